@@ -1,0 +1,37 @@
+/* libovkvmd1: vector math. Every function takes its vectors as pointers and a
+ * signed 32-bit element count; the length is checked first (below 1:
+ * StatusBadSize), then the pointers (StatusNullPointer). The accuracy suffix
+ * selects the kernel: _A24/_A53 (and no suffix) high accuracy, _A21/_A50
+ * lower accuracy, _A11/_A26 fast. The caller's floating-point control state is
+ * restored on return; results are computed in round-to-nearest with
+ * denormals kept whatever the caller's modes. */
+#ifndef OVKVM_H
+#define OVKVM_H
+
+#include "ovktypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Version: a pointer to the library's constant record. */
+OVK_API const VersionRecord* ovkvmGetLibVersion(void);
+
+/* Real arithmetic: one IEEE operation per element (Sub is pSrc1 - pSrc2);
+ * Abs clears the sign and quietens NaNs. Status always 0 after the checks. */
+OVK_API StatusCode ovksAbs_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAbs_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAdd_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksAdd_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksSub_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksSub_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksMul_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMul_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksSqr_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqr_64f_A53(const double* pSrc, double* pDst, int len);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* OVKVM_H */

@@ -1,0 +1,126 @@
+// The math kernel frame with a toy kernel: special lanes, the status of the
+// last reporting element, tails, two destinations and the control state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/guarded.h"
+#include "vm/frame/kernel.h"
+
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+using ovk::vm::KernelTraits;
+using ovk::vm::Special;
+
+// r = 2x; negative lanes are special: -1 reports 12, -2 reports 17, other
+// negatives none; the special routine writes 100 + x.
+template <Special kS>
+struct Toy : KernelTraits<float> {
+  static constexpr Special kSpecial = kS;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    special = hn::Lt(x, hn::Zero(d));
+    return hn::Add(x, x);
+  }
+  static StatusCode rare(const float* x, float* r) {
+    *r = 100 + *x;
+    if (*x == -1) return StatusOverflowMet;
+    if (*x == -2) return StatusUnderflowMet;
+    return StatusOk;
+  }
+};
+
+// Two sources: r = a * b, special where b is zero (value 0, status 18).
+struct ToyDiv : KernelTraits<double, 2, 1> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V a, V b, hn::Mask<D>& special) {
+    special = hn::Eq(b, hn::Zero(d));
+    return hn::Mul(a, b);
+  }
+  static StatusCode rare(const double*, const double*, double* r) {
+    *r = -7;
+    return StatusPoleMet;
+  }
+};
+
+// Two destinations: (x + 1, x - 1); the tail fill 0.75 must never reach them.
+struct ToyPair : KernelTraits<float, 1, 2> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, V& r2, hn::Mask<D>& special) {
+    special = hn::Eq(x, hn::Set(d, 0.75f));  // a fill lane would be special
+    r2 = hn::Sub(x, hn::Set(d, 1.0f));
+    return hn::Add(x, hn::Set(d, 1.0f));
+  }
+  static StatusCode rare(const float*, float* r1, float* r2) {
+    *r1 = 0;
+    *r2 = 0;
+    return StatusOutsideDomainMet;
+  }
+};
+
+TEST(KernelFrame, LastReportingElementWins) {
+  for (int n : {8, 9, 16, 17, 40, 41}) {
+    std::vector<float> x(n);
+    for (int i = 0; i < n; ++i) x[i] = static_cast<float>(i + 1);
+    x[3] = -1;      // 12
+    x[n - 2] = -2;  // 17, later
+    ovktest::Guarded<float> y(n);
+    EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithStatus>>(x.data(), y.data(), n), StatusUnderflowMet);
+    for (int i = 0; i < n; ++i) {
+      const float want = x[i] < 0 ? 100 + x[i] : 2 * x[i];
+      ASSERT_EQ(y[i], want) << n << " " << i;
+    }
+    x[3] = -2;
+    x[n - 2] = -1;
+    EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithStatus>>(x.data(), y.data(), n), StatusOverflowMet);
+    x[n - 2] = -5;  // special, but reports nothing
+    EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithStatus>>(x.data(), y.data(), n), StatusUnderflowMet);
+    EXPECT_EQ(y[n - 2], 95.0f);
+  }
+}
+
+TEST(KernelFrame, WithoutStatusRecomputesButReportsNothing) {
+  std::vector<float> x = {1, -1, 2, -2, 3};
+  std::vector<float> y(5);
+  EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithoutStatus>>(x.data(), y.data(), 5), StatusOk);
+  EXPECT_EQ(y[1], 99.0f);
+  EXPECT_EQ(y[3], 98.0f);
+  EXPECT_EQ(y[4], 6.0f);
+}
+
+TEST(KernelFrame, TwoSourcesInPlace) {
+  std::vector<double> a = {1, 2, 3, 4, 5, 6, 7}, b = {2, 0, 2, 2, 0, 2, 2};
+  EXPECT_EQ(ovk::vm::binaryKernel<ToyDiv>(a.data(), b.data(), a.data(), 7), StatusPoleMet);
+  EXPECT_EQ(a, (std::vector<double>{2, -7, 6, 8, -7, 12, 14}));
+}
+
+TEST(KernelFrame, TwoDestinationsAndTailFill) {
+  for (int n = 1; n < 40; ++n) {
+    ovktest::Guarded<float> x(n), y1(n), y2(n);
+    for (int i = 0; i < n; ++i) x[i] = static_cast<float>(i);
+    EXPECT_EQ(ovk::vm::twoDstKernel<ToyPair>(x.data(), y1.data(), y2.data(), n), StatusOk) << n;
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(y1[i], i + 1.0f);
+      ASSERT_EQ(y2[i], i - 1.0f);
+    }
+  }
+}
+
+TEST(KernelFrame, ChecksAndControlState) {
+  ovktest::FpEnvGuard env;
+  float x = -1, y = 0;
+  EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithStatus>>(nullptr, nullptr, 0), StatusBadSize);
+  EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithStatus>>(nullptr, &y, 1), StatusNullPointer);
+  EXPECT_EQ(ovk::vm::twoDstKernel<ToyPair>(&x, &y, nullptr, 1), StatusNullPointer);
+  ovktest::setMxcsr(0x1F80 | 0x2000 | 0x8000 | 0x40 | 0x4);  // down, FTZ, DAZ, a flag
+  const std::uint32_t before = ovktest::getMxcsr();
+  EXPECT_EQ(ovk::vm::unaryKernel<Toy<Special::WithStatus>>(&x, &y, 1), StatusOverflowMet);
+  EXPECT_EQ(ovktest::getMxcsr(), before);
+}
+
+}  // namespace

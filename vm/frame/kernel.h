@@ -1,0 +1,248 @@
+// The math kernel frame. A kernel is a policy that supplies its block
+// computation and its special-element routine; the frame does everything
+// else: the length check (before the pointers), the pointer checks, the
+// floating-point state, the vector loop with a masked tail, the special
+// lanes, the error hook and the status of the last reporting element.
+//
+// Policy P:
+//   using T = float | double;
+//   static constexpr int kSrc = 1 | 2, kDst = 1 | 2;   (kSrc == 2 implies kDst == 1)
+//   static constexpr FpFrame kFrame;                    (Standard unless noted)
+//   static constexpr Special kSpecial;
+//   static constexpr T kFill;                           (inactive tail lanes; 0.75 as a rule)
+//   static constexpr int kUnroll;                       (vectors per loop step, 1..4)
+//   Block computation, HWY_INLINE, for D = hn::ScalableTag<T>, V = hn::Vec<D>,
+//   M = hn::Mask<D>; `special` comes in all-false and marks the lanes the
+//   special routine must finish:
+//     kSrc 1, kDst 1:  V compute(D, V x, M& special)
+//     kSrc 2, kDst 1:  V compute(D, V a, V b, M& special)
+//     kSrc 1, kDst 2:  V compute(D, V x, V& r2, M& special)      (returns r1)
+//   Special routine (kSpecial != None), for one lane: reads the lane's source
+//   value(s), may overwrite the lane's result slot(s), returns 0 or a warning:
+//     StatusCode rare(const T* x, T* r)
+//     StatusCode rare(const T* a, const T* b, T* r)
+//     StatusCode rare(const T* x, T* r1, T* r2)
+//   A kernel whose vector code already produced the special lanes' values
+//   (the inline-status form) simply leaves the slots alone and returns the
+//   status.
+#ifndef OVK_VM_FRAME_KERNEL_H
+#define OVK_VM_FRAME_KERNEL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "ovktypes.h"
+#include "vm/frame/fpstate.h"
+#include "vm/frame/hooks.h"
+
+namespace ovk::vm {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+enum class Special {
+  WithStatus,     // special lanes through rare(); nonzero statuses reach the hook
+  WithoutStatus,  // special lanes through rare(); statuses ignored, no hook
+  None,           // pure vector code, status always 0
+};
+
+template <class P>
+class KernelFrame {
+ public:
+  using T = typename P::T;
+  using D = hn::ScalableTag<T>;
+  using V = hn::Vec<D>;
+  using M = hn::Mask<D>;
+  static constexpr int kSrc = P::kSrc;
+  static constexpr int kDst = P::kDst;
+  static constexpr int kUnroll = P::kUnroll;
+  static_assert(kSrc == 1 || kSrc == 2, "one or two sources");
+  static_assert(kDst == 1 || kDst == 2, "one or two destinations");
+  static_assert(!(kSrc == 2 && kDst == 2), "two sources and two destinations");
+  static_assert(kUnroll >= 1 && kUnroll <= 4, "unroll");
+
+  struct Args {
+    const T* s0;
+    const T* s1;
+    T* d0;
+    T* d1;
+  };
+
+  static StatusCode run(const Args& a, int len) {
+    if (len < 1) return StatusBadSize;
+    if (a.s0 == nullptr || (kSrc == 2 && a.s1 == nullptr) || a.d0 == nullptr ||
+        (kDst == 2 && a.d1 == nullptr)) {
+      return StatusNullPointer;
+    }
+    FpFrameGuard<P::kFrame> guard;
+    return loop(a, static_cast<std::size_t>(len));
+  }
+
+ private:
+  static constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(T);
+
+  static HWY_INLINE V compute(D d, V x0, V x1, V& r1, M& m) {
+    if constexpr (kSrc == 2) {
+      return P::compute(d, x0, x1, m);
+    } else if constexpr (kDst == 2) {
+      return P::compute(d, x0, r1, m);
+    } else {
+      (void)x1;
+      (void)r1;
+      return P::compute(d, x0, m);
+    }
+  }
+
+  static HWY_INLINE StatusCode callRare(const T* x0, const T* x1, T* r0, T* r1) {
+    if constexpr (kSrc == 2) {
+      return P::rare(x0, x1, r0);
+    } else if constexpr (kDst == 2) {
+      return P::rare(x0, r0, r1);
+    } else {
+      (void)x1;
+      (void)r1;
+      return P::rare(x0, r0);
+    }
+  }
+
+  // Finishes the special lanes of one vector that starts at element `base`
+  // and has `count` active lanes, in increasing lane order.
+  static HWY_NOINLINE void fixLanes(D d, const Args& a, std::size_t base, V x0, V x1, V& r0, V& r1,
+                                    M m, StatusCode& status) {
+    alignas(64) T sx0[kMaxLanes];
+    alignas(64) T sx1[kMaxLanes];
+    alignas(64) T sr0[kMaxLanes];
+    alignas(64) T sr1[kMaxLanes];
+    alignas(64) T sm[kMaxLanes];
+    hn::Store(x0, d, sx0);
+    hn::Store(x1, d, sx1);
+    hn::Store(r0, d, sr0);
+    hn::Store(r1, d, sr1);
+    hn::Store(hn::VecFromMask(d, m), d, sm);
+    const std::size_t n = hn::Lanes(d);
+    for (std::size_t j = 0; j < n; ++j) {
+      unsigned char probe[sizeof(T)];
+      std::memcpy(probe, &sm[j], sizeof(T));
+      if (probe[0] == 0) continue;
+      const StatusCode st = callRare(&sx0[j], &sx1[j], &sr0[j], &sr1[j]);
+      if constexpr (P::kSpecial == Special::WithStatus) {
+        if (st != StatusOk) {
+          status = st;
+          const std::size_t idx = base + j;
+          a.d0[idx] = sr0[j];
+          if constexpr (kDst == 2) a.d1[idx] = sr1[j];
+          T* d1 = kDst == 2 ? a.d1 : a.d0;
+          const T* s1 = kSrc == 2 ? a.s1 : a.s0;
+          HookOf<T>::fn(st, static_cast<int>(idx), a.s0, s1, a.d0, d1, kThisFuncName<P>);
+          sr0[j] = a.d0[idx];
+          if constexpr (kDst == 2) sr1[j] = a.d1[idx];
+        }
+      } else {
+        (void)st;
+      }
+    }
+    r0 = hn::Load(d, sr0);
+    if constexpr (kDst == 2) r1 = hn::Load(d, sr1);
+  }
+
+  static HWY_INLINE void storeFull(D d, const Args& a, std::size_t i, V r0, V r1) {
+    hn::StoreU(r0, d, a.d0 + i);
+    if constexpr (kDst == 2) hn::StoreU(r1, d, a.d1 + i);
+  }
+
+  static StatusCode loop(const Args& a, std::size_t len) {
+    const D d;
+    const std::size_t n = hn::Lanes(d);
+    // Each nonzero status overwrites the accumulator: the last reporting
+    // element wins.
+    StatusCode status = StatusOk;
+    std::size_t i = 0;
+    if (len >= kUnroll * n) {
+      for (; i + kUnroll * n <= len; i += kUnroll * n) {
+        V x0[kUnroll], x1[kUnroll], r0[kUnroll], r1[kUnroll];
+        M m[kUnroll];
+        for (int u = 0; u < kUnroll; ++u) {
+          x0[u] = hn::LoadU(d, a.s0 + i + u * n);
+          x1[u] = kSrc == 2 ? hn::LoadU(d, a.s1 + i + u * n) : x0[u];
+          m[u] = hn::FirstN(d, 0);
+          r1[u] = x0[u];
+          r0[u] = compute(d, x0[u], x1[u], r1[u], m[u]);
+        }
+        if constexpr (P::kSpecial != Special::None) {
+          M any = m[0];
+          for (int u = 1; u < kUnroll; ++u) any = hn::Or(any, m[u]);
+          if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
+            for (int u = 0; u < kUnroll; ++u) {
+              if (!hn::AllFalse(d, m[u])) fixLanes(d, a, i + u * n, x0[u], x1[u], r0[u], r1[u], m[u], status);
+            }
+          }
+        }
+        for (int u = 0; u < kUnroll; ++u) storeFull(d, a, i + u * n, r0[u], r1[u]);
+      }
+    }
+    for (; i + n <= len; i += n) {
+      const V x0 = hn::LoadU(d, a.s0 + i);
+      const V x1 = kSrc == 2 ? hn::LoadU(d, a.s1 + i) : x0;
+      M m = hn::FirstN(d, 0);
+      V r1 = x0;
+      V r0 = compute(d, x0, x1, r1, m);
+      if constexpr (P::kSpecial != Special::None) {
+        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, a, i, x0, x1, r0, r1, m, status);
+      }
+      storeFull(d, a, i, r0, r1);
+    }
+    if (i < len) {
+      // Masked tail: inactive lanes hold the fill value, are never reported
+      // and never stored; nothing past the last element is touched.
+      const M active = hn::FirstN(d, len - i);
+      const V fill = hn::Set(d, P::kFill);
+      const V x0 = hn::IfThenElse(active, hn::MaskedLoad(active, d, a.s0 + i), fill);
+      const V x1 = kSrc == 2 ? hn::IfThenElse(active, hn::MaskedLoad(active, d, a.s1 + i), fill) : x0;
+      M m = hn::FirstN(d, 0);
+      V r1 = x0;
+      V r0 = compute(d, x0, x1, r1, m);
+      if constexpr (P::kSpecial != Special::None) {
+        m = hn::And(m, active);
+        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, a, i, x0, x1, r0, r1, m, status);
+      }
+      hn::BlendedStore(r0, active, d, a.d0 + i);
+      if constexpr (kDst == 2) hn::BlendedStore(r1, active, d, a.d1 + i);
+    }
+    return status;
+  }
+};
+
+// Entry shapes of the kernels.
+template <class P>
+inline StatusCode unaryKernel(const typename P::T* pSrc, typename P::T* pDst, int len) {
+  return KernelFrame<P>::run({pSrc, nullptr, pDst, nullptr}, len);
+}
+
+template <class P>
+inline StatusCode binaryKernel(const typename P::T* pSrc1, const typename P::T* pSrc2, typename P::T* pDst,
+                               int len) {
+  return KernelFrame<P>::run({pSrc1, pSrc2, pDst, nullptr}, len);
+}
+
+template <class P>
+inline StatusCode twoDstKernel(const typename P::T* pSrc, typename P::T* pDst1, typename P::T* pDst2, int len) {
+  return KernelFrame<P>::run({pSrc, nullptr, pDst1, pDst2}, len);
+}
+
+// Defaults a policy can inherit.
+template <class TT, int kS = 1, int kD = 1>
+struct KernelTraits {
+  using T = TT;
+  static constexpr int kSrc = kS;
+  static constexpr int kDst = kD;
+  static constexpr FpFrame kFrame = FpFrame::Standard;
+  static constexpr Special kSpecial = Special::None;
+  static constexpr T kFill = static_cast<T>(0.75);
+  static constexpr int kUnroll = 2;
+};
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_FRAME_KERNEL_H
