@@ -52,6 +52,13 @@ inline std::uint32_t ps_get_cw_fpu() {
 inline void loadX87Word(std::uint16_t cw) { __asm__ volatile("fldcw %0" : : "m"(cw) : "memory"); }
 inline void clearX87Flags() { __asm__ volatile("fnclex" : : : "memory"); }
 
+// The six exception flags of the x87 status word.
+inline std::uint32_t x87StatusFlags() {
+  std::uint16_t sw;
+  __asm__ volatile("fnstsw %0" : "=a"(sw) : : "memory");
+  return sw & 0x3Fu;
+}
+
 // Loads (old & ~mask) | (value & mask) into the low 16 bits; returns old.
 inline std::uint32_t ps_set_cw_fpu(std::uint32_t value, std::uint32_t mask) {
   const std::uint32_t old = ps_get_cw_fpu();

@@ -52,7 +52,9 @@ class FpFrameGuard {
   // Exit: x87 flags always cleared; a replaced MXCSR comes back whole (flags
   // included), otherwise its flags 0-4 are cleared and inexact stays.
   ~FpFrameGuard() {
-    clearX87Flags();
+    // Clearing the x87 flags is slow; they are read first and cleared only
+    // when one is set.
+    if (x87StatusFlags() != 0) clearX87Flags();
     if (x87Replaced_) loadX87Word(x87_);
     if (mxcsrReplaced_) {
       loadMxcsr(mxcsr_);

@@ -147,12 +147,19 @@ class KernelFrame {
     if constexpr (kDst == 2) r1 = hn::Load(d, sr1);
   }
 
-  static HWY_INLINE void storeFull(D d, const Args& a, std::size_t i, V r0, V r1) {
-    hn::StoreU(r0, d, a.d0 + i);
-    if constexpr (kDst == 2) hn::StoreU(r1, d, a.d1 + i);
+  static HWY_INLINE void storeFull(D d, T* d0, T* d1, std::size_t i, V r0, V r1) {
+    hn::StoreU(r0, d, d0 + i);
+    if constexpr (kDst == 2) hn::StoreU(r1, d, d1 + i);
   }
 
-  static StatusCode loop(const Args& a, std::size_t len) {
+  static StatusCode loop(const Args& args, std::size_t len) {
+    // Pointers live in registers for the whole loop; the record is rebuilt
+    // only for the special-lane path, so stores through the destinations
+    // never force them to be reloaded.
+    const T* const s0 = args.s0;
+    const T* const s1 = args.s1;
+    T* const d0 = args.d0;
+    T* const d1 = args.d1;
     const D d;
     const std::size_t n = hn::Lanes(d);
     // Each nonzero status overwrites the accumulator: the last reporting
@@ -164,8 +171,8 @@ class KernelFrame {
         V x0[kUnroll], x1[kUnroll], r0[kUnroll], r1[kUnroll];
         M m[kUnroll];
         for (int u = 0; u < kUnroll; ++u) {
-          x0[u] = hn::LoadU(d, a.s0 + i + u * n);
-          x1[u] = kSrc == 2 ? hn::LoadU(d, a.s1 + i + u * n) : x0[u];
+          x0[u] = hn::LoadU(d, s0 + i + u * n);
+          x1[u] = kSrc == 2 ? hn::LoadU(d, s1 + i + u * n) : x0[u];
           m[u] = hn::FirstN(d, 0);
           r1[u] = x0[u];
           r0[u] = compute(d, x0[u], x1[u], r1[u], m[u]);
@@ -175,40 +182,40 @@ class KernelFrame {
           for (int u = 1; u < kUnroll; ++u) any = hn::Or(any, m[u]);
           if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
             for (int u = 0; u < kUnroll; ++u) {
-              if (!hn::AllFalse(d, m[u])) fixLanes(d, a, i + u * n, x0[u], x1[u], r0[u], r1[u], m[u], status);
+              if (!hn::AllFalse(d, m[u])) fixLanes(d, Args{s0, s1, d0, d1}, i + u * n, x0[u], x1[u], r0[u], r1[u], m[u], status);
             }
           }
         }
-        for (int u = 0; u < kUnroll; ++u) storeFull(d, a, i + u * n, r0[u], r1[u]);
+        for (int u = 0; u < kUnroll; ++u) storeFull(d, d0, d1, i + u * n, r0[u], r1[u]);
       }
     }
     for (; i + n <= len; i += n) {
-      const V x0 = hn::LoadU(d, a.s0 + i);
-      const V x1 = kSrc == 2 ? hn::LoadU(d, a.s1 + i) : x0;
+      const V x0 = hn::LoadU(d, s0 + i);
+      const V x1 = kSrc == 2 ? hn::LoadU(d, s1 + i) : x0;
       M m = hn::FirstN(d, 0);
       V r1 = x0;
       V r0 = compute(d, x0, x1, r1, m);
       if constexpr (P::kSpecial != Special::None) {
-        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, a, i, x0, x1, r0, r1, m, status);
+        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, Args{s0, s1, d0, d1}, i, x0, x1, r0, r1, m, status);
       }
-      storeFull(d, a, i, r0, r1);
+      storeFull(d, d0, d1, i, r0, r1);
     }
     if (i < len) {
       // Masked tail: inactive lanes hold the fill value, are never reported
       // and never stored; nothing past the last element is touched.
       const M active = hn::FirstN(d, len - i);
       const V fill = hn::Set(d, P::kFill);
-      const V x0 = hn::IfThenElse(active, hn::MaskedLoad(active, d, a.s0 + i), fill);
-      const V x1 = kSrc == 2 ? hn::IfThenElse(active, hn::MaskedLoad(active, d, a.s1 + i), fill) : x0;
+      const V x0 = hn::IfThenElse(active, hn::MaskedLoad(active, d, s0 + i), fill);
+      const V x1 = kSrc == 2 ? hn::IfThenElse(active, hn::MaskedLoad(active, d, s1 + i), fill) : x0;
       M m = hn::FirstN(d, 0);
       V r1 = x0;
       V r0 = compute(d, x0, x1, r1, m);
       if constexpr (P::kSpecial != Special::None) {
         m = hn::And(m, active);
-        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, a, i, x0, x1, r0, r1, m, status);
+        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, Args{s0, s1, d0, d1}, i, x0, x1, r0, r1, m, status);
       }
-      hn::BlendedStore(r0, active, d, a.d0 + i);
-      if constexpr (kDst == 2) hn::BlendedStore(r1, active, d, a.d1 + i);
+      hn::BlendedStore(r0, active, d, d0 + i);
+      if constexpr (kDst == 2) hn::BlendedStore(r1, active, d, d1 + i);
     }
     return status;
   }
