@@ -80,43 +80,30 @@ double ulpErrorUnary(MpfrUnary f, double x, double got) { return unaryErr(f, x, 
 double ulpErrorBinary(MpfrBinary f, float x, float y, float got) { return binaryErr(f, x, y, got); }
 double ulpErrorBinary(MpfrBinary f, double x, double y, double got) { return binaryErr(f, x, y, got); }
 
-float roundedUnary(MpfrUnary f, float x) {
-  // Round in two steps through a 24-bit MPFR value with the float exponent
-  // range, so that denormal results round once.
+// Rounds through an MPFR value with the type's precision and exponent range,
+// so that denormal results round once.
+template <class T>
+static T roundedT(MpfrUnary f, T x) {
+  constexpr int p = std::numeric_limits<T>::digits;
   Mp a, r;
   setT(a.v, x);
   f(r.v, a.v, MPFR_RNDN);
   mpfr_t s;
-  mpfr_init2(s, 24);
+  mpfr_init2(s, p);
   const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-148);
-  mpfr_set_emax(128);
+  mpfr_set_emin(std::numeric_limits<T>::min_exponent - p + 1);
+  mpfr_set_emax(std::numeric_limits<T>::max_exponent);
   int t = mpfr_set(s, r.v, MPFR_RNDN);
-  t = mpfr_subnormalize(s, t, MPFR_RNDN);
-  const float out = mpfr_get_flt(s, MPFR_RNDN);
+  mpfr_subnormalize(s, t, MPFR_RNDN);
+  const T out = static_cast<T>(mpfr_get_d(s, MPFR_RNDN));
   mpfr_set_emin(emin);
   mpfr_set_emax(emax);
   mpfr_clear(s);
   return out;
 }
 
-double roundedUnary(MpfrUnary f, double x) {
-  Mp a, r;
-  setT(a.v, x);
-  f(r.v, a.v, MPFR_RNDN);
-  mpfr_t s;
-  mpfr_init2(s, 53);
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-1073);
-  mpfr_set_emax(1024);
-  int t = mpfr_set(s, r.v, MPFR_RNDN);
-  t = mpfr_subnormalize(s, t, MPFR_RNDN);
-  const double out = mpfr_get_d(s, MPFR_RNDN);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
-  mpfr_clear(s);
-  return out;
-}
+float roundedUnary(MpfrUnary f, float x) { return roundedT(f, x); }
+double roundedUnary(MpfrUnary f, double x) { return roundedT(f, x); }
 
 double relativeErrorUnary(MpfrUnary f, double x, double got) {
   Mp a, r, d;
