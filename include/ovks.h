@@ -46,6 +46,71 @@ OVK_API Complex64s* ovksMalloc_64sc_L(int64_t len);
 OVK_API Complex64f* ovksMalloc_64fc_L(int64_t len);
 OVK_API void ovksFree(void* ptr);
 
+/* Copy: pSrc to pDst, the ranges must not overlap; bit patterns are copied
+ * unchanged. Null pointer -8, then len < 1 -6. The _L forms test len < 1
+ * first. */
+OVK_API StatusCode ovksCopy_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksCopy_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksCopy_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksCopy_32s(const int32_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksCopy_32sc(const Complex32s* pSrc, Complex32s* pDst, int len);
+OVK_API StatusCode ovksCopy_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCopy_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCopy_64s(const int64_t* pSrc, int64_t* pDst, int len);
+OVK_API StatusCode ovksCopy_64sc(const Complex64s* pSrc, Complex64s* pDst, int len);
+OVK_API StatusCode ovksCopy_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCopy_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCopy_32f_L(const float* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksCopy_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksCopy_64f_L(const double* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksCopy_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+
+/* Move: as Copy, for any overlap of source and destination (the result is
+ * that of copying through a temporary buffer). */
+OVK_API StatusCode ovksMove_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksMove_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksMove_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksMove_32s(const int32_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksMove_32sc(const Complex32s* pSrc, Complex32s* pDst, int len);
+OVK_API StatusCode ovksMove_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksMove_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMove_64s(const int64_t* pSrc, int64_t* pDst, int len);
+OVK_API StatusCode ovksMove_64sc(const Complex64s* pSrc, Complex64s* pDst, int len);
+OVK_API StatusCode ovksMove_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksMove_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Set: fills len elements with the bit pattern of val (complex: re at the
+ * lower address). Null destination -8, then len < 1 -6. */
+OVK_API StatusCode ovksSet_8u(uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksSet_16s(int16_t val, int16_t* pDst, int len);
+OVK_API StatusCode ovksSet_16sc(Complex16s val, Complex16s* pDst, int len);
+OVK_API StatusCode ovksSet_32s(int32_t val, int32_t* pDst, int len);
+OVK_API StatusCode ovksSet_32sc(Complex32s val, Complex32s* pDst, int len);
+OVK_API StatusCode ovksSet_32f(float val, float* pDst, int len);
+OVK_API StatusCode ovksSet_32fc(Complex32f val, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSet_64s(int64_t val, int64_t* pDst, int len);
+OVK_API StatusCode ovksSet_64sc(Complex64s val, Complex64s* pDst, int len);
+OVK_API StatusCode ovksSet_64f(double val, double* pDst, int len);
+OVK_API StatusCode ovksSet_64fc(Complex64f val, Complex64f* pDst, int len);
+
+/* Zero: clears len elements (all bits zero). Null destination -8, then
+ * len < 1 -6; the _L forms test len < 1 first. */
+OVK_API StatusCode ovksZero_8u(uint8_t* pDst, int len);
+OVK_API StatusCode ovksZero_16s(int16_t* pDst, int len);
+OVK_API StatusCode ovksZero_16sc(Complex16s* pDst, int len);
+OVK_API StatusCode ovksZero_32s(int32_t* pDst, int len);
+OVK_API StatusCode ovksZero_32sc(Complex32s* pDst, int len);
+OVK_API StatusCode ovksZero_32f(float* pDst, int len);
+OVK_API StatusCode ovksZero_32fc(Complex32f* pDst, int len);
+OVK_API StatusCode ovksZero_64s(int64_t* pDst, int len);
+OVK_API StatusCode ovksZero_64sc(Complex64s* pDst, int len);
+OVK_API StatusCode ovksZero_64f(double* pDst, int len);
+OVK_API StatusCode ovksZero_64fc(Complex64f* pDst, int len);
+OVK_API StatusCode ovksZero_32f_L(float* pDst, int64_t len);
+OVK_API StatusCode ovksZero_32fc_L(Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksZero_64f_L(double* pDst, int64_t len);
+OVK_API StatusCode ovksZero_64fc_L(Complex64f* pDst, int64_t len);
+
 #ifdef __cplusplus
 }
 #endif
