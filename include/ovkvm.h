@@ -30,6 +30,16 @@ OVK_API StatusCode ovksMul_64f_A53(const double* pSrc1, const double* pSrc2, dou
 OVK_API StatusCode ovksSqr_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksSqr_64f_A53(const double* pSrc, double* pDst, int len);
 
+/* Square root: a negative element (-inf included, -0 excepted) gives the
+ * quiet NaN and StatusOutsideDomainMet; NaNs are quietened, zeros keep their
+ * sign, +inf stays. The last reporting element's status is returned. */
+OVK_API StatusCode ovksSqrt_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqrt_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqrt_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqrt_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSqrt_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSqrt_64f_A26(const double* pSrc, double* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif

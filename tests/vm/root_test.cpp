@@ -1,0 +1,155 @@
+// Square-root exports: accuracy per class against MPFR, special values and
+// statuses, the bad-argument rule, tails and in-place use.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/vm_accuracy.h"
+#include "ovkvm.h"
+
+namespace {
+
+using ovktest::bitsOf;
+using ovktest::fromBits;
+
+template <class T>
+struct SqrtCase {
+  ovktest::VmUnary<T> f;
+  double maxUlp;  // 0: checked by relative error instead
+  double maxRel;
+};
+
+const SqrtCase<float> kSqrt32[] = {
+    {ovksSqrt_32f_A24, 1.0, 0}, {ovksSqrt_32f_A21, 4.0, 0}, {ovksSqrt_32f_A11, 0, 0x1p-11}};
+const SqrtCase<double> kSqrt64[] = {
+    {ovksSqrt_64f_A53, 1.0, 0}, {ovksSqrt_64f_A50, 4.0, 0}, {ovksSqrt_64f_A26, 0, 0x1p-26}};
+
+template <class T>
+std::vector<T> positiveSamples() {
+  const T tiny = std::numeric_limits<T>::denorm_min(), big = std::numeric_limits<T>::max();
+  std::vector<T> x = ovktest::logUniform<T>(20000, tiny, big, false, 42);
+  const std::vector<T> extra = {std::numeric_limits<T>::min(), big, std::nextafter(big, T(0)), T(1), T(2), T(4), T(8),
+                                T(0.5), std::nextafter(T(1), T(2)), std::nextafter(T(4), T(0)), tiny,
+                                std::nextafter(std::numeric_limits<T>::min(), T(0)),
+                                std::ldexp(T(1), std::numeric_limits<T>::max_exponent - 2),
+                                std::nextafter(std::ldexp(T(1), std::numeric_limits<T>::max_exponent - 2), T(0))};
+  x.insert(x.end(), extra.begin(), extra.end());
+  return x;
+}
+
+template <class T>
+void checkAccuracy(const SqrtCase<T>& c) {
+  const std::vector<T> x = positiveSamples<T>();
+  if (c.maxUlp > 0) {
+    T worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_sqrt, x, &worst), c.maxUlp) << "at " << worst;
+  } else {
+    std::vector<T> y(x.size());
+    ASSERT_EQ(c.f(x.data(), y.data(), static_cast<int>(x.size())), StatusOk);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      ASSERT_LE(ovktest::relativeErrorUnary(mpfr_sqrt, x[i], y[i]), c.maxRel) << x[i];
+    }
+  }
+}
+
+TEST(VmSqrt, AccuracyPerClass32f) {
+  for (const auto& c : kSqrt32) checkAccuracy(c);
+}
+TEST(VmSqrt, AccuracyPerClass64f) {
+  for (const auto& c : kSqrt64) checkAccuracy(c);
+}
+
+TEST(VmSqrt, SmallestSubnormals) {
+  const float f = std::numeric_limits<float>::denorm_min();
+  float r = 0;
+  ASSERT_EQ(ovksSqrt_32f_A24(&f, &r, 1), StatusOk);
+  EXPECT_EQ(r, ovktest::roundedUnary(mpfr_sqrt, f));
+  const double d = std::numeric_limits<double>::denorm_min();
+  double rd = 0;
+  for (auto fn : {ovksSqrt_64f_A50, ovksSqrt_64f_A53, ovksSqrt_64f_A26}) {
+    ASSERT_EQ(fn(&d, &rd, 1), StatusOk);
+    EXPECT_EQ(rd, std::ldexp(1.0, -537));
+  }
+}
+
+template <class T>
+void checkSpecials(ovktest::VmUnary<T> f) {
+  using L = std::numeric_limits<T>;
+  const T qnan = fromBits<T>(sizeof(T) == 4 ? ovktest::BitsOf<T>(0x7FC00000u)
+                                           : ovktest::BitsOf<T>(0x7FF8000000000000ull));
+  const T snan = fromBits<T>(sizeof(T) == 4 ? ovktest::BitsOf<T>(0xFF800123u)
+                                           : ovktest::BitsOf<T>(0xFFF0000000000123ull));
+  const T snanQuiet = fromBits<T>(sizeof(T) == 4 ? ovktest::BitsOf<T>(0xFFC00123u)
+                                                : ovktest::BitsOf<T>(0xFFF8000000000123ull));
+  struct Row {
+    T in, out;
+    bool reports;
+  };
+  const Row rows[] = {
+      {T(0), T(0), false},          {-T(0), -T(0), false},        {L::infinity(), L::infinity(), false},
+      {-L::infinity(), qnan, true}, {T(-1), qnan, true},          {-L::denorm_min(), qnan, true},
+      {snan, snanQuiet, false},     {T(4), T(2), false},          {T(0.25), T(0.5), false},
+  };
+  for (const Row& r : rows) {
+    T y = 123;
+    const StatusCode st = f(&r.in, &y, 1);
+    EXPECT_EQ(st, r.reports ? StatusOutsideDomainMet : StatusOk) << r.in;
+    if (std::isnan(r.out) || r.out == 0 || std::isinf(r.out)) {
+      EXPECT_EQ(bitsOf(y), bitsOf(r.out)) << r.in;
+    } else {
+      EXPECT_NEAR(y, r.out, r.out * 0x1p-11) << r.in;
+    }
+  }
+  // A mixed vector reports, and every other element still gets its root.
+  std::vector<T> x(70);
+  for (int i = 0; i < 70; ++i) x[i] = T(i * i);
+  x[3] = -2;
+  x[40] = -L::infinity();
+  std::vector<T> y(70);
+  EXPECT_EQ(f(x.data(), y.data(), 70), StatusOutsideDomainMet);
+  for (int i = 0; i < 70; ++i) {
+    if (i == 3 || i == 40) {
+      EXPECT_EQ(bitsOf(y[i]), bitsOf(qnan));
+    } else {
+      EXPECT_NEAR(y[i], T(i), T(i) * 0x1p-11) << i;
+    }
+  }
+}
+
+TEST(VmSqrt, SpecialValuesAndStatus) {
+  for (const auto& c : kSqrt32) checkSpecials(c.f);
+  for (const auto& c : kSqrt64) checkSpecials(c.f);
+}
+
+TEST(VmSqrt, BadArgumentsWriteNothing) {
+  for (const auto& c : kSqrt32) ovktest::expectBadArgsUnary(c.f);
+  for (const auto& c : kSqrt64) ovktest::expectBadArgsUnary(c.f);
+}
+
+TEST(VmSqrt, TailsAndInPlace) {
+  std::vector<float> xf = ovktest::logUniform<float>(80, 1e-30f, 1e30f, true, 7);
+  xf[5] = 0;
+  xf[17] = std::numeric_limits<float>::denorm_min() * 77;
+  for (const auto& c : kSqrt32) ovktest::expectLengthsConsistent(c.f, xf, 70);
+  std::vector<double> xd = ovktest::logUniform<double>(80, 1e-300, 1e300, true, 8);
+  xd[9] = 1e308;
+  for (const auto& c : kSqrt64) ovktest::expectLengthsConsistent(c.f, xd, 70);
+}
+
+TEST(VmSqrt, CallersModesDoNotChangeResults) {
+  ovktest::FpEnvGuard env;
+  std::vector<double> x = ovktest::logUniform<double>(100, 1e-310, 1e300, false, 9);
+  std::vector<double> want(100), got(100);
+  ASSERT_EQ(ovksSqrt_64f_A53(x.data(), want.data(), 100), StatusOk);
+  const std::uint32_t mode = 0x1F80 | 0x6000 | 0x8000 | 0x40;  // toward zero, FTZ, DAZ
+  ovktest::setMxcsr(mode);
+  ASSERT_EQ(ovksSqrt_64f_A53(x.data(), got.data(), 100), StatusOk);
+  EXPECT_EQ(ovktest::getMxcsr(), mode);
+  ovktest::setMxcsr(0x1F80);
+  EXPECT_EQ(want, got);
+}
+
+}  // namespace
