@@ -1,0 +1,142 @@
+// Lane helpers of the exponential and logarithm kernels: constants written
+// as encodings, in-register table look-ups wider than one vector, the
+// round-toward-zero shifter addition and the power-of-two scaling done on
+// the exponent field.
+#ifndef OVK_VM_EXP_LANES_H
+#define OVK_VM_EXP_LANES_H
+
+#include <cstdint>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+namespace ovk::vm {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <class T>
+struct BitsOf;
+template <>
+struct BitsOf<float> {
+  using S = std::int32_t;
+  using U = std::uint32_t;
+  static constexpr int kMant = 23;
+  static constexpr int kBias = 127;
+};
+template <>
+struct BitsOf<double> {
+  using S = std::int64_t;
+  using U = std::uint64_t;
+  static constexpr int kMant = 52;
+  static constexpr int kBias = 1023;
+};
+
+// The value with a given encoding; constant records list their fields this
+// way so that every constant is the exact pattern it was designed as.
+constexpr float f32(std::uint32_t b) { return __builtin_bit_cast(float, b); }
+constexpr double f64(std::uint64_t b) { return __builtin_bit_cast(double, b); }
+
+template <class T>
+inline typename BitsOf<T>::U bitsOf(T v) {
+  typename BitsOf<T>::U b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+template <class T>
+inline T fromBits(typename BitsOf<T>::U b) {
+  T v;
+  std::memcpy(&v, &b, sizeof v);
+  return v;
+}
+
+template <class D>
+using IntTag = hn::RebindToSigned<D>;
+
+// A table of N values held in vector rows, loaded once per call from its
+// encodings. Entry idx is read by the processor's lane permutation, which
+// looks only at the low index bits of one row; a higher index bit chooses
+// the row through the sign bit, so a 16-entry float table costs two
+// permutations and one blend on eight lanes, and one permutation on sixteen.
+template <int N, class D>
+struct Table {
+  using T = hn::TFromD<D>;
+  static constexpr int kLanes = HWY_LANES(T);
+  static constexpr int kRows = N > kLanes ? N / kLanes : 1;
+  static_assert(kRows <= 2, "one or two rows");
+  hn::Vec<D> rows[kRows];
+
+  template <class U>
+  HWY_INLINE Table(D d, const U* table) {
+    const hn::RebindToUnsigned<D> du;
+    for (int r = 0; r < kRows; ++r) rows[r] = hn::BitCast(d, hn::LoadU(du, table + r * kLanes));
+  }
+
+  HWY_INLINE hn::Vec<D> operator()(D d, hn::Vec<IntTag<D>> idx) const {
+    const IntTag<D> di;
+#if HWY_TARGET <= HWY_AVX3
+    const auto ix = hn::IndicesFromVec(d, hn::And(idx, hn::Set(di, kLanes - 1)));
+#else
+    hn::Indices256<T> ix{idx.raw};
+    if constexpr (sizeof(T) == 8) {
+      // 64-bit lanes are permuted as pairs of 32-bit lanes: 2i and 2i + 1.
+      const auto lo = hn::ShiftLeft<1>(hn::And(idx, hn::Set(di, kLanes - 1)));
+      ix.raw = hn::Or(hn::Or(lo, hn::ShiftLeft<32>(lo)), hn::Set(di, std::int64_t{1} << 32)).raw;
+    }
+#endif
+    const auto r0 = hn::TableLookupLanes(rows[0], ix);
+    if constexpr (kRows == 1) {
+      return r0;
+    } else {
+      constexpr int kRowBit = kLanes == 4 ? 2 : kLanes == 8 ? 3 : 4;
+      constexpr int kShift = static_cast<int>(sizeof(T) * 8) - 1 - kRowBit;
+      const auto r1 = hn::TableLookupLanes(rows[1], ix);
+      return hn::IfNegativeThenElse(hn::BitCast(d, hn::ShiftLeft<kShift>(idx)), r1, r0);
+    }
+  }
+};
+
+template <class D, class U>
+HWY_INLINE hn::Vec<D> setBits(D d, U bits) {
+  const hn::RebindToUnsigned<D> du;
+  return hn::BitCast(d, hn::Set(du, static_cast<hn::TFromD<decltype(du)>>(bits)));
+}
+
+// s + x*c rounded toward zero, for a large positive shifter s whose binade
+// holds every result: the fused sum is rounded to nearest, and where that
+// rounded up (the exact residual x*c + (s - t) is negative; s - t is exact)
+// the result steps one unit down.
+template <class D>
+HWY_INLINE hn::Vec<D> mulAddTowardZero(D d, hn::Vec<D> x, hn::Vec<D> c, hn::Vec<D> s) {
+  const auto t = hn::MulAdd(x, c, s);
+  const auto resid = hn::MulAdd(x, c, hn::Sub(s, t));
+  const IntTag<D> di;
+  // One unit down is the encoding minus one (t is positive and normal).
+  const auto down = hn::BitCast(di, hn::VecFromMask(d, hn::Lt(resid, hn::Zero(d))));
+  return hn::BitCast(d, hn::Add(hn::BitCast(di, t), down));
+}
+
+// v * 2^k for integer lanes k, by adding k to the exponent field: exact while
+// v and the result are normal numbers, which the callers guarantee.
+template <class D>
+HWY_INLINE hn::Vec<D> scaleByExponent(D d, hn::Vec<D> v, hn::Vec<IntTag<D>> k) {
+  using T = hn::TFromD<D>;
+  const IntTag<D> di;
+  return hn::BitCast(d, hn::Add(hn::BitCast(di, v), hn::ShiftLeft<BitsOf<T>::kMant>(k)));
+}
+
+// The lanes of x that are not positive finite numbers (zeros, negatives,
+// infinities, NaNs): the inputs a logarithm cannot take on its formula.
+template <class D>
+HWY_INLINE hn::Mask<D> notPositiveFinite(D d, hn::Vec<D> x) {
+  using T = hn::TFromD<D>;
+  using S = typename BitsOf<T>::S;
+  const IntTag<D> di;
+  const auto b = hn::BitCast(di, x);
+  const S inf = static_cast<S>(BitsOf<T>::kBias * 2 + 1) << BitsOf<T>::kMant;
+  const auto ok = hn::And(hn::Gt(b, hn::Zero(di)), hn::Lt(b, hn::Set(di, inf)));
+  return hn::RebindMask(d, hn::Not(ok));
+}
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_EXP_LANES_H
