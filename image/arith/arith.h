@@ -1,0 +1,232 @@
+// Image addition and subtraction: one body over element type, operation,
+// channel layout and scale-factor class.
+//
+// Integer results: the exact sum (or difference, second operand minus first,
+// or source minus constant) s, times 2^-f rounded half to even, saturated to
+// the type. The scale factor picks one class for the whole call: 0 plain
+// saturation, positive f rounding down-scale, negative f saturating up-scale,
+// very negative f the sign limit (every nonzero s saturates), and from the
+// factor at which every possible s rounds to 0 a zero fill through Set.
+// 32f results are single IEEE operations in the caller's rounding mode.
+#ifndef OVK_IMAGE_ARITH_ARITH_H
+#define OVK_IMAGE_ARITH_ARITH_H
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "image/frame/move.h"
+#include "ovktypes.h"
+
+namespace ovk::image::arith {
+
+enum class Op { Add, Sub };
+
+// Channel layouts: interleaved C1/C3/C4, and AC4 (three of four computed).
+enum Layout { kC1 = 1, kC3 = 3, kC4 = 4, kAC4 = 9 };
+
+// Scale-factor classes.
+enum Class { kZero, kPos, kNeg, kBound, kFill };
+
+template <class T>
+constexpr bool kIsFloat = std::is_floating_point_v<T>;
+
+// First factor of the zero fill, and the last factor of the up-scale class:
+// set by the widest exact result (8u add 510 < 2^9, 8u difference 255 < 2^8,
+// 16s up to 2^16, 16u add 131070 < 2^17, 16u difference 65535 < 2^16).
+template <class T, Op op>
+constexpr int kFillFrom = std::is_same_v<T, std::uint8_t>    ? (op == Op::Add ? 10 : 9)
+                          : std::is_same_v<T, std::uint16_t> ? (op == Op::Add ? 18 : 17)
+                                                             : 17;
+template <class T>
+constexpr int kNegFrom = std::is_same_v<T, std::uint8_t> ? -7 : -15;
+
+template <class T, Op op>
+constexpr Class classify(int f) {
+  if (f == 0) return kZero;
+  if (f > 0) return f >= kFillFrom<T, op> ? kFill : kPos;
+  return f >= kNegFrom<T> ? kNeg : kBound;
+}
+
+// Exact combination of two elements: a + b, or b - a.
+template <Op op, class T>
+inline auto combine(T a, T b) {
+  if constexpr (kIsFloat<T>)
+    return op == Op::Add ? T(b + a) : T(b - a);
+  else
+    return op == Op::Add ? std::int32_t{b} + std::int32_t{a} : std::int32_t{b} - std::int32_t{a};
+}
+
+template <class T, class W>
+inline T saturate(W v) {
+  constexpr W lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+// Scales one exact integer result by its class.
+template <class T, int kCls>
+inline T scale(std::int32_t s, int f) {
+  if constexpr (kCls == kZero) {
+    return saturate<T>(s);
+  } else if constexpr (kCls == kPos) {
+    return saturate<T>((s + (1 << (f - 1)) - 1 + ((s >> f) & 1)) >> f);
+  } else if constexpr (kCls == kNeg) {
+    return saturate<T>(static_cast<std::int64_t>(s) * (std::int64_t{1} << -f));
+  } else {
+    return saturate<T>(s > 0 ? INT32_MAX : (s < 0 ? INT32_MIN : 0));
+  }
+}
+
+template <class T, Op op, int kCls>
+inline T element(T a, T b, int f) {
+  if constexpr (kIsFloat<T>)
+    return combine<op>(a, b);
+  else
+    return scale<T, kCls>(combine<op>(a, b), f);
+}
+
+// Row kernels. len counts pixels of kElems elements of which the first
+// kComputed are written; the destination may be the second source itself.
+template <class T, Op op, int kCls, int kElems, int kComputed>
+void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  if constexpr (kElems == kComputed && kCls == kZero) {
+    // Plain saturation (or IEEE arithmetic) is one vector operation.
+    const hn::ScalableTag<T> dt;
+    const std::int64_t n = len * kElems, lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+    auto one = [&](std::int64_t i) {
+      const auto va = hn::LoadU(dt, a + i), vb = hn::LoadU(dt, b + i);
+      if constexpr (kIsFloat<T>)
+        hn::StoreU(op == Op::Add ? hn::Add(vb, va) : hn::Sub(vb, va), dt, d + i);
+      else
+        hn::StoreU(op == Op::Add ? hn::SaturatedAdd(vb, va) : hn::SaturatedSub(vb, va), dt, d + i);
+    };
+    std::int64_t i = 0;
+    for (; i + 4 * lanes <= n; i += 4 * lanes) {
+      one(i);
+      one(i + lanes);
+      one(i + 2 * lanes);
+      one(i + 3 * lanes);
+    }
+    for (; i + lanes <= n; i += lanes) one(i);
+    for (; i < n; ++i) d[i] = element<T, op, kCls>(a[i], b[i], f);
+  } else if constexpr (kElems == kComputed) {
+    for (std::int64_t i = 0; i < len * kElems; ++i) d[i] = element<T, op, kCls>(a[i], b[i], f);
+  } else {
+    for (std::int64_t i = 0; i < len; ++i)
+      for (int c = 0; c < kComputed; ++c)
+        d[kElems * i + c] = element<T, op, kCls>(a[kElems * i + c], b[kElems * i + c], f);
+  }
+}
+
+// Constant forms: element c of every pixel combines with value[c] as the
+// first operand, so Sub gives source minus constant.
+template <class T, Op op, int kCls, int kElems, int kComputed>
+void rowConst(const T* s, const T* value, T* d, std::int64_t len, int f) {
+  T v[kElems];
+  for (int c = 0; c < kComputed; ++c) v[c] = value[c];
+  for (std::int64_t i = 0; i < len; ++i)
+    for (int c = 0; c < kComputed; ++c)
+      d[kElems * i + c] = element<T, op, kCls>(v[c], s[kElems * i + c], f);
+}
+
+template <class T>
+using RowImagesFn = void (*)(const T*, const T*, T*, std::int64_t, int);
+
+template <class T, Op op, int kElems, int kComputed>
+constexpr RowImagesFn<T> kRowImages[4] = {
+    rowImages<T, op, kZero, kElems, kComputed>, rowImages<T, op, kPos, kElems, kComputed>,
+    rowImages<T, op, kNeg, kElems, kComputed>, rowImages<T, op, kBound, kElems, kComputed>};
+
+template <class T, Op op, int kElems, int kComputed>
+constexpr RowImagesFn<T> kRowConst[4] = {
+    rowConst<T, op, kZero, kElems, kComputed>, rowConst<T, op, kPos, kElems, kComputed>,
+    rowConst<T, op, kNeg, kElems, kComputed>, rowConst<T, op, kBound, kElems, kComputed>};
+
+// The zero fill: whole pixels, or the colour channels of AC4 pixels.
+template <class T, int kLayout>
+inline StatusCode zeroFill(T* d, std::int64_t step, std::int64_t width, std::int64_t height) {
+  using B = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                               std::conditional_t<sizeof(T) == 2, std::int16_t, std::int32_t>>;
+  const B zeros[4] = {0, 0, 0, 0};
+  if constexpr (kLayout == kAC4)
+    return setChannels<B, 4, 3>(zeros, as<B>(d), step, width, height);
+  else
+    return setImage<B, 1>(zeros, as<B>(d), step, width * kLayout, height);
+}
+
+// Two images: d = a + b, or d = b - a. In place passes (pSrc, pSrcDst,
+// pSrcDst). Checks: C3/C4 test the width first (16u: width and height); 16u
+// C1 at the zero-fill factor tests only the sources before the Set, which
+// checks the destination and size itself.
+template <class T, Op op, int kLayout>
+StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d,
+                  std::int64_t dStep, std::int64_t width, std::int64_t height, int f) {
+  constexpr bool k16u = std::is_same_v<T, std::uint16_t>;
+  if constexpr (kLayout == kC3 || kLayout == kC4) {
+    if (width < 1 || (k16u && height < 1)) return StatusBadSize;
+    return images<T, op, kC1>(a, aStep, b, bStep, d, dStep, width * kLayout, height, f);
+  } else {
+    const Class cls = kIsFloat<T> ? kZero : classify<T, op>(f);
+    if constexpr (k16u && kLayout == kC1) {
+      if (cls == kFill) {
+        if (a == nullptr || b == nullptr) return StatusNullPointer;
+        return zeroFill<T, kC1>(d, dStep, width, height);
+      }
+    }
+    if (a == nullptr || b == nullptr || d == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    if (cls == kFill) return zeroFill<T, kLayout>(d, dStep, width, height);
+    constexpr int kElems = kLayout == kAC4 ? 4 : 1;
+    constexpr int kComputed = kLayout == kAC4 ? 3 : 1;
+    const RowImagesFn<T> row = kRowImages<T, op, kElems, kComputed>[cls];
+    // Contiguous operands are one long row: the kernel's tail and call cost
+    // are paid once instead of once per row.
+    const std::int64_t rowBytes = width * kElems * static_cast<std::int64_t>(sizeof(T));
+    if (aStep == rowBytes && bStep == rowBytes && dStep == rowBytes) {
+      width *= height;
+      height = 1;
+    }
+    for (std::int64_t y = 0; y < height; ++y)
+      row(rowAt(a, aStep, y), rowAt(b, bStep, y), rowAt(d, dStep, y), width, f);
+    return StatusOk;
+  }
+}
+
+// Constant forms: d = s - value per channel (Sub), or s + value (Add).
+// value points at one constant per computed channel. kInPlace marks the
+// forms whose source is the destination (a zero constant at factor 0 then
+// does nothing, out of place it is a copy).
+template <class T, Op op, int kLayout, bool kInPlace>
+StatusCode constant(const T* s, std::int64_t sStep, const T* value, T* d, std::int64_t dStep,
+                    std::int64_t width, std::int64_t height, int f) {
+  if (s == nullptr || d == nullptr || value == nullptr) return StatusNullPointer;
+  if (width < 1 || height < 1) return StatusBadSize;
+  const Class cls = kIsFloat<T> ? kZero : classify<T, op>(f);
+  if constexpr (kLayout == kC1 && !kIsFloat<T>) {
+    if (f == 0 && value[0] == 0) {
+      if constexpr (kInPlace)
+        return StatusOk;
+      else
+        return copyImage<T, 1>(s, sStep, d, dStep, width, height);
+    }
+  }
+  if (cls == kFill) return zeroFill<T, kLayout>(d, dStep, width, height);
+  constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+  constexpr int kComputed = kLayout == kAC4 ? 3 : kLayout;
+  const RowImagesFn<T> row = kRowConst<T, op, kElems, kComputed>[cls];
+  const std::int64_t rowBytes = width * kElems * static_cast<std::int64_t>(sizeof(T));
+  if (sStep == rowBytes && dStep == rowBytes) {
+    width *= height;
+    height = 1;
+  }
+  for (std::int64_t y = 0; y < height; ++y)
+    row(rowAt(s, sStep, y), value, rowAt(d, dStep, y), width, f);
+  return StatusOk;
+}
+
+}  // namespace ovk::image::arith
+
+#endif  // OVK_IMAGE_ARITH_ARITH_H

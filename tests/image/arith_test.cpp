@@ -1,0 +1,284 @@
+// Image addition and subtraction against an exact integer reference: every
+// type, layout, in-place form and scale-factor class; alpha kept; errors
+// write nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+#include "image/image_util.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::TestImage;
+
+// s * 2^-f rounded half to even, saturated to T; computed by division.
+template <class T>
+T refScale(int64_t s, int f) {
+  int64_t v;
+  if (f <= 0) {
+    const int n = std::min(-f, 40);
+    v = s * (int64_t{1} << n);
+  } else if (f >= 40) {
+    v = 0;
+  } else {
+    const int64_t d = int64_t{1} << f;
+    int64_t q = s >= 0 ? s / d : -((-s + d - 1) / d);  // floor
+    const int64_t r = s - q * d;
+    if (2 * r > d || (2 * r == d && (q & 1))) ++q;
+    v = q;
+  }
+  const int64_t lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  return static_cast<T>(std::clamp(v, lo, hi));
+}
+
+const int kFactors[] = {-2147483647 - 1, -100, -16, -15, -8, -7, -3, -1, 0, 1, 2, 5, 8, 9, 10, 16, 17, 18, 1000};
+
+template <class T>
+using Img2Fn = std::function<StatusCode(const T*, int, const T*, int, T*, int, ImageSize, int)>;
+template <class T>
+using Img2IFn = std::function<StatusCode(const T*, int, T*, int, ImageSize, int)>;
+
+// One layout of one operation: out of place (into a third image and into
+// the second source itself) and in place give the reference.
+template <class T>
+void checkImages(bool add, int elems, int computed, bool c34, Img2Fn<T> fn, Img2IFn<T> fnI, const char* name) {
+  const bool fl = std::is_floating_point_v<T>;
+  for (int f : kFactors) {
+    if (fl && f != 0) continue;
+    for (int w : {1, 7, 33}) {
+      const int h = 3;
+      const int pad = w == 7 ? 0 : 1;  // contiguous operands at w = 7
+      TestImage<T> a(w * elems, h, 3 * pad), b(w * elems, h, 2 * pad), d(w * elems, h, pad);
+      if constexpr (std::is_floating_point_v<T>) {
+        for (int r = 0; r < h; ++r)
+          for (int e = 0; e < w * elems; ++e) {
+            a.at(r, e) = static_cast<T>((r * 31 + e * 7) % 50) * 0.37f - 9.0f;
+            b.at(r, e) = static_cast<T>((r * 13 + e * 3) % 40) * 1.11f - 20.0f;
+          }
+      }
+      auto ref = [&](T x, T y) -> T {  // x first operand, y second
+        if constexpr (std::is_floating_point_v<T>) {
+          return add ? T(y + x) : T(y - x);
+        } else {
+          return refScale<T>(add ? int64_t{y} + x : int64_t{y} - x, f);
+        }
+      };
+      std::vector<T> dBefore = d.all(), bBefore = b.all();
+      ASSERT_EQ(fn(a.data(), a.step(), b.data(), b.step(), d.data(), d.step(), ImageSize{w, h}, f), StatusOk);
+      ASSERT_EQ(fnI(a.data(), a.step(), b.data(), b.step(), ImageSize{w, h}, f), StatusOk);
+      for (int r = 0; r < h; ++r)
+        for (int e = 0; e < d.stride; ++e) {
+          const size_t iD = static_cast<size_t>(r) * d.stride + e, iB = static_cast<size_t>(r) * b.stride + e;
+          const bool inside = e < w * elems && e % elems < computed;
+          const T want = inside ? ref(a.at(r, e), bBefore[iB]) : dBefore[iD];
+          ASSERT_TRUE(ovktest::sameBits(d.at(r, e), want))
+              << name << " f=" << f << " w=" << w << " r=" << r << " e=" << e << " got " << +d.at(r, e)
+              << " want " << +want;
+          if (e < b.stride) {
+            const T wantI = inside ? want : bBefore[iB];
+            ASSERT_TRUE(ovktest::sameBits(b.at(r, e), wantI)) << name << " in place f=" << f;
+          }
+        }
+    }
+  }
+  // Errors: nothing written; C3/C4 test the width before the pointers.
+  const bool sizeFirst = c34 && std::is_same_v<T, uint16_t>;  // 16u C3/C4 test the height first too
+  TestImage<T> a(4 * elems, 2), d(4 * elems, 2);
+  d.buf.snapshot();
+  EXPECT_EQ(fn(nullptr, a.step(), a.data(), a.step(), d.data(), d.step(), ImageSize{4, 2}, 0), StatusNullPointer);
+  EXPECT_EQ(fn(a.data(), a.step(), a.data(), a.step(), nullptr, d.step(), ImageSize{4, 2}, 0), StatusNullPointer);
+  EXPECT_EQ(fn(nullptr, a.step(), a.data(), a.step(), d.data(), d.step(), ImageSize{0, 2}, 0),
+            c34 ? StatusBadSize : StatusNullPointer);
+  EXPECT_EQ(fn(nullptr, a.step(), a.data(), a.step(), d.data(), d.step(), ImageSize{1, 0}, 0),
+            sizeFirst ? StatusBadSize : StatusNullPointer);
+  EXPECT_EQ(fn(a.data(), a.step(), a.data(), a.step(), d.data(), d.step(), ImageSize{4, 0}, 0), StatusBadSize);
+  EXPECT_EQ(fn(a.data(), a.step(), a.data(), a.step(), d.data(), d.step(), ImageSize{-1, 2}, 1000), StatusBadSize);
+  EXPECT_EQ(fnI(nullptr, a.step(), d.data(), d.step(), ImageSize{4, 2}, 0), StatusNullPointer);
+  EXPECT_EQ(fnI(a.data(), a.step(), d.data(), d.step(), ImageSize{4, 0}, 0), StatusBadSize);
+  EXPECT_TRUE(d.buf.unchanged());
+}
+
+#define IMG_SFS(op, t, T, L, e, c, c34)                                                                       \
+  checkImages<T>(op == 0, e, c, c34, ovki##op##_##t##_##L##RSfs, ovki##op##_##t##_##L##IRSfs, #op " " #t " " #L)
+
+template <class T, class F>
+Img2Fn<T> noSf(F f) {
+  return [f](const T* a, int as, const T* b, int bs, T* d, int ds, ImageSize r, int) { return f(a, as, b, bs, d, ds, r); };
+}
+template <class T, class F>
+Img2IFn<T> noSfI(F f) {
+  return [f](const T* a, int as, T* b, int bs, ImageSize r, int) { return f(a, as, b, bs, r); };
+}
+
+#define ALL_LAYOUTS(op, isAdd)                                                                                  \
+  checkImages<uint8_t>(isAdd, 1, 1, false, ovki##op##_8u_C1RSfs, ovki##op##_8u_C1IRSfs, #op " 8u C1");        \
+  checkImages<uint8_t>(isAdd, 3, 3, true, ovki##op##_8u_C3RSfs, ovki##op##_8u_C3IRSfs, #op " 8u C3");         \
+  checkImages<uint8_t>(isAdd, 4, 4, true, ovki##op##_8u_C4RSfs, ovki##op##_8u_C4IRSfs, #op " 8u C4");         \
+  checkImages<uint8_t>(isAdd, 4, 3, false, ovki##op##_8u_AC4RSfs, ovki##op##_8u_AC4IRSfs, #op " 8u AC4");     \
+  checkImages<uint16_t>(isAdd, 1, 1, false, ovki##op##_16u_C1RSfs, ovki##op##_16u_C1IRSfs, #op " 16u C1");    \
+  checkImages<uint16_t>(isAdd, 3, 3, true, ovki##op##_16u_C3RSfs, ovki##op##_16u_C3IRSfs, #op " 16u C3");     \
+  checkImages<uint16_t>(isAdd, 4, 4, true, ovki##op##_16u_C4RSfs, ovki##op##_16u_C4IRSfs, #op " 16u C4");     \
+  checkImages<uint16_t>(isAdd, 4, 3, false, ovki##op##_16u_AC4RSfs, ovki##op##_16u_AC4IRSfs, #op " 16u AC4"); \
+  checkImages<int16_t>(isAdd, 1, 1, false, ovki##op##_16s_C1RSfs, ovki##op##_16s_C1IRSfs, #op " 16s C1");     \
+  checkImages<int16_t>(isAdd, 3, 3, true, ovki##op##_16s_C3RSfs, ovki##op##_16s_C3IRSfs, #op " 16s C3");      \
+  checkImages<int16_t>(isAdd, 4, 4, true, ovki##op##_16s_C4RSfs, ovki##op##_16s_C4IRSfs, #op " 16s C4");      \
+  checkImages<int16_t>(isAdd, 4, 3, false, ovki##op##_16s_AC4RSfs, ovki##op##_16s_AC4IRSfs, #op " 16s AC4");  \
+  checkImages<float>(isAdd, 1, 1, false, noSf<float>(ovki##op##_32f_C1R), noSfI<float>(ovki##op##_32f_C1IR),   \
+                     #op " 32f C1");                                                                          \
+  checkImages<float>(isAdd, 3, 3, true, noSf<float>(ovki##op##_32f_C3R), noSfI<float>(ovki##op##_32f_C3IR),    \
+                     #op " 32f C3");                                                                          \
+  checkImages<float>(isAdd, 4, 4, true, noSf<float>(ovki##op##_32f_C4R), noSfI<float>(ovki##op##_32f_C4IR),    \
+                     #op " 32f C4");                                                                          \
+  checkImages<float>(isAdd, 4, 3, false, noSf<float>(ovki##op##_32f_AC4R), noSfI<float>(ovki##op##_32f_AC4IR), \
+                     #op " 32f AC4")
+
+TEST(ImageAdd, EveryTypeLayoutAndFactor) { ALL_LAYOUTS(Add, true); }
+TEST(ImageSub, EveryTypeLayoutAndFactor) { ALL_LAYOUTS(Sub, false); }
+
+// Spot values named by the contract.
+TEST(ImageAdd, RoundingAndSaturationExamples) {
+  auto add8 = [](uint8_t x, uint8_t y, int f) {
+    uint8_t d = 0;
+    EXPECT_EQ(ovkiAdd_8u_C1RSfs(&x, 1, &y, 1, &d, 1, ImageSize{1, 1}, f), StatusOk);
+    return +d;
+  };
+  EXPECT_EQ(add8(200, 100, 0), 255);
+  EXPECT_EQ(add8(1, 2, 1), 2);
+  EXPECT_EQ(add8(1, 0, 1), 0);
+  EXPECT_EQ(add8(2, 3, 1), 2);
+  EXPECT_EQ(add8(255, 255, 9), 1);
+  EXPECT_EQ(add8(255, 255, 10), 0);
+  EXPECT_EQ(add8(50, 10, -1), 120);
+  EXPECT_EQ(add8(0, 1, -8), 255);
+  auto add16 = [](int16_t x, int16_t y, int f) {
+    int16_t d = 0;
+    EXPECT_EQ(ovkiAdd_16s_C1RSfs(&x, 2, &y, 2, &d, 2, ImageSize{1, 1}, f), StatusOk);
+    return d;
+  };
+  EXPECT_EQ(add16(-32768, -32768, 16), -1);
+  EXPECT_EQ(add16(32767, 32767, 16), 1);
+  EXPECT_EQ(add16(-1, 0, -16), -32768);
+  float p = 3e38f, q = 3e38f, r = 0;
+  EXPECT_EQ(ovkiAdd_32f_C1R(&p, 4, &q, 4, &r, 4, ImageSize{1, 1}), StatusOk);
+  EXPECT_TRUE(std::isinf(r));
+  p = INFINITY, q = -INFINITY;
+  EXPECT_EQ(ovkiAdd_32f_C1R(&p, 4, &q, 4, &r, 4, ImageSize{1, 1}), StatusOk);
+  EXPECT_TRUE(std::isnan(r));
+}
+
+// 16u C1 at the zero-fill factor tests only the sources before the fill.
+TEST(ImageAdd, Unsigned16ZeroFillChecks) {
+  uint16_t a[4] = {1, 2, 3, 4}, d[4] = {9, 9, 9, 9};
+  EXPECT_EQ(ovkiAdd_16u_C1RSfs(nullptr, 8, a, 8, d, 8, ImageSize{4, 1}, 18), StatusNullPointer);
+  EXPECT_EQ(ovkiAdd_16u_C1RSfs(a, 8, a, 8, nullptr, 8, ImageSize{4, 1}, 18), StatusNullPointer);
+  EXPECT_EQ(ovkiAdd_16u_C1RSfs(a, 8, a, 8, d, 8, ImageSize{4, 1}, 18), StatusOk);
+  EXPECT_EQ(d[3], 0);
+  EXPECT_EQ(ovkiSub_16u_C3RSfs(nullptr, 8, a, 8, d, 8, ImageSize{1, 0}, 0), StatusBadSize);
+  EXPECT_EQ(ovkiSub_8u_C3RSfs(nullptr, 8, nullptr, 8, nullptr, 8, ImageSize{1, 0}, 0), StatusNullPointer);
+}
+
+template <class T>
+using ConstFn = std::function<StatusCode(const T*, int, const T*, T*, int, ImageSize, int)>;
+template <class T>
+using ConstIFn = std::function<StatusCode(const T*, T*, int, ImageSize, int)>;
+
+template <class T>
+void checkSubC(int elems, int computed, ConstFn<T> fn, ConstIFn<T> fnI, const char* name) {
+  const bool fl = std::is_floating_point_v<T>;
+  T v[4];
+  for (int c = 0; c < 4; ++c) v[c] = fl ? T(0.25f * (c + 1)) : T(40 * c + 3);
+  for (int f : kFactors) {
+    if (fl && f != 0) continue;
+    for (int w : {1, 36, 37, 38}) {
+      const int h = 3;
+      const int pad = w == 37 ? 0 : 1;
+      TestImage<T> s(w * elems, h, 2 * pad), d(w * elems, h, pad);
+      if constexpr (std::is_floating_point_v<T>)
+        for (int r = 0; r < h; ++r)
+          for (int e = 0; e < w * elems; ++e) s.at(r, e) = static_cast<T>((r * 7 + e) % 30) * 0.5f - 3.0f;
+      auto ref = [&](T x, T c) -> T {
+        if constexpr (std::is_floating_point_v<T>)
+          return T(x - c);
+        else
+          return refScale<T>(int64_t{x} - c, f);
+      };
+      std::vector<T> dBefore = d.all(), sBefore = s.all();
+      ASSERT_EQ(fn(s.data(), s.step(), v, d.data(), d.step(), ImageSize{w, h}, f), StatusOk);
+      ASSERT_EQ(fnI(v, s.data(), s.step(), ImageSize{w, h}, f), StatusOk);
+      for (int r = 0; r < h; ++r)
+        for (int e = 0; e < d.stride; ++e) {
+          const size_t iD = static_cast<size_t>(r) * d.stride + e, iS = static_cast<size_t>(r) * s.stride + e;
+          const bool inside = e < w * elems && e % elems < computed;
+          const T want = inside ? ref(sBefore[iS], v[e % elems]) : dBefore[iD];
+          ASSERT_TRUE(ovktest::sameBits(d.at(r, e), want)) << name << " f=" << f << " w=" << w << " e=" << e;
+          if (e < s.stride) ASSERT_TRUE(ovktest::sameBits(s.at(r, e), inside ? want : sBefore[iS])) << name;
+        }
+    }
+  }
+  TestImage<T> s(4 * elems, 2), d(4 * elems, 2);
+  d.buf.snapshot();
+  EXPECT_EQ(fn(nullptr, s.step(), v, d.data(), d.step(), ImageSize{0, 2}, 0), StatusNullPointer);
+  if (elems > 1) EXPECT_EQ(fn(s.data(), s.step(), nullptr, d.data(), d.step(), ImageSize{0, 0}, 0), StatusNullPointer);
+  EXPECT_EQ(fn(s.data(), s.step(), v, d.data(), d.step(), ImageSize{4, 0}, 20), StatusBadSize);
+  EXPECT_EQ(fnI(v, nullptr, d.step(), ImageSize{4, 2}, 0), StatusNullPointer);
+  EXPECT_EQ(fnI(v, d.data(), d.step(), ImageSize{0, 2}, 20), StatusBadSize);
+  EXPECT_TRUE(d.buf.unchanged());
+}
+
+template <class T, class F>
+ConstFn<T> c1(F f) {
+  return [f](const T* s, int ss, const T* v, T* d, int ds, ImageSize r, int sf) { return f(s, ss, *v, d, ds, r, sf); };
+}
+template <class T, class F>
+ConstIFn<T> c1I(F f) {
+  return [f](const T* v, T* d, int ds, ImageSize r, int sf) { return f(*v, d, ds, r, sf); };
+}
+template <class T, class F>
+ConstFn<T> f1(F f) {
+  return [f](const T* s, int ss, const T* v, T* d, int ds, ImageSize r, int) { return f(s, ss, *v, d, ds, r); };
+}
+template <class T, class F>
+ConstIFn<T> f1I(F f) {
+  return [f](const T* v, T* d, int ds, ImageSize r, int) { return f(*v, d, ds, r); };
+}
+template <class T, class F>
+ConstFn<T> fN(F f) {
+  return [f](const T* s, int ss, const T* v, T* d, int ds, ImageSize r, int) { return f(s, ss, v, d, ds, r); };
+}
+template <class T, class F>
+ConstIFn<T> fNI(F f) {
+  return [f](const T* v, T* d, int ds, ImageSize r, int) { return f(v, d, ds, r); };
+}
+
+TEST(ImageSubC, EveryTypeLayoutAndFactor) {
+  checkSubC<uint8_t>(1, 1, c1<uint8_t>(ovkiSubC_8u_C1RSfs), c1I<uint8_t>(ovkiSubC_8u_C1IRSfs), "8u C1");
+  checkSubC<uint8_t>(3, 3, ovkiSubC_8u_C3RSfs, ovkiSubC_8u_C3IRSfs, "8u C3");
+  checkSubC<uint8_t>(4, 4, ovkiSubC_8u_C4RSfs, ovkiSubC_8u_C4IRSfs, "8u C4");
+  checkSubC<uint8_t>(4, 3, ovkiSubC_8u_AC4RSfs, ovkiSubC_8u_AC4IRSfs, "8u AC4");
+  checkSubC<int16_t>(1, 1, c1<int16_t>(ovkiSubC_16s_C1RSfs), c1I<int16_t>(ovkiSubC_16s_C1IRSfs), "16s C1");
+  checkSubC<int16_t>(3, 3, ovkiSubC_16s_C3RSfs, ovkiSubC_16s_C3IRSfs, "16s C3");
+  checkSubC<int16_t>(4, 4, ovkiSubC_16s_C4RSfs, ovkiSubC_16s_C4IRSfs, "16s C4");
+  checkSubC<int16_t>(4, 3, ovkiSubC_16s_AC4RSfs, ovkiSubC_16s_AC4IRSfs, "16s AC4");
+  checkSubC<float>(1, 1, f1<float>(ovkiSubC_32f_C1R), f1I<float>(ovkiSubC_32f_C1IR), "32f C1");
+  checkSubC<float>(3, 3, fN<float>(ovkiSubC_32f_C3R), fNI<float>(ovkiSubC_32f_C3IR), "32f C3");
+  checkSubC<float>(4, 4, fN<float>(ovkiSubC_32f_C4R), fNI<float>(ovkiSubC_32f_C4IR), "32f C4");
+  checkSubC<float>(4, 3, fN<float>(ovkiSubC_32f_AC4R), fNI<float>(ovkiSubC_32f_AC4IR), "32f AC4");
+}
+
+// A zero constant at factor 0 copies (out of place) or leaves the image as it is.
+TEST(ImageSubC, ZeroConstantShortcuts) {
+  TestImage<uint8_t> s(9, 2), d(9, 2);
+  ASSERT_EQ(ovkiSubC_8u_C1RSfs(s.data(), s.step(), 0, d.data(), d.step(), ImageSize{9, 2}, 0), StatusOk);
+  EXPECT_EQ(s.all(), d.all());
+  std::vector<uint8_t> before = s.all();
+  ASSERT_EQ(ovkiSubC_8u_C1IRSfs(0, s.data(), s.step(), ImageSize{9, 2}, 0), StatusOk);
+  EXPECT_EQ(s.all(), before);
+  ASSERT_EQ(ovkiSubC_8u_C1IRSfs(0, s.data(), s.step(), ImageSize{9, 2}, -9), StatusOk);
+  for (int e = 0; e < 9; ++e) EXPECT_EQ(s.at(0, e), before[e] ? 255 : 0);
+}
+
+}  // namespace
