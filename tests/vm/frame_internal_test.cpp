@@ -124,3 +124,36 @@ TEST(KernelFrame, ChecksAndControlState) {
 }
 
 }  // namespace
+
+namespace {
+
+// x * c, with negative x reported through rare(), which sees c as its second
+// operand.
+struct ToyScaled : KernelTraits<float> {
+  static constexpr bool kScalarArg = true;
+  static constexpr Special kSpecial = Special::WithStatus;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, V c, hn::Mask<D>& special) {
+    special = hn::Lt(x, hn::Zero(d));
+    return hn::Mul(x, c);
+  }
+  static StatusCode rare(const float* x, const float* c, float* r) {
+    *r = 1000 + *c;
+    return StatusOutsideDomainMet;
+  }
+};
+
+TEST(KernelFrame, ScalarOperandReachesEveryLaneAndTheSpecialPath) {
+  for (int n : {1, 7, 8, 9, 33, 40}) {
+    std::vector<float> x(n);
+    for (int i = 0; i < n; ++i) x[i] = static_cast<float>(i);
+    x[n - 1] = -1;
+    ovktest::Guarded<float> y(n);
+    EXPECT_EQ(ovk::vm::scalarArgKernel<ToyScaled>(x.data(), 3.0f, y.data(), n), StatusOutsideDomainMet);
+    for (int i = 0; i + 1 < n; ++i) ASSERT_EQ(y[i], 3.0f * i);
+    EXPECT_EQ(y[n - 1], 1003.0f);
+  }
+  EXPECT_EQ(ovk::vm::scalarArgKernel<ToyScaled>(nullptr, 1.0f, nullptr, 0), StatusBadSize);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 //   static constexpr Special kSpecial;
 //   static constexpr T kFill;                           (inactive tail lanes; 0.75 as a rule)
 //   static constexpr int kUnroll;                       (vectors per loop step, 1..4)
+//   static constexpr bool kScalarArg;                   (optional, default false)
 //   Block computation, HWY_INLINE, for D = hn::ScalableTag<T>, V = hn::Vec<D>,
 //   M = hn::Mask<D>; `special` comes in all-false and marks the lanes the
 //   special routine must finish:
@@ -25,12 +26,17 @@
 //   A kernel whose vector code already produced the special lanes' values
 //   (the inline-status form) simply leaves the slots alone and returns the
 //   status.
+//   A policy with kScalarArg (kSrc 1, kDst 1) takes a second operand that is
+//   one scalar passed by value, as the constant-exponent power does: compute
+//   and rare have the two-source forms and see the scalar broadcast in every
+//   lane; the hook is told about the one source twice.
 #ifndef OVK_VM_FRAME_KERNEL_H
 #define OVK_VM_FRAME_KERNEL_H
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -48,6 +54,15 @@ enum class Special {
   None,           // pure vector code, status always 0
 };
 
+template <class P, class = void>
+struct ScalarArgOf {
+  static constexpr bool value = false;
+};
+template <class P>
+struct ScalarArgOf<P, std::void_t<decltype(P::kScalarArg)>> {
+  static constexpr bool value = P::kScalarArg;
+};
+
 template <class P>
 class KernelFrame {
  public:
@@ -58,16 +73,19 @@ class KernelFrame {
   static constexpr int kSrc = P::kSrc;
   static constexpr int kDst = P::kDst;
   static constexpr int kUnroll = P::kUnroll;
+  static constexpr bool kScalar = ScalarArgOf<P>::value;
   static_assert(kSrc == 1 || kSrc == 2, "one or two sources");
   static_assert(kDst == 1 || kDst == 2, "one or two destinations");
   static_assert(!(kSrc == 2 && kDst == 2), "two sources and two destinations");
   static_assert(kUnroll >= 1 && kUnroll <= 4, "unroll");
+  static_assert(!kScalar || (kSrc == 1 && kDst == 1), "a scalar operand goes with one source and one result");
 
   struct Args {
     const T* s0;
     const T* s1;
     T* d0;
     T* d1;
+    T c = 0;  // the scalar operand of a kScalarArg policy
   };
 
   static StatusCode run(const Args& a, int len) {
@@ -84,7 +102,7 @@ class KernelFrame {
   static constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(T);
 
   static HWY_INLINE V compute(D d, V x0, V x1, V& r1, M& m) {
-    if constexpr (kSrc == 2) {
+    if constexpr (kSrc == 2 || kScalar) {
       return P::compute(d, x0, x1, m);
     } else if constexpr (kDst == 2) {
       return P::compute(d, x0, r1, m);
@@ -96,7 +114,7 @@ class KernelFrame {
   }
 
   static HWY_INLINE StatusCode callRare(const T* x0, const T* x1, T* r0, T* r1) {
-    if constexpr (kSrc == 2) {
+    if constexpr (kSrc == 2 || kScalar) {
       return P::rare(x0, x1, r0);
     } else if constexpr (kDst == 2) {
       return P::rare(x0, r0, r1);
@@ -160,6 +178,8 @@ class KernelFrame {
     const T* const s1 = args.s1;
     T* const d0 = args.d0;
     T* const d1 = args.d1;
+    const T c = args.c;
+    const V cv = hn::Set(D(), c);
     const D d;
     const std::size_t n = hn::Lanes(d);
     // Each nonzero status overwrites the accumulator: the last reporting
@@ -172,7 +192,7 @@ class KernelFrame {
         M m[kUnroll];
         for (int u = 0; u < kUnroll; ++u) {
           x0[u] = hn::LoadU(d, s0 + i + u * n);
-          x1[u] = kSrc == 2 ? hn::LoadU(d, s1 + i + u * n) : x0[u];
+          x1[u] = kSrc == 2 ? hn::LoadU(d, s1 + i + u * n) : kScalar ? cv : x0[u];
           m[u] = hn::FirstN(d, 0);
           r1[u] = x0[u];
           r0[u] = compute(d, x0[u], x1[u], r1[u], m[u]);
@@ -182,7 +202,7 @@ class KernelFrame {
           for (int u = 1; u < kUnroll; ++u) any = hn::Or(any, m[u]);
           if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
             for (int u = 0; u < kUnroll; ++u) {
-              if (!hn::AllFalse(d, m[u])) fixLanes(d, Args{s0, s1, d0, d1}, i + u * n, x0[u], x1[u], r0[u], r1[u], m[u], status);
+              if (!hn::AllFalse(d, m[u])) fixLanes(d, Args{s0, s1, d0, d1, c}, i + u * n, x0[u], x1[u], r0[u], r1[u], m[u], status);
             }
           }
         }
@@ -191,12 +211,12 @@ class KernelFrame {
     }
     for (; i + n <= len; i += n) {
       const V x0 = hn::LoadU(d, s0 + i);
-      const V x1 = kSrc == 2 ? hn::LoadU(d, s1 + i) : x0;
+      const V x1 = kSrc == 2 ? hn::LoadU(d, s1 + i) : kScalar ? cv : x0;
       M m = hn::FirstN(d, 0);
       V r1 = x0;
       V r0 = compute(d, x0, x1, r1, m);
       if constexpr (P::kSpecial != Special::None) {
-        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, Args{s0, s1, d0, d1}, i, x0, x1, r0, r1, m, status);
+        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, Args{s0, s1, d0, d1, c}, i, x0, x1, r0, r1, m, status);
       }
       storeFull(d, d0, d1, i, r0, r1);
     }
@@ -206,13 +226,13 @@ class KernelFrame {
       const M active = hn::FirstN(d, len - i);
       const V fill = hn::Set(d, P::kFill);
       const V x0 = hn::IfThenElse(active, hn::MaskedLoad(active, d, s0 + i), fill);
-      const V x1 = kSrc == 2 ? hn::IfThenElse(active, hn::MaskedLoad(active, d, s1 + i), fill) : x0;
+      const V x1 = kSrc == 2 ? hn::IfThenElse(active, hn::MaskedLoad(active, d, s1 + i), fill) : kScalar ? cv : x0;
       M m = hn::FirstN(d, 0);
       V r1 = x0;
       V r0 = compute(d, x0, x1, r1, m);
       if constexpr (P::kSpecial != Special::None) {
         m = hn::And(m, active);
-        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, Args{s0, s1, d0, d1}, i, x0, x1, r0, r1, m, status);
+        if (HWY_UNLIKELY(!hn::AllFalse(d, m))) fixLanes(d, Args{s0, s1, d0, d1, c}, i, x0, x1, r0, r1, m, status);
       }
       hn::BlendedStore(r0, active, d, d0 + i);
       if constexpr (kDst == 2) hn::BlendedStore(r1, active, d, d1 + i);
@@ -236,6 +256,11 @@ inline StatusCode binaryKernel(const typename P::T* pSrc1, const typename P::T* 
 template <class P>
 inline StatusCode twoDstKernel(const typename P::T* pSrc, typename P::T* pDst1, typename P::T* pDst2, int len) {
   return KernelFrame<P>::run({pSrc, nullptr, pDst1, pDst2}, len);
+}
+
+template <class P>
+inline StatusCode scalarArgKernel(const typename P::T* pSrc, typename P::T c, typename P::T* pDst, int len) {
+  return KernelFrame<P>::run({pSrc, nullptr, pDst, nullptr, c}, len);
 }
 
 // Defaults a policy can inherit.
