@@ -50,6 +50,30 @@ OVK_API StatusCode ovksExp_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksExp_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksExp_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Sine, cosine and sine-cosine: every finite argument, however large, is
+ * reduced exactly. An infinite element gives NaN and the status
+ * StatusOutsideDomainMet (the last such element's status is returned); a NaN
+ * element gives NaN without a status. SinCos writes sin to pDstSin and cos to
+ * pDstCos. ovksCos_64f_A26 computes as ovksCos_64f_A50. */
+OVK_API StatusCode ovksSin_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSin_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSin_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSin_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSin_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSin_64f_A26(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCos_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCos_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCos_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCos_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCos_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCos_64f_A26(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSinCos_32f_A21(const float* pSrc, float* pDstSin, float* pDstCos, int len);
+OVK_API StatusCode ovksSinCos_32f_A24(const float* pSrc, float* pDstSin, float* pDstCos, int len);
+OVK_API StatusCode ovksSinCos_32f_A11(const float* pSrc, float* pDstSin, float* pDstCos, int len);
+OVK_API StatusCode ovksSinCos_64f_A50(const double* pSrc, double* pDstSin, double* pDstCos, int len);
+OVK_API StatusCode ovksSinCos_64f_A53(const double* pSrc, double* pDstSin, double* pDstCos, int len);
+OVK_API StatusCode ovksSinCos_64f_A26(const double* pSrc, double* pDstSin, double* pDstCos, int len);
+
 #ifdef __cplusplus
 }
 #endif

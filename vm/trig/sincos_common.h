@@ -1,0 +1,99 @@
+// Shared shape of the sine, cosine and sine-cosine kernels. A level (one
+// accuracy class of one element type) supplies its main path per function:
+//   template <Fn kFn, class D> static V main(D d, V x, M& huge)
+// which computes every lane and marks in `huge` the lanes beyond its own
+// bound (NaN included). The policies below add the huge-argument path for
+// vectors holding such a lane and hand infinite and NaN lanes to the special
+// routine (a NaN result, status 19 and one hook call per infinity; a quiet NaN
+// and status 0 for a NaN).
+#ifndef OVK_VM_TRIG_SINCOS_COMMON_H
+#define OVK_VM_TRIG_SINCOS_COMMON_H
+
+#include <cstdint>
+
+#include "vm/frame/kernel.h"
+#include "vm/trig/sincos_huge.h"
+
+namespace ovk::vm {
+
+// Special routines: nothing written and 0 for a finite element; x * 0 (the
+// default NaN) and StatusOutsideDomainMet for an infinity; x * x (the NaN made
+// quiet) and 0 for a NaN.
+StatusCode vssin_cout_rare(float x, float* r);
+StatusCode vscos_cout_rare(const float* a, float* r);
+StatusCode vssincos_cout_rare(const float* a, float* rs, float* rc);
+StatusCode vdsin_cout_rare(double x, double* r);
+StatusCode vdcos_cout_rare(const double* a, double* r);
+StatusCode vdsincos_cout_rare(const double* a, double* rs, double* rc);
+
+namespace trig {
+
+// A vector of equal lanes from a bit pattern.
+template <class D>
+HWY_INLINE hn::Vec<D> bitsConst(D d, std::uint64_t bits) {
+  const hn::RebindToUnsigned<D> du;
+  return hn::BitCast(d, hn::Set(du, static_cast<hn::TFromD<decltype(du)>>(bits)));
+}
+
+// Huge lanes take the huge-argument result; infinite and NaN lanes become
+// special for the routine.
+template <Fn kFn, class D, class V = hn::Vec<D>>
+HWY_INLINE V finish(D d, V x, V y, hn::Mask<D> huge, hn::Mask<D>& special) {
+  if (HWY_UNLIKELY(!hn::AllFalse(d, huge))) y = hugeBlend<kFn>(d, x, y, huge);
+  special = hn::Or(special, hn::Not(hn::IsFinite(x)));
+  return y;
+}
+
+template <class T>
+struct Rare;
+template <>
+struct Rare<float> {
+  static StatusCode sin(const float* x, float* r) { return vssin_cout_rare(*x, r); }
+  static StatusCode cos(const float* x, float* r) { return vscos_cout_rare(x, r); }
+  static StatusCode both(const float* x, float* rs, float* rc) { return vssincos_cout_rare(x, rs, rc); }
+};
+template <>
+struct Rare<double> {
+  static StatusCode sin(const double* x, double* r) { return vdsin_cout_rare(*x, r); }
+  static StatusCode cos(const double* x, double* r) { return vdcos_cout_rare(x, r); }
+  static StatusCode both(const double* x, double* rs, double* rc) { return vdsincos_cout_rare(x, rs, rc); }
+};
+
+// Sin or Cos of one level.
+template <class Level, Fn kFn>
+struct OneFn : KernelTraits<typename Level::T> {
+  using T = typename Level::T;
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = Level::kUnroll;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    hn::Mask<D> huge;
+    const V y = Level::template main<kFn>(d, x, huge);
+    return finish<kFn>(d, x, y, huge, special);
+  }
+  static StatusCode rare(const T* x, T* r) { return kFn == Fn::Sin ? Rare<T>::sin(x, r) : Rare<T>::cos(x, r); }
+};
+
+// SinCos of one level: the level's sine and cosine of every element, each
+// with its own bound and huge-argument flavour.
+template <class SinLevel, class CosLevel = SinLevel>
+struct BothFn : KernelTraits<typename SinLevel::T, 1, 2> {
+  using T = typename SinLevel::T;
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = SinLevel::kUnroll > 2 ? 2 : SinLevel::kUnroll;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
+    hn::Mask<D> hs, hc;
+    V ys = SinLevel::template main<Fn::Sin>(d, x, hs);
+    V yc = CosLevel::template main<Fn::Cos>(d, x, hc);
+    ys = finish<Fn::Sin>(d, x, ys, hs, special);
+    rc = finish<Fn::Cos>(d, x, yc, hc, special);
+    return ys;
+  }
+  static StatusCode rare(const T* x, T* rs, T* rc) { return Rare<T>::both(x, rs, rc); }
+};
+
+}  // namespace trig
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_TRIG_SINCOS_COMMON_H
