@@ -1,0 +1,180 @@
+// Border extension: an image region copied into (or already lying inside) a
+// larger destination image, the frame around it filled with a constant,
+// replicated edge pixels or a reflection without repeating the edge pixel.
+//
+// One body serves every element type, layout, kind and size class. A
+// destination row of the source region is built first (left border, the
+// source row, right border); every row of the top and bottom borders is
+// then a copy of the whole built row it maps to (or a constant fill), so the
+// corners come out extended in both directions. Pixels move as bytes: 16u
+// runs as 16s and 32f as 32s. AC4 writes channels 0..2 only, alpha of every
+// destination pixel keeps its value.
+#ifndef OVK_IMAGE_BORDER_BORDER_H
+#define OVK_IMAGE_BORDER_BORDER_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "image/frame/move.h"
+#include "ovktypes.h"
+
+namespace ovk::image::border {
+
+enum Kind { kConst, kReplicate, kMirror };
+
+// Source index of offset s from the first row or column of an extent n.
+template <int kKind>
+inline std::int64_t sourceIndex(std::int64_t s, std::int64_t n) {
+  if constexpr (kKind == kReplicate) {
+    return s < 0 ? 0 : (s >= n ? n - 1 : s);
+  } else {
+    if (n == 1) return 0;
+    const std::int64_t period = 2 * n - 2;
+    const std::int64_t m = (s < 0 ? -s : s) % period;
+    return m < n ? m : period - m;
+  }
+}
+
+struct Geometry {
+  std::int64_t w, h, W, H, top, left;
+};
+
+// Null pointers are the caller's test; these are the step and size tests
+// shared by every form.
+inline StatusCode checkGeometry(std::int64_t srcStep, std::int64_t dstStep, const Geometry& g) {
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  if (g.w < 1 || g.h < 1 || g.W < 1 || g.H < 1 || g.top < 0 || g.left < 0) return StatusBadSize;
+  // Exact sums: every operand fits 63 bits, so the additions cannot wrap.
+  if (g.w + g.left > g.W || g.h + g.top > g.H) return StatusBadSize;
+  return StatusOk;
+}
+
+// Writes the kWritten elements of one pixel.
+template <class T, int kWritten>
+inline void putPixel(T* d, const T* s) {
+  for (int c = 0; c < kWritten; ++c) d[c] = s[c];
+}
+
+// Copies n pixels (all channels, or the colour channels of AC4 pixels).
+template <class T, int kElems, int kWritten>
+inline void copyPixels(const T* s, T* d, std::int64_t n) {
+  if constexpr (kElems == kWritten)
+    std::memcpy(d, s, static_cast<std::size_t>(n) * kElems * sizeof(T));
+  else
+    copyAC4Run(s, d, n);
+}
+
+// Fills n pixels with the value pixel.
+template <class T, int kElems, int kWritten>
+inline void fillRow(T* d, const T* value, std::int64_t n) {
+  if constexpr (kElems == kWritten)
+    fillPixels(reinterpret_cast<std::uint8_t*>(d), reinterpret_cast<const std::uint8_t*>(value),
+               kElems * sizeof(T), n);
+  else
+    for (std::int64_t x = 0; x < n; ++x) putPixel<T, kWritten>(d + kElems * x, value);
+}
+
+// The body. dst is the first pixel of the destination image; src the first
+// source pixel, or null in place (the source then lies at row top, column
+// left of dst and is never written).
+template <class T, int kElems, int kWritten, int kKind>
+void extend(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const Geometry& g,
+            const T* value) {
+  T pixel[4] = {};
+  if constexpr (kKind == kConst) {
+    // The value is read once, before anything is written.
+    for (int c = 0; c < kWritten; ++c) pixel[c] = value[c];
+  }
+  const std::int64_t right = g.W - g.w - g.left;
+  for (std::int64_t i = 0; i < g.h; ++i) {
+    T* drow = rowAt(dst, dstStep, g.top + i);
+    T* dsrc = drow + kElems * g.left;
+    const T* srow = src != nullptr ? rowAt(src, srcStep, i) : dsrc;
+    if (src != nullptr) copyPixels<T, kElems, kWritten>(srow, dsrc, g.w);
+    if constexpr (kKind == kConst) {
+      fillRow<T, kElems, kWritten>(drow, pixel, g.left);
+      fillRow<T, kElems, kWritten>(dsrc + kElems * g.w, pixel, right);
+    } else {
+      // Border pixels are read from the row's own source pixels, which lie
+      // in the destination row too, so in place and copy read the same.
+      for (std::int64_t x = 0; x < g.left; ++x)
+        putPixel<T, kWritten>(drow + kElems * x,
+                              dsrc + kElems * sourceIndex<kKind>(x - g.left, g.w));
+      for (std::int64_t x = 0; x < right; ++x)
+        putPixel<T, kWritten>(dsrc + kElems * (g.w + x),
+                              dsrc + kElems * sourceIndex<kKind>(g.w + x, g.w));
+    }
+  }
+  // Top and bottom rows: whole built rows, or the constant.
+  auto borderRow = [&](std::int64_t y) {
+    T* drow = rowAt(dst, dstStep, y);
+    if constexpr (kKind == kConst) {
+      fillRow<T, kElems, kWritten>(drow, pixel, g.W);
+    } else {
+      const T* from = rowAt(dst, dstStep, g.top + sourceIndex<kKind>(y - g.top, g.h));
+      copyPixels<T, kElems, kWritten>(from, drow, g.W);
+    }
+  };
+  for (std::int64_t y = 0; y < g.top; ++y) borderRow(y);
+  for (std::int64_t y = g.top + g.h; y < g.H; ++y) borderRow(y);
+}
+
+// Bit-identical twin of a type: 16u as 16s, 32f as 32s.
+template <class T>
+using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                                std::conditional_t<sizeof(T) == 2, std::int16_t, std::int32_t>>;
+
+// Layout codes: C1, C3, C4 and AC4 (9).
+template <int kLayout>
+constexpr int kElemsOf = kLayout == 9 ? 4 : kLayout;
+template <int kLayout>
+constexpr int kWrittenOf = kLayout == 9 ? 3 : kLayout;
+
+// In place: pSrcDst is the first source pixel inside the destination image.
+template <class T, int kLayout, int kKind>
+StatusCode extendInPlace(T* pSrcDst, std::int64_t step, std::int64_t w, std::int64_t h,
+                         std::int64_t W, std::int64_t H, std::int64_t top, std::int64_t left) {
+  if (pSrcDst == nullptr) return StatusNullPointer;
+  const Geometry g{w, h, W, H, top, left};
+  if (const StatusCode st = checkGeometry(step, step, g); st != StatusOk) return st;
+  using B = Bits<T>;
+  constexpr int kElems = kElemsOf<kLayout>;
+  B* dst = rowAt(as<B>(pSrcDst), step, -top) - kElems * left;
+  extend<B, kElems, kWrittenOf<kLayout>, kKind>(nullptr, 0, dst, step, g, nullptr);
+  return StatusOk;
+}
+
+// Copying form of the replicate and mirror kinds: identical pointers extend
+// in place around the source with the destination step.
+template <class T, int kLayout, int kKind>
+StatusCode extendCopy(const T* pSrc, std::int64_t srcStep, std::int64_t w, std::int64_t h, T* pDst,
+                      std::int64_t dstStep, std::int64_t W, std::int64_t H, std::int64_t top,
+                      std::int64_t left) {
+  if (pSrc == pDst) return extendInPlace<T, kLayout, kKind>(pDst, dstStep, w, h, W, H, top, left);
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  const Geometry g{w, h, W, H, top, left};
+  if (const StatusCode st = checkGeometry(srcStep, dstStep, g); st != StatusOk) return st;
+  using B = Bits<T>;
+  extend<B, kElemsOf<kLayout>, kWrittenOf<kLayout>, kKind>(as<B>(pSrc), srcStep, as<B>(pDst),
+                                                             dstStep, g, nullptr);
+  return StatusOk;
+}
+
+// Constant border copy: never in place; the value pointer is tested last.
+template <class T, int kLayout>
+StatusCode constCopy(const T* pSrc, std::int64_t srcStep, std::int64_t w, std::int64_t h, T* pDst,
+                     std::int64_t dstStep, std::int64_t W, std::int64_t H, std::int64_t top,
+                     std::int64_t left, const T* pValue) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  const Geometry g{w, h, W, H, top, left};
+  if (const StatusCode st = checkGeometry(srcStep, dstStep, g); st != StatusOk) return st;
+  if (pValue == nullptr) return StatusNullPointer;
+  using B = Bits<T>;
+  extend<B, kElemsOf<kLayout>, kWrittenOf<kLayout>, kConst>(as<B>(pSrc), srcStep, as<B>(pDst),
+                                                              dstStep, g, as<B>(pValue));
+  return StatusOk;
+}
+
+}  // namespace ovk::image::border
+
+#endif  // OVK_IMAGE_BORDER_BORDER_H
