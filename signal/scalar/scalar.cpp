@@ -1,0 +1,338 @@
+// Scalar math helpers. Each entry picks a kernel by the bit pattern of its
+// argument: a table-driven kernel for the common range, and for the
+// exponential and the power a second kernel that owns the special values and
+// the extreme range. Range tests compare bit patterns, so every bound is
+// exact; reductions use a fused multiply-add with a shifter constant instead
+// of a rounding instruction.
+#include "signal/scalar/scalar.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "signal/frame/fpctl.h"
+
+namespace ovk {
+namespace {
+
+struct ExpEntry {
+  std::uint64_t mantissa;  // mantissa bits of 2^(j/64) rounded to double
+  double low;              // (2^(j/64) - rounded) / rounded
+};
+
+#include "signal/scalar/tables.inc"
+
+inline std::uint64_t bitsOf(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, 8);
+  return b;
+}
+inline double fromBits(unsigned long long b) {
+  double x;
+  std::memcpy(&x, &b, 8);
+  return x;
+}
+inline std::uint32_t bitsOfF(float x) {
+  std::uint32_t b;
+  std::memcpy(&b, &x, 4);
+  return b;
+}
+inline float fromBitsF(std::uint32_t b) {
+  float x;
+  std::memcpy(&x, &b, 4);
+  return x;
+}
+inline double fma(double a, double b, double c) { return __builtin_fma(a, b, c); }
+
+// A value the compiler may not fold, so that special results are computed at
+// run time and raise their IEEE flags (overflow, underflow, invalid, division
+// by zero) in the caller's status.
+template <class T>
+inline T opaque(T v) {
+  __asm__ volatile("" : "+x"(v));
+  return v;
+}
+
+constexpr double kInf = __builtin_inf();
+constexpr double kShifter = 6755399441055744.0;  // 1.5 * 2^52
+constexpr std::uint64_t kSign = 0x8000000000000000ull;
+constexpr std::uint64_t kMantissa = 0x000FFFFFFFFFFFFFull;
+
+// 2^k for k in the normal range.
+inline double pow2(int k) { return fromBits(static_cast<std::uint64_t>(k + 1023) << 52); }
+
+// x87 precision control: 64-bit mantissas for the extended-precision steps.
+constexpr std::uint32_t kX87Precision = 0x300;
+constexpr std::uint32_t kX87Rounding = 0xC00;
+
+}  // namespace
+
+// ---- exponential, double ----
+
+double ownsExpOne(double x) {
+  const std::uint64_t ax = bitsOf(x) & ~kSign;
+  if (ax < 0x3C80000000000000ull) return 1.0 + x;  // |x| < 2^-55
+  if ((ax >> 48) >= (bitsOf(640.0) >> 48)) return ownsExpOne_m7(x);  // also infinities and NaNs
+  // t holds N + 65472 in its low bits, N = round(64 x / ln 2); 65472 = 1023 * 64
+  // carries the exponent bias, so the bits above the 6 index bits shifted to
+  // the exponent field are 2^floor(N / 64).
+  const double t = fma(x, 92.33248261689366, kShifter + 65472.0);
+  const std::uint32_t low = static_cast<std::uint32_t>(bitsOf(t));
+  const double k = t - (kShifter + 65472.0);
+  double r = fma(-k, 0.010830424696223417, x);
+  r = fma(-k, 2.572804622327669e-14, r);
+  const double r2 = r * r;
+  const double p = fma(r2, fma(r, 0.008333343515397208, 0.04166671757732759),
+                       fma(r, 0.16666666666652805, 0.49999999999962674));
+  const ExpEntry& e = kExp64[low & 63];
+  const double s = fromBits((static_cast<std::uint64_t>(low & ~63u) << 46) | e.mantissa);
+  return fma(fma(p, r2, r + e.low), s, s);
+}
+
+double ownsExpOne_m7(double x) {
+  const std::uint64_t b = bitsOf(x);
+  if ((b & ~kSign) > 0x7FF0000000000000ull) return x + x;
+  if (b == 0x7FF0000000000000ull) return x;
+  if (b == 0xFFF0000000000000ull) return 0.0;
+  if (x >= 1024.0) return opaque(1.7976931348623157e308) * 1.7976931348623157e308;
+  if (x <= -1024.0) return opaque(2.2250738585072014e-308) * 2.2250738585072014e-308;
+  const double t = fma(x, 92.33248261689366, kShifter);
+  const double kd = t - kShifter;
+  const std::int64_t n = static_cast<std::int64_t>(kd);
+  double r = fma(-kd, 0.010830424696223417, x);
+  r = fma(-kd, 2.572804622327669e-14, r);
+  const double q =
+      r + r * r *
+              fma(r, fma(r, fma(r, fma(r, 0.001388874731341548, 0.008333368243348653), 0.04166666666952449),
+                         0.16666666666523347),
+                  0.4999999999999999);
+  const ExpEntry& e = kExp64[n & 63];
+  const double hi = fromBits(0x3FF0000000000000ull | e.mantissa);
+  const int k = static_cast<int>(n >> 6);
+  if (k <= 1022 && k >= -894) {
+    const double s = hi * pow2(k);
+    return fma(q + e.low, s, s);
+  }
+  // Beyond the double range or into the subnormals: scale by 2^floor(k/2) and
+  // 2^(k - floor(k/2)) in extended precision and round to double once, so
+  // overflow gives +inf and underflow a correctly rounded subnormal or +0.
+  const std::uint32_t savedCw = ps_set_cw_fpu(kX87Precision, kX87Precision);
+  const int k1 = k >> 1;
+  volatile long double v = static_cast<long double>(hi) + static_cast<long double>(hi) * (static_cast<long double>(q) + e.low);
+  v = v * static_cast<long double>(pow2(k1));
+  v = v * static_cast<long double>(pow2(k - k1));
+  volatile double result = static_cast<double>(v);
+  ps_set_cw_fpu(savedCw, kX87Precision);
+  return result;
+}
+
+double ovksExpOne(double x) { return ownsExpOne(x); }
+
+// ---- exponential, single ----
+
+float ownsExpOneF(float x) {
+  const std::uint32_t ax = bitsOfF(x) & 0x7FFFFFFFu;
+  const double xd = x;
+  if (ax < 0x31800000u) return static_cast<float>(xd + 1.0);  // |x| < 2^-28
+  if (ax >= bitsOfF(86.64339447021484f)) return ownsExpOneF_m7(x);
+  const double t = fma(xd, 46.16624130844683, kShifter);
+  const double r = fma(-(t - kShifter), 0.02166084939249829, xd);
+  const std::int32_t n = static_cast<std::int32_t>(static_cast<std::uint32_t>(bitsOf(t)));
+  const double s = fromBits(bitsOf(kExp32[n & 31]) + (static_cast<std::uint64_t>(static_cast<std::int64_t>(n >> 5)) << 52));
+  const double p = fma(r, fma(r, 0.16666813289786442, 0.5000048874384722), 0.9999999999426712);
+  return static_cast<float>(fma(p, s * r, s));
+}
+
+float ownsExpOneF_m7(float x) {
+  const std::uint32_t b = bitsOfF(x);
+  if ((b & 0x7FFFFFFFu) > 0x7F800000u) return x + x;
+  if (b == 0x7F800000u) return x;
+  if (b == 0xFF800000u) return 0.0f;
+  if (x >= 128.0f) return opaque(1.7014118e38f) * 1.7014118e38f;
+  if (x <= -128.0f) return opaque(1.17549435e-38f) * 1.17549435e-38f;
+  // 86.6 <= |x| < 128: the double exponential is normal over this whole range,
+  // so one rounding to single gives the overflow or the subnormal result.
+  return static_cast<float>(ownsExpOne(static_cast<double>(x)));
+}
+
+float ovksExpOneF(float x) { return ownsExpOneF(x); }
+
+// ---- natural logarithm ----
+
+namespace {
+
+constexpr double kLn2High = 0.6931471805601177;  // 14 low mantissa bits zero
+constexpr double kLn2Low = -1.7239444525614835e-13;
+
+// ln of a positive normal double with e2 added to its exponent.
+inline double logPositive(std::uint64_t b, int e2) {
+  const double e = static_cast<double>(static_cast<int>(b >> 52) - 1023 + e2);
+  const double m = fromBits((b & kMantissa) | 0x3FF0000000000000ull);
+  // c: the reciprocal estimate of m rounded to 8 significant bits, in [0.5, 1];
+  // m * c - 1 is then exact and small.
+  const float est = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(static_cast<float>(m))));
+  std::uint32_t cb = (bitsOfF(est) + 0x8000u) & 0xFFFF0000u;
+  if (cb > 0x3F800000u) cb = 0x3F800000u;
+  if (cb < 0x3F000000u) cb = 0x3F000000u;
+  const int i = (cb >> 23) == 127 ? 128 : static_cast<int>((cb >> 16) & 0x7F);
+  const double r = fma(m, static_cast<double>(fromBitsF(cb)), -1.0);
+  const double hi = fma(e, kLn2High, kLogTable[i][0]);
+  const double lo = fma(e, kLn2Low, kLogTable[i][1]);
+  const double s = hi + r;
+  const double err = r - (s - hi);
+  const double r2 = r * r;
+  const double q = fma(r2, fma(r2, fma(r, 0.14286170642368742, -0.1666706597871615),
+                               fma(r, 0.19999999993983653, -0.2499999999635547)),
+                       fma(r, 0.3333333333333336, -0.5000000000000001));
+  return s + (r2 * q + (lo + err));
+}
+
+}  // namespace
+
+double ownsLogOne(double x) {
+  const std::uint64_t b = bitsOf(x);
+  if (b - 0x0010000000000000ull < 0x7FE0000000000000ull) return logPositive(b, 0);
+  if ((b & ~kSign) == 0) return -1.0 / opaque(0.0);
+  if (b < 0x0010000000000000ull) return logPositive(bitsOf(x * 18446744073709551616.0), -64);
+  if (b == 0x7FF0000000000000ull) return x;
+  if ((b & ~kSign) > 0x7FF0000000000000ull) return x + 1.0;
+  return opaque(0.0) * kInf;  // negative: invalid
+}
+
+double ovksLogOne(double x) { return ownsLogOne(x); }
+
+// ---- power ----
+
+namespace {
+
+// |x|^y for finite nonzero x and finite nonzero y, in the x87 unit at 64-bit
+// precision: w = y * log2|x| (one instruction, extended precision), then
+// 2^w = 2^round(w) * 2^f with |f| <= 1/2, rounded to double once. The error
+// of w is about |w| * 2^-64, below 2^-54 relative for every result in range.
+double powMagnitude(double x, double y) {
+  const std::uint32_t savedCw = ps_set_cw_fpu(kX87Precision, kX87Precision | kX87Rounding);
+  long double w;
+  __asm__("fyl2x" : "=t"(w) : "0"(static_cast<long double>(x < 0 ? -x : x)), "u"(static_cast<long double>(y)) : "st(1)");
+  double result;
+  if (w > 4096.0L) {
+    result = opaque(1.7976931348623157e308) * 1.7976931348623157e308;
+  } else if (w < -4096.0L) {
+    result = opaque(2.2250738585072014e-308) * 2.2250738585072014e-308;
+  } else {
+    long double n, f, e, v;
+    __asm__("frndint" : "=t"(n) : "0"(w));
+    f = w - n;
+    __asm__("f2xm1" : "=t"(e) : "0"(f));
+    e += 1.0L;
+    __asm__("fscale" : "=t"(v) : "0"(e), "u"(n));
+    volatile double rounded = static_cast<double>(v);
+    result = rounded;
+  }
+  ps_set_cw_fpu(savedCw, kX87Precision | kX87Rounding);
+  return result;
+}
+
+// 0: not an integer, 1: odd integer, 2: even integer (every |y| >= 2^53).
+inline int integerClass(double y) {
+  const double ay = y < 0 ? -y : y;
+  if (ay >= 9007199254740992.0) return 2;
+  const double t = (ay + kShifter) - kShifter;
+  if (t != ay) return 0;
+  return (static_cast<std::int64_t>(t) & 1) ? 1 : 2;
+}
+
+}  // namespace
+
+double ownsPowOne_m7(double x, double y) {
+  if (y == 0.0 || x == 1.0) return 1.0;
+  const std::uint64_t bx = bitsOf(x), by = bitsOf(y);
+  if ((bx & ~kSign) > 0x7FF0000000000000ull || (by & ~kSign) > 0x7FF0000000000000ull) return x + y;
+  const double ax = fromBits(bx & ~kSign);
+  if ((by & ~kSign) == 0x7FF0000000000000ull) {
+    if (ax == 1.0) return 1.0;
+    return (ax < 1.0) == (y > 0) ? 0.0 : kInf;
+  }
+  const int cls = integerClass(y);
+  if (ax == 0.0) {
+    if (y < 0) return cls == 1 ? 1.0 / x : 1.0 / opaque(0.0);
+    return cls == 1 ? x : 0.0;
+  }
+  if (ax == kInf) {
+    if (x > 0) return y > 0 ? kInf : 0.0;
+    if (y > 0) return cls == 1 ? -kInf : kInf;
+    return cls == 1 ? -0.0 : 0.0;
+  }
+  if (x < 0) {
+    if (cls == 0) return opaque(0.0) * kInf;  // negative base, non-integral exponent: invalid
+    const double m = y == 1.0 ? ax : powMagnitude(ax, y);
+    return cls == 1 ? -m : m;
+  }
+  if (y == 1.0) return x;  // positive subnormal x
+  return powMagnitude(x, y);
+}
+
+double ownsPowOne(double x, double y) {
+  const std::uint64_t bx = bitsOf(x), ay = bitsOf(y) & ~kSign;
+  if (bx - 0x0010000000000000ull >= 0x7FE0000000000000ull || ay == 0 || ay >= 0x7FF0000000000000ull || x == 1.0) {
+    return ownsPowOne_m7(x, y);
+  }
+  return powMagnitude(x, y);
+}
+
+double ovksPowOne(double x, double y) { return ownsPowOne(x, y); }
+
+// ---- square roots, rounding, absolute value ----
+
+double ownsSqrtOne(double x) {
+  const std::uint64_t b = bitsOf(x);
+  if (b <= 0x7FF0000000000000ull) return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(x)));
+  if (b == kSign) return x;
+  if ((b & ~kSign) > 0x7FF0000000000000ull) return x + x;
+  return opaque(0.0) * kInf;
+}
+
+float ownsSqrtOneF(float x) {
+  const std::uint32_t b = bitsOfF(x);
+  if (b <= 0x7F800000u) return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x)));
+  if (b == 0x80000000u) return x;
+  if ((b & 0x7FFFFFFFu) > 0x7F800000u) return x + x;
+  return opaque(0.0f) * __builtin_inff();
+}
+
+// The round-to-integer instruction in the mode of its immediate, without
+// suppressing inexact.
+double ownsFloorOne(double x) { return _mm_cvtsd_f64(_mm_round_sd(_mm_set_sd(x), _mm_set_sd(x), _MM_FROUND_FLOOR)); }
+float ownsFloorOneF(float x) { return _mm_cvtss_f32(_mm_round_ss(_mm_set_ss(x), _mm_set_ss(x), _MM_FROUND_FLOOR)); }
+double ownsCeilOne(double x) { return _mm_cvtsd_f64(_mm_round_sd(_mm_set_sd(x), _mm_set_sd(x), _MM_FROUND_CEIL)); }
+
+double ovksSqrtOne(double x) { return ownsSqrtOne(x); }
+float ovksSqrtOneF(float x) { return ownsSqrtOneF(x); }
+double ovksFloorOne(double x) { return ownsFloorOne(x); }
+float ovksFloorOneF(float x) { return ownsFloorOneF(x); }
+double ovksCeilOne(double x) { return ownsCeilOne(x); }
+double ovksFabsOne(double x) { return fromBits(bitsOf(x) & ~kSign); }
+
+// ---- two-argument arctangent ----
+
+double ownsAtan2One(double y, double x) {
+  const std::uint64_t by = bitsOf(y), bx = bitsOf(x);
+  if (((by | bx) & ~kSign) == 0) {
+    // Both zero: +-0 for x = +0; +-pi for x = -0, computed so that inexact is
+    // raised.
+    if (!(bx & kSign)) return y;
+    const double pi = fromBits(bitsOf(3.141592653589793) | (by & kSign));
+    return pi + opaque(fromBits(bitsOf(9.332636185032189e-302) | (by & kSign)));
+  }
+  // The x87 two-argument arctangent in extended precision, rounded to double
+  // once: within half an ulp plus a tiny fraction, and the IEEE results for
+  // infinities (+-pi/2, +-0 or +-pi, +-pi/4, +-3pi/4) and NaNs.
+  long double r;
+  __asm__("fpatan" : "=t"(r) : "0"(static_cast<long double>(x)), "u"(static_cast<long double>(y)) : "st(1)");
+  volatile double result = static_cast<double>(r);
+  return result;
+}
+
+double ovksAtan2One(double y, double x) { return ownsAtan2One(y, x); }
+
+}  // namespace ovk
