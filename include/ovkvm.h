@@ -50,6 +50,35 @@ OVK_API StatusCode ovksExp_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksExp_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksExp_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Natural logarithm: +-0 gives -inf with StatusPoleMet; a negative element
+ * (-inf included) gives the quiet NaN with StatusOutsideDomainMet; +inf and
+ * NaNs pass without a status. The last reporting element's status is
+ * returned. */
+OVK_API StatusCode ovksLn_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLn_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLn_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLn_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLn_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLn_64f_A26(const double* pSrc, double* pDst, int len);
+
+/* Base-10 logarithm: the special values and statuses of Ln. */
+OVK_API StatusCode ovksLog10_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLog10_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLog10_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLog10_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLog10_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLog10_64f_A26(const double* pSrc, double* pDst, int len);
+
+/* ln(1 + x), accurate for small x: x = -1 gives -inf with StatusPoleMet;
+ * x < -1 (-inf included) gives the quiet NaN with StatusOutsideDomainMet;
+ * +inf and NaNs pass without a status. */
+OVK_API StatusCode ovksLog1p_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLog1p_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLog1p_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLog1p_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLog1p_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLog1p_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Sine, cosine and sine-cosine: every finite argument, however large, is
  * reduced exactly. An infinite element gives NaN and the status
  * StatusOutsideDomainMet (the last such element's status is returned); a NaN

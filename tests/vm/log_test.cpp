@@ -1,0 +1,184 @@
+// Logarithm exports (Ln, Log10, Log1p): accuracy against MPFR by class over
+// the whole range, the poles and domain errors with their statuses, the
+// last-status rule, the argument checks and the caller's floating-point
+// state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/vm_unary.h"
+#include "ovkvm.h"
+
+namespace {
+
+using ovktest::fromBits;
+using ovktest::VmUnaryCase;
+
+const VmUnaryCase<float> kLog32[] = {
+    {"ovksLn_32f_A24", ovksLn_32f_A24, mpfr_log, AccuracyHigh},
+    {"ovksLn_32f_A21", ovksLn_32f_A21, mpfr_log, AccuracyLow},
+    {"ovksLn_32f_A11", ovksLn_32f_A11, mpfr_log, AccuracyFast},
+    {"ovksLog10_32f_A24", ovksLog10_32f_A24, mpfr_log10, AccuracyHigh},
+    {"ovksLog10_32f_A21", ovksLog10_32f_A21, mpfr_log10, AccuracyLow},
+    {"ovksLog10_32f_A11", ovksLog10_32f_A11, mpfr_log10, AccuracyFast},
+};
+const VmUnaryCase<double> kLog64[] = {
+    {"ovksLn_64f_A53", ovksLn_64f_A53, mpfr_log, AccuracyHigh},
+    {"ovksLn_64f_A50", ovksLn_64f_A50, mpfr_log, AccuracyLow},
+    {"ovksLn_64f_A26", ovksLn_64f_A26, mpfr_log, AccuracyFast},
+    {"ovksLog10_64f_A53", ovksLog10_64f_A53, mpfr_log10, AccuracyHigh},
+    {"ovksLog10_64f_A50", ovksLog10_64f_A50, mpfr_log10, AccuracyLow},
+    {"ovksLog10_64f_A26", ovksLog10_64f_A26, mpfr_log10, AccuracyFast},
+};
+const VmUnaryCase<float> kLog1p32[] = {
+    {"ovksLog1p_32f_A24", ovksLog1p_32f_A24, mpfr_log1p, AccuracyHigh},
+    {"ovksLog1p_32f_A21", ovksLog1p_32f_A21, mpfr_log1p, AccuracyLow},
+    {"ovksLog1p_32f_A11", ovksLog1p_32f_A11, mpfr_log1p, AccuracyFast},
+};
+const VmUnaryCase<double> kLog1p64[] = {
+    {"ovksLog1p_64f_A53", ovksLog1p_64f_A53, mpfr_log1p, AccuracyHigh},
+    {"ovksLog1p_64f_A50", ovksLog1p_64f_A50, mpfr_log1p, AccuracyLow},
+    {"ovksLog1p_64f_A26", ovksLog1p_64f_A26, mpfr_log1p, AccuracyFast},
+};
+
+template <class T>
+std::vector<T> logPoints(std::uint64_t seed) {
+  // Bit patterns (every binade, denormals, both signs), points near 1 where
+  // the result is small, and a dense stretch of [0.5, 4).
+  std::vector<T> x = ovktest::samplePoints<T>(30000, T(0.5), T(4), seed);
+  const auto nearOne = ovktest::uniform<T>(8000, T(0.99), T(1.01), seed + 2);
+  x.insert(x.end(), nearOne.begin(), nearOne.end());
+  for (int e = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
+       e < std::numeric_limits<T>::max_exponent; ++e) {
+    x.push_back(std::ldexp(T(1), e));
+    x.push_back(std::nextafter(std::ldexp(T(1), e), T(0)));
+  }
+  x.push_back(std::numeric_limits<T>::max());
+  return x;
+}
+
+template <class T>
+std::vector<T> log1pPoints(std::uint64_t seed) {
+  std::vector<T> x = ovktest::samplePoints<T>(30000, T(-1), T(2), seed);
+  const auto small = ovktest::uniform<T>(8000, T(-1e-3), T(1e-3), seed + 2);
+  const auto nearMinusOne = ovktest::uniform<T>(2000, T(-1), T(-0.999), seed + 3);
+  x.insert(x.end(), small.begin(), small.end());
+  x.insert(x.end(), nearMinusOne.begin(), nearMinusOne.end());
+  for (int e = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
+       e < std::numeric_limits<T>::max_exponent; ++e) {
+    x.push_back(std::ldexp(T(1), e));
+    x.push_back(-std::ldexp(T(1), e) * T(0.75));
+  }
+  return x;
+}
+
+TEST(VmLog, Accuracy32f) {
+  const auto x = logPoints<float>(21);
+  for (const auto& c : kLog32) ovktest::expectWithinClass(c, x);
+  const auto y = log1pPoints<float>(22);
+  for (const auto& c : kLog1p32) ovktest::expectWithinClass(c, y);
+}
+
+TEST(VmLog, Accuracy64f) {
+  const auto x = logPoints<double>(23);
+  for (const auto& c : kLog64) ovktest::expectWithinClass(c, x);
+  const auto y = log1pPoints<double>(24);
+  for (const auto& c : kLog1p64) ovktest::expectWithinClass(c, y);
+}
+
+template <class T, std::size_t N, std::size_t M>
+void checkSpecials(const VmUnaryCase<T> (&logs)[N], const VmUnaryCase<T> (&log1ps)[M]) {
+  using ovktest::expectOne;
+  constexpr T inf = std::numeric_limits<T>::infinity();
+  const T qnan = std::numeric_limits<T>::quiet_NaN();
+  const T negQNan = -qnan;
+  const T denorm = std::numeric_limits<T>::denorm_min();
+  for (const auto& c : logs) {
+    expectOne(c, T(1), T(0), StatusOk);
+    expectOne(c, T(0), -inf, StatusPoleMet);
+    expectOne(c, -T(0), -inf, StatusPoleMet);
+    expectOne(c, T(-1), qnan, StatusOutsideDomainMet);
+    expectOne(c, -denorm, qnan, StatusOutsideDomainMet);
+    expectOne(c, -inf, qnan, StatusOutsideDomainMet);
+    expectOne(c, inf, inf, StatusOk);
+    expectOne(c, qnan, qnan, StatusOk);
+    expectOne(c, negQNan, negQNan, StatusOk);
+  }
+  for (const auto& c : log1ps) {
+    expectOne(c, T(0), T(0), StatusOk);
+    expectOne(c, -T(0), -T(0), StatusOk);
+    expectOne(c, denorm, denorm, StatusOk);
+    expectOne(c, -denorm, -denorm, StatusOk);
+    expectOne(c, T(-1), -inf, StatusPoleMet);
+    expectOne(c, std::nextafter(T(-1), T(-2)), qnan, StatusOutsideDomainMet);
+    expectOne(c, T(-3), qnan, StatusOutsideDomainMet);
+    expectOne(c, -inf, qnan, StatusOutsideDomainMet);
+    expectOne(c, inf, inf, StatusOk);
+    expectOne(c, qnan, qnan, StatusOk);
+    expectOne(c, std::numeric_limits<T>::max(), std::log(std::numeric_limits<T>::max()), StatusOk);
+  }
+}
+
+TEST(VmLog, SpecialValues) {
+  checkSpecials(kLog32, kLog1p32);
+  checkSpecials(kLog64, kLog1p64);
+  // Exact powers of two at the high class: n*ln 2 rounded once.
+  for (int n : {-149, -126, -1, 1, 2, 64, 127}) {
+    const float x = std::ldexp(1.0f, n);
+    ovktest::expectOne(kLog32[0], x, ovktest::roundedUnary(mpfr_log, x), StatusOk);
+  }
+  for (int n : {-1074, -1022, -1, 1, 1023}) {
+    const double x = std::ldexp(1.0, n);
+    ovktest::expectOne(kLog64[0], x, ovktest::roundedUnary(mpfr_log, x), StatusOk);
+  }
+}
+
+// {0, -1} reports the domain error last, {-1, 0} the pole; NaN and +inf
+// afterwards do not clear the warning; several in one block come in order.
+template <class T>
+void checkLastStatus(const VmUnaryCase<T>& c, T pole, T domain) {
+  for (int n : {2, 7, 32, 45}) {
+    std::vector<T> x(n, T(2)), y(n);
+    x[0] = pole;
+    x[n - 1] = domain;
+    EXPECT_EQ(c.fn(x.data(), y.data(), n), StatusOutsideDomainMet) << c.name << " n " << n;
+    std::swap(x[0], x[n - 1]);
+    EXPECT_EQ(c.fn(x.data(), y.data(), n), StatusPoleMet) << c.name << " n " << n;
+    EXPECT_EQ(y[n - 1], -std::numeric_limits<T>::infinity());
+    EXPECT_TRUE(std::isnan(y[0]));
+    if (n > 2) {
+      x[n - 2] = std::numeric_limits<T>::quiet_NaN();
+      x[1] = std::numeric_limits<T>::infinity();
+      std::swap(x[n - 1], x[n - 2]);
+      EXPECT_EQ(c.fn(x.data(), y.data(), n), StatusPoleMet) << c.name << " n " << n;
+    }
+  }
+}
+
+TEST(VmLog, LastStatusWins) {
+  for (const auto& c : kLog32) checkLastStatus<float>(c, 0.0f, -1.0f);
+  for (const auto& c : kLog64) checkLastStatus<double>(c, 0.0, -1.0);
+  for (const auto& c : kLog1p32) checkLastStatus<float>(c, -1.0f, -2.0f);
+  for (const auto& c : kLog1p64) checkLastStatus<double>(c, -1.0, -2.0);
+}
+
+template <class T, std::size_t N>
+void checkFrame(const VmUnaryCase<T> (&cases)[N], T lo, T hi, std::uint64_t seed) {
+  const std::vector<T> x = ovktest::samplePoints<T>(300, lo, hi, seed);
+  for (const auto& c : cases) {
+    ovktest::expectArgumentChecks(c);
+    ovktest::expectLengthsAndInPlace(c, lo, hi);
+    ovktest::expectCallerStateKept(c, x);
+  }
+}
+
+TEST(VmLog, ArgumentsLengthsAndState) {
+  checkFrame(kLog32, 1e-3f, 1e3f, 31);
+  checkFrame(kLog64, 1e-3, 1e3, 32);
+  checkFrame(kLog1p32, -0.9f, 10.0f, 33);
+  checkFrame(kLog1p64, -0.9, 10.0, 34);
+}
+
+}  // namespace

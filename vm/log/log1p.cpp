@@ -1,0 +1,92 @@
+// ln(1 + x) kernels. u = 1 + x is rounded and its rounding error d is
+// recovered exactly (two-sum); ln(1 + x) = ln u + ln(1 + d/u), and the
+// second term enters the reduction of u as the correction r*d*2^-Ex of
+// R = r*m - 1. Single precision runs the double evaluation on each half
+// vector (HA and LA at the double lower class, EP at the double fast
+// class) and rounds once.
+#include "vm/frame/kernel.h"
+#include "vm/log/kernels.h"
+#include "vm/log/ln_core.h"
+
+namespace ovk::vm {
+namespace {
+
+template <int C, class D, class V = hn::Vec<D>>
+HWY_INLINE V dlog1p(D d, V x) {
+  const V one = hn::Set(d, 1.0);
+  const V u = hn::Add(one, x);
+  const V bb = hn::Sub(u, one);
+  const V err = hn::Add(hn::Sub(one, hn::Sub(u, bb)), hn::Sub(x, bb));
+  const DLnReduced<D> z = dlnReduce(d, u);
+  const V eps = hn::Mul(hn::Mul(z.r, err), z.invScale);
+  V y;
+  if constexpr (C == AccuracyHigh) {
+    V hi, lo;
+    // ln(1 + R + eps) = ln(1 + R) + eps*(1 - R) to well below an ulp.
+    dlnHA(d, z, hn::NegMulAdd(eps, z.R, eps), hi, lo);
+    y = hn::Add(hi, lo);
+  } else {
+    V E, G;
+    dlnLow<C>(d, z, hn::Add(z.R, eps), E, G);
+    y = hn::Add(E, G);
+  }
+  // -0 gives -0; every other result has the sign the formula gives.
+  return hn::Or(y, hn::And(x, hn::Set(d, -0.0)));
+}
+
+template <class T, int C>
+struct Log1pK : KernelTraits<T> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = sizeof(T) == 4 ? 2 : 4;
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    special = hn::Not(hn::And(hn::Gt(x, hn::Set(d, T(-1))), hn::Lt(x, hn::Inf(d))));
+    if constexpr (sizeof(T) == 8) {
+      return dlog1p<C>(d, x);
+    } else {
+      constexpr int kInner = C == AccuracyFast ? AccuracyFast : AccuracyLow;
+      const hn::Half<D> dh;
+      const hn::Rebind<double, decltype(dh)> dd;
+      const auto lo = hn::DemoteTo(dh, dlog1p<kInner>(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, x))));
+      const auto hi = hn::DemoteTo(dh, dlog1p<kInner>(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, x))));
+      return hn::Combine(d, hi, lo);
+    }
+  }
+
+  // x = -1: -inf with StatusPoleMet; x < -1 (and -inf): the quiet NaN with
+  // StatusOutsideDomainMet; +inf and NaNs: x*x without a status.
+  static StatusCode rare(const T* px, T* r) {
+    const T x = *px;
+    if (!(x == x) || x > T(0)) {
+      *r = x * x;
+      return StatusOk;
+    }
+    const T minusOne = T(-1);
+    const T shifted = x == minusOne ? T(0) : minusOne;
+    return lnRare(&shifted, r);
+  }
+};
+
+}  // namespace
+
+StatusCode own_ovks_sLog1p_D1HAynn(const float* s, float* d, int n) {
+  return unaryKernel<Log1pK<float, AccuracyHigh>>(s, d, n);
+}
+StatusCode own_ovks_sLog1p_D1LAynn(const float* s, float* d, int n) {
+  return unaryKernel<Log1pK<float, AccuracyLow>>(s, d, n);
+}
+StatusCode own_ovks_sLog1p_D1EPnnn(const float* s, float* d, int n) {
+  return unaryKernel<Log1pK<float, AccuracyFast>>(s, d, n);
+}
+StatusCode own_ovks_dLog1p_D1HAynn(const double* s, double* d, int n) {
+  return unaryKernel<Log1pK<double, AccuracyHigh>>(s, d, n);
+}
+StatusCode own_ovks_dLog1p_D1LAynn(const double* s, double* d, int n) {
+  return unaryKernel<Log1pK<double, AccuracyLow>>(s, d, n);
+}
+StatusCode own_ovks_dLog1p_D1EPnnn(const double* s, double* d, int n) {
+  return unaryKernel<Log1pK<double, AccuracyFast>>(s, d, n);
+}
+
+}  // namespace ovk::vm
