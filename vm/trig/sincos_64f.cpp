@@ -24,7 +24,7 @@ HWY_INLINE hn::Vec<D> signOf(D d, hn::Vec<D> x) {
 
 struct Level64HA {
   using T = double;
-  static constexpr int kUnroll = 4;
+  static constexpr int kUnroll = 2;
 
   template <Fn kFn, class D, class V = hn::Vec<D>>
   static HWY_INLINE V main(D d, V x, hn::Mask<D>& huge) {
@@ -131,13 +131,11 @@ struct Level64LA {
     const V a = hn::Abs(x);
     const V invPi = bitsConst(d, 0x3FD45F306DC9C883ull);
     const V two52 = bitsConst(d, 0x4330000000000000ull);
-    // t = 2^52 + floor(a * invPi): the product rounded toward zero onto the
-    // integers, from the rounded product and its exact error.
-    const V p = hn::Mul(a, invPi);
-    const V err = hn::MulSub(a, invPi, p);
-    const V fl = hn::Floor(p);
-    const V m = hn::IfThenElse(hn::And(hn::Eq(fl, p), hn::Lt(err, hn::Zero(d))), hn::Sub(fl, hn::Set(d, 1.0)), fl);
-    const V t = hn::Add(m, two52);
+    // t = 2^52 + floor(a * invPi), the sum rounded toward zero: the rounded
+    // sum less one where it rounded up (the exact remainder is negative).
+    const V tn = hn::MulAdd(a, invPi, two52);
+    const V below = hn::MulSub(a, invPi, hn::Sub(tn, two52));
+    const V t = hn::IfThenElse(hn::Lt(below, hn::Zero(d)), hn::Sub(tn, hn::Set(d, 1.0)), tn);
     const V w = hn::Sub(t, bitsConst(d, 0x432FFFFFFFFFFFFFull));  // m + 0.5
     V r = hn::MulSub(w, bitsConst(d, 0x400921FB54442D18ull), a);
     r = hn::MulAdd(w, bitsConst(d, 0x3CA1A62633145C06ull), r);
