@@ -35,12 +35,14 @@ HWY_INLINE hn::Vec<D> bitsConst(D d, std::uint64_t bits) {
   return hn::BitCast(d, hn::Set(du, static_cast<hn::TFromD<decltype(du)>>(bits)));
 }
 
-// Huge lanes take the huge-argument result; infinite and NaN lanes become
-// special for the routine.
+// Huge lanes take the huge-argument result; infinite and NaN lanes (always
+// huge too) become special for the routine.
 template <Fn kFn, class D, class V = hn::Vec<D>>
 HWY_INLINE V finish(D d, V x, V y, hn::Mask<D> huge, hn::Mask<D>& special) {
-  if (HWY_UNLIKELY(!hn::AllFalse(d, huge))) y = hugeBlend<kFn>(d, x, y, huge);
-  special = hn::Or(special, hn::Not(hn::IsFinite(x)));
+  if (HWY_UNLIKELY(!hn::AllFalse(d, huge))) {
+    y = hugeBlend<kFn>(d, x, y, huge);
+    special = hn::Or(special, hn::Not(hn::IsFinite(x)));
+  }
   return y;
 }
 
