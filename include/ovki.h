@@ -457,6 +457,33 @@ OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4IR(float* pSrcDst, int srcDstS
 OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 
+/* Resize, four calls: ovkiResizeGetSize_* gives the spec block and init-buffer
+ * sizes (63 bytes of alignment slack included); ovkiResizeLinearInit_8u builds
+ * the linear record (Q14 weights) at pSpec rounded up to 64;
+ * ovkiResizeGetBufferSize_* gives the work buffer of a destination tile and
+ * ovkiResizeGetSrcOffset_* the source pixel of the tile's origin; then
+ * ovkiResizeLinear_8u_* fills the tile (dstOffset, dstSize) from pSrc at that
+ * source pixel. Borders: BorderReplicate or BorderMirror (BorderMirrorRepeat
+ * runs as replicate) with in-memory flags, or BorderInMemAll. A tile larger
+ * than the destination is clipped and gives StatusRegionReduced (48). */
+OVK_API StatusCode ovkiResizeGetSize_8u(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeGetSize_16u(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeGetSize_16s(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeGetSize_32f(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeGetSize_64f(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeLinearInit_8u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeGetBufferSize_8u(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize);
+OVK_API StatusCode ovkiResizeGetBufferSize_16u(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize);
+OVK_API StatusCode ovkiResizeGetBufferSize_16s(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize);
+OVK_API StatusCode ovkiResizeGetBufferSize_32f(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize);
+OVK_API StatusCode ovkiResizeGetSrcOffset_8u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeGetSrcOffset_16u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeGetSrcOffset_16s(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeGetSrcOffset_32f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

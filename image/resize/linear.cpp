@@ -1,0 +1,175 @@
+// Linear resize drivers and row processors of 8-bit data.
+#include "image/resize/linear.h"
+
+#include <algorithm>
+
+namespace ovk::image::resize {
+namespace {
+
+constexpr int kInMemTop = 0x10, kInMemBottom = 0x20, kInMemLeft = 0x40, kInMemRight = 0x80;
+
+// Source index of tap t on an axis of n pixels; sides flagged as readable
+// memory keep the tap as it is.
+inline std::int64_t mapTap(std::int64_t t, std::int64_t n, bool mirror, bool memLow,
+                           bool memHigh) {
+  if (t < 0 && !memLow) return mirror ? std::min<std::int64_t>(-t, n - 1) : 0;
+  if (t >= n && !memHigh) return mirror ? std::max<std::int64_t>(2 * n - 2 - t, 0) : n - 1;
+  return t;
+}
+
+std::int64_t r32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
+
+struct Q14 {
+  using Row = std::int16_t;
+  const std::int16_t* wx;  // pairs per destination column
+  const std::int16_t* wy;
+  // One destination pixel from its two source pixels.
+  template <int C>
+  static void pixel(const std::uint8_t* a, const std::uint8_t* b, const std::int16_t* w,
+                    std::int64_t i, Row* out) {
+    const std::int32_t wl = w[2 * i], wr = w[2 * i + 1];
+    for (int c = 0; c < C; ++c) out[C * i + c] = static_cast<Row>((a[c] * wl + b[c] * wr + 128) >> 8);
+  }
+  static void vertical(const Row* r0, const Row* r1, std::int32_t w, std::uint8_t* d,
+                       std::int64_t n) {
+    const std::int32_t w0 = 16384 - w;
+    for (std::int64_t i = 0; i < n; ++i) {
+      const std::int32_t v = (r0[i] * w0 + r1[i] * w + (1 << 19)) >> 20;
+      d[i] = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+  }
+};
+
+struct F32 {
+  using Row = float;
+  template <int C>
+  static void pixel(const std::uint8_t* a, const std::uint8_t* b, const float* w, std::int64_t i,
+                    Row* out) {
+    for (int c = 0; c < C; ++c) {
+      const float s0 = a[c], s1 = b[c];
+      out[C * i + c] = std::fma(w[i], s1 - s0, s0);
+    }
+  }
+  static void vertical(const Row* r0, const Row* r1, float w, std::uint8_t* d, std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) {
+      const float v = std::nearbyint(std::fma(w, r1[i] - r0[i], r0[i]));
+      d[i] = static_cast<std::uint8_t>(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v));
+    }
+  }
+};
+
+template <class P, int C>
+void driver(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
+            std::int64_t dstStep, std::int64_t dstX, std::int64_t dstY, std::int64_t width,
+            std::int64_t height, int border, const ResizeSpec* s, std::uint8_t* buffer) {
+  using Row = typename P::Row;
+  const ResizeAxis& ax = s->axisX;
+  const ResizeAxis& ay = s->axisY;
+  const std::int64_t w = std::min<std::int64_t>(width, ax.dstLen - dstX);
+  const std::int64_t h = std::min<std::int64_t>(height, ay.dstLen - dstY);
+  const std::int64_t originX = srcOffsetOf(ax, dstX), originY = srcOffsetOf(ay, dstY);
+  const bool mirror = (border & 0xF) == BorderMirror;
+  const bool all = border == BorderInMemAll;
+  const bool memT = all || (border & kInMemTop), memB = all || (border & kInMemBottom);
+  const bool memL = all || (border & kInMemLeft), memR = all || (border & kInMemRight);
+  const std::int64_t sw = ax.srcLen, sh = ay.srcLen;
+
+  // Work buffer: the left-tap offset of every column, then the two row
+  // buffers (within the size the buffer query gives). Columns whose taps
+  // leave the source (a run at each end) map both taps on the fly.
+  std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
+      (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
+  auto* off0 = reinterpret_cast<std::int32_t*>(b);
+  auto* rowBuf = reinterpret_cast<Row*>(b + r32(4 * w) + r32(4 * h));
+  Row* bufs[2] = {rowBuf, rowBuf + C * w};
+  auto plain = [&](std::int64_t t) {
+    return mapTap(t, sw, mirror, memL, memR) == t && mapTap(t + 1, sw, mirror, memL, memR) == t + 1;
+  };
+  std::int64_t lo = 0, hi = w;
+  while (lo < w && !plain(ax.index[dstX + lo])) ++lo;
+  while (hi > lo && !plain(ax.index[dstX + hi - 1])) --hi;
+  for (std::int64_t i = 0; i < w; ++i)
+    off0[i] = static_cast<std::int32_t>((ax.index[dstX + i] - originX) * C);
+  const auto* wx = [&] {
+    if constexpr (sizeof(Row) == 2)
+      return ax.coeffsQ14 + 2 * dstX;
+    else
+      return ax.coeffs32f + dstX;
+  }();
+  std::int64_t id[2] = {INT64_MIN, INT64_MIN};
+  auto fill = [&](std::int64_t r, int slot) {
+    const std::uint8_t* row = pSrc + (r - originY) * srcStep;
+    Row* out = bufs[slot];
+    auto edge = [&](std::int64_t i) {
+      const std::int64_t t = ax.index[dstX + i];
+      const std::int64_t m0 = mapTap(t, sw, mirror, memL, memR), m1 = mapTap(t + 1, sw, mirror, memL, memR);
+      P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wx, i, out);
+    };
+    for (std::int64_t i = 0; i < lo; ++i) edge(i);
+    for (std::int64_t i = lo; i < hi; ++i) P::template pixel<C>(row + off0[i], row + off0[i] + C, wx, i, out);
+    for (std::int64_t i = hi; i < w; ++i) edge(i);
+    id[slot] = r;
+  };
+  for (std::int64_t j = 0; j < h; ++j) {
+    const std::int64_t t = ay.index[dstY + j];
+    const std::int64_t r0 = mapTap(t, sh, mirror, memT, memB);
+    const std::int64_t r1 = mapTap(t + 1, sh, mirror, memT, memB);
+    int s0 = id[0] == r0 ? 0 : (id[1] == r0 ? 1 : -1);
+    int s1 = id[0] == r1 ? 0 : (id[1] == r1 ? 1 : -1);
+    if (s0 < 0) {
+      s0 = s1 == 0 ? 1 : 0;
+      fill(r0, s0);
+      if (r1 == r0) s1 = s0;
+    }
+    if (s1 < 0) {
+      s1 = 1 - s0;
+      fill(r1, s1);
+    }
+    std::uint8_t* d = pDst + j * dstStep;
+    if constexpr (sizeof(Row) == 2)
+      P::vertical(bufs[s0], bufs[s1], ay.coeffsQ14[dstY + j], d, C * w);
+    else
+      P::vertical(bufs[s0], bufs[s1], ay.coeffs32f[dstY + j], d, C * w);
+  }
+}
+
+using DriverFn = void (*)(const std::uint8_t*, std::int64_t, std::uint8_t*, std::int64_t,
+                          std::int64_t, std::int64_t, std::int64_t, std::int64_t, int,
+                          const ResizeSpec*, std::uint8_t*);
+
+// [fast?][channels 1, 3, 4]
+constexpr DriverFn kDrivers[2][3] = {{driver<F32, 1>, driver<F32, 3>, driver<F32, 4>},
+                                     {driver<Q14, 1>, driver<Q14, 3>, driver<Q14, 4>}};
+
+}  // namespace
+
+StatusCode resizeLinear8u(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
+                          std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize,
+                          int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer,
+                          int channels) {
+  if (border < 0 || border >= 256) return StatusBadBorderType;
+  if ((border & 0xF) == BorderMirrorRepeat) border = (border & 0xF0) + BorderReplicate;
+  if (border != BorderInMemAll && (border & 0x0D) != 1) return StatusBadBorderType;
+  if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr)
+    return StatusNullPointer;
+  if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (s->specId != kSpecId) return StatusSpecMismatch;
+  if (s->coeffType != kCoeffQ14 && s->coeffType != kCoeff32f) return StatusSpecMismatch;
+  if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
+  if (dstOffset.x < 0 || dstOffset.y < 0 ||
+      static_cast<std::uint32_t>(dstOffset.x) >= s->axisX.dstLen ||
+      static_cast<std::uint32_t>(dstOffset.y) >= s->axisY.dstLen)
+    return StatusOutOfRange;
+  if (s->antialiasing != 0) return StatusUnsupportedMode;
+  if (s->interpolation != InterpLinear) return StatusSpecMismatch;
+  const int slot = channels == 1 ? 0 : (channels == 3 ? 1 : 2);
+  kDrivers[s->mode == 1 ? 1 : 0][slot](pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y,
+                                       dstSize.width, dstSize.height, border, s, pBuffer);
+  return (dstSize.width > static_cast<std::int64_t>(s->axisX.dstLen) ||
+          dstSize.height > static_cast<std::int64_t>(s->axisY.dstLen))
+             ? StatusRegionReduced
+             : StatusOk;
+}
+
+}  // namespace ovk::image::resize

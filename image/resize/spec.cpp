@@ -1,0 +1,270 @@
+// Resize record: size query, the fast linear Init and the tile queries.
+#include "image/resize/spec.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace ovk::image::resize {
+namespace {
+
+std::int64_t r32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
+std::int64_t r128(std::int64_t n) { return (n + 127) & ~std::int64_t{127}; }
+
+std::uint32_t gcd(std::uint32_t a, std::uint32_t b) {
+  while (b != 0) {
+    const std::uint32_t t = a % b;
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+void setAxis(ResizeAxis& axis, std::uint32_t src, std::uint32_t dst) {
+  const std::uint32_t g = gcd(src, dst);
+  axis.srcLen = src;
+  axis.dstLen = dst;
+  axis.srcReduced = src / g;
+  axis.dstReduced = dst / g;
+}
+
+// Super-sampling taps per destination position of one axis.
+std::int64_t superTaps(std::int64_t src, std::int64_t dst) {
+  const std::int64_t g = gcd(static_cast<std::uint32_t>(src), static_cast<std::uint32_t>(dst));
+  const std::int64_t s = src / g, d = dst / g, q = s / d, r = s % d;
+  return d * (q + (r == 0 ? 0 : (r == 1 ? 1 : 2)) + 1);
+}
+
+StatusCode computeSize(std::int64_t sw, std::int64_t sh, std::int64_t dw, std::int64_t dh,
+                       int dataType, int interp, int antialiasing, std::int64_t* spec,
+                       std::int64_t* init) {
+  const std::int64_t aW = r32(dw), aH = r32(dh);
+  const double rx = static_cast<double>(sw) / static_cast<double>(dw);
+  const double ry = static_cast<double>(sh) / static_cast<double>(dh);
+  const bool is64f = dataType == 19;
+  if (antialiasing != 0) {
+    if (!is64f && (interp == InterpNearest || interp == InterpSuper)) {
+      StatusCode st = computeSize(sw, sh, dw, dh, dataType, interp, 0, spec, init);
+      return st == StatusOk ? StatusAntialiasingIgnored : st;
+    }
+    if (interp != InterpLinear && interp != InterpCubicParam && interp != InterpLanczos)
+      return StatusUnsupportedMode;
+    const std::int64_t minSrc = interp == InterpLinear ? 2 : 4;
+    if (sw < minSrc || sh < minSrc) return StatusBadSize;
+    const int k = interp == InterpLinear ? 2 : (interp == InterpCubicParam ? 4 : 6);
+    const std::int64_t tx = rx > 1 ? 2 * static_cast<std::int64_t>(std::ceil(k * rx)) : k;
+    const std::int64_t ty = ry > 1 ? 2 * static_cast<std::int64_t>(std::ceil(k * ry)) : k;
+    const std::int64_t b = is64f ? 8 : 4;
+    const std::int64_t extra = (interp == InterpLinear && rx <= 1) ? r32(b * dw) : 0;
+    *spec = r32(b * dw * tx) + r32(b * dh * ty) + 4 * (aW + aH) + extra + 400;
+    *init = 8 * (aW + aH) + 64;
+    return StatusOk;
+  }
+  if (is64f) {
+    if (interp != InterpLinear) return StatusUnsupportedMode;
+    if (sw < 2 || sh < 2) return StatusBadSize;
+    *spec = 12 * (aW + aH) + 384;
+    *init = 64;
+    return StatusOk;
+  }
+  switch (interp) {
+    case InterpNearest:
+      *spec = 4 * (aW + aH) + 400;
+      *init = 64;
+      return StatusOk;
+    case InterpLinear:
+      if (sw < 2 || sh < 2) return StatusBadSize;
+      *spec = 8 * (aW + aH) + 400;
+      *init = 64;
+      return StatusOk;
+    case InterpCubicParam:
+    case InterpLanczos: {
+      if (sw < 4 || sh < 4) return StatusBadSize;
+      const std::int64_t per = interp == InterpCubicParam ? 16 : 24;
+      const std::int64_t add = interp == InterpCubicParam ? 508 : 764;
+      auto c = [&](std::int64_t n) { return (per * n + add) & ~std::int64_t{127}; };
+      *spec = c(dw) + c(dh) + 4 * (aW + aH) + 400;
+      *init = 4 * (aW + aH) + 64;
+      return StatusOk;
+    }
+    case InterpSuper: {
+      if (sw < dw || sh < dh) return StatusBadSize;
+      const std::int64_t nx = superTaps(sw, dw), ny = superTaps(sh, dh);
+      *spec = r128(4 * nx) + r128(4 * ny) + 4 * (nx + ny) + 400;
+      *init = 64;
+      return StatusOk;
+    }
+    default:
+      return StatusUnsupportedMode;
+  }
+}
+
+bool knownKind(int interp) {
+  return interp == InterpNone || interp == InterpNearest || interp == InterpLinear ||
+         interp == InterpCubicParam || interp == InterpSuper || interp == InterpLanczos;
+}
+
+}  // namespace
+
+StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialiasing,
+                   std::int32_t* pSpecSize, std::int32_t* pInitBufSize, int dataType) {
+  if (pSpecSize == nullptr || pInitBufSize == nullptr) return StatusNullPointer;
+  if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
+    return StatusNothingToDo;
+  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0) return StatusBadSize;
+  if (interpolation > 16 || !knownKind(interpolation)) return StatusBadInterpolation;
+  std::int64_t spec = 0, init = 0;
+  const StatusCode st = computeSize(src.width, src.height, dst.width, dst.height, dataType,
+                                    interpolation, antialiasing, &spec, &init);
+  if (st < 0) return st;
+  if (spec >= INT32_MAX || init >= INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSpecSize = static_cast<std::int32_t>(spec);
+  *pInitBufSize = static_cast<std::int32_t>(init);
+  return st;
+}
+
+namespace {
+
+// Index and Q14 weight tables of one axis: destination position i samples
+// the source at x = (i + 0.5) r - 0.5; the index is floor(x) and the weight
+// of the second tap (x - floor(x)) * 16384 truncated, with 1e-7 added so that
+// a fraction a rounding error below k/16384 keeps k. Horizontal weights are
+// stored as pairs summing to 16384.
+void buildFilterQ14(ResizeAxis& axis, std::int16_t* weights, bool horizontal) {
+  const double r = static_cast<double>(axis.srcReduced) / static_cast<double>(axis.dstReduced);
+  std::uint32_t head = 0, tail = 0;
+  for (std::uint32_t i = 0; i < axis.dstLen; ++i) {
+    const double x = (static_cast<double>(i) + 0.5) * r - 0.5;
+    const double f = std::floor(x);
+    axis.index[i] = static_cast<std::int32_t>(f);
+    const std::int32_t w = static_cast<std::int32_t>((x - f) * 16384.0 + 1e-7);
+    if (horizontal) {
+      weights[2 * i] = static_cast<std::int16_t>(16384 - w);
+      weights[2 * i + 1] = static_cast<std::int16_t>(w);
+    } else {
+      weights[i] = static_cast<std::int16_t>(w);
+    }
+    head += x < 0;
+    tail += x >= static_cast<double>(axis.srcLen) - 1;
+  }
+  axis.headCount = head;
+  axis.tailCount = tail;
+}
+
+}  // namespace
+
+StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
+  if (pSpec == nullptr) return StatusNullPointer;
+  if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
+    return StatusNothingToDo;
+  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0 || src.width == 1 ||
+      src.height == 1)
+    return StatusBadSize;
+  ResizeSpec* s = alignedSpec(pSpec);
+  std::memset(static_cast<void*>(s), 0, sizeof(ResizeSpec));
+  s->specId = kSpecId;
+  s->coeffType = kCoeffQ14;
+  s->interpolation = InterpLinear;
+  s->supportX = s->supportY = 1;
+  s->mode = 1;
+  s->dataType = 1;
+  s->srcSize = ImageSizeL{src.width, src.height};
+  s->dstSize = ImageSizeL{dst.width, dst.height};
+  for (auto& b : s->borderWidths) b = 1;
+  setAxis(s->axisY, static_cast<std::uint32_t>(src.height), static_cast<std::uint32_t>(dst.height));
+  setAxis(s->axisX, static_cast<std::uint32_t>(src.width), static_cast<std::uint32_t>(dst.width));
+  auto* tables = reinterpret_cast<std::uint8_t*>(s) + sizeof(ResizeSpec);
+  s->axisY.index = reinterpret_cast<std::int32_t*>(tables);
+  s->axisX.index = s->axisY.index + dst.height;
+  s->axisY.coeffsQ14 = reinterpret_cast<std::int16_t*>(s->axisX.index + dst.width);
+  s->axisX.coeffsQ14 = s->axisY.coeffsQ14 + dst.height;
+  buildFilterQ14(s->axisY, s->axisY.coeffsQ14, false);
+  buildFilterQ14(s->axisX, s->axisX.coeffsQ14, true);
+  return StatusOk;
+}
+
+StatusCode getBufferSize(const ResizeSpec* pSpec, ImageSize dstSize, std::uint32_t numChannels,
+                         std::int32_t* pBufSize) {
+  if (pSpec == nullptr || pBufSize == nullptr) return StatusNullPointer;
+  if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (s->specId != kSpecId || (s->coeffType != kCoeff32f && s->coeffType != kCoeffQ14))
+    return StatusSpecMismatch;
+  if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
+  if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
+  const std::int64_t w = std::min<std::int64_t>(dstSize.width, s->axisX.dstLen);
+  const std::int64_t h = std::min<std::int64_t>(dstSize.height, s->axisY.dstLen);
+  const std::int64_t c = numChannels, sx = s->supportX, sy = s->supportY;
+  const std::int64_t base = r32(4 * w) + r32(4 * h);
+  std::int64_t size;
+  switch (s->interpolation) {
+    case InterpNone:
+      return StatusUnsupportedMode;
+    case InterpLinear:
+    case InterpCubicParam:
+    case InterpLanczos:
+      size = base + 2 * sy * r32(4 * c * w) + 64;
+      if (s->antialiasing != 0)
+        size += r32(4 * c * w) + r32(8 * (2 * sy + 1)) + r32(16 * sx * s->axisX.headCount) +
+                r32(16 * sx * s->axisX.tailCount) + r32(16 * sy * s->axisY.headCount) +
+                r32(16 * sy * s->axisY.tailCount);
+      break;
+    case InterpSuper: {
+      const float q = static_cast<float>(s->axisX.srcReduced) * static_cast<float>(w) /
+                      static_cast<float>(s->axisX.dstReduced);
+      const std::int64_t k =
+          std::min<std::int64_t>(static_cast<std::int64_t>(q + 3.0f), s->axisX.srcLen);
+      size = base +
+             std::min<std::int64_t>(dstSize.height, s->axisY.dstReduced) * (4 * c * r32(k + 1) + 8) +
+             128;
+      break;
+    }
+    default:
+      size = base + 64;
+  }
+  if (size >= INT32_MAX) return StatusSizeBeyondIntRange;
+  *pBufSize = static_cast<std::int32_t>(size);
+  return (dstSize.width > static_cast<std::int64_t>(s->axisX.dstLen) ||
+          dstSize.height > static_cast<std::int64_t>(s->axisY.dstLen))
+             ? StatusRegionReduced
+             : StatusOk;
+}
+
+std::int64_t srcOffsetOf(const ResizeAxis& axis, std::int64_t v) {
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * axis.srcReduced /
+                                              static_cast<double>(axis.dstReduced)));
+}
+
+StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
+  if (pSpec == nullptr || pSrcOffset == nullptr) return StatusNullPointer;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (s->specId != kSpecId || (s->coeffType != kCoeff32f && s->coeffType != kCoeffQ14))
+    return StatusSpecMismatch;
+  if (dstOffset.x < 0 || dstOffset.y < 0) return StatusOutOfRange;
+  if (static_cast<std::uint32_t>(dstOffset.x) >= s->axisX.dstLen ||
+      static_cast<std::uint32_t>(dstOffset.y) >= s->axisY.dstLen)
+    return StatusOutOfRange;
+  std::int64_t x, y;
+  if (s->interpolation != InterpSuper) {
+    x = srcOffsetOf(s->axisX, dstOffset.x);
+    y = srcOffsetOf(s->axisY, dstOffset.y);
+  } else if (s->shiftX == 0 && s->shiftY == 0) {
+    auto super = [](const ResizeAxis& a, std::int64_t v) {
+      return (v / a.dstReduced) * a.srcReduced + a.index[(v % a.dstReduced) * a.taps];
+    };
+    x = super(s->axisX, dstOffset.x);
+    y = super(s->axisY, dstOffset.y);
+  } else {
+    auto shifted = [](const ResizeAxis& a, std::int64_t v, double shift) -> std::int64_t {
+      if (v == 0) return 0;
+      const double p = (static_cast<double>(v) - shift) * a.srcReduced / a.dstReduced;
+      return static_cast<std::int64_t>(std::floor(std::max(0.0, p) + 1e-10));
+    };
+    x = shifted(s->axisX, dstOffset.x, s->shiftX);
+    y = shifted(s->axisY, dstOffset.y, s->shiftY);
+  }
+  pSrcOffset->x = static_cast<std::int32_t>(x);
+  pSrcOffset->y = static_cast<std::int32_t>(y);
+  return StatusOk;
+}
+
+}  // namespace ovk::image::resize

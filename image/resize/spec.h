@@ -1,0 +1,79 @@
+// The resize specification record: built in caller memory at the caller's
+// pointer rounded up to 64, a 272-byte header followed by the index and
+// weight tables of both axes. Readers round the same pointer again.
+#ifndef OVK_IMAGE_RESIZE_SPEC_H
+#define OVK_IMAGE_RESIZE_SPEC_H
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "ovktypes.h"
+
+struct ResizeAxis {
+  std::uint32_t srcLen, dstLen;          // extents along the axis
+  std::uint32_t srcReduced, dstReduced;  // both divided by their gcd
+  std::int32_t* index;                   // source index per destination position
+  float* coeffs32f;
+  double* coeffs64f;
+  std::int16_t* coeffsQ14;  // Q14 weights (units of 1/16384)
+  float* coeffsSecond32f;
+  std::uint32_t headCount;  // positions at the start with a tap before index 0
+  std::uint32_t tailCount;  // positions at the end with a tap beyond srcLen - 1
+  std::uint32_t taps;
+};
+
+struct ResizeSpec {
+  std::uint32_t specId;
+  std::int32_t coeffType;
+  std::int32_t interpolation;
+  std::int32_t supportX, supportY;
+  std::int32_t antialiasing;
+  std::uint32_t borderWidths[4];  // left, top, right, bottom
+  ResizeAxis axisY, axisX;
+  std::int32_t mode;  // 1 fast (Q14), 2 accurate
+  ImageSizeL srcSize, dstSize;
+  std::int32_t dataType;
+  float cubicB, cubicC;
+  void* initBuffer;
+  std::int32_t lanczosLobes;
+  std::int32_t superShiftFlag;
+  double shiftX, shiftY;
+};
+
+static_assert(sizeof(ResizeAxis) == 72, "axis layout");
+static_assert(offsetof(ResizeSpec, axisY) == 40 && offsetof(ResizeSpec, axisX) == 112, "axes");
+static_assert(offsetof(ResizeSpec, mode) == 184 && offsetof(ResizeSpec, srcSize) == 192, "mode");
+static_assert(offsetof(ResizeSpec, initBuffer) == 240 && offsetof(ResizeSpec, shiftX) == 256, "tail");
+static_assert(sizeof(ResizeSpec) == 272, "the tables begin 272 bytes after the aligned start");
+
+namespace ovk::image::resize {
+
+constexpr std::uint32_t kSpecId = 0x4B617389u;
+constexpr std::int32_t kCoeff32f = 13, kCoeff64f = 19, kCoeffQ14 = 7;
+
+template <class P>
+inline auto alignedSpec(P* p) {
+  using R = std::conditional_t<std::is_const_v<P>, const ResizeSpec*, ResizeSpec*>;
+  const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t{63};
+  return reinterpret_cast<R>(a);
+}
+
+// Sizes of the spec block and init buffer (32-bit interface; dataType 1 or 19).
+StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialiasing,
+                   std::int32_t* pSpecSize, std::int32_t* pInitBufSize, int dataType);
+
+// The fast (Q14) linear record of 8-bit data.
+StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
+
+StatusCode getBufferSize(const ResizeSpec* pSpec, ImageSize dstSize, std::uint32_t numChannels,
+                         std::int32_t* pBufSize);
+StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+
+// Source offset of destination position v on an axis (linear, nearest, cubic
+// and Lanczos records): floor(v * srcReduced / dstReduced).
+std::int64_t srcOffsetOf(const ResizeAxis& axis, std::int64_t v);
+
+}  // namespace ovk::image::resize
+
+#endif  // OVK_IMAGE_RESIZE_SPEC_H

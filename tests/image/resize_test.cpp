@@ -1,0 +1,194 @@
+// Linear resize of 8-bit images: the four-call protocol, tiles that join
+// into the whole-image result, OpenCV's INTER_LINEAR as reference (its
+// pixel-centre mapping and replicated border are ours; it rounds with 11-bit
+// weights, ours are Q14, so values may differ by one), the size and tile
+// queries, and errors that write nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+#include "common/guarded.h"
+#include "common/random.h"
+#include "ovki.h"
+
+namespace {
+
+using ResizeFn = StatusCode (*)(const uint8_t*, int, uint8_t*, int, ImagePoint, ImageSize, BorderType,
+                                const uint8_t*, const ResizeSpec*, uint8_t*);
+const ResizeFn kResize[5] = {nullptr, ovkiResizeLinear_8u_C1R, nullptr, ovkiResizeLinear_8u_C3R,
+                             ovkiResizeLinear_8u_C4R};
+
+struct Spec {
+  Spec(ImageSize s, ImageSize d) {
+    int specSize = 0, initSize = 0;
+    EXPECT_EQ(ovkiResizeGetSize_8u(s, d, InterpLinear, 0, &specSize, &initSize), StatusOk);
+    mem.resize(specSize + 1);
+    spec = reinterpret_cast<ResizeSpec*>(mem.data() + 1);  // misaligned on purpose
+    EXPECT_EQ(ovkiResizeLinearInit_8u(s, d, spec), StatusOk);
+  }
+  std::vector<uint8_t> mem;
+  ResizeSpec* spec;
+};
+
+// Resizes src (w x h, c channels) into dst by tiles of tw x th.
+std::vector<uint8_t> resizeTiled(const std::vector<uint8_t>& src, ImageSize s, ImageSize d, int c, int tw, int th,
+                                 BorderType border, StatusCode* last = nullptr) {
+  Spec sp(s, d);
+  std::vector<uint8_t> dst(static_cast<size_t>(d.width) * d.height * c, 0xCD);
+  for (int y = 0; y < d.height; y += th)
+    for (int x = 0; x < d.width; x += tw) {
+      ImageSize tile{std::min(tw, d.width - x), std::min(th, d.height - y)};
+      int bufSize = 0;
+      EXPECT_EQ(ovkiResizeGetBufferSize_8u(sp.spec, tile, c, &bufSize), StatusOk);
+      ovktest::GuardedBytes buf(bufSize);
+      ImagePoint so{};
+      EXPECT_EQ(ovkiResizeGetSrcOffset_8u(sp.spec, ImagePoint{x, y}, &so), StatusOk);
+      const StatusCode st =
+          kResize[c](src.data() + (static_cast<size_t>(so.y) * s.width + so.x) * c, s.width * c,
+                     dst.data() + (static_cast<size_t>(y) * d.width + x) * c, d.width * c, ImagePoint{x, y}, tile,
+                     border, nullptr, sp.spec, buf.data());
+      EXPECT_EQ(st, StatusOk);
+      if (last) *last = st;
+    }
+  return dst;
+}
+
+TEST(ResizeLinear8u, MatchesOpenCvAndTilesJoin) {
+  struct Case {
+    ImageSize s, d;
+  };
+  const Case cases[] = {{{64, 48}, {32, 24}}, {{64, 48}, {43, 31}}, {{17, 9}, {40, 23}},
+                        {{2, 2}, {7, 5}},     {{100, 3}, {33, 8}},  {{31, 40}, {31, 40}}};
+  for (int c : {1, 3, 4}) {
+    for (const Case& k : cases) {
+      std::vector<uint8_t> src =
+          ovktest::uniform<uint8_t>(static_cast<size_t>(k.s.width) * k.s.height * c, 0, 255, 7 + c);
+      std::vector<uint8_t> whole = resizeTiled(src, k.s, k.d, c, k.d.width, k.d.height, BorderReplicate);
+      std::vector<uint8_t> tiled = resizeTiled(src, k.s, k.d, c, 7, 5, BorderReplicate);
+      EXPECT_EQ(whole, tiled) << "c=" << c << " " << k.s.width << "x" << k.s.height;
+      cv::Mat in(k.s.height, k.s.width, CV_8UC(c), src.data()), out;
+      cv::resize(in, out, cv::Size(k.d.width, k.d.height), 0, 0, cv::INTER_LINEAR);
+      int maxDiff = 0;
+      for (size_t i = 0; i < whole.size(); ++i) maxDiff = std::max(maxDiff, std::abs(int(whole[i]) - out.data[i]));
+      // Measured: at most 1 for every case here (rounding of the weights).
+      EXPECT_LE(maxDiff, 1) << "c=" << c << " " << k.s.width << "x" << k.s.height << " -> " << k.d.width;
+    }
+  }
+}
+
+// Mirror taps reflect without repeating the edge: upscaling 2 -> 4 samples
+// x = -0.25 and 1.25, whose outer taps are source 1 and source 0.
+TEST(ResizeLinear8u, MirrorAndReplicateBorders) {
+  const std::vector<uint8_t> src = {0, 200, 0, 200};  // 2 x 2
+  std::vector<uint8_t> rep = resizeTiled(src, {2, 2}, {4, 1}, 1, 4, 1, BorderReplicate);
+  std::vector<uint8_t> mir = resizeTiled(src, {2, 2}, {4, 1}, 1, 4, 1, BorderMirror);
+  EXPECT_EQ(rep[0], 0);
+  EXPECT_EQ(rep[3], 200);
+  EXPECT_EQ(mir[0], 50);   // 0.75 * 0 + 0.25 * 200 (tap -1 reflects to 1)
+  EXPECT_EQ(mir[3], 150);  // tap 2 reflects to 0
+  EXPECT_EQ(rep[1], mir[1]);
+  // Mirror-repeat runs as replicate.
+  EXPECT_EQ(resizeTiled(src, {2, 2}, {4, 1}, 1, 4, 1, BorderMirrorRepeat), rep);
+}
+
+TEST(ResizeLinear8u, OversizedTileIsClippedWithWarning) {
+  Spec sp({20, 20}, {10, 10});
+  std::vector<uint8_t> src(400, 9), dst(12 * 12, 0xAA);
+  int bufSize = 0;
+  EXPECT_EQ(ovkiResizeGetBufferSize_8u(sp.spec, ImageSize{12, 12}, 1, &bufSize), StatusRegionReduced);
+  std::vector<uint8_t> buf(bufSize);
+  EXPECT_EQ(ovkiResizeLinear_8u_C1R(src.data(), 20, dst.data(), 12, ImagePoint{0, 0}, ImageSize{12, 12},
+                                    BorderReplicate, nullptr, sp.spec, buf.data()),
+            StatusRegionReduced);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(dst[y * 12 + x], (x < 10 && y < 10) ? 9 : 0xAA);
+  // Reaching past the edge only through the offset clips with status 0.
+  EXPECT_EQ(ovkiResizeLinear_8u_C1R(src.data(), 20, dst.data(), 12, ImagePoint{9, 9}, ImageSize{10, 10},
+                                    BorderReplicate, nullptr, sp.spec, buf.data()),
+            StatusOk);
+}
+
+TEST(ResizeLinear8u, ErrorsWriteNothing) {
+  Spec sp({20, 20}, {10, 10});
+  std::vector<uint8_t> src(400, 1), buf(4096);
+  ovktest::Guarded<uint8_t> dst(100);
+  dst.snapshot();
+  auto call = [&](ImagePoint o, ImageSize s, BorderType b, const ResizeSpec* spec, uint8_t* d = nullptr) {
+    return ovkiResizeLinear_8u_C1R(src.data(), 20, d ? d : dst.data(), 10, o, s, b, nullptr, spec, buf.data());
+  };
+  EXPECT_EQ(call({0, 0}, {10, 10}, BorderConstant, sp.spec), StatusBadBorderType);
+  EXPECT_EQ(call({0, 0}, {10, 10}, 0x104, sp.spec), StatusBadBorderType);
+  EXPECT_EQ(call({0, 0}, {0, 5}, BorderReplicate, nullptr), StatusNullPointer);
+  EXPECT_EQ(call({0, 0}, {0, 5}, BorderReplicate, sp.spec), StatusNothingToDo);
+  EXPECT_EQ(call({0, 0}, {-3, 5}, BorderReplicate, sp.spec), StatusBadSize);
+  EXPECT_EQ(call({10, 0}, {1, 1}, BorderReplicate, sp.spec), StatusOutOfRange);
+  EXPECT_EQ(call({-1, 0}, {1, 1}, BorderReplicate, sp.spec), StatusOutOfRange);
+  std::vector<uint8_t> junk(sp.mem.size(), 0);
+  EXPECT_EQ(call({0, 0}, {1, 1}, BorderReplicate, reinterpret_cast<ResizeSpec*>(junk.data())), StatusSpecMismatch);
+  EXPECT_TRUE(dst.unchanged());
+  EXPECT_EQ(call({0, 0}, {10, 10}, 0x23, sp.spec), StatusOk);  // mirror, bottom in memory
+  EXPECT_EQ(call({0, 0}, {10, 10}, BorderInMemAll, sp.spec), StatusOk);
+}
+
+TEST(ResizeQueries, SizesAndOffsets) {
+  int spec = 0, init = 0;
+  EXPECT_EQ(ovkiResizeGetSize_8u({640, 480}, {320, 240}, InterpLinear, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 5008);
+  EXPECT_EQ(init, 64);
+  EXPECT_EQ(ovkiResizeGetSize_32f({1, 1}, {1, 1}, InterpNearest, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 656);
+  EXPECT_EQ(ovkiResizeGetSize_8u({100, 100}, {50, 50}, InterpCubicParam, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 3472);
+  EXPECT_EQ(init, 576);
+  EXPECT_EQ(ovkiResizeGetSize_8u({100, 100}, {50, 50}, InterpLanczos, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 4752);
+  EXPECT_EQ(ovkiResizeGetSize_8u({640, 480}, {320, 240}, InterpSuper, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 680);
+  EXPECT_EQ(ovkiResizeGetSize_8u({5, 5}, {3, 3}, InterpSuper, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 752);
+  EXPECT_EQ(ovkiResizeGetSize_64f({640, 480}, {320, 240}, InterpLinear, 0, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 7296);
+  EXPECT_EQ(ovkiResizeGetSize_8u({640, 480}, {320, 240}, InterpLinear, 1, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 20624);
+  EXPECT_EQ(init, 4672);
+  EXPECT_EQ(ovkiResizeGetSize_8u({100, 100}, {200, 200}, InterpLinear, 1, &spec, &init), StatusOk);
+  EXPECT_EQ(spec, 6192);
+  EXPECT_EQ(init, 3648);
+  EXPECT_EQ(ovkiResizeGetSize_8u({640, 480}, {320, 240}, InterpNearest, 1, &spec, &init), StatusAntialiasingIgnored);
+  EXPECT_EQ(spec, 2704);
+  spec = init = -1;
+  EXPECT_EQ(ovkiResizeGetSize_8u({100, 100}, {200, 200}, InterpSuper, 0, &spec, &init), StatusBadSize);
+  EXPECT_EQ(ovkiResizeGetSize_8u({3, 100}, {9, 9}, InterpCubicParam, 0, &spec, &init), StatusBadSize);
+  EXPECT_EQ(ovkiResizeGetSize_8u({9, 9}, {9, 9}, InterpNone, 0, &spec, &init), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiResizeGetSize_8u({9, 9}, {9, 9}, InterpCubic, 0, &spec, &init), StatusBadInterpolation);
+  EXPECT_EQ(ovkiResizeGetSize_8u({9, 9}, {0, 9}, 99, 0, &spec, &init), StatusNothingToDo);
+  EXPECT_EQ(ovkiResizeGetSize_8u({9, 9}, {0, 9}, 99, 0, nullptr, &init), StatusNullPointer);
+  EXPECT_EQ(spec, -1);
+  EXPECT_EQ(init, -1);
+
+  Spec sp({640, 480}, {320, 240});
+  int buf = 0;
+  EXPECT_EQ(ovkiResizeGetBufferSize_8u(sp.spec, {320, 240}, 1, &buf), StatusOk);
+  EXPECT_EQ(buf, 4864);
+  EXPECT_EQ(ovkiResizeGetBufferSize_16u(sp.spec, {320, 240}, 3, &buf), StatusOk);
+  EXPECT_EQ(buf, 9984);
+  EXPECT_EQ(ovkiResizeGetBufferSize_8u(sp.spec, {400, 240}, 1, &buf), StatusRegionReduced);
+  EXPECT_EQ(buf, 4864);
+  EXPECT_EQ(ovkiResizeGetBufferSize_8u(sp.spec, {320, 240}, 2, &buf), StatusBadChannelNumber);
+  ImagePoint so{};
+  EXPECT_EQ(ovkiResizeGetSrcOffset_8u(sp.spec, {100, 50}, &so), StatusOk);
+  EXPECT_EQ(so.x, 200);
+  EXPECT_EQ(so.y, 100);
+  EXPECT_EQ(ovkiResizeGetSrcOffset_8u(sp.spec, {320, 0}, &so), StatusOutOfRange);
+  EXPECT_EQ(ovkiResizeGetSrcOffset_8u(sp.spec, {-1, 0}, &so), StatusOutOfRange);
+  Spec sp2({300, 10}, {200, 10});
+  EXPECT_EQ(ovkiResizeGetSrcOffset_32f(sp2.spec, {101, 0}, &so), StatusOk);
+  EXPECT_EQ(so.x, 151);
+  EXPECT_EQ(ovkiResizeLinearInit_8u({1, 5}, {3, 3}, sp2.spec), StatusBadSize);
+  EXPECT_EQ(ovkiResizeLinearInit_8u({0, 0}, {3, 3}, nullptr), StatusNullPointer);
+}
+
+}  // namespace
