@@ -111,6 +111,49 @@ OVK_API StatusCode ovksZero_32fc_L(Complex32f* pDst, int64_t len);
 OVK_API StatusCode ovksZero_64f_L(double* pDst, int64_t len);
 OVK_API StatusCode ovksZero_64fc_L(Complex64f* pDst, int64_t len);
 
+/* Integer scale factor (every Sfs function): the exact result r becomes
+ * sat(r) for scaleFactor 0, sat(round(r * 2^-scaleFactor)) with ties to even
+ * for a positive factor and sat(r * 2^-scaleFactor) for a negative one; every
+ * int32 factor is accepted. Complex forms apply it to each part. */
+
+/* Add: pDst = pSrc1 + pSrc2; in place pSrcDst += pSrc. Null pointer -8, then
+ * len < 1 -6; the complex two-vector forms test len < 1 first. */
+OVK_API StatusCode ovksAdd_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len);
+OVK_API StatusCode ovksAdd_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAdd_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksAdd_16sc_Sfs(const Complex16s* pSrc1, const Complex16s* pSrc2, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_32sc_Sfs(const Complex32s* pSrc1, const Complex32s* pSrc2, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_32sc_ISfs(const Complex32s* pSrc, Complex32s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAdd_8u16u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksAdd_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksAdd_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksAdd_16s32s_I(const int16_t* pSrc, int32_t* pSrcDst, int len);
+
+/* AddC: pDst = pSrc + val; in place pSrcDst += val. Null pointer -8, then
+ * len < 1 -6. */
+OVK_API StatusCode ovksAddC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_16s_ISfs(int16_t val, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_32s_ISfs(int32_t val, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_16s_I(int16_t val, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAddC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
+
 #ifdef __cplusplus
 }
 #endif

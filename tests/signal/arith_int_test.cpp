@@ -1,0 +1,339 @@
+// Integer arithmetic under the scale-factor protocol, against an exact
+// reference in 128-bit integers over the whole factor range: every class
+// (saturating, half, positive, zero, left shift, bound), ties to even,
+// saturation, the copy/zero/fill shortcuts, complex forms, in-place forms and
+// every documented status with nothing written.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/guarded.h"
+#include "common/random.h"
+#include "ovks.h"
+
+namespace {
+
+using ovktest::Guarded;
+using I128 = __int128;
+
+// The protocol, exactly: sat(round_half_even(r * 2^-s)).
+template <class T>
+T refScale(I128 r, long long s) {
+  const I128 lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  auto sat = [&](I128 v) { return static_cast<T>(v < lo ? lo : v > hi ? hi : v); };
+  if (s == 0) return sat(r);
+  if (s < 0) {
+    if (r == 0) return 0;
+    if (-s >= 60) return sat(r > 0 ? hi + 1 : lo - 1);
+    return sat(r * (I128(1) << -s));
+  }
+  if (s >= 100) return 0;
+  const I128 p = I128(1) << s;
+  I128 q = r >= 0 ? r / p : -((-r + p - 1) / p);  // floor
+  const I128 rem = r - q * p, half = p / 2;
+  if (rem > half || (rem == half && (q & 1))) ++q;
+  return sat(q);
+}
+
+// Factors: every value from -70 to 70 and the int32 extremes.
+std::vector<int> factors() {
+  std::vector<int> f;
+  for (int s = -70; s <= 70; ++s) f.push_back(s);
+  for (int s : {INT_MIN, INT_MIN + 1, -1000, 1000, INT_MAX - 1, INT_MAX}) f.push_back(s);
+  return f;
+}
+
+// Operands: the type's extremes and neighbours of 0 and of powers of two,
+// crossed pairwise, then random values; lengths cover vector tails.
+template <class T>
+std::vector<T> interesting() {
+  std::vector<long long> v = {0, 1, 2, 3, 5, 7};
+  const long long hi = std::numeric_limits<T>::max(), lo = std::numeric_limits<T>::min();
+  for (long long b = 4; b <= hi / 2; b *= 2) {
+    v.push_back(b - 1), v.push_back(b), v.push_back(b + 1);
+  }
+  v.push_back(hi), v.push_back(hi - 1), v.push_back(hi / 2), v.push_back(hi / 2 + 1);
+  std::vector<T> out;
+  for (long long x : v) {
+    out.push_back(static_cast<T>(x));
+    if (lo < 0) out.push_back(static_cast<T>(-x - 1)), out.push_back(static_cast<T>(-x));
+  }
+  return out;
+}
+
+template <class T>
+void pairs(std::vector<T>& a, std::vector<T>& b) {
+  const std::vector<T> v = interesting<T>();
+  for (T x : v) {
+    for (T y : v) a.push_back(x), b.push_back(y);
+  }
+  const auto ra = ovktest::uniform<T>(301, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), 5);
+  const auto rb = ovktest::uniform<T>(301, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), 6);
+  a.insert(a.end(), ra.begin(), ra.end());
+  b.insert(b.end(), rb.begin(), rb.end());
+}
+
+enum class Op { Add, Sub, Mul };
+I128 exact(Op op, I128 a, I128 b) {
+  switch (op) {
+    case Op::Add: return a + b;
+    case Op::Sub: return b - a;  // second minus first
+    default: return a * b;
+  }
+}
+
+template <class T>
+using Sfs2 = StatusCode (*)(const T*, const T*, T*, int, int);
+template <class T>
+using ISfs2 = StatusCode (*)(const T*, T*, int, int);
+
+// Two-vector Sfs function and its in-place twin over every factor.
+template <class T>
+void checkTwoVector(Op op, Sfs2<T> f, ISfs2<T> fi, const char* name) {
+  std::vector<T> a, b;
+  pairs(a, b);
+  const int n = static_cast<int>(a.size());
+  Guarded<T> d(n);
+  for (int s : factors()) {
+    ASSERT_EQ(f(a.data(), b.data(), d.data(), n, s), StatusOk) << name << " s=" << s;
+    std::vector<T> inplace = b;
+    if (fi) {
+      ASSERT_EQ(fi(a.data(), inplace.data(), n, s), StatusOk);
+    }
+    for (int i = 0; i < n; ++i) {
+      const T want = refScale<T>(exact(op, a[i], b[i]), s);
+      ASSERT_EQ(d[i], want) << name << " a=" << +a[i] << " b=" << +b[i] << " s=" << s;
+      if (fi) {
+        ASSERT_EQ(inplace[i], want) << name << "_I a=" << +a[i] << " b=" << +b[i] << " s=" << s;
+      }
+    }
+  }
+  // Tail lengths: every length up to 70 gives the same elements.
+  for (int len = 1; len <= 70; ++len) {
+    Guarded<T> g(len);
+    ASSERT_EQ(f(a.data() + 100, b.data() + 100, g.data(), len, 3), StatusOk);
+    for (int i = 0; i < len; ++i) ASSERT_EQ(g[i], refScale<T>(exact(op, a[100 + i], b[100 + i]), 3));
+  }
+}
+
+TEST(IntAdd, TwoVectorsEveryFactor) {
+  checkTwoVector<std::uint8_t>(Op::Add, ovksAdd_8u_Sfs, ovksAdd_8u_ISfs, "Add_8u");
+  checkTwoVector<std::int16_t>(Op::Add, ovksAdd_16s_Sfs, ovksAdd_16s_ISfs, "Add_16s");
+  checkTwoVector<std::uint16_t>(Op::Add, ovksAdd_16u_Sfs, ovksAdd_16u_ISfs, "Add_16u");
+  checkTwoVector<std::int32_t>(Op::Add, ovksAdd_32s_Sfs, ovksAdd_32s_ISfs, "Add_32s");
+}
+
+template <class T>
+using CSfs = StatusCode (*)(const T*, T, T*, int, int);
+template <class T>
+using CISfs = StatusCode (*)(T, T*, int, int);
+
+// Constant forms: every interesting constant, every factor; rev puts the
+// constant on the left (val - src).
+template <class T>
+void checkConstant(Op op, bool rev, CSfs<T> f, CISfs<T> fi, const char* name) {
+  const std::vector<T> src = interesting<T>();
+  const int n = static_cast<int>(src.size());
+  Guarded<T> d(n);
+  for (T val : interesting<T>()) {
+    for (int s : factors()) {
+      ASSERT_EQ(f(src.data(), val, d.data(), n, s), StatusOk);
+      std::vector<T> inplace = src;
+      ASSERT_EQ(fi(val, inplace.data(), n, s), StatusOk);
+      for (int i = 0; i < n; ++i) {
+        const I128 r = op == Op::Sub ? (rev ? I128(val) - src[i] : I128(src[i]) - val) : exact(op, src[i], val);
+        const T want = refScale<T>(r, s);
+        ASSERT_EQ(d[i], want) << name << " src=" << +src[i] << " val=" << +val << " s=" << s;
+        ASSERT_EQ(inplace[i], want) << name << "_I src=" << +src[i] << " val=" << +val << " s=" << s;
+      }
+    }
+  }
+}
+
+TEST(IntAdd, ConstantEveryFactor) {
+  checkConstant<std::uint8_t>(Op::Add, false, ovksAddC_8u_Sfs, ovksAddC_8u_ISfs, "AddC_8u");
+  checkConstant<std::int16_t>(Op::Add, false, ovksAddC_16s_Sfs, ovksAddC_16s_ISfs, "AddC_16s");
+  checkConstant<std::uint16_t>(Op::Add, false, ovksAddC_16u_Sfs, ovksAddC_16u_ISfs, "AddC_16u");
+  checkConstant<std::int32_t>(Op::Add, false, ovksAddC_32s_Sfs, ovksAddC_32s_ISfs, "AddC_32s");
+}
+
+// Complex forms: each part under the protocol on its own.
+template <class C, class P>
+void checkComplexAdd(StatusCode (*f)(const C*, const C*, C*, int, int), StatusCode (*fi)(const C*, C*, int, int),
+                     StatusCode (*fc)(const C*, C, C*, int, int), StatusCode (*fci)(C, C*, int, int)) {
+  std::vector<P> pa, pb;
+  pairs(pa, pb);
+  if (pa.size() & 1) pa.pop_back(), pb.pop_back();
+  const int n = static_cast<int>(pa.size() / 2);
+  std::vector<C> a(n), b(n);
+  std::memcpy(a.data(), pa.data(), n * sizeof(C));
+  std::memcpy(b.data(), pb.data(), n * sizeof(C));
+  Guarded<C> d(n);
+  const C val = {static_cast<P>(std::numeric_limits<P>::max() - 3), static_cast<P>(std::numeric_limits<P>::min() + 1)};
+  for (int s : factors()) {
+    ASSERT_EQ(f(a.data(), b.data(), d.data(), n, s), StatusOk);
+    std::vector<C> in = b;
+    ASSERT_EQ(fi(a.data(), in.data(), n, s), StatusOk);
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(d[i].re, refScale<P>(I128(a[i].re) + b[i].re, s)) << s;
+      ASSERT_EQ(d[i].im, refScale<P>(I128(a[i].im) + b[i].im, s)) << s;
+      ASSERT_EQ(in[i].re, d[i].re);
+      ASSERT_EQ(in[i].im, d[i].im);
+    }
+    ASSERT_EQ(fc(a.data(), val, d.data(), n, s), StatusOk);
+    in = a;
+    ASSERT_EQ(fci(val, in.data(), n, s), StatusOk);
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(d[i].re, refScale<P>(I128(a[i].re) + val.re, s)) << s;
+      ASSERT_EQ(d[i].im, refScale<P>(I128(a[i].im) + val.im, s)) << s;
+      ASSERT_EQ(in[i].re, d[i].re);
+      ASSERT_EQ(in[i].im, d[i].im);
+    }
+  }
+}
+
+TEST(IntAdd, ComplexForms) {
+  checkComplexAdd<Complex16s, std::int16_t>(ovksAdd_16sc_Sfs, ovksAdd_16sc_ISfs, ovksAddC_16sc_Sfs, ovksAddC_16sc_ISfs);
+  checkComplexAdd<Complex32s, std::int32_t>(ovksAdd_32sc_Sfs, ovksAdd_32sc_ISfs, ovksAddC_32sc_Sfs, ovksAddC_32sc_ISfs);
+}
+
+TEST(IntAdd, DocumentedValues) {
+  auto add8 = [](int a, int b, int s) {
+    std::uint8_t x = a, y = b, d = 0;
+    EXPECT_EQ(ovksAdd_8u_Sfs(&x, &y, &d, 1, s), StatusOk);
+    return int{d};
+  };
+  EXPECT_EQ(add8(255, 255, 0), 255);
+  EXPECT_EQ(add8(255, 255, 1), 255);
+  EXPECT_EQ(add8(255, 255, 9), 1);
+  EXPECT_EQ(add8(255, 255, 10), 0);
+  EXPECT_EQ(add8(255, 255, -8), 255);
+  EXPECT_EQ(add8(1, 2, 1), 2);
+  EXPECT_EQ(add8(2, 3, 1), 2);
+  auto add16 = [](int a, int b, int s) {
+    std::int16_t x = a, y = b, d = 0;
+    EXPECT_EQ(ovksAdd_16s_Sfs(&x, &y, &d, 1, s), StatusOk);
+    return int{d};
+  };
+  EXPECT_EQ(add16(-1, -2, 1), -2);
+  EXPECT_EQ(add16(-1, 0, 1), 0);
+  EXPECT_EQ(add16(-32768, -32768, 16), -1);
+  EXPECT_EQ(add16(-32768, -32768, 17), 0);
+  EXPECT_EQ(add16(1, 0, -15), 32767);
+  EXPECT_EQ(add16(-1, 0, -14), -16384);
+  std::int32_t a = INT32_MIN, b = INT32_MIN, d = 0;
+  EXPECT_EQ(ovksAdd_32s_Sfs(&a, &b, &d, 1, 32), StatusOk);
+  EXPECT_EQ(d, -1);
+  a = 6, b = 0;
+  EXPECT_EQ(ovksAdd_32s_Sfs(&a, &b, &d, 1, 2), StatusOk);
+  EXPECT_EQ(d, 2);
+  a = 10;
+  EXPECT_EQ(ovksAdd_32s_Sfs(&a, &b, &d, 1, 2), StatusOk);
+  EXPECT_EQ(d, 2);
+  std::uint32_t u1 = 4294967295u, u2 = 1, ud = 0;
+  EXPECT_EQ(ovksAdd_32u(&u1, &u2, &ud, 1), StatusOk);
+  EXPECT_EQ(ud, 4294967295u);
+  EXPECT_EQ(ovksAdd_32u_I(&u2, &u1, 1), StatusOk);
+  EXPECT_EQ(u1, 4294967295u);
+  std::int16_t one = 1;
+  std::int32_t acc = INT32_MAX;
+  EXPECT_EQ(ovksAdd_16s32s_I(&one, &acc, 1), StatusOk);
+  EXPECT_EQ(acc, INT32_MAX);
+  std::int16_t m = -32768;
+  acc = INT32_MIN + 5;
+  EXPECT_EQ(ovksAdd_16s32s_I(&m, &acc, 1), StatusOk);
+  EXPECT_EQ(acc, INT32_MIN);
+}
+
+TEST(IntAdd, PlainAndMixedWidth) {
+  std::vector<std::uint16_t> a, b;
+  pairs(a, b);
+  const int n = static_cast<int>(a.size());
+  std::vector<std::uint16_t> d(n);
+  ASSERT_EQ(ovksAdd_16u(a.data(), b.data(), d.data(), n), StatusOk);
+  for (int i = 0; i < n; ++i) ASSERT_EQ(d[i], std::min(65535, a[i] + b[i]));
+  std::vector<std::int16_t> sa, sb;
+  pairs(sa, sb);
+  std::vector<std::int16_t> sd(sa.size()), si = sb;
+  ASSERT_EQ(ovksAdd_16s(sa.data(), sb.data(), sd.data(), static_cast<int>(sa.size())), StatusOk);
+  ASSERT_EQ(ovksAdd_16s_I(sa.data(), si.data(), static_cast<int>(sa.size())), StatusOk);
+  std::vector<std::int16_t> ci = sa;
+  ASSERT_EQ(ovksAddC_16s_I(-7, ci.data(), static_cast<int>(sa.size())), StatusOk);
+  for (std::size_t i = 0; i < sa.size(); ++i) {
+    ASSERT_EQ(sd[i], refScale<std::int16_t>(I128(sa[i]) + sb[i], 0));
+    ASSERT_EQ(si[i], sd[i]);
+    ASSERT_EQ(ci[i], refScale<std::int16_t>(I128(sa[i]) - 7, 0));
+  }
+  std::vector<std::uint8_t> x, y;
+  pairs(x, y);
+  std::vector<std::uint16_t> w(x.size());
+  ASSERT_EQ(ovksAdd_8u16u(x.data(), y.data(), w.data(), static_cast<int>(x.size())), StatusOk);
+  for (std::size_t i = 0; i < x.size(); ++i) ASSERT_EQ(w[i], x[i] + y[i]);
+  std::vector<std::uint32_t> ua, ub;
+  pairs(ua, ub);
+  std::vector<std::uint32_t> ud(ua.size());
+  ASSERT_EQ(ovksAdd_32u(ua.data(), ub.data(), ud.data(), static_cast<int>(ua.size())), StatusOk);
+  for (std::size_t i = 0; i < ua.size(); ++i) ASSERT_EQ(ud[i], std::min<std::uint64_t>(4294967295u, std::uint64_t{ua[i]} + ub[i]));
+}
+
+// Known results that skip the arithmetic: a zero constant at factor 0
+// copies (bit for bit, in place too), an unsigned nonzero constant at a
+// bound factor fills with the maximum without reading the source.
+TEST(IntAdd, Shortcuts) {
+  std::vector<std::uint16_t> src = {0, 1, 2, 65535};
+  std::vector<std::uint16_t> d(4);
+  ASSERT_EQ(ovksAddC_16u_Sfs(src.data(), 1, d.data(), 4, -16), StatusOk);
+  EXPECT_EQ(d, (std::vector<std::uint16_t>{65535, 65535, 65535, 65535}));
+  ASSERT_EQ(ovksAddC_16u_Sfs(src.data(), 0, d.data(), 4, -16), StatusOk);
+  EXPECT_EQ(d, (std::vector<std::uint16_t>{0, 65535, 65535, 65535}));
+  std::vector<std::int16_t> s16 = {-5, 0, 7};
+  ASSERT_EQ(ovksAddC_16s_ISfs(0, s16.data(), 3, 0), StatusOk);
+  EXPECT_EQ(s16, (std::vector<std::int16_t>{-5, 0, 7}));
+  std::uint8_t b8[3] = {0, 1, 200}, o8[3];
+  ASSERT_EQ(ovksAddC_8u_Sfs(b8, 255, o8, 3, 9), StatusOk);
+  EXPECT_EQ(o8[2], 1);
+  EXPECT_EQ(o8[0], 0);  // 255 / 512 rounds to 0
+  ASSERT_EQ(ovksAddC_8u_Sfs(b8, 0, o8, 3, -100), StatusOk);
+  EXPECT_EQ(o8[0], 0);
+  EXPECT_EQ(o8[1], 255);
+}
+
+TEST(IntAdd, ErrorsWriteNothing) {
+  Guarded<std::int16_t> d(4);
+  d.fill(9);
+  d.snapshot();
+  const std::int16_t a[4] = {};
+  for (int s : {0, 1, 5, 40, -3, -40, INT_MIN}) {
+    EXPECT_EQ(ovksAdd_16s_Sfs(nullptr, a, d.data(), 4, s), StatusNullPointer);
+    EXPECT_EQ(ovksAdd_16s_Sfs(a, nullptr, d.data(), 4, s), StatusNullPointer);
+    EXPECT_EQ(ovksAdd_16s_Sfs(a, a, nullptr, 0, s), StatusNullPointer);
+    EXPECT_EQ(ovksAdd_16s_Sfs(a, a, d.data(), 0, s), StatusBadSize);
+    EXPECT_EQ(ovksAdd_16s_ISfs(a, d.data(), -1, s), StatusBadSize);
+    EXPECT_EQ(ovksAddC_16s_Sfs(nullptr, 0, d.data(), 4, s), StatusNullPointer);
+    EXPECT_EQ(ovksAddC_16s_Sfs(a, 0, d.data(), 0, s), StatusBadSize);
+    EXPECT_EQ(ovksAddC_16s_ISfs(1, nullptr, 4, s), StatusNullPointer);
+    EXPECT_EQ(ovksAddC_16u_Sfs(nullptr, 1, reinterpret_cast<std::uint16_t*>(d.data()), 4, s), StatusNullPointer);
+    EXPECT_EQ(ovksAddC_16u_Sfs(reinterpret_cast<const std::uint16_t*>(a), 1, reinterpret_cast<std::uint16_t*>(d.data()), 0, s), StatusBadSize);
+    EXPECT_EQ(ovksAddC_8u_Sfs(reinterpret_cast<const std::uint8_t*>(a), 0, nullptr, 4, s), StatusNullPointer);
+    // Complex two-vector forms test the length first.
+    EXPECT_EQ(ovksAdd_16sc_Sfs(nullptr, nullptr, nullptr, 0, s), StatusBadSize);
+    EXPECT_EQ(ovksAdd_32sc_ISfs(nullptr, nullptr, -2, s), StatusBadSize);
+    EXPECT_EQ(ovksAdd_16sc_Sfs(nullptr, nullptr, reinterpret_cast<Complex16s*>(d.data()), 2, s), StatusNullPointer);
+    EXPECT_EQ(ovksAddC_16sc_Sfs(nullptr, Complex16s{1, 1}, nullptr, 0, s), StatusNullPointer);
+    EXPECT_EQ(ovksAddC_32sc_ISfs(Complex32s{1, 1}, reinterpret_cast<Complex32s*>(d.data()), 0, s), StatusBadSize);
+  }
+  EXPECT_EQ(ovksAdd_16u(nullptr, nullptr, nullptr, 0), StatusNullPointer);
+  EXPECT_EQ(ovksAdd_32u(reinterpret_cast<const std::uint32_t*>(a), reinterpret_cast<const std::uint32_t*>(a),
+                        reinterpret_cast<std::uint32_t*>(d.data()), 0), StatusBadSize);
+  EXPECT_EQ(ovksAdd_8u16u(nullptr, nullptr, nullptr, 1), StatusNullPointer);
+  EXPECT_EQ(ovksAdd_16s32s_I(a, nullptr, 1), StatusNullPointer);
+  EXPECT_EQ(ovksAdd_16s32s_I(a, reinterpret_cast<std::int32_t*>(d.data()), 0), StatusBadSize);
+  EXPECT_TRUE(d.unchanged());
+}
+
+}  // namespace
