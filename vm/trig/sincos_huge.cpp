@@ -162,10 +162,85 @@ double hugeLane64(std::uint64_t bits, Fn fn) {
   return y;
 }
 
+// The same single-precision evaluation on whole vectors, operation for
+// operation (16-bit pieces so that each partial product fits a 32-bit lane
+// multiply; the tables read by gathers).
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V hugeVector32(D d, V x, Fn fn) {
+  const hn::RebindToUnsigned<D> du;
+  const hn::RebindToSigned<D> di;
+  using VU = hn::Vec<decltype(du)>;
+  const VU b = hn::BitCast(du, x);
+  const VU m16 = hn::Set(du, 0xFFFF);
+  const VU row = hn::Mul(hn::And(hn::ShiftRight<23>(b), hn::Set(du, 0xFF)), hn::Set(du, 3));
+  const std::uint32_t* red = &kReduction32[0][0];
+  const VU t0 = hn::GatherIndex(du, red, hn::BitCast(di, row));
+  const VU t1 = hn::GatherIndex(du, red + 1, hn::BitCast(di, row));
+  const VU t2 = hn::GatherIndex(du, red + 2, hn::BitCast(di, row));
+  const VU mh = hn::Or(hn::Set(du, 0x80), hn::And(hn::ShiftRight<16>(b), hn::Set(du, 0x7F)));
+  const VU ml = hn::And(b, m16);
+  const VU t0h = hn::ShiftRight<16>(t0), t0l = hn::And(t0, m16);
+  const VU t1h = hn::ShiftRight<16>(t1), t1l = hn::And(t1, m16);
+  const VU t2h = hn::ShiftRight<16>(t2), t2l = hn::And(t2, m16);
+  auto hi = [](VU p) { return hn::ShiftRight<16>(p); };
+  auto lo = [m16](VU p) { return hn::And(p, m16); };
+  const VU mlT1l = hn::Mul(ml, t1l), mlT1h = hn::Mul(ml, t1h), mlT0l = hn::Mul(ml, t0l);
+  const VU c2 = hn::Add(hn::Add(lo(mlT1l), hn::Mul(mh, t2h)), hn::Add(hi(hn::Mul(ml, t2h)), hi(hn::Mul(mh, t2l))));
+  const VU c3 = hn::Add(hn::Add(hi(mlT1l), hn::Mul(mh, t1l)), hn::Add(lo(mlT1h), hn::ShiftRight<16>(c2)));
+  const VU c4 = hn::Add(hn::Add(hi(mlT1h), lo(mlT0l)), hn::Add(hn::Mul(mh, t1h), hn::ShiftRight<16>(c3)));
+  const VU w0 =
+      hn::Add(hn::ShiftLeft<16>(hn::Add(hn::Add(hn::Mul(mh, t0l), hn::Mul(ml, t0h)), hi(mlT0l))), c4);
+  const VU w1 = hn::Or(hn::ShiftLeft<16>(lo(c3)), lo(c2));
+
+  const VU sgn = hn::And(b, hn::Set(du, 0x80000000u));
+  const VU eb = hn::Or(sgn, hn::Set(du, 0x34000000u)), ec = hn::Or(sgn, hn::Set(du, 0x28800000u));
+  const V a = hn::BitCast(d, hn::Or(hn::Or(sgn, hn::Set(du, 0x3F800000u)), hn::ShiftRight<9>(w0)));
+  const V pb = hn::Sub(
+      hn::BitCast(d, hn::Or(eb, hn::Or(hn::ShiftLeft<14>(hn::And(w0, hn::Set(du, 0x1FF))), hn::ShiftRight<18>(w1)))),
+      hn::BitCast(d, eb));
+  const V pc = hn::Sub(hn::BitCast(d, hn::Or(ec, hn::ShiftLeft<5>(hn::And(w1, hn::Set(du, 0x3FFFF))))),
+                       hn::BitCast(d, ec));
+
+  const V shifter = hn::Set(d, 49152.0f);
+  const V q = hn::Add(a, shifter);
+  const VU j = hn::And(hn::Add(hn::BitCast(du, q), hn::Set(du, fn == Fn::Cos ? 64u : 0u)), hn::Set(du, 0xFF));
+  const V sh = hn::Sub(a, hn::Sub(q, shifter));
+  const V s = hn::Add(sh, pb);
+  const V eps = hn::Add(pb, hn::Sub(sh, s));
+  const V tt = hn::Add(eps, pc);
+  const V twoPiHi = hn::Set(d, f32(0x40C90FDBu)), twoPiLo = hn::Set(d, f32(0xB43BBD2Eu));
+  const V rhi = hn::Mul(s, twoPiHi);
+  V rlo = hn::MulSub(s, twoPiHi, rhi);
+  rlo = hn::MulAdd(s, twoPiLo, rlo);
+  rlo = hn::MulAdd(tt, twoPiHi, rlo);
+
+  const std::uint32_t* tab = &kSinTable32[0][0];
+  const auto ji = hn::BitCast(di, hn::ShiftLeft<2>(j));
+  const V dlo = hn::BitCast(d, hn::GatherIndex(du, tab, ji));
+  const V vhi = hn::BitCast(d, hn::GatherIndex(du, tab + 1, ji));
+  const V vlo = hn::BitCast(d, hn::GatherIndex(du, tab + 2, ji));
+  const V dhi = hn::BitCast(d, hn::GatherIndex(du, tab + 3, ji));
+  const V z = hn::Mul(rhi, rhi);
+  const V dp = hn::NegMulAdd(vhi, rhi, hn::Add(dlo, dhi));
+  V l = hn::MulAdd(rlo, dp, vlo);
+  const V pcos = hn::Mul(hn::MulAdd(hn::Set(d, f32(0x3D2AAA7Cu)), z, hn::Set(d, -0.5f)), z);
+  l = hn::MulAdd(vhi, pcos, l);
+  const V h1 = hn::MulAdd(dhi, rhi, vhi);
+  const V e1 = hn::MulAdd(dhi, rhi, hn::Sub(vhi, h1));
+  const V h2 = hn::MulAdd(dlo, rhi, h1);
+  const V e2 = hn::MulAdd(dlo, rhi, hn::Sub(h1, h2));
+  const V ps = hn::Mul(hn::Mul(hn::MulAdd(hn::Set(d, f32(0x3C08885Cu)), z, hn::Set(d, f32(0xBE2AAAABu))), z), rhi);
+  const V m = hn::MulAdd(ps, dp, hn::Add(e2, e1));
+  return hn::Add(h2, hn::Add(l, m));
+}
+
 }  // namespace
 
 void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) {
-  for (std::size_t i = 0; i < n; ++i) r[i] = hugeLane32(b32(x[i]), fn);
+  const hn::ScalableTag<float> d;
+  std::size_t i = 0;
+  for (; i + hn::Lanes(d) <= n; i += hn::Lanes(d)) hn::StoreU(hugeVector32(d, hn::LoadU(d, x + i), fn), d, r + i);
+  for (; i < n; ++i) r[i] = hugeLane32(b32(x[i]), fn);
 }
 
 void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) {
