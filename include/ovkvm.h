@@ -50,6 +50,16 @@ OVK_API StatusCode ovksExp_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksExp_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksExp_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* e^x - 1, accurate for small x: +-0 keep their sign; results beyond the
+ * largest finite value give +inf with StatusOverflowMet; very negative
+ * elements and -inf give -1 without a status; NaNs pass. */
+OVK_API StatusCode ovksExpm1_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksExpm1_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksExpm1_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksExpm1_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksExpm1_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksExpm1_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Natural logarithm: +-0 gives -inf with StatusPoleMet; a negative element
  * (-inf included) gives the quiet NaN with StatusOutsideDomainMet; +inf and
  * NaNs pass without a status. The last reporting element's status is

@@ -27,6 +27,17 @@ const VmUnaryCase<double> kExp64[] = {
     {"ovksExp_64f_A26", ovksExp_64f_A26, mpfr_exp, AccuracyFast},
 };
 
+const VmUnaryCase<float> kExpm132[] = {
+    {"ovksExpm1_32f_A24", ovksExpm1_32f_A24, mpfr_expm1, AccuracyHigh},
+    {"ovksExpm1_32f_A21", ovksExpm1_32f_A21, mpfr_expm1, AccuracyLow},
+    {"ovksExpm1_32f_A11", ovksExpm1_32f_A11, mpfr_expm1, AccuracyFast},
+};
+const VmUnaryCase<double> kExpm164[] = {
+    {"ovksExpm1_64f_A53", ovksExpm1_64f_A53, mpfr_expm1, AccuracyHigh},
+    {"ovksExpm1_64f_A50", ovksExpm1_64f_A50, mpfr_expm1, AccuracyLow},
+    {"ovksExpm1_64f_A26", ovksExpm1_64f_A26, mpfr_expm1, AccuracyFast},
+};
+
 constexpr float kInfF = std::numeric_limits<float>::infinity();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -37,6 +48,12 @@ TEST(VmExp, Accuracy32f) {
   const std::vector<float> tiny = ovktest::uniform<float>(4000, -104.0f, -87.0f, 4);
   x.insert(x.end(), tiny.begin(), tiny.end());
   for (const auto& c : kExp32) ovktest::expectWithinClass(c, x);
+  std::vector<float> y = ovktest::samplePoints<float>(60000, -10.0f, 10.0f, 13);
+  const std::vector<float> small = ovktest::uniform<float>(8000, -0.02f, 0.02f, 14);
+  const std::vector<float> big = ovktest::uniform<float>(4000, 80.0f, 89.0f, 15);
+  y.insert(y.end(), small.begin(), small.end());
+  y.insert(y.end(), big.begin(), big.end());
+  for (const auto& c : kExpm132) ovktest::expectWithinClass(c, y);
 }
 
 TEST(VmExp, Accuracy64f) {
@@ -46,6 +63,12 @@ TEST(VmExp, Accuracy64f) {
   x.insert(x.end(), tiny.begin(), tiny.end());
   x.insert(x.end(), small.begin(), small.end());
   for (const auto& c : kExp64) ovktest::expectWithinClass(c, x);
+  std::vector<double> y = ovktest::samplePoints<double>(60000, -40.0, 40.0, 16);
+  const std::vector<double> near0 = ovktest::uniform<double>(8000, -0.02, 0.02, 17);
+  const std::vector<double> big = ovktest::uniform<double>(4000, 700.0, 710.0, 18);
+  y.insert(y.end(), near0.begin(), near0.end());
+  y.insert(y.end(), big.begin(), big.end());
+  for (const auto& c : kExpm164) ovktest::expectWithinClass(c, y);
 }
 
 TEST(VmExp, SpecialValues32f) {
@@ -112,6 +135,47 @@ TEST(VmExp, SpecialValues64f) {
   }
 }
 
+template <class T, std::size_t N>
+void checkExpm1Specials(const VmUnaryCase<T> (&cases)[N], T overflowBound, T vectorBound) {
+  using ovktest::expectOne;
+  constexpr T inf = std::numeric_limits<T>::infinity();
+  const T qnan = std::numeric_limits<T>::quiet_NaN();
+  const T denorm = std::numeric_limits<T>::denorm_min();
+  for (const auto& c : cases) {
+    expectOne(c, T(0), T(0), StatusOk);
+    expectOne(c, -T(0), -T(0), StatusOk);
+    expectOne(c, denorm, denorm, StatusOk);
+    expectOne(c, -denorm, -denorm, StatusOk);
+    expectOne(c, inf, inf, StatusOk);
+    expectOne(c, -inf, T(-1), StatusOk);
+    expectOne(c, qnan, qnan, StatusOk);
+    expectOne(c, T(-20) * T(sizeof(T) == 4 ? 1 : 2), T(-1), StatusOk);
+    expectOne(c, -vectorBound, T(-1), StatusOk);
+    expectOne(c, std::nextafter(-vectorBound, -inf), T(-1), StatusOk);
+    expectOne(c, T(-1e4), T(-1), StatusOk);
+    expectOne(c, std::nextafter(overflowBound, inf), inf, StatusOverflowMet);
+    for (T x : {vectorBound, std::nextafter(vectorBound, inf), overflowBound}) {
+      T y = 0;
+      EXPECT_EQ(c.fn(&x, &y, 1), StatusOk) << c.name;
+      double err = 0;
+      EXPECT_TRUE(ovktest::withinClass(c.cls, mpfr_expm1, x, y, &err)) << c.name << " x " << x << " err " << err;
+    }
+  }
+}
+
+TEST(VmExpm1, SpecialValues) {
+  checkExpm1Specials(kExpm132, fromBits<float>(0x42B17217u), fromBits<float>(0x42AD496Bu));
+  checkExpm1Specials(kExpm164, 709.782712893384, 707.7032713517041);
+  const auto& ha = kExpm132[0];
+  const auto& la = kExpm132[1];
+  ovktest::expectOne(ha, fromBits<float>(0x33D6BF95u), fromBits<float>(0x33D6BF96u), StatusOk);
+  ovktest::expectOne(ha, -0.5f, fromBits<float>(0xBEC974D0u), StatusOk);
+  ovktest::expectOne(ha, 0.5f, fromBits<float>(0x3F261299u), StatusOk);
+  ovktest::expectOne(la, 0.5f, fromBits<float>(0x3F261299u), StatusOk);
+  ovktest::expectOne(ha, fromBits<float>(0x42AD496Bu), fromBits<float>(0x7DFFFFCCu), StatusOk);
+  ovktest::expectOne(ha, fromBits<float>(0x42B17217u), fromBits<float>(0x7F7FFF84u), StatusOk);
+}
+
 // Several special lanes in one block are finished in element order and the
 // last reporting element decides the status.
 template <class T>
@@ -132,6 +196,26 @@ void checkLastStatus(const VmUnaryCase<T>& c, T over, T under) {
   }
 }
 
+TEST(VmExpm1, OverflowsReportedInOrder) {
+  for (const auto& c : kExpm132) {
+    std::vector<float> x(40, 0.25f), y(40);
+    x[3] = 100.0f;
+    x[39] = 95.0f;
+    x[20] = -200.0f;
+    EXPECT_EQ(c.fn(x.data(), y.data(), 40), StatusOverflowMet) << c.name;
+    EXPECT_EQ(y[3], kInfF);
+    EXPECT_EQ(y[20], -1.0f);
+  }
+  for (const auto& c : kExpm164) {
+    std::vector<double> x(40, 0.25), y(40);
+    x[3] = 1000.0;
+    x[20] = -1000.0;
+    EXPECT_EQ(c.fn(x.data(), y.data(), 40), StatusOverflowMet) << c.name;
+    EXPECT_EQ(y[3], kInf);
+    EXPECT_EQ(y[20], -1.0);
+  }
+}
+
 TEST(VmExp, LastStatusWins) {
   for (const auto& c : kExp32) checkLastStatus<float>(c, 100.0f, -200.0f);
   for (const auto& c : kExp64) checkLastStatus<double>(c, 800.0, -800.0);
@@ -144,6 +228,16 @@ TEST(VmExp, ArgumentsLengthsAndState) {
     ovktest::expectArgumentChecks(c);
     ovktest::expectLengthsAndInPlace(c, -100.0f, 100.0f);
     ovktest::expectCallerStateKept(c, x32);
+  }
+  for (const auto& c : kExpm132) {
+    ovktest::expectArgumentChecks(c);
+    ovktest::expectLengthsAndInPlace(c, -10.0f, 10.0f);
+    ovktest::expectCallerStateKept(c, x32);
+  }
+  for (const auto& c : kExpm164) {
+    ovktest::expectArgumentChecks(c);
+    ovktest::expectLengthsAndInPlace(c, -10.0, 10.0);
+    ovktest::expectCallerStateKept(c, x64);
   }
   for (const auto& c : kExp64) {
     ovktest::expectArgumentChecks(c);

@@ -11,6 +11,11 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sExp_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dExp_D1_ttab = {
     {own_ovks_dExp_D1LAynn, own_ovks_dExp_D1HAynn, own_ovks_dExp_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sExpm1_D1_ttab = {
+    {own_ovks_sExpm1_D1LAynn, own_ovks_sExpm1_D1HAynn, own_ovks_sExpm1_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dExpm1_D1_ttab = {
+    {own_ovks_dExpm1_D1LAynn, own_ovks_dExpm1_D1HAynn, own_ovks_dExpm1_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -35,6 +40,24 @@ OVK_API StatusCode ovksExp_64f_A53(const double* pSrc, double* pDst, int len) {
 }
 OVK_API StatusCode ovksExp_64f_A26(const double* pSrc, double* pDst, int len) {
   return own_ovks_dExp_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExpm1_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sExpm1_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExpm1_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sExpm1_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExpm1_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sExpm1_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExpm1_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dExpm1_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExpm1_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dExpm1_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExpm1_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dExpm1_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

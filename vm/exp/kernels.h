@@ -18,6 +18,13 @@ StatusCode own_ovks_dExp_D1HAynn(const double* pSrc, double* pDst, int len);
 StatusCode own_ovks_dExp_D1LAynn(const double* pSrc, double* pDst, int len);
 StatusCode own_ovks_dExp_D1EPnnn(const double* pSrc, double* pDst, int len);
 
+StatusCode own_ovks_sExpm1_D1HAynn(const float* pSrc, float* pDst, int len);
+StatusCode own_ovks_sExpm1_D1LAynn(const float* pSrc, float* pDst, int len);
+StatusCode own_ovks_sExpm1_D1EPnnn(const float* pSrc, float* pDst, int len);
+StatusCode own_ovks_dExpm1_D1HAynn(const double* pSrc, double* pDst, int len);
+StatusCode own_ovks_dExpm1_D1LAynn(const double* pSrc, double* pDst, int len);
+StatusCode own_ovks_dExpm1_D1EPnnn(const double* pSrc, double* pDst, int len);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_EXP_KERNELS_H
