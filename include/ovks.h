@@ -154,6 +154,141 @@ OVK_API StatusCode ovksAddC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Com
 OVK_API StatusCode ovksAddC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
 
+/* Sums of one vector. The float sums add in a fixed order: the 32f forms take
+ * HintFast for single-precision partial sums widened to double every 8192
+ * elements, any other hint for double accumulation of every element; the
+ * result is rounded once. Sfs forms: the exact sum times 2^-scaleFactor,
+ * rounded and saturated to the result type. */
+OVK_API StatusCode ovksSum_32f(const float* src, int len, float* sum, AlgorithmHint hint);
+OVK_API StatusCode ovksSum_32f_L(const float* src, int64_t len, float* sum, AlgorithmHint hint);
+OVK_API StatusCode ovksSum_64f(const double* src, int len, double* sum);
+OVK_API StatusCode ovksSum_64f_L(const double* src, int64_t len, double* sum);
+OVK_API StatusCode ovksSum_32fc(const Complex32f* src, int len, Complex32f* sum, AlgorithmHint hint);
+OVK_API StatusCode ovksSum_32fc_L(const Complex32f* src, int64_t len, Complex32f* sum, AlgorithmHint hint);
+OVK_API StatusCode ovksSum_64fc(const Complex64f* src, int len, Complex64f* sum);
+OVK_API StatusCode ovksSum_64fc_L(const Complex64f* src, int64_t len, Complex64f* sum);
+OVK_API StatusCode ovksSum_16s32s_Sfs(const int16_t* src, int len, int32_t* sum, int scaleFactor);
+OVK_API StatusCode ovksSum_16s_Sfs(const int16_t* src, int len, int16_t* sum, int scaleFactor);
+OVK_API StatusCode ovksSum_16sc32sc_Sfs(const Complex16s* src, int len, Complex32s* sum, int scaleFactor);
+OVK_API StatusCode ovksSum_16sc_Sfs(const Complex16s* src, int len, Complex16s* sum, int scaleFactor);
+OVK_API StatusCode ovksSum_32s_Sfs(const int32_t* src, int len, int32_t* sum, int scaleFactor);
+
+/* Dot products: the sum of src1[i] * src2[i], complex products without
+ * conjugation (src1 real in the mixed forms). Float and double forms fuse each
+ * product into fixed partial sums, so their bits are reproducible; 16-bit
+ * forms are exact; Sfs forms scale by 2^-scaleFactor, round half to even and
+ * saturate to int32. */
+OVK_API StatusCode ovksDotProd_32f(const float* src1, const float* src2, int len, float* dp);
+OVK_API StatusCode ovksDotProd_32f64f(const float* src1, const float* src2, int len, double* dp);
+OVK_API StatusCode ovksDotProd_32f64f_L(const float* src1, const float* src2, int64_t len, double* dp);
+OVK_API StatusCode ovksDotProd_64f(const double* src1, const double* src2, int len, double* dp);
+OVK_API StatusCode ovksDotProd_64f_L(const double* src1, const double* src2, int64_t len, double* dp);
+OVK_API StatusCode ovksDotProd_32fc(const Complex32f* src1, const Complex32f* src2, int len, Complex32f* dp);
+OVK_API StatusCode ovksDotProd_32f32fc(const float* src1, const Complex32f* src2, int len, Complex32f* dp);
+OVK_API StatusCode ovksDotProd_32fc64fc(const Complex32f* src1, const Complex32f* src2, int len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_32fc64fc_L(const Complex32f* src1, const Complex32f* src2, int64_t len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_32f32fc64fc(const float* src1, const Complex32f* src2, int len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_32f32fc64fc_L(const float* src1, const Complex32f* src2, int64_t len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_64fc(const Complex64f* src1, const Complex64f* src2, int len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_64fc_L(const Complex64f* src1, const Complex64f* src2, int64_t len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_64f64fc(const double* src1, const Complex64f* src2, int len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_64f64fc_L(const double* src1, const Complex64f* src2, int64_t len, Complex64f* dp);
+OVK_API StatusCode ovksDotProd_16s64s(const int16_t* src1, const int16_t* src2, int len, int64_t* dp);
+OVK_API StatusCode ovksDotProd_16s32f(const int16_t* src1, const int16_t* src2, int len, float* dp);
+OVK_API StatusCode ovksDotProd_16sc64sc(const Complex16s* src1, const Complex16s* src2, int len, Complex64s* dp);
+OVK_API StatusCode ovksDotProd_16s16sc64sc(const int16_t* src1, const Complex16s* src2, int len, Complex64s* dp);
+OVK_API StatusCode ovksDotProd_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* dp, int scaleFactor);
+OVK_API StatusCode ovksDotProd_16s32s32s_Sfs(const int16_t* src1, const int32_t* src2, int len, int32_t* dp, int scaleFactor);
+OVK_API StatusCode ovksDotProd_32s_Sfs(const int32_t* src1, const int32_t* src2, int len, int32_t* dp, int scaleFactor);
+
+/* Extrema: the smallest and largest element (MinMax both from one pass) and
+ * the smallest and largest magnitude. Float forms keep the running value only
+ * when it compares strictly below (above) the next, so NaN results depend on
+ * where a NaN stands; integer magnitudes saturate (32768 gives 32767). */
+OVK_API StatusCode ovksMin_16s(const int16_t* src, int len, int16_t* min);
+OVK_API StatusCode ovksMin_32s(const int32_t* src, int len, int32_t* min);
+OVK_API StatusCode ovksMin_32f(const float* src, int len, float* min);
+OVK_API StatusCode ovksMin_64f(const double* src, int len, double* min);
+OVK_API StatusCode ovksMin_32f_L(const float* src, int64_t len, float* min);
+OVK_API StatusCode ovksMin_64f_L(const double* src, int64_t len, double* min);
+OVK_API StatusCode ovksMax_16s(const int16_t* src, int len, int16_t* max);
+OVK_API StatusCode ovksMax_32s(const int32_t* src, int len, int32_t* max);
+OVK_API StatusCode ovksMax_32f(const float* src, int len, float* max);
+OVK_API StatusCode ovksMax_64f(const double* src, int len, double* max);
+OVK_API StatusCode ovksMax_32f_L(const float* src, int64_t len, float* max);
+OVK_API StatusCode ovksMax_64f_L(const double* src, int64_t len, double* max);
+OVK_API StatusCode ovksMinMax_8u(const uint8_t* src, int len, uint8_t* min, uint8_t* max);
+OVK_API StatusCode ovksMinMax_16u(const uint16_t* src, int len, uint16_t* min, uint16_t* max);
+OVK_API StatusCode ovksMinMax_16s(const int16_t* src, int len, int16_t* min, int16_t* max);
+OVK_API StatusCode ovksMinMax_32u(const uint32_t* src, int len, uint32_t* min, uint32_t* max);
+OVK_API StatusCode ovksMinMax_32s(const int32_t* src, int len, int32_t* min, int32_t* max);
+OVK_API StatusCode ovksMinMax_32f(const float* src, int len, float* min, float* max);
+OVK_API StatusCode ovksMinMax_64f(const double* src, int len, double* min, double* max);
+OVK_API StatusCode ovksMinMax_32f_L(const float* src, int64_t len, float* min, float* max);
+OVK_API StatusCode ovksMinMax_64f_L(const double* src, int64_t len, double* min, double* max);
+OVK_API StatusCode ovksMinAbs_16s(const int16_t* src, int len, int16_t* minAbs);
+OVK_API StatusCode ovksMinAbs_32s(const int32_t* src, int len, int32_t* minAbs);
+OVK_API StatusCode ovksMinAbs_32f(const float* src, int len, float* minAbs);
+OVK_API StatusCode ovksMinAbs_64f(const double* src, int len, double* minAbs);
+OVK_API StatusCode ovksMinAbs_32f_L(const float* src, int64_t len, float* minAbs);
+OVK_API StatusCode ovksMinAbs_64f_L(const double* src, int64_t len, double* minAbs);
+OVK_API StatusCode ovksMaxAbs_16s(const int16_t* src, int len, int16_t* maxAbs);
+OVK_API StatusCode ovksMaxAbs_32s(const int32_t* src, int len, int32_t* maxAbs);
+OVK_API StatusCode ovksMaxAbs_32f(const float* src, int len, float* maxAbs);
+OVK_API StatusCode ovksMaxAbs_64f(const double* src, int len, double* maxAbs);
+OVK_API StatusCode ovksMaxAbs_32f_L(const float* src, int64_t len, float* maxAbs);
+OVK_API StatusCode ovksMaxAbs_64f_L(const double* src, int64_t len, double* maxAbs);
+
+/* Comparison sorts in place, ascending or descending (16u unsigned, 16s and
+ * 32s signed, floats by ordered comparison: -0 equals +0; where NaNs end up
+ * is unspecified, the result is always a permutation). */
+OVK_API StatusCode ovksSortAscend_8u_I(uint8_t* srcDst, int len);
+OVK_API StatusCode ovksSortDescend_8u_I(uint8_t* srcDst, int len);
+OVK_API StatusCode ovksSortAscend_16u_I(uint16_t* srcDst, int len);
+OVK_API StatusCode ovksSortDescend_16u_I(uint16_t* srcDst, int len);
+OVK_API StatusCode ovksSortAscend_16s_I(int16_t* srcDst, int len);
+OVK_API StatusCode ovksSortDescend_16s_I(int16_t* srcDst, int len);
+OVK_API StatusCode ovksSortAscend_32s_I(int32_t* srcDst, int len);
+OVK_API StatusCode ovksSortDescend_32s_I(int32_t* srcDst, int len);
+OVK_API StatusCode ovksSortAscend_32f_I(float* srcDst, int len);
+OVK_API StatusCode ovksSortDescend_32f_I(float* srcDst, int len);
+OVK_API StatusCode ovksSortAscend_32f_I_L(float* srcDst, int64_t len);
+OVK_API StatusCode ovksSortDescend_32f_I_L(float* srcDst, int64_t len);
+OVK_API StatusCode ovksSortAscend_64f_I(double* srcDst, int len);
+OVK_API StatusCode ovksSortDescend_64f_I(double* srcDst, int len);
+OVK_API StatusCode ovksSortAscend_64f_I_L(double* srcDst, int64_t len);
+OVK_API StatusCode ovksSortDescend_64f_I_L(double* srcDst, int64_t len);
+
+/* Clipping thresholds: LT raises every element below the level to the level,
+ * GT lowers every element above it (relOp: CmpLess or CmpGreater only, else
+ * StatusBadArgument). Float copy forms and the 64f in-place forms write
+ * max(element, level) (min for GT), keeping the element only when it compares
+ * strictly beyond the level, so NaN elements become the level; the 32f and
+ * 32s in-place forms store the level only where element < level (> level)
+ * holds and leave every other element untouched. */
+OVK_API StatusCode ovksThreshold_16s(const int16_t* src, int16_t* dst, int len, int16_t level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_32f(const float* src, float* dst, int len, float level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_64f(const double* src, double* dst, int len, double level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_16s_I(int16_t* srcDst, int len, int16_t level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_32f_I(float* srcDst, int len, float level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_64f_I(double* srcDst, int len, double level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_LT_16s(const int16_t* src, int16_t* dst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_LT_32s(const int32_t* src, int32_t* dst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_LT_32f(const float* src, float* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_LT_64f(const double* src, double* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_LT_16s_I(int16_t* srcDst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_LT_32s_I(int32_t* srcDst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_LT_32f_I(float* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_LT_64f_I(double* srcDst, int len, double level);
+OVK_API StatusCode ovksThreshold_GT_16s(const int16_t* src, int16_t* dst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_GT_32s(const int32_t* src, int32_t* dst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_GT_32f(const float* src, float* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_GT_64f(const double* src, double* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_GT_16s_I(int16_t* srcDst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_GT_32s_I(int32_t* srcDst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_GT_32f_I(float* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_GT_64f_I(double* srcDst, int len, double level);
+
 #ifdef __cplusplus
 }
 #endif

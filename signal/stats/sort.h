@@ -1,0 +1,150 @@
+// Comparison sorts: a quicksort with an explicit stack of pending ranges, the
+// larger part always deferred, ranges below 10 elements finished by selection.
+// Two partition schemes: the integer scheme and the floating-point scheme
+// (ordered IEEE comparisons, so -0 and +0 are equal and NaN compares false).
+// The exact element moves are part of the contract (equal zeros, index sorts
+// built on the same frame), so the schemes are written step for step.
+#ifndef OVK_SIGNAL_STATS_SORT_H
+#define OVK_SIGNAL_STATS_SORT_H
+
+#include <cstdint>
+#include <utility>
+
+namespace ovk::sort {
+
+// Ordering of one direction: gt(a, b) is "a comes strictly after b" (a > b
+// ascending, a < b descending), ge the non-strict form.
+template <bool kDescend>
+struct Order {
+  template <class T>
+  static bool gt(T a, T b) {
+    return kDescend ? a < b : a > b;
+  }
+  template <class T>
+  static bool ge(T a, T b) {
+    return kDescend ? a <= b : a >= b;
+  }
+};
+
+// Integer scheme on [lo, hi] (at least 10 elements): yields the left part
+// [lo, q] and the right part [r, hi].
+template <bool kDescend, class T, class I>
+void partitionInteger(T* x, I lo, I hi, I& q, I& r) {
+  using O = Order<kDescend>;
+  const I mid = lo + (hi - lo + 1) / 2;
+  if constexpr (!kDescend) {
+    if (x[lo] < x[lo + 1]) std::swap(x[lo], x[lo + 1]);
+  } else {
+    if (x[hi] < x[hi - 1]) std::swap(x[hi - 1], x[hi]);
+  }
+  auto cex = [&](I a, I b) {
+    if (O::gt(x[a], x[b])) std::swap(x[a], x[b]);
+  };
+  cex(lo, mid);
+  cex(lo, hi);
+  cex(mid, hi);
+  const T p = x[mid];
+  I i = lo + 1, j = hi;
+  for (;;) {
+    while (i < j && !O::gt(x[i], p)) ++i;
+    while (j > i && O::gt(x[j], p)) --j;
+    if (i == j) break;
+    std::swap(x[i], x[j]);
+  }
+  r = i;
+  q = i - 1;
+  while (x[q] == p && q > lo) --q;  // the run equal to the pivot is final
+}
+
+// Floating-point scheme on [lo, hi] (at least 10 elements).
+template <bool kDescend, class T, class I>
+void partitionFloat(T* x, I lo, I hi, I& q, I& r) {
+  using O = Order<kDescend>;
+  const I mid = lo + (hi - lo + 1) / 2;
+  auto cex = [&](I a, I b) {
+    if (O::gt(x[a], x[b])) std::swap(x[a], x[b]);
+  };
+  cex(lo, hi);
+  cex(mid, hi);
+  cex(lo, mid);
+  const T p = x[mid];
+  I i = lo, j = hi;
+  for (;;) {
+    ++i;
+    if (!(i < j)) break;
+    if (O::ge(p, x[i])) continue;
+    while (j > i && O::gt(x[j], p)) --j;
+    if (!(j > i)) break;
+    std::swap(x[i], x[j]);
+    --j;
+  }
+  q = i;
+  while (q > lo && O::ge(x[q], p)) --q;
+  r = j;
+  while (r < hi && O::ge(p, x[r])) ++r;
+  // Without NaN the parts are disjoint and each smaller than the range. NaN
+  // defeats the comparisons; then split at q so that the sort still ends and
+  // the pending ranges stay within their bound.
+  if (!(q < r && q < hi && r > lo)) {
+    if (q >= hi) q = hi - 1;
+    if (q < lo) q = lo;
+    r = q + 1;
+  }
+}
+
+// Selection of ranges below 10 elements: the last element of the extreme
+// (the first one met from lo among equals) goes to hi, then hi moves down.
+template <bool kDescend, class T, class I>
+void selectionSort(T* x, I lo, I hi) {
+  using O = Order<kDescend>;
+  for (; hi > lo; --hi) {
+    I best = lo;
+    for (I k = lo + 1; k <= hi; ++k)
+      if (O::gt(x[k], x[best])) best = k;
+    std::swap(x[best], x[hi]);
+  }
+}
+
+// Quicksort frame over n >= 2 elements. kStack pending ranges suffice for
+// every length below 2^kStack: the deferred part is always the larger.
+template <bool kDescend, bool kFloat, int kStack, class T, class I>
+void quickSort(T* x, I n) {
+  struct Range {
+    I lo, hi;
+  };
+  Range stack[kStack];
+  int sp = 0;
+  I lo = 0, hi = n - 1;
+  for (;;) {
+    if (hi - lo + 1 >= 10) {
+      I q, r;
+      if constexpr (kFloat)
+        partitionFloat<kDescend>(x, lo, hi, q, r);
+      else
+        partitionInteger<kDescend>(x, lo, hi, q, r);
+      if (q - lo + 1 < hi - r + 1) {
+        if (q == lo) {
+          lo = r;
+        } else {
+          stack[sp++] = {r, hi};
+          hi = q;
+        }
+      } else if (r == hi) {
+        hi = q;
+      } else {
+        stack[sp++] = {lo, q};
+        lo = r;
+      }
+      continue;
+    }
+    selectionSort<kDescend>(x, lo, hi);
+    if (sp == 0) return;
+    --sp;
+    lo = stack[sp].lo;
+    hi = stack[sp].hi;
+  }
+}
+
+}  // namespace ovk::sort
+
+#endif  // OVK_SIGNAL_STATS_SORT_H

@@ -1,0 +1,72 @@
+// Comparison-sort entries: in place, ascending or descending. The 32-bit-length
+// float forms sign-extend their length and run the 64-bit-length sort.
+#include "ovks.h"
+#include "signal/stats/sort.h"
+
+namespace ovk {
+namespace {
+
+template <bool kDescend, class T>
+StatusCode sortInteger(T* x, int len) {
+  if (x == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (len == 1) return StatusOk;
+  sort::quickSort<kDescend, false, 32>(x, len);
+  return StatusOk;
+}
+
+// Bytes of 128 or more are counted and rewritten in linear time.
+template <bool kDescend>
+StatusCode sort8u(uint8_t* x, int len) {
+  if (x == nullptr || len < 128) return sortInteger<kDescend>(x, len);
+  uint32_t count[256] = {};
+  for (int i = 0; i < len; ++i) ++count[x[i]];
+  uint8_t* out = x;
+  for (int k = 0; k < 256; ++k) {
+    const int v = kDescend ? 255 - k : k;
+    for (uint32_t c = count[v]; c > 0; --c) *out++ = static_cast<uint8_t>(v);
+  }
+  return StatusOk;
+}
+
+// 64 pending ranges cover every 64-bit length.
+template <bool kDescend, class T>
+StatusCode sortFloatL(T* x, int64_t len) {
+  if (x == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (len == 1) return StatusOk;
+  sort::quickSort<kDescend, true, 64>(x, len);
+  return StatusOk;
+}
+
+}  // namespace
+
+StatusCode ownsSortAscend_32f_I_L(float* x, int64_t len) { return sortFloatL<false>(x, len); }
+StatusCode ownsSortDescend_32f_I_L(float* x, int64_t len) { return sortFloatL<true>(x, len); }
+StatusCode ownsSortAscend_64f_I_L(double* x, int64_t len) { return sortFloatL<false>(x, len); }
+StatusCode ownsSortDescend_64f_I_L(double* x, int64_t len) { return sortFloatL<true>(x, len); }
+
+}  // namespace ovk
+
+using namespace ovk;
+
+extern "C" {
+
+OVK_API StatusCode ovksSortAscend_8u_I(uint8_t* srcDst, int len) { return sort8u<false>(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_8u_I(uint8_t* srcDst, int len) { return sort8u<true>(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_16u_I(uint16_t* srcDst, int len) { return sortInteger<false>(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_16u_I(uint16_t* srcDst, int len) { return sortInteger<true>(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_16s_I(int16_t* srcDst, int len) { return sortInteger<false>(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_16s_I(int16_t* srcDst, int len) { return sortInteger<true>(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_32s_I(int32_t* srcDst, int len) { return sortInteger<false>(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_32s_I(int32_t* srcDst, int len) { return sortInteger<true>(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_32f_I(float* srcDst, int len) { return ownsSortAscend_32f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_32f_I(float* srcDst, int len) { return ownsSortDescend_32f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_32f_I_L(float* srcDst, int64_t len) { return ownsSortAscend_32f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_32f_I_L(float* srcDst, int64_t len) { return ownsSortDescend_32f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_64f_I(double* srcDst, int len) { return ownsSortAscend_64f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_64f_I(double* srcDst, int len) { return ownsSortDescend_64f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortAscend_64f_I_L(double* srcDst, int64_t len) { return ownsSortAscend_64f_I_L(srcDst, len); }
+OVK_API StatusCode ovksSortDescend_64f_I_L(double* srcDst, int64_t len) { return ownsSortDescend_64f_I_L(srcDst, len); }
+
+}  // extern "C"
