@@ -1,0 +1,225 @@
+// Decoding tables of the inflater, in the tables area of InflateState.
+//
+// General two-level format (6912 bytes): the next 10 stream bits index the
+// primary tables; an info byte holds in bits 0-3 the bits the entry consumes
+// (n) and in bits 4-7 its class. Literal/length: bit 7 clear with class 0 a
+// literal, 6 end of block, any other an invalid symbol; bit 7 set a match
+// length with bits 4-6 extra bits still to read and the value byte the
+// length - 3 (the base - 3 with extra bits). Distance: bits 4-7 the extra bits
+// still to read, the value the distance (or its base); above 0xDF invalid.
+// n = 0 marks a pattern that no code reaches. Codes with extra bits that fit
+// in 10 bits together are stored resolved ("folded"). A primary entry with
+// n >= 11 links to a sub-table of 2^(n-10) entries indexed by the following
+// stream bits in reverse order; its value is half the sub-table's start
+// (literal/length) or the start itself (distance).
+//
+// One-level format (codes of at most 11 and 10 bits): 2^maxLitLen uint16
+// literal/length entries (low byte info, high byte literal or length - 3; end
+// of block 0xF0 + code length; length extra bits never folded), then
+// 2^maxDistLen distance info bytes and, 1024 bytes further on, 2^maxDistLen
+// uint16 base distances.
+#ifndef OVK_COMPRESSION_INFLATE_TABLES_H
+#define OVK_COMPRESSION_INFLATE_TABLES_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "compression/deflate/tables.h"
+#include "ovkdc.h"
+
+namespace ovk::inflate {
+
+static_assert(offsetof(InflateState, windowSize) == 8 && offsetof(InflateState, tableKind) == 12);
+static_assert(offsetof(InflateState, resumeState) == 16 && offsetof(InflateState, maxDistLen) == 36);
+static_assert(offsetof(InflateState, tables) == 40 && sizeof(InflateState) == 7208);
+
+// General format offsets.
+constexpr int kLitValue = 0;        // 1024 primary values
+constexpr int kLitValue2 = 1024;    // 512 secondary values
+constexpr int kLitInfo = 1536;      // 1024 primary info bytes
+constexpr int kLitInfo2 = 2560;     // 512 secondary info bytes
+constexpr int kDistValue = 3072;    // 1024 uint16
+constexpr int kDistValue2 = 5120;   // 256 uint16
+constexpr int kDistInfo = 5632;     // 1024 bytes
+constexpr int kDistInfo2 = 6656;    // 256 bytes
+constexpr int kGeneralBytes = 6912;
+constexpr int kShortDistBase = 1024;  // base distances after the distance info bytes
+
+constexpr std::uint8_t kClassEob = 0x60;
+constexpr std::uint8_t kClassInvalid = 0x70;
+constexpr std::uint8_t kClassLength = 0x80;
+
+// Bit reversal helpers of the decoders: 5-bit values, 10-bit values, bytes,
+// and masks of i low bits.
+struct BitTables {
+  std::uint8_t tablofinv[32];
+  std::uint16_t tablofinv2[1024];
+  std::uint8_t swap8[256];
+  std::uint16_t MaskBits[16];
+};
+constexpr BitTables makeBitTables() {
+  BitTables t{};
+  for (unsigned v = 0; v < 32; ++v) t.tablofinv[v] = static_cast<std::uint8_t>(reverseBits(v, 5));
+  for (unsigned v = 0; v < 1024; ++v) t.tablofinv2[v] = static_cast<std::uint16_t>(reverseBits(v, 10));
+  for (unsigned v = 0; v < 256; ++v) t.swap8[v] = static_cast<std::uint8_t>(reverseBits(v, 8));
+  for (unsigned i = 0; i < 16; ++i) t.MaskBits[i] = static_cast<std::uint16_t>((1u << i) - 1);
+  return t;
+}
+inline constexpr BitTables kBitTables = makeBitTables();
+
+// Length symbols of the one-level format: low byte 0x80 | extra << 4 (the code
+// length is added per table), high byte base - 3. Distance symbols: base
+// distance << 16 | extra << 4.
+struct ShortSymbolTables {
+  std::uint16_t LenExtr[29];
+  std::uint32_t DistExtr[30];
+};
+constexpr ShortSymbolTables makeShortSymbolTables() {
+  ShortSymbolTables t{};
+  for (int c = 0; c < 29; ++c) {
+    const std::uint32_t base = c == 28 ? 255 : litBaseTable[c];
+    t.LenExtr[c] = static_cast<std::uint16_t>((base << 8) | 0x80u | (litExtraTable[c] << 4));
+  }
+  for (int c = 0; c < 30; ++c) t.DistExtr[c] = ((distBaseTable[c] + 1) << 16) | (distExtraTable[c] << 4);
+  return t;
+}
+inline constexpr ShortSymbolTables kShortSymbolTables = makeShortSymbolTables();
+
+inline constexpr void put16(std::uint8_t* p, std::uint32_t v) {
+  p[0] = static_cast<std::uint8_t>(v);
+  p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+// Canonical codes (most significant bit first) of the lengths, as the format
+// assigns them: by length, then by symbol.
+inline constexpr void canonicalCodes(const std::uint16_t* lens, int n, const int* counts, std::uint32_t* codes) {
+  std::uint32_t next[16] = {};
+  std::uint32_t code = 0;
+  for (int len = 1; len < 16; ++len) {
+    code = (code + (len >= 2 ? static_cast<std::uint32_t>(counts[len - 2]) : 0u)) << 1;
+    next[len] = code;
+  }
+  for (int s = 0; s < n; ++s) {
+    if (lens[s] != 0) codes[s] = next[lens[s]]++;
+  }
+}
+
+// Entry of a symbol before folding: info class bits, value, extra bits.
+struct SymbolEntry {
+  std::uint32_t cls;
+  std::uint32_t value;
+  std::uint32_t extra;
+};
+inline constexpr SymbolEntry literalEntry(int s) {
+  if (s < 256) return {0, static_cast<std::uint32_t>(s), 0};
+  if (s == 256) return {kClassEob, 0, 0};
+  if (s <= 284) return {kClassLength, litBaseTable[s - 257], litExtraTable[s - 257]};
+  if (s == 285) return {kClassLength, 255, 0};
+  return {kClassInvalid, 0, 0};
+}
+inline constexpr SymbolEntry distanceEntry(int s) { return {0, distBaseTable[s] + 1, distExtraTable[s]}; }
+
+// One half (literal/length or distance) of a general table. counts[L-1] is
+// the number of codes of length L. Returns false when the sub-tables would not
+// fit (never for a code that passed the code-space check).
+template <bool Lit>
+inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const int* counts, std::uint8_t* t) {
+  std::uint32_t codes[288] = {};
+  canonicalCodes(lens, n, counts, codes);
+  constexpr int valueOff = Lit ? kLitValue : kDistValue;
+  constexpr int value2Off = Lit ? kLitValue2 : kDistValue2;
+  constexpr int infoOff = Lit ? kLitInfo : kDistInfo;
+  constexpr int info2Off = Lit ? kLitInfo2 : kDistInfo2;
+  constexpr int subEntries = Lit ? 512 : 256;
+  auto setEntry = [&](int valueBase, int infoBase, int idx, std::uint32_t info, std::uint32_t value) {
+    t[infoBase + idx] = static_cast<std::uint8_t>(info);
+    if constexpr (Lit) {
+      t[valueBase + idx] = static_cast<std::uint8_t>(value);
+    } else {
+      put16(t + valueBase + 2 * idx, value);
+    }
+  };
+  // Short codes: fill the primary entries, folding extra bits that fit.
+  for (int s = 0; s < n; ++s) {
+    const int len = lens[s];
+    if (len == 0 || len > 10) continue;
+    const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
+    const std::uint32_t rev = reverseBits(codes[s], static_cast<unsigned>(len));
+    if (e.extra != 0 && len + static_cast<int>(e.extra) <= 10) {
+      const int total = len + static_cast<int>(e.extra);
+      const std::uint32_t info = (Lit ? kClassLength : 0u) | static_cast<std::uint32_t>(total);
+      for (std::uint32_t x = 0; x < (1u << e.extra); ++x) {
+        for (std::uint32_t j = rev | (x << len); j < 1024; j += 1u << total) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value + x);
+      }
+    } else {
+      const std::uint32_t info = e.cls | (e.extra << 4) | static_cast<std::uint32_t>(len);
+      for (std::uint32_t j = rev; j < 1024; j += 1u << len) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value);
+    }
+  }
+  // Long codes, in canonical order: codes that share a 10-bit prefix are
+  // consecutive, and the last of them is the longest.
+  int order[288] = {};
+  int m = 0;
+  for (int len = 11; len <= 15; ++len) {
+    for (int s = 0; s < n; ++s) {
+      if (lens[s] == len) order[m++] = s;
+    }
+  }
+  int next = 0;
+  for (int i = 0; i < m;) {
+    const int s0 = order[i];
+    const std::uint32_t prefix = codes[s0] >> (lens[s0] - 10);
+    int j = i;
+    while (j + 1 < m && (codes[order[j + 1]] >> (lens[order[j + 1]] - 10)) == prefix) ++j;
+    const int lmax = lens[order[j]];
+    const int size = 1 << (lmax - 10);
+    if (Lit) next = (next + 1) & ~1;
+    if (next + size > subEntries) return false;
+    const int start = next;
+    next += size;
+    const std::uint32_t link = Lit ? static_cast<std::uint32_t>(start / 2) : static_cast<std::uint32_t>(start);
+    setEntry(valueOff, infoOff, static_cast<int>(reverseBits(prefix, 10)), static_cast<std::uint32_t>(lmax), link);
+    for (int k = i; k <= j; ++k) {
+      const int s = order[k];
+      const int len = lens[s];
+      const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
+      const std::uint32_t info = e.cls | (e.extra << 4) | static_cast<std::uint32_t>(len);
+      const std::uint32_t low = codes[s] & ((1u << (len - 10)) - 1);
+      const int first = start + static_cast<int>(low << (lmax - len));
+      for (int q = 0; q < (1 << (lmax - len)); ++q) setEntry(value2Off, info2Off, first + q, info, e.value);
+    }
+    i = j + 1;
+  }
+  return true;
+}
+
+inline constexpr void countLengths(const std::uint16_t* lens, int n, int* counts) {
+  for (int i = 0; i < 15; ++i) counts[i] = 0;
+  for (int s = 0; s < n; ++s) {
+    if (lens[s] != 0 && lens[s] <= 15) ++counts[lens[s] - 1];
+  }
+}
+
+struct GeneralTables {
+  std::uint8_t bytes[kGeneralBytes];
+};
+constexpr GeneralTables makeFixedTable() {
+  GeneralTables t{};
+  std::uint16_t lens[288] = {};
+  for (int s = 0; s < 288; ++s) lens[s] = static_cast<std::uint16_t>(fixedLitLength(s));
+  int counts[15] = {};
+  countLengths(lens, 288, counts);
+  buildGeneralHalf<true>(lens, 288, counts, t.bytes);
+  std::uint16_t dl[30] = {};
+  for (auto& l : dl) l = 5;
+  countLengths(dl, 30, counts);
+  buildGeneralHalf<false>(dl, 30, counts, t.bytes);
+  return t;
+}
+// The tables of the fixed codes; symbols 286 and 287 are invalid, distance
+// symbols 30 and 31 unreached.
+inline constexpr GeneralTables spec_table_fixed_Huffman = makeFixedTable();
+
+}  // namespace ovk::inflate
+
+#endif  // OVK_COMPRESSION_INFLATE_TABLES_H
