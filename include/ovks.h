@@ -289,6 +289,92 @@ OVK_API StatusCode ovksThreshold_GT_32s_I(int32_t* srcDst, int len, int32_t leve
 OVK_API StatusCode ovksThreshold_GT_32f_I(float* srcDst, int len, float level);
 OVK_API StatusCode ovksThreshold_GT_64f_I(double* srcDst, int len, double level);
 
+/* Power-of-two FFT of N = 2^order points. ovksFFTGetSize_* reports the spec,
+ * init-buffer and work-buffer bytes; ovksFFTInit_* builds the FftSpec at the
+ * spec memory rounded up to 64 bytes and returns it through the first
+ * argument; the transforms take the spec and a work buffer of the reported
+ * size. flag is FftDivFwdByN, FftDivInvByN, FftDivBySqrtN or FftNoDivision.
+ * Complex data is interleaved (CToC_32fc/64fc) or split into real and
+ * imaginary arrays (CToC_32f/64f); real transforms write or read the CCS
+ * (N + 2 reals), Pack or Perm (N reals) layout of the half spectrum. _I forms
+ * work in place. A spec serves concurrent calls, each with its own buffer. */
+OVK_API StatusCode ovksFFTGetSize_C_32fc(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTGetSize_C_32f(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTGetSize_R_32f(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTGetSize_C_64fc(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTGetSize_C_64f(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTGetSize_R_64f(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTInit_C_32fc(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTInit_C_32f(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTInit_R_32f(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTInit_C_64fc(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTInit_C_64f(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTInit_R_64f(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_32fc(const Complex32f* pSrc, Complex32f* pDst, const FftSpec* pSpec,
+                                      uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_32fc_I(Complex32f* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_32fc(const Complex32f* pSrc, Complex32f* pDst, const FftSpec* pSpec,
+                                      uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_32fc_I(Complex32f* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_64fc(const Complex64f* pSrc, Complex64f* pDst, const FftSpec* pSpec,
+                                      uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_64fc_I(Complex64f* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_64fc(const Complex64f* pSrc, Complex64f* pDst, const FftSpec* pSpec,
+                                      uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_64fc_I(Complex64f* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm,
+                                     const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_32f_I(float* pSrcDstRe, float* pSrcDstIm, const FftSpec* pSpec,
+                                       uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm,
+                                     const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_32f_I(float* pSrcDstRe, float* pSrcDstIm, const FftSpec* pSpec,
+                                       uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm,
+                                     const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_64f_I(double* pSrcDstRe, double* pSrcDstIm, const FftSpec* pSpec,
+                                       uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm,
+                                     const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_64f_I(double* pSrcDstRe, double* pSrcDstIm, const FftSpec* pSpec,
+                                       uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToCCS_32f(const float* pSrc, float* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToCCS_32f_I(float* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPack_32f(const float* pSrc, float* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPack_32f_I(float* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPerm_32f(const float* pSrc, float* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPerm_32f_I(float* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CCSToR_32f(const float* pSrc, float* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CCSToR_32f_I(float* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PackToR_32f(const float* pSrc, float* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PackToR_32f_I(float* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PermToR_32f(const float* pSrc, float* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PermToR_32f_I(float* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToCCS_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToCCS_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPack_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPack_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPerm_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTFwd_RToPerm_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CCSToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CCSToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PackToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PackToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,165 @@
+// Power-of-two FFT cores: instantiations of the Stockham passes and the twiddle
+// builders.
+#include "signal/transform/core/cores.h"
+
+#include <cmath>
+
+#include "signal/transform/core/stockham.h"
+#include "signal/transform/core/twiddle.h"
+
+namespace ovk {
+namespace fft {
+
+int orderOf(int n) { return n <= 1 ? 0 : __builtin_ctz(static_cast<unsigned>(n)); }
+
+template <class T, bool kInv>
+void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work) {
+  stockham<T, IBuf<T>, kInv>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+                             IBuf<T>{reinterpret_cast<T*>(dst)},
+                             IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
+}
+
+template <class T, bool kInv>
+void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
+               uint8_t* work) {
+  T* w = reinterpret_cast<T*>(work);
+  stockham<T, SBuf<T>, kInv>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
+                             SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)}, order,
+                             tw);
+}
+
+template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);
+template void cFftCore<float, true>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);
+template void cFftCore<double, false>(const Complex64f*, Complex64f*, int, const double*,
+                                      uint8_t*);
+template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*);
+template void crFftCore<float, false>(const float*, const float*, float*, float*, int,
+                                      const float*, uint8_t*);
+template void crFftCore<float, true>(const float*, const float*, float*, float*, int, const float*,
+                                     uint8_t*);
+template void crFftCore<double, false>(const double*, const double*, double*, double*, int,
+                                       const double*, uint8_t*);
+template void crFftCore<double, true>(const double*, const double*, double*, double*, int,
+                                      const double*, uint8_t*);
+
+// sin(2*pi*k/N) for k <= N/4, with the argument kept below pi/4 for accuracy.
+template <class T>
+T* initTabTwdBase(int order, T* dst) {
+  const int64_t N = int64_t(1) << order;
+  const int64_t q = N / 4;
+  const double step = 6.283185307179586476925286766559 / static_cast<double>(N);
+  for (int64_t k = 0; k <= q; ++k) {
+    const double v = (2 * k <= q) ? std::sin(step * static_cast<double>(k))
+                                  : std::cos(step * static_cast<double>(q - k));
+    dst[k] = static_cast<T>(v);
+  }
+  if (order < 2) dst[0] = 0;
+  return dst + q + 1;
+}
+template float* initTabTwdBase<float>(int, float*);
+template double* initTabTwdBase<double>(int, double*);
+
+template <class T>
+T* initTabTwdCore(int order, const T* base, int baseOrder, T* dst) {
+  if (order < 2) return dst;
+  return buildCoreTwiddles<T>(order, base, baseOrder, dst);
+}
+template float* initTabTwdCore<float>(int, const float*, int, float*);
+template double* initTabTwdCore<double>(int, const double*, int, double*);
+
+}  // namespace fft
+
+// ------------------------------------------------------------ named cores
+
+void owns_cFftFwdCoreNorm_32fc(const Complex32f* src, Complex32f* dst, int n, const float* tw,
+                               const int32_t*, uint8_t* work) {
+  fft::cFftCore<float, false>(src, dst, fft::orderOf(n), tw, work);
+}
+void owns_cFftInvCoreNorm_32fc(const Complex32f* src, Complex32f* dst, int n, const float* tw,
+                               const int32_t*, uint8_t* work) {
+  fft::cFftCore<float, true>(src, dst, fft::orderOf(n), tw, work);
+}
+void owns_cFftFwdCoreNorm_64fc(const Complex64f* src, Complex64f* dst, int n, const double* tw,
+                               const int32_t*, uint8_t* work) {
+  fft::cFftCore<double, false>(src, dst, fft::orderOf(n), tw, work);
+}
+void owns_cFftInvCoreNorm_64fc(const Complex64f* src, Complex64f* dst, int n, const double* tw,
+                               const int32_t*, uint8_t* work) {
+  fft::cFftCore<double, true>(src, dst, fft::orderOf(n), tw, work);
+}
+
+namespace {
+// The radix-4 variants serve exactly two orders.
+bool largeOrder(int n, int lo) { return n == (1 << lo) || n == (1 << (lo + 1)); }
+}  // namespace
+
+void owns_cRadix4FwdNormLarge_32fc(const Complex32f* src, Complex32f* dst, int n, const float* tw,
+                                   const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 17)) fft::cFftCore<float, false>(src, dst, fft::orderOf(n), tw, work);
+}
+void owns_cRadix4InvNormLarge_32fc(const Complex32f* src, Complex32f* dst, int n, const float* tw,
+                                   const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 17)) fft::cFftCore<float, true>(src, dst, fft::orderOf(n), tw, work);
+}
+void owns_cRadix4FwdNormLarge_64fc(const Complex64f* src, Complex64f* dst, int n,
+                                   const double* tw, const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 16)) fft::cFftCore<double, false>(src, dst, fft::orderOf(n), tw, work);
+}
+void owns_cRadix4InvNormLarge_64fc(const Complex64f* src, Complex64f* dst, int n,
+                                   const double* tw, const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 16)) fft::cFftCore<double, true>(src, dst, fft::orderOf(n), tw, work);
+}
+
+void owns_crFftFwdCoreNorm_32f(const float* sr, const float* si, float* dr, float* di, int n,
+                               const float* tw, const int32_t*, uint8_t* work) {
+  fft::crFftCore<float, false>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crFftInvCoreNorm_32f(const float* sr, const float* si, float* dr, float* di, int n,
+                               const float* tw, const int32_t*, uint8_t* work) {
+  fft::crFftCore<float, true>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crFftFwdCoreNorm_64f(const double* sr, const double* si, double* dr, double* di, int n,
+                               const double* tw, const int32_t*, uint8_t* work) {
+  fft::crFftCore<double, false>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crFftInvCoreNorm_64f(const double* sr, const double* si, double* dr, double* di, int n,
+                               const double* tw, const int32_t*, uint8_t* work) {
+  fft::crFftCore<double, true>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crRadix4FwdNormLarge_32f(const float* sr, const float* si, float* dr, float* di, int n,
+                                   const float* tw, const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 17)) fft::crFftCore<float, false>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crRadix4InvNormLarge_32f(const float* sr, const float* si, float* dr, float* di, int n,
+                                   const float* tw, const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 17)) fft::crFftCore<float, true>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crRadix4FwdNormLarge_64f(const double* sr, const double* si, double* dr, double* di,
+                                   int n, const double* tw, const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 16)) fft::crFftCore<double, false>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+void owns_crRadix4InvNormLarge_64f(const double* sr, const double* si, double* dr, double* di,
+                                   int n, const double* tw, const int32_t*, uint8_t* work) {
+  if (largeOrder(n, 16)) fft::crFftCore<double, true>(sr, si, dr, di, fft::orderOf(n), tw, work);
+}
+
+float* owns_initTabTwd_L1_QZV_32f(int order, const float* base, int baseOrder, float* dst) {
+  return fft::initTabTwdCore<float>(order, base, baseOrder, dst);
+}
+double* owns_initTabTwd_L1_QZV_64f(int order, const double* base, int baseOrder, double* dst) {
+  return fft::initTabTwdCore<double>(order, base, baseOrder, dst);
+}
+float* owns_initTabTwd_L1_32f(int order, const float* base, int baseOrder, float* dst) {
+  return fft::initTabTwdCore<float>(order, base, baseOrder, dst);
+}
+double* owns_initTabTwd_L1_64f(int order, const double* base, int baseOrder, double* dst) {
+  return fft::initTabTwdCore<double>(order, base, baseOrder, dst);
+}
+float* owns_initTabTwdBase_32f(int order, float* dst) {
+  return fft::initTabTwdBase<float>(order, dst);
+}
+double* owns_initTabTwdBase_64f(int order, double* dst) {
+  return fft::initTabTwdBase<double>(order, dst);
+}
+
+}  // namespace ovk

@@ -1,0 +1,369 @@
+// Radix-4 Stockham FFT passes over interleaved or split complex data.
+//
+// Pass of sub-length n with stride s (s*n = N) and m = n/4:
+//   for p < m, q < s, with a_k = x[q + s*(p + k*m)]:
+//     y[q + s*(4p + k)] = (DFT4 of a)_k * w^(k*p),   w = exp(-+2*pi*i/n)
+// and a radix-2 pass y[q] = x[q] + x[q+s], y[q+s] = x[q] - x[q+s] when one
+// bit of the order is left. The first pass (s = 1) is vectorised over p and
+// transposes its four results in registers before storing; every later pass is
+// vectorised over q with broadcast twiddles. The output is in natural order
+// (the passes sort themselves), so no bit reversal is needed.
+//
+// A policy supplies the complex vector type for one data layout and width:
+// interleaved ({re, im} lanes) or split (one vector of real parts and one of
+// imaginary parts), and a scalar policy serves orders below 4.
+#ifndef OVK_SIGNAL_TRANSFORM_CORE_STOCKHAM_H
+#define OVK_SIGNAL_TRANSFORM_CORE_STOCKHAM_H
+
+#include <hwy/highway.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace ovk::fft {
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Complex arrays as the cores see them.
+template <class T>
+struct IBuf {
+  T* p;  // interleaved {re, im}
+};
+template <class T>
+struct SBuf {
+  T* re;
+  T* im;
+};
+
+template <class T>
+inline bool sameBuf(IBuf<T> a, IBuf<T> b) { return a.p == b.p; }
+template <class T>
+inline bool sameBuf(SBuf<T> a, SBuf<T> b) { return a.re == b.re; }
+template <class T>
+inline void copyBuf(IBuf<T> dst, IBuf<T> src, size_t n) {
+  std::memcpy(dst.p, src.p, 2 * n * sizeof(T));
+}
+template <class T>
+inline void copyBuf(SBuf<T> dst, SBuf<T> src, size_t n) {
+  std::memcpy(dst.re, src.re, n * sizeof(T));
+  std::memcpy(dst.im, src.im, n * sizeof(T));
+}
+template <class T>
+inline IBuf<T> offsetBuf(IBuf<T> b, size_t i) { return {b.p + 2 * i}; }
+template <class T>
+inline SBuf<T> offsetBuf(SBuf<T> b, size_t i) { return {b.re + i, b.im + i}; }
+
+// ---------------------------------------------------------------- policies
+
+// Interleaved complex lanes: K = lanes/2 complex values per vector.
+template <class D>
+struct IlvPolicy {
+  using T = hn::TFromD<D>;
+  using V = hn::Vec<D>;
+  using Buf = IBuf<T>;
+  using CV = V;
+  static constexpr size_t K = hn::MaxLanes(D()) / 2;
+  struct Tw {
+    V r, i;  // real part in every lane; imaginary part with the swap sign
+  };
+
+  static HWY_INLINE V signEven() { return hn::OddEven(hn::Zero(D()), hn::Set(D(), T(-0.0))); }
+  static HWY_INLINE V signOdd() { return hn::OddEven(hn::Set(D(), T(-0.0)), hn::Zero(D())); }
+
+  static HWY_INLINE CV load(Buf b, size_t i) { return hn::LoadU(D(), b.p + 2 * i); }
+  static HWY_INLINE void store(Buf b, size_t i, CV v) { hn::StoreU(v, D(), b.p + 2 * i); }
+  static HWY_INLINE CV add(CV a, CV b) { return hn::Add(a, b); }
+  static HWY_INLINE CV sub(CV a, CV b) { return hn::Sub(a, b); }
+  // times -i (forward) or +i (inverse)
+  template <bool kInv>
+  static HWY_INLINE CV rot(CV v) {
+    return hn::Xor(hn::Reverse2(D(), v), kInv ? signEven() : signOdd());
+  }
+  template <bool kInv>
+  static HWY_INLINE Tw twBroadcast(const T* w) {
+    return {hn::Set(D(), w[0]), hn::Xor(hn::Set(D(), w[1]), kInv ? signOdd() : signEven())};
+  }
+  // K consecutive twiddles {re, im} starting at w
+  template <bool kInv>
+  static HWY_INLINE Tw twLanes(const T* w) {
+    const V v = hn::LoadU(D(), w);
+    return {hn::DupEven(v), hn::Xor(hn::DupOdd(v), kInv ? signOdd() : signEven())};
+  }
+  static HWY_INLINE CV mul(CV v, const Tw& w) {
+    return hn::MulAdd(v, w.r, hn::Mul(hn::Reverse2(D(), v), w.i));
+  }
+  // Lane j of y_k goes to element at + 4j + k.
+  static HWY_INLINE void storeT4(Buf b, size_t at, CV y0, CV y1, CV y2, CV y3) {
+    T* o = b.p + 2 * at;
+    if constexpr (K == 4) {
+      using DW = hn::Repartition<double, D>;
+      const DW dw;
+      const auto a0 = hn::BitCast(dw, y0), a1 = hn::BitCast(dw, y1);
+      const auto a2 = hn::BitCast(dw, y2), a3 = hn::BitCast(dw, y3);
+      const auto t0 = hn::InterleaveLower(dw, a0, a1), t1 = hn::InterleaveUpper(dw, a0, a1);
+      const auto t2 = hn::InterleaveLower(dw, a2, a3), t3 = hn::InterleaveUpper(dw, a2, a3);
+      hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t2, t0)), D(), o);
+      hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t3, t1)), D(), o + 8);
+      hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t2, t0)), D(), o + 16);
+      hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t3, t1)), D(), o + 24);
+    } else {
+      static_assert(K == 2, "interleaved transpose for 2 or 4 complex lanes");
+      hn::StoreU(hn::ConcatLowerLower(D(), y1, y0), D(), o);
+      hn::StoreU(hn::ConcatLowerLower(D(), y3, y2), D(), o + 4);
+      hn::StoreU(hn::ConcatUpperUpper(D(), y1, y0), D(), o + 8);
+      hn::StoreU(hn::ConcatUpperUpper(D(), y3, y2), D(), o + 12);
+    }
+  }
+};
+
+// Split complex: K = lanes complex values per pair of vectors.
+template <class D>
+struct SplitPolicy {
+  using T = hn::TFromD<D>;
+  using V = hn::Vec<D>;
+  using Buf = SBuf<T>;
+  struct CV {
+    V r, i;
+  };
+  static constexpr size_t K = hn::MaxLanes(D());
+  struct Tw {
+    V r, i;
+  };
+
+  static HWY_INLINE CV load(Buf b, size_t i) {
+    return {hn::LoadU(D(), b.re + i), hn::LoadU(D(), b.im + i)};
+  }
+  static HWY_INLINE void store(Buf b, size_t i, CV v) {
+    hn::StoreU(v.r, D(), b.re + i);
+    hn::StoreU(v.i, D(), b.im + i);
+  }
+  static HWY_INLINE CV add(CV a, CV b) { return {hn::Add(a.r, b.r), hn::Add(a.i, b.i)}; }
+  static HWY_INLINE CV sub(CV a, CV b) { return {hn::Sub(a.r, b.r), hn::Sub(a.i, b.i)}; }
+  template <bool kInv>
+  static HWY_INLINE CV rot(CV v) {
+    if constexpr (kInv) return {hn::Neg(v.i), v.r};
+    return {v.i, hn::Neg(v.r)};
+  }
+  template <bool kInv>
+  static HWY_INLINE Tw twBroadcast(const T* w) {
+    return {hn::Set(D(), w[0]), hn::Set(D(), kInv ? -w[1] : w[1])};
+  }
+  template <bool kInv>
+  static HWY_INLINE Tw twLanes(const T* w) {
+    Tw t;
+    hn::LoadInterleaved2(D(), w, t.r, t.i);
+    if constexpr (kInv) t.i = hn::Neg(t.i);
+    return t;
+  }
+  static HWY_INLINE CV mul(CV v, const Tw& w) {
+    return {hn::MulSub(v.r, w.r, hn::Mul(v.i, w.i)), hn::MulAdd(v.r, w.i, hn::Mul(v.i, w.r))};
+  }
+  static HWY_INLINE void transpose4(V& y0, V& y1, V& y2, V& y3) {
+    const D d;
+    const V t0 = hn::InterleaveLower(d, y0, y1), t1 = hn::InterleaveLower(d, y2, y3);
+    const V t2 = hn::InterleaveUpper(d, y0, y1), t3 = hn::InterleaveUpper(d, y2, y3);
+    if constexpr (sizeof(T) == 4) {  // 4 floats: one 128-bit block
+      using DW = hn::Repartition<double, D>;
+      const DW dw;
+      y0 = hn::BitCast(d, hn::InterleaveLower(dw, hn::BitCast(dw, t0), hn::BitCast(dw, t1)));
+      y1 = hn::BitCast(d, hn::InterleaveUpper(dw, hn::BitCast(dw, t0), hn::BitCast(dw, t1)));
+      y2 = hn::BitCast(d, hn::InterleaveLower(dw, hn::BitCast(dw, t2), hn::BitCast(dw, t3)));
+      y3 = hn::BitCast(d, hn::InterleaveUpper(dw, hn::BitCast(dw, t2), hn::BitCast(dw, t3)));
+    } else {  // 4 doubles: two 128-bit blocks
+      y0 = hn::ConcatLowerLower(d, t1, t0);
+      y1 = hn::ConcatLowerLower(d, t3, t2);
+      y2 = hn::ConcatUpperUpper(d, t1, t0);
+      y3 = hn::ConcatUpperUpper(d, t3, t2);
+    }
+  }
+  static HWY_INLINE void storeT4(Buf b, size_t at, CV y0, CV y1, CV y2, CV y3) {
+    static_assert(K == 4, "split transpose for 4 lanes");
+    transpose4(y0.r, y1.r, y2.r, y3.r);
+    transpose4(y0.i, y1.i, y2.i, y3.i);
+    store(b, at, y0);
+    store(b, at + 4, y1);
+    store(b, at + 8, y2);
+    store(b, at + 12, y3);
+  }
+};
+
+// One complex value at a time, for either layout.
+template <class T, class B>
+struct ScalarPolicy {
+  using Buf = B;
+  struct CV {
+    T r, i;
+  };
+  static constexpr size_t K = 1;
+  using Tw = CV;
+  static CV load(IBuf<T> b, size_t i) { return {b.p[2 * i], b.p[2 * i + 1]}; }
+  static CV load(SBuf<T> b, size_t i) { return {b.re[i], b.im[i]}; }
+  static void store(IBuf<T> b, size_t i, CV v) {
+    b.p[2 * i] = v.r;
+    b.p[2 * i + 1] = v.i;
+  }
+  static void store(SBuf<T> b, size_t i, CV v) {
+    b.re[i] = v.r;
+    b.im[i] = v.i;
+  }
+  static CV add(CV a, CV b) { return {a.r + b.r, a.i + b.i}; }
+  static CV sub(CV a, CV b) { return {a.r - b.r, a.i - b.i}; }
+  template <bool kInv>
+  static CV rot(CV v) {
+    if constexpr (kInv) return {-v.i, v.r};
+    return {v.i, -v.r};
+  }
+  template <bool kInv>
+  static Tw twBroadcast(const T* w) { return {w[0], kInv ? -w[1] : w[1]}; }
+  template <bool kInv>
+  static Tw twLanes(const T* w) { return twBroadcast<kInv>(w); }
+  static CV mul(CV v, const Tw& w) {
+    return {std::fma(v.r, w.r, -(v.i * w.i)), std::fma(v.r, w.i, v.i * w.r)};
+  }
+  static void storeT4(Buf b, size_t at, CV y0, CV y1, CV y2, CV y3) {
+    store(b, at, y0);
+    store(b, at + 1, y1);
+    store(b, at + 2, y2);
+    store(b, at + 3, y3);
+  }
+};
+
+// ------------------------------------------------------------------ passes
+
+template <class P, bool kInv>
+HWY_INLINE void butterfly4(typename P::CV a, typename P::CV b, typename P::CV c, typename P::CV d,
+                           typename P::CV& y0, typename P::CV& y1, typename P::CV& y2,
+                           typename P::CV& y3) {
+  const auto t0 = P::add(a, c), t1 = P::sub(a, c);
+  const auto t2 = P::add(b, d), t3 = P::template rot<kInv>(P::sub(b, d));
+  y0 = P::add(t0, t2);
+  y1 = P::add(t1, t3);
+  y2 = P::sub(t0, t2);
+  y3 = P::sub(t1, t3);
+}
+
+// First pass (s = 1), vectorised over p; m is a multiple of P::K.
+template <class P, bool kInv, class T>
+HWY_NOINLINE void passFirst(typename P::Buf x, typename P::Buf y, size_t m, const T* tw) {
+  for (size_t p = 0; p < m; p += P::K) {
+    typename P::CV y0, y1, y2, y3;
+    butterfly4<P, kInv>(P::load(x, p), P::load(x, p + m), P::load(x, p + 2 * m),
+                        P::load(x, p + 3 * m), y0, y1, y2, y3);
+    y1 = P::mul(y1, P::template twLanes<kInv>(tw + 2 * p));
+    y2 = P::mul(y2, P::template twLanes<kInv>(tw + 2 * (m + p)));
+    y3 = P::mul(y3, P::template twLanes<kInv>(tw + 2 * (2 * m + p)));
+    P::storeT4(y, 4 * p, y0, y1, y2, y3);
+  }
+}
+
+// Later passes, vectorised over q; s is a multiple of P::K.
+template <class P, bool kInv, class T>
+HWY_NOINLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
+                              const T* tw) {
+  const size_t sm = s * m;
+  {  // p = 0: every twiddle is 1
+    for (size_t q = 0; q < s; q += P::K) {
+      typename P::CV y0, y1, y2, y3;
+      butterfly4<P, kInv>(P::load(x, q), P::load(x, q + sm), P::load(x, q + 2 * sm),
+                          P::load(x, q + 3 * sm), y0, y1, y2, y3);
+      P::store(y, q, y0);
+      P::store(y, q + s, y1);
+      P::store(y, q + 2 * s, y2);
+      P::store(y, q + 3 * s, y3);
+    }
+  }
+  for (size_t p = 1; p < m; ++p) {
+    const auto w1 = P::template twBroadcast<kInv>(tw + 6 * p);
+    const auto w2 = P::template twBroadcast<kInv>(tw + 6 * p + 2);
+    const auto w3 = P::template twBroadcast<kInv>(tw + 6 * p + 4);
+    const size_t in = s * p, out = 4 * s * p;
+    for (size_t q = 0; q < s; q += P::K) {
+      typename P::CV y0, y1, y2, y3;
+      butterfly4<P, kInv>(P::load(x, in + q), P::load(x, in + q + sm),
+                          P::load(x, in + q + 2 * sm), P::load(x, in + q + 3 * sm), y0, y1, y2,
+                          y3);
+      P::store(y, out + q, y0);
+      P::store(y, out + q + s, P::mul(y1, w1));
+      P::store(y, out + q + 2 * s, P::mul(y2, w2));
+      P::store(y, out + q + 3 * s, P::mul(y3, w3));
+    }
+  }
+}
+
+// Radix-2 pass over the last bit (n = 2); s is a multiple of P::K.
+template <class P>
+HWY_NOINLINE void passRadix2(typename P::Buf x, typename P::Buf y, size_t s) {
+  for (size_t q = 0; q < s; q += P::K) {
+    const auto a = P::load(x, q), b = P::load(x, q + s);
+    P::store(y, q, P::add(a, b));
+    P::store(y, q + s, P::sub(a, b));
+  }
+}
+
+// Policies per layout: first pass, strided passes with small stride, strided
+// passes with large stride (at least PWide::K).
+template <class T, class Buf>
+struct Policies;
+template <class T>
+struct Policies<T, IBuf<T>> {
+  using First = IlvPolicy<hn::ScalableTag<T>>;
+  using Narrow = First;
+  using Wide = First;
+};
+template <class T>
+struct Policies<T, SBuf<T>> {
+  using First = SplitPolicy<hn::CappedTag<T, 4>>;
+  using Narrow = First;
+  using Wide = SplitPolicy<hn::ScalableTag<T>>;
+};
+
+// Unnormalised FFT of 2^order points from src to dst (src may equal dst).
+// work holds 2^order complex values and may not overlap src or dst; tw is the
+// core table of the order (twiddle.h).
+template <class T, class Buf, bool kInv>
+void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
+  const size_t N = size_t(1) << order;
+  if (order == 0) {
+    using S = ScalarPolicy<T, Buf>;
+    S::store(dst, 0, S::load(src, 0));
+    return;
+  }
+  const int passes = (order + 1) / 2;
+  Buf a = src;
+  if (sameBuf(src, dst) && (passes & 1)) {  // the first pass must not write src
+    copyBuf(work, src, N);
+    a = work;
+  }
+  using Pol = Policies<T, Buf>;
+  const bool vec = order >= 4;
+  size_t n = N, s = 1;
+  int k = 1;
+  while (n >= 4) {
+    const size_t m = n / 4;
+    const Buf out = ((passes - k) & 1) ? work : dst;
+    if (!vec) {
+      using S = ScalarPolicy<T, Buf>;
+      if (s == 1) passFirst<S, kInv>(a, out, m, tw);
+      else passStrided<S, kInv>(a, out, s, m, tw);
+    } else if (s == 1) {
+      passFirst<typename Pol::First, kInv>(a, out, m, tw);
+    } else if (s < Pol::Wide::K) {
+      passStrided<typename Pol::Narrow, kInv>(a, out, s, m, tw);
+    } else {
+      passStrided<typename Pol::Wide, kInv>(a, out, s, m, tw);
+    }
+    tw += 6 * m;
+    a = out;
+    n = m;
+    s *= 4;
+    ++k;
+  }
+  if (n == 2) {
+    if (vec) passRadix2<typename Pol::Wide>(a, dst, s);
+    else passRadix2<ScalarPolicy<T, Buf>>(a, dst, s);
+  }
+}
+
+}  // namespace ovk::fft
+
+#endif  // OVK_SIGNAL_TRANSFORM_CORE_STOCKHAM_H

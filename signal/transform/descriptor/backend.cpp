@@ -1,0 +1,169 @@
+// The six descriptor back-ends over the engine FFT.
+#include "signal/transform/descriptor/backend.h"
+
+#include "signal/transform/descriptor/domain.h"
+
+namespace ovk::desc {
+
+int32_t canScale(const TransformDescriptor* d, int32_t* flag) {
+  const double f = d->fwdScale, b = d->bwdScale;
+  int32_t v;
+  if (f == 1.0 && b == 1.0) v = FftNoDivision;
+  else if (f == 1.0) v = FftDivInvByN;
+  else if (b == 1.0) v = FftDivFwdByN;
+  else if (f == b) v = FftDivBySqrtN;
+  else return 0;
+  if (flag) *flag = v;
+  return 1;
+}
+
+int32_t transferEngineError(StatusCode st) {
+  switch (st) {
+    case StatusOk: return 0;
+    case StatusNullPointer: return 3;
+    case StatusMemoryFault: return 1;
+    default: return 7;
+  }
+}
+
+namespace {
+
+using engine::LayoutCcs;
+using engine::LayoutPack;
+using engine::LayoutPerm;
+
+template <Domain kD>
+struct StateOf {
+  using T = typename DomainInfo<kD>::T;
+  using type = std::conditional_t<
+      DomainInfo<kD>::kReal, RealState<RealEngineFn<T>>,
+      std::conditional_t<DomainInfo<kD>::kSplit, ComplexState<SplitEngineFn<T>>,
+                         ComplexState<ComplexEngineFn<T>>>>;
+};
+
+template <Domain kD>
+void fillEntries(typename StateOf<kD>::type* s) {
+  using Info = DomainInfo<kD>;
+  using T = typename Info::T;
+  if constexpr (Info::kReal) {
+    s->fft[RealSlotCcsFwd] = engine::fftRealFwd<T, LayoutCcs>;
+    s->fft[RealSlotCcsInv] = engine::fftRealInv<T, LayoutCcs>;
+    s->fft[RealSlotPackFwd] = engine::fftRealFwd<T, LayoutPack>;
+    s->fft[RealSlotPackInv] = engine::fftRealInv<T, LayoutPack>;
+    s->fft[RealSlotPermFwd] = engine::fftRealFwd<T, LayoutPerm>;
+    s->fft[RealSlotPermInv] = engine::fftRealInv<T, LayoutPerm>;
+  } else if constexpr (Info::kSplit) {
+    s->fftFwd = engine::fftSplit<T, false>;
+    s->fftInv = engine::fftSplit<T, true>;
+  } else {
+    s->fftFwd = engine::fftComplex<T, false>;
+    s->fftInv = engine::fftComplex<T, true>;
+  }
+}
+
+// Descriptor compute: the state's FFT entry for the direction (and format).
+template <Domain kD, bool kInv>
+int32_t compute_1d_small(TransformDescriptor* d, void* a, void* b, void* c, void* e,
+                         uint8_t* work) {
+  using Info = DomainInfo<kD>;
+  using T = typename Info::T;
+  auto* s = static_cast<typename StateOf<kD>::type*>(d->backendState);
+  StatusCode st;
+  if constexpr (Info::kReal) {
+    const int32_t fmt = *static_cast<const int32_t*>(c);
+    (void)e;
+    int slot;
+    if (fmt == LayoutPerm) slot = RealSlotPermFwd;
+    else if (fmt == LayoutPack) slot = RealSlotPackFwd;
+    else if (fmt == LayoutCcs) slot = RealSlotCcsFwd;
+    else return 7;  // an unknown format (6) leaves the back-end as 7
+    if (kInv) ++slot;
+    if (!s->fft[slot]) return 7;
+    st = s->fft[slot](static_cast<const T*>(a), static_cast<T*>(b), s->fftSpec, work);
+  } else if constexpr (Info::kSplit) {
+    auto fn = kInv ? s->fftInv : s->fftFwd;
+    if (!fn) return 7;
+    st = fn(static_cast<const T*>(a), static_cast<const T*>(b), static_cast<T*>(c),
+            static_cast<T*>(e), s->fftSpec, work);
+  } else {
+    (void)c;
+    (void)e;
+    auto fn = kInv ? s->fftInv : s->fftFwd;
+    if (!fn) return 7;
+    st = fn(static_cast<const Cplx<T>*>(a), static_cast<Cplx<T>*>(b), s->fftSpec, work);
+  }
+  return transferEngineError(st);
+}
+
+template <Domain kD>
+int32_t backendCommit(const TransformBackend*, TransformDescriptor* d) {
+  using Info = DomainInfo<kD>;
+  const int32_t L = static_cast<int32_t>(d->lengths.dims[0].length);
+  int32_t flag = 0;
+  canScale(d, &flag);  // no flag: the engine refuses 0
+  TransformArena* a = d->arena;
+  const bool pow2 = L > 0 && (L & (L - 1)) == 0;
+  int order = 0;
+  while ((int64_t(1) << order) < L) ++order;
+  if (a->mode == ArenaSizing) {
+    carve(a->spec, Info::kStateBytes);
+    // Other lengths belong to the engine DFT, which these back-ends do not
+    // carry; the FFT front-ends pass powers of two only.
+    if (!pow2) return 7;
+    int sb = 0, ib = 0, wb = 0;
+    const StatusCode st = engine::fftGetSize<Info::kEngine>(order, flag, 0, &sb, &ib, &wb);
+    if (st != StatusOk) return transferEngineError(st);
+    carve(a->spec, (int64_t(sb) + 63) & ~int64_t(63));
+    carve(a->init, (int64_t(ib) + 63) & ~int64_t(63));
+    carve(a->work, (int64_t(wb) + 63) & ~int64_t(63));
+    return 0;
+  }
+  using State = typename StateOf<kD>::type;
+  auto* s = reinterpret_cast<State*>(carve(a->spec, Info::kStateBytes));
+  if (!s) return 1;
+  *s = State{};
+  StatusCode st = StatusBadSize;
+  if (pow2) {
+    st = engine::fftInit<Info::kEngine>(&s->fftSpec, order, flag, 0,
+                                        reinterpret_cast<uint8_t*>(s) + Info::kStateBytes,
+                                        reinterpret_cast<uint8_t*>(a->init->current));
+    fillEntries<kD>(s);
+  }
+  s->kind = Info::kKind;
+  d->backendState = s;
+  if (st != StatusOk) return transferEngineError(st);
+  d->computeForward = compute_1d_small<kD, false>;
+  d->computeBackward = compute_1d_small<kD, true>;
+  d->commitState = CommitStateCommitted;
+  return 0;
+}
+
+template <Domain kD>
+int32_t backendDetach(const TransformBackend* self, TransformDescriptor* d) {
+  if (d->committedBackend != self) return 7;
+  d->computeForward = nullptr;
+  d->computeBackward = nullptr;
+  d->commitState = CommitStateUncommitted;
+  if (DomainInfo<kD>::kReal) d->backendState = nullptr;
+  return 0;
+}
+
+template <Domain kD>
+constexpr TransformBackend kBackend{backendCommit<kD>, backendDetach<kD>};
+
+}  // namespace
+
+template <Domain kD>
+const TransformBackend* const* backendListOf() {
+  static constexpr const TransformBackend* kList[2] = {&kBackend<kD>, nullptr};
+  return kList;
+}
+
+template const TransformBackend* const* backendListOf<Domain::sc1d>();
+template const TransformBackend* const* backendListOf<Domain::scsp1d>();
+template const TransformBackend* const* backendListOf<Domain::sr1d>();
+template const TransformBackend* const* backendListOf<Domain::dc1d>();
+template const TransformBackend* const* backendListOf<Domain::dcsp1d>();
+template const TransformBackend* const* backendListOf<Domain::dr1d>();
+
+}  // namespace ovk::desc

@@ -1,0 +1,174 @@
+// Small FFT kernels: the Stockham passes at fixed orders with compile-time
+// twiddles from the fixed quarter-wave tables and stack scratch.
+#include "signal/transform/fft_small/small.h"
+
+#include <cstring>
+
+#include "signal/transform/core/fixed_table.h"
+#include "signal/transform/core/stockham.h"
+#include "signal/transform/core/twiddle.h"
+#include "signal/transform/engine/real_layout.h"
+
+namespace ovk {
+namespace {
+
+template <class T>
+constexpr const T* fixedSine() {
+  if constexpr (sizeof(T) == 4) return fft_fix_twiddle_table_32f;
+  else return fft_fix_twiddle_table_64f;
+}
+
+template <class T, int kOrder>
+struct SmallTwiddles {
+  T v[2 * fft::coreTwiddlePairs(kOrder) + 2];
+  constexpr SmallTwiddles() : v{} {
+    if (kOrder >= 2) fft::buildCoreTwiddles<T>(kOrder, fixedSine<T>(), 10, v);
+  }
+};
+template <class T, int kOrder>
+inline constexpr SmallTwiddles<T, kOrder> kSmallTw{};
+
+template <class T>
+inline void scaleArray(T* p, size_t n, T s) {
+  for (size_t i = 0; i < n; ++i) p[i] *= s;
+}
+
+template <class T, int kOrder, bool kInv>
+void cSmall(const Cplx<T>* src, Cplx<T>* dst) {
+  alignas(64) T work[2 << kOrder];
+  fft::stockham<T, fft::IBuf<T>, kInv>(
+      fft::IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+      fft::IBuf<T>{reinterpret_cast<T*>(dst)}, fft::IBuf<T>{work}, kOrder,
+      kSmallTw<T, kOrder>.v);
+}
+template <class T, int kOrder, bool kInv>
+void cSmallScale(const Cplx<T>* src, Cplx<T>* dst, T scale) {
+  cSmall<T, kOrder, kInv>(src, dst);
+  scaleArray(reinterpret_cast<T*>(dst), size_t(2) << kOrder, scale);
+}
+
+template <class T, int kOrder, bool kInv>
+void crSmall(const T* sr, const T* si, T* dr, T* di) {
+  alignas(64) T work[2 << kOrder];
+  fft::stockham<T, fft::SBuf<T>, kInv>(
+      fft::SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, fft::SBuf<T>{dr, di},
+      fft::SBuf<T>{work, work + (1 << kOrder)}, kOrder, kSmallTw<T, kOrder>.v);
+}
+template <class T, int kOrder, bool kInv>
+void crSmallScale(const T* sr, const T* si, T* dr, T* di, T scale) {
+  crSmall<T, kOrder, kInv>(sr, si, dr, di);
+  scaleArray(dr, size_t(1) << kOrder, scale);
+  scaleArray(di, size_t(1) << kOrder, scale);
+}
+
+// Real forward, N = 2^kOrder reals to Perm: the half-length complex kernel and
+// the recombination with twiddles read from the fixed quarter wave.
+template <class T, int kOrder>
+void rSmallFwd(const T* src, T* dst) {
+  if constexpr (kOrder == 0) {
+    dst[0] = src[0];
+  } else if constexpr (kOrder == 1) {
+    const T a = src[0], b = src[1];
+    dst[0] = a + b;
+    dst[1] = a - b;
+  } else {
+    constexpr int M = 1 << (kOrder - 1);
+    auto* z = reinterpret_cast<Cplx<T>*>(dst);
+    cSmall<T, kOrder - 1, false>(reinterpret_cast<const Cplx<T>*>(src), z);
+    const T r = z[0].re, i = z[0].im;
+    z[0] = {r + i, r - i};
+    constexpr int d = 10 - kOrder, quarter = M / 2;
+    for (int k = 1; k <= M / 2; ++k) {
+      const T c = fixedSine<T>()[(quarter - k) << d], s = fixedSine<T>()[k << d];
+      realRecombinePair<T>(z, M, k, c * T(0.5), static_cast<T>(0.5 - 0.5 * double(s)));
+    }
+  }
+}
+template <class T, int kOrder>
+void rSmallInv(const T* src, T* dst) {
+  if constexpr (kOrder == 0) {
+    dst[0] = src[0];
+  } else if constexpr (kOrder == 1) {
+    const T a = src[0], b = src[1];
+    dst[0] = a + b;
+    dst[1] = a - b;
+  } else {
+    constexpr int M = 1 << (kOrder - 1);
+    alignas(64) Cplx<T> z[M];
+    const auto* x = reinterpret_cast<const Cplx<T>*>(src);
+    const T r0 = src[0], rh = src[1];
+    constexpr int d = 10 - kOrder, quarter = M / 2;
+    for (int k = 1; k <= M / 2; ++k) {
+      const T c = fixedSine<T>()[(quarter - k) << d], s = fixedSine<T>()[k << d];
+      ccsRecombinePair<T>(x, z, M, k, c, -s);
+    }
+    z[0] = {r0 + rh, r0 - rh};
+    cSmall<T, kOrder - 1, true>(z, reinterpret_cast<Cplx<T>*>(dst));
+  }
+}
+template <class T, int kOrder>
+void rSmallFwdScale(const T* src, T* dst, T scale) {
+  rSmallFwd<T, kOrder>(src, dst);
+  scaleArray(dst, size_t(1) << kOrder, scale);
+}
+template <class T, int kOrder>
+void rSmallInvScale(const T* src, T* dst, T scale) {
+  rSmallInv<T, kOrder>(src, dst);
+  scaleArray(dst, size_t(1) << kOrder, scale);
+}
+
+}  // namespace
+
+#define OVK_ORDERS8(F, T, ...) \
+  {F<T, 0, ##__VA_ARGS__>, F<T, 1, ##__VA_ARGS__>, F<T, 2, ##__VA_ARGS__>, F<T, 3, ##__VA_ARGS__>, \
+   F<T, 4, ##__VA_ARGS__>, F<T, 5, ##__VA_ARGS__>, F<T, 6, ##__VA_ARGS__>, F<T, 7, ##__VA_ARGS__>}
+#define OVK_ORDERS6(F, T) {F<T, 0>, F<T, 1>, F<T, 2>, F<T, 3>, F<T, 4>, F<T, 5>}
+
+template <class T>
+const SmallCplxFn<T> SmallTables<T>::tbl_cFFTfwd_small[8] = OVK_ORDERS8(cSmall, T, false);
+template <class T>
+const SmallCplxFn<T> SmallTables<T>::tbl_cFFTinv_small[8] = OVK_ORDERS8(cSmall, T, true);
+template <class T>
+const SmallCplxScaleFn<T> SmallTables<T>::tbl_cFFTfwd_small_scale[8] =
+    OVK_ORDERS8(cSmallScale, T, false);
+template <class T>
+const SmallCplxScaleFn<T> SmallTables<T>::tbl_cFFTinv_small_scale[8] =
+    OVK_ORDERS8(cSmallScale, T, true);
+template <class T>
+const SmallSplitFn<T> SmallTables<T>::tbl_crFFTfwd_small[8] = OVK_ORDERS8(crSmall, T, false);
+template <class T>
+const SmallSplitFn<T> SmallTables<T>::tbl_crFFTinv_small[8] = OVK_ORDERS8(crSmall, T, true);
+template <class T>
+const SmallSplitScaleFn<T> SmallTables<T>::tbl_crFFTfwd_small_scale[8] =
+    OVK_ORDERS8(crSmallScale, T, false);
+template <class T>
+const SmallSplitScaleFn<T> SmallTables<T>::tbl_crFFTinv_small_scale[8] =
+    OVK_ORDERS8(crSmallScale, T, true);
+template <class T>
+const SmallRealFn<T> SmallTables<T>::tbl_rFFTfwd_small[6] = OVK_ORDERS6(rSmallFwd, T);
+template <class T>
+const SmallRealFn<T> SmallTables<T>::tbl_rFFTinv_small[6] = OVK_ORDERS6(rSmallInv, T);
+template <class T>
+const SmallRealScaleFn<T> SmallTables<T>::tbl_rFFTfwd_small_scale[6] =
+    OVK_ORDERS6(rSmallFwdScale, T);
+template <class T>
+const SmallRealScaleFn<T> SmallTables<T>::tbl_rFFTinv_small_scale[6] =
+    OVK_ORDERS6(rSmallInvScale, T);
+
+template struct SmallTables<float>;
+template struct SmallTables<double>;
+
+// R0 and R16 come from dst, the pairs from src.
+void ovks_rFFTinv_32_AVX2_32f(const float* src, float* dst) {
+  alignas(64) float perm[32];
+  std::memcpy(perm + 2, src + 2, 30 * sizeof(float));
+  perm[0] = dst[0];
+  perm[1] = dst[1];
+  rSmallInv<float, 5>(perm, dst);
+}
+void ovks_rFFTinv_32_scale_AVX2_32f(const float* src, float* dst, float scale) {
+  ovks_rFFTinv_32_AVX2_32f(src, dst);
+  scaleArray(dst, 32, scale);
+}
+
+}  // namespace ovk
