@@ -95,4 +95,24 @@ TEST(VmTrigInternal, SingleHugeVectorMatchesLanes) {
   }
 }
 
+TEST(VmTrigInternal, DoubleHugeVectorMatchesLanes) {
+  auto xs = ovktest::randomBits<double>(4096, 19);
+  xs[0] = 1e22;
+  xs[1] = -1e300;
+  xs[2] = 1e-300;  // tiny lanes take the operand itself
+  xs[3] = -3e-7;
+  std::vector<double> vec(xs.size()), lane(xs.size());
+  for (Fn fn : {Fn::Sin, Fn::Cos}) {
+    own_ovks_dHugeArgEval(xs.data(), vec.data(), xs.size(), fn);
+    for (std::size_t i = 0; i < xs.size(); ++i) own_ovks_dHugeArgEval(&xs[i], &lane[i], 1, fn);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      if (xs[i] != xs[i] || std::isinf(xs[i])) continue;
+      std::uint64_t a, b;
+      std::memcpy(&a, &vec[i], 8);
+      std::memcpy(&b, &lane[i], 8);
+      ASSERT_EQ(a, b) << xs[i];
+    }
+  }
+}
+
 }  // namespace

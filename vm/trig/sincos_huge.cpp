@@ -234,6 +234,101 @@ HWY_INLINE V hugeVector32(D d, V x, Fn fn) {
   return hn::Add(h2, hn::Add(l, m));
 }
 
+// The same double-precision evaluation on whole vectors. The exact product
+// is formed from 32-bit limbs: every partial product of the 21- and 32-bit
+// halves of the significand with a 32-bit limb of the window is a lane
+// multiply to 64 bits, split into the two 32-bit columns it straddles.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V hugeVector64(D d, V x, Fn fn) {
+  const hn::RebindToUnsigned<D> du;
+  const hn::RebindToSigned<D> di;
+  const hn::Repartition<std::uint32_t, D> d32;
+  using VU = hn::Vec<decltype(du)>;
+  const VU bits = hn::BitCast(du, x);
+  const VU u = fn == Fn::Sin ? hn::And(bits, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)) : bits;
+  const VU sgn = hn::And(u, hn::Set(du, 0x8000000000000000ull));
+  const VU m32 = hn::Set(du, 0xFFFFFFFFull);
+  const VU row = hn::Mul(hn::And(hn::ShiftRight<52>(u), hn::Set(du, 0x7FF)), hn::Set(du, 3));
+  const std::uint64_t* red = &kReduction64[0][0];
+  const VU wt0 = hn::GatherIndex(du, red, hn::BitCast(di, row));
+  const VU wt1 = hn::GatherIndex(du, red + 1, hn::BitCast(di, row));
+  const VU wt2 = hn::GatherIndex(du, red + 2, hn::BitCast(di, row));
+  const VU mant = hn::Or(hn::And(u, hn::Set(du, 0xFFFFFFFFFFFFFull)), hn::Set(du, 0x10000000000000ull));
+  const VU mh = hn::ShiftRight<32>(mant), ml = hn::And(mant, m32);
+  const VU w[6] = {hn::And(wt2, m32), hn::ShiftRight<32>(wt2), hn::And(wt1, m32),
+                   hn::ShiftRight<32>(wt1), hn::And(wt0, m32), hn::ShiftRight<32>(wt0)};
+  auto mul = [&](VU a, VU b) { return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b)); };
+  // col[k] gathers the 32-bit pieces of weight 2^(32k); at most four terms.
+  VU col[6];
+  for (int k = 0; k < 6; ++k) col[k] = hn::Zero(du);
+  for (int i = 0; i < 6; ++i) {
+    const VU p = mul(ml, w[i]);
+    col[i] = hn::Add(col[i], hn::And(p, m32));
+    if (i + 1 < 6) col[i + 1] = hn::Add(col[i + 1], hn::ShiftRight<32>(p));
+  }
+  for (int i = 0; i < 5; ++i) {
+    const VU p = mul(mh, w[i]);
+    col[i + 1] = hn::Add(col[i + 1], hn::And(p, m32));
+    if (i + 2 < 6) col[i + 2] = hn::Add(col[i + 2], hn::ShiftRight<32>(p));
+  }
+  for (int k = 1; k < 6; ++k) col[k] = hn::Add(col[k], hn::ShiftRight<32>(col[k - 1]));
+  const VU d0 = hn::Or(hn::ShiftLeft<32>(col[5]), hn::And(col[4], m32));
+  const VU d1 = hn::Or(hn::ShiftLeft<32>(col[3]), hn::And(col[2], m32));
+
+  const VU e1 = hn::Or(sgn, hn::Set(du, 0x3CB0000000000000ull)), e2 = hn::Or(sgn, hn::Set(du, 0x3970000000000000ull));
+  const V v = hn::BitCast(d, hn::Or(hn::Or(sgn, hn::Set(du, 0x3FF0000000000000ull)), hn::ShiftRight<12>(d0)));
+  const V flo = hn::Sub(
+      hn::BitCast(d, hn::Or(e1, hn::Or(hn::ShiftLeft<40>(hn::And(d0, hn::Set(du, 0xFFF))), hn::ShiftRight<24>(d1)))),
+      hn::BitCast(d, e1));
+  const V f3 = hn::Sub(hn::BitCast(d, hn::Or(e2, hn::ShiftLeft<28>(hn::And(d1, hn::Set(du, 0xFFFFFF))))),
+                       hn::BitCast(d, e2));
+
+  const V shifter = hn::Set(d, f64(0x42A8000000000000ull));
+  const V tau = hn::Add(v, shifter);
+  VU k = hn::And(hn::BitCast(du, tau), hn::Set(du, 511));
+  const V t1 = hn::Sub(v, hn::Sub(tau, shifter));
+  const V thi = hn::Add(t1, flo);
+  const V tlo = hn::Add(hn::Add(hn::Sub(t1, thi), flo), f3);
+  const V twoPiHi = hn::Set(d, f64(0x401921FB54442D18ull)), twoPiLo = hn::Set(d, f64(0x3CB1A62633145C07ull));
+  V r = hn::Mul(thi, twoPiHi);
+  V rl = hn::MulSub(thi, twoPiHi, r);
+  rl = hn::MulAdd(thi, twoPiLo, rl);
+  rl = hn::MulAdd(tlo, twoPiHi, rl);
+
+  const V operand = hn::BitCast(d, u);
+  const auto nan = hn::IsNaN(operand);
+  const auto tiny = hn::Le(hn::Abs(operand), hn::Set(d, f64(0x3EB0000000000000ull)));
+  r = hn::IfThenZeroElse(nan, hn::IfThenElse(tiny, operand, r));
+  rl = hn::IfThenZeroElse(hn::Or(nan, tiny), rl);
+  k = hn::IfThenZeroElse(hn::RebindMask(du, tiny), k);
+
+  const VU ri = hn::ShiftLeft<2>(hn::And(hn::Add(k, hn::Set(du, fn == Fn::Cos ? 128u : 0u)), hn::Set(du, 511)));
+  const std::uint64_t* tab = &kSinTable64[0][0];
+  const auto rii = hn::BitCast(di, ri);
+  const V f0 = hn::BitCast(d, hn::GatherIndex(du, tab, rii));
+  const V f1 = hn::BitCast(d, hn::GatherIndex(du, tab + 1, rii));
+  const V f2 = hn::BitCast(d, hn::GatherIndex(du, tab + 2, rii));
+  const V f3r = hn::BitCast(d, hn::GatherIndex(du, tab + 3, rii));
+  const V z = hn::Mul(r, r);
+  const V y1 = hn::MulAdd(r, f1, f2);
+  const V hi = hn::MulAdd(r, f0, y1);
+  const V ea = hn::MulAdd(r, f1, hn::Sub(f2, y1));
+  const V eb = hn::MulAdd(r, f0, hn::Sub(y1, hi));
+  const V e = hn::Add(eb, ea);
+  const V dd = hn::Add(f0, f1);
+  const V ps = hn::Mul(hn::MulAdd(hn::Set(d, f64(0x3F81110FABB3551Cull)), z, hn::Set(d, f64(0xBFC5555555554448ull))), z);
+  const V uu = hn::MulAdd(hn::Mul(ps, r), dd, e);
+  const V pcos = hn::Mul(
+      hn::MulAdd(hn::MulAdd(hn::Set(d, f64(0xBF56C16AB163B2D7ull)), z, hn::Set(d, f64(0x3FA5555555554CCFull))), z,
+                 hn::Set(d, -0.5)),
+      z);
+  const V ww = hn::MulAdd(pcos, f2, uu);
+  const V g = hn::MulAdd(rl, hn::NegMulAdd(r, f2, dd), f3r);
+  const V y = hn::Add(hi, hn::Add(ww, g));
+  if (fn == Fn::Sin) return hn::BitCast(d, hn::Xor(hn::BitCast(du, y), hn::And(bits, hn::Set(du, 0x8000000000000000ull))));
+  return y;
+}
+
 }  // namespace
 
 void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) {
@@ -244,7 +339,10 @@ void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) {
 }
 
 void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) {
-  for (std::size_t i = 0; i < n; ++i) r[i] = hugeLane64(b64(x[i]), fn);
+  const hn::ScalableTag<double> d;
+  std::size_t i = 0;
+  for (; i + hn::Lanes(d) <= n; i += hn::Lanes(d)) hn::StoreU(hugeVector64(d, hn::LoadU(d, x + i), fn), d, r + i);
+  for (; i < n; ++i) r[i] = hugeLane64(b64(x[i]), fn);
 }
 
 }  // namespace ovk::vm::trig
