@@ -113,6 +113,24 @@ OVK_API StatusCode ovksSinCos_64f_A50(const double* pSrc, double* pDstSin, doubl
 OVK_API StatusCode ovksSinCos_64f_A53(const double* pSrc, double* pDstSin, double* pDstCos, int len);
 OVK_API StatusCode ovksSinCos_64f_A26(const double* pSrc, double* pDstSin, double* pDstCos, int len);
 
+/* Power: pSrc1[i] raised to pSrc2[i]. A zero base with a negative exponent
+ * (an infinity results) and a negative base with a finite non-integer
+ * exponent (NaN) report StatusOutsideDomainMet; 1^y and x^0 are 1 even for
+ * NaN; overflow and underflow give infinities, subnormals or signed zeros
+ * without status. */
+OVK_API StatusCode ovksPow_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksPow_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksPow_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+
+/* Power with one exponent for the whole vector; special elements as for Pow.
+ * Exponents 0 and 1 fill with 1 and copy bit for bit; roots and reciprocals
+ * among the exponents report as those functions do (a zero element with
+ * exponent -1 or -0.5 gives an infinity and StatusPoleMet). _A21 and _A24
+ * give identical results. */
+OVK_API StatusCode ovksPowx_32f_A21(const float* pSrc, float value, float* pDst, int len);
+OVK_API StatusCode ovksPowx_32f_A24(const float* pSrc, float value, float* pDst, int len);
+OVK_API StatusCode ovksPowx_32f_A11(const float* pSrc, float value, float* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif

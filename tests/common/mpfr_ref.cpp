@@ -35,6 +35,8 @@ double ulpErrorT(mpfr_srcptr exact, T got) {
     mpfr_set_ui_2exp(one.v, 1, std::numeric_limits<T>::max_exponent - p, MPFR_RNDN);
     mpfr_add(big.v, big.v, one.v, MPFR_RNDN);
     if (got < 0) mpfr_neg(big.v, big.v, MPFR_RNDN);
+    // An exact value beyond that point (same sign) overflows: no error.
+    if (got > 0 ? mpfr_cmp(exact, big.v) >= 0 : mpfr_cmp(exact, big.v) <= 0) return 0.0;
     mpfr_sub(diff.v, big.v, exact, MPFR_RNDN);
   } else {
     mpfr_set_d(diff.v, static_cast<double>(got), MPFR_RNDN);

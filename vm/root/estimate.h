@@ -29,6 +29,15 @@ HWY_INLINE V rcpEstimate14(D d, V x) {
   return hn::Mul(y, hn::NegMulAdd(x, y, hn::Set(d, 2.0f)));
 }
 
+// Lanes that are not positive normal floats: zeros, subnormals, negative
+// values, infinities and NaNs (bits(x) - 0x00800000 not below 0x7F000000).
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> notPositiveNormal(D d, V x) {
+  const hn::RebindToSigned<D> di;
+  const auto t = hn::Sub(hn::BitCast(di, x), hn::Set(di, static_cast<int32_t>(0x80800000u)));
+  return hn::RebindMask(d, hn::Gt(t, hn::Set(di, -16777217)));
+}
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ROOT_ESTIMATE_H

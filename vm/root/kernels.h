@@ -17,6 +17,22 @@ StatusCode own_ovks_dSqrt_D1LAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dSqrt_D1HAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dSqrt_D1EPnnn(const double* src, double* dst, int len);
 
+// Reciprocals: a zero gives the signed infinity and 18 (StatusPoleMet);
+// infinities give signed zeros, NaN stays NaN. The fast kernel returns the
+// estimate itself (relative error below 2^-14).
+StatusCode own_ovks_sInv_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInv_D1EPnnn(const float* src, float* dst, int len);
+
+// Inverse square roots: +-0 give +-inf and 18; a negative element gives NaN
+// and 19; +inf gives +0.
+StatusCode own_ovks_sInvSqrt_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInvSqrt_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInvSqrt_D1EPnnn(const float* src, float* dst, int len);
+
+// Fast cube root (no status) and inverse cube root (18 for a zero).
+StatusCode own_ovks_sCbrt_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* src, float* dst, int len);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ROOT_KERNELS_H

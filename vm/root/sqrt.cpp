@@ -24,10 +24,7 @@ struct SqrtK<float, kAcc> : KernelTraits<float> {
 
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    const hn::RebindToSigned<D> di;
-    // bits(x) - 0x00800000 below 0x7F000000 unsigned: positive normal.
-    const auto t = hn::Sub(hn::BitCast(di, x), hn::Set(di, static_cast<int32_t>(0x80800000u)));
-    special = hn::RebindMask(d, hn::Gt(t, hn::Set(di, -16777217)));
+    special = notPositiveNormal(d, x);
     const V y0 = rsqrtEstimate14(d, x);
     const V g = hn::Mul(x, y0);
     if constexpr (kAcc == kFast) {

@@ -1,0 +1,70 @@
+// Single-precision cube-root core of the fast cube-root, inverse cube-root
+// and two-thirds-power kernels. x = (-1)^s * 2^(3(q - 42)) * 2^rem * m with
+// rem in {0, 1, 2}; with e_t = (32 + j)/64 the reciprocal estimate of m cut
+// to five fraction bits, cbrt(x) = 2^(q - 42) * cbrt(2^rem / e_t) *
+// cbrt(1 + r), r = m * e_t - 1 (|r| below about 1/32), and cbrt(1 + r) is
+// 1 + r * (c0 + c1 * r). Valid for normal finite x; the caller marks zeros,
+// subnormals, infinities and NaNs.
+#ifndef OVK_VM_ROOT_CBRT_CORE_H
+#define OVK_VM_ROOT_CBRT_CORE_H
+
+#include <hwy/highway.h>
+
+#include "vm/root/estimate.h"
+#include "vm/root/root_scalar.h"
+
+namespace ovk::vm {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+struct CbrtTable {
+  float v[96];
+};
+
+constexpr CbrtTable makeCbrtTable() {
+  CbrtTable t{};
+  for (int rem = 0; rem < 3; ++rem) {
+    for (int j = 0; j < 32; ++j) {
+      t.v[32 * rem + j] = static_cast<float>(constexprCbrt((1 << rem) * 64.0 / (32 + j)));
+    }
+  }
+  return t;
+}
+
+// T[32 * rem + j] = cbrt(2^rem / ((32 + j)/64)) rounded to float.
+alignas(64) inline constexpr CbrtTable vscbrt_data = makeCbrtTable();
+
+// Lanes with a biased exponent of 0 or 255.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> exponentZeroOrMax(D d, V x) {
+  const hn::RebindToSigned<D> di;
+  const auto t = hn::Sub(hn::And(hn::BitCast(di, x), hn::Set(di, 0x7FFFFFFF)),
+                         hn::Set(di, static_cast<int32_t>(0x80800000u)));
+  return hn::RebindMask(d, hn::Gt(t, hn::Set(di, -16777217)));
+}
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V cbrtFastCore(D d, V x, hn::Mask<D> special) {
+  const hn::RebindToSigned<D> di;
+  const auto u = hn::BitCast(di, x);
+  const auto e = hn::And(hn::ShiftRight<23>(u), hn::Set(di, 0xFF));
+  const auto sign = hn::And(u, hn::Set(di, static_cast<int32_t>(0x80000000u)));
+  const auto q = hn::ShiftRight<12>(hn::Mul(e, hn::Set(di, 1365)));
+  const auto rem = hn::Sub(hn::Sub(e, hn::Set(di, 1)), hn::Add(hn::Add(q, q), q));
+  const V s = hn::BitCast(d, hn::Or(sign, hn::Add(hn::ShiftLeft<23>(q), hn::Set(di, 0x2A800000))));
+  const V m = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F800000)));
+  // The estimate is kept below 1 so that e_t is always (32 + j)/64.
+  const V v = hn::Min(rcpEstimate14(d, m), hn::BitCast(d, hn::Set(di, 0x3F7FFFFF)));
+  const auto vb = hn::BitCast(di, v);
+  const V et = hn::BitCast(d, hn::And(vb, hn::Set(di, static_cast<int32_t>(0xFFFC0000u))));
+  const auto j = hn::And(hn::ShiftRight<18>(vb), hn::Set(di, 31));
+  const V r = hn::MulSub(m, et, hn::Set(d, 1.0f));
+  const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Add(hn::ShiftLeft<5>(rem), j));
+  const V A = hn::Mul(hn::GatherIndex(d, vscbrt_data.v, idx), s);
+  const V p = hn::MulAdd(hn::Set(d, -0.11408281326293945f), r, hn::Set(d, 0.3332986533641815f));
+  return hn::MulAdd(p, hn::Mul(r, A), A);
+}
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_ROOT_CBRT_CORE_H
