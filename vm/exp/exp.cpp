@@ -76,7 +76,7 @@ constexpr DExpData vdexp_data_avx512 = {
 template <class T, int C>
 struct ExpK : KernelTraits<T> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 4;
+  static constexpr int kUnroll = 2;
   static constexpr bool kF32 = sizeof(T) == 4;
   static constexpr int kEntries = kF32 ? 16 : 8;
   static constexpr int kIndexBits = kF32 ? 4 : 3;
@@ -125,12 +125,12 @@ struct ExpK : KernelTraits<T> {
         y = hn::MulAdd(p, hn::Mul(tj, r), tj);
       }
     }
-    const V ax = hn::And(x, setBits(d, k.absMask));
-    const V thr = setBits(d, k.threshold);
-    special = hn::Ge(ax, thr);
-    // Kept lanes are normal, so the exponent-field scaling is exact; a NaN
-    // comes back quiet with its sign and payload.
-    return hn::IfThenElse(hn::Lt(ax, thr), scaleByExponent(d, y, e), hn::Add(x, x));
+    // NaN lanes join the special ones (not |x| < threshold): the scalar
+    // path gives them back quiet with sign and payload and no status, as the
+    // vector formula would, and the kept lanes need no blend.
+    special = hn::Not(hn::Lt(hn::And(x, setBits(d, k.absMask)), setBits(d, k.threshold)));
+    // Kept lanes are normal, so the exponent-field scaling is exact.
+    return scaleByExponent(d, y, e);
   }
 
   static StatusCode rare(const T* px, T* r) {

@@ -90,7 +90,9 @@ struct Table {
       constexpr int kRowBit = kLanes == 4 ? 2 : kLanes == 8 ? 3 : 4;
       constexpr int kShift = static_cast<int>(sizeof(T) * 8) - 1 - kRowBit;
       const auto r1 = hn::TableLookupLanes(rows[1], ix);
-      return hn::IfNegativeThenElse(hn::BitCast(d, hn::ShiftLeft<kShift>(idx)), r1, r0);
+      // The blend reads only the sign bit of each lane (as IfNegativeThenElse,
+      // without its extra comparison on this target).
+      return hn::IfThenElse(hn::MaskFromVec(hn::BitCast(d, hn::ShiftLeft<kShift>(idx))), r1, r0);
     }
   }
 };

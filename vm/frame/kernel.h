@@ -165,6 +165,25 @@ class KernelFrame {
     if constexpr (kDst == 2) r1 = hn::Load(d, sr1);
   }
 
+  // A main-loop block with special lanes: recomputed vector by vector (the
+  // computation is deterministic), its special lanes finished in element
+  // order, then stored.
+  static HWY_NOINLINE void finishBlock(const Args& a, std::size_t i, StatusCode& status) {
+    const D d;
+    const std::size_t n = hn::Lanes(d);
+    const V cv = hn::Set(d, a.c);
+    for (int u = 0; u < kUnroll; ++u) {
+      const std::size_t at = i + u * n;
+      const V x0 = hn::LoadU(d, a.s0 + at);
+      const V x1 = kSrc == 2 ? hn::LoadU(d, a.s1 + at) : kScalar ? cv : x0;
+      M m = hn::FirstN(d, 0);
+      V r1 = x0;
+      V r0 = compute(d, x0, x1, r1, m);
+      if (!hn::AllFalse(d, m)) fixLanes(d, a, at, x0, x1, r0, r1, m, status);
+      storeFull(d, a.d0, a.d1, at, r0, r1);
+    }
+  }
+
   static HWY_INLINE void storeFull(D d, T* d0, T* d1, std::size_t i, V r0, V r1) {
     hn::StoreU(r0, d, d0 + i);
     if constexpr (kDst == 2) hn::StoreU(r1, d, d1 + i);
@@ -201,9 +220,10 @@ class KernelFrame {
           M any = m[0];
           for (int u = 1; u < kUnroll; ++u) any = hn::Or(any, m[u]);
           if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
-            for (int u = 0; u < kUnroll; ++u) {
-              if (!hn::AllFalse(d, m[u])) fixLanes(d, Args{s0, s1, d0, d1, c}, i + u * n, x0[u], x1[u], r0[u], r1[u], m[u], status);
-            }
+            // Out of line, so that the block's vectors stay in registers on
+            // the common path: nothing of the block is stored yet.
+            finishBlock(Args{s0, s1, d0, d1, c}, i, status);
+            continue;
           }
         }
         for (int u = 0; u < kUnroll; ++u) storeFull(d, d0, d1, i + u * n, r0[u], r1[u]);
