@@ -177,8 +177,8 @@ void doubleTable() {
 void sixteenthTable() {
   mpfr_t s, c, r;
   mpfr_inits2(kPrec, s, c, r, static_cast<mpfr_ptr>(nullptr));
-  std::printf("// sin and cos of j*pi/16, and their residues packed as {cos low hi32 : sin low hi32}.\n");
-  std::printf("extern const std::uint64_t kSixteenthS[16] = {\n");
+  std::printf("// {sin, cos, packed residues, 0} of j*pi/16; the residues as {cos low hi32 : sin low hi32}.\n");
+  std::printf("extern const std::uint64_t kSixteenth[16][4] = {\n");
   std::uint64_t S[16], C[16], L[16];
   for (int j = 0; j < 16; ++j) {
     angleValue(s, j, 32, false);
@@ -194,12 +194,11 @@ void sixteenthTable() {
     C[j] = dbits(ch);
     L[j] = (dbits(cl) & 0xFFFFFFFF00000000ull) | (dbits(sl) >> 32);
   }
-  for (int j = 0; j < 16; ++j) std::printf("    0x%016llXull,%s", static_cast<unsigned long long>(S[j]), j % 3 == 2 ? "\n" : "");
-  std::printf("\n};\nextern const std::uint64_t kSixteenthC[16] = {\n");
-  for (int j = 0; j < 16; ++j) std::printf("    0x%016llXull,%s", static_cast<unsigned long long>(C[j]), j % 3 == 2 ? "\n" : "");
-  std::printf("\n};\nextern const std::uint64_t kSixteenthL[16] = {\n");
-  for (int j = 0; j < 16; ++j) std::printf("    0x%016llXull,%s", static_cast<unsigned long long>(L[j]), j % 3 == 2 ? "\n" : "");
-  std::printf("\n};\n\n");
+  for (int j = 0; j < 16; ++j) {
+    std::printf("    {0x%016llXull, 0x%016llXull, 0x%016llXull, 0},\n", static_cast<unsigned long long>(S[j]),
+                static_cast<unsigned long long>(C[j]), static_cast<unsigned long long>(L[j]));
+  }
+  std::printf("};\n\n");
   mpfr_clears(s, c, r, static_cast<mpfr_ptr>(nullptr));
 }
 

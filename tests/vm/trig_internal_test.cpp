@@ -70,9 +70,12 @@ TEST(VmTrigInternal, FunctionTables) {
     EXPECT_EQ(kSinTable64[k][0], kSinTable64[512 - k][0]) << k;
     EXPECT_EQ(kSinTable64[k][1], kSinTable64[512 - k][1]) << k;
   }
-  EXPECT_EQ(kSixteenthL[1], 0x3C756217BC626D19ull);
-  EXPECT_EQ(kSixteenthL[4], 0xBC8BDD34BC8BDD34ull);
-  EXPECT_EQ(kSixteenthL[9], 0x3C626D193C756217ull);
+  EXPECT_EQ(kSixteenth[1][0], 0x3FC8F8B83C69A60Bull);
+  EXPECT_EQ(kSixteenth[1][1], 0x3FEF6297CFF75CB0ull);
+  EXPECT_EQ(kSixteenth[1][2], 0x3C756217BC626D19ull);
+  EXPECT_EQ(kSixteenth[4][2], 0xBC8BDD34BC8BDD34ull);
+  EXPECT_EQ(kSixteenth[9][2], 0x3C626D193C756217ull);
+  EXPECT_EQ(kSixteenth[9][1], 0xBFC8F8B83C69A60Bull);
 }
 
 // Whole vectors and single lanes of the huge-argument evaluation agree bit

@@ -22,6 +22,30 @@ HWY_INLINE hn::Vec<D> signOf(D d, hn::Vec<D> x) {
   return hn::And(x, bitsConst(d, 0x8000000000000000ull));
 }
 
+// The rows {S, C, L} of the lanes' indices j. On 4-lane vectors one load per
+// lane and a 4x4 transpose (gathers are slow on several x86 cores); gathers
+// otherwise.
+template <class DU, class VU = hn::Vec<DU>>
+HWY_INLINE void sixteenthRows(DU du, VU j, VU& s, VU& c, VU& l) {
+  if constexpr (sizeof(VU) == 4 * sizeof(std::uint64_t)) {
+    alignas(32) std::uint64_t idx[4];
+    hn::Store(j, du, idx);
+    const VU r0 = hn::LoadU(du, kSixteenth[idx[0]]), r1 = hn::LoadU(du, kSixteenth[idx[1]]);
+    const VU r2 = hn::LoadU(du, kSixteenth[idx[2]]), r3 = hn::LoadU(du, kSixteenth[idx[3]]);
+    const VU t0 = hn::InterleaveLower(r0, r1), t1 = hn::InterleaveUpper(du, r0, r1);
+    const VU t2 = hn::InterleaveLower(r2, r3), t3 = hn::InterleaveUpper(du, r2, r3);
+    s = hn::ConcatLowerLower(du, t2, t0);
+    c = hn::ConcatLowerLower(du, t3, t1);
+    l = hn::ConcatUpperUpper(du, t2, t0);
+  } else {
+    const hn::RebindToSigned<DU> di;
+    const auto row = hn::BitCast(di, hn::ShiftLeft<2>(j));
+    s = hn::GatherIndex(du, &kSixteenth[0][0], row);
+    c = hn::GatherIndex(du, &kSixteenth[0][1], row);
+    l = hn::GatherIndex(du, &kSixteenth[0][2], row);
+  }
+}
+
 struct Level64HA {
   using T = double;
   static constexpr int kUnroll = 2;
@@ -29,11 +53,10 @@ struct Level64HA {
   template <Fn kFn, class D, class V = hn::Vec<D>>
   static HWY_INLINE V main(D d, V x, hn::Mask<D>& huge) {
     const hn::RebindToUnsigned<D> du;
-    const hn::RebindToSigned<D> di;
     const V shifter = bitsConst(d, 0x4338000000000000ull);  // 1.5 * 2^52
     const V t = hn::MulAdd(x, bitsConst(d, 0x40145F306DC9C883ull), shifter);  // x * 16/pi
     const auto tb = hn::BitCast(du, t);
-    const auto j = hn::BitCast(di, hn::And(tb, hn::Set(du, 15)));
+    const auto j = hn::And(tb, hn::Set(du, 15));  // n mod 16
     auto b4 = hn::And(tb, hn::Set(du, 16));
     const V n = hn::Sub(t, shifter);
 
@@ -47,9 +70,9 @@ struct Level64HA {
     const V e3 = hn::MulAdd(n, p3, hn::Sub(r, b));
     const V rl = hn::Sub(e2, e3);
 
-    const V s = hn::BitCast(d, hn::GatherIndex(du, kSixteenthS, j));
-    const V c = hn::BitCast(d, hn::GatherIndex(du, kSixteenthC, j));
-    const auto lw = hn::GatherIndex(du, kSixteenthL, j);
+    hn::Vec<decltype(du)> sw, cw, lw;
+    sixteenthRows(du, j, sw, cw, lw);
+    const V s = hn::BitCast(d, sw), c = hn::BitCast(d, cw);
     const V clo = hn::BitCast(d, lw);
     const V slo = hn::BitCast(d, hn::ShiftLeft<32>(lw));
     const V z = hn::Mul(r, r);

@@ -25,13 +25,12 @@ extern const std::uint32_t kSinTable32[256][4];
 // (k + 128) mod 512.
 extern const std::uint64_t kSinTable64[512][4];
 
-// sin(j*pi/16) and cos(j*pi/16) rounded, and their residues packed in one
-// word: bits 63..32 the upper half of the cosine residue (read as a double it
-// is the residue), bits 31..0 the upper half of the sine residue (shifted up
-// by 32 bits it is the residue cut to 21 bits).
-extern const std::uint64_t kSixteenthS[16];
-extern const std::uint64_t kSixteenthC[16];
-extern const std::uint64_t kSixteenthL[16];
+// Rows {S, C, L, 0} for j = 0..15: S and C are sin(j*pi/16) and cos(j*pi/16)
+// rounded; L packs their residues: bits 63..32 the upper half of the cosine
+// residue (read as a double it is the residue), bits 31..0 the upper half of
+// the sine residue (shifted up by 32 bits it is the residue cut to 21 bits).
+// One row per element so that a lane's three values come in one load.
+extern const std::uint64_t kSixteenth[16][4];
 
 }  // namespace ovk::vm::trig
 
