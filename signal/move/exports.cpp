@@ -5,6 +5,7 @@
 
 #include "ovks.h"
 #include "signal/move/move.h"
+#include "signal/move/pieces.h"
 
 namespace ovk::move {
 namespace {
@@ -97,21 +98,6 @@ StatusCode setVec(T value, T* dst, int len) {
     ownsSet_64sc(pair[0], pair[1], dst, len);
   }
   return StatusOk;
-}
-
-// 64-bit lengths: pieces of 2^31 / size - 1 elements through the plain form;
-// only the first piece can fail (null pointer).
-template <class T, class Fn>
-StatusCode inPieces(std::int64_t len, Fn&& piece) {
-  if (len < 1) return StatusBadSize;
-  constexpr std::int64_t kPiece = (std::int64_t{1} << 31) / sizeof(T) - 1;
-  StatusCode st = StatusOk;
-  for (std::int64_t done = 0; done < len; done += kPiece) {
-    const std::int64_t n = len - done < kPiece ? len - done : kPiece;
-    st = piece(done, static_cast<int>(n));
-    if (st < 0) return st;
-  }
-  return st;
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "common/memory.h"
 #include "common/random.h"
 #include "ovkcore.h"
 #include "ovks.h"
@@ -277,16 +278,6 @@ TEST(Errors, StatusAndNothingWritten) {
   EXPECT_TRUE(d.unchanged());
 }
 
-std::int64_t availableBytes() {
-  std::ifstream f("/proc/meminfo");
-  std::string key;
-  std::int64_t kb = 0;
-  while (f >> key >> kb) {
-    if (key == "MemAvailable:") return kb * 1024;
-    f.ignore(256, '\n');
-  }
-  return 0;
-}
 
 // Vectors of 2 GiB and more: the wider types hand the byte copy chunks of
 // 2^31 - 32 bytes, the _L forms cut pieces of 2^31 / size - 1 elements, and
@@ -294,7 +285,7 @@ std::int64_t availableBytes() {
 TEST(Huge, LengthsCrossingTheSplits) {
   const std::size_t n = (std::size_t{1} << 29) + 40;  // floats: 2 GiB + 160 bytes
   const std::size_t bytes = n * sizeof(float);
-  if (availableBytes() < static_cast<std::int64_t>(3 * bytes)) GTEST_SKIP() << "not enough memory";
+  if (ovktest::availableBytes() < static_cast<std::int64_t>(3 * bytes)) GTEST_SKIP() << "not enough memory";
   void* a = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   void* b = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   ASSERT_NE(a, MAP_FAILED);

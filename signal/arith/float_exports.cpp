@@ -1,0 +1,293 @@
+// Floating-point Mul, MulC, Sub, SubC and SubCRev over 32f, 64f, 32fc and
+// 64fc, in place and with 64-bit lengths, plus Mul_32f32fc and Sub_16s32f.
+// Every result is the IEEE operation in the element's precision under the
+// caller's floating-point modes; complex products use one fused multiply-add
+// per part: re = fma(x.re, y.re, -(x.im * y.im)), im = fma(x.re, y.im,
+// x.im * y.re), the inner product rounded first, x being the first factor.
+#include <type_traits>
+
+#include "ovks.h"
+#include "signal/arith/entries.h"
+#include "signal/arith/sfs.h"
+#include "signal/move/pieces.h"
+
+namespace ovk::arith {
+namespace {
+
+using sfs::Const;
+
+template <class T>
+constexpr bool kComplex = !std::is_arithmetic_v<T>;
+
+struct MulF {
+  template <class T>
+  T operator()(T x, T y) const {
+    if constexpr (kComplex<T>) {
+      return T{__builtin_fma(x.re, y.re, -(x.im * y.im)), __builtin_fma(x.re, y.im, x.im * y.re)};
+    } else {
+      return x * y;
+    }
+  }
+};
+
+// Second minus first, componentwise for complex values.
+struct SubF {
+  template <class T>
+  T operator()(T a, T b) const {
+    if constexpr (kComplex<T>) {
+      return T{b.re - a.re, b.im - a.im};
+    } else {
+      return b - a;
+    }
+  }
+};
+
+template <class T, class Op, class A, class B>
+void loop(A a, B b, T* d, std::int64_t n) {
+  const Op op;
+  for (std::int64_t i = 0; i < n; ++i) d[i] = op(a[i], b[i]);
+}
+
+template <class T, class Op>
+StatusCode twoVec(const T* a, const T* b, T* d, int len) {
+  if (const StatusCode st = checkVec3(a, b, d, len)) return st;
+  loop<T, Op>(a, b, d, len);
+  return StatusOk;
+}
+
+template <class T, class Op>
+StatusCode twoVecL(const T* a, const T* b, T* d, std::int64_t len) {
+  return inPieces<T>(len, [&](std::int64_t at, int n) { return twoVec<T, Op>(a + at, b + at, d + at, n); });
+}
+
+// ---- multiplication ----
+
+template <class T>
+StatusCode copyF(const T* s, T* d, int len) {
+  if constexpr (sizeof(T) == 4) return ovksCopy_32f(s, d, len);
+  if constexpr (sizeof(T) == 8) return ovksCopy_64f(s, d, len);
+}
+template <class T>
+StatusCode zeroF(T* d, int len) {
+  if constexpr (sizeof(T) == 4) return ovksZero_32f(d, len);
+  if constexpr (sizeof(T) == 8) return ovksZero_64f(d, len);
+}
+
+// Real constants: 1 copies (in place: nothing to do), +-0 writes +0 whatever
+// the source holds; anything else, NaN included, multiplies.
+template <class T>
+StatusCode mulC(const T* s, T val, T* d, int len) {
+  if (const StatusCode st = checkVec2(s, d, len)) return st;
+  if constexpr (!kComplex<T>) {
+    if (val == T(1)) return s == d ? StatusOk : copyF(s, d, len);
+    if (val == T(0)) return zeroF(d, len);
+  }
+  loop<T, MulF>(Const<T>{val}, s, d, len);
+  return StatusOk;
+}
+
+// The shortcuts of the 64-bit forms in byte blocks: while more than M
+// elements remain, B bytes at a time through the byte functions.
+template <class T>
+struct ByteBlocks {
+  static constexpr std::int64_t M = (std::int64_t{1} << 31) / sizeof(T) - 1;
+  static constexpr std::int64_t B = sizeof(T) == 4 ? 0x7FFFFFE0 : 0x7FFFFFC0;
+};
+
+template <class T>
+StatusCode mulCL(const T* s, T val, T* d, std::int64_t len) {
+  if (!s || !d) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if constexpr (!kComplex<T>) {
+    const bool one = val == T(1), zero = val == T(0);
+    if (one && s == d) return StatusOk;
+    if (one || zero) {
+      const std::uint8_t* sb = reinterpret_cast<const std::uint8_t*>(s);
+      std::uint8_t* db = reinterpret_cast<std::uint8_t*>(d);
+      std::int64_t left = len;
+      for (; left > ByteBlocks<T>::M; left -= ByteBlocks<T>::B / sizeof(T)) {
+        if (one) ovksCopy_8u(sb, db, ByteBlocks<T>::B);
+        else ovksZero_8u(db, ByteBlocks<T>::B);
+        sb += ByteBlocks<T>::B, db += ByteBlocks<T>::B;
+      }
+      const int rest = static_cast<int>(left);
+      if (one) copyF(reinterpret_cast<const T*>(sb), reinterpret_cast<T*>(db), rest);
+      else zeroF(reinterpret_cast<T*>(db), rest);
+      return StatusOk;
+    }
+  }
+  loop<T, MulF>(Const<T>{val}, s, d, len);
+  return StatusOk;
+}
+
+StatusCode mulRealComplex(const float* a, const Complex32f* b, Complex32f* d, int len) {
+  if (const StatusCode st = checkVec3(a, b, d, len)) return st;
+  for (int i = 0; i < len; ++i) d[i] = Complex32f{a[i] * b[i].re, a[i] * b[i].im};
+  return StatusOk;
+}
+
+// ---- subtraction ----
+
+template <class T>
+using Part = std::conditional_t<kComplex<T>, decltype(T::re), T>;
+
+// Complex Sub: the length first, then the real function on the parts, in
+// pieces whose part count fits in 32 bits.
+template <class T>
+StatusCode subComplex(const T* a, const T* b, T* d, int len) {
+  if (len < 1) return StatusBadSize;
+  using P = Part<T>;
+  constexpr int kPiece = 0x3FFFFFFF;
+  for (int done = 0; done < len; done += kPiece) {
+    const int n = len - done < kPiece ? len - done : kPiece;
+    const StatusCode st = twoVec<P, SubF>(reinterpret_cast<const P*>(a + done), reinterpret_cast<const P*>(b + done),
+                                          reinterpret_cast<P*>(d + done), 2 * n);
+    if (st != StatusOk) return st;
+  }
+  return StatusOk;
+}
+
+template <class T>
+StatusCode sub(const T* a, const T* b, T* d, int len) {
+  if constexpr (kComplex<T>) {
+    return subComplex(a, b, d, len);
+  } else {
+    return twoVec<T, SubF>(a, b, d, len);
+  }
+}
+
+// src - val; a real zero constant copies (out of place) or does nothing (in
+// place), keeping every source value bit for bit.
+template <class T>
+StatusCode subC(const T* s, T val, T* d, int len) {
+  if (const StatusCode st = checkVec2(s, d, len)) return st;
+  if constexpr (!kComplex<T>) {
+    if (val == T(0)) return s == d ? StatusOk : copyF(s, d, len);
+  }
+  loop<T, SubF>(Const<T>{val}, s, d, len);
+  return StatusOk;
+}
+
+template <class T>
+StatusCode subCRev(const T* s, T val, T* d, int len) {
+  if (const StatusCode st = checkVec2(s, d, len)) return st;
+  loop<T, SubF>(s, Const<T>{val}, d, len);
+  return StatusOk;
+}
+
+template <class T>
+StatusCode subL(const T* a, const T* b, T* d, std::int64_t len) {
+  return inPieces<T>(len, [&](std::int64_t at, int n) { return sub(a + at, b + at, d + at, n); });
+}
+template <class T, StatusCode (*F)(const T*, T, T*, int)>
+StatusCode constL(const T* s, T val, T* d, std::int64_t len) {
+  return inPieces<T>(len, [&](std::int64_t at, int n) { return F(s + at, val, d + at, n); });
+}
+
+StatusCode sub16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int len) {
+  if (const StatusCode st = checkVec3(a, b, d, len)) return st;
+  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(std::int32_t{b[i]} - std::int32_t{a[i]});
+  return StatusOk;
+}
+
+// In-place forms pass the destination as the second operand.
+template <class T>
+const T* in(T* p) {
+  return p;
+}
+
+}  // namespace
+}  // namespace ovk::arith
+
+using namespace ovk::arith;
+
+extern "C" {
+
+OVK_API StatusCode ovksMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len) { return twoVec<float, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len) { return twoVec<double, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len) { return twoVec<Complex32f, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len) { return twoVec<Complex64f, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_32f_I(const float* pSrc, float* pSrcDst, int len) { return twoVec<float, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMul_64f_I(const double* pSrc, double* pSrcDst, int len) { return twoVec<double, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMul_32fc_I(const Complex32f* pSrc, Complex32f* pSrcDst, int len) { return twoVec<Complex32f, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMul_64fc_I(const Complex64f* pSrc, Complex64f* pSrcDst, int len) { return twoVec<Complex64f, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMulC_32f(const float* pSrc, float val, float* pDst, int len) { return mulC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_64f(const double* pSrc, double val, double* pDst, int len) { return mulC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len) { return mulC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len) { return mulC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_32f_I(float val, float* pSrcDst, int len) { return mulC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMulC_64f_I(double val, double* pSrcDst, int len) { return mulC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMulC_32fc_I(Complex32f val, Complex32f* pSrcDst, int len) { return mulC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMulC_64fc_I(Complex64f val, Complex64f* pSrcDst, int len) { return mulC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMul_32f32fc(const float* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len) { return mulRealComplex(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_32f32fc_I(const float* pSrc, Complex32f* pSrcDst, int len) { return mulRealComplex(pSrc, pSrcDst, pSrcDst, len); }
+
+OVK_API StatusCode ovksMul_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) { return twoVecL<float, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len) { return twoVecL<double, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len) { return twoVecL<Complex32f, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len) { return twoVecL<Complex64f, MulF>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksMul_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len) { return twoVecL<float, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMul_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len) { return twoVecL<double, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMul_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len) { return twoVecL<Complex32f, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMul_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len) { return twoVecL<Complex64f, MulF>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksMulC_32f_L(const float* pSrc, float val, float* pDst, int64_t len) { return mulCL(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_64f_L(const double* pSrc, double val, double* pDst, int64_t len) { return mulCL(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len) { return mulCL(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len) { return mulCL(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksMulC_32f_I_L(float val, float* pSrcDst, int64_t len) { return mulCL(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMulC_64f_I_L(double val, double* pSrcDst, int64_t len) { return mulCL(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMulC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len) { return mulCL(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksMulC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len) { return mulCL(in(pSrcDst), val, pSrcDst, len); }
+
+OVK_API StatusCode ovksSub_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len) { return sub(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len) { return sub(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len) { return sub(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len) { return sub(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_32f_I(const float* pSrc, float* pSrcDst, int len) { return sub(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_64f_I(const double* pSrc, double* pSrcDst, int len) { return sub(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_32fc_I(const Complex32f* pSrc, Complex32f* pSrcDst, int len) { return sub(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_64fc_I(const Complex64f* pSrc, Complex64f* pSrcDst, int len) { return sub(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSubC_32f(const float* pSrc, float val, float* pDst, int len) { return subC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_64f(const double* pSrc, double val, double* pDst, int len) { return subC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len) { return subC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len) { return subC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_32f_I(float val, float* pSrcDst, int len) { return subC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubC_64f_I(double val, double* pSrcDst, int len) { return subC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubC_32fc_I(Complex32f val, Complex32f* pSrcDst, int len) { return subC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubC_64fc_I(Complex64f val, Complex64f* pSrcDst, int len) { return subC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_32f(const float* pSrc, float val, float* pDst, int len) { return subCRev(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_64f(const double* pSrc, double val, double* pDst, int len) { return subCRev(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len) { return subCRev(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len) { return subCRev(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_32f_I(float val, float* pSrcDst, int len) { return subCRev(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_64f_I(double val, double* pSrcDst, int len) { return subCRev(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_32fc_I(Complex32f val, Complex32f* pSrcDst, int len) { return subCRev(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_64fc_I(Complex64f val, Complex64f* pSrcDst, int len) { return subCRev(in(pSrcDst), val, pSrcDst, len); }
+
+OVK_API StatusCode ovksSub_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSubC_32f_L(const float* pSrc, float val, float* pDst, int64_t len) { return constL<float, subC<float>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_64f_L(const double* pSrc, double val, double* pDst, int64_t len) { return constL<double, subC<double>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len) { return constL<Complex32f, subC<Complex32f>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len) { return constL<Complex64f, subC<Complex64f>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubC_32f_I_L(float val, float* pSrcDst, int64_t len) { return constL<float, subC<float>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubC_64f_I_L(double val, double* pSrcDst, int64_t len) { return constL<double, subC<double>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len) { return constL<Complex32f, subC<Complex32f>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len) { return constL<Complex64f, subC<Complex64f>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_32f_L(const float* pSrc, float val, float* pDst, int64_t len) { return constL<float, subCRev<float>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_64f_L(const double* pSrc, double val, double* pDst, int64_t len) { return constL<double, subCRev<double>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len) { return constL<Complex32f, subCRev<Complex32f>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len) { return constL<Complex64f, subCRev<Complex64f>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksSubCRev_32f_I_L(float val, float* pSrcDst, int64_t len) { return constL<float, subCRev<float>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_64f_I_L(double val, double* pSrcDst, int64_t len) { return constL<double, subCRev<double>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len) { return constL<Complex32f, subCRev<Complex32f>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSubCRev_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len) { return constL<Complex64f, subCRev<Complex64f>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksSub_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len) { return sub16s32f(pSrc1, pSrc2, pDst, len); }
+
+}  // extern "C"
