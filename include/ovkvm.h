@@ -131,6 +131,19 @@ OVK_API StatusCode ovksPowx_32f_A21(const float* pSrc, float value, float* pDst,
 OVK_API StatusCode ovksPowx_32f_A24(const float* pSrc, float value, float* pDst, int len);
 OVK_API StatusCode ovksPowx_32f_A11(const float* pSrc, float value, float* pDst, int len);
 
+/* Arctangent, in [-pi/2, pi/2]: +-0 keep their sign, +-inf give +-pi/2. No
+ * status after the checks. */
+OVK_API StatusCode ovksAtan_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAtan_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAtan_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Two-argument arctangent atan2(pSrc1[i], pSrc2[i]), pSrc1 the ordinates:
+ * the angle of (x, y) in [-pi, pi] with the sign of y; zeros and infinities
+ * as in C (atan2(+-0, -0) is +-pi). No status after the checks. */
+OVK_API StatusCode ovksAtan2_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,34 @@
+// Arctangents against SLEEF AVX2 and libm.
+#include <sleef.h>
+
+#include <cmath>
+
+#include "ovkvm.h"
+#include "vm/rivals.h"
+
+namespace {
+
+using namespace ovkbench;
+
+float atanfLibm(float x) { return std::atan(x); }
+float atan2fLibm(float y, float x) { return std::atan2(y, x); }
+
+const Range<float> kX = {-20.0f, 20.0f};
+
+const int kRegistered = [] {
+  reg("atan32f/A24", ovkUnary<float, ovksAtan_32f_A24>, kX);
+  reg("atan32f/A21", ovkUnary<float, ovksAtan_32f_A21>, kX);
+  reg("atan32f/A11", ovkUnary<float, ovksAtan_32f_A11>, kX);
+  reg("atan32f/sleef_u10", sleefUnaryF, Sleef_atanf8_u10avx2, kX);
+  reg("atan32f/sleef_u35", sleefUnaryF, Sleef_atanf8_u35avx2, kX);
+  reg("atan32f/libm", libmUnary<float, atanfLibm>, kX);
+  reg("atan2_32f/A24", ovkBinary<float, ovksAtan2_32f_A24>, kX, kX);
+  reg("atan2_32f/A21", ovkBinary<float, ovksAtan2_32f_A21>, kX, kX);
+  reg("atan2_32f/A11", ovkBinary<float, ovksAtan2_32f_A11>, kX, kX);
+  reg("atan2_32f/sleef_u10", sleefBinaryF, Sleef_atan2f8_u10avx2, kX, kX);
+  reg("atan2_32f/sleef_u35", sleefBinaryF, Sleef_atan2f8_u35avx2, kX, kX);
+  reg("atan2_32f/libm", libmBinary<float, atan2fLibm>, kX, kX);
+  return 0;
+}();
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Arctangent and two-argument arctangent exports against MPFR: accuracy per
+// class over sampled bit patterns, the zero and infinity rules, the checks,
+// tails and aliasing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/random.h"
+#include "common/vm_accuracy.h"
+#include "ovkvm.h"
+
+namespace {
+
+using ovktest::bitsOf;
+using ovktest::fromBits;
+using L = std::numeric_limits<float>;
+constexpr float kInf = L::infinity();
+
+// The fast class is held to about 2^-11 relative, that is 2^13 ulps.
+struct UnaryCase {
+  ovktest::VmUnary<float> f;
+  double maxUlp;
+};
+const UnaryCase kAtan[] = {{ovksAtan_32f_A24, 1.0}, {ovksAtan_32f_A21, 4.0}, {ovksAtan_32f_A11, 8192.0}};
+struct BinaryCase {
+  ovktest::VmBinary<float> f;
+  double maxUlp;
+};
+const BinaryCase kAtan2[] = {{ovksAtan2_32f_A24, 1.0}, {ovksAtan2_32f_A21, 4.0}, {ovksAtan2_32f_A11, 8192.0}};
+
+std::vector<float> atanSamples() {
+  std::vector<float> x = ovktest::randomBits<float>(8000, 21);
+  const std::vector<float> u = ovktest::logUniform<float>(12000, 1e-8f, 1e8f, true, 22);
+  x.insert(x.end(), u.begin(), u.end());
+  const float extra[] = {0.0f, -0.0f, kInf, -kInf, 1, -1, 0.375f, fromBits<float>(0x3F3851ECu), 1.75f, 2.6875f,
+                         fromBits<float>(0x01000000u), fromBits<float>(0x00FFFFFFu), fromBits<float>(0x7CFFFFFFu),
+                         fromBits<float>(0x7D000000u), 3e38f, -3e38f, L::denorm_min(), L::min(), L::max()};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  return x;
+}
+
+TEST(VmAtan, AccuracyPerClass) {
+  const std::vector<float> x = atanSamples();
+  for (const UnaryCase& c : kAtan) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_atan, x, &worst), c.maxUlp) << "at " << worst;
+  }
+}
+
+TEST(VmAtan, SpecialValues) {
+  const float in[] = {0.0f, -0.0f, kInf, -kInf, fromBits<float>(0xFF800123u), L::denorm_min(), 1.0f};
+  float out[7];
+  for (const UnaryCase& c : kAtan) {
+    ASSERT_EQ(c.f(in, out, 7), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(bitsOf(out[1]), 0x80000000u);
+    EXPECT_EQ(bitsOf(out[2]), 0x3FC90FDBu);
+    EXPECT_EQ(bitsOf(out[3]), 0xBFC90FDBu);
+    EXPECT_TRUE(std::isnan(out[4]));
+    EXPECT_EQ(out[5], L::denorm_min());
+  }
+  ASSERT_EQ(ovksAtan_32f_A24(in, out, 7), StatusOk);
+  EXPECT_EQ(bitsOf(out[4]), 0xFFC00123u);  // the input NaN, quietened
+  EXPECT_EQ(bitsOf(out[6]), 0x3F490FDBu);
+}
+
+std::vector<std::pair<float, float>> atan2Samples() {
+  std::vector<std::pair<float, float>> p;
+  const std::vector<float> a = ovktest::randomBits<float>(6000, 31), b = ovktest::randomBits<float>(6000, 32);
+  for (std::size_t i = 0; i < a.size(); ++i) p.push_back({a[i], b[i]});
+  const std::vector<float> c = ovktest::logUniform<float>(8000, 1e-6f, 1e6f, true, 33),
+                           e = ovktest::logUniform<float>(8000, 1e-6f, 1e6f, true, 34);
+  for (std::size_t i = 0; i < c.size(); ++i) p.push_back({c[i], e[i]});
+  const float v[] = {0.0f, -0.0f, kInf, -kInf, 1, -1, 5, -5, 0x1p123f, 0x1p-125f, 0x1p-124f, 1e-40f, 3e38f};
+  for (float y : v) {
+    for (float x : v) p.push_back({y, x});
+  }
+  return p;
+}
+
+TEST(VmAtan2, AccuracyOverThePlane) {
+  const auto p = atan2Samples();
+  std::vector<float> y, x;
+  for (auto& q : p) {
+    y.push_back(q.first);
+    x.push_back(q.second);
+  }
+  for (const BinaryCase& c : kAtan2) {
+    std::size_t worst = 0;
+    EXPECT_LE(ovktest::maxUlpBinary(c.f, mpfr_atan2, y, x, &worst), c.maxUlp) << y[worst] << ", " << x[worst];
+  }
+}
+
+TEST(VmAtan2, ZeroAndInfinityRules) {
+  struct Row {
+    float y, x;
+    std::uint32_t want;
+  };
+  const Row rows[] = {{0.0f, 0.0f, 0u},           {-0.0f, 0.0f, 0x80000000u},   {0.0f, -0.0f, 0x40490FDBu},
+                      {-0.0f, -0.0f, 0xC0490FDBu}, {-0.0f, -5.0f, 0xC0490FDBu}, {3.0f, -0.0f, 0x3FC90FDBu},
+                      {-kInf, 0.0f, 0xBFC90FDBu}, {kInf, -kInf, 0x4016CBE4u},  {0x1p123f, 0x1p123f, 0x3F490FDBu},
+                      {kInf, kInf, 0x3F490FDBu},  {-3.0f, kInf, 0x80000000u},  {-3.0f, -kInf, 0xC0490FDBu}};
+  for (const BinaryCase& c : kAtan2) {
+    for (const Row& r : rows) {
+      float out = 1;
+      ASSERT_EQ(c.f(&r.y, &r.x, &out, 1), StatusOk);
+      EXPECT_EQ(bitsOf(out), r.want) << r.y << ", " << r.x;
+    }
+    const float nan = L::quiet_NaN(), one = 1;
+    float out;
+    c.f(&nan, &one, &out, 1);
+    EXPECT_TRUE(std::isnan(out));
+    c.f(&one, &nan, &out, 1);
+    EXPECT_TRUE(std::isnan(out));
+    const float tiny = 1e-40f;
+    c.f(&tiny, &one, &out, 1);
+    EXPECT_EQ(out, tiny);
+  }
+}
+
+TEST(VmAtan2, ChecksTailsAndAliasing) {
+  std::vector<float> y = ovktest::logUniform<float>(80, 1e-3f, 1e3f, true, 41), x = ovktest::logUniform<float>(80, 1e-3f, 1e3f, true, 42);
+  y[31] = 0;
+  x[40] = -kInf;
+  for (const BinaryCase& c : kAtan2) {
+    ovktest::expectBadArgsBinary(c.f);
+    std::vector<float> full(80);
+    ASSERT_EQ(c.f(y.data(), x.data(), full.data(), 80), StatusOk);
+    for (int len : {1, 15, 16, 17, 31, 32, 33, 47, 80}) {
+      ovktest::Guarded<float> gy(len), gx(len), gr(len);
+      std::memcpy(gy.data(), y.data(), 4 * len);
+      std::memcpy(gx.data(), x.data(), 4 * len);
+      c.f(gy.data(), gx.data(), gr.data(), len);
+      c.f(gy.data(), gx.data(), gy.data(), len);
+      for (int i = 0; i < len; ++i) {
+        ASSERT_EQ(bitsOf(gr[i]), bitsOf(full[i])) << len << " " << i;
+        ASSERT_EQ(bitsOf(gy[i]), bitsOf(full[i])) << len << " " << i;
+      }
+    }
+  }
+  std::vector<float> ax = ovktest::logUniform<float>(80, 1e-30f, 1e30f, true, 43);
+  ax[0] = kInf;
+  ax[31] = 0;
+  for (const UnaryCase& c : kAtan) {
+    ovktest::expectBadArgsUnary(c.f);
+    ovktest::expectLengthsConsistent(c.f, ax, 70);
+  }
+}
+
+TEST(VmAtan2, CallersModesDoNotChangeResults) {
+  ovktest::FpEnvGuard env;
+  std::vector<float> y = ovktest::uniform<float>(100, -10, 10, 51), x = ovktest::uniform<float>(100, -10, 10, 52);
+  std::vector<float> want(100), got(100);
+  ovksAtan2_32f_A24(y.data(), x.data(), want.data(), 100);
+  const std::uint32_t mode = 0x1F80 | 0x6000 | 0x8000 | 0x40;
+  ovktest::setMxcsr(mode);
+  ovksAtan2_32f_A24(y.data(), x.data(), got.data(), 100);
+  EXPECT_EQ(ovktest::getMxcsr(), mode);
+  ovktest::setMxcsr(0x1F80);
+  EXPECT_EQ(want, got);
+}
+
+}  // namespace

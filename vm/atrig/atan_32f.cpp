@@ -1,0 +1,252 @@
+// Single-precision arctangent and two-argument arctangent kernels. The
+// division-free quotients start from reciprocal estimates within 2^-14 and
+// are refined by fused multiply-adds; the rare lanes (NaN pairs, tiny, huge
+// and infinite operands) go to the scalar routines, which report nothing.
+#include "vm/atrig/kernels.h"
+#include "vm/frame/kernel.h"
+#include "vm/pow/tables.h"
+#include "vm/root/estimate.h"
+
+namespace ovk::vm {
+namespace {
+
+using powtab::fromBitsCF;
+
+enum Acc { kLow, kHigh, kFast };
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V cf(D d, std::uint32_t bits) {
+  return hn::Set(d, fromBitsCF(bits));
+}
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V signBit(D d, V x) {
+  return hn::And(x, cf(d, 0x80000000u));
+}
+
+// Degree-8 polynomial in s = t^2 of the lower-accuracy kernels:
+// 1 + L1 s + ... + L8 s^8, split into even and odd powers of s^2.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V atanPolyLa(D d, V s) {
+  const V s2 = hn::Mul(s, s);
+  const V A = hn::MulAdd(hn::MulAdd(hn::MulAdd(cf(d, 0x3B322CC0u), s2, cf(d, 0x3D2BC384u)), s2, cf(d, 0x3DD96474u)),
+                         s2, cf(d, 0x3E4CB79Fu));
+  const V B = hn::MulAdd(hn::MulAdd(hn::MulAdd(cf(d, 0xBC7F2631u), s2, cf(d, 0xBD987629u)), s2, cf(d, 0xBE1161F8u)),
+                         s2, cf(d, 0xBEAAAA49u));
+  return hn::MulAdd(s, hn::MulAdd(s, A, B), hn::Set(d, 1.0f));
+}
+
+// Cubic in s of the fast kernels: E0 + E1 s + E2 s^2 + E3 s^3.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V atanPolyEp(D d, V s) {
+  const V s2 = hn::Mul(s, s);
+  return hn::MulAdd(s, hn::MulAdd(cf(d, 0xBD324820u), s2, cf(d, 0xBEA6A8A3u)),
+                    hn::MulAdd(cf(d, 0x3E1E481Bu), s2, cf(d, 0x3F7FF145u)));
+}
+
+// HA cubic W = h1 + h2 s + h3 s^2 + h4 s^3.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V atanPolyHa(D d, V s) {
+  const V s2 = hn::Mul(s, s);
+  return hn::MulAdd(s, hn::MulAdd(cf(d, 0x3DAE1329u), s2, cf(d, 0x3E4CAA3Bu)),
+                    hn::MulAdd(cf(d, 0xBE0F4E4Eu), s2, cf(d, 0xBEAAAA6Cu)));
+}
+
+// n / d as q + delta: a reciprocal refined to about three times the
+// estimate's bits, the quotient and its rounding error.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V quotientWithLow(D d, V n, V den, V& delta) {
+  const V one = hn::Set(d, 1.0f);
+  const V r0 = rcpEstimate14(d, den);
+  V e = hn::NegMulAdd(r0, den, one);
+  e = hn::MulAdd(e, e, e);
+  const V r1 = hn::MulAdd(e, r0, r0);
+  const V q = hn::Mul(r1, n);
+  delta = hn::Mul(hn::NegMulAdd(q, den, n), r1);
+  return q;
+}
+
+// Lanes with |x| below 2^lowExp... or from 2^123 on: bits(|x|) - K1 as a
+// signed value at least K2.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE auto outsideBand(D d, V a, std::uint32_t k1, std::uint32_t k2) {
+  const hn::RebindToSigned<D> di;
+  const auto u = hn::Sub(hn::BitCast(di, a), hn::Set(di, static_cast<int32_t>(k1)));
+  return hn::Gt(u, hn::Set(di, static_cast<int32_t>(k2) - 1));
+}
+
+// The high-accuracy reduction centres 0, 0.5, 1, 2 (and infinity, as the
+// numerator -1 over the argument) with atan of each as a high part (21
+// significant bits) and a low part; m1..m4 mark the lanes above each
+// breakpoint.
+template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+HWY_INLINE void selectCentre(D d, M m1, M m2, M m3, M m4, V& c, V& h, V& l) {
+  c = hn::IfThenElseZero(m1, hn::Set(d, 0.5f));
+  c = hn::IfThenElse(m2, hn::Set(d, 1.0f), c);
+  c = hn::IfThenElse(m3, hn::Set(d, 2.0f), c);
+  h = hn::IfThenElseZero(m1, cf(d, 0x3EED6338u));
+  h = hn::IfThenElse(m2, cf(d, 0x3F490FD8u), h);
+  h = hn::IfThenElse(m3, cf(d, 0x3F8DB710u), h);
+  h = hn::IfThenElse(m4, cf(d, 0x3FC90FD8u), h);
+  l = hn::IfThenElseZero(m1, cf(d, 0x31AC3768u));
+  l = hn::IfThenElse(m2, cf(d, 0x34288858u), l);
+  l = hn::IfThenElse(m3, cf(d, 0xB4DA2880u), l);
+  l = hn::IfThenElse(m4, cf(d, 0x34A88858u), l);
+}
+
+template <int kAcc>
+struct AtanK : KernelTraits<float> {
+  static constexpr Special kSpecial = kAcc == kLow ? Special::None : Special::WithoutStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    const V a = hn::Abs(x);
+    const V sx = signBit(d, x);
+    const V one = hn::Set(d, 1.0f);
+    if constexpr (kAcc == kHigh) {
+      special = hn::RebindMask(d, outsideBand(d, a, 0x81000000u, 0xFC000000u));
+      const auto r1 = hn::Gt(a, cf(d, 0x3EC00000u));
+      const auto r2 = hn::Gt(a, cf(d, 0x3F3851ECu));
+      const auto r3 = hn::Gt(a, cf(d, 0x3FE00000u));
+      const auto r4 = hn::Gt(a, cf(d, 0x402C0000u));
+      V c, h, l;
+      selectCentre(d, r1, r2, r3, r4, c, h, l);
+      // Numerator a - c (or -1), denominator c * a + 1 (or a).
+      const V n = hn::IfThenElse(r4, hn::Set(d, -1.0f), hn::Sub(a, c));
+      const V den = hn::IfThenElse(r4, a, hn::MulAdd(c, a, one));
+      V delta;
+      const V q = quotientWithLow(d, n, den, delta);
+      delta = hn::Add(delta, l);
+      const V s = hn::Mul(q, q);
+      const V W = atanPolyHa(d, s);
+      V y = hn::MulAdd(hn::Mul(W, s), q, delta);
+      y = hn::Add(hn::Add(y, q), h);
+      return hn::Or(y, sx);
+    } else {
+      const auto small = hn::Le(a, one);
+      const V base = hn::Xor(hn::IfThenZeroElse(small, cf(d, 0x3FC90FDBu)), sx);
+      V t;
+      if constexpr (kAcc == kLow) {
+        // 1/x, with magnitudes beyond 2^100 clamped: there 1/x is far below
+        // an ulp of pi/2, and the clamp keeps infinities finite.
+        const V ac = hn::Min(hn::Set(d, 0x1p100f), a);  // a NaN stays NaN
+        const V r0 = rcpEstimate14(d, ac);
+        const V r = hn::MulAdd(r0, hn::NegMulAdd(r0, ac, one), r0);
+        t = hn::IfThenElse(small, x, hn::Xor(hn::Or(r, sx), cf(d, 0x80000000u)));
+        const V P = atanPolyLa(d, hn::Mul(t, t));
+        return hn::MulAdd(t, P, base);
+      } else {
+        special = hn::RebindMask(d, hn::Eq(hn::BitCast(hn::RebindToSigned<D>(), a),
+                                           hn::Set(hn::RebindToSigned<D>(), 0x7F800000)));
+        const V r0 = rcpEstimate14(d, x);
+        const V r1 = hn::Mul(hn::NegMulAdd(x, r0, hn::Set(d, 2.0f)), r0);
+        t = hn::IfThenElse(small, x, hn::Neg(r1));
+        const V P = atanPolyEp(d, hn::Mul(t, t));
+        return hn::MulAdd(t, P, base);
+      }
+    }
+  }
+  static StatusCode rare(const float* x, float* r) {
+    vsatan_cout_rare(x, r);
+    return StatusOk;
+  }
+};
+
+template <int kAcc>
+struct Atan2K : KernelTraits<float, 2, 1> {
+  static constexpr Special kSpecial = Special::WithoutStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
+    const hn::RebindToSigned<D> di;
+    const V ay = hn::Abs(y), ax = hn::Abs(x);
+    const V sx = signBit(d, x), sy = signBit(d, y);
+    const V one = hn::Set(d, 1.0f);
+    const V pi = cf(d, 0x40490FDBu), halfPi = cf(d, 0x3FC90FDBu);
+    const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
+    V res;
+    if constexpr (kAcc == kHigh) {
+      const auto g1 = hn::Lt(hn::Mul(cf(d, 0x3EC00000u), ax), ay);
+      const auto g2 = hn::Lt(hn::Mul(cf(d, 0x3F3851ECu), ax), ay);
+      const auto g3 = hn::Lt(hn::Mul(cf(d, 0x3FE00000u), ax), ay);
+      const auto g4 = hn::Lt(hn::Mul(cf(d, 0x402C0000u), ax), ay);
+      V c, h, l;
+      selectCentre(d, g1, g2, g3, g4, c, h, l);
+      const V num = hn::IfThenElse(g4, hn::Neg(ax), hn::NegMulAdd(c, ax, ay));
+      const V den = hn::IfThenElse(g4, ay, hn::MulAdd(c, ay, ax));
+      const V r0 = rcpEstimate14(d, den);
+      V e = hn::NegMulAdd(r0, den, one);
+      e = hn::MulAdd(e, e, e);
+      const V R = hn::MulAdd(e, r0, r0);
+      const V q0 = hn::Mul(R, num);
+      const V q = hn::MulAdd(R, hn::NegMulAdd(den, q0, num), q0);
+      V ql = hn::Mul(hn::NegMulAdd(q, den, num), R);
+      ql = hn::Add(ql, l);
+      const V s = hn::Mul(q, q);
+      const V p = hn::Mul(atanPolyHa(d, s), s);
+      ql = hn::IfThenElse(xneg, hn::Add(ql, cf(d, 0x35ABBBD3u)), ql);
+      V A = hn::MulAdd(q, p, ql);
+      A = hn::Add(hn::Add(A, q), h);
+      A = hn::Or(A, sx);
+      A = hn::IfThenElse(xneg, hn::Add(A, cf(d, 0x40490FE0u)), A);
+      res = hn::Or(A, sy);
+    } else {
+      const auto k = hn::Lt(ay, ax);
+      const V num = hn::IfThenElse(k, ay, hn::Neg(ax));
+      const V den = hn::IfThenElse(k, ax, ay);
+      V t;
+      if constexpr (kAcc == kLow) {
+        const V r = rcpEstimate14(d, den);
+        const V q0 = hn::Mul(num, r);
+        t = hn::MulAdd(r, hn::NegMulAdd(q0, den, num), q0);
+      } else {
+        V r = rcpEstimate14(d, den);
+        r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
+        t = hn::Mul(num, r);
+      }
+      const V s = hn::Mul(t, t);
+      const V P = kAcc == kLow ? atanPolyLa(d, s) : atanPolyEp(d, s);
+      V R = hn::MulAdd(t, P, hn::IfThenZeroElse(k, halfPi));
+      R = hn::Or(R, sx);
+      R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
+      res = hn::Or(R, sy);
+    }
+    // Candidates: an operand outside [2^-124 (HA) or 2^-125, 2^123).
+    const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
+    const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
+    const auto cand = hn::RebindMask(d, hn::Or(outsideBand(d, ay, k1, k2), outsideBand(d, ax, k1, k2)));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) {
+      // Zero rule: a zero operand and no NaN is settled here.
+      const auto nan = hn::Or(hn::IsNaN(y), hn::IsNaN(x));
+      const auto zero = hn::Or(hn::Eq(ay, hn::Zero(d)), hn::Eq(ax, hn::Zero(d)));
+      const auto byRule = hn::AndNot(nan, hn::And(cand, zero));
+      const auto vert = hn::AndNot(hn::Lt(ay, ax), hn::Ne(hn::Max(ay, ax), hn::Zero(d)));
+      V v = hn::Or(hn::IfThenElseZero(vert, halfPi), sx);
+      v = hn::IfThenElse(xneg, hn::Add(v, pi), v);
+      res = hn::IfThenElse(byRule, hn::Or(v, sy), res);
+      special = hn::AndNot(byRule, cand);
+    }
+    return res;
+  }
+  static StatusCode rare(const float* y, const float* x, float* r) {
+    vsatan2_cout_rare(*y, *x, r);
+    return StatusOk;
+  }
+};
+
+}  // namespace
+
+StatusCode own_ovks_sAtan_D1LAynn(const float* s, float* d, int n) { return unaryKernel<AtanK<kLow>>(s, d, n); }
+StatusCode own_ovks_sAtan_D1HAynn(const float* s, float* d, int n) { return unaryKernel<AtanK<kHigh>>(s, d, n); }
+StatusCode own_ovks_sAtan_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<AtanK<kFast>>(s, d, n); }
+StatusCode own_ovks_sAtan2_D1LAynn(const float* a, const float* b, float* d, int n) {
+  return binaryKernel<Atan2K<kLow>>(a, b, d, n);
+}
+StatusCode own_ovks_sAtan2_D1HAynn(const float* a, const float* b, float* d, int n) {
+  return binaryKernel<Atan2K<kHigh>>(a, b, d, n);
+}
+StatusCode own_ovks_sAtan2_D1EPnnn(const float* a, const float* b, float* d, int n) {
+  return binaryKernel<Atan2K<kFast>>(a, b, d, n);
+}
+
+}  // namespace ovk::vm

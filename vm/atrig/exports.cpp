@@ -1,0 +1,40 @@
+// Arctangent exports and their kernel tables.
+#include "ovkvm.h"
+#include "vm/atrig/kernels.h"
+#include "vm/frame/table.h"
+
+namespace ovk::vm {
+namespace {
+
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAtan_D1_ttab = {
+    {own_ovks_sAtan_D1LAynn, own_ovks_sAtan_D1HAynn, own_ovks_sAtan_D1EPnnn}};
+constexpr MathKernelTable<BinaryKernel<float>> own_ovks_sAtan2_D1_ttab = {
+    {own_ovks_sAtan2_D1LAynn, own_ovks_sAtan2_D1HAynn, own_ovks_sAtan2_D1EPnnn}};
+
+}  // namespace
+}  // namespace ovk::vm
+
+using namespace ovk::vm;
+
+extern "C" {
+
+OVK_API StatusCode ovksAtan_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAtan_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtan_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAtan_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtan_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAtan_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtan2_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
+  return own_ovks_sAtan2_D1_ttab.slot[AccuracyLow](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
+  return own_ovks_sAtan2_D1_ttab.slot[AccuracyHigh](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
+  return own_ovks_sAtan2_D1_ttab.slot[AccuracyFast](pSrc1, pSrc2, pDst, len);
+}
+
+}  // extern "C"

@@ -1,0 +1,26 @@
+// Arctangent and two-argument arctangent kernels, reached through their
+// kernel tables. None reports a status: every call that passes the checks
+// returns StatusOk.
+#ifndef OVK_VM_ATRIG_KERNELS_H
+#define OVK_VM_ATRIG_KERNELS_H
+
+#include "ovktypes.h"
+
+namespace ovk::vm {
+
+StatusCode own_ovks_sAtan_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAtan_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAtan_D1EPnnn(const float* src, float* dst, int len);
+
+// dst[i] = atan2(src1[i], src2[i]): src1 holds the ordinates.
+StatusCode own_ovks_sAtan2_D1LAynn(const float* src1, const float* src2, float* dst, int len);
+StatusCode own_ovks_sAtan2_D1HAynn(const float* src1, const float* src2, float* dst, int len);
+StatusCode own_ovks_sAtan2_D1EPnnn(const float* src1, const float* src2, float* dst, int len);
+
+// Scalar paths of the rare lanes.
+void vsatan_cout_rare(const float* in, float* out);
+void vsatan2_cout_rare(float y, float x, float* out);
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_ATRIG_KERNELS_H
