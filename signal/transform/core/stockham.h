@@ -24,6 +24,27 @@
 namespace ovk::fft {
 namespace hn = hwy::HWY_NAMESPACE;
 
+// Fused multiply with alternating add/subtract, which Highway lacks:
+// mulAddSub gives a*b - c in even lanes and a*b + c in odd lanes, mulSubAdd
+// the opposite. With interleaved {re, im} lanes, v*w is one shuffle, one
+// multiply and one of these.
+HWY_INLINE hn::Vec256<float> mulAddSub(hn::Vec256<float> a, hn::Vec256<float> b,
+                                       hn::Vec256<float> c) {
+  return hn::Vec256<float>{_mm256_fmaddsub_ps(a.raw, b.raw, c.raw)};
+}
+HWY_INLINE hn::Vec256<float> mulSubAdd(hn::Vec256<float> a, hn::Vec256<float> b,
+                                       hn::Vec256<float> c) {
+  return hn::Vec256<float>{_mm256_fmsubadd_ps(a.raw, b.raw, c.raw)};
+}
+HWY_INLINE hn::Vec256<double> mulAddSub(hn::Vec256<double> a, hn::Vec256<double> b,
+                                        hn::Vec256<double> c) {
+  return hn::Vec256<double>{_mm256_fmaddsub_pd(a.raw, b.raw, c.raw)};
+}
+HWY_INLINE hn::Vec256<double> mulSubAdd(hn::Vec256<double> a, hn::Vec256<double> b,
+                                        hn::Vec256<double> c) {
+  return hn::Vec256<double>{_mm256_fmsubadd_pd(a.raw, b.raw, c.raw)};
+}
+
 // Complex arrays as the cores see them.
 template <class T>
 struct IBuf {
@@ -64,7 +85,7 @@ struct IlvPolicy {
   using CV = V;
   static constexpr size_t K = hn::MaxLanes(D()) / 2;
   struct Tw {
-    V r, i;  // real part in every lane; imaginary part with the swap sign
+    V r, i;  // real and imaginary part in every lane
   };
 
   static HWY_INLINE V signEven() { return hn::OddEven(hn::Zero(D()), hn::Set(D(), T(-0.0))); }
@@ -81,16 +102,25 @@ struct IlvPolicy {
   }
   template <bool kInv>
   static HWY_INLINE Tw twBroadcast(const T* w) {
-    return {hn::Set(D(), w[0]), hn::Xor(hn::Set(D(), w[1]), kInv ? signOdd() : signEven())};
+    return {hn::Set(D(), w[0]), hn::Set(D(), w[1])};
   }
-  // K consecutive twiddles {re, im} starting at w
+  // K consecutive twiddles from the doubled first-pass runs
   template <bool kInv>
-  static HWY_INLINE Tw twLanes(const T* w) {
-    const V v = hn::LoadU(D(), w);
-    return {hn::DupEven(v), hn::Xor(hn::DupOdd(v), kInv ? signOdd() : signEven())};
+  static HWY_INLINE Tw twDup(const T* re, const T* im) {
+    return {hn::LoadU(D(), re), hn::LoadU(D(), im)};
   }
+  static HWY_INLINE Tw twSquare(const Tw& a) {
+    const V ri = hn::Mul(a.r, a.i);
+    return {hn::MulSub(a.r, a.r, hn::Mul(a.i, a.i)), hn::Add(ri, ri)};
+  }
+  static HWY_INLINE Tw twMul(const Tw& a, const Tw& b) {
+    return {hn::MulSub(a.r, b.r, hn::Mul(a.i, b.i)), hn::MulAdd(a.r, b.i, hn::Mul(a.i, b.r))};
+  }
+  // v*w forward, v*conj(w) inverse
+  template <bool kInv>
   static HWY_INLINE CV mul(CV v, const Tw& w) {
-    return hn::MulAdd(v, w.r, hn::Mul(hn::Reverse2(D(), v), w.i));
+    const V t = hn::Mul(hn::Reverse2(D(), v), w.i);
+    return kInv ? mulSubAdd(v, w.r, t) : mulAddSub(v, w.r, t);
   }
   // Lane j of y_k goes to element at + 4j + k.
   static HWY_INLINE void storeT4(Buf b, size_t at, CV y0, CV y1, CV y2, CV y3) {
@@ -149,12 +179,22 @@ struct SplitPolicy {
     return {hn::Set(D(), w[0]), hn::Set(D(), kInv ? -w[1] : w[1])};
   }
   template <bool kInv>
-  static HWY_INLINE Tw twLanes(const T* w) {
+  static HWY_INLINE Tw twDup(const T* re, const T* im) {
     Tw t;
-    hn::LoadInterleaved2(D(), w, t.r, t.i);
+    V skip;
+    hn::LoadInterleaved2(D(), re, t.r, skip);
+    hn::LoadInterleaved2(D(), im, t.i, skip);
     if constexpr (kInv) t.i = hn::Neg(t.i);
     return t;
   }
+  static HWY_INLINE Tw twSquare(const Tw& a) {
+    const V ri = hn::Mul(a.r, a.i);
+    return {hn::MulSub(a.r, a.r, hn::Mul(a.i, a.i)), hn::Add(ri, ri)};
+  }
+  static HWY_INLINE Tw twMul(const Tw& a, const Tw& b) {
+    return {hn::MulSub(a.r, b.r, hn::Mul(a.i, b.i)), hn::MulAdd(a.r, b.i, hn::Mul(a.i, b.r))};
+  }
+  template <bool>
   static HWY_INLINE CV mul(CV v, const Tw& w) {
     return {hn::MulSub(v.r, w.r, hn::Mul(v.i, w.i)), hn::MulAdd(v.r, w.i, hn::Mul(v.i, w.r))};
   }
@@ -216,7 +256,15 @@ struct ScalarPolicy {
   template <bool kInv>
   static Tw twBroadcast(const T* w) { return {w[0], kInv ? -w[1] : w[1]}; }
   template <bool kInv>
-  static Tw twLanes(const T* w) { return twBroadcast<kInv>(w); }
+  static Tw twDup(const T* re, const T* im) { return {re[0], kInv ? -im[0] : im[0]}; }
+  static Tw twSquare(const Tw& a) {
+    const T ri = a.r * a.i;
+    return {std::fma(a.r, a.r, -(a.i * a.i)), ri + ri};
+  }
+  static Tw twMul(const Tw& a, const Tw& b) {
+    return {std::fma(a.r, b.r, -(a.i * b.i)), std::fma(a.r, b.i, a.i * b.r)};
+  }
+  template <bool>
   static CV mul(CV v, const Tw& w) {
     return {std::fma(v.r, w.r, -(v.i * w.i)), std::fma(v.r, w.i, v.i * w.r)};
   }
@@ -244,21 +292,23 @@ HWY_INLINE void butterfly4(typename P::CV a, typename P::CV b, typename P::CV c,
 
 // First pass (s = 1), vectorised over p; m is a multiple of P::K.
 template <class P, bool kInv, class T>
-HWY_NOINLINE void passFirst(typename P::Buf x, typename P::Buf y, size_t m, const T* tw) {
+HWY_INLINE void passFirst(typename P::Buf x, typename P::Buf y, size_t m, const T* tw) {
   for (size_t p = 0; p < m; p += P::K) {
     typename P::CV y0, y1, y2, y3;
     butterfly4<P, kInv>(P::load(x, p), P::load(x, p + m), P::load(x, p + 2 * m),
                         P::load(x, p + 3 * m), y0, y1, y2, y3);
-    y1 = P::mul(y1, P::template twLanes<kInv>(tw + 2 * p));
-    y2 = P::mul(y2, P::template twLanes<kInv>(tw + 2 * (m + p)));
-    y3 = P::mul(y3, P::template twLanes<kInv>(tw + 2 * (2 * m + p)));
+    const auto w1 = P::template twDup<kInv>(tw + 2 * p, tw + 2 * m + 2 * p);
+    const auto w2 = P::twSquare(w1);
+    y1 = P::template mul<kInv>(y1, w1);
+    y2 = P::template mul<kInv>(y2, w2);
+    y3 = P::template mul<kInv>(y3, P::twMul(w1, w2));
     P::storeT4(y, 4 * p, y0, y1, y2, y3);
   }
 }
 
 // Later passes, vectorised over q; s is a multiple of P::K.
 template <class P, bool kInv, class T>
-HWY_NOINLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
+HWY_INLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
                               const T* tw) {
   const size_t sm = s * m;
   {  // p = 0: every twiddle is 1
@@ -283,16 +333,16 @@ HWY_NOINLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, si
                           P::load(x, in + q + 2 * sm), P::load(x, in + q + 3 * sm), y0, y1, y2,
                           y3);
       P::store(y, out + q, y0);
-      P::store(y, out + q + s, P::mul(y1, w1));
-      P::store(y, out + q + 2 * s, P::mul(y2, w2));
-      P::store(y, out + q + 3 * s, P::mul(y3, w3));
+      P::store(y, out + q + s, P::template mul<kInv>(y1, w1));
+      P::store(y, out + q + 2 * s, P::template mul<kInv>(y2, w2));
+      P::store(y, out + q + 3 * s, P::template mul<kInv>(y3, w3));
     }
   }
 }
 
 // Radix-2 pass over the last bit (n = 2); s is a multiple of P::K.
 template <class P>
-HWY_NOINLINE void passRadix2(typename P::Buf x, typename P::Buf y, size_t s) {
+HWY_INLINE void passRadix2(typename P::Buf x, typename P::Buf y, size_t s) {
   for (size_t q = 0; q < s; q += P::K) {
     const auto a = P::load(x, q), b = P::load(x, q + s);
     P::store(y, q, P::add(a, b));
@@ -352,7 +402,7 @@ void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
     } else {
       passStrided<typename Pol::Wide, kInv>(a, out, s, m, tw);
     }
-    tw += 6 * m;
+    tw += (s == 1 ? 4 : 6) * m;
     a = out;
     n = m;
     s *= 4;

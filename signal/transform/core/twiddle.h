@@ -6,11 +6,14 @@
 // while n >= 4) has m = n/4 butterflies p = 0..m-1 with the twiddles
 // w_j = exp(-2*pi*i*j*p/n), j = 1, 2, 3. The table holds every pass in turn,
 // as complex pairs {re, im}:
-//   - the first pass (n = N), whose butterflies are vectorised over p, as three
-//     runs w1[0..m-1], w2[0..m-1], w3[0..m-1];
+//   - the first pass (n = N), whose butterflies are vectorised over p, holds
+//     only w1, each part written twice so that one load gives the part in
+//     both lanes of every {re, im} pair: re[0], re[0], re[1], re[1], ...
+//     (2m values), then im likewise; the pass forms w2 = w1^2 and
+//     w3 = w1*w2 in registers, which keeps the shuffle port free;
 //   - every later pass, vectorised over the stride, as m groups {w1, w2, w3}.
-// That is 3*m pairs per pass, N - 1 (even order) or N - 2 (odd order) pairs in
-// all, which fits the N + 1 pairs the engine spec reserves.
+// That is 2m pairs for the first pass and 3m for each later one, fewer than
+// the N + 1 pairs the engine spec reserves.
 //
 // Every value is read from a quarter-wave sine table Q of order t
 // (Q[i] = sin(2*pi*i/2^t), i = 0..2^t/4), so the table holds correctly rounded
@@ -46,7 +49,11 @@ constexpr T quarterCos(const T* q, int t, size_t k) {
 // Number of complex pairs the core table of the order holds.
 constexpr size_t coreTwiddlePairs(int order) {
   size_t total = 0;
-  for (size_t n = size_t(1) << order; n >= 4; n /= 4) total += 3 * (n / 4);
+  bool first = true;
+  for (size_t n = size_t(1) << order; n >= 4; n /= 4) {
+    total += (first ? 2 : 3) * (n / 4);
+    first = false;
+  }
   return total;
 }
 
@@ -59,14 +66,19 @@ constexpr T* buildCoreTwiddles(int order, const T* q, int t, T* dst) {
     const size_t m = n / 4;
     const size_t unit = (size_t(1) << t) / n;  // circle steps per step of W_n
     for (size_t p = 0; p < m; ++p) {
+      if (first) {
+        const size_t k = p * unit;
+        dst[2 * p] = dst[2 * p + 1] = quarterCos(q, t, k);
+        dst[2 * m + 2 * p] = dst[2 * m + 2 * p + 1] = -quarterSin(q, t, k);
+        continue;
+      }
       for (size_t j = 1; j <= 3; ++j) {
         const size_t k = j * p * unit;
-        const size_t at = first ? 2 * ((j - 1) * m + p) : 6 * p + 2 * (j - 1);
-        dst[at] = quarterCos(q, t, k);
-        dst[at + 1] = -quarterSin(q, t, k);
+        dst[6 * p + 2 * (j - 1)] = quarterCos(q, t, k);
+        dst[6 * p + 2 * (j - 1) + 1] = -quarterSin(q, t, k);
       }
     }
-    dst += 6 * m;
+    dst += (first ? 4 : 6) * m;
     first = false;
   }
   return dst;
