@@ -154,6 +154,51 @@ OVK_API StatusCode ovksAddC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Com
 OVK_API StatusCode ovksAddC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
 
+/* Integer Sub, SubC and SubCRev (8u, 16s, 16u), second minus first:
+ * Sub pDst = pSrc2 - pSrc1, in place pSrcDst = pSrcDst - pSrc; SubC
+ * pDst = pSrc - val; SubCRev pDst = val - pSrc. Null pointer -8, then
+ * len < 1 -6. */
+OVK_API StatusCode ovksSub_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_16s_ISfs(int16_t val, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_16s_ISfs(int16_t val, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len);
+OVK_API StatusCode ovksSub_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksSubC_16s_I(int16_t val, int16_t* pSrcDst, int len);
+
+/* Integer Mul and MulC (8u, 16s, 16u): pDst = pSrc1 * pSrc2, in place
+ * pSrcDst = pSrc * pSrcDst, MulC pDst = pSrc * val. Null pointer -8, then
+ * len < 1 -6. */
+OVK_API StatusCode ovksMul_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len);
+OVK_API StatusCode ovksMul_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksMul_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_16s_ISfs(int16_t val, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_16s_I(int16_t val, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksMulC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+
 /* Sums of one vector. The float sums add in a fixed order: the 32f forms take
  * HintFast for single-precision partial sums widened to double every 8192
  * elements, any other hint for double accumulation of every element; the

@@ -77,6 +77,20 @@ StatusCode complexAsParts(const C* a, const C* b, C* d, int len, int s, RealFn r
   return StatusOk;
 }
 
+// Constant forms: src op val (Rev: val op src) under the protocol, the
+// checks done by the caller.
+template <class Op, bool Rev, class T>
+StatusCode runConst(const T* src, T val, T* d, int len, int s, sfs::Limits l) {
+  auto zero = [&] { return zeroVec(d, len); };
+  if constexpr (Rev) {
+    return runOrZero<Op, T>(src, sfs::Const<T>{val}, d, len, s, l, zero);
+  } else if constexpr (std::is_same_v<Op, sfs::SubOp>) {
+    return runOrZero<Op, T>(sfs::Const<T>{val}, src, d, len, s, l, zero);  // b - a = src - val
+  } else {
+    return runOrZero<Op, T>(src, sfs::Const<T>{val}, d, len, s, l, zero);
+  }
+}
+
 }  // namespace ovk::arith
 
 #endif  // OVK_SIGNAL_ARITH_ENTRIES_H

@@ -202,6 +202,132 @@ TEST(IntAdd, ComplexForms) {
   checkComplexAdd<Complex32s, std::int32_t>(ovksAdd_32sc_Sfs, ovksAdd_32sc_ISfs, ovksAddC_32sc_Sfs, ovksAddC_32sc_ISfs);
 }
 
+TEST(IntSub, EveryFormEveryFactor) {
+  checkTwoVector<std::uint8_t>(Op::Sub, ovksSub_8u_Sfs, ovksSub_8u_ISfs, "Sub_8u");
+  checkTwoVector<std::int16_t>(Op::Sub, ovksSub_16s_Sfs, ovksSub_16s_ISfs, "Sub_16s");
+  checkTwoVector<std::uint16_t>(Op::Sub, ovksSub_16u_Sfs, ovksSub_16u_ISfs, "Sub_16u");
+  checkConstant<std::uint8_t>(Op::Sub, false, ovksSubC_8u_Sfs, ovksSubC_8u_ISfs, "SubC_8u");
+  checkConstant<std::int16_t>(Op::Sub, false, ovksSubC_16s_Sfs, ovksSubC_16s_ISfs, "SubC_16s");
+  checkConstant<std::uint16_t>(Op::Sub, false, ovksSubC_16u_Sfs, ovksSubC_16u_ISfs, "SubC_16u");
+  checkConstant<std::uint8_t>(Op::Sub, true, ovksSubCRev_8u_Sfs, ovksSubCRev_8u_ISfs, "SubCRev_8u");
+  checkConstant<std::int16_t>(Op::Sub, true, ovksSubCRev_16s_Sfs, ovksSubCRev_16s_ISfs, "SubCRev_16s");
+  checkConstant<std::uint16_t>(Op::Sub, true, ovksSubCRev_16u_Sfs, ovksSubCRev_16u_ISfs, "SubCRev_16u");
+}
+
+TEST(IntMul, EveryFormEveryFactor) {
+  checkTwoVector<std::uint8_t>(Op::Mul, ovksMul_8u_Sfs, ovksMul_8u_ISfs, "Mul_8u");
+  checkTwoVector<std::int16_t>(Op::Mul, ovksMul_16s_Sfs, ovksMul_16s_ISfs, "Mul_16s");
+  checkTwoVector<std::uint16_t>(Op::Mul, ovksMul_16u_Sfs, ovksMul_16u_ISfs, "Mul_16u");
+  checkConstant<std::uint8_t>(Op::Mul, false, ovksMulC_8u_Sfs, ovksMulC_8u_ISfs, "MulC_8u");
+  checkConstant<std::int16_t>(Op::Mul, false, ovksMulC_16s_Sfs, ovksMulC_16s_ISfs, "MulC_16s");
+  checkConstant<std::uint16_t>(Op::Mul, false, ovksMulC_16u_Sfs, ovksMulC_16u_ISfs, "MulC_16u");
+}
+
+// The forms without a factor, and documented values.
+TEST(IntSubMul, PlainFormsAndDocumentedValues) {
+  std::vector<std::int16_t> a, b;
+  pairs(a, b);
+  const int n = static_cast<int>(a.size());
+  std::vector<std::int16_t> d(n), di = b, m(n), mi = b, ci = a, mc = a;
+  ASSERT_EQ(ovksSub_16s(a.data(), b.data(), d.data(), n), StatusOk);
+  ASSERT_EQ(ovksSub_16s_I(a.data(), di.data(), n), StatusOk);
+  ASSERT_EQ(ovksSubC_16s_I(-3, ci.data(), n), StatusOk);
+  ASSERT_EQ(ovksMul_16s(a.data(), b.data(), m.data(), n), StatusOk);
+  ASSERT_EQ(ovksMul_16s_I(a.data(), mi.data(), n), StatusOk);
+  ASSERT_EQ(ovksMulC_16s_I(-1, mc.data(), n), StatusOk);
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(d[i], refScale<std::int16_t>(I128(b[i]) - a[i], 0));
+    ASSERT_EQ(di[i], d[i]);
+    ASSERT_EQ(ci[i], refScale<std::int16_t>(I128(a[i]) + 3, 0));
+    ASSERT_EQ(m[i], refScale<std::int16_t>(I128(a[i]) * b[i], 0));
+    ASSERT_EQ(mi[i], m[i]);
+    ASSERT_EQ(mc[i], refScale<std::int16_t>(-I128(a[i]), 0));
+  }
+  std::uint16_t x[2] = {46341, 46340}, y[2];
+  ASSERT_EQ(ovksMulC_16u_Sfs(x, 46341, y, 1, 32), StatusOk);
+  EXPECT_EQ(y[0], 1);
+  ASSERT_EQ(ovksMulC_16u_Sfs(x + 1, 46340, y, 1, 32), StatusOk);
+  EXPECT_EQ(y[0], 0);
+  std::uint16_t big = 65535;
+  ASSERT_EQ(ovksMulC_16u_Sfs(&big, 65535, y, 1, 17), StatusOk);
+  EXPECT_EQ(y[0], 32767);
+  std::uint8_t s8[3] = {0, 3, 5}, o8[3];
+  ASSERT_EQ(ovksMulC_8u_Sfs(s8, 1, o8, 3, 1), StatusOk);
+  EXPECT_EQ(o8[1], 2);
+  EXPECT_EQ(o8[2], 2);
+  ASSERT_EQ(ovksMulC_8u_Sfs(s8, 3, o8, 3, -8), StatusOk);
+  EXPECT_EQ(o8[0], 0);
+  EXPECT_EQ(o8[1], 255);
+  std::int16_t p = 5, q = -5, z = 0, r;
+  ASSERT_EQ(ovksMulC_16s_Sfs(&p, -2, &r, 1, -20), StatusOk);
+  EXPECT_EQ(r, -32768);
+  ASSERT_EQ(ovksMulC_16s_Sfs(&q, -2, &r, 1, -20), StatusOk);
+  EXPECT_EQ(r, 32767);
+  ASSERT_EQ(ovksMulC_16s_Sfs(&z, -2, &r, 1, -20), StatusOk);
+  EXPECT_EQ(r, 0);
+  std::int16_t hi = 32767, lo = -32768;
+  ASSERT_EQ(ovksSub_16s_Sfs(&lo, &hi, &r, 1, 16), StatusOk);
+  EXPECT_EQ(r, 1);
+  ASSERT_EQ(ovksSub_16s_Sfs(&hi, &lo, &r, 1, 16), StatusOk);
+  EXPECT_EQ(r, -1);
+  ASSERT_EQ(ovksSub_16s_Sfs(&lo, &hi, &r, 1, 17), StatusOk);
+  EXPECT_EQ(r, 0);
+}
+
+// Constants that skip the arithmetic leave the in-place vector untouched or
+// write without reading.
+TEST(IntSubMul, Shortcuts) {
+  Guarded<std::uint16_t> g(3);
+  g[0] = 1, g[1] = 2, g[2] = 3;
+  g.snapshot();
+  ASSERT_EQ(ovksMulC_16u_ISfs(1, g.data(), 3, 0), StatusOk);
+  ASSERT_EQ(ovksSubC_16u_ISfs(0, g.data(), 3, 0), StatusOk);
+  EXPECT_TRUE(g.unchanged());
+  Guarded<std::uint8_t> h(3);
+  h[0] = 9, h[1] = 0, h[2] = 200;
+  h.snapshot();
+  ASSERT_EQ(ovksMulC_8u_ISfs(1, h.data(), 3, 0), StatusOk);
+  EXPECT_TRUE(h.unchanged());
+  for (int s : {0, 1, 5, -3, -8, -100, 100}) {
+    std::uint8_t v[3] = {9, 0, 200};
+    ASSERT_EQ(ovksSubCRev_8u_ISfs(0, v, 3, s), StatusOk);
+    EXPECT_EQ(v[0] | v[1] | v[2], 0) << s;
+    std::uint16_t w[2] = {7, 65535};
+    ASSERT_EQ(ovksSubCRev_16u_Sfs(w, 0, w, 2, s), StatusOk);
+    EXPECT_EQ(w[0] | w[1], 0) << s;
+    std::uint8_t m[2] = {0, 1};
+    ASSERT_EQ(ovksMulC_8u_Sfs(m, 0, m, 2, s), StatusOk);
+    EXPECT_EQ(m[0] | m[1], 0) << s;
+  }
+}
+
+TEST(IntSubMul, ErrorsWriteNothing) {
+  Guarded<std::uint16_t> d(4);
+  d.fill(5);
+  d.snapshot();
+  const std::uint16_t a[4] = {1, 2, 3, 4};
+  for (int s : {0, 1, 17, 33, 40, -1, -16, INT_MIN}) {
+    for (std::uint16_t val : {0, 1, 7}) {
+      EXPECT_EQ(ovksMulC_16u_Sfs(nullptr, val, d.data(), 0, s), StatusNullPointer);
+      EXPECT_EQ(ovksMulC_16u_Sfs(a, val, nullptr, 4, s), StatusNullPointer);
+      EXPECT_EQ(ovksMulC_16u_Sfs(a, val, d.data(), 0, s), StatusBadSize);
+      EXPECT_EQ(ovksMulC_16u_ISfs(val, nullptr, 0, s), StatusNullPointer);
+      EXPECT_EQ(ovksMulC_16u_ISfs(val, d.data(), -1, s), StatusBadSize);
+      EXPECT_EQ(ovksSubCRev_16u_Sfs(nullptr, val, d.data(), 4, s), StatusNullPointer);
+      EXPECT_EQ(ovksSubC_16u_ISfs(val, d.data(), 0, s), StatusBadSize);
+      EXPECT_EQ(ovksMulC_8u_ISfs(static_cast<std::uint8_t>(val), nullptr, 0, s), StatusNullPointer);
+    }
+    EXPECT_EQ(ovksMul_16u_Sfs(a, nullptr, d.data(), 4, s), StatusNullPointer);
+    EXPECT_EQ(ovksMul_16u_ISfs(a, d.data(), 0, s), StatusBadSize);
+    EXPECT_EQ(ovksSub_16u_Sfs(nullptr, nullptr, nullptr, 0, s), StatusNullPointer);
+    EXPECT_EQ(ovksSub_16u_ISfs(a, d.data(), 0, s), StatusBadSize);
+  }
+  EXPECT_EQ(ovksMul_16s(nullptr, nullptr, nullptr, 1), StatusNullPointer);
+  EXPECT_EQ(ovksSub_16s_I(reinterpret_cast<const std::int16_t*>(a), nullptr, 1), StatusNullPointer);
+  EXPECT_EQ(ovksMulC_16s_I(3, reinterpret_cast<std::int16_t*>(d.data()), 0), StatusBadSize);
+  EXPECT_TRUE(d.unchanged());
+}
+
 TEST(IntAdd, DocumentedValues) {
   auto add8 = [](int a, int b, int s) {
     std::uint8_t x = a, y = b, d = 0;
