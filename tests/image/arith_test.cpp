@@ -20,7 +20,7 @@ template <class T>
 T refScale(int64_t s, int f) {
   int64_t v;
   if (f <= 0) {
-    const int n = std::min(-f, 40);
+    const int64_t n = std::min<int64_t>(-static_cast<int64_t>(f), 40);
     v = s * (int64_t{1} << n);
   } else if (f >= 40) {
     v = 0;
