@@ -1,5 +1,5 @@
-// Exported resize functions: size query, linear Init, tile queries and the
-// linear resize of 8-bit tiles.
+// Exported resize functions: size query, nearest and linear Inits, tile
+// queries and the linear resize of tiles.
 #include "image/resize/linear.h"
 #include "image/resize/spec.h"
 #include "ovki.h"
@@ -23,45 +23,137 @@ OVK_API StatusCode ovkiResizeGetSize_32f(ImageSize srcSize, ImageSize dstSize, i
 OVK_API StatusCode ovkiResizeGetSize_64f(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize) {
   return getSize(srcSize, dstSize, interpolation, antialiasing, pSpecSize, pInitBufSize, 19);
 }
-
+OVK_API StatusCode ovkiResizeNearestInit_8u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return nearestInit(srcSize, dstSize, pSpec);
+}
+OVK_API StatusCode ovkiResizeNearestInit_16u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return nearestInit(srcSize, dstSize, pSpec);
+}
+OVK_API StatusCode ovkiResizeNearestInit_16s(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return nearestInit(srcSize, dstSize, pSpec);
+}
+OVK_API StatusCode ovkiResizeNearestInit_32f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return nearestInit(srcSize, dstSize, pSpec);
+}
 OVK_API StatusCode ovkiResizeLinearInit_8u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
   return linearInitFast(srcSize, dstSize, pSpec);
 }
-
+OVK_API StatusCode ovkiResizeLinearInit_16u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return linearInit(srcSize, dstSize, pSpec, 5);
+}
+OVK_API StatusCode ovkiResizeLinearInit_16s(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return linearInit(srcSize, dstSize, pSpec, 5);
+}
+OVK_API StatusCode ovkiResizeLinearInit_32f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return linearInit(srcSize, dstSize, pSpec, 5);
+}
+OVK_API StatusCode ovkiResizeLinearInit_64f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec) {
+  return linearInit(srcSize, dstSize, pSpec, 19);
+}
 OVK_API StatusCode ovkiResizeGetBufferSize_8u(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
-  return getBufferSize(pSpec, dstSize, numChannels, pBufSize);
+  return getBufferSize(pSpec, dstSize, numChannels, pBufSize, false);
+}
+OVK_API StatusCode ovkiResizeGetSrcOffset_8u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
+  return getSrcOffset(pSpec, dstOffset, pSrcOffset, false);
+}
+OVK_API StatusCode ovkiResizeGetSrcRoi_8u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize) {
+  return getSrcRoi(pSpec, dstOffset, dstSize, pSrcOffset, pSrcSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBorderSize_8u(const ResizeSpec* pSpec, BorderWidths* pBorderSize) {
+  return getBorderSize(pSpec, pBorderSize, false);
 }
 OVK_API StatusCode ovkiResizeGetBufferSize_16u(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
-  return getBufferSize(pSpec, dstSize, numChannels, pBufSize);
-}
-OVK_API StatusCode ovkiResizeGetBufferSize_16s(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
-  return getBufferSize(pSpec, dstSize, numChannels, pBufSize);
-}
-OVK_API StatusCode ovkiResizeGetBufferSize_32f(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
-  return getBufferSize(pSpec, dstSize, numChannels, pBufSize);
-}
-
-OVK_API StatusCode ovkiResizeGetSrcOffset_8u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
-  return getSrcOffset(pSpec, dstOffset, pSrcOffset);
+  return getBufferSize(pSpec, dstSize, numChannels, pBufSize, false);
 }
 OVK_API StatusCode ovkiResizeGetSrcOffset_16u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
-  return getSrcOffset(pSpec, dstOffset, pSrcOffset);
+  return getSrcOffset(pSpec, dstOffset, pSrcOffset, false);
+}
+OVK_API StatusCode ovkiResizeGetSrcRoi_16u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize) {
+  return getSrcRoi(pSpec, dstOffset, dstSize, pSrcOffset, pSrcSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBorderSize_16u(const ResizeSpec* pSpec, BorderWidths* pBorderSize) {
+  return getBorderSize(pSpec, pBorderSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBufferSize_16s(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
+  return getBufferSize(pSpec, dstSize, numChannels, pBufSize, false);
 }
 OVK_API StatusCode ovkiResizeGetSrcOffset_16s(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
-  return getSrcOffset(pSpec, dstOffset, pSrcOffset);
+  return getSrcOffset(pSpec, dstOffset, pSrcOffset, false);
+}
+OVK_API StatusCode ovkiResizeGetSrcRoi_16s(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize) {
+  return getSrcRoi(pSpec, dstOffset, dstSize, pSrcOffset, pSrcSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBorderSize_16s(const ResizeSpec* pSpec, BorderWidths* pBorderSize) {
+  return getBorderSize(pSpec, pBorderSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBufferSize_32f(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
+  return getBufferSize(pSpec, dstSize, numChannels, pBufSize, false);
 }
 OVK_API StatusCode ovkiResizeGetSrcOffset_32f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
-  return getSrcOffset(pSpec, dstOffset, pSrcOffset);
+  return getSrcOffset(pSpec, dstOffset, pSrcOffset, false);
 }
-
+OVK_API StatusCode ovkiResizeGetSrcRoi_32f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize) {
+  return getSrcRoi(pSpec, dstOffset, dstSize, pSrcOffset, pSrcSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBorderSize_32f(const ResizeSpec* pSpec, BorderWidths* pBorderSize) {
+  return getBorderSize(pSpec, pBorderSize, false);
+}
+OVK_API StatusCode ovkiResizeGetBufferSize_64f(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize) {
+  return getBufferSize(pSpec, dstSize, numChannels, pBufSize, true);
+}
+OVK_API StatusCode ovkiResizeGetSrcOffset_64f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
+  return getSrcOffset(pSpec, dstOffset, pSrcOffset, true);
+}
+OVK_API StatusCode ovkiResizeGetSrcRoi_64f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize) {
+  return getSrcRoi(pSpec, dstOffset, dstSize, pSrcOffset, pSrcSize, true);
+}
+OVK_API StatusCode ovkiResizeGetBorderSize_64f(const ResizeSpec* pSpec, BorderWidths* pBorderSize) {
+  return getBorderSize(pSpec, pBorderSize, true);
+}
 OVK_API StatusCode ovkiResizeLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
-  return (void)pBorderValue, resizeLinear8u(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 1);
+  return (void)pBorderValue, resizeLinear(ElemKind::k8u, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 1);
 }
 OVK_API StatusCode ovkiResizeLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
-  return (void)pBorderValue, resizeLinear8u(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 3);
+  return (void)pBorderValue, resizeLinear(ElemKind::k8u, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 3);
 }
 OVK_API StatusCode ovkiResizeLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
-  return (void)pBorderValue, resizeLinear8u(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 4);
+  return (void)pBorderValue, resizeLinear(ElemKind::k8u, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 4);
+}
+OVK_API StatusCode ovkiResizeLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k16u, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 1);
+}
+OVK_API StatusCode ovkiResizeLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k16u, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 3);
+}
+OVK_API StatusCode ovkiResizeLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k16u, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 4);
+}
+OVK_API StatusCode ovkiResizeLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k16s, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 1);
+}
+OVK_API StatusCode ovkiResizeLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k16s, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 3);
+}
+OVK_API StatusCode ovkiResizeLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k16s, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 4);
+}
+OVK_API StatusCode ovkiResizeLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k32f, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 1);
+}
+OVK_API StatusCode ovkiResizeLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k32f, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 3);
+}
+OVK_API StatusCode ovkiResizeLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k32f, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 4);
+}
+OVK_API StatusCode ovkiResizeLinear_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k64f, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 1);
+}
+OVK_API StatusCode ovkiResizeLinear_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k64f, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 3);
+}
+OVK_API StatusCode ovkiResizeLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  return (void)pBorderValue, resizeLinear(ElemKind::k64f, pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, 4);
 }
 
 }  // extern "C"

@@ -1,15 +1,17 @@
-// Linear resize drivers and row processors of 8-bit data.
+// Linear resize drivers and row processors.
 #include "image/resize/linear.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 namespace ovk::image::resize {
 namespace {
 
 constexpr int kInMemTop = 0x10, kInMemBottom = 0x20, kInMemLeft = 0x40, kInMemRight = 0x80;
 
-// Source index of tap t on an axis of n pixels; sides flagged as readable
-// memory keep the tap as it is.
+// Source index of tap t on an axis of n pixels (n >= 2); sides flagged as
+// readable memory keep the tap as it is.
 inline std::int64_t mapTap(std::int64_t t, std::int64_t n, bool mirror, bool memLow,
                            bool memHigh) {
   if (t < 0 && !memLow) return mirror ? std::min<std::int64_t>(-t, n - 1) : 0;
@@ -19,50 +21,75 @@ inline std::int64_t mapTap(std::int64_t t, std::int64_t n, bool mirror, bool mem
 
 std::int64_t r32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
 
+// Fixed point, 8-bit data: rows hold the value times 64.
 struct Q14 {
+  using T = std::uint8_t;
   using Row = std::int16_t;
-  const std::int16_t* wx;  // pairs per destination column
-  const std::int16_t* wy;
-  // One destination pixel from its two source pixels.
+  static const std::int16_t* wx(const ResizeAxis& a, std::int64_t x) { return a.coeffsQ14 + 2 * x; }
+  static std::int32_t wy(const ResizeAxis& a, std::int64_t y) { return a.coeffsQ14[y]; }
   template <int C>
-  static void pixel(const std::uint8_t* a, const std::uint8_t* b, const std::int16_t* w,
-                    std::int64_t i, Row* out) {
+  static void pixel(const T* a, const T* b, const std::int16_t* w, std::int64_t i, Row* out) {
     const std::int32_t wl = w[2 * i], wr = w[2 * i + 1];
     for (int c = 0; c < C; ++c) out[C * i + c] = static_cast<Row>((a[c] * wl + b[c] * wr + 128) >> 8);
   }
-  static void vertical(const Row* r0, const Row* r1, std::int32_t w, std::uint8_t* d,
-                       std::int64_t n) {
+  static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n) {
     const std::int32_t w0 = 16384 - w;
     for (std::int64_t i = 0; i < n; ++i) {
       const std::int32_t v = (r0[i] * w0 + r1[i] * w + (1 << 19)) >> 20;
-      d[i] = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+      d[i] = static_cast<T>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
 };
 
-struct F32 {
-  using Row = float;
+// Floating point: float rows for 8u, 16u, 16s and 32f data, double rows for
+// 64f. Integer destinations round in the thread's rounding mode (to nearest
+// even by default) and saturate.
+template <class TT, class W>
+struct Real {
+  using T = TT;
+  using Row = W;
+  static const W* wx(const ResizeAxis& a, std::int64_t x) {
+    if constexpr (std::is_same_v<W, float>)
+      return a.coeffs32f + x;
+    else
+      return a.coeffs64f + x;
+  }
+  static W wy(const ResizeAxis& a, std::int64_t y) { return *wx(a, y); }
   template <int C>
-  static void pixel(const std::uint8_t* a, const std::uint8_t* b, const float* w, std::int64_t i,
-                    Row* out) {
+  static void pixel(const T* a, const T* b, const W* w, std::int64_t i, Row* out) {
     for (int c = 0; c < C; ++c) {
-      const float s0 = a[c], s1 = b[c];
+      const W s0 = static_cast<W>(a[c]), s1 = static_cast<W>(b[c]);
       out[C * i + c] = std::fma(w[i], s1 - s0, s0);
     }
   }
-  static void vertical(const Row* r0, const Row* r1, float w, std::uint8_t* d, std::int64_t n) {
+  static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
-      const float v = std::nearbyint(std::fma(w, r1[i] - r0[i], r0[i]));
-      d[i] = static_cast<std::uint8_t>(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v));
+      const W v = std::fma(w, r1[i] - r0[i], r0[i]);
+      if constexpr (std::is_floating_point_v<T>) {
+        d[i] = static_cast<T>(v);
+      } else {
+        const W r = std::nearbyint(v);
+        constexpr W lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+        d[i] = static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
+      }
     }
   }
 };
 
+template <class T, class D>
+inline T* byteOffset(T* p, D bytes) {
+  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
+  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
+}
+
 template <class P, int C>
-void driver(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
-            std::int64_t dstStep, std::int64_t dstX, std::int64_t dstY, std::int64_t width,
-            std::int64_t height, int border, const ResizeSpec* s, std::uint8_t* buffer) {
+void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstStep,
+            std::int64_t dstX, std::int64_t dstY, std::int64_t width, std::int64_t height,
+            int border, const ResizeSpec* s, std::uint8_t* buffer) {
+  using T = typename P::T;
   using Row = typename P::Row;
+  const T* pSrc = static_cast<const T*>(src);
+  T* pDst = static_cast<T*>(dst);
   const ResizeAxis& ax = s->axisX;
   const ResizeAxis& ay = s->axisY;
   const std::int64_t w = std::min<std::int64_t>(width, ax.dstLen - dstX);
@@ -90,23 +117,21 @@ void driver(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
   while (hi > lo && !plain(ax.index[dstX + hi - 1])) --hi;
   for (std::int64_t i = 0; i < w; ++i)
     off0[i] = static_cast<std::int32_t>((ax.index[dstX + i] - originX) * C);
-  const auto* wx = [&] {
-    if constexpr (sizeof(Row) == 2)
-      return ax.coeffsQ14 + 2 * dstX;
-    else
-      return ax.coeffs32f + dstX;
-  }();
+
+  const auto* wx = P::wx(ax, dstX);
   std::int64_t id[2] = {INT64_MIN, INT64_MIN};
   auto fill = [&](std::int64_t r, int slot) {
-    const std::uint8_t* row = pSrc + (r - originY) * srcStep;
+    const T* row = byteOffset(pSrc, (r - originY) * srcStep);
     Row* out = bufs[slot];
     auto edge = [&](std::int64_t i) {
       const std::int64_t t = ax.index[dstX + i];
-      const std::int64_t m0 = mapTap(t, sw, mirror, memL, memR), m1 = mapTap(t + 1, sw, mirror, memL, memR);
+      const std::int64_t m0 = mapTap(t, sw, mirror, memL, memR);
+      const std::int64_t m1 = mapTap(t + 1, sw, mirror, memL, memR);
       P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wx, i, out);
     };
     for (std::int64_t i = 0; i < lo; ++i) edge(i);
-    for (std::int64_t i = lo; i < hi; ++i) P::template pixel<C>(row + off0[i], row + off0[i] + C, wx, i, out);
+    for (std::int64_t i = lo; i < hi; ++i)
+      P::template pixel<C>(row + off0[i], row + off0[i] + C, wx, i, out);
     for (std::int64_t i = hi; i < w; ++i) edge(i);
     id[slot] = r;
   };
@@ -125,28 +150,22 @@ void driver(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
       s1 = 1 - s0;
       fill(r1, s1);
     }
-    std::uint8_t* d = pDst + j * dstStep;
-    if constexpr (sizeof(Row) == 2)
-      P::vertical(bufs[s0], bufs[s1], ay.coeffsQ14[dstY + j], d, C * w);
-    else
-      P::vertical(bufs[s0], bufs[s1], ay.coeffs32f[dstY + j], d, C * w);
+    P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), byteOffset(pDst, j * dstStep), C * w);
   }
 }
 
-using DriverFn = void (*)(const std::uint8_t*, std::int64_t, std::uint8_t*, std::int64_t,
-                          std::int64_t, std::int64_t, std::int64_t, std::int64_t, int,
-                          const ResizeSpec*, std::uint8_t*);
+using DriverFn = void (*)(const void*, std::int64_t, void*, std::int64_t, std::int64_t,
+                          std::int64_t, std::int64_t, std::int64_t, int, const ResizeSpec*,
+                          std::uint8_t*);
 
-// [fast?][channels 1, 3, 4]
-constexpr DriverFn kDrivers[2][3] = {{driver<F32, 1>, driver<F32, 3>, driver<F32, 4>},
-                                     {driver<Q14, 1>, driver<Q14, 3>, driver<Q14, 4>}};
+template <class P>
+constexpr DriverFn kByChannels[3] = {driver<P, 1>, driver<P, 3>, driver<P, 4>};
 
 }  // namespace
 
-StatusCode resizeLinear8u(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
-                          std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize,
-                          int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer,
-                          int channels) {
+StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
+                        std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize, int border,
+                        const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels) {
   if (border < 0 || border >= 256) return StatusBadBorderType;
   if ((border & 0xF) == BorderMirrorRepeat) border = (border & 0xF0) + BorderReplicate;
   if (border != BorderInMemAll && (border & 0x0D) != 1) return StatusBadBorderType;
@@ -155,8 +174,17 @@ StatusCode resizeLinear8u(const std::uint8_t* pSrc, std::int64_t srcStep, std::u
   if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
   const ResizeSpec* s = alignedSpec(pSpec);
   if (s->specId != kSpecId) return StatusSpecMismatch;
-  if (s->coeffType != kCoeffQ14 && s->coeffType != kCoeff32f) return StatusSpecMismatch;
+  const std::int32_t ct = s->coeffType;
+  const bool typeOk = kind == ElemKind::k8u    ? (ct == kCoeffQ14 || ct == kCoeff32f)
+                      : kind == ElemKind::k64f ? ct == kCoeff64f
+                                               : ct == kCoeff32f;
+  if (!typeOk) return StatusSpecMismatch;
   if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
+  const std::int64_t elem = kind == ElemKind::k8u    ? 1
+                            : kind == ElemKind::k32f ? 4
+                            : kind == ElemKind::k64f ? 8
+                                                     : 2;
+  if (srcStep % elem != 0 || dstStep % elem != 0) return StatusBadStep;
   if (dstOffset.x < 0 || dstOffset.y < 0 ||
       static_cast<std::uint32_t>(dstOffset.x) >= s->axisX.dstLen ||
       static_cast<std::uint32_t>(dstOffset.y) >= s->axisY.dstLen)
@@ -164,8 +192,26 @@ StatusCode resizeLinear8u(const std::uint8_t* pSrc, std::int64_t srcStep, std::u
   if (s->antialiasing != 0) return StatusUnsupportedMode;
   if (s->interpolation != InterpLinear) return StatusSpecMismatch;
   const int slot = channels == 1 ? 0 : (channels == 3 ? 1 : 2);
-  kDrivers[s->mode == 1 ? 1 : 0][slot](pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y,
-                                       dstSize.width, dstSize.height, border, s, pBuffer);
+  const DriverFn* table = nullptr;
+  switch (kind) {
+    case ElemKind::k8u:
+      table = s->mode == 1 ? kByChannels<Q14> : kByChannels<Real<std::uint8_t, float>>;
+      break;
+    case ElemKind::k16u:
+      table = kByChannels<Real<std::uint16_t, float>>;
+      break;
+    case ElemKind::k16s:
+      table = kByChannels<Real<std::int16_t, float>>;
+      break;
+    case ElemKind::k32f:
+      table = kByChannels<Real<float, float>>;
+      break;
+    case ElemKind::k64f:
+      table = kByChannels<Real<double, double>>;
+      break;
+  }
+  table[slot](pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y, dstSize.width,
+              dstSize.height, border, s, pBuffer);
   return (dstSize.width > static_cast<std::int64_t>(s->axisX.dstLen) ||
           dstSize.height > static_cast<std::int64_t>(s->axisY.dstLen))
              ? StatusRegionReduced

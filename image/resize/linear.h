@@ -23,9 +23,12 @@
 
 namespace ovk::image::resize {
 
-StatusCode resizeLinear8u(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
-                          std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize,
-                          int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels);
+enum class ElemKind { k8u, k16u, k16s, k32f, k64f };
+
+// Checks the arguments in the family's order and resizes one tile.
+StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
+                        std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize, int border,
+                        const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels);
 
 }  // namespace ovk::image::resize
 

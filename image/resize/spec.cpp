@@ -152,16 +152,60 @@ void buildFilterQ14(ResizeAxis& axis, std::int16_t* weights, bool horizontal) {
 
 }  // namespace
 
-StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
+namespace {
+
+// Index and fraction tables of the float and double linear records:
+// x = (i + 0.5) r - 0.5 (two roundings in float records, one fused
+// multiply-add in double ones), index floor(x), weight of the second tap x -
+// floor(x). Fractions may reach 1.0 through rounding; readers take it as a
+// full weight on the second tap.
+template <class W>
+void buildFilter(ResizeAxis& axis, W* fractions) {
+  const double r = static_cast<double>(axis.srcReduced) / static_cast<double>(axis.dstReduced);
+  std::uint32_t head = 0, tail = 0;
+  for (std::uint32_t i = 0; i < axis.dstLen; ++i) {
+    const double p = static_cast<double>(i) + 0.5;
+    const double x = std::is_same_v<W, double> ? std::fma(p, r, -0.5) : p * r - 0.5;
+    const double f = std::floor(x);
+    axis.index[i] = static_cast<std::int32_t>(f);
+    fractions[i] = static_cast<W>(x - f);
+    head += std::is_same_v<W, double> ? x < 0 : f < 0;
+    tail += std::is_same_v<W, double> ? x >= static_cast<double>(axis.srcLen) - 1
+                                      : f >= static_cast<double>(axis.srcLen) - 1;
+  }
+  axis.headCount = head;
+  axis.tailCount = tail;
+}
+
+// Clears the header and sets what every record has: identifier, extents,
+// the index tables at byte 272. Returns the byte after the index tables.
+std::uint8_t* startRecord(ResizeSpec* s, ImageSize src, ImageSize dst) {
+  std::memset(static_cast<void*>(s), 0, sizeof(ResizeSpec));
+  s->specId = kSpecId;
+  s->mode = 2;
+  setAxis(s->axisY, static_cast<std::uint32_t>(src.height), static_cast<std::uint32_t>(dst.height));
+  setAxis(s->axisX, static_cast<std::uint32_t>(src.width), static_cast<std::uint32_t>(dst.width));
+  auto* tables = reinterpret_cast<std::uint8_t*>(s) + sizeof(ResizeSpec);
+  s->axisY.index = reinterpret_cast<std::int32_t*>(tables);
+  s->axisX.index = s->axisY.index + dst.height;
+  return reinterpret_cast<std::uint8_t*>(s->axisX.index + dst.width);
+}
+
+StatusCode checkInit(ImageSize src, ImageSize dst, const ResizeSpec* pSpec, bool linear) {
   if (pSpec == nullptr) return StatusNullPointer;
   if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
     return StatusNothingToDo;
-  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0 || src.width == 1 ||
-      src.height == 1)
-    return StatusBadSize;
+  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0) return StatusBadSize;
+  if (linear && (src.width == 1 || src.height == 1)) return StatusBadSize;
+  return StatusOk;
+}
+
+}  // namespace
+
+StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(src, dst, pSpec, true); st != StatusOk) return st;
   ResizeSpec* s = alignedSpec(pSpec);
-  std::memset(static_cast<void*>(s), 0, sizeof(ResizeSpec));
-  s->specId = kSpecId;
+  std::uint8_t* after = startRecord(s, src, dst);
   s->coeffType = kCoeffQ14;
   s->interpolation = InterpLinear;
   s->supportX = s->supportY = 1;
@@ -170,43 +214,116 @@ StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
   s->srcSize = ImageSizeL{src.width, src.height};
   s->dstSize = ImageSizeL{dst.width, dst.height};
   for (auto& b : s->borderWidths) b = 1;
-  setAxis(s->axisY, static_cast<std::uint32_t>(src.height), static_cast<std::uint32_t>(dst.height));
-  setAxis(s->axisX, static_cast<std::uint32_t>(src.width), static_cast<std::uint32_t>(dst.width));
-  auto* tables = reinterpret_cast<std::uint8_t*>(s) + sizeof(ResizeSpec);
-  s->axisY.index = reinterpret_cast<std::int32_t*>(tables);
-  s->axisX.index = s->axisY.index + dst.height;
-  s->axisY.coeffsQ14 = reinterpret_cast<std::int16_t*>(s->axisX.index + dst.width);
+  s->axisY.coeffsQ14 = reinterpret_cast<std::int16_t*>(after);
   s->axisX.coeffsQ14 = s->axisY.coeffsQ14 + dst.height;
   buildFilterQ14(s->axisY, s->axisY.coeffsQ14, false);
   buildFilterQ14(s->axisX, s->axisX.coeffsQ14, true);
   return StatusOk;
 }
 
+StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType) {
+  if (const StatusCode st = checkInit(src, dst, pSpec, true); st != StatusOk) return st;
+  ResizeSpec* s = alignedSpec(pSpec);
+  std::uint8_t* after = startRecord(s, src, dst);
+  s->interpolation = InterpLinear;
+  s->supportX = s->supportY = 1;
+  s->dataType = dataType;
+  s->srcSize = ImageSizeL{src.width, src.height};
+  s->dstSize = ImageSizeL{dst.width, dst.height};
+  for (auto& b : s->borderWidths) b = 1;
+  if (dataType == 19) {
+    s->coeffType = kCoeff64f;
+    auto* base = reinterpret_cast<std::uint8_t*>(s);
+    auto up64 = [&](std::uint8_t* p) { return base + ((p - base + 63) & ~std::ptrdiff_t{63}); };
+    s->axisY.coeffs64f = reinterpret_cast<double*>(up64(after));
+    s->axisX.coeffs64f =
+        reinterpret_cast<double*>(up64(reinterpret_cast<std::uint8_t*>(s->axisY.coeffs64f + dst.height)));
+    buildFilter(s->axisY, s->axisY.coeffs64f);
+    buildFilter(s->axisX, s->axisX.coeffs64f);
+  } else {
+    s->coeffType = kCoeff32f;
+    s->axisY.coeffs32f = reinterpret_cast<float*>(after);
+    s->axisX.coeffs32f = s->axisY.coeffs32f + dst.height;
+    buildFilter(s->axisY, s->axisY.coeffs32f);
+    buildFilter(s->axisX, s->axisX.coeffs32f);
+  }
+  return StatusOk;
+}
+
+// Nearest record: entry i of an axis is the source pixel whose extent holds
+// the centre of destination pixel i, trunc((i + 0.5) S / D - 1e-10); the bias
+// gives a centre on a boundary to the left (upper) pixel.
+StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(src, dst, pSpec, false); st != StatusOk) return st;
+  ResizeSpec* s = alignedSpec(pSpec);
+  startRecord(s, src, dst);
+  s->coeffType = kCoeff32f;
+  s->interpolation = InterpNearest;
+  auto build = [](std::int32_t* index, std::int64_t S, std::int64_t D) {
+    const double inv = 1.0 / static_cast<double>(D);
+    const double step = static_cast<double>(S) * inv;
+    const std::int64_t blocks = D - D % 4;
+    for (std::int64_t i = 0; i < D; ++i) {
+      const double c = static_cast<double>(i) + 0.5;
+      const double v = i < blocks ? std::fma(step, c, -1e-10) : std::fma(inv, c * S, -1e-10);
+      index[i] = static_cast<std::int32_t>(v);
+    }
+  };
+  build(s->axisY.index, src.height, dst.height);
+  build(s->axisX.index, src.width, dst.width);
+  return StatusOk;
+}
+
+namespace {
+// The record test of the 32-bit queries: the identifier, and the coefficient
+// type of the form (8u and its aliases: float or Q14; 64f: double).
+bool recordOk(const ResizeSpec* s, bool is64f) {
+  if (s->specId != kSpecId) return false;
+  return is64f ? s->coeffType == kCoeff64f
+               : (s->coeffType == kCoeff32f || s->coeffType == kCoeffQ14);
+}
+}  // namespace
+
 StatusCode getBufferSize(const ResizeSpec* pSpec, ImageSize dstSize, std::uint32_t numChannels,
-                         std::int32_t* pBufSize) {
+                         std::int32_t* pBufSize, bool is64f) {
   if (pSpec == nullptr || pBufSize == nullptr) return StatusNullPointer;
   if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
   const ResizeSpec* s = alignedSpec(pSpec);
-  if (s->specId != kSpecId || (s->coeffType != kCoeff32f && s->coeffType != kCoeffQ14))
-    return StatusSpecMismatch;
+  if (!recordOk(s, is64f)) return StatusSpecMismatch;
   if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
   if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
   const std::int64_t w = std::min<std::int64_t>(dstSize.width, s->axisX.dstLen);
   const std::int64_t h = std::min<std::int64_t>(dstSize.height, s->axisY.dstLen);
   const std::int64_t c = numChannels, sx = s->supportX, sy = s->supportY;
   const std::int64_t base = r32(4 * w) + r32(4 * h);
+  const std::int64_t aaTables = r32(16 * sx * s->axisX.headCount) +
+                                r32(16 * sx * s->axisX.tailCount) +
+                                r32(16 * sy * s->axisY.headCount) + r32(16 * sy * s->axisY.tailCount);
   std::int64_t size;
-  switch (s->interpolation) {
+  if (s->coeffType == kCoeff64f) {
+    const std::int64_t e =
+        s->antialiasing != 0 ? aaTables + r32(8 * (2 * sy + 1)) + r32(8 * c * w) : 0;
+    const std::int64_t rows = (2 * sy + 1) * r32(8 * c * w);
+    switch (s->interpolation) {
+      case InterpLinear:
+        size = base + e + r32(8 * (2 * sy + 1)) + rows + 64;
+        break;
+      case InterpNearest:
+      case InterpCubicParam:
+      case InterpLanczos:
+        size = base + e + r32(2 * sy + 1) + rows + 64;
+        break;
+      default:
+        return StatusUnsupportedMode;
+    }
+  } else switch (s->interpolation) {
     case InterpNone:
       return StatusUnsupportedMode;
     case InterpLinear:
     case InterpCubicParam:
     case InterpLanczos:
       size = base + 2 * sy * r32(4 * c * w) + 64;
-      if (s->antialiasing != 0)
-        size += r32(4 * c * w) + r32(8 * (2 * sy + 1)) + r32(16 * sx * s->axisX.headCount) +
-                r32(16 * sx * s->axisX.tailCount) + r32(16 * sy * s->axisY.headCount) +
-                r32(16 * sy * s->axisY.tailCount);
+      if (s->antialiasing != 0) size += r32(4 * c * w) + r32(8 * (2 * sy + 1)) + aaTables;
       break;
     case InterpSuper: {
       const float q = static_cast<float>(s->axisX.srcReduced) * static_cast<float>(w) /
@@ -234,15 +351,23 @@ std::int64_t srcOffsetOf(const ResizeAxis& axis, std::int64_t v) {
                                               static_cast<double>(axis.dstReduced)));
 }
 
-StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset) {
+StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset,
+                        bool is64f) {
   if (pSpec == nullptr || pSrcOffset == nullptr) return StatusNullPointer;
   const ResizeSpec* s = alignedSpec(pSpec);
-  if (s->specId != kSpecId || (s->coeffType != kCoeff32f && s->coeffType != kCoeffQ14))
-    return StatusSpecMismatch;
+  if (!recordOk(s, is64f)) return StatusSpecMismatch;
   if (dstOffset.x < 0 || dstOffset.y < 0) return StatusOutOfRange;
   if (static_cast<std::uint32_t>(dstOffset.x) >= s->axisX.dstLen ||
       static_cast<std::uint32_t>(dstOffset.y) >= s->axisY.dstLen)
     return StatusOutOfRange;
+  const ImagePointL p = srcOffsetOfTile(s, dstOffset.x, dstOffset.y);
+  pSrcOffset->x = static_cast<std::int32_t>(p.x);
+  pSrcOffset->y = static_cast<std::int32_t>(p.y);
+  return StatusOk;
+}
+
+ImagePointL srcOffsetOfTile(const ResizeSpec* s, std::int64_t dx, std::int64_t dy) {
+  const ImagePoint dstOffset{static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)};
   std::int64_t x, y;
   if (s->interpolation != InterpSuper) {
     x = srcOffsetOf(s->axisX, dstOffset.x);
@@ -262,8 +387,53 @@ StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoin
     x = shifted(s->axisX, dstOffset.x, s->shiftX);
     y = shifted(s->axisY, dstOffset.y, s->shiftY);
   }
-  pSrcOffset->x = static_cast<std::int32_t>(x);
-  pSrcOffset->y = static_cast<std::int32_t>(y);
+  return ImagePointL{x, y};
+}
+
+StatusCode getSrcRoi(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize,
+                     ImagePoint* pSrcOffset, ImageSize* pSrcSize, bool is64f) {
+  if (pSpec == nullptr || pSrcOffset == nullptr || pSrcSize == nullptr) return StatusNullPointer;
+  if (dstSize.width < 1 || dstSize.height < 1) return StatusBadSize;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (!recordOk(s, is64f)) return StatusSpecMismatch;
+  if (dstOffset.x < 0 || dstOffset.y < 0) return StatusOutOfRange;
+  const std::int64_t W = s->axisX.dstLen, H = s->axisY.dstLen;
+  if (dstOffset.x >= W || dstOffset.y >= H) return StatusOutOfRange;
+  const std::int64_t x = dstOffset.x, y = dstOffset.y;
+  const std::int64_t w = x + dstSize.width > W ? W - x : dstSize.width;
+  const std::int64_t h = y + dstSize.height > H ? H - y : dstSize.height;
+  const ImagePointL o = srcOffsetOfTile(s, x, y);
+  auto extent = [&](const ResizeAxis& a, std::int64_t v, std::int64_t n, std::int64_t origin,
+                    double shift, std::int64_t srcExtent) -> std::int64_t {
+    if (s->interpolation != InterpSuper) {
+      if (v + n == static_cast<std::int64_t>(a.dstLen)) return a.srcLen - origin;
+      return a.index[v + n - 1] - origin + 1;
+    }
+    if (s->shiftX == 0 && s->shiftY == 0) {
+      const std::int64_t sr = a.srcReduced, dr = a.dstReduced, t = a.taps;
+      const std::int64_t m = (v + n) % dr;
+      const std::int64_t last = ((v + n - 1) / dr) * sr + (m != 0 ? a.index[m * t - 1] : sr - 1);
+      return last - origin + 1;
+    }
+    const double e = std::min((static_cast<double>(v + n) - shift) * a.srcReduced / a.dstReduced,
+                              static_cast<double>(srcExtent));
+    return static_cast<std::int64_t>(std::ceil(e - 1e-10)) - origin;
+  };
+  pSrcOffset->x = static_cast<std::int32_t>(o.x);
+  pSrcOffset->y = static_cast<std::int32_t>(o.y);
+  pSrcSize->width = static_cast<std::int32_t>(extent(s->axisX, x, w, o.x, s->shiftX, s->srcSize.width));
+  pSrcSize->height = static_cast<std::int32_t>(extent(s->axisY, y, h, o.y, s->shiftY, s->srcSize.height));
+  return (dstSize.width > W || dstSize.height > H) ? StatusRegionReduced : StatusOk;
+}
+
+StatusCode getBorderSize(const ResizeSpec* pSpec, BorderWidths* pBorderSize, bool is64f) {
+  if (pSpec == nullptr || pBorderSize == nullptr) return StatusNullPointer;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (!recordOk(s, is64f)) return StatusSpecMismatch;
+  pBorderSize->left = s->borderWidths[0];
+  pBorderSize->top = s->borderWidths[1];
+  pBorderSize->right = s->borderWidths[2];
+  pBorderSize->bottom = s->borderWidths[3];
   return StatusOk;
 }
 

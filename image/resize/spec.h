@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "ovki.h"
 #include "ovktypes.h"
 
 struct ResizeAxis {
@@ -63,12 +64,24 @@ inline auto alignedSpec(P* p) {
 StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialiasing,
                    std::int32_t* pSpecSize, std::int32_t* pInitBufSize, int dataType);
 
-// The fast (Q14) linear record of 8-bit data.
+// The fast (Q14) linear record of 8-bit data; the accurate record with float
+// tables (dataType 5) or double tables (dataType 19); the nearest record.
 StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
+StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType);
+StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
 
+// Tile queries of the 32-bit interface; is64f selects the record test of
+// the 64f forms (double tables) instead of the 8u one (float or Q14 tables).
 StatusCode getBufferSize(const ResizeSpec* pSpec, ImageSize dstSize, std::uint32_t numChannels,
-                         std::int32_t* pBufSize);
-StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+                         std::int32_t* pBufSize, bool is64f);
+StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset,
+                        bool is64f);
+StatusCode getSrcRoi(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize,
+                     ImagePoint* pSrcOffset, ImageSize* pSrcSize, bool is64f);
+StatusCode getBorderSize(const ResizeSpec* pSpec, BorderWidths* pBorderSize, bool is64f);
+
+// Source pixel of destination position (x, y) by the record's kind.
+ImagePointL srcOffsetOfTile(const ResizeSpec* s, std::int64_t x, std::int64_t y);
 
 // Source offset of destination position v on an axis (linear, nearest, cubic
 // and Lanczos records): floor(v * srcReduced / dstReduced).

@@ -133,6 +133,200 @@ TEST(ResizeLinear8u, ErrorsWriteNothing) {
   EXPECT_EQ(call({0, 0}, {10, 10}, BorderInMemAll, sp.spec), StatusOk);
 }
 
+// Every element type: the float (double for 64f) records against OpenCV
+// and whole against tiled.
+template <class T>
+struct TypeFns {
+  using Fn = StatusCode (*)(const T*, int, T*, int, ImagePoint, ImageSize, BorderType, const T*, const ResizeSpec*,
+                            uint8_t*);
+  StatusCode (*init)(ImageSize, ImageSize, ResizeSpec*);
+  StatusCode (*getSize)(ImageSize, ImageSize, int, int, int*, int*);
+  StatusCode (*bufSize)(const ResizeSpec*, ImageSize, uint32_t, int*);
+  StatusCode (*srcOffset)(const ResizeSpec*, ImagePoint, ImagePoint*);
+  Fn fn[5];
+  int cvDepth;
+  double tol;
+};
+
+template <class T>
+std::vector<T> resizeTiledT(const TypeFns<T>& f, const std::vector<T>& src, ImageSize s, ImageSize d, int c, int tw,
+                            int th, BorderType border) {
+  int specSize = 0, initSize = 0;
+  EXPECT_EQ(f.getSize(s, d, InterpLinear, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> mem(specSize);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  EXPECT_EQ(f.init(s, d, spec), StatusOk);
+  std::vector<T> dst(static_cast<size_t>(d.width) * d.height * c);
+  for (int y = 0; y < d.height; y += th)
+    for (int x = 0; x < d.width; x += tw) {
+      ImageSize tile{std::min(tw, d.width - x), std::min(th, d.height - y)};
+      int bufSize = 0;
+      EXPECT_EQ(f.bufSize(spec, tile, c, &bufSize), StatusOk);
+      ovktest::GuardedBytes buf(bufSize);
+      ImagePoint so{};
+      EXPECT_EQ(f.srcOffset(spec, ImagePoint{x, y}, &so), StatusOk);
+      EXPECT_EQ(f.fn[c](src.data() + (static_cast<size_t>(so.y) * s.width + so.x) * c,
+                        static_cast<int>(s.width * c * sizeof(T)),
+                        dst.data() + (static_cast<size_t>(y) * d.width + x) * c,
+                        static_cast<int>(d.width * c * sizeof(T)), ImagePoint{x, y}, tile, border, nullptr, spec,
+                        buf.data()),
+                StatusOk);
+    }
+  return dst;
+}
+
+template <class T>
+void checkType(const TypeFns<T>& f, T lo, T hi, const char* name) {
+  const ImageSize sizes[][2] = {{{64, 48}, {32, 24}}, {{17, 9}, {40, 23}}, {{50, 30}, {33, 31}}};
+  for (int c : {1, 3, 4})
+    for (const auto& k : sizes) {
+      std::vector<T> src = ovktest::uniform<T>(static_cast<size_t>(k[0].width) * k[0].height * c, lo, hi, 3 + c);
+      std::vector<T> whole = resizeTiledT(f, src, k[0], k[1], c, k[1].width, k[1].height, BorderReplicate);
+      EXPECT_EQ(whole, resizeTiledT(f, src, k[0], k[1], c, 6, 4, BorderReplicate)) << name << " c=" << c;
+      EXPECT_EQ(resizeTiledT(f, src, k[0], k[1], c, k[1].width, k[1].height, BorderMirror),
+                resizeTiledT(f, src, k[0], k[1], c, 5, 7, BorderMirror))
+          << name;
+      cv::Mat in(k[0].height, k[0].width, CV_MAKETYPE(f.cvDepth, c), src.data()), out;
+      cv::resize(in, out, cv::Size(k[1].width, k[1].height), 0, 0, cv::INTER_LINEAR);
+      double maxDiff = 0;
+      const T* ref = reinterpret_cast<const T*>(out.data);
+      for (size_t i = 0; i < whole.size(); ++i)
+        maxDiff = std::max(maxDiff, std::abs(static_cast<double>(whole[i]) - static_cast<double>(ref[i])));
+      EXPECT_LE(maxDiff, f.tol) << name << " c=" << c << " " << k[0].width << " -> " << k[1].width;
+    }
+}
+
+// Measured maximum differences from OpenCV on values in [-1000, 1000]:
+// integers 1 (rounding of the blend), 32f and 64f 3.1e-3. OpenCV keeps its
+// weights in single precision for both float types (2^-24 of a 2000-wide
+// range is 1.2e-4 per weight, compounded over two passes); our 64f weights
+// are double.
+TEST(ResizeLinear, EveryTypeMatchesOpenCvAndTiles) {
+  checkType<uint16_t>({ovkiResizeLinearInit_16u, ovkiResizeGetSize_16u, ovkiResizeGetBufferSize_16u,
+                       ovkiResizeGetSrcOffset_16u,
+                       {nullptr, ovkiResizeLinear_16u_C1R, nullptr, ovkiResizeLinear_16u_C3R, ovkiResizeLinear_16u_C4R},
+                       CV_16U, 1.0},
+                      0, 65535, "16u");
+  checkType<int16_t>({ovkiResizeLinearInit_16s, ovkiResizeGetSize_16s, ovkiResizeGetBufferSize_16s,
+                      ovkiResizeGetSrcOffset_16s,
+                      {nullptr, ovkiResizeLinear_16s_C1R, nullptr, ovkiResizeLinear_16s_C3R, ovkiResizeLinear_16s_C4R},
+                      CV_16S, 1.0},
+                     -32768, 32767, "16s");
+  checkType<float>({ovkiResizeLinearInit_32f, ovkiResizeGetSize_32f, ovkiResizeGetBufferSize_32f,
+                    ovkiResizeGetSrcOffset_32f,
+                    {nullptr, ovkiResizeLinear_32f_C1R, nullptr, ovkiResizeLinear_32f_C3R, ovkiResizeLinear_32f_C4R},
+                    CV_32F, 5e-3},
+                   -1000.0f, 1000.0f, "32f");
+  checkType<double>({ovkiResizeLinearInit_64f, ovkiResizeGetSize_64f, ovkiResizeGetBufferSize_64f,
+                     ovkiResizeGetSrcOffset_64f,
+                     {nullptr, ovkiResizeLinear_64f_C1R, nullptr, ovkiResizeLinear_64f_C3R, ovkiResizeLinear_64f_C4R},
+                     CV_64F, 5e-3},
+                    -1000.0, 1000.0, "64f");
+}
+
+// A float record (from the 16u Init) drives the 8u resize through its float path.
+TEST(ResizeLinear, EightBitFromFloatRecord) {
+  TypeFns<uint8_t> f{ovkiResizeLinearInit_32f, ovkiResizeGetSize_8u, ovkiResizeGetBufferSize_8u,
+                     ovkiResizeGetSrcOffset_8u,
+                     {nullptr, ovkiResizeLinear_8u_C1R, nullptr, ovkiResizeLinear_8u_C3R, ovkiResizeLinear_8u_C4R},
+                     CV_8U, 1.0};
+  checkType<uint8_t>(f, 0, 255, "8u float");
+}
+
+TEST(ResizeLinear, RecordAndStepTests) {
+  int specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiResizeGetSize_8u({20, 20}, {10, 10}, InterpLinear, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> q14(specSize), f32(specSize), f64(specSize + 4096), near(specSize);
+  auto* sQ = reinterpret_cast<ResizeSpec*>(q14.data());
+  auto* sF = reinterpret_cast<ResizeSpec*>(f32.data());
+  auto* sD = reinterpret_cast<ResizeSpec*>(f64.data());
+  auto* sN = reinterpret_cast<ResizeSpec*>(near.data());
+  ASSERT_EQ(ovkiResizeLinearInit_8u({20, 20}, {10, 10}, sQ), StatusOk);
+  ASSERT_EQ(ovkiResizeLinearInit_16u({20, 20}, {10, 10}, sF), StatusOk);
+  ASSERT_EQ(ovkiResizeLinearInit_64f({20, 20}, {10, 10}, sD), StatusOk);
+  ASSERT_EQ(ovkiResizeNearestInit_8u({20, 20}, {10, 10}, sN), StatusOk);
+  std::vector<uint16_t> s16(400), d16(100);
+  std::vector<uint8_t> buf(1 << 16);
+  EXPECT_EQ(ovkiResizeLinear_16u_C1R(s16.data(), 40, d16.data(), 20, {0, 0}, {10, 10}, 1, nullptr, sQ, buf.data()),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovkiResizeLinear_16u_C1R(s16.data(), 41, d16.data(), 20, {0, 0}, {10, 10}, 1, nullptr, sF, buf.data()),
+            StatusBadStep);
+  EXPECT_EQ(ovkiResizeLinear_16u_C1R(s16.data(), 40, d16.data(), 20, {0, 0}, {10, 10}, 1, nullptr, sN, buf.data()),
+            StatusSpecMismatch);
+  std::vector<double> sd(400), dd(100);
+  EXPECT_EQ(ovkiResizeLinear_64f_C1R(sd.data(), 160, dd.data(), 12, {0, 0}, {10, 10}, 1, nullptr, sD, buf.data()),
+            StatusBadStep);
+  EXPECT_EQ(ovkiResizeLinear_64f_C1R(sd.data(), 160, dd.data(), 80, {0, 0}, {10, 10}, 1, nullptr, sF, buf.data()),
+            StatusSpecMismatch);
+  std::vector<float> sf(400), df(100);
+  EXPECT_EQ(ovkiResizeLinear_32f_C1R(sf.data(), 80, df.data(), 40, {0, 0}, {10, 10}, 4, nullptr, sF, buf.data()),
+            StatusOk);
+  int b = 0;
+  EXPECT_EQ(ovkiResizeGetBufferSize_8u(sD, {10, 10}, 1, &b), StatusSpecMismatch);
+  EXPECT_EQ(ovkiResizeGetBufferSize_64f(sF, {10, 10}, 1, &b), StatusSpecMismatch);
+  // 64f double tables lie at multiples of 64 from the record's start.
+  BorderWidths bw{};
+  EXPECT_EQ(ovkiResizeGetBorderSize_8u(sQ, &bw), StatusOk);
+  EXPECT_EQ(bw.left + bw.top + bw.right + bw.bottom, 4u);
+  EXPECT_EQ(ovkiResizeGetBorderSize_8u(sN, &bw), StatusOk);
+  EXPECT_EQ(bw.left + bw.top + bw.right + bw.bottom, 0u);
+  EXPECT_EQ(ovkiResizeGetBorderSize_64f(sD, &bw), StatusOk);
+  EXPECT_EQ(bw.left, 1u);
+}
+
+// Nearest indices: the centre of each destination pixel, boundaries to the left.
+TEST(ResizeQueries, NearestIndices) {
+  struct Case {
+    int s, d;
+    std::vector<int> want;
+  };
+  for (const Case& k : {Case{2, 1, {0}}, Case{1, 2, {0, 0}}, Case{3, 2, {0, 2}}, Case{4, 2, {0, 2}},
+                        Case{10, 4, {1, 3, 6, 8}}, Case{3, 5, {0, 0, 1, 2, 2}}}) {
+    int specSize = 0, initSize = 0;
+    ASSERT_EQ(ovkiResizeGetSize_8u({k.s, 1}, {k.d, 1}, InterpNearest, 0, &specSize, &initSize), StatusOk);
+    std::vector<uint8_t> mem(specSize);
+    auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+    ASSERT_EQ(ovkiResizeNearestInit_16s({k.s, 1}, {k.d, 1}, spec), StatusOk);
+    for (int i = 0; i < k.d; ++i) {
+      ImagePoint o{};
+      ImageSize sz{};
+      // The source region of the one-column tile i ends at its index.
+      ASSERT_EQ(ovkiResizeGetSrcRoi_8u(spec, {i, 0}, {1, 1}, &o, &sz), StatusOk);
+      const int last = i + 1 == k.d ? k.s - 1 : o.x + sz.width - 1;
+      if (i + 1 < k.d) EXPECT_EQ(last, k.want[i]) << k.s << "->" << k.d << " i=" << i;
+    }
+  }
+  std::vector<uint8_t> mem(1024);
+  EXPECT_EQ(ovkiResizeNearestInit_8u({1, 1}, {3, 3}, reinterpret_cast<ResizeSpec*>(mem.data())), StatusOk);
+  EXPECT_EQ(ovkiResizeLinearInit_32f({1, 4}, {3, 3}, reinterpret_cast<ResizeSpec*>(mem.data())), StatusBadSize);
+}
+
+TEST(ResizeQueries, SourceRegions) {
+  Spec sp({640, 480}, {320, 240});
+  ImagePoint o{};
+  ImageSize sz{};
+  EXPECT_EQ(ovkiResizeGetSrcRoi_8u(sp.spec, {0, 0}, {160, 120}, &o, &sz), StatusOk);
+  EXPECT_EQ(o.x, 0);
+  EXPECT_EQ(sz.width, 319);
+  EXPECT_EQ(sz.height, 239);
+  EXPECT_EQ(ovkiResizeGetSrcRoi_8u(sp.spec, {160, 120}, {160, 120}, &o, &sz), StatusOk);
+  EXPECT_EQ(o.x, 320);
+  EXPECT_EQ(o.y, 240);
+  EXPECT_EQ(sz.width, 320);
+  EXPECT_EQ(sz.height, 240);
+  EXPECT_EQ(ovkiResizeGetSrcRoi_8u(sp.spec, {300, 0}, {100, 240}, &o, &sz), StatusOk);
+  EXPECT_EQ(ovkiResizeGetSrcRoi_8u(sp.spec, {0, 0}, {400, 240}, &o, &sz), StatusRegionReduced);
+  EXPECT_EQ(ovkiResizeGetSrcRoi_8u(sp.spec, {0, 0}, {0, 240}, &o, &sz), StatusBadSize);
+  EXPECT_EQ(ovkiResizeGetSrcRoi_8u(sp.spec, {320, 0}, {1, 1}, &o, &sz), StatusOutOfRange);
+  int specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiResizeGetSize_64f({640, 480}, {320, 240}, InterpLinear, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> mem(specSize);
+  ASSERT_EQ(ovkiResizeLinearInit_64f({640, 480}, {320, 240}, reinterpret_cast<ResizeSpec*>(mem.data())), StatusOk);
+  int b = 0;
+  EXPECT_EQ(ovkiResizeGetBufferSize_64f(reinterpret_cast<ResizeSpec*>(mem.data()), {320, 240}, 1, &b), StatusOk);
+  EXPECT_EQ(b, 10016);
+}
+
 TEST(ResizeQueries, SizesAndOffsets) {
   int spec = 0, init = 0;
   EXPECT_EQ(ovkiResizeGetSize_8u({640, 480}, {320, 240}, InterpLinear, 0, &spec, &init), StatusOk);
