@@ -1,0 +1,133 @@
+// Radix stage kernels of radices 2 to 5 against the stage definition in long
+// double: column counts on both sides of the vector width, several blocks, in
+// place and out of place, nothing read or written outside the stage area.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "common/guarded.h"
+#include "common/random.h"
+#include "signal/transform/radix/radix.h"
+
+namespace {
+
+using ovk::Cplx;
+using ovktest::Guarded;
+using cl = std::complex<long double>;
+
+template <class T>
+constexpr int kGroup = 64 / static_cast<int>(sizeof(Cplx<T>));
+
+template <class T>
+std::vector<Cplx<T>> stageTwiddles(int R, int m) {
+  const int groups = (m + kGroup<T> - 1) / kGroup<T>;
+  std::vector<Cplx<T>> t(static_cast<size_t>(groups) * (R - 1) * kGroup<T>, Cplx<T>{0, 0});
+  for (int k = 0; k < m; ++k)
+    for (int s = 1; s < R; ++s) {
+      const long double a = -2.0L * M_PIl * s * k / (static_cast<long double>(R) * m);
+      auto& e = t[(static_cast<size_t>(k / kGroup<T>) * (R - 1) + s - 1) * kGroup<T> + k % kGroup<T>];
+      e = {static_cast<T>(std::cos(a)), static_cast<T>(std::sin(a))};
+    }
+  return t;
+}
+
+template <class T>
+std::vector<cl> reference(int R, int m, int count, const std::vector<Cplx<T>>& x,
+                          const std::vector<Cplx<T>>& tw, bool inv) {
+  std::vector<cl> y(x.size());
+  for (int b = 0; b < count; ++b)
+    for (int k = 0; k < m; ++k) {
+      cl t[16];
+      for (int s = 0; s < R; ++s) {
+        const auto& v = x[static_cast<size_t>(b) * R * m + s * m + k];
+        cl w(1, 0);
+        if (s > 0) {
+          const auto& e = tw[(static_cast<size_t>(k / kGroup<T>) * (R - 1) + s - 1) * kGroup<T> + k % kGroup<T>];
+          w = cl(e.re, inv ? -e.im : e.im);
+        }
+        t[s] = cl(v.re, v.im) * w;
+      }
+      for (int r = 0; r < R; ++r) {
+        cl acc = 0;
+        for (int s = 0; s < R; ++s)
+          acc += t[s] * std::polar(1.0L, (inv ? 2.0L : -2.0L) * M_PIl * r * s / R);
+        y[static_cast<size_t>(b) * R * m + r * m + k] = acc;
+      }
+    }
+  return y;
+}
+
+template <class T>
+void runRadix(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
+  for (int m : {0, 1, 3, 4, 8, 13, 40}) {
+    for (int count : {0, 1, 3}) {
+      const int blocks = R == 2 ? 1 : count;  // radix 2 ignores count
+      const size_t n = static_cast<size_t>(R) * m * std::max(count, 1);
+      const auto tw = stageTwiddles<T>(R, m);
+      auto rv = ovktest::uniform<double>(2 * n + 2, -1.0, 1.0, 100 * R + m + count);
+      std::vector<Cplx<T>> x(n);
+      for (size_t i = 0; i < n; ++i) x[i] = {static_cast<T>(rv[2 * i]), static_cast<T>(rv[2 * i + 1])};
+      for (bool isInv : {false, true}) {
+        const auto want = reference<T>(R, m, blocks, x, tw, isInv);
+        Guarded<Cplx<T>> src(n), dst(n), twg(tw.size());
+        for (size_t i = 0; i < n; ++i) src[i] = x[i];
+        for (size_t i = 0; i < tw.size(); ++i) twg[i] = tw[i];
+        dst.fill({T(9), T(9)});
+        (isInv ? inv : fwd)(src.data(), dst.data(), m, count, twg.data());
+        const size_t done = static_cast<size_t>(R) * m * blocks;
+        double err = 0, ref = 0;
+        for (size_t i = 0; i < done; ++i) {
+          err += std::norm(std::complex<double>(dst[i].re, dst[i].im) -
+                           std::complex<double>(static_cast<double>(want[i].real()),
+                                                static_cast<double>(want[i].imag())));
+          ref += std::norm(std::complex<double>(static_cast<double>(want[i].real()),
+                                                static_cast<double>(want[i].imag())));
+        }
+        if (ref > 0) EXPECT_LE(std::sqrt(err / ref), 4 * std::numeric_limits<T>::epsilon())
+            << "R " << R << " m " << m << " count " << count << " inv " << isInv;
+        for (size_t i = done; i < n; ++i) EXPECT_EQ(dst[i].re, T(9)) << "written outside, R " << R;
+        // In place gives the same values.
+        (isInv ? inv : fwd)(src.data(), src.data(), m, count, twg.data());
+        for (size_t i = 0; i < done; ++i) {
+          EXPECT_EQ(src[i].re, dst[i].re);
+          EXPECT_EQ(src[i].im, dst[i].im);
+        }
+      }
+    }
+  }
+}
+
+TEST(RadixStage, Radix2) {
+  runRadix<float>(2, ovk::ownscDftFwd_Fact2<float>, ovk::ownscDftInv_Fact2<float>);
+  runRadix<double>(2, ovk::ownscDftFwd_Fact2<double>, ovk::ownscDftInv_Fact2<double>);
+}
+TEST(RadixStage, Radix3) {
+  runRadix<float>(3, ovk::ownscDftFwd_Fact3<float>, ovk::ownscDftInv_Fact3<float>);
+  runRadix<double>(3, ovk::ownscDftFwd_Fact3<double>, ovk::ownscDftInv_Fact3<double>);
+}
+TEST(RadixStage, Radix4) {
+  runRadix<float>(4, ovk::ownscDftFwd_Fact4<float>, ovk::ownscDftInv_Fact4<float>);
+  runRadix<double>(4, ovk::ownscDftFwd_Fact4<double>, ovk::ownscDftInv_Fact4<double>);
+}
+TEST(RadixStage, Radix5) {
+  runRadix<float>(5, ovk::ownscDftFwd_Fact5<float>, ovk::ownscDftInv_Fact5<float>);
+  runRadix<double>(5, ovk::ownscDftFwd_Fact5<double>, ovk::ownscDftInv_Fact5<double>);
+}
+
+// A column with only x_0 set gives x_0 in every row, exactly.
+TEST(RadixStage, ImpulseColumnIsExact) {
+  const int m = 1;
+  std::vector<Complex32f> x(5, Complex32f{0, 0});
+  x[0] = {0.375f, -1.25f};
+  const auto tw = stageTwiddles<float>(5, m);
+  std::vector<Complex32f> y(5);
+  ovk::ownscDftFwd_Fact5<float>(x.data(), y.data(), m, 1, tw.data());
+  for (const auto& v : y) {
+    EXPECT_EQ(v.re, 0.375f);
+    EXPECT_EQ(v.im, -1.25f);
+  }
+}
+
+}  // namespace
