@@ -23,6 +23,7 @@ struct InflateOptions {
   bool ring = false;               // history through the ring, dstIdx 0 per call
   std::size_t maxOut = 1 << 20;    // output limit (StatusOutputFull beyond)
   std::uint8_t* outBuf = nullptr;  // caller's destination of maxOut bytes (else one is made)
+  bool collect = true;             // copy the output into the result
   // Builds a dynamic block's tables; defaults to ovksInflateBuildHuffTable.
   std::function<StatusCode(const std::uint16_t*, std::uint32_t, std::uint32_t, InflateState*)> build;
 };
@@ -30,6 +31,7 @@ struct InflateOptions {
 struct InflateResult {
   StatusCode status = StatusOk;
   std::vector<std::uint8_t> out;
+  std::size_t produced = 0;
   int calls = 0;
   int shortTables = 0, generalTables = 0, fixedBlocks = 0, storedBlocks = 0;
 };
@@ -79,7 +81,8 @@ class InflateDriver {
       if (st != StatusOk) return fail(st);
       if (final) break;
     }
-    res_.out.assign(out_, out_ + produced_);
+    if (opt_.collect) res_.out.assign(out_, out_ + produced_);
+    res_.produced = produced_;
     return res_;
   }
 
@@ -88,7 +91,8 @@ class InflateDriver {
  private:
   InflateResult fail(StatusCode st) {
     res_.status = st;
-    res_.out.assign(out_, out_ + produced_);
+    if (opt_.collect) res_.out.assign(out_, out_ + produced_);
+    res_.produced = produced_;
     return res_;
   }
 
@@ -134,11 +138,21 @@ class InflateDriver {
     if (!bits(16, len) || !bits(16, nlen)) return StatusInputExhausted;
     if ((len ^ 0xFFFF) != nlen) return StatusBadCodeLengths;
     if (produced_ + len > opt_.maxOut) return StatusOutputFull;
-    for (std::uint32_t i = 0; i < len; ++i) {
+    // Whole bytes still in the bit buffer first, then straight from the input.
+    for (; len > 0 && cnt_ >= 8; --len) {
       std::uint32_t b;
-      if (!bits(8, b)) return StatusInputExhausted;
+      bits(8, b);
       out_[produced_] = static_cast<std::uint8_t>(b);
       advance(1);
+    }
+    while (len > 0) {
+      if (srcLen_ <= 0 && !feed()) return StatusInputExhausted;
+      const std::uint32_t n = std::min<std::uint32_t>(len, static_cast<std::uint32_t>(srcLen_));
+      std::memcpy(out_ + produced_, src_, n);
+      src_ += n;
+      srcLen_ -= static_cast<std::int32_t>(n);
+      advance(n);
+      len -= n;
     }
     return StatusOk;
   }
