@@ -71,6 +71,52 @@ OVK_API const VersionRecord* ovkdcGetLibVersion(void);
 OVK_API StatusCode ovksCRC32_8u(const uint8_t* pSrc, int32_t len, uint32_t* pCRC);
 OVK_API StatusCode ovksAdler32_8u(const uint8_t* pSrc, int32_t len, uint32_t* pAdler);
 
+/* Deflate, LZ77 stage. Positions are the caller's running 32-bit byte
+ * numbers; *pSrcIdx is the position of *ppSrc and pWindow points just past the
+ * history (with history and input in one buffer, pWindow == *ppSrc). Head
+ * tables hold hashSize entries (256..65536, a power of two), chain tables
+ * winSize entries (256..32768, a power of two); -32768 marks an empty entry.
+ * ovksDeflateUpdateHash_8u enters the positions of a byte range;
+ * hashMode 0 the three-byte rolling hash (heads only), else the four-byte
+ * hash with chains. ovksDeflateDictionarySet_8u copies the newest winSize
+ * bytes of a preset dictionary to pWindow and enters its positions (hashMode
+ * above 0: four-byte hash). */
+OVK_API StatusCode ovksDeflateUpdateHash_8u(const uint8_t* pSrc, uint32_t srcIdx, uint32_t srcLen, int32_t* pHashHead,
+                                            uint32_t hashSize, int32_t* pHashChain, uint32_t winSize, int32_t hashMode);
+OVK_API StatusCode ovksDeflateDictionarySet_8u(const uint8_t* pDict, uint32_t dictSize, int32_t* pHashHead,
+                                               uint32_t hashSize, int32_t* pHashChain, uint8_t* pWindow,
+                                               uint32_t winSize, int32_t hashMode);
+/* The match search turns the next input into LZ77 pairs (literal byte with
+ * distance 0, or length - 3 with the distance) written from index 0 of the
+ * two arrays, *pOutLen free entries in and the entries left out, and adds the
+ * symbols to the frequency tables (286 and 30 entries). Fast is greedy (or,
+ * with maxChain 0, the single-candidate mode), Slow is lazy, and
+ * ovksDeflateLZ77_8u takes a level 0..29 (last digit 0-4 greedy, 5-9 lazy).
+ * With DeflateFlushNone the last bytes stay unconsumed for the next call. */
+OVK_API StatusCode ovksDeflateLZ77_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                      const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                      int32_t* pHashChain, uint32_t hashSize, DeflateFreqEntry* pLitFreq,
+                                      DeflateFreqEntry* pDistFreq, uint8_t* pLitLenOut, uint16_t* pDistOut,
+                                      uint32_t* pOutLen, int32_t level, int32_t flush);
+OVK_API StatusCode ovksDeflateLZ77Fast_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                          const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                          int32_t* pHashChain, uint32_t hashSize, DeflateFreqEntry* pLitFreq,
+                                          DeflateFreqEntry* pDistFreq, uint8_t* pLitLenOut, uint16_t* pDistOut,
+                                          uint32_t* pOutLen, const DeflateMatchParams* pMatchParams, int32_t flush);
+OVK_API StatusCode ovksDeflateLZ77Slow_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                          const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                          int32_t* pHashChain, uint32_t hashSize, DeflateFreqEntry* pLitFreq,
+                                          DeflateFreqEntry* pDistFreq, uint8_t* pLitLenOut, uint16_t* pDistOut,
+                                          uint32_t* pOutLen, const DeflateMatchParams* pMatchParams, int32_t flush);
+/* Huffman stage: codes pairCount pairs with the literal/length and distance
+ * code tables and appends the bits at pDst + *pDstIdx, continuing the pending
+ * bits (*pCode, *pCodeLenBits below 8 afterwards). The caller provides room for
+ * (*pCodeLenBits + 48 * pairCount) / 8 bytes and writes headers and the
+ * end-of-block code itself. */
+OVK_API StatusCode ovksDeflateHuff_8u(const uint8_t* pLitLenIn, const uint16_t* pDistIn, uint32_t pairCount,
+                                      uint16_t* pCode, uint32_t* pCodeLenBits, const DeflateHuffCode* pLitHuffTable,
+                                      const DeflateHuffCode* pDistHuffTable, uint8_t* pDst, uint32_t* pDstIdx);
+
 /* Inflate: decoding the Huffman-coded symbols of one deflate block. The caller
  * reads block headers, stored blocks and the code-length code of a dynamic
  * header from the same bit buffer and input.
