@@ -12,6 +12,7 @@
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_kernels.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace trig {
@@ -20,30 +21,6 @@ namespace {
 template <class D>
 HWY_INLINE hn::Vec<D> signOf(D d, hn::Vec<D> x) {
   return hn::And(x, bitsConst(d, 0x8000000000000000ull));
-}
-
-// The rows {S, C, L} of the lanes' indices j. On 4-lane vectors one load per
-// lane and a 4x4 transpose (gathers are slow on several x86 cores); gathers
-// otherwise.
-template <class DU, class VU = hn::Vec<DU>>
-HWY_INLINE void sixteenthRows(DU du, VU j, VU& s, VU& c, VU& l) {
-  if constexpr (sizeof(VU) == 4 * sizeof(std::uint64_t)) {
-    alignas(32) std::uint64_t idx[4];
-    hn::Store(j, du, idx);
-    const VU r0 = hn::LoadU(du, kSixteenth[idx[0]]), r1 = hn::LoadU(du, kSixteenth[idx[1]]);
-    const VU r2 = hn::LoadU(du, kSixteenth[idx[2]]), r3 = hn::LoadU(du, kSixteenth[idx[3]]);
-    const VU t0 = hn::InterleaveLower(r0, r1), t1 = hn::InterleaveUpper(du, r0, r1);
-    const VU t2 = hn::InterleaveLower(r2, r3), t3 = hn::InterleaveUpper(du, r2, r3);
-    s = hn::ConcatLowerLower(du, t2, t0);
-    c = hn::ConcatLowerLower(du, t3, t1);
-    l = hn::ConcatUpperUpper(du, t2, t0);
-  } else {
-    const hn::RebindToSigned<DU> di;
-    const auto row = hn::BitCast(di, hn::ShiftLeft<2>(j));
-    s = hn::GatherIndex(du, &kSixteenth[0][0], row);
-    c = hn::GatherIndex(du, &kSixteenth[0][1], row);
-    l = hn::GatherIndex(du, &kSixteenth[0][2], row);
-  }
 }
 
 struct Level64HA {
@@ -70,9 +47,10 @@ struct Level64HA {
     const V e3 = hn::MulAdd(n, p3, hn::Sub(r, b));
     const V rl = hn::Sub(e2, e3);
 
-    hn::Vec<decltype(du)> sw, cw, lw;
-    sixteenthRows(du, j, sw, cw, lw);
-    const V s = hn::BitCast(d, sw), c = hn::BitCast(d, cw);
+    hn::Vec<decltype(du)> row[4];
+    loadRows4(du, &kSixteenth[0][0], hn::ShiftLeft<2>(j), row);
+    const V s = hn::BitCast(d, row[0]), c = hn::BitCast(d, row[1]);
+    const auto lw = row[2];
     const V clo = hn::BitCast(d, lw);
     const V slo = hn::BitCast(d, hn::ShiftLeft<32>(lw));
     const V z = hn::Mul(r, r);

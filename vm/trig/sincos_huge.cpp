@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "vm/trig/sincos_data.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm::trig {
 namespace {
@@ -168,15 +169,16 @@ double hugeLane64(std::uint64_t bits, Fn fn) {
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V hugeVector32(D d, V x, Fn fn) {
   const hn::RebindToUnsigned<D> du;
-  const hn::RebindToSigned<D> di;
   using VU = hn::Vec<decltype(du)>;
   const VU b = hn::BitCast(du, x);
   const VU m16 = hn::Set(du, 0xFFFF);
+  // Four words from one before the row (rows 0 and 1 are zero, so row 0 may
+  // start at word 0): never past the end of the table.
   const VU row = hn::Mul(hn::And(hn::ShiftRight<23>(b), hn::Set(du, 0xFF)), hn::Set(du, 3));
-  const std::uint32_t* red = &kReduction32[0][0];
-  const VU t0 = hn::GatherIndex(du, red, hn::BitCast(di, row));
-  const VU t1 = hn::GatherIndex(du, red + 1, hn::BitCast(di, row));
-  const VU t2 = hn::GatherIndex(du, red + 2, hn::BitCast(di, row));
+  VU words[4];
+  const VU one = hn::Set(du, 1);
+  loadRows4(du, &kReduction32[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
+  const VU t0 = words[1], t1 = words[2], t2 = words[3];
   const VU mh = hn::Or(hn::Set(du, 0x80), hn::And(hn::ShiftRight<16>(b), hn::Set(du, 0x7F)));
   const VU ml = hn::And(b, m16);
   const VU t0h = hn::ShiftRight<16>(t0), t0l = hn::And(t0, m16);
@@ -214,12 +216,10 @@ HWY_INLINE V hugeVector32(D d, V x, Fn fn) {
   rlo = hn::MulAdd(s, twoPiLo, rlo);
   rlo = hn::MulAdd(tt, twoPiHi, rlo);
 
-  const std::uint32_t* tab = &kSinTable32[0][0];
-  const auto ji = hn::BitCast(di, hn::ShiftLeft<2>(j));
-  const V dlo = hn::BitCast(d, hn::GatherIndex(du, tab, ji));
-  const V vhi = hn::BitCast(d, hn::GatherIndex(du, tab + 1, ji));
-  const V vlo = hn::BitCast(d, hn::GatherIndex(du, tab + 2, ji));
-  const V dhi = hn::BitCast(d, hn::GatherIndex(du, tab + 3, ji));
+  VU entry[4];
+  loadRows4(du, &kSinTable32[0][0], hn::ShiftLeft<2>(j), entry);
+  const V dlo = hn::BitCast(d, entry[0]), vhi = hn::BitCast(d, entry[1]);
+  const V vlo = hn::BitCast(d, entry[2]), dhi = hn::BitCast(d, entry[3]);
   const V z = hn::Mul(rhi, rhi);
   const V dp = hn::NegMulAdd(vhi, rhi, hn::Add(dlo, dhi));
   V l = hn::MulAdd(rlo, dp, vlo);
@@ -241,18 +241,19 @@ HWY_INLINE V hugeVector32(D d, V x, Fn fn) {
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V hugeVector64(D d, V x, Fn fn) {
   const hn::RebindToUnsigned<D> du;
-  const hn::RebindToSigned<D> di;
   const hn::Repartition<std::uint32_t, D> d32;
   using VU = hn::Vec<decltype(du)>;
   const VU bits = hn::BitCast(du, x);
   const VU u = fn == Fn::Sin ? hn::And(bits, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)) : bits;
   const VU sgn = hn::And(u, hn::Set(du, 0x8000000000000000ull));
   const VU m32 = hn::Set(du, 0xFFFFFFFFull);
+  // As in single precision, four words from one before the row (entries 0
+  // and 1 are zero).
   const VU row = hn::Mul(hn::And(hn::ShiftRight<52>(u), hn::Set(du, 0x7FF)), hn::Set(du, 3));
-  const std::uint64_t* red = &kReduction64[0][0];
-  const VU wt0 = hn::GatherIndex(du, red, hn::BitCast(di, row));
-  const VU wt1 = hn::GatherIndex(du, red + 1, hn::BitCast(di, row));
-  const VU wt2 = hn::GatherIndex(du, red + 2, hn::BitCast(di, row));
+  VU words[4];
+  const VU one = hn::Set(du, 1);
+  loadRows4(du, &kReduction64[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
+  const VU wt0 = words[1], wt1 = words[2], wt2 = words[3];
   const VU mant = hn::Or(hn::And(u, hn::Set(du, 0xFFFFFFFFFFFFFull)), hn::Set(du, 0x10000000000000ull));
   const VU mh = hn::ShiftRight<32>(mant), ml = hn::And(mant, m32);
   const VU w[6] = {hn::And(wt2, m32), hn::ShiftRight<32>(wt2), hn::And(wt1, m32),
@@ -303,12 +304,10 @@ HWY_INLINE V hugeVector64(D d, V x, Fn fn) {
   k = hn::IfThenZeroElse(hn::RebindMask(du, tiny), k);
 
   const VU ri = hn::ShiftLeft<2>(hn::And(hn::Add(k, hn::Set(du, fn == Fn::Cos ? 128u : 0u)), hn::Set(du, 511)));
-  const std::uint64_t* tab = &kSinTable64[0][0];
-  const auto rii = hn::BitCast(di, ri);
-  const V f0 = hn::BitCast(d, hn::GatherIndex(du, tab, rii));
-  const V f1 = hn::BitCast(d, hn::GatherIndex(du, tab + 1, rii));
-  const V f2 = hn::BitCast(d, hn::GatherIndex(du, tab + 2, rii));
-  const V f3r = hn::BitCast(d, hn::GatherIndex(du, tab + 3, rii));
+  VU entry[4];
+  loadRows4(du, &kSinTable64[0][0], ri, entry);
+  const V f0 = hn::BitCast(d, entry[0]), f1 = hn::BitCast(d, entry[1]);
+  const V f2 = hn::BitCast(d, entry[2]), f3r = hn::BitCast(d, entry[3]);
   const V z = hn::Mul(r, r);
   const V y1 = hn::MulAdd(r, f1, f2);
   const V hi = hn::MulAdd(r, f0, y1);
