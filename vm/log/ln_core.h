@@ -180,8 +180,10 @@ HWY_NOINLINE void slnNormalisedHA(D d, V x, V& hi, V& lo) {
   slnFinishHA(d, R, A, B, hi, lo);
 }
 
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE void slnHA(D d, V x, hn::Mask<D> special, V& hi, V& lo) {
+// kCorr: x stands for x + delta with |delta| below half an ulp of x (the
+// rounding error of 1 + x in Log1p); R + rb*delta enters as a low term.
+template <bool kCorr = false, class D, class V = hn::Vec<D>>
+HWY_INLINE void slnHA(D d, V x, hn::Mask<D> special, V& hi, V& lo, V delta = V()) {
   const auto& k = vsln_data_avx512_ha;
   const IntTag<D> di;
   const auto r0 = hn::BitCast(di, hn::ApproximateReciprocal(x));
@@ -194,7 +196,12 @@ HWY_INLINE void slnHA(D d, V x, hn::Mask<D> special, V& hi, V& lo) {
   const V E = hn::ConvertTo(d, hn::Sub(hn::ShiftRight<23>(rbBits), hn::Set(di, 127)));
   const V R = hn::MulAdd(rb, x, hn::Set(d, -1.0f));
   const V A = hn::NegMulAdd(E, setBits(d, k.l2hi), Table<16, D>(d, k.t1hi)(d, i));
-  const V B = hn::NegMulAdd(E, setBits(d, k.l2lo), Table<16, D>(d, k.t1lo)(d, i));
+  V B = hn::NegMulAdd(E, setBits(d, k.l2lo), Table<16, D>(d, k.t1lo)(d, i));
+  if constexpr (kCorr) {
+    // ln(1 + R + eps) = ln(1 + R) + eps*(1 - R) to well below an ulp.
+    const V eps = hn::Mul(rb, delta);
+    B = hn::Add(B, hn::NegMulAdd(eps, R, eps));
+  }
   slnFinishHA(d, R, A, B, hi, lo);
   // Rounded reciprocals outside the normal range: recompute those lanes.
   const auto normalRb =
@@ -208,9 +215,10 @@ HWY_INLINE void slnHA(D d, V x, hn::Mask<D> special, V& hi, V& lo) {
   }
 }
 
-// LA and EP: ln x for positive finite x.
-template <int C, class D, class V = hn::Vec<D>>
-HWY_INLINE V slnLow(D d, V x) {
+// LA and EP: ln x for positive finite x (with kCorr: ln(x + delta), delta
+// as for slnHA, entering as d + delta/2^k).
+template <int C, bool kCorr = false, class D, class V = hn::Vec<D>>
+HWY_INLINE V slnLow(D d, V x, V delta = V()) {
   const auto& k = C == AccuracyLow ? vsln_data_avx512_la : vsln_data_avx512_ep;
   const IntTag<D> di;
   const auto tiny = hn::Lt(x, hn::Set(d, 1.17549435e-38f));
@@ -221,7 +229,12 @@ HWY_INLINE V slnLow(D d, V x) {
   const auto bm = hn::Sub(bx, hn::ShiftLeft<23>(kk));
   const V kf = hn::Sub(hn::ConvertTo(d, kk), hn::IfThenElseZero(tiny, hn::Set(d, 23.0f)));
   const auto i = hn::And(hn::ShiftRight<19>(bm), hn::Set(di, 15));
-  const V dm = hn::Sub(hn::BitCast(d, bm), setBits(d, k.one));
+  V dm = hn::Sub(hn::BitCast(d, bm), setBits(d, k.one));
+  if constexpr (kCorr) {
+    // 2^-k, k held below 127 (beyond it the correction is far below an ulp).
+    const auto e = hn::Sub(hn::Set(di, 127), hn::Min(kk, hn::Set(di, 126)));
+    dm = hn::MulAdd(delta, hn::BitCast(d, hn::ShiftLeft<23>(e)), dm);
+  }
   constexpr int kFirst = C == AccuracyLow ? 0 : 1;
   V q = Table<16, D>(d, k.col[kFirst])(d, i);
   for (int c = kFirst + 1; c < 4; ++c) q = hn::MulAdd(q, dm, Table<16, D>(d, k.col[c])(d, i));

@@ -1,9 +1,8 @@
 // ln(1 + x) kernels. u = 1 + x is rounded and its rounding error d is
 // recovered exactly (two-sum); ln(1 + x) = ln u + ln(1 + d/u), and the
 // second term enters the reduction of u as the correction r*d*2^-Ex of
-// R = r*m - 1. Single precision runs the double evaluation on each half
-// vector (HA and LA at the double lower class, EP at the double fast
-// class) and rounds once.
+// R = r*m - 1 (single precision: of R = rb*u - 1, or of d = m - 1 at the
+// lower classes).
 #include "vm/frame/kernel.h"
 #include "vm/log/kernels.h"
 #include "vm/log/ln_core.h"
@@ -11,47 +10,57 @@
 namespace ovk::vm {
 namespace {
 
-template <int C, class D, class V = hn::Vec<D>>
-HWY_INLINE V dlog1p(D d, V x) {
-  const V one = hn::Set(d, 1.0);
+// u = 1 + x and its exact rounding error.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V onePlus(D d, V x, V& err) {
+  const V one = hn::Set(d, hn::TFromD<D>(1));
   const V u = hn::Add(one, x);
   const V bb = hn::Sub(u, one);
-  const V err = hn::Add(hn::Sub(one, hn::Sub(u, bb)), hn::Sub(x, bb));
-  const DLnReduced<D> z = dlnReduce(d, u);
-  const V eps = hn::Mul(hn::Mul(z.r, err), z.invScale);
+  err = hn::Add(hn::Sub(one, hn::Sub(u, bb)), hn::Sub(x, bb));
+  return u;
+}
+
+template <int C, class D, class V = hn::Vec<D>>
+HWY_INLINE V log1p(D d, V x, hn::Mask<D> special) {
+  using T = hn::TFromD<D>;
+  V err;
+  const V u = onePlus(d, x, err);
   V y;
-  if constexpr (C == AccuracyHigh) {
-    V hi, lo;
-    // ln(1 + R + eps) = ln(1 + R) + eps*(1 - R) to well below an ulp.
-    dlnHA(d, z, hn::NegMulAdd(eps, z.R, eps), hi, lo);
-    y = hn::Add(hi, lo);
+  if constexpr (sizeof(T) == 4) {
+    if constexpr (C == AccuracyHigh) {
+      V hi, lo;
+      slnHA<true>(d, u, special, hi, lo, err);
+      y = hn::Add(hi, lo);
+    } else {
+      y = slnLow<C, true>(d, u, err);
+    }
   } else {
-    V E, G;
-    dlnLow<C>(d, z, hn::Add(z.R, eps), E, G);
-    y = hn::Add(E, G);
+    const DLnReduced<D> z = dlnReduce(d, u);
+    const V eps = hn::Mul(hn::Mul(z.r, err), z.invScale);
+    if constexpr (C == AccuracyHigh) {
+      V hi, lo;
+      // ln(1 + R + eps) = ln(1 + R) + eps*(1 - R) to well below an ulp.
+      dlnHA(d, z, hn::NegMulAdd(eps, z.R, eps), hi, lo);
+      y = hn::Add(hi, lo);
+    } else {
+      V E, G;
+      dlnLow<C>(d, z, hn::Add(z.R, eps), E, G);
+      y = hn::Add(E, G);
+    }
   }
   // -0 gives -0; every other result has the sign the formula gives.
-  return hn::Or(y, hn::And(x, hn::Set(d, -0.0)));
+  return hn::Or(y, hn::And(x, hn::Set(d, T(-0.0))));
 }
 
 template <class T, int C>
 struct Log1pK : KernelTraits<T> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = sizeof(T) == 4 ? 2 : 4;
+  static constexpr int kUnroll = 4;
 
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     special = hn::Not(hn::And(hn::Gt(x, hn::Set(d, T(-1))), hn::Lt(x, hn::Inf(d))));
-    if constexpr (sizeof(T) == 8) {
-      return dlog1p<C>(d, x);
-    } else {
-      constexpr int kInner = C == AccuracyFast ? AccuracyFast : AccuracyLow;
-      const hn::Half<D> dh;
-      const hn::Rebind<double, decltype(dh)> dd;
-      const auto lo = hn::DemoteTo(dh, dlog1p<kInner>(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, x))));
-      const auto hi = hn::DemoteTo(dh, dlog1p<kInner>(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, x))));
-      return hn::Combine(d, hi, lo);
-    }
+    return log1p<C>(d, x, special);
   }
 
   // x = -1: -inf with StatusPoleMet; x < -1 (and -inf): the quiet NaN with
