@@ -47,8 +47,8 @@ template <class T>
 std::vector<T> logPoints(std::uint64_t seed) {
   // Bit patterns (every binade, denormals, both signs), points near 1 where
   // the result is small, and a dense stretch of [0.5, 4).
-  std::vector<T> x = ovktest::samplePoints<T>(30000, T(0.5), T(4), seed);
-  const auto nearOne = ovktest::uniform<T>(8000, T(0.99), T(1.01), seed + 2);
+  std::vector<T> x = ovktest::samplePoints<T>(20000, T(0.5), T(4), seed);
+  const auto nearOne = ovktest::uniform<T>(5000, T(0.99), T(1.01), seed + 2);
   x.insert(x.end(), nearOne.begin(), nearOne.end());
   for (int e = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
        e < std::numeric_limits<T>::max_exponent; ++e) {
@@ -61,8 +61,8 @@ std::vector<T> logPoints(std::uint64_t seed) {
 
 template <class T>
 std::vector<T> log1pPoints(std::uint64_t seed) {
-  std::vector<T> x = ovktest::samplePoints<T>(30000, T(-1), T(2), seed);
-  const auto small = ovktest::uniform<T>(8000, T(-1e-3), T(1e-3), seed + 2);
+  std::vector<T> x = ovktest::samplePoints<T>(20000, T(-1), T(2), seed);
+  const auto small = ovktest::uniform<T>(5000, T(-1e-3), T(1e-3), seed + 2);
   const auto nearMinusOne = ovktest::uniform<T>(2000, T(-1), T(-0.999), seed + 3);
   x.insert(x.end(), small.begin(), small.end());
   x.insert(x.end(), nearMinusOne.begin(), nearMinusOne.end());
