@@ -420,6 +420,44 @@ OVK_API StatusCode ovksFFTInv_PackToR_64f_I(double* pSrcDst, const FftSpec* pSpe
 OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
 
+/* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
+ * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
+ * place: leaves the data). Null pointer -8, then len < 1 -6; the complex
+ * two-vector forms and every _L form test len < 1 first. */
+OVK_API StatusCode ovksAdd_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksAdd_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksAdd_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAdd_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAdd_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksAdd_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksAdd_32fc_I(const Complex32f* pSrc, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksAdd_64fc_I(const Complex64f* pSrc, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksAddC_32f(const float* pSrc, float val, float* pDst, int len);
+OVK_API StatusCode ovksAddC_64f(const double* pSrc, double val, double* pDst, int len);
+OVK_API StatusCode ovksAddC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAddC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAddC_32f_I(float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksAddC_64f_I(double val, double* pSrcDst, int len);
+OVK_API StatusCode ovksAddC_32fc_I(Complex32f val, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksAddC_64fc_I(Complex64f val, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksAdd_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksAdd_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+OVK_API StatusCode ovksAdd_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+OVK_API StatusCode ovksAdd_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksAdd_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksAdd_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAdd_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAdd_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAdd_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAddC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+OVK_API StatusCode ovksAddC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+OVK_API StatusCode ovksAddC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksAddC_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksAddC_32f_I_L(float val, float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAddC_64f_I_L(double val, double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAddC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAddC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
+
 /* Float and complex Mul and MulC: pDst = pSrc1 * pSrc2, in place
  * pSrcDst = pSrc * pSrcDst, MulC pDst = val * pSrc. Complex products use one
  * fused multiply-add per part (re = fma(x.re, y.re, -(x.im * y.im)),

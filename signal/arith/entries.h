@@ -32,6 +32,12 @@ StatusCode fillMax(T* d, int len) {
   if constexpr (sizeof(T) == 2) return ovksSet_16s(-1, reinterpret_cast<std::int16_t*>(d), len);
 }
 
+// In-place forms pass the destination as the second operand.
+template <class T>
+const T* in(T* p) {
+  return p;
+}
+
 inline StatusCode checkVec3(const void* a, const void* b, const void* d, int len) {
   if (!a || !b || !d) return StatusNullPointer;
   return len < 1 ? StatusBadSize : StatusOk;

@@ -1,9 +1,11 @@
-// Floating-point Mul, MulC, Sub, SubC and SubCRev over 32f, 64f, 32fc and
-// 64fc, in place and with 64-bit lengths, plus Mul_32f32fc and Sub_16s32f.
+// Floating-point Add, AddC, Mul, MulC, Sub, SubC and SubCRev over 32f, 64f,
+// 32fc and 64fc, in place and with 64-bit lengths, plus Add_16s32f,
+// Mul_32f32fc and Sub_16s32f.
 // Every result is the IEEE operation in the element's precision under the
 // caller's floating-point modes; complex products use one fused multiply-add
 // per part: re = fma(x.re, y.re, -(x.im * y.im)), im = fma(x.re, y.im,
 // x.im * y.re), the inner product rounded first, x being the first factor.
+#include <cmath>
 #include <type_traits>
 
 #include "ovks.h"
@@ -23,9 +25,20 @@ struct MulF {
   template <class T>
   T operator()(T x, T y) const {
     if constexpr (kComplex<T>) {
-      return T{__builtin_fma(x.re, y.re, -(x.im * y.im)), __builtin_fma(x.re, y.im, x.im * y.re)};
+      return T{std::fma(x.re, y.re, -(x.im * y.im)), std::fma(x.re, y.im, x.im * y.re)};
     } else {
       return x * y;
+    }
+  }
+};
+
+struct AddF {
+  template <class T>
+  T operator()(T a, T b) const {
+    if constexpr (kComplex<T>) {
+      return T{a.re + b.re, a.im + b.im};
+    } else {
+      return a + b;
     }
   }
 };
@@ -131,29 +144,50 @@ StatusCode mulRealComplex(const float* a, const Complex32f* b, Complex32f* d, in
 template <class T>
 using Part = std::conditional_t<kComplex<T>, decltype(T::re), T>;
 
-// Complex Sub: the length first, then the real function on the parts, in
-// pieces whose part count fits in 32 bits.
-template <class T>
-StatusCode subComplex(const T* a, const T* b, T* d, int len) {
+// Complex Add and Sub: the length first, then the real function on the
+// parts, in pieces whose part count fits in 32 bits, so every accepted length
+// is processed whole.
+template <class T, class Op>
+StatusCode complexParts(const T* a, const T* b, T* d, int len) {
   if (len < 1) return StatusBadSize;
   using P = Part<T>;
   constexpr int kPiece = 0x3FFFFFFF;
   for (int done = 0; done < len; done += kPiece) {
     const int n = len - done < kPiece ? len - done : kPiece;
-    const StatusCode st = twoVec<P, SubF>(reinterpret_cast<const P*>(a + done), reinterpret_cast<const P*>(b + done),
+    const StatusCode st = twoVec<P, Op>(reinterpret_cast<const P*>(a + done), reinterpret_cast<const P*>(b + done),
                                           reinterpret_cast<P*>(d + done), 2 * n);
     if (st != StatusOk) return st;
   }
   return StatusOk;
 }
 
+template <class T, class Op>
+StatusCode addSub(const T* a, const T* b, T* d, int len) {
+  if constexpr (kComplex<T>) {
+    return complexParts<T, Op>(a, b, d, len);
+  } else {
+    return twoVec<T, Op>(a, b, d, len);
+  }
+}
+template <class T>
+StatusCode add(const T* a, const T* b, T* d, int len) {
+  return addSub<T, AddF>(a, b, d, len);
+}
 template <class T>
 StatusCode sub(const T* a, const T* b, T* d, int len) {
-  if constexpr (kComplex<T>) {
-    return subComplex(a, b, d, len);
-  } else {
-    return twoVec<T, SubF>(a, b, d, len);
+  return addSub<T, SubF>(a, b, d, len);
+}
+
+// src + val; a real zero constant copies (out of place) or does nothing (in
+// place).
+template <class T>
+StatusCode addC(const T* s, T val, T* d, int len) {
+  if (const StatusCode st = checkVec2(s, d, len)) return st;
+  if constexpr (!kComplex<T>) {
+    if (val == T(0)) return s == d ? StatusOk : copyF(s, d, len);
   }
+  loop<T, AddF>(s, Const<T>{val}, d, len);
+  return StatusOk;
 }
 
 // src - val; a real zero constant copies (out of place) or does nothing (in
@@ -175,26 +209,25 @@ StatusCode subCRev(const T* s, T val, T* d, int len) {
   return StatusOk;
 }
 
-template <class T>
-StatusCode subL(const T* a, const T* b, T* d, std::int64_t len) {
-  return inPieces<T>(len, [&](std::int64_t at, int n) { return sub(a + at, b + at, d + at, n); });
+template <class T, StatusCode (*F)(const T*, const T*, T*, int)>
+StatusCode twoL(const T* a, const T* b, T* d, std::int64_t len) {
+  return inPieces<T>(len, [&](std::int64_t at, int n) { return F(a + at, b + at, d + at, n); });
 }
 template <class T, StatusCode (*F)(const T*, T, T*, int)>
 StatusCode constL(const T* s, T val, T* d, std::int64_t len) {
   return inPieces<T>(len, [&](std::int64_t at, int n) { return F(s + at, val, d + at, n); });
 }
 
-StatusCode sub16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int len) {
+// 16-bit sums and differences are exact in 32 bits and exactly
+// representable in single precision.
+template <class Op>
+StatusCode widen16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int len) {
   if (const StatusCode st = checkVec3(a, b, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(std::int32_t{b[i]} - std::int32_t{a[i]});
+  const Op op;
+  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(op(std::int32_t{a[i]}, std::int32_t{b[i]}));
   return StatusOk;
 }
 
-// In-place forms pass the destination as the second operand.
-template <class T>
-const T* in(T* p) {
-  return p;
-}
 
 }  // namespace
 }  // namespace ovk::arith
@@ -202,6 +235,41 @@ const T* in(T* p) {
 using namespace ovk::arith;
 
 extern "C" {
+
+OVK_API StatusCode ovksAdd_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len) { return add(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len) { return add(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len) { return add(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len) { return add(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_32f_I(const float* pSrc, float* pSrcDst, int len) { return add(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAdd_64f_I(const double* pSrc, double* pSrcDst, int len) { return add(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAdd_32fc_I(const Complex32f* pSrc, Complex32f* pSrcDst, int len) { return add(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAdd_64fc_I(const Complex64f* pSrc, Complex64f* pSrcDst, int len) { return add(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAddC_32f(const float* pSrc, float val, float* pDst, int len) { return addC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_64f(const double* pSrc, double val, double* pDst, int len) { return addC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len) { return addC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len) { return addC(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_32f_I(float val, float* pSrcDst, int len) { return addC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAddC_64f_I(double val, double* pSrcDst, int len) { return addC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAddC_32fc_I(Complex32f val, Complex32f* pSrcDst, int len) { return addC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAddC_64fc_I(Complex64f val, Complex64f* pSrcDst, int len) { return addC(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAdd_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len) { return widen16s32f<AddF>(pSrc1, pSrc2, pDst, len); }
+
+OVK_API StatusCode ovksAdd_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) { return twoL<float, add<float>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len) { return twoL<double, add<double>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len) { return twoL<Complex32f, add<Complex32f>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len) { return twoL<Complex64f, add<Complex64f>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksAdd_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len) { return twoL<float, add<float>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAdd_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len) { return twoL<double, add<double>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAdd_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len) { return twoL<Complex32f, add<Complex32f>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAdd_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len) { return twoL<Complex64f, add<Complex64f>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksAddC_32f_L(const float* pSrc, float val, float* pDst, int64_t len) { return constL<float, addC<float>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_64f_L(const double* pSrc, double val, double* pDst, int64_t len) { return constL<double, addC<double>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len) { return constL<Complex32f, addC<Complex32f>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len) { return constL<Complex64f, addC<Complex64f>>(pSrc, val, pDst, len); }
+OVK_API StatusCode ovksAddC_32f_I_L(float val, float* pSrcDst, int64_t len) { return constL<float, addC<float>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAddC_64f_I_L(double val, double* pSrcDst, int64_t len) { return constL<double, addC<double>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAddC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len) { return constL<Complex32f, addC<Complex32f>>(in(pSrcDst), val, pSrcDst, len); }
+OVK_API StatusCode ovksAddC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len) { return constL<Complex64f, addC<Complex64f>>(in(pSrcDst), val, pSrcDst, len); }
 
 OVK_API StatusCode ovksMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len) { return twoVec<float, MulF>(pSrc1, pSrc2, pDst, len); }
 OVK_API StatusCode ovksMul_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len) { return twoVec<double, MulF>(pSrc1, pSrc2, pDst, len); }
@@ -264,14 +332,14 @@ OVK_API StatusCode ovksSubCRev_64f_I(double val, double* pSrcDst, int len) { ret
 OVK_API StatusCode ovksSubCRev_32fc_I(Complex32f val, Complex32f* pSrcDst, int len) { return subCRev(in(pSrcDst), val, pSrcDst, len); }
 OVK_API StatusCode ovksSubCRev_64fc_I(Complex64f val, Complex64f* pSrcDst, int len) { return subCRev(in(pSrcDst), val, pSrcDst, len); }
 
-OVK_API StatusCode ovksSub_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
-OVK_API StatusCode ovksSub_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
-OVK_API StatusCode ovksSub_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
-OVK_API StatusCode ovksSub_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len) { return subL(pSrc1, pSrc2, pDst, len); }
-OVK_API StatusCode ovksSub_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
-OVK_API StatusCode ovksSub_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
-OVK_API StatusCode ovksSub_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
-OVK_API StatusCode ovksSub_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len) { return subL(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) { return twoL<float, sub<float>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len) { return twoL<double, sub<double>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len) { return twoL<Complex32f, sub<Complex32f>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len) { return twoL<Complex64f, sub<Complex64f>>(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len) { return twoL<float, sub<float>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len) { return twoL<double, sub<double>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len) { return twoL<Complex32f, sub<Complex32f>>(pSrc, in(pSrcDst), pSrcDst, len); }
+OVK_API StatusCode ovksSub_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len) { return twoL<Complex64f, sub<Complex64f>>(pSrc, in(pSrcDst), pSrcDst, len); }
 OVK_API StatusCode ovksSubC_32f_L(const float* pSrc, float val, float* pDst, int64_t len) { return constL<float, subC<float>>(pSrc, val, pDst, len); }
 OVK_API StatusCode ovksSubC_64f_L(const double* pSrc, double val, double* pDst, int64_t len) { return constL<double, subC<double>>(pSrc, val, pDst, len); }
 OVK_API StatusCode ovksSubC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len) { return constL<Complex32f, subC<Complex32f>>(pSrc, val, pDst, len); }
@@ -288,6 +356,6 @@ OVK_API StatusCode ovksSubCRev_32f_I_L(float val, float* pSrcDst, int64_t len) {
 OVK_API StatusCode ovksSubCRev_64f_I_L(double val, double* pSrcDst, int64_t len) { return constL<double, subCRev<double>>(in(pSrcDst), val, pSrcDst, len); }
 OVK_API StatusCode ovksSubCRev_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len) { return constL<Complex32f, subCRev<Complex32f>>(in(pSrcDst), val, pSrcDst, len); }
 OVK_API StatusCode ovksSubCRev_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len) { return constL<Complex64f, subCRev<Complex64f>>(in(pSrcDst), val, pSrcDst, len); }
-OVK_API StatusCode ovksSub_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len) { return sub16s32f(pSrc1, pSrc2, pDst, len); }
+OVK_API StatusCode ovksSub_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len) { return widen16s32f<SubF>(pSrc1, pSrc2, pDst, len); }
 
 }  // extern "C"

@@ -50,10 +50,6 @@ StatusCode mulC16uI(std::uint16_t val, std::uint16_t* srcDst, int len, int s) {
   return mulC(static_cast<const std::uint16_t*>(srcDst), val, srcDst, len, s);
 }
 
-template <class T>
-const T* in(T* p) {
-  return p;
-}
 
 }  // namespace
 }  // namespace arith

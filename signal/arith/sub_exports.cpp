@@ -43,10 +43,6 @@ StatusCode subCRev(const T* src, T val, T* d, int len, int s) {
   return runConst<SubOp, true>(src, val, d, len, s, l);
 }
 
-template <class T>
-const T* in(T* p) {
-  return p;
-}
 
 }  // namespace
 }  // namespace ovk::arith

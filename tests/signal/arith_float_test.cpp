@@ -61,6 +61,14 @@ T mulRef(T x, T y) {
   }
 }
 template <class T>
+T addRef(T a, T b) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return a + b;
+  } else {
+    return T{a.re + b.re, a.im + b.im};
+  }
+}
+template <class T>
 T subRef(T a, T b) {  // b - a
   if constexpr (std::is_arithmetic_v<T>) {
     return b - a;
@@ -71,6 +79,14 @@ T subRef(T a, T b) {  // b - a
 
 template <class T>
 struct Family {
+  StatusCode (*add)(const T*, const T*, T*, int);
+  StatusCode (*addI)(const T*, T*, int);
+  StatusCode (*addC)(const T*, T, T*, int);
+  StatusCode (*addCI)(T, T*, int);
+  StatusCode (*addL)(const T*, const T*, T*, int64_t);
+  StatusCode (*addIL)(const T*, T*, int64_t);
+  StatusCode (*addCL)(const T*, T, T*, int64_t);
+  StatusCode (*addCIL)(T, T*, int64_t);
   StatusCode (*mul)(const T*, const T*, T*, int);
   StatusCode (*mulI)(const T*, T*, int);
   StatusCode (*mulC)(const T*, T, T*, int);
@@ -95,7 +111,8 @@ struct Family {
 
 #define OVK_FAMILY(T, s)                                                                                            \
   Family<T> {                                                                                                       \
-    ovksMul_##s, ovksMul_##s##_I, ovksMulC_##s, ovksMulC_##s##_I, ovksMul_##s##_L, ovksMul_##s##_I_L,               \
+    ovksAdd_##s, ovksAdd_##s##_I, ovksAddC_##s, ovksAddC_##s##_I, ovksAdd_##s##_L, ovksAdd_##s##_I_L,               \
+        ovksAddC_##s##_L, ovksAddC_##s##_I_L, ovksMul_##s, ovksMul_##s##_I, ovksMulC_##s, ovksMulC_##s##_I, ovksMul_##s##_L, ovksMul_##s##_I_L,               \
         ovksMulC_##s##_L, ovksMulC_##s##_I_L, ovksSub_##s, ovksSub_##s##_I, ovksSubC_##s, ovksSubC_##s##_I,         \
         ovksSubCRev_##s, ovksSubCRev_##s##_I, ovksSub_##s##_L, ovksSub_##s##_I_L, ovksSubC_##s##_L,                 \
         ovksSubC_##s##_I_L, ovksSubCRev_##s##_L, ovksSubCRev_##s##_I_L                                              \
@@ -120,6 +137,28 @@ void checkFamily(const Family<T>& f) {
     auto subAB = [&](int i) { return subRef(a[i], b[i]); };
     auto subCA = [&](int i) { return subRef(c, a[i]); };
     auto subAC = [&](int i) { return subRef(a[i], c); };
+    auto addAB = [&](int i) { return addRef(a[i], b[i]); };
+    auto addAC = [&](int i) { return addRef(a[i], c); };
+    ASSERT_EQ(f.add(a.data(), b.data(), d.data(), len), StatusOk);
+    check("Add", addAB);
+    ASSERT_EQ(f.addL(a.data(), b.data(), d.data(), len), StatusOk);
+    check("Add_L", addAB);
+    std::vector<T> w = b;
+    ASSERT_EQ(f.addI(a.data(), w.data(), len), StatusOk);
+    checkVec("Add_I", w, addAB);
+    w = b;
+    ASSERT_EQ(f.addIL(a.data(), w.data(), len), StatusOk);
+    checkVec("Add_I_L", w, addAB);
+    ASSERT_EQ(f.addC(a.data(), c, d.data(), len), StatusOk);
+    check("AddC", addAC);
+    ASSERT_EQ(f.addCL(a.data(), c, d.data(), len), StatusOk);
+    check("AddC_L", addAC);
+    w = a;
+    ASSERT_EQ(f.addCI(c, w.data(), len), StatusOk);
+    checkVec("AddC_I", w, addAC);
+    w = a;
+    ASSERT_EQ(f.addCIL(c, w.data(), len), StatusOk);
+    checkVec("AddC_I_L", w, addAC);
     ASSERT_EQ(f.mul(a.data(), b.data(), d.data(), len), StatusOk);
     check("Mul", mulAB);
     ASSERT_EQ(f.mulL(a.data(), b.data(), d.data(), len), StatusOk);
@@ -189,6 +228,14 @@ void checkErrors(const Family<T>& f) {
   d.snapshot();
   const T a[4] = {};
   const T one{};
+  EXPECT_EQ(f.add(a, nullptr, d.data(), 4), StatusNullPointer);
+  EXPECT_EQ(f.addI(a, d.data(), 0), StatusBadSize);
+  EXPECT_EQ(f.addC(nullptr, one, d.data(), 0), StatusNullPointer);
+  EXPECT_EQ(f.addCI(one, nullptr, 1), StatusNullPointer);
+  EXPECT_EQ(f.addL(nullptr, nullptr, nullptr, 0), StatusBadSize);
+  EXPECT_EQ(f.addIL(nullptr, d.data(), 3), StatusNullPointer);
+  EXPECT_EQ(f.addCL(nullptr, one, nullptr, -1), StatusBadSize);
+  EXPECT_EQ(f.addCIL(one, nullptr, 1), StatusNullPointer);
   EXPECT_EQ(f.mul(nullptr, a, d.data(), 4), StatusNullPointer);
   EXPECT_EQ(f.mul(a, a, nullptr, 0), StatusNullPointer);
   EXPECT_EQ(f.mul(a, a, d.data(), 0), StatusBadSize);
@@ -294,6 +341,16 @@ TEST(FloatArith, ComplexAndMixed) {
   }
   const int16_t s1[3] = {-32768, 5, 32767}, s2[3] = {32767, -7, -32768};
   float f[3];
+  const int16_t m1[1] = {-32768};
+  ASSERT_EQ(ovksAdd_16s32f(m1, m1, f, 1), StatusOk);
+  EXPECT_EQ(f[0], -65536.0f);
+  Complex32f nz = {-0.0f, -0.0f};
+  ASSERT_EQ(ovksAddC_32fc(&nz, Complex32f{0, 0}, &p, 1), StatusOk);
+  EXPECT_FALSE(std::signbit(p.re));
+  const std::vector<float> mz = {-0.0f};
+  std::vector<float> o(1);
+  ASSERT_EQ(ovksAddC_32f(mz.data(), 0.0f, o.data(), 1), StatusOk);
+  EXPECT_TRUE(std::signbit(o[0]));
   ASSERT_EQ(ovksSub_16s32f(s1, s2, f, 3), StatusOk);
   EXPECT_EQ(f[0], 65535.0f);
   EXPECT_EQ(f[1], -12.0f);
