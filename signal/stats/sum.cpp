@@ -17,6 +17,15 @@ using stats::F4;
 using stats::F8;
 namespace hn = stats::hn;
 
+// One element as double. Float sources need not be aligned to their element
+// (and double sources not to 8 bytes), so single elements are read bytewise.
+template <class S>
+inline double elem(const S* p, int64_t i) {
+  S v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(p) + i * static_cast<int64_t>(sizeof(S)), sizeof v);
+  return static_cast<double>(v);
+}
+
 inline hn::Vec<D4> load4d(const double* p) { return hn::LoadU(D4(), p); }
 inline hn::Vec<D4> load4d(const float* p) { return hn::PromoteTo(D4(), hn::LoadU(F4(), p)); }
 
@@ -31,7 +40,7 @@ void sumDoubleLanes(const S* x, int64_t n, int64_t h, int64_t parityMask, double
   const D4 d;
   h = std::min(h, n);
   alignas(32) double head[4] = {0, 0, 0, 0};
-  for (int64_t i = 0; i < h; ++i) head[(i - h) & parityMask] += static_cast<double>(x[i]);
+  for (int64_t i = 0; i < h; ++i) head[(i - h) & parityMask] += elem(x, i);
   auto a = hn::Load(d, head);
   auto b = hn::Zero(d), c = hn::Zero(d), e = hn::Zero(d);
   const S* p = x + h;
@@ -55,7 +64,7 @@ void sumDoubleLanes(const S* x, int64_t n, int64_t h, int64_t parityMask, double
   hn::StoreU(hn::Add(u, w), d, v);
   for (int64_t step : {4, 2, 1}) {
     if (r & step) {
-      for (int64_t j = 0; j < step; ++j) v[j] += static_cast<double>(p[pos + j]);
+      for (int64_t j = 0; j < step; ++j) v[j] += elem(p, pos + j);
       pos += step;
     }
   }
@@ -132,10 +141,10 @@ double ownovksSum_32f_L_Accur(const float* x, int64_t len) {
   }
   double s = stats::reduce4(hn::Add(hn::Add(q0, q1), hn::Add(q2, q3)));
   if (len - m < 9) {
-    for (int64_t i = m; i < len; ++i) s += static_cast<double>(x[i]);
+    for (int64_t i = m; i < len; ++i) s += elem(x, i);
   } else {
     double t[4] = {0, 0, 0, 0};
-    for (int64_t i = m; i < len; ++i) t[(i - m) & 3] += static_cast<double>(x[i]);
+    for (int64_t i = m; i < len; ++i) t[(i - m) & 3] += elem(x, i);
     s = s + stats::reduce4(t);
   }
   return static_cast<float>(s);

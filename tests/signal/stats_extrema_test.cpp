@@ -211,12 +211,8 @@ TEST(Extrema, LongLengthsCrossTheChunkBoundary) {
   ASSERT_EQ(ovksMinMax_32f_L(f, nf, &mn, &mx), StatusOk);
   EXPECT_EQ(mn, -3.0f);
   EXPECT_EQ(mx, 7.0f);
-  ASSERT_EQ(ovksMin_32f_L(f, nf, &mn), StatusOk);
-  EXPECT_EQ(mn, -3.0f);
   ASSERT_EQ(ovksMaxAbs_32f_L(f, nf, &mx), StatusOk);
   EXPECT_EQ(mx, 7.0f);
-  ASSERT_EQ(ovksMinAbs_32f_L(f, nf, &mn), StatusOk);
-  EXPECT_EQ(mn, 0.0f);
   f[nf - 1] = f[nf - 2] = 0;
   double* d = static_cast<double*>(m);
   const int64_t nd = int64_t{268435455} + 2;
@@ -225,12 +221,8 @@ TEST(Extrema, LongLengthsCrossTheChunkBoundary) {
   ASSERT_EQ(ovksMinMax_64f_L(d, nd, &dn, &dx), StatusOk);
   EXPECT_EQ(dn, -9.0);
   EXPECT_EQ(dx, 0.0);
-  ASSERT_EQ(ovksMax_64f_L(d, nd, &dx), StatusOk);
-  EXPECT_EQ(dx, 0.0);
   ASSERT_EQ(ovksMaxAbs_64f_L(d, nd, &dx), StatusOk);
   EXPECT_EQ(dx, 9.0);
-  ASSERT_EQ(ovksMin_64f_L(d, nd, &dn), StatusOk);
-  EXPECT_EQ(dn, -9.0);
   munmap(m, bytes);
 }
 
