@@ -1,0 +1,27 @@
+// Hyperbolic tangent against SLEEF AVX2 and libm.
+#include <sleef.h>
+
+#include <cmath>
+
+#include "ovkvm.h"
+#include "vm/rivals.h"
+
+namespace {
+
+using namespace ovkbench;
+
+float tanhfLibm(float x) { return std::tanh(x); }
+
+const Range<float> kX = {-6.0f, 6.0f};
+
+const int kRegistered = [] {
+  reg("tanh32f/A24", ovkUnary<float, ovksTanh_32f_A24>, kX);
+  reg("tanh32f/A21", ovkUnary<float, ovksTanh_32f_A21>, kX);
+  reg("tanh32f/A11", ovkUnary<float, ovksTanh_32f_A11>, kX);
+  reg("tanh32f/sleef_u10", sleefUnaryF, Sleef_tanhf8_u10avx2, kX);
+  reg("tanh32f/sleef_u35", sleefUnaryF, Sleef_tanhf8_u35avx2, kX);
+  reg("tanh32f/libm", libmUnary<float, tanhfLibm>, kX);
+  return 0;
+}();
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Hyperbolic tangent exports against MPFR: accuracy per class, the limits
+// and special values, oddness, the checks and tails.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/random.h"
+#include "common/vm_accuracy.h"
+#include "ovkvm.h"
+
+namespace {
+
+using ovktest::bitsOf;
+using ovktest::fromBits;
+using L = std::numeric_limits<float>;
+constexpr float kInf = L::infinity();
+
+struct TanhCase {
+  ovktest::VmUnary<float> f;
+  double maxUlp;  // fast: about 2^-11 relative
+};
+const TanhCase kTanh[] = {{ovksTanh_32f_A24, 1.0}, {ovksTanh_32f_A21, 4.0}, {ovksTanh_32f_A11, 8192.0}};
+
+TEST(VmTanh, AccuracyPerClass) {
+  std::vector<float> x = ovktest::randomBits<float>(8000, 61);
+  const std::vector<float> u = ovktest::logUniform<float>(16000, 1e-6f, 20.0f, true, 62);
+  x.insert(x.end(), u.begin(), u.end());
+  const float extra[] = {0.125f, std::nextafter(0.125f, 0.0f), 0.03125f, 5.0f, std::nextafter(5.0f, 0.0f), 8, 10,
+                         9.999999f, 1, 0.5f, L::denorm_min(), L::max(), 0x1.3p127f};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  for (const TanhCase& c : kTanh) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_tanh, x, &worst), c.maxUlp) << "at " << worst;
+  }
+}
+
+TEST(VmTanh, LimitsSpecialValuesAndOddness) {
+  const float in[] = {0.0f, -0.0f, kInf, -kInf, fromBits<float>(0xFF800123u), 12.0f, -3e38f, L::denorm_min()};
+  float out[8];
+  for (const TanhCase& c : kTanh) {
+    ASSERT_EQ(c.f(in, out, 8), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(bitsOf(out[1]), 0x80000000u);
+    EXPECT_EQ(out[2], 1.0f);
+    EXPECT_EQ(out[3], -1.0f);
+    EXPECT_EQ(bitsOf(out[4]), 0xFFC00123u);
+    EXPECT_EQ(out[5], 1.0f);
+    EXPECT_EQ(out[6], -1.0f);
+  }
+  ASSERT_EQ(ovksTanh_32f_A24(in, out, 8), StatusOk);
+  EXPECT_EQ(out[7], L::denorm_min());
+  const float five = 5;
+  float r;
+  ovksTanh_32f_A11(&five, &r, 1);
+  EXPECT_EQ(r, 1.0f);
+  ovksTanh_32f_A24(&five, &r, 1);
+  EXPECT_EQ(bitsOf(r), 0x3F7FFA0Du);
+  std::vector<float> x = ovktest::logUniform<float>(500, 1e-10f, 30.0f, false, 63), nx(500), y(500), ny(500);
+  for (int i = 0; i < 500; ++i) nx[i] = -x[i];
+  for (const TanhCase& c : kTanh) {
+    c.f(x.data(), y.data(), 500);
+    c.f(nx.data(), ny.data(), 500);
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(bitsOf(ny[i]), bitsOf(y[i]) ^ 0x80000000u) << x[i];
+  }
+}
+
+TEST(VmTanh, ChecksTailsAndInPlace) {
+  std::vector<float> x = ovktest::logUniform<float>(80, 1e-3f, 20.0f, true, 64);
+  x[31] = kInf;
+  x[40] = L::quiet_NaN();
+  for (const TanhCase& c : kTanh) {
+    ovktest::expectBadArgsUnary(c.f);
+    ovktest::expectLengthsConsistent(c.f, x, 70);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Hyperbolic kernels, reached through their kernel tables.
+#ifndef OVK_VM_HYPER_KERNELS_H
+#define OVK_VM_HYPER_KERNELS_H
+
+#include "ovktypes.h"
+
+namespace ovk::vm {
+
+// tanh of floats: odd, +-inf give +-1, NaN stays (quietened); no status.
+StatusCode own_ovks_sTanh_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sTanh_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sTanh_D1EPnnn(const float* src, float* dst, int len);
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_HYPER_KERNELS_H
