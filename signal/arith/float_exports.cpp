@@ -8,6 +8,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/arith/entries.h"
 #include "signal/arith/sfs.h"
@@ -16,6 +18,7 @@
 namespace ovk::arith {
 namespace {
 
+namespace hn = hwy::HWY_NAMESPACE;
 using sfs::Const;
 
 template <class T>
@@ -30,6 +33,8 @@ struct MulF {
       return x * y;
     }
   }
+  template <class V>
+  V vec(V x, V y) const { return hn::Mul(x, y); }
 };
 
 struct AddF {
@@ -41,6 +46,8 @@ struct AddF {
       return a + b;
     }
   }
+  template <class V>
+  V vec(V a, V b) const { return hn::Add(a, b); }
 };
 
 // Second minus first, componentwise for complex values.
@@ -53,12 +60,44 @@ struct SubF {
       return b - a;
     }
   }
+  template <class V>
+  V vec(V a, V b) const { return hn::Sub(b, a); }
 };
 
+// A vector operand: loaded from a vector, broadcast from a constant.
+template <class D, class T>
+auto operand(D t, const T* p, std::int64_t i) {
+  return hn::LoadU(t, p + i);
+}
+template <class D, class T>
+auto operand(D t, Const<T> c, std::int64_t) {
+  return hn::Set(t, c.v);
+}
+
+// Element loop. Real types run four vectors per step (every block is loaded
+// before its store, so a destination equal to a source works) and finish
+// element by element; complex types run the scalar form, which the compiler
+// vectorises across the interleaved parts.
 template <class T, class Op, class A, class B>
 void loop(A a, B b, T* d, std::int64_t n) {
   const Op op;
-  for (std::int64_t i = 0; i < n; ++i) d[i] = op(a[i], b[i]);
+  std::int64_t i = 0;
+  if constexpr (!kComplex<T>) {
+    const hn::ScalableTag<T> t;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
+    for (; i + 4 * L <= n; i += 4 * L) {
+      const auto r0 = op.vec(operand(t, a, i), operand(t, b, i));
+      const auto r1 = op.vec(operand(t, a, i + L), operand(t, b, i + L));
+      const auto r2 = op.vec(operand(t, a, i + 2 * L), operand(t, b, i + 2 * L));
+      const auto r3 = op.vec(operand(t, a, i + 3 * L), operand(t, b, i + 3 * L));
+      hn::StoreU(r0, t, d + i);
+      hn::StoreU(r1, t, d + i + L);
+      hn::StoreU(r2, t, d + i + 2 * L);
+      hn::StoreU(r3, t, d + i + 3 * L);
+    }
+    for (; i + L <= n; i += L) hn::StoreU(op.vec(operand(t, a, i), operand(t, b, i)), t, d + i);
+  }
+  for (; i < n; ++i) d[i] = op(a[i], b[i]);
 }
 
 template <class T, class Op>
