@@ -17,6 +17,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/transform/core/twiddle.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -144,6 +146,31 @@ struct IlvPolicy {
       hn::StoreU(hn::ConcatUpperUpper(D(), y3, y2), D(), o + 12);
     }
   }
+  // Lane j of y_k goes to element at + 8j + k.
+  static HWY_INLINE void storeT8(Buf b, size_t at, const CV* y) {
+    T* o = b.p + 2 * at;
+    if constexpr (K == 4) {
+      using DW = hn::Repartition<double, D>;
+      const DW dw;
+      for (int h = 0; h < 2; ++h) {
+        const auto a0 = hn::BitCast(dw, y[4 * h]), a1 = hn::BitCast(dw, y[4 * h + 1]);
+        const auto a2 = hn::BitCast(dw, y[4 * h + 2]), a3 = hn::BitCast(dw, y[4 * h + 3]);
+        const auto t0 = hn::InterleaveLower(dw, a0, a1), t1 = hn::InterleaveUpper(dw, a0, a1);
+        const auto t2 = hn::InterleaveLower(dw, a2, a3), t3 = hn::InterleaveUpper(dw, a2, a3);
+        T* oh = o + 8 * h;
+        hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t2, t0)), D(), oh);
+        hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t3, t1)), D(), oh + 16);
+        hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t2, t0)), D(), oh + 32);
+        hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t3, t1)), D(), oh + 48);
+      }
+    } else {
+      for (int h = 0; h < 4; ++h) {
+        hn::StoreU(hn::ConcatLowerLower(D(), y[2 * h + 1], y[2 * h]), D(), o + 4 * h);
+        hn::StoreU(hn::ConcatUpperUpper(D(), y[2 * h + 1], y[2 * h]), D(), o + 16 + 4 * h);
+      }
+    }
+  }
+  static HWY_INLINE CV scale(CV v, T c) { return hn::Mul(v, hn::Set(D(), c)); }
 };
 
 // Split complex: K = lanes complex values per pair of vectors.
@@ -225,6 +252,22 @@ struct SplitPolicy {
     store(b, at + 8, y2);
     store(b, at + 12, y3);
   }
+  static HWY_INLINE void storeT8(Buf b, size_t at, const CV* y) {
+    static_assert(K == 4, "split transpose for 4 lanes");
+    for (int h = 0; h < 2; ++h) {
+      CV y0 = y[4 * h], y1 = y[4 * h + 1], y2 = y[4 * h + 2], y3 = y[4 * h + 3];
+      transpose4(y0.r, y1.r, y2.r, y3.r);
+      transpose4(y0.i, y1.i, y2.i, y3.i);
+      store(b, at + 4 * h, y0);
+      store(b, at + 8 + 4 * h, y1);
+      store(b, at + 16 + 4 * h, y2);
+      store(b, at + 24 + 4 * h, y3);
+    }
+  }
+  static HWY_INLINE CV scale(CV v, T c) {
+    const V s = hn::Set(D(), c);
+    return {hn::Mul(v.r, s), hn::Mul(v.i, s)};
+  }
 };
 
 // One complex value at a time, for either layout.
@@ -274,6 +317,10 @@ struct ScalarPolicy {
     store(b, at + 2, y2);
     store(b, at + 3, y3);
   }
+  static void storeT8(Buf b, size_t at, const CV* y) {
+    for (int k = 0; k < 8; ++k) store(b, at + k, y[k]);
+  }
+  static CV scale(CV v, T c) { return {v.r * c, v.i * c}; }
 };
 
 // ------------------------------------------------------------------ passes
@@ -350,6 +397,72 @@ HWY_INLINE void passRadix2(typename P::Buf x, typename P::Buf y, size_t s) {
   }
 }
 
+// Radix-8 butterfly in place on a[0..7]: output k in a[k].
+template <class P, bool kInv, class T>
+HWY_INLINE void butterfly8(typename P::CV* a) {
+  constexpr T kHalfSqrt2 = T(0.70710678118654752440084436210485);
+  typename P::CV u[4], v[4];
+  for (int k = 0; k < 4; ++k) {
+    u[k] = P::add(a[k], a[k + 4]);
+    v[k] = P::sub(a[k], a[k + 4]);
+  }
+  // v_k times exp(-+2*pi*i*k/8)
+  {
+    const auto r1 = P::template rot<kInv>(v[1]);
+    v[1] = P::scale(P::add(v[1], r1), kHalfSqrt2);
+    v[2] = P::template rot<kInv>(v[2]);
+    const auto r3 = P::template rot<kInv>(v[3]);
+    v[3] = P::scale(P::sub(r3, v[3]), kHalfSqrt2);
+  }
+  butterfly4<P, kInv>(u[0], u[1], u[2], u[3], a[0], a[2], a[4], a[6]);
+  butterfly4<P, kInv>(v[0], v[1], v[2], v[3], a[1], a[3], a[5], a[7]);
+}
+
+// Radix-8 first pass (s = 1), vectorised over p; m is a multiple of P::K.
+template <class P, bool kInv, class T>
+HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const T* tw) {
+  for (size_t p = 0; p < m; p += P::K) {
+    typename P::CV a[8];
+    for (int k = 0; k < 8; ++k) a[k] = P::load(x, p + k * m);
+    butterfly8<P, kInv, T>(a);
+    const auto w1 = P::template twDup<kInv>(tw + 2 * p, tw + 2 * m + 2 * p);
+    const auto w3 = P::template twDup<kInv>(tw + 4 * m + 2 * p, tw + 6 * m + 2 * p);
+    const auto w2 = P::twSquare(w1), w4 = P::twMul(w1, w3);
+    a[1] = P::template mul<kInv>(a[1], w1);
+    a[2] = P::template mul<kInv>(a[2], w2);
+    a[3] = P::template mul<kInv>(a[3], w3);
+    a[4] = P::template mul<kInv>(a[4], w4);
+    a[5] = P::template mul<kInv>(a[5], P::twMul(w2, w3));
+    a[6] = P::template mul<kInv>(a[6], P::twSquare(w3));
+    a[7] = P::template mul<kInv>(a[7], P::twMul(w3, w4));
+    P::storeT8(y, 8 * p, a);
+  }
+}
+
+// Later radix-8 passes, vectorised over q; s is a multiple of P::K.
+template <class P, bool kInv, class T>
+HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
+                             const T* tw) {
+  const size_t sm = s * m;
+  for (size_t p = 0; p < m; ++p) {
+    const size_t in = s * p, out = 8 * s * p;
+    const T* w = tw + 14 * p;
+    for (size_t q = 0; q < s; q += P::K) {
+      typename P::CV a[8];
+      for (int k = 0; k < 8; ++k) a[k] = P::load(x, in + q + k * sm);
+      butterfly8<P, kInv, T>(a);
+      P::store(y, out + q, a[0]);
+      if (p == 0) {
+        for (int k = 1; k < 8; ++k) P::store(y, out + q + k * s, a[k]);
+      } else {
+        for (int k = 1; k < 8; ++k)
+          P::store(y, out + q + k * s,
+                   P::template mul<kInv>(a[k], P::template twBroadcast<kInv>(w + 2 * (k - 1))));
+      }
+    }
+  }
+}
+
 // Policies per layout: first pass, strided passes with small stride, strided
 // passes with large stride (at least PWide::K).
 template <class T, class Buf>
@@ -371,46 +484,46 @@ struct Policies<T, SBuf<T>> {
 // work holds 2^order complex values and may not overlap src or dst; tw is the
 // core table of the order (twiddle.h).
 template <class T, class Buf, bool kInv>
-void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
+HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   const size_t N = size_t(1) << order;
-  if (order == 0) {
-    using S = ScalarPolicy<T, Buf>;
-    S::store(dst, 0, S::load(src, 0));
+  using S = ScalarPolicy<T, Buf>;
+  if (order <= 1) {
+    if (order == 0) S::store(dst, 0, S::load(src, 0));
+    else passRadix2<S>(src, dst, 1);
     return;
   }
-  const int passes = (order + 1) / 2;
+  const int e = radix8Passes(order);
+  const int passes = e + (order - 3 * e) / 2;
   Buf a = src;
   if (sameBuf(src, dst) && (passes & 1)) {  // the first pass must not write src
     copyBuf(work, src, N);
     a = work;
   }
   using Pol = Policies<T, Buf>;
-  const bool vec = order >= 4;
+  const size_t firstM = N / (e > 0 ? 8 : 4);
+  const bool vec = firstM % Pol::First::K == 0;
   size_t n = N, s = 1;
-  int k = 1;
-  while (n >= 4) {
-    const size_t m = n / 4;
+  for (int k = 1; k <= passes; ++k) {
+    const bool r8 = k <= e;
+    const size_t m = n / (r8 ? 8 : 4);
     const Buf out = ((passes - k) & 1) ? work : dst;
     if (!vec) {
-      using S = ScalarPolicy<T, Buf>;
-      if (s == 1) passFirst<S, kInv>(a, out, m, tw);
-      else passStrided<S, kInv>(a, out, s, m, tw);
+      if (s == 1) r8 ? passFirst8<S, kInv>(a, out, m, tw) : passFirst<S, kInv>(a, out, m, tw);
+      else r8 ? passStrided8<S, kInv>(a, out, s, m, tw) : passStrided<S, kInv>(a, out, s, m, tw);
     } else if (s == 1) {
-      passFirst<typename Pol::First, kInv>(a, out, m, tw);
+      if (r8) passFirst8<typename Pol::First, kInv>(a, out, m, tw);
+      else passFirst<typename Pol::First, kInv>(a, out, m, tw);
     } else if (s < Pol::Wide::K) {
-      passStrided<typename Pol::Narrow, kInv>(a, out, s, m, tw);
+      if (r8) passStrided8<typename Pol::Narrow, kInv>(a, out, s, m, tw);
+      else passStrided<typename Pol::Narrow, kInv>(a, out, s, m, tw);
     } else {
-      passStrided<typename Pol::Wide, kInv>(a, out, s, m, tw);
+      if (r8) passStrided8<typename Pol::Wide, kInv>(a, out, s, m, tw);
+      else passStrided<typename Pol::Wide, kInv>(a, out, s, m, tw);
     }
-    tw += (s == 1 ? 4 : 6) * m;
+    tw += s == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
     a = out;
     n = m;
-    s *= 4;
-    ++k;
-  }
-  if (n == 2) {
-    if (vec) passRadix2<typename Pol::Wide>(a, dst, s);
-    else passRadix2<ScalarPolicy<T, Buf>>(a, dst, s);
+    s *= r8 ? 8 : 4;
   }
 }
 

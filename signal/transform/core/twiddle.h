@@ -1,19 +1,20 @@
 // Twiddle tables of the power-of-two FFT cores.
 //
-// The cores are radix-4 Stockham passes (decimation in frequency, autosorting,
-// ping-pong between the destination and the work buffer) with one radix-2
-// pass last when the order is odd. The pass of sub-length n (n = N, N/4, ...,
-// while n >= 4) has m = n/4 butterflies p = 0..m-1 with the twiddles
-// w_j = exp(-2*pi*i*j*p/n), j = 1, 2, 3. The table holds every pass in turn,
-// as complex pairs {re, im}:
-//   - the first pass (n = N), whose butterflies are vectorised over p, holds
-//     only w1, each part written twice so that one load gives the part in
-//     both lanes of every {re, im} pair: re[0], re[0], re[1], re[1], ...
-//     (2m values), then im likewise; the pass forms w2 = w1^2 and
-//     w3 = w1*w2 in registers, which keeps the shuffle port free;
-//   - every later pass, vectorised over the stride, as m groups {w1, w2, w3}.
-// That is 2m pairs for the first pass and 3m for each later one, fewer than
-// the N + 1 pairs the engine spec reserves.
+// The cores are Stockham passes (decimation in frequency, autosorting,
+// ping-pong between the destination and the work buffer): first radix-8
+// passes, then radix-4 passes, so many of each that no radix-2 pass is needed
+// (order 1 alone is one radix-2 pass). A pass of radix R and sub-length n
+// (n = N first, then n/R ...) has m = n/R butterflies p = 0..m-1 with the
+// twiddles w_j = exp(-2*pi*i*j*p/n), j = 1..R-1. The table holds every pass
+// in turn:
+//   - the first pass, whose butterflies are vectorised over p, holds w1 (and
+//     w3 for radix 8) with each part written twice, so that one load gives
+//     the part in both lanes of every {re, im} pair: re[0], re[0], re[1],
+//     re[1], ... (2m values), then im likewise; the pass forms the other
+//     powers in registers, which keeps the shuffle port free;
+//   - every later pass, vectorised over the stride, holds m groups
+//     {w1, ..., w(R-1)} of complex pairs.
+// The total stays below the N + 1 pairs the engine spec reserves.
 //
 // Every value is read from a quarter-wave sine table Q of order t
 // (Q[i] = sin(2*pi*i/2^t), i = 0..2^t/4), so the table holds correctly rounded
@@ -46,40 +47,65 @@ constexpr T quarterCos(const T* q, int t, size_t k) {
   return quarterSin(q, t, k + (size_t(1) << (t - 2)));
 }
 
+// Radix-8 passes of the order: as many as leave an even number of bits.
+constexpr int radix8Passes(int order) {
+  int e = order / 3;
+  while (e > 0 && ((order - 3 * e) & 1)) --e;
+  return e;
+}
+
+// T values the first pass (radix R, m butterflies) and a later pass hold.
+constexpr size_t firstPassValues(int radix, size_t m) { return (radix == 8 ? 8 : 4) * m; }
+constexpr size_t laterPassValues(int radix, size_t m) { return 2 * size_t(radix - 1) * m; }
+
 // Number of complex pairs the core table of the order holds.
 constexpr size_t coreTwiddlePairs(int order) {
   size_t total = 0;
-  bool first = true;
-  for (size_t n = size_t(1) << order; n >= 4; n /= 4) {
-    total += (first ? 2 : 3) * (n / 4);
-    first = false;
+  size_t n = size_t(1) << order;
+  const int e = radix8Passes(order);
+  for (int pass = 0; n >= 4; ++pass) {
+    const int radix = pass < e ? 8 : 4;
+    const size_t m = n / radix;
+    total += pass == 0 ? firstPassValues(radix, m) : laterPassValues(radix, m);
+    n = m;
   }
-  return total;
+  return total / 2;
 }
 
 // Builds the core table of the order at dst (T pairs) from the quarter wave of
 // order t >= order (t >= 2); returns the end of the table.
 template <class T>
 constexpr T* buildCoreTwiddles(int order, const T* q, int t, T* dst) {
-  bool first = true;
-  for (size_t n = size_t(1) << order; n >= 4; n /= 4) {
-    const size_t m = n / 4;
+  size_t n = size_t(1) << order;
+  const int e = radix8Passes(order);
+  for (int pass = 0; n >= 4; ++pass) {
+    const int radix = pass < e ? 8 : 4;
+    const size_t m = n / radix;
     const size_t unit = (size_t(1) << t) / n;  // circle steps per step of W_n
-    for (size_t p = 0; p < m; ++p) {
-      if (first) {
-        const size_t k = p * unit;
-        dst[2 * p] = dst[2 * p + 1] = quarterCos(q, t, k);
-        dst[2 * m + 2 * p] = dst[2 * m + 2 * p + 1] = -quarterSin(q, t, k);
-        continue;
+    if (pass == 0) {
+      const int runs = radix == 8 ? 2 : 1;  // w1, and w3 for radix 8
+      for (int r = 0; r < runs; ++r) {
+        T* re = dst + 4 * m * r;
+        T* im = re + 2 * m;
+        const size_t j = r == 0 ? 1 : 3;
+        for (size_t p = 0; p < m; ++p) {
+          const size_t k = j * p * unit;
+          re[2 * p] = re[2 * p + 1] = quarterCos(q, t, k);
+          im[2 * p] = im[2 * p + 1] = -quarterSin(q, t, k);
+        }
       }
-      for (size_t j = 1; j <= 3; ++j) {
-        const size_t k = j * p * unit;
-        dst[6 * p + 2 * (j - 1)] = quarterCos(q, t, k);
-        dst[6 * p + 2 * (j - 1) + 1] = -quarterSin(q, t, k);
+      dst += firstPassValues(radix, m);
+    } else {
+      for (size_t p = 0; p < m; ++p) {
+        for (size_t j = 1; j < size_t(radix); ++j) {
+          const size_t k = j * p * unit;
+          dst[2 * (radix - 1) * p + 2 * (j - 1)] = quarterCos(q, t, k);
+          dst[2 * (radix - 1) * p + 2 * (j - 1) + 1] = -quarterSin(q, t, k);
+        }
       }
+      dst += laterPassValues(radix, m);
     }
-    dst += (first ? 4 : 6) * m;
-    first = false;
+    n = m;
   }
   return dst;
 }
