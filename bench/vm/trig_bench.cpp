@@ -59,6 +59,24 @@ void sleefSinCosD(benchmark::State& st, decltype(&Sleef_sincosd4_u10avx2) F, Ran
   st.SetItemsProcessed(st.iterations() * n);
 }
 
+template <class T>
+void libmSinCos(benchmark::State& st, Range<T> r) {
+  const int n = static_cast<int>(st.range(0));
+  auto x = uniformData<T>(n, r.lo, r.hi, 1);
+  std::vector<T> s(n), c(n);
+  for (auto _ : st) {
+    for (int i = 0; i < n; ++i) {
+      if constexpr (sizeof(T) == 4) {
+        ::sincosf(x[i], &s[i], &c[i]);
+      } else {
+        ::sincos(x[i], &s[i], &c[i]);
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+
 const Range<float> kF = {-10.0f, 10.0f};
 const Range<double> kD = {-10.0, 10.0};
 const Range<float> kFHuge = {1e6f, 1e30f};
@@ -82,9 +100,12 @@ const int kRegistered = [] {
   reg("sincos32f/A11", ovkSinCos<float, ovksSinCos_32f_A11>, kF);
   reg("sincos32f/sleef_u10", sleefSinCosF, Sleef_sincosf8_u10avx2, kF);
   reg("sincos32f/sleef_u35", sleefSinCosF, Sleef_sincosf8_u35avx2, kF);
+  reg("sincos32f/libm", libmSinCos<float>, kF);
   reg("sin32f_huge/A24", ovkUnary<float, ovksSin_32f_A24>, kFHuge);
   reg("sin32f_huge/sleef_u10", sleefUnaryF, Sleef_sinf8_u10avx2, kFHuge);
   reg("sin32f_huge/libm", libmUnary<float, sinfLibm>, kFHuge);
+  reg("cos32f_huge/A24", ovkUnary<float, ovksCos_32f_A24>, kFHuge);
+  reg("cos32f_huge/sleef_u10", sleefUnaryF, Sleef_cosf8_u10avx2, kFHuge);
 
   reg("sin64f/A53", ovkUnary<double, ovksSin_64f_A53>, kD);
   reg("sin64f/A50", ovkUnary<double, ovksSin_64f_A50>, kD);
@@ -103,9 +124,13 @@ const int kRegistered = [] {
   reg("sincos64f/A26", ovkSinCos<double, ovksSinCos_64f_A26>, kD);
   reg("sincos64f/sleef_u10", sleefSinCosD, Sleef_sincosd4_u10avx2, kD);
   reg("sincos64f/sleef_u35", sleefSinCosD, Sleef_sincosd4_u35avx2, kD);
+  reg("sincos64f/libm", libmSinCos<double>, kD);
   reg("sin64f_huge/A53", ovkUnary<double, ovksSin_64f_A53>, kDHuge);
   reg("sin64f_huge/sleef_u10", sleefUnaryD, Sleef_sind4_u10avx2, kDHuge);
   reg("sin64f_huge/libm", libmUnary<double, sinLibm>, kDHuge);
+  reg("cos64f_huge/A53", ovkUnary<double, ovksCos_64f_A53>, kDHuge);
+  reg("cos64f_huge/A50", ovkUnary<double, ovksCos_64f_A50>, kDHuge);
+  reg("cos64f_huge/sleef_u10", sleefUnaryD, Sleef_cosd4_u10avx2, kDHuge);
   return 0;
 }();
 

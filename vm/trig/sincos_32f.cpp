@@ -81,8 +81,8 @@ struct Level32HA {
   }
 };
 
-// Single-precision main paths: r = a - N*pi in the pieces of `kPi` (negated
-// pieces, fused steps), then the level's odd polynomial in rs = +-r.
+// Single-precision reduction: r = a - N*pi, N times each piece of pi taken
+// off in one fused step.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V reduceSingle(D d, V a, V n, const std::uint32_t* pi, int pieces) {
   V r = a;
