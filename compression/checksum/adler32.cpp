@@ -7,9 +7,9 @@ namespace ovk {
 namespace {
 
 constexpr std::uint32_t kAdlerMod = 65521;
-// Bytes per chunk between reductions: with both sums below 65521 on entry,
-// b stays below 2^32 over 5552 bytes of 0xFF; chunks are whole 32-byte blocks.
-constexpr std::int32_t kChunk = 173 * 32;
+// Bytes per chunk between reductions: 32 groups of 128 bytes, the most the
+// 16-bit position sums hold; the total is formed in 64 bits.
+constexpr std::int32_t kChunk = 32 * 128;
 
 // x mod 65521 for any 32-bit x, by a multiply and a shift.
 inline std::uint32_t mod65521(std::uint32_t x) {
@@ -25,50 +25,53 @@ inline std::uint64_t hsum32(__m256i v) {
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(t)) + static_cast<std::uint64_t>(_mm_extract_epi64(t, 1));
 }
 
-// Sums over nb whole 32-byte blocks: a += sum of bytes, b += nb*32*a + the
-// position-weighted sum; both come back reduced. The loop only adds: byte sums
-// per position in 16-bit lanes (at most 173 blocks of 255 fit) and the running
-// sum of block sums; the weights are applied once per chunk.
-inline void adlerBlocks(const std::uint8_t* p, std::int32_t nb, std::uint32_t& a, std::uint32_t& b) {
+// Sums over ng groups of 128 bytes (four vectors): a += sum of bytes,
+// b += n*a + the position-weighted sum; both come back reduced. Byte j of
+// vector i in group g weighs 128*(later groups) + 32*(3 - i) + (32 - j): the
+// first term through s2 (the running byte sum, added once per group), the
+// second through u (prefix sums of the vectors' byte sums), the third from
+// the bytes summed per position over all four vectors in 16-bit lanes (at most
+// 32 groups: 32 * 4 * 255 < 32768), weighted once per chunk. The loop has no
+// multiplies and few live registers.
+inline void adlerGroups(const std::uint8_t* p, std::int32_t ng, std::uint32_t& a, std::uint32_t& b) {
   const __m256i zero = _mm256_setzero_si256();
-  __m256i s1 = zero;    // byte sums so far (64-bit lanes)
-  __m256i prev = zero;  // per block, the byte sums of the blocks before it
-  __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
-  std::int32_t k = 0;
-  __m256i prev1 = zero;
-  for (; k + 2 <= nb; k += 2) {
-    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k + 32));
-    prev = _mm256_add_epi32(prev, s1);
-    const __m256i sad0 = _mm256_sad_epu8(v0, zero);
-    prev1 = _mm256_add_epi32(prev1, sad0);
-    s1 = _mm256_add_epi32(s1, _mm256_add_epi32(sad0, _mm256_sad_epu8(v1, zero)));
-    lo0 = _mm256_add_epi16(lo0, _mm256_unpacklo_epi8(v0, zero));
-    hi0 = _mm256_add_epi16(hi0, _mm256_unpackhi_epi8(v0, zero));
-    lo1 = _mm256_add_epi16(lo1, _mm256_unpacklo_epi8(v1, zero));
-    hi1 = _mm256_add_epi16(hi1, _mm256_unpackhi_epi8(v1, zero));
+  __m256i s1 = zero, s2 = zero, u = zero, lo = zero, hi = zero;
+  for (std::int32_t k = 0; k < ng; ++k, p += 128) {
+    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 64));
+    const __m256i v3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 96));
+    s2 = _mm256_add_epi32(s2, s1);
+    const __m256i p1 = _mm256_sad_epu8(v0, zero);
+    const __m256i p2 = _mm256_add_epi32(p1, _mm256_sad_epu8(v1, zero));
+    const __m256i p3 = _mm256_add_epi32(p2, _mm256_sad_epu8(v2, zero));
+    u = _mm256_add_epi32(u, _mm256_add_epi32(_mm256_add_epi32(p1, p2), p3));
+    s1 = _mm256_add_epi32(s1, _mm256_add_epi32(p3, _mm256_sad_epu8(v3, zero)));
+    const __m256i l01 = _mm256_add_epi16(_mm256_unpacklo_epi8(v0, zero), _mm256_unpacklo_epi8(v1, zero));
+    const __m256i l23 = _mm256_add_epi16(_mm256_unpacklo_epi8(v2, zero), _mm256_unpacklo_epi8(v3, zero));
+    const __m256i h01 = _mm256_add_epi16(_mm256_unpackhi_epi8(v0, zero), _mm256_unpackhi_epi8(v1, zero));
+    const __m256i h23 = _mm256_add_epi16(_mm256_unpackhi_epi8(v2, zero), _mm256_unpackhi_epi8(v3, zero));
+    lo = _mm256_add_epi16(lo, _mm256_add_epi16(l01, l23));
+    hi = _mm256_add_epi16(hi, _mm256_add_epi16(h01, h23));
   }
-  // Pairs of blocks: block 2j sees 2*(sums before the pair), block 2j+1 that
-  // plus block 2j.
-  prev = _mm256_add_epi32(_mm256_slli_epi32(prev, 1), prev1);
-  if (k < nb) {
-    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-    prev = _mm256_add_epi32(prev, s1);
-    s1 = _mm256_add_epi32(s1, _mm256_sad_epu8(v0, zero));
-    lo0 = _mm256_add_epi16(lo0, _mm256_unpacklo_epi8(v0, zero));
-    hi0 = _mm256_add_epi16(hi0, _mm256_unpackhi_epi8(v0, zero));
-  }
-  // Weights 32..1 by byte position; unpacklo/hi take bytes 0-7 and 8-15 of
-  // each 128-bit half.
+  // unpacklo/hi take bytes 0-7 / 8-15 of each 128-bit half.
   const __m256i wLo = _mm256_setr_epi16(32, 31, 30, 29, 28, 27, 26, 25, 16, 15, 14, 13, 12, 11, 10, 9);
   const __m256i wHi = _mm256_setr_epi16(24, 23, 22, 21, 20, 19, 18, 17, 8, 7, 6, 5, 4, 3, 2, 1);
-  const __m256i s2 = _mm256_add_epi32(
-      _mm256_add_epi32(_mm256_madd_epi16(lo0, wLo), _mm256_madd_epi16(hi0, wHi)),
-      _mm256_add_epi32(_mm256_madd_epi16(lo1, wLo), _mm256_madd_epi16(hi1, wHi)));
-  const std::uint64_t n = static_cast<std::uint64_t>(nb) * 32;
-  const std::uint64_t bSum = b + n * a + (hsum32(prev) << 5) + hsum32(s2);
+  const __m256i w = _mm256_add_epi32(_mm256_madd_epi16(lo, wLo), _mm256_madd_epi16(hi, wHi));
+  const std::uint64_t n = static_cast<std::uint64_t>(ng) * 128;
+  const std::uint64_t bSum = b + n * a + hsum32(s2) * 128 + hsum32(u) * 32 + hsum32(w);
   a = mod65521(a + static_cast<std::uint32_t>(hsum32(s1)));
   b = static_cast<std::uint32_t>(bSum % kAdlerMod);
+}
+
+// One 32-byte block (a and b reduced, so nothing overflows).
+inline void adlerBlock32(const std::uint8_t* p, std::uint32_t& a, std::uint32_t& b) {
+  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                                           14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i wsum = _mm256_madd_epi16(_mm256_maddubs_epi16(v, weights), _mm256_set1_epi16(1));
+  b += 32 * a + static_cast<std::uint32_t>(hsum32(wsum));
+  a += static_cast<std::uint32_t>(hsum32(_mm256_sad_epu8(v, _mm256_setzero_si256())));
 }
 
 }  // namespace
@@ -86,11 +89,16 @@ void ownsAdler32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* p
       --n;
     }
   }
-  while (n >= 32) {
-    const std::int32_t chunk = n < kChunk ? (n & ~31) : kChunk;
-    adlerBlocks(p, chunk / 32, a, b);
+  while (n >= 128) {
+    const std::int32_t chunk = n < kChunk ? (n & ~127) : kChunk;
+    adlerGroups(p, chunk / 128, a, b);
     p += chunk;
     n -= chunk;
+  }
+  while (n >= 32) {
+    adlerBlock32(p, a, b);
+    p += 32;
+    n -= 32;
   }
   for (; n > 0; --n) {
     a += *p++;

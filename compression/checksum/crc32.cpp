@@ -34,7 +34,23 @@ inline __m128i foldConstants() {
   return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
 }
 
-inline __m128i loadAligned(const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i loadBlock(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// One 8-byte word through the slicing tables: eight independent lookups.
+inline std::uint32_t crc32Word(std::uint32_t r, std::uint64_t w) {
+  const std::uint32_t t = r ^ static_cast<std::uint32_t>(w);
+  const auto u = static_cast<std::uint32_t>(w >> 32);
+  return crc_table_il8_o88[t & 0xFF] ^ crc_table_il8_o80[(t >> 8) & 0xFF] ^ crc_table_il8_o72[(t >> 16) & 0xFF] ^
+         crc_table_il8_o64[t >> 24] ^ crc_table_il8_o56[u & 0xFF] ^ crc_table_il8_o48[(u >> 8) & 0xFF] ^
+         crc_table_il8_o40[(u >> 16) & 0xFF] ^ crc_table_il8_o32[u >> 24];
+}
+
+// Words, then bytes; any alignment.
+inline std::uint32_t crc32Tail(std::uint32_t r, const std::uint8_t* p, std::int64_t n) {
+  for (; n >= 8; n -= 8, p += 8) r = crc32Word(r, load64(p));
+  for (; n > 0; --n) r = crc32Byte(r, *p++);
+  return r;
+}
 
 }  // namespace
 
@@ -47,14 +63,7 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
       r = crc32Byte(r, *p++);
       --n;
     }
-    for (; n >= 8; n -= 8, p += 8) {
-      const std::uint64_t w = load64(p);
-      const std::uint32_t t = r ^ static_cast<std::uint32_t>(w);
-      const std::uint32_t u = static_cast<std::uint32_t>(w >> 32);
-      r = crc_table_il8_o88[t & 0xFF] ^ crc_table_il8_o80[(t >> 8) & 0xFF] ^ crc_table_il8_o72[(t >> 16) & 0xFF] ^
-          crc_table_il8_o64[t >> 24] ^ crc_table_il8_o56[u & 0xFF] ^ crc_table_il8_o48[(u >> 8) & 0xFF] ^
-          crc_table_il8_o40[(u >> 16) & 0xFF] ^ crc_table_il8_o32[u >> 24];
-    }
+    for (; n >= 8; n -= 8, p += 8) r = crc32Word(r, load64(p));
   }
   for (; n > 0; --n) r = crc32Byte(r, *p++);
   *pCRC = ~r;
@@ -62,23 +71,16 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
 
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
   std::uint32_t r = ~crc;
-  const std::int32_t m = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(pSrc) & 15u);
-  if (len < 32 - m) {
-    for (std::int32_t i = 0; i < len; ++i) r = crc32Byte(r, pSrc[i]);
-    return ~r;
-  }
-  // The first two lanes are the aligned blocks around the start, their bytes
-  // before the source counting as zero (a leading zero adds nothing to a
-  // remainder); the register enters by exclusive-or into the first four
-  // source bytes, so no byte loop precedes the folding.
-  alignas(16) std::uint8_t head[32] = {};
-  std::memcpy(head + m, pSrc, static_cast<std::size_t>(32 - m));
-  for (int i = 0; i < 4; ++i) head[m + i] ^= static_cast<std::uint8_t>(r >> (8 * i));
-  __m128i x0 = loadAligned(head);
-  __m128i x1 = loadAligned(head + 16);
-  const std::uint8_t* base = pSrc - m;  // aligned; blocks at base + p
+  if (len < 32) return ~crc32Tail(r, pSrc, len);
+  // The register enters by exclusive-or into the first four bytes, so no
+  // byte loop precedes the folding. Blocks are read where they lie: an
+  // unaligned 16-byte load costs the same as an aligned one unless it splits
+  // a cache line, and no bytes outside the source are touched.
+  const std::uint8_t* base = pSrc;
+  __m128i x0 = _mm_xor_si128(loadBlock(base), _mm_cvtsi32_si128(static_cast<int>(r)));
+  __m128i x1 = loadBlock(base + 16);
   std::int64_t p = 32;
-  const std::int64_t end = static_cast<std::int64_t>(len) + m;
+  const std::int64_t end = len;
 
   const __m128i k128 = foldConstants<128>();
   const __m128i k64 = foldConstants<64>();
@@ -86,23 +88,23 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
   const __m128i k16 = foldConstants<16>();
   const bool wide = end - p >= 224;
   if (wide || p + 32 <= end) {
-    __m128i x2 = loadAligned(base + p), x3 = loadAligned(base + p + 16);
+    __m128i x2 = loadBlock(base + p), x3 = loadBlock(base + p + 16);
     p += 32;
     if (wide) {
       // Eight lanes, 128 bytes a round: enough independent multiplies to keep
       // the carry-less unit busy; then the eight lanes fold into four.
-      __m128i x4 = loadAligned(base + p), x5 = loadAligned(base + p + 16);
-      __m128i x6 = loadAligned(base + p + 32), x7 = loadAligned(base + p + 48);
+      __m128i x4 = loadBlock(base + p), x5 = loadBlock(base + p + 16);
+      __m128i x6 = loadBlock(base + p + 32), x7 = loadBlock(base + p + 48);
       p += 64;
       for (; p + 128 <= end; p += 128) {
-        x0 = _mm_xor_si128(fold(x0, k128), loadAligned(base + p));
-        x1 = _mm_xor_si128(fold(x1, k128), loadAligned(base + p + 16));
-        x2 = _mm_xor_si128(fold(x2, k128), loadAligned(base + p + 32));
-        x3 = _mm_xor_si128(fold(x3, k128), loadAligned(base + p + 48));
-        x4 = _mm_xor_si128(fold(x4, k128), loadAligned(base + p + 64));
-        x5 = _mm_xor_si128(fold(x5, k128), loadAligned(base + p + 80));
-        x6 = _mm_xor_si128(fold(x6, k128), loadAligned(base + p + 96));
-        x7 = _mm_xor_si128(fold(x7, k128), loadAligned(base + p + 112));
+        x0 = _mm_xor_si128(fold(x0, k128), loadBlock(base + p));
+        x1 = _mm_xor_si128(fold(x1, k128), loadBlock(base + p + 16));
+        x2 = _mm_xor_si128(fold(x2, k128), loadBlock(base + p + 32));
+        x3 = _mm_xor_si128(fold(x3, k128), loadBlock(base + p + 48));
+        x4 = _mm_xor_si128(fold(x4, k128), loadBlock(base + p + 64));
+        x5 = _mm_xor_si128(fold(x5, k128), loadBlock(base + p + 80));
+        x6 = _mm_xor_si128(fold(x6, k128), loadBlock(base + p + 96));
+        x7 = _mm_xor_si128(fold(x7, k128), loadBlock(base + p + 112));
       }
       x0 = _mm_xor_si128(fold(x0, k64), x4);
       x1 = _mm_xor_si128(fold(x1, k64), x5);
@@ -110,22 +112,22 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
       x3 = _mm_xor_si128(fold(x3, k64), x7);
     }
     for (; p + 64 <= end; p += 64) {
-      x0 = _mm_xor_si128(fold(x0, k64), loadAligned(base + p));
-      x1 = _mm_xor_si128(fold(x1, k64), loadAligned(base + p + 16));
-      x2 = _mm_xor_si128(fold(x2, k64), loadAligned(base + p + 32));
-      x3 = _mm_xor_si128(fold(x3, k64), loadAligned(base + p + 48));
+      x0 = _mm_xor_si128(fold(x0, k64), loadBlock(base + p));
+      x1 = _mm_xor_si128(fold(x1, k64), loadBlock(base + p + 16));
+      x2 = _mm_xor_si128(fold(x2, k64), loadBlock(base + p + 32));
+      x3 = _mm_xor_si128(fold(x3, k64), loadBlock(base + p + 48));
     }
     x0 = _mm_xor_si128(fold(x0, k32), x2);
     x1 = _mm_xor_si128(fold(x1, k32), x3);
   }
   if (p + 32 <= end) {
-    x0 = _mm_xor_si128(fold(x0, k32), loadAligned(base + p));
-    x1 = _mm_xor_si128(fold(x1, k32), loadAligned(base + p + 16));
+    x0 = _mm_xor_si128(fold(x0, k32), loadBlock(base + p));
+    x1 = _mm_xor_si128(fold(x1, k32), loadBlock(base + p + 16));
     p += 32;
   }
   x0 = _mm_xor_si128(fold(x0, k16), x1);
   if (p + 16 <= end) {
-    x0 = _mm_xor_si128(fold(x0, k16), loadAligned(base + p));
+    x0 = _mm_xor_si128(fold(x0, k16), loadBlock(base + p));
     p += 16;
   }
   // 128 bits to 64: the low half (the older bytes) moves onto the high half,
@@ -144,8 +146,8 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
     v = to64(vx);
     p += 8;
   }
-  r = 0;
-  for (int i = 0; i < 8; ++i) r = crc32Byte(r, static_cast<std::uint8_t>(v >> (8 * i)));
+  // The remainder of the 64 bits, then the last 0 to 7 bytes.
+  r = crc32Word(0, v);
   for (; p < end; ++p) r = crc32Byte(r, base[p]);
   return ~r;
 }
