@@ -150,6 +150,26 @@ OVK_API StatusCode ovksTanh_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksTanh_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksTanh_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* x^(3/2): a negative element (-inf included, -0 excepted) gives the quiet
+ * NaN and StatusOutsideDomainMet; +-0 give +0, +inf stays, NaNs are
+ * quietened. */
+OVK_API StatusCode ovksPow3o2_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPow3o2_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPow3o2_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPow3o2_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPow3o2_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPow3o2_64f_A26(const double* pSrc, double* pDst, int len);
+
+/* x^(2/3), the square of the real cube root: defined for every element
+ * (a negative x gives the result of |x|); zeros, infinities and NaNs give
+ * x * x. No status after the checks. */
+OVK_API StatusCode ovksPow2o3_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPow2o3_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPow2o3_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPow2o3_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPow2o3_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPow2o3_64f_A26(const double* pSrc, double* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif

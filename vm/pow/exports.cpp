@@ -15,6 +15,15 @@ constexpr MathKernelTable<BinaryKernel<float>> own_ovks_sPow_D1_ttab = {
 constexpr MathKernelTable<PowxKernel<float>> own_ovks_sPowx_D1_ttab = {
     {own_ovks_sPowx_D1HAynn, own_ovks_sPowx_D1HAynn, own_ovks_sPowx_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sPow3o2_D1_ttab = {
+    {own_ovks_sPow3o2_D1LAynn, own_ovks_sPow3o2_D1HAynn, own_ovks_sPow3o2_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dPow3o2_D1_ttab = {
+    {own_ovks_dPow3o2_D1LAynn, own_ovks_dPow3o2_D1HAynn, own_ovks_dPow3o2_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sPow2o3_D1_ttab = {
+    {own_ovks_sPow2o3_D1LAynn, own_ovks_sPow2o3_D1HAynn, own_ovks_sPow2o3_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dPow2o3_D1_ttab = {
+    {own_ovks_dPow2o3_D1LAynn, own_ovks_dPow2o3_D1HAynn, own_ovks_dPow2o3_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -39,6 +48,43 @@ OVK_API StatusCode ovksPowx_32f_A24(const float* pSrc, float value, float* pDst,
 }
 OVK_API StatusCode ovksPowx_32f_A11(const float* pSrc, float value, float* pDst, int len) {
   return own_ovks_sPowx_D1_ttab.slot[AccuracyFast](pSrc, value, pDst, len);
+}
+
+OVK_API StatusCode ovksPow3o2_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sPow3o2_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow3o2_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sPow3o2_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow3o2_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sPow3o2_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow3o2_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dPow3o2_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow3o2_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dPow3o2_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow3o2_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dPow3o2_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow2o3_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sPow2o3_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow2o3_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sPow2o3_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow2o3_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sPow2o3_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow2o3_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dPow2o3_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow2o3_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dPow2o3_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksPow2o3_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dPow2o3_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -20,9 +20,18 @@ StatusCode own_ovks_sPowx_D1EPnnn(const float* src, float c, float* dst, int len
 
 // x^(3/2): a negative element (-0 excepted) gives NaN and 19; x^(2/3) is
 // the square of the real cube root, defined everywhere, no status.
+StatusCode own_ovks_sPow3o2_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sPow3o2_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sPow3o2_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dPow3o2_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dPow3o2_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dPow3o2_D1EPnnn(const double* src, double* dst, int len);
+StatusCode own_ovks_sPow2o3_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sPow2o3_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sPow2o3_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dPow2o3_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dPow2o3_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dPow2o3_D1EPnnn(const double* src, double* dst, int len);
 
 }  // namespace ovk::vm
 

@@ -65,6 +65,44 @@ HWY_INLINE V cbrtFastCore(D d, V x, hn::Mask<D> special) {
   return hn::MulAdd(p, hn::Mul(r, A), A);
 }
 
+// Double-precision cube root of positive normal doubles a: a = 2^(3q) * b
+// with b in [1, 8); the float core gives cbrt(b) to about 2^-21, and each
+// Newton step c -= (c - b / c^2) / 3 squares the error (down to the
+// rounding level). Returns cbrt(b) and the scale exponent q as a double.
+template <class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD cbrtDoubleSeed(DD dd, VD a, VD& b, VD& q) {
+  const hn::RebindToSigned<DD> di;
+  const auto bits = hn::BitCast(di, a);
+  // Biased exponent as a double: its integer bits under the exponent of 2^52.
+  const VD two52 = hn::Set(dd, 4503599627370496.0);
+  const VD eb = hn::Sub(hn::BitCast(dd, hn::Or(hn::ShiftRight<52>(bits), hn::BitCast(di, two52))), two52);
+  const VD e = hn::Sub(eb, hn::Set(dd, 1023.0));
+  q = hn::Floor(hn::Mul(hn::Add(e, hn::Set(dd, 0.5)), hn::Set(dd, 1.0 / 3.0)));
+  const VD rem = hn::NegMulAdd(q, hn::Set(dd, 3.0), e);  // 0, 1 or 2
+  const VD m = hn::BitCast(dd, hn::Or(hn::And(bits, hn::Set(di, 0x000FFFFFFFFFFFFFll)),
+                                      hn::Set(di, 0x3FF0000000000000ll)));
+  // 2^rem exactly: 1, 2 or 4.
+  const VD p2 = hn::IfThenElse(hn::Gt(rem, hn::Set(dd, 1.5)), hn::Set(dd, 4.0),
+                               hn::IfThenElse(hn::Gt(rem, hn::Set(dd, 0.5)), hn::Set(dd, 2.0), hn::Set(dd, 1.0)));
+  b = hn::Mul(m, p2);
+  const hn::Rebind<float, DD> df;
+  const auto bf = hn::DemoteTo(df, b);
+  return hn::PromoteTo(dd, cbrtFastCore(df, bf, hn::FirstN(df, 0)));
+}
+
+template <class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD cbrtNewton(DD dd, VD b, VD c) {
+  return hn::NegMulAdd(hn::Sub(c, hn::Div(b, hn::Mul(c, c))), hn::Set(dd, 1.0 / 3.0), c);
+}
+
+// 2^k for integral k (as a double) in the normal exponent range.
+template <class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD pow2Of(DD dd, VD k) {
+  const hn::RebindToSigned<DD> di;
+  const VD t = hn::Add(k, hn::Set(dd, 4503599627370496.0 + 1023.0));
+  return hn::BitCast(dd, hn::ShiftLeft<52>(hn::BitCast(di, t)));
+}
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ROOT_CBRT_CORE_H
