@@ -19,6 +19,7 @@
 
 #include "image/frame/move.h"
 #include "ovktypes.h"
+#include "signal/arith/arith.h"
 
 namespace ovk::image::arith {
 
@@ -112,8 +113,19 @@ void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f) {
     }
     for (; i + lanes <= n; i += lanes) one(i);
     for (; i < n; ++i) d[i] = element<T, op, kCls>(a[i], b[i], f);
-  } else if constexpr (kElems == kComputed) {
-    for (std::int64_t i = 0; i < len * kElems; ++i) d[i] = element<T, op, kCls>(a[i], b[i], f);
+  } else if constexpr (kElems == kComputed && !kIsFloat<T>) {
+    // Whole rows of the scaled classes: the signal library's class kernels
+    // (second operand minus first for Sub, as here).
+    const std::int64_t n = len * kElems;
+    if constexpr (op == Op::Add) {
+      if constexpr (kCls == kPos) ovk::ownsAdd_PosSfs<T>(a, b, d, n, f);
+      if constexpr (kCls == kNeg) ovk::ownsAdd_NegSfs<T>(a, b, d, n, -f);
+      if constexpr (kCls == kBound) ovk::ownsAdd_Bound<T>(a, b, d, n);
+    } else {
+      if constexpr (kCls == kPos) ovk::ownsSub_PosSfs<T>(a, b, d, n, f);
+      if constexpr (kCls == kNeg) ovk::ownsSub_NegSfs<T>(a, b, d, n, -f);
+      if constexpr (kCls == kBound) ovk::ownsSub_Bound<T>(a, b, d, n);
+    }
   } else {
     for (std::int64_t i = 0; i < len; ++i)
       for (int c = 0; c < kComputed; ++c)
