@@ -5,6 +5,10 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
+namespace hn = hwy::HWY_NAMESPACE;
+
 namespace ovk::image::resize {
 namespace {
 
@@ -32,6 +36,73 @@ struct Q14 {
     const std::int32_t wl = w[2 * i], wr = w[2 * i + 1];
     for (int c = 0; c < C; ++c) out[C * i + c] = static_cast<Row>((a[c] * wl + b[c] * wr + 128) >> 8);
   }
+  // Vector horizontal pass over interior columns [i, hi) of one- and
+  // four-channel rows; returns the first column left to the scalar loop.
+  // Each 128-bit block gathers its taps from 16 source bytes at its first
+  // column's offset with one byte shuffle (zero-extending to 16 bits), and
+  // one pairwise multiply-add (s0 wl + s1 wr, adjacent pairs summed in lane
+  // order on x86) applies the stored weight pairs. `limit` is the row's byte
+  // count from the source origin: no block reads beyond it. C1 blocks need
+  // their four columns' taps within 16 bytes (`narrow`, checked per tile).
+  template <int C>
+  static std::int64_t interior(const T* row, const std::int32_t* off, const std::int16_t* w,
+                               Row* out, std::int64_t i, std::int64_t hi, std::int64_t limit,
+                               bool narrow) {
+    if constexpr (C != 1 && C != 4) {
+      return i;
+    } else {
+      const hn::ScalableTag<std::int32_t> d32;
+      const hn::Repartition<std::int16_t, decltype(d32)> d16;
+      const hn::Repartition<std::uint8_t, decltype(d32)> d8;
+      const hn::Rebind<std::int16_t, decltype(d32)> dOut;
+      const hn::Full128<std::uint8_t> d8x16;
+      constexpr std::int64_t kBlocks = hn::MaxLanes(d32) / 4;
+      const auto round = hn::Set(d32, 128);
+      auto loadBlocks = [&](const std::int32_t* o) {
+        if constexpr (kBlocks == 2)
+          return hn::Combine(d8, hn::LoadU(d8x16, row + o[kBlocks == 2 ? (C == 1 ? 4 : 1) : 0]),
+                             hn::LoadU(d8x16, row + o[0]));
+        else
+          return hn::LoadU(d8x16, row + o[0]);
+      };
+      if constexpr (C == 1) {
+        if (!narrow) return i;
+        const auto hiBits = hn::Set(d32, static_cast<std::int32_t>(0x80008000u));
+        constexpr std::int64_t kStep = 4 * kBlocks;
+        for (; i + kStep <= hi; i += kStep) {
+          if (off[i + kStep - 4] + 16 > limit) break;
+          const auto o = hn::LoadU(d32, off + i);
+          const auto rel = hn::Sub(o, hn::Broadcast<0>(o));
+          const auto idx = hn::Or(hn::Or(rel, hn::ShiftLeft<16>(hn::Add(rel, hn::Set(d32, 1)))), hiBits);
+          const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(loadBlocks(off + i), hn::BitCast(d8, idx)));
+          auto unused = hn::Zero(d32);
+          const auto sum = hn::ReorderWidenMulAccumulate(d32, src, hn::LoadU(d16, w + 2 * i), round, unused);
+          hn::StoreU(hn::DemoteTo(dOut, hn::ShiftRight<8>(sum)), dOut, out + i);
+        }
+      } else {
+        // One pixel per block: channel c takes bytes c and c + 4.
+        alignas(16) static constexpr std::uint8_t kPick[16] = {0, 0x80, 4, 0x80, 1, 0x80, 5, 0x80,
+                                                               2, 0x80, 6, 0x80, 3, 0x80, 7, 0x80};
+        const auto pick = hn::LoadDup128(d8, kPick);
+        for (; i + kBlocks <= hi; i += kBlocks) {
+          if (off[i + kBlocks - 1] + 16 > limit) break;
+          const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(loadBlocks(off + i), pick));
+          // Weight pair of each block's pixel, repeated over its four channels.
+          const auto pairs = hn::LoadU(hn::Full128<std::int32_t>(), reinterpret_cast<const std::int32_t*>(w + 2 * i));
+          const auto wv = [&] {
+            if constexpr (kBlocks == 2)
+              return hn::Combine(d32, hn::Broadcast<1>(pairs), hn::Broadcast<0>(pairs));
+            else
+              return hn::Broadcast<0>(pairs);
+          }();
+          auto unused = hn::Zero(d32);
+          const auto sum = hn::ReorderWidenMulAccumulate(d32, src, hn::BitCast(d16, wv), round, unused);
+          hn::StoreU(hn::DemoteTo(dOut, hn::ShiftRight<8>(sum)), dOut, out + 4 * i);
+        }
+      }
+      return i;
+    }
+  }
   static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n) {
     const std::int32_t w0 = 16384 - w;
     for (std::int64_t i = 0; i < n; ++i) {
@@ -55,6 +126,11 @@ struct Real {
       return a.coeffs64f + x;
   }
   static W wy(const ResizeAxis& a, std::int64_t y) { return *wx(a, y); }
+  template <int C>
+  static std::int64_t interior(const T*, const std::int32_t*, const W*, Row*, std::int64_t i,
+                               std::int64_t, std::int64_t, bool) {
+    return i;
+  }
   template <int C>
   static void pixel(const T* a, const T* b, const W* w, std::int64_t i, Row* out) {
     for (int c = 0; c < C; ++c) {
@@ -117,6 +193,9 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   while (hi > lo && !plain(ax.index[dstX + hi - 1])) --hi;
   for (std::int64_t i = 0; i < w; ++i)
     off0[i] = static_cast<std::int32_t>((ax.index[dstX + i] - originX) * C);
+  // Do every four consecutive interior columns take their taps from 16 bytes?
+  bool narrow = true;
+  for (std::int64_t i = lo; i + 3 < hi && narrow; ++i) narrow = off0[i + 3] - off0[i] + C <= 15;
 
   const auto* wx = P::wx(ax, dstX);
   std::int64_t id[2] = {INT64_MIN, INT64_MIN};
@@ -130,8 +209,8 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wx, i, out);
     };
     for (std::int64_t i = 0; i < lo; ++i) edge(i);
-    for (std::int64_t i = lo; i < hi; ++i)
-      P::template pixel<C>(row + off0[i], row + off0[i] + C, wx, i, out);
+    std::int64_t i = P::template interior<C>(row, off0, wx, out, lo, hi, (sw - originX) * C, narrow);
+    for (; i < hi; ++i) P::template pixel<C>(row + off0[i], row + off0[i] + C, wx, i, out);
     for (std::int64_t i = hi; i < w; ++i) edge(i);
     id[slot] = r;
   };

@@ -37,6 +37,10 @@ struct Spec {
 std::vector<uint8_t> resizeTiled(const std::vector<uint8_t>& src, ImageSize s, ImageSize d, int c, int tw, int th,
                                  BorderType border, StatusCode* last = nullptr) {
   Spec sp(s, d);
+  // The source ends at a guard page: no read may pass its last byte.
+  ovktest::Guarded<uint8_t> guarded(src.size());
+  guarded.assign(src);
+  const uint8_t* srcData = guarded.data();
   std::vector<uint8_t> dst(static_cast<size_t>(d.width) * d.height * c, 0xCD);
   for (int y = 0; y < d.height; y += th)
     for (int x = 0; x < d.width; x += tw) {
@@ -47,7 +51,7 @@ std::vector<uint8_t> resizeTiled(const std::vector<uint8_t>& src, ImageSize s, I
       ImagePoint so{};
       EXPECT_EQ(ovkiResizeGetSrcOffset_8u(sp.spec, ImagePoint{x, y}, &so), StatusOk);
       const StatusCode st =
-          kResize[c](src.data() + (static_cast<size_t>(so.y) * s.width + so.x) * c, s.width * c,
+          kResize[c](srcData + (static_cast<size_t>(so.y) * s.width + so.x) * c, s.width * c,
                      dst.data() + (static_cast<size_t>(y) * d.width + x) * c, d.width * c, ImagePoint{x, y}, tile,
                      border, nullptr, sp.spec, buf.data());
       EXPECT_EQ(st, StatusOk);
@@ -61,7 +65,8 @@ TEST(ResizeLinear8u, MatchesOpenCvAndTilesJoin) {
     ImageSize s, d;
   };
   const Case cases[] = {{{64, 48}, {32, 24}}, {{64, 48}, {43, 31}}, {{17, 9}, {40, 23}},
-                        {{2, 2}, {7, 5}},     {{100, 3}, {33, 8}},  {{31, 40}, {31, 40}}};
+                        {{2, 2}, {7, 5}},     {{100, 3}, {33, 8}},  {{31, 40}, {31, 40}},
+                        {{200, 60}, {120, 37}}, {{300, 20}, {150, 10}}};
   for (int c : {1, 3, 4}) {
     for (const Case& k : cases) {
       std::vector<uint8_t> src =
@@ -157,6 +162,8 @@ std::vector<T> resizeTiledT(const TypeFns<T>& f, const std::vector<T>& src, Imag
   auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
   EXPECT_EQ(f.init(s, d, spec), StatusOk);
   std::vector<T> dst(static_cast<size_t>(d.width) * d.height * c);
+  ovktest::Guarded<T> guarded(src.size());
+  guarded.assign(src);
   for (int y = 0; y < d.height; y += th)
     for (int x = 0; x < d.width; x += tw) {
       ImageSize tile{std::min(tw, d.width - x), std::min(th, d.height - y)};
@@ -165,7 +172,7 @@ std::vector<T> resizeTiledT(const TypeFns<T>& f, const std::vector<T>& src, Imag
       ovktest::GuardedBytes buf(bufSize);
       ImagePoint so{};
       EXPECT_EQ(f.srcOffset(spec, ImagePoint{x, y}, &so), StatusOk);
-      EXPECT_EQ(f.fn[c](src.data() + (static_cast<size_t>(so.y) * s.width + so.x) * c,
+      EXPECT_EQ(f.fn[c](guarded.data() + (static_cast<size_t>(so.y) * s.width + so.x) * c,
                         static_cast<int>(s.width * c * sizeof(T)),
                         dst.data() + (static_cast<size_t>(y) * d.width + x) * c,
                         static_cast<int>(d.width * c * sizeof(T)), ImagePoint{x, y}, tile, border, nullptr, spec,
