@@ -90,7 +90,7 @@ struct ExpK : KernelTraits<T> {
     const V t = mulAddTowardZero(d, x, setBits(d, k.log2e), shifter);
     const V q = hn::Sub(t, shifter);
     const auto n = hn::Sub(hn::BitCast(di, t), hn::BitCast(di, shifter));
-    const auto j = hn::And(n, hn::Set(di, kEntries - 1));
+    const auto j = n;  // the table reads the low bits only
     const auto e = hn::ShiftRight<kIndexBits>(n);  // floor(N/m)
     V r = hn::NegMulAdd(q, setBits(d, k.ln2hi), x);
     if constexpr (C != AccuracyFast) r = hn::NegMulAdd(q, setBits(d, k.ln2lo), r);

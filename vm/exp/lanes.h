@@ -76,11 +76,16 @@ struct Table {
 #if HWY_TARGET <= HWY_AVX3
     const auto ix = hn::IndicesFromVec(d, hn::And(idx, hn::Set(di, kLanes - 1)));
 #else
+    // The permutation reads only the low index bits, so idx may carry
+    // anything above its entry bits.
     hn::Indices256<T> ix{idx.raw};
     if constexpr (sizeof(T) == 8) {
-      // 64-bit lanes are permuted as pairs of 32-bit lanes: 2i and 2i + 1.
-      const auto lo = hn::ShiftLeft<1>(hn::And(idx, hn::Set(di, kLanes - 1)));
-      ix.raw = hn::Or(hn::Or(lo, hn::ShiftLeft<32>(lo)), hn::Set(di, std::int64_t{1} << 32)).raw;
+      // 64-bit lanes are permuted as pairs of 32-bit lanes 2i and 2i + 1:
+      // the low half of each index copied to both halves, doubled, plus 1
+      // in the upper half.
+      const hn::Repartition<std::int32_t, D> d32;
+      const auto dup = hn::DupEven(hn::BitCast(d32, idx));
+      ix.raw = hn::Or(hn::ShiftLeft<1>(dup), hn::BitCast(d32, hn::Set(di, std::int64_t{1} << 32))).raw;
     }
 #endif
     const auto r0 = hn::TableLookupLanes(rows[0], ix);

@@ -171,7 +171,7 @@ HWY_NOINLINE void slnNormalisedHA(D d, V x, V& hi, V& lo) {
   const V m = hn::BitCast(d, hn::Or(hn::And(bx, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F000000)));
   const V r = hn::Mul(hn::Round(hn::Mul(hn::ApproximateReciprocal(m), hn::Set(d, 16.0f))), hn::Set(d, 0.0625f));
   const auto br = hn::BitCast(di, r);
-  const auto i = hn::And(hn::ShiftRight<19>(br), hn::Set(di, 15));
+  const auto i = hn::ShiftRight<19>(br);
   const V er = hn::ConvertTo(d, hn::Sub(hn::ShiftRight<23>(br), hn::Set(di, 127)));
   const V kk = hn::Sub(exf, er);
   const V R = hn::MulAdd(r, m, hn::Set(d, -1.0f));
@@ -192,7 +192,7 @@ HWY_INLINE void slnHA(D d, V x, hn::Mask<D> special, V& hi, V& lo, V delta = V()
   const auto rbBits = hn::And(hn::Add(r0, hn::Set(di, static_cast<std::int32_t>(k.roundAdd))),
                               hn::Set(di, static_cast<std::int32_t>(k.roundMask)));
   const V rb = hn::BitCast(d, rbBits);
-  const auto i = hn::And(hn::ShiftRight<19>(rbBits), hn::Set(di, 15));
+  const auto i = hn::ShiftRight<19>(rbBits);
   const V E = hn::ConvertTo(d, hn::Sub(hn::ShiftRight<23>(rbBits), hn::Set(di, 127)));
   const V R = hn::MulAdd(rb, x, hn::Set(d, -1.0f));
   const V A = hn::NegMulAdd(E, setBits(d, k.l2hi), Table<16, D>(d, k.t1hi)(d, i));
@@ -221,14 +221,21 @@ template <int C, bool kCorr = false, class D, class V = hn::Vec<D>>
 HWY_INLINE V slnLow(D d, V x, V delta = V()) {
   const auto& k = C == AccuracyLow ? vsln_data_avx512_la : vsln_data_avx512_ep;
   const IntTag<D> di;
+  // Denormal inputs are scaled by 2^23 first; the blend is skipped for
+  // vectors without one.
   const auto tiny = hn::Lt(x, hn::Set(d, 1.17549435e-38f));
-  const V xs = hn::IfThenElse(tiny, hn::Mul(x, hn::Set(d, 8388608.0f)), x);
+  V xs = x;
+  V kadj = hn::Zero(d);
+  if (HWY_UNLIKELY(!hn::AllFalse(d, tiny))) {
+    xs = hn::IfThenElse(tiny, hn::Mul(x, hn::Set(d, 8388608.0f)), x);
+    kadj = hn::IfThenElseZero(tiny, hn::Set(d, 23.0f));
+  }
   const auto bx = hn::BitCast(di, xs);
   // k = exponent of x relative to [3/4, 3/2), m = x / 2^k.
   const auto kk = hn::ShiftRight<23>(hn::Sub(bx, hn::Set(di, 0x3F400000)));
   const auto bm = hn::Sub(bx, hn::ShiftLeft<23>(kk));
-  const V kf = hn::Sub(hn::ConvertTo(d, kk), hn::IfThenElseZero(tiny, hn::Set(d, 23.0f)));
-  const auto i = hn::And(hn::ShiftRight<19>(bm), hn::Set(di, 15));
+  const V kf = hn::Sub(hn::ConvertTo(d, kk), kadj);
+  const auto i = hn::ShiftRight<19>(bm);
   V dm = hn::Sub(hn::BitCast(d, bm), setBits(d, k.one));
   if constexpr (kCorr) {
     // 2^-k, k held below 127 (beyond it the correction is far below an ulp).
@@ -256,12 +263,18 @@ template <class D, class V = hn::Vec<D>>
 HWY_INLINE DLnReduced<D> dlnReduce(D d, V x) {
   const IntTag<D> di;
   const hn::RebindToUnsigned<D> du;
+  // Denormal inputs are scaled by 2^52 first; the blend is skipped for
+  // vectors without one.
   const auto tiny = hn::Lt(x, hn::Set(d, 2.2250738585072014e-308));
-  const V xs = hn::IfThenElse(tiny, hn::Mul(x, hn::Set(d, 4503599627370496.0)), x);
+  V xs = x;
+  // Ex as a double without a 64-bit conversion: 2^52 + ef, less the bias.
+  V bias = hn::Set(d, 4503599627371519.0);
+  if (HWY_UNLIKELY(!hn::AllFalse(d, tiny))) {
+    xs = hn::IfThenElse(tiny, hn::Mul(x, hn::Set(d, 4503599627370496.0)), x);
+    bias = hn::Add(bias, hn::IfThenElseZero(tiny, hn::Set(d, 52.0)));
+  }
   const auto bx = hn::BitCast(du, xs);
   const auto ef = hn::ShiftRight<52>(bx);
-  // Ex as a double without a 64-bit conversion: 2^52 + ef, less the bias.
-  const V bias = hn::Add(hn::Set(d, 4503599627371519.0), hn::IfThenElseZero(tiny, hn::Set(d, 52.0)));
   DLnReduced<D> out;
   const V ex = hn::Sub(hn::BitCast(d, hn::Or(ef, hn::Set(du, 0x4330000000000000ull))), bias);
   out.m = hn::BitCast(d, hn::Or(hn::And(bx, hn::Set(du, 0x000FFFFFFFFFFFFFull)), hn::Set(du, 0x3FF0000000000000ull)));
@@ -270,7 +283,8 @@ HWY_INLINE DLnReduced<D> dlnReduce(D d, V x) {
   const hn::Rebind<float, D> df;
   const V rc = hn::PromoteTo(d, hn::ApproximateReciprocal(hn::DemoteTo(df, out.m)));
   out.r = hn::Mul(hn::Round(hn::Mul(rc, hn::Set(d, 16.0))), hn::Set(d, 0.0625));
-  out.i = hn::BitCast(di, hn::And(hn::ShiftRight<49>(hn::BitCast(du, out.r)), hn::Set(du, 7)));
+  // Entry bits 49-51 of r; the table reads the low bits only.
+  out.i = hn::BitCast(di, hn::ShiftRight<49>(hn::BitCast(du, out.r)));
   out.e = hn::Add(ex, hn::IfThenElseZero(hn::Lt(out.r, hn::Set(d, 0.75)), hn::Set(d, 1.0)));
   out.R = hn::MulAdd(out.r, out.m, hn::Set(d, -1.0));
   // 2^-Ex = 2^(1023 - ef) (times 2^52 for the scaled tiny lanes).
