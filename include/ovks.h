@@ -154,6 +154,22 @@ OVK_API StatusCode ovksAddC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Com
 OVK_API StatusCode ovksAddC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
 
+/* Abs: saturated for the integers (-32768 gives 32767, -2^31 gives
+ * 2^31 - 1); max(-x, x) for floats, which keeps -0 and NaNs. Null pointer -8,
+ * then len < 1 -6; the _L forms test len < 1 first. */
+OVK_API StatusCode ovksAbs_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksAbs_32s(const int32_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksAbs_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAbs_32s_I(int32_t* pSrcDst, int len);
+OVK_API StatusCode ovksAbs_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAbs_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAbs_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksAbs_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksAbs_32f_L(const float* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksAbs_64f_L(const double* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksAbs_32f_I_L(float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksAbs_64f_I_L(double* pSrcDst, int64_t len);
+
 /* Integer Sub, SubC and SubCRev (8u, 16s, 16u), second minus first:
  * Sub pDst = pSrc2 - pSrc1, in place pSrcDst = pSrcDst - pSrc; SubC
  * pDst = pSrc - val; SubCRev pDst = val - pSrc. Null pointer -8, then

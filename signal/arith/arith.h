@@ -65,6 +65,11 @@ inline void ownps_MulC_16u_ISfs(std::uint16_t val, std::uint16_t* srcDst, int le
   ownps_MulC_16u_Sfs(srcDst, val, srcDst, len, s);
 }
 
+// Saturated absolute values: -32768 gives 32767, -2^31 gives 2^31 - 1. Each
+// element is read before it is written (src may equal dst).
+void ownovksAbs_16s(const std::int16_t* src, std::int16_t* dst, int len);
+void ownovksAbs_32s(const std::int32_t* src, std::int32_t* dst, int len);
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_ARITH_ARITH_H
