@@ -215,6 +215,14 @@ OVK_API StatusCode ovksMulC_16s_I(int16_t val, int16_t* pSrcDst, int len);
 OVK_API StatusCode ovksMulC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksMulC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
 
+/* Complex 16-bit Mul and MulC: each part of the exact complex product under
+ * the scale factor. Null pointer -8, then len < 1 -6; a destination equal to
+ * a source runs the in-place form. */
+OVK_API StatusCode ovksMul_16sc_Sfs(const Complex16s* pSrc1, const Complex16s* pSrc2, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
+
 /* Sums of one vector. The float sums add in a fixed order: the 32f forms take
  * HintFast for single-precision partial sums widened to double every 8192
  * elements, any other hint for double accumulation of every element; the

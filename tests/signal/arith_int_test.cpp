@@ -463,3 +463,75 @@ TEST(IntAdd, ErrorsWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Complex 16-bit products: each part of the exact product under the factor,
+// including the imaginary sum of 2^31 from four parts of -32768.
+TEST(IntMul16sc, EveryFactorAgainstExactProducts) {
+  std::vector<std::int16_t> pa, pb;
+  pairs(pa, pb);
+  if (pa.size() & 1) pa.pop_back(), pb.pop_back();
+  const int n = static_cast<int>(pa.size() / 2);
+  std::vector<Complex16s> a(n), b(n);
+  std::memcpy(a.data(), pa.data(), n * sizeof(Complex16s));
+  std::memcpy(b.data(), pb.data(), n * sizeof(Complex16s));
+  a[0] = b[0] = Complex16s{-32768, -32768};
+  const Complex16s consts[] = {{-32768, -32768}, {1, 0}, {0, -32768}, {5, -32768}, {32767, -32768}, {-3, 7}};
+  Guarded<Complex16s> d(n);
+  for (int s : factors()) {
+    ASSERT_EQ(ovksMul_16sc_Sfs(a.data(), b.data(), d.data(), n, s), StatusOk);
+    std::vector<Complex16s> in = b;
+    ASSERT_EQ(ovksMul_16sc_ISfs(a.data(), in.data(), n, s), StatusOk);
+    for (int i = 0; i < n; ++i) {
+      const I128 re = I128(a[i].re) * b[i].re - I128(a[i].im) * b[i].im;
+      const I128 im = I128(a[i].re) * b[i].im + I128(a[i].im) * b[i].re;
+      ASSERT_EQ(d[i].re, refScale<std::int16_t>(re, s)) << i << " s=" << s;
+      ASSERT_EQ(d[i].im, refScale<std::int16_t>(im, s)) << i << " s=" << s;
+      ASSERT_EQ(in[i].re, d[i].re);
+      ASSERT_EQ(in[i].im, d[i].im);
+    }
+    for (const Complex16s v : consts) {
+      ASSERT_EQ(ovksMulC_16sc_Sfs(a.data(), v, d.data(), n, s), StatusOk);
+      in = a;
+      ASSERT_EQ(ovksMulC_16sc_ISfs(v, in.data(), n, s), StatusOk);
+      for (int i = 0; i < n; ++i) {
+        const I128 re = I128(a[i].re) * v.re - I128(a[i].im) * v.im;
+        const I128 im = I128(a[i].re) * v.im + I128(a[i].im) * v.re;
+        ASSERT_EQ(d[i].re, refScale<std::int16_t>(re, s)) << i << " s=" << s;
+        ASSERT_EQ(d[i].im, refScale<std::int16_t>(im, s)) << i << " s=" << s;
+        ASSERT_EQ(in[i].re, d[i].re);
+        ASSERT_EQ(in[i].im, d[i].im);
+      }
+    }
+  }
+  const Complex16s m = {-32768, -32768};
+  Complex16s r;
+  for (auto [s, im] : {std::pair{0, 32767}, {16, 32767}, {17, 16384}, {31, 1}, {32, 0}}) {
+    ASSERT_EQ(ovksMul_16sc_Sfs(&m, &m, &r, 1, s), StatusOk);
+    EXPECT_EQ(r.re, 0);
+    EXPECT_EQ(r.im, im) << s;
+  }
+}
+
+TEST(IntMul16sc, ErrorsAndAliasing) {
+  Guarded<Complex16s> d(2);
+  d[0] = {3, 4}, d[1] = {-1, 2};
+  d.snapshot();
+  EXPECT_EQ(ovksMul_16sc_Sfs(nullptr, d.data(), reinterpret_cast<Complex16s*>(8), 2, 0), StatusNullPointer);
+  EXPECT_EQ(ovksMul_16sc_Sfs(d.data(), d.data(), d.data(), 0, 0), StatusBadSize);
+  EXPECT_EQ(ovksMul_16sc_ISfs(nullptr, d.data(), 2, 40), StatusNullPointer);
+  EXPECT_EQ(ovksMulC_16sc_Sfs(nullptr, Complex16s{1, 1}, d.data(), 2, 0), StatusNullPointer);
+  EXPECT_EQ(ovksMulC_16sc_ISfs(Complex16s{1, 1}, d.data(), 0, 50), StatusBadSize);
+  EXPECT_EQ(ovksMulC_16sc_ISfs(Complex16s{1, 1}, nullptr, 2, 0), StatusNullPointer);
+  EXPECT_TRUE(d.unchanged());
+  // Squaring in place: source and destination the same vector.
+  ASSERT_EQ(ovksMul_16sc_ISfs(d.data(), d.data(), 2, 0), StatusOk);
+  EXPECT_EQ(d[0].re, -7);
+  EXPECT_EQ(d[0].im, 24);
+  ASSERT_EQ(ovksMul_16sc_Sfs(d.data(), d.data(), d.data(), 1, 0), StatusOk);
+  EXPECT_EQ(d[0].re, -527);
+  EXPECT_EQ(d[0].im, -336);
+}
+
+}  // namespace
