@@ -2,6 +2,7 @@
 #include "signal/transform/descriptor/backend.h"
 
 #include "signal/transform/descriptor/domain.h"
+#include "signal/transform/engine/engine_names.h"
 
 namespace ovk::desc {
 
@@ -41,23 +42,37 @@ struct StateOf {
                          ComplexState<ComplexEngineFn<T>>>>;
 };
 
+// The engine entries of each kind.
 template <Domain kD>
 void fillEntries(typename StateOf<kD>::type* s) {
   using Info = DomainInfo<kD>;
-  using T = typename Info::T;
-  if constexpr (Info::kReal) {
-    s->fft[RealSlotCcsFwd] = engine::fftRealFwd<T, LayoutCcs>;
-    s->fft[RealSlotCcsInv] = engine::fftRealInv<T, LayoutCcs>;
-    s->fft[RealSlotPackFwd] = engine::fftRealFwd<T, LayoutPack>;
-    s->fft[RealSlotPackInv] = engine::fftRealInv<T, LayoutPack>;
-    s->fft[RealSlotPermFwd] = engine::fftRealFwd<T, LayoutPerm>;
-    s->fft[RealSlotPermInv] = engine::fftRealInv<T, LayoutPerm>;
-  } else if constexpr (Info::kSplit) {
-    s->fftFwd = engine::fftSplit<T, false>;
-    s->fftInv = engine::fftSplit<T, true>;
+  if constexpr (kD == Domain::sc1d) {
+    s->fftFwd = rnq_dft_avx10_2_ovksFFTFwd_CToC_32fc;
+    s->fftInv = rnq_dft_avx10_2_ovksFFTInv_CToC_32fc;
+  } else if constexpr (kD == Domain::dc1d) {
+    s->fftFwd = rnq_dft_avx10_2_ovksFFTFwd_CToC_64fc;
+    s->fftInv = rnq_dft_avx10_2_ovksFFTInv_CToC_64fc;
+  } else if constexpr (kD == Domain::scsp1d) {
+    s->fftFwd = rnq_dft_avx10_2_ovksFFTFwd_CToC_32f;
+    s->fftInv = rnq_dft_avx10_2_ovksFFTInv_CToC_32f;
+  } else if constexpr (kD == Domain::dcsp1d) {
+    s->fftFwd = rnq_dft_avx10_2_ovksFFTFwd_CToC_64f;
+    s->fftInv = rnq_dft_avx10_2_ovksFFTInv_CToC_64f;
+  } else if constexpr (kD == Domain::sr1d) {
+    s->fft[RealSlotCcsFwd] = rnq_dft_avx10_2_ovksFFTFwd_RToCCS_32f;
+    s->fft[RealSlotCcsInv] = rnq_dft_avx10_2_ovksFFTInv_CCSToR_32f;
+    s->fft[RealSlotPackFwd] = rnq_dft_avx10_2_ovksFFTFwd_RToPack_32f;
+    s->fft[RealSlotPackInv] = rnq_dft_avx10_2_ovksFFTInv_PackToR_32f;
+    s->fft[RealSlotPermFwd] = rnq_dft_avx10_2_ovksFFTFwd_RToPerm_32f;
+    s->fft[RealSlotPermInv] = rnq_dft_avx10_2_ovksFFTInv_PermToR_32f;
   } else {
-    s->fftFwd = engine::fftComplex<T, false>;
-    s->fftInv = engine::fftComplex<T, true>;
+    static_assert(Info::kReal, "the six domains");
+    s->fft[RealSlotCcsFwd] = rnq_dft_avx10_2_ovksFFTFwd_RToCCS_64f;
+    s->fft[RealSlotCcsInv] = rnq_dft_avx10_2_ovksFFTInv_CCSToR_64f;
+    s->fft[RealSlotPackFwd] = rnq_dft_avx10_2_ovksFFTFwd_RToPack_64f;
+    s->fft[RealSlotPackInv] = rnq_dft_avx10_2_ovksFFTInv_PackToR_64f;
+    s->fft[RealSlotPermFwd] = rnq_dft_avx10_2_ovksFFTFwd_RToPerm_64f;
+    s->fft[RealSlotPermInv] = rnq_dft_avx10_2_ovksFFTInv_PermToR_64f;
   }
 }
 
