@@ -465,22 +465,29 @@ OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4IR_L(float* pSrcDst, int64_t s
  * (dstOffset, dstSize) ovkiResizeGetBufferSize_* gives the work buffer,
  * ovkiResizeGetSrcOffset_* the source pixel of the tile's origin,
  * ovkiResizeGetSrcRoi_* the source region it reads and
- * ovkiResizeGetBorderSize_* the border the source needs. */
+ * ovkiResizeGetBorderSize_* the border the source needs. The _L forms take
+ * 64-bit sizes (extents below 2^25) and build or accept records of the
+ * 64-bit-size interface; ovkiResizeLinearInit_8u_L builds float tables for
+ * HintAccurate and the Q14 record otherwise. */
 typedef struct { uint32_t left; uint32_t top; uint32_t right; uint32_t bottom; } BorderWidths;
 OVK_API StatusCode ovkiResizeGetSize_8u(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiResizeGetSize_16u(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiResizeGetSize_16s(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiResizeGetSize_32f(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiResizeGetSize_64f(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeGetSize_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, int interpolation, int antialiasing, int64_t* pSpecSize, int64_t* pInitBufSize);
 OVK_API StatusCode ovkiResizeNearestInit_8u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeNearestInit_16u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeNearestInit_16s(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeNearestInit_32f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeNearestInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeLinearInit_8u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeLinearInit_16u(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeLinearInit_16s(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeLinearInit_32f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeLinearInit_64f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeLinearInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeLinearInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, AlgorithmHint hint, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeGetBufferSize_8u(const ResizeSpec* pSpec, ImageSize dstSize, uint32_t numChannels, int* pBufSize);
 OVK_API StatusCode ovkiResizeGetSrcOffset_8u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
 OVK_API StatusCode ovkiResizeGetSrcRoi_8u(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize);
@@ -501,26 +508,46 @@ OVK_API StatusCode ovkiResizeGetBufferSize_64f(const ResizeSpec* pSpec, ImageSiz
 OVK_API StatusCode ovkiResizeGetSrcOffset_64f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
 OVK_API StatusCode ovkiResizeGetSrcRoi_64f(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize, ImagePoint* pSrcOffset, ImageSize* pSrcSize);
 OVK_API StatusCode ovkiResizeGetBorderSize_64f(const ResizeSpec* pSpec, BorderWidths* pBorderSize);
+OVK_API StatusCode ovkiResizeGetBufferSize_L(const ResizeSpec* pSpec, ImageSizeL dstSize, uint32_t numChannels, int64_t* pBufSize);
+OVK_API StatusCode ovkiResizeGetSrcOffset_L(const ResizeSpec* pSpec, ImagePointL dstOffset, ImagePointL* pSrcOffset);
+OVK_API StatusCode ovkiResizeGetSrcRoi_L(const ResizeSpec* pSpec, ImagePointL dstOffset, ImageSizeL dstSize, ImagePointL* pSrcOffset, ImageSizeL* pSrcSize);
+OVK_API StatusCode ovkiResizeGetBorderSize_L(const ResizeSpec* pSpec, BorderWidths* pBorderSize);
 /* Linear resize of one tile from pSrc (the source pixel of the tile's
- * origin) into pDst (the tile's first pixel). Borders: BorderReplicate or
- * BorderMirror (BorderMirrorRepeat runs as replicate), each with in-memory
- * flags, or BorderInMemAll; pBorderValue is not read. A tile larger than the
- * destination is clipped and gives StatusRegionReduced (48). */
+ * origin) into pDst (the tile's first pixel). Borders: BorderReplicate or,
+ * in the 32-bit forms, BorderMirror (BorderMirrorRepeat runs as replicate),
+ * each with in-memory flags, or BorderInMemAll; pBorderValue is not read. A
+ * tile larger than the destination is clipped and gives StatusRegionReduced
+ * (48). The _L forms take records built by the 64-bit-size Inits. */
 OVK_API StatusCode ovkiResizeLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
 #ifdef __cplusplus
 }

@@ -243,16 +243,21 @@ constexpr DriverFn kByChannels[3] = {driver<P, 1>, driver<P, 3>, driver<P, 4>};
 }  // namespace
 
 StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
-                        std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize, int border,
-                        const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels) {
+                        std::int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize,
+                        int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels,
+                        bool wide) {
+  // Border word: below 256; the 32-bit forms take mirror-repeat as
+  // replicate (a two-tap neighbourhood has the same taps) and accept mirror,
+  // the 64-bit-size forms replicate only; any in-memory flags.
   if (border < 0 || border >= 256) return StatusBadBorderType;
-  if ((border & 0xF) == BorderMirrorRepeat) border = (border & 0xF0) + BorderReplicate;
-  if (border != BorderInMemAll && (border & 0x0D) != 1) return StatusBadBorderType;
+  if (!wide && (border & 0xF) == BorderMirrorRepeat) border = (border & 0xF0) + BorderReplicate;
+  const bool kindOk = wide ? (border & 0xF) == BorderReplicate : (border & 0x0D) == 1;
+  if (border != BorderInMemAll && !kindOk) return StatusBadBorderType;
   if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr)
     return StatusNullPointer;
   if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
   const ResizeSpec* s = alignedSpec(pSpec);
-  if (s->specId != kSpecId) return StatusSpecMismatch;
+  if (s->specId != (wide ? kSpecIdL : kSpecId)) return StatusSpecMismatch;
   const std::int32_t ct = s->coeffType;
   const bool typeOk = kind == ElemKind::k8u    ? (ct == kCoeffQ14 || ct == kCoeff32f)
                       : kind == ElemKind::k64f ? ct == kCoeff64f
@@ -265,8 +270,8 @@ StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, v
                                                      : 2;
   if (srcStep % elem != 0 || dstStep % elem != 0) return StatusBadStep;
   if (dstOffset.x < 0 || dstOffset.y < 0 ||
-      static_cast<std::uint32_t>(dstOffset.x) >= s->axisX.dstLen ||
-      static_cast<std::uint32_t>(dstOffset.y) >= s->axisY.dstLen)
+      dstOffset.x >= static_cast<std::int64_t>(s->axisX.dstLen) ||
+      dstOffset.y >= static_cast<std::int64_t>(s->axisY.dstLen))
     return StatusOutOfRange;
   if (s->antialiasing != 0) return StatusUnsupportedMode;
   if (s->interpolation != InterpLinear) return StatusSpecMismatch;

@@ -26,9 +26,11 @@ namespace ovk::image::resize {
 enum class ElemKind { k8u, k16u, k16s, k32f, k64f };
 
 // Checks the arguments in the family's order and resizes one tile.
+// wide: the 64-bit-size forms (their identifier and border kinds).
 StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
-                        std::int64_t dstStep, ImagePoint dstOffset, ImageSize dstSize, int border,
-                        const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels);
+                        std::int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize,
+                        int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels,
+                        bool wide);
 
 }  // namespace ovk::image::resize
 

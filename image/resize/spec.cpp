@@ -105,6 +105,24 @@ bool knownKind(int interp) {
 
 }  // namespace
 
+StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, int interpolation,
+                    int antialiasing, std::int64_t* pSpecSize, std::int64_t* pInitBufSize) {
+  if (pSpecSize == nullptr || pInitBufSize == nullptr) return StatusNullPointer;
+  if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
+    return StatusNothingToDo;
+  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0) return StatusBadSize;
+  if (interpolation > 16 || !knownKind(interpolation)) return StatusBadInterpolation;
+  if (dataType != 1 && dataType != 5 && dataType != 7 && dataType != 13 && dataType != 19)
+    return StatusBadDataType;
+  if (dataType == 19 && interpolation != InterpLinear) return StatusBadDataType;
+  if (dataType == 19 && antialiasing == 1) return StatusUnsupportedMode;
+  if (src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL ||
+      dst.height >= kMaxExtentL)
+    return StatusSizeBeyondIntRange;
+  return computeSize(src.width, src.height, dst.width, dst.height, dataType, interpolation,
+                     antialiasing, pSpecSize, pInitBufSize);
+}
+
 StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialiasing,
                    std::int32_t* pSpecSize, std::int32_t* pInitBufSize, int dataType) {
   if (pSpecSize == nullptr || pInitBufSize == nullptr) return StatusNullPointer;
@@ -179,9 +197,9 @@ void buildFilter(ResizeAxis& axis, W* fractions) {
 
 // Clears the header and sets what every record has: identifier, extents,
 // the index tables at byte 272. Returns the byte after the index tables.
-std::uint8_t* startRecord(ResizeSpec* s, ImageSize src, ImageSize dst) {
+std::uint8_t* startRecord(ResizeSpec* s, ImageSizeL src, ImageSizeL dst, std::uint32_t id) {
   std::memset(static_cast<void*>(s), 0, sizeof(ResizeSpec));
-  s->specId = kSpecId;
+  s->specId = id;
   s->mode = 2;
   setAxis(s->axisY, static_cast<std::uint32_t>(src.height), static_cast<std::uint32_t>(dst.height));
   setAxis(s->axisX, static_cast<std::uint32_t>(src.width), static_cast<std::uint32_t>(dst.width));
@@ -191,7 +209,7 @@ std::uint8_t* startRecord(ResizeSpec* s, ImageSize src, ImageSize dst) {
   return reinterpret_cast<std::uint8_t*>(s->axisX.index + dst.width);
 }
 
-StatusCode checkInit(ImageSize src, ImageSize dst, const ResizeSpec* pSpec, bool linear) {
+StatusCode checkInit(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, bool linear) {
   if (pSpec == nullptr) return StatusNullPointer;
   if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
     return StatusNothingToDo;
@@ -200,12 +218,16 @@ StatusCode checkInit(ImageSize src, ImageSize dst, const ResizeSpec* pSpec, bool
   return StatusOk;
 }
 
-}  // namespace
+ImageSizeL wide(ImageSize s) { return ImageSizeL{s.width, s.height}; }
 
-StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
-  if (const StatusCode st = checkInit(src, dst, pSpec, true); st != StatusOk) return st;
+bool beyondL(ImageSizeL src, ImageSizeL dst) {
+  return src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL ||
+         dst.height >= kMaxExtentL;
+}
+
+StatusCode buildLinearFast(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::uint32_t id) {
   ResizeSpec* s = alignedSpec(pSpec);
-  std::uint8_t* after = startRecord(s, src, dst);
+  std::uint8_t* after = startRecord(s, src, dst, id);
   s->coeffType = kCoeffQ14;
   s->interpolation = InterpLinear;
   s->supportX = s->supportY = 1;
@@ -221,10 +243,10 @@ StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
   return StatusOk;
 }
 
-StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType) {
-  if (const StatusCode st = checkInit(src, dst, pSpec, true); st != StatusOk) return st;
+StatusCode buildLinear(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, int dataType,
+                       std::uint32_t id) {
   ResizeSpec* s = alignedSpec(pSpec);
-  std::uint8_t* after = startRecord(s, src, dst);
+  std::uint8_t* after = startRecord(s, src, dst, id);
   s->interpolation = InterpLinear;
   s->supportX = s->supportY = 1;
   s->dataType = dataType;
@@ -253,10 +275,9 @@ StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataT
 // Nearest record: entry i of an axis is the source pixel whose extent holds
 // the centre of destination pixel i, trunc((i + 0.5) S / D - 1e-10); the bias
 // gives a centre on a boundary to the left (upper) pixel.
-StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
-  if (const StatusCode st = checkInit(src, dst, pSpec, false); st != StatusOk) return st;
+StatusCode buildNearest(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::uint32_t id) {
   ResizeSpec* s = alignedSpec(pSpec);
-  startRecord(s, src, dst);
+  startRecord(s, src, dst, id);
   s->coeffType = kCoeff32f;
   s->interpolation = InterpNearest;
   auto build = [](std::int32_t* index, std::int64_t S, std::int64_t D) {
@@ -274,76 +295,145 @@ StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
   return StatusOk;
 }
 
-namespace {
-// The record test of the 32-bit queries: the identifier, and the coefficient
-// type of the form (8u and its aliases: float or Q14; 64f: double).
-bool recordOk(const ResizeSpec* s, bool is64f) {
-  if (s->specId != kSpecId) return false;
-  return is64f ? s->coeffType == kCoeff64f
-               : (s->coeffType == kCoeff32f || s->coeffType == kCoeffQ14);
-}
 }  // namespace
 
-StatusCode getBufferSize(const ResizeSpec* pSpec, ImageSize dstSize, std::uint32_t numChannels,
-                         std::int32_t* pBufSize, bool is64f) {
-  if (pSpec == nullptr || pBufSize == nullptr) return StatusNullPointer;
-  if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
-  const ResizeSpec* s = alignedSpec(pSpec);
-  if (!recordOk(s, is64f)) return StatusSpecMismatch;
-  if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
-  if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
-  const std::int64_t w = std::min<std::int64_t>(dstSize.width, s->axisX.dstLen);
-  const std::int64_t h = std::min<std::int64_t>(dstSize.height, s->axisY.dstLen);
-  const std::int64_t c = numChannels, sx = s->supportX, sy = s->supportY;
+StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(wide(src), wide(dst), pSpec, true); st != StatusOk) return st;
+  return buildLinearFast(wide(src), wide(dst), pSpec, kSpecId);
+}
+
+StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType) {
+  if (const StatusCode st = checkInit(wide(src), wide(dst), pSpec, true); st != StatusOk) return st;
+  return buildLinear(wide(src), wide(dst), pSpec, dataType, kSpecId);
+}
+
+StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(wide(src), wide(dst), pSpec, false); st != StatusOk) return st;
+  return buildNearest(wide(src), wide(dst), pSpec, kSpecId);
+}
+
+StatusCode nearestInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(src, dst, pSpec, false); st != StatusOk) return st;
+  if (dataType != 1 && dataType != 5 && dataType != 7 && dataType != 13) return StatusBadDataType;
+  if (beyondL(src, dst)) return StatusSizeBeyondIntRange;
+  return buildNearest(src, dst, pSpec, kSpecIdL);
+}
+
+StatusCode linearInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(src, dst, pSpec, true); st != StatusOk) return st;
+  if (dataType != 1 && dataType != 5 && dataType != 7 && dataType != 13 && dataType != 19)
+    return StatusBadDataType;
+  if (beyondL(src, dst)) return StatusSizeBeyondIntRange;
+  return dataType == 1 ? buildLinearFast(src, dst, pSpec, kSpecIdL)
+                       : buildLinear(src, dst, pSpec, dataType, kSpecIdL);
+}
+
+// The hint is not validated: HintAccurate builds float tables for 8-bit
+// data, anything else the fast record.
+StatusCode linearInit8uL(ImageSizeL src, ImageSizeL dst, int hint, ResizeSpec* pSpec) {
+  if (const StatusCode st = checkInit(src, dst, pSpec, true); st != StatusOk) return st;
+  if (beyondL(src, dst)) return StatusSizeBeyondIntRange;
+  return hint == HintAccurate ? buildLinear(src, dst, pSpec, 1, kSpecIdL)
+                              : buildLinearFast(src, dst, pSpec, kSpecIdL);
+}
+
+namespace {
+
+// The record test: the identifier of the interface, and in the 32-bit
+// queries the coefficient type of the form (8u and its aliases: float or
+// Q14; 64f: double). The 64-bit-size queries test the identifier only.
+bool recordOk(const ResizeSpec* s, Iface f) {
+  switch (f) {
+    case Iface::k8u:
+      return s->specId == kSpecId && (s->coeffType == kCoeff32f || s->coeffType == kCoeffQ14);
+    case Iface::k64f:
+      return s->specId == kSpecId && s->coeffType == kCoeff64f;
+    default:
+      return s->specId == kSpecIdL;
+  }
+}
+
+// Buffer bytes of the clipped tile w x h (Part of the tile protocol).
+StatusCode bufferBytes(const ResizeSpec* s, std::int64_t tileW, std::int64_t tileH,
+                       std::int64_t c, std::int64_t* out) {
+  const std::int64_t w = std::min<std::int64_t>(tileW, s->axisX.dstLen);
+  const std::int64_t h = std::min<std::int64_t>(tileH, s->axisY.dstLen);
+  const std::int64_t sx = s->supportX, sy = s->supportY;
   const std::int64_t base = r32(4 * w) + r32(4 * h);
   const std::int64_t aaTables = r32(16 * sx * s->axisX.headCount) +
                                 r32(16 * sx * s->axisX.tailCount) +
                                 r32(16 * sy * s->axisY.headCount) + r32(16 * sy * s->axisY.tailCount);
-  std::int64_t size;
   if (s->coeffType == kCoeff64f) {
     const std::int64_t e =
         s->antialiasing != 0 ? aaTables + r32(8 * (2 * sy + 1)) + r32(8 * c * w) : 0;
     const std::int64_t rows = (2 * sy + 1) * r32(8 * c * w);
     switch (s->interpolation) {
       case InterpLinear:
-        size = base + e + r32(8 * (2 * sy + 1)) + rows + 64;
-        break;
+        *out = base + e + r32(8 * (2 * sy + 1)) + rows + 64;
+        return StatusOk;
       case InterpNearest:
       case InterpCubicParam:
       case InterpLanczos:
-        size = base + e + r32(2 * sy + 1) + rows + 64;
-        break;
+        *out = base + e + r32(2 * sy + 1) + rows + 64;
+        return StatusOk;
       default:
         return StatusUnsupportedMode;
     }
-  } else switch (s->interpolation) {
+  }
+  switch (s->interpolation) {
     case InterpNone:
       return StatusUnsupportedMode;
     case InterpLinear:
     case InterpCubicParam:
     case InterpLanczos:
-      size = base + 2 * sy * r32(4 * c * w) + 64;
-      if (s->antialiasing != 0) size += r32(4 * c * w) + r32(8 * (2 * sy + 1)) + aaTables;
-      break;
+      *out = base + 2 * sy * r32(4 * c * w) + 64;
+      if (s->antialiasing != 0) *out += r32(4 * c * w) + r32(8 * (2 * sy + 1)) + aaTables;
+      return StatusOk;
     case InterpSuper: {
       const float q = static_cast<float>(s->axisX.srcReduced) * static_cast<float>(w) /
                       static_cast<float>(s->axisX.dstReduced);
       const std::int64_t k =
           std::min<std::int64_t>(static_cast<std::int64_t>(q + 3.0f), s->axisX.srcLen);
-      size = base +
-             std::min<std::int64_t>(dstSize.height, s->axisY.dstReduced) * (4 * c * r32(k + 1) + 8) +
+      *out = base + std::min<std::int64_t>(tileH, s->axisY.dstReduced) * (4 * c * r32(k + 1) + 8) +
              128;
-      break;
+      return StatusOk;
     }
     default:
-      size = base + 64;
+      *out = base + 64;
+      return StatusOk;
   }
-  if (size >= INT32_MAX) return StatusSizeBeyondIntRange;
-  *pBufSize = static_cast<std::int32_t>(size);
+}
+
+}  // namespace
+
+StatusCode getBufferSizeL(const ResizeSpec* pSpec, ImageSizeL dstSize, std::uint32_t numChannels,
+                          std::int64_t* pBufSize, Iface f) {
+  if (pSpec == nullptr || pBufSize == nullptr) return StatusNullPointer;
+  if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (!recordOk(s, f)) return StatusSpecMismatch;
+  if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
+  if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
+  std::int64_t size = 0;
+  if (const StatusCode st = bufferBytes(s, dstSize.width, dstSize.height, numChannels, &size);
+      st != StatusOk)
+    return st;
+  if (f != Iface::kL && size >= INT32_MAX) return StatusSizeBeyondIntRange;
+  *pBufSize = size;
   return (dstSize.width > static_cast<std::int64_t>(s->axisX.dstLen) ||
           dstSize.height > static_cast<std::int64_t>(s->axisY.dstLen))
              ? StatusRegionReduced
              : StatusOk;
+}
+
+StatusCode getBufferSize(const ResizeSpec* pSpec, ImageSize dstSize, std::uint32_t numChannels,
+                         std::int32_t* pBufSize, bool is64f) {
+  if (pBufSize == nullptr) return StatusNullPointer;
+  std::int64_t size = 0;
+  const StatusCode st = getBufferSizeL(pSpec, ImageSizeL{dstSize.width, dstSize.height},
+                                       numChannels, &size, is64f ? Iface::k64f : Iface::k8u);
+  if (st >= 0 && st != StatusNothingToDo) *pBufSize = static_cast<std::int32_t>(size);
+  return st;
 }
 
 std::int64_t srcOffsetOf(const ResizeAxis& axis, std::int64_t v) {
@@ -351,51 +441,58 @@ std::int64_t srcOffsetOf(const ResizeAxis& axis, std::int64_t v) {
                                               static_cast<double>(axis.dstReduced)));
 }
 
-StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset,
-                        bool is64f) {
-  if (pSpec == nullptr || pSrcOffset == nullptr) return StatusNullPointer;
-  const ResizeSpec* s = alignedSpec(pSpec);
-  if (!recordOk(s, is64f)) return StatusSpecMismatch;
-  if (dstOffset.x < 0 || dstOffset.y < 0) return StatusOutOfRange;
-  if (static_cast<std::uint32_t>(dstOffset.x) >= s->axisX.dstLen ||
-      static_cast<std::uint32_t>(dstOffset.y) >= s->axisY.dstLen)
-    return StatusOutOfRange;
-  const ImagePointL p = srcOffsetOfTile(s, dstOffset.x, dstOffset.y);
-  pSrcOffset->x = static_cast<std::int32_t>(p.x);
-  pSrcOffset->y = static_cast<std::int32_t>(p.y);
-  return StatusOk;
-}
-
 ImagePointL srcOffsetOfTile(const ResizeSpec* s, std::int64_t dx, std::int64_t dy) {
-  const ImagePoint dstOffset{static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)};
   std::int64_t x, y;
   if (s->interpolation != InterpSuper) {
-    x = srcOffsetOf(s->axisX, dstOffset.x);
-    y = srcOffsetOf(s->axisY, dstOffset.y);
+    x = srcOffsetOf(s->axisX, dx);
+    y = srcOffsetOf(s->axisY, dy);
   } else if (s->shiftX == 0 && s->shiftY == 0) {
     auto super = [](const ResizeAxis& a, std::int64_t v) {
       return (v / a.dstReduced) * a.srcReduced + a.index[(v % a.dstReduced) * a.taps];
     };
-    x = super(s->axisX, dstOffset.x);
-    y = super(s->axisY, dstOffset.y);
+    x = super(s->axisX, dx);
+    y = super(s->axisY, dy);
   } else {
     auto shifted = [](const ResizeAxis& a, std::int64_t v, double shift) -> std::int64_t {
       if (v == 0) return 0;
       const double p = (static_cast<double>(v) - shift) * a.srcReduced / a.dstReduced;
       return static_cast<std::int64_t>(std::floor(std::max(0.0, p) + 1e-10));
     };
-    x = shifted(s->axisX, dstOffset.x, s->shiftX);
-    y = shifted(s->axisY, dstOffset.y, s->shiftY);
+    x = shifted(s->axisX, dx, s->shiftX);
+    y = shifted(s->axisY, dy, s->shiftY);
   }
   return ImagePointL{x, y};
 }
 
-StatusCode getSrcRoi(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize,
-                     ImagePoint* pSrcOffset, ImageSize* pSrcSize, bool is64f) {
+StatusCode getSrcOffsetL(const ResizeSpec* pSpec, ImagePointL dstOffset, ImagePointL* pSrcOffset,
+                         Iface f) {
+  if (pSpec == nullptr || pSrcOffset == nullptr) return StatusNullPointer;
+  const ResizeSpec* s = alignedSpec(pSpec);
+  if (!recordOk(s, f)) return StatusSpecMismatch;
+  if (dstOffset.x < 0 || dstOffset.y < 0) return StatusOutOfRange;
+  if (dstOffset.x >= static_cast<std::int64_t>(s->axisX.dstLen) ||
+      dstOffset.y >= static_cast<std::int64_t>(s->axisY.dstLen))
+    return StatusOutOfRange;
+  *pSrcOffset = srcOffsetOfTile(s, dstOffset.x, dstOffset.y);
+  return StatusOk;
+}
+
+StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset,
+                        bool is64f) {
+  if (pSrcOffset == nullptr) return StatusNullPointer;
+  ImagePointL p{};
+  const StatusCode st = getSrcOffsetL(pSpec, ImagePointL{dstOffset.x, dstOffset.y}, &p,
+                                      is64f ? Iface::k64f : Iface::k8u);
+  if (st == StatusOk) *pSrcOffset = ImagePoint{static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)};
+  return st;
+}
+
+StatusCode getSrcRoiL(const ResizeSpec* pSpec, ImagePointL dstOffset, ImageSizeL dstSize,
+                      ImagePointL* pSrcOffset, ImageSizeL* pSrcSize, Iface f) {
   if (pSpec == nullptr || pSrcOffset == nullptr || pSrcSize == nullptr) return StatusNullPointer;
   if (dstSize.width < 1 || dstSize.height < 1) return StatusBadSize;
   const ResizeSpec* s = alignedSpec(pSpec);
-  if (!recordOk(s, is64f)) return StatusSpecMismatch;
+  if (!recordOk(s, f)) return StatusSpecMismatch;
   if (dstOffset.x < 0 || dstOffset.y < 0) return StatusOutOfRange;
   const std::int64_t W = s->axisX.dstLen, H = s->axisY.dstLen;
   if (dstOffset.x >= W || dstOffset.y >= H) return StatusOutOfRange;
@@ -419,17 +516,31 @@ StatusCode getSrcRoi(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize ds
                               static_cast<double>(srcExtent));
     return static_cast<std::int64_t>(std::ceil(e - 1e-10)) - origin;
   };
-  pSrcOffset->x = static_cast<std::int32_t>(o.x);
-  pSrcOffset->y = static_cast<std::int32_t>(o.y);
-  pSrcSize->width = static_cast<std::int32_t>(extent(s->axisX, x, w, o.x, s->shiftX, s->srcSize.width));
-  pSrcSize->height = static_cast<std::int32_t>(extent(s->axisY, y, h, o.y, s->shiftY, s->srcSize.height));
+  *pSrcOffset = o;
+  pSrcSize->width = extent(s->axisX, x, w, o.x, s->shiftX, s->srcSize.width);
+  pSrcSize->height = extent(s->axisY, y, h, o.y, s->shiftY, s->srcSize.height);
   return (dstSize.width > W || dstSize.height > H) ? StatusRegionReduced : StatusOk;
 }
 
-StatusCode getBorderSize(const ResizeSpec* pSpec, BorderWidths* pBorderSize, bool is64f) {
+StatusCode getSrcRoi(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize,
+                     ImagePoint* pSrcOffset, ImageSize* pSrcSize, bool is64f) {
+  if (pSrcOffset == nullptr || pSrcSize == nullptr) return StatusNullPointer;
+  ImagePointL o{};
+  ImageSizeL z{};
+  const StatusCode st =
+      getSrcRoiL(pSpec, ImagePointL{dstOffset.x, dstOffset.y}, ImageSizeL{dstSize.width, dstSize.height},
+                 &o, &z, is64f ? Iface::k64f : Iface::k8u);
+  if (st >= 0) {
+    *pSrcOffset = ImagePoint{static_cast<std::int32_t>(o.x), static_cast<std::int32_t>(o.y)};
+    *pSrcSize = ImageSize{static_cast<std::int32_t>(z.width), static_cast<std::int32_t>(z.height)};
+  }
+  return st;
+}
+
+StatusCode getBorderSize(const ResizeSpec* pSpec, BorderWidths* pBorderSize, Iface f) {
   if (pSpec == nullptr || pBorderSize == nullptr) return StatusNullPointer;
   const ResizeSpec* s = alignedSpec(pSpec);
-  if (!recordOk(s, is64f)) return StatusSpecMismatch;
+  if (!recordOk(s, f)) return StatusSpecMismatch;
   pBorderSize->left = s->borderWidths[0];
   pBorderSize->top = s->borderWidths[1];
   pBorderSize->right = s->borderWidths[2];

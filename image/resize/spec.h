@@ -50,7 +50,12 @@ static_assert(sizeof(ResizeSpec) == 272, "the tables begin 272 bytes after the a
 
 namespace ovk::image::resize {
 
-constexpr std::uint32_t kSpecId = 0x4B617389u;
+constexpr std::uint32_t kSpecId = 0x4B617389u;   // built by a 32-bit Init
+constexpr std::uint32_t kSpecIdL = 0x4B61738Cu;  // built by a 64-bit-size Init
+constexpr std::int64_t kMaxExtentL = std::int64_t{1} << 25;
+
+// Which interface a query serves: the record test differs.
+enum class Iface { k8u, k64f, kL };
 constexpr std::int32_t kCoeff32f = 13, kCoeff64f = 19, kCoeffQ14 = 7;
 
 template <class P>
@@ -69,6 +74,11 @@ StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialia
 StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
 StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType);
 StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
+StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, int interpolation,
+                    int antialiasing, std::int64_t* pSpecSize, std::int64_t* pInitBufSize);
+StatusCode nearestInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec);
+StatusCode linearInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec);
+StatusCode linearInit8uL(ImageSizeL src, ImageSizeL dst, int hint, ResizeSpec* pSpec);
 
 // Tile queries of the 32-bit interface; is64f selects the record test of
 // the 64f forms (double tables) instead of the 8u one (float or Q14 tables).
@@ -78,7 +88,13 @@ StatusCode getSrcOffset(const ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoin
                         bool is64f);
 StatusCode getSrcRoi(const ResizeSpec* pSpec, ImagePoint dstOffset, ImageSize dstSize,
                      ImagePoint* pSrcOffset, ImageSize* pSrcSize, bool is64f);
-StatusCode getBorderSize(const ResizeSpec* pSpec, BorderWidths* pBorderSize, bool is64f);
+StatusCode getBorderSize(const ResizeSpec* pSpec, BorderWidths* pBorderSize, Iface f);
+StatusCode getBufferSizeL(const ResizeSpec* pSpec, ImageSizeL dstSize, std::uint32_t numChannels,
+                          std::int64_t* pBufSize, Iface f);
+StatusCode getSrcOffsetL(const ResizeSpec* pSpec, ImagePointL dstOffset, ImagePointL* pSrcOffset,
+                         Iface f);
+StatusCode getSrcRoiL(const ResizeSpec* pSpec, ImagePointL dstOffset, ImageSizeL dstSize,
+                      ImagePointL* pSrcOffset, ImageSizeL* pSrcSize, Iface f);
 
 // Source pixel of destination position (x, y) by the record's kind.
 ImagePointL srcOffsetOfTile(const ResizeSpec* s, std::int64_t x, std::int64_t y);

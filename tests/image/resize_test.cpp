@@ -393,3 +393,112 @@ TEST(ResizeQueries, SizesAndOffsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 64-bit-size interface: its own identifier, the same pixels.
+TEST(ResizeLinearL, SameResultsAsThe32BitForms) {
+  const ImageSize s{50, 30}, d{33, 41};
+  const ImageSizeL sL{50, 30}, dL{33, 41};
+  std::vector<uint8_t> src = ovktest::uniform<uint8_t>(50 * 30 * 4, 0, 255, 99);
+  std::vector<uint8_t> ref = resizeTiled(src, s, d, 4, 33, 41, BorderReplicate);
+  int64_t specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiResizeGetSize_L(sL, dL, Type8u, InterpLinear, 0, &specSize, &initSize), StatusOk);
+  for (int hint : {HintNone, HintFast, HintAccurate}) {
+    std::vector<uint8_t> mem(specSize);
+    auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+    ASSERT_EQ(ovkiResizeLinearInit_8u_L(sL, dL, hint, spec), StatusOk);
+    int64_t bufSize = 0;
+    ASSERT_EQ(ovkiResizeGetBufferSize_L(spec, ImageSizeL{20, 41}, 4, &bufSize), StatusOk);
+    std::vector<uint8_t> buf(bufSize), dst(33 * 41 * 4);
+    for (int64_t x = 0; x < 33; x += 20) {
+      ImagePointL so{};
+      ASSERT_EQ(ovkiResizeGetSrcOffset_L(spec, ImagePointL{x, 0}, &so), StatusOk);
+      ASSERT_EQ(ovkiResizeLinear_8u_C4R_L(src.data() + so.x * 4, 200, dst.data() + x * 4, 132, ImagePointL{x, 0},
+                                          ImageSizeL{std::min<int64_t>(20, 33 - x), 41}, BorderReplicate, nullptr,
+                                          spec, buf.data()),
+                StatusOk);
+    }
+    if (hint != HintAccurate) {
+      EXPECT_EQ(dst, ref);
+    } else {
+      int maxDiff = 0;
+      for (size_t i = 0; i < dst.size(); ++i) maxDiff = std::max(maxDiff, std::abs(int(dst[i]) - int(ref[i])));
+      EXPECT_LE(maxDiff, 1);  // float weights against Q14
+    }
+    // Records of one interface are refused by the other.
+    std::vector<uint8_t> b32(1 << 16);
+    EXPECT_EQ(ovkiResizeLinear_8u_C4R(src.data(), 200, dst.data(), 132, {0, 0}, {33, 41}, BorderReplicate, nullptr,
+                                      spec, b32.data()),
+              StatusSpecMismatch);
+    // The 64-bit-size forms refuse mirror and mirror-repeat borders.
+    EXPECT_EQ(ovkiResizeLinear_8u_C4R_L(src.data(), 200, dst.data(), 132, {0, 0}, {33, 41}, BorderMirror, nullptr,
+                                        spec, buf.data()),
+              StatusBadBorderType);
+    EXPECT_EQ(ovkiResizeLinear_8u_C4R_L(src.data(), 200, dst.data(), 132, {0, 0}, {33, 41}, BorderMirrorRepeat,
+                                        nullptr, spec, buf.data()),
+              StatusBadBorderType);
+    EXPECT_EQ(ovkiResizeLinear_8u_C4R_L(src.data(), 200, dst.data(), 132, {0, 0}, {33, 41}, 0xF1, nullptr, spec,
+                                        buf.data()),
+              StatusOk);
+  }
+  Spec sp32(s, d);
+  int64_t b = 0;
+  EXPECT_EQ(ovkiResizeGetBufferSize_L(sp32.spec, ImageSizeL{1, 1}, 1, &b), StatusSpecMismatch);
+}
+
+TEST(ResizeLinearL, EveryDataTypeAndChecks) {
+  const ImageSizeL sL{40, 20}, dL{25, 31};
+  int64_t specSize = 0, initSize = 0;
+  for (int type : {Type16u, Type16s, Type32f, Type64f}) {
+    ASSERT_EQ(ovkiResizeGetSize_L(sL, dL, type, InterpLinear, 0, &specSize, &initSize), StatusOk);
+    std::vector<uint8_t> mem(specSize);
+    auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+    ASSERT_EQ(ovkiResizeLinearInit_L(sL, dL, type, spec), StatusOk);
+    int64_t bufSize = 0;
+    ASSERT_EQ(ovkiResizeGetBufferSize_L(spec, dL, 3, &bufSize), StatusOk);
+    std::vector<uint8_t> buf(bufSize);
+    StatusCode st;
+    if (type == Type64f) {
+      std::vector<double> src(40 * 20 * 3, 2.5), dst(25 * 31 * 3);
+      st = ovkiResizeLinear_64f_C3R_L(src.data(), 40 * 24, dst.data(), 25 * 24, {0, 0}, dL, BorderReplicate, nullptr,
+                                      spec, buf.data());
+      EXPECT_EQ(dst[100], 2.5);
+    } else if (type == Type32f) {
+      std::vector<float> src(40 * 20 * 3, 2.5f), dst(25 * 31 * 3);
+      st = ovkiResizeLinear_32f_C3R_L(src.data(), 40 * 12, dst.data(), 25 * 12, {0, 0}, dL, BorderReplicate, nullptr,
+                                      spec, buf.data());
+      EXPECT_EQ(dst[100], 2.5f);
+    } else {
+      std::vector<uint16_t> src(40 * 20 * 3, 700), dst(25 * 31 * 3);
+      st = ovkiResizeLinear_16u_C3R_L(src.data(), 40 * 6, dst.data(), 25 * 6, {0, 0}, dL, BorderReplicate, nullptr,
+                                      spec, buf.data());
+      EXPECT_EQ(dst[100], 700);
+    }
+    EXPECT_EQ(st, StatusOk) << type;
+  }
+  std::vector<uint8_t> mem(1 << 16);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  EXPECT_EQ(ovkiResizeLinearInit_L(sL, dL, 9, spec), StatusBadDataType);
+  EXPECT_EQ(ovkiResizeLinearInit_L(sL, ImageSizeL{4, int64_t{1} << 25}, Type8u, spec), StatusSizeBeyondIntRange);
+  EXPECT_EQ(ovkiResizeNearestInit_L(sL, dL, Type64f, spec), StatusBadDataType);
+  EXPECT_EQ(ovkiResizeNearestInit_L(sL, dL, Type16s, spec), StatusOk);
+  BorderWidths bw{9, 9, 9, 9};
+  EXPECT_EQ(ovkiResizeGetBorderSize_L(spec, &bw), StatusOk);
+  EXPECT_EQ(bw.left, 0u);
+  EXPECT_EQ(ovkiResizeGetSize_L(sL, dL, Type64f, InterpCubicParam, 0, &specSize, &initSize), StatusBadDataType);
+  EXPECT_EQ(ovkiResizeGetSize_L(sL, dL, Type64f, InterpLinear, 1, &specSize, &initSize), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiResizeGetSize_L(sL, dL, 9, InterpLinear, 0, &specSize, &initSize), StatusBadDataType);
+  EXPECT_EQ(ovkiResizeGetSize_L(sL, ImageSizeL{int64_t{1} << 25, 2}, Type8u, InterpLinear, 0, &specSize, &initSize),
+            StatusSizeBeyondIntRange);
+  ASSERT_EQ(ovkiResizeGetSize_L({640, 480}, {320, 240}, Type64f, InterpLinear, 0, &specSize, &initSize), StatusOk);
+  EXPECT_EQ(specSize, 7296);
+  ImagePointL o{};
+  ImageSizeL z{};
+  ASSERT_EQ(ovkiResizeLinearInit_L({640, 480}, {320, 240}, Type8u, spec), StatusOk);
+  EXPECT_EQ(ovkiResizeGetSrcRoi_L(spec, {160, 120}, {160, 120}, &o, &z), StatusOk);
+  EXPECT_EQ(o.x, 320);
+  EXPECT_EQ(z.width, 320);
+}
+
+}  // namespace
