@@ -98,10 +98,18 @@ template <bool kDescend, class T, class I>
 void selectionSort(T* x, I lo, I hi) {
   using O = Order<kDescend>;
   for (; hi > lo; --hi) {
+    // The running extreme is kept in a register and updated by selects, not
+    // branches: which element wins is data-dependent and would mispredict.
     I best = lo;
-    for (I k = lo + 1; k <= hi; ++k)
-      if (O::gt(x[k], x[best])) best = k;
-    std::swap(x[best], x[hi]);
+    T bv = x[lo];
+    for (I k = lo + 1; k <= hi; ++k) {
+      const T v = x[k];
+      const bool take = O::gt(v, bv);
+      best = take ? k : best;
+      bv = take ? v : bv;
+    }
+    x[best] = x[hi];
+    x[hi] = bv;
   }
 }
 
