@@ -91,7 +91,9 @@ struct ExpK : KernelTraits<T> {
     const V q = hn::Sub(t, shifter);
     const auto n = hn::Sub(hn::BitCast(di, t), hn::BitCast(di, shifter));
     const auto j = n;  // the table reads the low bits only
-    const auto e = hn::ShiftRight<kIndexBits>(n);  // floor(N/m)
+    // floor(N/m) in the exponent field: (N >> b) << mant == (N & -m) <<
+    // (mant - b), with no arithmetic shift of 64-bit lanes.
+    const auto e = hn::ShiftLeft<BitsOf<T>::kMant - kIndexBits>(hn::And(n, hn::Set(di, -kEntries)));
     V r = hn::NegMulAdd(q, setBits(d, k.ln2hi), x);
     if constexpr (C != AccuracyFast) r = hn::NegMulAdd(q, setBits(d, k.ln2lo), r);
     // Clearing the second-highest bit keeps r small and finite in the lanes
@@ -128,9 +130,9 @@ struct ExpK : KernelTraits<T> {
     // NaN lanes join the special ones (not |x| < threshold): the scalar
     // path gives them back quiet with sign and payload and no status, as the
     // vector formula would, and the kept lanes need no blend.
-    special = hn::Not(hn::Lt(hn::And(x, setBits(d, k.absMask)), setBits(d, k.threshold)));
-    // Kept lanes are normal, so the exponent-field scaling is exact.
-    return scaleByExponent(d, y, e);
+    special = notLess(d, hn::And(x, setBits(d, k.absMask)), setBits(d, k.threshold));
+    // Kept lanes are normal, so adding to the exponent field is exact.
+    return hn::BitCast(d, hn::Add(hn::BitCast(di, y), e));
   }
 
   static StatusCode rare(const T* px, T* r) {

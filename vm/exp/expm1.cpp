@@ -139,7 +139,7 @@ struct Expm1K : KernelTraits<T> {
       const V b = hn::Sub(a, minusOne);
       y = hn::MulAdd(b, p, a);
     }
-    special = hn::Not(hn::Le(hn::Abs(x), setBits(d, k.threshold)));
+    special = notLessEq(d, hn::Abs(x), setBits(d, k.threshold));
     return hn::Or(y, hn::And(x, hn::Set(d, -0.0f)));
   }
 
@@ -190,7 +190,7 @@ struct Expm1K : KernelTraits<T> {
       const V a = hn::Add(hn::Add(th, minusOne), tl);
       y = hn::MulAdd(hn::Add(th, tl), p, a);
     }
-    special = hn::Not(hn::Le(hn::Abs(x), setBits(d, k.threshold)));
+    special = notLessEq(d, hn::Abs(x), setBits(d, k.threshold));
     return hn::Or(y, hn::And(x, hn::Set(d, -0.0)));
   }
 

@@ -1,7 +1,7 @@
 // Lane helpers of the exponential and logarithm kernels: constants written
 // as encodings, in-register table look-ups wider than one vector, the
-// round-toward-zero shifter addition and the power-of-two scaling done on
-// the exponent field.
+// round-toward-zero shifter addition, sign-bit blends and unordered
+// comparisons.
 #ifndef OVK_VM_EXP_LANES_H
 #define OVK_VM_EXP_LANES_H
 
@@ -52,6 +52,50 @@ inline T fromBits(typename BitsOf<T>::U b) {
 template <class D>
 using IntTag = hn::RebindToSigned<D>;
 
+// yes where the sign bit of sel is set, else no. The blend instruction of
+// this target reads the sign bit alone; elsewhere the generic form.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V selectBySign(D d, V sel, V yes, V no) {
+#if HWY_TARGET == HWY_AVX2
+  (void)d;
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return V{_mm256_blendv_ps(no.raw, yes.raw, sel.raw)};
+  } else {
+    return V{_mm256_blendv_pd(no.raw, yes.raw, sel.raw)};
+  }
+#else
+  return hn::IfNegativeThenElse(sel, yes, no);
+#endif
+}
+
+// !(a < b) and !(a <= b), true for NaN lanes: one unordered comparison.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> notLess(D d, V a, V b) {
+#if HWY_TARGET == HWY_AVX2
+  (void)d;
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return hn::Mask<D>{_mm256_cmp_ps(a.raw, b.raw, _CMP_NLT_UQ)};
+  } else {
+    return hn::Mask<D>{_mm256_cmp_pd(a.raw, b.raw, _CMP_NLT_UQ)};
+  }
+#else
+  return hn::Not(hn::Lt(a, b));
+#endif
+}
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> notLessEq(D d, V a, V b) {
+#if HWY_TARGET == HWY_AVX2
+  (void)d;
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return hn::Mask<D>{_mm256_cmp_ps(a.raw, b.raw, _CMP_NLE_UQ)};
+  } else {
+    return hn::Mask<D>{_mm256_cmp_pd(a.raw, b.raw, _CMP_NLE_UQ)};
+  }
+#else
+  return hn::Not(hn::Le(a, b));
+#endif
+}
+
 // A table of N values held in vector rows, loaded once per call from its
 // encodings. Entry idx is read by the processor's lane permutation, which
 // looks only at the low index bits of one row; a higher index bit chooses
@@ -95,9 +139,7 @@ struct Table {
       constexpr int kRowBit = kLanes == 4 ? 2 : kLanes == 8 ? 3 : 4;
       constexpr int kShift = static_cast<int>(sizeof(T) * 8) - 1 - kRowBit;
       const auto r1 = hn::TableLookupLanes(rows[1], ix);
-      // The blend reads only the sign bit of each lane (as IfNegativeThenElse,
-      // without its extra comparison on this target).
-      return hn::IfThenElse(hn::MaskFromVec(hn::BitCast(d, hn::ShiftLeft<kShift>(idx))), r1, r0);
+      return selectBySign(d, hn::BitCast(d, hn::ShiftLeft<kShift>(idx)), r1, r0);
     }
   }
 };
@@ -120,15 +162,6 @@ HWY_INLINE hn::Vec<D> mulAddTowardZero(D d, hn::Vec<D> x, hn::Vec<D> c, hn::Vec<
   // One unit down is the encoding minus one (t is positive and normal).
   const auto down = hn::BitCast(di, hn::VecFromMask(d, hn::Lt(resid, hn::Zero(d))));
   return hn::BitCast(d, hn::Add(hn::BitCast(di, t), down));
-}
-
-// v * 2^k for integer lanes k, by adding k to the exponent field: exact while
-// v and the result are normal numbers, which the callers guarantee.
-template <class D>
-HWY_INLINE hn::Vec<D> scaleByExponent(D d, hn::Vec<D> v, hn::Vec<IntTag<D>> k) {
-  using T = hn::TFromD<D>;
-  const IntTag<D> di;
-  return hn::BitCast(d, hn::Add(hn::BitCast(di, v), hn::ShiftLeft<BitsOf<T>::kMant>(k)));
 }
 
 // The lanes of x that are not positive finite numbers (zeros, negatives,

@@ -281,8 +281,13 @@ HWY_INLINE DLnReduced<D> dlnReduce(D d, V x) {
   // The reciprocal estimate in single precision is ample for a result
   // rounded to four fraction bits.
   const hn::Rebind<float, D> df;
+  // Rounded to a multiple of 1/16 on the encoding (three fraction bits in
+  // [1/2, 1)), halves away from zero; an exact half, where the estimate
+  // returns one, may thus take the neighbouring entry, as another estimate
+  // could.
   const V rc = hn::PromoteTo(d, hn::ApproximateReciprocal(hn::DemoteTo(df, out.m)));
-  out.r = hn::Mul(hn::Round(hn::Mul(rc, hn::Set(d, 16.0))), hn::Set(d, 0.0625));
+  out.r = hn::BitCast(d, hn::And(hn::Add(hn::BitCast(du, rc), hn::Set(du, 1ull << 48)),
+                                 hn::Set(du, ~((1ull << 49) - 1))));
   // Entry bits 49-51 of r; the table reads the low bits only.
   out.i = hn::BitCast(di, hn::ShiftRight<49>(hn::BitCast(du, out.r)));
   out.e = hn::Add(ex, hn::IfThenElseZero(hn::Lt(out.r, hn::Set(d, 0.75)), hn::Set(d, 1.0)));
