@@ -74,8 +74,9 @@ w('alignas(64) inline constexpr double kPowExpTab[2048] = {')
 w(',\n'.join('    ' + ', '.join('fromBitsC(%sull)' % x for x in vals[k:k + 4]) for k in range(0, len(vals), 4)))
 w('};')
 
-# Vector lower-accuracy path: {Th, Tl, rc} by the first six significand bits.
-w('alignas(64) inline constexpr float kPowLaRcpTab[65][3] = {')
+# Vector lower-accuracy path: {Th, Tl, rc, 0} by the first six significand
+# bits (rows padded to four words for whole-row loads).
+w('alignas(64) inline constexpr float kPowLaRcpTab[65][4] = {')
 rows = []
 for i in range(65):
     n = int(nint(mpf(16384) / (64 + i)))
@@ -84,7 +85,7 @@ for i in range(65):
     q = mpf(2) ** -14
     th = floor(v / q) * q
     tl = f32(v - th)
-    rows.append('{fromBitsCF(%su), fromBitsCF(%su), fromBitsCF(%su)}' % (hexf(float(th)), hexf(tl), hexf(float(rc))))
+    rows.append('{fromBitsCF(%su), fromBitsCF(%su), fromBitsCF(%su), 0.0f}' % (hexf(float(th)), hexf(tl), hexf(float(rc))))
 w(',\n'.join('    ' + ', '.join(rows[k:k + 2]) for k in range(0, len(rows), 2)))
 w('};')
 

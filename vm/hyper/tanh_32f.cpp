@@ -8,6 +8,7 @@
 #include "vm/hyper/kernels.h"
 #include "vm/hyper/tables.h"
 #include "vm/root/estimate.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -25,11 +26,18 @@ struct TanhLa {
   static constexpr const double* table() { return &tanhtab::kTanhLaTab[0][0]; }
 };
 
+// The row's coefficients come by one load per lane and a transpose (four
+// words at a time), then Horner in t from the highest degree.
 template <class G, class DD, class VD = hn::Vec<DD>>
 HWY_INLINE VD tanhPoly(DD dd, VD t, hn::Vec<hn::RebindToSigned<DD>> row) {
-  const double* tab = G::table();
-  VD p = hn::GatherIndex(dd, tab + G::kDegree, row);
-  for (int k = G::kDegree - 1; k >= 0; --k) p = hn::MulAdd(p, t, hn::GatherIndex(dd, tab + k, row));
+  const hn::RebindToUnsigned<DD> du;
+  const auto* base = reinterpret_cast<const std::uint64_t*>(G::table());
+  const auto off = hn::BitCast(du, row);
+  hn::Vec<decltype(du)> w[8];
+  trig::loadRows4(du, base, off, w);
+  if constexpr (G::kWidth == 8) trig::loadRows4(du, base + 4, off, w + 4);
+  VD p = hn::BitCast(dd, w[G::kDegree]);
+  for (int k = G::kDegree - 1; k >= 0; --k) p = hn::MulAdd(p, t, hn::BitCast(dd, w[k]));
   return p;
 }
 

@@ -10,6 +10,7 @@
 
 #include "vm/pow/tables.h"
 #include "vm/root/estimate.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 
@@ -112,11 +113,13 @@ HWY_INLINE V powLaCore(D d, V a, V b, hn::Mask<D>& outOfRange) {
   const hn::RebindToSigned<D> di;
   const auto ab = hn::BitCast(di, a);
   const auto i = hn::ShiftRight<17>(hn::Add(hn::And(ab, hn::Set(di, 0x007F0000)), hn::Set(di, 0x00010000)));
-  const auto i3 = hn::Add(hn::Add(i, i), i);
-  const float* tab = &kPowLaRcpTab[0][0];
-  const V Th = hn::GatherIndex(d, tab, i3);
-  const V Tl = hn::GatherIndex(d, tab + 1, i3);
-  const V rc = hn::GatherIndex(d, tab + 2, i3);
+  // One row {Th, Tl, rc, 0} per lane, loaded whole and transposed.
+  const hn::RebindToUnsigned<D> du;
+  hn::Vec<decltype(du)> w[4];
+  trig::loadRows4(du, reinterpret_cast<const std::uint32_t*>(&kPowLaRcpTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(i)), w);
+  const V Th = hn::BitCast(d, w[0]);
+  const V Tl = hn::BitCast(d, w[1]);
+  const V rc = hn::BitCast(d, w[2]);
   const V m = hn::BitCast(d, hn::Or(hn::And(ab, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F800000)));
   const V e = hn::ConvertTo(d, hn::Sub(hn::ShiftRight<23>(ab), hn::Set(di, 127)));
   const V mh = hn::BitCast(d, hn::And(hn::BitCast(di, m), hn::Set(di, 0x7FFFFF00)));

@@ -4,7 +4,7 @@
 //                        rounded reciprocal of the significand times 1024;
 //   kPowExpTab[j]        2^(j/2048) times s = 0x3FEFFFFFFC27DD9E, which
 //                        centres the error of the linear interpolation;
-//   kPowLaRcpTab[i]      {Th, Tl, rc}: rc the multiple of 1/256 nearest
+//   kPowLaRcpTab[i]      {Th, Tl, rc, 0}: rc the multiple of 1/256 nearest
 //                        1/(1 + i/64) and -ln(rc) = Th + Tl, Th a multiple
 //                        of 2^-14;
 //   kCoutT1..T3, L1..L3  the three reduction stages of the scalar power
