@@ -23,9 +23,6 @@ constexpr ServiceFn static_rnqapi_entries[13] = {nullptr, nullptr, nullptr,     
 void static_uncommit(TransformDescriptor* d);
 void static_destroy(TransformDescriptor* d);
 
-// Method table: slot 0 and slot 1 commit; the configuration methods are not
-// used by any operation of the library.
-constexpr DescMethod static_methods[2] = {wexoCommit, wexoCommit};
 
 // A tensor's dimension table: 24 bytes per dimension in whole 64-byte units.
 int32_t iotensorCreate(IoTensor* t, int32_t rank, TransformArena* a) {
@@ -94,7 +91,7 @@ int32_t createNode(TransformDescriptor** inout, int32_t precision, int32_t domai
   d->rank = rank;
   d->uncommit = static_uncommit;
   d->destroy = static_destroy;
-  d->methods = static_methods;
+  d->methods = descriptorMethods();
   d->services = static_rnqapi_entries;
   d->packedFormat = 54;
   d->complexStorage = StorageInterleaved;
@@ -194,6 +191,109 @@ int32_t wexoInit(int64_t length, int32_t hint, uint8_t* descMem, uint8_t* initBu
   *out = d;
   return 0;
 }
+
+namespace {
+
+// ------------------------------------------------------ configuration methods
+
+int32_t getStrides(const TransformDescriptor* d, int64_t* out, bool input) {
+  out[0] = input ? d->inOffset : d->outOffset;
+  for (int32_t i = 0; i < d->lengths.rank; ++i)
+    out[i + 1] = input ? d->lengths.dims[i].inStride : d->lengths.dims[i].outStride;
+  return 0;
+}
+int32_t setStrides(TransformDescriptor* d, const int64_t* in, bool input) {
+  d->uncommit(d);
+  (input ? d->inOffset : d->outOffset) = in[0];
+  for (int32_t i = 0; i < d->lengths.rank; ++i)
+    (input ? d->lengths.dims[i].inStride : d->lengths.dims[i].outStride) = in[i + 1];
+  return 0;
+}
+int32_t getInputStrides(TransformDescriptor* d, int64_t* o) { return getStrides(d, o, true); }
+int32_t getOutputStrides(TransformDescriptor* d, int64_t* o) { return getStrides(d, o, false); }
+int32_t setInputStrides(TransformDescriptor* d, const int64_t* v) { return setStrides(d, v, true); }
+int32_t setOutputStrides(TransformDescriptor* d, const int64_t* v) {
+  return setStrides(d, v, false);
+}
+int32_t getLengths(TransformDescriptor* d, int64_t* out) {
+  for (int32_t i = 0; i < d->lengths.rank; ++i) out[i] = d->lengths.dims[i].length;
+  return 0;
+}
+int32_t getDescriptorName(TransformDescriptor* d, char* buffer, int32_t n) {
+  std::memcpy(buffer, d->name, static_cast<size_t>(n < 10 ? n : 10));
+  return 0;
+}
+int32_t setDescriptorName(TransformDescriptor* d, const char* name, int32_t n, char fill) {
+  const int32_t k = n < 10 ? n : 10;
+  std::memcpy(d->name, name, static_cast<size_t>(k));
+  if (k < 10) std::memset(d->name + k, fill, static_cast<size_t>(10 - k));
+  return 0;
+}
+int32_t getScale(TransformDescriptor* d, int32_t selector, double* value) {
+  if (selector == ScaleForward) *value = d->fwdScale;
+  else if (selector == ScaleBackward) *value = d->bwdScale;
+  else return 3;
+  return 0;
+}
+int32_t setScale(TransformDescriptor* d, int32_t selector, double value) {
+  if (selector != ScaleForward && selector != ScaleBackward) return 3;
+  double& slot = selector == ScaleForward ? d->fwdScale : d->bwdScale;
+  if (!(slot == value)) d->uncommit(d);  // a NaN on either side also uncommits
+  slot = value;
+  return 0;
+}
+int32_t getInputDistance(TransformDescriptor* d, int64_t* v) {
+  *v = d->transforms.dims[0].inStride;
+  return 0;
+}
+int32_t getOutputDistance(TransformDescriptor* d, int64_t* v) {
+  *v = d->transforms.dims[0].outStride;
+  return 0;
+}
+int32_t getNumberOfTransforms(TransformDescriptor* d, int64_t* v) {
+  *v = d->transforms.dims[0].length;
+  return 0;
+}
+int32_t setInputDistance(TransformDescriptor* d, int64_t v) {
+  d->transforms.dims[0].inStride = v;
+  return 0;
+}
+int32_t setOutputDistance(TransformDescriptor* d, int64_t v) {
+  d->transforms.dims[0].outStride = v;
+  return 0;
+}
+int32_t setNumberOfTransforms(TransformDescriptor* d, int64_t v) {
+  if (v == 0) return 3;
+  d->transforms.dims[0].length = v;
+  return 0;
+}
+// No thread services are installed: a committed descriptor answers its
+// committed thread count, an uncommitted one its stored limit.
+int32_t getThreadLimit(TransformDescriptor* d, int32_t* v) {
+  *v = d->commitState == CommitStateCommitted ? d->committedThreads : d->threadLimit;
+  return 0;
+}
+int32_t setThreadLimit(TransformDescriptor* d, int32_t v) {
+  if (v < 0) return 3;
+  d->threadLimit = v;
+  return 0;
+}
+int32_t getRank(TransformDescriptor* d, int64_t* v) {
+  *v = d->rank;
+  return 0;
+}
+
+constexpr DescriptorMethods static_methods = {
+    wexoCommit,        wexoCommit,         getInputStrides,   getOutputStrides,
+    setInputStrides,   setOutputStrides,   getLengths,        getDescriptorName,
+    setDescriptorName, getScale,           setScale,          getInputDistance,
+    getInputDistance,  getOutputDistance,  getNumberOfTransforms, setInputDistance,
+    setOutputDistance, setNumberOfTransforms, getThreadLimit, setThreadLimit,
+    getRank};
+
+}  // namespace
+
+const DescriptorMethods* descriptorMethods() { return &static_methods; }
 
 StatusCode descriptorStatus(int32_t result) {
   switch (result) {

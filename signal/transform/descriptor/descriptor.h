@@ -47,7 +47,6 @@ struct TransformBackend;
 
 // (descriptor, four data pointers, work buffer) -> descriptor result
 using DescCompute = int32_t (*)(TransformDescriptor*, void*, void*, void*, void*, uint8_t*);
-using DescMethod = int32_t (*)(TransformDescriptor*);
 
 struct TransformBackend {
   int32_t (*commit)(const TransformBackend*, TransformDescriptor*);
@@ -134,6 +133,36 @@ int32_t wexoInit(int64_t length, int32_t hint, uint8_t* descMem, uint8_t* initBu
                  TransformDescriptor** out);
 // Slot 0 of the method table: commit.
 int32_t wexoCommit(TransformDescriptor* d);
+
+// The method table, in slot order. Only the commit slots are used by the
+// library's own operations; the rest is the descriptor's configuration
+// interface. Every method returns a descriptor result (0 on success, 3 for a
+// bad selector or value).
+struct DescriptorMethods {
+  int32_t (*commit)(TransformDescriptor*);
+  int32_t (*commitAgain)(TransformDescriptor*);
+  int32_t (*getInputStrides)(TransformDescriptor*, int64_t* offsetThenStrides);
+  int32_t (*getOutputStrides)(TransformDescriptor*, int64_t* offsetThenStrides);
+  int32_t (*setInputStrides)(TransformDescriptor*, const int64_t* offsetThenStrides);
+  int32_t (*setOutputStrides)(TransformDescriptor*, const int64_t* offsetThenStrides);
+  int32_t (*getLengths)(TransformDescriptor*, int64_t* lengths);
+  int32_t (*getDescriptorName)(TransformDescriptor*, char* buffer, int32_t n);
+  int32_t (*setDescriptorName)(TransformDescriptor*, const char* name, int32_t n, char fill);
+  int32_t (*getScale)(TransformDescriptor*, int32_t selector, double* value);
+  int32_t (*setScale)(TransformDescriptor*, int32_t selector, double value);
+  int32_t (*copyNode)(TransformDescriptor*, int64_t* value);
+  int32_t (*getInputDistance)(TransformDescriptor*, int64_t* value);
+  int32_t (*getOutputDistance)(TransformDescriptor*, int64_t* value);
+  int32_t (*getNumberOfTransforms)(TransformDescriptor*, int64_t* value);
+  int32_t (*setInputDistance)(TransformDescriptor*, int64_t value);
+  int32_t (*setOutputDistance)(TransformDescriptor*, int64_t value);
+  int32_t (*setNumberOfTransforms)(TransformDescriptor*, int64_t value);
+  int32_t (*getThreadLimit)(TransformDescriptor*, int32_t* value);
+  int32_t (*setThreadLimit)(TransformDescriptor*, int32_t value);
+  int32_t (*getRank)(TransformDescriptor*, int64_t* value);
+};
+enum { ScaleForward = 4, ScaleBackward = 5 };
+const DescriptorMethods* descriptorMethods();
 
 // Descriptor result -> StatusCode (shared by the FFT and DFT front-ends).
 StatusCode descriptorStatus(int32_t result);
