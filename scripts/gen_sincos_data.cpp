@@ -202,6 +202,93 @@ void sixteenthTable() {
   mpfr_clears(s, c, r, static_cast<mpfr_ptr>(nullptr));
 }
 
+
+// Sine and cosine at i*pi/32 for the scalar path: {cos - D, sin, sin low cut
+// to 24 bits, D}, D the power of two nearest to cos in value (signed); the
+// entries where cos is 0 are {+-0, +-1, 0, -0}.
+void coutTable() {
+  mpfr_t s, c, r;
+  mpfr_inits2(kPrec, s, c, r, static_cast<mpfr_ptr>(nullptr));
+  std::printf("// {cos - D, sin, sin low (24 bits), D} at i*pi/32; D the power of two nearest to cos.\n");
+  std::printf("extern const std::uint64_t __internal_CoutTab[64][4] = {\n");
+  for (int i = 0; i < 64; ++i) {
+    angleValue(s, i, 64, false);
+    angleValue(c, i, 64, true);
+    if (isZero(s)) mpfr_set_zero(s, 1);
+    std::uint64_t w[4];
+    if (i == 16 || i == 48) {
+      const double one = i == 16 ? 1.0 : -1.0;
+      w[0] = dbits(i == 16 ? 0.0 : -0.0);
+      w[1] = dbits(one);
+      w[2] = 0;
+      w[3] = dbits(-0.0);
+    } else {
+      const double a = std::fabs(mpfr_get_d(c, MPFR_RNDN));
+      double p = std::ldexp(1.0, std::ilogb(a));
+      mpfr_abs(r, c, MPFR_RNDN);
+      if (mpfr_cmp_d(r, 1.5 * p) >= 0) p *= 2;
+      const double d = mpfr_sgn(c) < 0 ? -p : p;
+      mpfr_sub_d(r, c, d, MPFR_RNDN);
+      const double a0 = mpfr_zero_p(r) ? 0.0 : mpfr_get_d(r, MPFR_RNDN);
+      const double b = mpfr_get_d(s, MPFR_RNDN);
+      mpfr_sub_d(r, s, b, MPFR_RNDN);
+      double cl = 0.0;
+      if (!mpfr_zero_p(r) && mpfr_get_exp(r) > -300) {
+        mpfr_t q;
+        mpfr_init2(q, 24);
+        mpfr_set(q, r, MPFR_RNDN);
+        cl = mpfr_get_d(q, MPFR_RNDN);
+        mpfr_clear(q);
+      }
+      w[0] = dbits(a0);
+      w[1] = dbits(b);
+      w[2] = dbits(cl);
+      w[3] = dbits(d);
+    }
+    std::printf("    {0x%016llXull, 0x%016llXull, 0x%016llXull, 0x%016llXull},\n",
+                static_cast<unsigned long long>(w[0]), static_cast<unsigned long long>(w[1]),
+                static_cast<unsigned long long>(w[2]), static_cast<unsigned long long>(w[3]));
+  }
+  std::printf("};\n\n");
+  mpfr_clears(s, c, r, static_cast<mpfr_ptr>(nullptr));
+}
+
+// Chunks of 4/pi for the scalar octant reduction: chunk k is
+// (floor(4/pi * 2^(24 + 25k)) mod 2^25) * 2^(176 - 25k), k = 0 .. 48.
+void reductionTab() {
+  mpfr_t v, t;
+  mpfr_init2(v, 2000);
+  mpfr_init2(t, 2000);
+  static const std::uint64_t kHead[21] = {
+      0x0000000000000000ull, 0xBFF0000000000000ull, 0x3FF0000000000000ull, 0xBFF0000000000000ull,
+      0x4198000000000000ull, 0x41A0000000000000ull, 0x3FE921FB40000000ull, 0x3E64442D18469899ull,
+      0x3FF45F306DC9C883ull, 0x40B0000000000000ull, 0x3FE921FB54000000ull, 0x3E010B4612000000ull,
+      0xBC2676733C000000ull, 0x3A61701B839A2520ull, 0x3FE921FA00000000ull, 0x3EA5444300000000ull,
+      0xBD373DCA00000000ull, 0xBBF3B39A00000000ull, 0x3A845C06E0E68948ull, 0xFFFFFFFFFFFFFFFFull,
+      0x0000000000000000ull};
+  std::printf("// Scalar octant reduction: {0, -1} by parity, {1, -1} by sign, 1.5 * 2^26,\n");
+  std::printf("// 2^27, pi/4 in two pieces, 4/pi, 4096, pi/4 in four and in five pieces, a\n");
+  std::printf("// mask, a zero guard, then 4/pi in 25-bit chunks, chunk k scaled by\n");
+  std::printf("// 2^(176 - 25k).\n");
+  std::printf("extern const std::uint64_t __internal_ReductionTab[70] = {\n");
+  for (int k = 0; k < 21; ++k) std::printf("    0x%016llXull,\n", static_cast<unsigned long long>(kHead[k]));
+  for (int k = 0; k < 49; ++k) {
+    mpfr_const_pi(v, MPFR_RNDN);
+    mpfr_ui_div(v, 4, v, MPFR_RNDN);
+    mpfr_mul_2si(v, v, 24 + 25 * k, MPFR_RNDN);
+    mpfr_floor(v, v);
+    mpfr_div_2ui(t, v, 25, MPFR_RNDN);
+    mpfr_floor(t, t);
+    mpfr_mul_2ui(t, t, 25, MPFR_RNDN);
+    mpfr_sub(v, v, t, MPFR_RNDN);
+    mpfr_mul_2si(v, v, 176 - 25 * k, MPFR_RNDN);
+    std::printf("    0x%016llXull,\n", static_cast<unsigned long long>(dbits(mpfr_get_d(v, MPFR_RNDN))));
+  }
+  std::printf("};\n\n");
+  mpfr_clear(v);
+  mpfr_clear(t);
+}
+
 }  // namespace
 
 int main() {
@@ -211,6 +298,8 @@ int main() {
   singleTable();
   doubleTable();
   sixteenthTable();
+  coutTable();
+  reductionTab();
   std::printf("}  // namespace ovk::vm::trig\n");
   return 0;
 }

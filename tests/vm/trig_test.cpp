@@ -122,9 +122,11 @@ void checkAccuracy(const Class<T>& c, const std::vector<T>& xs) {
     if (!withinClass(c.acc, mpfr_cos, xs[i], co[i], &e))
       ADD_FAILURE() << c.name << " cos(" << xs[i] << " 0x" << std::hex << bitsOf(xs[i]) << std::dec << ") = " << co[i] << " err " << e;
     worstC = std::max(worstC, e);
-    // SinCos gives the class's Sin and Cos results bit for bit.
-    ASSERT_EQ(bitsOf(ss[i]), bitsOf(s[i])) << c.name << " x " << xs[i];
-    ASSERT_EQ(bitsOf(sc[i]), bitsOf(co[i])) << c.name << " x " << xs[i];
+    // SinCos has kernels of its own, held to the same class bound.
+    if (!withinClass(c.acc, mpfr_sin, xs[i], ss[i], &e))
+      ADD_FAILURE() << c.name << " sincos sin(" << xs[i] << " 0x" << std::hex << bitsOf(xs[i]) << std::dec << ") = " << ss[i] << " err " << e;
+    if (!withinClass(c.acc, mpfr_cos, xs[i], sc[i], &e))
+      ADD_FAILURE() << c.name << " sincos cos(" << xs[i] << " 0x" << std::hex << bitsOf(xs[i]) << std::dec << ") = " << sc[i] << " err " << e;
   }
   ::testing::Test::RecordProperty(std::string(c.name) + "_worst_sin", std::to_string(worstS));
   ::testing::Test::RecordProperty(std::string(c.name) + "_worst_cos", std::to_string(worstC));
@@ -227,9 +229,9 @@ void checkSpecialElements(const Class<T> (&classes)[N]) {
   for (const auto& k : classes) {
     for (int len : {5, 17, 41, 70}) {
       auto xs = ovktest::uniform<T>(len, -100, 100, 3 + len);
-      std::vector<T> ref(len), got(len), gs(len), gc(len), refc(len);
+      std::vector<T> ref(len), got(len), gs(len), gc(len), refs(len), refc(len);
       ASSERT_EQ(k.sin(xs.data(), ref.data(), len), StatusOk);
-      ASSERT_EQ(k.cos(xs.data(), refc.data(), len), StatusOk);
+      ASSERT_EQ(k.sincos(xs.data(), refs.data(), refc.data(), len), StatusOk);
       auto mixed = xs;
       mixed[3] = inf;
       mixed[len - 1] = -inf;
@@ -242,7 +244,7 @@ void checkSpecialElements(const Class<T> (&classes)[N]) {
           EXPECT_TRUE(std::isnan(got[i]) && std::isnan(gs[i]) && std::isnan(gc[i])) << k.name << " " << i;
         } else {
           EXPECT_EQ(bitsOf(got[i]), bitsOf(ref[i])) << k.name << " " << i;
-          EXPECT_EQ(bitsOf(gs[i]), bitsOf(ref[i])) << k.name << " " << i;
+          EXPECT_EQ(bitsOf(gs[i]), bitsOf(refs[i])) << k.name << " " << i;
           EXPECT_EQ(bitsOf(gc[i]), bitsOf(refc[i])) << k.name << " " << i;
         }
       }
@@ -269,9 +271,9 @@ void checkLengths(const Class<T> (&classes)[N]) {
   auto all = ovktest::uniform<T>(65, -1e6, 1e6, 99);
   all[20] = static_cast<T>(3e30);  // a huge lane in some passes
   for (const auto& k : classes) {
-    std::vector<T> rs(65), rc(65);
-    ASSERT_EQ(k.sin(all.data(), rs.data(), 65), StatusOk);
-    ASSERT_EQ(k.cos(all.data(), rc.data(), 65), StatusOk);
+    std::vector<T> rs(65), rc(65), rcos(65);
+    ASSERT_EQ(k.sincos(all.data(), rs.data(), rc.data(), 65), StatusOk);
+    ASSERT_EQ(k.cos(all.data(), rcos.data(), 65), StatusOk);
     for (int len : lens) {
       ovktest::Guarded<T> src(len), d1(len), d2(len);
       const int off = 65 - len;
@@ -283,7 +285,7 @@ void checkLengths(const Class<T> (&classes)[N]) {
       }
       EXPECT_TRUE(d1.canariesIntact() && d2.canariesIntact());
       ASSERT_EQ(k.cos(src.data(), src.data(), len), StatusOk);
-      for (int i = 0; i < len; ++i) ASSERT_EQ(bitsOf(src[i]), bitsOf(rc[off + i])) << k.name << " in place";
+      for (int i = 0; i < len; ++i) ASSERT_EQ(bitsOf(src[i]), bitsOf(rcos[off + i])) << k.name << " in place";
     }
   }
 }
@@ -429,6 +431,57 @@ TEST(VmTrig, PathBounds) {
   ASSERT_EQ(ovksCos_64f_A50(xs64.data(), a.data(), static_cast<int>(a.size())), StatusOk);
   ASSERT_EQ(ovksCos_64f_A26(xs64.data(), b.data(), static_cast<int>(b.size())), StatusOk);
   EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(double)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The double sine's lower-accuracy and fast kernels: worked values, both
+// sides of the 2^24 bound (vector path, then the large-argument block path or
+// the scalar routine), and a large lane that leaves its block's other lanes
+// as they are.
+TEST(VmTrig, DoubleSineWorkedValues) {
+  const double big = std::numeric_limits<double>::max();
+  const double xs[] = {16777217.0, 1e22, big, -big};
+  double la[4], ep[4];
+  ASSERT_EQ(ovksSin_64f_A50(xs, la, 4), StatusOk);
+  ASSERT_EQ(ovksSin_64f_A26(xs, ep, 4), StatusOk);
+  EXPECT_EQ(la[0], 0.10583256734754364);
+  EXPECT_EQ(ep[0], 0.10583256734754364);
+  EXPECT_EQ(la[1], -0.8522008497671888);
+  for (int i = 2; i < 4; ++i) {
+    double e;
+    EXPECT_TRUE(withinClass(Acc::Low, mpfr_sin, xs[i], la[i], &e)) << e;
+    EXPECT_TRUE(withinClass(Acc::Fast, mpfr_sin, xs[i], ep[i], &e)) << e;
+  }
+  EXPECT_EQ(bitsOf(la[3]), bitsOf(-la[2]));
+  EXPECT_EQ(bitsOf(ep[3]), bitsOf(-ep[2]));
+
+  // 2^24 and its neighbours, alone and in every lane position of a block of
+  // 32 small arguments.
+  const double b24 = 16777216.0;
+  const double edge[] = {std::nextafter(b24, 0.0), b24, std::nextafter(b24, 1e300), 1e300, 3.5e15, 1e22};
+  const auto small = ovktest::uniform<double>(32, -50, 50, 21);
+  for (auto f : {ovksSin_64f_A50, ovksSin_64f_A26}) {
+    const Acc acc = f == ovksSin_64f_A50 ? Acc::Low : Acc::Fast;
+    std::vector<double> ref(32), got(32);
+    ASSERT_EQ(f(small.data(), ref.data(), 32), StatusOk);
+    for (double x : edge) {
+      double alone;
+      ASSERT_EQ(f(&x, &alone, 1), StatusOk);
+      double e;
+      EXPECT_TRUE(withinClass(acc, mpfr_sin, x, alone, &e)) << x << " " << e;
+      for (int pos : {0, 5, 31}) {
+        auto v = small;
+        v[pos] = x;
+        ASSERT_EQ(f(v.data(), got.data(), 32), StatusOk);
+        for (int i = 0; i < 32; ++i) {
+          ASSERT_EQ(bitsOf(got[i]), bitsOf(i == pos ? alone : ref[i])) << x << " at " << pos << " i " << i;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

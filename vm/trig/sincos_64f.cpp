@@ -184,14 +184,8 @@ StatusCode own_ovks_dSin_D1HAynn(const double* s, double* r, int n) {
 StatusCode own_ovks_dCos_D1HAynn(const double* s, double* r, int n) {
   return unaryKernel<OneFn<trig::Level64HA, Fn::Cos>>(s, r, n);
 }
-StatusCode own_ovks_dSin_D1LAynn(const double* s, double* r, int n) {
-  return unaryKernel<OneFn<trig::Level64LA, Fn::Sin>>(s, r, n);
-}
 StatusCode own_ovks_dCos_D1LAynn(const double* s, double* r, int n) {
   return unaryKernel<OneFn<trig::Level64LA, Fn::Cos>>(s, r, n);
-}
-StatusCode own_ovks_dSin_D1EPnnn(const double* s, double* r, int n) {
-  return unaryKernel<OneFn<trig::Level64EP, Fn::Sin>>(s, r, n);
 }
 StatusCode own_ovks_dSinCos_D1HAynn(const double* s, double* rs, double* rc, int n) {
   return twoDstKernel<BothFn<trig::Level64HA>>(s, rs, rc, n);

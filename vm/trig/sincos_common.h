@@ -22,7 +22,8 @@ namespace ovk::vm {
 StatusCode vssin_cout_rare(float x, float* r);
 StatusCode vscos_cout_rare(const float* a, float* r);
 StatusCode vssincos_cout_rare(const float* a, float* rs, float* rc);
-StatusCode vdsin_cout_rare(double x, double* r);
+// The double sine's routine also computes every finite element beyond 2^24.
+StatusCode vdsin_cout_rare(const double* in, double* out);
 StatusCode vdcos_cout_rare(const double* a, double* r);
 StatusCode vdsincos_cout_rare(const double* a, double* rs, double* rc);
 
@@ -56,7 +57,7 @@ struct Rare<float> {
 };
 template <>
 struct Rare<double> {
-  static StatusCode sin(const double* x, double* r) { return vdsin_cout_rare(*x, r); }
+  static StatusCode sin(const double* x, double* r) { return vdsin_cout_rare(x, r); }
   static StatusCode cos(const double* x, double* r) { return vdcos_cout_rare(x, r); }
   static StatusCode both(const double* x, double* rs, double* rc) { return vdsincos_cout_rare(x, rs, rc); }
 };

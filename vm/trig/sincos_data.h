@@ -32,6 +32,18 @@ extern const std::uint64_t kSinTable64[512][4];
 // One row per element so that a lane's three values come in one load.
 extern const std::uint64_t kSixteenth[16][4];
 
+// Scalar path of the fast double sine: entry i for the angle i*pi/32 as
+// {cos - D, sin, (sin - its double) rounded to 24 bits, D}, D the power of two
+// nearest to cos in value with its sign (-0 where cos is 0).
+extern const std::uint64_t __internal_CoutTab[64][4];
+
+// Constants of the scalar octant reduction (index: role): 0, 1: 0 and -1 by
+// the parity of the octant count; 2, 3: sign factors 1 and -1; 4: 1.5 * 2^26;
+// 6, 7: pi/4 in two pieces; 8: 4/pi; 14 to 18: pi/4 in five pieces; 20: a zero
+// guard; 21 + k: 4/pi in 25-bit chunks, chunk k scaled by 2^(176 - 25k), so
+// that they sum to 2^200 * 4/pi cut after 1224 fraction bits.
+extern const std::uint64_t __internal_ReductionTab[70];
+
 }  // namespace ovk::vm::trig
 
 #endif  // OVK_VM_TRIG_SINCOS_DATA_H

@@ -43,7 +43,6 @@ StatusCode rareValue(T x, T* r0, T* r1) {
 StatusCode vssin_cout_rare(float x, float* r) { return rareValue(x, r, static_cast<float*>(nullptr)); }
 StatusCode vscos_cout_rare(const float* a, float* r) { return rareValue(*a, r, static_cast<float*>(nullptr)); }
 StatusCode vssincos_cout_rare(const float* a, float* rs, float* rc) { return rareValue(*a, rs, rc); }
-StatusCode vdsin_cout_rare(double x, double* r) { return rareValue(x, r, static_cast<double*>(nullptr)); }
 StatusCode vdcos_cout_rare(const double* a, double* r) { return rareValue(*a, r, static_cast<double*>(nullptr)); }
 StatusCode vdsincos_cout_rare(const double* a, double* rs, double* rc) { return rareValue(*a, rs, rc); }
 

@@ -1,0 +1,260 @@
+// Double-precision sine, lower accuracy (A50) and fast (A26).
+//   Fast: |x| reduced by the nearest multiple of pi in two pieces, an odd
+//     polynomial of degree 9; lanes beyond 2^24 (and NaN) go one by one to
+//     vdsin_cout_rare, which reduces by quarter turns and rebuilds the sine
+//     from a table of 64 angles.
+//   Lower accuracy: x reduced by the nearest multiple of pi in three pieces,
+//     degree 15; a vector holding a lane beyond 2^24 (or a NaN) also runs the
+//     turn-fraction reduction (integer product of the significand with 192
+//     bits of 1/(2*pi)) and the 512-entry turn table on all its lanes, and
+//     keeps those results in the large lanes only. Only infinities and NaNs
+//     reach scalar code.
+#include <cmath>
+#include <cstdint>
+
+#include "vm/frame/bits.h"
+#include "vm/trig/octant.h"
+#include "vm/trig/sincos_common.h"
+#include "vm/trig/sincos_data.h"
+#include "vm/trig/sincos_kernels.h"
+#include "vm/trig/sincos_rows.h"
+
+namespace ovk::vm {
+namespace trig {
+namespace {
+
+constexpr std::uint64_t kAbsMask = 0x7FFFFFFFFFFFFFFFull;
+constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
+constexpr std::uint64_t kExpMask = 0x7FF0000000000000ull;
+constexpr std::uint64_t kBound = 0x4170000000000000ull;    // 2^24
+constexpr std::uint64_t kInvPi = 0x3FD45F306DC9C883ull;    // 1/pi
+constexpr std::uint64_t kShifter = 0x4338000000000000ull;  // 1.5 * 2^52
+
+// Constants of the fast kernel: pi in two pieces, the odd polynomial.
+struct vdsin_data_ep {
+  static constexpr std::uint64_t kPiHi = 0x400921FB54442D18ull, kPiLo = 0x3CA1A62633145C06ull;
+  static constexpr std::uint64_t kP3 = 0xBFC55554AD3EAF1Full, kP5 = 0x3F8110EA968A0185ull,
+                                 kP7 = 0xBF29F67D9395D587ull, kP9 = 0x3EC5D4567512BBD5ull;
+};
+
+// Constants of the lower-accuracy kernel: pi in three pieces, q3 .. q15.
+struct vdsin_data_la {
+  static constexpr std::uint64_t kPi[3] = {0x400921FB54442D18ull, 0x3CA1A62633145C06ull, 0x395C1CD129024E09ull};
+  static constexpr std::uint64_t kQ[7] = {0xBFC55555555554A8ull, 0x3F8111111110A573ull, 0xBF2A01A019A659DDull,
+                                          0x3EC71DE3806ADD1Aull, 0xBE5AE6355AAA4A53ull, 0x3DE60E6BEE01D83Eull,
+                                          0xBD69F1517E9F65F0ull};
+};
+
+// Constants of the large-argument path behind the turn table.
+struct vdsin_data_ha {
+  static constexpr std::uint64_t kS3 = 0xBFC5555555554448ull, kS5 = 0x3F81110FABB3551Cull;
+  static constexpr std::uint64_t kC2 = 0xBFE0000000000000ull, kC4 = 0x3FA5555555554CCFull,
+                                 kC6 = 0xBF56C16AB163B2D7ull;
+  static constexpr std::uint64_t kTwoPiHi = 0x401921FB54442D18ull, kTwoPiLo = 0x3CB1A62633145C07ull;
+  static constexpr std::uint64_t kTurnShifter = 0x42A8000000000000ull;  // 1.5 * 2^43
+};
+
+// Turn-fraction reduction of a = |x| (any finite value; other lanes give
+// meaningless values and read inside the table): a = 2*pi*(whole turns) +
+// 2*pi*j/512 + rHi + rLo.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> turnReduce(D d, V a, V& rHi, V& rLo) {
+  using C = vdsin_data_ha;
+  const hn::RebindToUnsigned<D> du;
+  const hn::RebindToSigned<D> di;
+  const hn::Repartition<std::uint32_t, D> d32;
+  using VU = hn::Vec<decltype(du)>;
+  const VU lo32 = hn::Set(du, 0xFFFFFFFFull);
+  // 32 x 32 -> 64-bit product of the low halves.
+  const auto mul = [&](VU p, VU q) { return hn::MulEven(hn::BitCast(d32, p), hn::BitCast(d32, q)); };
+  const VU ab = hn::BitCast(du, a);
+  const VU e = hn::ShiftRight<52>(ab);
+  const VU row = hn::Add(e, hn::ShiftLeft<1>(e));  // 3 words per row
+  const std::uint64_t* w = &kReduction64[0][0];
+  const VU w0 = hn::GatherIndex(du, w, hn::BitCast(di, row));
+  const VU w1 = hn::GatherIndex(du, w + 1, hn::BitCast(di, row));
+  const VU w2 = hn::GatherIndex(du, w + 2, hn::BitCast(di, row));
+  const VU w0h = hn::ShiftRight<32>(w0), w1h = hn::ShiftRight<32>(w1), w2h = hn::ShiftRight<32>(w2);
+  const VU mh = hn::Or(hn::And(hn::ShiftRight<32>(ab), hn::Set(du, 0x000FFFFFull)), hn::Set(du, 0x00100000ull));
+  const VU ml = hn::And(ab, lo32);
+  const VU lw0l = mul(ml, w0);
+  const VU hw1h = mul(mh, w1h), hw1l = mul(mh, w1), lw1h = mul(ml, w1h), lw1l = mul(ml, w1);
+  const VU hw2h = mul(mh, w2h), hw2l = mul(mh, w2), lw2h = mul(ml, w2h);
+  // Low 32 bits of Mh * W0 + W0h * bits(a): only the low halves take part.
+  const VU top = hn::Add(mul(mh, w0), mul(w0h, ml));
+  const VU l3 =
+      hn::Add(hn::Add(hn::And(lw1l, lo32), hw2h), hn::Add(hn::ShiftRight<32>(lw2h), hn::ShiftRight<32>(hw2l)));
+  const VU l2 =
+      hn::Add(hn::Add(hn::And(lw1h, lo32), hn::ShiftRight<32>(lw1l)), hn::Add(hw1l, hn::ShiftRight<32>(l3)));
+  const VU l1 =
+      hn::Add(hn::Add(hn::And(lw0l, lo32), hw1h), hn::Add(hn::ShiftRight<32>(lw1h), hn::ShiftRight<32>(l2)));
+  const VU p0 = hn::Add(hn::AndNot(lo32, hn::Add(hn::ShiftLeft<32>(top), lw0l)), l1);
+  const VU q = hn::Or(hn::ShiftLeft<32>(l2), hn::And(l3, lo32));
+  // The fraction of a turn in three pieces; the leading piece rounded to the
+  // nearest 1/512 gives the table index.
+  const V y = hn::BitCast(d, hn::Or(hn::Set(du, 0x3FF0000000000000ull), hn::ShiftRight<12>(p0)));
+  const V sh = bitsConst(d, C::kTurnShifter);
+  const V z = hn::Add(y, sh);
+  const VU j = hn::And(hn::BitCast(du, z), hn::Set(du, 0x1FFull));
+  const V tHi = hn::Sub(y, hn::Sub(z, sh));
+  const VU m = hn::And(hn::Or(hn::ShiftLeft<40>(p0), hn::ShiftRight<24>(q)), hn::Set(du, 0x000FFFFFFFFFFFFFull));
+  const V tMid = hn::Sub(hn::BitCast(d, hn::Or(hn::Set(du, 0x3CB0000000000000ull), m)),
+                         bitsConst(d, 0x3CB0000000000000ull));
+  const VU lowBits = hn::And(hn::ShiftLeft<28>(l3), hn::Set(du, 0x000FFFFFF0000000ull));
+  const V tLow = hn::Sub(hn::BitCast(d, hn::Or(hn::Set(du, 0x3970000000000000ull), lowBits)),
+                         bitsConst(d, 0x3970000000000000ull));
+  const V s = hn::Add(tHi, tMid);
+  const V tLo = hn::Add(hn::Add(hn::Sub(tHi, s), tMid), tLow);
+  // To radians with 2*pi in two pieces.
+  const V pHi = bitsConst(d, C::kTwoPiHi);
+  rHi = hn::Mul(s, pHi);
+  V r = hn::MulSub(pHi, s, rHi);
+  r = hn::MulAdd(bitsConst(d, C::kTwoPiLo), s, r);
+  rLo = hn::MulAdd(pHi, tLo, r);
+  return j;
+}
+
+// sin |x| from the turn table entry j and the remainder, then the sign of x.
+template <class D, class V = hn::Vec<D>>
+HWY_NOINLINE V largeSine(D d, V x) {
+  using C = vdsin_data_ha;
+  const hn::RebindToUnsigned<D> du;
+  V rHi, rLo;
+  const auto j = turnReduce(d, hn::And(x, bitsConst(d, kAbsMask)), rHi, rLo);
+  hn::Vec<decltype(du)> f[4];
+  loadRows4(du, &kSinTable64[0][0], hn::ShiftLeft<2>(j), f);
+  const V f0 = hn::BitCast(d, f[0]), f1 = hn::BitCast(d, f[1]), f2 = hn::BitCast(d, f[2]), f3 = hn::BitCast(d, f[3]);
+  const V h1 = hn::MulAdd(rHi, f1, f2);
+  const V h2 = hn::MulAdd(f0, rHi, h1);
+  const V e1 = hn::MulAdd(rHi, f1, hn::Sub(f2, h1));
+  const V e2 = hn::MulAdd(rHi, f0, hn::Sub(h1, h2));
+  const V e = hn::Add(e2, e1);
+  const V z = hn::Mul(rHi, rHi);
+  const V cf = hn::Add(f0, f1);
+  const V sp = hn::Mul(hn::Mul(hn::MulAdd(bitsConst(d, C::kS5), z, bitsConst(d, C::kS3)), z), rHi);
+  const V w = hn::MulAdd(cf, sp, e);
+  V cp = hn::MulAdd(bitsConst(d, C::kC6), z, bitsConst(d, C::kC4));
+  cp = hn::Mul(hn::MulAdd(cp, z, bitsConst(d, C::kC2)), z);
+  const V v = hn::MulAdd(f2, cp, w);
+  const V y = hn::Add(h2, hn::Add(v, hn::MulAdd(rLo, hn::NegMulAdd(rHi, f2, cf), f3)));
+  return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
+}
+
+struct SinEP : KernelTraits<double> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    using C = vdsin_data_ep;
+    const hn::RebindToUnsigned<D> du;
+    const V a = hn::And(x, bitsConst(d, kAbsMask));
+    const V shifter = bitsConst(d, kShifter);
+    const V t = hn::MulAdd(a, bitsConst(d, kInvPi), shifter);
+    const V n = hn::Sub(t, shifter);
+    V r = hn::NegMulAdd(n, bitsConst(d, C::kPiHi), a);
+    r = hn::NegMulAdd(n, bitsConst(d, C::kPiLo), r);
+    const V z = hn::Mul(r, r);
+    r = hn::Xor(r, hn::BitCast(d, hn::ShiftLeft<63>(hn::BitCast(du, t))));
+    V p = hn::MulAdd(bitsConst(d, C::kP9), z, bitsConst(d, C::kP7));
+    p = hn::MulAdd(p, z, bitsConst(d, C::kP5));
+    p = hn::MulAdd(p, z, bitsConst(d, C::kP3));
+    const V y = hn::MulAdd(r, hn::Mul(p, z), r);
+    special = hn::Not(hn::Le(a, bitsConst(d, kBound)));
+    return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
+  }
+  static StatusCode rare(const double* x, double* r) { return vdsin_cout_rare(x, r); }
+};
+
+struct SinLA : KernelTraits<double> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    using C = vdsin_data_la;
+    const hn::RebindToUnsigned<D> du;
+    const V shifter = bitsConst(d, kShifter);
+    const V t = hn::MulAdd(x, bitsConst(d, kInvPi), shifter);
+    const V n = hn::Sub(t, shifter);
+    V r = hn::NegMulAdd(n, bitsConst(d, C::kPi[0]), x);
+    r = hn::NegMulAdd(n, bitsConst(d, C::kPi[1]), r);
+    const V z = hn::Mul(r, r);
+    r = hn::NegMulAdd(n, bitsConst(d, C::kPi[2]), r);
+    V p = bitsConst(d, C::kQ[6]);
+    for (int i = 5; i >= 0; --i) p = hn::MulAdd(p, z, bitsConst(d, C::kQ[i]));
+    V y = hn::MulAdd(hn::Mul(z, r), p, r);
+    // The parity of n in the sign bit; a zero argument passes its own sign on.
+    const V zeroBits = hn::IfThenElseZero(hn::Eq(x, hn::Zero(d)), x);
+    y = hn::Xor(y, hn::Or(hn::BitCast(d, hn::ShiftLeft<63>(hn::BitCast(du, t))), zeroBits));
+    const hn::Mask<D> large = hn::Not(hn::Le(hn::And(x, bitsConst(d, kAbsMask)), bitsConst(d, kBound)));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      y = hn::IfThenElse(large, largeSine(d, x), y);
+      const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+      special = hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+    }
+    return y;
+  }
+  // Infinite and NaN lanes only.
+  static StatusCode rare(const double* x, double* r) {
+    if (*x != *x) {
+      *r = *x * *x;
+      return StatusOk;
+    }
+    *r = *x * 0.0;
+    return StatusOutsideDomainMet;
+  }
+};
+
+}  // namespace
+}  // namespace trig
+
+// Scalar sine of one element beyond 2^24: the quarter-turn reduction, then
+// sin(theta + s) with theta = i*pi/32 from the table (cos theta as a + d, d a
+// power of two so that d * s is exact) and short Taylor series of s.
+StatusCode vdsin_cout_rare(const double* in, double* out) {
+  const double x = *in;
+  if ((bitsOf(x) & trig::kExpMask) == trig::kExpMask) {
+    if (x != x) {
+      *out = x * x;
+      return StatusOk;
+    }
+    *out = x * 0.0;
+    return StatusOutsideDomainMet;
+  }
+  const trig::Octant o = trig::octantReduce(x);
+  const std::uint32_t m = static_cast<std::uint32_t>(o.q) & 3;
+  const double shifter = fromBits<double>(trig::kShifter);
+  const double J = o.hi * fromBits<double>(0x40245F306DC9C883ull) + shifter;  // 32/pi
+  const double j = J - shifter;
+  const std::uint32_t ji = static_cast<std::uint32_t>(bitsOf(J));
+  const std::uint64_t* e = trig::__internal_CoutTab[(16 * m + ji) & 63];
+  const double a = fromBits<double>(e[0]), b = fromBits<double>(e[1]), c = fromBits<double>(e[2]),
+               d = fromBits<double>(e[3]);
+  const double u = o.hi - j * fromBits<double>(0x3FB921FB54400000ull);
+  const double k2 = fromBits<double>(0x3D90B4611A600000ull), k3 = fromBits<double>(0x3B63198A2E037073ull);
+  const double sHi = u - j * k2;
+  const double sLo = o.lo + (((u - sHi) - j * k2) - j * k3);
+  const double z = sHi * sHi;
+  double sp = std::fma(fromBits<double>(0x3EC71DE3A556C734ull), z, fromBits<double>(0xBF2A01A01A01A01Aull));
+  sp = std::fma(sp, z, fromBits<double>(0x3F81111111111111ull));
+  sp = std::fma(sp, z, fromBits<double>(0xBFC5555555555555ull));
+  double cp = std::fma(fromBits<double>(0x3EFA01A01A01A01Aull), z, fromBits<double>(0xBF56C16C16C16C17ull));
+  cp = std::fma(cp, z, fromBits<double>(0x3FA5555555555555ull));
+  cp = std::fma(cp, z, fromBits<double>(0xBFE0000000000000ull));
+  const double cosT = a + d;
+  const double s1 = b + d * sHi;
+  const double s2 = s1 + a * sHi;
+  const double e1 = d * sHi + (b - s1);
+  const double e2 = a * sHi + (s1 - s2);
+  const double g = std::fma(sLo, std::fma(-b, sHi, cosT), c);
+  double T = e1 + g;
+  T = e2 + T;
+  T = T + cosT * (sHi * (z * sp));
+  T = T + b * (z * cp);
+  *out = s2 + T;
+  return StatusOk;
+}
+
+StatusCode own_ovks_dSin_D1LAynn(const double* s, double* r, int n) { return unaryKernel<trig::SinLA>(s, r, n); }
+StatusCode own_ovks_dSin_D1EPnnn(const double* s, double* r, int n) { return unaryKernel<trig::SinEP>(s, r, n); }
+
+}  // namespace ovk::vm
