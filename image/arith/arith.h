@@ -211,9 +211,24 @@ StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep
 // value points at one constant per computed channel. kInPlace marks the
 // forms whose source is the destination (a zero constant at factor 0 then
 // does nothing, out of place it is a copy).
+//
+// 16u C1 forms take their shortcuts before the usual checks: a zero
+// constant at factor 0 is the copy (out of place), and the zero fill and (Add)
+// the all-ones result of a nonzero constant below the up-scale class test
+// only the source before handing the region to Set, which checks the rest.
 template <class T, Op op, int kLayout, bool kInPlace>
 StatusCode constant(const T* s, std::int64_t sStep, const T* value, T* d, std::int64_t dStep,
                     std::int64_t width, std::int64_t height, int f) {
+  if constexpr (std::is_same_v<T, std::uint16_t> && kLayout == kC1) {
+    const Class cls = classify<T, op>(f);
+    if (!kInPlace && f == 0 && value[0] == 0) return copyImage<T, 1>(s, sStep, d, dStep, width, height);
+    const bool ones = op == Op::Add && cls == kBound && value[0] != 0;
+    if (cls == kFill || ones) {
+      if (!kInPlace && s == nullptr) return StatusNullPointer;
+      if (cls == kFill) return zeroFill<T, kC1>(d, dStep, width, height);
+      return setImageC1<std::int16_t>(-1, as<std::int16_t>(d), dStep, width, height);
+    }
+  }
   if (s == nullptr || d == nullptr || value == nullptr) return StatusNullPointer;
   if (width < 1 || height < 1) return StatusBadSize;
   const Class cls = kIsFloat<T> ? kZero : classify<T, op>(f);

@@ -175,4 +175,29 @@ OVK_API StatusCode ovkiSubC_32f_AC4IR(const float* pValue, float* pSrcDst, int s
   return constant<float, Op::Sub, kAC4, true>(pSrcDst, srcDstStep, pValue, pSrcDst, srcDstStep, roiSize.width, roiSize.height, 0);
 }
 
+OVK_API StatusCode ovkiSubC_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kC1, false>(pSrc, srcStep, &value, pDst, dstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_C1IRSfs(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kC1, true>(pSrcDst, srcDstStep, &value, pSrcDst, srcDstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_C3RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kC3, false>(pSrc, srcStep, pValue, pDst, dstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_C3IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kC3, true>(pSrcDst, srcDstStep, pValue, pSrcDst, srcDstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_C4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kC4, false>(pSrc, srcStep, pValue, pDst, dstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_C4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kC4, true>(pSrcDst, srcDstStep, pValue, pSrcDst, srcDstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_AC4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kAC4, false>(pSrc, srcStep, pValue, pDst, dstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+OVK_API StatusCode ovkiSubC_16u_AC4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) {
+  return constant<uint16_t, Op::Sub, kAC4, true>(pSrcDst, srcDstStep, pValue, pSrcDst, srcDstStep, roiSize.width, roiSize.height, scaleFactor);
+}
+
 }  // extern "C"

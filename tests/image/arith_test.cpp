@@ -187,7 +187,7 @@ template <class T>
 using ConstIFn = std::function<StatusCode(const T*, T*, int, ImageSize, int)>;
 
 template <class T>
-void checkSubC(int elems, int computed, ConstFn<T> fn, ConstIFn<T> fnI, const char* name) {
+void checkConst(bool add, int elems, int computed, ConstFn<T> fn, ConstIFn<T> fnI, const char* name) {
   const bool fl = std::is_floating_point_v<T>;
   T v[4];
   for (int c = 0; c < 4; ++c) v[c] = fl ? T(0.25f * (c + 1)) : T(40 * c + 3);
@@ -202,9 +202,9 @@ void checkSubC(int elems, int computed, ConstFn<T> fn, ConstIFn<T> fnI, const ch
           for (int e = 0; e < w * elems; ++e) s.at(r, e) = static_cast<T>((r * 7 + e) % 30) * 0.5f - 3.0f;
       auto ref = [&](T x, T c) -> T {
         if constexpr (std::is_floating_point_v<T>)
-          return T(x - c);
+          return add ? T(x + c) : T(x - c);
         else
-          return refScale<T>(int64_t{x} - c, f);
+          return refScale<T>(add ? int64_t{x} + c : int64_t{x} - c, f);
       };
       std::vector<T> dBefore = d.all(), sBefore = s.all();
       ASSERT_EQ(fn(s.data(), s.step(), v, d.data(), d.step(), ImageSize{w, h}, f), StatusOk);
@@ -254,19 +254,51 @@ ConstIFn<T> fNI(F f) {
   return [f](const T* v, T* d, int ds, ImageSize r, int) { return f(v, d, ds, r); };
 }
 
+#define CONST_INT(op, isAdd, t, T)                                                                         \
+  checkConst<T>(isAdd, 1, 1, c1<T>(ovki##op##_##t##_C1RSfs), c1I<T>(ovki##op##_##t##_C1IRSfs), #op " " #t " C1"); \
+  checkConst<T>(isAdd, 3, 3, ovki##op##_##t##_C3RSfs, ovki##op##_##t##_C3IRSfs, #op " " #t " C3");              \
+  checkConst<T>(isAdd, 4, 4, ovki##op##_##t##_C4RSfs, ovki##op##_##t##_C4IRSfs, #op " " #t " C4");              \
+  checkConst<T>(isAdd, 4, 3, ovki##op##_##t##_AC4RSfs, ovki##op##_##t##_AC4IRSfs, #op " " #t " AC4")
+#define CONST_FLOAT(op, isAdd)                                                                               \
+  checkConst<float>(isAdd, 1, 1, f1<float>(ovki##op##_32f_C1R), f1I<float>(ovki##op##_32f_C1IR), #op " 32f C1");   \
+  checkConst<float>(isAdd, 3, 3, fN<float>(ovki##op##_32f_C3R), fNI<float>(ovki##op##_32f_C3IR), #op " 32f C3");   \
+  checkConst<float>(isAdd, 4, 4, fN<float>(ovki##op##_32f_C4R), fNI<float>(ovki##op##_32f_C4IR), #op " 32f C4");   \
+  checkConst<float>(isAdd, 4, 3, fN<float>(ovki##op##_32f_AC4R), fNI<float>(ovki##op##_32f_AC4IR), #op " 32f AC4")
+
 TEST(ImageSubC, EveryTypeLayoutAndFactor) {
-  checkSubC<uint8_t>(1, 1, c1<uint8_t>(ovkiSubC_8u_C1RSfs), c1I<uint8_t>(ovkiSubC_8u_C1IRSfs), "8u C1");
-  checkSubC<uint8_t>(3, 3, ovkiSubC_8u_C3RSfs, ovkiSubC_8u_C3IRSfs, "8u C3");
-  checkSubC<uint8_t>(4, 4, ovkiSubC_8u_C4RSfs, ovkiSubC_8u_C4IRSfs, "8u C4");
-  checkSubC<uint8_t>(4, 3, ovkiSubC_8u_AC4RSfs, ovkiSubC_8u_AC4IRSfs, "8u AC4");
-  checkSubC<int16_t>(1, 1, c1<int16_t>(ovkiSubC_16s_C1RSfs), c1I<int16_t>(ovkiSubC_16s_C1IRSfs), "16s C1");
-  checkSubC<int16_t>(3, 3, ovkiSubC_16s_C3RSfs, ovkiSubC_16s_C3IRSfs, "16s C3");
-  checkSubC<int16_t>(4, 4, ovkiSubC_16s_C4RSfs, ovkiSubC_16s_C4IRSfs, "16s C4");
-  checkSubC<int16_t>(4, 3, ovkiSubC_16s_AC4RSfs, ovkiSubC_16s_AC4IRSfs, "16s AC4");
-  checkSubC<float>(1, 1, f1<float>(ovkiSubC_32f_C1R), f1I<float>(ovkiSubC_32f_C1IR), "32f C1");
-  checkSubC<float>(3, 3, fN<float>(ovkiSubC_32f_C3R), fNI<float>(ovkiSubC_32f_C3IR), "32f C3");
-  checkSubC<float>(4, 4, fN<float>(ovkiSubC_32f_C4R), fNI<float>(ovkiSubC_32f_C4IR), "32f C4");
-  checkSubC<float>(4, 3, fN<float>(ovkiSubC_32f_AC4R), fNI<float>(ovkiSubC_32f_AC4IR), "32f AC4");
+  CONST_INT(SubC, false, 8u, uint8_t);
+  CONST_INT(SubC, false, 16u, uint16_t);
+  CONST_INT(SubC, false, 16s, int16_t);
+  CONST_FLOAT(SubC, false);
+}
+
+TEST(ImageAddC, EveryTypeLayoutAndFactor) {
+  CONST_INT(AddC, true, 8u, uint8_t);
+  CONST_INT(AddC, true, 16u, uint16_t);
+  CONST_INT(AddC, true, 16s, int16_t);
+  CONST_FLOAT(AddC, true);
+}
+
+// 16u one-channel shortcuts come before the usual checks.
+TEST(ImageAddC, Unsigned16Shortcuts) {
+  uint16_t s[4] = {0, 1, 2, 3}, d[4] = {7, 7, 7, 7};
+  EXPECT_EQ(ovkiAddC_16u_C1RSfs(nullptr, 8, 5, d, 8, ImageSize{4, 1}, 18), StatusNullPointer);
+  EXPECT_EQ(ovkiAddC_16u_C1RSfs(s, 8, 5, d, 8, ImageSize{4, 1}, -16), StatusOk);
+  EXPECT_EQ(d[0], 65535);
+  EXPECT_EQ(ovkiAddC_16u_C1RSfs(s, 8, 0, d, 8, ImageSize{4, 1}, -16), StatusOk);
+  EXPECT_EQ(d[0], 0);
+  EXPECT_EQ(d[1], 65535);
+  EXPECT_EQ(ovkiAddC_16u_C1IRSfs(5, nullptr, 8, ImageSize{4, 1}, 18), StatusNullPointer);  // from the fill
+  EXPECT_EQ(ovkiAddC_16u_C1IRSfs(5, d, 8, ImageSize{0, 1}, 18), StatusBadSize);
+  EXPECT_EQ(ovkiSubC_16u_C1IRSfs(5, d, 8, ImageSize{4, 1}, 17), StatusOk);
+  EXPECT_EQ(d[3], 0);
+  // 8u, factor -8: a nonzero constant saturates everything; zero keeps zeros.
+  uint8_t b[3] = {0, 4, 0}, e[3] = {};
+  EXPECT_EQ(ovkiAddC_8u_C1RSfs(b, 3, 1, e, 3, ImageSize{3, 1}, -8), StatusOk);
+  EXPECT_EQ(e[0], 255);
+  EXPECT_EQ(ovkiAddC_8u_C1RSfs(b, 3, 0, e, 3, ImageSize{3, 1}, -8), StatusOk);
+  EXPECT_EQ(e[0], 0);
+  EXPECT_EQ(e[1], 255);
 }
 
 // A zero constant at factor 0 copies (out of place) or leaves the image as it is.
