@@ -135,8 +135,9 @@ TEST(VmLog, SpecialValues) {
   }
 }
 
-// {0, -1} reports the domain error last, {-1, 0} the pole; NaN and +inf
-// afterwards do not clear the warning; several in one block come in order.
+// {0, -1} reports the domain error last, {-1, 0} the pole; NaN, +inf and
+// denormals afterwards do not clear the warning; several in one block come
+// in order.
 template <class T>
 void checkLastStatus(const VmUnaryCase<T>& c, T pole, T domain) {
   for (int n : {2, 7, 32, 45}) {
@@ -151,6 +152,8 @@ void checkLastStatus(const VmUnaryCase<T>& c, T pole, T domain) {
     if (n > 2) {
       x[n - 2] = std::numeric_limits<T>::quiet_NaN();
       x[1] = std::numeric_limits<T>::infinity();
+      // A positive denormal on the special path reports nothing either.
+      x[n / 2] = std::numeric_limits<T>::denorm_min();
       std::swap(x[n - 1], x[n - 2]);
       EXPECT_EQ(c.fn(x.data(), y.data(), n), StatusPoleMet) << c.name << " n " << n;
     }

@@ -2,6 +2,8 @@
 // high accuracy the logarithm is kept as an unevaluated sum hi + lo and
 // multiplied by log10(e) in high and low parts, so that only the last
 // addition rounds.
+#include <limits>
+
 #include "vm/frame/kernel.h"
 #include "vm/log/kernels.h"
 #include "vm/log/ln_core.h"
@@ -26,15 +28,24 @@ struct LogK : KernelTraits<T> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
 
+  // Single-precision HA keeps denormals on its normalised vector path; the
+  // other kernels send them to the special routine.
+  static constexpr bool kDenormalsRare = !(sizeof(T) == 4 && C == AccuracyHigh);
+
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    special = notPositiveFinite(d, x);
+    special = kDenormalsRare ? notPositiveNormal(d, x) : notPositiveFinite(d, x);
+    return formula<false>(d, x, special);
+  }
+
+  template <bool kTiny, class D, class V = hn::Vec<D>>
+  static HWY_INLINE V formula(D d, V x, hn::Mask<D> special) {
     if constexpr (C == AccuracyHigh) {
       V hi, lo;
       if constexpr (sizeof(T) == 4) {
         slnHA(d, x, special, hi, lo);
       } else {
-        dlnHA(d, dlnReduce(d, x), hn::Zero(d), hi, lo);
+        dlnHA(d, dlnReduce<kTiny>(d, x), hn::Zero(d), hi, lo);
       }
       if constexpr (!kBase10) {
         return hn::Add(hi, lo);
@@ -46,10 +57,10 @@ struct LogK : KernelTraits<T> {
       }
     } else {
       if constexpr (sizeof(T) == 4) {
-        const V y = slnLow<C>(d, x);
+        const V y = slnLow<C, false, kTiny>(d, x);
         return kBase10 ? hn::Mul(y, setBits(d, Log10E<T>::hi)) : y;
       } else {
-        const DLnReduced<D> z = dlnReduce(d, x);
+        const DLnReduced<D> z = dlnReduce<kTiny>(d, x);
         V E, G;
         dlnLow<C, kBase10 && C == AccuracyLow ? AccuracyHigh : C>(d, z, z.R, E, G);
         if constexpr (!kBase10) return hn::Add(E, G);
@@ -59,7 +70,19 @@ struct LogK : KernelTraits<T> {
     }
   }
 
-  static StatusCode rare(const T* x, T* r) { return lnRare(x, r); }
+  // A positive denormal gets the vector formula after scaling, status 0;
+  // everything else the special values of lnRare.
+  static StatusCode rare(const T* x, T* r) {
+    if constexpr (kDenormalsRare) {
+      if (*x > T(0) && *x < std::numeric_limits<T>::min()) {
+        const hn::ScalableTag<T> d;
+        const auto v = hn::Set(d, *x);
+        *r = hn::GetLane(formula<true>(d, v, hn::FirstN(d, 0)));
+        return StatusOk;
+      }
+    }
+    return lnRare(x, r);
+  }
 };
 
 template <class T, int C>

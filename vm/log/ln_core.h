@@ -19,6 +19,7 @@
 #define OVK_VM_LOG_LN_CORE_H
 
 #include <cstdint>
+#include <limits>
 
 #include "ovktypes.h"
 #include "vm/exp/lanes.h"
@@ -215,26 +216,20 @@ HWY_INLINE void slnHA(D d, V x, hn::Mask<D> special, V& hi, V& lo, V delta = V()
   }
 }
 
-// LA and EP: ln x for positive finite x (with kCorr: ln(x + delta), delta
-// as for slnHA, entering as d + delta/2^k).
-template <int C, bool kCorr = false, class D, class V = hn::Vec<D>>
+// LA and EP: ln x for positive normal x (with kCorr: ln(x + delta), delta
+// as for slnHA, entering as d + delta/2^k); kTiny: for positive denormal x,
+// scaled by 2^23 first.
+template <int C, bool kCorr = false, bool kTiny = false, class D, class V = hn::Vec<D>>
 HWY_INLINE V slnLow(D d, V x, V delta = V()) {
   const auto& k = C == AccuracyLow ? vsln_data_avx512_la : vsln_data_avx512_ep;
   const IntTag<D> di;
-  // Denormal inputs are scaled by 2^23 first; the blend is skipped for
-  // vectors without one.
-  const auto tiny = hn::Lt(x, hn::Set(d, 1.17549435e-38f));
-  V xs = x;
-  V kadj = hn::Zero(d);
-  if (HWY_UNLIKELY(!hn::AllFalse(d, tiny))) {
-    xs = hn::IfThenElse(tiny, hn::Mul(x, hn::Set(d, 8388608.0f)), x);
-    kadj = hn::IfThenElseZero(tiny, hn::Set(d, 23.0f));
-  }
+  const V xs = kTiny ? hn::Mul(x, hn::Set(d, 8388608.0f)) : x;
   const auto bx = hn::BitCast(di, xs);
   // k = exponent of x relative to [3/4, 3/2), m = x / 2^k.
   const auto kk = hn::ShiftRight<23>(hn::Sub(bx, hn::Set(di, 0x3F400000)));
   const auto bm = hn::Sub(bx, hn::ShiftLeft<23>(kk));
-  const V kf = hn::Sub(hn::ConvertTo(d, kk), kadj);
+  V kf = hn::ConvertTo(d, kk);
+  if constexpr (kTiny) kf = hn::Sub(kf, hn::Set(d, 23.0f));
   const auto i = hn::ShiftRight<19>(bm);
   V dm = hn::Sub(hn::BitCast(d, bm), setBits(d, k.one));
   if constexpr (kCorr) {
@@ -259,20 +254,14 @@ struct DLnReduced {
   hn::Vec<D> invScale;  // 2^-Ex: maps a correction of x into R's units
 };
 
-template <class D, class V = hn::Vec<D>>
+// kTiny: for positive denormal x, scaled by 2^52 first.
+template <bool kTiny = false, class D, class V = hn::Vec<D>>
 HWY_INLINE DLnReduced<D> dlnReduce(D d, V x) {
   const IntTag<D> di;
   const hn::RebindToUnsigned<D> du;
-  // Denormal inputs are scaled by 2^52 first; the blend is skipped for
-  // vectors without one.
-  const auto tiny = hn::Lt(x, hn::Set(d, 2.2250738585072014e-308));
-  V xs = x;
+  const V xs = kTiny ? hn::Mul(x, hn::Set(d, 4503599627370496.0)) : x;
   // Ex as a double without a 64-bit conversion: 2^52 + ef, less the bias.
-  V bias = hn::Set(d, 4503599627371519.0);
-  if (HWY_UNLIKELY(!hn::AllFalse(d, tiny))) {
-    xs = hn::IfThenElse(tiny, hn::Mul(x, hn::Set(d, 4503599627370496.0)), x);
-    bias = hn::Add(bias, hn::IfThenElseZero(tiny, hn::Set(d, 52.0)));
-  }
+  const V bias = hn::Set(d, kTiny ? 4503599627371571.0 : 4503599627371519.0);
   const auto bx = hn::BitCast(du, xs);
   const auto ef = hn::ShiftRight<52>(bx);
   DLnReduced<D> out;
@@ -292,9 +281,9 @@ HWY_INLINE DLnReduced<D> dlnReduce(D d, V x) {
   out.i = hn::BitCast(di, hn::ShiftRight<49>(hn::BitCast(du, out.r)));
   out.e = hn::Add(ex, hn::IfThenElseZero(hn::Lt(out.r, hn::Set(d, 0.75)), hn::Set(d, 1.0)));
   out.R = hn::MulAdd(out.r, out.m, hn::Set(d, -1.0));
-  // 2^-Ex = 2^(1023 - ef) (times 2^52 for the scaled tiny lanes).
-  const auto sb = hn::ShiftLeft<52>(hn::Sub(hn::Set(du, 2046), ef));
-  out.invScale = hn::IfThenElse(tiny, hn::Mul(hn::BitCast(d, sb), hn::Set(d, 4503599627370496.0)), hn::BitCast(d, sb));
+  // 2^-Ex = 2^(1023 - ef) (times 2^52 for scaled denormals).
+  const V sb = hn::BitCast(d, hn::ShiftLeft<52>(hn::Sub(hn::Set(du, 2046), ef)));
+  out.invScale = kTiny ? hn::Mul(sb, hn::Set(d, 4503599627370496.0)) : sb;
   return out;
 }
 
@@ -330,6 +319,16 @@ HWY_INLINE void dlnLow(D d, const DLnReduced<D>& z, V R, V& E, V& G) {
   E = hn::MulAdd(z.e, setBits(d, k.l2hi), Table<8, D>(d, k.tabHi)(d, z.i));
   const V P = dlnPoly(d, kPoly == AccuracyHigh ? vdln_data_avx512_ha : k, R);
   G = hn::MulAdd(hn::Mul(R, R), P, R);
+}
+
+// The lanes a logarithm sends to its special routine: zeros, negatives,
+// infinities, NaNs and positive denormals (which the routine recomputes by
+// the vector formula after scaling), so the vector path needs no
+// denormal handling.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> notPositiveNormal(D d, V x) {
+  using T = hn::TFromD<D>;
+  return hn::Or(hn::Lt(x, hn::Set(d, std::numeric_limits<T>::min())), notLess(d, x, hn::Inf(d)));
 }
 
 // ------------------------------------------------------ special routines
