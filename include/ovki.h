@@ -355,6 +355,48 @@ OVK_API StatusCode ovkiCopyConstBorder_32f_C4R(const float* pSrc, int srcStep, I
 OVK_API StatusCode ovkiCopyConstBorder_32f_C4R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue);
 OVK_API StatusCode ovkiCopyConstBorder_32f_AC4R(const float* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue);
 OVK_API StatusCode ovkiCopyConstBorder_32f_AC4R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue);
+/* Constant border in place: pSrcDst is the region's first pixel inside the
+ * destination image; only the border around it is written. */
+OVK_API StatusCode ovkiCopyConstBorder_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, uint8_t value);
+OVK_API StatusCode ovkiCopyConstBorder_8u_C1IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, uint8_t value);
+OVK_API StatusCode ovkiCopyConstBorder_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint8_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_8u_C3IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint8_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint8_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_8u_C4IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint8_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint8_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_8u_AC4IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint8_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, uint16_t value);
+OVK_API StatusCode ovkiCopyConstBorder_16u_C1IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, uint16_t value);
+OVK_API StatusCode ovkiCopyConstBorder_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16u_C3IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16u_C4IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16u_AC4IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, int16_t value);
+OVK_API StatusCode ovkiCopyConstBorder_16s_C1IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, int16_t value);
+OVK_API StatusCode ovkiCopyConstBorder_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16s_C3IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16s_C4IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_16s_AC4IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int16_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, int32_t value);
+OVK_API StatusCode ovkiCopyConstBorder_32s_C1IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, int32_t value);
+OVK_API StatusCode ovkiCopyConstBorder_32s_C3IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int32_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32s_C3IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int32_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32s_C4IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int32_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32s_C4IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int32_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int32_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32s_AC4IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int32_t* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, float value);
+OVK_API StatusCode ovkiCopyConstBorder_32f_C1IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, float value);
+OVK_API StatusCode ovkiCopyConstBorder_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32f_C3IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32f_C4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue);
+OVK_API StatusCode ovkiCopyConstBorder_32f_AC4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue);
 /* Mirror border: reflection without repeating the edge pixel, period 2n - 2.
  * IR forms extend in place around pSrcDst; a copying call with pSrc equal to
  * pDst does the same with dstStep. */
@@ -499,6 +541,16 @@ OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4R(const float* pSrc, int srcSt
 OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth);
 OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
+/* Wrap border: periodic continuation of the source, destination pixel (r, c)
+ * taking source pixel ((r - top) mod h, (c - left) mod w). */
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1R(const int32_t* pSrc, int srcStep, ImageSize srcRoiSize, int32_t* pDst, int dstStep, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1R_L(const int32_t* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, int32_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 
 /* Resize, four calls. ovkiResizeGetSize_* gives the spec block and init-buffer
  * sizes (63 bytes of alignment slack included). An Init builds the record at

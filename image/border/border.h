@@ -20,13 +20,16 @@
 
 namespace ovk::image::border {
 
-enum Kind { kConst, kReplicate, kMirror };
+enum Kind { kConst, kReplicate, kMirror, kWrap };
 
 // Source index of offset s from the first row or column of an extent n.
 template <int kKind>
 inline std::int64_t sourceIndex(std::int64_t s, std::int64_t n) {
   if constexpr (kKind == kReplicate) {
     return s < 0 ? 0 : (s >= n ? n - 1 : s);
+  } else if constexpr (kKind == kWrap) {
+    const std::int64_t m = s % n;
+    return m < 0 ? m + n : m;
   } else {
     if (n == 1) return 0;
     const std::int64_t period = 2 * n - 2;
@@ -157,6 +160,37 @@ StatusCode extendCopy(const T* pSrc, std::int64_t srcStep, std::int64_t w, std::
   using B = Bits<T>;
   extend<B, kElemsOf<kLayout>, kWrittenOf<kLayout>, kKind>(as<B>(pSrc), srcStep, as<B>(pDst),
                                                              dstStep, g, nullptr);
+  return StatusOk;
+}
+
+// Wrap border copy: the checks come first; identical pointers then extend
+// in place with the destination step.
+template <class T>
+StatusCode wrapCopy(const T* pSrc, std::int64_t srcStep, std::int64_t w, std::int64_t h, T* pDst,
+                    std::int64_t dstStep, std::int64_t W, std::int64_t H, std::int64_t top,
+                    std::int64_t left) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  const Geometry g{w, h, W, H, top, left};
+  if (const StatusCode st = checkGeometry(srcStep, dstStep, g); st != StatusOk) return st;
+  if (pSrc == pDst) return extendInPlace<T, 1, kWrap>(pDst, dstStep, w, h, W, H, top, left);
+  using B = Bits<T>;
+  extend<B, 1, 1, kWrap>(as<B>(pSrc), srcStep, as<B>(pDst), dstStep, g, nullptr);
+  return StatusOk;
+}
+
+// Constant border in place: the region is neither read nor written; the
+// value pointer is tested with the image pointer.
+template <class T, int kLayout>
+StatusCode constInPlace(T* pSrcDst, std::int64_t step, std::int64_t w, std::int64_t h,
+                        std::int64_t W, std::int64_t H, std::int64_t top, std::int64_t left,
+                        const T* pValue) {
+  if (pSrcDst == nullptr || pValue == nullptr) return StatusNullPointer;
+  const Geometry g{w, h, W, H, top, left};
+  if (const StatusCode st = checkGeometry(step, step, g); st != StatusOk) return st;
+  using B = Bits<T>;
+  constexpr int kElems = kElemsOf<kLayout>;
+  B* dst = rowAt(as<B>(pSrcDst), step, -top) - kElems * left;
+  extend<B, kElems, kWrittenOf<kLayout>, kConst>(nullptr, 0, dst, step, g, as<B>(pValue));
   return StatusOk;
 }
 

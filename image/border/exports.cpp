@@ -1,4 +1,4 @@
-// Exported border copies: constant, mirror and replicate, copying and in
+// Exported border copies: constant, mirror, replicate and wrap, copying and in
 // place, 32- and 64-bit sizes.
 #include "image/border/border.h"
 #include "ovki.h"
@@ -546,6 +546,151 @@ OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4R_L(const float* pSrc, int64_t
 }
 OVK_API StatusCode ovkiCopyReplicateBorder_32f_AC4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth) {
   return extendInPlace<float, 9, kReplicate>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+
+OVK_API StatusCode ovkiCopyConstBorder_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, uint8_t value) {
+  return constInPlace<uint8_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_C1IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, uint8_t value) {
+  return constInPlace<uint8_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint8_t* pValue) {
+  return constInPlace<uint8_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_C3IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint8_t* pValue) {
+  return constInPlace<uint8_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint8_t* pValue) {
+  return constInPlace<uint8_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_C4IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint8_t* pValue) {
+  return constInPlace<uint8_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint8_t* pValue) {
+  return constInPlace<uint8_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_8u_AC4IR_L(uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint8_t* pValue) {
+  return constInPlace<uint8_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, uint16_t value) {
+  return constInPlace<uint16_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_C1IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, uint16_t value) {
+  return constInPlace<uint16_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint16_t* pValue) {
+  return constInPlace<uint16_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_C3IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint16_t* pValue) {
+  return constInPlace<uint16_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint16_t* pValue) {
+  return constInPlace<uint16_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_C4IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint16_t* pValue) {
+  return constInPlace<uint16_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const uint16_t* pValue) {
+  return constInPlace<uint16_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16u_AC4IR_L(uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const uint16_t* pValue) {
+  return constInPlace<uint16_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, int16_t value) {
+  return constInPlace<int16_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_C1IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, int16_t value) {
+  return constInPlace<int16_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int16_t* pValue) {
+  return constInPlace<int16_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_C3IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int16_t* pValue) {
+  return constInPlace<int16_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int16_t* pValue) {
+  return constInPlace<int16_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_C4IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int16_t* pValue) {
+  return constInPlace<int16_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int16_t* pValue) {
+  return constInPlace<int16_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_16s_AC4IR_L(int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int16_t* pValue) {
+  return constInPlace<int16_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, int32_t value) {
+  return constInPlace<int32_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_C1IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, int32_t value) {
+  return constInPlace<int32_t, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_C3IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int32_t* pValue) {
+  return constInPlace<int32_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_C3IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int32_t* pValue) {
+  return constInPlace<int32_t, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_C4IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int32_t* pValue) {
+  return constInPlace<int32_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_C4IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int32_t* pValue) {
+  return constInPlace<int32_t, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const int32_t* pValue) {
+  return constInPlace<int32_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32s_AC4IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const int32_t* pValue) {
+  return constInPlace<int32_t, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, float value) {
+  return constInPlace<float, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_C1IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, float value) {
+  return constInPlace<float, 1>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, &value);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue) {
+  return constInPlace<float, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_C3IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue) {
+  return constInPlace<float, 3>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue) {
+  return constInPlace<float, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_C4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue) {
+  return constInPlace<float, 4>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth, const float* pValue) {
+  return constInPlace<float, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyConstBorder_32f_AC4IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth, const float* pValue) {
+  return constInPlace<float, 9>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth, pValue);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1R(const int32_t* pSrc, int srcStep, ImageSize srcRoiSize, int32_t* pDst, int dstStep, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth) {
+  return wrapCopy(pSrc, srcStep, srcRoiSize.width, srcRoiSize.height, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth) {
+  return extendInPlace<int32_t, 1, kWrap>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1R_L(const int32_t* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, int32_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth) {
+  return wrapCopy(pSrc, srcStep, srcRoiSize.width, srcRoiSize.height, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32s_C1IR_L(int32_t* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth) {
+  return extendInPlace<int32_t, 1, kWrap>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth) {
+  return wrapCopy(pSrc, srcStep, srcRoiSize.width, srcRoiSize.height, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize srcRoiSize, ImageSize dstRoiSize, int topBorderHeight, int leftBorderWidth) {
+  return extendInPlace<float, 1, kWrap>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth) {
+  return wrapCopy(pSrc, srcStep, srcRoiSize.width, srcRoiSize.height, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
+}
+OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth) {
+  return extendInPlace<float, 1, kWrap>(pSrcDst, srcDstStep, srcRoiSize.width, srcRoiSize.height, dstRoiSize.width, dstRoiSize.height, topBorderHeight, leftBorderWidth);
 }
 
 }  // extern "C"

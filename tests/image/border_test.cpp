@@ -14,10 +14,11 @@ namespace {
 
 using ovktest::TestImage;
 
-enum Kind { kConst, kReplicate, kMirror };
+enum Kind { kConst, kReplicate, kMirror, kWrap };
 
 int64_t mapIndex(Kind k, int64_t s, int64_t n) {
   if (k == kReplicate) return std::clamp<int64_t>(s, 0, n - 1);
+  if (k == kWrap) return ((s % n) + n) % n;
   if (n == 1) return 0;
   int64_t m = std::llabs(s) % (2 * n - 2);
   return m < n ? m : 2 * n - 2 - m;
@@ -191,6 +192,12 @@ struct ByValue {
       return f(s, ss, sz, d, ds, dz, top, left, *v);
     };
   }
+  template <class F>
+  static auto wrapI(F f) {
+    return [f](T* d, auto ds, auto sz, auto dz, auto top, auto left, const T* v) {
+      return v ? f(d, ds, sz, dz, top, left, *v) : StatusNullPointer;
+    };
+  }
 };
 
 #define CONST_ONE(t, T, v)                                                                                    \
@@ -211,6 +218,75 @@ TEST(ConstBorder, EveryTypeAndLayout) {
   CONST_ONE(16s, int16_t, v16s);
   CONST_ONE(32s, int32_t, v32s);
   CONST_ONE(32f, float, v32f);
+}
+
+template <class T, class F, class FL>
+void constInPlaceForm(int elems, int written, const T* value, F ir, FL irL, const char* name) {
+  checkKind<T>(kConst, elems, written, true, value,
+               [&](const T*, int64_t, Geo g, T* d, int64_t ds) {
+                 return ir(d, static_cast<int>(ds), ImageSize{g.w, g.h}, ImageSize{g.W, g.H}, g.top, g.left, value);
+               },
+               name);
+  checkKind<T>(kConst, elems, written, true, value,
+               [&](const T*, int64_t, Geo g, T* d, int64_t ds) {
+                 return irL(d, ds, ImageSizeL{g.w, g.h}, ImageSizeL{g.W, g.H}, g.top, g.left, value);
+               },
+               name);
+  T img[64] = {};
+  EXPECT_EQ(ir(img + 8, 16, ImageSize{1, 1}, ImageSize{2, 2}, 0, 0, nullptr), StatusNullPointer);
+}
+
+#define CONST_IR(t, T, v)                                                                                     \
+  constInPlaceForm<T>(1, 1, v, ByValue<T>::wrapI(ovkiCopyConstBorder_##t##_C1IR),                           \
+                      ByValue<T>::wrapI(ovkiCopyConstBorder_##t##_C1IR_L), "ConstIR " #t " C1");             \
+  constInPlaceForm<T>(3, 3, v, ovkiCopyConstBorder_##t##_C3IR, ovkiCopyConstBorder_##t##_C3IR_L, "ConstIR " #t " C3"); \
+  constInPlaceForm<T>(4, 4, v, ovkiCopyConstBorder_##t##_C4IR, ovkiCopyConstBorder_##t##_C4IR_L, "ConstIR " #t " C4"); \
+  constInPlaceForm<T>(4, 3, v, ovkiCopyConstBorder_##t##_AC4IR, ovkiCopyConstBorder_##t##_AC4IR_L, "ConstIR " #t " AC4")
+
+TEST(ConstBorder, InPlaceEveryTypeAndLayout) {
+  const uint8_t v8[4] = {1, 2, 250, 77};
+  const uint16_t v16u[4] = {65535, 3, 4, 5};
+  const int16_t v16s[4] = {-1, -32768, 9, 10};
+  const int32_t v32s[4] = {-7, 123456789, 0, 1};
+  const float v32f[4] = {-0.0f, std::numeric_limits<float>::signaling_NaN(), 2.5f, 1e-40f};
+  CONST_IR(8u, uint8_t, v8);
+  CONST_IR(16u, uint16_t, v16u);
+  CONST_IR(16s, int16_t, v16s);
+  CONST_IR(32s, int32_t, v32s);
+  CONST_IR(32f, float, v32f);
+}
+
+template <class T, class F, class FL, class FI, class FIL>
+void wrapForms(F r, FL rL, FI ir, FIL irL, const char* name) {
+  const T* none = nullptr;
+  checkKind<T>(kWrap, 1, 1, false, none,
+               [&](const T* s, int64_t ss, Geo g, T* d, int64_t ds) {
+                 return r(s, static_cast<int>(ss), ImageSize{g.w, g.h}, d, static_cast<int>(ds), ImageSize{g.W, g.H},
+                          g.top, g.left);
+               },
+               name);
+  checkKind<T>(kWrap, 1, 1, false, none,
+               [&](const T* s, int64_t ss, Geo g, T* d, int64_t ds) {
+                 return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left);
+               },
+               name);
+  // Identical pointers: checked like a copy (the source step too), then in place.
+  checkKind<T>(kWrap, 1, 1, true, none,
+               [&](const T* s, int64_t, Geo g, T* d, int64_t ds) {
+                 return r(s, static_cast<int>(ds), ImageSize{g.w, g.h}, d, static_cast<int>(ds), ImageSize{g.W, g.H},
+                          g.top, g.left);
+               },
+               name);
+  inPlaceForm<T>(kWrap, 1, 1, ir, irL, name);
+  T img[64] = {};
+  EXPECT_EQ(r(img, 0, ImageSize{1, 1}, img, 16, ImageSize{1, 1}, 0, 0), StatusBadStep);
+}
+
+TEST(WrapBorder, BothTypesAndForms) {
+  wrapForms<int32_t>(ovkiCopyWrapBorder_32s_C1R, ovkiCopyWrapBorder_32s_C1R_L, ovkiCopyWrapBorder_32s_C1IR,
+                     ovkiCopyWrapBorder_32s_C1IR_L, "Wrap 32s");
+  wrapForms<float>(ovkiCopyWrapBorder_32f_C1R, ovkiCopyWrapBorder_32f_C1R_L, ovkiCopyWrapBorder_32f_C1IR,
+                   ovkiCopyWrapBorder_32f_C1IR_L, "Wrap 32f");
 }
 
 }  // namespace
