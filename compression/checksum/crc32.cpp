@@ -72,6 +72,16 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
   std::uint32_t r = ~crc;
   if (len < 32) return ~crc32Tail(r, pSrc, len);
+  // Long inputs first reach a 16-byte boundary through the tables, so that
+  // no block load of the wide loop splits a cache line.
+  if (len >= 2048) {
+    const auto m = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(pSrc) & 15u);
+    if (m != 0) {
+      r = crc32Tail(r, pSrc, 16 - m);
+      pSrc += 16 - m;
+      len -= 16 - m;
+    }
+  }
   // The register enters by exclusive-or into the first four bytes, so no
   // byte loop precedes the folding. Blocks are read where they lie: an
   // unaligned 16-byte load costs the same as an aligned one unless it splits

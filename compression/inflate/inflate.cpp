@@ -235,17 +235,24 @@ struct Output {
 enum FastExit { FastExhausted, FastEnd, FastBad, FastCopy };
 
 // Whole literals and matches with no per-bit checks: after a refill at least
-// 56 bits are buffered and a symbol with its extra bits takes at most 52.
+// 56 bits are buffered, a literal takes at most 15 and a match with its extra
+// bits at most 52.
 template <class Lookup>
 FastExit fastLoop(BitReader& br, Output& out, const Lookup& tab, std::uint32_t& len, std::uint32_t& dist) {
   while (br.len >= 8 && out.room > 0) {
     br.refillFast();
-    const LitLookup e = tab.lit(br.buf);
+    LitLookup e = tab.lit(br.buf);
     if (e.kind == KindLiteral) {
-      br.drop(e.n);
-      *out.p++ = static_cast<std::uint8_t>(e.value);
-      --out.room;
-      continue;
+      // Runs of literals from one refill while a further lookup fits.
+      do {
+        br.drop(e.n);
+        *out.p++ = static_cast<std::uint8_t>(e.value);
+        --out.room;
+        if (br.cnt < 15 || out.room == 0) break;
+        e = tab.lit(br.buf);
+      } while (e.kind == KindLiteral);
+      // A match needs up to 52 bits: refill first unless they are there.
+      if (e.kind == KindLiteral || br.cnt < 52 || out.room == 0) continue;
     }
     if (e.kind != KindLength) {
       if (e.kind == KindBad) return FastBad;

@@ -310,6 +310,44 @@ TEST(DeflateLZ77, LookAheadAndTails) {
   EXPECT_EQ(oneCall(data, 6, DeflateFlushFinal, 1).pairs, 1u);
 }
 
+TEST(DeflateLZ77, ReadsNothingPastTheInput) {
+  // Inputs that end at a guard page, of every length around the look-ahead
+  // bounds, in both flush modes and every search mode; then the pairs must
+  // rebuild the input.
+  const auto runs = ovktest::runData(5000, 71);
+  const auto text = ovktest::textData(5000, 72);
+  for (const auto* src : {&runs, &text}) {
+    for (std::size_t n = 1; n < 700; n += (n < 300 ? 1 : 37)) {
+      for (int level : {0, 1, 4, 5, 9, 14, 29}) {
+        for (std::int32_t flush : {DeflateFlushNone, DeflateFlushFinal}) {
+          ovktest::Guarded<std::uint8_t> in(n);
+          std::memcpy(in.data(), src->data(), n);
+          Tables t;
+          const std::uint8_t* p = in.data();
+          std::uint32_t len = static_cast<std::uint32_t>(n), idx = 0, out = 1000;
+          ASSERT_EQ(ovksDeflateLZ77_8u(&p, &len, &idx, p, kWin, t.head.data(), t.chain.data(), kHash, t.lf.data(),
+                                       t.df.data(), t.lits.data(), t.dists.data(), &out, level, flush),
+                    StatusOk);
+          std::vector<std::uint8_t> back;
+          for (std::uint32_t i = 0; i < 1000 - out; ++i) {
+            if (t.dists[i] == 0) {
+              back.push_back(t.lits[i]);
+              continue;
+            }
+            ASSERT_LE(t.dists[i], back.size());
+            for (int k = 0; k < t.lits[i] + 3; ++k) back.push_back(back[back.size() - t.dists[i]]);
+          }
+          ASSERT_EQ(back.size(), n - len) << n << " " << level << " " << flush;
+          ASSERT_TRUE(back.empty() || std::memcmp(back.data(), in.data(), back.size()) == 0) << n << " " << level;
+          if (flush == DeflateFlushFinal) {
+            ASSERT_EQ(len, 0u) << n << " " << level;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(DeflateHash, UpdateAndDictionary) {
   Tables t;
   const auto data = ovktest::textData(40000, 51);
