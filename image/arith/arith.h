@@ -254,6 +254,49 @@ StatusCode constant(const T* s, std::int64_t sStep, const T* value, T* d, std::i
   return StatusOk;
 }
 
+// 64-bit-size forms. When every step the form moves by has a magnitude of
+// at most 2^31 - 2 and the region's pixels span at most 2^31 - 2 bytes, the
+// call is the 32-bit form's (its checks and statuses). Otherwise the region
+// is processed whole in 64-bit arithmetic; an empty region then returns
+// StatusOk without looking at the pointers, and a null pointer gives
+// StatusNullPointer before anything is written.
+inline bool narrowStep(std::int64_t step) { return step >= -0x7FFFFFFE && step <= 0x7FFFFFFE; }
+
+template <class T, int kLayout>
+inline bool narrowRegion(std::int64_t width, std::int64_t height) {
+  constexpr std::int64_t kPixel = sizeof(T) * (kLayout == kAC4 ? 4 : kLayout);
+  const __int128 n = static_cast<__int128>(width) * height;
+  return kPixel * (n < 0 ? -n : n) <= 0x7FFFFFFE;
+}
+
+template <class T, Op op, int kLayout>
+StatusCode imagesL(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d,
+                   std::int64_t dStep, ImageSizeL roi, int f) {
+  if (narrowStep(aStep) && narrowStep(bStep) && narrowStep(dStep) &&
+      narrowRegion<T, kLayout>(roi.width, roi.height))
+    return images<T, op, kLayout>(a, static_cast<std::int32_t>(aStep), b,
+                                  static_cast<std::int32_t>(bStep), d,
+                                  static_cast<std::int32_t>(dStep),
+                                  static_cast<std::int32_t>(roi.width),
+                                  static_cast<std::int32_t>(roi.height), f);
+  if (roi.width < 1 || roi.height < 1) return StatusOk;
+  if (a == nullptr || b == nullptr || d == nullptr) return StatusNullPointer;
+  return images<T, op, kLayout>(a, aStep, b, bStep, d, dStep, roi.width, roi.height, f);
+}
+
+template <class T, Op op, int kLayout, bool kInPlace>
+StatusCode constantL(const T* s, std::int64_t sStep, const T* value, T* d, std::int64_t dStep,
+                     ImageSizeL roi, int f) {
+  if (narrowStep(sStep) && narrowStep(dStep) && narrowRegion<T, kLayout>(roi.width, roi.height))
+    return constant<T, op, kLayout, kInPlace>(s, static_cast<std::int32_t>(sStep), value, d,
+                                              static_cast<std::int32_t>(dStep),
+                                              static_cast<std::int32_t>(roi.width),
+                                              static_cast<std::int32_t>(roi.height), f);
+  if (roi.width < 1 || roi.height < 1) return StatusOk;
+  if (s == nullptr || d == nullptr || value == nullptr) return StatusNullPointer;
+  return constant<T, op, kLayout, kInPlace>(s, sStep, value, d, dStep, roi.width, roi.height, f);
+}
+
 }  // namespace ovk::image::arith
 
 #endif  // OVK_IMAGE_ARITH_ARITH_H

@@ -314,3 +314,55 @@ TEST(ImageSubC, ZeroConstantShortcuts) {
 }
 
 }  // namespace
+
+namespace {
+
+// 64-bit-size forms: the narrow path (the 32-bit form) and the wide path
+// (a step beyond 32 bits; one row so no second row is touched) give the
+// 32-bit form's pixels.
+TEST(ImageArithL, NarrowAndWidePathsMatch) {
+  const int w = 37;
+  const int64_t huge = int64_t{1} << 33;
+  {
+    TestImage<uint8_t> a(w, 1), b(w, 1), d0(w, 1), d1(w, 1), d2(w, 1);
+    ASSERT_EQ(ovkiAdd_8u_C1RSfs(a.data(), w, b.data(), w, d0.data(), w, ImageSize{w, 1}, 1), StatusOk);
+    ASSERT_EQ(ovkiAdd_8u_C1RSfs_L(a.data(), w, b.data(), w, d1.data(), w, ImageSizeL{w, 1}, 1), StatusOk);
+    ASSERT_EQ(ovkiAdd_8u_C1RSfs_L(a.data(), huge, b.data(), w, d2.data(), w, ImageSizeL{w, 1}, 1), StatusOk);
+    EXPECT_EQ(d0.all(), d1.all());
+    EXPECT_EQ(d0.all(), d2.all());
+    // Empty regions: the narrow path reports the size, the wide one succeeds.
+    EXPECT_EQ(ovkiAdd_8u_C1RSfs_L(nullptr, w, b.data(), w, d1.data(), w, ImageSizeL{0, 1}, 0), StatusNullPointer);
+    EXPECT_EQ(ovkiAdd_8u_C1RSfs_L(a.data(), w, b.data(), w, d1.data(), w, ImageSizeL{0, 1}, 0), StatusBadSize);
+    EXPECT_EQ(ovkiAdd_8u_C1RSfs_L(nullptr, huge, nullptr, w, nullptr, w, ImageSizeL{0, 1}, 0), StatusOk);
+    EXPECT_EQ(ovkiAdd_8u_C1RSfs_L(nullptr, huge, b.data(), w, d1.data(), w, ImageSizeL{3, 1}, 0), StatusNullPointer);
+  }
+  {
+    const uint16_t v[3] = {100, 60000, 7};
+    TestImage<uint16_t> s0(w * 4, 1), s1(w * 4, 1);
+    for (int e = 0; e < w * 4; ++e) s1.at(0, e) = s0.at(0, e);
+    ASSERT_EQ(ovkiSubC_16u_AC4IRSfs(v, s0.data(), s0.step(), ImageSize{w, 1}, 2), StatusOk);
+    ASSERT_EQ(ovkiSubC_16u_AC4IRSfs_L(v, s1.data(), huge, ImageSizeL{w, 1}, 2), StatusOk);
+    EXPECT_EQ(s0.all(), s1.all());
+    EXPECT_EQ(ovkiSubC_16u_AC4IRSfs_L(nullptr, s1.data(), huge, ImageSizeL{w, 1}, 2), StatusNullPointer);
+  }
+  {
+    TestImage<float> a(w * 3, 2), b0(w * 3, 2), b1(w * 3, 2);
+    for (int r = 0; r < 2; ++r)
+      for (int e = 0; e < w * 3; ++e) {
+        a.at(r, e) = 0.5f * e;
+        b0.at(r, e) = b1.at(r, e) = 3.0f - e;
+      }
+    ASSERT_EQ(ovkiSub_32f_C3IR(a.data(), a.step(), b0.data(), b0.step(), ImageSize{w, 2}), StatusOk);
+    ASSERT_EQ(ovkiSub_32f_C3IR_L(a.data(), a.step(), b1.data(), b1.step(), ImageSizeL{w, 2}), StatusOk);
+    EXPECT_EQ(b0.all(), b1.all());
+  }
+  {
+    const int16_t v[4] = {-5, 300, 32767, -32768};
+    TestImage<int16_t> s(w * 4, 1), d0(w * 4, 1), d1(w * 4, 1);
+    ASSERT_EQ(ovkiAddC_16s_C4RSfs(s.data(), s.step(), v, d0.data(), d0.step(), ImageSize{w, 1}, -3), StatusOk);
+    ASSERT_EQ(ovkiAddC_16s_C4RSfs_L(s.data(), -huge, v, d1.data(), d1.step(), ImageSizeL{w, 1}, -3), StatusOk);
+    EXPECT_EQ(d0.all(), d1.all());
+  }
+}
+
+}  // namespace
