@@ -365,8 +365,8 @@ TEST(VmTrig, ControlStateRestored) {
   EXPECT_EQ(ovktest::getX87Status() & 0x3F, 0);
 }
 
-// Bit-exact results of the fast single kernels, their tiny-argument rule and
-// the huge-argument path just above their bound.
+// Bit-exact results of the fast single sine and cosine kernels, their
+// tiny-argument rule and the huge-argument path just above their bound.
 TEST(VmTrig, FastSingleWorkedValues) {
   struct {
     float x;
@@ -379,7 +379,8 @@ TEST(VmTrig, FastSingleWorkedValues) {
   };
   for (auto& c : cases) {
     float s, co;
-    ASSERT_EQ(ovksSinCos_32f_A11(&c.x, &s, &co, 1), StatusOk);
+    ASSERT_EQ(ovksSin_32f_A11(&c.x, &s, 1), StatusOk);
+    ASSERT_EQ(ovksCos_32f_A11(&c.x, &co, 1), StatusOk);
     EXPECT_EQ(bitsOf(s), c.sin) << c.x;
     EXPECT_EQ(bitsOf(co), c.cos) << c.x;
   }
@@ -478,6 +479,94 @@ TEST(VmTrig, DoubleSineWorkedValues) {
         ASSERT_EQ(f(v.data(), got.data(), 32), StatusOk);
         for (int i = 0; i < 32; ++i) {
           ASSERT_EQ(bitsOf(got[i]), bitsOf(i == pos ? alone : ref[i])) << x << " at " << pos << " i " << i;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Single-precision SinCos: the worked values on both sides of the 2^19
+// reduction bound and at the largest float, tiny arguments, the special
+// elements, neighbours of huge and infinite lanes, aliasing, and the fast
+// class equal to the lower-accuracy one bit for bit.
+TEST(VmTrig, SingleSinCosKernels) {
+  const Two<float> kernels[] = {ovksSinCos_32f_A24, ovksSinCos_32f_A21, ovksSinCos_32f_A11};
+  const float xs[] = {fromBits<float>(0x48FFFFFFu), 524288.0f, std::numeric_limits<float>::max(),
+                      -std::numeric_limits<float>::max()};
+  const double sinRef[] = {0, 0.1676180, -0.5218765, 0.5218765};
+  const double cosRef[] = {0, 0.9858520, 0.8530210, 0.8530210};
+  const float tiny[] = {0.0f, -0.0f, fromBits<float>(0x00000001u), fromBits<float>(0x00800000u), -1e-30f};
+  for (auto f : kernels) {
+    float s[4], c[4];
+    ASSERT_EQ(f(xs, s, c, 4), StatusOk);
+    for (int i = 1; i < 4; ++i) {
+      EXPECT_NEAR(s[i], sinRef[i], 1.5e-7) << xs[i];  // the digits are cut, not rounded
+      EXPECT_NEAR(c[i], cosRef[i], 1.5e-7) << xs[i];
+    }
+    double e;
+    EXPECT_TRUE(withinClass(f == ovksSinCos_32f_A24 ? Acc::High : Acc::Low, mpfr_sin, xs[0], s[0], &e)) << e;
+    float ts[5], tc[5];
+    ASSERT_EQ(f(tiny, ts, tc, 5), StatusOk);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(bitsOf(ts[i]), bitsOf(tiny[i])) << tiny[i];
+      EXPECT_EQ(tc[i], 1.0f) << tiny[i];
+    }
+  }
+
+  // Infinities: the default NaN in both outputs and 19; NaNs: quiet, 0. The
+  // other lanes of the vector keep their own results.
+  const float inf = std::numeric_limits<float>::infinity();
+  auto base = ovktest::uniform<float>(40, -20, 20, 8);
+  for (auto f : kernels) {
+    std::vector<float> rs(40), rc(40), gs(40), gc(40);
+    ASSERT_EQ(f(base.data(), rs.data(), rc.data(), 40), StatusOk);
+    auto v = base;
+    v[2] = inf;
+    v[17] = -inf;
+    v[33] = 3e38f;
+    ASSERT_EQ(f(v.data(), gs.data(), gc.data(), 40), StatusOutsideDomainMet);
+    EXPECT_EQ(bitsOf(gs[2]), 0xFFC00000u);
+    EXPECT_EQ(bitsOf(gc[17]), 0xFFC00000u);
+    for (int i = 0; i < 40; ++i) {
+      if (i == 2 || i == 17 || i == 33) continue;
+      ASSERT_EQ(bitsOf(gs[i]), bitsOf(rs[i])) << i;
+      ASSERT_EQ(bitsOf(gc[i]), bitsOf(rc[i])) << i;
+    }
+    v[2] = v[17] = fromBits<float>(0xFF800001u);
+    ASSERT_EQ(f(v.data(), gs.data(), gc.data(), 40), StatusOk);
+    EXPECT_EQ(bitsOf(gs[2]), 0xFFC00001u);
+    EXPECT_EQ(bitsOf(gc[17]), 0xFFC00001u);
+  }
+
+  // The fast class is the lower-accuracy algorithm; the high-accuracy one is
+  // within 1 ulp and so at most that far from it.
+  const auto wide = finiteOnly(samples<float>(12));
+  const int n = static_cast<int>(wide.size());
+  std::vector<float> ls(n), lc(n), fs(n), fc(n);
+  ASSERT_EQ(ovksSinCos_32f_A21(wide.data(), ls.data(), lc.data(), n), StatusOk);
+  ASSERT_EQ(ovksSinCos_32f_A11(wide.data(), fs.data(), fc.data(), n), StatusOk);
+  EXPECT_EQ(std::memcmp(ls.data(), fs.data(), n * sizeof(float)), 0);
+  EXPECT_EQ(std::memcmp(lc.data(), fc.data(), n * sizeof(float)), 0);
+
+  // The source may be either destination.
+  for (auto f : kernels) {
+    for (int which = 0; which < 2; ++which) {
+      for (int len : {15, 16, 17, 31, 32, 33}) {
+        std::vector<float> rs(len), rc(len);
+        ASSERT_EQ(f(wide.data(), rs.data(), rc.data(), len), StatusOk);
+        std::vector<float> buf(wide.begin(), wide.begin() + len), other(len);
+        if (which == 0) {
+          ASSERT_EQ(f(buf.data(), buf.data(), other.data(), len), StatusOk);
+          EXPECT_EQ(std::memcmp(buf.data(), rs.data(), len * sizeof(float)), 0) << len;
+          EXPECT_EQ(std::memcmp(other.data(), rc.data(), len * sizeof(float)), 0) << len;
+        } else {
+          ASSERT_EQ(f(buf.data(), other.data(), buf.data(), len), StatusOk);
+          EXPECT_EQ(std::memcmp(other.data(), rs.data(), len * sizeof(float)), 0) << len;
+          EXPECT_EQ(std::memcmp(buf.data(), rc.data(), len * sizeof(float)), 0) << len;
         }
       }
     }

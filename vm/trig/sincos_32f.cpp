@@ -1,4 +1,4 @@
-// Single-precision sine and cosine kernels. All three levels reduce |x| by
+// Single-precision sine and cosine kernels (SinCos has kernels of its own). All three levels reduce |x| by
 // the nearest multiple of pi (the cosine through cos a = sin(a + pi/2), with
 // a half-integer multiple) and evaluate an odd polynomial; the sign comes from
 // the parity of the multiple and, for the sine, the sign of x. They differ in
@@ -174,7 +174,6 @@ using Level32EP = Level32Single<PolyEP>;
 }  // namespace
 }  // namespace trig
 
-using trig::BothFn;
 using trig::Fn;
 using trig::OneFn;
 
@@ -195,15 +194,6 @@ StatusCode own_ovks_sSin_D1EPnnn(const float* s, float* r, int n) {
 }
 StatusCode own_ovks_sCos_D1EPnnn(const float* s, float* r, int n) {
   return unaryKernel<OneFn<trig::Level32EP, Fn::Cos>>(s, r, n);
-}
-StatusCode own_ovks_sSinCos_D1HAynn(const float* s, float* rs, float* rc, int n) {
-  return twoDstKernel<BothFn<trig::Level32HA>>(s, rs, rc, n);
-}
-StatusCode own_ovks_sSinCos_D1LAynn(const float* s, float* rs, float* rc, int n) {
-  return twoDstKernel<BothFn<trig::Level32LA>>(s, rs, rc, n);
-}
-StatusCode own_ovks_sSinCos_D1EPnnn(const float* s, float* rs, float* rc, int n) {
-  return twoDstKernel<BothFn<trig::Level32EP>>(s, rs, rc, n);
 }
 
 }  // namespace ovk::vm
