@@ -40,6 +40,30 @@ OVK_API StatusCode ovksSqrt_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksSqrt_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksSqrt_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Reciprocal: +-0 give +-inf and StatusPoleMet; +-inf give +-0, NaNs stay.
+ * _A11 is the processor's reciprocal estimate (relative error at most
+ * 1.5 * 2^-12) wherever 1/x is a normal number. */
+OVK_API StatusCode ovksInv_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInv_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInv_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Inverse square root: +-0 give +-inf and StatusPoleMet; a negative element
+ * (-inf included) gives NaN and StatusOutsideDomainMet; +inf gives +0. */
+OVK_API StatusCode ovksInvSqrt_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInvSqrt_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInvSqrt_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Real cube root (negative for negative x); zeros and infinities keep their
+ * sign. No status after the checks. */
+OVK_API StatusCode ovksCbrt_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCbrt_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCbrt_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Inverse cube root, odd: +-0 give +-inf and StatusPoleMet; +-inf give +-0. */
+OVK_API StatusCode ovksInvCbrt_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInvCbrt_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInvCbrt_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Exponential: e^x. Results beyond the largest finite value give +inf with
  * StatusOverflowMet; results below the normal range give the denormal or +0
  * with StatusUnderflowMet; infinities and NaNs pass without a status. */

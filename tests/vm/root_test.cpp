@@ -153,3 +153,93 @@ TEST(VmSqrt, CallersModesDoNotChangeResults) {
 }
 
 }  // namespace
+
+namespace {
+
+int mpfrInv(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t d) { return mpfr_ui_div(r, 1, x, d); }
+int mpfrInvCbrt(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t d) {
+  mpfr_cbrt(r, x, d);
+  return mpfr_ui_div(r, 1, r, d);
+}
+
+struct RootCase {
+  const char* name;
+  ovktest::VmUnary<float> f;
+  ovktest::MpfrUnary ref;
+  double maxUlp;  // fast classes: about 2^-11 relative (2^13 ulps)
+  bool positiveOnly;
+};
+
+const RootCase kRoots32[] = {
+    {"Inv A24", ovksInv_32f_A24, mpfrInv, 1, false},
+    {"Inv A21", ovksInv_32f_A21, mpfrInv, 1, false},
+    {"Inv A11", ovksInv_32f_A11, mpfrInv, 8192, false},
+    {"InvSqrt A24", ovksInvSqrt_32f_A24, mpfr_rec_sqrt, 1, true},
+    {"InvSqrt A21", ovksInvSqrt_32f_A21, mpfr_rec_sqrt, 4, true},
+    {"InvSqrt A11", ovksInvSqrt_32f_A11, mpfr_rec_sqrt, 8192, true},
+    {"Cbrt A24", ovksCbrt_32f_A24, mpfr_cbrt, 1, false},
+    {"Cbrt A21", ovksCbrt_32f_A21, mpfr_cbrt, 4, false},
+    {"Cbrt A11", ovksCbrt_32f_A11, mpfr_cbrt, 8192, false},
+    {"InvCbrt A24", ovksInvCbrt_32f_A24, mpfrInvCbrt, 1, false},
+    {"InvCbrt A21", ovksInvCbrt_32f_A21, mpfrInvCbrt, 4, false},
+    {"InvCbrt A11", ovksInvCbrt_32f_A11, mpfrInvCbrt, 8192, false},
+};
+
+TEST(VmRoots, AccuracyPerClass32f) {
+  const float tiny = std::numeric_limits<float>::denorm_min(), big = std::numeric_limits<float>::max();
+  std::vector<float> x = ovktest::logUniform<float>(16000, tiny, big, true, 81);
+  const float extra[] = {1, -1, 8, -27, 0x1p-126f, 0x1p-127f, 0x1p127f, 0x1.FFDp+125f, 0x1.FFD002p+125f, big, tiny};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  std::vector<float> pos = x;
+  for (float& v : pos) v = std::fabs(v);
+  for (const RootCase& c : kRoots32) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, c.ref, c.positiveOnly ? pos : x, &worst), c.maxUlp) << c.name << " at " << worst;
+    ovktest::expectBadArgsUnary(c.f);
+    std::vector<float> t(x.begin(), x.begin() + 80);
+    t[7] = 0;
+    t[33] = std::numeric_limits<float>::infinity();
+    ovktest::expectLengthsConsistent(c.f, t, 70);
+  }
+}
+
+TEST(VmRoots, SpecialElementsAndStatuses32f) {
+  using L = std::numeric_limits<float>;
+  const float kInf = L::infinity();
+  struct Row {
+    ovktest::VmUnary<float> f;
+    float in, out;
+    StatusCode st;
+  };
+  const Row rows[] = {
+      {ovksInv_32f_A24, 0.0f, kInf, StatusPoleMet},        {ovksInv_32f_A11, -0.0f, -kInf, StatusPoleMet},
+      {ovksInv_32f_A21, -kInf, -0.0f, StatusOk},           {ovksInv_32f_A24, 0x1p-149f, kInf, StatusOk},
+      {ovksInv_32f_A11, 0x1p127f, 0x1p-127f, StatusOk},    {ovksInv_32f_A24, 0x1p-127f, 0x1p127f, StatusOk},
+      {ovksInvSqrt_32f_A24, 0.0f, kInf, StatusPoleMet},    {ovksInvSqrt_32f_A21, -0.0f, -kInf, StatusPoleMet},
+      {ovksInvSqrt_32f_A11, kInf, 0.0f, StatusOk},         {ovksInvSqrt_32f_A24, 0.25f, 2.0f, StatusOk},
+      {ovksCbrt_32f_A24, -0.0f, -0.0f, StatusOk},          {ovksCbrt_32f_A21, -kInf, -kInf, StatusOk},
+      {ovksCbrt_32f_A24, 0x1p-126f, 0x1p-42f, StatusOk},   {ovksCbrt_32f_A11, -8.0f, -2.0f, StatusOk},
+      {ovksCbrt_32f_A24, 343.0f, 7.0f, StatusOk},          {ovksInvCbrt_32f_A24, -0.0f, -kInf, StatusPoleMet},
+      {ovksInvCbrt_32f_A11, 0.0f, kInf, StatusPoleMet},    {ovksInvCbrt_32f_A21, -kInf, -0.0f, StatusOk},
+      {ovksInvCbrt_32f_A24, -0.125f, -2.0f, StatusOk},
+  };
+  for (const Row& r : rows) {
+    float y = 5;
+    EXPECT_EQ(r.f(&r.in, &y, 1), r.st) << r.in;
+    EXPECT_EQ(bitsOf(y), bitsOf(r.out)) << r.in << " gave " << y;
+  }
+  const float neg[] = {-4.0f, -kInf, -0x1p-140f};
+  for (auto f : {ovksInvSqrt_32f_A21, ovksInvSqrt_32f_A24, ovksInvSqrt_32f_A11}) {
+    float y[3];
+    EXPECT_EQ(f(neg, y, 3), StatusOutsideDomainMet);
+    for (float v : y) EXPECT_TRUE(std::isnan(v));
+  }
+  const float nan = fromBits<float>(0x7FA00001u);
+  for (const RootCase& c : kRoots32) {
+    float y = 0;
+    EXPECT_EQ(c.f(&nan, &y, 1), StatusOk) << c.name;
+    EXPECT_TRUE(std::isnan(y)) << c.name;
+  }
+}
+
+}  // namespace

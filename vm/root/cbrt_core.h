@@ -18,20 +18,24 @@ namespace ovk::vm {
 namespace hn = hwy::HWY_NAMESPACE;
 
 struct CbrtTable {
-  float v[96];
+  float hi[96];
+  float lo[96];
 };
 
 constexpr CbrtTable makeCbrtTable() {
   CbrtTable t{};
   for (int rem = 0; rem < 3; ++rem) {
     for (int j = 0; j < 32; ++j) {
-      t.v[32 * rem + j] = static_cast<float>(constexprCbrt((1 << rem) * 64.0 / (32 + j)));
+      const double v = constexprCbrt((1 << rem) * 64.0 / (32 + j));
+      t.hi[32 * rem + j] = static_cast<float>(v);
+      t.lo[32 * rem + j] = static_cast<float>(v - static_cast<double>(t.hi[32 * rem + j]));
     }
   }
   return t;
 }
 
-// T[32 * rem + j] = cbrt(2^rem / ((32 + j)/64)) rounded to float.
+// T[32 * rem + j] = cbrt(2^rem / ((32 + j)/64)) as the nearest float (hi)
+// and the nearest float to the remainder (lo).
 alignas(64) inline constexpr CbrtTable vscbrt_data = makeCbrtTable();
 
 // Lanes with a biased exponent of 0 or 255.
@@ -43,8 +47,11 @@ HWY_INLINE hn::Mask<D> exponentZeroOrMax(D d, V x) {
   return hn::RebindMask(d, hn::Gt(t, hn::Set(di, -16777217)));
 }
 
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V cbrtFastCore(D d, V x, hn::Mask<D> special) {
+// kHigh: the table pair and the Taylor cubic of (cbrt(1 + r) - 1)/r, about
+// half an ulp; otherwise the high part and a fitted linear term, about 3
+// ulps. kLegacy takes the processor's 12-bit reciprocal estimate as it is.
+template <bool kHigh = false, bool kLegacy = false, class D, class V = hn::Vec<D>>
+HWY_INLINE V cbrtCore(D d, V x, hn::Mask<D> special) {
   const hn::RebindToSigned<D> di;
   const auto u = hn::BitCast(di, x);
   const auto e = hn::And(hn::ShiftRight<23>(u), hn::Set(di, 0xFF));
@@ -54,15 +61,29 @@ HWY_INLINE V cbrtFastCore(D d, V x, hn::Mask<D> special) {
   const V s = hn::BitCast(d, hn::Or(sign, hn::Add(hn::ShiftLeft<23>(q), hn::Set(di, 0x2A800000))));
   const V m = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F800000)));
   // The estimate is kept below 1 so that e_t is always (32 + j)/64.
-  const V v = hn::Min(rcpEstimate14(d, m), hn::BitCast(d, hn::Set(di, 0x3F7FFFFF)));
+  const V est = kLegacy ? hn::ApproximateReciprocal(m) : rcpEstimate14(d, m);
+  const V v = hn::Min(est, hn::BitCast(d, hn::Set(di, 0x3F7FFFFF)));
   const auto vb = hn::BitCast(di, v);
   const V et = hn::BitCast(d, hn::And(vb, hn::Set(di, static_cast<int32_t>(0xFFFC0000u))));
   const auto j = hn::And(hn::ShiftRight<18>(vb), hn::Set(di, 31));
   const V r = hn::MulSub(m, et, hn::Set(d, 1.0f));
   const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Add(hn::ShiftLeft<5>(rem), j));
-  const V A = hn::Mul(hn::GatherIndex(d, vscbrt_data.v, idx), s);
-  const V p = hn::MulAdd(hn::Set(d, -0.11408281326293945f), r, hn::Set(d, 0.3332986533641815f));
-  return hn::MulAdd(p, hn::Mul(r, A), A);
+  const V A = hn::Mul(hn::GatherIndex(d, vscbrt_data.hi, idx), s);
+  if constexpr (kHigh) {
+    const V B = hn::Mul(hn::GatherIndex(d, vscbrt_data.lo, idx), s);
+    V p = hn::MulAdd(hn::Set(d, -0.041152264922857285f), r, hn::Set(d, 0.06172839552164078f));
+    p = hn::MulAdd(p, r, hn::Set(d, -0.1111111119389534f));
+    p = hn::MulAdd(p, r, hn::Set(d, 0.3333333432674408f));
+    return hn::Add(A, hn::MulAdd(hn::Mul(r, A), p, B));
+  } else {
+    const V p = hn::MulAdd(hn::Set(d, -0.11408281326293945f), r, hn::Set(d, 0.3332986533641815f));
+    return hn::MulAdd(p, hn::Mul(r, A), A);
+  }
+}
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V cbrtFastCore(D d, V x, hn::Mask<D> special) {
+  return cbrtCore<false, false>(d, x, special);
 }
 
 // Double-precision cube root of positive normal doubles a: a = 2^(3q) * b

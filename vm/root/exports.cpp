@@ -11,6 +11,17 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sSqrt_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dSqrt_D1_ttab = {
     {own_ovks_dSqrt_D1LAynn, own_ovks_dSqrt_D1HAynn, own_ovks_dSqrt_D1EPnnn}};
 
+// The lower-accuracy reciprocal runs the high-accuracy kernel; the fast
+// one is the plain 12-bit estimate.
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInv_D1_ttab = {
+    {own_ovks_sInv_D1HAynn, own_ovks_sInv_D1HAynn, own_ovks_sInv_L9EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInvSqrt_D1_ttab = {
+    {own_ovks_sInvSqrt_D1LAynn, own_ovks_sInvSqrt_D1HAynn, own_ovks_sInvSqrt_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCbrt_D1_ttab = {
+    {own_ovks_sCbrt_L9LAynn, own_ovks_sCbrt_L9HAynn, own_ovks_sCbrt_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInvCbrt_D1_ttab = {
+    {own_ovks_sInvCbrt_D1LAynn, own_ovks_sInvCbrt_D1HAynn, own_ovks_sInvCbrt_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -35,6 +46,43 @@ OVK_API StatusCode ovksSqrt_64f_A53(const double* pSrc, double* pDst, int len) {
 }
 OVK_API StatusCode ovksSqrt_64f_A26(const double* pSrc, double* pDst, int len) {
   return own_ovks_dSqrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+OVK_API StatusCode ovksInv_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInv_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInv_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInv_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInv_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInv_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvSqrt_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInvSqrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvSqrt_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInvSqrt_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvSqrt_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInvSqrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCbrt_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCbrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCbrt_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCbrt_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCbrt_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCbrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvCbrt_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInvCbrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvCbrt_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInvCbrt_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvCbrt_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sInvCbrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

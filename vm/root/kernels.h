@@ -22,6 +22,7 @@ StatusCode own_ovks_dSqrt_D1EPnnn(const double* src, double* dst, int len);
 // estimate itself (relative error below 2^-14).
 StatusCode own_ovks_sInv_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInv_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInv_L9EPnnn(const float* src, float* dst, int len);
 
 // Inverse square roots: +-0 give +-inf and 18; a negative element gives NaN
 // and 19; +inf gives +0.
@@ -29,8 +30,12 @@ StatusCode own_ovks_sInvSqrt_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvSqrt_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvSqrt_D1EPnnn(const float* src, float* dst, int len);
 
-// Fast cube root (no status) and inverse cube root (18 for a zero).
+// Cube roots (no status) and inverse cube roots (18 for a zero).
+StatusCode own_ovks_sCbrt_L9LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sCbrt_L9HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCbrt_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInvCbrt_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sInvCbrt_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* src, float* dst, int len);
 
 }  // namespace ovk::vm

@@ -60,6 +60,22 @@ struct InvEpK : KernelTraits<float> {
   static StatusCode rare(const float* x, float* r) { return invRare(x, r); }
 };
 
+// Fast through the table: the processor's 12-bit estimate of the 256-bit
+// level as it is (relative error at most 1.5 * 2^-12), for
+// 2^-126 <= |x| <= 0x1.FFDp+125; the rest is divided.
+struct InvL9EpK : KernelTraits<float> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    const hn::RebindToSigned<D> di;
+    const auto t = hn::And(hn::Add(hn::BitCast(di, x), hn::Set(di, 0x7F800000)), hn::Set(di, 0x7FFFFFFF));
+    special = hn::RebindMask(d, hn::Gt(t, hn::Set(di, 0x7DFFE800)));
+    return hn::ApproximateReciprocal(x);
+  }
+  static StatusCode rare(const float* x, float* r) { return invRare(x, r); }
+};
+
 StatusCode invSqrtRare(const float* px, float* r) {
   const float a = *px;
   if (std::isnan(a)) {
@@ -108,13 +124,14 @@ struct InvSqrtK : KernelTraits<float> {
   static StatusCode rare(const float* x, float* r) { return invSqrtRare(x, r); }
 };
 
-struct CbrtEpK : KernelTraits<float> {
+template <bool kHigh, bool kLegacy>
+struct CbrtK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithoutStatus;
   static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     special = exponentZeroOrMax(d, x);
-    return cbrtFastCore(d, x, special);
+    return cbrtCore<kHigh, kLegacy>(d, x, special);
   }
   static StatusCode rare(const float* px, float* r) {
     const float a = *px;
@@ -123,15 +140,45 @@ struct CbrtEpK : KernelTraits<float> {
   }
 };
 
-struct InvCbrtEpK : KernelTraits<float> {
+// 1/cbrt(x). Fast: the reciprocal of the fast cube root. Lower and high:
+// the cube root in double (one Newton step from the float core); high takes
+// the reciprocal in double and rounds once, lower rounds the root to float
+// and refines a float reciprocal.
+template <int kAcc>
+struct InvCbrtK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     special = exponentZeroOrMax(d, x);
-    const V c = cbrtFastCore(d, x, special);
-    const V r = rcpEstimate14(d, c);
-    return hn::MulAdd(r, hn::NegMulAdd(r, c, hn::Set(d, 1.0f)), r);
+    const V one = hn::Set(d, 1.0f);
+    if constexpr (kAcc == 2) {
+      const V c = cbrtFastCore(d, x, special);
+      const V r = rcpEstimate14(d, c);
+      return hn::MulAdd(r, hn::NegMulAdd(r, c, one), r);
+    } else {
+      const V a = hn::IfThenElse(special, one, hn::Abs(x));
+      const hn::Half<D> dh;
+      const hn::Rebind<double, decltype(dh)> dd;
+      const auto root = [&](auto v) {
+        hn::Vec<decltype(dd)> b, q;
+        const auto c0 = cbrtDoubleSeed(dd, v, b, q);
+        const auto c = cbrtNewton(dd, b, c0);
+        return hn::Mul(c, pow2Of(dd, q));
+      };
+      const auto cl = root(hn::PromoteTo(dd, hn::LowerHalf(dh, a)));
+      const auto ch = root(hn::PromoteTo(dd, hn::UpperHalf(dh, a)));
+      V y;
+      if constexpr (kAcc == 1) {
+        const auto onev = hn::Set(dd, 1.0);
+        y = hn::Combine(d, hn::DemoteTo(dh, hn::Div(onev, ch)), hn::DemoteTo(dh, hn::Div(onev, cl)));
+      } else {
+        const V c = hn::Combine(d, hn::DemoteTo(dh, ch), hn::DemoteTo(dh, cl));
+        const V r = rcpEstimate14(d, c);
+        y = hn::MulAdd(r, hn::NegMulAdd(r, c, one), r);
+      }
+      return hn::Or(y, hn::And(x, hn::Set(d, -0.0f)));
+    }
   }
   static StatusCode rare(const float* px, float* r) {
     const float a = *px;
@@ -157,7 +204,12 @@ StatusCode own_ovks_sInvSqrt_D1HAynn(const float* s, float* d, int n) { return u
 StatusCode own_ovks_sInvSqrt_D1LAynn(const float* s, float* d, int n) { return unaryKernel<InvSqrtK<false>>(s, d, n); }
 // The fast class runs the lower-accuracy code.
 StatusCode own_ovks_sInvSqrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<InvSqrtK<false>>(s, d, n); }
-StatusCode own_ovks_sCbrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<CbrtEpK>(s, d, n); }
-StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<InvCbrtEpK>(s, d, n); }
+StatusCode own_ovks_sInv_L9EPnnn(const float* s, float* d, int n) { return unaryKernel<InvL9EpK>(s, d, n); }
+StatusCode own_ovks_sCbrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<CbrtK<false, false>>(s, d, n); }
+StatusCode own_ovks_sCbrt_L9LAynn(const float* s, float* d, int n) { return unaryKernel<CbrtK<false, true>>(s, d, n); }
+StatusCode own_ovks_sCbrt_L9HAynn(const float* s, float* d, int n) { return unaryKernel<CbrtK<true, true>>(s, d, n); }
+StatusCode own_ovks_sInvCbrt_D1LAynn(const float* s, float* d, int n) { return unaryKernel<InvCbrtK<0>>(s, d, n); }
+StatusCode own_ovks_sInvCbrt_D1HAynn(const float* s, float* d, int n) { return unaryKernel<InvCbrtK<1>>(s, d, n); }
+StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<InvCbrtK<2>>(s, d, n); }
 
 }  // namespace ovk::vm
