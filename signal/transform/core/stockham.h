@@ -500,11 +500,11 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
     a = work;
   }
   using Pol = Policies<T, Buf>;
-  const size_t firstM = N / (e > 0 ? 8 : 4);
+  const size_t firstM = N / passRadix(order, 0);
   const bool vec = firstM % Pol::First::K == 0;
   size_t n = N, s = 1;
   for (int k = 1; k <= passes; ++k) {
-    const bool r8 = k <= e;
+    const bool r8 = passRadix(order, k - 1) == 8;
     const size_t m = n / (r8 ? 8 : 4);
     const Buf out = ((passes - k) & 1) ? work : dst;
     if (!vec) {

@@ -54,6 +54,9 @@ constexpr int radix8Passes(int order) {
   return e;
 }
 
+// Radix of pass `pass` (0-based): the radix-8 passes, then the radix-4 ones.
+constexpr int passRadix(int order, int pass) { return pass < radix8Passes(order) ? 8 : 4; }
+
 // T values the first pass (radix R, m butterflies) and a later pass hold.
 constexpr size_t firstPassValues(int radix, size_t m) { return (radix == 8 ? 8 : 4) * m; }
 constexpr size_t laterPassValues(int radix, size_t m) { return 2 * size_t(radix - 1) * m; }
@@ -62,9 +65,8 @@ constexpr size_t laterPassValues(int radix, size_t m) { return 2 * size_t(radix 
 constexpr size_t coreTwiddlePairs(int order) {
   size_t total = 0;
   size_t n = size_t(1) << order;
-  const int e = radix8Passes(order);
   for (int pass = 0; n >= 4; ++pass) {
-    const int radix = pass < e ? 8 : 4;
+    const int radix = passRadix(order, pass);
     const size_t m = n / radix;
     total += pass == 0 ? firstPassValues(radix, m) : laterPassValues(radix, m);
     n = m;
@@ -77,9 +79,8 @@ constexpr size_t coreTwiddlePairs(int order) {
 template <class T>
 constexpr T* buildCoreTwiddles(int order, const T* q, int t, T* dst) {
   size_t n = size_t(1) << order;
-  const int e = radix8Passes(order);
   for (int pass = 0; n >= 4; ++pass) {
-    const int radix = pass < e ? 8 : 4;
+    const int radix = passRadix(order, pass);
     const size_t m = n / radix;
     const size_t unit = (size_t(1) << t) / n;  // circle steps per step of W_n
     if (pass == 0) {
