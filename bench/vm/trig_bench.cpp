@@ -104,6 +104,10 @@ const int kRegistered = [] {
   reg("sin32f_huge/A24", ovkUnary<float, ovksSin_32f_A24>, kFHuge);
   reg("sin32f_huge/sleef_u10", sleefUnaryF, Sleef_sinf8_u10avx2, kFHuge);
   reg("sin32f_huge/libm", libmUnary<float, sinfLibm>, kFHuge);
+  reg("sincos32f_huge/A24", ovkSinCos<float, ovksSinCos_32f_A24>, kFHuge);
+  reg("sincos32f_huge/A21", ovkSinCos<float, ovksSinCos_32f_A21>, kFHuge);
+  reg("sincos32f_huge/sleef_u10", sleefSinCosF, Sleef_sincosf8_u10avx2, kFHuge);
+  reg("sincos32f_huge/sleef_u35", sleefSinCosF, Sleef_sincosf8_u35avx2, kFHuge);
   reg("cos32f_huge/A24", ovkUnary<float, ovksCos_32f_A24>, kFHuge);
   reg("cos32f_huge/sleef_u10", sleefUnaryF, Sleef_cosf8_u10avx2, kFHuge);
 
@@ -126,7 +130,10 @@ const int kRegistered = [] {
   reg("sincos64f/sleef_u35", sleefSinCosD, Sleef_sincosd4_u35avx2, kD);
   reg("sincos64f/libm", libmSinCos<double>, kD);
   reg("sin64f_huge/A53", ovkUnary<double, ovksSin_64f_A53>, kDHuge);
+  reg("sin64f_huge/A50", ovkUnary<double, ovksSin_64f_A50>, kDHuge);
+  reg("sin64f_huge/A26", ovkUnary<double, ovksSin_64f_A26>, kDHuge);
   reg("sin64f_huge/sleef_u10", sleefUnaryD, Sleef_sind4_u10avx2, kDHuge);
+  reg("sin64f_huge/sleef_u35", sleefUnaryD, Sleef_sind4_u35avx2, kDHuge);
   reg("sin64f_huge/libm", libmUnary<double, sinLibm>, kDHuge);
   reg("cos64f_huge/A53", ovkUnary<double, ovksCos_64f_A53>, kDHuge);
   reg("cos64f_huge/A50", ovkUnary<double, ovksCos_64f_A50>, kDHuge);

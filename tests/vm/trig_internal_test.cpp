@@ -1,7 +1,9 @@
 // Internals of the sine and cosine kernels: the generated tables (sample
-// rows and the symmetries the odd/even results rely on) and the vector form
-// of the single-precision huge-argument evaluation against its lane form.
+// rows and the symmetries the odd/even results rely on), the vector form of
+// the single-precision huge-argument evaluation against its lane form, and
+// the scalar quarter-turn reduction against MPFR.
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "common/random.h"
 #include "vm/trig/sincos_data.h"
+#include "vm/trig/octant.h"
 #include "vm/trig/sincos_huge.h"
 
 namespace {
@@ -116,6 +119,75 @@ TEST(VmTrigInternal, DoubleHugeVectorMatchesLanes) {
       ASSERT_EQ(a, b) << xs[i];
     }
   }
+}
+
+// The scalar routine's tables: sample entries of the 64-angle table and of
+// the 4/pi chunks, and every chunk a 25-bit integer at its weight.
+TEST(VmTrigInternal, ScalarRoutineTables) {
+  const std::uint64_t e1[4] = {0xBF73B92E176D6D31ull, 0x3FB917A6BC29B42Cull, 0xBC3E2718E0000000ull,
+                               0x3FF0000000000000ull};
+  const std::uint64_t e8[4] = {0x3FCA827999FCEF32ull, 0x3FE6A09E667F3BCDull, 0xBC8BDD3420000000ull,
+                               0x3FE0000000000000ull};
+  const std::uint64_t e0[4] = {0, 0, 0, 0x3FF0000000000000ull};
+  const std::uint64_t e16[4] = {0, 0x3FF0000000000000ull, 0, 0x8000000000000000ull};
+  const std::uint64_t e32[4] = {0, 0, 0, 0xBFF0000000000000ull};
+  const std::uint64_t e48[4] = {0x8000000000000000ull, 0xBFF0000000000000ull, 0, 0x8000000000000000ull};
+  EXPECT_EQ(std::memcmp(__internal_CoutTab[0], e0, 32), 0);
+  EXPECT_EQ(std::memcmp(__internal_CoutTab[1], e1, 32), 0);
+  EXPECT_EQ(std::memcmp(__internal_CoutTab[8], e8, 32), 0);
+  EXPECT_EQ(std::memcmp(__internal_CoutTab[16], e16, 32), 0);
+  EXPECT_EQ(std::memcmp(__internal_CoutTab[32], e32, 32), 0);
+  EXPECT_EQ(std::memcmp(__internal_CoutTab[48], e48, 32), 0);
+  EXPECT_EQ(__internal_ReductionTab[21], 0x4C745F3060000000ull);
+  EXPECT_EQ(__internal_ReductionTab[22], 0x4AEB939100000000ull);
+  EXPECT_EQ(__internal_ReductionTab[69], 0x016AEAFC20000000ull);
+  EXPECT_EQ(__internal_ReductionTab[20], 0u);
+  for (int k = 0; k < 49; ++k) {
+    double c;
+    std::memcpy(&c, &__internal_ReductionTab[21 + k], 8);
+    const double m = std::ldexp(c, -(176 - 25 * k));
+    EXPECT_EQ(m, std::floor(m)) << k;
+    EXPECT_LT(m, 33554432.0) << k;
+  }
+}
+
+// x - q*pi/2 - (hi + lo) is a multiple of 2*pi to far below a double's
+// precision, relative to the remainder; |hi| stays near pi/4 or below; the sign of x only mirrors.
+TEST(VmTrigInternal, OctantReduction) {
+  std::vector<double> xs = {16777216.0 + 2,          8388610.0, std::nextafter(1073741824.0, 0.0), 1073741824.0,
+                            1e22,                    5.319372648326541416e+255,
+                            6381956970095103.0 * std::ldexp(1.0, 797), 1.7976931348623157e308,
+                            std::ldexp(1.9999, 1023)};
+  for (double x : ovktest::randomBits<double>(2000, 23)) {
+    const double a = std::fabs(x);
+    if (a > 8388608.0 && std::isfinite(a)) xs.push_back(x);
+  }
+  for (double x : ovktest::uniform<double>(500, 8.4e6, 1.1e9, 29)) xs.push_back(x);
+  mpfr_t r, t, twoPi, y;
+  mpfr_inits2(1400, r, t, twoPi, y, static_cast<mpfr_ptr>(nullptr));
+  mpfr_const_pi(twoPi, MPFR_RNDN);
+  mpfr_mul_2ui(twoPi, twoPi, 1, MPFR_RNDN);
+  for (double x : xs) {
+    for (double sx : {x, -x}) {
+      const Octant o = octantReduce(sx);
+      mpfr_const_pi(t, MPFR_RNDN);
+      mpfr_mul_si(t, t, o.q, MPFR_RNDN);
+      mpfr_div_2ui(t, t, 1, MPFR_RNDN);
+      mpfr_set_d(r, sx, MPFR_RNDN);
+      mpfr_sub(r, r, t, MPFR_RNDN);
+      mpfr_set_d(y, o.hi, MPFR_RNDN);
+      mpfr_add_d(y, y, o.lo, MPFR_RNDN);
+      mpfr_sub(r, r, y, MPFR_RNDN);
+      mpfr_remainder(r, r, twoPi, MPFR_RNDN);
+      // pi/4 in two pieces bounds the error relative to the remainder.
+      EXPECT_LT(std::fabs(mpfr_get_d(r, MPFR_RNDN)), 1e-22 * std::fabs(o.hi)) << sx;
+      EXPECT_LE(std::fabs(o.hi), 0.7854) << sx;
+      const Octant m = octantReduce(-sx);
+      EXPECT_EQ(m.hi, -o.hi) << sx;
+      EXPECT_EQ(m.q, -o.q) << sx;
+    }
+  }
+  mpfr_clears(r, t, twoPi, y, static_cast<mpfr_ptr>(nullptr));
 }
 
 }  // namespace
