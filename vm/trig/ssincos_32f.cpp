@@ -107,7 +107,7 @@ HWY_INLINE VD hugeDouble(DD dd, VD a, hn::Vec<hn::RebindToUnsigned<DD>>& n) {
 template <Prec kPrec>
 struct SinCos32 : KernelTraits<float, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = kPrec == Prec::Double ? 1 : 2;
+  static constexpr int kUnroll = kPrec == Prec::Double ? 2 : 4;  // blocks of 16 and 32 elements
 
   // Quadrant swap and signs on the float results.
   template <class D, class V = hn::Vec<D>, class VU = hn::Vec<hn::RebindToUnsigned<D>>>
