@@ -42,10 +42,14 @@ OVK_API StatusCode ovksSqrt_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Reciprocal: +-0 give +-inf and StatusPoleMet; +-inf give +-0, NaNs stay.
  * _A11 is the processor's reciprocal estimate (relative error at most
- * 1.5 * 2^-12) wherever 1/x is a normal number. */
+ * 1.5 * 2^-12) wherever 1/x is a normal number; _A26 is good to about
+ * 2^-40. */
 OVK_API StatusCode ovksInv_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksInv_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInv_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksInv_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Inverse square root: +-0 give +-inf and StatusPoleMet; a negative element
  * (-inf included) gives NaN and StatusOutsideDomainMet; +inf gives +0. */

@@ -203,6 +203,36 @@ TEST(VmRoots, AccuracyPerClass32f) {
   }
 }
 
+TEST(VmRoots, DoubleReciprocal) {
+  const double tiny = std::numeric_limits<double>::denorm_min(), big = std::numeric_limits<double>::max();
+  std::vector<double> x = ovktest::logUniform<double>(16000, tiny, big, true, 82);
+  const double extra[] = {1, -1, 0x1p1022, 0x1p-1022, 0x1p-1021, std::nextafter(0x1p1022, 0.0), 0x1p-1074, 3};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  const struct {
+    ovktest::VmUnary<double> f;
+    double maxUlp;
+  } cases[] = {{ovksInv_64f_A53, 1}, {ovksInv_64f_A50, 1}, {ovksInv_64f_A26, 0x1p27}};
+  for (const auto& c : cases) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfrInv, x, &worst), c.maxUlp) << worst;
+    ovktest::expectBadArgsUnary(c.f);
+    std::vector<double> t(x.begin(), x.begin() + 80);
+    t[9] = -0.0;
+    ovktest::expectLengthsConsistent(c.f, t, 70);
+    const double in[] = {0.0, -0.0, std::numeric_limits<double>::infinity(), 1.0, 0x1p-1074};
+    double out[5];
+    EXPECT_EQ(c.f(in, out, 5), StatusPoleMet);
+    EXPECT_EQ(out[0], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(out[1], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(bitsOf(out[2]), 0u);
+    EXPECT_EQ(out[4], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(c.f(in + 3, out, 1), StatusOk);
+  }
+  double one = 1, r = 0;
+  ovksInv_64f_A53(&one, &r, 1);
+  EXPECT_EQ(r, 1.0);
+}
+
 TEST(VmRoots, SpecialElementsAndStatuses32f) {
   using L = std::numeric_limits<float>;
   const float kInf = L::infinity();

@@ -15,6 +15,8 @@ constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dSqrt_D1_ttab = {
 // one is the plain 12-bit estimate.
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInv_D1_ttab = {
     {own_ovks_sInv_D1HAynn, own_ovks_sInv_D1HAynn, own_ovks_sInv_L9EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dInv_D1_ttab = {
+    {own_ovks_dInv_D1HAynn, own_ovks_dInv_D1HAynn, own_ovks_dInv_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInvSqrt_D1_ttab = {
     {own_ovks_sInvSqrt_D1LAynn, own_ovks_sInvSqrt_D1HAynn, own_ovks_sInvSqrt_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCbrt_D1_ttab = {
@@ -56,6 +58,15 @@ OVK_API StatusCode ovksInv_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksInv_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sInv_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInv_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dInv_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInv_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dInv_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInv_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dInv_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 OVK_API StatusCode ovksInvSqrt_32f_A21(const float* pSrc, float* pDst, int len) {
   return own_ovks_sInvSqrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);

@@ -23,6 +23,9 @@ StatusCode own_ovks_dSqrt_D1EPnnn(const double* src, double* dst, int len);
 StatusCode own_ovks_sInv_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInv_D1EPnnn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInv_L9EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dInv_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dInv_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dInv_D1EPnnn(const double* src, double* dst, int len);
 
 // Inverse square roots: +-0 give +-inf and 18; a negative element gives NaN
 // and 19; +inf gives +0.
