@@ -6,6 +6,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "ovks.h"
@@ -91,5 +92,49 @@ BENCHMARK(BM_CvAdd32f)->Arg(16 << 10)->Arg(16 << 20);
 BENCHMARK(BM_OvkMul32f)->Arg(16 << 10)->Arg(16 << 20);
 BENCHMARK(BM_LoopMul32f)->Arg(16 << 10)->Arg(16 << 20);
 BENCHMARK(BM_CvMul32f)->Arg(16 << 10)->Arg(16 << 20);
+
+}  // namespace
+
+namespace {
+
+// Integer additions under the scale-factor protocol (factor 0: saturating,
+// factor 1: rounded halving), cache-resident, against a plain saturating
+// loop.
+void BM_OvkAdd8uSfs(benchmark::State& st) {
+  const int n = 64 << 10;
+  std::vector<std::uint8_t> a(n, 100), b(n, 200), d(n);
+  for (auto _ : st) {
+    ovksAdd_8u_Sfs(a.data(), b.data(), d.data(), n, static_cast<int>(st.range(0)));
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * n * 3));
+}
+
+void BM_LoopAdd8uSat(benchmark::State& st) {
+  const int n = 64 << 10;
+  std::vector<std::uint8_t> a(n, 100), b(n, 200), d(n);
+  for (auto _ : st) {
+    for (int i = 0; i < n; ++i) {
+      const int s = a[i] + b[i];
+      d[i] = static_cast<std::uint8_t>(s > 255 ? 255 : s);
+    }
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * n * 3));
+}
+
+void BM_OvkAdd16sSfs(benchmark::State& st) {
+  const int n = 32 << 10;
+  std::vector<std::int16_t> a(n, 100), b(n, -200), d(n);
+  for (auto _ : st) {
+    ovksAdd_16s_Sfs(a.data(), b.data(), d.data(), n, static_cast<int>(st.range(0)));
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * n * 6));
+}
+
+BENCHMARK(BM_OvkAdd8uSfs)->Arg(0)->Arg(1)->Arg(3)->Arg(-2)->Arg(-9);
+BENCHMARK(BM_LoopAdd8uSat);
+BENCHMARK(BM_OvkAdd16sSfs)->Arg(0)->Arg(1)->Arg(3)->Arg(-2);
 
 }  // namespace

@@ -20,7 +20,11 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 namespace ovk::sfs {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 template <class T>
 constexpr std::int64_t kMax = std::numeric_limits<T>::max();
@@ -83,16 +87,83 @@ inline auto exactAt(const A& a, const B& b, std::int64_t i) {
   return Op::template exact<W>(static_cast<W>(a[i]), static_cast<W>(b[i]));
 }
 
-// Saturating class (factor 0).
+// A vector operand: loaded from a vector, broadcast from a constant.
+template <class D, class T>
+auto vecAt(D t, const T* p, std::int64_t i) {
+  return hn::LoadU(t, p + i);
+}
+template <class D, class T>
+auto vecAt(D t, Const<T> c, std::int64_t) {
+  return hn::Set(t, c.v);
+}
+template <class A, class T>
+constexpr bool kVectorOperand = std::is_same_v<A, const T*> || std::is_same_v<A, Const<T>>;
+
+// Saturating class (factor 0). Sums and differences of 8- and 16-bit
+// elements use the processor's saturating instructions, a whole vector per
+// step; the rest of the vector and the other types take the exact formula.
 template <class Op, class T, class A, class B>
 void kSat(A a, B b, T* d, std::int64_t len) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = sat<T>(exactAt<Op, T>(a, b, i));
+  std::int64_t i = 0;
+  if constexpr (sizeof(T) <= 2 && !std::is_same_v<Op, MulOp> && kVectorOperand<A, T> && kVectorOperand<B, T>) {
+    const hn::ScalableTag<T> t;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
+    for (; i + L <= len; i += L) {
+      const auto x = vecAt(t, a, i), y = vecAt(t, b, i);
+      if constexpr (std::is_same_v<Op, AddOp>) {
+        hn::StoreU(hn::SaturatedAdd(x, y), t, d + i);
+      } else {
+        hn::StoreU(hn::SaturatedSub(y, x), t, d + i);
+      }
+    }
+  }
+  for (; i < len; ++i) d[i] = sat<T>(exactAt<Op, T>(a, b, i));
+}
+
+// Sums and differences of 8- and 16-bit elements in vector lanes twice as
+// wide (16 bits hold every 8u result of the positive and shift classes, 32
+// bits every 16-bit one): f maps the exact results to values already inside
+// the range of T, which the narrowing then stores unchanged. Returns the
+// elements done.
+template <class Op, class T>
+constexpr bool kWideVector = sizeof(T) <= 2 && !std::is_same_v<Op, MulOp>;
+
+template <class Op, class T, class A, class B, class F>
+std::int64_t wideLoop(A a, B b, T* d, std::int64_t len, F f) {
+  std::int64_t i = 0;
+  if constexpr (kWideVector<Op, T> && kVectorOperand<A, T> && kVectorOperand<B, T>) {
+    const hn::ScalableTag<std::conditional_t<sizeof(T) == 1, std::int16_t, std::int32_t>> w;
+    const hn::Rebind<T, decltype(w)> t;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(w));
+    for (; i + L <= len; i += L) {
+      const auto x = hn::PromoteTo(w, vecAt(t, a, i)), y = hn::PromoteTo(w, vecAt(t, b, i));
+      const auto r = std::is_same_v<Op, AddOp> ? hn::Add(x, y) : hn::Sub(y, x);
+      hn::StoreU(hn::DemoteTo(t, f(r)), t, d + i);
+    }
+  }
+  return i;
+}
+
+template <class T, class V>
+V clampTo(V r) {
+  const hn::DFromV<V> w;
+  using L = hn::TFromV<V>;
+  return hn::Min(hn::Max(r, hn::Set(w, static_cast<L>(kMin<T>))), hn::Set(w, static_cast<L>(kMax<T>)));
 }
 
 // Positive class, s >= 1 (the half class is s = 1).
 template <class Op, class T, class A, class B>
 void kPos(A a, B b, T* d, std::int64_t len, int s) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = sat<T>(roundShift(exactAt<Op, T>(a, b, i), s));
+  // The wide lanes hold r plus the rounding addend for the factors of the
+  // class (up to 9 for 8-bit, 17 for 16-bit sums and differences).
+  std::int64_t i = 0;
+  if (s <= (sizeof(T) == 1 ? 9 : 17)) i = wideLoop<Op, T>(a, b, d, len, [s](auto r) {
+    const hn::DFromV<decltype(r)> w;
+    using L = hn::TFromV<decltype(r)>;
+    const auto lsb = hn::And(hn::ShiftRightSame(r, s), hn::Set(w, L{1}));
+    return clampTo<T>(hn::ShiftRightSame(hn::Add(hn::Add(r, hn::Set(w, static_cast<L>((1 << (s - 1)) - 1))), lsb), s));
+  });
+  for (; i < len; ++i) d[i] = sat<T>(roundShift(exactAt<Op, T>(a, b, i), s));
 }
 
 template <class Op, class T, class A, class B>
@@ -107,7 +178,10 @@ template <class Op, class T, class A, class B>
 void kNeg(A a, B b, T* d, std::int64_t len, int n) {
   using W = Wide<Op, T>;
   const W hi = W(kMax<T>) >> n, lo = W(kMin<T>) >> n;
-  for (std::int64_t i = 0; i < len; ++i) {
+  // In 32-bit lanes: |sat(r)| <= 65535 and n <= 15 keep the shift inside.
+  std::int64_t i = 0;
+  if (n <= 15) i = wideLoop<Op, T>(a, b, d, len, [n](auto r) { return clampTo<T>(hn::ShiftLeftSame(clampTo<T>(r), n)); });
+  for (; i < len; ++i) {
     const W c = sat<T, W>(exactAt<Op, T>(a, b, i));
     d[i] = c > hi ? static_cast<T>(kMax<T>) : c < lo ? static_cast<T>(kMin<T>) : static_cast<T>(c * (W(1) << n));
   }
