@@ -391,6 +391,36 @@ TEST(FftErrors, StatusesWithNothingWritten) {
   EXPECT_TRUE(dst.unchanged());
 }
 
+// Split, double-precision and real forms: each null argument in its place,
+// with nothing written.
+TEST(FftErrors, NullArgumentsOfEveryFamily) {
+  int s, i, w;
+  ASSERT_EQ(ovksFFTGetSize_C_64f(9, FftDivFwdByN, HintNone, &s, &i, &w), StatusOk);
+  std::vector<uint8_t> mem(s), work(w);
+  FftSpec* sp;
+  ASSERT_EQ(ovksFFTInit_C_64f(&sp, 9, FftDivFwdByN, HintNone, mem.data(), nullptr), StatusOk);
+  Guarded<double> re(512), im(512);
+  re.fill(1.0);
+  im.fill(2.0);
+  re.snapshot();
+  im.snapshot();
+  double* r = re.data();
+  double* m = im.data();
+  EXPECT_EQ(ovksFFTFwd_CToC_64f(r, m, r, m, nullptr, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTFwd_CToC_64f(nullptr, m, r, m, sp, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTFwd_CToC_64f(r, nullptr, r, m, sp, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTFwd_CToC_64f(r, m, nullptr, m, sp, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTFwd_CToC_64f(r, m, r, nullptr, sp, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTFwd_CToC_64f(r, m, r, m, sp, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovksFFTInv_CToC_64f_I(nullptr, m, sp, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTInv_CToC_64f_I(r, nullptr, sp, work.data()), StatusNullPointer);
+  EXPECT_EQ(ovksFFTInv_CToC_64fc_I(reinterpret_cast<Complex64f*>(r), sp, work.data()), StatusSpecMismatch);
+  EXPECT_EQ(ovksFFTFwd_RToPack_64f(r, r, sp, work.data()), StatusSpecMismatch);
+  EXPECT_EQ(ovksFFTInv_PackToR_64f_I(nullptr, sp, work.data()), StatusNullPointer);
+  EXPECT_TRUE(re.unchanged());
+  EXPECT_TRUE(im.unchanged());
+}
+
 TEST(FftErrors, BadFlagsAndInitBuffer) {
   int s = 5, i = 6, w = 7;
   EXPECT_EQ(ovksFFTGetSize_C_32fc(8, 3, HintNone, &s, &i, &w), StatusBadNormalization);
