@@ -92,12 +92,13 @@ struct Compressed {
   std::size_t calls = 0;
   std::vector<std::uint32_t> litCount = std::vector<std::uint32_t>(286), distCount = std::vector<std::uint32_t>(30);
   std::vector<std::uint16_t> litFreq, distFreq;
+  std::uint32_t lastIdx = 0;
 };
 
 // One block with the whole input, the input made available in pieces of
 // `chunk` bytes, pairs coded after every call.
 Compressed compress(const std::vector<std::uint8_t>& data, int level, std::size_t chunk, Code code,
-                    std::uint32_t capacity = 4096) {
+                    std::uint32_t capacity = 4096, std::uint32_t firstIdx = 0) {
   std::vector<std::int32_t> head(kHash, -32768), chain(kWin, -32768);
   std::vector<DeflateFreqEntry> litFreq(286), distFreq(30);
   std::vector<std::uint8_t> lits(capacity);
@@ -120,18 +121,20 @@ Compressed compress(const std::vector<std::uint8_t>& data, int level, std::size_
   const std::uint8_t* src = data.data();
   static const std::uint8_t none = 0;
   if (data.empty()) src = &none;
-  std::uint32_t idx = 0;
-  std::size_t fed = 0;
+  std::uint32_t idx = firstIdx;
+  std::size_t fed = 0, consumed = 0;
   do {
     fed = std::min(data.size(), fed + chunk);
     const std::int32_t flush = fed == data.size() ? DeflateFlushFinal : DeflateFlushNone;
-    std::uint32_t srcLen = static_cast<std::uint32_t>(fed - idx);
+    std::uint32_t srcLen = static_cast<std::uint32_t>(fed - consumed);
     for (;;) {
       std::uint32_t outLen = capacity;
+      const std::uint32_t before = srcLen;
       const StatusCode st = ovksDeflateLZ77_8u(&src, &srcLen, &idx, src, kWin, head.data(), chain.data(), kHash,
                                                litFreq.data(), distFreq.data(), lits.data(), dists.data(), &outLen,
                                                level, flush);
       EXPECT_EQ(st, StatusOk);
+      consumed += before - srcLen;
       ++res.calls;
       const std::uint32_t pairs = capacity - outLen;
       for (std::uint32_t i = 0; i < pairs; ++i) {
@@ -155,6 +158,7 @@ Compressed compress(const std::vector<std::uint8_t>& data, int level, std::size_
   } while (fed < data.size());
   b.putCode(litCodes[256]);
   res.stream = b.finish();
+  res.lastIdx = idx;
   for (int s = 0; s < 286; ++s) res.litFreq.push_back(litFreq[s].count);
   for (int s = 0; s < 30; ++s) res.distFreq.push_back(distFreq[s].count);
   return res;
@@ -193,6 +197,20 @@ TEST(Deflate, StreamedInPiecesAndSmallPairArrays) {
         ASSERT_TRUE(back == data) << level << " chunk " << chunk << " capacity " << capacity;
       }
     }
+  }
+}
+
+TEST(Deflate, PositionsRebaseNearTheTopOfTheRange) {
+  // A stream whose positions start just below 2^31: the tables and the
+  // position counter move down by the same amount and the output still
+  // decodes.
+  const auto data = ovktest::textData(200000, 34);
+  for (int level : {0, 3, 6}) {
+    const auto c = compress(data, level, 9000, Code::Fixed, 4096, 0x7FFF0000u);
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(ovktest::zlibInflate(c.stream, back, data.size())) << level;
+    ASSERT_TRUE(back == data) << level;
+    EXPECT_LT(c.lastIdx, 0x7FFF0000u) << level;
   }
 }
 
