@@ -32,7 +32,7 @@ TEST(Descriptor, SizingCountsTheDescriptorBlockAndTheBackend) {
 
 struct Built {
   std::vector<uint8_t> mem = std::vector<uint8_t>(8192), init = std::vector<uint8_t>(64);
-  ovk::desc::TransformDescriptor* d = nullptr;
+  TransformDescriptor* d = nullptr;
   explicit Built(int64_t length) {
     EXPECT_EQ(wexoInit<Domain::sr1d>(length, 0, mem.data(), init.data(), &d), 0);
   }

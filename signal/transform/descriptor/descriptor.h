@@ -42,16 +42,18 @@ struct IoTensor {
   Dimension* dims;
 };
 
+}  // namespace ovk::desc
+
+// The shared records of the public types header, defined here.
 struct TransformDescriptor;
 struct TransformBackend;
 
+namespace ovk::desc {
+using ::TransformBackend;
+using ::TransformDescriptor;
+
 // (descriptor, four data pointers, work buffer) -> descriptor result
 using DescCompute = int32_t (*)(TransformDescriptor*, void*, void*, void*, void*, uint8_t*);
-
-struct TransformBackend {
-  int32_t (*commit)(const TransformBackend*, TransformDescriptor*);
-  int32_t (*detach)(const TransformBackend*, TransformDescriptor*);
-};
 
 // Words of the descriptor interface.
 enum : int32_t {
@@ -113,10 +115,22 @@ struct DescriptorFields {
 };
 
 constexpr int kDescriptorBytes = 832;
-struct TransformDescriptor : DescriptorFields {
-  uint8_t reserved[kDescriptorBytes - sizeof(DescriptorFields)];
+
+}  // namespace ovk::desc
+
+struct TransformDescriptor : ovk::desc::DescriptorFields {
+  uint8_t reserved[ovk::desc::kDescriptorBytes - sizeof(ovk::desc::DescriptorFields)];
 };
-static_assert(sizeof(TransformDescriptor) == kDescriptorBytes, "descriptor record");
+static_assert(sizeof(TransformDescriptor) == ovk::desc::kDescriptorBytes, "descriptor record");
+
+// A back-end: commit builds the engine plan behind a descriptor; detach undoes
+// a recorded commit.
+struct TransformBackend {
+  int32_t (*commit)(const TransformBackend*, TransformDescriptor*);
+  int32_t (*detach)(const TransformBackend*, TransformDescriptor*);
+};
+
+namespace ovk::desc {
 
 // The six domains: precision, domain word and back-end list.
 enum class Domain { sc1d, scsp1d, sr1d, dc1d, dcsp1d, dr1d };

@@ -12,7 +12,7 @@
 
 struct FftSpec {
   uint32_t id;  // 5 C_32fc, 6 C_32f, 7 R_32f, 8 C_64fc, 9 C_64f, 10 R_64f
-  ovk::desc::TransformDescriptor* descriptor;
+  TransformDescriptor* descriptor;
 };
 static_assert(sizeof(FftSpec) == 16, "the descriptor follows the two header fields");
 
