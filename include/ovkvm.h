@@ -56,12 +56,18 @@ OVK_API StatusCode ovksInv_64f_A26(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksInvSqrt_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksInvSqrt_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksInvSqrt_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInvSqrt_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksInvSqrt_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksInvSqrt_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Real cube root (negative for negative x); zeros and infinities keep their
  * sign. No status after the checks. */
 OVK_API StatusCode ovksCbrt_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCbrt_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCbrt_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCbrt_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCbrt_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCbrt_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Inverse cube root, odd: +-0 give +-inf and StatusPoleMet; +-inf give +-0. */
 OVK_API StatusCode ovksInvCbrt_32f_A21(const float* pSrc, float* pDst, int len);

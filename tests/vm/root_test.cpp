@@ -233,6 +233,50 @@ TEST(VmRoots, DoubleReciprocal) {
   EXPECT_EQ(r, 1.0);
 }
 
+TEST(VmRoots, DoubleInverseSquareAndCubeRoots) {
+  using L = std::numeric_limits<double>;
+  std::vector<double> x = ovktest::logUniform<double>(16000, L::denorm_min(), L::max(), true, 83);
+  const double extra[] = {1, 4, 0x1p-970, 0x1p-1020, 0x1p1022, std::nextafter(0x1p1022, 0.0), -27, 1e-310};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  std::vector<double> pos = x;
+  for (double& v : pos) v = std::fabs(v);
+  const struct {
+    ovktest::VmUnary<double> f;
+    ovktest::MpfrUnary ref;
+    double maxUlp;
+    bool positive;
+  } cases[] = {{ovksInvSqrt_64f_A53, mpfr_rec_sqrt, 1, true}, {ovksInvSqrt_64f_A50, mpfr_rec_sqrt, 4, true},
+               {ovksInvSqrt_64f_A26, mpfr_rec_sqrt, 0x1p27, true}, {ovksCbrt_64f_A53, mpfr_cbrt, 1, false},
+               {ovksCbrt_64f_A50, mpfr_cbrt, 4, false},           {ovksCbrt_64f_A26, mpfr_cbrt, 0x1p27, false}};
+  for (const auto& c : cases) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, c.ref, c.positive ? pos : x, &worst), c.maxUlp) << worst;
+    ovktest::expectBadArgsUnary(c.f);
+    std::vector<double> t(x.begin(), x.begin() + 80);
+    t[3] = 0;
+    t[50] = -L::infinity();
+    ovktest::expectLengthsConsistent(c.f, t, 70);
+  }
+  const double in[] = {0.0, -0.0, L::infinity(), -L::infinity(), -2.0, 0.25};
+  for (auto f : {ovksInvSqrt_64f_A50, ovksInvSqrt_64f_A53, ovksInvSqrt_64f_A26}) {
+    double y[6];
+    EXPECT_EQ(f(in, y, 6), StatusOutsideDomainMet);
+    EXPECT_EQ(y[0], L::infinity());
+    EXPECT_EQ(y[1], -L::infinity());
+    EXPECT_EQ(bitsOf(y[2]), 0u);
+    EXPECT_TRUE(std::isnan(y[3]) && std::isnan(y[4]));
+    EXPECT_NEAR(y[5], 2.0, 1e-7);
+    EXPECT_EQ(f(in, y, 1), StatusPoleMet);
+  }
+  for (auto f : {ovksCbrt_64f_A50, ovksCbrt_64f_A53, ovksCbrt_64f_A26}) {
+    double y[6];
+    EXPECT_EQ(f(in, y, 6), StatusOk);
+    EXPECT_EQ(bitsOf(y[1]), bitsOf(-0.0));
+    EXPECT_EQ(y[3], -L::infinity());
+    EXPECT_NEAR(y[4], -std::cbrt(2.0), 1e-7);
+  }
+}
+
 TEST(VmRoots, SpecialElementsAndStatuses32f) {
   using L = std::numeric_limits<float>;
   const float kInf = L::infinity();

@@ -32,11 +32,17 @@ StatusCode own_ovks_dInv_D1EPnnn(const double* src, double* dst, int len);
 StatusCode own_ovks_sInvSqrt_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvSqrt_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvSqrt_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dInvSqrt_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dInvSqrt_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dInvSqrt_D1EPnnn(const double* src, double* dst, int len);
 
 // Cube roots (no status) and inverse cube roots (18 for a zero).
 StatusCode own_ovks_sCbrt_L9LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCbrt_L9HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCbrt_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dCbrt_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCbrt_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCbrt_D1EPnnn(const double* src, double* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* src, float* dst, int len);
