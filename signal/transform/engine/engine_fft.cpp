@@ -376,6 +376,15 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
   } else {
     top = N > 1 ? src[1] : 0;
   }
+  if constexpr (sizeof(T) == 4 && kLayout != LayoutPack) {
+    if (order == 5) {  // the 32-point kernel takes R0 and R16 from dst
+      dst[0] = src[0];
+      dst[1] = top;
+      if (scaled) ovks_rFFTinv_32_scale_AVX2_32f(src, dst, scaleOf<T>(spec));
+      else ovks_rFFTinv_32_AVX2_32f(src, dst);
+      return StatusOk;
+    }
+  }
   if (order <= kRealSmallMax<T>) {
     using Tab = SmallTables<T>;
     if constexpr (kLayout == LayoutCcs) {
