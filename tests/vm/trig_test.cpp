@@ -459,6 +459,33 @@ TEST(VmTrig, DoubleSineWorkedValues) {
   EXPECT_EQ(bitsOf(la[3]), bitsOf(-la[2]));
   EXPECT_EQ(bitsOf(ep[3]), bitsOf(-ep[2]));
 
+  // Zeros keep their sign and subnormals come back unchanged.
+  const double dmin = std::numeric_limits<double>::denorm_min();
+  const double tiny[] = {0.0, -0.0, dmin, -dmin, std::numeric_limits<double>::min() / 7, -1e-300};
+  for (auto f : {ovksSin_64f_A50, ovksSin_64f_A26}) {
+    double r[6];
+    ASSERT_EQ(f(tiny, r, 6), StatusOk);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(bitsOf(r[i]), bitsOf(tiny[i])) << tiny[i];
+  }
+
+  // Tails of every shape, with and without large lanes, give the results of
+  // one long call.
+  auto mixed = ovktest::uniform<double>(70, -1e9, 1e9, 5);
+  mixed[12] = 1e200;
+  mixed[40] = -3e17;
+  for (auto f : {ovksSin_64f_A50, ovksSin_64f_A26}) {
+    std::vector<double> all(70);
+    ASSERT_EQ(f(mixed.data(), all.data(), 70), StatusOk);
+    for (int len : {1, 3, 4, 5, 31, 32, 33, 65}) {
+      for (int off : {0, 70 - len}) {
+        ovktest::Guarded<double> src(len), dst(len);
+        src.assign(std::vector<double>(mixed.begin() + off, mixed.begin() + off + len));
+        ASSERT_EQ(f(src.data(), dst.data(), len), StatusOk);
+        for (int i = 0; i < len; ++i) ASSERT_EQ(bitsOf(dst[i]), bitsOf(all[off + i])) << len << " " << off << " " << i;
+      }
+    }
+  }
+
   // 2^24 and its neighbours, alone and in every lane position of a block of
   // 32 small arguments.
   const double b24 = 16777216.0;

@@ -1,4 +1,6 @@
-// Double-precision sine and cosine kernels.
+// Double-precision sine and cosine kernels: the high-accuracy sine, the
+// cosines and the SinCos pairs (the lower-accuracy and fast sines have their
+// own kernels).
 //   HA: x reduced modulo pi/16 (three-piece constant, rounding residues carried
 //       along), rebuilt from sin and cos of j*pi/16 and two short polynomials;
 //       bound |x| <= 2^24.
@@ -6,8 +8,8 @@
 //       multiple below, m = floor(|x|/pi)), one odd polynomial of degree 15, no
 //       table; the cosine's bound is m <= 2^23 - 2, the sine's |x| <= 2^24. The
 //       cosine serves the fast class too.
-//   EP: the lower-accuracy sine with one term less (relative error far below
-//       2^-26).
+//   EP (SinCos): the lower-accuracy sine with one term less (relative error
+//       far below 2^-26) and the lower-accuracy cosine.
 // Beyond the bounds (and for NaN) lanes take the huge-argument evaluation.
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
