@@ -181,8 +181,7 @@ struct Pow2o3K<double, kAcc> : KernelTraits<double> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const V a = hn::Abs(x);
-    // Exponent field 0 or 2047.
-    special = hn::Not(hn::And(hn::Ge(a, hn::Set(d, 0x1p-1022)), hn::Le(a, hn::Set(d, 1.7976931348623157e308))));
+    special = exponentZeroOrMax(d, a);
     const V safe = hn::IfThenElse(special, hn::Set(d, 1.0), a);
     if constexpr (kAcc == kHigh) return pow2o3Double<1, true>(d, safe);
     if constexpr (kAcc == kLow) return pow2o3Double<2, false>(d, safe);

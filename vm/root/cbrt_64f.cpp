@@ -19,7 +19,7 @@ struct CbrtDK : KernelTraits<double> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const V a = hn::Abs(x);
-    special = hn::Not(hn::And(hn::Ge(a, hn::Set(d, 0x1p-1022)), hn::Le(a, hn::Set(d, 1.7976931348623157e308))));
+    special = exponentZeroOrMax(d, a);
     const V safe = hn::IfThenElse(special, hn::Set(d, 1.0), a);
     V b, q;
     V c = cbrtDoubleSeed(d, safe, b, q);

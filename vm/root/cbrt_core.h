@@ -38,9 +38,14 @@ constexpr CbrtTable makeCbrtTable() {
 // and the nearest float to the remainder (lo).
 alignas(64) inline constexpr CbrtTable vscbrt_data = makeCbrtTable();
 
-// Lanes with a biased exponent of 0 or 255.
+// Lanes with a biased exponent of 0 or all ones (0 or 255 in float, 0 or
+// 2047 in double).
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE hn::Mask<D> exponentZeroOrMax(D d, V x) {
+  if constexpr (sizeof(hn::TFromD<D>) == 8) {
+    const V a = hn::Abs(x);
+    return hn::Not(hn::And(hn::Ge(a, hn::Set(d, 0x1p-1022)), hn::Le(a, hn::Set(d, 1.7976931348623157e308))));
+  }
   const hn::RebindToSigned<D> di;
   const auto t = hn::Sub(hn::And(hn::BitCast(di, x), hn::Set(di, 0x7FFFFFFF)),
                          hn::Set(di, static_cast<int32_t>(0x80800000u)));

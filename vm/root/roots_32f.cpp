@@ -76,28 +76,6 @@ struct InvL9EpK : KernelTraits<float> {
   static StatusCode rare(const float* x, float* r) { return invRare(x, r); }
 };
 
-StatusCode invSqrtRare(const float* px, float* r) {
-  const float a = *px;
-  if (std::isnan(a)) {
-    *r = a + a;
-    return StatusOk;
-  }
-  if (std::isinf(a)) {
-    *r = a > 0 ? 0.0f : -Lf::quiet_NaN();
-    return a > 0 ? StatusOk : StatusOutsideDomainMet;
-  }
-  if (a == 0) {
-    *r = 1.0f / a;
-    return StatusPoleMet;
-  }
-  if (a < 0) {
-    *r = fromBits<float>(0x7FC00000u);
-    return StatusOutsideDomainMet;
-  }
-  *r = static_cast<float>(1.0 / scalarSqrt(static_cast<double>(a)));
-  return StatusOk;
-}
-
 template <bool kHigh>
 struct InvSqrtK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;

@@ -122,31 +122,6 @@ struct SqrtK<double, kAcc> : KernelTraits<double> {
 // 1/sqrt of doubles on the same first approximation: high accuracy
 // r0 + r0 * (e * q(e)), lower r0 * (1 + e q(e)), fast r0 * (1 + e/2 + ...).
 // The vector path takes 2^-970 (high) or 2^-1020 up to 2^1022.
-StatusCode invSqrtRareD(const double* px, double* r) {
-  const double a = *px;
-  if (std::isnan(a)) {
-    *r = a + a;
-    return StatusOk;
-  }
-  if (std::isinf(a)) {
-    *r = a > 0 ? 0.0 : -std::numeric_limits<double>::quiet_NaN();
-    return a > 0 ? StatusOk : StatusOutsideDomainMet;
-  }
-  if (a == 0) {
-    *r = 1.0 / a;
-    return StatusPoleMet;
-  }
-  if (a < 0) {
-    *r = fromBits<double>(0x7FF8000000000000ull);
-    return StatusOutsideDomainMet;
-  }
-  // One Newton step in extended precision on the double quotient.
-  const long double y = 1.0 / scalarSqrt(a);
-  const long double ax = a;
-  *r = static_cast<double>(y + y * (1 - ax * y * y) / 2);
-  return StatusOk;
-}
-
 template <int kAcc>
 struct InvSqrtDK : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
@@ -161,7 +136,7 @@ struct InvSqrtDK : KernelTraits<double> {
     if constexpr (kAcc == kLow) return hn::Mul(r0, hn::MulAdd(q, e, hn::Set(d, 1.0)));
     return hn::MulAdd(hn::Mul(q, e), r0, r0);
   }
-  static StatusCode rare(const double* x, double* r) { return invSqrtRareD(x, r); }
+  static StatusCode rare(const double* x, double* r) { return invSqrtRare(x, r); }
 };
 
 }  // namespace

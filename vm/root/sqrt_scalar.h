@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "ovktypes.h"
 #include "vm/frame/bits.h"
@@ -113,6 +114,37 @@ inline StatusCode sqrtRare(const T* px, T* pr) {
     return StatusOutsideDomainMet;
   }
   *pr = static_cast<T>(scalarSqrt(static_cast<double>(a)));
+  return StatusOk;
+}
+
+// The inverse-square-root special path of both precisions: NaN quietened,
+// +inf gives +0, -inf the default NaN and 19, +-0 give +-inf and 18, other
+// negative values the quiet NaN and 19; positive values (subnormals and the
+// ends of the double range) 1/sqrt by one Newton step in extended precision
+// on the double quotient, rounded once.
+template <class T>
+inline StatusCode invSqrtRare(const T* px, T* r) {
+  const T a = *px;
+  if (std::isnan(a)) {
+    *r = a + a;
+    return StatusOk;
+  }
+  if (std::isinf(a)) {
+    *r = a > 0 ? T(0) : -std::numeric_limits<T>::quiet_NaN();
+    return a > 0 ? StatusOk : StatusOutsideDomainMet;
+  }
+  if (a == 0) {
+    *r = T(1) / a;
+    return StatusPoleMet;
+  }
+  if (a < 0) {
+    *r = sizeof(T) == 4 ? static_cast<T>(fromBits<float>(0x7FC00000u)) : static_cast<T>(fromBits<double>(0x7FF8000000000000ull));
+    return StatusOutsideDomainMet;
+  }
+  const double x = static_cast<double>(a);
+  const long double y = 1.0 / scalarSqrt(x);
+  const long double ax = x;
+  *r = static_cast<T>(static_cast<double>(y + y * (1 - ax * y * y) / 2));
   return StatusOk;
 }
 
