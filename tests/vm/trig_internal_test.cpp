@@ -10,10 +10,12 @@
 #include <cstring>
 #include <vector>
 
+#include "common/mpfr_ref.h"
 #include "common/random.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/octant.h"
 #include "vm/trig/sincos_huge.h"
+#include "vm/trig/turn_table.h"
 
 namespace {
 
@@ -188,6 +190,39 @@ TEST(VmTrigInternal, OctantReduction) {
     }
   }
   mpfr_clears(r, t, twoPi, y, static_cast<mpfr_ptr>(nullptr));
+}
+
+// The turn-fraction reduction and the turn-table reconstruction give sine
+// and cosine (entry j and entry j + 128) within about half an ulp for every
+// finite magnitude from 1 on (the kernels use them beyond 2^24; far below 1
+// the fixed window of 1/(2*pi) runs out of bits), whole vectors at a time.
+TEST(VmTrigInternal, TurnTableSineAndCosine) {
+  using D = hn::ScalableTag<double>;
+  const D d;
+  const hn::RebindToUnsigned<D> du;
+  const std::size_t n = hn::Lanes(d);
+  std::vector<double> xs = {1e22, 1.7976931348623157e308, std::ldexp(1.9999, 1023), 6.283185307179586 * 1048576,
+                            6381956970095103.0 * std::ldexp(1.0, 797), 16777217.0, 0.75, 1.0};
+  for (double x : ovktest::randomBits<double>(4000, 31))
+    if (std::isfinite(x) && std::fabs(x) >= 1.0) xs.push_back(std::fabs(x));
+  while (xs.size() % n) xs.push_back(3.0);
+  double worst = 0;
+  for (std::size_t i = 0; i < xs.size(); i += n) {
+    hn::Vec<D> rHi, rLo;
+    const auto j = turnReduce(d, hn::LoadU(d, &xs[i]), rHi, rLo);
+    const auto jc = hn::And(hn::Add(j, hn::Set(du, 128)), hn::Set(du, 511));
+    alignas(64) double s[8], c[8];
+    hn::Store(turnTableSine(d, j, rHi, rLo), d, s);
+    hn::Store(turnTableSine(d, jc, rHi, rLo), d, c);
+    for (std::size_t k = 0; k < n; ++k) {
+      const double es = ovktest::ulpErrorUnary(mpfr_sin, xs[i + k], s[k]);
+      const double ec = ovktest::ulpErrorUnary(mpfr_cos, xs[i + k], c[k]);
+      EXPECT_LT(es, 0.53) << xs[i + k];
+      EXPECT_LT(ec, 0.53) << xs[i + k];
+      worst = std::max(worst, std::max(es, ec));
+    }
+  }
+  ::testing::Test::RecordProperty("worst_ulp", std::to_string(worst));
 }
 
 }  // namespace
