@@ -73,6 +73,9 @@ OVK_API StatusCode ovksCbrt_64f_A26(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksInvCbrt_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksInvCbrt_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksInvCbrt_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksInvCbrt_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksInvCbrt_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksInvCbrt_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Exponential: e^x. Results beyond the largest finite value give +inf with
  * StatusOverflowMet; results below the normal range give the denormal or +0

@@ -247,7 +247,9 @@ TEST(VmRoots, DoubleInverseSquareAndCubeRoots) {
     bool positive;
   } cases[] = {{ovksInvSqrt_64f_A53, mpfr_rec_sqrt, 1, true}, {ovksInvSqrt_64f_A50, mpfr_rec_sqrt, 4, true},
                {ovksInvSqrt_64f_A26, mpfr_rec_sqrt, 0x1p27, true}, {ovksCbrt_64f_A53, mpfr_cbrt, 1, false},
-               {ovksCbrt_64f_A50, mpfr_cbrt, 4, false},           {ovksCbrt_64f_A26, mpfr_cbrt, 0x1p27, false}};
+               {ovksCbrt_64f_A50, mpfr_cbrt, 4, false},           {ovksCbrt_64f_A26, mpfr_cbrt, 0x1p27, false},
+               {ovksInvCbrt_64f_A53, mpfrInvCbrt, 1, false},      {ovksInvCbrt_64f_A50, mpfrInvCbrt, 4, false},
+               {ovksInvCbrt_64f_A26, mpfrInvCbrt, 0x1p27, false}};
   for (const auto& c : cases) {
     double worst = 0;
     EXPECT_LE(ovktest::maxUlpUnary(c.f, c.ref, c.positive ? pos : x, &worst), c.maxUlp) << worst;
@@ -274,6 +276,15 @@ TEST(VmRoots, DoubleInverseSquareAndCubeRoots) {
     EXPECT_EQ(bitsOf(y[1]), bitsOf(-0.0));
     EXPECT_EQ(y[3], -L::infinity());
     EXPECT_NEAR(y[4], -std::cbrt(2.0), 1e-7);
+  }
+  for (auto f : {ovksInvCbrt_64f_A50, ovksInvCbrt_64f_A53, ovksInvCbrt_64f_A26}) {
+    double y[6];
+    EXPECT_EQ(f(in, y, 6), StatusPoleMet);
+    EXPECT_EQ(y[0], L::infinity());
+    EXPECT_EQ(y[1], -L::infinity());
+    EXPECT_EQ(bitsOf(y[3]), bitsOf(-0.0));
+    EXPECT_NEAR(y[4], -1 / std::cbrt(2.0), 1e-7);
+    EXPECT_EQ(f(in + 2, y, 4), StatusOk);
   }
 }
 

@@ -23,6 +23,8 @@ constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dInvSqrt_D1_ttab = {
     {own_ovks_dInvSqrt_D1LAynn, own_ovks_dInvSqrt_D1HAynn, own_ovks_dInvSqrt_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dCbrt_D1_ttab = {
     {own_ovks_dCbrt_D1LAynn, own_ovks_dCbrt_D1HAynn, own_ovks_dCbrt_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dInvCbrt_D1_ttab = {
+    {own_ovks_dInvCbrt_D1LAynn, own_ovks_dInvCbrt_D1HAynn, own_ovks_dInvCbrt_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCbrt_D1_ttab = {
     {own_ovks_sCbrt_L9LAynn, own_ovks_sCbrt_L9HAynn, own_ovks_sCbrt_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInvCbrt_D1_ttab = {
@@ -116,6 +118,15 @@ OVK_API StatusCode ovksCbrt_64f_A53(const double* pSrc, double* pDst, int len) {
 }
 OVK_API StatusCode ovksCbrt_64f_A26(const double* pSrc, double* pDst, int len) {
   return own_ovks_dCbrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvCbrt_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dInvCbrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvCbrt_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dInvCbrt_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksInvCbrt_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dInvCbrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

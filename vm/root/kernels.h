@@ -46,6 +46,9 @@ StatusCode own_ovks_dCbrt_D1EPnnn(const double* src, double* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dInvCbrt_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dInvCbrt_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dInvCbrt_D1EPnnn(const double* src, double* dst, int len);
 
 }  // namespace ovk::vm
 
