@@ -128,8 +128,7 @@ struct Pow3o2K<double, kAcc> : KernelTraits<double> {
 template <int kSteps, bool kExact, class DD, class VD = hn::Vec<DD>>
 HWY_INLINE VD pow2o3Double(DD dd, VD a) {
   VD b, q;
-  VD c = cbrtDoubleSeed(dd, a, b, q);
-  for (int i = 0; i < kSteps; ++i) c = cbrtNewton(dd, b, c);
+  const VD c = cbrtDouble<kSteps>(dd, a, b, q);
   VD y = hn::Mul(c, c);
   if constexpr (kExact) {
     // r = y^3 - b^2 from exact pieces; y -= r / (3 y^2).
@@ -180,9 +179,7 @@ struct Pow2o3K<double, kAcc> : KernelTraits<double> {
   static constexpr int kUnroll = 2;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    const V a = hn::Abs(x);
-    special = exponentZeroOrMax(d, a);
-    const V safe = hn::IfThenElse(special, hn::Set(d, 1.0), a);
+    const V safe = cbrtArgument(d, x, special);
     if constexpr (kAcc == kHigh) return pow2o3Double<1, true>(d, safe);
     if constexpr (kAcc == kLow) return pow2o3Double<2, false>(d, safe);
     return pow2o3Double<1, false>(d, safe);

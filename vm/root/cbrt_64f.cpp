@@ -18,12 +18,8 @@ struct CbrtDK : KernelTraits<double> {
   static constexpr int kUnroll = 2;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    const V a = hn::Abs(x);
-    special = exponentZeroOrMax(d, a);
-    const V safe = hn::IfThenElse(special, hn::Set(d, 1.0), a);
     V b, q;
-    V c = cbrtDoubleSeed(d, safe, b, q);
-    for (int i = 0; i < kSteps; ++i) c = cbrtNewton(d, b, c);
+    const V c = cbrtDouble<kSteps>(d, cbrtArgument(d, x, special), b, q);
     return hn::Or(hn::Mul(c, pow2Of(d, q)), hn::And(x, hn::Set(d, -0.0)));
   }
   static StatusCode rare(const double* px, double* r) {
@@ -52,13 +48,10 @@ struct InvCbrtDK : KernelTraits<double> {
   static constexpr int kUnroll = 2;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    const V a = hn::Abs(x);
-    special = exponentZeroOrMax(d, a);
-    const V safe = hn::IfThenElse(special, hn::Set(d, 1.0), a);
+    const V safe = cbrtArgument(d, x, special);
     const V one = hn::Set(d, 1.0);
     V b, q;
-    V c = cbrtDoubleSeed(d, safe, b, q);
-    for (int i = 0; i < (kAcc == 2 ? 1 : 2); ++i) c = cbrtNewton(d, b, c);
+    const V c = cbrtDouble<kAcc == 2 ? 1 : 2>(d, safe, b, q);
     V y = hn::Div(one, hn::Mul(c, pow2Of(d, q)));
     if constexpr (kAcc == 1) {
       const V p = hn::Mul(y, y);

@@ -121,6 +121,23 @@ HWY_INLINE VD cbrtNewton(DD dd, VD b, VD c) {
   return hn::NegMulAdd(hn::Sub(c, hn::Div(b, hn::Mul(c, c))), hn::Set(dd, 1.0 / 3.0), c);
 }
 
+// cbrt(b) for a = 2^(3q) b after kSteps Newton steps.
+template <int kSteps, class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD cbrtDouble(DD dd, VD a, VD& b, VD& q) {
+  VD c = cbrtDoubleSeed(dd, a, b, q);
+  for (int i = 0; i < kSteps; ++i) c = cbrtNewton(dd, b, c);
+  return c;
+}
+
+// |x| for the double cube-root kernels, with 1 in the lanes marked for the
+// scalar path (exponent field 0 or 2047).
+template <class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD cbrtArgument(DD dd, VD x, hn::Mask<DD>& special) {
+  const VD a = hn::Abs(x);
+  special = exponentZeroOrMax(dd, a);
+  return hn::IfThenElse(special, hn::Set(dd, 1.0), a);
+}
+
 // 2^k for integral k (as a double) in the normal exponent range.
 template <class DD, class VD = hn::Vec<DD>>
 HWY_INLINE VD pow2Of(DD dd, VD k) {
