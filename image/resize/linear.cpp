@@ -103,6 +103,26 @@ struct Q14 {
       return i;
     }
   }
+  // A frame pixel (its 2x2 neighbourhood leaves the image): both
+  // directions in Q14 sums finished to whole numbers by [v] = (v + 8192 +
+  // bit 14 of v) >> 14, the horizontal values of the upper and lower tap rows
+  // first, then the vertical blend of the two. Replicated taps make this the
+  // plain horizontal blend in the top and bottom rows and the plain vertical
+  // blend in the side columns.
+  template <int C>
+  static void framePixel(const T* ra, const T* rb, std::int64_t p, std::int64_t q,
+                         const ResizeAxis& ax, const ResizeAxis& ay, std::int64_t I, std::int64_t J,
+                         bool /*mirror*/, bool /*rowBand*/, T* out) {
+    auto fin = [](std::int32_t v) { return (v + 8192 + ((v >> 14) & 1)) >> 14; };
+    const std::int32_t w0 = ax.coeffsQ14[2 * I], w1 = ax.coeffsQ14[2 * I + 1];
+    const std::int32_t t = ay.coeffsQ14[J];
+    for (int c = 0; c < C; ++c) {
+      const std::int32_t ha = fin(ra[p + c] * w0 + ra[q + c] * w1);
+      const std::int32_t hb = fin(rb[p + c] * w0 + rb[q + c] * w1);
+      const std::int32_t v = fin((hb - ha) * t + ha * 16384);
+      out[c] = static_cast<T>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+  }
   static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n) {
     const std::int32_t w0 = 16384 - w;
     for (std::int64_t i = 0; i < n; ++i) {
@@ -136,6 +156,51 @@ struct Real {
     for (int c = 0; c < C; ++c) {
       const W s0 = static_cast<W>(a[c]), s1 = static_cast<W>(b[c]);
       out[C * i + c] = std::fma(w[i], s1 - s0, s0);
+    }
+  }
+  // Float frame pixels. Mirror: a full blend of the reflected taps, A = wx dA
+  // + s(a,p), D = wx dB + (s(b,p) - A), v = wy D + A (fused, differences of
+  // integer data exact). Replicate: one blend within a row (top and bottom
+  // rows) or within a column (side columns), s0 + w (s1 - s0) fused; 16s
+  // rounds the weighted difference before adding s0.
+  static T store(W v) {
+    if constexpr (std::is_floating_point_v<T>) {
+      return static_cast<T>(v);
+    } else {
+      constexpr W lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+      const W r = std::nearbyint(v);
+      return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
+    }
+  }
+  static W diff(T s1, T s0) {
+    if constexpr (std::is_floating_point_v<T>)
+      return static_cast<W>(s1 - s0);
+    else
+      return static_cast<W>(std::int32_t{s1} - std::int32_t{s0});
+  }
+  static T blend(T s0, T s1, W w) {
+    if constexpr (std::is_same_v<T, std::int16_t>) {
+      const std::int32_t v = static_cast<std::int32_t>(std::nearbyint(w * diff(s1, s0))) + s0;
+      return static_cast<T>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+    } else {
+      return store(std::fma(w, diff(s1, s0), static_cast<W>(s0)));
+    }
+  }
+  template <int C>
+  static void framePixel(const T* ra, const T* rb, std::int64_t p, std::int64_t q,
+                         const ResizeAxis& ax, const ResizeAxis& ay, std::int64_t I, std::int64_t J,
+                         bool mirror, bool rowBand, T* out) {
+    const W wx = *Real::wx(ax, I), wy = Real::wy(ay, J);
+    for (int c = 0; c < C; ++c) {
+      if (mirror) {
+        const W A = std::fma(wx, diff(ra[q + c], ra[p + c]), static_cast<W>(ra[p + c]));
+        const W D = std::fma(wx, diff(rb[q + c], rb[p + c]), static_cast<W>(rb[p + c]) - A);
+        out[c] = store(std::fma(wy, D, A));
+      } else if (rowBand) {
+        out[c] = blend(ra[p + c], ra[q + c], wx);
+      } else {
+        out[c] = blend(ra[p + c], rb[p + c], wy);
+      }
     }
   }
   static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n) {
@@ -198,23 +263,57 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   for (std::int64_t i = lo; i + 3 < hi && narrow; ++i) narrow = off0[i + 3] - off0[i] + C <= 15;
 
   const auto* wx = P::wx(ax, dstX);
+  // The frame: rows and columns whose neighbourhood leaves the image on a
+  // side not declared readable, counted from the record's head and tail
+  // counts at the tile's position.
+  auto band = [](std::int64_t n, std::int64_t v) { return v < 0 ? 0 : (v > n ? n : v); };
+  const std::int64_t top = (all || memT) ? 0 : band(h, ay.headCount - dstY);
+  const std::int64_t bottom = (all || memB) ? 0 : band(h - top, dstY + h - (ay.dstLen - ay.tailCount));
+  const std::int64_t left = (all || memL) ? 0 : band(w, ax.headCount - dstX);
+  const std::int64_t right = (all || memR) ? 0 : band(w - left, dstX + w - (ax.dstLen - ax.tailCount));
+  auto framePixel = [&](std::int64_t k, std::int64_t i, bool rowBand) {
+    const std::int64_t ty = ay.index[dstY + k], tx = ax.index[dstX + i];
+    const T* ra = byteOffset(pSrc, (mapTap(ty, sh, mirror, memT, memB) - originY) * srcStep);
+    const T* rb = byteOffset(pSrc, (mapTap(ty + 1, sh, mirror, memT, memB) - originY) * srcStep);
+    const std::int64_t p = (mapTap(tx, sw, mirror, memL, memR) - originX) * C;
+    const std::int64_t q = (mapTap(tx + 1, sw, mirror, memL, memR) - originX) * C;
+    T* out = byteOffset(pDst, k * dstStep) + C * i;
+    P::template framePixel<C>(ra, rb, p, q, ax, ay, dstX + i, dstY + k, mirror, rowBand, out);
+  };
+  for (std::int64_t k = 0; k < top; ++k)
+    for (std::int64_t i = 0; i < w; ++i) framePixel(k, i, true);
+  for (std::int64_t k = top; k < h - bottom; ++k) {
+    for (std::int64_t i = 0; i < left; ++i) framePixel(k, i, false);
+    for (std::int64_t i = w - right; i < w; ++i) framePixel(k, i, false);
+  }
+  for (std::int64_t k = h - bottom; k < h; ++k)
+    for (std::int64_t i = 0; i < w; ++i) framePixel(k, i, true);
+
+  // The interior: rows [top, h - bottom), columns [left, w - right). Their
+  // taps lie in the image or on sides declared readable.
+  const std::int64_t iw = w - left - right;
+  if (iw < 1 || top >= h - bottom) return;
+  const auto* wxi = wx + (sizeof(Row) == 2 ? 2 * left : left);
+  const std::int32_t* offi = off0 + left;
+  std::int64_t lo2 = std::max<std::int64_t>(lo - left, 0), hi2 = std::min<std::int64_t>(hi - left, iw);
+  if (hi2 < lo2) hi2 = lo2;
   std::int64_t id[2] = {INT64_MIN, INT64_MIN};
   auto fill = [&](std::int64_t r, int slot) {
     const T* row = byteOffset(pSrc, (r - originY) * srcStep);
     Row* out = bufs[slot];
     auto edge = [&](std::int64_t i) {
-      const std::int64_t t = ax.index[dstX + i];
+      const std::int64_t t = ax.index[dstX + left + i];
       const std::int64_t m0 = mapTap(t, sw, mirror, memL, memR);
       const std::int64_t m1 = mapTap(t + 1, sw, mirror, memL, memR);
-      P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wx, i, out);
+      P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wxi, i, out);
     };
-    for (std::int64_t i = 0; i < lo; ++i) edge(i);
-    std::int64_t i = P::template interior<C>(row, off0, wx, out, lo, hi, (sw - originX) * C, narrow);
-    for (; i < hi; ++i) P::template pixel<C>(row + off0[i], row + off0[i] + C, wx, i, out);
-    for (std::int64_t i = hi; i < w; ++i) edge(i);
+    for (std::int64_t i = 0; i < lo2; ++i) edge(i);
+    std::int64_t i = P::template interior<C>(row, offi, wxi, out, lo2, hi2, (sw - originX) * C, narrow);
+    for (; i < hi2; ++i) P::template pixel<C>(row + offi[i], row + offi[i] + C, wxi, i, out);
+    for (std::int64_t i = hi2; i < iw; ++i) edge(i);
     id[slot] = r;
   };
-  for (std::int64_t j = 0; j < h; ++j) {
+  for (std::int64_t j = top; j < h - bottom; ++j) {
     const std::int64_t t = ay.index[dstY + j];
     const std::int64_t r0 = mapTap(t, sh, mirror, memT, memB);
     const std::int64_t r1 = mapTap(t + 1, sh, mirror, memT, memB);
@@ -229,7 +328,8 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       s1 = 1 - s0;
       fill(r1, s1);
     }
-    P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), byteOffset(pDst, j * dstStep), C * w);
+    P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), byteOffset(pDst, j * dstStep) + C * left,
+                C * iw);
   }
 }
 

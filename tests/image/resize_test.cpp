@@ -438,8 +438,10 @@ TEST(ResizeLinearL, SameResultsAsThe32BitForms) {
     EXPECT_EQ(ovkiResizeLinear_8u_C4R_L(src.data(), 200, dst.data(), 132, {0, 0}, {33, 41}, BorderMirrorRepeat,
                                         nullptr, spec, buf.data()),
               StatusBadBorderType);
-    EXPECT_EQ(ovkiResizeLinear_8u_C4R_L(src.data(), 200, dst.data(), 132, {0, 0}, {33, 41}, 0xF1, nullptr, spec,
-                                        buf.data()),
+    // All sides in memory: the source has a readable margin of one pixel.
+    std::vector<uint8_t> padded(52 * 32 * 4, 9);
+    EXPECT_EQ(ovkiResizeLinear_8u_C4R_L(padded.data() + 52 * 4 + 4, 208, dst.data(), 132, {0, 0}, {33, 41}, 0xF1,
+                                        nullptr, spec, b32.data()),
               StatusOk);
   }
   Spec sp32(s, d);
@@ -499,6 +501,73 @@ TEST(ResizeLinearL, EveryDataTypeAndChecks) {
   EXPECT_EQ(ovkiResizeGetSrcRoi_L(spec, {160, 120}, {160, 120}, &o, &z), StatusOk);
   EXPECT_EQ(o.x, 320);
   EXPECT_EQ(z.width, 320);
+}
+
+}  // namespace
+
+namespace {
+
+// Resizes a small 8u image whole with the record an Init builds.
+std::vector<uint8_t> resize8u(StatusCode (*init)(ImageSize, ImageSize, ResizeSpec*), const std::vector<uint8_t>& src,
+                              ImageSize s, ImageSize d, BorderType border) {
+  std::vector<uint8_t> mem(1 << 14), buf(1 << 14), dst(static_cast<size_t>(d.width) * d.height);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  EXPECT_EQ(init(s, d, spec), StatusOk);
+  EXPECT_EQ(ovkiResizeLinear_8u_C1R(src.data(), s.width, dst.data(), d.width, {0, 0}, d, border, nullptr, spec,
+                                    buf.data()),
+            StatusOk);
+  return dst;
+}
+
+// The frame pixels' documented values.
+TEST(ResizeFrame, WorkedExamples) {
+  const std::vector<uint8_t> flat = {0, 200, 0, 200};
+  // Float weights (a record with float tables drives the 8u float path).
+  EXPECT_EQ(resize8u(ovkiResizeLinearInit_16u, flat, {2, 2}, {8, 2}, BorderMirror),
+            (std::vector<uint8_t>{75, 25, 25, 75, 125, 175, 175, 125, 75, 25, 25, 75, 125, 175, 175, 125}));
+  EXPECT_EQ(resize8u(ovkiResizeLinearInit_16u, flat, {2, 2}, {8, 2}, BorderReplicate),
+            (std::vector<uint8_t>{0, 0, 25, 75, 125, 175, 200, 200, 0, 0, 25, 75, 125, 175, 200, 200}));
+  EXPECT_EQ(resize8u(ovkiResizeLinearInit_16u, {0, 64, 128, 255}, {2, 2}, {4, 4}, BorderReplicate),
+            (std::vector<uint8_t>{0, 16, 48, 64, 32, 52, 92, 112, 96, 124, 179, 207, 128, 160, 223, 255}));
+  // Q14: replicated corners are the source corners; the same size reproduces the source.
+  const std::vector<uint8_t> four = {10, 20, 30, 40};
+  std::vector<uint8_t> up = resize8u(ovkiResizeLinearInit_8u, four, {2, 2}, {4, 4}, BorderReplicate);
+  EXPECT_EQ(up[0], 10);
+  EXPECT_EQ(up[3], 20);
+  EXPECT_EQ(up[12], 30);
+  EXPECT_EQ(up[15], 40);
+  std::vector<uint8_t> mir = resize8u(ovkiResizeLinearInit_8u, four, {2, 2}, {4, 4}, BorderMirror);
+  // 0.5625 p00 + 0.1875 (p01 + p10) + 0.0625 p11 = 17.5: the reflected rows
+  // finish to 33 and 13, their blend to 18.
+  EXPECT_EQ(mir[0], 18);
+  std::vector<uint8_t> src = ovktest::uniform<uint8_t>(23 * 17, 0, 255, 5);
+  for (BorderType b : {BorderReplicate, BorderMirror}) {
+    EXPECT_EQ(resize8u(ovkiResizeLinearInit_8u, src, {23, 17}, {23, 17}, b), src);
+    EXPECT_EQ(resize8u(ovkiResizeLinearInit_32f, src, {23, 17}, {23, 17}, b), src);
+  }
+}
+
+// 16s frame rounding: replicate rounds the weighted difference, mirror the
+// whole blend (ties to even).
+TEST(ResizeFrame, SixteenBitRounding) {
+  std::vector<uint8_t> mem(1 << 14), buf(1 << 14);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  auto run16s = [&](std::vector<int16_t> src, BorderType b) {
+    EXPECT_EQ(ovkiResizeLinearInit_16s({2, 2}, {3, 2}, spec), StatusOk);
+    std::vector<int16_t> dst(6);
+    EXPECT_EQ(ovkiResizeLinear_16s_C1R(src.data(), 4, dst.data(), 6, {0, 0}, {3, 2}, b, nullptr, spec, buf.data()),
+              StatusOk);
+    return dst;
+  };
+  EXPECT_EQ(run16s({2, 3, 2, 3}, BorderMirror)[4], 2);  // 2.5 to even
+  EXPECT_EQ(run16s({3, 4, 3, 4}, BorderMirror)[4], 4);  // 3.5 to even
+  EXPECT_EQ(run16s({1, 2, 1, 2}, BorderReplicate)[4], 1);  // round(0.5) = 0, plus 1
+  std::vector<uint16_t> src16 = {1, 2, 1, 2}, dst16(6);
+  ASSERT_EQ(ovkiResizeLinearInit_16u({2, 2}, {3, 2}, spec), StatusOk);
+  ASSERT_EQ(ovkiResizeLinear_16u_C1R(src16.data(), 4, dst16.data(), 6, {0, 0}, {3, 2}, BorderReplicate, nullptr, spec,
+                                     buf.data()),
+            StatusOk);
+  EXPECT_EQ(dst16[4], 2);  // round(1.5) to even
 }
 
 }  // namespace
