@@ -170,10 +170,11 @@ OVK_API StatusCode ovksAbs_64f_L(const double* pSrc, double* pDst, int64_t len);
 OVK_API StatusCode ovksAbs_32f_I_L(float* pSrcDst, int64_t len);
 OVK_API StatusCode ovksAbs_64f_I_L(double* pSrcDst, int64_t len);
 
-/* Integer Sub, SubC and SubCRev (8u, 16s, 16u), second minus first:
+/* Integer Sub, SubC and SubCRev (8u, 16s, 16u, 32s, 16sc, 32sc), second
+ * minus first:
  * Sub pDst = pSrc2 - pSrc1, in place pSrcDst = pSrcDst - pSrc; SubC
  * pDst = pSrc - val; SubCRev pDst = val - pSrc. Null pointer -8, then
- * len < 1 -6. */
+ * len < 1 -6; the complex two-vector forms test len < 1 first. */
 OVK_API StatusCode ovksSub_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksSub_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksSubC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
@@ -192,6 +193,24 @@ OVK_API StatusCode ovksSubC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t
 OVK_API StatusCode ovksSubC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksSubCRev_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksSubCRev_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_32s_ISfs(int32_t val, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_32s_ISfs(int32_t val, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16sc_Sfs(const Complex16s* pSrc1, const Complex16s* pSrc2, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_32sc_Sfs(const Complex32s* pSrc1, const Complex32s* pSrc2, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSub_32sc_ISfs(const Complex32s* pSrc, Complex32s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSubCRev_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksSub_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len);
 OVK_API StatusCode ovksSub_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
 OVK_API StatusCode ovksSubC_16s_I(int16_t val, int16_t* pSrcDst, int len);

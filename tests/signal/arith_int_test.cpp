@@ -535,3 +535,71 @@ TEST(IntMul16sc, ErrorsAndAliasing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IntSub, ThirtyTwoBitEveryFactor) {
+  checkTwoVector<std::int32_t>(Op::Sub, ovksSub_32s_Sfs, ovksSub_32s_ISfs, "Sub_32s");
+  checkConstant<std::int32_t>(Op::Sub, false, ovksSubC_32s_Sfs, ovksSubC_32s_ISfs, "SubC_32s");
+  checkConstant<std::int32_t>(Op::Sub, true, ovksSubCRev_32s_Sfs, ovksSubCRev_32s_ISfs, "SubCRev_32s");
+}
+
+// Complex differences: each part on its own, the constant's parts on the
+// matching parts.
+template <class C, class P>
+void checkComplexSub(StatusCode (*f)(const C*, const C*, C*, int, int), StatusCode (*fi)(const C*, C*, int, int),
+                     StatusCode (*fc)(const C*, C, C*, int, int), StatusCode (*fci)(C, C*, int, int),
+                     StatusCode (*fr)(const C*, C, C*, int, int), StatusCode (*fri)(C, C*, int, int)) {
+  std::vector<P> pa, pb;
+  pairs(pa, pb);
+  if (pa.size() & 1) pa.pop_back(), pb.pop_back();
+  const int n = static_cast<int>(pa.size() / 2);
+  std::vector<C> a(n), b(n);
+  std::memcpy(a.data(), pa.data(), n * sizeof(C));
+  std::memcpy(b.data(), pb.data(), n * sizeof(C));
+  Guarded<C> d(n);
+  const C val = {static_cast<P>(std::numeric_limits<P>::min() + 2), static_cast<P>(std::numeric_limits<P>::max() - 1)};
+  auto expect = [&](const std::vector<C>& got, auto re, auto im, int s) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(got[i].re, refScale<P>(re(i), s)) << i << " s=" << s;
+      ASSERT_EQ(got[i].im, refScale<P>(im(i), s)) << i << " s=" << s;
+    }
+  };
+  for (int s : factors()) {
+    ASSERT_EQ(f(a.data(), b.data(), d.data(), n, s), StatusOk);
+    std::vector<C> in = b;
+    ASSERT_EQ(fi(a.data(), in.data(), n, s), StatusOk);
+    auto dre = [&](int i) { return I128(b[i].re) - a[i].re; };
+    auto dim = [&](int i) { return I128(b[i].im) - a[i].im; };
+    expect(d.vec(), dre, dim, s);
+    expect(in, dre, dim, s);
+    ASSERT_EQ(fc(a.data(), val, d.data(), n, s), StatusOk);
+    in = a;
+    ASSERT_EQ(fci(val, in.data(), n, s), StatusOk);
+    auto cre = [&](int i) { return I128(a[i].re) - val.re; };
+    auto cim = [&](int i) { return I128(a[i].im) - val.im; };
+    expect(d.vec(), cre, cim, s);
+    expect(in, cre, cim, s);
+    ASSERT_EQ(fr(a.data(), val, d.data(), n, s), StatusOk);
+    in = a;
+    ASSERT_EQ(fri(val, in.data(), n, s), StatusOk);
+    auto rre = [&](int i) { return I128(val.re) - a[i].re; };
+    auto rim = [&](int i) { return I128(val.im) - a[i].im; };
+    expect(d.vec(), rre, rim, s);
+    expect(in, rre, rim, s);
+  }
+}
+
+TEST(IntSub, ComplexForms) {
+  checkComplexSub<Complex16s, std::int16_t>(ovksSub_16sc_Sfs, ovksSub_16sc_ISfs, ovksSubC_16sc_Sfs, ovksSubC_16sc_ISfs,
+                                            ovksSubCRev_16sc_Sfs, ovksSubCRev_16sc_ISfs);
+  checkComplexSub<Complex32s, std::int32_t>(ovksSub_32sc_Sfs, ovksSub_32sc_ISfs, ovksSubC_32sc_Sfs, ovksSubC_32sc_ISfs,
+                                            ovksSubCRev_32sc_Sfs, ovksSubCRev_32sc_ISfs);
+  EXPECT_EQ(ovksSub_16sc_Sfs(nullptr, nullptr, nullptr, 0, 3), StatusBadSize);
+  EXPECT_EQ(ovksSub_32sc_ISfs(nullptr, nullptr, 1, 3), StatusNullPointer);
+  EXPECT_EQ(ovksSubC_32sc_Sfs(nullptr, Complex32s{1, 2}, nullptr, 0, 0), StatusNullPointer);
+  EXPECT_EQ(ovksSubCRev_16sc_ISfs(Complex16s{1, 2}, reinterpret_cast<Complex16s*>(8), 0, 0), StatusBadSize);
+  EXPECT_EQ(ovksSubC_32s_Sfs(nullptr, 0, nullptr, 0, 0), StatusNullPointer);
+}
+
+}  // namespace
