@@ -30,25 +30,30 @@ constexpr std::uint64_t kBound = 0x4170000000000000ull;    // 2^24
 constexpr std::uint64_t kInvPi = 0x3FD45F306DC9C883ull;    // 1/pi
 constexpr std::uint64_t kShifter = 0x4338000000000000ull;  // 1.5 * 2^52
 
-// Constants of the fast kernel: pi in two pieces, the odd polynomial.
-struct vdsin_data_ep {
+// Each kernel has its own vdsin_data: the fast kernel's holds pi in two
+// pieces and the odd polynomial of degree 9.
+namespace ep {
+struct vdsin_data {
   static constexpr std::uint64_t kPiHi = 0x400921FB54442D18ull, kPiLo = 0x3CA1A62633145C06ull;
   static constexpr std::uint64_t kP3 = 0xBFC55554AD3EAF1Full, kP5 = 0x3F8110EA968A0185ull,
                                  kP7 = 0xBF29F67D9395D587ull, kP9 = 0x3EC5D4567512BBD5ull;
 };
+}  // namespace ep
 
-// Constants of the lower-accuracy kernel: pi in three pieces, q3 .. q15.
-struct vdsin_data_la {
+// The lower-accuracy kernel's: pi in three pieces, q3 .. q15.
+namespace la {
+struct vdsin_data {
   static constexpr std::uint64_t kPi[3] = {0x400921FB54442D18ull, 0x3CA1A62633145C06ull, 0x395C1CD129024E09ull};
   static constexpr std::uint64_t kQ[7] = {0xBFC55555555554A8ull, 0x3F8111111110A573ull, 0xBF2A01A019A659DDull,
                                           0x3EC71DE3806ADD1Aull, 0xBE5AE6355AAA4A53ull, 0x3DE60E6BEE01D83Eull,
                                           0xBD69F1517E9F65F0ull};
 };
+}  // namespace la
 
 // sin |x| from the turn table entry j and the remainder, then the sign of x.
 template <class D, class V = hn::Vec<D>>
 HWY_NOINLINE V largeSine(D d, V x) {
-  using C = TurnConsts;
+  using C = vdsin_data_ha;
   V rHi, rLo;
   const auto j = turnReduce(d, hn::And(x, bitsConst(d, kAbsMask)), rHi, rLo);
   V f[4];
@@ -75,7 +80,7 @@ struct SinEP : KernelTraits<double> {
   static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    using C = vdsin_data_ep;
+    using C = ep::vdsin_data;
     const hn::RebindToUnsigned<D> du;
     const V a = hn::And(x, bitsConst(d, kAbsMask));
     const V shifter = bitsConst(d, kShifter);
@@ -100,7 +105,7 @@ struct SinLA : KernelTraits<double> {
   static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    using C = vdsin_data_la;
+    using C = la::vdsin_data;
     const hn::RebindToUnsigned<D> du;
     const V shifter = bitsConst(d, kShifter);
     const V t = hn::MulAdd(x, bitsConst(d, kInvPi), shifter);

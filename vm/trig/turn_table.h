@@ -17,8 +17,10 @@
 
 namespace ovk::vm::trig {
 
-// Constants of the turn-table paths (the same in every kernel that uses them).
-struct TurnConsts {
+// Constants of the turn-table paths that follow the turn table (kSinTable64)
+// in the kernels' large-argument data; every kernel that uses them holds the
+// same values.
+struct vdsin_data_ha {
   static constexpr std::uint64_t kS3 = 0xBFC5555555554448ull, kS5 = 0x3F81110FABB3551Cull;
   static constexpr std::uint64_t kC2 = 0xBFE0000000000000ull, kC4 = 0x3FA5555555554CCFull,
                                  kC6 = 0xBF56C16AB163B2D7ull;
@@ -31,7 +33,7 @@ struct TurnConsts {
 // 2*pi*j/512 + rHi + rLo.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> turnReduce(D d, V a, V& rHi, V& rLo) {
-  using C = TurnConsts;
+  using C = vdsin_data_ha;
   const hn::RebindToUnsigned<D> du;
   const hn::RebindToSigned<D> di;
   const hn::Repartition<std::uint32_t, D> d32;
@@ -99,7 +101,7 @@ HWY_INLINE void turnEntry(D d, VU j, V f[4]) {
 // this with entry (j + 128) mod 512. Each step rounds once, fma where written.
 template <class D, class VU, class V = hn::Vec<D>>
 HWY_INLINE V turnTableSine(D d, VU j, V rHi, V rLo) {
-  using C = TurnConsts;
+  using C = vdsin_data_ha;
   V f[4];
   turnEntry(d, j, f);
   const V r2 = hn::Mul(rHi, rHi);
