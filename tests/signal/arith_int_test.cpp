@@ -162,17 +162,24 @@ TEST(IntAdd, ConstantEveryFactor) {
   checkConstant<std::int32_t>(Op::Add, false, ovksAddC_32s_Sfs, ovksAddC_32s_ISfs, "AddC_32s");
 }
 
+// The operand pairs of pairs(), taken two parts at a time as complex values.
+template <class C, class P>
+void complexPairs(std::vector<C>& a, std::vector<C>& b) {
+  std::vector<P> pa, pb;
+  pairs(pa, pb);
+  const std::size_t n = pa.size() / 2;
+  a.resize(n), b.resize(n);
+  std::memcpy(a.data(), pa.data(), n * sizeof(C));
+  std::memcpy(b.data(), pb.data(), n * sizeof(C));
+}
+
 // Complex forms: each part under the protocol on its own.
 template <class C, class P>
 void checkComplexAdd(StatusCode (*f)(const C*, const C*, C*, int, int), StatusCode (*fi)(const C*, C*, int, int),
                      StatusCode (*fc)(const C*, C, C*, int, int), StatusCode (*fci)(C, C*, int, int)) {
-  std::vector<P> pa, pb;
-  pairs(pa, pb);
-  if (pa.size() & 1) pa.pop_back(), pb.pop_back();
-  const int n = static_cast<int>(pa.size() / 2);
-  std::vector<C> a(n), b(n);
-  std::memcpy(a.data(), pa.data(), n * sizeof(C));
-  std::memcpy(b.data(), pb.data(), n * sizeof(C));
+  std::vector<C> a, b;
+  complexPairs<C, P>(a, b);
+  const int n = static_cast<int>(a.size());
   Guarded<C> d(n);
   const C val = {static_cast<P>(std::numeric_limits<P>::max() - 3), static_cast<P>(std::numeric_limits<P>::min() + 1)};
   for (int s : factors()) {
@@ -469,13 +476,9 @@ namespace {
 // Complex 16-bit products: each part of the exact product under the factor,
 // including the imaginary sum of 2^31 from four parts of -32768.
 TEST(IntMul16sc, EveryFactorAgainstExactProducts) {
-  std::vector<std::int16_t> pa, pb;
-  pairs(pa, pb);
-  if (pa.size() & 1) pa.pop_back(), pb.pop_back();
-  const int n = static_cast<int>(pa.size() / 2);
-  std::vector<Complex16s> a(n), b(n);
-  std::memcpy(a.data(), pa.data(), n * sizeof(Complex16s));
-  std::memcpy(b.data(), pb.data(), n * sizeof(Complex16s));
+  std::vector<Complex16s> a, b;
+  complexPairs<Complex16s, std::int16_t>(a, b);
+  const int n = static_cast<int>(a.size());
   a[0] = b[0] = Complex16s{-32768, -32768};
   const Complex16s consts[] = {{-32768, -32768}, {1, 0}, {0, -32768}, {5, -32768}, {32767, -32768}, {-3, 7}};
   Guarded<Complex16s> d(n);
@@ -550,13 +553,9 @@ template <class C, class P>
 void checkComplexSub(StatusCode (*f)(const C*, const C*, C*, int, int), StatusCode (*fi)(const C*, C*, int, int),
                      StatusCode (*fc)(const C*, C, C*, int, int), StatusCode (*fci)(C, C*, int, int),
                      StatusCode (*fr)(const C*, C, C*, int, int), StatusCode (*fri)(C, C*, int, int)) {
-  std::vector<P> pa, pb;
-  pairs(pa, pb);
-  if (pa.size() & 1) pa.pop_back(), pb.pop_back();
-  const int n = static_cast<int>(pa.size() / 2);
-  std::vector<C> a(n), b(n);
-  std::memcpy(a.data(), pa.data(), n * sizeof(C));
-  std::memcpy(b.data(), pb.data(), n * sizeof(C));
+  std::vector<C> a, b;
+  complexPairs<C, P>(a, b);
+  const int n = static_cast<int>(a.size());
   Guarded<C> d(n);
   const C val = {static_cast<P>(std::numeric_limits<P>::min() + 2), static_cast<P>(std::numeric_limits<P>::max() - 1)};
   auto expect = [&](const std::vector<C>& got, auto re, auto im, int s) {
