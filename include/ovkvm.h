@@ -168,6 +168,12 @@ OVK_API StatusCode ovksPowx_32f_A21(const float* pSrc, float value, float* pDst,
 OVK_API StatusCode ovksPowx_32f_A24(const float* pSrc, float value, float* pDst, int len);
 OVK_API StatusCode ovksPowx_32f_A11(const float* pSrc, float value, float* pDst, int len);
 
+/* Tangent: every finite argument, however large, is reduced exactly; an
+ * infinite element gives NaN and StatusOutsideDomainMet, a NaN stays NaN. */
+OVK_API StatusCode ovksTan_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksTan_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksTan_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Arctangent, in [-pi/2, pi/2]: +-0 keep their sign, +-inf give +-pi/2. No
  * status after the checks. */
 OVK_API StatusCode ovksAtan_32f_A21(const float* pSrc, float* pDst, int len);
