@@ -2,6 +2,7 @@
 #include "image/resize/linear.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -217,6 +218,60 @@ struct Real {
   }
 };
 
+// Exact halving on both axes with Q14 weights: every column pair weighs
+// (8192, 8192) and every row 8192, so the linear result (2 (a + b) 32 8192 +
+// 2^19) >> 20 is the rounded box mean (a + b + c + d + 2) >> 2, bit for bit.
+// One- and four-channel rows; no pixel of such a resize has a frame.
+template <int C>
+void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
+             std::int64_t w, std::int64_t h) {
+  const hn::ScalableTag<std::uint16_t> d16;
+  const hn::Rebind<std::uint8_t, decltype(d16)> d8h;  // as many bytes as d16 lanes
+  const hn::Repartition<std::uint8_t, decltype(d16)> d8;
+  const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));
+  const hn::RebindToSigned<decltype(d16)> di16;  // the narrowing takes signed lanes
+  const auto two = hn::Set(d16, 2), lowByte = hn::Set(d16, 0xFF);
+  for (std::int64_t j = 0; j < h; ++j) {
+    const std::uint8_t* r0 = src + 2 * j * srcStep;
+    const std::uint8_t* r1 = r0 + srcStep;
+    std::uint8_t* d = dst + j * dstStep;
+    std::int64_t i = 0;  // destination elements done
+    if constexpr (C == 1) {
+      // n16 outputs from 2 n16 bytes of each row: even and odd bytes of u16 lanes.
+      for (; i + n16 <= w; i += n16) {
+        const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * i));
+        const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * i));
+        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
+                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
+      }
+    } else {
+      // n16 / 4 source pixels per row and vector: each 128-bit block holds two
+      // pixels of 16-bit channels; adding the block's swapped halves pairs them.
+      const hn::Repartition<std::uint64_t, decltype(d16)> d64;
+      const std::int64_t px = n16 / 4;  // source pixels per vector
+      for (; i + 4 * (px / 2) <= 4 * w; i += 4 * (px / 2)) {
+        const auto a = hn::PromoteTo(d16, hn::LoadU(d8h, r0 + 2 * i));
+        const auto b = hn::PromoteTo(d16, hn::LoadU(d8h, r1 + 2 * i));
+        const auto s2 = hn::Add(a, b);
+        const auto s64 = hn::BitCast(d64, s2);
+        const auto sum = hn::BitCast(d16, hn::Add(s64, hn::Shuffle01(s64)));
+        const auto mean = hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two))));
+        // Bytes: [p, p] per 128-bit block of the sums; keep the first of each.
+        alignas(32) std::uint8_t tmp[hn::MaxLanes(d16)];
+        hn::Store(mean, d8h, tmp);
+        for (std::int64_t k = 0; k < px / 2; ++k) std::memcpy(d + i + 4 * k, tmp + 8 * k, 4);
+      }
+      i /= 4;  // pixels done
+    }
+    for (std::int64_t x = i; x < w; ++x)
+      for (int c = 0; c < C; ++c) {
+        const std::int64_t e = 2 * C * x + c;
+        d[C * x + c] = static_cast<std::uint8_t>((r0[e] + r0[e + C] + r1[e] + r1[e + C] + 2) >> 2);
+      }
+  }
+}
+
 template <class T, class D>
 inline T* byteOffset(T* p, D bytes) {
   using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
@@ -241,6 +296,12 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   const bool memT = all || (border & kInMemTop), memB = all || (border & kInMemBottom);
   const bool memL = all || (border & kInMemLeft), memR = all || (border & kInMemRight);
   const std::int64_t sw = ax.srcLen, sh = ay.srcLen;
+  if constexpr (std::is_same_v<P, Q14> && (C == 1 || C == 4)) {
+    if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
+      halve8u<C>(pSrc, srcStep, pDst, dstStep, w, h);
+      return;
+    }
+  }
 
   // Work buffer: the left-tap offset of every column, then the two row
   // buffers (within the size the buffer query gives). Columns whose taps

@@ -571,3 +571,27 @@ TEST(ResizeFrame, SixteenBitRounding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Halving both axes: the Q14 row and column formulas with weights 8192.
+TEST(ResizeLinear8u, HalvingFollowsTheFixedPointFormula) {
+  for (int c : {1, 4}) {
+    const ImageSize s2{202, 60}, d2{101, 30};
+    for (const auto& k : {std::pair<ImageSize, ImageSize>{s2, d2}}) {
+      std::vector<uint8_t> src =
+          ovktest::uniform<uint8_t>(static_cast<size_t>(k.first.width) * k.first.height * c, 0, 255, 11);
+      std::vector<uint8_t> got = resizeTiled(src, k.first, k.second, c, 37, 7, BorderReplicate);
+      for (int y = 0; y < k.second.height; ++y)
+        for (int x = 0; x < k.second.width * c; ++x) {
+          const int e = (2 * y * k.first.width) * c + 2 * (x / c) * c + x % c;
+          const int a = src[e], b = src[e + c], p = src[e + k.first.width * c], q = src[e + k.first.width * c + c];
+          const int h0 = (a * 8192 + b * 8192 + 128) >> 8, h1 = (p * 8192 + q * 8192 + 128) >> 8;
+          ASSERT_EQ(got[static_cast<size_t>(y) * k.second.width * c + x], (h0 * 8192 + h1 * 8192 + (1 << 19)) >> 20)
+              << "c=" << c << " y=" << y << " x=" << x;
+        }
+    }
+  }
+}
+
+}  // namespace
