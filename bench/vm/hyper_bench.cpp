@@ -11,6 +11,7 @@ namespace {
 using namespace ovkbench;
 
 float tanhfLibm(float x) { return std::tanh(x); }
+double tanhLibm(double x) { return std::tanh(x); }
 
 const Range<float> kX = {-6.0f, 6.0f};
 
@@ -21,6 +22,11 @@ const int kRegistered = [] {
   reg("tanh32f/sleef_u10", sleefUnaryF, Sleef_tanhf8_u10avx2, kX);
   reg("tanh32f/sleef_u35", sleefUnaryF, Sleef_tanhf8_u35avx2, kX);
   reg("tanh32f/libm", libmUnary<float, tanhfLibm>, kX);
+  const Range<double> kXd = {-6.0, 6.0};
+  reg("tanh64f/A53", ovkUnary<double, ovksTanh_64f_A53>, kXd);
+  reg("tanh64f/A50", ovkUnary<double, ovksTanh_64f_A50>, kXd);
+  reg("tanh64f/sleef_u10", sleefUnaryD, Sleef_tanhd4_u10avx2, kXd);
+  reg("tanh64f/libm", libmUnary<double, tanhLibm>, kXd);
   return 0;
 }();
 

@@ -66,6 +66,37 @@ TEST(VmTanh, LimitsSpecialValuesAndOddness) {
   }
 }
 
+TEST(VmTanh, DoublePrecision) {
+  using LD = std::numeric_limits<double>;
+  std::vector<double> x = ovktest::randomBits<double>(8000, 65);
+  const std::vector<double> u = ovktest::logUniform<double>(16000, 1e-10, 25.0, true, 66);
+  x.insert(x.end(), u.begin(), u.end());
+  const double extra[] = {0.125, std::nextafter(0.125, 0.0), 16, 18, 20, 19.999999, 1e-310, LD::max(), 0x1.2p1023};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  const struct {
+    ovktest::VmUnary<double> f;
+    double maxUlp;
+  } cases[] = {{ovksTanh_64f_A53, 1}, {ovksTanh_64f_A50, 4}, {ovksTanh_64f_A26, 0x1p27}};
+  for (const auto& c : cases) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_tanh, x, &worst), c.maxUlp) << worst;
+    const double in[] = {0.0, -0.0, LD::infinity(), -LD::infinity(), LD::quiet_NaN(), 30.0, -1e300};
+    double out[7];
+    ASSERT_EQ(c.f(in, out, 7), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(bitsOf(out[1]), 0x8000000000000000ull);
+    EXPECT_EQ(out[2], 1.0);
+    EXPECT_EQ(out[3], -1.0);
+    EXPECT_TRUE(std::isnan(out[4]));
+    EXPECT_EQ(out[5], 1.0);
+    EXPECT_EQ(out[6], -1.0);
+    ovktest::expectBadArgsUnary(c.f);
+    std::vector<double> t(u.begin(), u.begin() + 80);
+    t[31] = LD::infinity();
+    ovktest::expectLengthsConsistent(c.f, t, 70);
+  }
+}
+
 TEST(VmTanh, ChecksTailsAndInPlace) {
   std::vector<float> x = ovktest::logUniform<float>(80, 1e-3f, 20.0f, true, 64);
   x[31] = kInf;

@@ -6,10 +6,13 @@
 
 namespace ovk::vm {
 
-// tanh of floats: odd, +-inf give +-1, NaN stays (quietened); no status.
+// tanh: odd, +-inf give +-1, NaN stays (quietened); no status.
 StatusCode own_ovks_sTanh_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sTanh_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sTanh_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dTanh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dTanh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dTanh_D1EPnnn(const double* src, double* dst, int len);
 
 }  // namespace ovk::vm
 
