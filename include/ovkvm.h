@@ -187,6 +187,13 @@ OVK_API StatusCode ovksAtan2_32f_A21(const float* pSrc1, const float* pSrc2, flo
 OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 
+/* Hyperbolic sine: odd; |x| from 89.41599 on overflows to a signed infinity
+ * with StatusOverflowMet (the last such element's status is returned);
+ * infinities and NaNs pass without a status. */
+OVK_API StatusCode ovksSinh_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSinh_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSinh_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Hyperbolic tangent: odd, +-0 keep their sign, +-inf give +-1, NaNs are
  * quietened. No status after the checks. */
 OVK_API StatusCode ovksTanh_32f_A21(const float* pSrc, float* pDst, int len);

@@ -97,6 +97,46 @@ TEST(VmTanh, DoublePrecision) {
   }
 }
 
+TEST(VmSinh, AccuracyOverflowAndStatus) {
+  std::vector<float> x = ovktest::randomBits<float>(8000, 67);
+  const std::vector<float> u = ovktest::logUniform<float>(16000, 1e-6f, 95.0f, true, 68);
+  x.insert(x.end(), u.begin(), u.end());
+  const struct {
+    ovktest::VmUnary<float> f;
+    double maxUlp;
+  } cases[] = {{ovksSinh_32f_A24, 1}, {ovksSinh_32f_A21, 4}, {ovksSinh_32f_A11, 8192}};
+  for (const auto& c : cases) {
+    std::vector<float> y(x.size());
+    c.f(x.data(), y.data(), static_cast<int>(x.size()));
+    double worst = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) worst = std::max(worst, ovktest::ulpErrorUnary(mpfr_sinh, x[i], y[i]));
+    EXPECT_LE(worst, c.maxUlp);
+    const float in[] = {1, 100, -100, 2};
+    float out[4];
+    EXPECT_EQ(c.f(in, out, 4), StatusOverflowMet);
+    EXPECT_EQ(out[1], kInf);
+    EXPECT_EQ(out[2], -kInf);
+    const float edge[] = {fromBits<float>(0x42B2D4FCu), fromBits<float>(0x42B2D4FDu), -0.0f, kInf, L::quiet_NaN()};
+    float r[5];
+    EXPECT_EQ(c.f(edge, r, 1), StatusOk);
+    EXPECT_EQ(c.f(edge + 2, r + 2, 3), StatusOk);
+    EXPECT_EQ(bitsOf(r[2]), 0x80000000u);
+    EXPECT_EQ(r[3], kInf);
+    EXPECT_TRUE(std::isnan(r[4]));
+    EXPECT_EQ(c.f(edge, r, 2), StatusOverflowMet);
+    EXPECT_EQ(r[1], kInf);
+    EXPECT_TRUE(std::isfinite(r[0]));
+    ovktest::expectBadArgsUnary(c.f);
+    std::vector<float> t(u.begin(), u.begin() + 80);
+    t[31] = 100;
+    ovktest::expectLengthsConsistent(c.f, t, 70);
+  }
+  const float top = fromBits<float>(0x42B2D4FCu);
+  float r;
+  ovksSinh_32f_A24(&top, &r, 1);
+  EXPECT_EQ(bitsOf(r), 0x7F7FFFECu);
+}
+
 TEST(VmTanh, ChecksTailsAndInPlace) {
   std::vector<float> x = ovktest::logUniform<float>(80, 1e-3f, 20.0f, true, 64);
   x[31] = kInf;

@@ -12,6 +12,9 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sTanh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dTanh_D1_ttab = {
     {own_ovks_dTanh_D1LAynn, own_ovks_dTanh_D1HAynn, own_ovks_dTanh_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sSinh_D1_ttab = {
+    {own_ovks_sSinh_D1LAynn, own_ovks_sSinh_D1HAynn, own_ovks_sSinh_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -36,6 +39,15 @@ OVK_API StatusCode ovksTanh_64f_A53(const double* pSrc, double* pDst, int len) {
 }
 OVK_API StatusCode ovksTanh_64f_A26(const double* pSrc, double* pDst, int len) {
   return own_ovks_dTanh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sSinh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sSinh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sSinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

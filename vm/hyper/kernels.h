@@ -14,6 +14,13 @@ StatusCode own_ovks_dTanh_D1LAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dTanh_D1HAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dTanh_D1EPnnn(const double* src, double* dst, int len);
 
+// sinh of floats: odd; |x| from 89.41599 on gives an infinity and 12
+// (StatusOverflowMet).
+StatusCode own_ovks_sSinh_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sSinh_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sSinh_D1EPnnn(const float* src, float* dst, int len);
+StatusCode vssinh_cout_rare(const float* x, float* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_HYPER_KERNELS_H

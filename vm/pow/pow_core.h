@@ -26,6 +26,25 @@ HWY_INLINE hn::Mask<D> powInputSpecial(D d, V a, V b) {
   return hn::RebindMask(d, hn::Or(hn::Gt(ta, hn::Set(di, -16777218)), hn::Gt(tb, hn::Set(di, 0x7F7FFFFF))));
 }
 
+// e^z in double for |z| below about 700, from 2^(j/2048) (scaled table) and
+// a linear interpolation: relative error within about 7.2e-9, enough for
+// float results rounded once.
+template <class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD expByTable(DD dd, VD z) {
+  const hn::RebindToSigned<DD> di;
+  using namespace powtab;
+  const VD W = hn::Mul(z, hn::Set(dd, fromBitsC(0x40A71547652B82FEull)));
+  const VD shifter = hn::Set(dd, fromBitsC(0x4338000000000000ull));
+  const VD S = hn::Add(hn::Sub(W, hn::Set(dd, 0.5)), shifter);
+  const VD k = hn::Sub(S, shifter);
+  const auto sb = hn::BitCast(di, S);
+  const auto j = hn::And(sb, hn::Set(di, 0x7FF));
+  const VD Ej = hn::GatherIndex(dd, kPowExpTab, j);
+  const VD V = hn::MulAdd(hn::Mul(hn::Sub(W, k), hn::Set(dd, fromBitsC(0x3F362F3904051FA1ull))), Ej, Ej);
+  const auto scale = hn::And(hn::ShiftLeft<41>(sb), hn::Set(di, static_cast<int64_t>(0xFFF0000000000000ull)));
+  return hn::BitCast(dd, hn::Add(hn::BitCast(di, V), scale));
+}
+
 // High accuracy: ln a in double from the rounded reciprocal r of the
 // significand (a 513-entry table and a cubic in m * r - 1), the product with
 // b in double, and 2^(z / ln 2) by linear interpolation in a 2048-entry table
@@ -43,16 +62,7 @@ HWY_INLINE VD powHaHalf(DD dd, VD A, VD B, VD R, VD E, hn::Vec<hn::RebindToSigne
   L = hn::Add(L, hn::GatherIndex(dd, kPowLnTab, idx));
   L = hn::Add(L, hn::Mul(E, hn::Set(dd, fromBitsC(0x3FE62E42FEFA39EFull))));
   z = hn::Mul(L, B);
-  const VD W = hn::Mul(z, hn::Set(dd, fromBitsC(0x40A71547652B82FEull)));
-  const VD shifter = hn::Set(dd, fromBitsC(0x4338000000000000ull));
-  const VD S = hn::Add(hn::Sub(W, hn::Set(dd, 0.5)), shifter);
-  const VD k = hn::Sub(S, shifter);
-  const auto sb = hn::BitCast(di, S);
-  const auto j = hn::And(sb, hn::Set(di, 0x7FF));
-  const VD Ej = hn::GatherIndex(dd, kPowExpTab, j);
-  const VD V = hn::MulAdd(hn::Mul(hn::Sub(W, k), hn::Set(dd, fromBitsC(0x3F362F3904051FA1ull))), Ej, Ej);
-  const auto scale = hn::And(hn::ShiftLeft<41>(sb), hn::Set(di, static_cast<int64_t>(0xFFF0000000000000ull)));
-  return hn::BitCast(dd, hn::Add(hn::BitCast(di, V), scale));
+  return expByTable(dd, z);
 }
 
 template <class D, class V = hn::Vec<D>>
