@@ -257,10 +257,11 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
         const auto s64 = hn::BitCast(d64, s2);
         const auto sum = hn::BitCast(d16, hn::Add(s64, hn::Shuffle01(s64)));
         const auto mean = hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two))));
-        // Bytes: [p, p] per 128-bit block of the sums; keep the first of each.
-        alignas(32) std::uint8_t tmp[hn::MaxLanes(d16)];
-        hn::Store(mean, d8h, tmp);
-        for (std::int64_t k = 0; k < px / 2; ++k) std::memcpy(d + i + 4 * k, tmp + 8 * k, 4);
+        // The pixel means come twice each; keep every other 32-bit lane.
+        const hn::Repartition<std::uint32_t, decltype(d8h)> d32;
+        const auto m32 = hn::BitCast(d32, mean);
+        const auto packed = hn::ConcatEven(d32, m32, m32);
+        hn::StoreU(hn::LowerHalf(packed), hn::Half<decltype(d32)>(), reinterpret_cast<std::uint32_t*>(d + i));
       }
       i /= 4;  // pixels done
     }
