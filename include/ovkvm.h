@@ -194,6 +194,12 @@ OVK_API StatusCode ovksSinh_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksSinh_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksSinh_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* Hyperbolic cosine: even; |x| from 89.41599 on overflows to +inf with
+ * StatusOverflowMet; infinities give +inf and NaNs pass, without a status. */
+OVK_API StatusCode ovksCosh_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Hyperbolic tangent: odd, +-0 keep their sign, +-inf give +-1, NaNs are
  * quietened. No status after the checks. */
 OVK_API StatusCode ovksTanh_32f_A21(const float* pSrc, float* pDst, int len);

@@ -137,6 +137,39 @@ TEST(VmSinh, AccuracyOverflowAndStatus) {
   EXPECT_EQ(bitsOf(r), 0x7F7FFFECu);
 }
 
+TEST(VmCosh, AccuracyOverflowAndStatus) {
+  std::vector<float> x = ovktest::randomBits<float>(8000, 69);
+  const std::vector<float> u = ovktest::logUniform<float>(16000, 1e-6f, 95.0f, true, 70);
+  x.insert(x.end(), u.begin(), u.end());
+  const struct {
+    ovktest::VmUnary<float> f;
+    double maxUlp;
+  } cases[] = {{ovksCosh_32f_A24, 1}, {ovksCosh_32f_A21, 4}, {ovksCosh_32f_A11, 8192}};
+  for (const auto& c : cases) {
+    std::vector<float> y(x.size());
+    c.f(x.data(), y.data(), static_cast<int>(x.size()));
+    double worst = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) worst = std::max(worst, ovktest::ulpErrorUnary(mpfr_cosh, x[i], y[i]));
+    EXPECT_LE(worst, c.maxUlp);
+    const float in[] = {0.0f, -0.0f, L::denorm_min(), -kInf, L::quiet_NaN(), fromBits<float>(0x42B2D4FCu)};
+    float out[6];
+    ASSERT_EQ(c.f(in, out, 6), StatusOk);
+    EXPECT_EQ(out[0], 1.0f);
+    EXPECT_EQ(out[1], 1.0f);
+    EXPECT_EQ(out[2], 1.0f);
+    EXPECT_EQ(out[3], kInf);
+    EXPECT_TRUE(std::isnan(out[4]));
+    EXPECT_TRUE(std::isfinite(out[5]));
+    const float over[] = {1, fromBits<float>(0xC2B2D4FDu), 2};
+    EXPECT_EQ(c.f(over, out, 3), StatusOverflowMet);
+    EXPECT_EQ(out[1], kInf);
+    ovktest::expectBadArgsUnary(c.f);
+    std::vector<float> t(u.begin(), u.begin() + 80);
+    t[31] = 100;
+    ovktest::expectLengthsConsistent(c.f, t, 70);
+  }
+}
+
 TEST(VmTanh, ChecksTailsAndInPlace) {
   std::vector<float> x = ovktest::logUniform<float>(80, 1e-3f, 20.0f, true, 64);
   x[31] = kInf;

@@ -15,6 +15,9 @@ constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dTanh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sSinh_D1_ttab = {
     {own_ovks_sSinh_D1LAynn, own_ovks_sSinh_D1HAynn, own_ovks_sSinh_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCosh_D1_ttab = {
+    {own_ovks_sCosh_D1LAynn, own_ovks_sCosh_D1HAynn, own_ovks_sCosh_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -48,6 +51,15 @@ OVK_API StatusCode ovksSinh_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksSinh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sSinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCosh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCosh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -21,6 +21,12 @@ StatusCode own_ovks_sSinh_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sSinh_D1EPnnn(const float* src, float* dst, int len);
 StatusCode vssinh_cout_rare(const float* x, float* r);
 
+// cosh of floats: even; |x| from 89.41599 on gives +inf and 12.
+StatusCode own_ovks_sCosh_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sCosh_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sCosh_D1EPnnn(const float* src, float* dst, int len);
+StatusCode vscosh_cout_rare(const float* x, float* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_HYPER_KERNELS_H

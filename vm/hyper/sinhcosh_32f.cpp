@@ -1,11 +1,13 @@
-// Single-precision hyperbolic sine. Lower and fast: |x| = n ln2 + r with
-// sinh = D cosh r + S sinh r, S and D the hyperbolic cosine and sine of
-// n ln2 built from 2^(n-1) and 2^(-n-1) in the exponent field, and short
-// polynomials in r. High: in double, a Taylor polynomial below 1/2 and
-// (e^a - 1/e^a)/2 above, rounded once. Elements beyond each class's bound,
-// infinities and NaN take the scalar path, which reports overflow.
+// Single-precision hyperbolic sine and cosine. Lower and fast: |x| = n ln2 + r
+// with sinh = D cosh r + S sinh r and cosh = S cosh r + D sinh r, S and D the
+// hyperbolic cosine and sine of n ln2 built from 2^(n-1) and 2^(-n-1) in the
+// exponent field, and short polynomials in r. High: in double, e^a from the
+// power kernels' table, (e^a -+ 1/e^a)/2 (the sine below 1/2 by its Taylor
+// polynomial), rounded once. Elements beyond each class's bound, infinities
+// and NaN take the scalar paths, which report overflow.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
@@ -26,16 +28,17 @@ HWY_INLINE V cfs(D d, std::uint32_t b) {
   return hn::Set(d, fromBitsCF(b));
 }
 
-template <int kAcc>
-struct SinhK : KernelTraits<float> {
+template <bool kCosh, int kAcc>
+struct SinhCoshK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 2;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     const V a = hn::Abs(x);
-    const V sign = hn::And(x, hn::Set(d, -0.0f));
-    const int32_t bound = kAcc == kHigh ? 0x42B16700 : 0x42AEAC4E;
+    const V sign = kCosh ? hn::Zero(d) : hn::And(x, hn::Set(d, -0.0f));
+    // The cosine's lower classes also send the bound itself away.
+    const int32_t bound = kAcc == kHigh ? 0x42B16700 : kCosh ? 0x42AEAC4D : 0x42AEAC4E;
     special = hn::RebindMask(d, hn::Gt(hn::BitCast(di, a), hn::Set(di, bound)));
     V y;
     if constexpr (kAcc == kHigh) {
@@ -53,7 +56,9 @@ struct SinhK : KernelTraits<float> {
         p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 6.0));
         const VD small = hn::MulAdd(hn::Mul(p, z), t, t);
         const VD E = expByTable(dd, t);
-        const VD big = hn::Mul(hn::Sub(E, hn::Div(hn::Set(dd, 1.0), E)), hn::Set(dd, 0.5));
+        const VD Einv = hn::Div(hn::Set(dd, 1.0), E);
+        if constexpr (kCosh) return hn::Mul(hn::Add(E, Einv), hn::Set(dd, 0.5));
+        const VD big = hn::Mul(hn::Sub(E, Einv), hn::Set(dd, 0.5));
         return hn::IfThenElse(hn::Lt(t, hn::Set(dd, 0.5)), small, big);
       };
       const auto lo = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::LowerHalf(dh, safe))));
@@ -69,8 +74,9 @@ struct SinhK : KernelTraits<float> {
       const V A = hn::BitCast(d, hn::Add(E, hn::Set(di, 0x3F000000)));
       const V B = hn::BitCast(d, hn::Sub(hn::Set(di, 0x3F000000), E));
       const V z = hn::Mul(r, r);
-      const V S = hn::Add(A, B);
-      const V Dv = hn::Sub(A, B);
+      // The cosine swaps the roles of S and D.
+      const V S = kCosh ? hn::Sub(A, B) : hn::Add(A, B);
+      const V Dv = kCosh ? hn::Add(A, B) : hn::Sub(A, B);
       if constexpr (kAcc == kLow) {
         V q = hn::MulAdd(cfs(d, 0x3C091461u), z, cfs(d, 0x3E2AAA57u));
         q = hn::MulAdd(r, hn::Mul(q, z), r);
@@ -85,8 +91,36 @@ struct SinhK : KernelTraits<float> {
     }
     return hn::Or(y, sign);
   }
-  static StatusCode rare(const float* x, float* r) { return vssinh_cout_rare(x, r); }
+  static StatusCode rare(const float* x, float* r) { return kCosh ? vscosh_cout_rare(x, r) : vssinh_cout_rare(x, r); }
 };
+
+// e^a / 2 in double for 87.3 < a < 89.42 from 2^(j/64) pairs: K =
+// round(64 a / ln 2), r = a - K ln2/64, a quintic for e^r - 1.
+double halfExp(double a, bool plainReduction) {
+  const double shifter = 6755399441055744.0;
+  const double kd = a * fromBitsC(0x40571547652B82FEull) + shifter;
+  const auto K = static_cast<std::int32_t>(static_cast<std::uint32_t>(bitsOf(kd)));
+  const double Kd = kd - shifter;
+  double r;
+  if (plainReduction) {
+    r = (a + Kd * -fromBitsC(0x3F862E42FEFA0000ull)) + Kd * -fromBitsC(0x3D1CF79ABC9E3B3Aull);
+  } else {
+    r = std::fma(-Kd, fromBitsC(0x3F862E42FEFA0000ull), a);
+    r = std::fma(-Kd, fromBitsC(0x3D1CF79ABC9E3B3Aull), r);
+  }
+  double q = std::fma(r, fromBitsC(0x3F56C16A1C2A3FFDull), fromBitsC(0x3F8111123AAF20D3ull));
+  q = std::fma(r, q, fromBitsC(0x3FA5555555558FCCull));
+  q = std::fma(r, q, fromBitsC(0x3FC55555555548F8ull));
+  q = std::fma(r, q, 0.5);
+  q = r * q;
+  const double p = std::fma(r, q, r);
+  const int j = K & 63, m = K >> 6;
+  const double T = powtab::kCoutX[2 * j][0], t = powtab::kCoutX[2 * j][1];
+  const double v = T + (T * p + t);
+  return v * fromBits<double>(static_cast<std::uint64_t>(m + 1022) << 52);
+}
+
+constexpr double kOverflowBound = fromBitsC(0x40565A9FA0000000ull);  // 89.4159927368164
 
 }  // namespace
 
@@ -97,34 +131,35 @@ StatusCode vssinh_cout_rare(const float* px, float* out) {
     return StatusOk;
   }
   const double a = std::fabs(static_cast<double>(x));
-  if (a >= fromBitsC(0x40565A9FA0000000ull)) {
+  if (a >= kOverflowBound) {
     *out = static_cast<float>(x * 1.7976931348623157e308);
     return StatusOverflowMet;
   }
-  // e^a / 2 from 2^(j/64) pairs: K = round(64 a / ln 2), r = a - K ln2/64.
-  const double shifter = 6755399441055744.0;
-  const double kd = a * fromBitsC(0x40571547652B82FEull) + shifter;
-  const auto K = static_cast<std::int32_t>(static_cast<std::uint32_t>(bitsOf(kd)));
-  const double Kd = kd - shifter;
-  double r = std::fma(-Kd, fromBitsC(0x3F862E42FEFA0000ull), a);
-  r = std::fma(-Kd, fromBitsC(0x3D1CF79ABC9E3B3Aull), r);
-  double q = std::fma(r, fromBitsC(0x3F56C16A1C2A3FFDull), fromBitsC(0x3F8111123AAF20D3ull));
-  q = std::fma(r, q, fromBitsC(0x3FA5555555558FCCull));
-  q = std::fma(r, q, fromBitsC(0x3FC55555555548F8ull));
-  q = std::fma(r, q, 0.5);
-  q = r * q;
-  const double p = std::fma(r, q, r);
-  const int j = K & 63, m = K >> 6;
-  const double T = powtab::kCoutX[2 * j][0], t = powtab::kCoutX[2 * j][1];
-  double v = T + (T * p + t);
-  v *= fromBits<double>(static_cast<std::uint64_t>(m + 1022) << 52);
-  const float f = static_cast<float>(v);
+  const float f = static_cast<float>(halfExp(a, false));
   *out = std::signbit(x) ? -f : f;
   return StatusOk;
 }
 
-StatusCode own_ovks_sSinh_D1LAynn(const float* s, float* d, int n) { return unaryKernel<SinhK<kLow>>(s, d, n); }
-StatusCode own_ovks_sSinh_D1HAynn(const float* s, float* d, int n) { return unaryKernel<SinhK<kHigh>>(s, d, n); }
-StatusCode own_ovks_sSinh_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<SinhK<kFast>>(s, d, n); }
+StatusCode vscosh_cout_rare(const float* px, float* out) {
+  const float x = *px;
+  if ((bitsOf(x) & 0x7F800000u) == 0x7F800000u) {
+    *out = x * x;
+    return StatusOk;
+  }
+  const double a = std::fabs(static_cast<double>(x));
+  if (a >= kOverflowBound) {
+    *out = std::numeric_limits<float>::infinity();
+    return StatusOverflowMet;
+  }
+  *out = static_cast<float>(halfExp(a, true));
+  return StatusOk;
+}
+
+StatusCode own_ovks_sSinh_D1LAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kLow>>(s, d, n); }
+StatusCode own_ovks_sSinh_D1HAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kHigh>>(s, d, n); }
+StatusCode own_ovks_sSinh_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kFast>>(s, d, n); }
+StatusCode own_ovks_sCosh_D1LAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<true, kLow>>(s, d, n); }
+StatusCode own_ovks_sCosh_D1HAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<true, kHigh>>(s, d, n); }
+StatusCode own_ovks_sCosh_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<true, kFast>>(s, d, n); }
 
 }  // namespace ovk::vm
