@@ -124,36 +124,27 @@ constexpr double kOverflowBound = fromBitsC(0x40565A9FA0000000ull);  // 89.41599
 
 }  // namespace
 
-StatusCode vssinh_cout_rare(const float* px, float* out) {
+// The scalar paths of both: infinities and NaN (x + x for the sine, x * x
+// for the cosine), overflow from 89.41599 on, else e^a / 2 in double.
+template <bool kCosh>
+StatusCode sinhCoshRare(const float* px, float* out) {
   const float x = *px;
   if ((bitsOf(x) & 0x7F800000u) == 0x7F800000u) {
-    *out = x + x;
+    *out = kCosh ? x * x : x + x;
     return StatusOk;
   }
   const double a = std::fabs(static_cast<double>(x));
   if (a >= kOverflowBound) {
-    *out = static_cast<float>(x * 1.7976931348623157e308);
+    *out = kCosh ? std::numeric_limits<float>::infinity() : static_cast<float>(x * 1.7976931348623157e308);
     return StatusOverflowMet;
   }
-  const float f = static_cast<float>(halfExp(a, false));
-  *out = std::signbit(x) ? -f : f;
+  const float f = static_cast<float>(halfExp(a, kCosh));
+  *out = !kCosh && std::signbit(x) ? -f : f;
   return StatusOk;
 }
 
-StatusCode vscosh_cout_rare(const float* px, float* out) {
-  const float x = *px;
-  if ((bitsOf(x) & 0x7F800000u) == 0x7F800000u) {
-    *out = x * x;
-    return StatusOk;
-  }
-  const double a = std::fabs(static_cast<double>(x));
-  if (a >= kOverflowBound) {
-    *out = std::numeric_limits<float>::infinity();
-    return StatusOverflowMet;
-  }
-  *out = static_cast<float>(halfExp(a, true));
-  return StatusOk;
-}
+StatusCode vssinh_cout_rare(const float* px, float* out) { return sinhCoshRare<false>(px, out); }
+StatusCode vscosh_cout_rare(const float* px, float* out) { return sinhCoshRare<true>(px, out); }
 
 StatusCode own_ovks_sSinh_D1LAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kLow>>(s, d, n); }
 StatusCode own_ovks_sSinh_D1HAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kHigh>>(s, d, n); }
