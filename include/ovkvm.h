@@ -209,6 +209,13 @@ OVK_API StatusCode ovksTanh_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksTanh_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksTanh_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Inverse hyperbolic tangent: +-1 give +-inf with StatusPoleMet; |x| > 1
+ * and infinities give the default NaN with StatusOutsideDomainMet; NaNs pass.
+ * The last reporting element's status is returned. */
+OVK_API StatusCode ovksAtanh_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAtanh_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAtanh_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* x^(3/2): a negative element (-inf included, -0 excepted) gives the quiet
  * NaN and StatusOutsideDomainMet; +-0 give +0, +inf stays, NaNs are
  * quietened. */

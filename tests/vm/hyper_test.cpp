@@ -170,6 +170,37 @@ TEST(VmCosh, AccuracyOverflowAndStatus) {
   }
 }
 
+TEST(VmAtanh, AccuracyPolesAndDomain) {
+  std::vector<float> x = ovktest::randomBits<float>(3000, 71);
+  const std::vector<float> u = ovktest::logUniform<float>(6000, 1e-12f, 0.99999994f, true, 72);
+  x.insert(x.end(), u.begin(), u.end());
+  for (float& v : x) {
+    if (!(std::fabs(v) < 1)) v = 0.5f;  // the domain edges are checked below
+  }
+  const float edge[] = {std::nextafter(1.0f, 0.0f), -std::nextafter(1.0f, 0.0f), 0x1p-5f, std::nextafter(0x1p-5f, 0.0f)};
+  x.insert(x.end(), std::begin(edge), std::end(edge));
+  for (auto f : {ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_atanh, x, &worst), 1.0) << worst;
+    const float in[] = {1, -1, 2, -kInf, L::quiet_NaN(), -0.0f, 0.5f};
+    float out[7];
+    EXPECT_EQ(f(in, out, 7), StatusOutsideDomainMet);
+    EXPECT_EQ(out[0], kInf);
+    EXPECT_EQ(out[1], -kInf);
+    EXPECT_EQ(bitsOf(out[2]), 0xFFC00000u);
+    EXPECT_EQ(bitsOf(out[3]), 0xFFC00000u);
+    EXPECT_TRUE(std::isnan(out[4]));
+    EXPECT_EQ(bitsOf(out[5]), 0x80000000u);
+    EXPECT_EQ(f(in, out, 2), StatusPoleMet);
+    EXPECT_EQ(f(in + 4, out, 3), StatusOk);
+    ovktest::expectBadArgsUnary(f);
+    std::vector<float> t(u.begin(), u.begin() + 80);
+    t[31] = 1;
+    t[40] = 3;
+    ovktest::expectLengthsConsistent(f, t, 70);
+  }
+}
+
 TEST(VmTanh, ChecksTailsAndInPlace) {
   std::vector<float> x = ovktest::logUniform<float>(80, 1e-3f, 20.0f, true, 64);
   x[31] = kInf;

@@ -18,6 +18,9 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sSinh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCosh_D1_ttab = {
     {own_ovks_sCosh_D1LAynn, own_ovks_sCosh_D1HAynn, own_ovks_sCosh_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAtanh_D1_ttab = {
+    {own_ovks_sAtanh_D1LAynn, own_ovks_sAtanh_D1HAynn, own_ovks_sAtanh_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -60,6 +63,15 @@ OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sCosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAtanh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAtanh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAtanh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

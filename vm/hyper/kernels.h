@@ -27,6 +27,13 @@ StatusCode own_ovks_sCosh_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCosh_D1EPnnn(const float* src, float* dst, int len);
 StatusCode vscosh_cout_rare(const float* x, float* r);
 
+// atanh of floats: +-1 give +-inf and 18 (StatusPoleMet); |x| > 1 and
+// infinities the default NaN and 19; NaN stays.
+StatusCode own_ovks_sAtanh_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAtanh_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAtanh_D1EPnnn(const float* src, float* dst, int len);
+StatusCode vsatanh_cout_rare(float x, float* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_HYPER_KERNELS_H

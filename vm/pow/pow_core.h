@@ -45,6 +45,32 @@ HWY_INLINE VD expByTable(DD dd, VD z) {
   return hn::BitCast(dd, hn::Add(hn::BitCast(di, V), scale));
 }
 
+// ln w for positive normal doubles w, by the same table as the power kernels'
+// high-accuracy logarithm: absolute error about 2^-38 (the cubic in
+// t = m r / 1024 - 1, |t| < 2^-9), so meant for float results of functions
+// whose logarithm stays away from zero.
+template <class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD lnByTable(DD dd, VD w) {
+  using namespace powtab;
+  const hn::RebindToSigned<DD> di;
+  const auto bits = hn::BitCast(di, w);
+  const VD two52 = hn::Set(dd, 4503599627370496.0);
+  const VD eb = hn::Sub(hn::BitCast(dd, hn::Or(hn::ShiftRight<52>(bits), hn::BitCast(di, two52))), two52);
+  const auto frac = hn::And(bits, hn::Set(di, 0x000FFFFFFFFFFFFFll));
+  const VD M = hn::BitCast(dd, hn::Or(frac, hn::Set(di, 0x3F50000000000000ll)));
+  const VD m = hn::BitCast(dd, hn::Or(frac, hn::Set(di, 0x3FF0000000000000ll)));
+  const hn::Rebind<float, DD> df;
+  const VD r = hn::Round(hn::Mul(hn::PromoteTo(dd, rcpEstimate14(df, hn::DemoteTo(df, m))), hn::Set(dd, 1024.0)));
+  const VD e = hn::Sub(eb, hn::IfThenElse(hn::Gt(r, hn::Set(dd, 724.0)), hn::Set(dd, 1023.0), hn::Set(dd, 1022.0)));
+  const auto idx = hn::And(hn::BitCast(di, hn::Add(r, hn::Set(dd, 4503599627370496.0 - 512.0))), hn::Set(di, 0x3FF));
+  const VD t = hn::MulSub(M, r, hn::Set(dd, 1.0));
+  VD L = hn::Add(t, hn::Mul(hn::MulAdd(t, hn::Set(dd, fromBitsC(0x3FD55555555543C5ull)),
+                                       hn::Set(dd, fromBitsC(0xBFDFFFFFFFFFF81Full))),
+                            hn::Mul(t, t)));
+  L = hn::Add(L, hn::GatherIndex(dd, kPowLnTab, idx));
+  return hn::Add(L, hn::Mul(e, hn::Set(dd, fromBitsC(0x3FE62E42FEFA39EFull))));
+}
+
 // High accuracy: ln a in double from the rounded reciprocal r of the
 // significand (a 513-entry table and a cubic in m * r - 1), the product with
 // b in double, and 2^(z / ln 2) by linear interpolation in a 2048-entry table
