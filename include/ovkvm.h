@@ -209,6 +209,17 @@ OVK_API StatusCode ovksTanh_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksTanh_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksTanh_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Inverse hyperbolic sine: odd, +-inf give +-inf; no status. */
+OVK_API StatusCode ovksAsinh_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAsinh_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAsinh_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Inverse hyperbolic cosine: x < 1 (-inf included) gives the default NaN
+ * with StatusOutsideDomainMet; +inf stays, NaNs pass. */
+OVK_API StatusCode ovksAcosh_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAcosh_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAcosh_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Inverse hyperbolic tangent: +-1 give +-inf with StatusPoleMet; |x| > 1
  * and infinities give the default NaN with StatusOutsideDomainMet; NaNs pass.
  * The last reporting element's status is returned. */

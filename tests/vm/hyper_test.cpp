@@ -201,6 +201,49 @@ TEST(VmAtanh, AccuracyPolesAndDomain) {
   }
 }
 
+TEST(VmAsinhAcosh, AccuracyAndDomain) {
+  std::vector<float> x = ovktest::randomBits<float>(3000, 73);
+  const std::vector<float> u = ovktest::logUniform<float>(6000, 1e-12f, 1e30f, true, 74);
+  x.insert(x.end(), u.begin(), u.end());
+  const float extra[] = {1.0f, std::nextafter(1.0f, 2.0f), 0x1p-5f, std::nextafter(0x1p-5f, 0.0f), L::max(), 2.5f};
+  x.insert(x.end(), std::begin(extra), std::end(extra));
+  std::vector<float> xa = x;
+  for (float& v : xa) {
+    v = std::fabs(v);
+    if (!(v >= 1) || std::isinf(v)) v = 1.5f;
+  }
+  for (auto f : {ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_asinh, x, &worst), 1.0) << worst;
+    const float in[] = {-0.0f, kInf, -kInf, L::quiet_NaN()};
+    float out[4];
+    EXPECT_EQ(f(in, out, 4), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0x80000000u);
+    EXPECT_EQ(out[1], kInf);
+    EXPECT_EQ(out[2], -kInf);
+    EXPECT_TRUE(std::isnan(out[3]));
+    ovktest::expectBadArgsUnary(f);
+    ovktest::expectLengthsConsistent(f, std::vector<float>(x.begin(), x.begin() + 80), 70);
+  }
+  for (auto f : {ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_acosh, xa, &worst), 1.0) << worst;
+    const float in[] = {1.0f, kInf, L::quiet_NaN(), 0.5f, -kInf};
+    float out[5];
+    EXPECT_EQ(f(in, out, 5), StatusOutsideDomainMet);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(out[1], kInf);
+    EXPECT_TRUE(std::isnan(out[2]));
+    EXPECT_EQ(bitsOf(out[3]), 0xFFC00000u);
+    EXPECT_EQ(bitsOf(out[4]), 0xFFC00000u);
+    EXPECT_EQ(f(in, out, 3), StatusOk);
+    ovktest::expectBadArgsUnary(f);
+    std::vector<float> t(xa.begin(), xa.begin() + 80);
+    t[20] = 0;
+    ovktest::expectLengthsConsistent(f, t, 70);
+  }
+}
+
 TEST(VmTanh, ChecksTailsAndInPlace) {
   std::vector<float> x = ovktest::logUniform<float>(80, 1e-3f, 20.0f, true, 64);
   x[31] = kInf;

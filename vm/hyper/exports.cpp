@@ -21,6 +21,11 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCosh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAtanh_D1_ttab = {
     {own_ovks_sAtanh_D1LAynn, own_ovks_sAtanh_D1HAynn, own_ovks_sAtanh_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAsinh_D1_ttab = {
+    {own_ovks_sAsinh_D1LAynn, own_ovks_sAsinh_D1HAynn, own_ovks_sAsinh_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAcosh_D1_ttab = {
+    {own_ovks_sAcosh_D1LAynn, own_ovks_sAcosh_D1HAynn, own_ovks_sAcosh_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -72,6 +77,24 @@ OVK_API StatusCode ovksAtanh_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksAtanh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAtanh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAsinh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAsinh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAsinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAcosh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAcosh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAcosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -34,6 +34,17 @@ StatusCode own_ovks_sAtanh_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAtanh_D1EPnnn(const float* src, float* dst, int len);
 StatusCode vsatanh_cout_rare(float x, float* r);
 
+// asinh of floats: odd, no status; acosh: x < 1 (-inf included) gives the
+// default NaN and 19, +inf stays.
+StatusCode own_ovks_sAsinh_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAsinh_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAsinh_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAcosh_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAcosh_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAcosh_D1EPnnn(const float* src, float* dst, int len);
+StatusCode vsasinh_cout_rare(float x, float* r);
+StatusCode vsacosh_cout_rare(float x, float* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_HYPER_KERNELS_H
