@@ -174,6 +174,16 @@ OVK_API StatusCode ovksTan_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksTan_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksTan_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* Arcsine in [-pi/2, pi/2] and arccosine in [0, pi]: an element outside
+ * [-1, 1] (infinities included) gives the default NaN with
+ * StatusOutsideDomainMet; NaNs pass without a status. */
+OVK_API StatusCode ovksAsin_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAsin_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAsin_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAcos_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAcos_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAcos_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Arctangent, in [-pi/2, pi/2]: +-0 keep their sign, +-inf give +-pi/2. No
  * status after the checks. */
 OVK_API StatusCode ovksAtan_32f_A21(const float* pSrc, float* pDst, int len);

@@ -11,6 +11,11 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAtan_D1_ttab = {
 constexpr MathKernelTable<BinaryKernel<float>> own_ovks_sAtan2_D1_ttab = {
     {own_ovks_sAtan2_D1LAynn, own_ovks_sAtan2_D1HAynn, own_ovks_sAtan2_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAsin_D1_ttab = {
+    {own_ovks_sAsin_D1LAynn, own_ovks_sAsin_D1HAynn, own_ovks_sAsin_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAcos_D1_ttab = {
+    {own_ovks_sAcos_D1LAynn, own_ovks_sAcos_D1HAynn, own_ovks_sAcos_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -35,6 +40,24 @@ OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, flo
 }
 OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
   return own_ovks_sAtan2_D1_ttab.slot[AccuracyFast](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksAsin_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAsin_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsin_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAsin_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsin_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAsin_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcos_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAcos_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcos_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAcos_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcos_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sAcos_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

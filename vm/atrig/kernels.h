@@ -1,6 +1,6 @@
-// Arctangent and two-argument arctangent kernels, reached through their
-// kernel tables. None reports a status: every call that passes the checks
-// returns StatusOk.
+// Inverse trigonometric kernels, reached through their kernel tables. The
+// arctangents report nothing: every call that passes the checks returns
+// StatusOk.
 #ifndef OVK_VM_ATRIG_KERNELS_H
 #define OVK_VM_ATRIG_KERNELS_H
 
@@ -16,6 +16,17 @@ StatusCode own_ovks_sAtan_D1EPnnn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAtan2_D1LAynn(const float* src1, const float* src2, float* dst, int len);
 StatusCode own_ovks_sAtan2_D1HAynn(const float* src1, const float* src2, float* dst, int len);
 StatusCode own_ovks_sAtan2_D1EPnnn(const float* src1, const float* src2, float* dst, int len);
+
+// Arcsine and arccosine: |x| > 1 and infinities give the default NaN and
+// 19 (StatusOutsideDomainMet).
+StatusCode own_ovks_sAsin_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAsin_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAsin_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAcos_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAcos_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sAcos_D1EPnnn(const float* src, float* dst, int len);
+StatusCode vsasin_cout_rare(const float* x, float* r);
+StatusCode vsacos_cout_rare(const float* x, float* r);
 
 // Scalar paths of the rare lanes.
 void vsatan_cout_rare(const float* in, float* out);
