@@ -12,6 +12,7 @@
 #include "vm/atrig/kernels.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/widen.h"
 
 namespace ovk::vm {
 namespace {
@@ -41,8 +42,7 @@ struct AsinAcosK : KernelTraits<float> {
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const V a = hn::Abs(x);
     special = hn::Gt(a, hn::Set(d, 1.0f));  // NaN stays on the vector path
-    const hn::Half<D> dh;
-    const hn::Rebind<double, decltype(dh)> dd;
+    const hn::Rebind<double, hn::Half<D>> dd;
     const auto half = [&](auto xv) {
       using VD = decltype(xv);
       const VD t = hn::Abs(xv);
@@ -61,9 +61,8 @@ struct AsinAcosK : KernelTraits<float> {
         return hn::IfThenElse(hn::IsNaN(xv), hn::Add(xv, xv), hn::CopySign(r, xv));
       }
     };
-    const auto lo = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::LowerHalf(dh, x))));
-    const auto hi = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::UpperHalf(dh, x))));
-    return hn::Combine(d, hi, lo);
+    const V wide = viaDouble(d, x, half);
+    return wide;
   }
   static StatusCode rare(const float* x, float* r) { return kAcos ? vsacos_cout_rare(x, r) : vsasin_cout_rare(x, r); }
 };

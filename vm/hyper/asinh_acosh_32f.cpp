@@ -7,6 +7,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/widen.h"
 #include "vm/hyper/kernels.h"
 #include "vm/pow/pow_core.h"
 
@@ -31,8 +32,7 @@ struct AsinhAcoshK : KernelTraits<float> {
       special = hn::Not(hn::IsFinite(x));
       safe = hn::IfThenZeroElse(special, a);
     }
-    const hn::Half<D> dh;
-    const hn::Rebind<double, decltype(dh)> dd;
+    const hn::Rebind<double, hn::Half<D>> dd;
     const auto half = [&](auto t) {
       using VD = decltype(t);
       const VD one = hn::Set(dd, 1.0);
@@ -52,9 +52,8 @@ struct AsinhAcoshK : KernelTraits<float> {
         return hn::IfThenElse(hn::Lt(t, hn::Set(dd, 0x1p-5)), small, big);
       }
     };
-    const auto lo = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::LowerHalf(dh, safe))));
-    const auto hi = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::UpperHalf(dh, safe))));
-    const V y = hn::Combine(d, hi, lo);
+    const V wide = viaDouble(d, safe, half);
+    const V y = wide;
     return kAcosh ? y : hn::Or(y, hn::And(x, hn::Set(d, -0.0f)));
   }
   static StatusCode rare(const float* x, float* r) { return kAcosh ? vsacosh_cout_rare(*x, r) : vsasinh_cout_rare(*x, r); }

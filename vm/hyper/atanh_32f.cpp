@@ -9,6 +9,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/widen.h"
 #include "vm/hyper/kernels.h"
 #include "vm/pow/pow_core.h"
 
@@ -23,8 +24,7 @@ struct AtanhK : KernelTraits<float> {
     const V a = hn::Abs(x);
     special = hn::Not(hn::Lt(a, hn::Set(d, 1.0f)));
     const V safe = hn::IfThenZeroElse(special, a);
-    const hn::Half<D> dh;
-    const hn::Rebind<double, decltype(dh)> dd;
+    const hn::Rebind<double, hn::Half<D>> dd;
     const auto half = [&](auto t) {
       using VD = decltype(t);
       const VD one = hn::Set(dd, 1.0);
@@ -36,9 +36,8 @@ struct AtanhK : KernelTraits<float> {
       const VD big = hn::Mul(lnByTable(dd, w), hn::Set(dd, 0.5));
       return hn::IfThenElse(hn::Lt(t, hn::Set(dd, 0x1p-5)), small, big);
     };
-    const auto lo = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::LowerHalf(dh, safe))));
-    const auto hi = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::UpperHalf(dh, safe))));
-    return hn::Or(hn::Combine(d, hi, lo), hn::And(x, hn::Set(d, -0.0f)));
+    const V wide = viaDouble(d, safe, half);
+    return hn::Or(wide, hn::And(x, hn::Set(d, -0.0f)));
   }
   static StatusCode rare(const float* x, float* r) { return vsatanh_cout_rare(*x, r); }
 };

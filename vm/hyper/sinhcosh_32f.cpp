@@ -11,6 +11,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/widen.h"
 #include "vm/hyper/kernels.h"
 #include "vm/pow/pow_core.h"
 #include "vm/pow/tables.h"
@@ -43,8 +44,7 @@ struct SinhCoshK : KernelTraits<float> {
     V y;
     if constexpr (kAcc == kHigh) {
       const V safe = hn::IfThenZeroElse(special, a);
-      const hn::Half<D> dh;
-      const hn::Rebind<double, decltype(dh)> dd;
+      const hn::Rebind<double, hn::Half<D>> dd;
       const auto half = [&](auto t) {
         using VD = decltype(t);
         const VD z = hn::Mul(t, t);
@@ -61,9 +61,7 @@ struct SinhCoshK : KernelTraits<float> {
         const VD big = hn::Mul(hn::Sub(E, Einv), hn::Set(dd, 0.5));
         return hn::IfThenElse(hn::Lt(t, hn::Set(dd, 0.5)), small, big);
       };
-      const auto lo = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::LowerHalf(dh, safe))));
-      const auto hi = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::UpperHalf(dh, safe))));
-      y = hn::Combine(d, hi, lo);
+      y = viaDouble(d, safe, half);
     } else {
       const V shifter = cfs(d, 0x4B400000u);
       const V t = hn::MulAdd(a, cfs(d, 0x3FB8AA3Bu), shifter);

@@ -13,6 +13,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/widen.h"
 #include "vm/trig/tan_kernels.h"
 
 namespace ovk::vm {
@@ -67,8 +68,7 @@ struct TanK : KernelTraits<float> {
     const V a = hn::Abs(x);
     special = hn::Not(hn::Lt(a, hn::Set(d, 0x1p20f)));  // NaN included
     const V safe = hn::IfThenElse(special, hn::Zero(d), a);
-    const hn::Half<D> dh;
-    const hn::Rebind<double, decltype(dh)> dd;
+    const hn::Rebind<double, hn::Half<D>> dd;
     const auto half = [&](auto v) {
       using VD = decltype(v);
       const VD k = hn::Round(hn::Mul(v, hn::Set(dd, kTwoOverPi)));
@@ -80,9 +80,8 @@ struct TanK : KernelTraits<float> {
       const auto odd = hn::Ne(hn::Sub(k, hn::Mul(hn::Set(dd, 2.0), hn::Floor(hn::Mul(k, hn::Set(dd, 0.5))))), hn::Zero(dd));
       return hn::Div(hn::IfThenElse(odd, hn::Neg(c), s), hn::IfThenElse(odd, s, c));
     };
-    const auto lo = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::LowerHalf(dh, safe))));
-    const auto hi = hn::DemoteTo(dh, half(hn::PromoteTo(dd, hn::UpperHalf(dh, safe))));
-    return hn::Xor(hn::Combine(d, hi, lo), hn::And(x, hn::Set(d, -0.0f)));
+    const V wide = viaDouble(d, safe, half);
+    return hn::Xor(wide, hn::And(x, hn::Set(d, -0.0f)));
   }
   static StatusCode rare(const float* x, float* r) { return vstan_cout_rare(x, r); }
 };
