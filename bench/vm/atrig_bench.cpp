@@ -28,6 +28,11 @@ const int kRegistered = [] {
   reg("atan2_32f/sleef_u10", sleefBinaryF, Sleef_atan2f8_u10avx2, kX, kX);
   reg("atan2_32f/sleef_u35", sleefBinaryF, Sleef_atan2f8_u35avx2, kX, kX);
   reg("atan2_32f/libm", libmBinary<float, atan2fLibm>, kX, kX);
+  const Range<float> kUnit = {-1.0f, 1.0f};
+  reg("asin32f/A24", ovkUnary<float, ovksAsin_32f_A24>, kUnit);
+  reg("asin32f/sleef_u10", sleefUnaryF, Sleef_asinf8_u10avx2, kUnit);
+  reg("acos32f/A24", ovkUnary<float, ovksAcos_32f_A24>, kUnit);
+  reg("acos32f/sleef_u10", sleefUnaryF, Sleef_acosf8_u10avx2, kUnit);
   return 0;
 }();
 

@@ -34,6 +34,13 @@ const int kRegistered = [] {
   reg("cosh32f/A21", ovkUnary<float, ovksCosh_32f_A21>, kXs);
   reg("cosh32f/sleef_u10", sleefUnaryF, Sleef_coshf8_u10avx2, kXs);
   reg("cosh32f/libm", libmUnary<float, coshfLibm>, kXs);
+  const Range<float> kUnit = {-0.99f, 0.99f}, kWide = {-100.0f, 100.0f}, kAbove = {1.0f, 100.0f};
+  reg("atanh32f/A24", ovkUnary<float, ovksAtanh_32f_A24>, kUnit);
+  reg("atanh32f/sleef_u10", sleefUnaryF, Sleef_atanhf8_u10avx2, kUnit);
+  reg("asinh32f/A24", ovkUnary<float, ovksAsinh_32f_A24>, kWide);
+  reg("asinh32f/sleef_u10", sleefUnaryF, Sleef_asinhf8_u10avx2, kWide);
+  reg("acosh32f/A24", ovkUnary<float, ovksAcosh_32f_A24>, kAbove);
+  reg("acosh32f/sleef_u10", sleefUnaryF, Sleef_acoshf8_u10avx2, kAbove);
   const Range<double> kXd = {-6.0, 6.0};
   reg("tanh64f/A53", ovkUnary<double, ovksTanh_64f_A53>, kXd);
   reg("tanh64f/A50", ovkUnary<double, ovksTanh_64f_A50>, kXd);
