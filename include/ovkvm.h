@@ -77,6 +77,16 @@ OVK_API StatusCode ovksInvCbrt_64f_A50(const double* pSrc, double* pDst, int len
 OVK_API StatusCode ovksInvCbrt_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksInvCbrt_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Hypotenuse sqrt(pSrc1[i]^2 + pSrc2[i]^2) without intermediate overflow or
+ * underflow: an infinite operand gives +inf (even with a NaN beside it), a
+ * NaN otherwise gives NaN. No status after the checks. */
+OVK_API StatusCode ovksHypot_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksHypot_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksHypot_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksHypot_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksHypot_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksHypot_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+
 /* Exponential: e^x. Results beyond the largest finite value give +inf with
  * StatusOverflowMet; results below the normal range give the denormal or +0
  * with StatusUnderflowMet; infinities and NaNs pass without a status. */

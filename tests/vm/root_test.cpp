@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/fpenv.h"
+#include "common/random.h"
 #include "common/vm_accuracy.h"
 #include "ovkvm.h"
 
@@ -286,6 +287,35 @@ TEST(VmRoots, DoubleInverseSquareAndCubeRoots) {
     EXPECT_NEAR(y[4], -1 / std::cbrt(2.0), 1e-7);
     EXPECT_EQ(f(in + 2, y, 4), StatusOk);
   }
+}
+
+template <class T>
+void checkHypot(ovktest::VmBinary<T> f) {
+  using L = std::numeric_limits<T>;
+  std::vector<T> a = ovktest::randomBits<T>(6000, 84), b = ovktest::randomBits<T>(6000, 85);
+  const std::vector<T> u = ovktest::logUniform<T>(6000, L::denorm_min(), L::max(), true, 86),
+                       v = ovktest::logUniform<T>(6000, L::denorm_min(), L::max(), true, 87);
+  a.insert(a.end(), u.begin(), u.end());
+  b.insert(b.end(), v.begin(), v.end());
+  std::size_t worst = 0;
+  EXPECT_LE(ovktest::maxUlpBinary(f, mpfr_hypot, a, b, &worst), 1.0) << a[worst] << " " << b[worst];
+  const T x[] = {L::infinity(), L::quiet_NaN(), L::quiet_NaN(), -T(0), T(-3), L::max(), T(1e30)};
+  const T y[] = {L::quiet_NaN(), -L::infinity(), T(1), T(0), T(4), L::max(), T(1e-30)};
+  T r[7];
+  ASSERT_EQ(f(x, y, r, 7), StatusOk);
+  EXPECT_EQ(r[0], L::infinity());
+  EXPECT_EQ(r[1], L::infinity());
+  EXPECT_TRUE(std::isnan(r[2]));
+  EXPECT_EQ(bitsOf(r[3]), bitsOf(T(0)));
+  EXPECT_EQ(r[4], T(5));
+  EXPECT_EQ(r[5], L::infinity());
+  EXPECT_EQ(r[6], T(1e30));
+  ovktest::expectBadArgsBinary(f);
+}
+
+TEST(VmRoots, Hypotenuse) {
+  for (auto f : {ovksHypot_32f_A21, ovksHypot_32f_A24, ovksHypot_32f_A11}) checkHypot<float>(f);
+  for (auto f : {ovksHypot_64f_A50, ovksHypot_64f_A53, ovksHypot_64f_A26}) checkHypot<double>(f);
 }
 
 TEST(VmRoots, SpecialElementsAndStatuses32f) {

@@ -30,6 +30,11 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCbrt_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sInvCbrt_D1_ttab = {
     {own_ovks_sInvCbrt_D1LAynn, own_ovks_sInvCbrt_D1HAynn, own_ovks_sInvCbrt_D1EPnnn}};
 
+constexpr MathKernelTable<BinaryKernel<float>> own_ovks_sHypot_D1_ttab = {
+    {own_ovks_sHypot_D1LAynn, own_ovks_sHypot_D1HAynn, own_ovks_sHypot_L9EPnnn}};
+constexpr MathKernelTable<BinaryKernel<double>> own_ovks_dHypot_D1_ttab = {
+    {own_ovks_dHypot_D1LAynn, own_ovks_dHypot_D1HAynn, own_ovks_dHypot_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -127,6 +132,24 @@ OVK_API StatusCode ovksInvCbrt_64f_A53(const double* pSrc, double* pDst, int len
 }
 OVK_API StatusCode ovksInvCbrt_64f_A26(const double* pSrc, double* pDst, int len) {
   return own_ovks_dInvCbrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksHypot_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
+  return own_ovks_sHypot_D1_ttab.slot[AccuracyLow](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksHypot_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
+  return own_ovks_sHypot_D1_ttab.slot[AccuracyHigh](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksHypot_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
+  return own_ovks_sHypot_D1_ttab.slot[AccuracyFast](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksHypot_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len) {
+  return own_ovks_dHypot_D1_ttab.slot[AccuracyLow](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksHypot_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len) {
+  return own_ovks_dHypot_D1_ttab.slot[AccuracyHigh](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksHypot_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len) {
+  return own_ovks_dHypot_D1_ttab.slot[AccuracyFast](pSrc1, pSrc2, pDst, len);
 }
 
 }  // extern "C"

@@ -50,6 +50,14 @@ StatusCode own_ovks_dInvCbrt_D1LAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dInvCbrt_D1HAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dInvCbrt_D1EPnnn(const double* src, double* dst, int len);
 
+// Hypotenuses: no status; an infinite operand gives +inf even against NaN.
+StatusCode own_ovks_sHypot_D1LAynn(const float* a, const float* b, float* dst, int len);
+StatusCode own_ovks_sHypot_D1HAynn(const float* a, const float* b, float* dst, int len);
+StatusCode own_ovks_sHypot_L9EPnnn(const float* a, const float* b, float* dst, int len);
+StatusCode own_ovks_dHypot_D1LAynn(const double* a, const double* b, double* dst, int len);
+StatusCode own_ovks_dHypot_D1HAynn(const double* a, const double* b, double* dst, int len);
+StatusCode own_ovks_dHypot_D1EPnnn(const double* a, const double* b, double* dst, int len);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ROOT_KERNELS_H
