@@ -149,9 +149,6 @@ float* owns_initTabTwd_L1_QZV_32f(int order, const float* base, int baseOrder, f
 double* owns_initTabTwd_L1_QZV_64f(int order, const double* base, int baseOrder, double* dst) {
   return fft::initTabTwdCore<double>(order, base, baseOrder, dst);
 }
-float* owns_initTabTwd_L1_32f(int order, const float* base, int baseOrder, float* dst) {
-  return fft::initTabTwdCore<float>(order, base, baseOrder, dst);
-}
 double* owns_initTabTwd_L1_64f(int order, const double* base, int baseOrder, double* dst) {
   return fft::initTabTwdCore<double>(order, base, baseOrder, dst);
 }

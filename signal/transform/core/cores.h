@@ -96,7 +96,7 @@ void owns_crRadix4InvNormLarge_64f(const double* srcRe, const double* srcIm, dou
 // (the same Stockham table), from a quarter wave of 2^baseOrder points.
 float* owns_initTabTwd_L1_QZV_32f(int order, const float* base, int baseOrder, float* dst);
 double* owns_initTabTwd_L1_QZV_64f(int order, const double* base, int baseOrder, double* dst);
-float* owns_initTabTwd_L1_32f(int order, const float* base, int baseOrder, float* dst);
+// (The single-precision leaf table of the blocked large FFT: fft_large/blocked.h.)
 double* owns_initTabTwd_L1_64f(int order, const double* base, int baseOrder, double* dst);
 // Quarter-wave sine table of the order at dst rounded up to 64 bytes.
 float* owns_initTabTwdBase_32f(int order, float* dst);

@@ -68,10 +68,7 @@ template <class T>
 uint8_t* buildComplexTables(EngineFftSpec* s, int m, const T* sine, int sineOrder) {
   uint8_t* mem = reinterpret_cast<uint8_t*>(s) + sizeof(EngineFftSpec);
   if (m >= FftRanges<T>::kLargeMin) {
-    owns_initTabTwd_Large<T>(s, m, sine, sineOrder, mem, nullptr);
-    const int64_t M = int64_t(1) << m;
-    return reinterpret_cast<uint8_t*>(const_cast<void*>(s->twiddle)) +
-           2 * sizeof(T) * (M + 1);
+    return owns_initTabTwd_Large<T>(s, m, sine, sineOrder, mem);
   }
   int32_t* br = next64<int32_t>(mem);
   s->bitRev = br;

@@ -1,5 +1,8 @@
-// Large FFTs: the Stockham core over the spec's own tables, then the scale.
+// Large FFTs: single precision runs the blocked large FFT (blocked.h); double
+// precision the Stockham core over the spec's own tables, then the scale.
 #include "signal/transform/fft_large/large.h"
+
+#include "signal/transform/fft_large/blocked.h"
 
 #include "signal/transform/core/twiddle.h"
 #include "signal/transform/engine/bitrev.h"
@@ -42,6 +45,9 @@ T scaleOf(const EngineFftSpec* spec) {
 
 template <class T>
 void owns_getSizesTwd_Large(int order, int* specBytes, int* initBytes, int* workBytes) {
+  if constexpr (sizeof(T) == 4) {
+    return owns_getSizesTwd_Large_32f(order, specBytes, initBytes, workBytes);
+  }
   const int64_t N = int64_t(1) << order;
   *specBytes = static_cast<int>(bitRevBytes<T>(order) + a64(2 * sizeof(T) * (N + 1)));
   *initBytes = 0;
@@ -49,8 +55,11 @@ void owns_getSizesTwd_Large(int order, int* specBytes, int* initBytes, int* work
 }
 
 template <class T>
-void owns_initTabTwd_Large(EngineFftSpec* spec, int order, const T* base, int baseOrder,
-                           uint8_t* mem, uint8_t*) {
+uint8_t* owns_initTabTwd_Large(EngineFftSpec* spec, int order, const T* base, int baseOrder,
+                               uint8_t* mem) {
+  if constexpr (sizeof(T) == 4) {
+    return owns_initTabTwd_Large_32f(spec, order, base, baseOrder, mem);
+  }
   int32_t* br = next64<int32_t>(mem);
   spec->bitRev = br;
   int32_t* end = order <= kNormalMax<T> ? owns_initTabBitRevNorm(order, br)
@@ -60,11 +69,16 @@ void owns_initTabTwd_Large(EngineFftSpec* spec, int order, const T* base, int ba
   spec->large[0] = tw;
   fft::initTabTwdCore<T>(order, base, baseOrder, tw);
   spec->workBytes = static_cast<int32_t>(a64(2 * sizeof(T) * (int64_t(1) << order)));
+  return reinterpret_cast<uint8_t*>(tw + 2 * ((int64_t(1) << order) + 1));
 }
 
 template <class T, bool kInv>
 void owns_cFft_Large(const EngineFftSpec* spec, const Cplx<T>* src, Cplx<T>* dst, int order,
                      uint8_t* work) {
+  if constexpr (sizeof(T) == 4) {
+    return (kInv ? owns_cFftInv_Large_32fc : owns_cFftFwd_Large_32fc)(spec, src, dst, order,
+                                                                      work);
+  }
   fft::cFftCore<T, kInv>(src, dst, order, static_cast<const T*>(spec->twiddle), work);
   if (scaled<T>(spec, kInv))
     engine::scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) << order, scaleOf<T>(spec));
@@ -73,6 +87,10 @@ void owns_cFft_Large(const EngineFftSpec* spec, const Cplx<T>* src, Cplx<T>* dst
 template <class T, bool kInv>
 void owns_crFft_Large(const EngineFftSpec* spec, const T* srcRe, const T* srcIm, T* dstRe,
                       T* dstIm, int order, uint8_t* work) {
+  if constexpr (sizeof(T) == 4) {
+    return (kInv ? owns_crFftInv_Large_32f : owns_crFftFwd_Large_32f)(spec, srcRe, srcIm, dstRe,
+                                                                      dstIm, order, work);
+  }
   fft::crFftCore<T, kInv>(srcRe, srcIm, dstRe, dstIm, order,
                           static_cast<const T*>(spec->twiddle), work);
   if (scaled<T>(spec, kInv)) {
@@ -83,8 +101,7 @@ void owns_crFft_Large(const EngineFftSpec* spec, const T* srcRe, const T* srcIm,
 
 #define OVK_LARGE(T)                                                                          \
   template void owns_getSizesTwd_Large<T>(int, int*, int*, int*);                             \
-  template void owns_initTabTwd_Large<T>(EngineFftSpec*, int, const T*, int, uint8_t*,        \
-                                         uint8_t*);                                           \
+  template uint8_t* owns_initTabTwd_Large<T>(EngineFftSpec*, int, const T*, int, uint8_t*);  \
   template void owns_cFft_Large<T, false>(const EngineFftSpec*, const Cplx<T>*, Cplx<T>*, int, \
                                           uint8_t*);                                          \
   template void owns_cFft_Large<T, true>(const EngineFftSpec*, const Cplx<T>*, Cplx<T>*, int,  \

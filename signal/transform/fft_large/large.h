@@ -13,11 +13,12 @@ namespace ovk {
 // Table, init-buffer and work bytes of the order.
 template <class T>
 void owns_getSizesTwd_Large(int order, int* specBytes, int* initBytes, int* workBytes);
-// Builds the tables at mem (after the spec header) from the quarter wave of
-// order baseOrder, stores their pointers and the work bytes in the spec.
+// Builds the tables at mem (right after the spec header) from the quarter wave
+// of order baseOrder, stores their pointers and the work bytes in the spec, and
+// returns the end of the tables.
 template <class T>
-void owns_initTabTwd_Large(EngineFftSpec* spec, int order, const T* base, int baseOrder,
-                           uint8_t* mem, uint8_t* baseEnd);
+uint8_t* owns_initTabTwd_Large(EngineFftSpec* spec, int order, const T* base, int baseOrder,
+                               uint8_t* mem);
 
 template <class T, bool kInv>
 void owns_cFft_Large(const EngineFftSpec* spec, const Cplx<T>* src, Cplx<T>* dst, int order,
