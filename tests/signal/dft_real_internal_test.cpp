@@ -31,11 +31,11 @@ std::vector<T> randomReal(int n, uint64_t seed) {
   return std::vector<T>(r.begin(), r.end());
 }
 
-// Perm spectrum of odd-length x by a long double direct DFT.
+// Perm spectrum of x (length n, samples step apart) by a long double DFT.
 template <class T>
 std::vector<ld> permRef(const T* x, int n, int64_t step = 1) {
   std::vector<ld> out(n);
-  for (int k = 0; k <= (n - 1) / 2; ++k) {
+  for (int k = 0; k <= n / 2; ++k) {
     ld re = 0, im = 0;
     for (int q = 0; q < n; ++q) {
       const ld a = -2 * kPi * ((int64_t(q) * k) % n) / n;
@@ -44,13 +44,19 @@ std::vector<ld> permRef(const T* x, int n, int64_t step = 1) {
     }
     if (k == 0) {
       out[0] = re;
+    } else if (2 * k == n) {
+      out[1] = re;
     } else {
-      out[2 * k - 1] = re;
-      out[2 * k] = im;
+      const int at = n % 2 ? 2 * k - 1 : 2 * k;
+      out[at] = re;
+      out[at + 1] = im;
     }
   }
   return out;
 }
+
+// Whether Perm position i of length n holds a real part.
+bool permIsRe(int n, int i) { return i == 0 || (n % 2 ? i % 2 == 1 : (i == 1 || i % 2 == 0)); }
 
 // Perm spectrum through FFTW in double.
 std::vector<ld> permFftw(const std::vector<double>& x) {
@@ -94,60 +100,67 @@ std::vector<ld> scaled(const std::vector<T>& x, ld s) {
 
 // ---------------------------------------------------------------- small
 
-template <class T>
-struct SmallKernel {
-  int n;
-  void (*fwd)(const T*, T*);
-  void (*inv)(const T*, T*);
-  void (*fwdS)(const T*, T*, T);
-  void (*invS)(const T*, T*, T);
-};
-template <class T, int N>
-constexpr SmallKernel<T> small() {
-  return {N, ovk::ownsrDFT<T, N, false>, ovk::ownsrDFT<T, N, true>,
-          ovk::ownsrDFT_scale<T, N, false>, ovk::ownsrDFT_scale<T, N, true>};
-}
-
+// Every slot of the small real DFT tables, lengths 1 to 16.
 template <class T>
 void checkSmall() {
-  const SmallKernel<T> ks[] = {small<T, 3>(), small<T, 5>(), small<T, 7>(), small<T, 11>(),
-                               small<T, 13>()};
-  for (const auto& k : ks) {
-    SCOPED_TRACE(k.n);
-    const int n = k.n;
+  using Tab = ovk::SmallRealDftTables<T>;
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE(n);
+    const auto fwd = Tab::tbl_rDFTfwd_small[n - 1], inv = Tab::tbl_rDFTinv_small[n - 1];
+    const auto fwdS = Tab::tbl_rDFTfwd_small_scale[n - 1];
+    const auto invS = Tab::tbl_rDFTinv_small_scale[n - 1];
     const auto x = randomReal<T>(n, 40 + n);
     ovktest::Guarded<T> y(n), z(n);
-    k.fwd(x.data(), y.data());
-    EXPECT_LT(relRms(y.data(), permRef(x.data(), n)), bound<T>(n));
+    fwd(x.data(), y.data());
+    EXPECT_LT(relRms(y.data(), permRef(x.data(), n)), bound<T>(n + 1));
     // inverse after forward: n times the input
-    k.inv(y.data(), z.data());
-    EXPECT_LT(relRms(z.data(), scaled(x, n)), bound<T>(n));
+    inv(y.data(), z.data());
+    EXPECT_LT(relRms(z.data(), scaled(x, n)), bound<T>(n + 1));
     // in place gives the same bits
     std::vector<T> ip(x);
-    k.fwd(ip.data(), ip.data());
+    fwd(ip.data(), ip.data());
     EXPECT_EQ(0, std::memcmp(ip.data(), y.data(), n * sizeof(T)));
-    k.inv(ip.data(), ip.data());
+    inv(ip.data(), ip.data());
     EXPECT_EQ(0, std::memcmp(ip.data(), z.data(), n * sizeof(T)));
     // scaled forms: 1/n on the inverse returns the input; scale 1 = unscaled
     std::vector<T> s(n), u(n);
-    k.invS(y.data(), s.data(), T(1) / T(n));
-    EXPECT_LT(relRms(s.data(), scaled(x, 1)), bound<T>(n));
-    k.fwdS(x.data(), u.data(), T(0.25));
-    EXPECT_LT(relRms(u.data(), scaled(y.vec(), 0.25)), bound<T>(n));
-    k.fwdS(x.data(), u.data(), T(1));
-    EXPECT_LT(relRms(u.data(), scaled(y.vec(), 1)), bound<T>(n));
-    // impulse: every real part 1, every imaginary part 0 (exact)
+    invS(y.data(), s.data(), T(1) / T(n));
+    EXPECT_LT(relRms(s.data(), scaled(x, 1)), bound<T>(n + 1));
+    fwdS(x.data(), u.data(), T(0.25));
+    EXPECT_LT(relRms(u.data(), scaled(y.vec(), 0.25)), bound<T>(n + 1));
+    fwdS(x.data(), u.data(), T(1));
+    EXPECT_LT(relRms(u.data(), scaled(y.vec(), 1)), bound<T>(n + 1));
+    // impulse: every stored real part 1, every imaginary part 0 (exact);
+    // its inverse: all ones
     std::vector<T> imp(n, T(0)), out(n);
     imp[0] = 1;
-    k.fwd(imp.data(), out.data());
-    for (int i = 0; i < n; ++i) EXPECT_EQ(out[i], (i == 0 || i % 2 == 1) ? T(1) : T(0)) << i;
-    k.inv(imp.data(), out.data());
+    fwd(imp.data(), out.data());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(out[i], permIsRe(n, i) ? T(1) : T(0)) << i;
+    inv(imp.data(), out.data());
     for (int i = 0; i < n; ++i) EXPECT_EQ(out[i], T(1)) << i;
+    // constant input: [n c, 0, ...]
+    std::vector<T> cst(n, T(0.5));
+    fwd(cst.data(), out.data());
+    for (int i = 0; i < n; ++i)
+      EXPECT_NEAR(out[i], i == 0 ? T(0.5) * n : T(0), 4 * n * std::numeric_limits<T>::epsilon());
+    if (n % 2 == 0 && n > 1) {
+      // alternating signs: only position 1, and its inverse
+      std::vector<T> alt(n);
+      for (int i = 0; i < n; ++i) alt[i] = i % 2 ? T(-1) : T(1);
+      fwd(alt.data(), out.data());
+      for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(out[i], i == 1 ? T(n) : T(0), 4 * n * std::numeric_limits<T>::epsilon());
+      std::vector<T> only1(n, T(0));
+      only1[1] = 1;
+      inv(only1.data(), out.data());
+      for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(out[i], alt[i], 4 * n * std::numeric_limits<T>::epsilon());
+    }
   }
 }
 
-TEST(RealSmallDft, PrimeLengthsFloat) { checkSmall<float>(); }
-TEST(RealSmallDft, PrimeLengthsDouble) { checkSmall<double>(); }
+TEST(RealSmallDft, TableSlotsFloat) { checkSmall<float>(); }
+TEST(RealSmallDft, TableSlotsDouble) { checkSmall<double>(); }
 
 // ---------------------------------------------------------------- stages
 

@@ -1,172 +1,12 @@
-// Factor stages of the real prime-factor DFT: one twiddled radix-R butterfly
-// per complex column of the sub-spectra, exploiting conjugate symmetry so
-// that each pass yields a frequency and its mirror. Written once over the
-// roots policy (built-in constants or the direct table) and the twiddle
-// layout; the dedicated radices unroll to straight-line butterflies.
+// Factor stages of the real prime-factor DFT: the dedicated radices with
+// their built-in constants and twiddle layouts, the generic radix with the
+// plan's direct table.
 #include "signal/transform/dft_real/stages.h"
 #include "signal/transform/dft_small/real_pair.h"
+#include "signal/transform/dft_small/real_factor.h"
 
 namespace ovk {
 namespace {
-
-template <class T>
-struct Cx {
-  T re, im;
-};
-template <class T>
-inline Cx<T> mul(Cx<T> a, Cplx<T> w) {
-  return {std::fma(a.re, w.re, -(a.im * w.im)), std::fma(a.re, w.im, a.im * w.re)};
-}
-template <class T>
-inline Cx<T> mulConj(Cx<T> a, Cplx<T> w) {
-  return {std::fma(a.re, w.re, a.im * w.im), std::fma(a.im, w.re, -(a.re * w.im))};
-}
-
-// The weighted sums of frequency q of a column from the pair sums A_k and
-// differences B_k in scratch (re, im, re, im per k): C = z0 + sum cos * A_k,
-// S = sum sin * B_k, the angle index being q*k mod r.
-template <class T, class Roots>
-inline void weighted(const Roots& rt, int q, Cx<T> z0, const T* scratch, Cx<T>& C, Cx<T>& S) {
-  const int r = rt.n(), H = (r - 1) / 2;
-  C = z0;
-  S = {0, 0};
-  int idx = 0;
-  for (int k = 1; k <= H; ++k) {
-    idx = dft::stepMod(idx, q, r);
-    const T c = rt.c(idx), s = rt.s(idx);
-    const T* sc = scratch + 4 * (k - 1);
-    C.re = std::fma(c, sc[0], C.re);
-    C.im = std::fma(c, sc[1], C.im);
-    S.re = std::fma(s, sc[2], S.re);
-    S.im = std::fma(s, sc[3], S.im);
-  }
-}
-
-// Forward: r Perm spectra of length M at src + p*M into one of length r*M.
-// tw(j, p) is t_p[j]; scratch holds 2*(r-1) values.
-template <class T, class Roots, class Tw>
-void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scratch) {
-  const int r = rt.n(), H = (r - 1) / 2, h = (M - 1) / 2;
-  if (r == 1) {
-    for (int t = 0; t < M; ++t) dst[t] = src[t];
-    return;
-  }
-  // column 0: real values
-  {
-    const T y0 = src[0];
-    T x0 = y0;
-    for (int k = 1; k <= H; ++k) {
-      const T a = src[int64_t(k) * M], b = src[int64_t(r - k) * M];
-      scratch[2 * k - 2] = a + b;
-      scratch[2 * k - 1] = a - b;
-      x0 += a + b;
-    }
-    dst[0] = x0;
-    for (int q = 1; q <= H; ++q) {
-      T re = y0, im = 0;
-      int idx = 0;
-      for (int k = 1; k <= H; ++k) {
-        idx = dft::stepMod(idx, q, r);
-        re = std::fma(rt.c(idx), scratch[2 * k - 2], re);
-        im = std::fma(-rt.s(idx), scratch[2 * k - 1], im);
-      }
-      const int64_t e = 2 * int64_t(q) * M;
-      dst[e - 1] = re;
-      dst[e] = im;
-    }
-  }
-  for (int j = 1; j <= h; ++j) {
-    const Cx<T> z0 = {src[2 * j - 1], src[2 * j]};
-    Cx<T> x = z0;
-    for (int k = 1; k <= H; ++k) {
-      const T* yk = src + int64_t(k) * M;
-      const T* yr = src + int64_t(r - k) * M;
-      const Cx<T> a = mul(Cx<T>{yk[2 * j - 1], yk[2 * j]}, tw(j, k));
-      const Cx<T> b = mul(Cx<T>{yr[2 * j - 1], yr[2 * j]}, tw(j, r - k));
-      T* sc = scratch + 4 * (k - 1);
-      sc[0] = a.re + b.re;
-      sc[1] = a.im + b.im;
-      sc[2] = a.re - b.re;
-      sc[3] = a.im - b.im;
-      x.re += sc[0];
-      x.im += sc[1];
-    }
-    dst[2 * j - 1] = x.re;
-    dst[2 * j] = x.im;
-    for (int q = 1; q <= H; ++q) {
-      Cx<T> C, S;
-      weighted(rt, q, z0, scratch, C, S);
-      const int64_t up = 2 * (int64_t(q) * M + j), dn = 2 * (int64_t(q) * M - j);
-      dst[up - 1] = C.re + S.im;  // X[qM + j] = C - iS
-      dst[up] = C.im - S.re;
-      dst[dn - 1] = C.re - S.im;  // conj(X[(r-q)M + j]) = conj(C + iS)
-      dst[dn] = -(C.im + S.re);
-    }
-  }
-}
-
-// Inverse, the transpose: one Perm spectrum of length r*M at src into r
-// spectra of length M at dst + p*M, butterfly first, then conjugate twiddles.
-template <class T, class Roots, class Tw>
-void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scratch) {
-  const int r = rt.n(), H = (r - 1) / 2, h = (M - 1) / 2;
-  if (r == 1) {
-    for (int t = 0; t < M; ++t) dst[t] = src[t];
-    return;
-  }
-  {
-    const T x0 = src[0];
-    T y0 = x0;
-    for (int q = 1; q <= H; ++q) {
-      const int64_t e = 2 * int64_t(q) * M;
-      scratch[2 * q - 2] = T(2) * src[e - 1];
-      scratch[2 * q - 1] = T(2) * src[e];
-      y0 += scratch[2 * q - 2];
-    }
-    dst[0] = y0;
-    for (int p = 1; p <= H; ++p) {
-      T a = x0, b = 0;
-      int idx = 0;
-      for (int q = 1; q <= H; ++q) {
-        idx = dft::stepMod(idx, p, r);
-        a = std::fma(rt.c(idx), scratch[2 * q - 2], a);
-        b = std::fma(rt.s(idx), scratch[2 * q - 1], b);
-      }
-      dst[int64_t(p) * M] = a - b;
-      dst[int64_t(r - p) * M] = a + b;
-    }
-  }
-  for (int j = 1; j <= h; ++j) {
-    const Cx<T> v0 = {src[2 * j - 1], src[2 * j]};
-    Cx<T> u0 = v0;
-    for (int k = 1; k <= H; ++k) {
-      const int64_t up = 2 * (int64_t(k) * M + j), dn = 2 * (int64_t(k) * M - j);
-      const Cx<T> a = {src[up - 1], src[up]};
-      const Cx<T> b = {src[dn - 1], -src[dn]};
-      T* sc = scratch + 4 * (k - 1);
-      sc[0] = a.re + b.re;
-      sc[1] = a.im + b.im;
-      sc[2] = a.re - b.re;
-      sc[3] = a.im - b.im;
-      u0.re += sc[0];
-      u0.im += sc[1];
-    }
-    dst[2 * j - 1] = u0.re;
-    dst[2 * j] = u0.im;
-    for (int p = 1; p <= H; ++p) {
-      Cx<T> C, S;
-      weighted(rt, p, v0, scratch, C, S);
-      const Cx<T> up = mulConj(Cx<T>{C.re - S.im, C.im + S.re}, tw(j, p));      // C + iS
-      const Cx<T> dn = mulConj(Cx<T>{C.re + S.im, C.im - S.re}, tw(j, r - p));  // C - iS
-      T* yp = dst + int64_t(p) * M;
-      T* yr = dst + int64_t(r - p) * M;
-      yp[2 * j - 1] = up.re;
-      yp[2 * j] = up.im;
-      yr[2 * j - 1] = dn.re;
-      yr[2 * j] = dn.im;
-    }
-  }
-}
 
 // Twiddle lookup of the dedicated radices: row-grouped for 3 and 5,
 // column-major for 7, 11 and 13.
@@ -191,7 +31,7 @@ void ownsrDftFwd_FactR(const T* src, T* dst, int m, int count, const Cplx<T>* tw
   const int64_t len = int64_t(R) * m;
   T scratch[2 * (R - 1)];
   for (int b = 0; b < count; ++b)
-    factFwd(rt, src + b * len, dst + b * len, m, DedicatedTw<T, R>{tw}, scratch);
+    dft::factFwd(rt, src + b * len, dst + b * len, m, DedicatedTw<T, R>{tw}, scratch);
 }
 
 template <class T, int R>
@@ -200,20 +40,20 @@ void ownsrDftInv_FactR(const T* src, T* dst, int m, int count, const Cplx<T>* tw
   const int64_t len = int64_t(R) * m;
   T scratch[2 * (R - 1)];
   for (int b = 0; b < count; ++b)
-    factInv(rt, src + b * len, dst + b * len, m, DedicatedTw<T, R>{tw}, scratch);
+    dft::factInv(rt, src + b * len, dst + b * len, m, DedicatedTw<T, R>{tw}, scratch);
 }
 
 template <class T>
 void ownsrDftFwd_Fact(const T* src, T* dst, int r, int M, const Cplx<T>* D, const Cplx<T>* W,
                       T* scratch) {
-  factFwd(dft::TableRoots<T>{D, r}, src, dst, M,
+  dft::factFwd(dft::TableRoots<T>{D, r}, src, dst, M,
           [W, r](int j, int p) { return W[int64_t(j) * r + p]; }, scratch);
 }
 
 template <class T>
 void ownsrDftInv_Fact(const T* src, T* dst, int r, int M, const Cplx<T>* D, const Cplx<T>* W,
                       T* scratch) {
-  factInv(dft::TableRoots<T>{D, r}, src, dst, M,
+  dft::factInv(dft::TableRoots<T>{D, r}, src, dst, M,
           [W, r](int j, int p) { return W[int64_t(j) * r + p]; }, scratch);
 }
 
