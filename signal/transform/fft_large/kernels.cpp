@@ -152,51 +152,66 @@ void stage8(float* data, const float* tw, int64_t S, int64_t G, float sqrtHalf) 
 
 // ------------------------------------------------------------- leaf rows
 
-// First two stages of 16 bit-reversed points (load(k) gives point k): the
-// 4-point transforms, then the 16-point one with the 96-byte table block;
-// writes two 8-split groups at out.
-template <bool kInv, class Load>
-inline void first16(const Load& load, float* out, const float* tw) {
-  float r[16], m[16];
-  for (int k = 0; k < 16; ++k) load(k, r + k, m + k);
-  const float s = kInv ? -1.0f : 1.0f;  // -i (forward) or +i (inverse) times (x, y)
-  for (int k = 0; k < 16; k += 4) {
-    const float ar = r[k] + r[k + 1], ai = m[k] + m[k + 1];
-    const float br = r[k] - r[k + 1], bi = m[k] - m[k + 1];
-    const float cr = r[k + 2] + r[k + 3], ci = m[k + 2] + m[k + 3];
-    const float dr = r[k + 2] - r[k + 3], di = m[k + 2] - m[k + 3];
-    // -i (dr + i di) = di - i dr
-    const float er = s * di, ei = -s * dr;
-    r[k] = ar + cr, m[k] = ai + ci;
-    r[k + 2] = ar - cr, m[k + 2] = ai - ci;
-    r[k + 1] = br + er, m[k + 1] = bi + ei;
-    r[k + 3] = br - er, m[k + 3] = bi - ei;
-  }
-  float yr[16], yi[16];
-  for (int j = 0; j < 4; ++j) {
-    float xr[4], xi[4];
-    xr[0] = r[j], xi[0] = m[j];
-    for (int q = 1; q <= 3; ++q) {
-      // leg offset of sub-transform q: 0, 2, 1, 3 -> 0, 8, 4, 12
-      const int leg = q == 1 ? 8 : q == 2 ? 4 : 12;
-      const float wc = tw[8 * (q - 1) + j], ws = s * tw[8 * (q - 1) + 4 + j];
-      xr[q] = r[j + leg] * wc - m[j + leg] * ws;
-      xi[q] = r[j + leg] * ws + m[j + leg] * wc;
+// First two stages of 16 bit-reversed points held interleaved at in (32
+// floats): the 4-point transforms inside each vector of 4 points, then the
+// 16-point one across the four vectors; two 8-split groups go to out (which
+// may equal in). Interleaved twiddles of the 16-point stage: per q, the real
+// parts duplicated (wr) and the imaginary parts duplicated with the sign
+// pattern (-, +) of the swapped product (wi).
+struct First16Tw {
+  V wr[3], wi[3];
+  template <bool kInv>
+  static First16Tw make(const float* tw) {
+    const D d;
+    First16Tw t;
+    alignas(32) float r[8], i[8];
+    for (int q = 0; q < 3; ++q) {
+      for (int j = 0; j < 4; ++j) {
+        const float c = tw[8 * q + j], ms = kInv ? -tw[8 * q + 4 + j] : tw[8 * q + 4 + j];
+        r[2 * j] = r[2 * j + 1] = c;
+        i[2 * j] = -ms, i[2 * j + 1] = ms;
+      }
+      t.wr[q] = hn::Load(d, r);
+      t.wi[q] = hn::Load(d, i);
     }
-    const float pr = xr[0] + xr[2], pi = xi[0] + xi[2];
-    const float er = xr[0] - xr[2], ei = xi[0] - xi[2];
-    const float sr = xr[1] + xr[3], si = xi[1] + xi[3];
-    const float dr = xr[1] - xr[3], di = xi[1] - xi[3];
-    const float fr = s * di, fi = -s * dr;
-    yr[j] = pr + sr, yi[j] = pi + si;
-    yr[j + 8] = pr - sr, yi[j + 8] = pi - si;
-    yr[j + 4] = er + fr, yi[j + 4] = ei + fi;
-    yr[j + 12] = er - fr, yi[j + 12] = ei - fi;
+    return t;
   }
-  std::memcpy(out, yr, 32);
-  std::memcpy(out + 8, yi, 32);
-  std::memcpy(out + 16, yr + 8, 32);
-  std::memcpy(out + 24, yi + 8, 32);
+};
+
+template <bool kInv>
+inline void first16(const float* in, float* out, const First16Tw& tw) {
+  const D d;
+  alignas(32) static constexpr float kPairSign[8] = {1, 1, -1, -1, 1, 1, -1, -1};
+  alignas(32) static constexpr float kBlockSign[8] = {1, 1, 1, 1, -1, -1, -1, -1};
+  // -i (forward) / +i (inverse) on the upper point of the upper block only.
+  alignas(32) static constexpr float kRotHi[8] = {0, 0, 0, 0, 0, 0, kInv ? -1.f : 1.f,
+                                                  kInv ? 1.f : -1.f};
+  alignas(32) static constexpr float kKeep[8] = {1, 1, 1, 1, 1, 1, 0, 0};
+  // -i x (forward) / +i x (inverse) on interleaved points: swap, then signs.
+  alignas(32) static constexpr float kRot[8] = {kInv ? -1.f : 1.f, kInv ? 1.f : -1.f,
+                                                kInv ? -1.f : 1.f, kInv ? 1.f : -1.f,
+                                                kInv ? -1.f : 1.f, kInv ? 1.f : -1.f,
+                                                kInv ? -1.f : 1.f, kInv ? 1.f : -1.f};
+  const V pairSign = hn::Load(d, kPairSign), blockSign = hn::Load(d, kBlockSign);
+  const V rotHi = hn::Load(d, kRotHi), keep = hn::Load(d, kKeep), rot = hn::Load(d, kRot);
+  V y[4];
+  for (int k = 0; k < 4; ++k) {
+    const V u = hn::LoadU(d, in + 8 * k);                        // x0 x1 | x2 x3
+    const V z = hn::MulAdd(u, pairSign, hn::Shuffle1032(u));     // a b | c e
+    const V zr = hn::MulAdd(z, keep, hn::Mul(hn::Shuffle2301(z), rotHi));  // a b | c -ie
+    const V w = hn::ConcatLowerUpper(d, zr, zr);                 // c -ie | a b
+    y[k] = hn::MulAdd(zr, blockSign, w);                         // y0 y1 | y2 y3
+  }
+  auto mul = [&](V x, int q) { return hn::MulAdd(x, tw.wr[q], hn::Mul(hn::Shuffle2301(x), tw.wi[q])); };
+  // Vectors 0..3 hold the sub-transforms 0, 2, 1, 3.
+  const V a = mul(y[1], 1), b = mul(y[2], 0), c = mul(y[3], 2);
+  const V p = hn::Add(y[0], a), e = hn::Sub(y[0], a), s = hn::Add(b, c);
+  const V dd = hn::Mul(hn::Shuffle2301(hn::Sub(b, c)), rot);
+  const V o0 = hn::Add(p, s), o1 = hn::Add(e, dd), o2 = hn::Sub(p, s), o3 = hn::Sub(e, dd);
+  hn::StoreU(hn::ConcatEven(d, o1, o0), d, out);
+  hn::StoreU(hn::ConcatOdd(d, o1, o0), d, out + 8);
+  hn::StoreU(hn::ConcatEven(d, o3, o2), d, out + 16);
+  hn::StoreU(hn::ConcatOdd(d, o3, o2), d, out + 24);
 }
 
 // Shared body of the leaf members. load16(c, dst) runs the first two stages on
@@ -235,26 +250,25 @@ void leafRow(float* T, int64_t n, const float* table, const First& first, const 
 template <bool kInv>
 void cLeaf(float* data, int n, const float* table, uint8_t* work) {
   float* T = (reinterpret_cast<uintptr_t>(data) & 31) == 0 ? data : reinterpret_cast<float*>(work);
+  const First16Tw tw = First16Tw::make<kInv>(table);
   leafRow<kInv>(
-      T, n, table,
-      [&](int64_t c, float* dst) {
-        const float* src = data + 2 * c;
-        first16<kInv>([src](int k, float* r, float* m) { *r = src[2 * k], *m = src[2 * k + 1]; },
-                      dst, table);
-      },
+      T, n, table, [&](int64_t c, float* dst) { first16<kInv>(data + 2 * c, dst, tw); },
       [&](const float* pos, int64_t S) { stage4<kInv>(T, OutGroups{data}, pos, S, 1); });
 }
 
 template <bool kInv>
 void crLeaf(float* re, float* im, int n, const float* table, uint8_t* work) {
   float* T = reinterpret_cast<float*>(work);
+  const First16Tw tw = First16Tw::make<kInv>(table);
   leafRow<kInv>(
       T, n, table,
       [&](int64_t c, float* dst) {
-        const float* r0 = re + c;
-        const float* i0 = im + c;
-        first16<kInv>([r0, i0](int k, float* r, float* m) { *r = r0[k], *m = i0[k]; }, dst,
-                      table);
+        const D d;
+        alignas(32) float buf[32];
+        for (int h = 0; h < 2; ++h)
+          hn::StoreInterleaved2(hn::LoadU(d, re + c + 8 * h), hn::LoadU(d, im + c + 8 * h), d,
+                                buf + 16 * h);
+        first16<kInv>(buf, dst, tw);
       },
       [&](const float* pos, int64_t S) { stage4<kInv>(T, OutSplit{re, im}, pos, S, 1); });
 }
