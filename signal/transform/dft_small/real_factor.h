@@ -48,9 +48,11 @@ inline void weighted(const Roots& rt, int q, Cx<T> z0, const T* scratch, Cx<T>& 
 }
 
 // Forward: r Perm spectra of length M at src + p*M into one of length r*M.
-// tw(j, p) is t_p[j]; scratch holds 2*(r-1) values.
+// tw(j, p) is t_p[j]; scratch holds 2*(r-1) values. complexColumns false
+// leaves all but column 0 to the caller (the vector radix-3 and -5 stages).
 template <class T, class Roots, class Tw>
-inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scratch) {
+inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scratch,
+                    bool complexColumns = true) {
   const int r = rt.n(), H = (r - 1) / 2, h = (M - 1) / 2;
   if (r == 1) {
     for (int t = 0; t < M; ++t) dst[t] = src[t];
@@ -80,7 +82,7 @@ inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
       dst[e] = im;
     }
   }
-  for (int j = 1; j <= h; ++j) {
+  for (int j = 1; complexColumns && j <= h; ++j) {
     const Cx<T> z0 = {src[2 * j - 1], src[2 * j]};
     Cx<T> x = z0;
     for (int k = 1; k <= H; ++k) {
@@ -113,7 +115,8 @@ inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
 // Inverse, the transpose: one Perm spectrum of length r*M at src into r
 // spectra of length M at dst + p*M, butterfly first, then conjugate twiddles.
 template <class T, class Roots, class Tw>
-inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scratch) {
+inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scratch,
+                    bool complexColumns = true) {
   const int r = rt.n(), H = (r - 1) / 2, h = (M - 1) / 2;
   if (r == 1) {
     for (int t = 0; t < M; ++t) dst[t] = src[t];
@@ -141,7 +144,7 @@ inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
       dst[int64_t(r - p) * M] = a + b;
     }
   }
-  for (int j = 1; j <= h; ++j) {
+  for (int j = 1; complexColumns && j <= h; ++j) {
     const Cx<T> v0 = {src[2 * j - 1], src[2 * j]};
     Cx<T> u0 = v0;
     for (int k = 1; k <= H; ++k) {
