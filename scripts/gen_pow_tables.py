@@ -110,16 +110,22 @@ for j in range(128):
     X.append((hi, dbl(v - mpf(hi))))
 
 
-def emit(name, vals, per=4):
-    w('inline constexpr double %s[%d] = {' % (name, len(vals)))
-    hv = [hexd(x) for x in vals]
-    w(',\n'.join('    ' + ', '.join('fromBitsC(%sull)' % x for x in hv[k:k + per]) for k in range(0, len(hv), per)))
+def lit(x, ty):
+    if ty == 'float':
+        return 'fromBitsCF(%su)' % hexf(x)
+    return 'fromBitsC(%sull)' % hexd(x)
+
+
+def emit(name, vals, per=4, ty='double'):
+    w('inline constexpr %s %s[%d] = {' % (ty, name, len(vals)))
+    hv = [lit(x, ty) for x in vals]
+    w(',\n'.join('    ' + ', '.join(hv[k:k + per]) for k in range(0, len(hv), per)))
     w('};')
 
 
-def emit2(name, vals):
-    w('inline constexpr double %s[%d][2] = {' % (name, len(vals)))
-    w(',\n'.join('    {fromBitsC(%sull), fromBitsC(%sull)}' % (hexd(a), hexd(b)) for a, b in vals))
+def emit2(name, vals, ty='double'):
+    w('inline constexpr %s %s[%d][2] = {' % (ty, name, len(vals)))
+    w(',\n'.join('    {%s, %s}' % (lit(a, ty), lit(b, ty)) for a, b in vals))
     w('};')
 
 
@@ -130,4 +136,42 @@ emit2('kCoutL2', L2)
 emit('kCoutT3', T3)
 emit2('kCoutL3', L3)
 emit2('kCoutX', X)
+
+# Scalar routine, single form: float words; hi words of the logarithms are
+# truncated to multiples of 2^-17, those of 2^(j/128) rounded to multiples of
+# 2^-22, and every lo word is the remainder rounded to float.
+def pairf(v, qexp, trunc):
+    q = mpf(2) ** qexp
+    t = v / q
+    if trunc:
+        t = floor(t) if t >= 0 else -floor(-t)
+    else:
+        t = nint(t)
+    hi = t * q
+    return f32(hi), f32(v - hi)
+
+
+CF = mpf(1.44140625)
+FT1 = [float(nint(128 / (1 + mpf(i) / 8)) / 128) for i in range(9)]
+FL1 = [pairf(-log2(mpf(FT1[i])) - (1 if i >= 4 else 0), -17, True) for i in range(9)]
+FT2 = []
+for i in range(9):
+    c = 1 + mpf(i) / 32 if i <= 2 else 1 - mpf(8 - i) / 64
+    FT2.append(float(nint(64 / c) / 64))
+FL2 = [pairf(-log2(mpf(FT2[i])), -17, True) for i in range(9)]
+FT3 = []
+for i in range(17):
+    c = 1 + mpf(i) / 256 if i <= 4 else 1 - mpf(16 - i) / 512
+    FT3.append(float(nint(512 * CF / c) / 512))
+FL3 = [pairf(-log2(mpf(FT3[i]) / CF), -17, True) for i in range(17)]
+FX = [pairf(mpf(2) ** (mpf(j) / 128), -22, False) for j in range(128)]
+
+
+emit('kCoutFT1', FT1, ty='float')
+emit2('kCoutFL1', FL1, ty='float')
+emit('kCoutFT2', FT2, ty='float')
+emit2('kCoutFL2', FL2, ty='float')
+emit('kCoutFT3', FT3, ty='float')
+emit2('kCoutFL3', FL3, ty='float')
+emit2('kCoutFX', FX, ty='float')
 open('vm/pow/pow_tables.inc', 'w').write('\n'.join(out) + '\n')

@@ -11,7 +11,11 @@
 //                        routine and -log2 of their factors as hi/lo pairs
 //                        (hi a multiple of 2^-42, so sums of hi words with
 //                        the exponent are exact);
-//   kCoutX[j]            2^(j/128) as a hi/lo pair.
+//   kCoutX[j]            2^(j/128) as a hi/lo pair;
+//   kCoutF*              the same tables in float for the single-precision
+//                        routine: 9, 9 and 17 reduction factors, hi words
+//                        of the logarithms multiples of 2^-17, those of
+//                        2^(j/128) of 2^-22.
 #ifndef OVK_VM_POW_TABLES_H
 #define OVK_VM_POW_TABLES_H
 
