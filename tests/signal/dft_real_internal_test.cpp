@@ -225,6 +225,17 @@ void checkPrimeStages() {
       // inverse scatters L times the samples it read and nothing else
       std::vector<T> back(span + 8, T(-7)), backGen(span + 8, T(-7));
       if (k.inv) k.inv(spec.data(), g.s, back.data(), g.r, g.c, P.data());
+      if (k.fwd && g.c > 1) {
+        // one group per call takes the gather strategy: the same values,
+        // bit for bit, as the whole call (position table for 3 and 5)
+        std::vector<T> one(nspec), oneBack(span + 8, T(-7));
+        for (int j = 0; j < g.c; ++j) {
+          k.fwd(src.data(), g.s, one.data() + int64_t(j) * g.r * L, g.r, 1, &P[j]);
+          k.inv(spec.data() + int64_t(j) * g.r * L, g.s, oneBack.data(), g.r, 1, &P[j]);
+        }
+        EXPECT_EQ(0, std::memcmp(one.data(), spec.data(), nspec * sizeof(T)));
+        EXPECT_EQ(0, std::memcmp(oneBack.data(), back.data(), (span + 8) * sizeof(T)));
+      }
       for (int j = 0; j < g.c; ++j)
         ovk::ownsrDftInv_Prime(gen.data() + int64_t(j) * g.r * L, g.s, backGen.data() + P[j], L,
                                g.r, D.data(), scratch.data());
