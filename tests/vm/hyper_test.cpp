@@ -36,6 +36,27 @@ TEST(VmTanh, AccuracyPerClass) {
   }
 }
 
+// The polynomial classes round once from double: the high class stays
+// within 0.52 ulp, the lower within 1.05, and these points round correctly
+// in both (0.125 opens the second interval of the high-accuracy table).
+TEST(VmTanh, TableClassesRoundNearlyCorrectly) {
+  std::vector<float> x = ovktest::logUniform<float>(40000, 1e-6f, 12.0f, false, 64);
+  const struct {
+    ovktest::VmUnary<float> f;
+    double maxUlp;
+  } cases[] = {{ovksTanh_32f_A24, 0.52}, {ovksTanh_32f_A21, 1.05}};
+  const float in[] = {5.0f, 1.0f, 0.5f, 0.125f, std::nextafter(0.125f, 0.0f), 9.999999f, 10.0f, -1.0f, L::denorm_min()};
+  const std::uint32_t want[] = {0x3F7FFA0Du, 0x3F42F7D6u, 0x3EEC9A9Fu, 0x3DFEACC9u, 0x3DFEACC8u,
+                                0x3F800000u, 0x3F800000u, 0xBF42F7D6u, 0x00000001u};
+  for (const auto& c : cases) {
+    float worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_tanh, x, &worst), c.maxUlp) << "at " << worst;
+    float out[9];
+    ASSERT_EQ(c.f(in, out, 9), StatusOk);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(bitsOf(out[i]), want[i]) << in[i];
+  }
+}
+
 TEST(VmTanh, LimitsSpecialValuesAndOddness) {
   const float in[] = {0.0f, -0.0f, kInf, -kInf, fromBits<float>(0xFF800123u), 12.0f, -3e38f, L::denorm_min()};
   float out[8];
