@@ -6,7 +6,8 @@
 //               relative error below 2^-30;
 //   kTanhLaTab  134 rows of degree 3: t < 0.03125, then sixteenths of each
 //               binade up to 8, [8, 10) in steps of 0.5, then 1 for t >= 10;
-//               relative error below 2^-24.8.
+//               minimax in relative error, at most 2^-24.88 (on
+//               [2, 2.125)).
 //   kTanhDTab   60 rows of 16 doubles for the double kernels: {e0, e1, e2 ..
 //               e11, -c, 1, 0, 0}, tanh(c) = e1 + e0 and e2 .. e11 the
 //               coefficients of r^1 .. r^10 in r = t - c; eighths of each
