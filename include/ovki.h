@@ -684,7 +684,7 @@ OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR(float* pSrcDst, int srcDstStep, I
 OVK_API StatusCode ovkiCopyWrapBorder_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 
-/* Resize, four calls. ovkiResizeGetSize_* gives the spec block and init-buffer
+/* Resize, four calls. ovkiResizeGetSize_* gives the resize record and init-buffer
  * sizes (63 bytes of alignment slack included). An Init builds the record at
  * pSpec rounded up to 64: ovkiResizeLinearInit_8u with Q14 weights, the 16u,
  * 16s and 32f ones with float weights, the 64f one with double weights;

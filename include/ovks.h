@@ -377,10 +377,10 @@ OVK_API StatusCode ovksThreshold_GT_32s_I(int32_t* srcDst, int len, int32_t leve
 OVK_API StatusCode ovksThreshold_GT_32f_I(float* srcDst, int len, float level);
 OVK_API StatusCode ovksThreshold_GT_64f_I(double* srcDst, int len, double level);
 
-/* Power-of-two FFT of N = 2^order points. ovksFFTGetSize_* reports the spec,
+/* Power-of-two FFT of N = 2^order points. ovksFFTGetSize_* reports the FFT record,
  * init-buffer and work-buffer bytes; ovksFFTInit_* builds the FftSpec at the
  * spec memory rounded up to 64 bytes and returns it through the first
- * argument; the transforms take the spec and a work buffer of the reported
+ * argument; the transforms take the record and a work buffer of the reported
  * size. flag is FftDivFwdByN, FftDivInvByN, FftDivBySqrtN or FftNoDivision.
  * Complex data is interleaved (CToC_32fc/64fc) or split into real and
  * imaginary arrays (CToC_32f/64f); real transforms write or read the CCS

@@ -65,7 +65,7 @@ inline auto alignedSpec(P* p) {
   return reinterpret_cast<R>(a);
 }
 
-// Sizes of the spec block and init buffer (32-bit interface; dataType 1 or 19).
+// Sizes of the resize record and init buffer (32-bit interface; dataType 1 or 19).
 StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialiasing,
                    std::int32_t* pSpecSize, std::int32_t* pInitBufSize, int dataType);
 

@@ -5,7 +5,7 @@
 #include "ovks.h"
 #include "signal/arith/arith.h"
 #include "signal/arith/entries.h"
-#include "signal/move/pieces.h"
+#include "signal/move/chunked.h"
 
 namespace ovk {
 

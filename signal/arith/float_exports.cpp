@@ -13,7 +13,7 @@
 #include "ovks.h"
 #include "signal/arith/entries.h"
 #include "signal/arith/sfs.h"
-#include "signal/move/pieces.h"
+#include "signal/move/chunked.h"
 
 namespace ovk::arith {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ovks.h"
 #include "signal/move/move.h"
-#include "signal/move/pieces.h"
+#include "signal/move/chunked.h"
 
 namespace ovk::move {
 namespace {

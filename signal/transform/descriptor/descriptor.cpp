@@ -63,7 +63,7 @@ void static_destroy(TransformDescriptor* d) {
   iotensorDestroy(&d->transforms);
 }
 
-// Creates a descriptor of rank `rank`: carved at the spec cursor in the
+// Creates a descriptor of rank `rank`: carved at the record cursor in the
 // building pass, the caller's own (cleared, with prepared tables) in the
 // sizing pass.
 int32_t createNode(TransformDescriptor** inout, int32_t precision, int32_t domain, int32_t rank,
@@ -176,7 +176,7 @@ int32_t wexoInit(int64_t length, int32_t hint, uint8_t* descMem, uint8_t* initBu
   TransformDescriptor* d = nullptr;
   const int32_t r = createDomain<kD>(&d, length, &arena);
   if (r != 0) return r;
-  // Move the arena into the spec memory so that it outlives this call.
+  // Move the arena into the record memory so that it outlives this call.
   struct ArenaBlock {
     CursorPair spec, init;
     TransformArena arena;

@@ -248,7 +248,7 @@ void runComplex(const Cplx<T>* src, Cplx<T>* dst, int m, const EngineFftSpec* sp
     return;
   }
   if (m >= FftRanges<T>::kLargeMin) {
-    // The large FFT applies the spec's scaling itself.
+    // The large FFT applies the record's scaling itself.
     owns_cFft_Large<T, kInv>(spec, src, dst, m, alignedWork<T>(work));
     return;
   }

@@ -1,5 +1,5 @@
 // Large FFTs: single precision runs the blocked large FFT (blocked.h); double
-// precision the Stockham core over the spec's own tables, then the scale.
+// precision the Stockham core over the record's own tables, then the scale.
 #include "signal/transform/fft_large/large.h"
 
 #include "signal/transform/fft_large/blocked.h"

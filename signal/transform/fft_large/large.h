@@ -13,8 +13,8 @@ namespace ovk {
 // Table, init-buffer and work bytes of the order.
 template <class T>
 void owns_getSizesTwd_Large(int order, int* specBytes, int* initBytes, int* workBytes);
-// Builds the tables at mem (right after the spec header) from the quarter wave
-// of order baseOrder, stores their pointers and the work bytes in the spec, and
+// Builds the tables at mem (right after the record header) from the quarter wave
+// of order baseOrder, stores their pointers and the work bytes in the record, and
 // returns the end of the tables.
 template <class T>
 uint8_t* owns_initTabTwd_Large(EngineFftSpec* spec, int order, const T* base, int baseOrder,

@@ -3,8 +3,8 @@
 // pieces of 2^31 / sizeof(T) - 1 elements, the most whose byte count stays
 // below 2^31. The first negative status ends the call (only the first piece
 // can fail: a null pointer); otherwise the last piece's status is returned.
-#ifndef OVK_SIGNAL_MOVE_PIECES_H
-#define OVK_SIGNAL_MOVE_PIECES_H
+#ifndef OVK_SIGNAL_MOVE_CHUNKED_H
+#define OVK_SIGNAL_MOVE_CHUNKED_H
 
 #include <cstdint>
 
@@ -28,4 +28,4 @@ StatusCode inPieces(std::int64_t len, Fn&& piece) {
 
 }  // namespace ovk
 
-#endif  // OVK_SIGNAL_MOVE_PIECES_H
+#endif  // OVK_SIGNAL_MOVE_CHUNKED_H
