@@ -20,7 +20,9 @@ function(ovk_component dir OUT)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${OVK_LIB_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE hwy::hwy)
-    target_compile_definitions(${name} PRIVATE HWY_COMPILE_ONLY_STATIC=1)
+    # Header-only use of Highway: its debug assertions (on under sanitizers)
+    # would call into its own library, which the libraries do not link.
+    target_compile_definitions(${name} PRIVATE HWY_COMPILE_ONLY_STATIC=1 HWY_IS_DEBUG_BUILD=0)
   endif()
   set(${OUT} ${name} PARENT_SCOPE)
 endfunction()
@@ -80,10 +82,12 @@ function(ovk_shared_library name)
   endforeach()
   add_library(${name} SHARED ${objs})
   add_dependencies(${name} ${name}_exports)
+  # Installed libraries find libovkcore beside them, wherever the prefix is.
   set_target_properties(${name} PROPERTIES
     VERSION 12.0.0 SOVERSION 12
     LINKER_LANGUAGE CXX
-    LINK_DEPENDS ${map})
+    LINK_DEPENDS ${map}
+    INSTALL_RPATH "$ORIGIN")
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/ovk>)
@@ -104,13 +108,19 @@ function(ovk_install_package)
           FILES_MATCHING PATTERN "*.h")
   install(EXPORT ovkTargets NAMESPACE ovk:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ovk)
   include(CMakePackageConfigHelpers)
+  set(OVK_SOVERSION 12)
+  list(JOIN OVK_LIBRARIES " " OVK_LIBRARY_LIST)
   configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/ovkConfig.cmake.in
                                 ${CMAKE_BINARY_DIR}/ovkConfig.cmake
                                 INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ovk)
-  write_basic_package_version_file(${CMAKE_BINARY_DIR}/ovkConfigVersion.cmake
-                                   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/ovkConfigVersion.cmake.in
+                 ${CMAKE_BINARY_DIR}/ovkConfigVersion.cmake @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/ovkConfig.cmake ${CMAKE_BINARY_DIR}/ovkConfigVersion.cmake
           DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ovk)
+  # The pkg-config files find the prefix from their own place, so an
+  # installation moved with --prefix works as it stands.
+  file(RELATIVE_PATH OVK_PC_PREFIX /ovk-root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /ovk-root)
+  string(REGEX REPLACE "/$" "" OVK_PC_PREFIX "${OVK_PC_PREFIX}")
   foreach(lib IN LISTS OVK_LIBRARIES)
     set(OVK_PC_NAME ${lib})
     if(lib STREQUAL "ovkcore")

@@ -72,8 +72,10 @@ std::uint64_t presentFeatures() {
 
 std::atomic<std::uint64_t> hiddenFeatures{0};
 
-// Largest cache from the deterministic cache-parameter leaves (4 on Intel,
-// 0x8000001D on AMD), else from the C library.
+// Largest cache from the deterministic cache-parameter leaves: leaf
+// 0x8000001D where the vendor string names the processors that report their
+// caches there (leaf 4 then holds nothing), leaf 4 otherwise; else from the
+// C library.
 std::int64_t detectMaxCache() {
   std::int64_t best = 0;
   auto walk = [&](unsigned leaf) {
@@ -91,8 +93,10 @@ std::int64_t detectMaxCache() {
     }
   };
   const Regs v = cpuid(0);
-  const bool amd = v.b == 0x68747541u;  // "Auth"
-  if (amd && maxExtLeaf() >= 0x8000001Du) {
+  // Leaf 0 EBX: the first word of the vendor string of the extended-leaf
+  // cache reporters.
+  const bool extCacheLeaf = v.b == 0x68747541u;
+  if (extCacheLeaf && maxExtLeaf() >= 0x8000001Du) {
     walk(0x8000001Du);
   } else if (maxLeaf() >= 4) {
     walk(4);

@@ -1,4 +1,9 @@
-/* libovkdcd1: data compression. */
+/* libovkdcd1: data compression.
+ *
+ * Buffers are byte pointers with their lengths; every pointer must be
+ * non-null (StatusNullPointer) unless a group comment says otherwise.
+ * Decoders never read or write outside the buffers described, whatever the
+ * input: a corrupt stream gives its error status. */
 #ifndef OVKDC_H
 #define OVKDC_H
 

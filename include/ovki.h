@@ -1,4 +1,17 @@
-/* libovkid1: image and volume processing. */
+/* libovkid1: image and volume processing.
+ *
+ * Conventions of every family unless its group comment says otherwise:
+ * - An image operand is the pointer to the first pixel of the region and a
+ *   step: the signed distance in bytes from one row to the next (int64_t in
+ *   the _L forms). Steps need not be multiples of the element size unless a
+ *   family checks them.
+ * - Every pointer argument must be non-null (StatusNullPointer); a region
+ *   extent below 1 is StatusBadSize. Errors write nothing.
+ * - I forms work in place on pSrcDst; other forms need a destination that
+ *   does not overlap its sources.
+ * - AC4 layouts compute three channels and never write the fourth (alpha).
+ * - Sfs forms scale integer results by 2^-scaleFactor, rounding half to
+ *   even, then saturate; negative factors scale up with saturation. */
 #ifndef OVKI_H
 #define OVKI_H
 
@@ -744,7 +757,9 @@ OVK_API StatusCode ovkiResizeGetBorderSize_L(const ResizeSpec* pSpec, BorderWidt
  * in the 32-bit forms, BorderMirror (BorderMirrorRepeat runs as replicate),
  * each with in-memory flags, or BorderInMemAll; pBorderValue is not read. A
  * tile larger than the destination is clipped and gives StatusRegionReduced
- * (48). The _L forms take records built by the 64-bit-size Inits. */
+ * (48). Steps must be whole multiples of the element size (else
+ * StatusBadStep). Not in place. The _L forms take records built by the
+ * 64-bit-size Inits. */
 OVK_API StatusCode ovkiResizeLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);

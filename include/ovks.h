@@ -1,4 +1,14 @@
-/* libovksd1: signal processing. */
+/* libovksd1: signal processing.
+ *
+ * Conventions of every family unless its group comment says otherwise:
+ * - Vectors are pointers and an element count len (int, or int64_t in the
+ *   _L forms); every pointer must be non-null (StatusNullPointer) and len at
+ *   least 1 (StatusBadSize). Errors write nothing.
+ * - I forms work in place on pSrcDst; other forms need a destination that
+ *   does not overlap its sources (Move excepted).
+ * - Complex vectors are interleaved {re, im} pairs.
+ * - Sfs forms scale integer results by 2^-scaleFactor, rounding half to
+ *   even, then saturate; negative factors scale up with saturation. */
 #ifndef OVKS_H
 #define OVKS_H
 
@@ -377,11 +387,18 @@ OVK_API StatusCode ovksThreshold_GT_32s_I(int32_t* srcDst, int len, int32_t leve
 OVK_API StatusCode ovksThreshold_GT_32f_I(float* srcDst, int len, float level);
 OVK_API StatusCode ovksThreshold_GT_64f_I(double* srcDst, int len, double level);
 
-/* Power-of-two FFT of N = 2^order points. ovksFFTGetSize_* reports the FFT record,
- * init-buffer and work-buffer bytes; ovksFFTInit_* builds the FftSpec at the
- * spec memory rounded up to 64 bytes and returns it through the first
- * argument; the transforms take the record and a work buffer of the reported
- * size. flag is FftDivFwdByN, FftDivInvByN, FftDivBySqrtN or FftNoDivision.
+/* Power-of-two FFT of N = 2^order points. The forward transform is
+ * X[k] = sum_n x[n] e^(-2 pi i nk/N), the inverse x[n] = sum_k X[k]
+ * e^(+2 pi i nk/N); flag puts the normalisation: FftDivFwdByN (1/N on the
+ * forward), FftDivInvByN (1/N on the inverse), FftDivBySqrtN (1/sqrt(N) on
+ * both) or FftNoDivision; any other flag is StatusBadNormalization. The
+ * Inits take order 0 to 28 in single precision and 0 to 27 in double (the
+ * real size queries answer one order more); others are StatusBadFftOrder.
+ * ovksFFTGetSize_* reports the FFT record, init-buffer and work-buffer bytes
+ * (alignment slack included); ovksFFTInit_* builds the FftSpec at the spec
+ * memory rounded up to 64 bytes and returns it through the first argument;
+ * the transforms take the record and a work buffer of the reported size. The
+ * init and work buffers may be null where their reported size is 0.
  * Complex data is interleaved (CToC_32fc/64fc) or split into real and
  * imaginary arrays (CToC_32f/64f); real transforms write or read the CCS
  * (N + 2 reals), Pack or Perm (N reals) layout of the half spectrum. _I forms

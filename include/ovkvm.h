@@ -1,10 +1,18 @@
 /* libovkvmd1: vector math. Every function takes its vectors as pointers and a
  * signed 32-bit element count; the length is checked first (below 1:
- * StatusBadSize), then the pointers (StatusNullPointer). The accuracy suffix
- * selects the kernel: _A24/_A53 (and no suffix) high accuracy, _A21/_A50
- * lower accuracy, _A11/_A26 fast. The caller's floating-point control state is
- * restored on return; results are computed in round-to-nearest with
- * denormals kept whatever the caller's modes. */
+ * StatusBadSize), then the pointers (StatusNullPointer); errors write nothing.
+ * The destination may be a source itself (in place), never a partial overlap.
+ * The accuracy suffix selects the kernel and bounds the error of every
+ * result that is finite and in the normal range:
+ *   _A24 (single) and _A53 (double), and exports without suffix: high
+ *     accuracy, at most 1 ulp;
+ *   _A21 (single) and _A50 (double): lower accuracy, at most 4 ulp;
+ *   _A11 (single) and _A26 (double): fast, at least 11 and 26 correct bits
+ *     (relative error at most 2^-11 and 2^-26).
+ * Group comments name tighter bounds where a function has them. The caller's
+ * floating-point control state is restored on return; results are computed in
+ * round-to-nearest with denormals kept whatever the caller's modes. Positive
+ * statuses are warnings for special elements met; every result is written. */
 #ifndef OVKVM_H
 #define OVKVM_H
 

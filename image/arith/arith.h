@@ -157,6 +157,37 @@ constexpr RowImagesFn<T> kRowConst[4] = {
     rowConst<T, op, kZero, kElems, kComputed>, rowConst<T, op, kPos, kElems, kComputed>,
     rowConst<T, op, kNeg, kElems, kComputed>, rowConst<T, op, kBound, kElems, kComputed>};
 
+// Rows at a byte address that is not a multiple of the element size run
+// through element-aligned copies of up to kChunk pixels, so the kernels only
+// see aligned data; the results are the same. kSecondRow: the second operand
+// is a row too (two images), not the constant. Only the computed elements of
+// each pixel are written back (AC4 alpha stays untouched).
+template <class T, int kElems, int kComputed, bool kSecondRow>
+void rowUnaligned(RowImagesFn<T> row, const T* a, const T* b, T* d, std::int64_t len, int f) {
+  constexpr std::int64_t kChunk = 256;
+  alignas(64) T ta[kChunk * kElems], td[kChunk * kElems];
+  alignas(64) T tb[kSecondRow ? kChunk * kElems : 1];
+  for (std::int64_t i = 0; i < len; i += kChunk) {
+    const std::int64_t n = len - i < kChunk ? len - i : kChunk, at = i * kElems;
+    copyElems(ta, a + at, n * kElems);
+    if constexpr (kSecondRow) copyElems(tb, b + at, n * kElems);
+    row(ta, kSecondRow ? tb : b, td, n, f);
+    if constexpr (kElems == kComputed) {
+      copyElems(d + at, td, n * kElems);
+    } else {
+      for (std::int64_t p = 0; p < n; ++p) copyElems(d + at + p * kElems, td + p * kElems, kComputed);
+    }
+  }
+}
+
+template <class T, int kElems, int kComputed, bool kSecondRow>
+inline void runRow(RowImagesFn<T> row, const T* a, const T* b, T* d, std::int64_t len, int f) {
+  if (elemAligned(a) && elemAligned(d) && (!kSecondRow || elemAligned(b)))
+    row(a, b, d, len, f);
+  else
+    rowUnaligned<T, kElems, kComputed, kSecondRow>(row, a, b, d, len, f);
+}
+
 // The zero fill: whole pixels, or the colour channels of AC4 pixels.
 template <class T, int kLayout>
 inline StatusCode zeroFill(T* d, std::int64_t step, std::int64_t width, std::int64_t height) {
@@ -202,7 +233,7 @@ StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep
       height = 1;
     }
     for (std::int64_t y = 0; y < height; ++y)
-      row(rowAt(a, aStep, y), rowAt(b, bStep, y), rowAt(d, dStep, y), width, f);
+      runRow<T, kElems, kComputed, true>(row, rowAt(a, aStep, y), rowAt(b, bStep, y), rowAt(d, dStep, y), width, f);
     return StatusOk;
   }
 }
@@ -250,7 +281,7 @@ StatusCode constant(const T* s, std::int64_t sStep, const T* value, T* d, std::i
     height = 1;
   }
   for (std::int64_t y = 0; y < height; ++y)
-    row(rowAt(s, sStep, y), value, rowAt(d, dStep, y), width, f);
+    runRow<T, kElems, kComputed, false>(row, rowAt(s, sStep, y), value, rowAt(d, dStep, y), width, f);
   return StatusOk;
 }
 

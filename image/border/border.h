@@ -55,7 +55,7 @@ inline StatusCode checkGeometry(std::int64_t srcStep, std::int64_t dstStep, cons
 // Writes the kWritten elements of one pixel.
 template <class T, int kWritten>
 inline void putPixel(T* d, const T* s) {
-  for (int c = 0; c < kWritten; ++c) d[c] = s[c];
+  copyElems(d, s, kWritten);
 }
 
 // Copies n pixels (all channels, or the colour channels of AC4 pixels).

@@ -31,6 +31,18 @@ inline T* rowAt(T* p, std::int64_t step, std::int64_t y) {
   return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + step * y);
 }
 
+// Rows may start at any byte: a step need not be a multiple of the element
+// size, so the elements of a row are read and written with unaligned
+// (bytewise-safe) accesses wherever the code touches them one by one.
+template <class T>
+inline bool elemAligned(const T* p) {
+  return reinterpret_cast<std::uintptr_t>(p) % alignof(T) == 0;
+}
+template <class T>
+inline void copyElems(T* d, const T* s, std::int64_t n) {
+  std::memcpy(static_cast<void*>(d), static_cast<const void*>(s), static_cast<std::size_t>(n) * sizeof(T));
+}
+
 // Copies n bytes between non-overlapping ranges. Large copies (from half the
 // largest cache on) write with streaming stores and end with a store fence.
 void copyBytes(const void* src, void* dst, std::int64_t n);
@@ -44,11 +56,7 @@ void owniCopy8uas(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* 
 // destination is never written.
 template <class T>
 inline void copyAC4Run(const T* s, T* d, std::int64_t pixels) {
-  for (std::int64_t i = 0; i < pixels; ++i) {
-    d[4 * i + 0] = s[4 * i + 0];
-    d[4 * i + 1] = s[4 * i + 1];
-    d[4 * i + 2] = s[4 * i + 2];
-  }
+  for (std::int64_t i = 0; i < pixels; ++i) copyElems(d + 4 * i, s + 4 * i, 3);
 }
 
 // Fills `count` pixels of kPixelBytes each with the pixel at `pixel`.
@@ -66,8 +74,7 @@ inline void fillChannels(const T* value, T* dst, std::int64_t step, std::int64_t
                          std::int64_t height) {
   for (std::int64_t y = 0; y < height; ++y) {
     T* row = rowAt(dst, step, y);
-    for (std::int64_t x = 0; x < width; ++x)
-      for (int c = 0; c < kWritten; ++c) row[kPixelElems * x + c] = value[c];
+    for (std::int64_t x = 0; x < width; ++x) copyElems(row + kPixelElems * x, value, kWritten);
   }
 }
 

@@ -1,4 +1,4 @@
-// The resize specification record: built in caller memory at the caller's
+// ResizeSpec: built in caller memory at the caller's
 // pointer rounded up to 64, a 272-byte header followed by the index and
 // weight tables of both axes. Readers round the same pointer again.
 #ifndef OVK_IMAGE_RESIZE_SPEC_H

@@ -215,14 +215,18 @@ void checkConst(bool add, int elems, int computed, ConstFn<T> fn, ConstIFn<T> fn
           const bool inside = e < w * elems && e % elems < computed;
           const T want = inside ? ref(sBefore[iS], v[e % elems]) : dBefore[iD];
           ASSERT_TRUE(ovktest::sameBits(d.at(r, e), want)) << name << " f=" << f << " w=" << w << " e=" << e;
-          if (e < s.stride) ASSERT_TRUE(ovktest::sameBits(s.at(r, e), inside ? want : sBefore[iS])) << name;
+          if (e < s.stride) {
+            ASSERT_TRUE(ovktest::sameBits(s.at(r, e), inside ? want : sBefore[iS])) << name;
+          }
         }
     }
   }
   TestImage<T> s(4 * elems, 2), d(4 * elems, 2);
   d.buf.snapshot();
   EXPECT_EQ(fn(nullptr, s.step(), v, d.data(), d.step(), ImageSize{0, 2}, 0), StatusNullPointer);
-  if (elems > 1) EXPECT_EQ(fn(s.data(), s.step(), nullptr, d.data(), d.step(), ImageSize{0, 0}, 0), StatusNullPointer);
+  if (elems > 1) {
+    EXPECT_EQ(fn(s.data(), s.step(), nullptr, d.data(), d.step(), ImageSize{0, 0}, 0), StatusNullPointer);
+  }
   EXPECT_EQ(fn(s.data(), s.step(), v, d.data(), d.step(), ImageSize{4, 0}, 20), StatusBadSize);
   EXPECT_EQ(fnI(v, nullptr, d.step(), ImageSize{4, 2}, 0), StatusNullPointer);
   EXPECT_EQ(fnI(v, d.data(), d.step(), ImageSize{0, 2}, 20), StatusBadSize);

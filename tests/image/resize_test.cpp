@@ -300,7 +300,9 @@ TEST(ResizeQueries, NearestIndices) {
       // The source region of the one-column tile i ends at its index.
       ASSERT_EQ(ovkiResizeGetSrcRoi_8u(spec, {i, 0}, {1, 1}, &o, &sz), StatusOk);
       const int last = i + 1 == k.d ? k.s - 1 : o.x + sz.width - 1;
-      if (i + 1 < k.d) EXPECT_EQ(last, k.want[i]) << k.s << "->" << k.d << " i=" << i;
+      if (i + 1 < k.d) {
+        EXPECT_EQ(last, k.want[i]) << k.s << "->" << k.d << " i=" << i;
+      }
     }
   }
   std::vector<uint8_t> mem(1024);

@@ -85,8 +85,10 @@ void runRadix(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
           ref += std::norm(std::complex<double>(static_cast<double>(want[i].real()),
                                                 static_cast<double>(want[i].imag())));
         }
-        if (ref > 0) EXPECT_LE(std::sqrt(err / ref), 4 * std::numeric_limits<T>::epsilon())
-            << "R " << R << " m " << m << " count " << count << " inv " << isInv;
+        if (ref > 0) {
+          EXPECT_LE(std::sqrt(err / ref), 4 * std::numeric_limits<T>::epsilon())
+              << "R " << R << " m " << m << " count " << count << " inv " << isInv;
+        }
         for (size_t i = done; i < n; ++i) EXPECT_EQ(dst[i].re, T(9)) << "written outside, R " << R;
         // In place gives the same values.
         (isInv ? inv : fwd)(src.data(), src.data(), m, count, twg.data());

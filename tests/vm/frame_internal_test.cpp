@@ -137,7 +137,7 @@ struct ToyScaled : KernelTraits<float> {
     special = hn::Lt(x, hn::Zero(d));
     return hn::Mul(x, c);
   }
-  static StatusCode rare(const float* x, const float* c, float* r) {
+  static StatusCode rare(const float*, const float* c, float* r) {
     *r = 1000 + *c;
     return StatusOutsideDomainMet;
   }

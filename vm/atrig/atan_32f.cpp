@@ -69,7 +69,7 @@ HWY_INLINE V quotientWithLow(D d, V n, V den, V& delta) {
 // Lanes with |x| below 2^lowExp... or from 2^123 on: bits(|x|) - K1 as a
 // signed value at least K2.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE auto outsideBand(D d, V a, std::uint32_t k1, std::uint32_t k2) {
+HWY_INLINE auto outsideBand(D, V a, std::uint32_t k1, std::uint32_t k2) {
   const hn::RebindToSigned<D> di;
   const auto u = hn::Sub(hn::BitCast(di, a), hn::Set(di, static_cast<int32_t>(k1)));
   return hn::Gt(u, hn::Set(di, static_cast<int32_t>(k2) - 1));

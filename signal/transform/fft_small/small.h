@@ -40,6 +40,9 @@ struct SmallTables {
   static const SmallRealFn<T> tbl_rFFTfwd_small[6], tbl_rFFTinv_small[6];
   static const SmallRealScaleFn<T> tbl_rFFTfwd_small_scale[6], tbl_rFFTinv_small_scale[6];
 };
+// Defined and instantiated with the kernels.
+extern template struct SmallTables<float>;
+extern template struct SmallTables<double>;
 
 // Inverse real FFT of 32 points whose R0 and R16 the caller has already put
 // into dst[0] and dst[1]; src supplies the pairs 1..15 at positions 2..31.
