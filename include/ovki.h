@@ -856,6 +856,57 @@ OVK_API StatusCode ovkiFilterMaxBorder_32f_AC4R(const float* pSrc, int srcStep, 
 OVK_API StatusCode ovkiFilterMaxBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterMinBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Laplace (Mask3x3, Mask5x5), sharpening (Mask3x3) and high-pass (Mask3x3,
+ * Mask5x5) filters with borders. Laplace 3x3 = high-pass 3x3 = 9c - S over
+ * the 3x3 neighbourhood sum S; sharpening (17c - S) / 8 rounded half to
+ * even; high-pass 5x5 = 25c - S; Laplace 5x5 the mask (-1 -3 -4 -3 -1),
+ * (-3 0 6 0 -3), (-4 6 20 6 -4), (-3 0 6 0 -3), (-1 -3 -4 -3 -1). 8u and 16s
+ * saturate, 32f is not limited. Border words: BorderReplicate or
+ * BorderConstant with any BorderInMem flags, or all four flags (the kind is
+ * then ignored). C1 takes the value, C3 and AC4 a pointer to 3 values, C4 to
+ * 4 (read for BorderConstant only); AC4 keeps the destination alpha. Steps
+ * are bytes and are not checked; pBuffer holds the queried bytes (channel
+ * count 4 for AC4). */
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSharpenBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterHipassBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif

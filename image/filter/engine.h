@@ -65,14 +65,19 @@ inline T* rowPtr(T* p, std::int64_t step, std::int64_t y) {
 // kReduce writes T pixels reduced over the window width.
 enum StageKind { kCopy, kConvert, kReduce };
 
+// Windows up to this height keep their row pointers on the stack.
+constexpr int kStackRows = 64;
+constexpr std::size_t kStackWork = 4096;
+
 // Bytes of work memory one tile of t pixels needs.
 template <class Src, class Buf, StageKind kStage>
 inline std::size_t tileBytes(const Frame& f, std::int64_t t) {
   const std::size_t span = static_cast<std::size_t>(t + f.kw - 1) * f.channels;
   const std::size_t slotElems = kStage == kReduce ? static_cast<std::size_t>(t) * f.channels : span;
-  const std::size_t slot = alignUp(slotElems * sizeof(Buf), 16);
-  const std::size_t scratch = kStage == kCopy ? 0 : alignUp(span * sizeof(Src), 16);
-  return 2 * static_cast<std::size_t>(f.kh) * sizeof(void*) + 32 + f.kh * slot + scratch;
+  const std::size_t slot = alignUp(slotElems * sizeof(Buf), 8);
+  const std::size_t scratch = kStage == kCopy ? 0 : alignUp(span * sizeof(Src), 8);
+  const std::size_t ptrs = f.kh > kStackRows ? alignUp(2 * static_cast<std::size_t>(f.kh) * sizeof(void*), 16) : 0;
+  return ptrs + 7 + f.kh * slot + scratch;
 }
 
 // Runs the window over the region. stage(in, slot, pixels) makes a ring slot
@@ -96,12 +101,26 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
     if (t < 1) t = 1;
     while (t > 1 && tileBytes<Src, Buf, kStage>(f, t) > workBytes) --t;
   }
-  std::uint8_t* base = reinterpret_cast<std::uint8_t*>(alignUp(reinterpret_cast<std::uintptr_t>(work), 32));
-  const Buf** ptrs = reinterpret_cast<const Buf**>(base);
-  std::uint8_t* p = base + alignUp(2 * static_cast<std::size_t>(f.kh) * sizeof(void*), 32);
+  // A region too small for the caller's memory to hold one column (tiny
+  // regions under tall windows) runs in a block on the stack.
+  alignas(64) std::uint8_t stackWork[kStackWork];
+  if (!direct && need1 > workBytes && need1 <= kStackWork) {
+    work = stackWork;
+    workBytes = kStackWork;
+    t = W;
+    while (t > 1 && tileBytes<Src, Buf, kStage>(f, t) > workBytes) --t;
+  }
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>(alignUp(reinterpret_cast<std::uintptr_t>(work), 8));
+  const Buf* stackPtrs[2 * kStackRows];
+  const Buf** ptrs = stackPtrs;
+  std::uint8_t* p = base;
+  if (f.kh > kStackRows) {
+    ptrs = reinterpret_cast<const Buf**>(base);
+    p += alignUp(2 * static_cast<std::size_t>(f.kh) * sizeof(void*), 16);
+  }
   const std::size_t spanMax = static_cast<std::size_t>(t + f.kw - 1) * C;
   const std::size_t slotBytes =
-      alignUp((kStage == kReduce ? static_cast<std::size_t>(t) * C : spanMax) * sizeof(Buf), 16);
+      alignUp((kStage == kReduce ? static_cast<std::size_t>(t) * C : spanMax) * sizeof(Buf), 8);
   Buf* ring = reinterpret_cast<Buf*>(p);
   Src* scratch = reinterpret_cast<Src*>(p + f.kh * slotBytes);
 
