@@ -27,13 +27,26 @@ inline T pick(T acc, T v) {
 }
 
 // out[i] = extreme of in[i + k stride], k < taps, for i < n.
+// d[i] = extreme of a[i] and b[i]; the operands never overlap d.
+template <bool kMax, class T>
+inline void pickRun(const T* __restrict a, const T* __restrict b, T* __restrict d, int n) {
+  for (int i = 0; i < n; ++i) d[i] = pick<kMax>(a[i], b[i]);
+}
+
+// d[i] = extreme of d[i] and b[i].
+template <bool kMax, class T>
+inline void pickInto(T* __restrict d, const T* __restrict b, int n) {
+  for (int i = 0; i < n; ++i) d[i] = pick<kMax>(d[i], b[i]);
+}
+
 template <bool kMax, class T>
 inline void reduceRow(const T* in, T* out, int n, int taps, int stride) {
-  for (int i = 0; i < n; ++i) out[i] = in[i];
-  for (int k = 1; k < taps; ++k) {
-    const T* s = in + k * stride;
-    for (int i = 0; i < n; ++i) out[i] = pick<kMax>(out[i], s[i]);
+  if (taps == 1) {
+    for (int i = 0; i < n; ++i) out[i] = in[i];
+    return;
   }
+  pickRun<kMax>(in, in + stride, out, n);
+  for (int k = 2; k < taps; ++k) pickInto<kMax>(out, in + k * stride, n);
 }
 
 // Column pass into the destination row: whole pixels, or the colour
@@ -44,11 +57,11 @@ inline void reduceColumn(const T* const* rows, int kh, T* dst, int n) {
   T acc[kBlock];
   for (int b = 0; b < n; b += kBlock) {
     const int m = n - b < kBlock ? n - b : kBlock;
-    for (int i = 0; i < m; ++i) acc[i] = rows[0][b + i];
-    for (int r = 1; r < kh; ++r) {
-      const T* s = rows[r] + b;
-      for (int i = 0; i < m; ++i) acc[i] = pick<kMax>(acc[i], s[i]);
-    }
+    if (kh == 1)
+      for (int i = 0; i < m; ++i) acc[i] = rows[0][b + i];
+    else
+      pickRun<kMax>(rows[0] + b, rows[1] + b, acc, m);
+    for (int r = 2; r < kh; ++r) pickInto<kMax>(acc, rows[r] + b, m);
     if constexpr (kAlpha) {
       for (int i = 0; i < m; ++i)
         if (((b + i) & 3) != 3) dst[b + i] = acc[i];
