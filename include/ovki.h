@@ -791,6 +791,137 @@ OVK_API StatusCode ovkiResizeLinear_64f_C3R_L(const double* pSrc, int64_t srcSte
 OVK_API StatusCode ovkiResizeLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* General linear filter with borders. ovkiFilterBorderGetSize gives the
+ * record and work-buffer sizes (StatusSizeBeyondIntRange with *pBufferSize 0
+ * when they pass the int range); an Init builds the record at pSpec rounded
+ * up to 64: float taps for 8u, 16u, 16s and 32f data, double taps for 64f
+ * (1 channel, RoundNearestEven). The kernel is applied in its own
+ * orientation with the anchor ((kw - 1) / 2, (kh - 1) / 2): dst(x, y) =
+ * sum K[j kw + i] src(x - ax + i, y - ay + j). SetMode sets an offset (8u and
+ * 16u records only) added before rounding and saturation. Integer results
+ * convert with the thread's rounding mode; narrow pieces of a region (below
+ * 8 pixels, 9 for 8u C4) round by the Init's rounding mode. Border words:
+ * BorderInMemAll, or BorderReplicate, BorderMirror or BorderConstant with any
+ * BorderInMem flags; pBorderValue (one value per channel) is read for
+ * BorderConstant only. Steps in bytes; the destination step must hold the
+ * width in elements. ovkiFilter_64f_C1R convolves with the kernel turned by
+ * 180 degrees around the anchor, reading every pixel it needs from memory. */
+OVK_API StatusCode ovkiFilterBorderGetSize(ImageSize kernelSize, ImageSize dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterBorderInit_32f(const float* pKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec);
+OVK_API StatusCode ovkiFilterBorderInit_64f(const double* pKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec);
+OVK_API StatusCode ovkiFilterBorderSetMode(AlgorithmHint hint, int offset, FilterBorderSpec* pSpec);
+OVK_API StatusCode ovkiFilterBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const int16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const int16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const int16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const float* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const float* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const float* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBorder_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const double* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilter_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, const double* pKernel, ImageSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWidth, int* pSize);
+
+/* Minimum and maximum filters: every pixel becomes the smallest (largest)
+ * value of its channel under a maskSize rectangle anchored at
+ * ((mw - 1) / 2, (mh - 1) / 2). Border words: BorderInMemAll, or
+ * BorderReplicate, BorderMirror or BorderConstant with any BorderInMem flags.
+ * C1 forms take the border value, C3 and C4 a pointer to 3 or 4 values, AC4 a
+ * pointer to 3 (read for BorderConstant only; AC4 keeps the destination's
+ * alpha). A 1 x 1 mask copies. Steps are bytes and are not checked. pBuffer
+ * holds the bytes GetBufferSize gives (channel count 4 for AC4); both
+ * queries give the same size. Floats: a NaN in the window propagates from
+ * the last row (column) that holds one. */
+OVK_API StatusCode ovkiFilterMinBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMinBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMaxBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterMinBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
+/* Laplace (Mask3x3, Mask5x5), sharpening (Mask3x3) and high-pass (Mask3x3,
+ * Mask5x5) filters with borders. Laplace 3x3 = high-pass 3x3 = 9c - S over
+ * the 3x3 neighbourhood sum S; sharpening (17c - S) / 8 rounded half to
+ * even; high-pass 5x5 = 25c - S; Laplace 5x5 the mask (-1 -3 -4 -3 -1),
+ * (-3 0 6 0 -3), (-4 6 20 6 -4), (-3 0 6 0 -3), (-1 -3 -4 -3 -1). 8u and 16s
+ * saturate, 32f is not limited. Border words: BorderReplicate or
+ * BorderConstant with any BorderInMem flags, or all four flags (the kind is
+ * then ignored). C1 takes the value, C3 and AC4 a pointer to 3 values, C4 to
+ * 4 (read for BorderConstant only); AC4 keeps the destination alpha. Steps
+ * are bytes and are not checked; pBuffer holds the queried bytes (channel
+ * count 4 for AC4). */
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSharpenBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterHipassBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplaceBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSharpenBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterHipassBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif

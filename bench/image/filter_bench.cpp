@@ -1,0 +1,128 @@
+// Window filters on 1920x1080 images against OpenCV with one thread: the
+// general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9)
+// against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
+// cv::erode. Replicated borders throughout.
+#include <benchmark/benchmark.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+#include "ovki.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+// Kernel: k x k, separable (an outer product) when sep is 1.
+std::vector<float> kernel(int k, bool sep) {
+  std::vector<float> t(size_t(k) * k);
+  for (int j = 0; j < k; ++j)
+    for (int i = 0; i < k; ++i)
+      t[j * k + i] = sep ? float(1 + i % 3) * float(1 + j % 2) / float(3 * k * k) : float((i * 7 + j * 3) % 5 - 1) / float(k * k);
+  return t;
+}
+
+template <class T>
+void fill(T* p, size_t n) {
+  for (size_t i = 0; i < n; ++i) p[i] = static_cast<T>(i * 7 % 251);
+}
+
+// range: type (0 8u, 1 32f), channels, kernel side, separable.
+void BM_FilterOvk(benchmark::State& st) {
+  const bool f32 = st.range(0) == 1;
+  const int c = int(st.range(1)), k = int(st.range(2));
+  const std::vector<float> taps = kernel(k, st.range(3) != 0);
+  const DataTypeCode type = f32 ? Type32f : Type8u;
+  int specSize = 0, bufSize = 0;
+  ovkiFilterBorderGetSize({k, k}, {kW, kH}, type, Type32f, c, &specSize, &bufSize);
+  std::vector<uint8_t> spec(specSize), buf(bufSize);
+  auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+  ovkiFilterBorderInit_32f(taps.data(), {k, k}, type, c, RoundNearestEven, sp);
+  const size_t n = size_t(kW) * kH * c;
+  if (f32) {
+    std::vector<float> src(n), dst(n);
+    fill(src.data(), n);
+    for (auto _ : st) {
+      ovkiFilterBorder_32f_C1R(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+      benchmark::ClobberMemory();
+    }
+  } else {
+    std::vector<uint8_t> src(n), dst(n);
+    fill(src.data(), n);
+    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : ovkiFilterBorder_8u_C3R;
+    for (auto _ : st) {
+      fn(src.data(), kW * c, dst.data(), kW * c, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+      benchmark::ClobberMemory();
+    }
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_FilterCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const bool f32 = st.range(0) == 1;
+  const int c = int(st.range(1)), k = int(st.range(2));
+  std::vector<float> taps = kernel(k, st.range(3) != 0);
+  cv::Mat src(kH, kW, f32 ? CV_32FC(c) : CV_8UC(c)), dst;
+  if (f32) fill(src.ptr<float>(), src.total() * c); else fill(src.data, src.total() * c);
+  const cv::Mat kern(k, k, CV_32F, taps.data());
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point((k - 1) / 2, (k - 1) / 2), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void filterArgs(benchmark::internal::Benchmark* b) {
+  for (int t : {0, 1})
+    for (int c : {1, 3}) {
+      if (t == 1 && c == 3) continue;
+      b->Args({t, c, 3, 0})->Args({t, c, 5, 0})->Args({t, c, 5, 1})->Args({t, c, 9, 0});
+    }
+}
+BENCHMARK(BM_FilterOvk)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterCv)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
+
+// range: channels, mask side.
+void BM_MinOvk(benchmark::State& st) {
+  const int c = int(st.range(0)), k = int(st.range(1));
+  std::vector<uint8_t> src(size_t(kW) * kH * c), dst(src.size());
+  fill(src.data(), src.size());
+  int size = 0;
+  ovkiFilterMinBorderGetBufferSize({kW, kH}, {k, k}, Type8u, c, &size);
+  std::vector<uint8_t> buf(size);
+  for (auto _ : st) {
+    if (c == 1)
+      ovkiFilterMinBorder_8u_C1R(src.data(), kW, dst.data(), kW, {kW, kH}, {k, k}, BorderReplicate, 0, buf.data());
+    else
+      ovkiFilterMinBorder_8u_C4R(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, {k, k}, BorderReplicate, nullptr,
+                                 buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_MinCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int c = int(st.range(0)), k = int(st.range(1));
+  cv::Mat src(kH, kW, CV_8UC(c)), dst;
+  fill(src.data, src.total() * c);
+  const cv::Mat kern = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
+  for (auto _ : st) {
+    cv::erode(src, dst, kern, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void minArgs(benchmark::internal::Benchmark* b) {
+  for (int c : {1, 4})
+    for (int k : {3, 7, 15}) b->Args({c, k});
+}
+BENCHMARK(BM_MinOvk)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinCv)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

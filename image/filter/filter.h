@@ -1,0 +1,312 @@
+// General linear filter with borders: the bordered entry body over element
+// type and channel count, and the row kernel that sums a window of rows.
+//
+// Sums are formed in the working type (float; double for 64f) with fused
+// multiply-adds in a fixed order: kernel rows top to bottom over the columns
+// below kw rounded down to 8, then the remaining columns of every row, each
+// row left to right. The first step is a plain product, except for the
+// one-channel float kernels of general shape, whose sums start from +0.
+//
+// Integer results add the record's offset and convert with the calling
+// thread's rounding mode, saturating. The reference scheme filters narrow
+// pieces of a region (below 8 pixels, 9 for four-channel 8u) by a per-pixel
+// loop that rounds by the record's rounding word instead; the same pieces are
+// found here and rounded that way, so every rounding word gives the same
+// results as that scheme.
+#ifndef OVK_IMAGE_FILTER_FILTER_H
+#define OVK_IMAGE_FILTER_FILTER_H
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "image/filter/engine.h"
+#include "image/filter/spec.h"
+#include "ovktypes.h"
+
+namespace ovk::image::filter {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <class T>
+using AccOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+// Rounding of the per-pixel loop by the record's word: 0 toward zero,
+// 1 to nearest even, 2 to nearest away from zero; saturated.
+template <class T>
+inline T roundByWord(float p, int word) {
+  constexpr float lo = static_cast<float>(std::numeric_limits<T>::min());
+  constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
+  if (p >= hi) return std::numeric_limits<T>::max();
+  if (p <= lo) return std::numeric_limits<T>::min();
+  const double d = p;
+  double r;
+  if (word == 0) {
+    r = std::trunc(d);
+  } else if (word == 2) {
+    r = d >= 0 ? std::trunc(d + 0.5) : std::trunc(d - 0.5);
+  } else {
+    // Ties to even whatever the thread's mode.
+    const double t = d >= 0 ? std::trunc(d + 0.5) : std::trunc(d - 0.5);
+    r = t;
+    if (std::fabs(t - d) == 0.5 && std::fmod(t, 2.0) != 0) r = d >= 0 ? t - 1 : t + 1;
+  }
+  return static_cast<T>(r);
+}
+
+// Conversion of a sum under the thread's rounding mode (vector path).
+template <class T>
+inline T convertNear(float v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<T>(v);
+  } else {
+    constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
+    if (!(v < hi)) return std::numeric_limits<T>::max();  // NaN too
+    const long r = std::lrint(v);
+    if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    return static_cast<T>(r);
+  }
+}
+
+template <class T, class D>
+HWY_INLINE void storeNear(D d, hn::Vec<D> v, T* dst) {
+  if constexpr (std::is_floating_point_v<T>) {
+    hn::StoreU(v, d, dst);
+  } else {
+    constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
+    const hn::Rebind<T, D> dt;
+    hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(hn::Min(v, hn::Set(d, hi)))), dt, dst);
+  }
+}
+
+struct Taps {
+  const void* taps;  // the last of the reversed taps: row r, column c at -(r * kw + c)
+  int kw, kh, C;
+  int kwMain;        // columns summed before the rest
+  bool product;      // first step a plain product (else the sum starts at +0)
+};
+
+// Output elements [e0, e1) of one row: rows[r] is footprint row r at the
+// footprint start of element 0; dst receives element e at dst[e].
+// Loads N elements of a row as the working type.
+template <class D, class S>
+HWY_INLINE hn::Vec<D> loadAs(D d, const S* p) {
+  using A = hn::TFromD<D>;
+  if constexpr (std::is_same_v<S, A>) {
+    return hn::LoadU(d, p);
+  } else {
+    const hn::RebindToSigned<D> di;
+    return hn::ConvertTo(d, hn::PromoteTo(di, hn::LoadU(hn::Rebind<S, D>(), p)));
+  }
+}
+
+template <class A, class T, class S = A>
+void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int narrowWord) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kw = k.kw, kh = k.kh, C = k.C, km = k.kwMain;
+  // Visits every tap in the summation order after the first.
+  auto order = [&](auto&& step) {
+    for (int r = 0; r < kh; ++r)
+      for (int c = (r == 0 && km > 0) ? 1 : 0; c < km; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+    for (int r = 0; r < kh; ++r)
+      for (int c = (r == 0 && km == 0) ? km + 1 : km; c < kw; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+  };
+  int e = e0;
+  if (narrowWord < 0) {
+    using D = hn::ScalableTag<A>;
+    const D d;
+    const std::size_t N = hn::Lanes(d);
+    const auto zero = hn::Zero(d);
+    const auto off = hn::Set(d, static_cast<A>(offset));
+    for (; e + 4 * static_cast<int>(N) <= e1; e += 4 * static_cast<int>(N)) {
+      const auto t0 = hn::Set(d, taps[0]);
+      const S* p0 = rows[0] + e;
+      auto a0 = k.product ? hn::Mul(t0, loadAs(d, p0)) : hn::MulAdd(t0, loadAs(d, p0), zero);
+      auto a1 = k.product ? hn::Mul(t0, loadAs(d, p0 + N)) : hn::MulAdd(t0, loadAs(d, p0 + N), zero);
+      auto a2 = k.product ? hn::Mul(t0, loadAs(d, p0 + 2 * N)) : hn::MulAdd(t0, loadAs(d, p0 + 2 * N), zero);
+      auto a3 = k.product ? hn::Mul(t0, loadAs(d, p0 + 3 * N)) : hn::MulAdd(t0, loadAs(d, p0 + 3 * N), zero);
+      order([&](const S* p, A tap) {
+        const auto t = hn::Set(d, tap);
+        p += e;
+        a0 = hn::MulAdd(t, loadAs(d, p), a0);
+        a1 = hn::MulAdd(t, loadAs(d, p + N), a1);
+        a2 = hn::MulAdd(t, loadAs(d, p + 2 * N), a2);
+        a3 = hn::MulAdd(t, loadAs(d, p + 3 * N), a3);
+      });
+      if constexpr (!std::is_floating_point_v<T>) {
+        a0 = hn::Add(a0, off), a1 = hn::Add(a1, off), a2 = hn::Add(a2, off), a3 = hn::Add(a3, off);
+      }
+      storeNear(d, a0, dst + e);
+      storeNear(d, a1, dst + e + N);
+      storeNear(d, a2, dst + e + 2 * N);
+      storeNear(d, a3, dst + e + 3 * N);
+    }
+    for (; e + static_cast<int>(N) <= e1; e += static_cast<int>(N)) {
+      const auto t0 = hn::Set(d, taps[0]);
+      auto a0 = k.product ? hn::Mul(t0, loadAs(d, rows[0] + e)) : hn::MulAdd(t0, loadAs(d, rows[0] + e), zero);
+      order([&](const S* p, A tap) { a0 = hn::MulAdd(hn::Set(d, tap), loadAs(d, p + e), a0); });
+      if constexpr (!std::is_floating_point_v<T>) a0 = hn::Add(a0, off);
+      storeNear(d, a0, dst + e);
+    }
+  }
+  for (; e < e1; ++e) {
+    A a = k.product ? taps[0] * A(rows[0][e]) : std::fma(taps[0], A(rows[0][e]), A(0));
+    order([&](const S* p, A tap) { a = std::fma(tap, A(p[e]), a); });
+    if constexpr (std::is_floating_point_v<T>) {
+      dst[e] = static_cast<T>(a);
+    } else {
+      const float v = static_cast<float>(a) + offset;
+      dst[e] = narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord);
+    }
+  }
+}
+
+// Pieces of one output row as the reference band scheme cuts it, with the
+// pieces it filters by the per-pixel loop.
+struct Pieces {
+  bool bands;          // band mode
+  bool top, bottom, left, right;  // bands built on these sides
+  int ay, bBottom, ax, rRight;    // band depths
+  int W, threshold;
+
+  // Calls fn(x0, x1, narrow) for the pieces of row y.
+  template <class Fn>
+  void row(int y, int H, Fn&& fn) const {
+    if (!bands || (top && y < ay) || (bottom && y >= H - bBottom)) {
+      fn(0, W, W < threshold);
+      return;
+    }
+    const int l = left ? ax : 0, r = right ? rRight : 0;
+    if (l > 0) fn(0, l, l < threshold);
+    fn(l, W - r, W - r - l < threshold);
+    if (r > 0) fn(W - r, W, r < threshold);
+  }
+};
+
+inline Pieces piecesOf(int W, int H, int kw, int kh, int border, int threshold) {
+  Pieces p{};
+  p.W = W;
+  p.threshold = threshold;
+  const int kind = border & 0xF;
+  const int ax = (kw - 1) >> 1, ay = (kh - 1) >> 1;
+  int R = kw - 1 - ax, B = kh - 1 - ay;
+  p.bands = kw < W && kh < H;
+  if (p.bands && kind == window::kMirror) {
+    if (kw == 2) R = 2;
+    if (kh == 2) B = 2;
+  }
+  unsigned s = static_cast<unsigned>(border) & 0xF0;
+  if (kw <= 2) s |= BorderInMemLeft;
+  if (R == 0) s |= BorderInMemRight;
+  if (kh <= 2) s |= BorderInMemTop;
+  if (B == 0) s |= BorderInMemBottom;
+  if (s == 0xF0) p.bands = false;
+  p.top = !(s & BorderInMemTop);
+  p.bottom = !(s & BorderInMemBottom);
+  p.left = !(s & BorderInMemLeft);
+  p.right = !(s & BorderInMemRight);
+  p.ay = ay;
+  p.ax = ax;
+  p.bBottom = B;
+  p.rRight = R;
+  return p;
+}
+
+inline bool validBorder(int border) {
+  if (static_cast<unsigned>(border) >= 256) return false;
+  if (border == BorderInMemAll) return true;
+  const int kind = border & 0xF;
+  return kind == BorderReplicate || kind == BorderMirror || kind == BorderConstant;
+}
+
+template <class T>
+constexpr DataTypeCode kTypeOf = std::is_same_v<T, std::uint8_t>    ? Type8u
+                                 : std::is_same_v<T, std::uint16_t> ? Type16u
+                                 : std::is_same_v<T, std::int16_t>  ? Type16s
+                                 : std::is_same_v<T, float>         ? Type32f
+                                                                    : Type64f;
+
+// The bordered filter of one element type and channel count.
+template <class T, int C>
+StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border,
+                        const T* pValue, const FilterBorderSpec* pSpec, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if ((border & 0xF) == BorderConstant && pValue == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (srcStep < 1 || std::int64_t{dstStep} < std::int64_t{roi.width} * static_cast<int>(sizeof(T)))
+    return StatusBadStep;
+  if (!validBorder(border)) return StatusBadBorderType;
+
+  using A = AccOf<T>;
+  constexpr DataTypeCode type = kTypeOf<T>;
+  const FilterBorderSpec* s = specAt(pSpec);
+  const int kw = s->kernelWidth, kh = s->kernelHeight;
+  const int W = roi.width, H = roi.height;
+  const ImageSize ks{kw, kh};
+  const std::int64_t total =
+      bordersBytes(ks, roi, type, C) + (type == Type64f ? 64 * std::int64_t{kw} * kh + 128 + 126
+                                                        : driverBytes(kw, kh, W, type, Type32f, C) + 63);
+  const std::size_t workBytes = static_cast<std::size_t>(total - 32);
+
+  window::Frame f{W, H, C, kw, kh, (kw - 1) >> 1, (kh - 1) >> 1, border & 0xF,
+                  static_cast<unsigned>(border) & 0xF0u};
+  Taps k{};
+  k.taps = type == Type64f ? static_cast<const void*>(s->pTaps64f) : s->pFlippedTaps;
+  k.kw = kw;
+  k.kh = kh;
+  k.C = C;
+  const bool oneChannelDirect = (type == Type32f || type == Type64f) && C == 1;
+  const bool fixedShape = (kw == 3 && kh == 3) || (kw == 5 && kh == 5) || (kh == 1 && (kw == 3 || kw == 5)) ||
+                          (kw == 1 && (kh == 3 || kh == 5));
+  k.kwMain = oneChannelDirect ? 0 : kw & ~7;
+  k.product = !oneChannelDirect || fixedShape;
+
+  // Read backwards from the last stored tap, the taps come in caller order.
+  k.taps = static_cast<const A*>(k.taps) + (static_cast<std::size_t>(kw) * kh - 1);
+  const std::size_t engineBytes = workBytes;
+
+  // Narrow pieces, for integer data under a rounding word other than nearest.
+  constexpr int threshold = (std::is_same_v<T, std::uint8_t> && C == 4) ? 9 : 8;
+  const bool ints = !std::is_floating_point_v<T>;
+  const bool oneCh16s = std::is_same_v<T, std::int16_t> && C == 1;
+  const int word = s->roundWord & 3;
+  const bool pieces = ints && !oneCh16s && word != RoundNearestEven;
+  const Pieces pc = piecesOf(W, H, kw, kh, border, threshold);
+  const float offset = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) ? s->offsetFloat : 0.0f;
+
+  auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto* const* rows) {
+    T* drow = window::rowPtr(pDst, dstStep, y) + x0 * C;
+    if (!pieces) {
+      firRow<A, T>(rows, k, 0, cnt * C, drow, offset, -1);
+      return;
+    }
+    pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
+      const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
+      if (lo < hi)
+        firRow<A, T>(rows, k, static_cast<int>((lo - x0) * C), static_cast<int>((hi - x0) * C), drow, offset,
+                     narrow ? word : -1);
+    });
+  };
+  // Rows converted once into a ring of the working type where the work
+  // memory holds it; otherwise the kernel converts as it loads.
+  const std::int64_t probe = W < 256 ? W : 256;
+  if (std::is_same_v<T, A> || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
+    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
+                                       [](const T*, T*, int) {}, rowFn);
+  } else {
+    window::slide<T, A, window::kConvert>(
+        pSrc, srcStep, f, pValue, pBuffer, engineBytes,
+        [](const T* in, A* out, int pixels) {
+          for (int i = 0; i < pixels * C; ++i) out[i] = static_cast<A>(in[i]);
+        },
+        rowFn);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::image::filter
+
+#endif  // OVK_IMAGE_FILTER_FILTER_H

@@ -1,0 +1,395 @@
+// General linear filter with borders: sizes and records, every type and
+// layout against OpenCV's filter2D (centred anchor passed explicitly, delta =
+// the offset) and against a plain single-precision reference in the filter's
+// summation order, in-memory sides through views of a larger image, the
+// rounding word on narrow pieces, the plain 64f filter, and errors that
+// write nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <type_traits>
+#include <vector>
+
+#include "common/guarded.h"
+#include "common/random.h"
+#include "image/window_util.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::Plane;
+
+template <class T, int C>
+StatusCode callFilter(const T* s, int ss, T* d, int ds, ImageSize r, int b, const T* v, const FilterBorderSpec* sp,
+                      uint8_t* buf) {
+  if constexpr (std::is_same_v<T, uint8_t>) {
+    if constexpr (C == 1) return ovkiFilterBorder_8u_C1R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 3) return ovkiFilterBorder_8u_C3R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 4) return ovkiFilterBorder_8u_C4R(s, ss, d, ds, r, b, v, sp, buf);
+  } else if constexpr (std::is_same_v<T, uint16_t>) {
+    if constexpr (C == 1) return ovkiFilterBorder_16u_C1R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 3) return ovkiFilterBorder_16u_C3R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 4) return ovkiFilterBorder_16u_C4R(s, ss, d, ds, r, b, v, sp, buf);
+  } else if constexpr (std::is_same_v<T, int16_t>) {
+    if constexpr (C == 1) return ovkiFilterBorder_16s_C1R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 3) return ovkiFilterBorder_16s_C3R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 4) return ovkiFilterBorder_16s_C4R(s, ss, d, ds, r, b, v, sp, buf);
+  } else if constexpr (std::is_same_v<T, float>) {
+    if constexpr (C == 1) return ovkiFilterBorder_32f_C1R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 3) return ovkiFilterBorder_32f_C3R(s, ss, d, ds, r, b, v, sp, buf);
+    if constexpr (C == 4) return ovkiFilterBorder_32f_C4R(s, ss, d, ds, r, b, v, sp, buf);
+  } else {
+    return ovkiFilterBorder_64f_C1R(s, ss, d, ds, r, b, v, sp, buf);
+  }
+}
+
+template <class T>
+constexpr DataTypeCode kType = std::is_same_v<T, uint8_t>    ? Type8u
+                               : std::is_same_v<T, uint16_t> ? Type16u
+                               : std::is_same_v<T, int16_t>  ? Type16s
+                               : std::is_same_v<T, float>    ? Type32f
+                                                             : Type64f;
+
+// A record in guarded caller memory, deliberately misaligned.
+struct Record {
+  template <class K>
+  Record(const std::vector<K>& taps, ImageSize k, ImageSize roi, DataTypeCode type, int c, int mode = RoundNearestEven,
+         int offset = 0) {
+    int specSize = 0;
+    const DataTypeCode kt = std::is_same_v<K, double> ? Type64f : Type32f;
+    EXPECT_EQ(ovkiFilterBorderGetSize(k, roi, type, kt, c, &specSize, &bufSize), StatusOk);
+    mem.resize(specSize + 3);
+    spec = reinterpret_cast<FilterBorderSpec*>(mem.data() + 3);
+    if constexpr (std::is_same_v<K, double>) {
+      EXPECT_EQ(ovkiFilterBorderInit_64f(taps.data(), k, type, c, mode, spec), StatusOk);
+    } else {
+      EXPECT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, type, c, mode, spec), StatusOk);
+    }
+    if (offset != 0) {
+      EXPECT_EQ(ovkiFilterBorderSetMode(HintNone, offset, spec), StatusOk);
+    }
+  }
+  std::vector<uint8_t> mem;
+  FilterBorderSpec* spec;
+  int bufSize = 0;
+};
+
+template <class T, int C>
+std::vector<T> runFilter(Plane<T>& p, const std::vector<std::conditional_t<std::is_same_v<T, double>, double, float>>& taps,
+                         int kw, int kh, int border, const T* value, int mode = RoundNearestEven, int offset = 0) {
+  const ImageSize roi{p.w, p.h};
+  Record rec(taps, {kw, kh}, roi, kType<T>, C, mode, offset);
+  ovktest::GuardedBytes buf(rec.bufSize);
+  ovktest::Guarded<T> dst(static_cast<size_t>(p.w) * p.h * C);
+  dst.fill(T(7));
+  const StatusCode st = callFilter<T, C>(p.roi(), p.step(), dst.data(), p.w * C * int(sizeof(T)), roi, border, value,
+                                         rec.spec, buf.data());
+  EXPECT_EQ(st, StatusOk);
+  EXPECT_TRUE(dst.canariesIntact() && buf.canariesIntact());
+  return dst.vec();
+}
+
+// The filter's own order in single precision: rows over the columns below
+// kw rounded down to 8, then the rest; the first step a product.
+template <class T>
+float sumRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int border,
+             const T* value, bool split) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, km = split ? kw & ~7 : 0;
+  float a = 0;
+  bool first = true;
+  auto step = [&](int r, int c) {
+    const float px = static_cast<float>(ovktest::bordered(p, x - ax + c, y - ay + r, ch, border, value));
+    a = first ? k[r * kw + c] * px : std::fma(k[r * kw + c], px, a);
+    first = false;
+  };
+  for (int r = 0; r < kh; ++r)
+    for (int c = 0; c < km; ++c) step(r, c);
+  for (int r = 0; r < kh; ++r)
+    for (int c = km; c < kw; ++c) step(r, c);
+  return a;
+}
+
+template <class T>
+T nearRef(float v) {
+  constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
+  constexpr float lo = static_cast<float>(std::numeric_limits<T>::min());
+  if (v >= hi) return std::numeric_limits<T>::max();
+  if (v <= lo) return std::numeric_limits<T>::min();
+  return static_cast<T>(std::nearbyint(v));
+}
+
+struct Shape {
+  int kw, kh;
+};
+const Shape kShapes[] = {{1, 5}, {5, 1}, {3, 3}, {5, 5}, {8, 8}, {9, 9}, {17, 3}, {2, 2}, {4, 1}, {1, 1}};
+const int kWidths[] = {1, 2, 5, 7, 8, 9, 16, 17, 40};
+const int kBorders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderReplicate | BorderInMemTop | BorderInMemLeft,
+                        BorderConstant | BorderInMemBottom | BorderInMemRight, BorderMirror | BorderInMemLeft};
+
+template <class T, int C>
+void checkIntegers(double lo, double hi, float tapScale, int offset) {
+  int seed = 11, offByOne = 0, total = 0;
+  for (const Shape& s : kShapes)
+    for (int w : kWidths)
+      for (int b : kBorders) {
+        const int h = (w % 3 == 0) ? 3 : 11;
+        Plane<T> p(w, h, C, 20, ++seed, lo, hi);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(s.kw) * s.kh, -tapScale, tapScale, seed);
+        const T value[4] = {T(hi / 3), T(hi / 2), T(hi), T(lo)};
+        const std::vector<T> got = runFilter<T, C>(p, taps, s.kw, s.kh, b, value, RoundNearestEven, offset);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            for (int c = 0; c < C; ++c) {
+              const T want = nearRef<T>(sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true) + float(offset));
+              ASSERT_EQ(got[(size_t(y) * w + x) * C + c], want)
+                  << "k " << s.kw << "x" << s.kh << " w " << w << " border " << b << " at " << x << "," << y;
+            }
+        if ((b & 0xF0) == 0) {
+          cv::Mat out;
+          cv::Mat kern(s.kh, s.kw, CV_32F, taps.data());
+          cv::filter2D(p.isolated(), out, -1, kern, cv::Point((s.kw - 1) / 2, (s.kh - 1) / 2), offset,
+                       ovktest::cvBorder(b));
+          if (b == BorderConstant) continue;  // OpenCV's constant border is 0, checked below
+          for (int y = 0; y < h; ++y)
+            for (int i = 0; i < w * C; ++i) {
+              const int d = std::abs(int(got[size_t(y) * w * C + i]) - int(out.ptr<T>(y)[i]));
+              ASSERT_LE(d, 1);
+              offByOne += d;
+              ++total;
+            }
+        }
+      }
+  // Differences of one are rare (a sum next to a half, summed in another order).
+  EXPECT_LT(offByOne, total / 50 + 1) << offByOne << " of " << total;
+}
+
+TEST(FilterBorder, Integer8uMatchesReferenceAndOpenCv) {
+  checkIntegers<uint8_t, 1>(0, 255, 0.3f, 0);
+  checkIntegers<uint8_t, 3>(0, 255, 0.3f, 5);
+  checkIntegers<uint8_t, 4>(0, 255, 0.3f, 0);
+}
+TEST(FilterBorder, Integer16MatchesReferenceAndOpenCv) {
+  checkIntegers<uint16_t, 1>(0, 65535, 0.3f, 0);
+  checkIntegers<uint16_t, 3>(0, 65535, 0.3f, 9);
+  checkIntegers<uint16_t, 4>(0, 65535, 0.3f, 0);
+  checkIntegers<int16_t, 1>(-32768, 32767, 0.3f, 0);
+  checkIntegers<int16_t, 3>(-32768, 32767, 0.3f, 0);
+  checkIntegers<int16_t, 4>(-32768, 32767, 0.3f, 0);
+}
+
+// Constant borders with a nonzero value against OpenCV through copyMakeBorder.
+TEST(FilterBorder, ConstantValueMatchesOpenCv) {
+  Plane<uint8_t> p(23, 9, 3, 0, 5);
+  std::vector<float> taps = ovktest::uniform<float>(25, -0.3f, 0.3f, 3);
+  const uint8_t value[3] = {200, 17, 90};
+  const std::vector<uint8_t> got = runFilter<uint8_t, 3>(p, taps, 5, 5, BorderConstant, value);
+  cv::Mat padded, out;
+  cv::copyMakeBorder(p.isolated(), padded, 2, 2, 2, 2, cv::BORDER_CONSTANT, cv::Scalar(200, 17, 90));
+  cv::filter2D(padded, out, -1, cv::Mat(5, 5, CV_32F, taps.data()), cv::Point(2, 2), 0, cv::BORDER_CONSTANT);
+  for (int y = 0; y < 9; ++y)
+    for (int i = 0; i < 23 * 3; ++i) EXPECT_LE(std::abs(int(got[y * 69 + i]) - out.ptr<uint8_t>(y + 2)[i + 6]), 1);
+}
+
+template <int C>
+void check32f() {
+  int seed = 100;
+  for (const Shape& s : kShapes)
+    for (int w : kWidths)
+      for (int b : kBorders) {
+        const int h = 6;
+        Plane<float> p(w, h, C, 20, ++seed, -100, 100);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(s.kw) * s.kh, -1.f, 1.f, seed);
+        const float value[4] = {3.5f, -2.f, 1.f, 0.25f};
+        const std::vector<float> got = runFilter<float, C>(p, taps, s.kw, s.kh, b, value);
+        const int ax = (s.kw - 1) / 2, ay = (s.kh - 1) / 2;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            for (int c = 0; c < C; ++c) {
+              double ref = 0, mag = 0;
+              for (int r = 0; r < s.kh; ++r)
+                for (int q = 0; q < s.kw; ++q) {
+                  const double t = taps[r * s.kw + q] * double(ovktest::bordered(p, x - ax + q, y - ay + r, c, b, value));
+                  ref += t;
+                  mag += std::fabs(t);
+                }
+              ASSERT_LE(std::fabs(got[(size_t(y) * w + x) * C + c] - ref), 1e-5 * mag + 1e-30)
+                  << s.kw << "x" << s.kh << " w " << w << " b " << b;
+            }
+        if (b == BorderReplicate || b == BorderMirror) {
+          cv::Mat out;
+          cv::filter2D(p.isolated(), out, -1, cv::Mat(s.kh, s.kw, CV_32F, taps.data()), cv::Point(ax, ay), 0,
+                       ovktest::cvBorder(b));
+          for (int y = 0; y < h; ++y)
+            for (int i = 0; i < w * C; ++i)
+              ASSERT_NEAR(got[size_t(y) * w * C + i], out.ptr<float>(y)[i], 2e-3);
+        }
+      }
+}
+
+TEST(FilterBorder, Float32AgainstDoubleAndOpenCv) {
+  check32f<1>();
+  check32f<3>();
+  check32f<4>();
+}
+
+TEST(FilterBorder, Double64AndInMemoryViewMatchOpenCv) {
+  for (const Shape& s : kShapes) {
+    Plane<double> p(37, 13, 1, 20, 9, -50, 50);
+    std::vector<double> taps = ovktest::uniform<double>(size_t(s.kw) * s.kh, -1, 1, 4);
+    const std::vector<double> got = runFilter<double, 1>(p, taps, s.kw, s.kh, BorderInMemAll, nullptr);
+    cv::Mat out;
+    cv::Mat view = p.view();
+    cv::filter2D(view, out, -1, cv::Mat(s.kh, s.kw, CV_64F, taps.data()), cv::Point((s.kw - 1) / 2, (s.kh - 1) / 2),
+                 0, cv::BORDER_REPLICATE);
+    for (int y = 0; y < 13; ++y)
+      for (int x = 0; x < 37; ++x) ASSERT_NEAR(got[y * 37 + x], out.at<double>(y, x), 1e-11);
+  }
+}
+
+// The plain 64f filter convolves around the anchor, reading memory only.
+TEST(Filter64f, ConvolvesAroundAnchor) {
+  int size = 0;
+  EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({3, 3}, 10, &size), StatusOk);
+  EXPECT_EQ(size, 704);
+  EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({1, 1}, 1, &size), StatusOk);
+  EXPECT_EQ(size, 192);
+  EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({1, 1}, 0, &size), StatusBadSize);
+  EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({0, 1}, 0, nullptr), StatusNullPointer);
+  for (ImagePoint a : {ImagePoint{1, 1}, ImagePoint{0, 0}, ImagePoint{2, 3}, ImagePoint{-1, 0}}) {
+    Plane<double> p(19, 7, 1, 6, 3, -5, 5);
+    std::vector<double> k = ovktest::uniform<double>(12, -1, 1, 8);  // 3 wide, 4 high
+    EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({3, 4}, 19, &size), StatusOk);
+    ovktest::GuardedBytes buf(size);
+    std::vector<double> dst(19 * 7);
+    EXPECT_EQ(ovkiFilter_64f_C1R(p.roi(), p.step(), dst.data(), 19 * 8, {19, 7}, k.data(), {3, 4}, a, buf.data()),
+              StatusOk);
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 19; ++x) {
+        double ref = 0;
+        for (int v = 0; v < 4; ++v)
+          for (int u = 0; u < 3; ++u) ref += k[v * 3 + u] * p.at(x + a.x - u, y + a.y - v, 0);
+        ASSERT_NEAR(dst[y * 19 + x], ref, 1e-12);
+      }
+  }
+  double d = 0, s = 0, k = 1;
+  EXPECT_EQ(ovkiFilter_64f_C1R(&s, 8, &d, 8, {0, 0}, nullptr, {1, 1}, {0, 0}, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiFilter_64f_C1R(&s, 8, &d, 8, {1, 1}, &k, {1, 0}, {0, 0}, nullptr), StatusBadSize);
+  EXPECT_EQ(ovkiFilter_64f_C1R(&s, 7, &d, 8, {1, 1}, &k, {1, 1}, {0, 0}, nullptr), StatusBadStep);
+  EXPECT_EQ(ovkiFilter_64f_C1R(&s, 8, &d, -8, {1, 1}, &k, {1, 1}, {0, 0}, nullptr), StatusBadStep);
+}
+
+// Narrow pieces round by the rounding word, wide ones with the thread's mode.
+TEST(FilterBorder, RoundingWordOnNarrowPieces) {
+  const std::vector<float> box(9, 2.7f / 9.0f * 1.0f);
+  for (int w : {4, 16}) {
+    Plane<uint8_t> p(w, 5, 1, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), uint8_t(1));
+    const std::vector<float> one = {2.7f};
+    const std::vector<uint8_t> got = runFilter<uint8_t, 1>(p, one, 1, 1, BorderReplicate, nullptr, RoundTowardZero);
+    for (uint8_t v : got) EXPECT_EQ(v, w == 4 ? 2 : 3);
+  }
+  // Ties: 2.5 and 3.5 by word 1 give 2 and 4, by word 2 give 3 and 4.
+  for (int mode : {RoundNearestEven, RoundNearestAway})
+    for (int v : {5, 7}) {
+      Plane<uint8_t> p(4, 3, 1, 0, 1);
+      std::fill(p.data.begin(), p.data.end(), uint8_t(v));
+      const std::vector<uint8_t> got = runFilter<uint8_t, 1>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, mode);
+      const int want = mode == RoundNearestAway ? (v + 1) / 2 : (v == 5 ? 2 : 4);
+      EXPECT_EQ(got[0], want);
+    }
+  // 16s ties away from zero: -2.5 gives -3.
+  Plane<int16_t> p(3, 2, 1, 0, 1);
+  std::fill(p.data.begin(), p.data.end(), int16_t(-5));
+  EXPECT_EQ((runFilter<int16_t, 3>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, RoundNearestAway)[0]), -3);
+  // A 3x3 box of 1/9 over a constant image keeps its value on both paths.
+  for (int w : {7, 8}) {
+    Plane<uint8_t> q(w, 4, 1, 0, 1);
+    std::fill(q.data.begin(), q.data.end(), uint8_t(77));
+    for (uint8_t v : runFilter<uint8_t, 1>(q, std::vector<float>(9, 1.f / 9), 3, 3, BorderReplicate, nullptr)) EXPECT_EQ(v, 77);
+  }
+  (void)box;
+}
+
+TEST(FilterBorder, SizesAndRecords) {
+  int spec = 0, buf = 0;
+  EXPECT_EQ(ovkiFilterBorderGetSize({1, 1}, {10, 10}, Type8u, Type32f, 1, &spec, &buf), StatusOk);
+  EXPECT_EQ(spec, 447);
+  EXPECT_EQ(ovkiFilterBorderGetSize({0, 1}, {10, 10}, Type8u, Type32f, 1, &spec, &buf), StatusBadSize);
+  EXPECT_EQ(ovkiFilterBorderGetSize({1, 1}, {10, 10}, Type8u, Type64f, 1, &spec, &buf), StatusBadDataType);
+  EXPECT_EQ(ovkiFilterBorderGetSize({1, 1}, {10, 10}, Type64f, Type64f, 2, nullptr, &buf), StatusBadChannelLayout);
+  EXPECT_EQ(ovkiFilterBorderGetSize({1, 1}, {10, 10}, Type32s, Type32f, 7, nullptr, nullptr), StatusBadDataType);
+  EXPECT_EQ(ovkiFilterBorderGetSize({1, 1}, {10, 10}, Type8u, Type32f, 5, &spec, &buf), StatusBadChannelLayout);
+  EXPECT_EQ(ovkiFilterBorderGetSize({1, 1}, {10, 10}, Type8u, Type32f, 1, &spec, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiFilterBorderGetSize({3, 3}, {100, 100}, Type32f, Type16s, 1, &spec, &buf), StatusOk);
+  buf = 5;
+  EXPECT_EQ(ovkiFilterBorderGetSize({3000, 3000}, {30000, 30000}, Type32f, Type32f, 4, &spec, &buf),
+            StatusSizeBeyondIntRange);
+  EXPECT_EQ(buf, 0);
+
+  std::vector<uint8_t> mem(4096);
+  const float taps[9] = {};
+  const double dt[9] = {};
+  void* m = mem.data();
+  auto* sp = static_cast<FilterBorderSpec*>(m);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(nullptr, {3, 3}, Type8u, 1, 1, sp), StatusNullPointer);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 0}, Type8u, 1, 1, sp), StatusBadSize);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type64f, 1, 1, sp), StatusBadDataType);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type8u, 0, 1, sp), StatusBadChannelLayout);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type8u, 1, 3, sp), StatusBadRoundMode);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type8u, 1, -1, sp), StatusBadRoundMode);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type8u, 1, 0x12, sp), StatusRoundFlagIgnored);
+  EXPECT_EQ(ovkiFilterBorderInit_64f(dt, {3, 3}, Type64f, 1, 0x12, sp), StatusBadRoundMode);
+  EXPECT_EQ(ovkiFilterBorderInit_64f(dt, {3, 3}, Type64f, 1, 0x11, sp), StatusOk);
+  EXPECT_EQ(ovkiFilterBorderInit_64f(dt, {3, 3}, Type32f, 1, 1, sp), StatusBadDataType);
+  EXPECT_EQ(ovkiFilterBorderInit_64f(dt, {3, 3}, Type64f, 2, 1, sp), StatusBadChannelLayout);
+  EXPECT_EQ(ovkiFilterBorderSetMode(HintNone, 0, sp), StatusOk);  // 64f: nothing changes
+  EXPECT_EQ(ovkiFilterBorderSetMode(HintNone, 2, sp), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiFilterBorderSetMode(HintNone, 0, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type32f, 1, 1, sp), StatusOk);
+  EXPECT_EQ(ovkiFilterBorderSetMode(HintAccurate, 5, sp), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {3, 3}, Type16u, 3, 1, sp), StatusOk);
+  EXPECT_EQ(ovkiFilterBorderSetMode(HintAccurate, 5, sp), StatusOk);
+}
+
+// Every error returns before anything is written.
+TEST(FilterBorder, ErrorsWriteNothing) {
+  Plane<uint8_t> p(8, 8, 1, 2, 1);
+  std::vector<float> taps(9, 0.1f);
+  Record rec(taps, {3, 3}, {8, 8}, Type8u, 1);
+  ovktest::GuardedBytes buf(rec.bufSize);
+  ovktest::Guarded<uint8_t> dst(64);
+  dst.fill(9);
+  dst.snapshot();
+  buf.snapshot();
+  const uint8_t v = 1;
+  struct Case {
+    const uint8_t* src;
+    uint8_t* d;
+    int ss, ds, w, h, border;
+    const uint8_t* value;
+    const FilterBorderSpec* spec;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, dst.data(), p.step(), 8, 8, 8, 1, &v, rec.spec, buf.data(), StatusNullPointer},
+      {p.roi(), nullptr, p.step(), 8, 8, 8, 1, &v, rec.spec, buf.data(), StatusNullPointer},
+      {p.roi(), dst.data(), p.step(), 8, 8, 8, 1, &v, nullptr, buf.data(), StatusNullPointer},
+      {p.roi(), dst.data(), p.step(), 8, 8, 8, 1, &v, rec.spec, nullptr, StatusNullPointer},
+      {p.roi(), dst.data(), p.step(), 8, 8, 8, 0xF6, nullptr, rec.spec, buf.data(), StatusNullPointer},
+      {p.roi(), dst.data(), p.step(), 8, 0, 8, 1, &v, rec.spec, buf.data(), StatusBadSize},
+      {p.roi(), dst.data(), 0, 8, 8, 8, 1, &v, rec.spec, buf.data(), StatusBadStep},
+      {p.roi(), dst.data(), p.step(), 7, 8, 8, 1, &v, rec.spec, buf.data(), StatusBadStep},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ovkiFilterBorder_8u_C1R(c.src, c.ss, c.d, c.ds, {c.w, c.h}, c.border, c.value, c.spec, c.b), c.want);
+  for (int b : {2, 4, 5, 7, 0x10, 0x100, -1, 0x102})
+    EXPECT_EQ(ovkiFilterBorder_8u_C1R(p.roi(), p.step(), dst.data(), 8, {8, 8}, b, &v, rec.spec, buf.data()),
+              StatusBadBorderType);
+  EXPECT_TRUE(dst.unchanged());
+  EXPECT_TRUE(buf.unchanged());
+}
+
+}  // namespace
