@@ -36,7 +36,8 @@ void ownsThreshClip(const T* src, T* dst, int64_t len, T level) {
 // In-place form that stores the level only where the ordered comparison
 // element < level (LT) or element > level (GT) holds: NaN elements, elements
 // equal to the level and every element under a NaN level stay as they are,
-// bit for bit. A block in which nothing changes is not written back.
+// bit for bit: the block store is masked (the processor's masked store, which
+// touches only the selected lanes), so no other element is written.
 template <bool kGreater, class T>
 void ownsThreshClipMasked_I(T* x, int64_t len, T level) {
   const hn::Full256<T> d;
@@ -46,7 +47,7 @@ void ownsThreshClipMasked_I(T* x, int64_t len, T level) {
   for (; i + kN <= len; i += kN) {
     const auto v = hn::LoadU(d, x + i);
     const auto m = kGreater ? hn::Gt(v, l) : hn::Lt(v, l);
-    if (!hn::AllFalse(d, m)) hn::StoreU(hn::IfThenElse(m, l, v), d, x + i);
+    if (!hn::AllFalse(d, m)) hn::BlendedStore(l, m, d, x + i);
   }
   for (; i < len; ++i)
     if (kGreater ? x[i] > level : x[i] < level) x[i] = level;

@@ -2,10 +2,13 @@
 // the two NaN and signed-zero rules (copy forms vs. the masked in-place 32f
 // form), CmpOp validation and argument errors.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -213,6 +216,43 @@ TEST(Threshold, ArgumentErrorsWriteNothing) {
   EXPECT_EQ(ovksThreshold_16s_I(nullptr, 0, 0, 7), StatusNullPointer);
   EXPECT_TRUE(s.unchanged());
   EXPECT_TRUE(d.unchanged());
+}
+
+
+// The masked in-place 32-bit forms write only the elements that change: a
+// vector whose first element ends one page and whose rest lies on a
+// read-only page is clipped without touching that page.
+TEST(Threshold, InPlaceWritesOnlyChangedElements) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  auto* map = static_cast<std::uint8_t*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(map, MAP_FAILED);
+  constexpr int n = 37;
+  float* x = reinterpret_cast<float*>(map + page) - 1;
+  int32_t* xi = reinterpret_cast<int32_t*>(x);
+  struct Case {
+    const char* name;
+    std::function<StatusCode()> call;
+    std::function<void()> fill;
+    std::function<bool()> firstChanged;
+  };
+  const Case cases[] = {
+      {"LT_32f_I", [&] { return ovksThreshold_LT_32f_I(x, n, 0.0f); },
+       [&] { for (int i = 0; i < n; ++i) x[i] = i == 0 ? -1.0f : 1.0f + i; }, [&] { return x[0] == 0.0f; }},
+      {"GT_32f_I", [&] { return ovksThreshold_GT_32f_I(x, n, 10.0f); },
+       [&] { for (int i = 0; i < n; ++i) x[i] = i == 0 ? 99.0f : -1.0f * i; }, [&] { return x[0] == 10.0f; }},
+      {"32f_I less", [&] { return ovksThreshold_32f_I(x, n, 0.5f, CmpLess); },
+       [&] { for (int i = 0; i < n; ++i) x[i] = i == 0 ? 0.25f : 1.0f; }, [&] { return x[0] == 0.5f; }},
+      {"LT_32s_I", [&] { return ovksThreshold_LT_32s_I(xi, n, 5); },
+       [&] { for (int i = 0; i < n; ++i) xi[i] = i == 0 ? -7 : 5 + i; }, [&] { return xi[0] == 5; }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
+    c.fill();
+    ASSERT_EQ(mprotect(map + page, page, PROT_READ), 0);
+    EXPECT_EQ(c.call(), StatusOk) << c.name;
+    EXPECT_TRUE(c.firstChanged()) << c.name;
+  }
+  munmap(map, 2 * page);
 }
 
 }  // namespace
