@@ -12,7 +12,9 @@
 #include "common/random.h"
 #include "common/ulp.h"
 #include "common/vm_accuracy.h"
+#include "ovkvm.h"
 #include "vm/atrig/kernels.h"
+#include "vm/root/estimate.h"
 
 namespace {
 
@@ -82,6 +84,86 @@ TEST(Atan2Rare, CorrectlyRoundedOverThePlane) {
     worst = std::max(worst, ovktest::ulpErrorBinary(mpfr_atan2, yy, xx, atan2Rare(yy, xx)));
   }
   EXPECT_LE(worst, 0.5);
+}
+
+
+// The lower-accuracy two-argument kernel replayed in scalar code: the
+// quotient of the smaller magnitude by the larger by parts (significands
+// from the same reciprocal estimate, exponents subtracted), the even and odd
+// halves of the degree-8 polynomial joined by one fused multiply-add, and the
+// quadrant. The kernel must give the same bits.
+float rcp14(float x) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<float> d;
+  return hn::GetLane(ovk::vm::rcpEstimate14(d, hn::Set(d, x)));
+}
+
+float atan2LaReplay(float y, float x) {
+  const float ay = std::fabs(y), ax = std::fabs(x);
+  const bool k = ay < ax;
+  const float num = k ? ay : -ax, den = k ? ax : ay;
+  auto parts = [](float v, int& e) {
+    const std::uint32_t b = bitsOf(v);
+    e = static_cast<int>((b >> 23) & 0xFF);
+    return fromBits<float>((b & 0x807FFFFFu) | 0x3F800000u);
+  };
+  int en = 0, ed = 0;
+  const float mn = parts(num, en), md = parts(den, ed);
+  const float r = rcp14(md), q0 = mn * r;
+  const float q = std::fma(r, std::fma(-q0, md, mn), q0);
+  const float t = static_cast<float>(std::ldexp(static_cast<double>(q), en - ed));  // one rounding
+  const float L[9] = {1.0f,
+                      fromBits<float>(0xBEAAAA49u), fromBits<float>(0x3E4CB79Fu), fromBits<float>(0xBE1161F8u),
+                      fromBits<float>(0x3DD96474u), fromBits<float>(0xBD987629u), fromBits<float>(0x3D2BC384u),
+                      fromBits<float>(0xBC7F2631u), fromBits<float>(0x3B322CC0u)};
+  const float s = t * t, s2 = s * s;
+  const float E = std::fma(s2, std::fma(s2, std::fma(s2, std::fma(s2, L[8], L[6]), L[4]), L[2]), L[0]);
+  const float O = std::fma(s2, std::fma(s2, std::fma(s2, L[7], L[5]), L[3]), L[1]);
+  const float P = std::fma(s, O, E);
+  float R = std::fma(t, P, k ? 0.0f : fromBits<float>(0x3FC90FDBu));
+  const std::uint32_t sx = bitsOf(x) & 0x80000000u, sy = bitsOf(y) & 0x80000000u;
+  R = fromBits<float>(bitsOf(R) | sx);
+  if (sx) R = R + fromBits<float>(0x40490FDBu);
+  return fromBits<float>(bitsOf(R) | sy);
+}
+
+TEST(Atan2Kernels, WorkedValues) {
+  const float y[] = {1.0f, 1.0f, -1.0f}, x[] = {1.0f, -1.0f, -1.0f};
+  struct Row {
+    StatusCode (*f)(const float*, const float*, float*, int);
+    std::uint32_t want[3];
+  };
+  const Row rows[] = {{ovksAtan2_32f_A24, {0x3F490FDBu, 0x4016CBE4u, 0xC016CBE4u}},
+                      {ovksAtan2_32f_A21, {0x3F490FDAu, 0x4016CBE4u, 0xC016CBE4u}},
+                      {ovksAtan2_32f_A11, {0x3F49153Eu, 0x4016CA8Cu, 0xC016CA8Cu}}};
+  for (const Row& r : rows) {
+    float out[3];
+    ASSERT_EQ(r.f(y, x, out, 3), StatusOk);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(bitsOf(out[i]), r.want[i]) << i;
+  }
+}
+
+TEST(Atan2Kernels, LowerAccuracyReplayBitForBit) {
+  // Ordinary lanes: both magnitudes in [2^-125, 2^123), ratios from equal to
+  // far apart (subnormal quotients included), every sign combination.
+  std::vector<float> y, x;
+  const auto a = ovktest::uniform<std::uint32_t>(40000, 0x01000000u, 0x7CFFFFFFu, 5);
+  const auto b = ovktest::uniform<std::uint32_t>(40000, 0x3E000000u, 0x41000000u, 6);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::uint32_t sgn = static_cast<std::uint32_t>(i & 3) << 30 & 0x80000000u;
+    y.push_back(fromBits<float>(a[i] | ((i & 1) ? 0x80000000u : 0u)));
+    x.push_back(fromBits<float>((i % 3 ? b[i] : a[(i * 7) % a.size()]) | sgn));
+  }
+  std::vector<float> got(y.size());
+  ASSERT_EQ(ovksAtan2_32f_A21(y.data(), x.data(), got.data(), static_cast<int>(y.size())), StatusOk);
+  int bad = 0;
+  for (std::size_t i = 0; i < y.size() && bad < 5; ++i) {
+    const float want = atan2LaReplay(y[i], x[i]);
+    if (bitsOf(got[i]) != bitsOf(want)) {
+      ++bad;
+      ADD_FAILURE() << y[i] << ", " << x[i] << ": " << std::hex << bitsOf(got[i]) << " want " << bitsOf(want);
+    }
+  }
 }
 
 }  // namespace

@@ -36,6 +36,47 @@ HWY_INLINE V atanPolyLa(D d, V s) {
   return hn::MulAdd(s, hn::MulAdd(s, A, B), hn::Set(d, 1.0f));
 }
 
+// Degree-8 polynomial of the two-argument lower-accuracy kernel, as the even
+// part over L0..L8 and the odd part over L1..L7 in s^2, joined by
+// P = fma(s, O, E).
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V atan2PolyLa(D d, V s) {
+  const V s2 = hn::Mul(s, s);
+  const V E = hn::MulAdd(
+      s2, hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0x3B322CC0u), cf(d, 0x3D2BC384u)), cf(d, 0x3DD96474u)),
+                     cf(d, 0x3E4CB79Fu)),
+      hn::Set(d, 1.0f));
+  const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0xBC7F2631u), cf(d, 0xBD987629u)), cf(d, 0xBE1161F8u)),
+                         cf(d, 0xBEAAAA49u));
+  return hn::MulAdd(s, O, E);
+}
+
+// num / den by parts for normal operands with |num| <= |den|: the quotient
+// of the significands (both scaled into [1, 2), num's sign kept) from a
+// refined reciprocal, then scaled by 2^(exponent difference) with one
+// rounding (exact unless the quotient is subnormal). No intermediate value
+// overflows or underflows.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V quotientByParts(D d, V num, V den) {
+  const hn::RebindToSigned<D> di;
+  using VI = hn::Vec<decltype(di)>;
+  const VI bn = hn::BitCast(di, num), bd = hn::BitCast(di, den);
+  const VI frac = hn::Set(di, 0x007FFFFF), one = hn::Set(di, 0x3F800000);
+  const V md = hn::BitCast(d, hn::Or(hn::And(bd, frac), one));
+  const V mn = hn::BitCast(d, hn::Or(hn::And(bn, hn::Set(di, static_cast<int32_t>(0x807FFFFFu))), one));
+  const VI expMask = hn::Set(di, 0xFF);
+  const VI e = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::And(hn::ShiftRight<23>(bd), expMask));
+  const V r = rcpEstimate14(d, md);
+  const V q0 = hn::Mul(mn, r);
+  const V q = hn::MulAdd(r, hn::NegMulAdd(q0, md, mn), q0);
+  // 2^e in one multiplication while e >= -126; below, first by 2^(e + 126)
+  // (exact: the product stays normal) and then by 2^-126, the one rounding.
+  const auto small = hn::Lt(e, hn::Set(di, -126));
+  const VI first = hn::IfThenElse(small, hn::Add(e, hn::Set(di, 126)), e);
+  const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, hn::Set(di, 127)))));
+  return hn::IfThenElse(hn::RebindMask(d, small), hn::Mul(t, cf(d, 0x00800000u)), t);
+}
+
 // Cubic in s of the fast kernels: E0 + E1 s + E2 s^2 + E3 s^3.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V atanPolyEp(D d, V s) {
@@ -196,16 +237,14 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       const V den = hn::IfThenElse(k, ax, ay);
       V t;
       if constexpr (kAcc == kLow) {
-        const V r = rcpEstimate14(d, den);
-        const V q0 = hn::Mul(num, r);
-        t = hn::MulAdd(r, hn::NegMulAdd(q0, den, num), q0);
+        t = quotientByParts(d, num, den);
       } else {
         V r = rcpEstimate14(d, den);
         r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
         t = hn::Mul(num, r);
       }
       const V s = hn::Mul(t, t);
-      const V P = kAcc == kLow ? atanPolyLa(d, s) : atanPolyEp(d, s);
+      const V P = kAcc == kLow ? atan2PolyLa(d, s) : atanPolyEp(d, s);
       V R = hn::MulAdd(t, P, hn::IfThenZeroElse(k, halfPi));
       R = hn::Or(R, sx);
       R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
