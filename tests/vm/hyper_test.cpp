@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -272,6 +273,72 @@ TEST(VmTanh, ChecksTailsAndInPlace) {
   for (const TanhCase& c : kTanh) {
     ovktest::expectBadArgsUnary(c.f);
     ovktest::expectLengthsConsistent(c.f, x, 70);
+  }
+}
+
+
+// The double classes evaluate fixed rows of their table: the edge values, and
+// a replay of the row evaluation (lower accuracy: plain Horner over e1..e11;
+// high accuracy: the compensated sum of the two leading terms) for the rows
+// below 0.140625 and in [18, 20), bit for bit.
+TEST(VmTanh, DoubleRowsBitForBit) {
+  auto row = [](std::initializer_list<std::uint64_t> b) {
+    std::vector<double> e;
+    for (std::uint64_t v : b) e.push_back(fromBits<double>(v));
+    return e;
+  };
+  const std::vector<double> rows[3] = {
+      row({0, 0, 0x3FF0000000000000, 0xBD197DEAD79668D3, 0xBFD555555553AF3C, 0xBE052F7CCA134846, 0x3FC11111563849D6,
+           0xBEB038623673FFB2, 0xBFAB9F685E64022E, 0xBF2A54E2B28F2207, 0x3F97CFB9328A230E, 0xBF75CA6D61723E02, 0}),
+      row({0x3C3708A564FAD29A, 0x3FC0E6973998DA48, 0x3FEF712EB25C0888, 0xBFC09B296F7C1EA9, 0xBFD3DD77541EDDA7,
+           0x3FB58FFCF4309615, 0x3FBD3ABE845DCF49, 0xBFA791DF538C37FA, 0xBFA4F872F69CD6E8, 0x3F9772E49EF6412B,
+           0x3F8CBC0807393909, 0xBF85F06A30F93319, 0xBFC1000000000000}),
+      row({0x3C91BF1D80474F0F, 0x3FEFFFFFFFFFFFFE, 0x3CB72071400E6275, 0xBCB72071400A9F37, 0x3CAED5EC39A77629,
+           0xBC9ED5EC3B530600, 0x3C88AB2BFED159DE, 0xBC70721D1220B3FC, 0x3C52C96049721FB8, 0xBC32C971215735DC,
+           0x3C112EF658AB41A9, 0xBBEB7B598C6AD3DE, 0xC03287E0C98F84E5})};
+  const double lo[3] = {0x1p-40, 0.125, 18.0}, hi[3] = {0.125, 0.140625, 20.0};
+  auto low = [](const std::vector<double>& e, double t) {
+    const double r = t + e[12];
+    double p = e[11];
+    for (int k = 10; k >= 1; --k) p = std::fma(p, r, e[k]);
+    return p;
+  };
+  auto high = [](const std::vector<double>& e, double t) {
+    const double r = t + e[12];
+    double P = e[11];
+    for (int k = 10; k >= 3; --k) P = std::fma(P, r, e[k]);
+    const double Q = std::fma(r, P * r, e[0]);
+    const double m = e[2] * r, mlo = std::fma(r, e[2], -m);
+    const double L1 = mlo + Q;
+    const double s = m + e[1], v = m - s, w = s + v, z = e[1] + v, y = m - w;
+    return s + (L1 + (z + y));
+  };
+  for (int j = 0; j < 3; ++j) {
+    std::vector<double> x = ovktest::uniform<double>(3000, lo[j], hi[j], 70 + j);
+    x.push_back(lo[j] == 0x1p-40 ? 0.0 : lo[j]);
+    std::vector<double> a(x.size()), b(x.size()), c(x.size());
+    ASSERT_EQ(ovksTanh_64f_A53(x.data(), a.data(), static_cast<int>(x.size())), StatusOk);
+    ASSERT_EQ(ovksTanh_64f_A50(x.data(), b.data(), static_cast<int>(x.size())), StatusOk);
+    ASSERT_EQ(ovksTanh_64f_A26(x.data(), c.data(), static_cast<int>(x.size())), StatusOk);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(bitsOf(a[i]), bitsOf(high(rows[j], x[i]))) << "row " << j << " x " << x[i];
+      ASSERT_EQ(bitsOf(b[i]), bitsOf(low(rows[j], x[i]))) << "row " << j << " x " << x[i];
+      ASSERT_EQ(bitsOf(c[i]), bitsOf(b[i]));
+    }
+  }
+  // Edge values.
+  const double in[] = {19.999, 1.0, 0.125, -19.999};
+  double a[4], b[4], c[4];
+  ASSERT_EQ(ovksTanh_64f_A53(in, a, 4), StatusOk);
+  ASSERT_EQ(ovksTanh_64f_A50(in, b, 4), StatusOk);
+  ASSERT_EQ(ovksTanh_64f_A26(in, c, 4), StatusOk);
+  EXPECT_EQ(a[0], 1.0);
+  EXPECT_EQ(b[0], 0.9999999999999999);
+  EXPECT_EQ(c[0], 0.9999999999999999);
+  EXPECT_EQ(b[3], -0.9999999999999999);
+  for (const double* r : {a, b, c}) {
+    EXPECT_EQ(r[1], 0.7615941559557649);
+    EXPECT_EQ(r[2], 0.12435300177159621);
   }
 }
 
