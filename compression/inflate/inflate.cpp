@@ -55,8 +55,10 @@ struct BitReader {
     drop(n);
     return v;
   }
-  // Gives whole unused bytes back to the input, at most `read` of them.
+  // After the fast loop: with 9 or more bits buffered, the whole unused bytes
+  // go back to the input, at most `read` of them (the bytes the loop took).
   void unread(std::int32_t read) {
+    if (cnt < 9) return;
     while (cnt >= 8 && read > 0) {
       cnt -= 8;
       --src;
@@ -99,8 +101,25 @@ inline LitLookup classifyLit(std::uint32_t info, std::uint32_t value) {
 // tables were overwritten cannot make a lookup leave them.
 struct GeneralLookup {
   const std::uint8_t* t;
+  // Longest codes, for telling an unreached pattern from a short input.
   static constexpr std::uint32_t litPeek = 15;
   static constexpr std::uint32_t distPeek = 15;
+  // Bits buffered before a lookup: 11 for the primary entry; for a link,
+  // one more than the code's length.
+  static constexpr std::uint32_t litFirst = 11;
+  static constexpr std::uint32_t distFirst = 11;
+  std::uint32_t litLink(std::uint64_t b) const {
+    const std::uint32_t n = t[kLitInfo + (b & 1023)] & 15u;
+    return n > 10 ? n + 1 : 0;
+  }
+  std::uint32_t distLink(std::uint64_t b) const {
+    const std::uint32_t n = t[kDistInfo + (b & 1023)] & 15u;
+    return n > 10 ? n + 1 : 0;
+  }
+  // Fast loop: entered with 16 input bytes and 1 byte of room, runs while 8
+  // input bytes remain and refills with 8-byte loads.
+  static constexpr std::int32_t fastInEntry = 16, fastRoomEntry = 1;
+  static constexpr std::int32_t fastInMin = 8, fastRoomMin = 1;
 
   LitLookup lit(std::uint64_t b) const {
     const std::uint32_t idx = static_cast<std::uint32_t>(b & 1023);
@@ -136,6 +155,16 @@ struct ShortLookup {
   const std::uint8_t* distBase;
   std::uint32_t litMask, distMask;
   std::uint32_t litPeek, distPeek;
+  // More than maxLitLen bits before a literal/length lookup, 11 before a
+  // distance lookup; no links.
+  std::uint32_t litFirst;
+  static constexpr std::uint32_t distFirst = 11;
+  static std::uint32_t litLink(std::uint64_t) { return 0; }
+  static std::uint32_t distLink(std::uint64_t) { return 0; }
+  // Fast loop: runs while 7 input bytes and 9 bytes of room remain at a
+  // symbol boundary; byte-by-byte refills below 32 input bytes.
+  static constexpr std::int32_t fastInEntry = 7, fastRoomEntry = 9;
+  static constexpr std::int32_t fastInMin = 7, fastRoomMin = 9;
 
   LitLookup lit(std::uint64_t b) const {
     const std::uint32_t e = get16(lits + 2 * (b & litMask));
@@ -239,8 +268,11 @@ enum FastExit { FastExhausted, FastEnd, FastBad, FastCopy };
 // bits at most 52.
 template <class Lookup>
 FastExit fastLoop(BitReader& br, Output& out, const Lookup& tab, std::uint32_t& len, std::uint32_t& dist) {
-  while (br.len >= 8 && out.room > 0) {
-    br.refillFast();
+  while (br.len >= Lookup::fastInMin && out.room >= Lookup::fastRoomMin) {
+    if (Lookup::fastInMin >= 8 || br.len >= 32)
+      br.refillFast();
+    else
+      br.need(57);
     LitLookup e = tab.lit(br.buf);
     if (e.kind == KindLiteral) {
       // Runs of literals from one refill while a further lookup fits.
@@ -248,11 +280,11 @@ FastExit fastLoop(BitReader& br, Output& out, const Lookup& tab, std::uint32_t& 
         br.drop(e.n);
         *out.p++ = static_cast<std::uint8_t>(e.value);
         --out.room;
-        if (br.cnt < 15 || out.room == 0) break;
+        if (br.cnt < 15 || out.room < Lookup::fastRoomMin) break;
         e = tab.lit(br.buf);
       } while (e.kind == KindLiteral);
       // A match needs up to 52 bits: refill first unless they are there.
-      if (e.kind == KindLiteral || br.cnt < 52 || out.room == 0) continue;
+      if (e.kind == KindLiteral || br.cnt < 52 || out.room < Lookup::fastRoomMin) continue;
     }
     if (e.kind != KindLength) {
       if (e.kind == KindBad) return FastBad;
@@ -296,7 +328,7 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
   for (;;) {
     switch (state) {
       case ResumeSymbol: {
-        if (br.len >= 16 && out.room >= 1) {
+        if (br.len >= Lookup::fastInEntry && out.room >= Lookup::fastRoomEntry) {
           const std::int32_t entryLen = br.len;
           std::uint32_t l = 0, d = 0;
           const FastExit x = fastLoop(br, out, tab, l, d);
@@ -310,7 +342,8 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
             break;
           }
         }
-        br.need(tab.litPeek);
+        br.need(tab.litFirst);
+        if (const std::uint32_t k = tab.litLink(br.buf)) br.need(k);
         const LitLookup e = tab.lit(br.buf);
         if (e.kind == KindBad) {
           // With fewer bits than the longest code, an unreached pattern is
@@ -341,13 +374,14 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
         state = ResumeSymbol;
         break;
       case ResumeLengthExtra:
-        br.need(bits);
+        br.need(bits + 1);
         if (br.cnt < bits) return save(ResumeLengthExtra);
         value += br.take(bits);
         state = ResumeDistanceCode;
         break;
       case ResumeDistanceCode: {
-        br.need(tab.distPeek);
+        br.need(tab.distFirst);
+        if (const std::uint32_t k = tab.distLink(br.buf)) br.need(k);
         const DistLookup d = tab.dist(br.buf);
         if (d.bad && (br.cnt >= tab.distPeek || tab.dist(br.buf | ~mask64(br.cnt)).bad)) return Stop::Corrupt;
         if (d.bad || d.n > br.cnt) return save(ResumeDistanceCode);
@@ -358,7 +392,7 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
         break;
       }
       case ResumeDistanceExtra:
-        br.need(bits);
+        br.need(bits + 1);
         if (br.cnt < bits) return save(ResumeDistanceExtra);
         dist += br.take(bits);
         state = ResumeCopy;
@@ -415,7 +449,7 @@ StatusCode inflate(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* p
     const std::uint32_t distBits = static_cast<std::uint32_t>(pState->maxDistLen);
     const std::uint8_t* distInfo = pState->tables + (2u << litBits);
     const ShortLookup tab{pState->tables, distInfo, distInfo + kShortDistBase, (1u << litBits) - 1,
-                          (1u << distBits) - 1, litBits, distBits};
+                          (1u << distBits) - 1, litBits, distBits, litBits + 1};
     stop = run(br, out, tab, r);
   } else {
     const GeneralLookup tab{kind == InflateTableFixed ? spec_table_fixed_Huffman.bytes : pState->tables};

@@ -296,6 +296,88 @@ TEST(Inflate, StopsAndResumes) {
   }
 }
 
+// Canonical codes of a set of code lengths, most-significant bit first.
+std::vector<std::uint32_t> canonicalCodes(const std::vector<std::uint16_t>& len) {
+  std::uint32_t count[16] = {}, next[16] = {};
+  for (auto l : len) ++count[l];
+  count[0] = 0;
+  for (int b = 1, c = 0; b < 16; ++b) next[b] = c = (c + count[b - 1]) << 1;
+  std::vector<std::uint32_t> codes(len.size());
+  for (std::size_t s = 0; s < len.size(); ++s)
+    if (len[s]) codes[s] = next[len[s]]++;
+  return codes;
+}
+
+// Bits are taken from the input one byte at a time and only when needed: at
+// least 11 before a lookup of the general (and fixed) tables, more than the
+// longest code before a one-level lookup, so a call that stops hands back
+// the input and bit counts that split the stream there.
+TEST(Inflate, BuffersOnlyTheBitsItNeeds) {
+  const char* text = "abcdefgh";
+  // Fixed code: three header bits already used, five pending; nine input
+  // bytes, room for two literals. The third literal is decoded (room 0, its
+  // bits consumed): three bytes read, five bits left.
+  {
+    BitWriter w;
+    w.put(3, 3);
+    for (const char* c = text; *c; ++c) w.literal(*c);
+    w.endOfBlock();
+    auto bytes = w.finish();
+    ASSERT_EQ(bytes.size(), 10u);
+    Call c(std::vector<std::uint8_t>(bytes.begin() + 1, bytes.end()));
+    c.code = bytes[0] >> 3;
+    c.bits = 5;
+    InflateState st = fixedState();
+    std::uint8_t out[8] = {};
+    std::uint8_t* dst = out;
+    std::int32_t room = 2;
+    ASSERT_EQ(c.run(dst, room, 0, st), StatusOk);
+    EXPECT_EQ(c.mode, InflateInSymbol);
+    EXPECT_EQ(9 - c.srcLen, 3);
+    EXPECT_EQ(c.bits, 5u);
+    room = 6;
+    ASSERT_EQ(c.run(dst, room, 2, st), StatusOk);
+    EXPECT_EQ(c.mode, InflateBlockDone);
+    EXPECT_EQ(std::memcmp(out, text, 8), 0);
+  }
+  // One-level tables with 8-bit literal codes and a longest code of 9 bits:
+  // one bit pending, nine input bytes, room for two: four bytes read, nine
+  // bits left.
+  {
+    std::vector<std::uint16_t> len(258 + 2, 0);
+    for (int sym = 0; sym < 254; ++sym) len[sym] = 8;
+    for (int sym = 254; sym < 258; ++sym) len[sym] = 9;
+    len[258] = len[259] = 1;
+    InflateState st;
+    std::memset(&st, 0, sizeof st);
+    ASSERT_EQ(ovksInflateBuildHuffTable(len.data(), 258, 2, &st), StatusOk);
+    ASSERT_EQ(st.tableKind, InflateTableShort);
+    ASSERT_EQ(st.maxLitLen, 9);
+    const std::vector<std::uint16_t> lit(len.begin(), len.begin() + 258);
+    const auto codes = canonicalCodes(lit);
+    BitWriter w;
+    w.put(0, 7);
+    for (const char* c = text; *c; ++c) w.code(codes[static_cast<unsigned char>(*c)], 8);
+    w.code(codes[256], 9);
+    auto bytes = w.finish();
+    ASSERT_EQ(bytes.size(), 10u);
+    Call c(std::vector<std::uint8_t>(bytes.begin() + 1, bytes.end()));
+    c.code = bytes[0] >> 7;
+    c.bits = 1;
+    std::uint8_t out[8] = {};
+    std::uint8_t* dst = out;
+    std::int32_t room = 2;
+    ASSERT_EQ(c.run(dst, room, 0, st), StatusOk);
+    EXPECT_EQ(c.mode, InflateInSymbol);
+    EXPECT_EQ(9 - c.srcLen, 4);
+    EXPECT_EQ(c.bits, 9u);
+    room = 6;
+    ASSERT_EQ(c.run(dst, room, 2, st), StatusOk);
+    EXPECT_EQ(c.mode, InflateBlockDone);
+    EXPECT_EQ(std::memcmp(out, text, 8), 0);
+  }
+}
+
 TEST(Inflate, MatchAcrossTheRingWrap) {
   // Ring of 16 bytes, newest byte at index 3: a distance of 10 with 2 bytes of
   // destination history reaches ring bytes 12..15 and 0..3, then the
