@@ -71,10 +71,12 @@ HWY_INLINE V quotientByParts(D d, V num, V den) {
   const V q = hn::MulAdd(r, hn::NegMulAdd(q0, md, mn), q0);
   // 2^e in one multiplication while e >= -126; below, first by 2^(e + 126)
   // (exact: the product stays normal) and then by 2^-126, the one rounding.
+  // Other lanes take the second factor 1, so only lanes whose quotient is
+  // subnormal compute one (subnormal results are slow).
   const auto small = hn::Lt(e, hn::Set(di, -126));
   const VI first = hn::IfThenElse(small, hn::Add(e, hn::Set(di, 126)), e);
   const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, hn::Set(di, 127)))));
-  return hn::IfThenElse(hn::RebindMask(d, small), hn::Mul(t, cf(d, 0x00800000u)), t);
+  return hn::Mul(t, hn::IfThenElse(hn::RebindMask(d, small), cf(d, 0x00800000u), hn::Set(d, 1.0f)));
 }
 
 // Cubic in s of the fast kernels: E0 + E1 s + E2 s^2 + E3 s^3.
