@@ -76,6 +76,17 @@ OVK_API const VersionRecord* ovkdcGetLibVersion(void);
 OVK_API StatusCode ovksCRC32_8u(const uint8_t* pSrc, int32_t len, uint32_t* pCRC);
 OVK_API StatusCode ovksAdler32_8u(const uint8_t* pSrc, int32_t len, uint32_t* pAdler);
 
+/* CRC-32C (Castagnoli) and the bzip2 CRC, in pieces like the checksums above.
+ * ovksCRC32C_8u keeps the raw register: nothing is complemented, so the
+ * standard CRC-32C starts from 0xFFFFFFFF and complements the end value; any
+ * length from 1 to 4294967295. ovksCRC32_BZ2_8u (most significant bit first)
+ * keeps the finished, complemented value like ovksCRC32_8u (0 for an empty
+ * stream; "123456789" gives 0xFC891918). A null pointer gives
+ * StatusNullPointer, a length of 0 (below 1) StatusBadSize; the value stays
+ * untouched. */
+OVK_API StatusCode ovksCRC32C_8u(const uint8_t* pSrc, uint32_t len, uint32_t* pCRC);
+OVK_API StatusCode ovksCRC32_BZ2_8u(const uint8_t* pSrc, int32_t len, uint32_t* pCRC);
+
 /* Deflate, LZ77 stage. Positions are the caller's running 32-bit byte
  * numbers; *pSrcIdx is the position of *ppSrc and pWindow points just past the
  * history (with history and input in one buffer, pWindow == *ppSrc). Head

@@ -1,9 +1,13 @@
-// CRC-32 and Adler-32 throughput against zlib and libdeflate on the same data.
+// CRC-32, Adler-32, CRC-32C and the bzip2 CRC throughput against zlib,
+// libdeflate and a one-stream CRC32-instruction loop on the same data.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <immintrin.h>
+
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -62,6 +66,33 @@ void LibdeflateAdler32(benchmark::State& st) {
   run(st, [](const std::uint8_t* p, int n, std::uint32_t v) { return libdeflate_adler32(v, p, static_cast<size_t>(n)); });
 }
 
+void OvkCrc32c(benchmark::State& st) {
+  run(st, [](const std::uint8_t* p, int n, std::uint32_t v) {
+    ovksCRC32C_8u(p, static_cast<std::uint32_t>(n), &v);
+    return v;
+  });
+}
+// The plain loop a user would write: one register, 8 bytes per instruction.
+void LoopCrc32c(benchmark::State& st) {
+  run(st, [](const std::uint8_t* p, int n, std::uint32_t v) {
+    std::uint64_t r = v;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      r = _mm_crc32_u64(r, w);
+    }
+    for (; i < n; ++i) r = _mm_crc32_u8(static_cast<std::uint32_t>(r), p[i]);
+    return static_cast<std::uint32_t>(r);
+  });
+}
+void OvkCrc32Bz2(benchmark::State& st) {
+  run(st, [](const std::uint8_t* p, int n, std::uint32_t v) {
+    ovksCRC32_BZ2_8u(p, n, &v);
+    return v;
+  });
+}
+
 #define SIZES ->Arg(64)->Arg(1024)->Arg(16384)->Arg((1 << 20) - 64)
 BENCHMARK(OvkCrc32) SIZES;
 BENCHMARK(ZlibCrc32) SIZES;
@@ -69,5 +100,8 @@ BENCHMARK(LibdeflateCrc32) SIZES;
 BENCHMARK(OvkAdler32) SIZES;
 BENCHMARK(ZlibAdler32) SIZES;
 BENCHMARK(LibdeflateAdler32) SIZES;
+BENCHMARK(OvkCrc32c) SIZES;
+BENCHMARK(LoopCrc32c) SIZES;
+BENCHMARK(OvkCrc32Bz2) SIZES;
 
 }  // namespace

@@ -15,6 +15,18 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
 // Reads only bytes of the source (aligned 16-byte blocks in the body).
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
 
+// CRC-32C kernels over the raw register (nothing complemented), any length:
+// three streams through the CRC32 instruction recombined by carry-less
+// multiplication (plc) or by shift tables (216), and slicing by four.
+std::uint32_t ownscrc_plc_asm(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
+std::uint32_t ownscrc_216_asm(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
+std::uint32_t crc32cTableKernel(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
+
+// bzip2 CRC: the table kernel updates the finished value at pCRC (len >= 1);
+// the folding kernel takes and returns the finished value.
+void ownsCRC32_BZ2_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC);
+std::uint32_t owns_bzip2_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
+
 // Adler-32 kernel: updates *pAdler over len bytes (none when len < 1); the
 // result has both halves reduced modulo 65521.
 void ownsAdler32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pAdler);

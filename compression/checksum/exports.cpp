@@ -17,6 +17,31 @@ StatusCode crc32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC
   return StatusOk;
 }
 
+StatusCode crc32c(const std::uint8_t* pSrc, std::uint32_t len, std::uint32_t* pCRC) {
+  if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
+  if (len == 0) return StatusBadSize;
+  std::uint32_t r = *pCRC;
+  if (dc::hasFeature(dc::kFeatureClmul))
+    r = ownscrc_plc_asm(pSrc, len, r);
+  else if (dc::hasFeature(dc::kFeatureCrc32))
+    r = ownscrc_216_asm(pSrc, len, r);
+  else
+    r = crc32cTableKernel(pSrc, len, r);
+  *pCRC = r;
+  return StatusOk;
+}
+
+StatusCode crc32Bz2(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC) {
+  if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (dc::hasFeature(dc::kFeatureClmul)) {
+    *pCRC = owns_bzip2_reduction_crc_proc(pSrc, len, *pCRC);
+  } else {
+    ownsCRC32_BZ2_8u(pSrc, len, pCRC);
+  }
+  return StatusOk;
+}
+
 StatusCode adler32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pAdler) {
   if (pAdler == nullptr) return StatusNullPointer;
   if (pSrc == nullptr) {
@@ -33,6 +58,10 @@ StatusCode adler32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pA
 extern "C" {
 
 OVK_API StatusCode ovksCRC32_8u(const uint8_t* pSrc, int32_t len, uint32_t* pCRC) { return ovk::crc32(pSrc, len, pCRC); }
+OVK_API StatusCode ovksCRC32C_8u(const uint8_t* pSrc, uint32_t len, uint32_t* pCRC) { return ovk::crc32c(pSrc, len, pCRC); }
+OVK_API StatusCode ovksCRC32_BZ2_8u(const uint8_t* pSrc, int32_t len, uint32_t* pCRC) {
+  return ovk::crc32Bz2(pSrc, len, pCRC);
+}
 OVK_API StatusCode ovksAdler32_8u(const uint8_t* pSrc, int32_t len, uint32_t* pAdler) {
   return ovk::adler32(pSrc, len, pAdler);
 }
