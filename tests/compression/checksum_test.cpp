@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/features.h"
 #include "common/guarded.h"
 #include "common/random.h"
 #include "ovkcore.h"
@@ -21,14 +22,7 @@ struct FeatureMask {
 };
 constexpr FeatureMask kMasks[] = {{"all features", 0}, {"no clmul", OVK_FEATURE_CLMUL}, {"nothing", ~0ull}};
 
-class ScopedMask {
- public:
-  explicit ScopedMask(std::uint64_t m) : prev_(ovkCoreMaskFeatures(m)) {}
-  ~ScopedMask() { ovkCoreMaskFeatures(prev_); }
-
- private:
-  std::uint64_t prev_;
-};
+using ovktest::ScopedMask;
 
 const std::vector<std::uint8_t>& data() {
   static const std::vector<std::uint8_t> d = ovktest::uniform<std::uint8_t>(70000, 0, 255);

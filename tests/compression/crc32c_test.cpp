@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/features.h"
 #include "common/guarded.h"
 #include "common/random.h"
 #include "ovkcore.h"
@@ -22,14 +23,7 @@ struct FeatureMask {
 constexpr FeatureMask kMasks[] = {
     {"all features", 0}, {"no clmul", OVK_FEATURE_CLMUL}, {"nothing", OVK_FEATURE_CLMUL | OVK_FEATURE_CRC32}};
 
-class ScopedMask {
- public:
-  explicit ScopedMask(std::uint64_t m) : prev_(ovkCoreMaskFeatures(m)) {}
-  ~ScopedMask() { ovkCoreMaskFeatures(prev_); }
-
- private:
-  std::uint64_t prev_;
-};
+using ovktest::ScopedMask;
 
 std::uint32_t refCrc32c(std::uint32_t r, std::uint8_t b) {
   r ^= b;
