@@ -267,6 +267,13 @@ OVK_API StatusCode ovksPow2o3_64f_A50(const double* pSrc, double* pDst, int len)
 OVK_API StatusCode ovksPow2o3_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksPow2o3_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Error function erf(x): odd, +-0 keep their sign, +-inf give +-1, NaNs are
+ * quietened with sign and payload kept, denormals give (2/sqrt(pi)) x. No
+ * status after the checks; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksErf_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErf_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErf_32f_A11(const float* pSrc, float* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif
