@@ -29,20 +29,29 @@ HWY_INLINE V clampedAbs(D d, V x) {
   return hn::IfThenElse(hn::IsNaN(x), clamp, hn::Min(hn::Abs(x), clamp));
 }
 
+// Grid point of a: the float shifter 2^k added to a holds round(a 2^(23-k))
+// in its low bits (the index j, returned) and minus 2^k gives that point.
+template <std::uint32_t kShifterBits, class D, class V = hn::Vec<D>>
+HWY_INLINE V gridPoint(D d, V a, hn::Vec<hn::RebindToSigned<D>>& j) {
+  const hn::RebindToSigned<D> di;
+  const V shifter = fromBitsV(d, kShifterBits);
+  const V s = hn::Add(a, shifter);
+  j = hn::Sub(hn::BitCast(di, s), hn::Set(di, static_cast<std::int32_t>(kShifterBits)));
+  return hn::Sub(s, shifter);
+}
+
 struct ErfHaK : KernelTraits<float> {
   static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>&) {
     const hn::RebindToUnsigned<D> du;
-    const hn::RebindToSigned<D> di;
     const V ax = hn::Abs(x);
     const V a = clampedAbs(d, x);
-    const V shifter = fromBitsV(d, 0x47000000u);  // 2^15
-    const V s = hn::Add(a, shifter);
-    const auto j = hn::Sub(hn::BitCast(di, s), hn::Set(di, 0x47000000));
+    hn::Vec<hn::RebindToSigned<D>> j;
+    const V g = gridPoint<0x47000000u>(d, a, j);  // 2^15: grid 1/256
     const V zero = hn::Zero(d);
     // Below 3.5/256 the expansion is taken around 0 (entries 0 to 3).
-    const V x0 = hn::IfThenElse(hn::Lt(a, fromBitsV(d, 0x3C600000u)), zero, hn::Sub(s, shifter));
+    const V x0 = hn::IfThenElse(hn::Lt(a, fromBitsV(d, 0x3C600000u)), zero, g);
     const V r = hn::Sub(a, x0);
     const V t = hn::Mul(x0, r);
     const V q = hn::IfThenElse(hn::Gt(a, fromBitsV(d, 0x27800000u)), r, zero);
@@ -70,12 +79,9 @@ struct ErfLaK : KernelTraits<float> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>&) {
     const hn::RebindToUnsigned<D> du;
-    const hn::RebindToSigned<D> di;
     const V a = clampedAbs(d, x);
-    const V shifter = fromBitsV(d, 0x47800000u);  // 2^16
-    const V s = hn::Add(a, shifter);
-    const auto j = hn::Sub(hn::BitCast(di, s), hn::Set(di, 0x47800000));
-    const V x0 = hn::Sub(s, shifter);
+    hn::Vec<hn::RebindToSigned<D>> j;
+    const V x0 = gridPoint<0x47800000u>(d, a, j);  // 2^16: grid 1/128
     const V r = hn::Sub(a, x0);
     const V c = hn::IfThenElse(hn::IsNaN(x), x, fromBitsV(d, 0xBEAAAADEu));
     V p = hn::MulAdd(c, r, hn::Neg(x0));
