@@ -1,0 +1,48 @@
+// The extended-precision scalar library under the complex scalar functions:
+// functions of 80-bit extended values (long double with its 64-bit
+// significand). They rely on the x87 precision control selecting the 64-bit
+// significand, which the calling kernels set for the whole element loop,
+// and change no control state. Here they rest on the C runtime's
+// extended-precision functions, which hold the 64-bit significand to about
+// one unit in its last place and have the special values of the
+// floating-point standard: NaN arguments are returned, invalid operations
+// give the default NaN, poles and overflow give signed infinities.
+#ifndef OVK_VM_COMPLEX_XL_H
+#define OVK_VM_COMPLEX_XL_H
+
+namespace ovk::vm::xl {
+
+using Ext = long double;
+
+inline Ext own_ovks_fabsl_scalar(Ext x) { return __builtin_fabsl(x); }
+inline Ext own_ovks_sqrtl_scalar(Ext x) { return __builtin_sqrtl(x); }
+inline Ext own_ovks_expl_scalar(Ext x) { return __builtin_expl(x); }
+inline Ext own_ovks_logl_scalar(Ext x) { return __builtin_logl(x); }
+inline Ext own_ovks_log1pl_scalar(Ext x) { return __builtin_log1pl(x); }
+
+inline Ext own_ovks_sinl_scalar(Ext x) { return __builtin_sinl(x); }
+inline Ext own_ovks_cosl_scalar(Ext x) { return __builtin_cosl(x); }
+inline void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
+  *s = __builtin_sinl(x);
+  *c = __builtin_cosl(x);
+}
+inline Ext own_ovks_tanl_scalar(Ext x) { return __builtin_tanl(x); }
+
+inline Ext own_ovks_sinhl_scalar(Ext x) { return __builtin_sinhl(x); }
+inline Ext own_ovks_coshl_scalar(Ext x) { return __builtin_coshl(x); }
+inline void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
+  *sh = __builtin_sinhl(x);
+  *ch = __builtin_coshl(x);
+}
+inline Ext own_ovks_asinhl_scalar(Ext x) { return __builtin_asinhl(x); }
+inline Ext own_ovks_acoshl_scalar(Ext x) { return __builtin_acoshl(x); }
+inline Ext own_ovks_atanhl_scalar(Ext x) { return __builtin_atanhl(x); }
+
+inline Ext own_ovks_atanl_scalar(Ext x) { return __builtin_atanl(x); }
+inline Ext own_ovks_atan2l_scalar(Ext y, Ext x) { return __builtin_atan2l(y, x); }
+inline Ext own_ovks_asinl_scalar(Ext x) { return __builtin_asinl(x); }
+inline Ext own_ovks_acosl_scalar(Ext x) { return __builtin_acosl(x); }
+
+}  // namespace ovk::vm::xl
+
+#endif  // OVK_VM_COMPLEX_XL_H
