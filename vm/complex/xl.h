@@ -6,7 +6,10 @@
 // extended-precision functions, which hold the 64-bit significand to about
 // one unit in its last place and have the special values of the
 // floating-point standard: NaN arguments are returned, invalid operations
-// give the default NaN, poles and overflow give signed infinities.
+// give the default NaN, poles and overflow give signed infinities. Sine and
+// cosine (together, and the tangent from them) and the hyperbolic pair are
+// our own (xl.cpp): one reduction and two short polynomials, one
+// exponential for both hyperbolic functions.
 #ifndef OVK_VM_COMPLEX_XL_H
 #define OVK_VM_COMPLEX_XL_H
 
@@ -20,20 +23,26 @@ inline Ext own_ovks_expl_scalar(Ext x) { return __builtin_expl(x); }
 inline Ext own_ovks_logl_scalar(Ext x) { return __builtin_logl(x); }
 inline Ext own_ovks_log1pl_scalar(Ext x) { return __builtin_log1pl(x); }
 
-inline Ext own_ovks_sinl_scalar(Ext x) { return __builtin_sinl(x); }
-inline Ext own_ovks_cosl_scalar(Ext x) { return __builtin_cosl(x); }
-inline void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
-  *s = __builtin_sinl(x);
-  *c = __builtin_cosl(x);
+void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x);
+inline Ext own_ovks_sinl_scalar(Ext x) {
+  Ext s, c;
+  own_ovks_sincosl_scalar(&s, &c, x);
+  return s;
 }
-inline Ext own_ovks_tanl_scalar(Ext x) { return __builtin_tanl(x); }
+inline Ext own_ovks_cosl_scalar(Ext x) {
+  Ext s, c;
+  own_ovks_sincosl_scalar(&s, &c, x);
+  return c;
+}
+inline Ext own_ovks_tanl_scalar(Ext x) {
+  Ext s, c;
+  own_ovks_sincosl_scalar(&s, &c, x);
+  return s / c;
+}
 
 inline Ext own_ovks_sinhl_scalar(Ext x) { return __builtin_sinhl(x); }
 inline Ext own_ovks_coshl_scalar(Ext x) { return __builtin_coshl(x); }
-inline void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
-  *sh = __builtin_sinhl(x);
-  *ch = __builtin_coshl(x);
-}
+void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x);
 inline Ext own_ovks_asinhl_scalar(Ext x) { return __builtin_asinhl(x); }
 inline Ext own_ovks_acoshl_scalar(Ext x) { return __builtin_acoshl(x); }
 inline Ext own_ovks_atanhl_scalar(Ext x) { return __builtin_atanhl(x); }
