@@ -372,6 +372,18 @@ OVK_API StatusCode ovksLog10_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, 
 OVK_API StatusCode ovksLog10_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 OVK_API StatusCode ovksLog10_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
 
+/* Complex principal square root: real part >= 0, the imaginary part takes
+ * the sign bit of im (so -4 + 0i gives 2i and -4 - 0i gives -2i); +-inf
+ * imaginary parts give +inf with that sign, NaNs propagate. _A24/_A53 round
+ * each part about once, _A21/_A11 and _A50/_A26 (one kernel) are within a
+ * few ulps. No status; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksSqrt_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
 /* Complex power exp(w ln z): Pow with pSrc1 the bases and pSrc2 the
  * exponents, Powx with one exponent for the whole vector; each element goes
  * through the general formula. StatusOverflowMet for an element whose

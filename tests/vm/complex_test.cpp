@@ -185,9 +185,9 @@ struct Type<Complex64f> {
 // Error of one component in ulps; where the component cancels it may
 // instead be within 2 ulps of |f(z)|.
 template <class R>
-double componentError(mpfr_ptr exact, mpfr_ptr mag, R got) {
+double componentError(mpfr_ptr exact, mpfr_ptr mag, R got, double bound) {
   const double e = ovktest::ulpError(exact, got);
-  if (e <= 2.0 || !std::isfinite(got) || !mpfr_number_p(exact) || !mpfr_number_p(mag) || mpfr_zero_p(mag)) return e;
+  if (e <= bound || !std::isfinite(got) || !mpfr_number_p(exact) || !mpfr_number_p(mag) || mpfr_zero_p(mag)) return e;
   constexpr int p = std::numeric_limits<R>::digits;
   constexpr int emin = std::numeric_limits<R>::min_exponent - p;
   M d(static_cast<double>(got));
@@ -197,23 +197,24 @@ double componentError(mpfr_ptr exact, mpfr_ptr mag, R got) {
   if (ue < emin) ue = emin;
   mpfr_div_2si(d, d, ue, N);
   const double em = mpfr_get_d(d, N);
-  return em <= 2.0 ? em : e;
+  return em <= bound ? em : e;
 }
 
 template <class C>
 struct Tally {
   const char* name;
+  double bound = 2.0;
   int fails = 0;
   double worst = 0;
   void check(mpfr_ptr re, mpfr_ptr im, C in, C got, C w = C{}) {
     using R = typename Type<C>::R;
     M mag;
     mpfr_hypot(mag, re, im, N);
-    const double er = componentError<R>(re, mag, got.re);
-    const double ei = componentError<R>(im, mag, got.im);
+    const double er = componentError<R>(re, mag, got.re, bound);
+    const double ei = componentError<R>(im, mag, got.im, bound);
     const double e = er > ei ? er : ei;
     if (std::isfinite(e) && e > worst) worst = e;
-    if (!(e <= 2.0) && ++fails <= 5) {
+    if (!(e <= bound) && ++fails <= 5) {
       ADD_FAILURE() << name << " z = " << std::hexfloat << double(in.re) << " + " << double(in.im) << "i (w "
                     << double(w.re) << ", " << double(w.im) << ") got " << double(got.re) << " + "
                     << double(got.im) << "i" << std::defaultfloat << " errors " << er << ", " << ei;
@@ -664,6 +665,162 @@ TEST(VmComplex, ArgumentChecksLengthsAndInPlace) {
   EXPECT_EQ(ovksPowx_32fc_A24(nullptr, Complex32f{1, 1}, d.data(), 2), StatusNullPointer);
   EXPECT_EQ(ovksPowx_32fc_A24(a.data(), Complex32f{1, 1}, nullptr, 2), StatusNullPointer);
   EXPECT_TRUE(d.unchanged());
+}
+
+// ---- square root ------------------------------------------------------------------
+
+void refSqrt(mpfr_ptr re, mpfr_ptr im, double x, double y) {
+  M xx(x), yy(y), m, u, v;
+  mpfr_hypot(m, xx, yy, N);
+  mpfr_abs(xx, xx, N);
+  mpfr_add(u, m, xx, N);
+  mpfr_div_2ui(u, u, 1, N);
+  mpfr_sqrt(u, u, N);
+  mpfr_abs(yy, yy, N);
+  if (mpfr_zero_p(u)) {
+    mpfr_set_zero(v, 1);
+  } else {
+    mpfr_div(v, yy, u, N);
+    mpfr_div_2ui(v, v, 1, N);
+  }
+  if (std::signbit(x)) {
+    mpfr_set(re, v, N);
+    mpfr_set(im, u, N);
+  } else {
+    mpfr_set(re, u, N);
+    mpfr_set(im, v, N);
+  }
+  if (std::signbit(y)) mpfr_neg(im, im, N);
+}
+
+template <class C>
+void sqrtAccuracy(Unary<C> f, const char* name, double bound, std::uint64_t seed) {
+  using R = typename Type<C>::R;
+  const double range = sizeof(R) == 4 ? 0x1p120 : 0x1p1000;
+  std::vector<R> a = randomParts<R>(3000, 1.0 / range, range, seed), b = randomParts<R>(3000, 1.0 / range, range, seed + 1);
+  const std::vector<R> c = randomParts<R>(3000, 0.25, 4.0, seed + 2), d = randomParts<R>(3000, 1e-3, 1e3, seed + 3);
+  a.insert(a.end(), c.begin(), c.end());
+  b.insert(b.end(), d.begin(), d.end());
+  std::vector<C> z(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) z[i] = C{a[i], b[i]};
+  const R lim = std::numeric_limits<R>::max(), tiny = std::numeric_limits<R>::denorm_min();
+  for (const C e : {C{R(3), R(4)}, C{R(4), R(0)}, C{R(-4), R(0)}, C{R(-4), R(-0.0)}, C{lim, lim}, C{-lim, lim},
+                    C{tiny, tiny}, C{-tiny, tiny}, C{R(1), R(std::ldexp(1.0, -100))}, C{R(1e-3), R(1e30)},
+                    C{R(-2), R(1e-30)}, C{R(-2), R(-1e-30)}, C{R(1e-40), R(1)}, C{R(0.0), R(2)}}) {
+    z.push_back(e);
+  }
+  std::vector<C> out(z.size());
+  ASSERT_EQ(f(z.data(), out.data(), static_cast<int>(z.size())), StatusOk);
+  Tally<C> t{name, bound};
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    M re, im;
+    refSqrt(re, im, z[i].re, z[i].im);
+    t.check(re, im, z[i], out[i]);
+  }
+}
+
+TEST(VmComplexSqrt, AccuracyAgainstMpfr) {
+  sqrtAccuracy<Complex32f>(ovksSqrt_32fc_A24, "Sqrt_32fc_A24", 1.0, 800);
+  sqrtAccuracy<Complex64f>(ovksSqrt_64fc_A53, "Sqrt_64fc_A53", 1.0, 801);
+  sqrtAccuracy<Complex32f>(ovksSqrt_32fc_A21, "Sqrt_32fc_A21", 4.0, 802);
+  sqrtAccuracy<Complex64f>(ovksSqrt_64fc_A50, "Sqrt_64fc_A50", 4.0, 803);
+}
+
+template <class C>
+void sqrtSpecials(Unary<C> f, const char* name) {
+  using R = typename Type<C>::R;
+  const R inf = std::numeric_limits<R>::infinity(), nan = std::numeric_limits<R>::quiet_NaN();
+  struct Row {
+    C z, want;
+  };
+  const Row rows[] = {
+      {{R(3), R(4)}, {R(2), R(1)}},
+      {{R(4), R(0)}, {R(2), R(0)}},
+      {{R(-4), R(0)}, {R(0), R(2)}},
+      {{R(-4), R(-0.0)}, {R(0), R(-2)}},
+      {{R(0), R(2)}, {R(1), R(1)}},
+      {{R(-0.0), R(2)}, {R(1), R(1)}},
+      {{R(0), R(0)}, {R(0), R(0)}},
+      {{R(-0.0), R(-0.0)}, {R(0), R(-0.0)}},
+      {{-inf, R(1)}, {R(0), inf}},
+      {{inf, R(-1)}, {inf, R(-0.0)}},
+      {{nan, -inf}, {inf, -inf}},
+      {{R(5), inf}, {inf, inf}},
+      {{inf, nan}, {inf, nan}},
+      {{-inf, nan}, {nan, inf}},
+      {{nan, R(1)}, {nan, nan}},
+      {{R(1), nan}, {nan, nan}},
+  };
+  for (const Row& r : rows) {
+    C got{};
+    ASSERT_EQ(f(&r.z, &got, 1), StatusOk) << name;
+    auto same = [](R g, R w) { return std::isnan(w) ? std::isnan(g) : bitsOf(g) == bitsOf(w); };
+    EXPECT_TRUE(same(got.re, r.want.re) && same(got.im, r.want.im))
+        << name << " z = " << r.z.re << " + " << r.z.im << "i got " << got.re << " + " << got.im << "i";
+  }
+}
+
+TEST(VmComplexSqrt, SpecialValuesCutsAndScaling) {
+  sqrtSpecials<Complex32f>(ovksSqrt_32fc_A24, "A24");
+  sqrtSpecials<Complex32f>(ovksSqrt_32fc_A21, "A21");
+  sqrtSpecials<Complex64f>(ovksSqrt_64fc_A53, "A53");
+  sqrtSpecials<Complex64f>(ovksSqrt_64fc_A50, "A50");
+  // The fast slots hold the lower-accuracy kernels.
+  const std::vector<Complex64f> z = samplePoints<Complex64f>(kUnary[0], 96);
+  std::vector<Complex64f> a(z.size()), b(z.size());
+  ovksSqrt_64fc_A50(z.data(), a.data(), static_cast<int>(z.size()));
+  ovksSqrt_64fc_A26(z.data(), b.data(), static_cast<int>(z.size()));
+  for (std::size_t i = 0; i < z.size(); ++i) ASSERT_EQ(bitsOf(a[i].im), bitsOf(b[i].im));
+  const std::vector<Complex32f> zf = samplePoints<Complex32f>(kUnary[0], 97);
+  std::vector<Complex32f> af(zf.size()), bf(zf.size());
+  ovksSqrt_32fc_A21(zf.data(), af.data(), static_cast<int>(zf.size()));
+  ovksSqrt_32fc_A11(zf.data(), bf.data(), static_cast<int>(zf.size()));
+  for (std::size_t i = 0; i < zf.size(); ++i) ASSERT_EQ(bitsOf(af[i].re), bitsOf(bf[i].re));
+  // A part smaller by more than the precision leaves |z|^2 alone.
+  const Complex64f e{1.0, std::ldexp(1.0, -100)};
+  Complex64f r{};
+  ovksSqrt_64fc_A50(&e, &r, 1);
+  EXPECT_EQ(r.re, 1.0);
+  EXPECT_EQ(r.im, std::ldexp(1.0, -101));
+  const Complex64f big{1e308, 1e308};
+  ovksSqrt_64fc_A50(&big, &r, 1);
+  EXPECT_NEAR(r.re / 1.0987e154, 1.0, 1e-4);
+  EXPECT_NEAR(r.im / 4.551e153, 1.0, 1e-3);
+}
+
+TEST(VmComplexSqrt, ChecksStateAndInPlace) {
+  const Unary<Complex32f> f32[] = {ovksSqrt_32fc_A21, ovksSqrt_32fc_A24, ovksSqrt_32fc_A11};
+  const Unary<Complex64f> f64[] = {ovksSqrt_64fc_A50, ovksSqrt_64fc_A53, ovksSqrt_64fc_A26};
+  const std::vector<Complex64f> z = samplePoints<Complex64f>(kUnary[0], 98);
+  const std::vector<Complex32f> zf = samplePoints<Complex32f>(kUnary[0], 99);
+  for (int k = 0; k < 3; ++k) {
+    ovktest::Guarded<Complex64f> d(2);
+    d.fill(Complex64f{9, 9});
+    d.snapshot();
+    EXPECT_EQ(f64[k](nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(f64[k](z.data(), d.data(), -1), StatusBadSize);
+    EXPECT_EQ(f64[k](nullptr, d.data(), 1), StatusNullPointer);
+    EXPECT_EQ(f64[k](z.data(), nullptr, 1), StatusNullPointer);
+    EXPECT_EQ(f32[k](nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(f32[k](zf.data(), nullptr, 1), StatusNullPointer);
+    EXPECT_TRUE(d.unchanged());
+    std::vector<Complex64f> apart(z.size()), inPlace = z;
+    f64[k](z.data(), apart.data(), static_cast<int>(z.size()));
+    {
+      ovktest::FpEnvGuard env;
+      ovktest::setMxcsr(0x1F80u | 0x6000u | 0x8040u);  // toward zero, FTZ, DAZ
+      f64[k](inPlace.data(), inPlace.data(), static_cast<int>(z.size()));
+      EXPECT_EQ(ovktest::getMxcsr() & 0xFFFFu, 0x1F80u | 0x6000u | 0x8040u) << "restored whole";
+    }
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      ASSERT_EQ(bitsOf(apart[i].re), bitsOf(inPlace[i].re)) << k << " " << i;
+      ASSERT_EQ(bitsOf(apart[i].im), bitsOf(inPlace[i].im)) << k << " " << i;
+    }
+    std::vector<Complex32f> apartF(zf.size()), inPlaceF = zf;
+    f32[k](zf.data(), apartF.data(), static_cast<int>(zf.size()));
+    f32[k](inPlaceF.data(), inPlaceF.data(), static_cast<int>(zf.size()));
+    for (std::size_t i = 0; i < zf.size(); ++i) ASSERT_EQ(bitsOf(apartF[i].im), bitsOf(inPlaceF[i].im));
+  }
 }
 
 }  // namespace

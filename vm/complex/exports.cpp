@@ -40,6 +40,10 @@ constexpr MathKernelTable<BinaryKernel<Complex32f>> own_ovks_cPow_D1_ttab = {{ow
 constexpr MathKernelTable<BinaryKernel<Complex64f>> own_ovks_zPow_D1_ttab = {{own_ovks_zPow_EXHAynn, own_ovks_zPow_EXHAynn, own_ovks_zPow_EXHAynn}};
 constexpr MathKernelTable<PowxKernel<Complex32f>> own_ovks_cPowx_D1_ttab = {{own_ovks_cPowx_EXHAynn, own_ovks_cPowx_EXHAynn, own_ovks_cPowx_EXHAynn}};
 constexpr MathKernelTable<PowxKernel<Complex64f>> own_ovks_zPowx_D1_ttab = {{own_ovks_zPowx_EXHAynn, own_ovks_zPowx_EXHAynn, own_ovks_zPowx_EXHAynn}};
+constexpr MathKernelTable<UnaryKernel<Complex32f>> own_ovks_cSqrt_D1_ttab = {
+    {own_ovks_cSqrt_D1LAynn, own_ovks_cSqrt_D1HAynn, own_ovks_cSqrt_D1LAynn}};
+constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zSqrt_D1_ttab = {
+    {own_ovks_zSqrt_D1LAynn, own_ovks_zSqrt_EXHAynn, own_ovks_zSqrt_D1LAynn}};
 
 }  // namespace
 }  // namespace ovk::vm
@@ -317,6 +321,24 @@ OVK_API StatusCode ovksPowx_64fc_A53(const Complex64f* pSrc, Complex64f value, C
 }
 OVK_API StatusCode ovksPowx_64fc_A26(const Complex64f* pSrc, Complex64f value, Complex64f* pDst, int len) {
   return own_ovks_zPowx_D1_ttab.slot[AccuracyFast](pSrc, value, pDst, len);
+}
+OVK_API StatusCode ovksSqrt_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len) {
+  return own_ovks_cSqrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSqrt_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len) {
+  return own_ovks_cSqrt_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSqrt_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len) {
+  return own_ovks_cSqrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSqrt_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zSqrt_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSqrt_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zSqrt_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSqrt_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zSqrt_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -42,6 +42,13 @@ StatusCode own_ovks_zTanh_EXHAynn(const Complex64f* src, Complex64f* dst, int le
 
 StatusCode own_ovks_zSqrt_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
 
+// Complex square roots in the caller's precision (no status after the
+// checks): the high-accuracy float kernel computes in double, the
+// lower-accuracy kernels with a common power-of-two scale.
+StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
+
 StatusCode own_ovks_cPow_EXHAynn(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 StatusCode own_ovks_zPow_EXHAynn(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 StatusCode own_ovks_cPowx_EXHAynn(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
