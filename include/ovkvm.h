@@ -362,6 +362,13 @@ OVK_API StatusCode ovksTanh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, i
 OVK_API StatusCode ovksTanh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 OVK_API StatusCode ovksTanh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
 
+/* Complex natural logarithm ln|z| + i arg z, arg in [-pi, pi] (the sign of
+ * a zero imaginary part picks the side of the cut: -1 + 0i gives pi i, -1 -
+ * 0i gives -pi i); +-0 give -inf, an infinite part +inf, NaNs propagate.
+ * Lower-accuracy and fast classes; no status; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksLn_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksLn_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
 /* Complex base-10 logarithm log10|z| + i arg(z)/ln 10, arg in [-pi, pi]
  * (the sign of a zero imaginary part picks the side of the cut); 0 gives
  * -inf. No status; pSrc == pDst is allowed. */

@@ -823,4 +823,115 @@ TEST(VmComplexSqrt, ChecksStateAndInPlace) {
   }
 }
 
+// ---- natural logarithm (lower-accuracy and fast classes) ---------------------------
+
+void refLn(mpfr_ptr re, mpfr_ptr im, double x, double y) {
+  M xx(x), yy(y), t;
+  mpfr_hypot(t, xx, yy, N);
+  mpfr_log(re, t, N);
+  mpfr_atan2(im, yy, xx, N);
+}
+
+TEST(VmComplexLn, AccuracyAgainstMpfr) {
+  std::vector<double> a = randomParts<double>(4000, 0x1p-480, 0x1p480, 820),
+                      b = randomParts<double>(4000, 0x1p-480, 0x1p480, 821);
+  const std::vector<double> c = randomParts<double>(4000, 0.5, 2.0, 822), d = randomParts<double>(4000, 1e-3, 1.0, 823);
+  a.insert(a.end(), c.begin(), c.end());
+  b.insert(b.end(), d.begin(), d.end());
+  // The special-element path: parts outside [2^-500, 2^500), zeros,
+  // subnormals; and |z| near 1, where |z|^2 - 1 is formed exactly.
+  const double big = 0x1p600, tiny = 0x1p-600, sub = 5e-320;
+  const double xs[] = {1e300, 1.0, 0.0, -0.0, sub, -sub, big, 3.0, tiny, -1.0, 0.6, 1.0, 0.999999, -0.8, 1e-310, 2.0};
+  const double ys[] = {1e300, sub, 1.0, -2.0, 1.0, -3.0, 3.0, tiny, tiny, 1e-200, 0.8, 1e-10, 1e-3, -0.6, 1e-310, -1e-300};
+  for (std::size_t i = 0; i < sizeof xs / sizeof xs[0]; ++i) {
+    a.push_back(xs[i]);
+    b.push_back(ys[i]);
+  }
+  for (double t = 0.05; t < 6.3; t += 0.05) {  // around the unit circle
+    a.push_back(std::cos(t));
+    b.push_back(std::sin(t));
+  }
+  std::vector<Complex64f> z(a.size()), out(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) z[i] = Complex64f{a[i], b[i]};
+  const struct {
+    Unary<Complex64f> f;
+    const char* name;
+    double bound;
+  } cls[] = {{ovksLn_64fc_A50, "Ln_64fc_A50", 4.0}, {ovksLn_64fc_A26, "Ln_64fc_A26", 0x1p27}};
+  for (const auto& c : cls) {
+    ASSERT_EQ(c.f(z.data(), out.data(), static_cast<int>(z.size())), StatusOk);
+    Tally<Complex64f> t{c.name, c.bound};
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      M re, im;
+      refLn(re, im, z[i].re, z[i].im);
+      t.check(re, im, z[i], out[i]);
+    }
+  }
+}
+
+TEST(VmComplexLn, SpecialValuesCutsAndChecks) {
+  const double pi = 3.141592653589793, pi2 = 1.5707963267948966, pi4 = 0.7853981633974483;
+  const Special rows[] = {
+      {nullptr, 1.0, 0.0, 0.0, 0.0},
+      {nullptr, -1.0, 0.0, 0.0, pi},
+      {nullptr, -1.0, -0.0, 0.0, -pi},
+      {nullptr, 0.0, 0.0, -kInf, 0.0},
+      {nullptr, -0.0, 0.0, -kInf, pi},
+      {nullptr, 0.0, -0.0, -kInf, -0.0},
+      {nullptr, -0.0, -0.0, -kInf, -pi},
+      {nullptr, 0.0, 1.0, 0.0, pi2},
+      {nullptr, kInf, 2.0, kInf, 0.0},
+      {nullptr, -kInf, 2.0, kInf, pi},
+      {nullptr, kInf, kInf, kInf, pi4},
+      {nullptr, -kInf, -kInf, kInf, -2.356194490192345},
+      {nullptr, kNaN, kInf, kInf, kNaN},
+      {nullptr, kNaN, 1.0, kNaN, kNaN},
+      {nullptr, 1.0, kNaN, kNaN, kNaN},
+      {nullptr, kInf, kNaN, kInf, kNaN},
+  };
+  for (auto f : {ovksLn_64fc_A50, ovksLn_64fc_A26}) {
+    for (const Special& s : rows) {
+      const Complex64f z{s.x, s.y};
+      Complex64f r{};
+      EXPECT_EQ(f(&z, &r, 1), StatusOk);
+      EXPECT_TRUE(sameValue(r.re, s.re) && sameValue(r.im, s.im))
+          << "z = " << s.x << " + " << s.y << "i: got " << r.re << " + " << r.im << "i";
+    }
+    const Complex64f big{1e300, 1e300};
+    Complex64f r{};
+    f(&big, &r, 1);
+    EXPECT_NEAR(r.re, std::log(std::sqrt(2.0) * 1e300), 1e-12);
+    EXPECT_NEAR(r.im, pi4, 1e-15);
+    // Checks, lengths and in place: one element at a time equals a whole
+    // call for every length around the blocks.
+    const std::vector<Complex64f> z = samplePoints<Complex64f>(kUnary[12], 120);
+    ovktest::Guarded<Complex64f> d(3);
+    d.fill(Complex64f{5, 5});
+    d.snapshot();
+    EXPECT_EQ(f(nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(f(z.data(), d.data(), -4), StatusBadSize);
+    EXPECT_EQ(f(nullptr, d.data(), 1), StatusNullPointer);
+    EXPECT_EQ(f(z.data(), nullptr, 1), StatusNullPointer);
+    EXPECT_TRUE(d.unchanged());
+    std::vector<Complex64f> one(z.size()), all(z.size()), inPlace = z;
+    for (std::size_t i = 0; i < z.size(); ++i) f(&z[i], &one[i], 1);
+    f(z.data(), all.data(), static_cast<int>(z.size()));
+    f(inPlace.data(), inPlace.data(), static_cast<int>(z.size()));
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      ASSERT_EQ(bitsOf(all[i].re), bitsOf(one[i].re));
+      ASSERT_EQ(bitsOf(all[i].im), bitsOf(one[i].im));
+      ASSERT_EQ(bitsOf(inPlace[i].re), bitsOf(one[i].re));
+    }
+    {
+      ovktest::FpEnvGuard env;
+      ovktest::setMxcsr(0x1F80u | 0x6000u | 0x8040u);
+      ovktest::setX87Control(0x007F);
+      f(z.data(), all.data(), static_cast<int>(z.size()));
+      EXPECT_EQ(ovktest::getMxcsr() & 0xFFFFu, 0x1F80u | 0x6000u | 0x8040u);
+      EXPECT_EQ(ovktest::getX87Control(), 0x007F);
+    }
+    for (std::size_t i = 0; i < z.size(); ++i) ASSERT_EQ(bitsOf(all[i].im), bitsOf(one[i].im)) << "modes forced";
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ovktypes.h"
 #include "vm/complex/xl.h"
+#include "signal/frame/fpctl.h"
 #include "vm/frame/bits.h"
 
 namespace ovk::vm::cplx {
@@ -38,6 +39,32 @@ constexpr double kPi4 = 0.7853981633974483;
 constexpr double kPi34 = 2.356194490192345;
 constexpr Ext kPiL = 3.141592653589793238462643383279502884L;
 constexpr double kInf = __builtin_inf();
+
+// u^2 - fl(u^2) exactly, for a double u held in extended: split into a
+// 31-bit head and its tail (Veltkamp, 2^33 + 1), every product is exact.
+inline Ext squareError(Ext u, Ext u2) {
+  constexpr Ext kSplit = 8589934593.0L;
+  const Ext uk = u * kSplit;
+  const Ext uh = uk - (uk - u), ul = u - uh;
+  return ((uh * uh - u2) + 2 * uh * ul) + ul * ul;
+}
+
+// 64-bit x87 precision for a scope, where the caller's word has less; the
+// rounding control is left as found and the word comes back at the end.
+class X87Precision64 {
+ public:
+  X87Precision64() : cw_(static_cast<std::uint16_t>(ps_get_cw_fpu())) {
+    if ((cw_ & 0x300) != 0x300) loadX87Word(static_cast<std::uint16_t>(cw_ | 0x300));
+  }
+  ~X87Precision64() {
+    if ((cw_ & 0x300) != 0x300) loadX87Word(cw_);
+  }
+  X87Precision64(const X87Precision64&) = delete;
+  X87Precision64& operator=(const X87Precision64&) = delete;
+
+ private:
+  std::uint16_t cw_;
+};
 
 }  // namespace ovk::vm::cplx
 

@@ -49,6 +49,11 @@ StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* src, Complex32f* dst, int le
 StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
 StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
 
+// Double-precision complex logarithm at the lower-accuracy and fast levels
+// (no status after the checks).
+StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_zLn_D1EPnnn(const Complex64f* src, Complex64f* dst, int len);
+
 StatusCode own_ovks_cPow_EXHAynn(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 StatusCode own_ovks_zPow_EXHAynn(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 StatusCode own_ovks_cPowx_EXHAynn(const Complex32f* src, Complex32f value, Complex32f* dst, int len);

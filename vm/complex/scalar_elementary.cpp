@@ -32,12 +32,7 @@ Ext logAbsSquared(double x, double y) {
   const Ext u2 = u * u, v2 = v * v;
   const Ext s = u2 + v2;
   if (__builtin_fabsl(s - 1) > 0.03) return own_ovks_logl_scalar(s);
-  constexpr Ext kSplit = 8589934593.0L;  // 2^33 + 1
-  const Ext uk = u * kSplit, vk = v * kSplit;
-  const Ext uh = uk - (uk - u), ul = u - uh;
-  const Ext vh = vk - (vk - v), vl = v - vh;
-  const Ext eu = ((uh * uh - u2) + 2 * uh * ul) + ul * ul;
-  const Ext ev = ((vh * vh - v2) + 2 * vh * vl) + vl * vl;
+  const Ext eu = squareError(u, u2), ev = squareError(v, v2);
   const Ext w = s - u2;
   const Ext es = (u2 - (s - w)) + (v2 - w);
   return own_ovks_log1pl_scalar((s - 1) + ((eu + ev) + es));

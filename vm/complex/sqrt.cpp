@@ -95,23 +95,8 @@ Complex32f vcsqrt_cout_rare(Complex32f z) {
 
 // Double precision: the roots in extended precision, at 64-bit x87
 // precision for the computation (the caller's word comes back after it).
-class X87Precision64 {
- public:
-  X87Precision64() : cw_(static_cast<std::uint16_t>(ps_get_cw_fpu())) {
-    if ((cw_ & 0x300) != 0x300) loadX87Word(static_cast<std::uint16_t>(cw_ | 0x300));
-  }
-  ~X87Precision64() {
-    if ((cw_ & 0x300) != 0x300) loadX87Word(cw_);
-  }
-  X87Precision64(const X87Precision64&) = delete;
-  X87Precision64& operator=(const X87Precision64&) = delete;
-
- private:
-  std::uint16_t cw_;
-};
-
 Complex64f vzsqrt_cout_rare(Complex64f z) {
-  X87Precision64 precision;
+  cplx::X87Precision64 precision;
   auto root = [](double a, bool half) {
     return static_cast<double>(xl::own_ovks_sqrtl_scalar(half ? static_cast<Ext>(a) * 0.5L : static_cast<Ext>(a)));
   };
