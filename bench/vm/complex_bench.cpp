@@ -13,7 +13,10 @@ __complex__ double ccosh(__complex__ double);
 __complex__ double catan(__complex__ double);
 __complex__ double clog10(__complex__ double);
 __complex__ double cpow(__complex__ double, __complex__ double);
+__complex__ double csqrt(__complex__ double);
+__complex__ double clog(__complex__ double);
 __complex__ float csinf(__complex__ float);
+__complex__ float csqrtf(__complex__ float);
 __complex__ float ccoshf(__complex__ float);
 }
 
@@ -102,6 +105,15 @@ const int kRegistered = [] {
   reg("clog10_64fc/libc", libcComplex<Complex64f, Z, clog10>, -4.0, 4.0);
   reg("cpow64fc/A53", ovkPow);
   reg("cpow64fc/libc", libcPow);
+  reg("csqrt64fc/A53", ovkComplex<Complex64f, ovksSqrt_64fc_A53>, -4.0, 4.0);
+  reg("csqrt64fc/A50", ovkComplex<Complex64f, ovksSqrt_64fc_A50>, -4.0, 4.0);
+  reg("csqrt64fc/libc", libcComplex<Complex64f, Z, csqrt>, -4.0, 4.0);
+  reg("csqrt32fc/A24", ovkComplex<Complex32f, ovksSqrt_32fc_A24>, -4.0, 4.0);
+  reg("csqrt32fc/A21", ovkComplex<Complex32f, ovksSqrt_32fc_A21>, -4.0, 4.0);
+  reg("csqrt32fc/libc", libcComplex<Complex32f, ZF, csqrtf>, -4.0, 4.0);
+  reg("clog64fc/A50", ovkComplex<Complex64f, ovksLn_64fc_A50>, -4.0, 4.0);
+  reg("clog64fc/A26", ovkComplex<Complex64f, ovksLn_64fc_A26>, -4.0, 4.0);
+  reg("clog64fc/libc", libcComplex<Complex64f, Z, clog>, -4.0, 4.0);
   reg("csin32fc/A24", ovkComplex<Complex32f, ovksSin_32fc_A24>, -4.0, 4.0);
   reg("csin32fc/libc", libcComplex<Complex32f, ZF, csinf>, -4.0, 4.0);
   reg("ccosh32fc/A24", ovkComplex<Complex32f, ovksCosh_32fc_A24>, -4.0, 4.0);

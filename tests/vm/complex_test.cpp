@@ -107,23 +107,32 @@ void refAtan(mpfr_ptr re, mpfr_ptr im, double x, double y) {
   refAtanh(im, re, -y, x);
   mpfr_neg(im, im, N);
 }
+// A product with an exact zero factor is that zero, even beside an
+// overflowed cosh or sinh.
+void mulZ(mpfr_ptr r, mpfr_ptr a, mpfr_ptr b) {
+  if (mpfr_zero_p(a) || mpfr_zero_p(b)) {
+    mpfr_set_zero(r, mpfr_signbit(a) != mpfr_signbit(b) ? -1 : 1);
+  } else {
+    mpfr_mul(r, a, b, N);
+  }
+}
 void refCosh(mpfr_ptr re, mpfr_ptr im, double x, double y) {
   M xx(x), yy(y), a, b;
   mpfr_cosh(a, xx, N);
   mpfr_cos(b, yy, N);
-  mpfr_mul(re, a, b, N);
+  mulZ(re, a, b);
   mpfr_sinh(a, xx, N);
   mpfr_sin(b, yy, N);
-  mpfr_mul(im, a, b, N);
+  mulZ(im, a, b);
 }
 void refSinh(mpfr_ptr re, mpfr_ptr im, double x, double y) {
   M xx(x), yy(y), a, b;
   mpfr_sinh(a, xx, N);
   mpfr_cos(b, yy, N);
-  mpfr_mul(re, a, b, N);
+  mulZ(re, a, b);
   mpfr_cosh(a, xx, N);
   mpfr_sin(b, yy, N);
-  mpfr_mul(im, a, b, N);
+  mulZ(im, a, b);
 }
 // cos z = cosh(i z), sin z = -i sinh(i z).
 void refCos(mpfr_ptr re, mpfr_ptr im, double x, double y) { refCosh(re, im, -y, x); }
@@ -141,6 +150,7 @@ void refTanh(mpfr_ptr re, mpfr_ptr im, double x, double y) {
   mpfr_add(d, d, t, N);
   mpfr_sinh(re, xx, N);
   mpfr_div(re, re, d, N);
+  if (std::fabs(x) > 1e4) mpfr_set_si(re, std::signbit(x) ? -1 : 1, N);  // 1 - e^-20000, past overflow
   mpfr_sin(im, yy, N);
   mpfr_div(im, im, d, N);
 }
@@ -288,7 +298,9 @@ std::vector<C> samplePoints(const UnaryFn& f, std::uint64_t seed) {
   for (std::size_t i = 0; i < a.size(); ++i) z[i] = C{a[i], b[i]};
   // Near |z| = 1, the branch points and both sides of the cuts (on the
   // axes with signed zeros).
-  const R parts[] = {R(0.5), R(1), R(1.5), R(2), R(3.75), R(100), R(0.9999), R(1.0001), R(0.25), R(1e-3)};
+  // (131072 and above: the long reduction of the sine and cosine.)
+  const R parts[] = {R(0.5),   R(1),     R(1.5),  R(2),       R(3.75),    R(100),   R(0.9999),
+                     R(1.0001), R(0.25), R(1e-3), R(131071.9), R(131072.5), R(1e6), R(1e22)};
   for (R p : parts) {
     for (R s : {R(1), R(-1)}) {
       for (R t : {R(0.0), R(-0.0), R(1e-6), R(-1e-6)}) {

@@ -2,6 +2,9 @@
 // by one exponential.
 #include "vm/complex/xl.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace ovk::vm::xl {
 namespace {
 
@@ -16,33 +19,30 @@ constexpr Ext kTwoOverPi = 0.636619772367581343075535053490057448L;
 constexpr Ext kShortLimit = 131072.0L;
 
 // Taylor series on |r| <= pi/4 (plus a rounding margin): the first left-out
-// terms are below 2^-66 relative.
-inline Ext sinPoly(Ext r) {
-  const Ext r2 = r * r;
-  Ext p = -1.0L / 121645100408832000.0L;       // -1/19!
-  p = p * r2 + 1.0L / 355687428096000.0L;       // 1/17!
-  p = p * r2 - 1.0L / 1307674368000.0L;         // -1/15!
-  p = p * r2 + 1.0L / 6227020800.0L;            // 1/13!
-  p = p * r2 - 1.0L / 39916800.0L;              // -1/11!
-  p = p * r2 + 1.0L / 362880.0L;                // 1/9!
-  p = p * r2 - 1.0L / 5040.0L;                  // -1/7!
-  p = p * r2 + 1.0L / 120.0L;                   // 1/5!
-  p = p * r2 - 1.0L / 6.0L;                     // -1/3!
-  return r + r * (r2 * p);
-}
+// terms are below 2^-66 relative. Both are evaluated in Estrin's scheme in
+// z = r^2 (the x87 unit is latency bound), which costs a few units of the
+// 64-bit significand at most, far below a double's last place.
+struct SinCosPoly {
+  Ext s, c;
+};
 
-inline Ext cosPoly(Ext r) {
-  const Ext r2 = r * r;
-  Ext p = 1.0L / 6402373705728000.0L;           // 1/18!
-  p = p * r2 - 1.0L / 20922789888000.0L;        // -1/16!
-  p = p * r2 + 1.0L / 87178291200.0L;           // 1/14!
-  p = p * r2 - 1.0L / 479001600.0L;             // -1/12!
-  p = p * r2 + 1.0L / 3628800.0L;               // 1/10!
-  p = p * r2 - 1.0L / 40320.0L;                 // -1/8!
-  p = p * r2 + 1.0L / 720.0L;                   // 1/6!
-  p = p * r2 - 1.0L / 24.0L;                    // -1/4!
-  p = p * r2 + 0.5L;                            // 1/2!
-  return 1.0L - r2 * p;
+inline SinCosPoly sinCosPoly(Ext r) {
+  const Ext z = r * r, z2 = z * z, z4 = z2 * z2;
+  // sin r = r + r z (s0 + s1 z + ... + s8 z^8), s_k = (-1)^(k+1)/(2k+3)!
+  const Ext s01 = -1.0L / 6.0L + (1.0L / 120.0L) * z;
+  const Ext s23 = -1.0L / 5040.0L + (1.0L / 362880.0L) * z;
+  const Ext s45 = -1.0L / 39916800.0L + (1.0L / 6227020800.0L) * z;
+  const Ext s67 = -1.0L / 1307674368000.0L + (1.0L / 355687428096000.0L) * z;
+  const Ext s8 = -1.0L / 121645100408832000.0L;
+  const Ext sp = (s01 + s23 * z2) + ((s45 + s67 * z2) + s8 * z4) * z4;
+  // cos r = 1 - z (c0 + c1 z + ... + c8 z^8), c_k = (-1)^k/(2k+2)!
+  const Ext c01 = 0.5L - (1.0L / 24.0L) * z;
+  const Ext c23 = 1.0L / 720.0L - (1.0L / 40320.0L) * z;
+  const Ext c45 = 1.0L / 3628800.0L - (1.0L / 479001600.0L) * z;
+  const Ext c67 = 1.0L / 87178291200.0L - (1.0L / 20922789888000.0L) * z;
+  const Ext c8 = 1.0L / 6402373705728000.0L;
+  const Ext cp = (c01 + c23 * z2) + ((c45 + c67 * z2) + c8 * z4) * z4;
+  return {r + r * (z * sp), 1.0L - z * cp};
 }
 
 }  // namespace
@@ -55,11 +55,17 @@ void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
     return;
   }
   // Nearest quadrant count (rounding to nearest under the callers' x87
-  // state) and r = |x| - j pi/2.
-  const Ext jf = __builtin_rintl(a * kTwoOverPi);
+  // state): the shifter 3 2^62 leaves it in the low significand bits, and
+  // r = |x| - j pi/2.
+  constexpr Ext kShifter = 0x3p62L;
+  const Ext shifted = a * kTwoOverPi + kShifter;
+  const Ext jf = shifted - kShifter;
   const Ext r = ((a - jf * kPio2a) - jf * kPio2b) - jf * kPio2c;
-  const Ext ps = sinPoly(r), pc = cosPoly(r);
-  const long j = static_cast<long>(jf) & 3;
+  const SinCosPoly pv = sinCosPoly(r);
+  const Ext ps = pv.s, pc = pv.c;
+  std::uint64_t mant;
+  std::memcpy(&mant, &shifted, sizeof mant);
+  const unsigned j = static_cast<unsigned>(mant) & 3;
   Ext sv = (j & 1) ? pc : ps;
   Ext cv = (j & 1) ? ps : pc;
   if (j == 1 || j == 2) cv = -cv;
@@ -80,8 +86,9 @@ void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
     // t = e^a - 1 keeps sinh accurate for small a.
     const Ext t = __builtin_expm1l(a);
     const Ext e = t + 1;
-    s = 0.5L * (t + t / e);
-    k = 0.5L * (e + 1 / e);
+    const Ext inv = 1 / e;
+    s = 0.5L * (t + t * inv);
+    k = 0.5L * (e + inv);
   }
   if (a != a) {
     s = x;
