@@ -832,6 +832,27 @@ TEST(VmComplexSqrt, ChecksStateAndInPlace) {
     f32[k](zf.data(), apartF.data(), static_cast<int>(zf.size()));
     f32[k](inPlaceF.data(), inPlaceF.data(), static_cast<int>(zf.size()));
     for (std::size_t i = 0; i < zf.size(); ++i) ASSERT_EQ(bitsOf(apartF[i].im), bitsOf(inPlaceF[i].im));
+    // Whole vectors and the padded last one compute alike: one element at a
+    // time equals every length, and nothing past the end is touched.
+    for (int n = 1; n <= 40; ++n) {
+      ovktest::Guarded<Complex64f> gs(n), gd(n);
+      gs.assign(std::vector<Complex64f>(z.begin(), z.begin() + n));
+      f64[k](gs.data(), gd.data(), n);
+      ovktest::Guarded<Complex32f> hs(n), hd(n);
+      hs.assign(std::vector<Complex32f>(zf.begin(), zf.begin() + n));
+      f32[k](hs.data(), hd.data(), n);
+      for (int i = 0; i < n; ++i) {
+        Complex64f one{};
+        f64[k](&z[i], &one, 1);
+        ASSERT_EQ(bitsOf(gd[i].re), bitsOf(one.re)) << n << " " << i;
+        ASSERT_EQ(bitsOf(gd[i].im), bitsOf(one.im)) << n << " " << i;
+        Complex32f onef{};
+        f32[k](&zf[i], &onef, 1);
+        ASSERT_EQ(bitsOf(hd[i].re), bitsOf(onef.re)) << n << " " << i;
+        ASSERT_EQ(bitsOf(hd[i].im), bitsOf(onef.im)) << n << " " << i;
+      }
+      EXPECT_TRUE(gd.canariesIntact() && hd.canariesIntact());
+    }
   }
 }
 

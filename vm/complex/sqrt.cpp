@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "vm/complex/blocks.h"
 #include "vm/complex/classify.h"
 #include "vm/complex/kernels.h"
 #include "vm/complex/xl.h"
@@ -28,30 +29,12 @@ namespace {
 
 using cplx::Ext;
 
-template <class R>
-inline R pow2(int e) {
-  if constexpr (sizeof(R) == 4) {
-    return fromBits<float>(static_cast<std::uint32_t>(e + 127) << 23);
-  } else {
-    return fromBits<double>(static_cast<std::uint64_t>(e + 1023) << 52);
-  }
-}
-
 template <class C, class R = decltype(C::re)>
 inline C compose(R u, R v, R re, R im) {
   const bool neg = std::signbit(re);
   return C{neg ? v : u, std::copysign(neg ? u : v, im)};
 }
 
-template <class R>
-struct Bits {
-  static constexpr int kMant = sizeof(R) == 4 ? 23 : 52;
-  static constexpr int kBias = sizeof(R) == 4 ? 127 : 1023;
-  static constexpr int kExpMax = sizeof(R) == 4 ? 255 : 2047;
-  static int exponent(R x) { return static_cast<int>((bitsOf(x) >> kMant) & kExpMax); }
-  // Zero, subnormal, infinite or NaN.
-  static bool unusual(R x) { return exponent(x) == 0 || exponent(x) == kExpMax; }
-};
 
 // ---- special elements ---------------------------------------------------------
 
@@ -110,105 +93,158 @@ Complex64f vzsqrt_cout_rare(Complex64f z) {
   return specialSqrt(z, root, full);
 }
 
-// ---- the element arithmetic ------------------------------------------------------
+// ---- the vector arithmetic ---------------------------------------------------------
 
-// Square root refined from a reciprocal-square-root estimate: S < 0.5 is
-// scaled by 2^108 first; zeros, infinities and NaNs give the IEEE root.
-inline double refinedSqrt(double s) {
-  if (s == 0 || !std::isfinite(s)) return std::sqrt(s);
-  const bool small = s < 0.5;
-  const double t = small ? s * 0x1p108 : s;
-  const double r = 1.0 / std::sqrt(t);
-  double y = t * r, h = 0.5 * r;
-  const double e = std::fma(-y, h, 0.5);
-  y = std::fma(y, e, y);
-  h = std::fma(h, e, h);
-  const double d = std::fma(-y, y, t);
-  const double out = std::fma(h, d, y);
-  return small ? out * 0x1p-54 : out;
+template <class R>
+struct Geometry;
+template <>
+struct Geometry<float> {
+  static constexpr int kMant = 23, kBias = 127, kExpMax = 255, kGap = 17;
+};
+template <>
+struct Geometry<double> {
+  static constexpr int kMant = 52, kBias = 1023, kExpMax = 2047, kGap = 31;
+};
+
+template <class D, class R = hn::TFromD<D>>
+HWY_INLINE hn::Vec<hn::RebindToSigned<D>> exponentOf(D d, hn::Vec<D> a) {
+  const hn::RebindToSigned<D> di;
+  (void)d;
+  return hn::And(hn::ShiftRight<Geometry<R>::kMant>(hn::BitCast(di, a)), hn::Set(di, Geometry<R>::kExpMax));
 }
 
-Complex32f sqrtHa32(Complex32f z) {
-  if (std::isinf(z.im) || std::isnan(z.im) || (z.re == 0 && z.im == 0)) return vcsqrt_cout_rare(z);
-  const double re = z.re, im = z.im;
-  const double m = refinedSqrt(std::fma(im, im, re * re));
-  const double u = refinedSqrt((m + std::fabs(re)) * 0.5);
-  const double v = std::isinf(u) ? 0.0 : (0.5 * std::fabs(im)) / u;
-  return compose<Complex32f>(static_cast<float>(u), static_cast<float>(v), z.re, z.im);
+// 2^k for k in the normal exponent range.
+template <class D, class R = hn::TFromD<D>>
+HWY_INLINE hn::Vec<D> pow2V(D d, hn::Vec<hn::RebindToSigned<D>> k) {
+  const hn::RebindToSigned<D> di;
+  return hn::BitCast(d, hn::ShiftLeft<Geometry<R>::kMant>(hn::Add(k, hn::Set(di, Geometry<R>::kBias))));
 }
 
-// Half exponents, the common scale k and the scaled parts of the
-// lower-accuracy kernels; kGap is the exponent gap beyond which the smaller
-// part is left out of |z|^2.
-template <class R, int kGap>
-struct Scaled {
-  R re, im;
-  int k;
-  explicit Scaled(R x, R y) {
-    const int hr = (Bits<R>::exponent(x) - Bits<R>::kBias) >> 1;
-    const int hi = (Bits<R>::exponent(y) - Bits<R>::kBias) >> 1;
-    const int d = hr - hi;
-    k = d >= -kGap ? hr : hi;
-    const R s = pow2<R>(-2 * k);
-    re = d < -kGap ? R(0) : std::fabs(x) * s;
-    im = d > kGap ? R(0) : std::fabs(y) * s;
+// u + i v, or v + i u when the sign bit of re is set; the imaginary part
+// then takes the sign of im.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void composeV(D d, V re, V im, V u, V v, V& outRe, V& outIm) {
+  const hn::RebindToSigned<D> di;
+  const auto neg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, re), hn::Zero(di)));
+  outRe = hn::IfThenElse(neg, v, u);
+  outIm = hn::CopySign(hn::IfThenElse(neg, u, v), im);
+}
+
+// Square root refined from a reciprocal-square-root estimate (the estimate
+// here is 1/sqrt itself); below 0.5 the argument is scaled by 2^108 first.
+// Zeros, infinities and NaNs give the IEEE root.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V refinedSqrtV(D d, V s) {
+  const auto small = hn::Lt(s, hn::Set(d, 0.5));
+  const V t = hn::IfThenElse(small, hn::Mul(s, hn::Set(d, 0x1p108)), s);
+  const V r = hn::Div(hn::Set(d, 1.0), hn::Sqrt(t));
+  V y = hn::Mul(t, r), h = hn::Mul(hn::Set(d, 0.5), r);
+  const V e = hn::NegMulAdd(y, h, hn::Set(d, 0.5));
+  y = hn::MulAdd(y, e, y);
+  h = hn::MulAdd(h, e, h);
+  const V dd = hn::NegMulAdd(y, y, t);
+  V out = hn::MulAdd(h, dd, y);
+  out = hn::IfThenElse(small, hn::Mul(out, hn::Set(d, 0x1p-54)), out);
+  const auto plain = hn::Or(hn::Eq(s, hn::Zero(d)), hn::Not(hn::IsFinite(s)));
+  return hn::IfThenElse(plain, hn::Sqrt(s), out);
+}
+
+// The lower-accuracy kernels: common scale 2^(-2k), u and v from one
+// refined reciprocal square root of T = (|z'| + |re'|)/2.
+template <class CC>
+struct SqrtLaK {
+  using C = CC;
+  using R = decltype(C::re);
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void compute(D d, V re, V im, V& outRe, V& outIm, hn::Mask<D>& special) {
+    using G = Geometry<R>;
+    const hn::RebindToSigned<D> di;
+    const V ar = hn::Abs(re), ai = hn::Abs(im);
+    const auto er = exponentOf(d, ar), ei = exponentOf(d, ai);
+    const auto zero = hn::Zero(di), top = hn::Set(di, G::kExpMax);
+    special = hn::RebindMask(d, hn::Or(hn::Or(hn::Eq(er, zero), hn::Eq(er, top)), hn::Or(hn::Eq(ei, zero), hn::Eq(ei, top))));
+    const auto bias = hn::Set(di, G::kBias);
+    const auto hr = hn::ShiftRight<1>(hn::Sub(er, bias)), hi = hn::ShiftRight<1>(hn::Sub(ei, bias));
+    const auto dlt = hn::Sub(hr, hi);
+    const auto reSmall = hn::Lt(dlt, hn::Set(di, -G::kGap));
+    const auto imSmall = hn::Gt(dlt, hn::Set(di, G::kGap));
+    const auto k = hn::IfThenElse(reSmall, hi, hr);
+    const V sc = pow2V(d, hn::Mul(k, hn::Set(di, -2)));
+    const V re1 = hn::IfThenZeroElse(hn::RebindMask(d, reSmall), hn::Mul(ar, sc));
+    const V im1 = hn::IfThenZeroElse(hn::RebindMask(d, imSmall), hn::Mul(ai, sc));
+    const V s = hn::MulAdd(im1, im1, hn::Mul(re1, re1));
+    V m;
+    if constexpr (sizeof(R) == 4) {
+      m = hn::Sqrt(s);
+    } else {
+      m = refinedSqrtV(d, s);
+    }
+    const V half = hn::Set(d, R(0.5));
+    const V T = hn::Mul(hn::Add(m, re1), half);
+    const auto small = hn::Lt(T, half);
+    const V t = hn::IfThenElse(small, hn::Mul(T, hn::Set(d, R(0x1p108))), T);
+    const V r = hn::Div(hn::Set(d, R(1)), hn::Sqrt(t));
+    V r1;
+    if constexpr (sizeof(R) == 4) {
+      const V e = hn::NegMulAdd(hn::Mul(t, r), hn::Mul(half, r), half);
+      r1 = hn::MulAdd(r, e, r);
+    } else {
+      const V y = hn::Mul(t, r);
+      const V eps = hn::MulSub(r, t, y);
+      V e = hn::NegMulAdd(r, y, hn::Set(d, 1.0));
+      e = hn::NegMulAdd(r, eps, e);
+      const V poly = hn::MulAdd(e, hn::MulAdd(hn::Set(d, 0.312500005500625), e, hn::Set(d, 0.37500000407453626)), half);
+      r1 = hn::MulAdd(hn::Mul(r, e), poly, r);
+    }
+    r1 = hn::IfThenElse(small, hn::Mul(r1, hn::Set(d, R(0x1p54))), r1);
+    const V u = hn::Mul(hn::Mul(T, r1), pow2V(d, k));
+    const V v = hn::Mul(ai, hn::Mul(hn::Mul(half, r1), pow2V(d, hn::Neg(k))));
+    composeV(d, re, im, u, v, outRe, outIm);
+  }
+  static C rare(C z) {
+    if constexpr (sizeof(R) == 4) {
+      return vcsqrt_cout_rare(z);
+    } else {
+      return vzsqrt_cout_rare(z);
+    }
   }
 };
 
-Complex32f sqrtLa32(Complex32f z) {
-  if (Bits<float>::unusual(z.re) || Bits<float>::unusual(z.im)) return vcsqrt_cout_rare(z);
-  const Scaled<float, 17> s(z.re, z.im);
-  const float m = std::sqrt(std::fma(s.im, s.im, s.re * s.re));
-  float t = (m + s.re) * 0.5f;
-  const bool small = t < 0.5f;
-  if (small) t *= 0x1p108f;
-  const float r = 1.0f / std::sqrt(t);
-  const float e = std::fma(-(t * r), 0.5f * r, 0.5f);
-  float r1 = std::fma(r, e, r);
-  if (small) {
-    t *= 0x1p-108f;
-    r1 *= 0x1p54f;
+// The high-accuracy single-precision kernel: the float parts widened to
+// double, no scaling, u and v rounded to float once each.
+struct SqrtHa32K {
+  using C = Complex32f;
+  using R = float;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void compute(D d, V re, V im, V& outRe, V& outIm, hn::Mask<D>& special) {
+    special = hn::Or(hn::Not(hn::IsFinite(im)), hn::And(hn::Eq(re, hn::Zero(d)), hn::Eq(im, hn::Zero(d))));
+    const hn::Half<D> dh;
+    const hn::Rebind<double, decltype(dh)> dd;
+    auto half = [&](auto xr, auto xi, auto& u, auto& v) {
+      const auto m = refinedSqrtV(dd, hn::MulAdd(xi, xi, hn::Mul(xr, xr)));
+      const auto uu = refinedSqrtV(dd, hn::Mul(hn::Add(m, hn::Abs(xr)), hn::Set(dd, 0.5)));
+      const auto vv = hn::IfThenZeroElse(hn::IsInf(uu), hn::Div(hn::Mul(hn::Set(dd, 0.5), hn::Abs(xi)), uu));
+      u = hn::DemoteTo(dh, uu);
+      v = hn::DemoteTo(dh, vv);
+    };
+    hn::Vec<decltype(dh)> uLo, vLo, uHi, vHi;
+    half(hn::PromoteTo(dd, hn::LowerHalf(dh, re)), hn::PromoteTo(dd, hn::LowerHalf(dh, im)), uLo, vLo);
+    half(hn::PromoteTo(dd, hn::UpperHalf(dh, re)), hn::PromoteTo(dd, hn::UpperHalf(dh, im)), uHi, vHi);
+    composeV(d, re, im, hn::Combine(d, uHi, uLo), hn::Combine(d, vHi, vLo), outRe, outIm);
   }
-  const float u = (t * r1) * pow2<float>(s.k);
-  const float v = std::fabs(z.im) * ((0.5f * r1) * pow2<float>(-s.k));
-  return compose<Complex32f>(u, v, z.re, z.im);
-}
-
-Complex64f sqrtLa64(Complex64f z) {
-  if (Bits<double>::unusual(z.re) || Bits<double>::unusual(z.im)) return vzsqrt_cout_rare(z);
-  const Scaled<double, 31> s(z.re, z.im);
-  const double m = refinedSqrt(std::fma(s.im, s.im, s.re * s.re));
-  double t = (m + s.re) * 0.5;
-  const bool small = t < 0.5;
-  if (small) t *= 0x1p108;
-  const double r = 1.0 / std::sqrt(t);
-  const double y = t * r;
-  const double eps = std::fma(r, t, -y);
-  double e = std::fma(-r, y, 1.0);
-  e = std::fma(-r, eps, e);
-  double r1 = std::fma(r * e, std::fma(e, std::fma(0.312500005500625, e, 0.37500000407453626), 0.5), r);
-  if (small) {
-    t *= 0x1p-108;
-    r1 *= 0x1p54;
-  }
-  const double u = (t * r1) * pow2<double>(s.k);
-  const double v = std::fabs(z.im) * ((0.5 * r1) * pow2<double>(-s.k));
-  return compose<Complex64f>(u, v, z.re, z.im);
-}
-
-template <class C, C (*kElement)(C)>
-StatusCode sqrtLoop(const C* src, C* dst, int len) {
-  if (len < 1) return StatusBadSize;
-  if (src == nullptr || dst == nullptr) return StatusNullPointer;
-  FpFrameGuard<FpFrame::Standard> fp;
-  for (int i = 0; i < len; ++i) dst[i] = kElement(src[i]);
-  return StatusOk;
-}
+  static C rare(C z) { return vcsqrt_cout_rare(z); }
+};
 
 }  // namespace
 
-StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* s, Complex32f* d, int n) { return sqrtLoop<Complex32f, sqrtHa32>(s, d, n); }
-StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* s, Complex32f* d, int n) { return sqrtLoop<Complex32f, sqrtLa32>(s, d, n); }
-StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* s, Complex64f* d, int n) { return sqrtLoop<Complex64f, sqrtLa64>(s, d, n); }
+StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* s, Complex32f* d, int n) {
+  return ComplexBlocks<SqrtHa32K>::run(s, d, n);
+}
+StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* s, Complex32f* d, int n) {
+  return ComplexBlocks<SqrtLaK<Complex32f>>::run(s, d, n);
+}
+StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* s, Complex64f* d, int n) {
+  return ComplexBlocks<SqrtLaK<Complex64f>>::run(s, d, n);
+}
 
 }  // namespace ovk::vm
