@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "vm/complex/blocks.h"
 #include "vm/complex/classify.h"
 #include "vm/complex/kernels.h"
 #include "vm/complex/xl.h"
@@ -32,8 +33,6 @@ constexpr double kPi2 = 1.5707963267948966;
 inline std::uint32_t upper(double x) { return static_cast<std::uint32_t>(bitsOf(x) >> 32); }
 inline int expField(double x) { return static_cast<int>((bitsOf(x) >> 52) & 0x7FF); }
 inline double pow2(int e) { return fromBits<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
-// Dekker's high part: the low 27 significand bits cleared.
-inline double highPart(double x) { return fromBits<double>(bitsOf(x) & 0xFFFFFFFFF8000000ull); }
 
 struct Dd {
   double hi, lo;
@@ -154,186 +153,215 @@ Complex64f vzln_cout_rare(Complex64f z) {
   return pair(l, atan2_scalar(im, re));
 }
 
-// ---- the main arithmetic ----------------------------------------------------------
+// ---- the vector arithmetic ----------------------------------------------------------
 
-// Both parts in [2^-500, 2^500).
-inline bool special(double re, double im) {
-  const std::int32_t ur = static_cast<std::int32_t>(upper(std::fabs(re)) + 0x5F500000u);
-  const std::int32_t ui = static_cast<std::int32_t>(upper(std::fabs(im)) + 0x5F500000u);
-  return std::max(ur, ui) > static_cast<std::int32_t>(0xBE7FFFFFu);
+using D = hn::ScalableTag<double>;
+using V = hn::Vec<D>;
+using DI = hn::RebindToSigned<D>;
+using VI = hn::Vec<DI>;
+
+HWY_INLINE VI bitsV(V x) { return hn::BitCast(DI(), x); }
+HWY_INLINE V fromBitsV(VI b) { return hn::BitCast(D(), b); }
+HWY_INLINE V setV(double v) { return hn::Set(D(), v); }
+// Dekker's high part: the low 27 significand bits cleared.
+HWY_INLINE V highPartV(V x) { return fromBitsV(hn::And(bitsV(x), hn::Set(DI(), static_cast<std::int64_t>(0xFFFFFFFFF8000000ull)))); }
+
+struct DdV {
+  V hi, lo;
+};
+HWY_INLINE DdV fastTwoSumV(V a, V b) {
+  const V s = hn::Add(a, b);
+  return {s, hn::Sub(b, hn::Sub(s, a))};
+}
+HWY_INLINE DdV twoSumV(V a, V b) {
+  const V s = hn::Add(a, b);
+  const V bb = hn::Sub(s, a);
+  return {s, hn::Add(hn::Sub(a, hn::Sub(s, bb)), hn::Sub(b, bb))};
+}
+
+// Exponent E (as a double), significand M in [1, 2) and 2^-E of positive
+// normal doubles.
+struct SplitV {
+  V E, M, inv;
+};
+HWY_INLINE SplitV splitExpV(V s) {
+  const DI di;
+  const VI b = hn::ShiftRight<52>(bitsV(s));
+  const V M = fromBitsV(hn::Or(hn::And(bitsV(s), hn::Set(di, 0x000FFFFFFFFFFFFFll)), hn::Set(di, 0x3FF0000000000000ll)));
+  const V inv = fromBitsV(hn::ShiftLeft<52>(hn::Sub(hn::Set(di, 2046), b)));
+  // b + 2^52 exactly, less 2^52 + 1023.
+  const V E = hn::Sub(fromBitsV(hn::Add(b, hn::Set(di, 0x4330000000000000ll))), setV(0x1p52 + 1023));
+  return {E, M, inv};
+}
+
+// Parts outside [2^-500, 2^500) (zeros, subnormals, huge values,
+// infinities, NaNs) in either component.
+HWY_INLINE hn::Mask<D> specialV(V ar, V ai) {
+  const DI di;
+  const VI ur = hn::ShiftRight<32>(bitsV(ar)), ui = hn::ShiftRight<32>(bitsV(ai));
+  const VI lo = hn::Set(di, 0x20B00000), hmax = hn::Set(di, 0x5F2FFFFF);
+  const auto m = hn::Or(hn::Or(hn::Lt(ur, lo), hn::Gt(ur, hmax)), hn::Or(hn::Lt(ui, lo), hn::Gt(ui, hmax)));
+  return hn::RebindMask(D(), m);
 }
 
 // A^2 + B^2 - 1 as a double-double for |z| near 1: A and B in three pieces
 // each, every product of pieces exact or small.
-Dd normMinusOne(double A, double B) {
-  const double Ah = highPart(A), Al = A - Ah, Alh = highPart(Al), All = Al - Alh;
-  const double Bh = highPart(B), Bl = B - Bh, Blh = highPart(Bl), Bll = Bl - Blh;
-  const Dd s1 = fastTwoSum(Ah * Ah, Bh * Bh);
-  const Dd s2 = fastTwoSum(2 * Ah * Alh, 2 * Ah * All + Alh * Alh);
-  const Dd s3 = fastTwoSum(2 * Bh * Blh, 2 * Bh * Bll + Blh * Blh);
-  const Dd u1 = twoSum(s1.hi - 1, s1.lo);
-  const Dd u2 = twoSum(u1.hi, s2.hi);
-  const Dd t = twoSum(u2.hi, s3.hi);
-  const double lo = (((u1.lo + u2.lo) + t.lo) + (s2.lo + (2 * Alh * All + All * All))) +
-                    (s3.lo + (2 * Blh * Bll + Bll * Bll));
+HWY_INLINE DdV normMinusOneV(V A, V B) {
+  const V Ah = highPartV(A), Al = hn::Sub(A, Ah), Alh = highPartV(Al), All = hn::Sub(Al, Alh);
+  const V Bh = highPartV(B), Bl = hn::Sub(B, Bh), Blh = highPartV(Bl), Bll = hn::Sub(Bl, Blh);
+  const V two = setV(2.0);
+  const DdV s1 = fastTwoSumV(hn::Mul(Ah, Ah), hn::Mul(Bh, Bh));
+  const DdV s2 = fastTwoSumV(hn::Mul(hn::Mul(two, Ah), Alh), hn::MulAdd(hn::Mul(two, Ah), All, hn::Mul(Alh, Alh)));
+  const DdV s3 = fastTwoSumV(hn::Mul(hn::Mul(two, Bh), Blh), hn::MulAdd(hn::Mul(two, Bh), Bll, hn::Mul(Blh, Blh)));
+  const DdV u1 = twoSumV(hn::Sub(s1.hi, setV(1.0)), s1.lo);
+  const DdV u2 = twoSumV(u1.hi, s2.hi);
+  const DdV t = twoSumV(u2.hi, s3.hi);
+  const V ra = hn::MulAdd(hn::Mul(two, Alh), All, hn::Mul(All, All));
+  const V rb = hn::MulAdd(hn::Mul(two, Blh), Bll, hn::Mul(Bll, Bll));
+  const V lo = hn::Add(hn::Add(hn::Add(hn::Add(u1.lo, u2.lo), t.lo), hn::Add(s2.lo, ra)), hn::Add(s3.lo, rb));
   return {t.hi, lo};
 }
 
-inline bool nearOne(double A, double B) {
-  return A > 0.6846531968814576 && A <= 1.0307764064044151 && std::fabs(std::fma(B, B, std::fma(A, A, -1.0))) <= 0.0625;
+HWY_INLINE hn::Mask<D> nearOneV(V A, V B) {
+  const V t = hn::Abs(hn::MulAdd(B, B, hn::MulAdd(A, A, setV(-1.0))));
+  return hn::And(hn::And(hn::Gt(A, setV(0.6846531968814576)), hn::Le(A, setV(1.0307764064044151))),
+                 hn::Le(t, setV(0.0625)));
 }
 
-// E, M in [1, 2) and 2^-E of a positive normal double.
-struct Split {
-  int E;
-  double M, inv;
-};
-inline Split splitExp(double s) {
-  const int b = expField(s);
-  return {b - 1023, fromBits<double>((bitsOf(s) & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull),
-          fromBits<double>(static_cast<std::uint64_t>(2046 - b) << 52)};
+template <std::size_t kN>
+HWY_INLINE V hornerV(V x, const double (&c)[kN]) {
+  V p = setV(c[0]);
+  for (std::size_t i = 1; i < kN; ++i) p = hn::MulAdd(p, x, setV(c[i]));
+  return p;
 }
 
-double lnNormLa(double A, double B) {
-  if (nearOne(A, B)) {
-    const Dd t = normMinusOne(A, B);
-    double p = -0.10089486309142254;
-    p = std::fma(p, t.hi, 0.11200555611907916);
-    p = std::fma(p, t.hi, -0.1249965269924019);
-    p = std::fma(p, t.hi, 0.14285407396380942);
-    p = std::fma(p, t.hi, -0.16666667253937745);
-    p = std::fma(p, t.hi, 0.200000004293863);
-    p = std::fma(p, t.hi, -0.2499999999959678);
-    p = std::fma(p, t.hi, 0.3333333333312314);
-    p = std::fma(p, t.hi, -0.5000000000000008);
-    return t.hi + std::fma(t.hi * t.hi, p, t.lo);
-  }
-  const double Ah = highPart(A), Al = A - Ah, Bh = highPart(B), Bl = B - Bh;
-  const double a2lo = std::fma(Al, A, Ah * Al), b2lo = std::fma(Bl, B, Bh * Bl);
-  const Dd s1 = fastTwoSum(Ah * Ah, Bh * Bh);
-  const Dd s2 = fastTwoSum(s1.hi, a2lo);
-  const Dd s3 = fastTwoSum(s2.hi, b2lo);
-  const double sLo = s1.lo + (s2.lo + s3.lo);
-  const Split sp = splitExp(s3.hi);
-  const int j = static_cast<int>(std::nearbyint((sp.M - 1) * 64));
-  const double Mh = (sp.M + 0x1p21) - 0x1p21;
-  const double Ml = std::fma(sLo, sp.inv, sp.M - Mh);
-  const double r = kZlnLaTab[j][0];
-  const double Rhi = std::fma(r, Mh, -1.0);
-  const double R = std::fma(r, Ml, Rhi);
-  double p = 0.13871134284597175;
-  p = std::fma(p, R, -0.16661224430955382);
-  p = std::fma(p, R, 0.19999964749660223);
-  p = std::fma(p, R, -0.24999999884426233);
-  p = std::fma(p, R, 0.33333333333159015);
-  p = std::fma(p, R, -0.4999999999999991);
-  const double E = sp.E;
+// ln(A^2 + B^2), lower accuracy: double-double |z|^2 and the 65-row table.
+HWY_INLINE V lnNormLaV(V A, V B) {
+  const DI di;
+  const V Ah = highPartV(A), Al = hn::Sub(A, Ah), Bh = highPartV(B), Bl = hn::Sub(B, Bh);
+  const V a2lo = hn::MulAdd(Al, A, hn::Mul(Ah, Al)), b2lo = hn::MulAdd(Bl, B, hn::Mul(Bh, Bl));
+  const DdV s1 = fastTwoSumV(hn::Mul(Ah, Ah), hn::Mul(Bh, Bh));
+  const DdV s2 = fastTwoSumV(s1.hi, a2lo);
+  const DdV s3 = fastTwoSumV(s2.hi, b2lo);
+  const V sLo = hn::Add(s1.lo, hn::Add(s2.lo, s3.lo));
+  const SplitV sp = splitExpV(s3.hi);
+  // round(64 (M - 1)) from the low bits of M + 2^46 + 1.
+  const VI j = hn::And(bitsV(hn::Add(sp.M, setV(0x1p46 + 1))), hn::Set(di, 0x7F));
+  const V Mh = hn::Sub(hn::Add(sp.M, setV(0x1p21)), setV(0x1p21));
+  const V Ml = hn::MulAdd(sLo, sp.inv, hn::Sub(sp.M, Mh));
+  const VI row = hn::Mul(j, hn::Set(di, 3));
+  const double* tab = &kZlnLaTab[0][0];
+  const V r = hn::GatherIndex(D(), tab, row);
+  const V thi = hn::GatherIndex(D(), tab + 1, row);
+  const V tlo = hn::GatherIndex(D(), tab + 2, row);
+  const V Rhi = hn::MulSub(r, Mh, setV(1.0));
+  const V R = hn::MulAdd(r, Ml, Rhi);
+  static constexpr double kP[] = {0.13871134284597175, -0.16661224430955382, 0.19999964749660223,
+                                  -0.24999999884426233, 0.33333333333159015, -0.4999999999999991};
+  const V p = hornerV(R, kP);
   constexpr double kLn2Hi = fromBitsC(0x3FE62E42FEFA3800ull), kLn2Lo = 5.497923018708371e-14;
-  const double low = std::fma(R * R, p, std::fma(r, Ml, std::fma(E, kLn2Lo, kZlnLaTab[j][2])));
-  const double high = std::fma(E, kLn2Hi, kZlnLaTab[j][1]) + Rhi;
-  return high + low;
+  const V low = hn::MulAdd(hn::Mul(R, R), p, hn::MulAdd(r, Ml, hn::MulAdd(sp.E, setV(kLn2Lo), tlo)));
+  const V high = hn::Add(hn::MulAdd(sp.E, setV(kLn2Hi), thi), Rhi);
+  const V table = hn::Add(high, low);
+  const auto near = nearOneV(A, B);
+  if (HWY_LIKELY(hn::AllFalse(D(), near))) return table;
+  const DdV t = normMinusOneV(A, B);
+  static constexpr double kP1[] = {-0.10089486309142254, 0.11200555611907916, -0.1249965269924019,
+                                   0.14285407396380942,  -0.16666667253937745, 0.200000004293863,
+                                   -0.2499999999959678,  0.3333333333312314,  -0.5000000000000008};
+  const V n1 = hn::Add(t.hi, hn::MulAdd(hn::Mul(t.hi, t.hi), hornerV(t.hi, kP1), t.lo));
+  return hn::IfThenElse(near, n1, table);
 }
 
-double lnNormEp(double A, double B) {
-  if (nearOne(A, B)) {
-    const Dd t = normMinusOne(A, B);
-    double p = -0.16750876082345773;
-    p = std::fma(p, t.hi, 0.2008417135890568);
-    p = std::fma(p, t.hi, -0.24999840130221515);
-    p = std::fma(p, t.hi, 0.3333320964322065);
-    p = std::fma(p, t.hi, -0.5000000007406807);
-    return t.hi + std::fma(t.hi * t.hi, p, t.lo);
+// ln(A^2 + B^2), fast: |z|^2 as one double and the 257-row table.
+HWY_INLINE V lnNormEpV(V A, V B) {
+  const DI di;
+  const V S = hn::MulAdd(B, B, hn::Mul(A, A));
+  const SplitV sp = splitExpV(S);
+  const VI f9 = hn::And(hn::ShiftRight<43>(bitsV(S)), hn::Set(di, 0x1FF));
+  const VI j = hn::ShiftRight<1>(hn::Add(f9, hn::Set(di, 1)));
+  const V g = fromBitsV(hn::Add(hn::Set(di, 0x3FF0000000000000ll), hn::ShiftLeft<44>(j)));  // 1 + j/256
+  const VI row = hn::Add(j, j);
+  const double* tab = &kZlnEpTab[0][0];
+  const V tj = hn::GatherIndex(D(), tab, row);
+  const V rj = hn::GatherIndex(D(), tab + 1, row);
+  const V R = hn::Mul(hn::Sub(sp.M, g), rj);
+  const V q = hn::MulAdd(hn::MulAdd(setV(0.33333405002209304), R, setV(-0.5000007166884665)), R, setV(0.9999999999997261));
+  const V table = hn::MulAdd(R, q, hn::MulAdd(sp.E, setV(0.6931471805599453), tj));
+  const auto near = nearOneV(A, B);
+  if (HWY_LIKELY(hn::AllFalse(D(), near))) return table;
+  const DdV t = normMinusOneV(A, B);
+  static constexpr double kP1[] = {-0.16750876082345773, 0.2008417135890568, -0.24999840130221515,
+                                   0.3333320964322065, -0.5000000007406807};
+  const V n1 = hn::Add(t.hi, hn::MulAdd(hn::Mul(t.hi, t.hi), hornerV(t.hi, kP1), t.lo));
+  return hn::IfThenElse(near, n1, table);
+}
+
+// atan(N/D), lower accuracy: the quotient of the significands refined to
+// full precision and scaled, then an odd polynomial of degree 39 in four
+// chains of u^4 (chain m holds the coefficients a_k with k = m modulo 4).
+HWY_INLINE V angleLaV(V N, V Dn) {
+  const DI di;
+  const SplitV sn = splitExpV(hn::Abs(N)), sd = splitExpV(Dn);
+  const V mN = hn::CopySign(sn.M, N), mD = sd.M;
+  const V one = setV(1.0);
+  const V r0 = hn::Div(one, mD);
+  const V e = hn::NegMulAdd(mD, r0, one);
+  const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
+  const V q0 = hn::Mul(mN, r0);
+  const VI en = hn::ShiftRight<52>(bitsV(hn::Abs(N))), ed = hn::ShiftRight<52>(bitsV(Dn));
+  const V scale = fromBitsV(hn::ShiftLeft<52>(hn::Add(hn::Sub(en, ed), hn::Set(di, 1023))));
+  const V q = hn::Mul(hn::MulAdd(r1, hn::NegMulAdd(q0, mD, mN), q0), scale);
+  static constexpr double kChain1[] = {-0.0011535851065971401, -0.025751168869183702, -0.052386340991051356, -0.09090900647684413, -0.3333333333333111};
+  static constexpr double kChain2[] = {0.00022068738617221664, 0.016904062013301985, 0.04672288106685626, 0.076922076093376, 0.19999999999696316};
+  static constexpr double kChain3[] = {-2.001862183482302e-05, -0.009130331732910191, -0.040890779973668384, -0.06665825857290697, -0.14285714269196445};
+  static constexpr double kChain0[] = {0.0038271503181785626, 0.03400874285883992, 0.05877142369044074, 0.11111110634359174};
+  const V u = hn::Mul(q, q), u2 = hn::Mul(u, u), u4 = hn::Mul(u2, u2);
+  const V c1 = hornerV(u4, kChain1), c2 = hornerV(u4, kChain2);
+  const V c3 = hornerV(u4, kChain3), c0 = hornerV(u4, kChain0);
+  const V Q = hn::MulAdd(hn::MulAdd(c3, u, c2), u2, hn::MulAdd(c1, u, hn::Mul(c0, u4)));
+  return hn::MulAdd(q, Q, q);
+}
+
+// atan(N/D) + offset, fast: one refinement of the reciprocal and a
+// polynomial of degree 19 in two chains of u^2.
+HWY_INLINE V angleEpV(V N, V Dn, V offset) {
+  const V r0 = hn::Div(setV(1.0), Dn);
+  const V e = hn::MulSub(r0, Dn, setV(1.0));
+  const V r1 = hn::MulAdd(r0, hn::MulSub(e, e, e), r0);
+  const V q = hn::Mul(N, r1);
+  const V u = hn::Mul(q, q), v = hn::Mul(u, u);
+  static constexpr double kEven[] = {0.010687668252723471, 0.05748661919552888, 0.1094087900142272,
+                                     0.1999824773672677, 0.9999999975964405};
+  static constexpr double kOdd[] = {-0.001744677935340833, -0.03073538896825735, -0.08373722167114864,
+                                    -0.14261727144416822, -0.3333328302138168};
+  const V Q = hn::MulAdd(hornerV(v, kOdd), u, hornerV(v, kEven));
+  return hn::MulAdd(Q, q, offset);
+}
+
+template <bool kLa>
+struct LnK {
+  using C = Complex64f;
+  using R = double;
+  template <class DD>
+  static HWY_INLINE void compute(DD, V re, V im, V& outRe, V& outIm, hn::Mask<D>& special) {
+    const V ar = hn::Abs(re), ai = hn::Abs(im);
+    special = specialV(ar, ai);
+    const V A = hn::Max(ar, ai), B = hn::Min(ar, ai);
+    outRe = hn::Mul(setV(0.5), kLa ? lnNormLaV(A, B) : lnNormEpV(A, B));
+    const auto swap = hn::Ge(ai, ar);
+    const V N = hn::IfThenElse(swap, hn::Neg(ar), ai), Dn = hn::IfThenElse(swap, ai, ar);
+    const V offset = hn::IfThenElseZero(swap, setV(kPi2));
+    V theta = kLa ? hn::Add(angleLaV(N, Dn), offset) : angleEpV(N, Dn, offset);
+    theta = hn::IfThenElse(hn::Lt(re, hn::Zero(D())), hn::Add(hn::Neg(theta), setV(kPi)), theta);
+    outIm = hn::CopySign(theta, im);
   }
-  const double S = std::fma(B, B, A * A);
-  const Split sp = splitExp(S);
-  const int f9 = static_cast<int>((bitsOf(S) >> 43) & 0x1FF);
-  const int j = (f9 + 1) >> 1;
-  const double g = 1.0 + j / 256.0;
-  const double R = (sp.M - g) * kZlnEpTab[j][1];
-  const double q = std::fma(std::fma(0.33333405002209304, R, -0.5000007166884665), R, 0.9999999999997261);
-  return std::fma(R, q, std::fma(static_cast<double>(sp.E), 0.6931471805599453, kZlnEpTab[j][0]));
-}
-
-// The angle in [0, pi/2] of (|re|, |im|) from the octant-reduced quotient.
-double angleLa(double N, double D) {
-  const Split sn = splitExp(std::fabs(N)), sd = splitExp(D);
-  const double mN = std::copysign(sn.M, N), mD = sd.M;
-  const double r0 = 1.0 / mD;
-  const double e = std::fma(-mD, r0, 1.0);
-  const double r1 = std::fma(r0, std::fma(e, e, e), r0);
-  const double q0 = mN * r0;
-  const double q = std::fma(r1, std::fma(-q0, mD, mN), q0) * pow2(sn.E - sd.E);
-  static constexpr double a[20] = {0,
-                                   -0.3333333333333111,
-                                   0.19999999999696316,
-                                   -0.14285714269196445,
-                                   0.11111110634359174,
-                                   -0.09090900647684413,
-                                   0.076922076093376,
-                                   -0.06665825857290697,
-                                   0.05877142369044074,
-                                   -0.052386340991051356,
-                                   0.04672288106685626,
-                                   -0.040890779973668384,
-                                   0.03400874285883992,
-                                   -0.025751168869183702,
-                                   0.016904062013301985,
-                                   -0.009130331732910191,
-                                   0.0038271503181785626,
-                                   -0.0011535851065971401,
-                                   0.00022068738617221664,
-                                   -2.001862183482302e-05};
-  const double u = q * q, u2 = u * u, u4 = u2 * u2;
-  const double c1 = std::fma(std::fma(std::fma(std::fma(a[17], u4, a[13]), u4, a[9]), u4, a[5]), u4, a[1]);
-  const double c2 = std::fma(std::fma(std::fma(std::fma(a[18], u4, a[14]), u4, a[10]), u4, a[6]), u4, a[2]);
-  const double c3 = std::fma(std::fma(std::fma(std::fma(a[19], u4, a[15]), u4, a[11]), u4, a[7]), u4, a[3]);
-  const double c0 = std::fma(std::fma(std::fma(a[16], u4, a[12]), u4, a[8]), u4, a[4]);
-  const double Q = std::fma(std::fma(c3, u, c2), u2, std::fma(c1, u, c0 * u4));
-  return std::fma(q, Q, q);
-}
-
-double angleEp(double N, double D, double offset) {
-  const double r0 = 1.0 / D;
-  const double e = std::fma(r0, D, -1.0);
-  const double r1 = std::fma(r0, std::fma(e, e, -e), r0);
-  const double q = N * r1;
-  const double u = q * q, v = u * u;
-  const double ev = std::fma(
-      std::fma(std::fma(std::fma(0.010687668252723471, v, 0.05748661919552888), v, 0.1094087900142272), v,
-               0.1999824773672677),
-      v, 0.9999999975964405);
-  const double od = std::fma(
-      std::fma(std::fma(std::fma(-0.001744677935340833, v, -0.03073538896825735), v, -0.08373722167114864), v,
-               -0.14261727144416822),
-      v, -0.3333328302138168);
-  return std::fma(std::fma(od, u, ev), q, offset);
-}
-
-template <bool kLa>
-Complex64f lnElement(Complex64f z) {
-  if (special(z.re, z.im)) return vzln_cout_rare(z);
-  const double ar = std::fabs(z.re), ai = std::fabs(z.im);
-  const double A = ar > ai ? ar : ai, B = ar > ai ? ai : ar;
-  const double real = 0.5 * (kLa ? lnNormLa(A, B) : lnNormEp(A, B));
-  const bool swap = ai >= ar;
-  const double N = swap ? -ar : ai, D = swap ? ai : ar, offset = swap ? kPi2 : 0.0;
-  double theta = kLa ? angleLa(N, D) + offset : angleEp(N, D, offset);
-  if (z.re < 0) theta = -theta + kPi;
-  return Complex64f{real, std::copysign(theta, z.im)};
-}
-
-template <bool kLa>
-StatusCode lnLoop(const Complex64f* src, Complex64f* dst, int len) {
-  if (len < 1) return StatusBadSize;
-  if (src == nullptr || dst == nullptr) return StatusNullPointer;
-  FpFrameGuard<FpFrame::Standard> fp;
-  for (int i = 0; i < len; ++i) dst[i] = lnElement<kLa>(src[i]);
-  return StatusOk;
-}
+  static C rare(C z) { return vzln_cout_rare(z); }
+};
 
 }  // namespace
 
-StatusCode own_ovks_zLn_D1LAynn(const Complex64f* s, Complex64f* d, int n) { return lnLoop<true>(s, d, n); }
-StatusCode own_ovks_zLn_D1EPnnn(const Complex64f* s, Complex64f* d, int n) { return lnLoop<false>(s, d, n); }
+StatusCode own_ovks_zLn_D1LAynn(const Complex64f* s, Complex64f* d, int n) { return ComplexBlocks<LnK<true>>::run(s, d, n); }
+StatusCode own_ovks_zLn_D1EPnnn(const Complex64f* s, Complex64f* d, int n) { return ComplexBlocks<LnK<false>>::run(s, d, n); }
 
 }  // namespace ovk::vm
