@@ -1,5 +1,5 @@
-// Sine and cosine of an extended value by one reduction, and sinh and cosh
-// by one exponential.
+// Sine and cosine of an extended value by one reduction, sinh and cosh by
+// one exponential, the logarithm and the two-argument arctangent.
 #include "vm/complex/xl.h"
 
 #include <cstdint>
@@ -7,6 +7,29 @@
 
 namespace ovk::vm::xl {
 namespace {
+
+constexpr double fromBitsC(std::uint64_t b) { return __builtin_bit_cast(double, b); }
+
+#include "vm/complex/xl_tables.inc"
+
+// The 80-bit layout: 64-bit significand with its integer bit, then sign
+// and biased exponent.
+struct Parts {
+  std::uint64_t mant;
+  std::uint16_t se;
+};
+inline Parts partsOf(Ext x) {
+  Parts p;
+  std::memcpy(&p.mant, &x, 8);
+  std::memcpy(&p.se, reinterpret_cast<const char*>(&x) + 8, 2);
+  return p;
+}
+inline Ext fromParts(std::uint64_t mant, std::uint16_t se) {
+  Ext x = 0;
+  std::memcpy(&x, &mant, 8);
+  std::memcpy(reinterpret_cast<char*>(&x) + 8, &se, 2);
+  return x;
+}
 
 // pi/2 in three pieces of 45, 46 and 51 significant bits: j times either of
 // the first two is exact for j < 2^18, and the sum holds pi/2 to 2^-150.
@@ -96,6 +119,94 @@ void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
   }
   *sh = __builtin_signbit(x) ? -s : s;
   *ch = k;
+}
+
+// ln x. Near 1 (0.9375 < x < 1.0625) the series of ln(1 + f) in f = x - 1
+// (exact) to f^16; elsewhere x = 2^k m, u = r m - 1 with r a short
+// reciprocal of m's leading bits (r m formed exactly from a 32-bit head
+// and its tail) and ln x = k ln 2 - ln r + ln(1 + u), the head terms summed
+// first and the small ones after.
+Ext own_ovks_logl_scalar(Ext x) {
+  if (!(x > 0)) {
+    if (x == 0) return -__builtin_infl();
+    return x != x ? x : __builtin_nanl("");
+  }
+  if (x == __builtin_infl()) return x;
+  if (x > 0.9375L && x < 1.0625L) {
+    const Ext f = x - 1;
+    Ext p = -1.0L / 16;
+    for (int k = 15; k >= 2; --k) p = p * f + ((k & 1) ? 1.0L : -1.0L) / k;
+    return f + f * f * p;
+  }
+  int k = 0;
+  Parts pa = partsOf(x);
+  if ((pa.se & 0x7FFF) == 0) {  // subnormal
+    x *= 0x1p75L;
+    k = -75;
+    pa = partsOf(x);
+  }
+  k += (pa.se & 0x7FFF) - 16383;
+  const Ext m = fromParts(pa.mant, 16383);
+  const int j = static_cast<int>((pa.mant >> 55) & 0xFF);
+  const Ext mh = fromParts(pa.mant & 0xFFFFFFFF00000000ull, 16383);
+  const Ext mt = m - mh;
+  const Ext r = kLogRcp[j];
+  const Ext a = r * mh - 1;  // exact
+  const Ext b = r * mt;      // exact
+  const Ext u = a + b;
+  const Ext p = u * u * (-0.5L + u * (1.0L / 3 + u * (-0.25L + u * (0.2L + u * (-1.0L / 6 + u * (1.0L / 7))))));
+  // ln 2 as a 29-bit head (k ln2 exact) and a tail, both doubles.
+  constexpr Ext kLn2Hi = 0.6931471806019545, kLn2Lo = -4.2009150726810846e-11;
+  const Ext K = k;
+  return ((K * kLn2Hi + kLogNegLnRcp[j][0]) + a) + (K * kLn2Lo + kLogNegLnRcp[j][1] + (b + p));
+}
+
+namespace {
+
+// atan q for 0 <= q <= 1: the nearest grid point c = n/128, z = (q - c) /
+// (1 + q c) with |z| <= 1/256, and an odd polynomial to z^9.
+Ext atanUnit(Ext q) {
+  constexpr Ext kShifter = 0x3p62L;
+  const Ext shifted = q * 128 + kShifter;
+  const Ext nf = shifted - kShifter;
+  std::uint64_t mant;
+  std::memcpy(&mant, &shifted, sizeof mant);
+  const int n = static_cast<int>(mant & 0xFF);
+  const Ext c = nf * (1.0L / 128);
+  const Ext z = (q - c) / (1 + q * c);
+  const Ext z2 = z * z;
+  const Ext p = z2 * (-1.0L / 3 + z2 * (0.2L + z2 * (-1.0L / 7 + z2 * (1.0L / 9))));
+  return kAtanGrid[n] + (z + z * p);
+}
+
+}  // namespace
+
+// The angle of (x, y) in [-pi, pi] from the ratio of the smaller to the
+// larger magnitude; signed zeros and infinities as in the C library.
+Ext own_ovks_atan2l_scalar(Ext y, Ext x) {
+  constexpr Ext kPiL = 3.141592653589793238462643383279502884L;
+  constexpr Ext kPio2L = 1.570796326794896619231321691639751442L;
+  if (x != x || y != y) return x + y;
+  const Ext ay = __builtin_fabsl(y), ax = __builtin_fabsl(x);
+  const bool xneg = __builtin_signbit(x) != 0;
+  Ext a;
+  if (ay == 0) {
+    a = xneg ? kPiL : 0.0L;
+  } else if (ax == 0) {
+    a = kPio2L;
+  } else if (ay == __builtin_infl() || ax == __builtin_infl()) {
+    if (ay == ax) {
+      a = xneg ? 0.75L * kPiL : 0.25L * kPiL;
+    } else {
+      a = ay == __builtin_infl() ? kPio2L : (xneg ? kPiL : 0.0L);
+    }
+  } else {
+    const bool swap = ay > ax;
+    const Ext t = atanUnit(swap ? ax / ay : ay / ax);
+    a = swap ? kPio2L - t : t;
+    if (xneg) a = kPiL - a;
+  }
+  return __builtin_signbit(y) ? -a : a;
 }
 
 }  // namespace ovk::vm::xl

@@ -6,10 +6,11 @@
 // extended-precision functions, which hold the 64-bit significand to about
 // one unit in its last place and have the special values of the
 // floating-point standard: NaN arguments are returned, invalid operations
-// give the default NaN, poles and overflow give signed infinities. Sine and
-// cosine (together, and the tangent from them) and the hyperbolic pair are
-// our own (xl.cpp): one reduction and two short polynomials, one
-// exponential for both hyperbolic functions.
+// give the default NaN, poles and overflow give signed infinities. Our own
+// (xl.cpp): sine and cosine together (one reduction, two short
+// polynomials) and the tangent from them, the hyperbolic pair from one
+// exponential, the logarithm (table of reciprocals) and the two-argument
+// arctangent (table of atan(n/128)) with the arcsine and arccosine.
 #ifndef OVK_VM_COMPLEX_XL_H
 #define OVK_VM_COMPLEX_XL_H
 
@@ -20,7 +21,7 @@ using Ext = long double;
 inline Ext own_ovks_fabsl_scalar(Ext x) { return __builtin_fabsl(x); }
 inline Ext own_ovks_sqrtl_scalar(Ext x) { return __builtin_sqrtl(x); }
 inline Ext own_ovks_expl_scalar(Ext x) { return __builtin_expl(x); }
-inline Ext own_ovks_logl_scalar(Ext x) { return __builtin_logl(x); }
+Ext own_ovks_logl_scalar(Ext x);
 inline Ext own_ovks_log1pl_scalar(Ext x) { return __builtin_log1pl(x); }
 
 void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x);
@@ -48,9 +49,15 @@ inline Ext own_ovks_acoshl_scalar(Ext x) { return __builtin_acoshl(x); }
 inline Ext own_ovks_atanhl_scalar(Ext x) { return __builtin_atanhl(x); }
 
 inline Ext own_ovks_atanl_scalar(Ext x) { return __builtin_atanl(x); }
-inline Ext own_ovks_atan2l_scalar(Ext y, Ext x) { return __builtin_atan2l(y, x); }
-inline Ext own_ovks_asinl_scalar(Ext x) { return __builtin_asinl(x); }
-inline Ext own_ovks_acosl_scalar(Ext x) { return __builtin_acosl(x); }
+Ext own_ovks_atan2l_scalar(Ext y, Ext x);
+// asin and acos through the angle of (sqrt((1 - x)(1 + x)), x): both
+// factors are formed without cancellation, |x| > 1 gives the default NaN.
+inline Ext own_ovks_asinl_scalar(Ext x) {
+  return own_ovks_atan2l_scalar(x, own_ovks_sqrtl_scalar((1 - x) * (1 + x)));
+}
+inline Ext own_ovks_acosl_scalar(Ext x) {
+  return own_ovks_atan2l_scalar(own_ovks_sqrtl_scalar((1 - x) * (1 + x)), x);
+}
 
 }  // namespace ovk::vm::xl
 

@@ -1,0 +1,145 @@
+// The extended-precision functions of our own under the complex scalar
+// functions, called directly at 64-bit x87 precision: relative error
+// against MPFR within a few units of the 64-bit significand, and their
+// special values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "common/fpenv.h"
+#include "common/mpfr_ref.h"
+#include "vm/complex/xl.h"
+
+namespace {
+
+using namespace ovk::vm::xl;
+using L = long double;
+
+// Relative error of got against the exact value in units of 2^-64.
+double err64(L got, mpfr_srcptr exact) {
+  mpfr_t g;
+  mpfr_init2(g, ovktest::kRefPrecision);
+  mpfr_set_ld(g, got, MPFR_RNDN);
+  mpfr_sub(g, g, exact, MPFR_RNDN);
+  if (!mpfr_zero_p(exact)) mpfr_div(g, g, exact, MPFR_RNDN);
+  mpfr_mul_2si(g, g, 64, MPFR_RNDN);
+  const double e = std::fabs(mpfr_get_d(g, MPFR_RNDN));
+  mpfr_clear(g);
+  return e;
+}
+
+class Xl : public ::testing::Test {
+ protected:
+  void SetUp() override { ovktest::setX87Control(0x037F); }
+  ovktest::FpEnvGuard env_;
+};
+
+TEST_F(Xl, LogarithmAndArctangentAgainstMpfr) {
+  std::mt19937_64 g(31);
+  std::uniform_real_distribution<double> e(-40, 40), u(-4, 4);
+  mpfr_t a, b, r;
+  mpfr_inits2(ovktest::kRefPrecision, a, b, r, static_cast<mpfr_ptr>(nullptr));
+  double worstLog = 0, worstAtan = 0;
+  for (int i = 0; i < 60000; ++i) {
+    // Every binade, and the ranges next to 1 where the series takes over.
+    const L x = i % 3 == 0 ? 1 + std::ldexp(u(g), -5) : std::exp2(static_cast<L>(e(g)));
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_log(r, a, MPFR_RNDN);
+    worstLog = std::max(worstLog, err64(own_ovks_logl_scalar(x), r));
+    const L y = u(g) * std::exp2(static_cast<L>(e(g) / 4)), xx = u(g) * std::exp2(static_cast<L>(e(g) / 4));
+    mpfr_set_ld(a, y, MPFR_RNDN);
+    mpfr_set_ld(b, xx, MPFR_RNDN);
+    mpfr_atan2(r, a, b, MPFR_RNDN);
+    worstAtan = std::max(worstAtan, err64(own_ovks_atan2l_scalar(y, xx), r));
+  }
+  EXPECT_LE(worstLog, 3.0);
+  EXPECT_LE(worstAtan, 4.0);
+  // The largest and smallest extended values, subnormals included.
+  for (L x : {std::numeric_limits<L>::max(), std::numeric_limits<L>::min(), std::numeric_limits<L>::denorm_min(),
+              0x1p-16400L, 0.9375L, 1.0625L, 0.93749999L}) {
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_log(r, a, MPFR_RNDN);
+    EXPECT_LE(err64(own_ovks_logl_scalar(x), r), 3.0) << static_cast<double>(x);
+  }
+  mpfr_clears(a, b, r, static_cast<mpfr_ptr>(nullptr));
+}
+
+TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
+  std::mt19937_64 g(32);
+  std::uniform_real_distribution<double> u(-1, 1), e(-30, 17);
+  mpfr_t a, r;
+  mpfr_inits2(ovktest::kRefPrecision, a, r, static_cast<mpfr_ptr>(nullptr));
+  double worstS = 0, worstC = 0, worstSh = 0, worstCh = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const L x = u(g) * std::exp2(static_cast<L>(e(g)));
+    L s, c;
+    own_ovks_sincosl_scalar(&s, &c, x);
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_sin(r, a, MPFR_RNDN);
+    worstS = std::max(worstS, err64(s, r));
+    mpfr_cos(r, a, MPFR_RNDN);
+    worstC = std::max(worstC, err64(c, r));
+    const L h = u(g) * 80;
+    own_ovks_sinhcoshl_scalar(&s, &c, h);
+    mpfr_set_ld(a, h, MPFR_RNDN);
+    mpfr_sinh(r, a, MPFR_RNDN);
+    worstSh = std::max(worstSh, err64(s, r));
+    mpfr_cosh(r, a, MPFR_RNDN);
+    worstCh = std::max(worstCh, err64(c, r));
+  }
+  EXPECT_LE(worstS, 8.0);
+  EXPECT_LE(worstC, 8.0);
+  EXPECT_LE(worstSh, 4.0);
+  EXPECT_LE(worstCh, 4.0);
+  mpfr_clears(a, r, static_cast<mpfr_ptr>(nullptr));
+}
+
+TEST_F(Xl, SpecialValues) {
+  const L inf = std::numeric_limits<L>::infinity(), nan = std::numeric_limits<L>::quiet_NaN();
+  const L pi = 3.141592653589793238462643383279502884L;
+  EXPECT_EQ(own_ovks_logl_scalar(1.0L), 0.0L);
+  EXPECT_EQ(own_ovks_logl_scalar(0.0L), -inf);
+  EXPECT_EQ(own_ovks_logl_scalar(-0.0L), -inf);
+  EXPECT_TRUE(std::isnan(own_ovks_logl_scalar(-1.0L)));
+  EXPECT_TRUE(std::isnan(own_ovks_logl_scalar(nan)));
+  EXPECT_EQ(own_ovks_logl_scalar(inf), inf);
+  EXPECT_EQ(own_ovks_atan2l_scalar(0.0L, -0.0L), pi);
+  EXPECT_EQ(own_ovks_atan2l_scalar(-0.0L, 0.0L), -0.0L);
+  EXPECT_TRUE(std::signbit(own_ovks_atan2l_scalar(-0.0L, 0.0L)));
+  EXPECT_EQ(own_ovks_atan2l_scalar(0.0L, -1.0L), pi);
+  EXPECT_EQ(own_ovks_atan2l_scalar(1.0L, 0.0L), pi / 2);
+  EXPECT_EQ(own_ovks_atan2l_scalar(-inf, -inf), -0.75L * pi);
+  EXPECT_EQ(own_ovks_atan2l_scalar(inf, 1.0L), pi / 2);
+  EXPECT_EQ(own_ovks_atan2l_scalar(1.0L, -inf), pi);
+  EXPECT_EQ(own_ovks_atan2l_scalar(0x1p-16000L, 0x1p-16000L), pi / 4);
+  EXPECT_EQ(own_ovks_atan2l_scalar(0x1p16000L, 0x1p16000L), pi / 4);
+  EXPECT_TRUE(std::isnan(own_ovks_atan2l_scalar(nan, 1.0L)));
+  EXPECT_EQ(own_ovks_asinl_scalar(1.0L), pi / 2);
+  EXPECT_EQ(own_ovks_acosl_scalar(-1.0L), pi);
+  EXPECT_EQ(own_ovks_acosl_scalar(1.0L), 0.0L);
+  EXPECT_TRUE(std::isnan(own_ovks_asinl_scalar(1.0000001L)));
+  EXPECT_TRUE(std::isnan(own_ovks_acosl_scalar(-inf)));
+  L s, c;
+  own_ovks_sincosl_scalar(&s, &c, -0.0L);
+  EXPECT_TRUE(s == 0 && std::signbit(s));
+  EXPECT_EQ(c, 1.0L);
+  own_ovks_sincosl_scalar(&s, &c, inf);
+  EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+  own_ovks_sincosl_scalar(&s, &c, 1e22L);  // the long reduction
+  EXPECT_NEAR(static_cast<double>(s), -0.85220084976718880177, 1e-15);
+  own_ovks_sinhcoshl_scalar(&s, &c, -inf);
+  EXPECT_EQ(s, -inf);
+  EXPECT_EQ(c, inf);
+  own_ovks_sinhcoshl_scalar(&s, &c, -0.0L);
+  EXPECT_TRUE(s == 0 && std::signbit(s));
+  EXPECT_EQ(c, 1.0L);
+  own_ovks_sinhcoshl_scalar(&s, &c, nan);
+  EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+  own_ovks_sinhcoshl_scalar(&s, &c, 11357.2166L);
+  EXPECT_EQ(c, inf);
+}
+
+}  // namespace
