@@ -324,7 +324,8 @@ OVK_API StatusCode ovksAtanh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, 
  * precision (all accuracy suffixes run the same kernel). Cos, Sin, Cosh and
  * Sinh return StatusOverflowMet when an element with finite nonzero parts
  * gets an infinite result part (the element is still written); Tan and Tanh
- * have no status. pSrc == pDst is allowed. */
+ * have no status. pSrc == pDst is allowed; the caller's SIMD rounding and
+ * flush modes apply to widening and narrowing as for the inverse functions. */
 OVK_API StatusCode ovksCos_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksCos_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksCos_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
@@ -371,7 +372,8 @@ OVK_API StatusCode ovksLn_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int
 
 /* Complex base-10 logarithm log10|z| + i arg(z)/ln 10, arg in [-pi, pi]
  * (the sign of a zero imaginary part picks the side of the cut); 0 gives
- * -inf. No status; pSrc == pDst is allowed. */
+ * -inf. Element by element in extended precision, all suffixes alike; no
+ * status; pSrc == pDst is allowed. */
 OVK_API StatusCode ovksLog10_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksLog10_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksLog10_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
@@ -395,7 +397,9 @@ OVK_API StatusCode ovksSqrt_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, i
  * exponents, Powx with one exponent for the whole vector; each element goes
  * through the general formula. StatusOverflowMet for an element whose
  * operand parts (base and exponent) are all finite and nonzero and whose
- * result has an infinite part; so a real exponent never warns. */
+ * result has an infinite part; so a real exponent never warns. Element by
+ * element in extended precision, all suffixes alike; log z and w log z are
+ * rounded to double on the way, so the error grows with |w log z|. */
 OVK_API StatusCode ovksPow_32fc_A21(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
 OVK_API StatusCode ovksPow_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
 OVK_API StatusCode ovksPow_32fc_A11(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);

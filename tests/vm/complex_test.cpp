@@ -547,6 +547,13 @@ TEST(VmComplex, SpecialValuesAndCuts) {
     EXPECT_TRUE(std::isnan(r.re) && std::isnan(r.im));
     EXPECT_TRUE(std::signbit(r.re)) << "the NaN's sign is kept";
   }
+  // Sin and Cos hand a NaN imaginary part on with its sign bit cleared.
+  const Complex64f zn{1.0, negNaN};
+  for (auto f : {ovksSin_64fc_A53, ovksCos_64fc_A53}) {
+    f(&zn, &r, 1);
+    EXPECT_TRUE(std::isnan(r.re) && std::isnan(r.im));
+    EXPECT_FALSE(std::signbit(r.re) || std::signbit(r.im));
+  }
   // Power of zero with a positive real exponent.
   const Complex64f zero{0.0, 0.0}, two{2.0, 0.0};
   ovksPow_64fc_A53(&zero, &two, &r, 1);
