@@ -10,7 +10,8 @@ as a head of at most 26 significant bits and the rounded remainder.
 vm/complex/xl_tables.inc, for the extended-precision logarithm and
 arctangent: 256 reciprocals r_j = round(2048/(1 + (j + 0.5)/256))/2048
 (floats) with -ln r_j as a head of at most 40 significant bits and the
-rounded remainder, and atan(n/128) for n = 0..128 rounded to the 64-bit
+rounded remainder, atan(n/128) for n = 0..128, 2^(j/256) for
+j = -128..128 and 2^(j/256) - 1 for j = 0..127, each rounded to the 64-bit
 significand. Needs mpmath; run from the repository root."""
 import struct
 from mpmath import mp, mpf, log, atan, floor, frexp, ldexp, nint
@@ -107,6 +108,14 @@ def write_xl():
         f.write('alignas(64) inline constexpr long double kAtanGrid[129] = {\n')
         for n in range(129):
             f.write('    %s,\n' % hexl(atan(mpf(n) / 128)))
+        f.write('};\n// 2^(j/256) for j = -128..128\n')
+        f.write('alignas(64) inline constexpr long double kExp2Grid[257] = {\n')
+        for j in range(-128, 129):
+            f.write('    %s,\n' % hexl(mpf(2) ** (mpf(j) / 256)))
+        f.write('};\n// 2^(j/256) - 1 for j = 0..127\n')
+        f.write('alignas(64) inline constexpr long double kExp2GridM1[128] = {\n')
+        for j in range(128):
+            f.write('    %s,\n' % hexl(mpf(2) ** (mpf(j) / 256) - 1))
         f.write('};\n')
 
 

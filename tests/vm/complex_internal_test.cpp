@@ -67,6 +67,32 @@ TEST_F(Xl, LogarithmAndArctangentAgainstMpfr) {
   mpfr_clears(a, b, r, static_cast<mpfr_ptr>(nullptr));
 }
 
+TEST_F(Xl, ExponentialAgainstMpfr) {
+  std::mt19937_64 g(33);
+  std::uniform_real_distribution<double> u(-1, 1), e(-70, 13.4);
+  mpfr_t a, r;
+  mpfr_inits2(ovktest::kRefPrecision, a, r, static_cast<mpfr_ptr>(nullptr));
+  double worst = 0;
+  for (int i = 0; i < 60000; ++i) {
+    const L x = u(g) * std::exp2(static_cast<L>(e(g)));
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_exp(r, a, MPFR_RNDN);
+    worst = std::max(worst, err64(own_ovks_expl_scalar(x), r));
+  }
+  EXPECT_LE(worst, 3.0);
+  mpfr_clears(a, r, static_cast<mpfr_ptr>(nullptr));
+  const L inf = std::numeric_limits<L>::infinity();
+  EXPECT_EQ(own_ovks_expl_scalar(0.0L), 1.0L);
+  EXPECT_EQ(own_ovks_expl_scalar(-inf), 0.0L);
+  EXPECT_EQ(own_ovks_expl_scalar(inf), inf);
+  EXPECT_TRUE(std::isnan(own_ovks_expl_scalar(std::numeric_limits<L>::quiet_NaN())));
+  EXPECT_TRUE(std::isfinite(own_ovks_expl_scalar(11356.52L)));
+  EXPECT_EQ(own_ovks_expl_scalar(11356.53L), inf);
+  EXPECT_EQ(own_ovks_expl_scalar(-11400.2L), 0.0L);
+  const L sub = own_ovks_expl_scalar(-11390.0L);
+  EXPECT_TRUE(sub > 0 && sub < std::numeric_limits<L>::min());
+}
+
 TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
   std::mt19937_64 g(32);
   std::uniform_real_distribution<double> u(-1, 1), e(-30, 17);
@@ -82,7 +108,7 @@ TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
     worstS = std::max(worstS, err64(s, r));
     mpfr_cos(r, a, MPFR_RNDN);
     worstC = std::max(worstC, err64(c, r));
-    const L h = u(g) * 80;
+    const L h = i % 2 ? u(g) * 80 : u(g) * std::exp2(static_cast<L>(e(g) / 2 - 8));
     own_ovks_sinhcoshl_scalar(&s, &c, h);
     mpfr_set_ld(a, h, MPFR_RNDN);
     mpfr_sinh(r, a, MPFR_RNDN);

@@ -97,25 +97,89 @@ void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
   *c = cv;
 }
 
+namespace {
+
+// ln 2 / 256 as a 29-bit head (N times it exact for |N| < 2^24) and a tail.
+constexpr Ext kLn2o256Hi = 0.0027076061742263846, kLn2o256Lo = -1.6409824502660487e-13;
+constexpr Ext k256OverLn2 = 369.329930467574632284140718336484387L;
+constexpr Ext kShifter62 = 0x3p62L;
+
+// x = N ln2/256 + r, |r| <= ln2/512, N the nearest integer.
+struct ExpReduced {
+  std::int64_t N;
+  Ext r;
+};
+inline ExpReduced expReduce(Ext x) {
+  const Ext shifted = x * k256OverLn2 + kShifter62;
+  const Ext Nf = shifted - kShifter62;
+  std::uint64_t mant;
+  std::memcpy(&mant, &shifted, sizeof mant);
+  return {static_cast<std::int64_t>(mant - 0xC000000000000000ull), (x - Nf * kLn2o256Hi) - Nf * kLn2o256Lo};
+}
+
+// e^r - 1 for |r| <= ln2/512: the series to r^6 (the rest is below 2^-66
+// relative).
+inline Ext expm1Poly(Ext r) {
+  return r + r * r * (0.5L + r * (1.0L / 6 + r * (1.0L / 24 + r * (1.0L / 120 + r * (1.0L / 720)))));
+}
+
+// 2^e for any e the extended range holds (two factors where one is not
+// enough).
+inline Ext scaleBy(Ext v, std::int64_t e) {
+  while (e > 16383) {
+    v *= fromParts(1ull << 63, 32766);
+    e -= 16383;
+  }
+  while (e < -16382) {
+    v *= fromParts(1ull << 63, 1);
+    e += 16382;
+  }
+  return v * fromParts(1ull << 63, static_cast<std::uint16_t>(e + 16383));
+}
+
+// e^x 2^k: N = round(256 x / ln 2), x = N ln2/256 + r, e^x = 2^(N >> 8)
+// 2^(j/256) e^r with j = N mod 256 in -128..127.
+Ext expTimes2k(Ext x, int k) {
+  if (x != x) return x;
+  if (x > 11357.3L) return __builtin_infl();
+  if (x < -11420.0L) return 0.0L;
+  const ExpReduced e = expReduce(x);
+  const std::int64_t j = ((e.N + 128) & 255) - 128;
+  const std::int64_t n = (e.N - j) >> 8;
+  const Ext T = kExp2Grid[j + 128];
+  return scaleBy(T + T * expm1Poly(e.r), n + k);
+}
+
+}  // namespace
+
+Ext own_ovks_expl_scalar(Ext x) { return expTimes2k(x, 0); }
+
+// sinh and cosh of a = |x| from one exponential: below 0.34 from e^a - 1
+// (2^(j/256) - 1 from its own table, so nothing cancels), from 64 on as
+// e^a / 2 alone.
 void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
   const Ext a = __builtin_fabsl(x);
   Ext s, k;
-  if (a >= 64) {
-    // e^-a is below 2^-184 of e^a.
-    const Ext e = __builtin_expl(a);
-    s = 0.5L * e;
+  if (a != a) {
+    s = x;
+    k = x;
+  } else if (a >= 64) {
+    s = expTimes2k(a, -1);
     k = s;
+  } else if (a >= 0.34L) {
+    const Ext e = expTimes2k(a, 0);
+    const Ext inv = 1 / e;
+    s = 0.5L * (e - inv);
+    k = 0.5L * (e + inv);
   } else {
-    // t = e^a - 1 keeps sinh accurate for small a.
-    const Ext t = __builtin_expm1l(a);
+    const ExpReduced r = expReduce(a);  // N in 0..126
+    const Ext tm1 = kExp2GridM1[r.N];
+    const Ext p = expm1Poly(r.r);
+    const Ext t = tm1 + (p + tm1 * p);
     const Ext e = t + 1;
     const Ext inv = 1 / e;
     s = 0.5L * (t + t * inv);
     k = 0.5L * (e + inv);
-  }
-  if (a != a) {
-    s = x;
-    k = x;
   }
   *sh = __builtin_signbit(x) ? -s : s;
   *ch = k;

@@ -8,9 +8,10 @@
 // floating-point standard: NaN arguments are returned, invalid operations
 // give the default NaN, poles and overflow give signed infinities. Our own
 // (xl.cpp): sine and cosine together (one reduction, two short
-// polynomials) and the tangent from them, the hyperbolic pair from one
-// exponential, the logarithm (table of reciprocals) and the two-argument
-// arctangent (table of atan(n/128)) with the arcsine and arccosine.
+// polynomials) and the tangent from them, the exponential (table of
+// 2^(j/256)) and the hyperbolic pair from one exponential, the logarithm
+// (table of reciprocals) and the two-argument arctangent (table of
+// atan(n/128)) with the arcsine and arccosine.
 #ifndef OVK_VM_COMPLEX_XL_H
 #define OVK_VM_COMPLEX_XL_H
 
@@ -20,7 +21,7 @@ using Ext = long double;
 
 inline Ext own_ovks_fabsl_scalar(Ext x) { return __builtin_fabsl(x); }
 inline Ext own_ovks_sqrtl_scalar(Ext x) { return __builtin_sqrtl(x); }
-inline Ext own_ovks_expl_scalar(Ext x) { return __builtin_expl(x); }
+Ext own_ovks_expl_scalar(Ext x);
 Ext own_ovks_logl_scalar(Ext x);
 inline Ext own_ovks_log1pl_scalar(Ext x) { return __builtin_log1pl(x); }
 
