@@ -161,7 +161,10 @@ Complex64f own_ovks_ctanh_scalar(double x, double y) {
   if (isNan(y) || isInf(y)) return pair(y - y, y - y);
   if (__builtin_fabs(x) >= 512.0) {
     const double im = isZero(y) || isSubnormal(y) ? withSign(0.0, y) : zeroOfSinCos(y);
-    return pair(withSign(1.0, x), im);
+    // +-1 less the smallest normal double: inexact is signalled, and the
+    // caller's rounding mode decides the last bit.
+    volatile double tiny = -0x1p-1022;
+    return pair(withSign(1.0, x) + tiny, im);
   }
   Ext s, c, sh, ch;
   own_ovks_sincosl_scalar(&s, &c, y);
