@@ -93,6 +93,53 @@ TEST_F(Xl, ExponentialAgainstMpfr) {
   EXPECT_TRUE(sub > 0 && sub < std::numeric_limits<L>::min());
 }
 
+TEST_F(Xl, Log1pAndInverseHyperbolicAgainstMpfr) {
+  std::mt19937_64 g(34);
+  std::uniform_real_distribution<double> u(-1, 1), e(-70, 70);
+  mpfr_t a, r;
+  mpfr_inits2(ovktest::kRefPrecision, a, r, static_cast<mpfr_ptr>(nullptr));
+  double w1 = 0, w2 = 0, w3 = 0, w4 = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const L s = u(g), m = std::exp2(static_cast<L>(e(g)));
+    const L x = s * m;
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_asinh(r, a, MPFR_RNDN);
+    w1 = std::max(w1, err64(own_ovks_asinhl_scalar(x), r));
+    const L c = 1 + std::fabs(x);
+    mpfr_set_ld(a, c, MPFR_RNDN);
+    mpfr_acosh(r, a, MPFR_RNDN);
+    w2 = std::max(w2, err64(own_ovks_acoshl_scalar(c), r));
+    const L t = i % 2 ? s : s * std::exp2(static_cast<L>(e(g) / 2 - 36));  // in (-1, 1)
+    mpfr_set_ld(a, t, MPFR_RNDN);
+    mpfr_atanh(r, a, MPFR_RNDN);
+    w3 = std::max(w3, err64(own_ovks_atanhl_scalar(t), r));
+    const L p = i % 3 == 0 ? -std::fabs(s) : x;  // in (-1, inf)
+    mpfr_set_ld(a, p, MPFR_RNDN);
+    mpfr_log1p(r, a, MPFR_RNDN);
+    w4 = std::max(w4, err64(own_ovks_log1pl_scalar(p), r));
+  }
+  EXPECT_LE(w1, 6.0);
+  EXPECT_LE(w2, 6.0);
+  EXPECT_LE(w3, 6.0);
+  EXPECT_LE(w4, 4.0);
+  mpfr_clears(a, r, static_cast<mpfr_ptr>(nullptr));
+  const L inf = std::numeric_limits<L>::infinity();
+  EXPECT_EQ(own_ovks_log1pl_scalar(-1.0L), -inf);
+  EXPECT_TRUE(std::isnan(own_ovks_log1pl_scalar(-1.5L)));
+  EXPECT_TRUE(std::isnan(own_ovks_log1pl_scalar(-inf)));
+  EXPECT_EQ(own_ovks_log1pl_scalar(inf), inf);
+  EXPECT_TRUE(std::signbit(own_ovks_asinhl_scalar(-0.0L)));
+  EXPECT_EQ(own_ovks_asinhl_scalar(-inf), -inf);
+  EXPECT_EQ(own_ovks_acoshl_scalar(1.0L), 0.0L);
+  EXPECT_TRUE(std::isnan(own_ovks_acoshl_scalar(0.999L)));
+  EXPECT_TRUE(std::isnan(own_ovks_acoshl_scalar(-2.0L)));
+  EXPECT_EQ(own_ovks_atanhl_scalar(1.0L), inf);
+  EXPECT_EQ(own_ovks_atanhl_scalar(-1.0L), -inf);
+  EXPECT_TRUE(std::isnan(own_ovks_atanhl_scalar(1.5L)));
+  EXPECT_TRUE(std::isnan(own_ovks_atanhl_scalar(inf)));
+  EXPECT_TRUE(std::signbit(own_ovks_atanhl_scalar(-0.0L)));
+}
+
 TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
   std::mt19937_64 g(32);
   std::uniform_real_distribution<double> u(-1, 1), e(-30, 17);

@@ -185,6 +185,20 @@ void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
   *ch = k;
 }
 
+namespace {
+
+// ln(1 + f) for |f| < 1/16: the series to f^16 (the rest is below 2^-68
+// relative).
+inline Ext log1pSeries(Ext f) {
+  Ext p = -1.0L / 16;
+  for (int k = 15; k >= 2; --k) p = p * f + ((k & 1) ? 1.0L : -1.0L) / k;
+  return f + f * f * p;
+}
+
+constexpr Ext kLn2L = 0.693147180559945309417232121458176568L;
+
+}  // namespace
+
 // ln x. Near 1 (0.9375 < x < 1.0625) the series of ln(1 + f) in f = x - 1
 // (exact) to f^16; elsewhere x = 2^k m, u = r m - 1 with r a short
 // reciprocal of m's leading bits (r m formed exactly from a 32-bit head
@@ -196,12 +210,7 @@ Ext own_ovks_logl_scalar(Ext x) {
     return x != x ? x : __builtin_nanl("");
   }
   if (x == __builtin_infl()) return x;
-  if (x > 0.9375L && x < 1.0625L) {
-    const Ext f = x - 1;
-    Ext p = -1.0L / 16;
-    for (int k = 15; k >= 2; --k) p = p * f + ((k & 1) ? 1.0L : -1.0L) / k;
-    return f + f * f * p;
-  }
+  if (x > 0.9375L && x < 1.0625L) return log1pSeries(x - 1);
   int k = 0;
   Parts pa = partsOf(x);
   if ((pa.se & 0x7FFF) == 0) {  // subnormal
@@ -271,6 +280,45 @@ Ext own_ovks_atan2l_scalar(Ext y, Ext x) {
     if (xneg) a = kPiL - a;
   }
   return __builtin_signbit(y) ? -a : a;
+}
+
+// ln(1 + x): the series for |x| < 1/16, otherwise ln u for u = 1 + x
+// rounded plus the first-order correction (x - (u - 1))/u of that rounding.
+Ext own_ovks_log1pl_scalar(Ext x) {
+  if (x != x || x == __builtin_infl()) return x;
+  if (x <= -1) return x == -1 ? -__builtin_infl() : __builtin_nanl("");
+  if (__builtin_fabsl(x) < 0.0625L) return log1pSeries(x);
+  const Ext u = 1 + x;
+  return own_ovks_logl_scalar(u) + (x - (u - 1)) / u;
+}
+
+// asinh |x| = log1p(a + a^2 / (1 + sqrt(1 + a^2))), ln(2a) from 2^32 on; odd.
+Ext own_ovks_asinhl_scalar(Ext x) {
+  const Ext a = __builtin_fabsl(x);
+  if (a != a || a == __builtin_infl() || a < 0x1p-32L) return x;
+  const Ext r = a > 0x1p32L ? own_ovks_logl_scalar(a) + kLn2L
+                            : own_ovks_log1pl_scalar(a + a * a / (1 + own_ovks_sqrtl_scalar(1 + a * a)));
+  return __builtin_signbit(x) ? -r : r;
+}
+
+// acosh x = log1p(t + sqrt(2t + t^2)) with t = x - 1 (exact), ln(2x) from
+// 2^32 on; x < 1 gives the default NaN.
+Ext own_ovks_acoshl_scalar(Ext x) {
+  if (x != x || x == __builtin_infl()) return x;
+  if (x < 1) return __builtin_nanl("");
+  if (x > 0x1p32L) return own_ovks_logl_scalar(x) + kLn2L;
+  const Ext t = x - 1;
+  return own_ovks_log1pl_scalar(t + own_ovks_sqrtl_scalar(2 * t + t * t));
+}
+
+// atanh x = log1p(2a / (1 - a)) / 2 with the sign of x; +-1 give +-inf,
+// |x| > 1 the default NaN.
+Ext own_ovks_atanhl_scalar(Ext x) {
+  const Ext a = __builtin_fabsl(x);
+  if (a != a) return x;
+  if (a > 1) return __builtin_nanl("");
+  const Ext r = a == 1 ? __builtin_infl() : 0.5L * own_ovks_log1pl_scalar(2 * a / (1 - a));
+  return __builtin_signbit(x) ? -r : r;
 }
 
 }  // namespace ovk::vm::xl
