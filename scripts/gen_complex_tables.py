@@ -12,7 +12,7 @@ arctangent: 256 reciprocals r_j = round(2048/(1 + (j + 0.5)/256))/2048
 (floats) with -ln r_j as a head of at most 40 significant bits and the
 rounded remainder, atan(n/128) for n = 0..128, 2^(j/256) for
 j = -128..128 and 2^(j/256) - 1 for j = 0..127, each rounded to the 64-bit
-significand. Needs mpmath; run from the repository root."""
+significand, and 16640 bits of 2/pi. Needs mpmath; run from the repository root."""
 import struct
 from mpmath import mp, mpf, log, atan, floor, frexp, ldexp, nint
 
@@ -112,6 +112,14 @@ def write_xl():
         f.write('alignas(64) inline constexpr long double kExp2Grid[257] = {\n')
         for j in range(-128, 129):
             f.write('    %s,\n' % hexl(mpf(2) ** (mpf(j) / 256)))
+        f.write('};\n// 2/pi in 64-bit words, most significant first (bits 1..16640 after the point)\n')
+        f.write('alignas(64) inline constexpr std::uint64_t kTwoOverPiBits[260] = {\n')
+        mp.prec = 16640 + 64
+        v = int(floor(ldexp(2 / mp.pi, 16640)))
+        mp.prec = 300
+        words = [(v >> (64 * (259 - k))) & ((1 << 64) - 1) for k in range(260)]
+        for i in range(0, 260, 4):
+            f.write('    ' + ' '.join('0x%016Xull,' % w for w in words[i:i + 4]) + '\n')
         f.write('};\n// 2^(j/256) - 1 for j = 0..127\n')
         f.write('alignas(64) inline constexpr long double kExp2GridM1[128] = {\n')
         for j in range(128):

@@ -163,6 +163,28 @@ TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
     mpfr_cosh(r, a, MPFR_RNDN);
     worstCh = std::max(worstCh, err64(c, r));
   }
+  // Huge arguments, over the whole extended range, and the double nearest
+  // a multiple of pi/2 (6381956970095103 2^797): the reduction is exact.
+  std::uniform_real_distribution<double> big(17, 16380);
+  for (int i = 0; i < 6000; ++i) {
+    const L x = (1 + std::fabs(u(g))) * std::exp2(static_cast<L>(big(g))) * (i % 2 ? 1 : -1);
+    L s, c;
+    own_ovks_sincosl_scalar(&s, &c, x);
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_sin(r, a, MPFR_RNDN);
+    worstS = std::max(worstS, err64(s, r));
+    mpfr_cos(r, a, MPFR_RNDN);
+    worstC = std::max(worstC, err64(c, r));
+  }
+  for (L x : {std::ldexp(6381956970095103.0L, 797), 0x1p1023L, 131072.0L, 1e22L, std::numeric_limits<L>::max()}) {
+    L s, c;
+    own_ovks_sincosl_scalar(&s, &c, x);
+    mpfr_set_ld(a, x, MPFR_RNDN);
+    mpfr_sin(r, a, MPFR_RNDN);
+    EXPECT_LE(err64(s, r), 8.0) << static_cast<double>(x);
+    mpfr_cos(r, a, MPFR_RNDN);
+    EXPECT_LE(err64(c, r), 8.0) << static_cast<double>(x);
+  }
   EXPECT_LE(worstS, 8.0);
   EXPECT_LE(worstC, 8.0);
   EXPECT_LE(worstSh, 4.0);

@@ -63,13 +63,19 @@ C specialSqrt(C z, Root root, Full full) {
   return full(re, im);
 }
 
+// The IEEE square root of a double, without the C library's error path.
+inline double sqrtD(double x) {
+  __asm__("sqrtsd %1, %0" : "=x"(x) : "x"(x));
+  return x;
+}
+
 // Single precision: the roots in double, rounded to float.
 Complex32f vcsqrt_cout_rare(Complex32f z) {
-  auto root = [](float a, bool half) { return static_cast<float>(std::sqrt(half ? 0.5 * a : double(a))); };
+  auto root = [](float a, bool half) { return static_cast<float>(sqrtD(half ? 0.5 * a : double(a))); };
   auto full = [](float re, float im) {
     const double s = std::fma(double(re), double(re), double(im) * double(im));
-    const double m = std::sqrt(s);
-    const double u = std::sqrt((std::fabs(double(re)) + m) * 0.5);
+    const double m = sqrtD(s);
+    const double u = sqrtD((std::fabs(double(re)) + m) * 0.5);
     const double v = (0.5 * std::fabs(double(im))) / u;
     return compose<Complex32f>(static_cast<float>(u), static_cast<float>(v), re, im);
   };

@@ -38,7 +38,7 @@ constexpr Ext kPio2b = 0x308D313198A3p-93L;
 constexpr Ext kPio2c = -0x7F23E32ED6FDBp-147L;
 constexpr Ext kTwoOverPi = 0.636619772367581343075535053490057448L;
 // Below this the short reduction keeps the reduced argument to the 64-bit
-// significand; above it (and for infinities and NaN) the C runtime reduces.
+// significand; above it the reduction is exact, by the bits of 2/pi.
 constexpr Ext kShortLimit = 131072.0L;
 
 // Taylor series on |r| <= pi/4 (plus a rounding margin): the first left-out
@@ -70,25 +70,83 @@ inline SinCosPoly sinCosPoly(Ext r) {
 
 }  // namespace
 
+namespace {
+
+// Bits i .. i + 63 of 2/pi (bit 1 is the first after the point); bits
+// before the point are zero.
+inline std::uint64_t twoOverPiWindow(long i) {
+  auto bit0 = [](long k) -> std::uint64_t {  // word holding bits k .. k + 63, k >= 1, k = 64 w + 1
+    const long w = (k - 1) / 64;
+    return w < 260 ? kTwoOverPiBits[w] : 0;
+  };
+  if (i + 63 < 1) return 0;
+  if (i < 1) return bit0(1) >> (1 - i);
+  const long off = (i - 1) % 64;
+  const std::uint64_t hi = bit0(i - off);
+  if (off == 0) return hi;
+  return (hi << off) | (bit0(i - off + 64) >> (64 - off));
+}
+
+// Exact reduction of a large finite a = M 2^e (M the 64-bit significand):
+// a 2/pi mod 4 from the 192 bits of 2/pi that can reach the two integer
+// bits and the first 190 fraction bits of the product (the earlier bits
+// give multiples of 4); j the nearest quadrant, r = f pi/2 with
+// |f| <= 1/2 from the top 128 fraction bits.
+void reduceHuge(Ext a, unsigned& j, Ext& r) {
+  using U128 = unsigned __int128;
+  const Parts pa = partsOf(a);
+  const std::uint64_t M = pa.mant;
+  const long s = static_cast<long>(pa.se & 0x7FFF) - 16383 - 63;
+  const std::uint64_t w0 = twoOverPiWindow(s - 1), w1 = twoOverPiWindow(s + 63), w2 = twoOverPiWindow(s + 127);
+  // P = M (w0 w1 w2), 256 bits p3 p2 p1 p0; bit 190 is the units bit.
+  const U128 q2 = static_cast<U128>(M) * w2, q1 = static_cast<U128>(M) * w1, q0 = static_cast<U128>(M) * w0;
+  const std::uint64_t p0 = static_cast<std::uint64_t>(q2);
+  U128 t = (q2 >> 64) + static_cast<std::uint64_t>(q1);
+  const std::uint64_t p1 = static_cast<std::uint64_t>(t);
+  t = (t >> 64) + (q1 >> 64) + static_cast<std::uint64_t>(q0);
+  const std::uint64_t p2 = static_cast<std::uint64_t>(t);
+  j = static_cast<unsigned>(p2 >> 62) & 3;
+  // The fraction: bits 189 .. 62 of P as a 128-bit fixed-point number.
+  U128 frac = (static_cast<U128>((p2 << 2) | (p1 >> 62)) << 64) | ((p1 << 2) | (p0 >> 62));
+  bool neg = false;
+  if (frac >> 127) {  // at or above one half: the next quadrant, f - 1
+    j = (j + 1) & 3;
+    frac = ~frac + 1;
+    neg = true;
+  }
+  const Ext f = static_cast<Ext>(static_cast<std::uint64_t>(frac >> 64)) * 0x1p-64L +
+                static_cast<Ext>(static_cast<std::uint64_t>(frac)) * 0x1p-128L;
+  constexpr Ext kPio2 = 1.570796326794896619231321691639751442L;
+  r = neg ? -(f * kPio2) : f * kPio2;
+}
+
+}  // namespace
+
 void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
   const Ext a = __builtin_fabsl(x);
-  if (!(a < kShortLimit)) {
-    *s = __builtin_sinl(x);
-    *c = __builtin_cosl(x);
+  if (a != a || a == __builtin_infl()) {
+    *s = x - x;  // NaN stays, infinities give the default NaN
+    *c = *s;
     return;
   }
-  // Nearest quadrant count (rounding to nearest under the callers' x87
-  // state): the shifter 3 2^62 leaves it in the low significand bits, and
-  // r = |x| - j pi/2.
-  constexpr Ext kShifter = 0x3p62L;
-  const Ext shifted = a * kTwoOverPi + kShifter;
-  const Ext jf = shifted - kShifter;
-  const Ext r = ((a - jf * kPio2a) - jf * kPio2b) - jf * kPio2c;
+  unsigned j;
+  Ext r;
+  if (a < kShortLimit) {
+    // Nearest quadrant count (rounding to nearest under the callers' x87
+    // state): the shifter 3 2^62 leaves it in the low significand bits, and
+    // r = |x| - j pi/2.
+    constexpr Ext kShifter = 0x3p62L;
+    const Ext shifted = a * kTwoOverPi + kShifter;
+    const Ext jf = shifted - kShifter;
+    r = ((a - jf * kPio2a) - jf * kPio2b) - jf * kPio2c;
+    std::uint64_t mant;
+    std::memcpy(&mant, &shifted, sizeof mant);
+    j = static_cast<unsigned>(mant) & 3;
+  } else {
+    reduceHuge(a, j, r);
+  }
   const SinCosPoly pv = sinCosPoly(r);
   const Ext ps = pv.s, pc = pv.c;
-  std::uint64_t mant;
-  std::memcpy(&mant, &shifted, sizeof mant);
-  const unsigned j = static_cast<unsigned>(mant) & 3;
   Ext sv = (j & 1) ? pc : ps;
   Ext cv = (j & 1) ? ps : pc;
   if (j == 1 || j == 2) cv = -cv;

@@ -22,7 +22,12 @@ namespace ovk::vm::xl {
 using Ext = long double;
 
 inline Ext own_ovks_fabsl_scalar(Ext x) { return __builtin_fabsl(x); }
-inline Ext own_ovks_sqrtl_scalar(Ext x) { return __builtin_sqrtl(x); }
+// The processor's square root (correctly rounded; -0 stays, a negative
+// value gives the default NaN).
+inline Ext own_ovks_sqrtl_scalar(Ext x) {
+  __asm__("fsqrt" : "+t"(x));
+  return x;
+}
 Ext own_ovks_expl_scalar(Ext x);
 Ext own_ovks_logl_scalar(Ext x);
 Ext own_ovks_log1pl_scalar(Ext x);
