@@ -146,16 +146,20 @@ TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
   mpfr_t a, r;
   mpfr_inits2(ovktest::kRefPrecision, a, r, static_cast<mpfr_ptr>(nullptr));
   double worstS = 0, worstC = 0, worstSh = 0, worstCh = 0;
-  for (int i = 0; i < 40000; ++i) {
-    const L x = u(g) * std::exp2(static_cast<L>(e(g)));
+  // Errors of the sine and cosine of x in units of 2^-64, the larger kept.
+  auto sinCos = [&](L x, double& es, double& ec) {
     L s, c;
     own_ovks_sincosl_scalar(&s, &c, x);
     mpfr_set_ld(a, x, MPFR_RNDN);
     mpfr_sin(r, a, MPFR_RNDN);
-    worstS = std::max(worstS, err64(s, r));
+    es = std::max(es, err64(s, r));
     mpfr_cos(r, a, MPFR_RNDN);
-    worstC = std::max(worstC, err64(c, r));
+    ec = std::max(ec, err64(c, r));
+  };
+  for (int i = 0; i < 40000; ++i) {
+    sinCos(u(g) * std::exp2(static_cast<L>(e(g))), worstS, worstC);
     const L h = i % 2 ? u(g) * 80 : u(g) * std::exp2(static_cast<L>(e(g) / 2 - 8));
+    L s, c;
     own_ovks_sinhcoshl_scalar(&s, &c, h);
     mpfr_set_ld(a, h, MPFR_RNDN);
     mpfr_sinh(r, a, MPFR_RNDN);
@@ -167,23 +171,13 @@ TEST_F(Xl, SineCosineAndHyperbolicPairAgainstMpfr) {
   // a multiple of pi/2 (6381956970095103 2^797): the reduction is exact.
   std::uniform_real_distribution<double> big(17, 16380);
   for (int i = 0; i < 6000; ++i) {
-    const L x = (1 + std::fabs(u(g))) * std::exp2(static_cast<L>(big(g))) * (i % 2 ? 1 : -1);
-    L s, c;
-    own_ovks_sincosl_scalar(&s, &c, x);
-    mpfr_set_ld(a, x, MPFR_RNDN);
-    mpfr_sin(r, a, MPFR_RNDN);
-    worstS = std::max(worstS, err64(s, r));
-    mpfr_cos(r, a, MPFR_RNDN);
-    worstC = std::max(worstC, err64(c, r));
+    sinCos((1 + std::fabs(u(g))) * std::exp2(static_cast<L>(big(g))) * (i % 2 ? 1 : -1), worstS, worstC);
   }
   for (L x : {std::ldexp(6381956970095103.0L, 797), 0x1p1023L, 131072.0L, 1e22L, std::numeric_limits<L>::max()}) {
-    L s, c;
-    own_ovks_sincosl_scalar(&s, &c, x);
-    mpfr_set_ld(a, x, MPFR_RNDN);
-    mpfr_sin(r, a, MPFR_RNDN);
-    EXPECT_LE(err64(s, r), 8.0) << static_cast<double>(x);
-    mpfr_cos(r, a, MPFR_RNDN);
-    EXPECT_LE(err64(c, r), 8.0) << static_cast<double>(x);
+    double es = 0, ec = 0;
+    sinCos(x, es, ec);
+    EXPECT_LE(es, 8.0) << static_cast<double>(x);
+    EXPECT_LE(ec, 8.0) << static_cast<double>(x);
   }
   EXPECT_LE(worstS, 8.0);
   EXPECT_LE(worstC, 8.0);
