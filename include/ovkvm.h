@@ -275,6 +275,152 @@ OVK_API StatusCode ovksPow2o3_64f_A50(const double* pSrc, double* pDst, int len)
 OVK_API StatusCode ovksPow2o3_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksPow2o3_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Error function erf(x): odd, +-0 keep their sign, +-inf give +-1, NaNs are
+ * quietened with sign and payload kept, denormals give (2/sqrt(pi)) x. No
+ * status after the checks; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksErf_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErf_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErf_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Complex inverse functions, principal values with the C99 annex's
+ * branch cuts and special values: Acos (real part in [0, pi]), Asin, Atan,
+ * Acosh (real part >= 0), Asinh, Atanh. A zero part's sign decides the side
+ * of a cut. Computed element by element in extended precision (all accuracy
+ * suffixes run the same kernel); no status after the checks. Elements are
+ * interleaved {re, im}; pSrc == pDst is allowed. Complex32f elements are
+ * widened and narrowed under the caller's rounding and flush-to-zero /
+ * denormals-are-zero modes. */
+OVK_API StatusCode ovksAcos_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAcos_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAcos_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAcos_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAcos_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAcos_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAsin_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAsin_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAsin_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAsin_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAsin_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAsin_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAtan_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAtan_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAtan_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAtan_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAtan_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAtan_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAcosh_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAcosh_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAcosh_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAcosh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAcosh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAcosh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAsinh_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAsinh_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAsinh_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAsinh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAsinh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAsinh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAtanh_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAtanh_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAtanh_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAtanh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAtanh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksAtanh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Complex circular and hyperbolic functions: Cos, Sin, Tan, Cosh, Sinh,
+ * Tanh with the C99 annex's special values, element by element in extended
+ * precision (all accuracy suffixes run the same kernel). Cos, Sin, Cosh and
+ * Sinh return StatusOverflowMet when an element with finite nonzero parts
+ * gets an infinite result part (the element is still written); Tan and Tanh
+ * have no status. pSrc == pDst is allowed; the caller's SIMD rounding and
+ * flush modes apply to widening and narrowing as for the inverse functions. */
+OVK_API StatusCode ovksCos_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCos_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCos_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCos_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCos_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCos_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSin_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSin_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSin_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSin_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSin_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSin_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksTan_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksTan_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksTan_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksTan_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksTan_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksTan_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCosh_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCosh_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCosh_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCosh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCosh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCosh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSinh_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSinh_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSinh_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSinh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSinh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSinh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksTanh_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksTanh_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksTanh_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksTanh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksTanh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksTanh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Complex natural logarithm ln|z| + i arg z, arg in [-pi, pi] (the sign of
+ * a zero imaginary part picks the side of the cut: -1 + 0i gives pi i, -1 -
+ * 0i gives -pi i); +-0 give -inf, an infinite part +inf, NaNs propagate.
+ * Lower-accuracy and fast classes; no status; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksLn_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksLn_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Complex base-10 logarithm log10|z| + i arg(z)/ln 10, arg in [-pi, pi]
+ * (the sign of a zero imaginary part picks the side of the cut); 0 gives
+ * -inf. Element by element in extended precision, all suffixes alike; no
+ * status; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksLog10_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksLog10_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksLog10_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksLog10_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksLog10_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksLog10_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Complex principal square root: real part >= 0, the imaginary part takes
+ * the sign bit of im (so -4 + 0i gives 2i and -4 - 0i gives -2i); +-inf
+ * imaginary parts give +inf with that sign, NaNs propagate. _A24/_A53 round
+ * each part about once, _A21/_A11 and _A50/_A26 (one kernel) are within a
+ * few ulps. No status; pSrc == pDst is allowed. */
+OVK_API StatusCode ovksSqrt_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Complex power exp(w ln z): Pow with pSrc1 the bases and pSrc2 the
+ * exponents, Powx with one exponent for the whole vector; each element goes
+ * through the general formula. StatusOverflowMet for an element whose
+ * operand parts (base and exponent) are all finite and nonzero and whose
+ * result has an infinite part; so a real exponent never warns. Element by
+ * element in extended precision, all suffixes alike; log z and w log z are
+ * rounded to double on the way, so the error grows with |w log z|. */
+OVK_API StatusCode ovksPow_32fc_A21(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPow_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPow_32fc_A11(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPow_64fc_A50(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPow_64fc_A53(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPow_64fc_A26(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPowx_32fc_A21(const Complex32f* pSrc, Complex32f value, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPowx_32fc_A24(const Complex32f* pSrc, Complex32f value, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPowx_32fc_A11(const Complex32f* pSrc, Complex32f value, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPowx_64fc_A50(const Complex64f* pSrc, Complex64f value, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPowx_64fc_A53(const Complex64f* pSrc, Complex64f value, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPowx_64fc_A26(const Complex64f* pSrc, Complex64f value, Complex64f* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,32 @@
+// Single-precision erf against SLEEF AVX2 and a libm loop, on 1024 and
+// 65536 elements.
+#include <sleef.h>
+
+#include <cmath>
+
+#include "ovkvm.h"
+#include "vm/rivals.h"
+
+namespace {
+
+using namespace ovkbench;
+
+float erffLibm(float x) { return std::erf(x); }
+
+template <class F, class... A>
+void regSizes(const char* name, F f, A... a) {
+  benchmark::RegisterBenchmark(name, [=](benchmark::State& st) { f(st, a...); })->Arg(1024)->Arg(65536);
+}
+
+const Range<float> kX = {-4.0f, 4.0f};
+
+const int kRegistered = [] {
+  regSizes("erf32f/A24", ovkUnary<float, ovksErf_32f_A24>, kX);
+  regSizes("erf32f/A21", ovkUnary<float, ovksErf_32f_A21>, kX);
+  regSizes("erf32f/A11", ovkUnary<float, ovksErf_32f_A11>, kX);
+  regSizes("erf32f/sleef_u10", sleefUnaryF, Sleef_erff8_u10avx2, kX);
+  regSizes("erf32f/libm", libmUnary<float, erffLibm>, kX);
+  return 0;
+}();
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Complex element-loop kernels, reached through their kernel tables. Each
+// walks the vector one element at a time through its scalar complex
+// function in the extended format, with the x87 unit at 64-bit precision
+// and rounding to nearest and the caller's SIMD rounding, flush-to-zero and
+// denormals-are-zero in force for widening and narrowing. Cos, Cosh, Sin,
+// Sinh, Pow and Powx report 12 (StatusOverflowMet) for an element whose
+// operand parts are all finite and nonzero and whose stored result has an
+// infinite part; the others return 0 after their checks.
+#ifndef OVK_VM_COMPLEX_KERNELS_H
+#define OVK_VM_COMPLEX_KERNELS_H
+
+#include "ovktypes.h"
+
+namespace ovk::vm {
+
+StatusCode own_ovks_cAcos_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zAcos_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cAcosh_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zAcosh_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cAsin_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zAsin_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cAsinh_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zAsinh_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cAtan_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zAtan_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cAtanh_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zAtanh_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cCos_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zCos_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cCosh_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zCosh_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cLog10_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zLog10_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cSin_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zSin_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cSinh_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zSinh_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cTan_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zTan_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_cTanh_EXHAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zTanh_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+
+StatusCode own_ovks_zSqrt_EXHAynn(const Complex64f* src, Complex64f* dst, int len);
+
+// Complex square roots in the caller's precision (no status after the
+// checks): the high-accuracy float kernel computes in double, the
+// lower-accuracy kernels with a common power-of-two scale.
+StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
+
+// Double-precision complex logarithm at the lower-accuracy and fast levels
+// (no status after the checks).
+StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
+StatusCode own_ovks_zLn_D1EPnnn(const Complex64f* src, Complex64f* dst, int len);
+
+StatusCode own_ovks_cPow_EXHAynn(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+StatusCode own_ovks_zPow_EXHAynn(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+StatusCode own_ovks_cPowx_EXHAynn(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
+StatusCode own_ovks_zPowx_EXHAynn(const Complex64f* src, Complex64f value, Complex64f* dst, int len);
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_COMPLEX_KERNELS_H

@@ -1,0 +1,29 @@
+// Error-function exports and their kernel tables.
+#include "ovkvm.h"
+#include "vm/erf/kernels.h"
+#include "vm/frame/table.h"
+
+namespace ovk::vm {
+namespace {
+
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sErf_D1_ttab = {
+    {own_ovks_sErf_D1LAynn, own_ovks_sErf_D1HAynn, own_ovks_sErf_D1EPnnn}};
+
+}  // namespace
+}  // namespace ovk::vm
+
+using namespace ovk::vm;
+
+extern "C" {
+
+OVK_API StatusCode ovksErf_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sErf_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErf_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sErf_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErf_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sErf_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+}  // extern "C"

@@ -1,0 +1,17 @@
+// Error-function kernels, reached through their kernel tables.
+#ifndef OVK_VM_ERF_KERNELS_H
+#define OVK_VM_ERF_KERNELS_H
+
+#include "ovktypes.h"
+
+namespace ovk::vm {
+
+// erf of floats: odd, +-inf give +-1, NaNs are quietened with sign and
+// payload kept; every lane is finished in vector code and the status is 0.
+StatusCode own_ovks_sErf_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sErf_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sErf_D1EPnnn(const float* src, float* dst, int len);
+
+}  // namespace ovk::vm
+
+#endif  // OVK_VM_ERF_KERNELS_H
