@@ -463,6 +463,45 @@ OVK_API StatusCode ovksFFTInv_PackToR_64f_I(double* pSrcDst, const FftSpec* pSpe
 OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
 
+/* Single-rate FIR filter y[n] = h[0]x[n] + ... + h[t-1]x[n-t+1]. ovksFIRSRGetSize
+ * (tapsType Type32f, Type32fc, Type64f, Type64fc) and ovksFIRSRGetSize32f_32fc
+ * report the spec and work-buffer bytes; an Init builds the spec at pSpec
+ * rounded up to 64 bytes (pass the same pointer to the filters). algType is
+ * AlgAuto (direct form or FFT chosen per call), AlgDirect or AlgFft; any other
+ * word gives StatusBadAlgorithmWord. Specs: 32f for _32f and _16s, 32fc for
+ * _32fc and _16sc, 64f, 64fc, and 32f_32fc (real taps, complex data) for
+ * ovksFIRSR32f_32fc. Delay lines hold t-1 samples, oldest first; a null pDlySrc
+ * stands for zeros, a null pDlyDst writes none; pDlyDst receives the last t-1
+ * samples of old delay line and input. pDst may equal pSrc or pDlySrc, and
+ * pDlyDst may equal pDlySrc; other overlaps are not supported. The 16-bit forms
+ * filter in single precision and round to nearest even with saturation.
+ * Checks: size queries and Inits tapsLen < 1 (or too large) -6 first, then null
+ * pointers -8; filters null pSpec/pSrc/pDst/pBuf -8, then numIters < 1 -6. */
+OVK_API StatusCode ovksFIRSRGetSize(int tapsLen, DataTypeCode tapsType, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovksFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovksFIRSRInit_32f(const float* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit_64f(const double* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit_32fc(const Complex32f* pTaps, int tapsLen, AlgorithmWord algType,
+                                      uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit_64fc(const Complex64f* pTaps, int tapsLen, AlgorithmWord algType,
+                                      uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit32f_32fc(const float* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSR_32f(const float* pSrc, float* pDst, int numIters, const uint8_t* pSpec,
+                                 const float* pDlySrc, float* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_64f(const double* pSrc, double* pDst, int numIters, const uint8_t* pSpec,
+                                 const double* pDlySrc, double* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_32fc(const Complex32f* pSrc, Complex32f* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex32f* pDlySrc, Complex32f* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_64fc(const Complex64f* pSrc, Complex64f* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex64f* pDlySrc, Complex64f* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR32f_32fc(const Complex32f* pSrc, Complex32f* pDst, int numIters,
+                                     const uint8_t* pSpec, const Complex32f* pDlySrc, Complex32f* pDlyDst,
+                                     uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIters, const uint8_t* pSpec,
+                                 const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
+
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
  * place: leaves the data). Null pointer -8, then len < 1 -6; the complex
