@@ -502,6 +502,42 @@ OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIter
 OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
                                   const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
 
+/* Linear convolution pDst[n] = sum_k a[k] b[n-k], src1Len + src2Len - 1 results;
+ * pDst must not overlap a source. Only the algorithm field of algType is read
+ * (AlgAuto, AlgDirect, AlgFft; a low byte above 2 gives StatusBadAlgorithmWord).
+ * pBuffer (any alignment, never null) holds at least what
+ * ovksConvolveGetBufferSize reports for the same lengths, type (Type32f,
+ * Type64f) and word. Checks: null -8, a length below 1 -6, then -228. */
+OVK_API StatusCode ovksConvolveGetBufferSize(int src1Len, int src2Len, DataTypeCode dataType, AlgorithmWord algType,
+                                             int* pBufferSize);
+OVK_API StatusCode ovksConvolve_32f(const float* pSrc1, int src1Len, const float* pSrc2, int src2Len, float* pDst,
+                                    AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksConvolve_64f(const double* pSrc1, int src1Len, const double* pSrc2, int src2Len,
+                                    double* pDst, AlgorithmWord algType, uint8_t* pBuffer);
+
+/* Cross-correlation pDst[j] = r(lowLag + j), r(l) = sum_m conj(src1[m])
+ * src2[m + l], dstLen lags; lags without overlap give zeros. algType: the
+ * algorithm field (AlgAuto, AlgDirect, AlgFft) and the normalisation
+ * AlgNormNone, AlgNormA (divide by the shorter length) or AlgNormB (divide by
+ * each lag's number of terms). A bad normalisation is reported after the
+ * unnormalised result is written; the size query refuses it first. pBuffer may
+ * be null when ovksCrossCorrNormGetBufferSize reports 0 (direct path). Checks:
+ * null source or destination -8, a length below 1 -6, algorithm field -228. */
+OVK_API StatusCode ovksCrossCorrNormGetBufferSize(int src1Len, int src2Len, int dstLen, int lowLag,
+                                                  DataTypeCode dataType, AlgorithmWord algType, int* pBufferSize);
+OVK_API StatusCode ovksCrossCorrNorm_32f(const float* pSrc1, int src1Len, const float* pSrc2, int src2Len,
+                                         float* pDst, int dstLen, int lowLag, AlgorithmWord algType,
+                                         uint8_t* pBuffer);
+OVK_API StatusCode ovksCrossCorrNorm_64f(const double* pSrc1, int src1Len, const double* pSrc2, int src2Len,
+                                         double* pDst, int dstLen, int lowLag, AlgorithmWord algType,
+                                         uint8_t* pBuffer);
+OVK_API StatusCode ovksCrossCorrNorm_32fc(const Complex32f* pSrc1, int src1Len, const Complex32f* pSrc2,
+                                          int src2Len, Complex32f* pDst, int dstLen, int lowLag,
+                                          AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, const Complex64f* pSrc2,
+                                          int src2Len, Complex64f* pDst, int dstLen, int lowLag,
+                                          AlgorithmWord algType, uint8_t* pBuffer);
+
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
  * place: leaves the data). Null pointer -8, then len < 1 -6; the complex
