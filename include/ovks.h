@@ -502,6 +502,32 @@ OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIter
 OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
                                   const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
 
+/* IIR filters of single-precision taps and data. AR form of order N: taps
+ * b0..bN, a0..aN for y[n] = (sum b_i x[n-i] - sum_{i>=1} a_i y[n-i]) / a0;
+ * biquad cascades: b0, b1, b2, a0, a1, a2 per section, sections in order
+ * (direct form II transposed; the _DF1 kind in direct form 1). The size query
+ * gives the state bytes (alignment slack included); an Init builds the state in
+ * pBuf at its first 32-byte boundary and returns its address in *ppState. The
+ * delay line (order values for AR, 2 per section, 4 per section for _DF1:
+ * x[n-2], x[n-1], y[n-2], y[n-1]) is loaded from pDlyLine or zeroed when it is
+ * null; filtering in calls of any length continues the signal. pDst may equal
+ * pSrc. Checks: null -8, order or section count below 1 -25, a0 of 0 (or a
+ * biquad b0 of 0) -10 (the state is then unusable); filters null -8, len < 1
+ * -6, a state of another kind -13. */
+OVK_API StatusCode ovksIIRGetStateSize_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_32f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_DF1_32f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit_32f(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,
+                                   uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_32f(IirState** ppState, const float* pTaps, int numBq, const float* pDlyLine,
+                                          uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_DF1_32f(IirState** ppState, const float* pTaps, int numBq,
+                                              const float* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine_32f(IirState* pState, const float* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
+OVK_API StatusCode ovksIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+
 /* Linear convolution pDst[n] = sum_k a[k] b[n-k], src1Len + src2Len - 1 results;
  * pDst must not overlap a source. Only the algorithm field of algType is read
  * (AlgAuto, AlgDirect, AlgFft; a low byte above 2 gives StatusBadAlgorithmWord).
