@@ -96,6 +96,10 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
     for (int64_t i = 0; i < n; ++i) dst[i] = bqOne(s, src[i]);
     return;
   }
+  if (B <= kCascadeMax) {
+    cascadeBq(src, dst, n, B, s->taps, s->yTaps, s->dlyLine);
+    return;
+  }
   const float* u = src;
   for (int k = 0; k < B; ++k, u = dst) {
     const float* p = s->taps + 5 * k;

@@ -66,6 +66,9 @@ void xPartAr(const float* x, float* v, int64_t count, const float* prepared, int
 void yPartAr(const float* v, float* y, int64_t count, const float* table, int n);
 void xPartBq(const float* u, float* v, int64_t count, const float* p);
 void yPartBq(const float* v, float* y, int64_t count, const float* table);
+constexpr int kCascadeMax = 128;  // sections cascadeBq keeps in flight
+void cascadeBq(const float* src, float* dst, int64_t n, int sections, const float* p, const float* tab,
+               float* dly);
 
 }  // namespace ovk::iir
 

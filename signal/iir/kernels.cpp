@@ -18,32 +18,35 @@ using D4 = hn::FixedTag<float, 4>;
 // Eight outputs per block from rows 0..N+7 (inputs x[T-N..T+7]) and rows
 // N+8..2N+7 (outputs y[T-N..T-1]); row r goes to chain r mod C, each chain
 // fused in increasing row order from a plain product.
-template <int N>
-void applyN(const float* x, const float* yPrev, float* yOut, int64_t len, const float* m) {
+template <int N, bool kFull>
+HWY_INLINE hn::Vec<D8> blockN(const float* xb, const float* yp, int64_t l, const float* m) {
   constexpr int kRows = 2 * N + 8, kChains = (N == 1 || N == 4) ? 2 : 4;
   const D8 d;
-  for (int64_t b = 0; b < len; b += 8) {
-    const int64_t l = std::min<int64_t>(8, len - b);
-    const float* xb = x + b;
-    const float* yp = b == 0 ? yPrev : yOut + b - N;
-    hn::Vec<D8> c[kChains];
-    for (int r = 0; r < kRows; ++r) {
-      float in;
-      if (r < N + 8) in = r < N + l ? xb[r] : 0.0f;
-      else in = yp[r - N - 8];
-      const auto row = hn::Load(d, m + 8 * r);
-      if (r < kChains) c[r] = hn::Mul(hn::Set(d, in), row);
-      else c[r % kChains] = hn::MulAdd(hn::Set(d, in), row, c[r % kChains]);
-    }
-    hn::Vec<D8> y;
-    if constexpr (kChains == 2) y = hn::Add(c[0], c[1]);
-    else y = hn::Add(hn::Add(c[0], c[1]), hn::Add(c[2], c[3]));
-    if (l == 8) hn::StoreU(y, d, yOut + b);
-    else {
-      alignas(32) float tmp[8];
-      hn::Store(y, d, tmp);
-      for (int64_t i = 0; i < l; ++i) yOut[b + i] = tmp[i];
-    }
+  hn::Vec<D8> c[kChains];
+#pragma GCC unroll 32
+  for (int r = 0; r < kRows; ++r) {
+    float in;
+    if (r < N + 8) in = (kFull || r < N + l) ? xb[r] : 0.0f;
+    else in = yp[r - N - 8];
+    const auto row = hn::Load(d, m + 8 * r);
+    if (r < kChains) c[r] = hn::Mul(hn::Set(d, in), row);
+    else c[r % kChains] = hn::MulAdd(hn::Set(d, in), row, c[r % kChains]);
+  }
+  if constexpr (kChains == 2) return hn::Add(c[0], c[1]);
+  else return hn::Add(hn::Add(c[0], c[1]), hn::Add(c[2], c[3]));
+}
+
+template <int N>
+void applyN(const float* x, const float* yPrev, float* yOut, int64_t len, const float* m) {
+  const D8 d;
+  int64_t b = 0;
+  for (; b + 8 <= len; b += 8)
+    hn::StoreU(blockN<N, true>(x + b, b == 0 ? yPrev : yOut + b - N, 8, m), d, yOut + b);
+  if (b < len) {
+    const int64_t l = len - b;
+    alignas(32) float tmp[8];
+    hn::Store(blockN<N, false>(x + b, b == 0 ? yPrev : yOut + b - N, l, m), d, tmp);
+    for (int64_t i = 0; i < l; ++i) yOut[b + i] = tmp[i];
   }
 }
 
@@ -143,6 +146,84 @@ void yPartBq(const float* v, float* y, int64_t count, const float* t) {
   }
   const float a1 = t[0], a2 = t[4];
   for (; m < count; ++m) y[m + 2] = (v[m] + a2 * y[m]) + a1 * y[m + 1];
+}
+
+// All sections of a cascade over one block, group of four outputs after group:
+// section k filters group g while section k+1 waits only for that group, so
+// the sections' recursions overlap. Per section and output the arithmetic is
+// that of xPartBq and yPartBq. `p` the prepared taps (5 per section), `tab`
+// the 20-value tables, `dly` the delay pairs; n >= 4 samples.
+void cascadeBq(const float* src, float* dst, int64_t n, int sections, const float* p, const float* tab,
+               float* dly) {
+  const D4 d;
+  constexpr int kMax = kCascadeMax;
+  alignas(16) float prevIn[4 * kMax], prevOut[4 * kMax];
+  // The first two outputs of every section from its delay line.
+  float u0 = src[0], u1 = src[1];
+  for (int k = 0; k < sections; ++k) {
+    const float* q = p + 5 * k;
+    const float* dd = dly + 2 * k;
+    const float y0 = q[0] * u0 + dd[0];
+    const float y1 = ((dd[1] - q[3] * y0) + q[1] * u0) + q[0] * u1;
+    const float in[4] = {0, 0, u0, u1}, out[4] = {0, 0, y0, y1};
+    std::copy(in, in + 4, prevIn + 4 * k);
+    std::copy(out, out + 4, prevOut + 4 * k);
+    u0 = y0;
+    u1 = y1;
+  }
+  dst[0] = u0;
+  dst[1] = u1;
+  const auto lane3 = hn::Eq(hn::Iota(hn::RebindToSigned<D4>(), 0), hn::Set(hn::RebindToSigned<D4>(), 3));
+  const auto last = hn::RebindMask(d, lane3);
+  int64_t m = 0;
+  for (; m + 4 <= n - 2; m += 4) {
+    auto in4 = hn::LoadU(d, src + m + 2);
+    for (int k = 0; k < sections; ++k) {
+      const float* q = p + 5 * k;
+      const float* t = tab + 20 * k;
+      const auto pin = hn::Load(d, prevIn + 4 * k), pout = hn::Load(d, prevOut + 4 * k);
+      const auto u0v = hn::CombineShiftRightBytes<8>(d, in4, pin);
+      const auto u1v = hn::CombineShiftRightBytes<12>(d, in4, pin);
+      const auto v = hn::Add(hn::Add(hn::Mul(hn::Set(d, q[2]), u0v), hn::Mul(hn::Set(d, q[1]), u1v)),
+                             hn::Mul(hn::Set(d, q[0]), in4));
+      const auto vx = hn::Add(hn::Add(hn::Mul(hn::Broadcast<0>(v), hn::LoadU(d, t + 8)),
+                                      hn::Mul(hn::Broadcast<1>(v), hn::LoadU(d, t + 12))),
+                              hn::Add(hn::Mul(hn::Broadcast<2>(v), hn::LoadU(d, t + 16)), hn::IfThenElseZero(last, v)));
+      const auto hist = hn::Add(hn::Mul(hn::Broadcast<2>(pout), hn::LoadU(d, t + 4)),
+                                hn::Mul(hn::Broadcast<3>(pout), hn::LoadU(d, t)));
+      const auto y = hn::Add(hist, vx);
+      hn::Store(in4, d, prevIn + 4 * k);
+      hn::Store(y, d, prevOut + 4 * k);
+      in4 = y;
+    }
+    hn::StoreU(in4, d, dst + m + 2);
+  }
+  // The last (n - 2) mod 4 outputs one at a time, then the delay lines.
+  const int64_t rem = n - 2 - m;
+  float uu[6], yy[6];
+  for (int64_t j = 0; j < rem; ++j) uu[2 + j] = src[m + 2 + j];
+  for (int k = 0; k < sections; ++k) {
+    const float* q = p + 5 * k;
+    const float* t = tab + 20 * k;
+    uu[0] = prevIn[4 * k + 2];
+    uu[1] = prevIn[4 * k + 3];
+    yy[0] = prevOut[4 * k + 2];
+    yy[1] = prevOut[4 * k + 3];
+    const float a1 = t[0], a2 = t[4];
+    for (int64_t j = 0; j < rem; ++j) {
+      const float v = (q[2] * uu[j] + q[1] * uu[j + 1]) + q[0] * uu[j + 2];
+      yy[j + 2] = (v + a2 * yy[j]) + a1 * yy[j + 1];
+    }
+    float* dd = dly + 2 * k;
+    const float un2 = uu[rem], un1 = uu[rem + 1], yn2 = yy[rem], yn1 = yy[rem + 1];
+    float d0 = q[2] * un2 + q[1] * un1, d1 = q[2] * un1;
+    d0 = (a2 * yn2 + a1 * yn1) + d0;
+    d1 = a2 * yn1 + d1;
+    dd[0] = d0;
+    dd[1] = d1;
+    for (int64_t j = 0; j < rem; ++j) uu[2 + j] = yy[2 + j];
+  }
+  for (int64_t j = 0; j < rem; ++j) dst[m + 2 + j] = uu[2 + j];
 }
 
 }  // namespace ovk::iir
