@@ -30,15 +30,7 @@ template <class T> constexpr long double epsOf() {
 }
 template <class T>
 std::vector<T> randomData(size_t n, uint64_t seed) {
-  if constexpr (kCplx<T>) {
-    using R = decltype(T::re);
-    auto v = ovktest::uniform<R>(2 * n, R(-1), R(1), seed);
-    std::vector<T> r(n);
-    std::memcpy(r.data(), v.data(), n * sizeof(T));
-    return r;
-  } else {
-    return ovktest::uniform<T>(n, T(-1), T(1), seed);
-  }
+  return ovktest::uniformSigned<T>(n, seed);
 }
 template <class T> bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;

@@ -61,15 +61,7 @@ const Flav<Complex32f, float> k32f32fc{"32f_32fc", ovksFIRSRInit32f_32fc, ovksFI
 
 template <class T>
 std::vector<T> randomData(size_t n, uint64_t seed) {
-  if constexpr (kCplx<T>) {
-    using R = decltype(T::re);
-    auto v = ovktest::uniform<R>(2 * n, R(-1), R(1), seed);
-    std::vector<T> r(n);
-    std::memcpy(r.data(), v.data(), n * sizeof(T));
-    return r;
-  } else {
-    return ovktest::uniform<T>(n, T(-1), T(1), seed);
-  }
+  return ovktest::uniformSigned<T>(n, seed);
 }
 
 // A spec built in caller memory, at an offset from 64 bytes so that the Init
