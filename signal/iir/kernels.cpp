@@ -157,7 +157,7 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
                float* dly) {
   const D4 d;
   constexpr int kMax = kCascadeMax;
-  alignas(16) float prevIn[4 * kMax], prevOut[4 * kMax];
+  alignas(32) float prevIn[4 * (kMax + 1)], prevOut[4 * (kMax + 1)];
   // The first two outputs of every section from its delay line.
   float u0 = src[0], u1 = src[1];
   for (int k = 0; k < sections; ++k) {
@@ -175,29 +175,68 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
   dst[1] = u1;
   const auto lane3 = hn::Eq(hn::Iota(hn::RebindToSigned<D4>(), 0), hn::Set(hn::RebindToSigned<D4>(), 3));
   const auto last = hn::RebindMask(d, lane3);
-  int64_t m = 0;
-  for (; m + 4 <= n - 2; m += 4) {
-    auto in4 = hn::LoadU(d, src + m + 2);
-    for (int k = 0; k < sections; ++k) {
+  // Section k handles group g - k in step g: within a step the sections are
+  // independent, each taking the group its predecessor finished one step
+  // earlier, so two sections share a 256-bit vector (section 2j in the lower
+  // half, 2j + 1 in the upper; an odd cascade has an idle upper half at the
+  // end).
+  const D8 d8;
+  const int64_t groups = (n - 2) / 4;
+  const int pairs = (sections + 1) / 2;
+  alignas(32) float pairTab[64 * (kMax / 2)];
+  for (int j = 0; j < pairs; ++j)
+    for (int h = 0; h < 2; ++h) {
+      const int k = std::min(2 * j + h, sections - 1);
       const float* q = p + 5 * k;
       const float* t = tab + 20 * k;
-      const auto pin = hn::Load(d, prevIn + 4 * k), pout = hn::Load(d, prevOut + 4 * k);
-      const auto u0v = hn::CombineShiftRightBytes<8>(d, in4, pin);
-      const auto u1v = hn::CombineShiftRightBytes<12>(d, in4, pin);
-      const auto v = hn::Add(hn::Add(hn::Mul(hn::Set(d, q[2]), u0v), hn::Mul(hn::Set(d, q[1]), u1v)),
-                             hn::Mul(hn::Set(d, q[0]), in4));
-      const auto vx = hn::Add(hn::Add(hn::Mul(hn::Broadcast<0>(v), hn::LoadU(d, t + 8)),
-                                      hn::Mul(hn::Broadcast<1>(v), hn::LoadU(d, t + 12))),
-                              hn::Add(hn::Mul(hn::Broadcast<2>(v), hn::LoadU(d, t + 16)), hn::IfThenElseZero(last, v)));
-      const auto hist = hn::Add(hn::Mul(hn::Broadcast<2>(pout), hn::LoadU(d, t + 4)),
-                                hn::Mul(hn::Broadcast<3>(pout), hn::LoadU(d, t)));
-      const auto y = hn::Add(hist, vx);
-      hn::Store(in4, d, prevIn + 4 * k);
-      hn::Store(y, d, prevOut + 4 * k);
-      in4 = y;
+      float* o = pairTab + 64 * j + 4 * h;
+      for (int c = 0; c < 4; ++c) {
+        o[c] = q[0];
+        o[8 + c] = q[1];
+        o[16 + c] = q[2];
+        o[24 + c] = t[c];
+        o[32 + c] = t[4 + c];
+        o[40 + c] = t[8 + c];
+        o[48 + c] = t[12 + c];
+        o[56 + c] = t[16 + c];
+      }
     }
-    hn::StoreU(in4, d, dst + m + 2);
+  alignas(32) float pending[8 * (kMax / 2)];  // the last output of every pair
+  const auto lane8 = hn::Iota(hn::RebindToSigned<D8>(), 0);
+  const auto last8 = hn::RebindMask(d8, hn::Eq(hn::And(lane8, hn::Set(hn::RebindToSigned<D8>(), 3)),
+                                              hn::Set(hn::RebindToSigned<D8>(), 3)));
+  const auto upper8 = hn::RebindMask(d8, hn::Gt(lane8, hn::Set(hn::RebindToSigned<D8>(), 3)));
+  for (int64_t g = 0; g < groups + sections - 1; ++g) {
+    alignas(16) float fresh[4];
+    if (g < groups) hn::Store(hn::LoadU(d, src + 4 * g + 2), d, fresh);
+    for (int j = std::min<int64_t>(pairs - 1, g / 2); j >= 0; --j) {
+      const int k = 2 * j;
+      const bool lo = g - k < groups, hi = k + 1 < sections && g - k - 1 >= 0 && g - k - 1 < groups;
+      if (!lo && !hi) continue;
+      const float* pt = pairTab + 64 * j;
+      // Inputs: the upper half of the pair below (or the fresh source group)
+      // and the lower half of this pair, each read whole from one earlier store.
+      const auto in8 = hn::Combine(d8, hn::Load(d, pending + 8 * j), hn::Load(d, j == 0 ? fresh : pending + 8 * j - 4));
+      const auto pin = hn::Load(d8, prevIn + 4 * k), pout = hn::Load(d8, prevOut + 4 * k);
+      const auto u0v = hn::CombineShiftRightBytes<8>(d8, in8, pin);
+      const auto u1v = hn::CombineShiftRightBytes<12>(d8, in8, pin);
+      const auto v = hn::Add(hn::Add(hn::Mul(hn::Load(d8, pt + 16), u0v), hn::Mul(hn::Load(d8, pt + 8), u1v)),
+                             hn::Mul(hn::Load(d8, pt), in8));
+      const auto vx = hn::Add(hn::Add(hn::Mul(hn::Broadcast<0>(v), hn::Load(d8, pt + 40)),
+                                      hn::Mul(hn::Broadcast<1>(v), hn::Load(d8, pt + 48))),
+                              hn::Add(hn::Mul(hn::Broadcast<2>(v), hn::Load(d8, pt + 56)), hn::IfThenElseZero(last8, v)));
+      const auto hist = hn::Add(hn::Mul(hn::Broadcast<2>(pout), hn::Load(d8, pt + 32)),
+                                hn::Mul(hn::Broadcast<3>(pout), hn::Load(d8, pt + 24)));
+      const auto y = hn::Add(hist, vx);
+      const auto active = hn::Or(hn::FirstN(d8, lo ? (hi ? 8 : 4) : 0), hi && !lo ? upper8 : hn::FirstN(d8, 0));
+      hn::Store(hn::IfThenElse(active, in8, pin), d8, prevIn + 4 * k);
+      hn::Store(hn::IfThenElse(active, y, pout), d8, prevOut + 4 * k);
+      hn::Store(y, d8, pending + 8 * j);
+      if (k + 1 == sections && lo) hn::StoreU(hn::LowerHalf(d, y), d, dst + 4 * (g - k) + 2);
+      if (k + 2 == sections && hi) hn::StoreU(hn::UpperHalf(d, y), d, dst + 4 * (g - k - 1) + 2);
+    }
   }
+  const int64_t m = 4 * groups;
   // The last (n - 2) mod 4 outputs one at a time, then the delay lines.
   const int64_t rem = n - 2 - m;
   float uu[6], yy[6];

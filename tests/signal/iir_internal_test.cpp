@@ -13,7 +13,7 @@ namespace {
 using namespace ovk::iir;
 
 TEST(IirInternal, CascadeEqualsSectionBySection) {
-  for (int sections : {1, 2, 5}) {
+  for (int sections : {1, 2, 3, 4, 5, 8, 9}) {
     for (int n : {4, 5, 6, 7, 8, 9, 33, 1024}) {
       std::vector<float> p, tab;
       for (int k = 0; k < sections; ++k) {
