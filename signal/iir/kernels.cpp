@@ -173,8 +173,6 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
   }
   dst[0] = u0;
   dst[1] = u1;
-  const auto lane3 = hn::Eq(hn::Iota(hn::RebindToSigned<D4>(), 0), hn::Set(hn::RebindToSigned<D4>(), 3));
-  const auto last = hn::RebindMask(d, lane3);
   // Section k handles group g - k in step g: within a step the sections are
   // independent, each taking the group its predecessor finished one step
   // earlier, so two sections share a 256-bit vector (section 2j in the lower
