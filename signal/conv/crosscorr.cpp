@@ -134,9 +134,9 @@ template <class T>
 StatusCode crossByFft(const T* src1, int64_t len1, const T* src2, int64_t len2, T* dst, int64_t count,
                       int64_t lagOffset, uint8_t* buf, const CorrPlan& plan) {
   using Ops = FftOps<T>;
-  if (!buf) return StatusNullPointer;
   int ss = 0, si = 0, sw = 0;
   if (StatusCode st = Ops::getSize(plan.order, &ss, &si, &sw); st != StatusOk) return st;
+  if (!buf) return StatusNullPointer;
   const int64_t n = int64_t(1) << plan.order, l = len1 + len2 - 1;
   uint8_t* spec = buf;
   uint8_t* init = spec + r64(ss);
