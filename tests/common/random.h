@@ -52,7 +52,7 @@ std::vector<T> uniformSigned(std::size_t n, std::uint64_t seed = kSeed) {
     using R = decltype(T::re);
     auto v = uniform<R>(2 * n, R(-1), R(1), seed);
     std::vector<T> r(n);
-    std::memcpy(static_cast<void*>(r.data()), v.data(), n * sizeof(T));
+    if (n > 0) std::memcpy(static_cast<void*>(r.data()), v.data(), n * sizeof(T));
     return r;
   }
 }

@@ -119,7 +119,7 @@ void checkAgainstReference(const F& f, int t, int n) {
     Built<F> b(f, h, alg);
     Guarded<T> src(n), dst(n), dlyIn(std::max(t - 1, 1)), dlyOut(std::max(t - 1, 1));
     src.assign(x);
-    dlyIn.assign(dly);
+    if (!dly.empty()) dlyIn.assign(dly);
     ASSERT_EQ(f.filter(src.data(), dst.data(), n, b.p, dlyIn.data(), dlyOut.data(), b.buf.data()), StatusOk);
     // AlgAuto takes either path; hold it to the looser of the two bounds.
     for (int i = 0; i < n; ++i) {
@@ -322,7 +322,7 @@ TEST(FirSr, Int16ComplexMatchesFloat) {
       ASSERT_EQ(ovksFIRSR_32fc(xf.data(), yf.data(), n, bd.p, df.data(), nullptr, bd.buf.data()), StatusOk);
       std::vector<Complex16s> x(n), y(n), d(std::max(t - 1, 1)), dOut(std::max(t - 1, 1));
       std::memcpy(x.data(), xi.data(), 4 * n);
-      std::memcpy(d.data(), di.data(), 4 * (t - 1));
+      if (t > 1) std::memcpy(d.data(), di.data(), 4 * (t - 1));
       ASSERT_EQ(ovksFIRSR_16sc(x.data(), y.data(), n, b.p, d.data(), dOut.data(), b.buf.data()), StatusOk);
       for (int i = 0; i < n; ++i) {
         ASSERT_EQ(y[i].re, rne16(yf[i].re)) << i;
