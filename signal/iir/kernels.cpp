@@ -204,35 +204,71 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
   const auto last8 = hn::RebindMask(d8, hn::Eq(hn::And(lane8, hn::Set(hn::RebindToSigned<D8>(), 3)),
                                               hn::Set(hn::RebindToSigned<D8>(), 3)));
   const auto upper8 = hn::RebindMask(d8, hn::Gt(lane8, hn::Set(hn::RebindToSigned<D8>(), 3)));
+  // The four new outputs of both sections of a pair: the x-parts v of the
+  // inputs u[m..m+5] (the previous and the new group), then the recursion by
+  // the 20-value tables; the arithmetic of xPartBq and yPartBq.
+  auto pairOutputs = [&](hn::Vec<D8> in8, hn::Vec<D8> pin, hn::Vec<D8> pout, const float* pt) HWY_ATTR {
+    const auto u0v = hn::CombineShiftRightBytes<8>(d8, in8, pin);
+    const auto u1v = hn::CombineShiftRightBytes<12>(d8, in8, pin);
+    const auto v = hn::Add(hn::Add(hn::Mul(hn::Load(d8, pt + 16), u0v), hn::Mul(hn::Load(d8, pt + 8), u1v)),
+                           hn::Mul(hn::Load(d8, pt), in8));
+    const auto vx = hn::Add(hn::Add(hn::Mul(hn::Broadcast<0>(v), hn::Load(d8, pt + 40)),
+                                    hn::Mul(hn::Broadcast<1>(v), hn::Load(d8, pt + 48))),
+                            hn::Add(hn::Mul(hn::Broadcast<2>(v), hn::Load(d8, pt + 56)), hn::IfThenElseZero(last8, v)));
+    const auto hist = hn::Add(hn::Mul(hn::Broadcast<2>(pout), hn::Load(d8, pt + 32)),
+                              hn::Mul(hn::Broadcast<3>(pout), hn::Load(d8, pt + 24)));
+    const auto y = hn::Add(hist, vx);
+    return y;
+  };
+  // One pair in one of the first and last sections - 1 steps, which keep the
+  // state of a half whose section has no group in the step.
+  auto pairStep = [&](int64_t g, int j, const float* fresh) HWY_ATTR {
+    const int k = 2 * j;
+    const bool lo = g - k < groups, hi = k + 1 < sections && g - k - 1 >= 0 && g - k - 1 < groups;
+    if (!lo && !hi) return;
+    const float* pt = pairTab + 64 * j;
+    // Inputs: the upper half of the pair below (or the fresh source group)
+    // and the lower half of this pair, each read whole from one earlier store.
+    const auto in8 = hn::Combine(d8, hn::Load(d, pending + 8 * j), hn::Load(d, j == 0 ? fresh : pending + 8 * j - 4));
+    const auto pin = hn::Load(d8, prevIn + 4 * k), pout = hn::Load(d8, prevOut + 4 * k);
+    const auto y = pairOutputs(in8, pin, pout, pt);
+    const auto active = hn::Or(hn::FirstN(d8, lo ? (hi ? 8 : 4) : 0), hi && !lo ? upper8 : hn::FirstN(d8, 0));
+    hn::Store(hn::IfThenElse(active, in8, pin), d8, prevIn + 4 * k);
+    hn::Store(hn::IfThenElse(active, y, pout), d8, prevOut + 4 * k);
+    hn::Store(y, d8, pending + 8 * j);
+    if (k + 1 == sections && lo) hn::StoreU(hn::LowerHalf(d, y), d, dst + 4 * (g - k) + 2);
+    if (k + 2 == sections && hi) hn::StoreU(hn::UpperHalf(d, y), d, dst + 4 * (g - k - 1) + 2);
+  };
+  // Steady steps, where every section has a group, as a tight loop (an idle
+  // upper half runs a copy of the last section, whose state nobody reads).
+  auto steady = [&](int64_t g) HWY_ATTR {
+    auto below = hn::LoadU(d, src + 4 * g + 2);  // input of the pair's lower half
+    for (int j = 0; j < pairs; ++j) {
+      const float* pt = pairTab + 64 * j;
+      float* pi = prevIn + 8 * j;
+      float* po = prevOut + 8 * j;
+      const auto own = hn::Load(d, pending + 8 * j);  // this pair's lower output, one step old
+      const auto nextBelow = hn::Load(d, pending + 8 * j + 4);
+      const auto in8 = hn::Combine(d8, own, below);
+      const auto pin = hn::Load(d8, pi), pout = hn::Load(d8, po);
+      const auto y = pairOutputs(in8, pin, pout, pt);
+      hn::Store(in8, d8, pi);
+      hn::Store(y, d8, po);
+      hn::Store(y, d8, pending + 8 * j);
+      below = nextBelow;
+    }
+    const int k = 2 * (pairs - 1);
+    if (k + 1 == sections) hn::StoreU(hn::Load(d, pending + 8 * (pairs - 1)), d, dst + 4 * (g - k) + 2);
+    else hn::StoreU(hn::Load(d, pending + 8 * (pairs - 1) + 4), d, dst + 4 * (g - k - 1) + 2);
+  };
   for (int64_t g = 0; g < groups + sections - 1; ++g) {
+    if (g >= sections - 1 && g < groups) {
+      steady(g);
+      continue;
+    }
     alignas(16) float fresh[4];
     if (g < groups) hn::Store(hn::LoadU(d, src + 4 * g + 2), d, fresh);
-    for (int j = std::min<int64_t>(pairs - 1, g / 2); j >= 0; --j) {
-      const int k = 2 * j;
-      const bool lo = g - k < groups, hi = k + 1 < sections && g - k - 1 >= 0 && g - k - 1 < groups;
-      if (!lo && !hi) continue;
-      const float* pt = pairTab + 64 * j;
-      // Inputs: the upper half of the pair below (or the fresh source group)
-      // and the lower half of this pair, each read whole from one earlier store.
-      const auto in8 = hn::Combine(d8, hn::Load(d, pending + 8 * j), hn::Load(d, j == 0 ? fresh : pending + 8 * j - 4));
-      const auto pin = hn::Load(d8, prevIn + 4 * k), pout = hn::Load(d8, prevOut + 4 * k);
-      const auto u0v = hn::CombineShiftRightBytes<8>(d8, in8, pin);
-      const auto u1v = hn::CombineShiftRightBytes<12>(d8, in8, pin);
-      const auto v = hn::Add(hn::Add(hn::Mul(hn::Load(d8, pt + 16), u0v), hn::Mul(hn::Load(d8, pt + 8), u1v)),
-                             hn::Mul(hn::Load(d8, pt), in8));
-      const auto vx = hn::Add(hn::Add(hn::Mul(hn::Broadcast<0>(v), hn::Load(d8, pt + 40)),
-                                      hn::Mul(hn::Broadcast<1>(v), hn::Load(d8, pt + 48))),
-                              hn::Add(hn::Mul(hn::Broadcast<2>(v), hn::Load(d8, pt + 56)), hn::IfThenElseZero(last8, v)));
-      const auto hist = hn::Add(hn::Mul(hn::Broadcast<2>(pout), hn::Load(d8, pt + 32)),
-                                hn::Mul(hn::Broadcast<3>(pout), hn::Load(d8, pt + 24)));
-      const auto y = hn::Add(hist, vx);
-      const auto active = hn::Or(hn::FirstN(d8, lo ? (hi ? 8 : 4) : 0), hi && !lo ? upper8 : hn::FirstN(d8, 0));
-      hn::Store(hn::IfThenElse(active, in8, pin), d8, prevIn + 4 * k);
-      hn::Store(hn::IfThenElse(active, y, pout), d8, prevOut + 4 * k);
-      hn::Store(y, d8, pending + 8 * j);
-      if (k + 1 == sections && lo) hn::StoreU(hn::LowerHalf(d, y), d, dst + 4 * (g - k) + 2);
-      if (k + 2 == sections && hi) hn::StoreU(hn::UpperHalf(d, y), d, dst + 4 * (g - k - 1) + 2);
-    }
+    for (int j = static_cast<int>(std::min<int64_t>(pairs - 1, g / 2)); j >= 0; --j) pairStep(g, j, fresh);
   }
   const int64_t m = 4 * groups;
   // The last (n - 2) mod 4 outputs one at a time, then the delay lines.
