@@ -360,7 +360,7 @@ TEST(FirSr, SpecRecord) {
   for (int t : {31, 32}) {
     int ss, bs;
     ASSERT_EQ(ovksFIRSRGetSize(t, Type32f, &ss, &bs), StatusOk);
-    std::vector<uint8_t> mem(ss);
+    std::vector<uint8_t> mem(ss, 0xEE);
     uint8_t* p = mem.data() + 3;
     ASSERT_EQ(ovksFIRSRInit_32f(h.data(), t, AlgDirect, p), StatusOk);
     const uint8_t* s = reinterpret_cast<const uint8_t*>((reinterpret_cast<uintptr_t>(p) + 63) & ~uintptr_t(63));
@@ -371,6 +371,8 @@ TEST(FirSr, SpecRecord) {
     EXPECT_EQ(v, t >= 32 ? 1 : 0);
     std::memcpy(&v, s + 20, 4);
     EXPECT_EQ(v, AlgDirect);
+    // Direct form only: the FFT fields from offset 40 on stay as they were.
+    EXPECT_TRUE(std::all_of(s + 40, s + 128, [](uint8_t b) { return b == 0xEE; }));
   }
 }
 

@@ -49,3 +49,31 @@ TEST(IirInternal, CascadeEqualsSectionBySection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Order 8: a first call of 5 samples stays in the warm-up; a second of 20 runs
+// 3 more warm-up samples and 17 grid samples, ending one into a group.
+TEST(IirInternal, VectorPathPosition) {
+  std::vector<float> taps(18, 0.0f);
+  taps[0] = 1.0f;
+  taps[9] = 1.0f;
+  taps[10] = -0.5f;
+  int bytes = 0;
+  ASSERT_EQ(ovksIIRGetStateSize_32f(8, &bytes), StatusOk);
+  std::vector<uint8_t> mem(bytes);
+  IirState* s = nullptr;
+  ASSERT_EQ(initAr(&s, taps.data(), 8, nullptr, mem.data()), StatusOk);
+  std::vector<float> x(25, 1.0f), y(25);
+  ASSERT_EQ(filter(x.data(), y.data(), 5, s), StatusOk);
+  EXPECT_EQ(s->histCount, 5);
+  EXPECT_EQ(s->phase, 0);
+  ASSERT_EQ(filter(x.data() + 5, y.data() + 5, 20, s), StatusOk);
+  EXPECT_EQ(s->phase, 1);
+  EXPECT_EQ(s->histCount, 25);
+  ASSERT_EQ(setDlyLine(s, nullptr), StatusOk);
+  EXPECT_EQ(s->histCount, 0);
+  EXPECT_EQ(s->phase, 0);
+}
+
+}  // namespace
