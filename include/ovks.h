@@ -475,8 +475,9 @@ OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpe
  * samples of old delay line and input. pDst may equal pSrc or pDlySrc, and
  * pDlyDst may equal pDlySrc; other overlaps are not supported. The 16-bit forms
  * filter in single precision and round to nearest even with saturation.
- * Checks: size queries and Inits tapsLen < 1 (or too large) -6 first, then null
- * pointers -8; filters null pSpec/pSrc/pDst/pBuf -8, then numIters < 1 -6. */
+ * Checks: size queries tapsLen < 1 (or too large) -6, tapsType -59, null -8;
+ * Inits tapsLen -6, null -8, algType -228; filters null pSpec/pSrc/pDst/pBuf
+ * -8, then numIters < 1 -6. pBuf is used unaligned. */
 OVK_API StatusCode ovksFIRSRGetSize(int tapsLen, DataTypeCode tapsType, int* pSpecSize, int* pBufSize);
 OVK_API StatusCode ovksFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufSize);
 OVK_API StatusCode ovksFIRSRInit_32f(const float* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);

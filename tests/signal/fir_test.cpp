@@ -199,6 +199,15 @@ void splitsAndAliases(const F& f, int t, AlgorithmWord alg) {
     ASSERT_EQ(f.filter(x.data(), out.data(), n, b.p, d.data(), d.data(), b.buf.data()), StatusOk);
     EXPECT_TRUE(sameBits(out, one));
   }
+  {
+    // The output overwrites the input delay line.
+    std::vector<T> out(n);
+    std::copy(dly.begin(), dly.end(), out.begin());
+    std::vector<T> d(std::max(t - 1, 1));
+    ASSERT_EQ(f.filter(x.data(), out.data(), n, b.p, out.data(), d.data(), b.buf.data()), StatusOk);
+    compare(out, "output over the delay line");
+    for (int i = 0; i < t - 1; ++i) ASSERT_EQ(std::memcmp(&d[i], &dOne[i], sizeof(T)), 0);
+  }
 }
 
 template <class F>
