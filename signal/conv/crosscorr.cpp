@@ -232,9 +232,18 @@ StatusCode crossCorrNorm(const T* src1, int src1Len, const T* src2, int src2Len,
     st = crossByFft(src1, src1Len, src2, src2Len, part, ls.count, ls.startLag + src1Len - 1,
                     buffer ? align64(buffer) : nullptr, plan);
     if (st < 0) return st;
-  } else {
+  } else if (src1Len <= src2Len) {
     slidingSum<R, Tr::kComplex>(reinterpret_cast<const R*>(src1), src1Len, reinterpret_cast<const R*>(src2),
                                 src2Len, ls.startLag, 1, reinterpret_cast<R*>(part), ls.count, false);
+  } else {
+    // The shorter operand broadcast: r(l) = conj(sum_q conj(src2[q]) src1[q - l]),
+    // which runs over src1 upwards when the lags are taken from the last one
+    // down; the run is reversed (and conjugated) afterwards.
+    slidingSum<R, Tr::kComplex>(reinterpret_cast<const R*>(src2), src2Len, reinterpret_cast<const R*>(src1),
+                                src1Len, -(ls.startLag + ls.count - 1), 1, reinterpret_cast<R*>(part), ls.count,
+                                false);
+    std::reverse(part, part + ls.count);
+    conjN(part, ls.count);
   }
   const int norm = algType & 0xFF00;
   if (norm == AlgNormNone) return st;
