@@ -52,7 +52,7 @@ enum class Flavour { R32f, R64f, C32fc, C64fc, R32f32fc };
 template <class T>
 void firRealKernel(const T* tap0, ptrdiff_t tapStep, int stride, const T* w, T* y, int64_t len,
                    int taps);
-// Complex taps in the spec layout (8 values per tap, tap k at 8k, real part at
+// Complex taps in the FirSrSpec layout (8 values per tap, tap k at 8k, real part at
 // 8k, imaginary part at 8k + imOffset); w, y interleaved complex.
 template <class T>
 void firComplexKernel(const T* layout, int imOffset, const T* w, T* y, int64_t len, int taps);

@@ -1,5 +1,5 @@
 // Single-rate FIR: sizing, Init and the filter front ends, one template per
-// step over the spec flavour.
+// step over the FirSrSpec flavour.
 #ifndef OVK_SIGNAL_FIR_FIRSR_H
 #define OVK_SIGNAL_FIR_FIRSR_H
 
@@ -56,7 +56,7 @@ struct Layout {
   int order, fftLen, ss, si, sw;
 };
 
-// Byte counts of the spec and work buffer; StatusBadSize when they leave the
+// Byte counts of the FirSrSpec and work buffer; StatusBadSize when they leave the
 // int32 range or the FFT refuses the order.
 template <Flavour F>
 StatusCode layoutOf(int64_t t, Layout* l) {

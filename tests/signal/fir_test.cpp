@@ -346,7 +346,7 @@ TEST(FirSr, Int16ComplexMatchesFloat) {
   }
 }
 
-// Size rules: the spec and buffer of a flavour from the FFT sizes of its kind.
+// Size rules: the FirSrSpec and buffer of a flavour from the FFT sizes of its kind.
 TEST(FirSr, Sizes) {
   int ss, si, sw, spec, buf;
   ASSERT_EQ(ovksFFTGetSize_R_32f(2, FftDivInvByN, HintNone, &ss, &si, &sw), StatusOk);
