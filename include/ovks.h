@@ -480,6 +480,108 @@ OVK_API StatusCode ovksFFTInv_PackToR_64f_I(double* pSrcDst, const FftSpec* pSpe
 OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
 
+/* Single-rate FIR filter y[n] = h[0]x[n] + ... + h[t-1]x[n-t+1]. ovksFIRSRGetSize
+ * (tapsType Type32f, Type32fc, Type64f, Type64fc) and ovksFIRSRGetSize32f_32fc
+ * report the spec and work-buffer bytes; an Init builds the spec at pSpec
+ * rounded up to 64 bytes (pass the same pointer to the filters). algType is
+ * AlgAuto (direct form or FFT chosen per call), AlgDirect or AlgFft; any other
+ * word gives StatusBadAlgorithmWord. Specs: 32f for _32f and _16s, 32fc for
+ * _32fc and _16sc, 64f, 64fc, and 32f_32fc (real taps, complex data) for
+ * ovksFIRSR32f_32fc. Delay lines hold t-1 samples, oldest first; a null pDlySrc
+ * stands for zeros, a null pDlyDst writes none; pDlyDst receives the last t-1
+ * samples of old delay line and input. pDst may equal pSrc or pDlySrc, and
+ * pDlyDst may equal pDlySrc; other overlaps are not supported. The 16-bit forms
+ * filter in single precision and round to nearest even with saturation.
+ * Checks: size queries tapsLen < 1 (or too large) -6, tapsType -59, null -8;
+ * Inits tapsLen -6, null -8, algType -228; filters null pSpec/pSrc/pDst/pBuf
+ * -8, then numIters < 1 -6. pBuf is used unaligned. */
+OVK_API StatusCode ovksFIRSRGetSize(int tapsLen, DataTypeCode tapsType, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovksFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovksFIRSRInit_32f(const float* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit_64f(const double* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit_32fc(const Complex32f* pTaps, int tapsLen, AlgorithmWord algType,
+                                      uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit_64fc(const Complex64f* pTaps, int tapsLen, AlgorithmWord algType,
+                                      uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSRInit32f_32fc(const float* pTaps, int tapsLen, AlgorithmWord algType, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRSR_32f(const float* pSrc, float* pDst, int numIters, const uint8_t* pSpec,
+                                 const float* pDlySrc, float* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_64f(const double* pSrc, double* pDst, int numIters, const uint8_t* pSpec,
+                                 const double* pDlySrc, double* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_32fc(const Complex32f* pSrc, Complex32f* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex32f* pDlySrc, Complex32f* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_64fc(const Complex64f* pSrc, Complex64f* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex64f* pDlySrc, Complex64f* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR32f_32fc(const Complex32f* pSrc, Complex32f* pDst, int numIters,
+                                     const uint8_t* pSpec, const Complex32f* pDlySrc, Complex32f* pDlyDst,
+                                     uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIters, const uint8_t* pSpec,
+                                 const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
+
+/* IIR filters of single-precision taps and data. AR form of order N: taps
+ * b0..bN, a0..aN for y[n] = (sum b_i x[n-i] - sum_{i>=1} a_i y[n-i]) / a0;
+ * biquad cascades: b0, b1, b2, a0, a1, a2 per section, sections in order
+ * (direct form II transposed; the _DF1 kind in direct form 1). The size query
+ * gives the state bytes (alignment slack included); an Init builds the state in
+ * pBuf at its first 32-byte boundary and returns its address in *ppState. The
+ * delay line (order values for AR, 2 per section, 4 per section for _DF1:
+ * x[n-2], x[n-1], y[n-2], y[n-1]) is loaded from pDlyLine or zeroed when it is
+ * null; filtering in calls of any length continues the signal. pDst may equal
+ * pSrc. Checks: null -8, order or section count below 1 -25, a0 of 0 (or a
+ * biquad b0 of 0) -10 (the state is then unusable); filters null -8, len < 1
+ * -6, a state of another kind -13. */
+OVK_API StatusCode ovksIIRGetStateSize_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_32f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_DF1_32f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit_32f(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,
+                                   uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_32f(IirState** ppState, const float* pTaps, int numBq, const float* pDlyLine,
+                                          uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_DF1_32f(IirState** ppState, const float* pTaps, int numBq,
+                                              const float* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine_32f(IirState* pState, const float* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
+OVK_API StatusCode ovksIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+
+/* Linear convolution pDst[n] = sum_k a[k] b[n-k], src1Len + src2Len - 1 results;
+ * pDst must not overlap a source. Only the algorithm field of algType is read
+ * (AlgAuto, AlgDirect, AlgFft; a low byte above 2 gives StatusBadAlgorithmWord).
+ * pBuffer (any alignment, never null) holds at least what
+ * ovksConvolveGetBufferSize reports for the same lengths, type (Type32f,
+ * Type64f) and word. Checks: null -8, a length below 1 -6, then -228. */
+OVK_API StatusCode ovksConvolveGetBufferSize(int src1Len, int src2Len, DataTypeCode dataType, AlgorithmWord algType,
+                                             int* pBufferSize);
+OVK_API StatusCode ovksConvolve_32f(const float* pSrc1, int src1Len, const float* pSrc2, int src2Len, float* pDst,
+                                    AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksConvolve_64f(const double* pSrc1, int src1Len, const double* pSrc2, int src2Len,
+                                    double* pDst, AlgorithmWord algType, uint8_t* pBuffer);
+
+/* Cross-correlation pDst[j] = r(lowLag + j), r(l) = sum_m conj(src1[m])
+ * src2[m + l], dstLen lags; lags without overlap give zeros. algType: the
+ * algorithm field (AlgAuto, AlgDirect, AlgFft) and the normalisation
+ * AlgNormNone, AlgNormA (divide by the shorter length) or AlgNormB (divide by
+ * each lag's number of terms). A bad normalisation is reported after the
+ * unnormalised result is written; the size query refuses it first. pBuffer may
+ * be null when ovksCrossCorrNormGetBufferSize reports 0 (direct path). Checks:
+ * null source or destination -8, a length below 1 -6, algorithm field -228. */
+OVK_API StatusCode ovksCrossCorrNormGetBufferSize(int src1Len, int src2Len, int dstLen, int lowLag,
+                                                  DataTypeCode dataType, AlgorithmWord algType, int* pBufferSize);
+OVK_API StatusCode ovksCrossCorrNorm_32f(const float* pSrc1, int src1Len, const float* pSrc2, int src2Len,
+                                         float* pDst, int dstLen, int lowLag, AlgorithmWord algType,
+                                         uint8_t* pBuffer);
+OVK_API StatusCode ovksCrossCorrNorm_64f(const double* pSrc1, int src1Len, const double* pSrc2, int src2Len,
+                                         double* pDst, int dstLen, int lowLag, AlgorithmWord algType,
+                                         uint8_t* pBuffer);
+OVK_API StatusCode ovksCrossCorrNorm_32fc(const Complex32f* pSrc1, int src1Len, const Complex32f* pSrc2,
+                                          int src2Len, Complex32f* pDst, int dstLen, int lowLag,
+                                          AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, const Complex64f* pSrc2,
+                                          int src2Len, Complex64f* pDst, int dstLen, int lowLag,
+                                          AlgorithmWord algType, uint8_t* pBuffer);
+
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
  * place: leaves the data). Null pointer -8, then len < 1 -6; the complex

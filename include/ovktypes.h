@@ -180,6 +180,7 @@ typedef struct TransformDescriptor TransformDescriptor;
 typedef struct TransformBackend TransformBackend;
 typedef struct EngineFftSpec EngineFftSpec;
 typedef struct EngineDftSpec EngineDftSpec;
+typedef struct IirState IirState;
 typedef struct Fft2DSpec Fft2DSpec;
 typedef struct Dft2DSpec Dft2DSpec;
 typedef struct FilterBorderSpec FilterBorderSpec;

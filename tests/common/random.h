@@ -42,6 +42,21 @@ std::vector<T> randomBits(std::size_t n, std::uint64_t seed = kSeed) {
   return v;
 }
 
+// Uniform values in [-1, 1) of a real type or of a complex record {re, im}
+// (both parts drawn).
+template <class T>
+std::vector<T> uniformSigned(std::size_t n, std::uint64_t seed = kSeed) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return uniform<T>(n, T(-1), T(1), seed);
+  } else {
+    using R = decltype(T::re);
+    auto v = uniform<R>(2 * n, R(-1), R(1), seed);
+    std::vector<T> r(n);
+    if (n > 0) std::memcpy(static_cast<void*>(r.data()), v.data(), n * sizeof(T));
+    return r;
+  }
+}
+
 }  // namespace ovktest
 
 #endif  // OVK_TESTS_COMMON_RANDOM_H

@@ -1,0 +1,217 @@
+// FIR, IIR and convolution against their peers on the same data, one thread:
+// ovksFIRSR_32f against cv::filter2D on a 1xN row (taps reversed, since
+// filter2D correlates); ovksIIR_32f against a plain transposed-direct-form-II
+// loop; ovksConvolve_32f against cv::filter2D and an FFTW real-FFT convolution.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "ovks.h"
+
+namespace {
+
+std::vector<float> data(size_t n, uint32_t s = 12345) {
+  std::vector<float> v(n);
+  for (auto& x : v) {
+    s = s * 1664525u + 1013904223u;
+    x = static_cast<float>(s >> 8) / 16777216.0f - 0.5f;
+  }
+  return v;
+}
+
+constexpr int kLen = 1 << 16;
+
+void BM_OvkFir(benchmark::State& st) {
+  const int taps = static_cast<int>(st.range(0));
+  const auto h = data(taps, 7), x = data(kLen);
+  int ss, bs;
+  ovksFIRSRGetSize(taps, Type32f, &ss, &bs);
+  std::vector<uint8_t> spec(ss), buf(bs);
+  ovksFIRSRInit_32f(h.data(), taps, AlgAuto, spec.data());
+  std::vector<float> y(kLen), dly(taps);
+  for (auto _ : st) {
+    ovksFIRSR_32f(x.data(), y.data(), kLen, spec.data(), dly.data(), dly.data(), buf.data());
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void BM_CvFir(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int taps = static_cast<int>(st.range(0));
+  auto h = data(taps, 7);
+  std::reverse(h.begin(), h.end());
+  const auto x = data(kLen);
+  cv::Mat src(1, kLen, CV_32F, const_cast<float*>(x.data())), dst(1, kLen, CV_32F);
+  cv::Mat k(1, taps, CV_32F, h.data());
+  // Anchor at the last tap: output n sees inputs n-t+1 .. n, as a causal FIR.
+  for (auto _ : st) {
+    cv::filter2D(src, dst, CV_32F, k, cv::Point(taps - 1, 0), 0, cv::BORDER_CONSTANT);
+    benchmark::DoNotOptimize(dst.data);
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+// AR taps of order n with poles at radius 0.5, or a cascade of biquads.
+std::vector<float> arTaps(int n) {
+  std::vector<double> a = {1};
+  for (int k = 0; k < n; k += 2) {
+    const double r = 0.5, c = std::cos(0.3 + k);
+    std::vector<double> f = k + 1 < n ? std::vector<double>{1, -2 * r * c, r * r} : std::vector<double>{1, -r};
+    std::vector<double> o(a.size() + f.size() - 1, 0);
+    for (size_t i = 0; i < a.size(); ++i)
+      for (size_t j = 0; j < f.size(); ++j) o[i + j] += a[i] * f[j];
+    a = o;
+  }
+  std::vector<float> t(2 * (n + 1));
+  for (int i = 0; i <= n; ++i) {
+    t[i] = 0.1f * (i + 1);
+    t[n + 1 + i] = static_cast<float>(a[i]);
+  }
+  return t;
+}
+std::vector<float> bqTaps(int b) {
+  std::vector<float> t;
+  for (int k = 0; k < b; ++k) t.insert(t.end(), {0.2f, 0.3f, 0.2f, 1.0f, -0.6f + 0.1f * k, 0.25f});
+  return t;
+}
+
+void BM_OvkIir(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0)), bq = static_cast<int>(st.range(1));
+  const auto x = data(kLen);
+  int bytes;
+  IirState* s;
+  std::vector<float> taps = bq ? bqTaps(n) : arTaps(n);
+  if (bq) ovksIIRGetStateSize_BiQuad_32f(n, &bytes);
+  else ovksIIRGetStateSize_32f(n, &bytes);
+  std::vector<uint8_t> mem(bytes);
+  if (bq) ovksIIRInit_BiQuad_32f(&s, taps.data(), n, nullptr, mem.data());
+  else ovksIIRInit_32f(&s, taps.data(), n, nullptr, mem.data());
+  std::vector<float> y(kLen);
+  for (auto _ : st) {
+    ovksIIR_32f(x.data(), y.data(), kLen, s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+// The textbook loop: one sample at a time through the delay line.
+void BM_LoopIir(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0)), bq = static_cast<int>(st.range(1));
+  const auto x = data(kLen);
+  std::vector<float> y(kLen);
+  if (bq) {
+    const auto t = bqTaps(n);
+    std::vector<float> d(2 * n, 0.0f);
+    for (auto _ : st) {
+      for (int i = 0; i < kLen; ++i) {
+        float v = x[i];
+        for (int k = 0; k < n; ++k) {
+          const float* p = &t[6 * k];
+          const float o = p[0] * v + d[2 * k];
+          d[2 * k] = p[1] * v - p[4] * o + d[2 * k + 1];
+          d[2 * k + 1] = p[2] * v - p[5] * o;
+          v = o;
+        }
+        y[i] = v;
+      }
+      benchmark::DoNotOptimize(y.data());
+    }
+  } else {
+    const auto t = arTaps(n);
+    std::vector<float> d(n + 1, 0.0f);
+    for (auto _ : st) {
+      for (int i = 0; i < kLen; ++i) {
+        const float o = t[0] * x[i] + d[0];
+        for (int k = 0; k < n; ++k) d[k] = t[k + 1] * x[i] - t[n + 2 + k] * o + d[k + 1];
+        y[i] = o;
+      }
+      benchmark::DoNotOptimize(y.data());
+    }
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+constexpr int kShort = 1024;
+
+void BM_OvkConvolve(benchmark::State& st) {
+  const auto a = data(kLen), b = data(kShort, 99);
+  int bytes;
+  ovksConvolveGetBufferSize(kLen, kShort, Type32f, AlgAuto, &bytes);
+  std::vector<uint8_t> buf(bytes);
+  std::vector<float> y(kLen + kShort - 1);
+  for (auto _ : st) {
+    ovksConvolve_32f(a.data(), kLen, b.data(), kShort, y.data(), AlgAuto, buf.data());
+    benchmark::DoNotOptimize(y.data());
+  }
+}
+
+void BM_CvConvolve(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const auto a = data(kLen);
+  auto b = data(kShort, 99);
+  std::reverse(b.begin(), b.end());
+  // Full convolution: the source padded with zeros on both sides.
+  std::vector<float> padded(kLen + 2 * (kShort - 1), 0.0f);
+  std::copy(a.begin(), a.end(), padded.begin() + kShort - 1);
+  cv::Mat src(1, int(padded.size()), CV_32F, padded.data()), dst;
+  cv::Mat k(1, kShort, CV_32F, b.data());
+  for (auto _ : st) {
+    cv::filter2D(src, dst, CV_32F, k, cv::Point(0, 0), 0, cv::BORDER_CONSTANT);
+    benchmark::DoNotOptimize(dst.data);
+  }
+}
+
+void BM_FftwConvolve(benchmark::State& st) {
+  const auto a = data(kLen), b = data(kShort, 99);
+  const int n = 1 << 17;  // one transform of the whole result
+  float* fa = fftwf_alloc_real(n);
+  float* fb = fftwf_alloc_real(n);
+  fftwf_complex* ca = fftwf_alloc_complex(n / 2 + 1);
+  fftwf_complex* cb = fftwf_alloc_complex(n / 2 + 1);
+  fftwf_plan pa = fftwf_plan_dft_r2c_1d(n, fa, ca, FFTW_MEASURE);
+  fftwf_plan pb = fftwf_plan_dft_r2c_1d(n, fb, cb, FFTW_MEASURE);
+  fftwf_plan pi = fftwf_plan_dft_c2r_1d(n, ca, fa, FFTW_MEASURE);
+  std::vector<float> y(kLen + kShort - 1);
+  for (auto _ : st) {
+    std::fill(fa, fa + n, 0.0f);
+    std::fill(fb, fb + n, 0.0f);
+    std::copy(a.begin(), a.end(), fa);
+    std::copy(b.begin(), b.end(), fb);
+    fftwf_execute(pa);
+    fftwf_execute(pb);
+    for (int k = 0; k <= n / 2; ++k) {
+      const float r = ca[k][0] * cb[k][0] - ca[k][1] * cb[k][1];
+      const float i = ca[k][0] * cb[k][1] + ca[k][1] * cb[k][0];
+      ca[k][0] = r / n;
+      ca[k][1] = i / n;
+    }
+    fftwf_execute(pi);
+    std::copy(fa, fa + y.size(), y.begin());
+    benchmark::DoNotOptimize(y.data());
+  }
+  fftwf_destroy_plan(pa);
+  fftwf_destroy_plan(pb);
+  fftwf_destroy_plan(pi);
+  fftwf_free(fa);
+  fftwf_free(fb);
+  fftwf_free(ca);
+  fftwf_free(cb);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OvkFir)->Arg(16)->Arg(64)->Arg(256);
+BENCHMARK(BM_CvFir)->Arg(16)->Arg(64)->Arg(256);
+BENCHMARK(BM_OvkIir)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIir)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_OvkConvolve);
+BENCHMARK(BM_CvConvolve);
+BENCHMARK(BM_FftwConvolve);

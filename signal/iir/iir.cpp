@@ -1,0 +1,414 @@
+// Single-precision IIR states and the filter driver: calls are cut into blocks
+// of up to 1024 samples; short blocks run sample by sample through the delay
+// line, longer ones through the block kernels; AR orders 1 to 8 run on the
+// vector path, whose grid of eight-output groups continues across calls so
+// that any split of a signal gives the same outputs.
+#include <algorithm>
+#include <cstring>
+
+#include "signal/iir/iir.h"
+
+namespace ovk::iir {
+namespace {
+
+constexpr int64_t r16(int64_t v) { return (v + 15) & ~int64_t(15); }
+constexpr int64_t roundUp8(int64_t v) { return (v + 7) & ~int64_t(7); }
+
+struct ArLayout {
+  int64_t t, d, x, c;
+};
+ArLayout arLayout(int64_t n) {
+  return {(8 * n + 19) & ~int64_t(15), (4 * n + 19) & ~int64_t(15), 16 * (n + 1),
+          n <= 8 ? 32 * n + 144 : 4 * n + 12};
+}
+constexpr int64_t kMaxOrder = 1 << 22;  // keeps every byte count inside int32
+
+void resetGrid(IirState* s) {
+  s->phase = 0;
+  s->histCount = 0;
+}
+
+void loadDly(IirState* s, const float* dly) {
+  if (dly) std::memcpy(s->dlyLine, dly, sizeof(float) * static_cast<size_t>(s->order));
+  else std::memset(s->dlyLine, 0, sizeof(float) * static_cast<size_t>(s->order));
+  resetGrid(s);
+}
+
+void initHeader(IirState* s, uint32_t tag, int order, int numBq) {
+  std::memset(static_cast<void*>(s), 0, sizeof(IirState));
+  s->tag = tag;
+  s->order = order;
+  s->numBq = numBq;
+  s->iirIirMark = 0;
+}
+
+// ---- One-sample kernels ---------------------------------------------------
+
+inline float arOne(IirState* s, float x) {
+  const int n = s->order;
+  const float* t = s->taps;
+  float* d = s->dlyLine;
+  const float y = t[0] * x + d[0];
+  for (int i = 0; i < n; ++i) d[i] = (t[i + 1] * x - t[n + 1 + i] * y) + d[i + 1];
+  return y;
+}
+
+inline float bqOne(IirState* s, float x) {
+  const float* p = s->taps;
+  float* d = s->dlyLine;
+  for (int k = 0; k < s->numBq; ++k, p += 5, d += 2) {
+    const float y = p[0] * x + d[0];
+    d[0] = (p[1] * x + d[1]) - p[3] * y;
+    d[1] = p[2] * x - p[4] * y;
+    x = y;
+  }
+  return x;
+}
+
+// ---- Block paths ------------------------------------------------------------
+
+void arBlock(IirState* s, const float* src, float* dst, int64_t n) {
+  const int N = s->order;
+  const float* t = s->taps;
+  float* d = s->dlyLine;
+  if (n <= 4 * int64_t(N)) {
+    for (int64_t i = 0; i < n; ++i) dst[i] = arOne(s, src[i]);
+    return;
+  }
+  // The x-parts and the x-part of the final delay line read the inputs before
+  // in-place outputs overwrite them (n > 4N keeps the last N inputs apart from
+  // the first N outputs).
+  xPartAr(src, s->work, n - N, t, N);
+  for (int i = 0; i < N; ++i) dst[i] = arOne(s, src[i]);
+  for (int j = 0; j < N; ++j) {
+    float acc = 0.0f;
+    for (int i = 0; i <= N - 1 - j; ++i) acc = acc + t[N - i] * src[n - N + j + i];
+    d[j] = acc;
+  }
+  yPartAr(s->work, dst, n - N, s->yTaps, N);
+  for (int j = 0; j < N; ++j)
+    for (int i = 0; i <= N - 1 - j; ++i) d[j] = d[j] - t[2 * N - i] * dst[n - N + j + i];
+}
+
+void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
+  const int B = s->numBq;
+  if (n <= 4 * int64_t(B)) {
+    for (int64_t i = 0; i < n; ++i) dst[i] = bqOne(s, src[i]);
+    return;
+  }
+  if (B <= kCascadeMax) {
+    cascadeBq(src, dst, n, B, s->taps, s->yTaps, s->dlyLine);
+    return;
+  }
+  const float* u = src;
+  for (int k = 0; k < B; ++k, u = dst) {
+    const float* p = s->taps + 5 * k;
+    const float* y20 = s->yTaps + 20 * k;
+    float* d = s->dlyLine + 2 * k;
+    xPartBq(u, s->work, n - 2, p);
+    const float u0 = u[0], u1 = u[1], un2 = u[n - 2], un1 = u[n - 1];
+    const float y0 = p[0] * u0 + d[0];
+    const float y1 = ((d[1] - p[3] * y0) + p[1] * u0) + p[0] * u1;
+    dst[0] = y0;
+    dst[1] = y1;
+    float d0 = p[2] * un2 + p[1] * un1, d1 = p[2] * un1;
+    yPartBq(s->work, dst, n - 2, y20);
+    const float a1 = y20[0], a2 = y20[4];
+    d0 = (a2 * dst[n - 2] + a1 * dst[n - 1]) + d0;
+    d1 = a2 * dst[n - 1] + d1;
+    d[0] = d0;
+    d[1] = d1;
+  }
+}
+
+// The vector path of AR orders 1 to 8 for one block of n <= 1024 samples.
+void arVectorBlock(IirState* s, const float* src, float* dst, int64_t n) {
+  const int N = s->order;
+  const float* t = s->taps;
+  const float* mat = align64f(s->yTaps);
+  float* out = dst == src ? s->work : dst;
+  const int64_t h = s->histCount, p = s->phase;
+  int64_t g = 0;
+  bool ran = false, grid = true;
+  if (h < N) {
+    const int64_t k = std::min<int64_t>(n, N - h);
+    if (h == 0 && n >= N) {
+      for (int i = 0; i < N; ++i) out[i] = arOne(s, src[i]);
+      if (n > N) {
+        applyArMatrix(src, out, out + N, n - N, N, mat);
+        ran = true;
+      }
+      g = n - N;
+    } else {
+      for (int64_t i = 0; i < k; ++i) {
+        const float y = arOne(s, src[i]);
+        s->yJoin[h + i] = y;
+        out[i] = y;
+      }
+      if (n == k) {
+        grid = false;
+      } else {
+        const int64_t e = std::min<int64_t>(n - k, 8);
+        const int64_t c = k + e >= N ? e : std::min(n - k, e + roundUp8(N - k - e));
+        for (int64_t i = 0; i < h; ++i) {
+          s->yJoin[i] = s->yLast[N + 8 - h + i];
+          s->xJoin[i] = s->xLast[N + 8 - h + i];
+        }
+        const int64_t take = std::min(k + c, n);
+        for (int64_t i = 0; i < take; ++i) s->xJoin[h + i] = src[i];
+        applyArMatrix(s->xJoin, s->yJoin, out + k, c, N, mat);
+        if (n - k - c > 0) applyArMatrix(src + k + c - N, out + k + c - N, out + k + c, n - k - c, N, mat);
+        ran = true;
+        g = n - k;
+      }
+    }
+  } else {
+    int64_t e = std::min<int64_t>(8 - p, n);
+    if (e < N) e = std::min(n, e + roundUp8(N - e));
+    for (int i = 0; i < N; ++i) s->yJoin[i] = s->yLast[8 - p + i];
+    for (int64_t i = 0; i < N + p; ++i) s->xJoin[i] = s->xLast[8 - p + i];
+    for (int64_t i = 0; i < e; ++i) s->xJoin[N + p + i] = src[i];
+    applyArMatrix(s->xJoin, s->yJoin, s->yJoin + N, p + e, N, mat);
+    for (int64_t i = 0; i < e; ++i) out[i] = s->yJoin[N + p + i];
+    if (n > e) applyArMatrix(src + e - N, s->yJoin + p + e, out + e, n - e, N, mat);
+    ran = true;
+    g = n;
+  }
+  if (grid) s->phase = static_cast<int32_t>((p + g) % 8);
+  if (h < N) s->histCount = static_cast<int32_t>(h + n);
+  const int64_t hist = N + 8;
+  if (ran) {
+    // Delay line from the last N inputs and outputs of the signal.
+    float xs[8], ys[8];
+    for (int i = 0; i < N; ++i) {
+      const int64_t at = n - N + i;  // index within the block; negative: before it
+      xs[i] = at >= 0 ? src[at] : s->xLast[hist + at];
+      ys[i] = at >= 0 ? out[at] : s->yLast[hist + at];
+    }
+    float* d = s->dlyLine;
+    for (int j = 0; j < N; ++j) {
+      float acc = 0.0f;
+      for (int i = 0; i <= N - 1 - j; ++i) {
+        acc = acc + t[N - i] * xs[j + i];
+        acc = acc - t[2 * N - i] * ys[j + i];
+      }
+      d[j] = acc;
+    }
+  }
+  const int64_t m = std::min(n, hist);
+  std::memmove(s->xLast, s->xLast + m, sizeof(float) * static_cast<size_t>(hist - m));
+  std::memcpy(s->xLast + hist - m, src + n - m, sizeof(float) * static_cast<size_t>(m));
+  if (out != dst) std::memcpy(dst, out, sizeof(float) * static_cast<size_t>(n));
+  std::memmove(s->yLast, s->yLast + m, sizeof(float) * static_cast<size_t>(hist - m));
+  std::memcpy(s->yLast + hist - m, dst + n - m, sizeof(float) * static_cast<size_t>(m));
+}
+
+// One direct-form-1 section over the whole signal; src may equal dst.
+void df1Section(const float* src, float* dst, int64_t len, const float* p, float* dly) {
+  float x2 = dly[0], x1 = dly[1], y2 = dly[2], y1 = dly[3];
+  const float b0 = p[0], b1 = p[1], b2 = p[2], a1 = p[3], a2 = p[4];
+  for (int64_t i = 0; i < len; ++i) {
+    const float x = src[i];
+    const float y = (((b0 * x + b1 * x1) + b2 * x2) - a1 * y1) - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    dst[i] = y;
+  }
+  dly[0] = x2;
+  dly[1] = x1;
+  dly[2] = y2;
+  dly[3] = y1;
+}
+
+bool acceptsTag(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32f || tag == IirKindBqDf1_32f; }
+
+}  // namespace
+
+// ---- Sizes and Inits ---------------------------------------------------------
+
+StatusCode getStateSizeAr(int order, int* size) {
+  if (!size) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  if (order > kMaxOrder) return StatusBadIirOrder;
+  const ArLayout l = arLayout(order);
+  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)));
+  return StatusOk;
+}
+
+StatusCode getStateSizeBq(int numBq, int* size) {
+  if (!size) return StatusNullPointer;
+  if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
+  *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq));
+  return StatusOk;
+}
+
+StatusCode getStateSizeDf1(int numBq, int* size) {
+  if (!size) return StatusNullPointer;
+  if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
+  *size = static_cast<int>(r16(20 * int64_t(numBq)) + 16 * int64_t(numBq) + 576);
+  return StatusOk;
+}
+
+StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (order < 1 || order > kMaxOrder) return StatusBadIirOrder;
+  IirState* s = alignState(buf);
+  *state = s;
+  const int n = order;
+  const ArLayout l = arLayout(n);
+  uint8_t* base = reinterpret_cast<uint8_t*>(s);
+  initHeader(s, IirKindAr32f, n, 0);
+  s->taps = reinterpret_cast<float*>(base + 512);
+  s->dlyLine = reinterpret_cast<float*>(base + 512 + l.t);
+  loadDly(s, dly);
+  s->dlyLine[n] = 0.0f;
+  s->xTaps = reinterpret_cast<float*>(base + 512 + l.t + l.d);
+  s->yTaps = s->xTaps + 4 * (n + 1);
+  s->work = s->yTaps + l.c;
+  s->convBuf = s->work;
+  resetGrid(s);
+  const float a0 = taps[n + 1];
+  if (a0 == 0.0f) return StatusZeroDivision;
+  const float r = 1.0f / a0;
+  float* t = s->taps;
+  t[0] = taps[0] * r;
+  for (int i = 1; i <= n; ++i) {
+    t[i] = taps[i] * r;
+    t[n + i] = taps[n + 1 + i] * r;
+  }
+  if (n <= 8) {
+    buildArMatrix(n, t, s->yTaps);
+    return StatusOk;
+  }
+  for (int i = 0; i <= n; ++i)
+    for (int c = 0; c < 4; ++c) s->xTaps[4 * i + c] = t[i];
+  // Four-step table: c(i, j) is the weight of y[n-1-i] in y[n+j].
+  const float mr = -r;
+  auto A = [&](int k) { return k >= 1 && k <= n ? taps[n + 1 + k] * mr : 0.0f; };
+  float* c = s->yTaps;
+  for (int i = 0; i < n; ++i) {
+    const float c0 = A(i + 1);
+    const float c1 = A(1) * c0 + A(i + 2);
+    const float c2 = (A(1) * c1 + A(2) * c0) + A(i + 3);
+    const float c3 = ((A(1) * c2 + A(2) * c1) + A(3) * c0) + A(i + 4);
+    c[4 * i] = c0;
+    c[4 * i + 1] = c1;
+    c[4 * i + 2] = c2;
+    c[4 * i + 3] = c3;
+  }
+  const float g1 = A(1), g2 = c[1], g3 = c[2];
+  const float w[12] = {1, g1, g2, g3, 0, 1, g1, g2, 0, 0, 1, g1};
+  std::memcpy(c + 4 * n, w, sizeof w);
+  return StatusOk;
+}
+
+StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
+  IirState* s = alignState(buf);
+  *state = s;
+  const int64_t B = numBq;
+  uint8_t* base = reinterpret_cast<uint8_t*>(s);
+  initHeader(s, IirKindBq32f, 2 * numBq, numBq);
+  s->taps = reinterpret_cast<float*>(base + 512);
+  s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
+  loadDly(s, dly);
+  s->xTaps = reinterpret_cast<float*>(base + 512 + r16(20 * B) + r16(8 * B));
+  s->yTaps = s->xTaps + 12 * B;
+  s->oneTaps = s->yTaps + 20 * B;
+  s->work = s->oneTaps + 8 * B;
+  s->convBuf = nullptr;
+  resetGrid(s);
+  for (int64_t k = 0; k < B; ++k) {
+    const float* q = taps + 6 * k;
+    if (q[3] == 0.0f || q[0] == 0.0f) return StatusZeroDivision;
+    const float r = 1.0f / q[3];
+    float* p = s->taps + 5 * k;
+    p[0] = q[0] * r;
+    p[1] = q[1] * r;
+    p[2] = q[2] * r;
+    p[3] = q[4] * r;
+    p[4] = q[5] * r;
+  }
+  for (int64_t k = 0; k < B; ++k) {
+    const float* q = taps + 6 * k;
+    const float r = 1.0f / q[3];
+    const float b0 = q[0] * r, b1 = q[1] * r, b2 = q[2] * r;
+    const float a1 = q[4] * -r, a2 = q[5] * -r;
+    float* x = s->xTaps + 12 * k;
+    for (int c = 0; c < 4; ++c) {
+      x[c] = b0;
+      x[4 + c] = b1;
+      x[8 + c] = b2;
+    }
+    const float one[8] = {b0, b1, b2, 0, a1, a2, 0, 0};
+    std::memcpy(s->oneTaps + 8 * k, one, sizeof one);
+    const float g1 = a1, g2 = a1 * a1 + a2, g3 = a1 * g2 + a1 * a2, g4 = a2 * g2 + a1 * g3;
+    const float a2g1 = a1 * a2, a2g2 = (a1 * a2) * a1 + a2 * a2, a2g3 = a1 * a2g2 + (a1 * a2) * a2;
+    const float y[20] = {g1, g2, g3, g4, a2, a2g1, a2g2, a2g3, 1, g1, g2, g3, 0, 1, g1, g2, 0, 0, 1, g1};
+    std::memcpy(s->yTaps + 20 * k, y, sizeof y);
+  }
+  return StatusOk;
+}
+
+StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
+  IirState* s = alignState(buf);
+  *state = s;
+  const int64_t B = numBq;
+  uint8_t* base = reinterpret_cast<uint8_t*>(s);
+  initHeader(s, IirKindBqDf1_32f, 4 * numBq, numBq);
+  s->taps = reinterpret_cast<float*>(base + 512);
+  s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
+  loadDly(s, dly);
+  for (int64_t k = 0; k < B; ++k) {
+    const float* q = taps + 6 * k;
+    float* p = s->taps + 5 * k;
+    const float v[5] = {q[0], q[1], q[2], q[4], q[5]};
+    if (q[3] == 1.0f) {
+      std::memcpy(p, v, sizeof v);
+      continue;
+    }
+    if (q[3] == 0.0f) return StatusZeroDivision;
+    const float r = 1.0f / q[3];
+    for (int i = 0; i < 5; ++i) p[i] = v[i] * r;
+  }
+  return StatusOk;
+}
+
+StatusCode setDlyLine(IirState* s, const float* dly) {
+  if (!s) return StatusNullPointer;
+  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
+  loadDly(s, dly);
+  return StatusOk;
+}
+
+StatusCode getDlyLine(const IirState* s, float* dly) {
+  if (!s || !dly) return StatusNullPointer;
+  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
+  std::memcpy(dly, s->dlyLine, sizeof(float) * static_cast<size_t>(s->order));
+  return StatusOk;
+}
+
+StatusCode filter(const float* src, float* dst, int len, IirState* s) {
+  if (!src || !dst || !s) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
+  if (s->tag == IirKindBqDf1_32f) {
+    for (int k = 0; k < s->numBq; ++k) df1Section(k == 0 ? src : dst, dst, len, s->taps + 5 * k, s->dlyLine + 4 * k);
+    return StatusOk;
+  }
+  const bool vector = s->tag == IirKindAr32f && s->order <= 8;
+  for (int64_t at = 0; at < len; at += 1024) {
+    const int64_t n = std::min<int64_t>(1024, len - at);
+    if (vector) arVectorBlock(s, src + at, dst + at, n);
+    else if (s->tag == IirKindAr32f) arBlock(s, src + at, dst + at, n);
+    else bqBlock(s, src + at, dst + at, n);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::iir
