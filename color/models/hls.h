@@ -1,0 +1,246 @@
+// RGB and HLS: L the mean of the largest and smallest channel, S their spread
+// relative to the largest possible at that lightness, H the hue angle from
+// the largest channel (ties take red, then green). Integer kernels convert a
+// row in groups from its start and the remaining pixels one at a time; the
+// two paths differ in their final rounding (convert or truncate) and in the
+// reciprocal (raw or refined estimate), so a pixel's value can depend on its
+// column. 16s is 16u with the top bit flipped.
+#ifndef OVK_COLOR_MODELS_HLS_H
+#define OVK_COLOR_MODELS_HLS_H
+
+#include <algorithm>
+
+#include "color/models/frame.h"
+
+namespace ovk::color::models::hls {
+
+// One Newton-Raphson step on the estimate: plain or with the last product
+// and the subtraction fused.
+inline float ref(float x) {
+  const float r = est(x);
+  return (r + r) - (r * (r * x));
+}
+inline float refFused(float x) {
+  const float r = est(x);
+  return fma(-r, r * x, r + r);
+}
+
+template <class T>
+struct Scale;
+template <>
+struct Scale<std::uint8_t> {
+  static constexpr float kF = 255.0f, kHalf = 127.5f, kTwo = 510.0f;
+  static constexpr float kH = 255.0f / 360.0f, kInvH = 360.0f / 255.0f, kInv = 1.0f / 255.0f;
+};
+template <>
+struct Scale<std::uint16_t> {
+  static constexpr float kF = 65535.0f, kHalf = 32767.5f, kTwo = 131070.0f;
+  static constexpr float kH = 65535.0f / 360.0f, kInvH = 360.0f / 65535.0f, kInv = 1.0f / 65535.0f;
+};
+template <>
+struct Scale<std::int16_t> : Scale<std::uint16_t> {};
+
+template <class T>
+inline std::int32_t load(T v) {
+  if constexpr (std::is_same_v<T, std::int16_t>) return fromSigned(v);
+  else return v;
+}
+template <class T>
+inline T store(std::int32_t v) {
+  if constexpr (std::is_same_v<T, std::int16_t>) return toSigned(v);
+  else return static_cast<T>(v);
+}
+
+constexpr float kC60 = 1.0f / 60.0f;
+
+// Forward, integer types. 8u: groups of 8 (C3) or 4 (AC4) with the raw
+// estimate and convert; single pixels with the refined estimate, truncating
+// in C3 and converting in AC4. 16-bit: groups of 4 with the fused refinement
+// and convert; single pixels refined, truncating.
+template <class T, int kCh>
+void rgbToHls(const T* s, T* d, int w) {
+  using Sc = Scale<T>;
+  constexpr bool k8 = std::is_same_v<T, std::uint8_t>;
+  constexpr int kGroup = (k8 && kCh == 3) ? 8 : 4;
+  const int n = w / kGroup * kGroup;
+  for (int i = 0; i < w; ++i) {
+    const float r = float(load(s[kCh * i])), g = float(load(s[kCh * i + 1])), b = float(load(s[kCh * i + 2]));
+    T* q = d + kCh * i;
+    const bool grp = i < n;
+    const bool rnd = grp || (k8 && kCh == 4);
+    auto fin = [rnd](float v) { return rnd ? convert(v) : truncate(v); };
+    const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+    const float dd = mx - mn, sum = mx + mn, lf = sum * 0.5f;
+    const std::int32_t L = fin(lf);
+    std::int32_t H = 0, S = 0;
+    if (dd != 0.0f) {
+      const float D = lf <= Sc::kHalf ? sum : Sc::kTwo - sum;
+      float hue;
+      if (grp) {
+        const float rd = k8 ? est(D) : refFused(D);
+        S = convert((dd * rd) * Sc::kF);
+        const float k = (k8 ? est(dd) : refFused(dd)) * 60.0f;
+        hue = r == mx ? (g - b) * k : (g == mx ? fma(b - r, k, 120.0f) : fma(r - g, k, 240.0f));
+      } else {
+        S = fin((dd * ref(D)) * Sc::kF);
+        const float e = ref(dd);
+        hue = r == mx ? ((g - b) * 60.0f) * e
+                      : (g == mx ? fma((b - r) * 60.0f, e, 120.0f) : fma((r - g) * 60.0f, e, 240.0f));
+      }
+      if (hue < 0.0f) hue = hue + 360.0f;
+      H = fin(hue * Sc::kH);
+    }
+    q[0] = store<T>(H);
+    q[1] = store<T>(L);
+    q[2] = store<T>(S);
+  }
+}
+
+template <int kCh>
+void rgbToHls32f(const float* s, float* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
+    float* q = d + kCh * i;
+    const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+    const float dd = mx - mn, sum = mx + mn, L = sum * 0.5f;
+    float H = 0.0f, S = 0.0f;
+    if (!(dd <= 1.1920929e-07f)) {
+      S = dd / (L > 0.5f ? 2.0f - sum : sum);
+      float hue = r == mx ? ((g - b) * 60.0f) / dd
+                          : (g == mx ? ((b - r) * 60.0f) / dd + 120.0f : ((r - g) * 60.0f) / dd + 240.0f);
+      if (hue < 0.0f) hue = hue + 360.0f;
+      H = hue * (1.0f / 360.0f);
+    }
+    q[0] = H;
+    q[1] = L;
+    q[2] = S;
+  }
+}
+
+// The group form of the inverse: v(x) for one hue angle x.
+inline float groupV(float x, float m1, float m2, float dm) {
+  if (x < 60.0f) return fma(kC60, x * dm, m1);
+  if (x < 180.0f) return m2;
+  if (x < 240.0f) return fma(kC60, (240.0f - x) * dm, m1);
+  return m1;
+}
+// The later form: the fraction formed before the product with dm.
+inline float laterV(float x, float m1, float m2, float dm) {
+  if (x < 60.0f) return fma(x * kC60, dm, m1);
+  if (x < 180.0f) return m2;
+  if (x < 240.0f) return fma((240.0f - x) * kC60, dm, m1);
+  return m1;
+}
+// The 8u and 32f single-pixel form of R and B.
+inline float singleV(float x, float m1, float m2, float dm) {
+  if (x < 60.0f) return fma(x * kC60, dm, m1);
+  if (x < 180.0f) return m2;
+  if (x < 240.0f) return fma(fma(-kC60, x, 4.0f), dm, m1);
+  return m1;
+}
+// ... and of G, whose fractions come from the stored hue Hs times c6.
+inline float singleG(float h, float hs, float c6, float m1, float m2, float dm) {
+  if (h < 60.0f) return fma(hs * c6, dm, m1);
+  if (h < 180.0f) return m2;
+  if (h < 240.0f) return fma(fma(-c6, hs, 4.0f), dm, m1);
+  return m1;
+}
+
+inline void angles(float h, float& xr, float& xb) {
+  xr = h + 120.0f;
+  if (360.0f < xr) xr = xr - 360.0f;
+  xb = h - 120.0f;
+  if (xb < 0.0f) xb = xb + 360.0f;
+}
+
+// Inverse, integer types. Groups (8 pixels for 8u, 4 for 16-bit) convert;
+// 8u single pixels truncate, 16-bit single pixels convert.
+template <class T, int kCh>
+void hlsToRgb(const T* s, T* d, int w) {
+  using Sc = Scale<T>;
+  constexpr bool k8 = std::is_same_v<T, std::uint8_t>;
+  constexpr int kGroup = k8 ? 8 : 4;
+  const int n = w / kGroup * kGroup;
+  for (int i = 0; i < w; ++i) {
+    const std::int32_t iH = load(s[kCh * i]), iL = load(s[kCh * i + 1]), iS = load(s[kCh * i + 2]);
+    T* o = d + kCh * i;
+    const float h = float(iH) * Sc::kInvH, l = float(iL) * Sc::kInv, sv = float(iS) * Sc::kInv;
+    std::int32_t v[3];
+    if (i < n) {
+      const float p = sv * l;
+      const float m2 = l <= 0.5f ? l + p : l + (sv - p);
+      const float m1 = (l + l) - m2, dm = m2 - m1;
+      float xr, xb;
+      angles(h, xr, xb);
+      v[0] = convert(groupV(xr, m1, m2, dm) * Sc::kF);
+      v[1] = convert(groupV(h, m1, m2, dm) * Sc::kF);
+      v[2] = convert(groupV(xb, m1, m2, dm) * Sc::kF);
+      for (auto& c : v) c = c < 0 ? 0 : (c > std::int32_t(Sc::kF) ? std::int32_t(Sc::kF) : c);
+    } else if (k8) {
+      if (sv == 0.0f) {
+        v[0] = v[1] = v[2] = truncate(l * 255.0f);
+      } else {
+        const float m2 = l <= 0.5f ? (sv + 1.0f) * l : fma(-sv, l, sv + l);
+        const float m1 = fma(float(iL), 2.0f / 255.0f, -m2), dm = m2 - m1;
+        const float xr = h + 120.0f > 360.0f ? h - 240.0f : h + 120.0f;
+        const float xb = h - 120.0f < 0.0f ? h + 240.0f : h - 120.0f;
+        v[0] = truncate(singleV(xr, m1, m2, dm) * 255.0f);
+        v[1] = truncate(singleG(h, float(iH), 0.0235294140875339508056640625f, m1, m2, dm) * 255.0f);
+        v[2] = truncate(singleV(xb, m1, m2, dm) * 255.0f);
+      }
+    } else {
+      if (sv == 0.0f) {
+        v[0] = v[1] = v[2] = iL;
+      } else {
+        const float p = sv * l;
+        const float m2 = l <= 0.5f ? p + l : (sv + l) - p;
+        const float m1 = (l + l) - m2, dm = m2 - m1;
+        float xr, xb;
+        angles(h, xr, xb);
+        v[0] = convert(laterV(xr, m1, m2, dm) * 65535.0f);
+        v[1] = convert(laterV(h, m1, m2, dm) * 65535.0f);
+        v[2] = convert(laterV(xb, m1, m2, dm) * 65535.0f);
+      }
+    }
+    for (int c = 0; c < 3; ++c) o[c] = store<T>(k8 ? (v[c] & 0xFF) : (v[c] & 0xFFFF));
+  }
+}
+
+template <int kCh>
+void hlsToRgb32f(const float* s, float* d, int w) {
+  const int n = w & ~3;
+  constexpr float kC6f = 6.000000476837158203125f;
+  for (int i = 0; i < w; ++i) {
+    const float H = s[kCh * i], L = s[kCh * i + 1], S = s[kCh * i + 2];
+    float* o = d + kCh * i;
+    const float h = H * 360.0f;
+    float r, g, b;
+    if (S == 0.0f) {
+      r = g = b = L;
+    } else if (i < n) {
+      const float p = L * S;
+      const float m2 = L <= 0.5f ? L + p : (L + S) - p;
+      const float m1 = fma(L, 2.0f, -m2), dm = m2 - m1;
+      float xr, xb;
+      angles(h, xr, xb);
+      r = laterV(xr, m1, m2, dm);
+      g = laterV(h, m1, m2, dm);
+      b = laterV(xb, m1, m2, dm);
+    } else {
+      const float m2 = L <= 0.5f ? (S + 1.0f) * L : fma(-L, S, S + L);
+      const float m1 = fma(L, 2.0f, -m2), dm = m2 - m1;
+      const float xr = h + 120.0f > 360.0f ? h - 240.0f : h + 120.0f;
+      const float xb = h - 120.0f < 0.0f ? h + 240.0f : h - 120.0f;
+      r = singleV(xr, m1, m2, dm);
+      g = singleG(h, H, kC6f, m1, m2, dm);
+      b = singleV(xb, m1, m2, dm);
+    }
+    o[0] = r;
+    o[1] = g;
+    o[2] = b;
+  }
+}
+
+}  // namespace ovk::color::models::hls
+
+#endif  // OVK_COLOR_MODELS_HLS_H

@@ -1,0 +1,151 @@
+// RGB and CIE XYZ: the BT.709 primaries with D65 white as six-decimal single
+// constants, applied to the stored values. 8u is fixed point (Q16 with the
+// byte-product feature and in the tail, Q15 in the plain kernel's blocks);
+// the other types compute in single precision and differ in rounding.
+#ifndef OVK_COLOR_MODELS_XYZ_H
+#define OVK_COLOR_MODELS_XYZ_H
+
+#include "color/models/frame.h"
+
+namespace ovk::color::models::xyz {
+
+// Forward and inverse matrices, rows X, Y, Z and R, G, B.
+constexpr float kF[3][3] = {{0.412453f, 0.357580f, 0.180423f},
+                            {0.212671f, 0.715160f, 0.072169f},
+                            {0.019334f, 0.119193f, 0.950227f}};
+constexpr float kI[3][3] = {{3.240479f, -1.537150f, -0.498535f},
+                            {-0.969256f, 1.875991f, 0.041556f},
+                            {0.055648f, -0.204043f, 1.057311f}};
+constexpr std::int32_t kQ16[3][3] = {{27030, 23434, 11824}, {13937, 46868, 4729}, {1267, 7811, 62274}};
+constexpr std::int32_t kQ15[3][3] = {{13515, 11717, 5912}, {6969, 23434, 2365}, {634, 3906, 31137}};
+constexpr std::int32_t kIQ16[3][3] = {{212368, -100738, -32671}, {-63521, 122944, 2723}, {3646, -13372, 69291}};
+
+inline std::int32_t dot(const std::int32_t* k, std::int32_t a, std::int32_t b, std::int32_t c) {
+  return k[0] * a + k[1] * b + k[2] * c;
+}
+
+// 8u forward. kQ16Blocks: every pixel in Q16 (byte-product kernels, which
+// also zero an AC4 alpha); otherwise the first full blocks (8 pixels C3, 4
+// AC4) in Q15 and the rest in Q16, alpha kept.
+template <int kCh, bool kAllQ16>
+void rgbToXyz8u(const std::uint8_t* s, std::uint8_t* d, int w) {
+  const int n = kAllQ16 ? 0 : (kCh == 3 ? w & ~7 : w & ~3);
+  for (int i = 0; i < w; ++i) {
+    const std::int32_t r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
+    std::uint8_t* q = d + kCh * i;
+    if (i < n) {
+      for (int c = 0; c < 3; ++c) q[c] = clampTo<std::uint8_t>(dot(kQ15[c], r, g, b) >> 15, 0, 255);
+    } else {
+      q[0] = static_cast<std::uint8_t>(dot(kQ16[0], r, g, b) >> 16);
+      q[1] = static_cast<std::uint8_t>(dot(kQ16[1], r, g, b) >> 16);
+      q[2] = clampTo<std::uint8_t>(dot(kQ16[2], r, g, b) >> 16, 0, 255);
+      if constexpr (kCh == 4 && kAllQ16) q[3] = 0;
+    }
+  }
+}
+
+// fused(B cB + fused(R cR + G cG)).
+inline float mix(const float* k, float r, float g, float b) { return fma(b, k[2], fma(r, k[0], g * k[1])); }
+
+template <int kCh>
+void rgbToXyz16u(const std::uint16_t* s, std::uint16_t* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
+    std::uint16_t* q = d + kCh * i;
+    const float x = mix(kF[0], r, g, b), y = mix(kF[1], r, g, b), z = mix(kF[2], r, g, b);
+    q[0] = clampTo<std::uint16_t>(truncate(x), 0, 65535);
+    q[1] = clampTo<std::uint16_t>(truncate(y), 0, 65535);
+    q[2] = clampTo<std::uint16_t>(truncate(z), 0, 65535);
+  }
+}
+
+// 16s: on the samples moved to 0..65535; one half first, then R, G, B fused.
+template <int kCh>
+void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const float r = float(fromSigned(s[kCh * i])), g = float(fromSigned(s[kCh * i + 1])),
+                b = float(fromSigned(s[kCh * i + 2]));
+    std::int16_t* q = d + kCh * i;
+    std::int32_t v[3];
+    for (int c = 0; c < 3; ++c) v[c] = truncate(fma(b, kF[c][2], fma(g, kF[c][1], fma(r, kF[c][0], 0.5f))));
+    q[0] = toSigned(v[0]);
+    q[1] = toSigned(v[1]);
+    q[2] = toSigned(v[2] < 0 ? 0 : (v[2] > 65535 ? 65535 : v[2]));
+    if constexpr (kCh == 4) q[3] = 0;
+  }
+}
+
+// 32f: X and Y unclamped, Z clamped to [0, 1] with NaN giving 0.
+template <int kCh>
+void rgbToXyz32f(const float* s, float* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
+    float* q = d + kCh * i;
+    const float x = mix(kF[0], r, g, b), y = mix(kF[1], r, g, b), z = mix(kF[2], r, g, b);
+    q[0] = x;
+    q[1] = y;
+    q[2] = z > 0.0f ? (z < 1.0f ? z : 1.0f) : 0.0f;
+  }
+}
+
+template <int kCh>
+void xyzToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const std::int32_t x = s[kCh * i], y = s[kCh * i + 1], z = s[kCh * i + 2];
+    std::uint8_t* q = d + kCh * i;
+    for (int c = 0; c < 3; ++c) q[c] = clampTo<std::uint8_t>(dot(kIQ16[c], x, y, z) >> 16, 0, 255);
+    if constexpr (kCh == 4) q[3] = 0;
+  }
+}
+
+// R and G: one half, then X, Y, Z fused; 16u B mixes a single-precision XY
+// part with a double-precision Z part, 16s B stays in single precision.
+inline float inv3(const float* k, float x, float y, float z) { return fma(z, k[2], fma(y, k[1], fma(x, k[0], 0.5f))); }
+
+template <class T, int kCh>
+void xyzToRgb16(const T* s, T* d, int w) {
+  constexpr bool kSigned = std::is_signed_v<T>;
+  for (int i = 0; i < w; ++i) {
+    const std::int32_t ix = kSigned ? fromSigned(s[kCh * i]) : s[kCh * i];
+    const std::int32_t iy = kSigned ? fromSigned(s[kCh * i + 1]) : s[kCh * i + 1];
+    const std::int32_t iz = kSigned ? fromSigned(s[kCh * i + 2]) : s[kCh * i + 2];
+    const float x = float(ix), y = float(iy), z = float(iz);
+    std::int32_t v[3];
+    v[0] = truncate(inv3(kI[0], x, y, z));
+    v[1] = truncate(inv3(kI[1], x, y, z));
+    if constexpr (kSigned) {
+      v[2] = truncate(inv3(kI[2], x, y, z));
+    } else {
+      const float t = fma(x, kI[2][0], y * kI[2][1]);
+      const double u = std::fma(double(iz), 1.057311, 0.5);
+      const double bb = double(t) + u;
+      v[2] = bb >= 2147483647.0 ? INT32_MAX : (bb <= -2147483648.0 ? INT32_MIN : static_cast<std::int32_t>(bb));
+    }
+    T* q = d + kCh * i;
+    for (int c = 0; c < 3; ++c) {
+      const std::int32_t cl = v[c] < 0 ? 0 : (v[c] > 65535 ? 65535 : v[c]);
+      q[c] = kSigned ? static_cast<T>(toSigned(cl)) : static_cast<T>(cl);
+    }
+    if constexpr (kCh == 4) q[3] = 0;
+  }
+}
+
+inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+template <int kCh>
+void xyzToRgb32f(const float* s, float* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const float x = s[kCh * i], y = s[kCh * i + 1], z = s[kCh * i + 2];
+    float* q = d + kCh * i;
+    const float r = fma(z, kI[0][2], -fma(x, -kI[0][0], y * -kI[0][1]));
+    const float g = fma(z, kI[1][2], -fma(y, -kI[1][1], x * -kI[1][0]));
+    const float b = fma(z, kI[2][2], fma(x, kI[2][0], y * kI[2][1]));
+    q[0] = clamp01(r);
+    q[1] = clamp01(g);
+    q[2] = clamp01(b);
+  }
+}
+
+}  // namespace ovk::color::models::xyz
+
+#endif  // OVK_COLOR_MODELS_XYZ_H
