@@ -136,7 +136,7 @@ struct IY7 {
     const V r = sat8((64 * y + 73 * v - 9339) >> 6);
     const V g0 = 64 * y - 25 * u - 37 * v + 7987, b0 = 64 * y + 130 * u - 16678;
     if constexpr (kTwoStage)
-      return {r, sat8((1024 * g0 - 256 * u - 128 * v) >> 16), sat8((1024 * b0 + 254 * u + 127 * v) >> 16)};
+      return {r, sat8(((g0 << 10) - 256 * u - 128 * v) >> 16), sat8(((b0 << 10) + 254 * u + 127 * v) >> 16)};
     else
       return {r, sat8(g0 >> 6), sat8(b0 >> 6)};
   }

@@ -25,8 +25,9 @@ namespace hn = hwy::HWY_NAMESPACE;
 // forms are written in, so one form serves single pixels and vectors.
 using D32 = hn::ScalableTag<std::int32_t>;
 using D8h = hn::Rebind<std::uint8_t, D32>;  // one byte per 32-bit lane
-using D8 = hn::Twice<D8h>;                  // two such groups: a run of pixels
-constexpr int kLanes = static_cast<int>(HWY_LANES(std::int32_t)) * 2;  // pixels per run
+using D8q = hn::Twice<D8h>;
+using D8 = hn::Twice<D8q>;  // four such groups: a run of pixels
+constexpr int kLanes = static_cast<int>(HWY_LANES(std::int32_t)) * 4;  // pixels per run
 struct VI {
   hn::Vec<D32> v;
 };
@@ -34,24 +35,53 @@ inline VI operator+(VI a, VI b) { return {hn::Add(a.v, b.v)}; }
 inline VI operator-(VI a, VI b) { return {hn::Sub(a.v, b.v)}; }
 inline VI operator+(VI a, std::int32_t k) { return {hn::Add(a.v, hn::Set(D32(), k))}; }
 inline VI operator-(VI a, std::int32_t k) { return {hn::Sub(a.v, hn::Set(D32(), k))}; }
-inline VI operator*(std::int32_t k, VI a) { return {hn::Mul(hn::Set(D32(), k), a.v)}; }
-inline VI operator*(VI a, std::int32_t k) { return {hn::Mul(a.v, hn::Set(D32(), k))}; }
+// Products by a constant. Every product of the forms whose constant fits in
+// 16 bits has a sample-sized factor (a sample, a centred sample or a short
+// difference, within 16 bits as well), so it is one 16-bit multiply-add
+// (pmaddwd, the high words meeting a zero); wider constants multiply in 32
+// bits.
+inline VI mulConst(VI a, std::int32_t k) {
+  if (k >= -32768 && k <= 32767) {
+    const hn::Repartition<std::int16_t, D32> d16;
+    const hn::Vec<D32> kw = hn::Set(D32(), k & 0xFFFF);
+    hn::Vec<D32> odd = hn::Zero(D32());
+    const hn::Vec<D32> even =
+        hn::ReorderWidenMulAccumulate(D32(), hn::BitCast(d16, a.v), hn::BitCast(d16, kw), hn::Zero(D32()), odd);
+    return {hn::Add(even, odd)};
+  }
+  return {hn::Mul(a.v, hn::Set(D32(), k))};
+}
+inline VI operator*(std::int32_t k, VI a) { return mulConst(a, k); }
+inline VI operator*(VI a, std::int32_t k) { return mulConst(a, k); }
 inline VI operator>>(VI a, int s) { return {hn::ShiftRightSame(a.v, s)}; }
 inline VI operator<<(VI a, int s) { return {hn::ShiftLeftSame(a.v, s)}; }
 inline VI sat8(VI a) { return a; }  // the stores narrow with saturation
 
 inline VI widen(hn::Vec<D8h> v) { return {hn::PromoteTo(D32(), v)}; }
-inline hn::Vec<D8> narrow(VI lo, VI hi) {
-  return hn::Combine(D8(), hn::DemoteTo(D8h(), hi.v), hn::DemoteTo(D8h(), lo.v));
-}
-// A run of kLanes pixels as two vectors of pixels.
+// A run of kLanes pixels as four vectors of pixels.
 struct Run {
-  PixT<VI> lo, hi;
+  PixT<VI> q[4];
 };
-inline Run split(hn::Vec<D8> a, hn::Vec<D8> b, hn::Vec<D8> c) {
+inline hn::Vec<D8> narrow(const Run& r, VI PixT<VI>::*ch) {
+  const auto lo = hn::Combine(D8q(), hn::DemoteTo(D8h(), (r.q[1].*ch).v), hn::DemoteTo(D8h(), (r.q[0].*ch).v));
+  const auto hi = hn::Combine(D8q(), hn::DemoteTo(D8h(), (r.q[3].*ch).v), hn::DemoteTo(D8h(), (r.q[2].*ch).v));
+  return hn::Combine(D8(), hi, lo);
+}
+inline void quarters(hn::Vec<D8> v, VI PixT<VI>::*ch, Run& r) {
+  const D8q q;
   const D8h h;
-  return {{widen(hn::LowerHalf(h, a)), widen(hn::LowerHalf(h, b)), widen(hn::LowerHalf(h, c))},
-          {widen(hn::UpperHalf(h, a)), widen(hn::UpperHalf(h, b)), widen(hn::UpperHalf(h, c))}};
+  const auto lo = hn::LowerHalf(q, v), hi = hn::UpperHalf(q, v);
+  r.q[0].*ch = widen(hn::LowerHalf(h, lo));
+  r.q[1].*ch = widen(hn::UpperHalf(h, lo));
+  r.q[2].*ch = widen(hn::LowerHalf(h, hi));
+  r.q[3].*ch = widen(hn::UpperHalf(h, hi));
+}
+inline Run split(hn::Vec<D8> a, hn::Vec<D8> b, hn::Vec<D8> c) {
+  Run r;
+  quarters(a, &PixT<VI>::a, r);
+  quarters(b, &PixT<VI>::b, r);
+  quarters(c, &PixT<VI>::c, r);
+  return r;
 }
 
 // Interleaved source of kStride bytes per pixel; kSwap reads the three
@@ -121,7 +151,7 @@ struct PackedOut {
     template <Alpha kA>
     void store(int i, const Run& r) const {
       const D8 d;
-      auto x = narrow(r.lo.a, r.hi.a), y = narrow(r.lo.b, r.hi.b), z = narrow(r.lo.c, r.hi.c);
+      auto x = narrow(r, &PixT<VI>::a), y = narrow(r, &PixT<VI>::b), z = narrow(r, &PixT<VI>::c);
       if constexpr (kSwap) std::swap(x, z);
       std::uint8_t* q = p + kStride * i;
       if constexpr (kStride == 3) {
@@ -157,9 +187,9 @@ struct PlanarOut {
     template <Alpha>
     void store(int i, const Run& r) const {
       const D8 d;
-      hn::StoreU(narrow(r.lo.a, r.hi.a), d, a + i);
-      hn::StoreU(narrow(r.lo.b, r.hi.b), d, b + i);
-      hn::StoreU(narrow(r.lo.c, r.hi.c), d, c + i);
+      hn::StoreU(narrow(r, &PixT<VI>::a), d, a + i);
+      hn::StoreU(narrow(r, &PixT<VI>::b), d, b + i);
+      hn::StoreU(narrow(r, &PixT<VI>::c), d, c + i);
     }
   };
   Row row(std::int64_t y) const { return {p0 + y * step, p1 + y * step, p2 + y * step}; }
@@ -204,8 +234,9 @@ template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
   for (; i + kLanes <= i1; i += kLanes) {
-    const Run in = s.load(i);
-    d.template store<kA>(i, Run{Form::apply(in.lo), Form::apply(in.hi)});
+    Run r = s.load(i);
+    for (auto& q : r.q) q = Form::apply(q);
+    d.template store<kA>(i, r);
   }
   for (; i < i1; ++i) d.template put<kA>(i, Form::apply(s(i)));
 }
