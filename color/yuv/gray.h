@@ -49,15 +49,43 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
       q[c] = v >= 2147483647.0f ? INT32_MAX : (v <= -2147483648.0f ? INT32_MIN : static_cast<std::int32_t>(v));
     }
   }
-  const std::uint32_t b0 = static_cast<std::uint16_t>(q[0]), b1 = static_cast<std::uint16_t>(q[1]),
-                      b2 = static_cast<std::uint16_t>(q[2]);
+  const std::int32_t b0 = static_cast<std::uint16_t>(q[0]), b1 = static_cast<std::uint16_t>(q[1]),
+                     b2 = static_cast<std::uint16_t>(q[2]);
   const int n = size.width & ~15;
+  // Blocks: samples in the upper byte of 16-bit lanes, so that the high half
+  // of the unsigned product is fl(v Q / 256); saturating 16-bit sums.
+  using D16 = hn::ScalableTag<std::uint16_t>;
+  using D8f = hn::Repartition<std::uint8_t, D16>;
+  using D8hf = hn::Half<D8f>;
+  const D16 d16;
+  const D8f d8;
+  const D8hf d8h;
+  constexpr int kRun = static_cast<int>(HWY_LANES(std::uint8_t));
+  const hn::Vec<D16> w0 = hn::Set(d16, static_cast<std::uint16_t>(b0)), w1 = hn::Set(d16, static_cast<std::uint16_t>(b1)),
+                     w2 = hn::Set(d16, static_cast<std::uint16_t>(b2)), v64 = hn::Set(d16, 64);
+  auto half = [&](hn::Vec<D8hf> r, hn::Vec<D8hf> g, hn::Vec<D8hf> b) {
+    auto up = [&](hn::Vec<D8hf> v) { return hn::ShiftLeft<8>(hn::PromoteTo(d16, v)); };
+    const auto t = hn::SaturatedAdd(hn::SaturatedAdd(hn::MulHigh(up(r), w0), hn::MulHigh(up(g), w1)),
+                                    hn::SaturatedAdd(hn::MulHigh(up(b), w2), v64));
+    return hn::DemoteTo(d8h, hn::BitCast(hn::RebindToSigned<D16>(), hn::ShiftRight<7>(t)));
+  };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;
     std::uint8_t* d = dst + y * dstep;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (; i + kRun <= n; i += kRun) {
+      hn::Vec<D8f> r, g, b, a;
+      if constexpr (kCh == 3)
+        hn::LoadInterleaved3(d8, s + 3 * i, r, g, b);
+      else
+        hn::LoadInterleaved4(d8, s + 4 * i, r, g, b, a);
+      const auto lo = half(hn::LowerHalf(d8h, r), hn::LowerHalf(d8h, g), hn::LowerHalf(d8h, b));
+      const auto hi = half(hn::UpperHalf(d8h, r), hn::UpperHalf(d8h, g), hn::UpperHalf(d8h, b));
+      hn::StoreU(hn::Combine(d8, hi, lo), d8, d + i);
+    }
+    for (; i < n; ++i) {
       const std::uint8_t* p = s + kCh * i;
-      std::uint32_t t = ((p[0] * b0) >> 8) + ((p[1] * b1) >> 8) + ((p[2] * b2) >> 8) + 64;
+      std::int32_t t = ((p[0] * b0) >> 8) + ((p[1] * b1) >> 8) + ((p[2] * b2) >> 8) + 64;
       t = (t > 65535 ? 65535 : t) >> 7;
       d[i] = static_cast<std::uint8_t>(t > 255 ? 255 : t);
     }
