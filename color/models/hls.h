@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <hwy/highway.h>
+
 #include "color/models/frame.h"
 
 namespace ovk::color::models::hls {
@@ -53,6 +55,61 @@ inline T store(std::int32_t v) {
 
 constexpr float kC60 = 1.0f / 60.0f;
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// One 8u forward group in vectors: up to eight pixels gathered into lanes
+// (a C3 group of eight, or two AC4 groups of four), raw estimates, convert.
+template <int kCh>
+inline void rgbToHlsGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
+  const hn::CappedTag<float, 8> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::uint8_t, decltype(df)> d8;
+  hn::Vec<decltype(d8)> b0, b1, b2, b3;
+  if (count == 8 && hn::Lanes(df) == 8) {
+    if constexpr (kCh == 3)
+      hn::LoadInterleaved3(d8, s, b0, b1, b2);
+    else
+      hn::LoadInterleaved4(d8, s, b0, b1, b2, b3);
+  } else {
+    alignas(32) std::uint8_t t[3][8] = {};
+    for (int j = 0; j < count; ++j) t[0][j] = s[kCh * j], t[1][j] = s[kCh * j + 1], t[2][j] = s[kCh * j + 2];
+    b0 = hn::Load(d8, t[0]), b1 = hn::Load(d8, t[1]), b2 = hn::Load(d8, t[2]);
+  }
+  auto toF = [&](hn::Vec<decltype(d8)> v) { return hn::ConvertTo(df, hn::PromoteTo(di, v)); };
+  const auto r = toF(b0), g = toF(b1), b = toF(b2);
+  const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
+  const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), lf = hn::Mul(sum, hn::Set(df, 0.5f));
+  const auto big = hn::Gt(lf, hn::Set(df, 127.5f));
+  const auto den = hn::IfThenElse(big, hn::Sub(hn::Set(df, 510.0f), sum), sum);
+  const auto sat = hn::Mul(hn::Mul(dd, hn::ApproximateReciprocal(den)), hn::Set(df, 255.0f));
+  const auto k = hn::Mul(hn::ApproximateReciprocal(dd), hn::Set(df, 60.0f));
+  const auto hr = hn::Mul(hn::Sub(g, b), k);
+  const auto hg = hn::MulAdd(hn::Sub(b, r), k, hn::Set(df, 120.0f));
+  const auto hb = hn::MulAdd(hn::Sub(r, g), k, hn::Set(df, 240.0f));
+  auto hue = hn::IfThenElse(hn::Eq(r, mx), hr, hn::IfThenElse(hn::Eq(g, mx), hg, hb));
+  hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
+  const auto gray = hn::RebindMask(di, hn::Eq(dd, hn::Zero(df)));
+  // Results lie in 0..255; the narrowing saturates as the groups pack.
+  const auto h = hn::DemoteTo(d8, hn::IfThenZeroElse(gray, hn::NearestInt(hn::Mul(hue, hn::Set(df, Scale<std::uint8_t>::kH)))));
+  const auto l = hn::DemoteTo(d8, hn::NearestInt(lf));
+  const auto sv = hn::DemoteTo(d8, hn::IfThenZeroElse(gray, hn::NearestInt(sat)));
+  if (count == 8 && hn::Lanes(df) == 8) {
+    if constexpr (kCh == 3) {
+      hn::StoreInterleaved3(h, l, sv, d8, d);
+    } else {
+      hn::Vec<decltype(d8)> t0, t1, t2, a;
+      hn::LoadInterleaved4(d8, d, t0, t1, t2, a);  // the alpha goes back unchanged
+      hn::StoreInterleaved4(h, l, sv, a, d8, d);
+    }
+  } else {
+    alignas(32) std::uint8_t o[3][8];
+    hn::Store(h, d8, o[0]);
+    hn::Store(l, d8, o[1]);
+    hn::Store(sv, d8, o[2]);
+    for (int j = 0; j < count; ++j) d[kCh * j] = o[0][j], d[kCh * j + 1] = o[1][j], d[kCh * j + 2] = o[2][j];
+  }
+}
+
 // Forward, integer types. 8u: groups of 8 (C3) or 4 (AC4) with the raw
 // estimate and convert; single pixels with the refined estimate, truncating
 // in C3 and converting in AC4. 16-bit: groups of 4 with the fused refinement
@@ -63,7 +120,12 @@ void rgbToHls(const T* s, T* d, int w) {
   constexpr bool k8 = std::is_same_v<T, std::uint8_t>;
   constexpr int kGroup = (k8 && kCh == 3) ? 8 : 4;
   const int n = w / kGroup * kGroup;
-  for (int i = 0; i < w; ++i) {
+  int i0 = 0;
+  if constexpr (k8) {
+    for (int g = 0; g < n; g += 8) rgbToHlsGroup8u<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+    i0 = n;
+  }
+  for (int i = i0; i < w; ++i) {
     const float r = float(load(s[kCh * i])), g = float(load(s[kCh * i + 1])), b = float(load(s[kCh * i + 2]));
     T* q = d + kCh * i;
     const bool grp = i < n;
