@@ -10,9 +10,8 @@
 
 #include <algorithm>
 
-#include <hwy/highway.h>
-
 #include "color/models/frame.h"
+#include "color/models/group8.h"
 
 namespace ovk::color::models::hls {
 
@@ -55,28 +54,14 @@ inline T store(std::int32_t v) {
 
 constexpr float kC60 = 1.0f / 60.0f;
 
-namespace hn = hwy::HWY_NAMESPACE;
-
 // One 8u forward group in vectors: up to eight pixels gathered into lanes
 // (a C3 group of eight, or two AC4 groups of four), raw estimates, convert.
 template <int kCh>
 inline void rgbToHlsGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
-  const hn::CappedTag<float, 8> df;
-  const hn::RebindToSigned<decltype(df)> di;
-  const hn::Rebind<std::uint8_t, decltype(df)> d8;
-  hn::Vec<decltype(d8)> b0, b1, b2, b3;
-  if (count == 8 && hn::Lanes(df) == 8) {
-    if constexpr (kCh == 3)
-      hn::LoadInterleaved3(d8, s, b0, b1, b2);
-    else
-      hn::LoadInterleaved4(d8, s, b0, b1, b2, b3);
-  } else {
-    alignas(32) std::uint8_t t[3][8] = {};
-    for (int j = 0; j < count; ++j) t[0][j] = s[kCh * j], t[1][j] = s[kCh * j + 1], t[2][j] = s[kCh * j + 2];
-    b0 = hn::Load(d8, t[0]), b1 = hn::Load(d8, t[1]), b2 = hn::Load(d8, t[2]);
-  }
-  auto toF = [&](hn::Vec<decltype(d8)> v) { return hn::ConvertTo(df, hn::PromoteTo(di, v)); };
-  const auto r = toF(b0), g = toF(b1), b = toF(b2);
+  const DF8 df;
+  const DI8 di;
+  VF8 r, g, b;
+  loadGroup<kCh>(s, count, r, g, b);
   const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
   const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), lf = hn::Mul(sum, hn::Set(df, 0.5f));
   const auto big = hn::Gt(lf, hn::Set(df, 127.5f));
@@ -89,25 +74,8 @@ inline void rgbToHlsGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   auto hue = hn::IfThenElse(hn::Eq(r, mx), hr, hn::IfThenElse(hn::Eq(g, mx), hg, hb));
   hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
   const auto gray = hn::RebindMask(di, hn::Eq(dd, hn::Zero(df)));
-  // Results lie in 0..255; the narrowing saturates as the groups pack.
-  const auto h = hn::DemoteTo(d8, hn::IfThenZeroElse(gray, hn::NearestInt(hn::Mul(hue, hn::Set(df, Scale<std::uint8_t>::kH)))));
-  const auto l = hn::DemoteTo(d8, hn::NearestInt(lf));
-  const auto sv = hn::DemoteTo(d8, hn::IfThenZeroElse(gray, hn::NearestInt(sat)));
-  if (count == 8 && hn::Lanes(df) == 8) {
-    if constexpr (kCh == 3) {
-      hn::StoreInterleaved3(h, l, sv, d8, d);
-    } else {
-      hn::Vec<decltype(d8)> t0, t1, t2, a;
-      hn::LoadInterleaved4(d8, d, t0, t1, t2, a);  // the alpha goes back unchanged
-      hn::StoreInterleaved4(h, l, sv, a, d8, d);
-    }
-  } else {
-    alignas(32) std::uint8_t o[3][8];
-    hn::Store(h, d8, o[0]);
-    hn::Store(l, d8, o[1]);
-    hn::Store(sv, d8, o[2]);
-    for (int j = 0; j < count; ++j) d[kCh * j] = o[0][j], d[kCh * j + 1] = o[1][j], d[kCh * j + 2] = o[2][j];
-  }
+  storeGroup<kCh>(d, count, hn::IfThenZeroElse(gray, hn::NearestInt(hn::Mul(hue, hn::Set(df, Scale<std::uint8_t>::kH)))),
+                  hn::NearestInt(lf), hn::IfThenZeroElse(gray, hn::NearestInt(sat)));
 }
 
 // Forward, integer types. 8u: groups of 8 (C3) or 4 (AC4) with the raw

@@ -10,13 +10,37 @@
 #include <algorithm>
 
 #include "color/models/frame.h"
+#include "color/models/group8.h"
 
 namespace ovk::color::models::hsv {
+
+// Groups of four (two per vector) with the red-first rule.
+template <int kCh>
+inline void rgbToHsvGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
+  const DF8 df;
+  const DI8 di;
+  VF8 r, g, b;
+  loadGroup<kCh>(s, count, r, g, b);
+  const auto v = hn::Max(r, hn::Max(g, b)), m = hn::Min(r, hn::Min(g, b)), dd = hn::Sub(v, m);
+  const auto sat = hn::NearestInt(hn::Mul(hn::Mul(dd, hn::ApproximateReciprocal(v)), hn::Set(df, 255.0f)));
+  const auto e = hn::ApproximateReciprocal(dd);
+  const auto rr = hn::Mul(hn::Sub(v, r), e), gg = hn::Mul(hn::Sub(v, g), e), bb = hn::Mul(hn::Sub(v, b), e);
+  const auto red = hn::And(hn::Eq(r, v), hn::Lt(b, v)), green = hn::And(hn::Eq(g, v), hn::Lt(r, v));
+  const auto h = hn::IfThenElse(red, hn::Sub(bb, gg),
+                                hn::IfThenElse(green, hn::Add(hn::Sub(rr, bb), hn::Set(df, 2.0f)),
+                                               hn::Add(hn::Sub(gg, rr), hn::Set(df, 4.0f))));
+  auto y = hn::Mul(h, hn::Set(df, 42.5f));
+  y = hn::IfThenElse(hn::Lt(y, hn::Zero(df)), hn::Add(y, hn::Set(df, 255.0f)), y);
+  const auto none = hn::RebindMask(di, hn::Or(hn::Eq(v, hn::Zero(df)), hn::Eq(dd, hn::Zero(df))));
+  storeGroup<kCh>(d, count, hn::IfThenZeroElse(none, hn::NearestInt(y)), hn::IfThenZeroElse(none, sat),
+                  hn::ConvertTo(di, v));
+}
 
 template <int kCh>
 void rgbToHsv8u(const std::uint8_t* s, std::uint8_t* d, int w) {
   const int n = w & ~3;
-  for (int i = 0; i < w; ++i) {
+  for (int g = 0; g < n; g += 8) rgbToHsvGroup8u<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+  for (int i = n; i < w; ++i) {
     const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
     std::uint8_t* q = d + kCh * i;
     const float v = std::max(r, std::max(g, b)), m = std::min(r, std::min(g, b)), dd = v - m;
@@ -78,28 +102,40 @@ inline void sector(T* o, int i, T v, T p, T q, T t) {
   o[2] = val[kPick[i][2]];
 }
 
+// Eight pixels per step; a row's last pixels take the same arithmetic in a
+// shorter group. Each group is read whole before it is written, so a
+// conversion in place converts pixel by pixel in row order.
+template <int kCh>
+inline void hsvToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
+  const DF8 df;
+  const DI8 di;
+  VF8 hf, sf, vf;
+  loadGroup<kCh>(s, count, hf, sf, vf);
+  const auto hi = hn::ConvertTo(di, hf), vi = hn::ConvertTo(di, vf);
+  const auto top = hn::Eq(hi, hn::Set(di, 255));
+  const auto k = hn::IfThenZeroElse(top, hn::ShiftRight<16>(hn::Mul(hi, hn::Set(di, 1544))));
+  const auto h = hn::IfThenZeroElse(hn::RebindMask(df, top), hn::Mul(hf, hn::Set(df, std::nextafter(6.0f / 255.0f, 1.0f))));
+  const auto sv = hn::Mul(sf, hn::Set(df, 1.0f / 255.0f));
+  const auto f = hn::Sub(h, hn::ConvertTo(df, k));
+  const auto half = hn::Set(df, 0.5f), one = hn::Set(df, 1.0f);
+  const auto p = hn::ConvertTo(di, hn::MulAdd(vf, hn::Sub(one, sv), half));
+  const auto t = hn::ConvertTo(di, hn::MulAdd(vf, hn::MulAdd(sv, hn::Sub(f, one), one), half));
+  const auto q = hn::ConvertTo(di, hn::NegMulAdd(vf, hn::MulAdd(f, sv, hn::Neg(one)), half));
+  auto sel = [&](int i) { return hn::Eq(k, hn::Set(di, i)); };
+  // Sector table: R = V, q, p, p, t, V; G = t, V, V, q, p, p; B = p, p, t, V, V, q.
+  auto r = hn::IfThenElse(hn::Or(sel(0), sel(5)), vi, hn::IfThenElse(sel(1), q, hn::IfThenElse(sel(4), t, p)));
+  auto g = hn::IfThenElse(hn::Or(sel(1), sel(2)), vi, hn::IfThenElse(sel(0), t, hn::IfThenElse(sel(3), q, p)));
+  auto b = hn::IfThenElse(hn::Or(sel(3), sel(4)), vi, hn::IfThenElse(sel(2), t, hn::IfThenElse(sel(5), q, p)));
+  const auto gray = hn::RebindMask(di, hn::Eq(sf, hn::Zero(df)));
+  r = hn::IfThenElse(gray, vi, r);
+  g = hn::IfThenElse(gray, vi, g);
+  b = hn::IfThenElse(gray, vi, b);
+  storeGroup<kCh, true>(d, count, r, g, b);
+}
+
 template <int kCh>
 void hsvToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
-  const float c1 = 1.0f / 255.0f;
-  const float c6 = std::nextafter(6.0f / 255.0f, 1.0f);
-  for (int i = 0; i < w; ++i) {
-    const std::int32_t H = s[kCh * i], S = s[kCh * i + 1], V = s[kCh * i + 2];
-    std::uint8_t* o = d + kCh * i;
-    if (S == 0) {
-      o[0] = o[1] = o[2] = static_cast<std::uint8_t>(V);
-    } else {
-      const float sv = float(S) * c1, vf = float(V);
-      float h = float(H) * c6;
-      int k = (H * 1544) >> 16;
-      if (H == 255) h = 0.0f, k = 0;
-      const float f = h - float(k);
-      const auto p = static_cast<std::uint8_t>(truncate(fma(vf, 1.0f - sv, 0.5f)));
-      const auto t = static_cast<std::uint8_t>(truncate(fma(vf, fma(sv, f - 1.0f, 1.0f), 0.5f)));
-      const auto q = static_cast<std::uint8_t>(truncate(fma(-vf, fma(f, sv, -1.0f), 0.5f)));
-      sector<std::uint8_t>(o, k, static_cast<std::uint8_t>(V), p, q, t);
-    }
-    if constexpr (kCh == 4) o[3] = 0;
-  }
+  for (int i = 0; i < w; i += 8) hsvToRgbGroup8u<kCh>(s + kCh * i, d + kCh * i, std::min(8, w - i));
 }
 
 template <int kCh>
