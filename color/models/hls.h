@@ -183,6 +183,33 @@ inline void angles(float h, float& xr, float& xb) {
   if (xb < 0.0f) xb = xb + 360.0f;
 }
 
+// The 8u inverse groups of eight in vectors.
+template <int kCh>
+inline void hlsToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d) {
+  const DF8 df;
+  VF8 hh, ll, ss;
+  loadGroup<kCh>(s, 8, hh, ll, ss);
+  const auto h = hn::Mul(hh, hn::Set(df, Scale<std::uint8_t>::kInvH));
+  const auto l = hn::Mul(ll, hn::Set(df, Scale<std::uint8_t>::kInv)), sv = hn::Mul(ss, hn::Set(df, Scale<std::uint8_t>::kInv));
+  const auto p = hn::Mul(sv, l);
+  const auto m2 = hn::IfThenElse(hn::Le(l, hn::Set(df, 0.5f)), hn::Add(l, p), hn::Add(l, hn::Sub(sv, p)));
+  const auto m1 = hn::Sub(hn::Add(l, l), m2), dm = hn::Sub(m2, m1);
+  const auto c360 = hn::Set(df, 360.0f), c120 = hn::Set(df, 120.0f);
+  auto xr = hn::Add(h, c120);
+  xr = hn::IfThenElse(hn::Lt(c360, xr), hn::Sub(xr, c360), xr);
+  auto xb = hn::Sub(h, c120);
+  xb = hn::IfThenElse(hn::Lt(xb, hn::Zero(df)), hn::Add(xb, c360), xb);
+  const auto c60 = hn::Set(df, kC60), c240 = hn::Set(df, 240.0f), scale = hn::Set(df, 255.0f);
+  auto v = [&](VF8 x) {
+    const auto rise = hn::MulAdd(c60, hn::Mul(x, dm), m1), fall = hn::MulAdd(c60, hn::Mul(hn::Sub(c240, x), dm), m1);
+    const auto val = hn::IfThenElse(hn::Lt(x, hn::Set(df, 60.0f)), rise,
+                                    hn::IfThenElse(hn::Lt(x, hn::Set(df, 180.0f)), m2,
+                                                   hn::IfThenElse(hn::Lt(x, c240), fall, m1)));
+    return hn::NearestInt(hn::Mul(val, scale));
+  };
+  storeGroup<kCh>(d, 8, v(xr), v(h), v(xb));
+}
+
 // Inverse, integer types. Groups (8 pixels for 8u, 4 for 16-bit) convert;
 // 8u single pixels truncate, 16-bit single pixels convert.
 template <class T, int kCh>
@@ -191,7 +218,12 @@ void hlsToRgb(const T* s, T* d, int w) {
   constexpr bool k8 = std::is_same_v<T, std::uint8_t>;
   constexpr int kGroup = k8 ? 8 : 4;
   const int n = w / kGroup * kGroup;
-  for (int i = 0; i < w; ++i) {
+  int i0 = 0;
+  if constexpr (k8) {
+    for (int g = 0; g < n; g += 8) hlsToRgbGroup8u<kCh>(s + kCh * g, d + kCh * g);
+    i0 = n;
+  }
+  for (int i = i0; i < w; ++i) {
     const std::int32_t iH = load(s[kCh * i]), iL = load(s[kCh * i + 1]), iS = load(s[kCh * i + 2]);
     T* o = d + kCh * i;
     const float h = float(iH) * Sc::kInvH, l = float(iL) * Sc::kInv, sv = float(iS) * Sc::kInv;
