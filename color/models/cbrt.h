@@ -5,9 +5,15 @@
 #ifndef OVK_COLOR_MODELS_CBRT_H
 #define OVK_COLOR_MODELS_CBRT_H
 
+#include <cstddef>
+
+#include <hwy/highway.h>
+
 #include "color/models/frame.h"
 
 namespace ovk::color::models {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 struct CbrtSeed {
   float c, k;
@@ -43,6 +49,30 @@ inline float cbrtSeed(float y, CbrtSeed s, const float* a) {
     p = fma(tn, a[n], p);
   }
   return s.c * p;
+}
+
+// The same in vectors for the lanes above the threshold (the others read
+// entry 0 and are discarded by the caller): the seeds looked up per lane.
+template <int kDeg, class DF, class Seed>
+inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a, Seed seed) {
+  const hn::RebindToSigned<DF> di;
+  alignas(64) std::int32_t j[hn::MaxLanes(DF())];
+  alignas(64) float c[hn::MaxLanes(DF())], k[hn::MaxLanes(DF())];
+  hn::Store(hn::ConvertTo(di, hn::Mul(y, scale)), di, j);
+  for (std::size_t i = 0; i < hn::Lanes(df); ++i) {
+    const CbrtSeed sd = seed(j[i]);
+    c[i] = sd.c;
+    k[i] = sd.k;
+  }
+  const auto vc = hn::Load(df, c), vk = hn::Load(df, k);
+  const auto t = hn::Mul(vk, hn::NegMulAdd(vc, hn::Mul(vc, vc), y));
+  auto p = hn::MulAdd(t, hn::Set(df, a[0]), hn::Set(df, 1.0f));
+  auto tn = t;
+  for (int n = 1; n < kDeg; ++n) {
+    tn = hn::Mul(tn, t);
+    p = hn::MulAdd(tn, hn::Set(df, a[n]), p);
+  }
+  return hn::Mul(vc, p);
 }
 
 }  // namespace ovk::color::models

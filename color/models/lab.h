@@ -8,6 +8,7 @@
 #define OVK_COLOR_MODELS_LAB_H
 
 #include "color/models/cbrt.h"
+#include "color/models/group8.h"
 #include "color/models/xyz.h"
 
 namespace ovk::color::models::lab {
@@ -55,10 +56,41 @@ inline Lab fromBytes(const std::uint8_t* p, int order, bool blk) {
   return kTo16 ? labOf<8>(x, y, z, kCbrtSeriesLab16) : labOf<4>(x, y, z, kCbrtSeries);
 }
 
+// f(t) of eight lanes: the seeded cube root above the threshold, the linear
+// segment below.
+inline VF8 labFVec(VF8 t, const float* series) {
+  const DF8 df;
+  const VF8 root = cbrtSeedVec<4>(df, hn::Max(t, hn::Zero(df)), hn::Set(df, 127.998046875f), series,
+                                  [](std::int32_t j) { return powLuv128(seedIndex(j, 128)); });
+  return hn::IfThenElse(hn::Gt(t, hn::Set(df, 0.008856f)), root,
+                        hn::MulAdd(hn::Set(df, 7.787f), t, hn::Set(df, 0.13793103f)));
+}
+
+// A block of eight 8-bit pixels to 8-bit Lab (sums from the G product).
+inline void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
+  const DF8 df;
+  VF8 c0, c1, c2;
+  loadGroup<3>(s, 8, c0, c1, c2);
+  const VF8 r = order ? c2 : c0, g = c1, b = order ? c0 : c2;
+  auto sum = [&](const float* k, float m) {
+    return hn::Mul(hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1])))),
+                   hn::Set(df, m));
+  };
+  const VF8 x = sum(kF[0], 0.0041259914f), y = sum(kF[1], 0.003921569f), z = sum(kF[2], 0.0036018905f);
+  const VF8 fx = labFVec(x, kCbrtSeries), fy = labFVec(y, kCbrtSeries), fz = labFVec(z, kCbrtSeries);
+  const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
+                               hn::Mul(y, hn::Set(df, 903.3f)));
+  auto near = [&](VF8 v) { return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
+  storeGroup<3>(d, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
+                near(hn::MulAdd(hn::Sub(fx, fy), hn::Set(df, 500.0f), hn::Set(df, 128.0f))),
+                near(hn::MulAdd(hn::Sub(fy, fz), hn::Set(df, 200.0f), hn::Set(df, 128.0f))));
+}
+
 // order 0: R, G, B; otherwise B, G, R.
 inline void bgrToLab8u(const std::uint8_t* s, std::uint8_t* d, int w, int order) {
   const int n = w & ~7;
-  for (int i = 0; i < w; ++i) {
+  for (int i = 0; i < n; i += 8) bgrToLabBlock8u(s + 3 * i, d + 3 * i, order);
+  for (int i = n; i < w; ++i) {
     const Lab v = fromBytes<false>(s + 3 * i, order, i < n);
     std::uint8_t* q = d + 3 * i;
     q[0] = static_cast<std::uint8_t>(nearestSat(v.l * 2.55f, 255.0f));
@@ -111,12 +143,33 @@ inline void storeBytes(std::uint8_t* q, const Rgb& c, int order) {
   q[order ? 0 : 2] = static_cast<std::uint8_t>(nearestSat(c.b, 255.0f));
 }
 
+// Eight pixels per step (a row's last pixels in a shorter group, with the
+// same arithmetic).
 inline void labToBgr8u(const std::uint8_t* s, std::uint8_t* d, int w, int order) {
-  for (int i = 0; i < w; ++i) {
-    const std::uint8_t* p = s + 3 * i;
-    const float fy = fma(float(p[0]), 0.39215687f, 16.0f) * 0.00862069f;
-    const float fx = fma(float(p[1] - 128), 0.002f, fy), fz = fma(float(p[2] - 128), -0.005f, fy);
-    storeBytes(d + 3 * i, rgbOfF(fx, fy, fz, 242.366f, 255.0f, 277.632f), order);
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 l, a, b;
+    loadGroup<3>(s + 3 * i, count, l, a, b);
+    const auto c128 = hn::Set(df, 128.0f);
+    const auto fy = hn::Mul(hn::MulAdd(l, hn::Set(df, 0.39215687f), hn::Set(df, 16.0f)), hn::Set(df, 0.00862069f));
+    const auto fx = hn::MulAdd(hn::Sub(a, c128), hn::Set(df, 0.002f), fy);
+    const auto fz = hn::MulAdd(hn::Sub(b, c128), hn::Set(df, -0.005f), fy);
+    const auto x = hn::Mul(hn::Mul(fx, hn::Mul(fx, fx)), hn::Set(df, 242.366f));
+    const auto y = hn::Mul(hn::Mul(fy, hn::Mul(fy, fy)), hn::Set(df, 255.0f));
+    const auto z = hn::Mul(hn::Mul(fz, hn::Mul(fz, fz)), hn::Set(df, 277.632f));
+    auto row = [&](const float* k, int first) {
+      // Inner product from X (R, B) or from Y (G) as the inverse fixes it.
+      const auto inner = first == 0 ? hn::MulAdd(x, hn::Set(df, k[0]), hn::Mul(y, hn::Set(df, k[1])))
+                                    : hn::MulAdd(y, hn::Set(df, k[1]), hn::Mul(x, hn::Set(df, k[0])));
+      const auto v = hn::MulAdd(z, hn::Set(df, k[2]), inner);
+      return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f)));
+    };
+    const auto r = row(kI[0], 0), g = row(kI[1], 1), bb = row(kI[2], 0);
+    if (order)
+      storeGroup<3>(d + 3 * i, count, bb, g, r);
+    else
+      storeGroup<3>(d + 3 * i, count, r, g, bb);
   }
 }
 
