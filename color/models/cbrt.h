@@ -51,20 +51,27 @@ inline float cbrtSeed(float y, CbrtSeed s, const float* a) {
   return s.c * p;
 }
 
-// The same in vectors for the lanes above the threshold (the others read
-// entry 0 and are discarded by the caller): the seeds looked up per lane.
-template <int kDeg, class DF, class Seed>
-inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a, Seed seed) {
+// The same in vectors for the lanes above the threshold (the others read a
+// clamped entry and are discarded by the caller). kShort: the 128-entry table
+// (entries 124 to 127 from its own tail), else the 129-entry one.
+template <int kDeg, bool kShort, class DF>
+inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a) {
   const hn::RebindToSigned<DF> di;
-  alignas(64) std::int32_t j[hn::MaxLanes(DF())];
-  alignas(64) float c[hn::MaxLanes(DF())], k[hn::MaxLanes(DF())];
-  hn::Store(hn::ConvertTo(di, hn::Mul(y, scale)), di, j);
-  for (std::size_t i = 0; i < hn::Lanes(df); ++i) {
-    const CbrtSeed sd = seed(j[i]);
-    c[i] = sd.c;
-    k[i] = sd.k;
+  const int last = kShort ? 127 : 128;
+  const auto j = hn::Min(hn::Max(hn::ConvertTo(di, hn::Mul(y, scale)), hn::Zero(di)), hn::Set(di, last));
+  const float* base = &POW_LUV[0].c;
+  const auto j2 = hn::Add(j, j);
+  auto vc = hn::GatherIndex(df, base, j2), vk = hn::GatherIndex(df, base + 1, j2);
+  if constexpr (kShort) {
+    const auto inTail = hn::Gt(j, hn::Set(di, 123));
+    if (!hn::AllFalse(di, inTail)) {
+      const auto t2 = hn::Add(hn::Max(hn::Sub(j, hn::Set(di, 124)), hn::Zero(di)), hn::Max(hn::Sub(j, hn::Set(di, 124)), hn::Zero(di)));
+      const float* tb = &POW_LUV_128_TAIL[0].c;
+      const auto m = hn::RebindMask(df, inTail);
+      vc = hn::IfThenElse(m, hn::GatherIndex(df, tb, t2), vc);
+      vk = hn::IfThenElse(m, hn::GatherIndex(df, tb + 1, t2), vk);
+    }
   }
-  const auto vc = hn::Load(df, c), vk = hn::Load(df, k);
   const auto t = hn::Mul(vk, hn::NegMulAdd(vc, hn::Mul(vc, vc), y));
   auto p = hn::MulAdd(t, hn::Set(df, a[0]), hn::Set(df, 1.0f));
   auto tn = t;

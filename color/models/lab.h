@@ -60,8 +60,7 @@ inline Lab fromBytes(const std::uint8_t* p, int order, bool blk) {
 // segment below.
 inline VF8 labFVec(VF8 t, const float* series) {
   const DF8 df;
-  const VF8 root = cbrtSeedVec<4>(df, hn::Max(t, hn::Zero(df)), hn::Set(df, 127.998046875f), series,
-                                  [](std::int32_t j) { return powLuv128(seedIndex(j, 128)); });
+  const VF8 root = cbrtSeedVec<4, true>(df, t, hn::Set(df, 127.998046875f), series);
   return hn::IfThenElse(hn::Gt(t, hn::Set(df, 0.008856f)), root,
                         hn::MulAdd(hn::Set(df, 7.787f), t, hn::Set(df, 0.13793103f)));
 }
