@@ -71,6 +71,43 @@ inline void storeGroup(std::uint8_t* d, int count, VI8 x, VI8 y, VI8 z) {
   }
 }
 
+// Float pixels: the same groups without conversion; stores write floats 0
+// to 2 of each pixel (four-float pixels read their fourth float back).
+template <int kCh>
+inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
+  const DF8 df;
+  VF8 a;
+  if (fullGroup(count)) {
+    if constexpr (kCh == 3)
+      hn::LoadInterleaved3(df, s, r, g, b);
+    else
+      hn::LoadInterleaved4(df, s, r, g, b, a);
+    return;
+  }
+  alignas(32) float t[3][8] = {};
+  for (int j = 0; j < count; ++j) t[0][j] = s[kCh * j], t[1][j] = s[kCh * j + 1], t[2][j] = s[kCh * j + 2];
+  r = hn::Load(df, t[0]), g = hn::Load(df, t[1]), b = hn::Load(df, t[2]);
+}
+template <int kCh>
+inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
+  const DF8 df;
+  if (fullGroup(count)) {
+    if constexpr (kCh == 3) {
+      hn::StoreInterleaved3(x, y, z, df, d);
+    } else {
+      VF8 t0, t1, t2, a;
+      hn::LoadInterleaved4(df, d, t0, t1, t2, a);
+      hn::StoreInterleaved4(x, y, z, a, df, d);
+    }
+    return;
+  }
+  alignas(32) float o[3][8];
+  hn::Store(x, df, o[0]);
+  hn::Store(y, df, o[1]);
+  hn::Store(z, df, o[2]);
+  for (int j = 0; j < count; ++j) d[kCh * j] = o[0][j], d[kCh * j + 1] = o[1][j], d[kCh * j + 2] = o[2][j];
+}
+
 }  // namespace ovk::color::models
 
 #endif  // OVK_COLOR_MODELS_GROUP8_H

@@ -126,24 +126,28 @@ void rgbToHls(const T* s, T* d, int w) {
   }
 }
 
+// 32f forward: every pixel by one arithmetic (true divisions), eight per
+// step.
 template <int kCh>
 void rgbToHls32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
-    float* q = d + kCh * i;
-    const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
-    const float dd = mx - mn, sum = mx + mn, L = sum * 0.5f;
-    float H = 0.0f, S = 0.0f;
-    if (!(dd <= 1.1920929e-07f)) {
-      S = dd / (L > 0.5f ? 2.0f - sum : sum);
-      float hue = r == mx ? ((g - b) * 60.0f) / dd
-                          : (g == mx ? ((b - r) * 60.0f) / dd + 120.0f : ((r - g) * 60.0f) / dd + 240.0f);
-      if (hue < 0.0f) hue = hue + 360.0f;
-      H = hue * (1.0f / 360.0f);
-    }
-    q[0] = H;
-    q[1] = L;
-    q[2] = S;
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 r, g, b;
+    loadGroupF<kCh>(s + kCh * i, count, r, g, b);
+    const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
+    const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), l = hn::Mul(sum, hn::Set(df, 0.5f));
+    const auto den = hn::IfThenElse(hn::Gt(l, hn::Set(df, 0.5f)), hn::Sub(hn::Set(df, 2.0f), sum), sum);
+    const auto sv = hn::Div(dd, den);
+    const auto c60 = hn::Set(df, 60.0f);
+    const auto hr = hn::Div(hn::Mul(hn::Sub(g, b), c60), dd);
+    const auto hg = hn::Add(hn::Div(hn::Mul(hn::Sub(b, r), c60), dd), hn::Set(df, 120.0f));
+    const auto hb = hn::Add(hn::Div(hn::Mul(hn::Sub(r, g), c60), dd), hn::Set(df, 240.0f));
+    auto hue = hn::IfThenElse(hn::Eq(r, mx), hr, hn::IfThenElse(hn::Eq(g, mx), hg, hb));
+    hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
+    const auto gray = hn::Le(dd, hn::Set(df, 1.1920929e-07f));
+    storeGroupF<kCh>(d + kCh * i, count, hn::IfThenZeroElse(gray, hn::Mul(hue, hn::Set(df, 1.0f / 360.0f))), l,
+                     hn::IfThenZeroElse(gray, sv));
   }
 }
 
@@ -268,26 +272,43 @@ void hlsToRgb(const T* s, T* d, int w) {
   }
 }
 
+// 32f inverse groups (two groups of four per vector).
+template <int kCh>
+inline void hlsToRgbGroup32f(const float* s, float* d, int count) {
+  const DF8 df;
+  VF8 hh, l, sv;
+  loadGroupF<kCh>(s, count, hh, l, sv);
+  const auto h = hn::Mul(hh, hn::Set(df, 360.0f));
+  const auto p = hn::Mul(l, sv);
+  const auto m2 = hn::IfThenElse(hn::Le(l, hn::Set(df, 0.5f)), hn::Add(l, p), hn::Sub(hn::Add(l, sv), p));
+  const auto m1 = hn::MulSub(l, hn::Set(df, 2.0f), m2), dm = hn::Sub(m2, m1);
+  const auto c360 = hn::Set(df, 360.0f), c120 = hn::Set(df, 120.0f), c240 = hn::Set(df, 240.0f);
+  auto xr = hn::Add(h, c120);
+  xr = hn::IfThenElse(hn::Lt(c360, xr), hn::Sub(xr, c360), xr);
+  auto xb = hn::Sub(h, c120);
+  xb = hn::IfThenElse(hn::Lt(xb, hn::Zero(df)), hn::Add(xb, c360), xb);
+  const auto c60 = hn::Set(df, kC60);
+  auto v = [&](VF8 x) {
+    const auto rise = hn::MulAdd(hn::Mul(x, c60), dm, m1), fall = hn::MulAdd(hn::Mul(hn::Sub(c240, x), c60), dm, m1);
+    return hn::IfThenElse(hn::Lt(x, hn::Set(df, 60.0f)), rise,
+                          hn::IfThenElse(hn::Lt(x, hn::Set(df, 180.0f)), m2, hn::IfThenElse(hn::Lt(x, c240), fall, m1)));
+  };
+  const auto gray = hn::Eq(sv, hn::Zero(df));
+  storeGroupF<kCh>(d, count, hn::IfThenElse(gray, l, v(xr)), hn::IfThenElse(gray, l, v(h)), hn::IfThenElse(gray, l, v(xb)));
+}
+
 template <int kCh>
 void hlsToRgb32f(const float* s, float* d, int w) {
   const int n = w & ~3;
   constexpr float kC6f = 6.000000476837158203125f;
-  for (int i = 0; i < w; ++i) {
+  for (int g = 0; g < n; g += 8) hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+  for (int i = n; i < w; ++i) {
     const float H = s[kCh * i], L = s[kCh * i + 1], S = s[kCh * i + 2];
     float* o = d + kCh * i;
     const float h = H * 360.0f;
     float r, g, b;
     if (S == 0.0f) {
       r = g = b = L;
-    } else if (i < n) {
-      const float p = L * S;
-      const float m2 = L <= 0.5f ? L + p : (L + S) - p;
-      const float m1 = fma(L, 2.0f, -m2), dm = m2 - m1;
-      float xr, xb;
-      angles(h, xr, xb);
-      r = laterV(xr, m1, m2, dm);
-      g = laterV(h, m1, m2, dm);
-      b = laterV(xb, m1, m2, dm);
     } else {
       const float m2 = L <= 0.5f ? (S + 1.0f) * L : fma(-L, S, S + L);
       const float m1 = fma(L, 2.0f, -m2), dm = m2 - m1;

@@ -58,9 +58,10 @@ inline Lab fromBytes(const std::uint8_t* p, int order, bool blk) {
 
 // f(t) of eight lanes: the seeded cube root above the threshold, the linear
 // segment below.
+template <int kDeg>
 inline VF8 labFVec(VF8 t, const float* series) {
   const DF8 df;
-  const VF8 root = cbrtSeedVec<4, true>(df, t, hn::Set(df, 127.998046875f), series);
+  const VF8 root = cbrtSeedVec<kDeg, true>(df, t, hn::Set(df, 127.998046875f), series);
   return hn::IfThenElse(hn::Gt(t, hn::Set(df, 0.008856f)), root,
                         hn::MulAdd(hn::Set(df, 7.787f), t, hn::Set(df, 0.13793103f)));
 }
@@ -76,7 +77,7 @@ inline void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
                    hn::Set(df, m));
   };
   const VF8 x = sum(kF[0], 0.0041259914f), y = sum(kF[1], 0.003921569f), z = sum(kF[2], 0.0036018905f);
-  const VF8 fx = labFVec(x, kCbrtSeries), fy = labFVec(y, kCbrtSeries), fz = labFVec(z, kCbrtSeries);
+  const VF8 fx = labFVec<4>(x, kCbrtSeries), fy = labFVec<4>(y, kCbrtSeries), fz = labFVec<4>(z, kCbrtSeries);
   const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
                                hn::Mul(y, hn::Set(df, 903.3f)));
   auto near = [&](VF8 v) { return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
@@ -109,21 +110,27 @@ inline void bgrToLab8u16u(const std::uint8_t* s, std::uint16_t* d, int w) {
   }
 }
 
-// 32f: X, Y, Z capped at 1 (no lower bound) before the cube roots.
+// 32f: X, Y, Z capped at 1 (no lower bound) before the cube roots; eight
+// pixels per step, the last ones in a shorter group with the same arithmetic.
 template <bool kBgr>
 void rgbToLab32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const float* p = s + 3 * i;
-    const float r = p[kBgr ? 2 : 0], g = p[1], b = p[kBgr ? 0 : 2];
-    auto cap = [](float v) { return v < 1.0f ? v : 1.0f; };
-    const float x = cap(fma(b, kF[0][2], fma(r, kF[0][0], g * kF[0][1])) * 1.0521265f);
-    const float y = cap(fma(b, kF[1][2], fma(r, kF[1][0], g * kF[1][1])));
-    const float z = cap(fma(b, kF[2][2], fma(r, kF[2][0], g * kF[2][1])) * 0.9184812f);
-    const Lab v = labOf<8>(x, y, z, kCbrtSeries);
-    float* q = d + 3 * i;
-    q[0] = v.l;
-    q[1] = v.a * 500.0f;
-    q[2] = v.b * 200.0f;
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 c0, c1, c2;
+    loadGroupF<3>(s + 3 * i, count, c0, c1, c2);
+    const VF8 r = kBgr ? c2 : c0, g = c1, b = kBgr ? c0 : c2;
+    auto sum = [&](const float* k) {
+      return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
+    };
+    const VF8 one = hn::Set(df, 1.0f);
+    const VF8 x = hn::Min(hn::Mul(sum(kF[0]), hn::Set(df, 1.0521265f)), one), y = hn::Min(sum(kF[1]), one),
+              z = hn::Min(hn::Mul(sum(kF[2]), hn::Set(df, 0.9184812f)), one);
+    const VF8 fx = labFVec<8>(x, kCbrtSeries), fy = labFVec<8>(y, kCbrtSeries), fz = labFVec<8>(z, kCbrtSeries);
+    const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
+                                 hn::Mul(y, hn::Set(df, 903.3f)));
+    storeGroupF<3>(d + 3 * i, count, l, hn::Mul(hn::Sub(fx, fy), hn::Set(df, 500.0f)),
+                   hn::Mul(hn::Sub(fy, fz), hn::Set(df, 200.0f)));
   }
 }
 
