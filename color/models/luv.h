@@ -8,6 +8,7 @@
 #define OVK_COLOR_MODELS_LUV_H
 
 #include "color/models/cbrt.h"
+#include "color/models/group8.h"
 #include "color/models/xyz.h"
 
 namespace ovk::color::models::luv {
@@ -59,30 +60,66 @@ inline void singleDiff(const Xyz& c, float& du, float& dv) {
   dv = vp - kVn;
 }
 
+// The block arithmetic in vectors: L and the guarded chromatic differences.
+// kShort: the 128-entry seeds (8u); kIdx the index scale; kDeg the series;
+// kNonPositive the black guard D <= 0 (else D = 0).
+template <bool kShort, int kDeg, bool kNonPositive>
+inline void luvBlock(VF8 r, VF8 g, VF8 b, float idx, const float* series, VF8& l, VF8& du, VF8& dv) {
+  const DF8 df;
+  using xyz::kF;
+  auto sum = [&](const float* k) {
+    return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
+  };
+  const VF8 x = sum(kF[0]), y = sum(kF[1]), z = sum(kF[2]);
+  const VF8 root = cbrtSeedVec<kDeg, kShort>(df, y, hn::Set(df, idx), series);
+  l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(hn::Set(df, 116.0f), root, hn::Set(df, -16.0f)),
+                     hn::Mul(hn::Set(df, 903.3f), y));
+  VF8 den = hn::Add(x, hn::MulAdd(z, hn::Set(df, 3.0f), hn::Mul(y, hn::Set(df, 15.0f))));
+  const auto guard = kNonPositive ? hn::Not(hn::Gt(den, hn::Zero(df))) : hn::Eq(den, hn::Zero(df));
+  den = hn::IfThenElse(guard, hn::Add(den, hn::Set(df, 3.0f)), den);
+  const VF8 e = hn::ApproximateReciprocal(den);
+  const VF8 rho = hn::NegMulAdd(e, hn::Mul(den, e), hn::Add(e, e));
+  du = hn::MulAdd(rho, hn::Mul(x, hn::Set(df, 4.0f)), hn::Set(df, -kUn));
+  dv = hn::MulAdd(rho, hn::Mul(y, hn::Set(df, 9.0f)), hn::Set(df, -kVn));
+}
+
+template <bool kBgr>
+inline void rgbToLuvBlock8u(const std::uint8_t* s, std::uint8_t* d) {
+  const DF8 df;
+  VF8 c0, c1, c2;
+  loadGroup<3>(s, 8, c0, c1, c2);
+  const VF8 k = hn::Set(df, 1.0f / 255.0f);
+  VF8 l, du, dv;
+  luvBlock<true, 4, true>(hn::Mul(kBgr ? c2 : c0, k), hn::Mul(c1, k), hn::Mul(kBgr ? c0 : c2, k), 127.998046875f,
+                          kCbrtSeriesLuv8, l, du, dv);
+  const VF8 m = hn::Mul(l, hn::Set(df, 13.0f));
+  storeGroup<3>(d, 8, hn::NearestInt(hn::Mul(l, hn::Set(df, 2.55f))),
+                hn::NearestInt(hn::Mul(hn::MulAdd(m, du, hn::Set(df, 134.0f)), hn::Set(df, 0.720339f))),
+                hn::NearestInt(hn::Mul(hn::MulAdd(m, dv, hn::Set(df, 140.0f)), hn::Set(df, 0.97328246f))));
+}
+
 // 8u, own bodies: C3 rows in blocks of 8, then single pixels; AC4 rows all
 // single pixels. kBgr reads channel 0 as B.
 template <int kCh, bool kBgr>
 void rgbToLuv8u(const std::uint8_t* s, std::uint8_t* d, int w) {
   constexpr float k255 = 1.0f / 255.0f;
   const int n = kCh == 3 ? (w & ~7) : 0;
-  for (int i = 0; i < w; ++i) {
+  if constexpr (kCh == 3) {
+    for (int i = 0; i < n; i += 8) rgbToLuvBlock8u<kBgr>(s + 3 * i, d + 3 * i);
+  }
+  for (int i = n; i < w; ++i) {
     const std::uint8_t* p = s + kCh * i;
     const float r = float(p[kBgr ? 2 : 0]) * k255, g = float(p[1]) * k255, b = float(p[kBgr ? 0 : 2]) * k255;
     const Xyz c = toXyz(r, g, b);
-    const bool blk = i < n;
     float L;
     if (c.y > 0.008856f) {
       const CbrtSeed sd = powLuv128(seedIndex(truncate(c.y * 127.998046875f), 128));
-      const float cb = blk ? cbrtSeed<4, true>(c.y, sd, kCbrtSeriesLuv8) : cbrtSeed<4, false>(c.y, sd, kCbrtSeriesLuv8);
-      L = fma(116.0f, cb, -16.0f);
+      L = fma(116.0f, cbrtSeed<4, false>(c.y, sd, kCbrtSeriesLuv8), -16.0f);
     } else {
       L = 903.3f * c.y;
     }
     float du, dv;
-    if (blk)
-      blockDiff<Guard::kNonPositive>(c, du, dv);
-    else
-      singleDiff(c, du, dv);
+    singleDiff(c, du, dv);
     const float m = L * 13.0f;
     std::uint8_t* q = d + kCh * i;
     q[0] = static_cast<std::uint8_t>(convert(L * 2.55f));
@@ -147,27 +184,27 @@ void rgbToLuv32f(const float* s, float* d, int w) {
   constexpr int kBlock = kCh == 3 ? 8 : 4;
   constexpr float kIdx = kCh == 3 ? 127.998046875f : 128.0f;
   const int n = w / kBlock * kBlock;
-  for (int i = 0; i < w; ++i) {
+  const DF8 df;
+  for (int g = 0; g < n; g += 8) {
+    const int count = n - g < 8 ? n - g : 8;
+    VF8 c0, c1, c2, l, du, dv;
+    loadGroupF<kCh>(s + kCh * g, count, c0, c1, c2);
+    luvBlock<false, 8, kCh == 3>(kBgr ? c2 : c0, c1, kBgr ? c0 : c2, kIdx, kCbrtSeries, l, du, dv);
+    const VF8 m = hn::Mul(l, hn::Set(df, 13.0f));
+    storeGroupF<kCh>(d + kCh * g, count, l, hn::Mul(m, du), hn::Mul(m, dv));
+  }
+  for (int i = n; i < w; ++i) {
     const float* p = s + kCh * i;
     const Xyz c = toXyz(p[kBgr ? 2 : 0], p[1], p[kBgr ? 0 : 2]);
-    const bool blk = i < n;
     float L;
     if (c.y > 0.008856f) {
       const CbrtSeed sd = POW_LUV[seedIndex(truncate(c.y * kIdx), 129)];
-      const float cb = blk ? cbrtSeed<8, true>(c.y, sd, kCbrtSeries) : cbrtSeed<8, false>(c.y, sd, kCbrtSeries);
-      L = fma(116.0f, cb, -16.0f);
+      L = fma(116.0f, cbrtSeed<8, false>(c.y, sd, kCbrtSeries), -16.0f);
     } else {
       L = 903.3f * c.y;
     }
     float du, dv;
-    if (blk) {
-      if constexpr (kCh == 3)
-        blockDiff<Guard::kNonPositive>(c, du, dv);
-      else
-        blockDiff<Guard::kZero>(c, du, dv);
-    } else {
-      singleDiff<kCh == 3>(c, du, dv);
-    }
+    singleDiff<kCh == 3>(c, du, dv);
     const float m = L * 13.0f;
     float* q = d + kCh * i;
     q[0] = L;
