@@ -5,6 +5,7 @@
 #include "color/models/luv.h"
 #include "color/models/rows.h"
 #include "color/models/xyz.h"
+#include "color/yuv/yuv444.h"
 #include "ovkcc.h"
 
 using namespace ovk::color::models;
@@ -13,6 +14,15 @@ namespace {
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
 using s16 = std::int16_t;
+using ovk::color::Alpha;
+using ovk::color::packedToPacked;
+using ovk::color::Plan;
+using ovk::color::Split;
+using ovk::color::Whole;
+using XyzC3 = Plan<xyz::XyzQ15, xyz::XyzQ16, Split::k8>;
+using XyzAC4 = Plan<xyz::XyzQ15, xyz::XyzQ16, Split::k4>;
+using XyzVnniAC4 = Whole<xyz::XyzQ16, Alpha::kZero>;
+using XyzInvAC4 = Whole<xyz::XyzInv, Alpha::kZero>;
 template <int kOrder>
 void bgrToLab8uOrd(const u8* s, u8* d, int w) { lab::bgrToLab8u(s, d, w, kOrder); }
 template <int kOrder>
@@ -21,16 +31,16 @@ void labToBgr8uOrd(const u8* s, u8* d, int w) { lab::labToBgr8u(s, d, w, kOrder)
 
 extern "C" {
 
-OVK_API StatusCode ovkiRGBToXYZ_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return dispatchRows<u8, xyz::rgbToXyz8u<3, true>, xyz::rgbToXyz8u<3, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiRGBToXYZ_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return dispatchRows<u8, xyz::rgbToXyz8u<4, true>, xyz::rgbToXyz8u<4, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToXYZ_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedToPacked<Whole<xyz::XyzQ16>, XyzC3, 3, 3>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToXYZ_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedToPacked<XyzVnniAC4, XyzAC4, 4, 4>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, xyz::rgbToXyz16u<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, xyz::rgbToXyz16u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, xyz::rgbToXyz16s<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, xyz::rgbToXyz16s<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, xyz::rgbToXyz32f<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, xyz::rgbToXyz32f<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiXYZToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, xyz::xyzToRgb8u<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiXYZToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, xyz::xyzToRgb8u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiXYZToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedToPacked<Whole<xyz::XyzInv>, Whole<xyz::XyzInv>, 3, 3>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiXYZToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedToPacked<XyzInvAC4, XyzInvAC4, 4, 4>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiXYZToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, xyz::xyzToRgb16<u16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiXYZToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, xyz::xyzToRgb16<u16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiXYZToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, xyz::xyzToRgb16<s16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }

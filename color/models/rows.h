@@ -4,7 +4,6 @@
 #define OVK_COLOR_MODELS_ROWS_H
 
 #include "color/models/frame.h"
-#include "ovkcore.h"
 
 namespace ovk::color::models {
 
@@ -21,16 +20,6 @@ StatusCode rows(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size
 template <class S, class D, RowFn<S, D> kRow>
 StatusCode byteRows(const S* pSrc, int srcStep, D* pDst, int dstStep, ImageSize size) {
   return convertRows2(pSrc, srcStep, pDst, dstStep, size, kRow);
-}
-
-// The byte-product kernel where the processor reports the feature, asked
-// once per call, else the plain kernel.
-template <class T, RowFn<T> kVnni, RowFn<T> kPlain>
-StatusCode dispatchRows(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size) {
-  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
-  if (size.width < 1 || size.height < 1) return StatusBadSize;
-  return convertRows<T>(pSrc, srcStep, pDst, dstStep, size,
-                        ownGetFeature(OVK_FEATURE_VNNI) != 0 ? kVnni : kPlain);
 }
 
 }  // namespace ovk::color::models

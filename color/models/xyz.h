@@ -6,8 +6,12 @@
 #define OVK_COLOR_MODELS_XYZ_H
 
 #include "color/models/frame.h"
+#include "color/yuv/pixel_rows.h"
 
 namespace ovk::color::models::xyz {
+
+using ovk::color::PixT;
+using ovk::color::sat8;
 
 // Forward and inverse matrices, rows X, Y, Z and R, G, B.
 constexpr float kF[3][3] = {{0.412453f, 0.357580f, 0.180423f},
@@ -20,29 +24,24 @@ constexpr std::int32_t kQ16[3][3] = {{27030, 23434, 11824}, {13937, 46868, 4729}
 constexpr std::int32_t kQ15[3][3] = {{13515, 11717, 5912}, {6969, 23434, 2365}, {634, 3906, 31137}};
 constexpr std::int32_t kIQ16[3][3] = {{212368, -100738, -32671}, {-63521, 122944, 2723}, {3646, -13372, 69291}};
 
-inline std::int32_t dot(const std::int32_t* k, std::int32_t a, std::int32_t b, std::int32_t c) {
-  return k[0] * a + k[1] * b + k[2] * c;
-}
 
-// 8u forward. kQ16Blocks: every pixel in Q16 (byte-product kernels, which
-// also zero an AC4 alpha); otherwise the first full blocks (8 pixels C3, 4
-// AC4) in Q15 and the rest in Q16, alpha kept.
-template <int kCh, bool kAllQ16>
-void rgbToXyz8u(const std::uint8_t* s, std::uint8_t* d, int w) {
-  const int n = kAllQ16 ? 0 : (kCh == 3 ? w & ~7 : w & ~3);
-  for (int i = 0; i < w; ++i) {
-    const std::int32_t r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
-    std::uint8_t* q = d + kCh * i;
-    if (i < n) {
-      for (int c = 0; c < 3; ++c) q[c] = clampTo<std::uint8_t>(dot(kQ15[c], r, g, b) >> 15, 0, 255);
-    } else {
-      q[0] = static_cast<std::uint8_t>(dot(kQ16[0], r, g, b) >> 16);
-      q[1] = static_cast<std::uint8_t>(dot(kQ16[1], r, g, b) >> 16);
-      q[2] = clampTo<std::uint8_t>(dot(kQ16[2], r, g, b) >> 16, 0, 255);
-      if constexpr (kCh == 4 && kAllQ16) q[3] = 0;
-    }
+// 8u forward and inverse as per-pixel forms of the 4:4:4 row driver: Q16
+// (every pixel with the byte-product feature, which also zeroes an AC4
+// alpha; the tail otherwise), Q15 (the plain kernel's full blocks of 8 C3 or
+// 4 AC4 pixels, alpha kept), and the signed Q16 inverse.
+template <int kShift, const std::int32_t (&kM)[3][3]>
+struct XyzForm {
+  template <class V>
+  static PixT<V> apply(PixT<V> p) {
+    const V r = p.a, g = p.b, b = p.c;
+    return {sat8((kM[0][0] * r + kM[0][1] * g + kM[0][2] * b) >> kShift),
+            sat8((kM[1][0] * r + kM[1][1] * g + kM[1][2] * b) >> kShift),
+            sat8((kM[2][0] * r + kM[2][1] * g + kM[2][2] * b) >> kShift)};
   }
-}
+};
+using XyzQ16 = XyzForm<16, kQ16>;
+using XyzQ15 = XyzForm<15, kQ15>;
+using XyzInv = XyzForm<16, kIQ16>;
 
 // fused(B cB + fused(R cR + G cG)).
 inline float mix(const float* k, float r, float g, float b) { return fma(b, k[2], fma(r, k[0], g * k[1])); }
@@ -85,16 +84,6 @@ void rgbToXyz32f(const float* s, float* d, int w) {
     q[0] = x;
     q[1] = y;
     q[2] = z > 0.0f ? (z < 1.0f ? z : 1.0f) : 0.0f;
-  }
-}
-
-template <int kCh>
-void xyzToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const std::int32_t x = s[kCh * i], y = s[kCh * i + 1], z = s[kCh * i + 2];
-    std::uint8_t* q = d + kCh * i;
-    for (int c = 0; c < 3; ++c) q[c] = clampTo<std::uint8_t>(dot(kIQ16[c], x, y, z) >> 16, 0, 255);
-    if constexpr (kCh == 4) q[3] = 0;
   }
 }
 
