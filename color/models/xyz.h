@@ -6,6 +6,7 @@
 #define OVK_COLOR_MODELS_XYZ_H
 
 #include "color/models/frame.h"
+#include "color/models/group8.h"
 #include "color/yuv/pixel_rows.h"
 
 namespace ovk::color::models::xyz {
@@ -74,16 +75,22 @@ void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
   }
 }
 
-// 32f: X and Y unclamped, Z clamped to [0, 1] with NaN giving 0.
+// 32f: X and Y unclamped, Z clamped to [0, 1] with NaN giving 0; eight
+// pixels per step, the last ones in a shorter group.
 template <int kCh>
 void rgbToXyz32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
-    float* q = d + kCh * i;
-    const float x = mix(kF[0], r, g, b), y = mix(kF[1], r, g, b), z = mix(kF[2], r, g, b);
-    q[0] = x;
-    q[1] = y;
-    q[2] = z > 0.0f ? (z < 1.0f ? z : 1.0f) : 0.0f;
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 r, g, b;
+    loadGroupF<kCh>(s + kCh * i, count, r, g, b);
+    auto mixv = [&](const float* k) {
+      return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
+    };
+    const VF8 z = mixv(kF[2]);
+    // Z above 0 (NaN is not) capped at 1, otherwise 0.
+    const VF8 zc = hn::IfThenElseZero(hn::Gt(z, hn::Zero(df)), hn::Min(z, hn::Set(df, 1.0f)));
+    storeGroupF<kCh>(d + kCh * i, count, mixv(kF[0]), mixv(kF[1]), zc);
   }
 }
 
@@ -119,19 +126,23 @@ void xyzToRgb16(const T* s, T* d, int w) {
   }
 }
 
-inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
+// 32f inverse: each channel clamped to [0, 1] with NaN kept.
 template <int kCh>
 void xyzToRgb32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const float x = s[kCh * i], y = s[kCh * i + 1], z = s[kCh * i + 2];
-    float* q = d + kCh * i;
-    const float r = fma(z, kI[0][2], -fma(x, -kI[0][0], y * -kI[0][1]));
-    const float g = fma(z, kI[1][2], -fma(y, -kI[1][1], x * -kI[1][0]));
-    const float b = fma(z, kI[2][2], fma(x, kI[2][0], y * kI[2][1]));
-    q[0] = clamp01(r);
-    q[1] = clamp01(g);
-    q[2] = clamp01(b);
+  const DF8 df;
+  const VF8 zero = hn::Zero(df), one = hn::Set(df, 1.0f);
+  auto clamp01 = [&](VF8 v) {
+    return hn::IfThenElse(hn::Lt(v, zero), zero, hn::IfThenElse(hn::Gt(v, one), one, v));
+  };
+  auto k = [&](float c) { return hn::Set(df, c); };
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 x, y, z;
+    loadGroupF<kCh>(s + kCh * i, count, x, y, z);
+    const VF8 r = hn::MulSub(z, k(kI[0][2]), hn::MulAdd(x, k(-kI[0][0]), hn::Mul(y, k(-kI[0][1]))));
+    const VF8 g = hn::MulSub(z, k(kI[1][2]), hn::MulAdd(y, k(-kI[1][1]), hn::Mul(x, k(-kI[1][0]))));
+    const VF8 b = hn::MulAdd(z, k(kI[2][2]), hn::MulAdd(x, k(kI[2][0]), hn::Mul(y, k(kI[2][1]))));
+    storeGroupF<kCh>(d + kCh * i, count, clamp01(r), clamp01(g), clamp01(b));
   }
 }
 
