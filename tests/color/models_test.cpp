@@ -496,4 +496,100 @@ TEST(Models, FarOutOfRangeFloatsStayInTheTable) {
   }
 }
 
+// ---- HSV and HLS 8u inverses over every input, against plain references ------
+
+std::array<int, 3> refHsvToRgb8u(int H, int S, int V) {
+  if (S == 0) return {V, V, V};
+  const float s = float(S) * (1.0f / 255.0f), vf = float(V);
+  float h = float(H) * std::nextafter(6.0f / 255.0f, 1.0f);
+  int i = (H * 1544) >> 16;
+  if (H == 255) h = 0, i = 0;
+  const float f = h - float(i);
+  const int p = int(std::fma(vf, 1.0f - s, 0.5f));
+  const int t = int(std::fma(vf, std::fma(s, f - 1.0f, 1.0f), 0.5f));
+  const int q = int(std::fma(-vf, std::fma(f, s, -1.0f), 0.5f));
+  switch (i) {
+    case 0: return {V, t, p};
+    case 1: return {q, V, p};
+    case 2: return {p, V, t};
+    case 3: return {p, q, V};
+    case 4: return {t, p, V};
+    default: return {V, p, q};
+  }
+}
+
+float hlsV(float x, float m1, float m2, float dm, bool group) {
+  const float c60 = 1.0f / 60.0f;
+  if (x < 60) return group ? std::fma(c60, x * dm, m1) : std::fma(x * c60, dm, m1);
+  if (x < 180) return m2;
+  if (x < 240) return group ? std::fma(c60, (240 - x) * dm, m1) : std::fma(std::fma(-c60, x, 4.0f), dm, m1);
+  return m1;
+}
+std::array<int, 3> refHlsToRgb8u(int H, int L, int S, bool group) {
+  const float h = float(H) * (360.0f / 255.0f), l = float(L) * (1.0f / 255.0f), s = float(S) * (1.0f / 255.0f);
+  std::array<int, 3> out;
+  if (group) {
+    const float p = s * l, m2 = l <= 0.5f ? l + p : l + (s - p), m1 = (l + l) - m2, dm = m2 - m1;
+    float xr = h + 120, xb = h - 120;
+    if (360 < xr) xr -= 360;
+    if (xb < 0) xb += 360;
+    const float v[3] = {hlsV(xr, m1, m2, dm, true), hlsV(h, m1, m2, dm, true), hlsV(xb, m1, m2, dm, true)};
+    for (int c = 0; c < 3; ++c) out[c] = std::clamp(int(std::nearbyint(v[c] * 255.0f)), 0, 255);
+    return out;
+  }
+  if (s == 0) return {int(l * 255.0f), int(l * 255.0f), int(l * 255.0f)};
+  const float m2 = l <= 0.5f ? (s + 1) * l : std::fma(-s, l, s + l);
+  const float m1 = std::fma(float(L), 2.0f / 255.0f, -m2), dm = m2 - m1;
+  const float xr = h + 120 > 360 ? h - 240 : h + 120, xb = h - 120 < 0 ? h + 240 : h - 120;
+  const float c6 = 0.0235294140875339508056640625f;
+  float g;
+  if (h < 60) g = std::fma(float(H) * c6, dm, m1);
+  else if (h < 180) g = m2;
+  else if (h < 240) g = std::fma(std::fma(-c6, float(H), 4.0f), dm, m1);
+  else g = m1;
+  const float v[3] = {hlsV(xr, m1, m2, dm, false), g, hlsV(xb, m1, m2, dm, false)};
+  for (int c = 0; c < 3; ++c) out[c] = int(v[c] * 255.0f) & 255;
+  return out;
+}
+
+TEST(Hsv, EightBitInverseWholeCube) {
+  for (int ch : {3, 4}) {
+    const int w = 4099, h = (16777216 + w - 1) / w;  // a short last group in every row
+    const std::size_t px = static_cast<std::size_t>(w) * h;
+    std::vector<std::uint8_t> src(px * ch), dst(px * ch, 9);
+    for (std::size_t k = 0; k < px; ++k)
+      src[ch * k] = k >> 16 & 255, src[ch * k + 1] = k >> 8 & 255, src[ch * k + 2] = k & 255;
+    auto f = ch == 3 ? ovkiHSVToRGB_8u_C3R : ovkiHSVToRGB_8u_AC4R;
+    ASSERT_EQ(f(src.data(), w * ch, dst.data(), w * ch, {w, h}), StatusOk);
+    long bad = 0;
+    for (std::size_t k = 0; k < px; ++k) {
+      const auto want = refHsvToRgb8u(src[ch * k], src[ch * k + 1], src[ch * k + 2]);
+      for (int c = 0; c < 3; ++c) bad += dst[ch * k + c] != want[c];
+      if (ch == 4) bad += dst[ch * k + 3] != 0;
+    }
+    EXPECT_EQ(bad, 0) << "channels " << ch;
+  }
+}
+
+TEST(Hls, EightBitInverseWholeCubeBothPaths) {
+  for (int ch : {3, 4})
+    for (int w : {4096, 7}) {
+      const int h = (16777216 + w - 1) / w;
+      const std::size_t px = static_cast<std::size_t>(w) * h;
+      std::vector<std::uint8_t> src(px * ch), dst(px * ch, 9);
+      for (std::size_t k = 0; k < px; ++k)
+        src[ch * k] = k >> 16 & 255, src[ch * k + 1] = k >> 8 & 255, src[ch * k + 2] = k & 255;
+      auto f = ch == 3 ? ovkiHLSToRGB_8u_C3R : ovkiHLSToRGB_8u_AC4R;
+      ASSERT_EQ(f(src.data(), w * ch, dst.data(), w * ch, {w, h}), StatusOk);
+      long bad = 0;
+      for (std::size_t k = 0; k < px; ++k) {
+        const bool group = static_cast<int>(k % w) < w / 8 * 8;
+        const auto want = refHlsToRgb8u(src[ch * k], src[ch * k + 1], src[ch * k + 2], group);
+        for (int c = 0; c < 3; ++c) bad += dst[ch * k + c] != want[c];
+        if (ch == 4) bad += dst[ch * k + 3] != 9;
+      }
+      EXPECT_EQ(bad, 0) << "channels " << ch << " width " << w;
+    }
+}
+
 }  // namespace
