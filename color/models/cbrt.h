@@ -18,11 +18,12 @@ namespace hn = hwy::HWY_NAMESPACE;
 struct CbrtSeed {
   float c, k;
 };
+static_assert(sizeof(CbrtSeed) == 2 * sizeof(float), "seeds are gathered as float pairs");
 // Seeds of 129 entries (the last one exactly (1, 1)), and the 128-entry
 // table, which shares entries 0 to 123 and has its last four slightly larger.
 extern const CbrtSeed POW_LUV[129];
-extern const CbrtSeed POW_LUV_128_TAIL[4];
-inline CbrtSeed powLuv128(int j) { return j < 124 ? POW_LUV[j] : POW_LUV_128_TAIL[j - 124]; }
+extern const CbrtSeed POW_LUV_128[128];
+inline CbrtSeed powLuv128(int j) { return POW_LUV_128[j]; }
 
 // Series coefficients of (1 + t)^(1/3): 1/3, -1/9, 5/81, -10/243, 22/729,
 // -154/6561, 374/19683, -935/59049.
@@ -53,25 +54,15 @@ inline float cbrtSeed(float y, CbrtSeed s, const float* a) {
 
 // The same in vectors for the lanes above the threshold (the others read a
 // clamped entry and are discarded by the caller). kShort: the 128-entry table
-// (entries 124 to 127 from its own tail), else the 129-entry one.
+// (its last four seeds slightly larger), else the 129-entry one.
 template <int kDeg, bool kShort, class DF>
 inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a) {
   const hn::RebindToSigned<DF> di;
   const int last = kShort ? 127 : 128;
   const auto j = hn::Min(hn::Max(hn::ConvertTo(di, hn::Mul(y, scale)), hn::Zero(di)), hn::Set(di, last));
-  const float* base = &POW_LUV[0].c;
+  const float* base = kShort ? &POW_LUV_128[0].c : &POW_LUV[0].c;
   const auto j2 = hn::Add(j, j);
-  auto vc = hn::GatherIndex(df, base, j2), vk = hn::GatherIndex(df, base + 1, j2);
-  if constexpr (kShort) {
-    const auto inTail = hn::Gt(j, hn::Set(di, 123));
-    if (!hn::AllFalse(di, inTail)) {
-      const auto t2 = hn::Add(hn::Max(hn::Sub(j, hn::Set(di, 124)), hn::Zero(di)), hn::Max(hn::Sub(j, hn::Set(di, 124)), hn::Zero(di)));
-      const float* tb = &POW_LUV_128_TAIL[0].c;
-      const auto m = hn::RebindMask(df, inTail);
-      vc = hn::IfThenElse(m, hn::GatherIndex(df, tb, t2), vc);
-      vk = hn::IfThenElse(m, hn::GatherIndex(df, tb + 1, t2), vk);
-    }
-  }
+  const auto vc = hn::GatherIndex(df, base, j2), vk = hn::GatherIndex(df, base + 1, j2);
   const auto t = hn::Mul(vk, hn::NegMulAdd(vc, hn::Mul(vc, vc), y));
   auto p = hn::MulAdd(t, hn::Set(df, a[0]), hn::Set(df, 1.0f));
   auto tn = t;
