@@ -59,8 +59,9 @@ StatusCode convertRows(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   return StatusOk;
 }
 
-// Same-type conversion of the two 8-bit/16-bit/32f sides of Lab (8u to 16u,
-// 16u to 8u): byte steps, pointers of two types.
+// The same with byte steps used exactly and source and destination of
+// possibly different types (Lab 8u to 16u and back, the 32f LUV and Lab
+// conversions).
 template <class S, class D, class Row>
 StatusCode convertRows2(const S* pSrc, int srcStep, D* pDst, int dstStep, ImageSize size, Row row) {
   if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
