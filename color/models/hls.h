@@ -139,11 +139,12 @@ void rgbToHls32f(const float* s, float* d, int w) {
     const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), l = hn::Mul(sum, hn::Set(df, 0.5f));
     const auto den = hn::IfThenElse(hn::Gt(l, hn::Set(df, 0.5f)), hn::Sub(hn::Set(df, 2.0f), sum), sum);
     const auto sv = hn::Div(dd, den);
-    const auto c60 = hn::Set(df, 60.0f);
-    const auto hr = hn::Div(hn::Mul(hn::Sub(g, b), c60), dd);
-    const auto hg = hn::Add(hn::Div(hn::Mul(hn::Sub(b, r), c60), dd), hn::Set(df, 120.0f));
-    const auto hb = hn::Add(hn::Div(hn::Mul(hn::Sub(r, g), c60), dd), hn::Set(df, 240.0f));
-    auto hue = hn::IfThenElse(hn::Eq(r, mx), hr, hn::IfThenElse(hn::Eq(g, mx), hg, hb));
+    // The rule picks the difference and the offset; one division per lane.
+    const auto isR = hn::Eq(r, mx), isG = hn::Eq(g, mx);
+    const auto diff = hn::IfThenElse(isR, hn::Sub(g, b), hn::IfThenElse(isG, hn::Sub(b, r), hn::Sub(r, g)));
+    const auto off = hn::IfThenElse(isR, hn::Zero(df), hn::IfThenElse(isG, hn::Set(df, 120.0f), hn::Set(df, 240.0f)));
+    const auto q = hn::Div(hn::Mul(diff, hn::Set(df, 60.0f)), dd);
+    auto hue = hn::IfThenElse(isR, q, hn::Add(q, off));
     hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
     const auto gray = hn::Le(dd, hn::Set(df, 1.1920929e-07f));
     storeGroupF<kCh>(d + kCh * i, count, hn::IfThenZeroElse(gray, hn::Mul(hue, hn::Set(df, 1.0f / 360.0f))), l,
