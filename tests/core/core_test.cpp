@@ -108,6 +108,18 @@ TEST(CoreFeatures, MaskHidesFeaturesUntilCleared) {
   EXPECT_NE(ownGetFeature(OVK_FEATURE_CLMUL), 0);
 }
 
+TEST(CoreFeatures, ForceReportsFeaturesUntilCleared) {
+  const std::uint64_t fake = 1ull << 60;  // no processor has it
+  EXPECT_EQ(ovkCoreForceFeatures(fake), 0u);
+  EXPECT_NE(ownGetFeature(fake), 0);
+  EXPECT_NE(ownGetFeature(fake | OVK_FEATURE_CRC32), 0);
+  EXPECT_EQ(ovkCoreMaskFeatures(fake), 0u);  // hiding wins over forcing
+  EXPECT_EQ(ownGetFeature(fake), 0);
+  EXPECT_EQ(ovkCoreMaskFeatures(0), fake);
+  EXPECT_EQ(ovkCoreForceFeatures(0), fake);
+  EXPECT_EQ(ownGetFeature(fake), 0);
+}
+
 TEST(CoreFpModes, FlushToZeroAndDenormalsAreZero) {
   ovktest::FpEnvGuard env;
   ovktest::setMxcsr(0x1F80);

@@ -1,0 +1,126 @@
+// Color conversions at 1920x1080 against OpenCV (one thread) and libyuv.
+#include <benchmark/benchmark.h>
+#include <libyuv.h>
+
+#include <functional>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <random>
+#include <vector>
+
+#include "ovkcc.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+cv::Mat randomMat(int type) {
+  cv::Mat m(kH, kW, type);
+  cv::randu(m, cv::Scalar::all(0), cv::Scalar::all(CV_MAT_DEPTH(type) == CV_32F ? 1.0 : 255.0));
+  return m;
+}
+
+void run(benchmark::State& st, const std::function<void()>& f) {
+  cv::setNumThreads(1);
+  for (auto _ : st) {
+    f();
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+template <class T>
+using Fn = StatusCode (*)(const T*, int, T*, int, ImageSize);
+
+// Ours, interleaved to interleaved of the same type.
+template <class T>
+void ours(benchmark::State& st, Fn<T> f, int srcType, int dstType) {
+  cv::Mat s = randomMat(srcType), d(kH, kW, dstType);
+  run(st, [&] { f(s.ptr<T>(), static_cast<int>(s.step), d.ptr<T>(), static_cast<int>(d.step), {kW, kH}); });
+}
+void opencv(benchmark::State& st, int code, int srcType) {
+  cv::Mat s = randomMat(srcType), d;
+  cv::cvtColor(s, d, code);
+  run(st, [&] { cv::cvtColor(s, d, code); });
+}
+
+#define PAIR8(name, fn, code)                                                                    \
+  void BM_##name##_8u_ovk(benchmark::State& st) { ours<uint8_t>(st, fn, CV_8UC3, CV_8UC3); }     \
+  void BM_##name##_8u_opencv(benchmark::State& st) { opencv(st, code, CV_8UC3); }                \
+  BENCHMARK(BM_##name##_8u_ovk);                                                                 \
+  BENCHMARK(BM_##name##_8u_opencv);
+#define PAIR32(name, fn, code)                                                                   \
+  void BM_##name##_32f_ovk(benchmark::State& st) { ours<float>(st, fn, CV_32FC3, CV_32FC3); }    \
+  void BM_##name##_32f_opencv(benchmark::State& st) { opencv(st, code, CV_32FC3); }              \
+  BENCHMARK(BM_##name##_32f_ovk);                                                                \
+  BENCHMARK(BM_##name##_32f_opencv);
+
+PAIR8(RGBToYCbCr, ovkiRGBToYCbCr_8u_C3R, cv::COLOR_RGB2YCrCb)
+PAIR8(YCbCrToRGB, ovkiYCbCrToRGB_8u_C3R, cv::COLOR_YCrCb2RGB)
+PAIR8(RGBToYUV, ovkiRGBToYUV_8u_C3R, cv::COLOR_RGB2YUV)
+PAIR8(YUVToRGB, ovkiYUVToRGB_8u_C3R, cv::COLOR_YUV2RGB)
+PAIR8(RGBToXYZ, ovkiRGBToXYZ_8u_C3R, cv::COLOR_RGB2XYZ)
+PAIR8(XYZToRGB, ovkiXYZToRGB_8u_C3R, cv::COLOR_XYZ2RGB)
+PAIR8(RGBToHSV, ovkiRGBToHSV_8u_C3R, cv::COLOR_RGB2HSV_FULL)
+PAIR8(HSVToRGB, ovkiHSVToRGB_8u_C3R, cv::COLOR_HSV2RGB_FULL)
+PAIR8(RGBToHLS, ovkiRGBToHLS_8u_C3R, cv::COLOR_RGB2HLS_FULL)
+PAIR8(HLSToRGB, ovkiHLSToRGB_8u_C3R, cv::COLOR_HLS2RGB_FULL)
+PAIR8(RGBToLUV, ovkiRGBToLUV_8u_C3R, cv::COLOR_LRGB2Luv)
+PAIR8(RGBToLab, ovkiRGBToLab_8u_C3R, cv::COLOR_LRGB2Lab)
+PAIR8(LabToRGB, ovkiLabToRGB_8u_C3R, cv::COLOR_Lab2LRGB)
+PAIR32(RGBToXYZ, ovkiRGBToXYZ_32f_C3R, cv::COLOR_RGB2XYZ)
+PAIR32(XYZToRGB, ovkiXYZToRGB_32f_C3R, cv::COLOR_XYZ2RGB)
+PAIR32(RGBToHLS, ovkiRGBToHLS_32f_C3R, cv::COLOR_RGB2HLS)
+PAIR32(HLSToRGB, ovkiHLSToRGB_32f_C3R, cv::COLOR_HLS2RGB)
+PAIR32(RGBToLUV, ovkiRGBToLUV_32f_C3R, cv::COLOR_LRGB2Luv)
+PAIR32(RGBToLab, ovkiRGBToLab_32f_C3R, cv::COLOR_LRGB2Lab)
+PAIR32(LabToRGB, ovkiLabToRGB_32f_C3R, cv::COLOR_Lab2LRGB)
+
+// Gray.
+void BM_RGBToGray_8u_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC3), d(kH, kW, CV_8UC1);
+  run(st, [&] { ovkiRGBToGray_8u_C3C1R(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH}); });
+}
+void BM_RGBToGray_8u_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2GRAY, CV_8UC3); }
+void BM_RGBToGray_8u_AC4_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC4), d(kH, kW, CV_8UC1);
+  run(st, [&] { ovkiRGBToGray_8u_AC4C1R(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH}); });
+}
+void BM_RGBToGray_8u_AC4_libyuvJ400(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC4), d(kH, kW, CV_8UC1);
+  run(st, [&] { libyuv::ARGBToJ400(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), kW, kH); });
+}
+BENCHMARK(BM_RGBToGray_8u_ovk);
+BENCHMARK(BM_RGBToGray_8u_opencv);
+BENCHMARK(BM_RGBToGray_8u_AC4_ovk);
+BENCHMARK(BM_RGBToGray_8u_AC4_libyuvJ400);
+
+// Four-channel YCbCr against libyuv's I444.
+void BM_RGBToYCbCr_AC4R_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToYCbCr_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_RGBToYCbCr_AC4P3R_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC4), y(kH, kW, CV_8UC1), u(kH, kW, CV_8UC1), v(kH, kW, CV_8UC1);
+  uint8_t* p[3] = {y.data, u.data, v.data};
+  run(st, [&] { ovkiRGBToYCbCr_8u_AC4P3R(s.data, static_cast<int>(s.step), p, kW, {kW, kH}); });
+}
+void BM_ARGBToI444_libyuv(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC4), y(kH, kW, CV_8UC1), u(kH, kW, CV_8UC1), v(kH, kW, CV_8UC1);
+  run(st, [&] { libyuv::ARGBToI444(s.data, static_cast<int>(s.step), y.data, kW, u.data, kW, v.data, kW, kW, kH); });
+}
+void BM_YCbCrToRGB_AC4R_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiYCbCrToRGB_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_YCbCrToBGR_P3C4R_ovk(benchmark::State& st) {
+  cv::Mat y = randomMat(CV_8UC1), u = randomMat(CV_8UC1), v = randomMat(CV_8UC1), d(kH, kW, CV_8UC4);
+  const uint8_t* p[3] = {y.data, u.data, v.data};
+  run(st, [&] { ovkiYCbCrToBGR_8u_P3C4R(p, kW, d.data, static_cast<int>(d.step), {kW, kH}, 255); });
+}
+void BM_I444ToARGB_libyuv(benchmark::State& st) {
+  cv::Mat y = randomMat(CV_8UC1), u = randomMat(CV_8UC1), v = randomMat(CV_8UC1), d(kH, kW, CV_8UC4);
+  run(st, [&] { libyuv::I444ToARGB(y.data, kW, u.data, kW, v.data, kW, d.data, static_cast<int>(d.step), kW, kH); });
+}
+BENCHMARK(BM_RGBToYCbCr_AC4R_ovk);
+BENCHMARK(BM_RGBToYCbCr_AC4P3R_ovk);
+BENCHMARK(BM_ARGBToI444_libyuv);
+BENCHMARK(BM_YCbCrToRGB_AC4R_ovk);
+BENCHMARK(BM_YCbCrToBGR_P3C4R_ovk);
+BENCHMARK(BM_I444ToARGB_libyuv);
+
+}  // namespace

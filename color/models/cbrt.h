@@ -1,0 +1,78 @@
+// Cube root by table seed and binomial series, shared by LUV and Lab: the
+// seed (c, k = 1/c^3) of the 1/128-wide interval, t = (y - c^3) k, and
+// cbrt(y) = c (1 + a1 t + a2 t^2 + ...), powers by repeated products and the
+// sum fused term by term in increasing order.
+#ifndef OVK_COLOR_MODELS_CBRT_H
+#define OVK_COLOR_MODELS_CBRT_H
+
+#include <cstddef>
+
+#include <hwy/highway.h>
+
+#include "color/models/frame.h"
+
+namespace ovk::color::models {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+struct CbrtSeed {
+  float c, k;
+};
+static_assert(sizeof(CbrtSeed) == 2 * sizeof(float), "seeds are gathered as float pairs");
+// Seeds of 129 entries (the last one exactly (1, 1)), and the 128-entry
+// table, which shares entries 0 to 123 and has its last four slightly larger.
+extern const CbrtSeed POW_LUV[129];
+extern const CbrtSeed POW_LUV_128[128];
+inline CbrtSeed powLuv128(int j) { return POW_LUV_128[j]; }
+
+// Series coefficients of (1 + t)^(1/3): 1/3, -1/9, 5/81, -10/243, 22/729,
+// -154/6561, 374/19683, -935/59049.
+constexpr float kCbrtSeries[8] = {0.33333334f, -0.11111111f, 0.061728396f, -0.041152265f,
+                                  0.030178327f, -0.023472032f, 0.019001169f, -0.015834307f};
+// The short 8-bit LUV series ends with -22/729 as its fourth coefficient.
+constexpr float kCbrtSeriesLuv8[4] = {0.33333334f, -0.11111111f, 0.061728396f, -0.030178327f};
+// The 8-bit to 16-bit Lab series with shorter last two coefficients.
+constexpr float kCbrtSeriesLab16[8] = {0.33333334f, -0.11111111f, 0.061728396f, -0.041152265f,
+                                       0.030178327f, -0.023472032f, 0.0190012f, -0.0158343f};
+
+// The table index clamped to the table: inputs beyond the model's range
+// (possible in 32f) read the end entries instead of memory past the table.
+inline int seedIndex(std::int32_t j, int entries) { return j < 0 ? 0 : (j >= entries ? entries - 1 : j); }
+
+// kFusedCube: t = k fused(y - c (c c)); otherwise the cube is rounded first.
+template <int kDeg, bool kFusedCube>
+inline float cbrtSeed(float y, CbrtSeed s, const float* a) {
+  const float t = kFusedCube ? s.k * fma(-s.c, s.c * s.c, y) : s.k * (y - (s.c * s.c) * s.c);
+  float p = fma(t, a[0], 1.0f);
+  float tn = t;
+  for (int n = 1; n < kDeg; ++n) {
+    tn = tn * t;
+    p = fma(tn, a[n], p);
+  }
+  return s.c * p;
+}
+
+// The same in vectors for the lanes above the threshold (the others read a
+// clamped entry and are discarded by the caller). kShort: the 128-entry table
+// (its last four seeds slightly larger), else the 129-entry one.
+template <int kDeg, bool kShort, class DF>
+inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a) {
+  const hn::RebindToSigned<DF> di;
+  const int last = kShort ? 127 : 128;
+  const auto j = hn::Min(hn::Max(hn::ConvertTo(di, hn::Mul(y, scale)), hn::Zero(di)), hn::Set(di, last));
+  const float* base = kShort ? &POW_LUV_128[0].c : &POW_LUV[0].c;
+  const auto j2 = hn::Add(j, j);
+  const auto vc = hn::GatherIndex(df, base, j2), vk = hn::GatherIndex(df, base + 1, j2);
+  const auto t = hn::Mul(vk, hn::NegMulAdd(vc, hn::Mul(vc, vc), y));
+  auto p = hn::MulAdd(t, hn::Set(df, a[0]), hn::Set(df, 1.0f));
+  auto tn = t;
+  for (int n = 1; n < kDeg; ++n) {
+    tn = hn::Mul(tn, t);
+    p = hn::MulAdd(tn, hn::Set(df, a[n]), p);
+  }
+  return hn::Mul(vc, p);
+}
+
+}  // namespace ovk::color::models
+
+#endif  // OVK_COLOR_MODELS_CBRT_H

@@ -1,0 +1,330 @@
+// RGB and HLS: L the mean of the largest and smallest channel, S their spread
+// relative to the largest possible at that lightness, H the hue angle from
+// the largest channel (ties take red, then green). Integer kernels convert a
+// row in groups from its start and the remaining pixels one at a time; the
+// two paths differ in their final rounding (convert or truncate) and in the
+// reciprocal (raw or refined estimate), so a pixel's value can depend on its
+// column. 16s is 16u with the top bit flipped.
+#ifndef OVK_COLOR_MODELS_HLS_H
+#define OVK_COLOR_MODELS_HLS_H
+
+#include <algorithm>
+
+#include "color/models/frame.h"
+#include "color/models/group8.h"
+
+namespace ovk::color::models::hls {
+
+// One Newton-Raphson step on the estimate: plain or with the last product
+// and the subtraction fused.
+inline float ref(float x) {
+  const float r = est(x);
+  return (r + r) - (r * (r * x));
+}
+inline float refFused(float x) {
+  const float r = est(x);
+  return fma(-r, r * x, r + r);
+}
+
+template <class T>
+struct Scale;
+template <>
+struct Scale<std::uint8_t> {
+  static constexpr float kF = 255.0f, kHalf = 127.5f, kTwo = 510.0f;
+  static constexpr float kH = 255.0f / 360.0f, kInvH = 360.0f / 255.0f, kInv = 1.0f / 255.0f;
+};
+template <>
+struct Scale<std::uint16_t> {
+  static constexpr float kF = 65535.0f, kHalf = 32767.5f, kTwo = 131070.0f;
+  static constexpr float kH = 65535.0f / 360.0f, kInvH = 360.0f / 65535.0f, kInv = 1.0f / 65535.0f;
+};
+template <>
+struct Scale<std::int16_t> : Scale<std::uint16_t> {};
+
+template <class T>
+inline std::int32_t load(T v) {
+  if constexpr (std::is_same_v<T, std::int16_t>) return fromSigned(v);
+  else return v;
+}
+template <class T>
+inline T store(std::int32_t v) {
+  if constexpr (std::is_same_v<T, std::int16_t>) return toSigned(v);
+  else return static_cast<T>(v);
+}
+
+constexpr float kC60 = 1.0f / 60.0f;
+
+// One 8u forward group in vectors: up to eight pixels gathered into lanes
+// (a C3 group of eight, or two AC4 groups of four), raw estimates, convert.
+template <int kCh>
+inline void rgbToHlsGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
+  const DF8 df;
+  const DI8 di;
+  VF8 r, g, b;
+  loadGroup<kCh>(s, count, r, g, b);
+  const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
+  const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), lf = hn::Mul(sum, hn::Set(df, 0.5f));
+  const auto big = hn::Gt(lf, hn::Set(df, 127.5f));
+  const auto den = hn::IfThenElse(big, hn::Sub(hn::Set(df, 510.0f), sum), sum);
+  const auto sat = hn::Mul(hn::Mul(dd, hn::ApproximateReciprocal(den)), hn::Set(df, 255.0f));
+  const auto k = hn::Mul(hn::ApproximateReciprocal(dd), hn::Set(df, 60.0f));
+  const auto hr = hn::Mul(hn::Sub(g, b), k);
+  const auto hg = hn::MulAdd(hn::Sub(b, r), k, hn::Set(df, 120.0f));
+  const auto hb = hn::MulAdd(hn::Sub(r, g), k, hn::Set(df, 240.0f));
+  auto hue = hn::IfThenElse(hn::Eq(r, mx), hr, hn::IfThenElse(hn::Eq(g, mx), hg, hb));
+  hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
+  const auto gray = hn::RebindMask(di, hn::Eq(dd, hn::Zero(df)));
+  storeGroup<kCh>(d, count, hn::IfThenZeroElse(gray, hn::NearestInt(hn::Mul(hue, hn::Set(df, Scale<std::uint8_t>::kH)))),
+                  hn::NearestInt(lf), hn::IfThenZeroElse(gray, hn::NearestInt(sat)));
+}
+
+// Forward, integer types. 8u: groups of 8 (C3) or 4 (AC4) with the raw
+// estimate and convert; single pixels with the refined estimate, truncating
+// in C3 and converting in AC4. 16-bit: groups of 4 with the fused refinement
+// and convert; single pixels refined, truncating.
+template <class T, int kCh>
+void rgbToHls(const T* s, T* d, int w) {
+  using Sc = Scale<T>;
+  constexpr bool k8 = std::is_same_v<T, std::uint8_t>;
+  constexpr int kGroup = (k8 && kCh == 3) ? 8 : 4;
+  const int n = w / kGroup * kGroup;
+  int i0 = 0;
+  if constexpr (k8) {
+    for (int g = 0; g < n; g += 8) rgbToHlsGroup8u<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+    i0 = n;
+  }
+  for (int i = i0; i < w; ++i) {
+    const float r = float(load(s[kCh * i])), g = float(load(s[kCh * i + 1])), b = float(load(s[kCh * i + 2]));
+    T* q = d + kCh * i;
+    const bool grp = i < n;
+    const bool rnd = grp || (k8 && kCh == 4);
+    auto fin = [rnd](float v) { return rnd ? convert(v) : truncate(v); };
+    const float mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+    const float dd = mx - mn, sum = mx + mn, lf = sum * 0.5f;
+    const std::int32_t L = fin(lf);
+    std::int32_t H = 0, S = 0;
+    if (dd != 0.0f) {
+      const float D = lf <= Sc::kHalf ? sum : Sc::kTwo - sum;
+      float hue;
+      if (grp) {
+        const float rd = k8 ? est(D) : refFused(D);
+        S = convert((dd * rd) * Sc::kF);
+        const float k = (k8 ? est(dd) : refFused(dd)) * 60.0f;
+        hue = r == mx ? (g - b) * k : (g == mx ? fma(b - r, k, 120.0f) : fma(r - g, k, 240.0f));
+      } else {
+        S = fin((dd * ref(D)) * Sc::kF);
+        const float e = ref(dd);
+        hue = r == mx ? ((g - b) * 60.0f) * e
+                      : (g == mx ? fma((b - r) * 60.0f, e, 120.0f) : fma((r - g) * 60.0f, e, 240.0f));
+      }
+      if (hue < 0.0f) hue = hue + 360.0f;
+      H = fin(hue * Sc::kH);
+    }
+    q[0] = store<T>(H);
+    q[1] = store<T>(L);
+    q[2] = store<T>(S);
+  }
+}
+
+// 32f forward: every pixel by one arithmetic (true divisions), eight per
+// step.
+template <int kCh>
+void rgbToHls32f(const float* s, float* d, int w) {
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 r, g, b;
+    loadGroupF<kCh>(s + kCh * i, count, r, g, b);
+    const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
+    const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), l = hn::Mul(sum, hn::Set(df, 0.5f));
+    const auto den = hn::IfThenElse(hn::Gt(l, hn::Set(df, 0.5f)), hn::Sub(hn::Set(df, 2.0f), sum), sum);
+    const auto sv = hn::Div(dd, den);
+    // The rule picks the difference and the offset; one division per lane.
+    const auto isR = hn::Eq(r, mx), isG = hn::Eq(g, mx);
+    const auto diff = hn::IfThenElse(isR, hn::Sub(g, b), hn::IfThenElse(isG, hn::Sub(b, r), hn::Sub(r, g)));
+    const auto off = hn::IfThenElse(isR, hn::Zero(df), hn::IfThenElse(isG, hn::Set(df, 120.0f), hn::Set(df, 240.0f)));
+    const auto q = hn::Div(hn::Mul(diff, hn::Set(df, 60.0f)), dd);
+    auto hue = hn::IfThenElse(isR, q, hn::Add(q, off));
+    hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
+    const auto gray = hn::Le(dd, hn::Set(df, 1.1920929e-07f));
+    storeGroupF<kCh>(d + kCh * i, count, hn::IfThenZeroElse(gray, hn::Mul(hue, hn::Set(df, 1.0f / 360.0f))), l,
+                     hn::IfThenZeroElse(gray, sv));
+  }
+}
+
+// The group form of the inverse: v(x) for one hue angle x.
+inline float groupV(float x, float m1, float m2, float dm) {
+  if (x < 60.0f) return fma(kC60, x * dm, m1);
+  if (x < 180.0f) return m2;
+  if (x < 240.0f) return fma(kC60, (240.0f - x) * dm, m1);
+  return m1;
+}
+// The later form: the fraction formed before the product with dm.
+inline float laterV(float x, float m1, float m2, float dm) {
+  if (x < 60.0f) return fma(x * kC60, dm, m1);
+  if (x < 180.0f) return m2;
+  if (x < 240.0f) return fma((240.0f - x) * kC60, dm, m1);
+  return m1;
+}
+// The 8u and 32f single-pixel form of R and B.
+inline float singleV(float x, float m1, float m2, float dm) {
+  if (x < 60.0f) return fma(x * kC60, dm, m1);
+  if (x < 180.0f) return m2;
+  if (x < 240.0f) return fma(fma(-kC60, x, 4.0f), dm, m1);
+  return m1;
+}
+// ... and of G, whose fractions come from the stored hue Hs times c6.
+inline float singleG(float h, float hs, float c6, float m1, float m2, float dm) {
+  if (h < 60.0f) return fma(hs * c6, dm, m1);
+  if (h < 180.0f) return m2;
+  if (h < 240.0f) return fma(fma(-c6, hs, 4.0f), dm, m1);
+  return m1;
+}
+
+inline void angles(float h, float& xr, float& xb) {
+  xr = h + 120.0f;
+  if (360.0f < xr) xr = xr - 360.0f;
+  xb = h - 120.0f;
+  if (xb < 0.0f) xb = xb + 360.0f;
+}
+
+// The 8u inverse groups of eight in vectors.
+template <int kCh>
+inline void hlsToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d) {
+  const DF8 df;
+  VF8 hh, ll, ss;
+  loadGroup<kCh>(s, 8, hh, ll, ss);
+  const auto h = hn::Mul(hh, hn::Set(df, Scale<std::uint8_t>::kInvH));
+  const auto l = hn::Mul(ll, hn::Set(df, Scale<std::uint8_t>::kInv)), sv = hn::Mul(ss, hn::Set(df, Scale<std::uint8_t>::kInv));
+  const auto p = hn::Mul(sv, l);
+  const auto m2 = hn::IfThenElse(hn::Le(l, hn::Set(df, 0.5f)), hn::Add(l, p), hn::Add(l, hn::Sub(sv, p)));
+  const auto m1 = hn::Sub(hn::Add(l, l), m2), dm = hn::Sub(m2, m1);
+  const auto c360 = hn::Set(df, 360.0f), c120 = hn::Set(df, 120.0f);
+  auto xr = hn::Add(h, c120);
+  xr = hn::IfThenElse(hn::Lt(c360, xr), hn::Sub(xr, c360), xr);
+  auto xb = hn::Sub(h, c120);
+  xb = hn::IfThenElse(hn::Lt(xb, hn::Zero(df)), hn::Add(xb, c360), xb);
+  const auto c60 = hn::Set(df, kC60), c240 = hn::Set(df, 240.0f), scale = hn::Set(df, 255.0f);
+  auto v = [&](VF8 x) {
+    const auto rise = hn::MulAdd(c60, hn::Mul(x, dm), m1), fall = hn::MulAdd(c60, hn::Mul(hn::Sub(c240, x), dm), m1);
+    const auto val = hn::IfThenElse(hn::Lt(x, hn::Set(df, 60.0f)), rise,
+                                    hn::IfThenElse(hn::Lt(x, hn::Set(df, 180.0f)), m2,
+                                                   hn::IfThenElse(hn::Lt(x, c240), fall, m1)));
+    return hn::NearestInt(hn::Mul(val, scale));
+  };
+  storeGroup<kCh>(d, 8, v(xr), v(h), v(xb));
+}
+
+// Inverse, integer types. Groups (8 pixels for 8u, 4 for 16-bit) convert;
+// 8u single pixels truncate, 16-bit single pixels convert.
+template <class T, int kCh>
+void hlsToRgb(const T* s, T* d, int w) {
+  using Sc = Scale<T>;
+  constexpr bool k8 = std::is_same_v<T, std::uint8_t>;
+  constexpr int kGroup = k8 ? 8 : 4;
+  const int n = w / kGroup * kGroup;
+  int i0 = 0;
+  if constexpr (k8) {
+    for (int g = 0; g < n; g += 8) hlsToRgbGroup8u<kCh>(s + kCh * g, d + kCh * g);
+    i0 = n;
+  }
+  for (int i = i0; i < w; ++i) {
+    const std::int32_t iH = load(s[kCh * i]), iL = load(s[kCh * i + 1]), iS = load(s[kCh * i + 2]);
+    T* o = d + kCh * i;
+    const float h = float(iH) * Sc::kInvH, l = float(iL) * Sc::kInv, sv = float(iS) * Sc::kInv;
+    std::int32_t v[3];
+    if (i < n) {
+      const float p = sv * l;
+      const float m2 = l <= 0.5f ? l + p : l + (sv - p);
+      const float m1 = (l + l) - m2, dm = m2 - m1;
+      float xr, xb;
+      angles(h, xr, xb);
+      v[0] = convert(groupV(xr, m1, m2, dm) * Sc::kF);
+      v[1] = convert(groupV(h, m1, m2, dm) * Sc::kF);
+      v[2] = convert(groupV(xb, m1, m2, dm) * Sc::kF);
+      for (auto& c : v) c = c < 0 ? 0 : (c > std::int32_t(Sc::kF) ? std::int32_t(Sc::kF) : c);
+    } else if (k8) {
+      if (sv == 0.0f) {
+        v[0] = v[1] = v[2] = truncate(l * 255.0f);
+      } else {
+        const float m2 = l <= 0.5f ? (sv + 1.0f) * l : fma(-sv, l, sv + l);
+        const float m1 = fma(float(iL), 2.0f / 255.0f, -m2), dm = m2 - m1;
+        const float xr = h + 120.0f > 360.0f ? h - 240.0f : h + 120.0f;
+        const float xb = h - 120.0f < 0.0f ? h + 240.0f : h - 120.0f;
+        v[0] = truncate(singleV(xr, m1, m2, dm) * 255.0f);
+        v[1] = truncate(singleG(h, float(iH), 0.0235294140875339508056640625f, m1, m2, dm) * 255.0f);
+        v[2] = truncate(singleV(xb, m1, m2, dm) * 255.0f);
+      }
+    } else {
+      if (sv == 0.0f) {
+        v[0] = v[1] = v[2] = iL;
+      } else {
+        const float p = sv * l;
+        const float m2 = l <= 0.5f ? p + l : (sv + l) - p;
+        const float m1 = (l + l) - m2, dm = m2 - m1;
+        float xr, xb;
+        angles(h, xr, xb);
+        v[0] = convert(laterV(xr, m1, m2, dm) * 65535.0f);
+        v[1] = convert(laterV(h, m1, m2, dm) * 65535.0f);
+        v[2] = convert(laterV(xb, m1, m2, dm) * 65535.0f);
+      }
+    }
+    for (int c = 0; c < 3; ++c) o[c] = store<T>(k8 ? (v[c] & 0xFF) : (v[c] & 0xFFFF));
+  }
+}
+
+// 32f inverse groups (two groups of four per vector).
+template <int kCh>
+inline void hlsToRgbGroup32f(const float* s, float* d, int count) {
+  const DF8 df;
+  VF8 hh, l, sv;
+  loadGroupF<kCh>(s, count, hh, l, sv);
+  const auto h = hn::Mul(hh, hn::Set(df, 360.0f));
+  const auto p = hn::Mul(l, sv);
+  const auto m2 = hn::IfThenElse(hn::Le(l, hn::Set(df, 0.5f)), hn::Add(l, p), hn::Sub(hn::Add(l, sv), p));
+  const auto m1 = hn::MulSub(l, hn::Set(df, 2.0f), m2), dm = hn::Sub(m2, m1);
+  const auto c360 = hn::Set(df, 360.0f), c120 = hn::Set(df, 120.0f), c240 = hn::Set(df, 240.0f);
+  auto xr = hn::Add(h, c120);
+  xr = hn::IfThenElse(hn::Lt(c360, xr), hn::Sub(xr, c360), xr);
+  auto xb = hn::Sub(h, c120);
+  xb = hn::IfThenElse(hn::Lt(xb, hn::Zero(df)), hn::Add(xb, c360), xb);
+  const auto c60 = hn::Set(df, kC60);
+  auto v = [&](VF8 x) {
+    const auto rise = hn::MulAdd(hn::Mul(x, c60), dm, m1), fall = hn::MulAdd(hn::Mul(hn::Sub(c240, x), c60), dm, m1);
+    return hn::IfThenElse(hn::Lt(x, hn::Set(df, 60.0f)), rise,
+                          hn::IfThenElse(hn::Lt(x, hn::Set(df, 180.0f)), m2, hn::IfThenElse(hn::Lt(x, c240), fall, m1)));
+  };
+  const auto gray = hn::Eq(sv, hn::Zero(df));
+  storeGroupF<kCh>(d, count, hn::IfThenElse(gray, l, v(xr)), hn::IfThenElse(gray, l, v(h)), hn::IfThenElse(gray, l, v(xb)));
+}
+
+template <int kCh>
+void hlsToRgb32f(const float* s, float* d, int w) {
+  const int n = w & ~3;
+  constexpr float kC6f = 6.000000476837158203125f;
+  for (int g = 0; g < n; g += 8) hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+  for (int i = n; i < w; ++i) {
+    const float H = s[kCh * i], L = s[kCh * i + 1], S = s[kCh * i + 2];
+    float* o = d + kCh * i;
+    const float h = H * 360.0f;
+    float r, g, b;
+    if (S == 0.0f) {
+      r = g = b = L;
+    } else {
+      const float m2 = L <= 0.5f ? (S + 1.0f) * L : fma(-L, S, S + L);
+      const float m1 = fma(L, 2.0f, -m2), dm = m2 - m1;
+      const float xr = h + 120.0f > 360.0f ? h - 240.0f : h + 120.0f;
+      const float xb = h - 120.0f < 0.0f ? h + 240.0f : h - 120.0f;
+      r = singleV(xr, m1, m2, dm);
+      g = singleG(h, H, kC6f, m1, m2, dm);
+      b = singleV(xb, m1, m2, dm);
+    }
+    o[0] = r;
+    o[1] = g;
+    o[2] = b;
+  }
+}
+
+}  // namespace ovk::color::models::hls
+
+#endif  // OVK_COLOR_MODELS_HLS_H

@@ -1,0 +1,210 @@
+// RGB (or BGR) and CIE Lab with linear RGB, the BT.709/D65 matrix and the
+// white (0.950456, 1, 1.088754) folded into the multipliers. Encodings: 8u L
+// 2.55 L, a + 128, b + 128; 16u L 655.35 L, (a + 128) 255, (b + 128) 255;
+// 32f unscaled. Cube roots by seed and series; the inverse always cubes (no
+// linear segment), so it does not undo the forward conversion for dark
+// colors. Integer results round in the caller's rounding mode.
+#ifndef OVK_COLOR_MODELS_LAB_H
+#define OVK_COLOR_MODELS_LAB_H
+
+#include "color/models/cbrt.h"
+#include "color/models/group8.h"
+#include "color/models/xyz.h"
+
+namespace ovk::color::models::lab {
+
+using xyz::kF;
+using xyz::kI;
+
+// Nearest integer in the current mode, saturated to [0, hi].
+inline std::int32_t nearestSat(float v, float hi) {
+  const float c = v > 0.0f ? (v < hi ? v : hi) : 0.0f;
+  return convert(c);
+}
+
+template <int kDeg>
+inline float labF(float t, const float* series) {
+  if (t > 0.008856f) {
+    const CbrtSeed sd = powLuv128(seedIndex(truncate(t * 127.998046875f), 128));
+    return cbrtSeed<kDeg, true>(t, sd, series);
+  }
+  return fma(7.787f, t, 0.13793103f);
+}
+
+struct Lab {
+  float l, a, b;
+};
+
+// fX, fY, fZ of normalised X, Y, Z to L and the two differences.
+template <int kDeg>
+inline Lab labOf(float x, float y, float z, const float* series) {
+  const float fx = labF<kDeg>(x, series), fy = labF<kDeg>(y, series), fz = labF<kDeg>(z, series);
+  return {y > 0.008856f ? fma(fy, 116.0f, -16.0f) : y * 903.3f, fx - fy, fy - fz};
+}
+
+// 8-bit sources: blocks (8 pixels to 8u, 4 to 16u) sum G first, single
+// pixels take Y and Z from R first.
+template <bool kTo16>
+inline Lab fromBytes(const std::uint8_t* p, int order, bool blk) {
+  constexpr float mx = 0.0041259914f, my = 0.003921569f, mz = 0.0036018905f;
+  const float r = p[order ? 2 : 0], g = p[1], b = p[order ? 0 : 2];
+  const float x = fma(b, kF[0][2], fma(r, kF[0][0], g * kF[0][1])) * mx;
+  const float y = blk ? fma(b, kF[1][2], fma(r, kF[1][0], g * kF[1][1])) * my
+                      : fma(b, kF[1][2], fma(g, kF[1][1], r * kF[1][0])) * my;
+  const float z = blk ? fma(b, kF[2][2], fma(r, kF[2][0], g * kF[2][1])) * mz
+                      : fma(b, kF[2][2], fma(g, kF[2][1], r * kF[2][0])) * mz;
+  return kTo16 ? labOf<8>(x, y, z, kCbrtSeriesLab16) : labOf<4>(x, y, z, kCbrtSeries);
+}
+
+// f(t) of eight lanes: the seeded cube root above the threshold, the linear
+// segment below.
+template <int kDeg>
+inline VF8 labFVec(VF8 t, const float* series) {
+  const DF8 df;
+  const VF8 root = cbrtSeedVec<kDeg, true>(df, t, hn::Set(df, 127.998046875f), series);
+  return hn::IfThenElse(hn::Gt(t, hn::Set(df, 0.008856f)), root,
+                        hn::MulAdd(hn::Set(df, 7.787f), t, hn::Set(df, 0.13793103f)));
+}
+
+// A block of eight 8-bit pixels to 8-bit Lab (sums from the G product).
+inline void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
+  const DF8 df;
+  VF8 c0, c1, c2;
+  loadGroup<3>(s, 8, c0, c1, c2);
+  const VF8 r = order ? c2 : c0, g = c1, b = order ? c0 : c2;
+  auto sum = [&](const float* k, float m) {
+    return hn::Mul(hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1])))),
+                   hn::Set(df, m));
+  };
+  const VF8 x = sum(kF[0], 0.0041259914f), y = sum(kF[1], 0.003921569f), z = sum(kF[2], 0.0036018905f);
+  const VF8 fx = labFVec<4>(x, kCbrtSeries), fy = labFVec<4>(y, kCbrtSeries), fz = labFVec<4>(z, kCbrtSeries);
+  const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
+                               hn::Mul(y, hn::Set(df, 903.3f)));
+  auto near = [&](VF8 v) { return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
+  storeGroup<3>(d, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
+                near(hn::MulAdd(hn::Sub(fx, fy), hn::Set(df, 500.0f), hn::Set(df, 128.0f))),
+                near(hn::MulAdd(hn::Sub(fy, fz), hn::Set(df, 200.0f), hn::Set(df, 128.0f))));
+}
+
+// order 0: R, G, B; otherwise B, G, R.
+inline void bgrToLab8u(const std::uint8_t* s, std::uint8_t* d, int w, int order) {
+  const int n = w & ~7;
+  for (int i = 0; i < n; i += 8) bgrToLabBlock8u(s + 3 * i, d + 3 * i, order);
+  for (int i = n; i < w; ++i) {
+    const Lab v = fromBytes<false>(s + 3 * i, order, i < n);
+    std::uint8_t* q = d + 3 * i;
+    q[0] = static_cast<std::uint8_t>(nearestSat(v.l * 2.55f, 255.0f));
+    q[1] = static_cast<std::uint8_t>(nearestSat(fma(v.a, 500.0f, 128.0f), 255.0f));
+    q[2] = static_cast<std::uint8_t>(nearestSat(fma(v.b, 200.0f, 128.0f), 255.0f));
+  }
+}
+
+inline void bgrToLab8u16u(const std::uint8_t* s, std::uint16_t* d, int w) {
+  const int n = w & ~3;
+  for (int i = 0; i < w; ++i) {
+    const Lab v = fromBytes<true>(s + 3 * i, 1, i < n);
+    std::uint16_t* q = d + 3 * i;
+    q[0] = static_cast<std::uint16_t>(nearestSat(v.l * 655.35f, 65535.0f));
+    q[1] = static_cast<std::uint16_t>(nearestSat(fma(v.a, 500.0f, 128.0f) * 255.0f, 65535.0f));
+    q[2] = static_cast<std::uint16_t>(nearestSat(fma(v.b, 200.0f, 128.0f) * 255.0f, 65535.0f));
+  }
+}
+
+// 32f: X, Y, Z capped at 1 (no lower bound) before the cube roots; eight
+// pixels per step, the last ones in a shorter group with the same arithmetic.
+template <bool kBgr>
+void rgbToLab32f(const float* s, float* d, int w) {
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 c0, c1, c2;
+    loadGroupF<3>(s + 3 * i, count, c0, c1, c2);
+    const VF8 r = kBgr ? c2 : c0, g = c1, b = kBgr ? c0 : c2;
+    auto sum = [&](const float* k) {
+      return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
+    };
+    const VF8 one = hn::Set(df, 1.0f);
+    const VF8 x = hn::Min(hn::Mul(sum(kF[0]), hn::Set(df, 1.0521265f)), one), y = hn::Min(sum(kF[1]), one),
+              z = hn::Min(hn::Mul(sum(kF[2]), hn::Set(df, 0.9184812f)), one);
+    const VF8 fx = labFVec<8>(x, kCbrtSeries), fy = labFVec<8>(y, kCbrtSeries), fz = labFVec<8>(z, kCbrtSeries);
+    const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
+                                 hn::Mul(y, hn::Set(df, 903.3f)));
+    storeGroupF<3>(d + 3 * i, count, l, hn::Mul(hn::Sub(fx, fy), hn::Set(df, 500.0f)),
+                   hn::Mul(hn::Sub(fy, fz), hn::Set(df, 200.0f)));
+  }
+}
+
+struct Rgb {
+  float r, g, b;
+};
+inline Rgb rgbOfF(float fx, float fy, float fz, float kx, float ky, float kz) {
+  const float x = (fx * (fx * fx)) * kx, y = (fy * (fy * fy)) * ky, z = (fz * (fz * fz)) * kz;
+  return {fma(z, kI[0][2], fma(x, kI[0][0], y * kI[0][1])), fma(z, kI[1][2], fma(y, kI[1][1], x * kI[1][0])),
+          fma(z, kI[2][2], fma(x, kI[2][0], y * kI[2][1]))};
+}
+
+inline void storeBytes(std::uint8_t* q, const Rgb& c, int order) {
+  q[order ? 2 : 0] = static_cast<std::uint8_t>(nearestSat(c.r, 255.0f));
+  q[1] = static_cast<std::uint8_t>(nearestSat(c.g, 255.0f));
+  q[order ? 0 : 2] = static_cast<std::uint8_t>(nearestSat(c.b, 255.0f));
+}
+
+// Eight pixels per step (a row's last pixels in a shorter group, with the
+// same arithmetic).
+inline void labToBgr8u(const std::uint8_t* s, std::uint8_t* d, int w, int order) {
+  const DF8 df;
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 l, a, b;
+    loadGroup<3>(s + 3 * i, count, l, a, b);
+    const auto c128 = hn::Set(df, 128.0f);
+    const auto fy = hn::Mul(hn::MulAdd(l, hn::Set(df, 0.39215687f), hn::Set(df, 16.0f)), hn::Set(df, 0.00862069f));
+    const auto fx = hn::MulAdd(hn::Sub(a, c128), hn::Set(df, 0.002f), fy);
+    const auto fz = hn::MulAdd(hn::Sub(b, c128), hn::Set(df, -0.005f), fy);
+    const auto x = hn::Mul(hn::Mul(fx, hn::Mul(fx, fx)), hn::Set(df, 242.366f));
+    const auto y = hn::Mul(hn::Mul(fy, hn::Mul(fy, fy)), hn::Set(df, 255.0f));
+    const auto z = hn::Mul(hn::Mul(fz, hn::Mul(fz, fz)), hn::Set(df, 277.632f));
+    auto row = [&](const float* k, int first) {
+      // Inner product from X (R, B) or from Y (G) as the inverse fixes it.
+      const auto inner = first == 0 ? hn::MulAdd(x, hn::Set(df, k[0]), hn::Mul(y, hn::Set(df, k[1])))
+                                    : hn::MulAdd(y, hn::Set(df, k[1]), hn::Mul(x, hn::Set(df, k[0])));
+      const auto v = hn::MulAdd(z, hn::Set(df, k[2]), inner);
+      return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f)));
+    };
+    const auto r = row(kI[0], 0), g = row(kI[1], 1), bb = row(kI[2], 0);
+    if (order)
+      storeGroup<3>(d + 3 * i, count, bb, g, r);
+    else
+      storeGroup<3>(d + 3 * i, count, r, g, bb);
+  }
+}
+
+inline void labToBgr16u8u(const std::uint16_t* s, std::uint8_t* d, int w) {
+  const int n = w & ~3;
+  for (int i = 0; i < w; ++i) {
+    const std::uint16_t* p = s + 3 * i;
+    const float fy = fma(float(p[0]), 0.0015259022f, 16.0f) * 0.00862069f;
+    const float a = fma(float(p[1]), 0.003921569f, -128.0f), b = fma(float(p[2]), 0.003921569f, -128.0f);
+    const float fx = fma(a, 0.002f, fy);
+    const float fz = i < n ? fma(b, -0.005f, fy) : fy - (b * 0.005f);
+    storeBytes(d + 3 * i, rgbOfF(fx, fy, fz, 242.366f, 255.0f, 277.632f), 1);
+  }
+}
+
+template <bool kBgr>
+void labToRgb32f(const float* s, float* d, int w) {
+  for (int i = 0; i < w; ++i) {
+    const float* p = s + 3 * i;
+    const float fy = (p[0] + 16.0f) * 0.00862069f;
+    const float fx = fma(p[1], 0.002f, fy), fz = fma(p[2], -0.005f, fy);
+    const Rgb c = rgbOfF(fx, fy, fz, 0.950456f, 1.0f, 1.0887539f);
+    float* q = d + 3 * i;
+    q[kBgr ? 2 : 0] = c.r;
+    q[1] = c.g;
+    q[kBgr ? 0 : 2] = c.b;
+  }
+}
+
+}  // namespace ovk::color::models::lab
+
+#endif  // OVK_COLOR_MODELS_LAB_H

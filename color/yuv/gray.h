@@ -1,0 +1,221 @@
+// Gray conversions: a weighted sum of R, G and B into one channel (fixed or
+// caller weights), and gray repeated into three or four channels.
+//
+// Each element type has its own fixed evaluation order (fused products,
+// truncated 8-bit terms in a row's leading blocks), given per type below; a
+// pixel's value can depend on whether it falls in a block.
+#ifndef OVK_COLOR_YUV_GRAY_H
+#define OVK_COLOR_YUV_GRAY_H
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "color/yuv/pixel_rows.h"
+
+namespace ovk::color::gray {
+
+// Fixed weights: Q15 for 8u (summing to 32769), single precision for 16u, 16s
+// and 32f, and the same singles widened for 64f.
+constexpr std::int32_t kQ[3] = {9798, 19235, 3736};
+constexpr float kW[3] = {0.299f, 0.587f, 0.114f};
+
+template <class T>
+inline T* rowOf(T* p, std::int64_t step, std::int64_t y) {
+  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
+  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + step * y);
+}
+
+// Rounds in the caller's rounding mode and clamps to [lo, hi].
+inline std::int32_t roundClamp(float s, float lo, float hi) {
+  const float r = std::nearbyint(s);
+  if (!(r > lo)) return static_cast<std::int32_t>(lo);
+  if (r > hi) return static_cast<std::int32_t>(hi);
+  return static_cast<std::int32_t>(r);
+}
+
+// 8u: blocks of 16 (the first 16 fl(w/16) pixels) add the terms
+// fl(v Q / 256) with unsigned 16-bit saturation, plus 64, shifted by 7; the
+// tail rounds the exact Q15 sum.
+template <int kCh>
+void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std::int64_t dstep, ImageSize size,
+            const float* w) {
+  std::int32_t q[3];
+  for (int c = 0; c < 3; ++c) {
+    if (w == nullptr) {
+      q[c] = kQ[c];
+    } else {
+      const float v = std::trunc(std::fma(w[c], 32768.0f, 0.5f));
+      q[c] = v >= 2147483647.0f ? INT32_MAX : (v <= -2147483648.0f ? INT32_MIN : static_cast<std::int32_t>(v));
+    }
+  }
+  const std::int32_t b0 = static_cast<std::uint16_t>(q[0]), b1 = static_cast<std::uint16_t>(q[1]),
+                     b2 = static_cast<std::uint16_t>(q[2]);
+  const int n = size.width & ~15;
+  // Blocks: samples in the upper byte of 16-bit lanes, so that the high half
+  // of the unsigned product is fl(v Q / 256); saturating 16-bit sums.
+  using D16 = hn::ScalableTag<std::uint16_t>;
+  using D8f = hn::Repartition<std::uint8_t, D16>;
+  using D8hf = hn::Half<D8f>;
+  const D16 d16;
+  const D8f d8;
+  const D8hf d8h;
+  constexpr int kRun = static_cast<int>(HWY_LANES(std::uint8_t));
+  const hn::Vec<D16> w0 = hn::Set(d16, static_cast<std::uint16_t>(b0)), w1 = hn::Set(d16, static_cast<std::uint16_t>(b1)),
+                     w2 = hn::Set(d16, static_cast<std::uint16_t>(b2)), v64 = hn::Set(d16, 64);
+  auto half = [&](hn::Vec<D8hf> r, hn::Vec<D8hf> g, hn::Vec<D8hf> b) {
+    auto up = [&](hn::Vec<D8hf> v) { return hn::ShiftLeft<8>(hn::PromoteTo(d16, v)); };
+    const auto t = hn::SaturatedAdd(hn::SaturatedAdd(hn::MulHigh(up(r), w0), hn::MulHigh(up(g), w1)),
+                                    hn::SaturatedAdd(hn::MulHigh(up(b), w2), v64));
+    return hn::DemoteTo(d8h, hn::BitCast(hn::RebindToSigned<D16>(), hn::ShiftRight<7>(t)));
+  };
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const std::uint8_t* s = src + y * sstep;
+    std::uint8_t* d = dst + y * dstep;
+    int i = 0;
+    for (; i + kRun <= n; i += kRun) {
+      hn::Vec<D8f> r, g, b, a;
+      if constexpr (kCh == 3)
+        hn::LoadInterleaved3(d8, s + 3 * i, r, g, b);
+      else
+        hn::LoadInterleaved4(d8, s + 4 * i, r, g, b, a);
+      const auto lo = half(hn::LowerHalf(d8h, r), hn::LowerHalf(d8h, g), hn::LowerHalf(d8h, b));
+      const auto hi = half(hn::UpperHalf(d8h, r), hn::UpperHalf(d8h, g), hn::UpperHalf(d8h, b));
+      hn::StoreU(hn::Combine(d8, hi, lo), d8, d + i);
+    }
+    for (; i < n; ++i) {
+      const std::uint8_t* p = s + kCh * i;
+      std::int32_t t = ((p[0] * b0) >> 8) + ((p[1] * b1) >> 8) + ((p[2] * b2) >> 8) + 64;
+      t = (t > 65535 ? 65535 : t) >> 7;
+      d[i] = static_cast<std::uint8_t>(t > 255 ? 255 : t);
+    }
+    for (int i = n; i < size.width; ++i) {
+      const std::uint8_t* p = s + kCh * i;
+      const std::int64_t t = (std::int64_t{p[0]} * q[0] + std::int64_t{p[1]} * q[1] + std::int64_t{p[2]} * q[2] + 16384) >> 15;
+      d[i] = static_cast<std::uint8_t>(t < 0 ? 0 : (t > 255 ? 255 : t));
+    }
+  }
+}
+
+// 16u: fused products with blue last; the C3 blocks of 16 start from the
+// green product, every other pixel from the red one.
+template <int kCh>
+void rows16u(const std::uint16_t* src, std::int64_t sstep, std::uint16_t* dst, std::int64_t dstep, ImageSize size,
+             const float* w) {
+  const float wr = w ? w[0] : kW[0], wg = w ? w[1] : kW[1], wb = w ? w[2] : kW[2];
+  const int n = kCh == 3 ? (size.width & ~15) : 0;
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const std::uint16_t* s = rowOf(src, sstep, y);
+    std::uint16_t* d = rowOf(dst, dstep, y);
+    for (int i = 0; i < n; ++i) {
+      const std::uint16_t* p = s + kCh * i;
+      const float v = std::fma(float(p[2]), wb, std::fma(float(p[0]), wr, float(p[1]) * wg));
+      d[i] = static_cast<std::uint16_t>(roundClamp(v, 0.0f, 65535.0f));
+    }
+    for (int i = n; i < size.width; ++i) {
+      const std::uint16_t* p = s + kCh * i;
+      const float v = std::fma(float(p[2]), wb, std::fma(float(p[1]), wg, float(p[0]) * wr));
+      d[i] = static_cast<std::uint16_t>(roundClamp(v, 0.0f, 65535.0f));
+    }
+  }
+}
+
+// 16s: samples moved to 0..65535, weighted, rounded, moved back. Groups of
+// four fuse the green product onto the red one; single pixels add the two
+// rounded products. Steps are rounded down to whole elements.
+template <int kCh>
+void rows16s(const std::int16_t* src, std::int64_t sstep, std::int16_t* dst, std::int64_t dstep, ImageSize size,
+             const float* w) {
+  const float wr = w ? w[0] : kW[0], wg = w ? w[1] : kW[1], wb = w ? w[2] : kW[2];
+  sstep = (sstep >> 1) * 2;
+  dstep = (dstep >> 1) * 2;
+  const int n = size.width & ~3;
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const std::int16_t* s = rowOf(src, sstep, y);
+    std::int16_t* d = rowOf(dst, dstep, y);
+    for (int i = 0; i < size.width; ++i) {
+      const std::int16_t* p = s + kCh * i;
+      const float r = float(p[0] + 32768), g = float(p[1] + 32768), b = float(p[2] + 32768);
+      const float v = i < n ? std::fma(b, wb, std::fma(g, wg, r * wr)) : std::fma(b, wb, r * wr + g * wg);
+      d[i] = static_cast<std::int16_t>(roundClamp(v, 0.0f, 65535.0f) - 32768);
+    }
+  }
+}
+
+// 32f: fma(B, wB, fma(R, wR, G wG)), unclamped; in the C3 groups of four the
+// odd lanes start from the red product.
+template <int kCh>
+void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dstep, ImageSize size, const float* w) {
+  const float wr = w ? w[0] : kW[0], wg = w ? w[1] : kW[1], wb = w ? w[2] : kW[2];
+  const int n = kCh == 3 ? (size.width & ~3) : 0;
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const float* s = rowOf(src, sstep, y);
+    float* d = rowOf(dst, dstep, y);
+    for (int i = 0; i < size.width; ++i) {
+      const float* p = s + kCh * i;
+      d[i] = (i < n && (i & 1)) ? std::fma(p[2], wb, std::fma(p[1], wg, p[0] * wr))
+                                : std::fma(p[2], wb, std::fma(p[0], wr, p[1] * wg));
+    }
+  }
+}
+
+// 64f: from the green product, red then blue fused; the second lane of each
+// two-pixel group fuses blue before red.
+template <int kCh>
+void rows64f(const double* src, std::int64_t sstep, double* dst, std::int64_t dstep, ImageSize size,
+             const double* w) {
+  const double wr = w ? w[0] : double(kW[0]), wg = w ? w[1] : double(kW[1]), wb = w ? w[2] : double(kW[2]);
+  const int n = size.width & ~1;
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const double* s = rowOf(src, sstep, y);
+    double* d = rowOf(dst, dstep, y);
+    for (int i = 0; i < size.width; ++i) {
+      const double* p = s + kCh * i;
+      const double g = p[1] * wg;
+      d[i] = (i < n && (i & 1)) ? std::fma(p[0], wr, std::fma(p[2], wb, g)) : std::fma(p[2], wb, std::fma(p[0], wr, g));
+    }
+  }
+}
+
+template <class T>
+struct Weight {
+  using type = float;
+};
+template <>
+struct Weight<double> {
+  using type = double;
+};
+
+template <class T, int kCh>
+StatusCode toGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size,
+                  const typename Weight<T>::type* w) {
+  if (const StatusCode st = checkPacked(pSrc, pDst, size); st != StatusOk) return st;
+  if constexpr (std::is_same_v<T, std::uint8_t>) rows8u<kCh>(pSrc, srcStep, pDst, dstStep, size, w);
+  else if constexpr (std::is_same_v<T, std::uint16_t>) rows16u<kCh>(pSrc, srcStep, pDst, dstStep, size, w);
+  else if constexpr (std::is_same_v<T, std::int16_t>) rows16s<kCh>(pSrc, srcStep, pDst, dstStep, size, w);
+  else if constexpr (std::is_same_v<T, float>) rows32f<kCh>(pSrc, srcStep, pDst, dstStep, size, w);
+  else rows64f<kCh>(pSrc, srcStep, pDst, dstStep, size, w);
+  return StatusOk;
+}
+
+// Gray to (g, g, g) or (g, g, g, alpha).
+template <class T, int kCh>
+StatusCode fromGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size, T alpha = T(0)) {
+  if (const StatusCode st = checkPacked(pSrc, pDst, size); st != StatusOk) return st;
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const T* s = rowOf(pSrc, srcStep, y);
+    T* d = rowOf(pDst, dstStep, y);
+    for (int i = 0; i < size.width; ++i) {
+      const T g = s[i];
+      d[kCh * i] = g;
+      d[kCh * i + 1] = g;
+      d[kCh * i + 2] = g;
+      if constexpr (kCh == 4) d[kCh * i + 3] = alpha;
+    }
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::color::gray
+
+#endif  // OVK_COLOR_YUV_GRAY_H

@@ -1,0 +1,300 @@
+// Pixel layouts and the row driver of the 8-bit 4:4:4 conversions.
+//
+// A conversion is a plan: the form that computes the first N pixels of every
+// row (the block form), the form for the rest (the tail form), the rule that
+// gives N from the width, and what a four-byte destination's alpha byte gets
+// in each region. The driver walks the rows; the layouts only move samples,
+// so one row body serves every interleaved and planar pairing.
+#ifndef OVK_COLOR_YUV_PIXEL_ROWS_H
+#define OVK_COLOR_YUV_PIXEL_ROWS_H
+
+#include <cstdint>
+#include <utility>
+
+#include <hwy/highway.h>
+
+#include "color/yuv/bt601.h"
+#include "ovkcore.h"
+#include "ovktypes.h"
+
+namespace ovk::color {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Eight (the build's vector of) 32-bit lanes with the integer operators the
+// forms are written in, so one form serves single pixels and vectors.
+using D32 = hn::ScalableTag<std::int32_t>;
+using D8h = hn::Rebind<std::uint8_t, D32>;  // one byte per 32-bit lane
+using D8q = hn::Twice<D8h>;
+using D8 = hn::Twice<D8q>;  // four such groups: a run of pixels
+constexpr int kLanes = static_cast<int>(HWY_LANES(std::int32_t)) * 4;  // pixels per run
+struct VI {
+  hn::Vec<D32> v;
+};
+inline VI operator+(VI a, VI b) { return {hn::Add(a.v, b.v)}; }
+inline VI operator-(VI a, VI b) { return {hn::Sub(a.v, b.v)}; }
+inline VI operator+(VI a, std::int32_t k) { return {hn::Add(a.v, hn::Set(D32(), k))}; }
+inline VI operator-(VI a, std::int32_t k) { return {hn::Sub(a.v, hn::Set(D32(), k))}; }
+// Products by a constant. Every product of the forms whose constant fits in
+// 16 bits has a sample-sized factor (a sample, a centred sample or a short
+// difference, within 16 bits as well), so it is one 16-bit multiply-add
+// (pmaddwd, the high words meeting a zero); wider constants multiply in 32
+// bits.
+inline VI mulConst(VI a, std::int32_t k) {
+  if (k >= -32768 && k <= 32767) {
+    const hn::Repartition<std::int16_t, D32> d16;
+    const hn::Vec<D32> kw = hn::Set(D32(), k & 0xFFFF);
+    hn::Vec<D32> odd = hn::Zero(D32());
+    const hn::Vec<D32> even =
+        hn::ReorderWidenMulAccumulate(D32(), hn::BitCast(d16, a.v), hn::BitCast(d16, kw), hn::Zero(D32()), odd);
+    return {hn::Add(even, odd)};
+  }
+  return {hn::Mul(a.v, hn::Set(D32(), k))};
+}
+inline VI operator*(std::int32_t k, VI a) { return mulConst(a, k); }
+inline VI operator*(VI a, std::int32_t k) { return mulConst(a, k); }
+inline VI operator>>(VI a, int s) { return {hn::ShiftRightSame(a.v, s)}; }
+inline VI operator<<(VI a, int s) { return {hn::ShiftLeftSame(a.v, s)}; }
+inline VI sat8(VI a) { return a; }  // the stores narrow with saturation
+
+inline VI widen(hn::Vec<D8h> v) { return {hn::PromoteTo(D32(), v)}; }
+// A run of kLanes pixels as four vectors of pixels.
+struct Run {
+  PixT<VI> q[4];
+};
+inline hn::Vec<D8> narrow(const Run& r, VI PixT<VI>::*ch) {
+  const auto lo = hn::Combine(D8q(), hn::DemoteTo(D8h(), (r.q[1].*ch).v), hn::DemoteTo(D8h(), (r.q[0].*ch).v));
+  const auto hi = hn::Combine(D8q(), hn::DemoteTo(D8h(), (r.q[3].*ch).v), hn::DemoteTo(D8h(), (r.q[2].*ch).v));
+  return hn::Combine(D8(), hi, lo);
+}
+inline void quarters(hn::Vec<D8> v, VI PixT<VI>::*ch, Run& r) {
+  const D8q q;
+  const D8h h;
+  const auto lo = hn::LowerHalf(q, v), hi = hn::UpperHalf(q, v);
+  r.q[0].*ch = widen(hn::LowerHalf(h, lo));
+  r.q[1].*ch = widen(hn::UpperHalf(h, lo));
+  r.q[2].*ch = widen(hn::LowerHalf(h, hi));
+  r.q[3].*ch = widen(hn::UpperHalf(h, hi));
+}
+inline Run split(hn::Vec<D8> a, hn::Vec<D8> b, hn::Vec<D8> c) {
+  Run r;
+  quarters(a, &PixT<VI>::a, r);
+  quarters(b, &PixT<VI>::b, r);
+  quarters(c, &PixT<VI>::c, r);
+  return r;
+}
+
+// Interleaved source of kStride bytes per pixel; kSwap reads the three
+// channels in reverse (BGR as RGB).
+template <int kStride, bool kSwap = false>
+struct PackedIn {
+  const std::uint8_t* base;
+  std::int64_t step;
+  struct Row {
+    const std::uint8_t* p;
+    Pix operator()(int i) const {
+      const std::uint8_t* q = p + kStride * i;
+      return kSwap ? Pix{q[2], q[1], q[0]} : Pix{q[0], q[1], q[2]};
+    }
+    Run load(int i) const {
+      const D8 d;
+      hn::Vec<D8> x, y, z, w;
+      if constexpr (kStride == 3)
+        hn::LoadInterleaved3(d, p + 3 * i, x, y, z);
+      else
+        hn::LoadInterleaved4(d, p + 4 * i, x, y, z, w);
+      return kSwap ? split(z, y, x) : split(x, y, z);
+    }
+  };
+  Row row(std::int64_t y) const { return {base + y * step}; }
+};
+
+// Three planes sharing one step.
+struct PlanarIn {
+  const std::uint8_t* p0;
+  const std::uint8_t* p1;
+  const std::uint8_t* p2;
+  std::int64_t step;
+  struct Row {
+    const std::uint8_t *a, *b, *c;
+    Pix operator()(int i) const { return {a[i], b[i], c[i]}; }
+    Run load(int i) const {
+      const D8 d;
+      return split(hn::LoadU(d, a + i), hn::LoadU(d, b + i), hn::LoadU(d, c + i));
+    }
+  };
+  Row row(std::int64_t y) const { return {p0 + y * step, p1 + y * step, p2 + y * step}; }
+};
+
+// What a four-byte destination's fourth byte receives.
+enum class Alpha { kKeep, kZero, kValue };
+
+// Interleaved destination; the fourth byte of a four-byte pixel follows the
+// region's Alpha rule, kSwap writes the channels in reverse.
+template <int kStride, bool kSwap = false>
+struct PackedOut {
+  std::uint8_t* base;
+  std::int64_t step;
+  std::uint8_t alpha = 0;
+  struct Row {
+    std::uint8_t* p;
+    std::uint8_t alpha;
+    template <Alpha kA>
+    void put(int i, Pix v) const {
+      std::uint8_t* q = p + kStride * i;
+      q[0] = static_cast<std::uint8_t>(kSwap ? v.c : v.a);
+      q[1] = static_cast<std::uint8_t>(v.b);
+      q[2] = static_cast<std::uint8_t>(kSwap ? v.a : v.c);
+      if constexpr (kStride == 4 && kA != Alpha::kKeep) q[3] = kA == Alpha::kZero ? 0 : alpha;
+    }
+    // A run of pixels; a kept alpha is read back and stored unchanged.
+    template <Alpha kA>
+    void store(int i, const Run& r) const {
+      const D8 d;
+      auto x = narrow(r, &PixT<VI>::a), y = narrow(r, &PixT<VI>::b), z = narrow(r, &PixT<VI>::c);
+      if constexpr (kSwap) std::swap(x, z);
+      std::uint8_t* q = p + kStride * i;
+      if constexpr (kStride == 3) {
+        hn::StoreInterleaved3(x, y, z, d, q);
+      } else {
+        hn::Vec<D8> w;
+        if constexpr (kA == Alpha::kKeep) {
+          hn::Vec<D8> t0, t1, t2;
+          hn::LoadInterleaved4(d, q, t0, t1, t2, w);
+        } else {
+          w = hn::Set(d, kA == Alpha::kZero ? std::uint8_t{0} : alpha);
+        }
+        hn::StoreInterleaved4(x, y, z, w, d, q);
+      }
+    }
+  };
+  Row row(std::int64_t y) const { return {base + y * step, alpha}; }
+};
+
+struct PlanarOut {
+  std::uint8_t* p0;
+  std::uint8_t* p1;
+  std::uint8_t* p2;
+  std::int64_t step;
+  struct Row {
+    std::uint8_t *a, *b, *c;
+    template <Alpha>
+    void put(int i, Pix v) const {
+      a[i] = static_cast<std::uint8_t>(v.a);
+      b[i] = static_cast<std::uint8_t>(v.b);
+      c[i] = static_cast<std::uint8_t>(v.c);
+    }
+    template <Alpha>
+    void store(int i, const Run& r) const {
+      const D8 d;
+      hn::StoreU(narrow(r, &PixT<VI>::a), d, a + i);
+      hn::StoreU(narrow(r, &PixT<VI>::b), d, b + i);
+      hn::StoreU(narrow(r, &PixT<VI>::c), d, c + i);
+    }
+  };
+  Row row(std::int64_t y) const { return {p0 + y * step, p1 + y * step, p2 + y * step}; }
+};
+
+// Block counts: N as a function of the width w.
+enum class Split {
+  kNone,    // N = 0
+  kAll,     // N = w
+  k4,       // w rounded down to a multiple of 4
+  k8,       // ... of 8
+  k16,      // ... of 16
+  kStep4or8 // 16 fl(w / 16), plus 4 when w mod 16 is 4..7 or 12..15, plus 8 when 8..11
+};
+
+template <Split kS>
+constexpr int blockCount(int w) {
+  if constexpr (kS == Split::kNone) return 0;
+  else if constexpr (kS == Split::kAll) return w;
+  else if constexpr (kS == Split::k4) return w & ~3;
+  else if constexpr (kS == Split::k8) return w & ~7;
+  else if constexpr (kS == Split::k16) return w & ~15;
+  else return (w & ~15) + ((w & 4) ? 4 : ((w & 8) ? 8 : 0));
+}
+
+template <class BlockForm, class TailForm, Split kSplit, Alpha kBlockAlpha = Alpha::kKeep,
+          Alpha kTailAlpha = kBlockAlpha>
+struct Plan {
+  using Block = BlockForm;
+  using Tail = TailForm;
+  static constexpr Split kS = kSplit;
+  static constexpr Alpha kBA = kBlockAlpha, kTA = kTailAlpha;
+};
+
+// One form over the whole row.
+template <class Form, Alpha kA = Alpha::kKeep>
+using Whole = Plan<Form, Form, Split::kAll, kA, kA>;
+
+// Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
+// 32-bit lanes, the rest one at a time; both evaluate the same form exactly.
+template <class Form, Alpha kA, class SR, class DR>
+inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
+  int i = i0;
+  for (; i + kLanes <= i1; i += kLanes) {
+    Run r = s.load(i);
+    for (auto& q : r.q) q = Form::apply(q);
+    d.template store<kA>(i, r);
+  }
+  for (; i < i1; ++i) d.template put<kA>(i, Form::apply(s(i)));
+}
+
+template <class P, class SR, class DR>
+inline void convertRow(const SR& s, const DR& d, int n, int w) {
+  convertRun<typename P::Block, P::kBA>(s, d, 0, n);
+  convertRun<typename P::Tail, P::kTA>(s, d, n, w);
+}
+
+template <class P, class S, class D>
+void convertImage(const S& s, const D& d, ImageSize size) {
+  const int n = blockCount<P::kS>(size.width);
+  for (std::int64_t y = 0; y < size.height; ++y) convertRow<P>(s.row(y), d.row(y), n, size.width);
+}
+
+// The byte-product kernels run where the processor reports the feature.
+inline bool hasVnni() { return ownGetFeature(OVK_FEATURE_VNNI) != 0; }
+
+// Picks the byte-product plan or the plain one, per call.
+template <class PVnni, class PPlain, class S, class D>
+void dispatchImage(const S& s, const D& d, ImageSize size) {
+  if (hasVnni())
+    convertImage<PVnni>(s, d, size);
+  else
+    convertImage<PPlain>(s, d, size);
+}
+
+// ---- argument tests -------------------------------------------------------
+
+inline bool badSize(ImageSize s) { return s.width < 1 || s.height < 1; }
+
+template <class T>
+inline bool anyPlaneNull(T* const* planes, int n) {
+  for (int i = 0; i < n; ++i)
+    if (planes[i] == nullptr) return true;
+  return false;
+}
+
+// Order 1: both pointers, then the size.
+inline StatusCode checkPacked(const void* src, const void* dst, ImageSize size) {
+  if (src == nullptr || dst == nullptr) return StatusNullPointer;
+  return badSize(size) ? StatusBadSize : StatusOk;
+}
+
+// Plane arrays: the outer pointers first, then (planesAfterSize) the size and
+// then the planes, or (!planesAfterSize) the planes and then the size.
+// Either array may be absent (nPlanes 0) for an interleaved operand.
+template <class A, class B>
+inline StatusCode checkPlanes(bool planesAfterSize, const void* srcOuter, A* const* srcPlanes, int nSrc,
+                              const void* dstOuter, B* const* dstPlanes, int nDst, ImageSize size) {
+  if (srcOuter == nullptr || dstOuter == nullptr) return StatusNullPointer;
+  const bool planeNull = (nSrc > 0 && anyPlaneNull(srcPlanes, nSrc)) || (nDst > 0 && anyPlaneNull(dstPlanes, nDst));
+  if (!planesAfterSize && planeNull) return StatusNullPointer;
+  if (badSize(size)) return StatusBadSize;
+  return planeNull ? StatusNullPointer : StatusOk;
+}
+
+}  // namespace ovk::color
+
+#endif  // OVK_COLOR_YUV_PIXEL_ROWS_H
