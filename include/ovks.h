@@ -111,6 +111,52 @@ OVK_API StatusCode ovksZero_32fc_L(Complex32f* pDst, int64_t len);
 OVK_API StatusCode ovksZero_64f_L(double* pDst, int64_t len);
 OVK_API StatusCode ovksZero_64fc_L(Complex64f* pDst, int64_t len);
 
+/* Flip: pDst[i] = pSrc[len - 1 - i]; complex elements move as whole pairs.
+ * pSrc may equal pDst (the vector is reversed in place). Null pointer -8,
+ * then len < 1 -6; Flip_8u and Flip_16u with pSrc == pDst are the _I form,
+ * checks included. Partly overlapping vectors give no reversed result. */
+OVK_API StatusCode ovksFlip_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksFlip_16u(const uint16_t* pSrc, uint16_t* pDst, int len);
+OVK_API StatusCode ovksFlip_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksFlip_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksFlip_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksFlip_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksFlip_32f_L(const float* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_64f_L(const double* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_8u_I(uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_16u_I(uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_32f_I_L(float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksFlip_64f_I_L(double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksFlip_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksFlip_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+
+/* SwapBytes: reverses the bytes inside each 16-, 24- (three packed bytes,
+ * the middle one stays), 32- or 64-bit element; the element order stays.
+ * pSrc may equal pDst. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksSwapBytes_16u(const uint16_t* pSrc, uint16_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_24u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_32u(const uint32_t* pSrc, uint32_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_64u(const uint64_t* pSrc, uint64_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_16u_I(uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksSwapBytes_24u_I(uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksSwapBytes_32u_I(uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksSwapBytes_64u_I(uint64_t* pSrcDst, int len);
+
+/* Bit-string copy: len bits from bit srcBitOffset of pSrc to bit
+ * dstBitOffset of pDst. CopyLE numbers the bits of a byte from the most
+ * significant (bit 0 is 0x80), CopyBE from the least significant (bit 0 is
+ * 0x01). Only the offsets modulo 8 are used (the pointers are not advanced).
+ * Destination bits outside the run keep their values. Null pointer -8, then
+ * a negative offset or len < 1 -6. The runs must not share bytes. */
+OVK_API StatusCode ovksCopyLE_1u(const uint8_t* pSrc, int srcBitOffset, uint8_t* pDst, int dstBitOffset, int len);
+OVK_API StatusCode ovksCopyBE_1u(const uint8_t* pSrc, int srcBitOffset, uint8_t* pDst, int dstBitOffset, int len);
+
 /* Integer scale factor (every Sfs function): the exact result r becomes
  * sat(r) for scaleFactor 0, sat(round(r * 2^-scaleFactor)) with ties to even
  * for a positive factor and sat(r * 2^-scaleFactor) for a negative one; every
@@ -596,6 +642,83 @@ OVK_API StatusCode ovksSubCRev_64f_I_L(double val, double* pSrcDst, int64_t len)
 OVK_API StatusCode ovksSubCRev_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksSubCRev_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksSub_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len);
+
+/* Logical operations on 8u, 16u and 32u: And, Or, Xor of two vectors (in
+ * place pSrcDst = pSrc op pSrcDst), with a constant (AndC, OrC, XorC) and Not.
+ * pDst may equal a source. Null pointer -8, then len < 1 -6, except where a
+ * constant makes the result known: AndC val 0 clears pDst (separate form: a
+ * null pSrc is still -8) with the checks of ovksZero; OrC and XorC val 0
+ * copy pSrc with the checks of ovksCopy, in place they check and return 0.
+ * Not is XorC with all bits set. */
+OVK_API StatusCode ovksAnd_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len);
+OVK_API StatusCode ovksAnd_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksAnd_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksAnd_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksAnd_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAnd_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksOr_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len);
+OVK_API StatusCode ovksOr_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksOr_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksOr_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksOr_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksOr_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksXor_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len);
+OVK_API StatusCode ovksXor_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksXor_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksXor_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksXor_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksXor_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksAndC_8u(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksAndC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksAndC_32u(const uint32_t* pSrc, uint32_t val, uint32_t* pDst, int len);
+OVK_API StatusCode ovksAndC_8u_I(uint8_t val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksAndC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAndC_32u_I(uint32_t val, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksOrC_8u(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksOrC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksOrC_32u(const uint32_t* pSrc, uint32_t val, uint32_t* pDst, int len);
+OVK_API StatusCode ovksOrC_8u_I(uint8_t val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksOrC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksOrC_32u_I(uint32_t val, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksXorC_8u(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksXorC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksXorC_32u(const uint32_t* pSrc, uint32_t val, uint32_t* pDst, int len);
+OVK_API StatusCode ovksXorC_8u_I(uint8_t val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksXorC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksXorC_32u_I(uint32_t val, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksNot_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksNot_16u(const uint16_t* pSrc, uint16_t* pDst, int len);
+OVK_API StatusCode ovksNot_32u(const uint32_t* pSrc, uint32_t* pDst, int len);
+OVK_API StatusCode ovksNot_8u_I(uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksNot_16u_I(uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksNot_32u_I(uint32_t* pSrcDst, int len);
+
+/* Shifts by the constant count val: LShiftC drops the bits shifted out (no
+ * saturation); RShiftC is logical for 8u and 16u, arithmetic for 16s and
+ * 32s. Left and logical right shifts: val 0 copies (checks of ovksCopy; in
+ * place returns 0 after the checks); val of the element width or more clears
+ * the destination (checks of ovksZero; a null pSrc is -8); otherwise null
+ * pointer -8, len < 1 -6, val < 0 -32 (StatusNegativeShift). Signed right
+ * shifts: val 0 copies as above; otherwise null pointer -8, len < 1 -6,
+ * val < 0 -32; a count of the width or more leaves 0 or -1 by the sign.
+ * The separate signed right shifts accept a destination that overlaps the
+ * source and then run from the first element to the last. */
+OVK_API StatusCode ovksLShiftC_8u(const uint8_t* pSrc, int val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_16u(const uint16_t* pSrc, int val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_16s(const int16_t* pSrc, int val, int16_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_32s(const int32_t* pSrc, int val, int32_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_8u_I(int val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksLShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksLShiftC_16s_I(int val, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksLShiftC_32s_I(int val, int32_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_8u(const uint8_t* pSrc, int val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_16u(const uint16_t* pSrc, int val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_16s(const int16_t* pSrc, int val, int16_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_32s(const int32_t* pSrc, int val, int32_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_8u_I(int val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_16s_I(int val, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_32s_I(int val, int32_t* pSrcDst, int len);
 
 #ifdef __cplusplus
 }
