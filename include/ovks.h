@@ -200,6 +200,18 @@ OVK_API StatusCode ovksAddC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Com
 OVK_API StatusCode ovksAddC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
 
+/* 64-bit Add and AddC: the exact (65-bit) sum scaled by 2^-scaleFactor and
+ * saturated, every factor accepted. ovksAdd_64s_Sfs rounds ties up at factor
+ * 1 and to even above; the AddC forms round by rndMode (RoundTowardZero,
+ * RoundNearestEven, RoundNearestAway; unsigned: floor, ties to even, ties
+ * up); another rndMode value acts as RoundNearestEven at factor 1 and as
+ * RoundNearestAway at factors 2 to 64, and gives 0 from factor 65 on. Null
+ * pointer -8, then len < 1 -6 (AddC: len 0; every uint32 length is valid).
+ * pDst may equal a source. */
+OVK_API StatusCode ovksAdd_64s_Sfs(const int64_t* pSrc1, const int64_t* pSrc2, int64_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_64s_Sfs(const int64_t* pSrc, int64_t val, int64_t* pDst, uint32_t len, int scaleFactor, int rndMode);
+OVK_API StatusCode ovksAddC_64u_Sfs(const uint64_t* pSrc, uint64_t val, uint64_t* pDst, uint32_t len, int scaleFactor, int rndMode);
+
 /* Abs: saturated for the integers (-32768 gives 32767, -2^31 gives
  * 2^31 - 1); max(-x, x) for floats, which keeps -0 and NaNs. Null pointer -8,
  * then len < 1 -6; the _L forms test len < 1 first. */
