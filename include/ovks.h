@@ -157,6 +157,75 @@ OVK_API StatusCode ovksSwapBytes_64u_I(uint64_t* pSrcDst, int len);
 OVK_API StatusCode ovksCopyLE_1u(const uint8_t* pSrc, int srcBitOffset, uint8_t* pDst, int dstBitOffset, int len);
 OVK_API StatusCode ovksCopyBE_1u(const uint8_t* pSrc, int srcBitOffset, uint8_t* pDst, int dstBitOffset, int len);
 
+/* Conj: pDst = conj(pSrc), in place and with 64-bit lengths; ConjFlip:
+ * pDst[k] = conj(pSrc[len - 1 - k]) (no overlap). Float conjugation flips the
+ * sign bit of the imaginary part (+0 gives -0, NaNs keep their payload);
+ * 16sc saturates -(-32768) to 32767. Null pointer -8, then len < 1 -6; the
+ * _L forms of Conj test len < 1 first. */
+OVK_API StatusCode ovksConj_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksConj_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConj_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConj_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksConj_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConj_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConj_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksConj_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksConj_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConj_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjFlip_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksConjFlip_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjFlip_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Expansion of the packed spectrum of a real signal of len = N points into
+ * the full spectrum of N complex bins (dst[N - k] = conj(dst[k])). Pack: N
+ * reals X0.re, X1.re, X1.im, ..., and XN/2.re last for even N. Perm: for even
+ * N, X0.re, XN/2.re, then the pairs; for odd N the Pack layout. CCS: N/2 + 1
+ * complex bins (2 * (N/2) + 2 reals) copied as stored. The bins written from a
+ * real value get +0 imaginary parts. The _I forms take a buffer of N complex
+ * elements whose start holds the packed spectrum. Null pointer -8, then
+ * len < 1 -6; ConjPerm with pSrc equal to pDst is the _I form. */
+OVK_API StatusCode ovksConjPack_32fc(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjPack_64fc(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConjPack_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConjPack_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConjPack_32fc_L(const float* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksConjPack_64fc_L(const double* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksConjPack_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjPack_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjPerm_32fc(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjPerm_64fc(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConjPerm_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConjPerm_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConjCcs_32fc(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjCcs_64fc(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConjCcs_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConjCcs_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConjCcs_32fc_L(const float* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksConjCcs_64fc_L(const double* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksConjCcs_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjCcs_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+
+/* Parts: Real and Imag extract one part, CplxToReal both (null pointer -8,
+ * then len < 1 -6). RealToCplx interleaves two part vectors, either of which
+ * may be null for zeros: null pDst -8, then len < 1 -6, then both parts null
+ * -8. The _L forms test len < 1 first. */
+OVK_API StatusCode ovksReal_16sc(const Complex16s* pSrc, int16_t* pDstRe, int len);
+OVK_API StatusCode ovksReal_32fc(const Complex32f* pSrc, float* pDstRe, int len);
+OVK_API StatusCode ovksReal_64fc(const Complex64f* pSrc, double* pDstRe, int len);
+OVK_API StatusCode ovksImag_16sc(const Complex16s* pSrc, int16_t* pDstIm, int len);
+OVK_API StatusCode ovksImag_32fc(const Complex32f* pSrc, float* pDstIm, int len);
+OVK_API StatusCode ovksImag_64fc(const Complex64f* pSrc, double* pDstIm, int len);
+OVK_API StatusCode ovksRealToCplx_16s(const int16_t* pSrcRe, const int16_t* pSrcIm, Complex16s* pDst, int len);
+OVK_API StatusCode ovksRealToCplx_32f(const float* pSrcRe, const float* pSrcIm, Complex32f* pDst, int len);
+OVK_API StatusCode ovksRealToCplx_64f(const double* pSrcRe, const double* pSrcIm, Complex64f* pDst, int len);
+OVK_API StatusCode ovksRealToCplx_32f_L(const float* pSrcRe, const float* pSrcIm, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksRealToCplx_64f_L(const double* pSrcRe, const double* pSrcIm, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksCplxToReal_16sc(const Complex16s* pSrc, int16_t* pDstRe, int16_t* pDstIm, int len);
+OVK_API StatusCode ovksCplxToReal_32fc(const Complex32f* pSrc, float* pDstRe, float* pDstIm, int len);
+OVK_API StatusCode ovksCplxToReal_64fc(const Complex64f* pSrc, double* pDstRe, double* pDstIm, int len);
+OVK_API StatusCode ovksCplxToReal_32fc_L(const Complex32f* pSrc, float* pDstRe, float* pDstIm, int64_t len);
+OVK_API StatusCode ovksCplxToReal_64fc_L(const Complex64f* pSrc, double* pDstRe, double* pDstIm, int64_t len);
+
 /* Integer scale factor (every Sfs function): the exact result r becomes
  * sat(r) for scaleFactor 0, sat(round(r * 2^-scaleFactor)) with ties to even
  * for a positive factor and sat(r * 2^-scaleFactor) for a negative one; every
