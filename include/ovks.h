@@ -226,6 +226,84 @@ OVK_API StatusCode ovksCplxToReal_64fc(const Complex64f* pSrc, double* pDstRe, d
 OVK_API StatusCode ovksCplxToReal_32fc_L(const Complex32f* pSrc, float* pDstRe, float* pDstIm, int64_t len);
 OVK_API StatusCode ovksCplxToReal_64fc_L(const Complex64f* pSrc, double* pDstRe, double* pDstIm, int64_t len);
 
+/* Integer conversions. Plain forms widen (sign or zero extension) or narrow
+ * with saturation. _Sfs forms write clamp(round(x * 2^-scaleFactor)), every
+ * factor accepted; rndMode 0 truncates, 1 rounds ties to even, any other value
+ * ties away from zero (the forms without rndMode round ties to even). 24u and
+ * 24s are packed three-byte elements, least significant byte first.
+ * ovksConvert_32u24u_Sfs writes 0 from factor 32 on; ovksConvert_64s32s_Sfs
+ * takes factors above 63 as 63. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksConvert_8s8u(const int8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksConvert_8s16s(const int8_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksConvert_16s32s(const int16_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksConvert_24s32s(const uint8_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksConvert_24u32u(const uint8_t* pSrc, uint32_t* pDst, int len);
+OVK_API StatusCode ovksConvert_32s16s(const int32_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksConvert_8u8s_Sfs(const uint8_t* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_16s8s_Sfs(const int16_t* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s24s_Sfs(const int32_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32u24u_Sfs(const uint32_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_64s32s_Sfs(const int64_t* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+
+/* Integer-to-float and float-to-float conversions. Results that round follow
+ * the caller's rounding mode. _Sfs forms multiply by 2^-scaleFactor: 32s32f
+ * limits the factor to -96..126, 16s64f to -1008..1022, 32s64f to -992..1022
+ * (every result finite and exact after the conversion); 16s32f has no limit
+ * (2^-scaleFactor in single precision: subnormal from 127, 0 from 150,
+ * infinity from -128). ovksConvert_64f32f clamps to the finite single range
+ * first (NaN stays NaN). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksConvert_8u32f(const uint8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_8s32f(const int8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_16u32f(const uint16_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_16s32f(const int16_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_24u32f(const uint8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_24s32f(const uint8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_32s64f(const int32_t* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksConvert_32s32f(const int32_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_64s64f(const int64_t* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksConvert_16s32f_Sfs(const int16_t* pSrc, float* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s32f_Sfs(const int32_t* pSrc, float* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_16s64f_Sfs(const int16_t* pSrc, double* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s64f_Sfs(const int32_t* pSrc, double* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f64f(const float* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksConvert_64f32f(const double* pSrc, float* pDst, int len);
+
+/* Float-to-integer conversions: x * 2^-scaleFactor rounded by rndMode and
+ * saturated (factors limited to -127..127 for 32f and -1023..1023 for 64f
+ * sources; the top factor multiplies by 0). 32f8u, 32f8s, 32f32s, 64f32s and
+ * 64f64s accept rndMode 0, 1, 2 only (other values -14, after the null pointer
+ * -8 and len < 1 -6 checks); a NaN gives 0. 32f16u, 32f16s, 64f8u, 64f8s,
+ * 64f16u and 64f16s: 0 truncates, 1 ties to even (a NaN gives the low bound),
+ * every other value ties away from zero (a NaN gives the low bound for 32f
+ * sources, the high bound for 64f sources). 32f24u and 32f24s round ties to
+ * even; a NaN gives the low bound below 128 elements, the high bound from 128
+ * on (24s: 0 in the last 8 + len % 8 elements). */
+OVK_API StatusCode ovksConvert_32f8u_Sfs(const float* pSrc, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f8s_Sfs(const float* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f32s_Sfs(const float* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f32s_Sfs(const double* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f64s_Sfs(const double* pSrc, int64_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f16u_Sfs(const float* pSrc, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f8u_Sfs(const double* pSrc, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f8s_Sfs(const double* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f16u_Sfs(const double* pSrc, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f16s_Sfs(const double* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f24u_Sfs(const float* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f24s_Sfs(const float* pSrc, uint8_t* pDst, int len, int scaleFactor);
+
+/* Half precision (Real16f bit patterns). 16f32f widens exactly. 32f16f and
+ * 16s16f round by rndMode: 1 to nearest even (65520 and above become
+ * infinity), 0 or any other value toward zero (65504 and above become 65504).
+ * 16f16s_Sfs writes h * 2^-scaleFactor rounded (1 to nearest even, others
+ * toward zero) and saturated; NaN gives 0. Null pointer -8, then len < 1 -6,
+ * then rndMode 2 (RoundNearestAway) -213. */
+OVK_API StatusCode ovksConvert_16f32f(const Real16f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_32f16f(const float* pSrc, Real16f* pDst, int len, RoundMode rndMode);
+OVK_API StatusCode ovksConvert_16s16f(const int16_t* pSrc, Real16f* pDst, int len, RoundMode rndMode);
+OVK_API StatusCode ovksConvert_16f16s_Sfs(const Real16f* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+
 /* Integer scale factor (every Sfs function): the exact result r becomes
  * sat(r) for scaleFactor 0, sat(round(r * 2^-scaleFactor)) with ties to even
  * for a positive factor and sat(r * 2^-scaleFactor) for a negative one; every
