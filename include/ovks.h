@@ -879,6 +879,55 @@ OVK_API StatusCode ovksRShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
 OVK_API StatusCode ovksRShiftC_16s_I(int val, int16_t* pSrcDst, int len);
 OVK_API StatusCode ovksRShiftC_32s_I(int val, int32_t* pSrcDst, int len);
 
+/* Float and complex Div, DivC and DivCRev. The divisor comes first:
+ * ovksDiv_*(pSrc1, pSrc2, pDst) writes pSrc2 / pSrc1 (in place pSrcDst /=
+ * pSrc); DivC divides by val, DivCRev writes val / pSrc. Real Div is the
+ * correctly rounded quotient; a zero divisor gives infinity (sign of the
+ * quotient) or, for a zero or NaN dividend, the NaN 0x7FBFFFFF (single) or
+ * 0x7FF7FFFFFFFFFFFF (double), and the warning 2 (StatusZeroDivisorMet)
+ * after the whole vector. Complex Div uses the direct formula (|d|^2 without
+ * scaling): a zero |d|^2 gives NaN parts and the warning. DivC multiplies by
+ * the reciprocal through MulC. DivCRev: a zero source gives +-infinity by the
+ * sign of val (NaN for val 0 or NaN) and the warning. Null pointer -8, then
+ * len < 1 -6, then (DivC) a zero constant (complex: |val|^2 rounds to 0) -10.
+ * The _L forms test len < 1 first and keep a warning met in any piece. */
+OVK_API StatusCode ovksDiv_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksDiv_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDiv_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksDiv_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_32fc_I(const Complex32f* pSrc, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_64fc_I(const Complex64f* pSrc, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDiv_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDiv_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDiv_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_32f(const float* pSrc, float val, float* pDst, int len);
+OVK_API StatusCode ovksDivC_64f(const double* pSrc, double val, double* pDst, int len);
+OVK_API StatusCode ovksDivC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDivC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len);
+OVK_API StatusCode ovksDivC_32f_I(float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_64f_I(double val, double* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_32fc_I(Complex32f val, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_64fc_I(Complex64f val, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_32f_I_L(float val, float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_64f_I_L(double val, double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivCRev_32f(const float* pSrc, float val, float* pDst, int len);
+OVK_API StatusCode ovksDivCRev_32f_I(float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksDivCRev_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+OVK_API StatusCode ovksDivCRev_32f_I_L(float val, float* pSrcDst, int64_t len);
+
 #ifdef __cplusplus
 }
 #endif
