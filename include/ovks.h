@@ -928,6 +928,52 @@ OVK_API StatusCode ovksDivCRev_32f_I(float val, float* pSrcDst, int len);
 OVK_API StatusCode ovksDivCRev_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
 OVK_API StatusCode ovksDivCRev_32f_I_L(float val, float* pSrcDst, int64_t len);
 
+/* Integer Div, DivC and DivCRev: the exact quotient times 2^-scaleFactor,
+ * rounded ties to even and saturated, every factor accepted. The divisor comes
+ * first: ovksDiv_*(pSrc1, pSrc2, pDst) writes pSrc2 / pSrc1 (in place
+ * pSrcDst / pSrc); 32s16s divides 32s dividends by 16s divisors. A zero
+ * divisor gives the bound by the dividend's sign (0 for a zero dividend;
+ * complex (0, 0)) and the warning 2 (StatusZeroDivisorMet) after the whole
+ * vector; 16sc below factor -32 saturates each nonzero part by the sign of
+ * n * conj(d). DivC: null pointer -8, len < 1 -6, zero constant -10, except
+ * ovksDivC_64s_ISfs (len 0 -6), which saturates nonzero elements by sign for
+ * a zero constant and warns. DivCRev_16u writes val / pSrc rounded to
+ * nearest, 65535 (0 for val 0) and the warning for a zero element. */
+OVK_API StatusCode ovksDiv_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_32s16s_Sfs(const int16_t* pSrc1, const int32_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16sc_Sfs(const Complex16s* pSrc1, const Complex16s* pSrc2, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16s_ISfs(int16_t val, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_64s_ISfs(int64_t val, int64_t* pSrcDst, uint32_t len, int scaleFactor);
+OVK_API StatusCode ovksDivCRev_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksDivCRev_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+
+/* Div_Round: pSrc2 * 2^-scaleFactor / pSrc1 rounded by rndMode
+ * (RoundTowardZero, RoundNearestEven, RoundNearestAway) and saturated; a zero
+ * dividend gives 0, a zero divisor the bound by the dividend's sign and the
+ * warning 2. Null pointer -8, then len < 1 -6, then rndMode outside 0..2
+ * -213. */
+OVK_API StatusCode ovksDiv_Round_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
+
 #ifdef __cplusplus
 }
 #endif
