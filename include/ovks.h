@@ -974,6 +974,24 @@ OVK_API StatusCode ovksDiv_Round_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, 
 OVK_API StatusCode ovksDiv_Round_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
 OVK_API StatusCode ovksDiv_Round_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
 
+/* AddProduct: pSrcDst += pSrc1 * pSrc2; AddProductC: pSrcDst += pSrc * val.
+ * Real AddProduct fuses (one rounding), AddProductC rounds the product and the
+ * sum; complex AddProduct computes re = fma(a.re, b.re, d.re) - a.im * b.im,
+ * im = fma(a.re, b.im, d.im) + a.im * b.re. The _Sfs forms scale the exact
+ * sum by 2^-scaleFactor (ties to even) and saturate; factors above 31 (16s),
+ * 32 (16s32s) or 62 (32s) clear pSrcDst. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksAddProduct_32f(const float* pSrc1, const float* pSrc2, float* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_64f(const double* pSrc1, const double* pSrc2, double* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_32f(const float* pSrc, float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_64f(const double* pSrc, double val, double* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
+
 #ifdef __cplusplus
 }
 #endif

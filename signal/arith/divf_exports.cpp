@@ -54,9 +54,10 @@ bool divReal(const T* a, const T* b, T* d, int len) {
 // Complex quotients n / d by the direct formula without scaling:
 // m = c*c + s*s, t = 1/m, re = (c*a + s*b) * t, im = (c*b - s*a) * t, each
 // step rounded. A zero m gives NaN parts and the warning; in single
-// precision an infinite or NaN m gives NaN parts.
+// precision an infinite or NaN m gives NaN parts. Kept scalar: the
+// vectoriser would fuse the products with their sums.
 template <class C>
-bool divComplex(const C* dv, const C* n, C* out, int len) {
+__attribute__((optimize("no-tree-vectorize"))) bool divComplex(const C* dv, const C* n, C* out, int len) {
   using T = decltype(C::re);
   const T qnan = std::numeric_limits<T>::quiet_NaN();
   bool met = false;
