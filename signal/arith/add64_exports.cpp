@@ -94,8 +94,41 @@ void addBound(const T* a, B b, T* d, std::int64_t len) {
   }
 }
 
+// x / 2^s for the general factors (1..62 signed, 1..63 unsigned) on split
+// operands, in lane arithmetic: q = floor(x / 2^s) from the shifted
+// operands and the carry of their low parts, rem = x mod 2^s, then the
+// rounding increment. Nothing overflows; the loop vectorises.
+template <Rounding R, class T, class B>
+void addRoundSplit(const T* a, B b, T* d, std::int64_t len, int s) {
+  using U = std::make_unsigned_t<T>;
+  const U m = (U{1} << s) - 1;
+  const U half = U{1} << (s - 1);
+#pragma GCC ivdep
+  for (std::int64_t i = 0; i < len; ++i) {
+    const T x = a[i], y = b[i];
+    const U low = (static_cast<U>(x) & m) + (static_cast<U>(y) & m);
+    const T q = static_cast<T>((x >> s) + (y >> s) + static_cast<T>(low >> s));
+    const U rem = low & m;
+    U inc;
+    if constexpr (R == Rounding::NearestEven) {
+      inc = (rem + half - 1 + (static_cast<U>(q) & 1)) >> s;
+    } else if constexpr (R == Rounding::NearestAway) {
+      inc = (rem + half - (q < 0 ? 1 : 0)) >> s;
+    } else if constexpr (R == Rounding::TiesUp) {
+      inc = (rem + half) >> s;
+    } else {
+      inc = q < 0 && rem != 0 ? 1 : 0;
+    }
+    d[i] = static_cast<T>(static_cast<U>(q) + inc);
+  }
+}
+
 template <Rounding R, class T, class B>
 void addRound(const T* a, B b, T* d, std::int64_t len, int s) {
+  if (s <= (std::is_signed_v<T> ? 62 : 63)) {
+    addRoundSplit<R>(a, b, d, len, s);
+    return;
+  }
   for (std::int64_t i = 0; i < len; ++i) d[i] = static_cast<T>(roundShift<R>(static_cast<i128>(a[i]) + b[i], s));
 }
 

@@ -36,17 +36,16 @@ T zeroByZero() {
 // dividend. Returns whether a zero divisor was met.
 template <class T>
 bool divReal(const T* a, const T* b, T* d, int len) {
-  const T inf = std::numeric_limits<T>::infinity();
   const T nan = zeroByZero<T>();
   int met = 0;
 #pragma GCC ivdep
   for (int i = 0; i < len; ++i) {
-    const T x = a[i], y = b[i];
-    const T q = y / x;
-    const bool zero = x == T(0);
-    const T special = (y == T(0) || y != y) ? nan : (std::signbit(x) != std::signbit(y) ? -inf : inf);
+    // A nonzero dividend over a zero divisor already is the signed
+    // infinity; a zero or NaN one gives a NaN, replaced by the fixed one.
+    const T q = b[i] / a[i];
+    const bool zero = a[i] == T(0);
     met |= zero;
-    d[i] = zero ? special : q;
+    d[i] = zero && q != q ? nan : q;
   }
   return met != 0;
 }

@@ -3,6 +3,7 @@
 // and counts with a known result end in the zero and copy functions, whose
 // status is returned; their checks then stand for the entry's own.
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "ovks.h"
@@ -111,10 +112,27 @@ struct RightOp {
   static T apply(T x, int v) { return static_cast<T>(x >> v); }
 };
 
+// Bytes are shifted eight at a time in 64-bit words, the bits that cross
+// into a neighbouring byte cleared with a mask (no byte-wide shifts exist);
+// the wider types shift lane by lane.
 template <class Op, class T>
 void shiftKernel(const T* s, T* d, int len, int v) {
+  int i = 0;
+  if constexpr (sizeof(T) == 1) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t keep = (std::is_same_v<Op, LeftOp> ? (0xFFu << v) & 0xFFu : 0xFFu >> v) * kOnes;
+    const int words = len / 8;
 #pragma GCC ivdep
-  for (int i = 0; i < len; ++i) d[i] = Op::apply(s[i], v);
+    for (int k = 0; k < words; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, s + 8 * k, 8);
+      w = (std::is_same_v<Op, LeftOp> ? w << v : w >> v) & keep;
+      std::memcpy(d + 8 * k, &w, 8);
+    }
+    i = 8 * words;
+  }
+#pragma GCC ivdep
+  for (; i < len; ++i) d[i] = Op::apply(s[i], v);
 }
 
 // Front to back, each element read just before its result is written: the

@@ -9,11 +9,18 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <immintrin.h>
+
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/convert/convert.h"
+#include "signal/frame/fpctl.h"
 
 namespace ovk::convert {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 enum class Rnd { Zero, Even, Away };
 
@@ -30,22 +37,139 @@ F roundTo(F y) {
   }
 }
 
-// An integral (or infinite, or NaN) value saturated to the range of D.
+// An integral (or infinite, or NaN) value saturated to the range of D,
+// written without branches so that the loops vectorise: the value is
+// clamped below in floating point, converted through a wide enough signed
+// integer, and the lanes at or above the top bound (which the float format
+// may not hold exactly) and the NaN lanes are selected afterwards.
 template <class D, class F>
 typename Io<D>::Value saturate(F r, typename Io<D>::Value nanValue) {
   using V = typename Io<D>::Value;
+  using W = std::conditional_t<(sizeof(V) < 8), std::int32_t, std::int64_t>;
   constexpr F lo = static_cast<F>(Io<D>::lo);
-  constexpr F hi = static_cast<F>(Io<D>::hi);  // may round up to 2^31 or 2^63: still above every in-range value
-  if (r != r) return nanValue;
-  if (r <= lo) return Io<D>::lo;
-  if (r >= hi) return Io<D>::hi;
-  return static_cast<V>(r);
+  constexpr F hi = static_cast<F>(Io<D>::hi);  // may round up to 2^31 or 2^63
+  const bool isNan = r != r;
+  const bool over = r >= hi;
+  F c = r > lo ? r : lo;
+  c = over || isNan ? lo : c;
+  V v = static_cast<V>(static_cast<W>(c));
+  v = over ? Io<D>::hi : v;
+  return isNan ? nanValue : v;
+}
+
+template <Rnd R, class F, class D>
+void toIntScalar(const F* s, typename Io<D>::Ptr d, std::int64_t len, F m, typename Io<D>::Value nanValue) {
+  for (std::int64_t i = 0; i < len; ++i) Io<D>::put(d, i, saturate<D>(roundTo<R>(s[i] * m), nanValue));
+}
+
+// Single-precision sources into the 8-, 16- and 32-bit types: the same
+// steps on whole vectors (round, clamp in floating point, where the NaN
+// lanes take the low bound and are then given their own value, convert
+// through int32), four vectors at a time narrowed with ordered saturating
+// demotion; the tail runs the scalar form.
+template <Rnd R, class DF>
+hn::Vec<DF> roundVec(DF df, hn::Vec<DF> y) {
+  if constexpr (R == Rnd::Zero) {
+    return hn::Trunc(y);
+  } else if constexpr (R == Rnd::Even) {
+    return hn::Round(y);
+  } else {
+    const auto t = hn::Trunc(y);
+    const auto up = hn::Ge(hn::Abs(hn::Sub(y, t)), hn::Set(df, 0.5f));
+    return hn::IfThenElse(up, hn::Add(t, hn::CopySign(hn::Set(df, 1.0f), y)), t);
+  }
+}
+
+// Conversions of lanes already clamped to the int32 range: no overflow
+// fix-up is needed (Highway's conversions add one).
+template <class DI, class V>
+hn::Vec<DI> cvtInRange(DI di, V c, bool nearest) {
+#if HWY_TARGET == HWY_AVX2
+  (void)di;
+  return hn::Vec<DI>{nearest ? _mm256_cvtps_epi32(c.raw) : _mm256_cvttps_epi32(c.raw)};
+#else
+  return nearest ? hn::NearestInt(c) : hn::ConvertTo(di, c);
+#endif
+}
+
+#if HWY_TARGET == HWY_AVX2
+// Ordered saturating narrowing of two 256-bit vectors (the pack
+// instructions work per 128-bit half; the permute restores the order).
+template <class D>
+__m256i packOrdered32(__m256i a, __m256i b) {
+  const __m256i p = std::is_same_v<D, std::uint16_t> ? _mm256_packus_epi32(a, b) : _mm256_packs_epi32(a, b);
+  return _mm256_permute4x64_epi64(p, 0xD8);
+}
+template <class D>
+__m256i packOrdered16(__m256i a, __m256i b) {
+  const __m256i p = std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(a, b) : _mm256_packs_epi16(a, b);
+  return _mm256_permute4x64_epi64(p, 0xD8);
+}
+#endif
+
+// Scale: multiply by m (a factor other than 0). NearestByMode: the caller's
+// rounding field is to nearest, so the rounding conversion itself rounds
+// ties to even on the clamped value (integral bounds keep it in range).
+template <Rnd R, bool Scale, bool NearestByMode, class D>
+void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue) {
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto vm = hn::Set(df, m);
+  const auto lo = hn::Set(df, static_cast<float>(Io<D>::lo));
+  // The top bound in floating point: exact for the narrow types; for 32s the
+  // largest single below 2^31, the lanes at or above 2^31 selected apart.
+  const auto hi = hn::Set(df, sizeof(D) == 4 ? 2147483520.0f : static_cast<float>(Io<D>::hi));
+  const auto nanF = hn::Set(df, static_cast<float>(nanValue));
+  const bool nanApart = nanValue != Io<D>::lo;
+  auto one = [&](std::int64_t at) HWY_ATTR {
+    auto y = hn::LoadU(df, s + at);
+    if constexpr (Scale) y = hn::Mul(y, vm);
+    const auto r = NearestByMode ? y : roundVec<R>(df, y);
+    auto c = hn::Min(hn::Max(r, lo), hi);  // a NaN lane takes lo
+    if (nanApart) c = hn::IfThenElse(hn::IsNaN(r), nanF, c);
+    auto v = cvtInRange(di, c, NearestByMode);
+    if constexpr (sizeof(D) == 4) {
+      v = hn::IfThenElse(hn::RebindMask(di, hn::Ge(r, hn::Set(df, 2147483648.0f))), hn::Set(di, INT32_MAX), v);
+    }
+    return v;
+  };
+  std::int64_t i = 0;
+  if constexpr (sizeof(D) == 4) {
+    for (; i + n <= len; i += n) hn::StoreU(one(i), di, reinterpret_cast<std::int32_t*>(d) + i);
+#if HWY_TARGET == HWY_AVX2
+  } else if constexpr (sizeof(D) == 2) {
+    for (; i + 2 * n <= len; i += 2 * n) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), packOrdered32<D>(one(i).raw, one(i + n).raw));
+    }
+  } else {
+    for (; i + 4 * n <= len; i += 4 * n) {
+      const __m256i a = packOrdered32<std::int16_t>(one(i).raw, one(i + n).raw);
+      const __m256i b = packOrdered32<std::int16_t>(one(i + 2 * n).raw, one(i + 3 * n).raw);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), packOrdered16<D>(a, b));
+    }
+#endif
+  }
+  toIntScalar<R, float, D>(s + i, d + i, len - i, m, nanValue);
+}
+
+template <Rnd R, class D>
+void toIntVector(const float* s, D* d, std::int64_t len, float m, D nanValue) {
+  const bool nearest = R == Rnd::Even && (ps_get_ssx() & kMxcsrRounding) == 0;
+  if (m == 1.0f) {
+    nearest ? toIntVectorRun<R, false, true, D>(s, d, len, m, nanValue) : toIntVectorRun<R, false, false, D>(s, d, len, m, nanValue);
+  } else {
+    nearest ? toIntVectorRun<R, true, true, D>(s, d, len, m, nanValue) : toIntVectorRun<R, true, false, D>(s, d, len, m, nanValue);
+  }
 }
 
 template <Rnd R, class F, class D>
 void toIntKernel(const F* s, typename Io<D>::Ptr d, std::int64_t len, F m, typename Io<D>::Value nanValue) {
-#pragma GCC ivdep
-  for (std::int64_t i = 0; i < len; ++i) Io<D>::put(d, i, saturate<D>(roundTo<R>(s[i] * m), nanValue));
+  if constexpr (std::is_same_v<F, float> && std::is_integral_v<D> && sizeof(D) <= 4) {
+    toIntVector<R, D>(s, d, len, m, static_cast<D>(nanValue));
+  } else {
+    toIntScalar<R, F, D>(s, d, len, m, nanValue);
+  }
 }
 
 template <class F, class D>

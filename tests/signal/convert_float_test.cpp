@@ -327,6 +327,20 @@ TEST(ConvertToInt, MatchesOpenCv) {
     ASSERT_EQ(ovksConvert_32f16s_Sfs(src.data(), s.data(), len, 1, 0), StatusOk);
     ASSERT_EQ(std::memcmp(u.data(), a.data, len), 0) << len;
     ASSERT_EQ(std::memcmp(s.data(), b.data, 2 * len), 0) << len;
+    // The same bits whatever rounding field the caller has set, which is
+    // left as it was.
+    for (std::uint32_t rc : {0x2000u, 0x4000u, 0x6000u}) {
+      ovktest::FpEnvGuard guard;
+      const std::uint32_t mode = (ovktest::getMxcsr() & ~0x6000u) | rc;
+      ovktest::setMxcsr(mode);
+      Guarded<std::uint8_t> u2(len);
+      Guarded<std::int16_t> s2(len);
+      ASSERT_EQ(ovksConvert_32f8u_Sfs(src.data(), u2.data(), len, 1, 0), StatusOk);
+      ASSERT_EQ(ovksConvert_32f16s_Sfs(src.data(), s2.data(), len, 1, 0), StatusOk);
+      ASSERT_EQ(ovktest::getMxcsr(), mode);
+      ASSERT_EQ(u2.vec(), u.vec()) << rc;
+      ASSERT_EQ(s2.vec(), s.vec()) << rc;
+    }
   }
 }
 
