@@ -992,6 +992,60 @@ OVK_API StatusCode ovksAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* p
 OVK_API StatusCode ovksAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 
+/* Magnitude sqrt(re^2 + im^2) and power spectrum re^2 + im^2 of complex data
+ * (interleaved, or two part vectors). Float magnitudes are the correctly
+ * rounded root of fma(re, re, im * im); _Sfs magnitudes are
+ * round(|z| * 2^-scaleFactor) (ties to even) saturated; _Sfs power spectra
+ * truncate: min(32767, floor(s * 2^-scaleFactor)). 16s32f forms convert the
+ * exact integer sum. Null pointer -8, then len < 1 -6; the _L forms test
+ * len < 1 first. */
+OVK_API StatusCode ovksMagnitude_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
+OVK_API StatusCode ovksMagnitude_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_16sc32f(const Complex16s* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMagnitude_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMagnitude_32sc_Sfs(const Complex32s* pSrc, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMagnitude_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
+OVK_API StatusCode ovksMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+OVK_API StatusCode ovksMagnitude_32fc_L(const Complex32f* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_64fc(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_16sc32f(const Complex16s* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksPowerSpectr_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksPowerSpectr_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_32fc_L(const Complex32f* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_64fc_L(const Complex64f* pSrc, double* pDst, int64_t len);
+
+/* Phase atan2(im, re) in radians in [-pi, pi]; the _Sfs forms write
+ * round(phase * 2^-scaleFactor) (ties to even) saturated. CartToPolar writes
+ * magnitude and phase (all pointers and len are checked before anything is
+ * written; 16sc: magnitude first, phase only on success). PolarToCart writes
+ * re = magn * cos(phase), im = magn * sin(phase); the 16sc form scales the
+ * inputs by 2^-magnScaleFactor and 2^-phaseScaleFactor and rounds the parts to
+ * nearest. Phase_32f: len < 1 -6, then null pointer -8; the others null
+ * pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPhase_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPhase_16sc32f(const Complex16s* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPhase_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_32fc(const Complex32f* pSrc, float* pDstMagn, float* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_16sc_Sfs(const Complex16s* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int len, int magnScaleFactor, int phaseScaleFactor);
+OVK_API StatusCode ovksPolarToCart_32f(const float* pSrcMagn, const float* pSrcPhase, float* pDstRe, float* pDstIm, int len);
+OVK_API StatusCode ovksPolarToCart_64f(const double* pSrcMagn, const double* pSrcPhase, double* pDstRe, double* pDstIm, int len);
+OVK_API StatusCode ovksPolarToCart_32fc(const float* pSrcMagn, const float* pSrcPhase, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPolarToCart_64fc(const double* pSrcMagn, const double* pSrcPhase, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPolarToCart_16sc_Sfs(const int16_t* pSrcMagn, const int16_t* pSrcPhase, Complex16s* pDst, int len, int magnScaleFactor, int phaseScaleFactor);
+
 #ifdef __cplusplus
 }
 #endif
