@@ -997,11 +997,13 @@ OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* p
  * rounded root of fma(re, re, im * im); _Sfs magnitudes are
  * round(|z| * 2^-scaleFactor) (ties to even) saturated; _Sfs power spectra
  * truncate: min(32767, floor(s * 2^-scaleFactor)). 16s32f forms convert the
- * exact integer sum. Null pointer -8, then len < 1 -6; the _L forms test
- * len < 1 first. */
+ * exact integer sum. 64fc magnitudes are computed without intermediate
+ * overflow. Null pointer -8, then len < 1 -6 (Magnitude_64fc: len first); the
+ * _L forms test len < 1 first. */
 OVK_API StatusCode ovksMagnitude_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
 OVK_API StatusCode ovksMagnitude_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
 OVK_API StatusCode ovksMagnitude_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_64fc(const Complex64f* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksMagnitude_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
 OVK_API StatusCode ovksMagnitude_16sc32f(const Complex16s* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksMagnitude_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
@@ -1010,6 +1012,7 @@ OVK_API StatusCode ovksMagnitude_32sc_Sfs(const Complex32s* pSrc, int32_t* pDst,
 OVK_API StatusCode ovksMagnitude_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
 OVK_API StatusCode ovksMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
 OVK_API StatusCode ovksMagnitude_32fc_L(const Complex32f* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksMagnitude_64fc_L(const Complex64f* pSrc, double* pDst, int64_t len);
 OVK_API StatusCode ovksPowerSpectr_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
 OVK_API StatusCode ovksPowerSpectr_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
 OVK_API StatusCode ovksPowerSpectr_32fc(const Complex32f* pSrc, float* pDst, int len);
@@ -1029,16 +1032,20 @@ OVK_API StatusCode ovksPowerSpectr_64fc_L(const Complex64f* pSrc, double* pDst, 
  * written; 16sc: magnitude first, phase only on success). PolarToCart writes
  * re = magn * cos(phase), im = magn * sin(phase); the 16sc form scales the
  * inputs by 2^-magnScaleFactor and 2^-phaseScaleFactor and rounds the parts to
- * nearest. Phase_32f: len < 1 -6, then null pointer -8; the others null
- * pointer -8, then len < 1 -6. */
+ * nearest. Phase_32f and Phase_64f: len < 1 -6, then null pointer -8; the
+ * others null pointer -8, then len < 1 -6. */
 OVK_API StatusCode ovksPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPhase_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
 OVK_API StatusCode ovksPhase_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPhase_64fc(const Complex64f* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksPhase_16sc32f(const Complex16s* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
 OVK_API StatusCode ovksPhase_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_64f(const double* pSrcRe, const double* pSrcIm, double* pDstMagn, double* pDstPhase, int len);
 OVK_API StatusCode ovksCartToPolar_32fc(const Complex32f* pSrc, float* pDstMagn, float* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_64fc(const Complex64f* pSrc, double* pDstMagn, double* pDstPhase, int len);
 OVK_API StatusCode ovksCartToPolar_16sc_Sfs(const Complex16s* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int len, int magnScaleFactor, int phaseScaleFactor);
 OVK_API StatusCode ovksPolarToCart_32f(const float* pSrcMagn, const float* pSrcPhase, float* pDstRe, float* pDstIm, int len);
 OVK_API StatusCode ovksPolarToCart_64f(const double* pSrcMagn, const double* pSrcPhase, double* pDstRe, double* pDstIm, int len);

@@ -9,6 +9,7 @@
 #include <hwy/highway.h>
 
 #include "ovks.h"
+#include "ovkvm.h"
 #include "signal/move/chunked.h"
 
 namespace ovk::cplx {
@@ -222,6 +223,7 @@ extern "C" {
 OVK_API StatusCode ovksMagnitude_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len) { return magnParts(pSrcRe, pSrcIm, pDst, len); }
 OVK_API StatusCode ovksMagnitude_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len) { return magnParts(pSrcRe, pSrcIm, pDst, len); }
 OVK_API StatusCode ovksMagnitude_32fc(const Complex32f* pSrc, float* pDst, int len) { return magnCplx(pSrc, pDst, len); }
+OVK_API StatusCode ovksMagnitude_64fc(const Complex64f* pSrc, double* pDst, int len) { return ovksAbs_64fc_A50(pSrc, pDst, len); }
 OVK_API StatusCode ovksMagnitude_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len) { return magn16s32f(pSrcRe, pSrcIm, pDst, len); }
 OVK_API StatusCode ovksMagnitude_16sc32f(const Complex16s* pSrc, float* pDst, int len) { return magn16sc32f(pSrc, pDst, len); }
 OVK_API StatusCode ovksMagnitude_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor) { return magn16sSfs(pSrcRe, pSrcIm, pDst, len, scaleFactor); }
@@ -230,6 +232,7 @@ OVK_API StatusCode ovksMagnitude_32sc_Sfs(const Complex32s* pSrc, int32_t* pDst,
 OVK_API StatusCode ovksMagnitude_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len) { return partsL(pSrcRe, pSrcIm, pDst, len, magnParts<float>); }
 OVK_API StatusCode ovksMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len) { return partsL(pSrcRe, pSrcIm, pDst, len, magnParts<double>); }
 OVK_API StatusCode ovksMagnitude_32fc_L(const Complex32f* pSrc, float* pDst, int64_t len) { return cplxL(pSrc, pDst, len, magnCplx<Complex32f, float>); }
+OVK_API StatusCode ovksMagnitude_64fc_L(const Complex64f* pSrc, double* pDst, int64_t len) { return cplxL(pSrc, pDst, len, ovksAbs_64fc_A50); }
 
 OVK_API StatusCode ovksPowerSpectr_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len) { return powerParts(pSrcRe, pSrcIm, pDst, len); }
 OVK_API StatusCode ovksPowerSpectr_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len) { return powerParts(pSrcRe, pSrcIm, pDst, len); }

@@ -1,6 +1,6 @@
 // Phase (atan2(im, re) in radians), Cartesian-to-polar and polar-to-
-// Cartesian conversion. The single-precision float forms use the vector
-// arctangent and sine-cosine functions compiled into the library; the
+// Cartesian conversion. The float forms use the vector arctangent and
+// sine-cosine functions compiled into the library; the
 // 16-bit forms evaluate the angle in double precision, so the integer phases
 // are the exactly rounded scaled angles.
 #include <cmath>
@@ -14,16 +14,25 @@ namespace {
 
 constexpr int kBlock = 128;
 
-StatusCode phase32f(const float* re, const float* im, float* d, int len) { return ovksAtan2_32f_A21(im, re, d, len); }
+StatusCode atan2(const float* y, const float* x, float* d, int n) { return ovksAtan2_32f_A21(y, x, d, n); }
+StatusCode atan2(const double* y, const double* x, double* d, int n) { return ovksAtan2_64f_A50(y, x, d, n); }
+StatusCode split(const Complex32f* s, float* re, float* im, int n) { return ovksCplxToReal_32fc(s, re, im, n); }
+StatusCode split(const Complex64f* s, double* re, double* im, int n) { return ovksCplxToReal_64fc(s, re, im, n); }
 
-StatusCode phase32fc(const Complex32f* s, float* d, int len) {
+template <class T>
+StatusCode phaseParts(const T* re, const T* im, T* d, int len) { return atan2(im, re, d, len); }
+
+// Complex elements: the parts through stack buffers, block by block.
+template <class C, class T>
+StatusCode phaseCplx(const C* s, T* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  float re[kBlock], im[kBlock];
-  for (int at = 0; at < len; at += kBlock) {
-    const int n = len - at < kBlock ? len - at : kBlock;
-    ovksCplxToReal_32fc(s + at, re, im, n);
-    ovksAtan2_32f_A21(im, re, d + at, n);
+  constexpr int kB = sizeof(T) == 4 ? 128 : 64;
+  T re[kB], im[kB];
+  for (int at = 0; at < len; at += kB) {
+    const int n = len - at < kB ? len - at : kB;
+    split(s + at, re, im, n);
+    atan2(im, re, d + at, n);
   }
   return StatusOk;
 }
@@ -79,20 +88,27 @@ StatusCode phase16sSfs(const std::int16_t* pr, const std::int16_t* pi, std::int1
   return phase16Sfs(d, len, sf, [pr, pi](int i, std::int16_t& re, std::int16_t& im) { re = pr[i]; im = pi[i]; });
 }
 
+StatusCode magnitude(const float* re, const float* im, float* d, int n) { return ovksMagnitude_32f(re, im, d, n); }
+StatusCode magnitude(const double* re, const double* im, double* d, int n) { return ovksMagnitude_64f(re, im, d, n); }
+StatusCode magnitude(const Complex32f* s, float* d, int n) { return ovksMagnitude_32fc(s, d, n); }
+StatusCode magnitude(const Complex64f* s, double* d, int n) { return ovksMagnitude_64fc(s, d, n); }
+
 // Every pointer and the length are checked before either output is
 // written.
-StatusCode cartToPolar32f(const float* re, const float* im, float* mag, float* ph, int len) {
+template <class T>
+StatusCode cartToPolarParts(const T* re, const T* im, T* mag, T* ph, int len) {
   if (!re || !im || !mag || !ph) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  const StatusCode a = ovksMagnitude_32f(re, im, mag, len);
-  const StatusCode b = phase32f(re, im, ph, len);
+  const StatusCode a = magnitude(re, im, mag, len);
+  const StatusCode b = phaseParts(re, im, ph, len);
   return a ? a : b;
 }
-StatusCode cartToPolar32fc(const Complex32f* s, float* mag, float* ph, int len) {
+template <class C, class T>
+StatusCode cartToPolarCplx(const C* s, T* mag, T* ph, int len) {
   if (!s || !mag || !ph) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  const StatusCode a = ovksMagnitude_32fc(s, mag, len);
-  const StatusCode b = phase32fc(s, ph, len);
+  const StatusCode a = magnitude(s, mag, len);
+  const StatusCode b = phaseCplx(s, ph, len);
   return a ? a : b;
 }
 StatusCode cartToPolar16sc(const Complex16s* s, std::int16_t* mag, std::int16_t* ph, int len, int magSf, int phaseSf) {
@@ -171,14 +187,18 @@ using namespace ovk::cplx;
 
 extern "C" {
 
-OVK_API StatusCode ovksPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len) { return phase32f(pSrcRe, pSrcIm, pDst, len); }
-OVK_API StatusCode ovksPhase_32fc(const Complex32f* pSrc, float* pDst, int len) { return phase32fc(pSrc, pDst, len); }
+OVK_API StatusCode ovksPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len) { return phaseParts(pSrcRe, pSrcIm, pDst, len); }
+OVK_API StatusCode ovksPhase_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len) { return phaseParts(pSrcRe, pSrcIm, pDst, len); }
+OVK_API StatusCode ovksPhase_32fc(const Complex32f* pSrc, float* pDst, int len) { return phaseCplx(pSrc, pDst, len); }
+OVK_API StatusCode ovksPhase_64fc(const Complex64f* pSrc, double* pDst, int len) { return phaseCplx(pSrc, pDst, len); }
 OVK_API StatusCode ovksPhase_16sc32f(const Complex16s* pSrc, float* pDst, int len) { return phase16sc32f(pSrc, pDst, len); }
 OVK_API StatusCode ovksPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len) { return phase16s32f(pSrcRe, pSrcIm, pDst, len); }
 OVK_API StatusCode ovksPhase_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor) { return phase16scSfs(pSrc, pDst, len, scaleFactor); }
 OVK_API StatusCode ovksPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor) { return phase16sSfs(pSrcRe, pSrcIm, pDst, len, scaleFactor); }
-OVK_API StatusCode ovksCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int len) { return cartToPolar32f(pSrcRe, pSrcIm, pDstMagn, pDstPhase, len); }
-OVK_API StatusCode ovksCartToPolar_32fc(const Complex32f* pSrc, float* pDstMagn, float* pDstPhase, int len) { return cartToPolar32fc(pSrc, pDstMagn, pDstPhase, len); }
+OVK_API StatusCode ovksCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int len) { return cartToPolarParts(pSrcRe, pSrcIm, pDstMagn, pDstPhase, len); }
+OVK_API StatusCode ovksCartToPolar_64f(const double* pSrcRe, const double* pSrcIm, double* pDstMagn, double* pDstPhase, int len) { return cartToPolarParts(pSrcRe, pSrcIm, pDstMagn, pDstPhase, len); }
+OVK_API StatusCode ovksCartToPolar_32fc(const Complex32f* pSrc, float* pDstMagn, float* pDstPhase, int len) { return cartToPolarCplx(pSrc, pDstMagn, pDstPhase, len); }
+OVK_API StatusCode ovksCartToPolar_64fc(const Complex64f* pSrc, double* pDstMagn, double* pDstPhase, int len) { return cartToPolarCplx(pSrc, pDstMagn, pDstPhase, len); }
 OVK_API StatusCode ovksCartToPolar_16sc_Sfs(const Complex16s* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int len, int magnScaleFactor, int phaseScaleFactor) { return cartToPolar16sc(pSrc, pDstMagn, pDstPhase, len, magnScaleFactor, phaseScaleFactor); }
 OVK_API StatusCode ovksPolarToCart_32f(const float* pSrcMagn, const float* pSrcPhase, float* pDstRe, float* pDstIm, int len) { return polarToCart(pSrcMagn, pSrcPhase, pDstRe, pDstIm, len); }
 OVK_API StatusCode ovksPolarToCart_64f(const double* pSrcMagn, const double* pSrcPhase, double* pDstRe, double* pDstIm, int len) { return polarToCart(pSrcMagn, pSrcPhase, pDstRe, pDstIm, len); }

@@ -75,6 +75,15 @@ TEST(Magnitude, FloatAgainstMpfr) {
   ASSERT_EQ(ovksMagnitude_32f(re, im, o, 2), StatusOk);
   EXPECT_EQ(o[0], 5.0f);
   EXPECT_TRUE(o[1] == 0 && !std::signbit(o[1]));
+  // Double complex magnitudes have no intermediate overflow.
+  const Complex64f zc[3] = {{3, 4}, {1e300, 1e300}, {1e-200, 0}};
+  double zm[3];
+  ASSERT_EQ(ovksMagnitude_64fc(zc, zm, 3), StatusOk);
+  EXPECT_EQ(zm[0], 5.0);
+  EXPECT_NEAR(zm[1], 1.4142135623730951e300, 1e285);
+  EXPECT_EQ(zm[2], 1e-200);
+  ASSERT_EQ(ovksMagnitude_64fc_L(zc, zm, 1), StatusOk);
+  EXPECT_EQ(ovksMagnitude_64fc(nullptr, nullptr, 0), StatusBadSize);
   std::vector<double> dr = {3}, di = {4}, dd(1);
   ASSERT_EQ(ovksMagnitude_64f_L(dr.data(), di.data(), dd.data(), 1), StatusOk);
   EXPECT_EQ(dd[0], 5.0);
@@ -314,6 +323,24 @@ TEST(Phase, FloatAndPolar) {
       ASSERT_NEAR(yd[i], md[i] * std::sin(pd[i]), 1e-12 * (1 + md[i]));
       ASSERT_TRUE(zd[i].re == xd[i] && zd[i].im == yd[i]);
     }
+  }
+  // Double precision.
+  {
+    const std::vector<double> re = ovktest::uniform<double>(200, -10.0, 10.0, 5), im = ovktest::uniform<double>(200, -10.0, 10.0, 6);
+    std::vector<Complex64f> c(200);
+    for (int i = 0; i < 200; ++i) c[i] = Complex64f{re[i], im[i]};
+    Guarded<double> d(200), e(200), m(200), p(200);
+    ASSERT_EQ(ovksPhase_64f(re.data(), im.data(), d.data(), 200), StatusOk);
+    for (int i = 0; i < 200; ++i) ASSERT_LE(ovktest::ulpErrorBinary(mpfr_atan2, im[i], re[i], d[i]), 4.0);
+    ASSERT_EQ(ovksPhase_64fc(c.data(), e.data(), 200), StatusOk);
+    ASSERT_EQ(e.vec(), d.vec());
+    ASSERT_EQ(ovksCartToPolar_64f(re.data(), im.data(), m.data(), p.data(), 200), StatusOk);
+    ASSERT_EQ(p.vec(), d.vec());
+    for (int i = 0; i < 200; ++i) ASSERT_LE(ovktest::ulpErrorBinary(mpfr_hypot, re[i], im[i], m[i]), 2.0);
+    ASSERT_EQ(ovksCartToPolar_64fc(c.data(), m.data(), p.data(), 200), StatusOk);
+    ASSERT_EQ(p.vec(), d.vec());
+    EXPECT_EQ(ovksPhase_64f(nullptr, nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(ovksCartToPolar_64fc(c.data(), nullptr, p.data(), 200), StatusNullPointer);
   }
   // Every pointer is checked before anything is written.
   const float re[2] = {1, 2}, im[2] = {3, 4};
