@@ -362,4 +362,72 @@ BENCHMARK(BM_Loop_Add64s) OVK_SIZES;
 BENCHMARK(BM_Ovk_CopyLE1u) OVK_SIZES;
 BENCHMARK(BM_Loop_CopyLE1u) OVK_SIZES;
 
+// ---- Magnitude, phase, polar ----
+void BM_Ovk_Magnitude32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100), b = randomVec<float>(n, -100, 100);
+  std::vector<float> d(n);
+  for (auto _ : st) {
+    ovksMagnitude_32f(a.data(), b.data(), d.data(), n);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+void BM_Cv_Magnitude32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100), b = randomVec<float>(n, -100, 100);
+  cv::Mat ma(1, n, CV_32F, a.data()), mb(1, n, CV_32F, b.data()), d(1, n, CV_32F);
+  for (auto _ : st) {
+    cv::magnitude(ma, mb, d);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+void BM_Ovk_Phase32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100), b = randomVec<float>(n, -100, 100);
+  std::vector<float> d(n);
+  for (auto _ : st) {
+    ovksPhase_32f(a.data(), b.data(), d.data(), n);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+void BM_Cv_Phase32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100), b = randomVec<float>(n, -100, 100);
+  cv::Mat ma(1, n, CV_32F, a.data()), mb(1, n, CV_32F, b.data()), d(1, n, CV_32F);
+  for (auto _ : st) {
+    cv::phase(ma, mb, d);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+void BM_Ovk_PolarToCart32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto m = randomVec<float>(n, 0, 100), p = randomVec<float>(n, -3, 3);
+  std::vector<float> x(n), y(n);
+  for (auto _ : st) {
+    ovksPolarToCart_32f(m.data(), p.data(), x.data(), y.data(), n);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+void BM_Cv_PolarToCart32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto m = randomVec<float>(n, 0, 100), p = randomVec<float>(n, -3, 3);
+  cv::Mat mm(1, n, CV_32F, m.data()), mp(1, n, CV_32F, p.data()), x(1, n, CV_32F), y(1, n, CV_32F);
+  for (auto _ : st) {
+    cv::polarToCart(mm, mp, x, y);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+BENCHMARK(BM_Ovk_Magnitude32f) OVK_SIZES;
+BENCHMARK(BM_Cv_Magnitude32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_Phase32f) OVK_SIZES;
+BENCHMARK(BM_Cv_Phase32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_PolarToCart32f) OVK_SIZES;
+BENCHMARK(BM_Cv_PolarToCart32f) OVK_SIZES;
+
 }  // namespace
