@@ -101,15 +101,14 @@ int reduceHuge(double a, Pair& r) {
   p[0] = static_cast<std::uint32_t>(carry >> 32);
   // Bit i of P (from its least significant end) is word p[kWords + 1 - i/32].
   const int sh = 32 * (w + kWords) - ex;
-  auto bitsAt = [&](int lo, int count) {  // count <= 64 bits of P from bit lo
-    u128 acc = 0;
-    for (int i = count - 1; i >= 0; --i) {
-      const int bit = lo + i;
-      const int word = kWords + 1 - bit / 32;
-      const std::uint32_t v = word >= 0 && word < kWords + 2 ? p[word] : 0;
-      acc = (acc << 1) | ((v >> (bit % 32)) & 1);
-    }
-    return static_cast<std::uint64_t>(acc);
+  auto word = [&](int i) -> u128 {  // 32-bit word i of P from its least significant end
+    const int k = kWords + 1 - i;
+    return k >= 0 && k < kWords + 2 ? p[k] : 0u;
+  };
+  auto bitsAt = [&](int lo, int count) {  // count <= 64 bits of P from bit lo >= 0
+    const int i = lo / 32, off = lo % 32;
+    const u128 v = (word(i) | word(i + 1) << 32 | word(i + 2) << 64) >> off;
+    return static_cast<std::uint64_t>(count == 64 ? v : v & ((u128{1} << count) - 1));
   };
   int q = static_cast<int>(bitsAt(sh, 2));
   u128 f = (static_cast<u128>(bitsAt(sh - 64, 64)) << 64) | bitsAt(sh - 128, 64);
