@@ -1053,6 +1053,13 @@ OVK_API StatusCode ovksPolarToCart_32fc(const float* pSrcMagn, const float* pSrc
 OVK_API StatusCode ovksPolarToCart_64fc(const double* pSrcMagn, const double* pSrcPhase, Complex64f* pDst, int len);
 OVK_API StatusCode ovksPolarToCart_16sc_Sfs(const int16_t* pSrcMagn, const int16_t* pSrcPhase, Complex16s* pDst, int len, int magnScaleFactor, int phaseScaleFactor);
 
+/* 64-bit MulC in place: the exact product times 2^-scaleFactor, rounded
+ * half to even and saturated; the double constant is taken exactly as an
+ * integer mantissa times a power of two (infinities and NaNs as huge
+ * constants, saturating). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksMulC_64s_ISfs(int64_t val, int64_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_64f64s_ISfs(double val, int64_t* pSrcDst, int len, int scaleFactor);
+
 #ifdef __cplusplus
 }
 #endif
