@@ -89,11 +89,11 @@ void checkDiv(StatusCode (*f)(const D*, const N*, T*, int, int), int sfLo, int s
 }
 
 TEST(DivInt, TwoVectorsEveryFactor) {
-  checkDiv<std::uint8_t, std::uint8_t, std::uint8_t>(ovksDiv_8u_Sfs, -20, 12);
-  checkDiv<std::int16_t, std::int16_t, std::int16_t>(ovksDiv_16s_Sfs, -40, 20);
-  checkDiv<std::uint16_t, std::uint16_t, std::uint16_t>(ovksDiv_16u_Sfs, -40, 20);
-  checkDiv<std::int32_t, std::int32_t, std::int32_t>(ovksDiv_32s_Sfs, -70, 40);
-  checkDiv<std::int16_t, std::int32_t, std::int16_t>(ovksDiv_32s16s_Sfs, -40, 40);
+  checkDiv<std::uint8_t, std::uint8_t, std::uint8_t>(ovksDiv_8u_Sfs, -70, 70);
+  checkDiv<std::int16_t, std::int16_t, std::int16_t>(ovksDiv_16s_Sfs, -70, 70);
+  checkDiv<std::uint16_t, std::uint16_t, std::uint16_t>(ovksDiv_16u_Sfs, -70, 70);
+  checkDiv<std::int32_t, std::int32_t, std::int32_t>(ovksDiv_32s_Sfs, -70, 70);
+  checkDiv<std::int16_t, std::int32_t, std::int16_t>(ovksDiv_32s16s_Sfs, -70, 70);
 }
 
 template <class T>
@@ -127,9 +127,9 @@ void checkDivC(StatusCode (*f)(const T*, T, T*, int, int), StatusCode (*fi)(T, T
 }
 
 TEST(DivInt, ConstantsEveryFactor) {
-  checkDivC<std::uint8_t>(ovksDivC_8u_Sfs, ovksDivC_8u_ISfs, -20, 12);
-  checkDivC<std::int16_t>(ovksDivC_16s_Sfs, ovksDivC_16s_ISfs, -40, 20);
-  checkDivC<std::uint16_t>(ovksDivC_16u_Sfs, ovksDivC_16u_ISfs, -40, 20);
+  checkDivC<std::uint8_t>(ovksDivC_8u_Sfs, ovksDivC_8u_ISfs, -70, 70);
+  checkDivC<std::int16_t>(ovksDivC_16s_Sfs, ovksDivC_16s_ISfs, -70, 70);
+  checkDivC<std::uint16_t>(ovksDivC_16u_Sfs, ovksDivC_16u_ISfs, -70, 70);
   // The worked ties.
   const std::uint8_t s[2] = {91, 203};
   std::uint8_t d[2];
@@ -281,9 +281,9 @@ void checkRound(StatusCode (*f)(const T*, const T*, T*, int, RoundMode, int), St
 }
 
 TEST(DivInt, RoundModes) {
-  checkRound<std::uint8_t>(ovksDiv_Round_8u_Sfs, ovksDiv_Round_8u_ISfs, -18, 11);
-  checkRound<std::uint16_t>(ovksDiv_Round_16u_Sfs, ovksDiv_Round_16u_ISfs, -35, 19);
-  checkRound<std::int16_t>(ovksDiv_Round_16s_Sfs, ovksDiv_Round_16s_ISfs, -35, 19);
+  checkRound<std::uint8_t>(ovksDiv_Round_8u_Sfs, ovksDiv_Round_8u_ISfs, -70, 70);
+  checkRound<std::uint16_t>(ovksDiv_Round_16u_Sfs, ovksDiv_Round_16u_ISfs, -70, 70);
+  checkRound<std::int16_t>(ovksDiv_Round_16s_Sfs, ovksDiv_Round_16s_ISfs, -70, 70);
   const std::int16_t a[1] = {1}, b[1] = {-32768};
   std::int16_t d[1];
   const int want[3] = {0, 0, -1};
