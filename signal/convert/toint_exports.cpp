@@ -126,7 +126,15 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
     auto y = hn::LoadU(df, s + at);
     if constexpr (Scale) y = hn::Mul(y, vm);
     const auto r = NearestByMode ? y : roundVec<R>(df, y);
+#if HWY_TARGET == HWY_AVX2
+    // Clamped above only (a NaN passes): below the range, and for a NaN, the
+    // conversion gives the integer indefinite -2^31, which the saturating
+    // narrowing takes to the low bound.
+    (void)lo;
+    auto c = hn::Vec<decltype(df)>{_mm256_min_ps(hi.raw, r.raw)};
+#else
     auto c = hn::Min(hn::Max(r, lo), hi);  // a NaN lane takes lo
+#endif
     if (nanApart) c = hn::IfThenElse(hn::IsNaN(r), nanF, c);
     auto v = cvtInRange(di, c, NearestByMode);
     if constexpr (sizeof(D) == 4) {
