@@ -4,6 +4,7 @@
 // integer arithmetic, so ties are always seen as ties. A zero divisor in
 // the data gets its type's fixed value and the warning StatusZeroDivisorMet
 // once the whole destination is written.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -83,7 +84,7 @@ T zeroDivisorValue(i128 n) {
 // Two real vectors, dividend b over divisor a; D is the divisor type (16s
 // in the 32s-by-16s form). Returns whether a zero divisor was met.
 template <QRound R, class D, class N, class T>
-bool divVectors(const D* a, const N* b, T* d, int len, int s) {
+bool divVectorsExact(const D* a, const N* b, T* d, int len, int s) {
   bool met = false;
   for (int i = 0; i < len; ++i) {
     const i128 n = b[i], v = a[i];
@@ -95,6 +96,55 @@ bool divVectors(const D* a, const N* b, T* d, int len, int s) {
     }
   }
   return met;
+}
+
+// Double-precision rounding of an exact-enough quotient, fixed in the
+// operations (truncation and the fraction test), not taken from the
+// control register.
+template <QRound R>
+double roundQuotient(double q) {
+  const double t = std::trunc(q);
+  if constexpr (R == QRound::Zero) return t;
+  const double f = std::fabs(q - t);
+  const double one = std::copysign(1.0, q);
+  if constexpr (R == QRound::Away) return f >= 0.5 ? t + one : t;
+  const bool odd = std::trunc(t * 0.5) != t * 0.5;
+  return f > 0.5 || (f == 0.5 && odd) ? t + one : t;
+}
+
+// 8- and 16-bit operands: n * 2^-s and d are exact doubles and their
+// correctly rounded quotient lies closer to Q than any non-tie lies to a
+// rounding boundary while n * 2^-s stays below 2^52 (every factor from -36
+// on); below that every nonzero quotient saturates, and the factor is
+// limited to -40 .. 80 without changing a result. A zero divisor is
+// replaced by 1 in the division and its lane selected afterwards.
+template <QRound R, class T>
+bool divVectorsSmall(const T* a, const T* b, T* d, int len, int s) {
+  const double m = std::ldexp(1.0, -(s < -40 ? -40 : s > 80 ? 80 : s));
+  constexpr double lo = static_cast<double>(std::numeric_limits<T>::lowest());
+  constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+  int met = 0;
+#pragma GCC ivdep
+  for (int i = 0; i < len; ++i) {
+    const double n = static_cast<double>(b[i]);
+    const bool zero = a[i] == 0;
+    const double v = zero ? 1.0 : static_cast<double>(a[i]);
+    double r = roundQuotient<R>(n * m / v);
+    r = zero ? (n > 0 ? hi : n < 0 ? lo : 0.0) : r;
+    r = r < lo ? lo : r > hi ? hi : r;
+    met |= zero;
+    d[i] = static_cast<T>(static_cast<std::int32_t>(r));
+  }
+  return met != 0;
+}
+
+template <QRound R, class D, class N, class T>
+bool divVectors(const D* a, const N* b, T* d, int len, int s) {
+  if constexpr (std::is_same_v<D, T> && std::is_same_v<N, T> && sizeof(T) <= 2) {
+    return divVectorsSmall<R, T>(a, b, d, len, s);
+  } else {
+    return divVectorsExact<R>(a, b, d, len, s);
+  }
 }
 
 template <class D, class N, class T>
