@@ -121,6 +121,199 @@ OVK_API StatusCode ovksZero_32fc_L(Complex32f* pDst, int64_t len);
 OVK_API StatusCode ovksZero_64f_L(double* pDst, int64_t len);
 OVK_API StatusCode ovksZero_64fc_L(Complex64f* pDst, int64_t len);
 
+/* Flip: pDst[i] = pSrc[len - 1 - i]; complex elements move as whole pairs.
+ * pSrc may equal pDst (the vector is reversed in place). Null pointer -8,
+ * then len < 1 -6; Flip_8u and Flip_16u with pSrc == pDst are the _I form,
+ * checks included. Partly overlapping vectors give no reversed result. */
+OVK_API StatusCode ovksFlip_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksFlip_16u(const uint16_t* pSrc, uint16_t* pDst, int len);
+OVK_API StatusCode ovksFlip_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksFlip_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksFlip_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksFlip_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksFlip_32f_L(const float* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_64f_L(const double* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksFlip_8u_I(uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_16u_I(uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksFlip_32f_I_L(float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksFlip_64f_I_L(double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksFlip_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksFlip_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+
+/* SwapBytes: reverses the bytes inside each 16-, 24- (three packed bytes,
+ * the middle one stays), 32- or 64-bit element; the element order stays.
+ * pSrc may equal pDst. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksSwapBytes_16u(const uint16_t* pSrc, uint16_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_24u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_32u(const uint32_t* pSrc, uint32_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_64u(const uint64_t* pSrc, uint64_t* pDst, int len);
+OVK_API StatusCode ovksSwapBytes_16u_I(uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksSwapBytes_24u_I(uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksSwapBytes_32u_I(uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksSwapBytes_64u_I(uint64_t* pSrcDst, int len);
+
+/* Bit-string copy: len bits from bit srcBitOffset of pSrc to bit
+ * dstBitOffset of pDst. CopyLE numbers the bits of a byte from the most
+ * significant (bit 0 is 0x80), CopyBE from the least significant (bit 0 is
+ * 0x01). Only the offsets modulo 8 are used (the pointers are not advanced).
+ * Destination bits outside the run keep their values. Null pointer -8, then
+ * a negative offset or len < 1 -6. The runs must not share bytes. */
+OVK_API StatusCode ovksCopyLE_1u(const uint8_t* pSrc, int srcBitOffset, uint8_t* pDst, int dstBitOffset, int len);
+OVK_API StatusCode ovksCopyBE_1u(const uint8_t* pSrc, int srcBitOffset, uint8_t* pDst, int dstBitOffset, int len);
+
+/* Conj: pDst = conj(pSrc), in place and with 64-bit lengths; ConjFlip:
+ * pDst[k] = conj(pSrc[len - 1 - k]) (no overlap). Float conjugation flips the
+ * sign bit of the imaginary part (+0 gives -0, NaNs keep their payload);
+ * 16sc saturates -(-32768) to 32767. Null pointer -8, then len < 1 -6; the
+ * _L forms of Conj test len < 1 first. */
+OVK_API StatusCode ovksConj_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksConj_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConj_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConj_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksConj_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConj_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConj_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksConj_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksConj_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConj_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjFlip_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksConjFlip_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjFlip_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Expansion of the packed spectrum of a real signal of len = N points into
+ * the full spectrum of N complex bins (dst[N - k] = conj(dst[k])). Pack: N
+ * reals X0.re, X1.re, X1.im, ..., and XN/2.re last for even N. Perm: for even
+ * N, X0.re, XN/2.re, then the pairs; for odd N the Pack layout. CCS: N/2 + 1
+ * complex bins (2 * (N/2) + 2 reals) copied as stored. The bins written from a
+ * real value get +0 imaginary parts. The _I forms take a buffer of N complex
+ * elements whose start holds the packed spectrum. Null pointer -8, then
+ * len < 1 -6; ConjPerm with pSrc equal to pDst is the _I form. */
+OVK_API StatusCode ovksConjPack_32fc(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjPack_64fc(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConjPack_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConjPack_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConjPack_32fc_L(const float* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksConjPack_64fc_L(const double* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksConjPack_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjPack_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjPerm_32fc(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjPerm_64fc(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConjPerm_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConjPerm_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConjCcs_32fc(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConjCcs_64fc(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConjCcs_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksConjCcs_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksConjCcs_32fc_L(const float* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksConjCcs_64fc_L(const double* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksConjCcs_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksConjCcs_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+
+/* Parts: Real and Imag extract one part, CplxToReal both (null pointer -8,
+ * then len < 1 -6). RealToCplx interleaves two part vectors, either of which
+ * may be null for zeros: null pDst -8, then len < 1 -6, then both parts null
+ * -8. The _L forms test len < 1 first. */
+OVK_API StatusCode ovksReal_16sc(const Complex16s* pSrc, int16_t* pDstRe, int len);
+OVK_API StatusCode ovksReal_32fc(const Complex32f* pSrc, float* pDstRe, int len);
+OVK_API StatusCode ovksReal_64fc(const Complex64f* pSrc, double* pDstRe, int len);
+OVK_API StatusCode ovksImag_16sc(const Complex16s* pSrc, int16_t* pDstIm, int len);
+OVK_API StatusCode ovksImag_32fc(const Complex32f* pSrc, float* pDstIm, int len);
+OVK_API StatusCode ovksImag_64fc(const Complex64f* pSrc, double* pDstIm, int len);
+OVK_API StatusCode ovksRealToCplx_16s(const int16_t* pSrcRe, const int16_t* pSrcIm, Complex16s* pDst, int len);
+OVK_API StatusCode ovksRealToCplx_32f(const float* pSrcRe, const float* pSrcIm, Complex32f* pDst, int len);
+OVK_API StatusCode ovksRealToCplx_64f(const double* pSrcRe, const double* pSrcIm, Complex64f* pDst, int len);
+OVK_API StatusCode ovksRealToCplx_32f_L(const float* pSrcRe, const float* pSrcIm, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksRealToCplx_64f_L(const double* pSrcRe, const double* pSrcIm, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksCplxToReal_16sc(const Complex16s* pSrc, int16_t* pDstRe, int16_t* pDstIm, int len);
+OVK_API StatusCode ovksCplxToReal_32fc(const Complex32f* pSrc, float* pDstRe, float* pDstIm, int len);
+OVK_API StatusCode ovksCplxToReal_64fc(const Complex64f* pSrc, double* pDstRe, double* pDstIm, int len);
+OVK_API StatusCode ovksCplxToReal_32fc_L(const Complex32f* pSrc, float* pDstRe, float* pDstIm, int64_t len);
+OVK_API StatusCode ovksCplxToReal_64fc_L(const Complex64f* pSrc, double* pDstRe, double* pDstIm, int64_t len);
+
+/* Integer conversions. Plain forms widen (sign or zero extension) or narrow
+ * with saturation. _Sfs forms write clamp(round(x * 2^-scaleFactor)), every
+ * factor accepted; rndMode 0 truncates, 1 rounds ties to even, any other value
+ * ties away from zero (the forms without rndMode round ties to even). 24u and
+ * 24s are packed three-byte elements, least significant byte first.
+ * ovksConvert_32u24u_Sfs writes 0 from factor 32 on; ovksConvert_64s32s_Sfs
+ * takes factors above 63 as 63. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksConvert_8s8u(const int8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksConvert_8s16s(const int8_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksConvert_16s32s(const int16_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksConvert_24s32s(const uint8_t* pSrc, int32_t* pDst, int len);
+OVK_API StatusCode ovksConvert_24u32u(const uint8_t* pSrc, uint32_t* pDst, int len);
+OVK_API StatusCode ovksConvert_32s16s(const int32_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksConvert_8u8s_Sfs(const uint8_t* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_16s8s_Sfs(const int16_t* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s24s_Sfs(const int32_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32u24u_Sfs(const uint32_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_64s32s_Sfs(const int64_t* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+
+/* Integer-to-float and float-to-float conversions. Results that round follow
+ * the caller's rounding mode. _Sfs forms multiply by 2^-scaleFactor: 32s32f
+ * limits the factor to -96..126, 16s64f to -1008..1022, 32s64f to -992..1022
+ * (every result finite and exact after the conversion); 16s32f has no limit
+ * (2^-scaleFactor in single precision: subnormal from 127, 0 from 150,
+ * infinity from -128). ovksConvert_64f32f clamps to the finite single range
+ * first (NaN stays NaN). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksConvert_8u32f(const uint8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_8s32f(const int8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_16u32f(const uint16_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_16s32f(const int16_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_24u32f(const uint8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_24s32f(const uint8_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_32s64f(const int32_t* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksConvert_32s32f(const int32_t* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_64s64f(const int64_t* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksConvert_16s32f_Sfs(const int16_t* pSrc, float* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s32f_Sfs(const int32_t* pSrc, float* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_16s64f_Sfs(const int16_t* pSrc, double* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32s64f_Sfs(const int32_t* pSrc, double* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f64f(const float* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksConvert_64f32f(const double* pSrc, float* pDst, int len);
+
+/* Float-to-integer conversions: x * 2^-scaleFactor rounded by rndMode and
+ * saturated (factors limited to -127..127 for 32f and -1023..1023 for 64f
+ * sources; the top factor multiplies by 0). 32f8u, 32f8s, 32f32s, 64f32s and
+ * 64f64s accept rndMode 0, 1, 2 only (other values -14, after the null pointer
+ * -8 and len < 1 -6 checks); a NaN gives 0. 32f16u, 32f16s, 64f8u, 64f8s,
+ * 64f16u and 64f16s: 0 truncates, 1 ties to even (a NaN gives the low bound),
+ * every other value ties away from zero (a NaN gives the low bound for 32f
+ * sources, the high bound for 64f sources). 32f24u and 32f24s round ties to
+ * even; a NaN gives the low bound below 128 elements, the high bound from 128
+ * on (24s: 0 in the last 8 + len % 8 elements). */
+OVK_API StatusCode ovksConvert_32f8u_Sfs(const float* pSrc, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f8s_Sfs(const float* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f32s_Sfs(const float* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f32s_Sfs(const double* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f64s_Sfs(const double* pSrc, int64_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f16u_Sfs(const float* pSrc, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f8u_Sfs(const double* pSrc, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f8s_Sfs(const double* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f16u_Sfs(const double* pSrc, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_64f16s_Sfs(const double* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f24u_Sfs(const float* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksConvert_32f24s_Sfs(const float* pSrc, uint8_t* pDst, int len, int scaleFactor);
+
+/* Half precision (Real16f bit patterns). 16f32f widens exactly. 32f16f and
+ * 16s16f round by rndMode: 1 to nearest even (65520 and above become
+ * infinity), 0 or any other value toward zero (65504 and above become 65504).
+ * 16f16s_Sfs writes h * 2^-scaleFactor rounded (1 to nearest even, others
+ * toward zero) and saturated; NaN gives 0. Null pointer -8, then len < 1 -6,
+ * then rndMode 2 (RoundNearestAway) -213. */
+OVK_API StatusCode ovksConvert_16f32f(const Real16f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksConvert_32f16f(const float* pSrc, Real16f* pDst, int len, RoundMode rndMode);
+OVK_API StatusCode ovksConvert_16s16f(const int16_t* pSrc, Real16f* pDst, int len, RoundMode rndMode);
+OVK_API StatusCode ovksConvert_16f16s_Sfs(const Real16f* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+
 /* Integer scale factor (every Sfs function): the exact result r becomes
  * sat(r) for scaleFactor 0, sat(round(r * 2^-scaleFactor)) with ties to even
  * for a positive factor and sat(r * 2^-scaleFactor) for a negative one; every
@@ -163,6 +356,18 @@ OVK_API StatusCode ovksAddC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Com
 OVK_API StatusCode ovksAddC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
+
+/* 64-bit Add and AddC: the exact (65-bit) sum scaled by 2^-scaleFactor and
+ * saturated, every factor accepted. ovksAdd_64s_Sfs rounds ties up at factor
+ * 1 and to even above; the AddC forms round by rndMode (RoundTowardZero,
+ * RoundNearestEven, RoundNearestAway; unsigned: floor, ties to even, ties
+ * up); another rndMode value acts as RoundNearestEven at factor 1 and as
+ * RoundNearestAway at factors 2 to 64, and gives 0 from factor 65 on. Null
+ * pointer -8, then len < 1 -6 (AddC: len 0; every uint32 length is valid).
+ * pDst may equal a source. */
+OVK_API StatusCode ovksAdd_64s_Sfs(const int64_t* pSrc1, const int64_t* pSrc2, int64_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddC_64s_Sfs(const int64_t* pSrc, int64_t val, int64_t* pDst, uint32_t len, int scaleFactor, int rndMode);
+OVK_API StatusCode ovksAddC_64u_Sfs(const uint64_t* pSrc, uint64_t val, uint64_t* pDst, uint32_t len, int scaleFactor, int rndMode);
 
 /* Abs: saturated for the integers (-32768 gives 32767, -2^31 gives
  * 2^31 - 1); max(-x, x) for floats, which keeps -0 and NaNs. Null pointer -8,
@@ -715,6 +920,264 @@ OVK_API StatusCode ovksSubCRev_64f_I_L(double val, double* pSrcDst, int64_t len)
 OVK_API StatusCode ovksSubCRev_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksSubCRev_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksSub_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len);
+
+/* Logical operations on 8u, 16u and 32u: And, Or, Xor of two vectors (in
+ * place pSrcDst = pSrc op pSrcDst), with a constant (AndC, OrC, XorC) and Not.
+ * pDst may equal a source. Null pointer -8, then len < 1 -6, except where a
+ * constant makes the result known: AndC val 0 clears pDst (separate form: a
+ * null pSrc is still -8) with the checks of ovksZero; OrC and XorC val 0
+ * copy pSrc with the checks of ovksCopy, in place they check and return 0.
+ * Not is XorC with all bits set. */
+OVK_API StatusCode ovksAnd_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len);
+OVK_API StatusCode ovksAnd_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksAnd_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksAnd_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksAnd_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAnd_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksOr_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len);
+OVK_API StatusCode ovksOr_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksOr_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksOr_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksOr_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksOr_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksXor_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len);
+OVK_API StatusCode ovksXor_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksXor_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int len);
+OVK_API StatusCode ovksXor_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksXor_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksXor_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksAndC_8u(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksAndC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksAndC_32u(const uint32_t* pSrc, uint32_t val, uint32_t* pDst, int len);
+OVK_API StatusCode ovksAndC_8u_I(uint8_t val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksAndC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksAndC_32u_I(uint32_t val, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksOrC_8u(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksOrC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksOrC_32u(const uint32_t* pSrc, uint32_t val, uint32_t* pDst, int len);
+OVK_API StatusCode ovksOrC_8u_I(uint8_t val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksOrC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksOrC_32u_I(uint32_t val, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksXorC_8u(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksXorC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksXorC_32u(const uint32_t* pSrc, uint32_t val, uint32_t* pDst, int len);
+OVK_API StatusCode ovksXorC_8u_I(uint8_t val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksXorC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksXorC_32u_I(uint32_t val, uint32_t* pSrcDst, int len);
+OVK_API StatusCode ovksNot_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
+OVK_API StatusCode ovksNot_16u(const uint16_t* pSrc, uint16_t* pDst, int len);
+OVK_API StatusCode ovksNot_32u(const uint32_t* pSrc, uint32_t* pDst, int len);
+OVK_API StatusCode ovksNot_8u_I(uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksNot_16u_I(uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksNot_32u_I(uint32_t* pSrcDst, int len);
+
+/* Shifts by the constant count val: LShiftC drops the bits shifted out (no
+ * saturation); RShiftC is logical for 8u and 16u, arithmetic for 16s and
+ * 32s. Left and logical right shifts: val 0 copies (checks of ovksCopy; in
+ * place returns 0 after the checks); val of the element width or more clears
+ * the destination (checks of ovksZero; a null pSrc is -8); otherwise null
+ * pointer -8, len < 1 -6, val < 0 -32 (StatusNegativeShift). Signed right
+ * shifts: val 0 copies as above; otherwise null pointer -8, len < 1 -6,
+ * val < 0 -32; a count of the width or more leaves 0 or -1 by the sign.
+ * The separate signed right shifts accept a destination that overlaps the
+ * source and then run from the first element to the last. */
+OVK_API StatusCode ovksLShiftC_8u(const uint8_t* pSrc, int val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_16u(const uint16_t* pSrc, int val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_16s(const int16_t* pSrc, int val, int16_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_32s(const int32_t* pSrc, int val, int32_t* pDst, int len);
+OVK_API StatusCode ovksLShiftC_8u_I(int val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksLShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksLShiftC_16s_I(int val, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksLShiftC_32s_I(int val, int32_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_8u(const uint8_t* pSrc, int val, uint8_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_16u(const uint16_t* pSrc, int val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_16s(const int16_t* pSrc, int val, int16_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_32s(const int32_t* pSrc, int val, int32_t* pDst, int len);
+OVK_API StatusCode ovksRShiftC_8u_I(int val, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_16s_I(int val, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksRShiftC_32s_I(int val, int32_t* pSrcDst, int len);
+
+/* Float and complex Div, DivC and DivCRev. The divisor comes first:
+ * ovksDiv_*(pSrc1, pSrc2, pDst) writes pSrc2 / pSrc1 (in place pSrcDst /=
+ * pSrc); DivC divides by val, DivCRev writes val / pSrc. Real Div is the
+ * correctly rounded quotient; a zero divisor gives infinity (sign of the
+ * quotient) or, for a zero or NaN dividend, the NaN 0x7FBFFFFF (single) or
+ * 0x7FF7FFFFFFFFFFFF (double), and the warning 2 (StatusZeroDivisorMet)
+ * after the whole vector. Complex Div uses the direct formula (|d|^2 without
+ * scaling): a zero |d|^2 gives NaN parts and the warning. DivC multiplies by
+ * the reciprocal through MulC. DivCRev: a zero source gives +-infinity by the
+ * sign of val (NaN for val 0 or NaN) and the warning. Null pointer -8, then
+ * len < 1 -6, then (DivC) a zero constant (complex: |val|^2 rounds to 0) -10.
+ * The _L forms test len < 1 first and keep a warning met in any piece. */
+OVK_API StatusCode ovksDiv_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksDiv_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDiv_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksDiv_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_32fc_I(const Complex32f* pSrc, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_64fc_I(const Complex64f* pSrc, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksDiv_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_32fc_L(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_64fc_L(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksDiv_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDiv_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDiv_32fc_I_L(const Complex32f* pSrc, Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDiv_64fc_I_L(const Complex64f* pSrc, Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_32f(const float* pSrc, float val, float* pDst, int len);
+OVK_API StatusCode ovksDivC_64f(const double* pSrc, double val, double* pDst, int len);
+OVK_API StatusCode ovksDivC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDivC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int len);
+OVK_API StatusCode ovksDivC_32f_I(float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_64f_I(double val, double* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_32fc_I(Complex32f val, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_64fc_I(Complex64f val, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksDivC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_32fc_L(const Complex32f* pSrc, Complex32f val, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_64fc_L(const Complex64f* pSrc, Complex64f val, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksDivC_32f_I_L(float val, float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_64f_I_L(double val, double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksDivCRev_32f(const float* pSrc, float val, float* pDst, int len);
+OVK_API StatusCode ovksDivCRev_32f_I(float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksDivCRev_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+OVK_API StatusCode ovksDivCRev_32f_I_L(float val, float* pSrcDst, int64_t len);
+
+/* Integer Div, DivC and DivCRev: the exact quotient times 2^-scaleFactor,
+ * rounded ties to even and saturated, every factor accepted. The divisor comes
+ * first: ovksDiv_*(pSrc1, pSrc2, pDst) writes pSrc2 / pSrc1 (in place
+ * pSrcDst / pSrc); 32s16s divides 32s dividends by 16s divisors. A zero
+ * divisor gives the bound by the dividend's sign (0 for a zero dividend;
+ * complex (0, 0)) and the warning 2 (StatusZeroDivisorMet) after the whole
+ * vector; 16sc below factor -32 saturates each nonzero part by the sign of
+ * n * conj(d). DivC: null pointer -8, len < 1 -6, zero constant -10, except
+ * ovksDivC_64s_ISfs (len 0 -6), which saturates nonzero elements by sign for
+ * a zero constant and warns. DivCRev_16u writes val / pSrc rounded to
+ * nearest, 65535 (0 for val 0) and the warning for a zero element. */
+OVK_API StatusCode ovksDiv_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_32s16s_Sfs(const int16_t* pSrc1, const int32_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16sc_Sfs(const Complex16s* pSrc1, const Complex16s* pSrc2, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDiv_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16s_ISfs(int16_t val, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksDivC_64s_ISfs(int64_t val, int64_t* pSrcDst, uint32_t len, int scaleFactor);
+OVK_API StatusCode ovksDivCRev_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+OVK_API StatusCode ovksDivCRev_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+
+/* Div_Round: pSrc2 * 2^-scaleFactor / pSrc1 rounded by rndMode
+ * (RoundTowardZero, RoundNearestEven, RoundNearestAway) and saturated; a zero
+ * dividend gives 0, a zero divisor the bound by the dividend's sign and the
+ * warning 2. Null pointer -8, then len < 1 -6, then rndMode outside 0..2
+ * -213. */
+OVK_API StatusCode ovksDiv_Round_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovksDiv_Round_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int len, RoundMode rndMode, int scaleFactor);
+
+/* AddProduct: pSrcDst += pSrc1 * pSrc2; AddProductC: pSrcDst += pSrc * val.
+ * Real AddProduct fuses (one rounding), AddProductC rounds the product and the
+ * sum; complex AddProduct computes re = fma(a.re, b.re, d.re) - a.im * b.im,
+ * im = fma(a.re, b.im, d.im) + a.im * b.re. The _Sfs forms scale the exact
+ * sum by 2^-scaleFactor (ties to even) and saturate; factors above 31 (16s),
+ * 32 (16s32s) or 62 (32s) clear pSrcDst. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksAddProduct_32f(const float* pSrc1, const float* pSrc2, float* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_64f(const double* pSrc1, const double* pSrc2, double* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_32fc(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_64fc(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_32f(const float* pSrc, float val, float* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_64f(const double* pSrc, double val, double* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_32fc(const Complex32f* pSrc, Complex32f val, Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProductC_64fc(const Complex64f* pSrc, Complex64f val, Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
+
+/* Magnitude sqrt(re^2 + im^2) and power spectrum re^2 + im^2 of complex data
+ * (interleaved, or two part vectors). Float magnitudes are the correctly
+ * rounded root of fma(re, re, im * im); _Sfs magnitudes are
+ * round(|z| * 2^-scaleFactor) (ties to even) saturated; _Sfs power spectra
+ * truncate: min(32767, floor(s * 2^-scaleFactor)). 16s32f forms convert the
+ * exact integer sum. 64fc magnitudes are computed without intermediate
+ * overflow. Null pointer -8, then len < 1 -6 (Magnitude_64fc: len first); the
+ * _L forms test len < 1 first. */
+OVK_API StatusCode ovksMagnitude_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
+OVK_API StatusCode ovksMagnitude_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_64fc(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksMagnitude_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_16sc32f(const Complex16s* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksMagnitude_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMagnitude_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMagnitude_32sc_Sfs(const Complex32s* pSrc, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMagnitude_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
+OVK_API StatusCode ovksMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+OVK_API StatusCode ovksMagnitude_32fc_L(const Complex32f* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksMagnitude_64fc_L(const Complex64f* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_64fc(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_16sc32f(const Complex16s* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPowerSpectr_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksPowerSpectr_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksPowerSpectr_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_32fc_L(const Complex32f* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksPowerSpectr_64fc_L(const Complex64f* pSrc, double* pDst, int64_t len);
+
+/* Phase atan2(im, re) in radians in [-pi, pi]; the _Sfs forms write
+ * round(phase * 2^-scaleFactor) (ties to even) saturated. CartToPolar writes
+ * magnitude and phase (all pointers and len are checked before anything is
+ * written; 16sc: magnitude first, phase only on success). PolarToCart writes
+ * re = magn * cos(phase), im = magn * sin(phase); the 16sc form scales the
+ * inputs by 2^-magnScaleFactor and 2^-phaseScaleFactor and rounds the parts to
+ * nearest. Phase_32f and Phase_64f: len < 1 -6, then null pointer -8; the
+ * others null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPhase_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int len);
+OVK_API StatusCode ovksPhase_32fc(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPhase_64fc(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksPhase_16sc32f(const Complex16s* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int len);
+OVK_API StatusCode ovksPhase_16sc_Sfs(const Complex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_64f(const double* pSrcRe, const double* pSrcIm, double* pDstMagn, double* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_32fc(const Complex32f* pSrc, float* pDstMagn, float* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_64fc(const Complex64f* pSrc, double* pDstMagn, double* pDstPhase, int len);
+OVK_API StatusCode ovksCartToPolar_16sc_Sfs(const Complex16s* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int len, int magnScaleFactor, int phaseScaleFactor);
+OVK_API StatusCode ovksPolarToCart_32f(const float* pSrcMagn, const float* pSrcPhase, float* pDstRe, float* pDstIm, int len);
+OVK_API StatusCode ovksPolarToCart_64f(const double* pSrcMagn, const double* pSrcPhase, double* pDstRe, double* pDstIm, int len);
+OVK_API StatusCode ovksPolarToCart_32fc(const float* pSrcMagn, const float* pSrcPhase, Complex32f* pDst, int len);
+OVK_API StatusCode ovksPolarToCart_64fc(const double* pSrcMagn, const double* pSrcPhase, Complex64f* pDst, int len);
+OVK_API StatusCode ovksPolarToCart_16sc_Sfs(const int16_t* pSrcMagn, const int16_t* pSrcPhase, Complex16s* pDst, int len, int magnScaleFactor, int phaseScaleFactor);
+
+/* 64-bit MulC in place: the exact product times 2^-scaleFactor, rounded
+ * half to even and saturated; the double constant is taken exactly as an
+ * integer mantissa times a power of two (infinities and NaNs as huge
+ * constants, saturating). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksMulC_64s_ISfs(int64_t val, int64_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_64f64s_ISfs(double val, int64_t* pSrcDst, int len, int scaleFactor);
 
 #ifdef __cplusplus
 }

@@ -29,6 +29,12 @@ OVK_API const VersionRecord* ovkvmGetLibVersion(void);
  * Abs clears the sign and quietens NaNs. Status always 0 after the checks. */
 OVK_API StatusCode ovksAbs_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAbs_64f_A53(const double* pSrc, double* pDst, int len);
+
+/* Complex magnitude |z| = sqrt(re^2 + im^2) of double-precision elements,
+ * without intermediate overflow or underflow; an infinite part gives
+ * +infinity, a NaN part otherwise NaN. len < 1 -6, then null pointer -8;
+ * otherwise 0. */
+OVK_API StatusCode ovksAbs_64fc_A50(const Complex64f* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAdd_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 OVK_API StatusCode ovksAdd_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
 OVK_API StatusCode ovksSub_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
@@ -214,6 +220,11 @@ OVK_API StatusCode ovksAtan_32f_A11(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAtan2_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+
+/* Double-precision atan2(pSrc1, pSrc2) (pSrc1 the ordinates), in [-pi, pi]
+ * with the sign of y, IEEE special values. len < 1 -6, then null pointer -8;
+ * otherwise 0. */
+OVK_API StatusCode ovksAtan2_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
 
 /* Hyperbolic sine: odd; |x| from 89.41599 on overflows to a signed infinity
  * with StatusOverflowMet (the last such element's status is returned);

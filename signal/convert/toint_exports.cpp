@@ -1,0 +1,278 @@
+// Float-to-integer conversions: y = x * 2^-scaleFactor, rounded by the
+// mode, saturated to the destination range. The roundings are fixed in the
+// operations (truncation, ties to even, ties away from zero computed
+// exactly from the fraction), so no result depends on the caller's rounding
+// field and the control register is never touched. The families differ in
+// the modes they accept, in how they build the multiplier and in what a NaN
+// becomes.
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include <immintrin.h>
+
+#include <hwy/highway.h>
+
+#include "ovks.h"
+#include "signal/convert/convert.h"
+#include "signal/frame/fpctl.h"
+
+namespace ovk::convert {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+enum class Rnd { Zero, Even, Away };
+
+template <Rnd R, class F>
+F roundTo(F y) {
+  if constexpr (R == Rnd::Zero) {
+    return std::trunc(y);
+  } else if constexpr (R == Rnd::Even) {
+    return __builtin_roundeven(y);
+  } else {
+    // The fraction y - trunc(y) is exact, so a tie is seen as a tie.
+    const F t = std::trunc(y);
+    return std::fabs(y - t) >= F(0.5) ? t + std::copysign(F(1), y) : t;
+  }
+}
+
+// An integral (or infinite, or NaN) value saturated to the range of D,
+// written without branches so that the loops vectorise: the value is
+// clamped below in floating point, converted through a wide enough signed
+// integer, and the lanes at or above the top bound (which the float format
+// may not hold exactly) and the NaN lanes are selected afterwards.
+template <class D, class F>
+typename Io<D>::Value saturate(F r, typename Io<D>::Value nanValue) {
+  using V = typename Io<D>::Value;
+  using W = std::conditional_t<(sizeof(V) < 8), std::int32_t, std::int64_t>;
+  constexpr F lo = static_cast<F>(Io<D>::lo);
+  constexpr F hi = static_cast<F>(Io<D>::hi);  // may round up to 2^31 or 2^63
+  const bool isNan = r != r;
+  const bool over = r >= hi;
+  F c = r > lo ? r : lo;
+  c = over || isNan ? lo : c;
+  V v = static_cast<V>(static_cast<W>(c));
+  v = over ? Io<D>::hi : v;
+  return isNan ? nanValue : v;
+}
+
+template <Rnd R, class F, class D>
+void toIntScalar(const F* s, typename Io<D>::Ptr d, std::int64_t len, F m, typename Io<D>::Value nanValue) {
+  for (std::int64_t i = 0; i < len; ++i) Io<D>::put(d, i, saturate<D>(roundTo<R>(s[i] * m), nanValue));
+}
+
+// Single-precision sources into the 8-, 16- and 32-bit types: the same
+// steps on whole vectors (round, clamp in floating point, where the NaN
+// lanes take the low bound and are then given their own value, convert
+// through int32), four vectors at a time narrowed with ordered saturating
+// demotion; the tail runs the scalar form.
+template <Rnd R, class DF>
+hn::Vec<DF> roundVec(DF df, hn::Vec<DF> y) {
+  if constexpr (R == Rnd::Zero) {
+    return hn::Trunc(y);
+  } else if constexpr (R == Rnd::Even) {
+    return hn::Round(y);
+  } else {
+    const auto t = hn::Trunc(y);
+    const auto up = hn::Ge(hn::Abs(hn::Sub(y, t)), hn::Set(df, 0.5f));
+    return hn::IfThenElse(up, hn::Add(t, hn::CopySign(hn::Set(df, 1.0f), y)), t);
+  }
+}
+
+// Conversions of lanes already clamped to the int32 range: no overflow
+// fix-up is needed (Highway's conversions add one).
+template <class DI, class V>
+hn::Vec<DI> cvtInRange(DI di, V c, bool nearest) {
+#if HWY_TARGET == HWY_AVX2
+  (void)di;
+  return hn::Vec<DI>{nearest ? _mm256_cvtps_epi32(c.raw) : _mm256_cvttps_epi32(c.raw)};
+#else
+  return nearest ? hn::NearestInt(c) : hn::ConvertTo(di, c);
+#endif
+}
+
+#if HWY_TARGET == HWY_AVX2
+// Ordered saturating narrowing of two 256-bit vectors (the pack
+// instructions work per 128-bit half; the permute restores the order).
+template <class D>
+__m256i packOrdered32(__m256i a, __m256i b) {
+  const __m256i p = std::is_same_v<D, std::uint16_t> ? _mm256_packus_epi32(a, b) : _mm256_packs_epi32(a, b);
+  return _mm256_permute4x64_epi64(p, 0xD8);
+}
+template <class D>
+__m256i packOrdered16(__m256i a, __m256i b) {
+  const __m256i p = std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(a, b) : _mm256_packs_epi16(a, b);
+  return _mm256_permute4x64_epi64(p, 0xD8);
+}
+#endif
+
+// Scale: multiply by m (a factor other than 0). NearestByMode: the caller's
+// rounding field is to nearest, so the rounding conversion itself rounds
+// ties to even on the clamped value (integral bounds keep it in range).
+template <Rnd R, bool Scale, bool NearestByMode, class D>
+void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue) {
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto vm = hn::Set(df, m);
+  const auto lo = hn::Set(df, static_cast<float>(Io<D>::lo));
+  // The top bound in floating point: exact for the narrow types; for 32s the
+  // largest single below 2^31, the lanes at or above 2^31 selected apart.
+  const auto hi = hn::Set(df, sizeof(D) == 4 ? 2147483520.0f : static_cast<float>(Io<D>::hi));
+  const auto nanF = hn::Set(df, static_cast<float>(nanValue));
+  const bool nanApart = nanValue != Io<D>::lo;
+  auto one = [&](std::int64_t at) HWY_ATTR {
+    auto y = hn::LoadU(df, s + at);
+    if constexpr (Scale) y = hn::Mul(y, vm);
+    const auto r = NearestByMode ? y : roundVec<R>(df, y);
+#if HWY_TARGET == HWY_AVX2
+    // Clamped above only (a NaN passes): below the range, and for a NaN, the
+    // conversion gives the integer indefinite -2^31, which the saturating
+    // narrowing takes to the low bound.
+    (void)lo;
+    auto c = hn::Vec<decltype(df)>{_mm256_min_ps(hi.raw, r.raw)};
+#else
+    auto c = hn::Min(hn::Max(r, lo), hi);  // a NaN lane takes lo
+#endif
+    if (nanApart) c = hn::IfThenElse(hn::IsNaN(r), nanF, c);
+    auto v = cvtInRange(di, c, NearestByMode);
+    if constexpr (sizeof(D) == 4) {
+      v = hn::IfThenElse(hn::RebindMask(di, hn::Ge(r, hn::Set(df, 2147483648.0f))), hn::Set(di, INT32_MAX), v);
+    }
+    return v;
+  };
+  std::int64_t i = 0;
+  if constexpr (sizeof(D) == 4) {
+    for (; i + n <= len; i += n) hn::StoreU(one(i), di, reinterpret_cast<std::int32_t*>(d) + i);
+#if HWY_TARGET == HWY_AVX2
+  } else if constexpr (sizeof(D) == 2) {
+    for (; i + 2 * n <= len; i += 2 * n) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), packOrdered32<D>(one(i).raw, one(i + n).raw));
+    }
+  } else {
+    for (; i + 4 * n <= len; i += 4 * n) {
+      const __m256i a = packOrdered32<std::int16_t>(one(i).raw, one(i + n).raw);
+      const __m256i b = packOrdered32<std::int16_t>(one(i + 2 * n).raw, one(i + 3 * n).raw);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), packOrdered16<D>(a, b));
+    }
+#endif
+  }
+  toIntScalar<R, float, D>(s + i, d + i, len - i, m, nanValue);
+}
+
+template <Rnd R, class D>
+void toIntVector(const float* s, D* d, std::int64_t len, float m, D nanValue) {
+  const bool nearest = R == Rnd::Even && (ps_get_ssx() & kMxcsrRounding) == 0;
+  if (m == 1.0f) {
+    nearest ? toIntVectorRun<R, false, true, D>(s, d, len, m, nanValue) : toIntVectorRun<R, false, false, D>(s, d, len, m, nanValue);
+  } else {
+    nearest ? toIntVectorRun<R, true, true, D>(s, d, len, m, nanValue) : toIntVectorRun<R, true, false, D>(s, d, len, m, nanValue);
+  }
+}
+
+template <Rnd R, class F, class D>
+void toIntKernel(const F* s, typename Io<D>::Ptr d, std::int64_t len, F m, typename Io<D>::Value nanValue) {
+  if constexpr (std::is_same_v<F, float> && std::is_integral_v<D> && sizeof(D) <= 4) {
+    toIntVector<R, D>(s, d, len, m, static_cast<D>(nanValue));
+  } else {
+    toIntScalar<R, F, D>(s, d, len, m, nanValue);
+  }
+}
+
+template <class F, class D>
+void toInt(Rnd r, const F* s, typename Io<D>::Ptr d, std::int64_t len, F m, typename Io<D>::Value nanValue) {
+  switch (r) {
+    case Rnd::Zero: toIntKernel<Rnd::Zero, F, D>(s, d, len, m, nanValue); break;
+    case Rnd::Even: toIntKernel<Rnd::Even, F, D>(s, d, len, m, nanValue); break;
+    case Rnd::Away: toIntKernel<Rnd::Away, F, D>(s, d, len, m, nanValue); break;
+  }
+}
+
+// 2^-sf from the exponent field of the source precision, the factor limited
+// to the range where the field arithmetic does not wrap (the top factor
+// gives 0).
+template <class F>
+F multiplier(int sf) {
+  if constexpr (sizeof(F) == 4) {
+    return pow2f(sf < -127 ? -127 : sf > 127 ? 127 : sf);
+  } else {
+    return pow2d(sf < -1023 ? -1023 : sf > 1023 ? 1023 : sf);
+  }
+}
+
+// Direct family: modes 0, 1, 2 only; a NaN gives 0.
+template <class F, class D>
+StatusCode convertDirect(const F* s, D* d, int len, int mode, int sf) {
+  if (const StatusCode st = checkConvert(s, d, len)) return st;
+  if (mode != RoundTowardZero && mode != RoundNearestEven && mode != RoundNearestAway) return StatusUnsupportedMode;
+  const Rnd r = mode == RoundTowardZero ? Rnd::Zero : mode == RoundNearestEven ? Rnd::Even : Rnd::Away;
+  toInt<F, D>(r, s, d, len, multiplier<F>(sf), 0);
+  return StatusOk;
+}
+
+// Mode-split family: modes 0 and 1 as named, a NaN gives the low bound;
+// every other mode value rounds ties away from zero, where the double
+// sources limit the factor to -1008..1022 and send a NaN to the high bound,
+// and the 32f-to-16u form builds its multiplier by repeated halving or
+// doubling.
+template <class F, class D>
+StatusCode convertSplit(const F* s, D* d, int len, int mode, int sf) {
+  if (const StatusCode st = checkConvert(s, d, len)) return st;
+  if (mode == RoundTowardZero || mode == RoundNearestEven) {
+    toInt<F, D>(mode == RoundTowardZero ? Rnd::Zero : Rnd::Even, s, d, len, multiplier<F>(sf), Io<D>::lo);
+  } else if constexpr (sizeof(F) == 8) {
+    toInt<F, D>(Rnd::Away, s, d, len, pow2d(sf < -1008 ? -1008 : sf > 1022 ? 1022 : sf), Io<D>::hi);
+  } else if constexpr (std::is_same_v<D, std::uint16_t>) {
+    float m = 1.0f;
+    const int steps = sf > 0 ? (sf > 400 ? 400 : sf) : (sf < -400 ? 400 : -sf);
+    for (int k = 0; k < steps; ++k) m *= sf > 0 ? 0.5f : 2.0f;
+    toInt<F, D>(Rnd::Away, s, d, len, m, 0);
+  } else {
+    toInt<F, D>(Rnd::Away, s, d, len, multiplier<F>(sf), Io<D>::lo);
+  }
+  return StatusOk;
+}
+
+// 24-bit family: ties to even, factor limited to -127..127. A NaN gives the
+// low bound below 128 elements; from 128 elements on it gives the high bound
+// of 24u everywhere, and for 24s the high bound except in the last
+// 8 + len mod 8 elements, where it gives 0.
+template <class D>
+StatusCode convert24(const float* s, std::uint8_t* d, int len, int sf) {
+  if (const StatusCode st = checkConvert(s, d, len)) return st;
+  const float m = multiplier<float>(sf);
+  if (len < 128) {
+    toInt<float, D>(Rnd::Even, s, d, len, m, Io<D>::lo);
+  } else if constexpr (std::is_same_v<D, U24>) {
+    toInt<float, D>(Rnd::Even, s, d, len, m, Io<D>::hi);
+  } else {
+    const std::int64_t tail = 8 + len % 8;
+    toInt<float, D>(Rnd::Even, s, d, len - tail, m, Io<D>::hi);
+    toInt<float, D>(Rnd::Even, s + (len - tail), d + 3 * (len - tail), tail, m, 0);
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::convert
+
+using namespace ovk::convert;
+
+extern "C" {
+
+OVK_API StatusCode ovksConvert_32f8u_Sfs(const float* pSrc, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertDirect(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_32f8s_Sfs(const float* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertDirect(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_32f32s_Sfs(const float* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertDirect(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_64f32s_Sfs(const double* pSrc, int32_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertDirect(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_64f64s_Sfs(const double* pSrc, int64_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertDirect(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_32f16u_Sfs(const float* pSrc, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertSplit(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertSplit(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_64f8u_Sfs(const double* pSrc, uint8_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertSplit(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_64f8s_Sfs(const double* pSrc, int8_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertSplit(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_64f16u_Sfs(const double* pSrc, uint16_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertSplit(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_64f16s_Sfs(const double* pSrc, int16_t* pDst, int len, RoundMode rndMode, int scaleFactor) { return convertSplit(pSrc, pDst, len, rndMode, scaleFactor); }
+OVK_API StatusCode ovksConvert_32f24u_Sfs(const float* pSrc, uint8_t* pDst, int len, int scaleFactor) { return convert24<U24>(pSrc, pDst, len, scaleFactor); }
+OVK_API StatusCode ovksConvert_32f24s_Sfs(const float* pSrc, uint8_t* pDst, int len, int scaleFactor) { return convert24<S24>(pSrc, pDst, len, scaleFactor); }
+
+}  // extern "C"
