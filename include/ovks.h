@@ -463,6 +463,50 @@ OVK_API StatusCode ovksFFTInv_PackToR_64f_I(double* pSrcDst, const FftSpec* pSpe
 OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
 
+/* DFT of any length N >= 1 (below 2^27 in single, 2^26 in double precision,
+ * powers of two at any size the FFT serves). ovksDFTGetSize_* reports the
+ * spec, init-buffer and work-buffer bytes (init or work 0: the pointer may be
+ * null); ovksDFTInit_* builds the DftSpec at the spec memory rounded up to 64
+ * bytes, and every transform call takes the same unaligned pointer it gave
+ * Init. flag is FftDivFwdByN, FftDivInvByN, FftDivBySqrtN or FftNoDivision
+ * (else -18); forward uses exp(-2*pi*i*nk/N), inverse exp(+...). Complex data
+ * is interleaved (CToC_32fc/64fc) or split (CToC_32f/64f); real transforms
+ * write or read the CCS (N + 2 reals for even N, N + 1 for odd N), Pack or
+ * Perm (N reals) half spectrum. pDst may equal pSrc. A spec of another type
+ * gives -13; a spec serves concurrent calls, each with its own buffer. */
+OVK_API StatusCode ovksDFTGetSize_C_32fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_C_32f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_R_32f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_C_64fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_C_64f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_R_64f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTInit_C_32fc(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_C_32f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_R_32f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_C_64fc(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_C_64f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_R_64f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_32fc(const Complex32f* pSrc, Complex32f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_32fc(const Complex32f* pSrc, Complex32f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_64fc(const Complex64f* pSrc, Complex64f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_64fc(const Complex64f* pSrc, Complex64f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToCCS_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPack_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPerm_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CCSToR_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PackToR_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PermToR_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToCCS_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPack_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPerm_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CCSToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PackToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
  * place: leaves the data). Null pointer -8, then len < 1 -6; the complex
