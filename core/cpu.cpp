@@ -71,6 +71,7 @@ std::uint64_t presentFeatures() {
 }
 
 std::atomic<std::uint64_t> hiddenFeatures{0};
+std::atomic<std::uint64_t> forcedFeatures{0};
 
 // Largest cache from the deterministic cache-parameter leaves (4 on Intel,
 // 0x8000001D on AMD), else from the C library.
@@ -131,12 +132,17 @@ extern "C" {
 
 OVK_API int ownGetFeature(uint64_t featureMask) {
   if (featureMask == 0) return 0;
-  const std::uint64_t have = presentFeatures() & ~hiddenFeatures.load(std::memory_order_relaxed);
+  const std::uint64_t have = (presentFeatures() | forcedFeatures.load(std::memory_order_relaxed)) &
+                             ~hiddenFeatures.load(std::memory_order_relaxed);
   return (have & featureMask) == featureMask ? 1 : 0;
 }
 
 OVK_API uint64_t ovkCoreMaskFeatures(uint64_t hiddenMask) {
   return hiddenFeatures.exchange(hiddenMask, std::memory_order_relaxed);
+}
+
+OVK_API uint64_t ovkCoreForceFeatures(uint64_t forcedMask) {
+  return forcedFeatures.exchange(forcedMask, std::memory_order_relaxed);
 }
 
 OVK_API StatusCode ovkGetMaxCacheSizeB(int32_t* pSizeByte) {

@@ -42,6 +42,10 @@ OVK_API StatusCode ovkSetDenormAreZeros(int value);
 /* Test support: features in the mask are reported absent from now on (0
  * reports every present feature again); returns the previous mask. */
 OVK_API uint64_t ovkCoreMaskFeatures(uint64_t hiddenMask);
+/* Test support: features in the mask are reported present from now on, also
+ * where the processor lacks them (hidden features stay absent; 0 reports the
+ * processor's features again); returns the previous mask. */
+OVK_API uint64_t ovkCoreForceFeatures(uint64_t forcedMask);
 /* Test support: makes ovkGetMaxCacheSizeB answer with this size and status
  * (enable 0 goes back to the processor's answer). */
 OVK_API void ovkCoreOverrideCacheSize(int enable, int32_t sizeByte, StatusCode status);

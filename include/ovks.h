@@ -507,6 +507,19 @@ OVK_API StatusCode ovksDFTInv_CCSToR_64f(const double* pSrc, double* pDst, const
 OVK_API StatusCode ovksDFTInv_PackToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
 
+/* DFT of any length N >= 1 on half-precision complex data. The DftSpec sits
+ * at the spec pointer itself (no rounding). With the native half-precision
+ * vector feature and N = 240 the transform runs in half precision and needs
+ * 48 spec bytes and neither init nor work buffer (both may be null); every
+ * other case converts to single precision in the work buffer (the reported
+ * sizes are the single-precision DFT's plus 48 spec and 16 N work bytes),
+ * runs the single-precision DFT and rounds back to nearest even. flag and
+ * directions as for the DFTs above; pDst may equal pSrc. */
+OVK_API StatusCode ovksDFTGetSize_C_16fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTInit_C_16fc(int length, int flag, AlgorithmHint hint, DftSpec* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
  * place: leaves the data). Null pointer -8, then len < 1 -6; the complex

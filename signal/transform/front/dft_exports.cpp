@@ -1,6 +1,7 @@
 // DFT front-end entries: one line each into the front-end templates.
 #include "ovks.h"
 #include "signal/transform/front/dft_front.h"
+#include "signal/transform/half/dft_half.h"
 
 using namespace ovk;
 using desc::Domain;
@@ -105,6 +106,19 @@ OVK_API StatusCode ovksDFTInv_PackToR_64f(const double* pSrc, double* pDst, cons
 }
 OVK_API StatusCode ovksDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer) {
   return front::dftReal<Domain::dr1d, true, LayoutPerm>(pSrc, pDst, pSpec, pBuffer);
+}
+
+OVK_API StatusCode ovksDFTGetSize_C_16fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize) {
+  return front::dftHalfGetSize(length, flag, hint, pSpecSize, pSpecBufferSize, pBufferSize);
+}
+OVK_API StatusCode ovksDFTInit_C_16fc(int length, int flag, AlgorithmHint hint, DftSpec* pSpec, uint8_t* pSpecBuffer) {
+  return front::dftHalfInit(length, flag, hint, pSpec, pSpecBuffer);
+}
+OVK_API StatusCode ovksDFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer) {
+  return front::dftHalf<false>(pSrc, pDst, pSpec, pBuffer);
+}
+OVK_API StatusCode ovksDFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer) {
+  return front::dftHalf<true>(pSrc, pDst, pSpec, pBuffer);
 }
 
 }  // extern "C"
