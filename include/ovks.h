@@ -519,6 +519,12 @@ OVK_API StatusCode ovksDFTGetSize_C_16fc(int length, int flag, AlgorithmHint hin
 OVK_API StatusCode ovksDFTInit_C_16fc(int length, int flag, AlgorithmHint hint, DftSpec* pSpec, uint8_t* pSpecBuffer);
 OVK_API StatusCode ovksDFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksDFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+/* Spec-less unnormalised half-precision DFT of the lengths 12 m (m a product
+ * of 2, 3 and 5 up to 270) and 4 to 4096 powers of two (else -6); pDst must
+ * not overlap pSrc. Without a native codelet for the length it sums in
+ * single precision, O(N^2). */
+OVK_API StatusCode ovksDFTFwd_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length);
+OVK_API StatusCode ovksDFTInv_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length);
 
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in

@@ -312,6 +312,32 @@ TEST(DftHalf, CodeletScaling) {
   }
 }
 
+// The spec-less forms: the sum without the feature, the codelet with it.
+TEST(DftHalf, Direct) {
+  for (int n : {4, 12, 60, 240, 256}) {
+    const auto x = randomHalf(n, 70 + n);
+    for (bool inverse : {false, true}) {
+      std::vector<Complex16f> y(n);
+      auto fn = inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc;
+      ASSERT_EQ(fn(x.data(), y.data(), n), StatusOk);
+      EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 2e-3) << n;
+      if (n == 240) {
+        Forced on;
+        std::vector<Complex16f> z(n), model;
+        ASSERT_EQ(fn(x.data(), z.data(), n), StatusOk);
+        model240(x, model, inverse);
+        EXPECT_EQ(std::memcmp(z.data(), model.data(), n * sizeof(Complex16f)), 0);
+      }
+    }
+  }
+  std::vector<Complex16f> a(8192), b(8192, {7, 7});
+  for (int n : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 129, 4095, 8192, 3252})
+    EXPECT_EQ(ovksDFTFwd_Direct_CToC_16fc(a.data(), b.data(), n), StatusBadSize) << n;
+  EXPECT_EQ(ovksDFTInv_Direct_CToC_16fc(nullptr, b.data(), 12), StatusNullPointer);
+  EXPECT_EQ(ovksDFTInv_Direct_CToC_16fc(a.data(), nullptr, 12), StatusNullPointer);
+  EXPECT_EQ(b[0].re, 7);
+}
+
 TEST(DftHalf, Errors) {
   int s = 5, i = 5, w = 5;
   EXPECT_EQ(ovksDFTGetSize_C_16fc(10, FftNoDivision, HintNone, nullptr, &i, &w), StatusNullPointer);

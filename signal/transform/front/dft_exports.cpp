@@ -120,5 +120,11 @@ OVK_API StatusCode ovksDFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst
 OVK_API StatusCode ovksDFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer) {
   return front::dftHalf<true>(pSrc, pDst, pSpec, pBuffer);
 }
+OVK_API StatusCode ovksDFTFwd_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length) {
+  return front::dftHalfDirect<false>(pSrc, pDst, length);
+}
+OVK_API StatusCode ovksDFTInv_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length) {
+  return front::dftHalfDirect<true>(pSrc, pDst, length);
+}
 
 }  // extern "C"

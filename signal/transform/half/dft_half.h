@@ -12,9 +12,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "ovkcore.h"
 #include "ovks.h"
+#include "ovkvm.h"
 #include "signal/scalar/scalar.h"
 #include "signal/transform/half/dft240.h"
 #include "signal/transform/half/half_ops.h"
@@ -138,6 +140,57 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int j = 0; j < 2 * n; ++j) d[j] = half::toBits(out[j]);
   return st;
+}
+
+// The lengths of the spec-less forms: the native lengths 12 * m (m a product
+// of 2, 3 and 5 up to 270) and the powers of two from 4 to 4096.
+inline bool halfDirectLength(int n) {
+  if (n >= 4 && n <= 4096 && (n & (n - 1)) == 0) return true;
+  if (n < 12 || n % 12 != 0 || n / 12 > 270) return false;
+  int m = n / 12;
+  for (int f : {2, 3, 5})
+    while (m % f == 0) m /= f;
+  return m == 1;
+}
+
+// Spec-less DFT. With the feature, the lengths that have a native codelet
+// run it; every other case evaluates the sum in single precision: for each
+// output the angles 2*pi*k*n/N (the product unreduced, in double, rounded to
+// single) in blocks of 64, their sines and cosines, products rounded before
+// they are added in increasing n, the sum rounded to half.
+template <bool kInv>
+StatusCode dftHalfDirect(const Complex16f* src, Complex16f* dst, int n) {
+  if (!src || !dst) return StatusNullPointer;
+  const HalfNative* k = halfNative(n);
+  if (!halfDirectLength(n)) return StatusBadSize;
+  if (k) {
+    (kInv ? k->inv : k->fwd)(src, dst);
+    return StatusOk;
+  }
+  const auto* x = reinterpret_cast<const uint16_t*>(src);
+  auto* y = reinterpret_cast<uint16_t*>(dst);
+  constexpr int kBlock = 64;
+  float ang[kBlock], sn[kBlock], cs[kBlock];
+  for (int64_t f = 0; f < n; ++f) {
+    float re = 0, im = 0;
+    for (int n0 = 0; n0 < n; n0 += kBlock) {
+      const int cnt = n - n0 < kBlock ? n - n0 : kBlock;
+      for (int j = 0; j < cnt; ++j)
+        ang[j] = static_cast<float>(6.283185307179586 * static_cast<double>(f * (n0 + j)) / n);
+      ovksSinCos_32f_A11(ang, sn, cs, cnt);
+      for (int j = 0; j < cnt; ++j) {
+        const float xr = half::toFloat(x[2 * (n0 + j)]), xi = half::toFloat(x[2 * (n0 + j) + 1]);
+        const float s = kInv ? sn[j] : -sn[j];
+        // (xr + i xi)(c + i s)
+        const float pr = xr * cs[j], qr = xi * s, pi = xr * s, qi = xi * cs[j];
+        re += pr - qr;
+        im += pi + qi;
+      }
+    }
+    y[2 * f] = half::toBits(re);
+    y[2 * f + 1] = half::toBits(im);
+  }
+  return StatusOk;
 }
 
 }  // namespace ovk::front
