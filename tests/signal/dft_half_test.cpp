@@ -14,13 +14,14 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "dft_check.h"
 #include "ovkcore.h"
 #include "ovks.h"
 
 namespace {
 
 using ovktest::Guarded;
-using cl = std::complex<long double>;
+using dftcheck::cl;
 
 float h2f(uint16_t b) {
   _Float16 h;
@@ -34,16 +35,7 @@ uint16_t f2h(float f) {
   return b;
 }
 
-std::vector<cl> refDft(const std::vector<cl>& x, bool inverse) {
-  const int n = static_cast<int>(x.size());
-  std::vector<cl> in(x), y(n);
-  fftwl_plan p = fftwl_plan_dft_1d(n, reinterpret_cast<fftwl_complex*>(in.data()),
-                                   reinterpret_cast<fftwl_complex*>(y.data()),
-                                   inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE);
-  fftwl_execute(p);
-  fftwl_destroy_plan(p);
-  return y;
-}
+using dftcheck::refDft;
 
 std::vector<Complex16f> randomHalf(int n, uint64_t seed) {
   auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);

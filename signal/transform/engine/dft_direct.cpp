@@ -43,48 +43,29 @@ void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cp
     Cplx<T> start = x0;
     if (even) start = (k % 2 == 0) ? Cplx<T>{x0.re + xm.re, x0.im + xm.im}
                                    : Cplx<T>{x0.re - xm.re, x0.im - xm.im};
-    T ar = start.re, ai = start.im, br = 0, bi = 0;
+    // sums[0]: A (from the start value) and B of the odd pairs; sums[1]: of
+    // the even pairs (single precision only)
+    struct Sum {
+      T ar, ai, br, bi;
+    } sums[2] = {{start.re, start.im, 0, 0}, {0, 0, 0, 0}};
     int at = 0;
-    if constexpr (sizeof(T) == 8) {
-      for (int j = 0; j < P; ++j) {
-        at += k;
-        if (at >= n) at -= n;
-        const T c = root[at].re, t = root[at].im;
-        ar += s[j].re * c;
-        ai += s[j].im * c;
-        br += d[j].re * t;
-        bi += d[j].im * t;
-      }
-    } else {
-      T ar2 = 0, ai2 = 0, br2 = 0, bi2 = 0;
-      int j = 0;
-      for (; j + 1 < P; j += 2) {
-        at += k;
-        if (at >= n) at -= n;
-        T c = root[at].re, t = root[at].im;
-        ar += s[j].re * c;
-        ai += s[j].im * c;
-        br += d[j].re * t;
-        bi += d[j].im * t;
-        at += k;
-        if (at >= n) at -= n;
-        c = root[at].re, t = root[at].im;
-        ar2 += s[j + 1].re * c;
-        ai2 += s[j + 1].im * c;
-        br2 += d[j + 1].re * t;
-        bi2 += d[j + 1].im * t;
-      }
-      ar += ar2, ai += ai2, br += br2, bi += bi2;
-      if (j < P) {
-        at += k;
-        if (at >= n) at -= n;
-        const T c = root[at].re, t = root[at].im;
-        ar += s[j].re * c;
-        ai += s[j].im * c;
-        br += d[j].re * t;
-        bi += d[j].im * t;
-      }
+    auto pair = [&](Sum& u, int j) {
+      at += k;
+      if (at >= n) at -= n;
+      const T c = root[at].re, t = root[at].im;
+      u.ar += s[j].re * c;
+      u.ai += s[j].im * c;
+      u.br += d[j].re * t;
+      u.bi += d[j].im * t;
+    };
+    int j = 0;
+    if constexpr (sizeof(T) == 4) {
+      for (; j + 1 < P; j += 2) pair(sums[0], j), pair(sums[1], j + 1);
+      sums[0].ar += sums[1].ar, sums[0].ai += sums[1].ai;
+      sums[0].br += sums[1].br, sums[0].bi += sums[1].bi;
     }
+    for (; j < P; ++j) pair(sums[0], j);
+    const T ar = sums[0].ar, ai = sums[0].ai, br = sums[0].br, bi = sums[0].bi;
     const Cplx<T> plus = {ar - bi, ai + br}, minus = {ar + bi, ai - br};
     dst[k] = kInv ? minus : plus;
     dst[n - k] = kInv ? plus : minus;
