@@ -113,6 +113,17 @@ TEST(DftHalf, SinglePrecisionRoute) {
   ovkCoreMaskFeatures(0);
 }
 
+// Lengths 1 to 4096 in steps of 7 (every residue class of the small
+// factors) through the single-precision route.
+TEST(DftHalf, LengthsThroughSinglePrecision) {
+  for (int n = 1; n <= 4096; n += 7) {
+    Spec s(n, FftDivInvByN);
+    const auto x = randomHalf(n, n);
+    EXPECT_LE(maxRel(run(s, x, false), refDft(toL(x), false)), 1e-3) << n;
+    if (HasFailure()) return;
+  }
+}
+
 // ----- the scalar model of the codelet's operation order (MPFR) -----
 
 // x rounded once to binary16 (subnormals and overflow included).
