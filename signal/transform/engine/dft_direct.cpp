@@ -4,13 +4,16 @@
 // even pairs, joined after the last complete group of two pairs.
 #include "signal/transform/engine/dft_direct.h"
 
+#include <hwy/highway.h>
+
 #include "signal/transform/engine/dft_tables.h"
 
 namespace ovk::engine {
 
+namespace hn = hwy::HWY_NAMESPACE;
+
 template <class T, bool kInv>
 void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cplx<T>* buf) {
-  const Cplx<T>* root = dirRoots<T>(table);
   if (n == 1) {
     dst[0] = src[0];
     return;
@@ -38,37 +41,56 @@ void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cp
     if (n % 4 == 0) alt = {-alt.re, -alt.im};
     dst[M] = alt;
   }
+  // Outputs k in vectors of consecutive k: row j of the table's matrix holds
+  // root (j*k mod n) at column k, so lane l reads its roots contiguously and
+  // sums in the order of the scalar definition (products rounded, then
+  // added).
   const int K = even ? M - 1 : P;
-  for (int k = 1; k <= K; ++k) {
-    Cplx<T> start = x0;
-    if (even) start = (k % 2 == 0) ? Cplx<T>{x0.re + xm.re, x0.im + xm.im}
-                                   : Cplx<T>{x0.re - xm.re, x0.im - xm.im};
-    // sums[0]: A (from the start value) and B of the odd pairs; sums[1]: of
-    // the even pairs (single precision only)
-    struct Sum {
-      T ar, ai, br, bi;
-    } sums[2] = {{start.re, start.im, 0, 0}, {0, 0, 0, 0}};
-    int at = 0;
-    auto pair = [&](Sum& u, int j) {
-      at += k;
-      if (at >= n) at -= n;
-      const T c = root[at].re, t = root[at].im;
-      u.ar += s[j].re * c;
-      u.ai += s[j].im * c;
-      u.br += d[j].re * t;
-      u.bi += d[j].im * t;
+  using D = hn::ScalableTag<T>;
+  using DI = hn::RebindToSigned<D>;
+  using TI = hn::TFromD<DI>;
+  using V = hn::Vec<D>;
+  const D dt;
+  const DI di;
+  constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
+  const Cplx<T>* mat = dirMatrix<T>(table, n);
+  for (int k0 = 1; k0 <= K; k0 += kL) {
+    const auto kv = hn::Add(hn::Iota(di, TI(k0)), hn::Zero(di));
+    // the start values: x0 + x[M] for even k and x0 - x[M] for odd k (even n)
+    V ar = hn::Set(dt, x0.re), ai = hn::Set(dt, x0.im);
+    if (even) {
+      const auto odd = hn::RebindMask(dt, hn::Ne(hn::And(kv, hn::Set(di, TI(1))), hn::Zero(di)));
+      ar = hn::IfThenElse(odd, hn::Set(dt, x0.re - xm.re), hn::Set(dt, x0.re + xm.re));
+      ai = hn::IfThenElse(odd, hn::Set(dt, x0.im - xm.im), hn::Set(dt, x0.im + xm.im));
+    }
+    V br = hn::Zero(dt), bi = hn::Zero(dt);
+    V ar2 = hn::Zero(dt), ai2 = hn::Zero(dt), br2 = hn::Zero(dt), bi2 = hn::Zero(dt);
+    auto pair = [&](V& sr, V& si, V& tr, V& ti, int j) {
+      V c, t;
+      hn::LoadInterleaved2(dt, &mat[int64_t(j + 1) * n + k0].re, c, t);
+      sr = hn::Add(sr, hn::Mul(hn::Set(dt, s[j].re), c));
+      si = hn::Add(si, hn::Mul(hn::Set(dt, s[j].im), c));
+      tr = hn::Add(tr, hn::Mul(hn::Set(dt, d[j].re), t));
+      ti = hn::Add(ti, hn::Mul(hn::Set(dt, d[j].im), t));
     };
     int j = 0;
     if constexpr (sizeof(T) == 4) {
-      for (; j + 1 < P; j += 2) pair(sums[0], j), pair(sums[1], j + 1);
-      sums[0].ar += sums[1].ar, sums[0].ai += sums[1].ai;
-      sums[0].br += sums[1].br, sums[0].bi += sums[1].bi;
+      for (; j + 1 < P; j += 2) pair(ar, ai, br, bi, j), pair(ar2, ai2, br2, bi2, j + 1);
+      ar = hn::Add(ar, ar2), ai = hn::Add(ai, ai2), br = hn::Add(br, br2), bi = hn::Add(bi, bi2);
     }
-    for (; j < P; ++j) pair(sums[0], j);
-    const T ar = sums[0].ar, ai = sums[0].ai, br = sums[0].br, bi = sums[0].bi;
-    const Cplx<T> plus = {ar - bi, ai + br}, minus = {ar + bi, ai - br};
-    dst[k] = kInv ? minus : plus;
-    dst[n - k] = kInv ? plus : minus;
+    for (; j < P; ++j) pair(ar, ai, br, bi, j);
+    HWY_ALIGN T plusRe[kL], plusIm[kL], minusRe[kL], minusIm[kL];
+    hn::Store(hn::Sub(ar, bi), dt, plusRe);
+    hn::Store(hn::Add(ai, br), dt, plusIm);
+    hn::Store(hn::Add(ar, bi), dt, minusRe);
+    hn::Store(hn::Sub(ai, br), dt, minusIm);
+    const int live = K - k0 + 1 < kL ? K - k0 + 1 : kL;
+    for (int l = 0; l < live; ++l) {
+      const int k = k0 + l;
+      const Cplx<T> plus = {plusRe[l], plusIm[l]}, minus = {minusRe[l], minusIm[l]};
+      dst[k] = kInv ? minus : plus;
+      dst[n - k] = kInv ? plus : minus;
+    }
   }
 }
 

@@ -38,15 +38,12 @@ uint8_t* initTabDftDir(int m, const Cplx<T>* root, int N, uint8_t* buf) {
   for (int k = 0; k < m; ++k) p[k] = root[int64_t(k) * t];
   auto* idx = reinterpret_cast<int32_t*>(p + m);
   for (int s = 0; s < m; ++s) idx[s] = idx[s + m] = 2 * s;
+  // The matrix repeats the roots: entry (j, k) is root (j*k mod m), which
+  // keeps the exact symmetries of the root table and makes every use of a
+  // root, through the index array or through the matrix, the same value.
   auto* mat = reinterpret_cast<Cplx<T>*>(idx + 2 * m);
-  const double inv = 1.0 / m;
   for (int j = 0; j < m; ++j)
-    for (int k = 0; k < m; ++k) {
-      // the product reduced modulo m: an unreduced angle of up to 2*pi*m
-      // loses up to log2(m) bits of the double precision entries
-      const uint32_t jk = (uint32_t(j) * uint32_t(k)) % uint32_t(m);
-      mat[j * m + k] = rootAt<T>((double(jk) * kTwoPi) * inv);
-    }
+    for (int k = 0; k < m; ++k) mat[j * m + k] = p[(uint32_t(j) * uint32_t(k)) % uint32_t(m)];
   return reinterpret_cast<uint8_t*>(mat + int64_t(m) * m);
 }
 

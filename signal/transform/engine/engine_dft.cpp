@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ovks.h"
 #include "signal/scalar/scalar.h"
 #include "signal/transform/dft_real/plan.h"
 #include "signal/transform/dft_real/prime_fact.h"
@@ -120,6 +121,15 @@ StatusCode bluesteinInit(EngineDftSpec* spec, int n, const Cplx<T>* root2n, uint
   return StatusOk;
 }
 
+// Element-wise complex products through the vector arithmetic (any of the
+// arrays may be the same).
+inline void complexMul(const Complex32f* a, const Complex32f* b, Complex32f* d, int n) {
+  ovksMul_32fc(a, b, d, n);
+}
+inline void complexMul(const Complex64f* a, const Complex64f* b, Complex64f* d, int n) {
+  ovksMul_64fc(a, b, d, n);
+}
+
 // Forward chirp convolution of length n (inverse: the exchange of X[k] and
 // X[n-k] afterwards); src may equal dst.
 template <class T, bool kInv>
@@ -130,17 +140,14 @@ StatusCode bluesteinRun(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* 
   const auto* f = static_cast<const Cplx<T>*>(spec->filter);
   auto* a = reinterpret_cast<Cplx<T>*>(work);
   uint8_t* innerWork = work + sizeof(Cplx<T>) * size_t(L);
-  for (int k = 0; k < n; ++k)
-    a[k] = {c[k].re * src[k].re - c[k].im * src[k].im, c[k].re * src[k].im + c[k].im * src[k].re};
-  for (int k = n; k < L; ++k) a[k] = {0, 0};
+  complexMul(c, src, a, n);
+  std::memset(static_cast<void*>(a + n), 0, sizeof(Cplx<T>) * size_t(L - n));
   StatusCode st = dftComplex<T, false>(a, a, spec->inner, innerWork);
   if (st != StatusOk) return st;
-  for (int k = 0; k < L; ++k)
-    a[k] = {a[k].re * f[k].re - a[k].im * f[k].im, a[k].re * f[k].im + a[k].im * f[k].re};
+  complexMul(f, a, a, L);
   st = dftComplex<T, true>(a, a, spec->inner, innerWork);
   if (st != StatusOk) return st;
-  for (int k = 0; k < n; ++k)
-    dst[k] = {c[k].re * a[k].re - c[k].im * a[k].im, c[k].re * a[k].im + c[k].im * a[k].re};
+  complexMul(c, a, dst, n);
   if (kInv)
     for (int k = 1; k < n - k; ++k) {
       const Cplx<T> t = dst[k];
