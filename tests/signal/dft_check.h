@@ -268,6 +268,37 @@ void checkReal(int n, int flag, const Case& cs) {
   }
 }
 
+// Every length of a band of 256, each with one normalisation in turn, in
+// both layouts: split and real data each take one precision per length and
+// the other one on the neighbouring pair of lengths (both precisions see odd
+// and even lengths of every residue).
+inline void checkLayoutBand(int band) {
+  const int lo = band * 256 + 1;
+  for (int n = lo; n < lo + 256; ++n) {
+    const Case cs = makeCase(n, n);
+    if (n % 4 < 2) {
+      checkSplit<float>(n, kFlags[(n + 2) % 4], cs);
+      checkReal<double>(n, kFlags[n % 4], cs);
+    } else {
+      checkSplit<double>(n, kFlags[(n + 3) % 4], cs);
+      checkReal<float>(n, kFlags[(n + 1) % 4], cs);
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// Every length of a band of 256 of interleaved complex data, each with one
+// normalisation in turn, in both precisions.
+inline void checkComplexBand(int band) {
+  const int lo = band * 256 + 1;
+  for (int n = lo; n < lo + 256; ++n) {
+    const Case cs = makeCase(n, n);
+    checkComplex<float>(n, kFlags[n % 4], cs);
+    checkComplex<double>(n, kFlags[(n + 1) % 4], cs);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 }  // namespace dftcheck
 
 #endif  // OVK_TESTS_SIGNAL_DFT_CHECK_H

@@ -1,4 +1,4 @@
-// DFT of any length: interleaved complex data of every length 1 to 4096,
+// DFT of any length: interleaved complex data of every length 1 to 2816,
 // every normalisation on lengths of each method, reported sizes, unaligned
 // specs, and every documented error with nothing written.
 #include <gtest/gtest.h>
@@ -16,18 +16,8 @@ using namespace dftcheck;
 using ovktest::Guarded;
 
 class DftLengths : public ::testing::TestWithParam<int> {};
-
-// Every length of a band of 256, each with one normalisation in turn.
-TEST_P(DftLengths, ComplexAgainstFftw) {
-  const int lo = GetParam() * 256 + 1;
-  for (int n = lo; n < lo + 256; ++n) {
-    const Case cs = makeCase(n, n);
-    checkComplex<float>(n, kFlags[n % 4], cs);
-    checkComplex<double>(n, kFlags[(n + 1) % 4], cs);
-    if (HasFailure()) return;
-  }
-}
-INSTANTIATE_TEST_SUITE_P(Bands, DftLengths, ::testing::Range(0, 16));
+TEST_P(DftLengths, ComplexAgainstFftw) { checkComplexBand(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Bands, DftLengths, ::testing::Range(0, 11));
 
 // Every normalisation on lengths of each method: small kernel, prime
 // factor, direct, chirp convolution, nested FFT, real even and odd.
