@@ -108,6 +108,9 @@ TEST(Dft, Errors) {
   EXPECT_EQ(s, 7);
   EXPECT_EQ(i, 7);
   EXPECT_EQ(w, 7);
+  // powers of two the engine FFT refuses pass the front
+  EXPECT_EQ(ovksDFTGetSize_C_32fc(1 << 28, FftNoDivision, HintNone, &s, &i, &w), StatusGeneralFailure);
+  EXPECT_EQ(ovksDFTGetSize_C_64fc(1 << 27, FftNoDivision, HintNone, &s, &i, &w), StatusGeneralFailure);
   // a prime between 2^26 and 2^27 passes the front but not the engine
   EXPECT_EQ(ovksDFTGetSize_C_32fc(100000007, FftNoDivision, HintNone, &s, &i, &w), StatusGeneralFailure);
   // Init refusals

@@ -310,18 +310,24 @@ struct Runner {
     const auto* tw = static_cast<const Cplx<T>*>(s.twiddleTable);
     const int R = s.radix, M = s.columnCount;
     const int64_t span = int64_t(R) * M;
-    switch (R) {
-      case 2:
-        for (int b = 0; b < blocks; ++b) radixStage<2, T, kInv>(in + b * span, out + b * span, M, 1, tw);
-        return;
-      case 3: radixStage<3, T, kInv>(in, out, M, blocks, tw); return;
-      case 4: radixStage<4, T, kInv>(in, out, M, blocks, tw); return;
-      case 5: radixStage<5, T, kInv>(in, out, M, blocks, tw); return;
-      default:
-        for (int b = 0; b < blocks; ++b)
-          ownscDftFact<T, kInv>(in + b * span, out + b * span, R, M, s.directTable, tw, scratch);
+    if (R <= 5) {
+      kStages[R](in, out, M, blocks, tw);
+      return;
     }
+    for (int b = 0; b < blocks; ++b)
+      ownscDftFact<T, kInv>(in + b * span, out + b * span, R, M, s.directTable, tw, scratch);
   }
+  // The radix-2 kernel transforms one block per call.
+  static void radix2Blocks(const Cplx<T>* in, Cplx<T>* out, int m, int blocks, const Cplx<T>* tw) {
+    for (int b = 0; b < blocks; ++b) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+  }
+  // Dedicated twiddled stages by radix.
+  static constexpr RadixStageFn<T> kStages[6] = {nullptr,
+                                                 nullptr,
+                                                 radix2Blocks,
+                                                 radixStage<3, T, kInv>,
+                                                 radixStage<4, T, kInv>,
+                                                 radixStage<5, T, kInv>};
   void step(const Cplx<T>* src, Cplx<T>* dst, int s) const {
     const int c = p->lastStage;
     const PrimeFactorStage& st = p->stages[s];

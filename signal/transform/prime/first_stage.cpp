@@ -364,16 +364,26 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
   }
 }
 
+// Dedicated kernels by length: 3, 5 and 8 in single precision, 3, 5 and 7
+// in double precision.
+template <class T, bool kInv>
+struct FirstKernels;
+template <bool kInv>
+struct FirstKernels<float, kInv> {
+  static constexpr PrimeFirstFn<float> kTable[9] = {
+      nullptr, nullptr, nullptr, ownscDftPrimeN<float, 3, kInv>, nullptr,
+      ownscDftPrimeN<float, 5, kInv>, nullptr, nullptr, ownscDftPrimeN<float, 8, kInv>};
+};
+template <bool kInv>
+struct FirstKernels<double, kInv> {
+  static constexpr PrimeFirstFn<double> kTable[9] = {
+      nullptr, nullptr, nullptr, ownscDftPrimeN<double, 3, kInv>, nullptr,
+      ownscDftPrimeN<double, 5, kInv>, nullptr, ownscDftPrimeN<double, 7, kInv>, nullptr};
+};
+
 template <class T, bool kInv>
 PrimeFirstFn<T> primeFirstKernel(int P) {
-  if (P == 3) return ownscDftPrimeN<T, 3, kInv>;
-  if (P == 5) return ownscDftPrimeN<T, 5, kInv>;
-  if constexpr (sizeof(T) == 4) {
-    if (P == 8) return ownscDftPrimeN<T, 8, kInv>;
-  } else {
-    if (P == 7) return ownscDftPrimeN<T, 7, kInv>;
-  }
-  return nullptr;
+  return P >= 0 && P < 9 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
 }
 
 #define OVK_PRIME(T, kInv)                                                                  \
