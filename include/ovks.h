@@ -787,6 +787,69 @@ OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, 
                                           int src2Len, Complex64f* pDst, int dstLen, int lowLag,
                                           AlgorithmWord algType, uint8_t* pBuffer);
 
+/* DFT of any length N >= 1 (below 2^27 in single, 2^26 in double precision,
+ * powers of two at any size the FFT serves). ovksDFTGetSize_* reports the
+ * spec, init-buffer and work-buffer bytes (init or work 0: the pointer may be
+ * null); ovksDFTInit_* builds the DftSpec at the spec memory rounded up to 64
+ * bytes, and every transform call takes the same unaligned pointer it gave
+ * Init. flag is FftDivFwdByN, FftDivInvByN, FftDivBySqrtN or FftNoDivision
+ * (else -18); forward uses exp(-2*pi*i*nk/N), inverse exp(+...). Complex data
+ * is interleaved (CToC_32fc/64fc) or split (CToC_32f/64f); real transforms
+ * write or read the CCS (N + 2 reals for even N, N + 1 for odd N), Pack or
+ * Perm (N reals) half spectrum. pDst may equal pSrc. A spec of another type
+ * gives -13; a spec serves concurrent calls, each with its own buffer. */
+OVK_API StatusCode ovksDFTGetSize_C_32fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_C_32f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_R_32f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_C_64fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_C_64f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTGetSize_R_64f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTInit_C_32fc(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_C_32f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_R_32f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_C_64fc(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_C_64f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTInit_R_64f(int length, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_32fc(const Complex32f* pSrc, Complex32f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_32fc(const Complex32f* pSrc, Complex32f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_64fc(const Complex64f* pSrc, Complex64f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_64fc(const Complex64f* pSrc, Complex64f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToCCS_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPack_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPerm_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CCSToR_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PackToR_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PermToR_32f(const float* pSrc, float* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToCCS_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPack_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTFwd_RToPerm_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CCSToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PackToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+
+/* DFT of any length N >= 1 on half-precision complex data. The DftSpec sits
+ * at the spec pointer itself (no rounding). With the native half-precision
+ * vector feature and N = 240 the transform runs in half precision and needs
+ * 48 spec bytes and neither init nor work buffer (both may be null); every
+ * other case converts to single precision in the work buffer (the reported
+ * sizes are the single-precision DFT's plus 48 spec and 16 N work bytes),
+ * runs the single-precision DFT and rounds back to nearest even. flag and
+ * directions as for the DFTs above; pDst may equal pSrc. */
+OVK_API StatusCode ovksDFTGetSize_C_16fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDFTInit_C_16fc(int length, int flag, AlgorithmHint hint, DftSpec* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
+/* Spec-less unnormalised half-precision DFT of the lengths 12 m (m a product
+ * of 2, 3 and 5 up to 270) and 4 to 4096 powers of two (else -6); pDst must
+ * not overlap pSrc. Without a native codelet for the length it sums in
+ * single precision, O(N^2). */
+OVK_API StatusCode ovksDFTFwd_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length);
+OVK_API StatusCode ovksDFTInv_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length);
+
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
  * place: leaves the data). Null pointer -8, then len < 1 -6; the complex

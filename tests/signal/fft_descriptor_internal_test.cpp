@@ -112,10 +112,16 @@ TEST(Backend, RealComputeRefusesUnknownFormat) {
   fmt = 56;
   EXPECT_EQ(b.d->computeForward(b.d, src, dst, &fmt, nullptr, nullptr), 0);
   EXPECT_EQ(dst[0], 1.0f);
-  // A non-power-of-two length belongs to the arbitrary-length engine, which
-  // these back-ends do not carry: the commit fails.
-  Built odd(12);
-  EXPECT_EQ(descriptorMethods()->commit(odd.d), 7);
+  // A length that is not a power of two commits the arbitrary-length engine:
+  // the impulse has a flat spectrum (Perm: X0, X6, then pairs).
+  Built twelve(12);
+  ASSERT_EQ(descriptorMethods()->commit(twelve.d), 0);
+  float out[12];
+  fmt = 56;
+  EXPECT_EQ(twelve.d->computeForward(twelve.d, src, out, &fmt, nullptr, nullptr), 0);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(out[k], (k < 2 || k % 2 == 0) ? 1.0f : 0.0f) << k;
+  fmt = 57;
+  EXPECT_EQ(twelve.d->computeForward(twelve.d, src, out, &fmt, nullptr, nullptr), 7);
 }
 
 }  // namespace

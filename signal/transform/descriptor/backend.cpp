@@ -37,9 +37,8 @@ template <Domain kD>
 struct StateOf {
   using T = typename DomainInfo<kD>::T;
   using type = std::conditional_t<
-      DomainInfo<kD>::kReal, RealState<RealEngineFn<T>>,
-      std::conditional_t<DomainInfo<kD>::kSplit, ComplexState<SplitEngineFn<T>>,
-                         ComplexState<ComplexEngineFn<T>>>>;
+      DomainInfo<kD>::kReal, RealStateOf<T>,
+      std::conditional_t<DomainInfo<kD>::kSplit, SplitState<T>, CplxState<T>>>;
 };
 
 // The engine entries of each kind.
@@ -76,6 +75,27 @@ void fillEntries(typename StateOf<kD>::type* s) {
   }
 }
 
+// The engine DFT entries of each kind.
+template <Domain kD>
+void fillDftEntries(typename StateOf<kD>::type* s) {
+  using Info = DomainInfo<kD>;
+  using T = typename Info::T;
+  if constexpr (Info::kReal) {
+    s->dft[RealSlotCcsFwd] = engine::dftRealFwd<T, LayoutCcs>;
+    s->dft[RealSlotCcsInv] = engine::dftRealInv<T, LayoutCcs>;
+    s->dft[RealSlotPackFwd] = engine::dftRealFwd<T, LayoutPack>;
+    s->dft[RealSlotPackInv] = engine::dftRealInv<T, LayoutPack>;
+    s->dft[RealSlotPermFwd] = engine::dftRealFwd<T, LayoutPerm>;
+    s->dft[RealSlotPermInv] = engine::dftRealInv<T, LayoutPerm>;
+  } else if constexpr (Info::kSplit) {
+    s->dftFwd = engine::dftSplit<T, false>;
+    s->dftInv = engine::dftSplit<T, true>;
+  } else {
+    s->dftFwd = engine::dftComplex<T, false>;
+    s->dftInv = engine::dftComplex<T, true>;
+  }
+}
+
 // Descriptor compute: the state's FFT entry for the direction (and format).
 template <Domain kD, bool kInv>
 int32_t compute_1d_small(TransformDescriptor* d, void* a, void* b, void* c, void* e,
@@ -93,9 +113,16 @@ int32_t compute_1d_small(TransformDescriptor* d, void* a, void* b, void* c, void
     else if (fmt == LayoutCcs) slot = RealSlotCcsFwd;
     else return 7;  // an unknown format (6) leaves the back-end as 7
     if (kInv) ++slot;
+    if (s->dft[slot]) {
+      st = s->dft[slot](static_cast<const T*>(a), static_cast<T*>(b), s->dftSpec, work);
+      return transferEngineError(st);
+    }
     if (!s->fft[slot]) return 7;
     st = s->fft[slot](static_cast<const T*>(a), static_cast<T*>(b), s->fftSpec, work);
   } else if constexpr (Info::kSplit) {
+    if (auto dfn = kInv ? s->dftInv : s->dftFwd)
+      return transferEngineError(dfn(static_cast<const T*>(a), static_cast<const T*>(b),
+                                     static_cast<T*>(c), static_cast<T*>(e), s->dftSpec, work));
     auto fn = kInv ? s->fftInv : s->fftFwd;
     if (!fn) return 7;
     st = fn(static_cast<const T*>(a), static_cast<const T*>(b), static_cast<T*>(c),
@@ -103,6 +130,9 @@ int32_t compute_1d_small(TransformDescriptor* d, void* a, void* b, void* c, void
   } else {
     (void)c;
     (void)e;
+    if (auto dfn = kInv ? s->dftInv : s->dftFwd)
+      return transferEngineError(
+          dfn(static_cast<const Cplx<T>*>(a), static_cast<Cplx<T>*>(b), s->dftSpec, work));
     auto fn = kInv ? s->fftInv : s->fftFwd;
     if (!fn) return 7;
     st = fn(static_cast<const Cplx<T>*>(a), static_cast<Cplx<T>*>(b), s->fftSpec, work);
@@ -122,11 +152,11 @@ int32_t backendCommit(const TransformBackend*, TransformDescriptor* d) {
   while ((int64_t(1) << order) < L) ++order;
   if (a->mode == ArenaSizing) {
     carve(a->spec, Info::kStateBytes);
-    // Other lengths belong to the engine DFT, which these back-ends do not
-    // carry; the FFT front-ends pass powers of two only.
-    if (!pow2) return 7;
     int sb = 0, ib = 0, wb = 0;
-    const StatusCode st = engine::fftGetSize<Info::kEngine>(order, flag, 0, &sb, &ib, &wb);
+    // Powers of two take the engine FFT, every other length the engine DFT.
+    const StatusCode st =
+        pow2 ? engine::fftGetSize<Info::kEngine>(order, flag, 0, &sb, &ib, &wb)
+             : engine::dftGetSize<Info::kEngine>(L, flag, 0, &sb, &ib, &wb);
     if (st != StatusOk) return transferEngineError(st);
     carve(a->spec, (int64_t(sb) + 63) & ~int64_t(63));
     carve(a->init, (int64_t(ib) + 63) & ~int64_t(63));
@@ -137,12 +167,19 @@ int32_t backendCommit(const TransformBackend*, TransformDescriptor* d) {
   auto* s = reinterpret_cast<State*>(carve(a->spec, Info::kStateBytes));
   if (!s) return 1;
   *s = State{};
-  StatusCode st = StatusBadSize;
+  StatusCode st;
   if (pow2) {
     st = engine::fftInit<Info::kEngine>(&s->fftSpec, order, flag, 0,
                                         reinterpret_cast<uint8_t*>(s) + Info::kStateBytes,
                                         reinterpret_cast<uint8_t*>(a->init->current));
     fillEntries<kD>(s);
+  } else {
+    auto* at = reinterpret_cast<EngineDftSpec*>(
+        (reinterpret_cast<uintptr_t>(s) + Info::kStateBytes + 63) & ~uintptr_t(63));
+    st = engine::dftInit<Info::kEngine>(L, flag, 0, at,
+                                        reinterpret_cast<uint8_t*>(a->init->current));
+    s->dftSpec = at;
+    fillDftEntries<kD>(s);
   }
   s->kind = Info::kKind;
   d->backendState = s;

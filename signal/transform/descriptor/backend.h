@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "signal/transform/descriptor/descriptor.h"
+#include "signal/transform/engine/engine_dft.h"
 #include "signal/transform/engine/engine_fft.h"
 
 namespace ovk::desc {
@@ -17,27 +18,43 @@ template <class T>
 using SplitEngineFn = StatusCode (*)(const T*, const T*, T*, T*, const EngineFftSpec*, uint8_t*);
 template <class T>
 using RealEngineFn = StatusCode (*)(const T*, T*, const EngineFftSpec*, uint8_t*);
+template <class T>
+using ComplexDftFn = StatusCode (*)(const Cplx<T>*, Cplx<T>*, const EngineDftSpec*, uint8_t*);
+template <class T>
+using SplitDftFn = StatusCode (*)(const T*, const T*, T*, T*, const EngineDftSpec*, uint8_t*);
+template <class T>
+using RealDftFn = StatusCode (*)(const T*, T*, const EngineDftSpec*, uint8_t*);
 
-// State blocks: 64 bytes for the complex kinds, 128 for the real kinds. The
-// DFT pointers stay null: only power-of-two lengths reach these back-ends.
-template <class Fn>
+// State blocks: 64 bytes for the complex kinds, 128 for the real kinds.
+// Power-of-two lengths record the engine FFT entries, every other length the
+// engine DFT entries (the other pair stays null).
+template <class Fn, class DFn>
 struct ComplexState {
   int32_t kind;
   EngineFftSpec* fftSpec;
   EngineDftSpec* dftSpec;
-  Fn fftFwd, fftInv, dftFwd, dftInv;
+  Fn fftFwd, fftInv;
+  DFn dftFwd, dftInv;
 };
-template <class Fn>
+template <class Fn, class DFn>
 struct RealState {
   int32_t kind;
   EngineFftSpec* fftSpec;
   EngineDftSpec* dftSpec;
   // RToCCS, CCSToR, RToPack, PackToR, RToPerm, PermToR; then the DFT's six
   Fn fft[6];
-  Fn dft[6];
+  DFn dft[6];
 };
-static_assert(sizeof(ComplexState<ComplexEngineFn<float>>) <= 64, "complex state block");
-static_assert(sizeof(RealState<RealEngineFn<float>>) <= 128, "real state block");
+static_assert(sizeof(ComplexState<ComplexEngineFn<float>, ComplexDftFn<float>>) <= 64,
+              "complex state block");
+static_assert(sizeof(RealState<RealEngineFn<float>, RealDftFn<float>>) <= 128,
+              "real state block");
+template <class T>
+using CplxState = ComplexState<ComplexEngineFn<T>, ComplexDftFn<T>>;
+template <class T>
+using SplitState = ComplexState<SplitEngineFn<T>, SplitDftFn<T>>;
+template <class T>
+using RealStateOf = RealState<RealEngineFn<T>, RealDftFn<T>>;
 enum { RealSlotCcsFwd, RealSlotCcsInv, RealSlotPackFwd, RealSlotPackInv, RealSlotPermFwd,
        RealSlotPermInv };
 

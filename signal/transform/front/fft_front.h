@@ -110,7 +110,7 @@ inline const State* stateOf(const FftSpec* spec) {
 template <Domain kD, bool kInv, class C>
 StatusCode fftComplex(const C* src, C* dst, const FftSpec* spec, uint8_t* buf) {
   using T = typename desc::DomainInfo<kD>::T;
-  using State = desc::ComplexState<desc::ComplexEngineFn<T>>;
+  using State = desc::CplxState<T>;
   if (const State* s = stateOf<kD, State>(spec))
     return (kInv ? s->fftInv : s->fftFwd)(src, dst, s->fftSpec, buf);
   if (!buf) return StatusNullPointer;
@@ -122,7 +122,7 @@ StatusCode fftComplex(const C* src, C* dst, const FftSpec* spec, uint8_t* buf) {
 
 template <Domain kD, bool kInv, class T>
 StatusCode fftSplit(const T* sr, const T* si, T* dr, T* di, const FftSpec* spec, uint8_t* buf) {
-  using State = desc::ComplexState<desc::SplitEngineFn<T>>;
+  using State = desc::SplitState<T>;
   if (const State* s = stateOf<kD, State>(spec))
     return (kInv ? s->fftInv : s->fftFwd)(sr, si, dr, di, s->fftSpec, buf);
   if (!buf) return StatusNullPointer;
@@ -135,7 +135,7 @@ StatusCode fftSplit(const T* sr, const T* si, T* dr, T* di, const FftSpec* spec,
 
 template <Domain kD, bool kInv, int kLayout, class T>
 StatusCode fftReal(const T* src, T* dst, const FftSpec* spec, uint8_t* buf) {
-  using State = desc::RealState<desc::RealEngineFn<T>>;
+  using State = desc::RealStateOf<T>;
   if (const State* s = stateOf<kD, State>(spec)) {
     const int slot = (kLayout == engine::LayoutCcs    ? desc::RealSlotCcsFwd
                       : kLayout == engine::LayoutPack ? desc::RealSlotPackFwd

@@ -1,0 +1,146 @@
+// DFT of any length against FFTW (FFTW_MEASURE plans, same data, same
+// binary): interleaved complex single and double precision forward
+// transforms, and split single precision.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ovks.h"
+
+namespace {
+
+template <class T>
+std::vector<T> data(size_t n) {
+  std::vector<T> v(n);
+  uint32_t s = 12345;
+  for (auto& x : v) {
+    s = s * 1664525u + 1013904223u;
+    x = static_cast<T>(s >> 8) / T(16777216) - T(0.5);
+  }
+  return v;
+}
+
+struct OvkSpec {
+  uint8_t* spec = nullptr;
+  uint8_t* init = nullptr;
+  uint8_t* work = nullptr;
+  template <class G, class I>
+  OvkSpec(G getSize, I initFn, int n) {
+    int s, i, w;
+    getSize(n, FftNoDivision, HintNone, &s, &i, &w);
+    spec = ovksMalloc_8u(s);
+    init = i > 0 ? ovksMalloc_8u(i) : nullptr;
+    work = w > 0 ? ovksMalloc_8u(w) : nullptr;
+    initFn(n, FftNoDivision, HintNone, spec, init);
+  }
+  const DftSpec* p() const { return reinterpret_cast<const DftSpec*>(spec); }
+  ~OvkSpec() {
+    ovksFree(spec);
+    ovksFree(init);
+    ovksFree(work);
+  }
+};
+
+void BM_Ovk32fc(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  OvkSpec s(ovksDFTGetSize_C_32fc, ovksDFTInit_C_32fc, n);
+  auto d = data<float>(2 * size_t(n));
+  std::vector<float> out(2 * size_t(n));
+  for (auto _ : st) {
+    ovksDFTFwd_CToC_32fc(reinterpret_cast<const Complex32f*>(d.data()),
+                         reinterpret_cast<Complex32f*>(out.data()), s.p(), s.work);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+void BM_Fftw32fc(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto* in = fftwf_alloc_complex(n);
+  auto* out = fftwf_alloc_complex(n);
+  fftwf_plan p = fftwf_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE);
+  auto d = data<float>(2 * size_t(n));
+  std::copy(d.begin(), d.end(), reinterpret_cast<float*>(in));
+  for (auto _ : st) {
+    fftwf_execute(p);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  fftwf_destroy_plan(p);
+  fftwf_free(in);
+  fftwf_free(out);
+}
+void BM_Ovk64fc(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  OvkSpec s(ovksDFTGetSize_C_64fc, ovksDFTInit_C_64fc, n);
+  auto d = data<double>(2 * size_t(n));
+  std::vector<double> out(2 * size_t(n));
+  for (auto _ : st) {
+    ovksDFTFwd_CToC_64fc(reinterpret_cast<const Complex64f*>(d.data()),
+                         reinterpret_cast<Complex64f*>(out.data()), s.p(), s.work);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+void BM_Fftw64fc(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto* in = fftw_alloc_complex(n);
+  auto* out = fftw_alloc_complex(n);
+  fftw_plan p = fftw_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE);
+  auto d = data<double>(2 * size_t(n));
+  std::copy(d.begin(), d.end(), reinterpret_cast<double*>(in));
+  for (auto _ : st) {
+    fftw_execute(p);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  fftw_destroy_plan(p);
+  fftw_free(in);
+  fftw_free(out);
+}
+void BM_Ovk32fSplit(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  OvkSpec s(ovksDFTGetSize_C_32f, ovksDFTInit_C_32f, n);
+  auto re = data<float>(size_t(n)), im = data<float>(size_t(n));
+  std::vector<float> ore(n), oim(n);
+  for (auto _ : st) {
+    ovksDFTFwd_CToC_32f(re.data(), im.data(), ore.data(), oim.data(), s.p(), s.work);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+void BM_Fftw32fSplit(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto* re = fftwf_alloc_real(n);
+  auto* im = fftwf_alloc_real(n);
+  auto* ore = fftwf_alloc_real(n);
+  auto* oim = fftwf_alloc_real(n);
+  fftwf_iodim dim{n, 1, 1};
+  fftwf_plan p = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+  auto d = data<float>(size_t(n));
+  std::copy(d.begin(), d.end(), re);
+  std::copy(d.begin(), d.end(), im);
+  for (auto _ : st) {
+    fftwf_execute(p);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  fftwf_destroy_plan(p);
+  fftwf_free(re);
+  fftwf_free(im);
+  fftwf_free(ore);
+  fftwf_free(oim);
+}
+
+#define OVK_LENGTHS ->Arg(60)->Arg(1000)->Arg(1536)->Arg(3000)->Arg(248832)->Arg(9973)
+BENCHMARK(BM_Ovk32fc) OVK_LENGTHS;
+BENCHMARK(BM_Fftw32fc) OVK_LENGTHS;
+BENCHMARK(BM_Ovk64fc) OVK_LENGTHS;
+BENCHMARK(BM_Fftw64fc) OVK_LENGTHS;
+BENCHMARK(BM_Ovk32fSplit)->Arg(1000)->Arg(3000);
+BENCHMARK(BM_Fftw32fSplit)->Arg(1000)->Arg(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

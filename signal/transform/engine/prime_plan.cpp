@@ -1,0 +1,389 @@
+// Prime-factor plan: factorisation (hand table, then the generic rule),
+// preparation, stage geometry, tables, and its execution over the stage
+// kernels.
+#include "signal/transform/engine/prime_plan.h"
+
+#include <cstring>
+
+#include "signal/transform/engine/dft_tables.h"
+#include "signal/transform/prime/prime.h"
+#include "signal/transform/radix/radix.h"
+
+namespace ovk::engine {
+namespace {
+
+struct HandRow {
+  int16_t n;
+  int8_t r[4];
+};
+// Radices in record order; a zero ends a row.
+constexpr HandRow kHand[] = {
+    {18, {6, 3}},       {24, {3, 8}},       {28, {4, 7}},       {30, {5, 6}},
+    {36, {6, 6}},       {40, {5, 8}},       {42, {7, 6}},       {48, {6, 8}},
+    {50, {10, 5}},      {56, {7, 8}},       {60, {10, 6}},      {63, {7, 9}},
+    {66, {6, 11}},      {70, {10, 7}},      {75, {15, 5}},      {80, {5, 16}},
+    {84, {14, 6}},      {88, {11, 8}},      {90, {10, 9}},      {96, {6, 16}},
+    {98, {7, 14}},      {100, {4, 5, 5}},   {105, {15, 7}},     {108, {9, 12}},
+    {110, {10, 11}},    {112, {7, 16}},     {120, {15, 8}},     {126, {14, 9}},
+    {140, {10, 14}},    {144, {12, 12}},    {160, {10, 16}},    {162, {6, 3, 9}},
+    {168, {14, 12}},    {174, {6, 29}},     {176, {11, 16}},    {180, {15, 12}},
+    {192, {12, 16}},    {208, {13, 16}},    {210, {15, 14}},    {216, {3, 9, 8}},
+    {224, {14, 16}},    {240, {15, 16}},    {250, {10, 5, 5}},  {252, {4, 9, 7}},
+    {255, {15, 17}},    {288, {3, 6, 16}},  {320, {4, 5, 16}},  {336, {7, 3, 16}},
+    {360, {5, 9, 8}},   {384, {6, 8, 8}},   {400, {5, 5, 16}},  {432, {6, 9, 8}},
+    {440, {11, 5, 8}},  {448, {7, 8, 8}},   {456, {3, 8, 19}},  {480, {6, 5, 16}},
+    {500, {5, 5, 4, 5}}, {504, {7, 9, 8}},  {640, {8, 5, 16}},  {656, {16, 41}},
+    {720, {15, 3, 16}}, {864, {6, 9, 16}},  {960, {15, 8, 8}},  {1000, {5, 5, 5, 8}},
+    {1248, {12, 13, 8}}, {1280, {16, 5, 16}}, {1458, {2, 9, 9, 9}}, {1728, {12, 9, 16}},
+    {1920, {8, 15, 16}}, {1960, {5, 7, 7, 8}}, {2916, {6, 6, 9, 9}}, {4116, {7, 7, 12, 7}},
+};
+// The rows that differ in single precision.
+constexpr HandRow kHandSingle[] = {{250, {5, 10, 5}}, {288, {6, 3, 16}}, {480, {6, 10, 8}}};
+
+template <class T>
+bool handRow(int n, int32_t* r, int* count) {
+  const HandRow* row = nullptr;
+  if constexpr (sizeof(T) == 4)
+    for (const HandRow& h : kHandSingle)
+      if (h.n == n) row = &h;
+  if (!row)
+    for (const HandRow& h : kHand)
+      if (h.n == n) row = &h;
+  if (!row) return false;
+  int c = 0;
+  while (c < 4 && row->r[c]) r[c] = row->r[c], ++c;
+  *count = c;
+  return true;
+}
+
+template <class T>
+bool genericRule(int x, bool merge9, int32_t* r, int* count) {
+  constexpr int kTrialLimit = sizeof(T) == 4 ? 47 : 73;
+  int i = 0, c = x;
+  while (c % 4 == 0) r[i++] = 4, c /= 4;
+  if (c % 2 == 0) {
+    r[i++] = 4;
+    r[0] = 2;
+    c /= 2;
+  }
+  if (c >= 9) {
+    int t = 3;
+    while (int64_t(t) * t <= c) {
+      if (c % t == 0) {
+        if (merge9 && i > 0 && t == 3 && r[i - 1] == 3) {
+          r[i - 1] = 9;
+        } else {
+          r[i++] = t;
+          if (t == 3 && r[0] == 2 && r[1] != 4) {
+            r[0] = 6;
+            --i;
+          }
+        }
+        c /= t;
+        if (i >= kPfMaxRecords - 1) return false;
+      } else {
+        if (t > kTrialLimit) return false;
+        t += 2;
+      }
+    }
+  }
+  if (i == 0) return false;
+  int lastLimit;
+  if constexpr (sizeof(T) == 4) lastLimit = x % 4 == 0 ? 150 : 50;
+  else lastLimit = x % 2 == 1 ? 75 : 150;
+  if (c > lastLimit) return false;
+  r[i++] = c;
+  if (c == 3 && r[0] == 2 && i > 1 && r[1] != 4) {
+    r[0] = 6;
+    --i;
+  } else if (merge9 && c == 3 && i >= 2 && r[i - 2] == 3) {
+    r[i - 2] = 9;
+    --i;
+  }
+  *count = i;
+  return true;
+}
+
+// Preparation: a leading 4 folds into record 0; a short last radix without
+// its own kernel swaps with a record 0 of 6, 8 or 16.
+void prepare(int32_t* r, int* count) {
+  int c = *count;
+  if (c >= 3 && r[1] == 4 && r[0] != 6) {
+    r[0] *= 4;
+    for (int k = 1; k + 1 < c; ++k) r[k] = r[k + 1];
+    --c;
+  }
+  const int last = r[c - 1];
+  if (last <= 15 && last != 3 && last != 8 && last != 13 &&
+      (r[0] == 6 || r[0] == 8 || r[0] == 16)) {
+    r[c - 1] = r[0];
+    r[0] = last;
+  }
+  *count = c;
+}
+
+// Whether the kernels of this build run the prepared radices: twiddled
+// records of radix 2 to 5 or of 17 and more (generic), a first stage with a
+// dedicated kernel or a direct table (odd lengths of 15 and more).
+template <class T>
+bool kernelsPresent(const int32_t* r, int count) {
+  for (int j = 0; j + 1 < count; ++j)
+    if (!((r[j] >= 2 && r[j] <= 5) || (r[j] >= 17 && r[j] % 2 == 1))) return false;
+  const int P = r[count - 1];
+  return primeFirstKernel<T, false>(P) != nullptr || (P >= 15 && P % 2 == 1);
+}
+
+int stageLayoutBytes(int R, int M, int E) {
+  constexpr int kRow = 64;
+  if (R <= 16) {
+    const int G = kRow / E;
+    return R * ((M + G - 1) / G) * G * E;
+  }
+  return int(a64(int64_t(R) * M * E));
+}
+
+bool needsDirect(int R) { return R % 2 == 1 && R >= 15; }
+
+// Geometry of the twiddled records; returns the largest odd radix of 15 and
+// more (0 when there is none).
+int geometry(PrimeFactorPlan* p, int n) {
+  const int c = p->lastStage;
+  int stride = 1, sub = n, blocks = 1, maxR = 0;
+  for (int j = 0; j <= c; ++j) {
+    PrimeFactorStage& s = p->stages[j];
+    const int len = sub;
+    sub /= s.radix;
+    s.columnCount = sub;
+    s.stride = stride;
+    s.blockCount = blocks;
+    blocks = len >= kPfSplitLen + 1 ? 1 : blocks * s.radix;
+    stride *= s.radix;
+    if (needsDirect(s.radix) && s.radix > maxR) maxR = s.radix;
+  }
+  const int P = p->stages[c + 1].radix;
+  if (needsDirect(P) && P > maxR) maxR = P;
+  return maxR;
+}
+
+}  // namespace
+
+template <class T>
+bool ownsTestDftPrimeFact(PrimeFactorPlan* plan, int n) {
+  int32_t r[kPfMaxRecords];
+  int count = 0;
+  if (!handRow<T>(n, r, &count) && !genericRule<T>(n, true, r, &count)) return false;
+  if (count < 2) return false;
+  int prepared = count;
+  int32_t q[kPfMaxRecords];
+  std::memcpy(q, r, sizeof(int32_t) * count);
+  prepare(q, &prepared);
+  if (!kernelsPresent<T>(q, prepared)) return false;
+  for (int j = 0; j < count; ++j) plan->stages[j].radix = r[j];
+  plan->lastStage = count - 2;
+  return true;
+}
+
+template <class T>
+int64_t pfGetSize(EngineDftSpec* spec, int n) {
+  PrimeFactorPlan* p = &spec->plan;
+  int32_t r[kPfMaxRecords];
+  int count = p->lastStage + 2;
+  for (int j = 0; j < count; ++j) r[j] = p->stages[j].radix;
+  prepare(r, &count);
+  for (int j = 0; j < kPfMaxRecords; ++j) p->stages[j] = {j < count ? r[j] : 0, 0, 0, 0, nullptr, nullptr};
+  p->lastStage = count - 2;
+  const int maxR = geometry(p, n);
+  constexpr int E = sizeof(Cplx<T>);
+  int64_t bytes = 0;
+  int lastDirect = 0;
+  for (int j = 0; j <= p->lastStage; ++j) {
+    const PrimeFactorStage& s = p->stages[j];
+    if (needsDirect(s.radix) && s.radix != lastDirect) {
+      bytes += tabDftDirBytes<T>(s.radix);
+      lastDirect = s.radix;
+    }
+    if (j == p->lastStage) {
+      const int P = p->stages[j + 1].radix;
+      if (needsDirect(P) && P != lastDirect) bytes += tabDftDirBytes<T>(P);
+    }
+    bytes += stageLayoutBytes(s.radix, s.columnCount, E);
+  }
+  bytes += a64(4 * int64_t(p->stages[p->lastStage].blockCount));
+  spec->workBytes = int32_t((int64_t(n) + maxR) * E + 128);
+  return bytes;
+}
+
+template <class T>
+uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength,
+                uint8_t* cursor) {
+  pfGetSize<T>(spec, n);
+  PrimeFactorPlan* p = &spec->plan;
+  const int c = p->lastStage;
+  const int sc = baseLength / n;
+  constexpr int E = sizeof(Cplx<T>);
+  const void* lastTable = nullptr;
+  int lastDirect = 0;
+  auto direct = [&](int R) -> const void* {
+    if (R != lastDirect) {
+      uint8_t* at = align64<uint8_t>(cursor);
+      cursor = initTabDftDir<T>(R, root, baseLength, at);
+      lastTable = at;
+      lastDirect = R;
+    }
+    return lastTable;
+  };
+  for (int j = 0; j <= c; ++j) {
+    PrimeFactorStage& s = p->stages[j];
+    const int R = s.radix, M = s.columnCount;
+    if (needsDirect(R)) s.directTable = direct(R);
+    if (j == c && needsDirect(p->stages[c + 1].radix)) {
+      // the last radix does not replace the table counted last
+      const int P = p->stages[c + 1].radix;
+      if (P == lastDirect) {
+        p->stages[c + 1].directTable = lastTable;
+      } else {
+        uint8_t* at = align64<uint8_t>(cursor);
+        cursor = initTabDftDir<T>(P, root, baseLength, at);
+        p->stages[c + 1].directTable = at;
+      }
+    }
+    auto* tw = align64<Cplx<T>>(cursor);
+    const int bytes = stageLayoutBytes(R, M, E);
+    const int64_t L = s.stride;
+    if (R <= 16) {
+      std::memset(static_cast<void*>(tw), 0, size_t(bytes));
+      const int G = 64 / E;
+      for (int k = 0; k < M; ++k)
+        for (int r = 1; r < R; ++r)
+          tw[(int64_t(k / G) * (R - 1) + (r - 1)) * G + k % G] =
+              root[(int64_t(r) * k * L * sc) % baseLength];
+    } else {
+      for (int k = 0; k < M; ++k)
+        for (int r = 0; r < R; ++r) tw[int64_t(k) * R + r] = root[(int64_t(r) * k * L * sc) % baseLength];
+    }
+    s.twiddleTable = tw;
+    cursor = reinterpret_cast<uint8_t*>(tw) + bytes;
+  }
+  // Block index: digit reversal over the breadth-first records, scaled.
+  auto* idx = align64<int32_t>(cursor);
+  const int H = p->stages[c].blockCount;
+  idx[0] = 0;
+  int len = 1;
+  for (int s = c - 1; s >= 0; --s) {
+    const int R = p->stages[s].radix;
+    if (len < H) {
+      for (int q = R - 1; q >= 0; --q)
+        for (int k = len - 1; k >= 0; --k) idx[q * len + k] = idx[k] * R + q;
+      len *= R;
+    } else {
+      for (int k = 0; k < len; ++k) idx[k] *= R;
+    }
+  }
+  p->blockIndex = idx;
+  return reinterpret_cast<uint8_t*>(idx + H);
+}
+
+namespace {
+
+template <class T, bool kInv>
+struct Runner {
+  const PrimeFactorPlan* p;
+  Cplx<T>* scratch;
+
+  // The first-stage pass over `blocks` index entries.
+  void first(const Cplx<T>* src, Cplx<T>* out, int blocks) const {
+    const int c = p->lastStage;
+    const PrimeFactorStage& s = p->stages[c];
+    const int P = p->stages[c + 1].radix;
+    if (PrimeFirstFn<T> fn = primeFirstKernel<T, kInv>(P)) {
+      fn(src, uint32_t(s.stride), out, uint32_t(s.radix), uint32_t(blocks), p->blockIndex);
+      return;
+    }
+    for (int b = 0; b < blocks; ++b)
+      ownscDftPrime<T, kInv>(src + (blocks == 1 && s.stride == 1 ? 0 : p->blockIndex[b]),
+                             s.stride, out + int64_t(b) * s.radix * P, P, s.radix,
+                             p->stages[c + 1].directTable);
+  }
+  // Twiddled pass of record j over `blocks` blocks.
+  void pass(int j, const Cplx<T>* in, Cplx<T>* out, int blocks) const {
+    const PrimeFactorStage& s = p->stages[j];
+    const auto* tw = static_cast<const Cplx<T>*>(s.twiddleTable);
+    const int R = s.radix, M = s.columnCount;
+    const int64_t span = int64_t(R) * M;
+    if (R <= 5) {
+      kStages[R](in, out, M, blocks, tw);
+      return;
+    }
+    for (int b = 0; b < blocks; ++b)
+      ownscDftFact<T, kInv>(in + b * span, out + b * span, R, M, s.directTable, tw, scratch);
+  }
+  // The radix-2 kernel transforms one block per call.
+  static void radix2Blocks(const Cplx<T>* in, Cplx<T>* out, int m, int blocks, const Cplx<T>* tw) {
+    for (int b = 0; b < blocks; ++b) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+  }
+  // Dedicated twiddled stages by radix.
+  static constexpr RadixStageFn<T> kStages[6] = {nullptr,
+                                                 nullptr,
+                                                 radix2Blocks,
+                                                 radixStage<3, T, kInv>,
+                                                 radixStage<4, T, kInv>,
+                                                 radixStage<5, T, kInv>};
+  void step(const Cplx<T>* src, Cplx<T>* dst, int s) const {
+    const int c = p->lastStage;
+    const PrimeFactorStage& st = p->stages[s];
+    if (s == c) {
+      first(src, dst, 1);
+      pass(s, dst, dst, 1);
+    } else if (int64_t(st.radix) * st.columnCount >= kPfSplitLen + 1) {
+      for (int k = 0; k < st.radix; ++k)
+        step(src + int64_t(k) * st.stride, dst + int64_t(k) * st.columnCount, s + 1);
+      pass(s, dst, dst, 1);
+    } else {
+      first(src, dst, p->stages[c].blockCount);
+      for (int j = c; j >= s; --j) pass(j, dst, dst, p->stages[j].blockCount);
+    }
+  }
+};
+
+}  // namespace
+
+template <class T, bool kInv>
+void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                       uint8_t* work) {
+  const PrimeFactorPlan* p = &spec->plan;
+  const int c = p->lastStage;
+  const int n = p->stages[0].radix * p->stages[0].columnCount;
+  auto* w = reinterpret_cast<Cplx<T>*>(work);
+  Cplx<T>* B;
+  Cplx<T>* S;
+  if (src != dst) {
+    B = dst;
+    S = w;
+  } else {
+    B = w;
+    S = align64<Cplx<T>>(w + n);
+  }
+  const Runner<T, kInv> run{p, S};
+  if (n <= kPfSplitLen || c == 0) {
+    run.first(src, B, p->stages[c].blockCount);
+    for (int j = c; j >= 0; --j) run.pass(j, B, j == 0 ? dst : B, p->stages[j].blockCount);
+    return;
+  }
+  const PrimeFactorStage& s0 = p->stages[0];
+  for (int k = 0; k < s0.radix; ++k) run.step(src + k, B + int64_t(k) * s0.columnCount, 1);
+  run.pass(0, B, dst, 1);
+}
+
+#define OVK_PF(T)                                                                           \
+  template bool ownsTestDftPrimeFact<T>(PrimeFactorPlan*, int);                             \
+  template int64_t pfGetSize<T>(EngineDftSpec*, int);                                       \
+  template uint8_t* pfInit<T>(EngineDftSpec*, int, const Cplx<T>*, int, uint8_t*);          \
+  template void ownscDftPrimeFact<T, false>(const EngineDftSpec*, const Cplx<T>*, Cplx<T>*, \
+                                            uint8_t*);                                      \
+  template void ownscDftPrimeFact<T, true>(const EngineDftSpec*, const Cplx<T>*, Cplx<T>*,  \
+                                           uint8_t*);
+OVK_PF(float)
+OVK_PF(double)
+#undef OVK_PF
+
+}  // namespace ovk::engine

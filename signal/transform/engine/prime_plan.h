@@ -1,0 +1,33 @@
+// Prime-factor plan of the complex interleaved DFT: factoriser, size query,
+// builder, and the breadth-first / depth-first drivers that run it.
+#ifndef OVK_SIGNAL_TRANSFORM_ENGINE_PRIME_PLAN_H
+#define OVK_SIGNAL_TRANSFORM_ENGINE_PRIME_PLAN_H
+
+#include "signal/transform/engine/engine_dft.h"
+
+namespace ovk::engine {
+
+// Sub-transforms longer than this run depth-first.
+constexpr int kPfSplitLen = 2000;
+
+// Writes the radices of length n (mode: interleaved, also for the half of a
+// real even length) into plan->stages[].radix and plan->lastStage; false when
+// the method does not serve n with the kernels this build carries.
+template <class T>
+bool ownsTestDftPrimeFact(PrimeFactorPlan* plan, int n);
+
+// Prepares the radices and records; table bytes of the plan for length n.
+template <class T>
+int64_t pfGetSize(EngineDftSpec* spec, int n);
+// Builds the plan over the root table of order baseLength at the cursor and
+// returns the cursor after it.
+template <class T>
+uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength, uint8_t* cursor);
+
+template <class T, bool kInv>
+void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                       uint8_t* work);
+
+}  // namespace ovk::engine
+
+#endif  // OVK_SIGNAL_TRANSFORM_ENGINE_PRIME_PLAN_H

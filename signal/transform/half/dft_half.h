@@ -1,0 +1,198 @@
+// Half-precision DFT front-end (Complex16f, spec identifier 12). With the
+// half-precision vector feature and a length that has a native codelet the
+// transform runs the codelet and scales in half precision; every other case
+// wraps a single-precision complex DftSpec and converts in the work buffer.
+//
+// The record sits at the caller's pointer itself: identifier, length, the
+// single-precision spec pointer, staging bytes and the two staging offsets
+// (single-precision form), then the native form's scaling flags and scale,
+// which the single-precision spec area (from byte 28) overlaps.
+#ifndef OVK_SIGNAL_TRANSFORM_HALF_DFT_HALF_H
+#define OVK_SIGNAL_TRANSFORM_HALF_DFT_HALF_H
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "ovkcore.h"
+#include "ovks.h"
+#include "ovkvm.h"
+#include "signal/scalar/scalar.h"
+#include "signal/transform/half/dft240.h"
+#include "signal/transform/half/half_ops.h"
+
+namespace ovk::front {
+
+struct HalfDftSpec {
+  uint32_t id;  // 12
+  int32_t length;
+  uint8_t* inner;
+  int32_t stagingBytes;
+  int32_t inOffset;
+  int32_t outOffset;
+  int32_t fwdScaled;  // native form from here on
+  int32_t invScaled;
+  uint16_t scale;
+};
+static_assert(offsetof(HalfDftSpec, fwdScaled) == 28, "the single-precision area starts here");
+static_assert(sizeof(HalfDftSpec) <= 48, "native record");
+
+constexpr uint32_t kHalfDftId = 12;
+constexpr int kHalfSpecBytes = 48;
+
+using HalfKernel = void (*)(const Complex16f*, Complex16f*);
+struct HalfNative {
+  int32_t length;
+  HalfKernel fwd, inv;
+};
+// The native codelets this build carries.
+constexpr HalfNative kHalfNative[] = {{240, ownsDftFwd240_16fc, ownsDftInv240_16fc}};
+
+inline const HalfNative* halfNative(int length) {
+  if (!ownGetFeature(OVK_FEATURE_FP16)) return nullptr;
+  for (const HalfNative& k : kHalfNative)
+    if (k.length == length) return &k;
+  return nullptr;
+}
+
+inline bool halfFlagOk(int flag) {
+  return flag == FftDivFwdByN || flag == FftDivInvByN || flag == FftDivBySqrtN ||
+         flag == FftNoDivision;
+}
+
+inline StatusCode dftHalfGetSize(int length, int flag, int hint, int* specBytes, int* initBytes,
+                                 int* workBytes) {
+  if (!specBytes || !initBytes || !workBytes) return StatusNullPointer;
+  if (length < 1) return StatusBadSize;
+  if (halfNative(length)) {
+    *specBytes = kHalfSpecBytes;
+    *initBytes = 0;
+    *workBytes = 0;
+    return StatusOk;
+  }
+  // 16 N staging bytes must fit the int32 sizes
+  if (length > (0x7fffffff / 16)) return StatusBadSize;
+  const StatusCode st = ovksDFTGetSize_C_32fc(length, flag, static_cast<AlgorithmHint>(hint),
+                                              specBytes, initBytes, workBytes);
+  if (st != StatusOk) return st;
+  if (int64_t(*workBytes) + 16 * int64_t(length) > 0x7fffffff) return StatusBadSize;
+  *workBytes += 16 * length;
+  *specBytes += kHalfSpecBytes;
+  return st;
+}
+
+inline StatusCode dftHalfInit(int length, int flag, int hint, DftSpec* specMem, uint8_t* initBuf) {
+  if (!specMem) return StatusNullPointer;
+  if (length < 1) return StatusBadSize;
+  if (!halfFlagOk(flag)) return StatusBadNormalization;
+  auto* p = reinterpret_cast<HalfDftSpec*>(specMem);
+  if (halfNative(length)) {
+    p->id = kHalfDftId;
+    p->length = length;
+    p->fwdScaled = flag == FftDivFwdByN || flag == FftDivBySqrtN;
+    p->invScaled = flag == FftDivInvByN || flag == FftDivBySqrtN;
+    float s = 1.0f;
+    if (flag == FftDivBySqrtN) s = 1.0f / ovksSqrtOneF(static_cast<float>(length));
+    else if (flag != FftNoDivision) s = 1.0f / static_cast<float>(length);
+    p->scale = half::toBits(s);
+    return StatusOk;
+  }
+  if (length > (0x7fffffff / 16)) return StatusBadSize;
+  p->id = kHalfDftId;
+  p->length = length;
+  int s = 0, i = 0, w = 0;
+  ovksDFTGetSize_C_32fc(length, flag, static_cast<AlgorithmHint>(hint), &s, &i, &w);
+  p->inner = reinterpret_cast<uint8_t*>(p) + offsetof(HalfDftSpec, fwdScaled);
+  const StatusCode st =
+      ovksDFTInit_C_32fc(length, flag, static_cast<AlgorithmHint>(hint), p->inner, initBuf);
+  p->stagingBytes = 16 * length;
+  p->inOffset = w;
+  p->outOffset = w + 8 * length;
+  return st;
+}
+
+template <bool kInv>
+StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, uint8_t* work) {
+  if (!spec) return StatusNullPointer;
+  const auto* p = reinterpret_cast<const HalfDftSpec*>(spec);
+  if (p->id != kHalfDftId) return StatusSpecMismatch;
+  if (!src || !dst) return StatusNullPointer;
+  const int n = p->length;
+  if (const HalfNative* k = halfNative(n)) {
+    (kInv ? k->inv : k->fwd)(src, dst);
+    if (kInv ? p->invScaled : p->fwdScaled) {
+      const float s = half::toFloat(p->scale);
+      auto* d = reinterpret_cast<uint16_t*>(dst);
+      for (int j = 0; j < 2 * n; ++j) d[j] = half::toBits(half::toFloat(d[j]) * s);
+    }
+    return StatusOk;
+  }
+  if (!work) return StatusNullPointer;
+  auto* in = reinterpret_cast<float*>(work + p->inOffset);
+  auto* out = reinterpret_cast<float*>(work + p->outOffset);
+  const auto* s = reinterpret_cast<const uint16_t*>(src);
+  for (int j = 0; j < 2 * n; ++j) in[j] = half::toFloat(s[j]);
+  const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
+  const auto* ci = reinterpret_cast<const Complex32f*>(in);
+  auto* co = reinterpret_cast<Complex32f*>(out);
+  const StatusCode st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work)
+                             : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+  auto* d = reinterpret_cast<uint16_t*>(dst);
+  for (int j = 0; j < 2 * n; ++j) d[j] = half::toBits(out[j]);
+  return st;
+}
+
+// The lengths of the spec-less forms: the native lengths 12 * m (m a product
+// of 2, 3 and 5 up to 270) and the powers of two from 4 to 4096.
+inline bool halfDirectLength(int n) {
+  if (n >= 4 && n <= 4096 && (n & (n - 1)) == 0) return true;
+  if (n < 12 || n % 12 != 0 || n / 12 > 270) return false;
+  int m = n / 12;
+  for (int f : {2, 3, 5})
+    while (m % f == 0) m /= f;
+  return m == 1;
+}
+
+// Spec-less DFT. With the feature, the lengths that have a native codelet
+// run it; every other case evaluates the sum in single precision: for each
+// output the angles 2*pi*k*n/N (the product unreduced, in double, rounded to
+// single) in blocks of 64, their sines and cosines, products rounded before
+// they are added in increasing n, the sum rounded to half.
+template <bool kInv>
+StatusCode dftHalfDirect(const Complex16f* src, Complex16f* dst, int n) {
+  if (!src || !dst) return StatusNullPointer;
+  const HalfNative* k = halfNative(n);
+  if (!halfDirectLength(n)) return StatusBadSize;
+  if (k) {
+    (kInv ? k->inv : k->fwd)(src, dst);
+    return StatusOk;
+  }
+  const auto* x = reinterpret_cast<const uint16_t*>(src);
+  auto* y = reinterpret_cast<uint16_t*>(dst);
+  constexpr int kBlock = 64;
+  float ang[kBlock], sn[kBlock], cs[kBlock];
+  for (int64_t f = 0; f < n; ++f) {
+    float re = 0, im = 0;
+    for (int n0 = 0; n0 < n; n0 += kBlock) {
+      const int cnt = n - n0 < kBlock ? n - n0 : kBlock;
+      for (int j = 0; j < cnt; ++j)
+        ang[j] = static_cast<float>(6.283185307179586 * static_cast<double>(f * (n0 + j)) / n);
+      ovksSinCos_32f_A11(ang, sn, cs, cnt);
+      for (int j = 0; j < cnt; ++j) {
+        const float xr = half::toFloat(x[2 * (n0 + j)]), xi = half::toFloat(x[2 * (n0 + j) + 1]);
+        const float s = kInv ? sn[j] : -sn[j];
+        // (xr + i xi)(c + i s)
+        const float pr = xr * cs[j], qr = xi * s, pi = xr * s, qi = xi * cs[j];
+        re += pr - qr;
+        im += pi + qi;
+      }
+    }
+    y[2 * f] = half::toBits(re);
+    y[2 * f + 1] = half::toBits(im);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::front
+
+#endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_HALF_H

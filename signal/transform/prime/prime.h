@@ -1,0 +1,49 @@
+// First-stage kernels of the complex prime-factor DFT and its generic
+// twiddled stage, interleaved data.
+//
+// First stage, dedicated lengths P (single precision 3, 5, 8; double 3, 5, 7):
+// for every index entry j < count, transform i < m and output r < P,
+//   dst[(j*m + i)*P + r] = sum over s of src[index[j] + i*stride + s*m*stride] * w^(r*s)
+// with w = exp(-2*pi*i/P) forward and exp(+2*pi*i/P) inverse, unscaled. When
+// count >= stride and count == 1 the index table is not read (entry 0 is 0).
+// src and dst do not overlap. Generic first stage: one index entry per call
+// (the caller adds index[j] to src and j*m*P to dst), any length P, through
+// the matrix of the direct table of P.
+//
+// Generic twiddled stage (radices without a dedicated kernel): one block of
+// R rows by m columns; row r of column k is multiplied by the twiddle
+// W[k*R + r] (conjugated in the inverse), then every column gets an R-point
+// DFT through the roots of the direct table of R. src may equal dst; scratch
+// holds R complex values.
+#ifndef OVK_SIGNAL_TRANSFORM_PRIME_PRIME_H
+#define OVK_SIGNAL_TRANSFORM_PRIME_PRIME_H
+
+#include <cstdint>
+
+#include "signal/transform/core/cores.h"
+
+namespace ovk {
+
+template <class T>
+using PrimeFirstFn = void (*)(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                              uint32_t count, const int32_t* index);
+
+template <class T, int P, bool kInv>
+void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                    uint32_t count, const int32_t* index);
+
+template <class T, bool kInv>
+void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
+                   const void* table);
+
+template <class T, bool kInv>
+void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* table,
+                  const Cplx<T>* twiddle, Cplx<T>* scratch);
+
+// The dedicated first-stage kernel of length P in this precision, or null.
+template <class T, bool kInv>
+PrimeFirstFn<T> primeFirstKernel(int P);
+
+}  // namespace ovk
+
+#endif  // OVK_SIGNAL_TRANSFORM_PRIME_PRIME_H

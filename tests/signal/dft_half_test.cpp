@@ -1,0 +1,374 @@
+// Half-precision DFT: the single-precision route on every length class
+// against FFTW in long double; the native 240-point codelet (feature forced
+// on through the core layer's test hook) bit for bit against a scalar model
+// of its operation order evaluated with MPFR, within a half-precision bound
+// of FFTW, its symmetries, sizes and scaling; errors with nothing written.
+#include <fftw3.h>
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <vector>
+
+#include "common/guarded.h"
+#include "common/random.h"
+#include "dft_check.h"
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace {
+
+using ovktest::Guarded;
+using dftcheck::cl;
+
+float h2f(uint16_t b) {
+  _Float16 h;
+  std::memcpy(&h, &b, 2);
+  return float(h);
+}
+uint16_t f2h(float f) {
+  _Float16 h = static_cast<_Float16>(f);
+  uint16_t b;
+  std::memcpy(&b, &h, 2);
+  return b;
+}
+
+using dftcheck::refDft;
+
+std::vector<Complex16f> randomHalf(int n, uint64_t seed) {
+  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
+  std::vector<Complex16f> x(n);
+  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
+  return x;
+}
+
+// Largest error relative to the largest reference magnitude.
+double maxRel(const std::vector<Complex16f>& got, const std::vector<cl>& want) {
+  long double e = 0, m = 0;
+  for (size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
+    m = std::max(m, std::abs(want[k]));
+  }
+  return double(e / m);
+}
+
+struct Forced {
+  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
+  ~Forced() { ovkCoreForceFeatures(0); }
+};
+
+// A spec of exactly the reported sizes.
+struct Spec {
+  std::unique_ptr<Guarded<uint8_t>> spec, init, work;
+  Spec(int n, int flag) {
+    int s = -1, i = -1, w = -1;
+    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
+    spec = std::make_unique<Guarded<uint8_t>>(s);
+    if (i > 0) init = std::make_unique<Guarded<uint8_t>>(i);
+    if (w > 0) work = std::make_unique<Guarded<uint8_t>>(w);
+    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), init ? init->data() : nullptr), StatusOk);
+  }
+  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
+  uint8_t* w() { return work ? work->data() : nullptr; }
+};
+
+std::vector<Complex16f> run(Spec& s, const std::vector<Complex16f>& x, bool inverse) {
+  const int n = int(x.size());
+  Guarded<Complex16f> src(n), dst(n);
+  src.assign(x);
+  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), s.w()),
+            StatusOk);
+  auto out = dst.vec();
+  // in place gives the same bits
+  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), src.data(), s.p(), s.w()),
+            StatusOk);
+  EXPECT_EQ(std::memcmp(src.data(), out.data(), n * sizeof(Complex16f)), 0) << "in place";
+  return out;
+}
+
+std::vector<cl> toL(const std::vector<Complex16f>& x) {
+  std::vector<cl> r(x.size());
+  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
+  return r;
+}
+
+TEST(DftHalf, SinglePrecisionRoute) {
+  ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+  for (int n : {1, 2, 5, 12, 16, 17, 60, 97, 240, 1000, 3000, 4096}) {
+    for (int flag : {FftDivFwdByN, FftDivInvByN, FftDivBySqrtN, FftNoDivision}) {
+      Spec s(n, flag);
+      const auto x = randomHalf(n, n + flag);
+      for (bool inverse : {false, true}) {
+        auto want = refDft(toL(x), inverse);
+        long double sc = 1;
+        if (flag == FftDivBySqrtN) sc = 1 / std::sqrt((long double)n);
+        else if ((flag == FftDivFwdByN && !inverse) || (flag == FftDivInvByN && inverse)) sc = 1.0L / n;
+        for (auto& v : want) v *= sc;
+        EXPECT_LE(maxRel(run(s, x, inverse), want), 1e-3) << n << " " << flag;
+      }
+    }
+  }
+  ovkCoreMaskFeatures(0);
+}
+
+// Lengths 1 to 4096 in steps of 7 (every residue class of the small
+// factors) through the single-precision route.
+TEST(DftHalf, LengthsThroughSinglePrecision) {
+  for (int n = 1; n <= 4096; n += 7) {
+    Spec s(n, FftDivInvByN);
+    const auto x = randomHalf(n, n);
+    EXPECT_LE(maxRel(run(s, x, false), refDft(toL(x), false)), 1e-3) << n;
+    if (HasFailure()) return;
+  }
+}
+
+// ----- the scalar model of the codelet's operation order (MPFR) -----
+
+// x rounded once to binary16 (subnormals and overflow included).
+double roundHalf(mpfr_t exact) {
+  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+  mpfr_set_emin(-23);
+  mpfr_set_emax(16);
+  mpfr_t h;
+  mpfr_init2(h, 11);
+  int t = mpfr_set(h, exact, MPFR_RNDN);
+  t = mpfr_check_range(h, t, MPFR_RNDN);
+  mpfr_subnormalize(h, t, MPFR_RNDN);
+  const double r = mpfr_get_d(h, MPFR_RNDN);
+  mpfr_clear(h);
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  return r;
+}
+// sum of products p[0]*p[1] + p[2]*p[3] + ... (+ c) exactly, rounded once
+double sop(std::initializer_list<double> terms) {
+  mpfr_t acc, t;
+  mpfr_init2(acc, 400);
+  mpfr_init2(t, 400);
+  mpfr_set_zero(acc, 1);
+  const double* v = terms.begin();
+  for (size_t i = 0; i + 1 < terms.size(); i += 2) {
+    mpfr_set_d(t, v[i], MPFR_RNDN);
+    mpfr_mul_d(t, t, v[i + 1], MPFR_RNDN);
+    mpfr_add(acc, acc, t, MPFR_RNDN);
+  }
+  const double r = roundHalf(acc);
+  mpfr_clear(acc);
+  mpfr_clear(t);
+  return r;
+}
+struct M {
+  double re, im;
+};
+M mAdd(M a, M b) { return {sop({a.re, 1, b.re, 1}), sop({a.im, 1, b.im, 1})}; }
+M mSub(M a, M b) { return {sop({a.re, 1, b.re, -1}), sop({a.im, 1, b.im, -1})}; }
+M mMul(double c, M x) { return {sop({c, x.re}), sop({c, x.im})}; }
+M mFma(double c, M x, M y) { return {sop({c, x.re, y.re, 1}), sop({c, x.im, y.im, 1})}; }
+M mFms(double c, M x, M y) { return {sop({c, x.re, y.re, -1}), sop({c, x.im, y.im, -1})}; }
+M mFnma(double c, M x, M y) { return {sop({-c, x.re, y.re, 1}), sop({-c, x.im, y.im, 1})}; }
+M mPlusI(M p, M q) { return {sop({p.re, 1, q.im, -1}), sop({p.im, 1, q.re, 1})}; }
+M mMinusI(M p, M q) { return {sop({p.re, 1, q.im, 1}), sop({p.im, 1, q.re, -1})}; }
+M mCmul(M a, M w) { return {sop({a.re, w.re, a.im, -w.im}), sop({a.re, w.im, a.im, w.re})}; }
+M mCfma(M b, M w, M c) {
+  return {sop({b.re, w.re, b.im, -w.im, c.re, 1}), sop({b.re, w.im, b.im, w.re, c.im, 1})};
+}
+M mConj(M a) { return {a.re, -a.im}; }
+double hv(double x) {  // the binary16 value nearest to x
+  return double(h2f(f2h(float(x))));
+}
+M hroot(long double e, long double N) {
+  const long double a = 2 * 3.141592653589793238462643383279502884L * e / N;
+  return {hv(double(std::cos(a))), hv(double(-std::sin(a)))};
+}
+
+void model240(const std::vector<Complex16f>& x, std::vector<Complex16f>& y, bool inv) {
+  const double C1 = hv(std::cos(2 * M_PI / 5)), C2 = hv(-std::cos(4 * M_PI / 5)),
+               C3 = hv(std::sin(2 * M_PI / 5)), C4 = hv(-std::sin(4 * M_PI / 5));
+  const double tn = hv(std::tan(M_PI / 8)), c8 = hv(std::sqrt(0.5)), c16 = hv(std::cos(M_PI / 8));
+  auto in = [&](int n) { return M{h2f(x[n].re), h2f(x[n].im)}; };
+  M A[15][16];
+  for (int t = 0; t < 3; ++t)
+    for (int l = 0; l < 16; ++l) {
+      M a[5];
+      for (int m = 0; m < 5; ++m) a[m] = in(48 * m + 16 * t + l);
+      const M s1 = mAdd(a[1], a[4]), s2 = mAdd(a[2], a[3]), d1 = mSub(a[1], a[4]), d2 = mSub(a[2], a[3]);
+      const M P1 = mAdd(mFms(C1, s1, mMul(C2, s2)), a[0]), P2 = mAdd(mFms(C1, s2, mMul(C2, s1)), a[0]);
+      const M Q1 = mFms(C4, d2, mMul(C3, d1)), Q2 = mFma(C4, d1, mMul(C3, d2));
+      M X[5] = {mAdd(mAdd(s2, s1), a[0]), mPlusI(P1, Q1), mPlusI(P2, Q2), mMinusI(P2, Q2), mMinusI(P1, Q1)};
+      for (int k = 0; k < 5; ++k) A[5 * t + (inv ? (5 - k) % 5 : k)][l] = X[k];
+    }
+  M W = hroot(1, 3);
+  if (inv) W = mConj(W);
+  M B[15][16];
+  for (int l = 0; l < 16; ++l)
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M c[3];
+      for (int t = 0; t < 3; ++t) {
+        c[t] = A[5 * t + k5][l];
+        if (t && k5) {
+          const M w = hroot(t * k5, 15);
+          c[t] = mCmul(c[t], inv ? mConj(w) : w);
+        }
+      }
+      B[k5][l] = mAdd(mAdd(c[0], c[1]), c[2]);
+      B[k5 + 5][l] = mAdd(c[0], mCfma(c[1], W, mCmul(c[2], mConj(W))));
+      B[k5 + 10][l] = mAdd(c[0], mCfma(c[1], mConj(W), mCmul(c[2], W)));
+    }
+  for (int k = 1; k < 15; ++k)
+    for (int l = 0; l < 16; ++l) {
+      const M w = hroot(l * k, 240);
+      B[k][l] = mCmul(B[k][l], inv ? mConj(w) : w);
+    }
+  auto pI = [&](M p, M q) { return inv ? mMinusI(p, q) : mPlusI(p, q); };
+  auto nI = [&](M p, M q) { return inv ? mPlusI(p, q) : mMinusI(p, q); };
+  y.resize(240);
+  for (int k = 0; k < 15; ++k) {
+    const M* v = B[k];
+    M s[8], d[8], X[16];
+    for (int m = 0; m < 8; ++m) s[m] = mAdd(v[m], v[m + 8]), d[m] = mSub(v[m], v[m + 8]);
+    const M e0 = mAdd(s[0], s[4]), e1 = mSub(s[0], s[4]), f0 = mAdd(s[2], s[6]), f1 = mSub(s[6], s[2]);
+    const M g0 = mAdd(s[1], s[5]), g1 = mSub(s[1], s[5]), y0 = mAdd(s[3], s[7]), y1 = mSub(s[7], s[3]);
+    X[0] = mAdd(mAdd(e0, f0), mAdd(g0, y0));
+    X[8] = mSub(mAdd(e0, f0), mAdd(g0, y0));
+    X[4] = pI(mSub(e0, f0), mSub(y0, g0));
+    X[12] = nI(mSub(e0, f0), mSub(y0, g0));
+    const M p = mSub(y1, g1), q = mAdd(g1, y1);
+    const M Pp = mFma(c8, q, e1), Pm = mFnma(c8, q, e1), Qp = mFma(c8, p, f1), Qm = mFnma(c8, p, f1);
+    X[2] = pI(Pp, Qp), X[14] = nI(Pp, Qp), X[6] = nI(Pm, Qm), X[10] = pI(Pm, Qm);
+    const M r = mSub(d[2], d[6]), r2 = mAdd(d[2], d[6]);
+    const M Ap = mFma(c8, r, d[0]), Am = mFnma(c8, r, d[0]), B1 = mFnma(c8, r2, d[4]), B2 = mFma(c8, r2, d[4]);
+    const M u = mFma(tn, d[1], d[5]), u2 = mFnma(tn, d[5], d[1]);
+    M z = mFma(tn, d[7], d[3]);
+    z = {-z.re, -z.im};
+    const M z2 = mFms(tn, d[3], d[7]);
+    const M al = mAdd(u2, z2), be = mSub(z2, u2), ga = mSub(u, z), de = mAdd(u, z);
+    const M Fp = mFma(c16, al, Ap), Fm = mFnma(c16, al, Ap), Gp = mFma(c16, ga, B2), Gm = mFnma(c16, ga, B2);
+    const M Hp = mFma(c16, de, Am), Hm = mFnma(c16, de, Am), Ip = mFma(c16, be, B1), Im = mFnma(c16, be, B1);
+    X[1] = nI(Fp, Gp), X[15] = pI(Fp, Gp), X[7] = pI(Fm, Gm), X[9] = nI(Fm, Gm);
+    X[3] = pI(Hp, Ip), X[13] = nI(Hp, Ip), X[11] = pI(Hm, Im), X[5] = nI(Hm, Im);
+    for (int qq = 0; qq < 16; ++qq) y[15 * qq + k] = {f2h(float(X[qq].re)), f2h(float(X[qq].im))};
+  }
+}
+
+bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
+  return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
+}
+
+TEST(DftHalf, Codelet240) {
+  Forced on;
+  int s, i, w;
+  ASSERT_EQ(ovksDFTGetSize_C_16fc(240, 77, HintNone, &s, &i, &w), StatusOk);  // flag not examined
+  EXPECT_EQ(s, 48);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(w, 0);
+  Spec sp(240, FftNoDivision);
+  for (uint64_t seed : {1, 2, 3}) {
+    const auto x = randomHalf(240, seed);
+    for (bool inverse : {false, true}) {
+      const auto got = run(sp, x, inverse);
+      std::vector<Complex16f> model;
+      model240(x, model, inverse);
+      for (int k = 0; k < 240; ++k) {
+        EXPECT_TRUE(sameBits(got[k].re, model[k].re) && sameBits(got[k].im, model[k].im))
+            << "k " << k << " inv " << inverse;
+      }
+      EXPECT_LE(maxRel(got, refDft(toL(x), inverse)), 2e-3) << inverse;
+    }
+    // the inverse is the conjugate of the forward of the conjugate
+    auto cx = x;
+    for (auto& v : cx) v.im ^= 0x8000;
+    const auto f = run(sp, cx, false), g = run(sp, x, true);
+    for (int k = 0; k < 240; ++k) {
+      EXPECT_TRUE(sameBits(f[k].re, g[k].re) && sameBits(uint16_t(f[k].im ^ 0x8000), g[k].im)) << k;
+    }
+  }
+  // impulse at 0: exactly 1 everywhere; ones: 240 at 0, exact zeros except
+  // the residues of the rounded radix-5 coefficients at k = 5, 10 mod 15
+  std::vector<Complex16f> imp(240, {0, 0}), ones(240, {f2h(1), 0});
+  imp[0] = {f2h(1), 0};
+  for (bool inverse : {false, true}) {
+    const auto a = run(sp, imp, inverse);
+    for (int k = 0; k < 240; ++k) EXPECT_EQ(h2f(a[k].re), 1.0f) << k;
+    const auto b = run(sp, ones, inverse);
+    EXPECT_EQ(h2f(b[0].re), 240.0f);
+    for (int k = 1; k < 240; ++k) {
+      const float m = std::hypot(h2f(b[k].re), h2f(b[k].im));
+      if (k % 15 == 5 || k % 15 == 10) EXPECT_LE(m, 0.013f) << k;
+      else EXPECT_EQ(m, 0.0f) << k;
+    }
+  }
+}
+
+TEST(DftHalf, CodeletScaling) {
+  Forced on;
+  const auto x = randomHalf(240, 9);
+  Spec plain(240, FftNoDivision), fwd(240, FftDivFwdByN), sq(240, FftDivBySqrtN), inv(240, FftDivInvByN);
+  const auto y = run(plain, x, false);
+  const auto yf = run(fwd, x, false), ys = run(sq, x, false), yi = run(inv, x, false);
+  const float s1 = h2f(f2h(1.0f / 240)), s2 = h2f(f2h(1.0f / std::sqrt(240.0f)));
+  for (int k = 0; k < 240; ++k) {
+    EXPECT_EQ(yf[k].re, f2h(h2f(y[k].re) * s1));
+    EXPECT_EQ(ys[k].im, f2h(h2f(y[k].im) * s2));
+    EXPECT_EQ(yi[k].re, y[k].re);
+  }
+}
+
+// The spec-less forms: the sum without the feature, the codelet with it.
+TEST(DftHalf, Direct) {
+  for (int n : {4, 12, 60, 240, 256}) {
+    const auto x = randomHalf(n, 70 + n);
+    for (bool inverse : {false, true}) {
+      std::vector<Complex16f> y(n);
+      auto fn = inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc;
+      ASSERT_EQ(fn(x.data(), y.data(), n), StatusOk);
+      EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 2e-3) << n;
+      if (n == 240) {
+        Forced on;
+        std::vector<Complex16f> z(n), model;
+        ASSERT_EQ(fn(x.data(), z.data(), n), StatusOk);
+        model240(x, model, inverse);
+        EXPECT_EQ(std::memcmp(z.data(), model.data(), n * sizeof(Complex16f)), 0);
+      }
+    }
+  }
+  std::vector<Complex16f> a(8192), b(8192, {7, 7});
+  for (int n : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 129, 4095, 8192, 3252})
+    EXPECT_EQ(ovksDFTFwd_Direct_CToC_16fc(a.data(), b.data(), n), StatusBadSize) << n;
+  EXPECT_EQ(ovksDFTInv_Direct_CToC_16fc(nullptr, b.data(), 12), StatusNullPointer);
+  EXPECT_EQ(ovksDFTInv_Direct_CToC_16fc(a.data(), nullptr, 12), StatusNullPointer);
+  EXPECT_EQ(b[0].re, 7);
+}
+
+TEST(DftHalf, Errors) {
+  int s = 5, i = 5, w = 5;
+  EXPECT_EQ(ovksDFTGetSize_C_16fc(10, FftNoDivision, HintNone, nullptr, &i, &w), StatusNullPointer);
+  EXPECT_EQ(ovksDFTGetSize_C_16fc(0, FftNoDivision, HintNone, &s, &i, &w), StatusBadSize);
+  EXPECT_EQ(s, 5);
+  Guarded<uint8_t> mem(4096);
+  mem.snapshot();
+  EXPECT_EQ(ovksDFTInit_C_16fc(10, FftNoDivision, HintNone, nullptr, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovksDFTInit_C_16fc(0, FftNoDivision, HintNone, reinterpret_cast<DftSpec*>(mem.data()), nullptr),
+            StatusBadSize);
+  for (int flag : {0, 3, 5, 6, 7, 9})
+    EXPECT_EQ(ovksDFTInit_C_16fc(12, flag, HintNone, reinterpret_cast<DftSpec*>(mem.data()), nullptr),
+              StatusBadNormalization);
+  EXPECT_TRUE(mem.unchanged());
+  Spec sp(30, FftNoDivision);
+  Guarded<Complex16f> a(30), b(30);
+  b.snapshot();
+  EXPECT_EQ(ovksDFTFwd_CToC_16fc(a.data(), b.data(), nullptr, sp.w()), StatusNullPointer);
+  EXPECT_EQ(ovksDFTFwd_CToC_16fc(nullptr, b.data(), sp.p(), sp.w()), StatusNullPointer);
+  EXPECT_EQ(ovksDFTFwd_CToC_16fc(a.data(), b.data(), sp.p(), nullptr), StatusNullPointer);
+  // a single-precision spec is not a half-precision one
+  int s2, i2, w2;
+  ovksDFTGetSize_C_32fc(30, FftNoDivision, HintNone, &s2, &i2, &w2);
+  std::vector<uint8_t> other(s2 + 64), init(i2 + 1);
+  uint8_t* o = other.data() + (64 - reinterpret_cast<uintptr_t>(other.data()) % 64);
+  ASSERT_EQ(ovksDFTInit_C_32fc(30, FftNoDivision, HintNone, o, init.data()), StatusOk);
+  EXPECT_EQ(ovksDFTInv_CToC_16fc(a.data(), b.data(), reinterpret_cast<DftSpec*>(o), sp.w()), StatusSpecMismatch);
+  EXPECT_TRUE(b.unchanged());
+}
+
+}  // namespace

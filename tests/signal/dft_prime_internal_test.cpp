@@ -1,0 +1,292 @@
+// Prime-factor DFT internals: the first-stage kernels of every dedicated
+// length and the generic one against their defining sums on every path
+// (gather, contiguous with one and with several index entries), bit-equal
+// results whichever path computes a transform; the generic radix stage; the
+// root and direct tables; the factoriser's refusals and the stage geometry
+// and block index of accepted plans.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "common/random.h"
+#include "signal/transform/engine/dft_tables.h"
+#include "signal/transform/engine/engine_dft.h"
+#include "signal/transform/engine/prime_plan.h"
+#include "signal/transform/prime/prime.h"
+
+namespace {
+
+using namespace ovk;
+using cl = std::complex<long double>;
+
+template <class T>
+std::vector<Cplx<T>> randomData(size_t n, uint64_t seed) {
+  const auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
+  std::vector<Cplx<T>> x(n);
+  for (size_t i = 0; i < n; ++i) x[i] = {T(v[2 * i]), T(v[2 * i + 1])};
+  return x;
+}
+
+// The defining sum of one transform of length P.
+template <class T>
+std::vector<cl> sum(const std::vector<Cplx<T>>& src, int64_t base, int64_t step, int P, bool inv) {
+  std::vector<cl> y(P);
+  for (int r = 0; r < P; ++r) {
+    cl s = 0;
+    for (int q = 0; q < P; ++q) {
+      const long double a = (inv ? 2 : -2) * 3.141592653589793238462643383279502884L *
+                            ((int64_t(r) * q) % P) / P;
+      const auto& v = src[base + q * step];
+      s += cl(v.re, v.im) * cl(std::cos(a), std::sin(a));
+    }
+    y[r] = s;
+  }
+  return y;
+}
+
+struct Geometry {
+  uint32_t stride, m, count;
+  std::vector<int32_t> index;
+};
+
+// A table of calls: breadth-first (count = stride, a permutation), one
+// transform group (count 1, stride 1), gathers below the stride with any
+// entries (the last group partial).
+std::vector<Geometry> geometries() {
+  return {{6, 3, 6, {0, 2, 4, 1, 3, 5}},
+          {1, 13, 1, {0}},
+          {1, 1, 1, {0}},
+          {9, 2, 9, {0, 3, 6, 1, 4, 7, 2, 5, 8}},
+          {12, 5, 3, {0, 4, 8}},
+          {20, 2, 1, {7}},
+          {30, 3, 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 29}}};
+}
+
+template <class T, bool kInv>
+void checkFirst(int P) {
+  PrimeFirstFn<T> fn = primeFirstKernel<T, kInv>(P);
+  ASSERT_NE(fn, nullptr) << P;
+  for (const Geometry& g : geometries()) {
+    const int64_t span = int64_t(g.m) * g.stride * P + 32;
+    const auto src = randomData<T>(span, P * 100 + g.stride);
+    std::vector<Cplx<T>> dst(size_t(g.count) * g.m * P + 1, Cplx<T>{7, 7});
+    fn(src.data(), g.stride, dst.data(), g.m, g.count, g.index.data());
+    const bool noIndex = g.count >= g.stride && g.count == 1;
+    for (uint32_t j = 0; j < g.count; ++j)
+      for (uint32_t i = 0; i < g.m; ++i) {
+        const int64_t base = (noIndex ? 0 : g.index[j]) + int64_t(i) * g.stride;
+        const auto want = sum<T>(src, base, int64_t(g.m) * g.stride, P, kInv);
+        for (int r = 0; r < P; ++r) {
+          const auto& v = dst[(size_t(j) * g.m + i) * P + r];
+          EXPECT_NEAR(double(v.re), double(want[r].real()), 8 * P * std::numeric_limits<T>::epsilon())
+              << P << " j " << j << " i " << i << " r " << r;
+          EXPECT_NEAR(double(v.im), double(want[r].imag()), 8 * P * std::numeric_limits<T>::epsilon());
+        }
+        // the same transform alone, as the one entry of a gather, is bit-equal
+        std::vector<Cplx<T>> one(P);
+        const int32_t at = int32_t(base);
+        fn(src.data(), g.stride * g.m, one.data(), 1, 1, &at);
+        EXPECT_EQ(std::memcmp(one.data(), &dst[(size_t(j) * g.m + i) * P], P * sizeof(Cplx<T>)), 0);
+      }
+    EXPECT_EQ(dst.back().re, T(7)) << "written past the outputs";
+  }
+}
+
+TEST(PrimeFirst, DedicatedKernels) {
+  for (int P : {3, 5, 8}) {
+    checkFirst<float, false>(P);
+    checkFirst<float, true>(P);
+  }
+  for (int P : {3, 5, 7}) {
+    checkFirst<double, false>(P);
+    checkFirst<double, true>(P);
+  }
+  EXPECT_EQ((primeFirstKernel<float, false>(7)), nullptr);
+  EXPECT_EQ((primeFirstKernel<double, false>(8)), nullptr);
+}
+
+// Exactness of the butterflies where the result is exact: ones and impulses.
+template <class T, int P, bool kInv>
+void checkExact() {
+  PrimeFirstFn<T> fn = primeFirstKernel<T, kInv>(P);
+  std::vector<Cplx<T>> x(P, Cplx<T>{1, 1}), y(P);
+  const int32_t zero = 0;
+  fn(x.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_EQ(y[0].re, T(P));
+  for (int r = 1; r < P; ++r) {
+    EXPECT_NEAR(double(y[r].re), 0, 4 * std::numeric_limits<T>::epsilon()) << P;
+    EXPECT_NEAR(double(y[r].im), 0, 4 * std::numeric_limits<T>::epsilon()) << P;
+  }
+  std::vector<Cplx<T>> imp(P, Cplx<T>{0, 0});
+  imp[0] = {T(0.75), T(-0.5)};
+  fn(imp.data(), 1, y.data(), 1, 1, &zero);
+  for (int r = 0; r < P; ++r) EXPECT_TRUE(y[r].re == T(0.75) && y[r].im == T(-0.5)) << P << " " << r;
+}
+TEST(PrimeFirst, ExactCases) {
+  checkExact<float, 3, false>();
+  checkExact<float, 5, true>();
+  checkExact<float, 8, false>();
+  checkExact<float, 8, true>();
+  checkExact<double, 3, true>();
+  checkExact<double, 5, false>();
+  checkExact<double, 7, false>();
+  checkExact<double, 7, true>();
+}
+
+// The single-precision 5-point inverse is the forward with mirrored outputs,
+// bit for bit.
+TEST(PrimeFirst, FiveInverseMirrorsForward) {
+  const auto x = randomData<float>(5, 55);
+  std::vector<Complex32f> f(5), i(5);
+  const int32_t zero = 0;
+  ownscDftPrimeN<float, 5, false>(x.data(), 1, f.data(), 1, 1, &zero);
+  ownscDftPrimeN<float, 5, true>(x.data(), 1, i.data(), 1, 1, &zero);
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(std::memcmp(&i[r], &f[(5 - r) % 5], sizeof(Complex32f)), 0);
+}
+
+template <class T>
+void checkGeneric(int P) {
+  std::vector<uint8_t> rootMem(engine::tabDftBaseBytes<T>(P) + 64), dir(engine::tabDftDirBytes<T>(P) + 64 + 64);
+  engine::initTabDftBase<T>(P, rootMem.data());
+  const auto* root = engine::align64<const Cplx<T>>(rootMem.data());
+  uint8_t* tab = engine::align64<uint8_t>(dir.data());
+  engine::initTabDftDir<T>(P, root, P, tab);
+  const int stride = 3, m = 2;
+  const auto src = randomData<T>(size_t(P) * m * stride + 8, P);
+  for (bool inv : {false, true}) {
+    std::vector<Cplx<T>> dst(size_t(P) * m + 1, Cplx<T>{7, 7});
+    (inv ? ownscDftPrime<T, true> : ownscDftPrime<T, false>)(src.data() + 1, stride, dst.data(), P, m, tab);
+    for (int i = 0; i < m; ++i) {
+      const auto want = sum<T>(src, 1 + i * stride, int64_t(m) * stride, P, inv);
+      for (int r = 0; r < P; ++r) {
+        EXPECT_NEAR(double(dst[i * P + r].re), double(want[r].real()), 4 * P * std::numeric_limits<T>::epsilon());
+        EXPECT_NEAR(double(dst[i * P + r].im), double(want[r].imag()), 4 * P * std::numeric_limits<T>::epsilon());
+      }
+    }
+    EXPECT_EQ(dst.back().re, T(7));
+  }
+}
+TEST(PrimeGeneric, AgainstTheSum) {
+  for (int P : {4, 15, 17, 23, 33, 47, 149}) {
+    checkGeneric<float>(P);
+    checkGeneric<double>(P);
+  }
+}
+
+// The generic radix stage: twiddle, then an R-point DFT down every column.
+TEST(PrimeGeneric, RadixStage) {
+  const int R = 17, m = 6;
+  std::vector<uint8_t> rootMem(engine::tabDftBaseBytes<double>(R * m) + 64), dir(engine::tabDftDirBytes<double>(R) + 128);
+  engine::initTabDftBase<double>(R * m, rootMem.data());
+  const auto* root = engine::align64<const Complex64f>(rootMem.data());
+  uint8_t* tab = engine::align64<uint8_t>(dir.data());
+  engine::initTabDftDir<double>(R, root, R * m, tab);
+  std::vector<Complex64f> tw(R * m);
+  for (int k = 0; k < m; ++k)
+    for (int r = 0; r < R; ++r) tw[k * R + r] = root[(r * k) % (R * m)];
+  const auto x = randomData<double>(R * m, 17);
+  for (bool inv : {false, true}) {
+    std::vector<Complex64f> y(R * m), scratch(R);
+    (inv ? ownscDftFact<double, true> : ownscDftFact<double, false>)(x.data(), y.data(), R, m, tab, tw.data(), scratch.data());
+    for (int k = 0; k < m; ++k)
+      for (int q = 0; q < R; ++q) {
+        cl s = 0;
+        for (int r = 0; r < R; ++r) {
+          const long double a = (inv ? 2 : -2) * 3.141592653589793238462643383279502884L * (r * (k + m * q)) / (R * m);
+          s += cl(x[r * m + k].re, x[r * m + k].im) * cl(std::cos(a), std::sin(a));
+        }
+        EXPECT_NEAR(y[q * m + k].re, double(s.real()), 1e-14);
+        EXPECT_NEAR(y[q * m + k].im, double(s.imag()), 1e-14);
+      }
+  }
+}
+
+TEST(DftTables, RootsAndDirect) {
+  EXPECT_EQ(engine::tabDftBaseBytes<float>(17), 192);
+  EXPECT_EQ(engine::tabDftBaseBytes<double>(17), 320);
+  EXPECT_EQ(engine::tabDftDirBytes<float>(17), 2624);
+  EXPECT_EQ(engine::tabDftDirBytes<double>(17), 5056);
+  for (int N : {6, 8, 9, 34, 1000}) {
+    std::vector<uint8_t> mem(engine::tabDftBaseBytes<float>(N) + 64);
+    uint8_t* end = engine::initTabDftBase<float>(N, mem.data());
+    const auto* r = engine::align64<const Complex32f>(mem.data());
+    EXPECT_EQ(end, reinterpret_cast<const uint8_t*>(r + N));
+    EXPECT_EQ(r[0].re, 1.0f);
+    EXPECT_TRUE(std::signbit(r[0].im));
+    for (int k = 1; k < N; ++k) {
+      EXPECT_EQ(r[N - k].re, r[k].re) << N;
+      EXPECT_EQ(r[N - k].im, -r[k].im) << N;
+      const double a = -2 * M_PI * k / N;
+      EXPECT_NEAR(r[k].re, std::cos(a), 1e-7);
+      EXPECT_NEAR(r[k].im, std::sin(a), 1e-7);
+    }
+  }
+  // direct table of 17 over the root table of order 34: every second root
+  std::vector<uint8_t> rm(engine::tabDftBaseBytes<double>(34) + 64), dm(engine::tabDftDirBytes<double>(17) + 64);
+  engine::initTabDftBase<double>(34, rm.data());
+  const auto* r = engine::align64<const Complex64f>(rm.data());
+  uint8_t* end = engine::initTabDftDir<double>(17, r, 34, dm.data());
+  const auto* d = engine::align64<const Complex64f>(dm.data());
+  EXPECT_EQ(end - reinterpret_cast<const uint8_t*>(d), 16 * 17 * 17 + 24 * 17);
+  const auto* idx = reinterpret_cast<const int32_t*>(d + 17);
+  for (int k = 0; k < 17; ++k) {
+    EXPECT_EQ(std::memcmp(&d[k], &r[2 * k], sizeof(Complex64f)), 0);
+    EXPECT_EQ(idx[k], 2 * k);
+    EXPECT_EQ(idx[k + 17], 2 * k);
+  }
+}
+
+// Radices of the prepared plans, the refusals of plans whose kernels this
+// build lacks, stage geometry and block index.
+TEST(PrimePlan, Factoriser) {
+  int32_t r[20];
+  int c = 0;
+  ASSERT_TRUE(engine::pfAccepts<float>(3000, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{5, 3, 5, 5, 8}));
+  ASSERT_TRUE(engine::pfAccepts<double>(106, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{2, 53}));
+  EXPECT_FALSE(engine::pfAccepts<float>(106, false, r, &c));  // 53 above 50
+  ASSERT_TRUE(engine::pfAccepts<double>(298, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{2, 149}));
+  EXPECT_FALSE(engine::pfAccepts<double>(302, false, r, &c));  // 2 x 151
+  EXPECT_FALSE(engine::pfAccepts<double>(237, false, r, &c));  // 3 x 79
+  EXPECT_FALSE(engine::pfAccepts<double>(97, false, r, &c));   // prime
+  EXPECT_FALSE(engine::pfAccepts<double>(2 * 79 * 83, false, r, &c));
+  // kernels this build does not carry: radix 7 stages, a 16-point first stage
+  EXPECT_FALSE(engine::pfAccepts<double>(1001, false, r, &c));
+  EXPECT_FALSE(engine::pfAccepts<float>(2000, false, r, &c));
+  EXPECT_FALSE(engine::pfAccepts<double>(1000, false, r, &c));  // 8-point first stage
+}
+
+TEST(PrimePlan, GeometryAndIndex) {
+  engine::PrimeFactorPlan probe{};
+  ASSERT_TRUE(engine::ownsTestDftPrimeFact<float>(&probe, 3000));
+  EngineDftSpec spec;
+  std::memset(static_cast<void*>(&spec), 0, sizeof(spec));
+  spec.plan = probe;
+  const int64_t bytes = engine::pfGetSize<float>(&spec, 3000);
+  EXPECT_GT(bytes, 0);
+  const auto& p = spec.plan;
+  ASSERT_EQ(p.lastStage, 3);
+  const int H[] = {1, 1, 3, 15}, M[] = {600, 200, 40, 8}, L[] = {1, 5, 15, 75};
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(p.stages[j].blockCount, H[j]) << j;
+    EXPECT_EQ(p.stages[j].columnCount, M[j]) << j;
+    EXPECT_EQ(p.stages[j].stride, L[j]) << j;
+  }
+  EXPECT_EQ(spec.workBytes, 3000 * 8 + 128);
+  // build and read the block index
+  std::vector<uint8_t> root(engine::tabDftBaseBytes<float>(3000) + 64), tables(bytes + 256);
+  engine::initTabDftBase<float>(3000, root.data());
+  spec.plan = probe;
+  engine::pfInit<float>(&spec, 3000, engine::align64<const Complex32f>(root.data()), 3000,
+                        engine::align64<uint8_t>(tables.data()));
+  const int want[15] = {0, 15, 30, 45, 60, 5, 20, 35, 50, 65, 10, 25, 40, 55, 70};
+  for (int b = 0; b < 15; ++b) EXPECT_EQ(spec.plan.blockIndex[b], want[b]) << b;
+}
+
+}  // namespace
