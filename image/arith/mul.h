@@ -187,6 +187,45 @@ StatusCode imagesL(const T* a, std::int64_t aStep, const T* b, std::int64_t bSte
                         });
 }
 
+// Multiplication by one constant per channel: d = s * value[c]. values holds
+// one element per computed channel (three for AC4), read unaligned. The rows
+// multiply against a buffer of constant pixels with the two-image kernels.
+// Integer C1: a zero constant clears the region at every factor; the
+// constant 1 at factor 0 is a copy (in place: nothing to do).
+template <class T, int kLayout, bool kInPlace>
+StatusCode constant(const T* s, std::int64_t sStep, const T* values, T* d, std::int64_t dStep, std::int64_t width,
+                    std::int64_t height, int f) {
+  if (s == nullptr || d == nullptr || values == nullptr) return StatusNullPointer;
+  if (width < 1 || height < 1) return StatusBadSize;
+  constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+  T v[4] = {};
+  for (int c = 0; c < (kLayout == kAC4 ? 3 : kElems); ++c) v[c] = ld(values, c);
+  const Class cls = kIsFloat<T> ? kPlain : classify<T>(f);
+  if constexpr (kLayout == kC1 && !kIsFloat<T>) {
+    if (v[0] == 0) return region::zeroFill<T, kC1>(d, dStep, width, height);
+    if (f == 0 && v[0] == 1) {
+      if constexpr (kInPlace)
+        return StatusOk;
+      else
+        return copyImage<T, 1>(s, sStep, d, dStep, width, height);
+    }
+  }
+  if (cls == kFill) return region::zeroFill<T, kLayout>(d, dStep, width, height);
+  const RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+  region::walkConst<T, kElems>(s, sStep, v, d, dStep, width, height,
+                               [&](const T* rs, const T* c, T* rd, std::int64_t n) { return row(rs, c, rd, n, f); });
+  return StatusOk;
+}
+
+template <class T, int kLayout, bool kInPlace>
+StatusCode constantL(const T* s, std::int64_t sStep, const T* values, T* d, std::int64_t dStep, ImageSizeL roi, int f) {
+  constexpr std::int64_t kPixel = sizeof(T) * (kLayout == kAC4 ? 4 : kLayout);
+  return region::frameL(region::narrowStep(sStep) && region::narrowStep(dStep), kPixel, roi,
+                        s != nullptr && d != nullptr && values != nullptr, [&](std::int64_t w, std::int64_t h) {
+                          return constant<T, kLayout, kInPlace>(s, sStep, values, d, dStep, w, h, f);
+                        });
+}
+
 }  // namespace ovk::image::mul
 
 #endif  // OVK_IMAGE_ARITH_MUL_H

@@ -56,6 +56,28 @@ inline int walk1(const S* s, std::int64_t sStep, T* d, std::int64_t dStep, std::
   return flags;
 }
 
+// Walks a region of one source against a constant pixel: row(s, c, d, n)
+// gets n elements (whole pixels, at most kChunk pixels) and c, a buffer of
+// as many constant pixels (values[0..kElems-1] repeated). Contiguous regions
+// are one row cut into chunks. The rows' int results are ORed.
+constexpr std::int64_t kChunk = 1024;
+
+template <class T, int kElems, class Row>
+inline int walkConst(const T* s, std::int64_t sStep, const T* values, T* d, std::int64_t dStep, std::int64_t width,
+                     std::int64_t height, Row row) {
+  T buf[kChunk * kElems];
+  for (std::int64_t i = 0; i < kChunk; ++i)
+    for (int c = 0; c < kElems; ++c) buf[i * kElems + c] = values[c];  // values: the caller's own local array
+  return walk1<T, kElems>(s, sStep, d, dStep, width, height, [&](const T* rs, T* rd, std::int64_t n) {
+    int flags = 0;
+    for (std::int64_t x = 0; x < n; x += kChunk * kElems) {
+      const std::int64_t m = n - x < kChunk * kElems ? n - x : kChunk * kElems;
+      flags |= row(rs + x, buf, rd + x, m);
+    }
+    return flags;
+  });
+}
+
 // The 64-bit-size frame. When every step has a magnitude of at most 2^31 - 2
 // and the region's pixels span at most 2^31 - 2 bytes, the call is the 32-bit
 // form's (its checks and statuses, sizes narrowed to 32 bits). Otherwise an

@@ -91,6 +91,81 @@ void checkBinary(const BinaryCase<T>& c) {
     }
 }
 
+template <class T>
+using ConstFn = std::function<StatusCode(const T*, int, const T*, T*, int, ImageSize, int)>;
+template <class T>
+using ConstIFn = std::function<StatusCode(const T*, T*, int, ImageSize, int)>;
+
+// Adapters: C1 forms take the constant by value; forms without a factor.
+template <class T, class F>
+ConstFn<T> byValue(F f) {
+  return [f](const T* s, int ss, const T* v, T* d, int ds, ImageSize r, int sf) { return f(s, ss, *v, d, ds, r, sf); };
+}
+template <class T, class F>
+ConstIFn<T> byValueI(F f) {
+  return [f](const T* v, T* d, int ds, ImageSize r, int sf) { return f(*v, d, ds, r, sf); };
+}
+template <class T, class F>
+ConstFn<T> byValueNoSf(F f) {
+  return [f](const T* s, int ss, const T* v, T* d, int ds, ImageSize r, int) { return f(s, ss, *v, d, ds, r); };
+}
+template <class T, class F>
+ConstIFn<T> byValueNoSfI(F f) {
+  return [f](const T* v, T* d, int ds, ImageSize r, int) { return f(*v, d, ds, r); };
+}
+template <class T, class F>
+ConstFn<T> constNoSf(F f) {
+  return [f](const T* s, int ss, const T* v, T* d, int ds, ImageSize r, int) { return f(s, ss, v, d, ds, r); };
+}
+template <class T, class F>
+ConstIFn<T> constNoSfI(F f) {
+  return [f](const T* v, T* d, int ds, ImageSize r, int) { return f(v, d, ds, r); };
+}
+
+// ref(x, c, f): the element of source x with its channel's constant c.
+template <class T>
+struct ConstCase {
+  const char* name;
+  int elems, computed;
+  ConstFn<T> fn;
+  ConstIFn<T> fnI;
+  std::vector<int> factors;
+  std::vector<std::vector<T>> values;  // constant sets, one element per channel
+  std::function<T(T, T, int)> ref;
+  std::function<void(ByteImage<T>&)> prep = nullptr;
+};
+
+template <class T>
+void checkConstant(const ConstCase<T>& c) {
+  for (const std::vector<T>& vals : c.values)
+    for (int f : c.factors)
+      for (const Geometry& g : geometries())
+        for (int w : {g.w, 1100 + g.w}) {
+          if (w > 1000 && g.h > 3) continue;
+          const int n = w * c.elems, rowBytes = n * static_cast<int>(sizeof(T));
+          ByteImage<T> s(n, g.h, rowBytes + g.padBytes, g.offset), d(n, g.h, rowBytes + 2 * g.padBytes, g.offset);
+          if (c.prep) c.prep(s);
+          ByteImage<T> s2(n, g.h, s.step(), g.offset);
+          s2.buf.assign(s.bytes());
+          std::vector<std::uint8_t> wantD = d.bytes(), wantS = s.bytes();
+          for (int r = 0; r < g.h; ++r)
+            for (int e = 0; e < n; ++e) {
+              if (e % c.elems >= c.computed) continue;
+              const T v = c.ref(s.get(r, e), vals[e % c.elems], f);
+              std::memcpy(wantD.data() + d.pos(r, e), &v, sizeof(T));
+              std::memcpy(wantS.data() + s.pos(r, e), &v, sizeof(T));
+            }
+          const ImageSize roi{w, g.h};
+          ASSERT_EQ(c.fn(s.data(), s.step(), vals.data(), d.data(), d.step(), roi, f), StatusOk) << c.name;
+          const std::vector<std::uint8_t> got = d.bytes();
+          for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], wantD[i]) << c.name << " f=" << f << " w=" << w << " h=" << g.h << " byte " << i
+                                        << " c0=" << +vals[0];
+          ASSERT_EQ(c.fnI(vals.data(), s2.data(), s2.step(), roi, f), StatusOk) << c.name;
+          ASSERT_EQ(s2.bytes(), wantS) << c.name << " in place f=" << f << " w=" << w;
+        }
+}
+
 }  // namespace ovktest
 
 #endif  // OVK_TESTS_IMAGE_BINARY_CHECK_H

@@ -208,3 +208,76 @@ TEST(ImageMul, SixtyFourBitForms) {
 }
 
 }  // namespace
+
+namespace {
+
+using ovktest::ConstCase;
+
+template <class T>
+T refMulC(T x, T c, int f) {
+  return refMul<T>(x, c, f);
+}
+
+#define MULC_INT(t, T, L, e, c, vals)                                                                     \
+  ovktest::checkConstant<T>(ConstCase<T>{"MulC " #t " " #L, e, c, ovkiMulC_##t##_##L##RSfs,                \
+                                         ovkiMulC_##t##_##L##IRSfs, kFactors, vals, refMulC<T>})
+
+TEST(ImageMulC, EveryTypeLayoutAndFactor) {
+  const std::vector<std::vector<uint8_t>> v8 = {{0}, {1}, {2}, {255}};
+  const std::vector<std::vector<uint8_t>> v8n = {{0, 1, 2, 255}, {7, 7, 7, 7}, {200, 3, 1, 0}};
+  const std::vector<std::vector<int16_t>> v16 = {{0}, {1}, {-1}, {-32768}, {1234}};
+  const std::vector<std::vector<int16_t>> v16n = {{0, 1, -2, 32767}, {-32768, 5, 0, -1}};
+  auto c1 = [](auto fn) { return ovktest::byValue<uint8_t>(fn); };
+  auto c1I = [](auto fn) { return ovktest::byValueI<uint8_t>(fn); };
+  ovktest::checkConstant<uint8_t>(
+      ConstCase<uint8_t>{"MulC 8u C1", 1, 1, c1(ovkiMulC_8u_C1RSfs), c1I(ovkiMulC_8u_C1IRSfs), kFactors, v8, refMulC<uint8_t>});
+  ovktest::checkConstant<int16_t>(ConstCase<int16_t>{"MulC 16s C1", 1, 1, ovktest::byValue<int16_t>(ovkiMulC_16s_C1RSfs),
+                                                     ovktest::byValueI<int16_t>(ovkiMulC_16s_C1IRSfs), kFactors, v16,
+                                                     refMulC<int16_t>});
+  MULC_INT(8u, uint8_t, C3, 3, 3, v8n);
+  MULC_INT(8u, uint8_t, C4, 4, 4, v8n);
+  MULC_INT(8u, uint8_t, AC4, 4, 3, v8n);
+  MULC_INT(16s, int16_t, C3, 3, 3, v16n);
+  MULC_INT(16s, int16_t, C4, 4, 4, v16n);
+  MULC_INT(16s, int16_t, AC4, 4, 3, v16n);
+  const std::vector<std::vector<float>> vf = {{0.0f, -1.5f, INFINITY, 3.25f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+  const std::vector<std::vector<float>> vf1 = {{0.0f}, {-2.75f}};
+  ovktest::checkConstant<float>(ConstCase<float>{"MulC 32f C1", 1, 1, ovktest::byValueNoSf<float>(ovkiMulC_32f_C1R),
+                                                 ovktest::byValueNoSfI<float>(ovkiMulC_32f_C1IR), {0}, vf1, refMulC<float>});
+  ovktest::checkConstant<float>(ConstCase<float>{"MulC 32f C3", 3, 3, ovktest::constNoSf<float>(ovkiMulC_32f_C3R),
+                                                 ovktest::constNoSfI<float>(ovkiMulC_32f_C3IR), {0}, vf, refMulC<float>});
+  ovktest::checkConstant<float>(ConstCase<float>{"MulC 32f C4", 4, 4, ovktest::constNoSf<float>(ovkiMulC_32f_C4R),
+                                                 ovktest::constNoSfI<float>(ovkiMulC_32f_C4IR), {0}, vf, refMulC<float>});
+  ovktest::checkConstant<float>(ConstCase<float>{"MulC 32f AC4", 4, 3, ovktest::constNoSf<float>(ovkiMulC_32f_AC4R),
+                                                 ovktest::constNoSfI<float>(ovkiMulC_32f_AC4IR), {0}, vf, refMulC<float>});
+}
+
+TEST(ImageMulC, ShortcutsAndErrors) {
+  TestImage<uint8_t> s(9, 2), d(9, 2);
+  ASSERT_EQ(ovkiMulC_8u_C1RSfs(s.data(), s.step(), 1, d.data(), d.step(), ImageSize{9, 2}, 0), StatusOk);
+  EXPECT_EQ(s.all(), d.all());
+  ASSERT_EQ(ovkiMulC_8u_C1RSfs(s.data(), s.step(), 0, d.data(), d.step(), ImageSize{9, 2}, -20), StatusOk);
+  EXPECT_EQ(d.at(1, 8), 0);
+  uint8_t b[2] = {1, 0}, e[2] = {};
+  ASSERT_EQ(ovkiMulC_8u_C1RSfs(b, 2, 2, e, 2, ImageSize{2, 1}, -8), StatusOk);
+  EXPECT_EQ(e[0], 255);
+  EXPECT_EQ(e[1], 0);
+  d.buf.snapshot();
+  const uint8_t v[3] = {1, 2, 3};
+  EXPECT_EQ(ovkiMulC_8u_C3RSfs(s.data(), s.step(), nullptr, d.data(), d.step(), ImageSize{0, 0}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_8u_AC4IRSfs(v, nullptr, 8, ImageSize{1, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_8u_C3RSfs(s.data(), s.step(), v, d.data(), d.step(), ImageSize{3, 0}, 0), StatusBadSize);
+  EXPECT_EQ(ovkiMulC_8u_C1IRSfs(0, d.data(), d.step(), ImageSize{0, 1}, 0), StatusBadSize);
+  const int64_t huge = int64_t{1} << 32;
+  EXPECT_EQ(ovkiMulC_8u_C3RSfs_L(s.data(), huge, v, d.data(), huge, ImageSizeL{3, 0}, 0), StatusOk);
+  EXPECT_EQ(ovkiMulC_8u_C3RSfs_L(s.data(), 9, v, d.data(), 9, ImageSizeL{3, 0}, 0), StatusBadSize);
+  EXPECT_EQ(ovkiMulC_8u_C3RSfs_L(nullptr, huge, v, d.data(), huge, ImageSizeL{3, 1}, 0), StatusNullPointer);
+  EXPECT_TRUE(d.buf.unchanged());
+  int16_t x[3] = {100, -7, 0}, y[3] = {};
+  const int16_t c[3] = {300, 300, 300};
+  ASSERT_EQ(ovkiMulC_16s_C3RSfs_L(x, huge, c, y, huge, ImageSizeL{1, 1}, 2), StatusOk);
+  EXPECT_EQ(y[0], 7500);
+  EXPECT_EQ(y[1], -525);
+}
+
+}  // namespace
