@@ -821,6 +821,56 @@ OVK_API StatusCode ovkiDivC_32f_C4IR_L(const float* pValue, float* pSrcDst, int6
 OVK_API StatusCode ovkiDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 
+/* Comparison into a one-channel 8u mask, one byte per pixel: 255 where
+ * pSrc1 cmpOp pSrc2 (or pSrc cmpOp value) holds in every compared channel
+ * (C3 and AC4 the first three, C4 all four), else 0. C3/C4/AC4 constants:
+ * pValue holds three or four values. 32f: ordered comparisons (a NaN gives
+ * 0), except the C1 constant forms, where CmpGreaterEq and CmpGreater are
+ * "not less" and "not less or equal" (a NaN gives 255). EqualEps forms test
+ * |a - b| <= eps; eps below 0 is StatusNegativeTolerance. Checks: null
+ * pointers, steps below 1 (StatusBadStep), size; a cmpOp outside 0..4
+ * returns StatusOk and writes nothing. */
+OVK_API StatusCode ovkiCompare_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_AC4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_C1R(const int16_t* pSrc, int srcStep, int16_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_C3R(const int16_t* pSrc, int srcStep, const int16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_C4R(const int16_t* pSrc, int srcStep, const int16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_AC4R(const int16_t* pSrc, int srcStep, const int16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_C1R(const float* pSrc, int srcStep, float value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_C3R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareEqualEps_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEps_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEps_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEps_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_C1R(const float* pSrc, int srcStep, float value, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_C3R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+
 /* Border extension. The source region (srcRoiSize) lands at row
  * topBorderHeight and column leftBorderWidth of the destination image
  * (dstRoiSize); the frame around it is filled. Checks: pointers, then steps
