@@ -989,6 +989,73 @@ OVK_API StatusCode ovkiConvert_64f8s_C1RSfs(const double* pSrc, int srcStep, int
 OVK_API StatusCode ovkiConvert_64f16u_C1RSfs(const double* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
 OVK_API StatusCode ovkiConvert_64f16s_C1RSfs(const double* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
 
+/* ScaleC: pDst = pSrc * multiplier + addend converted to the destination
+ * type (same-type forms name the type once; C1IR in place). hint
+ * HintAccurate computes one fused multiply-add in double precision, any
+ * other hint one in single precision with multiplier and addend rounded to
+ * single. Integer destinations round in the caller's rounding mode and
+ * saturate; a NaN gives the minimum (0 for unsigned). When |multiplier - 1|
+ * and |addend| are both below 2^-52 the call is the plain copy or Convert of
+ * the pair (none for 64f sources and 64f destinations), with that function's
+ * checks. Otherwise: null pointers, size, steps below 1 (StatusBadStep);
+ * steps are rounded down to whole elements. */
+OVK_API StatusCode ovkiScaleC_8u_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u8s_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u16u_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u16s_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u32s_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u32f_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u64f_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s8u_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s_C1IR(int8_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s16u_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s16s_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s32s_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s32f_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s64f_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u8u_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u8s_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u16s_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u32s_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u32f_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u64f_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s8u_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s8s_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s16u_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s_C1IR(int16_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s32s_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s32f_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s64f_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s8u_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s8s_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s16u_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s16s_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s_C1IR(int32_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s32f_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s64f_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f8u_C1R(const float* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f8s_C1R(const float* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f16u_C1R(const float* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f16s_C1R(const float* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f32s_C1R(const float* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f_C1R(const float* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f_C1IR(float* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f64f_C1R(const float* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f8u_C1R(const double* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f8s_C1R(const double* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f16u_C1R(const double* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f16s_C1R(const double* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f32s_C1R(const double* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f32f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f_C1IR(double* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+
 /* Border extension. The source region (srcRoiSize) lands at row
  * topBorderHeight and column leftBorderWidth of the destination image
  * (dstRoiSize); the frame around it is filled. Checks: pointers, then steps
