@@ -1056,6 +1056,21 @@ OVK_API StatusCode ovkiScaleC_64f32f_C1R(const double* pSrc, int srcStep, double
 OVK_API StatusCode ovkiScaleC_64f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
 OVK_API StatusCode ovkiScaleC_64f_C1IR(double* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
 
+/* Alpha compositing of 8u images with per-pixel alpha: pSrc1 (upper) on
+ * pSrc2 (lower) by alphaType (AlphaOver .. AlphaPlus, and the Premul forms
+ * 6..11 for premultiplied inputs; 12 or more, or negative, is
+ * StatusBadAlphaOperation). Results are premultiplied, limited to 255. AC4:
+ * the fourth byte is alpha and receives the result alpha. AP4: four planes
+ * (plane 3 alpha) per image, one step per image, all twelve plane pointers
+ * required. AC1: each value is its own alpha. In place: the lower image is
+ * the destination. Checks: null pointers, size, alphaType; steps are not
+ * checked. */
+OVK_API StatusCode ovkiAlphaComp_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AP4R(const uint8_t* const pSrc1[4], int src1Step, const uint8_t* const pSrc2[4], int src2Step, uint8_t* const pDst[4], int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AP4IR(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AC1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+
 /* Border extension. The source region (srcRoiSize) lands at row
  * topBorderHeight and column leftBorderWidth of the destination image
  * (dstRoiSize); the frame around it is filled. Checks: pointers, then steps
