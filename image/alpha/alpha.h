@@ -103,13 +103,18 @@ inline std::int64_t overPremulVector(const std::uint8_t* s1, const std::uint8_t*
   const auto full = hn::Set(dw, std::uint16_t{255}), round = hn::Set(dw, std::uint16_t{128});
   std::int64_t i = 0;
   const std::int64_t n = width * 4;
-  for (; i + bytes <= n; i += bytes) {
-    const auto v1 = hn::LoadU(d8, s1 + i), v2 = hn::LoadU(d8, s2 + i);
+  auto step = [&](std::int64_t k) {
+    const auto v1 = hn::LoadU(d8, s1 + k), v2 = hn::LoadU(d8, s2 + k);
     const auto a1 = hn::PromoteTo(dw, hn::TableLookupBytes(v1, shuf));
     const auto t = hn::Add(hn::Mul(hn::Sub(full, a1), hn::PromoteTo(dw, v2)), round);  // <= 65153
     const auto q = hn::ShiftRight<8>(hn::Add(t, hn::ShiftRight<8>(t)));
-    hn::StoreU(hn::SaturatedAdd(v1, hn::DemoteTo(d8, hn::BitCast(hn::RebindToSigned<decltype(dw)>(), q))), d8, d + i);
+    hn::StoreU(hn::SaturatedAdd(v1, hn::DemoteTo(d8, hn::BitCast(hn::RebindToSigned<decltype(dw)>(), q))), d8, d + k);
+  };
+  for (; i + 2 * bytes <= n; i += 2 * bytes) {
+    step(i);
+    step(i + bytes);
   }
+  for (; i + bytes <= n; i += bytes) step(i);
   return i / 4;
 }
 

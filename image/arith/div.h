@@ -28,6 +28,7 @@
 #include <hwy/highway.h>
 
 #include "image/arith/mul.h"
+#include "image/arith/pack.h"
 #include "image/arith/region.h"
 
 namespace ovk::image::div {
@@ -76,6 +77,7 @@ inline T divElem(T v, T n, int f, int& zero) {
 }
 
 // 8u rows in single-precision lanes, factors -15..8; returns elements done.
+// Four independent quotients per step, packed into 32 bytes.
 inline std::int64_t divVector8u(const std::uint8_t* v, const std::uint8_t* n, std::uint8_t* d, std::int64_t len, int f,
                                 int& zero) {
   const hn::ScalableTag<float> df;
@@ -86,16 +88,19 @@ inline std::int64_t divVector8u(const std::uint8_t* v, const std::uint8_t* n, st
   const auto top = hn::Set(df, 255.0f), zf = hn::Zero(df);
   const auto full = hn::Set(di, 255), zi = hn::Zero(di);
   auto anyZero = hn::Zero(di);
-  std::int64_t i = 0;
-  for (; i + L <= len; i += L) {
-    const auto vi = hn::PromoteTo(di, hn::LoadU(d8, v + i)), ni = hn::PromoteTo(di, hn::LoadU(d8, n + i));
+  auto one = [&](std::int64_t k) {
+    const auto vi = hn::PromoteTo(di, hn::LoadU(d8, v + k)), ni = hn::PromoteTo(di, hn::LoadU(d8, n + k));
     const auto vz = hn::Eq(vi, zi);
-    const auto q = hn::Min(hn::Div(hn::Mul(hn::ConvertTo(df, ni), sn), hn::Mul(hn::ConvertTo(df, vi), sd)), top);
-    auto r = hn::NearestInt(hn::IfThenElse(hn::RebindMask(df, vz), zf, q));
-    r = hn::IfThenElse(vz, hn::IfThenElseZero(hn::Gt(ni, zi), full), r);
+    // n / 0 lanes (an infinity, or NaN for 0 / 0) are replaced below.
+    const auto q = hn::Div(hn::Mul(hn::ConvertTo(df, ni), sn), hn::Mul(hn::ConvertTo(df, vi), sd));
+    const auto r = pack::nearestInRange(di, pack::clampNan<true>(q, zf, top));
     anyZero = hn::Or(anyZero, hn::VecFromMask(di, vz));
-    hn::StoreU(hn::DemoteTo(d8, r), d8, d + i);
-  }
+    return hn::IfThenElse(vz, hn::IfThenElseZero(hn::Gt(ni, zi), full), r);
+  };
+  std::int64_t i = 0;
+  if constexpr (pack::kPack4)
+    for (; i + 4 * L <= len; i += 4 * L) pack::store4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
+  for (; i + L <= len; i += L) hn::StoreU(hn::DemoteTo(d8, one(i)), d8, d + i);
   if (!hn::AllTrue(di, hn::Eq(anyZero, zi))) zero = 1;
   return i;
 }

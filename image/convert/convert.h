@@ -26,6 +26,7 @@
 
 #include <hwy/highway.h>
 
+#include "image/arith/pack.h"
 #include "image/arith/region.h"
 #include "ovktypes.h"
 
@@ -137,6 +138,37 @@ inline D elem(S x, const Params& p) {
   }
 }
 
+// 32f to 8- and 16-bit integers under one rounding mode: rounded, clamped in
+// float with NaN at the bound that is its result, converted exactly; bytes are packed 32 at a
+// time. Returns the elements done.
+template <class D, int kMode, bool kNanHigh>
+inline std::int64_t roundRow(const float* s, D* d, std::int64_t n) {
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<D, decltype(df)> dd;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto lo = hn::Set(df, static_cast<float>(kLo<D>)), hi = hn::Set(df, static_cast<float>(kHi<D>));
+  const auto half = hn::Set(df, 0.5f), one = hn::Set(df, 1.0f);
+  auto conv = [&](std::int64_t k) {
+    const auto v = hn::LoadU(df, s + k);
+    auto r = v;
+    if constexpr (kMode == RoundTowardZero) {
+      r = hn::Trunc(v);
+    } else if constexpr (kMode == RoundNearestEven) {
+      r = hn::Round(v);
+    } else {
+      const auto t = hn::Trunc(v);
+      r = hn::Add(t, hn::IfThenElseZero(hn::Ge(hn::Abs(hn::Sub(v, t)), half), hn::CopySign(one, v)));
+    }
+    return pack::toInt32InRange(di, pack::clampNan<kNanHigh>(r, lo, hi));
+  };
+  std::int64_t i = 0;
+  if constexpr (sizeof(D) == 1 && pack::kPack4)
+    for (; i + 4 * L <= n; i += 4 * L) pack::store4<std::is_signed_v<D>>(conv(i), conv(i + L), conv(i + 2 * L), conv(i + 3 * L), d + i);
+  for (; i + L <= n; i += L) hn::StoreU(hn::DemoteTo(dd, conv(i)), dd, d + i);
+  return i;
+}
+
 // Vector rows of the main conversions; return the elements done.
 template <class S, class D, int kRule>
 inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
@@ -180,29 +212,15 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
       hn::StoreU(hn::DemoteTo(dd, v), dd, d + i);
     }
   } else if constexpr (kRule == kRound && std::is_same_v<S, float> && sizeof(D) <= 2) {
-    const hn::ScalableTag<float> df;
-    const hn::Rebind<std::int32_t, decltype(df)> di;
-    const hn::Rebind<D, decltype(df)> dd;
-    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
-    const auto lo = hn::Set(df, static_cast<float>(kLo<D>)), hi = hn::Set(df, static_cast<float>(kHi<D>));
-    const auto nan = hn::Set(df, static_cast<float>(p.nan)), half = hn::Set(df, 0.5f);
-    const auto one = hn::Set(df, 1.0f);
-    const int mode = p.mode;
-    for (; i + L <= n; i += L) {
-      const auto v = hn::LoadU(df, s + i);
-      hwy::HWY_NAMESPACE::Vec<decltype(df)> r;
-      if (mode == RoundTowardZero) {
-        r = hn::Trunc(v);
-      } else if (mode == RoundNearestEven) {
-        r = hn::Round(v);
-      } else {
-        const auto t = hn::Trunc(v);
-        const auto up = hn::Ge(hn::Abs(hn::Sub(v, t)), half);
-        r = hn::Add(t, hn::IfThenElseZero(up, hn::CopySign(one, v)));
-      }
-      r = hn::IfThenElse(hn::IsNaN(v), nan, hn::Min(hn::Max(r, lo), hi));
-      hn::StoreU(hn::DemoteTo(dd, hn::ConvertTo(di, r)), dd, d + i);
+    // NaN results are the destination's bounds.
+    if (p.nan == kHi<D>) {
+      if (p.mode == RoundTowardZero) return roundRow<D, RoundTowardZero, true>(s, d, n);
+      if (p.mode == RoundNearestEven) return roundRow<D, RoundNearestEven, true>(s, d, n);
+      return roundRow<D, RoundNearestAway, true>(s, d, n);
     }
+    if (p.mode == RoundTowardZero) return roundRow<D, RoundTowardZero, false>(s, d, n);
+    if (p.mode == RoundNearestEven) return roundRow<D, RoundNearestEven, false>(s, d, n);
+    return roundRow<D, RoundNearestAway, false>(s, d, n);
   }
   (void)p;
   return i;
