@@ -1,4 +1,4 @@
-// Shared pieces of the element-wise image families (multiplication,
+// Helpers shared by the element-wise image families (multiplication,
 // division, logic): unaligned element access, the region walk and the
 // 64-bit-size frame.
 //
