@@ -55,9 +55,19 @@ constexpr T kMax = std::numeric_limits<T>::max();
 template <class T>
 constexpr T kMin = std::numeric_limits<T>::min();
 
-// One element, any factor; *zero is set for a zero divisor.
+// Powers of two of the quotient: n * sn / (v * sd) with sn = 2^-f for f < 0
+// and sd = 2^f for f > 0 (both exact for the factors that compute).
 template <class T>
-inline T divElem(T v, T n, int f, int& zero) {
+struct Scales {
+  explicit Scales(int f)
+      : sn(f < 0 && f > -kBelow<T> ? std::ldexp(Real<T>(1), -f) : Real<T>(1)),
+        sd(f > 0 && f < kAbove<T> ? std::ldexp(Real<T>(1), f) : Real<T>(1)) {}
+  Real<T> sn, sd;
+};
+
+// One element, any factor; zero is set for a zero divisor.
+template <class T>
+inline T divElem(T v, T n, int f, const Scales<T>& k, int& zero) {
   if constexpr (kIsFloat<T>) {
     zero |= v == T(0);
     return n / v;
@@ -69,8 +79,7 @@ inline T divElem(T v, T n, int f, int& zero) {
     if (f >= kAbove<T>) return 0;
     if (f <= -kBelow<T>) return n == 0 ? T(0) : ((n > 0) == (v > 0) ? kMax<T> : kMin<T>);
     using R = Real<T>;
-    const R num = f < 0 ? std::ldexp(R(n), -f) : R(n), den = f > 0 ? std::ldexp(R(v), f) : R(v);
-    R q = num / den;
+    R q = (R(n) * k.sn) / (R(v) * k.sd);
     q = q < R(kMin<T>) ? R(kMin<T>) : q > R(kMax<T>) ? R(kMax<T>) : q;
     return static_cast<T>(std::nearbyint(q));
   }
@@ -127,16 +136,17 @@ template <class T, bool kAC4Row>
 int divRow(const T* v, const T* n, T* d, std::int64_t len, int f) {
   int zero = 0;
   std::int64_t i = 0;
+  const Scales<T> k(kIsFloat<T> ? 0 : f);
   if constexpr (kAC4Row) {
     for (; i < len; i += 4)
-      for (int c = 0; c < 3; ++c) st(d, i + c, divElem<T>(ld(v, i + c), ld(n, i + c), f, zero));
+      for (int c = 0; c < 3; ++c) st(d, i + c, divElem<T>(ld(v, i + c), ld(n, i + c), f, k, zero));
     return zero;
   } else {
     if constexpr (std::is_same_v<T, std::uint8_t>) {
       if (f > -kBelow<T> && f < kAbove<T>) i = divVector8u(v, n, d, len, f, zero);
     }
     if constexpr (std::is_same_v<T, float>) i = divVector32f(v, n, d, len, zero);
-    for (; i < len; ++i) st(d, i, divElem<T>(ld(v, i), ld(n, i), f, zero));
+    for (; i < len; ++i) st(d, i, divElem<T>(ld(v, i), ld(n, i), f, k, zero));
     return zero;
   }
 }

@@ -45,6 +45,7 @@ struct Params {
   int sf = 0;
   std::int64_t zeroFrom = std::int64_t{1} << 40;
   double nan = 0;
+  double scale = 0;  // 2^-sf when that is a normal double, else 0
 };
 
 template <class D>
@@ -57,7 +58,7 @@ inline double roundBy(double y, int mode) {
   const double t = std::trunc(y), f = y - t, one = std::copysign(1.0, y);
   if (mode == RoundTowardZero) return t;
   const double a = std::fabs(f);
-  if (mode == RoundNearestEven) return a > 0.5 || (a == 0.5 && std::fmod(t, 2.0) != 0.0) ? t + one : t;
+  if (mode == RoundNearestEven) return a > 0.5 || (a == 0.5 && std::trunc(t * 0.5) != t * 0.5) ? t + one : t;
   return a >= 0.5 ? t + one : t;
 }
 
@@ -128,8 +129,11 @@ inline D elem(S x, const Params& p) {
   } else if constexpr (kRule == kScaled) {
     if constexpr (std::is_floating_point_v<S>) {
       if (std::isnan(x)) return static_cast<D>(p.nan);
-      const int s = p.sf > 2200 ? 2200 : p.sf < -2200 ? -2200 : p.sf;
-      return satD<D>(roundBy(std::ldexp(static_cast<double>(x), -s), p.mode));
+      // x * 2^-sf is one exact scaling: a multiplication by the power of
+      // two while it is a normal double, else ldexp.
+      const double y = p.scale != 0.0 ? static_cast<double>(x) * p.scale
+                                      : std::ldexp(static_cast<double>(x), p.sf > 2200 ? -2200 : p.sf < -2200 ? 2200 : -p.sf);
+      return satD<D>(roundBy(y, p.mode));
     } else {
       return scaleInt<D>(static_cast<std::int64_t>(x), p.sf, p.mode);
     }
@@ -292,6 +296,7 @@ StatusCode scaled(const S* s, int sStep, D* d, int dStep, ImageSize roi, int mod
   p.mode = mode;
   p.sf = sf;
   p.zeroFrom = kZeroFrom;
+  if (sf >= -1000 && sf <= 1000) p.scale = std::ldexp(1.0, -sf);
   if constexpr (std::is_same_v<S, float>) {
     // NaN: 0, and -32768 for 16s.
     p.nan = std::is_same_v<D, std::int16_t> ? -32768.0 : 0.0;
