@@ -105,13 +105,21 @@ inline StatusCode frameL(bool stepsNarrow, std::int64_t pixelBytes, ImageSizeL r
 // of AC4 pixels (kAC4 = 9; alpha untouched). Elements move as bit patterns.
 template <class T, int kLayout>
 inline StatusCode zeroFill(T* d, std::int64_t step, std::int64_t width, std::int64_t height) {
-  using B = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                               std::conditional_t<sizeof(T) == 2, std::int16_t, std::int32_t>>;
-  const B zeros[4] = {0, 0, 0, 0};
-  if constexpr (kLayout == 9)
-    return setChannels<B, 4, 3>(zeros, as<B>(d), step, width, height);
-  else
-    return setImage<B, 1>(zeros, as<B>(d), step, width * kLayout, height);
+  if constexpr (kLayout == 9) {
+    if (d == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    for (std::int64_t y = 0; y < height; ++y) {
+      T* row = rowAt(d, step, y);
+      for (std::int64_t x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c) st(row, 4 * x + c, T(0));
+    }
+    return StatusOk;
+  } else {
+    using B = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                                 std::conditional_t<sizeof(T) == 2, std::int16_t, std::int32_t>>;
+    const B zero = 0;
+    return setImage<B, 1>(&zero, as<B>(d), step, width * kLayout, height);
+  }
 }
 
 }  // namespace ovk::image::region

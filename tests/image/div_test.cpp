@@ -33,8 +33,8 @@ T refDiv(T v, T n, int f) {
     if (f >= above) return 0;
     if (f <= -below) return static_cast<T>(n == 0 ? 0 : ((n > 0) == (v > 0) ? hi : lo));
     int64_t num = n, den = v;
-    if (f < 0) num <<= -f;
-    if (f > 0) den <<= f;
+    if (f < 0) num *= int64_t{1} << -f;
+    if (f > 0) den *= int64_t{1} << f;
     if (den < 0) num = -num, den = -den;
     int64_t q = num >= 0 ? num / den : -((-num + den - 1) / den);  // floor
     const int64_t r = num - q * den;
