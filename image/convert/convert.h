@@ -24,10 +24,12 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "image/arith/pack.h"
 #include "image/arith/region.h"
+#include "ovkcore.h"
 #include "ovktypes.h"
 
 namespace ovk::image::convert {
@@ -46,6 +48,7 @@ struct Params {
   std::int64_t zeroFrom = std::int64_t{1} << 40;
   double nan = 0;
   double scale = 0;  // 2^-sf when that is a normal double, else 0
+  bool stream = false;  // widening to 32 bits: non-temporal stores
 };
 
 template <class D>
@@ -183,16 +186,25 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
     // 8- and 16-bit integers through 32-bit lanes.
     const hn::ScalableTag<std::int32_t> di;
     const hn::Rebind<S, decltype(di)> ds;
+    const hn::Rebind<D, decltype(di)> dd;
     const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(di));
-    for (; i + L <= n; i += L) {
-      const auto v = hn::PromoteTo(di, hn::LoadU(ds, s + i));
-      if constexpr (std::is_same_v<D, float>) {
-        const hn::ScalableTag<float> df;
-        hn::StoreU(hn::ConvertTo(df, v), df, d + i);
-      } else {
-        hn::StoreU(v, di, d + i);
-      }
+    auto at = [&](std::int64_t k) {
+      const auto v = hn::PromoteTo(di, hn::LoadU(ds, s + k));
+      if constexpr (std::is_same_v<D, float>)
+        return hn::ConvertTo(dd, v);
+      else
+        return v;
+    };
+    const auto addr = reinterpret_cast<std::uintptr_t>(d);
+    if (p.stream && addr % sizeof(D) == 0) {
+      // Ordinary stores up to the first whole vector, then non-temporal
+      // stores; the caller fences after the last row.
+      constexpr std::uintptr_t kVec = sizeof(D) * hn::MaxLanes(dd);
+      for (; i < n && (addr + i * sizeof(D)) % kVec != 0; ++i) st(d, i, static_cast<D>(ld(s, i)));
+      for (; i + L <= n; i += L) hn::Stream(at(i), dd, d + i);
+      return i;
     }
+    for (; i + L <= n; i += L) hn::StoreU(at(i), dd, d + i);
   } else if constexpr (kRule == kExact && sizeof(S) == 1 && sizeof(D) == 2) {
     const hn::ScalableTag<std::int16_t> dw;
     const hn::Rebind<S, decltype(dw)> ds;
@@ -258,10 +270,21 @@ StatusCode convert(const S* s, int sStep, D* d, int dStep, ImageSize roi, const 
       if (p.sf >= p.zeroFrom) return region::zeroFill<D, kLayout == kAC4 ? 9 : kLayout>(d, dStep, roi.width, roi.height);
     }
     constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+    Params q = p;
+    if constexpr (kRule == kExact && kLayout != kAC4 && std::is_integral_v<S> && sizeof(S) <= 2 &&
+                  (std::is_same_v<D, float> || std::is_same_v<D, std::int32_t>)) {
+      // Images whose bytes moved reach the largest cache are written past it.
+      const std::int64_t n = std::int64_t{roi.width} * kElems * roi.height;
+      std::int32_t cache = 0;
+      if (n >= 65536 && ovkGetMaxCacheSizeB(&cache) == StatusOk && cache > 0 &&
+          n * static_cast<std::int64_t>(sizeof(S) + sizeof(D)) >= cache)
+        q.stream = true;
+    }
     region::walk1<D, kElems>(s, sStep, d, dStep, roi.width, roi.height, [&](const S* rs, D* rd, std::int64_t n) {
-      row<S, D, kRule, kLayout == kAC4>(rs, rd, n, p);
+      row<S, D, kRule, kLayout == kAC4>(rs, rd, n, q);
       return 0;
     });
+    if (q.stream) hwy::FlushStream();
     return StatusOk;
   }
 }

@@ -17,6 +17,7 @@
 #include "common/fpenv.h"
 #include "image/byte_image.h"
 #include "image/image_util.h"
+#include "ovkcore.h"
 #include "ovki.h"
 
 namespace {
@@ -385,6 +386,33 @@ TEST(ImageConvert, CallerMxcsrUnchanged) {
   EXPECT_EQ(u[0], 2);
   EXPECT_EQ(u[2], 0);
   EXPECT_EQ(u[3], 255);
+}
+
+// Widening of images that reach the largest cache writes with
+// non-temporal stores: the same values, at every destination alignment, and
+// with a failed cache query.
+TEST(ImageConvert, StreamingWideningMatches) {
+  const int w = 1000, h = 70;
+  std::vector<uint8_t> s8 = values<uint8_t>(static_cast<size_t>(w) * h + 8, 21);
+  std::vector<int16_t> s16 = values<int16_t>(static_cast<size_t>(w) * h + 8, 22);
+  for (int cache : {1 << 20, 0}) {
+    ovkCoreOverrideCacheSize(1, cache, cache ? StatusOk : StatusFailed);
+    for (int off : {0, 1, 3}) {
+      std::vector<float> f(static_cast<size_t>(w) * h + 8, -1.0f);
+      std::vector<int32_t> i32(static_cast<size_t>(w) * h + 8, -1);
+      ASSERT_EQ(ovkiConvert_8u32f_C1R(s8.data(), w, f.data() + off, 4 * w, ImageSize{w, h}), StatusOk);
+      ASSERT_EQ(ovkiConvert_16s32s_C3R(s16.data(), 2 * w, i32.data() + off, 4 * w, ImageSize{w / 3, h}), StatusOk);
+      for (int r = 0; r < h; ++r)
+        for (int x = 0; x < w; ++x) {
+          ASSERT_EQ(f[off + r * w + x], static_cast<float>(s8[r * w + x])) << cache << " " << off;
+          if (x < w / 3 * 3) {
+            ASSERT_EQ(i32[off + r * w + x], s16[r * w + x]) << cache << " " << off;
+          }
+        }
+      EXPECT_EQ(f[off + w * h], -1.0f);
+    }
+  }
+  ovkCoreOverrideCacheSize(0, 0, StatusOk);
 }
 
 // N-S-T, N-S and W-N-S-T; nothing written on failure.
