@@ -225,6 +225,12 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
         const hn::RebindToUnsigned<decltype(dl)> du;
         v = hn::BitCast(dl, hn::Min(hn::BitCast(du, v), hn::Set(du, static_cast<S>(255))));
       }
+      if constexpr (sizeof(S) == 4) {
+        // Clamp in the wide lanes first: the demotion of 32-bit lanes to
+        // bytes does not saturate every input correctly.
+        v = hn::Min(hn::Max(v, hn::Set(dl, static_cast<L>(std::numeric_limits<D>::min()))),
+                    hn::Set(dl, static_cast<L>(std::numeric_limits<D>::max())));
+      }
       hn::StoreU(hn::DemoteTo(dd, v), dd, d + i);
     }
   } else if constexpr (kRule == kRound && std::is_same_v<S, float> && sizeof(D) <= 2) {

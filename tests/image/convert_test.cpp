@@ -89,6 +89,15 @@ std::vector<S> values(size_t n, uint64_t seed) {
     const uint64_t b = g();
     if constexpr (std::is_integral_v<S>) {
       std::memcpy(&v[i], &b, sizeof(S));
+      // Values at the bounds of every narrower type, and beside them.
+      static const long long kEdges[] = {-2147483648LL, -65536, -32769, -32768, -32767, -129, -128, -1, 0,  1,
+                                         127,           128,    255,    256,    32767,  32768, 40000, 65535, 65536,
+                                         2147483647LL};
+      if (b % 3 == 0) {
+        const long long e = kEdges[(b >> 8) % (sizeof(kEdges) / sizeof(kEdges[0]))];
+        if (e >= static_cast<long long>(std::numeric_limits<S>::min()) && e <= static_cast<long long>(std::numeric_limits<S>::max()))
+          v[i] = static_cast<S>(e);
+      }
       if (i % 11 == 0) v[i] = std::numeric_limits<S>::max();
       if (i % 13 == 0) v[i] = std::numeric_limits<S>::min();
       if (i % 17 == 0) v[i] = static_cast<S>(i % 5);
