@@ -454,6 +454,636 @@ OVK_API StatusCode ovkiSubC_32f_C4IR_L(const float* pValue, float* pSrcDst, int6
 OVK_API StatusCode ovkiSubC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiSubC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 
+/* Multiplication of two images: pDst = pSrc1 * pSrc2 (in place pSrcDst *=
+ * pSrc). Integer forms scale the exact product by 2^-scaleFactor, rounding
+ * half to even, and saturate; every scale factor is valid (8u above 16 and
+ * 16s above 30 clear the region). 32f multiplies in single precision. C4
+ * multiplies all four channels, AC4 keeps the destination's alpha. Steps are
+ * signed byte counts and are not checked. _L forms: 64-bit steps and sizes;
+ * regions that fit 32 bits take the 32-bit checks, wider empty ones return
+ * StatusOk. */
+OVK_API StatusCode ovkiMul_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C1IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C3RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C3IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_AC4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_AC4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C1RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C1IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C3RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C3IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_AC4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_AC4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMul_8u_C1RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C1IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C3RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C3IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C4RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_C4IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_AC4RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_8u_AC4IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C1RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C1IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C3RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C3IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C4RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_C4IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_AC4RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16s_AC4IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_32f_C1R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_C1IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_C3R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_C3IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_C4R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_C4IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_AC4R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMul_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+
+/* Bitwise AND, OR, XOR of two images: pDst = pSrc1 op pSrc2 (in place
+ * pSrcDst = pSrc op pSrcDst), on the bits of every element; C4 combines all
+ * four channels, AC4 keeps the destination's alpha. Checks: null pointers,
+ * then steps below 1 (StatusBadStep), then the size. */
+OVK_API StatusCode ovkiAnd_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_C1R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_C1IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_C3R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_C3IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_C4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_C4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_AC4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAnd_32s_AC4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_C1R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_C1IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_C3R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_C3IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_C4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_C4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_AC4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOr_32s_AC4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_C1R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_C1IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_C3R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_C3IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_C4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_C4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_AC4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXor_32s_AC4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* Bitwise AND, OR, XOR with one constant per channel (C3/C4: pValue holds
+ * three or four values, AC4 three; alpha kept), and NOT of 8u images.
+ * Checks as for the two-image forms (pValue counts as a pointer). */
+OVK_API StatusCode ovkiAndC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_C3IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_C4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_8u_AC4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_C3IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_C4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_16u_AC4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_C1R(const int32_t* pSrc, int srcStep, int32_t value, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_C1IR(int32_t value, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_C3R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_C3IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_C4R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_C4IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_AC4R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAndC_32s_AC4IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_C3IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_C4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_8u_AC4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_C3IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_C4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_16u_AC4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_C1R(const int32_t* pSrc, int srcStep, int32_t value, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_C1IR(int32_t value, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_C3R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_C3IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_C4R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_C4IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_AC4R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiOrC_32s_AC4IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_C3IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_C4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_8u_AC4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_C3IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_C4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_16u_AC4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_C1R(const int32_t* pSrc, int srcStep, int32_t value, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_C1IR(int32_t value, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_C3R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_C3IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_C4R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_C4IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_AC4R(const int32_t* pSrc, int srcStep, const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiXorC_32s_AC4IR(const int32_t* pValue, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiNot_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* Multiplication by a constant: pDst = pSrc * value, per channel in C3, C4
+ * (four values) and AC4 (three values, alpha untouched); scaling and
+ * saturation as for two images. Integer C1: a zero constant clears the region
+ * at every scale factor. 32f: single-precision products. _L forms as above. */
+OVK_API StatusCode ovkiMulC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C3RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C3IRSfs(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C4RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C4IRSfs(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_AC4RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_AC4IRSfs(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t value, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C1IRSfs(int16_t value, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C3RSfs(const int16_t* pSrc, int srcStep, const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C3IRSfs(const int16_t* pValue, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C4RSfs(const int16_t* pSrc, int srcStep, const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C4IRSfs(const int16_t* pValue, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_AC4RSfs(const int16_t* pSrc, int srcStep, const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_AC4IRSfs(const int16_t* pValue, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_32f_C1R(const float* pSrc, int srcStep, float value, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_C1IR(float value, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_C3R(const float* pSrc, int srcStep, const float* pValue, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_C3IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_C4IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_32f_AC4IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulC_8u_C1RSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t value, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C1IRSfs_L(uint8_t value, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C3RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValue, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C3IRSfs_L(const uint8_t* pValue, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValue, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_C4IRSfs_L(const uint8_t* pValue, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_AC4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValue, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_8u_AC4IRSfs_L(const uint8_t* pValue, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C1RSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t value, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C1IRSfs_L(int16_t value, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C3RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C3IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_C4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_AC4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16s_AC4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_32f_C1R_L(const float* pSrc, int64_t srcStep, float value, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_C1IR_L(float value, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_C3R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_C3IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_C4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_C4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiMulC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+
+/* Division of two images: pDst = pSrc2 / pSrc1, the second source divided by
+ * the first (in place pSrcDst = pSrcDst / pSrc). Integer forms: the quotient
+ * times 2^-scaleFactor rounded to nearest (ties to even) and saturated; a
+ * zero divisor gives the dividend's saturated sign (0 for 0 / 0). 32f: IEEE
+ * quotients. A zero divisor anywhere returns StatusZeroDivisorMet after the
+ * whole region is written. Checks: null pointers, size, steps below 1
+ * (StatusBadStep). AC4 keeps alpha. _L forms as for multiplication. */
+OVK_API StatusCode ovkiDiv_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C1IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C3RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C3IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_AC4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_AC4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C1RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C1IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C3RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C3IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_AC4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_AC4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDiv_8u_C1RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C1IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C3RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C3IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C4RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_C4IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_AC4RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_8u_AC4IRSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C1RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C1IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C3RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C3IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C4RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_C4IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_AC4RSfs_L(const int16_t* pSrc1, int64_t src1Step, const int16_t* pSrc2, int64_t src2Step, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16s_AC4IRSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_32f_C1R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_C1IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_C3R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_C3IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_C4R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_C4IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_AC4R_L(const float* pSrc1, int64_t src1Step, const float* pSrc2, int64_t src2Step, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDiv_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+
+/* Division by a constant: pDst = pSrc / value per channel (C3, C4: three or
+ * four values, AC4 three, alpha untouched); rounding as above. A zero value
+ * in any channel is StatusZeroDivision (32f: equal to 0.0, -0.0 too). 32f
+ * multiplies by the single-precision reciprocal 1.0f / value. */
+OVK_API StatusCode ovkiDivC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C3RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C3IRSfs(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C4RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C4IRSfs(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_AC4RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_AC4IRSfs(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t value, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C1IRSfs(int16_t value, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C3RSfs(const int16_t* pSrc, int srcStep, const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C3IRSfs(const int16_t* pValue, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C4RSfs(const int16_t* pSrc, int srcStep, const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C4IRSfs(const int16_t* pValue, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_AC4RSfs(const int16_t* pSrc, int srcStep, const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_AC4IRSfs(const int16_t* pValue, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_32f_C1R(const float* pSrc, int srcStep, float value, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_C1IR(float value, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_C3R(const float* pSrc, int srcStep, const float* pValue, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_C3IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_C4IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_32f_AC4IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDivC_8u_C1RSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t value, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C1IRSfs_L(uint8_t value, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C3RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValue, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C3IRSfs_L(const uint8_t* pValue, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValue, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_C4IRSfs_L(const uint8_t* pValue, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_AC4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValue, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_8u_AC4IRSfs_L(const uint8_t* pValue, uint8_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C1RSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t value, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C1IRSfs_L(int16_t value, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C3RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C3IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_C4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_AC4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16s_AC4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_32f_C1R_L(const float* pSrc, int64_t srcStep, float value, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_C1IR_L(float value, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_C3R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_C3IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_C4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_C4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
+OVK_API StatusCode ovkiDivC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+
+/* Comparison into a one-channel 8u mask, one byte per pixel: 255 where
+ * pSrc1 cmpOp pSrc2 (or pSrc cmpOp value) holds in every compared channel
+ * (C3 and AC4 the first three, C4 all four), else 0. C3/C4/AC4 constants:
+ * pValue holds three or four values. 32f: ordered comparisons (a NaN gives
+ * 0), except the C1 constant forms, where CmpGreaterEq and CmpGreater are
+ * "not less" and "not less or equal" (a NaN gives 255). EqualEps forms test
+ * |a - b| <= eps; eps below 0 is StatusNegativeTolerance. Checks: null
+ * pointers, steps below 1 (StatusBadStep), size; a cmpOp outside 0..4
+ * returns StatusOk and writes nothing. */
+OVK_API StatusCode ovkiCompare_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_16s_AC4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompare_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_C1R(const int16_t* pSrc, int srcStep, int16_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_C3R(const int16_t* pSrc, int srcStep, const int16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_C4R(const int16_t* pSrc, int srcStep, const int16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_16s_AC4R(const int16_t* pSrc, int srcStep, const int16_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_C1R(const float* pSrc, int srcStep, float value, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_C3R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, CmpOp cmpOp);
+OVK_API StatusCode ovkiCompareEqualEps_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEps_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEps_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEps_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_C1R(const float* pSrc, int srcStep, float value, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_C3R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+OVK_API StatusCode ovkiCompareEqualEpsC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
+
+/* Conversion between element types. Widening is exact (32u and 32s to 32f
+ * round in the caller's rounding mode); narrowing and signed-to-unsigned
+ * (_C1Rs) saturate. 32f to integer with roundMode: RoundTowardZero,
+ * RoundNearestEven, any other value nearest with ties away from zero; the
+ * result saturates, NaN gives 0 (8u C1/C3/C4 under modes 0 and 1, 16u),
+ * 255 (8u otherwise), 127 (8s) or 32767 (16s). Sfs forms: the value times
+ * 2^-scaleFactor, rounded by roundMode and saturated. AC4 keeps alpha. The
+ * caller's floating-point control state is not changed. Checks: null
+ * pointers, size, and for the forms without a scale factor (except 8s16s,
+ * 16u32u, 16u32s, 16s32s, 32u32f, 32s32f and the _C1Rs forms) steps below 1
+ * (StatusBadStep); C3/C4 forms of 8u16u, 8u16s, 8u32s, 8u32f, 16u8u,
+ * 16u32f, 16s8u, 32f8u and 32f16u test the width first. */
+OVK_API StatusCode ovkiConvert_8u8s_C1RSfs(const uint8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16u_C3R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16u_C4R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16u_AC4R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16s_C4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u16s_AC4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8u32f_AC4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s8u_C1Rs(const int8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s16u_C1Rs(const int8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s16s_C1R(const int8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32u_C1Rs(const int8_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32s_C1R(const int8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32s_C3R(const int8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32s_C4R(const int8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32s_AC4R(const int8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32f_C1R(const int8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32f_C3R(const int8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32f_C4R(const int8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s32f_AC4R(const int8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_8s64f_C1R(const int8_t* pSrc, int srcStep, double* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u8u_C3R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u8u_C4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u8u_AC4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u8s_C1RSfs(const uint16_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_16u16s_C1RSfs(const uint16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_16u32u_C1R(const uint16_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32s_C1R(const uint16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32s_C3R(const uint16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32s_C4R(const uint16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32s_AC4R(const uint16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16u32f_AC4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s8u_C1R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s8u_C3R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s8u_C4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s8u_AC4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s8s_C1RSfs(const int16_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_16s16u_C1Rs(const int16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32u_C1Rs(const int16_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32s_C1R(const int16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32s_C3R(const int16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32s_C4R(const int16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32s_AC4R(const int16_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_16s32f_AC4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32u8u_C1RSfs(const uint32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32u8s_C1RSfs(const uint32_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32u16u_C1RSfs(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32u16s_C1RSfs(const uint32_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32u32s_C1RSfs(const uint32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32u32f_C1R(const uint32_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8u_C1R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8u_C3R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8u_C4R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8u_AC4R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8s_C1R(const int32_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8s_C3R(const int32_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8s_C4R(const int32_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s8s_AC4R(const int32_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s16u_C1RSfs(const int32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32s16s_C1RSfs(const int32_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32s32u_C1Rs(const int32_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32s32f_C1R(const int32_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiConvert_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8u_C3R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8u_C4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8u_C1RSfs(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32f8s_C1R(const float* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8s_C3R(const float* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8s_C4R(const float* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8s_AC4R(const float* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f8s_C1RSfs(const float* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16u_C3R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16u_C4R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16u_AC4R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16u_C1RSfs(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32f16s_C1R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16s_C3R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16s_C4R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16s_AC4R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode);
+OVK_API StatusCode ovkiConvert_32f16s_C1RSfs(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32f32u_C1RSfs(const float* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32f32u_C1IRSfs(float* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_32f32s_C1RSfs(const float* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_64f8u_C1RSfs(const double* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_64f8s_C1RSfs(const double* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_64f16u_C1RSfs(const double* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+OVK_API StatusCode ovkiConvert_64f16s_C1RSfs(const double* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode roundMode, int scaleFactor);
+
+/* ScaleC: pDst = pSrc * multiplier + addend converted to the destination
+ * type (same-type forms name the type once; C1IR in place). hint
+ * HintAccurate computes one fused multiply-add in double precision, any
+ * other hint one in single precision with multiplier and addend rounded to
+ * single. Integer destinations round in the caller's rounding mode and
+ * saturate; a NaN gives the minimum (0 for unsigned). When |multiplier - 1|
+ * and |addend| are both below 2^-52 the call is the plain copy or Convert of
+ * the pair (none for 64f sources and 64f destinations), with that function's
+ * checks. Otherwise: null pointers, size, steps below 1 (StatusBadStep);
+ * steps are rounded down to whole elements. */
+OVK_API StatusCode ovkiScaleC_8u_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u8s_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u16u_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u16s_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u32s_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u32f_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8u64f_C1R(const uint8_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s8u_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s_C1IR(int8_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s16u_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s16s_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s32s_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s32f_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_8s64f_C1R(const int8_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u8u_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u8s_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u16s_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u32s_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u32f_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16u64f_C1R(const uint16_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s8u_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s8s_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s16u_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s_C1IR(int16_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s32s_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s32f_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_16s64f_C1R(const int16_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s8u_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s8s_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s16u_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s16s_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s_C1IR(int32_t* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s32f_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32s64f_C1R(const int32_t* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f8u_C1R(const float* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f8s_C1R(const float* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f16u_C1R(const float* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f16s_C1R(const float* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f32s_C1R(const float* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f_C1R(const float* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f_C1IR(float* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_32f64f_C1R(const float* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f8u_C1R(const double* pSrc, int srcStep, double multiplier, double addend, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f8s_C1R(const double* pSrc, int srcStep, double multiplier, double addend, int8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f16u_C1R(const double* pSrc, int srcStep, double multiplier, double addend, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f16s_C1R(const double* pSrc, int srcStep, double multiplier, double addend, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f32s_C1R(const double* pSrc, int srcStep, double multiplier, double addend, int32_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f32f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScaleC_64f_C1IR(double* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+
+/* Alpha compositing of 8u images with per-pixel alpha: pSrc1 (upper) on
+ * pSrc2 (lower) by alphaType (AlphaOver .. AlphaPlus, and the Premul forms
+ * 6..11 for premultiplied inputs; 12 or more, or negative, is
+ * StatusBadAlphaOperation). Results are premultiplied, limited to 255. AC4:
+ * the fourth byte is alpha and receives the result alpha. AP4: four planes
+ * (plane 3 alpha) per image, one step per image, all twelve plane pointers
+ * required. AC1: each value is its own alpha. In place: the lower image is
+ * the destination. Checks: null pointers, size, alphaType; steps are not
+ * checked. */
+OVK_API StatusCode ovkiAlphaComp_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AP4R(const uint8_t* const pSrc1[4], int src1Step, const uint8_t* const pSrc2[4], int src2Step, uint8_t* const pDst[4], int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AP4IR(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_8u_AC1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+
 /* Border extension. The source region (srcRoiSize) lands at row
  * topBorderHeight and column leftBorderWidth of the destination image
  * (dstRoiSize); the frame around it is filled. Checks: pointers, then steps

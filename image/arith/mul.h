@@ -1,0 +1,231 @@
+// Image multiplication: one body over element type and channel layout.
+//
+// Integer results: the exact product p = a * b times 2^-f rounded half to
+// even, saturated to the type. The scale factor picks one class for the
+// whole call: 0 plain saturation, 1..kPosTo rounding down-scale, from kPosTo+1
+// a zero fill (every product rounds to 0), -kNegTo..-1 saturating up-scale,
+// below that the bound (every nonzero product saturates). 32f products are
+// single IEEE multiplications in the caller's modes.
+#ifndef OVK_IMAGE_ARITH_MUL_H
+#define OVK_IMAGE_ARITH_MUL_H
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "image/arith/region.h"
+
+namespace ovk::image::mul {
+
+namespace hn = hwy::HWY_NAMESPACE;
+using region::ld;
+using region::st;
+
+enum Layout { kC1 = 1, kC3 = 3, kC4 = 4, kAC4 = 9 };
+enum Class { kPlain, kPos, kNeg, kBound, kFill };
+
+template <class T>
+constexpr bool kIsFloat = std::is_floating_point_v<T>;
+
+// Class limits: 65025 * 2^-16 still rounds to 1, 2^30 * 2^-30 is 1; a left
+// shift of 8 (8u) or 15 (16s) saturates every nonzero product.
+template <class T>
+constexpr int kPosTo = sizeof(T) == 1 ? 16 : 30;
+template <class T>
+constexpr int kNegTo = sizeof(T) == 1 ? 7 : 14;
+
+template <class T>
+constexpr Class classify(int f) {
+  if (f == 0) return kPlain;
+  if (f > 0) return f > kPosTo<T> ? kFill : kPos;
+  return f >= -kNegTo<T> ? kNeg : kBound;
+}
+
+template <class T>
+inline T sat(std::int64_t v) {
+  constexpr std::int64_t lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+// p / 2^s rounded half to even (s >= 1), arithmetic shifts.
+inline std::int64_t roundShift(std::int64_t p, int s) {
+  return (p + ((std::int64_t{1} << (s - 1)) - 1) + ((p >> s) & 1)) >> s;
+}
+
+// One exact integer result r scaled by its class.
+template <class T, int kCls>
+inline T scaleExact(std::int64_t r, int f) {
+  if constexpr (kCls == kPlain) return sat<T>(r);
+  if constexpr (kCls == kPos) return sat<T>(roundShift(r, f));
+  if constexpr (kCls == kNeg) return sat<T>(static_cast<std::int64_t>(sat<T>(r)) * (std::int64_t{1} << -f));
+  if constexpr (kCls == kBound || kCls == kFill)
+    return r > 0 ? std::numeric_limits<T>::max() : r < 0 ? std::numeric_limits<T>::min() : T(0);
+}
+
+template <class T, int kCls>
+inline T mulElem(T a, T b, int f) {
+  if constexpr (kIsFloat<T>)
+    return a * b;
+  else
+    return scaleExact<T, kCls>(static_cast<std::int64_t>(a) * b, f);
+}
+
+// Lanes that hold every product exactly: 8u products fit 16 unsigned bits,
+// 16s products 32 signed bits.
+template <class T>
+using Wide = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::int32_t>;
+
+// Narrows wide lanes already clamped below the type's maximum (8u) or
+// saturates them (16s) into T.
+template <class DT, class V>
+inline auto narrow(DT t, V w) {
+  using T = hn::TFromD<DT>;
+  if constexpr (sizeof(T) == 1) {
+    const hn::Rebind<std::int16_t, DT> di;
+    return hn::DemoteTo(t, hn::BitCast(di, w));
+  } else {
+    return hn::DemoteTo(t, w);
+  }
+}
+
+// Vector rows of the classes whose arithmetic stays inside the wide lanes:
+// plain, up-scale, and down-scale by s <= 8 (8u: 65025 plus the addend stays
+// below 2^16) or any s (16s: 2^30 plus 2^29 fits 32 bits). Returns the
+// elements done; the caller finishes the tail.
+template <class T, int kCls>
+inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int f) {
+  std::int64_t i = 0;
+  if constexpr (!kIsFloat<T> && kCls != kBound && kCls != kFill) {
+    using W = Wide<T>;
+    if (kCls == kPos && sizeof(T) == 1 && f > 8) return 0;
+    const hn::ScalableTag<W> w;
+    const hn::Rebind<T, decltype(w)> t;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(w));
+    const auto hi = hn::Set(w, static_cast<W>(std::numeric_limits<T>::max()));
+    const auto lo = hn::Set(w, static_cast<W>(std::numeric_limits<T>::min()));
+    const auto one = hn::Set(w, W{1});
+    const int s = kCls == kPos ? f : (kCls == kNeg ? -f : 0);
+    const auto addend = hn::Set(w, static_cast<W>(kCls == kPos ? (W{1} << (s - 1)) - 1 : 0));
+    auto row = [&](std::int64_t k) {
+      auto p = hn::Mul(hn::PromoteTo(w, hn::LoadU(t, a + k)), hn::PromoteTo(w, hn::LoadU(t, b + k)));
+      if constexpr (kCls == kPos) p = hn::ShiftRightSame(hn::Add(hn::Add(p, addend), hn::And(hn::ShiftRightSame(p, s), one)), s);
+      if constexpr (kCls == kNeg) p = hn::ShiftLeftSame(hn::Min(hn::Max(p, lo), hi), s);
+      if constexpr (sizeof(T) == 1) p = hn::Min(p, hi);
+      hn::StoreU(narrow(t, p), t, d + k);
+    };
+    for (; i + 2 * L <= n; i += 2 * L) {
+      row(i);
+      row(i + L);
+    }
+    for (; i + L <= n; i += L) row(i);
+  } else if constexpr (kIsFloat<T>) {
+    const hn::ScalableTag<T> t;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
+    for (; i + 4 * L <= n; i += 4 * L)
+      for (std::int64_t k = 0; k < 4 * L; k += L)
+        hn::StoreU(hn::Mul(hn::LoadU(t, a + i + k), hn::LoadU(t, b + i + k)), t, d + i + k);
+    for (; i + L <= n; i += L) hn::StoreU(hn::Mul(hn::LoadU(t, a + i), hn::LoadU(t, b + i)), t, d + i);
+  }
+  return i;
+}
+
+// A row of n elements, every element computed (C1, and C3/C4 as longer rows).
+template <class T, int kCls>
+int mulRow(const T* a, const T* b, T* d, std::int64_t n, int f) {
+  std::int64_t i = mulVector<T, kCls>(a, b, d, n, f);
+  for (; i < n; ++i) st(d, i, mulElem<T, kCls>(ld(a, i), ld(b, i), f));
+  return 0;
+}
+
+// AC4 rows of n elements (n / 4 pixels): channels 0..2 computed, alpha of the
+// destination neither read nor written.
+template <class T, int kCls>
+int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
+  for (std::int64_t i = 0; i < n; i += 4)
+    for (int c = 0; c < 3; ++c) st(d, i + c, mulElem<T, kCls>(ld(a, i + c), ld(b, i + c), f));
+  return 0;
+}
+
+template <class T>
+using RowFn = int (*)(const T*, const T*, T*, std::int64_t, int);
+
+template <class T, bool kAC4>
+constexpr RowFn<T> kRows[4] = {
+    kAC4 ? mulRowAC4<T, kPlain> : mulRow<T, kPlain>, kAC4 ? mulRowAC4<T, kPos> : mulRow<T, kPos>,
+    kAC4 ? mulRowAC4<T, kNeg> : mulRow<T, kNeg>, kAC4 ? mulRowAC4<T, kBound> : mulRow<T, kBound>};
+
+// d = a * b. In place passes (pSrc, pSrcDst, pSrcDst). C3 and C4 test the
+// width first and run as one-channel rows of width * channels elements.
+template <class T, int kLayout>
+StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d, std::int64_t dStep,
+                  std::int64_t width, std::int64_t height, int f) {
+  if constexpr (kLayout == kC3 || kLayout == kC4) {
+    if (width < 1) return StatusBadSize;
+    return images<T, kC1>(a, aStep, b, bStep, d, dStep, width * kLayout, height, f);
+  } else {
+    if (a == nullptr || b == nullptr || d == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    const Class cls = kIsFloat<T> ? kPlain : classify<T>(f);
+    if (cls == kFill) return region::zeroFill<T, kLayout>(d, dStep, width, height);
+    constexpr int kElems = kLayout == kAC4 ? 4 : 1;
+    const RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+    region::walk<T, kElems>(a, aStep, b, bStep, d, dStep, width, height,
+                            [&](const T* ra, const T* rb, T* rd, std::int64_t n) { return row(ra, rb, rd, n, f); });
+    return StatusOk;
+  }
+}
+
+template <class T, int kLayout>
+StatusCode imagesL(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d, std::int64_t dStep,
+                   ImageSizeL roi, int f) {
+  constexpr std::int64_t kPixel = sizeof(T) * (kLayout == kAC4 ? 4 : kLayout);
+  return region::frameL(region::narrowStep(aStep) && region::narrowStep(bStep) && region::narrowStep(dStep), kPixel,
+                        roi, a != nullptr && b != nullptr && d != nullptr, [&](std::int64_t w, std::int64_t h) {
+                          return images<T, kLayout>(a, aStep, b, bStep, d, dStep, w, h, f);
+                        });
+}
+
+// Multiplication by one constant per channel: d = s * value[c]. values holds
+// one element per computed channel (three for AC4), read unaligned. The rows
+// multiply against a buffer of constant pixels with the two-image kernels.
+// Integer C1: a zero constant clears the region at every factor; the
+// constant 1 at factor 0 is a copy (in place: nothing to do).
+template <class T, int kLayout, bool kInPlace>
+StatusCode constant(const T* s, std::int64_t sStep, const T* values, T* d, std::int64_t dStep, std::int64_t width,
+                    std::int64_t height, int f) {
+  if (s == nullptr || d == nullptr || values == nullptr) return StatusNullPointer;
+  if (width < 1 || height < 1) return StatusBadSize;
+  constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+  T v[4] = {};
+  for (int c = 0; c < (kLayout == kAC4 ? 3 : kElems); ++c) v[c] = ld(values, c);
+  const Class cls = kIsFloat<T> ? kPlain : classify<T>(f);
+  if constexpr (kLayout == kC1 && !kIsFloat<T>) {
+    if (v[0] == 0) return region::zeroFill<T, kC1>(d, dStep, width, height);
+    if (f == 0 && v[0] == 1) {
+      if constexpr (kInPlace)
+        return StatusOk;
+      else
+        return copyImage<T, 1>(s, sStep, d, dStep, width, height);
+    }
+  }
+  if (cls == kFill) return region::zeroFill<T, kLayout>(d, dStep, width, height);
+  const RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+  region::walkConst<T, kElems>(s, sStep, v, d, dStep, width, height,
+                               [&](const T* rs, const T* c, T* rd, std::int64_t n) { return row(rs, c, rd, n, f); });
+  return StatusOk;
+}
+
+template <class T, int kLayout, bool kInPlace>
+StatusCode constantL(const T* s, std::int64_t sStep, const T* values, T* d, std::int64_t dStep, ImageSizeL roi, int f) {
+  constexpr std::int64_t kPixel = sizeof(T) * (kLayout == kAC4 ? 4 : kLayout);
+  return region::frameL(region::narrowStep(sStep) && region::narrowStep(dStep), kPixel, roi,
+                        s != nullptr && d != nullptr && values != nullptr, [&](std::int64_t w, std::int64_t h) {
+                          return constant<T, kLayout, kInPlace>(s, sStep, values, d, dStep, w, h, f);
+                        });
+}
+
+}  // namespace ovk::image::mul
+
+#endif  // OVK_IMAGE_ARITH_MUL_H

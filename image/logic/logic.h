@@ -1,0 +1,171 @@
+// Bitwise AND, OR and XOR of images, of an image with per-channel
+// constants, and NOT. A bitwise operation on a pixel is the same operation
+// on its bytes, so every type and layout runs through byte rows: the element
+// type only sets the row length and, for AC4, which bytes are alpha.
+//
+// Constants become a byte pattern with the period of the pixel (C1 one
+// element, C3 three, C4 and AC4 four); 96 bytes hold a whole number of
+// periods of every layout (3, 6 and 12 bytes divide 96 like 1, 2, 4, 8 and
+// 16), so the pattern of three 32-byte vectors fits any row that starts on
+// a pixel. In AC4 the destination's alpha bytes are kept: vector parts blend
+// the destination's current bytes back in, single bytes skip them.
+#ifndef OVK_IMAGE_LOGIC_LOGIC_H
+#define OVK_IMAGE_LOGIC_LOGIC_H
+
+#include <cstdint>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "image/frame/move.h"
+#include "ovktypes.h"
+
+namespace ovk::image::logic {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+enum class Op { And, Or, Xor };
+enum Layout { kC1 = 1, kC3 = 3, kC4 = 4, kAC4 = 9 };
+
+constexpr int kPatternBytes = 96;
+
+template <Op op, class V>
+inline V apply(V a, V b) {
+  if constexpr (op == Op::And) return hn::And(a, b);
+  if constexpr (op == Op::Or) return hn::Or(a, b);
+  if constexpr (op == Op::Xor) return hn::Xor(a, b);
+}
+template <Op op>
+inline std::uint8_t apply1(std::uint8_t a, std::uint8_t b) {
+  if constexpr (op == Op::And) return a & b;
+  if constexpr (op == Op::Or) return a | b;
+  if constexpr (op == Op::Xor) return a ^ b;
+}
+
+// The per-call pattern: constant bytes, and 0xFF on alpha bytes (AC4 only).
+struct Pattern {
+  alignas(32) std::uint8_t value[kPatternBytes];
+  alignas(32) std::uint8_t alpha[kPatternBytes];
+};
+
+// Pattern of pixels of `channels` elements of `elemBytes` bytes whose first
+// `valued` channels take values[c] (the rest, alpha, is marked in `alpha`).
+inline void buildPattern(Pattern& p, const std::uint8_t* values, int elemBytes, int channels, int valued) {
+  const int pixel = elemBytes * channels;
+  for (int i = 0; i < kPatternBytes; ++i) {
+    const int inPixel = i % pixel, c = inPixel / elemBytes;
+    p.alpha[i] = c < valued ? 0 : 0xFF;
+    p.value[i] = c < valued ? values[c * elemBytes + inPixel % elemBytes] : 0;
+  }
+}
+
+// One row of n bytes: d = a op b (b a second source, kConst: the pattern's
+// bytes). kAlpha keeps the destination's alpha bytes. Every byte is read
+// before its destination byte is written, so d may be a or b.
+template <Op op, bool kConst, bool kAlpha>
+void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::uint8_t* d, std::int64_t n) {
+  const hn::FixedTag<std::uint8_t, 32> t;
+  constexpr std::int64_t L = 32;
+  static_assert(kPatternBytes % L == 0);
+  std::int64_t i = 0;
+  {
+    auto one = [&](std::int64_t k, int phase) {
+      auto v = apply<op>(hn::LoadU(t, a + k), kConst ? hn::Load(t, p->value + phase) : hn::LoadU(t, b + k));
+      if constexpr (kAlpha) v = hn::IfThenElse(hn::MaskFromVec(hn::Load(t, p->alpha + phase)), hn::LoadU(t, d + k), v);
+      hn::StoreU(v, t, d + k);
+    };
+    for (; i + kPatternBytes <= n; i += kPatternBytes) {
+      one(i, 0);
+      one(i + L, L);
+      one(i + 2 * L, 2 * L);
+    }
+    for (; i + L <= n; i += L) one(i, static_cast<int>(i % kPatternBytes));
+  }
+  for (; i < n; ++i) {
+    const int phase = static_cast<int>(i % kPatternBytes);
+    if (kAlpha && p->alpha[phase]) continue;
+    d[i] = apply1<op>(a[i], kConst ? p->value[phase] : b[i]);
+  }
+}
+
+template <class T>
+constexpr int kChannels(int layout) {
+  return layout == kAC4 ? 4 : layout;
+}
+
+// Checks of every form: null pointers, then steps below 1, then sizes.
+inline StatusCode check(bool pointersOk, bool stepsOk, ImageSize roi) {
+  if (!pointersOk) return StatusNullPointer;
+  if (!stepsOk) return StatusBadStep;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  return StatusOk;
+}
+
+// Walks rows of rowBytes bytes; contiguous regions are one row (a row is
+// whole pixels, so the pattern's phase carries over).
+template <class F>
+inline void walk(const void* a, int aStep, const void* b, int bStep, void* d, int dStep, std::int64_t rowBytes,
+                 std::int64_t height, F f) {
+  auto* pa = static_cast<const std::uint8_t*>(a);
+  auto* pb = static_cast<const std::uint8_t*>(b);
+  auto* pd = static_cast<std::uint8_t*>(d);
+  if (aStep == rowBytes && bStep == rowBytes && dStep == rowBytes) {
+    f(pa, pb, pd, rowBytes * height);
+    return;
+  }
+  for (std::int64_t y = 0; y < height; ++y) f(pa + y * aStep, pb + y * bStep, pd + y * dStep, rowBytes);
+}
+
+// d = a op b over two images (in place: a = pSrc, b = d = pSrcDst).
+template <class T, Op op, int kLayout>
+StatusCode images(const T* a, int aStep, const T* b, int bStep, T* d, int dStep, ImageSize roi) {
+  const StatusCode st = check(a && b && d, aStep >= 1 && bStep >= 1 && dStep >= 1, roi);
+  if (st != StatusOk) return st;
+  constexpr int kCh = kChannels<T>(kLayout);
+  const std::int64_t rowBytes = std::int64_t{roi.width} * kCh * static_cast<std::int64_t>(sizeof(T));
+  Pattern p;
+  if constexpr (kLayout == kAC4) {
+    const std::uint8_t none[4 * sizeof(T)] = {};
+    buildPattern(p, none, sizeof(T), 4, 3);
+  }
+  walk(a, aStep, b, bStep, d, dStep, rowBytes, roi.height,
+       [&](const std::uint8_t* ra, const std::uint8_t* rb, std::uint8_t* rd, std::int64_t n) {
+         row<op, false, kLayout == kAC4>(ra, rb, &p, rd, n);
+       });
+  return StatusOk;
+}
+
+// d = s op value per channel; values points at one element per channel
+// (three for AC4).
+template <class T, Op op, int kLayout>
+StatusCode constant(const T* s, int sStep, const T* values, T* d, int dStep, ImageSize roi) {
+  const StatusCode st = check(s && d && values, sStep >= 1 && dStep >= 1, roi);
+  if (st != StatusOk) return st;
+  constexpr int kCh = kChannels<T>(kLayout);
+  const std::int64_t rowBytes = std::int64_t{roi.width} * kCh * static_cast<std::int64_t>(sizeof(T));
+  std::uint8_t bytes[4 * sizeof(T)];
+  std::memcpy(bytes, values, (kLayout == kAC4 ? 3 : kCh) * sizeof(T));
+  Pattern p;
+  buildPattern(p, bytes, sizeof(T), kCh, kLayout == kAC4 ? 3 : kCh);
+  walk(s, sStep, s, sStep, d, dStep, rowBytes, roi.height,
+       [&](const std::uint8_t* ra, const std::uint8_t*, std::uint8_t* rd, std::int64_t n) {
+         row<op, true, kLayout == kAC4>(ra, nullptr, &p, rd, n);
+       });
+  return StatusOk;
+}
+
+template <class T, Op op, int kLayout>
+StatusCode constantC1(const T* s, int sStep, T value, T* d, int dStep, ImageSize roi) {
+  return constant<T, op, kLayout>(s, sStep, &value, d, dStep, roi);
+}
+
+// NOT is XOR with all bits set.
+template <int kLayout>
+StatusCode invert(const std::uint8_t* s, int sStep, std::uint8_t* d, int dStep, ImageSize roi) {
+  const std::uint8_t ones[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+  return constant<std::uint8_t, Op::Xor, kLayout>(s, sStep, ones, d, dStep, roi);
+}
+
+}  // namespace ovk::image::logic
+
+#endif  // OVK_IMAGE_LOGIC_LOGIC_H
