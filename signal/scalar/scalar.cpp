@@ -151,9 +151,18 @@ float ownsExpOneF_m7(float x) {
   if (b == 0xFF800000u) return 0.0f;
   if (x >= 128.0f) return opaque(1.7014118e38f) * 1.7014118e38f;
   if (x <= -128.0f) return opaque(1.17549435e-38f) * 1.17549435e-38f;
-  // 86.6 <= |x| < 128: the double exponential is normal over this whole range,
-  // so one rounding to single gives the overflow or the subnormal result.
-  return static_cast<float>(ownsExpOne(static_cast<double>(x)));
+  // 86.6 <= |x| < 128, in double: N = round(256 x / ln2), d = 256 x / ln2 - N,
+  // e^x = 2^(N/256) (1 + d ln2/256 + (d ln2/256)^2 / 2), rounded to single
+  // once (subnormal and zero results as rounded).
+  const double xd = x;
+  const double u = xd * 369.3299304675746;
+  const double nd = (u + kShifter) - kShifter;
+  const double d = u - nd;
+  const std::int64_t n = static_cast<std::int64_t>(nd);
+  const double s = kExp256[n & 255] * pow2(static_cast<int>(n >> 8));
+  const float r = static_cast<float>(s * (1.0 + d * 0.0027076061740685963 + d * d * 3.665565596910106e-06));
+  if (r == __builtin_inff()) return opaque(1.7014118e38f) * 1.7014118e38f;
+  return r;
 }
 
 float ovksExpOneF(float x) { return ownsExpOneF(x); }

@@ -67,7 +67,18 @@ TEST(ScalarExpF, AccuracyAndSpecialValues) {
     const float x = d(g);
     worst = std::max(worst, ovktest::ulpErrorUnary(mpfr_exp, x, ovksExpOneF(x)));
   }
+  // The table kernel of 86.6 <= |x| < 128: the largest finite results and the
+  // subnormal ones, each rounded once.
+  std::uniform_real_distribution<float> dhi(86.64339447f, 88.72283f), dlo(-103.9f, -86.64339447f);
+  for (int i = 0; i < 20000; ++i) {
+    const float x = i % 2 ? dhi(g) : dlo(g);
+    worst = std::max(worst, ovktest::ulpErrorUnary(mpfr_exp, x, ovksExpOneF(x)));
+  }
   EXPECT_LE(worst, 1.0);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(ovksExpOneF(100.0f), std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+  std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_TRUE(std::isfinite(ovksExpOneF(88.7f)));
   EXPECT_EQ(ovksExpOneF(89.0f), std::numeric_limits<float>::infinity());
   const float sub = ovksExpOneF(-100.0f);
