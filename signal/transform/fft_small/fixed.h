@@ -83,6 +83,18 @@ HWY_INLINE Row<L> load(const float* p) {
   for (int i = 0; i < Row<L>::kVecs; ++i) r.v[i] = hn::LoadU(typename Row<L>::D(), p + Row<L>::kFloats * i);
   return r;
 }
+// Loads straight into registers: without the barrier the compiler may turn a
+// run of loads into a byte copy to the stack in 16-byte pieces, which the
+// 32-byte reads that follow cannot forward from.
+template <int L>
+HWY_INLINE Row<L> loadReg(const float* p) {
+  Row<L> r;
+  for (int i = 0; i < Row<L>::kVecs; ++i) {
+    r.v[i] = hn::LoadU(typename Row<L>::D(), p + Row<L>::kFloats * i);
+    __asm__("" : "+x"(r.v[i].raw));
+  }
+  return r;
+}
 template <int L>
 HWY_INLINE void store(const Row<L>& r, float* p) {
   for (int i = 0; i < Row<L>::kVecs; ++i) hn::StoreU(r.v[i], typename Row<L>::D(), p + Row<L>::kFloats * i);
@@ -266,25 +278,43 @@ HWY_INLINE void splitKernel(const Complex32f* src, Complex32f* dst, float scale,
   const float* s = reinterpret_cast<const float*>(src);
   Row<N2> a[N1];
   for (int r = 0; r < N1; ++r) {
-    a[r] = load<N2>(s + 2 * N2 * r);
+    a[r] = loadReg<N2>(s + 2 * N2 * r);
     if (kScaleIn && scaled) a[r] = scaleBy(a[r], scale);
   }
-  columns<kInv, kColKind>(a);
+  // Lanes are independent, so each 4-lane slice runs the column transforms and
+  // twiddles on its own (fewer live vectors, the same bits).
   constexpr const SplitTwiddles<N1, N2>& tw = kSplitTw<N1, N2>;
-  // Rows k1 in order, transposed through the stack: element (k1, c) to c N1 + k1.
-  alignas(64) float rows[2 * N1 * N2];
-  alignas(64) float cols[2 * N1 * N2];
-  for (int k1 = 0; k1 < N1; ++k1) {
-    const Row<N2> y = k1 == 0 ? a[0] : twiddle<kInv>(a[k1], tw.re + 2 * N2 * k1, tw.im + 2 * N2 * k1);
-    store(y, rows + 2 * N2 * k1);
+  for (int i = 0; i < Row<N2>::kVecs; ++i) {
+    Row<4> h[N1];
+    for (int r = 0; r < N1; ++r) h[r].v[0] = a[r].v[i];
+    columns<kInv, kColKind>(h);
+    for (int k1 = 1; k1 < N1; ++k1) h[k1] = twiddle<kInv>(h[k1], tw.re + 2 * N2 * k1 + 8 * i, tw.im + 2 * N2 * k1 + 8 * i);
+    for (int r = 0; r < N1; ++r) a[r].v[i] = h[r].v[0];
   }
-  for (int c = 0; c < N2; ++c)
-    for (int k1 = 0; k1 < N1; ++k1) std::memcpy(cols + 2 * (N1 * c + k1), rows + 2 * (N2 * k1 + c), 8);
+  // Transpose in registers, 4 x 4 blocks of complex values: row c of b holds
+  // the elements (k1, c) in lanes k1.
   Row<N1> b[N2];
-  for (int c = 0; c < N2; ++c) b[c] = load<N1>(cols + 2 * N1 * c);
-  columns<kInv, kRowKind>(b);
+  using DW = hn::FixedTag<double, 4>;
+  const DW dw;
+  for (int bk = 0; bk < N1 / 4; ++bk)
+    for (int bc = 0; bc < N2 / 4; ++bc) {
+      const auto a0 = hn::BitCast(dw, a[4 * bk].v[bc]), a1 = hn::BitCast(dw, a[4 * bk + 1].v[bc]);
+      const auto a2 = hn::BitCast(dw, a[4 * bk + 2].v[bc]), a3 = hn::BitCast(dw, a[4 * bk + 3].v[bc]);
+      const auto t0 = hn::InterleaveLower(dw, a0, a1), t1 = hn::InterleaveUpper(dw, a0, a1);
+      const auto t2 = hn::InterleaveLower(dw, a2, a3), t3 = hn::InterleaveUpper(dw, a2, a3);
+      using DF = typename Row<N1>::D;
+      b[4 * bc].v[bk] = hn::BitCast(DF(), hn::ConcatLowerLower(dw, t2, t0));
+      b[4 * bc + 1].v[bk] = hn::BitCast(DF(), hn::ConcatLowerLower(dw, t3, t1));
+      b[4 * bc + 2].v[bk] = hn::BitCast(DF(), hn::ConcatUpperUpper(dw, t2, t0));
+      b[4 * bc + 3].v[bk] = hn::BitCast(DF(), hn::ConcatUpperUpper(dw, t3, t1));
+    }
   float* o = reinterpret_cast<float*>(dst);
-  for (int k2 = 0; k2 < N2; ++k2) store(!kScaleIn && scaled ? scaleBy(b[k2], scale) : b[k2], o + 2 * N1 * k2);
+  for (int j = 0; j < Row<N1>::kVecs; ++j) {
+    Row<4> h[N2];
+    for (int c = 0; c < N2; ++c) h[c].v[0] = b[c].v[j];
+    columns<kInv, kRowKind>(h);
+    for (int k2 = 0; k2 < N2; ++k2) store(!kScaleIn && scaled ? scaleBy(h[k2], scale) : h[k2], o + 2 * N1 * k2 + 8 * j);
+  }
 }
 
 // ------------------------------------------------------------- the kernels
