@@ -95,9 +95,15 @@ HWY_INLINE Row<L> loadReg(const float* p) {
   }
   return r;
 }
+// Whole-vector stores (the barrier keeps them from becoming a 16-byte copy
+// through the stack, which 32-byte reads of the result could not forward).
 template <int L>
 HWY_INLINE void store(const Row<L>& r, float* p) {
-  for (int i = 0; i < Row<L>::kVecs; ++i) hn::StoreU(r.v[i], typename Row<L>::D(), p + Row<L>::kFloats * i);
+  for (int i = 0; i < Row<L>::kVecs; ++i) {
+    auto v = r.v[i];
+    __asm__("" : "+x"(v.raw));
+    hn::StoreU(v, typename Row<L>::D(), p + Row<L>::kFloats * i);
+  }
 }
 template <int L, class F>
 HWY_INLINE Row<L> map2(const Row<L>& a, const Row<L>& b, F f) {
@@ -552,8 +558,10 @@ HWY_INLINE void realFwd(const float* src, float* dst, float scale, bool scaled) 
     static_assert(kOrder == 5, "orders 2 to 5");
     auto* z = reinterpret_cast<Complex32f*>(dst);
     smallFft<4, false>(reinterpret_cast<const Complex32f*>(src), z, scale, scaled);
-    C zz[16];
-    for (int k = 0; k < 16; ++k) zz[k] = {z[k].re, z[k].im};
+    // Z copied whole-vector to the stack (the bins below overwrite it in
+    // place); reads of single values from whole-vector stores forward.
+    alignas(32) C zz[16];
+    for (int m = 0; m < 4; ++m) store(loadReg<4>(dst + 8 * m), reinterpret_cast<float*>(zz) + 8 * m);
     dst[0] = zz[0].re + zz[0].im;
     dst[1] = zz[0].re - zz[0].im;
     for (int k = 1; k < 16; ++k) {
