@@ -77,31 +77,27 @@ struct Row {
   V v[kVecs];
 };
 
-template <int L>
-HWY_INLINE Row<L> load(const float* p) {
-  Row<L> r;
-  for (int i = 0; i < Row<L>::kVecs; ++i) r.v[i] = hn::LoadU(typename Row<L>::D(), p + Row<L>::kFloats * i);
-  return r;
+// Pins a vector to a register. Without it the compiler may turn a run of
+// vector loads and stores into a byte copy through the stack in 16-byte
+// pieces, which the 32-byte reads that follow cannot forward from.
+template <class V>
+HWY_INLINE void inRegister(V& v) {
+  __asm__("" : "+x"(v.raw));
 }
-// Loads straight into registers: without the barrier the compiler may turn a
-// run of loads into a byte copy to the stack in 16-byte pieces, which the
-// 32-byte reads that follow cannot forward from.
 template <int L>
 HWY_INLINE Row<L> loadReg(const float* p) {
   Row<L> r;
   for (int i = 0; i < Row<L>::kVecs; ++i) {
     r.v[i] = hn::LoadU(typename Row<L>::D(), p + Row<L>::kFloats * i);
-    __asm__("" : "+x"(r.v[i].raw));
+    inRegister(r.v[i]);
   }
   return r;
 }
-// Whole-vector stores (the barrier keeps them from becoming a 16-byte copy
-// through the stack, which 32-byte reads of the result could not forward).
 template <int L>
 HWY_INLINE void store(const Row<L>& r, float* p) {
   for (int i = 0; i < Row<L>::kVecs; ++i) {
     auto v = r.v[i];
-    __asm__("" : "+x"(v.raw));
+    inRegister(v);
     hn::StoreU(v, typename Row<L>::D(), p + Row<L>::kFloats * i);
   }
 }
