@@ -92,13 +92,18 @@ inline constexpr void put16(std::uint8_t* p, std::uint32_t v) {
 
 // Canonical codes (most significant bit first) of the lengths, as the format
 // assigns them: by length, then by symbol.
-inline constexpr void canonicalCodes(const std::uint16_t* lens, int n, const int* counts, std::uint32_t* codes) {
-  std::uint32_t next[16] = {};
+// first[L] is the first code of length L (first[0] unused).
+inline constexpr void firstCodes(const int* counts, std::uint32_t* first) {
   std::uint32_t code = 0;
+  first[0] = 0;
   for (int len = 1; len < 16; ++len) {
     code = (code + (len >= 2 ? static_cast<std::uint32_t>(counts[len - 2]) : 0u)) << 1;
-    next[len] = code;
+    first[len] = code;
   }
+}
+inline constexpr void canonicalCodes(const std::uint16_t* lens, int n, const int* counts, std::uint32_t* codes) {
+  std::uint32_t next[16] = {};
+  firstCodes(counts, next);
   for (int s = 0; s < n; ++s) {
     if (lens[s] != 0) codes[s] = next[lens[s]]++;
   }
@@ -120,8 +125,9 @@ inline constexpr SymbolEntry literalEntry(int s) {
 inline constexpr SymbolEntry distanceEntry(int s) { return {0, distBaseTable[s] + 1, distExtraTable[s]}; }
 
 // One half (literal/length or distance) of a general table. counts[L-1] is
-// the number of codes of length L. Returns false when the sub-tables would not
-// fit (never for a code that passed the code-space check).
+// the number of codes of length L. A complete code always fits its
+// sub-tables; for any other the build stops at the first sub-table that would
+// leave its area and returns false.
 template <bool Lit>
 inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const int* counts, std::uint8_t* t) {
   std::uint32_t codes[288] = {};
@@ -156,8 +162,20 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
       for (std::uint32_t j = rev; j < 1024; j += 1u << len) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value);
     }
   }
-  // Long codes, in canonical order: codes that share a 10-bit prefix are
-  // consecutive, and the last of them is the longest.
+  // Long codes (11 to 15 bits), in canonical order: codes that share a 10-bit
+  // prefix are consecutive, and the last of them is the longest (lmax). The
+  // sub-tables of the prefixes whose longest code has length L lie side by
+  // side, by prefix, from the group offset off[L]: off[11] = 0, and each group
+  // reserves its n_L codes (literal/length: rounded up to even, so every
+  // start and link stays even) plus 2^(L+1-10) entries for the partial
+  // sub-tables at its ends.
+  int off[17] = {};
+  for (int len = 11; len < 16; ++len) {
+    const int nL = counts[len - 1];
+    off[len + 1] = (Lit ? (off[len] + nL + 1) & ~1 : off[len] + nL) + (1 << (len + 1 - 10));
+  }
+  std::uint32_t firstCode[16] = {};
+  firstCodes(counts, firstCode);
   int order[288] = {};
   int m = 0;
   for (int len = 11; len <= 15; ++len) {
@@ -165,7 +183,6 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
       if (lens[s] == len) order[m++] = s;
     }
   }
-  int next = 0;
   for (int i = 0; i < m;) {
     const int s0 = order[i];
     const std::uint32_t prefix = codes[s0] >> (lens[s0] - 10);
@@ -173,10 +190,9 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
     while (j + 1 < m && (codes[order[j + 1]] >> (lens[order[j + 1]] - 10)) == prefix) ++j;
     const int lmax = lens[order[j]];
     const int size = 1 << (lmax - 10);
-    if (Lit) next = (next + 1) & ~1;
-    if (next + size > subEntries) return false;
-    const int start = next;
-    next += size;
+    const int start = off[lmax] + static_cast<int>(prefix << (lmax - 10)) -
+                      static_cast<int>(firstCode[lmax] & ~static_cast<std::uint32_t>(size - 1));
+    if (start < 0 || start + size > subEntries) return false;
     const std::uint32_t link = Lit ? static_cast<std::uint32_t>(start / 2) : static_cast<std::uint32_t>(start);
     setEntry(valueOff, infoOff, static_cast<int>(reverseBits(prefix, 10)), static_cast<std::uint32_t>(lmax), link);
     for (int k = i; k <= j; ++k) {

@@ -47,8 +47,9 @@ struct Geometry {
 inline StatusCode checkGeometry(std::int64_t srcStep, std::int64_t dstStep, const Geometry& g) {
   if (srcStep < 1 || dstStep < 1) return StatusBadStep;
   if (g.w < 1 || g.h < 1 || g.W < 1 || g.H < 1 || g.top < 0 || g.left < 0) return StatusBadSize;
-  // Exact sums: every operand fits 63 bits, so the additions cannot wrap.
-  if (g.w + g.left > g.W || g.h + g.top > g.H) return StatusBadSize;
+  // w + left > W and h + top > H compared exactly: both sides are positive
+  // here, so the differences W - w and H - h cannot wrap where a sum might.
+  if (g.left > g.W - g.w || g.top > g.H - g.h) return StatusBadSize;
   return StatusOk;
 }
 

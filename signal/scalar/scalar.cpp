@@ -22,6 +22,7 @@ struct ExpEntry {
 };
 
 #include "signal/scalar/tables.inc"
+#include "signal/scalar/pow_atan_tables.inc"
 
 inline std::uint64_t bitsOf(double x) {
   std::uint64_t b;
@@ -64,7 +65,6 @@ inline double pow2(int k) { return fromBits(static_cast<std::uint64_t>(k + 1023)
 
 // x87 precision control: 64-bit mantissas for the extended-precision steps.
 constexpr std::uint32_t kX87Precision = 0x300;
-constexpr std::uint32_t kX87Rounding = 0xC00;
 
 }  // namespace
 
@@ -151,9 +151,18 @@ float ownsExpOneF_m7(float x) {
   if (b == 0xFF800000u) return 0.0f;
   if (x >= 128.0f) return opaque(1.7014118e38f) * 1.7014118e38f;
   if (x <= -128.0f) return opaque(1.17549435e-38f) * 1.17549435e-38f;
-  // 86.6 <= |x| < 128: the double exponential is normal over this whole range,
-  // so one rounding to single gives the overflow or the subnormal result.
-  return static_cast<float>(ownsExpOne(static_cast<double>(x)));
+  // 86.6 <= |x| < 128, in double: N = round(256 x / ln2), d = 256 x / ln2 - N,
+  // e^x = 2^(N/256) (1 + d ln2/256 + (d ln2/256)^2 / 2), rounded to single
+  // once (subnormal and zero results as rounded).
+  const double xd = x;
+  const double u = xd * 369.3299304675746;
+  const double nd = (u + kShifter) - kShifter;
+  const double d = u - nd;
+  const std::int64_t n = static_cast<std::int64_t>(nd);
+  const double s = kExp256[n & 255] * pow2(static_cast<int>(n >> 8));
+  const float r = static_cast<float>(s * (1.0 + d * 0.0027076061740685963 + d * d * 3.665565596910106e-06));
+  if (r == __builtin_inff()) return opaque(1.7014118e38f) * 1.7014118e38f;
+  return r;
 }
 
 float ovksExpOneF(float x) { return ownsExpOneF(x); }
@@ -206,31 +215,126 @@ double ovksLogOne(double x) { return ownsLogOne(x); }
 
 namespace {
 
-// |x|^y for finite nonzero x and finite nonzero y, in the x87 unit at 64-bit
-// precision: w = y * log2|x| (one instruction, extended precision), then
-// 2^w = 2^round(w) * 2^f with |f| <= 1/2, rounded to double once. The error
-// of w is about |w| * 2^-64, below 2^-54 relative for every result in range.
-double powMagnitude(double x, double y) {
-  const std::uint32_t savedCw = ps_set_cw_fpu(kX87Precision, kX87Precision | kX87Rounding);
-  long double w;
-  __asm__("fyl2x" : "=t"(w) : "0"(static_cast<long double>(x < 0 ? -x : x)), "u"(static_cast<long double>(y)) : "st(1)");
-  double result;
-  if (w > 4096.0L) {
-    result = opaque(1.7976931348623157e308) * 1.7976931348623157e308;
-  } else if (w < -4096.0L) {
-    result = opaque(2.2250738585072014e-308) * 2.2250738585072014e-308;
-  } else {
-    long double n, f, e, v;
-    __asm__("frndint" : "=t"(n) : "0"(w));
-    f = w - n;
-    __asm__("f2xm1" : "=t"(e) : "0"(f));
-    e += 1.0L;
-    __asm__("fscale" : "=t"(v) : "0"(e), "u"(n));
-    volatile double rounded = static_cast<double>(v);
-    result = rounded;
+// 1.5 * 2^45 + 1023: its ulp is 1/128, so w + kPowShifter rounds w to the
+// 1/128 grid and holds N + 1023 * 128 (N = round(128 w)) in its low bits.
+constexpr double kPowShifter = 52776558134271.0;
+
+// Double-double helpers: exact sums of two doubles.
+struct DD {
+  double hi, lo;
+};
+inline DD twoSum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+inline DD fastTwoSum(double a, double b) {  // |a| >= |b|
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+
+// log2 of a positive finite double x = 2^E m, m in [0.998046875, 1.99609375),
+// as a double-double: E + (-log2 c_i) + L(v) with v = m c_i - 1 (exact,
+// |v| < 2^-6) and L(v) = v/ln2 - v^2/(2 ln2) + v^3 P(v), the two leading terms
+// kept in double-double. eAdd is added to E (subnormal x arrive scaled).
+inline DD log2DD(std::uint64_t b, int eAdd) {
+  const std::int64_t t = static_cast<std::int64_t>(b - 0x3FEFF00000000000ull) >> 52;
+  const double m = fromBits(b - (static_cast<std::uint64_t>(t) << 52));
+  const int e = static_cast<int>(t) + eAdd;
+  const double f = (m - 1.0) * 128.0;
+  const int i = f < 0 ? 0 : static_cast<int>(f + 0.5);
+  const double v = fma(m, kPowLog[i][0], -1.0);
+  constexpr double kInvLn2Hi = 1.4426950408889634, kInvLn2Lo = 2.035527417494173e-17;
+  constexpr double kHalfInvLn2Hi = -0.7213475204444817, kHalfInvLn2Lo = -1.0107240334000139e-17;
+  // v / ln2 and -v^2 / (2 ln2) with their rounding errors.
+  const double a1 = v * kInvLn2Hi;
+  const double a1e = fma(v, kInvLn2Hi, -a1) + v * kInvLn2Lo;
+  const double v2 = v * v;
+  const double v2e = fma(v, v, -v2);
+  const double a2 = v2 * kHalfInvLn2Hi;
+  const double a2e = fma(v2, kHalfInvLn2Hi, -a2) + (v2e * kHalfInvLn2Hi + v2 * kHalfInvLn2Lo);
+  double p = 0.16032146466245167;
+  p = fma(v, p, -0.18035669405180624);
+  p = fma(v, p, 0.20609929024234264);
+  p = fma(v, p, -0.2404491725744602);
+  p = fma(v, p, 0.2885390081778253);
+  p = fma(v, p, -0.3606737602222562);
+  p = fma(v, p, 0.4808983469629878);
+  const double a3 = v2 * v * p;
+  // E, the table high part and the two leading terms summed exactly, the
+  // low parts gathered.
+  const DD s0 = twoSum(static_cast<double>(e), kPowLog[i][1]);
+  const DD s1 = twoSum(s0.hi, a1);
+  const DD s2 = twoSum(s1.hi, a2);
+  const double low = s0.lo + s1.lo + s2.lo + kPowLog[i][2] + a1e + a2e + a3;
+  return fastTwoSum(s2.hi, low);
+}
+
+// 2^(wh + wl) for |wh| < 1088, t = wh + kPowShifter: N = round(128 wh),
+// j = N mod 128, f = w - N/128, 2^f - 1 by a quintic, times 2^floor(N/128)
+// and the table entry; beyond the normal range overflow gives +inf and
+// underflow a once-rounded subnormal or +0.
+inline double exp2DD(double wh, double wl, double t) {
+  const double kq = t - kPowShifter;
+  const double f = (wh - kq) + wl;
+  const std::uint32_t low = static_cast<std::uint32_t>(bitsOf(t));
+  const ExpEntry& e = kExp128[low & 127];
+  const double p =
+      f * fma(f, fma(f, fma(f, fma(f, 0.0013333562801027398, 0.009618132633217303), 0.055504108664817364),
+                     0.24022650695908054),
+              0.6931471805599453);
+  const int k = static_cast<int>(static_cast<std::int32_t>(low) >> 7) - 1023;
+  if (k >= -1022 && k <= 1023) {
+    const double s = fromBits((static_cast<std::uint64_t>(k + 1023) << 52) | e.mantissa);
+    return fma(s, p + e.low, s);
   }
-  ps_set_cw_fpu(savedCw, kX87Precision | kX87Rounding);
-  return result;
+  const double q = p + e.low;
+  if (k > 0) {  // beyond the double range: +inf and overflow from the last step
+    const double s = fromBits((static_cast<std::uint64_t>(1023) << 52) | e.mantissa);
+    return opaque(fma(s, q, s) * pow2(k / 2)) * pow2(k - k / 2);
+  }
+  // Subnormal range: the result is formed at 2^1022 times its size and rounded
+  // to its final precision before the exact scaling, so it is rounded once.
+  const double s = fromBits((static_cast<std::uint64_t>(k + 1022 + 1023) << 52) | e.mantissa);
+  double v = fma(s, q, s);
+  if (v < 1.0) {
+    double lo = (s - v) + s * q;
+    const double hi = 1.0 + v;
+    lo = ((1.0 - hi) + v) + lo;
+    v = opaque(hi + lo) - 1.0;
+  }
+  return opaque(v) * 2.2250738585072014e-308;
+}
+
+constexpr std::uint32_t kMxcsrPowMode = 0x9F80;  // round to nearest, all masked, flush to zero
+
+// |x|^y for finite nonzero x and finite nonzero y: w = y log2|x| in
+// double-double, then 2^w. The product and its rounding to the 1/128 grid run
+// in the fixed SIMD mode; the caller's register (flags included) is put back
+// right after, the rest runs in the caller's mode.
+double powMagnitude(double x, double y) {
+  std::uint64_t b = bitsOf(x) & ~kSign;
+  int eAdd = 0;
+  if (b < 0x0010000000000000ull) {  // subnormal: scaled by 2^128
+    b = bitsOf(fromBits(b) * 3.402823669209385e38);
+    eAdd = -128;
+  }
+  DD l = log2DD(b, eAdd);
+  const std::uint32_t saved = ps_get_ssx();
+  loadMxcsr((saved & 0x3Fu) | kMxcsrPowMode);
+  __asm__ volatile("" : "+x"(l.hi), "+x"(l.lo), "+x"(y));
+  const double wh0 = y * l.hi;
+  const double wl0 = fma(y, l.hi, -wh0) + y * l.lo;
+  const DD w = fastTwoSum(wh0, wl0);
+  double t = w.hi + kPowShifter;
+  double wh = w.hi, wl = w.lo;
+  __asm__ volatile("" : "+x"(wh), "+x"(wl), "+x"(t));
+  loadMxcsr(saved);
+  const double aw = wh < 0 ? -wh : wh;
+  if (aw < 1.3877787807814457e-17) return 1.0 + wh;  // |w| < 2^-56
+  if (wh >= 1088.0) return opaque(1.7976931348623157e308) * 1.7976931348623157e308;
+  if (wh <= -1088.0) return opaque(2.2250738585072014e-308) * 2.2250738585072014e-308;
+  return exp2DD(wh, wl, t);
 }
 
 // 0: not an integer, 1: odd integer, 2: even integer (every |y| >= 2^53).
@@ -315,18 +419,76 @@ double ovksFabsOne(double x) { return fromBits(bitsOf(x) & ~kSign); }
 
 // ---- two-argument arctangent ----
 
+namespace {
+
+// atan(r) - r for |r| up to about 2^-6: r^3 (-1/3 + r^2 (1/5 - r^2 / 7)).
+inline double atanTail(double r) {
+  const double r2 = r * r;
+  return r * r2 * fma(r2, fma(r2, -0.14280290495935058, 0.19999999172480074), -0.3333333333329293);
+}
+
+constexpr double kPiHi = 3.141592653589793, kPiLo = 1.2246467991473532e-16;
+constexpr double kHalfPiHi = 1.5707963267948966, kHalfPiLo = 6.123233995736766e-17;
+
+// atan2(|y|, x) for |x|, |y| in [2^-124, 2^124); the caller applies the sign of y.
+inline double atan2Main(double ay, double x) {
+  const double ax = x < 0 ? -x : x;
+  // The ratio estimate from the single-precision reciprocal picks the method;
+  // the result does not depend on its last bits.
+  const float rcp = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(static_cast<float>(ax))));
+  const double qe = ay * static_cast<double>(rcp);
+  const std::uint64_t bq = bitsOf(qe);
+  if (bq >= 0x3F90000000000000ull && bq < 0x4050000000000000ull) {  // 2^-6 <= q < 2^6
+    // c: q with its mantissa cut to 5 bits and the next bit set; atan(|y|/|x|)
+    // = atan(c) + atan(r), r = (|y| - c |x|) / (|x| + c |y|).
+    const std::uint64_t bc = (bq & 0xFFFF800000000000ull) | 0x0000400000000000ull;
+    const double c = fromBits(bc);
+    const double num = fma(-c, ax, ay), den = fma(c, ay, ax);
+    const double r = num / den;
+    const double residue = fma(-r, den, num) / den;
+    const int i = static_cast<int>(((bc >> 52) - 1017) * 32 + ((bc >> 47) & 31));
+    const double* t = kAtanTable[x < 0 ? 1 : 0][i];
+    // |table high| > |r|: the sum's rounding error joins the low parts.
+    const DD s = fastTwoSum(t[0], r);
+    const double v = s.hi + (t[1] + (s.lo + residue) + atanTail(r));
+    return x < 0 ? -v : v;
+  }
+  if (bq < 0x3F90000000000000ull) {  // q < 2^-6: atan(|y| / x), plus pi for x < 0
+    const double q = ay / x;
+    if (bq < 0x3E30000000000000ull) {  // q < 2^-28
+      const double v = q - q * 3.0824133034579303e-18;
+      return x < 0 ? (v + kPiLo) + kPiHi : v;
+    }
+    const double e = fma(-q, x, ay) / x;
+    if (x < 0) return kPiHi + (q + (kPiLo + e + atanTail(q)));
+    return q + (e + atanTail(q));
+  }
+  if (bq >= 0x4370000000000000ull) return kHalfPiHi;  // q >= 2^56
+  // 2^6 <= q < 2^56: pi/2 - atan(x / |y|).
+  const double q = x / ay;
+  const double e = fma(-q, ay, x) / ay;
+  return kHalfPiHi + ((kHalfPiLo - (e + atanTail(q))) - q);
+}
+
+}  // namespace
+
 double ownsAtan2One(double y, double x) {
   const std::uint64_t by = bitsOf(y), bx = bitsOf(x);
-  if (((by | bx) & ~kSign) == 0) {
+  const std::uint64_t ay = by & ~kSign, ax = bx & ~kSign;
+  // Main range: both magnitudes in [2^-124, 2^124).
+  if (ay - 0x3830000000000000ull < 0x0F80000000000000ull && ax - 0x3830000000000000ull < 0x0F80000000000000ull) {
+    return fromBits(bitsOf(atan2Main(fromBits(ay), x)) ^ (by & kSign));
+  }
+  if ((ay | ax) == 0) {
     // Both zero: +-0 for x = +0; +-pi for x = -0, computed so that inexact is
     // raised.
     if (!(bx & kSign)) return y;
     const double pi = fromBits(bitsOf(3.141592653589793) | (by & kSign));
     return pi + opaque(fromBits(bitsOf(9.332636185032189e-302) | (by & kSign)));
   }
-  // The x87 two-argument arctangent in extended precision, rounded to double
-  // once: within half an ulp plus a tiny fraction, and the IEEE results for
-  // infinities (+-pi/2, +-0 or +-pi, +-pi/4, +-3pi/4) and NaNs.
+  // Zeros against nonzeros, subnormals, huge values, infinities and NaNs: the
+  // x87 two-argument arctangent in extended precision, rounded to double once
+  // (+-pi/2, +-0 or +-pi, +-pi/4, +-3pi/4 for infinities, NaN for NaNs).
   long double r;
   __asm__("fpatan" : "=t"(r) : "0"(static_cast<long double>(x)), "u"(static_cast<long double>(y)) : "st(1)");
   volatile double result = static_cast<double>(r);

@@ -86,6 +86,33 @@ void checkKind(Kind kind, int elems, int written, bool inPlace, const T* value, 
   EXPECT_TRUE(dst.buf.unchanged()) << name;
 }
 
+// 64-bit sizes at the ends of the range: w + left > W and h + top > H are
+// decided exactly, without wrapping, so each gives StatusBadSize and writes
+// nothing. callL(src, srcStep, geometry, dst, dstStep) takes int64 fields.
+struct GeoL {
+  int64_t w, h, W, H, top, left;
+};
+
+template <class T, class CallL>
+void extremesL(int elems, bool inPlace, CallL callL, const char* name) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t k62 = int64_t{1} << 62;
+  const GeoL bad[] = {
+      {2, 2, 5, 5, kMax, 0},           {2, 2, 5, 5, 0, kMax},          {2, 2, 5, 5, kMax, kMax},
+      {k62, 2, kMax, 5, 0, k62},       {2, k62, 5, kMax, k62, 0},      {2, 2, kMax, 5, 0, kMax - 1},
+      {2, 2, 5, kMax, kMax - 1, 0},    {kMax, 2, kMax, 5, 0, 1},       {2, kMax, 5, kMax, 1, 0},
+  };
+  TestImage<T> src(3 * elems, 3), dst(6 * elems, 6);
+  T* region = &dst.at(1, elems);
+  dst.buf.snapshot();
+  for (const GeoL& g : bad)
+    EXPECT_EQ(callL(inPlace ? region : src.data(), src.step(), g, inPlace ? region : dst.data(), dst.step()),
+              StatusBadSize)
+        << name << " w=" << g.w << " h=" << g.h << " W=" << g.W << " H=" << g.H << " top=" << g.top
+        << " left=" << g.left;
+  EXPECT_TRUE(dst.buf.unchanged()) << name;
+}
+
 template <class T, class F, class FL>
 void replicateOrMirror(Kind kind, int elems, int written, F r, FL rL, const char* name) {
   const T* none = nullptr;
@@ -95,11 +122,12 @@ void replicateOrMirror(Kind kind, int elems, int written, F r, FL rL, const char
                           g.top, g.left);
                },
                name);
-  checkKind<T>(kind, elems, written, false, none,
-               [&](const T* s, int64_t ss, Geo g, T* d, int64_t ds) {
-                 return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left);
-               },
-               name);
+  auto callL = [&](const T* s, int64_t ss, auto g, T* d, int64_t ds) {
+    return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left);
+  };
+  checkKind<T>(kind, elems, written, false, none, callL, name);
+  extremesL<T>(elems, false, callL, name);
+  extremesL<T>(elems, true, callL, name);
   // Identical pointers extend in place (the source step is not looked at).
   checkKind<T>(kind, elems, written, true, none,
                [&](const T* s, int64_t, Geo g, T* d, int64_t ds) {
@@ -115,11 +143,11 @@ void inPlaceForm(Kind kind, int elems, int written, F ir, FL irL, const char* na
                  return ir(d, static_cast<int>(ds), ImageSize{g.w, g.h}, ImageSize{g.W, g.H}, g.top, g.left);
                },
                name);
-  checkKind<T>(kind, elems, written, true, nullptr,
-               [&](const T*, int64_t, Geo g, T* d, int64_t ds) {
-                 return irL(d, ds, ImageSizeL{g.w, g.h}, ImageSizeL{g.W, g.H}, g.top, g.left);
-               },
-               name);
+  auto callL = [&](const T*, int64_t, auto g, T* d, int64_t ds) {
+    return irL(d, ds, ImageSizeL{g.w, g.h}, ImageSizeL{g.W, g.H}, g.top, g.left);
+  };
+  checkKind<T>(kind, elems, written, true, nullptr, callL, name);
+  extremesL<T>(elems, true, callL, name);
 }
 
 #define REP_MIRROR(kindName, kind, t, T, L, e, wr)                                                            \
@@ -168,11 +196,11 @@ void constForm(int elems, int written, const T* value, F r, FL rL, const char* n
                           g.top, g.left, value);
                },
                name);
-  checkKind<T>(kConst, elems, written, false, value,
-               [&](const T* s, int64_t ss, Geo g, T* d, int64_t ds) {
-                 return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left, value);
-               },
-               name);
+  auto callL = [&](const T* s, int64_t ss, auto g, T* d, int64_t ds) {
+    return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left, value);
+  };
+  checkKind<T>(kConst, elems, written, false, value, callL, name);
+  extremesL<T>(elems, false, callL, name);
   if (elems > 1) {
     TestImage<T> s(3 * elems, 3), d(6 * elems, 6);
     d.buf.snapshot();
@@ -227,11 +255,11 @@ void constInPlaceForm(int elems, int written, const T* value, F ir, FL irL, cons
                  return ir(d, static_cast<int>(ds), ImageSize{g.w, g.h}, ImageSize{g.W, g.H}, g.top, g.left, value);
                },
                name);
-  checkKind<T>(kConst, elems, written, true, value,
-               [&](const T*, int64_t, Geo g, T* d, int64_t ds) {
-                 return irL(d, ds, ImageSizeL{g.w, g.h}, ImageSizeL{g.W, g.H}, g.top, g.left, value);
-               },
-               name);
+  auto callL = [&](const T*, int64_t, auto g, T* d, int64_t ds) {
+    return irL(d, ds, ImageSizeL{g.w, g.h}, ImageSizeL{g.W, g.H}, g.top, g.left, value);
+  };
+  checkKind<T>(kConst, elems, written, true, value, callL, name);
+  extremesL<T>(elems, true, callL, name);
   T img[64] = {};
   EXPECT_EQ(ir(img + 8, 16, ImageSize{1, 1}, ImageSize{2, 2}, 0, 0, nullptr), StatusNullPointer);
 }
@@ -265,11 +293,12 @@ void wrapForms(F r, FL rL, FI ir, FIL irL, const char* name) {
                           g.top, g.left);
                },
                name);
-  checkKind<T>(kWrap, 1, 1, false, none,
-               [&](const T* s, int64_t ss, Geo g, T* d, int64_t ds) {
-                 return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left);
-               },
-               name);
+  auto callL = [&](const T* s, int64_t ss, auto g, T* d, int64_t ds) {
+    return rL(s, ss, ImageSizeL{g.w, g.h}, d, ds, ImageSizeL{g.W, g.H}, g.top, g.left);
+  };
+  checkKind<T>(kWrap, 1, 1, false, none, callL, name);
+  extremesL<T>(1, false, callL, name);
+  extremesL<T>(1, true, callL, name);
   // Identical pointers: checked like a copy (the source step too), then in place.
   checkKind<T>(kWrap, 1, 1, true, none,
                [&](const T* s, int64_t, Geo g, T* d, int64_t ds) {

@@ -15,6 +15,7 @@
 #include "common/guarded.h"
 #include "common/random.h"
 #include "ovks.h"
+#include "ovkvm.h"
 #include "signal/transform/engine/engine_fft.h"
 #include "signal/transform/fft_large/blocked.h"
 
@@ -131,6 +132,37 @@ TEST(LargeFftTables, RecordPointersWorkSizeAndRealTables) {
   const size_t bytes = static_cast<const uint8_t*>(e->large[0]) + 4 * p2(19) - area;
   EXPECT_EQ(std::memcmp(area, reinterpret_cast<const uint8_t*>(er) + sizeof(EngineFftSpec), bytes),
             0);
+}
+
+// The single-precision base table: entries 0 .. N/8 are the high-accuracy
+// vector sine of the float-rounded angles k * (2 pi / N), the rest the
+// high-accuracy vector cosine of (N/4 - k) * (2 pi / N); each angle is formed
+// in double and rounded once to float, so an entry can miss the sine of the
+// exact angle by more than an ulp. The ends are exact.
+TEST(LargeFftTables, BaseSineTableFromTheVectorSineAndCosine) {
+  for (int order : {11, 12, 16, 19, 20}) {
+    const int64_t N = p2(order), q = N / 4, q8 = N / 8;
+    std::vector<float> table(static_cast<size_t>(q) + 64);
+    float* end = ovk::owns_initTabTwdBase_32f(order, table.data());
+    EXPECT_GE(end, table.data() + q + 1) << order;
+    const double d = 6.283185307179586 / static_cast<double>(N);
+    for (int64_t k = 0; k <= q; ++k) {
+      const float a = static_cast<float>(static_cast<double>(k <= q8 ? k : q - k) * d);
+      float want = 0;
+      ASSERT_EQ((k <= q8 ? ovksSin_32f_A24 : ovksCos_32f_A24)(&a, &want, 1), StatusOk);
+      ASSERT_EQ(std::memcmp(&table[static_cast<size_t>(k)], &want, 4), 0)
+          << "order " << order << " k " << k << " got " << table[static_cast<size_t>(k)] << " want " << want;
+      // The kernels are within one ulp of the sine and cosine of the rounded angle.
+      const long double exact = k <= q8 ? std::sin(static_cast<long double>(a)) : std::cos(static_cast<long double>(a));
+      if (k > 0) {
+        ASSERT_LE(std::fabs(static_cast<long double>(want) - exact),
+                  std::ldexp(1.0L, std::ilogb(static_cast<float>(exact)) - 23))
+            << "order " << order << " k " << k;
+      }
+    }
+    EXPECT_EQ(table[0], 0.0f);
+    EXPECT_EQ(table[static_cast<size_t>(q)], 1.0f);
+  }
 }
 
 // ------------------------------------------------------------------ kernels

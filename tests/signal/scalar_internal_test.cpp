@@ -2,6 +2,7 @@
 // flags they raise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -66,7 +67,18 @@ TEST(ScalarExpF, AccuracyAndSpecialValues) {
     const float x = d(g);
     worst = std::max(worst, ovktest::ulpErrorUnary(mpfr_exp, x, ovksExpOneF(x)));
   }
+  // The table kernel of 86.6 <= |x| < 128: the largest finite results and the
+  // subnormal ones, each rounded once.
+  std::uniform_real_distribution<float> dhi(86.64339447f, 88.72283f), dlo(-103.9f, -86.64339447f);
+  for (int i = 0; i < 20000; ++i) {
+    const float x = i % 2 ? dhi(g) : dlo(g);
+    worst = std::max(worst, ovktest::ulpErrorUnary(mpfr_exp, x, ovksExpOneF(x)));
+  }
   EXPECT_LE(worst, 1.0);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(ovksExpOneF(100.0f), std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+  std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_TRUE(std::isfinite(ovksExpOneF(88.7f)));
   EXPECT_EQ(ovksExpOneF(89.0f), std::numeric_limits<float>::infinity());
   const float sub = ovksExpOneF(-100.0f);
@@ -119,6 +131,18 @@ TEST(ScalarPow, Accuracy) {
                              {2.0, -1060.3}, {2.0, 1023.9},  {3.0, -670.0},     {0.999999, 1e-20},
                              {1.0000001, 3.0}, {1e-310, 0.9}, {1e-310, -0.5}};
   for (const auto& p : pairs) worst = std::max(worst, ovktest::ulpErrorBinary(mpfr_pow, p[0], p[1], ovksPowOne(p[0], p[1])));
+  // Bases over the whole positive range and near 1, exponents that put
+  // y log2 x anywhere from tiny to beyond the double range, integers among them.
+  std::uniform_real_distribution<double> de(-1070, 1020), dw(-1080, 1030), du(1, 2);
+  for (int i = 0; i < 20000; ++i) {
+    double x = std::ldexp(du(g), static_cast<int>(de(g)));
+    if (i % 3 == 0) x = 1 + (du(g) - 1.5) * std::ldexp(1.0, -(i % 50));
+    const double l = std::log2(x);
+    const double w = i % 5 == 0 ? (du(g) - 1.5) * 4 : dw(g);
+    double y = l == 0 ? 1 : w / l;
+    if (i % 7 == 0) y = std::nearbyint(y);
+    worst = std::max(worst, ovktest::ulpErrorBinary(mpfr_pow, x, y, ovksPowOne(x, y)));
+  }
   EXPECT_LE(worst, 1.0);
   EXPECT_EQ(ovksPowOne(2.0, 10.0), 1024.0);
   EXPECT_EQ(ovksPowOne(3.0, 1.0), 3.0);
@@ -153,6 +177,24 @@ TEST(ScalarPow, SpecialValues) {
   std::feclearexcept(FE_ALL_EXCEPT);
   (void)ovksPowOne(-8.0, 0.5);
   EXPECT_TRUE(std::fetestexcept(FE_INVALID));
+}
+
+// The power changes the SIMD control register only for its own duration: the
+// caller's rounding mode survives, and the flags of the result (inexact,
+// overflow) reach the caller.
+TEST(ScalarPow, LeavesTheCallersControlRegister) {
+  const int saved = std::fegetround();
+  std::fesetround(FE_TOWARDZERO);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const double r = ovksPowOne(3.0, 0.7);
+  EXPECT_EQ(std::fegetround(), FE_TOWARDZERO);
+  EXPECT_TRUE(std::fetestexcept(FE_INEXACT));
+  std::fesetround(saved);
+  EXPECT_NEAR(r, std::pow(3.0, 0.7), 1e-15);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(ovksPowOne(10.0, 400.0), kInf);
+  EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(ScalarRoots, SqrtAndSpecialValues) {
@@ -204,6 +246,16 @@ TEST(ScalarAtan2, AccuracyAndSpecialValues) {
   double worst = 0;
   for (int i = 0; i < 20000; ++i) {
     const double y = d(g), x = d(g);
+    worst = std::max(worst, ovktest::ulpErrorBinary(mpfr_atan2, y, x, ovksAtan2One(y, x)));
+  }
+  // Every method: ratios from 2^-60 to 2^60 (tiny, table, complementary and
+  // pi/2 ranges), operands across the main range and beyond it, both signs.
+  std::uniform_int_distribution<int> de(-60, 60), dm(-120, 120), ds(0, 3);
+  std::uniform_real_distribution<double> du(1, 2);
+  for (int i = 0; i < 40000; ++i) {
+    const int ex = dm(g), ey = i % 4 == 0 ? dm(g) : std::clamp(ex + de(g), -130, 130);
+    const int s = ds(g);
+    const double y = std::ldexp(du(g), ey) * (s & 1 ? -1 : 1), x = std::ldexp(du(g), ex) * (s & 2 ? -1 : 1);
     worst = std::max(worst, ovktest::ulpErrorBinary(mpfr_atan2, y, x, ovksAtan2One(y, x)));
   }
   EXPECT_LE(worst, 1.0);

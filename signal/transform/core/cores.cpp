@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "ovkvm.h"
+
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/twiddle.h"
 
@@ -42,18 +44,31 @@ template void crFftCore<double, false>(const double*, const double*, double*, do
 template void crFftCore<double, true>(const double*, const double*, double*, double*, int,
                                       const double*, uint8_t*);
 
-// sin(2*pi*k/N) for k <= N/4, with the argument kept below pi/4 for accuracy.
+// sin(2*pi*k/N) for k <= N/4, with the argument kept at or below pi/4: the
+// first N/8 + 1 entries are sines of k*d, the rest cosines of (N/4 - k)*d,
+// d = 2*pi/N, each angle formed in double. In single precision the angles are
+// rounded to float and the vector-math sine and cosine of the high-accuracy
+// class evaluate them in place, so the table (and every twiddle derived from
+// it) has exactly those bits; the double table takes the C library's sine and
+// cosine of the double angles.
 template <class T>
 T* initTabTwdBase(int order, T* dst) {
   const int64_t N = int64_t(1) << order;
   const int64_t q = N / 4;
-  const double step = 6.283185307179586476925286766559 / static_cast<double>(N);
+  const int64_t q8 = N / 8;
+  const double step = 6.283185307179586 / static_cast<double>(N);
   for (int64_t k = 0; k <= q; ++k) {
-    const double v = (2 * k <= q) ? std::sin(step * static_cast<double>(k))
-                                  : std::cos(step * static_cast<double>(q - k));
-    dst[k] = static_cast<T>(v);
+    const double angle = static_cast<double>(k <= q8 ? k : q - k) * step;
+    if constexpr (sizeof(T) == 4) {
+      dst[k] = static_cast<T>(angle);
+    } else {
+      dst[k] = k <= q8 ? std::sin(angle) : std::cos(angle);
+    }
   }
-  if (order < 2) dst[0] = 0;
+  if constexpr (sizeof(T) == 4) {
+    ovksSin_32f_A24(dst, dst, static_cast<int>(q8 + 1));
+    if (q > q8) ovksCos_32f_A24(dst + q8 + 1, dst + q8 + 1, static_cast<int>(q - q8));
+  }
   return dst + q + 1;
 }
 template float* initTabTwdBase<float>(int, float*);

@@ -1,5 +1,7 @@
-// Small FFT kernels: the Stockham passes at fixed orders with compile-time
-// twiddles from the fixed quarter-wave tables and stack scratch.
+// Small FFT kernels. Single precision: the fixed factorisations and real
+// networks of fixed.h. Double precision and the split layout: the Stockham
+// passes at fixed orders with compile-time twiddles from the fixed
+// quarter-wave tables and stack scratch, the scale on the outputs.
 #include "signal/transform/fft_small/small.h"
 
 #include <cstring>
@@ -7,6 +9,7 @@
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/twiddle.h"
+#include "signal/transform/fft_small/fixed.h"
 #include "signal/transform/engine/real_layout.h"
 
 namespace ovk {
@@ -33,18 +36,28 @@ inline void scaleArray(T* p, size_t n, T s) {
   for (size_t i = 0; i < n; ++i) p[i] *= s;
 }
 
+// Single precision: the fixed factorisations of fixed.h; double: the Stockham
+// passes at the fixed order, the scale on the outputs.
 template <class T, int kOrder, bool kInv>
 void cSmall(const Cplx<T>* src, Cplx<T>* dst) {
-  alignas(64) T work[2 << kOrder];
-  fft::stockham<T, fft::IBuf<T>, kInv>(
-      fft::IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
-      fft::IBuf<T>{reinterpret_cast<T*>(dst)}, fft::IBuf<T>{work}, kOrder,
-      kSmallTw<T, kOrder>.v);
+  if constexpr (sizeof(T) == 4) {
+    fft_fixed::smallFft<kOrder, kInv>(src, dst, 1.0f, false);
+  } else {
+    alignas(64) T work[2 << kOrder];
+    fft::stockham<T, fft::IBuf<T>, kInv>(
+        fft::IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+        fft::IBuf<T>{reinterpret_cast<T*>(dst)}, fft::IBuf<T>{work}, kOrder,
+        kSmallTw<T, kOrder>.v);
+  }
 }
 template <class T, int kOrder, bool kInv>
 void cSmallScale(const Cplx<T>* src, Cplx<T>* dst, T scale) {
-  cSmall<T, kOrder, kInv>(src, dst);
-  scaleArray(reinterpret_cast<T*>(dst), size_t(2) << kOrder, scale);
+  if constexpr (sizeof(T) == 4) {
+    fft_fixed::smallFft<kOrder, kInv>(src, dst, scale, true);
+  } else {
+    cSmall<T, kOrder, kInv>(src, dst);
+    scaleArray(reinterpret_cast<T*>(dst), size_t(2) << kOrder, scale);
+  }
 }
 
 template <class T, int kOrder, bool kInv>
@@ -106,15 +119,48 @@ void rSmallInv(const T* src, T* dst) {
     cSmall<T, kOrder - 1, true>(z, reinterpret_cast<Cplx<T>*>(dst));
   }
 }
+// Single precision, orders 2 to 5: the networks of fixed.h, the scale where
+// they take it; double and orders 0, 1: the kernels above, the scale on the
+// outputs. The order-5 inverse reads R0 and R16 from dst, so the table entry
+// puts them there first.
+template <class T, int kOrder>
+void rFwdAny(const T* src, T* dst, T scale, bool scaled) {
+  if constexpr (sizeof(T) == 4 && kOrder >= 2) {
+    fft_fixed::realFwd<kOrder>(src, dst, scale, scaled);
+  } else {
+    rSmallFwd<T, kOrder>(src, dst);
+    if (scaled) scaleArray(dst, size_t(1) << kOrder, scale);
+  }
+}
+template <class T, int kOrder>
+void rInvAny(const T* src, T* dst, T scale, bool scaled) {
+  if constexpr (sizeof(T) == 4 && kOrder >= 2) {
+    if constexpr (kOrder == 5) {
+      const T r0 = src[0], r16 = src[1];
+      dst[0] = r0;
+      dst[1] = r16;
+    }
+    fft_fixed::realInv<kOrder>(src, dst, scale, scaled);
+  } else {
+    rSmallInv<T, kOrder>(src, dst);
+    if (scaled) scaleArray(dst, size_t(1) << kOrder, scale);
+  }
+}
+template <class T, int kOrder>
+void rFwd(const T* src, T* dst) {
+  rFwdAny<T, kOrder>(src, dst, T(1), false);
+}
+template <class T, int kOrder>
+void rInv(const T* src, T* dst) {
+  rInvAny<T, kOrder>(src, dst, T(1), false);
+}
 template <class T, int kOrder>
 void rSmallFwdScale(const T* src, T* dst, T scale) {
-  rSmallFwd<T, kOrder>(src, dst);
-  scaleArray(dst, size_t(1) << kOrder, scale);
+  rFwdAny<T, kOrder>(src, dst, scale, true);
 }
 template <class T, int kOrder>
 void rSmallInvScale(const T* src, T* dst, T scale) {
-  rSmallInv<T, kOrder>(src, dst);
-  scaleArray(dst, size_t(1) << kOrder, scale);
+  rInvAny<T, kOrder>(src, dst, scale, true);
 }
 
 }  // namespace
@@ -145,9 +191,9 @@ template <class T>
 const SmallSplitScaleFn<T> SmallTables<T>::tbl_crFFTinv_small_scale[8] =
     OVK_ORDERS8(crSmallScale, T, true);
 template <class T>
-const SmallRealFn<T> SmallTables<T>::tbl_rFFTfwd_small[6] = OVK_ORDERS6(rSmallFwd, T);
+const SmallRealFn<T> SmallTables<T>::tbl_rFFTfwd_small[6] = OVK_ORDERS6(rFwd, T);
 template <class T>
-const SmallRealFn<T> SmallTables<T>::tbl_rFFTinv_small[6] = OVK_ORDERS6(rSmallInv, T);
+const SmallRealFn<T> SmallTables<T>::tbl_rFFTinv_small[6] = OVK_ORDERS6(rInv, T);
 template <class T>
 const SmallRealScaleFn<T> SmallTables<T>::tbl_rFFTfwd_small_scale[6] =
     OVK_ORDERS6(rSmallFwdScale, T);
@@ -160,15 +206,10 @@ template struct SmallTables<double>;
 
 // R0 and R16 come from dst, the pairs from src.
 void ovks_rFFTinv_32_AVX2_32f(const float* src, float* dst) {
-  alignas(64) float perm[32];
-  std::memcpy(perm + 2, src + 2, 30 * sizeof(float));
-  perm[0] = dst[0];
-  perm[1] = dst[1];
-  rSmallInv<float, 5>(perm, dst);
+  fft_fixed::realInv<5>(src, dst, 1.0f, false);
 }
 void ovks_rFFTinv_32_scale_AVX2_32f(const float* src, float* dst, float scale) {
-  ovks_rFFTinv_32_AVX2_32f(src, dst);
-  scaleArray(dst, 32, scale);
+  fft_fixed::realInv<5>(src, dst, scale, true);
 }
 
 }  // namespace ovk

@@ -3,7 +3,9 @@
 // (double) points into the Perm layout and back. They need no spec tables and
 // no work buffer (twiddles are compile-time constants, scratch is on the
 // stack), read their whole input before writing, so src may equal dst, and
-// report nothing. The _scale tables multiply every output by the scale.
+// report nothing. The _scale tables give the same transforms times the scale;
+// where the scale is multiplied in (inputs, outputs or a middle level) is
+// fixed per kernel (fft_small/fixed.h), so the bits of each are too.
 #ifndef OVK_SIGNAL_TRANSFORM_FFT_SMALL_SMALL_H
 #define OVK_SIGNAL_TRANSFORM_FFT_SMALL_SMALL_H
 
