@@ -64,7 +64,9 @@ inline T convertNear(float v) {
     return static_cast<T>(v);
   } else {
     constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
-    if (!(v < hi)) return std::numeric_limits<T>::max();  // NaN too
+    // A NaN becomes the top of the range, or 0 for 16u.
+    if (std::is_same_v<T, std::uint16_t> && !(v > 0.0f)) return 0;
+    if (!(v < hi)) return std::numeric_limits<T>::max();
     const long r = std::lrint(v);
     if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
     return static_cast<T>(r);
@@ -78,6 +80,9 @@ HWY_INLINE void storeNear(D d, hn::Vec<D> v, T* dst) {
   } else {
     constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
     const hn::Rebind<T, D> dt;
+    // Min and Max yield their second operand for a NaN: the top of the range,
+    // or 0 first for 16u.
+    if constexpr (std::is_same_v<T, std::uint16_t>) v = hn::Max(v, hn::Zero(d));
     hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(hn::Min(v, hn::Set(d, hi)))), dt, dst);
   }
 }
@@ -161,6 +166,138 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
       const float v = static_cast<float>(a) + offset;
       dst[e] = narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord);
     }
+  }
+}
+
+// One-row kernels summed in groups of eight taps: every group's sum is formed
+// on its own (a product, then fused multiply-adds) and added to the running
+// sum in group order, and the taps past the last full group likewise:
+// ((B0 + B1) + ...) + B_tail. Kernels under eight taps are one group.
+template <class A, class T, class S = A>
+void rowGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kw = k.kw, C = k.C;
+  const S* row = rows[0];
+  auto group = [&](auto&& load, auto&& mul, auto&& fma, int j0, int j1, int e) {
+    auto a = mul(taps[-j0], load(row + e + j0 * C));
+    for (int j = j0 + 1; j < j1; ++j) a = fma(taps[-j], load(row + e + j * C), a);
+    return a;
+  };
+  auto whole = [&](auto&& load, auto&& mul, auto&& fma, auto&& add, int e) {
+    auto a = group(load, mul, fma, 0, kw < 8 ? kw : 8, e);
+    int j = 8;
+    for (; j + 8 <= kw; j += 8) a = add(a, group(load, mul, fma, j, j + 8, e));
+    if (kw > 8 && j < kw) a = add(a, group(load, mul, fma, j, kw, e));
+    return a;
+  };
+  int e = e0;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  for (; e + N <= e1; e += N) {
+    auto a = whole([&](const S* p) { return loadAs(d, p); },
+                   [&](A t, hn::Vec<D> x) { return hn::Mul(hn::Set(d, t), x); },
+                   [&](A t, hn::Vec<D> x, hn::Vec<D> acc) { return hn::MulAdd(hn::Set(d, t), x, acc); },
+                   [&](hn::Vec<D> x, hn::Vec<D> y) { return hn::Add(x, y); }, e);
+    if constexpr (!std::is_floating_point_v<T>) a = hn::Add(a, hn::Set(d, static_cast<A>(offset)));
+    storeNear(d, a, dst + e);
+  }
+  for (; e < e1; ++e) {
+    const A a = whole([](const S* p) { return A(*p); }, [](A t, A x) { return t * x; },
+                      [](A t, A x, A acc) { return std::fma(t, x, acc); }, [](A x, A y) { return x + y; }, e);
+    if constexpr (std::is_floating_point_v<T>)
+      dst[e] = static_cast<T>(a);
+    else
+      dst[e] = convertNear<T>(static_cast<float>(a) + offset);
+  }
+}
+
+// One-column kernels: groups of eight rows in a fixed pairing (with
+// P01 = fma(t0, x0, t1 x1), P23, P45 alike and Q = P01 + P23), group sums
+// added in order and the rows past the last group added in their own form.
+template <class V, class Fma, class Mul, class Add>
+HWY_INLINE V columnForm(int n, const V* x, const V* t, bool first, V w, Fma&& fma, Mul&& mul, Add&& add) {
+  if (n == 1) return first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
+  const V p01 = fma(t[0], x[0], mul(t[1], x[1]));
+  V b;
+  if (n == 2) {
+    b = p01;
+  } else if (n == 3) {
+    b = fma(t[2], x[2], p01);
+  } else {
+    const V q = add(p01, fma(t[2], x[2], mul(t[3], x[3])));
+    if (n == 4) {
+      b = q;
+    } else if (n == 5) {
+      b = fma(t[4], x[4], q);
+    } else {
+      const V p45 = fma(t[4], x[4], mul(t[5], x[5]));
+      if (n == 6)
+        b = add(q, p45);
+      else if (n == 7)
+        b = add(p45, fma(t[6], x[6], q));
+      else
+        b = add(p45, fma(t[6], x[6], fma(t[7], x[7], q)));
+    }
+  }
+  return first ? b : add(w, b);
+}
+
+template <class A, class T, class S = A>
+void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kh = k.kh;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  auto sum = [&](auto zero, auto&& load, auto&& set, auto&& fma, auto&& mul, auto&& add, int e) {
+    using V = decltype(zero);
+    V x[8], t[8], a = zero;
+    for (int r0 = 0; r0 < kh; r0 += 8) {
+      const int n = kh - r0 < 8 ? kh - r0 : 8;
+      for (int j = 0; j < n; ++j) {
+        x[j] = load(rows[r0 + j] + e);
+        t[j] = set(taps[-(r0 + j)]);
+      }
+      a = columnForm(n, x, t, r0 == 0, a, fma, mul, add);
+    }
+    return a;
+  };
+  int e = e0;
+  for (; e + N <= e1; e += N)
+    hn::StoreU(sum(hn::Zero(d), [&](const S* p) { return loadAs(d, p); }, [&](A v) { return hn::Set(d, v); },
+                   [](auto a, auto b, auto c) { return hn::MulAdd(a, b, c); }, [](auto a, auto b) { return hn::Mul(a, b); },
+                   [](auto a, auto b) { return hn::Add(a, b); }, e),
+               d, dst + e);
+  for (; e < e1; ++e)
+    dst[e] = sum(A(0), [](const S* p) { return A(*p); }, [](A v) { return v; },
+                 [](A a, A b, A c) { return std::fma(a, b, c); }, [](A a, A b) { return a * b; },
+                 [](A a, A b) { return a + b; }, e);
+}
+
+// Pieces under eight pixels of three-channel floats: from +0, kernel rows
+// top to bottom, each row from its right end to its left; rows of eight
+// taps or more first fill eight lane sums over the groups, folded as
+// ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 + q7)), then fuse the rest.
+template <class A, class T, class S = A>
+void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kw = k.kw, kh = k.kh, C = k.C, G = kw / 8;
+  for (int e = e0; e < e1; ++e) {
+    A a = A(0);
+    for (int r = 0; r < kh; ++r) {
+      // Visit j meets column kw - 1 - j of footprint row r.
+      auto U = [&](int j) { return taps[-(r * kw + kw - 1 - j)]; };
+      auto P = [&](int j) { return A(rows[r][e + (kw - 1 - j) * C]); };
+      if (G > 0) {
+        A q[8] = {};
+        for (int g = 0; g < G; ++g)
+          for (int i = 0; i < 8; ++i) q[i] = std::fma(U(8 * g + i), P(8 * g + i), q[i]);
+        a = a + (((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+      }
+      for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
+    }
+    dst[e] = static_cast<T>(a);
   }
 }
 
@@ -277,10 +414,35 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const Pieces pc = piecesOf(W, H, kw, kh, border, threshold);
   const float offset = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) ? s->offsetFloat : 0.0f;
 
+  // Three- and four-channel floats: one-row kernels in groups of eight taps,
+  // one-column kernels in their fixed pairing, three-channel pieces under
+  // eight pixels in their own order.
+  constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
+  const bool byRow = floatShapes && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
+  constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
+  auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
+    if constexpr (floatShapes) {
+      if (byRow) return rowGroups<A, T>(rows, k, a, b, drow, offset);
+      if (byColumn) return columnGroups<A, T>(rows, k, a, b, drow);
+    }
+    firRow<A, T>(rows, k, a, b, drow, offset, -1);
+  };
   auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto* const* rows) {
     T* drow = window::rowPtr(pDst, dstStep, y) + x0 * C;
+    if constexpr (narrowFloat) {
+      pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
+        const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
+        if (lo >= hi) return;
+        const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
+        if (narrow)
+          narrowRows<A, T>(rows, k, ea, eb, drow);
+        else
+          wide(rows, ea, eb, drow);
+      });
+      return;
+    }
     if (!pieces) {
-      firRow<A, T>(rows, k, 0, cnt * C, drow, offset, -1);
+      wide(rows, 0, cnt * C, drow);
       return;
     }
     pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <type_traits>
@@ -233,6 +234,123 @@ TEST(FilterBorder, Float32AgainstDoubleAndOpenCv) {
   check32f<1>();
   check32f<3>();
   check32f<4>();
+}
+
+// Three- and four-channel floats bit for bit in their fixed orders: one-row
+// kernels as group sums of eight taps added in order, one-column kernels in
+// their pairing of rows, and three-channel pieces under eight pixels from +0
+// with each kernel row taken from its right end (eight lane sums first for
+// rows of eight taps or more).
+float rowGroupsRef(const std::vector<float>& px, const std::vector<float>& t) {
+  const int n = int(t.size());
+  auto group = [&](int a, int b) {
+    float s = t[a] * px[a];
+    for (int j = a + 1; j < b; ++j) s = std::fma(t[j], px[j], s);
+    return s;
+  };
+  float a = group(0, n < 8 ? n : 8);
+  int j = 8;
+  for (; j + 8 <= n; j += 8) a = a + group(j, j + 8);
+  if (n > 8 && j < n) a = a + group(j, n);
+  return a;
+}
+
+float columnRef(const std::vector<float>& x, const std::vector<float>& t) {
+  const int n = int(t.size());
+  float w = 0;
+  for (int r0 = 0; r0 < n; r0 += 8) {
+    const int m = n - r0 < 8 ? n - r0 : 8;
+    auto X = [&](int j) { return x[r0 + j]; };
+    auto T = [&](int j) { return t[r0 + j]; };
+    const bool first = r0 == 0;
+    if (m == 1) {
+      w = first ? T(0) * X(0) : std::fma(T(0), X(0), w);
+      continue;
+    }
+    const float p01 = std::fma(T(0), X(0), T(1) * X(1));
+    const float p23 = m >= 4 ? std::fma(T(2), X(2), T(3) * X(3)) : 0;
+    const float p45 = m >= 6 ? std::fma(T(4), X(4), T(5) * X(5)) : 0;
+    const float q = p01 + p23;
+    float b = 0;
+    switch (m) {
+      case 2: b = p01; break;
+      case 3: b = std::fma(T(2), X(2), p01); break;
+      case 4: b = q; break;
+      case 5: b = std::fma(T(4), X(4), q); break;
+      case 6: b = q + p45; break;
+      case 7: b = p45 + std::fma(T(6), X(6), q); break;
+      default: b = p45 + std::fma(T(6), X(6), std::fma(T(7), X(7), q)); break;
+    }
+    w = first ? b : w + b;
+  }
+  return w;
+}
+
+template <int C>
+float narrowRef(const Plane<float>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int b) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, G = kw / 8;
+  float a = 0;
+  for (int r = 0; r < kh; ++r) {
+    auto U = [&](int j) { return k[r * kw + kw - 1 - j]; };
+    auto P = [&](int j) { return ovktest::bordered(p, x - ax + kw - 1 - j, y - ay + r, ch, b, (const float*)nullptr); };
+    if (G > 0) {
+      float q[8] = {};
+      for (int g = 0; g < G; ++g)
+        for (int i = 0; i < 8; ++i) q[i] = std::fma(U(8 * g + i), P(8 * g + i), q[i]);
+      a = a + (((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+    }
+    for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
+  }
+  return a;
+}
+
+template <int C>
+void checkFloatOrders() {
+  const Shape shapes[] = {{1, 1}, {3, 1}, {8, 1}, {12, 1}, {17, 1}, {24, 1}, {1, 2}, {1, 3}, {1, 5}, {1, 7},
+                          {1, 8}, {1, 9}, {1, 16}, {1, 20}, {3, 3}, {9, 2}, {16, 3}, {7, 4}};
+  int seed = 300;
+  for (const Shape& s : shapes)
+    for (int w : {1, 3, 7, 8, 13, 40})
+      for (int b : {int(BorderReplicate), BorderMirror | BorderInMemLeft, BorderReplicate | BorderInMemTop}) {
+        const int h = 5;
+        Plane<float> p(w, h, C, 30, ++seed, -100, 100);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(s.kw) * s.kh, -1.f, 1.f, seed);
+        const std::vector<float> got = runFilter<float, C>(p, taps, s.kw, s.kh, b, nullptr);
+        const int ax = (s.kw - 1) / 2, ay = (s.kh - 1) / 2, R = s.kw - 1 - ax;
+        const bool narrow = C == 3 && w < 8;
+        if (!narrow && s.kw > 1 && s.kh > 1) continue;
+        // A middle piece between edge bands may itself be under eight pixels.
+        if (!narrow && C == 3 && s.kw < w && w - s.kw < 8) continue;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            // Edge bands of three-channel rows may be narrow pieces; the
+            // interior never is.
+            if (!narrow && C == 3 && (x < ax || x >= w - R)) continue;
+            for (int c = 0; c < C; ++c) {
+              float want;
+              if (narrow) {
+                want = narrowRef<C>(p, taps, s.kw, s.kh, x, y, c, b);
+              } else if (s.kh == 1) {
+                std::vector<float> px(s.kw);
+                for (int j = 0; j < s.kw; ++j) px[j] = ovktest::bordered(p, x - ax + j, y, c, b, (const float*)nullptr);
+                want = rowGroupsRef(px, taps);
+              } else {
+                std::vector<float> px(s.kh);
+                for (int j = 0; j < s.kh; ++j) px[j] = ovktest::bordered(p, x, y - ay + j, c, b, (const float*)nullptr);
+                want = columnRef(px, taps);
+              }
+              const float g = got[(size_t(y) * w + x) * C + c];
+              ASSERT_EQ(std::memcmp(&g, &want, 4), 0)
+                  << C << " " << s.kw << "x" << s.kh << " w " << w << " b " << b << " at " << x << "," << y << " " << g
+                  << " vs " << want;
+            }
+          }
+      }
+}
+
+TEST(FilterBorder, Float32ThreeFourChannelOrders) {
+  checkFloatOrders<3>();
+  checkFloatOrders<4>();
 }
 
 TEST(FilterBorder, Double64AndInMemoryViewMatchOpenCv) {
