@@ -417,14 +417,16 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // Three- and four-channel floats: one-row kernels in groups of eight taps,
   // one-column kernels in their fixed pairing, three-channel pieces under
   // eight pixels in their own order.
+  // One-channel 8u and 16u one-row kernels sum in the same groups.
   constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
-  const bool byRow = floatShapes && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
+  constexpr bool intRows = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) && C == 1;
+  const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
   constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
   auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
-    if constexpr (floatShapes) {
+    if constexpr (floatShapes || intRows)
       if (byRow) return rowGroups<A, T>(rows, k, a, b, drow, offset);
+    if constexpr (floatShapes)
       if (byColumn) return columnGroups<A, T>(rows, k, a, b, drow);
-    }
     firRow<A, T>(rows, k, a, b, drow, offset, -1);
   };
   auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto* const* rows) {
@@ -441,15 +443,21 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       });
       return;
     }
-    if (!pieces) {
+    // Narrow pieces keep the per-pixel order of the reference scheme; they
+    // differ from the wide ones only under one-row kernels or another
+    // rounding word.
+    if (!pieces && !(intRows && byRow)) {
       wide(rows, 0, cnt * C, drow);
       return;
     }
     pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
       const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
-      if (lo < hi)
-        firRow<A, T>(rows, k, static_cast<int>((lo - x0) * C), static_cast<int>((hi - x0) * C), drow, offset,
-                     narrow ? word : -1);
+      if (lo >= hi) return;
+      const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
+      if (narrow)
+        firRow<A, T>(rows, k, ea, eb, drow, offset, pieces ? word : -1);
+      else
+        wide(rows, ea, eb, drow);
     });
   };
   // Rows converted once into a ring of the working type where the work

@@ -353,6 +353,32 @@ TEST(FilterBorder, Float32ThreeFourChannelOrders) {
   checkFloatOrders<4>();
 }
 
+// One-channel 8u and 16u one-row kernels: group sums of eight taps added in
+// order, then the offset and the conversion (interior pieces).
+template <class T>
+void checkIntRows(double hi, int offset) {
+  int seed = 700;
+  for (int kw : {8, 9, 12, 16, 17, 24})
+    for (int w : {40, 61}) {
+      Plane<T> p(w, 4, 1, 30, ++seed, 0, hi);
+      std::vector<float> taps = ovktest::uniform<float>(size_t(kw), -0.4f, 0.4f, seed);
+      const std::vector<T> got = runFilter<T, 1>(p, taps, kw, 1, BorderReplicate, nullptr, RoundNearestEven, offset);
+      const int ax = (kw - 1) / 2, R = kw - 1 - ax;
+      for (int y = 0; y < 4; ++y)
+        for (int x = ax; x < w - R; ++x) {
+          std::vector<float> px(kw);
+          for (int j = 0; j < kw; ++j) px[j] = float(ovktest::bordered(p, x - ax + j, y, 0, BorderReplicate, (const T*)nullptr));
+          ASSERT_EQ(got[size_t(y) * w + x], nearRef<T>(rowGroupsRef(px, taps) + float(offset)))
+              << kw << " w " << w << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(FilterBorder, IntegerRowsInGroupsOfEight) {
+  checkIntRows<uint8_t>(255, 3);
+  checkIntRows<uint16_t>(65535, 0);
+}
+
 TEST(FilterBorder, Double64AndInMemoryViewMatchOpenCv) {
   for (const Shape& s : kShapes) {
     Plane<double> p(37, 13, 1, 20, 9, -50, 50);
