@@ -169,42 +169,61 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
   }
 }
 
-// One-row kernels summed in groups of eight taps: every group's sum is formed
-// on its own (a product, then fused multiply-adds) and added to the running
-// sum in group order, and the taps past the last full group likewise:
-// ((B0 + B1) + ...) + B_tail. Kernels under eight taps are one group.
+// Kernels summed in runs: a run is one group of eight taps of one kernel
+// row, or the taps past the last group of one kernel row, formed on its own
+// (a product, then fused multiply-adds). Runs enter the sum in the order
+// groups of row 0, groups of row 1, ... , groups of row kh - 1, then the
+// rest of row 0, row 1, ... ; the first run is the sum, every later one is
+// added with one rounding. A one-row kernel is thus its group sums added in
+// order.
 template <class A, class T, class S = A>
-void rowGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
   const A* taps = static_cast<const A*>(k.taps);
-  const int kw = k.kw, C = k.C;
-  const S* row = rows[0];
-  auto group = [&](auto&& load, auto&& mul, auto&& fma, int j0, int j1, int e) {
-    auto a = mul(taps[-j0], load(row + e + j0 * C));
-    for (int j = j0 + 1; j < j1; ++j) a = fma(taps[-j], load(row + e + j * C), a);
-    return a;
-  };
-  auto whole = [&](auto&& load, auto&& mul, auto&& fma, auto&& add, int e) {
-    auto a = group(load, mul, fma, 0, kw < 8 ? kw : 8, e);
-    int j = 8;
-    for (; j + 8 <= kw; j += 8) a = add(a, group(load, mul, fma, j, j + 8, e));
-    if (kw > 8 && j < kw) a = add(a, group(load, mul, fma, j, kw, e));
-    return a;
-  };
-  int e = e0;
+  const int kw = k.kw, kh = k.kh, C = k.C, km = kw & ~7;
   using D = hn::ScalableTag<A>;
   const D d;
   const int N = static_cast<int>(hn::Lanes(d));
-  for (; e + N <= e1; e += N) {
-    auto a = whole([&](const S* p) { return loadAs(d, p); },
-                   [&](A t, hn::Vec<D> x) { return hn::Mul(hn::Set(d, t), x); },
-                   [&](A t, hn::Vec<D> x, hn::Vec<D> acc) { return hn::MulAdd(hn::Set(d, t), x, acc); },
-                   [&](hn::Vec<D> x, hn::Vec<D> y) { return hn::Add(x, y); }, e);
-    if constexpr (!std::is_floating_point_v<T>) a = hn::Add(a, hn::Set(d, static_cast<A>(offset)));
-    storeNear(d, a, dst + e);
-  }
+  // Visits the runs in order: run(r, j0, j1).
+  auto runs = [&](auto&& run) {
+    for (int r = 0; r < kh; ++r)
+      for (int g = 0; g < km; g += 8) run(r, g, g + 8);
+    if (km < kw)
+      for (int r = 0; r < kh; ++r) run(r, km, kw);
+  };
+  int e = e0;
+  auto block = [&](auto units) {
+    constexpr int U = decltype(units)::value;
+    hn::Vec<D> acc[U];
+    bool first = true;
+    runs([&](int r, int j0, int j1) {
+      hn::Vec<D> v[U];
+      const S* p = rows[r] + e + j0 * C;
+      auto t = hn::Set(d, taps[-(r * kw + j0)]);
+      for (int u = 0; u < U; ++u) v[u] = hn::Mul(t, loadAs(d, p + u * N));
+      for (int j = j0 + 1; j < j1; ++j) {
+        p = rows[r] + e + j * C;
+        t = hn::Set(d, taps[-(r * kw + j)]);
+        for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
+      }
+      for (int u = 0; u < U; ++u) acc[u] = first ? v[u] : hn::Add(acc[u], v[u]);
+      first = false;
+    });
+    for (int u = 0; u < U; ++u) {
+      if constexpr (!std::is_floating_point_v<T>) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
+      storeNear(d, acc[u], dst + e + u * N);
+    }
+  };
+  for (; e + 4 * N <= e1; e += 4 * N) block(std::integral_constant<int, 4>{});
+  for (; e + N <= e1; e += N) block(std::integral_constant<int, 1>{});
   for (; e < e1; ++e) {
-    const A a = whole([](const S* p) { return A(*p); }, [](A t, A x) { return t * x; },
-                      [](A t, A x, A acc) { return std::fma(t, x, acc); }, [](A x, A y) { return x + y; }, e);
+    A a = A(0);
+    bool first = true;
+    runs([&](int r, int j0, int j1) {
+      A v = taps[-(r * kw + j0)] * A(rows[r][e + j0 * C]);
+      for (int j = j0 + 1; j < j1; ++j) v = std::fma(taps[-(r * kw + j)], A(rows[r][e + j * C]), v);
+      a = first ? v : a + v;
+      first = false;
+    });
     if constexpr (std::is_floating_point_v<T>)
       dst[e] = static_cast<T>(a);
     else
@@ -417,14 +436,17 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // Three- and four-channel floats: one-row kernels in groups of eight taps,
   // one-column kernels in their fixed pairing, three-channel pieces under
   // eight pixels in their own order.
-  // One-channel 8u and 16u one-row kernels sum in the same groups.
+  // Three- and four-channel floats and three-channel 8u sum their 2-D
+  // kernels in runs; one-channel 8u and 16u one-row kernels too.
   constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
   constexpr bool intRows = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) && C == 1;
+  constexpr bool rgb8 = std::is_same_v<T, std::uint8_t> && C == 3;
   const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
+  const bool byRuns = byRow || ((floatShapes || rgb8) && kw > 1 && kh > 1);
   constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
   auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
-    if constexpr (floatShapes || intRows)
-      if (byRow) return rowGroups<A, T>(rows, k, a, b, drow, offset);
+    if constexpr (floatShapes || intRows || rgb8)
+      if (byRuns) return firRuns<A, T>(rows, k, a, b, drow, offset);
     if constexpr (floatShapes)
       if (byColumn) return columnGroups<A, T>(rows, k, a, b, drow);
     firRow<A, T>(rows, k, a, b, drow, offset, -1);

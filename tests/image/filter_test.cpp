@@ -113,6 +113,30 @@ float sumRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int
   return a;
 }
 
+// Two-dimensional runs: each group of eight taps of a kernel row, and the
+// rest of each row, summed on its own (a product, then fused multiply-adds);
+// the runs added in order: groups of row 0, of row 1, ..., then the rests of
+// row 0, row 1, ...
+template <class T>
+float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int border,
+              const T* value) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, km = kw & ~7;
+  float a = 0;
+  bool first = true;
+  auto run = [&](int r, int j0, int j1) {
+    auto px = [&](int j) { return static_cast<float>(ovktest::bordered(p, x - ax + j, y - ay + r, ch, border, value)); };
+    float v = k[r * kw + j0] * px(j0);
+    for (int j = j0 + 1; j < j1; ++j) v = std::fma(k[r * kw + j], px(j), v);
+    a = first ? v : a + v;
+    first = false;
+  };
+  for (int r = 0; r < kh; ++r)
+    for (int g = 0; g < km; g += 8) run(r, g, g + 8);
+  if (km < kw)
+    for (int r = 0; r < kh; ++r) run(r, km, kw);
+  return a;
+}
+
 template <class T>
 T nearRef(float v) {
   constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
@@ -144,7 +168,17 @@ void checkIntegers(double lo, double hi, float tapScale, int offset) {
         for (int y = 0; y < h; ++y)
           for (int x = 0; x < w; ++x)
             for (int c = 0; c < C; ++c) {
-              const T want = nearRef<T>(sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true) + float(offset));
+              // Three-channel 8u 2-D kernels sum in runs on pieces of eight
+              // pixels or more (the interior of wide rows); narrow pieces
+              // keep the per-pixel order; edges of wide rows are left to
+              // the OpenCV check below.
+              const bool runs = std::is_same_v<T, uint8_t> && C == 3 && s.kw > 1 && s.kh > 1;
+              const int ax = (s.kw - 1) / 2, R = s.kw - 1 - ax;
+              const bool wideHere = w >= 8 && x >= ax && x < w - R && (s.kw >= w || w - s.kw >= 8);
+              if (runs && w >= 8 && !wideHere) continue;
+              const float sum = runs && wideHere ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
+                                                 : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true);
+              const T want = nearRef<T>(sum + float(offset));
               ASSERT_EQ(got[(size_t(y) * w + x) * C + c], want)
                   << "k " << s.kw << "x" << s.kh << " w " << w << " border " << b << " at " << x << "," << y;
             }
@@ -237,8 +271,8 @@ TEST(FilterBorder, Float32AgainstDoubleAndOpenCv) {
 }
 
 // Three- and four-channel floats bit for bit in their fixed orders: one-row
-// kernels as group sums of eight taps added in order, one-column kernels in
-// their pairing of rows, and three-channel pieces under eight pixels from +0
+// and 2-D kernels in runs, one-column kernels in their pairing of rows, and
+// three-channel pieces under eight pixels from +0
 // with each kernel row taken from its right end (eight lane sums first for
 // rows of eight taps or more).
 float rowGroupsRef(const std::vector<float>& px, const std::vector<float>& t) {
@@ -307,7 +341,7 @@ float narrowRef(const Plane<float>& p, const std::vector<float>& k, int kw, int 
 template <int C>
 void checkFloatOrders() {
   const Shape shapes[] = {{1, 1}, {3, 1}, {8, 1}, {12, 1}, {17, 1}, {24, 1}, {1, 2}, {1, 3}, {1, 5}, {1, 7},
-                          {1, 8}, {1, 9}, {1, 16}, {1, 20}, {3, 3}, {9, 2}, {16, 3}, {7, 4}};
+                          {1, 8}, {1, 9}, {1, 16}, {1, 20}, {3, 3}, {9, 2}, {16, 3}, {7, 4}, {5, 5}, {19, 2}};
   int seed = 300;
   for (const Shape& s : shapes)
     for (int w : {1, 3, 7, 8, 13, 40})
@@ -318,7 +352,6 @@ void checkFloatOrders() {
         const std::vector<float> got = runFilter<float, C>(p, taps, s.kw, s.kh, b, nullptr);
         const int ax = (s.kw - 1) / 2, ay = (s.kh - 1) / 2, R = s.kw - 1 - ax;
         const bool narrow = C == 3 && w < 8;
-        if (!narrow && s.kw > 1 && s.kh > 1) continue;
         // A middle piece between edge bands may itself be under eight pixels.
         if (!narrow && C == 3 && s.kw < w && w - s.kw < 8) continue;
         for (int y = 0; y < h; ++y)
@@ -330,6 +363,8 @@ void checkFloatOrders() {
               float want;
               if (narrow) {
                 want = narrowRef<C>(p, taps, s.kw, s.kh, x, y, c, b);
+              } else if (s.kw > 1 && s.kh > 1) {
+                want = runsRef(p, taps, s.kw, s.kh, x, y, c, b, (const float*)nullptr);
               } else if (s.kh == 1) {
                 std::vector<float> px(s.kw);
                 for (int j = 0; j < s.kw; ++j) px[j] = ovktest::bordered(p, x - ax + j, y, c, b, (const float*)nullptr);
