@@ -113,11 +113,15 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, km = k.kwMain;
   // Visits every tap in the summation order after the first.
+  // Row 0 starts one tap late in the part that holds tap (0, 0), the first
+  // step of the sum; plain loops keep the bounds in registers.
   auto order = [&](auto&& step) {
-    for (int r = 0; r < kh; ++r)
-      for (int c = (r == 0 && km > 0) ? 1 : 0; c < km; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
-    for (int r = 0; r < kh; ++r)
-      for (int c = (r == 0 && km == 0) ? km + 1 : km; c < kw; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+    for (int c = km > 0 ? 1 : 0; c < km; ++c) step(rows[0] + c * C, taps[-c]);
+    for (int r = 1; r < kh; ++r)
+      for (int c = 0; c < km; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+    for (int c = km == 0 ? 1 : km; c < kw; ++c) step(rows[0] + c * C, taps[-c]);
+    for (int r = 1; r < kh; ++r)
+      for (int c = km; c < kw; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
   };
   int e = e0;
   if (narrowWord < 0) {
@@ -194,8 +198,8 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   auto block = [&](auto units) {
     constexpr int U = decltype(units)::value;
     hn::Vec<D> acc[U];
-    bool first = true;
     runs([&](int r, int j0, int j1) {
+      const bool first = r == 0 && j0 == 0;
       hn::Vec<D> v[U];
       const S* p = rows[r] + e + j0 * C;
       auto t = hn::Set(d, taps[-(r * kw + j0)]);
@@ -206,7 +210,6 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
         for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
       }
       for (int u = 0; u < U; ++u) acc[u] = first ? v[u] : hn::Add(acc[u], v[u]);
-      first = false;
     });
     for (int u = 0; u < U; ++u) {
       if constexpr (!std::is_floating_point_v<T>) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
@@ -217,12 +220,10 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   for (; e + N <= e1; e += N) block(std::integral_constant<int, 1>{});
   for (; e < e1; ++e) {
     A a = A(0);
-    bool first = true;
     runs([&](int r, int j0, int j1) {
       A v = taps[-(r * kw + j0)] * A(rows[r][e + j0 * C]);
       for (int j = j0 + 1; j < j1; ++j) v = std::fma(taps[-(r * kw + j)], A(rows[r][e + j * C]), v);
-      a = first ? v : a + v;
-      first = false;
+      a = r == 0 && j0 == 0 ? v : a + v;
     });
     if constexpr (std::is_floating_point_v<T>)
       dst[e] = static_cast<T>(a);
