@@ -461,6 +461,25 @@ TEST(Filter64f, ConvolvesAroundAnchor) {
 }
 
 // Narrow pieces round by the rounding word, wide ones with the thread's mode.
+// Sums that are NaN or infinite saturate: NaN to the top of 8u and 16s and
+// to 0 of 16u, +inf to the top, -inf to the bottom.
+template <class T>
+void checkSpecialSums(T nanWant) {
+  for (float tap : {std::nanf(""), INFINITY, -INFINITY}) {
+    Plane<T> p(20, 6, 1, 0, 5, 1, 100);
+    const std::vector<float> taps = {0, 0, 0, 0, tap, 0, 0, 0, 0};
+    const std::vector<T> got = runFilter<T, 1>(p, taps, 3, 3, BorderReplicate, nullptr);
+    const T want = std::isnan(tap) ? nanWant : tap > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    for (T g : got) ASSERT_EQ(g, want) << tap;
+  }
+}
+
+TEST(FilterBorder, SpecialSumsSaturate) {
+  checkSpecialSums<uint8_t>(255);
+  checkSpecialSums<uint16_t>(0);
+  checkSpecialSums<int16_t>(32767);
+}
+
 TEST(FilterBorder, RoundingWordOnNarrowPieces) {
   const std::vector<float> box(9, 2.7f / 9.0f * 1.0f);
   for (int w : {4, 16}) {
