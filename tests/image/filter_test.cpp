@@ -499,7 +499,7 @@ TEST(FilterBorder, RoundingWordOnNarrowPieces) {
       EXPECT_EQ(got[0], want);
     }
   // 16s ties away from zero: -2.5 gives -3.
-  Plane<int16_t> p(3, 2, 1, 0, 1);
+  Plane<int16_t> p(3, 2, 3, 0, 1);
   std::fill(p.data.begin(), p.data.end(), int16_t(-5));
   EXPECT_EQ((runFilter<int16_t, 3>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, RoundNearestAway)[0]), -3);
   // A 3x3 box of 1/9 over a constant image keeps its value on both paths.
