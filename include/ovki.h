@@ -1552,6 +1552,44 @@ OVK_API StatusCode ovkiFilterLaplaceBorderGetBufferSize(ImageSize roiSize, MaskS
 OVK_API StatusCode ovkiFilterSharpenBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterHipassBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 
+/* Derivative filters from 8u to 16s, one channel, exact (no scaling or
+ * saturation). Sobel horizontal (row below minus row above, smoothed 1 2 1 /
+ * 1 4 6 4 1 along the row), vertical (left minus right, smoothed down the
+ * column), negated vertical (its exact negation), vertical second (1 -2 1 /
+ * 1 0 -2 0 1 across, smoothed down) and horizontal second (the transpose):
+ * Mask3x3 or Mask5x5. Scharr horizontal (3 10 3 smoothing), Scharr vertical
+ * (right minus left), Prewitt horizontal and vertical (left minus right):
+ * Mask3x3 only. Roberts down: pixel minus its upper-left neighbour; up: minus
+ * its upper-right one (Mask3x3). Border words: BorderReplicate,
+ * BorderMirror or BorderConstant (borderValue) with any BorderInMem flags,
+ * or BorderInMemAll; Roberts reads only the top flag and the flag of its
+ * neighbour's side. Steps are bytes; dstStep must be even. pBuffer must be
+ * non-null but is not used. The size queries answer for the whole family:
+ * srcDataType Type8u, Type16s or Type32f, dstDataType Type16s (from 8u or
+ * 16s) or Type32f (from 32f), one channel. */
+OVK_API StatusCode ovkiFilterSobelHorizBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelNegVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertSecondBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizSecondBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrVertMaskBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrHorizMaskBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittVertBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittHorizBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRobertsUpBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRobertsDownBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelHorizBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelNegVertBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelVertSecondBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelHorizSecondBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterScharrVertMaskBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterScharrHorizMaskBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterPrewittVertBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterPrewittHorizBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRobertsDownBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,7 +1,8 @@
 // Window filters on 1920x1080 images against OpenCV with one thread: the
 // general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9)
 // against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
-// cv::erode. Replicated borders throughout.
+// cv::erode; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
+// 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -122,6 +123,60 @@ void minArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_MinOvk)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MinCv)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
+
+// Horizontal Sobel 3x3 from 8u to 16s against cv::Sobel (dx 0, dy 1).
+void BM_SobelOvk(benchmark::State& st) {
+  std::vector<uint8_t> src(size_t(kW) * kH);
+  std::vector<int16_t> dst(src.size());
+  fill(src.data(), src.size());
+  uint8_t buf[32];
+  for (auto _ : st) {
+    ovkiFilterSobelHorizBorder_8u16s_C1R(src.data(), kW, dst.data(), kW * 2, {kW, kH}, Mask3x3, BorderReplicate, 0,
+                                         buf);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_SobelCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  cv::Mat src(kH, kW, CV_8UC1), dst;
+  fill(src.data, src.total());
+  for (auto _ : st) {
+    cv::Sobel(src, dst, CV_16S, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_SobelOvk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SobelCv)->Unit(benchmark::kMicrosecond);
+
+// Laplace 3x3 8u C1 against cv::filter2D with the same mask (9c - S).
+void BM_LaplaceOvk(benchmark::State& st) {
+  std::vector<uint8_t> src(size_t(kW) * kH), dst(src.size());
+  fill(src.data(), src.size());
+  int size = 0;
+  ovkiFilterLaplaceBorderGetBufferSize({kW, kH}, Mask3x3, Type8u, Type8u, 1, &size);
+  std::vector<uint8_t> buf(size);
+  for (auto _ : st) {
+    ovkiFilterLaplaceBorder_8u_C1R(src.data(), kW, dst.data(), kW, {kW, kH}, Mask3x3, BorderReplicate, 0, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_LaplaceCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  cv::Mat src(kH, kW, CV_8UC1), dst;
+  fill(src.data, src.total());
+  const float k[9] = {-1, -1, -1, -1, 8, -1, -1, -1, -1};
+  const cv::Mat kern(3, 3, CV_32F, const_cast<float*>(k));
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point(1, 1), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_LaplaceOvk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaplaceCv)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -84,18 +84,20 @@ inline std::size_t tileBytes(const Frame& f, std::int64_t t) {
 // from a bordered source row of pixels + kw - 1 pixels; rowFn(y, x0, n, rows)
 // produces output row y, pixels x0 .. x0 + n - 1, from rows[0 .. kh - 1],
 // each pointing at the element of footprint column 0 for pixel x0 (for
-// kReduce, at the reduced value of pixel x0).
+// kReduce, at the reduced value of pixel x0). maxTile, when positive, caps
+// the tile width so that a family whose row function reads every ring slot
+// keeps the ring in the first-level cache.
 template <class Src, class Buf, StageKind kStage, class Stage, class RowFn>
 void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* value, void* work,
-           std::size_t workBytes, Stage&& stage, RowFn&& rowFn) {
+           std::size_t workBytes, Stage&& stage, RowFn&& rowFn, std::int64_t maxTile = 0) {
   const int C = f.channels;
   const std::int64_t W = f.width, H = f.height;
   const int R = f.kw - 1 - f.ax, B = f.kh - 1 - f.ay;
   // Widest tile that fits: the need grows linearly with the width.
-  std::int64_t t = W;
+  std::int64_t t = maxTile > 0 && maxTile < W ? maxTile : W;
   const bool direct = kStage == kCopy && (f.inMem & BorderInMemAll) == BorderInMemAll;
   const std::size_t need1 = tileBytes<Src, Buf, kStage>(f, 1);
-  if (!direct && tileBytes<Src, Buf, kStage>(f, W) > workBytes) {
+  if (!direct && tileBytes<Src, Buf, kStage>(f, t) > workBytes) {
     const std::size_t per = tileBytes<Src, Buf, kStage>(f, 65) - tileBytes<Src, Buf, kStage>(f, 1);
     t = workBytes > need1 ? static_cast<std::int64_t>((workBytes - need1) * 64 / (per + 64)) : 1;
     if (t < 1) t = 1;
@@ -107,7 +109,7 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
   if (!direct && need1 > workBytes && need1 <= kStackWork) {
     work = stackWork;
     workBytes = kStackWork;
-    t = W;
+    t = maxTile > 0 && maxTile < W ? maxTile : W;
     while (t > 1 && tileBytes<Src, Buf, kStage>(f, t) > workBytes) --t;
   }
   std::uint8_t* base = reinterpret_cast<std::uint8_t*>(alignUp(reinterpret_cast<std::uintptr_t>(work), 8));

@@ -64,7 +64,9 @@ inline T convertNear(float v) {
     return static_cast<T>(v);
   } else {
     constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
-    if (!(v < hi)) return std::numeric_limits<T>::max();  // NaN too
+    // A NaN becomes the top of the range, or 0 for 16u.
+    if (std::is_same_v<T, std::uint16_t> && !(v > 0.0f)) return 0;
+    if (!(v < hi)) return std::numeric_limits<T>::max();
     const long r = std::lrint(v);
     if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
     return static_cast<T>(r);
@@ -78,6 +80,9 @@ HWY_INLINE void storeNear(D d, hn::Vec<D> v, T* dst) {
   } else {
     constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
     const hn::Rebind<T, D> dt;
+    // Min and Max yield their second operand for a NaN: the top of the range,
+    // or 0 first for 16u.
+    if constexpr (std::is_same_v<T, std::uint16_t>) v = hn::Max(v, hn::Zero(d));
     hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(hn::Min(v, hn::Set(d, hi)))), dt, dst);
   }
 }
@@ -108,11 +113,15 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, km = k.kwMain;
   // Visits every tap in the summation order after the first.
+  // Row 0 starts one tap late in the part that holds tap (0, 0), the first
+  // step of the sum; plain loops keep the bounds in registers.
   auto order = [&](auto&& step) {
-    for (int r = 0; r < kh; ++r)
-      for (int c = (r == 0 && km > 0) ? 1 : 0; c < km; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
-    for (int r = 0; r < kh; ++r)
-      for (int c = (r == 0 && km == 0) ? km + 1 : km; c < kw; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+    for (int c = km > 0 ? 1 : 0; c < km; ++c) step(rows[0] + c * C, taps[-c]);
+    for (int r = 1; r < kh; ++r)
+      for (int c = 0; c < km; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+    for (int c = km == 0 ? 1 : km; c < kw; ++c) step(rows[0] + c * C, taps[-c]);
+    for (int r = 1; r < kh; ++r)
+      for (int c = km; c < kw; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
   };
   int e = e0;
   if (narrowWord < 0) {
@@ -161,6 +170,154 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
       const float v = static_cast<float>(a) + offset;
       dst[e] = narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord);
     }
+  }
+}
+
+// Kernels summed in runs: a run is one group of eight taps of one kernel
+// row, or the taps past the last group of one kernel row, formed on its own
+// (a product, then fused multiply-adds). Runs enter the sum in the order
+// groups of row 0, groups of row 1, ... , groups of row kh - 1, then the
+// rest of row 0, row 1, ... ; the first run is the sum, every later one is
+// added with one rounding. A one-row kernel is thus its group sums added in
+// order.
+template <class A, class T, class S = A>
+void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kw = k.kw, kh = k.kh, C = k.C, km = kw & ~7;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  // Visits the runs in order: run(r, j0, j1).
+  auto runs = [&](auto&& run) {
+    for (int r = 0; r < kh; ++r)
+      for (int g = 0; g < km; g += 8) run(r, g, g + 8);
+    if (km < kw)
+      for (int r = 0; r < kh; ++r) run(r, km, kw);
+  };
+  int e = e0;
+  auto block = [&](auto units) {
+    constexpr int U = decltype(units)::value;
+    hn::Vec<D> acc[U];
+    runs([&](int r, int j0, int j1) {
+      const bool first = r == 0 && j0 == 0;
+      hn::Vec<D> v[U];
+      const S* p = rows[r] + e + j0 * C;
+      auto t = hn::Set(d, taps[-(r * kw + j0)]);
+      for (int u = 0; u < U; ++u) v[u] = hn::Mul(t, loadAs(d, p + u * N));
+      for (int j = j0 + 1; j < j1; ++j) {
+        p = rows[r] + e + j * C;
+        t = hn::Set(d, taps[-(r * kw + j)]);
+        for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
+      }
+      for (int u = 0; u < U; ++u) acc[u] = first ? v[u] : hn::Add(acc[u], v[u]);
+    });
+    for (int u = 0; u < U; ++u) {
+      if constexpr (!std::is_floating_point_v<T>) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
+      storeNear(d, acc[u], dst + e + u * N);
+    }
+  };
+  for (; e + 4 * N <= e1; e += 4 * N) block(std::integral_constant<int, 4>{});
+  for (; e + N <= e1; e += N) block(std::integral_constant<int, 1>{});
+  for (; e < e1; ++e) {
+    A a = A(0);
+    runs([&](int r, int j0, int j1) {
+      A v = taps[-(r * kw + j0)] * A(rows[r][e + j0 * C]);
+      for (int j = j0 + 1; j < j1; ++j) v = std::fma(taps[-(r * kw + j)], A(rows[r][e + j * C]), v);
+      a = r == 0 && j0 == 0 ? v : a + v;
+    });
+    if constexpr (std::is_floating_point_v<T>)
+      dst[e] = static_cast<T>(a);
+    else
+      dst[e] = convertNear<T>(static_cast<float>(a) + offset);
+  }
+}
+
+// One-column kernels: groups of eight rows in a fixed pairing (with
+// P01 = fma(t0, x0, t1 x1), P23, P45 alike and Q = P01 + P23), group sums
+// added in order and the rows past the last group added in their own form.
+template <class V, class Fma, class Mul, class Add>
+HWY_INLINE V columnForm(int n, const V* x, const V* t, bool first, V w, Fma&& fma, Mul&& mul, Add&& add) {
+  if (n == 1) return first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
+  const V p01 = fma(t[0], x[0], mul(t[1], x[1]));
+  V b;
+  if (n == 2) {
+    b = p01;
+  } else if (n == 3) {
+    b = fma(t[2], x[2], p01);
+  } else {
+    const V q = add(p01, fma(t[2], x[2], mul(t[3], x[3])));
+    if (n == 4) {
+      b = q;
+    } else if (n == 5) {
+      b = fma(t[4], x[4], q);
+    } else {
+      const V p45 = fma(t[4], x[4], mul(t[5], x[5]));
+      if (n == 6)
+        b = add(q, p45);
+      else if (n == 7)
+        b = add(p45, fma(t[6], x[6], q));
+      else
+        b = add(p45, fma(t[6], x[6], fma(t[7], x[7], q)));
+    }
+  }
+  return first ? b : add(w, b);
+}
+
+template <class A, class T, class S = A>
+void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kh = k.kh;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  auto sum = [&](auto zero, auto&& load, auto&& set, auto&& fma, auto&& mul, auto&& add, int e) {
+    using V = decltype(zero);
+    V x[8], t[8], a = zero;
+    for (int r0 = 0; r0 < kh; r0 += 8) {
+      const int n = kh - r0 < 8 ? kh - r0 : 8;
+      for (int j = 0; j < n; ++j) {
+        x[j] = load(rows[r0 + j] + e);
+        t[j] = set(taps[-(r0 + j)]);
+      }
+      a = columnForm(n, x, t, r0 == 0, a, fma, mul, add);
+    }
+    return a;
+  };
+  int e = e0;
+  for (; e + N <= e1; e += N)
+    hn::StoreU(sum(hn::Zero(d), [&](const S* p) { return loadAs(d, p); }, [&](A v) { return hn::Set(d, v); },
+                   [](auto a, auto b, auto c) { return hn::MulAdd(a, b, c); }, [](auto a, auto b) { return hn::Mul(a, b); },
+                   [](auto a, auto b) { return hn::Add(a, b); }, e),
+               d, dst + e);
+  for (; e < e1; ++e)
+    dst[e] = sum(A(0), [](const S* p) { return A(*p); }, [](A v) { return v; },
+                 [](A a, A b, A c) { return std::fma(a, b, c); }, [](A a, A b) { return a * b; },
+                 [](A a, A b) { return a + b; }, e);
+}
+
+// Pieces under eight pixels of three-channel floats: from +0, kernel rows
+// top to bottom, each row from its right end to its left; rows of eight
+// taps or more first fill eight lane sums over the groups, folded as
+// ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 + q7)), then fuse the rest.
+template <class A, class T, class S = A>
+void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kw = k.kw, kh = k.kh, C = k.C, G = kw / 8;
+  for (int e = e0; e < e1; ++e) {
+    A a = A(0);
+    for (int r = 0; r < kh; ++r) {
+      // Visit j meets column kw - 1 - j of footprint row r.
+      auto U = [&](int j) { return taps[-(r * kw + kw - 1 - j)]; };
+      auto P = [&](int j) { return A(rows[r][e + (kw - 1 - j) * C]); };
+      if (G > 0) {
+        A q[8] = {};
+        for (int g = 0; g < G; ++g)
+          for (int i = 0; i < 8; ++i) q[i] = std::fma(U(8 * g + i), P(8 * g + i), q[i]);
+        a = a + (((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+      }
+      for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
+    }
+    dst[e] = static_cast<T>(a);
   }
 }
 
@@ -277,17 +434,53 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const Pieces pc = piecesOf(W, H, kw, kh, border, threshold);
   const float offset = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) ? s->offsetFloat : 0.0f;
 
+  // Three- and four-channel floats: one-row kernels in groups of eight taps,
+  // one-column kernels in their fixed pairing, three-channel pieces under
+  // eight pixels in their own order.
+  // Three- and four-channel floats and three-channel 8u sum their 2-D
+  // kernels in runs; one-channel 8u and 16u one-row kernels too.
+  constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
+  constexpr bool intRows = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) && C == 1;
+  constexpr bool rgb8 = std::is_same_v<T, std::uint8_t> && C == 3;
+  const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
+  const bool byRuns = byRow || ((floatShapes || rgb8) && kw > 1 && kh > 1);
+  constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
+  auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
+    if constexpr (floatShapes || intRows || rgb8)
+      if (byRuns) return firRuns<A, T>(rows, k, a, b, drow, offset);
+    if constexpr (floatShapes)
+      if (byColumn) return columnGroups<A, T>(rows, k, a, b, drow);
+    firRow<A, T>(rows, k, a, b, drow, offset, -1);
+  };
   auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto* const* rows) {
     T* drow = window::rowPtr(pDst, dstStep, y) + x0 * C;
-    if (!pieces) {
-      firRow<A, T>(rows, k, 0, cnt * C, drow, offset, -1);
+    if constexpr (narrowFloat) {
+      pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
+        const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
+        if (lo >= hi) return;
+        const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
+        if (narrow)
+          narrowRows<A, T>(rows, k, ea, eb, drow);
+        else
+          wide(rows, ea, eb, drow);
+      });
+      return;
+    }
+    // Narrow pieces keep the per-pixel order of the reference scheme; they
+    // differ from the wide ones only under one-row kernels or another
+    // rounding word.
+    if (!pieces && !(intRows && byRow)) {
+      wide(rows, 0, cnt * C, drow);
       return;
     }
     pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
       const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
-      if (lo < hi)
-        firRow<A, T>(rows, k, static_cast<int>((lo - x0) * C), static_cast<int>((hi - x0) * C), drow, offset,
-                     narrow ? word : -1);
+      if (lo >= hi) return;
+      const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
+      if (narrow)
+        firRow<A, T>(rows, k, ea, eb, drow, offset, pieces ? word : -1);
+      else
+        wide(rows, ea, eb, drow);
     });
   };
   // Rows converted once into a ring of the working type where the work

@@ -37,8 +37,7 @@ std::int64_t driverBase(std::int64_t kw, std::int64_t kh, std::int64_t W, DataTy
         b = kw == 1 ? 3 * (80 * kh + dn(8 * W + 24, 32)) : dn(12 * W + 16 * n + 12, 16);
       else if (C == 4)
         b = kw == 1 ? dn(32 * W + 96, 128) + 320 * kh : 16 * (n + W);
-      else
-        return 0;
+      // Other channel counts need only what the byte-product kernels keep.
       if (ownGetFeature(0x8000000)) {
         const std::int64_t alt = 64 * kh * ((kw + 3) >> 2);
         if (alt > b) b = alt;

@@ -12,11 +12,15 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/filter/engine.h"
 #include "image/frame/move.h"
 #include "ovktypes.h"
 
 namespace ovk::image::minmax {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 template <bool kMax, class T>
 inline T pick(T acc, T v) {
@@ -26,50 +30,183 @@ inline T pick(T acc, T v) {
     return acc < v ? acc : v;
 }
 
-// out[i] = extreme of in[i + k stride], k < taps, for i < n.
-// d[i] = extreme of a[i] and b[i]; the operands never overlap d.
-template <bool kMax, class T>
-inline void pickRun(const T* __restrict a, const T* __restrict b, T* __restrict d, int n) {
-  for (int i = 0; i < n; ++i) d[i] = pick<kMax>(a[i], b[i]);
+// Vector form of pick: for floats a compare and a select, so that a NaN on
+// either side yields the newer operand exactly as the scalar form does.
+template <bool kMax, class D, class V>
+HWY_INLINE V pickV(D d, V acc, V v) {
+  (void)d;
+  if constexpr (hwy::IsFloat<hn::TFromD<D>>())
+    return hn::IfThenElse(kMax ? hn::Gt(acc, v) : hn::Lt(acc, v), acc, v);
+  else if constexpr (kMax)
+    return hn::Max(acc, v);
+  else
+    return hn::Min(acc, v);
 }
 
-// d[i] = extreme of d[i] and b[i].
-template <bool kMax, class T>
-inline void pickInto(T* __restrict d, const T* __restrict b, int n) {
-  for (int i = 0; i < n; ++i) d[i] = pick<kMax>(d[i], b[i]);
-}
-
-template <bool kMax, class T>
-inline void reduceRow(const T* in, T* out, int n, int taps, int stride) {
-  if (taps == 1) {
-    for (int i = 0; i < n; ++i) out[i] = in[i];
+// d[i] = extreme of tap(k)[i] over k < taps ascending, for i < n, in the
+// colour channels only when kAlpha (n a multiple of four, alpha kept). Every
+// output vector is reduced in registers, four at a time; the last one
+// overlaps its predecessor instead of running a scalar tail.
+template <bool kMax, class T, bool kAlpha, class Tap>
+inline void reduceTaps(Tap tap, int taps, T* __restrict d, int n) {
+  const hn::ScalableTag<T> dt;
+  const int L = static_cast<int>(hn::Lanes(dt));
+  if (n < L) {
+    for (int i = 0; i < n; ++i) {
+      if (kAlpha && (i & 3) == 3) continue;
+      T acc = tap(0)[i];
+      for (int k = 1; k < taps; ++k) acc = pick<kMax>(acc, tap(k)[i]);
+      d[i] = acc;
+    }
     return;
   }
-  pickRun<kMax>(in, in + stride, out, n);
-  for (int k = 2; k < taps; ++k) pickInto<kMax>(out, in + k * stride, n);
+  using DU = hn::RebindToUnsigned<decltype(dt)>;
+  [[maybe_unused]] const auto alpha =
+      hn::RebindMask(dt, hn::Eq(hn::And(hn::Iota(DU(), 0), hn::Set(DU(), 3)), hn::Set(DU(), 3)));
+  auto put = [&](decltype(hn::Zero(dt)) v, int i) {
+    if constexpr (kAlpha) v = hn::IfThenElse(alpha, hn::LoadU(dt, d + i), v);
+    hn::StoreU(v, dt, d + i);
+  };
+  int i = 0;
+  for (; i + 4 * L <= n; i += 4 * L) {
+    const T* p = tap(0) + i;
+    auto a0 = hn::LoadU(dt, p), a1 = hn::LoadU(dt, p + L);
+    auto a2 = hn::LoadU(dt, p + 2 * L), a3 = hn::LoadU(dt, p + 3 * L);
+    for (int k = 1; k < taps; ++k) {
+      p = tap(k) + i;
+      a0 = pickV<kMax>(dt, a0, hn::LoadU(dt, p));
+      a1 = pickV<kMax>(dt, a1, hn::LoadU(dt, p + L));
+      a2 = pickV<kMax>(dt, a2, hn::LoadU(dt, p + 2 * L));
+      a3 = pickV<kMax>(dt, a3, hn::LoadU(dt, p + 3 * L));
+    }
+    put(a0, i);
+    put(a1, i + L);
+    put(a2, i + 2 * L);
+    put(a3, i + 3 * L);
+  }
+  for (; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    auto acc = hn::LoadU(dt, tap(0) + i);
+    for (int k = 1; k < taps; ++k) acc = pickV<kMax>(dt, acc, hn::LoadU(dt, tap(k) + i));
+    put(acc, i);
+  }
+}
+
+// out[i] = extreme of in[i + k stride], k < taps ascending, for i < n.
+template <bool kMax, class T>
+inline void reduceRow(const T* in, T* out, int n, int taps, int stride) {
+  reduceTaps<kMax, T, false>([in, stride](int k) { return in + k * stride; }, taps, out, n);
+}
+
+// d[i] = extreme of a[i] and a[i + k] for i < m; d may be a (in place,
+// ascending), in which case a holds at least L - 1 elements past m + k.
+template <bool kMax, class T>
+inline void pickShift(const T* a, T* d, int m, int k, bool inPlace) {
+  const hn::ScalableTag<T> dt;
+  const int L = static_cast<int>(hn::Lanes(dt));
+  int i = 0;
+  for (; i + L <= m; i += L) hn::StoreU(pickV<kMax>(dt, hn::LoadU(dt, a + i), hn::LoadU(dt, a + i + k)), dt, d + i);
+  if (i == m) return;
+  if (inPlace || m < L) {
+    for (; i < m; ++i) d[i] = pick<kMax>(a[i], a[i + k]);
+  } else {
+    i = m - L;
+    hn::StoreU(pickV<kMax>(dt, hn::LoadU(dt, a + i), hn::LoadU(dt, a + i + k)), dt, d + i);
+  }
+}
+
+// Integer rows under wide masks: windows of 2, 4, 8 ... taps are built by
+// doubling in a block on the stack, and the mask is the extreme of two
+// overlapping power-of-two windows. Integers only: the order of the picks
+// differs from the left fold, which matters only for NaNs.
+template <bool kMax, class T>
+inline void reduceRowDoubling(const T* in, T* out, int n, int taps, int stride) {
+  constexpr int kBlock = 2048;
+  alignas(64) T tmp[kBlock + 128];
+  const int halo = (taps - 1) * stride;
+  const int chunk = kBlock - halo;
+  for (int b = 0; b < n; b += chunk) {
+    const int cn = n - b < chunk ? n - b : chunk;
+    int w = 1, m = cn + halo;
+    const T* a = in + b;
+    for (; 2 * w <= taps; w *= 2) {
+      m -= w * stride;
+      pickShift<kMax>(a, tmp, m, w * stride, a == tmp);
+      a = tmp;
+    }
+    if (w == taps)
+      for (int i = 0; i < cn; ++i) out[b + i] = a[i];
+    else
+      pickShift<kMax>(a, out + b, cn, (taps - w) * stride, false);
+  }
 }
 
 // Column pass into the destination row: whole pixels, or the colour
 // channels of four-element pixels.
 template <bool kMax, class T, bool kAlpha>
 inline void reduceColumn(const T* const* rows, int kh, T* dst, int n) {
-  constexpr int kBlock = 256;
-  T acc[kBlock];
-  for (int b = 0; b < n; b += kBlock) {
-    const int m = n - b < kBlock ? n - b : kBlock;
-    if (kh == 1)
-      for (int i = 0; i < m; ++i) acc[i] = rows[0][b + i];
-    else
-      pickRun<kMax>(rows[0] + b, rows[1] + b, acc, m);
-    for (int r = 2; r < kh; ++r) pickInto<kMax>(acc, rows[r] + b, m);
-    if constexpr (kAlpha) {
-      for (int i = 0; i < m; ++i)
-        if (((b + i) & 3) != 3) dst[b + i] = acc[i];
-    } else {
-      for (int i = 0; i < m; ++i) dst[b + i] = acc[i];
-    }
+  reduceTaps<kMax, T, kAlpha>([rows](int k) { return rows[k]; }, kh, dst, n);
+}
+
+// d[i] = extreme of a[i] and b[i] (b null: a[i]) for i < m; in the colour
+// channels only for AC4. d may be a: the overlapping last vector repeats
+// picks, which integers absorb.
+template <bool kMax, class T, bool kAlpha>
+inline void pickRows(const T* a, const T* b, T* d, int m) {
+  const hn::ScalableTag<T> dt;
+  const int L = static_cast<int>(hn::Lanes(dt));
+  if (m < L) {
+    for (int i = 0; i < m; ++i)
+      if (!kAlpha || (i & 3) != 3) d[i] = b ? pick<kMax>(a[i], b[i]) : a[i];
+    return;
+  }
+  [[maybe_unused]] const auto alpha = hn::RebindMask(
+      dt, hn::Eq(hn::And(hn::Iota(hn::RebindToUnsigned<decltype(dt)>(), 0), hn::Set(hn::RebindToUnsigned<decltype(dt)>(), 3)),
+                 hn::Set(hn::RebindToUnsigned<decltype(dt)>(), 3)));
+  for (int i = 0; i < m; i += L) {
+    if (i > m - L) i = m - L;
+    auto v = hn::LoadU(dt, a + i);
+    if (b) v = pickV<kMax>(dt, v, hn::LoadU(dt, b + i));
+    if constexpr (kAlpha) v = hn::IfThenElse(alpha, hn::LoadU(dt, d + i), v);
+    hn::StoreU(v, dt, d + i);
   }
 }
+
+// Column pass for integers under tall masks, in blocks of kh output rows.
+// At a block's first row the window holds exactly the block's rows, whose
+// suffix extremes are kept; every later row of the block is the extreme of
+// one suffix and of the running extreme of the rows that have entered since.
+// Three picks per element whatever the height. The kh + 1 rows of
+// `stride` elements live in the work memory beyond what the engine needs for
+// whole rows, or else in a stack block under tiles of at most
+// stackTile(kh, C) pixels.
+template <bool kMax, class T, bool kAlpha>
+struct BlockColumn {
+  static constexpr int kStackBytes = 32 << 10;
+  T* buf;
+  int kh, stride;
+
+  static std::int64_t stackTile(int kh, int pixelElems) {
+    return kStackBytes / (static_cast<std::int64_t>(kh + 1) * pixelElems * static_cast<std::int64_t>(sizeof(T))) &
+           ~31;
+  }
+  void row(std::int64_t y, const T* const* rows, T* dst, int n) {
+    T* suffix = buf;  // kh rows of stride elements
+    T* run = buf + static_cast<std::size_t>(kh) * stride;
+    const int j = static_cast<int>(y % kh);
+    if (j == 0) {
+      T* last = suffix + static_cast<std::size_t>(kh - 1) * stride;
+      pickRows<kMax, T, false>(rows[kh - 1], nullptr, last, n);
+      for (int r = kh - 2; r >= 0; --r)
+        pickRows<kMax, T, false>(rows[r], suffix + static_cast<std::size_t>(r + 1) * stride,
+                                 suffix + static_cast<std::size_t>(r) * stride, n);
+      pickRows<kMax, T, kAlpha>(suffix, nullptr, dst, n);
+      return;
+    }
+    pickRows<kMax, T, false>(rows[kh - 1], j == 1 ? nullptr : run, run, n);
+    pickRows<kMax, T, kAlpha>(suffix + static_cast<std::size_t>(j) * stride, run, dst, n);
+  }
+};
 
 constexpr std::int64_t ceil32(std::int64_t v) { return (v + 31) & ~std::int64_t{31}; }
 
@@ -139,12 +276,53 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const std::size_t work =
       static_cast<std::size_t>(bufferBytes(roi, mask, sizeof(T), C, std::is_floating_point_v<T>) - 32);
   const int kw = mask.width, kh = mask.height;
-  window::slide<T, T, window::kReduce>(
-      pSrc, srcStep, f, local, pBuffer, work,
-      [&](const T* in, T* out, int pixels) { reduceRow<kMax>(in, out, pixels * C, kw, C); },
-      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-        reduceColumn<kMax, T, kAlpha>(rows, kh, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
-      });
+  auto rowStage = [&](const T* in, T* out, int pixels) {
+    if (!std::is_floating_point_v<T> && kw >= 5 && (kw - 1) * C <= 1024)
+      reduceRowDoubling<kMax>(in, out, pixels * C, kw, C);
+    else
+      reduceRow<kMax>(in, out, pixels * C, kw, C);
+  };
+  using Block = BlockColumn<kMax, T, kAlpha>;
+  if (!std::is_floating_point_v<T> && kh >= 9) {
+    // The suffix rows take the front of the work memory when the rest still
+    // holds whole rows for the engine; untiled passes stream the image in
+    // order, which matters more than keeping the rows in the nearest cache.
+    const std::size_t rowBytes = window::alignUp(static_cast<std::size_t>(roi.width) * C * sizeof(T), 64) + 192;
+    const std::size_t colBytes = window::alignUp((kh + 1) * rowBytes, 64) + 64;
+    alignas(64) T stackBlock[Block::kStackBytes / sizeof(T)];
+    Block col;
+    col.kh = kh;
+    std::uint8_t* engineWork = pBuffer;
+    std::size_t engineBytes = work;
+    std::int64_t tile = 0;
+    if (colBytes < work && window::tileBytes<T, T, window::kReduce>(f, roi.width) <= work - colBytes) {
+      engineBytes = work - colBytes;
+      col.buf = reinterpret_cast<T*>(window::alignUp(reinterpret_cast<std::uintptr_t>(pBuffer + engineBytes), 64));
+      col.stride = static_cast<int>(rowBytes / sizeof(T));
+    } else if (Block::stackTile(kh, C) >= 32) {
+      col.buf = stackBlock;
+      tile = Block::stackTile(kh, C);
+      col.stride = static_cast<int>(tile) * C;
+    } else {
+      col.buf = nullptr;
+    }
+    if (col.buf != nullptr) {
+      window::slide<T, T, window::kReduce>(
+          pSrc, srcStep, f, local, engineWork, engineBytes, rowStage,
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            col.row(y, rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
+          },
+          tile);
+      return StatusOk;
+    }
+  }
+  {
+    window::slide<T, T, window::kReduce>(
+        pSrc, srcStep, f, local, pBuffer, work, rowStage,
+        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+          reduceColumn<kMax, T, kAlpha>(rows, kh, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
+        });
+  }
   return StatusOk;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <type_traits>
@@ -112,6 +113,30 @@ float sumRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int
   return a;
 }
 
+// Two-dimensional runs: each group of eight taps of a kernel row, and the
+// rest of each row, summed on its own (a product, then fused multiply-adds);
+// the runs added in order: groups of row 0, of row 1, ..., then the rests of
+// row 0, row 1, ...
+template <class T>
+float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int border,
+              const T* value) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, km = kw & ~7;
+  float a = 0;
+  bool first = true;
+  auto run = [&](int r, int j0, int j1) {
+    auto px = [&](int j) { return static_cast<float>(ovktest::bordered(p, x - ax + j, y - ay + r, ch, border, value)); };
+    float v = k[r * kw + j0] * px(j0);
+    for (int j = j0 + 1; j < j1; ++j) v = std::fma(k[r * kw + j], px(j), v);
+    a = first ? v : a + v;
+    first = false;
+  };
+  for (int r = 0; r < kh; ++r)
+    for (int g = 0; g < km; g += 8) run(r, g, g + 8);
+  if (km < kw)
+    for (int r = 0; r < kh; ++r) run(r, km, kw);
+  return a;
+}
+
 template <class T>
 T nearRef(float v) {
   constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
@@ -143,7 +168,17 @@ void checkIntegers(double lo, double hi, float tapScale, int offset) {
         for (int y = 0; y < h; ++y)
           for (int x = 0; x < w; ++x)
             for (int c = 0; c < C; ++c) {
-              const T want = nearRef<T>(sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true) + float(offset));
+              // Three-channel 8u 2-D kernels sum in runs on pieces of eight
+              // pixels or more (the interior of wide rows); narrow pieces
+              // keep the per-pixel order; edges of wide rows are left to
+              // the OpenCV check below.
+              const bool runs = std::is_same_v<T, uint8_t> && C == 3 && s.kw > 1 && s.kh > 1;
+              const int ax = (s.kw - 1) / 2, R = s.kw - 1 - ax;
+              const bool wideHere = w >= 8 && x >= ax && x < w - R && (s.kw >= w || w - s.kw >= 8);
+              if (runs && w >= 8 && !wideHere) continue;
+              const float sum = runs && wideHere ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
+                                                 : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true);
+              const T want = nearRef<T>(sum + float(offset));
               ASSERT_EQ(got[(size_t(y) * w + x) * C + c], want)
                   << "k " << s.kw << "x" << s.kh << " w " << w << " border " << b << " at " << x << "," << y;
             }
@@ -235,6 +270,150 @@ TEST(FilterBorder, Float32AgainstDoubleAndOpenCv) {
   check32f<4>();
 }
 
+// Three- and four-channel floats bit for bit in their fixed orders: one-row
+// and 2-D kernels in runs, one-column kernels in their pairing of rows, and
+// three-channel pieces under eight pixels from +0
+// with each kernel row taken from its right end (eight lane sums first for
+// rows of eight taps or more).
+float rowGroupsRef(const std::vector<float>& px, const std::vector<float>& t) {
+  const int n = int(t.size());
+  auto group = [&](int a, int b) {
+    float s = t[a] * px[a];
+    for (int j = a + 1; j < b; ++j) s = std::fma(t[j], px[j], s);
+    return s;
+  };
+  float a = group(0, n < 8 ? n : 8);
+  int j = 8;
+  for (; j + 8 <= n; j += 8) a = a + group(j, j + 8);
+  if (n > 8 && j < n) a = a + group(j, n);
+  return a;
+}
+
+float columnRef(const std::vector<float>& x, const std::vector<float>& t) {
+  const int n = int(t.size());
+  float w = 0;
+  for (int r0 = 0; r0 < n; r0 += 8) {
+    const int m = n - r0 < 8 ? n - r0 : 8;
+    auto X = [&](int j) { return x[r0 + j]; };
+    auto T = [&](int j) { return t[r0 + j]; };
+    const bool first = r0 == 0;
+    if (m == 1) {
+      w = first ? T(0) * X(0) : std::fma(T(0), X(0), w);
+      continue;
+    }
+    const float p01 = std::fma(T(0), X(0), T(1) * X(1));
+    const float p23 = m >= 4 ? std::fma(T(2), X(2), T(3) * X(3)) : 0;
+    const float p45 = m >= 6 ? std::fma(T(4), X(4), T(5) * X(5)) : 0;
+    const float q = p01 + p23;
+    float b = 0;
+    switch (m) {
+      case 2: b = p01; break;
+      case 3: b = std::fma(T(2), X(2), p01); break;
+      case 4: b = q; break;
+      case 5: b = std::fma(T(4), X(4), q); break;
+      case 6: b = q + p45; break;
+      case 7: b = p45 + std::fma(T(6), X(6), q); break;
+      default: b = p45 + std::fma(T(6), X(6), std::fma(T(7), X(7), q)); break;
+    }
+    w = first ? b : w + b;
+  }
+  return w;
+}
+
+template <int C>
+float narrowRef(const Plane<float>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int b) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, G = kw / 8;
+  float a = 0;
+  for (int r = 0; r < kh; ++r) {
+    auto U = [&](int j) { return k[r * kw + kw - 1 - j]; };
+    auto P = [&](int j) { return ovktest::bordered(p, x - ax + kw - 1 - j, y - ay + r, ch, b, (const float*)nullptr); };
+    if (G > 0) {
+      float q[8] = {};
+      for (int g = 0; g < G; ++g)
+        for (int i = 0; i < 8; ++i) q[i] = std::fma(U(8 * g + i), P(8 * g + i), q[i]);
+      a = a + (((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+    }
+    for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
+  }
+  return a;
+}
+
+template <int C>
+void checkFloatOrders() {
+  const Shape shapes[] = {{1, 1}, {3, 1}, {8, 1}, {12, 1}, {17, 1}, {24, 1}, {1, 2}, {1, 3}, {1, 5}, {1, 7},
+                          {1, 8}, {1, 9}, {1, 16}, {1, 20}, {3, 3}, {9, 2}, {16, 3}, {7, 4}, {5, 5}, {19, 2}};
+  int seed = 300;
+  for (const Shape& s : shapes)
+    for (int w : {1, 3, 7, 8, 13, 40})
+      for (int b : {int(BorderReplicate), BorderMirror | BorderInMemLeft, BorderReplicate | BorderInMemTop}) {
+        const int h = 5;
+        Plane<float> p(w, h, C, 30, ++seed, -100, 100);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(s.kw) * s.kh, -1.f, 1.f, seed);
+        const std::vector<float> got = runFilter<float, C>(p, taps, s.kw, s.kh, b, nullptr);
+        const int ax = (s.kw - 1) / 2, ay = (s.kh - 1) / 2, R = s.kw - 1 - ax;
+        const bool narrow = C == 3 && w < 8;
+        // A middle piece between edge bands may itself be under eight pixels.
+        if (!narrow && C == 3 && s.kw < w && w - s.kw < 8) continue;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            // Edge bands of three-channel rows may be narrow pieces; the
+            // interior never is.
+            if (!narrow && C == 3 && (x < ax || x >= w - R)) continue;
+            for (int c = 0; c < C; ++c) {
+              float want;
+              if (narrow) {
+                want = narrowRef<C>(p, taps, s.kw, s.kh, x, y, c, b);
+              } else if (s.kw > 1 && s.kh > 1) {
+                want = runsRef(p, taps, s.kw, s.kh, x, y, c, b, (const float*)nullptr);
+              } else if (s.kh == 1) {
+                std::vector<float> px(s.kw);
+                for (int j = 0; j < s.kw; ++j) px[j] = ovktest::bordered(p, x - ax + j, y, c, b, (const float*)nullptr);
+                want = rowGroupsRef(px, taps);
+              } else {
+                std::vector<float> px(s.kh);
+                for (int j = 0; j < s.kh; ++j) px[j] = ovktest::bordered(p, x, y - ay + j, c, b, (const float*)nullptr);
+                want = columnRef(px, taps);
+              }
+              const float g = got[(size_t(y) * w + x) * C + c];
+              ASSERT_EQ(std::memcmp(&g, &want, 4), 0)
+                  << C << " " << s.kw << "x" << s.kh << " w " << w << " b " << b << " at " << x << "," << y << " " << g
+                  << " vs " << want;
+            }
+          }
+      }
+}
+
+TEST(FilterBorder, Float32ThreeFourChannelOrders) {
+  checkFloatOrders<3>();
+  checkFloatOrders<4>();
+}
+
+// One-channel 8u and 16u one-row kernels: group sums of eight taps added in
+// order, then the offset and the conversion (interior pieces).
+template <class T>
+void checkIntRows(double hi, int offset) {
+  int seed = 700;
+  for (int kw : {8, 9, 12, 16, 17, 24})
+    for (int w : {40, 61}) {
+      Plane<T> p(w, 4, 1, 30, ++seed, 0, hi);
+      std::vector<float> taps = ovktest::uniform<float>(size_t(kw), -0.4f, 0.4f, seed);
+      const std::vector<T> got = runFilter<T, 1>(p, taps, kw, 1, BorderReplicate, nullptr, RoundNearestEven, offset);
+      const int ax = (kw - 1) / 2, R = kw - 1 - ax;
+      for (int y = 0; y < 4; ++y)
+        for (int x = ax; x < w - R; ++x) {
+          std::vector<float> px(kw);
+          for (int j = 0; j < kw; ++j) px[j] = float(ovktest::bordered(p, x - ax + j, y, 0, BorderReplicate, (const T*)nullptr));
+          ASSERT_EQ(got[size_t(y) * w + x], nearRef<T>(rowGroupsRef(px, taps) + float(offset)))
+              << kw << " w " << w << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(FilterBorder, IntegerRowsInGroupsOfEight) {
+  checkIntRows<uint8_t>(255, 3);
+  checkIntRows<uint16_t>(65535, 0);
+}
+
 TEST(FilterBorder, Double64AndInMemoryViewMatchOpenCv) {
   for (const Shape& s : kShapes) {
     Plane<double> p(37, 13, 1, 20, 9, -50, 50);
@@ -282,6 +461,25 @@ TEST(Filter64f, ConvolvesAroundAnchor) {
 }
 
 // Narrow pieces round by the rounding word, wide ones with the thread's mode.
+// Sums that are NaN or infinite saturate: NaN to the top of 8u and 16s and
+// to 0 of 16u, +inf to the top, -inf to the bottom.
+template <class T>
+void checkSpecialSums(T nanWant) {
+  for (float tap : {std::nanf(""), INFINITY, -INFINITY}) {
+    Plane<T> p(20, 6, 1, 0, 5, 1, 100);
+    const std::vector<float> taps = {0, 0, 0, 0, tap, 0, 0, 0, 0};
+    const std::vector<T> got = runFilter<T, 1>(p, taps, 3, 3, BorderReplicate, nullptr);
+    const T want = std::isnan(tap) ? nanWant : tap > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    for (T g : got) ASSERT_EQ(g, want) << tap;
+  }
+}
+
+TEST(FilterBorder, SpecialSumsSaturate) {
+  checkSpecialSums<uint8_t>(255);
+  checkSpecialSums<uint16_t>(0);
+  checkSpecialSums<int16_t>(32767);
+}
+
 TEST(FilterBorder, RoundingWordOnNarrowPieces) {
   const std::vector<float> box(9, 2.7f / 9.0f * 1.0f);
   for (int w : {4, 16}) {

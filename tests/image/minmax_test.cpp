@@ -109,13 +109,16 @@ std::vector<T> run(Plane<T>& p, ImageSize mask, int border, const T* value) {
   return dst.vec();
 }
 
+const std::vector<ImageSize> kMasks = {{1, 1}, {3, 3}, {2, 2},   {4, 1},   {1, 6},   {5, 3},
+                                       {7, 7}, {8, 5}, {15, 15}, {31, 31}, {30, 2}};
+const std::vector<ImageSize> kRois = {{1, 1}, {5, 4}, {17, 9}, {40, 33}};
+const std::vector<int> kBorders = {BorderReplicate, BorderMirror, BorderConstant, BorderConstant | BorderInMemTop,
+                                   BorderReplicate | BorderInMemLeft | BorderInMemBottom, BorderInMemAll};
+
 template <bool kMax, class T, int L>
-void check(double lo, double hi) {
+void check(double lo, double hi, const std::vector<ImageSize>& masks = kMasks,
+           const std::vector<ImageSize>& rois = kRois, const std::vector<int>& borders = kBorders) {
   constexpr int C = L == 9 ? 4 : L;
-  const ImageSize masks[] = {{1, 1}, {3, 3}, {2, 2}, {4, 1}, {1, 6}, {5, 3}, {7, 7}, {8, 5}, {15, 15}, {31, 31}, {30, 2}};
-  const ImageSize rois[] = {{1, 1}, {5, 4}, {17, 9}, {40, 33}};
-  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderConstant | BorderInMemTop,
-                         BorderReplicate | BorderInMemLeft | BorderInMemBottom, BorderInMemAll};
   int seed = 1;
   for (ImageSize m : masks)
     for (ImageSize r : rois)
@@ -176,6 +179,19 @@ TEST(MinMaxBorder, FloatsAgainstOpenCv) {
   check<true, float, 3>(-1e3, 1e3);
   check<false, float, 4>(-1e3, 1e3);
   check<true, float, 9>(-1e3, 1e3);
+}
+
+// Rows wide enough for the unrolled vector passes and for the row blocks of
+// the doubling pass, under masks tall enough for the block column pass.
+TEST(MinMaxBorder, WideRowsTallMasks) {
+  const std::vector<ImageSize> masks = {{5, 9}, {17, 15}, {9, 31}, {33, 7}};
+  const std::vector<ImageSize> rois = {{700, 20}, {97, 70}};
+  const std::vector<int> borders = {BorderReplicate, BorderConstant, BorderMirror | BorderInMemRight};
+  check<false, uint8_t, 1>(0, 255, masks, rois, borders);
+  check<true, uint8_t, 4>(0, 255, masks, rois, borders);
+  check<false, int16_t, 9>(-32768, 32767, masks, rois, borders);
+  check<true, uint16_t, 3>(0, 65535, masks, rois, borders);
+  check<true, float, 1>(-1e3, 1e3, masks, rois, borders);
 }
 
 TEST(MinMaxBorder, BufferSizes) {
