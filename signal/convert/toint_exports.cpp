@@ -29,7 +29,12 @@ F roundTo(F y) {
   if constexpr (R == Rnd::Zero) {
     return std::trunc(y);
   } else if constexpr (R == Rnd::Even) {
-    return __builtin_roundeven(y);
+    // Ties go to the even neighbour; the fraction is exact, as below.
+    const F t = std::trunc(y), f = std::fabs(y - t);
+    if (f < F(0.5)) return t;
+    const F u = t + std::copysign(F(1), y);
+    if (f > F(0.5)) return u;
+    return std::fmod(t, F(2)) == F(0) ? t : u;
   } else {
     // The fraction y - trunc(y) is exact, so a tie is seen as a tie.
     const F t = std::trunc(y);
