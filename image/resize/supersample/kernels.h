@@ -1,0 +1,336 @@
+// Super-sampling (area-average) kernels: each reduces one destination tile.
+//
+// Rows go one vertical period (a band) at a time: every source row of the
+// band is added, times its vertical weight, into a float accumulation row of
+// each destination row it overlaps; each accumulation row is then reduced
+// horizontally, multiplied by the scale (the reciprocal of a destination
+// pixel's area) and converted. Integer outputs round in the caller's current
+// rounding mode and saturate; a NaN or a value beyond the int32 range gives
+// the type's lower bound. Float sums use one fused multiply-add per product,
+// in the orders written below: they fix the last bits of 32f results and
+// the rare ties of integer ones. Kernels check nothing.
+#ifndef OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
+#define OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace ovk::image::resize::super {
+
+template <class T>
+inline const T* rowPtr(const T* p, std::int64_t step, std::int64_t y) {
+  return reinterpret_cast<const T*>(reinterpret_cast<const char*>(p) + y * step);
+}
+template <class T>
+inline T* rowPtr(T* p, std::int64_t step, std::int64_t y) {
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(p) + y * step);
+}
+
+// Float to int32 in the current rounding mode; NaN and values outside the
+// int32 range give INT32_MIN (the processor's integer indefinite).
+inline std::int32_t cvtCurrent(float v) {
+  if (!(v > -2147483904.0f && v < 2147483648.0f)) return INT32_MIN;
+  return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+template <class T>
+inline T toPixel(float v) {
+  if constexpr (std::is_same_v<T, float>) {
+    return v;
+  } else {
+    constexpr std::int32_t lo = std::is_same_v<T, std::int16_t> ? -32768 : 0;
+    constexpr std::int32_t hi = std::is_same_v<T, std::uint8_t> ? 255 : (lo < 0 ? 32767 : 65535);
+    const std::int32_t i = cvtCurrent(v);
+    return static_cast<T>(i < lo ? lo : (i > hi ? hi : i));
+  }
+}
+
+// Vertical period of a tile and its accumulation memory.
+struct Rows {
+  std::uint32_t dstPeriod, srcPeriod;
+  std::int32_t taps;
+  const std::int32_t* index;
+  const float* weight;
+  float* accum;             // first accumulation row
+  float* const* accumRows;  // one per destination row of a band
+  std::int64_t accumLength; // floats cleared before each band
+};
+
+// Adds table entries [begin, end) into the accumulation rows, one row per
+// `taps` entries. A zero weight skips its row unread; a weight of exactly 1
+// adds (the same value as the fused form).
+template <class T>
+void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r,
+          std::uint32_t begin, std::uint32_t end) {
+  for (std::uint32_t k = begin; k < end; ++k) {
+    float* acc = r.accumRows[(k - begin) / static_cast<std::uint32_t>(r.taps)];
+    const float w = r.weight[k];
+    if (w == 0.0f) continue;
+    const T* x = rowPtr(src, srcStep, r.index[k]);
+    if (w == 1.0f) {
+      for (std::uint32_t i = 0; i < width; ++i) acc[i] = static_cast<float>(x[i]) + acc[i];
+    } else {
+      for (std::uint32_t i = 0; i < width; ++i) acc[i] = std::fma(w, static_cast<float>(x[i]), acc[i]);
+    }
+  }
+}
+
+// The band loop: pSrc is the accumulated column of row 0 of vertical period
+// 0; rowPass(acc, dstRow) reduces one accumulation row.
+template <class T, class U, class Pass>
+void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, std::int64_t dstStep,
+           std::uint32_t dstY, std::uint32_t dstHeight, const Rows& r, Pass rowPass) {
+  const std::uint32_t end = dstY + dstHeight;
+  if (dstY >= end) return;
+  const std::uint32_t endPhase = end % r.dstPeriod;
+  const T* src = rowPtr(pSrc, srcStep, static_cast<std::int64_t>((dstY / r.dstPeriod) * r.srcPeriod));
+  std::int64_t row = dstY;
+  U* dst = pDst;
+  for (;;) {
+    if (r.accumLength > 0)
+      std::memset(r.accum, 0, static_cast<std::size_t>(r.accumLength) * sizeof(float));
+    const std::uint32_t first = static_cast<std::uint32_t>(row % r.dstPeriod);
+    const std::uint32_t last = row - first + r.dstPeriod > end ? endPhase : r.dstPeriod;
+    const std::uint32_t t = static_cast<std::uint32_t>(r.taps);
+    vsum(src, srcStep, width, r, t * first, t * last);
+    for (std::uint32_t j = 0; j < last - first; ++j) {
+      rowPass(r.accumRows[j], dst);
+      dst = rowPtr(dst, dstStep, 1);
+    }
+    src = rowPtr(src, srcStep, static_cast<std::int64_t>(r.srcPeriod));
+    row += r.dstPeriod - first;
+    if (row >= end) return;
+  }
+}
+
+// Horizontal period of a tile.
+struct Cols {
+  std::uint32_t dstPeriod, srcPeriod, taps;
+  const std::int32_t* index;
+  const float* weight;
+};
+
+// Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
+// the leading period (when srcX is inside a period), whole periods, then
+// phases [0, rE) of the trailing period.
+struct Segments {
+  bool lead;
+  std::uint32_t r0, rF, wholeCount, rE;
+  bool trail;
+  std::uint32_t ph;  // srcX mod srcPeriod
+};
+
+inline Segments segments(const Cols& c, std::uint32_t srcX, std::uint32_t srcWidth,
+                         std::uint32_t dstX, std::uint32_t dstWidth) {
+  const std::uint32_t P = c.srcPeriod, Q = c.dstPeriod;
+  const std::uint32_t E = srcX + srcWidth;
+  const std::uint32_t up = srcX + P - 1 - (srcX + P - 1) % P;
+  const std::uint32_t down = E - E % P;
+  const std::uint32_t F = up < E ? up : E;
+  const std::uint32_t M = down > F ? down : F;
+  Segments s;
+  s.ph = srcX % P;
+  s.r0 = dstX % Q;
+  s.rE = (dstX + dstWidth) % Q == 0 ? Q : (dstX + dstWidth) % Q;
+  s.rF = up < E ? Q : s.rE;
+  s.lead = srcX < F;
+  s.wholeCount = M > F ? (M - F) / P : 0;
+  s.trail = M < E;
+  return s;
+}
+
+enum class Order {
+  kOne,      // one channel, table kernel: dedicated 2-, 3- and 4-tap forms
+  kOneAxis,  // one channel, height-keeping kernel: the general form only
+  kThree,    // three channels
+  kFour      // four channels
+};
+
+// One channel: the sum of the taps of one phase. `lead` selects the order of
+// the leading period in the general form.
+template <Order O>
+inline float tapSum1(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n,
+                     bool lead) {
+  if (O == Order::kOne && n >= 2 && n <= 4) {
+    float s = w[0] * base[idx[0]];
+    for (std::uint32_t k = 1; k < n; ++k) s = std::fma(w[k], base[idx[k]], s);
+    return s;
+  }
+  float s = 0.0f;
+  if (lead) {
+    const std::uint32_t g = n & ~3u;
+    for (std::uint32_t k = 0; k < g; ++k) s = std::fma(w[k], base[idx[k]], s);
+    for (std::uint32_t k = n; k > g; --k) s = std::fma(w[k - 1], base[idx[k - 1]], s);
+    return s;
+  }
+  if (n < 8) {
+    for (std::uint32_t k = 0; k < n; ++k) s = std::fma(w[k], base[idx[k]], s);
+    return s;
+  }
+  float p[8] = {};
+  const std::uint32_t g = n & ~7u;
+  for (std::uint32_t k = 0; k < g; ++k) p[k & 7] = std::fma(w[k], base[idx[k]], p[k & 7]);
+  s = ((p[0] + p[2]) + (p[4] + p[6])) + ((p[1] + p[3]) + (p[5] + p[7]));
+  for (std::uint32_t k = g; k < n; ++k) s = std::fma(w[k], base[idx[k]], s);
+  return s;
+}
+
+inline float fold16(const float* l) {
+  float m[8], v[4];
+  for (int i = 0; i < 8; ++i) m[i] = l[i] + l[i + 8];
+  for (int i = 0; i < 4; ++i) v[i] = m[i] + m[i + 4];
+  return (v[0] + v[2]) + (v[1] + v[3]);
+}
+
+// Three and four channels: channel ch of one phase, the taps in lanes of
+// sixteen above the short limit.
+template <int C>
+inline float tapSumC(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n,
+                     int ch) {
+  constexpr std::uint32_t shortLimit = C == 3 ? 4 : 5, longLimit = C == 3 ? 5 : 6;
+  auto v = [&](std::uint32_t k) { return base[C * idx[k] + ch]; };
+  float s = 0.0f;
+  if (n <= shortLimit) {
+    for (std::uint32_t k = 0; k < n; ++k) s = std::fma(w[k], v(k), s);
+    return s;
+  }
+  float lane[16] = {};
+  const std::uint32_t g = n & ~15u;
+  for (std::uint32_t b = 0; b < g; b += 16)
+    for (std::uint32_t i = 0; i < 16; ++i) lane[i] = std::fma(w[b + i], v(b + i), lane[i]);
+  s = fold16(lane);
+  const std::uint32_t r = n - g;
+  if (r < longLimit) {
+    for (std::uint32_t k = g; k < n; ++k) s = std::fma(w[k], v(k), s);
+  } else {
+    float prod[16] = {};
+    for (std::uint32_t i = 0; i < r; ++i) prod[i] = w[g + i] * v(g + i);
+    s = s + fold16(prod);
+  }
+  return s;
+}
+
+// Table-driven horizontal pass of one accumulation row (element j is channel
+// j mod C of column srcX + j / C) into one destination row.
+template <Order O, int C, class T>
+void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float scale) {
+  const std::uint32_t n = c.taps, P = c.srcPeriod, Q = c.dstPeriod;
+  const float* base = acc - static_cast<std::int64_t>(C) * g.ph;
+  auto pixel = [&](std::uint32_t r, bool lead) {
+    const std::int32_t* idx = c.index + static_cast<std::size_t>(r) * n;
+    const float* w = c.weight + static_cast<std::size_t>(r) * n;
+    if constexpr (C == 1) {
+      *dst++ = toPixel<T>(scale * tapSum1<O>(base, idx, w, n, lead));
+    } else {
+      for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C>(base, idx, w, n, ch));
+    }
+  };
+  if (g.lead) {
+    for (std::uint32_t r = g.r0; r < g.rF; ++r) pixel(r, true);
+    base += static_cast<std::int64_t>(C) * P;
+  }
+  for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
+    for (std::uint32_t r = 0; r < Q; ++r) pixel(r, false);
+    base += static_cast<std::int64_t>(C) * P;
+  }
+  if (g.trail)
+    for (std::uint32_t r = 0; r < g.rE; ++r) pixel(r, false);
+}
+
+// Both axes reduced, any horizontal ratio. pSrc addresses column 0 of row 0
+// of the period grids; srcX and srcWidth count pixels.
+template <int C, class T>
+void general(const T* pSrc, std::int64_t srcStep, std::uint32_t srcX, std::uint32_t srcWidth, T* pDst,
+             std::int64_t dstStep, float scale, std::uint32_t dstX, std::uint32_t dstY,
+             std::uint32_t dstWidth, std::uint32_t dstHeight, const Rows& rows, const Cols& cols) {
+  constexpr Order O = C == 1 ? Order::kOne : (C == 3 ? Order::kThree : Order::kFour);
+  const Segments g = segments(cols, srcX, srcWidth, dstX, dstWidth);
+  bands(pSrc + static_cast<std::size_t>(C) * srcX, srcStep, srcWidth * C, pDst, dstStep, dstY,
+        dstHeight, rows, [&](const float* acc, T* dst) { tablePass<O, C>(acc, dst, cols, g, scale); });
+}
+
+// Height unchanged: each source row, converted to float, reduced at once.
+// pSrc addresses column srcX of the tile's first row.
+template <int C, class T>
+void keepHeight(const T* pSrc, std::int64_t srcStep, std::uint32_t srcX, std::uint32_t srcWidth, T* pDst,
+                std::int64_t dstStep, std::uint32_t dstX, std::uint32_t dstWidth, std::uint32_t dstHeight,
+                const Cols& cols, float* accum, std::int64_t accumLength) {
+  constexpr Order O = C == 1 ? Order::kOneAxis : (C == 3 ? Order::kThree : Order::kFour);
+  const float scale = static_cast<float>(cols.dstPeriod) / static_cast<float>(cols.srcPeriod);
+  const Segments g = segments(cols, srcX, srcWidth, dstX, dstWidth);
+  const std::uint32_t elems = srcWidth * C;
+  for (std::uint32_t y = 0; y < dstHeight; ++y) {
+    const T* s = rowPtr(pSrc, srcStep, y);
+    if (accumLength > 0) std::memset(accum, 0, static_cast<std::size_t>(accumLength) * sizeof(float));
+    for (std::uint32_t i = 0; i < elems; ++i) accum[i] += static_cast<float>(s[i]);
+    tablePass<O, C>(accum, rowPtr(pDst, dstStep, y), cols, g, scale);
+  }
+}
+
+// Width unchanged: rows only; width counts elements.
+template <class T>
+void keepWidth(const T* pSrc, std::int64_t srcStep, std::uint32_t width, T* pDst, std::int64_t dstStep,
+               std::uint32_t dstY, std::uint32_t dstHeight, const Rows& rows) {
+  const float scale = static_cast<float>(rows.dstPeriod) / static_cast<float>(rows.srcPeriod);
+  bands(pSrc, srcStep, width, pDst, dstStep, dstY, dstHeight, rows, [&](const float* acc, T* dst) {
+    for (std::uint32_t i = 0; i < width; ++i) dst[i] = toPixel<T>(scale * acc[i]);
+  });
+}
+
+// Exact 2x2 mean of integer pixels: the sum over four rounded half to even,
+// independent of the rounding mode. srcWidth is even.
+template <class T>
+void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDst, std::int64_t dstStep,
+             std::uint32_t dstHeight) {
+  for (std::uint32_t i = 0; i < dstHeight; ++i) {
+    const T* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(i));
+    const T* r1 = rowPtr(r0, srcStep, 1);
+    T* d = rowPtr(pDst, dstStep, i);
+    for (std::uint32_t x = 0; x < srcWidth / 2; ++x) {
+      const std::int32_t s = static_cast<std::int32_t>(r0[2 * x]) + r0[2 * x + 1] + r1[2 * x] + r1[2 * x + 1];
+      d[x] = static_cast<T>((s + 1 + ((s >> 2) & 1)) >> 2);
+    }
+  }
+}
+
+// One channel, horizontal period N:1 (N = 2, 3, 4, 8): each group of N
+// accumulated columns gives one pixel. pSrc addresses the tile's first
+// column in row 0 of vertical period 0; srcWidth = N times the tile width.
+template <int N, class T>
+void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDst, std::int64_t dstStep,
+                std::uint32_t dstY, float scale, std::uint32_t dstHeight, const Rows& rows) {
+  if (N == 2 && rows.dstPeriod == 1 && rows.srcPeriod == 2) {
+    const T* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(2u * dstY));
+    if constexpr (std::is_same_v<T, float>) {
+      for (std::uint32_t i = 0; i < dstHeight; ++i) {
+        const float* r0 = rowPtr(first, srcStep, 2 * static_cast<std::int64_t>(i));
+        const float* r1 = rowPtr(r0, srcStep, 1);
+        float* b = rows.accum;
+        for (std::uint32_t k = 0; k < srcWidth; ++k) b[k] = r0[k] + r1[k];
+        float* d = rowPtr(pDst, dstStep, i);
+        for (std::uint32_t x = 0; x < srcWidth / 2; ++x) d[x] = scale * (b[2 * x] + b[2 * x + 1]);
+      }
+    } else {
+      mean2x2(first, srcStep, srcWidth, pDst, dstStep, dstHeight);
+    }
+    return;
+  }
+  const std::uint32_t outs = (srcWidth + N - 1) / N;
+  bands(pSrc, srcStep, srcWidth, pDst, dstStep, dstY, dstHeight, rows, [&](const float* a, T* dst) {
+    for (std::uint32_t x = 0; x < outs; ++x) {
+      const float* g = a + N * x;
+      float s;
+      if constexpr (N == 2) s = g[0] + g[1];
+      else if constexpr (N == 3) s = (g[0] + g[1]) + g[2];
+      else if constexpr (N == 4) s = (g[0] + g[1]) + (g[2] + g[3]);
+      else s = ((g[0] + g[4]) + (g[2] + g[6])) + ((g[1] + g[5]) + (g[3] + g[7]));
+      dst[x] = toPixel<T>(scale * s);
+    }
+  });
+}
+
+}  // namespace ovk::image::resize::super
+
+#endif  // OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
