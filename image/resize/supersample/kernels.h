@@ -17,6 +17,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/highway.h>
+#include <immintrin.h>
+
 namespace ovk::image::resize::super {
 
 template <class T>
@@ -30,9 +33,30 @@ inline T* rowPtr(T* p, std::int64_t step, std::int64_t y) {
 
 // Float to int32 in the current rounding mode; NaN and values outside the
 // int32 range give INT32_MIN (the processor's integer indefinite).
-inline std::int32_t cvtCurrent(float v) {
-  if (!(v > -2147483904.0f && v < 2147483648.0f)) return INT32_MIN;
-  return static_cast<std::int32_t>(std::nearbyint(v));
+inline std::int32_t cvtCurrent(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
+
+namespace hn = hwy::HWY_NAMESPACE;
+using D4 = hn::Full128<float>;
+using V4 = hn::Vec128<float>;
+
+// Four lanes converted like cvtCurrent.
+inline hn::Vec128<std::int32_t> cvtCurrent4(V4 v) {
+  hn::Vec128<std::int32_t> r;
+  r.raw = _mm_cvtps_epi32(v.raw);
+  return r;
+}
+
+// Stores one four-channel pixel: converted, saturated, narrowed.
+template <class T>
+inline void storePixel4(V4 v, T* dst) {
+  if constexpr (std::is_same_v<T, float>) {
+    hn::StoreU(v, D4(), dst);
+  } else {
+    // Narrowing saturates, as the clamp of the conversion does.
+    const hn::Full128<std::int32_t> di;
+    const hn::Rebind<T, decltype(di)> dt;
+    hn::StoreU(hn::DemoteTo(dt, cvtCurrent4(v)), dt, dst);
+  }
 }
 
 template <class T>
@@ -58,6 +82,29 @@ struct Rows {
   std::int64_t accumLength; // floats cleared before each band
 };
 
+// acc[i] = x[i] + acc[i], or fma(w, x[i], acc[i]), over one row.
+template <bool kFused, class T>
+inline void addRow(const T* x, float* acc, std::uint32_t width, float w) {
+  const hn::ScalableTag<float> df;
+  const std::size_t N = hn::Lanes(df);
+  const auto vw = hn::Set(df, w);
+  std::uint32_t i = 0;
+  for (; i + N <= width; i += N) {
+    hn::Vec<decltype(df)> v;
+    if constexpr (std::is_same_v<T, float>) {
+      v = hn::LoadU(df, x + i);
+    } else {
+      const hn::Rebind<T, decltype(df)> dt;
+      const hn::Rebind<std::int32_t, decltype(df)> di;
+      v = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, x + i)));
+    }
+    const auto a = hn::LoadU(df, acc + i);
+    hn::StoreU(kFused ? hn::MulAdd(vw, v, a) : hn::Add(v, a), df, acc + i);
+  }
+  for (; i < width; ++i)
+    acc[i] = kFused ? std::fma(w, static_cast<float>(x[i]), acc[i]) : static_cast<float>(x[i]) + acc[i];
+}
+
 // Adds table entries [begin, end) into the accumulation rows, one row per
 // `taps` entries. A zero weight skips its row unread; a weight of exactly 1
 // adds (the same value as the fused form).
@@ -69,11 +116,10 @@ void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r
     const float w = r.weight[k];
     if (w == 0.0f) continue;
     const T* x = rowPtr(src, srcStep, r.index[k]);
-    if (w == 1.0f) {
-      for (std::uint32_t i = 0; i < width; ++i) acc[i] = static_cast<float>(x[i]) + acc[i];
-    } else {
-      for (std::uint32_t i = 0; i < width; ++i) acc[i] = std::fma(w, static_cast<float>(x[i]), acc[i]);
-    }
+    if (w == 1.0f)
+      addRow<false>(x, acc, width, w);
+    else
+      addRow<true>(x, acc, width, w);
   }
 }
 
@@ -212,6 +258,29 @@ inline float tapSumC(const float* base, const std::int32_t* idx, const float* w,
   return s;
 }
 
+// Four channels below the short limit: each channel is a plain chain of
+// fused multiply-adds, so the four run as the lanes of one vector.
+template <int N>
+inline V4 sum4Fixed(const float* base, const std::int32_t* idx, const float* w) {
+  const D4 d;
+  V4 sum = hn::Zero(d);
+  for (int k = 0; k < N; ++k) sum = hn::MulAdd(hn::Set(d, w[k]), hn::LoadU(d, base + 4 * idx[k]), sum);
+  return sum;
+}
+
+inline V4 sum4(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n, float scale) {
+  V4 sum;
+  switch (n) {
+    case 1: sum = sum4Fixed<1>(base, idx, w); break;
+    case 2: sum = sum4Fixed<2>(base, idx, w); break;
+    case 3: sum = sum4Fixed<3>(base, idx, w); break;
+    case 4: sum = sum4Fixed<4>(base, idx, w); break;
+    case 5: sum = sum4Fixed<5>(base, idx, w); break;
+    default: sum = hn::Zero(D4()); break;
+  }
+  return hn::Mul(sum, hn::Set(D4(), scale));
+}
+
 // Table-driven horizontal pass of one accumulation row (element j is channel
 // j mod C of column srcX + j / C) into one destination row.
 template <Order O, int C, class T>
@@ -223,6 +292,9 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     const float* w = c.weight + static_cast<std::size_t>(r) * n;
     if constexpr (C == 1) {
       *dst++ = toPixel<T>(scale * tapSum1<O>(base, idx, w, n, lead));
+    } else if (C == 4 && n <= 5) {
+      storePixel4(sum4(base, idx, w, n, scale), dst);
+      dst += 4;
     } else {
       for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C>(base, idx, w, n, ch));
     }
