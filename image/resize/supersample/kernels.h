@@ -71,6 +71,23 @@ inline T toPixel(float v) {
   }
 }
 
+using D8 = hn::Full256<float>;
+using V8 = hn::Vec256<float>;
+
+// Stores eight pixels: converted like cvtCurrent, saturated, narrowed.
+template <class T>
+inline void storePixels8(V8 v, T* dst) {
+  if constexpr (std::is_same_v<T, float>) {
+    hn::StoreU(v, D8(), dst);
+  } else {
+    const hn::Full256<std::int32_t> di;
+    hn::Vec256<std::int32_t> i;
+    i.raw = _mm256_cvtps_epi32(v.raw);
+    const hn::Rebind<T, decltype(di)> dt;
+    hn::StoreU(hn::DemoteTo(dt, i), dt, dst);
+  }
+}
+
 // Vertical period of a tile and its accumulation memory.
 struct Rows {
   std::uint32_t dstPeriod, srcPeriod;
@@ -82,44 +99,60 @@ struct Rows {
   std::int64_t accumLength; // floats cleared before each band
 };
 
-// acc[i] = x[i] + acc[i], or fma(w, x[i], acc[i]), over one row.
-template <bool kFused, class T>
-inline void addRow(const T* x, float* acc, std::uint32_t width, float w) {
-  const hn::ScalableTag<float> df;
-  const std::size_t N = hn::Lanes(df);
-  const auto vw = hn::Set(df, w);
-  std::uint32_t i = 0;
-  for (; i + N <= width; i += N) {
-    hn::Vec<decltype(df)> v;
-    if constexpr (std::is_same_v<T, float>) {
-      v = hn::LoadU(df, x + i);
-    } else {
-      const hn::Rebind<T, decltype(df)> dt;
-      const hn::Rebind<std::int32_t, decltype(df)> di;
-      v = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, x + i)));
-    }
-    const auto a = hn::LoadU(df, acc + i);
-    hn::StoreU(kFused ? hn::MulAdd(vw, v, a) : hn::Add(v, a), df, acc + i);
+template <class T, class D>
+inline hn::Vec<D> loadFloat(D df, const T* x) {
+  if constexpr (std::is_same_v<T, float>) {
+    return hn::LoadU(df, x);
+  } else {
+    const hn::Rebind<T, D> dt;
+    const hn::Rebind<std::int32_t, D> di;
+    return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, x)));
   }
-  for (; i < width; ++i)
-    acc[i] = kFused ? std::fma(w, static_cast<float>(x[i]), acc[i]) : static_cast<float>(x[i]) + acc[i];
 }
 
-// Adds table entries [begin, end) into the accumulation rows, one row per
-// `taps` entries. A zero weight skips its row unread; a weight of exactly 1
-// adds (the same value as the fused form).
+// Fills the accumulation rows of table entries [begin, end), one row per
+// `taps` entries: each element starts at +0 and takes the entries in table
+// order, acc = x + acc for a weight of exactly 1, fma(w, x, acc) otherwise;
+// a zero weight skips its row unread. The sum of an element is kept in a
+// register across the entries of its row.
 template <class T>
 void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r,
           std::uint32_t begin, std::uint32_t end) {
-  for (std::uint32_t k = begin; k < end; ++k) {
-    float* acc = r.accumRows[(k - begin) / static_cast<std::uint32_t>(r.taps)];
-    const float w = r.weight[k];
-    if (w == 0.0f) continue;
-    const T* x = rowPtr(src, srcStep, r.index[k]);
-    if (w == 1.0f)
-      addRow<false>(x, acc, width, w);
-    else
-      addRow<true>(x, acc, width, w);
+  const hn::ScalableTag<float> df;
+  const std::uint32_t N = static_cast<std::uint32_t>(hn::Lanes(df));
+  const std::uint32_t taps = static_cast<std::uint32_t>(r.taps);
+  for (std::uint32_t kb = begin; kb < end; kb += taps) {
+    float* acc = r.accumRows[(kb - begin) / taps];
+    std::uint32_t i = 0;
+    for (; i + 2 * N <= width; i += 2 * N) {
+      auto a0 = hn::Zero(df), a1 = hn::Zero(df);
+      for (std::uint32_t k = kb; k < kb + taps; ++k) {
+        const float w = r.weight[k];
+        if (w == 0.0f) continue;
+        const T* x = rowPtr(src, srcStep, r.index[k]) + i;
+        const auto v0 = loadFloat(df, x), v1 = loadFloat(df, x + N);
+        if (w == 1.0f) {
+          a0 = hn::Add(v0, a0);
+          a1 = hn::Add(v1, a1);
+        } else {
+          const auto vw = hn::Set(df, w);
+          a0 = hn::MulAdd(vw, v0, a0);
+          a1 = hn::MulAdd(vw, v1, a1);
+        }
+      }
+      hn::StoreU(a0, df, acc + i);
+      hn::StoreU(a1, df, acc + i + N);
+    }
+    for (; i < width; ++i) {
+      float a = 0.0f;
+      for (std::uint32_t k = kb; k < kb + taps; ++k) {
+        const float w = r.weight[k];
+        if (w == 0.0f) continue;
+        const float x = static_cast<float>(rowPtr(src, srcStep, r.index[k])[i]);
+        a = w == 1.0f ? x + a : std::fma(w, x, a);
+      }
+      acc[i] = a;
+    }
   }
 }
 
@@ -347,7 +380,10 @@ void keepWidth(const T* pSrc, std::int64_t srcStep, std::uint32_t width, T* pDst
                std::uint32_t dstY, std::uint32_t dstHeight, const Rows& rows) {
   const float scale = static_cast<float>(rows.dstPeriod) / static_cast<float>(rows.srcPeriod);
   bands(pSrc, srcStep, width, pDst, dstStep, dstY, dstHeight, rows, [&](const float* acc, T* dst) {
-    for (std::uint32_t i = 0; i < width; ++i) dst[i] = toPixel<T>(scale * acc[i]);
+    const D8 d;
+    std::uint32_t i = 0;
+    for (; i + 8 <= width; i += 8) storePixels8(hn::Mul(hn::Set(d, scale), hn::LoadU(d, acc + i)), dst + i);
+    for (; i < width; ++i) dst[i] = toPixel<T>(scale * acc[i]);
   });
 }
 
@@ -391,7 +427,26 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
   }
   const std::uint32_t outs = (srcWidth + N - 1) / N;
   bands(pSrc, srcStep, srcWidth, pDst, dstStep, dstY, dstHeight, rows, [&](const float* a, T* dst) {
-    for (std::uint32_t x = 0; x < outs; ++x) {
+    std::uint32_t x = 0;
+    if constexpr (N <= 4) {
+      const D8 d;
+      const auto vs = hn::Set(d, scale);
+      for (; x + 8 <= srcWidth / N; x += 8) {
+        V8 v0, v1, v2, v3, sum;
+        if constexpr (N == 2) {
+          hn::LoadInterleaved2(d, a + 2 * x, v0, v1);
+          sum = hn::Add(v0, v1);
+        } else if constexpr (N == 3) {
+          hn::LoadInterleaved3(d, a + 3 * x, v0, v1, v2);
+          sum = hn::Add(hn::Add(v0, v1), v2);
+        } else {
+          hn::LoadInterleaved4(d, a + 4 * x, v0, v1, v2, v3);
+          sum = hn::Add(hn::Add(v0, v1), hn::Add(v2, v3));
+        }
+        storePixels8(hn::Mul(vs, sum), dst + x);
+      }
+    }
+    for (; x < outs; ++x) {
       const float* g = a + N * x;
       float s;
       if constexpr (N == 2) s = g[0] + g[1];
