@@ -113,45 +113,54 @@ inline hn::Vec<D> loadFloat(D df, const T* x) {
 // Fills the accumulation rows of table entries [begin, end), one row per
 // `taps` entries: each element starts at +0 and takes the entries in table
 // order, acc = x + acc for a weight of exactly 1, fma(w, x, acc) otherwise;
-// a zero weight skips its row unread. The sum of an element is kept in a
-// register across the entries of its row.
+// a zero weight skips its row unread. The entries of a row go in chunks of
+// up to eight source rows whose sums stay in registers.
 template <class T>
 void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r,
           std::uint32_t begin, std::uint32_t end) {
   const hn::ScalableTag<float> df;
   const std::uint32_t N = static_cast<std::uint32_t>(hn::Lanes(df));
   const std::uint32_t taps = static_cast<std::uint32_t>(r.taps);
+  constexpr std::uint32_t kChunk = 8;
   for (std::uint32_t kb = begin; kb < end; kb += taps) {
     float* acc = r.accumRows[(kb - begin) / taps];
-    std::uint32_t i = 0;
-    for (; i + 2 * N <= width; i += 2 * N) {
-      auto a0 = hn::Zero(df), a1 = hn::Zero(df);
-      for (std::uint32_t k = kb; k < kb + taps; ++k) {
-        const float w = r.weight[k];
-        if (w == 0.0f) continue;
-        const T* x = rowPtr(src, srcStep, r.index[k]) + i;
-        const auto v0 = loadFloat(df, x), v1 = loadFloat(df, x + N);
-        if (w == 1.0f) {
-          a0 = hn::Add(v0, a0);
-          a1 = hn::Add(v1, a1);
-        } else {
-          const auto vw = hn::Set(df, w);
-          a0 = hn::MulAdd(vw, v0, a0);
-          a1 = hn::MulAdd(vw, v1, a1);
+    bool fresh = true;  // the row holds nothing of this band yet
+    for (std::uint32_t k = kb; k < kb + taps || fresh;) {
+      const T* rp[kChunk];
+      float rw[kChunk];
+      std::uint32_t cnt = 0;
+      for (; k < kb + taps && cnt < kChunk; ++k) {
+        if (r.weight[k] == 0.0f) continue;
+        rp[cnt] = rowPtr(src, srcStep, r.index[k]);
+        rw[cnt++] = r.weight[k];
+      }
+      std::uint32_t i = 0;
+      for (; i + 2 * N <= width; i += 2 * N) {
+        auto a0 = fresh ? hn::Zero(df) : hn::LoadU(df, acc + i);
+        auto a1 = fresh ? hn::Zero(df) : hn::LoadU(df, acc + i + N);
+        for (std::uint32_t t = 0; t < cnt; ++t) {
+          const auto v0 = loadFloat(df, rp[t] + i), v1 = loadFloat(df, rp[t] + i + N);
+          if (rw[t] == 1.0f) {
+            a0 = hn::Add(v0, a0);
+            a1 = hn::Add(v1, a1);
+          } else {
+            const auto vw = hn::Set(df, rw[t]);
+            a0 = hn::MulAdd(vw, v0, a0);
+            a1 = hn::MulAdd(vw, v1, a1);
+          }
         }
+        hn::StoreU(a0, df, acc + i);
+        hn::StoreU(a1, df, acc + i + N);
       }
-      hn::StoreU(a0, df, acc + i);
-      hn::StoreU(a1, df, acc + i + N);
-    }
-    for (; i < width; ++i) {
-      float a = 0.0f;
-      for (std::uint32_t k = kb; k < kb + taps; ++k) {
-        const float w = r.weight[k];
-        if (w == 0.0f) continue;
-        const float x = static_cast<float>(rowPtr(src, srcStep, r.index[k])[i]);
-        a = w == 1.0f ? x + a : std::fma(w, x, a);
+      for (; i < width; ++i) {
+        float a = fresh ? 0.0f : acc[i];
+        for (std::uint32_t t = 0; t < cnt; ++t) {
+          const float x = static_cast<float>(rp[t][i]);
+          a = rw[t] == 1.0f ? x + a : std::fma(rw[t], x, a);
+        }
+        acc[i] = a;
       }
-      acc[i] = a;
+      fresh = false;
     }
   }
 }
@@ -314,15 +323,15 @@ inline V4 sum4(const float* base, const std::int32_t* idx, const float* w, std::
   return hn::Mul(sum, hn::Set(D4(), scale));
 }
 
-// Table-driven horizontal pass of one accumulation row (element j is channel
-// j mod C of column srcX + j / C) into one destination row.
+// Pixels of phases [rBegin, rEnd) of the period at base, stored from dst
+// on; returns the next destination element. Everything the loop needs is a
+// value here, so stores through a byte pointer force no reloads.
 template <Order O, int C, class T>
-void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float scale) {
-  const std::uint32_t n = c.taps, P = c.srcPeriod, Q = c.dstPeriod;
-  const float* base = acc - static_cast<std::int64_t>(C) * g.ph;
-  auto pixel = [&](std::uint32_t r, bool lead) {
-    const std::int32_t* idx = c.index + static_cast<std::size_t>(r) * n;
-    const float* w = c.weight + static_cast<std::size_t>(r) * n;
+T* phases(T* dst, const float* base, const std::int32_t* index, const float* weight, std::uint32_t n,
+          std::uint32_t rBegin, std::uint32_t rEnd, float scale, bool lead) {
+  for (std::uint32_t r = rBegin; r < rEnd; ++r) {
+    const std::int32_t* idx = index + static_cast<std::size_t>(r) * n;
+    const float* w = weight + static_cast<std::size_t>(r) * n;
     if constexpr (C == 1) {
       *dst++ = toPixel<T>(scale * tapSum1<O>(base, idx, w, n, lead));
     } else if (C == 4 && n <= 5) {
@@ -331,17 +340,89 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     } else {
       for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C>(base, idx, w, n, ch));
     }
-  };
+  }
+  return dst;
+}
+
+// Whole periods with few taps, phase by phase: the weights and offsets of a
+// phase stay in registers while it runs over every period. The sums are
+// the plain chains of tapSum1 and tapSumC for these counts (a chain that
+// starts at +0 takes its first product exactly).
+template <int C, int N, bool kProduct, class T>
+void wholeFixed(T* dst, const float* base, const std::int32_t* index, const float* weight,
+                std::uint32_t P, std::uint32_t Q, std::uint32_t count, float scale) {
+  for (std::uint32_t r = 0; r < Q; ++r) {
+    float w[N];
+    std::int64_t o[N];
+    for (int k = 0; k < N; ++k) {
+      w[k] = weight[r * N + k];
+      o[k] = static_cast<std::int64_t>(C) * index[r * N + k];
+    }
+    const float* b = base;
+    T* d = dst + static_cast<std::size_t>(r) * C;
+    for (std::uint32_t p = 0; p < count; ++p) {
+      if constexpr (C == 1) {
+        float s = kProduct ? w[0] * b[o[0]] : std::fma(w[0], b[o[0]], 0.0f);
+        for (int k = 1; k < N; ++k) s = std::fma(w[k], b[o[k]], s);
+        *d = toPixel<T>(scale * s);
+      } else {
+        const D4 d4;
+        V4 sum = hn::Zero(d4);
+        for (int k = 0; k < N; ++k) sum = hn::MulAdd(hn::Set(d4, w[k]), hn::LoadU(d4, b + o[k]), sum);
+        storePixel4(hn::Mul(sum, hn::Set(d4, scale)), d);
+      }
+      b += static_cast<std::size_t>(C) * P;
+      d += static_cast<std::size_t>(C) * Q;
+    }
+  }
+}
+
+// Runs the whole periods through wholeFixed where a form exists; false
+// otherwise.
+template <Order O, int C, class T>
+bool wholeFast(T* dst, const float* base, const Cols& c, std::uint32_t count, float scale) {
+  const std::uint32_t P = c.srcPeriod, Q = c.dstPeriod;
+  if constexpr (C == 1) {
+    switch (c.taps) {
+      case 2: wholeFixed<1, 2, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 3: wholeFixed<1, 3, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 4: wholeFixed<1, 4, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      default: return false;
+    }
+  } else if constexpr (C == 4) {
+    switch (c.taps) {
+      case 2: wholeFixed<4, 2, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 3: wholeFixed<4, 3, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 4: wholeFixed<4, 4, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 5: wholeFixed<4, 5, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      default: return false;
+    }
+  } else {
+    (void)dst, (void)base, (void)c, (void)count, (void)scale, (void)P, (void)Q;
+    return false;
+  }
+}
+
+// Table-driven horizontal pass of one accumulation row (element j is channel
+// j mod C of column srcX + j / C) into one destination row.
+template <Order O, int C, class T>
+void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float scale) {
+  const std::uint32_t n = c.taps, P = c.srcPeriod, Q = c.dstPeriod;
+  const float* base = acc - static_cast<std::int64_t>(C) * g.ph;
   if (g.lead) {
-    for (std::uint32_t r = g.r0; r < g.rF; ++r) pixel(r, true);
+    dst = phases<O, C>(dst, base, c.index, c.weight, n, g.r0, g.rF, scale, true);
     base += static_cast<std::int64_t>(C) * P;
   }
-  for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
-    for (std::uint32_t r = 0; r < Q; ++r) pixel(r, false);
-    base += static_cast<std::int64_t>(C) * P;
+  if (g.wholeCount > 0 && wholeFast<O, C>(dst, base, c, g.wholeCount, scale)) {
+    dst += static_cast<std::size_t>(C) * Q * g.wholeCount;
+    base += static_cast<std::int64_t>(C) * P * g.wholeCount;
+  } else {
+    for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
+      dst = phases<O, C>(dst, base, c.index, c.weight, n, 0, Q, scale, false);
+      base += static_cast<std::int64_t>(C) * P;
+    }
   }
-  if (g.trail)
-    for (std::uint32_t r = 0; r < g.rE; ++r) pixel(r, false);
+  if (g.trail) phases<O, C>(dst, base, c.index, c.weight, n, 0, g.rE, scale, false);
 }
 
 // Both axes reduced, any horizontal ratio. pSrc addresses column 0 of row 0
@@ -396,7 +477,24 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
     const T* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(i));
     const T* r1 = rowPtr(r0, srcStep, 1);
     T* d = rowPtr(pDst, dstStep, i);
-    for (std::uint32_t x = 0; x < srcWidth / 2; ++x) {
+    std::uint32_t x = 0;
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      // Sixteen blocks per step: each byte pair read as one 16-bit lane.
+      const hn::Full256<std::uint8_t> d8;
+      const hn::Full256<std::uint16_t> d16;
+      const hn::Full256<std::int16_t> ds;
+      const hn::Rebind<std::uint8_t, decltype(ds)> dn;
+      const auto lowByte = hn::Set(d16, 0xFF), one = hn::Set(d16, 1);
+      for (; x + 16 <= srcWidth / 2; x += 16) {
+        const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * x));
+        const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * x));
+        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
+                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(sum, one), hn::And(hn::ShiftRight<2>(sum), one)));
+        hn::StoreU(hn::DemoteTo(dn, hn::BitCast(ds, q)), dn, d + x);
+      }
+    }
+    for (; x < srcWidth / 2; ++x) {
       const std::int32_t s = static_cast<std::int32_t>(r0[2 * x]) + r0[2 * x + 1] + r1[2 * x] + r1[2 * x + 1];
       d[x] = static_cast<T>((s + 1 + ((s >> 2) & 1)) >> 2);
     }
