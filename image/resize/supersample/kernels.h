@@ -88,6 +88,24 @@ inline void storePixels8(V8 v, T* dst) {
   }
 }
 
+// Stores two four-channel pixels held in the halves of one vector.
+template <class T>
+inline void storePixelPair(V8 v, T* lo, T* hi) {
+  if constexpr (std::is_same_v<T, float>) {
+    hn::StoreU(hn::LowerHalf(v), D4(), lo);
+    hn::StoreU(hn::UpperHalf(D4(), v), D4(), hi);
+  } else {
+    const hn::Full256<std::int32_t> di;
+    hn::Vec256<std::int32_t> i;
+    i.raw = _mm256_cvtps_epi32(v.raw);
+    const hn::Rebind<T, decltype(di)> dt;
+    const hn::Half<decltype(dt)> dh;
+    const auto n = hn::DemoteTo(dt, i);
+    hn::StoreU(hn::LowerHalf(dh, n), dh, lo);
+    hn::StoreU(hn::UpperHalf(dh, n), dh, hi);
+  }
+}
+
 // Vertical period of a tile and its accumulation memory.
 struct Rows {
   std::uint32_t dstPeriod, srcPeriod;
@@ -96,7 +114,7 @@ struct Rows {
   const float* weight;
   float* accum;             // first accumulation row
   float* const* accumRows;  // one per destination row of a band
-  std::int64_t accumLength; // floats cleared before each band
+  std::int64_t accumLength; // floats of the rows (cleared per row by keepHeight)
 };
 
 template <class T, class D>
@@ -177,8 +195,8 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
   std::int64_t row = dstY;
   U* dst = pDst;
   for (;;) {
-    if (r.accumLength > 0)
-      std::memset(r.accum, 0, static_cast<std::size_t>(r.accumLength) * sizeof(float));
+    // vsum writes every element of the rows a band uses, each from +0, so
+    // the rows need no clearing.
     const std::uint32_t first = static_cast<std::uint32_t>(row % r.dstPeriod);
     const std::uint32_t last = row - first + r.dstPeriod > end ? endPhase : r.dstPeriod;
     const std::uint32_t t = static_cast<std::uint32_t>(r.taps);
@@ -360,7 +378,24 @@ void wholeFixed(T* dst, const float* base, const std::int32_t* index, const floa
     }
     const float* b = base;
     T* d = dst + static_cast<std::size_t>(r) * C;
-    for (std::uint32_t p = 0; p < count; ++p) {
+    std::uint32_t p = 0;
+    if constexpr (C == 4) {
+      // Two periods per step: the same phase of periods p and p + 1 in the
+      // halves of one vector.
+      const D8 d8;
+      const std::size_t sp = static_cast<std::size_t>(C) * P, sq = static_cast<std::size_t>(C) * Q;
+      for (; p + 2 <= count; p += 2) {
+        V8 sum = hn::Zero(d8);
+        for (int k = 0; k < N; ++k) {
+          const V8 v = hn::Combine(d8, hn::LoadU(D4(), b + sp + o[k]), hn::LoadU(D4(), b + o[k]));
+          sum = hn::MulAdd(hn::Set(d8, w[k]), v, sum);
+        }
+        storePixelPair(hn::Mul(sum, hn::Set(d8, scale)), d, d + sq);
+        b += 2 * sp;
+        d += 2 * sq;
+      }
+    }
+    for (; p < count; ++p) {
       if constexpr (C == 1) {
         float s = kProduct ? w[0] * b[o[0]] : std::fma(w[0], b[o[0]], 0.0f);
         for (int k = 1; k < N; ++k) s = std::fma(w[k], b[o[k]], s);
