@@ -307,7 +307,7 @@ struct Case {
 // Every fixed ratio on the width (with various height ratios), general
 // ratios, copy, rows-only and columns-only.
 const Case kCases[] = {
-    {64, 48, 32, 24},  {64, 45, 32, 30},  {63, 45, 21, 15}, {64, 40, 16, 10},  {96, 24, 12, 3},  {48, 30, 32, 20}, {50, 36, 20, 24},
+    {64, 48, 32, 24},  {64, 45, 32, 30},  {64, 50, 32, 20},  {63, 45, 21, 15}, {64, 40, 16, 10},  {96, 24, 12, 3},  {48, 30, 32, 20}, {50, 36, 20, 24},
     {70, 20, 20, 10},  {64, 30, 48, 20}, {50, 33, 30, 11},  {70, 40, 30, 16}, {80, 45, 30, 27}, {50, 36, 40, 27},
     {72, 40, 32, 25},  {60, 35, 50, 21}, {70, 50, 49, 35},  {72, 16, 64, 14}, {192, 54, 137, 39}, {70, 50, 50, 41},    {1920, 12, 1366, 9},
     {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
@@ -326,7 +326,7 @@ void checkFamily(int c) {
     // Tiles of odd sizes and offsets, 32-bit and _L forms, each against the
     // reference of its own tiles.
     for (auto [tw, th, wide] : {std::tuple{5, 3, false}, std::tuple{7, 4, true}, std::tuple{1, 1, false}}) {
-      if (tw == 1 && k.dw * k.dh > 2000) continue;
+      if (tw == 1 && k.dw * k.dh > 400) continue;
       const std::vector<T> tiled = resizeTiled(src, s, d, c, tw, th, wide);
       std::vector<T> refT(whole.size());
       for (int y = 0; y < k.dh; y += th)

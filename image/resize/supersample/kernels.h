@@ -153,6 +153,39 @@ void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r
         rw[cnt++] = r.weight[k];
       }
       std::uint32_t i = 0;
+      if constexpr (std::is_same_v<T, std::uint8_t>) {
+        // Bytes: the leading taps of weight 1 of a fresh row are summed in
+        // 16-bit lanes (exact, as their float sums are) and converted once.
+        std::uint32_t ones = 0;
+        if (fresh)
+          while (ones < cnt && rw[ones] == 1.0f) ++ones;
+        if (ones >= 2) {
+          const hn::Full128<std::uint8_t> d8;
+          const hn::Full256<std::uint16_t> d16;
+          const hn::Full128<std::uint16_t> h16;
+          const hn::Full256<std::int32_t> di;
+          const D8 f8;
+          for (; i + 32 <= width; i += 32) {
+            auto s0 = hn::Zero(d16), s1 = hn::Zero(d16);
+            for (std::uint32_t t = 0; t < ones; ++t) {
+              s0 = hn::Add(s0, hn::PromoteTo(d16, hn::LoadU(d8, rp[t] + i)));
+              s1 = hn::Add(s1, hn::PromoteTo(d16, hn::LoadU(d8, rp[t] + i + 16)));
+            }
+            V8 a[4] = {hn::ConvertTo(f8, hn::PromoteTo(di, hn::LowerHalf(h16, s0))),
+                       hn::ConvertTo(f8, hn::PromoteTo(di, hn::UpperHalf(h16, s0))),
+                       hn::ConvertTo(f8, hn::PromoteTo(di, hn::LowerHalf(h16, s1))),
+                       hn::ConvertTo(f8, hn::PromoteTo(di, hn::UpperHalf(h16, s1)))};
+            for (std::uint32_t t = ones; t < cnt; ++t) {
+              const auto vw = hn::Set(f8, rw[t]);
+              for (int q = 0; q < 4; ++q) {
+                const auto v = loadFloat(f8, rp[t] + i + 8 * q);
+                a[q] = rw[t] == 1.0f ? hn::Add(v, a[q]) : hn::MulAdd(vw, v, a[q]);
+              }
+            }
+            for (int q = 0; q < 4; ++q) hn::StoreU(a[q], f8, acc + i + 8 * q);
+          }
+        }
+      }
       for (; i + 2 * N <= width; i += 2 * N) {
         auto a0 = fresh ? hn::Zero(df) : hn::LoadU(df, acc + i);
         auto a1 = fresh ? hn::Zero(df) : hn::LoadU(df, acc + i + N);
