@@ -1,0 +1,108 @@
+// Super-sampling resize of 1920x1080 images to 960x540, 640x360, 1280x720
+// and 1366x768, whole image as one tile: 8u C1 and C4 against cv::resize
+// INTER_AREA (one thread) and libyuv ScalePlane / ARGBScale with kFilterBox,
+// 16u C1 against libyuv ScalePlane_16, 32f C1 against cv::resize INTER_AREA.
+#include <benchmark/benchmark.h>
+#include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <type_traits>
+#include <vector>
+
+#include "ovki.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+// range(0): 0 8u C1, 1 8u C4, 2 16u C1, 3 32f C1.
+template <class T>
+void runOvk(benchmark::State& st, int c) {
+  const int dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
+  std::vector<T> src(static_cast<size_t>(kW) * kH * c), dst(static_cast<size_t>(dw) * dh * c);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<T>(i * 7 % 251);
+  int specSize = 0, initSize = 0, bufSize = 0;
+  ovkiResizeGetSize_8u({kW, kH}, {dw, dh}, InterpSuper, 0, &specSize, &initSize);
+  std::vector<uint8_t> spec(specSize);
+  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
+  ovkiResizeSuperInit_8u({kW, kH}, {dw, dh}, p);
+  ovkiResizeGetBufferSize_8u(p, {dw, dh}, c, &bufSize);
+  std::vector<uint8_t> buf(bufSize);
+  const int ss = kW * c * int(sizeof(T)), ds = dw * c * int(sizeof(T));
+  for (auto _ : st) {
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      (c == 1 ? ovkiResizeSuper_8u_C1R : ovkiResizeSuper_8u_C4R)(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p,
+                                                                buf.data());
+    } else if constexpr (std::is_same_v<T, uint16_t>) {
+      ovkiResizeSuper_16u_C1R(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
+    } else {
+      ovkiResizeSuper_32f_C1R(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
+    }
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * dw * dh);
+}
+
+void BM_SuperOvk(benchmark::State& st) {
+  switch (st.range(0)) {
+    case 0: runOvk<uint8_t>(st, 1); break;
+    case 1: runOvk<uint8_t>(st, 4); break;
+    case 2: runOvk<uint16_t>(st, 1); break;
+    default: runOvk<float>(st, 1); break;
+  }
+}
+
+void BM_SuperCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int kind = static_cast<int>(st.range(0)), dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
+  const int type = kind == 0 ? CV_8UC1 : (kind == 1 ? CV_8UC4 : (kind == 2 ? CV_16UC1 : CV_32FC1));
+  cv::Mat src(kH, kW, type), dst(dh, dw, type);
+  src = cv::Scalar::all(100);
+  cv::randu(src, 0, 250);
+  for (auto _ : st) {
+    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_AREA);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * dw * dh);
+}
+
+void BM_SuperYuv(benchmark::State& st) {
+  const int kind = static_cast<int>(st.range(0)), dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
+  const int c = kind == 1 ? 4 : 1;
+  if (kind == 3) {
+    st.SkipWithError("no 32f box scale in libyuv");
+    return;
+  }
+  if (kind == 2) {
+    std::vector<uint16_t> src(static_cast<size_t>(kW) * kH), dst(static_cast<size_t>(dw) * dh);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint16_t>(i * 7 % 251);
+    for (auto _ : st) {
+      libyuv::ScalePlane_16(src.data(), kW, kW, kH, dst.data(), dw, dw, dh, libyuv::kFilterBox);
+      benchmark::ClobberMemory();
+    }
+  } else {
+    std::vector<uint8_t> src(static_cast<size_t>(kW) * kH * c), dst(static_cast<size_t>(dw) * dh * c);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i * 7 % 251);
+    for (auto _ : st) {
+      if (c == 1)
+        libyuv::ScalePlane(src.data(), kW, kW, kH, dst.data(), dw, dw, dh, libyuv::kFilterBox);
+      else
+        libyuv::ARGBScale(src.data(), kW * 4, kW, kH, dst.data(), dw * 4, dw, dh, libyuv::kFilterBox);
+      benchmark::ClobberMemory();
+    }
+  }
+  st.SetItemsProcessed(st.iterations() * dw * dh);
+}
+
+void args(benchmark::internal::Benchmark* b) {
+  for (int kind : {0, 1, 2, 3})
+    for (auto [w, h] : {std::pair{960, 540}, std::pair{640, 360}, std::pair{1280, 720}, std::pair{1366, 768}})
+      b->Args({kind, w, h});
+}
+BENCHMARK(BM_SuperOvk)->Apply(args);
+BENCHMARK(BM_SuperCv)->Apply(args);
+BENCHMARK(BM_SuperYuv)->Apply(args);
+
+}  // namespace

@@ -1,0 +1,629 @@
+// Super-sampling (area-average) kernels: each reduces one destination tile.
+//
+// Rows go one vertical period (a band) at a time: every source row of the
+// band is added, times its vertical weight, into a float accumulation row of
+// each destination row it overlaps; each accumulation row is then reduced
+// horizontally, multiplied by the scale (the reciprocal of a destination
+// pixel's area) and converted. Integer outputs round in the caller's current
+// rounding mode and saturate; a NaN or a value beyond the int32 range gives
+// the type's lower bound. Float sums use one fused multiply-add per product,
+// in the orders written below: they fix the last bits of 32f results and
+// the rare ties of integer ones. Kernels check nothing.
+#ifndef OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
+#define OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include <hwy/highway.h>
+#include <immintrin.h>
+
+namespace ovk::image::resize::super {
+
+template <class T>
+inline const T* rowPtr(const T* p, std::int64_t step, std::int64_t y) {
+  return reinterpret_cast<const T*>(reinterpret_cast<const char*>(p) + y * step);
+}
+template <class T>
+inline T* rowPtr(T* p, std::int64_t step, std::int64_t y) {
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(p) + y * step);
+}
+
+// Float to int32 in the current rounding mode; NaN and values outside the
+// int32 range give INT32_MIN (the processor's integer indefinite).
+inline std::int32_t cvtCurrent(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
+
+namespace hn = hwy::HWY_NAMESPACE;
+using D4 = hn::Full128<float>;
+using V4 = hn::Vec128<float>;
+
+// Four lanes converted like cvtCurrent.
+inline hn::Vec128<std::int32_t> cvtCurrent4(V4 v) {
+  hn::Vec128<std::int32_t> r;
+  r.raw = _mm_cvtps_epi32(v.raw);
+  return r;
+}
+
+// Stores one four-channel pixel: converted, saturated, narrowed.
+template <class T>
+inline void storePixel4(V4 v, T* dst) {
+  if constexpr (std::is_same_v<T, float>) {
+    hn::StoreU(v, D4(), dst);
+  } else {
+    // Narrowing saturates, as the clamp of the conversion does.
+    const hn::Full128<std::int32_t> di;
+    const hn::Rebind<T, decltype(di)> dt;
+    hn::StoreU(hn::DemoteTo(dt, cvtCurrent4(v)), dt, dst);
+  }
+}
+
+template <class T>
+inline T toPixel(float v) {
+  if constexpr (std::is_same_v<T, float>) {
+    return v;
+  } else {
+    constexpr std::int32_t lo = std::is_same_v<T, std::int16_t> ? -32768 : 0;
+    constexpr std::int32_t hi = std::is_same_v<T, std::uint8_t> ? 255 : (lo < 0 ? 32767 : 65535);
+    const std::int32_t i = cvtCurrent(v);
+    return static_cast<T>(i < lo ? lo : (i > hi ? hi : i));
+  }
+}
+
+using D8 = hn::Full256<float>;
+using V8 = hn::Vec256<float>;
+
+// Stores eight pixels: converted like cvtCurrent, saturated, narrowed.
+template <class T>
+inline void storePixels8(V8 v, T* dst) {
+  if constexpr (std::is_same_v<T, float>) {
+    hn::StoreU(v, D8(), dst);
+  } else {
+    const hn::Full256<std::int32_t> di;
+    hn::Vec256<std::int32_t> i;
+    i.raw = _mm256_cvtps_epi32(v.raw);
+    const hn::Rebind<T, decltype(di)> dt;
+    hn::StoreU(hn::DemoteTo(dt, i), dt, dst);
+  }
+}
+
+// Stores two four-channel pixels held in the halves of one vector.
+template <class T>
+inline void storePixelPair(V8 v, T* lo, T* hi) {
+  if constexpr (std::is_same_v<T, float>) {
+    hn::StoreU(hn::LowerHalf(v), D4(), lo);
+    hn::StoreU(hn::UpperHalf(D4(), v), D4(), hi);
+  } else {
+    const hn::Full256<std::int32_t> di;
+    hn::Vec256<std::int32_t> i;
+    i.raw = _mm256_cvtps_epi32(v.raw);
+    const hn::Rebind<T, decltype(di)> dt;
+    const hn::Half<decltype(dt)> dh;
+    const auto n = hn::DemoteTo(dt, i);
+    hn::StoreU(hn::LowerHalf(dh, n), dh, lo);
+    hn::StoreU(hn::UpperHalf(dh, n), dh, hi);
+  }
+}
+
+// Vertical period of a tile and its accumulation memory.
+struct Rows {
+  std::uint32_t dstPeriod, srcPeriod;
+  std::int32_t taps;
+  const std::int32_t* index;
+  const float* weight;
+  float* accum;             // first accumulation row
+  float* const* accumRows;  // one per destination row of a band
+  std::int64_t accumLength; // floats of the rows (cleared per row by keepHeight)
+};
+
+template <class T, class D>
+inline hn::Vec<D> loadFloat(D df, const T* x) {
+  if constexpr (std::is_same_v<T, float>) {
+    return hn::LoadU(df, x);
+  } else {
+    const hn::Rebind<T, D> dt;
+    const hn::Rebind<std::int32_t, D> di;
+    return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, x)));
+  }
+}
+
+// Fills the accumulation rows of table entries [begin, end), one row per
+// `taps` entries: each element starts at +0 and takes the entries in table
+// order, acc = x + acc for a weight of exactly 1, fma(w, x, acc) otherwise;
+// a zero weight skips its row unread. The entries of a row go in chunks of
+// up to eight source rows whose sums stay in registers.
+template <class T>
+void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r,
+          std::uint32_t begin, std::uint32_t end) {
+  const hn::ScalableTag<float> df;
+  const std::uint32_t N = static_cast<std::uint32_t>(hn::Lanes(df));
+  const std::uint32_t taps = static_cast<std::uint32_t>(r.taps);
+  constexpr std::uint32_t kChunk = 8;
+  for (std::uint32_t kb = begin; kb < end; kb += taps) {
+    float* acc = r.accumRows[(kb - begin) / taps];
+    bool fresh = true;  // the row holds nothing of this band yet
+    for (std::uint32_t k = kb; k < kb + taps || fresh;) {
+      const T* rp[kChunk];
+      float rw[kChunk];
+      std::uint32_t cnt = 0;
+      for (; k < kb + taps && cnt < kChunk; ++k) {
+        if (r.weight[k] == 0.0f) continue;
+        rp[cnt] = rowPtr(src, srcStep, r.index[k]);
+        rw[cnt++] = r.weight[k];
+      }
+      std::uint32_t i = 0;
+      if constexpr (std::is_same_v<T, std::uint8_t>) {
+        // Bytes: the leading taps of weight 1 of a fresh row are summed in
+        // 16-bit lanes (exact, as their float sums are) and converted once.
+        std::uint32_t ones = 0;
+        if (fresh)
+          while (ones < cnt && rw[ones] == 1.0f) ++ones;
+        if (ones >= 2) {
+          const hn::Full128<std::uint8_t> d8;
+          const hn::Full256<std::uint16_t> d16;
+          const hn::Full128<std::uint16_t> h16;
+          const hn::Full256<std::int32_t> di;
+          const D8 f8;
+          for (; i + 32 <= width; i += 32) {
+            auto s0 = hn::Zero(d16), s1 = hn::Zero(d16);
+            for (std::uint32_t t = 0; t < ones; ++t) {
+              s0 = hn::Add(s0, hn::PromoteTo(d16, hn::LoadU(d8, rp[t] + i)));
+              s1 = hn::Add(s1, hn::PromoteTo(d16, hn::LoadU(d8, rp[t] + i + 16)));
+            }
+            V8 a[4] = {hn::ConvertTo(f8, hn::PromoteTo(di, hn::LowerHalf(h16, s0))),
+                       hn::ConvertTo(f8, hn::PromoteTo(di, hn::UpperHalf(h16, s0))),
+                       hn::ConvertTo(f8, hn::PromoteTo(di, hn::LowerHalf(h16, s1))),
+                       hn::ConvertTo(f8, hn::PromoteTo(di, hn::UpperHalf(h16, s1)))};
+            for (std::uint32_t t = ones; t < cnt; ++t) {
+              const auto vw = hn::Set(f8, rw[t]);
+              for (int q = 0; q < 4; ++q) {
+                const auto v = loadFloat(f8, rp[t] + i + 8 * q);
+                a[q] = rw[t] == 1.0f ? hn::Add(v, a[q]) : hn::MulAdd(vw, v, a[q]);
+              }
+            }
+            for (int q = 0; q < 4; ++q) hn::StoreU(a[q], f8, acc + i + 8 * q);
+          }
+        }
+      }
+      for (; i + 2 * N <= width; i += 2 * N) {
+        auto a0 = fresh ? hn::Zero(df) : hn::LoadU(df, acc + i);
+        auto a1 = fresh ? hn::Zero(df) : hn::LoadU(df, acc + i + N);
+        for (std::uint32_t t = 0; t < cnt; ++t) {
+          const auto v0 = loadFloat(df, rp[t] + i), v1 = loadFloat(df, rp[t] + i + N);
+          if (rw[t] == 1.0f) {
+            a0 = hn::Add(v0, a0);
+            a1 = hn::Add(v1, a1);
+          } else {
+            const auto vw = hn::Set(df, rw[t]);
+            a0 = hn::MulAdd(vw, v0, a0);
+            a1 = hn::MulAdd(vw, v1, a1);
+          }
+        }
+        hn::StoreU(a0, df, acc + i);
+        hn::StoreU(a1, df, acc + i + N);
+      }
+      for (; i < width; ++i) {
+        float a = fresh ? 0.0f : acc[i];
+        for (std::uint32_t t = 0; t < cnt; ++t) {
+          const float x = static_cast<float>(rp[t][i]);
+          a = rw[t] == 1.0f ? x + a : std::fma(rw[t], x, a);
+        }
+        acc[i] = a;
+      }
+      fresh = false;
+    }
+  }
+}
+
+// The band loop: pSrc is the accumulated column of row 0 of vertical period
+// 0; rowPass(acc, dstRow) reduces one accumulation row.
+template <class T, class U, class Pass>
+void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, std::int64_t dstStep,
+           std::uint32_t dstY, std::uint32_t dstHeight, const Rows& r, Pass rowPass) {
+  const std::uint32_t end = dstY + dstHeight;
+  if (dstY >= end) return;
+  const std::uint32_t endPhase = end % r.dstPeriod;
+  const T* src = rowPtr(pSrc, srcStep, static_cast<std::int64_t>((dstY / r.dstPeriod) * r.srcPeriod));
+  std::int64_t row = dstY;
+  U* dst = pDst;
+  for (;;) {
+    // vsum writes every element of the rows a band uses, each from +0, so
+    // the rows need no clearing.
+    const std::uint32_t first = static_cast<std::uint32_t>(row % r.dstPeriod);
+    const std::uint32_t last = row - first + r.dstPeriod > end ? endPhase : r.dstPeriod;
+    const std::uint32_t t = static_cast<std::uint32_t>(r.taps);
+    vsum(src, srcStep, width, r, t * first, t * last);
+    for (std::uint32_t j = 0; j < last - first; ++j) {
+      rowPass(r.accumRows[j], dst);
+      dst = rowPtr(dst, dstStep, 1);
+    }
+    src = rowPtr(src, srcStep, static_cast<std::int64_t>(r.srcPeriod));
+    row += r.dstPeriod - first;
+    if (row >= end) return;
+  }
+}
+
+// Horizontal period of a tile.
+struct Cols {
+  std::uint32_t dstPeriod, srcPeriod, taps;
+  const std::int32_t* index;
+  const float* weight;
+};
+
+// Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
+// the leading period (when srcX is inside a period), whole periods, then
+// phases [0, rE) of the trailing period.
+struct Segments {
+  bool lead;
+  std::uint32_t r0, rF, wholeCount, rE;
+  bool trail;
+  std::uint32_t ph;  // srcX mod srcPeriod
+};
+
+inline Segments segments(const Cols& c, std::uint32_t srcX, std::uint32_t srcWidth,
+                         std::uint32_t dstX, std::uint32_t dstWidth) {
+  const std::uint32_t P = c.srcPeriod, Q = c.dstPeriod;
+  const std::uint32_t E = srcX + srcWidth;
+  const std::uint32_t up = srcX + P - 1 - (srcX + P - 1) % P;
+  const std::uint32_t down = E - E % P;
+  const std::uint32_t F = up < E ? up : E;
+  const std::uint32_t M = down > F ? down : F;
+  Segments s;
+  s.ph = srcX % P;
+  s.r0 = dstX % Q;
+  s.rE = (dstX + dstWidth) % Q == 0 ? Q : (dstX + dstWidth) % Q;
+  s.rF = up < E ? Q : s.rE;
+  s.lead = srcX < F;
+  s.wholeCount = M > F ? (M - F) / P : 0;
+  s.trail = M < E;
+  return s;
+}
+
+enum class Order {
+  kOne,      // one channel, table kernel: dedicated 2-, 3- and 4-tap forms
+  kOneAxis,  // one channel, height-keeping kernel: the general form only
+  kThree,    // three channels
+  kFour      // four channels
+};
+
+// One channel: the sum of the taps of one phase. `lead` selects the order of
+// the leading period in the general form.
+template <Order O>
+inline float tapSum1(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n,
+                     bool lead) {
+  if (O == Order::kOne && n >= 2 && n <= 4) {
+    float s = w[0] * base[idx[0]];
+    for (std::uint32_t k = 1; k < n; ++k) s = std::fma(w[k], base[idx[k]], s);
+    return s;
+  }
+  float s = 0.0f;
+  if (lead) {
+    const std::uint32_t g = n & ~3u;
+    for (std::uint32_t k = 0; k < g; ++k) s = std::fma(w[k], base[idx[k]], s);
+    for (std::uint32_t k = n; k > g; --k) s = std::fma(w[k - 1], base[idx[k - 1]], s);
+    return s;
+  }
+  if (n < 8) {
+    for (std::uint32_t k = 0; k < n; ++k) s = std::fma(w[k], base[idx[k]], s);
+    return s;
+  }
+  float p[8] = {};
+  const std::uint32_t g = n & ~7u;
+  for (std::uint32_t k = 0; k < g; ++k) p[k & 7] = std::fma(w[k], base[idx[k]], p[k & 7]);
+  s = ((p[0] + p[2]) + (p[4] + p[6])) + ((p[1] + p[3]) + (p[5] + p[7]));
+  for (std::uint32_t k = g; k < n; ++k) s = std::fma(w[k], base[idx[k]], s);
+  return s;
+}
+
+inline float fold16(const float* l) {
+  float m[8], v[4];
+  for (int i = 0; i < 8; ++i) m[i] = l[i] + l[i + 8];
+  for (int i = 0; i < 4; ++i) v[i] = m[i] + m[i + 4];
+  return (v[0] + v[2]) + (v[1] + v[3]);
+}
+
+// Three and four channels: channel ch of one phase, the taps in lanes of
+// sixteen above the short limit.
+template <int C>
+inline float tapSumC(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n,
+                     int ch) {
+  constexpr std::uint32_t shortLimit = C == 3 ? 4 : 5, longLimit = C == 3 ? 5 : 6;
+  auto v = [&](std::uint32_t k) { return base[C * idx[k] + ch]; };
+  float s = 0.0f;
+  if (n <= shortLimit) {
+    for (std::uint32_t k = 0; k < n; ++k) s = std::fma(w[k], v(k), s);
+    return s;
+  }
+  float lane[16] = {};
+  const std::uint32_t g = n & ~15u;
+  for (std::uint32_t b = 0; b < g; b += 16)
+    for (std::uint32_t i = 0; i < 16; ++i) lane[i] = std::fma(w[b + i], v(b + i), lane[i]);
+  s = fold16(lane);
+  const std::uint32_t r = n - g;
+  if (r < longLimit) {
+    for (std::uint32_t k = g; k < n; ++k) s = std::fma(w[k], v(k), s);
+  } else {
+    float prod[16] = {};
+    for (std::uint32_t i = 0; i < r; ++i) prod[i] = w[g + i] * v(g + i);
+    s = s + fold16(prod);
+  }
+  return s;
+}
+
+// Four channels below the short limit: each channel is a plain chain of
+// fused multiply-adds, so the four run as the lanes of one vector.
+template <int N>
+inline V4 sum4Fixed(const float* base, const std::int32_t* idx, const float* w) {
+  const D4 d;
+  V4 sum = hn::Zero(d);
+  for (int k = 0; k < N; ++k) sum = hn::MulAdd(hn::Set(d, w[k]), hn::LoadU(d, base + 4 * idx[k]), sum);
+  return sum;
+}
+
+inline V4 sum4(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n, float scale) {
+  V4 sum;
+  switch (n) {
+    case 1: sum = sum4Fixed<1>(base, idx, w); break;
+    case 2: sum = sum4Fixed<2>(base, idx, w); break;
+    case 3: sum = sum4Fixed<3>(base, idx, w); break;
+    case 4: sum = sum4Fixed<4>(base, idx, w); break;
+    case 5: sum = sum4Fixed<5>(base, idx, w); break;
+    default: sum = hn::Zero(D4()); break;
+  }
+  return hn::Mul(sum, hn::Set(D4(), scale));
+}
+
+// Pixels of phases [rBegin, rEnd) of the period at base, stored from dst
+// on; returns the next destination element. Everything the loop needs is a
+// value here, so stores through a byte pointer force no reloads.
+template <Order O, int C, class T>
+T* phases(T* dst, const float* base, const std::int32_t* index, const float* weight, std::uint32_t n,
+          std::uint32_t rBegin, std::uint32_t rEnd, float scale, bool lead) {
+  for (std::uint32_t r = rBegin; r < rEnd; ++r) {
+    const std::int32_t* idx = index + static_cast<std::size_t>(r) * n;
+    const float* w = weight + static_cast<std::size_t>(r) * n;
+    if constexpr (C == 1) {
+      *dst++ = toPixel<T>(scale * tapSum1<O>(base, idx, w, n, lead));
+    } else if (C == 4 && n <= 5) {
+      storePixel4(sum4(base, idx, w, n, scale), dst);
+      dst += 4;
+    } else {
+      for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C>(base, idx, w, n, ch));
+    }
+  }
+  return dst;
+}
+
+// Whole periods with few taps, phase by phase: the weights and offsets of a
+// phase stay in registers while it runs over every period. The sums are
+// the plain chains of tapSum1 and tapSumC for these counts (a chain that
+// starts at +0 takes its first product exactly).
+template <int C, int N, bool kProduct, class T>
+void wholeFixed(T* dst, const float* base, const std::int32_t* index, const float* weight,
+                std::uint32_t P, std::uint32_t Q, std::uint32_t count, float scale) {
+  for (std::uint32_t r = 0; r < Q; ++r) {
+    float w[N];
+    std::int64_t o[N];
+    for (int k = 0; k < N; ++k) {
+      w[k] = weight[r * N + k];
+      o[k] = static_cast<std::int64_t>(C) * index[r * N + k];
+    }
+    const float* b = base;
+    T* d = dst + static_cast<std::size_t>(r) * C;
+    std::uint32_t p = 0;
+    if constexpr (C == 4) {
+      // Two periods per step: the same phase of periods p and p + 1 in the
+      // halves of one vector.
+      const D8 d8;
+      const std::size_t sp = static_cast<std::size_t>(C) * P, sq = static_cast<std::size_t>(C) * Q;
+      for (; p + 2 <= count; p += 2) {
+        V8 sum = hn::Zero(d8);
+        for (int k = 0; k < N; ++k) {
+          const V8 v = hn::Combine(d8, hn::LoadU(D4(), b + sp + o[k]), hn::LoadU(D4(), b + o[k]));
+          sum = hn::MulAdd(hn::Set(d8, w[k]), v, sum);
+        }
+        storePixelPair(hn::Mul(sum, hn::Set(d8, scale)), d, d + sq);
+        b += 2 * sp;
+        d += 2 * sq;
+      }
+    }
+    for (; p < count; ++p) {
+      if constexpr (C == 1) {
+        float s = kProduct ? w[0] * b[o[0]] : std::fma(w[0], b[o[0]], 0.0f);
+        for (int k = 1; k < N; ++k) s = std::fma(w[k], b[o[k]], s);
+        *d = toPixel<T>(scale * s);
+      } else {
+        const D4 d4;
+        V4 sum = hn::Zero(d4);
+        for (int k = 0; k < N; ++k) sum = hn::MulAdd(hn::Set(d4, w[k]), hn::LoadU(d4, b + o[k]), sum);
+        storePixel4(hn::Mul(sum, hn::Set(d4, scale)), d);
+      }
+      b += static_cast<std::size_t>(C) * P;
+      d += static_cast<std::size_t>(C) * Q;
+    }
+  }
+}
+
+// Runs the whole periods through wholeFixed where a form exists; false
+// otherwise.
+template <Order O, int C, class T>
+bool wholeFast(T* dst, const float* base, const Cols& c, std::uint32_t count, float scale) {
+  const std::uint32_t P = c.srcPeriod, Q = c.dstPeriod;
+  if constexpr (C == 1) {
+    switch (c.taps) {
+      case 2: wholeFixed<1, 2, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 3: wholeFixed<1, 3, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 4: wholeFixed<1, 4, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      default: return false;
+    }
+  } else if constexpr (C == 4) {
+    switch (c.taps) {
+      case 2: wholeFixed<4, 2, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 3: wholeFixed<4, 3, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 4: wholeFixed<4, 4, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 5: wholeFixed<4, 5, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      default: return false;
+    }
+  } else {
+    (void)dst, (void)base, (void)c, (void)count, (void)scale, (void)P, (void)Q;
+    return false;
+  }
+}
+
+// Table-driven horizontal pass of one accumulation row (element j is channel
+// j mod C of column srcX + j / C) into one destination row.
+template <Order O, int C, class T>
+void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float scale) {
+  const std::uint32_t n = c.taps, P = c.srcPeriod, Q = c.dstPeriod;
+  const float* base = acc - static_cast<std::int64_t>(C) * g.ph;
+  if (g.lead) {
+    dst = phases<O, C>(dst, base, c.index, c.weight, n, g.r0, g.rF, scale, true);
+    base += static_cast<std::int64_t>(C) * P;
+  }
+  if (g.wholeCount > 0 && wholeFast<O, C>(dst, base, c, g.wholeCount, scale)) {
+    dst += static_cast<std::size_t>(C) * Q * g.wholeCount;
+    base += static_cast<std::int64_t>(C) * P * g.wholeCount;
+  } else {
+    for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
+      dst = phases<O, C>(dst, base, c.index, c.weight, n, 0, Q, scale, false);
+      base += static_cast<std::int64_t>(C) * P;
+    }
+  }
+  if (g.trail) phases<O, C>(dst, base, c.index, c.weight, n, 0, g.rE, scale, false);
+}
+
+// Both axes reduced, any horizontal ratio. pSrc addresses column 0 of row 0
+// of the period grids; srcX and srcWidth count pixels.
+template <int C, class T>
+void general(const T* pSrc, std::int64_t srcStep, std::uint32_t srcX, std::uint32_t srcWidth, T* pDst,
+             std::int64_t dstStep, float scale, std::uint32_t dstX, std::uint32_t dstY,
+             std::uint32_t dstWidth, std::uint32_t dstHeight, const Rows& rows, const Cols& cols) {
+  constexpr Order O = C == 1 ? Order::kOne : (C == 3 ? Order::kThree : Order::kFour);
+  const Segments g = segments(cols, srcX, srcWidth, dstX, dstWidth);
+  bands(pSrc + static_cast<std::size_t>(C) * srcX, srcStep, srcWidth * C, pDst, dstStep, dstY,
+        dstHeight, rows, [&](const float* acc, T* dst) { tablePass<O, C>(acc, dst, cols, g, scale); });
+}
+
+// Height unchanged: each source row, converted to float, reduced at once.
+// pSrc addresses column srcX of the tile's first row.
+template <int C, class T>
+void keepHeight(const T* pSrc, std::int64_t srcStep, std::uint32_t srcX, std::uint32_t srcWidth, T* pDst,
+                std::int64_t dstStep, std::uint32_t dstX, std::uint32_t dstWidth, std::uint32_t dstHeight,
+                const Cols& cols, float* accum, std::int64_t accumLength) {
+  constexpr Order O = C == 1 ? Order::kOneAxis : (C == 3 ? Order::kThree : Order::kFour);
+  const float scale = static_cast<float>(cols.dstPeriod) / static_cast<float>(cols.srcPeriod);
+  const Segments g = segments(cols, srcX, srcWidth, dstX, dstWidth);
+  const std::uint32_t elems = srcWidth * C;
+  for (std::uint32_t y = 0; y < dstHeight; ++y) {
+    const T* s = rowPtr(pSrc, srcStep, y);
+    if (accumLength > 0) std::memset(accum, 0, static_cast<std::size_t>(accumLength) * sizeof(float));
+    for (std::uint32_t i = 0; i < elems; ++i) accum[i] += static_cast<float>(s[i]);
+    tablePass<O, C>(accum, rowPtr(pDst, dstStep, y), cols, g, scale);
+  }
+}
+
+// Width unchanged: rows only; width counts elements.
+template <class T>
+void keepWidth(const T* pSrc, std::int64_t srcStep, std::uint32_t width, T* pDst, std::int64_t dstStep,
+               std::uint32_t dstY, std::uint32_t dstHeight, const Rows& rows) {
+  const float scale = static_cast<float>(rows.dstPeriod) / static_cast<float>(rows.srcPeriod);
+  bands(pSrc, srcStep, width, pDst, dstStep, dstY, dstHeight, rows, [&](const float* acc, T* dst) {
+    const D8 d;
+    std::uint32_t i = 0;
+    for (; i + 8 <= width; i += 8) storePixels8(hn::Mul(hn::Set(d, scale), hn::LoadU(d, acc + i)), dst + i);
+    for (; i < width; ++i) dst[i] = toPixel<T>(scale * acc[i]);
+  });
+}
+
+// Exact 2x2 mean of integer pixels: the sum over four rounded half to even,
+// independent of the rounding mode. srcWidth is even.
+template <class T>
+void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDst, std::int64_t dstStep,
+             std::uint32_t dstHeight) {
+  for (std::uint32_t i = 0; i < dstHeight; ++i) {
+    const T* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(i));
+    const T* r1 = rowPtr(r0, srcStep, 1);
+    T* d = rowPtr(pDst, dstStep, i);
+    std::uint32_t x = 0;
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      // Sixteen blocks per step: each byte pair read as one 16-bit lane.
+      const hn::Full256<std::uint8_t> d8;
+      const hn::Full256<std::uint16_t> d16;
+      const hn::Full256<std::int16_t> ds;
+      const hn::Rebind<std::uint8_t, decltype(ds)> dn;
+      const auto lowByte = hn::Set(d16, 0xFF), one = hn::Set(d16, 1);
+      for (; x + 16 <= srcWidth / 2; x += 16) {
+        const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * x));
+        const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * x));
+        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
+                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(sum, one), hn::And(hn::ShiftRight<2>(sum), one)));
+        hn::StoreU(hn::DemoteTo(dn, hn::BitCast(ds, q)), dn, d + x);
+      }
+    }
+    for (; x < srcWidth / 2; ++x) {
+      const std::int32_t s = static_cast<std::int32_t>(r0[2 * x]) + r0[2 * x + 1] + r1[2 * x] + r1[2 * x + 1];
+      d[x] = static_cast<T>((s + 1 + ((s >> 2) & 1)) >> 2);
+    }
+  }
+}
+
+// One channel, horizontal period N:1 (N = 2, 3, 4, 8): each group of N
+// accumulated columns gives one pixel. pSrc addresses the tile's first
+// column in row 0 of vertical period 0; srcWidth = N times the tile width.
+template <int N, class T>
+void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDst, std::int64_t dstStep,
+                std::uint32_t dstY, float scale, std::uint32_t dstHeight, const Rows& rows) {
+  if (N == 2 && rows.dstPeriod == 1 && rows.srcPeriod == 2) {
+    const T* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(2u * dstY));
+    if constexpr (std::is_same_v<T, float>) {
+      for (std::uint32_t i = 0; i < dstHeight; ++i) {
+        const float* r0 = rowPtr(first, srcStep, 2 * static_cast<std::int64_t>(i));
+        const float* r1 = rowPtr(r0, srcStep, 1);
+        float* b = rows.accum;
+        for (std::uint32_t k = 0; k < srcWidth; ++k) b[k] = r0[k] + r1[k];
+        float* d = rowPtr(pDst, dstStep, i);
+        for (std::uint32_t x = 0; x < srcWidth / 2; ++x) d[x] = scale * (b[2 * x] + b[2 * x + 1]);
+      }
+    } else {
+      mean2x2(first, srcStep, srcWidth, pDst, dstStep, dstHeight);
+    }
+    return;
+  }
+  const std::uint32_t outs = (srcWidth + N - 1) / N;
+  bands(pSrc, srcStep, srcWidth, pDst, dstStep, dstY, dstHeight, rows, [&](const float* a, T* dst) {
+    std::uint32_t x = 0;
+    if constexpr (N <= 4) {
+      const D8 d;
+      const auto vs = hn::Set(d, scale);
+      for (; x + 8 <= srcWidth / N; x += 8) {
+        V8 v0, v1, v2, v3, sum;
+        if constexpr (N == 2) {
+          hn::LoadInterleaved2(d, a + 2 * x, v0, v1);
+          sum = hn::Add(v0, v1);
+        } else if constexpr (N == 3) {
+          hn::LoadInterleaved3(d, a + 3 * x, v0, v1, v2);
+          sum = hn::Add(hn::Add(v0, v1), v2);
+        } else {
+          hn::LoadInterleaved4(d, a + 4 * x, v0, v1, v2, v3);
+          sum = hn::Add(hn::Add(v0, v1), hn::Add(v2, v3));
+        }
+        storePixels8(hn::Mul(vs, sum), dst + x);
+      }
+    }
+    for (; x < outs; ++x) {
+      const float* g = a + N * x;
+      float s;
+      if constexpr (N == 2) s = g[0] + g[1];
+      else if constexpr (N == 3) s = (g[0] + g[1]) + g[2];
+      else if constexpr (N == 4) s = (g[0] + g[1]) + (g[2] + g[3]);
+      else s = ((g[0] + g[4]) + (g[2] + g[6])) + ((g[1] + g[5]) + (g[3] + g[7]));
+      dst[x] = toPixel<T>(scale * s);
+    }
+  });
+}
+
+}  // namespace ovk::image::resize::super
+
+#endif  // OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
