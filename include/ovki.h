@@ -806,7 +806,10 @@ OVK_API StatusCode ovkiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcSte
  * operations and the reverse (StatusSpecMismatch). A warp that writes no
  * destination pixel gives the warning StatusNoDestinationOverlap from the Init
  * and every operation. ovkiWarpGetBufferSize sizes the work buffer of a tile.
- * ovkiWarpAffine<Nearest|Linear>_<t>_<c>R computes the tile of the destination
+ * ovkiWarpAffineCubicInit takes the cubic's B and C and a non-null init
+ * buffer of the reported init size; a constant border needs the word exactly
+ * BorderConstant for its border values to be used (other constant words take
+ * zeros). ovkiWarpAffine<Nearest|Linear|Cubic>_<t>_<c>R computes the tile of the destination
  * image at dstRoiOffset of extent dstRoiSize, pDst pointing at the tile's first
  * pixel; pSrc is source pixel (0, 0); steps in bytes, any sign, multiples of
  * the element size; a tile reaching past the destination is clipped
@@ -814,8 +817,10 @@ OVK_API StatusCode ovkiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcSte
  * warped source with the border value; transparent and in-memory borders leave
  * them untouched; replicate clamps source positions into the image. Nearest
  * takes the source pixel at the position rounded half up; linear blends the
- * 2x2 neighbourhood in double precision, integers rounded in the caller's
- * rounding mode and saturated. pBuffer must not be null. Source and
+ * 2x2 neighbourhood and cubic the 4x4 neighbourhood with B/C cubic weights,
+ * in double precision, integers rounded in the caller's rounding mode and
+ * saturated. The cubic tiles run with flush-to-zero and give the caller's
+ * MXCSR bits back. pBuffer must not be null. Source and
  * destination must not overlap. */
 OVK_API StatusCode ovkiWarpAffineGetSize(ImageSize srcSize, ImageSize dstSize, int dataType, const double coeffs[2][3], int interpolation, int direction, int borderType, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiWarpAffineGetSize_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int interpolation, int direction, int borderType, int64_t reserved, int64_t* pSpecSize, int64_t* pInitBufSize);
@@ -885,6 +890,38 @@ OVK_API StatusCode ovkiWarpAffineLinear_64f_C3R(const double* pSrc, int srcStep,
 OVK_API StatusCode ovkiWarpAffineLinear_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpAffineLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubicInit(ImageSize srcSize, ImageSize dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiWarpAffineCubicInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiWarpAffineCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* General linear filter with borders. ovkiFilterBorderGetSize gives the
  * record and work-buffer sizes (StatusSizeBeyondIntRange with *pBufferSize 0

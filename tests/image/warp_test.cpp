@@ -29,34 +29,34 @@ using FnL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImagePointL, ImageSiz
 template <class T, bool L>
 struct Entries;
 template <> struct Entries<std::uint8_t, false> {
-  static constexpr Fn32<std::uint8_t> fn[6] = {ovkiWarpAffineNearest_8u_C1R, ovkiWarpAffineNearest_8u_C3R, ovkiWarpAffineNearest_8u_C4R, ovkiWarpAffineLinear_8u_C1R, ovkiWarpAffineLinear_8u_C3R, ovkiWarpAffineLinear_8u_C4R};
+  static constexpr Fn32<std::uint8_t> fn[9] = {ovkiWarpAffineNearest_8u_C1R, ovkiWarpAffineNearest_8u_C3R, ovkiWarpAffineNearest_8u_C4R, ovkiWarpAffineLinear_8u_C1R, ovkiWarpAffineLinear_8u_C3R, ovkiWarpAffineLinear_8u_C4R, ovkiWarpAffineCubic_8u_C1R, ovkiWarpAffineCubic_8u_C3R, ovkiWarpAffineCubic_8u_C4R};
 };
 template <> struct Entries<std::uint8_t, true> {
-  static constexpr FnL<std::uint8_t> fn[6] = {ovkiWarpAffineNearest_8u_C1R_L, ovkiWarpAffineNearest_8u_C3R_L, ovkiWarpAffineNearest_8u_C4R_L, ovkiWarpAffineLinear_8u_C1R_L, ovkiWarpAffineLinear_8u_C3R_L, ovkiWarpAffineLinear_8u_C4R_L};
+  static constexpr FnL<std::uint8_t> fn[9] = {ovkiWarpAffineNearest_8u_C1R_L, ovkiWarpAffineNearest_8u_C3R_L, ovkiWarpAffineNearest_8u_C4R_L, ovkiWarpAffineLinear_8u_C1R_L, ovkiWarpAffineLinear_8u_C3R_L, ovkiWarpAffineLinear_8u_C4R_L, ovkiWarpAffineCubic_8u_C1R_L, ovkiWarpAffineCubic_8u_C3R_L, ovkiWarpAffineCubic_8u_C4R_L};
 };
 template <> struct Entries<std::uint16_t, false> {
-  static constexpr Fn32<std::uint16_t> fn[6] = {ovkiWarpAffineNearest_16u_C1R, ovkiWarpAffineNearest_16u_C3R, ovkiWarpAffineNearest_16u_C4R, ovkiWarpAffineLinear_16u_C1R, ovkiWarpAffineLinear_16u_C3R, ovkiWarpAffineLinear_16u_C4R};
+  static constexpr Fn32<std::uint16_t> fn[9] = {ovkiWarpAffineNearest_16u_C1R, ovkiWarpAffineNearest_16u_C3R, ovkiWarpAffineNearest_16u_C4R, ovkiWarpAffineLinear_16u_C1R, ovkiWarpAffineLinear_16u_C3R, ovkiWarpAffineLinear_16u_C4R, ovkiWarpAffineCubic_16u_C1R, ovkiWarpAffineCubic_16u_C3R, ovkiWarpAffineCubic_16u_C4R};
 };
 template <> struct Entries<std::uint16_t, true> {
-  static constexpr FnL<std::uint16_t> fn[6] = {ovkiWarpAffineNearest_16u_C1R_L, ovkiWarpAffineNearest_16u_C3R_L, ovkiWarpAffineNearest_16u_C4R_L, ovkiWarpAffineLinear_16u_C1R_L, ovkiWarpAffineLinear_16u_C3R_L, ovkiWarpAffineLinear_16u_C4R_L};
+  static constexpr FnL<std::uint16_t> fn[9] = {ovkiWarpAffineNearest_16u_C1R_L, ovkiWarpAffineNearest_16u_C3R_L, ovkiWarpAffineNearest_16u_C4R_L, ovkiWarpAffineLinear_16u_C1R_L, ovkiWarpAffineLinear_16u_C3R_L, ovkiWarpAffineLinear_16u_C4R_L, ovkiWarpAffineCubic_16u_C1R_L, ovkiWarpAffineCubic_16u_C3R_L, ovkiWarpAffineCubic_16u_C4R_L};
 };
 template <> struct Entries<std::int16_t, false> {
-  static constexpr Fn32<std::int16_t> fn[6] = {ovkiWarpAffineNearest_16s_C1R, ovkiWarpAffineNearest_16s_C3R, ovkiWarpAffineNearest_16s_C4R, ovkiWarpAffineLinear_16s_C1R, ovkiWarpAffineLinear_16s_C3R, ovkiWarpAffineLinear_16s_C4R};
+  static constexpr Fn32<std::int16_t> fn[9] = {ovkiWarpAffineNearest_16s_C1R, ovkiWarpAffineNearest_16s_C3R, ovkiWarpAffineNearest_16s_C4R, ovkiWarpAffineLinear_16s_C1R, ovkiWarpAffineLinear_16s_C3R, ovkiWarpAffineLinear_16s_C4R, ovkiWarpAffineCubic_16s_C1R, ovkiWarpAffineCubic_16s_C3R, ovkiWarpAffineCubic_16s_C4R};
 };
 template <> struct Entries<std::int16_t, true> {
-  static constexpr FnL<std::int16_t> fn[6] = {ovkiWarpAffineNearest_16s_C1R_L, ovkiWarpAffineNearest_16s_C3R_L, ovkiWarpAffineNearest_16s_C4R_L, ovkiWarpAffineLinear_16s_C1R_L, ovkiWarpAffineLinear_16s_C3R_L, ovkiWarpAffineLinear_16s_C4R_L};
+  static constexpr FnL<std::int16_t> fn[9] = {ovkiWarpAffineNearest_16s_C1R_L, ovkiWarpAffineNearest_16s_C3R_L, ovkiWarpAffineNearest_16s_C4R_L, ovkiWarpAffineLinear_16s_C1R_L, ovkiWarpAffineLinear_16s_C3R_L, ovkiWarpAffineLinear_16s_C4R_L, ovkiWarpAffineCubic_16s_C1R_L, ovkiWarpAffineCubic_16s_C3R_L, ovkiWarpAffineCubic_16s_C4R_L};
 };
 template <> struct Entries<float, false> {
-  static constexpr Fn32<float> fn[6] = {ovkiWarpAffineNearest_32f_C1R, ovkiWarpAffineNearest_32f_C3R, ovkiWarpAffineNearest_32f_C4R, ovkiWarpAffineLinear_32f_C1R, ovkiWarpAffineLinear_32f_C3R, ovkiWarpAffineLinear_32f_C4R};
+  static constexpr Fn32<float> fn[9] = {ovkiWarpAffineNearest_32f_C1R, ovkiWarpAffineNearest_32f_C3R, ovkiWarpAffineNearest_32f_C4R, ovkiWarpAffineLinear_32f_C1R, ovkiWarpAffineLinear_32f_C3R, ovkiWarpAffineLinear_32f_C4R, ovkiWarpAffineCubic_32f_C1R, ovkiWarpAffineCubic_32f_C3R, ovkiWarpAffineCubic_32f_C4R};
 };
 template <> struct Entries<float, true> {
-  static constexpr FnL<float> fn[6] = {ovkiWarpAffineNearest_32f_C1R_L, ovkiWarpAffineNearest_32f_C3R_L, ovkiWarpAffineNearest_32f_C4R_L, ovkiWarpAffineLinear_32f_C1R_L, ovkiWarpAffineLinear_32f_C3R_L, ovkiWarpAffineLinear_32f_C4R_L};
+  static constexpr FnL<float> fn[9] = {ovkiWarpAffineNearest_32f_C1R_L, ovkiWarpAffineNearest_32f_C3R_L, ovkiWarpAffineNearest_32f_C4R_L, ovkiWarpAffineLinear_32f_C1R_L, ovkiWarpAffineLinear_32f_C3R_L, ovkiWarpAffineLinear_32f_C4R_L, ovkiWarpAffineCubic_32f_C1R_L, ovkiWarpAffineCubic_32f_C3R_L, ovkiWarpAffineCubic_32f_C4R_L};
 };
 template <> struct Entries<double, false> {
-  static constexpr Fn32<double> fn[6] = {ovkiWarpAffineNearest_64f_C1R, ovkiWarpAffineNearest_64f_C3R, ovkiWarpAffineNearest_64f_C4R, ovkiWarpAffineLinear_64f_C1R, ovkiWarpAffineLinear_64f_C3R, ovkiWarpAffineLinear_64f_C4R};
+  static constexpr Fn32<double> fn[9] = {ovkiWarpAffineNearest_64f_C1R, ovkiWarpAffineNearest_64f_C3R, ovkiWarpAffineNearest_64f_C4R, ovkiWarpAffineLinear_64f_C1R, ovkiWarpAffineLinear_64f_C3R, ovkiWarpAffineLinear_64f_C4R, ovkiWarpAffineCubic_64f_C1R, ovkiWarpAffineCubic_64f_C3R, ovkiWarpAffineCubic_64f_C4R};
 };
 template <> struct Entries<double, true> {
-  static constexpr FnL<double> fn[6] = {ovkiWarpAffineNearest_64f_C1R_L, ovkiWarpAffineNearest_64f_C3R_L, ovkiWarpAffineNearest_64f_C4R_L, ovkiWarpAffineLinear_64f_C1R_L, ovkiWarpAffineLinear_64f_C3R_L, ovkiWarpAffineLinear_64f_C4R_L};
+  static constexpr FnL<double> fn[9] = {ovkiWarpAffineNearest_64f_C1R_L, ovkiWarpAffineNearest_64f_C3R_L, ovkiWarpAffineNearest_64f_C4R_L, ovkiWarpAffineLinear_64f_C1R_L, ovkiWarpAffineLinear_64f_C3R_L, ovkiWarpAffineLinear_64f_C4R_L, ovkiWarpAffineCubic_64f_C1R_L, ovkiWarpAffineCubic_64f_C3R_L, ovkiWarpAffineCubic_64f_C4R_L};
 };
 
 template <class T>
@@ -110,6 +110,18 @@ Img<T> randomImage(int w, int h, int c, unsigned seed, bool smooth = false) {
   return im;
 }
 
+// B and C of the cubic specs that the tests build.
+double cubicB = 0, cubicC = 0.75;
+
+// B/C cubic weights of the taps at offsets -1 .. 2 for fraction t.
+void cubicWeights(double t, double w[4]) {
+  const double B = cubicB, C = cubicC, t2 = t * t, t3 = t2 * t;
+  w[0] = ((B / 6 - (B / 2 + C) * t) + (B / 2 + 2 * C) * t2) + (-B / 6 - C) * t3;
+  w[1] = ((1 - B / 3) + (2 * B + C - 3) * t2) + (2 - 1.5 * B - C) * t3;
+  w[2] = ((B / 2 + C) * t + B / 6) + (-(2.5 * B + 2 * C - 3) * t2 - (2 - 1.5 * B - C) * t3);
+  w[3] = (B / 6 + C) * t3 - C * t2;
+}
+
 // Backward matrix of a spec built from `m` and `dir`.
 void backward(const double m[2][3], int dir, double b[6]) {
   if (dir == 1) {
@@ -137,7 +149,9 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
       const double xs = std::fma(b[0], X, b[1] * Y + b[2]);
       const double ys = std::fma(b[3], X, b[4] * Y + b[5]);
       double lo = 0, hx = w - 1, hy = h - 1;
-      if (!mem && kind == BorderConstant) {
+      if (interp == InterpCubicParam && !mem && kind == BorderConstant) {
+        lo = -2, hx = w + 1, hy = h + 1;
+      } else if (!mem && kind == BorderConstant) {
         lo = interp == InterpNearest ? -0.5 : -1;
         hx = interp == InterpNearest ? w - 0.5 : w;
         hy = interp == InterpNearest ? h - 0.5 : h;
@@ -151,6 +165,31 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
       if (!inside && !near) {
         if (kind == BorderConstant && !mem)
           for (int k = 0; k < C; ++k) expect.at(X, Y, k) = bv[k];
+        continue;
+      }
+      if (interp == InterpCubicParam) {
+        const double ix = std::floor(xs), iy = std::floor(ys);
+        double wx[4], wy[4];
+        cubicWeights(xs - ix, wx);
+        cubicWeights(ys - iy, wy);
+        for (int k = 0; k < C; ++k) {
+          double acc = 0;
+          for (int j = 0; j < 4; ++j) {
+            double hsum = 0;
+            for (int i = 0; i < 4; ++i) {
+              int u = static_cast<int>(ix) - 1 + i, v = static_cast<int>(iy) - 1 + j;
+              double p;
+              if (kind == BorderConstant) {
+                p = u >= 0 && u < w && v >= 0 && v < h ? static_cast<double>(src.at(u, v, k)) : static_cast<double>(bv[k]);
+              } else {
+                p = src.at(std::clamp(u, 0, w - 1), std::clamp(v, 0, h - 1), k);
+              }
+              hsum += wx[i] * p;
+            }
+            acc += wy[j] * hsum;
+          }
+          expect.at(X, Y, k) = toPix<T>(acc);
+        }
         continue;
       }
       for (int k = 0; k < C; ++k) {
@@ -187,7 +226,7 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
 }
 
 struct Spec {
-  std::vector<std::uint8_t> mem;
+  std::vector<std::uint8_t> mem, init;
   WarpSpec* get() { return reinterpret_cast<WarpSpec*>(mem.data()); }
 };
 
@@ -199,6 +238,11 @@ StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int ty
   if (st < 0) return st;
   s.mem.assign(static_cast<std::size_t>(specSize), 0xCD);
   ImageSizeL szl{sz.width, sz.height}, dzl{dz.width, dz.height};
+  if (interp == InterpCubicParam) {
+    s.init.assign(static_cast<std::size_t>(initSize), 0);
+    return L ? ovkiWarpAffineCubicInit_L(szl, dzl, type, m, dir, c, cubicB, cubicC, border, bv, 0, s.get(), s.init.data())
+             : ovkiWarpAffineCubicInit(sz, dz, type, m, dir, c, cubicB, cubicC, border, bv, 0, s.get(), s.init.data());
+  }
   if (interp == InterpNearest)
     return L ? ovkiWarpAffineNearestInit_L(szl, dzl, type, m, dir, c, border, bv, 0, s.get())
              : ovkiWarpAffineNearestInit(sz, dz, type, m, dir, c, border, bv, 0, s.get());
@@ -210,7 +254,7 @@ template <class T>
 StatusCode runTile(bool L, int interp, int c, const Img<T>& src, Img<T>& dst, int x, int y, int w, int h,
                    WarpSpec* spec) {
   std::vector<std::uint8_t> buf(256);
-  const int idx = (interp == InterpLinear ? 3 : 0) + chanIndex(c);
+  const int idx = (interp == InterpCubicParam ? 6 : interp == InterpLinear ? 3 : 0) + chanIndex(c);
   T* p = dst.px.data() + static_cast<std::size_t>(y) * dst.stride + x * c;
   if (L)
     return Entries<T, true>::fn[idx](src.px.data(), src.step(), p, dst.step(), ImagePointL{x, y}, ImageSizeL{w, h},
@@ -245,10 +289,11 @@ void checkType() {
   for (int k = 0; k < 4; ++k) bv[k] = toPix<T>(bvals[k]);
   int n = 0;
   for (int c : {1, 3, 4})
-    for (int interp : {InterpNearest, InterpLinear})
+    for (int interp : {InterpNearest, InterpLinear, InterpCubicParam})
       for (const MatrixCase& mc : kMatrices)
         for (int border : kBorders)
           for (bool L : {false, true}) {
+            if (interp == InterpCubicParam && border == 0xF0) continue;
             SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c << " interp " << interp << " "
                                             << mc.name << " border " << border << (L ? " _L" : ""));
             Img<T> src = randomImage<T>(sz.width, sz.height, c, 7u + c + interp);
@@ -521,7 +566,7 @@ void compareOpenCv(int depth, int interp, int border, double maxDiff, double max
   const int cvBorder = border == BorderReplicate  ? cv::BORDER_REPLICATE
                        : border == BorderConstant ? cv::BORDER_CONSTANT
                                                   : cv::BORDER_TRANSPARENT;
-  cv::warpAffine(in, out, M, cv::Size(W, H), (interp == InterpNearest ? cv::INTER_NEAREST : cv::INTER_LINEAR) |
+  cv::warpAffine(in, out, M, cv::Size(W, H), (interp == InterpNearest ? cv::INTER_NEAREST : interp == InterpLinear ? cv::INTER_LINEAR : cv::INTER_CUBIC) |
                  cv::WARP_INVERSE_MAP, cvBorder, cv::Scalar(40));
   double worst = 0;
   int mismatches = 0, compared = 0;
@@ -546,7 +591,65 @@ TEST(WarpAffine, AgreesWithOpenCv) {
     compareOpenCv<std::uint8_t>(CV_8U, InterpLinear, border, 2, 1.0);
     compareOpenCv<float>(CV_32F, InterpLinear, border, 1.5, 1.0);
     compareOpenCv<std::uint8_t>(CV_8U, InterpNearest, border, 255, 0.05);
+    compareOpenCv<std::uint8_t>(CV_8U, InterpCubicParam, border, 2, 1.0);
+    compareOpenCv<float>(CV_32F, InterpCubicParam, border, 1.5, 1.0);
   }
+}
+
+TEST(WarpAffine, CubicGivesBackTheControlRegister) {
+  const ImageSize sz{16, 12}, dz{18, 14};
+  const double m[2][3] = {{0.8, 0.3, -1}, {-0.2, 0.9, 2}};
+  const double integral[2][3] = {{1, 0, 2}, {0, 1, 1}};
+  for (const auto* mat : {m, integral}) {
+    Spec s;
+    ASSERT_EQ(build(s, false, InterpCubicParam, sz, dz, Type32f, mat, 0, 1, BorderTransparent, nullptr), StatusOk);
+    Img<float> src = randomImage<float>(16, 12, 1, 11), d = randomImage<float>(18, 14, 1, 12);
+    src.at(3, 3, 0) = 1e-39f;
+    for (unsigned word : {0x1F80u, 0x1F80u | 0x10u, 0x9F80u, 0x1780u}) {
+      unsigned before = word, after = 0;
+      __asm__ volatile("ldmxcsr %0" : : "m"(before));
+      const StatusCode st = runTile(false, InterpCubicParam, 1, src, d, 0, 0, 18, 14, s.get());
+      __asm__ volatile("stmxcsr %0" : "=m"(after));
+      unsigned dflt = 0x1F80;
+      __asm__ volatile("ldmxcsr %0" : : "m"(dflt));
+      EXPECT_EQ(st, StatusOk);
+      EXPECT_EQ(after & 0x8810u, before & 0x8810u) << std::hex << word;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WarpAffine, CubicRecordChoices) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double shift[2][3] = {{1, 0, 3}, {0, 1, -2}};
+  int specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, shift, InterpCubicParam, 0, BorderReplicate, &specSize, &initSize),
+            StatusOk);
+  EXPECT_GE(specSize, 440);
+  std::vector<std::uint8_t> mem(static_cast<std::size_t>(specSize)), init(static_cast<std::size_t>(initSize));
+  auto* spec = reinterpret_cast<WarpSpec*>(mem.data());
+  EXPECT_EQ(ovkiWarpAffineCubicInit(sz, dz, Type8u, shift, 0, 1, 0, 0.75, BorderReplicate, nullptr, 0, spec, nullptr),
+            StatusNullPointer);
+  // B = 0.5 with an integral shift interpolates: compare with B = 0, which copies.
+  Img<std::uint8_t> src = randomImage<std::uint8_t>(10, 8, 1, 3), a(12, 9, 1), b(12, 9, 1);
+  std::uint8_t buf[128];
+  ASSERT_EQ(ovkiWarpAffineCubicInit(sz, dz, Type8u, shift, 0, 1, 0, 0.75, BorderReplicate, nullptr, 0, spec,
+                                    init.data()),
+            StatusOk);
+  ASSERT_EQ(ovkiWarpAffineCubic_8u_C1R(src.px.data(), src.step(), a.px.data(), a.step(), {0, 0}, {12, 9}, spec, buf),
+            StatusOk);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x)
+      EXPECT_EQ(a.at(x, y, 0), src.at(std::clamp(x - 3, 0, 9), std::clamp(y + 2, 0, 7), 0));
+  ASSERT_EQ(ovkiWarpAffineCubicInit(sz, dz, Type8u, shift, 0, 1, 0.5, 0.25, BorderReplicate, nullptr, 0, spec,
+                                    init.data()),
+            StatusOk);
+  ASSERT_EQ(ovkiWarpAffineCubic_8u_C1R(src.px.data(), src.step(), b.px.data(), b.step(), {0, 0}, {12, 9}, spec, buf),
+            StatusOk);
+  EXPECT_NE(a.px, b.px);
 }
 
 }  // namespace

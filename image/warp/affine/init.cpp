@@ -202,7 +202,9 @@ StatusCode getSize32(ImageSize src, ImageSize dst, int dataType, const double co
 
 StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coeffs[2][3],
                  int direction, int numChannels, int borderType, const double* pBorderValue,
-                 int smoothEdge, WarpSpec* pSpec, int interpolation, std::uint32_t id) {
+                 int smoothEdge, WarpSpec* pSpec, int interpolation, std::uint32_t id,
+                 double cubicB, double cubicC, const std::uint8_t* pInitBuf) {
+  const bool cubic = interpolation == InterpCubicParam;
   if (StatusCode st = checkBorder(borderType); st != StatusOk) return st;
   if (pSpec == nullptr || coeffs == nullptr) return StatusNullPointer;
   if (src.width < 1 || src.height < 1 || dst.width < 1 || dst.height < 1) return StatusBadSize;
@@ -216,6 +218,7 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
   if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
   // Smooth edges are not offered by this build: refused for every border.
   if (smoothEdge != 0) return StatusUnsupportedMode;
+  if (cubic && pInitBuf == nullptr) return StatusNullPointer;
   if (src.width == 1 || src.height == 1) return StatusBadSize;
   if (src.width >= kSideLimit || src.height >= kSideLimit || dst.width >= kSideLimit ||
       dst.height >= kSideLimit)
@@ -226,7 +229,9 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
   WarpSpec& s = *pSpec;
   QuarterTurnRecord rec{};
   const int shift =
-      shiftTest(m, direction, borderType, src.width, src.height, dst.width, dst.height, &rec);
+      cubic && cubicB != 0.0
+          ? 0
+          : shiftTest(m, direction, borderType, src.width, src.height, dst.width, dst.height, &rec);
   if (shift != 0) {
     QuarterTurnRecord* qt = reinterpret_cast<QuarterTurnRecord*>(tail);
     *qt = shift > 0 ? rec : QuarterTurnRecord{};
@@ -246,10 +251,12 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
     innerRect(interpolation, borderType, src.width, src.height, r);
     mapRect(F, quad, r[0], r[1], r[2], r[3]);
     int q = checkQuad(quad);
-    if (q == -4 || q == -5) return StatusSingularCoefficients;
+    if ((q == -4 || q == -5) && (!cubic || allInMemory(borderType)))
+      return StatusSingularCoefficients;
     std::int32_t i0 = -1, i1 = -2;
     std::int64_t innerCount = 0;
-    if (scanQuad(quad, dst.width, dst.height, tail, &i0, &i1)) {
+    const bool rowsOk = q >= 0 && (!cubic || (r[2] > r[0] && r[3] > r[1]));
+    if (rowsOk && scanQuad(quad, dst.width, dst.height, tail, &i0, &i1)) {
       innerCount = std::int64_t{i1} - i0 + 1;
     } else {
       i0 = -1, i1 = -2;
@@ -263,7 +270,12 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
       q = checkQuad(quad);
       if (q == -4 || q == -5) return StatusSingularCoefficients;
       std::int32_t o0 = -1, o1 = -2;
-      if (!scanQuad(quad, dst.width, dst.height, outer, &o0, &o1)) o0 = -1, o1 = -2;
+      if (!scanQuad(quad, dst.width, dst.height, outer, &o0, &o1)) {
+        o0 = -1, o1 = -2;
+        if (cubic && kind != BorderConstant) s.storedStatus = StatusNoDestinationOverlap;
+      } else if (cubic && i0 > i1) {
+        s.storedStatus = StatusOk;
+      }
       if (o0 <= o1 && i0 <= i1) {
         if (o0 > i0) s.innerSpans += o0 - i0;
         if (o0 > i0) i0 = o0;
@@ -288,8 +300,12 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
   s.smoothEdge = smoothEdge;
   s.borderType = borderType;
   s.numChannels = numChannels;
-  if (kind == BorderConstant)
+  if (cubic ? borderType == BorderConstant : kind == BorderConstant)
     for (int c = 0; c < numChannels; ++c) s.borderValues[c] = pBorderValue[c];
+  if (cubic) {
+    s.cubicB = cubicB;
+    s.cubicC = cubicC;
+  }
   s.id = id;
   return s.storedStatus;
 }

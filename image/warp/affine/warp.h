@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "image/warp/kernels/affine_rows.h"
+#include "image/warp/kernels/cubic_rows.h"
+#include "signal/frame/fpctl.h"
 #include "image/warp/spec.h"
 
 namespace ovk::image::warp {
@@ -103,6 +105,52 @@ StatusCode generalRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int6
                                                        border);
 }
 
+template <class T, int C>
+StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
+                     std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
+                     const WarpSpec* spec, const T* border) {
+  std::int64_t iFirst = y > spec->innerFirstRow ? y : spec->innerFirstRow;
+  std::int64_t iLast = yLast < spec->innerLastRow ? yLast : spec->innerLastRow;
+  const RowSpan* inner = spec->innerSpans + (iFirst - spec->innerFirstRow);
+  if (iFirst > iLast) iFirst = y, iLast = y - 1;
+  std::int64_t oFirst = y > spec->outerFirstRow ? y : spec->outerFirstRow;
+  std::int64_t oLast = yLast < spec->outerLastRow ? yLast : spec->outerLastRow;
+  const RowSpan* outer = spec->outerSpans + (oFirst - spec->outerFirstRow);
+  if (oFirst > oLast) oFirst = yLast, oLast = y - 1;
+  const int b = spec->borderType;
+  CubicLimits lim{0, spec->srcWidth - 1 + ((b & BorderInMemRight) ? 1 : 0), 0,
+                  spec->srcHeight - 1 + ((b & BorderInMemBottom) ? 1 : 0)};
+  const std::int32_t x0 = static_cast<std::int32_t>(x), x1 = static_cast<std::int32_t>(xLast);
+  const double* m = spec->dstToSrc;
+  const double B = spec->cubicB, Cc = spec->cubicC;
+  const double sw = spec->srcWidth, sh = spec->srcHeight;
+  if ((b & 0xF0) == 0xF0) {
+    lim.xMin = lim.yMin = -1;
+    return cubicRows<T, C, CubicEdge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
+                                           inner, m, lim, B, Cc, border, sw, sh);
+  }
+  switch (b & 15) {
+    case BorderTransparent:
+      lim.xMin = (b & BorderInMemLeft) ? -1 : 0;
+      lim.yMin = (b & BorderInMemTop) ? -1 : 0;
+      return cubicRows<T, C, CubicEdge::Transp>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
+                                                oLast, outer, m, lim, B, Cc, border, sw, sh);
+    case BorderConstant:
+      // Constant words with in-memory flags have no outer table: every tile
+      // row is walked and positions are tested one by one.
+      if (spec->outerSpans == nullptr)
+        return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+                                                 nullptr, m, lim, B, Cc, border, sw, sh);
+      return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
+                                               oLast, outer, m, lim, B, Cc, border, sw, sh);
+    case BorderReplicate:
+      return cubicRows<T, C, CubicEdge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+                                              nullptr, m, lim, B, Cc, border, sw, sh);
+    default:
+      return StatusOk;
+  }
+}
+
 // The per-type driver of one clipped tile.
 template <class T, int C, int kInterp>
 StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
@@ -114,6 +162,18 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
   const bool wide = mag(srcStep) > 2147483647u || mag(dstStep) > 2147483647u;
   T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
   const std::int64_t xLast = x + size.width - 1, yLast = y + size.height - 1;
+  if constexpr (kInterp == InterpCubicParam) {
+    // Flush-to-zero with underflow masked while the sums run; the caller's
+    // bits and underflow flag come back on every road.
+    (void)wide;
+    const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
+    const StatusCode st =
+        spec->quarterTurn != nullptr
+            ? shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border)
+            : cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+    ps_set_ssx(saved, 0x8810);
+    return st;
+  }
   if (spec->quarterTurn != nullptr)
     return shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
   return wide ? generalRoad<T, C, kInterp, true>(pSrc, srcStep, origin, dstStep, x, y, xLast,
@@ -155,10 +215,12 @@ StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t
     fillBlock<T, C>(origin, dstStep, x, y, x + w - 1, y + h - 1, border);
   const StatusCode st =
       driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h}, spec, border);
-  // The linear 16u, 16s and 32f members pass the driver's warning on.
-  constexpr bool kPassOn = kInterp == InterpLinear && (dataTypeOf<T>() == Type16u ||
-                                                       dataTypeOf<T>() == Type16s ||
-                                                       dataTypeOf<T>() == Type32f);
+  // The cubic and the linear 16u, 16s and 32f members pass the driver's
+  // warning on.
+  constexpr bool kPassOn = kInterp == InterpCubicParam ||
+                           (kInterp == InterpLinear && (dataTypeOf<T>() == Type16u ||
+                                                        dataTypeOf<T>() == Type16s ||
+                                                        dataTypeOf<T>() == Type32f));
   if (kPassOn && st != StatusOk) return st;
   return own;
 }
