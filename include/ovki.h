@@ -791,6 +791,34 @@ OVK_API StatusCode ovkiResizeLinear_64f_C3R_L(const double* pSrc, int64_t srcSte
 OVK_API StatusCode ovkiResizeLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
+ * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter
+ * turns; an infinite or NaN angle gives StatusOutOfRange);
+ * ovkiGetRotateShift the shifts that keep (xCenter, yCenter) fixed under it.
+ * ovkiGetAffineTransform gives the matrix that maps the corners (x, y),
+ * (x+w-1, y), (x+w-1, y+h-1) of srcRoi onto quad's first three vertices
+ * (StatusDegenerateQuad for a non-convex quadrangle, StatusBadSourceRect for a
+ * region one pixel wide or high, the warning StatusQuadNotParallelogram when
+ * quad is not a parallelogram); ovkiGetAffineQuad maps srcRoi's corners
+ * through a matrix (StatusSingularCoefficients when the result is not a convex
+ * quadrangle, which is still written) and ovkiGetAffineBound gives its bounding
+ * box {min x, min y; max x, max y}. ovkiGetAffineSrcRoi gives the source
+ * region that an affine warp (direction as for the warp Inits) of a
+ * destination region reads. The _L forms take 64-bit regions; the
+ * rectangle-based ones keep the low 32 bits of each member. */
+OVK_API StatusCode ovkiGetRotateTransform(double angle, double xShift, double yShift, double coeffs[2][3]);
+OVK_API StatusCode ovkiGetRotateTransform_L(double angle, double xShift, double yShift, double coeffs[2][3]);
+OVK_API StatusCode ovkiGetRotateShift(double xCenter, double yCenter, double angle, double* xShift, double* yShift);
+OVK_API StatusCode ovkiGetRotateShift_L(double xCenter, double yCenter, double angle, double* xShift, double* yShift);
+OVK_API StatusCode ovkiGetAffineTransform(ImageRect srcRoi, const double quad[4][2], double coeffs[2][3]);
+OVK_API StatusCode ovkiGetAffineTransform_L(ImageRectL srcRoi, const double quad[4][2], double coeffs[2][3]);
+OVK_API StatusCode ovkiGetAffineQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[2][3]);
+OVK_API StatusCode ovkiGetAffineQuad_L(ImageRectL srcRoi, double quad[4][2], const double coeffs[2][3]);
+OVK_API StatusCode ovkiGetAffineBound(ImageRect srcRoi, double bound[2][2], const double coeffs[2][3]);
+OVK_API StatusCode ovkiGetAffineBound_L(ImageRectL srcRoi, double bound[2][2], const double coeffs[2][3]);
+OVK_API StatusCode ovkiGetAffineSrcRoi(ImageSize srcSize, const double coeffs[2][3], int direction, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImageRect* srcRoi);
+OVK_API StatusCode ovkiGetAffineSrcRoi_L(ImageSizeL srcSize, const double coeffs[2][3], int direction, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, ImageRectL* srcRoi);
+
 /* Affine warp. ovkiWarpAffineGetSize gives the WarpSpec and init-buffer sizes
  * for source and destination sizes (sides 2 .. 2^25 - 1 for the source, 1 ..
  * 2^25 - 1 for the destination), a data type (Type8u, Type16u, Type16s,
