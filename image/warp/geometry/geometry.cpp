@@ -134,4 +134,63 @@ bool nearlySingular(const double m[6]) {
   return r <= 1e-10;
 }
 
+void perspectiveRect(const double m[9], double quad[4][2], std::int64_t x0, std::int64_t y0,
+                     std::int64_t x1, std::int64_t y1) {
+  const double xs[4] = {static_cast<double>(x0), static_cast<double>(x1), static_cast<double>(x1),
+                        static_cast<double>(x0)};
+  const double ys[4] = {static_cast<double>(y0), static_cast<double>(y0), static_cast<double>(y1),
+                        static_cast<double>(y1)};
+  for (int i = 0; i < 4; ++i) {
+    const double w = m[6] * xs[i] + m[7] * ys[i] + m[8];
+    quad[i][0] = (m[0] * xs[i] + m[1] * ys[i] + m[2]) / w;
+    quad[i][1] = (m[3] * xs[i] + m[4] * ys[i] + m[5]) / w;
+  }
+}
+
+namespace {
+
+// The map of the unit square onto q: (0,0), (1,0), (1,1), (0,1) to q0 .. q3.
+void squareToQuad(const double q[4][2], double m[9]) {
+  const double dx1 = q[1][0] - q[2][0], dx2 = q[3][0] - q[2][0];
+  const double dx3 = q[0][0] - q[1][0] + q[2][0] - q[3][0];
+  const double dy1 = q[1][1] - q[2][1], dy2 = q[3][1] - q[2][1];
+  const double dy3 = q[0][1] - q[1][1] + q[2][1] - q[3][1];
+  double g = 0, h = 0;
+  if (dx3 != 0 || dy3 != 0) {
+    const double den = dx1 * dy2 - dx2 * dy1;
+    g = (dx3 * dy2 - dx2 * dy3) / den;
+    h = (dx1 * dy3 - dx3 * dy1) / den;
+  }
+  m[0] = q[1][0] - q[0][0] + g * q[1][0];
+  m[1] = q[3][0] - q[0][0] + h * q[3][0];
+  m[2] = q[0][0];
+  m[3] = q[1][1] - q[0][1] + g * q[1][1];
+  m[4] = q[3][1] - q[0][1] + h * q[3][1];
+  m[5] = q[0][1];
+  m[6] = g, m[7] = h, m[8] = 1;
+}
+
+}  // namespace
+
+int perspectiveTransformQ(const double to[4][2], const double from[4][2], double m[9],
+                          std::int32_t* flag) {
+  double a[9], b[9], inv[9];
+  squareToQuad(to, a);
+  squareToQuad(from, b);
+  // Adjugate of b: its inverse up to a scale, which a projective map ignores.
+  inv[0] = b[4] * b[8] - b[5] * b[7], inv[1] = b[2] * b[7] - b[1] * b[8];
+  inv[2] = b[1] * b[5] - b[2] * b[4], inv[3] = b[5] * b[6] - b[3] * b[8];
+  inv[4] = b[0] * b[8] - b[2] * b[6], inv[5] = b[2] * b[3] - b[0] * b[5];
+  inv[6] = b[3] * b[7] - b[4] * b[6], inv[7] = b[1] * b[6] - b[0] * b[7];
+  inv[8] = b[0] * b[4] - b[1] * b[3];
+  double r[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[i * 3 + j] = a[i * 3] * inv[j] + a[i * 3 + 1] * inv[3 + j] + a[i * 3 + 2] * inv[6 + j];
+  const double s = r[8] != 0 ? r[8] : 1;
+  for (int i = 0; i < 9; ++i) m[i] = r[i] / s;
+  *flag = quadOrientation(from);
+  return *flag;
+}
+
 }  // namespace ovk::image::warp

@@ -34,6 +34,16 @@ bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* 
 // too close to singular.
 bool nearlySingular(const double m[6]);
 
+// Perspective helpers of the quadrangle warps. m is row-major 3x3; a point
+// maps to ((m0 x + m1 y + m2) / w, (m3 x + m4 y + m5) / w), w = m6 x + m7 y + m8.
+// perspectiveRect: the images of (x0, y0), (x1, y0), (x1, y1), (x0, y1).
+void perspectiveRect(const double m[9], double quad[4][2], std::int64_t x0, std::int64_t y0,
+                     std::int64_t x1, std::int64_t y1);
+// The matrix that maps the vertices of `from` onto those of `to` in order,
+// through the unit square; stores and returns the orientation flag of `from`.
+int perspectiveTransformQ(const double to[4][2], const double from[4][2], double m[9],
+                          std::int32_t* flag);
+
 }  // namespace ovk::image::warp
 
 #endif
