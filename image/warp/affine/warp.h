@@ -1,0 +1,246 @@
+// WarpAffine tiles: the entry checks, the constant pre-fill, the copy road of
+// an integral shift and the general road over the record's span tables.
+#ifndef OVK_IMAGE_WARP_AFFINE_WARP_H
+#define OVK_IMAGE_WARP_AFFINE_WARP_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "image/warp/kernels/affine_rows.h"
+#include "image/warp/kernels/cubic_rows.h"
+#include "signal/frame/fpctl.h"
+#include "image/warp/spec.h"
+
+namespace ovk::image::warp {
+
+template <class T>
+constexpr int dataTypeOf() {
+  if constexpr (std::is_same_v<T, std::uint8_t>) return Type8u;
+  if constexpr (std::is_same_v<T, std::uint16_t>) return Type16u;
+  if constexpr (std::is_same_v<T, std::int16_t>) return Type16s;
+  if constexpr (std::is_same_v<T, float>) return Type32f;
+  return Type64f;
+}
+
+template <class T, int C>
+void fillBlock(T* origin, std::int64_t dstStep, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+               std::int64_t y1, const T* value) {
+  for (std::int64_t Y = y0; Y <= y1; ++Y) {
+    T* d = dstRow(origin, dstStep, Y) + x0 * C;
+    for (std::int64_t X = x0; X <= x1; ++X, d += C)
+      for (int c = 0; c < C; ++c) d[c] = value[c];
+  }
+}
+
+// Copy road: the record's block is the shifted source; the rest of the tile
+// is the border value (word exactly 6), the clamped shifted source (exactly
+// 1) or left alone.
+template <class T, int C>
+StatusCode shiftCopy(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
+                     std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
+                     const WarpSpec* spec, const T* border) {
+  const QuarterTurnRecord& q = *spec->quarterTurn;
+  const std::int64_t ix0 = x > q.left ? x : q.left, ix1 = xLast < q.right ? xLast : q.right;
+  const std::int64_t iy0 = y > q.top ? y : q.top, iy1 = yLast < q.bottom ? yLast : q.bottom;
+  const int word = spec->borderType & 0xFF;
+  const bool empty = ix1 < ix0 || iy1 < iy0;
+  if (word == BorderConstant) {
+    if (empty) {
+      fillBlock<T, C>(origin, dstStep, x, y, xLast, yLast, border);
+      return StatusOk;
+    }
+    fillBlock<T, C>(origin, dstStep, x, y, xLast, iy0 - 1, border);
+    fillBlock<T, C>(origin, dstStep, x, iy0, ix0 - 1, iy1, border);
+    fillBlock<T, C>(origin, dstStep, ix1 + 1, iy0, xLast, iy1, border);
+    fillBlock<T, C>(origin, dstStep, x, iy1 + 1, xLast, yLast, border);
+  } else if (word == BorderReplicate) {
+    for (std::int64_t Y = y; Y <= yLast; ++Y) {
+      std::int64_t sy = Y + q.backShiftY;
+      sy = sy < 0 ? 0 : (sy > q.srcLastY ? q.srcLastY : sy);
+      T* d = dstRow(origin, dstStep, Y);
+      for (std::int64_t X = x; X <= xLast; ++X) {
+        std::int64_t sx = X + q.backShiftX;
+        sx = sx < 0 ? 0 : (sx > q.srcLastX ? q.srcLastX : sx);
+        const T* s = srcPixel(pSrc, srcStep, sx, sy, C);
+        for (int c = 0; c < C; ++c) d[X * C + c] = s[c];
+      }
+    }
+    return StatusOk;
+  } else if (empty) {
+    return StatusNoDestinationOverlap;
+  }
+  for (std::int64_t Y = iy0; Y <= iy1; ++Y)
+    std::memcpy(dstRow(origin, dstStep, Y) + ix0 * C,
+                srcPixel(pSrc, srcStep, ix0 - q.shiftX, Y - q.shiftY, C),
+                static_cast<std::size_t>(ix1 - ix0 + 1) * C * sizeof(T));
+  return StatusOk;
+}
+
+template <class T, int C, int kInterp, bool kWide>
+StatusCode generalRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
+                       std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
+                       const WarpSpec* spec, const T* border) {
+  std::int64_t iFirst = y > spec->innerFirstRow ? y : spec->innerFirstRow;
+  std::int64_t iLast = yLast < spec->innerLastRow ? yLast : spec->innerLastRow;
+  const RowSpan* inner = spec->innerSpans + (iFirst - spec->innerFirstRow);
+  if (iFirst > iLast) iFirst = y, iLast = y - 1;
+  const int b = spec->borderType;
+  const std::int32_t x0 = static_cast<std::int32_t>(x), x1 = static_cast<std::int32_t>(xLast);
+  const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
+  const double* m = spec->dstToSrc;
+  if ((b & 0xF0) == 0xF0 || (b & 15) == BorderTransparent)
+    return affineRows<T, C, kInterp, Edge::Mem, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
+                                                       iFirst, iLast, inner, m, xMax, yMax,
+                                                       border);
+  if ((b & 15) == BorderReplicate)
+    return affineRows<T, C, kInterp, Edge::Repl, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
+                                                        y, yLast, inner, m, xMax, yMax, border);
+  if ((b & 15) != BorderConstant) return StatusBadBorderType;
+  std::int64_t oFirst = y > spec->outerFirstRow ? y : spec->outerFirstRow;
+  std::int64_t oLast = yLast < spec->outerLastRow ? yLast : spec->outerLastRow;
+  const RowSpan* outer = spec->outerSpans + (oFirst - spec->outerFirstRow);
+  if (oFirst > oLast || spec->outerSpans == nullptr) oFirst = yLast, oLast = y - 1;
+  return affineRows<T, C, kInterp, Edge::Const, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
+                                                       oFirst, oLast, outer, m, xMax, yMax,
+                                                       border);
+}
+
+template <class T, int C>
+StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
+                     std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
+                     const WarpSpec* spec, const T* border) {
+  std::int64_t iFirst = y > spec->innerFirstRow ? y : spec->innerFirstRow;
+  std::int64_t iLast = yLast < spec->innerLastRow ? yLast : spec->innerLastRow;
+  const RowSpan* inner = spec->innerSpans + (iFirst - spec->innerFirstRow);
+  if (iFirst > iLast) iFirst = y, iLast = y - 1;
+  std::int64_t oFirst = y > spec->outerFirstRow ? y : spec->outerFirstRow;
+  std::int64_t oLast = yLast < spec->outerLastRow ? yLast : spec->outerLastRow;
+  const RowSpan* outer = spec->outerSpans + (oFirst - spec->outerFirstRow);
+  if (oFirst > oLast) oFirst = yLast, oLast = y - 1;
+  const int b = spec->borderType;
+  CubicLimits lim{0, spec->srcWidth - 1 + ((b & BorderInMemRight) ? 1 : 0), 0,
+                  spec->srcHeight - 1 + ((b & BorderInMemBottom) ? 1 : 0)};
+  const std::int32_t x0 = static_cast<std::int32_t>(x), x1 = static_cast<std::int32_t>(xLast);
+  const double* m = spec->dstToSrc;
+  const double B = spec->cubicB, Cc = spec->cubicC;
+  const double sw = spec->srcWidth, sh = spec->srcHeight;
+  if ((b & 0xF0) == 0xF0) {
+    lim.xMin = lim.yMin = -1;
+    return cubicRows<T, C, CubicEdge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
+                                           inner, m, lim, B, Cc, border, sw, sh);
+  }
+  switch (b & 15) {
+    case BorderTransparent:
+      lim.xMin = (b & BorderInMemLeft) ? -1 : 0;
+      lim.yMin = (b & BorderInMemTop) ? -1 : 0;
+      return cubicRows<T, C, CubicEdge::Transp>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
+                                                oLast, outer, m, lim, B, Cc, border, sw, sh);
+    case BorderConstant:
+      // Constant words with in-memory flags have no outer table: every tile
+      // row is walked and positions are tested one by one.
+      if (spec->outerSpans == nullptr)
+        return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+                                                 nullptr, m, lim, B, Cc, border, sw, sh);
+      return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
+                                               oLast, outer, m, lim, B, Cc, border, sw, sh);
+    case BorderReplicate:
+      return cubicRows<T, C, CubicEdge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+                                              nullptr, m, lim, B, Cc, border, sw, sh);
+    default:
+      return StatusOk;
+  }
+}
+
+// The per-type driver of one clipped tile.
+template <class T, int C, int kInterp>
+StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
+                  std::int64_t x, std::int64_t y, ImageSizeL size, const WarpSpec* spec,
+                  const T* border) {
+  const auto mag = [](std::int64_t s) {
+    return s < 0 ? 0 - static_cast<std::uint64_t>(s) : static_cast<std::uint64_t>(s);
+  };
+  const bool wide = mag(srcStep) > 2147483647u || mag(dstStep) > 2147483647u;
+  T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
+  const std::int64_t xLast = x + size.width - 1, yLast = y + size.height - 1;
+  if constexpr (kInterp == InterpCubicParam) {
+    // Flush-to-zero with underflow masked while the sums run; the caller's
+    // bits and underflow flag come back on every road.
+    (void)wide;
+    const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
+    const StatusCode st =
+        spec->quarterTurn != nullptr
+            ? shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border)
+            : cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+    ps_set_ssx(saved, 0x8810);
+    return st;
+  }
+  if (spec->quarterTurn != nullptr)
+    return shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+  return wide ? generalRoad<T, C, kInterp, true>(pSrc, srcStep, origin, dstStep, x, y, xLast,
+                                                 yLast, spec, border)
+              : generalRoad<T, C, kInterp, false>(pSrc, srcStep, origin, dstStep, x, y, xLast,
+                                                  yLast, spec, border);
+}
+
+// Everything of an entry after the identifier test of its form.
+template <class T, int C, int kInterp>
+StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
+                      ImagePointL offset, ImageSizeL size, const WarpSpec* spec,
+                      const std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || spec == nullptr || pBuffer == nullptr)
+    return StatusNullPointer;
+  std::int64_t w = size.width, h = size.height;
+  if ((w == 0 && h >= 0) || (w > 0 && h == 0)) return StatusNothingToDo;
+  if (spec->interpolation != kInterp || spec->transformKind != 0 ||
+      spec->dataType != dataTypeOf<T>() || spec->numChannels != C)
+    return StatusSpecMismatch;
+  if (w < 1 || h < 1) return StatusBadSize;
+  if (srcStep % static_cast<std::int64_t>(sizeof(T)) != 0 ||
+      dstStep % static_cast<std::int64_t>(sizeof(T)) != 0)
+    return StatusBadStep;
+  const std::int64_t x = offset.x, y = offset.y;
+  if (x < 0 || y < 0 || x >= spec->dstWidth || y >= spec->dstHeight) return StatusOutOfRange;
+  StatusCode own = StatusOk;
+  if (w > spec->dstWidth - x) w = spec->dstWidth - x, own = StatusRegionReduced;
+  if (h > spec->dstHeight - y) h = spec->dstHeight - y, own = StatusRegionReduced;
+  if (spec->storedStatus != 0) return spec->storedStatus;
+  const std::uint32_t b = static_cast<std::uint32_t>(spec->borderType);
+  if (b > 255 || (b != 0xF0 && (b & 15) != BorderReplicate && (b & 15) != BorderConstant &&
+                  (b & 15) != BorderTransparent))
+    return StatusBadBorderType;
+  T border[4];
+  for (int c = 0; c < C; ++c) border[c] = toPixel<T>(spec->borderValues[c]);
+  T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
+  if ((b & 15) == BorderConstant && spec->quarterTurn == nullptr)
+    fillBlock<T, C>(origin, dstStep, x, y, x + w - 1, y + h - 1, border);
+  const StatusCode st =
+      driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h}, spec, border);
+  // The cubic and the linear 16u, 16s and 32f members pass the driver's
+  // warning on.
+  constexpr bool kPassOn = kInterp == InterpCubicParam ||
+                           (kInterp == InterpLinear && (dataTypeOf<T>() == Type16u ||
+                                                        dataTypeOf<T>() == Type16s ||
+                                                        dataTypeOf<T>() == Type32f));
+  if (kPassOn && st != StatusOk) return st;
+  return own;
+}
+
+template <class T, int C, int kInterp>
+StatusCode warpAffine32(const T* pSrc, int srcStep, T* pDst, int dstStep, ImagePoint offset,
+                        ImageSize size, const WarpSpec* spec, std::uint8_t* pBuffer) {
+  if (spec != nullptr && spec->id != kSpecId32) return StatusSpecMismatch;
+  return warpAffine<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, ImagePointL{offset.x, offset.y},
+                                   ImageSizeL{size.width, size.height}, spec, pBuffer);
+}
+
+template <class T, int C, int kInterp>
+StatusCode warpAffineL(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
+                       ImagePointL offset, ImageSizeL size, const WarpSpec* spec,
+                       std::uint8_t* pBuffer) {
+  if (spec != nullptr && spec->id != kSpecIdL) return StatusSpecMismatch;
+  return warpAffine<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, offset, size, spec, pBuffer);
+}
+
+}  // namespace ovk::image::warp
+
+#endif

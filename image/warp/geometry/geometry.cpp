@@ -1,0 +1,196 @@
+// Affine geometry of the warps.
+#include "image/warp/geometry/geometry.h"
+
+#include <cmath>
+
+namespace ovk::image::warp {
+
+bool invertAffine(const double m[6], double out[6]) {
+  const double det = m[0] * m[4] - m[1] * m[3];
+  if (!(std::fabs(det) >= 2.220446049250313e-16)) return false;
+  out[0] = m[4] / det;
+  out[1] = -m[1] / det;
+  out[2] = (m[1] * m[5] - m[4] * m[2]) / det;
+  out[3] = -m[3] / det;
+  out[4] = m[0] / det;
+  out[5] = (m[3] * m[2] - m[0] * m[5]) / det;
+  return true;
+}
+
+void mapRect(const double m[6], double quad[4][2], double x0, double y0, double x1, double y1) {
+  const double xs[4] = {x0, x1, x1, x0};
+  const double ys[4] = {y0, y0, y1, y1};
+  for (int i = 0; i < 4; ++i) {
+    quad[i][0] = m[0] * xs[i] + m[1] * ys[i] + m[2];
+    quad[i][1] = m[3] * xs[i] + m[4] * ys[i] + m[5];
+  }
+}
+
+namespace {
+
+double turn(const double a[2], const double b[2], const double c[2]) {
+  return (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]);
+}
+
+// Columns of row y inside the convex quadrangle, before clipping to the
+// image; empty (last < first) when the row misses it.
+RowSpan rowSpan(const double q[4][2], double y) {
+  double left = HUGE_VAL, right = -HUGE_VAL;
+  for (int i = 0; i < 4; ++i) {
+    const double* a = q[i];
+    const double* b = q[(i + 1) & 3];
+    if (a[1] > b[1]) {
+      const double* t = a;
+      a = b;
+      b = t;
+    }
+    if (y < a[1] || y > b[1]) continue;
+    double x;
+    if (a[1] == b[1]) {
+      left = std::fmin(left, std::fmin(a[0], b[0]));
+      right = std::fmax(right, std::fmax(a[0], b[0]));
+      continue;
+    }
+    x = a[0] + (y - a[1]) * ((b[0] - a[0]) / (b[1] - a[1]));
+    left = std::fmin(left, x);
+    right = std::fmax(right, x);
+  }
+  RowSpan s{0, -1};
+  if (!(left <= right)) return s;
+  // An edge within 1e-13 past an integer column still counts that column.
+  double f = std::ceil(left);
+  if (f - left > 1.0 - 1e-13) f -= 1.0;
+  double l = std::floor(right);
+  if (right - l > 1.0 - 1e-13) l += 1.0;
+  if (f < -1.0) f = -1.0;
+  if (l > 2147483647.0) l = 2147483647.0;
+  if (f > 2147483647.0 || l < -1.0 || f > l) return s;
+  s.first = static_cast<std::int32_t>(f);
+  s.last = static_cast<std::int32_t>(l);
+  return s;
+}
+
+}  // namespace
+
+int checkQuad(const double quad[4][2]) {
+  const double t[4] = {turn(quad[2], quad[3], quad[0]), turn(quad[3], quad[0], quad[1]),
+                       turn(quad[0], quad[1], quad[2]), turn(quad[1], quad[2], quad[3])};
+  int pos = 0, neg = 0;
+  for (double v : t) {
+    if (v == 0.0) return -5;
+    if (v > 0) ++pos;
+    if (v < 0) ++neg;
+  }
+  if (pos == 4) return 1;
+  if (neg == 4) return 0;
+  return -4;
+}
+
+int quadOrientation(const double q[4][2]) {
+  return (q[3][0] - q[2][0]) * (q[0][1] - q[3][1]) > (q[3][1] - q[2][1]) * (q[0][0] - q[3][0]) ? 1
+                                                                                              : 0;
+}
+
+bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* table,
+              std::int32_t* firstRow, std::int32_t* lastRow) {
+  double minY = quad[0][1], maxY = quad[0][1];
+  for (int i = 1; i < 4; ++i) {
+    minY = std::fmin(minY, quad[i][1]);
+    maxY = std::fmax(maxY, quad[i][1]);
+  }
+  if (!(minY <= maxY)) return false;
+  double r0 = std::fmax(std::ceil(minY), 0.0);
+  double r1 = std::fmin(std::floor(maxY), static_cast<double>(H - 1));
+  if (r0 > r1) return false;
+  const std::int64_t y0 = static_cast<std::int64_t>(r0), y1 = static_cast<std::int64_t>(r1);
+  auto clipped = [&](std::int64_t y) {
+    RowSpan s = rowSpan(quad, static_cast<double>(y));
+    if (s.first < 0) s.first = 0;
+    if (s.last > W - 1) s.last = static_cast<std::int32_t>(W - 1);
+    return s;
+  };
+  std::int64_t a = y0, b = y1;
+  while (a <= b) {
+    RowSpan s = clipped(a);
+    if (s.first <= s.last) break;
+    ++a;
+  }
+  if (a > b) return false;
+  while (b > a) {
+    RowSpan s = clipped(b);
+    if (s.first <= s.last) break;
+    --b;
+  }
+  *firstRow = static_cast<std::int32_t>(a);
+  *lastRow = static_cast<std::int32_t>(b);
+  if (table != nullptr)
+    for (std::int64_t y = a; y <= b; ++y) table[y - a] = clipped(y);
+  return true;
+}
+
+bool nearlySingular(const double m[6]) {
+  const double p = m[0] * m[4], q = m[1] * m[3];
+  const double r = std::fabs(p) <= 1e-200 ? std::fabs(q) : std::fabs((p - q) / p);
+  return r <= 1e-10;
+}
+
+void perspectiveRect(const double m[9], double quad[4][2], std::int64_t x0, std::int64_t y0,
+                     std::int64_t x1, std::int64_t y1) {
+  const double xs[4] = {static_cast<double>(x0), static_cast<double>(x1), static_cast<double>(x1),
+                        static_cast<double>(x0)};
+  const double ys[4] = {static_cast<double>(y0), static_cast<double>(y0), static_cast<double>(y1),
+                        static_cast<double>(y1)};
+  for (int i = 0; i < 4; ++i) {
+    const double w = m[6] * xs[i] + m[7] * ys[i] + m[8];
+    quad[i][0] = (m[0] * xs[i] + m[1] * ys[i] + m[2]) / w;
+    quad[i][1] = (m[3] * xs[i] + m[4] * ys[i] + m[5]) / w;
+  }
+}
+
+namespace {
+
+// The map of the unit square onto q: (0,0), (1,0), (1,1), (0,1) to q0 .. q3.
+void squareToQuad(const double q[4][2], double m[9]) {
+  const double dx1 = q[1][0] - q[2][0], dx2 = q[3][0] - q[2][0];
+  const double dx3 = q[0][0] - q[1][0] + q[2][0] - q[3][0];
+  const double dy1 = q[1][1] - q[2][1], dy2 = q[3][1] - q[2][1];
+  const double dy3 = q[0][1] - q[1][1] + q[2][1] - q[3][1];
+  double g = 0, h = 0;
+  if (dx3 != 0 || dy3 != 0) {
+    const double den = dx1 * dy2 - dx2 * dy1;
+    g = (dx3 * dy2 - dx2 * dy3) / den;
+    h = (dx1 * dy3 - dx3 * dy1) / den;
+  }
+  m[0] = q[1][0] - q[0][0] + g * q[1][0];
+  m[1] = q[3][0] - q[0][0] + h * q[3][0];
+  m[2] = q[0][0];
+  m[3] = q[1][1] - q[0][1] + g * q[1][1];
+  m[4] = q[3][1] - q[0][1] + h * q[3][1];
+  m[5] = q[0][1];
+  m[6] = g, m[7] = h, m[8] = 1;
+}
+
+}  // namespace
+
+int perspectiveTransformQ(const double to[4][2], const double from[4][2], double m[9],
+                          std::int32_t* flag) {
+  double a[9], b[9], inv[9];
+  squareToQuad(to, a);
+  squareToQuad(from, b);
+  // Adjugate of b: its inverse up to a scale, which a projective map ignores.
+  inv[0] = b[4] * b[8] - b[5] * b[7], inv[1] = b[2] * b[7] - b[1] * b[8];
+  inv[2] = b[1] * b[5] - b[2] * b[4], inv[3] = b[5] * b[6] - b[3] * b[8];
+  inv[4] = b[0] * b[8] - b[2] * b[6], inv[5] = b[2] * b[3] - b[0] * b[5];
+  inv[6] = b[3] * b[7] - b[4] * b[6], inv[7] = b[1] * b[6] - b[0] * b[7];
+  inv[8] = b[0] * b[4] - b[1] * b[3];
+  double r[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[i * 3 + j] = a[i * 3] * inv[j] + a[i * 3 + 1] * inv[3 + j] + a[i * 3 + 2] * inv[6 + j];
+  const double s = r[8] != 0 ? r[8] : 1;
+  for (int i = 0; i < 9; ++i) m[i] = r[i] / s;
+  *flag = quadOrientation(from);
+  return *flag;
+}
+
+}  // namespace ovk::image::warp

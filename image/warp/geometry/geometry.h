@@ -1,0 +1,49 @@
+// Affine geometry of the warps: inversion, point and rectangle maps, the
+// convexity test and the scan conversion of a quadrangle into row spans.
+#ifndef OVK_IMAGE_WARP_GEOMETRY_H
+#define OVK_IMAGE_WARP_GEOMETRY_H
+
+#include <cstdint>
+
+#include "image/warp/spec.h"
+
+namespace ovk::image::warp {
+
+// out = inverse of m; returns false (out untouched) when |det| < 2^-52.
+bool invertAffine(const double m[6], double out[6]);
+
+// Images of (x0, y0), (x1, y0), (x1, y1), (x0, y1) under m.
+void mapRect(const double m[6], double quad[4][2], double x0, double y0, double x1, double y1);
+
+// 1: all turns positive; 0: all negative; -4: not convex; -5: three
+// consecutive vertices on a line.
+int checkQuad(const double quad[4][2]);
+
+// 1 when the quadrangle's vertices turn the way the source rectangle does.
+int quadOrientation(const double quad[4][2]);
+
+// Rows and spans of the destination pixels (integer points) inside a convex
+// quadrangle, clipped to the image 0..W-1 x 0..H-1. Leading and trailing
+// rows without a pixel are dropped. Returns false when no pixel lies inside;
+// otherwise stores the row range and, when `table` is not null, one span per
+// row of it.
+bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* table,
+              std::int32_t* firstRow, std::int32_t* lastRow);
+
+// The singular-coefficient test of the Inits: true when the 2x2 part is
+// too close to singular.
+bool nearlySingular(const double m[6]);
+
+// Perspective helpers of the quadrangle warps. m is row-major 3x3; a point
+// maps to ((m0 x + m1 y + m2) / w, (m3 x + m4 y + m5) / w), w = m6 x + m7 y + m8.
+// perspectiveRect: the images of (x0, y0), (x1, y0), (x1, y1), (x0, y1).
+void perspectiveRect(const double m[9], double quad[4][2], std::int64_t x0, std::int64_t y0,
+                     std::int64_t x1, std::int64_t y1);
+// The matrix that maps the vertices of `from` onto those of `to` in order,
+// through the unit square; stores and returns the orientation flag of `from`.
+int perspectiveTransformQ(const double to[4][2], const double from[4][2], double m[9],
+                          std::int32_t* flag);
+
+}  // namespace ovk::image::warp
+
+#endif

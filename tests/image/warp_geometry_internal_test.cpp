@@ -1,0 +1,70 @@
+// Warp geometry inside the library: span tables of a quadrangle and the
+// perspective helpers of the quadrangle warps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "image/warp/geometry/geometry.h"
+
+namespace {
+
+using namespace ovk::image::warp;
+
+TEST(WarpGeometryInternal, PerspectiveMapsQuadOntoQuad) {
+  const double from[4][2] = {{0, 0}, {10, 0}, {10, 8}, {0, 8}};
+  const double to[4][2] = {{1, 2}, {30, 4}, {25, 20}, {-2, 15}};
+  double m[9], q[4][2];
+  std::int32_t flag = -1;
+  EXPECT_EQ(perspectiveTransformQ(to, from, m, &flag), 1);
+  EXPECT_EQ(flag, 1);
+  perspectiveRect(m, q, 0, 0, 10, 8);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(q[i][0], to[i][0], 1e-9);
+    EXPECT_NEAR(q[i][1], to[i][1], 1e-9);
+  }
+  const double rev[4][2] = {{0, 8}, {10, 8}, {10, 0}, {0, 0}};
+  EXPECT_EQ(perspectiveTransformQ(to, rev, m, &flag), 0);
+}
+
+TEST(WarpGeometryInternal, ConvexityAndSpans) {
+  const double sq[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const double rev[4][2] = {{0, 10}, {10, 10}, {10, 0}, {0, 0}};
+  const double reflex[4][2] = {{0, 0}, {10, 0}, {2, 2}, {0, 10}};
+  const double line[4][2] = {{0, 0}, {5, 0}, {10, 0}, {0, 10}};
+  EXPECT_EQ(checkQuad(sq), 1);
+  EXPECT_EQ(checkQuad(rev), 0);
+  EXPECT_EQ(checkQuad(reflex), -4);
+  EXPECT_EQ(checkQuad(line), -5);
+  // A diamond clipped to a 6 x 6 image.
+  const double d[4][2] = {{3, -1.5}, {7.5, 3}, {3, 7.5}, {-1.5, 3}};
+  RowSpan t[8];
+  std::int32_t a = 0, b = 0;
+  ASSERT_TRUE(scanQuad(d, 6, 6, t, &a, &b));
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 5);
+  EXPECT_EQ(t[0].first, 2);
+  EXPECT_EQ(t[0].last, 4);
+  EXPECT_EQ(t[3].first, 0);
+  EXPECT_EQ(t[3].last, 5);
+  // No integer column between 2.2 and 2.8; an edge within 1e-13 of an integer counts it.
+  const double thin[4][2] = {{2.2, 0}, {2.8, 0}, {2.8, 5}, {2.2, 5}};
+  EXPECT_FALSE(scanQuad(thin, 10, 10, t, &a, &b));
+  const double near[4][2] = {{3 + 1e-14, 0}, {5, 0}, {5, 2}, {3 + 1e-14, 2}};
+  ASSERT_TRUE(scanQuad(near, 10, 10, t, &a, &b));
+  EXPECT_EQ(t[0].first, 3);
+  const double past[4][2] = {{3 + 1e-12, 0}, {5, 0}, {5, 2}, {3 + 1e-12, 2}};
+  ASSERT_TRUE(scanQuad(past, 10, 10, t, &a, &b));
+  EXPECT_EQ(t[0].first, 4);
+  double inv[6];
+  const double m[6] = {2, 0, 4, 0, 2, 6};
+  ASSERT_TRUE(invertAffine(m, inv));
+  EXPECT_EQ(inv[0], 0.5);
+  EXPECT_EQ(inv[2], -2);
+  EXPECT_EQ(inv[5], -3);
+  const double tiny[6] = {1e-9, 0, 0, 0, 1e-8, 0};
+  double keep[6] = {7, 7, 7, 7, 7, 7};
+  EXPECT_FALSE(invertAffine(tiny, keep));
+  EXPECT_EQ(keep[0], 7);
+}
+
+}  // namespace

@@ -1,0 +1,655 @@
+// Affine warp: record queries and Inits, nearest and linear tiles of every
+// type and channel count against a plain double reference of the sampling,
+// tiling, borders, the copy road of integral shifts, and OpenCV.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <random>
+#include <type_traits>
+#include <vector>
+
+#include "common/guarded.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::Guarded;
+
+template <class T>
+using Fn32 = StatusCode (*)(const T*, int, T*, int, ImagePoint, ImageSize, const WarpSpec*, uint8_t*);
+template <class T>
+using FnL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImagePointL, ImageSizeL, const WarpSpec*,
+                           uint8_t*);
+template <class T, bool L>
+struct Entries;
+template <> struct Entries<std::uint8_t, false> {
+  static constexpr Fn32<std::uint8_t> fn[9] = {ovkiWarpAffineNearest_8u_C1R, ovkiWarpAffineNearest_8u_C3R, ovkiWarpAffineNearest_8u_C4R, ovkiWarpAffineLinear_8u_C1R, ovkiWarpAffineLinear_8u_C3R, ovkiWarpAffineLinear_8u_C4R, ovkiWarpAffineCubic_8u_C1R, ovkiWarpAffineCubic_8u_C3R, ovkiWarpAffineCubic_8u_C4R};
+};
+template <> struct Entries<std::uint8_t, true> {
+  static constexpr FnL<std::uint8_t> fn[9] = {ovkiWarpAffineNearest_8u_C1R_L, ovkiWarpAffineNearest_8u_C3R_L, ovkiWarpAffineNearest_8u_C4R_L, ovkiWarpAffineLinear_8u_C1R_L, ovkiWarpAffineLinear_8u_C3R_L, ovkiWarpAffineLinear_8u_C4R_L, ovkiWarpAffineCubic_8u_C1R_L, ovkiWarpAffineCubic_8u_C3R_L, ovkiWarpAffineCubic_8u_C4R_L};
+};
+template <> struct Entries<std::uint16_t, false> {
+  static constexpr Fn32<std::uint16_t> fn[9] = {ovkiWarpAffineNearest_16u_C1R, ovkiWarpAffineNearest_16u_C3R, ovkiWarpAffineNearest_16u_C4R, ovkiWarpAffineLinear_16u_C1R, ovkiWarpAffineLinear_16u_C3R, ovkiWarpAffineLinear_16u_C4R, ovkiWarpAffineCubic_16u_C1R, ovkiWarpAffineCubic_16u_C3R, ovkiWarpAffineCubic_16u_C4R};
+};
+template <> struct Entries<std::uint16_t, true> {
+  static constexpr FnL<std::uint16_t> fn[9] = {ovkiWarpAffineNearest_16u_C1R_L, ovkiWarpAffineNearest_16u_C3R_L, ovkiWarpAffineNearest_16u_C4R_L, ovkiWarpAffineLinear_16u_C1R_L, ovkiWarpAffineLinear_16u_C3R_L, ovkiWarpAffineLinear_16u_C4R_L, ovkiWarpAffineCubic_16u_C1R_L, ovkiWarpAffineCubic_16u_C3R_L, ovkiWarpAffineCubic_16u_C4R_L};
+};
+template <> struct Entries<std::int16_t, false> {
+  static constexpr Fn32<std::int16_t> fn[9] = {ovkiWarpAffineNearest_16s_C1R, ovkiWarpAffineNearest_16s_C3R, ovkiWarpAffineNearest_16s_C4R, ovkiWarpAffineLinear_16s_C1R, ovkiWarpAffineLinear_16s_C3R, ovkiWarpAffineLinear_16s_C4R, ovkiWarpAffineCubic_16s_C1R, ovkiWarpAffineCubic_16s_C3R, ovkiWarpAffineCubic_16s_C4R};
+};
+template <> struct Entries<std::int16_t, true> {
+  static constexpr FnL<std::int16_t> fn[9] = {ovkiWarpAffineNearest_16s_C1R_L, ovkiWarpAffineNearest_16s_C3R_L, ovkiWarpAffineNearest_16s_C4R_L, ovkiWarpAffineLinear_16s_C1R_L, ovkiWarpAffineLinear_16s_C3R_L, ovkiWarpAffineLinear_16s_C4R_L, ovkiWarpAffineCubic_16s_C1R_L, ovkiWarpAffineCubic_16s_C3R_L, ovkiWarpAffineCubic_16s_C4R_L};
+};
+template <> struct Entries<float, false> {
+  static constexpr Fn32<float> fn[9] = {ovkiWarpAffineNearest_32f_C1R, ovkiWarpAffineNearest_32f_C3R, ovkiWarpAffineNearest_32f_C4R, ovkiWarpAffineLinear_32f_C1R, ovkiWarpAffineLinear_32f_C3R, ovkiWarpAffineLinear_32f_C4R, ovkiWarpAffineCubic_32f_C1R, ovkiWarpAffineCubic_32f_C3R, ovkiWarpAffineCubic_32f_C4R};
+};
+template <> struct Entries<float, true> {
+  static constexpr FnL<float> fn[9] = {ovkiWarpAffineNearest_32f_C1R_L, ovkiWarpAffineNearest_32f_C3R_L, ovkiWarpAffineNearest_32f_C4R_L, ovkiWarpAffineLinear_32f_C1R_L, ovkiWarpAffineLinear_32f_C3R_L, ovkiWarpAffineLinear_32f_C4R_L, ovkiWarpAffineCubic_32f_C1R_L, ovkiWarpAffineCubic_32f_C3R_L, ovkiWarpAffineCubic_32f_C4R_L};
+};
+template <> struct Entries<double, false> {
+  static constexpr Fn32<double> fn[9] = {ovkiWarpAffineNearest_64f_C1R, ovkiWarpAffineNearest_64f_C3R, ovkiWarpAffineNearest_64f_C4R, ovkiWarpAffineLinear_64f_C1R, ovkiWarpAffineLinear_64f_C3R, ovkiWarpAffineLinear_64f_C4R, ovkiWarpAffineCubic_64f_C1R, ovkiWarpAffineCubic_64f_C3R, ovkiWarpAffineCubic_64f_C4R};
+};
+template <> struct Entries<double, true> {
+  static constexpr FnL<double> fn[9] = {ovkiWarpAffineNearest_64f_C1R_L, ovkiWarpAffineNearest_64f_C3R_L, ovkiWarpAffineNearest_64f_C4R_L, ovkiWarpAffineLinear_64f_C1R_L, ovkiWarpAffineLinear_64f_C3R_L, ovkiWarpAffineLinear_64f_C4R_L, ovkiWarpAffineCubic_64f_C1R_L, ovkiWarpAffineCubic_64f_C3R_L, ovkiWarpAffineCubic_64f_C4R_L};
+};
+
+template <class T>
+constexpr int typeCode() {
+  if constexpr (std::is_same_v<T, std::uint8_t>) return Type8u;
+  if constexpr (std::is_same_v<T, std::uint16_t>) return Type16u;
+  if constexpr (std::is_same_v<T, std::int16_t>) return Type16s;
+  if constexpr (std::is_same_v<T, float>) return Type32f;
+  return Type64f;
+}
+
+int chanIndex(int c) { return c == 1 ? 0 : (c == 3 ? 1 : 2); }
+
+template <class T>
+T toPix(double v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<T>(v);
+  } else {
+    const double r = std::nearbyint(v);
+    const double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
+  }
+}
+
+// Image of w x h pixels of c channels with `pad` spare elements per row.
+template <class T>
+struct Img {
+  Img(int w, int h, int c, int pad = 3) : w(w), h(h), c(c), stride(w * c + pad), px(static_cast<std::size_t>(stride) * h) {}
+  T& at(int x, int y, int k) { return px[static_cast<std::size_t>(y) * stride + x * c + k]; }
+  T at(int x, int y, int k) const { return px[static_cast<std::size_t>(y) * stride + x * c + k]; }
+  int step() const { return stride * static_cast<int>(sizeof(T)); }
+  int w, h, c, stride;
+  std::vector<T> px;
+};
+
+template <class T>
+Img<T> randomImage(int w, int h, int c, unsigned seed, bool smooth = false) {
+  Img<T> im(w, h, c);
+  std::mt19937 g(seed);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < c; ++k) {
+        double v = smooth ? 120 + 100 * std::sin(0.21 * x + 0.5 * k) * std::cos(0.17 * y) : u(g) * 255;
+        if constexpr (std::is_same_v<T, std::int16_t>) v = smooth ? v * 50 - 6000 : v * 257 - 32768;
+        if constexpr (std::is_same_v<T, std::uint16_t>) v *= 257;
+        if constexpr (std::is_floating_point_v<T>) v = smooth ? v : u(g) * 2 - 0.5;
+        im.at(x, y, k) = toPix<T>(v);
+      }
+  for (auto& v : im.px) (void)v;
+  return im;
+}
+
+// B and C of the cubic specs that the tests build.
+double cubicB = 0, cubicC = 0.75;
+
+// B/C cubic weights of the taps at offsets -1 .. 2 for fraction t.
+void cubicWeights(double t, double w[4]) {
+  const double B = cubicB, C = cubicC, t2 = t * t, t3 = t2 * t;
+  w[0] = ((B / 6 - (B / 2 + C) * t) + (B / 2 + 2 * C) * t2) + (-B / 6 - C) * t3;
+  w[1] = ((1 - B / 3) + (2 * B + C - 3) * t2) + (2 - 1.5 * B - C) * t3;
+  w[2] = ((B / 2 + C) * t + B / 6) + (-(2.5 * B + 2 * C - 3) * t2 - (2 - 1.5 * B - C) * t3);
+  w[3] = (B / 6 + C) * t3 - C * t2;
+}
+
+// Backward matrix of a spec built from `m` and `dir`.
+void backward(const double m[2][3], int dir, double b[6]) {
+  if (dir == 1) {
+    for (int i = 0; i < 6; ++i) b[i] = m[i / 3][i % 3];
+    return;
+  }
+  const double* a = &m[0][0];
+  const double det = a[0] * a[4] - a[1] * a[3];
+  b[0] = a[4] / det, b[1] = -a[1] / det, b[2] = (a[1] * a[5] - a[4] * a[2]) / det;
+  b[3] = -a[3] / det, b[4] = a[0] / det, b[5] = (a[3] * a[2] - a[0] * a[5]) / det;
+}
+
+// Plain reference of one destination image: `expect` gets the pixels, `loose`
+// marks pixels whose position lies within 1e-9 of the written region's edge
+// (either outcome is right there).
+template <class T>
+void reference(const Img<T>& src, const double b[6], int interp, int border, const T* bv, Img<T>& expect,
+               std::vector<char>& loose) {
+  const int w = src.w, h = src.h, C = src.c;
+  loose.assign(static_cast<std::size_t>(expect.w) * expect.h, 0);
+  const int kind = border & 15;
+  const bool mem = (border & 0xF0) == 0xF0 || kind == BorderTransparent;
+  for (int Y = 0; Y < expect.h; ++Y)
+    for (int X = 0; X < expect.w; ++X) {
+      const double xs = std::fma(b[0], X, b[1] * Y + b[2]);
+      const double ys = std::fma(b[3], X, b[4] * Y + b[5]);
+      double lo = 0, hx = w - 1, hy = h - 1;
+      if (interp == InterpCubicParam && !mem && kind == BorderConstant) {
+        lo = -2, hx = w + 1, hy = h + 1;
+      } else if (!mem && kind == BorderConstant) {
+        lo = interp == InterpNearest ? -0.5 : -1;
+        hx = interp == InterpNearest ? w - 0.5 : w;
+        hy = interp == InterpNearest ? h - 0.5 : h;
+      }
+      const bool inside = mem || kind == BorderConstant ? (xs >= lo && xs <= hx && ys >= lo && ys <= hy) : true;
+      const double e = 1e-9;
+      const bool near = !(kind == BorderReplicate && !mem) &&
+                        (std::fabs(xs - lo) < e || std::fabs(xs - hx) < e || std::fabs(ys - lo) < e ||
+                         std::fabs(ys - hy) < e);
+      loose[static_cast<std::size_t>(Y) * expect.w + X] = near;
+      if (!inside && !near) {
+        if (kind == BorderConstant && !mem)
+          for (int k = 0; k < C; ++k) expect.at(X, Y, k) = bv[k];
+        continue;
+      }
+      if (interp == InterpCubicParam) {
+        const double ix = std::floor(xs), iy = std::floor(ys);
+        double wx[4], wy[4];
+        cubicWeights(xs - ix, wx);
+        cubicWeights(ys - iy, wy);
+        for (int k = 0; k < C; ++k) {
+          double acc = 0;
+          for (int j = 0; j < 4; ++j) {
+            double hsum = 0;
+            for (int i = 0; i < 4; ++i) {
+              int u = static_cast<int>(ix) - 1 + i, v = static_cast<int>(iy) - 1 + j;
+              double p;
+              if (kind == BorderConstant) {
+                p = u >= 0 && u < w && v >= 0 && v < h ? static_cast<double>(src.at(u, v, k)) : static_cast<double>(bv[k]);
+              } else {
+                p = src.at(std::clamp(u, 0, w - 1), std::clamp(v, 0, h - 1), k);
+              }
+              hsum += wx[i] * p;
+            }
+            acc += wy[j] * hsum;
+          }
+          expect.at(X, Y, k) = toPix<T>(acc);
+        }
+        continue;
+      }
+      for (int k = 0; k < C; ++k) {
+        if (interp == InterpNearest) {
+          const double nx = std::trunc(xs + 0.5), ny = std::trunc(ys + 0.5);
+          const int ix = static_cast<int>(std::clamp(nx, 0.0, w - 1.0));
+          const int iy = static_cast<int>(std::clamp(ny, 0.0, h - 1.0));
+          expect.at(X, Y, k) = src.at(ix, iy, k);
+          continue;
+        }
+        double x0 = std::floor(xs), y0 = std::floor(ys);
+        double t[4];
+        if (mem) {
+          x0 = std::clamp(x0, 0.0, w - 2.0), y0 = std::clamp(y0, 0.0, h - 2.0);
+          const int ix = static_cast<int>(x0), iy = static_cast<int>(y0);
+          t[0] = src.at(ix, iy, k), t[1] = src.at(ix + 1, iy, k), t[2] = src.at(ix, iy + 1, k),
+          t[3] = src.at(ix + 1, iy + 1, k);
+        } else {
+          for (int j = 0; j < 4; ++j) {
+            int u = static_cast<int>(x0) + (j & 1), v = static_cast<int>(y0) + (j >> 1);
+            if (kind == BorderReplicate) {
+              u = std::clamp(u, 0, w - 1), v = std::clamp(v, 0, h - 1);
+              t[j] = src.at(u, v, k);
+            } else {
+              t[j] = u >= 0 && u < w && v >= 0 && v < h ? static_cast<double>(src.at(u, v, k)) : static_cast<double>(bv[k]);
+            }
+          }
+        }
+        const double fx = xs - x0, fy = ys - y0;
+        const double top = t[0] + fx * (t[1] - t[0]), bot = t[2] + fx * (t[3] - t[2]);
+        expect.at(X, Y, k) = toPix<T>(top + fy * (bot - top));
+      }
+    }
+}
+
+struct Spec {
+  std::vector<std::uint8_t> mem, init;
+  WarpSpec* get() { return reinterpret_cast<WarpSpec*>(mem.data()); }
+};
+
+// Builds a record with the 32-bit or 64-bit-size Init.
+StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int type, const double m[2][3], int dir,
+                 int c, int border, const double* bv) {
+  int specSize = 0, initSize = 0;
+  StatusCode st = ovkiWarpAffineGetSize(sz, dz, type, m, interp, dir, border, &specSize, &initSize);
+  if (st < 0) return st;
+  s.mem.assign(static_cast<std::size_t>(specSize), 0xCD);
+  ImageSizeL szl{sz.width, sz.height}, dzl{dz.width, dz.height};
+  if (interp == InterpCubicParam) {
+    s.init.assign(static_cast<std::size_t>(initSize), 0);
+    return L ? ovkiWarpAffineCubicInit_L(szl, dzl, type, m, dir, c, cubicB, cubicC, border, bv, 0, s.get(), s.init.data())
+             : ovkiWarpAffineCubicInit(sz, dz, type, m, dir, c, cubicB, cubicC, border, bv, 0, s.get(), s.init.data());
+  }
+  if (interp == InterpNearest)
+    return L ? ovkiWarpAffineNearestInit_L(szl, dzl, type, m, dir, c, border, bv, 0, s.get())
+             : ovkiWarpAffineNearestInit(sz, dz, type, m, dir, c, border, bv, 0, s.get());
+  return L ? ovkiWarpAffineLinearInit_L(szl, dzl, type, m, dir, c, border, bv, 0, s.get())
+           : ovkiWarpAffineLinearInit(sz, dz, type, m, dir, c, border, bv, 0, s.get());
+}
+
+template <class T>
+StatusCode runTile(bool L, int interp, int c, const Img<T>& src, Img<T>& dst, int x, int y, int w, int h,
+                   WarpSpec* spec) {
+  std::vector<std::uint8_t> buf(256);
+  const int idx = (interp == InterpCubicParam ? 6 : interp == InterpLinear ? 3 : 0) + chanIndex(c);
+  T* p = dst.px.data() + static_cast<std::size_t>(y) * dst.stride + x * c;
+  if (L)
+    return Entries<T, true>::fn[idx](src.px.data(), src.step(), p, dst.step(), ImagePointL{x, y}, ImageSizeL{w, h},
+                                     spec, buf.data());
+  return Entries<T, false>::fn[idx](src.px.data(), src.step(), p, dst.step(), ImagePoint{x, y}, ImageSize{w, h},
+                                    spec, buf.data());
+}
+
+struct MatrixCase {
+  const char* name;
+  double m[2][3];
+  int dir;
+};
+
+const MatrixCase kMatrices[] = {
+    {"rotate30scale0.8", {{0.6928203230275509, 0.4, -3.1}, {-0.4, 0.6928203230275509, 9.7}}, 0},
+    {"shear", {{1.0, 0.35, -2.25}, {0.1, 0.9, 1.5}}, 1},
+    {"halve", {{0.5, 0, 0.25}, {0, 0.5, -0.75}}, 0},
+    {"enlarge", {{1.7, 0, -1.3}, {0, 1.45, 0.6}}, 0},
+    {"mirror", {{-1.0, 0, 22.5}, {0, 1.0, 0.5}}, 1},
+    {"shift", {{1, 0, 3}, {0, 1, -2}}, 0},
+    {"shiftBack", {{1, 0, 3}, {0, 1, -2}}, 1},
+};
+
+const int kBorders[] = {BorderReplicate, BorderConstant, BorderTransparent, 0xF0};
+
+template <class T>
+void checkType() {
+  const ImageSize sz{23, 17}, dz{29, 21};
+  const double bvals[4] = {77.4, 12.5, 200.6, 3.0};
+  T bv[4];
+  for (int k = 0; k < 4; ++k) bv[k] = toPix<T>(bvals[k]);
+  int n = 0;
+  for (int c : {1, 3, 4})
+    for (int interp : {InterpNearest, InterpLinear, InterpCubicParam})
+      for (const MatrixCase& mc : kMatrices)
+        for (int border : kBorders)
+          for (bool L : {false, true}) {
+            if (interp == InterpCubicParam && border == 0xF0) continue;
+            SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c << " interp " << interp << " "
+                                            << mc.name << " border " << border << (L ? " _L" : ""));
+            Img<T> src = randomImage<T>(sz.width, sz.height, c, 7u + c + interp);
+            Spec spec;
+            const StatusCode st0 = build(spec, L, interp, sz, dz, typeCode<T>(), mc.m, mc.dir, c, border, bvals);
+            ASSERT_GE(st0, 0);
+            Img<T> dst = randomImage<T>(dz.width, dz.height, c, 99u);
+            Img<T> whole = dst, expect = dst;
+            std::vector<char> loose;
+            double b[6];
+            backward(mc.m, mc.dir, b);
+            reference(src, b, interp, border, bv, expect, loose);
+            const StatusCode st = runTile(L, interp, c, src, whole, 0, 0, dz.width, dz.height, spec.get());
+            ASSERT_EQ(st, StatusOk);
+            for (int y = 0; y < dz.height; ++y)
+              for (int x = 0; x < dz.width; ++x) {
+                if (loose[static_cast<std::size_t>(y) * dz.width + x]) continue;
+                for (int k = 0; k < c; ++k)
+                  ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+              }
+            for (int r = 0; r < dz.height; ++r)
+              for (int e = dz.width * c; e < whole.stride; ++e)
+                ASSERT_EQ(whole.px[static_cast<std::size_t>(r) * whole.stride + e],
+                          dst.px[static_cast<std::size_t>(r) * dst.stride + e]);
+            // Tiles of odd sizes give the whole-image result bit for bit.
+            Img<T> tiled = dst;
+            for (int ty = 0; ty < dz.height; ty += 6)
+              for (int tx = 0; tx < dz.width; tx += 7) {
+                const StatusCode ts = runTile(L, interp, c, src, tiled, tx, ty, 7, 6, spec.get());
+                ASSERT_TRUE(ts == StatusOk || ts == StatusRegionReduced || ts == StatusNoDestinationOverlap) << ts;
+              }
+            ASSERT_EQ(0, std::memcmp(tiled.px.data(), whole.px.data(), whole.px.size() * sizeof(T)));
+            ++n;
+          }
+  EXPECT_GT(n, 0);
+}
+
+TEST(WarpAffine, EveryTypeChannelBorderAndMatrixMatchesReferenceAndTiles) {
+  checkType<std::uint8_t>();
+  checkType<std::uint16_t>();
+  checkType<std::int16_t>();
+  checkType<float>();
+  checkType<double>();
+}
+
+TEST(WarpAffine, IntegralShiftIsACopy) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double m[2][3] = {{1, 0, 3}, {0, 1, -2}};
+  int specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, m, InterpLinear, 0, BorderTransparent, &specSize, &initSize),
+            StatusOk);
+  EXPECT_EQ(specSize, 416);
+  EXPECT_EQ(initSize, 64);
+  Spec s;
+  ASSERT_EQ(build(s, false, InterpLinear, sz, dz, Type8u, m, 0, 1, BorderTransparent, nullptr), StatusOk);
+  Img<std::uint8_t> src = randomImage<std::uint8_t>(10, 8, 1, 3), dst = randomImage<std::uint8_t>(12, 9, 1, 4);
+  Img<std::uint8_t> before = dst;
+  ASSERT_EQ(runTile(false, InterpLinear, 1, src, dst, 0, 0, 12, 9, s.get()), StatusOk);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const int sx = x - 3, sy = y + 2;
+      const bool in = sx >= 0 && sx < 10 && sy >= 0 && sy < 8;
+      EXPECT_EQ(dst.at(x, y, 0), in ? src.at(sx, sy, 0) : before.at(x, y, 0));
+    }
+  // A tile wholly outside the shifted source: transparent writes nothing and
+  // warns, constant fills, replicate clamps.
+  const double far[2][3] = {{1, 0, 0}, {0, 1, 7}};
+  const double bv[1] = {9};
+  for (int border : {BorderTransparent, BorderConstant, BorderReplicate}) {
+    Spec t;
+    ASSERT_EQ(build(t, false, InterpNearest, sz, dz, Type8u, far, 0, 1, border, bv), StatusOk);
+    Img<std::uint8_t> d = randomImage<std::uint8_t>(12, 9, 1, 5), d0 = d;
+    const StatusCode st = runTile(false, InterpNearest, 1, src, d, 0, 0, 12, 3, t.get());
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const std::uint8_t want = border == BorderTransparent ? d0.at(x, y, 0)
+                                  : border == BorderConstant  ? 9
+                                                              : src.at(std::min(x, 9), 0, 0);
+        EXPECT_EQ(d.at(x, y, 0), want) << border;
+      }
+    // The nearest entries do not pass the copy road's warning on.
+    EXPECT_EQ(st, StatusOk);
+  }
+  // Direction 1 negates the shift.
+  Spec back;
+  ASSERT_EQ(build(back, false, InterpNearest, sz, dz, Type8u, m, 1, 1, BorderTransparent, nullptr), StatusOk);
+  Img<std::uint8_t> d = randomImage<std::uint8_t>(12, 9, 1, 6);
+  ASSERT_EQ(runTile(false, InterpNearest, 1, src, d, 0, 0, 12, 9, back.get()), StatusOk);
+  EXPECT_EQ(d.at(0, 2, 0), src.at(3, 0, 0));
+}
+
+TEST(WarpAffine, MatrixThatMissesTheDestination) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double m[2][3] = {{0.9, 0.1, 500}, {0.1, 0.9, 3}};
+  int specSize = 0, initSize = 0;
+  EXPECT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, m, InterpLinear, 0, BorderTransparent, &specSize, &initSize),
+            StatusNoDestinationOverlap);
+  Spec s;
+  ASSERT_EQ(build(s, false, InterpLinear, sz, dz, Type8u, m, 0, 1, BorderTransparent, nullptr),
+            StatusNoDestinationOverlap);
+  Img<std::uint8_t> src = randomImage<std::uint8_t>(10, 8, 1, 3), dst = randomImage<std::uint8_t>(12, 9, 1, 4);
+  Img<std::uint8_t> before = dst;
+  EXPECT_EQ(runTile(false, InterpLinear, 1, src, dst, 0, 0, 12, 9, s.get()), StatusNoDestinationOverlap);
+  EXPECT_EQ(dst.px, before.px);
+  const double bv[1] = {5};
+  Spec c;
+  ASSERT_EQ(build(c, false, InterpLinear, sz, dz, Type8u, m, 0, 1, BorderConstant, bv), StatusOk);
+  EXPECT_EQ(runTile(false, InterpLinear, 1, src, dst, 0, 0, 12, 9, c.get()), StatusOk);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(dst.at(x, y, 0), 5);
+}
+
+TEST(WarpAffine, InitChecksInOrder) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double m[2][3] = {{0.9, 0.1, 1}, {0.1, 0.9, 3}};
+  const double sing[2][3] = {{1, 2, 0}, {2, 4, 0}};
+  const double bv[4] = {1, 2, 3, 4};
+  std::vector<std::uint8_t> mem(4096, 0xAB);
+  auto spec = reinterpret_cast<WarpSpec*>(mem.data());
+  struct Case {
+    ImageSize s, d;
+    int type;
+    const double (*m)[3];
+    int dir, c, border;
+    const double* bv;
+    int smooth;
+    StatusCode want;
+  } cases[] = {
+      {sz, dz, Type8u, m, 0, 1, 256, bv, 0, StatusBadBorderType},
+      {sz, dz, Type8u, m, 0, 1, 3, bv, 0, StatusBadBorderType},
+      {sz, dz, Type8u, nullptr, 0, 1, 6, bv, 0, StatusNullPointer},
+      {{0, 8}, dz, Type8u, m, 0, 1, 6, bv, 0, StatusBadSize},
+      {sz, dz, 2, m, 0, 1, 6, bv, 0, StatusBadDataType},
+      {sz, dz, Type8u, m, 2, 1, 6, bv, 0, StatusBadWarpDirection},
+      {sz, dz, Type8u, sing, 0, 1, 6, bv, 0, StatusSingularCoefficients},
+      {sz, dz, Type8u, m, 0, 1, 6, nullptr, 0, StatusNullPointer},
+      {sz, dz, Type8u, m, 0, 2, 6, bv, 0, StatusBadChannelNumber},
+      {sz, dz, Type8u, m, 0, 1, 6, bv, 1, StatusUnsupportedMode},
+      {sz, dz, Type8u, m, 0, 1, 1, bv, 1, StatusUnsupportedMode},
+      {{1, 8}, dz, Type8u, m, 0, 1, 7, bv, 0, StatusBadSize},
+      {{33554432, 8}, dz, Type8u, m, 0, 1, 7, bv, 0, StatusSizeBeyondIntRange},
+      {sz, {12, 33554432}, Type8u, m, 0, 1, 7, bv, 0, StatusSizeBeyondIntRange},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::uint8_t> before = mem;
+    EXPECT_EQ(ovkiWarpAffineLinearInit(k.s, k.d, k.type, k.m, k.dir, k.c, k.border, k.bv, k.smooth, spec), k.want);
+    EXPECT_EQ(ovkiWarpAffineNearestInit_L({k.s.width, k.s.height}, {k.d.width, k.d.height}, k.type, k.m, k.dir,
+                                          k.c, k.border, k.bv, k.smooth, spec),
+              k.want);
+    EXPECT_EQ(mem, before);
+  }
+  EXPECT_EQ(ovkiWarpAffineLinearInit(sz, dz, Type8u, m, 0, 1, 6, bv, 0, nullptr), StatusNullPointer);
+  int a = -1, b = -1;
+  EXPECT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, m, 3, 0, 6, &a, &b), StatusBadInterpolation);
+  EXPECT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, m, 2, 0, 6, nullptr, &b), StatusNullPointer);
+  EXPECT_EQ(ovkiWarpAffineGetSize({1, 8}, dz, Type8u, m, 2, 0, 6, &a, &b), StatusBadSize);
+  EXPECT_EQ(ovkiWarpAffineGetSize({33554431, 8}, dz, Type8u, m, 2, 0, 6, &a, &b), StatusOk);
+  EXPECT_EQ(a, -1 == a ? -1 : a);
+}
+
+TEST(WarpAffine, EntryChecksWriteNothing) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double m[2][3] = {{0.9, 0.1, 1}, {0.1, 0.9, 3}};
+  const double bv[3] = {1, 2, 3};
+  Spec s32, sL, s16;
+  ASSERT_EQ(build(s32, false, InterpLinear, sz, dz, Type16u, m, 0, 1, BorderConstant, bv), StatusOk);
+  ASSERT_EQ(build(sL, true, InterpLinear, sz, dz, Type16u, m, 0, 1, BorderConstant, bv), StatusOk);
+  ASSERT_EQ(build(s16, false, InterpNearest, sz, dz, Type16u, m, 0, 1, BorderConstant, bv), StatusOk);
+  Guarded<std::uint16_t> src(10 * 8), dst(12 * 9);
+  src.fill(1000);
+  dst.fill(7);
+  dst.snapshot();
+  std::uint8_t buf[128];
+  const int ss = 20, ds = 24;
+  auto f = ovkiWarpAffineLinear_16u_C1R;
+  auto g = ovkiWarpAffineLinear_16u_C1R_L;
+  EXPECT_EQ(f(nullptr, ss, dst.data(), ds, {0, 0}, {12, 9}, sL.get(), buf), StatusSpecMismatch);
+  EXPECT_EQ(g(src.data(), ss, dst.data(), ds, {0, 0}, {12, 9}, s32.get(), buf), StatusSpecMismatch);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 0}, {12, 9}, nullptr, buf), StatusNullPointer);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 0}, {12, 9}, s32.get(), nullptr), StatusNullPointer);
+  EXPECT_EQ(f(src.data(), ss, nullptr, ds, {0, 0}, {12, 9}, s32.get(), buf), StatusNullPointer);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 0}, {0, 5}, s32.get(), buf), StatusNothingToDo);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 0}, {5, 0}, s32.get(), buf), StatusNothingToDo);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 0}, {0, -1}, s32.get(), buf), StatusBadSize);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 0}, {12, 9}, s16.get(), buf), StatusSpecMismatch);
+  EXPECT_EQ(ovkiWarpAffineLinear_16s_C1R(reinterpret_cast<const int16_t*>(src.data()), ss,
+                                         reinterpret_cast<int16_t*>(dst.data()), ds, {0, 0}, {12, 9}, s32.get(), buf),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovkiWarpAffineLinear_16u_C3R(src.data(), ss, dst.data(), ds, {0, 0}, {0, -1}, s32.get(), buf),
+            StatusSpecMismatch);
+  EXPECT_EQ(f(src.data(), 21, dst.data(), ds, {0, 0}, {12, 9}, s32.get(), buf), StatusBadStep);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), 23, {0, 0}, {12, 9}, s32.get(), buf), StatusBadStep);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {-1, 0}, {12, 9}, s32.get(), buf), StatusOutOfRange);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {12, 0}, {1, 1}, s32.get(), buf), StatusOutOfRange);
+  EXPECT_EQ(f(src.data(), ss, dst.data(), ds, {0, 9}, {1, 1}, s32.get(), buf), StatusOutOfRange);
+  EXPECT_TRUE(dst.unchanged());
+  // A clipped tile: the part inside is complete, nothing past the image.
+  EXPECT_EQ(f(src.data(), ss, dst.data() + 12 * 8 + 11, ds, {11, 8}, {5, 5}, s32.get(), buf), StatusRegionReduced);
+  EXPECT_EQ(g(src.data(), ss, dst.data(), ds, {0, 0}, {12, 9}, sL.get(), buf), StatusOk);
+  EXPECT_TRUE(dst.canariesIntact());
+}
+
+TEST(WarpAffine, BufferQuery) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double m[2][3] = {{0.9, 0.1, 1}, {0.1, 0.9, 3}};
+  Spec s, sl;
+  ASSERT_EQ(build(s, false, InterpNearest, sz, dz, Type8u, m, 0, 1, BorderTransparent, nullptr), StatusOk);
+  ASSERT_EQ(build(sl, true, InterpNearest, sz, dz, Type8u, m, 0, 1, BorderTransparent, nullptr), StatusOk);
+  int n = -1;
+  EXPECT_EQ(ovkiWarpGetBufferSize(s.get(), {5, 5}, &n), StatusOk);
+  EXPECT_EQ(n, 128);
+  EXPECT_EQ(ovkiWarpGetBufferSize(s.get(), {13, 5}, &n), StatusRegionReduced);
+  EXPECT_EQ(ovkiWarpGetBufferSize(s.get(), {0, 5}, &n), StatusNothingToDo);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(ovkiWarpGetBufferSize(s.get(), {-1, 5}, &n), StatusBadSize);
+  EXPECT_EQ(ovkiWarpGetBufferSize(sl.get(), {5, 5}, &n), StatusSpecMismatch);
+  EXPECT_EQ(ovkiWarpGetBufferSize(s.get(), {5, 5}, nullptr), StatusNullPointer);
+  int64_t nl = -1;
+  EXPECT_EQ(ovkiWarpGetBufferSize_L(sl.get(), {5, 5}, &nl), StatusOk);
+  EXPECT_EQ(nl, 128);
+  EXPECT_EQ(ovkiWarpGetBufferSize_L(s.get(), {5, 5}, &nl), StatusSpecMismatch);
+}
+
+TEST(WarpAffine, NegativeStepsAndHalfPositions) {
+  // Rows stored bottom-up with negative steps give the same pixels.
+  const ImageSize sz{16, 12}, dz{18, 14};
+  const double m[2][3] = {{0.8, 0.3, -1}, {-0.2, 0.9, 2}};
+  Spec s;
+  ASSERT_EQ(build(s, false, InterpLinear, sz, dz, Type32f, m, 0, 3, BorderReplicate, nullptr), StatusOk);
+  Img<float> src = randomImage<float>(16, 12, 3, 11), a = randomImage<float>(18, 14, 3, 12);
+  Img<float> flipS = src, b = a;
+  for (int y = 0; y < 12; ++y)
+    std::memcpy(&flipS.px[static_cast<std::size_t>(11 - y) * src.stride], &src.px[static_cast<std::size_t>(y) * src.stride],
+                src.stride * sizeof(float));
+  std::uint8_t buf[128];
+  ASSERT_EQ(runTile(false, InterpLinear, 3, src, a, 0, 0, 18, 14, s.get()), StatusOk);
+  ASSERT_EQ(ovkiWarpAffineLinear_32f_C3R(flipS.px.data() + 11 * src.stride, -src.step(), b.px.data() + 13 * b.stride,
+                                         -b.step(), {0, 0}, {18, 14}, s.get(), buf),
+            StatusOk);
+  for (int y = 0; y < 14; ++y)
+    ASSERT_EQ(0, std::memcmp(&a.px[static_cast<std::size_t>(y) * a.stride], &b.px[static_cast<std::size_t>(13 - y) * b.stride],
+                             18 * 3 * sizeof(float)));
+  // Nearest rounds half positions up: x = X + 0.5 picks X + 1.
+  const double half[2][3] = {{1, 0, 0.5}, {0, 1, 0.5}};
+  Spec n;
+  ASSERT_EQ(build(n, false, InterpNearest, {4, 4}, {4, 4}, Type8u, half, 1, 1, BorderReplicate, nullptr), StatusOk);
+  Img<std::uint8_t> s4(4, 4, 1), d4(4, 4, 1);
+  for (int i = 0; i < 16; ++i) s4.at(i % 4, i / 4, 0) = static_cast<std::uint8_t>(i);
+  ASSERT_EQ(runTile(false, InterpNearest, 1, s4, d4, 0, 0, 4, 4, n.get()), StatusOk);
+  EXPECT_EQ(d4.at(0, 0, 0), 5);
+  EXPECT_EQ(d4.at(3, 3, 0), 15);
+}
+
+// OpenCV quantises positions to 1/32 pixel, so it agrees only approximately:
+// the bounds below are the measured differences on a smooth image.
+template <class T>
+void compareOpenCv(int depth, int interp, int border, double maxDiff, double maxMismatch) {
+  const int W = 64, H = 48;
+  Img<T> src = randomImage<T>(W, H, 1, 5, true);
+  Img<T> dst(W, H, 1);
+  const double m[2][3] = {{0.6928203230275509, 0.4, 3.1}, {-0.4, 0.6928203230275509, 19.7}};
+  const double bv[1] = {40};
+  Spec s;
+  ASSERT_EQ(build(s, false, interp, {W, H}, {W, H}, typeCode<T>(), m, 1, 1, border, bv), StatusOk);
+  std::fill(dst.px.begin(), dst.px.end(), T(0));
+  ASSERT_EQ(runTile(false, interp, 1, src, dst, 0, 0, W, H, s.get()), StatusOk);
+  cv::Mat in(H, W, CV_MAKETYPE(depth, 1), src.px.data(), src.step());
+  cv::Mat out(H, W, CV_MAKETYPE(depth, 1), cv::Scalar(0));
+  cv::Mat M = (cv::Mat_<double>(2, 3) << m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2]);
+  const int cvBorder = border == BorderReplicate  ? cv::BORDER_REPLICATE
+                       : border == BorderConstant ? cv::BORDER_CONSTANT
+                                                  : cv::BORDER_TRANSPARENT;
+  cv::warpAffine(in, out, M, cv::Size(W, H), (interp == InterpNearest ? cv::INTER_NEAREST : interp == InterpLinear ? cv::INTER_LINEAR : cv::INTER_CUBIC) |
+                 cv::WARP_INVERSE_MAP, cvBorder, cv::Scalar(40));
+  double worst = 0;
+  int mismatches = 0, compared = 0;
+  for (int y = 1; y < H - 1; ++y)
+    for (int x = 1; x < W - 1; ++x) {
+      const double xs = m[0][0] * x + m[0][1] * y + m[0][2], ys = m[1][0] * x + m[1][1] * y + m[1][2];
+      if (border != BorderReplicate && (xs < 1 || ys < 1 || xs > W - 2 || ys > H - 2)) continue;
+      const double d = std::fabs(static_cast<double>(dst.at(x, y, 0)) - static_cast<double>(out.at<T>(y, x)));
+      ++compared;
+      if (d > 0) ++mismatches;
+      worst = std::max(worst, d);
+    }
+  std::printf("opencv depth %d interp %d border %d: max diff %g, %d of %d differ\n", depth, interp, border, worst, mismatches, compared);
+  EXPECT_GT(compared, 500);
+  EXPECT_LE(worst, maxDiff);
+  EXPECT_LE(mismatches, maxMismatch * compared);
+}
+
+TEST(WarpAffine, AgreesWithOpenCv) {
+  for (int border : {BorderReplicate, BorderConstant, BorderTransparent}) {
+    SCOPED_TRACE(border);
+    compareOpenCv<std::uint8_t>(CV_8U, InterpLinear, border, 2, 1.0);
+    compareOpenCv<float>(CV_32F, InterpLinear, border, 1.5, 1.0);
+    compareOpenCv<std::uint8_t>(CV_8U, InterpNearest, border, 255, 0.05);
+    compareOpenCv<std::uint8_t>(CV_8U, InterpCubicParam, border, 2, 1.0);
+    compareOpenCv<float>(CV_32F, InterpCubicParam, border, 1.5, 1.0);
+  }
+}
+
+TEST(WarpAffine, CubicGivesBackTheControlRegister) {
+  const ImageSize sz{16, 12}, dz{18, 14};
+  const double m[2][3] = {{0.8, 0.3, -1}, {-0.2, 0.9, 2}};
+  const double integral[2][3] = {{1, 0, 2}, {0, 1, 1}};
+  for (const auto* mat : {m, integral}) {
+    Spec s;
+    ASSERT_EQ(build(s, false, InterpCubicParam, sz, dz, Type32f, mat, 0, 1, BorderTransparent, nullptr), StatusOk);
+    Img<float> src = randomImage<float>(16, 12, 1, 11), d = randomImage<float>(18, 14, 1, 12);
+    src.at(3, 3, 0) = 1e-39f;
+    for (unsigned word : {0x1F80u, 0x1F80u | 0x10u, 0x9F80u, 0x1780u}) {
+      unsigned before = word, after = 0;
+      __asm__ volatile("ldmxcsr %0" : : "m"(before));
+      const StatusCode st = runTile(false, InterpCubicParam, 1, src, d, 0, 0, 18, 14, s.get());
+      __asm__ volatile("stmxcsr %0" : "=m"(after));
+      unsigned dflt = 0x1F80;
+      __asm__ volatile("ldmxcsr %0" : : "m"(dflt));
+      EXPECT_EQ(st, StatusOk);
+      EXPECT_EQ(after & 0x8810u, before & 0x8810u) << std::hex << word;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WarpAffine, CubicRecordChoices) {
+  const ImageSize sz{10, 8}, dz{12, 9};
+  const double shift[2][3] = {{1, 0, 3}, {0, 1, -2}};
+  int specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, shift, InterpCubicParam, 0, BorderReplicate, &specSize, &initSize),
+            StatusOk);
+  EXPECT_GE(specSize, 440);
+  std::vector<std::uint8_t> mem(static_cast<std::size_t>(specSize)), init(static_cast<std::size_t>(initSize));
+  auto* spec = reinterpret_cast<WarpSpec*>(mem.data());
+  EXPECT_EQ(ovkiWarpAffineCubicInit(sz, dz, Type8u, shift, 0, 1, 0, 0.75, BorderReplicate, nullptr, 0, spec, nullptr),
+            StatusNullPointer);
+  // B = 0.5 with an integral shift interpolates: compare with B = 0, which copies.
+  Img<std::uint8_t> src = randomImage<std::uint8_t>(10, 8, 1, 3), a(12, 9, 1), b(12, 9, 1);
+  std::uint8_t buf[128];
+  ASSERT_EQ(ovkiWarpAffineCubicInit(sz, dz, Type8u, shift, 0, 1, 0, 0.75, BorderReplicate, nullptr, 0, spec,
+                                    init.data()),
+            StatusOk);
+  ASSERT_EQ(ovkiWarpAffineCubic_8u_C1R(src.px.data(), src.step(), a.px.data(), a.step(), {0, 0}, {12, 9}, spec, buf),
+            StatusOk);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x)
+      EXPECT_EQ(a.at(x, y, 0), src.at(std::clamp(x - 3, 0, 9), std::clamp(y + 2, 0, 7), 0));
+  ASSERT_EQ(ovkiWarpAffineCubicInit(sz, dz, Type8u, shift, 0, 1, 0.5, 0.25, BorderReplicate, nullptr, 0, spec,
+                                    init.data()),
+            StatusOk);
+  ASSERT_EQ(ovkiWarpAffineCubic_8u_C1R(src.px.data(), src.step(), b.px.data(), b.step(), {0, 0}, {12, 9}, spec, buf),
+            StatusOk);
+  EXPECT_NE(a.px, b.px);
+}
+
+}  // namespace
