@@ -154,6 +154,64 @@ OVK_API StatusCode ovksInflate_8u(uint8_t** ppSrc, int32_t* pSrcLen, uint32_t* p
                                   uint32_t winIdx, uint8_t** ppDst, int32_t* pDstLen, uint32_t dstIdx, int32_t* pMode,
                                   InflateState* pState);
 
+/* LZO1X streams. A stream has no header, length or checksum: the caller
+ * keeps both sizes. *pDstLen is in: the capacity of pDst in bytes, out: the
+ * bytes written.
+ * Decoders read plain streams, streams back to back and the chunked
+ * container (magic 0x55, chunk count 1..32, its XOR with 0x55, the total
+ * length, the chunk sizes); input starting 0x11 0x00 0x00 is an empty
+ * stream. ovksDecodeLZOSafe_8u checks every length and distance and gives
+ * StatusCorruptLzoInput for a malformed or truncated stream or one that does
+ * not fit (bytes decoded so far stay, *pDstLen is not written);
+ * ovksDecodeLZO_8u is the fast path for trusted streams: it reports no error
+ * and stops at a fault, still inside both buffers. Container chunks are
+ * always checked.
+ * Encoder: the state (ovksEncodeLZOGetSize bytes, any alignment) is set up
+ * once by ovksEncodeLZOInit_8u for a method (LzoMethodStandard and its alias:
+ * hash encoder; LzoMethodFast: block encoder; other values
+ * StatusBadArgument); each ovksEncodeLZO_8u call writes one complete stream
+ * ending in the end marker, nothing for srcLen 0. StatusOutputFull when it
+ * does not fit; srcLen + srcLen / 128 + 16 bytes always suffice. maxInputLen
+ * is not used. */
+typedef uint32_t LzoMethod;
+enum { LzoMethodStandard = 0, LzoMethodStandardAlias = 1, LzoMethodFast = 2 };
+typedef struct LzoEncodeState LzoEncodeState;
+OVK_API StatusCode ovksEncodeLZOGetSize(LzoMethod method, uint32_t maxInputLen, uint32_t* pSize);
+OVK_API StatusCode ovksEncodeLZOInit_8u(LzoMethod method, uint32_t maxInputLen, LzoEncodeState* pState);
+OVK_API StatusCode ovksEncodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen,
+                                    LzoEncodeState* pState);
+OVK_API StatusCode ovksDecodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
+OVK_API StatusCode ovksDecodeLZOSafe_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
+
+/* LZSS: a bit stream of literal (flag 1, 8 bits) and match tokens (flag 0,
+ * distance 1..32767 in 15 bits, length - 3 in 8 bits) over a 32 KiB window,
+ * most significant bit first, the last byte zero-padded. Both states take
+ * ovksLZSSGetSize_8u bytes (any alignment), hold pointers into themselves
+ * (never move them after Init) and serve one stream of at most 2^31 - 1
+ * bytes. Streaming: the source and destination pointers and lengths advance
+ * by what was consumed and written.
+ * ovksEncodeLZSS_8u: StatusOk when all input was consumed, StatusOutputFull
+ * when the room was used up (call again with fresh room; up to 23 bits stay
+ * pending); room 0 or less is StatusOutputFull with nothing consumed, a
+ * stream passing 2^31 - 1 bytes StatusBadSize. ovksEncodeLZSSFlush_8u writes
+ * the pending bits (StatusOutputFull when the room ran out: call again until
+ * StatusOk; room 0 or less StatusBadSize). The bytes depend on how the input
+ * is split (the last two bytes of a call are literals).
+ * ovksDecodeLZSS_8u: StatusOk when the input holds no further whole token,
+ * StatusOutputFull when the room was used up (a match may stay pending: call
+ * again, even with no input left); room 0 or less StatusBadSize. Distances
+ * are not validated against the bytes decoded (the window starts zeroed). */
+typedef struct LzssEncodeState LzssEncodeState;
+typedef struct LzssDecodeState LzssDecodeState;
+OVK_API StatusCode ovksLZSSGetSize_8u(int32_t* pSize);
+OVK_API StatusCode ovksEncodeLZSSInit_8u(LzssEncodeState* pState);
+OVK_API StatusCode ovksEncodeLZSS_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst, int32_t* pDstLen,
+                                     LzssEncodeState* pState);
+OVK_API StatusCode ovksEncodeLZSSFlush_8u(uint8_t** ppDst, int32_t* pDstLen, LzssEncodeState* pState);
+OVK_API StatusCode ovksDecodeLZSSInit_8u(LzssDecodeState* pState);
+OVK_API StatusCode ovksDecodeLZSS_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst, int32_t* pDstLen,
+                                     LzssDecodeState* pState);
+
 #ifdef __cplusplus
 }
 #endif
