@@ -212,6 +212,37 @@ OVK_API StatusCode ovksDecodeLZSSInit_8u(LzssDecodeState* pState);
 OVK_API StatusCode ovksDecodeLZSS_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst, int32_t* pDstLen,
                                      LzssDecodeState* pState);
 
+/* bzip2 first run-length stage: a run of 4 to 259 equal bytes is written as
+ * its first four bytes and a count byte of further copies (0..255); longer
+ * runs are split. The state (Bz2RleState, ovksRLEGetSize_BZ2_8u bytes)
+ * carries an open run between chunks; the encoder also records every byte
+ * value it wrote, count bytes included (ovksRLEGetInUseTable_8u copies the
+ * 256 flags). Encoder: *pSrcLen is in the bytes given, out the bytes left;
+ * *pDstLen in the capacity, out the bytes written; StatusOutputFull when
+ * input is left. ovksEncodeRLEFlush_BZ2_8u writes the open run's count byte
+ * (at most one byte). Decoder: source and destination pointers advance and
+ * the lengths shrink; a run that does not fit stays pending for the next
+ * call or ovksDecodeRLEStateFlush_BZ2_8u (StatusOutputFull until it fits;
+ * that Flush accepts a room of 0). Give the decoder whole encoded blocks: a
+ * run is not continued across calls, and four equal bytes at the end of the
+ * input without a count byte are literals. Lengths below 1 (except Flush's)
+ * give StatusBadSize. */
+typedef struct {
+  uint8_t inUse[256];
+  int32_t lastByte;  /* byte of the open run, -1 for none */
+  int32_t runLength; /* encoder: equal bytes seen; decoder: copies owed */
+} Bz2RleState;
+OVK_API StatusCode ovksRLEGetSize_BZ2_8u(int32_t* pSize);
+OVK_API StatusCode ovksEncodeRLEInit_BZ2_8u(Bz2RleState* pState);
+OVK_API StatusCode ovksEncodeRLE_BZ2_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
+                                        Bz2RleState* pState);
+OVK_API StatusCode ovksEncodeRLEFlush_BZ2_8u(uint8_t* pDst, int32_t* pDstLen, Bz2RleState* pState);
+OVK_API StatusCode ovksRLEGetInUseTable_8u(uint8_t* pInUse, const Bz2RleState* pState);
+OVK_API StatusCode ovksDecodeRLEStateInit_BZ2_8u(Bz2RleState* pState);
+OVK_API StatusCode ovksDecodeRLEState_BZ2_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst,
+                                             int32_t* pDstLen, Bz2RleState* pState);
+OVK_API StatusCode ovksDecodeRLEStateFlush_BZ2_8u(Bz2RleState* pState, uint8_t** ppDst, int32_t* pDstLen);
+
 #ifdef __cplusplus
 }
 #endif
