@@ -243,6 +243,37 @@ OVK_API StatusCode ovksDecodeRLEState_BZ2_8u(const uint8_t** ppSrc, int32_t* pSr
                                              int32_t* pDstLen, Bz2RleState* pState);
 OVK_API StatusCode ovksDecodeRLEStateFlush_BZ2_8u(Bz2RleState* pState, uint8_t** ppDst, int32_t* pDstLen);
 
+/* Move-to-front over the 256 byte values, in pieces. The state (MtfState,
+ * ovksMTFGetSize_8u bytes) starts as the identity after ovksMTFInit_8u; each
+ * direction needs its own state (forward: the position of each value;
+ * inverse: the value at each position). len below 1 gives StatusBadSize. */
+typedef struct {
+  uint8_t list[256];
+} MtfState;
+OVK_API StatusCode ovksMTFGetSize_8u(int32_t* pSize);
+OVK_API StatusCode ovksMTFInit_8u(MtfState* pState);
+OVK_API StatusCode ovksMTFFwd_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, MtfState* pState);
+OVK_API StatusCode ovksMTFInv_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, MtfState* pState);
+
+/* Dictionary reduction and Z1Z2 coding around the move-to-front stage.
+ * Reduction replaces each byte by its rank among the values flagged (0 or 1)
+ * in the 256-entry in-use table and stores their count; expansion undoes it
+ * (StatusGeneralFailure, nothing changed, when dictSize is not that count).
+ * Z1Z2: a run of r zeros becomes bijective base-2 digits RUNA (symbol 0,
+ * worth 1) and RUNB (1, worth 2), least significant first; a byte v > 0 the
+ * symbol v + 1. The encoder adds each symbol to pFreq (at least 257 int32)
+ * and stops before a run or byte whose code does not fit (StatusOutputFull,
+ * the source pointer and *pSrcLen at the first unconsumed byte; *pDstLen out:
+ * symbols written). A run at the end of the input is coded at once: pass a
+ * block whole or cut it after a nonzero byte. The decoder stops before a run
+ * or symbol that does not fit (StatusOutputFull); *pDstLen out: bytes
+ * written. Lengths below 1 give StatusBadSize. */
+OVK_API StatusCode ovksReduceDictionary_8u_I(const uint8_t* pInUse, uint8_t* pSrcDst, int32_t len, int32_t* pDictSize);
+OVK_API StatusCode ovksExpandDictionary_8u_I(const uint8_t* pInUse, uint8_t* pSrcDst, int32_t len, int32_t dictSize);
+OVK_API StatusCode ovksEncodeZ1Z2_BZ2_8u16u(const uint8_t** ppSrc, int32_t* pSrcLen, uint16_t* pDst, int32_t* pDstLen,
+                                            int32_t* pFreq);
+OVK_API StatusCode ovksDecodeZ1Z2_BZ2_16u8u(const uint16_t** ppSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen);
+
 #ifdef __cplusplus
 }
 #endif
