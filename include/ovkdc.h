@@ -243,6 +243,27 @@ OVK_API StatusCode ovksDecodeRLEState_BZ2_8u(const uint8_t** ppSrc, int32_t* pSr
                                              int32_t* pDstLen, Bz2RleState* pState);
 OVK_API StatusCode ovksDecodeRLEStateFlush_BZ2_8u(Bz2RleState* pState, uint8_t** ppDst, int32_t* pDstLen);
 
+/* Burrows-Wheeler transform of one block: the rotations sorted, the byte
+ * before each rotation written in sorted order, and the row of the block
+ * itself (the primary index). Equal rotations of a periodic block may stand
+ * in any order; every such index inverts to the same block. The work buffer
+ * takes the GetSize bytes (any alignment); sizes passing the 32-bit range
+ * give StatusBadSize. ovksBWTFwd_8u chooses the sort itself.
+ * ovksBWTFwd_SelectSort_8u takes a hint for blocks of 100 bytes or more:
+ * BwtSortLimited (a budgeted sort that gives StatusSortNotCompleted, nothing
+ * written, on a highly repetitive block), BwtSortUnlimited, BwtSortSuffix
+ * (prefix doubling), BwtSortAuto (budgeted, then prefix doubling); other
+ * hints give StatusBadArgument. ovksBWTInv_8u needs index in 0..len - 1. */
+typedef int32_t BwtSortHint;
+enum { BwtSortLimited = 0, BwtSortUnlimited = 1, BwtSortSuffix = 2, BwtSortAuto = 3 };
+OVK_API StatusCode ovksBWTFwdGetSize_8u(int32_t len, int32_t* pSize);
+OVK_API StatusCode ovksBWTFwd_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t* pIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovksBWTFwdGetBufSize_SelectSort_8u(uint32_t len, uint32_t* pSize, BwtSortHint hint);
+OVK_API StatusCode ovksBWTFwd_SelectSort_8u(const uint8_t* pSrc, uint8_t* pDst, uint32_t len, uint32_t* pIndex,
+                                            uint8_t* pBuffer, BwtSortHint hint);
+OVK_API StatusCode ovksBWTInvGetSize_8u(int32_t len, int32_t* pSize);
+OVK_API StatusCode ovksBWTInv_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t index, uint8_t* pBuffer);
+
 /* Move-to-front over the 256 byte values, in pieces. The state (MtfState,
  * ovksMTFGetSize_8u bytes) starts as the identity after ovksMTFInit_8u; each
  * direction needs its own state (forward: the position of each value;

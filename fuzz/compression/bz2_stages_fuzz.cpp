@@ -3,7 +3,8 @@
 // of the chosen size (each room its own allocation) and must give the
 // format's plain decoding, and it round-trips through the run-length encoder
 // in chunks; read as Z1Z2 symbols it decodes within each room, and it
-// round-trips through move-to-front, reduction and Z1Z2 coding.
+// round-trips through move-to-front, reduction and Z1Z2 coding and through
+// the Burrows-Wheeler transform with every hint.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -111,5 +112,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ovksMTFInv_8u(m.data(), back.data(), static_cast<std::int32_t>(m.size()), &inv);
   ovksExpandDictionary_8u_I(use, back.data(), static_cast<std::int32_t>(back.size()), dict);
   if (back != in) std::abort();
+
+  // Burrows-Wheeler transform with every hint, inverted back; the inverse of
+  // arbitrary bytes stays inside its buffers.
+  const std::uint32_t n = static_cast<std::uint32_t>(in.size());
+  std::uint32_t bufSize = 0;
+  ovksBWTFwdGetBufSize_SelectSort_8u(n, &bufSize, BwtSortAuto);
+  Bytes work2(bufSize), bw(n), inv2(n);
+  std::int32_t invSize = 0;
+  ovksBWTInvGetSize_8u(static_cast<std::int32_t>(n), &invSize);
+  Bytes invBuf(static_cast<std::size_t>(invSize));
+  for (BwtSortHint hint = BwtSortLimited; hint <= BwtSortAuto; ++hint) {
+    std::uint32_t index = 0;
+    const StatusCode r = ovksBWTFwd_SelectSort_8u(in.data(), bw.data(), n, &index, work2.data(), hint);
+    if (r == StatusSortNotCompleted && hint == BwtSortLimited) continue;
+    if (r != StatusOk) std::abort();
+    if (ovksBWTInv_8u(bw.data(), inv2.data(), static_cast<std::int32_t>(n), static_cast<std::int32_t>(index),
+                      invBuf.data()) != StatusOk || inv2 != in)
+      std::abort();
+  }
+  ovksBWTInv_8u(in.data(), inv2.data(), static_cast<std::int32_t>(n), static_cast<std::int32_t>(data[0] % n),
+                invBuf.data());
   return 0;
 }
