@@ -295,6 +295,30 @@ OVK_API StatusCode ovksEncodeZ1Z2_BZ2_8u16u(const uint8_t** ppSrc, int32_t* pSrc
                                             int32_t* pFreq);
 OVK_API StatusCode ovksDecodeZ1Z2_BZ2_16u8u(const uint16_t** ppSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen);
 
+/* bzip2 Huffman coding, writing half. ovksEncodeHuffInit_BZ2_16u8u builds
+ * 2 to 6 tables (by the block's symbol count: below 200, 600, 1200, 2400,
+ * then 6) of codes of at most 17 bits and one selector per 50 symbols from
+ * the whole block (symbols 0..alphaSize - 1, alphaSize at most 258, else
+ * StatusBadSize; a symbol outside gives StatusBadArgument) and its symbol
+ * counts; the state takes ovksEncodeHuffGetSize_BZ2_16u8u bytes for the
+ * largest block and holds pointers into itself. The writers append most
+ * significant bit first through the caller's bit accumulator (*pCode holds
+ * *pCodeLenBits pending bits, 0..32, at its top end; the caller writes its
+ * own fields the same way and pads the last byte): the table header (table
+ * count, selector count, move-to-front selectors in unary, delta-coded code
+ * lengths), then the block's symbols in one call. *pDstLen in: room; out:
+ * bytes written. StatusOutputFull: the room was too small and bits were
+ * lost; code the block again into a larger buffer. */
+typedef struct Bz2HuffEncodeState Bz2HuffEncodeState;
+OVK_API StatusCode ovksEncodeHuffGetSize_BZ2_16u8u(int32_t srcLen, int32_t* pSize);
+OVK_API StatusCode ovksEncodeHuffInit_BZ2_16u8u(int32_t alphaSize, const int32_t* pFreq, const uint16_t* pSrc,
+                                                int32_t srcLen, Bz2HuffEncodeState* pState);
+OVK_API StatusCode ovksPackHuffContext_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBits, uint8_t* pDst,
+                                                 int32_t* pDstLen, const Bz2HuffEncodeState* pState);
+OVK_API StatusCode ovksEncodeHuff_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBits, const uint16_t** ppSrc,
+                                            int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
+                                            const Bz2HuffEncodeState* pState);
+
 #ifdef __cplusplus
 }
 #endif
