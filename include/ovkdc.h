@@ -319,6 +319,41 @@ OVK_API StatusCode ovksEncodeHuff_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBit
                                             int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
                                             const Bz2HuffEncodeState* pState);
 
+/* bzip2 Huffman decoding and block decoding. The decoder state takes
+ * ovksDecodeHuffGetSize_BZ2_8u16u bytes (room for any selector count a
+ * header can name) and is set up once per stream by
+ * ovksDecodeHuffInit_BZ2_8u16u with alphaSize (the end-of-block symbol is
+ * alphaSize - 1). Both readers take input through the caller's bit
+ * accumulator (as the writers above) and advance the source pointer and
+ * *pSrcLen by the bytes taken. ovksUnpackHuffContext_BZ2_8u16u reads the
+ * table header, resumably (StatusInputExhausted: call again with more
+ * input); a header with a bad table or selector count, a length outside
+ * 1..20 or an over-subscribed code gives StatusBadCodeLengths.
+ * ovksDecodeHuff_BZ2_8u16u decodes symbols (it needs 20 bits of input past
+ * the last code, which a stream's trailer provides) until the end-of-block
+ * symbol (StatusOk; it is stored after the symbols but not counted in
+ * *pDstLen), the input (StatusInputExhausted) or the room (StatusOutputFull)
+ * ends; a code no table covers, or more groups than selectors, gives
+ * StatusGeneralFailure.
+ * ovksDecodeBlock_BZ2_16u8u turns the symbols of a block (without the
+ * end-of-block symbol) into the run-length-coded block: capacity *pDstLen
+ * below 2^24, the primary index below it, dictSize the number of flagged
+ * in-use values; pBuffer takes ovksDecodeBlockGetSize_BZ2_8u bytes for the
+ * capacity. Inconsistent input gives StatusGeneralFailure before anything is
+ * written. */
+typedef struct Bz2HuffDecodeState Bz2HuffDecodeState;
+OVK_API StatusCode ovksDecodeHuffGetSize_BZ2_8u16u(int32_t blockSize, int32_t* pSize);
+OVK_API StatusCode ovksDecodeHuffInit_BZ2_8u16u(int32_t alphaSize, Bz2HuffDecodeState* pState);
+OVK_API StatusCode ovksUnpackHuffContext_BZ2_8u16u(int32_t* pCode, int32_t* pCodeLenBits, const uint8_t** ppSrc,
+                                                   int32_t* pSrcLen, Bz2HuffDecodeState* pState);
+OVK_API StatusCode ovksDecodeHuff_BZ2_8u16u(int32_t* pCode, int32_t* pCodeLenBits, const uint8_t** ppSrc,
+                                            int32_t* pSrcLen, uint16_t* pDst, int32_t* pDstLen,
+                                            Bz2HuffDecodeState* pState);
+OVK_API StatusCode ovksDecodeBlockGetSize_BZ2_8u(int32_t blockSize, int32_t* pSize);
+OVK_API StatusCode ovksDecodeBlock_BZ2_16u8u(const uint16_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen,
+                                             int32_t index, int32_t dictSize, const uint8_t* pInUse,
+                                             uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

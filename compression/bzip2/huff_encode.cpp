@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "compression/bzip2/bzip2.h"
 #include "ovkdc.h"
 
 namespace ovk::bz2 {
 namespace {
 
-constexpr int kMaxTables = 6;
-constexpr int kMaxAlpha = 258;
-constexpr int kGroup = 50;
 constexpr int kMaxLen = 17;
 
 struct HuffEncodeState {

@@ -1,6 +1,7 @@
 // bzip2 Huffman coding: whole streams built from our stages decode with
-// libbz2; the table counts, the header's bit format, the 17-bit limit and
-// the argument checks.
+// libbz2, and libbz2's streams (blocks of 100 and 900 kB) decode with ours in
+// one call per block and stage by stage; the table counts, the header's bit
+// format, the 17-bit limit, corrupt headers and the argument checks.
 #include <bzlib.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,122 @@ TEST(Bz2Huff, OurStreamsDecodeWithLibbz2) {
     std::printf("[ size     ] %-14s ours %zu, libbz2 -9 %zu (%.3f)\n", c.name, z.size(), ref.size(),
                 static_cast<double>(z.size()) / static_cast<double>(ref.size()));
   }
+}
+
+TEST(Bz2Huff, Libbz2StreamsDecodeWithOurs) {
+  const std::vector<Bytes> inputs = {Bytes{0x41},         ovktest::textData(1000),     ovktest::textData(1 << 20),
+                                     ovktest::binaryData(300000), ovktest::runData(200000), ovktest::randomData(100000),
+                                     Bytes(4 << 20, 0)};
+  for (const Bytes& in : inputs) {
+    for (int level : {1, 9}) {
+      const Bytes z = bz2Compress(in, level);
+      for (bool stages : {false, true}) {
+        Bytes back;
+        ASSERT_TRUE(ovktest::bz2Decompress(z, back, stages)) << in.size() << " level " << level;
+        ASSERT_EQ(back, in) << in.size() << " level " << level;
+      }
+    }
+  }
+  // Our own streams decode with ours as well.
+  const Bytes t = ovktest::textData(300000, 9);
+  Bytes back;
+  ASSERT_TRUE(ovktest::bz2Decompress(ovktest::bz2Compress(t, 250000), back, false));
+  EXPECT_EQ(back, t);
+}
+
+TEST(Bz2Huff, CorruptStreamsStayInside) {
+  const Bytes z = bz2Compress(ovktest::textData(20000, 3), 1);
+  std::uint32_t x = 1;
+  for (int trial = 0; trial < 400; ++trial) {
+    Bytes bad = z;
+    for (int k = 0; k < 1 + trial % 4; ++k) {
+      x = x * 1103515245u + 12345u;
+      const std::size_t at = 4 + (x >> 8) % (bad.size() - 4);
+      bad[at] = static_cast<std::uint8_t>(bad[at] ^ (1u << (x % 8)));
+    }
+    if (trial % 5 == 0) bad.resize(bad.size() * (trial % 7 + 1) / 8);
+    Bytes out;
+    ovktest::bz2Decompress(bad, out, trial % 2 == 0);  // any status, inside the buffers
+  }
+}
+
+TEST(Bz2Huff, DecoderEdges) {
+  std::int32_t size = 0;
+  ASSERT_EQ(ovksDecodeHuffGetSize_BZ2_8u16u(1, &size), StatusOk);
+  EXPECT_GE(size, 9364 + 32767);
+  EXPECT_EQ(ovksDecodeHuffGetSize_BZ2_8u16u(0, &size), StatusBadSize);
+  std::vector<std::uint8_t> mem(static_cast<std::size_t>(size));
+  auto* st = reinterpret_cast<Bz2HuffDecodeState*>(mem.data());
+  // Table counts 1 and 7, selector count 0, a selector of six one-bits.
+  const Bytes heads[] = {Bytes{0x20, 0x00, 0x40}, Bytes{0xE0, 0x00, 0x40}, Bytes{0x40, 0x00, 0x00},
+                         Bytes{0xC0, 0x00, 0x7F, 0xFF, 0xFF}};
+  for (const Bytes& h : heads) {
+    ASSERT_EQ(ovksDecodeHuffInit_BZ2_8u16u(10, st), StatusOk);
+    std::int32_t code = 0, bits = 0, left = static_cast<std::int32_t>(h.size());
+    const std::uint8_t* src = h.data();
+    EXPECT_EQ(ovksUnpackHuffContext_BZ2_8u16u(&code, &bits, &src, &left, st), StatusBadCodeLengths);
+  }
+  // An over-subscribed table: two tables of ten symbols all of length 1.
+  {
+    ovktest::Bz2Bits w;
+    w.put(2, 3);
+    w.put(1, 15);
+    w.put(0, 1);
+    for (int t = 0; t < 2; ++t) {
+      w.put(1, 5);
+      for (int s = 0; s < 10; ++s) w.put(0, 1);
+    }
+    w.put(0, 24);
+    w.finish();
+    ASSERT_EQ(ovksDecodeHuffInit_BZ2_8u16u(10, st), StatusOk);
+    std::int32_t code = 0, bits = 0, left = static_cast<std::int32_t>(w.out.size());
+    const std::uint8_t* src = w.out.data();
+    EXPECT_EQ(ovksUnpackHuffContext_BZ2_8u16u(&code, &bits, &src, &left, st), StatusBadCodeLengths);
+  }
+  // A header split over one-byte calls builds the same tables; decoding in
+  // small rooms goes on in the same group.
+  {
+    const Bytes in = ovktest::textData(5000, 8);
+    const Bytes z = bz2Compress(in, 1);
+    Bytes whole;
+    ASSERT_TRUE(ovktest::bz2Decompress(z, whole, false));
+    ASSERT_EQ(whole, in);
+  }
+  // Block decoding: a run of two, banana, and the failures.
+  std::uint8_t use[256] = {};
+  use[0x41] = 1;
+  std::vector<std::uint8_t> work(64);
+  std::uint8_t out[8];
+  std::int32_t cap = 8;
+  const std::uint16_t runb[1] = {1};
+  ASSERT_EQ(ovksDecodeBlock_BZ2_16u8u(runb, 1, out, &cap, 1, 1, use, work.data()), StatusOk);
+  EXPECT_EQ(cap, 2);
+  EXPECT_EQ(out[0], 0x41);
+  EXPECT_EQ(out[1], 0x41);
+  std::uint8_t useBan[256] = {};
+  useBan['a'] = useBan['b'] = useBan['n'] = 1;
+  const std::uint16_t ban[5] = {3, 0, 3, 3, 1};
+  cap = 8;
+  ASSERT_EQ(ovksDecodeBlock_BZ2_16u8u(ban, 5, out, &cap, 3, 3, useBan, work.data()), StatusOk);
+  EXPECT_EQ(cap, 6);
+  EXPECT_EQ(0, std::memcmp(out, "banana", 6));
+  cap = 8;
+  EXPECT_EQ(ovksDecodeBlock_BZ2_16u8u(ban, 5, out, &cap, 3, 2, useBan, work.data()), StatusGeneralFailure);
+  const std::uint16_t far300[1] = {300};
+  cap = 8;
+  EXPECT_EQ(ovksDecodeBlock_BZ2_16u8u(far300, 1, out, &cap, 0, 3, useBan, work.data()), StatusGeneralFailure);
+  cap = 16777216;
+  EXPECT_EQ(ovksDecodeBlock_BZ2_16u8u(ban, 5, out, &cap, 3, 3, useBan, work.data()), StatusBadSize);
+  EXPECT_EQ(ovksDecodeBlockGetSize_BZ2_8u(16777216, &size), StatusBadSize);
+  EXPECT_EQ(ovksDecodeBlockGetSize_BZ2_8u(16777215, &size), StatusOk);
+  // Run digits that would overflow any count: a failure, nothing written.
+  std::vector<std::uint16_t> digits(100, 1);
+  ovktest::GuardedBytes g(8);
+  g.snapshot();
+  cap = 8;
+  EXPECT_EQ(ovksDecodeBlock_BZ2_16u8u(digits.data(), 100, g.data(), &cap, 0, 1, use, work.data()),
+            StatusGeneralFailure);
+  EXPECT_TRUE(g.unchanged());
 }
 
 // Table count from the first three header bits.

@@ -135,4 +135,119 @@ inline std::vector<std::uint8_t> bz2Compress(const std::vector<std::uint8_t>& in
 
 }  // namespace ovktest
 
+
+namespace ovktest {
+
+// Reads a whole bzip2 stream with the library's decoders: each block's
+// header fields here, then Unpack and DecodeHuff, then either the one-call
+// block decoding or the stages one by one (Z1Z2, move-to-front, expansion,
+// inverse transform), then the run-length decoder; the block CRCs are
+// checked. False for anything that does not decode.
+inline bool bz2Decompress(const std::vector<std::uint8_t>& z, std::vector<std::uint8_t>& out, bool stages) {
+  out.clear();
+  const std::uint8_t* src = z.data();
+  std::int32_t left = static_cast<std::int32_t>(z.size());
+  std::int32_t code = 0, bits = 0;
+  auto get = [&](int n) -> std::int64_t {  // n <= 24
+    while (bits <= 24 && left > 0) {
+      code = static_cast<std::int32_t>(static_cast<std::uint32_t>(code) |
+                                       (static_cast<std::uint32_t>(*src++) << (24 - bits)));
+      bits += 8;
+      --left;
+    }
+    if (bits < n) return -1;
+    const std::uint32_t v = static_cast<std::uint32_t>(code) >> (32 - n);
+    code = static_cast<std::int32_t>(static_cast<std::uint32_t>(code) << n);
+    bits -= n;
+    return v;
+  };
+  if (get(8) != 'B' || get(8) != 'Z' || get(8) != 'h') return false;
+  const std::int64_t level = get(8) - '0';
+  if (level < 1 || level > 9) return false;
+  const std::int32_t blockMax = static_cast<std::int32_t>(level * 100000);
+  std::int32_t hsize = 0;
+  ovksDecodeHuffGetSize_BZ2_8u16u(blockMax, &hsize);
+  std::vector<std::uint8_t> hmem(static_cast<std::size_t>(hsize));
+  auto* hs = reinterpret_cast<Bz2HuffDecodeState*>(hmem.data());
+  std::vector<std::uint16_t> sym(static_cast<std::size_t>(blockMax) + 2);
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(blockMax));
+  std::int32_t bsize = 0;
+  ovksDecodeBlockGetSize_BZ2_8u(blockMax, &bsize);
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(bsize) + 4 * 256 + 64);
+  for (;;) {
+    const std::int64_t m1 = get(24), m2 = get(24);
+    if (m1 == 0x177245 && m2 == 0x385090) return true;
+    if (m1 != 0x314159 || m2 != 0x265359) return false;
+    const std::uint32_t crc = static_cast<std::uint32_t>((get(16) << 16) | get(16));
+    if (get(1) != 0) return false;
+    const std::int64_t origPtr = get(24);
+    const std::int64_t ranges = get(16);
+    std::uint8_t use[256] = {};
+    int dict = 0;
+    for (int r = 0; r < 16; ++r) {
+      if (!(ranges & (0x8000 >> r))) continue;
+      const std::int64_t b = get(16);
+      for (int k = 0; k < 16; ++k)
+        if (b & (0x8000 >> k)) {
+          use[16 * r + k] = 1;
+          ++dict;
+        }
+    }
+    if (dict == 0 || ovksDecodeHuffInit_BZ2_8u16u(dict + 2, hs) != StatusOk) return false;
+    if (left < 1 || ovksUnpackHuffContext_BZ2_8u16u(&code, &bits, &src, &left, hs) != StatusOk) return false;
+    std::int32_t n = static_cast<std::int32_t>(sym.size());
+    if (left < 1 && bits < 20) return false;
+    const std::uint8_t pad = 0;
+    const std::uint8_t* hsrc = left > 0 ? src : &pad;
+    if (ovksDecodeHuff_BZ2_8u16u(&code, &bits, &hsrc, &left, sym.data(), &n, hs) != StatusOk) return false;
+    if (left > 0) src = hsrc;
+    std::int32_t blen = blockMax;
+    if (!stages) {
+      if (n < 1 || ovksDecodeBlock_BZ2_16u8u(sym.data(), n, block.data(), &blen, static_cast<std::int32_t>(origPtr),
+                                             dict, use, work.data()) != StatusOk)
+        return false;
+    } else {
+      const std::uint16_t* zs = sym.data();
+      std::int32_t zl = n;
+      blen = blockMax;
+      if (n < 1 || ovksDecodeZ1Z2_BZ2_16u8u(&zs, &zl, block.data(), &blen) != StatusOk) return false;
+      MtfState mtf;
+      ovksMTFInit_8u(&mtf);
+      std::vector<std::uint8_t> l(static_cast<std::size_t>(blen));
+      ovksMTFInv_8u(block.data(), l.data(), blen, &mtf);
+      if (ovksExpandDictionary_8u_I(use, l.data(), blen, dict) != StatusOk) return false;
+      if (origPtr >= blen) return false;
+      if (ovksBWTInv_8u(l.data(), block.data(), blen, static_cast<std::int32_t>(origPtr), work.data()) != StatusOk)
+        return false;
+    }
+    // Run-length decoding of the whole block.
+    Bz2RleState rs;
+    ovksDecodeRLEStateInit_BZ2_8u(&rs);
+    const std::size_t start = out.size();
+    const std::uint8_t* rsrc = block.data();
+    std::int32_t rleft = blen;
+    std::vector<std::uint8_t> room(1 << 16);
+    while (rleft > 0) {
+      std::uint8_t* dst = room.data();
+      std::int32_t dl = static_cast<std::int32_t>(room.size());
+      const StatusCode r = ovksDecodeRLEState_BZ2_8u(&rsrc, &rleft, &dst, &dl, &rs);
+      out.insert(out.end(), room.data(), dst);
+      if (r != StatusOk && r != StatusOutputFull) return false;
+    }
+    for (;;) {
+      std::uint8_t* dst = room.data();
+      std::int32_t dl = static_cast<std::int32_t>(room.size());
+      const StatusCode r = ovksDecodeRLEStateFlush_BZ2_8u(&rs, &dst, &dl);
+      out.insert(out.end(), room.data(), dst);
+      if (r == StatusOk) break;
+    }
+    std::uint32_t got = 0;
+    if (out.size() > start)
+      ovksCRC32_BZ2_8u(out.data() + start, static_cast<std::int32_t>(out.size() - start), &got);
+    if (got != crc) return false;
+  }
+}
+
+}  // namespace ovktest
+
 #endif  // OVK_TESTS_COMPRESSION_BZ2_HUFF_TEST_H
