@@ -21,6 +21,7 @@ struct Table {
   std::int32_t offset[kMaxLen + 2];  // index in perm of the first code of each length
   std::uint16_t perm[kMaxAlpha];     // symbols by length, then symbol
   std::int32_t minLen, maxLen;
+  std::uint16_t fast[256];  // top 8 bits: (length << 9) | symbol for codes of up to 8 bits, else 0
 };
 
 struct HuffDecodeState {
@@ -78,6 +79,14 @@ bool buildTable(const std::int32_t* lens, int alpha, Table& t) {
   std::int32_t fill[kMaxLen + 2];
   std::memcpy(fill, t.offset, sizeof fill);
   for (int s = 0; s < alpha; ++s) t.perm[fill[lens[s]]++] = static_cast<std::uint16_t>(s);
+  // One lookup for the short codes, the frequent case.
+  std::memset(t.fast, 0, sizeof t.fast);
+  for (int l = 1; l <= 8; ++l)
+    for (std::int32_t i = 0; i < t.count[l]; ++i) {
+      const std::int32_t from = (t.first[l] + i) << (8 - l), n = 1 << (8 - l);
+      const auto e = static_cast<std::uint16_t>((l << 9) | t.perm[t.offset[l] + i]);
+      for (std::int32_t k = 0; k < n && from + k < 256; ++k) t.fast[from + k] = e;
+    }
   return true;
 }
 
@@ -216,7 +225,12 @@ StatusCode decodeHuff(std::int32_t* pCode, std::int32_t* pBits, const std::uint8
     }
     const Table& t = st->tables[st->selectors[st->selectorPos]];
     int sym = -1, used = 0;
-    for (int l = t.minLen; l <= t.maxLen; ++l) {
+    const std::uint16_t e = t.fast[rd.code >> 24];
+    if (e != 0) {
+      sym = e & 511;
+      used = e >> 9;
+    }
+    for (int l = t.minLen > 8 ? t.minLen : 9; sym < 0 && l <= t.maxLen; ++l) {
       const std::int32_t v = static_cast<std::int32_t>(rd.code >> (32 - l)) - t.first[l];
       if (v >= 0 && v < t.count[l]) {
         sym = t.perm[t.offset[l] + v];
