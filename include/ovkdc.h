@@ -322,8 +322,8 @@ OVK_API StatusCode ovksEncodeHuff_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBit
 /* bzip2 Huffman decoding and block decoding. The decoder state takes
  * ovksDecodeHuffGetSize_BZ2_8u16u bytes (room for any selector count a
  * header can name) and is set up once per stream by
- * ovksDecodeHuffInit_BZ2_8u16u with alphaSize (the end-of-block symbol is
- * alphaSize - 1). Both readers take input through the caller's bit
+ * ovksDecodeHuffInit_BZ2_8u16u with alphaSize 1..258 (the end-of-block
+ * symbol is alphaSize - 1). Both readers take input through the caller's bit
  * accumulator (as the writers above) and advance the source pointer and
  * *pSrcLen by the bytes taken. ovksUnpackHuffContext_BZ2_8u16u reads the
  * table header, resumably (StatusInputExhausted: call again with more

@@ -109,10 +109,10 @@ void resetPositions(HuffDecodeState* st) {
 
 StatusCode init(std::int32_t alphaSize, Bz2HuffDecodeState* pState) {
   if (pState == nullptr) return StatusNullPointer;
-  if (alphaSize < 1) return StatusBadSize;
+  if (alphaSize < 1 || alphaSize > kMaxAlpha) return StatusBadSize;  // the tables hold 258 symbols
   auto* st = reinterpret_cast<HuffDecodeState*>(pState);
   resetPositions(st);
-  st->alphaSize = alphaSize > kMaxAlpha ? kMaxAlpha : alphaSize;
+  st->alphaSize = alphaSize;
   st->groupCount = 0;
   st->selectorCount = 0;
   return StatusOk;

@@ -106,6 +106,9 @@ TEST(Bz2Huff, DecoderEdges) {
   EXPECT_EQ(ovksDecodeHuffGetSize_BZ2_8u16u(0, &size), StatusBadSize);
   std::vector<std::uint8_t> mem(static_cast<std::size_t>(size));
   auto* st = reinterpret_cast<Bz2HuffDecodeState*>(mem.data());
+  EXPECT_EQ(ovksDecodeHuffInit_BZ2_8u16u(0, st), StatusBadSize);
+  EXPECT_EQ(ovksDecodeHuffInit_BZ2_8u16u(259, st), StatusBadSize);
+  EXPECT_EQ(ovksDecodeHuffInit_BZ2_8u16u(10, nullptr), StatusNullPointer);
   // Table counts 1 and 7, selector count 0, a selector of six one-bits.
   const Bytes heads[] = {Bytes{0x20, 0x00, 0x40}, Bytes{0xE0, 0x00, 0x40}, Bytes{0x40, 0x00, 0x00},
                          Bytes{0xC0, 0x00, 0x7F, 0xFF, 0xFF}};
