@@ -154,6 +154,206 @@ OVK_API StatusCode ovksInflate_8u(uint8_t** ppSrc, int32_t* pSrcLen, uint32_t* p
                                   uint32_t winIdx, uint8_t** ppDst, int32_t* pDstLen, uint32_t dstIdx, int32_t* pMode,
                                   InflateState* pState);
 
+/* LZO1X streams. A stream has no header, length or checksum: the caller
+ * keeps both sizes. *pDstLen is in: the capacity of pDst in bytes, out: the
+ * bytes written.
+ * Decoders read plain streams, streams back to back and the chunked
+ * container (magic 0x55, chunk count 1..32, its XOR with 0x55, the total
+ * length, the chunk sizes); input starting 0x11 0x00 0x00 is an empty
+ * stream. ovksDecodeLZOSafe_8u checks every length and distance and gives
+ * StatusCorruptLzoInput for a malformed or truncated stream or one that does
+ * not fit (bytes decoded so far stay, *pDstLen is not written);
+ * ovksDecodeLZO_8u is the fast path for trusted streams: it reports no error
+ * and stops at a fault, still inside both buffers. Container chunks are
+ * always checked.
+ * Encoder: the state (ovksEncodeLZOGetSize bytes, any alignment) is set up
+ * once by ovksEncodeLZOInit_8u for a method (LzoMethodStandard and its alias:
+ * hash encoder; LzoMethodFast: block encoder; other values
+ * StatusBadArgument); each ovksEncodeLZO_8u call writes one complete stream
+ * ending in the end marker, nothing for srcLen 0. StatusOutputFull when it
+ * does not fit; srcLen + srcLen / 128 + 16 bytes always suffice. maxInputLen
+ * is not used. */
+typedef uint32_t LzoMethod;
+enum { LzoMethodStandard = 0, LzoMethodStandardAlias = 1, LzoMethodFast = 2 };
+typedef struct LzoEncodeState LzoEncodeState;
+OVK_API StatusCode ovksEncodeLZOGetSize(LzoMethod method, uint32_t maxInputLen, uint32_t* pSize);
+OVK_API StatusCode ovksEncodeLZOInit_8u(LzoMethod method, uint32_t maxInputLen, LzoEncodeState* pState);
+OVK_API StatusCode ovksEncodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen,
+                                    LzoEncodeState* pState);
+OVK_API StatusCode ovksDecodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
+OVK_API StatusCode ovksDecodeLZOSafe_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
+
+/* LZSS: a bit stream of literal (flag 1, 8 bits) and match tokens (flag 0,
+ * distance 1..32767 in 15 bits, length - 3 in 8 bits) over a 32 KiB window,
+ * most significant bit first, the last byte zero-padded. Both states take
+ * ovksLZSSGetSize_8u bytes (any alignment), hold pointers into themselves
+ * (never move them after Init) and serve one stream of at most 2^31 - 1
+ * bytes. Streaming: the source and destination pointers and lengths advance
+ * by what was consumed and written.
+ * ovksEncodeLZSS_8u: StatusOk when all input was consumed, StatusOutputFull
+ * when the room was used up (call again with fresh room; up to 23 bits stay
+ * pending); room 0 or less is StatusOutputFull with nothing consumed, a
+ * stream passing 2^31 - 1 bytes StatusBadSize. ovksEncodeLZSSFlush_8u writes
+ * the pending bits (StatusOutputFull when the room ran out: call again until
+ * StatusOk; room 0 or less StatusBadSize). The bytes depend on how the input
+ * is split (the last two bytes of a call are literals).
+ * ovksDecodeLZSS_8u: StatusOk when the input holds no further whole token,
+ * StatusOutputFull when the room was used up (a match may stay pending: call
+ * again, even with no input left); room 0 or less StatusBadSize. Distances
+ * are not validated against the bytes decoded (the window starts zeroed). */
+typedef struct LzssEncodeState LzssEncodeState;
+typedef struct LzssDecodeState LzssDecodeState;
+OVK_API StatusCode ovksLZSSGetSize_8u(int32_t* pSize);
+OVK_API StatusCode ovksEncodeLZSSInit_8u(LzssEncodeState* pState);
+OVK_API StatusCode ovksEncodeLZSS_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst, int32_t* pDstLen,
+                                     LzssEncodeState* pState);
+OVK_API StatusCode ovksEncodeLZSSFlush_8u(uint8_t** ppDst, int32_t* pDstLen, LzssEncodeState* pState);
+OVK_API StatusCode ovksDecodeLZSSInit_8u(LzssDecodeState* pState);
+OVK_API StatusCode ovksDecodeLZSS_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst, int32_t* pDstLen,
+                                     LzssDecodeState* pState);
+
+/* bzip2 first run-length stage: a run of 4 to 259 equal bytes is written as
+ * its first four bytes and a count byte of further copies (0..255); longer
+ * runs are split. The state (Bz2RleState, ovksRLEGetSize_BZ2_8u bytes)
+ * carries an open run between chunks; the encoder also records every byte
+ * value it wrote, count bytes included (ovksRLEGetInUseTable_8u copies the
+ * 256 flags). Encoder: *pSrcLen is in the bytes given, out the bytes left;
+ * *pDstLen in the capacity, out the bytes written; StatusOutputFull when
+ * input is left. ovksEncodeRLEFlush_BZ2_8u writes the open run's count byte
+ * (at most one byte). Decoder: source and destination pointers advance and
+ * the lengths shrink; a run that does not fit stays pending for the next
+ * call or ovksDecodeRLEStateFlush_BZ2_8u (StatusOutputFull until it fits;
+ * that Flush accepts a room of 0). Give the decoder whole encoded blocks: a
+ * run is not continued across calls, and four equal bytes at the end of the
+ * input without a count byte are literals. Lengths below 1 (except Flush's)
+ * give StatusBadSize. */
+typedef struct {
+  uint8_t inUse[256];
+  int32_t lastByte;  /* byte of the open run, -1 for none */
+  int32_t runLength; /* encoder: equal bytes seen; decoder: copies owed */
+} Bz2RleState;
+OVK_API StatusCode ovksRLEGetSize_BZ2_8u(int32_t* pSize);
+OVK_API StatusCode ovksEncodeRLEInit_BZ2_8u(Bz2RleState* pState);
+OVK_API StatusCode ovksEncodeRLE_BZ2_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
+                                        Bz2RleState* pState);
+OVK_API StatusCode ovksEncodeRLEFlush_BZ2_8u(uint8_t* pDst, int32_t* pDstLen, Bz2RleState* pState);
+OVK_API StatusCode ovksRLEGetInUseTable_8u(uint8_t* pInUse, const Bz2RleState* pState);
+OVK_API StatusCode ovksDecodeRLEStateInit_BZ2_8u(Bz2RleState* pState);
+OVK_API StatusCode ovksDecodeRLEState_BZ2_8u(const uint8_t** ppSrc, int32_t* pSrcLen, uint8_t** ppDst,
+                                             int32_t* pDstLen, Bz2RleState* pState);
+OVK_API StatusCode ovksDecodeRLEStateFlush_BZ2_8u(Bz2RleState* pState, uint8_t** ppDst, int32_t* pDstLen);
+
+/* Burrows-Wheeler transform of one block: the rotations sorted, the byte
+ * before each rotation written in sorted order, and the row of the block
+ * itself (the primary index). Equal rotations of a periodic block may stand
+ * in any order; every such index inverts to the same block. The work buffer
+ * takes the GetSize bytes (any alignment); sizes passing the 32-bit range
+ * give StatusBadSize. ovksBWTFwd_8u chooses the sort itself.
+ * ovksBWTFwd_SelectSort_8u takes a hint for blocks of 100 bytes or more:
+ * BwtSortLimited (a budgeted sort that gives StatusSortNotCompleted, nothing
+ * written, on a highly repetitive block), BwtSortUnlimited, BwtSortSuffix
+ * (prefix doubling), BwtSortAuto (budgeted, then prefix doubling); other
+ * hints give StatusBadArgument. ovksBWTInv_8u needs index in 0..len - 1. */
+typedef int32_t BwtSortHint;
+enum { BwtSortLimited = 0, BwtSortUnlimited = 1, BwtSortSuffix = 2, BwtSortAuto = 3 };
+OVK_API StatusCode ovksBWTFwdGetSize_8u(int32_t len, int32_t* pSize);
+OVK_API StatusCode ovksBWTFwd_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t* pIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovksBWTFwdGetBufSize_SelectSort_8u(uint32_t len, uint32_t* pSize, BwtSortHint hint);
+OVK_API StatusCode ovksBWTFwd_SelectSort_8u(const uint8_t* pSrc, uint8_t* pDst, uint32_t len, uint32_t* pIndex,
+                                            uint8_t* pBuffer, BwtSortHint hint);
+OVK_API StatusCode ovksBWTInvGetSize_8u(int32_t len, int32_t* pSize);
+OVK_API StatusCode ovksBWTInv_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t index, uint8_t* pBuffer);
+
+/* Move-to-front over the 256 byte values, in pieces. The state (MtfState,
+ * ovksMTFGetSize_8u bytes) starts as the identity after ovksMTFInit_8u; each
+ * direction needs its own state (forward: the position of each value;
+ * inverse: the value at each position). len below 1 gives StatusBadSize. */
+typedef struct {
+  uint8_t list[256];
+} MtfState;
+OVK_API StatusCode ovksMTFGetSize_8u(int32_t* pSize);
+OVK_API StatusCode ovksMTFInit_8u(MtfState* pState);
+OVK_API StatusCode ovksMTFFwd_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, MtfState* pState);
+OVK_API StatusCode ovksMTFInv_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, MtfState* pState);
+
+/* Dictionary reduction and Z1Z2 coding around the move-to-front stage.
+ * Reduction replaces each byte by its rank among the values flagged (0 or 1)
+ * in the 256-entry in-use table and stores their count; expansion undoes it
+ * (StatusGeneralFailure, nothing changed, when dictSize is not that count).
+ * Z1Z2: a run of r zeros becomes bijective base-2 digits RUNA (symbol 0,
+ * worth 1) and RUNB (1, worth 2), least significant first; a byte v > 0 the
+ * symbol v + 1. The encoder adds each symbol to pFreq (at least 257 int32)
+ * and stops before a run or byte whose code does not fit (StatusOutputFull,
+ * the source pointer and *pSrcLen at the first unconsumed byte; *pDstLen out:
+ * symbols written). A run at the end of the input is coded at once: pass a
+ * block whole or cut it after a nonzero byte. The decoder stops before a run
+ * or symbol that does not fit (StatusOutputFull); *pDstLen out: bytes
+ * written. Lengths below 1 give StatusBadSize. */
+OVK_API StatusCode ovksReduceDictionary_8u_I(const uint8_t* pInUse, uint8_t* pSrcDst, int32_t len, int32_t* pDictSize);
+OVK_API StatusCode ovksExpandDictionary_8u_I(const uint8_t* pInUse, uint8_t* pSrcDst, int32_t len, int32_t dictSize);
+OVK_API StatusCode ovksEncodeZ1Z2_BZ2_8u16u(const uint8_t** ppSrc, int32_t* pSrcLen, uint16_t* pDst, int32_t* pDstLen,
+                                            int32_t* pFreq);
+OVK_API StatusCode ovksDecodeZ1Z2_BZ2_16u8u(const uint16_t** ppSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen);
+
+/* bzip2 Huffman coding, writing half. ovksEncodeHuffInit_BZ2_16u8u builds
+ * 2 to 6 tables (by the block's symbol count: below 200, 600, 1200, 2400,
+ * then 6) of codes of at most 17 bits and one selector per 50 symbols from
+ * the whole block (symbols 0..alphaSize - 1, alphaSize at most 258, else
+ * StatusBadSize; a symbol outside gives StatusBadArgument) and its symbol
+ * counts; the state takes ovksEncodeHuffGetSize_BZ2_16u8u bytes for the
+ * largest block and holds pointers into itself. The writers append most
+ * significant bit first through the caller's bit accumulator (*pCode holds
+ * *pCodeLenBits pending bits, 0..32, at its top end; the caller writes its
+ * own fields the same way and pads the last byte): the table header (table
+ * count, selector count, move-to-front selectors in unary, delta-coded code
+ * lengths), then the block's symbols in one call. *pDstLen in: room; out:
+ * bytes written. StatusOutputFull: the room was too small and bits were
+ * lost; code the block again into a larger buffer. */
+typedef struct Bz2HuffEncodeState Bz2HuffEncodeState;
+OVK_API StatusCode ovksEncodeHuffGetSize_BZ2_16u8u(int32_t srcLen, int32_t* pSize);
+OVK_API StatusCode ovksEncodeHuffInit_BZ2_16u8u(int32_t alphaSize, const int32_t* pFreq, const uint16_t* pSrc,
+                                                int32_t srcLen, Bz2HuffEncodeState* pState);
+OVK_API StatusCode ovksPackHuffContext_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBits, uint8_t* pDst,
+                                                 int32_t* pDstLen, const Bz2HuffEncodeState* pState);
+OVK_API StatusCode ovksEncodeHuff_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBits, const uint16_t** ppSrc,
+                                            int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
+                                            const Bz2HuffEncodeState* pState);
+
+/* bzip2 Huffman decoding and block decoding. The decoder state takes
+ * ovksDecodeHuffGetSize_BZ2_8u16u bytes (room for any selector count a
+ * header can name) and is set up once per stream by
+ * ovksDecodeHuffInit_BZ2_8u16u with alphaSize 1..258 (the end-of-block
+ * symbol is alphaSize - 1). Both readers take input through the caller's bit
+ * accumulator (as the writers above) and advance the source pointer and
+ * *pSrcLen by the bytes taken. ovksUnpackHuffContext_BZ2_8u16u reads the
+ * table header, resumably (StatusInputExhausted: call again with more
+ * input); a header with a bad table or selector count, a length outside
+ * 1..20 or an over-subscribed code gives StatusBadCodeLengths.
+ * ovksDecodeHuff_BZ2_8u16u decodes symbols (it needs 20 bits of input past
+ * the last code, which a stream's trailer provides) until the end-of-block
+ * symbol (StatusOk; it is stored after the symbols but not counted in
+ * *pDstLen), the input (StatusInputExhausted) or the room (StatusOutputFull)
+ * ends; a code no table covers, or more groups than selectors, gives
+ * StatusGeneralFailure.
+ * ovksDecodeBlock_BZ2_16u8u turns the symbols of a block (without the
+ * end-of-block symbol) into the run-length-coded block: capacity *pDstLen
+ * below 2^24, the primary index below it, dictSize the number of flagged
+ * in-use values; pBuffer takes ovksDecodeBlockGetSize_BZ2_8u bytes for the
+ * capacity. Inconsistent input gives StatusGeneralFailure before anything is
+ * written. */
+typedef struct Bz2HuffDecodeState Bz2HuffDecodeState;
+OVK_API StatusCode ovksDecodeHuffGetSize_BZ2_8u16u(int32_t blockSize, int32_t* pSize);
+OVK_API StatusCode ovksDecodeHuffInit_BZ2_8u16u(int32_t alphaSize, Bz2HuffDecodeState* pState);
+OVK_API StatusCode ovksUnpackHuffContext_BZ2_8u16u(int32_t* pCode, int32_t* pCodeLenBits, const uint8_t** ppSrc,
+                                                   int32_t* pSrcLen, Bz2HuffDecodeState* pState);
+OVK_API StatusCode ovksDecodeHuff_BZ2_8u16u(int32_t* pCode, int32_t* pCodeLenBits, const uint8_t** ppSrc,
+                                            int32_t* pSrcLen, uint16_t* pDst, int32_t* pDstLen,
+                                            Bz2HuffDecodeState* pState);
+OVK_API StatusCode ovksDecodeBlockGetSize_BZ2_8u(int32_t blockSize, int32_t* pSize);
+OVK_API StatusCode ovksDecodeBlock_BZ2_16u8u(const uint16_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen,
+                                             int32_t index, int32_t dictSize, const uint8_t* pInUse,
+                                             uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,461 @@
+// Burrows-Wheeler transform of one block: the range sort (multikey quicksort
+// ending in a diminishing-gap insertion sort) for short blocks, the two-stage
+// sort (B* rotations sorted, every other rotation induced) for long ones, and
+// a prefix-doubling sort that always finishes, taken when a budgeted sort
+// gives up on a repetitive block. The block is doubled in the work buffer, so
+// a rotation is a contiguous byte string.
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "compression/frame/bytes.h"
+#include "ovkdc.h"
+
+namespace ovk::bz2 {
+namespace {
+
+// Comparison work left to a sort, in bytes found equal.
+struct Budget {
+  bool limited;
+  std::int64_t left;
+  bool spent() const { return limited && left < 0; }
+  void take(std::int64_t n) {
+    if (limited) left -= n;
+  }
+};
+
+constexpr std::int32_t kGaps[22] = {1,       4,        10,       23,        57,        132,       301,      701,
+                                    1750,    5250,     15750,    47250,     141750,    425250,    1275750,  3827250,
+                                    11481750, 34445250, 103335750, 310007250, 930021750, 2147483647};
+
+inline std::uint8_t* align64(std::uint8_t* p) {
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  return p + ((64 - (a & 63)) & 63);
+}
+
+inline std::uint32_t be32(const std::uint8_t* p) { return __builtin_bswap32(dc::load32(p)); }
+
+struct Text {
+  const std::uint8_t* t;  // the block twice
+  std::int64_t len;
+  // Rotation p at offset d (any d below 2 len - p).
+  std::uint32_t byteKey(std::int32_t p, std::int64_t d) const { return t[p + d]; }
+  std::uint32_t wordKey(std::int32_t p, std::int64_t d) const {
+    if (d + 4 <= len) return be32(t + p + d);
+    std::uint32_t k = 0;
+    for (int i = 0; i < 4; ++i) {
+      std::int64_t o = d + i;
+      if (o >= len) o -= len;
+      k = (k << 8) | t[p + o];
+    }
+    return k;
+  }
+  // Compares rotations p and q over offsets depth .. len - 1; adds the equal
+  // bytes seen (in whole words) to *equal.
+  int compare(std::int32_t p, std::int32_t q, std::int64_t depth, std::int64_t* equal) const {
+    const std::uint8_t* a = t + p;
+    const std::uint8_t* b = t + q;
+    std::int64_t d = depth;
+    for (; d + 4 <= len; d += 4) {
+      const std::uint32_t x = be32(a + d), y = be32(b + d);
+      if (x != y) return x < y ? -1 : 1;
+      *equal += 4;
+    }
+    for (; d < len; ++d)
+      if (a[d] != b[d]) return a[d] < b[d] ? -1 : 1;
+    return 0;
+  }
+};
+
+// Insertion sort with diminishing gaps over rows lo..hi; false when the
+// budget ran out.
+bool gapSort(const Text& tx, std::int32_t* s, std::int64_t lo, std::int64_t hi, std::int64_t depth,
+             Budget& budget) {
+  const std::int64_t n = hi - lo + 1;
+  int g = 0;
+  while (kGaps[g + 1] < n) ++g;
+  for (; g >= 0; --g) {
+    const std::int64_t h = kGaps[g];
+    for (std::int64_t i = lo + h; i <= hi; ++i) {
+      const std::int32_t v = s[i];
+      std::int64_t j = i;
+      while (j - h >= lo) {
+        std::int64_t eq = 0;
+        const int c = tx.compare(s[j - h], v, depth, &eq);
+        budget.take(eq);
+        if (budget.spent()) {
+          s[j] = v;
+          return false;
+        }
+        if (c <= 0) break;
+        s[j] = s[j - h];
+        j -= h;
+      }
+      s[j] = v;
+    }
+  }
+  return true;
+}
+
+inline std::uint32_t median3(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  if (a > b) std::swap(a, b);
+  if (b > c) b = c;
+  return a > b ? a : b;
+}
+
+// Range sort of rows lo..hi whose rotations agree in their first depth
+// bytes; false when the budget ran out.
+bool rangeSort(const Text& tx, std::int32_t* s, std::int64_t lo0, std::int64_t hi0, std::int64_t depth0,
+               Budget& budget) {
+  struct Range {
+    std::int64_t lo, hi, depth;
+  };
+  constexpr int kStack = 64;
+  Range stack[kStack];
+  int top = 0;
+  stack[top++] = {lo0, hi0, depth0};
+  const bool limited = budget.limited;
+  while (top > 0) {
+    if (budget.spent()) return false;
+    const Range r = stack[--top];
+    if (r.depth >= tx.len) continue;  // equal rotations
+    // Short ranges, deep budgeted ranges and (as a guard) a full stack go
+    // to the insertion sort.
+    if (r.hi - r.lo < 11 || (limited && r.depth >= 14) || top + 3 > kStack) {
+      if (!gapSort(tx, s, r.lo, r.hi, r.depth, budget)) return false;
+      continue;
+    }
+    const bool bytes = r.depth < 6;
+    auto key = [&](std::int64_t row) { return bytes ? tx.byteKey(s[row], r.depth) : tx.wordKey(s[row], r.depth); };
+    const std::uint32_t pivot = median3(key(r.lo), key((r.lo + r.hi) / 2), key(r.hi));
+    // Split-end three-way partition: equal keys gathered at both ends.
+    std::int64_t a = r.lo, b = r.lo, c = r.hi, d = r.hi;
+    for (;;) {
+      while (b <= c) {
+        const std::uint32_t k = key(b);
+        if (k > pivot) break;
+        if (k == pivot) std::swap(s[a++], s[b]);
+        ++b;
+      }
+      while (b <= c) {
+        const std::uint32_t k = key(c);
+        if (k < pivot) break;
+        if (k == pivot) std::swap(s[c], s[d--]);
+        --c;
+      }
+      if (b > c) break;
+      std::swap(s[b++], s[c--]);
+    }
+    const std::int64_t lt = b - a, gt = d - c;
+    std::int64_t m = a - r.lo < lt ? a - r.lo : lt;
+    for (std::int64_t i = 0; i < m; ++i) std::swap(s[r.lo + i], s[b - m + i]);
+    m = d - c < r.hi - d ? d - c : r.hi - d;
+    for (std::int64_t i = 0; i < m; ++i) std::swap(s[b + i], s[r.hi - m + 1 + i]);
+    const std::int64_t eqLo = r.lo + lt, eqHi = r.hi - gt;
+    const std::int64_t deeper = r.depth + (bytes ? 1 : 4);
+    Range parts[3];
+    int np = 0;
+    if (lt >= 2) parts[np++] = {r.lo, r.lo + lt - 1, r.depth};
+    if (gt >= 2) parts[np++] = {r.hi - gt + 1, r.hi, r.depth};
+    if (eqHi - eqLo >= 1 && deeper < tx.len) parts[np++] = {eqLo, eqHi, deeper};
+    // Largest first onto the stack, so that the smallest is taken next.
+    for (int i = 0; i < np; ++i)
+      for (int j = i + 1; j < np; ++j)
+        if (parts[j].hi - parts[j].lo > parts[i].hi - parts[i].lo) std::swap(parts[i], parts[j]);
+    for (int i = 0; i < np; ++i) stack[top++] = parts[i];
+  }
+  return !budget.spent();
+}
+
+// Rotation starts in sorted order to the transform and the primary index.
+void readOut(const std::uint8_t* src, std::int64_t len, const std::int32_t* s, std::uint8_t* dst,
+             std::int64_t* index) {
+  for (std::int64_t r = 0; r < len; ++r) {
+    const std::int32_t p = s[r];
+    if (p == 0) *index = r;
+    dst[r] = src[p == 0 ? len - 1 : p - 1];
+  }
+}
+
+// Prefix doubling over ranks with counting sorts; always finishes.
+void doublingSort(const std::uint8_t* src, std::int64_t len, std::uint8_t* area, std::uint8_t* dst,
+                  std::int64_t* index) {
+  auto* base = reinterpret_cast<std::int32_t*>(area);
+  std::int32_t* sa = base;
+  std::int32_t* rank = base + len;
+  std::int32_t* sa2 = base + 2 * len;
+  std::int32_t* cnt = base + 3 * len;
+  std::int64_t c256[256] = {};
+  for (std::int64_t i = 0; i < len; ++i) ++c256[src[i]];
+  for (int c = 1; c < 256; ++c) c256[c] += c256[c - 1];
+  for (std::int64_t i = len - 1; i >= 0; --i) sa[--c256[src[i]]] = static_cast<std::int32_t>(i);
+  std::int64_t classes = 1;
+  rank[sa[0]] = 0;
+  for (std::int64_t i = 1; i < len; ++i) {
+    if (src[sa[i]] != src[sa[i - 1]]) ++classes;
+    rank[sa[i]] = static_cast<std::int32_t>(classes - 1);
+  }
+  for (std::int64_t h = 1; h < len && classes < len; h *= 2) {
+    for (std::int64_t i = 0; i < len; ++i) {
+      std::int64_t p = sa[i] - h;
+      if (p < 0) p += len;
+      sa2[i] = static_cast<std::int32_t>(p);
+    }
+    std::memset(cnt, 0, static_cast<std::size_t>(classes) * 4);
+    for (std::int64_t i = 0; i < len; ++i) ++cnt[rank[sa2[i]]];
+    for (std::int64_t c = 1; c < classes; ++c) cnt[c] += cnt[c - 1];
+    for (std::int64_t i = len - 1; i >= 0; --i) sa[--cnt[rank[sa2[i]]]] = sa2[i];
+    // New ranks into sa2 (free now), then back.
+    sa2[sa[0]] = 0;
+    std::int64_t k = 1;
+    for (std::int64_t i = 1; i < len; ++i) {
+      std::int64_t a = sa[i] + h, b = sa[i - 1] + h;
+      if (a >= len) a -= len;
+      if (b >= len) b -= len;
+      if (rank[sa[i]] != rank[sa[i - 1]] || rank[a] != rank[b]) ++k;
+      sa2[sa[i]] = static_cast<std::int32_t>(k - 1);
+    }
+    std::memcpy(rank, sa2, static_cast<std::size_t>(len) * 4);
+    classes = k;
+  }
+  readOut(src, len, sa, dst, index);
+}
+
+// Two-stage sort; false when the budget ran out (nothing written then).
+bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8_t* work, Budget budget) {
+  const std::uint8_t* t = tx.t;
+  const std::int64_t len = tx.len;
+  auto* fill = reinterpret_cast<std::int32_t*>(work);
+  auto* start = reinterpret_cast<std::int32_t*>(work + 0x40000);
+  auto* s = reinterpret_cast<std::int32_t*>(work + 0x80040);
+  std::memset(start, 0, 65537 * 4);
+  for (std::int64_t i = 0; i < len; ++i) ++start[(t[i] << 8) | t[i + 1]];
+  // First and last first bytes present.
+  std::int64_t first[256] = {};
+  for (std::int64_t i = 0; i < len; ++i) ++first[t[i]];
+  int v = 0, u = 255;
+  while (first[v] == 0) ++v;
+  while (first[u] == 0) --u;
+  std::int32_t sum = 0;
+  for (int i = 0; i < 65536; ++i) {
+    const std::int32_t c = start[i];
+    start[i] = sum;
+    sum += c;
+  }
+  start[65536] = static_cast<std::int32_t>(len);
+  std::memcpy(fill, start, 65536 * 4);
+
+  // Types: a rise makes a rotation B, a fall A, equal bytes carry the type
+  // of the successor. B* rotations (B, rising, successor A) are filed.
+  std::int64_t k = 0;
+  while (t[k] == t[k + 1]) ++k;
+  bool nextB = t[k] < t[k + 1];  // type of rotation 0
+  for (std::int64_t i = len - 1; i >= 0; --i) {
+    const std::uint8_t a = t[i], b = t[i + 1];
+    const bool isB = a < b || (a == b && nextB);
+    if (a < b && !nextB) s[fill[(a << 8) | b]++] = static_cast<std::int32_t>(i);
+    nextB = isB;
+  }
+  for (int c1 = v; c1 < u; ++c1) {
+    for (int c2 = c1 + 1; c2 < 256; ++c2) {
+      const std::int32_t b0 = start[(c1 << 8) | c2], b1 = fill[(c1 << 8) | c2];
+      if (b1 - b0 >= 2) {
+        if (!rangeSort(tx, s, b0, b1 - 1, 2, budget)) return false;
+      }
+    }
+  }
+  // Right-to-left: type-B rotations from their successors; the end pointer
+  // of bucket (c0, c1) starts at the next bucket's start.
+  auto* end = fill;
+  for (int i = 0; i < 65536; ++i) end[i] = start[i + 1];
+  std::int32_t bStart[256];
+  for (int c1 = u; c1 >= v; --c1) {
+    const std::int32_t pair = (c1 << 8) | c1;
+    for (std::int64_t r = static_cast<std::int64_t>(start[(c1 + 1) << 8]) - 1; r >= end[pair]; --r) {
+      const std::int32_t p = s[r];
+      const std::int64_t j = p == 0 ? len - 1 : p - 1;
+      if (t[j] <= c1) s[--end[(t[j] << 8) | c1]] = static_cast<std::int32_t>(j);
+    }
+    bStart[c1] = end[pair];
+  }
+  // Left-to-right: type-A rotations from their successors, and the output.
+  std::int32_t front[256];
+  for (int c = 0; c < 256; ++c) front[c] = start[c << 8];
+  for (int c1 = v; c1 <= u; ++c1) {
+    const std::int64_t rEnd = start[(c1 + 1) << 8];
+    for (std::int64_t r = start[c1 << 8]; r < rEnd; ++r) {
+      const std::int32_t p = s[r];
+      const std::int64_t j = p == 0 ? len - 1 : p - 1;
+      if (p == 0) *index = r;
+      dst[r] = t[j];
+      if (t[j] > c1 || (t[j] == c1 && r < bStart[c1])) s[front[t[j]]++] = static_cast<std::int32_t>(j);
+    }
+  }
+  return true;
+}
+
+bool singleValue(const std::uint8_t* src, std::int64_t len) {
+  for (std::int64_t i = 1; i < len; ++i)
+    if (src[i] != src[0]) return false;
+  return true;
+}
+
+enum class Fallback { Doubling, Report };
+
+// One forward transform: hint 0 budget with report, 1 unlimited, 2 doubling,
+// 3 budget with doubling fallback; short blocks always take the range sort.
+StatusCode forward(const std::uint8_t* src, std::uint8_t* dst, std::int64_t len, std::int64_t* index,
+                   std::uint8_t* buffer, int hint, std::int64_t shortBudgetPerByte) {
+  if (singleValue(src, len)) {
+    std::memcpy(dst, src, static_cast<std::size_t>(len));
+    *index = 0;
+    return StatusOk;
+  }
+  std::uint8_t* b = align64(buffer);
+  std::uint8_t* dbl = b + ((2 * len + 3) & ~std::int64_t{3});
+  if (len <= 99) {
+    // Short blocks sort on the stack: the smallest buffer sizes leave no
+    // room for the doubled block and its rows together.
+    alignas(64) std::uint8_t text[2 * 99 + 4];
+    std::int32_t s[99];
+    std::memcpy(text, src, static_cast<std::size_t>(len));
+    std::memcpy(text + len, src, static_cast<std::size_t>(len));
+    const Text tx{text, len};
+    for (std::int64_t i = 0; i < len; ++i) s[i] = static_cast<std::int32_t>(i);
+    Budget budget{true, shortBudgetPerByte * len};
+    if (rangeSort(tx, s, 0, len - 1, 0, budget)) {
+      readOut(src, len, s, dst, index);
+    } else {
+      doublingSort(src, len, dbl, dst, index);
+    }
+    return StatusOk;
+  }
+  std::memcpy(b, src, static_cast<std::size_t>(len));
+  std::memcpy(b + len, src, static_cast<std::size_t>(len));
+  const Text tx{b, len};
+  std::uint8_t* area = align64(b + 2 * len);
+  if (hint == BwtSortSuffix) {
+    doublingSort(src, len, dbl, dst, index);
+    return StatusOk;
+  }
+  const Budget budget{hint != BwtSortUnlimited, len < 99900 ? 100 * len : 25 * len};
+  if (twoStage(tx, dst, index, area, budget)) return StatusOk;
+  if (hint == BwtSortLimited) return StatusSortNotCompleted;
+  doublingSort(src, len, dbl, dst, index);
+  return StatusOk;
+}
+
+// Work sizes; false when they pass the 32-bit range.
+bool fwdSizes(std::int64_t len, std::int64_t* range, std::int64_t* doubling) {
+  *range = 6 * len + 524484;
+  *doubling = 18 * len + 80;
+  return *doubling <= INT32_MAX && *range <= INT32_MAX;
+}
+
+StatusCode fwdGetSize(std::int32_t len, std::int32_t* pSize) {
+  if (pSize == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  std::int64_t a, b;
+  if (!fwdSizes(len, &a, &b)) return StatusBadSize;
+  *pSize = static_cast<std::int32_t>(a > b ? a : b);
+  return StatusOk;
+}
+
+StatusCode fwdGetBufSize(std::uint32_t len, std::uint32_t* pSize, BwtSortHint hint) {
+  if (pSize == nullptr) return StatusNullPointer;
+  if (len == 0) return StatusBadSize;
+  if (hint < 0 || hint > BwtSortAuto) return StatusBadArgument;
+  std::int64_t a, b;
+  if (!fwdSizes(len, &a, &b)) return StatusBadSize;
+  const std::int64_t v = hint <= BwtSortUnlimited ? a : hint == BwtSortSuffix ? b : (a > b ? a : b);
+  *pSize = static_cast<std::uint32_t>(v);
+  return StatusOk;
+}
+
+StatusCode fwd(const std::uint8_t* pSrc, std::uint8_t* pDst, std::int32_t len, std::int32_t* pIndex,
+               std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pIndex == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  std::int64_t a, b;
+  if (!fwdSizes(len, &a, &b)) return StatusBadSize;
+  std::int64_t index = 0;
+  const StatusCode r = forward(pSrc, pDst, len, &index, pBuffer, BwtSortAuto, 110);
+  *pIndex = static_cast<std::int32_t>(index);
+  return r;
+}
+
+StatusCode fwdSelect(const std::uint8_t* pSrc, std::uint8_t* pDst, std::uint32_t len, std::uint32_t* pIndex,
+                     std::uint8_t* pBuffer, BwtSortHint hint) {
+  if (pSrc == nullptr || pDst == nullptr || pIndex == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (len == 0) return StatusBadSize;
+  if (hint < 0 || hint > BwtSortAuto) return StatusBadArgument;
+  std::int64_t a, b;
+  if (!fwdSizes(len, &a, &b)) return StatusBadSize;
+  std::int64_t index = 0;
+  const StatusCode r = forward(pSrc, pDst, len, &index, pBuffer, hint, 100);
+  if (r == StatusOk) *pIndex = static_cast<std::uint32_t>(index);
+  return r;
+}
+
+StatusCode invGetSize(std::int32_t len, std::int32_t* pSize) {
+  if (pSize == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  const std::int64_t v = 4 * static_cast<std::int64_t>(len) + 1024;
+  if (v > INT32_MAX) return StatusBadSize;
+  *pSize = static_cast<std::int32_t>(v);
+  return StatusOk;
+}
+
+StatusCode inv(const std::uint8_t* pSrc, std::uint8_t* pDst, std::int32_t len, std::int32_t index,
+               std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (len < 1 || index < 0 || index >= len) return StatusBadSize;
+  if (len == 1) {
+    pDst[0] = pSrc[0];
+    return StatusOk;
+  }
+  // The buffer has no alignment: counters and successors through copies.
+  std::int32_t count[256] = {};
+  for (std::int32_t i = 0; i < len; ++i) ++count[pSrc[i]];
+  std::int32_t sum = 0;
+  for (int c = 0; c < 256; ++c) {
+    const std::int32_t n = count[c];
+    count[c] = sum;
+    sum += n;
+  }
+  std::memcpy(pBuffer, count, sizeof count);
+  std::uint8_t* succ = pBuffer + 1024;
+  for (std::int32_t i = 0; i < len; ++i) {
+    const std::int32_t at = count[pSrc[i]]++;
+    std::memcpy(succ + 4 * static_cast<std::int64_t>(at), &i, 4);
+  }
+  std::int32_t e = index;
+  for (std::int32_t i = 0; i < len; ++i) {
+    std::memcpy(&e, succ + 4 * static_cast<std::int64_t>(e), 4);
+    pDst[i] = pSrc[e];
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::bz2
+
+extern "C" {
+
+OVK_API StatusCode ovksBWTFwdGetSize_8u(int32_t len, int32_t* pSize) { return ovk::bz2::fwdGetSize(len, pSize); }
+OVK_API StatusCode ovksBWTFwd_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t* pIndex, uint8_t* pBuffer) {
+  return ovk::bz2::fwd(pSrc, pDst, len, pIndex, pBuffer);
+}
+OVK_API StatusCode ovksBWTFwdGetBufSize_SelectSort_8u(uint32_t len, uint32_t* pSize, BwtSortHint hint) {
+  return ovk::bz2::fwdGetBufSize(len, pSize, hint);
+}
+OVK_API StatusCode ovksBWTFwd_SelectSort_8u(const uint8_t* pSrc, uint8_t* pDst, uint32_t len, uint32_t* pIndex,
+                                            uint8_t* pBuffer, BwtSortHint hint) {
+  return ovk::bz2::fwdSelect(pSrc, pDst, len, pIndex, pBuffer, hint);
+}
+OVK_API StatusCode ovksBWTInvGetSize_8u(int32_t len, int32_t* pSize) { return ovk::bz2::invGetSize(len, pSize); }
+OVK_API StatusCode ovksBWTInv_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t index, uint8_t* pBuffer) {
+  return ovk::bz2::inv(pSrc, pDst, len, index, pBuffer);
+}
+
+}  // extern "C"
