@@ -871,6 +871,60 @@ OVK_API StatusCode ovkiFilterMaxBorder_32f_AC4R(const float* pSrc, int srcStep, 
 OVK_API StatusCode ovkiFilterMaxBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterMinBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Box filter: every pixel becomes the mean of the mask around it, anchored at
+   ((mask width - 1) / 2, (mask height - 1) / 2), so even masks reach one more
+   pixel right and down. Steps in bytes. The border word is BorderReplicate,
+   BorderMirror or BorderConstant, optionally with BorderInMemTop, Bottom, Left,
+   Right (pixels beyond those sides are read from the caller's image), or
+   BorderInMemAll. pBorderValue (one element for C1R, three for C3R and AC4R,
+   four for C4R) is read only for BorderConstant and may be null otherwise.
+   pBuffer holds ovkiFilterBoxBorderGetBufferSize bytes for the same ROI, mask,
+   type (Type8u, Type16u, Type16s, Type32f) and channel count (1, 3, 4; AC4R
+   asks with 4). pSrc == pDst filters in place. Integer means are rounded to
+   nearest (halves to even) except in the 16-bit C4R and AC4R forms, which round
+   halves up; AC4R leaves the fourth channel untouched. The 32f C1R, C3R and
+   C4R forms do not check the border kind: kinds other than replicate and
+   mirror use the constant. */
+OVK_API StatusCode ovkiFilterBoxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorderGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
+/* Window sums: the plain sum over the box filter's mask, with its anchor,
+   border words and work buffer (ovkiSumWindowGetBufferSize answers as the box
+   filter's query). 8u sums are stored as int32, 16-bit and float sums as
+   float (exact while a window sum stays below 2^24). */
+OVK_API StatusCode ovkiSumWindow_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_AC4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_AC4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindowGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
 /* Laplace (Mask3x3, Mask5x5), sharpening (Mask3x3) and high-pass (Mask3x3,
  * Mask5x5) filters with borders. Laplace 3x3 = high-pass 3x3 = 9c - S over
  * the 3x3 neighbourhood sum S; sharpening (17c - S) / 8 rounded half to
