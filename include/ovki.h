@@ -963,6 +963,19 @@ OVK_API StatusCode ovkiGradientVectorPrewitt_32f_C1R(const float* pSrc, int srcS
 OVK_API StatusCode ovkiGradientVectorPrewitt_32f_C3C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiGradientVectorGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Local binary patterns: each pixel's code has one bit per neighbour that is
+   at least the centre (float: neighbour - centre >= 0). Sets: the 3x3 ring,
+   the 5x5 eight-point set (8-bit codes) and the 5x5 sixteen-point set (16-bit
+   codes, the 8u16u and 32f16u forms). mode bit 0 (value 1) orders the
+   bits clockwise, bit 1 (value 2) gives code bit 0 to the left neighbour;
+   higher bits are ignored. Only the border word's in-memory flags count: the
+   other sides repeat the edge pixel. Steps in bytes, any value. */
+OVK_API StatusCode ovkiLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+
 /* Laplace (Mask3x3, Mask5x5), sharpening (Mask3x3) and high-pass (Mask3x3,
  * Mask5x5) filters with borders. Laplace 3x3 = high-pass 3x3 = 9c - S over
  * the 3x3 neighbourhood sum S; sharpening (17c - S) / 8 rounded half to
