@@ -976,6 +976,42 @@ OVK_API StatusCode ovkiLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int srcSte
 OVK_API StatusCode ovkiLBPImageMode5x5_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 
+/* Histograms of oriented gradients. Fill a HOGConfig (cell 2 ... 16, block
+   twice the cell, stride a multiple of the cell, bins 2 ... 16, sigma and
+   clipThreshold above 0, window a whole number of strides beyond one block),
+   ask ovkiHOGGetSize, build the HOGSpec with ovkiHOGInit, then compute one
+   descriptor (ovkiHOGGetDescriptorSize bytes) per window whose top-left
+   corner pLocation lists (a null list with nLocations 1 is (0, 0)); windows
+   outside the region cut to the block grid are skipped without a gap. Blocks
+   row by row (columnMajorBlocks 0) or column by column; each block holds its
+   four cells (left-top, left-bottom, right-top, right-bottom), each cell its
+   bins. pBuffer holds ovkiHOGGetBufferSize bytes. Border words as for the box
+   filter; the C3R forms take three values and keep the channel with the
+   strongest gradient. */
+typedef struct {
+  int32_t columnMajorBlocks;
+  int32_t cellSize;
+  int32_t blockSize;
+  int32_t blockStride;
+  int32_t binCount;
+  float sigma;
+  float clipThreshold;
+  ImageSize windowSize;
+} HOGConfig;
+typedef struct HOGSpec HOGSpec;
+OVK_API StatusCode ovkiHOGGetSize(const HOGConfig* pConfig, int* pSpecSize);
+OVK_API StatusCode ovkiHOGInit(const HOGConfig* pConfig, HOGSpec* pSpec);
+OVK_API StatusCode ovkiHOGGetDescriptorSize(const HOGSpec* pSpec, int* pDescriptorSize);
+OVK_API StatusCode ovkiHOGGetBufferSize(const HOGSpec* pSpec, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiHOG_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_8u32f_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16u32f_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16s32f_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16s32f_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+
 /* Laplace (Mask3x3, Mask5x5), sharpening (Mask3x3) and high-pass (Mask3x3,
  * Mask5x5) filters with borders. Laplace 3x3 = high-pass 3x3 = 9c - S over
  * the 3x3 neighbourhood sum S; sharpening (17c - S) / 8 rounded half to
