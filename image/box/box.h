@@ -91,13 +91,15 @@ constexpr double sampleBound() {
 }
 
 template <class T, class D, Conv kConv, class F>
-inline D convert(F s, float r) {
+inline D convert(F sf, float r) {
   if constexpr (kConv == kSum) {
-    if constexpr (std::is_same_v<D, float>) return static_cast<float>(s);
-    else return s >= 2147483648.0f ? INT32_MIN : static_cast<std::int32_t>(std::nearbyint(s));
+    if constexpr (std::is_same_v<D, float>) return static_cast<float>(sf);
+    else if constexpr (std::is_integral_v<F>) return sf;
+    else return sf >= 2147483648.0f ? INT32_MIN : static_cast<std::int32_t>(std::nearbyint(sf));
   } else if constexpr (kConv == kMean32f) {
-    return static_cast<D>(s * static_cast<F>(r));
+    return static_cast<D>(sf * static_cast<F>(r));
   } else {
+    const float s = static_cast<float>(sf);
     constexpr float lo = static_cast<float>(std::numeric_limits<D>::min());
     constexpr float hi = static_cast<float>(std::numeric_limits<D>::max());
     float v;
@@ -117,7 +119,7 @@ inline D convert(F s, float r) {
 // pixel, NC of them written (3 for AC4, whose fourth element stays as it was).
 template <class T, class D, int CH, int NC, Conv kConv, class F>
 struct Runner {
-  static constexpr F kBias = kConv == kBiased ? 32768.0f : 0.0f;
+  static constexpr F kBias = static_cast<F>(kConv == kBiased ? 32768 : 0);
   using A = Acc<T>;
 
   const T* src;
@@ -196,10 +198,20 @@ struct Runner {
       for (int i0 = 0; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
-        for (int i = 0; i < m; ++i) s[i] = a[i];
-        for (int k = 1; k < mw; ++k) {
-          const F* ak = a + k * CH;
-          for (int i = 0; i < m; ++i) s[i] += ak[i];
+        if (std::is_integral_v<F> && mw > (CH == 1 ? 20 : 8)) {
+          // Exact integers: slide each lane along the row.
+          for (int i = 0; i < CH && i < m; ++i) {
+            F v = 0;
+            for (int k = 0; k < mw; ++k) v += a[i + k * CH];
+            s[i] = v;
+          }
+          for (int i = CH; i < m; ++i) s[i] = s[i - CH] + a[i + (mw - 1) * CH] - a[i - CH];
+        } else {
+          for (int i = 0; i < m; ++i) s[i] = a[i];
+          for (int k = 1; k < mw; ++k) {
+            const F* ak = a + k * CH;
+            for (int i = 0; i < m; ++i) s[i] += ak[i];
+          }
         }
         if constexpr (NC == CH) {
           for (int i = 0; i < m; ++i) out[i0 + i] = convert<T, D, kConv, F>(s[i], r);
@@ -420,14 +432,18 @@ StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, I
       const std::int64_t sums = roundUp(8 * CH * (static_cast<std::int64_t>(roi.width) + mask.width), 64) + 64;
       run<T, D, CH, NC, conv, double>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, sums);
     }
-  } else if constexpr (kSumOnly) {
-    run<T, D, CH, NC, kSum, float>(src, sstep, dst, dstep, roi, mask, kw, v, 1.0f, work, ring);
   } else {
-    const float r = 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
-    constexpr Conv conv = (std::is_same_v<T, std::uint8_t> || CH == 1 || CH == 3) ? kNearest
+    // Integer data: while every partial sum is an integer below 2^24 the
+    // float sums are exact, and int32 column sums give the same values.
+    const float r = kSumOnly ? 1.0f : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
+    constexpr Conv conv = kSumOnly ? kSum
+                          : (std::is_same_v<T, std::uint8_t> || CH == 1 || CH == 3) ? kNearest
                           : std::is_same_v<T, std::int16_t>                       ? kBiased
                                                                                   : kHalfUp;
-    run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
+    if (exactSums<T, conv>(mask.width, mask.height))
+      run<T, D, CH, NC, conv, std::int32_t>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
+    else
+      run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
   }
   return StatusOk;
 }

@@ -26,10 +26,14 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
 namespace ovk::image::gradient {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 using window::mapIndex;
 using window::rowPtr;
@@ -166,17 +170,77 @@ inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm)
   } else if constexpr (std::is_same_v<G, float>) {
     for (int x = 0; x < w; ++x) mag[x] = std::sqrt(gx[x] * gx[x] + gy[x] * gy[x]);
   } else {
+    // The root of an integer is never an exact half: rounding half up is
+    // rounding to nearest.
     for (int x = 0; x < w; ++x) {
-      const double e = static_cast<double>(gx[x] * gx[x] + gy[x] * gy[x]);
-      const double v = std::nearbyint(std::sqrt(e));
-      mag[x] = static_cast<G>(v > 32767 ? 32767 : v);
+      const double v = std::sqrt(static_cast<double>(gx[x] * gx[x] + gy[x] * gy[x])) + 0.5;
+      mag[x] = static_cast<G>(v > 32767 ? 32767 : static_cast<int>(v));
     }
   }
 }
 
+// atan2(y, x) in radians, (-pi, pi], branch-free so that the row loop
+// vectorises: the ratio of the smaller to the larger magnitude, reduced once
+// more above tan(pi/8), a degree-9 odd polynomial, then the octant. Within
+// about 2 ulp of the correctly rounded value; atan2(+0, x < 0) is pi.
+inline float atan2Fast(float y, float x) {
+  const float ax = std::fabs(x), ay = std::fabs(y);
+  const float hi = ax > ay ? ax : ay, lo = ax > ay ? ay : ax;
+  const float t = lo / (hi > 0 ? hi : 1.0f);
+  const bool big = t > 0.41421356f;
+  const float q = (t - 1.0f) / (t + 1.0f);
+  const float u = big ? q : t;
+  const float z = u * u;
+  float a = ((((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z) *
+                u + u;
+  a = big ? a + 0.78539816f : a;
+  a = ay > ax ? 1.57079633f - a : a;
+  a = x < 0 ? 3.14159265f - a : a;
+  return y < 0 ? -a : a;
+}
+
+// The same function on whole vectors, operation for operation.
+inline void atan2Run(const float* y, const float* x, float* out, int n) {
+  const hn::ScalableTag<float> d;
+  const int lanes = static_cast<int>(hn::Lanes(d));
+  const auto zero = hn::Zero(d), one = hn::Set(d, 1.0f);
+  int i = 0;
+  for (; i + lanes <= n; i += lanes) {
+    const auto vx = hn::LoadU(d, x + i), vy = hn::LoadU(d, y + i);
+    const auto ax = hn::Abs(vx), ay = hn::Abs(vy);
+    const auto hi = hn::Max(ax, ay), lo = hn::Min(ax, ay);
+    const auto t = hn::Div(lo, hn::IfThenElse(hn::Gt(hi, zero), hi, one));
+    const auto big = hn::Gt(t, hn::Set(d, 0.41421356f));
+    const auto u = hn::IfThenElse(big, hn::Div(hn::Sub(t, one), hn::Add(t, one)), t);
+    const auto z = hn::Mul(u, u);
+    auto p = hn::Sub(hn::Mul(hn::Set(d, 8.05374449538e-2f), z), hn::Set(d, 1.38776856032e-1f));
+    p = hn::Add(hn::Mul(p, z), hn::Set(d, 1.99777106478e-1f));
+    p = hn::Sub(hn::Mul(p, z), hn::Set(d, 3.33329491539e-1f));
+    auto a = hn::Add(hn::Mul(hn::Mul(p, z), u), u);
+    a = hn::IfThenElse(big, hn::Add(a, hn::Set(d, 0.78539816f)), a);
+    a = hn::IfThenElse(hn::Gt(ay, ax), hn::Sub(hn::Set(d, 1.57079633f), a), a);
+    a = hn::IfThenElse(hn::Lt(vx, zero), hn::Sub(hn::Set(d, 3.14159265f), a), a);
+    hn::StoreU(hn::IfThenElse(hn::Lt(vy, zero), hn::Neg(a), a), d, out + i);
+  }
+  for (; i < n; ++i) out[i] = atan2Fast(y[i], x[i]);
+}
+
 template <class G>
 inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
-  for (int x = 0; x < w; ++x) angle[x] = std::atan2(static_cast<float>(gy[x]), static_cast<float>(gx[x]));
+  if constexpr (std::is_same_v<G, float>) {
+    atan2Run(gy, gx, angle, w);
+  } else {
+    constexpr int kBlock = 64;
+    float fx[kBlock], fy[kBlock];
+    for (int x0 = 0; x0 < w; x0 += kBlock) {
+      const int m = w - x0 < kBlock ? w - x0 : kBlock;
+      for (int i = 0; i < m; ++i) {
+        fx[i] = static_cast<float>(gx[x0 + i]);
+        fy[i] = static_cast<float>(gy[x0 + i]);
+      }
+      atan2Run(fy, fx, angle + x0, m);
+    }
+  }
 }
 
 template <Op kOp, class T, int CH>
