@@ -1705,6 +1705,147 @@ OVK_API StatusCode ovkiFilterMaxBorder_32f_AC4R(const float* pSrc, int srcStep, 
 OVK_API StatusCode ovkiFilterMaxBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterMinBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Box filter: every pixel becomes the mean of the mask around it, anchored at
+   ((mask width - 1) / 2, (mask height - 1) / 2), so even masks reach one more
+   pixel right and down. Steps in bytes. The border word is BorderReplicate,
+   BorderMirror or BorderConstant, optionally with BorderInMemTop, Bottom, Left,
+   Right (pixels beyond those sides are read from the caller's image), or
+   BorderInMemAll. pBorderValue (one element for C1R, three for C3R and AC4R,
+   four for C4R) is read only for BorderConstant and may be null otherwise.
+   pBuffer holds ovkiFilterBoxBorderGetBufferSize bytes for the same ROI, mask,
+   type (Type8u, Type16u, Type16s, Type32f) and channel count (1, 3, 4; AC4R
+   asks with 4). pSrc == pDst filters in place. Integer means are rounded to
+   nearest (halves to even) except in the 16-bit C4R and AC4R forms, which round
+   halves up; AC4R leaves the fourth channel untouched. The 32f C1R, C3R and
+   C4R forms do not check the border kind: kinds other than replicate and
+   mirror use the constant. */
+OVK_API StatusCode ovkiFilterBoxBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBoxBorderGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
+/* Window sums: the plain sum over the box filter's mask, with its anchor,
+   border words and work buffer (ovkiSumWindowGetBufferSize answers as the box
+   filter's query). 8u sums are stored as int32, 16-bit and float sums as
+   float (exact while a window sum stays below 2^24). */
+OVK_API StatusCode ovkiSumWindow_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16u32f_AC4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_16s32f_AC4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSumWindowGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
+/* Gradient vectors: Gx, Gy, magnitude and angle (atan2(Gy, Gx) in radians,
+   float) under Sobel (Mask3x3, Mask5x5), Scharr or Prewitt (Mask3x3) masks.
+   Gy is the rows below minus the rows above; Gx is left minus right for Sobel
+   and Prewitt, right minus left for Scharr. Any of the four outputs may be
+   null; steps in bytes, multiples of the element size. Outputs are 16s for 8u
+   sources (L2 magnitude rounded to nearest), float otherwise. norm is NormL1
+   or NormL2 (checked only with a magnitude). Border words as for the box
+   filter; C1R takes the constant value, C3C1R a pointer to three values
+   (required for every kind). C3C1R keeps the channel of the largest
+   Gx^2 + Gy^2, the earlier on ties. pBuffer holds
+   ovkiGradientVectorGetBufferSize bytes (type of the source, 1 or 3
+   channels). */
+OVK_API StatusCode ovkiGradientVectorSobel_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep, int16_t* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_8u16s_C3C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep, int16_t* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_16u32f_C3C1R(const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_16s32f_C3C1R(const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_32f_C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorSobel_32f_C3C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep, int16_t* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_8u16s_C3C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep, int16_t* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_16u32f_C3C1R(const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_16s32f_C3C1R(const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_32f_C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorScharr_32f_C3C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep, int16_t* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_8u16s_C3C1R(const uint8_t* pSrc, int srcStep, int16_t* pGx, int gxStep, int16_t* pGy, int gyStep, int16_t* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_16u32f_C3C1R(const uint16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_16s32f_C3C1R(const int16_t* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_32f_C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorPrewitt_32f_C3C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiGradientVectorGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
+/* Local binary patterns: each pixel's code has one bit per neighbour that is
+   at least the centre (float: neighbour - centre >= 0). Sets: the 3x3 ring,
+   the 5x5 eight-point set (8-bit codes) and the 5x5 sixteen-point set (16-bit
+   codes, the 8u16u and 32f16u forms). mode bit 0 (value 1) orders the
+   bits clockwise, bit 1 (value 2) gives code bit 0 to the left neighbour;
+   higher bits are ignored. Only the border word's in-memory flags count: the
+   other sides repeat the edge pixel. Steps in bytes, any value. */
+OVK_API StatusCode ovkiLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+OVK_API StatusCode ovkiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+
+/* Histograms of oriented gradients. Fill a HOGConfig (cell 2 ... 16, block
+   twice the cell, stride a multiple of the cell, bins 2 ... 16, sigma and
+   clipThreshold above 0, window a whole number of strides beyond one block),
+   ask ovkiHOGGetSize, build the HOGSpec with ovkiHOGInit, then compute one
+   descriptor (ovkiHOGGetDescriptorSize bytes) per window whose top-left
+   corner pLocation lists (a null list with nLocations 1 is (0, 0)); windows
+   outside the region cut to the block grid are skipped without a gap. Blocks
+   row by row (columnMajorBlocks 0) or column by column; each block holds its
+   four cells (left-top, left-bottom, right-top, right-bottom), each cell its
+   bins. pBuffer holds ovkiHOGGetBufferSize bytes. Border words as for the box
+   filter; the C3R forms take three values and keep the channel with the
+   strongest gradient. */
+typedef struct {
+  int32_t columnMajorBlocks;
+  int32_t cellSize;
+  int32_t blockSize;
+  int32_t blockStride;
+  int32_t binCount;
+  float sigma;
+  float clipThreshold;
+  ImageSize windowSize;
+} HOGConfig;
+typedef struct HOGSpec HOGSpec;
+OVK_API StatusCode ovkiHOGGetSize(const HOGConfig* pConfig, int* pSpecSize);
+OVK_API StatusCode ovkiHOGInit(const HOGConfig* pConfig, HOGSpec* pSpec);
+OVK_API StatusCode ovkiHOGGetDescriptorSize(const HOGSpec* pSpec, int* pDescriptorSize);
+OVK_API StatusCode ovkiHOGGetBufferSize(const HOGSpec* pSpec, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiHOG_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_8u32f_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16u32f_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16s32f_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_16s32f_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHOG_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, const ImagePoint* pLocation, int nLocations, float* pDst, const HOGSpec* pSpec, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
+
 /* Laplace (Mask3x3, Mask5x5), sharpening (Mask3x3) and high-pass (Mask3x3,
  * Mask5x5) filters with borders. Laplace 3x3 = high-pass 3x3 = 9c - S over
  * the 3x3 neighbourhood sum S; sharpening (17c - S) / 8 rounded half to

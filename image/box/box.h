@@ -1,0 +1,453 @@
+// Box filter and window sums over a rectangular mask with the anchor at the
+// mask centre rounded down: ax = (mw - 1) / 2, ay = (mh - 1) / 2, reaching
+// R = mw - 1 - ax right and B = mh - 1 - ay down.
+//
+// Running sums: every column of the bordered window keeps its sum over the
+// mask height as a float (the initial sums once per call, then per output row
+// the exact integer difference entering - leaving added in), and each output
+// row forms its window sums from the column sums. While every partial sum of
+// an integer image is an integer below 2^24 (the mask small enough for the
+// type) the float sums are exact and the row sums are formed in whatever
+// order vectorises; beyond that the row pass keeps its fixed order (the sum of
+// the first mw columns, then add the entering column and subtract the leaving
+// one), so results do not depend on the vector width.
+//
+// Border words: pixels beyond a side marked in memory are read from the
+// caller's image; the region so widened is extended by replicate, mirror
+// (edge not repeated) or a constant for the other sides, rows resolved first.
+// BorderInMemAll reads every window pixel from memory.
+//
+// In place (source and destination the same pointer): output rows wait in a
+// ring of ay + 1 rows until no later window reads the source row they replace.
+#ifndef OVK_IMAGE_BOX_BOX_H
+#define OVK_IMAGE_BOX_BOX_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "image/filter/engine.h"
+#include "ovktypes.h"
+
+namespace ovk::image::box {
+
+using window::mapIndex;
+using window::rowPtr;
+
+// How a window sum S becomes an output value.
+enum Conv {
+  kNearest,  // S * r to nearest (thread rounding mode), saturated
+  kHalfUp,   // fma(r, S, 0.5) truncated, saturated: the mean rounded half up
+  kBiased,   // 16s sums carrying 32768 per pixel: fma(r, S, 0.5) - 32768
+  kMean32f,  // S * r
+  kSum,      // S itself (32f, or converted to int32)
+};
+
+struct Geometry {
+  int w, h, mw, mh, ax, ay;
+  int kind;
+  bool allMem;
+  int r0, r1, c0, c1;  // the readable region, relative to the ROI
+  int jd0, jd1;        // bordered columns read straight from memory
+};
+
+inline Geometry geometry(ImageSize roi, ImageSize mask, int word) {
+  Geometry g;
+  g.w = roi.width;
+  g.h = roi.height;
+  g.mw = mask.width;
+  g.mh = mask.height;
+  g.ax = (g.mw - 1) >> 1;
+  g.ay = (g.mh - 1) >> 1;
+  g.kind = word & 0xF;
+  g.allMem = (word & BorderInMemAll) == BorderInMemAll;
+  const int right = g.mw - 1 - g.ax, bottom = g.mh - 1 - g.ay;
+  g.r0 = (word & BorderInMemTop) ? -g.ay : 0;
+  g.r1 = g.h + ((word & BorderInMemBottom) ? bottom : 0);
+  g.c0 = (word & BorderInMemLeft) ? -g.ax : 0;
+  g.c1 = g.w + ((word & BorderInMemRight) ? right : 0);
+  const int wb = g.w + g.mw - 1;
+  if (g.allMem) {
+    g.jd0 = 0;
+    g.jd1 = wb;
+  } else {
+    g.jd0 = g.c0 + g.ax > 0 ? g.c0 + g.ax : 0;
+    g.jd1 = g.c1 + g.ax < wb ? g.c1 + g.ax : wb;
+  }
+  return g;
+}
+
+template <class T>
+using Acc = std::conditional_t<std::is_floating_point_v<T>, float, std::int32_t>;
+
+// Largest magnitude a (biased) sample can have; 0 for float data.
+template <class T, Conv kConv>
+constexpr double sampleBound() {
+  if constexpr (std::is_floating_point_v<T>) return 0;
+  else if constexpr (kConv == kBiased || std::is_unsigned_v<T>) return static_cast<double>((1 << (8 * sizeof(T))) - 1);
+  else return 32768.0;
+}
+
+template <class T, class D, Conv kConv, class F>
+inline D convert(F sf, float r) {
+  if constexpr (kConv == kSum) {
+    if constexpr (std::is_same_v<D, float>) return static_cast<float>(sf);
+    else if constexpr (std::is_integral_v<F>) return sf;
+    else return sf >= 2147483648.0f ? INT32_MIN : static_cast<std::int32_t>(std::nearbyint(sf));
+  } else if constexpr (kConv == kMean32f) {
+    return static_cast<D>(sf * static_cast<F>(r));
+  } else {
+    const float s = static_cast<float>(sf);
+    constexpr float lo = static_cast<float>(std::numeric_limits<D>::min());
+    constexpr float hi = static_cast<float>(std::numeric_limits<D>::max());
+    float v;
+    if constexpr (kConv == kNearest) {
+      v = std::nearbyint(s * r);
+    } else {
+      v = std::trunc(std::fma(r, s, 0.5f));
+      if constexpr (kConv == kBiased) v -= 32768.0f;
+    }
+    v = v < lo ? lo : v;
+    v = v > hi ? hi : v;
+    return static_cast<D>(v);
+  }
+}
+
+// One box pass. T source element, D destination element, CH elements per
+// pixel, NC of them written (3 for AC4, whose fourth element stays as it was).
+template <class T, class D, int CH, int NC, Conv kConv, class F>
+struct Runner {
+  static constexpr F kBias = static_cast<F>(kConv == kBiased ? 32768 : 0);
+  using A = Acc<T>;
+
+  const T* src;
+  std::int64_t sstep;
+  Geometry g;
+  T cval[4];
+
+  // Source row of window row y (ROI coordinates), or null for a constant row.
+  const T* row(int y) const {
+    if (g.allMem || (y >= g.r0 && y < g.r1)) return rowPtr(src, sstep, y);
+    if (g.kind == BorderConstant) return nullptr;
+    return rowPtr(src, sstep, g.r0 + static_cast<int>(mapIndex(g.kind, y - g.r0, g.r1 - g.r0)));
+  }
+  // Source column of bordered column j outside the direct span, or -1 for
+  // the constant.
+  int col(int j) const {
+    if (g.kind == BorderConstant) return INT32_MIN;
+    return g.c0 + static_cast<int>(mapIndex(g.kind, j - g.ax - g.c0, g.c1 - g.c0));
+  }
+  A sample(const T* p, int j, int c) const {
+    if (!p) return static_cast<A>(cval[c]);
+    if (j >= g.jd0 && j < g.jd1) return static_cast<A>(p[(j - g.ax) * CH + c]);
+    const int x = col(j);
+    return x == INT32_MIN ? static_cast<A>(cval[c]) : static_cast<A>(p[x * CH + c]);
+  }
+
+  // acc[j] += e[j] - l[j] over the bordered row.
+  void update(F* acc, const T* e, const T* l) const {
+    const int wb = g.w + g.mw - 1;
+    if (e && l) {
+      const T* pe = e + (g.jd0 - g.ax) * CH;
+      const T* pl = l + (g.jd0 - g.ax) * CH;
+      F* pa = acc + g.jd0 * CH;
+      const int n = (g.jd1 - g.jd0) * CH;
+      for (int k = 0; k < n; ++k) pa[k] += static_cast<F>(static_cast<A>(pe[k]) - static_cast<A>(pl[k]));
+    } else {
+      for (int j = g.jd0; j < g.jd1; ++j)
+        for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(sample(e, j, c) - sample(l, j, c));
+    }
+    for (int j = 0; j < g.jd0; ++j)
+      for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(sample(e, j, c) - sample(l, j, c));
+    for (int j = g.jd1; j < wb; ++j)
+      for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(sample(e, j, c) - sample(l, j, c));
+  }
+
+  // Column sums of the window rows of output row y0.
+  void initial(F* acc, int y0) const {
+    const int wb = g.w + g.mw - 1;
+    for (int k = 0; k < (wb + 1) * CH; ++k) acc[k] = 0;
+    for (int i = 0; i < g.mh; ++i) {
+      const T* p = row(y0 + i - g.ay);
+      if (p) {
+        const T* pd = p + (g.jd0 - g.ax) * CH;
+        F* pa = acc + g.jd0 * CH;
+        const int n = (g.jd1 - g.jd0) * CH;
+        for (int k = 0; k < n; ++k) pa[k] += static_cast<F>(pd[k]) + kBias;
+      } else {
+        for (int j = g.jd0; j < g.jd1; ++j)
+          for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(cval[c]) + kBias;
+      }
+      for (int j = 0; j < g.jd0; ++j)
+        for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(sample(p, j, c)) + kBias;
+      for (int j = g.jd1; j < wb; ++j)
+        for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(sample(p, j, c)) + kBias;
+    }
+  }
+
+  // Window sums of one output row from the column sums, converted into out
+  // (W pixels of CH elements, NC written).
+  void rowPass(const F* acc, D* out, float r, bool exact) const {
+    const int w = g.w, mw = g.mw;
+    if (exact) {
+      constexpr int kTile = 480;  // a multiple of 3 and 4
+      F s[kTile];
+      const int n = w * CH;
+      for (int i0 = 0; i0 < n; i0 += kTile) {
+        const int m = n - i0 < kTile ? n - i0 : kTile;
+        const F* a = acc + i0;
+        if (std::is_integral_v<F> && mw > (CH == 1 ? 20 : 8)) {
+          // Exact integers: slide each lane along the row.
+          for (int i = 0; i < CH && i < m; ++i) {
+            F v = 0;
+            for (int k = 0; k < mw; ++k) v += a[i + k * CH];
+            s[i] = v;
+          }
+          for (int i = CH; i < m; ++i) s[i] = s[i - CH] + a[i + (mw - 1) * CH] - a[i - CH];
+        } else {
+          for (int i = 0; i < m; ++i) s[i] = a[i];
+          for (int k = 1; k < mw; ++k) {
+            const F* ak = a + k * CH;
+            for (int i = 0; i < m; ++i) s[i] += ak[i];
+          }
+        }
+        if constexpr (NC == CH) {
+          for (int i = 0; i < m; ++i) out[i0 + i] = convert<T, D, kConv, F>(s[i], r);
+        } else {
+          for (int i = 0; i < m; ++i)
+            if (((i0 + i) & 3) != 3) out[i0 + i] = convert<T, D, kConv, F>(s[i], r);
+        }
+      }
+      return;
+    }
+    // Fixed order: first mw columns left to right, then add entering and
+    // subtract leaving (the guard column after the last one holds zero).
+    for (int c = 0; c < NC; ++c) {
+      F s = 0;
+      for (int k = 0; k < mw; ++k) s += acc[k * CH + c];
+      for (int x = 0; x < w; ++x) {
+        out[x * CH + c] = convert<T, D, kConv, F>(s, r);
+        s = (s + acc[(x + mw) * CH + c]) - acc[x * CH + c];
+      }
+    }
+  }
+};
+
+template <class T, Conv kConv>
+inline bool exactSums(int mw, int mh) {
+  if constexpr (std::is_floating_point_v<T>) return true;
+  else return sampleBound<T, kConv>() * (static_cast<double>(mw) + 1) * mh <= 16777216.0;
+}
+
+// Filters the ROI; work holds (w + mw) * CH floats and, in place, a ring of
+// ay + 1 rows of w * CH elements.
+// F is the type of the column sums: float for integer data, double for float
+// data whose masks are taller than one row (running float sums would carry
+// the rounding of every update down the image).
+template <class T, class D, int CH, int NC, Conv kConv, class F>
+void run(const T* src, int sstep, D* dst, int dstep, ImageSize roi, ImageSize mask, int word, const T* value,
+         float r, std::uint8_t* work, std::int64_t ringOffset) {
+  Runner<T, D, CH, NC, kConv, F> k;
+  k.src = src;
+  k.sstep = sstep;
+  k.g = geometry(roi, mask, word);
+  for (int c = 0; c < 4; ++c) k.cval[c] = value && c < NC ? value[c] : T(0);
+  const Geometry& g = k.g;
+  F* acc = reinterpret_cast<F*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), sizeof(F)));
+  const bool inPlace = static_cast<const void*>(src) == static_cast<const void*>(dst);
+  const std::int64_t ringRow = static_cast<std::int64_t>(g.w) * CH;
+  D* ring = reinterpret_cast<D*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work + ringOffset), 32));
+  const int slots = g.ay + 1;
+  const bool exact = exactSums<T, kConv>(g.mw, g.mh);
+
+  auto flush = [&](int y) {
+    const D* from = ring + (y % slots) * ringRow;
+    D* to = rowPtr(dst, dstep, y);
+    if constexpr (NC == CH) {
+      std::memcpy(to, from, sizeof(D) * ringRow);
+    } else {
+      for (int x = 0; x < g.w; ++x)
+        for (int c = 0; c < NC; ++c) to[x * CH + c] = from[x * CH + c];
+    }
+  };
+
+  k.initial(acc, 0);
+  for (int y = 0; y < g.h; ++y) {
+    D* out = inPlace ? ring + (y % slots) * ringRow : rowPtr(dst, dstep, y);
+    k.rowPass(acc, out, r, exact);
+    // A one-row mask takes its column sums afresh from every row.
+    if (y + 1 < g.h) {
+      if (g.mh == 1) k.initial(acc, y + 1);
+      else k.update(acc, k.row(y + 1 + g.mh - 1 - g.ay), k.row(y - g.ay));
+    }
+    if (inPlace && y >= g.ay) flush(y - g.ay);
+  }
+  if (inPlace)
+    for (int y = g.h - g.ay > 0 ? g.h - g.ay : 0; y < g.h; ++y) flush(y);
+}
+
+// Work-buffer areas of the box filter and the window sums.
+struct Areas {
+  std::int64_t a0, a1, a2, a3;
+};
+
+inline std::int64_t roundUp(std::int64_t v, std::int64_t n) { return (v + n - 1) / n * n; }
+
+inline Areas areas(ImageSize roi, ImageSize mask, DataTypeCode type, int ch) {
+  const std::int64_t w = roi.width, h = roi.height, mw = mask.width, mh = mask.height;
+  const std::int64_t ax = (mw - 1) >> 1, ay = (mh - 1) >> 1, r = mw - 1 - ax, b = mh - 1 - ay;
+  const std::int64_t es = (type == Type16u || type == Type16s) ? 2 : type == Type32f ? 4 : 1;
+  Areas a;
+  a.a0 = 4 * ch *
+         (2 * ((mh - 1 + b) * (w + mw - 1) + (h + mh - 1) * (mw - 1 + r)) + (mh == 2 ? w + mw - 1 : 0) +
+          (mw == 2 ? h + mh - 1 : 0));
+  if (ch >= 2) {
+    a.a1 = 16 * (w + mw + 3);
+  } else if (type == Type16u || type == Type16s) {
+    if (mw == 3 && mh == 3) a.a1 = roundUp(8 * w, 64) + 64;
+    else if (mw == 5 && mh == 5) a.a1 = roundUp(16 * w, 128) + 64;
+    else a.a1 = 8 * (w + mw + 3) + 128;
+  } else {
+    a.a1 = 4 * (w + mw + 3);
+  }
+  const std::int64_t t = (ay + 1) * roundUp(es * ch * w, 32) + 64;
+  const bool big = w - mw + 1 > mw && h - mh + 1 > mh;
+  const bool flat = type == Type32f && ch == 1;
+  if (big) {
+    a.a2 = flat ? 4 * mh * roundUp(w, 8) + 64 : t;
+  } else {
+    const std::int64_t full = es * ch * (w + mw - 1) * (h + mh - 1);
+    a.a2 = t > full ? t : full;
+  }
+  a.a3 = big && flat ? 0 : 8 * (ay + 1);
+  return a;
+}
+
+// The float driver's layout; -1 when a strip would pass 2^31 - 1 pixels.
+inline std::int64_t floatLayout(ImageSize roi, ImageSize mask, int ch) {
+  const std::int64_t w = roi.width, h = roi.height, mw = mask.width, mh = mask.height;
+  std::int64_t n;
+  if (mw >= w || mh >= h) {
+    n = (w + mw - 1) * (h + mh - 1);
+  } else {
+    const std::int64_t b = mh == 2 ? 2 : mh - 1 - ((mh - 1) >> 1);
+    const std::int64_t r = mw == 2 ? 2 : mw - 1 - ((mw - 1) >> 1);
+    const std::int64_t p = (mh - 1 + b) * (w + mw - 1), q = (mw - 1 + r) * (h + mh - 1);
+    n = p > q ? p : q;
+  }
+  if (n > INT32_MAX) return -1;
+  const std::int64_t s = roundUp(4 * ch * n, 64) + 64;
+  return 5 * s + mh * roundUp(4 * ch * w, 64) + roundUp(4 * ch * mw, 64) + 64;
+}
+
+inline StatusCode bufferSize(ImageSize roi, ImageSize mask, DataTypeCode type, int ch, int* size) {
+  if (!size) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (mask.width < 1 || mask.height < 1) return StatusBadMaskSize;
+  if (type != Type8u && type != Type16u && type != Type16s && type != Type32f) return StatusBadDataType;
+  if (ch != 1 && ch != 3 && ch != 4) return StatusBadChannelNumber;
+  const std::int64_t f = floatLayout(roi, mask, ch);
+  if (f < 0) return StatusSizeBeyondIntRange;
+  const Areas a = areas(roi, mask, type, ch);
+  const std::int64_t sum = a.a0 + a.a1 + a.a2 + a.a3;
+  const std::int64_t v = sum > f ? sum : f;
+  if (v < 0 || v > INT32_MAX) return StatusSizeBeyondIntRange;
+  *size = static_cast<int>(v);
+  return StatusOk;
+}
+
+// Argument orders of the entries.
+enum Order { kWordFirst, kPointersFirst, kNoWordCheck };
+
+inline bool kindOk(int word) { return (word & 0xF) == BorderConstant || (word & 0xD) == 1; }
+
+template <Order kOrder, class T>
+inline StatusCode check(const void* src, int sstep, const void* dst, int dstep, ImageSize roi, ImageSize mask,
+                        int word, const T* value, const void* work) {
+  const unsigned uw = static_cast<unsigned>(word);
+  if constexpr (kOrder == kWordFirst) {
+    if (uw > 255) return StatusBadBorderType;
+    if (uw != BorderInMemAll && !kindOk(word)) return StatusBadBorderType;
+  }
+  if (!src || !dst || !work) return StatusNullPointer;
+  if (sstep < 1 || dstep < 1) return StatusBadStep;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (mask.width < 1 || mask.height < 1) return StatusBadMaskSize;
+  if constexpr (kOrder == kPointersFirst) {
+    if (uw > 255) return StatusBadBorderType;
+    if (uw == BorderInMemAll) return StatusOk;
+    if (!kindOk(word)) return StatusBadBorderType;
+  }
+  if ((word & 0xF) == BorderConstant && !value) return StatusNullPointer;
+  return StatusOk;
+}
+
+template <class T>
+constexpr DataTypeCode typeCode() {
+  return std::is_same_v<T, std::uint8_t>    ? Type8u
+         : std::is_same_v<T, std::uint16_t> ? Type16u
+         : std::is_same_v<T, std::int16_t>  ? Type16s
+                                            : Type32f;
+}
+
+// The word the kernels see. The float one-, three- and four-channel entries
+// do not check the word: kinds other than replicate and mirror build a
+// constant border there (zero when no value is given).
+template <Order kOrder>
+inline int kernelWord(int word) {
+  if constexpr (kOrder == kNoWordCheck) {
+    const int kind = word & 0xF;
+    if ((word & BorderInMemAll) != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror)
+      return (word & BorderInMemAll) | BorderConstant;
+  }
+  return word & 0xFF;
+}
+
+// The box filter (kSum false: T in and out) and the window sums (kSum true:
+// D is int32 for 8u, float otherwise); CH elements per pixel, NC filtered.
+template <Order kOrder, bool kSumOnly, class T, class D, int CH, int NC>
+StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, ImageSize mask, int word,
+                    const T* value, std::uint8_t* work) {
+  const StatusCode st = check<kOrder>(src, sstep, dst, dstep, roi, mask, word, value, work);
+  if (st != StatusOk) return st;
+  const Areas a = areas(roi, mask, typeCode<T>(), CH);
+  const std::int64_t ring = a.a0 + a.a1;
+  const std::int64_t area = static_cast<std::int64_t>(mask.width) * mask.height;
+  const int kw = kernelWord<kOrder>(word);
+  const T* v = ((kw & 0xF) == BorderConstant) ? value : nullptr;
+  if constexpr (std::is_same_v<T, float>) {
+    // The one-, three- and four-channel float means use the double quotient
+    // rounded; AC4 the single-precision reciprocal. Double column sums sit at
+    // the buffer's start, the in-place ring behind them; the float layout of
+    // the size query holds both.
+    const float r = kSumOnly ? 1.0f
+                    : NC == CH ? static_cast<float>(1.0 / static_cast<double>(area))
+                               : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
+    constexpr Conv conv = kSumOnly ? kSum : kMean32f;
+    if (mask.height == 1) {
+      run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
+    } else {
+      const std::int64_t sums = roundUp(8 * CH * (static_cast<std::int64_t>(roi.width) + mask.width), 64) + 64;
+      run<T, D, CH, NC, conv, double>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, sums);
+    }
+  } else {
+    // Integer data: while every partial sum is an integer below 2^24 the
+    // float sums are exact, and int32 column sums give the same values.
+    const float r = kSumOnly ? 1.0f : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
+    constexpr Conv conv = kSumOnly ? kSum
+                          : (std::is_same_v<T, std::uint8_t> || CH == 1 || CH == 3) ? kNearest
+                          : std::is_same_v<T, std::int16_t>                       ? kBiased
+                                                                                  : kHalfUp;
+    if (exactSums<T, conv>(mask.width, mask.height))
+      run<T, D, CH, NC, conv, std::int32_t>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
+    else
+      run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::image::box
+
+#endif  // OVK_IMAGE_BOX_BOX_H

@@ -1,0 +1,327 @@
+// Gradient vectors: Gx, Gy, magnitude (L1 or L2) and angle (atan2(Gy, Gx),
+// radians) under a Sobel 3x3 or 5x5, Scharr 3x3 or Prewitt 3x3 mask, each
+// output optional.
+//
+// Signs: Gy is the rows below minus the rows above for every mask; Gx is the
+// left columns minus the right ones for Sobel and Prewitt and right minus left
+// for Scharr. Every mask is separable: a vertical smoothing V and difference D
+// per source column, then a horizontal difference of V (Gx) and smoothing of
+// D (Gy). Integer sources are exact in 32-bit integers; 8u gives 16s outputs,
+// the other types float ones.
+//
+// Three-channel sources keep, per pixel, the channel with the largest
+// Gx^2 + Gy^2 (exact for integer sources), the earlier channel on ties.
+//
+// Source rows pass once through a ring of K bordered rows in the work buffer
+// (K the mask side); pixels beyond sides marked in memory are read from the
+// image, the others made by replicate, mirror or the constant (rows resolved
+// first, then columns, as for every window filter). Outputs that are not
+// requested but needed (Gx, Gy for the magnitude or angle) go to two scratch
+// rows at the buffer's start.
+#ifndef OVK_IMAGE_GRADIENT_GRADIENT_H
+#define OVK_IMAGE_GRADIENT_GRADIENT_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "image/filter/engine.h"
+#include "ovktypes.h"
+
+namespace ovk::image::gradient {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+using window::mapIndex;
+using window::rowPtr;
+
+enum Op { kSobel3, kSobel5, kScharr, kPrewitt };
+
+template <class T>
+using Out = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::int16_t, float>;
+template <class T>
+using Arith = std::conditional_t<std::is_floating_point_v<T>, float, std::int32_t>;
+
+inline StatusCode bufferSize(ImageSize roi, MaskSizeCode mask, DataTypeCode type, int ch, int* size) {
+  if (!size) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (mask != Mask3x3 && mask != Mask5x5) return StatusBadMaskSize;
+  if (type != Type8u && type != Type16u && type != Type16s && type != Type32f) return StatusBadDataType;
+  if (ch != 1 && ch != 3) return StatusBadChannelNumber;
+  const int k = mask == Mask3x3 ? 3 : 5;
+  const int e = type == Type8u ? 1 : type == Type32f ? 4 : 2;
+  const int m = roi.width < roi.height ? roi.width : roi.height;
+  const int big = roi.width < roi.height ? roi.height : roi.width;
+  const int r = m < (k == 3 ? 4 : 8) ? m : (k == 3 ? 1 : 2);
+  *size = ch * e * (big + k - 1) * (r + k - 1) + roi.width * (type == Type8u ? 4 : 8);
+  return StatusOk;
+}
+
+template <class S, class G>
+inline StatusCode check(const S* src, int sstep, const G* gx, int gxStep, const G* gy, int gyStep, const G* mag,
+                        int magStep, const float* angle, int angleStep, ImageSize roi, NormKind norm, int word,
+                        const void* work) {
+  const unsigned uw = static_cast<unsigned>(word);
+  if (uw > 255) return StatusBadBorderType;
+  if (uw != BorderInMemAll && (word & 0xF) != BorderConstant && (word & 0xD) != 1) return StatusBadBorderType;
+  if (!src) return StatusNullPointer;
+  if (sstep < 1) return StatusBadStep;
+  if (sstep % static_cast<int>(sizeof(S))) return StatusStepNotElementMultiple;
+  if (!work) return StatusNullPointer;
+  const int ge = static_cast<int>(sizeof(G));
+  if (gx) {
+    if (gxStep < 1) return StatusBadStep;
+    if (gxStep % ge) return StatusStepNotElementMultiple;
+  }
+  if (gy) {
+    if (gyStep < 1) return StatusBadStep;
+    if (gyStep % ge) return StatusStepNotElementMultiple;
+  }
+  if (mag) {
+    if (magStep < 1) return StatusBadStep;
+    if (magStep % ge) return StatusStepNotElementMultiple;
+    if (norm != NormL1 && norm != NormL2) return StatusBadArgument;
+  }
+  if (angle) {
+    if (angleStep < 1) return StatusBadStep;
+    if (angleStep % 4) return StatusStepNotElementMultiple;
+  }
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  return StatusOk;
+}
+
+// Derivatives of one pixel's channel from K rows of bordered columns, the
+// first column r left of the pixel; st is the element distance of columns.
+template <Op kOp, class A, class T>
+inline void derive(const T* const* p, int i, int st, A& gx, A& gy) {
+  auto at = [&](int row, int col) { return static_cast<A>(p[row][i + col * st]); };
+  if constexpr (kOp == kSobel5) {
+    auto v = [&](int c) { return at(0, c) + 4 * at(1, c) + 6 * at(2, c) + 4 * at(3, c) + at(4, c); };
+    auto d = [&](int c) { return (at(4, c) - at(0, c)) + 2 * (at(3, c) - at(1, c)); };
+    gx = (v(0) - v(4)) + 2 * (v(1) - v(3));
+    gy = d(0) + 4 * d(1) + 6 * d(2) + 4 * d(3) + d(4);
+  } else {
+    auto d = [&](int c) { return at(2, c) - at(0, c); };
+    if constexpr (kOp == kSobel3) {
+      auto v = [&](int c) { return at(0, c) + 2 * at(1, c) + at(2, c); };
+      gx = v(0) - v(2);
+      gy = d(0) + 2 * d(1) + d(2);
+    } else if constexpr (kOp == kScharr) {
+      auto v = [&](int c) { return 3 * (at(0, c) + at(2, c)) + 10 * at(1, c); };
+      gx = v(2) - v(0);
+      gy = 3 * (d(0) + d(2)) + 10 * d(1);
+    } else {
+      auto v = [&](int c) { return at(0, c) + at(1, c) + at(2, c); };
+      gx = v(0) - v(2);
+      gy = d(0) + d(1) + d(2);
+    }
+  }
+}
+
+template <class T>
+using Energy = std::conditional_t<std::is_floating_point_v<T>, float,
+                                  std::conditional_t<std::is_same_v<T, std::uint8_t>, std::int32_t, std::int64_t>>;
+
+// Gx and Gy of one output row.
+template <Op kOp, class T, int CH>
+inline void deriveRow(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
+  using A = Arith<T>;
+  if constexpr (CH == 1) {
+    for (int x = 0; x < w; ++x) {
+      A a, b;
+      derive<kOp>(p, x, 1, a, b);
+      gx[x] = static_cast<Out<T>>(a);
+      gy[x] = static_cast<Out<T>>(b);
+    }
+  } else {
+    using E = Energy<T>;
+    for (int x = 0; x < w; ++x) {
+      A bx, by;
+      derive<kOp>(p, 3 * x, 3, bx, by);
+      E best = static_cast<E>(bx) * bx + static_cast<E>(by) * by;
+      for (int c = 1; c < 3; ++c) {
+        A cx, cy;
+        derive<kOp>(p, 3 * x + c, 3, cx, cy);
+        const E e = static_cast<E>(cx) * cx + static_cast<E>(cy) * cy;
+        if (e > best) {
+          best = e;
+          bx = cx;
+          by = cy;
+        }
+      }
+      gx[x] = static_cast<Out<T>>(bx);
+      gy[x] = static_cast<Out<T>>(by);
+    }
+  }
+}
+
+template <class G>
+inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
+  if (norm == NormL1) {
+    if constexpr (std::is_same_v<G, float>) {
+      for (int x = 0; x < w; ++x) mag[x] = std::fabs(gx[x]) + std::fabs(gy[x]);
+    } else {
+      for (int x = 0; x < w; ++x)
+        mag[x] = static_cast<G>(static_cast<std::uint16_t>(std::abs(gx[x]) + std::abs(gy[x])));
+    }
+  } else if constexpr (std::is_same_v<G, float>) {
+    for (int x = 0; x < w; ++x) mag[x] = std::sqrt(gx[x] * gx[x] + gy[x] * gy[x]);
+  } else {
+    // The root of an integer is never an exact half: rounding half up is
+    // rounding to nearest.
+    for (int x = 0; x < w; ++x) {
+      const double v = std::sqrt(static_cast<double>(gx[x] * gx[x] + gy[x] * gy[x])) + 0.5;
+      mag[x] = static_cast<G>(v > 32767 ? 32767 : static_cast<int>(v));
+    }
+  }
+}
+
+// atan2(y, x) in radians, (-pi, pi], branch-free so that the row loop
+// vectorises: the ratio of the smaller to the larger magnitude, reduced once
+// more above tan(pi/8), a degree-9 odd polynomial, then the octant. Within
+// about 2 ulp of the correctly rounded value; atan2(+0, x < 0) is pi.
+inline float atan2Fast(float y, float x) {
+  const float ax = std::fabs(x), ay = std::fabs(y);
+  const float hi = ax > ay ? ax : ay, lo = ax > ay ? ay : ax;
+  const float t = lo / (hi > 0 ? hi : 1.0f);
+  const bool big = t > 0.41421356f;
+  const float q = (t - 1.0f) / (t + 1.0f);
+  const float u = big ? q : t;
+  const float z = u * u;
+  float a = ((((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z) *
+                u + u;
+  a = big ? a + 0.78539816f : a;
+  a = ay > ax ? 1.57079633f - a : a;
+  a = x < 0 ? 3.14159265f - a : a;
+  return y < 0 ? -a : a;
+}
+
+// The same function on whole vectors, operation for operation.
+inline void atan2Run(const float* y, const float* x, float* out, int n) {
+  const hn::ScalableTag<float> d;
+  const int lanes = static_cast<int>(hn::Lanes(d));
+  const auto zero = hn::Zero(d), one = hn::Set(d, 1.0f);
+  int i = 0;
+  for (; i + lanes <= n; i += lanes) {
+    const auto vx = hn::LoadU(d, x + i), vy = hn::LoadU(d, y + i);
+    const auto ax = hn::Abs(vx), ay = hn::Abs(vy);
+    const auto hi = hn::Max(ax, ay), lo = hn::Min(ax, ay);
+    const auto t = hn::Div(lo, hn::IfThenElse(hn::Gt(hi, zero), hi, one));
+    const auto big = hn::Gt(t, hn::Set(d, 0.41421356f));
+    const auto u = hn::IfThenElse(big, hn::Div(hn::Sub(t, one), hn::Add(t, one)), t);
+    const auto z = hn::Mul(u, u);
+    auto p = hn::Sub(hn::Mul(hn::Set(d, 8.05374449538e-2f), z), hn::Set(d, 1.38776856032e-1f));
+    p = hn::Add(hn::Mul(p, z), hn::Set(d, 1.99777106478e-1f));
+    p = hn::Sub(hn::Mul(p, z), hn::Set(d, 3.33329491539e-1f));
+    auto a = hn::Add(hn::Mul(hn::Mul(p, z), u), u);
+    a = hn::IfThenElse(big, hn::Add(a, hn::Set(d, 0.78539816f)), a);
+    a = hn::IfThenElse(hn::Gt(ay, ax), hn::Sub(hn::Set(d, 1.57079633f), a), a);
+    a = hn::IfThenElse(hn::Lt(vx, zero), hn::Sub(hn::Set(d, 3.14159265f), a), a);
+    hn::StoreU(hn::IfThenElse(hn::Lt(vy, zero), hn::Neg(a), a), d, out + i);
+  }
+  for (; i < n; ++i) out[i] = atan2Fast(y[i], x[i]);
+}
+
+template <class G>
+inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
+  if constexpr (std::is_same_v<G, float>) {
+    atan2Run(gy, gx, angle, w);
+  } else {
+    constexpr int kBlock = 64;
+    float fx[kBlock], fy[kBlock];
+    for (int x0 = 0; x0 < w; x0 += kBlock) {
+      const int m = w - x0 < kBlock ? w - x0 : kBlock;
+      for (int i = 0; i < m; ++i) {
+        fx[i] = static_cast<float>(gx[x0 + i]);
+        fy[i] = static_cast<float>(gy[x0 + i]);
+      }
+      atan2Run(fy, fx, angle + x0, m);
+    }
+  }
+}
+
+template <Op kOp, class T, int CH>
+StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy, int gyStep, Out<T>* mag,
+                    int magStep, float* angle, int angleStep, ImageSize roi, NormKind norm, int word,
+                    const T* value, std::uint8_t* work) {
+  using G = Out<T>;
+  constexpr int K = kOp == kSobel5 ? 5 : 3, r = K / 2;
+  const int w = roi.width, h = roi.height;
+  if (!gx && !gy && !mag && !angle) return StatusOk;
+  G* sx = reinterpret_cast<G*>(work);
+  G* sy = sx + w;
+  T* ring = reinterpret_cast<T*>(work + 2 * static_cast<std::size_t>(w) * sizeof(G));
+  const int span = (w + K - 1) * CH;  // elements of one bordered row
+  const bool allMem = (word & BorderInMemAll) == BorderInMemAll;
+  const int kind = word & 0xF;
+  const int r0 = (word & BorderInMemTop) ? -r : 0, r1 = h + ((word & BorderInMemBottom) ? r : 0);
+  const int c0 = (word & BorderInMemLeft) ? -r : 0, c1 = w + ((word & BorderInMemRight) ? r : 0);
+  const bool colsInMem = allMem || (c0 == -r && c1 == w + r);
+  T cval[3] = {};
+  if (kind == BorderConstant && !allMem)
+    for (int c = 0; c < CH; ++c) cval[c] = value[c];
+
+  // Bordered row y into slot s, or straight from the image when it can.
+  auto fetch = [&](int y, int s) -> const T* {
+    const bool inRows = allMem || (y >= r0 && y < r1);
+    if (inRows && colsInMem) return rowPtr(src, sstep, y) - r * CH;
+    T* d = ring + static_cast<std::size_t>(s) * span;
+    if (!inRows && kind == BorderConstant) {
+      for (int j = 0; j < w + K - 1; ++j)
+        for (int c = 0; c < CH; ++c) d[j * CH + c] = cval[c];
+      return d;
+    }
+    const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
+    const T* p = rowPtr(src, sstep, ys);
+    for (int j = 0; j < w + K - 1; ++j) {
+      const int x = j - r;
+      int xs = x;
+      if (x < c0 || x >= c1) {
+        if (kind == BorderConstant) {
+          for (int c = 0; c < CH; ++c) d[j * CH + c] = cval[c];
+          continue;
+        }
+        xs = c0 + static_cast<int>(mapIndex(kind, x - c0, c1 - c0));
+      }
+      for (int c = 0; c < CH; ++c) d[j * CH + c] = p[xs * CH + c];
+    }
+    return d;
+  };
+
+  const T* rows[K];
+  for (int i = 0; i < K - 1; ++i) rows[i + 1] = fetch(i - r, i);
+  for (int y = 0; y < h; ++y) {
+    for (int i = 0; i < K - 1; ++i) rows[i] = rows[i + 1];
+    rows[K - 1] = fetch(y + r, (y + K - 1) % K);
+    G* ox = gx ? rowPtr(gx, gxStep, y) : sx;
+    G* oy = gy ? rowPtr(gy, gyStep, y) : sy;
+    deriveRow<kOp, T, CH>(rows, ox, oy, w);
+    if (mag) magnitudeRow(ox, oy, rowPtr(mag, magStep, y), w, norm);
+    if (angle) angleRow(ox, oy, rowPtr(angle, angleStep, y), w);
+  }
+  return StatusOk;
+}
+
+// The entries' checks in their order, then the mask.
+template <Op kOp3, bool kHas5, class T, int CH>
+StatusCode entry(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy, int gyStep, Out<T>* mag, int magStep,
+                 float* angle, int angleStep, ImageSize roi, MaskSizeCode mask, NormKind norm, int word,
+                 const T* value, std::uint8_t* work) {
+  StatusCode st =
+      check(src, sstep, gx, gxStep, gy, gyStep, mag, magStep, angle, angleStep, roi, norm, word, work);
+  if (st != StatusOk) return st;
+  if (CH == 3 && !value) return StatusNullPointer;
+  if (mask != Mask3x3 && !(kHas5 && mask == Mask5x5)) return StatusBadMaskSize;
+  if (kHas5 && mask == Mask5x5)
+    return gradient<kSobel5, T, CH>(src, sstep, gx, gxStep, gy, gyStep, mag, magStep, angle, angleStep, roi, norm,
+                                    word, value, work);
+  return gradient<kOp3, T, CH>(src, sstep, gx, gxStep, gy, gyStep, mag, magStep, angle, angleStep, roi, norm, word,
+                               value, work);
+}
+
+}  // namespace ovk::image::gradient
+
+#endif  // OVK_IMAGE_GRADIENT_GRADIENT_H

@@ -1,0 +1,117 @@
+// Local binary pattern images: the five forms, every mode and border word,
+// against a plain reference of the codes over the replicated source; errors
+// and untouched pixels around the region.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "common/guarded.h"
+#include "image/window_util.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::Plane;
+
+struct Off {
+  int dy, dx;
+};
+const std::vector<Off> kSet3 = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+const std::vector<Off> kSet8 = {{-1, -1}, {-2, 0}, {-1, 1}, {0, 2}, {1, 1}, {2, 0}, {1, -1}, {0, -2}};
+const std::vector<Off> kSet16 = {{-1, -2}, {-1, -1}, {-2, -1}, {-2, 0}, {-2, 1}, {-1, 1}, {-1, 2}, {0, 2},
+                                 {1, 2},   {1, 1},   {2, 1},   {2, 0},   {2, -1}, {1, -1}, {1, -2}, {0, -2}};
+
+// Code bit k belongs to neighbour (t + k) mod n clockwise, (t - k) mod n
+// counter-clockwise, t = 0 or n - 1 (from the left).
+int bitOf(int mode, int i, int n) {
+  const bool cw = mode & 1, fromLeft = mode & 2;
+  const int t = fromLeft ? n - 1 : 0;
+  for (int k = 0; k < n; ++k)
+    if ((cw ? (t + k) % n : ((t - k) % n + n) % n) == i) return k;
+  return -1;
+}
+
+template <class T, class D>
+void check(StatusCode (*f)(const T*, int, D*, int, ImageSize, int, int), const std::vector<Off>& set, int w, int h,
+           int mode, int word) {
+  const int margin = 3;
+  Plane<T> src(w, h, 1, margin, 91 + w * 7 + h, 0, std::is_floating_point_v<T> ? 4 : 5);  // many ties
+  Plane<D> dst(w, h, 1, 2, 5, 0, 200);
+  const std::vector<D> before = dst.data;
+  ASSERT_EQ(f(src.roi(), src.step(), dst.roi(), dst.step(), {w, h}, mode, word), StatusOk);
+  const int n = static_cast<int>(set.size());
+  const bool all = (word >> 4) == 15;
+  const int bw = all ? 0xF1 : ((word & 0xF0) | BorderReplicate);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const T c = src.at(x, y, 0);
+      unsigned code = 0;
+      for (int i = 0; i < n; ++i) {
+        const T nb = all ? src.at(x + set[i].dx, y + set[i].dy, 0)
+                         : ovktest::bordered(src, x + set[i].dx, y + set[i].dy, 0, bw, static_cast<const T*>(nullptr));
+        if (nb >= c) code |= 1u << bitOf(mode & 3, i, n);
+      }
+      ASSERT_EQ(dst.at(x, y, 0), static_cast<D>(code)) << x << "," << y << " mode " << mode << " word " << word;
+    }
+  for (int y = -2; y < h + 2; ++y)
+    for (int x = -2; x < w + 2; ++x)
+      if (x < 0 || y < 0 || x >= w || y >= h) {
+        ASSERT_EQ(dst.at(x, y, 0), before[static_cast<std::size_t>(y + 2) * dst.stride + x + 2]);
+      }
+}
+
+template <class T, class D>
+void checkAll(StatusCode (*f)(const T*, int, D*, int, ImageSize, int, int), const std::vector<Off>& set) {
+  const int sizes[][2] = {{23, 17}, {4, 4}, {1, 1}, {3, 9}, {2, 2}, {40, 5}};
+  for (const auto& s : sizes)
+    for (int mode : {0, 1, 2, 3, 5, 6})
+      for (int word : {1, 0, 0x36, 0xF0, 0xFF, 0x10, 0x20, 0x40, 0x80, 0x93, 0x162}) {
+        check(f, set, s[0], s[1], mode, word);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+}
+
+TEST(LbpImage, Reference) {
+  checkAll(ovkiLBPImageMode3x3_8u_C1R, kSet3);
+  checkAll(ovkiLBPImageMode5x5_8u_C1R, kSet8);
+  checkAll(ovkiLBPImageMode5x5_8u16u_C1R, kSet16);
+  checkAll(ovkiLBPImageMode5x5_32f8u_C1R, kSet8);
+  checkAll(ovkiLBPImageMode5x5_32f16u_C1R, kSet16);
+}
+
+TEST(LbpImage, FixedCodes) {
+  // Only the right neighbour at least the centre: bit of neighbour 3.
+  const uint8_t img[9] = {0, 0, 0, 0, 5, 9, 0, 0, 0};
+  uint8_t code = 0;
+  const int want[4] = {32, 8, 16, 16};
+  for (int mode = 0; mode < 4; ++mode) {
+    ASSERT_EQ(ovkiLBPImageMode3x3_8u_C1R(img + 4, 3, &code, 1, {1, 1}, mode, BorderInMemAll), StatusOk);
+    EXPECT_EQ(code, want[mode]) << mode;
+  }
+  // A NaN centre gives 0.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float f[25] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, nan, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  ASSERT_EQ(ovkiLBPImageMode5x5_32f8u_C1R(f + 12, 20, &code, 1, {1, 1}, 1, BorderInMemAll), StatusOk);
+  EXPECT_EQ(code, 0);
+}
+
+TEST(LbpImage, Errors) {
+  ovktest::Guarded<uint8_t> src(64), dst(64);
+  ovktest::Guarded<uint16_t> d16(64);
+  dst.snapshot();
+  d16.snapshot();
+  EXPECT_EQ(ovkiLBPImageMode3x3_8u_C1R(nullptr, 8, dst.data(), 8, {8, 8}, 1, 1), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageMode5x5_8u_C1R(src.data(), 8, nullptr, 8, {0, 8}, 1, 1), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageMode5x5_8u_C1R(src.data(), 8, dst.data(), 8, {0, 8}, 1, 1), StatusBadSize);
+  EXPECT_EQ(ovkiLBPImageMode5x5_8u16u_C1R(src.data(), 8, d16.data(), 16, {8, -1}, 1, 1), StatusBadSize);
+  EXPECT_EQ(ovkiLBPImageMode5x5_32f8u_C1R(nullptr, 8, dst.data(), 8, {8, 8}, 1, 1), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageMode5x5_32f16u_C1R(reinterpret_cast<const float*>(src.data()), 8, d16.data(), 16, {8, 0}, 1,
+                                           1),
+            StatusBadSize);
+  EXPECT_TRUE(dst.unchanged());
+  EXPECT_TRUE(d16.unchanged());
+}
+
+}  // namespace
