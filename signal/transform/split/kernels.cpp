@@ -8,6 +8,7 @@
 // rounded before it is added.
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/engine/dft_tables.h"
+#include "signal/transform/split/blocked.h"
 #include "signal/transform/split/split.h"
 
 namespace ovk::split {
@@ -134,6 +135,10 @@ void blockColumn(const float* blk, int R, int m, int j, const float* tw, const v
 template <bool kInv>
 void middleStage(C* blocks, const PrimeFactorStage& s, int count, C* pairs) {
   const int R = s.radix, m = s.columnCount, im = splitImStep(m);
+  if (m % 4 == 0) {
+    blockedMiddle<kInv>(blocks, s, count);
+    return;
+  }
   const auto* tw = static_cast<const float*>(s.twiddleTable);
   C y[150];
   for (int b = 0; b < count; ++b) {
@@ -154,6 +159,10 @@ void middleStage(C* blocks, const PrimeFactorStage& s, int count, C* pairs) {
 template <bool kInv>
 void lastStage(const C* src, float* dr, float* di, const PrimeFactorStage& s, C* pairs) {
   const int R = s.radix, m = s.columnCount;
+  if (m % 4 == 0) {
+    blockedLast<kInv>(src, dr, di, s);
+    return;
+  }
   const auto* tw = static_cast<const float*>(s.twiddleTable);
   const auto* blk = reinterpret_cast<const float*>(src);
   C y[150];
