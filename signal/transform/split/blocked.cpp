@@ -9,8 +9,37 @@ namespace ovk::split {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
-using D = hn::FixedTag<float, 4>;
-using V = hn::Vec<D>;
+using D4 = hn::FixedTag<float, 4>;
+using D8 = hn::FixedTag<float, 8>;
+
+// Loads and stores of one group of four columns (D4) or of two neighbouring
+// groups (D8: the halves 32 bytes apart in the row, contiguous in the split
+// output).
+template <class D>
+struct Io;
+template <>
+struct Io<D4> {
+  static constexpr int kGroups = 1;
+  static hn::Vec<D4> load(const float* p) { return hn::LoadU(D4(), p); }
+  static hn::Vec<D4> loadA(const float* p) { return hn::Load(D4(), p); }
+  static void store(hn::Vec<D4> v, float* p) { hn::StoreU(v, D4(), p); }
+  static void storeOut(hn::Vec<D4> v, float* p) { hn::StoreU(v, D4(), p); }
+};
+template <>
+struct Io<D8> {
+  static constexpr int kGroups = 2;
+  static hn::Vec<D8> load(const float* p) {
+    return hn::Combine(D8(), hn::LoadU(D4(), p + 8), hn::LoadU(D4(), p));
+  }
+  static hn::Vec<D8> loadA(const float* p) {
+    return hn::Combine(D8(), hn::Load(D4(), p + 8), hn::Load(D4(), p));
+  }
+  static void store(hn::Vec<D8> v, float* p) {
+    hn::StoreU(hn::LowerHalf(D4(), v), D4(), p);
+    hn::StoreU(hn::UpperHalf(D4(), v), D4(), p + 8);
+  }
+  static void storeOut(hn::Vec<D8> v, float* p) { hn::StoreU(v, D8(), p); }
+};
 
 // cos and sin of 2*pi*n/R, n < R, nearest single-precision values.
 constexpr float kCos3[3] = {1.000000000e+00f, -5.000000000e-01f, -5.000000000e-01f};
@@ -52,8 +81,9 @@ struct Roots {
 
 // R-point DFT down four columns, in place; odd R by the symmetric pairs.
 // kR = 0: any odd R (runtime).
-template <bool kInv, int kR>
-HWY_INLINE void columnsDft(int rt, V* xr, V* xi, const Roots& w) {
+template <class D, bool kInv, int kR>
+HWY_INLINE void columnsDft(int rt, hn::Vec<D>* xr, hn::Vec<D>* xi, const Roots& w) {
+  using V = hn::Vec<D>;
   const D d;
   const int R = kR ? kR : rt;
   if constexpr (kR == 2) {
@@ -119,19 +149,27 @@ Roots rootsOf(int R, const void* dir) {
   return {t, t + 1, 2};
 }
 
-// One group of four columns: loads its R rows, twiddles rows 1 .. R-1 and
-// transforms; sink(q, re, im) stores output row q.
-template <bool kInv, int kR, class Sink>
+// One step of Io<D>::kGroups groups of four columns: loads their R rows,
+// twiddles rows 1 .. R-1 and transforms in place in xr, xi.
+template <class D, bool kInv, int kR>
 HWY_INLINE void group(const float* base, int64_t rowStep, int R, const float* tw, int twStep,
-                      const Roots& w, bool negSin, Sink&& sink) {
-  const D d;
-  constexpr int kN = kR ? kR : 149;
-  V xr[kN], xi[kN];
-  xr[0] = hn::LoadU(d, base), xi[0] = hn::LoadU(d, base + 4);
+                      const Roots& w, bool negSin, hn::Vec<D>* xr, hn::Vec<D>* xi) {
+  using V = hn::Vec<D>;
+  using L = Io<D>;
+  // the second group's twiddles follow the first group's
+  xr[0] = L::load(base), xi[0] = L::load(base + 4);
+  const int skip = twStep == R - 1 ? 1 : 0;
   for (int k = 1; k < R; ++k) {
-    const V a = hn::LoadU(d, base + k * rowStep), b = hn::LoadU(d, base + k * rowStep + 4);
-    const float* e = tw + (k - (twStep == R - 1 ? 1 : 0)) * 8;
-    const V wr = hn::Load(d, e), wi = hn::Load(d, e + 4);
+    const V a = L::load(base + k * rowStep), b = L::load(base + k * rowStep + 4);
+    const float* e = tw + (k - skip) * 8;
+    V wr, wi;
+    if constexpr (L::kGroups == 1) {
+      wr = L::loadA(e), wi = L::loadA(e + 4);
+    } else {
+      const float* e2 = e + 8 * twStep;
+      wr = hn::Combine(D(), hn::Load(D4(), e2), hn::Load(D4(), e));
+      wi = hn::Combine(D(), hn::Load(D4(), e2 + 4), hn::Load(D4(), e + 4));
+    }
     if (kInv) {
       xr[k] = hn::Add(hn::Mul(a, wr), hn::Mul(b, wi));
       xi[k] = hn::Sub(hn::Mul(b, wr), hn::Mul(a, wi));
@@ -141,11 +179,10 @@ HWY_INLINE void group(const float* base, int64_t rowStep, int R, const float* tw
     }
   }
   if (negSin) {
-    columnsDft<!kInv, kR>(R, xr, xi, w);
+    columnsDft<D, !kInv, kR>(R, xr, xi, w);
   } else {
-    columnsDft<kInv, kR>(R, xr, xi, w);
+    columnsDft<D, kInv, kR>(R, xr, xi, w);
   }
-  for (int q = 0; q < R; ++q) sink(q, xr[q], xi[q]);
 }
 
 // What a stage's groups share.
@@ -164,37 +201,49 @@ Setup setupOf(const engine::PrimeFactorStage& s) {
           w.stride == 2, 2 * int64_t(s.columnCount)};
 }
 
+// Steps of D over the groups g .. g1 - 1 of one block (or of stage 0, whose
+// rows go to the split output when out is given).
+template <class D, bool kInv, int kR>
+HWY_INLINE int steps(float* blk, const Setup& u, int g, int g1, float* outRe, float* outIm) {
+  using L = Io<D>;
+  constexpr int kN = kR ? kR : 149;
+  hn::Vec<D> xr[kN], xi[kN];
+  for (; g + L::kGroups <= g1; g += L::kGroups) {
+    float* base = blk + 8 * int64_t(g);
+    group<D, kInv, kR>(base, u.rowStep, u.R, u.tw + 8 * int64_t(g) * u.twStep, u.twStep, u.w,
+                       u.negSin, xr, xi);
+    for (int q = 0; q < u.R; ++q) {
+      if (outRe) {
+        L::storeOut(xr[q], outRe + int64_t(q) * u.m + 4 * g);
+        L::storeOut(xi[q], outIm + int64_t(q) * u.m + 4 * g);
+      } else {
+        L::store(xr[q], base + q * u.rowStep);
+        L::store(xi[q], base + q * u.rowStep + 4);
+      }
+    }
+  }
+  return g;
+}
+
 template <bool kInv, int kR>
 void middleT(Complex32f* blocks, const engine::PrimeFactorStage& s, int count) {
-  const D d;
   const Setup u = setupOf<kR>(s);
-  const int R = u.R, m = u.m;
+  const int groups = u.m / 4;
   for (int b = 0; b < count; ++b) {
-    float* blk = reinterpret_cast<float*>(blocks + int64_t(b) * R * m);
-    for (int g = 0; g < m / 4; ++g) {
-      float* base = blk + 8 * int64_t(g);
-      group<kInv, kR>(base, u.rowStep, R, u.tw + 8 * int64_t(g) * u.twStep, u.twStep, u.w,
-                      u.negSin, [&](int q, V re, V im) {
-                        hn::StoreU(re, d, base + q * u.rowStep);
-                        hn::StoreU(im, d, base + q * u.rowStep + 4);
-                      });
-    }
+    float* blk = reinterpret_cast<float*>(blocks + int64_t(b) * u.R * u.m);
+    const int g = steps<D8, kInv, kR>(blk, u, 0, groups, nullptr, nullptr);
+    steps<D4, kInv, kR>(blk, u, g, groups, nullptr, nullptr);
   }
 }
 
 template <bool kInv, int kR>
 void lastT(const Complex32f* src, float* dr, float* di, const engine::PrimeFactorStage& s) {
-  const D d;
   const Setup u = setupOf<kR>(s);
-  const int R = u.R, m = u.m;
-  const auto* blk = reinterpret_cast<const float*>(src);
-  for (int g = 0; g < m / 4; ++g) {
-    group<kInv, kR>(blk + 8 * int64_t(g), u.rowStep, R, u.tw + 8 * int64_t(g) * u.twStep,
-                    u.twStep, u.w, u.negSin, [&](int q, V re, V im) {
-                      hn::StoreU(re, d, dr + int64_t(q) * m + 4 * g);
-                      hn::StoreU(im, d, di + int64_t(q) * m + 4 * g);
-                    });
-  }
+  const int groups = u.m / 4;
+  // stage 0 reads the work buffer only
+  auto* blk = const_cast<float*>(reinterpret_cast<const float*>(src));
+  const int g = steps<D8, kInv, kR>(blk, u, 0, groups, dr, di);
+  steps<D4, kInv, kR>(blk, u, g, groups, dr, di);
 }
 
 template <bool kInv>
