@@ -3,10 +3,12 @@
 //
 // Every method computes a complex transform of the spec's complex length n'
 // (n for the complex types, n/2 for real even n): prime-factor plan, direct
-// DFT or chirp convolution. The split types and real odd lengths without a
-// real prime-factor plan reach it through interleaved copies in the work
-// buffer; real even lengths through the half-length complex transform and
-// the real recombination.
+// DFT or chirp convolution. Split single precision runs its own prime-factor
+// plan on the split arrays where it factors the length; the other split
+// cases and real odd lengths without a real prime-factor plan reach the
+// complex method through interleaved copies in the work buffer; real even
+// lengths through the half-length complex transform and the real
+// recombination.
 #include "signal/transform/engine/engine_dft.h"
 
 #include <cmath>
