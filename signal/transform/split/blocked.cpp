@@ -262,6 +262,95 @@ constexpr LastFn<kInv> kLast[14] = {
     nullptr, nullptr, lastT<kInv, 2>, lastT<kInv, 3>, lastT<kInv, 4>, lastT<kInv, 5>, nullptr,
     lastT<kInv, 7>, nullptr,  nullptr, nullptr, lastT<kInv, 11>, nullptr, lastT<kInv, 13>};
 
+// Roots w_P^k = exp(-2 pi i k/P), k < P/2, of the power-of-two innermost
+// lengths, nearest single-precision values.
+template <int P>
+struct Pow2Roots {
+  float re[P / 2], im[P / 2];
+};
+template <int P>
+constexpr Pow2Roots<P> makePow2Roots() {
+  Pow2Roots<P> r{};
+  for (int k = 0; k < P / 2; ++k) {
+    const double a = 6.283185307179586476925 * k / P;
+    r.re[k] = static_cast<float>(__builtin_cos(a));
+    r.im[k] = static_cast<float>(-__builtin_sin(a));
+  }
+  return r;
+}
+template <int P>
+constexpr Pow2Roots<P> kPow2Roots = makePow2Roots<P>();
+
+// P-point transform (P = 4, 8, 16) of the lanes, from x (stride xs) into y:
+// even and odd halves, then the butterflies with w_P^k.
+template <class D, bool kInv, int P>
+HWY_INLINE void pow2Dft(const hn::Vec<D>* xr, const hn::Vec<D>* xi, int xs, hn::Vec<D>* yr,
+                        hn::Vec<D>* yi) {
+  using V = hn::Vec<D>;
+  const D d;
+  if constexpr (P == 4) {
+    V ar[4], ai[4];
+    for (int k = 0; k < 4; ++k) ar[k] = xr[k * xs], ai[k] = xi[k * xs];
+    columnsDft<D, kInv, 4>(4, ar, ai, Roots{nullptr, nullptr, 1});
+    for (int k = 0; k < 4; ++k) yr[k] = ar[k], yi[k] = ai[k];
+  } else {
+    constexpr int H = P / 2;
+    V er[H], ei[H], orr[H], oi[H];
+    pow2Dft<D, kInv, H>(xr, xi, 2 * xs, er, ei);
+    pow2Dft<D, kInv, H>(xr + xs, xi + xs, 2 * xs, orr, oi);
+    for (int k = 0; k < H; ++k) {
+      V tr = orr[k], ti = oi[k];
+      if (k > 0) {
+        const V wr = hn::Set(d, kPow2Roots<P>.re[k]);
+        const V wi = hn::Set(d, kInv ? -kPow2Roots<P>.im[k] : kPow2Roots<P>.im[k]);
+        tr = hn::Sub(hn::Mul(orr[k], wr), hn::Mul(oi[k], wi));
+        ti = hn::Add(hn::Mul(oi[k], wr), hn::Mul(orr[k], wi));
+      }
+      yr[k] = hn::Add(er[k], tr), yi[k] = hn::Add(ei[k], ti);
+      yr[k + H] = hn::Sub(er[k], tr), yi[k + H] = hn::Sub(ei[k], ti);
+    }
+  }
+}
+
+// Innermost pass of a power-of-two P over count groups of R transforms,
+// eight transforms per step: gathered inputs, rows written blocked.
+template <bool kInv, int P>
+void innerPow2(const float* sr, const float* si, int S, Complex32f* dst, int R, int count,
+               const int32_t* index) {
+  using V = hn::Vec<D8>;
+  const D8 d;
+  const hn::RebindToSigned<D8> di;
+  const int64_t total = int64_t(count) * R;
+  const int64_t span = int64_t(R) * S;
+  auto* out = reinterpret_cast<float*>(dst);
+  HWY_ALIGN int32_t off[8];
+  HWY_ALIGN float tr[P][8], ti[P][8];
+  int g = 0, t = 0;
+  for (int64_t i0 = 0; i0 < total; i0 += 8) {
+    const int lanes = total - i0 < 8 ? int(total - i0) : 8;
+    for (int l = 0; l < 8; ++l) {
+      off[l] = l < lanes ? index[g] + t * S : 0;
+      if (l < lanes && ++t == R) t = 0, ++g;
+    }
+    const auto ov = hn::Load(di, off);
+    V xr[P], xi[P], yr[P], yi[P];
+    for (int r = 0; r < P; ++r) {
+      xr[r] = hn::GatherIndex(d, sr + r * span, ov);
+      xi[r] = hn::GatherIndex(d, si + r * span, ov);
+    }
+    pow2Dft<D8, kInv, P>(xr, xi, 1, yr, yi);
+    for (int q = 0; q < P; ++q) hn::Store(yr[q], d, tr[q]), hn::Store(yi[q], d, ti[q]);
+    for (int l = 0; l < lanes; ++l) {
+      float* row = out + (i0 + l) * 2 * P;
+      for (int q = 0; q < P; ++q) {
+        const int c = 8 * (q >> 2) + (q & 3);
+        row[c] = tr[q][l];
+        row[c + 4] = ti[q][l];
+      }
+    }
+  }
+}
+
 }  // namespace
 
 template <bool kInv>
@@ -276,6 +365,21 @@ void blockedLast(const Complex32f* src, float* dr, float* di, const engine::Prim
   (f ? f : lastT<kInv, 0>)(src, dr, di, s);
 }
 
+template <bool kInv>
+bool blockedInner(const float* sr, const float* si, int S, Complex32f* dst, int R, int count,
+                  const int32_t* index, int P) {
+  switch (P) {
+    case 4: innerPow2<kInv, 4>(sr, si, S, dst, R, count, index); return true;
+    case 8: innerPow2<kInv, 8>(sr, si, S, dst, R, count, index); return true;
+    case 16: innerPow2<kInv, 16>(sr, si, S, dst, R, count, index); return true;
+    default: return false;
+  }
+}
+
+template bool blockedInner<false>(const float*, const float*, int, Complex32f*, int, int,
+                                  const int32_t*, int);
+template bool blockedInner<true>(const float*, const float*, int, Complex32f*, int, int,
+                                 const int32_t*, int);
 template void blockedMiddle<false>(Complex32f*, const engine::PrimeFactorStage&, int);
 template void blockedMiddle<true>(Complex32f*, const engine::PrimeFactorStage&, int);
 template void blockedLast<false>(const Complex32f*, float*, float*,

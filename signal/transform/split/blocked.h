@@ -9,6 +9,12 @@
 
 namespace ovk::split {
 
+// Innermost pass of a power-of-two length P (4, 8 or 16) over count groups
+// of R transforms (group g's transform t reads index[g] + t*S + r*R*S);
+// false, doing nothing, for other lengths.
+template <bool kInv>
+bool blockedInner(const float* srcRe, const float* srcIm, int S, Complex32f* dst, int R,
+                  int count, const int32_t* index, int P);
 // In place over count blocks of the stage.
 template <bool kInv>
 void blockedMiddle(Complex32f* blocks, const engine::PrimeFactorStage& s, int count);

@@ -185,6 +185,8 @@ void innermost(const Run& run, const float* sr, const float* si, C* dst, int cou
   const int L = run.p.lastStage;
   const PrimeFactorStage& s = run.p.stages[L];
   const PrimeFactorStage& in = run.p.stages[L + 1];
+  if (blockedInner<kInv>(sr, si, s.stride, dst, s.radix, count, run.p.blockIndex, in.radix))
+    return;
   innerPass<kInv>(sr, si, s.stride, dst, s.radix, count, run.p.blockIndex, in.radix,
                   in.directTable, run.pairs);
 }
