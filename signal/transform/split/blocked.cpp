@@ -4,6 +4,7 @@
 #include <hwy/highway.h>
 
 #include "signal/transform/engine/dft_tables.h"
+#include "signal/transform/split/split.h"
 
 namespace ovk::split {
 namespace {
@@ -149,6 +150,29 @@ Roots rootsOf(int R, const void* dir) {
   return {t, t + 1, 2};
 }
 
+// x * w (forward) or x * conj(w) (inverse), products rounded before the sum.
+template <bool kInv, class V>
+HWY_INLINE void twiddle(V a, V b, V wr, V wi, V& re, V& im) {
+  if (kInv) {
+    re = hn::Add(hn::Mul(a, wr), hn::Mul(b, wi));
+    im = hn::Sub(hn::Mul(b, wr), hn::Mul(a, wi));
+  } else {
+    re = hn::Sub(hn::Mul(a, wr), hn::Mul(b, wi));
+    im = hn::Add(hn::Mul(b, wr), hn::Mul(a, wi));
+  }
+}
+
+// The column transform; roots read as (cos, -sin) from a direct table turn
+// the direction.
+template <class D, bool kInv, int kR>
+HWY_INLINE void butterfly(int R, hn::Vec<D>* xr, hn::Vec<D>* xi, const Roots& w, bool negSin) {
+  if (negSin) {
+    columnsDft<D, !kInv, kR>(R, xr, xi, w);
+  } else {
+    columnsDft<D, kInv, kR>(R, xr, xi, w);
+  }
+}
+
 // One step of Io<D>::kGroups groups of four columns: loads their R rows,
 // twiddles rows 1 .. R-1 and transforms in place in xr, xi.
 template <class D, bool kInv, int kR>
@@ -170,19 +194,9 @@ HWY_INLINE void group(const float* base, int64_t rowStep, int R, const float* tw
       wr = hn::Combine(D(), hn::Load(D4(), e2), hn::Load(D4(), e));
       wi = hn::Combine(D(), hn::Load(D4(), e2 + 4), hn::Load(D4(), e + 4));
     }
-    if (kInv) {
-      xr[k] = hn::Add(hn::Mul(a, wr), hn::Mul(b, wi));
-      xi[k] = hn::Sub(hn::Mul(b, wr), hn::Mul(a, wi));
-    } else {
-      xr[k] = hn::Sub(hn::Mul(a, wr), hn::Mul(b, wi));
-      xi[k] = hn::Add(hn::Mul(b, wr), hn::Mul(a, wi));
-    }
+    twiddle<kInv>(a, b, wr, wi, xr[k], xi[k]);
   }
-  if (negSin) {
-    columnsDft<D, !kInv, kR>(R, xr, xi, w);
-  } else {
-    columnsDft<D, kInv, kR>(R, xr, xi, w);
-  }
+  butterfly<D, kInv, kR>(R, xr, xi, w, negSin);
 }
 
 // What a stage's groups share.
@@ -245,6 +259,90 @@ void lastT(const Complex32f* src, float* dr, float* di, const engine::PrimeFacto
   const int g = steps<D8, kInv, kR>(blk, u, 0, groups, dr, di);
   steps<D4, kInv, kR>(blk, u, g, groups, dr, di);
 }
+
+// Interleaved rows (m not a multiple of 4): four neighbouring columns per
+// step, split into real and imaginary vectors on load and joined on store.
+template <bool kInv, int kR>
+HWY_INLINE void interleavedStep(const float* blk, const Setup& u, int j, hn::Vec<D4>* xr,
+                                hn::Vec<D4>* xi) {
+  using V = hn::Vec<D4>;
+  const D4 d;
+  const int R = u.R;
+  hn::LoadInterleaved2(d, blk + 2 * int64_t(j), xr[0], xi[0]);
+  HWY_ALIGN float wre[4], wim[4];
+  for (int k = 1; k < R; ++k) {
+    V a, b;
+    hn::LoadInterleaved2(d, blk + k * u.rowStep + 2 * int64_t(j), a, b);
+    V wr, wi;
+    if (R <= 13) {
+      // pairs (j, j + 1) and (j + 2, j + 3), each w(c), w(c + 1) per row
+      const V p0 = hn::LoadU(d, u.tw + splitTwiddleAt(R, u.m, k, j));
+      const V p1 = hn::LoadU(d, u.tw + splitTwiddleAt(R, u.m, k, j + 2));
+      wr = hn::ConcatEven(d, p1, p0);
+      wi = hn::ConcatOdd(d, p1, p0);
+    } else {
+      for (int l = 0; l < 4; ++l) {
+        const int64_t at = splitTwiddleAt(R, u.m, k, j + l);
+        wre[l] = u.tw[at], wim[l] = u.tw[at + 1];
+      }
+      wr = hn::Load(d, wre), wi = hn::Load(d, wim);
+    }
+    twiddle<kInv>(a, b, wr, wi, xr[k], xi[k]);
+  }
+  butterfly<D4, kInv, kR>(R, xr, xi, u.w, u.negSin);
+}
+
+// The vector columns of one block, in place or (outRe given) into the
+// split output.
+template <bool kInv, int kR>
+void interSteps(float* blk, const Setup& u, float* outRe, float* outIm) {
+  const D4 d;
+  constexpr int kN = kR ? kR : 149;
+  hn::Vec<D4> xr[kN], xi[kN];
+  int j0, j1;
+  splitVectorColumns(u.R, u.m, j0, j1);
+  for (int j = j0; j < j1; j += 4) {
+    interleavedStep<kInv, kR>(blk, u, j, xr, xi);
+    for (int q = 0; q < u.R; ++q) {
+      if (outRe) {
+        hn::StoreU(xr[q], d, outRe + int64_t(q) * u.m + j);
+        hn::StoreU(xi[q], d, outIm + int64_t(q) * u.m + j);
+      } else {
+        hn::StoreInterleaved2(xr[q], xi[q], d, blk + q * u.rowStep + 2 * int64_t(j));
+      }
+    }
+  }
+}
+
+template <bool kInv, int kR>
+void interMiddleT(Complex32f* blocks, const engine::PrimeFactorStage& s, int count) {
+  const Setup u = setupOf<kR>(s);
+  for (int b = 0; b < count; ++b)
+    interSteps<kInv, kR>(reinterpret_cast<float*>(blocks + int64_t(b) * u.R * u.m), u, nullptr,
+                         nullptr);
+}
+
+template <bool kInv, int kR>
+void interLastT(const Complex32f* src, float* dr, float* di, const engine::PrimeFactorStage& s) {
+  // stage 0 reads the work buffer only
+  interSteps<kInv, kR>(const_cast<float*>(reinterpret_cast<const float*>(src)), setupOf<kR>(s), dr,
+                       di);
+}
+
+template <bool kInv>
+using InterMiddleFn = void (*)(Complex32f*, const engine::PrimeFactorStage&, int);
+template <bool kInv>
+using InterLastFn = void (*)(const Complex32f*, float*, float*, const engine::PrimeFactorStage&);
+template <bool kInv>
+constexpr InterMiddleFn<kInv> kInterMiddle[14] = {
+    nullptr, nullptr, nullptr, interMiddleT<kInv, 3>, nullptr, interMiddleT<kInv, 5>, nullptr,
+    interMiddleT<kInv, 7>, nullptr, nullptr, nullptr, interMiddleT<kInv, 11>, nullptr,
+    interMiddleT<kInv, 13>};
+template <bool kInv>
+constexpr InterLastFn<kInv> kInterLast[14] = {
+    nullptr, nullptr, nullptr, interLastT<kInv, 3>, nullptr, interLastT<kInv, 5>, nullptr,
+    interLastT<kInv, 7>, nullptr, nullptr, nullptr, interLastT<kInv, 11>, nullptr,
+    interLastT<kInv, 13>};
 
 template <bool kInv>
 using MiddleFn = void (*)(Complex32f*, const engine::PrimeFactorStage&, int);
@@ -376,6 +474,24 @@ bool blockedInner(const float* sr, const float* si, int S, Complex32f* dst, int 
   }
 }
 
+template <bool kInv>
+void interleavedMiddle(Complex32f* blocks, const engine::PrimeFactorStage& s, int count) {
+  const InterMiddleFn<kInv> f = s.radix < 14 ? kInterMiddle<kInv>[s.radix] : nullptr;
+  (f ? f : interMiddleT<kInv, 0>)(blocks, s, count);
+}
+template <bool kInv>
+void interleavedLast(const Complex32f* src, float* dr, float* di,
+                     const engine::PrimeFactorStage& s) {
+  const InterLastFn<kInv> f = s.radix < 14 ? kInterLast<kInv>[s.radix] : nullptr;
+  (f ? f : interLastT<kInv, 0>)(src, dr, di, s);
+}
+
+template void interleavedMiddle<false>(Complex32f*, const engine::PrimeFactorStage&, int);
+template void interleavedMiddle<true>(Complex32f*, const engine::PrimeFactorStage&, int);
+template void interleavedLast<false>(const Complex32f*, float*, float*,
+                                     const engine::PrimeFactorStage&);
+template void interleavedLast<true>(const Complex32f*, float*, float*,
+                                    const engine::PrimeFactorStage&);
 template bool blockedInner<false>(const float*, const float*, int, Complex32f*, int, int,
                                   const int32_t*, int);
 template bool blockedInner<true>(const float*, const float*, int, Complex32f*, int, int,

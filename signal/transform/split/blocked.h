@@ -23,6 +23,15 @@ template <bool kInv>
 void blockedLast(const Complex32f* src, float* dstRe, float* dstIm,
                  const engine::PrimeFactorStage& s);
 
+// Interleaved rows, odd radices: the columns splitVectorColumns gives, four
+// per step, in place over count blocks (middle) or into the split output
+// (stage 0); the other columns are the caller's.
+template <bool kInv>
+void interleavedMiddle(Complex32f* blocks, const engine::PrimeFactorStage& s, int count);
+template <bool kInv>
+void interleavedLast(const Complex32f* src, float* dstRe, float* dstIm,
+                     const engine::PrimeFactorStage& s);
+
 }  // namespace ovk::split
 
 #endif  // OVK_SIGNAL_TRANSFORM_SPLIT_BLOCKED_H

@@ -140,10 +140,17 @@ void middleStage(C* blocks, const PrimeFactorStage& s, int count, C* pairs) {
     return;
   }
   const auto* tw = static_cast<const float*>(s.twiddleTable);
+  int j0 = 0, j1 = 0;
+  if (R & 1) {
+    interleavedMiddle<kInv>(blocks, s, count);
+    splitVectorColumns(R, m, j0, j1);
+  }
   C y[150];
   for (int b = 0; b < count; ++b) {
     auto* blk = reinterpret_cast<float*>(blocks + int64_t(b) * R * m);
     for (int j = 0; j < m; ++j) {
+      if (j == j0 && j1 > j0) j = j1;
+      if (j >= m) break;
       blockColumn<kInv>(blk, R, m, j, tw, s.directTable, y, pairs);
       const int64_t c = colAt(m, j);
       for (int q = 0; q < R; ++q) {
@@ -165,8 +172,15 @@ void lastStage(const C* src, float* dr, float* di, const PrimeFactorStage& s, C*
   }
   const auto* tw = static_cast<const float*>(s.twiddleTable);
   const auto* blk = reinterpret_cast<const float*>(src);
+  int j0 = 0, j1 = 0;
+  if (R & 1) {
+    interleavedLast<kInv>(src, dr, di, s);
+    splitVectorColumns(R, m, j0, j1);
+  }
   C y[150];
   for (int j = 0; j < m; ++j) {
+    if (j == j0 && j1 > j0) j = j1;
+    if (j >= m) break;
     blockColumn<kInv>(blk, R, m, j, tw, s.directTable, y, pairs);
     for (int q = 0; q < R; ++q) {
       dr[int64_t(q) * m + j] = y[q].re;

@@ -57,6 +57,14 @@ inline int64_t splitTwiddleAt(int r, int m, int n, int j) {
   const int c = (m & 1) ? ((j & 1) ? j : j - 1) : (j & ~1);
   return 2 * (int64_t(c) * (r - 1) + 2 * (n - 1) + (j - c));
 }
+// Columns [j0, j1) of an interleaved row of an odd radix that the vector
+// kernels take four at a time: after column 0 where it is transformed
+// without twiddles (odd m, or a radix of 14 or more), in whole steps of four
+// (which start at a column pair of the twiddle table for radices up to 13).
+inline void splitVectorColumns(int r, int m, int& j0, int& j1) {
+  j0 = ((m & 1) || r >= 14) ? 1 : 0;
+  j1 = j0 + (m - j0) / 4 * 4;
+}
 // Distance from the real part to the imaginary part in that layout.
 inline int splitImStep(int m) { return m % 4 == 0 ? 4 : 1; }
 
