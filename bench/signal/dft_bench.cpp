@@ -1,6 +1,7 @@
 // DFT of any length against FFTW (FFTW_MEASURE plans, same data, same
 // binary): interleaved complex single and double precision forward
-// transforms, and split single precision.
+// transforms, and split single precision (also an odd length and twice an
+// odd length, whose rows are interleaved).
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -138,8 +139,8 @@ BENCHMARK(BM_Ovk32fc) OVK_LENGTHS;
 BENCHMARK(BM_Fftw32fc) OVK_LENGTHS;
 BENCHMARK(BM_Ovk64fc) OVK_LENGTHS;
 BENCHMARK(BM_Fftw64fc) OVK_LENGTHS;
-BENCHMARK(BM_Ovk32fSplit)->Arg(1000)->Arg(3000);
-BENCHMARK(BM_Fftw32fSplit)->Arg(1000)->Arg(3000);
+BENCHMARK(BM_Ovk32fSplit)->Arg(1000)->Arg(3000)->Arg(1155)->Arg(1050);
+BENCHMARK(BM_Fftw32fSplit)->Arg(1000)->Arg(3000)->Arg(1155)->Arg(1050);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // against FFTW in long double; the native 240-point codelet (feature forced
 // on through the core layer's test hook) bit for bit against a scalar model
 // of its operation order evaluated with MPFR, within a half-precision bound
-// of FFTW, its symmetries, sizes and scaling; errors with nothing written.
+// of FFTW, its symmetries, sizes and scaling; the native codelets of 12 to
+// 216 points within a half-precision bound of FFTW; errors with nothing
+// written.
 #include <fftw3.h>
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -312,6 +314,47 @@ TEST(DftHalf, CodeletScaling) {
     EXPECT_EQ(yf[k].re, f2h(h2f(y[k].re) * s1));
     EXPECT_EQ(ys[k].im, f2h(h2f(y[k].im) * s2));
     EXPECT_EQ(yi[k].re, y[k].re);
+  }
+}
+
+// The native codelets of 12 to 216 points (feature forced on): within a
+// half-precision bound of FFTW both ways, the native spec sizes, forward then
+// inverse returning N times the input, exact impulse response, constant
+// input, and the spec-less form giving the same bits.
+TEST(DftHalf, Codelets12To216) {
+  Forced on;
+  for (int n : {12, 24, 36, 48, 60, 72, 96, 108, 120, 144, 180, 192, 216}) {
+    int s, i, w;
+    ASSERT_EQ(ovksDFTGetSize_C_16fc(n, FftNoDivision, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_EQ(s, 48);
+    EXPECT_EQ(w, 0);
+    Spec sp(n, FftNoDivision);
+    const auto x = randomHalf(n, 300 + n);
+    for (bool inverse : {false, true}) {
+      const auto y = run(sp, x, inverse);
+      EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 2.5e-3) << n << " inv " << inverse;
+      std::vector<Complex16f> z(n);
+      ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(x.data(), z.data(), n),
+                StatusOk);
+      EXPECT_EQ(std::memcmp(z.data(), y.data(), n * sizeof(Complex16f)), 0) << n;
+    }
+    // forward then inverse: n times the input
+    const auto back = run(sp, run(sp, x, false), true);
+    std::vector<cl> want = toL(x);
+    for (auto& v : want) v *= (long double)n;
+    EXPECT_LE(maxRel(back, want), 4e-3) << n;
+    std::vector<Complex16f> imp(n, {0, 0}), ones(n, {f2h(1), 0});
+    imp[0] = {f2h(1), 0};
+    for (bool inverse : {false, true}) {
+      const auto a = run(sp, imp, inverse);
+      for (int k = 0; k < n; ++k) {
+        EXPECT_EQ(h2f(a[k].re), 1.0f) << n << " " << k;
+        EXPECT_EQ(h2f(a[k].im), 0.0f) << n << " " << k;
+      }
+      const auto b = run(sp, ones, inverse);
+      EXPECT_EQ(h2f(b[0].re), float(n)) << n;
+      for (int k = 1; k < n; ++k) EXPECT_LE(std::hypot(h2f(b[k].re), h2f(b[k].im)), 0.02f * n) << n << " " << k;
+    }
   }
 }
 

@@ -3,10 +3,12 @@
 //
 // Every method computes a complex transform of the spec's complex length n'
 // (n for the complex types, n/2 for real even n): prime-factor plan, direct
-// DFT or chirp convolution. The split types and real odd lengths without a
-// real prime-factor plan reach it through interleaved copies in the work
-// buffer; real even lengths through the half-length complex transform and
-// the real recombination.
+// DFT or chirp convolution. Split single precision runs its own prime-factor
+// plan on the split arrays where it factors the length; the other split
+// cases and real odd lengths without a real prime-factor plan reach the
+// complex method through interleaved copies in the work buffer; real even
+// lengths through the half-length complex transform and the real
+// recombination.
 #include "signal/transform/engine/engine_dft.h"
 
 #include <cmath>
@@ -23,6 +25,7 @@
 #include "signal/transform/engine/prime_plan.h"
 #include "signal/transform/engine/real_layout.h"
 #include "signal/transform/engine/scale.h"
+#include "signal/transform/split/split.h"
 
 namespace ovk::engine {
 namespace {
@@ -169,13 +172,15 @@ constexpr Route routeOf(int n) {
 
 // The complex method of length m (in the spec's fields): sizes, or the
 // build when spec is given. root is the root table of order base.
+// allowPf: false for the split single-precision type, whose lengths the split
+// plan refuses take the direct table or the chirp convolution.
 template <class T>
 StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int base,
-                         uint8_t* cursor, uint8_t* initCursor, Sizes& out) {
+                         uint8_t* cursor, uint8_t* initCursor, Sizes& out, bool allowPf = true) {
   constexpr int kDirMax = sizeof(T) == 4 ? 50 : 75;
   constexpr int64_t kBlue = sizeof(T) == 4 ? (int64_t(1) << 26) - 1 : (int64_t(1) << 25) - 1;
   PrimeFactorPlan probe{};
-  if (ownsTestDftPrimeFact<T>(&probe, m)) {
+  if (allowPf && ownsTestDftPrimeFact<T>(&probe, m)) {
     // sizes on a scratch header: the preparation rewrites the radices
     EngineDftSpec scratch;
     std::memset(static_cast<void*>(&scratch), 0, sizeof(scratch));
@@ -225,6 +230,37 @@ StatusCode runMethod(const EngineDftSpec* spec, int m, const Cplx<T>* src, Cplx<
     return StatusOk;
   }
   return bluesteinRun<T, kInv>(spec, src, dst, m, work);
+}
+
+// The split single-precision prime-factor plan of a length it factors into
+// probe: sizes, and the build when spec is given (marked primeFact 2).
+StatusCode splitMethod(EngineDftSpec* spec, int n, const PrimeFactorPlan& probe,
+                       const Complex32f* root, uint8_t* cursor, uint8_t* initCursor,
+                       int64_t rootBytes, Sizes& out) {
+  EngineDftSpec scratch;
+  std::memset(static_cast<void*>(&scratch), 0, sizeof(scratch));
+  scratch.id = DftTypeInfo<FftType::C32f>::kId;
+  scratch.n = n;
+  scratch.plan = probe;
+  int32_t tableBytes = 0, extraInit = 0;
+  out = {0, 0, 0};
+  const StatusCode st =
+      split::ownsGetSizeDftPrimeFact_AVX2_32f_32f(&scratch, n, n, &tableBytes, &extraInit);
+  if (st != StatusOk) return st;
+  out.spec = kDftHeaderBytes + int64_t(tableBytes) + 64;
+  out.init = rootBytes + a64(extraInit) + 64;
+  out.work = scratch.workBytes > 0 ? a64(scratch.workBytes) + 64 : 0;
+  if (out.spec > 0x7fffffff || out.init > 0x7fffffff || out.work > 0x7fffffff) {
+    out = {0, 0, 0};
+    return StatusBadSize;
+  }
+  if (spec) {
+    spec->primeFact = 2;
+    spec->plan = probe;
+    split::ownsInitDftPrimeFact_AVX2_32f_32f(spec, n, root, n, &cursor, &initCursor);
+    spec->workBytes = int32_t(out.work);
+  }
+  return StatusOk;
 }
 
 // Real odd lengths with a real prime-factor plan of their own.
@@ -315,6 +351,11 @@ StatusCode plan(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* initBuf
       return StatusOk;
     }
   }
+  if constexpr (kT == FftType::C32f) {
+    PrimeFactorPlan probe;
+    if (split::ownsFactorDft_32f(&probe, n))
+      return splitMethod(spec, n, probe, root, cursor, initCursor, B, out);
+  }
   Sizes ms;
   StatusCode st;
   int64_t extra = 0;
@@ -328,7 +369,9 @@ StatusCode plan(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* initBuf
     }
     st = StatusOk;
   } else {
-    st = complexMethod<T>(spec, m, root, n, cursor, initCursor ? align64<uint8_t>(initCursor) : nullptr, ms);
+    st = complexMethod<T>(spec, m, root, n, cursor,
+                          initCursor ? align64<uint8_t>(initCursor) : nullptr, ms,
+                          kT != FftType::C32f);
     if (route == Route::Split || route == Route::RealOdd) extra = 2 * a64(E * m);
   }
   if (st != StatusOk) return st;
@@ -426,6 +469,16 @@ StatusCode dftSplit(const T* sr, const T* si, T* dr, T* di, const EngineDftSpec*
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
   uint8_t* w = spec->workBytes > 0 ? align64<uint8_t>(work) : nullptr;
   if (n > 16 && spec->pow2) return fftSplit<T, kInv>(sr, si, dr, di, spec->fft, w);
+  if constexpr (sizeof(T) == 4) {
+    if (spec->primeFact == 2) {
+      split::ownscrDftPrimeFact_32f<kInv>(spec, sr, si, dr, di, reinterpret_cast<Complex32f*>(w));
+      if (scaled) {
+        scaleInPlace(dr, size_t(n), scaleOf<T>(spec));
+        scaleInPlace(di, size_t(n), scaleOf<T>(spec));
+      }
+      return StatusOk;
+    }
+  }
   Cplx<T> small[2][16];
   Cplx<T>* a = small[0];
   Cplx<T>* b = small[1];

@@ -18,6 +18,7 @@
 #include "ovks.h"
 #include "ovkvm.h"
 #include "signal/scalar/scalar.h"
+#include "signal/transform/half/codelets.h"
 #include "signal/transform/half/dft240.h"
 #include "signal/transform/half/half_ops.h"
 
@@ -46,7 +47,13 @@ struct HalfNative {
   HalfKernel fwd, inv;
 };
 // The native codelets this build carries.
-constexpr HalfNative kHalfNative[] = {{240, ownsDftFwd240_16fc, ownsDftInv240_16fc}};
+#define OVK_HALF_NATIVE(N) {N, ownsDftFwd_16fc<N>, ownsDftInv_16fc<N>}
+constexpr HalfNative kHalfNative[] = {
+    OVK_HALF_NATIVE(12),  OVK_HALF_NATIVE(24),  OVK_HALF_NATIVE(36),  OVK_HALF_NATIVE(48),
+    OVK_HALF_NATIVE(60),  OVK_HALF_NATIVE(72),  OVK_HALF_NATIVE(96),  OVK_HALF_NATIVE(108),
+    OVK_HALF_NATIVE(120), OVK_HALF_NATIVE(144), OVK_HALF_NATIVE(180), OVK_HALF_NATIVE(192),
+    OVK_HALF_NATIVE(216), {240, ownsDftFwd240_16fc, ownsDftInv240_16fc}};
+#undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {
   if (!ownGetFeature(OVK_FEATURE_FP16)) return nullptr;
