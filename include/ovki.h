@@ -1490,6 +1490,21 @@ OVK_API StatusCode ovkiFilterBorder_64f_C1R(const double* pSrc, int srcStep, dou
 OVK_API StatusCode ovkiFilter_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, const double* pKernel, ImageSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWidth, int* pSize);
 
+/* Median with borders, one channel: pDst = the middle value (rank n / 2) of
+ * the maskSize.width x maskSize.height source pixels centred on each pixel;
+ * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
+ * multiples of the element size for 16-bit data
+ * (StatusStepNotElementMultiple). Border words: BorderInMemAll, or
+ * BorderReplicate or BorderConstant (borderValue) with any BorderInMem flags;
+ * the 16s form also takes BorderMirror for the masks 7x7, 1x15, 15x1 and
+ * 15x15 out of place. In place when pSrc == pDst. pBuffer: the size
+ * ovkiFilterMedianBorderGetBufferSize gives (dataType Type8u, Type16u,
+ * Type16s or Type32f with 1 channel; Type8u, Type16u, Type16s with 3 or 4). */
+OVK_API StatusCode ovkiFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at
  * ((mw - 1) / 2, (mh - 1) / 2). Border words: BorderInMemAll, or
