@@ -16,11 +16,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <hwy/highway.h>
+#include <immintrin.h>
 #include <type_traits>
 
 #include "ovktypes.h"
 
 namespace ovk::image::remap {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 template <class T>
 using MapOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
@@ -39,6 +43,11 @@ inline T* at(T* base, std::ptrdiff_t offsetBytes) {
   return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(base) + offsetBytes);
 }
 
+// Conversion to int32 under the thread's rounding mode (SSE2 cvtss2si /
+// cvtsd2si; the library call behind std::lrint is not inlined here).
+inline std::int32_t roundCurrent(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
+inline std::int32_t roundCurrent(double v) { return _mm_cvtsd_si32(_mm_set_sd(v)); }
+
 // Integer results are rounded under the thread's rounding mode; every value
 // stored through here lies between two source or destination values, so it
 // fits the element.
@@ -47,7 +56,7 @@ inline T store(P v) {
   if constexpr (std::is_floating_point_v<T>) {
     return static_cast<T>(v);
   } else {
-    return static_cast<T>(std::lrint(v));
+    return static_cast<T>(roundCurrent(v));
   }
 }
 
@@ -159,8 +168,8 @@ struct LinearClipQ14 {
     std::int64_t ix = static_cast<std::int64_t>(x), iy = static_cast<std::int64_t>(y), cx, cy;
     clipIndex(ix, c.xMax, cx);
     clipIndex(iy, c.yMax, cy);
-    const std::int32_t wx = static_cast<std::int32_t>(std::lrint((x - static_cast<float>(ix)) * 16384.0f));
-    const std::int32_t wy = static_cast<std::int32_t>(std::lrint((y - static_cast<float>(iy)) * 16384.0f));
+    const std::int32_t wx = roundCurrent((x - static_cast<float>(ix)) * 16384.0f);
+    const std::int32_t wy = roundCurrent((y - static_cast<float>(iy)) * 16384.0f);
     const std::uint8_t* r0 = at(src, cy * step);
     const std::uint8_t* r1 = at(src, (iy + 1) * step);
     const std::uint8_t *p00 = r0 + cx * N, *p10 = r0 + (ix + 1) * N, *p01 = r1 + cx * N,
@@ -242,6 +251,96 @@ void smoothRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapO
   }
 }
 
+// Plain linear of one-channel 8u and 32f, a vector of positions at a time:
+// the clip test as one mask, the neighbours gathered, the rules of the
+// scalar routes lane by lane (8u: the fixed point of LinearClipQ14 with a
+// 32-bit gather of each row's pixel pair; 32f: the weight form). Blocks
+// whose lanes meet a one-pixel-wide rectangle at the image's first column
+// or row, or whose pair reads would pass the image's last byte, and images
+// of 2^31 bytes or more go through the scalar route.
+template <class T>
+void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width,
+                       const Clip& c) {
+  using Scalar = std::conditional_t<std::is_same_v<T, float>, LinearClipFloat<T, 1, 1>, LinearClipQ14<1, 1>>;
+  const Bounds<float> b(c);
+  const std::ptrdiff_t step = srcStep;
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const int L = static_cast<int>(hn::Lanes(df));
+  const std::int64_t imageBytes = static_cast<std::int64_t>(c.yLast) * srcStep + (c.xLast + 1) * std::int64_t{sizeof(T)};
+  int i = 0;
+  if (imageBytes + srcStep < (std::int64_t{1} << 31) - 64) {
+    const auto vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
+    const auto vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
+    const auto ixMax = hn::Set(di, c.xMax), iyMax = hn::Set(di, c.yMax), one = hn::Set(di, 1);
+    const auto vStep = hn::Set(di, srcStep);
+    const auto limit = hn::Set(di, static_cast<std::int32_t>(imageBytes - 4 - srcStep));
+    for (; i + L <= width; i += L) {
+      const auto x = hn::LoadU(df, xm + i), y = hn::LoadU(df, ym + i);
+      const auto in = hn::And(hn::And(hn::Ge(x, vxMin), hn::Le(x, vxMax)), hn::And(hn::Ge(y, vyMin), hn::Le(y, vyMax)));
+      if (hn::AllFalse(df, in)) continue;
+      const auto inI = hn::RebindMask(di, in);
+      auto ix = hn::IfThenElseZero(inI, hn::ConvertTo(di, x));
+      auto iy = hn::IfThenElseZero(inI, hn::ConvertTo(di, y));
+      const auto xm1 = hn::Sub(ixMax, one), ym1 = hn::Sub(iyMax, one);
+      ix = hn::IfThenElse(hn::Lt(xm1, ix), xm1, ix);
+      iy = hn::IfThenElse(hn::Lt(ym1, iy), ym1, iy);
+      const auto o0 = hn::Add(hn::Mul(iy, vStep), hn::Mul(ix, hn::Set(di, static_cast<int>(sizeof(T)))));
+      const auto neg = hn::Lt(hn::Min(ix, iy), hn::Zero(di));
+      if (!hn::AllFalse(di, hn::Or(neg, hn::Gt(o0, limit)))) {
+        for (int j = i; j < i + L; ++j)
+          if (b.inside(xm[j], ym[j])) Scalar::pixel(src, step, dst + j, xm[j], ym[j], c);
+        continue;
+      }
+      const auto fx = hn::IfThenElseZero(in, hn::Sub(x, hn::ConvertTo(df, ix)));
+      const auto fy = hn::IfThenElseZero(in, hn::Sub(y, hn::ConvertTo(df, iy)));
+      const auto o1 = hn::Add(o0, vStep);
+      if constexpr (std::is_same_v<T, float>) {
+        const auto s4 = hn::Set(di, 4);
+        const auto p00 = hn::GatherOffset(df, src, o0), p10 = hn::GatherOffset(df, src, hn::Add(o0, s4));
+        const auto p01 = hn::GatherOffset(df, src, o1), p11 = hn::GatherOffset(df, src, hn::Add(o1, s4));
+        const auto gx = hn::Sub(hn::Set(df, 1.0f), fx), gy = hn::Sub(hn::Set(df, 1.0f), fy);
+        const auto upper = hn::Add(hn::Mul(p00, gx), hn::Mul(p10, fx));
+        const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
+        const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
+        hn::BlendedStore(v, in, df, dst + i);
+      } else {
+        const auto* base = reinterpret_cast<const std::int32_t*>(src);
+        const auto w0 = hn::GatherOffset(di, base, o0), w1 = hn::GatherOffset(di, base, o1);
+        const auto m8 = hn::Set(di, 255), q = hn::Set(di, 16384);
+        const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
+        const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
+        const auto gx = hn::Sub(q, wx);
+        const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(hn::And(w0, m8), gx), hn::Mul(hn::And(hn::ShiftRight<8>(w0), m8), wx)));
+        const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(hn::And(w1, m8), gx), hn::Mul(hn::And(hn::ShiftRight<8>(w1), m8), wx)));
+        const auto v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, hn::Sub(q, wy)), hn::Mul(hl, wy)), hn::Set(di, 33)));
+        const hn::Rebind<std::uint8_t, decltype(di)> d8;
+        const auto v8 = hn::DemoteTo(d8, v);
+        if (hn::AllTrue(di, inI)) {
+          hn::StoreU(v8, d8, dst + i);
+        } else {
+          alignas(32) std::uint8_t lane[32];
+          alignas(32) std::int32_t keep[16];
+          hn::Store(v8, d8, lane);
+          hn::Store(hn::VecFromMask(di, inI), di, keep);
+          for (int j = 0; j < L; ++j)
+            if (keep[j]) dst[i + j] = lane[j];
+        }
+      }
+    }
+  }
+  for (; i < width; ++i)
+    if (b.inside(xm[i], ym[i])) Scalar::pixel(src, step, dst + i, xm[i], ym[i], c);
+}
+
+template <class T, int N, class Inner>
+constexpr RowKernel<T> plainLinearKernel() {
+  if constexpr (N == 1 && (std::is_same_v<T, float> || std::is_same_v<T, std::uint8_t>))
+    return plainLinearRowVec<T>;
+  else
+    return plainRow<T, N, Inner>;
+}
+
 // Row driver: one kernel call per destination row, top to bottom, row
 // pointers from 64-bit products of the steps.
 template <class T>
@@ -266,7 +365,7 @@ struct Tables {
                          std::conditional_t<kClipFloat, LinearClipFloat<T, N, W>, LinearImage<T, N, W>>>;
   static constexpr bool kRoundedProd = std::is_same_v<T, float> && N == 1;
   static constexpr RemapFn<T> plain[5] = {
-      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainRow<T, N, PlainLinear>>, nullptr, nullptr,
+      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainLinearKernel<T, N, PlainLinear>()>, nullptr, nullptr,
       nullptr};
   static constexpr RemapFn<T> smooth[5] = {
       rowDriver<T, smoothRow<T, N, W, Nearest<T, N, W>>>,

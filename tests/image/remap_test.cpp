@@ -4,6 +4,7 @@
 // bounds; small-source lowering; worked values; errors that write nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -186,23 +187,23 @@ struct Case {
 };
 
 template <class T>
-void checkAgainstReference(int layout, int kind, bool smooth, uint64_t seed) {
+void checkAgainstReference(int layout, int kind, bool smooth, uint64_t seed, ImageRect roi = {3, 2, 15, 30}) {
   using P = Map<T>;
   std::mt19937_64 g(seed);
   const int n = kElems[layout], wr = kWritten[layout];
   const int w = 23, h = 17, dw = 37, dh = 19;
-  const ImageRect roi{3, 2, 15, 30};  // clipped to rows 2..16
   std::vector<T> src(static_cast<size_t>(w) * h * n);
   for (auto& v : src) v = randomValue<T>(g);
   // Steps with padding; maps with different steps from each other.
   const int srcStep = (w * n + 3) * sizeof(T), dstStep = (dw * n + 5) * sizeof(T);
   const int xStep = (dw + 2) * sizeof(P), yStep = (dw + 7) * sizeof(P);
-  std::vector<uint8_t> srcMem(static_cast<size_t>(srcStep) * h);
+  // The source ends with its last pixel at a guard page.
+  ovktest::Guarded<uint8_t> srcMem(static_cast<size_t>(srcStep) * (h - 1) + w * n * sizeof(T));
   for (int r = 0; r < h; ++r) std::memcpy(&srcMem[r * srcStep], &src[static_cast<size_t>(r) * w * n], w * n * sizeof(T));
   std::vector<uint8_t> xm(static_cast<size_t>(xStep) * dh), ym(static_cast<size_t>(yStep) * dh);
   ovktest::Guarded<uint8_t> dst(static_cast<size_t>(dstStep) * dh);
   std::vector<T> expect(static_cast<size_t>(dw) * dh * n);
-  Ref<T> ref{src, w, h, n, wr, roi.x, roi.y, roi.x + roi.width - 1, h - 1};
+  Ref<T> ref{src, w, h, n, wr, roi.x, roi.y, std::min(roi.x + roi.width, w) - 1, std::min(roi.y + roi.height, h) - 1};
   for (int r = 0; r < dh; ++r) {
     for (int c = 0; c < dw; ++c) {
       const P x = coord<P>(g, w, ref.xMin, ref.xMax), y = coord<P>(g, h, ref.yMin, ref.yMax);
@@ -250,6 +251,18 @@ TEST(Remap, MatchesReferenceEveryTypeLayoutKind) {
     checkAgainstReference<float>(c.layout, c.kind, c.smooth, seed++);
     checkAgainstReference<double>(c.layout, c.kind, c.smooth, seed++);
   }
+  // Clip rectangles one pixel wide or high at the image's first column or
+  // row (the plain 8u, 16u and 32f kernels give the outside neighbour weight
+  // 0), and the whole image.
+  const ImageRect rois[] = {{0, 0, 1, 40}, {0, 0, 40, 1}, {0, 0, 1, 1}, {5, 0, 1, 40}, {0, 0, 23, 17}};
+  for (const ImageRect& r : rois)
+    for (int layout = 0; layout < 4; ++layout)
+      for (int smooth = 0; smooth < 2; ++smooth) {
+        checkAgainstReference<uint8_t>(layout, InterpLinear, smooth, seed++, r);
+        checkAgainstReference<uint16_t>(layout, InterpLinear, smooth, seed++, r);
+        checkAgainstReference<float>(layout, InterpLinear, smooth, seed++, r);
+        checkAgainstReference<int16_t>(layout, InterpNearest, smooth, seed++, r);
+      }
 }
 
 // 8u C1 values of the kernels' rules, with a clip rectangle of columns
