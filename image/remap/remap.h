@@ -251,30 +251,35 @@ void smoothRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapO
   }
 }
 
-// Plain linear of one-channel 8u and 32f, a vector of positions at a time:
-// the clip test as one mask, the neighbours gathered, the rules of the
-// scalar routes lane by lane (8u: the fixed point of LinearClipQ14 with a
-// 32-bit gather of each row's pixel pair; 32f: the weight form). Blocks
+// Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
+// of positions at a time: the clip test as one mask, the neighbours
+// gathered, the rules of the scalar routes lane by lane (8u: the fixed
+// point of LinearClipQ14, one 32-bit gather per row for a one-channel pixel
+// pair, one per pixel in four channels; 32f: the weight form). Blocks
 // whose lanes meet a one-pixel-wide rectangle at the image's first column
 // or row, or whose pair reads would pass the image's last byte, and images
 // of 2^31 bytes or more go through the scalar route.
-template <class T>
+template <class T, int N>
 void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width,
                        const Clip& c) {
-  using Scalar = std::conditional_t<std::is_same_v<T, float>, LinearClipFloat<T, 1, 1>, LinearClipQ14<1, 1>>;
+  using Scalar = std::conditional_t<std::is_same_v<T, float>, LinearClipFloat<T, 1, 1>, LinearClipQ14<N, N>>;
   const Bounds<float> b(c);
   const std::ptrdiff_t step = srcStep;
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const int L = static_cast<int>(hn::Lanes(df));
-  const std::int64_t imageBytes = static_cast<std::int64_t>(c.yLast) * srcStep + (c.xLast + 1) * std::int64_t{sizeof(T)};
+  const std::int64_t imageBytes =
+      static_cast<std::int64_t>(c.yLast) * srcStep + (c.xLast + 1) * std::int64_t{sizeof(T)} * N;
+  // Pair reads: 4 bytes from the left pixel (one-channel 8u), or the two
+  // 4-byte pixels (four-channel 8u, one-channel 32f).
+  const int pairBytes = N == 1 && sizeof(T) == 1 ? 4 : 8;
   int i = 0;
   if (imageBytes + srcStep < (std::int64_t{1} << 31) - 64) {
     const auto vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
     const auto vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
     const auto ixMax = hn::Set(di, c.xMax), iyMax = hn::Set(di, c.yMax), one = hn::Set(di, 1);
     const auto vStep = hn::Set(di, srcStep);
-    const auto limit = hn::Set(di, static_cast<std::int32_t>(imageBytes - 4 - srcStep));
+    const auto limit = hn::Set(di, static_cast<std::int32_t>(imageBytes - pairBytes - srcStep));
     for (; i + L <= width; i += L) {
       const auto x = hn::LoadU(df, xm + i), y = hn::LoadU(df, ym + i);
       const auto in = hn::And(hn::And(hn::Ge(x, vxMin), hn::Le(x, vxMax)), hn::And(hn::Ge(y, vyMin), hn::Le(y, vyMax)));
@@ -285,11 +290,11 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
       const auto xm1 = hn::Sub(ixMax, one), ym1 = hn::Sub(iyMax, one);
       ix = hn::IfThenElse(hn::Lt(xm1, ix), xm1, ix);
       iy = hn::IfThenElse(hn::Lt(ym1, iy), ym1, iy);
-      const auto o0 = hn::Add(hn::Mul(iy, vStep), hn::Mul(ix, hn::Set(di, static_cast<int>(sizeof(T)))));
+      const auto o0 = hn::Add(hn::Mul(iy, vStep), hn::Mul(ix, hn::Set(di, static_cast<int>(sizeof(T) * N))));
       const auto neg = hn::Lt(hn::Min(ix, iy), hn::Zero(di));
       if (!hn::AllFalse(di, hn::Or(neg, hn::Gt(o0, limit)))) {
         for (int j = i; j < i + L; ++j)
-          if (b.inside(xm[j], ym[j])) Scalar::pixel(src, step, dst + j, xm[j], ym[j], c);
+          if (b.inside(xm[j], ym[j])) Scalar::pixel(src, step, dst + j * N, xm[j], ym[j], c);
         continue;
       }
       const auto fx = hn::IfThenElseZero(in, hn::Sub(x, hn::ConvertTo(df, ix)));
@@ -304,6 +309,25 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
         const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
         const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
         hn::BlendedStore(v, in, df, dst + i);
+      } else if constexpr (N == 4) {
+        const auto* base = reinterpret_cast<const std::int32_t*>(src);
+        const auto s4 = hn::Set(di, 4);
+        const auto w00 = hn::GatherOffset(di, base, o0), w10 = hn::GatherOffset(di, base, hn::Add(o0, s4));
+        const auto w01 = hn::GatherOffset(di, base, o1), w11 = hn::GatherOffset(di, base, hn::Add(o1, s4));
+        const auto m8 = hn::Set(di, 255), q = hn::Set(di, 16384);
+        const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
+        const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
+        const auto gx = hn::Sub(q, wx), gy = hn::Sub(q, wy);
+        auto channel = [&](int sh) {
+          const auto sv = hn::Set(di, sh);
+          auto ch = [&](decltype(w00) w) { return hn::And(hn::Shr(w, sv), m8); };
+          const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w00), gx), hn::Mul(ch(w10), wx)));
+          const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w01), gx), hn::Mul(ch(w11), wx)));
+          return hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, gy), hn::Mul(hl, wy)), hn::Set(di, 33)));
+        };
+        const auto v = hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
+                              hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
+        hn::BlendedStore(v, inI, di, reinterpret_cast<std::int32_t*>(dst + i * N));
       } else {
         const auto* base = reinterpret_cast<const std::int32_t*>(src);
         const auto w0 = hn::GatherOffset(di, base, o0), w1 = hn::GatherOffset(di, base, o1);
@@ -330,13 +354,15 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
     }
   }
   for (; i < width; ++i)
-    if (b.inside(xm[i], ym[i])) Scalar::pixel(src, step, dst + i, xm[i], ym[i], c);
+    if (b.inside(xm[i], ym[i])) Scalar::pixel(src, step, dst + i * N, xm[i], ym[i], c);
 }
 
-template <class T, int N, class Inner>
+template <class T, int N, int W, class Inner>
 constexpr RowKernel<T> plainLinearKernel() {
   if constexpr (N == 1 && (std::is_same_v<T, float> || std::is_same_v<T, std::uint8_t>))
-    return plainLinearRowVec<T>;
+    return plainLinearRowVec<T, 1>;
+  else if constexpr (N == 4 && W == 4 && std::is_same_v<T, std::uint8_t>)
+    return plainLinearRowVec<T, 4>;
   else
     return plainRow<T, N, Inner>;
 }
@@ -365,7 +391,7 @@ struct Tables {
                          std::conditional_t<kClipFloat, LinearClipFloat<T, N, W>, LinearImage<T, N, W>>>;
   static constexpr bool kRoundedProd = std::is_same_v<T, float> && N == 1;
   static constexpr RemapFn<T> plain[5] = {
-      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainLinearKernel<T, N, PlainLinear>()>, nullptr, nullptr,
+      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>, nullptr, nullptr,
       nullptr};
   static constexpr RemapFn<T> smooth[5] = {
       rowDriver<T, smoothRow<T, N, W, Nearest<T, N, W>>>,
