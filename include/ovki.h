@@ -1327,6 +1327,40 @@ OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR(float* pSrcDst, int srcDstStep, I
 OVK_API StatusCode ovkiCopyWrapBorder_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoiSize, float* pDst, int64_t dstStep, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 OVK_API StatusCode ovkiCopyWrapBorder_32f_C1IR_L(float* pSrcDst, int64_t srcDstStep, ImageSizeL srcRoiSize, ImageSizeL dstRoiSize, int64_t topBorderHeight, int64_t leftBorderWidth);
 
+/* Remap: pDst(j, i) = source value at (pxMap(j, i), pyMap(j, i)), absolute
+ * source-image coordinates (32f maps; 64f maps for 64f images). Steps in bytes,
+ * all positive; no pointer may be null. srcRoi is clipped to the image; a map
+ * position outside the clipped region leaves its destination pixel unchanged.
+ * interpolation: InterpNearest (x + 0.5 truncated) or InterpLinear, optionally
+ * ORed with InterpSmoothEdge (a one-pixel band around the region blends its
+ * edge pixel into the destination's value); InterpCubic, InterpCubicParam and
+ * InterpLanczos are accepted by the checks but return StatusUnsupportedMode
+ * unless a small source lowers them to linear or nearest (source below 4
+ * pixels in width or height: linear; 1 pixel: nearest). Returns
+ * StatusSourceOutsideImage (warning) for a region origin beyond the image,
+ * StatusBadSize for a negative origin or empty extents. AC4 leaves the fourth
+ * element unchanged. Not in place. */
+OVK_API StatusCode ovkiRemap_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_8u_AC4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16u_AC4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16s_C1R(const int16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16s_C3R(const int16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16s_C4R(const int16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_16s_AC4R(const int16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_32f_AC4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_64f_C1R(const double* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_64f_C3R(const double* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_64f_C4R(const double* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+OVK_API StatusCode ovkiRemap_64f_AC4R(const double* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, ImageSize dstRoiSize, int interpolation);
+
 /* Resize, four calls. ovkiResizeGetSize_* gives the resize record and init-buffer
  * sizes (63 bytes of alignment slack included). An Init builds the record at
  * pSpec rounded up to 64: ovkiResizeLinearInit_8u with Q14 weights, the 16u,
@@ -1659,6 +1693,21 @@ OVK_API StatusCode ovkiFilterBorder_32f_C4R(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiFilterBorder_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const double* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilter_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, const double* pKernel, ImageSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWidth, int* pSize);
+
+/* Median with borders, one channel: pDst = the middle value (rank n / 2) of
+ * the maskSize.width x maskSize.height source pixels centred on each pixel;
+ * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
+ * multiples of the element size for 16-bit data
+ * (StatusStepNotElementMultiple). Border words: BorderInMemAll, or
+ * BorderReplicate or BorderConstant (borderValue) with any BorderInMem flags;
+ * the 16s form also takes BorderMirror for the masks 7x7, 1x15, 15x1 and
+ * 15x15 out of place. In place when pSrc == pDst. pBuffer: the size
+ * ovkiFilterMedianBorderGetBufferSize gives (dataType Type8u, Type16u,
+ * Type16s or Type32f with 1 channel; Type8u, Type16u, Type16s with 3 or 4). */
+OVK_API StatusCode ovkiFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at

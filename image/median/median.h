@@ -1,0 +1,376 @@
+// One-channel median with borders: each output is the value of rank n / 2
+// of the mw x mh source values centred on it (bit for bit one of them).
+// Rows reach the kernels through the shared window engine, which builds the
+// replicated, mirrored or constant border rows and reads rows marked in
+// memory from the caller's image. In place, the region is filtered in bands
+// of mh rows into two band buffers; band k + 1 is filtered before band k is
+// copied back, so every row a band reads is still intact.
+//
+// Kernels: the six small masks (1x3, 1x5, 3x1, 5x1, 3x3, 5x5) are networks
+// of minimum and maximum operations over a row of pixels; 8-bit general
+// masks count a histogram per output column window; other general masks
+// select the middle value of a copy of the window.
+#ifndef OVK_IMAGE_MEDIAN_MEDIAN_H
+#define OVK_IMAGE_MEDIAN_MEDIAN_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "image/filter/engine.h"
+#include "ovktypes.h"
+
+namespace ovk::image::median {
+
+inline std::int64_t up32(std::int64_t v) { return (v + 31) & ~std::int64_t{31}; }
+
+template <class T>
+inline T lo(T a, T b) { return b < a ? b : a; }
+template <class T>
+inline T hi(T a, T b) { return a < b ? b : a; }
+template <class T>
+inline T med3(T a, T b, T c) { return lo(hi(a, lo(b, c)), hi(b, c)); }
+template <class T>
+inline T med5(T a, T b, T c, T d, T e) {
+  const T p = hi(lo(a, b), lo(c, d)), q = lo(hi(a, b), hi(c, d));
+  return med3(p, q, e);
+}
+template <class T>
+inline void cex(T& a, T& b) {
+  const T l = lo(a, b), h = hi(a, b);
+  a = l;
+  b = h;
+}
+// Ascending sort of five values, ten compare-exchanges.
+template <class T>
+inline void sort5(T& a, T& b, T& c, T& d, T& e) {
+  cex(a, b);
+  cex(d, e);
+  cex(c, e);
+  cex(c, d);
+  cex(b, e);
+  cex(a, d);
+  cex(a, c);
+  cex(b, d);
+  cex(b, c);
+}
+
+// Mask classes; the table of row functions is indexed by them.
+enum Shape { k1x3, k1x5, k3x1, k5x1, k3x3, k5x5, kGeneral };
+
+inline int shapeOf(int mw, int mh) {
+  if (mw == 1 && mh == 3) return k1x3;
+  if (mw == 1 && mh == 5) return k1x5;
+  if (mh == 1 && mw == 3) return k3x1;
+  if (mh == 1 && mw == 5) return k5x1;
+  if (mw == 3 && mh == 3) return k3x3;
+  if (mw == 5 && mh == 5) return k5x5;
+  return kGeneral;
+}
+
+// Columns sorted in blocks of this many outputs (stack arrays).
+constexpr int kBlock = 256;
+
+// Row functions: rows[0 .. mh - 1] point at footprint column 0 of output
+// pixel 0; n outputs are written to out. `work` holds the general kernels'
+// window copy or histogram.
+template <class T>
+struct Kernels {
+  static void col3(const T* const* r, T* out, int n, int, int, T*) {
+    for (int x = 0; x < n; ++x) out[x] = med3(r[0][x], r[1][x], r[2][x]);
+  }
+  static void col5(const T* const* r, T* out, int n, int, int, T*) {
+    for (int x = 0; x < n; ++x) out[x] = med5(r[1][x], r[2][x], r[3][x], r[4][x], r[0][x]);
+  }
+  static void row3(const T* const* r, T* out, int n, int, int, T*) {
+    const T* s = r[0];
+    for (int x = 0; x < n; ++x) out[x] = med3(s[x], s[x + 1], s[x + 2]);
+  }
+  static void row5(const T* const* r, T* out, int n, int, int, T*) {
+    const T* s = r[0];
+    for (int x = 0; x < n; ++x) out[x] = med5(s[x], s[x + 1], s[x + 2], s[x + 3], s[x + 4]);
+  }
+  // 3x3: each column sorted once into (L, M, U); the median is
+  // med3(max of L, median of M, min of U) over three columns.
+  static void sq3(const T* const* r, T* out, int n, int, int, T*) {
+    T L[kBlock + 2], M[kBlock + 2], U[kBlock + 2];
+    for (int x0 = 0; x0 < n; x0 += kBlock) {
+      const int m = std::min(kBlock, n - x0);
+      const T *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
+      for (int u = 0; u < m + 2; ++u) {
+        const T t = lo(a[u], b[u]), v = hi(a[u], b[u]);
+        const T w = hi(t, c[u]);
+        L[u] = lo(t, c[u]);
+        M[u] = lo(w, v);
+        U[u] = hi(w, v);
+      }
+      for (int x = 0; x < m; ++x) {
+        const T l = hi(hi(L[x], L[x + 1]), L[x + 2]);
+        const T mm = med3(M[x], M[x + 1], M[x + 2]);
+        const T uu = lo(lo(U[x], U[x + 1]), U[x + 2]);
+        out[x0 + x] = med3(l, mm, uu);
+      }
+    }
+  }
+  // 5x5: each column sorted once (S0 .. S4); only the anti-diagonals
+  // k + j = 3, 4, 5 of the rank rows can hold the median:
+  // med3(max(R0[3], R1[2], R2[1], R3[0]), med5(R0[4], R1[3], R2[2], R3[1],
+  // R4[0]), min(R1[4], R2[3], R3[2], R4[1])).
+  static void sq5(const T* const* r, T* out, int n, int, int, T*) {
+    T S[5][kBlock + 4];
+    for (int x0 = 0; x0 < n; x0 += kBlock) {
+      const int m = std::min(kBlock, n - x0);
+      for (int u = 0; u < m + 4; ++u) {
+        T a = r[0][x0 + u], b = r[1][x0 + u], c = r[2][x0 + u], d = r[3][x0 + u], e = r[4][x0 + u];
+        sort5(a, b, c, d, e);
+        S[0][u] = a, S[1][u] = b, S[2][u] = c, S[3][u] = d, S[4][u] = e;
+      }
+      for (int x = 0; x < m; ++x) {
+        T q[5][5];
+        for (int k = 0; k < 5; ++k) {
+          T a = S[k][x], b = S[k][x + 1], c = S[k][x + 2], d = S[k][x + 3], e = S[k][x + 4];
+          sort5(a, b, c, d, e);
+          q[k][0] = a, q[k][1] = b, q[k][2] = c, q[k][3] = d, q[k][4] = e;
+        }
+        const T A = hi(hi(q[0][3], q[1][2]), hi(q[2][1], q[3][0]));
+        const T D = med5(q[0][4], q[1][3], q[2][2], q[3][1], q[4][0]);
+        const T B = lo(lo(q[1][4], q[2][3]), lo(q[3][2], q[4][1]));
+        out[x0 + x] = med3(A, D, B);
+      }
+    }
+  }
+  // General masks: 8-bit data slide a histogram along the row (one column
+  // in, one out); wider types select the middle of a window copy.
+  static void general(const T* const* r, T* out, int n, int mw, int mh, T* work) {
+    const int rank = mw * mh / 2;
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      std::uint32_t h[256];
+      std::memset(h, 0, sizeof(h));
+      for (int j = 0; j < mh; ++j)
+        for (int i = 0; i < mw; ++i) ++h[r[j][i]];
+      for (int x = 0;; ++x) {
+        int v = 0;
+        for (std::uint32_t seen = 0;; ++v) {
+          seen += h[v];
+          if (seen > static_cast<std::uint32_t>(rank)) break;
+        }
+        out[x] = static_cast<T>(v);
+        if (x + 1 == n) break;
+        for (int j = 0; j < mh; ++j) {
+          --h[r[j][x]];
+          ++h[r[j][x + mw]];
+        }
+      }
+      (void)work;
+    } else {
+      for (int x = 0; x < n; ++x) {
+        T* p = work;
+        for (int j = 0; j < mh; ++j)
+          for (int i = 0; i < mw; ++i) *p++ = r[j][x + i];
+        std::nth_element(work, work + rank, work + mw * mh, [](T a, T b) { return a < b; });
+        out[x] = work[rank];
+      }
+    }
+  }
+  using RowFn = void (*)(const T* const*, T*, int, int, int, T*);
+  static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3, sq5, general};
+};
+
+// Work of the general kernel (elements of T).
+inline std::int64_t generalWork(int shape, int mw, int mh, int esz) {
+  return shape == kGeneral && esz > 1 ? up32(static_cast<std::int64_t>(mw) * mh * esz) : 0;
+}
+
+// The query's total for one channel, 64-bit.
+inline std::int64_t oneChannelBytes(std::int64_t W, std::int64_t H, int mw, int mh, int type) {
+  const int esz = type == Type8u ? 1 : type == Type32f ? 4 : 2;
+  const std::int64_t rx = (mw - 1) / 2, ry = (mh - 1) / 2, BW = W + mw - 1, BH = H + mh - 1;
+  const std::int64_t n = static_cast<std::int64_t>(mw) * mh, M = std::max(mw, mh);
+  const std::int64_t ie = 2 * mh * up32(esz * W);
+  std::int64_t s = 0, wa;
+  if (mw < W && mh < H) {
+    s = 2 * up32(esz * W * ry) + 2 * up32(esz * rx * H);
+    wa = up32(esz * std::max((ry + mh) * BW, (rx + mw) * BH));
+  } else {
+    wa = up32(esz * BW * BH);
+  }
+  std::int64_t kt = 0;
+  const bool fixed = mw <= 5 && mh <= 5 && (mw == 1 || mh == 1 || mw == mh);
+  if (!fixed) {
+    if (type == Type8u) {
+      kt = M >= 257 ? (W + mw) * 1024 : M >= 17 ? (W + mw) * 512 : M >= 7 ? (W + mw) * 256 : up32(4 * n);
+    } else if (type == Type32f) {
+      std::int64_t base;
+      if (mw == 1 || mh == 1) base = 4 * n;
+      else if (n > 624) base = ((8 * n + 127) & ~std::int64_t{127}) + 28672;
+      else base = 3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63});
+      const std::int64_t radix = n >= 51 && n <= 624 ? 4 * n + 20576 : 0;
+      kt = up32(base + radix);
+    } else {
+      kt = up32(8 * n);
+    }
+  }
+  return ie + s + wa + kt;
+}
+
+// The volume path of the 16-bit signed median: masks 7x7, 1x15, 15x1, 15x15
+// out of place; they also accept the mirrored border.
+inline bool volumeMask(int mw, int mh) {
+  return (mw == 7 && mh == 7) || (mw == 1 && mh == 15) || (mw == 15 && mh == 1) || (mw == 15 && mh == 15);
+}
+constexpr std::int64_t kVolumeSpecBytes = 80;
+
+inline StatusCode bufferSize(ImageSize roi, ImageSize mask, int type, int channels, int* pSize) {
+  if (!pSize) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (mask.width < 1 || mask.height < 1) return StatusBadMaskSize;
+  if (!(mask.width & 1) || !(mask.height & 1)) return StatusBadMaskSize;
+  const bool int16 = type == Type8u || type == Type16u || type == Type16s;
+  if ((channels == 3 || channels == 4) && !int16) return StatusBadDataType;
+  if (channels != 1 && channels != 3 && channels != 4) return StatusBadChannelNumber;
+  if (channels == 1 && !int16 && type != Type32f) return StatusBadDataType;
+  const std::int64_t W = roi.width, H = roi.height;
+  const int mw = mask.width, mh = mask.height;
+  if (channels == 1) {
+    std::int64_t total = oneChannelBytes(W, H, mw, mh, type);
+    if (type == Type16s && volumeMask(mw, mh)) {
+      // The window copy of the general kernel serves these masks here.
+      if (total > 2147483647) total = 0;
+      total += kVolumeSpecBytes;
+      *pSize = static_cast<int>(std::min<std::int64_t>(total, 2147483647));
+      return StatusOk;
+    }
+    if (total > 2147483647) {
+      *pSize = 0;
+      return StatusSizeBeyondIntRange;
+    }
+    *pSize = static_cast<int>(total);
+    return StatusOk;
+  }
+  const std::int64_t rx = (mw - 1) / 2, ry = (mh - 1) / 2, BW = W + mw - 1, BH = H + mh - 1;
+  const std::int64_t m3 = (mw < W && mh < H) ? std::max(3 * ry * BW, 3 * rx * BH) : BW * BH;
+  std::int64_t total;
+  if (type == Type8u) {
+    total = up32(channels * m3);
+  } else {
+    total = up32(2 * channels * m3);
+    if (shapeOf(mw, mh) == kGeneral && !(mw == 1 && mh == 1)) total += 8 * static_cast<std::int64_t>(mw) * mh;
+  }
+  if (total > 2147483647) {
+    *pSize = 0;
+    return StatusSizeBeyondIntRange;
+  }
+  *pSize = static_cast<int>(total);
+  return StatusOk;
+}
+
+template <class T>
+inline int typeCode() {
+  return std::is_same_v<T, std::uint8_t> ? Type8u : std::is_same_v<T, std::uint16_t> ? Type16u
+         : std::is_same_v<T, std::int16_t> ? Type16s : Type32f;
+}
+
+// Filters rows of one region out of place through the engine; dstRow(y)
+// gives the output row of region row y.
+template <class T, class DstRow>
+void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw, int mh, int kind, unsigned inMem,
+               T value, std::uint8_t* work, std::size_t workBytes) {
+  if (H < 1) return;
+  const int shape = shapeOf(mw, mh);
+  const std::int64_t gw = generalWork(shape, mw, mh, sizeof(T));
+  T* gen = reinterpret_cast<T*>(work);
+  work += gw;
+  workBytes = workBytes > static_cast<std::size_t>(gw) ? workBytes - gw : 0;
+  const window::Frame f{W, H, 1, mw, mh, (mw - 1) / 2, (mh - 1) / 2, kind, inMem};
+  const auto fn = Kernels<T>::table[shape];
+  window::slide<T, T, window::kCopy>(
+      src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
+      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+        fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
+      });
+}
+
+// Entry: checks in the family's order, 1x1 copy, then out of place through
+// the engine or in place by bands.
+template <class T>
+StatusCode medianBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, ImageSize mask,
+                        int border, T value, std::uint8_t* pBuffer) {
+  if (!pSrc || !pDst || !pBuffer) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if constexpr (sizeof(T) > 1) {
+    if (srcStep % static_cast<int>(sizeof(T)) || dstStep % static_cast<int>(sizeof(T)))
+      return StatusStepNotElementMultiple;
+  }
+  if (mask.width < 1 || mask.height < 1) return StatusBadMaskSize;
+  if (!(mask.width & 1) || !(mask.height & 1)) return StatusBadMaskSize;
+  if (border < 0 || border >= 256) return StatusBadBorderType;
+  const int mw = mask.width, mh = mask.height;
+  const bool inPlace = static_cast<const void*>(pSrc) == static_cast<const void*>(pDst);
+  const int kind = border & 0xF;
+  const bool mirrorOk = std::is_same_v<T, std::int16_t> && volumeMask(mw, mh) && !inPlace;
+  if (border != BorderInMemAll && kind != BorderReplicate && kind != BorderConstant &&
+      !(mirrorOk && kind == BorderMirror))
+    return StatusBadBorderType;
+  // Steps below 1 would leave the border unbuilt; they are refused.
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const int W = roi.width, H = roi.height;
+  if (mw == 1 && mh == 1) {
+    if (!inPlace)
+      for (int y = 0; y < H; ++y)
+        std::memcpy(window::rowPtr(pDst, dstStep, y), window::rowPtr(pSrc, srcStep, y), sizeof(T) * W);
+    return StatusOk;
+  }
+  unsigned inMem = border & BorderInMemAll;
+  if (mw == 1) inMem |= BorderInMemLeft | BorderInMemRight;
+  if (mh == 1) inMem |= BorderInMemTop | BorderInMemBottom;
+  const int k = border == BorderInMemAll ? window::kReplicate : kind;
+  std::size_t total = static_cast<std::size_t>(oneChannelBytes(W, H, mw, mh, typeCode<T>()));
+  if (!inPlace) {
+    runRegion(pSrc, srcStep, [&](int y) { return window::rowPtr(pDst, dstStep, y); }, W, H, mw, mh, k, inMem, value,
+              pBuffer, total);
+    return StatusOk;
+  }
+  // Bands of mh rows into two band buffers of R bytes a row. A band is
+  // filtered while the one above it still waits in the other buffer; the
+  // last rows (fewer than mh + ry, whose window reaches the region's bottom)
+  // are filtered as one tail whose rows beyond mh go to the part of the
+  // waiting band's buffer already copied back.
+  const int ry = (mh - 1) / 2;
+  const std::int64_t R = up32(static_cast<std::int64_t>(sizeof(T)) * W);
+  std::uint8_t* band[2] = {pBuffer, pBuffer + mh * R};
+  std::uint8_t* work = pBuffer + 2 * mh * R;
+  const std::size_t workBytes = total - 2 * mh * R;
+  auto bandRow = [&](int b, int i) { return reinterpret_cast<T*>(band[b] + i * R); };
+  auto copyBack = [&](int y0, int rows, int b, int first) {
+    for (int y = 0; y < rows; ++y) std::memcpy(window::rowPtr(pDst, dstStep, y0 + y), bandRow(b, first + y), sizeof(T) * W);
+  };
+  const unsigned sides = inMem & (BorderInMemLeft | BorderInMemRight);
+  int y0 = 0, prev = -1, cur = 0;
+  while (y0 + mh + ry <= H) {
+    const unsigned m = sides | BorderInMemBottom | (y0 > 0 ? static_cast<unsigned>(BorderInMemTop) : inMem & BorderInMemTop);
+    runRegion(window::rowPtr(pSrc, srcStep, y0), srcStep, [&](int y) { return bandRow(cur, y); }, W, mh, mw, mh, k,
+              m, value, work, workBytes);
+    if (prev >= 0) copyBack(y0 - mh, mh, prev, 0);
+    prev = cur;
+    cur ^= 1;
+    y0 += mh;
+  }
+  const int t = H - y0;
+  const int other = prev >= 0 ? prev : cur ^ 1;
+  if (prev >= 0) copyBack(y0 - mh, t > 0 ? mh - ry : mh, prev, 0);
+  if (t > 0) {
+    const unsigned m = sides | (inMem & BorderInMemBottom) | (y0 > 0 ? static_cast<unsigned>(BorderInMemTop) : inMem & BorderInMemTop);
+    auto tailRow = [&](int y) { return y < mh ? bandRow(cur, y) : bandRow(other, y - mh); };
+    runRegion(window::rowPtr(pSrc, srcStep, y0), srcStep, tailRow, W, t, mw, mh, k, m, value, work, workBytes);
+    if (prev >= 0) copyBack(y0 - ry, ry, prev, mh - ry);
+    copyBack(y0, std::min(t, mh), cur, 0);
+    if (t > mh) copyBack(y0 + mh, t - mh, other, 0);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::image::median
+
+#endif  // OVK_IMAGE_MEDIAN_MEDIAN_H

@@ -1,0 +1,439 @@
+// Remap through coordinate maps: the entry checks, clips the source region to
+// the image, lowers the interpolation kind for tiny sources and calls one
+// function from one of two tables (plain and smooth-edge), which walks the
+// destination rows and calls a row kernel per row.
+//
+// Map coordinates are absolute source-image pixel positions (32f maps, 64f for
+// 64f images). A position outside the clip rectangle leaves its destination
+// pixel untouched; with smooth edges a one-pixel band around the rectangle
+// blends the nearest edge pixel into what the destination already holds.
+// NaN positions fail every "inside" test as written here, so they never read
+// the source and leave their pixel untouched.
+#ifndef OVK_IMAGE_REMAP_REMAP_H
+#define OVK_IMAGE_REMAP_REMAP_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <hwy/highway.h>
+#include <immintrin.h>
+#include <type_traits>
+
+#include "ovktypes.h"
+
+namespace ovk::image::remap {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <class T>
+using MapOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+// Clip rectangle (inclusive) and the last source column and row.
+struct Clip {
+  int xMin, yMin, xMax, yMax, xLast, yLast;
+};
+
+template <class T>
+inline const T* at(const T* base, std::ptrdiff_t offsetBytes) {
+  return reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base) + offsetBytes);
+}
+template <class T>
+inline T* at(T* base, std::ptrdiff_t offsetBytes) {
+  return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(base) + offsetBytes);
+}
+
+// Conversion to int32 under the thread's rounding mode (SSE2 cvtss2si /
+// cvtsd2si; the library call behind std::lrint is not inlined here).
+inline std::int32_t roundCurrent(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
+inline std::int32_t roundCurrent(double v) { return _mm_cvtsd_si32(_mm_set_sd(v)); }
+
+// Integer results are rounded under the thread's rounding mode; every value
+// stored through here lies between two source or destination values, so it
+// fits the element.
+template <class T, class P>
+inline T store(P v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<T>(v);
+  } else {
+    return static_cast<T>(roundCurrent(v));
+  }
+}
+
+// Bounds of the clip rectangle in the working precision, with the outer
+// bounds of the smooth-edge band.
+template <class P>
+struct Bounds {
+  P xMin, yMin, xMax, yMax, oxMin, oyMin, oxMax, oyMax;
+  explicit Bounds(const Clip& c)
+      : xMin(static_cast<P>(c.xMin)), yMin(static_cast<P>(c.yMin)), xMax(static_cast<P>(c.xMax)),
+        yMax(static_cast<P>(c.yMax)), oxMin(xMin + P(-1)), oyMin(yMin + P(-1)), oxMax(xMax + P(1)),
+        oyMax(yMax + P(1)) {}
+  bool inside(P x, P y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
+  bool inBand(P x, P y) const { return x >= oxMin && x <= oxMax && y >= oyMin && y <= oyMax; }
+};
+
+// ---------------------------------------------------------------------------
+// Interior routes: each computes destination pixel `d` for a position inside
+// the clip rectangle. N elements per pixel, W of them written.
+
+// Nearest: column trunc(x + 0.5), kept inside the rectangle where the sum
+// rounds up past it (coordinates of 2^23 and more).
+template <class T, int N, int W>
+struct Nearest {
+  template <class P>
+  static void pixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Clip& c) {
+    const std::int64_t col = std::min<std::int64_t>(static_cast<std::int64_t>(x + P(0.5)), c.xMax);
+    const std::int64_t row = std::min<std::int64_t>(static_cast<std::int64_t>(y + P(0.5)), c.yMax);
+    const T* s = at(src, row * step) + col * N;
+    for (int k = 0; k < W; ++k) d[k] = s[k];
+  }
+};
+
+// Linear with the 2 x 2 neighbourhood placed by the last image column and
+// row: differences first, then one fused multiply-add per step. `RoundedProd`
+// rounds the vertical product before the sum (the one-channel 32f
+// smooth-edge route).
+template <class T, int N, int W, bool RoundedProd = false>
+struct LinearImage {
+  template <class P>
+  static void pixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Clip& c) {
+    std::int64_t ix = static_cast<std::int64_t>(x), iy = static_cast<std::int64_t>(y);
+    if (ix >= c.xLast) ix = c.xLast - 1;
+    if (iy >= c.yLast) iy = c.yLast - 1;
+    const P fx = x - static_cast<P>(ix), fy = y - static_cast<P>(iy);
+    const T* r0 = at(src, iy * step) + ix * N;
+    const T* r1 = at(r0, step);
+    for (int k = 0; k < W; ++k) {
+      const P a = static_cast<P>(r0[k]), b = static_cast<P>(r0[N + k]);
+      const P e = static_cast<P>(r1[k]), f = static_cast<P>(r1[N + k]);
+      const P top = std::fma(fx, b - a, a), bottom = std::fma(fx, f - e, e);
+      P v;
+      if constexpr (RoundedProd) {
+        const P prod = fy * (bottom - top);
+        v = top + prod;
+      } else {
+        v = std::fma(fy, bottom - top, top);
+      }
+      d[k] = store<T>(v);
+    }
+  }
+};
+
+// Integer part of a plain linear position limited by the clip rectangle: the
+// neighbourhood (i, i + 1) stays inside it; a rectangle one pixel wide puts
+// i one before it, with weight 0 (read at column 0 when that is outside the
+// image).
+inline void clipIndex(std::int64_t& i, int lim, std::int64_t& readLo) {
+  if (i >= lim) i = lim - 1;
+  readLo = i < 0 ? 0 : i;
+}
+
+// Plain linear of 16u and 32f: single precision, separately rounded products
+// and sums; the weight form for one channel, the difference form for more.
+template <class T, int N, int W>
+struct LinearClipFloat {
+  template <class P>
+  static void pixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Clip& c) {
+    std::int64_t ix = static_cast<std::int64_t>(x), iy = static_cast<std::int64_t>(y), cx, cy;
+    clipIndex(ix, c.xMax, cx);
+    clipIndex(iy, c.yMax, cy);
+    const P fx = x - static_cast<P>(ix), fy = y - static_cast<P>(iy);
+    const T* r0 = at(src, cy * step);
+    const T* r1 = at(src, (iy + 1) * step);
+    const T *p00 = r0 + cx * N, *p10 = r0 + (ix + 1) * N, *p01 = r1 + cx * N, *p11 = r1 + (ix + 1) * N;
+    for (int k = 0; k < W; ++k) {
+      const P a = static_cast<P>(p00[k]), b = static_cast<P>(p10[k]);
+      const P e = static_cast<P>(p01[k]), f = static_cast<P>(p11[k]);
+      P v;
+      if constexpr (N == 1) {
+        const P gx = P(1) - fx, gy = P(1) - fy;
+        const P upper = a * gx + b * fx, lower = e * gx + f * fx;
+        v = upper * gy + lower * fy;
+      } else {
+        const P upper = a + fx * (b - a), lower = e + fx * (f - e);
+        v = upper + fy * (lower - upper);
+      }
+      d[k] = store<T>(v);
+    }
+  }
+};
+
+// Plain linear of 8u in fixed point: weights to 1/16384, rows rounded down
+// to 1/64, the result (sum + 33) >> 20.
+template <int N, int W>
+struct LinearClipQ14 {
+  static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y,
+                    const Clip& c) {
+    std::int64_t ix = static_cast<std::int64_t>(x), iy = static_cast<std::int64_t>(y), cx, cy;
+    clipIndex(ix, c.xMax, cx);
+    clipIndex(iy, c.yMax, cy);
+    const std::int32_t wx = roundCurrent((x - static_cast<float>(ix)) * 16384.0f);
+    const std::int32_t wy = roundCurrent((y - static_cast<float>(iy)) * 16384.0f);
+    const std::uint8_t* r0 = at(src, cy * step);
+    const std::uint8_t* r1 = at(src, (iy + 1) * step);
+    const std::uint8_t *p00 = r0 + cx * N, *p10 = r0 + (ix + 1) * N, *p01 = r1 + cx * N,
+                       *p11 = r1 + (ix + 1) * N;
+    for (int k = 0; k < W; ++k) {
+      const std::int32_t hu = (p00[k] * (16384 - wx) + p10[k] * wx) >> 8;
+      const std::int32_t hl = (p01[k] * (16384 - wx) + p11[k] * wx) >> 8;
+      const std::int32_t v = (hu * (16384 - wy) + hl * wy + 33) >> 20;
+      d[k] = static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+    }
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Smooth-edge band: E, the clip-rectangle pixel nearest the position (the
+// inside axis truncated), blended with the destination's value D as
+// E + w (D - E), w the distance outside (1 - (1 - dx)(1 - dy) in corners).
+// One axis of a band position: the edge index and the distance outside, or
+// the truncated coordinate when the axis lies within the rectangle.
+template <class P>
+inline bool bandAxis(P v, P lo, P hi, int iLo, int iHi, std::int64_t& index, P& dist) {
+  if (v < lo) {
+    index = iLo;
+    dist = lo - v;
+    return true;
+  }
+  if (v > hi) {
+    index = iHi;
+    dist = v - hi;
+    return true;
+  }
+  index = std::min<std::int64_t>(static_cast<std::int64_t>(v), iHi);
+  return false;
+}
+
+template <class T, int N, int W, class P>
+inline void bandPixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Bounds<P>& b, const Clip& c) {
+  std::int64_t col, row;
+  P dx = 0, dy = 0;
+  const bool ox = bandAxis(x, b.xMin, b.xMax, c.xMin, c.xMax, col, dx);
+  const bool oy = bandAxis(y, b.yMin, b.yMax, c.yMin, c.yMax, row, dy);
+  const P w = (ox && oy) ? std::fma(P(1) - dx, dy - P(1), P(1)) : (ox ? dx : dy);
+  const T* e = at(src, row * step) + col * N;
+  for (int k = 0; k < W; ++k) {
+    const P s = static_cast<P>(e[k]), dv = static_cast<P>(d[k]);
+    d[k] = store<T>(std::fma(w, dv - s, s));
+  }
+}
+
+// Row kernels: the row-kernel contract, one destination row per call.
+template <class T>
+using RowKernel = void (*)(const T*, int, T*, const MapOf<T>*, const MapOf<T>*, int, const Clip&);
+
+template <class T, int N, class Inner>
+void plainRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
+  using P = MapOf<T>;
+  const Bounds<P> b(c);
+  const std::ptrdiff_t step = srcStep;
+  for (int i = 0; i < width; ++i) {
+    const P x = xm[i], y = ym[i];
+    if (b.inside(x, y)) Inner::pixel(src, step, dst + static_cast<std::ptrdiff_t>(i) * N, x, y, c);
+  }
+}
+
+template <class T, int N, int W, class Inner>
+void smoothRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
+  using P = MapOf<T>;
+  const Bounds<P> b(c);
+  const std::ptrdiff_t step = srcStep;
+  for (int i = 0; i < width; ++i) {
+    const P x = xm[i], y = ym[i];
+    if (!b.inBand(x, y)) continue;
+    T* d = dst + static_cast<std::ptrdiff_t>(i) * N;
+    if (b.inside(x, y)) {
+      Inner::pixel(src, step, d, x, y, c);
+    } else {
+      bandPixel<T, N, W>(src, step, d, x, y, b, c);
+    }
+  }
+}
+
+// Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
+// of positions at a time: the clip test as one mask, the neighbours
+// gathered, the rules of the scalar routes lane by lane (8u: the fixed
+// point of LinearClipQ14, one 32-bit gather per row for a one-channel pixel
+// pair, one per pixel in four channels; 32f: the weight form). Blocks
+// whose lanes meet a one-pixel-wide rectangle at the image's first column
+// or row, or whose pair reads would pass the image's last byte, and images
+// of 2^31 bytes or more go through the scalar route.
+template <class T, int N>
+void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width,
+                       const Clip& c) {
+  using Scalar = std::conditional_t<std::is_same_v<T, float>, LinearClipFloat<T, 1, 1>, LinearClipQ14<N, N>>;
+  const Bounds<float> b(c);
+  const std::ptrdiff_t step = srcStep;
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const int L = static_cast<int>(hn::Lanes(df));
+  const std::int64_t imageBytes =
+      static_cast<std::int64_t>(c.yLast) * srcStep + (c.xLast + 1) * std::int64_t{sizeof(T)} * N;
+  // Pair reads: 4 bytes from the left pixel (one-channel 8u), or the two
+  // 4-byte pixels (four-channel 8u, one-channel 32f).
+  const int pairBytes = N == 1 && sizeof(T) == 1 ? 4 : 8;
+  int i = 0;
+  if (imageBytes + srcStep < (std::int64_t{1} << 31) - 64) {
+    const auto vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
+    const auto vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
+    const auto ixMax = hn::Set(di, c.xMax), iyMax = hn::Set(di, c.yMax), one = hn::Set(di, 1);
+    const auto vStep = hn::Set(di, srcStep);
+    const auto limit = hn::Set(di, static_cast<std::int32_t>(imageBytes - pairBytes - srcStep));
+    for (; i + L <= width; i += L) {
+      const auto x = hn::LoadU(df, xm + i), y = hn::LoadU(df, ym + i);
+      const auto in = hn::And(hn::And(hn::Ge(x, vxMin), hn::Le(x, vxMax)), hn::And(hn::Ge(y, vyMin), hn::Le(y, vyMax)));
+      if (hn::AllFalse(df, in)) continue;
+      const auto inI = hn::RebindMask(di, in);
+      auto ix = hn::IfThenElseZero(inI, hn::ConvertTo(di, x));
+      auto iy = hn::IfThenElseZero(inI, hn::ConvertTo(di, y));
+      const auto xm1 = hn::Sub(ixMax, one), ym1 = hn::Sub(iyMax, one);
+      ix = hn::IfThenElse(hn::Lt(xm1, ix), xm1, ix);
+      iy = hn::IfThenElse(hn::Lt(ym1, iy), ym1, iy);
+      const auto o0 = hn::Add(hn::Mul(iy, vStep), hn::Mul(ix, hn::Set(di, static_cast<int>(sizeof(T) * N))));
+      const auto neg = hn::Lt(hn::Min(ix, iy), hn::Zero(di));
+      if (!hn::AllFalse(di, hn::Or(neg, hn::Gt(o0, limit)))) {
+        for (int j = i; j < i + L; ++j)
+          if (b.inside(xm[j], ym[j])) Scalar::pixel(src, step, dst + j * N, xm[j], ym[j], c);
+        continue;
+      }
+      const auto fx = hn::IfThenElseZero(in, hn::Sub(x, hn::ConvertTo(df, ix)));
+      const auto fy = hn::IfThenElseZero(in, hn::Sub(y, hn::ConvertTo(df, iy)));
+      const auto o1 = hn::Add(o0, vStep);
+      if constexpr (std::is_same_v<T, float>) {
+        const auto s4 = hn::Set(di, 4);
+        const auto p00 = hn::GatherOffset(df, src, o0), p10 = hn::GatherOffset(df, src, hn::Add(o0, s4));
+        const auto p01 = hn::GatherOffset(df, src, o1), p11 = hn::GatherOffset(df, src, hn::Add(o1, s4));
+        const auto gx = hn::Sub(hn::Set(df, 1.0f), fx), gy = hn::Sub(hn::Set(df, 1.0f), fy);
+        const auto upper = hn::Add(hn::Mul(p00, gx), hn::Mul(p10, fx));
+        const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
+        const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
+        hn::BlendedStore(v, in, df, dst + i);
+      } else if constexpr (N == 4) {
+        const auto* base = reinterpret_cast<const std::int32_t*>(src);
+        const auto s4 = hn::Set(di, 4);
+        const auto w00 = hn::GatherOffset(di, base, o0), w10 = hn::GatherOffset(di, base, hn::Add(o0, s4));
+        const auto w01 = hn::GatherOffset(di, base, o1), w11 = hn::GatherOffset(di, base, hn::Add(o1, s4));
+        const auto m8 = hn::Set(di, 255), q = hn::Set(di, 16384);
+        const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
+        const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
+        const auto gx = hn::Sub(q, wx), gy = hn::Sub(q, wy);
+        auto channel = [&](int sh) {
+          const auto sv = hn::Set(di, sh);
+          auto ch = [&](decltype(w00) w) { return hn::And(hn::Shr(w, sv), m8); };
+          const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w00), gx), hn::Mul(ch(w10), wx)));
+          const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w01), gx), hn::Mul(ch(w11), wx)));
+          return hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, gy), hn::Mul(hl, wy)), hn::Set(di, 33)));
+        };
+        const auto v = hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
+                              hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
+        hn::BlendedStore(v, inI, di, reinterpret_cast<std::int32_t*>(dst + i * N));
+      } else {
+        const auto* base = reinterpret_cast<const std::int32_t*>(src);
+        const auto w0 = hn::GatherOffset(di, base, o0), w1 = hn::GatherOffset(di, base, o1);
+        const auto m8 = hn::Set(di, 255), q = hn::Set(di, 16384);
+        const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
+        const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
+        const auto gx = hn::Sub(q, wx);
+        const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(hn::And(w0, m8), gx), hn::Mul(hn::And(hn::ShiftRight<8>(w0), m8), wx)));
+        const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(hn::And(w1, m8), gx), hn::Mul(hn::And(hn::ShiftRight<8>(w1), m8), wx)));
+        const auto v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, hn::Sub(q, wy)), hn::Mul(hl, wy)), hn::Set(di, 33)));
+        const hn::Rebind<std::uint8_t, decltype(di)> d8;
+        const auto v8 = hn::DemoteTo(d8, v);
+        if (hn::AllTrue(di, inI)) {
+          hn::StoreU(v8, d8, dst + i);
+        } else {
+          alignas(32) std::uint8_t lane[32];
+          alignas(32) std::int32_t keep[16];
+          hn::Store(v8, d8, lane);
+          hn::Store(hn::VecFromMask(di, inI), di, keep);
+          for (int j = 0; j < L; ++j)
+            if (keep[j]) dst[i + j] = lane[j];
+        }
+      }
+    }
+  }
+  for (; i < width; ++i)
+    if (b.inside(xm[i], ym[i])) Scalar::pixel(src, step, dst + i * N, xm[i], ym[i], c);
+}
+
+template <class T, int N, int W, class Inner>
+constexpr RowKernel<T> plainLinearKernel() {
+  if constexpr (N == 1 && (std::is_same_v<T, float> || std::is_same_v<T, std::uint8_t>))
+    return plainLinearRowVec<T, 1>;
+  else if constexpr (N == 4 && W == 4 && std::is_same_v<T, std::uint8_t>)
+    return plainLinearRowVec<T, 4>;
+  else
+    return plainRow<T, N, Inner>;
+}
+
+// Row driver: one kernel call per destination row, top to bottom, row
+// pointers from 64-bit products of the steps.
+template <class T>
+using RemapFn = void (*)(const T*, int, T*, int, const MapOf<T>*, int, const MapOf<T>*, int, int, int, const Clip&);
+
+template <class T, RowKernel<T> K>
+void rowDriver(const T* src, int srcStep, T* dst, int dstStep, const MapOf<T>* xm, int xStep, const MapOf<T>* ym,
+               int yStep, int width, int height, const Clip& c) {
+  for (int r = 0; r < height; ++r) {
+    const std::ptrdiff_t i = r;
+    K(src, srcStep, at(dst, i * dstStep), at(xm, i * xStep), at(ym, i * yStep), width, c);
+  }
+}
+
+// Kind index: 0 nearest, 1 linear, 2 cubic, 3 Catmull-Rom, 4 Lanczos.
+template <class T, int N, int W>
+struct Tables {
+  static constexpr bool kQ14 = std::is_same_v<T, std::uint8_t>;
+  static constexpr bool kClipFloat = std::is_same_v<T, std::uint16_t> || std::is_same_v<T, float>;
+  using PlainLinear =
+      std::conditional_t<kQ14, LinearClipQ14<N, W>,
+                         std::conditional_t<kClipFloat, LinearClipFloat<T, N, W>, LinearImage<T, N, W>>>;
+  static constexpr bool kRoundedProd = std::is_same_v<T, float> && N == 1;
+  static constexpr RemapFn<T> plain[5] = {
+      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>, nullptr, nullptr,
+      nullptr};
+  static constexpr RemapFn<T> smooth[5] = {
+      rowDriver<T, smoothRow<T, N, W, Nearest<T, N, W>>>,
+      rowDriver<T, smoothRow<T, N, W, LinearImage<T, N, W, kRoundedProd>>>, nullptr, nullptr, nullptr};
+};
+
+// Entry: checks in order (pointers, sizes, interpolation, steps, region
+// origin), clip, small-source lowering, one call. N elements per pixel, W
+// written (AC4: 4 and 3).
+template <class T, int N, int W>
+StatusCode remap(const T* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const MapOf<T>* pxMap,
+                 int xMapStep, const MapOf<T>* pyMap, int yMapStep, T* pDst, int dstStep, ImageSize dstRoiSize,
+                 int interpolation) {
+  if (!pSrc || !pxMap || !pyMap || !pDst) return StatusNullPointer;
+  if (srcSize.width < 1 || srcSize.height < 1 || srcRoi.x < 0 || srcRoi.y < 0 || srcRoi.width < 1 ||
+      srcRoi.height < 1 || dstRoiSize.width < 1 || dstRoiSize.height < 1)
+    return StatusBadSize;
+  int kind = interpolation & 0x7FFFFFFF;
+  if (kind != InterpNearest && kind != InterpLinear && kind != InterpCubic && kind != InterpCubicParam &&
+      kind != InterpLanczos)
+    return StatusBadInterpolation;
+  if (srcStep < 1 || dstStep < 1 || xMapStep < 1 || yMapStep < 1) return StatusBadStep;
+  if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return StatusSourceOutsideImage;
+  const Clip c{srcRoi.x,
+               srcRoi.y,
+               srcRoi.x + std::min(srcRoi.width, srcSize.width - srcRoi.x) - 1,
+               srcRoi.y + std::min(srcRoi.height, srcSize.height - srcRoi.y) - 1,
+               srcSize.width - 1,
+               srcSize.height - 1};
+  if ((srcSize.width < 6 || srcSize.height < 6) && kind == InterpLanczos) kind = InterpCubic;
+  if ((srcSize.width < 4 || srcSize.height < 4) && (kind == InterpCubic || kind == InterpCubicParam))
+    kind = InterpLinear;
+  if (srcSize.width == 1 || srcSize.height == 1) kind = InterpNearest;
+  const int index = kind == InterpLanczos ? 4 : kind / 2;
+  const RemapFn<T> fn = (interpolation & InterpSmoothEdge) ? Tables<T, N, W>::smooth[index]
+                                                           : Tables<T, N, W>::plain[index];
+  // The cubic, Catmull-Rom and Lanczos kernels are not part of this build.
+  if (!fn) return StatusUnsupportedMode;
+  fn(pSrc, srcStep, pDst, dstStep, pxMap, xMapStep, pyMap, yMapStep, dstRoiSize.width, dstRoiSize.height, c);
+  return StatusOk;
+}
+
+}  // namespace ovk::image::remap
+
+#endif  // OVK_IMAGE_REMAP_REMAP_H

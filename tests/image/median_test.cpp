@@ -1,0 +1,263 @@
+// One-channel bordered median: every mask class against a sorting reference
+// with replicated, constant, mirrored and in-memory borders, in place and
+// not, with exactly the queried work buffer (guarded); cv::medianBlur for
+// 8u 3x3 and 5x5 with replicated borders; the buffer query; errors that
+// write nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <random>
+#include <type_traits>
+#include <vector>
+
+#include "common/guarded.h"
+#include "ovki.h"
+
+namespace {
+
+template <class T>
+using MedianFn = StatusCode (*)(const T*, int, T*, int, ImageSize, ImageSize, BorderType, T, uint8_t*);
+
+template <class T>
+MedianFn<T> fnOf() {
+  if constexpr (std::is_same_v<T, uint8_t>) return ovkiFilterMedianBorder_8u_C1R;
+  else if constexpr (std::is_same_v<T, uint16_t>) return ovkiFilterMedianBorder_16u_C1R;
+  else return ovkiFilterMedianBorder_16s_C1R;
+}
+template <class T>
+DataTypeCode typeOf() {
+  return std::is_same_v<T, uint8_t> ? Type8u : std::is_same_v<T, uint16_t> ? Type16u : Type16s;
+}
+
+constexpr int kMargin = 8;
+
+// A region of w x h inside an image with kMargin pixels on every side.
+template <class T>
+struct Image {
+  int w, h, stride;
+  std::vector<T> px;
+  Image(int w_, int h_, std::mt19937_64& g, int levels) : w(w_), h(h_), stride(w_ + 2 * kMargin) {
+    px.resize(static_cast<size_t>(stride) * (h + 2 * kMargin));
+    for (auto& v : px) v = static_cast<T>(static_cast<long long>(g() % levels) + std::numeric_limits<T>::min());
+  }
+  T& at(int x, int y) { return px[static_cast<size_t>(y + kMargin) * stride + x + kMargin]; }
+  T* origin() { return &at(0, 0); }
+};
+
+long ruleIndex(int kind, long s, long n) {
+  if (s >= 0 && s < n) return s;
+  if (kind == BorderReplicate || n == 1) return s < 0 ? 0 : n - 1;
+  const long p = 2 * n - 2;
+  long m = (s < 0 ? -s : s) % p;
+  return m < n ? m : p - m;
+}
+
+template <class T>
+std::vector<T> reference(Image<T>& img, int mw, int mh, int border, T value) {
+  const int kind = border == BorderInMemAll ? BorderReplicate : border & 0xF;
+  unsigned mem = border & BorderInMemAll;
+  std::vector<T> out(static_cast<size_t>(img.w) * img.h);
+  std::vector<T> win;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      win.clear();
+      for (int j = -(mh / 2); j <= mh / 2; ++j)
+        for (int i = -(mw / 2); i <= mw / 2; ++i) {
+          long yy = y + j, xx = x + i;
+          bool cst = false;
+          if ((yy < 0 && !(mem & BorderInMemTop)) || (yy >= img.h && !(mem & BorderInMemBottom))) {
+            if (kind == BorderConstant) cst = true;
+            else yy = ruleIndex(kind, yy, img.h);
+          }
+          if ((xx < 0 && !(mem & BorderInMemLeft)) || (xx >= img.w && !(mem & BorderInMemRight))) {
+            if (kind == BorderConstant) cst = true;
+            else xx = ruleIndex(kind, xx, img.w);
+          }
+          win.push_back(cst ? value : img.at(static_cast<int>(xx), static_cast<int>(yy)));
+        }
+      std::nth_element(win.begin(), win.begin() + win.size() / 2, win.end());
+      out[static_cast<size_t>(y) * img.w + x] = win[win.size() / 2];
+    }
+  return out;
+}
+
+template <class T>
+void check(int w, int h, int mw, int mh, int border, bool inPlace, uint64_t seed) {
+  std::mt19937_64 g(seed);
+  Image<T> img(w, h, g, seed % 2 ? 7 : 65536);
+  const T value = static_cast<T>(g());
+  const auto want = reference(img, mw, mh, border, value);
+  int size = -1;
+  ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({w, h}, {mw, mh}, typeOf<T>(), 1, &size), StatusOk);
+  ovktest::Guarded<uint8_t> buf(size);
+  const int step = img.stride * sizeof(T);
+  std::vector<T> dst(static_cast<size_t>(w) * h, T(0));
+  const T* src = img.origin();
+  T* d = dst.data();
+  int dstStep = w * sizeof(T);
+  if (inPlace) {
+    d = img.origin();
+    dstStep = step;
+  }
+  ASSERT_EQ(fnOf<T>()(src, step, d, dstStep, {w, h}, {mw, mh}, border, value, buf.data()), StatusOk);
+  int bad = 0;
+  for (int y = 0; y < h && bad < 5; ++y)
+    for (int x = 0; x < w && bad < 5; ++x) {
+      const T got = inPlace ? img.at(x, y) : dst[static_cast<size_t>(y) * w + x];
+      if (got != want[static_cast<size_t>(y) * w + x]) {
+        ++bad;
+        ADD_FAILURE() << w << "x" << h << " mask " << mw << "x" << mh << " border " << border << " inPlace "
+                      << inPlace << " at " << x << "," << y << ": " << +got << " vs "
+                      << +want[static_cast<size_t>(y) * w + x];
+      }
+    }
+  EXPECT_TRUE(buf.canariesIntact());
+}
+
+struct Mask {
+  int w, h;
+};
+const Mask k8u[] = {{1, 3}, {1, 5}, {3, 1}, {5, 1}, {3, 3}, {5, 5}, {3, 5}, {7, 7}, {17, 3}, {1, 1}};
+const Mask k16[] = {{7, 7}, {1, 15}, {15, 1}, {15, 15}, {3, 3}, {5, 5}, {1, 3}, {5, 1}};
+const int kBorders[] = {BorderReplicate, BorderConstant, BorderInMemAll, BorderConstant | BorderInMemTop,
+                        BorderReplicate | BorderInMemLeft | BorderInMemBottom};
+const ImageSize kSizes[] = {{37, 23}, {1, 1}, {4, 4}, {300, 9}, {2, 17}};
+
+TEST(MedianBorder, EightBitMasksBordersInPlace) {
+  uint64_t seed = 1;
+  for (const Mask& m : k8u)
+    for (int b : kBorders)
+      for (const ImageSize& s : kSizes)
+        for (bool ip : {false, true}) check<uint8_t>(s.width, s.height, m.w, m.h, b, ip, seed++);
+}
+
+TEST(MedianBorder, SixteenBitMasks) {
+  uint64_t seed = 100;
+  for (const Mask& m : k16)
+    for (int b : kBorders)
+      for (bool ip : {false, true}) {
+        check<int16_t>(29, 21, m.w, m.h, b, ip, seed++);
+        check<uint16_t>(29, 21, m.w, m.h, b, ip, seed++);
+      }
+  // The mirrored border of the four volume masks, out of place.
+  for (const Mask& m : k16)
+    if ((m.w == 7 && m.h == 7) || m.w == 15 || m.h == 15) {
+      check<int16_t>(40, 33, m.w, m.h, BorderMirror, false, seed++);
+      check<int16_t>(40, 33, m.w, m.h, BorderMirror | BorderInMemRight, false, seed++);
+    }
+}
+
+TEST(MedianBorder, NetworksOnWorkedWindows) {
+  // 1x3 of 10, 200, 30 is 30; 5x1 of 9, 1, 7, 3, 5 is 5; every arrangement of
+  // 0..24 in a 5x5 window gives 12.
+  std::vector<uint8_t> buf(4096);
+  uint8_t col[3] = {10, 200, 30}, out = 0;
+  ASSERT_EQ(ovkiFilterMedianBorder_8u_C1R(col + 1, 1, &out, 1, {1, 1}, {1, 3}, BorderInMemAll, 0, buf.data()),
+            StatusOk);
+  EXPECT_EQ(out, 30);
+  uint8_t row[5] = {9, 1, 7, 3, 5};
+  ASSERT_EQ(ovkiFilterMedianBorder_8u_C1R(row + 2, 5, &out, 1, {1, 1}, {5, 1}, BorderInMemAll, 0, buf.data()),
+            StatusOk);
+  EXPECT_EQ(out, 5);
+  std::mt19937_64 g(3);
+  uint8_t sq[25];
+  for (int i = 0; i < 25; ++i) sq[i] = static_cast<uint8_t>(i);
+  for (int t = 0; t < 200; ++t) {
+    std::shuffle(sq, sq + 25, g);
+    ASSERT_EQ(ovkiFilterMedianBorder_8u_C1R(sq + 12, 5, &out, 1, {1, 1}, {5, 5}, BorderInMemAll, 0, buf.data()),
+              StatusOk);
+    ASSERT_EQ(out, 12);
+  }
+}
+
+TEST(MedianBorder, AgainstOpenCvMedianBlur) {
+  cv::setNumThreads(1);
+  for (int k : {3, 5}) {
+    cv::Mat src(61, 97, CV_8UC1), ref;
+    cv::randu(src, 0, 256);
+    cv::medianBlur(src, ref, k);
+    cv::Mat ours(src.size(), CV_8UC1);
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({97, 61}, {k, k}, Type8u, 1, &size), StatusOk);
+    std::vector<uint8_t> buf(size);
+    ASSERT_EQ(ovkiFilterMedianBorder_8u_C1R(src.data, static_cast<int>(src.step), ours.data,
+                                            static_cast<int>(ours.step), {97, 61}, {k, k}, BorderReplicate, 0,
+                                            buf.data()),
+              StatusOk);
+    EXPECT_EQ(cv::norm(ours, ref, cv::NORM_INF), 0.0) << k;
+  }
+}
+
+TEST(MedianBorder, BufferQuery) {
+  int size = -1;
+  // 8u, 100 x 50, 3x3: IE 2*3*128, strips 2*128 + 2*64, WA max(4*102, 4*52) rounded.
+  ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({100, 50}, {3, 3}, Type8u, 1, &size), StatusOk);
+  EXPECT_EQ(size, 768 + 384 + 416);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({100, 50}, {3, 3}, Type8u, 1, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({0, 50}, {3, 3}, Type8u, 1, &size), StatusBadSize);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {0, 3}, Type8u, 1, &size), StatusBadMaskSize);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {4, 3}, Type8u, 1, &size), StatusBadMaskSize);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {3, 3}, Type8u, 2, &size), StatusBadChannelNumber);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {3, 3}, Type32f, 3, &size), StatusBadDataType);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {3, 3}, Type64f, 1, &size), StatusBadDataType);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {3, 3}, Type32f, 1, &size), StatusOk);
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({10, 50}, {3, 3}, Type16u, 4, &size), StatusOk);
+  size = -1;
+  EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize({2000000000, 2000}, {3, 3}, Type8u, 1, &size),
+            StatusSizeBeyondIntRange);
+  EXPECT_EQ(size, 0);
+}
+
+TEST(MedianBorder, ErrorsWriteNothing) {
+  std::vector<int16_t> src(100, 3);
+  ovktest::Guarded<int16_t> dst(100);
+  dst.fill(9);
+  dst.snapshot();
+  std::vector<uint8_t> buf(1 << 16);
+  struct E {
+    const int16_t* src;
+    int srcStep;
+    int16_t* dst;
+    int dstStep;
+    ImageSize roi, mask;
+    int border;
+    uint8_t* buf;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, 20, dst.data(), 20, {10, 10}, {3, 3}, BorderReplicate, buf.data(), StatusNullPointer},
+      {src.data(), 20, nullptr, 20, {10, 10}, {3, 3}, BorderReplicate, buf.data(), StatusNullPointer},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {3, 3}, BorderReplicate, nullptr, StatusNullPointer},
+      {src.data(), 20, dst.data(), 20, {0, 10}, {3, 3}, BorderReplicate, buf.data(), StatusBadSize},
+      {src.data(), 21, dst.data(), 20, {10, 10}, {3, 3}, BorderReplicate, buf.data(), StatusStepNotElementMultiple},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {0, 3}, BorderReplicate, buf.data(), StatusBadMaskSize},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {4, 3}, BorderReplicate, buf.data(), StatusBadMaskSize},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {3, 3}, 0x100, buf.data(), StatusBadBorderType},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {3, 3}, 0x10, buf.data(), StatusBadBorderType},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {3, 3}, BorderMirror, buf.data(), StatusBadBorderType},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {3, 3}, BorderWrap, buf.data(), StatusBadBorderType},
+      {src.data(), 20, dst.data(), 20, {10, 10}, {3, 3}, BorderReplicate, buf.data(), StatusOk},
+  };
+  for (const E& e : cases) {
+    if (e.want == StatusOk) continue;
+    EXPECT_EQ(ovkiFilterMedianBorder_16s_C1R(e.src, e.srcStep, e.dst, e.dstStep, e.roi, e.mask, e.border, 0, e.buf),
+              e.want);
+    EXPECT_TRUE(dst.unchanged());
+  }
+  // In place, the volume masks refuse the mirrored border.
+  std::vector<int16_t> img(100, 1);
+  EXPECT_EQ(ovkiFilterMedianBorder_16s_C1R(img.data(), 20, img.data(), 20, {10, 10}, {7, 7}, BorderMirror, 0,
+                                           buf.data()),
+            StatusBadBorderType);
+  // 8u accepts any step parity.
+  std::vector<uint8_t> s8(99, 5), d8(99, 0);
+  EXPECT_EQ(ovkiFilterMedianBorder_8u_C1R(s8.data(), 11, d8.data(), 11, {9, 9}, {3, 3}, BorderReplicate, 0,
+                                          buf.data()),
+            StatusOk);
+  EXPECT_EQ(d8[0], 5);
+}
+
+}  // namespace
