@@ -20,11 +20,13 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
-#include "image/window_util.h"
+#include "vision/morph_util.h"
 #include "ovkcv.h"
 
 namespace {
 
+using ovktest::Built;
+using ovktest::Mask;
 using ovktest::Plane;
 
 template <bool kMax, class T, int C>
@@ -88,12 +90,6 @@ StatusCode initSpec(ImageSize r, const uint8_t* mask, ImageSize m, MorphologySpe
   if constexpr (std::is_same_v<T, float> && C == 4) return ovkiMorphologyBorderInit_32f_C4R(r, mask, m, spec, buf);
 }
 
-// Masks: a name for failures and the bytes.
-struct Mask {
-  int w, h;
-  std::vector<uint8_t> bytes;
-};
-
 Mask rect(int w, int h) { return {w, h, std::vector<uint8_t>(size_t(w) * h, 1)}; }
 Mask cross(int w, int h) {
   Mask m{w, h, std::vector<uint8_t>(size_t(w) * h, 0)};
@@ -125,10 +121,6 @@ std::vector<Mask> masks() {
                         1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}});
   return out;
 }
-
-struct Built {
-  ovktest::GuardedBytes spec, buf;
-};
 
 template <class T, int C>
 std::unique_ptr<Built> build(ImageSize roi, const Mask& m) {
@@ -170,10 +162,8 @@ std::vector<T> plainRef(const Plane<T>& p, const Mask& m, int border, const T* v
 
 template <bool kMax, class T, int C>
 void againstOpenCv(int w, int h, uint64_t seed) {
-  const double hi = std::is_same_v<T, int16_t> ? 30000 : std::is_same_v<T, uint16_t> ? 65535 : 255;
-  const double lo = std::is_same_v<T, int16_t> ? -30000 : 0;
   for (const Mask& m : masks()) {
-    Plane<T> p(w, h, C, 8, seed++, lo, hi);
+    Plane<T> p(w, h, C, 8, seed++, ovktest::kLo<T>, ovktest::kHi<T>);
     const ImageSize roi{w, h};
     auto b = build<T, C>(roi, m);
     cv::Mat kernel(m.h, m.w, CV_8U, const_cast<uint8_t*>(m.bytes.data()));
@@ -198,26 +188,10 @@ void againstOpenCv(int w, int h, uint64_t seed) {
         std::memcpy(expect.data(), iso.ptr(), dst.size() * sizeof(T));
       } else if ((border & 0xF0) == 0 || border == BorderInMemAll) {
         cv::Mat src = border == BorderInMemAll ? p.view() : p.isolated();
-        cv::Mat out;
-        const int kind = border & 0xF;
-        const cv::Scalar bv = kind == BorderNeutral ? cv::morphologyDefaultBorderValue()
-                                                    : cv::Scalar(value[0], C > 1 ? value[1] : 0, C > 2 ? value[2] : 0,
-                                                                 C > 3 ? value[3] : 0);
-        const int cvb = border == BorderInMemAll ? cv::BORDER_REPLICATE : ovktest::cvBorder(border);
-        if (kMax)
-          cv::dilate(src, out, kernel, anchor, 1, cvb, bv);
-        else
-          cv::erode(src, out, kernel, anchor, 1, cvb, bv);
+        cv::Mat out = ovktest::cvPass<T>(kMax, src, kernel, anchor, border, value, C);
         ASSERT_TRUE(out.isContinuous() && out.total() * C == dst.size());
         expect.resize(dst.size());
         std::memcpy(expect.data(), out.ptr(), dst.size() * sizeof(T));
-        if constexpr (std::is_floating_point_v<T>) {
-          // A window that sees only neutral border cells gives the largest
-          // finite float here, infinity there.
-          for (auto& e : expect)
-            if (e == std::numeric_limits<T>::infinity()) e = FLT_MAX;
-            else if (e == -std::numeric_limits<T>::infinity()) e = -FLT_MAX;
-        }
       } else {
         expect = plainRef<kMax>(p, m, border, value);
       }

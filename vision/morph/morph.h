@@ -49,11 +49,12 @@ inline std::int16_t get16(const std::uint8_t* p, int index) {
 // and which fold the second group of in-memory flags into the first.
 enum Policy : unsigned { kPlain = 0, kRefuseInPlace = 1, kFoldSecondGroup = 2 };
 
-// The checked operation. pValue points at C border elements (for C1 at the
-// entry's by-value copy); it is read only for BorderConstant.
-template <bool kMax, class T, int C, unsigned kPolicy>
-StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border, const T* pValue,
-                       const void* pSpec, std::uint8_t* pBuffer) {
+// The checks every bordered morphology entry makes first, in their order:
+// null pointers, the value pointer of a constant border (C3, C4), sizes,
+// steps, the step multiple, words of 4096 or more.
+template <class T, int C>
+StatusCode checkImages(const T* pSrc, int srcStep, const T* pDst, int dstStep, ImageSize roi, int border,
+                       const T* pValue, const void* pSpec, const std::uint8_t* pBuffer) {
   if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
   if (C > 1 && (border & 0xF) == BorderConstant && pValue == nullptr) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
@@ -61,10 +62,23 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   if (srcStep < row || dstStep < row) return StatusBadStep;
   if (sizeof(T) > 1 && (srcStep % sizeof(T) != 0 || dstStep % sizeof(T) != 0)) return StatusStepNotElementMultiple;
   if (static_cast<unsigned>(border) > 0xFFFu) return StatusBadBorderType;
+  return StatusOk;
+}
+
+inline bool acceptedKind(int kind) {
+  return kind == BorderReplicate || kind == BorderMirror || kind == BorderNeutral || kind == BorderConstant;
+}
+
+// The checked operation. pValue points at C border elements (for C1 at the
+// entry's by-value copy); it is read only for BorderConstant.
+template <bool kMax, class T, int C, unsigned kPolicy>
+StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border, const T* pValue,
+                       const void* pSpec, std::uint8_t* pBuffer) {
+  if (const StatusCode st = checkImages<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
+      st != StatusOk)
+    return st;
   const int kind = border & 0xF;
-  if (border != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror && kind != BorderNeutral &&
-      kind != BorderConstant)
-    return StatusBadBorderType;
+  if (border != BorderInMemAll && !acceptedKind(kind)) return StatusBadBorderType;
   if ((kPolicy & kRefuseInPlace) && static_cast<const void*>(pSrc) == static_cast<const void*>(pDst))
     return StatusInPlaceRefused;
 
