@@ -116,6 +116,9 @@ std::vector<Mask> masks() {
   out.push_back(cross(4, 6));
   for (int k = 0; k < 6; ++k) out.push_back(randomMask(1 + k * 2, 2 + k, 40 + k));
   out.push_back({3, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  Mask big = rect(35, 35);  // more set cells than the kernels list at once
+  big.bytes[0] = 0;
+  out.push_back(big);
   out.push_back({3, 3, {1, 0, 0, 0, 0, 0, 0, 0, 0}});
   out.push_back({7, 7, {0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1,
                         1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}});
@@ -173,6 +176,7 @@ void againstOpenCv(int w, int h, uint64_t seed) {
     for (int border : {int(BorderReplicate), int(BorderMirror), int(BorderConstant), int(BorderNeutral),
                        int(BorderInMemAll), BorderReplicate | BorderInMemTop | BorderInMemRight,
                        BorderConstant | BorderInMemLeft | BorderInMemBottom}) {
+      if ((border & 0xF0) != 0 && (m.w > 2 * p.m || m.h > 2 * p.m)) continue;  // beyond the margin
       SCOPED_TRACE(::testing::Message() << "mask " << m.w << "x" << m.h << " cells " << std::count_if(m.bytes.begin(), m.bytes.end(), [](uint8_t b) { return b != 0; }) << " border " << border << " roi " << w << "x"
                                         << h);
       ovktest::Guarded<T> dst(size_t(w) * h * C);

@@ -21,14 +21,13 @@
 
 #include "image/filter/engine.h"
 #include "image/frame/move.h"
-#include "image/minmax/minmax.h"
 #include "ovktypes.h"
+#include "vision/morph/kernels.h"
 #include "vision/morph/spec.h"
 
 namespace ovk::vision::morph {
 
 namespace window = ovk::image::window;
-namespace minmax = ovk::image::minmax;
 
 // The value a BorderNeutral side takes: the identity of the operation.
 template <bool kMax, class T>
@@ -110,14 +109,35 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   if ((h.maskClass & MaskClassFull) != 0) {
     window::slide<T, T, window::kReduce>(
         pSrc, srcStep, f, value, work, workBytes,
-        [&](const T* in, T* out, int pixels) { minmax::reduceRow<kMax>(in, out, pixels * C, W, C); },
+        [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-          minmax::reduceColumn<kMax, T, false>(rows, H, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
+          columnPass<kMax>(rows, H, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
         });
     return StatusOk;
   }
 
+  // The set cells as (ring row, element offset), from the row index lists.
+  // Masks of more cells than the stack list holds reduce cell by cell into
+  // the destination row.
   const std::uint8_t* lists = static_cast<const std::uint8_t*>(pSpec) + kHeaderBytes + W * H;
+  constexpr int kMaxCells = 1024;
+  Cell cells[kMaxCells];
+  int count = 0;
+  for (int i = 0; i < H; ++i) {
+    const int m = get16(lists, i * (W + 1));
+    for (int k = 0; k < m; ++k) {
+      if (count < kMaxCells) cells[count] = Cell{i, get16(lists, i * (W + 1) + 1 + k) * C};
+      ++count;
+    }
+  }
+  if (count <= kMaxCells) {
+    window::slide<T, T, window::kCopy>(
+        pSrc, srcStep, f, value, work, workBytes, [](const T*, T*, int) {},
+        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+          maskedPass<kMax>(rows, cells, count, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
+        });
+    return StatusOk;
+  }
   window::slide<T, T, window::kCopy>(
       pSrc, srcStep, f, value, work, workBytes, [](const T*, T*, int) {},
       [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
@@ -125,13 +145,16 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
         const int len = n * C;
         bool first = true;
         for (int i = 0; i < H; ++i) {
-          const int count = get16(lists, i * (W + 1));
-          for (int k = 0; k < count; ++k) {
-            const T* s = rows[i] + get16(lists, i * (W + 1) + 1 + k) * C;
-            if (first)
-              std::memcpy(d, s, static_cast<std::size_t>(len) * sizeof(T));
-            else
-              minmax::pickInto<kMax>(d, s, len);
+          const int m = get16(lists, i * (W + 1));
+          for (int k = 0; k < m; ++k) {
+            const Cell one{0, get16(lists, i * (W + 1) + 1 + k) * C};
+            const T* pair[2] = {rows[i], d};
+            if (first) {
+              maskedPass<kMax>(pair, &one, 1, d, len);
+            } else {
+              const Cell two[2] = {one, Cell{1, 0}};
+              maskedPass<kMax>(pair, two, 2, d, len);  // extremes are idempotent
+            }
             first = false;
           }
         }
