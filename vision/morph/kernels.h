@@ -2,8 +2,8 @@
 //
 // Row pass: out[i] = extreme of in[i + k * stride], k < taps (stride is the
 // channel count, so channels never mix). Column pass: dst[i] = extreme of
-// rows[r][i], r < count. Masked pass: dst[i] = extreme of
-// rows[cell.row][cell.offset + i] over the set cells of the mask. Every
+// rows[r][i], r < count. Masked pass: the column pass over
+// the rows of the set cells, each moved to the cell's column. Every
 // kernel keeps its running extreme in a register and walks whole vectors;
 // the last vector overlaps the one before it instead of a scalar tail
 // (outputs never alias inputs). Float extremes take the running value when
@@ -70,16 +70,24 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
 template <bool kMax, class T>
 void columnPass(const T* const* rows, int count, T* dst, int n) {
   const hn::ScalableTag<T> d;
+  // A local copy of the row pointers: stores of byte vectors could alias
+  // the caller's array, which would reload every pointer per vector.
+  constexpr int kLocal = 64;
+  const T* local[kLocal];
+  const bool copied = count <= kLocal;
+  if (copied)
+    for (int r = 0; r < count; ++r) local[r] = rows[r];
+  const T* const* p = copied ? local : rows;
   walk<T>(
       n,
       [&](int i) {
-        auto acc = hn::LoadU(d, rows[0] + i);
-        for (int r = 1; r < count; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, rows[r] + i));
+        auto acc = hn::LoadU(d, p[0] + i);
+        for (int r = 1; r < count; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
         hn::StoreU(acc, d, dst + i);
       },
       [&](int i) {
-        T acc = rows[0][i];
-        for (int r = 1; r < count; ++r) acc = extremeScalar<kMax>(acc, rows[r][i]);
+        T acc = p[0][i];
+        for (int r = 1; r < count; ++r) acc = extremeScalar<kMax>(acc, p[r][i]);
         dst[i] = acc;
       });
 }
@@ -88,21 +96,11 @@ struct Cell {
   std::int32_t row, offset;  // ring row, element offset within it
 };
 
+// dst[i] = extreme of taps[c][i], c < count: the rows of the set cells,
+// each already moved to its cell's offset.
 template <bool kMax, class T>
-void maskedPass(const T* const* rows, const Cell* cells, int count, T* dst, int n) {
-  const hn::ScalableTag<T> d;
-  walk<T>(
-      n,
-      [&](int i) {
-        auto acc = hn::LoadU(d, rows[cells[0].row] + cells[0].offset + i);
-        for (int c = 1; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d, rows[cells[c].row] + cells[c].offset + i));
-        hn::StoreU(acc, d, dst + i);
-      },
-      [&](int i) {
-        T acc = rows[cells[0].row][cells[0].offset + i];
-        for (int c = 1; c < count; ++c) acc = extremeScalar<kMax>(acc, rows[cells[c].row][cells[c].offset + i]);
-        dst[i] = acc;
-      });
+void maskedPass(const T* const* taps, int count, T* dst, int n) {
+  columnPass<kMax>(taps, count, dst, n);
 }
 
 }  // namespace ovk::vision::morph

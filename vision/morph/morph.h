@@ -106,13 +106,40 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   const window::Frame f{roi.width, roi.height, C, W, H, (W - 1) / 2, (H - 1) / 2, rule,
                         static_cast<unsigned>(border) & 0xF0u};
 
+  // The region runs in up to three column pieces: the interior, whose
+  // neighbour columns all lie in the image and are read in place, and a
+  // left and a right piece, wide enough that the border rule maps every
+  // outside column as it would for the whole region. Narrow regions run
+  // whole.
+  auto inPieces = [&](auto&& runOne) {
+    const int reach = f.ax + 2;
+    const int xl = (f.inMem & BorderInMemLeft) != 0 ? 0 : reach;
+    const int xr = (f.inMem & BorderInMemRight) != 0 ? roi.width : roi.width - reach;
+    if (xr - xl < 1 || (xl == 0 && xr == roi.width)) {
+      runOne(pSrc, pDst, f);
+      return;
+    }
+    auto piece = [&](int x0, int x1, unsigned sides) {
+      if (x1 <= x0) return;
+      window::Frame g = f;
+      g.width = x1 - x0;
+      g.inMem |= sides;
+      runOne(pSrc + std::int64_t{x0} * C, pDst + std::int64_t{x0} * C, g);
+    };
+    piece(0, xl, BorderInMemRight);
+    piece(xl, xr, BorderInMemLeft | BorderInMemRight);
+    piece(xr, roi.width, BorderInMemLeft);
+  };
+
   if ((h.maskClass & MaskClassFull) != 0) {
-    window::slide<T, T, window::kReduce>(
-        pSrc, srcStep, f, value, work, workBytes,
-        [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
-        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-          columnPass<kMax>(rows, H, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
-        });
+    inPieces([&](const T* src, T* dst, const window::Frame& g) {
+      window::slide<T, T, window::kReduce>(
+          src, srcStep, g, value, work, workBytes,
+          [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            columnPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
+          });
+    });
     return StatusOk;
   }
 
@@ -130,35 +157,31 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
       ++count;
     }
   }
-  if (count <= kMaxCells) {
+  inPieces([&](const T* src, T* dst, const window::Frame& g) {
     window::slide<T, T, window::kCopy>(
-        pSrc, srcStep, f, value, work, workBytes, [](const T*, T*, int) {},
+        src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-          maskedPass<kMax>(rows, cells, count, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
-        });
-    return StatusOk;
-  }
-  window::slide<T, T, window::kCopy>(
-      pSrc, srcStep, f, value, work, workBytes, [](const T*, T*, int) {},
-      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-        T* d = window::rowPtr(pDst, dstStep, y) + x0 * C;
-        const int len = n * C;
-        bool first = true;
-        for (int i = 0; i < H; ++i) {
-          const int m = get16(lists, i * (W + 1));
-          for (int k = 0; k < m; ++k) {
-            const Cell one{0, get16(lists, i * (W + 1) + 1 + k) * C};
-            const T* pair[2] = {rows[i], d};
-            if (first) {
-              maskedPass<kMax>(pair, &one, 1, d, len);
-            } else {
-              const Cell two[2] = {one, Cell{1, 0}};
-              maskedPass<kMax>(pair, two, 2, d, len);  // extremes are idempotent
-            }
-            first = false;
+          T* d = window::rowPtr(dst, dstStep, y) + x0 * C;
+          const int len = n * C;
+          if (count <= kMaxCells) {
+            const T* taps[kMaxCells];
+            for (int c = 0; c < count; ++c) taps[c] = rows[cells[c].row] + cells[c].offset;
+            maskedPass<kMax>(taps, count, d, len);
+            return;
           }
-        }
-      });
+          bool first = true;
+          for (int i = 0; i < H; ++i) {
+            const int m = get16(lists, i * (W + 1));
+            for (int k = 0; k < m; ++k) {
+              const T* taps[2] = {d, rows[i] + get16(lists, i * (W + 1) + 1 + k) * C};
+              // Extremes are idempotent, so the overlapping last vector
+              // may read values it already wrote.
+              maskedPass<kMax>(first ? taps + 1 : taps, first ? 1 : 2, d, len);
+              first = false;
+            }
+          }
+        });
+  });
   return StatusOk;
 }
 
