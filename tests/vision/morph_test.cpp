@@ -15,6 +15,7 @@
 #include <utility>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -372,6 +373,30 @@ TEST(MorphBorder, ErrorsWriteNothing) {
   EXPECT_TRUE(usrc.unchanged());
   // A null value pointer is accepted for the other kinds.
   EXPECT_EQ(ovkiErodeBorder_8u_C3R(src.data(), 24, dst.data(), 24, roi, BorderReplicate, nullptr, sp, buf), StatusOk);
+}
+
+}  // namespace
+
+namespace {
+
+// One spec serves concurrent calls, each with its own work buffer.
+TEST(MorphBorder, SharedSpecAcrossThreads) {
+  const Mask m = cross(5, 5);
+  Plane<uint8_t> p(64, 48, 1, 0, 123);
+  auto b = build<uint8_t, 1>({64, 48}, m);
+  const auto* spec = reinterpret_cast<const MorphologySpec*>(b->spec.data());
+  const uint8_t v = 0;
+  const std::vector<uint8_t> expect = plainRef<false>(p, m, BorderReplicate, &v);
+  std::vector<std::vector<uint8_t>> out(4, std::vector<uint8_t>(64 * 48));
+  std::vector<std::vector<uint8_t>> bufs(4, std::vector<uint8_t>(b->buf.size()));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int r = 0; r < 20; ++r)
+        ovkiErodeBorder_8u_C1R(p.roi(), p.step(), out[t].data(), 64, {64, 48}, BorderReplicate, 0, spec, bufs[t].data());
+    });
+  for (auto& th : threads) th.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(out[t], expect) << t;
 }
 
 }  // namespace
