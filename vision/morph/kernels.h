@@ -50,46 +50,64 @@ inline void walk(int n, Vec&& body, Scalar&& scalar) {
   if (i < n) body(n - L);
 }
 
-template <bool kMax, class T>
-void rowPass(const T* in, T* out, int n, int taps, int stride) {
+// Column pass over a fixed number of rows, with the destination row as one
+// more operand when withDst is set. The row pointers live in registers:
+// reloading them per vector from memory would let the stores alias them
+// (byte stores) or stall on loads that alias the stores by address.
+template <bool kMax, int N, class T>
+void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
   const hn::ScalableTag<T> d;
-  walk<T>(
-      n,
-      [&](int i) {
-        auto acc = hn::LoadU(d, in + i);
-        for (int k = 1; k < taps; ++k) acc = extreme<kMax>(acc, hn::LoadU(d, in + i + k * stride));
-        hn::StoreU(acc, d, out + i);
-      },
-      [&](int i) {
-        T acc = in[i];
-        for (int k = 1; k < taps; ++k) acc = extremeScalar<kMax>(acc, in[i + k * stride]);
-        out[i] = acc;
-      });
-}
-
-template <bool kMax, class T>
-void columnPass(const T* const* rows, int count, T* dst, int n) {
-  const hn::ScalableTag<T> d;
-  // A local copy of the row pointers: stores of byte vectors could alias
-  // the caller's array, which would reload every pointer per vector.
-  constexpr int kLocal = 64;
-  const T* local[kLocal];
-  const bool copied = count <= kLocal;
-  if (copied)
-    for (int r = 0; r < count; ++r) local[r] = rows[r];
-  const T* const* p = copied ? local : rows;
+  const T* p[N];
+  for (int r = 0; r < N; ++r) p[r] = rows[r];
   walk<T>(
       n,
       [&](int i) {
         auto acc = hn::LoadU(d, p[0] + i);
-        for (int r = 1; r < count; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
+        for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
+        if (withDst) acc = extreme<kMax>(acc, hn::LoadU(d, dst + i));
         hn::StoreU(acc, d, dst + i);
       },
       [&](int i) {
         T acc = p[0][i];
-        for (int r = 1; r < count; ++r) acc = extremeScalar<kMax>(acc, p[r][i]);
+        for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, p[r][i]);
+        if (withDst) acc = extremeScalar<kMax>(acc, dst[i]);
         dst[i] = acc;
       });
+}
+
+template <bool kMax, class T>
+using ColumnFixedFn = void (*)(const T* const*, T*, int, bool);
+
+template <bool kMax, class T>
+constexpr ColumnFixedFn<kMax, T> kColumnFixed[8] = {
+    columnFixed<kMax, 1, T>, columnFixed<kMax, 2, T>, columnFixed<kMax, 3, T>, columnFixed<kMax, 4, T>,
+    columnFixed<kMax, 5, T>, columnFixed<kMax, 6, T>, columnFixed<kMax, 7, T>, columnFixed<kMax, 8, T>};
+
+// Any number of rows: the first eight into the destination, then groups of
+// up to seven more together with it (extremes are idempotent, so the
+// overlapping last vector may reread what it wrote).
+template <bool kMax, class T>
+void columnPass(const T* const* rows, int count, T* dst, int n) {
+  const int first = count < 8 ? count : 8;
+  kColumnFixed<kMax, T>[first - 1](rows, dst, n, false);
+  for (int r = first; r < count; r += 7) {
+    const int g = count - r < 7 ? count - r : 7;
+    kColumnFixed<kMax, T>[g - 1](rows + r, dst, n, true);
+  }
+}
+
+// Row pass: the column pass over the row seen at the taps' offsets.
+template <bool kMax, class T>
+void rowPass(const T* in, T* out, int n, int taps, int stride) {
+  const T* p[8];
+  bool withDst = false;
+  for (int k = 0; k < taps;) {
+    const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
+    for (int j = 0; j < g; ++j) p[j] = in + static_cast<std::int64_t>(k + j) * stride;
+    kColumnFixed<kMax, T>[g - 1](p, out, n, withDst);
+    k += g;
+    withDst = true;
+  }
 }
 
 struct Cell {
