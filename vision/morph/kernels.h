@@ -1,0 +1,126 @@
+// Min/max kernels of erosion and dilation over rows that are all in memory.
+//
+// Row pass: out[i] = extreme of in[i + k * stride], k < taps (stride is the
+// channel count, so channels never mix). Column pass: dst[i] = extreme of
+// rows[r][i], r < count. Masked pass: the column pass over
+// the rows of the set cells, each moved to the cell's column. Every
+// kernel keeps its running extreme in a register and walks whole vectors;
+// the last vector overlaps the one before it instead of a scalar tail
+// (outputs never alias inputs). Float extremes take the running value when
+// it compares strictly beyond the new one, else the new one.
+#ifndef OVK_VISION_MORPH_KERNELS_H
+#define OVK_VISION_MORPH_KERNELS_H
+
+#include <cstdint>
+
+#include <hwy/highway.h>
+
+namespace ovk::vision::morph {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <bool kMax, class V>
+HWY_INLINE V extreme(V acc, V v) {
+  if constexpr (kMax)
+    return hn::Max(acc, v);
+  else
+    return hn::Min(acc, v);
+}
+
+template <bool kMax, class T>
+inline T extremeScalar(T acc, T v) {
+  if constexpr (kMax)
+    return acc > v ? acc : v;
+  else
+    return acc < v ? acc : v;
+}
+
+// Walks i over [0, n) in vectors; body(i) computes and stores one vector.
+// Short rows run the scalar body.
+template <class T, class Vec, class Scalar>
+inline void walk(int n, Vec&& body, Scalar&& scalar) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  if (n < L) {
+    for (int i = 0; i < n; ++i) scalar(i);
+    return;
+  }
+  int i = 0;
+  for (; i + L <= n; i += L) body(i);
+  if (i < n) body(n - L);
+}
+
+// Column pass over a fixed number of rows, with the destination row as one
+// more operand when withDst is set. The row pointers live in registers:
+// reloading them per vector from memory would let the stores alias them
+// (byte stores) or stall on loads that alias the stores by address.
+template <bool kMax, int N, class T>
+void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
+  const hn::ScalableTag<T> d;
+  const T* p[N];
+  for (int r = 0; r < N; ++r) p[r] = rows[r];
+  walk<T>(
+      n,
+      [&](int i) {
+        auto acc = hn::LoadU(d, p[0] + i);
+        for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
+        if (withDst) acc = extreme<kMax>(acc, hn::LoadU(d, dst + i));
+        hn::StoreU(acc, d, dst + i);
+      },
+      [&](int i) {
+        T acc = p[0][i];
+        for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, p[r][i]);
+        if (withDst) acc = extremeScalar<kMax>(acc, dst[i]);
+        dst[i] = acc;
+      });
+}
+
+template <bool kMax, class T>
+using ColumnFixedFn = void (*)(const T* const*, T*, int, bool);
+
+template <bool kMax, class T>
+constexpr ColumnFixedFn<kMax, T> kColumnFixed[8] = {
+    columnFixed<kMax, 1, T>, columnFixed<kMax, 2, T>, columnFixed<kMax, 3, T>, columnFixed<kMax, 4, T>,
+    columnFixed<kMax, 5, T>, columnFixed<kMax, 6, T>, columnFixed<kMax, 7, T>, columnFixed<kMax, 8, T>};
+
+// Any number of rows: the first eight into the destination, then groups of
+// up to seven more together with it (extremes are idempotent, so the
+// overlapping last vector may reread what it wrote).
+template <bool kMax, class T>
+void columnPass(const T* const* rows, int count, T* dst, int n) {
+  const int first = count < 8 ? count : 8;
+  kColumnFixed<kMax, T>[first - 1](rows, dst, n, false);
+  for (int r = first; r < count; r += 7) {
+    const int g = count - r < 7 ? count - r : 7;
+    kColumnFixed<kMax, T>[g - 1](rows + r, dst, n, true);
+  }
+}
+
+// Row pass: the column pass over the row seen at the taps' offsets.
+template <bool kMax, class T>
+void rowPass(const T* in, T* out, int n, int taps, int stride) {
+  const T* p[8];
+  bool withDst = false;
+  for (int k = 0; k < taps;) {
+    const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
+    for (int j = 0; j < g; ++j) p[j] = in + static_cast<std::int64_t>(k + j) * stride;
+    kColumnFixed<kMax, T>[g - 1](p, out, n, withDst);
+    k += g;
+    withDst = true;
+  }
+}
+
+struct Cell {
+  std::int32_t row, offset;  // ring row, element offset within it
+};
+
+// dst[i] = extreme of taps[c][i], c < count: the rows of the set cells,
+// each already moved to its cell's offset.
+template <bool kMax, class T>
+void maskedPass(const T* const* taps, int count, T* dst, int n) {
+  columnPass<kMax>(taps, count, dst, n);
+}
+
+}  // namespace ovk::vision::morph
+
+#endif  // OVK_VISION_MORPH_KERNELS_H

@@ -1,0 +1,209 @@
+// Erosion (minimum under the mask) and dilation (maximum under the mask)
+// of 8u, 16u, 16s and 32f images with one, three or four channels, through
+// a spec built once per mask.
+//
+// The driver runs on the image library's window engine, which builds the
+// rows that reach beyond the region by the border rule (or reads them from
+// memory on the sides the border word marks) and keeps the mask height of
+// rows in a ring. A full rectangle reduces every source row along the mask
+// width once into the ring and then reduces the ring down each column; any
+// other mask reads the rows in place and reduces, per output row, the
+// source runs that its set cells select (the spec's row index lists).
+// Channels never mix: neighbours along a row are C elements apart.
+#ifndef OVK_VISION_MORPH_MORPH_H
+#define OVK_VISION_MORPH_MORPH_H
+
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "image/filter/engine.h"
+#include "image/frame/move.h"
+#include "ovktypes.h"
+#include "vision/morph/kernels.h"
+#include "vision/morph/spec.h"
+
+namespace ovk::vision::morph {
+
+namespace window = ovk::image::window;
+
+// The value a BorderNeutral side takes: the identity of the operation.
+template <bool kMax, class T>
+constexpr T neutral() {
+  if constexpr (std::is_floating_point_v<T>)
+    return kMax ? -FLT_MAX : FLT_MAX;
+  else
+    return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+inline std::int16_t get16(const std::uint8_t* p, int index) {
+  std::int16_t v;
+  std::memcpy(&v, p + 2 * index, 2);
+  return v;
+}
+
+// Entry policies: which entries refuse a source equal to the destination,
+// and which fold the second group of in-memory flags into the first.
+enum Policy : unsigned { kPlain = 0, kRefuseInPlace = 1, kFoldSecondGroup = 2 };
+
+// The checks every bordered morphology entry makes first, in their order:
+// null pointers, the value pointer of a constant border (C3, C4), sizes,
+// steps, the step multiple, words of 4096 or more.
+template <class T, int C>
+StatusCode checkImages(const T* pSrc, int srcStep, const T* pDst, int dstStep, ImageSize roi, int border,
+                       const T* pValue, const void* pSpec, const std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (C > 1 && (border & 0xF) == BorderConstant && pValue == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  const std::int64_t row = static_cast<std::int64_t>(roi.width) * C * sizeof(T);
+  if (srcStep < row || dstStep < row) return StatusBadStep;
+  if (sizeof(T) > 1 && (srcStep % sizeof(T) != 0 || dstStep % sizeof(T) != 0)) return StatusStepNotElementMultiple;
+  if (static_cast<unsigned>(border) > 0xFFFu) return StatusBadBorderType;
+  return StatusOk;
+}
+
+inline bool acceptedKind(int kind) {
+  return kind == BorderReplicate || kind == BorderMirror || kind == BorderNeutral || kind == BorderConstant;
+}
+
+// The checked operation. pValue points at C border elements (for C1 at the
+// entry's by-value copy); it is read only for BorderConstant.
+template <bool kMax, class T, int C, unsigned kPolicy>
+StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border, const T* pValue,
+                       const void* pSpec, std::uint8_t* pBuffer) {
+  if (const StatusCode st = checkImages<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
+      st != StatusOk)
+    return st;
+  const int kind = border & 0xF;
+  if (border != BorderInMemAll && !acceptedKind(kind)) return StatusBadBorderType;
+  if ((kPolicy & kRefuseInPlace) && static_cast<const void*>(pSrc) == static_cast<const void*>(pDst))
+    return StatusInPlaceRefused;
+
+  if (kPolicy & kFoldSecondGroup) border = ((border >> 4) & 0xF0) | (border & 0xFF);
+  T value[4] = {};
+  int rule = kind;
+  if (border == BorderInMemAll) {
+    rule = BorderReplicate;  // never used: every side is in memory
+  } else if (kind == BorderNeutral) {
+    rule = BorderConstant;
+    for (int c = 0; c < C; ++c) value[c] = neutral<kMax, T>();
+  } else if (kind == BorderConstant) {
+    for (int c = 0; c < C; ++c) value[c] = pValue[c];
+  }
+
+  const SpecHeader h = readHeader(pSpec);
+  const int W = h.maskWidth, H = h.maskHeight;
+  if ((W == 1 && H == 1) || (h.maskClass & MaskClassEmpty) != 0)
+    return image::copyImage<T, C>(pSrc, srcStep, pDst, dstStep, roi.width, roi.height);
+
+  std::int64_t bufferBytes = 0;
+  getSizes(roi, ImageSize{W, H}, sizeof(T) == 1 ? Type8u : sizeof(T) == 2 ? Type16s : Type32f, C, nullptr,
+           &bufferBytes);
+  std::uint8_t* work = reinterpret_cast<std::uint8_t*>(window::alignUp(reinterpret_cast<std::uintptr_t>(pBuffer), 32));
+  const std::size_t workBytes = static_cast<std::size_t>(bufferBytes - (work - pBuffer));
+  const window::Frame f{roi.width, roi.height, C, W, H, (W - 1) / 2, (H - 1) / 2, rule,
+                        static_cast<unsigned>(border) & 0xF0u};
+
+  // The region runs in up to three column pieces: the interior, whose
+  // neighbour columns all lie in the image and are read in place, and a
+  // left and a right piece, wide enough that the border rule maps every
+  // outside column as it would for the whole region. Narrow regions run
+  // whole.
+  auto inPieces = [&](auto&& runOne) {
+    const int reach = f.ax + 2;
+    const int xl = (f.inMem & BorderInMemLeft) != 0 ? 0 : reach;
+    const int xr = (f.inMem & BorderInMemRight) != 0 ? roi.width : roi.width - reach;
+    if (xr - xl < 1 || (xl == 0 && xr == roi.width)) {
+      runOne(pSrc, pDst, f);
+      return;
+    }
+    auto piece = [&](int x0, int x1, unsigned sides) {
+      if (x1 <= x0) return;
+      window::Frame g = f;
+      g.width = x1 - x0;
+      g.inMem |= sides;
+      runOne(pSrc + std::int64_t{x0} * C, pDst + std::int64_t{x0} * C, g);
+    };
+    piece(0, xl, BorderInMemRight);
+    piece(xl, xr, BorderInMemLeft | BorderInMemRight);
+    piece(xr, roi.width, BorderInMemLeft);
+  };
+
+  if ((h.maskClass & MaskClassFull) != 0) {
+    inPieces([&](const T* src, T* dst, const window::Frame& g) {
+      window::slide<T, T, window::kReduce>(
+          src, srcStep, g, value, work, workBytes,
+          [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            columnPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
+          });
+    });
+    return StatusOk;
+  }
+
+  // The set cells as (ring row, element offset), from the row index lists.
+  // Masks of more cells than the stack list holds reduce cell by cell into
+  // the destination row.
+  const std::uint8_t* lists = static_cast<const std::uint8_t*>(pSpec) + kHeaderBytes + W * H;
+  constexpr int kMaxCells = 1024;
+  Cell cells[kMaxCells];
+  int count = 0;
+  for (int i = 0; i < H; ++i) {
+    const int m = get16(lists, i * (W + 1));
+    for (int k = 0; k < m; ++k) {
+      if (count < kMaxCells) cells[count] = Cell{i, get16(lists, i * (W + 1) + 1 + k) * C};
+      ++count;
+    }
+  }
+  inPieces([&](const T* src, T* dst, const window::Frame& g) {
+    window::slide<T, T, window::kCopy>(
+        src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
+        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+          T* d = window::rowPtr(dst, dstStep, y) + x0 * C;
+          const int len = n * C;
+          if (count <= kMaxCells) {
+            const T* taps[kMaxCells];
+            for (int c = 0; c < count; ++c) taps[c] = rows[cells[c].row] + cells[c].offset;
+            maskedPass<kMax>(taps, count, d, len);
+            return;
+          }
+          bool first = true;
+          for (int i = 0; i < H; ++i) {
+            const int m = get16(lists, i * (W + 1));
+            for (int k = 0; k < m; ++k) {
+              const T* taps[2] = {d, rows[i] + get16(lists, i * (W + 1) + 1 + k) * C};
+              // Extremes are idempotent, so the overlapping last vector
+              // may read values it already wrote.
+              maskedPass<kMax>(first ? taps + 1 : taps, first ? 1 : 2, d, len);
+              first = false;
+            }
+          }
+        });
+  });
+  return StatusOk;
+}
+
+// Size query and Init of the exported families.
+inline StatusCode getSize(ImageSize roi, ImageSize mask, int type, int channels, int* pSpecSize, int* pBufferSize) {
+  if (pSpecSize == nullptr || pBufferSize == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1 || mask.width < 1 || mask.height < 1) return StatusBadSize;
+  std::int64_t spec = 0, buffer = 0;
+  getSizes(roi, mask, type, channels, &spec, &buffer);
+  if (spec > INT32_MAX || buffer > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSpecSize = static_cast<int>(spec);
+  *pBufferSize = static_cast<int>(buffer);
+  return StatusOk;
+}
+
+inline StatusCode init(ImageSize roi, const std::uint8_t* pMask, ImageSize mask, void* pSpec, std::uint8_t* pBuffer) {
+  if (pMask == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1 || mask.width < 1 || mask.height < 1) return StatusBadSize;
+  buildSpec(pMask, mask, pSpec, 0);
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::morph
+
+#endif  // OVK_VISION_MORPH_MORPH_H
