@@ -8,6 +8,8 @@
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_HALF_OPS_H
 #define OVK_SIGNAL_TRANSFORM_HALF_HALF_OPS_H
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,16 +18,24 @@ namespace ovk::half {
 
 using Q = __float128;
 
-inline float toFloat(uint16_t bits) {
-  _Float16 h;
-  std::memcpy(&h, &bits, 2);
-  return static_cast<float>(h);
-}
-inline uint16_t toBits(float v) {
-  const _Float16 h = static_cast<_Float16>(v);
-  uint16_t bits;
-  std::memcpy(&bits, &h, 2);
-  return bits;
+// Conversions through the F16C instructions: half to float is exact, float
+// to half rounds once to nearest, ties to even, whatever MXCSR holds.
+inline float toFloat(uint16_t bits) { return _cvtsh_ss(bits); }
+inline uint16_t toBits(float v) { return static_cast<uint16_t>(_cvtss_sh(v, _MM_FROUND_TO_NEAREST_INT)); }
+
+// A double rounded once to half: first to float rounding to odd (float keeps
+// more than two bits beyond half's, so the second rounding is the only one),
+// then to half.
+inline float doubleToHalf(double d) {
+  float f = static_cast<float>(d);
+  if (static_cast<double>(f) != d && std::isfinite(f)) {
+    if (std::fabs(static_cast<double>(f)) > std::fabs(d)) f = std::nextafter(f, 0.0f);
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    u |= 1u;
+    std::memcpy(&f, &u, 4);
+  }
+  return toFloat(toBits(f));
 }
 
 // The exact value rounded once to half, returned as a float.
@@ -37,7 +47,7 @@ inline float rh(Q exact) {
     std::memcpy(&u, &d, 8);
     if ((u & 1) == 0) d = std::nextafter(d, rest > 0 ? INFINITY : -INFINITY);
   }
-  return static_cast<float>(static_cast<_Float16>(d));
+  return doubleToHalf(d);
 }
 
 struct H {

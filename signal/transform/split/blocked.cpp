@@ -366,13 +366,19 @@ template <int P>
 struct Pow2Roots {
   float re[P / 2], im[P / 2];
 };
+// The eight sixteenth-turn roots: cos and -sin of 2 pi k/16 evaluated in
+// double at the double angle, rounded to float (cos of the quarter turn is
+// the double's 6.1e-17, not zero); P = 8 and 4 take every second and fourth.
+constexpr float kRe16[8] = {0x1.0p+0f,   0x1.d906bcp-1f,  0x1.6a09e6p-1f,  0x1.87de2ap-2f,
+                            0x1.1a6264p-54f, -0x1.87de2ap-2f, -0x1.6a09e6p-1f, -0x1.d906bcp-1f};
+constexpr float kIm16[8] = {-0x0p+0f,        -0x1.87de2ap-2f, -0x1.6a09e6p-1f, -0x1.d906bcp-1f,
+                            -0x1.0p+0f,      -0x1.d906bcp-1f, -0x1.6a09e6p-1f, -0x1.87de2ap-2f};
 template <int P>
 constexpr Pow2Roots<P> makePow2Roots() {
   Pow2Roots<P> r{};
   for (int k = 0; k < P / 2; ++k) {
-    const double a = 6.283185307179586476925 * k / P;
-    r.re[k] = static_cast<float>(__builtin_cos(a));
-    r.im[k] = static_cast<float>(-__builtin_sin(a));
+    r.re[k] = kRe16[k * (16 / P)];
+    r.im[k] = kIm16[k * (16 / P)];
   }
   return r;
 }
