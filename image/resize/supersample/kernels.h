@@ -244,11 +244,15 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
   }
 }
 
-// Horizontal period of a tile.
+// Horizontal period of a tile. `whole` holds the weights of the periods a
+// tile covers completely, laid out like `weight`: the table itself, or the
+// fixed weights of a dedicated ratio (the partial periods at a tile's edges
+// always take the table's).
 struct Cols {
   std::uint32_t dstPeriod, srcPeriod, taps;
   const std::int32_t* index;
   const float* weight;
+  const float* whole;
 };
 
 // Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
@@ -452,17 +456,17 @@ bool wholeFast(T* dst, const float* base, const Cols& c, std::uint32_t count, fl
   const std::uint32_t P = c.srcPeriod, Q = c.dstPeriod;
   if constexpr (C == 1) {
     switch (c.taps) {
-      case 2: wholeFixed<1, 2, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 3: wholeFixed<1, 3, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 4: wholeFixed<1, 4, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 2: wholeFixed<1, 2, O == Order::kOne>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 3: wholeFixed<1, 3, O == Order::kOne>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 4: wholeFixed<1, 4, O == Order::kOne>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
       default: return false;
     }
   } else if constexpr (C == 4) {
     switch (c.taps) {
-      case 2: wholeFixed<4, 2, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 3: wholeFixed<4, 3, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 4: wholeFixed<4, 4, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 5: wholeFixed<4, 5, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 2: wholeFixed<4, 2, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 3: wholeFixed<4, 3, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 4: wholeFixed<4, 4, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 5: wholeFixed<4, 5, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
       default: return false;
     }
   } else {
@@ -486,7 +490,7 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     base += static_cast<std::int64_t>(C) * P * g.wholeCount;
   } else {
     for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
-      dst = phases<O, C>(dst, base, c.index, c.weight, n, 0, Q, scale, false);
+      dst = phases<O, C>(dst, base, c.index, c.whole, n, 0, Q, scale, false);
       base += static_cast<std::int64_t>(C) * P;
     }
   }
