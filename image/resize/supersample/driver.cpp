@@ -108,6 +108,20 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       default: break;
     }
   }
+  if constexpr (C == 4 && std::is_same_v<T, std::uint8_t>) {
+    if (ax.dstReduced == 1 && ay.dstReduced == 1 && ax.srcReduced * ay.srcReduced <= 257) {
+      auto* sums = reinterpret_cast<std::uint16_t*>(accum);
+      const float sc = 1.0f / (fy * fx);
+      const std::uint32_t sxr = ax.srcReduced, syr = ay.srcReduced;
+      switch (sxr) {
+        case 2: boxBytes4<2>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+        case 3: boxBytes4<3>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+        case 4: boxBytes4<4>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+        default: boxBytes4<0>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+      }
+      return StatusOk;
+    }
+  }
   const Fixed f = fixedOf(C, ax.srcReduced, ax.dstReduced, ax.taps);
   if (f.whole != nullptr) cols.whole = f.whole;
   const float scale = f.ratio != 0.0f ? (gy * f.ratio) / fy

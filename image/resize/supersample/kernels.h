@@ -628,6 +628,75 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
   });
 }
 
+// Four-channel bytes at a whole-number ratio on both axes (every weight 1)
+// with at most 257 source pixels per destination pixel: the block sums are
+// exact integers below 2^16 either way, so they are formed in 16-bit lanes,
+// a pixel's four lanes added as one 64-bit word (the lanes never carry),
+// and only the total is converted, scaled and rounded as the float path
+// does. pSrc addresses the tile's first source pixel; sums holds 4 sx
+// dstWidth words. SX is the horizontal ratio when fixed, else 0.
+template <std::uint32_t SX>
+void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+               std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sx, std::uint32_t sy, float scale,
+               std::uint16_t* sums) {
+  if constexpr (SX != 0) sx = SX;
+  const std::uint32_t elems = 4 * sx * dstWidth;
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full256<std::uint16_t> d16;
+  const hn::Half<decltype(d16)> h16;
+  const hn::Half<decltype(d8)> h8;
+  const hn::Full256<std::uint64_t> d64;
+  const hn::Full256<std::int32_t> di;
+  const D8 df;
+  const auto vs = hn::Set(df, scale);
+  auto convert16 = [&](hn::Vec256<std::uint16_t> t, std::uint8_t* d) {
+    storePixels8(hn::Mul(vs, hn::ConvertTo(df, hn::PromoteTo(di, hn::LowerHalf(h16, t)))), d);
+    storePixels8(hn::Mul(vs, hn::ConvertTo(df, hn::PromoteTo(di, hn::UpperHalf(h16, t)))), d + 8);
+  };
+  for (std::uint32_t y = 0; y < dstHeight; ++y) {
+    const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
+    std::uint32_t i = 0;
+    for (; i + 32 <= elems; i += 32) {
+      auto lo = hn::Zero(d16), hi = hn::Zero(d16);
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + i);
+        lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
+        hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+      }
+      hn::StoreU(lo, d16, sums + i);
+      hn::StoreU(hi, d16, sums + i + 16);
+    }
+    for (; i < elems; ++i) {
+      std::uint16_t t = 0;
+      for (std::uint32_t k = 0; k < sy; ++k) t = static_cast<std::uint16_t>(t + rowPtr(first, srcStep, k)[i]);
+      sums[i] = t;
+    }
+    std::uint8_t* dst = rowPtr(pDst, dstStep, y);
+    std::uint32_t x = 0;
+    if constexpr (SX == 2) {
+      // Four destination pixels from eight words: the even and odd words.
+      for (; x + 4 <= dstWidth; x += 4) {
+        const auto a = hn::LoadU(d64, reinterpret_cast<const std::uint64_t*>(sums + 8 * x));
+        const auto b = hn::LoadU(d64, reinterpret_cast<const std::uint64_t*>(sums + 8 * x + 16));
+        convert16(hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a))), dst + 4 * x);
+      }
+    }
+    // Word sums go to the front of the same row, then convert.
+    const std::uint32_t done = x;
+    for (; x < dstWidth; ++x) {
+      std::uint64_t t = 0, v;
+      for (std::uint32_t k = 0; k < sx; ++k) {
+        std::memcpy(&v, sums + 4 * (x * sx + k), 8);
+        t += v;
+      }
+      std::memcpy(sums + 4 * x, &t, 8);
+    }
+    std::uint32_t j = 4 * done;
+    for (; j + 16 <= 4 * dstWidth; j += 16) convert16(hn::LoadU(d16, sums + j), dst + j);
+    for (; j < 4 * dstWidth; ++j) dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(sums[j]));
+  }
+}
+
 }  // namespace ovk::image::resize::super
 
 #endif  // OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
