@@ -643,18 +643,51 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
   const std::uint32_t elems = 4 * sx * dstWidth;
   const hn::Full256<std::uint8_t> d8;
   const hn::Full256<std::uint16_t> d16;
-  const hn::Half<decltype(d16)> h16;
   const hn::Half<decltype(d8)> h8;
   const hn::Full256<std::uint64_t> d64;
   const hn::Full256<std::int32_t> di;
   const D8 df;
   const auto vs = hn::Set(df, scale);
+  // Sixteen sums to sixteen bytes. Widening within each 128-bit block puts
+  // sums 0-3 and 8-11 in one vector and 4-7 and 12-15 in the other, the
+  // order in which the block-wise narrowing returns them as 0-15.
+  const hn::Full256<std::uint32_t> du;
+  const hn::Full256<std::int16_t> ds;
+  const hn::Full128<std::uint8_t> db;
+  const auto zero = hn::Zero(d16);
   auto convert16 = [&](hn::Vec256<std::uint16_t> t, std::uint8_t* d) {
-    storePixels8(hn::Mul(vs, hn::ConvertTo(df, hn::PromoteTo(di, hn::LowerHalf(h16, t)))), d);
-    storePixels8(hn::Mul(vs, hn::ConvertTo(df, hn::PromoteTo(di, hn::UpperHalf(h16, t)))), d + 8);
+    hn::Vec256<std::int32_t> a, b;
+    a.raw = _mm256_cvtps_epi32(hn::Mul(vs, hn::ConvertTo(df, hn::BitCast(di, hn::ZipLower(du, t, zero)))).raw);
+    b.raw = _mm256_cvtps_epi32(hn::Mul(vs, hn::ConvertTo(df, hn::BitCast(di, hn::ZipUpper(du, t, zero)))).raw);
+    hn::StoreU(hn::DemoteTo(db, hn::ReorderDemote2To(ds, a, b)), db, d);
   };
   for (std::uint32_t y = 0; y < dstHeight; ++y) {
     const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
+    std::uint8_t* dst = rowPtr(pDst, dstStep, y);
+    if constexpr (SX == 2) {
+      // Four destination pixels per step straight from the rows: the even
+      // and odd words of the column sums.
+      std::uint32_t x = 0;
+      for (; x + 4 <= dstWidth; x += 4) {
+        auto lo = hn::Zero(d16), hi = hn::Zero(d16);
+        for (std::uint32_t k = 0; k < sy; ++k) {
+          const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + 8 * x);
+          lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
+          hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+        }
+        const auto a = hn::BitCast(d64, lo), b = hn::BitCast(d64, hi);
+        convert16(hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a))), dst + 4 * x);
+      }
+      for (std::uint32_t j = 4 * x; j < 4 * dstWidth; ++j) {
+        std::uint32_t t = 0;
+        for (std::uint32_t k = 0; k < sy; ++k) {
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + 2 * (j & ~3u) + (j & 3u);
+          t += r[0] + r[4];
+        }
+        dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(t));
+      }
+      continue;
+    }
     std::uint32_t i = 0;
     for (; i + 32 <= elems; i += 32) {
       auto lo = hn::Zero(d16), hi = hn::Zero(d16);
@@ -671,19 +704,8 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
       for (std::uint32_t k = 0; k < sy; ++k) t = static_cast<std::uint16_t>(t + rowPtr(first, srcStep, k)[i]);
       sums[i] = t;
     }
-    std::uint8_t* dst = rowPtr(pDst, dstStep, y);
-    std::uint32_t x = 0;
-    if constexpr (SX == 2) {
-      // Four destination pixels from eight words: the even and odd words.
-      for (; x + 4 <= dstWidth; x += 4) {
-        const auto a = hn::LoadU(d64, reinterpret_cast<const std::uint64_t*>(sums + 8 * x));
-        const auto b = hn::LoadU(d64, reinterpret_cast<const std::uint64_t*>(sums + 8 * x + 16));
-        convert16(hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a))), dst + 4 * x);
-      }
-    }
     // Word sums go to the front of the same row, then convert.
-    const std::uint32_t done = x;
-    for (; x < dstWidth; ++x) {
+    for (std::uint32_t x = 0; x < dstWidth; ++x) {
       std::uint64_t t = 0, v;
       for (std::uint32_t k = 0; k < sx; ++k) {
         std::memcpy(&v, sums + 4 * (x * sx + k), 8);
@@ -691,7 +713,7 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
       }
       std::memcpy(sums + 4 * x, &t, 8);
     }
-    std::uint32_t j = 4 * done;
+    std::uint32_t j = 0;
     for (; j + 16 <= 4 * dstWidth; j += 16) convert16(hn::LoadU(d16, sums + j), dst + j);
     for (; j < 4 * dstWidth; ++j) dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(sums[j]));
   }
