@@ -130,6 +130,34 @@ float orderedSum(const std::vector<float>& w, const std::vector<float>& v, int c
   return s;
 }
 
+// Horizontal ratios with dedicated kernels that differ from the table form:
+// whole periods of 4:3, 5:3, 7:3 and 8:3 weighted with thirds one unit in
+// the last place below the nearest floats, and scales from a float Dx/Sx.
+struct FixedRatio {
+  std::vector<float> w;  // empty: the table's weights
+  float ratio = 0.0f;    // 0: (Dy Dx) / (Sy Sx)
+};
+
+float bitsOf(uint32_t u) {
+  float f;
+  std::memcpy(&f, &u, 4);
+  return f;
+}
+
+FixedRatio fixedRatio(int64_t s, int64_t d) {
+  const float t1 = bitsOf(0x3EAAAAAAu), t2 = bitsOf(0x3F2AAAAAu);
+  if (s == 4 && d == 3) return {{1, t1, t2, t2, t1, 1}, 0.0f};
+  if (s == 5 && d == 3) return {{1, t2, 0, t1, 1, t1, t2, 1, 0}, bitsOf(0x3F19999Au)};
+  if (s == 7 && d == 3) return {{1, 1, t1, t2, 1, t2, t1, 1, 1}, bitsOf(0x3EDB6DB7u)};
+  if (s == 8 && d == 3) return {{1, 1, t2, 0, t1, 1, 1, t1, t2, 1, 1, 0}, 0.375f};
+  if (s == 9 && d == 4) return {{}, 4.0f / 9.0f};
+  if (s == 10 && d == 7) return {{}, 0.7f};
+  return {};
+}
+
+// Three channels have dedicated kernels for 4:3, 5:3 and 7:3 only.
+bool fixed3(int64_t s, int64_t d) { return d == 3 && (s == 4 || s == 5 || s == 7); }
+
 // The pixels of tile (ox, oy, tw, th), clipped, into dst (whole image).
 template <class T>
 void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int dw, int dh, int c, int ox,
@@ -183,16 +211,25 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           out = toPix<T>(fdy / (fsy * fsx) * s);
         } else {
           const int64_t p = X / ax.d, r = X % ax.d;
+          const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d);
+          // Periods the tile's source span covers completely take the fixed
+          // weights of a dedicated ratio.
+          const int64_t x0 = (ox / ax.d) * ax.s + ax.idx[(ox % ax.d) * ax.taps];
+          const int64_t e = ox + tw;
+          const int64_t last = ((e - 1) / ax.d) * ax.s + (e % ax.d != 0 ? ax.idx[(e % ax.d) * ax.taps - 1] : ax.s - 1);
+          const bool inside = p * ax.s >= x0 && (p + 1) * ax.s - 1 <= last;
+          const bool fixedW = !f.w.empty() && inside && ay.s != ay.d;
           std::vector<float> w, v;
           for (int64_t k = 0; k < ax.taps; ++k) {
-            w.push_back(ax.w[r * ax.taps + k]);
+            w.push_back(fixedW ? f.w[r * ax.taps + k] : ax.w[r * ax.taps + k]);
             v.push_back(acc(p * ax.s + ax.idx[r * ax.taps + k], Y, ch));
           }
           // The first period of a tile that starts inside a period sums in
           // its own order in one-channel images.
           const bool lead = ox % ax.d != 0 && X / ax.d == ox / ax.d;
           const bool rowsKept = ay.s == ay.d;
-          const float scale = rowsKept ? fdx / fsx : (fdy * fdx) / (fsy * fsx);
+          const float scale = rowsKept ? fdx / fsx
+                                       : (f.ratio != 0.0f ? (fdy * f.ratio) / fsy : (fdy * fdx) / (fsy * fsx));
           out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead));
         }
       }
@@ -310,7 +347,7 @@ const Case kCases[] = {
     {64, 48, 32, 24},  {64, 45, 32, 30},  {64, 50, 32, 20},  {63, 45, 21, 15}, {64, 40, 16, 10},  {96, 24, 12, 3},  {48, 30, 32, 20}, {50, 36, 20, 24},
     {70, 20, 20, 10},  {64, 30, 48, 20}, {50, 33, 30, 11},  {70, 40, 30, 16}, {80, 45, 30, 27}, {50, 36, 40, 27},
     {72, 40, 32, 25},  {60, 35, 50, 21}, {70, 50, 49, 35},  {72, 16, 64, 14}, {192, 54, 137, 39}, {70, 50, 50, 41},    {1920, 12, 1366, 9},
-    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
+    {48, 32, 3, 2},    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
 };
 
 template <class T>
@@ -400,6 +437,24 @@ TEST(ResizeSuper, WorkedRow) {
   const std::vector<uint8_t> row = {10, 20, 30, 40, 50, 60};
   EXPECT_EQ(resizeTiled(row, {6, 1}, {4, 1}, 1, 4, 1), (std::vector<uint8_t>{13, 27, 43, 57}));
   EXPECT_EQ(resizeTiled(row, {6, 1}, {4, 1}, 1, 3, 1), (std::vector<uint8_t>{13, 27, 43, 57}));
+}
+
+// 4:3 with a 2:1 height (scale 0.375): a whole period weights its second
+// column by 0.333333313, so 12 of it gives 1.49999991 and rounds to 1; a
+// tile that holds only part of the period takes the table's nearest third,
+// 1.5, and rounds to 2. Four channels alike.
+TEST(ResizeSuper, WholePeriodThirds) {
+  for (int c : {1, 4}) {
+    std::vector<uint8_t> src(size_t(8) * 2 * c, 0);
+    for (int y = 0; y < 2; ++y)
+      for (int ch = 0; ch < c; ++ch) src[(size_t(y) * 8 + 1) * c + ch] = 6;
+    const std::vector<uint8_t> whole = resizeTiled(src, {8, 2}, {6, 1}, c, 6, 1);
+    const std::vector<uint8_t> single = resizeTiled(src, {8, 2}, {6, 1}, c, 1, 1);
+    for (int ch = 0; ch < c; ++ch) {
+      EXPECT_EQ(whole[ch], 1) << c;
+      EXPECT_EQ(single[ch], 2) << c;
+    }
+  }
 }
 
 TEST(ResizeSuper, SizeAndInit) {

@@ -244,11 +244,15 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
   }
 }
 
-// Horizontal period of a tile.
+// Horizontal period of a tile. `whole` holds the weights of the periods a
+// tile covers completely, laid out like `weight`: the table itself, or the
+// fixed weights of a dedicated ratio (the partial periods at a tile's edges
+// always take the table's).
 struct Cols {
   std::uint32_t dstPeriod, srcPeriod, taps;
   const std::int32_t* index;
   const float* weight;
+  const float* whole;
 };
 
 // Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
@@ -452,17 +456,17 @@ bool wholeFast(T* dst, const float* base, const Cols& c, std::uint32_t count, fl
   const std::uint32_t P = c.srcPeriod, Q = c.dstPeriod;
   if constexpr (C == 1) {
     switch (c.taps) {
-      case 2: wholeFixed<1, 2, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 3: wholeFixed<1, 3, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 4: wholeFixed<1, 4, O == Order::kOne>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 2: wholeFixed<1, 2, O == Order::kOne>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 3: wholeFixed<1, 3, O == Order::kOne>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 4: wholeFixed<1, 4, O == Order::kOne>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
       default: return false;
     }
   } else if constexpr (C == 4) {
     switch (c.taps) {
-      case 2: wholeFixed<4, 2, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 3: wholeFixed<4, 3, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 4: wholeFixed<4, 4, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
-      case 5: wholeFixed<4, 5, false>(dst, base, c.index, c.weight, P, Q, count, scale); return true;
+      case 2: wholeFixed<4, 2, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 3: wholeFixed<4, 3, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 4: wholeFixed<4, 4, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
+      case 5: wholeFixed<4, 5, false>(dst, base, c.index, c.whole, P, Q, count, scale); return true;
       default: return false;
     }
   } else {
@@ -486,7 +490,7 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     base += static_cast<std::int64_t>(C) * P * g.wholeCount;
   } else {
     for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
-      dst = phases<O, C>(dst, base, c.index, c.weight, n, 0, Q, scale, false);
+      dst = phases<O, C>(dst, base, c.index, c.whole, n, 0, Q, scale, false);
       base += static_cast<std::int64_t>(C) * P;
     }
   }
@@ -622,6 +626,97 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
       dst[x] = toPixel<T>(scale * s);
     }
   });
+}
+
+// Four-channel bytes at a whole-number ratio on both axes (every weight 1)
+// with at most 257 source pixels per destination pixel: the block sums are
+// exact integers below 2^16 either way, so they are formed in 16-bit lanes,
+// a pixel's four lanes added as one 64-bit word (the lanes never carry),
+// and only the total is converted, scaled and rounded as the float path
+// does. pSrc addresses the tile's first source pixel; sums holds 4 sx
+// dstWidth words. SX is the horizontal ratio when fixed, else 0.
+template <std::uint32_t SX>
+void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+               std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sx, std::uint32_t sy, float scale,
+               std::uint16_t* sums) {
+  if constexpr (SX != 0) sx = SX;
+  const std::uint32_t elems = 4 * sx * dstWidth;
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full256<std::uint16_t> d16;
+  const hn::Half<decltype(d8)> h8;
+  const hn::Full256<std::uint64_t> d64;
+  const hn::Full256<std::int32_t> di;
+  const D8 df;
+  const auto vs = hn::Set(df, scale);
+  // Sixteen sums to sixteen bytes. Widening within each 128-bit block puts
+  // sums 0-3 and 8-11 in one vector and 4-7 and 12-15 in the other, the
+  // order in which the block-wise narrowing returns them as 0-15.
+  const hn::Full256<std::uint32_t> du;
+  const hn::Full256<std::int16_t> ds;
+  const hn::Full128<std::uint8_t> db;
+  const auto zero = hn::Zero(d16);
+  auto convert16 = [&](hn::Vec256<std::uint16_t> t, std::uint8_t* d) {
+    hn::Vec256<std::int32_t> a, b;
+    a.raw = _mm256_cvtps_epi32(hn::Mul(vs, hn::ConvertTo(df, hn::BitCast(di, hn::ZipLower(du, t, zero)))).raw);
+    b.raw = _mm256_cvtps_epi32(hn::Mul(vs, hn::ConvertTo(df, hn::BitCast(di, hn::ZipUpper(du, t, zero)))).raw);
+    hn::StoreU(hn::DemoteTo(db, hn::ReorderDemote2To(ds, a, b)), db, d);
+  };
+  for (std::uint32_t y = 0; y < dstHeight; ++y) {
+    const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
+    std::uint8_t* dst = rowPtr(pDst, dstStep, y);
+    if constexpr (SX == 2) {
+      // Four destination pixels per step straight from the rows: the even
+      // and odd words of the column sums.
+      std::uint32_t x = 0;
+      for (; x + 4 <= dstWidth; x += 4) {
+        auto lo = hn::Zero(d16), hi = hn::Zero(d16);
+        for (std::uint32_t k = 0; k < sy; ++k) {
+          const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + 8 * x);
+          lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
+          hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+        }
+        const auto a = hn::BitCast(d64, lo), b = hn::BitCast(d64, hi);
+        convert16(hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a))), dst + 4 * x);
+      }
+      for (std::uint32_t j = 4 * x; j < 4 * dstWidth; ++j) {
+        std::uint32_t t = 0;
+        for (std::uint32_t k = 0; k < sy; ++k) {
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + 2 * (j & ~3u) + (j & 3u);
+          t += r[0] + r[4];
+        }
+        dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(t));
+      }
+      continue;
+    }
+    std::uint32_t i = 0;
+    for (; i + 32 <= elems; i += 32) {
+      auto lo = hn::Zero(d16), hi = hn::Zero(d16);
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + i);
+        lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
+        hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+      }
+      hn::StoreU(lo, d16, sums + i);
+      hn::StoreU(hi, d16, sums + i + 16);
+    }
+    for (; i < elems; ++i) {
+      std::uint16_t t = 0;
+      for (std::uint32_t k = 0; k < sy; ++k) t = static_cast<std::uint16_t>(t + rowPtr(first, srcStep, k)[i]);
+      sums[i] = t;
+    }
+    // Word sums go to the front of the same row, then convert.
+    for (std::uint32_t x = 0; x < dstWidth; ++x) {
+      std::uint64_t t = 0, v;
+      for (std::uint32_t k = 0; k < sx; ++k) {
+        std::memcpy(&v, sums + 4 * (x * sx + k), 8);
+        t += v;
+      }
+      std::memcpy(sums + 4 * x, &t, 8);
+    }
+    std::uint32_t j = 0;
+    for (; j + 16 <= 4 * dstWidth; j += 16) convert16(hn::LoadU(d16, sums + j), dst + j);
+    for (; j < 4 * dstWidth; ++j) dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(sums[j]));
+  }
 }
 
 }  // namespace ovk::image::resize::super
