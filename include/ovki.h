@@ -1552,6 +1552,289 @@ OVK_API StatusCode ovkiFilterLaplaceBorderGetBufferSize(ImageSize roiSize, MaskS
 OVK_API StatusCode ovkiFilterSharpenBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterHipassBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 
+/* Two-dimensional FFT (sides 2^orderX by 2^orderY) and DFT (any roiSize) of
+ * 32f images. Size queries report spec, init-buffer and work-buffer bytes
+ * (alignment slack included; init 0 means pMemInit may be null); Inits build
+ * the record at pSpec rounded up to 64, which may then not be moved. Orders
+ * 0 to 28 (FFT Inits reject 31 or more and negative orders with
+ * StatusBadFftOrder before anything else); flag FftDivFwdByN, FftDivInvByN,
+ * FftDivBySqrtN or FftNoDivision (else StatusBadNormalization), applied per
+ * 1-D pass, so the 2-D scale is 1/(W*H) or 1/sqrt(W*H). Forward uses
+ * exp(-2*pi*i*...), inverse exp(+...). Real transforms write and read the
+ * packed half spectrum RCPack2D (W x H floats in the image's shape, each
+ * channel interleaved like the pixels); C3, C4 transform every channel, AC4
+ * channels 0 to 2 and never touches the fourth. Steps are bytes, at least 1;
+ * the image size comes from the spec. IR forms work in place; out-of-place
+ * forms may also get pDst equal to pSrc. pBuffer: at least the reported work
+ * bytes, any alignment. A record of another kind gives StatusSpecMismatch. */
+OVK_API StatusCode ovkiFFTGetSize_C_32fc(int orderX, int orderY, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiFFTInit_C_32fc(int orderX, int orderY, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiFFTGetSize_R_32f(int orderX, int orderY, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiFFTInit_R_32f(int orderX, int orderY, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiFFTFwd_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C1IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C3IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C1IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C3IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_AC4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTGetSize_C_32fc(ImageSize roiSize, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiDFTInit_C_32fc(ImageSize roiSize, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDFTGetSize_R_32f(ImageSize roiSize, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiDFTInit_R_32f(ImageSize roiSize, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDFTFwd_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C1IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C3IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C1IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C3IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+
+/* Products of packed real 2-D spectra (RCPack2D of roiSize, 1, 3 or 4
+ * channels; AC4 multiplies channels 0 to 2 and keeps the destination's
+ * fourth). MulPack: pDst = pSrc1 * pSrc2; MulPackConj: pDst = pSrc1 *
+ * conj(pSrc2); IR forms: pSrcDst = pSrc * pSrcDst (or * conj(pSrcDst)).
+ * Steps are bytes, at least 1; pDst may equal either source. */
+OVK_API StatusCode ovkiMulPack_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* Fixed-value thresholds, 8u, 16u, 16s, 32f; C1, C3, AC4 (and C4 for GTVal,
+ * LTVal); R forms write pDst, IR forms work in place. Threshold: cmpOp
+ * CmpGreater clamps values above the threshold down to it, CmpLess values
+ * below it up to it (any other CmpOp is StatusUnsupportedMode); GT and LT fix
+ * the operator. Val, GTVal, LTVal replace values above (below) the threshold
+ * by the value; LTValGTVal does both sides (thresholdGT below thresholdLT is
+ * StatusBadThresholds). A value equal to the threshold is kept. Arrays hold
+ * one entry per colour channel (four for C4); AC4 never writes alpha. Steps
+ * are bytes; the one-channel forms (and Val 32f AC4) round a step down to
+ * whole elements. 32f NaN pixels stay NaN in the one-channel forms and in the
+ * greater Val rules; the C3/AC4 clamp forms write the threshold for them, the
+ * C3/AC4/C4 less Val rules the value, LTValGTVal valueLT. */
+OVK_API StatusCode ovkiThreshold_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_GT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_Val_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, uint8_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, uint8_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, uint16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, uint16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, int16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, int16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, float value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, float value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t thresholdLT, uint8_t valueLT, uint8_t thresholdGT, uint8_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t thresholdLT, uint8_t valueLT, uint8_t thresholdGT, uint8_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t thresholdLT, uint16_t valueLT, uint16_t thresholdGT, uint16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t thresholdLT, uint16_t valueLT, uint16_t thresholdGT, uint16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t thresholdLT, int16_t valueLT, int16_t thresholdGT, int16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t thresholdLT, int16_t valueLT, int16_t thresholdGT, int16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float thresholdLT, float valueLT, float thresholdGT, float valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float thresholdLT, float valueLT, float thresholdGT, float valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+
 #ifdef __cplusplus
 }
 #endif
