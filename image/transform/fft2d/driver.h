@@ -61,7 +61,24 @@ struct Columns {
   int channels;           // channels per pair
 };
 
+// Eight adjacent complex columns (64 bytes of each row) into eight vectors.
+inline void cDftMerge(const float* src, std::int64_t step, std::int64_t h, Complex32f* v) {
+  for (std::int64_t r = 0; r < h; ++r) {
+    const Complex32f* row = reinterpret_cast<const Complex32f*>(rowAt(src, step, r));
+    for (int k = 0; k < 8; ++k) v[k * h + r] = row[k];
+  }
+}
+inline void cDftSplit(const Complex32f* v, std::int64_t h, float* dst, std::int64_t step) {
+  for (std::int64_t r = 0; r < h; ++r) {
+    Complex32f* row = reinterpret_cast<Complex32f*>(rowAt(dst, step, r));
+    for (int k = 0; k < 8; ++k) row[k] = v[k * h + r];
+  }
+}
+
+inline bool wholeBlock(const Columns& c) { return c.channels == 1 && c.imOffset == 1 && c.pairs == 8; }
+
 inline void gather(const float* src, std::int64_t step, std::int64_t h, const Columns& c, Complex32f* v) {
+  if (wholeBlock(c)) return cDftMerge(src + c.reFloat, step, h, v);
   for (std::int64_t r = 0; r < h; ++r) {
     const float* row = rowAt(src, step, r) + c.reFloat;
     for (int p = 0; p < c.pairs; ++p)
@@ -75,6 +92,7 @@ inline void gather(const float* src, std::int64_t step, std::int64_t h, const Co
 }
 
 inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float* dst, std::int64_t step) {
+  if (wholeBlock(c)) return cDftSplit(v, h, dst + c.reFloat, step);
   for (std::int64_t r = 0; r < h; ++r) {
     float* row = rowAt(dst, step, r) + c.reFloat;
     for (int p = 0; p < c.pairs; ++p)
