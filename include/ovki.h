@@ -1638,6 +1638,13 @@ OVK_API StatusCode ovkiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
+/* Zigzag reordering of one 8x8 block of 64 contiguous int16 coefficients:
+ * Fwd gathers natural (row-major) order into the baseline anti-diagonal scan
+ * order (0, 1, 8, 16, 9, 2, ...), Inv restores natural order (Inv may work in
+ * place; Fwd needs distinct blocks). Null pointers: StatusNullPointer. */
+OVK_API StatusCode ovkiZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+
 /* Fixed-value thresholds, 8u, 16u, 16s, 32f; C1, C3, AC4 (and C4 for GTVal,
  * LTVal); R forms write pDst, IR forms work in place. Threshold: cmpOp
  * CmpGreater clamps values above the threshold down to it, CmpLess values
