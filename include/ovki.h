@@ -1638,6 +1638,32 @@ OVK_API StatusCode ovkiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
+/* 8x8 DCT of one block of 16-bit values (64 contiguous int16, row-major;
+ * R forms: eight rows a byte step >= 1 apart). Orthonormal (a constant block
+ * a gives X(0,0) = 8a), computed in fixed 16/32-bit integer arithmetic: the
+ * forward is within one unit for inputs in [-256, 255]; the inverse
+ * saturates to [-512, 511], A10 to [-1024, 1023]. 8u16s reads bytes as 0 to
+ * 255; FwdLS adds addVal (mod 2^16) first. 16s8u saturates to 0 to 255;
+ * InvLSClip adds addVal, saturates to 0 to 255, then clamps to [clipDown,
+ * clipUp]. 2x2 and 4x4 inverses read only that top-left corner. I forms work
+ * in place. Null pointers: StatusNullPointer; step below 1: StatusBadStep. */
+OVK_API StatusCode ovkiDCT8x8Fwd_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8FwdLS_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int16_t addVal);
+OVK_API StatusCode ovkiDCT8x8Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_16s_C1R(const int16_t* pSrc, int16_t* pDst, int dstStep);
+OVK_API StatusCode ovkiDCT8x8Inv_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep);
+OVK_API StatusCode ovkiDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep, int16_t addVal, uint8_t clipDown, uint8_t clipUp);
+OVK_API StatusCode ovkiDCT8x8Inv_2x2_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_2x2_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst);
+
 /* Zigzag reordering of one 8x8 block of 64 contiguous int16 coefficients:
  * Fwd gathers natural (row-major) order into the baseline anti-diagonal scan
  * order (0, 1, 8, 16, 9, 2, ...), Inv restores natural order (Inv may work in
