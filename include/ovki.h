@@ -1664,6 +1664,15 @@ OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
 OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst);
 OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst);
 
+/* Single-precision orthonormal 8x8 DCT of one block of 64 contiguous floats
+ * (row-major; coefficient (u, v) at 8u + v, u the vertical frequency), in
+ * the caller's rounding mode. I forms work in place. Null pointers:
+ * StatusNullPointer. */
+OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1(const float* pSrc, float* pDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1I(float* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_32f_C1I(float* pSrcDst);
+
 /* Zigzag reordering of one 8x8 block of 64 contiguous int16 coefficients:
  * Fwd gathers natural (row-major) order into the baseline anti-diagonal scan
  * order (0, 1, 8, 16, 9, 2, ...), Inv restores natural order (Inv may work in

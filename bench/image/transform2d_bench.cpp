@@ -126,6 +126,33 @@ void BM_CvThresholdTrunc(benchmark::State& st) {
 BENCHMARK(BM_OvkThresholdGT)->Arg(0)->Arg(1);
 BENCHMARK(BM_CvThresholdTrunc)->Arg(0)->Arg(1);
 
+// 10^5 independent 8x8 blocks.
+void BM_OvkDct8x8(benchmark::State& st) {
+  const int n = 100000;
+  std::vector<float> a(size_t(n) * 64), d(a.size());
+  for (size_t i = 0; i < a.size(); ++i) a[i] = float(i % 251) - 125;
+  std::vector<int16_t> a16(a.begin(), a.end()), d16(a.size());
+  for (auto _ : st) {
+    if (st.range(0))
+      for (int b = 0; b < n; ++b) ovkiDCT8x8Fwd_16s_C1(a16.data() + 64 * b, d16.data() + 64 * b);
+    else
+      for (int b = 0; b < n; ++b) ovkiDCT8x8Fwd_32f_C1(a.data() + 64 * b, d.data() + 64 * b);
+  }
+}
+void BM_CvDct8x8(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int n = 100000;
+  std::vector<float> a(size_t(n) * 64), d(a.size());
+  for (size_t i = 0; i < a.size(); ++i) a[i] = float(i % 251) - 125;
+  for (auto _ : st)
+    for (int b = 0; b < n; ++b) {
+      cv::Mat s(8, 8, CV_32F, a.data() + 64 * b), o(8, 8, CV_32F, d.data() + 64 * b);
+      cv::dct(s, o);
+    }
+}
+BENCHMARK(BM_OvkDct8x8)->Arg(0)->Arg(1);
+BENCHMARK(BM_CvDct8x8);
+
 }  // namespace
 
 BENCHMARK_MAIN();

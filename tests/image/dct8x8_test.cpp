@@ -2,7 +2,9 @@
 // a double-precision orthonormal DCT, corners, level shift and clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -160,6 +162,31 @@ TEST(Dct8x8, Errors) {
   EXPECT_TRUE(d.unchanged());
   EXPECT_TRUE(d8.unchanged());
   EXPECT_EQ(ovkiDCT8x8Fwd_8u16s_C1R(p, 1, d.data()), StatusOk);
+}
+
+TEST(Dct8x8, SinglePrecisionAgainstDouble) {
+  std::mt19937 g(8);
+  std::uniform_real_distribution<float> px(-300, 300);
+  for (int it = 0; it < 200; ++it) {
+    float b[64], d[64], e[64], back[64];
+    double in[64], ref[64], refI[64];
+    for (int i = 0; i < 64; ++i) in[i] = b[i] = px(g);
+    dctRef(in, ref, false);
+    ASSERT_EQ(ovkiDCT8x8Fwd_32f_C1(b, d), StatusOk);
+    for (int i = 0; i < 64; ++i) ASSERT_NEAR(d[i], ref[i], 1e-5 * 2400) << i;
+    std::copy(b, b + 64, e);
+    ASSERT_EQ(ovkiDCT8x8Fwd_32f_C1I(e), StatusOk);
+    ASSERT_EQ(0, std::memcmp(d, e, sizeof d));
+    for (int i = 0; i < 64; ++i) in[i] = d[i];
+    dctRef(in, refI, true);
+    ASSERT_EQ(ovkiDCT8x8Inv_32f_C1(d, back), StatusOk);
+    for (int i = 0; i < 64; ++i) ASSERT_NEAR(back[i], refI[i], 1e-5 * 300) << i;
+    ASSERT_EQ(ovkiDCT8x8Inv_32f_C1I(d), StatusOk);
+    ASSERT_EQ(0, std::memcmp(d, back, sizeof d));
+  }
+  float z[64] = {};
+  EXPECT_EQ(ovkiDCT8x8Fwd_32f_C1(nullptr, z), StatusNullPointer);
+  EXPECT_EQ(ovkiDCT8x8Inv_32f_C1I(nullptr), StatusNullPointer);
 }
 
 }  // namespace

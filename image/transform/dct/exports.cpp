@@ -1,5 +1,6 @@
 // Exported 8x8 DCT of 16-bit blocks and zigzag reorderings.
 #include "image/transform/dct/dct8x8.h"
+#include "image/transform/dct/dct8x8f.h"
 #include "image/transform/dct/zigzag.h"
 #include "ovki.h"
 
@@ -26,5 +27,10 @@ OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst) 
 OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst) { return invBlock<invCorner<4>>(pSrcDst, pSrcDst); }
 OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst) { return invBlock<inv16s<true>>(pSrc, pDst); }
 OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst) { return invBlock<inv16s<true>>(pSrcDst, pSrcDst); }
+
+OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1(const float* pSrc, float* pDst) { return block32f<dct_8x8_fwd_32f>(pSrc, pDst); }
+OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1I(float* pSrcDst) { return block32f<dct_8x8_fwd_32f>(pSrcDst, pSrcDst); }
+OVK_API StatusCode ovkiDCT8x8Inv_32f_C1(const float* pSrc, float* pDst) { return block32f<dct_8x8_inv_32f>(pSrc, pDst); }
+OVK_API StatusCode ovkiDCT8x8Inv_32f_C1I(float* pSrcDst) { return block32f<dct_8x8_inv_32f>(pSrcDst, pSrcDst); }
 
 }  // extern "C"
