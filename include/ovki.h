@@ -1664,6 +1664,15 @@ OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
 OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst);
 OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst);
 
+/* Downscaling inverses of the 16-bit 8x8 DCT: To2x2 writes 4 values (means of
+ * the 4x4 neighbourhoods of the full inverse, in [-256, 255]), To4x4 writes 16
+ * (means of 2x2 neighbourhoods), row-major; I forms put them in the block's
+ * first elements. Null pointers: StatusNullPointer. */
+OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst);
+
 /* Single-precision orthonormal 8x8 DCT of one block of 64 contiguous floats
  * (row-major; coefficient (u, v) at 8u + v, u the vertical frequency), in
  * the caller's rounding mode. I forms work in place. Null pointers:

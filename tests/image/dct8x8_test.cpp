@@ -189,4 +189,42 @@ TEST(Dct8x8, SinglePrecisionAgainstDouble) {
   EXPECT_EQ(ovkiDCT8x8Inv_32f_C1I(nullptr), StatusNullPointer);
 }
 
+// Downscaled inverses: means of the neighbourhoods of the double inverse,
+// within two units (the averaging is folded into fixed-point coefficients).
+TEST(Dct8x8, DownscalingInverses) {
+  std::mt19937 g(21);
+  std::uniform_int_distribution<int> px(-200, 200);
+  for (int it = 0; it < 300; ++it) {
+    int16_t b[64], c[64], o[16];
+    double in[64], ref[64];
+    for (int i = 0; i < 64; ++i) b[i] = int16_t(px(g));
+    ASSERT_EQ(ovkiDCT8x8Fwd_16s_C1(b, c), StatusOk);
+    for (int i = 0; i < 64; ++i) in[i] = c[i];
+    dctRef(in, ref, true);
+    for (int f : {2, 4}) {
+      const int n = 8 / f;  // output side
+      ASSERT_EQ((f == 4 ? ovkiDCT8x8To2x2Inv_16s_C1 : ovkiDCT8x8To4x4Inv_16s_C1)(c, o), StatusOk);
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          double m = 0;
+          for (int dy = 0; dy < f; ++dy)
+            for (int dx = 0; dx < f; ++dx) m += ref[(y * f + dy) * 8 + x * f + dx];
+          m /= f * f;
+          ASSERT_LE(std::fabs(o[y * n + x] - m), 2.0) << f << " " << y << " " << x;
+        }
+      int16_t ip[64];
+      std::copy(c, c + 64, ip);
+      ASSERT_EQ((f == 4 ? ovkiDCT8x8To2x2Inv_16s_C1I : ovkiDCT8x8To4x4Inv_16s_C1I)(ip), StatusOk);
+      ASSERT_TRUE(std::equal(o, o + n * n, ip));
+    }
+  }
+  int16_t dc[64] = {800}, o[16];
+  ASSERT_EQ(ovkiDCT8x8To2x2Inv_16s_C1(dc, o), StatusOk);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(o[i], 100);
+  ASSERT_EQ(ovkiDCT8x8To4x4Inv_16s_C1(dc, o), StatusOk);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(o[i], 100);
+  EXPECT_EQ(ovkiDCT8x8To2x2Inv_16s_C1(dc, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiDCT8x8To4x4Inv_16s_C1I(nullptr), StatusNullPointer);
+}
+
 }  // namespace
