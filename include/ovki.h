@@ -1984,6 +1984,340 @@ OVK_API StatusCode ovkiFilterPrewittHorizBorderGetBufferSize(ImageSize roiSize, 
 OVK_API StatusCode ovkiFilterRobertsDownBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 
+/* Two-dimensional FFT (sides 2^orderX by 2^orderY) and DFT (any roiSize) of
+ * 32f images. Size queries report spec, init-buffer and work-buffer bytes
+ * (alignment slack included; init 0 means pMemInit may be null); Inits build
+ * the record at pSpec rounded up to 64, which may then not be moved. Orders
+ * 0 to 28 (FFT Inits reject 31 or more and negative orders with
+ * StatusBadFftOrder before anything else); flag FftDivFwdByN, FftDivInvByN,
+ * FftDivBySqrtN or FftNoDivision (else StatusBadNormalization), applied per
+ * 1-D pass, so the 2-D scale is 1/(W*H) or 1/sqrt(W*H). Forward uses
+ * exp(-2*pi*i*...), inverse exp(+...). Real transforms write and read the
+ * packed half spectrum RCPack2D (W x H floats in the image's shape, each
+ * channel interleaved like the pixels); C3, C4 transform every channel, AC4
+ * channels 0 to 2 and never touches the fourth. Steps are bytes, at least 1;
+ * the image size comes from the spec. IR forms work in place; out-of-place
+ * forms may also get pDst equal to pSrc. pBuffer: at least the reported work
+ * bytes, any alignment. A record of another kind gives StatusSpecMismatch. */
+OVK_API StatusCode ovkiFFTGetSize_C_32fc(int orderX, int orderY, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiFFTInit_C_32fc(int orderX, int orderY, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiFFTGetSize_R_32f(int orderX, int orderY, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiFFTInit_R_32f(int orderX, int orderY, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiFFTFwd_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C1IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C3IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_C4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C1IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C3IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_C4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFFTInv_PackToR_32f_AC4IR(float* pSrcDst, int srcDstStep, const Fft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTGetSize_C_32fc(ImageSize roiSize, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiDFTInit_C_32fc(ImageSize roiSize, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDFTGetSize_R_32f(ImageSize roiSize, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);
+OVK_API StatusCode ovkiDFTInit_R_32f(ImageSize roiSize, int flag, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDFTFwd_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_CToC_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_CToC_32fc_C1IR(Complex32f* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C1IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C3IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_C4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C1IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C3IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_C4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int srcDstStep, const Dft2DSpec* pSpec, uint8_t* pBuffer);
+
+/* Products of packed real 2-D spectra (RCPack2D of roiSize, 1, 3 or 4
+ * channels; AC4 multiplies channels 0 to 2 and keeps the destination's
+ * fourth). MulPack: pDst = pSrc1 * pSrc2; MulPackConj: pDst = pSrc1 *
+ * conj(pSrc2); IR forms: pSrcDst = pSrc * pSrcDst (or * conj(pSrcDst)).
+ * Steps are bytes, at least 1; pDst may equal either source. */
+OVK_API StatusCode ovkiMulPack_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPack_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* 8x8 DCT of one block of 16-bit values (64 contiguous int16, row-major;
+ * R forms: eight rows a byte step >= 1 apart). Orthonormal (a constant block
+ * a gives X(0,0) = 8a), computed in fixed 16/32-bit integer arithmetic: the
+ * forward is within one unit for inputs in [-256, 255]; the inverse
+ * saturates to [-512, 511], A10 to [-1024, 1023]. 8u16s reads bytes as 0 to
+ * 255; FwdLS adds addVal (mod 2^16) first. 16s8u saturates to 0 to 255;
+ * InvLSClip adds addVal, saturates to 0 to 255, then clamps to [clipDown,
+ * clipUp]. 2x2 and 4x4 inverses read only that top-left corner. I forms work
+ * in place. Null pointers: StatusNullPointer; step below 1: StatusBadStep. */
+OVK_API StatusCode ovkiDCT8x8Fwd_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8FwdLS_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int16_t addVal);
+OVK_API StatusCode ovkiDCT8x8Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_16s_C1R(const int16_t* pSrc, int16_t* pDst, int dstStep);
+OVK_API StatusCode ovkiDCT8x8Inv_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep);
+OVK_API StatusCode ovkiDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int dstStep, int16_t addVal, uint8_t clipDown, uint8_t clipUp);
+OVK_API StatusCode ovkiDCT8x8Inv_2x2_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_2x2_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst);
+
+/* Downscaling inverses of the 16-bit 8x8 DCT: To2x2 writes 4 values (means of
+ * the 4x4 neighbourhoods of the full inverse, in [-256, 255]), To4x4 writes 16
+ * (means of 2x2 neighbourhoods), row-major; I forms put them in the block's
+ * first elements. Null pointers: StatusNullPointer. */
+OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst);
+
+/* Single-precision orthonormal 8x8 DCT of one block of 64 contiguous floats
+ * (row-major; coefficient (u, v) at 8u + v, u the vertical frequency), in
+ * the caller's rounding mode. I forms work in place. Null pointers:
+ * StatusNullPointer. */
+OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1(const float* pSrc, float* pDst);
+OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1I(float* pSrcDst);
+OVK_API StatusCode ovkiDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
+OVK_API StatusCode ovkiDCT8x8Inv_32f_C1I(float* pSrcDst);
+
+/* Zigzag reordering of one 8x8 block of 64 contiguous int16 coefficients:
+ * Fwd gathers natural (row-major) order into the baseline anti-diagonal scan
+ * order (0, 1, 8, 16, 9, 2, ...), Inv restores natural order (Inv may work in
+ * place; Fwd needs distinct blocks). Null pointers: StatusNullPointer. */
+OVK_API StatusCode ovkiZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+OVK_API StatusCode ovkiZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+
+/* Fixed-value thresholds, 8u, 16u, 16s, 32f; C1, C3, AC4 (and C4 for GTVal,
+ * LTVal); R forms write pDst, IR forms work in place. Threshold: cmpOp
+ * CmpGreater clamps values above the threshold down to it, CmpLess values
+ * below it up to it (any other CmpOp is StatusUnsupportedMode); GT and LT fix
+ * the operator. Val, GTVal, LTVal replace values above (below) the threshold
+ * by the value; LTValGTVal does both sides (thresholdGT below thresholdLT is
+ * StatusBadThresholds). A value equal to the threshold is kept. Arrays hold
+ * one entry per colour channel (four for C4); AC4 never writes alpha. Steps
+ * are bytes; the one-channel forms (and Val 32f AC4) round a step down to
+ * whole elements. 32f NaN pixels stay NaN in the one-channel forms and in the
+ * greater Val rules; the C3/AC4 clamp forms write the threshold for them, the
+ * C3/AC4/C4 less Val rules the value, LTValGTVal valueLT. */
+OVK_API StatusCode ovkiThreshold_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_GT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_GT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_LT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold);
+OVK_API StatusCode ovkiThreshold_Val_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, uint8_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, uint8_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, uint16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, uint16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, int16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, int16_t value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, float value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, float value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_Val_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value, CmpOp cmpOp);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_GTVal_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t threshold, uint8_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* threshold, const uint8_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t threshold, uint16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* threshold, const uint16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t threshold, int16_t value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* threshold, const int16_t* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, float value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTVal_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, const float* value);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t thresholdLT, uint8_t valueLT, uint8_t thresholdGT, uint8_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t thresholdLT, uint8_t valueLT, uint8_t thresholdGT, uint8_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint8_t* thresholdLT, const uint8_t* valueLT, const uint8_t* thresholdGT, const uint8_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t thresholdLT, uint16_t valueLT, uint16_t thresholdGT, uint16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t thresholdLT, uint16_t valueLT, uint16_t thresholdGT, uint16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const uint16_t* thresholdLT, const uint16_t* valueLT, const uint16_t* thresholdGT, const uint16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t thresholdLT, int16_t valueLT, int16_t thresholdGT, int16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t thresholdLT, int16_t valueLT, int16_t thresholdGT, int16_t valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int16_t* thresholdLT, const int16_t* valueLT, const int16_t* thresholdGT, const int16_t* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float thresholdLT, float valueLT, float thresholdGT, float valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float thresholdLT, float valueLT, float thresholdGT, float valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+
 #ifdef __cplusplus
 }
 #endif
