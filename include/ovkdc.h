@@ -204,7 +204,12 @@ OVK_API StatusCode ovksDecodeLZOSafe_8u(const uint8_t* pSrc, uint32_t srcLen, ui
  * The Init calls clear it (StatusBadSize for a length below 1).
  * ovksEncodeLZ4_8u clears the table, then checks its arguments, and writes one
  * block; pDst must hold srcLen + srcLen / 255 + 16 bytes; *pDstLen is only
- * written. */
+ * written.
+ * ovksEncodeLZ4Safe_8u: *pSrcLen in: the source length, out: the source bytes
+ * the block covers; *pDstLen in: the capacity (at least 1), out: bytes
+ * written. Nothing is written at or past the capacity; a block that does not
+ * fit is cut to a complete block of a prefix with StatusOutputFull (capacity
+ * 1: the block 00 covering nothing). */
 OVK_API StatusCode ovksDecodeLZ4_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen);
 OVK_API StatusCode ovksDecodeLZ4Dict_8u(const uint8_t* pSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t dstIdx,
                                         int32_t* pDstLen, const uint8_t* pDict, int32_t dictSize);
@@ -213,6 +218,8 @@ OVK_API StatusCode ovksEncodeLZ4HashTableInit_8u(uint8_t* pHashTable, int32_t sr
 OVK_API StatusCode ovksEncodeLZ4DictHashTableInit_8u(uint8_t* pHashTable, int32_t len);
 OVK_API StatusCode ovksEncodeLZ4_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen,
                                     uint8_t* pHashTable);
+OVK_API StatusCode ovksEncodeLZ4Safe_8u(const uint8_t* pSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
+                                        uint8_t* pHashTable);
 
 /* LZSS: a bit stream of literal (flag 1, 8 bits) and match tokens (flag 0,
  * distance 1..32767 in 15 bits, length - 3 in 8 bits) over a 32 KiB window,

@@ -56,12 +56,20 @@ inline std::int32_t matchLength(const std::uint8_t* a, const std::uint8_t* b, st
   return i;
 }
 
-template <class Entry>
-std::int32_t encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* mem) {
+// Length-extension bytes of a length field value v.
+inline std::int64_t extc(std::int64_t v) { return v < 15 ? 0 : v < 270 ? 1 : 1 + (v - 15) / 255; }
+
+// kChecked: the block must fit in `capacity` bytes; sequences that would
+// pass the guard 8 bytes before the end are dropped (the first one's match
+// may be shortened) and the last literal run is cut to what fits.
+template <class Entry, bool kChecked>
+EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
+                    std::uint8_t* mem) {
   constexpr bool kWide = sizeof(Entry) == 4;
   const Table<Entry> table{mem};
   const std::int32_t limit = srcLen - 44;
   std::uint8_t* op = dst;
+  const std::int64_t guard = static_cast<std::int64_t>(capacity) - 8;  // as offsets from dst
   std::int32_t anchor = 0;
 
   // One probe: the candidate at p, or -1.
@@ -103,8 +111,43 @@ std::int32_t encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
         if ((found = probe(p)) >= 0) break;
     }
   }
-  if (found >= 0) {
-    std::int32_t llPrev = emit(p, found, matchLength(src + p, src + found, srcLen - 5 - p));
+  bool searching = found >= 0;
+  std::int32_t llPrev = 0;
+  if (searching) {
+    std::int32_t ml = matchLength(src + p, src + found, srcLen - 5 - p);
+    if (kChecked && (op - dst) + 1 + p / 255 + p > guard) {
+      searching = false;
+    } else if (kChecked) {
+      // Everything up to the offset, then the match-length extension if it fits.
+      std::uint8_t* const token = op;
+      *op++ = static_cast<std::uint8_t>((p < 15 ? p : 15) << 4 | (ml < 19 ? ml - 4 : 15));
+      if (p >= 15) op = writeLen(op, p);
+      std::memcpy(op, src, static_cast<std::size_t>(p));
+      op += p;
+      std::uint8_t* const q = op;
+      const std::uint32_t off = static_cast<std::uint32_t>(p - found);
+      *op++ = static_cast<std::uint8_t>(off);
+      *op++ = static_cast<std::uint8_t>(off >> 8);
+      const std::int64_t x = (ml + 236) / 255;
+      if ((q - dst) + x > guard) {
+        const std::int64_t a = guard - ((q - dst) + 2);
+        if (a >= -1) {
+          ml = static_cast<std::int32_t>(255 * a + 528);
+        } else {
+          op = token;
+          searching = false;
+        }
+      }
+      if (searching) {
+        if (ml >= 19) op = writeLen(op, ml - 4);
+        anchor = p + ml;
+        llPrev = p;
+      }
+    } else {
+      llPrev = emit(p, found, ml);
+    }
+  }
+  if (searching) {
     // Later sequences.
     for (;;) {
       const std::int32_t a = anchor;
@@ -142,23 +185,39 @@ std::int32_t encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
       if (found < 0) break;
       std::int32_t ml = matchLength(src + q, src + found, srcLen - 12 - q);
       while (q > anchor && found > 0 && src[q - 1] == src[found - 1]) --q, --found, ++ml;
+      if (kChecked) {
+        const std::int64_t ll = q - anchor;
+        if ((op - dst) + ll + 3 + extc(ll) + extc(ml) >= guard) break;
+      }
       llPrev = emit(q, found, ml);
     }
   }
-  // Last, literal-only sequence.
-  const std::int32_t n = srcLen - anchor;
+  // Last, literal-only sequence: what is left, or as much as fits.
+  std::int64_t n = srcLen - anchor;
+  if (kChecked) {
+    const std::int64_t room = capacity - (op - dst);
+    if (n > room - 1) n = room - 1;
+    while (1 + extc(n) + n > room) --n;
+  }
   *op++ = static_cast<std::uint8_t>((n < 15 ? n : 15) << 4);
   if (n >= 15) op = writeLen(op, n);
   std::memcpy(op, src + anchor, static_cast<std::size_t>(n));
   op += n;
-  return static_cast<std::int32_t>(op - dst);
+  return {static_cast<std::int32_t>(anchor + n), static_cast<std::int32_t>(op - dst)};
 }
 
 }  // namespace
 
 std::int32_t ownEncodeLZ4(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* table) {
-  return srcLen >= kWideModeLen ? encode<std::int32_t>(src, srcLen, dst, table)
-                                : encode<std::uint16_t>(src, srcLen, dst, table);
+  return (srcLen >= kWideModeLen ? encode<std::int32_t, false>(src, srcLen, dst, 0, table)
+                                 : encode<std::uint16_t, false>(src, srcLen, dst, 0, table))
+      .written;
+}
+
+EncodeResult ownEncodeLZ4Safe(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
+                              std::uint8_t* table) {
+  return srcLen >= kWideModeLen ? encode<std::int32_t, true>(src, srcLen, dst, capacity, table)
+                                : encode<std::uint16_t, true>(src, srcLen, dst, capacity, table);
 }
 
 }  // namespace ovk::lz4

@@ -38,6 +38,19 @@ StatusCode encode(const std::uint8_t* pSrc, std::int32_t srcLen, std::uint8_t* p
   return StatusOk;
 }
 
+StatusCode encodeSafe(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uint8_t* pDst, std::int32_t* pDstLen,
+                      std::uint8_t* pHashTable) {
+  if (pSrcLen == nullptr || pHashTable == nullptr) return StatusNullPointer;
+  clearTable(pHashTable, *pSrcLen);
+  if (pSrc == nullptr || pDst == nullptr || pDstLen == nullptr) return StatusNullPointer;
+  if (*pSrcLen < 1 || *pDstLen < 1) return StatusBadSize;
+  const EncodeResult r = ownEncodeLZ4Safe(pSrc, *pSrcLen, pDst, *pDstLen, pHashTable);
+  const StatusCode status = r.covered < *pSrcLen ? StatusOutputFull : StatusOk;
+  *pSrcLen = r.covered;
+  *pDstLen = r.written;
+  return status;
+}
+
 StatusCode tableSize(std::int32_t* pSize) {
   if (pSize == nullptr) return StatusNullPointer;
   *pSize = kHashTableBytes;
@@ -63,4 +76,5 @@ OVK_API StatusCode ovksEncodeLZ4HashTableGetSize_8u(int32_t* pHashTableSize) { r
 OVK_API StatusCode ovksEncodeLZ4HashTableInit_8u(uint8_t* pHashTable, int32_t srcLen) { return tableInit(pHashTable, srcLen, false); }
 OVK_API StatusCode ovksEncodeLZ4DictHashTableInit_8u(uint8_t* pHashTable, int32_t len) { return tableInit(pHashTable, len, true); }
 OVK_API StatusCode ovksEncodeLZ4_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen, uint8_t* pHashTable) { return encode(pSrc, srcLen, pDst, pDstLen, pHashTable); }
+OVK_API StatusCode ovksEncodeLZ4Safe_8u(const uint8_t* pSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen, uint8_t* pHashTable) { return encodeSafe(pSrc, pSrcLen, pDst, pDstLen, pHashTable); }
 }

@@ -43,6 +43,15 @@ StatusCode ownsDecodeLZ4SepDict_8u(const std::uint8_t* pSrc, std::int32_t* pSrcL
 // Greedy block encoder; the table is already cleared. Returns the block size.
 std::int32_t ownEncodeLZ4(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* table);
 
+// The same into capacity bytes (at least 1): a complete block of the prefix
+// that fits.
+struct EncodeResult {
+  std::int32_t covered;
+  std::int32_t written;
+};
+EncodeResult ownEncodeLZ4Safe(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
+                              std::uint8_t* table);
+
 }  // namespace ovk::lz4
 
 #endif  // OVK_COMPRESSION_LZ4_LZ4_H

@@ -377,6 +377,109 @@ TEST(LZ4, ArgumentErrorsWriteNothing) {
   EXPECT_EQ(table[16383], 0);
 }
 
+struct SafeResult {
+  StatusCode status;
+  std::int32_t covered;
+  Bytes block;
+};
+
+SafeResult encodeSafe(const Bytes& in, std::int32_t cap) {
+  std::vector<std::uint8_t> table(16384);
+  GuardedBytes out(cap > 0 ? static_cast<std::size_t>(cap) : 1);
+  std::int32_t sl = static_cast<std::int32_t>(in.size()), len = cap;
+  const StatusCode s = ovksEncodeLZ4Safe_8u(in.data(), &sl, out.data(), &len, table.data());
+  EXPECT_TRUE(out.canariesIntact());
+  if (s != StatusOk && s != StatusOutputFull) return {s, sl, {}};
+  EXPECT_LE(len, cap);
+  return {s, sl, Bytes(out.data(), out.data() + len)};
+}
+
+TEST(LZ4, SafeWorkedBlocks) {
+  const Bytes a(100, 0x61);
+  SafeResult r = encodeSafe(a, 11);
+  EXPECT_EQ(r.status, StatusOk);
+  EXPECT_EQ(r.covered, 100);
+  EXPECT_EQ(r.block, (Bytes{0x1F, 0x61, 0x01, 0x00, 0x4B, 0x50, 0x61, 0x61, 0x61, 0x61, 0x61}));
+  r = encodeSafe(a, 10);
+  EXPECT_EQ(r.status, StatusOutputFull);
+  EXPECT_EQ(r.covered, 9);
+  Bytes want{0x90};
+  want.insert(want.end(), 9, 0x61);
+  EXPECT_EQ(r.block, want);
+  const Bytes noise = ovktest::randomData(300, 17);
+  r = encodeSafe(noise, 300);
+  EXPECT_EQ(r.status, StatusOutputFull);
+  EXPECT_EQ(r.covered, 297);
+  ASSERT_EQ(r.block.size(), 300u);
+  EXPECT_EQ(r.block[0], 0xF0);
+  EXPECT_EQ(r.block[1], 255);
+  EXPECT_EQ(r.block[2], 297 - 15 - 255);
+  r = encodeSafe(noise, 1);
+  EXPECT_EQ(r.status, StatusOutputFull);
+  EXPECT_EQ(r.covered, 0);
+  EXPECT_EQ(r.block, Bytes{0});
+  EXPECT_EQ(encodeSafe(noise, 0).status, StatusBadSize);
+  EXPECT_EQ(encodeSafe(noise, -3).status, StatusBadSize);
+  // Enough room: the same block as the unchecked encoder.
+  for (const Bytes& s : samples()) {
+    r = encodeSafe(s, static_cast<std::int32_t>(s.size() + s.size() / 255 + 16));
+    EXPECT_EQ(r.status, StatusOk);
+    EXPECT_EQ(r.block, encode(s));
+  }
+}
+
+// Each capacity from 1 to the bound: nothing written past it, and the block
+// decodes (ours and liblz4) to the prefix it claims.
+TEST(LZ4, SafeEveryCapacity) {
+  const Bytes sources[] = {ovktest::textData(700, 21), ovktest::binaryData(600, 22), ovktest::runData(900, 23),
+                           Bytes(800, 0x61), ovktest::textData(70000, 24)};
+  for (const Bytes& s : sources) {
+    const std::int32_t bound = static_cast<std::int32_t>(s.size() + s.size() / 255 + 16);
+    const std::int32_t step = s.size() > 10000 ? 997 : 1;
+    for (std::int32_t cap = 1; cap <= bound; cap += cap < 40 ? 1 : step) {
+      SCOPED_TRACE(cap);
+      const SafeResult r = encodeSafe(s, cap);
+      ASSERT_TRUE(r.status == StatusOk || r.status == StatusOutputFull);
+      EXPECT_EQ(r.status == StatusOk, r.covered == static_cast<std::int32_t>(s.size()));
+      const Bytes prefix(s.begin(), s.begin() + r.covered);
+      if (r.covered == 0) continue;
+      // A cut block may end its last match close to the end: liblz4 wants 12
+      // bytes of spare room for it.
+      const int spare = r.status == StatusOk ? 0 : 12;
+      Bytes out(prefix.size() + static_cast<std::size_t>(spare));
+      EXPECT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(r.block.data()), reinterpret_cast<char*>(out.data()),
+                                    static_cast<int>(r.block.size()), r.covered + spare),
+                r.covered);
+      out.resize(prefix.size());
+      EXPECT_EQ(out, prefix);
+      decodeAllModes(r.block, prefix);
+    }
+  }
+}
+
+TEST(LZ4, SafeArgumentErrors) {
+  std::vector<std::uint8_t> table(16384, 0xCC);
+  const Bytes src(70000, 1);
+  GuardedBytes dst(64);
+  dst.snapshot();
+  std::int32_t sl = 70000, len = 64;
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(src.data(), nullptr, dst.data(), &len, table.data()), StatusNullPointer);
+  EXPECT_EQ(table[0], 0xCC);
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(src.data(), &sl, dst.data(), &len, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(nullptr, &sl, dst.data(), &len, table.data()), StatusNullPointer);
+  EXPECT_EQ(table[16383], 0);  // cleared first, wide entries for this length
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(src.data(), &sl, nullptr, &len, table.data()), StatusNullPointer);
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(src.data(), &sl, dst.data(), nullptr, table.data()), StatusNullPointer);
+  std::int32_t zero = 0;
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(src.data(), &zero, dst.data(), &len, table.data()), StatusBadSize);
+  len = 0;
+  EXPECT_EQ(ovksEncodeLZ4Safe_8u(src.data(), &sl, dst.data(), &len, table.data()), StatusBadSize);
+  EXPECT_EQ(sl, 70000);
+  EXPECT_EQ(len, 0);
+  EXPECT_EQ(zero, 0);
+  EXPECT_TRUE(dst.unchanged());
+}
+
 // Every truncation and random corruptions of real blocks, in all modes and
 // at random capacities, stay inside guarded input, output and dictionary.
 TEST(LZ4, CorruptBlocksStayInBounds) {
