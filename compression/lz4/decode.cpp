@@ -10,25 +10,45 @@ namespace {
 
 enum class History { None, Prefix, Separate };
 
-// Forward copy with the byte-at-a-time result of the format: where the ranges
-// overlap, steps never exceed the distance between them.
-inline void copyForward(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n) {
-  const std::uint64_t dist = static_cast<std::uint64_t>(d - s);
-  if (s >= d || dist >= n) {
+// Forward copy with the byte-at-a-time result of the format: a distance
+// below 16 first writes one period of at least 16 bytes, after which 16-byte
+// blocks never overlap their source. Blocks may run past n up to dLimit.
+inline void copyForward(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n, const std::uint8_t* dLimit) {
+  if (s >= d) {
     std::memmove(d, s, n);
     return;
   }
-  if (dist < 8) {
-    for (std::uint64_t i = 0; i < n; ++i) d[i] = s[i];
+  std::uint64_t dist = static_cast<std::uint64_t>(d - s);
+  if (dist < 16) {
+    const std::uint64_t period = dist * ((15 + dist) / dist);
+    const std::uint64_t head = n < period ? n : period;
+    for (std::uint64_t i = 0; i < head; ++i) d[i] = s[i];
+    d += head;
+    n -= head;
+    s = d - period;
+  }
+  if (static_cast<std::uint64_t>(dLimit - d) >= ((n + 15) & ~std::uint64_t{15})) {
+    for (std::uint64_t i = 0; i < n; i += 16) std::memcpy(d + i, s + i, 16);
     return;
   }
-  while (n > 0) {
-    const std::uint64_t step = n < dist ? n : dist;
-    std::memcpy(d, s, step);
-    d += step;
-    s += step;
-    n -= step;
+  while (n >= 16) {
+    std::memcpy(d, s, 16);
+    d += 16;
+    s += 16;
+    n -= 16;
   }
+  std::memcpy(d, s, n);
+}
+
+// Literal copy in 16-byte blocks where both buffers have room for them.
+inline void copyLiterals(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n, const std::uint8_t* dLimit,
+                         const std::uint8_t* sLimit) {
+  const std::uint64_t r = (n + 15) & ~std::uint64_t{15};
+  if (static_cast<std::uint64_t>(dLimit - d) >= r && static_cast<std::uint64_t>(sLimit - s) >= r) {
+    for (std::uint64_t i = 0; i < n; i += 16) std::memcpy(d + i, s + i, 16);
+    return;
+  }
+  std::memcpy(d, s, n);
 }
 
 // Reads a length extension onto len; false when the input ends inside it.
@@ -100,7 +120,7 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
       partialLiterals(ll);
       break;
     }
-    std::memcpy(op, ip, ll);
+    copyLiterals(op, ip, ll, oend, iend);
     op += ll;
     ip += ll;
     if (ip == iend || op == oend) break;
@@ -126,7 +146,7 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
     if (ml > mroom) {
       status = StatusOutputFull;
       if constexpr (kMode != History::Separate) {
-        copyForward(op, match, mroom);
+        copyForward(op, match, mroom, oend);
         op += mroom;
       }
       break;
@@ -143,7 +163,7 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
         match = dictEnd;
       }
     }
-    copyForward(op, match, ml);
+    copyForward(op, match, ml, oend);
     op += ml;
   }
   *pSrcLen = static_cast<std::int32_t>(ip - pSrc);
