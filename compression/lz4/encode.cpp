@@ -56,6 +56,16 @@ inline std::int32_t matchLength(const std::uint8_t* a, const std::uint8_t* b, st
   return i;
 }
 
+// Literals of a sequence with a match, in 8-byte words: the bytes past the
+// run land where the offset and the rest of the block follow.
+inline void copyWords(std::uint8_t* d, const std::uint8_t* s, std::int32_t n) {
+  std::int32_t i = 0;
+  do {
+    std::memcpy(d + i, s + i, 8);
+    i += 8;
+  } while (i < n);
+}
+
 // Length-extension bytes of a length field value v.
 inline std::int64_t extc(std::int64_t v) { return v < 15 ? 0 : v < 270 ? 1 : 1 + (v - 15) / 255; }
 
@@ -88,7 +98,7 @@ EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
     const std::int32_t ll = p - anchor;
     *op++ = static_cast<std::uint8_t>((ll < 15 ? ll : 15) << 4 | (ml < 19 ? ml - 4 : 15));
     if (ll >= 15) op = writeLen(op, ll);
-    std::memcpy(op, src + anchor, static_cast<std::size_t>(ll));
+    copyWords(op, src + anchor, ll);
     op += ll;
     const std::uint32_t off = static_cast<std::uint32_t>(p - c);
     *op++ = static_cast<std::uint8_t>(off);
@@ -122,7 +132,7 @@ EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
       std::uint8_t* const token = op;
       *op++ = static_cast<std::uint8_t>((p < 15 ? p : 15) << 4 | (ml < 19 ? ml - 4 : 15));
       if (p >= 15) op = writeLen(op, p);
-      std::memcpy(op, src, static_cast<std::size_t>(p));
+      copyWords(op, src, p);
       op += p;
       std::uint8_t* const q = op;
       const std::uint32_t off = static_cast<std::uint32_t>(p - found);
