@@ -183,6 +183,44 @@ OVK_API StatusCode ovksEncodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_
 OVK_API StatusCode ovksDecodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
 OVK_API StatusCode ovksDecodeLZOSafe_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
 
+/* LZ4 blocks: sequences of a token, literals, a 2-byte little-endian offset
+ * (1..65535) and length extensions, ending with a literal-only sequence; no
+ * header or checksum. Lengths in bytes.
+ * ovksDecodeLZ4_8u: *pDstLen in: the capacity of pDst, out: bytes written.
+ * ovksDecodeLZ4Dict_8u: *pSrcLen in: input bytes, out: bytes consumed; output
+ * starts at pDst + dstIdx with a capacity of *pDstLen counted from there (the
+ * caller keeps that range inside its buffer). pDict null or dictSize 0: no
+ * history; pDict + dictSize == pDst + dstIdx: the dictSize bytes before the
+ * output are history; otherwise history position pDst + i (i < dictSize) is
+ * read from pDict[i] and later ones from pDst, matches reaching back to pDst
+ * at most. Sizes below 1 (and a negative dictSize) give StatusBadSize.
+ * Decoders return StatusOk, StatusInputExhausted (a truncated block; every
+ * sequence but the last must end its literals 8 bytes before the input end,
+ * with a separate dictionary also 12 before the output end) or
+ * StatusOutputFull, with both counts stored; a match before the history gives
+ * StatusGeneralFailure and a length of 2^31 or more StatusBadSize, counts not
+ * stored. Decoders may overwrite any byte of the capacity.
+ * Hash table: ovksEncodeLZ4HashTableGetSize_8u bytes (16384, any alignment).
+ * The Init calls clear it (StatusBadSize for a length below 1).
+ * ovksEncodeLZ4_8u clears the table, then checks its arguments, and writes one
+ * block; pDst must hold srcLen + srcLen / 255 + 16 bytes; *pDstLen is only
+ * written.
+ * ovksEncodeLZ4Safe_8u: *pSrcLen in: the source length, out: the source bytes
+ * the block covers; *pDstLen in: the capacity (at least 1), out: bytes
+ * written. Nothing is written at or past the capacity; a block that does not
+ * fit is cut to a complete block of a prefix with StatusOutputFull (capacity
+ * 1: the block 00 covering nothing). */
+OVK_API StatusCode ovksDecodeLZ4_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen);
+OVK_API StatusCode ovksDecodeLZ4Dict_8u(const uint8_t* pSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t dstIdx,
+                                        int32_t* pDstLen, const uint8_t* pDict, int32_t dictSize);
+OVK_API StatusCode ovksEncodeLZ4HashTableGetSize_8u(int32_t* pHashTableSize);
+OVK_API StatusCode ovksEncodeLZ4HashTableInit_8u(uint8_t* pHashTable, int32_t srcLen);
+OVK_API StatusCode ovksEncodeLZ4DictHashTableInit_8u(uint8_t* pHashTable, int32_t len);
+OVK_API StatusCode ovksEncodeLZ4_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen,
+                                    uint8_t* pHashTable);
+OVK_API StatusCode ovksEncodeLZ4Safe_8u(const uint8_t* pSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
+                                        uint8_t* pHashTable);
+
 /* LZSS: a bit stream of literal (flag 1, 8 bits) and match tokens (flag 0,
  * distance 1..32767 in 15 bits, length - 3 in 8 bits) over a 32 KiB window,
  * most significant bit first, the last byte zero-padded. Both states take

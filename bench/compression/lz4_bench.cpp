@@ -1,0 +1,123 @@
+// LZ4 blocks against liblz4 on the same 2 MB of text and binary records:
+// the block encoders (ours against LZ4_compress_default, the capacity-checked
+// one against LZ4_compress_destSize) and the decoders (against
+// LZ4_decompress_safe). Throughput in bytes of uncompressed data.
+#include <benchmark/benchmark.h>
+#include <lz4.h>
+
+#include <vector>
+
+#include "../../tests/compression/corpus.h"
+#include "ovkdc.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr int kSize = 1 << 21;
+const char* kKinds[] = {"text", "binary"};
+
+const Bytes& raw(int kind) {
+  static Bytes cache[2];
+  if (cache[kind].empty()) cache[kind] = kind == 0 ? ovktest::textData(kSize) : ovktest::binaryData(kSize);
+  return cache[kind];
+}
+
+const Bytes& block(int kind) {
+  static Bytes cache[2];
+  if (cache[kind].empty()) {
+    Bytes& z = cache[kind];
+    z.resize(static_cast<std::size_t>(LZ4_compressBound(kSize)));
+    z.resize(static_cast<std::size_t>(LZ4_compress_default(reinterpret_cast<const char*>(raw(kind).data()),
+                                                           reinterpret_cast<char*>(z.data()), kSize,
+                                                           static_cast<int>(z.size()))));
+  }
+  return cache[kind];
+}
+
+void finish(benchmark::State& st, std::size_t z) {
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations()) * kSize);
+  st.counters["ratio"] = static_cast<double>(z) / kSize;
+  st.SetLabel(kKinds[st.range(0)]);
+}
+
+void OvkEncode(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes table(16384), out(kSize + kSize / 255 + 16);
+  std::int32_t len = 0;
+  for (auto _ : st) {
+    ovksEncodeLZ4_8u(in.data(), kSize, out.data(), &len, table.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+void Lz4Encode(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes out(static_cast<std::size_t>(LZ4_compressBound(kSize)));
+  int len = 0;
+  for (auto _ : st) {
+    len = LZ4_compress_default(reinterpret_cast<const char*>(in.data()), reinterpret_cast<char*>(out.data()), kSize,
+                               static_cast<int>(out.size()));
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+void OvkEncodeSafe(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes table(16384), out(kSize / 2);
+  std::int32_t len = 0;
+  for (auto _ : st) {
+    std::int32_t sl = kSize;
+    len = static_cast<std::int32_t>(out.size());
+    ovksEncodeLZ4Safe_8u(in.data(), &sl, out.data(), &len, table.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+void Lz4EncodeDestSize(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes out(kSize / 2);
+  int len = 0;
+  for (auto _ : st) {
+    int sl = kSize;
+    len = LZ4_compress_destSize(reinterpret_cast<const char*>(in.data()), reinterpret_cast<char*>(out.data()), &sl,
+                                static_cast<int>(out.size()));
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+void OvkDecode(benchmark::State& st) {
+  const Bytes& z = block(static_cast<int>(st.range(0)));
+  Bytes out(kSize);
+  for (auto _ : st) {
+    std::int32_t len = kSize;
+    ovksDecodeLZ4_8u(z.data(), static_cast<std::int32_t>(z.size()), out.data(), &len);
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, z.size());
+}
+
+void Lz4Decode(benchmark::State& st) {
+  const Bytes& z = block(static_cast<int>(st.range(0)));
+  Bytes out(kSize);
+  for (auto _ : st) {
+    LZ4_decompress_safe(reinterpret_cast<const char*>(z.data()), reinterpret_cast<char*>(out.data()),
+                        static_cast<int>(z.size()), kSize);
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, z.size());
+}
+
+BENCHMARK(OvkEncode)->DenseRange(0, 1);
+BENCHMARK(Lz4Encode)->DenseRange(0, 1);
+BENCHMARK(OvkEncodeSafe)->DenseRange(0, 1);
+BENCHMARK(Lz4EncodeDestSize)->DenseRange(0, 1);
+BENCHMARK(OvkDecode)->DenseRange(0, 1);
+BENCHMARK(Lz4Decode)->DenseRange(0, 1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
