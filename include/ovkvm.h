@@ -44,6 +44,17 @@ OVK_API StatusCode ovksMul_64f_A53(const double* pSrc1, const double* pSrc2, dou
 OVK_API StatusCode ovksSqr_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksSqr_64f_A53(const double* pSrc, double* pDst, int len);
 
+/* Real division pSrc1[i] / pSrc2[i] (first divided by second). A divisor of
+ * +-0 gives the IEEE quotient (+-inf, NaN for 0/0) and StatusPoleMet; a NaN
+ * divisor gives NaN and no status. Divisors at the exponent range's edges
+ * (denormal, huge, infinite) get the correctly rounded quotient. */
+OVK_API StatusCode ovksDiv_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksDiv_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksDiv_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+
 /* Complex addition and subtraction, part by part in round-to-nearest (Sub is
  * pSrc1 - pSrc2); len counts complex elements. A result part that is
  * infinite while no operand part is gives StatusOverflowMet (an infinite or
