@@ -59,29 +59,27 @@ void ovkUnary(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * n);
 }
 
-void sleefFloorF(benchmark::State& st) {
+template <class Op>
+void sleefF8(benchmark::State& st) {
   Data<float> d(st.range(0));
   const size_t n = st.range(0);
   for (auto _ : st) {
     size_t i = 0;
-    for (; i + 8 <= n; i += 8) _mm256_storeu_ps(&d.r[i], Sleef_floorf8_avx2(_mm256_loadu_ps(&d.a[i])));
-    for (; i < n; ++i) d.r[i] = std::floor(d.a[i]);
+    for (; i + 8 <= n; i += 8) _mm256_storeu_ps(&d.r[i], Op::vec(_mm256_loadu_ps(&d.a[i])));
+    for (; i < n; ++i) d.r[i] = Op::one(d.a[i]);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
 }
 
-void sleefRoundF(benchmark::State& st) {
-  Data<float> d(st.range(0));
-  const size_t n = st.range(0);
-  for (auto _ : st) {
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) _mm256_storeu_ps(&d.r[i], Sleef_roundf8_avx2(_mm256_loadu_ps(&d.a[i])));
-    for (; i < n; ++i) d.r[i] = std::round(d.a[i]);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(st.iterations() * n);
-}
+struct FloorF {
+  static __m256 vec(__m256 x) { return Sleef_floorf8_avx2(x); }
+  static float one(float x) { return std::floor(x); }
+};
+struct RoundF {
+  static __m256 vec(__m256 x) { return Sleef_roundf8_avx2(x); }
+  static float one(float x) { return std::round(x); }
+};
 
 void libmFloorD(benchmark::State& st) {
   Data<double> d(st.range(0));
@@ -133,9 +131,9 @@ BENCHMARK(ovkDiv<double, ovksDiv_64f_A50>) SIZES;
 BENCHMARK(ovkDiv<double, ovksDiv_64f_A26>) SIZES;
 BENCHMARK(loopDiv<double>) SIZES;
 BENCHMARK(ovkUnary<float, ovksFloor_32f>) SIZES;
-BENCHMARK(sleefFloorF) SIZES;
+BENCHMARK(sleefF8<FloorF>) SIZES;
 BENCHMARK(ovkUnary<float, ovksRound_32f>) SIZES;
-BENCHMARK(sleefRoundF) SIZES;
+BENCHMARK(sleefF8<RoundF>) SIZES;
 BENCHMARK(ovkUnary<double, ovksFloor_64f>) SIZES;
 BENCHMARK(libmFloorD) SIZES;
 BENCHMARK(ovkCAdd) SIZES->Arg(1 << 22);
