@@ -44,6 +44,49 @@ OVK_API StatusCode ovksMul_64f_A53(const double* pSrc1, const double* pSrc2, dou
 OVK_API StatusCode ovksSqr_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksSqr_64f_A53(const double* pSrc, double* pDst, int len);
 
+/* Real division pSrc1[i] / pSrc2[i] (first divided by second). A divisor of
+ * +-0 gives the IEEE quotient (+-inf, NaN for 0/0) and StatusPoleMet; a NaN
+ * divisor gives NaN and no status. Divisors at the exponent range's edges
+ * (denormal, huge, infinite) get the correctly rounded quotient. */
+OVK_API StatusCode ovksDiv_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksDiv_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksDiv_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksDiv_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+
+/* Complex addition and subtraction, part by part in round-to-nearest (Sub is
+ * pSrc1 - pSrc2); len counts complex elements. A result part that is
+ * infinite while no operand part is gives StatusOverflowMet (an infinite or
+ * NaN operand part never reports). Conj flips the sign of every imaginary
+ * part and copies all other bits (NaN payloads, denormals); it keeps the
+ * caller's rounding and flush-to-zero modes and returns 0. */
+OVK_API StatusCode ovksAdd_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksAdd_64fc_A53(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSub_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSub_64fc_A53(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksConj_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksConj_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* Rounding to integral values of the same type: Ceil (up), Floor (down),
+ * Trunc (toward zero), Rint and NearbyInt (nearest, ties to even, whatever
+ * the caller's rounding mode), Round (nearest, ties away from zero). Zeros
+ * keep their sign and a zero result takes the input's sign; infinities stay,
+ * NaNs are quietened; no exception flag is raised. Status 0 after the
+ * checks. */
+OVK_API StatusCode ovksCeil_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCeil_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksFloor_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksFloor_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksTrunc_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksTrunc_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksRint_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksRint_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksNearbyInt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksNearbyInt_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksRound_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksRound_64f(const double* pSrc, double* pDst, int len);
+
 /* Square root: a negative element (-inf included, -0 excepted) gives the
  * quiet NaN and StatusOutsideDomainMet; NaNs are quietened, zeros keep their
  * sign, +inf stays. The last reporting element's status is returned. */
