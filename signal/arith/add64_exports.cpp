@@ -35,7 +35,7 @@ Rounding roundingOf(int mode, int s) {
 template <Rounding R>
 i128 roundShift(i128 x, int s) {
   const i128 q = x >> s;  // floor
-  const i128 rem = x - (q << s);
+  const i128 rem = x - q * (i128{1} << s);
   const i128 half = i128{1} << (s - 1);
   if constexpr (R == Rounding::TowardZero) return q + (q < 0 && rem != 0 ? 1 : 0);
   if constexpr (R == Rounding::NearestEven) return q + (rem > half || (rem == half && (q & 1)) ? 1 : 0);
@@ -81,7 +81,7 @@ void addShift(const T* a, B b, T* d, std::int64_t len, int n) {
   const i128 lo = static_cast<i128>(std::numeric_limits<T>::min()) >> n;  // exact: -2^(63-n) or 0
   for (std::int64_t i = 0; i < len; ++i) {
     const i128 x = static_cast<i128>(a[i]) + b[i];
-    d[i] = x > hi ? std::numeric_limits<T>::max() : x < lo ? std::numeric_limits<T>::min() : static_cast<T>(x << n);
+    d[i] = x > hi ? std::numeric_limits<T>::max() : x < lo ? std::numeric_limits<T>::min() : static_cast<T>(x * (i128{1} << n));
   }
 }
 

@@ -90,7 +90,7 @@ D scaleSum(i128 r, int s) {
   constexpr i128 lo = std::numeric_limits<D>::lowest(), hi = std::numeric_limits<D>::max();
   if (s > 0) {
     const i128 q = r >> s;  // floor
-    const i128 rem = r - (q << s);
+    const i128 rem = r - q * (i128{1} << s);
     const i128 half = i128{1} << (s - 1);
     r = q + ((rem > half || (rem == half && (q & 1))) ? 1 : 0);
   } else if (s < 0) {

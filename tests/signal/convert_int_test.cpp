@@ -49,10 +49,12 @@ std::vector<S> sources() {
     v = ovktest::uniform<S>(3000, std::numeric_limits<S>::min(), std::numeric_limits<S>::max(), 11);
     for (int k = 0; k < static_cast<int>(8 * sizeof(S)); ++k) {
       const S p = static_cast<S>(static_cast<std::make_unsigned_t<S>>(1) << k);
+      // Wrapping sums, formed in the unsigned type.
+      using U = std::make_unsigned_t<S>;
       for (S d : {S(-1), S(0), S(1)}) {
-        v.push_back(static_cast<S>(p + d));
-        v.push_back(static_cast<S>(-p + d));
-        v.push_back(static_cast<S>(p + p / 2 + d));
+        v.push_back(static_cast<S>(static_cast<U>(U(p) + U(d))));
+        v.push_back(static_cast<S>(static_cast<U>(U(d) - U(p))));
+        v.push_back(static_cast<S>(static_cast<U>(U(p) + U(p / 2) + U(d))));
       }
     }
     v.push_back(std::numeric_limits<S>::min());

@@ -55,7 +55,10 @@ std::vector<T> operands(std::uint64_t seed, int count) {
     for (T x : {T(0), T(1), T(2), T(3), T(7), T(14), std::numeric_limits<T>::max(), std::numeric_limits<T>::lowest(),
                 static_cast<T>(std::numeric_limits<T>::max() - 1)}) {
       v.push_back(x);
-      if (std::is_signed_v<T>) v.push_back(static_cast<T>(-x));
+      if (std::is_signed_v<T>) {
+        using U = std::make_unsigned_t<T>;
+        v.push_back(static_cast<T>(static_cast<U>(U(0) - static_cast<U>(x))));
+      }
     }
   }
   return v;
