@@ -2318,6 +2318,37 @@ OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int srcDstS
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 
+/* Sums and means of every channel of a region (pSrc first pixel, srcStep in
+ * bytes, any value, not checked; roiSize at least 1x1). pSum / pMean receive
+ * 1, 3 or 4 doubles. Integer sums are exact; 32f sums accumulate in double
+ * with HintAccurate and in single precision for every other hint (regions at
+ * most 16 pixels wide, 13 for C3, always in double). Mean = sum / (width *
+ * height). Null pointer -8, size below 1 -6; nothing written on failure. */
+OVK_API StatusCode ovkiSum_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pSum, AlgorithmHint hint);
+OVK_API StatusCode ovkiSum_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pSum, AlgorithmHint hint);
+OVK_API StatusCode ovkiSum_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pSum, AlgorithmHint hint);
+OVK_API StatusCode ovkiMean_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, AlgorithmHint hint);
+OVK_API StatusCode ovkiMean_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, AlgorithmHint hint);
+OVK_API StatusCode ovkiMean_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, AlgorithmHint hint);
+
 #ifdef __cplusplus
 }
 #endif
