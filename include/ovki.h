@@ -2392,6 +2392,18 @@ OVK_API StatusCode ovkiMinMax_16s_C4R(const int16_t* pSrc, int srcStep, ImageSiz
 OVK_API StatusCode ovkiMin_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin);
 OVK_API StatusCode ovkiMax_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax);
 OVK_API StatusCode ovkiMinMax_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int16_t* pMax);
+OVK_API StatusCode ovkiMin_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+OVK_API StatusCode ovkiMin_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+OVK_API StatusCode ovkiMin_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
 
 #ifdef __cplusplus
 }

@@ -43,4 +43,16 @@ OVK_API StatusCode ovkiMin_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize 
 OVK_API StatusCode ovkiMax_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax) { return maxOf<int16_t, kAC4>(pSrc, srcStep, roiSize, pMax); }
 OVK_API StatusCode ovkiMinMax_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int16_t* pMax) { return minMaxOf<int16_t, kAC4>(pSrc, srcStep, roiSize, pMin, pMax); }
 
+OVK_API StatusCode ovkiMin_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin) { return minOf<float, kC1>(pSrc, srcStep, roiSize, pMin); }
+OVK_API StatusCode ovkiMax_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax) { return maxOf<float, kC1>(pSrc, srcStep, roiSize, pMax); }
+OVK_API StatusCode ovkiMinMax_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax) { return minMaxOf<float, kC1>(pSrc, srcStep, roiSize, pMin, pMax); }
+OVK_API StatusCode ovkiMin_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin) { return minOf<float, kC3>(pSrc, srcStep, roiSize, pMin); }
+OVK_API StatusCode ovkiMax_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax) { return maxOf<float, kC3>(pSrc, srcStep, roiSize, pMax); }
+OVK_API StatusCode ovkiMinMax_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax) { return minMaxOf<float, kC3>(pSrc, srcStep, roiSize, pMin, pMax); }
+OVK_API StatusCode ovkiMin_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin) { return minOf<float, kC4>(pSrc, srcStep, roiSize, pMin); }
+OVK_API StatusCode ovkiMax_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax) { return maxOf<float, kC4>(pSrc, srcStep, roiSize, pMax); }
+OVK_API StatusCode ovkiMinMax_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax) { return minMaxOf<float, kC4>(pSrc, srcStep, roiSize, pMin, pMax); }
+OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin) { return minOf<float, kAC4>(pSrc, srcStep, roiSize, pMin); }
+OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax) { return maxOf<float, kAC4>(pSrc, srcStep, roiSize, pMax); }
+OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax) { return minMaxOf<float, kAC4>(pSrc, srcStep, roiSize, pMin, pMax); }
 }  // extern "C"

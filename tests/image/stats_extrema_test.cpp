@@ -193,4 +193,143 @@ TEST(StatsExtrema, IntegerErrorsWriteNothing) {
   for (const auto& o : k16s) checkErrors(o);
 }
 
+std::vector<float> genFloat(std::size_t n, std::uint64_t seed) {
+  return ovktest::uniform<float>(n, -1000.0f, 1000.0f, seed);
+}
+
+const Ops<float> k32f[] = {{ovkiMin_32f_C1R, ovkiMax_32f_C1R, ovkiMinMax_32f_C1R, 1, 1},
+                           {ovkiMin_32f_C3R, ovkiMax_32f_C3R, ovkiMinMax_32f_C3R, 3, 3},
+                           {ovkiMin_32f_C4R, ovkiMax_32f_C4R, ovkiMinMax_32f_C4R, 4, 4},
+                           {ovkiMin_32f_AC4R, ovkiMax_32f_AC4R, ovkiMinMax_32f_AC4R, 4, 3}};
+
+TEST(StatsExtrema, FloatAgainstOpenCv) {
+  for (const auto& o : k32f)
+    for (int w : kWidths)
+      for (int off : {0, 1, 3, 4, 7})
+        for (int h : {1, 4}) checkAgainstCv(o, w, h, off, off, 900 + w * 5 + off + h, genFloat);
+  // Rows wider than the block paths with extremes near the ends.
+  for (const auto& o : k32f)
+    for (int w : {63, 64, 65, 127, 300}) checkAgainstCv(o, w, 3, 1, 0, 1700 + w, genFloat);
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kBig = 3.4028234663852886e+38f;
+
+enum Op { kMinOp, kMaxOp, kMinMaxMin, kMinMaxMax };
+
+struct FloatCase {
+  const char* name;
+  const Ops<float>* ops;
+  Op op;
+  int w, h;
+  std::vector<float> data;  // w * h pixels, packed rows
+  std::vector<float> want;  // per output channel; compared bit for bit
+};
+
+std::vector<float> chan0(std::vector<float> c0, int elems, float fill = 0.0f) {
+  std::vector<float> v(c0.size() * elems, fill);
+  for (std::size_t i = 0; i < c0.size(); ++i) v[i * elems] = c0[i];
+  return v;
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, 4) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+TEST(StatsExtrema, FloatSpecialValues) {
+  const auto* c1 = &k32f[0];
+  const auto* c3 = &k32f[1];
+  const auto* c4 = &k32f[2];
+  const auto* ac4 = &k32f[3];
+  std::vector<float> bigRows(12 * 3, 1.0f);
+  bigRows[2] = kBig;
+  bigRows[5] = -kBig;
+  bigRows[24 + 7] = -kInf;
+  std::vector<float> nan9 = chan0({7, 6, 5, 4, 3, 2, 1, kNaN, 9}, 4, 1.0f);
+  std::vector<float> c3max(3 * 7, 0.0f);
+  c3max[3 * 6 + 2] = 50.0f;
+  const FloatCase cases[] = {
+      {"min 1x1 nan", c1, kMinOp, 1, 1, {kNaN}, {kNaN}},
+      {"min 3 nan", c1, kMinOp, 2, 1, {3, kNaN}, {3}},
+      {"min nan 3", c1, kMinOp, 2, 1, {kNaN, 3}, {kNaN}},
+      {"min +0 -0", c1, kMinOp, 2, 1, {0.0f, -0.0f}, {0.0f}},
+      {"min -0 +0", c1, kMinOp, 2, 1, {-0.0f, 0.0f}, {-0.0f}},
+      {"c4 min nan 5", c4, kMinOp, 2, 1, chan0({kNaN, 5}, 4), {5, 0, 0, 0}},
+      {"c4 min 5 nan", c4, kMinOp, 2, 1, chan0({5, kNaN}, 4), {kNaN, 0, 0, 0}},
+      {"c4 min +0 -0", c4, kMinOp, 2, 1, chan0({0.0f, -0.0f}, 4, 1.0f), {-0.0f, 1, 1, 1}},
+      {"c4 min -0 +0", c4, kMinOp, 2, 1, chan0({-0.0f, 0.0f}, 4, 1.0f), {0.0f, 1, 1, 1}},
+      {"ac4 max -inf", ac4, kMaxOp, 3, 1, {-kInf, -kInf, -kInf, 5, -kInf, -kInf, -kInf, 6, -kInf, -kInf, -kInf, 7},
+       {-kInf, -kInf, -kInf}},
+      {"c1 max -inf", c1, kMaxOp, 40, 2, std::vector<float>(80, -kInf), {-kInf}},
+      {"c1 min +inf", c1, kMinOp, 33, 2, std::vector<float>(66, kInf), {kInf}},
+      {"c3 min +inf", c3, kMinOp, 5, 2, std::vector<float>(30, kInf), {kInf, kInf, kInf}},
+      {"c3 max last float", c3, kMaxOp, 7, 1, c3max, {0, 0, 50}},
+      {"mm 3 nan first", c1, kMinMaxMin, 3, 1, {kNaN, 1, 2}, {kNaN}},
+      {"mm 3 nan first max", c1, kMinMaxMax, 3, 1, {kNaN, 1, 2}, {kNaN}},
+      {"mm nan middle", c1, kMinMaxMin, 3, 1, {1, kNaN, 2}, {1}},
+      {"mm nan middle max", c1, kMinMaxMax, 3, 1, {1, kNaN, 2}, {2}},
+      {"mm c4 block nan min", c4, kMinMaxMin, 9, 1, nan9, {7, 1, 1, 1}},
+      {"mm c4 block nan max", c4, kMinMaxMax, 9, 1, nan9, {9, 1, 1, 1}},
+      {"mm c4 8 inf", c4, kMinMaxMin, 8, 1, std::vector<float>(32, kInf), {kInf, kInf, kInf, kInf}},
+      {"mm c4 9 inf", c4, kMinMaxMax, 9, 1, std::vector<float>(36, kInf), {kInf, kInf, kInf, kInf}},
+      {"mm c1 11x2 -inf", c1, kMinMaxMin, 11, 2, std::vector<float>(22, -kInf), {-kInf}},
+      {"mm c1 11x2 -inf max", c1, kMinMaxMax, 11, 2, std::vector<float>(22, -kInf), {-kInf}},
+      {"mm c1 10x2 +inf", c1, kMinMaxMin, 10, 2, std::vector<float>(20, kInf), {kInf}},
+      {"mm c1 big rows", c1, kMinMaxMin, 12, 3, bigRows, {-kInf}},
+      {"mm c1 big rows max", c1, kMinMaxMax, 12, 3, bigRows, {kBig}},
+  };
+  for (const auto& k : cases) {
+    const int e = k.ops->elems;
+    // Rows start on a 32-byte boundary.
+    std::vector<float> store(k.data.size() + 16);
+    float* p = store.data();
+    while (reinterpret_cast<std::uintptr_t>(p) % 32) ++p;
+    std::memcpy(p, k.data.data(), k.data.size() * 4);
+    float out[4] = {-9, -9, -9, -9}, other[4] = {-9, -9, -9, -9};
+    const int step = k.w * e * 4;
+    StatusCode st;
+    if (k.op == kMinOp)
+      st = k.ops->mn(p, step, {k.w, k.h}, out);
+    else if (k.op == kMaxOp)
+      st = k.ops->mx(p, step, {k.w, k.h}, out);
+    else if (k.op == kMinMaxMin)
+      st = k.ops->mm(p, step, {k.w, k.h}, out, other);
+    else
+      st = k.ops->mm(p, step, {k.w, k.h}, other, out);
+    ASSERT_EQ(st, StatusOk) << k.name;
+    for (std::size_t c = 0; c < k.want.size(); ++c)
+      EXPECT_TRUE(sameBits(out[c], k.want[c])) << k.name << " c" << c << ": " << out[c] << " want " << k.want[c];
+    if (k.ops->outs == 3) {
+      EXPECT_EQ(out[3], -9.0f) << k.name;
+    }
+  }
+}
+
+TEST(StatsExtrema, FloatAlphaNeverCounts) {
+  for (float alpha : {kNaN, kInf, -kInf}) {
+    std::vector<float> a(4 * 21), b;
+    const std::vector<float> v = ovktest::uniform<float>(a.size(), -5.0f, 5.0f, 41);
+    a = v;
+    b = v;
+    for (int i = 0; i < 21; ++i) a[4 * i + 3] = alpha, b[4 * i + 3] = 0.0f;
+    for (int w : {3, 8, 9, 21}) {
+      float r[3][4], s[3][4];
+      ASSERT_EQ(ovkiMin_32f_AC4R(a.data(), w * 16, {w, 1}, r[0]), StatusOk);
+      ASSERT_EQ(ovkiMax_32f_AC4R(a.data(), w * 16, {w, 1}, r[1]), StatusOk);
+      ASSERT_EQ(ovkiMinMax_32f_AC4R(a.data() + 4, w * 16, {w - 1, 1}, r[2], r[0] + 3), StatusOk);
+      ASSERT_EQ(ovkiMin_32f_AC4R(b.data(), w * 16, {w, 1}, s[0]), StatusOk);
+      ASSERT_EQ(ovkiMax_32f_AC4R(b.data(), w * 16, {w, 1}, s[1]), StatusOk);
+      ASSERT_EQ(ovkiMinMax_32f_AC4R(b.data() + 4, w * 16, {w - 1, 1}, s[2], s[0] + 3), StatusOk);
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(r[0][c], s[0][c]);
+        EXPECT_EQ(r[1][c], s[1][c]);
+        EXPECT_EQ(r[2][c], s[2][c]);
+      }
+    }
+  }
+}
+
+TEST(StatsExtrema, FloatErrorsWriteNothing) {
+  for (const auto& o : k32f) checkErrors(o);
+}
+
 }  // namespace
