@@ -2318,6 +2318,93 @@ OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int srcDstS
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 
+/* Sums and means of every channel of a region (pSrc first pixel, srcStep in
+ * bytes, any value, not checked; roiSize at least 1x1). pSum / pMean receive
+ * 1, 3 or 4 doubles. Integer sums are exact; 32f sums accumulate in double
+ * with HintAccurate and in single precision for every other hint (regions at
+ * most 16 pixels wide, 13 for C3, always in double). Mean = sum / (width *
+ * height). Null pointer -8, size below 1 -6; nothing written on failure. */
+OVK_API StatusCode ovkiSum_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pSum);
+OVK_API StatusCode ovkiSum_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pSum, AlgorithmHint hint);
+OVK_API StatusCode ovkiSum_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pSum, AlgorithmHint hint);
+OVK_API StatusCode ovkiSum_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pSum, AlgorithmHint hint);
+OVK_API StatusCode ovkiMean_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, AlgorithmHint hint);
+OVK_API StatusCode ovkiMean_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, AlgorithmHint hint);
+OVK_API StatusCode ovkiMean_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, AlgorithmHint hint);
+
+/* Minimum, maximum or both of every channel of a region (pSrc first pixel,
+ * srcStep in bytes, any value, not checked; roiSize at least 1x1). Results in
+ * the source type: 1, 3 or 4 per array, AC4 writes three and leaves the
+ * fourth slot. Integer results are exact; 32f results are the IEEE extremes
+ * (infinities included) for data without NaN, and a NaN is skipped or kept
+ * by its place in the scan. Null pointers (all tested together) -8, size
+ * below 1 -6; nothing written on failure. */
+OVK_API StatusCode ovkiMin_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin);
+OVK_API StatusCode ovkiMax_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax);
+OVK_API StatusCode ovkiMinMax_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, uint8_t* pMax);
+OVK_API StatusCode ovkiMin_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin);
+OVK_API StatusCode ovkiMax_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax);
+OVK_API StatusCode ovkiMinMax_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, uint8_t* pMax);
+OVK_API StatusCode ovkiMin_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin);
+OVK_API StatusCode ovkiMax_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax);
+OVK_API StatusCode ovkiMinMax_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, uint8_t* pMax);
+OVK_API StatusCode ovkiMin_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin);
+OVK_API StatusCode ovkiMax_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax);
+OVK_API StatusCode ovkiMinMax_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, uint8_t* pMax);
+OVK_API StatusCode ovkiMin_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin);
+OVK_API StatusCode ovkiMax_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, uint16_t* pMax);
+OVK_API StatusCode ovkiMin_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin);
+OVK_API StatusCode ovkiMax_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, uint16_t* pMax);
+OVK_API StatusCode ovkiMin_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin);
+OVK_API StatusCode ovkiMax_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, uint16_t* pMax);
+OVK_API StatusCode ovkiMin_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin);
+OVK_API StatusCode ovkiMax_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, uint16_t* pMax);
+OVK_API StatusCode ovkiMin_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin);
+OVK_API StatusCode ovkiMax_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int16_t* pMax);
+OVK_API StatusCode ovkiMin_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin);
+OVK_API StatusCode ovkiMax_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int16_t* pMax);
+OVK_API StatusCode ovkiMin_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin);
+OVK_API StatusCode ovkiMax_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int16_t* pMax);
+OVK_API StatusCode ovkiMin_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin);
+OVK_API StatusCode ovkiMax_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax);
+OVK_API StatusCode ovkiMinMax_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int16_t* pMax);
+OVK_API StatusCode ovkiMin_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+OVK_API StatusCode ovkiMin_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+OVK_API StatusCode ovkiMin_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
+OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
+OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+
 #ifdef __cplusplus
 }
 #endif
