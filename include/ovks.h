@@ -504,6 +504,42 @@ OVK_API StatusCode ovksDotProd_16s32s_Sfs(const int16_t* src1, const int16_t* sr
 OVK_API StatusCode ovksDotProd_16s32s32s_Sfs(const int16_t* src1, const int32_t* src2, int len, int32_t* dp, int scaleFactor);
 OVK_API StatusCode ovksDotProd_32s_Sfs(const int32_t* src1, const int32_t* src2, int len, int32_t* dp, int scaleFactor);
 
+/* Norms of one vector (Norm) and of the difference src1 - src2 (NormDiff):
+ * Inf the largest magnitude, L1 the sum of magnitudes, L2 the square root of
+ * the sum of squared magnitudes; a complex magnitude is the modulus. Lengths
+ * count elements (a complex element once). Terms enter fixed lanes, so bits
+ * are reproducible; the lanes of the Inf norms keep a value only while it
+ * compares above the next, so a NaN element need not give a NaN result.
+ * Null pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksNorm_Inf_32f(const float* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_Inf_64f(const double* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_Inf_32fc32f(const Complex32f* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_Inf_64fc64f(const Complex64f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L1_32f(const float* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L1_64f(const double* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L1_32fc64f(const Complex32f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L1_64fc64f(const Complex64f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_32f(const float* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L2_32f_L(const float* src, int64_t len, float* norm);
+OVK_API StatusCode ovksNorm_L2_64f(const double* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_64f_L(const double* src, int64_t len, double* norm);
+OVK_API StatusCode ovksNorm_L2_32fc64f(const Complex32f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_32fc64f_L(const Complex32f* src, int64_t len, double* norm);
+OVK_API StatusCode ovksNorm_L2_64fc64f(const Complex64f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_64fc64f_L(const Complex64f* src, int64_t len, double* norm);
+OVK_API StatusCode ovksNormDiff_Inf_32f(const float* src1, const float* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_Inf_64f(const double* src1, const double* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L1_32f(const float* src1, const float* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L1_64f(const double* src1, const double* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L2_32f(const float* src1, const float* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L2_64f(const double* src1, const double* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_Inf_32fc32f(const Complex32f* src1, const Complex32f* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_Inf_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L1_32fc64f(const Complex32f* src1, const Complex32f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L1_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L2_32fc64f(const Complex32f* src1, const Complex32f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L2_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+
 /* Extrema: the smallest and largest element (MinMax both from one pass) and
  * the smallest and largest magnitude. Float forms keep the running value only
  * when it compares strictly below (above) the next, so NaN results depend on
