@@ -476,6 +476,26 @@ OVK_API StatusCode ovksSum_16sc32sc_Sfs(const Complex16s* src, int len, Complex3
 OVK_API StatusCode ovksSum_16sc_Sfs(const Complex16s* src, int len, Complex16s* sum, int scaleFactor);
 OVK_API StatusCode ovksSum_32s_Sfs(const int32_t* src, int len, int32_t* sum, int scaleFactor);
 
+/* Means of one vector: the sums above divided by the length. Float forms:
+ * 32f divides the single-precision sum in double (the _L form in single
+ * precision by the length rounded to float); complex forms multiply each part
+ * by the reciprocal length (1.0f / len in single precision for 32fc_L). 16s
+ * and 16sc: the exact mean times 2^-scaleFactor, saturated and converted in
+ * the rounding mode in force. 32s: the exact mean rounded half to even
+ * (symmetric about 0), for scaleFactor > 0 rounded again after the shift,
+ * saturated. Null pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksMean_32f(const float* src, int len, float* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_32f_L(const float* src, int64_t len, float* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_64f(const double* src, int len, double* mean);
+OVK_API StatusCode ovksMean_64f_L(const double* src, int64_t len, double* mean);
+OVK_API StatusCode ovksMean_32fc(const Complex32f* src, int len, Complex32f* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_32fc_L(const Complex32f* src, int64_t len, Complex32f* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_64fc(const Complex64f* src, int len, Complex64f* mean);
+OVK_API StatusCode ovksMean_64fc_L(const Complex64f* src, int64_t len, Complex64f* mean);
+OVK_API StatusCode ovksMean_16s_Sfs(const int16_t* src, int len, int16_t* mean, int scaleFactor);
+OVK_API StatusCode ovksMean_16sc_Sfs(const Complex16s* src, int len, Complex16s* mean, int scaleFactor);
+OVK_API StatusCode ovksMean_32s_Sfs(const int32_t* src, int len, int32_t* mean, int scaleFactor);
+
 /* Dot products: the sum of src1[i] * src2[i], complex products without
  * conjugation (src1 real in the mixed forms). Float and double forms fuse each
  * product into fixed partial sums, so their bits are reproducible; 16-bit
@@ -539,6 +559,29 @@ OVK_API StatusCode ovksNormDiff_L1_32fc64f(const Complex32f* src1, const Complex
 OVK_API StatusCode ovksNormDiff_L1_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
 OVK_API StatusCode ovksNormDiff_L2_32fc64f(const Complex32f* src1, const Complex32f* src2, int len, double* norm);
 OVK_API StatusCode ovksNormDiff_L2_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+
+/* Norms of 16-bit vectors and of src1 - src2, formed exactly in integers.
+ * 32f forms: Inf and L1 converted to float, L2 the square root rounded once.
+ * 32s_Sfs Inf and L1: floor(T * 2^-scaleFactor) saturated to 2^31 - 1; 32s_Sfs
+ * L2: sqrt(S2) * 2^-scaleFactor truncated toward zero, saturated; 64s_Sfs L1
+ * and L2Sqr (sum of squares): floor(T * 2^-scaleFactor) saturated to
+ * 2^63 - 1. Null pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksNorm_Inf_16s32f(const int16_t* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_Inf_16s32s_Sfs(const int16_t* src, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L1_16s32f(const int16_t* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L1_16s32s_Sfs(const int16_t* src, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L1_16s64s_Sfs(const int16_t* src, int len, int64_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L2_16s32f(const int16_t* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L2_16s32s_Sfs(const int16_t* src, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L2Sqr_16s64s_Sfs(const int16_t* src, int len, int64_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_Inf_16s32f(const int16_t* src1, const int16_t* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_Inf_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L1_16s32f(const int16_t* src1, const int16_t* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L1_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L1_16s64s_Sfs(const int16_t* src1, const int16_t* src2, int len, int64_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L2_16s32f(const int16_t* src1, const int16_t* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L2_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L2Sqr_16s64s_Sfs(const int16_t* src1, const int16_t* src2, int len, int64_t* norm, int scaleFactor);
 
 /* Extrema: the smallest and largest element (MinMax both from one pass) and
  * the smallest and largest magnitude. Float forms keep the running value only
