@@ -496,6 +496,23 @@ OVK_API StatusCode ovksMean_16s_Sfs(const int16_t* src, int len, int16_t* mean, 
 OVK_API StatusCode ovksMean_16sc_Sfs(const Complex16s* src, int len, Complex16s* mean, int scaleFactor);
 OVK_API StatusCode ovksMean_32s_Sfs(const int32_t* src, int len, int32_t* mean, int scaleFactor);
 
+/* Sample standard deviations, one pass: sqrt((n * Q - S^2) / (n * (n - 1)))
+ * with S the sum and Q the sum of squares, the numerator taken as 0 when
+ * negative or NaN (an infinite or NaN element gives deviation 0). StdDev_32f:
+ * double sums (HintFast: single-precision partial sums widened every 8192
+ * elements), quotient and root in single precision; MeanStdDev_32f ignores
+ * its hint and works in double. 16s forms: exact sums, results times
+ * 2^-scaleFactor, saturated and converted in the rounding mode in force.
+ * Null pointer -8, then len < 2 -6, nothing written. */
+OVK_API StatusCode ovksStdDev_32f(const float* src, int len, float* stdDev, AlgorithmHint hint);
+OVK_API StatusCode ovksStdDev_64f(const double* src, int len, double* stdDev);
+OVK_API StatusCode ovksStdDev_16s32s_Sfs(const int16_t* src, int len, int32_t* stdDev, int scaleFactor);
+OVK_API StatusCode ovksStdDev_16s_Sfs(const int16_t* src, int len, int16_t* stdDev, int scaleFactor);
+OVK_API StatusCode ovksMeanStdDev_32f(const float* src, int len, float* mean, float* stdDev, AlgorithmHint hint);
+OVK_API StatusCode ovksMeanStdDev_64f(const double* src, int len, double* mean, double* stdDev);
+OVK_API StatusCode ovksMeanStdDev_16s32s_Sfs(const int16_t* src, int len, int32_t* mean, int32_t* stdDev, int scaleFactor);
+OVK_API StatusCode ovksMeanStdDev_16s_Sfs(const int16_t* src, int len, int16_t* mean, int16_t* stdDev, int scaleFactor);
+
 /* Dot products: the sum of src1[i] * src2[i], complex products without
  * conjugation (src1 real in the mixed forms). Float and double forms fuse each
  * product into fixed partial sums, so their bits are reproducible; 16-bit
