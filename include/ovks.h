@@ -638,6 +638,49 @@ OVK_API StatusCode ovksMaxAbs_64f(const double* src, int len, double* maxAbs);
 OVK_API StatusCode ovksMaxAbs_32f_L(const float* src, int64_t len, float* maxAbs);
 OVK_API StatusCode ovksMaxAbs_64f_L(const double* src, int64_t len, double* maxAbs);
 
+/* Extrema with the position of their first occurrence (positions from 0).
+ * A running extreme moves only to an element strictly beyond it, so ties keep
+ * the first position and NaN elements are skipped, except a NaN first element
+ * of MinIndx/MaxIndx, returned at position 0. Float magnitude forms start
+ * from +inf (MinAbs) or 0 (MaxAbs) at position 0; integer magnitudes saturate
+ * (-32768 counts as 32767). A null position pointer gives the plain extremum
+ * above. MinMaxIndx: both extremes, each position the first element equal to
+ * it (0 when none, for a NaN extreme); all five pointers required. Null
+ * pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksMinIndx_16s(const int16_t* src, int len, int16_t* min, int* indx);
+OVK_API StatusCode ovksMinIndx_32s(const int32_t* src, int len, int32_t* min, int* indx);
+OVK_API StatusCode ovksMinIndx_32f(const float* src, int len, float* min, int* indx);
+OVK_API StatusCode ovksMinIndx_64f(const double* src, int len, double* min, int* indx);
+OVK_API StatusCode ovksMinIndx_32f_L(const float* src, int64_t len, float* min, int64_t* indx);
+OVK_API StatusCode ovksMinIndx_64f_L(const double* src, int64_t len, double* min, int64_t* indx);
+OVK_API StatusCode ovksMaxIndx_16s(const int16_t* src, int len, int16_t* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_32s(const int32_t* src, int len, int32_t* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_32f(const float* src, int len, float* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_64f(const double* src, int len, double* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_32f_L(const float* src, int64_t len, float* max, int64_t* indx);
+OVK_API StatusCode ovksMaxIndx_64f_L(const double* src, int64_t len, double* max, int64_t* indx);
+OVK_API StatusCode ovksMinAbsIndx_16s(const int16_t* src, int len, int16_t* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_32s(const int32_t* src, int len, int32_t* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_32f(const float* src, int len, float* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_64f(const double* src, int len, double* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_32f_L(const float* src, int64_t len, float* minAbs, int64_t* indx);
+OVK_API StatusCode ovksMinAbsIndx_64f_L(const double* src, int64_t len, double* minAbs, int64_t* indx);
+OVK_API StatusCode ovksMaxAbsIndx_16s(const int16_t* src, int len, int16_t* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_32s(const int32_t* src, int len, int32_t* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_32f(const float* src, int len, float* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_64f(const double* src, int len, double* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_32f_L(const float* src, int64_t len, float* maxAbs, int64_t* indx);
+OVK_API StatusCode ovksMaxAbsIndx_64f_L(const double* src, int64_t len, double* maxAbs, int64_t* indx);
+OVK_API StatusCode ovksMinMaxIndx_8u(const uint8_t* src, int len, uint8_t* min, int* minIndx, uint8_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_16u(const uint16_t* src, int len, uint16_t* min, int* minIndx, uint16_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_16s(const int16_t* src, int len, int16_t* min, int* minIndx, int16_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32u(const uint32_t* src, int len, uint32_t* min, int* minIndx, uint32_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32s(const int32_t* src, int len, int32_t* min, int* minIndx, int32_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32f(const float* src, int len, float* min, int* minIndx, float* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_64f(const double* src, int len, double* min, int* minIndx, double* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32f_L(const float* src, int64_t len, float* min, int64_t* minIndx, float* max, int64_t* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_64f_L(const double* src, int64_t len, double* min, int64_t* minIndx, double* max, int64_t* maxIndx);
+
 /* Comparison sorts in place, ascending or descending (16u unsigned, 16s and
  * 32s signed, floats by ordered comparison: -0 equals +0; where NaNs end up
  * is unspecified, the result is always a permutation). */
