@@ -476,6 +476,43 @@ OVK_API StatusCode ovksSum_16sc32sc_Sfs(const Complex16s* src, int len, Complex3
 OVK_API StatusCode ovksSum_16sc_Sfs(const Complex16s* src, int len, Complex16s* sum, int scaleFactor);
 OVK_API StatusCode ovksSum_32s_Sfs(const int32_t* src, int len, int32_t* sum, int scaleFactor);
 
+/* Means of one vector: the sums above divided by the length. Float forms:
+ * 32f divides the single-precision sum in double (the _L form in single
+ * precision by the length rounded to float); complex forms multiply each part
+ * by the reciprocal length (1.0f / len in single precision for 32fc_L). 16s
+ * and 16sc: the exact mean times 2^-scaleFactor, saturated and converted in
+ * the rounding mode in force. 32s: the exact mean rounded half to even
+ * (symmetric about 0), for scaleFactor > 0 rounded again after the shift,
+ * saturated. Null pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksMean_32f(const float* src, int len, float* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_32f_L(const float* src, int64_t len, float* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_64f(const double* src, int len, double* mean);
+OVK_API StatusCode ovksMean_64f_L(const double* src, int64_t len, double* mean);
+OVK_API StatusCode ovksMean_32fc(const Complex32f* src, int len, Complex32f* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_32fc_L(const Complex32f* src, int64_t len, Complex32f* mean, AlgorithmHint hint);
+OVK_API StatusCode ovksMean_64fc(const Complex64f* src, int len, Complex64f* mean);
+OVK_API StatusCode ovksMean_64fc_L(const Complex64f* src, int64_t len, Complex64f* mean);
+OVK_API StatusCode ovksMean_16s_Sfs(const int16_t* src, int len, int16_t* mean, int scaleFactor);
+OVK_API StatusCode ovksMean_16sc_Sfs(const Complex16s* src, int len, Complex16s* mean, int scaleFactor);
+OVK_API StatusCode ovksMean_32s_Sfs(const int32_t* src, int len, int32_t* mean, int scaleFactor);
+
+/* Sample standard deviations, one pass: sqrt((n * Q - S^2) / (n * (n - 1)))
+ * with S the sum and Q the sum of squares, the numerator taken as 0 when
+ * negative or NaN (an infinite or NaN element gives deviation 0). StdDev_32f:
+ * double sums (HintFast: single-precision partial sums widened every 8192
+ * elements), quotient and root in single precision; MeanStdDev_32f ignores
+ * its hint and works in double. 16s forms: exact sums, results times
+ * 2^-scaleFactor, saturated and converted in the rounding mode in force.
+ * Null pointer -8, then len < 2 -6, nothing written. */
+OVK_API StatusCode ovksStdDev_32f(const float* src, int len, float* stdDev, AlgorithmHint hint);
+OVK_API StatusCode ovksStdDev_64f(const double* src, int len, double* stdDev);
+OVK_API StatusCode ovksStdDev_16s32s_Sfs(const int16_t* src, int len, int32_t* stdDev, int scaleFactor);
+OVK_API StatusCode ovksStdDev_16s_Sfs(const int16_t* src, int len, int16_t* stdDev, int scaleFactor);
+OVK_API StatusCode ovksMeanStdDev_32f(const float* src, int len, float* mean, float* stdDev, AlgorithmHint hint);
+OVK_API StatusCode ovksMeanStdDev_64f(const double* src, int len, double* mean, double* stdDev);
+OVK_API StatusCode ovksMeanStdDev_16s32s_Sfs(const int16_t* src, int len, int32_t* mean, int32_t* stdDev, int scaleFactor);
+OVK_API StatusCode ovksMeanStdDev_16s_Sfs(const int16_t* src, int len, int16_t* mean, int16_t* stdDev, int scaleFactor);
+
 /* Dot products: the sum of src1[i] * src2[i], complex products without
  * conjugation (src1 real in the mixed forms). Float and double forms fuse each
  * product into fixed partial sums, so their bits are reproducible; 16-bit
@@ -503,6 +540,65 @@ OVK_API StatusCode ovksDotProd_16s16sc64sc(const int16_t* src1, const Complex16s
 OVK_API StatusCode ovksDotProd_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* dp, int scaleFactor);
 OVK_API StatusCode ovksDotProd_16s32s32s_Sfs(const int16_t* src1, const int32_t* src2, int len, int32_t* dp, int scaleFactor);
 OVK_API StatusCode ovksDotProd_32s_Sfs(const int32_t* src1, const int32_t* src2, int len, int32_t* dp, int scaleFactor);
+
+/* Norms of one vector (Norm) and of the difference src1 - src2 (NormDiff):
+ * Inf the largest magnitude, L1 the sum of magnitudes, L2 the square root of
+ * the sum of squared magnitudes; a complex magnitude is the modulus. Lengths
+ * count elements (a complex element once). Terms enter fixed lanes, so bits
+ * are reproducible; the lanes of the Inf norms keep a value only while it
+ * compares above the next, so a NaN element need not give a NaN result.
+ * Null pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksNorm_Inf_32f(const float* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_Inf_64f(const double* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_Inf_32fc32f(const Complex32f* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_Inf_64fc64f(const Complex64f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L1_32f(const float* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L1_64f(const double* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L1_32fc64f(const Complex32f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L1_64fc64f(const Complex64f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_32f(const float* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L2_32f_L(const float* src, int64_t len, float* norm);
+OVK_API StatusCode ovksNorm_L2_64f(const double* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_64f_L(const double* src, int64_t len, double* norm);
+OVK_API StatusCode ovksNorm_L2_32fc64f(const Complex32f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_32fc64f_L(const Complex32f* src, int64_t len, double* norm);
+OVK_API StatusCode ovksNorm_L2_64fc64f(const Complex64f* src, int len, double* norm);
+OVK_API StatusCode ovksNorm_L2_64fc64f_L(const Complex64f* src, int64_t len, double* norm);
+OVK_API StatusCode ovksNormDiff_Inf_32f(const float* src1, const float* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_Inf_64f(const double* src1, const double* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L1_32f(const float* src1, const float* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L1_64f(const double* src1, const double* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L2_32f(const float* src1, const float* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L2_64f(const double* src1, const double* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_Inf_32fc32f(const Complex32f* src1, const Complex32f* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_Inf_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L1_32fc64f(const Complex32f* src1, const Complex32f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L1_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L2_32fc64f(const Complex32f* src1, const Complex32f* src2, int len, double* norm);
+OVK_API StatusCode ovksNormDiff_L2_64fc64f(const Complex64f* src1, const Complex64f* src2, int len, double* norm);
+
+/* Norms of 16-bit vectors and of src1 - src2, formed exactly in integers.
+ * 32f forms: Inf and L1 converted to float, L2 the square root rounded once.
+ * 32s_Sfs Inf and L1: floor(T * 2^-scaleFactor) saturated to 2^31 - 1; 32s_Sfs
+ * L2: sqrt(S2) * 2^-scaleFactor truncated toward zero, saturated; 64s_Sfs L1
+ * and L2Sqr (sum of squares): floor(T * 2^-scaleFactor) saturated to
+ * 2^63 - 1. Null pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksNorm_Inf_16s32f(const int16_t* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_Inf_16s32s_Sfs(const int16_t* src, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L1_16s32f(const int16_t* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L1_16s32s_Sfs(const int16_t* src, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L1_16s64s_Sfs(const int16_t* src, int len, int64_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L2_16s32f(const int16_t* src, int len, float* norm);
+OVK_API StatusCode ovksNorm_L2_16s32s_Sfs(const int16_t* src, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNorm_L2Sqr_16s64s_Sfs(const int16_t* src, int len, int64_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_Inf_16s32f(const int16_t* src1, const int16_t* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_Inf_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L1_16s32f(const int16_t* src1, const int16_t* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L1_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L1_16s64s_Sfs(const int16_t* src1, const int16_t* src2, int len, int64_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L2_16s32f(const int16_t* src1, const int16_t* src2, int len, float* norm);
+OVK_API StatusCode ovksNormDiff_L2_16s32s_Sfs(const int16_t* src1, const int16_t* src2, int len, int32_t* norm, int scaleFactor);
+OVK_API StatusCode ovksNormDiff_L2Sqr_16s64s_Sfs(const int16_t* src1, const int16_t* src2, int len, int64_t* norm, int scaleFactor);
 
 /* Extrema: the smallest and largest element (MinMax both from one pass) and
  * the smallest and largest magnitude. Float forms keep the running value only
@@ -541,6 +637,49 @@ OVK_API StatusCode ovksMaxAbs_32f(const float* src, int len, float* maxAbs);
 OVK_API StatusCode ovksMaxAbs_64f(const double* src, int len, double* maxAbs);
 OVK_API StatusCode ovksMaxAbs_32f_L(const float* src, int64_t len, float* maxAbs);
 OVK_API StatusCode ovksMaxAbs_64f_L(const double* src, int64_t len, double* maxAbs);
+
+/* Extrema with the position of their first occurrence (positions from 0).
+ * A running extreme moves only to an element strictly beyond it, so ties keep
+ * the first position and NaN elements are skipped, except a NaN first element
+ * of MinIndx/MaxIndx, returned at position 0. Float magnitude forms start
+ * from +inf (MinAbs) or 0 (MaxAbs) at position 0; integer magnitudes saturate
+ * (-32768 counts as 32767). A null position pointer gives the plain extremum
+ * above. MinMaxIndx: both extremes, each position the first element equal to
+ * it (0 when none, for a NaN extreme); all five pointers required. Null
+ * pointer -8, then len < 1 -6, nothing written. */
+OVK_API StatusCode ovksMinIndx_16s(const int16_t* src, int len, int16_t* min, int* indx);
+OVK_API StatusCode ovksMinIndx_32s(const int32_t* src, int len, int32_t* min, int* indx);
+OVK_API StatusCode ovksMinIndx_32f(const float* src, int len, float* min, int* indx);
+OVK_API StatusCode ovksMinIndx_64f(const double* src, int len, double* min, int* indx);
+OVK_API StatusCode ovksMinIndx_32f_L(const float* src, int64_t len, float* min, int64_t* indx);
+OVK_API StatusCode ovksMinIndx_64f_L(const double* src, int64_t len, double* min, int64_t* indx);
+OVK_API StatusCode ovksMaxIndx_16s(const int16_t* src, int len, int16_t* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_32s(const int32_t* src, int len, int32_t* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_32f(const float* src, int len, float* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_64f(const double* src, int len, double* max, int* indx);
+OVK_API StatusCode ovksMaxIndx_32f_L(const float* src, int64_t len, float* max, int64_t* indx);
+OVK_API StatusCode ovksMaxIndx_64f_L(const double* src, int64_t len, double* max, int64_t* indx);
+OVK_API StatusCode ovksMinAbsIndx_16s(const int16_t* src, int len, int16_t* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_32s(const int32_t* src, int len, int32_t* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_32f(const float* src, int len, float* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_64f(const double* src, int len, double* minAbs, int* indx);
+OVK_API StatusCode ovksMinAbsIndx_32f_L(const float* src, int64_t len, float* minAbs, int64_t* indx);
+OVK_API StatusCode ovksMinAbsIndx_64f_L(const double* src, int64_t len, double* minAbs, int64_t* indx);
+OVK_API StatusCode ovksMaxAbsIndx_16s(const int16_t* src, int len, int16_t* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_32s(const int32_t* src, int len, int32_t* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_32f(const float* src, int len, float* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_64f(const double* src, int len, double* maxAbs, int* indx);
+OVK_API StatusCode ovksMaxAbsIndx_32f_L(const float* src, int64_t len, float* maxAbs, int64_t* indx);
+OVK_API StatusCode ovksMaxAbsIndx_64f_L(const double* src, int64_t len, double* maxAbs, int64_t* indx);
+OVK_API StatusCode ovksMinMaxIndx_8u(const uint8_t* src, int len, uint8_t* min, int* minIndx, uint8_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_16u(const uint16_t* src, int len, uint16_t* min, int* minIndx, uint16_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_16s(const int16_t* src, int len, int16_t* min, int* minIndx, int16_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32u(const uint32_t* src, int len, uint32_t* min, int* minIndx, uint32_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32s(const int32_t* src, int len, int32_t* min, int* minIndx, int32_t* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32f(const float* src, int len, float* min, int* minIndx, float* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_64f(const double* src, int len, double* min, int* minIndx, double* max, int* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_32f_L(const float* src, int64_t len, float* min, int64_t* minIndx, float* max, int64_t* maxIndx);
+OVK_API StatusCode ovksMinMaxIndx_64f_L(const double* src, int64_t len, double* min, int64_t* minIndx, double* max, int64_t* maxIndx);
 
 /* Comparison sorts in place, ascending or descending (16u unsigned, 16s and
  * 32s signed, floats by ordered comparison: -0 equals +0; where NaNs end up

@@ -281,13 +281,7 @@ void ownovksSum_16sc64fc(const Complex16s* x, Complex64f* out, int len) {
 
 int32_t ownovksSum_16s32s_ASM(const double* s, int sf) {
   if (*s == 0) return 0;
-  // 2^-sf built from its exponent field: 0 above the smallest normal power,
-  // +infinity above the largest.
-  const int64_t biased = std::clamp<int64_t>(1023 - static_cast<int64_t>(sf), 0, 2047);
-  const uint64_t bits = static_cast<uint64_t>(biased) << 52;
-  double f;
-  std::memcpy(&f, &bits, sizeof f);
-  const double v = std::clamp(*s * f, -2147483648.0, 2147483647.0);
+  const double v = std::clamp(*s * ownScaleFactor(sf), -2147483648.0, 2147483647.0);
   return static_cast<int32_t>(std::lrint(v));
 }
 

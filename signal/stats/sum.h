@@ -5,6 +5,7 @@
 #define OVK_SIGNAL_STATS_SUM_H
 
 #include <cstdint>
+#include <cstring>
 
 #include "ovktypes.h"
 
@@ -27,6 +28,16 @@ StatusCode ownsSumCommon_32f_L(const float* x, int64_t len, float* sum, Algorith
 StatusCode ownsSumCommon_32fc_L(const Complex32f* x, int64_t len, Complex32f* sum, AlgorithmHint hint);
 StatusCode ownsSumCommon_64f_L(const double* x, int64_t len, double* sum);
 StatusCode ownsSumCommon_64fc_L(const Complex64f* x, int64_t len, Complex64f* sum);
+
+// 2^-sf built from its exponent field: 0 above the smallest normal power,
+// +infinity above the largest.
+inline double ownScaleFactor(int sf) {
+  const int64_t biased = 1023 - static_cast<int64_t>(sf);
+  const uint64_t bits = static_cast<uint64_t>(biased < 0 ? 0 : biased > 2047 ? 2047 : biased) << 52;
+  double f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
 
 // Exact 16-bit sums (every value below 2^47 in magnitude, so exact in double).
 void ownovksSum_16s64f(const int16_t* x, double* out, int len);

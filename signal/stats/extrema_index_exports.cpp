@@ -1,0 +1,167 @@
+// Extrema with the position of their first occurrence. A running extreme and
+// its position change together, only when an element compares strictly
+// beyond it, so NaN elements never win and ties keep the earlier position.
+// Without a position pointer the single-extreme forms are the plain extrema.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include "ovks.h"
+#include "signal/stats/extrema.h"
+#include "signal/stats/lanes.h"
+
+namespace ovk::stats {
+namespace {
+
+struct Below {
+  template <class U>
+  static bool beyond(U v, U cur) {
+    return v < cur;
+  }
+};
+struct Above {
+  template <class U>
+  static bool beyond(U v, U cur) {
+    return v > cur;
+  }
+};
+
+// Magnitudes: float sign bit cleared; integers saturated to the type's
+// largest value.
+template <class T>
+T magnitude(T v) {
+  if constexpr (std::is_floating_point_v<T>)
+    return std::fabs(v);
+  else
+    return v == std::numeric_limits<T>::min() ? std::numeric_limits<T>::max() : static_cast<T>(v < 0 ? -v : v);
+}
+
+// The running extreme over [first, len) starting from (cur, pos).
+template <class Cmp, bool Abs, class T, class I>
+void scanFrom(const T* x, I first, I len, T* cur, I* pos) {
+  T c = *cur;
+  I p = *pos;
+  for (I i = first; i < len; ++i) {
+    const T v = Abs ? magnitude(x[i]) : x[i];
+    if (Cmp::beyond(v, c)) c = v, p = i;
+  }
+  *cur = c;
+  *pos = p;
+}
+
+// Start value: the first element (its saturated magnitude for integers);
+// float magnitudes start from +infinity (minimum) or 0 (maximum), so NaN
+// elements are skipped wherever they stand.
+template <class Cmp, bool Abs, class T>
+T startValue(const T* x) {
+  if constexpr (Abs && std::is_floating_point_v<T>)
+    return std::is_same_v<Cmp, Below> ? std::numeric_limits<T>::infinity() : T(0);
+  else
+    return Abs ? magnitude(x[0]) : x[0];
+}
+
+template <class Cmp, bool Abs, class T, class I>
+void findIndx(const T* x, I len, T* v, I* pos) {
+  constexpr bool fromStart = Abs && std::is_floating_point_v<T>;
+  *v = startValue<Cmp, Abs>(x);
+  *pos = 0;
+  scanFrom<Cmp, Abs>(x, I{fromStart ? 0 : 1}, len, v, pos);
+}
+
+template <class Cmp, bool Abs, class T, class Plain>
+StatusCode extremumIndx(const T* x, int len, T* v, int* pos, Plain plain) {
+  if (x == nullptr || v == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (pos == nullptr) return plain(x, len, v);
+  findIndx<Cmp, Abs>(x, len, v, pos);
+  return StatusOk;
+}
+
+// Largest chunk the 32-bit forms take.
+template <class T>
+constexpr int64_t kIndxChunk = sizeof(T) == 4 ? 536870911 : 268435455;
+
+template <class Cmp, bool Abs, class T, class Plain>
+StatusCode extremumIndxL(const T* x, int64_t len, T* v, int64_t* pos, Plain plain) {
+  if (pos == nullptr) return plain(x, len, v);
+  if (x == nullptr || v == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  // Magnitude forms start from their start value, not the first element, so
+  // a NaN first element is skipped as in the 32-bit forms.
+  T cur = startValue<Cmp, Abs>(x);
+  int64_t at = 0;
+  for (int64_t b = 0; b < len; b += kIndxChunk<T>) {
+    const int n = static_cast<int>(std::min(len - b, kIndxChunk<T>));
+    T cv;
+    int cp;
+    findIndx<Cmp, Abs>(x + b, n, &cv, &cp);
+    if (Cmp::beyond(cv, cur)) cur = cv, at = b + cp;
+  }
+  *v = cur;
+  *pos = at;
+  return StatusOk;
+}
+
+// First position of an element equal to v, or 0 when none is (v NaN).
+template <class T, class I>
+I firstEqual(const T* x, I len, T v) {
+  for (I i = 0; i < len; ++i)
+    if (x[i] == v) return i;
+  return 0;
+}
+
+template <class T, class I>
+StatusCode minMaxIndx(const T* x, I len, T* mn, I* mnPos, T* mx, I* mxPos) {
+  if (x == nullptr || mn == nullptr || mnPos == nullptr || mx == nullptr || mxPos == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  T lo, hi;
+  MiniMax<T, Plain<T>, MinStep, MaxStep>(x, len, &lo, &hi);
+  *mn = lo;
+  *mx = hi;
+  *mnPos = firstEqual(x, len, lo);
+  *mxPos = firstEqual(x, len, hi);
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::stats
+
+using namespace ovk::stats;
+
+extern "C" {
+StatusCode ovksMinIndx_16s(const int16_t* src, int len, int16_t* min, int* indx) { return extremumIndx<Below, false>(src, len, min, indx, ovksMin_16s); }
+StatusCode ovksMinIndx_32s(const int32_t* src, int len, int32_t* min, int* indx) { return extremumIndx<Below, false>(src, len, min, indx, ovksMin_32s); }
+StatusCode ovksMinIndx_32f(const float* src, int len, float* min, int* indx) { return extremumIndx<Below, false>(src, len, min, indx, ovksMin_32f); }
+StatusCode ovksMinIndx_64f(const double* src, int len, double* min, int* indx) { return extremumIndx<Below, false>(src, len, min, indx, ovksMin_64f); }
+StatusCode ovksMinIndx_32f_L(const float* src, int64_t len, float* min, int64_t* indx) { return extremumIndxL<Below, false>(src, len, min, indx, ovksMin_32f_L); }
+StatusCode ovksMinIndx_64f_L(const double* src, int64_t len, double* min, int64_t* indx) { return extremumIndxL<Below, false>(src, len, min, indx, ovksMin_64f_L); }
+StatusCode ovksMaxIndx_16s(const int16_t* src, int len, int16_t* max, int* indx) { return extremumIndx<Above, false>(src, len, max, indx, ovksMax_16s); }
+StatusCode ovksMaxIndx_32s(const int32_t* src, int len, int32_t* max, int* indx) { return extremumIndx<Above, false>(src, len, max, indx, ovksMax_32s); }
+StatusCode ovksMaxIndx_32f(const float* src, int len, float* max, int* indx) { return extremumIndx<Above, false>(src, len, max, indx, ovksMax_32f); }
+StatusCode ovksMaxIndx_64f(const double* src, int len, double* max, int* indx) { return extremumIndx<Above, false>(src, len, max, indx, ovksMax_64f); }
+StatusCode ovksMaxIndx_32f_L(const float* src, int64_t len, float* max, int64_t* indx) { return extremumIndxL<Above, false>(src, len, max, indx, ovksMax_32f_L); }
+StatusCode ovksMaxIndx_64f_L(const double* src, int64_t len, double* max, int64_t* indx) { return extremumIndxL<Above, false>(src, len, max, indx, ovksMax_64f_L); }
+StatusCode ovksMinAbsIndx_16s(const int16_t* src, int len, int16_t* minAbs, int* indx) { return extremumIndx<Below, true>(src, len, minAbs, indx, ovksMinAbs_16s); }
+StatusCode ovksMinAbsIndx_32s(const int32_t* src, int len, int32_t* minAbs, int* indx) { return extremumIndx<Below, true>(src, len, minAbs, indx, ovksMinAbs_32s); }
+StatusCode ovksMinAbsIndx_32f(const float* src, int len, float* minAbs, int* indx) { return extremumIndx<Below, true>(src, len, minAbs, indx, ovksMinAbs_32f); }
+StatusCode ovksMinAbsIndx_64f(const double* src, int len, double* minAbs, int* indx) { return extremumIndx<Below, true>(src, len, minAbs, indx, ovksMinAbs_64f); }
+StatusCode ovksMinAbsIndx_32f_L(const float* src, int64_t len, float* minAbs, int64_t* indx) { return extremumIndxL<Below, true>(src, len, minAbs, indx, ovksMinAbs_32f_L); }
+StatusCode ovksMinAbsIndx_64f_L(const double* src, int64_t len, double* minAbs, int64_t* indx) { return extremumIndxL<Below, true>(src, len, minAbs, indx, ovksMinAbs_64f_L); }
+StatusCode ovksMaxAbsIndx_16s(const int16_t* src, int len, int16_t* maxAbs, int* indx) { return extremumIndx<Above, true>(src, len, maxAbs, indx, ovksMaxAbs_16s); }
+StatusCode ovksMaxAbsIndx_32s(const int32_t* src, int len, int32_t* maxAbs, int* indx) { return extremumIndx<Above, true>(src, len, maxAbs, indx, ovksMaxAbs_32s); }
+StatusCode ovksMaxAbsIndx_32f(const float* src, int len, float* maxAbs, int* indx) { return extremumIndx<Above, true>(src, len, maxAbs, indx, ovksMaxAbs_32f); }
+StatusCode ovksMaxAbsIndx_64f(const double* src, int len, double* maxAbs, int* indx) { return extremumIndx<Above, true>(src, len, maxAbs, indx, ovksMaxAbs_64f); }
+StatusCode ovksMaxAbsIndx_32f_L(const float* src, int64_t len, float* maxAbs, int64_t* indx) { return extremumIndxL<Above, true>(src, len, maxAbs, indx, ovksMaxAbs_32f_L); }
+StatusCode ovksMaxAbsIndx_64f_L(const double* src, int64_t len, double* maxAbs, int64_t* indx) { return extremumIndxL<Above, true>(src, len, maxAbs, indx, ovksMaxAbs_64f_L); }
+StatusCode ovksMinMaxIndx_8u(const uint8_t* src, int len, uint8_t* min, int* minIndx, uint8_t* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_16u(const uint16_t* src, int len, uint16_t* min, int* minIndx, uint16_t* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_16s(const int16_t* src, int len, int16_t* min, int* minIndx, int16_t* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_32u(const uint32_t* src, int len, uint32_t* min, int* minIndx, uint32_t* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_32s(const int32_t* src, int len, int32_t* min, int* minIndx, int32_t* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_32f(const float* src, int len, float* min, int* minIndx, float* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_64f(const double* src, int len, double* min, int* minIndx, double* max, int* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_32f_L(const float* src, int64_t len, float* min, int64_t* minIndx, float* max, int64_t* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+StatusCode ovksMinMaxIndx_64f_L(const double* src, int64_t len, double* min, int64_t* minIndx, double* max, int64_t* maxIndx) { return minMaxIndx(src, len, min, minIndx, max, maxIndx); }
+}
