@@ -8,6 +8,7 @@
 #define OVK_COLOR_YUV_BT601_H
 
 #include <cstdint>
+#include <type_traits>
 
 namespace ovk::color {
 
@@ -18,6 +19,16 @@ struct PixT {
   V a, b, c;
 };
 using Pix = PixT<std::int32_t>;
+
+// x * 2^10: a shift in the vector lanes, a product in scalar code (a left
+// shift of a negative integer is not defined there).
+template <class V>
+inline V times1024(V x) {
+  if constexpr (std::is_integral_v<V>)
+    return x * 1024;
+  else
+    return x << 10;
+}
 
 // sat(x) = min(max(x, 0), 255). Every clamp is a form's last step, so the
 // vector path leaves it to the saturating narrowing of its stores.
@@ -136,7 +147,7 @@ struct IY7 {
     const V r = sat8((64 * y + 73 * v - 9339) >> 6);
     const V g0 = 64 * y - 25 * u - 37 * v + 7987, b0 = 64 * y + 130 * u - 16678;
     if constexpr (kTwoStage)
-      return {r, sat8(((g0 << 10) - 256 * u - 128 * v) >> 16), sat8(((b0 << 10) + 254 * u + 127 * v) >> 16)};
+      return {r, sat8((times1024(g0) - 256 * u - 128 * v) >> 16), sat8((times1024(b0) + 254 * u + 127 * v) >> 16)};
     else
       return {r, sat8(g0 >> 6), sat8(b0 >> 6)};
   }
