@@ -97,7 +97,9 @@ void checkGradient(const GCase& k, int norm, unsigned outputs) {
                                                                                             : Type32f,
                                             CH, &size),
             StatusOk);
-  ovktest::Guarded<uint8_t> buf(size);
+  // The work buffer ends at the guard page and starts element-aligned, as an
+  // allocated buffer does (a few canary bytes after it).
+  ovktest::Guarded<uint8_t> buf(size, static_cast<std::size_t>((8 - size % 8) % 8));
   const std::size_t n = static_cast<std::size_t>(k.w) * k.h;
   std::vector<G<T>> gx(n, G<T>(-7)), gy(n, G<T>(-7)), mg(n, G<T>(-7));
   std::vector<float> an(n, -7.0f);
