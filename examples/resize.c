@@ -1,6 +1,6 @@
 /* Linear resize of an 8-bit one-channel image from 64x48 to 40x30.
  *
- * Steps are in bytes. The spec is built in caller memory: ask the sizes,
+ * Steps are in bytes. The resize record is built in caller memory: ask the sizes,
  * allocate, init, ask the work-buffer size for the destination tile (here the
  * whole image), resize.
  *

@@ -15,8 +15,8 @@ OVK_API const VersionRecord* ovkcvGetLibVersion(void);
    the maximum of the pixels under the set bytes of a mask (any byte not 0),
    per channel. An even mask side grows by one on the top or left, so the
    anchor is mask element ((width - 1) / 2, (height - 1) / 2).
-   GetSize gives the bytes of the spec and of the work buffer for a region
-   and mask; Init builds the spec (any alignment), which then serves every
+   GetSize gives the bytes of the record and of the work buffer for a region
+   and mask; Init builds the record (any alignment), which then serves every
    call with that mask and may be shared by concurrent calls; each call needs
    its own work buffer of the queried size. Steps are in bytes, at least a
    row and, for 16u, 16s and 32f, a multiple of the element size.
@@ -64,12 +64,12 @@ OVK_API StatusCode ovkiDilateBorder_32f_C3R(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiDilateBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphologySpec* pSpec, uint8_t* pBuffer);
 
 /* Opening (erosion, then dilation) and closing (dilation, then erosion)
-   with borders. The spec holds the erosion specs of the mask and of the
+   with borders. The record holds the erosion records of the mask and of the
    mask turned by 180 degrees; the second pass uses the turned one, so its
    neighbourhood is the point reflection of the first pass's (even sides
    included). ovkiMorphSetMode: mode 0 (as after Init) or 4, second pass
    with the turned mask; 1 or 5, with the mask itself; other modes
-   StatusUnsupportedMode. The spec must not be moved after Init; the Init
+   StatusUnsupportedMode. The record must not be moved after Init; the Init
    buffer is only tested for null. Steps in bytes as for erosion; the work
    buffer (queried size) holds the intermediate image. borderType as for
    erosion: the in-memory flags apply to the source only, the intermediate

@@ -1985,7 +1985,7 @@ OVK_API StatusCode ovkiFilterRobertsDownBorderGetBufferSize(ImageSize roiSize, M
 OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 
 /* Two-dimensional FFT (sides 2^orderX by 2^orderY) and DFT (any roiSize) of
- * 32f images. Size queries report spec, init-buffer and work-buffer bytes
+ * 32f images. Size queries report record, init-buffer and work-buffer bytes
  * (alignment slack included; init 0 means pMemInit may be null); Inits build
  * the record at pSpec rounded up to 64, which may then not be moved. Orders
  * 0 to 28 (FFT Inits reject 31 or more and negative orders with
@@ -1996,7 +1996,7 @@ OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, Mas
  * packed half spectrum RCPack2D (W x H floats in the image's shape, each
  * channel interleaved like the pixels); C3, C4 transform every channel, AC4
  * channels 0 to 2 and never touches the fourth. Steps are bytes, at least 1;
- * the image size comes from the spec. IR forms work in place; out-of-place
+ * the image size comes from the record. IR forms work in place; out-of-place
  * forms may also get pDst equal to pSrc. pBuffer: at least the reported work
  * bytes, any alignment. A record of another kind gives StatusSpecMismatch. */
 OVK_API StatusCode ovkiFFTGetSize_C_32fc(int orderX, int orderY, int flag, AlgorithmHint hint, int* pSpecSize, int* pInitBufSize, int* pBufferSize);

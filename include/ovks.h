@@ -739,7 +739,7 @@ OVK_API StatusCode ovksThreshold_GT_64f_I(double* srcDst, int len, double level)
  * Inits take order 0 to 28 in single precision and 0 to 27 in double (the
  * real size queries answer one order more); others are StatusBadFftOrder.
  * ovksFFTGetSize_* reports the FFT record, init-buffer and work-buffer bytes
- * (alignment slack included); ovksFFTInit_* builds the FftSpec at the spec
+ * (alignment slack included); ovksFFTInit_* builds the FftSpec at the record
  * memory rounded up to 64 bytes and returns it through the first argument;
  * the transforms take the record and a work buffer of the reported size. The
  * init and work buffers may be null where their reported size is 0.
@@ -826,7 +826,7 @@ OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpe
 
 /* Single-rate FIR filter y[n] = h[0]x[n] + ... + h[t-1]x[n-t+1]. ovksFIRSRGetSize
  * (tapsType Type32f, Type32fc, Type64f, Type64fc) and ovksFIRSRGetSize32f_32fc
- * report the spec and work-buffer bytes; an Init builds the spec at pSpec
+ * report the record and work-buffer bytes; an Init builds the record at pSpec
  * rounded up to 64 bytes (pass the same pointer to the filters). algType is
  * AlgAuto (direct form or FFT chosen per call), AlgDirect or AlgFft; any other
  * word gives StatusBadAlgorithmWord. Specs: 32f for _32f and _16s, 32fc for
@@ -928,15 +928,15 @@ OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, 
 
 /* DFT of any length N >= 1 (below 2^27 in single, 2^26 in double precision,
  * powers of two at any size the FFT serves). ovksDFTGetSize_* reports the
- * spec, init-buffer and work-buffer bytes (init or work 0: the pointer may be
- * null); ovksDFTInit_* builds the DftSpec at the spec memory rounded up to 64
+ * record, init-buffer and work-buffer bytes (init or work 0: the pointer may be
+ * null); ovksDFTInit_* builds the DftSpec at the record memory rounded up to 64
  * bytes, and every transform call takes the same unaligned pointer it gave
  * Init. flag is FftDivFwdByN, FftDivInvByN, FftDivBySqrtN or FftNoDivision
  * (else -18); forward uses exp(-2*pi*i*nk/N), inverse exp(+...). Complex data
  * is interleaved (CToC_32fc/64fc) or split (CToC_32f/64f); real transforms
  * write or read the CCS (N + 2 reals for even N, N + 1 for odd N), Pack or
- * Perm (N reals) half spectrum. pDst may equal pSrc. A spec of another type
- * gives -13; a spec serves concurrent calls, each with its own buffer. */
+ * Perm (N reals) half spectrum. pDst may equal pSrc. A record of another type
+ * gives -13; a record serves concurrent calls, each with its own buffer. */
 OVK_API StatusCode ovksDFTGetSize_C_32fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
 OVK_API StatusCode ovksDFTGetSize_C_32f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
 OVK_API StatusCode ovksDFTGetSize_R_32f(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
@@ -971,11 +971,11 @@ OVK_API StatusCode ovksDFTInv_PackToR_64f(const double* pSrc, double* pDst, cons
 OVK_API StatusCode ovksDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
 
 /* DFT of any length N >= 1 on half-precision complex data. The DftSpec sits
- * at the spec pointer itself (no rounding). With the native half-precision
+ * at the record pointer itself (no rounding). With the native half-precision
  * vector feature and N = 240 the transform runs in half precision and needs
- * 48 spec bytes and neither init nor work buffer (both may be null); every
+ * 48 record bytes and neither init nor work buffer (both may be null); every
  * other case converts to single precision in the work buffer (the reported
- * sizes are the single-precision DFT's plus 48 spec and 16 N work bytes),
+ * sizes are the single-precision DFT's plus 48 record and 16 N work bytes),
  * runs the single-precision DFT and rounds back to nearest even. flag and
  * directions as for the DFTs above; pDst may equal pSrc. */
 OVK_API StatusCode ovksDFTGetSize_C_16fc(int length, int flag, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);

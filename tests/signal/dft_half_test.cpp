@@ -320,7 +320,7 @@ TEST(DftHalf, CodeletScaling) {
 // The native codelets of 12 to 216 points (feature forced on): within a
 // half-precision bound of FFTW both ways, the native spec sizes, forward then
 // inverse returning N times the input, exact impulse response, constant
-// input, and the spec-less form giving the same bits.
+// input, and the record-less form giving the same bits.
 TEST(DftHalf, Codelets12To216) {
   Forced on;
   for (int n : {12, 24, 36, 48, 60, 72, 96, 108, 120, 144, 180, 192, 216}) {
@@ -358,7 +358,7 @@ TEST(DftHalf, Codelets12To216) {
   }
 }
 
-// The spec-less forms: the sum without the feature, the codelet with it.
+// The record-less forms: the sum without the feature, the codelet with it.
 TEST(DftHalf, Direct) {
   for (int n : {4, 12, 60, 240, 256}) {
     const auto x = randomHalf(n, 70 + n);

@@ -8,7 +8,7 @@
 // rows in a ring. A full rectangle reduces every source row along the mask
 // width once into the ring and then reduces the ring down each column; any
 // other mask reads the rows in place and reduces, per output row, the
-// source runs that its set cells select (the spec's row index lists).
+// source runs that its set cells select (the record's row index lists).
 // Channels never mix: neighbours along a row are C elements apart.
 #ifndef OVK_VISION_MORPH_MORPH_H
 #define OVK_VISION_MORPH_MORPH_H

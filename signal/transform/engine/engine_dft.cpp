@@ -1,7 +1,7 @@
 // Engine DFT: sizing, Init (method choice and tables) and the drivers of the
 // six types, with the chirp (Bluestein) convolution.
 //
-// Every method computes a complex transform of the spec's complex length n'
+// Every method computes a complex transform of the record's complex length n'
 // (n for the complex types, n/2 for real even n): prime-factor plan, direct
 // DFT or chirp convolution. Split single precision runs its own prime-factor
 // plan on the split arrays where it factors the length; the other split
@@ -170,7 +170,7 @@ constexpr Route routeOf(int n) {
   else return Route::Complex;
 }
 
-// The complex method of length m (in the spec's fields): sizes, or the
+// The complex method of length m (in the record's fields): sizes, or the
 // build when spec is given. root is the root table of order base.
 // allowPf: false for the split single-precision type, whose lengths the split
 // plan refuses take the direct table or the chirp convolution.

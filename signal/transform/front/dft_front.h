@@ -84,7 +84,7 @@ StatusCode dftInit(int length, int flag, int hint, uint8_t* specMem, uint8_t* in
   return desc::descriptorStatus(r);
 }
 
-// The spec at the rounded pointer when its identifier is the type's.
+// The record at the rounded pointer when its identifier is the type's.
 template <Domain kD>
 inline StatusCode dftSpecOf(const DftSpec* spec, const DftSpec** out) {
   if (!spec) return StatusNullPointer;

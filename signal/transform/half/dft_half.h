@@ -149,7 +149,7 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   return st;
 }
 
-// The lengths of the spec-less forms: the native lengths 12 * m (m a product
+// The lengths of the record-less forms: the native lengths 12 * m (m a product
 // of 2, 3 and 5 up to 270) and the powers of two from 4 to 4096.
 inline bool halfDirectLength(int n) {
   if (n >= 4 && n <= 4096 && (n & (n - 1)) == 0) return true;
