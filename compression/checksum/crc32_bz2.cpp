@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "compression/checksum/checksum.h"
+#include "compression/frame/bytes.h"
 
 namespace ovk {
 namespace {
@@ -49,16 +50,8 @@ inline std::uint32_t msbByte(std::uint32_t r, std::uint8_t b) { return (r << 8) 
 // The byte step of the byte-swapped register.
 inline std::uint32_t swappedByte(std::uint32_t s, std::uint8_t b) { return (s >> 8) ^ crc_table[0][(s ^ b) & 0xFFu]; }
 
-inline std::uint64_t load64(const std::uint8_t* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
-inline std::uint32_t load32(const std::uint8_t* p) {
-  std::uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
+using dc::load32;
+using dc::load64;
 
 // x^n modulo the polynomial (degree below 32, not reflected).
 constexpr std::uint32_t xPowMod(unsigned n) {

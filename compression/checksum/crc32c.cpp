@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "compression/checksum/checksum.h"
+#include "compression/frame/bytes.h"
 
 namespace ovk {
 namespace {
@@ -94,21 +95,9 @@ inline constexpr MulTable mul_table_568 = makeMulTable(568);
 inline constexpr MulTable mul_table_1144 = makeMulTable(1144);
 static_assert(mul_table_64.e[1] == 0x740EEF02u);
 
-inline std::uint64_t load64(const std::uint8_t* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
-inline std::uint32_t load32(const std::uint8_t* p) {
-  std::uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-inline std::uint16_t load16(const std::uint8_t* p) {
-  std::uint16_t v;
-  std::memcpy(&v, p, 2);
-  return v;
-}
+using dc::load16;
+using dc::load32;
+using dc::load64;
 
 // The CRC32 instruction on 8, 4, 2 and 1 bytes.
 inline std::uint32_t step8(std::uint32_t r, std::uint64_t w) { return static_cast<std::uint32_t>(_mm_crc32_u64(r, w)); }
