@@ -392,6 +392,47 @@ OVK_API StatusCode ovksDecodeBlock_BZ2_16u8u(const uint16_t* pSrc, int32_t srcLe
                                              int32_t index, int32_t dictSize, const uint8_t* pInUse,
                                              uint8_t* pBuffer);
 
+/* Block float coder: 4x4x4 blocks of floats, one call per block, appended
+ * to (or read from) one stream of 64-bit little-endian words. The stream has
+ * no header: encoder and decoder must use the same parameters and block
+ * order. The record (ZfpState, 576 bytes, any alignment) serves either
+ * direction; Init sets minBits 0, maxBits 4171, maxPrec 64, minExp -10740
+ * (Set and SetAccuracy after Init change them). A block takes at most maxBits
+ * bits, its 9 header bits included, at least minBits (zero padding), codes at
+ * most maxPrec bit planes and no detail below 2^minExp; minBits = maxBits
+ * gives a fixed rate. SetAccuracy stores floor(log2(accuracy)) as minExp
+ * (-10740 for 0, negative or NaN). Steps are in bytes between rows and
+ * between planes and may be negative. StatusNoRoom: the buffer ran out (the
+ * stream ends with a cut block; Init again before further use); a decoder
+ * leaves the destination untouched then, except for an all-zero block.
+ * Flush (encoder) stores the pending bits as one word, or as 1 to 7 bytes
+ * when less room is left. The size queries report the bytes stored (or
+ * loaded) so far; the bit size includes the pending bits. Blocks holding an
+ * infinity or NaN are coded without fault but do not decode to their
+ * values; blocks whose largest magnitude is below 2^-97 decode to zeros. */
+typedef struct ZfpState ZfpState;
+OVK_API StatusCode ovksEncodeZfpGetStateSize_32f(int32_t* pSize);
+OVK_API StatusCode ovksEncodeZfpInit_32f(uint8_t* pDst, int32_t dstLen, ZfpState* pState);
+OVK_API StatusCode ovksEncodeZfpInitLong_32f(uint8_t* pDst, int64_t dstLen, ZfpState* pState);
+OVK_API StatusCode ovksEncodeZfpSet_32f(int32_t minBits, int32_t maxBits, int32_t maxPrec, int32_t minExp,
+                                        ZfpState* pState);
+OVK_API StatusCode ovksEncodeZfpSetAccuracy_32f(double accuracy, ZfpState* pState);
+OVK_API StatusCode ovksEncodeZfp444_32f(const float* pSrc, int32_t srcStep, int32_t srcPlaneStep,
+                                        ZfpState* pState);
+OVK_API StatusCode ovksEncodeZfpFlush_32f(ZfpState* pState);
+OVK_API StatusCode ovksEncodeZfpGetCompressedSize_32f(const ZfpState* pState, int32_t* pSize);
+OVK_API StatusCode ovksEncodeZfpGetCompressedSizeLong_32f(const ZfpState* pState, int64_t* pSize);
+OVK_API StatusCode ovksEncodeZfpGetCompressedBitSize_32f(const ZfpState* pState, int64_t* pBitSize);
+OVK_API StatusCode ovksDecodeZfpGetStateSize_32f(int32_t* pSize);
+OVK_API StatusCode ovksDecodeZfpInit_32f(const uint8_t* pSrc, int32_t srcLen, ZfpState* pState);
+OVK_API StatusCode ovksDecodeZfpInitLong_32f(const uint8_t* pSrc, int64_t srcLen, ZfpState* pState);
+OVK_API StatusCode ovksDecodeZfpSet_32f(int32_t minBits, int32_t maxBits, int32_t maxPrec, int32_t minExp,
+                                        ZfpState* pState);
+OVK_API StatusCode ovksDecodeZfpSetAccuracy_32f(double accuracy, ZfpState* pState);
+OVK_API StatusCode ovksDecodeZfp444_32f(ZfpState* pState, float* pDst, int32_t dstStep, int32_t dstPlaneStep);
+OVK_API StatusCode ovksDecodeZfpGetDecompressedSize_32f(const ZfpState* pState, int32_t* pSize);
+OVK_API StatusCode ovksDecodeZfpGetDecompressedSizeLong_32f(const ZfpState* pState, int64_t* pSize);
+
 #ifdef __cplusplus
 }
 #endif
