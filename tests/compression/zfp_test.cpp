@@ -330,7 +330,8 @@ TEST(Zfp, NegativeStepsAndNonFiniteBlocks) {
 
 TEST(Zfp, RunningOutOfRoomAndStream) {
   const std::vector<Block> blocks = testBlocks();
-  for (const Params& p : {kDefault, Params{512, 512, 64, -1074}, Params{3000, 200, 64, -1074}}) {
+  const Params cases[] = {kDefault, {512, 512, 64, -1074}, {3000, 200, 64, -1074}, {40, -16, 64, -1074}};
+  for (const Params& p : cases) {
     const Encoded full = encodeOurs(blocks, p);
     ASSERT_EQ(full.status, StatusOk);
     // Every buffer shorter than the stream: StatusNoRoom, no byte outside,
