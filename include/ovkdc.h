@@ -133,6 +133,51 @@ OVK_API StatusCode ovksDeflateHuff_8u(const uint8_t* pLitLenIn, const uint16_t* 
                                       uint16_t* pCode, uint32_t* pCodeLenBits, const DeflateHuffCode* pLitHuffTable,
                                       const DeflateHuffCode* pDistHuffTable, uint8_t* pDst, uint32_t* pDstIdx);
 
+/* Fastest deflate: a single-candidate parse (one head entry per four-byte
+ * hash, no chains, matches of 4 to 258 bytes) coded in the same pass.
+ * ovksDeflateLZ77Fastest_8u and ovksDeflateLZ77FastestPrecompHeader_8u take
+ * the positions, window, head table and flush of the LZ77 stage above;
+ * *pCode and *pCodeLenBits carry up to 16 pending bits; output goes from pDst[0]
+ * on while *pDstIdx (the bytes the caller holds) stays below dstLen, and a
+ * full output is not an error (the unconsumed input stays in *pSrcLen). With
+ * both code tables null the block body uses the fixed code (block type 1);
+ * with both tables it uses them (type 2): the call at position 0 copies
+ * pHeader from its fourth bit behind the pending block-header bits, later
+ * calls continue the block (tables without a header at position 0:
+ * StatusNullPointer; headerLenBits below 3 or a header copy beyond the room:
+ * StatusBadSize). Neither writes block-header bits nor the end-of-block
+ * code. Matches starting in the history read on across pWindow: keep history
+ * and input in one buffer (pWindow == *ppSrc).
+ * ovksDeflateLZ77FastestGetStat_8u adds the symbols of the same kind of
+ * parse to 286 and 30 counters. ovksDeflateLZ77FastestGenHuffTable_8u builds
+ * canonical codes for every symbol (at most 15 and 9 bits; StatusFailed when
+ * a limit cannot be met, the tables filled all the same).
+ * ovksDeflateLZ77FastestGenHeader_8u writes the dynamic block header
+ * (BFINAL set, 286 and 30 lengths) of tables with lengths 0..15; room for 563
+ * bytes always suffices. */
+OVK_API StatusCode ovksDeflateLZ77FastestGetStat_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                                    const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                                    uint32_t hashSize, DeflateSymbolCounts* pLitStat,
+                                                    DeflateSymbolCounts* pDistStat, int32_t flush);
+OVK_API StatusCode ovksDeflateLZ77FastestGenHuffTable_8u(const DeflateSymbolCounts* pLitStat,
+                                                         const DeflateSymbolCounts* pDistStat,
+                                                         DeflateHuffCode* pLitHuffTable,
+                                                         DeflateHuffCode* pDistHuffTable);
+OVK_API StatusCode ovksDeflateLZ77FastestGenHeader_8u(const DeflateHuffCode* pLitHuffTable,
+                                                      const DeflateHuffCode* pDistHuffTable, uint8_t* pHeader,
+                                                      int32_t* pHeaderLen, int32_t* pHeaderLenBits);
+OVK_API StatusCode ovksDeflateLZ77FastestPrecompHeader_8u(
+    const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx, const uint8_t* pWindow, uint32_t winSize,
+    int32_t* pHashHead, uint32_t hashSize, uint16_t* pCode, uint32_t* pCodeLenBits, uint8_t* pDst, uint32_t dstLen,
+    uint32_t* pDstIdx, const DeflateHuffCode* pLitHuffTable, const DeflateHuffCode* pDistHuffTable,
+    const uint8_t* pHeader, int32_t headerLenBits, int32_t flush);
+OVK_API StatusCode ovksDeflateLZ77Fastest_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                             const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                             uint32_t hashSize, uint16_t* pCode, uint32_t* pCodeLenBits,
+                                             uint8_t* pDst, uint32_t dstLen, uint32_t* pDstIdx,
+                                             const DeflateHuffCode* pLitHuffTable,
+                                             const DeflateHuffCode* pDistHuffTable, int32_t flush);
+
 /* Inflate: decoding the Huffman-coded symbols of one deflate block. The caller
  * reads block headers, stored blocks and the code-length code of a dynamic
  * header from the same bit buffer and input.

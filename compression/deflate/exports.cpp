@@ -54,4 +54,44 @@ OVK_API StatusCode ovksDeflateHuff_8u(const uint8_t* pLitLenIn, const uint16_t* 
                             pDstIdx);
 }
 
+OVK_API StatusCode ovksDeflateLZ77FastestGetStat_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                                    const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                                    uint32_t hashSize, DeflateSymbolCounts* pLitStat,
+                                                    DeflateSymbolCounts* pDistStat, int32_t flush) {
+  return ovk::deflate::fastestGetStat(ppSrc, pSrcLen, pSrcIdx, pWindow, winSize, pHashHead, hashSize, pLitStat,
+                                      pDistStat, flush);
+}
+
+OVK_API StatusCode ovksDeflateLZ77FastestGenHuffTable_8u(const DeflateSymbolCounts* pLitStat,
+                                                         const DeflateSymbolCounts* pDistStat,
+                                                         DeflateHuffCode* pLitHuffTable,
+                                                         DeflateHuffCode* pDistHuffTable) {
+  return ovk::deflate::genHuffTable(pLitStat, pDistStat, pLitHuffTable, pDistHuffTable);
+}
+
+OVK_API StatusCode ovksDeflateLZ77FastestGenHeader_8u(const DeflateHuffCode* pLitHuffTable,
+                                                      const DeflateHuffCode* pDistHuffTable, uint8_t* pHeader,
+                                                      int32_t* pHeaderLen, int32_t* pHeaderLenBits) {
+  return ovk::deflate::fastestGenHeader(pLitHuffTable, pDistHuffTable, pHeader, pHeaderLen, pHeaderLenBits);
+}
+
+OVK_API StatusCode ovksDeflateLZ77FastestPrecompHeader_8u(
+    const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx, const uint8_t* pWindow, uint32_t winSize,
+    int32_t* pHashHead, uint32_t hashSize, uint16_t* pCode, uint32_t* pCodeLenBits, uint8_t* pDst, uint32_t dstLen,
+    uint32_t* pDstIdx, const DeflateHuffCode* pLitHuffTable, const DeflateHuffCode* pDistHuffTable,
+    const uint8_t* pHeader, int32_t headerLenBits, int32_t flush) {
+  return ovk::deflate::fastest(ppSrc, pSrcLen, pSrcIdx, pWindow, winSize, pHashHead, hashSize, pCode, pCodeLenBits,
+                               pDst, dstLen, pDstIdx, pLitHuffTable, pDistHuffTable, pHeader, headerLenBits, flush);
+}
+
+OVK_API StatusCode ovksDeflateLZ77Fastest_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, uint32_t* pSrcIdx,
+                                             const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead,
+                                             uint32_t hashSize, uint16_t* pCode, uint32_t* pCodeLenBits,
+                                             uint8_t* pDst, uint32_t dstLen, uint32_t* pDstIdx,
+                                             const DeflateHuffCode* pLitHuffTable,
+                                             const DeflateHuffCode* pDistHuffTable, int32_t flush) {
+  return ovk::deflate::fastest(ppSrc, pSrcLen, pSrcIdx, pWindow, winSize, pHashHead, hashSize, pCode, pCodeLenBits,
+                               pDst, dstLen, pDstIdx, pLitHuffTable, pDistHuffTable, nullptr, 0, flush);
+}
+
 }  // extern "C"

@@ -12,19 +12,6 @@
 namespace ovk::deflate {
 namespace {
 
-// Common prefix of a and b up to 258 bytes, reading no byte beyond the 258th:
-// eight 32-byte blocks, then bytes 256 and 257.
-inline std::uint32_t prefix258(const std::uint8_t* a, const std::uint8_t* b) {
-  for (std::uint32_t k = 0; k < 256; k += 32) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + k));
-    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + k));
-    const auto eq = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, y)));
-    if (eq != 0xFFFFFFFFu) return k + static_cast<std::uint32_t>(__builtin_ctz(~eq));
-  }
-  if (a[256] != b[256]) return 256;
-  return a[257] != b[257] ? 257 : 258;
-}
-
 inline std::uint32_t prefixBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint32_t maxL) {
   std::uint32_t n = 0;
   while (n < maxL && a[n] == b[n]) ++n;

@@ -92,9 +92,10 @@ void partitionFloat(T* x, I lo, I hi, I& q, I& r) {
   }
 }
 
-// Selection of ranges below 10 elements: the last element of the extreme
-// (the first one met from lo among equals) goes to hi, then hi moves down.
-template <bool kDescend, class T, class I>
+// Selection of ranges below 10 elements: the extreme goes to hi, then hi
+// moves down. Among equal extremes the value sorts take the first met from
+// lo, the index sorts (kLastOfEqual) the last.
+template <bool kDescend, bool kLastOfEqual, class T, class I>
 void selectionSort(T* x, I lo, I hi) {
   using O = Order<kDescend>;
   for (; hi > lo; --hi) {
@@ -104,7 +105,7 @@ void selectionSort(T* x, I lo, I hi) {
     T bv = x[lo];
     for (I k = lo + 1; k <= hi; ++k) {
       const T v = x[k];
-      const bool take = O::gt(v, bv);
+      const bool take = kLastOfEqual ? O::ge(v, bv) : O::gt(v, bv);
       best = take ? k : best;
       bv = take ? v : bv;
     }
@@ -115,7 +116,7 @@ void selectionSort(T* x, I lo, I hi) {
 
 // Quicksort frame over n >= 2 elements. kStack pending ranges suffice for
 // every length below 2^kStack: the deferred part is always the larger.
-template <bool kDescend, bool kFloat, int kStack, class T, class I>
+template <bool kDescend, bool kFloat, int kStack, bool kLastOfEqual = false, class T, class I>
 void quickSort(T* x, I n) {
   struct Range {
     I lo, hi;
@@ -145,11 +146,37 @@ void quickSort(T* x, I n) {
       }
       continue;
     }
-    selectionSort<kDescend>(x, lo, hi);
+    selectionSort<kDescend, kLastOfEqual>(x, lo, hi);
     if (sp == 0) return;
     --sp;
     lo = stack[sp].lo;
     hi = stack[sp].hi;
+  }
+}
+
+// A key with the position it had before the sort: the index sorts run the
+// same frame on these, so every exchange of keys moves their positions too.
+template <class T>
+struct Keyed {
+  T key;
+  std::int32_t index;
+  friend bool operator<(const Keyed& a, const Keyed& b) { return a.key < b.key; }
+  friend bool operator>(const Keyed& a, const Keyed& b) { return a.key > b.key; }
+  friend bool operator<=(const Keyed& a, const Keyed& b) { return a.key <= b.key; }
+  friend bool operator>=(const Keyed& a, const Keyed& b) { return a.key >= b.key; }
+  friend bool operator==(const Keyed& a, const Keyed& b) { return a.key == b.key; }
+};
+
+// Index sort of n >= 1 keys through an n-entry scratch of pairs (short
+// vectors: the pairs live in the caller's frame): keys sorted in place,
+// idx[k] the old position of the key now at k.
+template <bool kDescend, bool kFloat, class T>
+void indexSort(T* keys, std::int32_t* idx, std::int32_t n, Keyed<T>* scratch) {
+  for (std::int32_t i = 0; i < n; ++i) scratch[i] = Keyed<T>{keys[i], i};
+  if (n > 1) quickSort<kDescend, kFloat, 32, true>(scratch, n);
+  for (std::int32_t i = 0; i < n; ++i) {
+    keys[i] = scratch[i].key;
+    idx[i] = scratch[i].index;
   }
 }
 
