@@ -265,6 +265,32 @@ OVK_API StatusCode ovksEncodeLZ4_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t
                                     uint8_t* pHashTable);
 OVK_API StatusCode ovksEncodeLZ4Safe_8u(const uint8_t* pSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen,
                                         uint8_t* pHashTable);
+/* Accelerated block encoder: acceleration 1 is ovksEncodeLZ4_8u; larger
+ * values step faster through data that does not compress (below 1:
+ * StatusBadStep). The same capacity rule: srcLen + srcLen/255 + 16 bytes.
+ * Blocks with history (a stream compressed block by block, one table kept
+ * for the stream: ovksEncodeLZ4DictHashTableInit_8u, optionally
+ * ovksEncodeLZ4LoadDict_8u): srcIdx is the number of history bytes before
+ * pSrc. With pDict null or dictSize 0, or pDict + dictSize == pSrc and
+ * dictSize == srcIdx, the history is the srcIdx bytes right before pSrc
+ * (kept readable by the caller); otherwise the dictSize bytes at pDict stand
+ * right before the block. Each call lowers table entries past the stream
+ * position (srcIdx 0 clears the table). ovksEncodeLZ4Dict_8u needs the
+ * capacity of ovksEncodeLZ4_8u; ovksEncodeLZ4DictSafe_8u fits the block in
+ * *pDstLen bytes like ovksEncodeLZ4Safe_8u (StatusOutputFull with the covered
+ * length in *pSrcLen). Negative srcIdx: StatusBadArgument. Decode with
+ * ovksDecodeLZ4Dict_8u and the same history (dstIdx = dictSize for a
+ * separate dictionary). ovksEncodeLZ4LoadDict_8u enters every third position
+ * of the dictionary, positions counted from pDict (below 9 bytes: nothing). */
+OVK_API StatusCode ovksEncodeLZ4Fast_8u(const uint8_t* pSrc, int32_t srcLen, uint8_t* pDst, int32_t* pDstLen,
+                                        uint8_t* pHashTable, int32_t acceleration);
+OVK_API StatusCode ovksEncodeLZ4LoadDict_8u(uint8_t* pHashTable, const uint8_t* pDict, int32_t dictSize);
+OVK_API StatusCode ovksEncodeLZ4Dict_8u(const uint8_t* pSrc, int32_t srcIdx, int32_t srcLen, uint8_t* pDst,
+                                        int32_t* pDstLen, uint8_t* pHashTable, const uint8_t* pDict,
+                                        int32_t dictSize);
+OVK_API StatusCode ovksEncodeLZ4DictSafe_8u(const uint8_t* pSrc, int32_t srcIdx, int32_t* pSrcLen, uint8_t* pDst,
+                                            int32_t* pDstLen, uint8_t* pHashTable, const uint8_t* pDict,
+                                            int32_t dictSize);
 
 /* LZSS: a bit stream of literal (flag 1, 8 bits) and match tokens (flag 0,
  * distance 1..32767 in 15 bits, length - 3 in 8 bits) over a 32 KiB window,

@@ -6,126 +6,141 @@
 #include <cstring>
 
 #include "compression/lz4/lz4.h"
+#include "compression/lz4/sequence.h"
 
 namespace ovk::lz4 {
 namespace {
 
-// Table entries: uint16 positions for short sources, int32 ones otherwise.
-template <class Entry>
-struct Table {
-  std::uint8_t* mem;
-  std::int32_t get(std::uint32_t h) const {
-    Entry e;
-    std::memcpy(&e, mem + h * sizeof(Entry), sizeof(Entry));
-    return static_cast<std::int32_t>(e);
-  }
-  void put(std::uint32_t h, std::int32_t pos) const {
-    const Entry e = static_cast<Entry>(pos);
-    std::memcpy(mem + h * sizeof(Entry), &e, sizeof(Entry));
-  }
-};
-
-inline std::uint8_t* writeLen(std::uint8_t* op, std::int64_t len) {
-  len -= 15;
-  while (len >= 255) {
-    *op++ = 255;
-    len -= 255;
-  }
-  *op++ = static_cast<std::uint8_t>(len);
-  return op;
-}
-
-// Equal leading bytes of a and b: the first 32 always, then up to limit.
-inline std::int32_t matchLength(const std::uint8_t* a, const std::uint8_t* b, std::int32_t limit) {
-  const std::uint64_t x = load64(a) ^ load64(b);
-  if (x != 0) return static_cast<std::int32_t>(__builtin_ctzll(x) >> 3);
-  auto diff32 = [](const std::uint8_t* p, const std::uint8_t* q) {
-    const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-    return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(va, vb)));
-  };
-  std::uint32_t m = diff32(a, b);
-  if (m != 0) return static_cast<std::int32_t>(__builtin_ctz(m));
-  std::int32_t i = 32;
-  while (i + 32 <= limit) {
-    m = diff32(a + i, b + i);
+// Equal leading bytes of a and b whose first 8 are known equal, at most
+// limit: 16-byte blocks while they fit below the limit, then single bytes.
+// Reads nothing at or past limit beyond the first 8 bytes.
+inline std::int32_t getboundlongdict(const std::uint8_t* a, const std::uint8_t* b, std::int32_t limit) {
+  if (limit < 9) return 8;
+  std::int32_t i = 0;
+  for (; i + 16 <= limit; i += 16) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const auto m = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(va, vb))) ^ 0xFFFFu;
     if (m != 0) return i + static_cast<std::int32_t>(__builtin_ctz(m));
-    i += 32;
   }
+  if (i < 8) i = 8;
   while (i < limit && a[i] == b[i]) ++i;
   return i;
 }
 
-// Literals of a sequence with a match, in 8-byte words: the bytes past the
-// run land where the offset and the rest of the block follow.
-inline void copyWords(std::uint8_t* d, const std::uint8_t* s, std::int32_t n) {
-  std::int32_t i = 0;
-  do {
-    std::memcpy(d + i, s + i, 8);
-    i += 8;
-  } while (i < n);
-}
+// Where candidates live. Offsets are from the source start; a negative
+// candidate lies in the history before it.
+//
+// Block: no history; the short-source layout has no distance test.
+template <bool kWide>
+struct NoHistory {
+  const std::uint8_t* src;
+  static constexpr bool kSeparate = false;
+  const std::uint8_t* at(std::int32_t c) const { return src + c; }
+  bool reach(std::int32_t p, std::int32_t c) const { return !kWide || static_cast<std::int64_t>(p) - c <= 65535; }
+  bool extendable(std::int32_t c) const { return c > 0; }
+};
 
-// Length-extension bytes of a length field value v.
-inline std::int64_t extc(std::int64_t v) { return v < 15 ? 0 : v < 270 ? 1 : 1 + (v - 15) / 255; }
+// Prefix: the history is the memory right before the source (entries are
+// never negative stream positions, so a candidate never lies before it).
+struct Prefix {
+  const std::uint8_t* src;
+  std::int32_t srcIdx;
+  static constexpr bool kSeparate = false;
+  const std::uint8_t* at(std::int32_t c) const { return src + c; }
+  bool reach(std::int32_t p, std::int32_t c) const {
+    return c >= -srcIdx && static_cast<std::int64_t>(p) - c <= 65535;
+  }
+  bool extendable(std::int32_t c) const { return c > 0; }
+};
+
+// Separate dictionary: the dictSize bytes at dict stand right before the
+// source; a dictionary candidate needs eight dictionary bytes and a match
+// never runs from the dictionary into the source.
+struct Separate {
+  const std::uint8_t* src;
+  const std::uint8_t* dictEnd;
+  std::int32_t dictSize;
+  static constexpr bool kSeparate = true;
+  const std::uint8_t* at(std::int32_t c) const { return c >= 0 ? src + c : dictEnd + c; }
+  bool reach(std::int32_t p, std::int32_t c) const {
+    return (c >= 0 || (c >= -dictSize && c <= -8)) && static_cast<std::int64_t>(p) - c <= 65535;
+  }
+  bool extendable(std::int32_t c) const { return c > 0 || (c < 0 && c > -dictSize); }
+};
+
+// First-sequence schedule: single probes at offsets 1 to fineEnd, then from
+// stepStart with the counter from k0, the step k >> shift.
+struct Schedule {
+  std::int32_t fineEnd, stepStart, k0, shift;
+};
 
 // kChecked: the block must fit in `capacity` bytes; sequences that would
 // pass the guard 8 bytes before the end are dropped (the first one's match
-// may be shortened) and the last literal run is cut to what fits.
-template <class Entry, bool kChecked>
-EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
-                    std::uint8_t* mem) {
-  constexpr bool kWide = sizeof(Entry) == 4;
-  const Table<Entry> table{mem};
+// may be shortened, except with a separate dictionary, where the first
+// sequence takes the later sequences' check) and the last literal run is cut
+// to what fits.
+template <class Entry, bool kChecked, class History>
+EncodeResult encode(const History& hist, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
+                    std::uint8_t* mem, std::int32_t base, const Schedule& sched) {
+  const std::uint8_t* const src = hist.src;
+  const Table<Entry> table{mem, base};
   const std::int32_t limit = srcLen - 44;
-  std::uint8_t* op = dst;
+  Sequences out{src, dst};
+  std::uint8_t*& op = out.op;
+  std::int32_t& anchor = out.anchor;
   const std::int64_t guard = static_cast<std::int64_t>(capacity) - 8;  // as offsets from dst
-  std::int32_t anchor = 0;
 
-  // One probe: the candidate at p, or -1.
+  auto accepted = [&](std::int32_t p, std::int32_t c) {
+    return hist.reach(p, c) && load32(hist.at(c)) == load32(src + p);
+  };
+  // One probe: the candidate at p, or a value below the history.
+  constexpr std::int32_t kNone = INT32_MIN;
   auto probe = [&](std::int32_t p) {
     const std::uint32_t h = positionHash(src + p);
     const std::int32_t c = table.get(h);
     table.put(h, p);
-    if (kWide && p - c > 65535) return -1;
-    return load32(src + c) == load32(src + p) ? c : -1;
+    return accepted(p, c) ? c : kNone;
   };
-  auto accepted = [&](std::int32_t p, std::int32_t c) {
-    if (kWide && p - c > 65535) return false;
-    return load32(src + c) == load32(src + p);
+  // Match length: the 32-byte rule with history in one buffer, exact
+  // lengths cut at the dictionary end with a separate dictionary.
+  auto length = [&](std::int32_t p, std::int32_t c, std::int32_t lim) {
+    if constexpr (History::kSeparate) {
+      if (c < 0 && -c < lim) lim = -c;
+      const std::uint64_t x = load64(src + p) ^ load64(hist.at(c));
+      if (x != 0) return static_cast<std::int32_t>(__builtin_ctzll(x) >> 3);
+      return getboundlongdict(src + p, hist.at(c), lim);
+    } else {
+      return matchLength(src + p, hist.at(c), lim);
+    }
   };
-  auto emit = [&](std::int32_t p, std::int32_t c, std::int32_t ml) {
-    const std::int32_t ll = p - anchor;
-    *op++ = static_cast<std::uint8_t>((ll < 15 ? ll : 15) << 4 | (ml < 19 ? ml - 4 : 15));
-    if (ll >= 15) op = writeLen(op, ll);
-    copyWords(op, src + anchor, ll);
-    op += ll;
-    const std::uint32_t off = static_cast<std::uint32_t>(p - c);
-    *op++ = static_cast<std::uint8_t>(off);
-    *op++ = static_cast<std::uint8_t>(off >> 8);
-    if (ml >= 19) op = writeLen(op, ml - 4);
-    anchor = p + ml;
-    return ll;
+  auto emit = [&](std::int32_t p, std::int32_t c, std::int32_t ml) { return out.emit(p, c, ml); };
+  // The check before a later sequence: true when it does not fit.
+  auto overflows = [&](std::int32_t q, std::int32_t ml) {
+    const std::int64_t ll = q - anchor;
+    return (op - dst) + ll + 3 + extc(ll) + extc(ml) >= guard;
   };
 
   // First sequence: fine steps, no backward extension.
-  std::int32_t found = -1, p = 0;
-  {
-    constexpr std::int32_t kFine = kWide ? 63 : 16;
-    constexpr std::int32_t kShift = kWide ? 6 : 4;
-    for (p = 1; p <= kFine && p < limit; ++p)
-      if ((found = probe(p)) >= 0) break;
-    if (found < 0 && p == kFine + 1) {
-      std::int32_t k = kFine + 1 - (kWide ? 0 : 1);
-      for (p = kFine + 1; p < limit; p += k >> kShift, ++k)
-        if ((found = probe(p)) >= 0) break;
-    }
+  std::int32_t found = kNone, p = 1;
+  for (; p <= sched.fineEnd && p < limit; ++p)
+    if ((found = probe(p)) != kNone) break;
+  if (found == kNone && p > sched.fineEnd) {
+    std::int32_t k = sched.k0;
+    for (p = sched.stepStart; p < limit; p += k >> sched.shift, ++k)
+      if ((found = probe(p)) != kNone) break;
   }
-  bool searching = found >= 0;
+  bool searching = found != kNone;
   std::int32_t llPrev = 0;
   if (searching) {
-    std::int32_t ml = matchLength(src + p, src + found, srcLen - 5 - p);
-    if (kChecked && (op - dst) + 1 + p / 255 + p > guard) {
+    std::int32_t ml = length(p, found, (History::kSeparate ? srcLen - 12 : srcLen - 5) - p);
+    if (kChecked && History::kSeparate) {
+      if (overflows(p, ml)) {
+        searching = false;
+      } else {
+        llPrev = emit(p, found, ml);
+      }
+    } else if (kChecked && (op - dst) + 1 + p / 255 + p > guard) {
       searching = false;
     } else if (kChecked) {
       // Everything up to the offset, then the match-length extension if it fits.
@@ -161,7 +176,7 @@ EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
     // Later sequences.
     for (;;) {
       const std::int32_t a = anchor;
-      found = -1;
+      found = kNone;
       std::int32_t q = a;
       bool ended = false;
       if (llPrev <= 63) {
@@ -184,21 +199,18 @@ EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
           } else if (accepted(g + 2, c2)) {
             q = g + 2, found = c2;
           }
-          if (found >= 0) break;
+          if (found != kNone) break;
         }
-        if (found < 0 && !ended) q = a + 48;
+        if (found == kNone && !ended) q = a + 48;
       }
-      if (found < 0 && !ended) {
+      if (found == kNone && !ended) {
         for (std::int32_t k = 128; q < limit; q += k >> 6, ++k)
-          if ((found = probe(q)) >= 0) break;
+          if ((found = probe(q)) != kNone) break;
       }
-      if (found < 0) break;
-      std::int32_t ml = matchLength(src + q, src + found, srcLen - 12 - q);
-      while (q > anchor && found > 0 && src[q - 1] == src[found - 1]) --q, --found, ++ml;
-      if (kChecked) {
-        const std::int64_t ll = q - anchor;
-        if ((op - dst) + ll + 3 + extc(ll) + extc(ml) >= guard) break;
-      }
+      if (found == kNone) break;
+      std::int32_t ml = length(q, found, srcLen - 12 - q);
+      while (q > anchor && hist.extendable(found) && src[q - 1] == *hist.at(found - 1)) --q, --found, ++ml;
+      if (kChecked && overflows(q, ml)) break;
       llPrev = emit(q, found, ml);
     }
   }
@@ -209,25 +221,49 @@ EncodeResult encode(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* 
     if (n > room - 1) n = room - 1;
     while (1 + extc(n) + n > room) --n;
   }
-  *op++ = static_cast<std::uint8_t>((n < 15 ? n : 15) << 4);
-  if (n >= 15) op = writeLen(op, n);
-  std::memcpy(op, src + anchor, static_cast<std::size_t>(n));
-  op += n;
+  out.lastRun(n);
   return {static_cast<std::int32_t>(anchor + n), static_cast<std::int32_t>(op - dst)};
+}
+
+constexpr Schedule kWideSchedule{63, 64, 64, 6};
+constexpr Schedule kShortSchedule{16, 17, 16, 4};
+
+template <bool kChecked>
+EncodeResult encodeBlock(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
+                         std::uint8_t* table) {
+  if (srcLen >= kWideModeLen)
+    return encode<std::int32_t, kChecked>(NoHistory<true>{src}, srcLen, dst, capacity, table, 0, kWideSchedule);
+  return encode<std::uint16_t, kChecked>(NoHistory<false>{src}, srcLen, dst, capacity, table, 0, kShortSchedule);
 }
 
 }  // namespace
 
 std::int32_t ownEncodeLZ4(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* table) {
-  return (srcLen >= kWideModeLen ? encode<std::int32_t, false>(src, srcLen, dst, 0, table)
-                                 : encode<std::uint16_t, false>(src, srcLen, dst, 0, table))
-      .written;
+  return encodeBlock<false>(src, srcLen, dst, 0, table).written;
 }
 
 EncodeResult ownEncodeLZ4Safe(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
                               std::uint8_t* table) {
-  return srcLen >= kWideModeLen ? encode<std::int32_t, true>(src, srcLen, dst, capacity, table)
-                                : encode<std::uint16_t, true>(src, srcLen, dst, capacity, table);
+  return encodeBlock<true>(src, srcLen, dst, capacity, table);
+}
+
+// Prefix encoders: the first-sequence schedule counts stream positions in
+// the unchecked form and source offsets in the checked one.
+EncodeResult ownEncodeLZ4Prefix(const std::uint8_t* src, std::int32_t srcIdx, std::int32_t srcLen, std::uint8_t* dst,
+                                std::int32_t capacity, std::uint8_t* table, bool checked) {
+  const Prefix hist{src, srcIdx};
+  if (checked) return encode<std::int32_t, true>(hist, srcLen, dst, capacity, table, srcIdx, kWideSchedule);
+  const std::int32_t fineEnd = srcIdx >= 63 ? 0 : 63 - srcIdx;
+  const std::int32_t stepStart = srcIdx + 1 > 64 ? 1 : 64 - srcIdx;
+  return encode<std::int32_t, false>(hist, srcLen, dst, capacity, table, srcIdx, Schedule{fineEnd, stepStart, 64, 6});
+}
+
+EncodeResult ownEncodeLZ4Separate(const std::uint8_t* src, std::int32_t srcIdx, std::int32_t srcLen,
+                                  std::uint8_t* dst, std::int32_t capacity, std::uint8_t* table,
+                                  const std::uint8_t* dict, std::int32_t dictSize, bool checked) {
+  const Separate hist{src, dict + dictSize, dictSize};
+  return checked ? encode<std::int32_t, true>(hist, srcLen, dst, capacity, table, srcIdx, kWideSchedule)
+                 : encode<std::int32_t, false>(hist, srcLen, dst, capacity, table, srcIdx, kWideSchedule);
 }
 
 }  // namespace ovk::lz4

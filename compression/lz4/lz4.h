@@ -22,10 +22,12 @@ constexpr std::int32_t kHashEntries = 4096;
 constexpr std::int32_t kWideModeLen = 65536;  // sources this long use int32 entries
 
 // Hash of the five bytes at p: one CRC-32C step over the first four bytes
-// starting from the fifth, low 12 bits.
-inline std::uint32_t positionHash(const std::uint8_t* p) {
-  return _mm_crc32_u32(p[4], load32(p)) & (kHashEntries - 1);
+// starting from the fifth, low 12 bits (13 in the accelerated encoder's
+// short-source layout).
+inline std::uint32_t positionHashBits(const std::uint8_t* p, std::uint32_t mask) {
+  return _mm_crc32_u32(p[4], load32(p)) & mask;
 }
+inline std::uint32_t positionHash(const std::uint8_t* p) { return positionHashBits(p, kHashEntries - 1); }
 
 // Clears the part of the table a block of srcLen bytes uses.
 inline void clearTable(std::uint8_t* table, std::int64_t srcLen) {
@@ -51,6 +53,19 @@ struct EncodeResult {
 };
 EncodeResult ownEncodeLZ4Safe(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::int32_t capacity,
                               std::uint8_t* table);
+
+// Blocks with history. Stream positions in the int32 table (position base
+// src - srcIdx); prefix: the srcIdx bytes before src are history; separate:
+// the dictSize bytes at dict stand right before the source. With `checked`
+// the block fits in capacity bytes (as ownEncodeLZ4Safe).
+EncodeResult ownEncodeLZ4Prefix(const std::uint8_t* src, std::int32_t srcIdx, std::int32_t srcLen, std::uint8_t* dst,
+                                std::int32_t capacity, std::uint8_t* table, bool checked);
+EncodeResult ownEncodeLZ4Separate(const std::uint8_t* src, std::int32_t srcIdx, std::int32_t srcLen,
+                                  std::uint8_t* dst, std::int32_t capacity, std::uint8_t* table,
+                                  const std::uint8_t* dict, std::int32_t dictSize, bool checked);
+// Accelerated block encoder (acceleration 2 or more); the table is cleared.
+std::int32_t ownEncodeLZ4Fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* table,
+                              std::int32_t acceleration);
 
 }  // namespace ovk::lz4
 

@@ -1,0 +1,87 @@
+// Accelerated LZ4 block encoder: the search advances in groups of four
+// probes by a step that starts at the acceleration and grows every 64
+// probes, and after a match only the two positions at its end are tried
+// before searching again.
+#include <cstring>
+
+#include "compression/lz4/lz4.h"
+#include "compression/lz4/sequence.h"
+
+namespace ovk::lz4 {
+namespace {
+
+template <class Entry>
+std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* mem,
+                  std::int32_t acceleration) {
+  constexpr bool kWide = sizeof(Entry) == 4;
+  constexpr std::uint32_t kMask = kWide ? kHashEntries - 1 : 2 * kHashEntries - 1;
+  const Table<Entry> table{mem};
+  const std::int64_t limit = static_cast<std::int64_t>(srcLen) - 44;
+  Sequences out{src, dst};
+  if (!kWide && srcLen < 46) return out.last(srcLen);
+
+  auto hash = [&](std::int64_t p) { return positionHashBits(src + p, kMask); };
+  constexpr std::int32_t kNone = -1;
+  auto probe = [&](std::int64_t p) {
+    const std::uint32_t h = hash(p);
+    const std::int32_t c = table.get(h);
+    table.put(h, static_cast<std::int32_t>(p));
+    if (kWide && p - c > 65535) return kNone;
+    return load32(src + c) == load32(src + p) ? c : kNone;
+  };
+  // A search from p: the position and candidate of the first accepted
+  // probe, or a candidate kNone.
+  auto search = [&](std::int64_t p, std::int64_t& q) {
+    std::int64_t s = acceleration, k = 64 * static_cast<std::int64_t>(acceleration);
+    while (p + 3 * s < limit) {
+      for (int i = 0; i < 4; ++i) {
+        q = p + i * s;
+        const std::int32_t c = probe(q);
+        if (c != kNone) return c;
+      }
+      p += 4 * s;
+      k += 4;
+      s = k >> 6;
+    }
+    if (!kWide) {
+      for (std::int64_t j = 0; p < limit; ++j) {
+        q = p;
+        const std::int32_t c = probe(q);
+        if (c != kNone) return c;
+        p += (k + j) >> 6;
+      }
+    }
+    return kNone;
+  };
+
+  table.put(hash(1), 1);
+  std::int64_t q = 1;
+  std::int32_t c = load32(src) == load32(src + 1) ? 0 : search(2, q);
+  while (c != kNone) {
+    std::int32_t ml = matchLength(src + q, src + c, static_cast<std::int32_t>(srcLen - 5 - q));
+    while (q > out.anchor && c > 0 && src[q - 1] == src[c - 1]) --q, --c, ++ml;
+    out.emit(static_cast<std::int32_t>(q), c, ml);
+    const std::int64_t a = out.anchor;
+    if (a + 1 >= limit) break;
+    table.put(hash(a - 2), static_cast<std::int32_t>(a - 2));
+    if ((c = probe(a)) != kNone) {
+      q = a;
+    } else if ((c = probe(a + 1)) != kNone) {
+      q = a + 1;
+    } else {
+      c = search(a + 2, q);
+    }
+  }
+  return out.last(srcLen);
+}
+
+}  // namespace
+
+std::int32_t ownEncodeLZ4Fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* table,
+                              std::int32_t acceleration) {
+  std::memset(table, 0, kHashTableBytes);
+  return srcLen >= kWideModeLen ? fast<std::int32_t>(src, srcLen, dst, table, acceleration)
+                                : fast<std::uint16_t>(src, srcLen, dst, table, acceleration);
+}
+
+}  // namespace ovk::lz4
