@@ -114,6 +114,48 @@ void LibdeflateDeflate(benchmark::State& st) {
   finish(st, d.size(), n);
 }
 
+// The fastest path: one pass with the fixed code (kind as above, range 1
+// unused), and the dynamic form behind counted tables and their header.
+void OvkFastest(benchmark::State& st) {
+  const auto& d = input(static_cast<int>(st.range(0)));
+  const bool dynamic = st.range(1) != 0;
+  std::vector<std::uint8_t> out(d.size() * 2 + 1024);
+  static std::vector<std::int32_t> head(32768);
+  std::size_t n = 0;
+  for (auto _ : st) {
+    DeflateHuffCode lit[286], dist[30];
+    std::uint8_t hdr[563];
+    std::int32_t hdrLen = 0, hdrBits = 0;
+    if (dynamic) {
+      std::fill(head.begin(), head.end(), -32768);
+      DeflateSymbolCounts ls[286] = {}, ds[30] = {};
+      const std::uint8_t* src = d.data();
+      std::uint32_t len = static_cast<std::uint32_t>(d.size()), pos = 0;
+      ovksDeflateLZ77FastestGetStat_8u(&src, &len, &pos, src, 32768, head.data(), 32768, ls, ds, DeflateFlushFinal);
+      ovksDeflateLZ77FastestGenHuffTable_8u(ls, ds, lit, dist);
+      ovksDeflateLZ77FastestGenHeader_8u(lit, dist, hdr, &hdrLen, &hdrBits);
+    }
+    std::fill(head.begin(), head.end(), -32768);
+    const std::uint8_t* src = d.data();
+    std::uint32_t len = static_cast<std::uint32_t>(d.size()), pos = 0, bits = 3, idx = 0;
+    std::uint16_t code = dynamic ? 5 : 3;
+    ovksDeflateLZ77FastestPrecompHeader_8u(&src, &len, &pos, src, 32768, head.data(), 32768, &code, &bits,
+                                           out.data(), static_cast<std::uint32_t>(out.size()), &idx,
+                                           dynamic ? lit : nullptr, dynamic ? dist : nullptr, hdr, hdrBits,
+                                           DeflateFlushFinal);
+    n = idx + 2;
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, d.size(), n);
+}
+
+void fastestArgs(benchmark::internal::Benchmark* b) {
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int dynamic : {0, 1}) b->Args({kind, dynamic});
+  }
+}
+BENCHMARK(OvkFastest)->Apply(fastestArgs)->Unit(benchmark::kMillisecond);
+
 void args(benchmark::internal::Benchmark* b) {
   for (int kind = 0; kind < 4; ++kind) {
     for (int level : {1, 6, 9}) b->Args({kind, level});

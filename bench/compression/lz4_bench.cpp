@@ -111,6 +111,72 @@ void Lz4Decode(benchmark::State& st) {
   finish(st, z.size());
 }
 
+// Accelerated search at 8 against LZ4_compress_fast at the same value.
+void OvkEncodeFast(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes table(16384), out(kSize + kSize / 255 + 16);
+  std::int32_t len = 0;
+  for (auto _ : st) {
+    ovksEncodeLZ4Fast_8u(in.data(), kSize, out.data(), &len, table.data(), 8);
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+void Lz4EncodeFast(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes out(static_cast<std::size_t>(LZ4_compressBound(kSize)));
+  int len = 0;
+  for (auto _ : st) {
+    len = LZ4_compress_fast(reinterpret_cast<const char*>(in.data()), reinterpret_cast<char*>(out.data()), kSize,
+                            static_cast<int>(out.size()), 8);
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+// A stream of 64 KiB blocks, each against the blocks before it.
+constexpr int kBlock = 1 << 16;
+
+void OvkEncodeDict(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes table(16384), out(kBlock + kBlock / 255 + 16);
+  std::size_t z = 0;
+  for (auto _ : st) {
+    z = 0;
+    ovksEncodeLZ4DictHashTableInit_8u(table.data(), 1);
+    for (int pos = 0; pos < kSize; pos += kBlock) {
+      std::int32_t len = 0;
+      ovksEncodeLZ4Dict_8u(in.data() + pos, pos, kBlock, out.data(), &len, table.data(), nullptr, 0);
+      z += static_cast<std::size_t>(len);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  finish(st, z);
+}
+
+void Lz4EncodeContinue(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes out(static_cast<std::size_t>(LZ4_compressBound(kBlock)));
+  std::size_t z = 0;
+  for (auto _ : st) {
+    z = 0;
+    LZ4_stream_t* s = LZ4_createStream();
+    for (int pos = 0; pos < kSize; pos += kBlock) {
+      z += static_cast<std::size_t>(LZ4_compress_fast_continue(s, reinterpret_cast<const char*>(in.data() + pos),
+                                                               reinterpret_cast<char*>(out.data()), kBlock,
+                                                               static_cast<int>(out.size()), 1));
+      benchmark::DoNotOptimize(out.data());
+    }
+    LZ4_freeStream(s);
+  }
+  finish(st, z);
+}
+
+BENCHMARK(OvkEncodeFast)->DenseRange(0, 1);
+BENCHMARK(Lz4EncodeFast)->DenseRange(0, 1);
+BENCHMARK(OvkEncodeDict)->DenseRange(0, 1);
+BENCHMARK(Lz4EncodeContinue)->DenseRange(0, 1);
 BENCHMARK(OvkEncode)->DenseRange(0, 1);
 BENCHMARK(Lz4Encode)->DenseRange(0, 1);
 BENCHMARK(OvkEncodeSafe)->DenseRange(0, 1);
