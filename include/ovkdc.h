@@ -291,6 +291,29 @@ OVK_API StatusCode ovksEncodeLZ4Dict_8u(const uint8_t* pSrc, int32_t srcIdx, int
 OVK_API StatusCode ovksEncodeLZ4DictSafe_8u(const uint8_t* pSrc, int32_t srcIdx, int32_t* pSrcLen, uint8_t* pDst,
                                             int32_t* pDstLen, uint8_t* pHashTable, const uint8_t* pDict,
                                             int32_t dictSize);
+/* High-compression LZ4: hash chains searched for the longest match at each
+ * position, with look-ahead for longer overlapping ones. pHashTables points
+ * to the head table and the chain table (sizes from
+ * ovksEncodeLZ4HCHashTableGetSize_8u, any alignment), cleared by
+ * ovksEncodeLZ4HCHashTableInit_8u once per stream and kept across its
+ * blocks; srcIdx numbers the block in the stream (the earlier blocks stay in
+ * memory before pSrc, or, with pDict, the dictSize bytes at pDict stand
+ * before srcIdx; ovksEncodeLZ4HCDictLimit_8u with lowIndex not 0 reads
+ * indices lowIndex..dictLimit-1 at pDict + index). Level 1..9 (0 and above
+ * 9: 9; below 1: 1) doubles the candidates per search. *pSrcLen in: the
+ * source length, out: the bytes encoded; *pDstLen in: the capacity, out:
+ * the bytes written. StatusRegionReduced: the output ran out; it holds
+ * whole sequences ending with a match (no closing literals) for the reported
+ * source bytes, and the caller continues from there. StatusOutputFull: a
+ * capacity of 0 or less and nothing to write but the closing literals. */
+OVK_API StatusCode ovksEncodeLZ4HCHashTableGetSize_8u(int32_t* pHeadTableSize, int32_t* pChainTableSize);
+OVK_API StatusCode ovksEncodeLZ4HCHashTableInit_8u(uint8_t** pHashTables);
+OVK_API StatusCode ovksEncodeLZ4HC_8u(const uint8_t* pSrc, int32_t srcIdx, int32_t* pSrcLen, uint8_t* pDst,
+                                      int32_t* pDstLen, uint8_t** pHashTables, const uint8_t* pDict,
+                                      int32_t dictSize, int32_t level);
+OVK_API StatusCode ovksEncodeLZ4HCDictLimit_8u(const uint8_t* pSrc, int32_t srcIdx, int32_t* pSrcLen, uint8_t* pDst,
+                                               int32_t* pDstLen, uint8_t** pHashTables, const uint8_t* pDict,
+                                               int32_t dictLimit, int32_t level, int32_t lowIndex);
 
 /* LZSS: a bit stream of literal (flag 1, 8 bits) and match tokens (flag 0,
  * distance 1..32767 in 15 bits, length - 3 in 8 bits) over a 32 KiB window,

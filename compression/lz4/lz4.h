@@ -67,6 +67,17 @@ EncodeResult ownEncodeLZ4Separate(const std::uint8_t* src, std::int32_t srcIdx, 
 std::int32_t ownEncodeLZ4Fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* table,
                               std::int32_t acceleration);
 
+// High-compression encoders: a head table of 32768 and a chain table of
+// 65536 int32 entries (any alignment) kept across the blocks of a stream.
+StatusCode hcTableSize(std::int32_t* pHead, std::int32_t* pChain);
+StatusCode hcTableInit(std::uint8_t* const* pHashTables);
+StatusCode encodeHCEntry(const std::uint8_t* pSrc, std::int32_t srcIdx, std::int32_t* pSrcLen, std::uint8_t* pDst,
+                         std::int32_t* pDstLen, std::uint8_t* const* pHashTables, const std::uint8_t* pDict,
+                         std::int32_t dictSize, std::int32_t level);
+StatusCode encodeHCDictLimit(const std::uint8_t* pSrc, std::int32_t srcIdx, std::int32_t* pSrcLen, std::uint8_t* pDst,
+                             std::int32_t* pDstLen, std::uint8_t* const* pHashTables, const std::uint8_t* pDict,
+                             std::int32_t dictLimit, std::int32_t level, std::int32_t lowIndex);
+
 }  // namespace ovk::lz4
 
 #endif  // OVK_COMPRESSION_LZ4_LZ4_H
