@@ -701,6 +701,24 @@ OVK_API StatusCode ovksSortDescend_64f_I(double* srcDst, int len);
 OVK_API StatusCode ovksSortAscend_64f_I_L(double* srcDst, int64_t len);
 OVK_API StatusCode ovksSortDescend_64f_I_L(double* srcDst, int64_t len);
 
+/* Index sorts: the keys sorted in place as by the sorts above, and dstIdx[k]
+ * (len entries, all written) the position before the call of the key now at
+ * k, so keys-after[k] = keys-before[dstIdx[k]]. Not stable: equal keys end in
+ * the order the exchanges leave them (ascending 2, 1, 2, 1 gives positions
+ * 3, 1, 0, 2), the same for every type and run. */
+OVK_API StatusCode ovksSortIndexAscend_8u_I(uint8_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexDescend_8u_I(uint8_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexAscend_16u_I(uint16_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexDescend_16u_I(uint16_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexAscend_16s_I(int16_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexDescend_16s_I(int16_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexAscend_32s_I(int32_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexDescend_32s_I(int32_t* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexAscend_32f_I(float* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexDescend_32f_I(float* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexAscend_64f_I(double* srcDst, int* dstIdx, int len);
+OVK_API StatusCode ovksSortIndexDescend_64f_I(double* srcDst, int* dstIdx, int len);
+
 /* Clipping thresholds: LT raises every element below the level to the level,
  * GT lowers every element above it (relOp: CmpLess or CmpGreater only, else
  * StatusBadArgument). Float copy forms and the 64f in-place forms write

@@ -4,6 +4,7 @@
 // LZ4_decompress_safe). Throughput in bytes of uncompressed data.
 #include <benchmark/benchmark.h>
 #include <lz4.h>
+#include <lz4hc.h>
 
 #include <vector>
 
@@ -173,6 +174,36 @@ void Lz4EncodeContinue(benchmark::State& st) {
   finish(st, z);
 }
 
+// High compression at level 9 against LZ4_compress_HC 9.
+void OvkEncodeHC(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes head(131072), chain(262144), out(kSize + kSize / 255 + 16);
+  std::uint8_t* t[2] = {head.data(), chain.data()};
+  std::int32_t len = 0;
+  for (auto _ : st) {
+    ovksEncodeLZ4HCHashTableInit_8u(t);
+    std::int32_t sl = kSize;
+    len = static_cast<std::int32_t>(out.size());
+    ovksEncodeLZ4HC_8u(in.data(), 0, &sl, out.data(), &len, t, nullptr, 0, 9);
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+void Lz4EncodeHC(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  Bytes out(static_cast<std::size_t>(LZ4_compressBound(kSize)));
+  int len = 0;
+  for (auto _ : st) {
+    len = LZ4_compress_HC(reinterpret_cast<const char*>(in.data()), reinterpret_cast<char*>(out.data()), kSize,
+                          static_cast<int>(out.size()), 9);
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, static_cast<std::size_t>(len));
+}
+
+BENCHMARK(OvkEncodeHC)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Lz4EncodeHC)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OvkEncodeFast)->DenseRange(0, 1);
 BENCHMARK(Lz4EncodeFast)->DenseRange(0, 1);
 BENCHMARK(OvkEncodeDict)->DenseRange(0, 1);

@@ -39,7 +39,6 @@ int ownGenHuff1(const std::uint32_t* pStat, std::int32_t* pLengths, std::int32_t
   std::int64_t weight[kMaxSymbols];
   std::int32_t next[kMaxSymbols];  // group lists, by symbol
   std::int32_t last[kMaxSymbols];  // last member of the group a symbol heads
-  sort::Keyed<std::int32_t> scratch[kMaxSymbols];
   for (int bias = 0; bias < kBiasTries; ++bias) {
     for (int i = 0; i < n; ++i) {
       pLengths[i] = 1;
@@ -48,7 +47,7 @@ int ownGenHuff1(const std::uint32_t* pStat, std::int32_t* pLengths, std::int32_t
       const std::int32_t v = addSaturate(static_cast<std::int32_t>(pStat[i]), bias);
       w[i] = v == 0 ? 1 : v;
     }
-    sort::indexSort<false, false>(w, slotSym, n, scratch);
+    sort::indexSort<false, false>(w, slotSym, n);
     for (int i = 0; i < n; ++i) weight[i] = w[i];
     for (int k = 1; k <= n - 2; ++k) {
       const std::int64_t s = weight[k - 1] + weight[k];

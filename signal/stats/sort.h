@@ -26,19 +26,41 @@ struct Order {
   }
 };
 
+// The sorted sequence: keys read by position, exchanges of two positions.
+// Plain sorts move the keys; index sorts move a position vector with them.
+template <class T>
+struct Keys {
+  using Key = T;
+  T* k;
+  T operator[](std::int64_t i) const { return k[i]; }
+  void swap(std::int64_t i, std::int64_t j) const { std::swap(k[i], k[j]); }
+};
+template <class T>
+struct KeysWithIndex {
+  using Key = T;
+  T* k;
+  std::int32_t* idx;
+  T operator[](std::int64_t i) const { return k[i]; }
+  void swap(std::int64_t i, std::int64_t j) const {
+    std::swap(k[i], k[j]);
+    std::swap(idx[i], idx[j]);
+  }
+};
+
 // Integer scheme on [lo, hi] (at least 10 elements): yields the left part
 // [lo, q] and the right part [r, hi].
-template <bool kDescend, class T, class I>
-void partitionInteger(T* x, I lo, I hi, I& q, I& r) {
+template <bool kDescend, class A, class I>
+void partitionInteger(const A& x, I lo, I hi, I& q, I& r) {
   using O = Order<kDescend>;
+  using T = typename A::Key;
   const I mid = lo + (hi - lo + 1) / 2;
   if constexpr (!kDescend) {
-    if (x[lo] < x[lo + 1]) std::swap(x[lo], x[lo + 1]);
+    if (x[lo] < x[lo + 1]) x.swap(lo, lo + 1);
   } else {
-    if (x[hi] < x[hi - 1]) std::swap(x[hi - 1], x[hi]);
+    if (x[hi] < x[hi - 1]) x.swap(hi - 1, hi);
   }
   auto cex = [&](I a, I b) {
-    if (O::gt(x[a], x[b])) std::swap(x[a], x[b]);
+    if (O::gt(x[a], x[b])) x.swap(a, b);
   };
   cex(lo, mid);
   cex(lo, hi);
@@ -49,7 +71,7 @@ void partitionInteger(T* x, I lo, I hi, I& q, I& r) {
     while (i < j && !O::gt(x[i], p)) ++i;
     while (j > i && O::gt(x[j], p)) --j;
     if (i == j) break;
-    std::swap(x[i], x[j]);
+    x.swap(i, j);
   }
   r = i;
   q = i - 1;
@@ -57,12 +79,13 @@ void partitionInteger(T* x, I lo, I hi, I& q, I& r) {
 }
 
 // Floating-point scheme on [lo, hi] (at least 10 elements).
-template <bool kDescend, class T, class I>
-void partitionFloat(T* x, I lo, I hi, I& q, I& r) {
+template <bool kDescend, class A, class I>
+void partitionFloat(const A& x, I lo, I hi, I& q, I& r) {
   using O = Order<kDescend>;
+  using T = typename A::Key;
   const I mid = lo + (hi - lo + 1) / 2;
   auto cex = [&](I a, I b) {
-    if (O::gt(x[a], x[b])) std::swap(x[a], x[b]);
+    if (O::gt(x[a], x[b])) x.swap(a, b);
   };
   cex(lo, hi);
   cex(mid, hi);
@@ -75,7 +98,7 @@ void partitionFloat(T* x, I lo, I hi, I& q, I& r) {
     if (O::ge(p, x[i])) continue;
     while (j > i && O::gt(x[j], p)) --j;
     if (!(j > i)) break;
-    std::swap(x[i], x[j]);
+    x.swap(i, j);
     --j;
   }
   q = i;
@@ -95,9 +118,10 @@ void partitionFloat(T* x, I lo, I hi, I& q, I& r) {
 // Selection of ranges below 10 elements: the extreme goes to hi, then hi
 // moves down. Among equal extremes the value sorts take the first met from
 // lo, the index sorts (kLastOfEqual) the last.
-template <bool kDescend, bool kLastOfEqual, class T, class I>
-void selectionSort(T* x, I lo, I hi) {
+template <bool kDescend, bool kLastOfEqual, class A, class I>
+void selectionSort(const A& x, I lo, I hi) {
   using O = Order<kDescend>;
+  using T = typename A::Key;
   for (; hi > lo; --hi) {
     // The running extreme is kept in a register and updated by selects, not
     // branches: which element wins is data-dependent and would mispredict.
@@ -109,15 +133,14 @@ void selectionSort(T* x, I lo, I hi) {
       best = take ? k : best;
       bv = take ? v : bv;
     }
-    x[best] = x[hi];
-    x[hi] = bv;
+    x.swap(best, hi);
   }
 }
 
 // Quicksort frame over n >= 2 elements. kStack pending ranges suffice for
 // every length below 2^kStack: the deferred part is always the larger.
-template <bool kDescend, bool kFloat, int kStack, bool kLastOfEqual = false, class T, class I>
-void quickSort(T* x, I n) {
+template <bool kDescend, bool kFloat, int kStack, bool kLastOfEqual = false, class A, class I>
+void quickSort(const A& x, I n) {
   struct Range {
     I lo, hi;
   };
@@ -154,30 +177,12 @@ void quickSort(T* x, I n) {
   }
 }
 
-// A key with the position it had before the sort: the index sorts run the
-// same frame on these, so every exchange of keys moves their positions too.
-template <class T>
-struct Keyed {
-  T key;
-  std::int32_t index;
-  friend bool operator<(const Keyed& a, const Keyed& b) { return a.key < b.key; }
-  friend bool operator>(const Keyed& a, const Keyed& b) { return a.key > b.key; }
-  friend bool operator<=(const Keyed& a, const Keyed& b) { return a.key <= b.key; }
-  friend bool operator>=(const Keyed& a, const Keyed& b) { return a.key >= b.key; }
-  friend bool operator==(const Keyed& a, const Keyed& b) { return a.key == b.key; }
-};
-
-// Index sort of n >= 1 keys through an n-entry scratch of pairs (short
-// vectors: the pairs live in the caller's frame): keys sorted in place,
-// idx[k] the old position of the key now at k.
+// Index sort of n >= 1 keys: keys sorted in place, idx[k] the old position
+// of the key now at k. Equal keys end where the exchanges leave them.
 template <bool kDescend, bool kFloat, class T>
-void indexSort(T* keys, std::int32_t* idx, std::int32_t n, Keyed<T>* scratch) {
-  for (std::int32_t i = 0; i < n; ++i) scratch[i] = Keyed<T>{keys[i], i};
-  if (n > 1) quickSort<kDescend, kFloat, 32, true>(scratch, n);
-  for (std::int32_t i = 0; i < n; ++i) {
-    keys[i] = scratch[i].key;
-    idx[i] = scratch[i].index;
-  }
+void indexSort(T* keys, std::int32_t* idx, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) idx[i] = i;
+  if (n > 1) quickSort<kDescend, kFloat, 32, true>(KeysWithIndex<T>{keys, idx}, n);
 }
 
 }  // namespace ovk::sort

@@ -3,6 +3,8 @@
 #include "ovks.h"
 #include "signal/stats/sort.h"
 
+#include <type_traits>
+
 namespace ovk {
 namespace {
 
@@ -11,7 +13,7 @@ StatusCode sortInteger(T* x, int len) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
-  sort::quickSort<kDescend, false, 32>(x, len);
+  sort::quickSort<kDescend, false, 32>(sort::Keys<T>{x}, len);
   return StatusOk;
 }
 
@@ -35,7 +37,17 @@ StatusCode sortFloatL(T* x, int64_t len) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
-  sort::quickSort<kDescend, true, 64>(x, len);
+  sort::quickSort<kDescend, true, 64>(sort::Keys<T>{x}, len);
+  return StatusOk;
+}
+
+// Index sorts: the value sorts' frame with every exchange applied to the
+// position vector too; 8u keys take the integer scheme at every length.
+template <bool kDescend, class T>
+StatusCode sortIndex(T* x, int* idx, int len) {
+  if (x == nullptr || idx == nullptr) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  sort::indexSort<kDescend, std::is_floating_point_v<T>>(x, idx, len);
   return StatusOk;
 }
 
@@ -68,5 +80,18 @@ OVK_API StatusCode ovksSortAscend_64f_I(double* srcDst, int len) { return ownsSo
 OVK_API StatusCode ovksSortDescend_64f_I(double* srcDst, int len) { return ownsSortDescend_64f_I_L(srcDst, len); }
 OVK_API StatusCode ovksSortAscend_64f_I_L(double* srcDst, int64_t len) { return ownsSortAscend_64f_I_L(srcDst, len); }
 OVK_API StatusCode ovksSortDescend_64f_I_L(double* srcDst, int64_t len) { return ownsSortDescend_64f_I_L(srcDst, len); }
+
+OVK_API StatusCode ovksSortIndexAscend_8u_I(uint8_t* srcDst, int* dstIdx, int len) { return sortIndex<false>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexDescend_8u_I(uint8_t* srcDst, int* dstIdx, int len) { return sortIndex<true>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexAscend_16u_I(uint16_t* srcDst, int* dstIdx, int len) { return sortIndex<false>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexDescend_16u_I(uint16_t* srcDst, int* dstIdx, int len) { return sortIndex<true>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexAscend_16s_I(int16_t* srcDst, int* dstIdx, int len) { return sortIndex<false>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexDescend_16s_I(int16_t* srcDst, int* dstIdx, int len) { return sortIndex<true>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexAscend_32s_I(int32_t* srcDst, int* dstIdx, int len) { return sortIndex<false>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexDescend_32s_I(int32_t* srcDst, int* dstIdx, int len) { return sortIndex<true>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexAscend_32f_I(float* srcDst, int* dstIdx, int len) { return sortIndex<false>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexDescend_32f_I(float* srcDst, int* dstIdx, int len) { return sortIndex<true>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexAscend_64f_I(double* srcDst, int* dstIdx, int len) { return sortIndex<false>(srcDst, dstIdx, len); }
+OVK_API StatusCode ovksSortIndexDescend_64f_I(double* srcDst, int* dstIdx, int len) { return sortIndex<true>(srcDst, dstIdx, len); }
 
 }  // extern "C"

@@ -61,7 +61,7 @@ void expectDecodes(const Bytes& block, const Bytes& history, const std::uint8_t*
   ASSERT_EQ(r, static_cast<int>(n));
   EXPECT_EQ(std::memcmp(joined.data() + history.size(), want, n), 0);
   GuardedBytes out(history.size() + n);
-  std::memcpy(out.data(), history.data(), history.size());
+  if (!history.empty()) std::memcpy(out.data(), history.data(), history.size());
   std::int32_t dl = static_cast<std::int32_t>(n), sl = static_cast<std::int32_t>(block.size());
   const auto h = static_cast<std::int32_t>(history.size());
   ASSERT_EQ(ovksDecodeLZ4Dict_8u(block.data(), &sl, out.data(), h, &dl, h ? out.data() : nullptr, h), StatusOk);

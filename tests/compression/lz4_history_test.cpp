@@ -37,7 +37,7 @@ void expectDecodes(const Bytes& block, const Bytes& history, const Bytes& want) 
   EXPECT_EQ(std::memcmp(joined.data() + history.size(), want.data(), want.size()), 0);
   // Ours, prefix mode, exact capacity.
   GuardedBytes out(history.size() + want.size());
-  std::memcpy(out.data(), history.data(), history.size());
+  if (!history.empty()) std::memcpy(out.data(), history.data(), history.size());
   std::int32_t len = n, sl = static_cast<std::int32_t>(block.size());
   const auto h = static_cast<std::int32_t>(history.size());
   ASSERT_EQ(ovksDecodeLZ4Dict_8u(block.data(), &sl, out.data(), h, &len, history.empty() ? nullptr : out.data(), h),
