@@ -7,8 +7,10 @@
 // 64f images). A position outside the clip rectangle leaves its destination
 // pixel untouched; with smooth edges a one-pixel band around the rectangle
 // blends the nearest edge pixel into what the destination already holds.
-// NaN positions fail every "inside" test as written here, so they never read
-// the source and leave their pixel untouched.
+// NaN positions leave their pixel untouched in the nearest, linear and cubic
+// kinds and in the plain 64f Lanczos; the Catmull-Rom and the other Lanczos
+// routes send them to their clamped border paths, which write 0 for integer
+// elements and NaN for floating ones, reading only inside the image.
 #ifndef OVK_IMAGE_REMAP_REMAP_H
 #define OVK_IMAGE_REMAP_REMAP_H
 
@@ -17,62 +19,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <hwy/highway.h>
-#include <immintrin.h>
 #include <type_traits>
 
+#include "image/remap/catmull_rom.h"
+#include "image/remap/common.h"
+#include "image/remap/cubic.h"
+#include "image/remap/lanczos.h"
 #include "ovktypes.h"
 
 namespace ovk::image::remap {
 
 namespace hn = hwy::HWY_NAMESPACE;
-
-template <class T>
-using MapOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
-
-// Clip rectangle (inclusive) and the last source column and row.
-struct Clip {
-  int xMin, yMin, xMax, yMax, xLast, yLast;
-};
-
-template <class T>
-inline const T* at(const T* base, std::ptrdiff_t offsetBytes) {
-  return reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base) + offsetBytes);
-}
-template <class T>
-inline T* at(T* base, std::ptrdiff_t offsetBytes) {
-  return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(base) + offsetBytes);
-}
-
-// Conversion to int32 under the thread's rounding mode (SSE2 cvtss2si /
-// cvtsd2si; the library call behind std::lrint is not inlined here).
-inline std::int32_t roundCurrent(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
-inline std::int32_t roundCurrent(double v) { return _mm_cvtsd_si32(_mm_set_sd(v)); }
-
-// Integer results are rounded under the thread's rounding mode; every value
-// stored through here lies between two source or destination values, so it
-// fits the element.
-template <class T, class P>
-inline T store(P v) {
-  if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<T>(v);
-  } else {
-    return static_cast<T>(roundCurrent(v));
-  }
-}
-
-// Bounds of the clip rectangle in the working precision, with the outer
-// bounds of the smooth-edge band.
-template <class P>
-struct Bounds {
-  P xMin, yMin, xMax, yMax, oxMin, oyMin, oxMax, oyMax;
-  explicit Bounds(const Clip& c)
-      : xMin(static_cast<P>(c.xMin)), yMin(static_cast<P>(c.yMin)), xMax(static_cast<P>(c.xMax)),
-        yMax(static_cast<P>(c.yMax)), oxMin(xMin + P(-1)), oyMin(yMin + P(-1)), oxMax(xMax + P(1)),
-        oyMax(yMax + P(1)) {}
-  bool inside(P x, P y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
-  bool inBand(P x, P y) const { return x >= oxMin && x <= oxMax && y >= oyMin && y <= oyMax; }
-};
-
 // ---------------------------------------------------------------------------
 // Interior routes: each computes destination pixel `d` for a position inside
 // the clip rectangle. N elements per pixel, W of them written.
@@ -182,74 +139,6 @@ struct LinearClipQ14 {
     }
   }
 };
-
-// ---------------------------------------------------------------------------
-// Smooth-edge band: E, the clip-rectangle pixel nearest the position (the
-// inside axis truncated), blended with the destination's value D as
-// E + w (D - E), w the distance outside (1 - (1 - dx)(1 - dy) in corners).
-// One axis of a band position: the edge index and the distance outside, or
-// the truncated coordinate when the axis lies within the rectangle.
-template <class P>
-inline bool bandAxis(P v, P lo, P hi, int iLo, int iHi, std::int64_t& index, P& dist) {
-  if (v < lo) {
-    index = iLo;
-    dist = lo - v;
-    return true;
-  }
-  if (v > hi) {
-    index = iHi;
-    dist = v - hi;
-    return true;
-  }
-  index = std::min<std::int64_t>(static_cast<std::int64_t>(v), iHi);
-  return false;
-}
-
-template <class T, int N, int W, class P>
-inline void bandPixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Bounds<P>& b, const Clip& c) {
-  std::int64_t col, row;
-  P dx = 0, dy = 0;
-  const bool ox = bandAxis(x, b.xMin, b.xMax, c.xMin, c.xMax, col, dx);
-  const bool oy = bandAxis(y, b.yMin, b.yMax, c.yMin, c.yMax, row, dy);
-  const P w = (ox && oy) ? std::fma(P(1) - dx, dy - P(1), P(1)) : (ox ? dx : dy);
-  const T* e = at(src, row * step) + col * N;
-  for (int k = 0; k < W; ++k) {
-    const P s = static_cast<P>(e[k]), dv = static_cast<P>(d[k]);
-    d[k] = store<T>(std::fma(w, dv - s, s));
-  }
-}
-
-// Row kernels: the row-kernel contract, one destination row per call.
-template <class T>
-using RowKernel = void (*)(const T*, int, T*, const MapOf<T>*, const MapOf<T>*, int, const Clip&);
-
-template <class T, int N, class Inner>
-void plainRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
-  using P = MapOf<T>;
-  const Bounds<P> b(c);
-  const std::ptrdiff_t step = srcStep;
-  for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
-    if (b.inside(x, y)) Inner::pixel(src, step, dst + static_cast<std::ptrdiff_t>(i) * N, x, y, c);
-  }
-}
-
-template <class T, int N, int W, class Inner>
-void smoothRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
-  using P = MapOf<T>;
-  const Bounds<P> b(c);
-  const std::ptrdiff_t step = srcStep;
-  for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
-    if (!b.inBand(x, y)) continue;
-    T* d = dst + static_cast<std::ptrdiff_t>(i) * N;
-    if (b.inside(x, y)) {
-      Inner::pixel(src, step, d, x, y, c);
-    } else {
-      bandPixel<T, N, W>(src, step, d, x, y, b, c);
-    }
-  }
-}
 
 // Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
 // of positions at a time: the clip test as one mask, the neighbours
@@ -367,6 +256,13 @@ constexpr RowKernel<T> plainLinearKernel() {
     return plainRow<T, N, Inner>;
 }
 
+// The plain 64f Lanczos skips NaN positions; the others compute them.
+template <class T, int N, int W>
+constexpr RowKernel<T> plainLanczosKernel() {
+  if constexpr (std::is_same_v<T, double>) return plainRow<T, N, Lanczos<T, N, W>>;
+  else return rejectRow<T, N, W, Lanczos<T, N, W>, false>;
+}
+
 // Row driver: one kernel call per destination row, top to bottom, row
 // pointers from 64-bit products of the steps.
 template <class T>
@@ -390,12 +286,23 @@ struct Tables {
       std::conditional_t<kQ14, LinearClipQ14<N, W>,
                          std::conditional_t<kClipFloat, LinearClipFloat<T, N, W>, LinearImage<T, N, W>>>;
   static constexpr bool kRoundedProd = std::is_same_v<T, float> && N == 1;
+  using PlainCubic = std::conditional_t<
+      std::is_same_v<T, std::uint8_t>, CubicQ14<N, W>,
+      std::conditional_t<std::is_same_v<T, float>, CubicPower<N, W>, Cubic<T, N, W>>>;
+  static constexpr bool kDouble = std::is_same_v<T, double>;
+  using Band = std::conditional_t<kDouble, LanczosBand64<N, W>, BlendBand<T, N, W, MapOf<T>>>;
   static constexpr RemapFn<T> plain[5] = {
-      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>, nullptr, nullptr,
-      nullptr};
+      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>,
+      rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>,
+      rowDriver<T, plainRow<T, N, PlainCubic>>,
+      rowDriver<T, rejectRow<T, N, W, CatmullRom<T, N, W>, false>>,
+      rowDriver<T, plainLanczosKernel<T, N, W>()>};
   static constexpr RemapFn<T> smooth[5] = {
       rowDriver<T, smoothRow<T, N, W, Nearest<T, N, W>>>,
-      rowDriver<T, smoothRow<T, N, W, LinearImage<T, N, W, kRoundedProd>>>, nullptr, nullptr, nullptr};
+      rowDriver<T, smoothRow<T, N, W, LinearImage<T, N, W, kRoundedProd>>>,
+      rowDriver<T, smoothRow<T, N, W, Cubic<T, N, W>>>,
+      rowDriver<T, rejectRow<T, N, W, CatmullRom<T, N, W>, true>>,
+      rowDriver<T, rejectRow<T, N, W, Lanczos<T, N, W>, true, Band>>};
 };
 
 // Entry: checks in order (pointers, sizes, interpolation, steps, region
@@ -428,8 +335,6 @@ StatusCode remap(const T* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi
   const int index = kind == InterpLanczos ? 4 : kind / 2;
   const RemapFn<T> fn = (interpolation & InterpSmoothEdge) ? Tables<T, N, W>::smooth[index]
                                                            : Tables<T, N, W>::plain[index];
-  // The cubic, Catmull-Rom and Lanczos kernels are not part of this build.
-  if (!fn) return StatusUnsupportedMode;
   fn(pSrc, srcStep, pDst, dstStep, pxMap, xMapStep, pyMap, yMapStep, dstRoiSize.width, dstRoiSize.height, c);
   return StatusOk;
 }
