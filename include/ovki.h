@@ -1697,8 +1697,9 @@ OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWid
 /* Median with borders, one channel: pDst = the middle value (rank n / 2) of
  * the maskSize.width x maskSize.height source pixels centred on each pixel;
  * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
- * multiples of the element size for 16-bit data
- * (StatusStepNotElementMultiple). Border words: BorderInMemAll, or
+ * multiples of the element size for 16-bit and float data
+ * (StatusStepNotElementMultiple). Floats: exact medians for windows
+ * without NaN. Border words: BorderInMemAll, or
  * BorderReplicate or BorderConstant (borderValue) with any BorderInMem flags;
  * the 16s form also takes BorderMirror for the masks 7x7, 1x15, 15x1 and
  * 15x15 out of place. In place when pSrc == pDst. pBuffer: the size
@@ -1707,6 +1708,7 @@ OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWid
 OVK_API StatusCode ovkiFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)

@@ -57,6 +57,21 @@ inline void sort5(T& a, T& b, T& c, T& d, T& e) {
   cex(b, c);
 }
 
+// Selection order of the general kernel. Floats are ordered by the key of
+// their bit pattern (-NaN < -inf < ... < -0 < +0 < ... < +inf < +NaN), a
+// total order, so a window holding NaN still selects one of its values;
+// for windows without NaN it is the numeric order.
+inline std::uint32_t orderKey(float v) {
+  std::uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return (b & 0x80000000u) ? ~b : b | 0x80000000u;
+}
+template <class T>
+inline bool before(T a, T b) {
+  if constexpr (std::is_same_v<T, float>) return orderKey(a) < orderKey(b);
+  else return a < b;
+}
+
 // Mask classes; the table of row functions is indexed by them.
 enum Shape { k1x3, k1x5, k3x1, k5x1, k3x3, k5x5, kGeneral };
 
@@ -169,7 +184,7 @@ struct Kernels {
         T* p = work;
         for (int j = 0; j < mh; ++j)
           for (int i = 0; i < mw; ++i) *p++ = r[j][x + i];
-        std::nth_element(work, work + rank, work + mw * mh, [](T a, T b) { return a < b; });
+        std::nth_element(work, work + rank, work + mw * mh, before<T>);
         out[x] = work[rank];
       }
     }
@@ -292,6 +307,9 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
       });
 }
 
+// The fixed networks select with compares, so on floats they are exact for
+// windows without NaN; a NaN in a window gives one of the window's values.
+//
 // Entry: checks in the family's order, 1x1 copy, then out of place through
 // the engine or in place by bands.
 template <class T>
