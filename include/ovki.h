@@ -2407,6 +2407,31 @@ OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize ro
 OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
 OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
 
+/* Volume resize, one channel: destination voxel centres dst = factor * src
+ * + shift per axis (factors > 0 and finite, shifts finite, else
+ * StatusBadResizeFactor). The V forms take pSrc/pDst at voxel (0, 0, 0) with
+ * row and plane steps in bytes; the PV forms take arrays of plane pointers
+ * indexed by absolute plane number and a row step. Only the destination
+ * cuboid is written: the voxels of dstVoi whose centres lie in the image of
+ * srcVoi clipped to srcVolume (ovkrGetResizeCuboid gives it). interpolation:
+ * InterpNearest, InterpLinear, InterpCubic (Lagrange), InterpCubicSecond
+ * (B-spline), InterpCubicParam (Catmull-Rom), InterpCubicFourth (B = 1/2,
+ * C = 3/10). Integer interiors are truncated, integer borders (taps
+ * clamped to the volume) rounded; floats as computed. pBuffer: the size
+ * ovkrResizeGetBufSize gives for dstVoi and the kind. Warnings:
+ * StatusVolumeOriginOutside (srcVoi origin outside the volume),
+ * StatusNothingToDo (empty cuboid); nothing is written then. */
+OVK_API StatusCode ovkrResize_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, uint8_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, uint16_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16s_C1V(const int16_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, int16_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_32f_C1V(const float* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, float* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_8u_C1PV(const uint8_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, uint8_t* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16u_C1PV(const uint16_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, uint16_t* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16s_C1PV(const int16_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, int16_t* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_32f_C1PV(const float* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, float* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResizeGetBufSize(VolumeRegion srcVoi, VolumeRegion dstVoi, int nChannel, int interpolation, int* pSize);
+OVK_API StatusCode ovkrGetResizeCuboid(VolumeRegion srcVoi, VolumeRegion* pDstCuboid, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation);
+
 #ifdef __cplusplus
 }
 #endif
