@@ -174,9 +174,18 @@ struct Axis {
   const float* frac;   // fraction (linear, cubic)
   const float* w;      // four cubic weights per position
   const int* q;        // Q14 weight per position (8u linear)
+  int lo, hi;          // interior positions lo .. hi - 1 (set for the kind)
   // Interior test: every tap inside the source.
   bool linInner(int i) const { return idx[i] >= 0 && idx[i] <= E - 2; }
   bool cubInner(int i) const { return idx[i] >= 1 && idx[i] <= E - 3; }
+  // Positions grow with the index, so the interior is one run.
+  template <bool Cubic>
+  void findInterior() {
+    lo = 0;
+    while (lo < n && !(Cubic ? cubInner(lo) : linInner(lo))) ++lo;
+    hi = n;
+    while (hi > lo && !(Cubic ? cubInner(hi - 1) : linInner(hi - 1))) --hi;
+  }
 };
 
 // Cubic weight of distance d, evaluated in double precision and rounded to
@@ -278,13 +287,20 @@ template <class T>
 void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, float* out, std::ptrdiff_t os,
                  float* rb0, float* rb1) {
   const int W = X.n, H = Y.n;
+  // Border columns take clamped taps; interior columns read idx, idx + 1.
   auto xpass = [&](std::int64_t row, float* rb) {
-    for (int i = 0; i < W; ++i) {
+    const T* r = s.p + row * s.rs;
+    auto edge = [&](int i) {
       const int c = X.idx[i];
-      const float a = static_cast<float>(s.at(tapA(c, s.Ws), row));
-      const float b = static_cast<float>(s.at(tapB(c, s.Ws), row));
+      const float a = static_cast<float>(r[tapA(c, s.Ws)]), b = static_cast<float>(r[tapB(c, s.Ws)]);
+      rb[i] = std::fma(b - a, X.frac[i], a);
+    };
+    for (int i = 0; i < X.lo; ++i) edge(i);
+    for (int i = X.lo; i < X.hi; ++i) {
+      const float a = static_cast<float>(r[X.idx[i]]), b = static_cast<float>(r[X.idx[i] + 1]);
       rb[i] = std::fma(b - a, X.frac[i], a);
     }
+    for (int i = X.hi; i < W; ++i) edge(i);
   };
   // Two resampled rows are held; a new one replaces the one not in `keep`.
   std::int64_t held[2] = {INT64_MIN, INT64_MIN};
@@ -301,7 +317,7 @@ void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, fl
     float* o = out + j * os;
     const int iy = Y.idx[j];
     const float fy = Y.frac[j];
-    if (!Y.linInner(j)) {
+    if (j < Y.lo || j >= Y.hi) {
       const float* r = rowOf(iy < 0 ? 0 : s.Hs - 1, INT64_MIN);
       std::memcpy(o, r, sizeof(float) * W);
       continue;
@@ -309,18 +325,32 @@ void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, fl
     const float* r0 = rowOf(iy, iy + 1);
     const float* r1 = rowOf(iy + 1, iy);
     const float gy = 1.0f - fy;
-    for (int i = 0; i < W; ++i) {
-      if (!X.linInner(i)) {
-        const std::int64_t col = X.idx[i] < 0 ? 0 : s.Ws - 1;
-        const float a = static_cast<float>(s.at(col, iy)), b = static_cast<float>(s.at(col, iy + 1));
-        o[i] = std::fma(b - a, fy, a);
-      } else if (front && !std::is_floating_point_v<T>) {
-        o[i] = std::fma(r1[i] - r0[i], fy, r0[i]);
-      } else {
-        o[i] = std::fma(gy, r0[i], fy * r1[i]);
-      }
+    auto edge = [&](int i) {
+      const std::int64_t col = X.idx[i] < 0 ? 0 : s.Ws - 1;
+      const float a = static_cast<float>(s.at(col, iy)), b = static_cast<float>(s.at(col, iy + 1));
+      o[i] = std::fma(b - a, fy, a);
+    };
+    for (int i = 0; i < X.lo; ++i) edge(i);
+    if (front && !std::is_floating_point_v<T>) {
+      for (int i = X.lo; i < X.hi; ++i) o[i] = std::fma(r1[i] - r0[i], fy, r0[i]);
+    } else {
+      for (int i = X.lo; i < X.hi; ++i) o[i] = std::fma(gy, r0[i], fy * r1[i]);
     }
+    for (int i = X.hi; i < W; ++i) edge(i);
   }
+}
+
+// Stores one row of a slice from float cells: truncation on interior
+// columns of an interior row, rounding elsewhere.
+template <class T>
+inline void storeRow(T* d, const float* v, const Axis& X, bool innerRow) {
+  if (!innerRow) {
+    for (int i = 0; i < X.n; ++i) d[i] = roundStore<T>(v[i]);
+    return;
+  }
+  for (int i = 0; i < X.lo; ++i) d[i] = roundStore<T>(v[i]);
+  for (int i = X.lo; i < X.hi; ++i) d[i] = truncStore<T>(v[i]);
+  for (int i = X.hi; i < X.n; ++i) d[i] = roundStore<T>(v[i]);
 }
 
 // Linear 8u in fixed point. `front`: cells are the final 8u values of a
@@ -470,7 +500,9 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
     float* w = reinterpret_cast<float*>(base + lay.wts[a]);
     int* q = q14 ? reinterpret_cast<int*>(base + lay.wts[a]) : nullptr;
     fillAxis(kind, g.start[a], g.inv[a], g.off[a], g.ext[a], E[a], idx, frac, q);
-    ax[a] = Axis{g.ext[a], E[a], idx, frac, w, q};
+    ax[a] = Axis{g.ext[a], E[a], idx, frac, w, q, 0, 0};
+    if (kind >= InterpCubic) ax[a].findInterior<true>();
+    else ax[a].findInterior<false>();
   }
   const Axis &X = ax[0], &Y = ax[1], &Z = ax[2];
   auto slice = [&](int k) { return vol.dstSlice(g.start[2] + k) + g.start[1] * dstStep + g.start[0]; };
@@ -532,12 +564,13 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
       if (!Z.linInner(k)) {
         // From the first or last plane alone.
         const C* c = get(f < 0 ? 0 : sv.depth - 1, 1, nullptr, 0);
-        for (int j = 0; j < H; ++j)
-          for (int i = 0; i < W; ++i) {
-            const C v = c[j * stride + i];
-            if constexpr (std::is_same_v<C, int>) d[j * dstStep + i] = static_cast<T>(v);
-            else d[j * dstStep + i] = X.linInner(i) && Y.linInner(j) ? truncStore<T>(v) : roundStore<T>(v);
+        for (int j = 0; j < H; ++j) {
+          if constexpr (std::is_same_v<C, int>) {
+            for (int i = 0; i < W; ++i) d[j * dstStep + i] = static_cast<T>(c[j * stride + i]);
+          } else {
+            storeRow(d + j * dstStep, c + j * stride, X, j >= Y.lo && j < Y.hi);
           }
+        }
         continue;
       }
       const std::int64_t keep[2] = {2 * static_cast<std::int64_t>(f), 2 * static_cast<std::int64_t>(f) + 2};
@@ -554,11 +587,12 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
           }
       } else {
         const float wz = Z.frac[k], gz = 1.0f - wz;
-        for (int j = 0; j < H; ++j)
-          for (int i = 0; i < W; ++i) {
-            const float v = std::fma(gz, lo[j * stride + i], wz * up[j * stride + i]);
-            d[j * dstStep + i] = X.linInner(i) && Y.linInner(j) ? truncStore<T>(v) : roundStore<T>(v);
-          }
+        float* v = rows[0];  // the row buffers are free between planes
+        for (int j = 0; j < H; ++j) {
+          const float *a = lo + j * stride, *b = up + j * stride;
+          for (int i = 0; i < W; ++i) v[i] = std::fma(gz, a[i], wz * b[i]);
+          storeRow(d + j * dstStep, v, X, j >= Y.lo && j < Y.hi);
+        }
       }
     }
     return StatusOk;
