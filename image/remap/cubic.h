@@ -133,7 +133,9 @@ inline constexpr std::array<CubicQ14Entry, 1537> kCubicQ14 = makeCubicQ14Table()
 template <int N, int W>
 struct CubicQ14 {
   static void weights(float t, std::int32_t* w) {
-    const std::int32_t k = roundCurrent(t * 512.0f);
+    // t lies in 0 .. 3; the limit only matters for coordinates of 2^24 and
+    // more, whose single-precision bounds may pass the last column.
+    const std::int32_t k = std::clamp(roundCurrent(t * 512.0f), 0, 1536);
     w[0] = kCubicQ14[k].w0;
     w[1] = kCubicQ14[k].w1;
     w[2] = kCubicQ14[1536 - k].w1;
