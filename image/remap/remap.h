@@ -140,6 +140,35 @@ struct LinearClipQ14 {
   }
 };
 
+// Two adjacent 4-byte elements at each of the lanes' byte offsets: the
+// first of each pair in `first`, the second in `second`. With 256-bit
+// vectors the pairs are read as eight 8-byte loads and separated by two
+// shuffles, which costs less than two element gathers; other widths gather.
+template <class D>
+inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off, hn::Vec<D>& first,
+                      hn::Vec<D>& second) {
+  const hn::RebindToSigned<D> di;
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::TFromD<D>) == 4) {
+    alignas(32) std::int32_t o[8];
+    hn::Store(off, di, o);
+    const auto* b = static_cast<const std::uint8_t*>(base);
+    auto two = [&](int l) {
+      const __m128d lo = _mm_load_sd(reinterpret_cast<const double*>(b + o[l]));
+      return _mm_castpd_ps(_mm_loadh_pd(lo, reinterpret_cast<const double*>(b + o[l + 1])));
+    };
+    const __m256 a = _mm256_set_m128(two(4), two(0)), c = _mm256_set_m128(two(6), two(2));
+    first = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(2, 0, 2, 0))});
+    second = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(3, 1, 3, 1))});
+    return;
+  }
+#endif
+  using T = hn::TFromD<D>;
+  const T* p = static_cast<const T*>(base);
+  first = hn::GatherOffset(d, p, off);
+  second = hn::GatherOffset(d, p, hn::Add(off, hn::Set(di, 4)));
+}
+
 // Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
 // of positions at a time: the clip test as one mask, the neighbours
 // gathered, the rules of the scalar routes lane by lane (8u: the fixed
@@ -190,19 +219,18 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
       const auto fy = hn::IfThenElseZero(in, hn::Sub(y, hn::ConvertTo(df, iy)));
       const auto o1 = hn::Add(o0, vStep);
       if constexpr (std::is_same_v<T, float>) {
-        const auto s4 = hn::Set(di, 4);
-        const auto p00 = hn::GatherOffset(df, src, o0), p10 = hn::GatherOffset(df, src, hn::Add(o0, s4));
-        const auto p01 = hn::GatherOffset(df, src, o1), p11 = hn::GatherOffset(df, src, hn::Add(o1, s4));
+        hn::Vec<decltype(df)> p00, p10, p01, p11;
+        loadPairs(df, src, o0, p00, p10);
+        loadPairs(df, src, o1, p01, p11);
         const auto gx = hn::Sub(hn::Set(df, 1.0f), fx), gy = hn::Sub(hn::Set(df, 1.0f), fy);
         const auto upper = hn::Add(hn::Mul(p00, gx), hn::Mul(p10, fx));
         const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
         const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
         hn::BlendedStore(v, in, df, dst + i);
       } else if constexpr (N == 4) {
-        const auto* base = reinterpret_cast<const std::int32_t*>(src);
-        const auto s4 = hn::Set(di, 4);
-        const auto w00 = hn::GatherOffset(di, base, o0), w10 = hn::GatherOffset(di, base, hn::Add(o0, s4));
-        const auto w01 = hn::GatherOffset(di, base, o1), w11 = hn::GatherOffset(di, base, hn::Add(o1, s4));
+        hn::Vec<decltype(di)> w00, w10, w01, w11;
+        loadPairs(di, src, o0, w00, w10);
+        loadPairs(di, src, o1, w01, w11);
         const auto m8 = hn::Set(di, 255), q = hn::Set(di, 16384);
         const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
         const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
