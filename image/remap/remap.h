@@ -169,6 +169,56 @@ inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off,
   second = hn::GatherOffset(d, p, hn::Add(off, hn::Set(di, 4)));
 }
 
+// Fixed-point bilinear blend of four-channel 8u pixels, one pixel per
+// 32-bit lane: per channel h = (left gx + right wx) >> 8 for both rows,
+// then (upper gy + lower wy + 33) >> 20. With 256-bit vectors the channels
+// are widened to 16 bits and each pair of neighbours weighed by one
+// pairwise multiply-add; other widths work on channels in 32-bit lanes.
+template <class DI, class V>
+inline V bilinearRgba8(DI di, V w00, V w10, V w01, V w11, V gx, V wx, V gy, V wy) {
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (hn::MaxLanes(di) == 8) {
+    const __m256i pairX = _mm256_or_si256(gx.raw, _mm256_slli_epi32(wx.raw, 16));
+    const __m256i pairY = _mm256_or_si256(gy.raw, _mm256_slli_epi32(wy.raw, 16));
+    // Pixel orders after the 16-bit interleave: (0, 2), (1, 3), (4, 6), (5, 7).
+    const __m256i spread[4] = {_mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3),
+                               _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7)};
+    auto rowPass = [&](__m256i a, __m256i b, __m256i* h) {
+      const __m256i aLo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(a));
+      const __m256i bLo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b));
+      const __m256i aHi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1));
+      const __m256i bHi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1));
+      const __m256i t[4] = {_mm256_unpacklo_epi16(aLo, bLo), _mm256_unpackhi_epi16(aLo, bLo),
+                            _mm256_unpacklo_epi16(aHi, bHi), _mm256_unpackhi_epi16(aHi, bHi)};
+      for (int k = 0; k < 4; ++k)
+        h[k] = _mm256_srai_epi32(_mm256_madd_epi16(t[k], _mm256_permutevar8x32_epi32(pairX, spread[k])), 8);
+    };
+    __m256i hu[4], hl[4], out[4];
+    rowPass(w00.raw, w10.raw, hu);
+    rowPass(w01.raw, w11.raw, hl);
+    const __m256i round = _mm256_set1_epi32(33);
+    for (int k = 0; k < 4; ++k) {
+      const __m256i pr = _mm256_or_si256(hu[k], _mm256_slli_epi32(hl[k], 16));
+      const __m256i s = _mm256_madd_epi16(pr, _mm256_permutevar8x32_epi32(pairY, spread[k]));
+      out[k] = _mm256_srai_epi32(_mm256_add_epi32(s, round), 20);
+    }
+    const __m256i p0123 = _mm256_packus_epi32(out[0], out[1]), p4567 = _mm256_packus_epi32(out[2], out[3]);
+    const __m256i bytes = _mm256_packus_epi16(p0123, p4567);
+    return V{_mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0))};
+  }
+#endif
+  const auto m8 = hn::Set(di, 255);
+  auto channel = [&](int sh) {
+    const auto sv = hn::Set(di, sh);
+    auto ch = [&](V w) { return hn::And(hn::Shr(w, sv), m8); };
+    const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w00), gx), hn::Mul(ch(w10), wx)));
+    const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w01), gx), hn::Mul(ch(w11), wx)));
+    return hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, gy), hn::Mul(hl, wy)), hn::Set(di, 33)));
+  };
+  return hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
+                hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
+}
+
 // Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
 // of positions at a time: the clip test as one mask, the neighbours
 // gathered, the rules of the scalar routes lane by lane (8u: the fixed
@@ -235,15 +285,8 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
         const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
         const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
         const auto gx = hn::Sub(q, wx), gy = hn::Sub(q, wy);
-        auto channel = [&](int sh) {
-          const auto sv = hn::Set(di, sh);
-          auto ch = [&](decltype(w00) w) { return hn::And(hn::Shr(w, sv), m8); };
-          const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w00), gx), hn::Mul(ch(w10), wx)));
-          const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w01), gx), hn::Mul(ch(w11), wx)));
-          return hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, gy), hn::Mul(hl, wy)), hn::Set(di, 33)));
-        };
-        const auto v = hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
-                              hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
+        (void)m8;
+        const auto v = bilinearRgba8(di, w00, w10, w01, w11, gx, wx, gy, wy);
         hn::BlendedStore(v, inI, di, reinterpret_cast<std::int32_t*>(dst + i * N));
       } else {
         const auto* base = reinterpret_cast<const std::int32_t*>(src);
