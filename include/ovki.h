@@ -1697,8 +1697,9 @@ OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWid
 /* Median with borders, one channel: pDst = the middle value (rank n / 2) of
  * the maskSize.width x maskSize.height source pixels centred on each pixel;
  * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
- * multiples of the element size for 16-bit data
- * (StatusStepNotElementMultiple). Border words: BorderInMemAll, or
+ * multiples of the element size for 16-bit and float data
+ * (StatusStepNotElementMultiple). Floats: exact medians for windows
+ * without NaN. Border words: BorderInMemAll, or
  * BorderReplicate or BorderConstant (borderValue) with any BorderInMem flags;
  * the 16s form also takes BorderMirror for the masks 7x7, 1x15, 15x1 and
  * 15x15 out of place. In place when pSrc == pDst. pBuffer: the size
@@ -1707,6 +1708,7 @@ OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWid
 OVK_API StatusCode ovkiFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
@@ -2404,6 +2406,107 @@ OVK_API StatusCode ovkiMinMax_32f_C4R(const float* pSrc, int srcStep, ImageSize 
 OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin);
 OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
 OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
+
+/* Volume resize, one channel: destination voxel centres dst = factor * src
+ * + shift per axis (factors > 0 and finite, shifts finite, else
+ * StatusBadResizeFactor). The V forms take pSrc/pDst at voxel (0, 0, 0) with
+ * row and plane steps in bytes; the PV forms take arrays of plane pointers
+ * indexed by absolute plane number and a row step. Only the destination
+ * cuboid is written: the voxels of dstVoi whose centres lie in the image of
+ * srcVoi clipped to srcVolume (ovkrGetResizeCuboid gives it). interpolation:
+ * InterpNearest, InterpLinear, InterpCubic (Lagrange), InterpCubicSecond
+ * (B-spline), InterpCubicParam (Catmull-Rom), InterpCubicFourth (B = 1/2,
+ * C = 3/10). Integer interiors are truncated, integer borders (taps
+ * clamped to the volume) rounded; floats as computed. pBuffer: the size
+ * ovkrResizeGetBufSize gives for dstVoi and the kind. Warnings:
+ * StatusVolumeOriginOutside (srcVoi origin outside the volume),
+ * StatusNothingToDo (empty cuboid); nothing is written then. */
+OVK_API StatusCode ovkrResize_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, uint8_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, uint16_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16s_C1V(const int16_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, int16_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_32f_C1V(const float* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, float* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_8u_C1PV(const uint8_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, uint8_t* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16u_C1PV(const uint16_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, uint16_t* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_16s_C1PV(const int16_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, int16_t* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResize_32f_C1PV(const float* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, float* const* pDst, int dstStep, VolumeRegion dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrResizeGetBufSize(VolumeRegion srcVoi, VolumeRegion dstVoi, int nChannel, int interpolation, int* pSize);
+OVK_API StatusCode ovkrGetResizeCuboid(VolumeRegion srcVoi, VolumeRegion* pDstCuboid, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation);
+
+/* Volume border copies, one channel: pSrc (srcVolume) lands at voxel
+ * (left, top, front) of pDst (dstVolume); every other voxel is *pValue
+ * (Const) or the nearest source voxel (Replicate, x, y and z clamped
+ * independently). Steps in bytes, the plane step first, positive and not
+ * below the row step; border widths non-negative and the destination large
+ * enough (StatusBadSize). Bits are moved unchanged; 16u is 16s. _L: 64-bit
+ * steps, sizes and widths. */
+OVK_API StatusCode ovkrCopyReplicateBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, uint8_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front);
+OVK_API StatusCode ovkrCopyReplicateBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, uint8_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front);
+OVK_API StatusCode ovkrCopyConstBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, uint8_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front, const uint8_t* pValue);
+OVK_API StatusCode ovkrCopyConstBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, uint8_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front, const uint8_t* pValue);
+OVK_API StatusCode ovkrCopyReplicateBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, int16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front);
+OVK_API StatusCode ovkrCopyReplicateBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, int16_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front);
+OVK_API StatusCode ovkrCopyConstBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, int16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front, const int16_t* pValue);
+OVK_API StatusCode ovkrCopyConstBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, int16_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front, const int16_t* pValue);
+OVK_API StatusCode ovkrCopyReplicateBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, uint16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front);
+OVK_API StatusCode ovkrCopyReplicateBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, uint16_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front);
+OVK_API StatusCode ovkrCopyConstBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, uint16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front, const uint16_t* pValue);
+OVK_API StatusCode ovkrCopyConstBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, uint16_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front, const uint16_t* pValue);
+OVK_API StatusCode ovkrCopyReplicateBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, float* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front);
+OVK_API StatusCode ovkrCopyReplicateBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, float* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front);
+OVK_API StatusCode ovkrCopyConstBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, float* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front, const float* pValue);
+OVK_API StatusCode ovkrCopyConstBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, float* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front, const float* pValue);
+OVK_API StatusCode ovkrCopyReplicateBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front);
+OVK_API StatusCode ovkrCopyReplicateBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, double* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front);
+OVK_API StatusCode ovkrCopyConstBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, VolumeSize srcVolume, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstVolume, int top, int left, int front, const double* pValue);
+OVK_API StatusCode ovkrCopyConstBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, VolumeSizeL srcVolume, double* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstVolume, int64_t top, int64_t left, int64_t front, const double* pValue);
+
+/* Bordered volume filter: pDst(x, y, z) = sum over the kW x kH x kD taps
+ * (x fastest, not reversed) of tap(i, j, k) * src(x + i - (kW - 1 - aX),
+ * ...), a = (k - 1) / 2. ovkrFilterBorderGetSize gives the record and work
+ * sizes (kernelType Type16s or Type32f for 8u, 16u, 16s, 32f data, Type64f
+ * for 64f; one channel); Init_16s builds the record from int16 taps and a
+ * non-zero divisor (8u, 16u, 16s data: results = sum / divisor rounded to
+ * nearest and saturated), Init_32f from float taps (8u, 16u, 16s, 32f),
+ * Init_64f from double taps (64f). Filter: steps in bytes (plane step first,
+ * >= 1), dstRoiSize no larger than the one sized for; borderType
+ * BorderInMemAll3D alone, or BorderReplicate, BorderMirror or
+ * BorderConstant (pBorderValue) with any BorderInMem side flags
+ * (BorderInMemFront, BorderInMemBack for the planes before and after). A
+ * record built for another data type gives StatusSpecMismatch. _L: 64-bit
+ * sizes and steps. */
+enum { BorderInMemFront = 0x1000, BorderInMemBack = 0x2000, BorderInMemAll3D = 0x30F0 };
+OVK_API StatusCode ovkrFilterBorderGetSize(VolumeSize kernelSize, VolumeSize dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkrFilterBorderGetSize_L(VolumeSizeL kernelSize, VolumeSizeL dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int numChannels, int64_t* pSpecSize, int64_t* pBufferSize);
+OVK_API StatusCode ovkrFilterBorderInit_16s(const int16_t* pKernel, VolumeSize kernelSize, int divisor, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterBorderInit_16s_L(const int16_t* pKernel, VolumeSizeL kernelSize, int divisor, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterBorderInit_32f(const float* pKernel, VolumeSize kernelSize, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterBorderInit_32f_L(const float* pKernel, VolumeSizeL kernelSize, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterBorderInit_64f(const double* pKernel, VolumeSize kernelSize, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterBorderInit_64f_L(const double* pKernel, VolumeSizeL kernelSize, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterBorder_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcRowStep, uint8_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, uint8_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcRowStep, int16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const int16_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, int16_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstRoiSize, BorderType borderType, const int16_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcRowStep, uint16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const uint16_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, uint16_t* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstRoiSize, BorderType borderType, const uint16_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_32f_C1V(const float* pSrc, int srcPlaneStep, int srcRowStep, float* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, float* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstRoiSize, BorderType borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcRowStep, double* pDst, int64_t dstPlaneStep, int64_t dstRowStep, VolumeSizeL dstRoiSize, BorderType borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+
+/* Volume median: every voxel becomes the middle value of the odd
+ * maskSize box centred on it (StatusBadMaskSize for even extents). GetSize
+ * gives the record (80 bytes) and work sizes, Init builds the record (any
+ * data type; one record serves every type). Arguments and border words as
+ * for ovkrFilterBorder. Floats: the median for windows without NaN and
+ * +inf; such windows give what the sorting network gives. */
+OVK_API StatusCode ovkrFilterMedianGetSize(VolumeSize maskSize, VolumeSize dstRoiSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkrFilterMedianInit(VolumeSize maskSize, DataTypeCode dataType, int numChannels, uint8_t* pSpec);
+OVK_API StatusCode ovkrFilterMedian_8u_C1V(const uint8_t* pSrc, int srcPlaneStep, int srcRowStep, uint8_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterMedian_16u_C1V(const uint16_t* pSrc, int srcPlaneStep, int srcRowStep, uint16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const uint16_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterMedian_16s_C1V(const int16_t* pSrc, int srcPlaneStep, int srcRowStep, int16_t* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const int16_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterMedian_32f_C1V(const float* pSrc, int srcPlaneStep, int srcRowStep, float* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
 
 #ifdef __cplusplus
 }

@@ -9,7 +9,8 @@
 // Kernels: the six small masks (1x3, 1x5, 3x1, 5x1, 3x3, 5x5) are networks
 // of minimum and maximum operations over a row of pixels; 8-bit general
 // masks count a histogram per output column window; other general masks
-// select the middle value of a copy of the window.
+// select the middle value of a copy of the window. Out of place, the 16s
+// masks 7x7, 1x15, 15x1 and 15x15 run on the volume median over one plane.
 #ifndef OVK_IMAGE_MEDIAN_MEDIAN_H
 #define OVK_IMAGE_MEDIAN_MEDIAN_H
 
@@ -20,6 +21,7 @@
 #include <type_traits>
 
 #include "image/filter/engine.h"
+#include "volume/filter/filter.h"
 #include "ovktypes.h"
 
 namespace ovk::image::median {
@@ -55,6 +57,21 @@ inline void sort5(T& a, T& b, T& c, T& d, T& e) {
   cex(a, c);
   cex(b, d);
   cex(b, c);
+}
+
+// Selection order of the general kernel. Floats are ordered by the key of
+// their bit pattern (-NaN < -inf < ... < -0 < +0 < ... < +inf < +NaN), a
+// total order, so a window holding NaN still selects one of its values;
+// for windows without NaN it is the numeric order.
+inline std::uint32_t orderKey(float v) {
+  std::uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return (b & 0x80000000u) ? ~b : b | 0x80000000u;
+}
+template <class T>
+inline bool before(T a, T b) {
+  if constexpr (std::is_same_v<T, float>) return orderKey(a) < orderKey(b);
+  else return a < b;
 }
 
 // Mask classes; the table of row functions is indexed by them.
@@ -169,7 +186,7 @@ struct Kernels {
         T* p = work;
         for (int j = 0; j < mh; ++j)
           for (int i = 0; i < mw; ++i) *p++ = r[j][x + i];
-        std::nth_element(work, work + rank, work + mw * mh, [](T a, T b) { return a < b; });
+        std::nth_element(work, work + rank, work + mw * mh, before<T>);
         out[x] = work[rank];
       }
     }
@@ -220,7 +237,14 @@ inline std::int64_t oneChannelBytes(std::int64_t W, std::int64_t H, int mw, int 
 inline bool volumeMask(int mw, int mh) {
   return (mw == 7 && mh == 7) || (mw == 1 && mh == 15) || (mw == 15 && mh == 1) || (mw == 15 && mh == 15);
 }
-constexpr std::int64_t kVolumeSpecBytes = 80;
+
+// Record and work sizes of the volume median for a one-plane region.
+inline void volumeSizes(int W, int H, int mw, int mh, std::int64_t& spec, std::int64_t& work) {
+  int s = 0, b = 0;
+  volume::filter::medianGetSize({mw, mh, 1}, {W, H, 1}, Type16s, 1, &s, &b);
+  spec = s;
+  work = b;
+}
 
 inline StatusCode bufferSize(ImageSize roi, ImageSize mask, int type, int channels, int* pSize) {
   if (!pSize) return StatusNullPointer;
@@ -236,9 +260,10 @@ inline StatusCode bufferSize(ImageSize roi, ImageSize mask, int type, int channe
   if (channels == 1) {
     std::int64_t total = oneChannelBytes(W, H, mw, mh, type);
     if (type == Type16s && volumeMask(mw, mh)) {
-      // The window copy of the general kernel serves these masks here.
+      std::int64_t spec = 0, work = 0;
+      volumeSizes(roi.width, roi.height, mw, mh, spec, work);
       if (total > 2147483647) total = 0;
-      total += kVolumeSpecBytes;
+      total = std::max(total, work) + spec;
       *pSize = static_cast<int>(std::min<std::int64_t>(total, 2147483647));
       return StatusOk;
     }
@@ -292,6 +317,9 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
       });
 }
 
+// The fixed networks select with compares, so on floats they are exact for
+// windows without NaN; a NaN in a window gives one of the window's values.
+//
 // Entry: checks in the family's order, 1x1 copy, then out of place through
 // the engine or in place by bands.
 template <class T>
@@ -321,6 +349,19 @@ StatusCode medianBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       for (int y = 0; y < H; ++y)
         std::memcpy(window::rowPtr(pDst, dstStep, y), window::rowPtr(pSrc, srcStep, y), sizeof(T) * W);
     return StatusOk;
+  }
+  if constexpr (std::is_same_v<T, std::int16_t>) {
+    // Out of place, the large 16s masks run on the volume median over one
+    // plane (both plane sides marked readable), its record at the buffer's
+    // start.
+    if (mirrorOk) {
+      std::int64_t spec = 0, work = 0;
+      volumeSizes(W, H, mw, mh, spec, work);
+      volume::filter::medianInit({mw, mh, 1}, Type16s, 1, pBuffer);
+      volume::filter::filterMedian<std::int16_t>(pSrc, srcStep, srcStep, pDst, dstStep, dstStep, {W, H, 1},
+                                                 border + 0x3000, &value, pBuffer, pBuffer + spec);
+      return StatusOk;
+    }
   }
   unsigned inMem = border & BorderInMemAll;
   if (mw == 1) inMem |= BorderInMemLeft | BorderInMemRight;

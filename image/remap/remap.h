@@ -7,8 +7,10 @@
 // 64f images). A position outside the clip rectangle leaves its destination
 // pixel untouched; with smooth edges a one-pixel band around the rectangle
 // blends the nearest edge pixel into what the destination already holds.
-// NaN positions fail every "inside" test as written here, so they never read
-// the source and leave their pixel untouched.
+// NaN positions leave their pixel untouched in the nearest, linear and cubic
+// kinds and in the plain 64f Lanczos; the Catmull-Rom and the other Lanczos
+// routes send them to their clamped border paths, which write 0 for integer
+// elements and NaN for floating ones, reading only inside the image.
 #ifndef OVK_IMAGE_REMAP_REMAP_H
 #define OVK_IMAGE_REMAP_REMAP_H
 
@@ -17,62 +19,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <hwy/highway.h>
-#include <immintrin.h>
 #include <type_traits>
 
+#include "image/remap/catmull_rom.h"
+#include "image/remap/common.h"
+#include "image/remap/cubic.h"
+#include "image/remap/lanczos.h"
 #include "ovktypes.h"
 
 namespace ovk::image::remap {
 
 namespace hn = hwy::HWY_NAMESPACE;
-
-template <class T>
-using MapOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
-
-// Clip rectangle (inclusive) and the last source column and row.
-struct Clip {
-  int xMin, yMin, xMax, yMax, xLast, yLast;
-};
-
-template <class T>
-inline const T* at(const T* base, std::ptrdiff_t offsetBytes) {
-  return reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base) + offsetBytes);
-}
-template <class T>
-inline T* at(T* base, std::ptrdiff_t offsetBytes) {
-  return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(base) + offsetBytes);
-}
-
-// Conversion to int32 under the thread's rounding mode (SSE2 cvtss2si /
-// cvtsd2si; the library call behind std::lrint is not inlined here).
-inline std::int32_t roundCurrent(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
-inline std::int32_t roundCurrent(double v) { return _mm_cvtsd_si32(_mm_set_sd(v)); }
-
-// Integer results are rounded under the thread's rounding mode; every value
-// stored through here lies between two source or destination values, so it
-// fits the element.
-template <class T, class P>
-inline T store(P v) {
-  if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<T>(v);
-  } else {
-    return static_cast<T>(roundCurrent(v));
-  }
-}
-
-// Bounds of the clip rectangle in the working precision, with the outer
-// bounds of the smooth-edge band.
-template <class P>
-struct Bounds {
-  P xMin, yMin, xMax, yMax, oxMin, oyMin, oxMax, oyMax;
-  explicit Bounds(const Clip& c)
-      : xMin(static_cast<P>(c.xMin)), yMin(static_cast<P>(c.yMin)), xMax(static_cast<P>(c.xMax)),
-        yMax(static_cast<P>(c.yMax)), oxMin(xMin + P(-1)), oyMin(yMin + P(-1)), oxMax(xMax + P(1)),
-        oyMax(yMax + P(1)) {}
-  bool inside(P x, P y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
-  bool inBand(P x, P y) const { return x >= oxMin && x <= oxMax && y >= oyMin && y <= oyMax; }
-};
-
 // ---------------------------------------------------------------------------
 // Interior routes: each computes destination pixel `d` for a position inside
 // the clip rectangle. N elements per pixel, W of them written.
@@ -183,72 +140,83 @@ struct LinearClipQ14 {
   }
 };
 
-// ---------------------------------------------------------------------------
-// Smooth-edge band: E, the clip-rectangle pixel nearest the position (the
-// inside axis truncated), blended with the destination's value D as
-// E + w (D - E), w the distance outside (1 - (1 - dx)(1 - dy) in corners).
-// One axis of a band position: the edge index and the distance outside, or
-// the truncated coordinate when the axis lies within the rectangle.
-template <class P>
-inline bool bandAxis(P v, P lo, P hi, int iLo, int iHi, std::int64_t& index, P& dist) {
-  if (v < lo) {
-    index = iLo;
-    dist = lo - v;
-    return true;
+// Two adjacent 4-byte elements at each of the lanes' byte offsets: the
+// first of each pair in `first`, the second in `second`. With 256-bit
+// vectors the pairs are read as eight 8-byte loads and separated by two
+// shuffles, which costs less than two element gathers; other widths gather.
+template <class D>
+inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off, hn::Vec<D>& first,
+                      hn::Vec<D>& second) {
+  const hn::RebindToSigned<D> di;
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::TFromD<D>) == 4) {
+    alignas(32) std::int32_t o[8];
+    hn::Store(off, di, o);
+    const auto* b = static_cast<const std::uint8_t*>(base);
+    auto two = [&](int l) {
+      const __m128d lo = _mm_load_sd(reinterpret_cast<const double*>(b + o[l]));
+      return _mm_castpd_ps(_mm_loadh_pd(lo, reinterpret_cast<const double*>(b + o[l + 1])));
+    };
+    const __m256 a = _mm256_set_m128(two(4), two(0)), c = _mm256_set_m128(two(6), two(2));
+    first = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(2, 0, 2, 0))});
+    second = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(3, 1, 3, 1))});
+    return;
   }
-  if (v > hi) {
-    index = iHi;
-    dist = v - hi;
-    return true;
-  }
-  index = std::min<std::int64_t>(static_cast<std::int64_t>(v), iHi);
-  return false;
+#endif
+  using T = hn::TFromD<D>;
+  const T* p = static_cast<const T*>(base);
+  first = hn::GatherOffset(d, p, off);
+  second = hn::GatherOffset(d, p, hn::Add(off, hn::Set(di, 4)));
 }
 
-template <class T, int N, int W, class P>
-inline void bandPixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Bounds<P>& b, const Clip& c) {
-  std::int64_t col, row;
-  P dx = 0, dy = 0;
-  const bool ox = bandAxis(x, b.xMin, b.xMax, c.xMin, c.xMax, col, dx);
-  const bool oy = bandAxis(y, b.yMin, b.yMax, c.yMin, c.yMax, row, dy);
-  const P w = (ox && oy) ? std::fma(P(1) - dx, dy - P(1), P(1)) : (ox ? dx : dy);
-  const T* e = at(src, row * step) + col * N;
-  for (int k = 0; k < W; ++k) {
-    const P s = static_cast<P>(e[k]), dv = static_cast<P>(d[k]);
-    d[k] = store<T>(std::fma(w, dv - s, s));
-  }
-}
-
-// Row kernels: the row-kernel contract, one destination row per call.
-template <class T>
-using RowKernel = void (*)(const T*, int, T*, const MapOf<T>*, const MapOf<T>*, int, const Clip&);
-
-template <class T, int N, class Inner>
-void plainRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
-  using P = MapOf<T>;
-  const Bounds<P> b(c);
-  const std::ptrdiff_t step = srcStep;
-  for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
-    if (b.inside(x, y)) Inner::pixel(src, step, dst + static_cast<std::ptrdiff_t>(i) * N, x, y, c);
-  }
-}
-
-template <class T, int N, int W, class Inner>
-void smoothRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
-  using P = MapOf<T>;
-  const Bounds<P> b(c);
-  const std::ptrdiff_t step = srcStep;
-  for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
-    if (!b.inBand(x, y)) continue;
-    T* d = dst + static_cast<std::ptrdiff_t>(i) * N;
-    if (b.inside(x, y)) {
-      Inner::pixel(src, step, d, x, y, c);
-    } else {
-      bandPixel<T, N, W>(src, step, d, x, y, b, c);
+// Fixed-point bilinear blend of four-channel 8u pixels, one pixel per
+// 32-bit lane: per channel h = (left gx + right wx) >> 8 for both rows,
+// then (upper gy + lower wy + 33) >> 20. With 256-bit vectors the channels
+// are widened to 16 bits and each pair of neighbours weighed by one
+// pairwise multiply-add; other widths work on channels in 32-bit lanes.
+template <class DI, class V>
+inline V bilinearRgba8(DI di, V w00, V w10, V w01, V w11, V gx, V wx, V gy, V wy) {
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (hn::MaxLanes(di) == 8) {
+    const __m256i pairX = _mm256_or_si256(gx.raw, _mm256_slli_epi32(wx.raw, 16));
+    const __m256i pairY = _mm256_or_si256(gy.raw, _mm256_slli_epi32(wy.raw, 16));
+    // Pixel orders after the 16-bit interleave: (0, 2), (1, 3), (4, 6), (5, 7).
+    const __m256i spread[4] = {_mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3),
+                               _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7)};
+    auto rowPass = [&](__m256i a, __m256i b, __m256i* h) {
+      const __m256i aLo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(a));
+      const __m256i bLo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b));
+      const __m256i aHi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1));
+      const __m256i bHi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1));
+      const __m256i t[4] = {_mm256_unpacklo_epi16(aLo, bLo), _mm256_unpackhi_epi16(aLo, bLo),
+                            _mm256_unpacklo_epi16(aHi, bHi), _mm256_unpackhi_epi16(aHi, bHi)};
+      for (int k = 0; k < 4; ++k)
+        h[k] = _mm256_srai_epi32(_mm256_madd_epi16(t[k], _mm256_permutevar8x32_epi32(pairX, spread[k])), 8);
+    };
+    __m256i hu[4], hl[4], out[4];
+    rowPass(w00.raw, w10.raw, hu);
+    rowPass(w01.raw, w11.raw, hl);
+    const __m256i round = _mm256_set1_epi32(33);
+    for (int k = 0; k < 4; ++k) {
+      const __m256i pr = _mm256_or_si256(hu[k], _mm256_slli_epi32(hl[k], 16));
+      const __m256i s = _mm256_madd_epi16(pr, _mm256_permutevar8x32_epi32(pairY, spread[k]));
+      out[k] = _mm256_srai_epi32(_mm256_add_epi32(s, round), 20);
     }
+    const __m256i p0123 = _mm256_packus_epi32(out[0], out[1]), p4567 = _mm256_packus_epi32(out[2], out[3]);
+    const __m256i bytes = _mm256_packus_epi16(p0123, p4567);
+    return V{_mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0))};
   }
+#endif
+  const auto m8 = hn::Set(di, 255);
+  auto channel = [&](int sh) {
+    const auto sv = hn::Set(di, sh);
+    auto ch = [&](V w) { return hn::And(hn::Shr(w, sv), m8); };
+    const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w00), gx), hn::Mul(ch(w10), wx)));
+    const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w01), gx), hn::Mul(ch(w11), wx)));
+    return hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, gy), hn::Mul(hl, wy)), hn::Set(di, 33)));
+  };
+  return hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
+                hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
 }
 
 // Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
@@ -301,32 +269,24 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
       const auto fy = hn::IfThenElseZero(in, hn::Sub(y, hn::ConvertTo(df, iy)));
       const auto o1 = hn::Add(o0, vStep);
       if constexpr (std::is_same_v<T, float>) {
-        const auto s4 = hn::Set(di, 4);
-        const auto p00 = hn::GatherOffset(df, src, o0), p10 = hn::GatherOffset(df, src, hn::Add(o0, s4));
-        const auto p01 = hn::GatherOffset(df, src, o1), p11 = hn::GatherOffset(df, src, hn::Add(o1, s4));
+        hn::Vec<decltype(df)> p00, p10, p01, p11;
+        loadPairs(df, src, o0, p00, p10);
+        loadPairs(df, src, o1, p01, p11);
         const auto gx = hn::Sub(hn::Set(df, 1.0f), fx), gy = hn::Sub(hn::Set(df, 1.0f), fy);
         const auto upper = hn::Add(hn::Mul(p00, gx), hn::Mul(p10, fx));
         const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
         const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
         hn::BlendedStore(v, in, df, dst + i);
       } else if constexpr (N == 4) {
-        const auto* base = reinterpret_cast<const std::int32_t*>(src);
-        const auto s4 = hn::Set(di, 4);
-        const auto w00 = hn::GatherOffset(di, base, o0), w10 = hn::GatherOffset(di, base, hn::Add(o0, s4));
-        const auto w01 = hn::GatherOffset(di, base, o1), w11 = hn::GatherOffset(di, base, hn::Add(o1, s4));
+        hn::Vec<decltype(di)> w00, w10, w01, w11;
+        loadPairs(di, src, o0, w00, w10);
+        loadPairs(di, src, o1, w01, w11);
         const auto m8 = hn::Set(di, 255), q = hn::Set(di, 16384);
         const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
         const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
         const auto gx = hn::Sub(q, wx), gy = hn::Sub(q, wy);
-        auto channel = [&](int sh) {
-          const auto sv = hn::Set(di, sh);
-          auto ch = [&](decltype(w00) w) { return hn::And(hn::Shr(w, sv), m8); };
-          const auto hu = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w00), gx), hn::Mul(ch(w10), wx)));
-          const auto hl = hn::ShiftRight<8>(hn::Add(hn::Mul(ch(w01), gx), hn::Mul(ch(w11), wx)));
-          return hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(hu, gy), hn::Mul(hl, wy)), hn::Set(di, 33)));
-        };
-        const auto v = hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
-                              hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
+        (void)m8;
+        const auto v = bilinearRgba8(di, w00, w10, w01, w11, gx, wx, gy, wy);
         hn::BlendedStore(v, inI, di, reinterpret_cast<std::int32_t*>(dst + i * N));
       } else {
         const auto* base = reinterpret_cast<const std::int32_t*>(src);
@@ -367,6 +327,13 @@ constexpr RowKernel<T> plainLinearKernel() {
     return plainRow<T, N, Inner>;
 }
 
+// The plain 64f Lanczos skips NaN positions; the others compute them.
+template <class T, int N, int W>
+constexpr RowKernel<T> plainLanczosKernel() {
+  if constexpr (std::is_same_v<T, double>) return plainRow<T, N, Lanczos<T, N, W>>;
+  else return rejectRow<T, N, W, Lanczos<T, N, W>, false>;
+}
+
 // Row driver: one kernel call per destination row, top to bottom, row
 // pointers from 64-bit products of the steps.
 template <class T>
@@ -390,12 +357,23 @@ struct Tables {
       std::conditional_t<kQ14, LinearClipQ14<N, W>,
                          std::conditional_t<kClipFloat, LinearClipFloat<T, N, W>, LinearImage<T, N, W>>>;
   static constexpr bool kRoundedProd = std::is_same_v<T, float> && N == 1;
+  using PlainCubic = std::conditional_t<
+      std::is_same_v<T, std::uint8_t>, CubicQ14<N, W>,
+      std::conditional_t<std::is_same_v<T, float>, CubicPower<N, W>, Cubic<T, N, W>>>;
+  static constexpr bool kDouble = std::is_same_v<T, double>;
+  using Band = std::conditional_t<kDouble, LanczosBand64<N, W>, BlendBand<T, N, W, MapOf<T>>>;
   static constexpr RemapFn<T> plain[5] = {
-      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>, rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>, nullptr, nullptr,
-      nullptr};
+      rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>,
+      rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>,
+      rowDriver<T, plainRow<T, N, PlainCubic>>,
+      rowDriver<T, rejectRow<T, N, W, CatmullRom<T, N, W>, false>>,
+      rowDriver<T, plainLanczosKernel<T, N, W>()>};
   static constexpr RemapFn<T> smooth[5] = {
       rowDriver<T, smoothRow<T, N, W, Nearest<T, N, W>>>,
-      rowDriver<T, smoothRow<T, N, W, LinearImage<T, N, W, kRoundedProd>>>, nullptr, nullptr, nullptr};
+      rowDriver<T, smoothRow<T, N, W, LinearImage<T, N, W, kRoundedProd>>>,
+      rowDriver<T, smoothRow<T, N, W, Cubic<T, N, W>>>,
+      rowDriver<T, rejectRow<T, N, W, CatmullRom<T, N, W>, true>>,
+      rowDriver<T, rejectRow<T, N, W, Lanczos<T, N, W>, true, Band>>};
 };
 
 // Entry: checks in order (pointers, sizes, interpolation, steps, region
@@ -428,8 +406,6 @@ StatusCode remap(const T* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi
   const int index = kind == InterpLanczos ? 4 : kind / 2;
   const RemapFn<T> fn = (interpolation & InterpSmoothEdge) ? Tables<T, N, W>::smooth[index]
                                                            : Tables<T, N, W>::plain[index];
-  // The cubic, Catmull-Rom and Lanczos kernels are not part of this build.
-  if (!fn) return StatusUnsupportedMode;
   fn(pSrc, srcStep, pDst, dstStep, pxMap, xMapStep, pyMap, yMapStep, dstRoiSize.width, dstRoiSize.height, c);
   return StatusOk;
 }

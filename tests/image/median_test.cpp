@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <opencv2/core.hpp>
@@ -26,11 +27,13 @@ template <class T>
 MedianFn<T> fnOf() {
   if constexpr (std::is_same_v<T, uint8_t>) return ovkiFilterMedianBorder_8u_C1R;
   else if constexpr (std::is_same_v<T, uint16_t>) return ovkiFilterMedianBorder_16u_C1R;
+  else if constexpr (std::is_same_v<T, float>) return ovkiFilterMedianBorder_32f_C1R;
   else return ovkiFilterMedianBorder_16s_C1R;
 }
 template <class T>
 DataTypeCode typeOf() {
-  return std::is_same_v<T, uint8_t> ? Type8u : std::is_same_v<T, uint16_t> ? Type16u : Type16s;
+  return std::is_same_v<T, uint8_t> ? Type8u : std::is_same_v<T, uint16_t> ? Type16u
+         : std::is_same_v<T, float> ? Type32f : Type16s;
 }
 
 constexpr int kMargin = 8;
@@ -42,7 +45,15 @@ struct Image {
   std::vector<T> px;
   Image(int w_, int h_, std::mt19937_64& g, int levels) : w(w_), h(h_), stride(w_ + 2 * kMargin) {
     px.resize(static_cast<size_t>(stride) * (h + 2 * kMargin));
-    for (auto& v : px) v = static_cast<T>(static_cast<long long>(g() % levels) + std::numeric_limits<T>::min());
+    for (auto& v : px) {
+      if constexpr (std::is_floating_point_v<T>) {
+        // Few levels give ties, including -0 and +0 against each other.
+        v = static_cast<T>((static_cast<long long>(g() % levels) - levels / 2) * 0.375);
+        if (v == 0 && g() % 2) v = -v;
+      } else {
+        v = static_cast<T>(static_cast<long long>(g() % levels) + std::numeric_limits<T>::min());
+      }
+    }
   }
   T& at(int x, int y) { return px[static_cast<size_t>(y + kMargin) * stride + x + kMargin]; }
   T* origin() { return &at(0, 0); }
@@ -108,6 +119,7 @@ void check(int w, int h, int mw, int mh, int border, bool inPlace, uint64_t seed
   for (int y = 0; y < h && bad < 5; ++y)
     for (int x = 0; x < w && bad < 5; ++x) {
       const T got = inPlace ? img.at(x, y) : dst[static_cast<size_t>(y) * w + x];
+      // -0 and +0 compare equal: either may be the middle value.
       if (got != want[static_cast<size_t>(y) * w + x]) {
         ++bad;
         ADD_FAILURE() << w << "x" << h << " mask " << mw << "x" << mh << " border " << border << " inPlace "
@@ -149,6 +161,40 @@ TEST(MedianBorder, SixteenBitMasks) {
       check<int16_t>(40, 33, m.w, m.h, BorderMirror, false, seed++);
       check<int16_t>(40, 33, m.w, m.h, BorderMirror | BorderInMemRight, false, seed++);
     }
+}
+
+// Floats: the six networks and general masks, every border, in place and
+// not; a window holding NaN and infinities still selects one of its values.
+TEST(MedianBorder, FloatMasks) {
+  uint64_t seed = 300;
+  const Mask masks[] = {{1, 3}, {1, 5}, {3, 1}, {5, 1}, {3, 3}, {5, 5}, {3, 5}, {7, 7}, {1, 9}, {1, 1}};
+  for (const Mask& m : masks)
+    for (int b : kBorders)
+      for (bool ip : {false, true}) {
+        check<float>(29, 21, m.w, m.h, b, ip, seed++);
+        check<float>(4, 4, m.w, m.h, b, ip, seed++);
+      }
+  const float inf = INFINITY, nan = std::nanf("");
+  for (const Mask& m : {Mask{3, 3}, Mask{5, 5}, Mask{7, 7}, Mask{3, 5}}) {
+    std::vector<float> src(64);
+    for (int i = 0; i < 64; ++i) src[i] = i % 7 == 0 ? nan : i % 5 == 0 ? -inf : i % 3 == 0 ? inf : float(i);
+    std::vector<float> dst(64, 0.5f);
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({8, 8}, {m.w, m.h}, Type32f, 1, &size), StatusOk);
+    std::vector<uint8_t> buf(size);
+    ASSERT_EQ(ovkiFilterMedianBorder_32f_C1R(src.data(), 32, dst.data(), 32, {8, 8}, {m.w, m.h}, BorderReplicate, 0,
+                                             buf.data()),
+              StatusOk);
+    for (float v : dst)
+      EXPECT_TRUE(std::isnan(v) || std::find(src.begin(), src.end(), v) != src.end()) << v;
+  }
+  // A step of 6 bytes is not a multiple of the element.
+  std::vector<float> img(64, 1.0f);
+  std::vector<uint8_t> buf(4096);
+  EXPECT_EQ(ovkiFilterMedianBorder_32f_C1R(img.data(), 6, img.data() + 32, 32, {4, 4}, {3, 3}, BorderReplicate, 0,
+                                           buf.data()),
+            StatusStepNotElementMultiple);
+  EXPECT_EQ(img[32], 1.0f);
 }
 
 TEST(MedianBorder, NetworksOnWorkedWindows) {

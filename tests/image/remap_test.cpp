@@ -128,39 +128,293 @@ struct Ref {
       }
     }
   }
-  void band(P x, P y, T* d) const {
-    long c, r;
-    P dx = 0, dy = 0;
-    bool ox = true, oy = true;
+  // Edge pixel and distances of a band position; an inside axis has
+  // distance 1.
+  void edge(P x, P y, long& c, long& r, P& dx, P& dy, bool& ox, bool& oy) const {
+    dx = dy = 1;
+    ox = oy = true;
     if (x < xMin) c = xMin, dx = P(xMin) - x;
     else if (x > xMax) c = xMax, dx = x - P(xMax);
     else c = static_cast<long>(x), ox = false;
     if (y < yMin) r = yMin, dy = P(yMin) - y;
     else if (y > yMax) r = yMax, dy = y - P(yMax);
     else r = static_cast<long>(y), oy = false;
+  }
+  void band(P x, P y, T* d) const {
+    long c, r;
+    P dx, dy;
+    bool ox, oy;
+    edge(x, y, c, r, dx, dy, ox, oy);
     const P wt = ox && oy ? std::fma(1 - dx, dy - 1, P(1)) : ox ? dx : dy;
     for (int k = 0; k < wr; ++k) {
       const P e = s(c, r, k), dv = d[k];
       d[k] = toT<T>(std::fma(wt, dv - e, e));
     }
   }
-  void pixel(P x, P y, T* d, bool linear, bool smooth) const {
-    const bool in = x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+  // 64f Lanczos band: (1 - w) E + w D, the edge share rounded first.
+  void band64(P x, P y, T* d) const {
+    long c, r;
+    P dx, dy;
+    bool ox, oy;
+    edge(x, y, c, r, dx, dy, ox, oy);
+    const P share = ox && oy ? (1 - dy) * (1 - dx) : 1 - dx * dy;
+    const P wt = ox && oy ? 1 - share : dx * dy;
+    for (int k = 0; k < wr; ++k) d[k] = static_cast<T>(std::fma(share, P(s(c, r, k)), wt * P(d[k])));
+  }
+
+  template <class Q>
+  static Q sat(Q v) {
+    if constexpr (std::is_floating_point_v<T>) {
+      return v;
+    } else {
+      const Q r = std::nearbyint(v);
+      return std::min<Q>(std::max<Q>(r, std::numeric_limits<T>::min()), std::numeric_limits<T>::max());
+    }
+  }
+  // Border results of the exact routes: halves up, saturated, NaN 0; 32f
+  // flushes tiny magnitudes to +0.
+  static T border(double r) {
+    if constexpr (std::is_same_v<T, double>) {
+      return r;
+    } else if constexpr (std::is_same_v<T, float>) {
+      return std::fabs(r) < 1.1754943508222875e-38 ? 0.0f : static_cast<float>(r);
+    } else {
+      if (std::isnan(r)) return 0;
+      if (r > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+      if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+      return static_cast<T>(std::floor(r + 0.5));
+    }
+  }
+  static long cubicStart(long i, int last) {
+    i = std::min<long>(i, last - 2);
+    return i > 0 ? i - 1 : i;
+  }
+  // Lagrange cubic of the nodes -1..2 in the working precision; sums in
+  // pairs (one channel), fused pairs (more), and for 64f fused cross pairs
+  // (one channel) or a fused chain (more).
+  void cubicLagrange(P x, P y, T* d) const {
+    const long sx = cubicStart(static_cast<long>(x), w - 1), sy = cubicStart(static_cast<long>(y), h - 1);
+    auto weights = [](P u, P* wt) {
+      const P q = u * u, sixth = P(1) / P(6), third = P(-1) / P(3);
+      wt[0] = std::fma(q, P(0.5) - u * sixth, u * third);
+      wt[1] = (q - 1) * (u * P(0.5) - 1);
+      wt[2] = std::fma(u * P(0.5), u - q, u);
+      wt[3] = (u * sixth) * (q - 1);
+    };
+    P wx[4], wy[4];
+    weights((x - P(sx)) - 1, wx);
+    weights((y - P(sy)) - 1, wy);
+    const bool dbl = std::is_same_v<T, double>;
+    auto rowSum = [&](const P* wt, const P* p) -> P {
+      if (!dbl && n == 1) return (wt[0] * p[0] + wt[1] * p[1]) + (wt[2] * p[2] + wt[3] * p[3]);
+      if (!dbl) return std::fma(wt[1], p[1], wt[0] * p[0]) + std::fma(wt[3], p[3], wt[2] * p[2]);
+      if (n == 1) return std::fma(wt[2], p[2], wt[0] * p[0]) + std::fma(wt[3], p[3], wt[1] * p[1]);
+      return std::fma(wt[3], p[3], std::fma(wt[2], p[2], std::fma(wt[1], p[1], wt[0] * p[0])));
+    };
+    for (int k = 0; k < wr; ++k) {
+      P r[4];
+      for (int j = 0; j < 4; ++j) {
+        P p[4];
+        for (int i = 0; i < 4; ++i) p[i] = P(s(sx + i, sy + j, k));
+        r[j] = rowSum(wx, p);
+      }
+      P out;
+      if (!dbl && n == 1) out = (wy[0] * r[0] + wy[2] * r[2]) + (wy[1] * r[1] + wy[3] * r[3]);
+      else out = rowSum(wy, r);
+      d[k] = static_cast<T>(sat(out));
+    }
+  }
+  // Plain 8u: Q14 weights at 1/512 steps, rows >> 8, column rounded half up.
+  void cubicQ14(P x, P y, T* d) const {
+    const long sx = cubicStart(static_cast<long>(x), w - 1), sy = cubicStart(static_cast<long>(y), h - 1);
+    auto weights = [](float t, int* wt) {
+      const int k = static_cast<int>(std::nearbyint(t * 512.0f));
+      auto lg = [](double v, int node) {
+        double num = 1, den = 1;
+        for (int m = 0; m < 4; ++m)
+          if (m != node) num *= v - m, den *= node - m;
+        return static_cast<int>(std::lround(16384.0 * num / den));
+      };
+      for (int node = 0; node < 4; ++node) wt[node] = lg(k / 512.0, node);
+    };
+    int wx[4], wy[4];
+    weights(float(x) - float(sx), wx);
+    weights(float(y) - float(sy), wy);
+    for (int k = 0; k < wr; ++k) {
+      int acc = 524288;
+      for (int j = 0; j < 4; ++j) {
+        int hsum = 0;
+        for (int i = 0; i < 4; ++i) hsum += int(s(sx + i, sy + j, k)) * wx[i];
+        acc += (hsum >> 8) * wy[j];
+      }
+      d[k] = static_cast<T>(std::clamp(acc >> 20, 0, 255));
+    }
+  }
+  // Plain 32f: power-form weights, separately rounded.
+  void cubicPower(P x, P y, T* d) const {
+    const long sx = cubicStart(static_cast<long>(x), w - 1), sy = cubicStart(static_cast<long>(y), h - 1);
+    const float C[4][4] = {{0, -1.0f / 3, 0.5f, -1.0f / 6}, {1, -0.5f, -1, 0.5f}, {0, 1, 0.5f, -0.5f},
+                           {0, -1.0f / 6, 0, 1.0f / 6}};
+    auto weights = [&](float u, float* wt) {
+      const float u2 = u * u, u3 = u * u2;
+      for (int j = 0; j < 4; ++j) wt[j] = (C[j][3] * u3 + C[j][2] * u2) + (C[j][1] * u + C[j][0]);
+    };
+    float wx[4], wy[4];
+    weights((float(x) - float(sx)) - 1, wx);
+    weights((float(y) - float(sy)) - 1, wy);
+    for (int k = 0; k < wr; ++k) {
+      float r[4];
+      for (int j = 0; j < 4; ++j) {
+        float p[4];
+        for (int i = 0; i < 4; ++i) p[i] = float(s(sx + i, sy + j, k));
+        r[j] = (p[0] * wx[0] + p[1] * wx[1]) + (p[2] * wx[2] + p[3] * wx[3]);
+      }
+      d[k] = static_cast<T>((r[0] * wy[0] + r[2] * wy[2]) + (r[1] * wy[1] + r[3] * wy[3]));
+    }
+  }
+  // Catmull-Rom: interior in the working precision, border clamped in
+  // double.
+  void catmullRom(P x, P y, T* d) const {
+    const long ix = static_cast<long>(x + P(1e-7)), iy = static_cast<long>(y + P(1e-7));
+    const P tx = x - P(ix), ty = y - P(iy);
+    if (ix >= 1 && ix <= w - 3 && iy >= 1 && iy <= h - 3) {
+      auto weights = [](P t, P* wt) {
+        const P hh = t * P(0.5), a = (t - 1) * hh, q = (t * t) * 3;
+        wt[3] = t * a;
+        wt[0] = a * (1 - t);
+        wt[1] = std::fma(hh, std::fma(t, P(-5), q), P(1));
+        wt[2] = hh * (1 + std::fma(t, P(4), -q));
+      };
+      P wx[4], wy[4];
+      weights(tx, wx);
+      weights(ty, wy);
+      const bool pairs = n == 1 && !std::is_same_v<T, double>;
+      auto sum = [&](const P* wt, const P* p) -> P {
+        if (pairs) return (wt[0] * p[0] + wt[1] * p[1]) + (wt[2] * p[2] + wt[3] * p[3]);
+        return std::fma(wt[1], p[1], wt[0] * p[0]) + std::fma(wt[3], p[3], wt[2] * p[2]);
+      };
+      for (int k = 0; k < wr; ++k) {
+        P r[4];
+        for (int j = 0; j < 4; ++j) {
+          P p[4];
+          for (int i = 0; i < 4; ++i) p[i] = P(s(ix - 1 + i, iy - 1 + j, k));
+          r[j] = sum(wx, p);
+        }
+        d[k] = static_cast<T>(sat(sum(wy, r)));
+      }
+      return;
+    }
+    auto weights = [](P tf, double* wt) {
+      const double t = tf, t2 = t * t, t3 = t2 * t;
+      wt[0] = (-0.5 * t3 + double(tf * tf)) - 0.5 * t;
+      wt[1] = (1.5 * t3 - 2.5 * t2) + 1;
+      wt[2] = (-1.5 * t3 + 2 * t2) + 0.5 * t;
+      wt[3] = 0.5 * t3 - 0.5 * t2;
+    };
+    double wx[4], wy[4];
+    weights(tx, wx);
+    weights(ty, wy);
+    auto cl = [](long v, int hi) { return std::clamp<long>(v, 0, hi); };
+    for (int k = 0; k < wr; ++k) {
+      double r[4];
+      for (int j = 0; j < 4; ++j) {
+        const long row = cl(iy - 1 + j, h - 1);
+        double p[4];
+        for (int i = 0; i < 4; ++i) p[i] = double(s(cl(ix - 1 + i, w - 1), row, k));
+        r[j] = (wx[0] * p[0] + wx[1] * p[1]) + (wx[2] * p[2] + wx[3] * p[3]);
+      }
+      d[k] = border((wy[0] * r[0] + wy[1] * r[1]) + (wy[2] * r[2] + wy[3] * r[3]));
+    }
+  }
+  static double lanczosL(double t) {
+    auto sinc = [](double v) { return v == 0 ? 1.0 : std::sin(M_PI * v) / (M_PI * v); };
+    return sinc(t) * sinc(t / 3);
+  }
+  // Lanczos: table weights in single precision where the 6 x 6 window is
+  // inside the image (not for 64f), else exact clamped weights in double.
+  void lanczos(P x, P y, T* d) const {
+    const long ix = static_cast<long>(x + P(1e-7)), iy = static_cast<long>(y + P(1e-7));
+    const bool inner = ix >= 2 && ix < w - 3 && iy >= 2 && iy < h - 3;
+    if (inner && !std::is_same_v<T, double>) {
+      auto weights = [](float f, float* wt) {
+        float sum = 0;
+        for (int k = 0; k < 6; ++k) {
+          const float sd = std::min(std::fabs((-f - 2) + float(k)), 3.0f) * 100;
+          const int j = int(sd);
+          auto tb = [](int i) { return i == 0 ? 1.0f : (i % 100 == 0 || i >= 300) ? 0.0f : float(lanczosL(i / 100.0)); };
+          wt[k] = std::fma(tb(j + 1) - tb(j), sd - float(j), tb(j));
+          sum += wt[k];
+        }
+        for (int k = 0; k < 6; ++k) wt[k] /= sum;
+      };
+      float wx[6], wy[6];
+      weights(float(x) - float(ix), wx);
+      weights(float(y) - float(iy), wy);
+      for (int k = 0; k < wr; ++k) {
+        float acc = 0;
+        for (int j = 0; j < 6; ++j) {
+          float r = 0;
+          for (int i = 0; i < 6; ++i) r += wx[i] * float(s(ix - 2 + i, iy - 2 + j, k));
+          acc += wy[j] * r;
+        }
+        d[k] = static_cast<T>(sat(acc));
+      }
+      return;
+    }
+    const P ax = std::is_same_v<T, double> ? (P(-2) - x) + P(ix) : P(-2) - (x - P(ix));
+    const P ay = std::is_same_v<T, double> ? (P(-2) - y) + P(iy) : P(-2) - (y - P(iy));
+    auto weights = [](P a, double* wt) {
+      double sum = 0;
+      P t = a;
+      for (int k = 0; k < 6; ++k, t += 1) {
+        wt[k] = t > -3 && t < 3 ? [&] {
+          auto sinc = [](double v) { return v == 0 ? 1.0 : std::sin(M_PI * v) / (M_PI * v); };
+          return sinc(double(t)) * sinc(double(t / P(3)));
+        }() : 0.0;
+        sum += wt[k];
+      }
+      for (int k = 0; k < 6; ++k) wt[k] /= sum;
+    };
+    double wx[6], wy[6];
+    weights(ax, wx);
+    weights(ay, wy);
+    for (int k = 0; k < wr; ++k) {
+      double acc = 0;
+      for (int j = 0; j < 6; ++j) {
+        const long row = std::clamp<long>(iy - 2 + j, 0, h - 1);
+        double r = 0;
+        for (int i = 0; i < 6; ++i) r += wx[i] * double(s(std::clamp<long>(ix - 2 + i, 0, w - 1), row, k));
+        acc += wy[j] * r;
+      }
+      d[k] = border(acc);
+    }
+  }
+
+  void interior(P x, P y, T* d, int kind, bool smooth) const {
     const bool clipKernel = std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, float>;
+    switch (kind) {
+      case InterpNearest: return nearest(x, y, d);
+      case InterpLinear:
+        if (smooth) return linearImage(x, y, d, std::is_same_v<T, float> && n == 1);
+        return clipKernel ? linearClip(x, y, d) : linearImage(x, y, d, false);
+      case InterpCubic:
+        if (!smooth && std::is_same_v<T, uint8_t>) return cubicQ14(x, y, d);
+        if (!smooth && std::is_same_v<T, float>) return cubicPower(x, y, d);
+        return cubicLagrange(x, y, d);
+      case InterpCubicParam: return catmullRom(x, y, d);
+      default: return lanczos(x, y, d);
+    }
+  }
+  void pixel(P x, P y, T* d, int kind, bool smooth) const {
+    const bool in = x >= xMin && x <= xMax && y >= yMin && y <= yMax;
     if (!smooth) {
-      if (!in) return;
-      if (!linear) nearest(x, y, d);
-      else if (clipKernel) linearClip(x, y, d);
-      else linearImage(x, y, d, false);
+      if (in) interior(x, y, d, kind, false);
       return;
     }
     if (x < xMin - 1 || x > xMax + 1 || y < yMin - 1 || y > yMax + 1) return;
-    if (in) {
-      if (!linear) nearest(x, y, d);
-      else linearImage(x, y, d, std::is_same_v<T, float> && n == 1);
-    } else {
-      band(x, y, d);
-    }
+    if (in) interior(x, y, d, kind, true);
+    else if (kind == InterpLanczos && std::is_same_v<T, double>) band64(x, y, d);
+    else band(x, y, d);
   }
 };
 
@@ -212,7 +466,7 @@ void checkAgainstReference(int layout, int kind, bool smooth, uint64_t seed, Ima
       T* e = &expect[(static_cast<size_t>(r) * dw + c) * n];
       for (int k = 0; k < n; ++k) e[k] = randomValue<T>(g);
       std::memcpy(dst.data() + r * dstStep + c * n * sizeof(T), e, n * sizeof(T));
-      ref.pixel(x, y, e, kind == InterpLinear, smooth);
+      ref.pixel(x, y, e, kind, smooth);
     }
   }
   const int interp = kind | (smooth ? InterpSmoothEdge : 0);
@@ -226,7 +480,15 @@ void checkAgainstReference(int layout, int kind, bool smooth, uint64_t seed, Ima
       T got;
       std::memcpy(&got, dst.data() + r * dstStep + c * sizeof(T), sizeof(T));
       const T want = expect[static_cast<size_t>(r) * dw * n + c];
-      if (std::memcmp(&got, &want, sizeof(T)) != 0) {
+      bool same = std::memcmp(&got, &want, sizeof(T)) == 0;
+      if constexpr (std::is_floating_point_v<T>) {
+        // The exact Lanczos route evaluates its own sine: a few units in
+        // the last place of the weights.
+        const double tol = std::is_same_v<T, float> ? 1e-5 : 1e-12;
+        if (!same && kind == InterpLanczos)
+          same = std::fabs(double(got) - double(want)) <= tol * std::max(1.0, std::fabs(double(want)));
+      }
+      if (!same) {
         ++bad;
         ADD_FAILURE() << "layout " << layout << " kind " << kind << " smooth " << smooth << " at row " << r
                       << " element " << c << ": got " << +got << " want " << +want;
@@ -240,6 +502,14 @@ const Case kCases[] = {
     {0, InterpNearest, true},  {1, InterpNearest, true},  {2, InterpNearest, true},  {3, InterpNearest, true},
     {0, InterpLinear, false},  {1, InterpLinear, false},  {2, InterpLinear, false},  {3, InterpLinear, false},
     {0, InterpLinear, true},   {1, InterpLinear, true},   {2, InterpLinear, true},   {3, InterpLinear, true},
+    {0, InterpCubic, false},   {1, InterpCubic, false},   {2, InterpCubic, false},   {3, InterpCubic, false},
+    {0, InterpCubic, true},    {1, InterpCubic, true},    {2, InterpCubic, true},    {3, InterpCubic, true},
+    {0, InterpCubicParam, false}, {1, InterpCubicParam, false}, {2, InterpCubicParam, false},
+    {3, InterpCubicParam, false}, {0, InterpCubicParam, true},  {1, InterpCubicParam, true},
+    {2, InterpCubicParam, true},  {3, InterpCubicParam, true},  {0, InterpLanczos, false},
+    {1, InterpLanczos, false},    {2, InterpLanczos, false},    {3, InterpLanczos, false},
+    {0, InterpLanczos, true},     {1, InterpLanczos, true},     {2, InterpLanczos, true},
+    {3, InterpLanczos, true},
 };
 
 TEST(Remap, MatchesReferenceEveryTypeLayoutKind) {
@@ -307,6 +577,108 @@ TEST(Remap, WorkedValues) {
   for (int interp : interps) {
     ASSERT_EQ(ovkiRemap_8u_C1R(src.data(), {w, h}, w, roi, &nan, 4, &y, 4, &dn, 1, {1, 1}, interp), StatusOk);
     EXPECT_EQ(dn, 9);
+  }
+}
+
+// Cubic, Catmull-Rom and Lanczos values of the kernels' rules: a step edge
+// overshoots (saturated in 16u, kept in 16s), a straight line is
+// reproduced, integer positions return their sample, NaN positions of the
+// Catmull-Rom and Lanczos routes write 0 (integers) or NaN (floats).
+TEST(Remap, WorkedValuesHigherKinds) {
+  const int w = 100, h = 8;
+  std::vector<uint16_t> u(w * h);
+  std::vector<int16_t> sgn(w * h);
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) {
+      // Columns 0, 1 are 0 and 2, 3 are 100 (left step); 19, 20 are 0 and
+      // 21, 22 are 100 (interior step).
+      const int v = (c >= 2 && c < 19) || c >= 21 ? 100 : 0;
+      u[r * w + c] = static_cast<uint16_t>(v);
+      sgn[r * w + c] = static_cast<int16_t>(v);
+    }
+  const ImageRect roi{0, 0, w, h};
+  auto cubic16u = [&](float x, float y) {
+    uint16_t d = 7;
+    EXPECT_EQ(ovkiRemap_16u_C1R(u.data(), {w, h}, w * 2, roi, &x, 4, &y, 4, &d, 2, {1, 1}, InterpCubic), StatusOk);
+    return d;
+  };
+  auto cubic16s = [&](float x, float y) {
+    int16_t d = 7;
+    EXPECT_EQ(ovkiRemap_16s_C1R(sgn.data(), {w, h}, w * 2, roi, &x, 4, &y, 4, &d, 2, {1, 1}, InterpCubic), StatusOk);
+    return d;
+  };
+  EXPECT_EQ(cubic16u(20.5f, 3.0f), 50);   // -1/16, 9/16, 9/16, -1/16 of 0, 0, 100, 100
+  EXPECT_EQ(cubic16u(0.5f, 3.0f), 0);     // -25, saturated
+  EXPECT_EQ(cubic16s(0.5f, 3.0f), -25);
+  EXPECT_EQ(cubic16u(19.0f, 3.0f), 0);    // integer position: the sample
+  // A straight line is reproduced.
+  std::vector<uint16_t> line(w * h);
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) line[r * w + c] = static_cast<uint16_t>(100 * c);
+  const float x = 20.25f, y = 3.0f;
+  uint16_t d = 0;
+  ASSERT_EQ(ovkiRemap_16u_C1R(line.data(), {w, h}, w * 2, roi, &x, 4, &y, 4, &d, 2, {1, 1}, InterpCubic), StatusOk);
+  EXPECT_EQ(d, 2025);
+  // Integer positions return their sample for every kind, inside and at
+  // the image edges.
+  std::mt19937_64 g(5);
+  std::vector<float> img(w * h);
+  for (auto& v : img) v = randomValue<float>(g);
+  for (int kind : {InterpCubic, InterpCubicParam, InterpLanczos})
+    for (int smooth : {0, InterpSmoothEdge})
+      for (const auto& [px, py] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{50, 4}, std::pair{99, 7}}) {
+        const float fx = float(px), fy = float(py);
+        float out = -1;
+        ASSERT_EQ(ovkiRemap_32f_C1R(img.data(), {w, h}, w * 4, roi, &fx, 4, &fy, 4, &out, 4, {1, 1}, kind | smooth),
+                  StatusOk);
+        // The plain 32f power-form cubic off-centre at the last column
+        // carries a weight of -2^-24 on column xLast - 3.
+        EXPECT_NEAR(out, img[py * w + px], 1e-5f) << kind << " " << px << "," << py;
+      }
+  // NaN positions: the Catmull-Rom and Lanczos routes compute them on their
+  // clamped border path; nearest, linear and cubic leave them untouched.
+  const float nan = std::nanf("");
+  for (int smooth : {0, InterpSmoothEdge}) {
+    for (int kind : {InterpCubicParam, InterpLanczos}) {
+      uint16_t dn = 9;
+      ASSERT_EQ(ovkiRemap_16u_C1R(u.data(), {w, h}, w * 2, roi, &nan, 4, &y, 4, &dn, 2, {1, 1}, kind | smooth),
+                StatusOk);
+      EXPECT_EQ(dn, 0);
+      float fn = 1;
+      ASSERT_EQ(ovkiRemap_32f_C1R(img.data(), {w, h}, w * 4, roi, &nan, 4, &y, 4, &fn, 4, {1, 1}, kind | smooth),
+                StatusOk);
+      EXPECT_TRUE(std::isnan(fn));
+    }
+    uint16_t dc = 9;
+    ASSERT_EQ(ovkiRemap_16u_C1R(u.data(), {w, h}, w * 2, roi, &nan, 4, &y, 4, &dc, 2, {1, 1}, InterpCubic | smooth),
+              StatusOk);
+    EXPECT_EQ(dc, 9);
+    // The plain 64f Lanczos skips NaN positions.
+    const double dnan = std::nan(""), dy = 3.0;
+    std::vector<double> img64(w * h, 1.0);
+    double o = 5;
+    ASSERT_EQ(ovkiRemap_64f_C1R(img64.data(), {w, h}, w * 8, roi, &dnan, 8, &dy, 8, &o, 8, {1, 1},
+                                InterpLanczos | smooth),
+              StatusOk);
+    EXPECT_EQ(std::isnan(o), smooth != 0);
+  }
+  // The smallest sources that keep the kind: 4 x 4 for the cubics, 6 x 6 for
+  // Lanczos, every position of the image computed from inside it.
+  for (int side : {4, 6}) {
+    std::vector<uint8_t> small(side * side);
+    for (auto& v : small) v = static_cast<uint8_t>(g());
+    std::vector<float> xs, ys;
+    for (float a = 0; a <= side - 1; a += 0.25f)
+      for (float b = 0; b <= side - 1; b += 0.5f) xs.push_back(a), ys.push_back(b);
+    const int n = static_cast<int>(xs.size());
+    for (int kind : {InterpCubic, InterpCubicParam, InterpLanczos}) {
+      ovktest::Guarded<uint8_t> img8(side * side);
+      std::memcpy(img8.data(), small.data(), side * side);
+      std::vector<uint8_t> outv(n, 0);
+      EXPECT_EQ(ovkiRemap_8u_C1R(img8.data(), {side, side}, side, {0, 0, side, side}, xs.data(), n * 4, ys.data(),
+                                 n * 4, outv.data(), n, {n, 1}, kind),
+                StatusOk);
+    }
   }
 }
 
@@ -429,9 +801,6 @@ TEST(Remap, ErrorsWriteNothing) {
       {src.data(), s, 10, roi, xs, 16, 16, dst.data(), 0, d, InterpLinear, StatusBadStep},
       {src.data(), s, 10, {10, 0, 5, 5}, xs, 16, 16, dst.data(), 4, d, InterpLinear, StatusSourceOutsideImage},
       {src.data(), s, 10, {0, 10, 5, 5}, xs, 16, 16, dst.data(), 4, d, InterpNearest, StatusSourceOutsideImage},
-      // Cubic, Catmull-Rom and Lanczos kernels are not available yet.
-      {src.data(), s, 10, roi, xs, 16, 16, dst.data(), 4, d, InterpCubic, StatusUnsupportedMode},
-      {src.data(), s, 10, roi, xs, 16, 16, dst.data(), 4, d, InterpLanczos | InterpSmoothEdge, StatusUnsupportedMode},
   };
   for (const E& e : cases) {
     EXPECT_EQ(ovkiRemap_8u_C1R(e.src, e.s, e.srcStep, e.roi, e.xm, e.xStep, ys, e.yStep, e.dst, e.dstStep, e.d,

@@ -1,0 +1,139 @@
+// Volume resize (linear, 16u and 32f: 256^3 to 128^3 and 128^3 to 192^3)
+// and a 3x3x3 volume filter on 256^3 (32f, replicated border), each against
+// a plain loop of the same arithmetic; one thread, no peer library.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "ovki.h"
+
+namespace {
+
+template <class T>
+struct Vol {
+  int n;
+  std::vector<T> px;
+  explicit Vol(int side) : n(side), px(static_cast<size_t>(side) * side * side) {
+    std::mt19937 g(1);
+    for (auto& v : px) v = static_cast<T>(g() % 60000);
+  }
+};
+
+// Plain trilinear resample: per voxel eight taps clamped to the volume.
+template <class T>
+void plainResize(const Vol<T>& s, T* d, int m) {
+  const double r = double(s.n) / m;
+  std::vector<int> i0(m), i1(m);
+  std::vector<float> f(m);
+  for (int i = 0; i < m; ++i) {
+    const double p = (i + 0.5) * r - 0.5, fl = std::floor(p);
+    i0[i] = std::clamp(int(fl), 0, s.n - 1);
+    i1[i] = std::clamp(int(fl) + 1, 0, s.n - 1);
+    f[i] = float(p - fl);
+  }
+  const size_t n = s.n, nn = n * n;
+  for (int z = 0; z < m; ++z)
+    for (int y = 0; y < m; ++y) {
+      const T* p00 = &s.px[i0[z] * nn + i0[y] * n];
+      const T* p01 = &s.px[i0[z] * nn + i1[y] * n];
+      const T* p10 = &s.px[i1[z] * nn + i0[y] * n];
+      const T* p11 = &s.px[i1[z] * nn + i1[y] * n];
+      T* o = d + (size_t(z) * m + y) * m;
+      for (int x = 0; x < m; ++x) {
+        auto lx = [&](const T* p) { return float(p[i0[x]]) + f[x] * (float(p[i1[x]]) - float(p[i0[x]])); };
+        const float a = lx(p00) + f[y] * (lx(p01) - lx(p00)), b = lx(p10) + f[y] * (lx(p11) - lx(p10));
+        o[x] = static_cast<T>(a + f[z] * (b - a));
+      }
+    }
+}
+
+template <class T>
+StatusCode ovkResize(const Vol<T>& s, T* d, int m, uint8_t* buf) {
+  const int es = sizeof(T);
+  const double f = double(m) / s.n;
+  if constexpr (sizeof(T) == 2)
+    return ovkrResize_16u_C1V(s.px.data(), {s.n, s.n, s.n}, s.n * es, s.n * s.n * es, {0, 0, 0, s.n, s.n, s.n}, d, m * es,
+                              m * m * es, {0, 0, 0, m, m, m}, f, f, f, 0, 0, 0, InterpLinear, buf);
+  else
+    return ovkrResize_32f_C1V(s.px.data(), {s.n, s.n, s.n}, s.n * es, s.n * s.n * es, {0, 0, 0, s.n, s.n, s.n}, d, m * es,
+                              m * m * es, {0, 0, 0, m, m, m}, f, f, f, 0, 0, 0, InterpLinear, buf);
+}
+
+template <class T>
+void BM_ResizeOvk(benchmark::State& st) {
+  const int from = int(st.range(0)), to = int(st.range(1));
+  Vol<T> s(from);
+  std::vector<T> d(size_t(to) * to * to);
+  int size = 0;
+  ovkrResizeGetBufSize({0, 0, 0, from, from, from}, {0, 0, 0, to, to, to}, 1, InterpLinear, &size);
+  std::vector<uint8_t> buf(size);
+  for (auto _ : st) benchmark::DoNotOptimize(ovkResize(s, d.data(), to, buf.data()));
+  st.SetItemsProcessed(st.iterations() * int64_t(to) * to * to);
+}
+
+template <class T>
+void BM_ResizePlain(benchmark::State& st) {
+  const int from = int(st.range(0)), to = int(st.range(1));
+  Vol<T> s(from);
+  std::vector<T> d(size_t(to) * to * to);
+  for (auto _ : st) {
+    plainResize(s, d.data(), to);
+    benchmark::DoNotOptimize(d.data());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(to) * to * to);
+}
+
+constexpr int kSide = 256;
+
+void BM_Filter3Ovk(benchmark::State& st) {
+  Vol<float> s(kSide);
+  std::vector<float> d(s.px.size()), taps(27, 1.0f / 27);
+  int ss = 0, bs = 0;
+  ovkrFilterBorderGetSize({3, 3, 3}, {kSide, kSide, kSide}, Type32f, Type32f, 1, &ss, &bs);
+  std::vector<uint8_t> spec(ss), buf(bs);
+  ovkrFilterBorderInit_32f(taps.data(), {3, 3, 3}, Type32f, 1, spec.data());
+  for (auto _ : st)
+    benchmark::DoNotOptimize(ovkrFilterBorder_32f_C1V(s.px.data(), kSide * kSide * 4, kSide * 4, d.data(),
+                                                      kSide * kSide * 4, kSide * 4, {kSide, kSide, kSide},
+                                                      BorderReplicate, nullptr, spec.data(), buf.data()));
+  st.SetItemsProcessed(st.iterations() * int64_t(kSide) * kSide * kSide);
+}
+
+// Plain loop: clamped taps, sum in tap order.
+void BM_Filter3Plain(benchmark::State& st) {
+  Vol<float> s(kSide);
+  std::vector<float> d(s.px.size()), taps(27, 1.0f / 27);
+  const int n = kSide;
+  for (auto _ : st) {
+    for (int z = 0; z < n; ++z)
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          float acc = 0;
+          int t = 0;
+          for (int k = -1; k <= 1; ++k)
+            for (int j = -1; j <= 1; ++j)
+              for (int i = -1; i <= 1; ++i, ++t) {
+                const int zz = std::clamp(z + k, 0, n - 1), yy = std::clamp(y + j, 0, n - 1), xx = std::clamp(x + i, 0, n - 1);
+                acc = std::fma(taps[t], s.px[(size_t(zz) * n + yy) * n + xx], acc);
+              }
+          d[(size_t(z) * n + y) * n + x] = acc;
+        }
+    benchmark::DoNotOptimize(d.data());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(kSide) * kSide * kSide);
+}
+
+BENCHMARK(BM_ResizeOvk<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizePlain<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeOvk<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizePlain<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter3Ovk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter3Plain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
