@@ -2114,6 +2114,32 @@ OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1I(float* pSrcDst);
 OVK_API StatusCode ovkiDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
 OVK_API StatusCode ovkiDCT8x8Inv_32f_C1I(float* pSrcDst);
 
+/* Orthonormal 2-D DCT of float regions of any size (forward DCT-II along
+ * rows and columns, inverse DCT-III), one record per region size and
+ * direction. GetSize reports the record, init-buffer (0: pMemInit may be
+ * null) and work-buffer bytes, alignment slack included; Init builds the
+ * Dct2DSpec at pSpec rounded up to 64 (it must then not be moved) and the
+ * transforms take the same unaligned pointer. Sides: 1-D DCT limits (powers
+ * of two up to 2^27, other lengths up to 33554431, else StatusBadSize); an
+ * 8x8 region runs the 8x8 kernel. Steps are bytes, at least 1; the region
+ * size comes from the record. C3 and C4 transform every channel, AC4
+ * channels 0 to 2, neither reading nor writing the fourth. pDst may equal
+ * pSrc with equal steps. pBuffer: the reported work bytes, any alignment. A
+ * record of the other direction gives StatusSpecMismatch (the inverse C4 and
+ * AC4 forms test a null pBuffer first). */
+OVK_API StatusCode ovkiDCTFwdGetSize_32f(ImageSize roiSize, int* pSpecSize, int* pInitBufferSize, int* pBufferSize);
+OVK_API StatusCode ovkiDCTInvGetSize_32f(ImageSize roiSize, int* pSpecSize, int* pInitBufferSize, int* pBufferSize);
+OVK_API StatusCode ovkiDCTFwdInit_32f(Dct2DSpec* pSpec, ImageSize roiSize, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDCTInvInit_32f(Dct2DSpec* pSpec, ImageSize roiSize, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDCTFwd_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTFwd_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTFwd_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTFwd_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+
 /* Zigzag reordering of one 8x8 block of 64 contiguous int16 coefficients:
  * Fwd gathers natural (row-major) order into the baseline anti-diagonal scan
  * order (0, 1, 8, 16, 9, 2, ...), Inv restores natural order (Inv may work in

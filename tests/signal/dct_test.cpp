@@ -219,3 +219,26 @@ TEST(Dct, Errors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The convolution method runs one FFT at Init with the init buffer as its
+// work area: a missing buffer is refused, and the record stays unusable.
+TEST(Dct, InitBufferNeeded) {
+  for (int n : {67, 200}) {
+    int s, i, w;
+    ASSERT_EQ(ovksDCTFwdGetSize_32f(n, HintNone, &s, &i, &w), StatusOk);
+    ASSERT_GT(i, 0);
+    Guarded<uint8_t> mem(s);
+    DctSpec* spec = nullptr;
+    EXPECT_EQ(ovksDCTFwdInit_32f(&spec, n, HintNone, mem.data(), nullptr), StatusNullPointer);
+    EXPECT_EQ(spec, nullptr);
+    // The record carries no identifier.
+    const auto* rec = reinterpret_cast<const DctSpec*>((reinterpret_cast<uintptr_t>(mem.data()) + 63) & ~uintptr_t(63));
+    std::vector<float> x(n, 1.0f), y(n);
+    std::vector<uint8_t> work(w);
+    EXPECT_EQ(ovksDCTFwd_32f(x.data(), y.data(), rec, work.data()), StatusSpecMismatch);
+  }
+}
+
+}  // namespace
