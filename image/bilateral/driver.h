@@ -165,9 +165,11 @@ StatusCode filterEntry(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
   const int kind = word & 0x0F;
   if (word != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror && kind != BorderConstant)
     return StatusBadBorderType;
+  // A record of the 64-bit form read as the 32-bit one shows radius 0 (the
+  // high half of its channel count); refuse it rather than index by it.
   const Record<I>* rec = recordAt<I>(pSpec);
   if (rec->specId != kSpecId || rec->filterKind != kGauss || rec->distanceMethod != NormL1 ||
-      rec->dataType != (sizeof(T) == 1 ? Type8u : Type32f) || rec->channels != Ch)
+      rec->dataType != (sizeof(T) == 1 ? Type8u : Type32f) || rec->channels != Ch || rec->radius < 1)
     return StatusSpecMismatch;
   filterBilateralBorder<T, Ch>(reinterpret_cast<const uint8_t*>(pSrc), srcStep, reinterpret_cast<uint8_t*>(pDst),
                                dstStep, w, h, word, value, rec->radius, rec->tables(), pBuffer);

@@ -7,6 +7,7 @@
 #define OVK_IMAGE_BILATERAL_SPEC_H
 
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 
 #include "ovki.h"
@@ -43,19 +44,25 @@ inline const Record<I>* recordAt(const void* mem) {
   return reinterpret_cast<const Record<I>*>(p + p[0]);
 }
 
-// Integer points of the closed disk of radius r.
+// floor(sqrt(v)) for v >= 0, exact for every int64.
+inline int64_t isqrt(int64_t v) {
+  int64_t x = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
+  while (x * x > v) --x;
+  while ((x + 1) * (x + 1) <= v) ++x;
+  return x;
+}
+
+// Integer points of the closed disk of radius r, one row at a time.
 inline int64_t diskPoints(int64_t r) {
   int64_t n = 0;
-  for (int64_t dy = -r; dy <= r; ++dy)
-    for (int64_t dx = -r; dx <= r; ++dx) n += dx * dx + dy * dy <= r * r;
+  for (int64_t dy = -r; dy <= r; ++dy) n += 2 * isqrt(r * r - dy * dy) + 1;
   return n;
 }
 
 // Largest dx in 1 .. r-1 with dx^2 + dy^2 <= r^2.
 inline int64_t quadrantReach(int64_t r, int64_t dy) {
-  int64_t m = 1;
-  while (m + 1 <= r - 1 && (m + 1) * (m + 1) + dy * dy <= r * r) ++m;
-  return m;
+  const int64_t m = isqrt(r * r - dy * dy);
+  return m > r - 1 ? r - 1 : (m < 1 ? 1 : m);
 }
 
 inline int64_t spatialCount(int64_t r, bool float3) {
@@ -85,7 +92,14 @@ StatusCode getBufferSize(int kind, int64_t w, int64_t h, int64_t radius, int typ
   if (StatusCode st = checkParams(w, h, radius, kind, type, ch, dist)) return st;
   const bool isFloat = type == Type32f;
   const int64_t v = isFloat ? 1 : 256 * ch;
-  *pSpec = static_cast<S>(int64_t(sizeof(Record<I>)) + 8 + 4 * (v + spatialCount(radius, isFloat && ch == 3)));
+  const int64_t spec = int64_t(sizeof(Record<I>)) + 8 + 4 * (v + spatialCount(radius, isFloat && ch == 3));
+  if (spec > INT32_MAX) {
+    // Radii this large have no record size in either form.
+    *pSpec = 0;
+    *pBuf = 0;
+    return StatusSizeBeyondIntRange;
+  }
+  *pSpec = static_cast<S>(spec);
   const int64_t r = radius, R = (isFloat ? 4 : 1) * ch;
   int64_t b;
   if (2 * r + 1 > w || 2 * r + 1 > h)

@@ -346,6 +346,13 @@ TEST(Bilateral, Record) {
   EXPECT_EQ(ovkiFilterBilateralBorderGetBufferSize(BilateralGauss, ImageSize{40000, 40000}, 20000, Type32f, 3, NormL1, &s, &b),
             StatusSizeBeyondIntRange);
   EXPECT_EQ(b, 0);
+  // A radius whose record does not fit in 32 bits: no sizes.
+  EXPECT_EQ(ovkiFilterBilateralBorderGetBufferSize(BilateralGauss, ImageSize{8, 8}, 20000, Type8u, 1, NormL1, &s, &b),
+            StatusSizeBeyondIntRange);
+  EXPECT_EQ(s, 0);
+  // Disk sizes: radius 3 has 29 points, 10 has 317.
+  ASSERT_EQ(ovkiFilterBilateralBorderGetBufferSize(BilateralGauss, ImageSize{30, 30}, 10, Type32f, 1, NormL1, &s, &b), StatusOk);
+  EXPECT_EQ(s, 40 + 4 * (1 + 317));
 }
 
 TEST(Bilateral, FilterErrors) {
@@ -382,6 +389,10 @@ TEST(Bilateral, SizeForms) {
   std::vector<uint8_t> o1(a.size()), o2(a.size());
   ASSERT_EQ(ovkiFilterBilateralBorder_8u_C3R(a.data(), w * 3, o1.data(), w * 3, ImageSize{w, h}, BorderMirror, nullptr, s.p, s.buf->data()), StatusOk);
   ASSERT_EQ(ovkiFilterBilateralBorder_8u_C3R_L(a.data(), w * 3, o2.data(), w * 3, ImageSizeL{w, h}, BorderMirror, nullptr, sp, bufL.data()), StatusOk);
+  EXPECT_EQ(o1, o2);
+  // A record of the other size form is refused where it cannot be read.
+  EXPECT_EQ(ovkiFilterBilateralBorder_8u_C3R(a.data(), w * 3, o1.data(), w * 3, ImageSize{w, h}, BorderMirror, nullptr, sp, s.buf->data()), StatusSpecMismatch);
+  EXPECT_EQ(ovkiFilterBilateralBorder_8u_C3R_L(a.data(), w * 3, o2.data(), w * 3, ImageSizeL{w, h}, BorderMirror, nullptr, s.p, bufL.data()), StatusSpecMismatch);
   EXPECT_EQ(o1, o2);
 }
 
