@@ -7,7 +7,7 @@
 #ifndef OVK_IMAGE_BILATERAL_DRIVER_H
 #define OVK_IMAGE_BILATERAL_DRIVER_H
 
-#include "image/bilateral/kernels.h"
+#include "image/bilateral/table.h"
 #include "image/bilateral/spec.h"
 #include "ovki.h"
 

@@ -236,23 +236,6 @@ inline void filterQuadrant32fC3(const Region& g, const float* tab) {
     }
 }
 
-// Indexed by 16 narrow + 8 float + 4 three channels + min(radius, 4) - 1. The
-// narrow float three-channel slots hold the in-memory kernels.
-template <class T, int Ch, bool kNarrow>
-inline constexpr Kernel kDiskKernel = filterDisk<T, Ch, kNarrow>;
-template <>
-inline constexpr Kernel kDiskKernel<float, 3, false> = filterQuadrant32fC3;
-template <>
-inline constexpr Kernel kDiskKernel<float, 3, true> = filterQuadrant32fC3;
-
-#define OVK_BILATERAL_ROW(T, Ch, N) \
-  filterR1<T, Ch, N>, filterR2<T, Ch, N>, kDiskKernel<T, Ch, N>, kDiskKernel<T, Ch, N>
-inline constexpr Kernel owniFilterBilateral_InMem_Tabl[32] = {
-    OVK_BILATERAL_ROW(uint8_t, 1, false), OVK_BILATERAL_ROW(uint8_t, 3, false),
-    OVK_BILATERAL_ROW(float, 1, false),   OVK_BILATERAL_ROW(float, 3, false),
-    OVK_BILATERAL_ROW(uint8_t, 1, true),  OVK_BILATERAL_ROW(uint8_t, 3, true),
-    OVK_BILATERAL_ROW(float, 1, true),    OVK_BILATERAL_ROW(float, 3, false)};
-#undef OVK_BILATERAL_ROW
 
 }  // namespace ovk::image::bilateral
 
