@@ -3,6 +3,7 @@
 #define OVK_IMAGE_BILATERAL_TABLE_H
 
 #include "image/bilateral/kernels.h"
+#include "image/bilateral/kernels_32f_vec.h"
 #include "image/bilateral/kernels_8u_vec.h"
 
 namespace ovk::image::bilateral {
@@ -20,9 +21,9 @@ inline constexpr Kernel kDiskKernel<float, 3, true> = filterQuadrant32fC3;
   filterR1<T, Ch, N>, filterR2<T, Ch, N>, kDiskKernel<T, Ch, N>, kDiskKernel<T, Ch, N>
 inline constexpr Kernel owniFilterBilateral_InMem_Tabl[32] = {
     filter8uC1Vec<1>, filter8uC1Vec<2>, filter8uC1Vec<3>, filter8uC1Vec<3>, OVK_BILATERAL_ROW(uint8_t, 3, false),
-    OVK_BILATERAL_ROW(float, 1, false),   OVK_BILATERAL_ROW(float, 3, false),
+    filter32fC1Vec<1>, filter32fC1Vec<2>, filter32fC1Vec<3>, filter32fC1Vec<3>, OVK_BILATERAL_ROW(float, 3, false),
     OVK_BILATERAL_ROW(uint8_t, 1, true),  OVK_BILATERAL_ROW(uint8_t, 3, true),
-    OVK_BILATERAL_ROW(float, 1, true),    OVK_BILATERAL_ROW(float, 3, false)};
+    filter32fC1Vec<1>, filter32fC1Vec<2>, filter32fC1Vec<3>, filter32fC1Vec<3>, OVK_BILATERAL_ROW(float, 3, false)};
 #undef OVK_BILATERAL_ROW
 
 }  // namespace ovk::image::bilateral
