@@ -20,7 +20,8 @@ inline constexpr Kernel kDiskKernel<float, 3, true> = filterQuadrant32fC3;
 #define OVK_BILATERAL_ROW(T, Ch, N) \
   filterR1<T, Ch, N>, filterR2<T, Ch, N>, kDiskKernel<T, Ch, N>, kDiskKernel<T, Ch, N>
 inline constexpr Kernel owniFilterBilateral_InMem_Tabl[32] = {
-    filter8uC1Vec<1>, filter8uC1Vec<2>, filter8uC1Vec<3>, filter8uC1Vec<3>, OVK_BILATERAL_ROW(uint8_t, 3, false),
+    filter8uVec<1, 1>, filter8uVec<1, 2>, filter8uVec<1, 3>, filter8uVec<1, 3>,
+    filter8uVec<3, 1>, filter8uVec<3, 2>, filter8uVec<3, 3>, filter8uVec<3, 3>,
     filter32fC1Vec<1>, filter32fC1Vec<2>, filter32fC1Vec<3>, filter32fC1Vec<3>, OVK_BILATERAL_ROW(float, 3, false),
     OVK_BILATERAL_ROW(uint8_t, 1, true),  OVK_BILATERAL_ROW(uint8_t, 3, true),
     filter32fC1Vec<1>, filter32fC1Vec<2>, filter32fC1Vec<3>, filter32fC1Vec<3>, OVK_BILATERAL_ROW(float, 3, false)};
