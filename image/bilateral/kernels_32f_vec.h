@@ -48,12 +48,16 @@ inline Vf4 expOneF4(Vf4 x) {
   return hn::IfThenElse(hn::Lt(ax, hn::Set(df, 3.7252902984e-09f)), tiny, e);  // |x| < 2^-28
 }
 
+// Lanes at or below -25 are discarded; raising them keeps the exponential on
+// its vector path.
+inline Vf4 clampLow(Vf4 x) { return hn::Max(x, hn::Set(Df4(), -26.0f)); }
+
 // Value weight of neighbours q for centres c: 0 where (d d) u <= -25.
 inline Vf4 valueWeight4(Vf4 q, Vf4 c, Vf4 u) {
   const Df4 df;
   const Vf4 d = hn::Sub(q, c);
   const Vf4 x = hn::Mul(hn::Mul(d, d), u);
-  return hn::IfThenElseZero(hn::Gt(x, hn::Set(df, -25.0f)), expOneF4(x));
+  return hn::IfThenElseZero(hn::Gt(x, hn::Set(df, -25.0f)), expOneF4(clampLow(x)));
 }
 
 // kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
@@ -120,6 +124,79 @@ void filter32fC1Vec(const Region& g, const float* tab) {
     }
     if (x < g.w)
       kScalar(Region{reinterpret_cast<const uint8_t*>(row + x), g.srcStep, reinterpret_cast<uint8_t*>(out + x),
+                     g.dstStep, g.w - x, 1, r},
+              tab);
+  }
+}
+
+// Three-channel float kernels, four pixels per step, channels gathered at a
+// pitch of three floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
+// quadrant walk of larger radii. The centre has weight 1, added last.
+template <int kKind>
+void filter32fC3Vec(const Region& g, const float* tab) {
+  const Df4 df;
+  const hn::RebindToSigned<Df4> di;
+  const Vf4 u = hn::Set(df, tab[0]);
+  const float* s = tab + 1;
+  const int64_t r = g.radius;
+  constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 3, false>
+                             : kKind == 2 ? filterR2<float, 3, false>
+                                          : filterQuadrant32fC3;
+  const auto idx = hn::Mul(hn::Iota(di, 0), hn::Set(di, 3));
+  for (int64_t y = 0; y < g.h; ++y) {
+    const float* row = reinterpret_cast<const float*>(g.src + y * g.srcStep);
+    float* out = reinterpret_cast<float*>(g.dst + y * g.dstStep);
+    int64_t x = 0;
+    for (; x + 4 <= g.w; x += 4) {
+      auto load = [&](const float* p, Vf4* v) {
+        for (int k = 0; k < 3; ++k) v[k] = hn::GatherIndex(df, p + k, idx);
+      };
+      Vf4 c[3];
+      load(row + 3 * x, c);
+      Vf4 D = hn::Zero(df), N[3] = {hn::Zero(df), hn::Zero(df), hn::Zero(df)};
+      auto add = [&](int64_t dx, int64_t dy, float sw) {
+        Vf4 q[3];
+        load(reinterpret_cast<const float*>(g.src + (y + dy) * g.srcStep) + 3 * (x + dx), q);
+        const Vf4 d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
+                              hn::Abs(hn::Sub(q[2], c[2])));
+        const Vf4 e = hn::Mul(hn::Mul(d, d), u);
+        const Vf4 w = hn::Mul(hn::IfThenElseZero(hn::Gt(e, hn::Set(df, -25.0f)), expOneF4(clampLow(e))), hn::Set(df, sw));
+        D = hn::Add(D, w);
+        for (int k = 0; k < 3; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
+      };
+      if constexpr (kKind == 1) {
+        for (const auto& o : kRing1) add(o[0], o[1], s[0]);
+      } else if constexpr (kKind == 2) {
+        const int(*rings[3])[2] = {kRing4, kRing2, kRing1};
+        for (int k = 0; k < 3; ++k)
+          for (int i = 0; i < 4; ++i) add(rings[k][i][0], rings[k][i][1], s[k]);
+      } else {
+        int64_t k = 0;
+        for (int64_t j = 0; j < r; ++j, ++k) {
+          const int64_t a = r - j;
+          add(-a, 0, s[k]);
+          add(a, 0, s[k]);
+          add(0, -a, s[k]);
+          add(0, a, s[k]);
+        }
+        for (int64_t dy = r - 1; dy >= 1; --dy)
+          for (int64_t dx = r - 1; dx >= 1; --dx)
+            if (dx * dx + dy * dy <= r * r) {
+              add(-dx, -dy, s[k]);
+              add(dx, -dy, s[k]);
+              add(-dx, dy, s[k]);
+              add(dx, dy, s[k]);
+              ++k;
+            }
+      }
+      const Vf4 den = hn::Add(D, hn::Set(df, 1.0f));
+      alignas(16) float res[3][4];
+      for (int k = 0; k < 3; ++k) hn::Store(hn::Div(hn::Add(N[k], c[k]), den), df, res[k]);
+      for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) out[3 * (x + i) + k] = res[k][i];
+    }
+    if (x < g.w)
+      kScalar(Region{reinterpret_cast<const uint8_t*>(row + 3 * x), g.srcStep, reinterpret_cast<uint8_t*>(out + 3 * x),
                      g.dstStep, g.w - x, 1, r},
               tab);
   }
