@@ -17,17 +17,31 @@ void initTabDctDir(int n, T* table) {
   for (int i = 0; i < 4 * n; ++i) table[i] = static_cast<T>(ovksCosOne(i * step));
 }
 
-// Sum of v[n] * cos(pi (2n+1) k / (2N)) over n < h, starting from acc.
+// Sum of v[n] * cos(pi (2n+1) k / (2N)) over n < h, added to acc: four
+// partial sums over n = 4i + j, each with its own running table index (the
+// index of n steps by 2k, so each partial index steps by 8k mod 4N).
 template <class T>
 inline T foldedSum(const T* pairs, int part, int h, int k, int n4, const T* table, T acc) {
-  int idx = k;
-  const int stepIdx = 2 * k;
-  for (int i = 0; i < h; ++i) {
-    acc += pairs[2 * i + part] * table[idx];
-    idx += stepIdx;
-    if (idx >= n4) idx -= n4;
+  const int step = 2 * k, step4 = 8 * k >= n4 ? 8 * k - n4 : 8 * k;  // 8k < 2 (4N)
+  auto wrap = [n4](int i) { return i - (n4 & -int(i >= n4)); };  // no branch: the wrap is irregular
+  T a0 = T(0), a1 = T(0), a2 = T(0), a3 = T(0);
+  int i0 = k, i1 = wrap(i0 + step), i2 = wrap(i1 + step), i3 = wrap(i2 + step);
+  const T* v = pairs + part;
+  int i = 0;
+  for (; i + 4 <= h; i += 4) {
+    a0 += v[2 * i] * table[i0];
+    a1 += v[2 * i + 2] * table[i1];
+    a2 += v[2 * i + 4] * table[i2];
+    a3 += v[2 * i + 6] * table[i3];
+    i0 = wrap(i0 + step4);
+    i1 = wrap(i1 + step4);
+    i2 = wrap(i2 + step4);
+    i3 = wrap(i3 + step4);
   }
-  return acc;
+  if (i < h) a0 += v[2 * i] * table[i0];
+  if (i + 1 < h) a1 += v[2 * i + 2] * table[i1];
+  if (i + 2 < h) a2 += v[2 * i + 4] * table[i2];
+  return acc + ((a0 + a1) + (a2 + a3));
 }
 
 // Unscaled forward sums. The input is read completely (into the work pairs
@@ -67,11 +81,11 @@ void sDctInvDir(const T* src, T* dst, int n, const T* table) {
     for (int k = 1; k < n; k += 2) {
       od += src[k] * table[io];
       io += step;
-      if (io >= n4) io -= n4;
+      io -= n4 & -int(io >= n4);
       if (k + 1 < n) {
         ev += src[k + 1] * table[ie];
         ie += step;
-        if (ie >= n4) ie -= n4;
+        ie -= n4 & -int(ie >= n4);
       }
     }
     dst[i] = ev + od;
