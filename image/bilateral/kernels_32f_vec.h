@@ -20,8 +20,8 @@ namespace hn = hwy::HWY_NAMESPACE;
 using Df4 = hn::FixedTag<float, 4>;
 using Vf4 = hn::Vec<Df4>;
 
-// e^x lane by lane, equal to ovksExpOneF.
-inline Vf4 expOneF4(Vf4 x) {
+// e^x lane by lane, equal to ovksExpOneF; `table` is ownsExpOneFTable().
+inline Vf4 expOneF4(Vf4 x, const double* table) {
   const Df4 df;
   const hn::Rebind<double, Df4> dd;
   const hn::RebindToSigned<decltype(dd)> di;
@@ -34,13 +34,18 @@ inline Vf4 expOneF4(Vf4 x) {
     return hn::Load(df, v);
   }
   constexpr double kShifter = 6755399441055744.0;  // 1.5 * 2^52
+  const hn::Rebind<int32_t, Df4> di32;
   const auto xd = hn::PromoteTo(dd, x);
   const auto sh = hn::Set(dd, kShifter);
   const auto t = hn::MulAdd(xd, hn::Set(dd, 46.16624130844683), sh);
-  const auto r = hn::MulAdd(hn::Neg(hn::Sub(t, sh)), hn::Set(dd, 0.02166084939249829), xd);
-  const auto n = hn::ShiftRight<32>(hn::ShiftLeft<32>(hn::BitCast(di, t)));
-  const auto tab = hn::GatherIndex(dd, ownsExpOneFTable(), hn::And(n, hn::Set(di, 31)));
-  const auto s = hn::BitCast(dd, hn::Add(hn::BitCast(di, tab), hn::ShiftLeft<52>(hn::ShiftRight<5>(n))));
+  const auto kd = hn::Sub(t, sh);  // the integer n, exactly
+  const auto r = hn::MulAdd(hn::Neg(kd), hn::Set(dd, 0.02166084939249829), xd);
+  const auto n = hn::DemoteTo(di32, kd);
+  const auto tab = hn::GatherIndex(dd, table, hn::PromoteTo(di, hn::And(n, hn::Set(di32, 31))));
+  // 2^(n >> 5) scales the table entry exactly: no result here is subnormal.
+  const auto scale =
+      hn::BitCast(dd, hn::ShiftLeft<52>(hn::PromoteTo(di, hn::Add(hn::ShiftRight<5>(n), hn::Set(di32, 1023)))));
+  const auto s = hn::Mul(tab, scale);
   const auto p = hn::MulAdd(r, hn::MulAdd(r, hn::Set(dd, 0.16666813289786442), hn::Set(dd, 0.5000048874384722)),
                             hn::Set(dd, 0.9999999999426712));
   const Vf4 e = hn::DemoteTo(df, hn::MulAdd(p, hn::Mul(s, r), s));
@@ -53,11 +58,11 @@ inline Vf4 expOneF4(Vf4 x) {
 inline Vf4 clampLow(Vf4 x) { return hn::Max(x, hn::Set(Df4(), -26.0f)); }
 
 // Value weight of neighbours q for centres c: 0 where (d d) u <= -25.
-inline Vf4 valueWeight4(Vf4 q, Vf4 c, Vf4 u) {
+inline Vf4 valueWeight4(Vf4 q, Vf4 c, Vf4 u, const double* table) {
   const Df4 df;
   const Vf4 d = hn::Sub(q, c);
   const Vf4 x = hn::Mul(hn::Mul(d, d), u);
-  return hn::IfThenElseZero(hn::Gt(x, hn::Set(df, -25.0f)), expOneF4(clampLow(x)));
+  return hn::IfThenElseZero(hn::Gt(x, hn::Set(df, -25.0f)), expOneF4(clampLow(x), table));
 }
 
 // kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
@@ -66,6 +71,7 @@ void filter32fC1Vec(const Region& g, const float* tab) {
   const Df4 df;
   const Vf4 u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
+  const double* et = ownsExpOneFTable();
   const int64_t r = g.radius;
   constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 1, false>
                              : kKind == 2 ? filterR2<float, 1, false>
@@ -78,7 +84,7 @@ void filter32fC1Vec(const Region& g, const float* tab) {
       const Vf4 c = hn::LoadU(df, row + x);
       auto at = [&](int64_t dx, int64_t dy, Vf4* q) {
         *q = hn::LoadU(df, reinterpret_cast<const float*>(g.src + (y + dy) * g.srcStep) + x + dx);
-        return valueWeight4(*q, c, u);
+        return valueWeight4(*q, c, u, et);
       };
       Vf4 Q;
       if constexpr (kKind == 1) {
@@ -138,6 +144,7 @@ void filter32fC3Vec(const Region& g, const float* tab) {
   const hn::RebindToSigned<Df4> di;
   const Vf4 u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
+  const double* et = ownsExpOneFTable();
   const int64_t r = g.radius;
   constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 3, false>
                              : kKind == 2 ? filterR2<float, 3, false>
@@ -160,7 +167,7 @@ void filter32fC3Vec(const Region& g, const float* tab) {
         const Vf4 d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
                               hn::Abs(hn::Sub(q[2], c[2])));
         const Vf4 e = hn::Mul(hn::Mul(d, d), u);
-        const Vf4 w = hn::Mul(hn::IfThenElseZero(hn::Gt(e, hn::Set(df, -25.0f)), expOneF4(clampLow(e))), hn::Set(df, sw));
+        const Vf4 w = hn::Mul(hn::IfThenElseZero(hn::Gt(e, hn::Set(df, -25.0f)), expOneF4(clampLow(e), et)), hn::Set(df, sw));
         D = hn::Add(D, w);
         for (int k = 0; k < 3; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
       };

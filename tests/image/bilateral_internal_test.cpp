@@ -25,7 +25,7 @@ TEST(BilateralExp, MatchesScalar) {
   const hn::FixedTag<float, 4> df;
   for (size_t i = 0; i < xs.size(); i += 4) {
     float out[4];
-    hn::StoreU(expOneF4(hn::LoadU(df, xs.data() + i)), df, out);
+    hn::StoreU(expOneF4(hn::LoadU(df, xs.data() + i), ovk::ownsExpOneFTable()), df, out);
     for (int k = 0; k < 4; ++k) {
       const float want = ovk::ovksExpOneF(xs[i + k]);
       uint32_t a, b;
