@@ -1694,6 +1694,36 @@ OVK_API StatusCode ovkiFilterBorder_64f_C1R(const double* pSrc, int srcStep, dou
 OVK_API StatusCode ovkiFilter_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, const double* pKernel, ImageSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWidth, int* pSize);
 
+/* Bordered bilateral filter: each pixel becomes the weighted mean of the
+ * pixels within the disk of `radius` (>= 1) around it, a weight being
+ * exp(-d^2 / (2 valSquareSigma)) of the value difference d (one channel |a-b|,
+ * three channels the sum of the channel differences, NormL1 only) times
+ * exp(-q / (2 posSquareSigma)) of the squared distance q; weights whose
+ * exponent is -25 or less are 0. filter: BilateralGauss only (else
+ * StatusUnsupportedMode); dataType Type8u or Type32f; numChannels 1 or 3.
+ * GetBufferSize reports the record and work-buffer bytes for a region
+ * (StatusSizeBeyondIntRange with a buffer size of 0 beyond 2^31 - 1); Init
+ * builds the record in pSpec (no alignment needed; pass the same pointer to
+ * the filters). The _L forms take 64-bit sizes and steps and their own
+ * record. Border: BorderReplicate, BorderMirror or BorderConstant, with any
+ * of the BorderInMem* flags (those sides are read from memory, `radius`
+ * pixels beyond the region), or BorderInMemAll alone; else
+ * StatusBadBorderType. pBorderValue (one or three values) may be null
+ * (zeros). A record of another type or channel count gives
+ * StatusSpecMismatch. 8-bit results are rounded to nearest (halves to even on
+ * regions 16 or more pixels wide, up on narrower ones and edge strips).
+ * Source and destination must not overlap. */
+OVK_API StatusCode ovkiFilterBilateralBorderGetBufferSize(BilateralKind filter, ImageSize dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterBilateralBorderGetBufferSize_L(BilateralKind filter, ImageSizeL dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, int64_t* pSpecSize, int64_t* pBufferSize);
+OVK_API StatusCode ovkiFilterBilateralBorderInit(BilateralKind filter, ImageSize dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, float valSquareSigma, float posSquareSigma, BilateralBorderSpec* pSpec);
+OVK_API StatusCode ovkiFilterBilateralBorderInit_L(BilateralKind filter, ImageSizeL dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, float valSquareSigma, float posSquareSigma, BilateralBorderSpec* pSpec);
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateralBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const float* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateralBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const float* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
+
 /* Median with borders, one channel: pDst = the middle value (rank n / 2) of
  * the maskSize.width x maskSize.height source pixels centred on each pixel;
  * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
@@ -2115,6 +2145,32 @@ OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1(const float* pSrc, float* pDst);
 OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1I(float* pSrcDst);
 OVK_API StatusCode ovkiDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
 OVK_API StatusCode ovkiDCT8x8Inv_32f_C1I(float* pSrcDst);
+
+/* Orthonormal 2-D DCT of float regions of any size (forward DCT-II along
+ * rows and columns, inverse DCT-III), one record per region size and
+ * direction. GetSize reports the record, init-buffer (0: pMemInit may be
+ * null) and work-buffer bytes, alignment slack included; Init builds the
+ * Dct2DSpec at pSpec rounded up to 64 (it must then not be moved) and the
+ * transforms take the same unaligned pointer. Sides: 1-D DCT limits (powers
+ * of two up to 2^27, other lengths up to 33554431, else StatusBadSize); an
+ * 8x8 region runs the 8x8 kernel. Steps are bytes, at least 1; the region
+ * size comes from the record. C3 and C4 transform every channel, AC4
+ * channels 0 to 2, neither reading nor writing the fourth. pDst may equal
+ * pSrc with equal steps. pBuffer: the reported work bytes, any alignment. A
+ * record of the other direction gives StatusSpecMismatch (the inverse C4 and
+ * AC4 forms test a null pBuffer first). */
+OVK_API StatusCode ovkiDCTFwdGetSize_32f(ImageSize roiSize, int* pSpecSize, int* pInitBufferSize, int* pBufferSize);
+OVK_API StatusCode ovkiDCTInvGetSize_32f(ImageSize roiSize, int* pSpecSize, int* pInitBufferSize, int* pBufferSize);
+OVK_API StatusCode ovkiDCTFwdInit_32f(Dct2DSpec* pSpec, ImageSize roiSize, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDCTInvInit_32f(Dct2DSpec* pSpec, ImageSize roiSize, uint8_t* pMemInit);
+OVK_API StatusCode ovkiDCTFwd_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTFwd_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTFwd_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTFwd_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDCTInv_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, const Dct2DSpec* pSpec, uint8_t* pBuffer);
 
 /* Zigzag reordering of one 8x8 block of 64 contiguous int16 coefficients:
  * Fwd gathers natural (row-major) order into the baseline anti-diagonal scan

@@ -988,6 +988,38 @@ OVK_API StatusCode ovksDFTInv_CCSToR_64f(const double* pSrc, double* pDst, const
 OVK_API StatusCode ovksDFTInv_PackToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DftSpec* pSpec, uint8_t* pBuffer);
 
+/* Orthonormal 1-D DCT of any length N >= 1: forward is the DCT-II,
+ * X[k] = c(k) sum x[n] cos(pi (2n+1) k / 2N), c(0) = 1/sqrt(N), c(k) =
+ * sqrt(2/N); inverse is the DCT-III, its exact inverse. ovksDCT*GetSize_*
+ * reports the record, init-buffer and work-buffer bytes (alignment slack
+ * included; the Inv queries answer as the Fwd ones); ovksDCT*Init_* builds the
+ * DctSpec at the record memory rounded up to 64 bytes and returns it through
+ * the first argument (pass that pointer to the transforms; the record must not
+ * be moved). The hint is stored and has no effect. Lengths 1, 2, 4 and 8 need
+ * no buffers (null allowed); other lengths need a work buffer, unaligned
+ * allowed. Limits: powers of two up to 2^27 (32f) or 2^26 (64f); other
+ * lengths up to 33554431 (32f) or 16777215 (64f) in the size query (Init
+ * accepts up to 67108863 or 33554431 while every size fits in int32); else
+ * -6. A record of the other direction or precision gives -13. pDst may equal
+ * pSrc; _I forms work in place. A record serves concurrent calls, each with
+ * its own work buffer. */
+OVK_API StatusCode ovksDCTFwdGetSize_32f(int len, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDCTInvGetSize_32f(int len, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDCTFwdGetSize_64f(int len, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDCTInvGetSize_64f(int len, AlgorithmHint hint, int* pSpecSize, int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksDCTFwdInit_32f(DctSpec** ppSpec, int len, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDCTInvInit_32f(DctSpec** ppSpec, int len, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDCTFwdInit_64f(DctSpec** ppSpec, int len, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDCTInvInit_64f(DctSpec** ppSpec, int len, AlgorithmHint hint, uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksDCTFwd_32f(const float* pSrc, float* pDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTInv_32f(const float* pSrc, float* pDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTFwd_64f(const double* pSrc, double* pDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTInv_64f(const double* pSrc, double* pDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTFwd_32f_I(float* pSrcDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTInv_32f_I(float* pSrcDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTFwd_64f_I(double* pSrcDst, const DctSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksDCTInv_64f_I(double* pSrcDst, const DctSpec* pSpec, uint8_t* pBuffer);
+
 /* DFT of any length N >= 1 on half-precision complex data. The DftSpec sits
  * at the record pointer itself (no rounding). With the native half-precision
  * vector feature and N = 240 the transform runs in half precision and needs

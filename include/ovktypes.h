@@ -176,6 +176,7 @@ typedef struct ResizeSpec ResizeSpec;
 typedef struct WarpSpec WarpSpec;
 typedef struct FftSpec FftSpec;
 typedef struct DftSpec DftSpec;
+typedef struct DctSpec DctSpec;
 typedef struct TransformDescriptor TransformDescriptor;
 typedef struct TransformBackend TransformBackend;
 typedef struct EngineFftSpec EngineFftSpec;
@@ -183,7 +184,9 @@ typedef struct EngineDftSpec EngineDftSpec;
 typedef struct IirState IirState;
 typedef struct Fft2DSpec Fft2DSpec;
 typedef struct Dft2DSpec Dft2DSpec;
+typedef struct Dct2DSpec Dct2DSpec;
 typedef struct FilterBorderSpec FilterBorderSpec;
+typedef struct BilateralBorderSpec BilateralBorderSpec;
 typedef struct MorphologySpec MorphologySpec;
 typedef struct GaussianSpec GaussianSpec;
 typedef struct GaussianBorderSpec GaussianBorderSpec;
@@ -324,6 +327,8 @@ enum {
 
 typedef int32_t NormKind;
 enum { NormKindOne = 1, NormL1 = 2, NormL2 = 4 };
+typedef int32_t BilateralKind;
+enum { BilateralGauss = 100 };
 
 typedef int32_t DerivativeKernel;
 enum { DerivSobel = 2, DerivScharr = 5, DerivCentral = 8 };

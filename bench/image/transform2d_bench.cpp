@@ -153,6 +153,40 @@ void BM_CvDct8x8(benchmark::State& st) {
 BENCHMARK(BM_OvkDct8x8)->Arg(0)->Arg(1);
 BENCHMARK(BM_CvDct8x8);
 
+// 2-D DCT of a square float image, forward.
+void BM_OvkDct2D(benchmark::State& st) {
+  const int n = int(st.range(0));
+  int sp, ib, wb;
+  ovkiDCTFwdGetSize_32f(ImageSize{n, n}, &sp, &ib, &wb);
+  std::vector<uint8_t> spec(sp), init(ib + 1), work(wb);
+  auto* s = reinterpret_cast<Dct2DSpec*>(spec.data());
+  ovkiDCTFwdInit_32f(s, ImageSize{n, n}, init.data());
+  cv::Mat a(n, n, CV_32F), d(n, n, CV_32F);
+  cv::randu(a, -1, 1);
+  for (auto _ : st) ovkiDCTFwd_32f_C1R(a.ptr<float>(), int(a.step), d.ptr<float>(), int(d.step), s, work.data());
+}
+void BM_FftwDct2D(benchmark::State& st) {
+  const int n = int(st.range(0));
+  float* in = fftwf_alloc_real(size_t(n) * n);
+  float* out = fftwf_alloc_real(size_t(n) * n);
+  fftwf_plan p = fftwf_plan_r2r_2d(n, n, in, out, FFTW_REDFT10, FFTW_REDFT10, FFTW_MEASURE);
+  for (size_t i = 0; i < size_t(n) * n; ++i) in[i] = float(i % 17) - 8;
+  for (auto _ : st) fftwf_execute(p);
+  fftwf_destroy_plan(p);
+  fftwf_free(in);
+  fftwf_free(out);
+}
+void BM_CvDct2D(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int n = int(st.range(0));
+  cv::Mat a(n, n, CV_32F), d;
+  cv::randu(a, -1, 1);
+  for (auto _ : st) cv::dct(a, d, 0);
+}
+BENCHMARK(BM_OvkDct2D)->Arg(512)->Arg(500);
+BENCHMARK(BM_FftwDct2D)->Arg(512)->Arg(500);
+BENCHMARK(BM_CvDct2D)->Arg(512)->Arg(500);
+
 }  // namespace
 
 BENCHMARK_MAIN();

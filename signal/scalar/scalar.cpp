@@ -131,6 +131,8 @@ double ovksExpOne(double x) { return ownsExpOne(x); }
 
 // ---- exponential, single ----
 
+const double* ownsExpOneFTable() { return kExp32; }
+
 float ownsExpOneF(float x) {
   const std::uint32_t ax = bitsOfF(x) & 0x7FFFFFFFu;
   const double xd = x;

@@ -27,6 +27,9 @@ double ownsExpOne(double x);
 double ownsExpOne_m7(double x);
 float ownsExpOneF(float x);
 float ownsExpOneF_m7(float x);
+// The 32 entries 2^(j/32) behind ownsExpOneF, for vector forms of it that
+// must give the same bits.
+const double* ownsExpOneFTable();
 double ownsLogOne(double x);
 double ownsPowOne(double x, double y);
 double ownsPowOne_m7(double x, double y);

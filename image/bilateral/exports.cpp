@@ -1,0 +1,20 @@
+// Exported bordered bilateral filter: record sizes, Init and the filters.
+#include "image/bilateral/driver.h"
+#include "ovki.h"
+
+using namespace ovk::image::bilateral;
+
+extern "C" {
+
+OVK_API StatusCode ovkiFilterBilateralBorderGetBufferSize(BilateralKind filter, ImageSize dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, int* pSpecSize, int* pBufferSize) { return getBufferSize<int32_t>(filter, dstRoiSize.width, dstRoiSize.height, radius, dataType, numChannels, distMethod, pSpecSize, pBufferSize); }
+OVK_API StatusCode ovkiFilterBilateralBorderGetBufferSize_L(BilateralKind filter, ImageSizeL dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, int64_t* pSpecSize, int64_t* pBufferSize) { return getBufferSize<int64_t>(filter, dstRoiSize.width, dstRoiSize.height, radius, dataType, numChannels, distMethod, pSpecSize, pBufferSize); }
+OVK_API StatusCode ovkiFilterBilateralBorderInit(BilateralKind filter, ImageSize dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, float valSquareSigma, float posSquareSigma, BilateralBorderSpec* pSpec) { return init<int32_t>(filter, dstRoiSize.width, dstRoiSize.height, radius, dataType, numChannels, distMethod, valSquareSigma, posSquareSigma, pSpec); }
+OVK_API StatusCode ovkiFilterBilateralBorderInit_L(BilateralKind filter, ImageSizeL dstRoiSize, int radius, DataTypeCode dataType, int numChannels, NormKind distMethod, float valSquareSigma, float posSquareSigma, BilateralBorderSpec* pSpec) { return init<int64_t>(filter, dstRoiSize.width, dstRoiSize.height, radius, dataType, numChannels, distMethod, valSquareSigma, posSquareSigma, pSpec); }
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer) { return filterEntry<int32_t, uint8_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer) { return filterEntry<int32_t, uint8_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterBilateralBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const float* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer) { return filterEntry<int32_t, float, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterBilateralBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType borderType, const float* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer) { return filterEntry<int32_t, float, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer) { return filterEntry<int64_t, uint8_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer) { return filterEntry<int64_t, uint8_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize.width, dstRoiSize.height, borderType, pBorderValue, pSpec, pBuffer); }
+
+}  // extern "C"

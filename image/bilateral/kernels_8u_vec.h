@@ -1,0 +1,126 @@
+// In-memory 8-bit bilateral kernels, eight pixels per step: each lane runs
+// exactly the scalar kernel's sequence of operations (table gathers by the
+// pixel difference, single-precision sums, fused multiply-adds, division,
+// rounding to nearest even), so results equal the scalar kernels bit for
+// bit. Three-channel pixels are read as 32-bit words at 3-byte offsets, so a
+// block is vectorised only while the byte after its last window pixel is
+// readable; the rest of a row runs the scalar kernel.
+#ifndef OVK_IMAGE_BILATERAL_KERNELS_8U_VEC_H
+#define OVK_IMAGE_BILATERAL_KERNELS_8U_VEC_H
+
+#include <hwy/highway.h>
+
+#include "image/bilateral/kernels.h"
+
+namespace ovk::image::bilateral {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
+template <int Ch, int kKind>
+void filter8uVec(const Region& g, const float* tab) {
+  const hn::FixedTag<float, 8> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<uint8_t, decltype(df)> d8;
+  using VF = hn::Vec<decltype(df)>;
+  using VI = hn::Vec<decltype(di)>;
+  const float* s = tab + 256 * Ch;
+  const int64_t r = g.radius;
+  constexpr Kernel kScalar = kKind == 1 ? filterR1<uint8_t, Ch, false>
+                             : kKind == 2 ? filterR2<uint8_t, Ch, false>
+                                          : filterDisk<uint8_t, Ch, false>;
+  // Three-channel words: 4 bytes from each pixel, the last one a byte past
+  // the block.
+  const VI offsets = hn::Mul(hn::Iota(di, 0), hn::Set(di, 3));
+  const VI low = hn::Set(di, 0xFF);
+  const int64_t vecEnd = Ch == 1 ? g.w : g.w - 1;
+  for (int64_t y = 0; y < g.h; ++y) {
+    const uint8_t* row = g.src + y * g.srcStep;
+    uint8_t* out = g.dst + y * g.dstStep;
+    int64_t x = 0;
+    for (; x + 8 <= vecEnd; x += 8) {
+      auto load = [&](const uint8_t* p, VI* v) {
+        if constexpr (Ch == 1) {
+          v[0] = hn::PromoteTo(di, hn::LoadU(d8, p));
+        } else {
+          const VI word = hn::GatherOffset(di, reinterpret_cast<const int32_t*>(p), offsets);
+          v[0] = hn::And(word, low);
+          v[1] = hn::And(hn::ShiftRight<8>(word), low);
+          v[2] = hn::And(hn::ShiftRight<16>(word), low);
+        }
+      };
+      VI ci[Ch];
+      load(row + x * Ch, ci);
+      VF cf[Ch];
+      for (int k = 0; k < Ch; ++k) cf[k] = hn::ConvertTo(df, ci[k]);
+      // Value weight and channel values of the neighbour at (dx, dy).
+      auto at = [&](int64_t dx, int64_t dy, VF* qf) {
+        VI qi[Ch];
+        load(row + dy * g.srcStep + (x + dx) * Ch, qi);
+        VI d = hn::Abs(hn::Sub(qi[0], ci[0]));
+        for (int k = 1; k < Ch; ++k) d = hn::Add(d, hn::Abs(hn::Sub(qi[k], ci[k])));
+        for (int k = 0; k < Ch; ++k) qf[k] = hn::ConvertTo(df, qi[k]);
+        return hn::GatherIndex(df, tab, d);
+      };
+      VF D, N[Ch];
+      if constexpr (kKind == 1) {
+        D = hn::Zero(df);
+        for (auto& v : N) v = hn::Zero(df);
+        for (const auto& o : kRing1) {
+          VF q[Ch];
+          const VF w = at(o[0], o[1], q);
+          D = hn::Add(D, w);
+          for (int k = 0; k < Ch; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
+        }
+        for (int k = 0; k < Ch; ++k) N[k] = hn::Add(N[k], cf[k]);
+        D = hn::Add(D, hn::Set(df, 1.0f));
+      } else if constexpr (kKind == 2) {
+        const int(*rings[3])[2] = {kRing4, kRing2, kRing1};
+        D = hn::Set(df, 1.0f);
+        for (int k = 0; k < Ch; ++k) N[k] = cf[k];
+        for (int c = 0; c < 3; ++c) {
+          VF cd = hn::Zero(df), cn[Ch];
+          for (auto& v : cn) v = hn::Zero(df);
+          for (int i = 0; i < 4; ++i) {
+            VF q[Ch];
+            const VF w = at(rings[c][i][0], rings[c][i][1], q);
+            cd = hn::Add(cd, w);
+            for (int k = 0; k < Ch; ++k) cn[k] = hn::MulAdd(w, q[k], cn[k]);
+          }
+          const VF sc = hn::Set(df, s[c]);
+          D = hn::MulAdd(sc, cd, D);
+          for (int k = 0; k < Ch; ++k) N[k] = hn::MulAdd(sc, cn[k], N[k]);
+        }
+      } else {
+        D = hn::Zero(df);
+        for (auto& v : N) v = hn::Zero(df);
+        int64_t idx = 0;
+        for (int64_t dy = -r; dy <= r; ++dy)
+          for (int64_t dx = -r; dx <= r; ++dx) {
+            if (dx * dx + dy * dy > r * r) continue;
+            VF q[Ch];
+            const VF w = hn::Mul(at(dx, dy, q), hn::Set(df, s[idx++]));
+            D = hn::Add(D, w);
+            for (int k = 0; k < Ch; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
+          }
+      }
+      alignas(32) uint8_t res[Ch][8];
+      for (int k = 0; k < Ch; ++k) {
+        const VF Q = hn::Div(N[k], D);
+        const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(Q, Q)), hn::NearestInt(Q));
+        hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
+      }
+      if constexpr (Ch == 1) {
+        for (int i = 0; i < 8; ++i) out[x + i] = res[0][i];
+      } else {
+        for (int i = 0; i < 8; ++i)
+          for (int k = 0; k < Ch; ++k) out[(x + i) * Ch + k] = res[k][i];
+      }
+    }
+    if (x < g.w) kScalar(Region{row + x * Ch, g.srcStep, out + x * Ch, g.dstStep, g.w - x, 1, r}, tab);
+  }
+}
+
+}  // namespace ovk::image::bilateral
+
+#endif
