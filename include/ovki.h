@@ -2405,6 +2405,38 @@ OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize ro
 OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
 OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
 
+/* Histograms. A HistogramSpec record (size from ovkiHistogramGetBufferSize,
+ * caller memory at any alignment, built by ovkiHistogramInit with arbitrary
+ * strictly increasing levels or by ovkiHistogramUniformInit with evenly
+ * spaced ones) holds each channel's levels; it points into itself, so a moved
+ * or copied record must be built again. dataType Type8u, Type16u, Type16s or
+ * Type32f; numChannels 1, 3 or 4; at least 2 levels per channel. Integer
+ * records store levels as integers: Init takes the ceiling of each float,
+ * UniformInit truncates lo + k * (hi - lo) / (n - 1) and returns the warning
+ * StatusRegionReduced when the spacing is below 1 (levels then repeat).
+ * Bin k of channel c counts the values v with level[k] <= v < level[k+1];
+ * counts are overwritten. pHist is one array of nLevels[0] - 1 counts (C1)
+ * or 3 / 4 such arrays (C4 counts alpha too). srcStep in bytes, at least the
+ * row's bytes. pBuffer: work buffer of the reported size (any alignment).
+ * A record not built for the function's type and layout returns
+ * StatusBadArgument. Errors: -8 null, -6 size, -16 step, -53 channels, -59
+ * data type, -107 levels, -7 levels not increasing, -5 record; nothing is
+ * written on failure (the size query writes both sizes before -59). */
+typedef struct HistogramSpec HistogramSpec;
+OVK_API StatusCode ovkiHistogramGetBufferSize(DataTypeCode dataType, ImageSize roiSize, const int* nLevels, int numChannels, int uniform, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiHistogramInit(DataTypeCode dataType, const float* const* pLevels, const int* nLevels, int numChannels, HistogramSpec* pSpec);
+OVK_API StatusCode ovkiHistogramUniformInit(DataTypeCode dataType, const float* lowerLevel, const float* upperLevel, const int* nLevels, int numChannels, HistogramSpec* pSpec);
+OVK_API StatusCode ovkiHistogramGetLevels(const HistogramSpec* pSpec, float* const* pLevels);
+OVK_API StatusCode ovkiHistogram_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
