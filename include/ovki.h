@@ -2437,6 +2437,131 @@ OVK_API StatusCode ovkiHistogram_16s_C1R(const int16_t* pSrc, int srcStep, Image
 OVK_API StatusCode ovkiHistogram_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiHistogram_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 
+/* Norms per channel: Inf the largest |x|, L1 the sum of |x|, L2 the square
+ * root of the sum of x^2; of one region (Norm), of src1 - src2 (NormDiff)
+ * and of src1 - src2 relative to the reference src2 (NormRel: the
+ * difference norm over the reference norm). pValue receives 1, 3 or 4
+ * doubles (C4 measures all four channels). Steps in bytes, at least 1, not
+ * compared with the width. Integer norms are exact (sums exact below 2^53);
+ * 32f norms sum in single precision with fixed lanes, or in double with
+ * HintAccurate (L1 and L2; any other hint selects single precision; the
+ * single-precision path reads rows at the step rounded down to whole
+ * floats). NormRel: a channel whose reference norm is zero (32f: below
+ * 2^-1022) gets NaN when its difference norm is zero too and +infinity
+ * otherwise, and the call returns the warning StatusZeroDivisorMet.
+ * Errors: -8 null pointer, -6 size below 1, -16 step below 1 (16u tests the
+ * steps before the size); nothing written on failure. */
+OVK_API StatusCode ovkiNorm_Inf_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L1_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L1_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L2_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L2_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L2_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+
+OVK_API StatusCode ovkiNormRel_Inf_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L1_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L1_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L2_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L2_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L2_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+
 #ifdef __cplusplus
 }
 #endif
