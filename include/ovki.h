@@ -2562,6 +2562,36 @@ OVK_API StatusCode ovkiNormRel_L2_32f_C1R(const float* pSrc1, int src1Step, cons
 OVK_API StatusCode ovkiNormRel_L2_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
 OVK_API StatusCode ovkiNormRel_L2_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
 
+/* Two-dimensional convolution of two images, every channel with the same
+ * channel of the other operand. Full shape (AlgShapeFull): (W1 + W2 - 1) x
+ * (H1 + H2 - 1) results, the wider operand playing the image; valid shape
+ * (AlgShapeValid): (W - kW + 1) x (H - kH + 1) results of the operand that
+ * contains the other (neither containing the other: StatusBadSize). The
+ * algorithm word's low byte is AlgAuto (direct or FFT by fixed size
+ * thresholds), AlgDirect or AlgFft; bits 8-15 and 24-31 are ignored; another
+ * algorithm or shape (AlgShapeSame included) gives StatusBadAlgorithmWord.
+ * 8u and 16s sums are multiplied by the single-precision reciprocal of
+ * divisor (non-zero, may be negative), rounded to nearest (ties to even) and
+ * saturated; one-channel images with a 1x1 kernel truncate instead, and
+ * three- and four-channel 8u images narrower than 4 pixels (full shape)
+ * round halves up. Direct 8u sums are exact; 16s and 32f sums and every FFT
+ * result carry single-precision rounding. Steps in bytes, at least 1.
+ * pBuffer: a work buffer of ovkiConvGetBufferSize bytes for the same sizes,
+ * type, channels and algorithm word (never null). Errors: -8 null, -6 size,
+ * -16 step, -51 zero divisor, -228 algorithm word; nothing written on
+ * failure. The size query: -8, -6, -228, -53 channels (output untouched),
+ * -59 data type (0 stored). */
+OVK_API StatusCode ovkiConv_8u_C1R(const uint8_t* pSrc1, int src1Step, ImageSize src1Size, const uint8_t* pSrc2, int src2Step, ImageSize src2Size, uint8_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_8u_C3R(const uint8_t* pSrc1, int src1Step, ImageSize src1Size, const uint8_t* pSrc2, int src2Step, ImageSize src2Size, uint8_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_8u_C4R(const uint8_t* pSrc1, int src1Step, ImageSize src1Size, const uint8_t* pSrc2, int src2Step, ImageSize src2Size, uint8_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_16s_C1R(const int16_t* pSrc1, int src1Step, ImageSize src1Size, const int16_t* pSrc2, int src2Step, ImageSize src2Size, int16_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_16s_C3R(const int16_t* pSrc1, int src1Step, ImageSize src1Size, const int16_t* pSrc2, int src2Step, ImageSize src2Size, int16_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_16s_C4R(const int16_t* pSrc1, int src1Step, ImageSize src1Size, const int16_t* pSrc2, int src2Step, ImageSize src2Size, int16_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_32f_C1R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_32f_C3R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_32f_C4R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConvGetBufferSize(ImageSize src1Size, ImageSize src2Size, DataTypeCode dataType, int numChannels, AlgorithmWord algorithm, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,219 @@
+// Direct two-dimensional convolution. One engine serves both shapes: it
+// computes a block of the full result D(X, Y) = sum A(X - i, Y - j) K(i, j)
+// (zeros outside the image), the valid shape being the block that starts at
+// (kW - 1, kH - 1). Each result row is built in chunks of 64 pixels whose
+// sums stay in a local accumulator: one pass per contributing kernel row, one
+// shifted multiply-add of the image row per tap, clipped to the image. 8u
+// sums are exact 32-bit integers; 16s and 32f sums are single precision
+// (16s products are exact, so 16s sums are exact while they stay within
+// 2^24). The order of the kernel rows is chosen by the caller.
+#ifndef OVK_IMAGE_CONV_CONV_DIRECT_H
+#define OVK_IMAGE_CONV_CONV_DIRECT_H
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "ovktypes.h"
+
+namespace ovk::image::conv {
+
+template <class T>
+inline T* rowOf(T* p, int step, std::int64_t y) {
+  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
+  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + static_cast<std::int64_t>(step) * y);
+}
+
+// Operands of one convolution after the roles are assigned.
+template <class T>
+struct Operands {
+  const T* src;
+  int srcStep;
+  ImageSize srcSize;
+  const T* ker;
+  int kerStep;
+  ImageSize kerSize;
+  T* dst;
+  int dstStep;
+};
+
+// Accumulator of a type's sums: exact integers for 8u, floats otherwise.
+template <class T>
+using AccOf = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::int32_t, float>;
+
+constexpr int kChunk = 64;
+
+// Block of dSize results whose first is full-result pixel (ox, oy).
+// tap(j, i, ch) gives kernel row j, column i; conv(acc, n, dstRow) stores n
+// pixels. Kernel rows are applied in decreasing order when down is set.
+template <class T, int C, class Acc, class Tap, class Conv>
+void directBlock(const Operands<T>& o, ImageSize dSize, int ox, int oy, bool down, const Tap& tap, const Conv& conv) {
+  const int W = o.srcSize.width, H = o.srcSize.height, kW = o.kerSize.width, kH = o.kerSize.height;
+  alignas(64) Acc acc[kChunk * C];
+  for (int y = 0; y < dSize.height; ++y) {
+    const int Y = y + oy;
+    const int jlo = Y - H + 1 > 0 ? Y - H + 1 : 0;
+    const int jhi = Y < kH - 1 ? Y : kH - 1;
+    T* drow = rowOf(o.dst, o.dstStep, y);
+    for (int p0 = 0; p0 < dSize.width; p0 += kChunk) {
+      const int np = dSize.width - p0 < kChunk ? dSize.width - p0 : kChunk;
+      for (int e = 0; e < kChunk * C; ++e) acc[e] = 0;
+      for (int jj = jlo; jj <= jhi; ++jj) {
+        const int j = down ? jhi - (jj - jlo) : jj;
+        const T* srow = rowOf(o.src, o.srcStep, Y - j);
+        for (int i = 0; i < kW; ++i) {
+          // Result pixel p reads image pixel p + ox - i.
+          int lo = i - ox, hi = i - ox + W;
+          if (lo < p0) lo = p0;
+          if (hi > p0 + np) hi = p0 + np;
+          if (lo >= hi) continue;
+          Acc k[C];
+          for (int ch = 0; ch < C; ++ch) k[ch] = tap(j, i, ch);
+          const T* s = srow + static_cast<std::int64_t>(ox - i) * C;
+          for (int p = lo; p < hi; ++p)
+            for (int ch = 0; ch < C; ++ch) {
+              Acc& a = acc[(p - p0) * C + ch];
+              if constexpr (std::is_integral_v<Acc>) {
+                a += k[ch] * static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]);
+              } else {
+                a = std::fma(k[ch], static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]), a);
+              }
+            }
+        }
+      }
+      conv(acc, np, drow + static_cast<std::int64_t>(p0) * C);
+    }
+  }
+}
+
+// Conversions of scaled sums: to nearest with ties to even, saturated (the
+// clamps come first, so no value leaves the integer range).
+inline std::uint8_t to8u(float v) {
+  v = v < 255.0f ? v : 255.0f;
+  v = v > 0.0f ? v : 0.0f;
+  return static_cast<std::uint8_t>(std::nearbyint(v));
+}
+inline std::int16_t to16s(float v) {
+  v = v < 32767.0f ? v : 32767.0f;
+  v = v > -32768.0f ? v : -32768.0f;
+  return static_cast<std::int16_t>(std::nearbyint(v));
+}
+
+template <class T, int C>
+struct ScaleRound {
+  float scale;
+  void operator()(const AccOf<T>* acc, int n, T* d) const {
+    for (int e = 0; e < n * C; ++e) {
+      const float v = static_cast<float>(acc[e]) * scale;
+      if constexpr (std::is_same_v<T, std::uint8_t>) {
+        d[e] = to8u(v);
+      } else {
+        d[e] = to16s(v);
+      }
+    }
+  }
+};
+
+// Narrow 8u images (fewer than 4 pixels) of three and four channels: half
+// added and truncated.
+template <int C>
+struct ScaleHalfUp8u {
+  float scale;
+  void operator()(const std::int32_t* acc, int n, std::uint8_t* d) const {
+    for (int e = 0; e < n * C; ++e) {
+      const float v = static_cast<float>(acc[e]) * scale;
+      d[e] = v > 255.0f ? 255 : v <= 0.0f ? 0 : static_cast<std::uint8_t>(v + 0.5f);
+    }
+  }
+};
+
+// Sums already scaled (pre-scaled taps) or float results.
+template <class T, int C>
+struct Store {
+  void operator()(const AccOf<T>* acc, int n, T* d) const {
+    for (int e = 0; e < n * C; ++e) {
+      if constexpr (std::is_same_v<T, float>) {
+        d[e] = acc[e];
+      } else {
+        d[e] = to16s(acc[e]);
+      }
+    }
+  }
+};
+
+template <class T, int C>
+auto rawTap(const Operands<T>& o) {
+  return [&o](int j, int i, int ch) {
+    return static_cast<AccOf<T>>(rowOf(o.ker, o.kerStep, j)[static_cast<std::int64_t>(i) * C + ch]);
+  };
+}
+
+// One-channel integer images with a 1x1 kernel: every pixel times the
+// single-precision product of the tap and the scale, truncated toward zero.
+template <class T>
+void scaleCopy(const Operands<T>& o, float scale) {
+  const float f = static_cast<float>(o.ker[0]) * scale;
+  constexpr float lo = std::is_same_v<T, std::uint8_t> ? 0.0f : -32768.0f;
+  constexpr float hi = std::is_same_v<T, std::uint8_t> ? 255.0f : 32767.0f;
+  for (int y = 0; y < o.srcSize.height; ++y) {
+    const T* s = rowOf(o.src, o.srcStep, y);
+    T* d = rowOf(o.dst, o.dstStep, y);
+    for (int x = 0; x < o.srcSize.width; ++x) {
+      float v = static_cast<float>(s[x]) * f;
+      v = v < hi ? v : hi;
+      v = v > lo ? v : lo;
+      d[x] = static_cast<T>(std::trunc(v));
+    }
+  }
+}
+
+// Full shape, every type and layout.
+template <class T, int C>
+void convFullDirect(const Operands<T>& o, float scale) {
+  const ImageSize d{o.srcSize.width + o.kerSize.width - 1, o.srcSize.height + o.kerSize.height - 1};
+  const auto tap = rawTap<T, C>(o);
+  if constexpr (std::is_same_v<T, float>) {
+    directBlock<T, C, float>(o, d, 0, 0, true, tap, Store<T, C>{});
+  } else {
+    if (C == 1 && o.kerSize.width == 1 && o.kerSize.height == 1) {
+      scaleCopy(o, scale);
+      return;
+    }
+    // 16s one channel: kernel rows upward for kernels up to 8 wide, downward
+    // for wider ones; three and four channels downward.
+    const bool down = C != 1 || o.kerSize.width >= 9;
+    if constexpr (std::is_same_v<T, std::uint8_t> && C != 1) {
+      if (o.srcSize.width < 4) {
+        directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, tap, ScaleHalfUp8u<C>{scale});
+        return;
+      }
+    }
+    directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, tap, ScaleRound<T, C>{scale});
+  }
+}
+
+// Valid shape. preScaled: one-channel 16s filters with the scale folded
+// into float taps.
+template <class T, int C>
+void convValidDirect(const Operands<T>& o, float scale, bool preScaled) {
+  const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
+  const int ox = o.kerSize.width - 1, oy = o.kerSize.height - 1;
+  const auto tap = rawTap<T, C>(o);
+  if constexpr (std::is_same_v<T, float>) {
+    directBlock<T, C, float>(o, d, ox, oy, true, tap, Store<T, C>{});
+  } else if constexpr (std::is_same_v<T, std::int16_t> && C == 1) {
+    if (preScaled) {
+      const auto scaled = [&](int j, int i, int ch) { return tap(j, i, ch) * scale; };
+      directBlock<T, C, float>(o, d, ox, oy, true, scaled, Store<T, C>{});
+      return;
+    }
+    directBlock<T, C, float>(o, d, ox, oy, true, tap, ScaleRound<T, C>{scale});
+  } else {
+    (void)preScaled;
+    directBlock<T, C, AccOf<T>>(o, d, ox, oy, true, tap, ScaleRound<T, C>{scale});
+  }
+}
+
+}  // namespace ovk::image::conv
+
+#endif  // OVK_IMAGE_CONV_CONV_DIRECT_H
