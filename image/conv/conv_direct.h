@@ -14,9 +14,13 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovktypes.h"
 
 namespace ovk::image::conv {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 template <class T>
 inline T* rowOf(T* p, int step, std::int64_t y) {
@@ -41,7 +45,48 @@ struct Operands {
 template <class T>
 using AccOf = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::int32_t, float>;
 
-constexpr int kChunk = 64;
+// Pixels per chunk of a result row: a multiple of eight vectors at every
+// vector width up to 512 bits.
+constexpr int kChunk = 128;
+
+// kChunk float sums of one result row whose taps all read inside image row
+// x0 - i (i < kW) of rows Y - j, jlo <= j <= jhi: eight vectors of sums held
+// in registers across all taps (eight chains keep the multiply-adds busy).
+inline void interiorChunk(const Operands<float>& o, int Y, int jlo, int jhi, bool down, int x0, float* out) {
+  const hn::ScalableTag<float> d;
+  constexpr int N = static_cast<int>(hn::MaxLanes(hn::ScalableTag<float>()));
+  static_assert(kChunk % (8 * N) == 0, "chunk of whole vector groups");
+  for (int b = 0; b < kChunk; b += 8 * N) {
+    auto r0 = hn::Zero(d), r1 = hn::Zero(d), r2 = hn::Zero(d), r3 = hn::Zero(d);
+    auto r4 = hn::Zero(d), r5 = hn::Zero(d), r6 = hn::Zero(d), r7 = hn::Zero(d);
+    for (int jj = jlo; jj <= jhi; ++jj) {
+      const int j = down ? jhi - (jj - jlo) : jj;
+      const float* s0 = rowOf(o.src, o.srcStep, Y - j) + x0 + b;
+      const float* kr = rowOf(o.ker, o.kerStep, j);
+      for (int i = 0; i < o.kerSize.width; ++i) {
+        const auto k = hn::Set(d, kr[i]);
+        const float* s = s0 - i;
+        r0 = hn::MulAdd(k, hn::LoadU(d, s), r0);
+        r1 = hn::MulAdd(k, hn::LoadU(d, s + N), r1);
+        r2 = hn::MulAdd(k, hn::LoadU(d, s + 2 * N), r2);
+        r3 = hn::MulAdd(k, hn::LoadU(d, s + 3 * N), r3);
+        r4 = hn::MulAdd(k, hn::LoadU(d, s + 4 * N), r4);
+        r5 = hn::MulAdd(k, hn::LoadU(d, s + 5 * N), r5);
+        r6 = hn::MulAdd(k, hn::LoadU(d, s + 6 * N), r6);
+        r7 = hn::MulAdd(k, hn::LoadU(d, s + 7 * N), r7);
+      }
+    }
+    float* q = out + b;
+    hn::StoreU(r0, d, q);
+    hn::StoreU(r1, d, q + N);
+    hn::StoreU(r2, d, q + 2 * N);
+    hn::StoreU(r3, d, q + 3 * N);
+    hn::StoreU(r4, d, q + 4 * N);
+    hn::StoreU(r5, d, q + 5 * N);
+    hn::StoreU(r6, d, q + 6 * N);
+    hn::StoreU(r7, d, q + 7 * N);
+  }
+}
 
 // Block of dSize results whose first is full-result pixel (ox, oy).
 // tap(j, i, ch) gives kernel row j, column i; conv(acc, n, dstRow) stores n
@@ -50,38 +95,55 @@ template <class T, int C, class Acc, class Tap, class Conv>
 void directBlock(const Operands<T>& o, ImageSize dSize, int ox, int oy, bool down, const Tap& tap, const Conv& conv) {
   const int W = o.srcSize.width, H = o.srcSize.height, kW = o.kerSize.width, kH = o.kerSize.height;
   alignas(64) Acc acc[kChunk * C];
-  for (int y = 0; y < dSize.height; ++y) {
+  auto rowsOf = [&](int Y, int* jlo, int* jhi) {
+    *jlo = Y - H + 1 > 0 ? Y - H + 1 : 0;
+    *jhi = Y < kH - 1 ? Y : kH - 1;
+  };
+  auto generic = [&](int y, int p0, int np) {
     const int Y = y + oy;
-    const int jlo = Y - H + 1 > 0 ? Y - H + 1 : 0;
-    const int jhi = Y < kH - 1 ? Y : kH - 1;
-    T* drow = rowOf(o.dst, o.dstStep, y);
+    int jlo, jhi;
+    rowsOf(Y, &jlo, &jhi);
+    for (int e = 0; e < kChunk * C; ++e) acc[e] = 0;
+    for (int jj = jlo; jj <= jhi; ++jj) {
+      const int j = down ? jhi - (jj - jlo) : jj;
+      const T* srow = rowOf(o.src, o.srcStep, Y - j);
+      for (int i = 0; i < kW; ++i) {
+        // Result pixel p reads image pixel p + ox - i.
+        int lo = i - ox, hi = i - ox + W;
+        if (lo < p0) lo = p0;
+        if (hi > p0 + np) hi = p0 + np;
+        if (lo >= hi) continue;
+        Acc k[C];
+        for (int ch = 0; ch < C; ++ch) k[ch] = tap(j, i, ch);
+        const T* s = srow + static_cast<std::int64_t>(ox - i) * C;
+        for (int p = lo; p < hi; ++p)
+          for (int ch = 0; ch < C; ++ch) {
+            Acc& a = acc[(p - p0) * C + ch];
+            if constexpr (std::is_integral_v<Acc>) {
+              a += k[ch] * static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]);
+            } else {
+              a = std::fma(k[ch], static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]), a);
+            }
+          }
+      }
+    }
+    conv(acc, np, rowOf(o.dst, o.dstStep, y) + static_cast<std::int64_t>(p0) * C);
+  };
+  for (int y = 0; y < dSize.height; ++y) {
     for (int p0 = 0; p0 < dSize.width; p0 += kChunk) {
       const int np = dSize.width - p0 < kChunk ? dSize.width - p0 : kChunk;
-      for (int e = 0; e < kChunk * C; ++e) acc[e] = 0;
-      for (int jj = jlo; jj <= jhi; ++jj) {
-        const int j = down ? jhi - (jj - jlo) : jj;
-        const T* srow = rowOf(o.src, o.srcStep, Y - j);
-        for (int i = 0; i < kW; ++i) {
-          // Result pixel p reads image pixel p + ox - i.
-          int lo = i - ox, hi = i - ox + W;
-          if (lo < p0) lo = p0;
-          if (hi > p0 + np) hi = p0 + np;
-          if (lo >= hi) continue;
-          Acc k[C];
-          for (int ch = 0; ch < C; ++ch) k[ch] = tap(j, i, ch);
-          const T* s = srow + static_cast<std::int64_t>(ox - i) * C;
-          for (int p = lo; p < hi; ++p)
-            for (int ch = 0; ch < C; ++ch) {
-              Acc& a = acc[(p - p0) * C + ch];
-              if constexpr (std::is_integral_v<Acc>) {
-                a += k[ch] * static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]);
-              } else {
-                a = std::fma(k[ch], static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]), a);
-              }
-            }
+      if constexpr (C == 1 && std::is_same_v<T, float>) {
+        // Chunks whose every tap lies inside the image rows: sums held in
+        // registers across all taps, added in the same order as the general
+        // path, stored straight into the result.
+        if (np == kChunk && p0 + ox - (kW - 1) >= 0 && p0 + kChunk - 1 + ox < W) {
+          int jlo, jhi;
+          rowsOf(y + oy, &jlo, &jhi);
+          interiorChunk(o, y + oy, jlo, jhi, down, p0 + ox, rowOf(o.dst, o.dstStep, y) + p0);
+          continue;
         }
       }
-      conv(acc, np, drow + static_cast<std::int64_t>(p0) * C);
+      generic(y, p0, np);
     }
   }
 }

@@ -16,7 +16,14 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 namespace ovk::image::norm {
+
+namespace hn = hwy::HWY_NAMESPACE;
+// The lanes are modelled in vectors of eight floats at every build level.
+using D8 = hn::FixedTag<float, 8>;
+using V8 = hn::Vec<D8>;
 
 inline float absf(float x) {
   std::uint32_t u;
@@ -33,14 +40,20 @@ struct OpMax {
     const float v = absf(x);
     return acc > v ? acc : v;
   }
+  static V8 elemV(V8 acc, V8 x) {
+    const V8 v = hn::Abs(x);
+    return hn::IfThenElse(hn::Gt(acc, v), acc, v);
+  }
   static float comb(float a, float b) { return a > b ? a : b; }
 };
 struct OpAbsSum {
   static float elem(float acc, float x) { return acc + absf(x); }
+  static V8 elemV(V8 acc, V8 x) { return hn::Add(acc, hn::Abs(x)); }
   static float comb(float a, float b) { return a + b; }
 };
 struct OpSqSum {
   static float elem(float acc, float x) { return std::fma(x, x, acc); }
+  static V8 elemV(V8 acc, V8 x) { return hn::MulAdd(x, x, acc); }
   static float comb(float a, float b) { return a + b; }
 };
 
@@ -63,32 +76,53 @@ struct Lanes14 {
     for (int k = 0; k < 16; ++k) z0[k] = z1[k] = 0.0f;
     for (int k = 0; k < 8; ++k) y0[k] = y1[k] = 0.0f;
   }
+  // One row of n floats from the element source g (g.at(i) the eight
+  // floats from i, g.first(i, r) the first r of them and zeros).
   template <Walk W, class Get>
   void row(const Get& g, std::int64_t n) {
-    float* zb = W == kPairs ? z1 : z0;
-    float* yb = W == kPairs ? y1 : y0;
+    const D8 d;
+    V8 z0l = hn::LoadU(d, z0), z0h = hn::LoadU(d, z0 + 8), y0v = hn::LoadU(d, y0);
+    V8 z1l = hn::LoadU(d, z1), z1h = hn::LoadU(d, z1 + 8), y1v = hn::LoadU(d, y1);
     std::int64_t i = 0;
     if constexpr (W == kSixteen) {
-      for (; n - i >= 16; i += 16)
-        for (int k = 0; k < 16; ++k) z0[k] = Op::elem(z0[k], g(i + k));
+      for (; n - i >= 16; i += 16) {
+        z0l = Op::elemV(z0l, g.at(i));
+        z0h = Op::elemV(z0h, g.at(i + 8));
+      }
     } else {
       for (; n - i >= 32; i += 32) {
-        for (int k = 0; k < 16; ++k) z0[k] = Op::elem(z0[k], g(i + k));
-        for (int k = 0; k < 16; ++k) zb[k] = Op::elem(zb[k], g(i + 16 + k));
+        z0l = Op::elemV(z0l, g.at(i));
+        z0h = Op::elemV(z0h, g.at(i + 8));
+        if constexpr (W == kPairs) {
+          z1l = Op::elemV(z1l, g.at(i + 16));
+          z1h = Op::elemV(z1h, g.at(i + 24));
+        } else {
+          z0l = Op::elemV(z0l, g.at(i + 16));
+          z0h = Op::elemV(z0h, g.at(i + 24));
+        }
       }
       if (n - i >= 16) {
-        for (int k = 0; k < 8; ++k) y0[k] = Op::elem(y0[k], g(i + k));
-        for (int k = 0; k < 8; ++k) yb[k] = Op::elem(yb[k], g(i + 8 + k));
+        y0v = Op::elemV(y0v, g.at(i));
+        if constexpr (W == kPairs) {
+          y1v = Op::elemV(y1v, g.at(i + 8));
+        } else {
+          y0v = Op::elemV(y0v, g.at(i + 8));
+        }
         i += 16;
       }
     }
     if (n - i >= 8) {
-      for (int k = 0; k < 8; ++k) y0[k] = Op::elem(y0[k], g(i + k));
+      y0v = Op::elemV(y0v, g.at(i));
       i += 8;
     }
     const std::int64_t r = n - i;
-    if (r > 0)
-      for (int k = 0; k < 8; ++k) y0[k] = Op::elem(y0[k], k < r ? g(i + k) : 0.0f);
+    if (r > 0) y0v = Op::elemV(y0v, g.first(i, static_cast<int>(r)));
+    hn::StoreU(z0l, d, z0);
+    hn::StoreU(z0h, d, z0 + 8);
+    hn::StoreU(y0v, d, y0);
+    hn::StoreU(z1l, d, z1);
+    hn::StoreU(z1h, d, z1 + 8);
+    hn::StoreU(y1v, d, y1);
   }
   // The 8-lane vector V of the fold.
   template <Walk W>
@@ -130,26 +164,42 @@ struct Lanes3 {
   }
   template <class Get>
   void row(const Get& g, int w) {
+    const D8 d;
+    V8 al = hn::LoadU(d, a), ah = hn::LoadU(d, a + 8), bl = hn::LoadU(d, b), bh = hn::LoadU(d, b + 8);
+    V8 cl = hn::LoadU(d, c), ch = hn::LoadU(d, c + 8), dv = hn::LoadU(d, this->d), ev = hn::LoadU(d, e),
+       fv = hn::LoadU(d, f);
     std::int64_t i = 0;
     int px = 0;
     for (; w - px >= 16; px += 16, i += 48) {
-      for (int k = 0; k < 16; ++k) a[k] = Op::elem(a[k], g(i + k));
-      for (int k = 0; k < 16; ++k) b[k] = Op::elem(b[k], g(i + 16 + k));
-      for (int k = 0; k < 16; ++k) c[k] = Op::elem(c[k], g(i + 32 + k));
+      al = Op::elemV(al, g.at(i));
+      ah = Op::elemV(ah, g.at(i + 8));
+      bl = Op::elemV(bl, g.at(i + 16));
+      bh = Op::elemV(bh, g.at(i + 24));
+      cl = Op::elemV(cl, g.at(i + 32));
+      ch = Op::elemV(ch, g.at(i + 40));
     }
     if (w - px >= 8) {
-      for (int k = 0; k < 8; ++k) d[k] = Op::elem(d[k], g(i + k));
-      for (int k = 0; k < 8; ++k) e[k] = Op::elem(e[k], g(i + 8 + k));
-      for (int k = 0; k < 8; ++k) f[k] = Op::elem(f[k], g(i + 16 + k));
+      dv = Op::elemV(dv, g.at(i));
+      ev = Op::elemV(ev, g.at(i + 8));
+      fv = Op::elemV(fv, g.at(i + 16));
       px += 8;
       i += 24;
     }
     const int r = 3 * (w - px);
     if (r > 0) {
-      for (int k = 0; k < 8; ++k) d[k] = Op::elem(d[k], k < r ? g(i + k) : 0.0f);
-      for (int k = 0; k < 8; ++k) e[k] = Op::elem(e[k], k + 8 < r ? g(i + 8 + k) : 0.0f);
-      for (int k = 0; k < 8; ++k) f[k] = Op::elem(f[k], k + 16 < r ? g(i + 16 + k) : 0.0f);
+      dv = Op::elemV(dv, g.first(i, r < 8 ? r : 8));
+      ev = Op::elemV(ev, r > 8 ? g.first(i + 8, r < 16 ? r - 8 : 8) : hn::Zero(d));
+      fv = Op::elemV(fv, r > 16 ? g.first(i + 16, r - 16) : hn::Zero(d));
     }
+    hn::StoreU(al, d, a);
+    hn::StoreU(ah, d, a + 8);
+    hn::StoreU(bl, d, b);
+    hn::StoreU(bh, d, b + 8);
+    hn::StoreU(cl, d, c);
+    hn::StoreU(ch, d, c + 8);
+    hn::StoreU(dv, d, this->d);
+    hn::StoreU(ev, d, e);
+    hn::StoreU(fv, d, f);
   }
   // Fold of the one-region kernels (and of the difference maxima).
   void foldNorm(float* out) const {
@@ -216,14 +266,21 @@ void kernel32f(int w, int h, const RowGet& rowGet, double* out) {
 }
 
 // Element sources: one region, or the single-precision difference a - b.
+// first(i, r) reads only the first r floats (masked) and yields zeros after
+// them.
 struct OneRow {
   const float* p;
-  float operator()(std::int64_t i) const { return p[i]; }
+  V8 at(std::int64_t i) const { return hn::LoadU(D8(), p + i); }
+  V8 first(std::int64_t i, int r) const { return hn::MaskedLoad(hn::FirstN(D8(), r), D8(), p + i); }
 };
 struct DiffRow {
   const float* p;
   const float* q;
-  float operator()(std::int64_t i) const { return p[i] - q[i]; }
+  V8 at(std::int64_t i) const { return hn::Sub(hn::LoadU(D8(), p + i), hn::LoadU(D8(), q + i)); }
+  V8 first(std::int64_t i, int r) const {
+    const auto m = hn::FirstN(D8(), r);
+    return hn::Sub(hn::MaskedLoad(m, D8(), p + i), hn::MaskedLoad(m, D8(), q + i));
+  }
 };
 
 // Norm kernels: walk and fold per norm (maxima and squares in lane pairs,

@@ -227,11 +227,18 @@ void count8u(const std::uint8_t* p, int step, int w, int h, std::uint32_t (*tab)
     const std::uint8_t* r = p + static_cast<std::int64_t>(step) * y;
     std::int64_t i = 0;
     if constexpr (C == 1) {
-      for (; i + 4 <= n; i += 4) {
-        ++tab[0][r[i]];
-        ++tab[1][r[i + 1]];
-        ++tab[2][r[i + 2]];
-        ++tab[3][r[i + 3]];
+      // Eight bytes per load, taken apart by shifts.
+      for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, r + i, 8);
+        ++tab[0][v & 0xFF];
+        ++tab[1][(v >> 8) & 0xFF];
+        ++tab[2][(v >> 16) & 0xFF];
+        ++tab[3][(v >> 24) & 0xFF];
+        ++tab[0][(v >> 32) & 0xFF];
+        ++tab[1][(v >> 40) & 0xFF];
+        ++tab[2][(v >> 48) & 0xFF];
+        ++tab[3][v >> 56];
       }
       for (; i < n; ++i) ++tab[0][r[i]];
     } else {
