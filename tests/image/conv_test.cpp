@@ -247,6 +247,17 @@ TEST(Conv, RoundingRules) {
   // go to even.
   EXPECT_EQ(conv8uRow(std::vector<uint8_t>(9, 5), {1, 1, 1}, 2, 3), V(9, 3));
   EXPECT_EQ(conv8uRow(std::vector<uint8_t>(12, 5), {1, 1, 1}, 2, 3), V(12, 2));
+  // Valid 8u, divisor 4 (a shift): 6, 10 and 14 give 2, 2 and 4.
+  {
+    std::vector<uint8_t> img(20, 0), ker = {1, 0, 0}, dst(18, 99);
+    img[2] = 6;
+    img[3] = 10;
+    img[4] = 14;
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({20, 1}, {3, 1}, Type8u, 1, AlgShapeValid)));
+    ASSERT_EQ(ovkiConv_8u_C1R(img.data(), 20, {20, 1}, ker.data(), 3, {3, 1}, dst.data(), 18, 4, AlgShapeValid, buf.data()),
+              StatusOk);
+    EXPECT_EQ(V(dst.begin(), dst.begin() + 3), V({2, 2, 4}));
+  }
   // 16s: 1x1 truncates toward zero, wider kernels round to even; saturation.
   {
     const int16_t img[2] = {3, -3}, k1[1] = {1}, k2[2] = {1, 0};
@@ -285,6 +296,29 @@ TEST(Conv, SixteenBitRowOrderPastTwoTo24) {
                                buf.data()),
               StatusOk);
     EXPECT_EQ(dst[static_cast<std::size_t>(3) * dw], kw >= 9 ? 2 : 0) << kw;
+  }
+}
+
+TEST(Conv, FloatBlocksOfEightBeforeTheRemainingColumns) {
+  // kernel 10x2, image 10x2, result pixel (9, 1): the columns 0-7 of both
+  // kernel rows come before columns 8-9, so 2^24 + 1 loses the 1 before
+  // -2^24 cancels it and the last 1 survives alone.
+  for (int li = 0; li < 3; ++li) {
+    const int ch = kCh[li];
+    std::vector<float> img(static_cast<std::size_t>(20) * ch, 0.0f), ker(static_cast<std::size_t>(20) * ch, 0.0f);
+    auto I = [&](int x, int y) -> float& { return img[(static_cast<std::size_t>(y) * 10 + x) * ch]; };
+    auto K = [&](int x, int y) -> float& { return ker[(static_cast<std::size_t>(y) * 10 + x) * ch]; };
+    I(9, 0) = I(1, 0) = I(9, 1) = I(0, 1) = 1.0f;
+    K(0, 1) = 16777216.0f;
+    K(8, 1) = -16777216.0f;
+    K(0, 0) = 1.0f;
+    K(9, 0) = 1.0f;
+    std::vector<float> dst(static_cast<std::size_t>(19) * 3 * ch);
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({10, 2}, {10, 2}, Type32f, ch, AlgDirect)));
+    ASSERT_EQ(k32f.fn[li](img.data(), 40 * ch, {10, 2}, ker.data(), 40 * ch, {10, 2}, dst.data(), 76 * ch, 1, AlgDirect,
+                          buf.data()),
+              StatusOk);
+    EXPECT_EQ(dst[(static_cast<std::size_t>(1) * 19 + 9) * ch], 1.0f) << ch;
   }
 }
 
