@@ -2417,7 +2417,10 @@ OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize
  * Bin k of channel c counts the values v with level[k] <= v < level[k+1];
  * counts are overwritten. pHist is one array of nLevels[0] - 1 counts (C1)
  * or 3 / 4 such arrays (C4 counts alpha too). srcStep in bytes, at least the
- * row's bytes. pBuffer: work buffer of the reported size (any alignment).
+ * row's bytes. pBuffer: work buffer of the reported size (any alignment;
+ * the 32f functions do not read it and accept null). 32f values are binned
+ * exactly (NaN never counted); records from UniformInit take a direct index
+ * with an exact test near the levels.
  * A record not built for the function's type and layout returns
  * StatusBadArgument. Errors: -8 null, -6 size, -16 step, -53 channels, -59
  * data type, -107 levels, -7 levels not increasing, -5 record; nothing is
@@ -2436,6 +2439,9 @@ OVK_API StatusCode ovkiHistogram_16u_C4R(const uint16_t* pSrc, int srcStep, Imag
 OVK_API StatusCode ovkiHistogram_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiHistogram_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiHistogram_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 
 /* Norms per channel: Inf the largest |x|, L1 the sum of |x|, L2 the square
  * root of the sum of x^2; of one region (Norm), of src1 - src2 (NormDiff)

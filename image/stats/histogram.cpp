@@ -173,7 +173,10 @@ namespace {
 
 template <class T>
 constexpr DataTypeCode typeCodeOf() {
-  return std::is_same_v<T, std::uint8_t> ? Type8u : std::is_same_v<T, std::uint16_t> ? Type16u : Type16s;
+  return std::is_same_v<T, std::uint8_t>    ? Type8u
+         : std::is_same_v<T, std::uint16_t> ? Type16u
+         : std::is_same_v<T, std::int16_t>  ? Type16s
+                                            : Type32f;
 }
 
 // Offset of the value range in a count table: 16s values are indexed from
@@ -319,6 +322,132 @@ StatusCode histCount(const T* pSrc, int srcStep, ImageSize roi, std::int32_t* co
   }
   return StatusOk;
 }
+
+namespace {
+
+inline float levelF(const void* levels, int k) { return static_cast<const F32u*>(levels)[k]; }
+
+inline void bump(std::int32_t* bins, std::int64_t k) {
+  std::uint32_t& b = reinterpret_cast<std::uint32_t&>(bins[k]);
+  ++b;
+}
+
+// Bin of v by binary search over n levels (v already in range): the largest
+// k with L[k] <= v.
+inline int binarySearch(const void* lv, int n, float v) {
+  int base = 0, len = n - 1;
+  while (len >= 2) {
+    const int half = len / 2;
+    if (!(v < levelF(lv, base + half))) {
+      base += half;
+      len -= half;
+    } else {
+      len = half;
+    }
+  }
+  return base;
+}
+
+// Bin of v by the first level above it (v already in range).
+inline int linearScan(const void* lv, int n, float v) {
+  int k = 0;
+  while (k < n - 2 && !(v < levelF(lv, k + 1))) ++k;
+  return k;
+}
+
+enum Method32f { kLinear, kBinary, kUniform };
+
+template <int C>
+void count32f(const float* p, int step, int w, int h, const HistogramSpec& hs, std::int32_t* const* bins, Method32f m) {
+  float lo[C], hi[C], inv[C], off[C];
+  for (int c = 0; c < C; ++c) {
+    lo[c] = levelF(hs.channelLevels[c], 0);
+    hi[c] = levelF(hs.channelLevels[c], hs.nLevels[c] - 1);
+    inv[c] = 1.0f / hs.levelStep[c];
+    off[c] = -lo[c] * inv[c];
+  }
+  // Rows stored back to back are one row for the direct index.
+  std::int64_t rowLen = w;
+  std::int64_t rows = h;
+  if (m == kUniform && step == 4 * C * w) {
+    rowLen = static_cast<std::int64_t>(w) * h;
+    rows = 1;
+  }
+  for (std::int64_t y = 0; y < rows; ++y) {
+    const float* r = reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + step * y);
+    for (std::int64_t x = 0; x < rowLen; ++x)
+      for (int c = 0; c < C; ++c) {
+        const float v = r[x * C + c];
+        if (!(lo[c] <= v) || !(v < hi[c])) continue;
+        const void* lv = hs.channelLevels[c];
+        const int n = hs.nLevels[c];
+        if (m == kLinear) {
+          bump(bins[c], linearScan(lv, n, v));
+        } else if (m == kBinary) {
+          bump(bins[c], binarySearch(lv, n, v));
+        } else {
+          const float t = std::fma(v, inv[c], off[c]);
+          const float tt = std::trunc(t);
+          bool boundary;
+          if constexpr (C == 1) {
+            boundary = std::fabs(t - std::nearbyint(t)) < 0.001f;
+          } else {
+            const float fr = std::fabs(t - tt);
+            boundary = fr < 0.001f || fr > 0.999f;
+          }
+          const bool inBins = tt >= 0.0f && tt <= static_cast<float>(n - 2);
+          if (!boundary && inBins) {
+            bump(bins[c], static_cast<std::int64_t>(tt));
+          } else if (!inBins && !boundary) {
+            // An index the single-precision spacing cannot place: the exact
+            // search decides.
+            bump(bins[c], binarySearch(lv, n, v));
+          } else {
+            // Near a level: the exact test over the neighbouring bins.
+            const std::int64_t idx = inBins ? static_cast<std::int64_t>(tt) : tt < 0.0f ? 0 : n - 2;
+            const std::int64_t k0 = idx - 1 > 0 ? idx - 1 : 0, k1 = idx + 1 < n - 2 ? idx + 1 : n - 2;
+            for (std::int64_t k = k0; k <= k1; ++k)
+              if (levelF(lv, static_cast<int>(k)) <= v && v < levelF(lv, static_cast<int>(k + 1))) {
+                bump(bins[c], k);
+                break;
+              }
+          }
+        }
+      }
+  }
+}
+
+}  // namespace
+
+template <int C>
+StatusCode histCount32f(const float* pSrc, int srcStep, ImageSize roi, std::int32_t* const* hist,
+                        const HistogramSpec* pSpec) {
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (srcStep < static_cast<std::int64_t>(roi.width) * C * 4) return StatusBadStep;
+  const HistogramSpec h = loadHead(pSpec);
+  if (h.specId != kHistSpecId) return StatusBadArgument;
+  if (!recordFits<float, C>(h, pSpec)) return StatusBadArgument;
+  int most = 0, total = 0;
+  for (int c = 0; c < C; ++c) {
+    ovk::ownsSet_32s(0, hist[c], h.nLevels[c] - 1);
+    most = h.nLevels[c] > most ? h.nLevels[c] : most;
+    total += h.nLevels[c];
+  }
+  Method32f m;
+  if (h.uniform == 1 && most >= 4) {
+    m = kUniform;
+  } else if constexpr (C == 1) {
+    m = h.nLevels[0] >= 103 ? kBinary : kLinear;
+  } else {
+    m = total > (C == 3 ? 321 : 427) ? kBinary : kLinear;
+  }
+  count32f<C>(pSrc, srcStep, roi.width, roi.height, h, hist, m);
+  return StatusOk;
+}
+
+template StatusCode histCount32f<1>(const float*, int, ImageSize, std::int32_t* const*, const HistogramSpec*);
+template StatusCode histCount32f<3>(const float*, int, ImageSize, std::int32_t* const*, const HistogramSpec*);
+template StatusCode histCount32f<4>(const float*, int, ImageSize, std::int32_t* const*, const HistogramSpec*);
 
 template StatusCode histCount<std::uint8_t, 1>(const std::uint8_t*, int, ImageSize, std::int32_t* const*, const HistogramSpec*, std::uint8_t*);
 template StatusCode histCount<std::uint8_t, 3>(const std::uint8_t*, int, ImageSize, std::int32_t* const*, const HistogramSpec*, std::uint8_t*);

@@ -51,7 +51,13 @@ template <class T, int C>
 StatusCode histCount(const T* pSrc, int srcStep, ImageSize roi, std::int32_t* const* hist, const HistogramSpec* pSpec,
                      std::uint8_t* pBuffer);
 
-// Entry shapes: C1 takes one bin array, C3 and C4 an array of them.
+// Counting of C channels of 32f data (no work buffer).
+template <int C>
+StatusCode histCount32f(const float* pSrc, int srcStep, ImageSize roi, std::int32_t* const* hist,
+                        const HistogramSpec* pSpec);
+
+// Entry shapes: C1 takes one bin array, C3 and C4 an array of them; the 32f
+// forms never look at pBuffer.
 template <class T>
 inline StatusCode histogramC1(const T* pSrc, int srcStep, ImageSize roi, std::int32_t* pHist,
                               const HistogramSpec* pSpec, std::uint8_t* pBuffer) {
@@ -67,6 +73,22 @@ inline StatusCode histogramCn(const T* pSrc, int srcStep, ImageSize roi, std::in
   for (int c = 0; c < C; ++c)
     if (pHist[c] == nullptr) return StatusNullPointer;
   return histCount<T, C>(pSrc, srcStep, roi, pHist, pSpec, pBuffer);
+}
+
+inline StatusCode histogram32fC1(const float* pSrc, int srcStep, ImageSize roi, std::int32_t* pHist,
+                                 const HistogramSpec* pSpec) {
+  if (pSrc == nullptr || pHist == nullptr || pSpec == nullptr) return StatusNullPointer;
+  std::int32_t* const h[1] = {pHist};
+  return histCount32f<1>(pSrc, srcStep, roi, h, pSpec);
+}
+
+template <int C>
+inline StatusCode histogram32fCn(const float* pSrc, int srcStep, ImageSize roi, std::int32_t* const* pHist,
+                                 const HistogramSpec* pSpec) {
+  if (pSrc == nullptr || pHist == nullptr || pSpec == nullptr) return StatusNullPointer;
+  for (int c = 0; c < C; ++c)
+    if (pHist[c] == nullptr) return StatusNullPointer;
+  return histCount32f<C>(pSrc, srcStep, roi, pHist, pSpec);
 }
 
 }  // namespace ovk::image::stats

@@ -1,4 +1,4 @@
-// Exported histogram records and integer histogram counting.
+// Exported histogram records and histogram counting.
 #include "image/stats/histogram.h"
 #include "ovki.h"
 
@@ -19,5 +19,8 @@ OVK_API StatusCode ovkiHistogram_16u_C4R(const uint16_t* pSrc, int srcStep, Imag
 OVK_API StatusCode ovkiHistogram_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer) { return histogramC1<int16_t>(pSrc, srcStep, roiSize, pHist, pSpec, pBuffer); }
 OVK_API StatusCode ovkiHistogram_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer) { return histogramCn<int16_t, 3>(pSrc, srcStep, roiSize, pHist, pSpec, pBuffer); }
 OVK_API StatusCode ovkiHistogram_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer) { return histogramCn<int16_t, 4>(pSrc, srcStep, roiSize, pHist, pSpec, pBuffer); }
+OVK_API StatusCode ovkiHistogram_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer) { (void)pBuffer; return histogram32fC1(pSrc, srcStep, roiSize, pHist, pSpec); }
+OVK_API StatusCode ovkiHistogram_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer) { (void)pBuffer; return histogram32fCn<3>(pSrc, srcStep, roiSize, pHist, pSpec); }
+OVK_API StatusCode ovkiHistogram_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer) { (void)pBuffer; return histogram32fCn<4>(pSrc, srcStep, roiSize, pHist, pSpec); }
 
 }  // extern "C"

@@ -16,12 +16,14 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/region.h"
 #include "ovki.h"
 
 namespace {
 
 using ovktest::Guarded;
 using ovktest::GuardedBytes;
+using ovktest::Region;
 
 // A record in guarded memory, one byte off alignment.
 struct Spec {
@@ -389,6 +391,164 @@ void checkCountErrors(const Fns<T>& f) {
     ASSERT_EQ(call(src, step, {5, 4}, hp, sp, b), StatusOk);
     for (auto* g : {&h0, &h1, &h2, &h3}) g->snapshot();
   }
+}
+
+// 32f: counts of every layout through the public entries, null work buffer.
+std::vector<std::vector<int32_t>> count32f(const Region<float>& im, Spec& s) {
+  std::vector<std::vector<int32_t>> out(im.ch);
+  std::vector<int32_t*> p;
+  for (int c = 0; c < im.ch; ++c) {
+    out[c].assign(s.nLevels[c] - 1, -7);
+    p.push_back(out[c].data());
+  }
+  const ImageSize roi{im.w, im.h};
+  StatusCode st;
+  if (im.ch == 1) {
+    st = ovkiHistogram_32f_C1R(im.buf.data(), im.step(), roi, p[0], s.spec(), nullptr);
+  } else if (im.ch == 3) {
+    st = ovkiHistogram_32f_C3R(im.buf.data(), im.step(), roi, p.data(), s.spec(), nullptr);
+  } else {
+    st = ovkiHistogram_32f_C4R(im.buf.data(), im.step(), roi, p.data(), s.spec(), nullptr);
+  }
+  EXPECT_EQ(st, StatusOk);
+  return out;
+}
+
+std::vector<int32_t> plainBins32f(const Region<float>& im, int c, const std::vector<float>& lv) {
+  std::vector<int32_t> bins(lv.size() - 1, 0);
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float v = im.at(y, x, c);
+      for (std::size_t k = 0; k + 1 < lv.size(); ++k)
+        if (lv[k] <= v && v < lv[k + 1]) {
+          ++bins[k];
+          break;
+        }
+    }
+  return bins;
+}
+
+TEST(StatsHistogram, FloatAgainstBinRule) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+  for (int ch : {1, 3, 4})
+    for (int n : {2, 3, 5, 11, 60, 150})
+      for (bool uniform : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "ch " << ch << " levels " << n << (uniform ? " uniform" : " arbitrary"));
+        Region<float> im(37, 11, ch, 2, 5 + n + ch, -1.5, 2.5);
+        Spec s(Type32f, std::vector<int>(ch, n));
+        if (uniform) {
+          std::vector<float> lo, hi;
+          for (int c = 0; c < ch; ++c) {
+            lo.push_back(-1.0f + 0.1f * c);
+            hi.push_back(2.0f - 0.3f * c);
+          }
+          ASSERT_EQ(s.uniform(lo, hi), StatusOk);
+        } else {
+          std::vector<std::vector<float>> lv(ch);
+          for (int c = 0; c < ch; ++c) {
+            auto r = ovktest::uniform<double>(n, -1.2, 2.2, 3 + c);
+            std::sort(r.begin(), r.end());
+            for (int k = 0; k < n; ++k) lv[c].push_back(static_cast<float>(r[k]) + 1e-4f * k);
+          }
+          ASSERT_EQ(s.init(lv), StatusOk);
+        }
+        const auto levels = s.levels();
+        // Values exactly on levels, the neighbours of levels, and specials.
+        for (int c = 0; c < ch; ++c)
+          for (int k = 0; k < n && k < im.w; ++k) {
+            im.at(0, k, c) = levels[c][k];
+            im.at(1, k, c) = std::nextafter(levels[c][k], -inf);
+            im.at(2, k, c) = std::nextafter(levels[c][k], inf);
+          }
+        im.at(3, 0, 0) = nan;
+        im.at(3, 1, 0) = inf;
+        im.at(3, 2, 0) = -inf;
+        im.at(3, 3, 0) = -0.0f;
+        const auto out = count32f(im, s);
+        for (int c = 0; c < ch; ++c) EXPECT_EQ(out[c], plainBins32f(im, c, levels[c])) << "c" << c;
+      }
+}
+
+TEST(StatsHistogram, FloatEdges) {
+  using V = std::vector<int32_t>;
+  // 11 uniform levels from 0 to 1: level 3 goes to bin 3.
+  {
+    Spec s(Type32f, {11});
+    ASSERT_EQ(s.uniform({0.0f}, {1.0f}), StatusOk);
+    const float l3 = s.levels()[0][3];
+    Region<float> im(4, 1, 1, 0, 1, 0, 0);
+    im.at(0, 0, 0) = l3;
+    im.at(0, 1, 0) = l3;
+    im.at(0, 2, 0) = l3;
+    im.at(0, 3, 0) = l3;
+    EXPECT_EQ(count32f(im, s)[0][3], 4);
+  }
+  // 5 levels from 0 to 1: 1.0 not counted, the float below it in bin 3, 0
+  // and -0 in bin 0; the same levels from Init give the same bins.
+  {
+    Spec u(Type32f, {5}), a(Type32f, {5});
+    ASSERT_EQ(u.uniform({0.0f}, {1.0f}), StatusOk);
+    ASSERT_EQ(a.init(u.levels()), StatusOk);
+    Region<float> im(4, 1, 1, 0, 1, 0, 0);
+    im.at(0, 0, 0) = 1.0f;
+    im.at(0, 1, 0) = std::nextafter(1.0f, 0.0f);
+    im.at(0, 2, 0) = 0.0f;
+    im.at(0, 3, 0) = -0.0f;
+    EXPECT_EQ(count32f(im, u)[0], V({2, 0, 0, 1}));
+    EXPECT_EQ(count32f(im, a)[0], V({2, 0, 0, 1}));
+  }
+  // 150 levels: a value on level 77 goes to bin 77 by binary search, and by
+  // linear scan with three channels of 100 levels.
+  {
+    std::vector<float> lv(150);
+    for (int k = 0; k < 150; ++k) lv[k] = 0.5f * k - 7.0f;
+    Spec s(Type32f, {150});
+    ASSERT_EQ(s.init({lv}), StatusOk);
+    Region<float> im(1, 1, 1, 0, 1, 0, 0);
+    im.at(0, 0, 0) = lv[77];
+    EXPECT_EQ(count32f(im, s)[0][77], 1);
+    std::vector<float> l100(lv.begin(), lv.begin() + 100);
+    Spec s3(Type32f, {100, 100, 100});
+    ASSERT_EQ(s3.init({l100, l100, l100}), StatusOk);
+    Region<float> im3(1, 1, 3, 0, 1, 0, 0);
+    for (int c = 0; c < 3; ++c) im3.at(0, 0, c) = lv[77];
+    const auto o3 = count32f(im3, s3);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(o3[c][77], 1);
+  }
+  // Padded rows are counted row by row, contiguous ones as one row: the same
+  // counts.
+  {
+    Spec s(Type32f, {9});
+    ASSERT_EQ(s.uniform({-1.0f}, {1.0f}), StatusOk);
+    Region<float> padded(40, 9, 1, 120, 7, -1.2, 1.2), dense(40, 9, 1, 0, 7, 0, 0);
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 40; ++x) dense.at(y, x, 0) = padded.at(y, x, 0);
+    for (std::size_t i = 0; i < padded.buf.size(); ++i)
+      if (i % padded.stride >= 40) padded.buf[i] = 0.0f;
+    EXPECT_EQ(count32f(padded, s), count32f(dense, s));
+  }
+}
+
+TEST(StatsHistogram, FloatErrors) {
+  Region<float> im(5, 4, 4, 0, 1, 0, 1);
+  Spec s(Type32f, {3, 3, 3, 3});
+  ASSERT_EQ(s.init({{0, 0.5f, 1}, {0, 0.5f, 1}, {0, 0.5f, 1}, {0, 0.5f, 1}}), StatusOk);
+  Spec i8(Type8u, {3, 3, 3, 3});
+  ASSERT_EQ(i8.init({{0, 4, 9}, {0, 4, 9}, {0, 4, 9}, {0, 4, 9}}), StatusOk);
+  Guarded<int32_t> h0(2), h1(2), h2(2), h3(2);
+  int32_t* hp[] = {h0.data(), h1.data(), h2.data(), h3.data()};
+  for (auto* g : {&h0, &h1, &h2, &h3}) g->snapshot();
+  const float* p = im.buf.data();
+  EXPECT_EQ(ovkiHistogram_32f_C1R(nullptr, 80, {5, 4}, hp[0], s.spec(), nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiHistogram_32f_C3R(p, 80, {5, 4}, nullptr, s.spec(), nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiHistogram_32f_C4R(p, 80, {5, 4}, hp, nullptr, nullptr), StatusNullPointer);
+  EXPECT_EQ(ovkiHistogram_32f_C4R(p, 80, {0, 4}, hp, s.spec(), nullptr), StatusBadSize);
+  EXPECT_EQ(ovkiHistogram_32f_C4R(p, 79, {5, 4}, hp, s.spec(), nullptr), StatusBadStep);
+  EXPECT_EQ(ovkiHistogram_32f_C3R(p, 59, {5, 4}, hp, s.spec(), nullptr), StatusBadStep);
+  EXPECT_EQ(ovkiHistogram_32f_C4R(p, 80, {5, 4}, hp, i8.spec(), nullptr), StatusBadArgument);
+  std::memset(s.mem->data() + 12, 0, 4);
+  EXPECT_EQ(ovkiHistogram_32f_C1R(p, 80, {5, 4}, hp[0], s.spec(), nullptr), StatusBadArgument);
+  for (auto* g : {&h0, &h1, &h2, &h3}) EXPECT_TRUE(g->unchanged());
 }
 
 TEST(StatsHistogram, CountErrors) {
