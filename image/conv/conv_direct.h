@@ -41,9 +41,10 @@ struct Operands {
   int dstStep;
 };
 
-// Accumulator of a type's sums: exact integers for 8u, floats otherwise.
+// Accumulator of a type's sums: exact unsigned integers for 8u (exact below
+// 2^32, that is for kernels of up to 66051 values), floats otherwise.
 template <class T>
-using AccOf = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::int32_t, float>;
+using AccOf = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::uint32_t, float>;
 
 // Pixels per chunk of a result row: a multiple of eight vectors at every
 // vector width up to 512 bits.
@@ -193,7 +194,7 @@ struct ScaleRound {
 template <int C>
 struct ScaleHalfUp8u {
   float scale;
-  void operator()(const std::int32_t* acc, int n, std::uint8_t* d) const {
+  void operator()(const std::uint32_t* acc, int n, std::uint8_t* d) const {
     for (int e = 0; e < n * C; ++e) {
       const float v = static_cast<float>(acc[e]) * scale;
       d[e] = v > 255.0f ? 255 : v <= 0.0f ? 0 : static_cast<std::uint8_t>(v + 0.5f);
@@ -205,11 +206,11 @@ struct ScaleHalfUp8u {
 // divided by a shift, to nearest with ties to even, saturated.
 struct ShiftRound8u {
   int n;
-  void operator()(const std::int32_t* acc, int cnt, std::uint8_t* d) const {
-    const std::int32_t half = std::int32_t{1} << (n - 1), mask = (std::int32_t{1} << n) - 1;
+  void operator()(const std::uint32_t* acc, int cnt, std::uint8_t* d) const {
+    const std::uint32_t half = std::uint32_t{1} << (n - 1), mask = (std::uint32_t{1} << n) - 1;
     for (int e = 0; e < cnt; ++e) {
-      const std::int32_t q = acc[e] >> n, rem = acc[e] & mask;
-      const std::int32_t r = q + (rem > half || (rem == half && (q & 1)) ? 1 : 0);
+      const std::uint32_t q = acc[e] >> n, rem = acc[e] & mask;
+      const std::uint32_t r = q + (rem > half || (rem == half && (q & 1)) ? 1 : 0);
       d[e] = static_cast<std::uint8_t>(r < 255 ? r : 255);
     }
   }

@@ -322,6 +322,26 @@ TEST(Conv, FloatBlocksOfEightBeforeTheRemainingColumns) {
   }
 }
 
+TEST(Conv, WorkBufferAtAnyAlignment) {
+  // The same FFT results from work buffers 0, 1 and 4 bytes off alignment.
+  Region<float> a(45, 37, 3, 0, 5, -1, 1), k(20, 21, 3, 0, 6, -1, 1);
+  const int dw = 64, dh = 57;
+  const AlgorithmWord alg = AlgFft;
+  const int bytes = bufferSize({45, 37}, {20, 21}, Type32f, 3, alg);
+  std::vector<std::vector<float>> res;
+  for (std::size_t off : {0, 1, 4}) {
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bytes), off);
+    std::vector<float> d(static_cast<std::size_t>(dw) * dh * 3);
+    ASSERT_EQ(ovkiConv_32f_C3R(a.buf.data(), a.step(), {45, 37}, k.buf.data(), k.step(), {20, 21}, d.data(), dw * 12, alg,
+                               buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    res.push_back(d);
+  }
+  EXPECT_EQ(res[0], res[1]);
+  EXPECT_EQ(res[0], res[2]);
+}
+
 TEST(Conv, BufferSizes) {
   auto size = [](ImageSize a, ImageSize b, DataTypeCode t, int ch, AlgorithmWord alg) {
     int n = -5;
