@@ -2564,6 +2564,199 @@ OVK_API StatusCode ovkrFilterMedian_16s_C1V(const int16_t* pSrc, int srcPlaneSte
 OVK_API StatusCode ovkrFilterMedian_32f_C1V(const float* pSrc, int srcPlaneStep, int srcRowStep, float* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
 
+/* Histograms. A HistogramSpec record (size from ovkiHistogramGetBufferSize,
+ * caller memory at any alignment, built by ovkiHistogramInit with arbitrary
+ * strictly increasing levels or by ovkiHistogramUniformInit with evenly
+ * spaced ones) holds each channel's levels; it points into itself, so a moved
+ * or copied record must be built again. dataType Type8u, Type16u, Type16s or
+ * Type32f; numChannels 1, 3 or 4; at least 2 levels per channel. Integer
+ * records store levels as integers: Init takes the ceiling of each float,
+ * UniformInit truncates lo + k * (hi - lo) / (n - 1) and returns the warning
+ * StatusRegionReduced when the spacing is below 1 (levels then repeat).
+ * Bin k of channel c counts the values v with level[k] <= v < level[k+1];
+ * counts are overwritten. pHist is one array of nLevels[0] - 1 counts (C1)
+ * or 3 / 4 such arrays (C4 counts alpha too). srcStep in bytes, at least the
+ * row's bytes. pBuffer: work buffer of the reported size (any alignment;
+ * the 32f functions do not read it and accept null). 32f values are binned
+ * exactly (NaN never counted); records from UniformInit take a direct index
+ * with an exact test near the levels.
+ * A record not built for the function's type and layout returns
+ * StatusBadArgument. Errors: -8 null, -6 size, -16 step, -53 channels, -59
+ * data type, -107 levels, -7 levels not increasing, -5 record; nothing is
+ * written on failure (the size query writes both sizes before -59). */
+typedef struct HistogramSpec HistogramSpec;
+OVK_API StatusCode ovkiHistogramGetBufferSize(DataTypeCode dataType, ImageSize roiSize, const int* nLevels, int numChannels, int uniform, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiHistogramInit(DataTypeCode dataType, const float* const* pLevels, const int* nLevels, int numChannels, HistogramSpec* pSpec);
+OVK_API StatusCode ovkiHistogramUniformInit(DataTypeCode dataType, const float* lowerLevel, const float* upperLevel, const int* nLevels, int numChannels, HistogramSpec* pSpec);
+OVK_API StatusCode ovkiHistogramGetLevels(const HistogramSpec* pSpec, float* const* pLevels);
+OVK_API StatusCode ovkiHistogram_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHistogram_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+
+/* Norms per channel: Inf the largest |x|, L1 the sum of |x|, L2 the square
+ * root of the sum of x^2; of one region (Norm), of src1 - src2 (NormDiff)
+ * and of src1 - src2 relative to the reference src2 (NormRel: the
+ * difference norm over the reference norm). pValue receives 1, 3 or 4
+ * doubles (C4 measures all four channels). Steps in bytes, at least 1, not
+ * compared with the width. Integer norms are exact (sums exact below 2^53);
+ * 32f norms sum in single precision with fixed lanes, or in double with
+ * HintAccurate (L1 and L2; any other hint selects single precision; the
+ * single-precision path reads rows at the step rounded down to whole
+ * floats). NormRel: a channel whose reference norm is zero (32f: below
+ * 2^-1022) gets NaN when its difference norm is zero too and +infinity
+ * otherwise, and the call returns the warning StatusZeroDivisorMet.
+ * Errors: -8 null pointer, -6 size below 1, -16 step below 1 (16u tests the
+ * steps before the size); nothing written on failure. */
+OVK_API StatusCode ovkiNorm_Inf_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_Inf_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L1_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L1_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L1_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L2_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNorm_L2_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L2_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNorm_L2_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+
+OVK_API StatusCode ovkiNormRel_Inf_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L1_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L1_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L1_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L2_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pValue);
+OVK_API StatusCode ovkiNormRel_L2_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L2_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+OVK_API StatusCode ovkiNormRel_L2_32f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pValue, AlgorithmHint hint);
+
+/* Two-dimensional convolution of two images, every channel with the same
+ * channel of the other operand. Full shape (AlgShapeFull): (W1 + W2 - 1) x
+ * (H1 + H2 - 1) results, the wider operand playing the image; valid shape
+ * (AlgShapeValid): (W - kW + 1) x (H - kH + 1) results of the operand that
+ * contains the other (neither containing the other: StatusBadSize). The
+ * algorithm word's low byte is AlgAuto (direct or FFT by fixed size
+ * thresholds), AlgDirect or AlgFft; bits 8-15 and 24-31 are ignored; another
+ * algorithm or shape (AlgShapeSame included) gives StatusBadAlgorithmWord.
+ * 8u and 16s sums are multiplied by the single-precision reciprocal of
+ * divisor (non-zero, may be negative), rounded to nearest (ties to even) and
+ * saturated; one-channel images with a 1x1 kernel truncate instead, and
+ * three- and four-channel 8u images narrower than 4 pixels (full shape)
+ * round halves up. Direct 8u sums are exact; 16s and 32f sums and every FFT
+ * result carry single-precision rounding. Steps in bytes, at least 1.
+ * pBuffer: a work buffer of ovkiConvGetBufferSize bytes for the same sizes,
+ * type, channels and algorithm word (never null). Errors: -8 null, -6 size,
+ * -16 step, -51 zero divisor, -228 algorithm word; nothing written on
+ * failure. The size query: -8, -6, -228, -53 channels (output untouched),
+ * -59 data type (0 stored). */
+OVK_API StatusCode ovkiConv_8u_C1R(const uint8_t* pSrc1, int src1Step, ImageSize src1Size, const uint8_t* pSrc2, int src2Step, ImageSize src2Size, uint8_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_8u_C3R(const uint8_t* pSrc1, int src1Step, ImageSize src1Size, const uint8_t* pSrc2, int src2Step, ImageSize src2Size, uint8_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_8u_C4R(const uint8_t* pSrc1, int src1Step, ImageSize src1Size, const uint8_t* pSrc2, int src2Step, ImageSize src2Size, uint8_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_16s_C1R(const int16_t* pSrc1, int src1Step, ImageSize src1Size, const int16_t* pSrc2, int src2Step, ImageSize src2Size, int16_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_16s_C3R(const int16_t* pSrc1, int src1Step, ImageSize src1Size, const int16_t* pSrc2, int src2Step, ImageSize src2Size, int16_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_16s_C4R(const int16_t* pSrc1, int src1Step, ImageSize src1Size, const int16_t* pSrc2, int src2Step, ImageSize src2Size, int16_t* pDst, int dstStep, int divisor, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_32f_C1R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_32f_C3R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConv_32f_C4R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiConvGetBufferSize(ImageSize src1Size, ImageSize src2Size, DataTypeCode dataType, int numChannels, AlgorithmWord algorithm, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif

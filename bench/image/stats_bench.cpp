@@ -1,8 +1,9 @@
 // Sum, Mean and MinMax of 1920x1080 one-channel 8u and 32f images against
-// OpenCV (one thread).
+// OpenCV (one thread) and a copy of the image as the memory baseline.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
+#include <cstring>
 #include <vector>
 
 #include "ovki.h"
@@ -107,6 +108,20 @@ void BM_MinMax_Cv(benchmark::State& st) {
   bytes<T>(st);
 }
 
+// Memory baseline: one copy of the image (a read and a write of each byte).
+template <class T>
+void BM_Copy(benchmark::State& st) {
+  auto v = image<T>();
+  std::vector<T> d(v.size());
+  for (auto _ : st) {
+    std::memcpy(d.data(), v.data(), v.size() * sizeof(T));
+    benchmark::DoNotOptimize(d.data());
+  }
+  bytes<T>(st);
+}
+
+BENCHMARK_TEMPLATE(BM_Copy, uint8_t);
+BENCHMARK_TEMPLATE(BM_Copy, float);
 BENCHMARK(BM_Sum8u_Ovk);
 BENCHMARK_TEMPLATE(BM_Sum_Cv, uint8_t, CV_8U);
 BENCHMARK(BM_Sum32f_Ovk)->Arg(HintFast)->Arg(HintAccurate);

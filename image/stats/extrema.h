@@ -181,7 +181,6 @@ inline void minMax32f(const float* p, int step, int w, int h, float* pMin, float
   constexpr float inf = std::numeric_limits<float>::infinity();
   constexpr int narrow = L == kC1 ? 10 : L == kC3 ? 14 : 8;
   constexpr int blockFloats = L == kC1 ? 8 : 8 * E;
-  constexpr int accs = L == kC3 ? 3 : 2;
   float mn[4], mx[4];
   for (int c = 0; c < R; ++c) mn[c] = mx[c] = p[c];
   auto pixel = [&](const float* px) {
@@ -203,31 +202,59 @@ inline void minMax32f(const float* p, int step, int w, int h, float* pMin, float
         if (reinterpret_cast<std::uintptr_t>(r) % 32 == 16) pixel(r + E * x++);
       }
       float bmin[3][8], bmax[3][8];
-      for (int j = 0; j < accs; ++j)
+      for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 8; ++i) {
           bmin[j][i] = inf;
           bmax[j][i] = -inf;
         }
       const int blockPx = blockFloats / E;
-      int k = 0;  // block index within the row
-      for (; x + blockPx <= w; x += blockPx, ++k) {
-        const float* b = r + E * x;
-        for (int f = 0; f < blockFloats; ++f) {
-          int j, i;
-          if constexpr (L == kC1) {
-            j = k % 2;
-            i = f;
-          } else if constexpr (L == kC3) {
-            j = f / 8;
-            i = f % 8;
-          } else {
-            const int px = f / 4;
-            j = (px / 2) % 2;
-            i = 4 * (px % 2) + f % 4;
+      {
+        // The blocks in vectors of eight lanes, each block's floats meeting
+        // the same lanes in the same order as one block at a time would.
+        using D8 = hn::FixedTag<float, 8>;
+        const D8 d;
+        auto lo = [&](hn::Vec<D8> a, hn::Vec<D8> v) { return hn::IfThenElse(hn::Lt(a, v), a, v); };
+        auto hi = [&](hn::Vec<D8> a, hn::Vec<D8> v) { return hn::IfThenElse(hn::Gt(a, v), a, v); };
+        hn::Vec<D8> n0 = hn::LoadU(d, bmin[0]), n1 = hn::LoadU(d, bmin[1]), n2 = hn::LoadU(d, bmin[2]);
+        hn::Vec<D8> m0 = hn::LoadU(d, bmax[0]), m1 = hn::LoadU(d, bmax[1]), m2 = hn::LoadU(d, bmax[2]);
+        auto feed = [&](hn::Vec<D8>& n, hn::Vec<D8>& m, const float* f) {
+          const auto v = hn::LoadU(d, f);
+          n = lo(n, v);
+          m = hi(m, v);
+        };
+        if constexpr (L == kC1) {
+          // Blocks alternate between the two accumulators.
+          for (; x + 2 * blockPx <= w; x += 2 * blockPx) {
+            feed(n0, m0, r + x);
+            feed(n1, m1, r + x + 8);
           }
-          bmin[j][i] = pick<false>(bmin[j][i], b[f]);
-          bmax[j][i] = pick<true>(bmax[j][i], b[f]);
+          if (x + blockPx <= w) {
+            feed(n0, m0, r + x);
+            x += blockPx;
+          }
+        } else if constexpr (L == kC3) {
+          for (; x + blockPx <= w; x += blockPx) {
+            const float* b = r + E * x;
+            feed(n0, m0, b);
+            feed(n1, m1, b + 8);
+            feed(n2, m2, b + 16);
+          }
+        } else {
+          // Pixel pairs alternate between the two accumulators.
+          for (; x + blockPx <= w; x += blockPx) {
+            const float* b = r + E * x;
+            feed(n0, m0, b);
+            feed(n1, m1, b + 8);
+            feed(n0, m0, b + 16);
+            feed(n1, m1, b + 24);
+          }
         }
+        hn::StoreU(n0, d, bmin[0]);
+        hn::StoreU(n1, d, bmin[1]);
+        hn::StoreU(n2, d, bmin[2]);
+        hn::StoreU(m0, d, bmax[0]);
+        hn::StoreU(m1, d, bmax[1]);
+        hn::StoreU(m2, d, bmax[2]);
       }
       float rmin[4], rmax[4];
       auto fold = [&](float (*a)[8], float* res, auto maxTag) {

@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovktypes.h"
 
 namespace ovk::image::stats {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 enum Layout { kC1 = 1, kC3 = 3, kC4 = 4, kAC4 = 9 };
 
@@ -70,20 +74,45 @@ inline void sumInt(const T* p, int step, int w, int h, std::int64_t* tot) {
   flush();
 }
 
+// Exact sum of one-channel bytes: sums of eight bytes at a time into 64-bit
+// lanes (no lane can overflow).
+inline std::int64_t sum8uC1(const std::uint8_t* p, int step, int w, int h) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  const hn::Repartition<std::uint64_t, decltype(d8)> d64;
+  const int N = static_cast<int>(hn::Lanes(d8));
+  auto a0 = hn::Zero(d64), a1 = hn::Zero(d64);
+  std::uint64_t tail = 0;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* r = rowAt(p, step, y);
+    int x = 0;
+    for (; x + 2 * N <= w; x += 2 * N) {
+      a0 = hn::Add(a0, hn::SumsOf8(hn::LoadU(d8, r + x)));
+      a1 = hn::Add(a1, hn::SumsOf8(hn::LoadU(d8, r + x + N)));
+    }
+    for (; x < w; ++x) tail += r[x];
+  }
+  return static_cast<std::int64_t>(hn::GetLane(hn::SumOfLanes(d64, hn::Add(a0, a1))) + tail);
+}
+
 template <class T, int L>
 inline StatusCode sum(const T* pSrc, int srcStep, ImageSize roi, double* pSum) {
   if (pSrc == nullptr || pSum == nullptr) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   int w = roi.width, h = roi.height;
   if constexpr (L == kC1 && sizeof(T) == 1) {
-    // Rows stored back to back are one row.
-    if (srcStep == w) {
-      w = static_cast<int>(static_cast<std::uint32_t>(w) * static_cast<std::uint32_t>(h));
+    // Rows stored back to back are one row (while its length fits an int).
+    const std::int64_t all = static_cast<std::int64_t>(w) * h;
+    if (srcStep == w && all <= 0x7FFFFFFF) {
+      w = static_cast<int>(all);
       h = 1;
     }
   }
   std::int64_t tot[4];
-  sumInt<T, L>(pSrc, srcStep, w, h, tot);
+  if constexpr (L == kC1 && sizeof(T) == 1) {
+    tot[0] = sum8uC1(pSrc, srcStep, w, h);
+  } else {
+    sumInt<T, L>(pSrc, srcStep, w, h, tot);
+  }
   for (int c = 0; c < outsOf<L>(); ++c) pSum[c] = static_cast<double>(tot[c]);
   return StatusOk;
 }

@@ -11,6 +11,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/region.h"
 #include "ovki.h"
 
 namespace {
@@ -18,18 +19,7 @@ namespace {
 using ovktest::Guarded;
 
 template <class T>
-struct Img {
-  Img(int w, int h, int ch, int pad, std::uint64_t seed, double lo, double hi)
-      : w(w), h(h), ch(ch), stride(w * ch + pad), buf(static_cast<std::size_t>(stride) * h) {
-    std::vector<double> v = ovktest::uniform<double>(buf.size(), lo, hi, seed);
-    for (std::size_t i = 0; i < buf.size(); ++i)
-      buf[i] = std::is_integral_v<T> ? static_cast<T>(std::floor(v[i])) : static_cast<T>(v[i]);
-  }
-  int step() const { return stride * static_cast<int>(sizeof(T)); }
-  T at(int y, int x, int c) const { return buf[static_cast<std::size_t>(y) * stride + x * ch + c]; }
-  int w, h, ch, stride;
-  Guarded<T> buf;
-};
+using Img = ovktest::Region<T>;
 
 template <class T>
 using IntSum = StatusCode (*)(const T*, int, ImageSize, double*);

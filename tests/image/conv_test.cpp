@@ -1,0 +1,403 @@
+// Image convolution: full and valid shapes, direct and FFT, 8u, 16s and 32f
+// in C1, C3 and C4, against a double direct reference (integer sums exact,
+// scaled by the single-precision reciprocal of the divisor, rounded and
+// saturated) and cv::filter2D with the flipped kernel on a zero-padded
+// image; work buffers of exactly the reported size; every error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "common/guarded.h"
+#include "image/region.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::Guarded;
+using ovktest::Region;
+
+template <class T>
+using ConvFn = StatusCode (*)(const T*, int, ImageSize, const T*, int, ImageSize, T*, int, int, AlgorithmWord, uint8_t*);
+
+StatusCode conv32fC1(const float* a, int as, ImageSize sa, const float* b, int bs, ImageSize sb, float* d, int ds, int,
+                     AlgorithmWord alg, uint8_t* buf) {
+  return ovkiConv_32f_C1R(a, as, sa, b, bs, sb, d, ds, alg, buf);
+}
+StatusCode conv32fC3(const float* a, int as, ImageSize sa, const float* b, int bs, ImageSize sb, float* d, int ds, int,
+                     AlgorithmWord alg, uint8_t* buf) {
+  return ovkiConv_32f_C3R(a, as, sa, b, bs, sb, d, ds, alg, buf);
+}
+StatusCode conv32fC4(const float* a, int as, ImageSize sa, const float* b, int bs, ImageSize sb, float* d, int ds, int,
+                     AlgorithmWord alg, uint8_t* buf) {
+  return ovkiConv_32f_C4R(a, as, sa, b, bs, sb, d, ds, alg, buf);
+}
+
+template <class T>
+struct Family {
+  ConvFn<T> fn[3];
+  DataTypeCode type;
+  int cvDepth;
+  double lo, hi, klo, khi;  // image and kernel value ranges
+};
+const Family<uint8_t> k8u{{ovkiConv_8u_C1R, ovkiConv_8u_C3R, ovkiConv_8u_C4R}, Type8u, CV_8U, 0, 256, 0, 256};
+const Family<int16_t> k16s{{ovkiConv_16s_C1R, ovkiConv_16s_C3R, ovkiConv_16s_C4R}, Type16s, CV_16S, -300, 300, -30, 30};
+const Family<float> k32f{{conv32fC1, conv32fC3, conv32fC4}, Type32f, CV_32F, -1, 1, -1, 1};
+const int kCh[3] = {1, 3, 4};
+
+int bufferSize(ImageSize a, ImageSize b, DataTypeCode t, int ch, AlgorithmWord alg) {
+  int n = -1;
+  EXPECT_EQ(ovkiConvGetBufferSize(a, b, t, ch, alg, &n), StatusOk);
+  return n;
+}
+
+// Full-result sums in double (exact for integers) and sums of magnitudes.
+template <class T>
+void fullSums(const Region<T>& a, const Region<T>& k, std::vector<double>& s, std::vector<double>& m) {
+  const int dw = a.w + k.w - 1, dh = a.h + k.h - 1, ch = a.ch;
+  s.assign(static_cast<std::size_t>(dw) * dh * ch, 0.0);
+  m.assign(s.size(), 0.0);
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x)
+      for (int j = 0; j < k.h; ++j)
+        for (int i = 0; i < k.w; ++i)
+          for (int c = 0; c < ch; ++c) {
+            const double p = static_cast<double>(a.at(y, x, c)) * k.at(j, i, c);
+            const std::size_t e = (static_cast<std::size_t>(y + j) * dw + (x + i)) * ch + c;
+            s[e] += p;
+            m[e] += std::fabs(p);
+          }
+}
+
+// Conversion of an integer sum: sum as float times the scale, to nearest
+// (ties to even), saturated.
+template <class T>
+double convertSum(double s, float scale) {
+  float v = static_cast<float>(s) * scale;
+  const float lo = std::is_same_v<T, uint8_t> ? 0.0f : -32768.0f, hi = std::is_same_v<T, uint8_t> ? 255.0f : 32767.0f;
+  v = std::min(std::max(v, lo), hi);
+  return std::nearbyint(v);
+}
+
+// cv::filter2D of one channel: flipped kernel, zero padding, anchor (0, 0).
+cv::Mat cvFull(const cv::Mat& a, const cv::Mat& k) {
+  cv::Mat pad, kf, out, a64, k64;
+  a.convertTo(a64, CV_64F);
+  k.convertTo(k64, CV_64F);
+  cv::copyMakeBorder(a64, pad, k.rows - 1, k.rows - 1, k.cols - 1, k.cols - 1, cv::BORDER_CONSTANT, 0);
+  cv::flip(k64, kf, -1);
+  cv::filter2D(pad, out, CV_64F, kf, cv::Point(0, 0), 0, cv::BORDER_CONSTANT);
+  return out(cv::Rect(0, 0, a.cols + k.cols - 1, a.rows + k.rows - 1)).clone();
+}
+
+struct Case {
+  int aw, ah, kw, kh;
+  bool valid;
+  AlgorithmWord alg;
+  int divisor;
+};
+
+// The automatic choice by the size thresholds of each type.
+bool usesFft(DataTypeCode t, const Case& c) {
+  if (c.alg != AlgAuto) return c.alg == AlgFft;
+  const int kPix = c.kw * c.kh;
+  if (!c.valid) {
+    const int dPix = (c.aw + c.kw - 1) * (c.ah + c.kh - 1);
+    const int thr = t == Type8u ? 4897 : t == Type16s ? 4425 : 2961;
+    return dPix >= thr && kPix >= 121;
+  }
+  const int dPix = (c.aw - c.kw + 1) * (c.ah - c.kh + 1);
+  const int kThr = t == Type8u ? 361 : t == Type16s ? 400 : 225, rThr = t == Type8u ? 121 : 144;
+  return kPix >= kThr && dPix >= rThr;
+}
+
+template <class T>
+void runCase(const Family<T>& f, int li, const Case& cs, bool swapOperands) {
+  const int ch = kCh[li];
+  SCOPED_TRACE(testing::Message() << "type " << f.type << " ch " << ch << " image " << cs.aw << "x" << cs.ah
+                                  << " kernel " << cs.kw << "x" << cs.kh << (cs.valid ? " valid" : " full") << " alg "
+                                  << cs.alg << " div " << cs.divisor << (swapOperands ? " swapped" : ""));
+  Region<T> a(cs.aw, cs.ah, ch, 3, 11 + cs.aw * 7 + cs.kw + ch, f.lo, f.hi);
+  Region<T> k(cs.kw, cs.kh, ch, 1, 23 + cs.kh * 5 + ch, f.klo, f.khi);
+  const int dw = cs.valid ? cs.aw - cs.kw + 1 : cs.aw + cs.kw - 1;
+  const int dh = cs.valid ? cs.ah - cs.kh + 1 : cs.ah + cs.kh - 1;
+  const AlgorithmWord alg = cs.alg | (cs.valid ? AlgShapeValid : AlgShapeFull);
+  const Region<T>& p1 = swapOperands ? k : a;
+  const Region<T>& p2 = swapOperands ? a : k;
+  const int bytes = bufferSize({p1.w, p1.h}, {p2.w, p2.h}, f.type, ch, alg);
+  ASSERT_GE(bytes, 64);
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(bytes));
+  const int dstride = dw * ch + 2;
+  Guarded<T> dst(static_cast<std::size_t>(dstride) * dh);
+  dst.fill(T(77));
+  ASSERT_EQ(f.fn[li](p1.buf.data(), p1.step(), {p1.w, p1.h}, p2.buf.data(), p2.step(), {p2.w, p2.h}, dst.data(),
+                     dstride * static_cast<int>(sizeof(T)), cs.divisor, alg, buf.data()),
+            StatusOk);
+  EXPECT_TRUE(buf.canariesIntact());
+  std::vector<double> s, m;
+  fullSums(a, k, s, m);
+  const int fw = cs.aw + cs.kw - 1;
+  const int ox = cs.valid ? cs.kw - 1 : 0, oy = cs.valid ? cs.kh - 1 : 0;
+  const float scale = 1.0f / static_cast<float>(cs.divisor);
+  const bool fft = usesFft(f.type, cs);
+  const bool preScaled = std::is_same_v<T, int16_t> && ch == 1 && cs.valid && !fft && cs.divisor != 1;
+  // FFT errors scale with the largest results, direct ones with each sum.
+  const double maxM = *std::max_element(m.begin(), m.end());
+  auto floatTol = [&](std::size_t e) { return 1e-5 * (fft ? maxM : m[e]) + 1e-30; };
+  int bad = 0;
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x)
+      for (int c = 0; c < ch; ++c) {
+        const std::size_t e = (static_cast<std::size_t>(y + oy) * fw + (x + ox)) * ch + c;
+        const double got = dst[static_cast<std::size_t>(y) * dstride + x * ch + c];
+        if constexpr (std::is_same_v<T, float>) {
+          if (std::fabs(got - s[e]) > floatTol(e)) ++bad;
+        } else {
+          const double want = convertSum<T>(s[e], scale);
+          if (fft || preScaled ? std::fabs(got - want) > 1 : got != want) ++bad;
+        }
+      }
+  EXPECT_EQ(bad, 0);
+  // Nothing written between the result rows.
+  for (int y = 0; y < dh; ++y)
+    for (int e = dw * ch; e < dstride; ++e) EXPECT_EQ(dst[static_cast<std::size_t>(y) * dstride + e], T(77));
+  // cv::filter2D with the flipped kernel, one channel at a time.
+  if (cs.divisor == 1 && dw * dh < 40000) {
+    cv::Mat ma(a.h, a.w, CV_MAKETYPE(f.cvDepth, ch), const_cast<T*>(a.buf.data()), a.step());
+    cv::Mat mk(k.h, k.w, CV_MAKETYPE(f.cvDepth, ch), const_cast<T*>(k.buf.data()), k.step());
+    for (int c = 0; c < ch; ++c) {
+      cv::Mat ca, ck;
+      cv::extractChannel(ma, ca, c);
+      cv::extractChannel(mk, ck, c);
+      const cv::Mat ref = cvFull(ca, ck);
+      int off = 0;
+      for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+          const double r = ref.at<double>(y + oy, x + ox);
+          const double got = dst[static_cast<std::size_t>(y) * dstride + x * ch + c];
+          const std::size_t e = (static_cast<std::size_t>(y + oy) * fw + (x + ox)) * ch + c;
+          const double want = std::is_same_v<T, float> ? r : convertSum<T>(r, 1.0f);
+          const double tol = std::is_same_v<T, float> ? floatTol(e) : (fft ? 1 : 0);
+          if (std::fabs(got - want) > tol) ++off;
+        }
+      EXPECT_EQ(off, 0) << "c" << c;
+    }
+  }
+}
+
+const Case kCases[] = {
+    {1, 1, 1, 1, false, AlgDirect, 1},    {1, 1, 1, 1, false, AlgFft, 1},     {5, 3, 3, 5, false, AlgAuto, 1},
+    {17, 9, 9, 4, false, AlgDirect, 3},   {17, 9, 9, 4, false, AlgFft, 3},    {70, 3, 8, 2, false, AlgDirect, 1},
+    {40, 40, 20, 20, false, AlgFft, 1},   {40, 40, 20, 20, false, AlgAuto, 7}, {230, 140, 20, 20, false, AlgFft, 2},
+    {37, 21, 11, 11, false, AlgAuto, -5}, {3, 4, 2, 9, false, AlgDirect, 2},  {2, 2, 2, 2, false, AlgFft, 1},
+    {20, 20, 5, 5, true, AlgAuto, 1},     {20, 20, 5, 5, true, AlgAuto, 3},   {30, 30, 20, 20, true, AlgAuto, 1},
+    {100, 100, 30, 30, true, AlgFft, 2},  {64, 12, 10, 10, true, AlgFft, 1},  {33, 17, 33, 17, true, AlgDirect, 1},
+    {9, 9, 9, 9, true, AlgFft, 1},        {26, 19, 7, 3, true, AlgDirect, 4},
+};
+
+TEST(Conv, AgainstReferences) {
+  for (const Case& cs : kCases)
+    for (int li = 0; li < 3; ++li) {
+      runCase(k8u, li, cs, false);
+      runCase(k16s, li, cs, false);
+      runCase(k32f, li, cs, false);
+    }
+}
+
+TEST(Conv, OperandOrderGivesTheSameResult) {
+  // Full: the narrower first operand becomes the kernel; valid: the operand
+  // inside the other.
+  const Case cs[] = {{9, 4, 17, 9, false, AlgDirect, 1}, {9, 4, 17, 9, false, AlgFft, 1}, {5, 5, 20, 20, true, AlgAuto, 1}};
+  for (const Case& c : cs)
+    for (int li = 0; li < 3; ++li) {
+      const Case flipped{c.kw, c.kh, c.aw, c.ah, c.valid, c.alg, c.divisor};
+      runCase(k8u, li, flipped, true);
+      runCase(k32f, li, flipped, true);
+    }
+}
+
+// One-row 8u convolutions with a kernel row, divisor d.
+std::vector<int> conv8uRow(const std::vector<uint8_t>& img, const std::vector<uint8_t>& ker, int divisor, int ch = 1) {
+  const int w = static_cast<int>(img.size()) / ch, kw = static_cast<int>(ker.size()) / ch;
+  const int dw = w + kw - 1;
+  std::vector<uint8_t> dst(static_cast<std::size_t>(dw) * ch, 99);
+  const AlgorithmWord alg = AlgDirect;
+  std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({w, 1}, {kw, 1}, Type8u, ch, alg)));
+  ConvFn<uint8_t> fn = ch == 1 ? ovkiConv_8u_C1R : ch == 3 ? ovkiConv_8u_C3R : ovkiConv_8u_C4R;
+  EXPECT_EQ(fn(img.data(), w * ch, {w, 1}, ker.data(), kw * ch, {kw, 1}, dst.data(), dw * ch, divisor, alg, buf.data()),
+            StatusOk);
+  return std::vector<int>(dst.begin(), dst.end());
+}
+
+TEST(Conv, RoundingRules) {
+  using V = std::vector<int>;
+  // A 1x1 kernel truncates; a 2x1 kernel {1, 0} rounds ties to even.
+  EXPECT_EQ(conv8uRow({7, 5, 255}, {1}, 2), V({3, 2, 127}));
+  EXPECT_EQ(conv8uRow({7, 5, 255}, {1, 0}, 2), V({4, 2, 128, 0}));
+  EXPECT_EQ(conv8uRow({1, 3, 5, 7, 9, 11}, {1, 0, 0}, 2), V({0, 2, 2, 4, 4, 6, 0, 0}));
+  EXPECT_EQ(conv8uRow({7, 5, 255}, {3}, 1), V({21, 15, 255}));
+  // A negative divisor gives zeros.
+  EXPECT_EQ(conv8uRow({7, 5, 255}, {1, 2}, -1), V({0, 0, 0, 0}));
+  // Three channels narrower than 4 pixels round halves up; 4 pixels wide, ties
+  // go to even.
+  EXPECT_EQ(conv8uRow(std::vector<uint8_t>(9, 5), {1, 1, 1}, 2, 3), V(9, 3));
+  EXPECT_EQ(conv8uRow(std::vector<uint8_t>(12, 5), {1, 1, 1}, 2, 3), V(12, 2));
+  // Valid 8u, divisor 4 (a shift): 6, 10 and 14 give 2, 2 and 4.
+  {
+    std::vector<uint8_t> img(20, 0), ker = {1, 0, 0}, dst(18, 99);
+    img[2] = 6;
+    img[3] = 10;
+    img[4] = 14;
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({20, 1}, {3, 1}, Type8u, 1, AlgShapeValid)));
+    ASSERT_EQ(ovkiConv_8u_C1R(img.data(), 20, {20, 1}, ker.data(), 3, {3, 1}, dst.data(), 18, 4, AlgShapeValid, buf.data()),
+              StatusOk);
+    EXPECT_EQ(V(dst.begin(), dst.begin() + 3), V({2, 2, 4}));
+  }
+  // 16s: 1x1 truncates toward zero, wider kernels round to even; saturation.
+  {
+    const int16_t img[2] = {3, -3}, k1[1] = {1}, k2[2] = {1, 0};
+    int16_t d[3];
+    std::vector<uint8_t> buf(4096);
+    ASSERT_EQ(ovkiConv_16s_C1R(img, 4, {2, 1}, k1, 2, {1, 1}, d, 6, 2, AlgDirect, buf.data()), StatusOk);
+    EXPECT_EQ(d[0], 1);
+    EXPECT_EQ(d[1], -1);
+    ASSERT_EQ(ovkiConv_16s_C1R(img, 4, {2, 1}, k2, 4, {2, 1}, d, 6, 2, AlgDirect, buf.data()), StatusOk);
+    EXPECT_EQ(d[0], 2);
+    EXPECT_EQ(d[1], -2);
+    const int16_t big[2] = {-32768, -32768}, kb[2] = {-32768, -32768}, kp[2] = {32767, 32767};
+    ASSERT_EQ(ovkiConv_16s_C1R(big, 4, {2, 1}, kb, 4, {2, 1}, d, 6, 1, AlgDirect, buf.data()), StatusOk);
+    EXPECT_EQ(d[1], 32767);
+    ASSERT_EQ(ovkiConv_16s_C1R(big, 4, {2, 1}, kp, 4, {2, 1}, d, 6, 1, AlgDirect, buf.data()), StatusOk);
+    EXPECT_EQ(d[1], -32768);
+    ASSERT_EQ(ovkiConv_16s_C1R(big, 4, {1, 1}, kb, 4, {1, 1}, d, 6, 1, AlgDirect, buf.data()), StatusOk);
+    EXPECT_EQ(d[0], 32767);
+  }
+}
+
+TEST(Conv, SixteenBitRowOrderPastTwoTo24) {
+  // Kernel rows applied upward (widths up to 8) lose the two products of 1
+  // against 2^24; downward (widths of 9 or more) they survive.
+  for (int kw : {1, 8, 9, 17}) {
+    std::vector<int16_t> img(static_cast<std::size_t>(kw) * 4, 0), ker(static_cast<std::size_t>(kw) * 4, 0);
+    const int16_t ic[4] = {4096, 1, 1, 4096}, kc[4] = {4096, 1, 1, -4096};
+    for (int r = 0; r < 4; ++r) {
+      img[static_cast<std::size_t>(r) * kw] = ic[r];
+      ker[static_cast<std::size_t>(r) * kw] = kc[r];
+    }
+    const int dw = 2 * kw - 1;
+    std::vector<int16_t> dst(static_cast<std::size_t>(dw) * 7);
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({kw, 4}, {kw, 4}, Type16s, 1, AlgDirect)));
+    ASSERT_EQ(ovkiConv_16s_C1R(img.data(), 2 * kw, {kw, 4}, ker.data(), 2 * kw, {kw, 4}, dst.data(), 2 * dw, 1, AlgDirect,
+                               buf.data()),
+              StatusOk);
+    EXPECT_EQ(dst[static_cast<std::size_t>(3) * dw], kw >= 9 ? 2 : 0) << kw;
+  }
+}
+
+TEST(Conv, FloatBlocksOfEightBeforeTheRemainingColumns) {
+  // kernel 10x2, image 10x2, result pixel (9, 1): the columns 0-7 of both
+  // kernel rows come before columns 8-9, so 2^24 + 1 loses the 1 before
+  // -2^24 cancels it and the last 1 survives alone.
+  for (int li = 0; li < 3; ++li) {
+    const int ch = kCh[li];
+    std::vector<float> img(static_cast<std::size_t>(20) * ch, 0.0f), ker(static_cast<std::size_t>(20) * ch, 0.0f);
+    auto I = [&](int x, int y) -> float& { return img[(static_cast<std::size_t>(y) * 10 + x) * ch]; };
+    auto K = [&](int x, int y) -> float& { return ker[(static_cast<std::size_t>(y) * 10 + x) * ch]; };
+    I(9, 0) = I(1, 0) = I(9, 1) = I(0, 1) = 1.0f;
+    K(0, 1) = 16777216.0f;
+    K(8, 1) = -16777216.0f;
+    K(0, 0) = 1.0f;
+    K(9, 0) = 1.0f;
+    std::vector<float> dst(static_cast<std::size_t>(19) * 3 * ch);
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({10, 2}, {10, 2}, Type32f, ch, AlgDirect)));
+    ASSERT_EQ(k32f.fn[li](img.data(), 40 * ch, {10, 2}, ker.data(), 40 * ch, {10, 2}, dst.data(), 76 * ch, 1, AlgDirect,
+                          buf.data()),
+              StatusOk);
+    EXPECT_EQ(dst[(static_cast<std::size_t>(1) * 19 + 9) * ch], 1.0f) << ch;
+  }
+}
+
+TEST(Conv, WorkBufferAtAnyAlignment) {
+  // The same FFT results from work buffers 0, 1 and 4 bytes off alignment.
+  Region<float> a(45, 37, 3, 0, 5, -1, 1), k(20, 21, 3, 0, 6, -1, 1);
+  const int dw = 64, dh = 57;
+  const AlgorithmWord alg = AlgFft;
+  const int bytes = bufferSize({45, 37}, {20, 21}, Type32f, 3, alg);
+  std::vector<std::vector<float>> res;
+  for (std::size_t off : {0, 1, 4}) {
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bytes), off);
+    std::vector<float> d(static_cast<std::size_t>(dw) * dh * 3);
+    ASSERT_EQ(ovkiConv_32f_C3R(a.buf.data(), a.step(), {45, 37}, k.buf.data(), k.step(), {20, 21}, d.data(), dw * 12, alg,
+                               buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    res.push_back(d);
+  }
+  EXPECT_EQ(res[0], res[1]);
+  EXPECT_EQ(res[0], res[2]);
+}
+
+TEST(Conv, BufferSizes) {
+  auto size = [](ImageSize a, ImageSize b, DataTypeCode t, int ch, AlgorithmWord alg) {
+    int n = -5;
+    const StatusCode st = ovkiConvGetBufferSize(a, b, t, ch, alg, &n);
+    return std::make_pair(static_cast<int>(st), n);
+  };
+  EXPECT_EQ(size({20, 20}, {5, 5}, Type8u, 1, AlgAuto | AlgShapeValid), std::make_pair(static_cast<int>(StatusOk), 528));
+  EXPECT_EQ(size({3, 3}, {3, 3}, Type8u, 1, AlgAuto), std::make_pair(static_cast<int>(StatusOk), 128));
+  EXPECT_EQ(size({30, 30}, {5, 5}, Type32f, 1, AlgAuto), std::make_pair(static_cast<int>(StatusOk), 64));
+  EXPECT_EQ(size({30, 30}, {5, 5}, Type32f, 3, AlgDirect | AlgShapeValid), std::make_pair(static_cast<int>(StatusOk), 64));
+  // The automatic choice: 70x70 results with an 11x11 kernel go to the FFT,
+  // with 10x12 or with 69x70 results they stay direct.
+  EXPECT_GT(size({60, 60}, {11, 11}, Type8u, 1, AlgAuto).second, 10000);
+  EXPECT_EQ(size({61, 59}, {10, 12}, Type8u, 1, AlgAuto), std::make_pair(static_cast<int>(StatusOk), 320 + 64));
+  EXPECT_EQ(size({59, 60}, {11, 11}, Type8u, 1, AlgAuto), std::make_pair(static_cast<int>(StatusOk), 320 + 64));
+  for (int ch : {0, 2, 5, -1}) EXPECT_EQ(size({3, 3}, {3, 3}, Type8u, ch, AlgAuto), std::make_pair(static_cast<int>(StatusBadChannelNumber), -5));
+  EXPECT_EQ(size({3, 3}, {3, 3}, Type16u, 1, AlgShapeValid), std::make_pair(static_cast<int>(StatusBadDataType), 0));
+  EXPECT_EQ(size({3, 3}, {3, 3}, Type16u, 1, AlgShapeSame), std::make_pair(static_cast<int>(StatusBadAlgorithmWord), 0));
+  EXPECT_EQ(size({5, 3}, {3, 5}, Type8u, 1, AlgShapeValid), std::make_pair(static_cast<int>(StatusBadSize), 0));
+  EXPECT_EQ(size({3, 3}, {3, 3}, Type8u, 1, 3), std::make_pair(static_cast<int>(StatusBadAlgorithmWord), -5));
+  EXPECT_EQ(size({0, 3}, {3, 3}, Type8u, 1, AlgAuto), std::make_pair(static_cast<int>(StatusBadSize), -5));
+  EXPECT_EQ(ovkiConvGetBufferSize({3, 3}, {3, 3}, Type8u, 1, AlgAuto, nullptr), StatusNullPointer);
+}
+
+TEST(Conv, Errors) {
+  Region<uint8_t> a(6, 5, 1, 0, 1, 0, 256), k(3, 3, 1, 0, 2, 0, 256);
+  Guarded<uint8_t> dst(8 * 7);
+  std::vector<uint8_t> buf(4096);
+  dst.snapshot();
+  const uint8_t* p = a.buf.data();
+  const uint8_t* q = k.buf.data();
+  uint8_t* d = dst.data();
+  uint8_t* b = buf.data();
+  auto call = [&](const uint8_t* x, int xs, ImageSize xz, const uint8_t* y, int ys, ImageSize yz, uint8_t* z, int zs,
+                  int div, AlgorithmWord alg, uint8_t* bb) { return ovkiConv_8u_C1R(x, xs, xz, y, ys, yz, z, zs, div, alg, bb); };
+  EXPECT_EQ(call(nullptr, 6, {6, 5}, q, 3, {3, 3}, d, 8, 1, 0, b), StatusNullPointer);
+  EXPECT_EQ(call(p, 6, {6, 5}, nullptr, 3, {3, 3}, d, 8, 1, 0, b), StatusNullPointer);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, nullptr, 8, 1, 0, b), StatusNullPointer);
+  EXPECT_EQ(call(p, 6, {0, 5}, q, 3, {3, 3}, d, 8, 1, 0, b), StatusBadSize);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, -2}, d, 8, 1, 0, b), StatusBadSize);
+  EXPECT_EQ(call(p, 0, {6, 5}, q, 3, {3, 3}, d, 8, 1, 0, b), StatusBadStep);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, d, 0, 0, 0, b), StatusBadStep);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, d, 8, 1, 0, nullptr), StatusNullPointer);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, d, 8, 0, 0, b), StatusZeroDivisor);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, d, 8, 1, 3, b), StatusBadAlgorithmWord);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, d, 8, 1, AlgShapeSame, b), StatusBadAlgorithmWord);
+  EXPECT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, d, 8, 1, 0x30000, b), StatusBadAlgorithmWord);
+  EXPECT_EQ(call(p, 6, {5, 3}, q, 3, {3, 5}, d, 8, 1, AlgShapeValid, b), StatusBadSize);
+  EXPECT_TRUE(dst.unchanged());
+  float f[4] = {1, 2, 3, 4}, g[16] = {};
+  EXPECT_EQ(ovkiConv_32f_C1R(f, 8, {2, 2}, f, 8, {2, 2}, g, 12, AlgAuto, nullptr), StatusNullPointer);
+  // Normalisation bits are ignored.
+  std::vector<uint8_t> r1(8 * 7), r2(8 * 7);
+  ASSERT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, r1.data(), 8, 2, AlgAuto, b), StatusOk);
+  ASSERT_EQ(call(p, 6, {6, 5}, q, 3, {3, 3}, r2.data(), 8, 2, AlgAuto | AlgNormA | 0x5000000, b), StatusOk);
+  EXPECT_EQ(r1, r2);
+}
+
+}  // namespace
