@@ -97,16 +97,15 @@ void checkFirst(int P) {
 }
 
 TEST(PrimeFirst, DedicatedKernels) {
-  for (int P : {3, 5, 8}) {
+  // dedicated kernels and the lengths served by the radix butterflies
+  for (int P : {3, 4, 5, 6, 7, 8, 9, 10, 16}) {
     checkFirst<float, false>(P);
     checkFirst<float, true>(P);
-  }
-  for (int P : {3, 5, 7}) {
     checkFirst<double, false>(P);
     checkFirst<double, true>(P);
   }
-  EXPECT_EQ((primeFirstKernel<float, false>(7)), nullptr);
-  EXPECT_EQ((primeFirstKernel<double, false>(8)), nullptr);
+  EXPECT_EQ((primeFirstKernel<float, false>(11)), nullptr);
+  EXPECT_EQ((primeFirstKernel<double, false>(14)), nullptr);
 }
 
 // Exactness of the butterflies where the result is exact: ones and impulses.
@@ -256,10 +255,15 @@ TEST(PrimePlan, Factoriser) {
   EXPECT_FALSE(engine::pfAccepts<double>(237, false, r, &c));  // 3 x 79
   EXPECT_FALSE(engine::pfAccepts<double>(97, false, r, &c));   // prime
   EXPECT_FALSE(engine::pfAccepts<double>(2 * 79 * 83, false, r, &c));
-  // kernels this build does not carry: radix 7 stages, a 16-point first stage
+  // kernels this build does not carry: radix-11 stages; radix 16 and 8
+  // stages and first stages run
   EXPECT_FALSE(engine::pfAccepts<double>(1001, false, r, &c));
-  EXPECT_FALSE(engine::pfAccepts<float>(2000, false, r, &c));
-  EXPECT_FALSE(engine::pfAccepts<double>(1000, false, r, &c));  // 8-point first stage
+  ASSERT_TRUE(engine::pfAccepts<float>(2000, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{5, 5, 5, 16}));
+  ASSERT_TRUE(engine::pfAccepts<double>(1000, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{5, 5, 5, 8}));
+  ASSERT_TRUE(engine::pfAccepts<float>(18, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{6, 3}));
 }
 
 TEST(PrimePlan, GeometryAndIndex) {

@@ -8,6 +8,7 @@
 
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
+#include "signal/transform/radix/radix.h"
 
 namespace ovk {
 namespace {
@@ -364,26 +365,57 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
   }
 }
 
-// Dedicated kernels by length: 3, 5 and 8 in single precision, 3, 5 and 7
-// in double precision.
+// Kernels by length: the dedicated ones (3, 5 and 8 in single precision, 3,
+// 5 and 7 in double precision), the radix butterflies for the other lengths
+// of 4 to 16 that have one.
 template <class T, bool kInv>
 struct FirstKernels;
 template <bool kInv>
 struct FirstKernels<float, kInv> {
-  static constexpr PrimeFirstFn<float> kTable[9] = {
-      nullptr, nullptr, nullptr, ownscDftPrimeN<float, 3, kInv>, nullptr,
-      ownscDftPrimeN<float, 5, kInv>, nullptr, nullptr, ownscDftPrimeN<float, 8, kInv>};
+  static constexpr PrimeFirstFn<float> kTable[17] = {
+      nullptr,
+      nullptr,
+      nullptr,
+      ownscDftPrimeN<float, 3, kInv>,
+      firstStageByRadix<4, float, kInv>,
+      ownscDftPrimeN<float, 5, kInv>,
+      firstStageByRadix<6, float, kInv>,
+      firstStageByRadix<7, float, kInv>,
+      ownscDftPrimeN<float, 8, kInv>,
+      firstStageByRadix<9, float, kInv>,
+      firstStageByRadix<10, float, kInv>,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      firstStageByRadix<16, float, kInv>};
 };
 template <bool kInv>
 struct FirstKernels<double, kInv> {
-  static constexpr PrimeFirstFn<double> kTable[9] = {
-      nullptr, nullptr, nullptr, ownscDftPrimeN<double, 3, kInv>, nullptr,
-      ownscDftPrimeN<double, 5, kInv>, nullptr, ownscDftPrimeN<double, 7, kInv>, nullptr};
+  static constexpr PrimeFirstFn<double> kTable[17] = {
+      nullptr,
+      nullptr,
+      nullptr,
+      ownscDftPrimeN<double, 3, kInv>,
+      firstStageByRadix<4, double, kInv>,
+      ownscDftPrimeN<double, 5, kInv>,
+      firstStageByRadix<6, double, kInv>,
+      ownscDftPrimeN<double, 7, kInv>,
+      firstStageByRadix<8, double, kInv>,
+      firstStageByRadix<9, double, kInv>,
+      firstStageByRadix<10, double, kInv>,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      firstStageByRadix<16, double, kInv>};
 };
 
 template <class T, bool kInv>
 PrimeFirstFn<T> primeFirstKernel(int P) {
-  return P >= 0 && P < 9 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
+  return P >= 0 && P < 17 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
 }
 
 #define OVK_PRIME(T, kInv)                                                                  \
