@@ -98,14 +98,14 @@ void checkFirst(int P) {
 
 TEST(PrimeFirst, DedicatedKernels) {
   // dedicated kernels and the lengths served by the radix butterflies
-  for (int P : {3, 4, 5, 6, 7, 8, 9, 10, 16}) {
+  for (int P : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}) {
     checkFirst<float, false>(P);
     checkFirst<float, true>(P);
     checkFirst<double, false>(P);
     checkFirst<double, true>(P);
   }
-  EXPECT_EQ((primeFirstKernel<float, false>(11)), nullptr);
-  EXPECT_EQ((primeFirstKernel<double, false>(14)), nullptr);
+  EXPECT_EQ((primeFirstKernel<float, false>(15)), nullptr);  // through the direct table
+  EXPECT_EQ((primeFirstKernel<double, false>(15)), nullptr);
 }
 
 // Exactness of the butterflies where the result is exact: ones and impulses.
@@ -255,9 +255,10 @@ TEST(PrimePlan, Factoriser) {
   EXPECT_FALSE(engine::pfAccepts<double>(237, false, r, &c));  // 3 x 79
   EXPECT_FALSE(engine::pfAccepts<double>(97, false, r, &c));   // prime
   EXPECT_FALSE(engine::pfAccepts<double>(2 * 79 * 83, false, r, &c));
-  // kernels this build does not carry: radix-11 stages; radix 16 and 8
-  // stages and first stages run
-  EXPECT_FALSE(engine::pfAccepts<double>(1001, false, r, &c));
+  ASSERT_TRUE(engine::pfAccepts<double>(1001, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{7, 11, 13}));
+  ASSERT_TRUE(engine::pfAccepts<double>(120, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{15, 8}));
   ASSERT_TRUE(engine::pfAccepts<float>(2000, false, r, &c));
   EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{5, 5, 5, 16}));
   ASSERT_TRUE(engine::pfAccepts<double>(1000, false, r, &c));

@@ -124,7 +124,7 @@ void prepare(int32_t* r, int* count) {
 
 // Radices below 17 with a twiddled stage kernel of their own.
 constexpr bool kStageKernel[17] = {false, false, true, true, true, true, true, true, true,
-                                   true,  true,  false, false, false, false, false, true};
+                                   true,  true,  true,  true,  true,  true,  true,  true};
 
 // Whether the kernels of this build run the prepared radices: twiddled
 // records with a stage kernel or of 17 and more (generic), a first stage
@@ -330,9 +330,9 @@ struct Runner {
       nullptr,                 nullptr,                 radix2Blocks,
       radixStage<3, T, kInv>,  radixStage<4, T, kInv>,  radixStage<5, T, kInv>,
       radixStage<6, T, kInv>,  radixStage<7, T, kInv>,  radixStage<8, T, kInv>,
-      radixStage<9, T, kInv>,  radixStage<10, T, kInv>, nullptr,
-      nullptr,                 nullptr,                 nullptr,
-      nullptr,                 radixStage<16, T, kInv>};
+      radixStage<9, T, kInv>,  radixStage<10, T, kInv>, radixStage<11, T, kInv>,
+      radixStage<12, T, kInv>, radixStage<13, T, kInv>, radixStage<14, T, kInv>,
+      radixStage<15, T, kInv>, radixStage<16, T, kInv>};
   void step(const Cplx<T>* src, Cplx<T>* dst, int s) const {
     const int c = p->lastStage;
     const PrimeFactorStage& st = p->stages[s];

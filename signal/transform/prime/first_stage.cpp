@@ -384,10 +384,10 @@ struct FirstKernels<float, kInv> {
       ownscDftPrimeN<float, 8, kInv>,
       firstStageByRadix<9, float, kInv>,
       firstStageByRadix<10, float, kInv>,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
+      firstStageByRadix<11, float, kInv>,
+      firstStageByRadix<12, float, kInv>,
+      firstStageByRadix<13, float, kInv>,
+      firstStageByRadix<14, float, kInv>,
       nullptr,
       firstStageByRadix<16, float, kInv>};
 };
@@ -405,10 +405,10 @@ struct FirstKernels<double, kInv> {
       firstStageByRadix<8, double, kInv>,
       firstStageByRadix<9, double, kInv>,
       firstStageByRadix<10, double, kInv>,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
+      firstStageByRadix<11, double, kInv>,
+      firstStageByRadix<12, double, kInv>,
+      firstStageByRadix<13, double, kInv>,
+      firstStageByRadix<14, double, kInv>,
       nullptr,
       firstStageByRadix<16, double, kInv>};
 };

@@ -1,4 +1,4 @@
-// Radix stage kernels of radices 6, 8, 10 and 16.
+// Radix stage kernels of radices 6, 8, 10, 12, 14 and 16.
 #include "signal/transform/radix/frame.h"
 
 namespace ovk {
@@ -136,11 +136,117 @@ struct Butterfly<16, T, kInv> {
   }
 };
 
+// The forward rows y[0..R-1] stored to t, or in the inverse row r the value
+// of forward row (R - r) mod R: the positive-exponent transform.
+template <int R, class T, bool kInv>
+HWY_INLINE void storeRows(const V<T>* y, V<T>* t) {
+  for (int r = 0; r < R; ++r) t[r] = y[kInv ? (R - r) % R : r];
+}
+
+// 12 = 3 x 4 by the prime-factor map: 3-point butterflies over the rows four
+// apart (half values and differences carried apart), then 4-point
+// butterflies across them, sqrt(3)/2 applied after their first level.
+template <class T, bool kInv>
+struct Butterfly<12, T, kInv> {
+  static HWY_INLINE void run(V<T>* t) {
+    const V<T> half = hn::Set(D<T>(), T(0.5)), sig = K<T>(0.86602540378443860, 0.866025388f);
+    V<T> Sg[12], H[12];
+    for (int j = 0; j < 12; j += 3) {
+      const V<T> S = hn::Add(t[(j + 4) % 12], t[(j + 8) % 12]);
+      Sg[j] = hn::Add(t[j], S);
+      H[j] = hn::NegMulAdd(half, S, t[j]);
+    }
+    const V<T> V0 = hn::Sub(t[8], t[4]), V3 = hn::Sub(t[11], t[7]), V6 = hn::Sub(t[2], t[10]);
+    const V<T> V9 = hn::Sub(t[1], t[5]);
+    const V<T> A1 = hn::Add(Sg[0], Sg[6]), A2 = hn::Sub(Sg[0], Sg[6]);
+    const V<T> A3 = hn::Add(Sg[9], Sg[3]), A4 = hn::Sub(Sg[3], Sg[9]);
+    const V<T> K1 = hn::Add(H[0], H[6]), K2 = hn::Sub(H[0], H[6]);
+    const V<T> K3 = hn::Add(H[9], H[3]), K4 = hn::Sub(H[3], H[9]);
+    const V<T> E1 = hn::Sub(V0, V6), E2 = hn::Add(V0, V6), E3 = hn::Sub(V3, V9), E4 = hn::Add(V9, V3);
+    const V<T> L1 = hn::Add(K1, K3), L2 = hn::Sub(K1, K3);
+    const V<T> sF1 = hn::Mul(sig, hn::Add(E2, E3)), sF2 = hn::Mul(sig, hn::Sub(E3, E2));
+    const V<T> Z1 = hn::MulAdd(sig, E4, K2), Z2 = hn::NegMulAdd(sig, E4, K2);
+    const V<T> Z3 = hn::MulAdd(sig, E1, K4), Z4 = hn::NegMulAdd(sig, E1, K4);
+    V<T> y[12];
+    y[0] = hn::Add(A1, A3);
+    y[6] = hn::Sub(A1, A3);
+    y[3] = addI<T>(A2, A4);
+    y[9] = subI<T>(A2, A4);
+    y[4] = addI<T>(L1, sF1);
+    y[8] = subI<T>(L1, sF1);
+    y[2] = addI<T>(L2, sF2);
+    y[10] = subI<T>(L2, sF2);
+    y[1] = subI<T>(Z1, Z4);
+    y[11] = addI<T>(Z1, Z4);
+    y[5] = subI<T>(Z2, Z3);
+    y[7] = addI<T>(Z2, Z3);
+    storeRows<12, T, kInv>(y, t);
+  }
+};
+
+// 14 = 2 x 7 by the prime-factor map: seven 2-point butterflies on the rows
+// (2j, 2j + 7 mod 14), then 7-point butterflies of cosine chains and sine
+// chains (the sine chains ordered apart in the two halves); sums to rows
+// 8k mod 14, differences to rows 7 + 8k mod 14.
+template <class T, bool kInv, bool kDiff>
+HWY_INLINE void dft7of(const V<T>* b, V<T>* B) {
+  const V<T> C1 = K<T>(0.62348980185873359, 0.623489797f), M2 = K<T>(0.22252093395631434, 0.222520933f);
+  const V<T> M3 = K<T>(0.90096886790241903, 0.900968850f), S1 = K<T>(0.78183148246802980, 0.781831503f);
+  const V<T> S2 = K<T>(0.97492791218182362, 0.974927902f), S3 = K<T>(0.43388373911755823, 0.433883727f);
+  const V<T> p1 = hn::Add(b[1], b[6]), p2 = hn::Add(b[2], b[5]), p3 = hn::Add(b[3], b[4]);
+  V<T> q1, q2, q3;
+  if constexpr (kInv) {
+    q1 = hn::Sub(b[1], b[6]), q2 = hn::Sub(b[2], b[5]), q3 = hn::Sub(b[3], b[4]);
+  } else {
+    q1 = hn::Sub(b[6], b[1]), q2 = hn::Sub(b[5], b[2]), q3 = hn::Sub(b[4], b[3]);
+  }
+  B[0] = hn::Add(hn::Add(hn::Add(p3, p2), p1), b[0]);
+  const V<T> Y1 = hn::MulAdd(C1, p1, hn::NegMulAdd(M3, p3, hn::NegMulAdd(M2, p2, b[0])));
+  const V<T> Y2 = hn::MulAdd(C1, p3, hn::NegMulAdd(M3, p2, hn::NegMulAdd(M2, p1, b[0])));
+  const V<T> Y3 = hn::MulAdd(C1, p2, hn::NegMulAdd(M2, p3, hn::NegMulAdd(M3, p1, b[0])));
+  V<T> X1, X2, X3;
+  if constexpr (kDiff) {
+    X1 = hn::MulAdd(S1, q1, hn::MulAdd(S2, q2, hn::Mul(S3, q3)));
+    X2 = hn::NegMulAdd(S1, q3, hn::NegMulAdd(S3, q2, hn::Mul(S2, q1)));
+    X3 = hn::MulAdd(S3, q1, hn::NegMulAdd(S1, q2, hn::Mul(S2, q3)));
+  } else {
+    X1 = hn::MulAdd(S3, q3, hn::MulAdd(S2, q2, hn::Mul(S1, q1)));
+    X2 = hn::MulAdd(S2, q1, hn::NegMulAdd(S3, q2, hn::Neg(hn::Mul(S1, q3))));
+    X3 = hn::MulAdd(S3, q1, hn::MulAdd(S2, q3, hn::Neg(hn::Mul(S1, q2))));
+  }
+  B[1] = addI<T>(Y1, X1);
+  B[6] = subI<T>(Y1, X1);
+  B[2] = addI<T>(Y2, X2);
+  B[5] = subI<T>(Y2, X2);
+  B[3] = addI<T>(Y3, X3);
+  B[4] = subI<T>(Y3, X3);
+}
+
+template <class T, bool kInv>
+struct Butterfly<14, T, kInv> {
+  static HWY_INLINE void run(V<T>* t) {
+    V<T> g[7], h[7], Bg[7], Bh[7];
+    for (int j = 0; j < 7; ++j) {
+      const int e = (2 * j) % 14, o = (2 * j + 7) % 14;
+      g[j] = hn::Add(t[e], t[o]);
+      h[j] = hn::Sub(t[e], t[o]);
+    }
+    dft7of<T, kInv, false>(g, Bg);
+    dft7of<T, kInv, true>(h, Bh);
+    for (int k = 0; k < 7; ++k) {
+      t[(8 * k) % 14] = Bg[k];
+      t[(7 + 8 * k) % 14] = Bh[k];
+    }
+  }
+};
+
 }  // namespace radix
 
 OVK_RADIX(6)
 OVK_RADIX(8)
 OVK_RADIX(10)
+OVK_RADIX(12)
+OVK_RADIX(14)
 OVK_RADIX(16)
 #undef OVK_RADIX
 
