@@ -26,15 +26,6 @@ using V = hn::Vec<D<T>>;
 template <class T>
 constexpr int kGroup = 64 / static_cast<int>(sizeof(Cplx<T>));
 
-// x*w (forward) or x*conj(w) (inverse): the products with w.im are rounded,
-// each product with w.re is fused with that term.
-template <class T, bool kInv>
-HWY_INLINE V<T> twiddle(V<T> x, V<T> w) {
-  const D<T> d;
-  const V<T> t = hn::Mul(hn::Reverse2(d, x), hn::DupOdd(w));
-  return kInv ? fft::mulSubAdd(x, hn::DupEven(w), t) : fft::mulAddSub(x, hn::DupEven(w), t);
-}
-
 // i*v exactly: (0 - v.im, v.re).
 template <class T>
 HWY_INLINE V<T> timesI(V<T> v) {
@@ -48,6 +39,15 @@ HWY_INLINE V<T> timesMinusI(V<T> v) {
   const D<T> d;
   const V<T> s = hn::Reverse2(d, v);
   return hn::OddEven(hn::Sub(hn::Zero(d), s), s);
+}
+
+// x*w (forward) or x*conj(w) (inverse), the twiddle split into duplicated
+// real parts wr and imaginary parts wi: the products with w.im are rounded,
+// each product with w.re is fused with that term.
+template <class T, bool kInv>
+HWY_INLINE V<T> twiddleSplit(V<T> x, V<T> wr, V<T> wi) {
+  const V<T> t = hn::Mul(hn::Reverse2(D<T>(), x), wi);
+  return kInv ? fft::mulSubAdd(x, wr, t) : fft::mulAddSub(x, wr, t);
 }
 
 template <int R, class T, bool kInv>
@@ -89,25 +89,45 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   const int64_t block = int64_t(R) * m;  // complex elements per block
   for (int k = 0; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
-    const auto mask = hn::FirstN(d, static_cast<size_t>(2 * lanes));
-    // Twiddles of this column vector: the group's runs are read whole.
-    V<T> tw[R > 1 ? R - 1 : 1];
+    // Twiddles of this column vector, read whole and split once into their
+    // duplicated real and imaginary parts for every block.
+    V<T> wr[R > 1 ? R - 1 : 1], wi[R > 1 ? R - 1 : 1];
     const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
-    for (int r = 1; r < R; ++r) tw[r - 1] = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
+    for (int r = 1; r < R; ++r) {
+      const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
+      wr[r - 1] = hn::DupEven(v);
+      wi[r - 1] = hn::DupOdd(v);
+    }
+    auto column = [&](V<T>* t) {
+      for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], wr[r - 1], wi[r - 1]);
+      radix::Butterfly<R, T, kInv>::run(t);
+    };
+    if (lanes == kCols) {
+      for (int b = 0; b < count; ++b) {
+        const int64_t base = b * block + k;
+        V<T> t[R];
+        for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
+        column(t);
+        for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
+      }
+      continue;
+    }
+    // Last partial group: lanes beyond column m-1 are not read (they enter
+    // as zero). When it is the only group (m below the vector width), row r
+    // may be stored whole as long as its surplus lanes stay inside the block:
+    // they fall on later rows of the same group, loaded already and stored
+    // after it. The other rows are stored under the mask.
+    const auto mask = hn::FirstN(d, static_cast<size_t>(2 * lanes));
+    int whole = 0;
+    if (k == 0)
+      while (whole < R - 1 && int64_t(whole) * m + kCols <= block) ++whole;
     for (int b = 0; b < count; ++b) {
       const int64_t base = b * block + k;
       V<T> t[R];
-      for (int r = 0; r < R; ++r) {
-        const T* p = s + 2 * (base + int64_t(r) * m);
-        t[r] = lanes == kCols ? hn::LoadU(d, p) : hn::MaskedLoad(mask, d, p);
-      }
-      for (int r = 1; r < R; ++r) t[r] = twiddle<T, kInv>(t[r], tw[r - 1]);
-      radix::Butterfly<R, T, kInv>::run(t);
-      for (int r = 0; r < R; ++r) {
-        T* p = o + 2 * (base + int64_t(r) * m);
-        if (lanes == kCols) hn::StoreU(t[r], d, p);
-        else hn::BlendedStore(t[r], mask, d, p);
-      }
+      for (int r = 0; r < R; ++r) t[r] = hn::MaskedLoad(mask, d, s + 2 * (base + int64_t(r) * m));
+      column(t);
+      for (int r = 0; r < whole; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
+      for (int r = whole; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
     }
   }
 }
