@@ -134,6 +134,75 @@ TEST(PrimeFirst, ExactCases) {
   checkExact<double, 5, false>();
   checkExact<double, 7, false>();
   checkExact<double, 7, true>();
+  checkExact<float, 9, false>();
+  checkExact<float, 9, true>();
+  checkExact<float, 12, false>();
+  checkExact<float, 12, true>();
+  checkExact<float, 13, false>();
+  checkExact<float, 13, true>();
+  checkExact<float, 6, false>();
+  checkExact<float, 6, true>();
+  checkExact<float, 7, false>();
+  checkExact<float, 7, true>();
+  checkExact<float, 14, false>();
+  checkExact<float, 14, true>();
+  checkExact<float, 16, false>();
+  checkExact<float, 16, true>();
+}
+
+// Lengths 6, 7, 13, 14 and 16, single precision: the forward output r is the
+// inverse output P - r bit for bit.
+template <int P>
+void mirrored() {
+  const int32_t zero = 0;
+  const auto x = randomData<float>(P, 1300 + P);
+  std::vector<Complex32f> f(P), i(P);
+  ownscDftPrimeN<float, P, false>(x.data(), 1, f.data(), 1, 1, &zero);
+  ownscDftPrimeN<float, P, true>(x.data(), 1, i.data(), 1, 1, &zero);
+  for (int r = 0; r < P; ++r) EXPECT_EQ(std::memcmp(&i[r], &f[(P - r) % P], sizeof(Complex32f)), 0) << P << " " << r;
+}
+TEST(PrimeFirst, InverseMirrorsForward) {
+  mirrored<6>();
+  mirrored<7>();
+  mirrored<13>();
+  mirrored<14>();
+  mirrored<16>();
+}
+
+// Length 12 (both ways) and 9 (inverse), single precision: the impulse at
+// input 1 gives exact values where the roots are exact, the inverse 12 is
+// the conjugate of the forward on conjugated input bit for bit, and real
+// input gives exactly conjugate output pairs.
+TEST(PrimeFirst, TwelveAndNine) {
+  const int32_t zero = 0;
+  std::vector<Complex32f> imp(12, {0, 0}), y(12), z(12);
+  imp[1] = {1, 0};
+  ownscDftPrimeN<float, 12, false>(imp.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_TRUE(y[1].re == 0.866025388f && y[1].im == -0.5f);
+  EXPECT_TRUE(y[3].re == 0 && y[3].im == -1);
+  EXPECT_TRUE(y[6].re == -1 && y[6].im == 0);
+  EXPECT_TRUE(y[9].re == 0 && y[9].im == 1);
+  std::vector<Complex32f> i9(9, {0, 0}), y9(9);
+  i9[1] = {1, 0};
+  ownscDftPrimeN<float, 9, true>(i9.data(), 1, y9.data(), 1, 1, &zero);
+  EXPECT_TRUE(y9[3].re == -0.5f && y9[3].im == 0.866025388f);
+  EXPECT_TRUE(y9[6].re == -0.5f && y9[6].im == -0.866025388f);
+  for (int r = 0; r < 9; ++r) {
+    EXPECT_NEAR(y9[r].re, std::cos(2 * M_PI * r / 9), 1.2e-7) << r;
+    EXPECT_NEAR(y9[r].im, std::sin(2 * M_PI * r / 9), 1.2e-7) << r;
+  }
+  auto x = randomData<float>(12, 121), xc = x;
+  for (auto& v : xc) v.im = -v.im;
+  ownscDftPrimeN<float, 12, false>(xc.data(), 1, y.data(), 1, 1, &zero);
+  ownscDftPrimeN<float, 12, true>(x.data(), 1, z.data(), 1, 1, &zero);
+  for (int r = 0; r < 12; ++r) EXPECT_TRUE(z[r].re == y[r].re && z[r].im == -y[r].im) << r;
+  for (int P : {9, 12}) {
+    auto re = randomData<float>(P, 7 + P);
+    for (auto& v : re) v.im = 0;
+    std::vector<Complex32f> out(P);
+    (P == 9 ? ownscDftPrimeN<float, 9, true> : ownscDftPrimeN<float, 12, false>)(re.data(), 1, out.data(), 1, 1, &zero);
+    for (int r = 1; r < P; ++r) EXPECT_TRUE(out[r].re == out[P - r].re && out[r].im == -out[P - r].im) << P << " " << r;
+  }
 }
 
 // The single-precision 5-point inverse is the forward with mirrored outputs,
@@ -295,3 +364,12 @@ TEST(PrimePlan, GeometryAndIndex) {
 }
 
 }  // namespace
+// Worked value: all-ones input to the 7-point kernel leaves the same
+// rounding residue in every output but 0.
+TEST(PrimeFirst, SevenOnesResidue) {
+  const int32_t zero = 0;
+  std::vector<Complex32f> x(7, {1, 1}), y(7);
+  ovk::ownscDftPrimeN<float, 7, false>(x.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_TRUE(y[0].re == 7 && y[0].im == 7);
+  for (int r = 1; r < 7; ++r) EXPECT_TRUE(y[r].re == 6.8901187e-08f && y[r].im == 6.8901187e-08f) << r;
+}
