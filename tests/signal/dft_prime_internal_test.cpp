@@ -148,18 +148,29 @@ TEST(PrimeFirst, ExactCases) {
   checkExact<float, 14, true>();
   checkExact<float, 16, false>();
   checkExact<float, 16, true>();
+  checkExact<double, 6, false>();
+  checkExact<double, 8, true>();
+  checkExact<double, 9, false>();
+  checkExact<double, 9, true>();
+  checkExact<double, 11, false>();
+  checkExact<double, 12, true>();
+  checkExact<double, 13, false>();
+  checkExact<double, 14, true>();
+  checkExact<double, 16, false>();
 }
 
-// Lengths 6, 7, 13, 14 and 16, single precision: the forward output r is the
+// Lengths 6, 7, 13, 14 and 16 in single precision, 6, 8, 11 to 14 and 16
+// in double: the forward output r is the
 // inverse output P - r bit for bit.
-template <int P>
-void mirrored() {
+template <int P, class T = float>
+void mirrored(bool row0 = true) {
   const int32_t zero = 0;
-  const auto x = randomData<float>(P, 1300 + P);
-  std::vector<Complex32f> f(P), i(P);
-  ownscDftPrimeN<float, P, false>(x.data(), 1, f.data(), 1, 1, &zero);
-  ownscDftPrimeN<float, P, true>(x.data(), 1, i.data(), 1, 1, &zero);
-  for (int r = 0; r < P; ++r) EXPECT_EQ(std::memcmp(&i[r], &f[(P - r) % P], sizeof(Complex32f)), 0) << P << " " << r;
+  const auto x = randomData<T>(P, 1300 + P);
+  std::vector<Cplx<T>> f(P), i(P);
+  ownscDftPrimeN<T, P, false>(x.data(), 1, f.data(), 1, 1, &zero);
+  ownscDftPrimeN<T, P, true>(x.data(), 1, i.data(), 1, 1, &zero);
+  for (int r = row0 ? 0 : 1; r < P; ++r)
+    EXPECT_EQ(std::memcmp(&i[r], &f[(P - r) % P], sizeof(Cplx<T>)), 0) << P << " " << r;
 }
 TEST(PrimeFirst, InverseMirrorsForward) {
   mirrored<6>();
@@ -167,6 +178,26 @@ TEST(PrimeFirst, InverseMirrorsForward) {
   mirrored<13>();
   mirrored<14>();
   mirrored<16>();
+  mirrored<11, double>(false);  // output 0 is summed in two orders
+  mirrored<13, double>();
+  mirrored<6, double>();
+  mirrored<8, double>();
+  mirrored<12, double>();
+  mirrored<14, double>();
+  mirrored<16, double>();
+}
+
+// Worked value: the unit impulse at input 1 of the 16-point double kernel,
+// sin(pi/8) formed as cos(pi/8) tan(pi/8) rounded once.
+TEST(PrimeFirst, SixteenDoubleImpulse) {
+  const int32_t zero = 0;
+  std::vector<Complex64f> x(16, {0, 0}), y(16);
+  x[1] = {1, 0};
+  ownscDftPrimeN<double, 16, false>(x.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_TRUE(y[1].re == 0.9238795325112867 && y[1].im == -0.3826834323650897);
+  EXPECT_TRUE(y[2].re == 0.7071067811865476 && y[2].im == -0.7071067811865476);
+  EXPECT_TRUE(y[4].re == 0 && y[4].im == -1);
+  EXPECT_TRUE(y[8].re == -1 && y[8].im == 0);
 }
 
 // Length 12 (both ways) and 9 (inverse), single precision: the impulse at

@@ -590,6 +590,315 @@ struct Butterfly<float, 16, kInv> {
   }
 };
 
+// Length 11, double precision: symmetric pairs, cosine and sine chains over
+// ratio constants (the sine chain of outputs 4 and 7 with its two innermost
+// steps side by side); the inverse exchanges the output pairs and sums
+// output 0 from the other end.
+template <bool kInv>
+struct Butterfly<double, 11, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double C32 = -0.3425847256816375, C24 = -0.6343562706824245, C41 = -0.7784344533346518;
+    constexpr double C15 = -0.8767688310025893, C5 = -0.9594929736144974, S51 = 0.5211085581132027;
+    constexpr double S14 = 0.7153703234534297, S42 = 0.8308300260037729, S23 = 0.9189859472289947;
+    constexpr double S3 = 0.9898214418809327, S54 = 0.3727855977717922;
+    Cs t[6], d[6], nd[6];
+    for (int k = 1; k <= 5; ++k) {
+      t[k] = add(x[k], x[11 - k]);
+      d[k] = sub(x[k], x[11 - k]);
+      nd[k] = neg(d[k]);
+    }
+    if constexpr (kInv) y[0] = add(add(add(add(add(x[0], t[1]), t[2]), t[3]), t[4]), t[5]);
+    else y[0] = add(add(add(add(add(t[5], t[4]), t[3]), t[2]), t[1]), x[0]);
+    auto cosine = [&](Cs e1, Cs e2, Cs e3, Cs e4, Cs e5) {
+      return fma(C5, fma(C15, fma(C41, fma(C24, fma(C32, e1, e2), e3), e4), e5), x[0]);
+    };
+    auto sine = [&](Cs f1, Cs f2, Cs f3, Cs f4, Cs f5) {
+      return mul(S3, fma(S23, fma(S42, fma(S14, fma(S51, f1, f2), f3), f4), f5));
+    };
+    const Cs A[6] = {Cs{}, cosine(t[3], t[2], t[4], t[1], t[5]), cosine(t[4], t[1], t[2], t[5], t[3]),
+                     cosine(t[1], t[3], t[5], t[4], t[2]), cosine(t[2], t[5], t[1], t[3], t[4]),
+                     cosine(t[5], t[4], t[3], t[2], t[1])};
+    const Cs Q4 = fma(S54, d[4], fma(S14, d[3], d[1]));
+    const Cs V[6] = {Cs{}, sine(d[5], d[1], d[4], d[2], d[3]), sine(nd[3], nd[5], d[2], d[1], nd[4]),
+                     sine(nd[2], d[4], d[5], nd[3], d[1]), mul(S3, fma(S23, fma(S42, Q4, nd[5]), nd[2])),
+                     sine(d[1], nd[2], d[3], nd[4], d[5])};
+    for (int r = 1; r <= 5; ++r) {
+      y[r] = kInv ? addI(A[r], V[r]) : subI(A[r], V[r]);
+      y[11 - r] = kInv ? subI(A[r], V[r]) : addI(A[r], V[r]);
+    }
+  }
+};
+
+// Length 13, double precision: the cosets of {1, 3, 9} in the group modulo
+// 13, a network for the cosine parts and one for the scaled sine parts; the
+// inverse exchanges the two combinations of every output pair.
+template <bool kInv>
+struct Butterfly<double, 13, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double h = 0.86602540378443860;
+    constexpr double K1 = 0.30147926004770986, K2 = -0.2261094450357824, K3 = 0.6865583707817543;
+    constexpr double K4 = -0.5149187780863157, K5 = 0.7693388175729806, K6 = 0.3027756377319946;
+    constexpr double K7 = 0.03863295464434817, K8 = 0.6122646503767566, K9 = 0.853480001859824;
+    constexpr double K10 = 0.9578059925946651, K11 = 0.522026385161275, K12 = -0.8595425350987749;
+    constexpr double K13 = 0.5817047785105157, K14 = -0.08333333333333333, K15 = 0.5035370328637666;
+    constexpr double K16 = -0.2517685164318833, K17 = 0.3004626062886658, K18 = 0.5165207806234897;
+    constexpr double K19 = 0.6004772719326653, K20 = 0.9041762219908482, K21 = 0.5751407294740031;
+    const Cs a1 = add(x[5], x[8]), a2 = sub(x[8], x[5]), a3 = sub(x[10], x[4]), a4 = add(x[4], x[10]);
+    const Cs a5 = add(a4, x[12]), a6 = fma(0.5, a4, neg(x[12])), a7 = add(x[3], x[9]), a8 = sub(x[9], x[3]);
+    const Cs a9 = fma(-0.5, a7, x[1]), a10 = add(a7, x[1]), a11 = add(x[6], x[11]), a12 = sub(x[11], x[6]);
+    const Cs a13 = add(x[2], x[7]), a14 = sub(x[7], x[2]), a15 = add(a13, a11), a16 = sub(a11, a13);
+    const Cs a17 = sub(a12, a14), a18 = add(a14, a12), a19 = sub(a10, a5), a20 = add(a10, a5);
+    const Cs a21 = fma(-0.5, a18, a2), a22 = add(a2, a18), a23 = fma(-0.5, a15, a1), a24 = add(a1, a15);
+    const Cs a25 = add(a20, a24), a26 = sub(a20, a24), a27 = sub(a3, a8), a28 = add(a8, a3);
+    const Cs a29 = fma(h, a28, a21), a30 = fma(-h, a28, a21), a31 = sub(a9, a6), a32 = add(a9, a6);
+    const Cs a33 = add(a31, a23), a34 = sub(a31, a23), a35 = add(a27, a17), a36 = sub(a27, a17);
+    const Cs a37 = fma(h, a16, a32), a38 = fma(-h, a16, a32);
+    y[0] = add(a25, x[0]);
+    const Cs b1 = fma(K1, a33, a35), b2 = fma(K2, a35, a33), b3 = fma(K3, a34, a36), b4 = fma(K4, a36, a34);
+    const Cs b5 = fma(K5, b3, b2), b6 = fma(-K5, b3, b2), b7 = fma(K12, b4, a26), b8 = fma(K13, a26, b4);
+    const Cs b9 = fma(K14, a25, x[0]), b10 = fma(K15, b1, b9), b11 = fma(K16, b1, b9);
+    const Cs b12 = fma(K17, b7, b11), b13 = fma(-K17, b7, b11);
+    const Cs A1 = fma(K18, b8, b10), A5 = fma(-K18, b8, b10), A2 = fma(K15, b5, b13), A6 = fma(-K15, b5, b13);
+    const Cs A3 = fma(K15, b6, b12), A4 = fma(-K15, b6, b12);
+    const Cs c1 = fma(K6, a22, a19), c2 = fma(-K6, a19, a22), c3 = fma(K7, a37, a29), c4 = fma(-K7, a29, a37);
+    const Cs c5 = fma(-K8, a30, a38), c6 = fma(K8, a38, a30), c7 = fma(-K9, c6, c3), c8 = fma(K9, c6, c3);
+    const Cs c9 = fma(K10, c2, c7), c10 = fma(-K11, c7, c2), c11 = fma(-K9, c5, c4), c12 = fma(K9, c5, c4);
+    const Cs c13 = fma(-K11, c11, c1), c14 = fma(K10, c1, c11);
+    const Cs c15 = fma(-K20, c8, c13), c16 = fma(K20, c8, c13), c17 = fma(K20, c12, c10), c18 = fma(-K20, c12, c10);
+    // B = K*swap(c): the pair combinations A (-) B and A (+) B are A + i*(K*c)
+    // and A - i*(K*c) written on the unswapped product
+    const Cs B1 = mul(K19, c9), B5 = mul(K19, c14), B2 = mul(K21, c16), B6 = mul(K21, c15);
+    const Cs B3 = mul(K21, c18), B4 = mul(K21, c17);
+    auto minus = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };  // A (-) B
+    auto plus = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };   // A (+) B
+    y[1] = minus(A1, B1);
+    y[12] = plus(A1, B1);
+    y[2] = plus(A2, B2);
+    y[11] = minus(A2, B2);
+    y[3] = minus(A3, B3);
+    y[10] = plus(A3, B3);
+    y[4] = plus(A4, B4);
+    y[9] = minus(A4, B4);
+    y[5] = plus(A5, B5);
+    y[8] = minus(A5, B5);
+    y[6] = plus(A6, B6);
+    y[7] = minus(A6, B6);
+  }
+};
+
+// Lengths 6 and 12, double precision: Good-Thomas maps 2 x 3 and 3 x 4
+// without inner twiddles; the inverse turns every i into -i.
+template <bool kInv>
+struct Butterfly<double, 6, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double s = 0.86602540378443860;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    auto dft3 = [&](Cs p0, Cs p1, Cs p2, Cs* Y0, Cs* Y1, Cs* Y2) {
+      const Cs u = add(p1, p2);
+      *Y0 = add(p0, u);
+      const Cs c = fma(-0.5, u, p0), w = mul(s, sub(p1, p2));
+      *Y1 = mI(c, w);
+      *Y2 = pI(c, w);
+    };
+    dft3(add(x[0], x[3]), add(x[2], x[5]), add(x[4], x[1]), &y[0], &y[4], &y[2]);
+    dft3(sub(x[0], x[3]), sub(x[2], x[5]), sub(x[4], x[1]), &y[3], &y[1], &y[5]);
+  }
+};
+
+template <bool kInv>
+struct Butterfly<double, 12, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double s = 0.86602540378443860;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Cs A[4], B[4], Dq[4];
+    for (int q = 0; q < 4; ++q) {
+      const Cs p0 = x[3 * q], p1 = x[(3 * q + 4) % 12], p2 = x[(3 * q + 8) % 12];
+      const Cs u = add(p1, p2);
+      A[q] = add(p0, u);
+      B[q] = fma(-0.5, u, p0);
+      Dq[q] = sub(p1, p2);
+    }
+    const Cs a02 = add(A[0], A[2]), a13 = add(A[1], A[3]), m02 = sub(A[0], A[2]), m13 = sub(A[1], A[3]);
+    y[0] = add(a02, a13);
+    y[6] = sub(a02, a13);
+    y[3] = pI(m02, m13);
+    y[9] = mI(m02, m13);
+    const Cs b02 = add(B[0], B[2]), b13 = add(B[1], B[3]), d02 = add(Dq[0], Dq[2]), d13 = add(Dq[1], Dq[3]);
+    const Cs E = add(b02, b13), F = mul(s, add(d02, d13)), U = sub(b02, b13), V = mul(s, sub(d02, d13));
+    y[4] = mI(E, F);
+    y[8] = pI(E, F);
+    y[10] = mI(U, V);
+    y[2] = pI(U, V);
+    const Cs bm02 = sub(B[0], B[2]), bm13 = sub(B[1], B[3]), dm02 = sub(Dq[0], Dq[2]), dm13 = sub(Dq[1], Dq[3]);
+    const Cs P = fma(-s, dm13, bm02), Q = fma(s, dm02, bm13), R = fma(s, dm13, bm02), Sv = fma(-s, dm02, bm13);
+    y[1] = mI(P, Q);
+    y[11] = pI(P, Q);
+    y[7] = pI(R, Sv);
+    y[5] = mI(R, Sv);
+  }
+};
+
+// Length 9, double precision: 3-point sums, half values and differences
+// over the residues modulo 3, then factored chains whose constants hold the
+// inner twiddles of the 3 x 3 split; the inverse turns every i into -i.
+template <bool kInv>
+struct Butterfly<double, 9, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double h = 0.8660254037844386;
+    constexpr double C1 = -0.4396926207859084, C2 = 0.2036048595548524, C3 = -0.1527036446661393;
+    constexpr double C4 = -0.5862568277145445, C5 = -0.7266815969056775, C6 = 0.9689087958742366;
+    constexpr double C7 = -0.34729635533386066, C8 = -0.9076037345479523, C9 = -0.42027662546120614;
+    constexpr double C10 = -0.8263518223330697, C11 = -0.9396926207859084, C12 = 0.8793852415718167;
+    constexpr double C13 = 0.984807753012208, C14 = 0.6736481776669303, C15 = 0.8981975702225737;
+    constexpr double C16 = 0.8528685319524432, C17 = 0.6666666666666666;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Cs A[3], B[3], Dr[3];
+    for (int r = 0; r < 3; ++r) {
+      const Cs u = add(x[r + 3], x[r + 6]);
+      A[r] = add(x[r], u);
+      B[r] = fma(-0.5, u, x[r]);
+      Dr[r] = sub(x[r + 3], x[r + 6]);
+    }
+    const Cs a12 = add(A[1], A[2]);
+    y[0] = add(A[0], a12);
+    const Cs E = fma(-0.5, a12, A[0]), F = mul(h, sub(A[2], A[1]));
+    y[3] = pI(E, F);
+    y[6] = mI(E, F);
+    const Cs in1 = fma(C5, Dr[1], B[1]), in2 = fma(C2, B[2], neg(Dr[2]));
+    const Cs U = fma(C15, in1, in2), W = fma(-C15, in1, in2);
+    const Cs v1 = fma(-C3, Dr[2], B[2]), v2 = fma(C6, B[1], Dr[1]);
+    const Cs V = fma(C14, v2, v1);
+    const Cs R1 = fma(C16, U, B[0]), I1 = mul(C13, fma(C12, Dr[0], V));
+    const Cs R2 = fma(C11, fma(C8, fma(C7, fma(C4, B[1], neg(Dr[2])), Dr[1]), B[2]), B[0]);
+    const Cs I2 = mul(C13, fma(-C12, Dr[0], fma(C10, fma(C9, fma(C1, Dr[1], B[2]), neg(Dr[2])), B[1])));
+    const Cs R4 = fma(C16, fma(-0.5, U, fma(-C14, v2, v1)), B[0]);
+    const Cs I4 = mul(h, fma(-C16, fma(C17, V, W), Dr[0]));
+    y[1] = mI(R1, I1);
+    y[8] = pI(R1, I1);
+    y[2] = mI(R2, I2);
+    y[7] = pI(R2, I2);
+    y[4] = mI(R4, I4);
+    y[5] = pI(R4, I4);
+  }
+};
+
+// Length 14, double precision: 2 x 7 by the prime-factor map (pairs 8q,
+// 8q + 7 mod 14), two 7-point transforms by symmetric pairs; the inverse
+// turns every i into -i.
+template <bool kInv>
+struct Butterfly<double, 14, kInv> {
+  template <class S>
+  static void dft7(const C<double, S>* u, C<double, S>* Y) {
+    using Cs = C<double, S>;
+    constexpr double g1 = 0.6234898018587336, g2 = 0.22252093395631434, g3 = 0.900968867902419;
+    constexpr double s1 = 0.7818314824680298, s2 = 0.9749279121818236, s3 = 0.43388373911755823;
+    const Cs P1 = add(u[1], u[6]), P2 = add(u[2], u[5]), P3 = add(u[3], u[4]);
+    const Cs Q1 = sub(u[1], u[6]), Q2 = sub(u[2], u[5]), Q3 = sub(u[3], u[4]);
+    Y[0] = add(u[0], add(add(P1, P2), P3));
+    const Cs R1 = fma(-g3, P3, fma(-g2, P2, fma(g1, P1, u[0])));
+    const Cs R2 = fma(g1, P3, fma(-g3, P2, fma(-g2, P1, u[0])));
+    const Cs R3 = fma(-g2, P3, fma(g1, P2, fma(-g3, P1, u[0])));
+    const Cs I1 = fma(s3, Q3, fma(s2, Q2, mul(s1, Q1)));
+    const Cs I2 = fma(-s1, Q3, fma(-s3, Q2, mul(s2, Q1)));
+    const Cs I3 = fma(s2, Q3, fma(-s1, Q2, mul(s3, Q1)));
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Y[1] = mI(R1, I1);
+    Y[6] = pI(R1, I1);
+    Y[2] = mI(R2, I2);
+    Y[5] = pI(R2, I2);
+    Y[3] = mI(R3, I3);
+    Y[4] = pI(R3, I3);
+  }
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    C<double, S> Sq[7], Tq[7], YS[7], YT[7];
+    for (int q = 0; q < 7; ++q) {
+      const int a = (8 * q) % 14, b = (8 * q + 7) % 14;
+      Sq[q] = add(x[a], x[b]);
+      Tq[q] = sub(x[a], x[b]);
+    }
+    dft7(Sq, YS);
+    dft7(Tq, YT);
+    for (int j = 0; j < 7; ++j) y[2 * j] = YS[j];
+    for (int k = 1; k < 14; k += 2) y[k] = YT[(4 * k) % 7];
+  }
+};
+
+// Lengths 8 and 16, double precision: radix-2 splits by decimation in
+// frequency with the odd half's twiddles folded into fused steps by
+// sqrt(1/2), tan(pi/8) and cos(pi/8); no product is rounded on its own. The
+// inverse exchanges +i and -i in every final combination.
+template <bool kInv>
+struct Dft8Double {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y, int step) {
+    using Cs = C<double, S>;
+    constexpr double SQH = 0.70710678118654757;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    const Cs p0 = add(x[0], x[4]), q0 = sub(x[0], x[4]), p1 = add(x[1], x[5]), q1 = sub(x[1], x[5]);
+    const Cs p2 = add(x[2], x[6]), q2 = sub(x[2], x[6]), p3 = add(x[3], x[7]), q3 = sub(x[7], x[3]);
+    const Cs u = add(q1, q3), v = sub(q3, q1);
+    const Cs Rp = fma(SQH, u, q0), Rm = fma(-SQH, u, q0), Jp = fma(SQH, v, q2), Jm = fma(-SQH, v, q2);
+    const Cs s02 = add(p0, p2), s13 = add(p1, p3), d02 = sub(p0, p2), d31 = sub(p3, p1);
+    y[0 * step] = add(s02, s13);
+    y[4 * step] = sub(s02, s13);
+    y[2 * step] = pI(d02, d31);
+    y[6 * step] = mI(d02, d31);
+    y[1 * step] = mI(Rp, Jm);
+    y[7 * step] = pI(Rp, Jm);
+    y[3 * step] = pI(Rm, Jp);
+    y[5 * step] = mI(Rm, Jp);
+  }
+};
+template <bool kInv>
+struct Butterfly<double, 8, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) { Dft8Double<kInv>::run(x, y, 1); }
+};
+template <bool kInv>
+struct Butterfly<double, 16, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double SQH = 0.70710678118654757, TAN8 = 0.41421356237309503, COS8 = 0.92387953251128674;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Cs a[8], b[8];
+    for (int r = 0; r < 8; ++r) a[r] = add(x[r], x[r + 8]), b[r] = sub(x[r], x[r + 8]);
+    Dft8Double<kInv>::run(a, y, 2);
+    const Cs d26 = sub(b[2], b[6]), s26 = add(b[2], b[6]);
+    const Cs Pp = fma(SQH, d26, b[0]), Pm = fma(-SQH, d26, b[0]), Qp = fma(SQH, s26, b[4]), Qm = fma(-SQH, s26, b[4]);
+    const Cs g1 = fma(-TAN8, b[5], b[1]), g3 = fma(TAN8, b[3], neg(b[7]));
+    const Cs h1 = fma(TAN8, b[1], b[5]), h3 = fma(TAN8, b[7], b[3]);
+    const Cs U = add(g1, g3), V = sub(g3, g1), W = add(h1, h3), Z = sub(h1, h3);
+    const Cs Fp = fma(COS8, U, Pp), Fm = fma(-COS8, U, Pp), Gp = fma(COS8, W, Qp), Gm = fma(-COS8, W, Qp);
+    const Cs Hp = fma(COS8, Z, Pm), Hm = fma(-COS8, Z, Pm), Kp = fma(COS8, V, Qm), Km = fma(-COS8, V, Qm);
+    y[1] = mI(Fp, Gp);
+    y[15] = pI(Fp, Gp);
+    y[7] = pI(Fm, Gm);
+    y[9] = mI(Fm, Gm);
+    y[3] = pI(Hp, Kp);
+    y[13] = mI(Hp, Kp);
+    y[5] = mI(Hm, Km);
+    y[11] = pI(Hm, Km);
+  }
+};
+
 }  // namespace
 
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
@@ -737,9 +1046,11 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
   }
 }
 
-// Kernels by length: the dedicated ones (3, 5 and 8 in single precision, 3,
-// 5 and 7 in double precision), the radix butterflies for the other lengths
-// of 4 to 16 that have one.
+// Kernels by length: the dedicated butterflies of 3 and 5 to 16 (but 10, 11
+// and 15 in single precision, 10 and 15 in double); the radix-stage
+// butterflies serve 4, 10 and single-precision 11 (whose radix-stage
+// butterfly is the same network). Odd lengths of 15 and more go through the
+// direct table instead.
 template <class T, bool kInv>
 struct FirstKernels;
 template <bool kInv>
@@ -772,17 +1083,17 @@ struct FirstKernels<double, kInv> {
       ownscDftPrimeN<double, 3, kInv>,
       firstStageByRadix<4, double, kInv>,
       ownscDftPrimeN<double, 5, kInv>,
-      firstStageByRadix<6, double, kInv>,
+      ownscDftPrimeN<double, 6, kInv>,
       ownscDftPrimeN<double, 7, kInv>,
-      firstStageByRadix<8, double, kInv>,
-      firstStageByRadix<9, double, kInv>,
+      ownscDftPrimeN<double, 8, kInv>,
+      ownscDftPrimeN<double, 9, kInv>,
       firstStageByRadix<10, double, kInv>,
-      firstStageByRadix<11, double, kInv>,
-      firstStageByRadix<12, double, kInv>,
-      firstStageByRadix<13, double, kInv>,
-      firstStageByRadix<14, double, kInv>,
+      ownscDftPrimeN<double, 11, kInv>,
+      ownscDftPrimeN<double, 12, kInv>,
+      ownscDftPrimeN<double, 13, kInv>,
+      ownscDftPrimeN<double, 14, kInv>,
       nullptr,
-      firstStageByRadix<16, double, kInv>};
+      ownscDftPrimeN<double, 16, kInv>};
 };
 
 template <class T, bool kInv>
