@@ -102,7 +102,7 @@ inline void dftN(const C<T>* x, C<T>* out, T scale) {
         const int p = powers[g - 1][k2 - 1];
         const T c = R::c[p], s = kInv ? R::s[p] : -R::s[p];
         const C<T> v = z[g][k2];
-        z[g][k2] = {v.re * c - v.im * s, v.re * s + v.im * c};
+        z[g][k2] = {rounded(v.re * c) - rounded(v.im * s), rounded(v.re * s) + rounded(v.im * c)};
       }
     for (int k2 = 0; k2 < 3; ++k2) {
       const C<T> col[3] = {z[0][k2], z[1][k2], z[2][k2]};

@@ -1018,30 +1018,56 @@ void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
   }
 }
 
+// Generic twiddled stage of an odd radix, one column at a time: twiddled
+// inputs, pair sums u_s and differences v_s of rows s and R-s kept in the
+// scratch, row 0 summed left to right, every other output pair from four
+// fused accumulations over the roots of the direct table. The forward
+// double-precision twiddle product fuses its products with x.re; the other
+// three kernels round all four products.
 template <class T, bool kInv>
 void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* table,
                   const Cplx<T>* twiddle, Cplx<T>* scratch) {
-  const Cplx<T>* root = engine::dirRoots<T>(table);
-  for (int k = 0; k < m; ++k) {
-    const Cplx<T>* w = twiddle + int64_t(k) * R;
-    scratch[0] = src[k];
-    for (int r = 1; r < R; ++r) {
-      const Cplx<T> a = src[int64_t(r) * m + k], b = w[r];
-      const T bi = kInv ? -b.im : b.im;
-      scratch[r] = {a.re * b.re - a.im * bi, a.im * b.re + a.re * bi};
+  if (m < 1) return;
+  const Cplx<T>* rho = engine::dirRoots<T>(table);
+  const int p = (R - 1) / 2;
+  auto twiddled = [](Cplx<T> x, Cplx<T> w) -> Cplx<T> {
+    if constexpr (sizeof(T) == 8 && !kInv) {
+      const T a = rounded(w.im * x.im), b = rounded(w.re * x.im);
+      return {std::fma(w.re, x.re, -a), std::fma(w.im, x.re, b)};
+    } else if constexpr (kInv) {
+      return {rounded(w.re * x.re) + rounded(w.im * x.im), rounded(w.re * x.im) - rounded(w.im * x.re)};
+    } else {
+      return {rounded(w.re * x.re) - rounded(w.im * x.im), rounded(w.im * x.re) + rounded(w.re * x.im)};
     }
-    for (int q = 0; q < R; ++q) {
-      T yr = scratch[0].re, yi = scratch[0].im;
-      int at = 0;
-      for (int r = 1; r < R; ++r) {
-        at += q;
-        if (at >= R) at -= R;
-        const Cplx<T> a = scratch[r], c = root[at];
-        const T ci = kInv ? -c.im : c.im;
-        yr += a.re * c.re - a.im * ci;
-        yi += a.im * c.re + a.re * ci;
+  };
+  for (int k = 0; k < m; ++k) {
+    const Cplx<T> x0 = src[k];
+    const Cplx<T>* w = twiddle + int64_t(k) * R;
+    Cplx<T> y0 = x0;
+    for (int s = 1; s <= p; ++s) {
+      Cplx<T> a = src[int64_t(s) * m + k], b = src[int64_t(R - s) * m + k];
+      if (k > 0) a = twiddled(a, w[s]), b = twiddled(b, w[R - s]);
+      const Cplx<T> u = {a.re + b.re, a.im + b.im}, v = {a.re - b.re, a.im - b.im};
+      scratch[2 * (s - 1)] = u;
+      scratch[2 * (s - 1) + 1] = v;
+      y0 = {y0.re + u.re, y0.im + u.im};
+    }
+    dst[k] = y0;
+    for (int r = 1; r <= p; ++r) {
+      T Sre = x0.re, Sim = x0.im, Dre = 0, Dim = 0;
+      int j = 0;
+      for (int s = 1; s <= p; ++s) {
+        j += r;
+        if (j >= R) j -= R;
+        const Cplx<T> u = scratch[2 * (s - 1)], v = scratch[2 * (s - 1) + 1];
+        Sre = std::fma(u.re, rho[j].re, Sre);
+        Sim = std::fma(u.im, rho[j].re, Sim);
+        Dre = std::fma(v.re, rho[j].im, Dre);
+        Dim = std::fma(v.im, rho[j].im, Dim);
       }
-      dst[int64_t(q) * m + k] = {yr, yi};
+      const Cplx<T> lo = {Sre - Dim, Sim + Dre}, hi = {Sre + Dim, Sim - Dre};
+      dst[int64_t(r) * m + k] = kInv ? hi : lo;
+      dst[int64_t(R - r) * m + k] = kInv ? lo : hi;
     }
   }
 }
