@@ -367,6 +367,15 @@ TEST(PrimePlan, Factoriser) {
   EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{6, 3}));
 }
 
+// The planned method's table bytes and work size (1001 double: 7, 11, 13).
+TEST(PrimePlan, Sizes) {
+  EngineDftSpec s;
+  std::memset(static_cast<void*>(&s), 0, sizeof(s));
+  ASSERT_TRUE(engine::ownsTestDftPrimeFact<double>(&s.plan, 1001));
+  EXPECT_EQ(engine::pfGetSize<double>(&s, 1001), 19008);
+  EXPECT_EQ(s.workBytes, 16144);
+}
+
 TEST(PrimePlan, GeometryAndIndex) {
   engine::PrimeFactorPlan probe{};
   ASSERT_TRUE(engine::ownsTestDftPrimeFact<float>(&probe, 3000));
