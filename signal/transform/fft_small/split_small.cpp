@@ -169,11 +169,37 @@ struct Net {
 template <bool kInv>
 using Scalar = Net<float, Ops<float>, kInv>;
 
+// 8 x 8 transposition of the real (re) or imaginary parts of the rows
+// Y[0..7] (lane n) into the same parts of v[0..7] (lane k).
+template <class V>
+HWY_INLINE void transpose8(const Z<V>* Y, Z<V>* v, bool re) {
+  using D = hn::DFromV<V>;
+  const D d;
+  const hn::Repartition<double, D> dd;
+  V r[8];
+  for (int k = 0; k < 8; ++k) r[k] = re ? Y[k].re : Y[k].im;
+  V t[8], u[8];
+  for (int k = 0; k < 4; ++k) {
+    t[2 * k] = hn::InterleaveLower(d, r[2 * k], r[2 * k + 1]);
+    t[2 * k + 1] = hn::InterleaveUpper(d, r[2 * k], r[2 * k + 1]);
+  }
+  for (int h = 0; h < 2; ++h)
+    for (int k = 0; k < 2; ++k) {
+      const auto a = hn::BitCast(dd, t[4 * h + k]), b = hn::BitCast(dd, t[4 * h + k + 2]);
+      u[4 * h + 2 * k] = hn::BitCast(d, hn::InterleaveLower(dd, a, b));
+      u[4 * h + 2 * k + 1] = hn::BitCast(d, hn::InterleaveUpper(dd, a, b));
+    }
+  for (int k = 0; k < 4; ++k) {
+    const V lo = hn::ConcatLowerLower(d, u[4 + k], u[k]), hi = hn::ConcatUpperUpper(d, u[4 + k], u[k]);
+    (re ? v[k].re : v[k].im) = lo;
+    (re ? v[k + 4].re : v[k + 4].im) = hi;
+  }
+}
+
 // N = N1 x N2: vectors of N1 lanes for the first transforms, of L2 lanes
 // (N2, at most 8) for the last ones.
 template <int N1, int N2, bool kInv, int kScaleAt>
 void twoLevel(const float* sr, const float* si, float* dr, float* di, float scale) {
-  constexpr int N = N1 * N2;
   using D1 = hn::CappedTag<float, N1>;
   using N1t = Net<hn::Vec<D1>, VecOps<D1>, kInv>;
   const D1 d1;
@@ -191,29 +217,31 @@ void twoLevel(const float* sr, const float* si, float* dr, float* di, float scal
   // twiddles W_N^(n*k) by lane n
   for (int k = 1; k < N2; ++k)
     Y[k] = N1t::twiddle(Y[k], hn::Load(d1, kMid<N1, N2, kInv>.re[k]), hn::Load(d1, kMid<N1, N2, kInv>.im[k]));
-  // transpose through the stack: row k of N1 values becomes column k
-  HWY_ALIGN float tr[N2 * N1], ti[N2 * N1];
-  for (int k = 0; k < N2; ++k) {
-    hn::Store(Y[k].re, d1, tr + N1 * k);
-    hn::Store(Y[k].im, d1, ti + N1 * k);
-  }
-  HWY_ALIGN float outR[N], outI[N];
+  const auto vs2 = hn::Set(d2, scale);
   for (int k0 = 0; k0 < N2; k0 += L2) {
     typename N2t::C v[N1], o[N1];
-    HWY_ALIGN float br[L2], bi[L2];
-    for (int n = 0; n < N1; ++n) {
-      for (int l = 0; l < L2; ++l) br[l] = tr[N1 * (k0 + l) + n], bi[l] = ti[N1 * (k0 + l) + n];
-      v[n] = {hn::Load(d2, br), hn::Load(d2, bi)};
+    if constexpr (N1 == 8 && L2 == 8) {
+      transpose8(Y + k0, v, true);
+      transpose8(Y + k0, v, false);
+    } else {
+      // through the stack: row k of N1 values becomes column k
+      HWY_ALIGN float tr[L2 * N1], ti[L2 * N1], br[L2], bi[L2];
+      for (int k = 0; k < L2; ++k) {
+        hn::Store(Y[k0 + k].re, d1, tr + N1 * k);
+        hn::Store(Y[k0 + k].im, d1, ti + N1 * k);
+      }
+      for (int n = 0; n < N1; ++n) {
+        for (int l = 0; l < L2; ++l) br[l] = tr[N1 * l + n], bi[l] = ti[N1 * l + n];
+        v[n] = {hn::Load(d2, br), hn::Load(d2, bi)};
+      }
     }
-    const auto vs2 = hn::Set(d2, scale);
     N2t::template dft<N1>(v, o, kScaleAt == 1 ? &vs2 : nullptr);
     for (int q = 0; q < N1; ++q) {
       if (kScaleAt == 2) o[q] = N2t::scale(o[q], vs2);
-      hn::Store(o[q].re, d2, outR + N2 * q + k0);
-      hn::Store(o[q].im, d2, outI + N2 * q + k0);
+      hn::StoreU(o[q].re, d2, dr + N2 * q + k0);
+      hn::StoreU(o[q].im, d2, di + N2 * q + k0);
     }
   }
-  for (int j = 0; j < N; ++j) dr[j] = outR[j], di[j] = outI[j];
 }
 
 template <int kOrder, bool kInv, bool kScaled>
