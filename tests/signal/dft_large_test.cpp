@@ -31,7 +31,7 @@ TEST(Dft, WorkedLengths) {
 }
 
 TEST(Dft, LargeLengths) {
-  for (int n : {248832, 100003, 1048575, 510510}) {
+  for (int n : {248832, 100003, 1048575, 510510, 480480, 1000000}) {
     const Case cs = makeCase(n, n);
     checkComplex<float>(n, FftDivInvByN, cs);
     checkComplex<double>(n, FftDivFwdByN, cs);
