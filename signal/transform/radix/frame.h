@@ -87,21 +87,53 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   T* o = reinterpret_cast<T*>(dst);
   const T* w = reinterpret_cast<const T*>(twiddles);
   const int64_t block = int64_t(R) * m;  // complex elements per block
-  for (int k = 0; k < m; k += kCols) {
-    const int lanes = m - k < kCols ? m - k : kCols;
-    // Twiddles of this column vector, read whole and split once into their
-    // duplicated real and imaginary parts for every block.
-    V<T> wr[R > 1 ? R - 1 : 1], wi[R > 1 ? R - 1 : 1];
+  // Twiddles of the column vector at k, read whole and split once into their
+  // duplicated real and imaginary parts for every block.
+  struct Tw {
+    V<T> r[R > 1 ? R - 1 : 1], i[R > 1 ? R - 1 : 1];
+  };
+  auto twiddlesAt = [&](int k, Tw& tw) {
     const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
     for (int r = 1; r < R; ++r) {
       const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
-      wr[r - 1] = hn::DupEven(v);
-      wi[r - 1] = hn::DupOdd(v);
+      tw.r[r - 1] = hn::DupEven(v);
+      tw.i[r - 1] = hn::DupOdd(v);
     }
-    auto column = [&](V<T>* t) {
-      for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], wr[r - 1], wi[r - 1]);
-      radix::Butterfly<R, T, kInv>::run(t);
-    };
+  };
+  auto columnOf = [](V<T>* t, const Tw& tw) {
+    for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw.r[r - 1], tw.i[r - 1]);
+    radix::Butterfly<R, T, kInv>::run(t);
+  };
+  // A partial last group after full ones runs as a whole vector ending at
+  // column m-1, computed together with the last full group from inputs all
+  // loaded first: the columns they share get the same values from both.
+  const int full = m / kCols;
+  const int back = m - kCols;
+  const bool overlap = full >= 1 && m % kCols != 0 && back % G + kCols <= G;
+  for (int k = 0; k < m; k += kCols) {
+    const int lanes = m - k < kCols ? m - k : kCols;
+    Tw tw;
+    twiddlesAt(k, tw);
+    auto column = [&](V<T>* t) { columnOf(t, tw); };
+    if (overlap && k == (full - 1) * kCols) {
+      Tw tb;
+      twiddlesAt(back, tb);
+      for (int b = 0; b < count; ++b) {
+        const int64_t base = b * block;
+        V<T> t[R], u[R];
+        for (int r = 0; r < R; ++r) {
+          t[r] = hn::LoadU(d, s + 2 * (base + k + int64_t(r) * m));
+          u[r] = hn::LoadU(d, s + 2 * (base + back + int64_t(r) * m));
+        }
+        columnOf(t, tw);
+        columnOf(u, tb);
+        for (int r = 0; r < R; ++r) {
+          hn::StoreU(t[r], d, o + 2 * (base + k + int64_t(r) * m));
+          hn::StoreU(u[r], d, o + 2 * (base + back + int64_t(r) * m));
+        }
+      }
+      break;
+    }
     if (lanes == kCols) {
       for (int b = 0; b < count; ++b) {
         const int64_t base = b * block + k;
