@@ -1,11 +1,12 @@
 // DFT of any length against FFTW (FFTW_MEASURE plans, same data, same
 // binary): interleaved complex single and double precision forward
-// transforms, and split single precision (also an odd length and twice an
-// odd length, whose rows are interleaved).
+// transforms, and split single and double precision (also an odd length and
+// twice an odd length, whose rows are interleaved).
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ovks.h"
@@ -100,48 +101,66 @@ void BM_Fftw64fc(benchmark::State& st) {
   fftw_free(in);
   fftw_free(out);
 }
-void BM_Ovk32fSplit(benchmark::State& st) {
+template <class T>
+void BM_OvkSplit(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  OvkSpec s(ovksDFTGetSize_C_32f, ovksDFTInit_C_32f, n);
-  auto re = data<float>(size_t(n)), im = data<float>(size_t(n));
-  std::vector<float> ore(n), oim(n);
+  std::unique_ptr<OvkSpec> s;
+  if constexpr (sizeof(T) == 4) s = std::make_unique<OvkSpec>(ovksDFTGetSize_C_32f, ovksDFTInit_C_32f, n);
+  else s = std::make_unique<OvkSpec>(ovksDFTGetSize_C_64f, ovksDFTInit_C_64f, n);
+  auto re = data<T>(size_t(n)), im = data<T>(size_t(n));
+  std::vector<T> ore(n), oim(n);
   for (auto _ : st) {
-    ovksDFTFwd_CToC_32f(re.data(), im.data(), ore.data(), oim.data(), s.p(), s.work);
+    if constexpr (sizeof(T) == 4) ovksDFTFwd_CToC_32f(re.data(), im.data(), ore.data(), oim.data(), s->p(), s->work);
+    else ovksDFTFwd_CToC_64f(re.data(), im.data(), ore.data(), oim.data(), s->p(), s->work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
 }
-void BM_Fftw32fSplit(benchmark::State& st) {
+template <class T>
+void BM_FftwSplit(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  auto* re = fftwf_alloc_real(n);
-  auto* im = fftwf_alloc_real(n);
-  auto* ore = fftwf_alloc_real(n);
-  auto* oim = fftwf_alloc_real(n);
-  fftwf_iodim dim{n, 1, 1};
-  fftwf_plan p = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
-  auto d = data<float>(size_t(n));
-  std::copy(d.begin(), d.end(), re);
-  std::copy(d.begin(), d.end(), im);
-  for (auto _ : st) {
-    fftwf_execute(p);
-    benchmark::ClobberMemory();
+  auto d = data<T>(size_t(n));
+  if constexpr (sizeof(T) == 4) {
+    float *re = fftwf_alloc_real(n), *im = fftwf_alloc_real(n), *ore = fftwf_alloc_real(n), *oim = fftwf_alloc_real(n);
+    fftwf_iodim dim{n, 1, 1};
+    fftwf_plan p = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+    std::copy(d.begin(), d.end(), re);
+    std::copy(d.begin(), d.end(), im);
+    for (auto _ : st) {
+      fftwf_execute(p);
+      benchmark::ClobberMemory();
+    }
+    fftwf_destroy_plan(p);
+    for (float* q : {re, im, ore, oim}) fftwf_free(q);
+  } else {
+    double *re = fftw_alloc_real(n), *im = fftw_alloc_real(n), *ore = fftw_alloc_real(n), *oim = fftw_alloc_real(n);
+    fftw_iodim dim{n, 1, 1};
+    fftw_plan p = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+    std::copy(d.begin(), d.end(), re);
+    std::copy(d.begin(), d.end(), im);
+    for (auto _ : st) {
+      fftw_execute(p);
+      benchmark::ClobberMemory();
+    }
+    fftw_destroy_plan(p);
+    for (double* q : {re, im, ore, oim}) fftw_free(q);
   }
   st.SetItemsProcessed(st.iterations() * n);
-  fftwf_destroy_plan(p);
-  fftwf_free(re);
-  fftwf_free(im);
-  fftwf_free(ore);
-  fftwf_free(oim);
 }
 
-#define OVK_LENGTHS ->Arg(60)->Arg(1000)->Arg(1536)->Arg(3000)->Arg(248832)->Arg(9973)
+}  // namespace
+
+#define OVK_LENGTHS                                                                             \
+  ->Arg(60)->Arg(120)->Arg(360)->Arg(1000)->Arg(1001)->Arg(1536)->Arg(3000)->Arg(4116)->Arg(248832) \
+      ->Arg(9973)
+#define OVK_SPLIT ->Arg(1000)->Arg(1001)->Arg(3000)->Arg(1155)->Arg(1050)
 BENCHMARK(BM_Ovk32fc) OVK_LENGTHS;
 BENCHMARK(BM_Fftw32fc) OVK_LENGTHS;
 BENCHMARK(BM_Ovk64fc) OVK_LENGTHS;
 BENCHMARK(BM_Fftw64fc) OVK_LENGTHS;
-BENCHMARK(BM_Ovk32fSplit)->Arg(1000)->Arg(3000)->Arg(1155)->Arg(1050);
-BENCHMARK(BM_Fftw32fSplit)->Arg(1000)->Arg(3000)->Arg(1155)->Arg(1050);
-
-}  // namespace
+BENCHMARK(BM_OvkSplit<float>) OVK_SPLIT;
+BENCHMARK(BM_FftwSplit<float>) OVK_SPLIT;
+BENCHMARK(BM_OvkSplit<double>) OVK_SPLIT;
+BENCHMARK(BM_FftwSplit<double>) OVK_SPLIT;
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 // Power-of-two FFT against FFTW (FFTW_MEASURE plans, same data, same binary):
-// complex and real single-precision forward transforms.
+// complex, real and split-complex single-precision forward transforms.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -111,10 +111,44 @@ void BM_FftwReal(benchmark::State& st) {
   fftwf_free(dst);
 }
 
+void BM_OvkSplit(benchmark::State& st) {
+  const int order = static_cast<int>(st.range(0));
+  const size_t n = size_t(1) << order;
+  OvkSpec s(ovksFFTGetSize_C_32f, ovksFFTInit_C_32f, order);
+  float *re = ovksMalloc_32f(n), *im = ovksMalloc_32f(n), *ore = ovksMalloc_32f(n), *oim = ovksMalloc_32f(n);
+  const auto d = data(2 * n);
+  std::copy(d.begin(), d.begin() + n, re);
+  std::copy(d.begin() + n, d.end(), im);
+  for (auto _ : st) {
+    ovksFFTFwd_CToC_32f(re, im, ore, oim, s.p, s.work);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  for (float* q : {re, im, ore, oim}) ovksFree(q);
+}
+void BM_FftwSplit(benchmark::State& st) {
+  const int order = static_cast<int>(st.range(0));
+  const int n = 1 << order;
+  float *re = fftwf_alloc_real(n), *im = fftwf_alloc_real(n), *ore = fftwf_alloc_real(n), *oim = fftwf_alloc_real(n);
+  fftwf_iodim dim{n, 1, 1};
+  fftwf_plan p = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+  const auto d = data(2 * size_t(n));
+  std::copy(d.begin(), d.begin() + n, re);
+  std::copy(d.begin() + n, d.end(), im);
+  for (auto _ : st) {
+    fftwf_execute(p);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  fftwf_destroy_plan(p);
+  for (float* q : {re, im, ore, oim}) fftwf_free(q);
+}
 #define ORDERS ->Arg(6)->Arg(10)->Arg(16)->Arg(20)
 BENCHMARK(BM_OvkComplex) ORDERS;
 BENCHMARK(BM_FftwComplex) ORDERS;
 BENCHMARK(BM_OvkReal) ORDERS;
 BENCHMARK(BM_FftwReal) ORDERS;
+BENCHMARK(BM_OvkSplit)->Arg(4)->Arg(7);
+BENCHMARK(BM_FftwSplit)->Arg(4)->Arg(7);
 
 }  // namespace

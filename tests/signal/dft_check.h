@@ -57,7 +57,7 @@ double relRms(const std::vector<cl>& got, const std::vector<cl>& want) {
 // A small multiple of log2(N) eps.
 template <class T>
 double bound(int n) {
-  return 4.0 * (std::log2(static_cast<double>(n)) + 1) * std::numeric_limits<T>::epsilon();
+  return 3.0 * (std::log2(static_cast<double>(n)) + 1) * std::numeric_limits<T>::epsilon();
 }
 
 struct Buffers {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "common/half_bits.h"
 #include "common/random.h"
 #include "dft_check.h"
 #include "ovkcore.h"
@@ -25,17 +26,8 @@ namespace {
 using ovktest::Guarded;
 using dftcheck::cl;
 
-float h2f(uint16_t b) {
-  _Float16 h;
-  std::memcpy(&h, &b, 2);
-  return float(h);
-}
-uint16_t f2h(float f) {
-  _Float16 h = static_cast<_Float16>(f);
-  uint16_t b;
-  std::memcpy(&b, &h, 2);
-  return b;
-}
+using ovktest::f2h;
+using ovktest::h2f;
 
 using dftcheck::refDft;
 
@@ -354,6 +346,49 @@ TEST(DftHalf, Codelets12To216) {
       const auto b = run(sp, ones, inverse);
       EXPECT_EQ(h2f(b[0].re), float(n)) << n;
       for (int k = 1; k < n; ++k) EXPECT_LE(std::hypot(h2f(b[k].re), h2f(b[k].im)), 0.02f * n) << n << " " << k;
+    }
+  }
+}
+
+// The record-less forms of the powers of two with the feature: the
+// half-precision FFT kernels within a half-precision bound of FFTW both
+// ways, in place giving the same bits, impulse and constant input, forward
+// then inverse returning N times the input.
+TEST(DftHalf, DirectPowersOfTwo) {
+  Forced on;
+  for (int order = 2; order <= 12; ++order) {
+    const int n = 1 << order;
+    const auto x = randomHalf(n, 500 + n);
+    std::vector<Complex16f> fwd;
+    for (bool inverse : {false, true}) {
+      auto fn = inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc;
+      Guarded<Complex16f> src(n), dst(n);
+      src.assign(x);
+      ASSERT_EQ(fn(src.data(), dst.data(), n), StatusOk);
+      const auto y = dst.vec();
+      EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 1.5e-3 + 2.5e-4 * order) << n << " inv " << inverse;
+      ASSERT_EQ(fn(src.data(), src.data(), n), StatusOk);
+      EXPECT_EQ(std::memcmp(src.data(), y.data(), n * sizeof(Complex16f)), 0) << "in place " << n;
+      if (!inverse) fwd = y;
+      std::vector<Complex16f> imp(n, {0, 0}), ones(n, {f2h(1), 0}), a(n), b(n);
+      imp[0] = {f2h(1), 0};
+      ASSERT_EQ(fn(imp.data(), a.data(), n), StatusOk);
+      ASSERT_EQ(fn(ones.data(), b.data(), n), StatusOk);
+      for (int k = 0; k < n; ++k) {
+        EXPECT_EQ(h2f(a[k].re), 1.0f) << n << " " << k;
+        EXPECT_EQ(h2f(a[k].im), 0.0f) << n << " " << k;
+        if (k > 0) {
+          EXPECT_LE(std::hypot(h2f(b[k].re), h2f(b[k].im)), 0.02f * n) << n << " " << k;
+        }
+      }
+      EXPECT_EQ(h2f(b[0].re), float(n)) << n;
+    }
+    if (order <= 9) {  // N times the input stays within the half range
+      std::vector<Complex16f> back(n);
+      ASSERT_EQ(ovksDFTInv_Direct_CToC_16fc(fwd.data(), back.data(), n), StatusOk);
+      std::vector<cl> want = toL(x);
+      for (auto& v : want) v *= (long double)n;
+      EXPECT_LE(maxRel(back, want), 2e-3 + 5e-4 * order) << n;
     }
   }
 }

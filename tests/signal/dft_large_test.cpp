@@ -15,8 +15,23 @@ using namespace dftcheck;
 using ovktest::Guarded;
 
 // Large lengths up to 2^20 samples: products of small primes, large primes.
+// Mixed-radix plans of the worked lengths in every layout and precision.
+TEST(Dft, WorkedLengths) {
+  for (int n : {504, 1121, 1155, 1472, 3000, 4116, 5814, 2 * 3 * 5 * 7 * 11 * 13, 16 * 15 * 14 * 13}) {
+    const Case cs = makeCase(n, n);
+    checkComplex<float>(n, FftDivFwdByN, cs);
+    checkComplex<double>(n, FftDivBySqrtN, cs);
+    checkSplit<float>(n, FftNoDivision, cs);
+    checkSplit<double>(n, FftDivInvByN, cs);
+    if (n % 2 == 0) {
+      checkReal<float>(n, FftDivInvByN, cs);
+      checkReal<double>(n, FftNoDivision, cs);
+    }
+  }
+}
+
 TEST(Dft, LargeLengths) {
-  for (int n : {248832, 100003, 1048575, 510510}) {
+  for (int n : {248832, 100003, 1048575, 510510, 480480, 1000000}) {
     const Case cs = makeCase(n, n);
     checkComplex<float>(n, FftDivInvByN, cs);
     checkComplex<double>(n, FftDivFwdByN, cs);

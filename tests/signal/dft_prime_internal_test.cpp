@@ -97,16 +97,15 @@ void checkFirst(int P) {
 }
 
 TEST(PrimeFirst, DedicatedKernels) {
-  for (int P : {3, 5, 8}) {
+  // dedicated kernels and the lengths served by the radix butterflies
+  for (int P : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}) {
     checkFirst<float, false>(P);
     checkFirst<float, true>(P);
-  }
-  for (int P : {3, 5, 7}) {
     checkFirst<double, false>(P);
     checkFirst<double, true>(P);
   }
-  EXPECT_EQ((primeFirstKernel<float, false>(7)), nullptr);
-  EXPECT_EQ((primeFirstKernel<double, false>(8)), nullptr);
+  EXPECT_EQ((primeFirstKernel<float, false>(15)), nullptr);  // through the direct table
+  EXPECT_EQ((primeFirstKernel<double, false>(15)), nullptr);
 }
 
 // Exactness of the butterflies where the result is exact: ones and impulses.
@@ -135,6 +134,106 @@ TEST(PrimeFirst, ExactCases) {
   checkExact<double, 5, false>();
   checkExact<double, 7, false>();
   checkExact<double, 7, true>();
+  checkExact<float, 9, false>();
+  checkExact<float, 9, true>();
+  checkExact<float, 12, false>();
+  checkExact<float, 12, true>();
+  checkExact<float, 13, false>();
+  checkExact<float, 13, true>();
+  checkExact<float, 6, false>();
+  checkExact<float, 6, true>();
+  checkExact<float, 7, false>();
+  checkExact<float, 7, true>();
+  checkExact<float, 14, false>();
+  checkExact<float, 14, true>();
+  checkExact<float, 16, false>();
+  checkExact<float, 16, true>();
+  checkExact<double, 6, false>();
+  checkExact<double, 8, true>();
+  checkExact<double, 9, false>();
+  checkExact<double, 9, true>();
+  checkExact<double, 11, false>();
+  checkExact<double, 12, true>();
+  checkExact<double, 13, false>();
+  checkExact<double, 14, true>();
+  checkExact<double, 16, false>();
+}
+
+// Lengths 6, 7, 13, 14 and 16 in single precision, 6, 8, 11 to 14 and 16
+// in double: the forward output r is the
+// inverse output P - r bit for bit.
+template <int P, class T = float>
+void mirrored(bool row0 = true) {
+  const int32_t zero = 0;
+  const auto x = randomData<T>(P, 1300 + P);
+  std::vector<Cplx<T>> f(P), i(P);
+  ownscDftPrimeN<T, P, false>(x.data(), 1, f.data(), 1, 1, &zero);
+  ownscDftPrimeN<T, P, true>(x.data(), 1, i.data(), 1, 1, &zero);
+  for (int r = row0 ? 0 : 1; r < P; ++r)
+    EXPECT_EQ(std::memcmp(&i[r], &f[(P - r) % P], sizeof(Cplx<T>)), 0) << P << " " << r;
+}
+TEST(PrimeFirst, InverseMirrorsForward) {
+  mirrored<6>();
+  mirrored<7>();
+  mirrored<13>();
+  mirrored<14>();
+  mirrored<16>();
+  mirrored<11, double>(false);  // output 0 is summed in two orders
+  mirrored<13, double>();
+  mirrored<6, double>();
+  mirrored<8, double>();
+  mirrored<12, double>();
+  mirrored<14, double>();
+  mirrored<16, double>();
+}
+
+// Worked value: the unit impulse at input 1 of the 16-point double kernel,
+// sin(pi/8) formed as cos(pi/8) tan(pi/8) rounded once.
+TEST(PrimeFirst, SixteenDoubleImpulse) {
+  const int32_t zero = 0;
+  std::vector<Complex64f> x(16, {0, 0}), y(16);
+  x[1] = {1, 0};
+  ownscDftPrimeN<double, 16, false>(x.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_TRUE(y[1].re == 0.9238795325112867 && y[1].im == -0.3826834323650897);
+  EXPECT_TRUE(y[2].re == 0.7071067811865476 && y[2].im == -0.7071067811865476);
+  EXPECT_TRUE(y[4].re == 0 && y[4].im == -1);
+  EXPECT_TRUE(y[8].re == -1 && y[8].im == 0);
+}
+
+// Length 12 (both ways) and 9 (inverse), single precision: the impulse at
+// input 1 gives exact values where the roots are exact, the inverse 12 is
+// the conjugate of the forward on conjugated input bit for bit, and real
+// input gives exactly conjugate output pairs.
+TEST(PrimeFirst, TwelveAndNine) {
+  const int32_t zero = 0;
+  std::vector<Complex32f> imp(12, {0, 0}), y(12), z(12);
+  imp[1] = {1, 0};
+  ownscDftPrimeN<float, 12, false>(imp.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_TRUE(y[1].re == 0.866025388f && y[1].im == -0.5f);
+  EXPECT_TRUE(y[3].re == 0 && y[3].im == -1);
+  EXPECT_TRUE(y[6].re == -1 && y[6].im == 0);
+  EXPECT_TRUE(y[9].re == 0 && y[9].im == 1);
+  std::vector<Complex32f> i9(9, {0, 0}), y9(9);
+  i9[1] = {1, 0};
+  ownscDftPrimeN<float, 9, true>(i9.data(), 1, y9.data(), 1, 1, &zero);
+  EXPECT_TRUE(y9[3].re == -0.5f && y9[3].im == 0.866025388f);
+  EXPECT_TRUE(y9[6].re == -0.5f && y9[6].im == -0.866025388f);
+  for (int r = 0; r < 9; ++r) {
+    EXPECT_NEAR(y9[r].re, std::cos(2 * M_PI * r / 9), 1.2e-7) << r;
+    EXPECT_NEAR(y9[r].im, std::sin(2 * M_PI * r / 9), 1.2e-7) << r;
+  }
+  auto x = randomData<float>(12, 121), xc = x;
+  for (auto& v : xc) v.im = -v.im;
+  ownscDftPrimeN<float, 12, false>(xc.data(), 1, y.data(), 1, 1, &zero);
+  ownscDftPrimeN<float, 12, true>(x.data(), 1, z.data(), 1, 1, &zero);
+  for (int r = 0; r < 12; ++r) EXPECT_TRUE(z[r].re == y[r].re && z[r].im == -y[r].im) << r;
+  for (int P : {9, 12}) {
+    auto re = randomData<float>(P, 7 + P);
+    for (auto& v : re) v.im = 0;
+    std::vector<Complex32f> out(P);
+    (P == 9 ? ownscDftPrimeN<float, 9, true> : ownscDftPrimeN<float, 12, false>)(re.data(), 1, out.data(), 1, 1, &zero);
+    for (int r = 1; r < P; ++r) EXPECT_TRUE(out[r].re == out[P - r].re && out[r].im == -out[P - r].im) << P << " " << r;
+  }
 }
 
 // The single-precision 5-point inverse is the forward with mirrored outputs,
@@ -256,10 +355,25 @@ TEST(PrimePlan, Factoriser) {
   EXPECT_FALSE(engine::pfAccepts<double>(237, false, r, &c));  // 3 x 79
   EXPECT_FALSE(engine::pfAccepts<double>(97, false, r, &c));   // prime
   EXPECT_FALSE(engine::pfAccepts<double>(2 * 79 * 83, false, r, &c));
-  // kernels this build does not carry: radix 7 stages, a 16-point first stage
-  EXPECT_FALSE(engine::pfAccepts<double>(1001, false, r, &c));
-  EXPECT_FALSE(engine::pfAccepts<float>(2000, false, r, &c));
-  EXPECT_FALSE(engine::pfAccepts<double>(1000, false, r, &c));  // 8-point first stage
+  ASSERT_TRUE(engine::pfAccepts<double>(1001, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{7, 11, 13}));
+  ASSERT_TRUE(engine::pfAccepts<double>(120, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{15, 8}));
+  ASSERT_TRUE(engine::pfAccepts<float>(2000, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{5, 5, 5, 16}));
+  ASSERT_TRUE(engine::pfAccepts<double>(1000, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{5, 5, 5, 8}));
+  ASSERT_TRUE(engine::pfAccepts<float>(18, false, r, &c));
+  EXPECT_EQ(std::vector<int32_t>(r, r + c), (std::vector<int32_t>{6, 3}));
+}
+
+// The planned method's table bytes and work size (1001 double: 7, 11, 13).
+TEST(PrimePlan, Sizes) {
+  EngineDftSpec s;
+  std::memset(static_cast<void*>(&s), 0, sizeof(s));
+  ASSERT_TRUE(engine::ownsTestDftPrimeFact<double>(&s.plan, 1001));
+  EXPECT_EQ(engine::pfGetSize<double>(&s, 1001), 19008);
+  EXPECT_EQ(s.workBytes, 16144);
 }
 
 TEST(PrimePlan, GeometryAndIndex) {
@@ -290,3 +404,12 @@ TEST(PrimePlan, GeometryAndIndex) {
 }
 
 }  // namespace
+// Worked value: all-ones input to the 7-point kernel leaves the same
+// rounding residue in every output but 0.
+TEST(PrimeFirst, SevenOnesResidue) {
+  const int32_t zero = 0;
+  std::vector<Complex32f> x(7, {1, 1}), y(7);
+  ovk::ownscDftPrimeN<float, 7, false>(x.data(), 1, y.data(), 1, 1, &zero);
+  EXPECT_TRUE(y[0].re == 7 && y[0].im == 7);
+  for (int r = 1; r < 7; ++r) EXPECT_TRUE(y[r].re == 6.8901187e-08f && y[r].im == 6.8901187e-08f) << r;
+}

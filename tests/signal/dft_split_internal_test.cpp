@@ -99,6 +99,13 @@ TEST(SplitPlan, WorkedLengths) {
 }
 
 // Direct tables: odd lengths of 15 or more, consecutive equal lengths share.
+TEST(SplitPlan, ThreeCubed) {
+  engine::PrimeFactorPlan plan{};
+  ASSERT_TRUE(split::ownsFactorDft_32f(&plan, 27));
+  EXPECT_EQ(plan.lastStage, 1);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(plan.stages[k].radix, 3) << k;
+}
+
 TEST(SplitPlan, DirectTables) {
   Built b;
   ASSERT_TRUE(build(14739, b));

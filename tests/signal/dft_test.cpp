@@ -153,6 +153,27 @@ TEST(Dft, Errors) {
   EXPECT_EQ(ovksDFTFwd_CToC_64fc(s64.data(), d64.data(), reinterpret_cast<const DftSpec*>(d->s()), nullptr),
             StatusNullPointer);
   EXPECT_TRUE(d64.unchanged());
+  // split double precision: another type's spec, each null array, no work buffer
+  const int m = 5814;
+  auto e = makeSpec(ovksDFTGetSize_C_64f, ovksDFTInit_C_64f, m, FftDivFwdByN);
+  const auto* es = reinterpret_cast<const DftSpec*>(e->s());
+  Guarded<double> re(m), im(m), ore(m), oim(m);
+  re.fill(1);
+  im.fill(2);
+  ore.fill(3);
+  oim.fill(4);
+  ore.snapshot();
+  oim.snapshot();
+  uint8_t* big = e->w();
+  EXPECT_EQ(ovksDFTFwd_CToC_64f(re.data(), im.data(), ore.data(), oim.data(), reinterpret_cast<const DftSpec*>(d->s()), big),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovksDFTFwd_CToC_64f(nullptr, im.data(), ore.data(), oim.data(), es, big), StatusNullPointer);
+  EXPECT_EQ(ovksDFTFwd_CToC_64f(re.data(), nullptr, ore.data(), oim.data(), es, big), StatusNullPointer);
+  EXPECT_EQ(ovksDFTInv_CToC_64f(re.data(), im.data(), nullptr, oim.data(), es, big), StatusNullPointer);
+  EXPECT_EQ(ovksDFTInv_CToC_64f(re.data(), im.data(), ore.data(), nullptr, es, big), StatusNullPointer);
+  EXPECT_EQ(ovksDFTFwd_CToC_64f(re.data(), im.data(), ore.data(), oim.data(), es, nullptr), StatusNullPointer);
+  EXPECT_TRUE(ore.unchanged());
+  EXPECT_TRUE(oim.unchanged());
 }
 
 }  // namespace

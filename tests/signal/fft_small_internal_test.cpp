@@ -455,3 +455,73 @@ TEST(SmallFft32f, RealInverse32AndSignals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Split-complex kernels of 1 to 128 points: against a long double DFT, the
+// exact cases (impulse at 0, all ones, impulse at 1 for 8 and 16 points),
+// scale 1 giving the plain bits, in place giving the same bits, and the
+// scaled inverse undoing the forward transform.
+TEST(SmallFft32f, SplitKernels) {
+  using Tab = ovk::SmallTables<float>;
+  for (int order = 0; order <= 7; ++order) {
+    const int n = 1 << order;
+    const auto r = ovktest::uniform<double>(2 * n, -1.0, 1.0, 900 + order);
+    std::vector<float> xr(n), xi(n);
+    for (int k = 0; k < n; ++k) xr[k] = float(r[2 * k]), xi[k] = float(r[2 * k + 1]);
+    for (bool inv : {false, true}) {
+      auto plain = (inv ? Tab::tbl_crFFTinv_small : Tab::tbl_crFFTfwd_small)[order];
+      auto scaled = (inv ? Tab::tbl_crFFTinv_small_scale : Tab::tbl_crFFTfwd_small_scale)[order];
+      std::vector<float> yr(n + 1, 7), yi(n + 1, 7), zr(n), zi(n);
+      plain(xr.data(), xi.data(), yr.data(), yi.data());
+      EXPECT_EQ(yr[n], 7);
+      EXPECT_EQ(yi[n], 7);
+      long double e = 0, m = 0;
+      for (int k = 0; k < n; ++k) {
+        long double sr = 0, si = 0;
+        for (int j = 0; j < n; ++j) {
+          const long double a = (inv ? 2 : -2) * M_PIl * ((long(j) * k) % n) / n;
+          sr += xr[j] * std::cos(a) - xi[j] * std::sin(a);
+          si += xr[j] * std::sin(a) + xi[j] * std::cos(a);
+        }
+        e += (yr[k] - sr) * (yr[k] - sr) + (yi[k] - si) * (yi[k] - si);
+        m += sr * sr + si * si;
+      }
+      EXPECT_LE(double(std::sqrt(e / m)), 3 * (order + 1) * 1.2e-7) << n << " inv " << inv;
+      scaled(xr.data(), xi.data(), zr.data(), zi.data(), 1.0f);
+      EXPECT_EQ(std::memcmp(zr.data(), yr.data(), 4 * n), 0) << n;
+      EXPECT_EQ(std::memcmp(zi.data(), yi.data(), 4 * n), 0) << n;
+      std::vector<float> pr(xr), pi(xi);
+      plain(pr.data(), pi.data(), pr.data(), pi.data());
+      EXPECT_EQ(std::memcmp(pr.data(), yr.data(), 4 * n), 0) << "in place " << n;
+      // the other direction scaled by 1/n returns the input
+      auto back = (inv ? Tab::tbl_crFFTfwd_small_scale : Tab::tbl_crFFTinv_small_scale)[order];
+      back(yr.data(), yi.data(), zr.data(), zi.data(), 1.0f / float(n));
+      for (int k = 0; k < n; ++k) {
+        EXPECT_NEAR(zr[k], xr[k], 4e-6) << n << " " << k;
+        EXPECT_NEAR(zi[k], xi[k], 4e-6) << n << " " << k;
+      }
+      // impulse at 0 and all ones
+      std::vector<float> imp(n, 0), zero(n, 0), ones(n, 1);
+      imp[0] = 1;
+      plain(imp.data(), zero.data(), zr.data(), zi.data());
+      for (int k = 0; k < n; ++k) EXPECT_TRUE(zr[k] == 1 && zi[k] == 0) << n << " " << k;
+      plain(ones.data(), zero.data(), zr.data(), zi.data());
+      EXPECT_EQ(zr[0], float(n));
+      for (int k = 1; k < n; ++k) EXPECT_TRUE(zr[k] == 0 && zi[k] == 0) << n << " " << k;
+      if (n == 8 || n == 16) {
+        std::fill(imp.begin(), imp.end(), 0.0f);
+        imp[1] = 1;
+        plain(imp.data(), zero.data(), zr.data(), zi.data());
+        for (int k = 0; k < n; ++k) {
+          const float c = static_cast<float>(std::cos(2 * M_PIl * k / n));
+          const float s = static_cast<float>(std::sin(2 * M_PIl * k / n));
+          EXPECT_EQ(zr[k], std::fabs(c) < 1e-7f ? 0.0f : c) << n << " " << k;
+          EXPECT_EQ(zi[k], std::fabs(s) < 1e-7f ? 0.0f : (inv ? s : -s)) << n << " " << k;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

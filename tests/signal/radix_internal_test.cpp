@@ -1,10 +1,14 @@
-// Radix stage kernels of radices 2 to 5 against the stage definition in long
+// Radix stage kernels of radices 2 to 16 against the stage definition in long
 // double: column counts on both sides of the vector width, several blocks, in
-// place and out of place, nothing read or written outside the stage area.
+// place and out of place, nothing read or written outside the stage area;
+// the direction identity (the inverse with w is the forward with conj(w),
+// rows mirrored) bit for bit up to the sign of zero, a block of a multi-block call equal to the
+// same block alone, impulse columns exact.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <vector>
 
 #include "common/guarded.h"
@@ -118,6 +122,72 @@ TEST(RadixStage, Radix5) {
   runRadix<double>(5, ovk::ownscDftFwd_Fact5<double>, ovk::ownscDftInv_Fact5<double>);
 }
 
+template <class T>
+struct Kernels {
+  int R;
+  ovk::RadixStageFn<T> fwd, inv;
+};
+template <class T>
+const Kernels<T> kHigher[] = {
+    {6, ovk::radixStage<6, T, false>, ovk::radixStage<6, T, true>},
+    {7, ovk::radixStage<7, T, false>, ovk::radixStage<7, T, true>},
+    {8, ovk::radixStage<8, T, false>, ovk::radixStage<8, T, true>},
+    {9, ovk::radixStage<9, T, false>, ovk::radixStage<9, T, true>},
+    {10, ovk::radixStage<10, T, false>, ovk::radixStage<10, T, true>},
+    {11, ovk::radixStage<11, T, false>, ovk::radixStage<11, T, true>},
+    {12, ovk::radixStage<12, T, false>, ovk::radixStage<12, T, true>},
+    {13, ovk::radixStage<13, T, false>, ovk::radixStage<13, T, true>},
+    {14, ovk::radixStage<14, T, false>, ovk::radixStage<14, T, true>},
+    {15, ovk::radixStage<15, T, false>, ovk::radixStage<15, T, true>},
+    {16, ovk::radixStage<16, T, false>, ovk::radixStage<16, T, true>},
+};
+
+template <class T>
+void runHigher() {
+  for (const auto& k : kHigher<T>) runRadix<T>(k.R, k.fwd, k.inv);
+}
+TEST(RadixStage, Radix6To16Single) { runHigher<float>(); }
+TEST(RadixStage, Radix6To16Double) { runHigher<double>(); }
+
+template <class T>
+void runIdentities() {
+  for (const auto& k : kHigher<T>) {
+    const int R = k.R;
+    for (int m : {1, 5, 12}) {
+      const int count = 3;
+      const size_t n = size_t(R) * m * count;
+      auto tw = stageTwiddles<T>(R, m), twc = tw;
+      for (auto& w : twc) w.im = -w.im;
+      auto rv = ovktest::uniform<double>(2 * n, -1.0, 1.0, 7 * R + m);
+      std::vector<Cplx<T>> x(n), a(n), b(n), one(size_t(R) * m);
+      for (size_t i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
+      k.fwd(x.data(), a.data(), m, count, twc.data());
+      k.inv(x.data(), b.data(), m, count, tw.data());
+      for (int bl = 0; bl < count; ++bl)
+        for (int r = 0; r < R; ++r)
+          for (int c = 0; c < m; ++c) {
+            if (R == 11 && r == 0) continue;  // radix 11 sums row 0 in another order
+            const auto& f = a[size_t(bl) * R * m + size_t((R - r) % R) * m + c];
+            const auto& g = b[size_t(bl) * R * m + size_t(r) * m + c];
+            EXPECT_TRUE(f.re == g.re && f.im == g.im)
+                << "R " << R << " m " << m << " row " << r << " col " << c;
+          }
+      // the last block alone gives the same bits
+      k.fwd(x.data() + 2 * size_t(R) * m, one.data(), m, 1, twc.data());
+      EXPECT_EQ(std::memcmp(one.data(), a.data() + 2 * size_t(R) * m, one.size() * sizeof(Cplx<T>)), 0) << R;
+      // only x_0: every row holds it exactly
+      std::vector<Cplx<T>> imp(size_t(R) * m, {T(0), T(0)}), y(imp.size());
+      for (int c = 0; c < m; ++c) imp[c] = {T(0.375), T(-1.25)};
+      for (bool isInv : {false, true}) {
+        (isInv ? k.inv : k.fwd)(imp.data(), y.data(), m, 1, tw.data());
+        for (const auto& v : y) EXPECT_TRUE(v.re == T(0.375) && v.im == T(-1.25)) << R;
+      }
+    }
+  }
+}
+TEST(RadixStage, IdentitiesSingle) { runIdentities<float>(); }
+TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
+
 // A column with only x_0 set gives x_0 in every row, exactly.
 TEST(RadixStage, ImpulseColumnIsExact) {
   const int m = 1;
@@ -130,6 +200,31 @@ TEST(RadixStage, ImpulseColumnIsExact) {
     EXPECT_EQ(v.re, 0.375f);
     EXPECT_EQ(v.im, -1.25f);
   }
+}
+
+}  // namespace
+namespace {
+
+// All-ones columns (twiddles 1): row 0 holds R exactly, every other row the
+// rounding residue of the butterfly's constants, the same in all rows.
+template <int R>
+void onesResidue(double wantDouble, float wantSingle) {
+  std::vector<Complex64f> x(R, {1, 1}), y(R), tw(4 * (R - 1), {1, 0});
+  std::vector<Complex32f> xf(R, {1, 1}), yf(R), twf(8 * (R - 1), {1, 0});
+  ovk::radixStage<R, double, false>(x.data(), y.data(), 1, 1, tw.data());
+  ovk::radixStage<R, float, false>(xf.data(), yf.data(), 1, 1, twf.data());
+  EXPECT_EQ(y[0].re, double(R));
+  EXPECT_EQ(yf[0].re, float(R));
+  for (int r = 1; r < R; ++r) {
+    EXPECT_EQ(y[r].re, wantDouble) << R << " row " << r;
+    EXPECT_EQ(y[r].im, wantDouble) << R << " row " << r;
+    EXPECT_EQ(yf[r].re, wantSingle) << R << " row " << r;
+    EXPECT_EQ(yf[r].im, wantSingle) << R << " row " << r;
+  }
+}
+TEST(RadixStage, OnesResidues) {
+  onesResidue<11>(1.2575369699366889e-16, -2.65746039e-08f);
+  onesResidue<13>(0x1p-54, -0x1p-25f);
 }
 
 }  // namespace

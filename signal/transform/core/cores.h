@@ -28,6 +28,16 @@ struct CplxOf<double> {
 template <class T>
 using Cplx = typename CplxOf<T>::type;
 
+// A scalar product (or any value) rounded on its own: the empty asm keeps the
+// compiler from fusing it into a following addition or pairing it with a
+// neighbour into a multiply-add-subtract, which GCC does to complex products
+// even without contraction enabled.
+template <class T>
+inline T rounded(T v) {
+  asm("" : "+x"(v));
+  return v;
+}
+
 namespace fft {
 
 // Interleaved and split cores of any order 0..30 (the named entries below fix

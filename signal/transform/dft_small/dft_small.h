@@ -20,10 +20,22 @@ void ownscDFT(const Cplx<T>* src, Cplx<T>* dst);
 template <class T, int N, bool kInv>
 void ownscDFT_scale(const Cplx<T>* src, Cplx<T>* dst, T scale);
 
+// Split data (real and imaginary parts apart) through the same networks; the
+// scale multiplies the first-level values (centres, pair sums and
+// differences; for a 3-point first level the differences take scale *
+// sin(2*pi/3) in place of the constant), so a scaled split kernel is not a
+// scaled output of the plain one bit for bit.
+template <class T, int N, bool kInv>
+void ownscrDFT(const T* sr, const T* si, T* dr, T* di);
+template <class T, int N, bool kInv>
+void ownscrDFT_scale(const T* sr, const T* si, T* dr, T* di, T scale);
+
 template <class T>
 struct SmallDftTables {
   static const SmallCplxFn<T> tbl_cDFTfwd_small[16], tbl_cDFTinv_small[16];
   static const SmallCplxScaleFn<T> tbl_cDFTfwd_small_scale[16], tbl_cDFTinv_small_scale[16];
+  static const SmallSplitFn<T> tbl_crDFTfwd_small[16], tbl_crDFTinv_small[16];
+  static const SmallSplitScaleFn<T> tbl_crDFTfwd_small_scale[16], tbl_crDFTinv_small_scale[16];
 };
 
 }  // namespace ovk

@@ -467,8 +467,15 @@ StatusCode dftSplit(const T* sr, const T* si, T* dr, T* di, const EngineDftSpec*
   if (spec->workBytes > 0 && !work) return StatusNullPointer;
   const int n = spec->n;
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
+  if (n <= 16) {
+    if (scaled)
+      (kInv ? SmallDftTables<T>::tbl_crDFTinv_small_scale
+            : SmallDftTables<T>::tbl_crDFTfwd_small_scale)[n - 1](sr, si, dr, di, scaleOf<T>(spec));
+    else (kInv ? SmallDftTables<T>::tbl_crDFTinv_small : SmallDftTables<T>::tbl_crDFTfwd_small)[n - 1](sr, si, dr, di);
+    return StatusOk;
+  }
   uint8_t* w = spec->workBytes > 0 ? align64<uint8_t>(work) : nullptr;
-  if (n > 16 && spec->pow2) return fftSplit<T, kInv>(sr, si, dr, di, spec->fft, w);
+  if (spec->pow2) return fftSplit<T, kInv>(sr, si, dr, di, spec->fft, w);
   if constexpr (sizeof(T) == 4) {
     if (spec->primeFact == 2) {
       split::ownscrDftPrimeFact_32f<kInv>(spec, sr, si, dr, di, reinterpret_cast<Complex32f*>(w));

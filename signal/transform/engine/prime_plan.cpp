@@ -122,13 +122,17 @@ void prepare(int32_t* r, int* count) {
   *count = c;
 }
 
+// Radices below 17 with a twiddled stage kernel of their own.
+constexpr bool kStageKernel[17] = {false, false, true, true, true, true, true, true, true,
+                                   true,  true,  true,  true,  true,  true,  true,  true};
+
 // Whether the kernels of this build run the prepared radices: twiddled
-// records of radix 2 to 5 or of 17 and more (generic), a first stage with a
-// dedicated kernel or a direct table (odd lengths of 15 and more).
+// records with a stage kernel or of 17 and more (generic), a first stage
+// with a dedicated kernel or a direct table (odd lengths of 15 and more).
 template <class T>
 bool kernelsPresent(const int32_t* r, int count) {
   for (int j = 0; j + 1 < count; ++j)
-    if (!((r[j] >= 2 && r[j] <= 5) || (r[j] >= 17 && r[j] % 2 == 1))) return false;
+    if (!((r[j] >= 2 && r[j] <= 16 && kStageKernel[r[j]]) || (r[j] >= 17 && r[j] % 2 == 1))) return false;
   const int P = r[count - 1];
   return primeFirstKernel<T, false>(P) != nullptr || (P >= 15 && P % 2 == 1);
 }
@@ -310,7 +314,7 @@ struct Runner {
     const auto* tw = static_cast<const Cplx<T>*>(s.twiddleTable);
     const int R = s.radix, M = s.columnCount;
     const int64_t span = int64_t(R) * M;
-    if (R <= 5) {
+    if (R <= 16) {
       kStages[R](in, out, M, blocks, tw);
       return;
     }
@@ -322,12 +326,13 @@ struct Runner {
     for (int b = 0; b < blocks; ++b) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
   }
   // Dedicated twiddled stages by radix.
-  static constexpr RadixStageFn<T> kStages[6] = {nullptr,
-                                                 nullptr,
-                                                 radix2Blocks,
-                                                 radixStage<3, T, kInv>,
-                                                 radixStage<4, T, kInv>,
-                                                 radixStage<5, T, kInv>};
+  static constexpr RadixStageFn<T> kStages[17] = {
+      nullptr,                 nullptr,                 radix2Blocks,
+      radixStage<3, T, kInv>,  radixStage<4, T, kInv>,  radixStage<5, T, kInv>,
+      radixStage<6, T, kInv>,  radixStage<7, T, kInv>,  radixStage<8, T, kInv>,
+      radixStage<9, T, kInv>,  radixStage<10, T, kInv>, radixStage<11, T, kInv>,
+      radixStage<12, T, kInv>, radixStage<13, T, kInv>, radixStage<14, T, kInv>,
+      radixStage<15, T, kInv>, radixStage<16, T, kInv>};
   void step(const Cplx<T>* src, Cplx<T>* dst, int s) const {
     const int c = p->lastStage;
     const PrimeFactorStage& st = p->stages[s];

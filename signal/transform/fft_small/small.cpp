@@ -10,6 +10,7 @@
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/twiddle.h"
 #include "signal/transform/fft_small/fixed.h"
+#include "signal/transform/fft_small/split_small.h"
 #include "signal/transform/engine/real_layout.h"
 
 namespace ovk {
@@ -60,8 +61,14 @@ void cSmallScale(const Cplx<T>* src, Cplx<T>* dst, T scale) {
   }
 }
 
+// Split: single precision through the fixed networks of split_small.cpp;
+// double through the Stockham passes, the scale on the outputs.
 template <class T, int kOrder, bool kInv>
 void crSmall(const T* sr, const T* si, T* dr, T* di) {
+  if constexpr (sizeof(T) == 4) {
+    fft_split::ovks_crFFT_32f<kOrder, kInv>(sr, si, dr, di);
+    return;
+  }
   alignas(64) T work[2 << kOrder];
   fft::stockham<T, fft::SBuf<T>, kInv>(
       fft::SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, fft::SBuf<T>{dr, di},
@@ -69,6 +76,10 @@ void crSmall(const T* sr, const T* si, T* dr, T* di) {
 }
 template <class T, int kOrder, bool kInv>
 void crSmallScale(const T* sr, const T* si, T* dr, T* di, T scale) {
+  if constexpr (sizeof(T) == 4) {
+    fft_split::ovks_crFFT_scale_32f<kOrder, kInv>(sr, si, dr, di, scale);
+    return;
+  }
   crSmall<T, kOrder, kInv>(sr, si, dr, di);
   scaleArray(dr, size_t(1) << kOrder, scale);
   scaleArray(di, size_t(1) << kOrder, scale);

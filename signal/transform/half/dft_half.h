@@ -20,6 +20,7 @@
 #include "signal/scalar/scalar.h"
 #include "signal/transform/half/codelets.h"
 #include "signal/transform/half/dft240.h"
+#include "signal/transform/half/fft_pow2.h"
 #include "signal/transform/half/half_ops.h"
 
 namespace ovk::front {
@@ -160,17 +161,21 @@ inline bool halfDirectLength(int n) {
   return m == 1;
 }
 
-// Spec-less DFT. With the feature, the lengths that have a native codelet
-// run it; every other case evaluates the sum in single precision: for each
+// Spec-less DFT. With the feature, the powers of two run the half-precision
+// FFT kernels and the lengths that have a native codelet run it; every other case evaluates the sum in single precision: for each
 // output the angles 2*pi*k*n/N (the product unreduced, in double, rounded to
 // single) in blocks of 64, their sines and cosines, products rounded before
 // they are added in increasing n, the sum rounded to half.
 template <bool kInv>
 StatusCode dftHalfDirect(const Complex16f* src, Complex16f* dst, int n) {
   if (!src || !dst) return StatusNullPointer;
-  const HalfNative* k = halfNative(n);
+  const bool feature = ownGetFeature(OVK_FEATURE_FP16) != 0;
   if (!halfDirectLength(n)) return StatusBadSize;
-  if (k) {
+  if (feature && (n & (n - 1)) == 0) {
+    halfFftPow2(src, dst, n, kInv);
+    return StatusOk;
+  }
+  if (const HalfNative* k = feature ? halfNative(n) : nullptr) {
     (kInv ? k->inv : k->fwd)(src, dst);
     return StatusOk;
   }

@@ -8,6 +8,7 @@
 
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
+#include "signal/transform/radix/radix.h"
 
 namespace ovk {
 namespace {
@@ -114,9 +115,8 @@ struct Butterfly<float, 5, kInv> {
   }
 };
 
-// Length 8, single precision (forward order; the inverse takes the outputs
-// of the forward butterfly in reversed frequency order, which is the
-// positive-exponent transform exactly).
+// Length 8, single precision, forward (the inverse has its own butterfly
+// below).
 template <bool kInv>
 struct Butterfly<float, 8, kInv> {
   // b + sign*i*a formed as one fused step with multiplier 1.
@@ -150,7 +150,7 @@ struct Butterfly<float, 8, kInv> {
     y[7] = plusI(B, A);
     y[3] = plusI(F, E);
     y[5] = minusI(F, E);
-    for (int r = 0; r < 8; ++r) out[r] = y[kInv ? (8 - r) & 7 : r];
+    for (int r = 0; r < 8; ++r) out[r] = y[r];
   }
 };
 
@@ -214,6 +214,688 @@ struct Butterfly<double, 7, kInv> {
       y[kInv ? 7 - k : k] = add(A, mulNegI(Sk));
       y[kInv ? k : 7 - k] = add(A, mulI(Sk));
     }
+  }
+};
+
+// P + i*Q and P - i*Q, and the same with the direction's sign.
+template <class T, class S>
+inline C<T, S> addI(C<T, S> p, C<T, S> q) { return add(p, mulI(q)); }
+template <class T, class S>
+inline C<T, S> subI(C<T, S> p, C<T, S> q) { return sub(p, mulI(q)); }
+
+// Length 12, single precision: 3 x 4 by the prime-factor map, the sqrt(3)/2
+// of the 3-point outputs applied after the first radix-2 level; the inverse
+// turns every i into -i.
+template <bool kInv>
+struct Butterfly<float, 12, kInv> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float h = 0.866025388f;
+    auto pI = [](Cs p, Cs q) { return kInv ? subI(p, q) : addI(p, q); };
+    auto mI = [](Cs p, Cs q) { return kInv ? addI(p, q) : subI(p, q); };
+    Cs Sb[4], Rb[4], Db[4];
+    for (int b = 0; b < 4; ++b) {
+      const Cs p = x[3 * b], q = x[(3 * b + 4) % 12], t = x[(3 * b + 8) % 12];
+      const Cs qt = add(q, t);
+      Sb[b] = add(p, qt);
+      Rb[b] = fma(-0.5f, qt, p);
+      Db[b] = sub(t, q);
+    }
+    const Cs s02 = add(Sb[0], Sb[2]), s13 = add(Sb[1], Sb[3]), d02 = sub(Sb[0], Sb[2]), d13 = sub(Sb[1], Sb[3]);
+    y[0] = add(s02, s13);
+    y[6] = sub(s02, s13);
+    y[3] = pI(d02, d13);
+    y[9] = mI(d02, d13);
+    const Cs E = add(Rb[0], Rb[2]), F = add(Rb[1], Rb[3]), T = add(Db[0], Db[2]), U = add(Db[1], Db[3]);
+    const Cs EpF = add(E, F), EmF = sub(E, F), hTpU = mul(h, add(T, U)), hTmU = mul(h, sub(T, U));
+    y[4] = pI(EpF, hTpU);
+    y[8] = mI(EpF, hTpU);
+    y[10] = pI(EmF, hTmU);
+    y[2] = mI(EmF, hTmU);
+    const Cs G = sub(Rb[0], Rb[2]), H = sub(Rb[1], Rb[3]), V = sub(Db[0], Db[2]), W = sub(Db[1], Db[3]);
+    const Cs A1 = fma(h, W, G), A2 = fma(-h, W, G), B1 = fma(-h, V, H), B2 = fma(h, V, H);
+    y[1] = mI(A1, B1);
+    y[11] = pI(A1, B1);
+    y[7] = pI(A2, B2);
+    y[5] = mI(A2, B2);
+  }
+};
+
+// Length 9, single precision, inverse: 3 x 3 by decimation in time, the
+// inner twiddles and sqrt(3)/2 folded into fused chains.
+template <>
+struct Butterfly<float, 9, true> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float h = 0.866025388f;
+    constexpr float k1 = -0.439692616f, k2 = 0.203604862f, k3 = -0.152703643f, k4 = -0.586256802f;
+    constexpr float k5 = -0.726681590f, k6 = 0.968908787f, k7 = -0.347296357f, k8 = -0.907603741f;
+    constexpr float k9 = -0.420276612f, k10 = -0.826351821f, k11 = -0.939692616f, k12 = 0.879385233f;
+    constexpr float k13 = 0.984807730f, k14 = 0.673648179f, k15 = 0.898197591f, k16 = 0.852868557f;
+    constexpr float k17 = 0.666666687f;
+    Cs Sg[3], R[3];
+    for (int g = 0; g < 3; ++g) {
+      const Cs sg = add(x[g + 3], x[g + 6]);
+      Sg[g] = add(x[g], sg);
+      R[g] = fma(-0.5f, sg, x[g]);
+    }
+    const Cs D0 = sub(x[3], x[6]), D1 = sub(x[4], x[7]), D2 = sub(x[8], x[5]);
+    const Cs s12 = add(Sg[1], Sg[2]);
+    y[0] = add(Sg[0], s12);
+    const Cs u = fma(-0.5f, s12, Sg[0]), v = mul(h, sub(Sg[1], Sg[2]));
+    y[3] = addI(u, v);
+    y[6] = subI(u, v);
+    const Cs A = fma(k2, R[2], D2);
+    const Cs B = fma(k8, fma(k7, fma(k4, R[1], D2), D1), R[2]);
+    const Cs Cc = fma(k10, fma(k9, fma(k1, D1, R[2]), D2), R[1]);
+    const Cs E = fma(k3, D2, R[2]), F = fma(k6, R[1], D1), G = fma(k5, D1, R[1]);
+    const Cs P2 = fma(k11, B, R[0]), Q2 = mul(k13, fma(-k12, D0, Cc));
+    y[2] = addI(P2, Q2);
+    y[7] = subI(P2, Q2);
+    const Cs J = fma(k15, G, A), L = fma(k14, F, E);
+    const Cs P1 = fma(k16, J, R[0]), Q1 = mul(k13, fma(k12, D0, L));
+    y[1] = addI(P1, Q1);
+    y[8] = subI(P1, Q1);
+    const Cs P4 = fma(k16, fma(-0.5f, J, fma(-k14, F, E)), R[0]);
+    const Cs M = fma(k17, L, fma(-k15, G, A));
+    const Cs Q4 = mul(h, fma(-k16, M, D0));
+    y[4] = addI(P4, Q4);
+    y[5] = subI(P4, Q4);
+  }
+};
+
+// Length 13, single precision, both directions: the indices as the
+// multiplicative group modulo 13 (pairs of inverse indices, class sums,
+// three-point combinations), a cosine network and a sine network of fused
+// steps, the sine values scaled at the end. The forward kernel flips only
+// the sign of the twelve sine terms, so its output r is the inverse output
+// 13 - r bit for bit.
+template <bool kInv>
+struct Butterfly<float, 13, kInv> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float HALF = 0.5f, K0 = 0.866025388f, K1 = 0.301479250f, K2 = -0.226109445f;
+    constexpr float K3 = 0.686558366f, K4 = -0.514918804f, K5 = 0.769338846f, K6 = 0.302775651f;
+    constexpr float K7 = 0.0386329554f, K8 = 0.612264633f, K9 = 0.853479981f, K10 = 0.957805991f;
+    constexpr float K11 = 0.522026360f, K12 = -0.859542549f, K13 = 0.581704795f, K14 = -0.0833333358f;
+    constexpr float K15 = 0.503537059f, K16 = -0.251768529f, K17 = 0.300462604f, K18 = 0.516520798f;
+    constexpr float K19 = 0.904176235f, K20 = 0.600477278f, K21 = 0.575140715f;
+    // a + i*Z in the inverse, a - i*Z in the forward, and the reverse
+    auto pI = [](Cs a, Cs z) { return kInv ? addI(a, z) : subI(a, z); };
+    auto mI = [](Cs a, Cs z) { return kInv ? subI(a, z) : addI(a, z); };
+    const Cs P3 = add(x[3], x[9]), M3 = sub(x[9], x[3]), P4 = add(x[4], x[10]), M4 = sub(x[10], x[4]);
+    const Cs P5 = add(x[5], x[8]), M5 = sub(x[8], x[5]), P2 = add(x[2], x[7]), M2 = sub(x[7], x[2]);
+    const Cs P6 = add(x[6], x[11]), M6 = sub(x[11], x[6]);
+    const Cs G1 = add(x[1], P3), H1 = fma(-HALF, P3, x[1]);
+    const Cs G4 = add(P4, x[12]), H4 = fma(HALF, P4, neg(x[12]));
+    const Cs G2 = add(P2, P6), D2 = sub(P6, P2), F2 = add(M2, M6), E2 = sub(M6, M2);
+    const Cs F3 = add(M3, M4), E3 = sub(M4, M3);
+    const Cs G5 = add(P5, G2), J5 = fma(-HALF, G2, P5), T5 = add(M5, F2), H5 = fma(-HALF, F2, M5);
+    const Cs S1 = add(G1, G4), Q1 = sub(G1, G4), A0 = add(S1, G5), B0 = sub(S1, G5);
+    const Cs V1 = sub(H1, H4), V2 = add(H1, H4), V3 = add(V1, J5), V4 = sub(V1, J5);
+    const Cs W1 = add(E3, E2), W2 = sub(E3, E2);
+    const Cs U1 = fma(K0, F3, H5), U2 = fma(-K0, F3, H5), U3 = fma(K0, D2, V2), U4 = fma(-K0, D2, V2);
+    y[0] = add(x[0], A0);
+    const Cs R1 = fma(K1, V3, W1), R2 = fma(K2, W1, V3), R3 = fma(K3, V4, W2), R4 = fma(K4, W2, V4);
+    const Cs R5 = fma(K5, R3, R2), R6 = fma(-K5, R3, R2);
+    const Cs C1 = fma(K12, R4, B0), C2 = fma(K13, B0, R4), C3 = fma(K14, A0, x[0]);
+    const Cs C4 = fma(K15, R1, C3), C5 = fma(K16, R1, C3);
+    const Cs C6 = fma(K17, C1, C5), C7 = fma(-K17, C1, C5), C8 = fma(-K18, C2, C4), C9 = fma(K18, C2, C4);
+    const Cs C10 = fma(K15, R5, C7), C11 = fma(-K15, R5, C7), C12 = fma(K15, R6, C6), C13 = fma(-K15, R6, C6);
+    const Cs N1 = fma(K6, T5, Q1), N2 = fma(-K6, Q1, T5), N3 = fma(K7, U3, U1), N4 = fma(-K7, U1, U3);
+    const Cs N5 = fma(-K8, U2, U4), N6 = fma(K8, U4, U2), N7 = fma(-K9, N6, N3), N8 = fma(K9, N6, N3);
+    const Cs N9 = fma(K10, N2, N7), N10 = fma(-K11, N7, N2), N11 = fma(-K9, N5, N4), N12 = fma(K9, N5, N4);
+    const Cs N13 = fma(-K11, N11, N1), N14 = fma(K10, N1, N11);
+    const Cs N15 = fma(-K19, N8, N13), N16 = fma(K19, N8, N13), N17 = fma(K19, N12, N10), N18 = fma(-K19, N12, N10);
+    const Cs Z1 = mul(K20, N9), Z5 = mul(K20, N14), Z2 = mul(K21, N16), Z6 = mul(K21, N15);
+    const Cs Z3 = mul(K21, N18), Z4 = mul(K21, N17);
+    y[1] = mI(C9, Z1);
+    y[12] = pI(C9, Z1);
+    y[2] = pI(C10, Z2);
+    y[11] = mI(C10, Z2);
+    y[3] = mI(C12, Z3);
+    y[10] = pI(C12, Z3);
+    y[4] = pI(C13, Z4);
+    y[9] = mI(C13, Z4);
+    y[5] = pI(C8, Z5);
+    y[8] = mI(C8, Z5);
+    y[6] = pI(C11, Z6);
+    y[7] = mI(C11, Z6);
+  }
+};
+
+// Length 6, single precision: 2 x 3 by the prime-factor map, three 2-point
+// butterflies (the middle difference reversed), 3-point steps on the sums
+// (outputs 0, 2, 4) and on the differences (outputs 3, 5, 1); the inverse
+// reverses the 3-point differences only.
+template <bool kInv>
+struct Butterfly<float, 6, kInv> {
+  template <class S>
+  static void step3(C<float, S> z0, C<float, S> z1, C<float, S> z2, C<float, S>* Z0, C<float, S>* Z1,
+                    C<float, S>* Z2) {
+    constexpr float Sn = 0.866025388f;
+    const C<float, S> u = add(z1, z2), d = kInv ? sub(z2, z1) : sub(z1, z2);
+    *Z0 = add(z0, u);
+    const C<float, S> t = fma(-0.5f, u, z0), w = mul(Sn, d);
+    *Z1 = subI(t, w);
+    *Z2 = addI(t, w);
+  }
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    const C<float, S> a0 = add(x[0], x[3]), b0 = sub(x[0], x[3]);
+    const C<float, S> a1 = add(x[1], x[4]), b1 = sub(x[4], x[1]);
+    const C<float, S> a2 = add(x[2], x[5]), b2 = sub(x[2], x[5]);
+    step3(a0, a1, a2, &y[0], &y[2], &y[4]);
+    step3(b0, b1, b2, &y[3], &y[5], &y[1]);
+  }
+};
+
+// Length 7, single precision: symmetric pairs, cosine chains of three fused
+// steps, sine chains of two, the sine values scaled by sin(4*pi/7); the
+// inverse reverses the pair differences only.
+template <bool kInv>
+struct Butterfly<float, 7, kInv> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float C1 = 0.356895864f, C2 = 0.692021489f, C3 = 0.900968850f;
+    constexpr float S1 = 0.554958105f, S2 = 0.801937759f, S3 = 0.974927902f;
+    const Cs a1 = add(x[1], x[6]), a2 = add(x[2], x[5]), a3 = add(x[3], x[4]);
+    const Cs b1 = kInv ? sub(x[1], x[6]) : sub(x[6], x[1]);
+    const Cs b2 = kInv ? sub(x[2], x[5]) : sub(x[5], x[2]);
+    const Cs b3 = kInv ? sub(x[3], x[4]) : sub(x[4], x[3]);
+    y[0] = add(x[0], add(a1, add(a3, a2)));
+    const Cs p1 = fma(-C3, fma(-C2, fma(-C1, a2, a1), a3), x[0]);
+    const Cs p2 = fma(-C3, fma(-C2, fma(-C1, a1, a3), a2), x[0]);
+    const Cs p3 = fma(-C3, fma(-C2, fma(-C1, a3, a2), a1), x[0]);
+    const Cs t1 = mul(S3, fma(S2, fma(S1, b3, b1), b2));
+    const Cs t2 = mul(S3, fma(-S2, fma(S1, b2, b3), b1));
+    const Cs t3 = mul(S3, fma(-S2, fma(-S1, b1, b2), b3));
+    y[1] = addI(p1, t1);
+    y[6] = subI(p1, t1);
+    y[2] = addI(p2, t2);
+    y[5] = subI(p2, t2);
+    y[3] = addI(p3, t3);
+    y[4] = subI(p3, t3);
+  }
+};
+
+// Length 8, single precision, inverse: a radix-2 step (the last difference
+// reversed), the even outputs through a 4-point step, the odd ones with
+// sqrt(1/2) entering through four fused steps.
+template <>
+struct Butterfly<float, 8, true> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float c = 0.707106769f;
+    const Cs a0 = add(x[0], x[4]), b0 = sub(x[0], x[4]), a1 = add(x[1], x[5]), b1 = sub(x[1], x[5]);
+    const Cs a2 = add(x[2], x[6]), b2 = sub(x[2], x[6]), a3 = add(x[3], x[7]), b3 = sub(x[7], x[3]);
+    const Cs p = sub(b1, b3), q = add(b1, b3);
+    const Cs e1 = fma(c, q, b0), e2 = fma(-c, q, b0), f1 = fma(-c, p, b2), f2 = fma(c, p, b2);
+    const Cs g0 = add(a0, a2), g1 = sub(a0, a2), h0 = add(a1, a3), h1 = sub(a1, a3);
+    y[0] = add(g0, h0);
+    y[1] = addI(e1, f2);
+    y[2] = addI(g1, h1);
+    y[3] = subI(e2, f1);
+    y[4] = sub(g0, h0);
+    y[5] = addI(e2, f1);
+    y[6] = subI(g1, h1);
+    y[7] = subI(e1, f2);
+  }
+};
+
+// Length 9, single precision, forward: 3-point column steps (the middle
+// difference reversed), a 3-point step on the column sums (outputs 0, 3,
+// 6) and fused chains over the residues and differences for the others.
+template <>
+struct Butterfly<float, 9, false> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float H = 0.5f, Sn = 0.866025388f, G = 0.666666687f;
+    constexpr float k1 = -0.586256802f, k2 = -0.347296357f, k3 = -0.907603741f, k4 = -0.939692616f;
+    constexpr float k5 = -0.439692616f, k6 = -0.420276612f, k7 = -0.826351821f, k8 = 0.879385233f;
+    constexpr float k9 = 0.984807730f, k10 = 0.203604862f, k11 = -0.152703643f, k12 = -0.726681590f;
+    constexpr float k13 = 0.968908787f, k14 = 0.898197591f, k15 = 0.673648179f, k16 = 0.852868557f;
+    const Cs u0 = add(x[3], x[6]), d0 = sub(x[6], x[3]), u1 = add(x[4], x[7]), d1 = sub(x[4], x[7]);
+    const Cs u2 = add(x[5], x[8]), d2 = sub(x[8], x[5]);
+    const Cs S0 = add(x[0], u0), S1 = add(x[1], u1), S2 = add(x[2], u2);
+    const Cs t0 = fma(-H, u0, x[0]), t1 = fma(-H, u1, x[1]), t2 = fma(-H, u2, x[2]);
+    const Cs v = add(S1, S2), w = sub(S2, S1);
+    y[0] = add(S0, v);
+    const Cs z = fma(-H, v, S0), q = mul(Sn, w);
+    const Cs A2 = fma(k4, fma(k3, fma(k2, fma(k1, t1, d2), d1), t2), t0);
+    const Cs B2 = fma(k8, d0, fma(k7, fma(k6, fma(k5, d1, t2), d2), t1));
+    const Cs r2 = mul(k9, B2);
+    const Cs g1 = fma(k10, t2, d2), g2 = fma(k11, d2, t2), g3 = fma(k12, d1, t1), g4 = fma(k13, t1, d1);
+    const Cs l1 = fma(k14, g3, g1), l2 = fma(-k14, g3, g1), l3 = fma(k15, g4, g2), l4 = fma(-k15, g4, g2);
+    const Cs A1 = fma(k16, l1, t0), B1 = fma(-k8, d0, l3), l5 = fma(-H, l1, l4), l6 = fma(G, l3, l2);
+    const Cs A4 = fma(k16, l5, t0), B4 = fma(k16, l6, d0);
+    const Cs r1 = mul(k9, B1), r4 = mul(Sn, B4);
+    y[1] = subI(A1, r1);
+    y[2] = subI(A2, r2);
+    y[3] = addI(z, q);
+    y[4] = addI(A4, r4);
+    y[5] = subI(A4, r4);
+    y[6] = subI(z, q);
+    y[7] = addI(A2, r2);
+    y[8] = addI(A1, r1);
+  }
+};
+
+// Length 14, single precision: 2 x 7 by the prime-factor map, then two
+// 7-point transforms (sums to the even outputs, differences to the odd
+// ones) with cosine chains and sine chains; the inverse reverses the six
+// pair differences of the 7-point transforms only.
+template <bool kInv>
+struct Butterfly<float, 14, kInv> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float C1 = 0.623489797f, C2 = 0.222520933f, C3 = 0.900968850f;
+    constexpr float S1 = 0.781831503f, S2 = 0.974927902f, S3 = 0.433883727f;
+    Cs a[7], b[7];
+    for (int k = 0; k < 7; ++k) {
+      const int p = (2 * k) % 14, q = (2 * k + 7) % 14;
+      a[k] = add(x[p], x[q]);
+      b[k] = sub(x[p], x[q]);
+    }
+    const Cs g1 = add(a[1], a[6]), g2 = add(a[2], a[5]), g3 = add(a[3], a[4]);
+    const Cs u1 = add(b[1], b[6]), u2 = add(b[2], b[5]), u3 = add(b[3], b[4]);
+    Cs h1, h2, h3, d1, d2, d3;
+    if constexpr (kInv) {
+      h1 = sub(a[1], a[6]), h2 = sub(a[5], a[2]), h3 = sub(a[4], a[3]);
+      d1 = sub(b[1], b[6]), d2 = sub(b[2], b[5]), d3 = sub(b[3], b[4]);
+    } else {
+      h1 = sub(a[6], a[1]), h2 = sub(a[2], a[5]), h3 = sub(a[3], a[4]);
+      d1 = sub(b[6], b[1]), d2 = sub(b[5], b[2]), d3 = sub(b[4], b[3]);
+    }
+    y[0] = add(a[0], add(g1, add(g2, g3)));
+    y[7] = add(b[0], add(u1, add(u2, u3)));
+    auto cos3 = [](Cs z0, Cs z1, Cs z2, Cs z3, Cs* P1, Cs* P2, Cs* P3) {
+      *P1 = fma(C1, z1, fma(-C3, z3, fma(-C2, z2, z0)));
+      *P2 = fma(C1, z3, fma(-C3, z2, fma(-C2, z1, z0)));
+      *P3 = fma(C1, z2, fma(-C2, z3, fma(-C3, z1, z0)));
+    };
+    Cs P1, P2, P3, R1, R2, R3;
+    cos3(a[0], g1, g2, g3, &P1, &P2, &P3);
+    cos3(b[0], u1, u2, u3, &R1, &R2, &R3);
+    const Cs Q1 = fma(-S3, h3, fma(-S2, h2, mul(S1, h1)));
+    const Cs Q2 = fma(S2, h1, fma(S3, h2, mul(S1, h3)));
+    const Cs Q3 = fma(S3, h1, fma(-S2, h3, mul(S1, h2)));
+    const Cs T1 = fma(S1, d1, fma(S2, d2, mul(S3, d3)));
+    const Cs T2 = fma(-S1, d3, fma(-S3, d2, mul(S2, d1)));
+    const Cs T3 = fma(S3, d1, fma(-S1, d2, mul(S2, d3)));
+    y[1] = addI(R1, T1);
+    y[13] = subI(R1, T1);
+    y[2] = addI(P2, Q2);
+    y[12] = subI(P2, Q2);
+    y[3] = addI(R3, T3);
+    y[11] = subI(R3, T3);
+    y[4] = subI(P3, Q3);
+    y[10] = addI(P3, Q3);
+    y[5] = subI(R2, T2);
+    y[9] = addI(R2, T2);
+    y[6] = subI(P1, Q1);
+    y[8] = addI(P1, Q1);
+  }
+};
+
+// Length 16, single precision: a radix-2 step on the points eight apart,
+// the even outputs by two more radix-2 steps, the odd outputs in conjugate
+// pairs with cos(pi/8) applied last; the inverse exchanges every +i and -i.
+template <bool kInv>
+struct Butterfly<float, 16, kInv> {
+  template <class S>
+  static void run(const C<float, S>* x, C<float, S>* y) {
+    using Cs = C<float, S>;
+    constexpr float t8 = 0.414213568f, c4 = 0.707106769f, c8 = 0.923879504f;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    const Cs a0 = add(x[0], x[8]), b0 = sub(x[0], x[8]), a4 = add(x[4], x[12]), b4 = sub(x[4], x[12]);
+    const Cs a2 = add(x[2], x[10]), b2 = sub(x[2], x[10]), a6 = add(x[6], x[14]), z6 = sub(x[14], x[6]);
+    const Cs a1 = add(x[1], x[9]), b1 = sub(x[1], x[9]), a5 = add(x[5], x[13]), b5 = sub(x[5], x[13]);
+    const Cs a3 = add(x[3], x[11]), z3 = sub(x[11], x[3]), a7 = add(x[7], x[15]), z7 = sub(x[15], x[7]);
+    const Cs s04 = add(a0, a4), d04 = sub(a0, a4), s26 = add(a2, a6), d62 = sub(a6, a2);
+    const Cs s15 = add(a1, a5), d15 = sub(a1, a5), s73 = add(a7, a3), d73 = sub(a7, a3);
+    const Cs P0 = add(s04, s26), P1 = sub(s04, s26), Q0 = add(s15, s73), Q1 = sub(s73, s15);
+    y[0] = add(P0, Q0);
+    y[8] = sub(P0, Q0);
+    y[4] = pI(P1, Q1);
+    y[12] = mI(P1, Q1);
+    const Cs e = add(d15, d73), f = sub(d73, d15);
+    const Cs E1 = fma(c4, e, d04), E2 = fma(-c4, e, d04), F1 = fma(c4, f, d62), F2 = fma(-c4, f, d62);
+    y[2] = pI(E1, F1);
+    y[14] = mI(E1, F1);
+    y[6] = mI(E2, F2);
+    y[10] = pI(E2, F2);
+    const Cs T1 = fma(t8, b1, b5), T2 = fma(-t8, b5, b1), T3 = fma(t8, z7, z3), T4 = fma(-t8, z3, z7);
+    const Cs D1 = add(b2, z6), D2 = sub(z6, b2);
+    const Cs G1 = fma(c4, D1, b0), G2 = fma(-c4, D1, b0), H1 = fma(c4, D2, b4), H2 = fma(-c4, D2, b4);
+    const Cs M1 = add(T4, T2), M2 = sub(T4, T2), N1 = sub(T1, T3), N2 = add(T1, T3);
+    const Cs A1 = fma(c8, M1, G1), A2 = fma(-c8, M1, G1), A3 = fma(c8, N2, G2), A4 = fma(-c8, N2, G2);
+    const Cs B1 = fma(c8, N1, H2), B2 = fma(-c8, N1, H2), B3 = fma(c8, M2, H1), B4 = fma(-c8, M2, H1);
+    y[1] = mI(A1, B1);
+    y[15] = pI(A1, B1);
+    y[7] = pI(A2, B2);
+    y[9] = mI(A2, B2);
+    y[3] = pI(A3, B3);
+    y[13] = mI(A3, B3);
+    y[5] = mI(A4, B4);
+    y[11] = pI(A4, B4);
+  }
+};
+
+// Length 11, double precision: symmetric pairs, cosine and sine chains over
+// ratio constants (the sine chain of outputs 4 and 7 with its two innermost
+// steps side by side); the inverse exchanges the output pairs and sums
+// output 0 from the other end.
+template <bool kInv>
+struct Butterfly<double, 11, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double C32 = -0.3425847256816375, C24 = -0.6343562706824245, C41 = -0.7784344533346518;
+    constexpr double C15 = -0.8767688310025893, C5 = -0.9594929736144974, S51 = 0.5211085581132027;
+    constexpr double S14 = 0.7153703234534297, S42 = 0.8308300260037729, S23 = 0.9189859472289947;
+    constexpr double S3 = 0.9898214418809327, S54 = 0.3727855977717922;
+    Cs t[6], d[6], nd[6];
+    for (int k = 1; k <= 5; ++k) {
+      t[k] = add(x[k], x[11 - k]);
+      d[k] = sub(x[k], x[11 - k]);
+      nd[k] = neg(d[k]);
+    }
+    if constexpr (kInv) y[0] = add(add(add(add(add(x[0], t[1]), t[2]), t[3]), t[4]), t[5]);
+    else y[0] = add(add(add(add(add(t[5], t[4]), t[3]), t[2]), t[1]), x[0]);
+    auto cosine = [&](Cs e1, Cs e2, Cs e3, Cs e4, Cs e5) {
+      return fma(C5, fma(C15, fma(C41, fma(C24, fma(C32, e1, e2), e3), e4), e5), x[0]);
+    };
+    auto sine = [&](Cs f1, Cs f2, Cs f3, Cs f4, Cs f5) {
+      return mul(S3, fma(S23, fma(S42, fma(S14, fma(S51, f1, f2), f3), f4), f5));
+    };
+    const Cs A[6] = {Cs{}, cosine(t[3], t[2], t[4], t[1], t[5]), cosine(t[4], t[1], t[2], t[5], t[3]),
+                     cosine(t[1], t[3], t[5], t[4], t[2]), cosine(t[2], t[5], t[1], t[3], t[4]),
+                     cosine(t[5], t[4], t[3], t[2], t[1])};
+    const Cs Q4 = fma(S54, d[4], fma(S14, d[3], d[1]));
+    const Cs V[6] = {Cs{}, sine(d[5], d[1], d[4], d[2], d[3]), sine(nd[3], nd[5], d[2], d[1], nd[4]),
+                     sine(nd[2], d[4], d[5], nd[3], d[1]), mul(S3, fma(S23, fma(S42, Q4, nd[5]), nd[2])),
+                     sine(d[1], nd[2], d[3], nd[4], d[5])};
+    for (int r = 1; r <= 5; ++r) {
+      y[r] = kInv ? addI(A[r], V[r]) : subI(A[r], V[r]);
+      y[11 - r] = kInv ? subI(A[r], V[r]) : addI(A[r], V[r]);
+    }
+  }
+};
+
+// Length 13, double precision: the cosets of {1, 3, 9} in the group modulo
+// 13, a network for the cosine parts and one for the scaled sine parts; the
+// inverse exchanges the two combinations of every output pair.
+template <bool kInv>
+struct Butterfly<double, 13, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double h = 0.86602540378443860;
+    constexpr double K1 = 0.30147926004770986, K2 = -0.2261094450357824, K3 = 0.6865583707817543;
+    constexpr double K4 = -0.5149187780863157, K5 = 0.7693388175729806, K6 = 0.3027756377319946;
+    constexpr double K7 = 0.03863295464434817, K8 = 0.6122646503767566, K9 = 0.853480001859824;
+    constexpr double K10 = 0.9578059925946651, K11 = 0.522026385161275, K12 = -0.8595425350987749;
+    constexpr double K13 = 0.5817047785105157, K14 = -0.08333333333333333, K15 = 0.5035370328637666;
+    constexpr double K16 = -0.2517685164318833, K17 = 0.3004626062886658, K18 = 0.5165207806234897;
+    constexpr double K19 = 0.6004772719326653, K20 = 0.9041762219908482, K21 = 0.5751407294740031;
+    const Cs a1 = add(x[5], x[8]), a2 = sub(x[8], x[5]), a3 = sub(x[10], x[4]), a4 = add(x[4], x[10]);
+    const Cs a5 = add(a4, x[12]), a6 = fma(0.5, a4, neg(x[12])), a7 = add(x[3], x[9]), a8 = sub(x[9], x[3]);
+    const Cs a9 = fma(-0.5, a7, x[1]), a10 = add(a7, x[1]), a11 = add(x[6], x[11]), a12 = sub(x[11], x[6]);
+    const Cs a13 = add(x[2], x[7]), a14 = sub(x[7], x[2]), a15 = add(a13, a11), a16 = sub(a11, a13);
+    const Cs a17 = sub(a12, a14), a18 = add(a14, a12), a19 = sub(a10, a5), a20 = add(a10, a5);
+    const Cs a21 = fma(-0.5, a18, a2), a22 = add(a2, a18), a23 = fma(-0.5, a15, a1), a24 = add(a1, a15);
+    const Cs a25 = add(a20, a24), a26 = sub(a20, a24), a27 = sub(a3, a8), a28 = add(a8, a3);
+    const Cs a29 = fma(h, a28, a21), a30 = fma(-h, a28, a21), a31 = sub(a9, a6), a32 = add(a9, a6);
+    const Cs a33 = add(a31, a23), a34 = sub(a31, a23), a35 = add(a27, a17), a36 = sub(a27, a17);
+    const Cs a37 = fma(h, a16, a32), a38 = fma(-h, a16, a32);
+    y[0] = add(a25, x[0]);
+    const Cs b1 = fma(K1, a33, a35), b2 = fma(K2, a35, a33), b3 = fma(K3, a34, a36), b4 = fma(K4, a36, a34);
+    const Cs b5 = fma(K5, b3, b2), b6 = fma(-K5, b3, b2), b7 = fma(K12, b4, a26), b8 = fma(K13, a26, b4);
+    const Cs b9 = fma(K14, a25, x[0]), b10 = fma(K15, b1, b9), b11 = fma(K16, b1, b9);
+    const Cs b12 = fma(K17, b7, b11), b13 = fma(-K17, b7, b11);
+    const Cs A1 = fma(K18, b8, b10), A5 = fma(-K18, b8, b10), A2 = fma(K15, b5, b13), A6 = fma(-K15, b5, b13);
+    const Cs A3 = fma(K15, b6, b12), A4 = fma(-K15, b6, b12);
+    const Cs c1 = fma(K6, a22, a19), c2 = fma(-K6, a19, a22), c3 = fma(K7, a37, a29), c4 = fma(-K7, a29, a37);
+    const Cs c5 = fma(-K8, a30, a38), c6 = fma(K8, a38, a30), c7 = fma(-K9, c6, c3), c8 = fma(K9, c6, c3);
+    const Cs c9 = fma(K10, c2, c7), c10 = fma(-K11, c7, c2), c11 = fma(-K9, c5, c4), c12 = fma(K9, c5, c4);
+    const Cs c13 = fma(-K11, c11, c1), c14 = fma(K10, c1, c11);
+    const Cs c15 = fma(-K20, c8, c13), c16 = fma(K20, c8, c13), c17 = fma(K20, c12, c10), c18 = fma(-K20, c12, c10);
+    // B = K*swap(c): the pair combinations A (-) B and A (+) B are A + i*(K*c)
+    // and A - i*(K*c) written on the unswapped product
+    const Cs B1 = mul(K19, c9), B5 = mul(K19, c14), B2 = mul(K21, c16), B6 = mul(K21, c15);
+    const Cs B3 = mul(K21, c18), B4 = mul(K21, c17);
+    auto minus = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };  // A (-) B
+    auto plus = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };   // A (+) B
+    y[1] = minus(A1, B1);
+    y[12] = plus(A1, B1);
+    y[2] = plus(A2, B2);
+    y[11] = minus(A2, B2);
+    y[3] = minus(A3, B3);
+    y[10] = plus(A3, B3);
+    y[4] = plus(A4, B4);
+    y[9] = minus(A4, B4);
+    y[5] = plus(A5, B5);
+    y[8] = minus(A5, B5);
+    y[6] = plus(A6, B6);
+    y[7] = minus(A6, B6);
+  }
+};
+
+// Lengths 6 and 12, double precision: Good-Thomas maps 2 x 3 and 3 x 4
+// without inner twiddles; the inverse turns every i into -i.
+template <bool kInv>
+struct Butterfly<double, 6, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double s = 0.86602540378443860;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    auto dft3 = [&](Cs p0, Cs p1, Cs p2, Cs* Y0, Cs* Y1, Cs* Y2) {
+      const Cs u = add(p1, p2);
+      *Y0 = add(p0, u);
+      const Cs c = fma(-0.5, u, p0), w = mul(s, sub(p1, p2));
+      *Y1 = mI(c, w);
+      *Y2 = pI(c, w);
+    };
+    dft3(add(x[0], x[3]), add(x[2], x[5]), add(x[4], x[1]), &y[0], &y[4], &y[2]);
+    dft3(sub(x[0], x[3]), sub(x[2], x[5]), sub(x[4], x[1]), &y[3], &y[1], &y[5]);
+  }
+};
+
+template <bool kInv>
+struct Butterfly<double, 12, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double s = 0.86602540378443860;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Cs A[4], B[4], Dq[4];
+    for (int q = 0; q < 4; ++q) {
+      const Cs p0 = x[3 * q], p1 = x[(3 * q + 4) % 12], p2 = x[(3 * q + 8) % 12];
+      const Cs u = add(p1, p2);
+      A[q] = add(p0, u);
+      B[q] = fma(-0.5, u, p0);
+      Dq[q] = sub(p1, p2);
+    }
+    const Cs a02 = add(A[0], A[2]), a13 = add(A[1], A[3]), m02 = sub(A[0], A[2]), m13 = sub(A[1], A[3]);
+    y[0] = add(a02, a13);
+    y[6] = sub(a02, a13);
+    y[3] = pI(m02, m13);
+    y[9] = mI(m02, m13);
+    const Cs b02 = add(B[0], B[2]), b13 = add(B[1], B[3]), d02 = add(Dq[0], Dq[2]), d13 = add(Dq[1], Dq[3]);
+    const Cs E = add(b02, b13), F = mul(s, add(d02, d13)), U = sub(b02, b13), V = mul(s, sub(d02, d13));
+    y[4] = mI(E, F);
+    y[8] = pI(E, F);
+    y[10] = mI(U, V);
+    y[2] = pI(U, V);
+    const Cs bm02 = sub(B[0], B[2]), bm13 = sub(B[1], B[3]), dm02 = sub(Dq[0], Dq[2]), dm13 = sub(Dq[1], Dq[3]);
+    const Cs P = fma(-s, dm13, bm02), Q = fma(s, dm02, bm13), R = fma(s, dm13, bm02), Sv = fma(-s, dm02, bm13);
+    y[1] = mI(P, Q);
+    y[11] = pI(P, Q);
+    y[7] = pI(R, Sv);
+    y[5] = mI(R, Sv);
+  }
+};
+
+// Length 9, double precision: 3-point sums, half values and differences
+// over the residues modulo 3, then factored chains whose constants hold the
+// inner twiddles of the 3 x 3 split; the inverse turns every i into -i.
+template <bool kInv>
+struct Butterfly<double, 9, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double h = 0.8660254037844386;
+    constexpr double C1 = -0.4396926207859084, C2 = 0.2036048595548524, C3 = -0.1527036446661393;
+    constexpr double C4 = -0.5862568277145445, C5 = -0.7266815969056775, C6 = 0.9689087958742366;
+    constexpr double C7 = -0.34729635533386066, C8 = -0.9076037345479523, C9 = -0.42027662546120614;
+    constexpr double C10 = -0.8263518223330697, C11 = -0.9396926207859084, C12 = 0.8793852415718167;
+    constexpr double C13 = 0.984807753012208, C14 = 0.6736481776669303, C15 = 0.8981975702225737;
+    constexpr double C16 = 0.8528685319524432, C17 = 0.6666666666666666;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Cs A[3], B[3], Dr[3];
+    for (int r = 0; r < 3; ++r) {
+      const Cs u = add(x[r + 3], x[r + 6]);
+      A[r] = add(x[r], u);
+      B[r] = fma(-0.5, u, x[r]);
+      Dr[r] = sub(x[r + 3], x[r + 6]);
+    }
+    const Cs a12 = add(A[1], A[2]);
+    y[0] = add(A[0], a12);
+    const Cs E = fma(-0.5, a12, A[0]), F = mul(h, sub(A[2], A[1]));
+    y[3] = pI(E, F);
+    y[6] = mI(E, F);
+    const Cs in1 = fma(C5, Dr[1], B[1]), in2 = fma(C2, B[2], neg(Dr[2]));
+    const Cs U = fma(C15, in1, in2), W = fma(-C15, in1, in2);
+    const Cs v1 = fma(-C3, Dr[2], B[2]), v2 = fma(C6, B[1], Dr[1]);
+    const Cs V = fma(C14, v2, v1);
+    const Cs R1 = fma(C16, U, B[0]), I1 = mul(C13, fma(C12, Dr[0], V));
+    const Cs R2 = fma(C11, fma(C8, fma(C7, fma(C4, B[1], neg(Dr[2])), Dr[1]), B[2]), B[0]);
+    const Cs I2 = mul(C13, fma(-C12, Dr[0], fma(C10, fma(C9, fma(C1, Dr[1], B[2]), neg(Dr[2])), B[1])));
+    const Cs R4 = fma(C16, fma(-0.5, U, fma(-C14, v2, v1)), B[0]);
+    const Cs I4 = mul(h, fma(-C16, fma(C17, V, W), Dr[0]));
+    y[1] = mI(R1, I1);
+    y[8] = pI(R1, I1);
+    y[2] = mI(R2, I2);
+    y[7] = pI(R2, I2);
+    y[4] = mI(R4, I4);
+    y[5] = pI(R4, I4);
+  }
+};
+
+// Length 14, double precision: 2 x 7 by the prime-factor map (pairs 8q,
+// 8q + 7 mod 14), two 7-point transforms by symmetric pairs; the inverse
+// turns every i into -i.
+template <bool kInv>
+struct Butterfly<double, 14, kInv> {
+  template <class S>
+  static void dft7(const C<double, S>* u, C<double, S>* Y) {
+    using Cs = C<double, S>;
+    constexpr double g1 = 0.6234898018587336, g2 = 0.22252093395631434, g3 = 0.900968867902419;
+    constexpr double s1 = 0.7818314824680298, s2 = 0.9749279121818236, s3 = 0.43388373911755823;
+    const Cs P1 = add(u[1], u[6]), P2 = add(u[2], u[5]), P3 = add(u[3], u[4]);
+    const Cs Q1 = sub(u[1], u[6]), Q2 = sub(u[2], u[5]), Q3 = sub(u[3], u[4]);
+    Y[0] = add(u[0], add(add(P1, P2), P3));
+    const Cs R1 = fma(-g3, P3, fma(-g2, P2, fma(g1, P1, u[0])));
+    const Cs R2 = fma(g1, P3, fma(-g3, P2, fma(-g2, P1, u[0])));
+    const Cs R3 = fma(-g2, P3, fma(g1, P2, fma(-g3, P1, u[0])));
+    const Cs I1 = fma(s3, Q3, fma(s2, Q2, mul(s1, Q1)));
+    const Cs I2 = fma(-s1, Q3, fma(-s3, Q2, mul(s2, Q1)));
+    const Cs I3 = fma(s2, Q3, fma(-s1, Q2, mul(s3, Q1)));
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Y[1] = mI(R1, I1);
+    Y[6] = pI(R1, I1);
+    Y[2] = mI(R2, I2);
+    Y[5] = pI(R2, I2);
+    Y[3] = mI(R3, I3);
+    Y[4] = pI(R3, I3);
+  }
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    C<double, S> Sq[7], Tq[7], YS[7], YT[7];
+    for (int q = 0; q < 7; ++q) {
+      const int a = (8 * q) % 14, b = (8 * q + 7) % 14;
+      Sq[q] = add(x[a], x[b]);
+      Tq[q] = sub(x[a], x[b]);
+    }
+    dft7(Sq, YS);
+    dft7(Tq, YT);
+    for (int j = 0; j < 7; ++j) y[2 * j] = YS[j];
+    for (int k = 1; k < 14; k += 2) y[k] = YT[(4 * k) % 7];
+  }
+};
+
+// Lengths 8 and 16, double precision: radix-2 splits by decimation in
+// frequency with the odd half's twiddles folded into fused steps by
+// sqrt(1/2), tan(pi/8) and cos(pi/8); no product is rounded on its own. The
+// inverse exchanges +i and -i in every final combination.
+template <bool kInv>
+struct Dft8Double {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y, int step) {
+    using Cs = C<double, S>;
+    constexpr double SQH = 0.70710678118654757;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    const Cs p0 = add(x[0], x[4]), q0 = sub(x[0], x[4]), p1 = add(x[1], x[5]), q1 = sub(x[1], x[5]);
+    const Cs p2 = add(x[2], x[6]), q2 = sub(x[2], x[6]), p3 = add(x[3], x[7]), q3 = sub(x[7], x[3]);
+    const Cs u = add(q1, q3), v = sub(q3, q1);
+    const Cs Rp = fma(SQH, u, q0), Rm = fma(-SQH, u, q0), Jp = fma(SQH, v, q2), Jm = fma(-SQH, v, q2);
+    const Cs s02 = add(p0, p2), s13 = add(p1, p3), d02 = sub(p0, p2), d31 = sub(p3, p1);
+    y[0 * step] = add(s02, s13);
+    y[4 * step] = sub(s02, s13);
+    y[2 * step] = pI(d02, d31);
+    y[6 * step] = mI(d02, d31);
+    y[1 * step] = mI(Rp, Jm);
+    y[7 * step] = pI(Rp, Jm);
+    y[3 * step] = pI(Rm, Jp);
+    y[5 * step] = mI(Rm, Jp);
+  }
+};
+template <bool kInv>
+struct Butterfly<double, 8, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) { Dft8Double<kInv>::run(x, y, 1); }
+};
+template <bool kInv>
+struct Butterfly<double, 16, kInv> {
+  template <class S>
+  static void run(const C<double, S>* x, C<double, S>* y) {
+    using Cs = C<double, S>;
+    constexpr double SQH = 0.70710678118654757, TAN8 = 0.41421356237309503, COS8 = 0.92387953251128674;
+    auto pI = [](Cs a, Cs b) { return kInv ? subI(a, b) : addI(a, b); };
+    auto mI = [](Cs a, Cs b) { return kInv ? addI(a, b) : subI(a, b); };
+    Cs a[8], b[8];
+    for (int r = 0; r < 8; ++r) a[r] = add(x[r], x[r + 8]), b[r] = sub(x[r], x[r + 8]);
+    Dft8Double<kInv>::run(a, y, 2);
+    const Cs d26 = sub(b[2], b[6]), s26 = add(b[2], b[6]);
+    const Cs Pp = fma(SQH, d26, b[0]), Pm = fma(-SQH, d26, b[0]), Qp = fma(SQH, s26, b[4]), Qm = fma(-SQH, s26, b[4]);
+    const Cs g1 = fma(-TAN8, b[5], b[1]), g3 = fma(TAN8, b[3], neg(b[7]));
+    const Cs h1 = fma(TAN8, b[1], b[5]), h3 = fma(TAN8, b[7], b[3]);
+    const Cs U = add(g1, g3), V = sub(g3, g1), W = add(h1, h3), Z = sub(h1, h3);
+    const Cs Fp = fma(COS8, U, Pp), Fm = fma(-COS8, U, Pp), Gp = fma(COS8, W, Qp), Gm = fma(-COS8, W, Qp);
+    const Cs Hp = fma(COS8, Z, Pm), Hm = fma(-COS8, Z, Pm), Kp = fma(COS8, V, Qm), Km = fma(-COS8, V, Qm);
+    y[1] = mI(Fp, Gp);
+    y[15] = pI(Fp, Gp);
+    y[7] = pI(Fm, Gm);
+    y[9] = mI(Fm, Gm);
+    y[3] = pI(Hp, Kp);
+    y[13] = mI(Hp, Kp);
+    y[5] = mI(Hm, Km);
+    y[11] = pI(Hm, Km);
   }
 };
 
@@ -336,54 +1018,113 @@ void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
   }
 }
 
+// Generic twiddled stage of an odd radix, one column at a time: twiddled
+// inputs, pair sums u_s and differences v_s of rows s and R-s kept in the
+// scratch, row 0 summed left to right, every other output pair from four
+// fused accumulations over the roots of the direct table. The forward
+// double-precision twiddle product fuses its products with x.re; the other
+// three kernels round all four products.
 template <class T, bool kInv>
 void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* table,
                   const Cplx<T>* twiddle, Cplx<T>* scratch) {
-  const Cplx<T>* root = engine::dirRoots<T>(table);
-  for (int k = 0; k < m; ++k) {
-    const Cplx<T>* w = twiddle + int64_t(k) * R;
-    scratch[0] = src[k];
-    for (int r = 1; r < R; ++r) {
-      const Cplx<T> a = src[int64_t(r) * m + k], b = w[r];
-      const T bi = kInv ? -b.im : b.im;
-      scratch[r] = {a.re * b.re - a.im * bi, a.im * b.re + a.re * bi};
+  if (m < 1) return;
+  const Cplx<T>* rho = engine::dirRoots<T>(table);
+  const int p = (R - 1) / 2;
+  auto twiddled = [](Cplx<T> x, Cplx<T> w) -> Cplx<T> {
+    if constexpr (sizeof(T) == 8 && !kInv) {
+      const T a = rounded(w.im * x.im), b = rounded(w.re * x.im);
+      return {std::fma(w.re, x.re, -a), std::fma(w.im, x.re, b)};
+    } else if constexpr (kInv) {
+      return {rounded(w.re * x.re) + rounded(w.im * x.im), rounded(w.re * x.im) - rounded(w.im * x.re)};
+    } else {
+      return {rounded(w.re * x.re) - rounded(w.im * x.im), rounded(w.im * x.re) + rounded(w.re * x.im)};
     }
-    for (int q = 0; q < R; ++q) {
-      T yr = scratch[0].re, yi = scratch[0].im;
-      int at = 0;
-      for (int r = 1; r < R; ++r) {
-        at += q;
-        if (at >= R) at -= R;
-        const Cplx<T> a = scratch[r], c = root[at];
-        const T ci = kInv ? -c.im : c.im;
-        yr += a.re * c.re - a.im * ci;
-        yi += a.im * c.re + a.re * ci;
+  };
+  for (int k = 0; k < m; ++k) {
+    const Cplx<T> x0 = src[k];
+    const Cplx<T>* w = twiddle + int64_t(k) * R;
+    Cplx<T> y0 = x0;
+    for (int s = 1; s <= p; ++s) {
+      Cplx<T> a = src[int64_t(s) * m + k], b = src[int64_t(R - s) * m + k];
+      if (k > 0) a = twiddled(a, w[s]), b = twiddled(b, w[R - s]);
+      const Cplx<T> u = {a.re + b.re, a.im + b.im}, v = {a.re - b.re, a.im - b.im};
+      scratch[2 * (s - 1)] = u;
+      scratch[2 * (s - 1) + 1] = v;
+      y0 = {y0.re + u.re, y0.im + u.im};
+    }
+    dst[k] = y0;
+    for (int r = 1; r <= p; ++r) {
+      T Sre = x0.re, Sim = x0.im, Dre = 0, Dim = 0;
+      int j = 0;
+      for (int s = 1; s <= p; ++s) {
+        j += r;
+        if (j >= R) j -= R;
+        const Cplx<T> u = scratch[2 * (s - 1)], v = scratch[2 * (s - 1) + 1];
+        Sre = std::fma(u.re, rho[j].re, Sre);
+        Sim = std::fma(u.im, rho[j].re, Sim);
+        Dre = std::fma(v.re, rho[j].im, Dre);
+        Dim = std::fma(v.im, rho[j].im, Dim);
       }
-      dst[int64_t(q) * m + k] = {yr, yi};
+      const Cplx<T> lo = {Sre - Dim, Sim + Dre}, hi = {Sre + Dim, Sim - Dre};
+      dst[int64_t(r) * m + k] = kInv ? hi : lo;
+      dst[int64_t(R - r) * m + k] = kInv ? lo : hi;
     }
   }
 }
 
-// Dedicated kernels by length: 3, 5 and 8 in single precision, 3, 5 and 7
-// in double precision.
+// Kernels by length: the dedicated butterflies of 3 and 5 to 16 (but 10, 11
+// and 15 in single precision, 10 and 15 in double); the radix-stage
+// butterflies serve 4, 10 and single-precision 11 (whose radix-stage
+// butterfly is the same network). Odd lengths of 15 and more go through the
+// direct table instead.
 template <class T, bool kInv>
 struct FirstKernels;
 template <bool kInv>
 struct FirstKernels<float, kInv> {
-  static constexpr PrimeFirstFn<float> kTable[9] = {
-      nullptr, nullptr, nullptr, ownscDftPrimeN<float, 3, kInv>, nullptr,
-      ownscDftPrimeN<float, 5, kInv>, nullptr, nullptr, ownscDftPrimeN<float, 8, kInv>};
+  static constexpr PrimeFirstFn<float> kTable[17] = {
+      nullptr,
+      nullptr,
+      nullptr,
+      ownscDftPrimeN<float, 3, kInv>,
+      firstStageByRadix<4, float, kInv>,
+      ownscDftPrimeN<float, 5, kInv>,
+      ownscDftPrimeN<float, 6, kInv>,
+      ownscDftPrimeN<float, 7, kInv>,
+      ownscDftPrimeN<float, 8, kInv>,
+      ownscDftPrimeN<float, 9, kInv>,
+      firstStageByRadix<10, float, kInv>,
+      firstStageByRadix<11, float, kInv>,
+      ownscDftPrimeN<float, 12, kInv>,
+      ownscDftPrimeN<float, 13, kInv>,
+      ownscDftPrimeN<float, 14, kInv>,
+      nullptr,
+      ownscDftPrimeN<float, 16, kInv>};
 };
 template <bool kInv>
 struct FirstKernels<double, kInv> {
-  static constexpr PrimeFirstFn<double> kTable[9] = {
-      nullptr, nullptr, nullptr, ownscDftPrimeN<double, 3, kInv>, nullptr,
-      ownscDftPrimeN<double, 5, kInv>, nullptr, ownscDftPrimeN<double, 7, kInv>, nullptr};
+  static constexpr PrimeFirstFn<double> kTable[17] = {
+      nullptr,
+      nullptr,
+      nullptr,
+      ownscDftPrimeN<double, 3, kInv>,
+      firstStageByRadix<4, double, kInv>,
+      ownscDftPrimeN<double, 5, kInv>,
+      ownscDftPrimeN<double, 6, kInv>,
+      ownscDftPrimeN<double, 7, kInv>,
+      ownscDftPrimeN<double, 8, kInv>,
+      ownscDftPrimeN<double, 9, kInv>,
+      firstStageByRadix<10, double, kInv>,
+      ownscDftPrimeN<double, 11, kInv>,
+      ownscDftPrimeN<double, 12, kInv>,
+      ownscDftPrimeN<double, 13, kInv>,
+      ownscDftPrimeN<double, 14, kInv>,
+      nullptr,
+      ownscDftPrimeN<double, 16, kInv>};
 };
 
 template <class T, bool kInv>
 PrimeFirstFn<T> primeFirstKernel(int P) {
-  return P >= 0 && P < 9 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
+  return P >= 0 && P < 17 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
 }
 
 #define OVK_PRIME(T, kInv)                                                                  \

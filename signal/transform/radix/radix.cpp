@@ -1,52 +1,8 @@
-// Radix stage kernels: one loop frame over column vectors and blocks, one
-// butterfly per radix. Columns sit in the vector lanes as interleaved {re, im}
-// pairs, so a butterfly never moves data between columns.
-#include "signal/transform/radix/radix.h"
-
-#include <hwy/highway.h>
-
-#include "signal/transform/core/stockham.h"
+// Radix stage kernels of radices 2 to 5.
+#include "signal/transform/radix/frame.h"
 
 namespace ovk {
-namespace {
-
-namespace hn = hwy::HWY_NAMESPACE;
-
-template <class T>
-using D = hn::ScalableTag<T>;
-template <class T>
-using V = hn::Vec<D<T>>;
-
-// Table group width: the columns of one 64-byte run.
-template <class T>
-constexpr int kGroup = 64 / static_cast<int>(sizeof(Cplx<T>));
-
-// x*w (forward) or x*conj(w) (inverse): the products with w.im are rounded,
-// each product with w.re is fused with that term.
-template <class T, bool kInv>
-HWY_INLINE V<T> twiddle(V<T> x, V<T> w) {
-  const D<T> d;
-  const V<T> t = hn::Mul(hn::Reverse2(d, x), hn::DupOdd(w));
-  return kInv ? fft::mulSubAdd(x, hn::DupEven(w), t) : fft::mulAddSub(x, hn::DupEven(w), t);
-}
-
-// i*v exactly: (0 - v.im, v.re).
-template <class T>
-HWY_INLINE V<T> timesI(V<T> v) {
-  const D<T> d;
-  const V<T> s = hn::Reverse2(d, v);
-  return hn::OddEven(s, hn::Sub(hn::Zero(d), s));
-}
-// -i*v exactly: (v.im, 0 - v.re).
-template <class T>
-HWY_INLINE V<T> timesMinusI(V<T> v) {
-  const D<T> d;
-  const V<T> s = hn::Reverse2(d, v);
-  return hn::OddEven(hn::Sub(hn::Zero(d), s), s);
-}
-
-template <int R, class T, bool kInv>
-struct Butterfly;
+namespace radix {
 
 template <class T, bool kInv>
 struct Butterfly<2, T, kInv> {
@@ -115,53 +71,8 @@ struct Butterfly<5, T, kInv> {
   }
 };
 
-}  // namespace
+}  // namespace radix
 
-template <int R, class T, bool kInv>
-void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
-  const D<T> d;
-  constexpr int K = static_cast<int>(hn::MaxLanes(D<T>())) / 2;  // columns per vector
-  constexpr int G = kGroup<T>;
-  if (R == 2) count = 1;  // the outermost stage: one block
-  if (m <= 0 || count <= 0) return;
-  const T* s = reinterpret_cast<const T*>(src);
-  T* o = reinterpret_cast<T*>(dst);
-  const T* w = reinterpret_cast<const T*>(twiddles);
-  const int64_t block = int64_t(R) * m;  // complex elements per block
-  for (int k = 0; k < m; k += K) {
-    const int lanes = m - k < K ? m - k : K;
-    const auto mask = hn::FirstN(d, static_cast<size_t>(2 * lanes));
-    // Twiddles of this column vector: the group's runs are read whole.
-    V<T> tw[R > 1 ? R - 1 : 1];
-    const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
-    for (int r = 1; r < R; ++r) tw[r - 1] = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
-    for (int b = 0; b < count; ++b) {
-      const int64_t base = b * block + k;
-      V<T> t[R];
-      for (int r = 0; r < R; ++r) {
-        const T* p = s + 2 * (base + int64_t(r) * m);
-        t[r] = lanes == K ? hn::LoadU(d, p) : hn::MaskedLoad(mask, d, p);
-      }
-      for (int r = 1; r < R; ++r) t[r] = twiddle<T, kInv>(t[r], tw[r - 1]);
-      Butterfly<R, T, kInv>::run(t);
-      for (int r = 0; r < R; ++r) {
-        T* p = o + 2 * (base + int64_t(r) * m);
-        if (lanes == K) hn::StoreU(t[r], d, p);
-        else hn::BlendedStore(t[r], mask, d, p);
-      }
-    }
-  }
-}
-
-#define OVK_RADIX(R)                                                                             \
-  template void radixStage<R, float, false>(const Complex32f*, Complex32f*, int, int,            \
-                                            const Complex32f*);                                  \
-  template void radixStage<R, float, true>(const Complex32f*, Complex32f*, int, int,             \
-                                           const Complex32f*);                                   \
-  template void radixStage<R, double, false>(const Complex64f*, Complex64f*, int, int,           \
-                                             const Complex64f*);                                 \
-  template void radixStage<R, double, true>(const Complex64f*, Complex64f*, int, int,            \
-                                            const Complex64f*);
 OVK_RADIX(2)
 OVK_RADIX(3)
 OVK_RADIX(4)

@@ -10,6 +10,8 @@
 #ifndef OVK_SIGNAL_TRANSFORM_RADIX_RADIX_H
 #define OVK_SIGNAL_TRANSFORM_RADIX_RADIX_H
 
+#include <cstdint>
+
 #include "signal/transform/core/cores.h"
 
 namespace ovk {
@@ -20,6 +22,13 @@ using RadixStageFn = void (*)(const Cplx<T>* src, Cplx<T>* dst, int m, int count
 
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles);
+
+// First stage of the prime-factor plan (no twiddles) through the radix-P
+// butterfly, for the lengths without a dedicated first-stage kernel: the
+// contract of the first-stage kernels (see prime/prime.h).
+template <int P, class T, bool kInv>
+void firstStageByRadix(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m, uint32_t count,
+                       const int32_t* index);
 
 // The named kernels of radices 2 to 5, one template per set over the precision.
 template <class T>

@@ -80,7 +80,8 @@ struct Roots {
   int stride;      // floats between entries
 };
 
-// R-point DFT down four columns, in place; odd R by the symmetric pairs.
+// R-point DFT down four columns, in place; odd R by the symmetric pairs,
+// every product-sum after the first product fused.
 // kR = 0: any odd R (runtime).
 template <class D, bool kInv, int kR>
 HWY_INLINE void columnsDft(int rt, hn::Vec<D>* xr, hn::Vec<D>* xi, const Roots& w) {
@@ -116,15 +117,23 @@ HWY_INLINE void columnsDft(int rt, hn::Vec<D>* xr, hn::Vec<D>* xi, const Roots& 
     }
     xr[0] = y0r, xi[0] = y0i;
     for (int q = 1; q <= H; ++q) {
-      V ar = x0r, ai = x0i, sr = hn::Zero(d), si = hn::Zero(d);
+      // cosine and sine parts: the k = 1 product, fused steps for the other
+      // k, the centre added to the finished cosine sum
+      V ar, ai, sr, si;
       int n = 0;
       for (int k = 1; k <= H; ++k) {
         n += q;
         if (n >= R) n -= R;
         const V c = hn::Set(d, w.c[n * w.stride]), s = hn::Set(d, w.s[n * w.stride]);
-        ar = hn::Add(ar, hn::Mul(c, pr[k - 1])), ai = hn::Add(ai, hn::Mul(c, pi[k - 1]));
-        sr = hn::Add(sr, hn::Mul(s, dr[k - 1])), si = hn::Add(si, hn::Mul(s, di[k - 1]));
+        if (k == 1) {
+          ar = hn::Mul(c, pr[0]), ai = hn::Mul(c, pi[0]);
+          sr = hn::Mul(s, dr[0]), si = hn::Mul(s, di[0]);
+        } else {
+          ar = hn::MulAdd(c, pr[k - 1], ar), ai = hn::MulAdd(c, pi[k - 1], ai);
+          sr = hn::MulAdd(s, dr[k - 1], sr), si = hn::MulAdd(s, di[k - 1], si);
+        }
       }
+      ar = hn::Add(x0r, ar), ai = hn::Add(x0i, ai);
       // forward: y_q = A - i S, y_(R-q) = A + i S
       const V mr = hn::Add(ar, si), mi = hn::Sub(ai, sr);
       const V pr2 = hn::Sub(ar, si), pi2 = hn::Add(ai, sr);
@@ -150,15 +159,16 @@ Roots rootsOf(int R, const void* dir) {
   return {t, t + 1, 2};
 }
 
-// x * w (forward) or x * conj(w) (inverse), products rounded before the sum.
+// x * w (forward) or x * conj(w) (inverse): per part one product (the one
+// with the twiddle's imaginary part) and one fused multiply-add.
 template <bool kInv, class V>
 HWY_INLINE void twiddle(V a, V b, V wr, V wi, V& re, V& im) {
   if (kInv) {
-    re = hn::Add(hn::Mul(a, wr), hn::Mul(b, wi));
-    im = hn::Sub(hn::Mul(b, wr), hn::Mul(a, wi));
+    re = hn::MulAdd(a, wr, hn::Mul(b, wi));
+    im = hn::MulSub(b, wr, hn::Mul(a, wi));
   } else {
-    re = hn::Sub(hn::Mul(a, wr), hn::Mul(b, wi));
-    im = hn::Add(hn::Mul(b, wr), hn::Mul(a, wi));
+    re = hn::MulSub(a, wr, hn::Mul(b, wi));
+    im = hn::MulAdd(b, wr, hn::Mul(a, wi));
   }
 }
 

@@ -4,8 +4,10 @@
 // applies the column's twiddles (forward as stored, inverse conjugated), runs
 // the R-point DFT and writes the column back in the row layout of its m. The
 // DFT of a column is the small kernel of its length up to 16 and otherwise
-// the pairwise direct form over the direct table's roots, every product
-// rounded before it is added.
+// the pairwise direct form over the direct table's roots (one product, then
+// fused steps).
+#include <cmath>
+
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/split/blocked.h"
@@ -24,9 +26,11 @@ constexpr int kSplitLen = 2000;
 // Float offset of column j inside a row of m values.
 inline int64_t colAt(int m, int j) { return m % 4 == 0 ? 8 * int64_t(j >> 2) + (j & 3) : 2 * int64_t(j); }
 
+// x * w or x * conj(w): per part the product with the twiddle's imaginary
+// part, then one fused multiply-add.
 inline C mulTw(C x, float wr, float wi, bool conj) {
-  if (conj) return {x.re * wr + x.im * wi, x.im * wr - x.re * wi};
-  return {x.re * wr - x.im * wi, x.im * wr + x.re * wi};
+  if (conj) return {std::fma(x.re, wr, rounded(x.im * wi)), std::fma(x.im, wr, -rounded(x.re * wi))};
+  return {std::fma(x.re, wr, -rounded(x.im * wi)), std::fma(x.im, wr, rounded(x.re * wi))};
 }
 
 // R-point DFT of x into y (odd R of 17 or more through the direct table's
@@ -52,37 +56,23 @@ void columnDft(const C* x, C* y, int R, const void* dir, C* pairs) {
   }
   y[0] = acc;
   for (int q = 1; q <= H; ++q) {
-    // two partial sums over the pairs, the first seeded with x_0
-    C A0 = x[0], A1{0, 0}, B0{0, 0}, B1{0, 0};
-    int n = q, k = 1;
-    for (; k + 1 <= H; k += 2) {
-      const C r0 = T[n];
-      n = idx[n + q] / 2;
-      const C r1 = T[n];
-      n = idx[n + q] / 2;
-      const C s0 = pairs[2 * (k - 1)], d0 = pairs[2 * k - 1];
-      const C s1 = pairs[2 * k], d1 = pairs[2 * k + 1];
-      A0.re += r0.re * s0.re;
-      A0.im += r0.re * s0.im;
-      B0.re += r0.im * d0.re;
-      B0.im += r0.im * d0.im;
-      A1.re += r1.re * s1.re;
-      A1.im += r1.re * s1.im;
-      B1.re += r1.im * d1.re;
-      B1.im += r1.im * d1.im;
-    }
-    A0.re += A1.re;
-    A0.im += A1.im;
-    B0.re += B1.re;
-    B0.im += B1.im;
-    if (k <= H) {
+    // the first pair's products, fused steps for the others along the root
+    // index walk, the centre added to the finished cosine sum
+    C A0{0, 0}, B0{0, 0};
+    int n = q;
+    for (int k = 1; k <= H; ++k) {
       const C r0 = T[n];
       const C s0 = pairs[2 * (k - 1)], d0 = pairs[2 * k - 1];
-      A0.re += r0.re * s0.re;
-      A0.im += r0.re * s0.im;
-      B0.re += r0.im * d0.re;
-      B0.im += r0.im * d0.im;
+      if (k == 1) {
+        A0 = {r0.re * s0.re, r0.re * s0.im};
+        B0 = {r0.im * d0.re, r0.im * d0.im};
+      } else {
+        A0 = {std::fma(r0.re, s0.re, A0.re), std::fma(r0.re, s0.im, A0.im)};
+        B0 = {std::fma(r0.im, d0.re, B0.re), std::fma(r0.im, d0.im, B0.im)};
+      }
+      n = idx[n + q] / 2;
     }
+    A0 = {x[0].re + A0.re, x[0].im + A0.im};
     // i*B = (-B.im, B.re)
     const C p{A0.re - B0.im, A0.im + B0.re}, m{A0.re + B0.im, A0.im - B0.re};
     y[q] = kInv ? m : p;
