@@ -787,6 +787,28 @@ OVK_API StatusCode ovksSortRadixIndexDescend_64u_L(const uint64_t* pSrc, int64_t
 OVK_API StatusCode ovksSortRadixIndexAscend_64s_L(const int64_t* pSrc, int64_t srcStride, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
 OVK_API StatusCode ovksSortRadixIndexDescend_64s_L(const int64_t* pSrc, int64_t srcStride, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
 
+/* TopK: a caller list of the largest elements seen so far (values and int64
+ * indices, dstLen entries, descending, place 0 the largest), filled with
+ * placeholders by Init (the type's lowest value -2147483648 or -FLT_MAX,
+ * index -1). Each call merges one source piece (element p at byte offset
+ * p * srcStride, reported index srcIndex + p) into the first
+ * K = min(dstLen, srcLen) places; later places are untouched. Ties keep list
+ * entries first, then source order. HintNone/HintFast: direct selection
+ * (32f: NaN never selected, +0 and -0 one value; the list must be in
+ * descending order); HintAccurate: one radix sort of the K list entries and
+ * the piece (32f: +NaN above +inf, -NaN below -inf, +0 above -0). The work
+ * buffer takes ovksTopKGetBufferSize bytes for the call's lengths and mode. */
+OVK_API StatusCode ovksTopKInit_32s(int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+OVK_API StatusCode ovksTopKInit_32f(float* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+OVK_API StatusCode ovksTopKGetBufferSize(int64_t srcLen, int64_t dstLen, DataTypeCode type, AlgorithmHint mode,
+                                         int64_t* pBufSize);
+OVK_API StatusCode ovksTopK_32s(const int32_t* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen,
+                                int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen, AlgorithmHint mode,
+                                uint8_t* pBuffer);
+OVK_API StatusCode ovksTopK_32f(const float* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen,
+                                float* pDstValue, int64_t* pDstIndex, int64_t dstLen, AlgorithmHint mode,
+                                uint8_t* pBuffer);
+
 /* Clipping thresholds: LT raises every element below the level to the level,
  * GT lowers every element above it (relOp: CmpLess or CmpGreater only, else
  * StatusBadArgument). Float copy forms and the 64f in-place forms write
