@@ -719,6 +719,96 @@ OVK_API StatusCode ovksSortIndexDescend_32f_I(float* srcDst, int* dstIdx, int le
 OVK_API StatusCode ovksSortIndexAscend_64f_I(double* srcDst, int* dstIdx, int len);
 OVK_API StatusCode ovksSortIndexDescend_64f_I(double* srcDst, int* dstIdx, int len);
 
+/* Radix sorts (least significant digit first, stable, no comparisons),
+ * with a caller work buffer of the size the queries give for the length and
+ * type (any alignment; contents afterwards unspecified). Order by mapped key:
+ * integers numerically (16s/32s/64s signed); floats by bit pattern:
+ * -NaN < -inf < ... < -0 < +0 < ... < +inf < +NaN ascending, the reverse
+ * descending. ovksSortRadixGetBufferSize covers the int-length sorts (64-bit
+ * keys included), ovksSortRadixGetBufferSize_L the _L sorts (32s, 32f and
+ * 64-bit keys); other types give StatusBadDataType with a size of 0, sizes
+ * past the result type's range StatusNoRoom.
+ * Index sorts leave the source alone and write in pDstIndx[k] the position
+ * of the element of rank k, ties in increasing position in both directions;
+ * element i is read at byte offset i * srcStride (negative strides allowed,
+ * the absolute stride at least the element size, for 8u not 0). */
+OVK_API StatusCode ovksSortRadixGetBufferSize(int len, DataTypeCode type, int* pSize);
+OVK_API StatusCode ovksSortRadixGetBufferSize_L(int64_t len, DataTypeCode type, int64_t* pSize);
+OVK_API StatusCode ovksSortRadixAscend_8u_I(uint8_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_8u_I(uint8_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_16u_I(uint16_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_16u_I(uint16_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_16s_I(int16_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_16s_I(int16_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_32u_I(uint32_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_32u_I(uint32_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_32s_I(int32_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_32s_I(int32_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_32f_I(float* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_32f_I(float* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_64u_I(uint64_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_64u_I(uint64_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_64s_I(int64_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_64s_I(int64_t* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_64f_I(double* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_64f_I(double* srcDst, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_64u_I_L(uint64_t* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_64u_I_L(uint64_t* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_64s_I_L(int64_t* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_64s_I_L(int64_t* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_64f_I_L(double* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_64f_I_L(double* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_32s_I_L(int32_t* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_32s_I_L(int32_t* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixAscend_32f_I_L(float* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixDescend_32f_I_L(float* srcDst, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexGetBufferSize(int len, DataTypeCode type, int* pSize);
+OVK_API StatusCode ovksSortRadixIndexGetBufferSize_L(int64_t len, DataTypeCode type, int64_t* pSize);
+OVK_API StatusCode ovksSortRadixIndexAscend_8u(const uint8_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_8u(const uint8_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_16u(const uint16_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_16u(const uint16_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_16s(const int16_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_16s(const int16_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_32u(const uint32_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_32u(const uint32_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_32s(const int32_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_32s(const int32_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_32f(const float* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_32f(const float* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_64u(const uint64_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_64u(const uint64_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_64s(const int64_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_64s(const int64_t* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_64f(const double* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_64f(const double* pSrc, int srcStride, int* pDstIndx, int len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_64u_L(const uint64_t* pSrc, int64_t srcStride, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_64u_L(const uint64_t* pSrc, int64_t srcStride, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexAscend_64s_L(const int64_t* pSrc, int64_t srcStride, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+OVK_API StatusCode ovksSortRadixIndexDescend_64s_L(const int64_t* pSrc, int64_t srcStride, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+
+/* TopK: a caller list of the largest elements seen so far (values and int64
+ * indices, dstLen entries, descending, place 0 the largest), filled with
+ * placeholders by Init (the type's lowest value -2147483648 or -FLT_MAX,
+ * index -1). Each call merges one source piece (element p at byte offset
+ * p * srcStride, reported index srcIndex + p) into the first
+ * K = min(dstLen, srcLen) places; later places are untouched. Ties keep list
+ * entries first, then source order. HintNone/HintFast: direct selection
+ * (32f: NaN never selected, +0 and -0 one value; the list must be in
+ * descending order); HintAccurate: one radix sort of the K list entries and
+ * the piece (32f: +NaN above +inf, -NaN below -inf, +0 above -0). The work
+ * buffer takes ovksTopKGetBufferSize bytes for the call's lengths and mode. */
+OVK_API StatusCode ovksTopKInit_32s(int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+OVK_API StatusCode ovksTopKInit_32f(float* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+OVK_API StatusCode ovksTopKGetBufferSize(int64_t srcLen, int64_t dstLen, DataTypeCode type, AlgorithmHint mode,
+                                         int64_t* pBufSize);
+OVK_API StatusCode ovksTopK_32s(const int32_t* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen,
+                                int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen, AlgorithmHint mode,
+                                uint8_t* pBuffer);
+OVK_API StatusCode ovksTopK_32f(const float* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen,
+                                float* pDstValue, int64_t* pDstIndex, int64_t dstLen, AlgorithmHint mode,
+                                uint8_t* pBuffer);
+
 /* Clipping thresholds: LT raises every element below the level to the level,
  * GT lowers every element above it (relOp: CmpLess or CmpGreater only, else
  * StatusBadArgument). Float copy forms and the 64f in-place forms write
