@@ -220,6 +220,49 @@ OVK_API StatusCode ovkiMorphClose_32f_C3R_L(const float* pSrc, int64_t srcStep, 
 OVK_API StatusCode ovkiMorphClose_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 
+/* Separable filters with 64-bit sizes: a row kernel along each row, then a
+   column kernel, both correlations (tap 0 meets the leftmost or topmost
+   pixel) anchored at (length - 1) / 2, through a record built once.
+   GetSpecSize: kernel size, tap type (Type16s or Type32f) and channel count
+   (1, 3, 4). Init_32f takes float taps for 8u, 16u or 32f data; Init_16s
+   takes 16-bit taps with a divisor (not 0; each tap acts as tap / divisor in
+   each direction) for 8u or 16s data; the forms without _L are the same
+   builders. The record (any alignment) holds absolute addresses and must
+   not be moved. The 8u, 8u16s and 16s filters need a record of 16-bit
+   taps, the 16u and 32f filters one of float taps (else
+   StatusNullPointer). GetBufferSize gives the work buffer for regions up to
+   roiSize wide (any alignment; one per concurrent call). Steps in bytes, at
+   least a row, and a multiple of the element size of 16-bit and float
+   images (8u16s: the destination step). borderType: BorderReplicate,
+   BorderMirror (edge not repeated) or BorderConstant (one value per
+   channel; the C3/C4 pointer must not be null for any kind), each with any
+   of BorderInMemTop/Bottom/Left/Right, or BorderInMemAll alone; words above
+   255 are refused. Integer results are clamped, then rounded by the
+   thread's rounding mode. The denormal-operation exception is masked while
+   the filter runs; the caller's control register is restored when that
+   mask or the denormal flag changed. */
+OVK_API StatusCode ovkiFilterSeparableGetSpecSize_L(ImageSize kernelSize, DataTypeCode tapType, int numChannels, int* pSpecSize);
+OVK_API StatusCode ovkiFilterSeparableInit_32f_L(const float* pRowKernel, const float* pColumnKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableInit_16s_L(const int16_t* pRowKernel, const int16_t* pColumnKernel, ImageSize kernelSize, int divisor, int extraParam, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableInit_32f(const float* pRowKernel, const float* pColumnKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableInit_16s(const int16_t* pRowKernel, const int16_t* pColumnKernel, ImageSize kernelSize, int divisor, int extraParam, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableGetBufferSize_L(ImageSizeL roiSize, ImageSize kernelSize, DataTypeCode dataType, DataTypeCode tapType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiFilterSeparable_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C1R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C3R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C4R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, int16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, uint16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,447 @@
+// Separable filter through a spec: a row kernel along every row, then a
+// column kernel down a ring of row-filtered float rows, converted to the
+// destination type. Both are correlations (tap 0 meets the leftmost or
+// topmost sample) anchored at (length - 1) / 2. 16-bit taps act as
+// tap / divisor in each direction.
+//
+// Work buffer, used from the caller's pointer: kh slot pointers, then kh
+// ring rows of C * (W + kw - 1) floats. The row stage writes the bordered
+// row (samples as floats, or as int32 for 16-bit taps) into its ring row and
+// filters it in place: output element i reads only elements i and later,
+// and a vector block loads all it needs before it stores.
+//
+// Summation orders. Row stage, float taps: s = t0 x0, then fused t_k x_k + s
+// in tap order; from 8 taps on, the blocked tap sum (eight partial sums by
+// tap index mod 8 over the full blocks, combined as ((p0 + p4) + (p2 + p6)) +
+// ((p1 + p5) + (p3 + p7)), the remaining taps fused one by one). 16-bit
+// taps: each product exact in int32, rounded to float, summed by single
+// additions in the same two orders, then times 1 / divisor. Column stage:
+// c_k = tap_k (times 1 / divisor for 16-bit taps), acc = c0 w0, then fused
+// in tap order (the float destination starts from tap 1 for 3 and 5 taps);
+// integers clamp, then round by the thread's rounding mode.
+#ifndef OVK_VISION_SEPARABLE_SEPARABLE_H
+#define OVK_VISION_SEPARABLE_SEPARABLE_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "ovktypes.h"
+#include "signal/frame/fpctl.h"
+
+namespace ovk::vision::separable {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+struct SepSpec {
+  std::int32_t kind;  // 1 float taps, 0 16-bit taps
+  std::int32_t kernelWidth;
+  std::int32_t kernelHeight;
+  std::int32_t divisor;
+  std::int32_t extraParam;
+  std::int16_t* pRowTaps16s;
+  float* pRowTaps32f;
+  std::int16_t* pColumnTaps16s;
+  float* pColumnTaps32f;
+  std::int32_t numChannels;
+};
+static_assert(offsetof(SepSpec, pRowTaps16s) == 24 && offsetof(SepSpec, pColumnTaps32f) == 48 &&
+              offsetof(SepSpec, numChannels) == 56 && sizeof(SepSpec) <= 64);
+constexpr std::int64_t kTapsOffset = 64;
+
+inline SepSpec readSpec(const void* p) {
+  SepSpec s;
+  std::memcpy(&s, p, sizeof s);
+  return s;
+}
+
+inline bool channelsOk(int c) { return c == 1 || c == 3 || c == 4; }
+
+inline StatusCode getSpecSize(ImageSize kernel, int tapType, int channels, int* pSpecSize) {
+  if (kernel.width < 1 || kernel.height < 1) return StatusBadSize;
+  if (pSpecSize == nullptr) return StatusNullPointer;
+  if (tapType != Type16s && tapType != Type32f) return StatusBadDataType;
+  if (!channelsOk(channels)) return StatusBadChannelLayout;
+  const std::int64_t bytes = (std::int64_t{kernel.width} + kernel.height) * (tapType == Type16s ? 2 : 4) + 127;
+  if (bytes > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSpecSize = static_cast<int>(bytes);
+  return StatusOk;
+}
+
+// Tap is float or int16.
+template <class Tap>
+StatusCode initSpec(const Tap* pRow, const Tap* pColumn, ImageSize kernel, int divisor, int extra, int dataType,
+                    int channels, void* pSpec) {
+  constexpr bool kFloat = std::is_same_v<Tap, float>;
+  if (pRow == nullptr || pColumn == nullptr || pSpec == nullptr) return StatusNullPointer;
+  if (kernel.width < 1 || kernel.height < 1) return StatusBadSize;
+  if (kFloat ? (dataType != Type8u && dataType != Type16u && dataType != Type32f)
+             : (dataType != Type8u && dataType != Type16s))
+    return StatusBadDataType;
+  if (!channelsOk(channels)) return StatusBadChannelLayout;
+  if (!kFloat && divisor == 0) return StatusZeroDivisor;
+  std::uint8_t* base = static_cast<std::uint8_t*>(pSpec);
+  Tap* row = reinterpret_cast<Tap*>(base + kTapsOffset);
+  Tap* column = row + kernel.width;
+  std::memcpy(row, pRow, sizeof(Tap) * static_cast<std::size_t>(kernel.width));
+  std::memcpy(column, pColumn, sizeof(Tap) * static_cast<std::size_t>(kernel.height));
+  SepSpec s{};
+  s.kind = kFloat ? 1 : 0;
+  s.kernelWidth = kernel.width;
+  s.kernelHeight = kernel.height;
+  s.divisor = kFloat ? 1 : divisor;
+  s.extraParam = kFloat ? 0 : extra;
+  if constexpr (kFloat) {
+    s.pRowTaps32f = row;
+    s.pColumnTaps32f = column;
+  } else {
+    s.pRowTaps16s = row;
+    s.pColumnTaps16s = column;
+  }
+  s.numChannels = channels;
+  std::memcpy(pSpec, &s, sizeof s);
+  return StatusOk;
+}
+
+inline StatusCode getBufferSize(ImageSizeL roi, ImageSize kernel, int dataType, int tapType, int channels,
+                                std::int64_t* pBufferSize) {
+  if (roi.width < 1 || roi.height < 1 || kernel.width < 1 || kernel.height < 1) return StatusBadSize;
+  if (pBufferSize == nullptr) return StatusNullPointer;
+  if (dataType != Type8u && dataType != Type16u && dataType != Type16s && dataType != Type32f)
+    return StatusBadDataType;
+  if (tapType != Type16s && tapType != Type32f) return StatusBadDataType;
+  if (!channelsOk(channels)) return StatusBadChannelLayout;
+  const std::int64_t kw = kernel.width, kh = kernel.height, t = tapType == Type16s ? 2 : 4;
+  *pBufferSize = 256 * kw + 8 * kh + 4 * channels * ((roi.width + kw - 1) * kh + t * kw);
+  return StatusOk;
+}
+
+// ---------------------------------------------------------------- row stage
+
+// Where bordered position x (-a <= x < W + b) of a row reads: a position
+// inside the row, a readable one beyond it, or kConstant.
+constexpr std::int64_t kConstant = INT64_MIN;
+
+struct RowBorder {
+  std::int64_t W;
+  int kind;
+  bool left, right;  // in memory
+
+  std::int64_t mirror(std::int64_t x) const {
+    if (W == 1) return 0;
+    const std::int64_t period = 2 * W - 2;
+    std::int64_t p = x % period;
+    if (p < 0) p += period;
+    return p < W ? p : period - p;
+  }
+
+  std::int64_t at(std::int64_t x, std::int64_t a, std::int64_t b) const {
+    if (x >= 0 && x < W) return x;
+    if ((x < 0 && left) || (x >= W && right)) return x;
+    const bool single = W == 1 && !left && !right;
+    if (kind == BorderConstant) return kConstant;
+    if (kind == BorderReplicate || single) return x < 0 ? 0 : W - 1;
+    // Mirror: one reflection, taking the real pixel when it passes an end
+    // that is in memory (within the reach the flags make readable), else
+    // the full rule.
+    const std::int64_t once = x < 0 ? -x : 2 * W - 2 - x;
+    if (once >= 0 && once < W) return once;
+    if ((once >= W && right && once < W + b) || (once < 0 && left && once >= -a)) return once;
+    return mirror(x);
+  }
+};
+
+// Lane type of the bordered row: int32 samples for 16-bit taps (exact
+// products), floats otherwise.
+template <bool kIntTaps>
+using Lane = std::conditional_t<kIntTaps, std::int32_t, float>;
+
+template <class S, bool kIntTaps, int C>
+void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, Lane<kIntTaps>* ext) {
+  using L = Lane<kIntTaps>;
+  const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+  const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
+  auto put = [&](std::int64_t x) {
+    const std::int64_t src = rb.at(x, a, b);
+    L* o = ext + (x + a) * C;
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+  };
+  for (std::int64_t x = -a; x < 0; ++x) put(x);
+  L* mid = ext + a * C;
+  const std::int64_t n = W * C;
+  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(row[i]);
+  for (std::int64_t x = W; x < W + b; ++x) put(x);
+}
+
+// In-place filter of a bordered row: out[i] = sum_k taps[k] * ext[i + k C],
+// i < n. Float taps fuse; 16-bit taps form exact products.
+template <bool kIntTaps, int C>
+void filterRow(float* row, std::int64_t n, const std::conditional_t<kIntTaps, std::int16_t, float>* taps, int kw,
+               float r) {
+  using L = Lane<kIntTaps>;
+  const L* ext = reinterpret_cast<const L*>(row);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const int K = kw >= 8 ? kw / 8 * 8 : 0;
+
+  auto term = [&](auto acc, int k, std::int64_t i) {
+    if constexpr (kIntTaps) {
+      const auto q = hn::ConvertTo(df, hn::Mul(hn::LoadU(di, ext + i + std::int64_t{k} * C), hn::Set(di, taps[k])));
+      return hn::Add(acc, q);
+    } else {
+      return hn::MulAdd(hn::Set(df, taps[k]), hn::LoadU(df, ext + i + std::int64_t{k} * C), acc);
+    }
+  };
+  auto first = [&](int k, std::int64_t i) {
+    if constexpr (kIntTaps)
+      return hn::ConvertTo(df, hn::Mul(hn::LoadU(di, ext + i + std::int64_t{k} * C), hn::Set(di, taps[k])));
+    else
+      return hn::Mul(hn::Set(df, taps[k]), hn::LoadU(df, ext + i + std::int64_t{k} * C));
+  };
+  std::int64_t i = 0;
+  for (; i + N <= n; i += N) {
+    hn::Vec<decltype(df)> s;
+    if (K == 0) {
+      s = first(0, i);
+      for (int k = 1; k < kw; ++k) s = term(s, k, i);
+    } else {
+      auto p0 = hn::Zero(df), p1 = p0, p2 = p0, p3 = p0, p4 = p0, p5 = p0, p6 = p0, p7 = p0;
+      for (int k = 0; k < K; k += 8) {
+        p0 = term(p0, k, i);
+        p1 = term(p1, k + 1, i);
+        p2 = term(p2, k + 2, i);
+        p3 = term(p3, k + 3, i);
+        p4 = term(p4, k + 4, i);
+        p5 = term(p5, k + 5, i);
+        p6 = term(p6, k + 6, i);
+        p7 = term(p7, k + 7, i);
+      }
+      s = hn::Add(hn::Add(hn::Add(p0, p4), hn::Add(p2, p6)), hn::Add(hn::Add(p1, p5), hn::Add(p3, p7)));
+      for (int k = K; k < kw; ++k) s = term(s, k, i);
+    }
+    if constexpr (kIntTaps) s = hn::Mul(s, hn::Set(df, r));
+    hn::StoreU(s, df, row + i);
+  }
+  // The tail in the same order, one element at a time.
+  // The row holds int32 or float lanes under one address, so the tail
+  // moves them with memcpy.
+  auto lane = [&](std::int64_t j) {
+    L v;
+    std::memcpy(&v, row + j, sizeof v);
+    return v;
+  };
+  for (; i < n; ++i) {
+    auto q = [&](int k) -> float {
+      if constexpr (kIntTaps)
+        return static_cast<float>(lane(i + std::int64_t{k} * C) * std::int32_t{taps[k]});
+      else
+        return taps[k] * lane(i + std::int64_t{k} * C);
+    };
+    auto step = [&](float acc, int k) -> float {
+      if constexpr (kIntTaps)
+        return acc + q(k);
+      else
+        return std::fma(taps[k], lane(i + std::int64_t{k} * C), acc);
+    };
+    float s;
+    if (K == 0) {
+      s = q(0);
+      for (int k = 1; k < kw; ++k) s = step(s, k);
+    } else {
+      float p[8] = {};
+      for (int k = 0; k < K; ++k) p[k % 8] = step(p[k % 8], k);
+      s = ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
+      for (int k = K; k < kw; ++k) s = step(s, k);
+    }
+    if constexpr (kIntTaps) s *= r;
+    std::memcpy(row + i, &s, sizeof s);
+  }
+}
+
+// ------------------------------------------------------------- column stage
+
+template <class D>
+inline D convertSum(float v) {
+  if constexpr (std::is_floating_point_v<D>) {
+    return v;
+  } else {
+    const float lo = static_cast<float>(std::numeric_limits<D>::min());
+    const float hi = static_cast<float>(std::numeric_limits<D>::max());
+    v = v < lo ? lo : v;
+    v = v > hi ? hi : v;
+    return static_cast<D>(std::nearbyint(v));
+  }
+}
+
+// dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
+// c_k = taps[k] (times r for 16-bit taps).
+template <class D, class Tap>
+void columnStage(float* const* rows, int n, int start, const Tap* taps, float r, D* dst, std::int64_t count) {
+  const hn::ScalableTag<float> df;
+  auto cAt = [&](int k) {
+    if constexpr (std::is_same_v<Tap, float>)
+      return taps[k];
+    else
+      return static_cast<float>(taps[k]) * r;
+  };
+  constexpr int kMaxTaps = 64;
+  float cs[kMaxTaps];
+  for (int k = 0; k < n && k < kMaxTaps; ++k) cs[k] = cAt(k);
+  auto cv = [&](int k) { return k < kMaxTaps ? cs[k] : cAt(k); };
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  constexpr int kMaxRows = 64;
+  const float* rp[kMaxRows];
+  const bool fits = n <= kMaxRows;
+  if (fits)
+    for (int k = 0; k < n; ++k) rp[k] = rows[(start + k) % n];
+  auto rowAt = [&](int k) -> const float* { return fits ? rp[k] : rows[(start + k) % n]; };
+  // The float destination's fixed lengths start from tap 1.
+  const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
+  std::int64_t i = 0;
+  for (; i + N <= count; i += N) {
+    hn::Vec<decltype(df)> acc;
+    if (tapOneFirst) {
+      acc = hn::Mul(hn::Set(df, cv(1)), hn::LoadU(df, rowAt(1) + i));
+      acc = hn::MulAdd(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i), acc);
+      for (int k = 2; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
+    } else {
+      acc = hn::Mul(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i));
+      for (int k = 1; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
+    }
+    if constexpr (std::is_floating_point_v<D>) {
+      hn::StoreU(acc, df, dst + i);
+    } else {
+      acc = hn::Min(hn::Max(acc, hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()))),
+                    hn::Set(df, static_cast<float>(std::numeric_limits<D>::max())));
+      const hn::Rebind<D, decltype(df)> dt;
+      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(acc)), dt, dst + i);
+    }
+  }
+  for (; i < count; ++i) {
+    float acc;
+    if (tapOneFirst) {
+      acc = cv(1) * rowAt(1)[i];
+      acc = std::fma(cv(0), rowAt(0)[i], acc);
+      for (int k = 2; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
+    } else {
+      acc = cv(0) * rowAt(0)[i];
+      for (int k = 1; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
+    }
+    dst[i] = convertSum<D>(acc);
+  }
+}
+
+// ------------------------------------------------------------------- driver
+
+template <class S, class D, bool kIntTaps, int C>
+void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, ImageSizeL roi, int border,
+           const S* value, const SepSpec& spec, std::uint8_t* pBuffer) {
+  using Tap = std::conditional_t<kIntTaps, std::int16_t, float>;
+  const int kw = spec.kernelWidth, kh = spec.kernelHeight;
+  const Tap* rowTaps;
+  const Tap* colTaps;
+  if constexpr (kIntTaps) {
+    rowTaps = spec.pRowTaps16s;
+    colTaps = spec.pColumnTaps16s;
+  } else {
+    rowTaps = spec.pRowTaps32f;
+    colTaps = spec.pColumnTaps32f;
+  }
+  const std::int64_t W = roi.width, H = roi.height, A = (kh - 1) / 2;
+  const std::int64_t ringRow = C * (W + kw - 1);
+  float** slots = reinterpret_cast<float**>(pBuffer);
+  float* ring = reinterpret_cast<float*>(pBuffer + 8 * std::int64_t{kh});
+  for (int i = 0; i < kh; ++i) slots[i] = ring + i * ringRow;
+  const float r = kIntTaps ? 1.0f / static_cast<float>(spec.divisor) : 1.0f;
+
+  // Constant row values: the row taps' sum times the value.
+  float K[4] = {};
+  if ((border & 0xF) == BorderConstant) {
+    float sum = 0.0f;
+    for (int k = 0; k < kw; ++k) sum += static_cast<float>(rowTaps[k]);
+    for (int c = 0; c < C; ++c) {
+      const float v = static_cast<float>(value[c]);
+      if constexpr (!kIntTaps)
+        K[c] = sum * v;
+      else if (C == 1)
+        K[c] = (sum * v) / static_cast<float>(spec.divisor);
+      else
+        K[c] = (sum * v) * r;
+    }
+  }
+
+  const bool top = (border & BorderInMemTop) != 0, bottom = (border & BorderInMemBottom) != 0;
+  const int kind = border & 0xF;
+  auto enter = [&](std::int64_t rr) {
+    float* out = slots[((rr + A) % kh + kh) % kh];
+    std::int64_t src = rr;
+    if ((rr < 0 && !top) || (rr >= H && !bottom)) {
+      if (kind == BorderConstant) {
+        for (std::int64_t x = 0; x < W + kw - 1; ++x)
+          for (int c = 0; c < C; ++c) out[x * C + c] = K[c];
+        return;
+      }
+      if (kind == BorderMirror && H > 1) {
+        const std::int64_t period = 2 * H - 2;
+        std::int64_t p = rr % period;
+        if (p < 0) p += period;
+        src = p < H ? p : period - p;
+      } else {
+        src = rr < 0 ? 0 : H - 1;
+      }
+    }
+    const S* row = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(pSrc) + src * srcStep);
+    buildRow<S, kIntTaps, C>(row, W, kw, border, value, reinterpret_cast<Lane<kIntTaps>*>(out));
+    filterRow<kIntTaps, C>(out, W * C, rowTaps, kw, r);
+  };
+
+  for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr);
+  for (std::int64_t y = 0; y < H; ++y) {
+    if (y > 0) enter(y - 1 + kh - A);
+    D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
+    columnStage<D>(slots, kh, static_cast<int>(y % kh), colTaps, r, d, W * C);
+  }
+}
+
+// ------------------------------------------------------------------- entries
+
+template <class S, class D, bool kIntTaps, int C>
+StatusCode filter(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, ImageSizeL roi, int border,
+                  const S* pValue, const void* pSpec, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr || pSpec == nullptr) return StatusNullPointer;
+  if (roi.height < 1 || roi.width < 1) return StatusBadSize;
+  if (C > 1 && pValue == nullptr) return StatusNullPointer;
+  const std::int64_t rowS = roi.width * C * static_cast<std::int64_t>(sizeof(S));
+  const std::int64_t rowD = roi.width * C * static_cast<std::int64_t>(sizeof(D));
+  if (srcStep < rowS || dstStep < rowD) return StatusBadStep;
+  if ((sizeof(S) > 1 && srcStep % static_cast<std::int64_t>(sizeof(S)) != 0) ||
+      (sizeof(D) > 1 && dstStep % static_cast<std::int64_t>(sizeof(D)) != 0))
+    return StatusStepNotElementMultiple;
+  const SepSpec spec = readSpec(pSpec);
+  if (kIntTaps ? spec.pRowTaps16s == nullptr : spec.pRowTaps32f == nullptr) return StatusNullPointer;
+  if (kIntTaps ? spec.pColumnTaps16s == nullptr : spec.pColumnTaps32f == nullptr) return StatusNullPointer;
+  const unsigned b = static_cast<unsigned>(border);
+  const unsigned kind = b & 0xF;
+  if (b > 0xFF || (b != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror && kind != BorderConstant))
+    return StatusBadBorderType;
+
+  // Denormal operands raise no exception while the filter runs; the
+  // caller's register comes back whole when the mask or the denormal flag
+  // changed.
+  constexpr std::uint32_t kDenormalMask = 0x100, kDenormalFlag = 0x2;
+  const std::uint32_t saved = ps_get_ssx();
+  if ((saved & kDenormalMask) == 0) loadMxcsr(saved | kDenormalMask);
+  drive<S, D, kIntTaps, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, spec, pBuffer);
+  if (((ps_get_ssx() ^ saved) & (kDenormalMask | kDenormalFlag)) != 0) loadMxcsr(saved);
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::separable
+
+#endif  // OVK_VISION_SEPARABLE_SEPARABLE_H
