@@ -156,14 +156,28 @@ struct RowBorder {
   }
 };
 
-// Lane type of the bordered row: int32 samples for 16-bit taps (exact
-// products), floats otherwise.
-template <bool kIntTaps>
-using Lane = std::conditional_t<kIntTaps, std::int32_t, float>;
+// Lane type of the bordered row: int32 for 16s samples under 16-bit taps
+// (products up to 2^30, exact only as integers); floats otherwise. 8u
+// samples under 16-bit taps form products below 2^24, exact in float, so
+// their fused sums equal the sums of the exact products.
+template <class S, bool kIntTaps>
+using Lane = std::conditional_t<kIntTaps && std::is_same_v<S, std::int16_t>, std::int32_t, float>;
 
-template <class S, bool kIntTaps, int C>
-void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, Lane<kIntTaps>* ext) {
-  using L = Lane<kIntTaps>;
+// Bordered positions [x0, x1) of a row into dest.
+template <class S, class L, int C>
+void buildRange(const S* row, std::int64_t W, int kw, int border, const S* value, std::int64_t x0, std::int64_t x1,
+                L* dest) {
+  const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+  const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
+  for (std::int64_t x = x0; x < x1; ++x) {
+    const std::int64_t src = rb.at(x, a, b);
+    L* o = dest + (x - x0) * C;
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+  }
+}
+
+template <class S, class L, int C>
+void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, L* ext) {
   const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
   const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
   auto put = [&](std::int64_t x) {
@@ -178,37 +192,91 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
   for (std::int64_t x = W; x < W + b; ++x) put(x);
 }
 
-// In-place filter of a bordered row: out[i] = sum_k taps[k] * ext[i + k C],
-// i < n. Float taps fuse; 16-bit taps form exact products.
-template <bool kIntTaps, int C>
-void filterRow(float* row, std::int64_t n, const std::conditional_t<kIntTaps, std::int16_t, float>* taps, int kw,
-               float r) {
-  using L = Lane<kIntTaps>;
-  const L* ext = reinterpret_cast<const L*>(row);
+// out[i] = sum_k taps[k] * in[i + k C], i < n; in may be out (in place:
+// element i reads only elements i and later, and a vector block loads all
+// it needs before it stores). Float lanes fuse each product into the sum;
+// int32 lanes (16-bit taps on 16s samples) form each product exactly and
+// round it to float before adding. kScale multiplies the sum by r.
+template <class L, class T, bool kScale, int C>
+void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int kw, float r) {
+  constexpr bool kInt = std::is_same_v<L, std::int32_t>;
+  const L* in = static_cast<const L*>(inRow);
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   const int K = kw >= 8 ? kw / 8 * 8 : 0;
 
-  auto term = [&](auto acc, int k, std::int64_t i) {
-    if constexpr (kIntTaps) {
-      const auto q = hn::ConvertTo(df, hn::Mul(hn::LoadU(di, ext + i + std::int64_t{k} * C), hn::Set(di, taps[k])));
-      return hn::Add(acc, q);
-    } else {
-      return hn::MulAdd(hn::Set(df, taps[k]), hn::LoadU(df, ext + i + std::int64_t{k} * C), acc);
-    }
-  };
-  auto first = [&](int k, std::int64_t i) {
-    if constexpr (kIntTaps)
-      return hn::ConvertTo(df, hn::Mul(hn::LoadU(di, ext + i + std::int64_t{k} * C), hn::Set(di, taps[k])));
+  auto product = [&](int k, std::int64_t i) {
+    if constexpr (kInt)
+      return hn::ConvertTo(df, hn::Mul(hn::LoadU(di, in + i + std::int64_t{k} * C), hn::Set(di, taps[k])));
     else
-      return hn::Mul(hn::Set(df, taps[k]), hn::LoadU(df, ext + i + std::int64_t{k} * C));
+      return hn::Mul(hn::Set(df, taps[k]), hn::LoadU(df, in + i + std::int64_t{k} * C));
+  };
+  auto term = [&](auto acc, int k, std::int64_t i) {
+    if constexpr (kInt)
+      return hn::Add(acc, product(k, i));
+    else
+      return hn::MulAdd(hn::Set(df, taps[k]), hn::LoadU(df, in + i + std::int64_t{k} * C), acc);
   };
   std::int64_t i = 0;
+  // Short kernels: four output vectors at once, so that four independent
+  // chains hide the latency of the fused steps.
+  if (K == 0) {
+    for (; i + 4 * N <= n; i += 4 * N) {
+      auto s0 = product(0, i), s1 = product(0, i + N), s2 = product(0, i + 2 * N), s3 = product(0, i + 3 * N);
+      for (int k = 1; k < kw; ++k) {
+        s0 = term(s0, k, i);
+        s1 = term(s1, k, i + N);
+        s2 = term(s2, k, i + 2 * N);
+        s3 = term(s3, k, i + 3 * N);
+      }
+      if constexpr (kScale) {
+        const auto vr = hn::Set(df, r);
+        s0 = hn::Mul(s0, vr);
+        s1 = hn::Mul(s1, vr);
+        s2 = hn::Mul(s2, vr);
+        s3 = hn::Mul(s3, vr);
+      }
+      hn::StoreU(s0, df, out + i);
+      hn::StoreU(s1, df, out + i + N);
+      hn::StoreU(s2, df, out + i + 2 * N);
+      hn::StoreU(s3, df, out + i + 3 * N);
+    }
+  }
+  // Long kernels: two output vectors at once, sixteen partial sums.
+  auto blocked = [&](std::int64_t at) {
+    auto p0 = hn::Zero(df), p1 = p0, p2 = p0, p3 = p0, p4 = p0, p5 = p0, p6 = p0, p7 = p0;
+    for (int k = 0; k < K; k += 8) {
+      p0 = term(p0, k, at);
+      p1 = term(p1, k + 1, at);
+      p2 = term(p2, k + 2, at);
+      p3 = term(p3, k + 3, at);
+      p4 = term(p4, k + 4, at);
+      p5 = term(p5, k + 5, at);
+      p6 = term(p6, k + 6, at);
+      p7 = term(p7, k + 7, at);
+    }
+    return hn::Add(hn::Add(hn::Add(p0, p4), hn::Add(p2, p6)), hn::Add(hn::Add(p1, p5), hn::Add(p3, p7)));
+  };
+  if (K > 0) {
+    for (; i + 2 * N <= n; i += 2 * N) {
+      auto s0 = blocked(i), s1 = blocked(i + N);
+      for (int k = K; k < kw; ++k) {
+        s0 = term(s0, k, i);
+        s1 = term(s1, k, i + N);
+      }
+      if constexpr (kScale) {
+        s0 = hn::Mul(s0, hn::Set(df, r));
+        s1 = hn::Mul(s1, hn::Set(df, r));
+      }
+      hn::StoreU(s0, df, out + i);
+      hn::StoreU(s1, df, out + i + N);
+    }
+  }
   for (; i + N <= n; i += N) {
     hn::Vec<decltype(df)> s;
     if (K == 0) {
-      s = first(0, i);
+      s = product(0, i);
       for (int k = 1; k < kw; ++k) s = term(s, k, i);
     } else {
       auto p0 = hn::Zero(df), p1 = p0, p2 = p0, p3 = p0, p4 = p0, p5 = p0, p6 = p0, p7 = p0;
@@ -225,26 +293,26 @@ void filterRow(float* row, std::int64_t n, const std::conditional_t<kIntTaps, st
       s = hn::Add(hn::Add(hn::Add(p0, p4), hn::Add(p2, p6)), hn::Add(hn::Add(p1, p5), hn::Add(p3, p7)));
       for (int k = K; k < kw; ++k) s = term(s, k, i);
     }
-    if constexpr (kIntTaps) s = hn::Mul(s, hn::Set(df, r));
-    hn::StoreU(s, df, row + i);
+    if constexpr (kScale) s = hn::Mul(s, hn::Set(df, r));
+    hn::StoreU(s, df, out + i);
   }
-  // The tail in the same order, one element at a time.
-  // The row holds int32 or float lanes under one address, so the tail
-  // moves them with memcpy.
+  // The tail in the same order, one element at a time. In place the row
+  // holds int32 or float lanes under one address, so it moves them with
+  // memcpy.
   auto lane = [&](std::int64_t j) {
     L v;
-    std::memcpy(&v, row + j, sizeof v);
+    std::memcpy(&v, in + j, sizeof v);
     return v;
   };
   for (; i < n; ++i) {
     auto q = [&](int k) -> float {
-      if constexpr (kIntTaps)
+      if constexpr (kInt)
         return static_cast<float>(lane(i + std::int64_t{k} * C) * std::int32_t{taps[k]});
       else
         return taps[k] * lane(i + std::int64_t{k} * C);
     };
     auto step = [&](float acc, int k) -> float {
-      if constexpr (kIntTaps)
+      if constexpr (kInt)
         return acc + q(k);
       else
         return std::fma(taps[k], lane(i + std::int64_t{k} * C), acc);
@@ -259,12 +327,42 @@ void filterRow(float* row, std::int64_t n, const std::conditional_t<kIntTaps, st
       s = ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
       for (int k = K; k < kw; ++k) s = step(s, k);
     }
-    if constexpr (kIntTaps) s *= r;
-    std::memcpy(row + i, &s, sizeof s);
+    if constexpr (kScale) s *= r;
+    std::memcpy(out + i, &s, sizeof s);
   }
 }
 
 // ------------------------------------------------------------- column stage
+
+// Stores four vectors of clamped sums as 4N integers, rounded by the
+// thread's rounding mode. On 256-bit vectors the packing instructions take
+// the four at once (this Highway version has no ordered two-vector demote);
+// elsewhere each vector is demoted alone.
+template <class D, class V>
+HWY_INLINE void storeRounded4(V a0, V a1, V a2, V a3, D* dst) {
+#if HWY_TARGET == HWY_AVX2
+  const __m256i i0 = _mm256_cvtps_epi32(a0.raw), i1 = _mm256_cvtps_epi32(a1.raw);
+  const __m256i i2 = _mm256_cvtps_epi32(a2.raw), i3 = _mm256_cvtps_epi32(a3.raw);
+  if constexpr (std::is_same_v<D, std::uint8_t>) {
+    const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(i0, i1), _mm256_packs_epi32(i2, i3));
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permutevar8x32_epi32(b, order));
+  } else {
+    const __m256i p01 = std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i0, i1) : _mm256_packus_epi32(i0, i1);
+    const __m256i p23 = std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i2, i3) : _mm256_packus_epi32(i2, i3);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permute4x64_epi64(p01, 0xD8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst) + 1, _mm256_permute4x64_epi64(p23, 0xD8));
+  }
+#else
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<D, decltype(df)> dt;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a0)), dt, dst);
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a1)), dt, dst + N);
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a2)), dt, dst + 2 * N);
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a3)), dt, dst + 3 * N);
+#endif
+}
 
 template <class D>
 inline D convertSum(float v) {
@@ -303,7 +401,45 @@ void columnStage(float* const* rows, int n, int start, const Tap* taps, float r,
   auto rowAt = [&](int k) -> const float* { return fits ? rp[k] : rows[(start + k) % n]; };
   // The float destination's fixed lengths start from tap 1.
   const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
+  auto store = [&](hn::Vec<decltype(df)> acc, std::int64_t at) {
+    if constexpr (std::is_floating_point_v<D>) {
+      hn::StoreU(acc, df, dst + at);
+    } else {
+      acc = hn::Min(hn::Max(acc, hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()))),
+                    hn::Set(df, static_cast<float>(std::numeric_limits<D>::max())));
+      const hn::Rebind<D, decltype(df)> dt;
+      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(acc)), dt, dst + at);
+    }
+  };
   std::int64_t i = 0;
+  // Four vectors at once: independent chains.
+  const int k0 = tapOneFirst ? 1 : 0, k1 = tapOneFirst ? 0 : 1;
+  for (; i + 4 * N <= count; i += 4 * N) {
+    const auto c0 = hn::Set(df, cv(k0));
+    const float* r0 = rowAt(k0) + i;
+    auto a0 = hn::Mul(c0, hn::LoadU(df, r0)), a1 = hn::Mul(c0, hn::LoadU(df, r0 + N));
+    auto a2 = hn::Mul(c0, hn::LoadU(df, r0 + 2 * N)), a3 = hn::Mul(c0, hn::LoadU(df, r0 + 3 * N));
+    for (int k = 1; k < n; ++k) {
+      const int kk = k == 1 ? k1 : k;
+      const auto ck = hn::Set(df, cv(kk));
+      const float* rk = rowAt(kk) + i;
+      a0 = hn::MulAdd(ck, hn::LoadU(df, rk), a0);
+      a1 = hn::MulAdd(ck, hn::LoadU(df, rk + N), a1);
+      a2 = hn::MulAdd(ck, hn::LoadU(df, rk + 2 * N), a2);
+      a3 = hn::MulAdd(ck, hn::LoadU(df, rk + 3 * N), a3);
+    }
+    if constexpr (std::is_floating_point_v<D>) {
+      store(a0, i);
+      store(a1, i + N);
+      store(a2, i + 2 * N);
+      store(a3, i + 3 * N);
+    } else {
+      const auto lo = hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()));
+      const auto hi = hn::Set(df, static_cast<float>(std::numeric_limits<D>::max()));
+      storeRounded4(hn::Min(hn::Max(a0, lo), hi), hn::Min(hn::Max(a1, lo), hi), hn::Min(hn::Max(a2, lo), hi),
+                    hn::Min(hn::Max(a3, lo), hi), dst + i);
+    }
+  }
   for (; i + N <= count; i += N) {
     hn::Vec<decltype(df)> acc;
     if (tapOneFirst) {
@@ -314,14 +450,7 @@ void columnStage(float* const* rows, int n, int start, const Tap* taps, float r,
       acc = hn::Mul(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i));
       for (int k = 1; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
     }
-    if constexpr (std::is_floating_point_v<D>) {
-      hn::StoreU(acc, df, dst + i);
-    } else {
-      acc = hn::Min(hn::Max(acc, hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()))),
-                    hn::Set(df, static_cast<float>(std::numeric_limits<D>::max())));
-      const hn::Rebind<D, decltype(df)> dt;
-      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(acc)), dt, dst + i);
-    }
+    store(acc, i);
   }
   for (; i < count; ++i) {
     float acc;
@@ -359,6 +488,16 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   float* ring = reinterpret_cast<float*>(pBuffer + 8 * std::int64_t{kh});
   for (int i = 0; i < kh; ++i) slots[i] = ring + i * ringRow;
   const float r = kIntTaps ? 1.0f / static_cast<float>(spec.divisor) : 1.0f;
+  // Work area behind the ring rows: the row taps as floats (16-bit taps on
+  // 8u samples), or the bordered ends of float rows.
+  float* work = ring + kh * ringRow;
+  const float* floatTaps;
+  if constexpr (kIntTaps) {
+    for (int k = 0; k < kw; ++k) work[k] = static_cast<float>(rowTaps[k]);
+    floatTaps = work;
+  } else {
+    floatTaps = rowTaps;
+  }
 
   // Constant row values: the row taps' sum times the value.
   float K[4] = {};
@@ -397,8 +536,25 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       }
     }
     const S* row = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(pSrc) + src * srcStep);
-    buildRow<S, kIntTaps, C>(row, W, kw, border, value, reinterpret_cast<Lane<kIntTaps>*>(out));
-    filterRow<kIntTaps, C>(out, W * C, rowTaps, kw, r);
+    if constexpr (std::is_same_v<S, float>) {
+      if (W >= kw && kw >= 2) {
+        // Float rows: the interior straight from the source, the two ends
+        // from bordered copies in the work area.
+        const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+        buildRange<S, float, C>(row, W, kw, border, value, -a, kw - 1, work);
+        filterRow<float, float, false, C>(work, out, a * C, rowTaps, kw, r);
+        filterRow<float, float, false, C>(row, out + a * C, (W - kw + 1) * C, rowTaps, kw, r);
+        buildRange<S, float, C>(row, W, kw, border, value, W - kw + 1, W + b, work);
+        filterRow<float, float, false, C>(work, out + (W - b) * C, b * C, rowTaps, kw, r);
+        return;
+      }
+    }
+    using L = Lane<S, kIntTaps>;
+    buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out));
+    if constexpr (std::is_same_v<L, std::int32_t>)
+      filterRow<L, Tap, true, C>(out, out, W * C, rowTaps, kw, r);
+    else
+      filterRow<L, float, kIntTaps, C>(out, out, W * C, floatTaps, kw, r);
   };
 
   for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr);
