@@ -161,9 +161,23 @@ std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S
         };
         auto q = [&](int j) -> float { return it ? float(int32_t(k.row16[j]) * int32_t(sample(j))) : k.row32[j] * float(sample(j)); };
         auto step = [&](float s, int j) { return it ? s + q(j) : std::fma(k.row32[j], float(sample(j)), s); };
+        // The order of this output: the chain, or the blocked sum from 8
+        // taps on (below that the chain, from +0 where the row stage says).
+        bool chain = kw < 8, fromZero = false;
+        if (std::is_same_v<S, float> && C == 3 && kw != 3 && kw != 5) {
+          fromZero = true;
+          chain = W >= kw && x >= a && x < a + (W - kw + 1) / 8 * 8;
+        } else if (C == 4 && !std::is_same_v<S, uint8_t>) {
+          if (std::is_same_v<S, int16_t>) {
+            const int nL = std::min(W, a);
+            chain = chain || (nL >= 4 && x < nL / 4 * 4);
+          } else {
+            fromZero = true;
+          }
+        }
         float s;
-        if (kw < 8) {
-          s = q(0);
+        if (chain || kw < 8) {
+          s = (fromZero && !chain) ? step(0.0f, 0) : q(0);
           for (int j = 1; j < kw; ++j) s = step(s, j);
         } else {
           const int K = kw / 8 * 8;
@@ -247,6 +261,7 @@ TEST(Separable, AgainstReference32f) {
   againstReference<float, float, 3>(10, 4, 14);
   againstReference<float, float, 4>(7, 2, 15);
   againstReference<float, float, 1>(1, 1, 16);
+  againstReference<float, float, 3>(41, 3, 17);  // whole interior blocks of eight pixels
 }
 
 // ------------------------------------------------------------------- OpenCV

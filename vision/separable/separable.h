@@ -197,14 +197,22 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
 // it needs before it stores). Float lanes fuse each product into the sum;
 // int32 lanes (16-bit taps on 16s samples) form each product exactly and
 // round it to float before adding. kScale multiplies the sum by r.
+//
+// Orders (form): kSumChain, the chain s = t0 x0, then t_k x_k + s in tap
+// order; kSumUsual, the chain below 8 taps and the blocked tap sum from 8
+// taps on; kSumFromZero, as kSumUsual but the chain starts from +0 (which
+// differs from the chain only in the sign of a zero).
+enum SumForm : int { kSumUsual = 0, kSumChain = 1, kSumFromZero = 2 };
+
 template <class L, class T, bool kScale, int C>
-void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int kw, float r) {
+void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int kw, float r, int form = kSumUsual) {
   constexpr bool kInt = std::is_same_v<L, std::int32_t>;
   const L* in = static_cast<const L*>(inRow);
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  const int K = kw >= 8 ? kw / 8 * 8 : 0;
+  const int K = form != kSumChain && kw >= 8 ? kw / 8 * 8 : 0;
+  const bool fromZero = form == kSumFromZero;
 
   auto product = [&](int k, std::int64_t i) {
     if constexpr (kInt)
@@ -218,12 +226,13 @@ void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int
     else
       return hn::MulAdd(hn::Set(df, taps[k]), hn::LoadU(df, in + i + std::int64_t{k} * C), acc);
   };
+  auto first = [&](std::int64_t i) { return fromZero ? term(hn::Zero(df), 0, i) : product(0, i); };
   std::int64_t i = 0;
   // Short kernels: four output vectors at once, so that four independent
   // chains hide the latency of the fused steps.
   if (K == 0) {
     for (; i + 4 * N <= n; i += 4 * N) {
-      auto s0 = product(0, i), s1 = product(0, i + N), s2 = product(0, i + 2 * N), s3 = product(0, i + 3 * N);
+      auto s0 = first(i), s1 = first(i + N), s2 = first(i + 2 * N), s3 = first(i + 3 * N);
       for (int k = 1; k < kw; ++k) {
         s0 = term(s0, k, i);
         s1 = term(s1, k, i + N);
@@ -276,7 +285,7 @@ void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int
   for (; i + N <= n; i += N) {
     hn::Vec<decltype(df)> s;
     if (K == 0) {
-      s = product(0, i);
+      s = first(i);
       for (int k = 1; k < kw; ++k) s = term(s, k, i);
     } else {
       auto p0 = hn::Zero(df), p1 = p0, p2 = p0, p3 = p0, p4 = p0, p5 = p0, p6 = p0, p7 = p0;
@@ -319,7 +328,7 @@ void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int
     };
     float s;
     if (K == 0) {
-      s = q(0);
+      s = fromZero ? step(0.0f, 0) : q(0);
       for (int k = 1; k < kw; ++k) s = step(s, k);
     } else {
       float p[8] = {};
@@ -536,25 +545,64 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       }
     }
     const S* row = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(pSrc) + src * srcStep);
+    // Output pixel ranges by summation order. The three-channel float rows
+    // of lengths other than 3 and 5 chain in whole interior blocks of eight
+    // pixels and take the blocked order (from +0 below 8 taps) elsewhere;
+    // four-channel 16u and float rows take that order everywhere; four-
+    // channel 16s rows chain their leading groups of four left-edge pixels.
+    const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+    std::int64_t chainLo = 0, chainHi = 0;
+    int rest = kSumUsual;
+    if constexpr (std::is_same_v<S, float> && C == 3) {
+      if (kw != 3 && kw != 5) {
+        rest = kSumFromZero;
+        if (W >= kw) {
+          chainLo = a;
+          chainHi = a + (W - kw + 1) / 8 * 8;
+        }
+      }
+    } else if constexpr (C == 4 && !std::is_same_v<S, std::uint8_t>) {
+      if constexpr (std::is_same_v<S, std::int16_t>) {
+        const std::int64_t nL = W < a ? W : a;
+        if (nL >= 4) chainHi = nL / 4 * 4;
+      } else {
+        rest = kSumFromZero;
+      }
+    }
+    // Filters output pixels [x0, x1) from bordered samples at in (pixel x0's
+    // window start), splitting them at the chained range.
+    auto span = [&](auto filterFn, const void* in, std::int64_t x0, std::int64_t x1) {
+      const std::int64_t lo = chainLo > x0 ? (chainLo < x1 ? chainLo : x1) : x0;
+      const std::int64_t hi = chainHi > lo ? (chainHi < x1 ? chainHi : x1) : lo;
+      auto at = [&](std::int64_t x) { return static_cast<const std::uint8_t*>(in) + (x - x0) * C * 4; };
+      if (lo > x0) filterFn(in, out + x0 * C, (lo - x0) * C, rest);
+      if (hi > lo) filterFn(at(lo), out + lo * C, (hi - lo) * C, int{kSumChain});
+      if (x1 > hi) filterFn(at(hi), out + hi * C, (x1 - hi) * C, rest);
+    };
     if constexpr (std::is_same_v<S, float>) {
       if (W >= kw && kw >= 2) {
         // Float rows: the interior straight from the source, the two ends
         // from bordered copies in the work area.
-        const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+        auto fl = [&](const void* in, float* o, std::int64_t n, int form) {
+          filterRow<float, float, false, C>(in, o, n, rowTaps, kw, r, form);
+        };
         buildRange<S, float, C>(row, W, kw, border, value, -a, kw - 1, work);
-        filterRow<float, float, false, C>(work, out, a * C, rowTaps, kw, r);
-        filterRow<float, float, false, C>(row, out + a * C, (W - kw + 1) * C, rowTaps, kw, r);
+        span(fl, work, 0, a);
+        span(fl, row, a, W - b);
         buildRange<S, float, C>(row, W, kw, border, value, W - kw + 1, W + b, work);
-        filterRow<float, float, false, C>(work, out + (W - b) * C, b * C, rowTaps, kw, r);
+        span(fl, work, W - b, W);
         return;
       }
     }
     using L = Lane<S, kIntTaps>;
     buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out));
-    if constexpr (std::is_same_v<L, std::int32_t>)
-      filterRow<L, Tap, true, C>(out, out, W * C, rowTaps, kw, r);
-    else
-      filterRow<L, float, kIntTaps, C>(out, out, W * C, floatTaps, kw, r);
+    auto fl = [&](const void* in, float* o, std::int64_t n, int form) {
+      if constexpr (std::is_same_v<L, std::int32_t>)
+        filterRow<L, Tap, true, C>(in, o, n, rowTaps, kw, r, form);
+      else
+        filterRow<L, float, kIntTaps, C>(in, o, n, floatTaps, kw, r, form);
+    };
+    span(fl, out, 0, W);
   };
 
   for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr);
