@@ -124,6 +124,45 @@ int64_t rowPos(int64_t x, int64_t n, int border, int64_t a, int64_t b) {
   return p < n ? p : per - p;
 }
 
+// The summation form of output pixel x of a row of W pixels under kw row
+// taps: 'U' the chain below 8 taps, else the blocked sum; 'Z' the same with
+// the chain from +0; 'C' the chain; 'Q' the chain from +0; 'S' scaled taps.
+template <class S, int C>
+char formOf(int W, int kw, int x) {
+  const int a = (kw - 1) / 2, b = kw - 1 - a;
+  const bool wide = W >= kw, inner = wide && x >= a && x < W - b, general = kw != 3 && kw != 5;
+  if (std::is_same_v<S, uint8_t>) {
+    if (C == 1 || !inner) return 'U';
+    int n = 0;
+    while (n + 16 + kw - 1 < W) n += 16;
+    if (!(C == 4 && kw == 3))
+      while (n + 8 + kw - 1 < W) n += 8;
+    return x < a + n ? 'S' : 'U';
+  }
+  if (std::is_same_v<S, int16_t>) {
+    if (C == 3 && inner) {
+      int n = 0;
+      while (n + 8 + kw - 1 < W) n += 8;
+      if (kw == 3 && n + 4 + 2 < W) n += 4;
+      return x < a + n ? 'S' : 'U';
+    }
+    if (C == 4) {
+      const int nL = std::min(W, a);
+      return nL >= 4 && x < nL / 4 * 4 ? 'C' : 'U';
+    }
+    return 'U';
+  }
+  if (C == 4) return 'Z';
+  if (!general) return 'U';
+  if (std::is_same_v<S, uint16_t>) {
+    if (inner && x < a + (W - kw) / 8 * 8) return C == 1 ? 'Q' : 'C';
+    return 'Z';
+  }
+  if (C == 3) return inner && x < a + (W - kw + 1) / 8 * 8 ? 'C' : 'Z';
+  if (!inner) return kw <= 10 ? 'C' : 'U';
+  return x < a + (W - kw + 1) / 8 * 8 ? 'U' : 'C';
+}
+
 template <class S, class D, int C>
 std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S* value) {
   constexpr bool it = kIntTaps<S, D>;
@@ -161,23 +200,19 @@ std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S
         };
         auto q = [&](int j) -> float { return it ? float(int32_t(k.row16[j]) * int32_t(sample(j))) : k.row32[j] * float(sample(j)); };
         auto step = [&](float s, int j) { return it ? s + q(j) : std::fma(k.row32[j], float(sample(j)), s); };
-        // The order of this output: the chain, or the blocked sum from 8
-        // taps on (below that the chain, from +0 where the row stage says).
-        bool chain = kw < 8, fromZero = false;
-        if (std::is_same_v<S, float> && C == 3 && kw != 3 && kw != 5) {
-          fromZero = true;
-          chain = W >= kw && x >= a && x < a + (W - kw + 1) / 8 * 8;
-        } else if (C == 4 && !std::is_same_v<S, uint8_t>) {
-          if (std::is_same_v<S, int16_t>) {
-            const int nL = std::min(W, a);
-            chain = chain || (nL >= 4 && x < nL / 4 * 4);
-          } else {
-            fromZero = true;
-          }
-        }
+        const char form = formOf<S, C>(W, kw, x);
         float s;
-        if (chain || kw < 8) {
-          s = (fromZero && !chain) ? step(0.0f, 0) : q(0);
+        if (form == 'S') {
+          // Scaled taps, chained, no final scaling.
+          s = float(sample(0)) * (float(k.row16[0]) * r);
+          for (int j = 1; j < kw; ++j) s = std::fma(float(sample(j)), float(k.row16[j]) * r, s);
+          out[x * C + c] = s;
+          continue;
+        }
+        const bool chain = form == 'C' || form == 'Q' || kw < 8;
+        const bool fromZero = form == 'Z' || form == 'Q';
+        if (chain) {
+          s = fromZero ? step(0.0f, 0) : q(0);
           for (int j = 1; j < kw; ++j) s = step(s, j);
         } else {
           const int K = kw / 8 * 8;
@@ -247,6 +282,7 @@ TEST(Separable, AgainstReference8u) {
   againstReference<uint8_t, int16_t, 1>(1, 7, 4);
   againstReference<uint8_t, int16_t, 3>(12, 2, 5);
   againstReference<uint8_t, int16_t, 4>(2, 1, 6);
+  againstReference<uint8_t, uint8_t, 3>(43, 3, 18);  // inner blocks of 16 and 8 pixels
 }
 TEST(Separable, AgainstReference16) {
   againstReference<int16_t, int16_t, 1>(29, 6, 7);
@@ -255,6 +291,7 @@ TEST(Separable, AgainstReference16) {
   againstReference<uint16_t, uint16_t, 1>(23, 3, 10);
   againstReference<uint16_t, uint16_t, 3>(1, 1, 11);
   againstReference<uint16_t, uint16_t, 4>(6, 7, 12);
+  againstReference<int16_t, int16_t, 3>(30, 3, 19);  // inner blocks of 8 pixels
 }
 TEST(Separable, AgainstReference32f) {
   againstReference<float, float, 1>(41, 9, 13);

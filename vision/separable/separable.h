@@ -201,8 +201,10 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
 // Orders (form): kSumChain, the chain s = t0 x0, then t_k x_k + s in tap
 // order; kSumUsual, the chain below 8 taps and the blocked tap sum from 8
 // taps on; kSumFromZero, as kSumUsual but the chain starts from +0 (which
-// differs from the chain only in the sign of a zero).
-enum SumForm : int { kSumUsual = 0, kSumChain = 1, kSumFromZero = 2 };
+// differs from the chain only in the sign of a zero); kSumChainFromZero,
+// always that chain. kSumScaled (filterScaled): samples times taps already
+// scaled by 1 / divisor, chained, with no final scaling.
+enum SumForm : int { kSumUsual = 0, kSumChain = 1, kSumFromZero = 2, kSumChainFromZero = 3, kSumScaled = 4 };
 
 template <class L, class T, bool kScale, int C>
 void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int kw, float r, int form = kSumUsual) {
@@ -211,8 +213,8 @@ void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  const int K = form != kSumChain && kw >= 8 ? kw / 8 * 8 : 0;
-  const bool fromZero = form == kSumFromZero;
+  const int K = (form == kSumUsual || form == kSumFromZero) && kw >= 8 ? kw / 8 * 8 : 0;
+  const bool fromZero = form == kSumFromZero || form == kSumChainFromZero;
 
   auto product = [&](int k, std::int64_t i) {
     if constexpr (kInt)
@@ -338,6 +340,55 @@ void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int
     }
     if constexpr (kScale) s *= r;
     std::memcpy(out + i, &s, sizeof s);
+  }
+}
+
+// out[i] = chain of samples in[i + k C] (converted to float) times the
+// scaled taps f[k]: acc = x0 f0, then fused in tap order.
+template <class L, int C>
+void filterScaled(const void* inRow, float* out, std::int64_t n, const float* f, int kw) {
+  const L* in = static_cast<const L*>(inRow);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto sample = [&](std::int64_t j) {
+    if constexpr (std::is_same_v<L, std::int32_t>)
+      return hn::ConvertTo(df, hn::LoadU(di, in + j));
+    else
+      return hn::LoadU(df, in + j);
+  };
+  std::int64_t i = 0;
+  for (; i + 4 * N <= n; i += 4 * N) {
+    const auto f0 = hn::Set(df, f[0]);
+    auto a0 = hn::Mul(sample(i), f0), a1 = hn::Mul(sample(i + N), f0);
+    auto a2 = hn::Mul(sample(i + 2 * N), f0), a3 = hn::Mul(sample(i + 3 * N), f0);
+    for (int k = 1; k < kw; ++k) {
+      const auto fk = hn::Set(df, f[k]);
+      const std::int64_t o = i + std::int64_t{k} * C;
+      a0 = hn::MulAdd(sample(o), fk, a0);
+      a1 = hn::MulAdd(sample(o + N), fk, a1);
+      a2 = hn::MulAdd(sample(o + 2 * N), fk, a2);
+      a3 = hn::MulAdd(sample(o + 3 * N), fk, a3);
+    }
+    hn::StoreU(a0, df, out + i);
+    hn::StoreU(a1, df, out + i + N);
+    hn::StoreU(a2, df, out + i + 2 * N);
+    hn::StoreU(a3, df, out + i + 3 * N);
+  }
+  for (; i + N <= n; i += N) {
+    auto acc = hn::Mul(sample(i), hn::Set(df, f[0]));
+    for (int k = 1; k < kw; ++k) acc = hn::MulAdd(sample(i + std::int64_t{k} * C), hn::Set(df, f[k]), acc);
+    hn::StoreU(acc, df, out + i);
+  }
+  for (; i < n; ++i) {
+    auto x = [&](int k) {
+      L v;
+      std::memcpy(&v, in + i + std::int64_t{k} * C, sizeof v);
+      return static_cast<float>(v);
+    };
+    float acc = x(0) * f[0];
+    for (int k = 1; k < kw; ++k) acc = std::fma(x(k), f[k], acc);
+    std::memcpy(out + i, &acc, sizeof acc);
   }
 }
 
@@ -501,11 +552,94 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   // 8u samples), or the bordered ends of float rows.
   float* work = ring + kh * ringRow;
   const float* floatTaps;
+  const float* scaledTaps = work + kw;
   if constexpr (kIntTaps) {
-    for (int k = 0; k < kw; ++k) work[k] = static_cast<float>(rowTaps[k]);
+    for (int k = 0; k < kw; ++k) {
+      work[k] = static_cast<float>(rowTaps[k]);
+      work[kw + k] = static_cast<float>(rowTaps[k]) * r;
+    }
     floatTaps = work;
   } else {
     floatTaps = rowTaps;
+  }
+
+  // The row plan: consecutive output pixel ranges [previous end, end) of a
+  // row and the summation form of each, by type, layout, width and length.
+  // Edge pixels (windows leaving the row) are [0, a) and [W - b, W), or the
+  // whole of a row narrower than the kernel.
+  struct Segment {
+    std::int64_t end;
+    int form;
+  };
+  Segment plan[6];
+  int nPlan = 0;
+  auto add = [&](std::int64_t end, int form) {
+    if (end > (nPlan > 0 ? plan[nPlan - 1].end : 0)) plan[nPlan++] = Segment{end, form};
+  };
+  {
+    const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+    const bool wide = W >= kw;
+    const bool general = kw != 3 && kw != 5;
+    if constexpr (std::is_same_v<S, std::uint8_t>) {
+      // Exact sums, except the leading inner blocks of several channels:
+      // 16 pixels, then 8 (none of 8 for four channels and 3 taps), each
+      // block ending before the last pixel, with scaled taps.
+      if (C > 1 && wide) {
+        std::int64_t n = 0;
+        while (n + 16 + kw - 1 < W) n += 16;
+        if (!(C == 4 && kw == 3))
+          while (n + 8 + kw - 1 < W) n += 8;
+        add(a, kSumUsual);
+        add(a + n, kSumScaled);
+      }
+    } else if constexpr (std::is_same_v<S, std::int16_t>) {
+      if (C == 3 && wide) {
+        // Blocks of 8 pixels (then one of 4 for 3 taps) with scaled taps.
+        std::int64_t n = 0;
+        while (n + 8 + kw - 1 < W) n += 8;
+        if (kw == 3 && n + 4 + 2 < W) n += 4;
+        add(a, kSumUsual);
+        add(a + n, kSumScaled);
+      } else if (C == 4) {
+        // The leading groups of four left-edge pixels chain.
+        const std::int64_t nL = W < a ? W : a;
+        if (nL >= 4) add(nL / 4 * 4, kSumChain);
+      }
+    } else if constexpr (std::is_same_v<S, std::uint16_t>) {
+      if (C == 4) {
+        add(W, kSumFromZero);
+      } else if (general) {
+        // Whole inner blocks of eight: the chain from +0 (one channel) or
+        // the chain (three channels).
+        if (wide) {
+          add(a, kSumFromZero);
+          add(a + (W - kw) / 8 * 8, C == 1 ? kSumChainFromZero : kSumChain);
+        }
+        add(W, kSumFromZero);
+      }
+    } else {
+      if (C == 4) {
+        add(W, kSumFromZero);
+      } else if (C == 3 && general) {
+        // Whole inner blocks of eight chain, everything else blocked.
+        if (wide) {
+          add(a, kSumFromZero);
+          add(a + (W - kw + 1) / 8 * 8, kSumChain);
+        }
+        add(W, kSumFromZero);
+      } else if (C == 1 && general) {
+        // Inner outputs in groups of eight in the usual order, the inner
+        // rest chained; edges chained up to 10 taps, blocked beyond.
+        const int edge = kw <= 10 ? kSumChain : kSumUsual;
+        if (wide) {
+          add(a, edge);
+          add(a + (W - kw + 1) / 8 * 8, kSumUsual);
+          add(W - b, kSumChain);
+        }
+        add(W, edge);
+      }
+    }
+    add(W, kSumUsual);
   }
 
   // Constant row values: the row taps' sum times the value.
@@ -545,39 +679,17 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       }
     }
     const S* row = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(pSrc) + src * srcStep);
-    // Output pixel ranges by summation order. The three-channel float rows
-    // of lengths other than 3 and 5 chain in whole interior blocks of eight
-    // pixels and take the blocked order (from +0 below 8 taps) elsewhere;
-    // four-channel 16u and float rows take that order everywhere; four-
-    // channel 16s rows chain their leading groups of four left-edge pixels.
     const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
-    std::int64_t chainLo = 0, chainHi = 0;
-    int rest = kSumUsual;
-    if constexpr (std::is_same_v<S, float> && C == 3) {
-      if (kw != 3 && kw != 5) {
-        rest = kSumFromZero;
-        if (W >= kw) {
-          chainLo = a;
-          chainHi = a + (W - kw + 1) / 8 * 8;
-        }
-      }
-    } else if constexpr (C == 4 && !std::is_same_v<S, std::uint8_t>) {
-      if constexpr (std::is_same_v<S, std::int16_t>) {
-        const std::int64_t nL = W < a ? W : a;
-        if (nL >= 4) chainHi = nL / 4 * 4;
-      } else {
-        rest = kSumFromZero;
-      }
-    }
     // Filters output pixels [x0, x1) from bordered samples at in (pixel x0's
-    // window start), splitting them at the chained range.
+    // window start), by the forms of the row plan.
     auto span = [&](auto filterFn, const void* in, std::int64_t x0, std::int64_t x1) {
-      const std::int64_t lo = chainLo > x0 ? (chainLo < x1 ? chainLo : x1) : x0;
-      const std::int64_t hi = chainHi > lo ? (chainHi < x1 ? chainHi : x1) : lo;
-      auto at = [&](std::int64_t x) { return static_cast<const std::uint8_t*>(in) + (x - x0) * C * 4; };
-      if (lo > x0) filterFn(in, out + x0 * C, (lo - x0) * C, rest);
-      if (hi > lo) filterFn(at(lo), out + lo * C, (hi - lo) * C, int{kSumChain});
-      if (x1 > hi) filterFn(at(hi), out + hi * C, (x1 - hi) * C, rest);
+      std::int64_t start = 0;
+      for (int g = 0; g < nPlan; ++g) {
+        const std::int64_t lo = start > x0 ? start : x0, hi = plan[g].end < x1 ? plan[g].end : x1;
+        if (hi > lo)
+          filterFn(static_cast<const std::uint8_t*>(in) + (lo - x0) * C * 4, out + lo * C, (hi - lo) * C, plan[g].form);
+        start = plan[g].end;
+      }
     };
     if constexpr (std::is_same_v<S, float>) {
       if (W >= kw && kw >= 2) {
@@ -597,7 +709,9 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     using L = Lane<S, kIntTaps>;
     buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out));
     auto fl = [&](const void* in, float* o, std::int64_t n, int form) {
-      if constexpr (std::is_same_v<L, std::int32_t>)
+      if (form == kSumScaled)
+        filterScaled<L, C>(in, o, n, scaledTaps, kw);
+      else if constexpr (std::is_same_v<L, std::int32_t>)
         filterRow<L, Tap, true, C>(in, o, n, rowTaps, kw, r, form);
       else
         filterRow<L, float, kIntTaps, C>(in, o, n, floatTaps, kw, r, form);
