@@ -126,7 +126,8 @@ int64_t rowPos(int64_t x, int64_t n, int border, int64_t a, int64_t b) {
 
 // The summation form of output pixel x of a row of W pixels under kw row
 // taps: 'U' the chain below 8 taps, else the blocked sum; 'Z' the same with
-// the chain from +0; 'C' the chain; 'Q' the chain from +0; 'S' scaled taps.
+// the chain from +0; 'C' the chain; 'Q' the chain from +0; 'S' scaled taps;
+// 'P' exact pair sums of products (one-channel 16s).
 template <class S, int C>
 char formOf(int W, int kw, int x) {
   const int a = (kw - 1) / 2, b = kw - 1 - a;
@@ -149,6 +150,10 @@ char formOf(int W, int kw, int x) {
     if (C == 4) {
       const int nL = std::min(W, a);
       return nL >= 4 && x < nL / 4 * 4 ? 'C' : 'U';
+    }
+    if (C == 1 && inner) {
+      if (kw == 3) return W >= 17 ? 'P' : 'U';
+      if (kw >= 5) return x < a + (W - kw + 1) / 16 * 16 ? 'P' : 'U';
     }
     return 'U';
   }
@@ -207,6 +212,23 @@ std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S
           s = float(sample(0)) * (float(k.row16[0]) * r);
           for (int j = 1; j < kw; ++j) s = std::fma(float(sample(j)), float(k.row16[j]) * r, s);
           out[x * C + c] = s;
+          continue;
+        }
+        if (form == 'P') {
+          auto qi = [&](int j) { return int64_t(k.row16[j]) * int64_t(sample(j)); };
+          if (kw == 3) {
+            s = (x & 1) ? float(qi(0) + qi(1)) + float(qi(2)) : float(qi(0)) + float(qi(1) + qi(2));
+          } else {
+            const int groups = (kw - 4 + 3) / 4;
+            int j = 0;
+            s = 0;
+            for (int g = 0; g < groups; ++g, j += 4) {
+              const float qg = float(qi(j) + qi(j + 1)) + float(qi(j + 2) + qi(j + 3));
+              s = g == 0 ? qg : s + qg;
+            }
+            for (; j < kw; ++j) s = j == 0 ? float(qi(0)) : s + float(qi(j));
+          }
+          out[x * C + c] = s * r;
           continue;
         }
         const bool chain = form == 'C' || form == 'Q' || kw < 8;
@@ -362,6 +384,27 @@ void againstOpenCv(int w, int h, uint64_t seed, OffCount& count) {
             ++total;
           }
         }
+    }
+  }
+}
+
+// Large 16s products and pair sums: the row orders at full range, exact
+// against the reference (the column taps small so the outputs stay in
+// range often enough to matter).
+TEST(Separable, Full16sRange) {
+  for (auto [kw, w] : {std::pair{3, 20}, {5, 37}, {9, 40}, {3, 16}}) {
+    Kernel k;
+    const std::vector<double> t = ovktest::uniform<double>(size_t(kw), -32768, 32767, 90 + kw);
+    for (double v : t) k.row16.push_back(int16_t(v));
+    k.col16 = {1};
+    k.divisor = 65536 * 3 + 1;
+    auto b = build<int16_t, int16_t, 1>(k, w);
+    Plane<int16_t> p(w, 3, 1, 8, 7 + kw, -32768, 32767);
+    const int16_t v = -32768;
+    for (int border : {int(BorderReplicate), int(BorderConstant)}) {
+      ovktest::Guarded<int16_t> dst(size_t(w) * 3);
+      ASSERT_EQ(ovkiFilterSeparable_16s_C1R_L(p.roi(), p.step(), dst.data(), w * 2, {w, 3}, border, v, b->sp(), b->buf.data()), StatusOk);
+      EXPECT_EQ(dst.vec(), (reference<int16_t, int16_t, 1>(p, k, border, &v))) << kw << " " << border;
     }
   }
 }

@@ -204,7 +204,16 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
 // differs from the chain only in the sign of a zero); kSumChainFromZero,
 // always that chain. kSumScaled (filterScaled): samples times taps already
 // scaled by 1 / divisor, chained, with no final scaling.
-enum SumForm : int { kSumUsual = 0, kSumChain = 1, kSumFromZero = 2, kSumChainFromZero = 3, kSumScaled = 4 };
+// kSumPairs (filterPairs): one-channel 16s rows, exact integer sums of
+// adjacent products.
+enum SumForm : int {
+  kSumUsual = 0,
+  kSumChain = 1,
+  kSumFromZero = 2,
+  kSumChainFromZero = 3,
+  kSumScaled = 4,
+  kSumPairs = 5
+};
 
 template <class L, class T, bool kScale, int C>
 void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int kw, float r, int form = kSumUsual) {
@@ -388,6 +397,75 @@ void filterScaled(const void* inRow, float* out, std::int64_t n, const float* f,
     };
     float acc = x(0) * f[0];
     for (int k = 1; k < kw; ++k) acc = std::fma(x(k), f[k], acc);
+    std::memcpy(out + i, &acc, sizeof acc);
+  }
+}
+
+// One-channel 16s rows: products of adjacent taps summed in pairs as exact
+// integers, each pair (and each product left alone) rounded to float once,
+// then added in single precision and scaled by r. Three taps group by the
+// parity of the output pixel x0 + i: odd (q0 + q1) + q2, even q0 + (q1 + q2).
+// Longer kernels take groups of four taps while more than four remain,
+// ((q0 + q1) + (q2 + q3)), added in order, then the last one to four taps
+// singly. A pair sum reaches 2^31 only as the sum of two products of 2^30,
+// which wraps to the int32 minimum and is read back as +2^31.
+inline void filterPairs(const void* inRow, float* out, std::int64_t n, const std::int16_t* taps, int kw, float r,
+                        std::int64_t x0) {
+  const std::int32_t* in = static_cast<const std::int32_t*>(inRow);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::RebindToUnsigned<decltype(df)> du;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const int groups = kw >= 5 ? (kw - 4 + 3) / 4 : 0;
+  auto prod = [&](int k, std::int64_t i) {
+    // Wrapping int32 arithmetic through unsigned lanes.
+    return hn::Mul(hn::BitCast(du, hn::LoadU(di, in + i + k)), hn::BitCast(du, hn::Set(di, taps[k])));
+  };
+  auto toFloat = [&](hn::Vec<decltype(du)> v) {
+    const auto s = hn::BitCast(di, v);
+    const auto f = hn::ConvertTo(df, s);
+    return hn::IfThenElse(hn::RebindMask(df, hn::Eq(s, hn::Set(di, INT32_MIN))), hn::Set(df, 2147483648.0f), f);
+  };
+  auto pair = [&](int k, std::int64_t i) { return toFloat(hn::Add(prod(k, i), prod(k + 1, i))); };
+  std::int64_t i = 0;
+  for (; i + N <= n; i += N) {
+    hn::Vec<decltype(df)> acc;
+    if (kw == 3) {
+      const auto odd = hn::Add(pair(0, i), toFloat(prod(2, i)));
+      const auto even = hn::Add(toFloat(prod(0, i)), pair(1, i));
+      const auto lane = hn::Add(hn::Iota(di, 0), hn::Set(di, static_cast<std::int32_t>((x0 + i) & 1)));
+      const auto isOdd = hn::RebindMask(df, hn::Eq(hn::And(lane, hn::Set(di, 1)), hn::Set(di, 1)));
+      acc = hn::IfThenElse(isOdd, odd, even);
+    } else {
+      int k = 0;
+      for (int g = 0; g < groups; ++g, k += 4) {
+        const auto q = hn::Add(pair(k, i), pair(k + 2, i));
+        acc = g == 0 ? q : hn::Add(acc, q);
+      }
+      for (; k < kw; ++k) acc = k == 0 ? toFloat(prod(0, i)) : hn::Add(acc, toFloat(prod(k, i)));
+    }
+    hn::StoreU(hn::Mul(acc, hn::Set(df, r)), df, out + i);
+  }
+  for (; i < n; ++i) {
+    auto q = [&](int k) {
+      std::int32_t v;
+      std::memcpy(&v, in + i + k, sizeof v);
+      return std::int64_t{v} * taps[k];
+    };
+    float acc;
+    if (kw == 3) {
+      acc = ((x0 + i) & 1) != 0 ? static_cast<float>(q(0) + q(1)) + static_cast<float>(q(2))
+                                : static_cast<float>(q(0)) + static_cast<float>(q(1) + q(2));
+    } else {
+      int k = 0;
+      acc = 0.0f;
+      for (int g = 0; g < groups; ++g, k += 4) {
+        const float qg = static_cast<float>(q(k) + q(k + 1)) + static_cast<float>(q(k + 2) + q(k + 3));
+        acc = g == 0 ? qg : acc + qg;
+      }
+      for (; k < kw; ++k) acc = k == 0 ? static_cast<float>(q(0)) : acc + static_cast<float>(q(k));
+    }
+    acc *= r;
     std::memcpy(out + i, &acc, sizeof acc);
   }
 }
@@ -604,6 +682,14 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         // The leading groups of four left-edge pixels chain.
         const std::int64_t nL = W < a ? W : a;
         if (nL >= 4) add(nL / 4 * 4, kSumChain);
+      } else if (C == 1 && wide) {
+        // Pair sums: every inner pixel for 3 taps on rows of 17 or more,
+        // else the leading whole blocks of 16 inner pixels.
+        add(a, kSumUsual);
+        if (kw == 3)
+          add(W >= 17 ? W - b : a, kSumPairs);
+        else if (kw >= 5)
+          add(a + (W - kw + 1) / 16 * 16, kSumPairs);
       }
     } else if constexpr (std::is_same_v<S, std::uint16_t>) {
       if (C == 4) {
@@ -687,7 +773,8 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       for (int g = 0; g < nPlan; ++g) {
         const std::int64_t lo = start > x0 ? start : x0, hi = plan[g].end < x1 ? plan[g].end : x1;
         if (hi > lo)
-          filterFn(static_cast<const std::uint8_t*>(in) + (lo - x0) * C * 4, out + lo * C, (hi - lo) * C, plan[g].form);
+          filterFn(static_cast<const std::uint8_t*>(in) + (lo - x0) * C * 4, out + lo * C, (hi - lo) * C, plan[g].form,
+                   lo);
         start = plan[g].end;
       }
     };
@@ -695,7 +782,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       if (W >= kw && kw >= 2) {
         // Float rows: the interior straight from the source, the two ends
         // from bordered copies in the work area.
-        auto fl = [&](const void* in, float* o, std::int64_t n, int form) {
+        auto fl = [&](const void* in, float* o, std::int64_t n, int form, std::int64_t) {
           filterRow<float, float, false, C>(in, o, n, rowTaps, kw, r, form);
         };
         buildRange<S, float, C>(row, W, kw, border, value, -a, kw - 1, work);
@@ -708,10 +795,18 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     }
     using L = Lane<S, kIntTaps>;
     buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out));
-    auto fl = [&](const void* in, float* o, std::int64_t n, int form) {
-      if (form == kSumScaled)
+    auto fl = [&](const void* in, float* o, std::int64_t n, int form, [[maybe_unused]] std::int64_t x0) {
+      if (form == kSumScaled) {
         filterScaled<L, C>(in, o, n, scaledTaps, kw);
-      else if constexpr (std::is_same_v<L, std::int32_t>)
+        return;
+      }
+      if constexpr (std::is_same_v<L, std::int32_t> && C == 1) {
+        if (form == kSumPairs) {
+          filterPairs(in, o, n, rowTaps, kw, r, x0);
+          return;
+        }
+      }
+      if constexpr (std::is_same_v<L, std::int32_t>)
         filterRow<L, Tap, true, C>(in, o, n, rowTaps, kw, r, form);
       else
         filterRow<L, float, kIntTaps, C>(in, o, n, floatTaps, kw, r, form);
