@@ -158,12 +158,34 @@ char formOf(int W, int kw, int x) {
     return 'U';
   }
   if (C == 4) return 'Z';
-  if (!general) return 'U';
   if (std::is_same_v<S, uint16_t>) {
+    if (!general) return 'U';
     if (inner && x < a + (W - kw) / 8 * 8) return C == 1 ? 'Q' : 'C';
     return 'Z';
   }
-  if (C == 3) return inner && x < a + (W - kw + 1) / 8 * 8 ? 'C' : 'Z';
+  if (C == 3 && general) return inner && x < a + (W - kw + 1) / 8 * 8 ? 'C' : 'Z';
+  if (kw == 3) {
+    // x = 0 and W - 1 chained; 1 .. M second tap first from width 11 on;
+    // the rest chained (three channels: channel 1 second tap first).
+    const int M = W >= 11 ? (W - 3) / 8 * 8 : 0;
+    if (x == 0 || x == W - 1) return 'C';
+    if (x <= M) return 'T';
+    return C == 3 ? '1' : 'C';
+  }
+  if (kw == 5 && C == 3) {
+    const int K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+    if (x < 2 || x >= W - 2) return 'C';
+    return x < 2 + K8 ? 'T' : '0';
+  }
+  if (kw == 5) {
+    if (W == 1) return 'F';
+    if (x < 2) return 'C';
+    if (x >= W - 2) return 'F';
+    const int K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+    if (x < 2 + K8) return 'X';
+    const int rest = W - 4 - K8;
+    return x < 2 + K8 + rest / 2 * 2 ? 'C' : 'F';
+  }
   if (!inner) return kw <= 10 ? 'C' : 'U';
   return x < a + (W - kw + 1) / 8 * 8 ? 'U' : 'C';
 }
@@ -229,6 +251,26 @@ std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S
             for (; j < kw; ++j) s = j == 0 ? float(qi(0)) : s + float(qi(j));
           }
           out[x * C + c] = s * r;
+          continue;
+        }
+        if (!it && std::strchr("TXF01", form) != nullptr) {
+          auto e = [&](int j) { return float(sample(j)); };
+          const float* t = k.row32.data();
+          char f = form;
+          if (f == '0' || f == '1') f = c == f - '0' ? 'T' : 'C';
+          if (f == 'X') {
+            float A = t[1] * e(1), B = t[3] * e(3);
+            A = std::fma(t[0], e(0), A);
+            B = std::fma(t[2], e(2), B);
+            A = std::fma(t[4], e(4), A);
+            s = B + A;
+          } else if (f == 'F') {
+            s = std::fma(t[1], e(1), (t[0] * e(0) + t[3] * e(3)) + (t[2] * e(2) + t[4] * e(4)));
+          } else {
+            s = f == 'T' ? std::fma(t[0], e(0), t[1] * e(1)) : std::fma(t[1], e(1), t[0] * e(0));
+            for (int j = 2; j < kw; ++j) s = std::fma(t[j], e(j), s);
+          }
+          out[x * C + c] = s;
           continue;
         }
         const bool chain = form == 'C' || form == 'Q' || kw < 8;

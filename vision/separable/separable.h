@@ -212,7 +212,12 @@ enum SumForm : int {
   kSumFromZero = 2,
   kSumChainFromZero = 3,
   kSumScaled = 4,
-  kSumPairs = 5
+  kSumPairs = 5,
+  kSumSecondFirst = 6,  // t1 x1, then t0 x0, then t2 ... fused
+  kSumSplitPair = 7,    // five taps: (t1 x1 + t0 x0 + t4 x4) after (t3 x3 + t2 x2)
+  kSumFourPlusOne = 8,  // five taps: ((p0 + p3) + (p2 + p4)) + t1 x1 fused
+  kSumMixed0 = 9,       // channel 0 second-tap-first, the others chained
+  kSumMixed1 = 10       // channel 1 second-tap-first, the others chained
 };
 
 template <class L, class T, bool kScale, int C>
@@ -470,6 +475,62 @@ inline void filterPairs(const void* inRow, float* out, std::int64_t n, const std
   }
 }
 
+// The fixed-length orders of float rows (kSumSecondFirst, kSumSplitPair,
+// kSumFourPlusOne; the mixed forms choose by channel, element by element).
+template <int C>
+void filterFixed(const float* in, float* out, std::int64_t n, const float* t, int kw, int form) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto one = [&](auto x, auto mul, auto fma, auto add, int f) {
+    if (f == kSumSplitPair) {
+      auto A = mul(t[1], x(1));
+      auto B = mul(t[3], x(3));
+      A = fma(t[0], x(0), A);
+      B = fma(t[2], x(2), B);
+      A = fma(t[4], x(4), A);
+      return add(B, A);
+    }
+    if (f == kSumFourPlusOne) {
+      const auto tt = add(add(mul(t[0], x(0)), mul(t[3], x(3))), add(mul(t[2], x(2)), mul(t[4], x(4))));
+      return fma(t[1], x(1), tt);
+    }
+    // Second tap first, or the chain.
+    auto acc = f == kSumSecondFirst ? fma(t[0], x(0), mul(t[1], x(1))) : fma(t[1], x(1), mul(t[0], x(0)));
+    for (int k = 2; k < kw; ++k) acc = fma(t[k], x(k), acc);
+    return acc;
+  };
+  std::int64_t i = 0;
+  if (form != kSumMixed0 && form != kSumMixed1) {
+    auto mul = [&](float a, hn::Vec<decltype(df)> b) { return hn::Mul(hn::Set(df, a), b); };
+    auto fma = [&](float a, hn::Vec<decltype(df)> b, hn::Vec<decltype(df)> c) { return hn::MulAdd(hn::Set(df, a), b, c); };
+    auto add = [&](hn::Vec<decltype(df)> a, hn::Vec<decltype(df)> b) { return hn::Add(a, b); };
+    // Two vectors a step: independent chains (a block loads before it
+    // stores, so rows filtered in place stay correct).
+    for (; i + 2 * N <= n; i += 2 * N) {
+      auto x0 = [&](int k) { return hn::LoadU(df, in + i + std::int64_t{k} * C); };
+      auto x1 = [&](int k) { return hn::LoadU(df, in + i + N + std::int64_t{k} * C); };
+      const auto v0 = one(x0, mul, fma, add, form);
+      const auto v1 = one(x1, mul, fma, add, form);
+      hn::StoreU(v0, df, out + i);
+      hn::StoreU(v1, df, out + i + N);
+    }
+    for (; i + N <= n; i += N) {
+      auto x = [&](int k) { return hn::LoadU(df, in + i + std::int64_t{k} * C); };
+      hn::StoreU(one(x, mul, fma, add, form), df, out + i);
+    }
+  }
+  for (; i < n; ++i) {
+    auto x = [&](int k) { return in[i + std::int64_t{k} * C]; };
+    auto mul = [](float a, float b) { return a * b; };
+    auto fma = [](float a, float b, float c) { return std::fma(a, b, c); };
+    auto add = [](float a, float b) { return a + b; };
+    int f = form;
+    if (form == kSumMixed0 || form == kSumMixed1)
+      f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
+    out[i] = one(x, mul, fma, add, f);
+  }
+}
+
 // ------------------------------------------------------------- column stage
 
 // Stores four vectors of clamped sums as 4N integers, rounded by the
@@ -713,6 +774,39 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
           add(a + (W - kw + 1) / 8 * 8, kSumChain);
         }
         add(W, kSumFromZero);
+      } else if (kw == 3 && C <= 3) {
+        // Three taps: whole blocks of eight inner pixels from rows of 11
+        // on second tap first; the rest chained (three channels: channel 1
+        // of the inner rest second tap first).
+        const std::int64_t M = W >= 11 ? (W - 3) / 8 * 8 : 0;
+        add(1, kSumChain);
+        add(1 + M, kSumSecondFirst);
+        add(W - 1, C == 3 ? kSumMixed1 : kSumChain);
+        add(W, kSumChain);
+      } else if (kw == 5 && C == 1) {
+        // Five taps: two chained pixels, blocks of eight split in pairs,
+        // the rest chained in pairs (a lone last one and the last two
+        // pixels four plus one).
+        if (W == 1) {
+          add(1, kSumFourPlusOne);
+        } else {
+          const std::int64_t K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+          const std::int64_t restEnd = W - 2 > 2 + K8 ? W - 2 : 2 + K8;
+          const std::int64_t rest = restEnd - (2 + K8);
+          add(2, kSumChain);
+          add(2 + K8, kSumSplitPair);
+          add(2 + K8 + rest / 2 * 2, kSumChain);
+          add(restEnd, kSumFourPlusOne);
+          add(W, kSumFourPlusOne);
+        }
+      } else if (kw == 5 && C == 3) {
+        // Five taps, three channels: two chained pixels, blocks of eight
+        // second tap first, the rest with channel 0 so, the last two chained.
+        const std::int64_t K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+        add(2, kSumChain);
+        add(2 + K8, kSumSecondFirst);
+        add(W - 2, kSumMixed0);
+        add(W, kSumChain);
       } else if (C == 1 && general) {
         // Inner outputs in groups of eight in the usual order, the inner
         // rest chained; edges chained up to 10 taps, blocked beyond.
@@ -783,7 +877,10 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         // Float rows: the interior straight from the source, the two ends
         // from bordered copies in the work area.
         auto fl = [&](const void* in, float* o, std::int64_t n, int form, std::int64_t) {
-          filterRow<float, float, false, C>(in, o, n, rowTaps, kw, r, form);
+          if (form >= kSumSecondFirst)
+            filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
+          else
+            filterRow<float, float, false, C>(in, o, n, rowTaps, kw, r, form);
         };
         buildRange<S, float, C>(row, W, kw, border, value, -a, kw - 1, work);
         span(fl, work, 0, a);
@@ -799,6 +896,12 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       if (form == kSumScaled) {
         filterScaled<L, C>(in, o, n, scaledTaps, kw);
         return;
+      }
+      if constexpr (std::is_same_v<S, float>) {
+        if (form >= kSumSecondFirst) {
+          filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
+          return;
+        }
       }
       if constexpr (std::is_same_v<L, std::int32_t> && C == 1) {
         if (form == kSumPairs) {
