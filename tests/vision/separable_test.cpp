@@ -478,6 +478,23 @@ TEST(Separable, RegionOfLargerImage) {
     EXPECT_EQ(std::memcmp(part.data() + y * 90, whole.data() + (size_t(y + 10) * 50 + 10) * 3, 90 * sizeof(float)), 0) << y;
 }
 
+// A work buffer of the queried size at any byte alignment serves.
+TEST(Separable, UnalignedBuffer) {
+  const Kernel k = makeKernel(false, 9, 4, 3);
+  Plane<float> p(37, 9, 3, 4, 8);
+  auto b = build<float, float, 3>(k, 37);
+  const float v[3] = {1, 2, 3};
+  std::vector<float> want(size_t(37) * 9 * 3);
+  ASSERT_EQ(ovkiFilterSeparable_32f_C3R_L(p.roi(), p.step(), want.data(), 37 * 12, {37, 9}, BorderConstant, v, b->sp(), b->buf.data()), StatusOk);
+  for (size_t shift : {1, 2, 3, 5}) {
+    ovktest::GuardedBytes buf(b->buf.size(), shift);
+    std::vector<float> got(want.size());
+    ASSERT_EQ(ovkiFilterSeparable_32f_C3R_L(p.roi(), p.step(), got.data(), 37 * 12, {37, 9}, BorderConstant, v, b->sp(), buf.data()), StatusOk);
+    EXPECT_EQ(got, want) << shift;
+    EXPECT_TRUE(buf.canariesIntact());
+  }
+}
+
 // The denormal mask is set for the call and the caller's register comes
 // back exactly; integer results follow the caller's rounding mode.
 TEST(Separable, ControlRegisterAndRounding) {

@@ -4,8 +4,8 @@
 // topmost sample) anchored at (length - 1) / 2. 16-bit taps act as
 // tap / divisor in each direction.
 //
-// Work buffer, used from the caller's pointer: kh slot pointers, then kh
-// ring rows of C * (W + kw - 1) floats. The row stage writes the bordered
+// Work buffer: room for kh slot pointers, then (aligned to 64 bytes) kh
+// ring rows of C * (W + kw - 1) floats, then the work area. The row stage writes the bordered
 // row (samples as floats, or as int32 for 16-bit taps) into its ring row and
 // filters it in place: output element i reads only elements i and later,
 // and a vector block loads all it needs before it stores.
@@ -579,7 +579,8 @@ inline D convertSum(float v) {
 // dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
 // c_k = taps[k] (times r for 16-bit taps).
 template <class D, class Tap>
-void columnStage(float* const* rows, int n, int start, const Tap* taps, float r, D* dst, std::int64_t count) {
+void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
+                 std::int64_t count) {
   const hn::ScalableTag<float> df;
   auto cAt = [&](int k) {
     if constexpr (std::is_same_v<Tap, float>)
@@ -595,9 +596,10 @@ void columnStage(float* const* rows, int n, int start, const Tap* taps, float r,
   constexpr int kMaxRows = 64;
   const float* rp[kMaxRows];
   const bool fits = n <= kMaxRows;
+  auto slot = [&](int k) { return ring + ((start + k) % n) * ringRow; };
   if (fits)
-    for (int k = 0; k < n; ++k) rp[k] = rows[(start + k) % n];
-  auto rowAt = [&](int k) -> const float* { return fits ? rp[k] : rows[(start + k) % n]; };
+    for (int k = 0; k < n; ++k) rp[k] = slot(k);
+  auto rowAt = [&](int k) -> const float* { return fits ? rp[k] : slot(k); };
   // The float destination's fixed lengths start from tap 1.
   const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
   auto store = [&](hn::Vec<decltype(df)> acc, std::int64_t at) {
@@ -683,9 +685,11 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   }
   const std::int64_t W = roi.width, H = roi.height, A = (kh - 1) / 2;
   const std::int64_t ringRow = C * (W + kw - 1);
-  float** slots = reinterpret_cast<float**>(pBuffer);
-  float* ring = reinterpret_cast<float*>(pBuffer + 8 * std::int64_t{kh});
-  for (int i = 0; i < kh; ++i) slots[i] = ring + i * ringRow;
+  // Ring rows behind room for kh slot pointers, aligned to 64 bytes (the
+  // caller's buffer may have any alignment; the work area's slack takes the
+  // shift). Ring row i is slot i, at ring + i * ringRow.
+  float* ring = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 8 * std::uintptr_t(kh) + 63) &
+                                         ~std::uintptr_t{63});
   const float r = kIntTaps ? 1.0f / static_cast<float>(spec.divisor) : 1.0f;
   // Work area behind the ring rows: the row taps as floats (16-bit taps on
   // 8u samples), or the bordered ends of float rows.
@@ -841,7 +845,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   const bool top = (border & BorderInMemTop) != 0, bottom = (border & BorderInMemBottom) != 0;
   const int kind = border & 0xF;
   auto enter = [&](std::int64_t rr) {
-    float* out = slots[((rr + A) % kh + kh) % kh];
+    float* out = ring + ((rr + A) % kh + kh) % kh * ringRow;
     std::int64_t src = rr;
     if ((rr < 0 && !top) || (rr >= H && !bottom)) {
       if (kind == BorderConstant) {
@@ -921,7 +925,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   for (std::int64_t y = 0; y < H; ++y) {
     if (y > 0) enter(y - 1 + kh - A);
     D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
-    columnStage<D>(slots, kh, static_cast<int>(y % kh), colTaps, r, d, W * C);
+    columnStage<D>(ring, ringRow, kh, static_cast<int>(y % kh), colTaps, r, d, W * C);
   }
 }
 
