@@ -294,6 +294,24 @@ TEST(MorphOpenCloseBit, AgainstBytes) {
   }
 }
 
+// Mode 1: the second pass uses the mask itself, not its reflection; mode 0
+// restores the reflection.
+TEST(MorphOpenCloseWide, ModeSwitchChangesTheSecondPass) {
+  const Mask m{4, 3, {1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1}};
+  Plane<uint8_t> p(19, 11, 1, 8, 5);
+  auto s = buildL({19, 11}, m, Type8u, 1);
+  const uint8_t v = 0;
+  for (int mode : {1, 0}) {
+    ASSERT_EQ(ovkiMorphSetMode_L(mode, s->sp()), StatusOk);
+    std::vector<uint8_t> got(19 * 11);
+    ASSERT_EQ(ovkiMorphOpen_8u_C1R_L(p.roi(), p.step(), got.data(), 19, {19, 11}, BorderReplicate, &v, s->sp(), s->buf.data()),
+              StatusOk);
+    const std::vector<uint8_t> mid = run32Pass<false, uint8_t, 1>(p.roi(), p.step(), 19, 11, BorderReplicate, &v, m, false);
+    const std::vector<uint8_t> want = run32Pass<true, uint8_t, 1>(mid.data(), 19, 19, 11, BorderReplicate, &v, m, mode == 0);
+    EXPECT_EQ(got, want) << mode;
+  }
+}
+
 TEST(MorphOpenCloseWide, SizesInitAndModes) {
   int64_t s = 0, e = 0, b = 0;
   ASSERT_EQ(ovkiMorphGetSpecSize_L({10, 10}, {3, 3}, Type8u, 1, &s), StatusOk);
