@@ -63,6 +63,67 @@ OVK_API StatusCode ovkiDilateBorder_32f_C1R(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiDilateBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphologySpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiDilateBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphologySpec* pSpec, uint8_t* pBuffer);
 
+/* Erosion and dilation with 64-bit sizes and steps. One record serves every
+   type, layout and both operations: GetSpecSize and Init take the region
+   and the mask (any byte not 0 set; an even side grows by one on the top or
+   left as for the 32-bit forms), GetBufferSize the region, mask, data type
+   (Type1u, Type8u, Type16u, Type16s, Type32f; else StatusBadDataType) and
+   channel count (1, 3, 4; else StatusBadChannelLayout). The Dilate names
+   give the same results as the Erode ones. The record (any alignment) holds
+   absolute addresses and must not be moved; it may be shared by concurrent
+   calls, each with its own work buffer. Regions up to 2^31 - 2 pixels a
+   side; steps in bytes below 2^31 - 1. pBorderValue: one value per channel,
+   read only for BorderConstant (may be null otherwise). borderType as for
+   the 32-bit forms; the second in-memory group acts as the first, bits 12
+   and above are ignored. The 16s entries and ovkiErode_16u_C1R_L refuse
+   pSrc equal to pDst; the others must not overlap. */
+typedef struct ErodeDilateSpecL ErodeDilateSpecL;
+OVK_API StatusCode ovkiErodeGetSpecSize_L(ImageSizeL roiSize, ImageSizeL maskSize, int64_t* pSpecSize);
+OVK_API StatusCode ovkiErodeGetBufferSize_L(ImageSizeL roiSize, ImageSizeL maskSize, DataTypeCode dataType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiErodeInit_L(ImageSizeL roiSize, const uint8_t* pMask, ImageSizeL maskSize, ErodeDilateSpecL* pSpec);
+OVK_API StatusCode ovkiDilateGetSpecSize_L(ImageSizeL roiSize, ImageSizeL maskSize, int64_t* pSpecSize);
+OVK_API StatusCode ovkiDilateGetBufferSize_L(ImageSizeL roiSize, ImageSizeL maskSize, DataTypeCode dataType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiDilateInit_L(ImageSizeL roiSize, const uint8_t* pMask, ImageSizeL maskSize, ErodeDilateSpecL* pSpec);
+OVK_API StatusCode ovkiErode_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+
+/* Erosion and dilation of one-bit images: eight pixels per byte, the first
+   pixel of a byte in its lowest bit; each image is a byte address, a step in
+   bytes (at least (width + 7) / 8) and a bit offset (0 or more; offsets of 8
+   or more move on by whole bytes). Erosion sets a pixel when every pixel
+   under the set mask bytes is set, dilation when any is. The anchor is mask
+   element ((width - 1) / 2, (height - 1) / 2); an even side is not padded.
+   Destination bits outside the region are never changed. borderType:
+   BorderReplicate, BorderConstant (any value not 0 gives set pixels),
+   BorderNeutral (set for erosion, clear for dilation), each with any of the
+   first group of in-memory flags (the second group is accepted and has no
+   effect), or BorderInMemAll alone. A call's width must not exceed the
+   width the record was built for. pSrc equal to pDst is refused
+   (StatusInPlaceRefused); the images must not overlap. The _L forms take
+   the record of ovkiErodeInit_L, 64-bit steps, regions up to 2^31 - 1
+   pixels a side and a border-value pointer read only for BorderConstant. */
+typedef struct BinaryMorphologySpec BinaryMorphologySpec;
+OVK_API StatusCode ovkiMorphologyBorderGetSize_1u_C1R(ImageSize roiSize, ImageSize maskSize, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiMorphologyBorderInit_1u_C1R(ImageSize roiSize, const uint8_t* pMask, ImageSize maskSize, BinaryMorphologySpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErodeBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const BinaryMorphologySpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilateBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const BinaryMorphologySpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiErode_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiDilate_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const ErodeDilateSpecL* pSpec, uint8_t* pBuffer);
+
 /* Opening (erosion, then dilation) and closing (dilation, then erosion)
    with borders. The record holds the erosion records of the mask and of the
    mask turned by 180 degrees; the second pass uses the turned one, so its
@@ -109,6 +170,98 @@ OVK_API StatusCode ovkiMorphCloseBorder_16s_C1R(const int16_t* pSrc, int srcStep
 OVK_API StatusCode ovkiMorphCloseBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiMorphCloseBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiMorphCloseBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
+/* Opening and closing of one-bit images (bit order, offsets, steps and
+   border words as for the one-bit erosion; BorderMirror is refused). The
+   record holds the one-bit records of the mask and of the mask turned by
+   180 degrees with the mirrored anchor. */
+OVK_API StatusCode ovkiMorphAdvGetSize_1u_C1R(ImageSize roiSize, ImageSize maskSize, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiMorphAdvInit_1u_C1R(ImageSize roiSize, const uint8_t* pMask, ImageSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpenBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphCloseBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
+/* Opening and closing with 64-bit sizes and steps. GetSpecSize and
+   GetBufferSize take the region, the mask, the data type (Type1u, Type8u,
+   Type16u, Type16s, Type32f) and the channel count (1, 3, 4); Init builds
+   the record for them (it serves every type and layout; any alignment, not
+   to be moved). The mask is used with both sides forced odd: an even side
+   gets a zero row on top or a zero column on the left, the second pass the
+   point reflection of that mask. ovkiMorphSetMode_L as ovkiMorphSetMode,
+   for records of this form only. pBorderValue: one value per channel, read
+   only for BorderConstant. borderType: a kind (BorderReplicate,
+   BorderMirror, BorderNeutral, BorderConstant) with in-memory flags of both
+   groups, or all four flags of the first group with no valid kind (then
+   BorderNeutral). Sides flagged in the first group read true values of the
+   intermediate image beyond the region, so the source must be readable
+   there for both passes' reach (mask side - 1 pixels); sides flagged only
+   in the second group are read from memory by the first pass. The one-bit
+   members take bit offsets and steps of at least one byte per pixel of the
+   region width. pSrc may equal pDst. */
+OVK_API StatusCode ovkiMorphGetSpecSize_L(ImageSizeL roiSize, ImageSizeL maskSize, DataTypeCode dataType, int numChannels, int64_t* pSpecSize);
+OVK_API StatusCode ovkiMorphGetBufferSize_L(ImageSizeL roiSize, ImageSizeL maskSize, DataTypeCode dataType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiMorphInit_L(ImageSizeL roiSize, const uint8_t* pMask, ImageSizeL maskSize, DataTypeCode dataType, int numChannels, MorphAdvSpec* pSpec);
+OVK_API StatusCode ovkiMorphSetMode_L(int mode, MorphAdvSpec* pSpec);
+OVK_API StatusCode ovkiMorphOpen_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphOpen_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
+/* Separable filters with 64-bit sizes: a row kernel along each row, then a
+   column kernel, both correlations (tap 0 meets the leftmost or topmost
+   pixel) anchored at (length - 1) / 2, through a record built once.
+   GetSpecSize: kernel size, tap type (Type16s or Type32f) and channel count
+   (1, 3, 4). Init_32f takes float taps for 8u, 16u or 32f data; Init_16s
+   takes 16-bit taps with a divisor (not 0; each tap acts as tap / divisor in
+   each direction) for 8u or 16s data; the forms without _L are the same
+   builders. The record (any alignment) holds absolute addresses and must
+   not be moved. The 8u, 8u16s and 16s filters need a record of 16-bit
+   taps, the 16u and 32f filters one of float taps (else
+   StatusNullPointer). GetBufferSize gives the work buffer for regions up to
+   roiSize wide (any alignment; one per concurrent call). Steps in bytes, at
+   least a row, and a multiple of the element size of 16-bit and float
+   images (8u16s: the destination step). borderType: BorderReplicate,
+   BorderMirror (edge not repeated) or BorderConstant (one value per
+   channel; the C3/C4 pointer must not be null for any kind), each with any
+   of BorderInMemTop/Bottom/Left/Right, or BorderInMemAll alone; words above
+   255 are refused. Integer results are clamped, then rounded by the
+   thread's rounding mode. The denormal-operation exception is masked while
+   the filter runs; the caller's control register is restored when that
+   mask or the denormal flag changed. */
+OVK_API StatusCode ovkiFilterSeparableGetSpecSize_L(ImageSize kernelSize, DataTypeCode tapType, int numChannels, int* pSpecSize);
+OVK_API StatusCode ovkiFilterSeparableInit_32f_L(const float* pRowKernel, const float* pColumnKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableInit_16s_L(const int16_t* pRowKernel, const int16_t* pColumnKernel, ImageSize kernelSize, int divisor, int extraParam, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableInit_32f(const float* pRowKernel, const float* pColumnKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableInit_16s(const int16_t* pRowKernel, const int16_t* pColumnKernel, ImageSize kernelSize, int divisor, int extraParam, DataTypeCode dataType, int numChannels, SeparableFilterSpec* pSpec);
+OVK_API StatusCode ovkiFilterSeparableGetBufferSize_L(ImageSizeL roiSize, ImageSize kernelSize, DataTypeCode dataType, DataTypeCode tapType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiFilterSeparable_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C1R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C3R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C4R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, int16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, uint16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
 #ifdef __cplusplus
 }

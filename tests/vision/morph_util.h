@@ -14,6 +14,7 @@
 
 #include "common/guarded.h"
 #include "image/window_util.h"
+#include "ovkcv.h"
 #include "ovktypes.h"
 
 namespace ovktest {
@@ -59,6 +60,32 @@ cv::Mat cvPass(bool dilate, const cv::Mat& src, const cv::Mat& k, cv::Point a, i
       }
   }
   return out;
+}
+
+// One 32-bit erosion (kMax false) or dilation of any type and layout; v
+// points at C border values.
+template <bool kMax, class T, int C>
+StatusCode erodeDilate32(const T* s, int ss, T* d, int ds, ImageSize roi, int border, const T* v,
+                         const MorphologySpec* sp, std::uint8_t* buf) {
+#define OVK_CASE(mx, ty, ch, fn, val) \
+  if constexpr (kMax == mx && std::is_same_v<T, ty> && C == ch) return fn(s, ss, d, ds, roi, border, val, sp, buf);
+  OVK_CASE(false, std::uint8_t, 1, ovkiErodeBorder_8u_C1R, v[0])
+  OVK_CASE(false, std::uint8_t, 3, ovkiErodeBorder_8u_C3R, v)
+  OVK_CASE(false, std::uint8_t, 4, ovkiErodeBorder_8u_C4R, v)
+  OVK_CASE(false, std::uint16_t, 1, ovkiErodeBorder_16u_C1R, v[0])
+  OVK_CASE(false, std::int16_t, 1, ovkiErodeBorder_16s_C1R, v[0])
+  OVK_CASE(false, float, 1, ovkiErodeBorder_32f_C1R, v[0])
+  OVK_CASE(false, float, 3, ovkiErodeBorder_32f_C3R, v)
+  OVK_CASE(false, float, 4, ovkiErodeBorder_32f_C4R, v)
+  OVK_CASE(true, std::uint8_t, 1, ovkiDilateBorder_8u_C1R, v[0])
+  OVK_CASE(true, std::uint8_t, 3, ovkiDilateBorder_8u_C3R, v)
+  OVK_CASE(true, std::uint8_t, 4, ovkiDilateBorder_8u_C4R, v)
+  OVK_CASE(true, std::uint16_t, 1, ovkiDilateBorder_16u_C1R, v[0])
+  OVK_CASE(true, std::int16_t, 1, ovkiDilateBorder_16s_C1R, v[0])
+  OVK_CASE(true, float, 1, ovkiDilateBorder_32f_C1R, v[0])
+  OVK_CASE(true, float, 3, ovkiDilateBorder_32f_C3R, v)
+  OVK_CASE(true, float, 4, ovkiDilateBorder_32f_C4R, v)
+#undef OVK_CASE
 }
 
 }  // namespace ovktest

@@ -68,20 +68,15 @@ inline bool acceptedKind(int kind) {
   return kind == BorderReplicate || kind == BorderMirror || kind == BorderNeutral || kind == BorderConstant;
 }
 
-// The checked operation. pValue points at C border elements (for C1 at the
-// entry's by-value copy); it is read only for BorderConstant.
-template <bool kMax, class T, int C, unsigned kPolicy>
-StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border, const T* pValue,
-                       const void* pSpec, std::uint8_t* pBuffer) {
-  if (const StatusCode st = checkImages<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
-      st != StatusOk)
-    return st;
+// Erosion or dilation once the entry has checked its arguments. border:
+// the kind in the low four bits (BorderReplicate, BorderMirror,
+// BorderNeutral, BorderConstant) with the in-memory flags of bits 4-7, or
+// BorderInMemAll alone; pValue points at C border elements and is read only
+// for BorderConstant.
+template <bool kMax, class T, int C>
+StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, ImageSize roi, int border,
+                    const T* pValue, const MaskView& m, std::uint8_t* pBuffer) {
   const int kind = border & 0xF;
-  if (border != BorderInMemAll && !acceptedKind(kind)) return StatusBadBorderType;
-  if ((kPolicy & kRefuseInPlace) && static_cast<const void*>(pSrc) == static_cast<const void*>(pDst))
-    return StatusInPlaceRefused;
-
-  if (kPolicy & kFoldSecondGroup) border = ((border >> 4) & 0xF0) | (border & 0xFF);
   T value[4] = {};
   int rule = kind;
   if (border == BorderInMemAll) {
@@ -93,9 +88,8 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
     for (int c = 0; c < C; ++c) value[c] = pValue[c];
   }
 
-  const SpecHeader h = readHeader(pSpec);
-  const int W = h.maskWidth, H = h.maskHeight;
-  if ((W == 1 && H == 1) || (h.maskClass & MaskClassEmpty) != 0)
+  const int W = m.W, H = m.H;
+  if ((W == 1 && H == 1) || (m.maskClass & MaskClassEmpty) != 0)
     return image::copyImage<T, C>(pSrc, srcStep, pDst, dstStep, roi.width, roi.height);
 
   std::int64_t bufferBytes = 0;
@@ -131,7 +125,7 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
     piece(xr, roi.width, BorderInMemLeft);
   };
 
-  if ((h.maskClass & MaskClassFull) != 0) {
+  if ((m.maskClass & MaskClassFull) != 0) {
     inPieces([&](const T* src, T* dst, const window::Frame& g) {
       window::slide<T, T, window::kReduce>(
           src, srcStep, g, value, work, workBytes,
@@ -146,13 +140,13 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   // The set cells as (ring row, element offset), from the row index lists.
   // Masks of more cells than the stack list holds reduce cell by cell into
   // the destination row.
-  const std::uint8_t* lists = static_cast<const std::uint8_t*>(pSpec) + kHeaderBytes + W * H;
+  const std::uint8_t* lists = m.lists;
   constexpr int kMaxCells = 1024;
   Cell cells[kMaxCells];
   int count = 0;
   for (int i = 0; i < H; ++i) {
-    const int m = get16(lists, i * (W + 1));
-    for (int k = 0; k < m; ++k) {
+    const int n = get16(lists, i * (W + 1));
+    for (int k = 0; k < n; ++k) {
       if (count < kMaxCells) cells[count] = Cell{i, get16(lists, i * (W + 1) + 1 + k) * C};
       ++count;
     }
@@ -171,8 +165,8 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
           }
           bool first = true;
           for (int i = 0; i < H; ++i) {
-            const int m = get16(lists, i * (W + 1));
-            for (int k = 0; k < m; ++k) {
+            const int cnt = get16(lists, i * (W + 1));
+            for (int k = 0; k < cnt; ++k) {
               const T* taps[2] = {d, rows[i] + get16(lists, i * (W + 1) + 1 + k) * C};
               // Extremes are idempotent, so the overlapping last vector
               // may read values it already wrote.
@@ -183,6 +177,22 @@ StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
         });
   });
   return StatusOk;
+}
+
+// The checked operation of the 32-bit entries. pValue points at C border
+// elements (for C1 at the entry's by-value copy).
+template <bool kMax, class T, int C, unsigned kPolicy>
+StatusCode erodeDilate(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border, const T* pValue,
+                       const void* pSpec, std::uint8_t* pBuffer) {
+  if (const StatusCode st = checkImages<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
+      st != StatusOk)
+    return st;
+  const int kind = border & 0xF;
+  if (border != BorderInMemAll && !acceptedKind(kind)) return StatusBadBorderType;
+  if ((kPolicy & kRefuseInPlace) && static_cast<const void*>(pSrc) == static_cast<const void*>(pDst))
+    return StatusInPlaceRefused;
+  if (kPolicy & kFoldSecondGroup) border = ((border >> 4) & 0xF0) | (border & 0xFF);
+  return runMorph<kMax, T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, viewOf(pSpec), pBuffer);
 }
 
 // Size query and Init of the exported families.

@@ -65,11 +65,11 @@ std::int32_t maskFeature(const std::uint8_t* m, int W, int H) {
 
 }  // namespace
 
-void buildSpec(const std::uint8_t* pMask, ImageSize mask, void* pSpec, int padAfter) {
+void buildSpec(const std::uint8_t* pMask, ImageSize mask, void* pSpec, int padAfter, bool wide) {
   const int mw = mask.width, mh = mask.height, W = mw | 1, H = mh | 1;
   std::uint8_t* base = static_cast<std::uint8_t*>(pSpec);
   SpecHeader h{};
-  h.mask = base + kHeaderBytes;
+  h.mask = base + (wide ? kHeaderBytesL : kHeaderBytes);
   h.maskWidth = W;
   h.maskHeight = H;
   h.anchorX = mw >> 1;
@@ -160,7 +160,23 @@ void buildSpec(const std::uint8_t* pMask, ImageSize mask, void* pSpec, int padAf
   if (h.rowsSingleRun != 0) h.maskClass |= MaskClassRowRuns;
   if (h.plusShape != 0) h.maskClass |= MaskClassPlus;
   if (h.fixedShape != 0) h.maskClass |= shapeCode;
-  std::memcpy(base, &h, sizeof h);
+  if (!wide) {
+    std::memcpy(base, &h, sizeof h);
+    return;
+  }
+  SpecHeaderL l{};
+  l.mask = h.mask;
+  l.maskWidth = W;
+  l.maskHeight = H;
+  l.anchorX = h.anchorX;
+  l.anchorY = h.anchorY;
+  l.rowIndexLists = h.rowIndexLists;
+  l.rowsSingleRun = h.rowsSingleRun;
+  l.rowRuns = h.rowRuns;
+  l.maskClass = h.maskClass;
+  l.plusShape = h.plusShape;
+  l.fixedShape = h.fixedShape;
+  std::memcpy(base, &l, sizeof l);
 }
 
 }  // namespace ovk::vision::morph

@@ -46,6 +46,51 @@ static_assert(offsetof(SpecHeader, maskWidth) == 8 && offsetof(SpecHeader, rowIn
 constexpr std::int32_t kHeaderBytes = 136;
 static_assert(sizeof(SpecHeader) <= kHeaderBytes);
 
+// The same record for the 64-bit-size functions: wider extents and a longer
+// header, the same variable part behind it.
+struct SpecHeaderL {
+  std::uint8_t* mask;  // record + kHeaderBytesL
+  std::int64_t maskWidth;
+  std::int64_t maskHeight;
+  std::int32_t anchorX;
+  std::int32_t anchorY;
+  std::int16_t* rowIndexLists;
+  std::int32_t rowsSingleRun;
+  std::int16_t* rowRuns;
+  std::int32_t maskClass;
+  std::int32_t plusShape;
+  std::int32_t fixedShape;
+};
+static_assert(offsetof(SpecHeaderL, maskWidth) == 8 && offsetof(SpecHeaderL, maskHeight) == 16 &&
+              offsetof(SpecHeaderL, anchorX) == 24 && offsetof(SpecHeaderL, rowIndexLists) == 32 &&
+              offsetof(SpecHeaderL, rowRuns) == 48 && offsetof(SpecHeaderL, maskClass) == 56 &&
+              offsetof(SpecHeaderL, fixedShape) == 64);
+
+constexpr std::int32_t kHeaderBytesL = 160;
+static_assert(sizeof(SpecHeaderL) <= kHeaderBytesL);
+
+// What the drivers read of either record: the odd sides, the class word and
+// the row index lists (H lists of W + 1 int16: count, then columns).
+struct MaskView {
+  int W, H;
+  std::int32_t maskClass;
+  const std::uint8_t* lists;
+};
+
+inline MaskView viewOf(const void* spec) {
+  SpecHeader h;
+  std::memcpy(&h, spec, sizeof h);
+  return MaskView{h.maskWidth, h.maskHeight, h.maskClass,
+                  static_cast<const std::uint8_t*>(spec) + kHeaderBytes + h.maskWidth * h.maskHeight};
+}
+
+inline MaskView viewOfL(const void* spec) {
+  SpecHeaderL h;
+  std::memcpy(&h, spec, sizeof h);
+  const int W = static_cast<int>(h.maskWidth), H = static_cast<int>(h.maskHeight);
+  return MaskView{W, H, h.maskClass, static_cast<const std::uint8_t*>(spec) + kHeaderBytesL + std::int64_t{W} * H};
+}
+
 inline SpecHeader readHeader(const void* spec) {
   SpecHeader h;
   std::memcpy(&h, spec, sizeof h);
@@ -68,8 +113,9 @@ void getSizes(ImageSize roi, ImageSize mask, int type, int channels, std::int64_
 // Builds the record. padAfter 0 puts an even-sided mask into the
 // bottom-right corner of the odd array (the padding row on top, the padding
 // column on the left); otherwise into the top-left corner, for masks that
-// the caller has rotated by 180 degrees.
-void buildSpec(const std::uint8_t* pMask, ImageSize mask, void* pSpec, int padAfter);
+// the caller has rotated by 180 degrees. wide selects the 64-bit-size
+// header.
+void buildSpec(const std::uint8_t* pMask, ImageSize mask, void* pSpec, int padAfter, bool wide = false);
 
 }  // namespace ovk::vision::morph
 

@@ -1,0 +1,967 @@
+// Separable filter through a spec: a row kernel along every row, then a
+// column kernel down a ring of row-filtered float rows, converted to the
+// destination type. Both are correlations (tap 0 meets the leftmost or
+// topmost sample) anchored at (length - 1) / 2. 16-bit taps act as
+// tap / divisor in each direction.
+//
+// Work buffer: room for kh slot pointers, then (aligned to 64 bytes) kh
+// ring rows of C * (W + kw - 1) floats, then the work area. The row stage writes the bordered
+// row (samples as floats, or as int32 for 16-bit taps) into its ring row and
+// filters it in place: output element i reads only elements i and later,
+// and a vector block loads all it needs before it stores.
+//
+// Summation orders. Row stage, float taps: s = t0 x0, then fused t_k x_k + s
+// in tap order; from 8 taps on, the blocked tap sum (eight partial sums by
+// tap index mod 8 over the full blocks, combined as ((p0 + p4) + (p2 + p6)) +
+// ((p1 + p5) + (p3 + p7)), the remaining taps fused one by one). 16-bit
+// taps: each product exact in int32, rounded to float, summed by single
+// additions in the same two orders, then times 1 / divisor. Column stage:
+// c_k = tap_k (times 1 / divisor for 16-bit taps), acc = c0 w0, then fused
+// in tap order (the float destination starts from tap 1 for 3 and 5 taps);
+// integers clamp, then round by the thread's rounding mode.
+#ifndef OVK_VISION_SEPARABLE_SEPARABLE_H
+#define OVK_VISION_SEPARABLE_SEPARABLE_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "ovktypes.h"
+#include "signal/frame/fpctl.h"
+
+namespace ovk::vision::separable {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+struct SepSpec {
+  std::int32_t kind;  // 1 float taps, 0 16-bit taps
+  std::int32_t kernelWidth;
+  std::int32_t kernelHeight;
+  std::int32_t divisor;
+  std::int32_t extraParam;
+  std::int16_t* pRowTaps16s;
+  float* pRowTaps32f;
+  std::int16_t* pColumnTaps16s;
+  float* pColumnTaps32f;
+  std::int32_t numChannels;
+};
+static_assert(offsetof(SepSpec, pRowTaps16s) == 24 && offsetof(SepSpec, pColumnTaps32f) == 48 &&
+              offsetof(SepSpec, numChannels) == 56 && sizeof(SepSpec) <= 64);
+constexpr std::int64_t kTapsOffset = 64;
+
+inline SepSpec readSpec(const void* p) {
+  SepSpec s;
+  std::memcpy(&s, p, sizeof s);
+  return s;
+}
+
+inline bool channelsOk(int c) { return c == 1 || c == 3 || c == 4; }
+
+inline StatusCode getSpecSize(ImageSize kernel, int tapType, int channels, int* pSpecSize) {
+  if (kernel.width < 1 || kernel.height < 1) return StatusBadSize;
+  if (pSpecSize == nullptr) return StatusNullPointer;
+  if (tapType != Type16s && tapType != Type32f) return StatusBadDataType;
+  if (!channelsOk(channels)) return StatusBadChannelLayout;
+  const std::int64_t bytes = (std::int64_t{kernel.width} + kernel.height) * (tapType == Type16s ? 2 : 4) + 127;
+  if (bytes > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSpecSize = static_cast<int>(bytes);
+  return StatusOk;
+}
+
+// Tap is float or int16.
+template <class Tap>
+StatusCode initSpec(const Tap* pRow, const Tap* pColumn, ImageSize kernel, int divisor, int extra, int dataType,
+                    int channels, void* pSpec) {
+  constexpr bool kFloat = std::is_same_v<Tap, float>;
+  if (pRow == nullptr || pColumn == nullptr || pSpec == nullptr) return StatusNullPointer;
+  if (kernel.width < 1 || kernel.height < 1) return StatusBadSize;
+  if (kFloat ? (dataType != Type8u && dataType != Type16u && dataType != Type32f)
+             : (dataType != Type8u && dataType != Type16s))
+    return StatusBadDataType;
+  if (!channelsOk(channels)) return StatusBadChannelLayout;
+  if (!kFloat && divisor == 0) return StatusZeroDivisor;
+  std::uint8_t* base = static_cast<std::uint8_t*>(pSpec);
+  Tap* row = reinterpret_cast<Tap*>(base + kTapsOffset);
+  Tap* column = row + kernel.width;
+  std::memcpy(row, pRow, sizeof(Tap) * static_cast<std::size_t>(kernel.width));
+  std::memcpy(column, pColumn, sizeof(Tap) * static_cast<std::size_t>(kernel.height));
+  SepSpec s{};
+  s.kind = kFloat ? 1 : 0;
+  s.kernelWidth = kernel.width;
+  s.kernelHeight = kernel.height;
+  s.divisor = kFloat ? 1 : divisor;
+  s.extraParam = kFloat ? 0 : extra;
+  if constexpr (kFloat) {
+    s.pRowTaps32f = row;
+    s.pColumnTaps32f = column;
+  } else {
+    s.pRowTaps16s = row;
+    s.pColumnTaps16s = column;
+  }
+  s.numChannels = channels;
+  std::memcpy(pSpec, &s, sizeof s);
+  return StatusOk;
+}
+
+inline StatusCode getBufferSize(ImageSizeL roi, ImageSize kernel, int dataType, int tapType, int channels,
+                                std::int64_t* pBufferSize) {
+  if (roi.width < 1 || roi.height < 1 || kernel.width < 1 || kernel.height < 1) return StatusBadSize;
+  if (pBufferSize == nullptr) return StatusNullPointer;
+  if (dataType != Type8u && dataType != Type16u && dataType != Type16s && dataType != Type32f)
+    return StatusBadDataType;
+  if (tapType != Type16s && tapType != Type32f) return StatusBadDataType;
+  if (!channelsOk(channels)) return StatusBadChannelLayout;
+  const std::int64_t kw = kernel.width, kh = kernel.height, t = tapType == Type16s ? 2 : 4;
+  *pBufferSize = 256 * kw + 8 * kh + 4 * channels * ((roi.width + kw - 1) * kh + t * kw);
+  return StatusOk;
+}
+
+// ---------------------------------------------------------------- row stage
+
+// Where bordered position x (-a <= x < W + b) of a row reads: a position
+// inside the row, a readable one beyond it, or kConstant.
+constexpr std::int64_t kConstant = INT64_MIN;
+
+struct RowBorder {
+  std::int64_t W;
+  int kind;
+  bool left, right;  // in memory
+
+  std::int64_t mirror(std::int64_t x) const {
+    if (W == 1) return 0;
+    const std::int64_t period = 2 * W - 2;
+    std::int64_t p = x % period;
+    if (p < 0) p += period;
+    return p < W ? p : period - p;
+  }
+
+  std::int64_t at(std::int64_t x, std::int64_t a, std::int64_t b) const {
+    if (x >= 0 && x < W) return x;
+    if ((x < 0 && left) || (x >= W && right)) return x;
+    const bool single = W == 1 && !left && !right;
+    if (kind == BorderConstant) return kConstant;
+    if (kind == BorderReplicate || single) return x < 0 ? 0 : W - 1;
+    // Mirror: one reflection, taking the real pixel when it passes an end
+    // that is in memory (within the reach the flags make readable), else
+    // the full rule.
+    const std::int64_t once = x < 0 ? -x : 2 * W - 2 - x;
+    if (once >= 0 && once < W) return once;
+    if ((once >= W && right && once < W + b) || (once < 0 && left && once >= -a)) return once;
+    return mirror(x);
+  }
+};
+
+// Lane type of the bordered row: int32 for 16s samples under 16-bit taps
+// (products up to 2^30, exact only as integers); floats otherwise. 8u
+// samples under 16-bit taps form products below 2^24, exact in float, so
+// their fused sums equal the sums of the exact products.
+template <class S, bool kIntTaps>
+using Lane = std::conditional_t<kIntTaps && std::is_same_v<S, std::int16_t>, std::int32_t, float>;
+
+// Bordered positions [x0, x1) of a row into dest.
+template <class S, class L, int C>
+void buildRange(const S* row, std::int64_t W, int kw, int border, const S* value, std::int64_t x0, std::int64_t x1,
+                L* dest) {
+  const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+  const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
+  for (std::int64_t x = x0; x < x1; ++x) {
+    const std::int64_t src = rb.at(x, a, b);
+    L* o = dest + (x - x0) * C;
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+  }
+}
+
+template <class S, class L, int C>
+void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, L* ext) {
+  const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+  const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
+  auto put = [&](std::int64_t x) {
+    const std::int64_t src = rb.at(x, a, b);
+    L* o = ext + (x + a) * C;
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+  };
+  for (std::int64_t x = -a; x < 0; ++x) put(x);
+  L* mid = ext + a * C;
+  const std::int64_t n = W * C;
+  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(row[i]);
+  for (std::int64_t x = W; x < W + b; ++x) put(x);
+}
+
+// out[i] = sum_k taps[k] * in[i + k C], i < n; in may be out (in place:
+// element i reads only elements i and later, and a vector block loads all
+// it needs before it stores). Float lanes fuse each product into the sum;
+// int32 lanes (16-bit taps on 16s samples) form each product exactly and
+// round it to float before adding. kScale multiplies the sum by r.
+//
+// Orders (form): kSumChain, the chain s = t0 x0, then t_k x_k + s in tap
+// order; kSumUsual, the chain below 8 taps and the blocked tap sum from 8
+// taps on; kSumFromZero, as kSumUsual but the chain starts from +0 (which
+// differs from the chain only in the sign of a zero); kSumChainFromZero,
+// always that chain. kSumScaled (filterScaled): samples times taps already
+// scaled by 1 / divisor, chained, with no final scaling.
+// kSumPairs (filterPairs): one-channel 16s rows, exact integer sums of
+// adjacent products.
+enum SumForm : int {
+  kSumUsual = 0,
+  kSumChain = 1,
+  kSumFromZero = 2,
+  kSumChainFromZero = 3,
+  kSumScaled = 4,
+  kSumPairs = 5,
+  kSumSecondFirst = 6,  // t1 x1, then t0 x0, then t2 ... fused
+  kSumSplitPair = 7,    // five taps: (t1 x1 + t0 x0 + t4 x4) after (t3 x3 + t2 x2)
+  kSumFourPlusOne = 8,  // five taps: ((p0 + p3) + (p2 + p4)) + t1 x1 fused
+  kSumMixed0 = 9,       // channel 0 second-tap-first, the others chained
+  kSumMixed1 = 10       // channel 1 second-tap-first, the others chained
+};
+
+template <class L, class T, bool kScale, int C>
+void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int kw, float r, int form = kSumUsual) {
+  constexpr bool kInt = std::is_same_v<L, std::int32_t>;
+  const L* in = static_cast<const L*>(inRow);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const int K = (form == kSumUsual || form == kSumFromZero) && kw >= 8 ? kw / 8 * 8 : 0;
+  const bool fromZero = form == kSumFromZero || form == kSumChainFromZero;
+
+  auto product = [&](int k, std::int64_t i) {
+    if constexpr (kInt)
+      return hn::ConvertTo(df, hn::Mul(hn::LoadU(di, in + i + std::int64_t{k} * C), hn::Set(di, taps[k])));
+    else
+      return hn::Mul(hn::Set(df, taps[k]), hn::LoadU(df, in + i + std::int64_t{k} * C));
+  };
+  auto term = [&](auto acc, int k, std::int64_t i) {
+    if constexpr (kInt)
+      return hn::Add(acc, product(k, i));
+    else
+      return hn::MulAdd(hn::Set(df, taps[k]), hn::LoadU(df, in + i + std::int64_t{k} * C), acc);
+  };
+  auto first = [&](std::int64_t i) { return fromZero ? term(hn::Zero(df), 0, i) : product(0, i); };
+  std::int64_t i = 0;
+  // Short kernels: four output vectors at once, so that four independent
+  // chains hide the latency of the fused steps.
+  if (K == 0) {
+    for (; i + 4 * N <= n; i += 4 * N) {
+      auto s0 = first(i), s1 = first(i + N), s2 = first(i + 2 * N), s3 = first(i + 3 * N);
+      for (int k = 1; k < kw; ++k) {
+        s0 = term(s0, k, i);
+        s1 = term(s1, k, i + N);
+        s2 = term(s2, k, i + 2 * N);
+        s3 = term(s3, k, i + 3 * N);
+      }
+      if constexpr (kScale) {
+        const auto vr = hn::Set(df, r);
+        s0 = hn::Mul(s0, vr);
+        s1 = hn::Mul(s1, vr);
+        s2 = hn::Mul(s2, vr);
+        s3 = hn::Mul(s3, vr);
+      }
+      hn::StoreU(s0, df, out + i);
+      hn::StoreU(s1, df, out + i + N);
+      hn::StoreU(s2, df, out + i + 2 * N);
+      hn::StoreU(s3, df, out + i + 3 * N);
+    }
+  }
+  // Long kernels: two output vectors at once, sixteen partial sums.
+  auto blocked = [&](std::int64_t at) {
+    auto p0 = hn::Zero(df), p1 = p0, p2 = p0, p3 = p0, p4 = p0, p5 = p0, p6 = p0, p7 = p0;
+    for (int k = 0; k < K; k += 8) {
+      p0 = term(p0, k, at);
+      p1 = term(p1, k + 1, at);
+      p2 = term(p2, k + 2, at);
+      p3 = term(p3, k + 3, at);
+      p4 = term(p4, k + 4, at);
+      p5 = term(p5, k + 5, at);
+      p6 = term(p6, k + 6, at);
+      p7 = term(p7, k + 7, at);
+    }
+    return hn::Add(hn::Add(hn::Add(p0, p4), hn::Add(p2, p6)), hn::Add(hn::Add(p1, p5), hn::Add(p3, p7)));
+  };
+  if (K > 0) {
+    for (; i + 2 * N <= n; i += 2 * N) {
+      auto s0 = blocked(i), s1 = blocked(i + N);
+      for (int k = K; k < kw; ++k) {
+        s0 = term(s0, k, i);
+        s1 = term(s1, k, i + N);
+      }
+      if constexpr (kScale) {
+        s0 = hn::Mul(s0, hn::Set(df, r));
+        s1 = hn::Mul(s1, hn::Set(df, r));
+      }
+      hn::StoreU(s0, df, out + i);
+      hn::StoreU(s1, df, out + i + N);
+    }
+  }
+  for (; i + N <= n; i += N) {
+    hn::Vec<decltype(df)> s;
+    if (K == 0) {
+      s = first(i);
+      for (int k = 1; k < kw; ++k) s = term(s, k, i);
+    } else {
+      auto p0 = hn::Zero(df), p1 = p0, p2 = p0, p3 = p0, p4 = p0, p5 = p0, p6 = p0, p7 = p0;
+      for (int k = 0; k < K; k += 8) {
+        p0 = term(p0, k, i);
+        p1 = term(p1, k + 1, i);
+        p2 = term(p2, k + 2, i);
+        p3 = term(p3, k + 3, i);
+        p4 = term(p4, k + 4, i);
+        p5 = term(p5, k + 5, i);
+        p6 = term(p6, k + 6, i);
+        p7 = term(p7, k + 7, i);
+      }
+      s = hn::Add(hn::Add(hn::Add(p0, p4), hn::Add(p2, p6)), hn::Add(hn::Add(p1, p5), hn::Add(p3, p7)));
+      for (int k = K; k < kw; ++k) s = term(s, k, i);
+    }
+    if constexpr (kScale) s = hn::Mul(s, hn::Set(df, r));
+    hn::StoreU(s, df, out + i);
+  }
+  // The tail in the same order, one element at a time. In place the row
+  // holds int32 or float lanes under one address, so it moves them with
+  // memcpy.
+  auto lane = [&](std::int64_t j) {
+    L v;
+    std::memcpy(&v, in + j, sizeof v);
+    return v;
+  };
+  for (; i < n; ++i) {
+    auto q = [&](int k) -> float {
+      if constexpr (kInt)
+        return static_cast<float>(lane(i + std::int64_t{k} * C) * std::int32_t{taps[k]});
+      else
+        return taps[k] * lane(i + std::int64_t{k} * C);
+    };
+    auto step = [&](float acc, int k) -> float {
+      if constexpr (kInt)
+        return acc + q(k);
+      else
+        return std::fma(taps[k], lane(i + std::int64_t{k} * C), acc);
+    };
+    float s;
+    if (K == 0) {
+      s = fromZero ? step(0.0f, 0) : q(0);
+      for (int k = 1; k < kw; ++k) s = step(s, k);
+    } else {
+      float p[8] = {};
+      for (int k = 0; k < K; ++k) p[k % 8] = step(p[k % 8], k);
+      s = ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
+      for (int k = K; k < kw; ++k) s = step(s, k);
+    }
+    if constexpr (kScale) s *= r;
+    std::memcpy(out + i, &s, sizeof s);
+  }
+}
+
+// out[i] = chain of samples in[i + k C] (converted to float) times the
+// scaled taps f[k]: acc = x0 f0, then fused in tap order.
+template <class L, int C>
+void filterScaled(const void* inRow, float* out, std::int64_t n, const float* f, int kw) {
+  const L* in = static_cast<const L*>(inRow);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto sample = [&](std::int64_t j) {
+    if constexpr (std::is_same_v<L, std::int32_t>)
+      return hn::ConvertTo(df, hn::LoadU(di, in + j));
+    else
+      return hn::LoadU(df, in + j);
+  };
+  std::int64_t i = 0;
+  for (; i + 4 * N <= n; i += 4 * N) {
+    const auto f0 = hn::Set(df, f[0]);
+    auto a0 = hn::Mul(sample(i), f0), a1 = hn::Mul(sample(i + N), f0);
+    auto a2 = hn::Mul(sample(i + 2 * N), f0), a3 = hn::Mul(sample(i + 3 * N), f0);
+    for (int k = 1; k < kw; ++k) {
+      const auto fk = hn::Set(df, f[k]);
+      const std::int64_t o = i + std::int64_t{k} * C;
+      a0 = hn::MulAdd(sample(o), fk, a0);
+      a1 = hn::MulAdd(sample(o + N), fk, a1);
+      a2 = hn::MulAdd(sample(o + 2 * N), fk, a2);
+      a3 = hn::MulAdd(sample(o + 3 * N), fk, a3);
+    }
+    hn::StoreU(a0, df, out + i);
+    hn::StoreU(a1, df, out + i + N);
+    hn::StoreU(a2, df, out + i + 2 * N);
+    hn::StoreU(a3, df, out + i + 3 * N);
+  }
+  for (; i + N <= n; i += N) {
+    auto acc = hn::Mul(sample(i), hn::Set(df, f[0]));
+    for (int k = 1; k < kw; ++k) acc = hn::MulAdd(sample(i + std::int64_t{k} * C), hn::Set(df, f[k]), acc);
+    hn::StoreU(acc, df, out + i);
+  }
+  for (; i < n; ++i) {
+    auto x = [&](int k) {
+      L v;
+      std::memcpy(&v, in + i + std::int64_t{k} * C, sizeof v);
+      return static_cast<float>(v);
+    };
+    float acc = x(0) * f[0];
+    for (int k = 1; k < kw; ++k) acc = std::fma(x(k), f[k], acc);
+    std::memcpy(out + i, &acc, sizeof acc);
+  }
+}
+
+// One-channel 16s rows: products of adjacent taps summed in pairs as exact
+// integers, each pair (and each product left alone) rounded to float once,
+// then added in single precision and scaled by r. Three taps group by the
+// parity of the output pixel x0 + i: odd (q0 + q1) + q2, even q0 + (q1 + q2).
+// Longer kernels take groups of four taps while more than four remain,
+// ((q0 + q1) + (q2 + q3)), added in order, then the last one to four taps
+// singly. A pair sum reaches 2^31 only as the sum of two products of 2^30,
+// which wraps to the int32 minimum and is read back as +2^31.
+inline void filterPairs(const void* inRow, float* out, std::int64_t n, const std::int16_t* taps, int kw, float r,
+                        std::int64_t x0) {
+  const std::int32_t* in = static_cast<const std::int32_t*>(inRow);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::RebindToUnsigned<decltype(df)> du;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const int groups = kw >= 5 ? (kw - 4 + 3) / 4 : 0;
+  auto prod = [&](int k, std::int64_t i) {
+    // Wrapping int32 arithmetic through unsigned lanes.
+    return hn::Mul(hn::BitCast(du, hn::LoadU(di, in + i + k)), hn::BitCast(du, hn::Set(di, taps[k])));
+  };
+  auto toFloat = [&](hn::Vec<decltype(du)> v) {
+    const auto s = hn::BitCast(di, v);
+    const auto f = hn::ConvertTo(df, s);
+    return hn::IfThenElse(hn::RebindMask(df, hn::Eq(s, hn::Set(di, INT32_MIN))), hn::Set(df, 2147483648.0f), f);
+  };
+  auto pair = [&](int k, std::int64_t i) { return toFloat(hn::Add(prod(k, i), prod(k + 1, i))); };
+  std::int64_t i = 0;
+  for (; i + N <= n; i += N) {
+    hn::Vec<decltype(df)> acc;
+    if (kw == 3) {
+      const auto odd = hn::Add(pair(0, i), toFloat(prod(2, i)));
+      const auto even = hn::Add(toFloat(prod(0, i)), pair(1, i));
+      const auto lane = hn::Add(hn::Iota(di, 0), hn::Set(di, static_cast<std::int32_t>((x0 + i) & 1)));
+      const auto isOdd = hn::RebindMask(df, hn::Eq(hn::And(lane, hn::Set(di, 1)), hn::Set(di, 1)));
+      acc = hn::IfThenElse(isOdd, odd, even);
+    } else {
+      int k = 0;
+      for (int g = 0; g < groups; ++g, k += 4) {
+        const auto q = hn::Add(pair(k, i), pair(k + 2, i));
+        acc = g == 0 ? q : hn::Add(acc, q);
+      }
+      for (; k < kw; ++k) acc = k == 0 ? toFloat(prod(0, i)) : hn::Add(acc, toFloat(prod(k, i)));
+    }
+    hn::StoreU(hn::Mul(acc, hn::Set(df, r)), df, out + i);
+  }
+  for (; i < n; ++i) {
+    auto q = [&](int k) {
+      std::int32_t v;
+      std::memcpy(&v, in + i + k, sizeof v);
+      return std::int64_t{v} * taps[k];
+    };
+    float acc;
+    if (kw == 3) {
+      acc = ((x0 + i) & 1) != 0 ? static_cast<float>(q(0) + q(1)) + static_cast<float>(q(2))
+                                : static_cast<float>(q(0)) + static_cast<float>(q(1) + q(2));
+    } else {
+      int k = 0;
+      acc = 0.0f;
+      for (int g = 0; g < groups; ++g, k += 4) {
+        const float qg = static_cast<float>(q(k) + q(k + 1)) + static_cast<float>(q(k + 2) + q(k + 3));
+        acc = g == 0 ? qg : acc + qg;
+      }
+      for (; k < kw; ++k) acc = k == 0 ? static_cast<float>(q(0)) : acc + static_cast<float>(q(k));
+    }
+    acc *= r;
+    std::memcpy(out + i, &acc, sizeof acc);
+  }
+}
+
+// The fixed-length orders of float rows (kSumSecondFirst, kSumSplitPair,
+// kSumFourPlusOne; the mixed forms choose by channel, element by element).
+template <int C>
+void filterFixed(const float* in, float* out, std::int64_t n, const float* t, int kw, int form) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto one = [&](auto x, auto mul, auto fma, auto add, int f) {
+    if (f == kSumSplitPair) {
+      auto A = mul(t[1], x(1));
+      auto B = mul(t[3], x(3));
+      A = fma(t[0], x(0), A);
+      B = fma(t[2], x(2), B);
+      A = fma(t[4], x(4), A);
+      return add(B, A);
+    }
+    if (f == kSumFourPlusOne) {
+      const auto tt = add(add(mul(t[0], x(0)), mul(t[3], x(3))), add(mul(t[2], x(2)), mul(t[4], x(4))));
+      return fma(t[1], x(1), tt);
+    }
+    // Second tap first, or the chain.
+    auto acc = f == kSumSecondFirst ? fma(t[0], x(0), mul(t[1], x(1))) : fma(t[1], x(1), mul(t[0], x(0)));
+    for (int k = 2; k < kw; ++k) acc = fma(t[k], x(k), acc);
+    return acc;
+  };
+  std::int64_t i = 0;
+  if (form != kSumMixed0 && form != kSumMixed1) {
+    auto mul = [&](float a, hn::Vec<decltype(df)> b) { return hn::Mul(hn::Set(df, a), b); };
+    auto fma = [&](float a, hn::Vec<decltype(df)> b, hn::Vec<decltype(df)> c) { return hn::MulAdd(hn::Set(df, a), b, c); };
+    auto add = [&](hn::Vec<decltype(df)> a, hn::Vec<decltype(df)> b) { return hn::Add(a, b); };
+    // Two vectors a step: independent chains (a block loads before it
+    // stores, so rows filtered in place stay correct).
+    for (; i + 2 * N <= n; i += 2 * N) {
+      auto x0 = [&](int k) { return hn::LoadU(df, in + i + std::int64_t{k} * C); };
+      auto x1 = [&](int k) { return hn::LoadU(df, in + i + N + std::int64_t{k} * C); };
+      const auto v0 = one(x0, mul, fma, add, form);
+      const auto v1 = one(x1, mul, fma, add, form);
+      hn::StoreU(v0, df, out + i);
+      hn::StoreU(v1, df, out + i + N);
+    }
+    for (; i + N <= n; i += N) {
+      auto x = [&](int k) { return hn::LoadU(df, in + i + std::int64_t{k} * C); };
+      hn::StoreU(one(x, mul, fma, add, form), df, out + i);
+    }
+  }
+  for (; i < n; ++i) {
+    auto x = [&](int k) { return in[i + std::int64_t{k} * C]; };
+    auto mul = [](float a, float b) { return a * b; };
+    auto fma = [](float a, float b, float c) { return std::fma(a, b, c); };
+    auto add = [](float a, float b) { return a + b; };
+    int f = form;
+    if (form == kSumMixed0 || form == kSumMixed1)
+      f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
+    out[i] = one(x, mul, fma, add, f);
+  }
+}
+
+// ------------------------------------------------------------- column stage
+
+// Stores four vectors of clamped sums as 4N integers, rounded by the
+// thread's rounding mode. On 256-bit vectors the packing instructions take
+// the four at once (this Highway version has no ordered two-vector demote);
+// elsewhere each vector is demoted alone.
+template <class D, class V>
+HWY_INLINE void storeRounded4(V a0, V a1, V a2, V a3, D* dst) {
+#if HWY_TARGET == HWY_AVX2
+  const __m256i i0 = _mm256_cvtps_epi32(a0.raw), i1 = _mm256_cvtps_epi32(a1.raw);
+  const __m256i i2 = _mm256_cvtps_epi32(a2.raw), i3 = _mm256_cvtps_epi32(a3.raw);
+  if constexpr (std::is_same_v<D, std::uint8_t>) {
+    const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(i0, i1), _mm256_packs_epi32(i2, i3));
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permutevar8x32_epi32(b, order));
+  } else {
+    const __m256i p01 = std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i0, i1) : _mm256_packus_epi32(i0, i1);
+    const __m256i p23 = std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i2, i3) : _mm256_packus_epi32(i2, i3);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permute4x64_epi64(p01, 0xD8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst) + 1, _mm256_permute4x64_epi64(p23, 0xD8));
+  }
+#else
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<D, decltype(df)> dt;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a0)), dt, dst);
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a1)), dt, dst + N);
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a2)), dt, dst + 2 * N);
+  hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(a3)), dt, dst + 3 * N);
+#endif
+}
+
+template <class D>
+inline D convertSum(float v) {
+  if constexpr (std::is_floating_point_v<D>) {
+    return v;
+  } else {
+    const float lo = static_cast<float>(std::numeric_limits<D>::min());
+    const float hi = static_cast<float>(std::numeric_limits<D>::max());
+    v = v < lo ? lo : v;
+    v = v > hi ? hi : v;
+    return static_cast<D>(std::nearbyint(v));
+  }
+}
+
+// dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
+// c_k = taps[k] (times r for 16-bit taps).
+template <class D, class Tap>
+void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
+                 std::int64_t count) {
+  const hn::ScalableTag<float> df;
+  auto cAt = [&](int k) {
+    if constexpr (std::is_same_v<Tap, float>)
+      return taps[k];
+    else
+      return static_cast<float>(taps[k]) * r;
+  };
+  constexpr int kMaxTaps = 64;
+  float cs[kMaxTaps];
+  for (int k = 0; k < n && k < kMaxTaps; ++k) cs[k] = cAt(k);
+  auto cv = [&](int k) { return k < kMaxTaps ? cs[k] : cAt(k); };
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  constexpr int kMaxRows = 64;
+  const float* rp[kMaxRows];
+  const bool fits = n <= kMaxRows;
+  auto slot = [&](int k) { return ring + ((start + k) % n) * ringRow; };
+  if (fits)
+    for (int k = 0; k < n; ++k) rp[k] = slot(k);
+  auto rowAt = [&](int k) -> const float* { return fits ? rp[k] : slot(k); };
+  // The float destination's fixed lengths start from tap 1.
+  const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
+  auto store = [&](hn::Vec<decltype(df)> acc, std::int64_t at) {
+    if constexpr (std::is_floating_point_v<D>) {
+      hn::StoreU(acc, df, dst + at);
+    } else {
+      acc = hn::Min(hn::Max(acc, hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()))),
+                    hn::Set(df, static_cast<float>(std::numeric_limits<D>::max())));
+      const hn::Rebind<D, decltype(df)> dt;
+      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(acc)), dt, dst + at);
+    }
+  };
+  std::int64_t i = 0;
+  // Four vectors at once: independent chains.
+  const int k0 = tapOneFirst ? 1 : 0, k1 = tapOneFirst ? 0 : 1;
+  for (; i + 4 * N <= count; i += 4 * N) {
+    const auto c0 = hn::Set(df, cv(k0));
+    const float* r0 = rowAt(k0) + i;
+    auto a0 = hn::Mul(c0, hn::LoadU(df, r0)), a1 = hn::Mul(c0, hn::LoadU(df, r0 + N));
+    auto a2 = hn::Mul(c0, hn::LoadU(df, r0 + 2 * N)), a3 = hn::Mul(c0, hn::LoadU(df, r0 + 3 * N));
+    for (int k = 1; k < n; ++k) {
+      const int kk = k == 1 ? k1 : k;
+      const auto ck = hn::Set(df, cv(kk));
+      const float* rk = rowAt(kk) + i;
+      a0 = hn::MulAdd(ck, hn::LoadU(df, rk), a0);
+      a1 = hn::MulAdd(ck, hn::LoadU(df, rk + N), a1);
+      a2 = hn::MulAdd(ck, hn::LoadU(df, rk + 2 * N), a2);
+      a3 = hn::MulAdd(ck, hn::LoadU(df, rk + 3 * N), a3);
+    }
+    if constexpr (std::is_floating_point_v<D>) {
+      store(a0, i);
+      store(a1, i + N);
+      store(a2, i + 2 * N);
+      store(a3, i + 3 * N);
+    } else {
+      const auto lo = hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()));
+      const auto hi = hn::Set(df, static_cast<float>(std::numeric_limits<D>::max()));
+      storeRounded4(hn::Min(hn::Max(a0, lo), hi), hn::Min(hn::Max(a1, lo), hi), hn::Min(hn::Max(a2, lo), hi),
+                    hn::Min(hn::Max(a3, lo), hi), dst + i);
+    }
+  }
+  for (; i + N <= count; i += N) {
+    hn::Vec<decltype(df)> acc;
+    if (tapOneFirst) {
+      acc = hn::Mul(hn::Set(df, cv(1)), hn::LoadU(df, rowAt(1) + i));
+      acc = hn::MulAdd(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i), acc);
+      for (int k = 2; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
+    } else {
+      acc = hn::Mul(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i));
+      for (int k = 1; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
+    }
+    store(acc, i);
+  }
+  for (; i < count; ++i) {
+    float acc;
+    if (tapOneFirst) {
+      acc = cv(1) * rowAt(1)[i];
+      acc = std::fma(cv(0), rowAt(0)[i], acc);
+      for (int k = 2; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
+    } else {
+      acc = cv(0) * rowAt(0)[i];
+      for (int k = 1; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
+    }
+    dst[i] = convertSum<D>(acc);
+  }
+}
+
+// ------------------------------------------------------------------- driver
+
+template <class S, class D, bool kIntTaps, int C>
+void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, ImageSizeL roi, int border,
+           const S* value, const SepSpec& spec, std::uint8_t* pBuffer) {
+  using Tap = std::conditional_t<kIntTaps, std::int16_t, float>;
+  const int kw = spec.kernelWidth, kh = spec.kernelHeight;
+  const Tap* rowTaps;
+  const Tap* colTaps;
+  if constexpr (kIntTaps) {
+    rowTaps = spec.pRowTaps16s;
+    colTaps = spec.pColumnTaps16s;
+  } else {
+    rowTaps = spec.pRowTaps32f;
+    colTaps = spec.pColumnTaps32f;
+  }
+  const std::int64_t W = roi.width, H = roi.height, A = (kh - 1) / 2;
+  const std::int64_t ringRow = C * (W + kw - 1);
+  // Ring rows behind room for kh slot pointers, aligned to 64 bytes (the
+  // caller's buffer may have any alignment; the work area's slack takes the
+  // shift). Ring row i is slot i, at ring + i * ringRow.
+  float* ring = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 8 * std::uintptr_t(kh) + 63) &
+                                         ~std::uintptr_t{63});
+  const float r = kIntTaps ? 1.0f / static_cast<float>(spec.divisor) : 1.0f;
+  // Work area behind the ring rows: the row taps as floats (16-bit taps on
+  // 8u samples), or the bordered ends of float rows.
+  float* work = ring + kh * ringRow;
+  const float* floatTaps;
+  const float* scaledTaps = work + kw;
+  if constexpr (kIntTaps) {
+    for (int k = 0; k < kw; ++k) {
+      work[k] = static_cast<float>(rowTaps[k]);
+      work[kw + k] = static_cast<float>(rowTaps[k]) * r;
+    }
+    floatTaps = work;
+  } else {
+    floatTaps = rowTaps;
+  }
+
+  // The row plan: consecutive output pixel ranges [previous end, end) of a
+  // row and the summation form of each, by type, layout, width and length.
+  // Edge pixels (windows leaving the row) are [0, a) and [W - b, W), or the
+  // whole of a row narrower than the kernel.
+  struct Segment {
+    std::int64_t end;
+    int form;
+  };
+  Segment plan[6];
+  int nPlan = 0;
+  auto add = [&](std::int64_t end, int form) {
+    if (end > (nPlan > 0 ? plan[nPlan - 1].end : 0)) plan[nPlan++] = Segment{end, form};
+  };
+  {
+    const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+    const bool wide = W >= kw;
+    const bool general = kw != 3 && kw != 5;
+    if constexpr (std::is_same_v<S, std::uint8_t>) {
+      // Exact sums, except the leading inner blocks of several channels:
+      // 16 pixels, then 8 (none of 8 for four channels and 3 taps), each
+      // block ending before the last pixel, with scaled taps.
+      if (C > 1 && wide) {
+        std::int64_t n = 0;
+        while (n + 16 + kw - 1 < W) n += 16;
+        if (!(C == 4 && kw == 3))
+          while (n + 8 + kw - 1 < W) n += 8;
+        add(a, kSumUsual);
+        add(a + n, kSumScaled);
+      }
+    } else if constexpr (std::is_same_v<S, std::int16_t>) {
+      if (C == 3 && wide) {
+        // Blocks of 8 pixels (then one of 4 for 3 taps) with scaled taps.
+        std::int64_t n = 0;
+        while (n + 8 + kw - 1 < W) n += 8;
+        if (kw == 3 && n + 4 + 2 < W) n += 4;
+        add(a, kSumUsual);
+        add(a + n, kSumScaled);
+      } else if (C == 4) {
+        // The leading groups of four left-edge pixels chain.
+        const std::int64_t nL = W < a ? W : a;
+        if (nL >= 4) add(nL / 4 * 4, kSumChain);
+      } else if (C == 1 && wide) {
+        // Pair sums: every inner pixel for 3 taps on rows of 17 or more,
+        // else the leading whole blocks of 16 inner pixels.
+        add(a, kSumUsual);
+        if (kw == 3)
+          add(W >= 17 ? W - b : a, kSumPairs);
+        else if (kw >= 5)
+          add(a + (W - kw + 1) / 16 * 16, kSumPairs);
+      }
+    } else if constexpr (std::is_same_v<S, std::uint16_t>) {
+      if (C == 4) {
+        add(W, kSumFromZero);
+      } else if (general) {
+        // Whole inner blocks of eight: the chain from +0 (one channel) or
+        // the chain (three channels).
+        if (wide) {
+          add(a, kSumFromZero);
+          add(a + (W - kw) / 8 * 8, C == 1 ? kSumChainFromZero : kSumChain);
+        }
+        add(W, kSumFromZero);
+      }
+    } else {
+      if (C == 4) {
+        add(W, kSumFromZero);
+      } else if (C == 3 && general) {
+        // Whole inner blocks of eight chain, everything else blocked.
+        if (wide) {
+          add(a, kSumFromZero);
+          add(a + (W - kw + 1) / 8 * 8, kSumChain);
+        }
+        add(W, kSumFromZero);
+      } else if (kw == 3 && C <= 3) {
+        // Three taps: whole blocks of eight inner pixels from rows of 11
+        // on second tap first; the rest chained (three channels: channel 1
+        // of the inner rest second tap first).
+        const std::int64_t M = W >= 11 ? (W - 3) / 8 * 8 : 0;
+        add(1, kSumChain);
+        add(1 + M, kSumSecondFirst);
+        add(W - 1, C == 3 ? kSumMixed1 : kSumChain);
+        add(W, kSumChain);
+      } else if (kw == 5 && C == 1) {
+        // Five taps: two chained pixels, blocks of eight split in pairs,
+        // the rest chained in pairs (a lone last one and the last two
+        // pixels four plus one).
+        if (W == 1) {
+          add(1, kSumFourPlusOne);
+        } else {
+          const std::int64_t K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+          const std::int64_t restEnd = W - 2 > 2 + K8 ? W - 2 : 2 + K8;
+          const std::int64_t rest = restEnd - (2 + K8);
+          add(2, kSumChain);
+          add(2 + K8, kSumSplitPair);
+          add(2 + K8 + rest / 2 * 2, kSumChain);
+          add(restEnd, kSumFourPlusOne);
+          add(W, kSumFourPlusOne);
+        }
+      } else if (kw == 5 && C == 3) {
+        // Five taps, three channels: two chained pixels, blocks of eight
+        // second tap first, the rest with channel 0 so, the last two chained.
+        const std::int64_t K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+        add(2, kSumChain);
+        add(2 + K8, kSumSecondFirst);
+        add(W - 2, kSumMixed0);
+        add(W, kSumChain);
+      } else if (C == 1 && general) {
+        // Inner outputs in groups of eight in the usual order, the inner
+        // rest chained; edges chained up to 10 taps, blocked beyond.
+        const int edge = kw <= 10 ? kSumChain : kSumUsual;
+        if (wide) {
+          add(a, edge);
+          add(a + (W - kw + 1) / 8 * 8, kSumUsual);
+          add(W - b, kSumChain);
+        }
+        add(W, edge);
+      }
+    }
+    add(W, kSumUsual);
+  }
+
+  // Constant row values: the row taps' sum times the value.
+  float K[4] = {};
+  if ((border & 0xF) == BorderConstant) {
+    float sum = 0.0f;
+    for (int k = 0; k < kw; ++k) sum += static_cast<float>(rowTaps[k]);
+    for (int c = 0; c < C; ++c) {
+      const float v = static_cast<float>(value[c]);
+      if constexpr (!kIntTaps)
+        K[c] = sum * v;
+      else if (C == 1)
+        K[c] = (sum * v) / static_cast<float>(spec.divisor);
+      else
+        K[c] = (sum * v) * r;
+    }
+  }
+
+  const bool top = (border & BorderInMemTop) != 0, bottom = (border & BorderInMemBottom) != 0;
+  const int kind = border & 0xF;
+  auto enter = [&](std::int64_t rr) {
+    float* out = ring + ((rr + A) % kh + kh) % kh * ringRow;
+    std::int64_t src = rr;
+    if ((rr < 0 && !top) || (rr >= H && !bottom)) {
+      if (kind == BorderConstant) {
+        for (std::int64_t x = 0; x < W + kw - 1; ++x)
+          for (int c = 0; c < C; ++c) out[x * C + c] = K[c];
+        return;
+      }
+      if (kind == BorderMirror && H > 1) {
+        const std::int64_t period = 2 * H - 2;
+        std::int64_t p = rr % period;
+        if (p < 0) p += period;
+        src = p < H ? p : period - p;
+      } else {
+        src = rr < 0 ? 0 : H - 1;
+      }
+    }
+    const S* row = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(pSrc) + src * srcStep);
+    const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
+    // Filters output pixels [x0, x1) from bordered samples at in (pixel x0's
+    // window start), by the forms of the row plan.
+    auto span = [&](auto filterFn, const void* in, std::int64_t x0, std::int64_t x1) {
+      std::int64_t start = 0;
+      for (int g = 0; g < nPlan; ++g) {
+        const std::int64_t lo = start > x0 ? start : x0, hi = plan[g].end < x1 ? plan[g].end : x1;
+        if (hi > lo)
+          filterFn(static_cast<const std::uint8_t*>(in) + (lo - x0) * C * 4, out + lo * C, (hi - lo) * C, plan[g].form,
+                   lo);
+        start = plan[g].end;
+      }
+    };
+    if constexpr (std::is_same_v<S, float>) {
+      if (W >= kw && kw >= 2) {
+        // Float rows: the interior straight from the source, the two ends
+        // from bordered copies in the work area.
+        auto fl = [&](const void* in, float* o, std::int64_t n, int form, std::int64_t) {
+          if (form >= kSumSecondFirst)
+            filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
+          else
+            filterRow<float, float, false, C>(in, o, n, rowTaps, kw, r, form);
+        };
+        buildRange<S, float, C>(row, W, kw, border, value, -a, kw - 1, work);
+        span(fl, work, 0, a);
+        span(fl, row, a, W - b);
+        buildRange<S, float, C>(row, W, kw, border, value, W - kw + 1, W + b, work);
+        span(fl, work, W - b, W);
+        return;
+      }
+    }
+    using L = Lane<S, kIntTaps>;
+    buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out));
+    auto fl = [&](const void* in, float* o, std::int64_t n, int form, [[maybe_unused]] std::int64_t x0) {
+      if (form == kSumScaled) {
+        filterScaled<L, C>(in, o, n, scaledTaps, kw);
+        return;
+      }
+      if constexpr (std::is_same_v<S, float>) {
+        if (form >= kSumSecondFirst) {
+          filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
+          return;
+        }
+      }
+      if constexpr (std::is_same_v<L, std::int32_t> && C == 1) {
+        if (form == kSumPairs) {
+          filterPairs(in, o, n, rowTaps, kw, r, x0);
+          return;
+        }
+      }
+      if constexpr (std::is_same_v<L, std::int32_t>)
+        filterRow<L, Tap, true, C>(in, o, n, rowTaps, kw, r, form);
+      else
+        filterRow<L, float, kIntTaps, C>(in, o, n, floatTaps, kw, r, form);
+    };
+    span(fl, out, 0, W);
+  };
+
+  for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr);
+  for (std::int64_t y = 0; y < H; ++y) {
+    if (y > 0) enter(y - 1 + kh - A);
+    D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
+    columnStage<D>(ring, ringRow, kh, static_cast<int>(y % kh), colTaps, r, d, W * C);
+  }
+}
+
+// ------------------------------------------------------------------- entries
+
+template <class S, class D, bool kIntTaps, int C>
+StatusCode filter(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, ImageSizeL roi, int border,
+                  const S* pValue, const void* pSpec, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr || pSpec == nullptr) return StatusNullPointer;
+  if (roi.height < 1 || roi.width < 1) return StatusBadSize;
+  if (C > 1 && pValue == nullptr) return StatusNullPointer;
+  const std::int64_t rowS = roi.width * C * static_cast<std::int64_t>(sizeof(S));
+  const std::int64_t rowD = roi.width * C * static_cast<std::int64_t>(sizeof(D));
+  if (srcStep < rowS || dstStep < rowD) return StatusBadStep;
+  if ((sizeof(S) > 1 && srcStep % static_cast<std::int64_t>(sizeof(S)) != 0) ||
+      (sizeof(D) > 1 && dstStep % static_cast<std::int64_t>(sizeof(D)) != 0))
+    return StatusStepNotElementMultiple;
+  const SepSpec spec = readSpec(pSpec);
+  if (kIntTaps ? spec.pRowTaps16s == nullptr : spec.pRowTaps32f == nullptr) return StatusNullPointer;
+  if (kIntTaps ? spec.pColumnTaps16s == nullptr : spec.pColumnTaps32f == nullptr) return StatusNullPointer;
+  const unsigned b = static_cast<unsigned>(border);
+  const unsigned kind = b & 0xF;
+  if (b > 0xFF || (b != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror && kind != BorderConstant))
+    return StatusBadBorderType;
+
+  // Denormal operands raise no exception while the filter runs; the
+  // caller's register comes back whole when the mask or the denormal flag
+  // changed.
+  constexpr std::uint32_t kDenormalMask = 0x100, kDenormalFlag = 0x2;
+  const std::uint32_t saved = ps_get_ssx();
+  if ((saved & kDenormalMask) == 0) loadMxcsr(saved | kDenormalMask);
+  drive<S, D, kIntTaps, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, spec, pBuffer);
+  if (((ps_get_ssx() ^ saved) & (kDenormalMask | kDenormalFlag)) != 0) loadMxcsr(saved);
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::separable
+
+#endif  // OVK_VISION_SEPARABLE_SEPARABLE_H
