@@ -179,6 +179,40 @@ OVK_API StatusCode ovkiLabToBGR_16u8u_C3R(const uint16_t* pSrc, int srcStep, uin
 OVK_API StatusCode ovkiLabToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiLabToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
 
+/* YCbCr 4:2:2 <-> 4:2:0 sampling conversions of 8-bit images. Layouts: C2
+ * one packed plane of pixel pairs (YCbCr422: Y0 Cb Y1 Cr; YCrCb422: Y0 Cr Y1
+ * Cb; CbYCr422: Cb Y0 Cr Y1); P3 three planes given as pointer and step
+ * arrays (element 0 luma, then the chroma planes in the order of the name);
+ * P2 a luma plane and one chroma plane of alternating samples (Cb first,
+ * Cr first for a YCrCb operand). Steps in bytes, not tested, may be
+ * negative. Down-conversion keeps the chroma of even rows; up-conversion
+ * repeats each chroma row on its two image rows, or (_Filter_) keeps it on the
+ * even row and computes the odd row with the taps -1, 9, 9, -1 over 16,
+ * edge rows repeated, clamped to 0..255. Width and height are rounded down to
+ * even (_Filter_: the height to a multiple of 8); the destination beyond is
+ * untouched. A null pointer or plane pointer gives StatusNullPointer; a width
+ * below 2 or a height below 2 (_Filter_: 8) StatusBadSize. */
+OVK_API StatusCode ovkiYCbCr422ToYCbCr420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToYCbCr420_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToYCbCr420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToYCbCr420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToYCbCr420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToYCrCb420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToYCrCb420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToYCbCr420_8u_C2P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToYCrCb420_8u_C2P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCrCb, int dstCrCbStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToYCbCr420_8u_C2P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToYCbCr422_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb420ToYCbCr422_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToYCbCr422_Filter_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb420ToYCbCr422_Filter_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToYCbCr422_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToYCbCr422_Filter_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb420ToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb420ToCbYCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToYCbCr422_8u_P2C2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToCbYCr422_8u_P2C2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
