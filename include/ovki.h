@@ -1984,6 +1984,32 @@ OVK_API StatusCode ovkiFilterPrewittHorizBorderGetBufferSize(ImageSize roiSize, 
 OVK_API StatusCode ovkiFilterRobertsDownBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 
+/* Derivative filters on 16s and 32f images, one channel, with the masks of
+ * the 8u-to-16s filters above: Sobel vertical and horizontal (Mask3x3 or
+ * Mask5x5), Scharr and Prewitt vertical and horizontal (Mask3x3); for 32f
+ * also the negated vertical and both second-derivative Sobel filters
+ * (Mask3x3 or Mask5x5). 16s sums are exact and saturate to the int16 range;
+ * 32f is single precision. Border words as above (BorderReplicate,
+ * BorderMirror, BorderConstant with borderValue, any BorderInMem flags, or
+ * BorderInMemAll). Steps are bytes and multiples of the element size. pBuffer
+ * holds the work rows: as many bytes as the filter's size query above gives
+ * for the type. pDst may equal pSrc with the same step (in place). */
+OVK_API StatusCode ovkiFilterSobelVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizSecondBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertSecondBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrVertMaskBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrHorizMaskBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrVertMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrHorizMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+
 /* Two-dimensional FFT (sides 2^orderX by 2^orderY) and DFT (any roiSize) of
  * 32f images. Size queries report record, init-buffer and work-buffer bytes
  * (alignment slack included; init 0 means pMemInit may be null); Inits build
