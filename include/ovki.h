@@ -1499,6 +1499,24 @@ OVK_API StatusCode ovkiResizeSuper_32f_C3R_L(const float* pSrc, int64_t srcStep,
 OVK_API StatusCode ovkiResizeSuper_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeSuper_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* Shifted super-sampling records for the ovkiResizeSuper_* entries with
+ * 32-bit sizes (the _L entries refuse them): destination column j covers
+ * source columns [(j - shiftX) Sx/Dx, (j + 1 - shiftX) Sx/Dx), rows likewise
+ * with shiftY (destination pixels; magnitudes below 1e-10 count as 0).
+ * border must be BorderTransparent and numChannels 1, 3 or 4; reserved is
+ * not read. The record's size is the one ovkiResizeGetSize_* gives for
+ * InterpSuper. With such a record a tile writes only the destination pixels
+ * the placed image covers (superShiftFlag 0: covered at least half;
+ * nonzero: wholly, and the partly covered ring around them is blended with
+ * what the destination holds by the covered fraction); the pixels along the
+ * placed image's edges replicate the source's edge pixels, so pSrc must
+ * point into the whole source image at the tile's source offset.
+ * StatusNothingToDo when the tile holds no covered pixel. */
+OVK_API StatusCode ovkiResizeSuperShiftInit_8u(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeSuperShiftInit_16u(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeSuperShiftInit_16s(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeSuperShiftInit_32f(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter
  * turns; an infinite or NaN angle gives StatusOutOfRange);
