@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "image/taps_util.h"
 #include "image/window_util.h"
 #include "ovki.h"
 
@@ -143,43 +144,16 @@ std::vector<double> reference(const Plane<T>& p, ImageSize d, float B, float Cc,
 // ---- the library's calls -----------------------------------------------------
 
 template <class T>
-struct Spec {
-  Spec(ImageSize s, ImageSize d, float B, float C) {
-    int specSize = 0, initSize = 0;
-    EXPECT_EQ(Fns<T>::size(s, d, InterpCubicParam, 0, &specSize, &initSize), StatusOk);
-    mem = std::make_unique<ovktest::GuardedBytes>(specSize);
-    init = std::make_unique<ovktest::GuardedBytes>(initSize);
-    spec = reinterpret_cast<ResizeSpec*>(mem->data());
-    EXPECT_EQ(Fns<T>::init(s, d, B, C, spec, init->data()), StatusOk);
-    EXPECT_TRUE(mem->canariesIntact() && init->canariesIntact());
-  }
-  std::unique_ptr<ovktest::GuardedBytes> mem, init;
-  ResizeSpec* spec;
+struct Spec : ovktest::TapSpec {
+  Spec(ImageSize s, ImageSize d, float B, float C)
+      : TapSpec(Fns<T>::size, s, d, InterpCubicParam,
+                [&](ResizeSpec* sp, uint8_t* ib) { return Fns<T>::init(s, d, B, C, sp, ib); }) {}
 };
 
-// Resizes the plane's region by tiles of tw x th; every work buffer has
-// exactly the queried size and ends at a guard page.
 template <class T>
 std::vector<T> resizeTiled(Plane<T>& p, ImageSize d, float B, float C, int border, int tw, int th) {
-  using F = Fns<T>;
-  const int c = p.c;
   Spec<T> sp({p.w, p.h}, d, B, C);
-  std::vector<T> dst(size_t(d.width) * d.height * c, T(3));
-  const int dstStep = d.width * c * int(sizeof(T));
-  for (int y = 0; y < d.height; y += th)
-    for (int x = 0; x < d.width; x += tw) {
-      const ImageSize tile{std::min(tw, d.width - x), std::min(th, d.height - y)};
-      int bytes = 0;
-      EXPECT_EQ(F::buf(sp.spec, tile, c, &bytes), StatusOk);
-      ovktest::GuardedBytes buf(static_cast<size_t>(bytes));
-      ImagePoint so{};
-      EXPECT_EQ(F::off(sp.spec, {x, y}, &so), StatusOk);
-      const T* ps = p.roi() + size_t(so.y) * p.stride + size_t(so.x) * c;
-      T* pd = dst.data() + (size_t(y) * d.width + x) * c;
-      EXPECT_EQ(F::r[c](ps, p.step(), pd, dstStep, {x, y}, tile, border, nullptr, sp.spec, buf.data()), StatusOk);
-      EXPECT_TRUE(buf.canariesIntact());
-    }
-  return dst;
+  return ovktest::resizeTiles<Fns<T>>(p, d, sp.spec, border, tw, th);
 }
 
 template <class T>

@@ -24,6 +24,14 @@ namespace ovk::image::resize::cubic {
 StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, ResizeSpec* pSpec,
                      std::uint8_t* pInitBuf);
 
+// Starts a record of 2 halfSupport taps per position (cubic and Lanczos):
+// header, both axes' index tables and fractions (into pInitBuf, vertical
+// first), head and tail counts, border widths, and the float weight tables
+// placed (vertical, then horizontal, each at a 32-byte boundary) but not
+// filled.
+ResizeSpec* startTapRecord(ImageSize src, ImageSize dst, int interpolation, int halfSupport, ResizeSpec* pSpec,
+                           std::uint8_t* pInitBuf);
+
 // Four weights per fraction: the general cubic (B, C), and its members with
 // folded constants for (0, 0.5), (1, 0) and (0.5, 0.3).
 void cubicKernel0(const float* pFrac, std::uint32_t count, float* pWeights, float valueB, float valueC);

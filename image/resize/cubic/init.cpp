@@ -35,6 +35,31 @@ std::uint8_t* up32(std::uint8_t* base, std::uint8_t* p) { return base + ((p - ba
 
 }  // namespace
 
+ResizeSpec* startTapRecord(ImageSize src, ImageSize dst, int interpolation, int halfSupport, ResizeSpec* pSpec,
+                           std::uint8_t* pInitBuf) {
+  ResizeSpec* s = alignedSpec(pSpec);
+  const ImageSizeL sl{src.width, src.height}, dl{dst.width, dst.height};
+  std::uint8_t* after = startRecord(s, sl, dl, kSpecId);
+  s->srcSize = sl;
+  s->dstSize = dl;
+  s->dataType = 1;
+  s->initBuffer = pInitBuf;
+  s->coeffType = kCoeff32f;
+  s->interpolation = interpolation;
+  s->supportX = s->supportY = halfSupport;
+  auto* frac = reinterpret_cast<float*>(pInitBuf);
+  const std::uint32_t H = static_cast<std::uint32_t>(dst.height);
+  buildFilter32f(s->axisY, frac, halfSupport);
+  buildFilter32f(s->axisX, frac + H, halfSupport);
+  for (auto& b : s->borderWidths) b = static_cast<std::uint32_t>(halfSupport);
+  const std::uint32_t K = 2 * static_cast<std::uint32_t>(halfSupport);
+  auto* base = reinterpret_cast<std::uint8_t*>(s);
+  s->axisY.coeffs32f = reinterpret_cast<float*>(up32(base, after));
+  s->axisX.coeffs32f =
+      reinterpret_cast<float*>(up32(base, reinterpret_cast<std::uint8_t*>(s->axisY.coeffs32f + K * H)));
+  return s;
+}
+
 void cubicKernel0(const float* pFrac, std::uint32_t count, float* pWeights, float valueB, float valueC) {
   const double B = valueB, C = valueC;
   const Poly p{2 - 1.5 * B - C, 2 * B - 3 + C, 0, 1 - B / 3, -B / 6 - C, B + 5 * C, -(2 * B + 8 * C),
@@ -59,26 +84,11 @@ StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, R
     return StatusBadSize;
   // Subnormal weights flush to zero while the tables are built.
   const ScopedSsx fp(0x8800, 0x8800, 0x8810);
-  ResizeSpec* s = alignedSpec(pSpec);
-  const ImageSizeL sl{src.width, src.height}, dl{dst.width, dst.height};
-  std::uint8_t* after = startRecord(s, sl, dl, kSpecId);
-  s->srcSize = sl;
-  s->dstSize = dl;
-  s->dataType = 1;
+  ResizeSpec* s = startTapRecord(src, dst, InterpCubicParam, 2, pSpec, pInitBuf);
   s->cubicB = valueB;
   s->cubicC = valueC;
-  s->initBuffer = pInitBuf;
-  s->coeffType = kCoeff32f;
-  s->interpolation = InterpCubicParam;
-  s->supportX = s->supportY = 2;
-  auto* frac = reinterpret_cast<float*>(pInitBuf);
+  const auto* frac = reinterpret_cast<const float*>(pInitBuf);
   const std::uint32_t H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
-  buildFilter32f(s->axisY, frac, 2);
-  buildFilter32f(s->axisX, frac + H, 2);
-  for (auto& b : s->borderWidths) b = 2;
-  auto* base = reinterpret_cast<std::uint8_t*>(s);
-  s->axisY.coeffs32f = reinterpret_cast<float*>(up32(base, after));
-  s->axisX.coeffs32f = reinterpret_cast<float*>(up32(base, reinterpret_cast<std::uint8_t*>(s->axisY.coeffs32f + 4 * H)));
   auto run = [&](const float* f, std::uint32_t n, float* w) {
     if (valueB == 0.0f && valueC == 0.5f)
       cubicKernel1(f, n, w);
