@@ -1488,6 +1488,23 @@ OVK_API StatusCode ovkiResizeCubic_16s_C4R(const int16_t* pSrc, int srcStep, int
 OVK_API StatusCode ovkiResizeCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+/* 64-bit-size forms: ovkiResizeCubicInit_L (dataType Type8u, Type16u,
+ * Type16s or Type32f checked; extents below 2^25) builds the record that
+ * ovkiResizeCubic_*_L accept; those take BorderReplicate with any BorderInMem
+ * flags or BorderInMemAll only. */
+OVK_API StatusCode ovkiResizeCubicInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
 /* Lanczos resize, numLobes 2 or 3. ovkiResizeLanczosInit_* builds the
  * record (size from ovkiResizeGetSize_* with InterpLanczos; pInitBuf of the
@@ -1518,6 +1535,19 @@ OVK_API StatusCode ovkiResizeLanczos_16s_C4R(const int16_t* pSrc, int srcStep, i
 OVK_API StatusCode ovkiResizeLanczos_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+/* 64-bit-size forms: ovkiResizeLanczosInit_L (dataType Type8u, Type16u,
+ * Type16s or Type32f; extents below 2^25) builds the record that
+ * ovkiResizeLanczos_*_L accept, with the borders of the 32-bit forms. */
+OVK_API StatusCode ovkiResizeLanczosInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczos_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
 /* Super-sampling (area-average) resize of one tile: every destination pixel
  * is the mean of the source area it covers. ovkiResizeSuperInit_* builds the

@@ -335,3 +335,50 @@ TEST(ResizeCubic, ResizeChecksInOrderWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 64-bit-size forms: their record, the same pixels as the 32-bit forms,
+// the replicated border only, and the checks of their Init.
+TEST(ResizeCubic, WideFormsMatch) {
+  const ImageSize s{23, 17}, d{41, 12};
+  Plane<uint16_t> p(23, 17, 3, 2, 9, 0, 65535.99);
+  const std::vector<uint16_t> want = resizeTiled(p, d, 0, 0.75f, 0x31, 41, 12);
+  int64_t specSize = 0, initSize = 0, bytes = 0;
+  ASSERT_EQ(ovkiResizeGetSize_L({23, 17}, {41, 12}, Type16u, InterpCubicParam, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> mem(specSize), init(initSize);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  ASSERT_EQ(ovkiResizeCubicInit_L({23, 17}, {41, 12}, Type16u, 0, 0.75f, spec, init.data()), StatusOk);
+  std::vector<uint16_t> got(want.size(), 3);
+  for (int y = 0; y < 12; y += 5) {
+    const int64_t th = std::min(5, 12 - y);
+    ASSERT_EQ(ovkiResizeGetBufferSize_L(spec, {41, th}, 3, &bytes), StatusOk);
+    std::vector<uint8_t> buf(bytes);
+    ImagePointL so{};
+    ASSERT_EQ(ovkiResizeGetSrcOffset_L(spec, {0, y}, &so), StatusOk);
+    ASSERT_EQ(ovkiResizeCubic_16u_C3R_L(p.roi() + so.y * p.stride + so.x * 3, p.step(), got.data() + y * 41 * 3,
+                                        41 * 6, {0, y}, {41, th}, 0x31, nullptr, spec, buf.data()),
+              StatusOk);
+  }
+  EXPECT_EQ(got, want);
+  std::vector<uint8_t> buf(1 << 16);
+  EXPECT_EQ(ovkiResizeCubic_16u_C3R_L(p.roi(), p.step(), got.data(), 41 * 6, {0, 0}, {41, 12}, BorderMirror, nullptr,
+                                      spec, buf.data()),
+            StatusBadBorderType);
+  EXPECT_EQ(ovkiResizeCubic_16u_C3R_L(p.roi(), p.step() + 1, got.data(), 41 * 6, {0, 0}, {41, 12}, 1, nullptr, spec,
+                                      buf.data()),
+            StatusBadStep);
+  Spec<uint16_t> narrow(s, d, 0, 0.75f);
+  EXPECT_EQ(ovkiResizeCubic_16u_C3R_L(p.roi(), p.step(), got.data(), 41 * 6, {0, 0}, {41, 12}, 1, nullptr,
+                                      narrow.spec, buf.data()),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovkiResizeCubic_16u_C3R(p.roi(), p.step(), got.data(), 41 * 6, {0, 0}, {41, 12}, 1, nullptr, spec,
+                                    buf.data()),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovkiResizeCubicInit_L({23, 17}, {41, 12}, Type64f, 0, 0.5f, spec, init.data()), StatusBadDataType);
+  EXPECT_EQ(ovkiResizeCubicInit_L({23, 17}, {int64_t(1) << 25, 12}, Type8u, 0, 0.5f, spec, init.data()),
+            StatusSizeBeyondIntRange);
+  EXPECT_EQ(ovkiResizeCubicInit_L({3, 17}, {41, 12}, Type64f, 0, 0.5f, spec, init.data()), StatusBadSize);
+}
+
+}  // namespace

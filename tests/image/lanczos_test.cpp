@@ -246,3 +246,33 @@ TEST(ResizeLanczos, ResizeChecksInOrderWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResizeLanczos, WideFormsMatch) {
+  Plane<float> p(19, 26, 4, 3, 5, -100, 100);
+  const ImageSize d{11, 40};
+  const std::vector<float> want = resizeTiled(p, d, 3, BorderReplicate, 11, 40);
+  int64_t specSize = 0, initSize = 0, bytes = 0;
+  ASSERT_EQ(ovkiResizeGetSize_L({19, 26}, {11, 40}, Type32f, InterpLanczos, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> mem(specSize), init(initSize);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  ASSERT_EQ(ovkiResizeLanczosInit_L({19, 26}, {11, 40}, Type32f, 3, spec, init.data()), StatusOk);
+  ASSERT_EQ(ovkiResizeGetBufferSize_L(spec, {11, 40}, 4, &bytes), StatusOk);
+  std::vector<uint8_t> buf(bytes);
+  std::vector<float> got(want.size());
+  ASSERT_EQ(ovkiResizeLanczos_32f_C4R_L(p.roi(), p.step(), got.data(), 11 * 16, {0, 0}, {11, 40}, BorderReplicate,
+                                        nullptr, spec, buf.data()),
+            StatusOk);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(ovkiResizeLanczos_32f_C4R(p.roi(), p.step(), got.data(), 11 * 16, {0, 0}, {11, 40}, BorderReplicate,
+                                      nullptr, spec, buf.data()),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovkiResizeLanczosInit_L({5, 26}, {11, 40}, Type64f, 3, spec, init.data()), StatusBadDataType);
+  EXPECT_EQ(ovkiResizeLanczosInit_L({5, 26}, {11, 40}, Type32f, 3, spec, init.data()), StatusBadSize);
+  EXPECT_EQ(ovkiResizeLanczosInit_L({19, 26}, {11, 40}, Type64f, 4, spec, init.data()), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiResizeLanczosInit_L({19, int64_t(1) << 25}, {11, 40}, Type16s, 3, spec, init.data()),
+            StatusSizeBeyondIntRange);
+}
+
+}  // namespace

@@ -20,17 +20,21 @@
 
 namespace ovk::image::resize::cubic {
 
-// The 32-bit Init (data type 1 for every element type).
+// The 32-bit Init (data type 1 for every element type) and the
+// 64-bit-size one (dataType 1, 5, 7 or 13 checked, 1 stored; extents below
+// 2^25).
 StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, ResizeSpec* pSpec,
                      std::uint8_t* pInitBuf);
+StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, float valueB, float valueC, ResizeSpec* pSpec,
+                      std::uint8_t* pInitBuf);
 
 // Starts a record of 2 halfSupport taps per position (cubic and Lanczos):
 // header, both axes' index tables and fractions (into pInitBuf, vertical
 // first), head and tail counts, border widths, and the float weight tables
 // placed (vertical, then horizontal, each at a 32-byte boundary) but not
 // filled.
-ResizeSpec* startTapRecord(ImageSize src, ImageSize dst, int interpolation, int halfSupport, ResizeSpec* pSpec,
-                           std::uint8_t* pInitBuf);
+ResizeSpec* startTapRecord(ImageSizeL src, ImageSizeL dst, int interpolation, int halfSupport, std::uint32_t id,
+                           int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf);
 
 // Four weights per fraction: the general cubic (B, C), and its members with
 // folded constants for (0, 0.5), (1, 0) and (0.5, 0.3).
@@ -39,11 +43,11 @@ void cubicKernel1(const float* pFrac, std::uint32_t count, float* pWeights);
 void cubicKernel2(const float* pFrac, std::uint32_t count, float* pWeights);
 void cubicKernel3(const float* pFrac, std::uint32_t count, float* pWeights);
 
-// Checks the arguments in the family's order and resizes one tile (32-bit
-// forms).
+// Checks the arguments in the family's order and resizes one tile; wide:
+// the 64-bit-size forms.
 template <class T, int C>
 StatusCode resizeCubic(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
-                       ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer);
+                       ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, bool wide);
 
 }  // namespace ovk::image::resize::cubic
 

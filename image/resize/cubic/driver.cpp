@@ -7,9 +7,10 @@ namespace ovk::image::resize::cubic {
 
 template <class T, int C>
 StatusCode resizeCubic(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
-                       ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer) {
+                       ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, bool wide) {
   const StatusCode st =
-      taps::checkTile(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, InterpCubicParam, true);
+      taps::checkTile(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, InterpCubicParam,
+                      !wide, wide);
   if (st != StatusOk) return st;
   const ResizeSpec* s = alignedSpec(pSpec);
   taps::resizeTile<T, C, 4>(pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y, dstSize.width, dstSize.height,
@@ -19,11 +20,11 @@ StatusCode resizeCubic(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_
 
 #define OVK_CUBIC_FORMS(T)                                                                                   \
   template StatusCode resizeCubic<T, 1>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
-                                        const ResizeSpec*, std::uint8_t*);                                    \
+                                        const ResizeSpec*, std::uint8_t*, bool);                                    \
   template StatusCode resizeCubic<T, 3>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
-                                        const ResizeSpec*, std::uint8_t*);                                    \
+                                        const ResizeSpec*, std::uint8_t*, bool);                                    \
   template StatusCode resizeCubic<T, 4>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
-                                        const ResizeSpec*, std::uint8_t*);
+                                        const ResizeSpec*, std::uint8_t*, bool);
 OVK_CUBIC_FORMS(std::uint8_t)
 OVK_CUBIC_FORMS(std::uint16_t)
 OVK_CUBIC_FORMS(std::int16_t)

@@ -35,14 +35,13 @@ std::uint8_t* up32(std::uint8_t* base, std::uint8_t* p) { return base + ((p - ba
 
 }  // namespace
 
-ResizeSpec* startTapRecord(ImageSize src, ImageSize dst, int interpolation, int halfSupport, ResizeSpec* pSpec,
-                           std::uint8_t* pInitBuf) {
+ResizeSpec* startTapRecord(ImageSizeL src, ImageSizeL dst, int interpolation, int halfSupport, std::uint32_t id,
+                           int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
   ResizeSpec* s = alignedSpec(pSpec);
-  const ImageSizeL sl{src.width, src.height}, dl{dst.width, dst.height};
-  std::uint8_t* after = startRecord(s, sl, dl, kSpecId);
-  s->srcSize = sl;
-  s->dstSize = dl;
-  s->dataType = 1;
+  std::uint8_t* after = startRecord(s, src, dst, id);
+  s->srcSize = src;
+  s->dstSize = dst;
+  s->dataType = dataType;
   s->initBuffer = pInitBuf;
   s->coeffType = kCoeff32f;
   s->interpolation = interpolation;
@@ -76,19 +75,25 @@ void cubicKernel3(const float* pFrac, std::uint32_t count, float* pWeights) {
   weigh(pFrac, count, pWeights, Poly{0.95, -1.7, 0, 5.0 / 6.0, -0.38333333333333333, 2, -3.4, 1.8666666666666667});
 }
 
-StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, ResizeSpec* pSpec,
-                     std::uint8_t* pInitBuf) {
+namespace {
+
+StatusCode checkCubic(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, const std::uint8_t* pInitBuf) {
   if (pSpec == nullptr || pInitBuf == nullptr) return StatusNullPointer;
   if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0) return StatusNothingToDo;
   if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0 || src.width < 4 || src.height < 4)
     return StatusBadSize;
+  return StatusOk;
+}
+
+StatusCode buildCubic(ImageSizeL src, ImageSizeL dst, float valueB, float valueC, std::uint32_t id,
+                      ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
   // Subnormal weights flush to zero while the tables are built.
   const ScopedSsx fp(0x8800, 0x8800, 0x8810);
-  ResizeSpec* s = startTapRecord(src, dst, InterpCubicParam, 2, pSpec, pInitBuf);
+  ResizeSpec* s = startTapRecord(src, dst, InterpCubicParam, 2, id, 1, pSpec, pInitBuf);
   s->cubicB = valueB;
   s->cubicC = valueC;
   const auto* frac = reinterpret_cast<const float*>(pInitBuf);
-  const std::uint32_t H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
+  const auto H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
   auto run = [&](const float* f, std::uint32_t n, float* w) {
     if (valueB == 0.0f && valueC == 0.5f)
       cubicKernel1(f, n, w);
@@ -102,6 +107,25 @@ StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, R
   run(frac + H, W, s->axisX.coeffs32f);
   run(frac, H, s->axisY.coeffs32f);
   return StatusOk;
+}
+
+}  // namespace
+
+StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, ResizeSpec* pSpec,
+                     std::uint8_t* pInitBuf) {
+  const ImageSizeL s{src.width, src.height}, d{dst.width, dst.height};
+  if (const StatusCode st = checkCubic(s, d, pSpec, pInitBuf); st != StatusOk) return st;
+  return buildCubic(s, d, valueB, valueC, kSpecId, pSpec, pInitBuf);
+}
+
+StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, float valueB, float valueC, ResizeSpec* pSpec,
+                      std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkCubic(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (dataType != Type8u && dataType != Type16u && dataType != Type16s && dataType != Type32f)
+    return StatusBadDataType;
+  if (src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL || dst.height >= kMaxExtentL)
+    return StatusSizeBeyondIntRange;
+  return buildCubic(src, dst, valueB, valueC, kSpecIdL, pSpec, pInitBuf);
 }
 
 }  // namespace ovk::image::resize::cubic

@@ -216,11 +216,13 @@ void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstSt
 
 // The checks of the cubic and Lanczos tile entries, in their order; mirror
 // admits the two mirror kinds besides the replicated one; interpolation is
-// the record kind the entry serves. Only records with float tables pass.
+// the record kind the entry serves; wide selects the 64-bit-size forms
+// (their identifier; any coefficient type but double, and but Q14 beyond
+// 8u). Only records with float tables pass.
 template <class T>
 StatusCode checkTile(const T* pSrc, std::int64_t srcStep, const T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
                      ImageSizeL dstSize, int border, const ResizeSpec* pSpec, const std::uint8_t* pBuffer,
-                     int interpolation, bool mirror) {
+                     int interpolation, bool mirror, bool wide) {
   if (static_cast<unsigned>(border) >= 256) return StatusBadBorderType;
   const int kind = border & 0xF;
   if (border != BorderInMemAll && kind != BorderReplicate &&
@@ -229,8 +231,10 @@ StatusCode checkTile(const T* pSrc, std::int64_t srcStep, const T* pDst, std::in
   if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
   if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
   const ResizeSpec* s = alignedSpec(pSpec);
-  if (s->specId != kSpecId) return StatusSpecMismatch;
-  if (s->coeffType != kCoeff32f && s->coeffType != kCoeffQ14) return StatusSpecMismatch;
+  if (s->specId != (wide ? kSpecIdL : kSpecId)) return StatusSpecMismatch;
+  if (wide ? (s->coeffType == kCoeff64f || (sizeof(T) > 1 && s->coeffType == kCoeffQ14))
+           : (s->coeffType != kCoeff32f && s->coeffType != kCoeffQ14))
+    return StatusSpecMismatch;
   if (dstSize.width < 0 || dstSize.height < 0) return StatusBadSize;
   constexpr std::int64_t e = sizeof(T);
   if (srcStep % e != 0 || dstStep % e != 0) return StatusBadStep;

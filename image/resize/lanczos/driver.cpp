@@ -7,9 +7,10 @@ namespace ovk::image::resize::lanczos {
 
 template <class T, int C>
 StatusCode resizeLanczos(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
-                         ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer) {
+                       ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, bool wide) {
   const StatusCode st =
-      taps::checkTile(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, InterpLanczos, false);
+      taps::checkTile(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer, InterpLanczos, false,
+                      wide);
   if (st != StatusOk) return st;
   const ResizeSpec* s = alignedSpec(pSpec);
   const std::int64_t x = dstOffset.x, y = dstOffset.y;
@@ -24,11 +25,11 @@ StatusCode resizeLanczos(const T* pSrc, std::int64_t srcStep, T* pDst, std::int6
 
 #define OVK_LANCZOS_FORMS(T)                                                                                   \
   template StatusCode resizeLanczos<T, 1>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
-                                          const ResizeSpec*, std::uint8_t*);                                    \
+                                          const ResizeSpec*, std::uint8_t*, bool);                                    \
   template StatusCode resizeLanczos<T, 3>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
-                                          const ResizeSpec*, std::uint8_t*);                                    \
+                                          const ResizeSpec*, std::uint8_t*, bool);                                    \
   template StatusCode resizeLanczos<T, 4>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
-                                          const ResizeSpec*, std::uint8_t*);
+                                          const ResizeSpec*, std::uint8_t*, bool);
 OVK_LANCZOS_FORMS(std::uint16_t)
 OVK_LANCZOS_FORMS(std::int16_t)
 OVK_LANCZOS_FORMS(float)

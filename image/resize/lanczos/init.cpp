@@ -47,22 +47,49 @@ void lanczosKernel(const float* pFrac, std::uint32_t count, float* pWeights, int
   }
 }
 
-StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
-  if (pSpec == nullptr || pInitBuf == nullptr) return StatusNullPointer;
-  if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0) return StatusNothingToDo;
-  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0) return StatusBadSize;
-  // Checked before anything is written: a refused call leaves the record
-  // as it was.
-  if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
-  if (src.width < 2 * numLobes || src.height < 2 * numLobes) return StatusBadSize;
+namespace {
+
+StatusCode buildLanczos(ImageSizeL src, ImageSizeL dst, int numLobes, std::uint32_t id, int dataType,
+                        ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
   const ScopedSsx fp(0x8800, 0x8800, 0x8810);
-  ResizeSpec* s = cubic::startTapRecord(src, dst, InterpLanczos, numLobes, pSpec, pInitBuf);
+  ResizeSpec* s = cubic::startTapRecord(src, dst, InterpLanczos, numLobes, id, dataType, pSpec, pInitBuf);
   s->lanczosLobes = numLobes;
   const auto* frac = reinterpret_cast<const float*>(pInitBuf);
-  const std::uint32_t H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
+  const auto H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
   lanczosKernel(frac + H, W, s->axisX.coeffs32f, numLobes);
   lanczosKernel(frac, H, s->axisY.coeffs32f, numLobes);
   return StatusOk;
+}
+
+StatusCode checkSizes(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, const std::uint8_t* pInitBuf) {
+  if (pSpec == nullptr || pInitBuf == nullptr) return StatusNullPointer;
+  if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0) return StatusNothingToDo;
+  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0) return StatusBadSize;
+  return StatusOk;
+}
+
+}  // namespace
+
+// Lobes and the minimum source are checked before anything is written: a
+// refused call leaves the record as it was.
+StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
+  const ImageSizeL s{src.width, src.height}, d{dst.width, dst.height};
+  if (const StatusCode st = checkSizes(s, d, pSpec, pInitBuf); st != StatusOk) return st;
+  if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
+  if (s.width < 2 * numLobes || s.height < 2 * numLobes) return StatusBadSize;
+  return buildLanczos(s, d, numLobes, kSpecId, 1, pSpec, pInitBuf);
+}
+
+StatusCode lanczosInitL(ImageSizeL src, ImageSizeL dst, int dataType, int numLobes, ResizeSpec* pSpec,
+                        std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkSizes(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
+  if (dataType != Type8u && dataType != Type16u && dataType != Type16s && dataType != Type32f)
+    return StatusBadDataType;
+  if (src.width < 2 * numLobes || src.height < 2 * numLobes) return StatusBadSize;
+  if (src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL || dst.height >= kMaxExtentL)
+    return StatusSizeBeyondIntRange;
+  return buildLanczos(src, dst, numLobes, kSpecIdL, dataType, pSpec, pInitBuf);
 }
 
 }  // namespace ovk::image::resize::lanczos

@@ -18,17 +18,21 @@
 
 namespace ovk::image::resize::lanczos {
 
-// The 32-bit Init (data type 1 for every element type); numLobes 2 or 3.
+// The 32-bit Init (data type 1 for every element type) and the
+// 64-bit-size one (dataType 1, 5, 7 or 13, stored; extents below 2^25);
+// numLobes 2 or 3.
 StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* pSpec, std::uint8_t* pInitBuf);
+StatusCode lanczosInitL(ImageSizeL src, ImageSizeL dst, int dataType, int numLobes, ResizeSpec* pSpec,
+                        std::uint8_t* pInitBuf);
 
 // 2a normalised weights per fraction (a = 2 or 3).
 void lanczosKernel(const float* pFrac, std::uint32_t count, float* pWeights, int a);
 
-// Checks the arguments in the family's order and resizes one tile (32-bit
-// forms, 16u, 16s and 32f).
+// Checks the arguments in the family's order and resizes one tile (16u,
+// 16s and 32f); wide: the 64-bit-size forms.
 template <class T, int C>
 StatusCode resizeLanczos(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
-                         ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer);
+                         ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, bool wide);
 
 }  // namespace ovk::image::resize::lanczos
 
