@@ -31,8 +31,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+
+#include <hwy/highway.h>
+#include <immintrin.h>
 
 #include "image/filter/engine.h"
 #include "image/resize/spec.h"
@@ -40,30 +44,38 @@
 
 namespace ovk::image::resize::taps {
 
+namespace hn = hwy::HWY_NAMESPACE;
 using window::rowPtr;
 
-// The row-pass sum of one column and channel; e(k) is tap k's value.
-template <class T, int C, int K, class V>
-inline float rowSum(const float* w, V&& e) {
+inline float fmaOf(float a, float b, float c) { return std::fma(a, b, c); }
+template <class V>
+HWY_INLINE V fmaOf(V a, V b, V c) {
+  return hn::MulAdd(a, b, c);
+}
+
+// The row-pass sum of one column and channel (or of a vector of columns);
+// e(k) is tap k's value.
+template <class T, int C, int K, class F, class V>
+HWY_INLINE F rowSum(const F* w, V&& e) {
   if constexpr (K == 4) {
-    const float e0 = e(0), e1 = e(1), e2 = e(2), e3 = e(3);
+    const F e0 = e(0), e1 = e(1), e2 = e(2), e3 = e(3);
     if constexpr (C == 1)
       return (w[0] * e0 + w[1] * e1) + (w[2] * e2 + w[3] * e3);
     else if constexpr (C == 4 && std::is_same_v<T, std::uint8_t>)
-      return std::fma(e2, w[2], w[0] * e0) + std::fma(e3, w[3], w[1] * e1);
+      return fmaOf(e2, w[2], w[0] * e0) + fmaOf(e3, w[3], w[1] * e1);
     else
-      return std::fma(e0, w[0], w[3] * e3) + std::fma(e1, w[1], w[2] * e2);
+      return fmaOf(e0, w[0], w[3] * e3) + fmaOf(e1, w[1], w[2] * e2);
   } else {
-    const float e0 = e(0), e1 = e(1), e2 = e(2), e3 = e(3), e4 = e(4), e5 = e(5);
-    const float p0 = w[0] * e0, p1 = w[1] * e1, p2 = w[2] * e2, p3 = w[3] * e3;
+    const F e0 = e(0), e1 = e(1), e2 = e(2), e3 = e(3), e4 = e(4), e5 = e(5);
+    const F p0 = w[0] * e0, p1 = w[1] * e1, p2 = w[2] * e2, p3 = w[3] * e3;
     if constexpr (C == 1) {
-      return std::fma(e4, w[4], p0 + p2) + std::fma(e5, w[5], p1 + p3);
+      return fmaOf(e4, w[4], p0 + p2) + fmaOf(e5, w[5], p1 + p3);
     } else if constexpr (std::is_floating_point_v<T>) {
-      return (std::fma(e5, w[5], p0) + std::fma(e1, w[1], p2)) + std::fma(e3, w[3], w[4] * e4);
+      return (fmaOf(e5, w[5], p0) + fmaOf(e1, w[1], p2)) + fmaOf(e3, w[3], w[4] * e4);
     } else if constexpr (C == 3) {
-      return std::fma(e5, w[5], std::fma(e4, w[4], (p0 + p2) + (p1 + p3)));
+      return fmaOf(e5, w[5], fmaOf(e4, w[4], (p0 + p2) + (p1 + p3)));
     } else {
-      return std::fma(e5, w[5], std::fma(e4, w[4], std::fma(e0, w[0], p2) + std::fma(e1, w[1], p3)));
+      return fmaOf(e5, w[5], fmaOf(e4, w[4], fmaOf(e0, w[0], p2) + fmaOf(e1, w[1], p3)));
     }
   }
 }
@@ -89,10 +101,77 @@ inline T store(float v) {
 
 // Row pass of source row s over n columns: xi the element offsets of each
 // column's index tap, cx K weights per column.
+// Four taps of one channel, eight columns at a time: each column's four
+// taps and weights side by side, multiplied, then summed as (p0 + p1) +
+// (p2 + p3) by two rounds of pairwise adds, which Highway does not offer,
+// hence the AVX2 intrinsics. Returns the columns done.
+template <class T>
+int rowPass1(const T* s, int n, const std::int32_t* xi, const float* cx, float* __restrict out) {
+#if defined(__AVX2__)
+  auto taps = [&](int j) -> __m128 {
+    const T* p = s + xi[j] - 1;
+    if constexpr (std::is_same_v<T, float>) {
+      return _mm_loadu_ps(p);
+    } else if constexpr (sizeof(T) == 1) {
+      std::int32_t v;
+      std::memcpy(&v, p, 4);
+      return _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(v)));
+    } else {
+      const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+      return _mm_cvtepi32_ps(std::is_signed_v<T> ? _mm_cvtepi16_epi32(v) : _mm_cvtepu16_epi32(v));
+    }
+  };
+  auto pair = [&](int j) {
+    const __m256 e = _mm256_set_m128(taps(j + 1), taps(j));
+    return _mm256_mul_ps(e, _mm256_loadu_ps(cx + 4 * j));
+  };
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  int j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const __m256 h1 = _mm256_hadd_ps(pair(j), pair(j + 2));
+    const __m256 h2 = _mm256_hadd_ps(pair(j + 4), pair(j + 6));
+    _mm256_storeu_ps(out + j, _mm256_permutevar8x32_ps(_mm256_hadd_ps(h1, h2), order));
+  }
+  return j;
+#else
+  (void)s, (void)n, (void)xi, (void)cx, (void)out;
+  return 0;
+#endif
+}
+
+// Four channels: one pixel at a time in a 128-bit vector of its channels,
+// each tap pixel weighted by its broadcast weight, in the grouping of the
+// scalar form.
+template <class T, int K>
+void rowPass4(const T* s, int n, const std::int32_t* xi, const float* cx, float* __restrict out) {
+  constexpr int L = K / 2 - 1;
+  const hn::Full128<float> d4;
+  const hn::Rebind<std::int32_t, decltype(d4)> di4;
+  for (int j = 0; j < n; ++j) {
+    const T* p = s + xi[j];
+    hn::Vec<decltype(d4)> w[K], e[K];
+    for (int k = 0; k < K; ++k) {
+      w[k] = hn::Set(d4, cx[K * j + k]);
+      const T* q = p + (k - L) * 4;
+      if constexpr (std::is_same_v<T, float>)
+        e[k] = hn::LoadU(d4, q);
+      else
+        e[k] = hn::ConvertTo(d4, hn::PromoteTo(di4, hn::LoadU(hn::Rebind<T, decltype(d4)>(), q)));
+    }
+    hn::StoreU(rowSum<T, 4, K>(w, [&](int k) { return e[k]; }), d4, out + 4 * j);
+  }
+}
+
 template <class T, int C, int K>
 void rowPass(const T* s, int n, const std::int32_t* xi, const float* cx, float* __restrict out) {
   constexpr int L = K / 2 - 1;  // taps before the index tap
-  for (int j = 0; j < n; ++j) {
+  int j0 = 0;
+  if constexpr (C == 1 && K == 4) j0 = rowPass1<T>(s, n, xi, cx, out);
+  if constexpr (C == 4) {
+    rowPass4<T, K>(s, n, xi, cx, out);
+    return;
+  }
+  for (int j = j0; j < n; ++j) {
     const T* p = s + xi[j];
     for (int c = 0; c < C; ++c)
       out[C * j + c] =
