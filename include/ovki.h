@@ -1491,8 +1491,13 @@ OVK_API StatusCode ovkiResizeCubic_32f_C4R(const float* pSrc, int srcStep, float
 /* 64-bit-size forms: ovkiResizeCubicInit_L (dataType Type8u, Type16u,
  * Type16s or Type32f checked; extents below 2^25) builds the record that
  * ovkiResizeCubic_*_L accept; those take BorderReplicate with any BorderInMem
- * flags or BorderInMemAll only. */
+ * flags or BorderInMemAll only. ovkiResizeCubicInit_8u_L with HintFast
+ * builds the fast 8u record: Q14 weights (the float weight times 16384,
+ * truncated), rows filtered exactly in integers ((S + 128) >> 8) and
+ * pixels (T + 2^19) >> 20 clamped; only ovkiResizeCubic_8u_*_L accept it.
+ * Other hints build the accurate record. */
 OVK_API StatusCode ovkiResizeCubicInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubicInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, AlgorithmHint hint, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
 OVK_API StatusCode ovkiResizeCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);

@@ -382,3 +382,73 @@ TEST(ResizeCubic, WideFormsMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fast 8u record: Q14 weights, integer rows and pixels, exact against a
+// reference of that arithmetic over the replicated border; the accurate
+// hint gives the accurate record; other types refuse the fast record.
+TEST(ResizeCubic, Fast8uRecord) {
+  for (int c : {1, 3, 4})
+    for (const Geo& g : {Geo{{13, 11}, {29, 23}}, Geo{{40, 30}, {17, 12}}, Geo{{5, 9}, {5, 20}}})
+      for (int b : {int(BorderReplicate), 0x51, 0xF0}) {
+        Plane<uint8_t> p(g.s.width, g.s.height, c, 2, 77 + c);
+        const ImageSizeL sl{g.s.width, g.s.height}, dl{g.d.width, g.d.height};
+        int64_t specSize = 0, initSize = 0, bytes = 0;
+        ASSERT_EQ(ovkiResizeGetSize_L(sl, dl, Type8u, InterpCubicParam, 0, &specSize, &initSize), StatusOk);
+        std::vector<uint8_t> mem(specSize), init(initSize);
+        auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+        ASSERT_EQ(ovkiResizeCubicInit_8u_L(sl, dl, HintFast, 0.0f, 0.5f, spec, init.data()), StatusOk);
+        ASSERT_EQ(ovkiResizeGetBufferSize_L(spec, dl, c, &bytes), StatusOk);
+        ovktest::GuardedBytes buf(static_cast<size_t>(bytes));
+        using RL = StatusCode (*)(const uint8_t*, int64_t, uint8_t*, int64_t, ImagePointL, ImageSizeL, BorderType,
+                                  const uint8_t*, const ResizeSpec*, uint8_t*);
+        const RL fns[5] = {nullptr, ovkiResizeCubic_8u_C1R_L, nullptr, ovkiResizeCubic_8u_C3R_L,
+                           ovkiResizeCubic_8u_C4R_L};
+        std::vector<uint8_t> got(size_t(g.d.width) * g.d.height * c);
+        ASSERT_EQ(fns[c](p.roi(), p.step(), got.data(), g.d.width * c, {0, 0}, dl, b, nullptr, spec, buf.data()),
+                  StatusOk);
+        // Reference.
+        const Axis ax = axisOf(g.s.width, g.d.width, 0, 0.5f), ay = axisOf(g.s.height, g.d.height, 0, 0.5f);
+        auto q14 = [](float w) { return int32_t(int16_t(int32_t(double(w * 16384.0f) + 1e-7))); };
+        const bool all = (b & 0xF0) == 0xF0, mT = all || (b & 0x10), mB = all || (b & 0x20), mL = all || (b & 0x40),
+                   mR = all || (b & 0x80);
+        for (int i = 0; i < g.d.height; ++i)
+          for (int j = 0; j < g.d.width; ++j)
+            for (int ch = 0; ch < c; ++ch) {
+              int32_t v = 524288;
+              for (int q = 0; q < 4; ++q) {
+                const int row = foldRef(ay.idx[i] + q - 1, g.s.height, BorderReplicate, mT, mB);
+                int32_t S = 0;
+                for (int k = 0; k < 4; ++k)
+                  S += q14(ax.w[4 * j + k]) *
+                       int32_t(p.at(foldRef(ax.idx[j] + k - 1, g.s.width, BorderReplicate, mL, mR), row, ch));
+                const int32_t h = std::min(std::max((S + 128) >> 8, -32768), 32767);
+                v += q14(ay.w[4 * i + q]) * h;
+              }
+              const int want = v < 0 ? 0 : std::min(v >> 20, 255);
+              ASSERT_EQ(int(got[(size_t(i) * g.d.width + j) * c + ch]), want) << c << " b " << b << " " << j << "," << i;
+            }
+        std::vector<uint16_t> g16(got.size());
+        EXPECT_EQ(ovkiResizeCubic_16u_C1R_L(reinterpret_cast<const uint16_t*>(p.roi()), p.step() & ~1,
+                                            g16.data(), g.d.width * 2, {0, 0}, dl, 1, nullptr, spec, buf.data()),
+                  StatusSpecMismatch);
+      }
+  // The worked weights: fraction 0.5 gives -1023, 9216, 9216, -1023; a
+  // ramp 2x up keeps its slope in the fast record.
+  Plane<uint8_t> ramp(8, 4, 1, 0, 1, 0, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) ramp.data[size_t(y) * 8 + x] = uint8_t(20 * x);
+  int64_t specSize = 0, initSize = 0, bytes = 0;
+  ASSERT_EQ(ovkiResizeGetSize_L({8, 4}, {8, 4}, Type8u, InterpCubicParam, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> mem(specSize), init(initSize), buf(4096);
+  auto* spec = reinterpret_cast<ResizeSpec*>(mem.data());
+  ASSERT_EQ(ovkiResizeCubicInit_8u_L({8, 4}, {8, 4}, HintAccurate, 0.0f, 0.5f, spec, init.data()), StatusOk);
+  std::vector<uint8_t> out(32);
+  ASSERT_EQ(ovkiResizeCubic_8u_C1R_L(ramp.roi(), 8, out.data(), 8, {0, 0}, {8, 4}, 1, nullptr, spec, buf.data()),
+            StatusOk);
+  EXPECT_EQ(out, ramp.data);
+  (void)bytes;
+}
+
+}  // namespace

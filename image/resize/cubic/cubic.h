@@ -25,6 +25,10 @@ namespace ovk::image::resize::cubic {
 // 2^25).
 StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, ResizeSpec* pSpec,
                      std::uint8_t* pInitBuf);
+// The 64-bit-size 8u Init: HintFast builds the fast record (Q14 weights,
+// mode 1), any other hint the accurate one.
+StatusCode cubicInit8uL(ImageSizeL src, ImageSizeL dst, int hint, float valueB, float valueC, ResizeSpec* pSpec,
+                        std::uint8_t* pInitBuf);
 StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, float valueB, float valueC, ResizeSpec* pSpec,
                       std::uint8_t* pInitBuf);
 
@@ -33,12 +37,14 @@ StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, float valueB
 // first), head and tail counts, border widths, and the float weight tables
 // placed (vertical, then horizontal, each at a 32-byte boundary) but not
 // filled.
+// q14: the fast record (mode 1) with Q14 tables instead of float ones.
 ResizeSpec* startTapRecord(ImageSizeL src, ImageSizeL dst, int interpolation, int halfSupport, std::uint32_t id,
-                           int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf);
+                           int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf, bool q14 = false);
 
 // Four weights per fraction: the general cubic (B, C), and its members with
 // folded constants for (0, 0.5), (1, 0) and (0.5, 0.3).
 void cubicKernel0(const float* pFrac, std::uint32_t count, float* pWeights, float valueB, float valueC);
+void cubicKernel0Q14(const float* pFrac, std::uint32_t count, std::int16_t* pWeights, float valueB, float valueC);
 void cubicKernel1(const float* pFrac, std::uint32_t count, float* pWeights);
 void cubicKernel2(const float* pFrac, std::uint32_t count, float* pWeights);
 void cubicKernel3(const float* pFrac, std::uint32_t count, float* pWeights);

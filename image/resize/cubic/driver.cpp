@@ -13,8 +13,12 @@ StatusCode resizeCubic(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_
                       !wide, wide);
   if (st != StatusOk) return st;
   const ResizeSpec* s = alignedSpec(pSpec);
-  taps::resizeTile<T, C, 4>(pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y, dstSize.width, dstSize.height,
-                            border, s, pBuffer);
+  if (std::is_same_v<T, std::uint8_t> && s->mode == 1)
+    taps::resizeTile<T, C, 4, std::is_same_v<T, std::uint8_t>>(pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y,
+                                                               dstSize.width, dstSize.height, border, s, pBuffer);
+  else
+    taps::resizeTile<T, C, 4>(pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y, dstSize.width, dstSize.height,
+                              border, s, pBuffer);
   return taps::tileStatus(s, dstSize);
 }
 

@@ -119,4 +119,8 @@ OVK_API StatusCode ovkiResizeCubic_32f_C4R_L(const float* pSrc, int64_t srcStep,
   return resizeCubic<float, 4>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, borderType, pSpec, pBuffer, true);
 }
 
+OVK_API StatusCode ovkiResizeCubicInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, AlgorithmHint hint, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf) {
+  return cubicInit8uL(srcSize, dstSize, hint, valueB, valueC, pSpec, pInitBuf);
+}
+
 }  // extern "C"

@@ -36,7 +36,7 @@ std::uint8_t* up32(std::uint8_t* base, std::uint8_t* p) { return base + ((p - ba
 }  // namespace
 
 ResizeSpec* startTapRecord(ImageSizeL src, ImageSizeL dst, int interpolation, int halfSupport, std::uint32_t id,
-                           int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
+                           int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf, bool q14) {
   ResizeSpec* s = alignedSpec(pSpec);
   std::uint8_t* after = startRecord(s, src, dst, id);
   s->srcSize = src;
@@ -53,9 +53,16 @@ ResizeSpec* startTapRecord(ImageSizeL src, ImageSizeL dst, int interpolation, in
   for (auto& b : s->borderWidths) b = static_cast<std::uint32_t>(halfSupport);
   const std::uint32_t K = 2 * static_cast<std::uint32_t>(halfSupport);
   auto* base = reinterpret_cast<std::uint8_t*>(s);
-  s->axisY.coeffs32f = reinterpret_cast<float*>(up32(base, after));
-  s->axisX.coeffs32f =
-      reinterpret_cast<float*>(up32(base, reinterpret_cast<std::uint8_t*>(s->axisY.coeffs32f + K * H)));
+  if (q14) {
+    s->mode = 1;
+    s->axisY.coeffsQ14 = reinterpret_cast<std::int16_t*>(up32(base, after));
+    s->axisX.coeffsQ14 =
+        reinterpret_cast<std::int16_t*>(up32(base, reinterpret_cast<std::uint8_t*>(s->axisY.coeffsQ14 + K * H)));
+  } else {
+    s->axisY.coeffs32f = reinterpret_cast<float*>(up32(base, after));
+    s->axisX.coeffs32f =
+        reinterpret_cast<float*>(up32(base, reinterpret_cast<std::uint8_t*>(s->axisY.coeffs32f + K * H)));
+  }
   return s;
 }
 
@@ -64,6 +71,17 @@ void cubicKernel0(const float* pFrac, std::uint32_t count, float* pWeights, floa
   const Poly p{2 - 1.5 * B - C, 2 * B - 3 + C, 0, 1 - B / 3, -B / 6 - C, B + 5 * C, -(2 * B + 8 * C),
                4 * B / 3 + 4 * C};
   weigh(pFrac, count, pWeights, p);
+}
+// The general cubic's float weight times 16384 in single precision, plus
+// 1e-7 in double, truncated; the four are not adjusted to sum to 16384.
+void cubicKernel0Q14(const float* pFrac, std::uint32_t count, std::int16_t* pWeights, float valueB, float valueC) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    float w[4];
+    cubicKernel0(pFrac + i, 1, w, valueB, valueC);
+    for (int k = 0; k < 4; ++k)
+      pWeights[4 * i + k] =
+          static_cast<std::int16_t>(static_cast<std::int32_t>(static_cast<double>(w[k] * 16384.0f) + 1e-7));
+  }
 }
 void cubicKernel1(const float* pFrac, std::uint32_t count, float* pWeights) {
   weigh(pFrac, count, pWeights, Poly{1.5, -2.5, 0, 1, -0.5, 2.5, -4, 2});
@@ -86,14 +104,19 @@ StatusCode checkCubic(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, c
 }
 
 StatusCode buildCubic(ImageSizeL src, ImageSizeL dst, float valueB, float valueC, std::uint32_t id,
-                      ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
+                      ResizeSpec* pSpec, std::uint8_t* pInitBuf, bool fast = false) {
   // Subnormal weights flush to zero while the tables are built.
   const ScopedSsx fp(0x8800, 0x8800, 0x8810);
-  ResizeSpec* s = startTapRecord(src, dst, InterpCubicParam, 2, id, 1, pSpec, pInitBuf);
+  ResizeSpec* s = startTapRecord(src, dst, InterpCubicParam, 2, id, 1, pSpec, pInitBuf, fast);
   s->cubicB = valueB;
   s->cubicC = valueC;
   const auto* frac = reinterpret_cast<const float*>(pInitBuf);
   const auto H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
+  if (fast) {
+    cubicKernel0Q14(frac + H, W, s->axisX.coeffsQ14, valueB, valueC);
+    cubicKernel0Q14(frac, H, s->axisY.coeffsQ14, valueB, valueC);
+    return StatusOk;
+  }
   auto run = [&](const float* f, std::uint32_t n, float* w) {
     if (valueB == 0.0f && valueC == 0.5f)
       cubicKernel1(f, n, w);
@@ -116,6 +139,14 @@ StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, R
   const ImageSizeL s{src.width, src.height}, d{dst.width, dst.height};
   if (const StatusCode st = checkCubic(s, d, pSpec, pInitBuf); st != StatusOk) return st;
   return buildCubic(s, d, valueB, valueC, kSpecId, pSpec, pInitBuf);
+}
+
+StatusCode cubicInit8uL(ImageSizeL src, ImageSizeL dst, int hint, float valueB, float valueC, ResizeSpec* pSpec,
+                        std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkCubic(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL || dst.height >= kMaxExtentL)
+    return StatusSizeBeyondIntRange;
+  return buildCubic(src, dst, valueB, valueC, kSpecIdL, pSpec, pInitBuf, hint == HintFast);
 }
 
 StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, float valueB, float valueC, ResizeSpec* pSpec,

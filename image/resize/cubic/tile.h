@@ -101,6 +101,28 @@ inline T store(float v) {
 
 // Row pass of source row s over n columns: xi the element offsets of each
 // column's index tap, cx K weights per column.
+// Fast mode of 8u data (Q14 weights, 1.0 = 16384): a row value is the exact
+// sum of weights times bytes, (S + 128) >> 8 saturated to int16 (the value
+// times 64); a pixel is (sum of weights times row values + 2^19) >> 20
+// clamped to 0 .. 255.
+template <int K, class V>
+inline std::int16_t rowSumQ14(const std::int16_t* w, V&& e) {
+  std::int32_t S = 0;
+  for (int k = 0; k < K; ++k) S += static_cast<std::int32_t>(w[k]) * e(k);
+  const std::int32_t v = (S + 128) >> 8;
+  return static_cast<std::int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+}
+template <int K>
+inline std::uint8_t colSumQ14(const std::int16_t* w, const std::int16_t* r) {
+  std::int32_t v = 524288;
+  for (int k = 0; k < K; ++k) v += static_cast<std::int32_t>(w[k]) * r[k];
+  return static_cast<std::uint8_t>(v < 0 ? 0 : ((v >> 20) > 255 ? 255 : (v >> 20)));
+}
+
+// Weight and row element types of a mode.
+template <bool kQ14>
+using Wt = std::conditional_t<kQ14, std::int16_t, float>;
+
 // Four taps of one channel, eight columns at a time: each column's four
 // taps and weights side by side, multiplied, then summed as (p0 + p1) +
 // (p2 + p3) by two rounds of pairwise adds, which Highway does not offer,
@@ -162,14 +184,23 @@ void rowPass4(const T* s, int n, const std::int32_t* xi, const float* cx, float*
   }
 }
 
-template <class T, int C, int K>
-void rowPass(const T* s, int n, const std::int32_t* xi, const float* cx, float* __restrict out) {
+template <class T, int C, int K, bool kQ14 = false>
+void rowPass(const T* s, int n, const std::int32_t* xi, const Wt<kQ14>* cx, Wt<kQ14>* __restrict out) {
   constexpr int L = K / 2 - 1;  // taps before the index tap
   int j0 = 0;
-  if constexpr (C == 1 && K == 4) j0 = rowPass1<T>(s, n, xi, cx, out);
-  if constexpr (C == 4) {
-    rowPass4<T, K>(s, n, xi, cx, out);
+  if constexpr (kQ14) {
+    for (int j = 0; j < n; ++j) {
+      const T* p = s + xi[j];
+      for (int c = 0; c < C; ++c)
+        out[C * j + c] = rowSumQ14<K>(cx + K * j, [&](int k) { return static_cast<std::int32_t>(p[(k - L) * C + c]); });
+    }
     return;
+  } else {
+    if constexpr (C == 1 && K == 4) j0 = rowPass1<T>(s, n, xi, cx, out);
+    if constexpr (C == 4) {
+      rowPass4<T, K>(s, n, xi, cx, out);
+      return;
+    }
   }
   for (int j = j0; j < n; ++j) {
     const T* p = s + xi[j];
@@ -181,16 +212,17 @@ void rowPass(const T* s, int n, const std::int32_t* xi, const float* cx, float* 
 
 // Interior of nx x ny pixels, every window in memory: source rows are
 // passed once into K row buffers keyed by source row.
-template <class T, int C, int K>
+template <class T, int C, int K, bool kQ14>
 void interior(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, int nx, int ny,
-              const std::int32_t* yi, const std::int32_t* xi, const float* cy, const float* cx, float* const* rows) {
+              const std::int32_t* yi, const std::int32_t* xi, const Wt<kQ14>* cy, const Wt<kQ14>* cx,
+              Wt<kQ14>* const* rows) {
   constexpr int L = K / 2 - 1;
   std::int64_t key[K];
   bool used[K] = {};
   const int E = C * nx;
   for (int i = 0; i < ny; ++i) {
     const std::int64_t first = static_cast<std::int64_t>(yi[i]) - L;
-    const float* in[K];
+    const Wt<kQ14>* in[K];
     for (int r = 0; r < K; ++r) {
       const std::int64_t y = first + r;
       int slot = -1;
@@ -199,18 +231,21 @@ void interior(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep
       if (slot < 0) {
         for (int q = 0; q < K && slot < 0; ++q)
           if (!used[q] || key[q] < first || key[q] >= first + K) slot = q;
-        rowPass<T, C, K>(rowPtr(pSrc, srcStep, y), nx, xi, cx, rows[slot]);
+        rowPass<T, C, K, kQ14>(rowPtr(pSrc, srcStep, y), nx, xi, cx, rows[slot]);
         used[slot] = true;
         key[slot] = y;
       }
       in[r] = rows[slot];
     }
     T* d = rowPtr(pDst, dstStep, i);
-    const float* w = cy + K * i;
+    const Wt<kQ14>* w = cy + K * i;
     for (int e = 0; e < E; ++e) {
-      float r[K];
+      Wt<kQ14> r[K];
       for (int q = 0; q < K; ++q) r[q] = in[q][e];
-      d[e] = store<T>(colSum<K>(w, r));
+      if constexpr (kQ14)
+        d[e] = colSumQ14<K>(w, r);
+      else
+        d[e] = store<T>(colSum<K>(w, r));
     }
   }
 }
@@ -223,9 +258,9 @@ inline std::int64_t fold(std::int64_t t, std::int64_t n, int kind, bool memLo, b
   return t;
 }
 
-// The clipped tile (x, y, w, h) of a checked record with float tables of K
-// weights per position; border a word the caller accepted.
-template <class T, int C, int K>
+// The clipped tile (x, y, w, h) of a checked record with float (kQ14: Q14)
+// tables of K weights per position; border a word the caller accepted.
+template <class T, int C, int K, bool kQ14 = false>
 void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t x, std::int64_t y,
                 std::int64_t w, std::int64_t h, int border, const ResizeSpec* s, std::uint8_t* pBuffer) {
   constexpr int L = K / 2 - 1;
@@ -242,15 +277,22 @@ void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstSt
   for (int j = 0; j < W; ++j) xi[j] = static_cast<std::int32_t>(C * (ax.index[x + j] - ox));
   for (int i = 0; i < H; ++i) yi[i] = static_cast<std::int32_t>(ay.index[y + i] - oy);
   auto up32 = [](void* p) {
-    return reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(p) + 31) & ~std::uintptr_t{31});
+    return reinterpret_cast<Wt<kQ14>*>((reinterpret_cast<std::uintptr_t>(p) + 31) & ~std::uintptr_t{31});
   };
-  const float* cx = ax.coeffs32f + K * x;
-  const float* cy = ay.coeffs32f + K * y;
+  const Wt<kQ14>* cx;
+  const Wt<kQ14>* cy;
+  if constexpr (kQ14) {
+    cx = ax.coeffsQ14 + K * x;
+    cy = ay.coeffsQ14 + K * y;
+  } else {
+    cx = ax.coeffs32f + K * x;
+    cy = ay.coeffs32f + K * y;
+  }
   auto runInterior = [&](int i0, int j0, int nx, int ny) {
-    float* rows[K];
+    Wt<kQ14>* rows[K];
     rows[0] = up32(yi + H);
     for (int r = 1; r < K; ++r) rows[r] = up32(rows[r - 1] + C * nx);
-    interior<T, C, K>(pSrc, srcStep, rowPtr(pDst, dstStep, i0) + C * j0, dstStep, nx, ny, yi + i0, xi + j0,
+    interior<T, C, K, kQ14>(pSrc, srcStep, rowPtr(pDst, dstStep, i0) + C * j0, dstStep, nx, ny, yi + i0, xi + j0,
                       cy + K * i0, cx + K * j0, rows);
   };
   const unsigned F = static_cast<unsigned>(border) & BorderInMemAll;
@@ -272,14 +314,23 @@ void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstSt
     const std::int64_t ty = yi[i] + oy, tx = xi[j] / C + ox;
     std::int64_t cols[K];
     for (int k = 0; k < K; ++k) cols[k] = fold(tx + k - L, sW, kind, mL, mR) - ox;
-    float r[C][K];
+    Wt<kQ14> r[C][K];
     for (int q = 0; q < K; ++q) {
       const T* row = rowPtr(pSrc, srcStep, fold(ty + q - L, sH, kind, mT, mB) - oy);
-      for (int c = 0; c < C; ++c)
-        r[c][q] = rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(row[cols[k] * C + c]); });
+      for (int c = 0; c < C; ++c) {
+        if constexpr (kQ14)
+          r[c][q] = rowSumQ14<K>(cx + K * j, [&](int k) { return static_cast<std::int32_t>(row[cols[k] * C + c]); });
+        else
+          r[c][q] = rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(row[cols[k] * C + c]); });
+      }
     }
     T* d = rowPtr(pDst, dstStep, i) + C * j;
-    for (int c = 0; c < C; ++c) d[c] = store<T>(colSum<K>(cy + K * i, r[c]));
+    for (int c = 0; c < C; ++c) {
+      if constexpr (kQ14)
+        d[c] = colSumQ14<K>(cy + K * i, r[c]);
+      else
+        d[c] = store<T>(colSum<K>(cy + K * i, r[c]));
+    }
   };
   for (int i = 0; i < H; ++i) {
     const bool inBand = i < top || i >= H - bottom;
@@ -297,7 +348,7 @@ void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstSt
 // admits the two mirror kinds besides the replicated one; interpolation is
 // the record kind the entry serves; wide selects the 64-bit-size forms
 // (their identifier; any coefficient type but double, and but Q14 beyond
-// 8u). Only records with float tables pass.
+// 8u). Only records with the tables of the call's mode pass.
 template <class T>
 StatusCode checkTile(const T* pSrc, std::int64_t srcStep, const T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
                      ImageSizeL dstSize, int border, const ResizeSpec* pSpec, const std::uint8_t* pBuffer,
@@ -321,7 +372,12 @@ StatusCode checkTile(const T* pSrc, std::int64_t srcStep, const T* pDst, std::in
   if (x < 0 || y < 0 || x >= s->axisX.dstLen || y >= s->axisY.dstLen) return StatusOutOfRange;
   if (s->antialiasing != 0) return StatusUnsupportedMode;
   if (s->interpolation != interpolation) return StatusSpecMismatch;
-  if (s->coeffType != kCoeff32f || s->axisX.coeffs32f == nullptr || s->axisY.coeffs32f == nullptr)
+  if (s->coeffType != kCoeff32f) return StatusSpecMismatch;
+  // The fast mode's Q14 tables serve 8u only; the other types need the
+  // float tables.
+  const bool fast = sizeof(T) == 1 && s->mode == 1;
+  if (fast ? (s->axisX.coeffsQ14 == nullptr || s->axisY.coeffsQ14 == nullptr)
+           : (s->axisX.coeffs32f == nullptr || s->axisY.coeffs32f == nullptr))
     return StatusSpecMismatch;
   return StatusOk;
 }
