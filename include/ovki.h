@@ -1542,8 +1542,11 @@ OVK_API StatusCode ovkiResizeLanczos_32f_C3R(const float* pSrc, int srcStep, flo
 OVK_API StatusCode ovkiResizeLanczos_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 /* 64-bit-size forms: ovkiResizeLanczosInit_L (dataType Type8u, Type16u,
  * Type16s or Type32f; extents below 2^25) builds the record that
- * ovkiResizeLanczos_*_L accept, with the borders of the 32-bit forms. */
+ * ovkiResizeLanczos_*_L accept, with the borders of the 32-bit forms.
+ * ovkiResizeLanczosInit_8u_L builds the 8u record, with HintFast its fast
+ * form (Q14 weights: the float weight times 16384, truncated). */
 OVK_API StatusCode ovkiResizeLanczosInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczosInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, int numLobes, AlgorithmHint hint, ResizeSpec* pSpec, uint8_t* pInitBuf);
 OVK_API StatusCode ovkiResizeLanczos_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
@@ -1553,6 +1556,15 @@ OVK_API StatusCode ovkiResizeLanczos_16s_C4R_L(const int16_t* pSrc, int64_t srcS
 OVK_API StatusCode ovkiResizeLanczos_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Resize mode switch of 8u records: HintFast (Q14 weights, mode 1) or
+ * HintAccurate (float weights, mode 2) rebuilds a linear, cubic or Lanczos
+ * record in place with the matching Init (cubic and Lanczos records need
+ * their init buffer still allocated). The current mode returns StatusOk and
+ * changes nothing; another hint, HintFast for a record of another data
+ * type, or a record of another kind (nearest, super-sampling, antialiasing)
+ * gives StatusUnsupportedMode. */
+OVK_API StatusCode ovkiResizeSetMode(AlgorithmHint hint, ResizeSpec* pSpec);
 
 /* Super-sampling (area-average) resize of one tile: every destination pixel
  * is the mean of the source area it covers. ovkiResizeSuperInit_* builds the

@@ -307,6 +307,10 @@ StatusCode buildNearest(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::
 
 }  // namespace
 
+StatusCode rebuildLinear(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::uint32_t id, bool fast) {
+  return fast ? buildLinearFast(src, dst, pSpec, id) : buildLinear(src, dst, pSpec, 1, id);
+}
+
 StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
   if (const StatusCode st = checkInit(wide(src), wide(dst), pSpec, true); st != StatusOk) return st;
   return buildLinearFast(wide(src), wide(dst), pSpec, kSpecId);

@@ -74,6 +74,9 @@ StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialia
 StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
 StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType);
 StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
+// The 8u linear record rebuilt in place: fast (Q14) or accurate (float),
+// keeping the identifier id.
+StatusCode rebuildLinear(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::uint32_t id, bool fast);
 StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, int interpolation,
                     int antialiasing, std::int64_t* pSpecSize, std::int64_t* pInitBufSize);
 StatusCode nearestInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec);

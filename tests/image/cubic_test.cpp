@@ -452,3 +452,81 @@ TEST(ResizeCubic, Fast8uRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResizeCubic, SetModeSwitchesInPlace) {
+  const ImageSize s{21, 14}, d{33, 9};
+  Plane<uint8_t> p(21, 14, 1, 0, 5);
+  Spec<uint8_t> sp(s, d, 0, 0.5f);
+  std::vector<uint8_t> buf(1 << 16), accurate(33 * 9), fast(33 * 9), again(33 * 9);
+  auto run = [&](std::vector<uint8_t>& out) {
+    return ovkiResizeCubic_8u_C1R(p.roi(), p.step(), out.data(), 33, {0, 0}, d, BorderReplicate, nullptr, sp.spec,
+                                  buf.data());
+  };
+  ASSERT_EQ(run(accurate), StatusOk);
+  EXPECT_EQ(ovkiResizeSetMode(HintAccurate, sp.spec), StatusOk);
+  ASSERT_EQ(ovkiResizeSetMode(HintFast, sp.spec), StatusOk);
+  ASSERT_EQ(run(fast), StatusOk);
+  // The same bytes as a record built fast by the 64-bit-size Init.
+  int64_t specSize = 0, initSize = 0;
+  ASSERT_EQ(ovkiResizeGetSize_L({21, 14}, {33, 9}, Type8u, InterpCubicParam, 0, &specSize, &initSize), StatusOk);
+  std::vector<uint8_t> mem(specSize), init(initSize), viaL(33 * 9);
+  auto* specL = reinterpret_cast<ResizeSpec*>(mem.data());
+  ASSERT_EQ(ovkiResizeCubicInit_8u_L({21, 14}, {33, 9}, HintFast, 0, 0.5f, specL, init.data()), StatusOk);
+  ASSERT_EQ(ovkiResizeCubic_8u_C1R_L(p.roi(), p.step(), viaL.data(), 33, {0, 0}, {33, 9}, 1, nullptr, specL,
+                                     buf.data()),
+            StatusOk);
+  EXPECT_EQ(fast, viaL);
+  // The 16u entries refuse the fast record; back to accurate restores it.
+  std::vector<uint16_t> w16(33 * 9);
+  std::vector<uint16_t> s16(21 * 14, 7);
+  EXPECT_EQ(ovkiResizeCubic_16u_C1R(s16.data(), 42, w16.data(), 66, {0, 0}, d, 1, nullptr, sp.spec, buf.data()),
+            StatusSpecMismatch);
+  ASSERT_EQ(ovkiResizeSetMode(HintAccurate, sp.spec), StatusOk);
+  ASSERT_EQ(run(again), StatusOk);
+  EXPECT_EQ(again, accurate);
+  // Lanczos records switch too.
+  int specSize32 = 0, initSize32 = 0;
+  ASSERT_EQ(ovkiResizeGetSize_16u(s, d, InterpLanczos, 0, &specSize32, &initSize32), StatusOk);
+  std::vector<uint8_t> lmem(specSize32), linit(initSize32);
+  auto* ls = reinterpret_cast<ResizeSpec*>(lmem.data());
+  ASSERT_EQ(ovkiResizeLanczosInit_16u(s, d, 3, ls, linit.data()), StatusOk);
+  std::vector<uint16_t> l0(33 * 9), l1(33 * 9);
+  ASSERT_EQ(ovkiResizeLanczos_16u_C1R(s16.data(), 42, l0.data(), 66, {0, 0}, d, 1, nullptr, ls, buf.data()), StatusOk);
+  ASSERT_EQ(ovkiResizeSetMode(HintFast, ls), StatusOk);
+  EXPECT_EQ(ovkiResizeLanczos_16u_C1R(s16.data(), 42, l1.data(), 66, {0, 0}, d, 1, nullptr, ls, buf.data()),
+            StatusSpecMismatch);
+  ASSERT_EQ(ovkiResizeSetMode(HintAccurate, ls), StatusOk);
+  ASSERT_EQ(ovkiResizeLanczos_16u_C1R(s16.data(), 42, l1.data(), 66, {0, 0}, d, 1, nullptr, ls, buf.data()), StatusOk);
+  EXPECT_EQ(l0, l1);
+  // Linear records: 8u fast to accurate and back; 16u stays accurate.
+  ASSERT_EQ(ovkiResizeGetSize_8u(s, d, InterpLinear, 0, &specSize32, &initSize32), StatusOk);
+  std::vector<uint8_t> lin(specSize32), lin16(specSize32);
+  auto* l8 = reinterpret_cast<ResizeSpec*>(lin.data());
+  ASSERT_EQ(ovkiResizeLinearInit_8u(s, d, l8), StatusOk);
+  std::vector<uint8_t> a0(33 * 9), a1(33 * 9), a2(33 * 9);
+  auto runLin = [&](std::vector<uint8_t>& out) {
+    return ovkiResizeLinear_8u_C1R(p.roi(), p.step(), out.data(), 33, {0, 0}, d, BorderReplicate, nullptr, l8,
+                                   buf.data());
+  };
+  ASSERT_EQ(runLin(a0), StatusOk);
+  ASSERT_EQ(ovkiResizeSetMode(HintAccurate, l8), StatusOk);
+  ASSERT_EQ(runLin(a1), StatusOk);
+  ASSERT_EQ(ovkiResizeSetMode(HintFast, l8), StatusOk);
+  ASSERT_EQ(runLin(a2), StatusOk);
+  EXPECT_EQ(a0, a2);
+  auto* l16 = reinterpret_cast<ResizeSpec*>(lin16.data());
+  ASSERT_EQ(ovkiResizeLinearInit_16u(s, d, l16), StatusOk);
+  EXPECT_EQ(ovkiResizeSetMode(HintFast, l16), StatusUnsupportedMode);
+  // Nearest records have one form; bad hints and null pointers.
+  std::vector<uint8_t> nmem(specSize32);
+  auto* nn = reinterpret_cast<ResizeSpec*>(nmem.data());
+  ASSERT_EQ(ovkiResizeNearestInit_8u(s, d, nn), StatusOk);
+  EXPECT_EQ(ovkiResizeSetMode(HintAccurate, nn), StatusOk);
+  EXPECT_EQ(ovkiResizeSetMode(HintFast, nn), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiResizeSetMode(3, nn), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiResizeSetMode(3, nullptr), StatusNullPointer);
+}
+
+}  // namespace

@@ -273,6 +273,19 @@ TEST(ResizeLanczos, WideFormsMatch) {
   EXPECT_EQ(ovkiResizeLanczosInit_L({19, 26}, {11, 40}, Type64f, 4, spec, init.data()), StatusUnsupportedMode);
   EXPECT_EQ(ovkiResizeLanczosInit_L({19, int64_t(1) << 25}, {11, 40}, Type16s, 3, spec, init.data()),
             StatusSizeBeyondIntRange);
+  // The 8u Init: the accurate hint gives the accurate record (the 16u
+  // entries read it), the fast one a record they refuse.
+  ASSERT_EQ(ovkiResizeLanczosInit_8u_L({19, 26}, {11, 40}, 3, HintAccurate, spec, init.data()), StatusOk);
+  EXPECT_EQ(ovkiResizeLanczos_32f_C4R_L(p.roi(), p.step(), got.data(), 11 * 16, {0, 0}, {11, 40}, BorderReplicate,
+                                        nullptr, spec, buf.data()),
+            StatusOk);
+  EXPECT_EQ(got, want);
+  ASSERT_EQ(ovkiResizeLanczosInit_8u_L({19, 26}, {11, 40}, 3, HintFast, spec, init.data()), StatusOk);
+  EXPECT_EQ(ovkiResizeLanczos_32f_C4R_L(p.roi(), p.step(), got.data(), 11 * 16, {0, 0}, {11, 40}, BorderReplicate,
+                                        nullptr, spec, buf.data()),
+            StatusSpecMismatch);
+  EXPECT_EQ(ovkiResizeLanczosInit_8u_L({19, 26}, {11, 40}, 4, HintFast, spec, init.data()), StatusUnsupportedMode);
+  EXPECT_EQ(ovkiResizeLanczosInit_8u_L({5, 26}, {11, 40}, 3, HintFast, spec, init.data()), StatusBadSize);
 }
 
 }  // namespace

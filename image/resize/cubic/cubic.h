@@ -41,6 +41,10 @@ StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, float valueB
 ResizeSpec* startTapRecord(ImageSizeL src, ImageSizeL dst, int interpolation, int halfSupport, std::uint32_t id,
                            int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf, bool q14 = false);
 
+// The record at pSpec rebuilt in place, fast (Q14 tables, mode 1) or
+// accurate, from its sizes, B and C, identifier and init buffer.
+StatusCode rebuildCubic(ResizeSpec* pSpec, bool fast);
+
 // Four weights per fraction: the general cubic (B, C), and its members with
 // folded constants for (0, 0.5), (1, 0) and (0.5, 0.3).
 void cubicKernel0(const float* pFrac, std::uint32_t count, float* pWeights, float valueB, float valueC);

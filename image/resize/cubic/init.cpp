@@ -141,6 +141,12 @@ StatusCode cubicInit(ImageSize src, ImageSize dst, float valueB, float valueC, R
   return buildCubic(s, d, valueB, valueC, kSpecId, pSpec, pInitBuf);
 }
 
+StatusCode rebuildCubic(ResizeSpec* pSpec, bool fast) {
+  const ResizeSpec* s = alignedSpec(pSpec);
+  return buildCubic(s->srcSize, s->dstSize, s->cubicB, s->cubicC, s->specId, pSpec,
+                    static_cast<std::uint8_t*>(s->initBuffer), fast);
+}
+
 StatusCode cubicInit8uL(ImageSizeL src, ImageSizeL dst, int hint, float valueB, float valueC, ResizeSpec* pSpec,
                         std::uint8_t* pInitBuf) {
   if (const StatusCode st = checkCubic(src, dst, pSpec, pInitBuf); st != StatusOk) return st;

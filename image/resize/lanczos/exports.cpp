@@ -95,4 +95,8 @@ OVK_API StatusCode ovkiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcSte
   return resizeLanczos<float, 4>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, borderType, pSpec, pBuffer, true);
 }
 
+OVK_API StatusCode ovkiResizeLanczosInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, int numLobes, AlgorithmHint hint, ResizeSpec* pSpec, uint8_t* pInitBuf) {
+  return lanczosInit8uL(srcSize, dstSize, numLobes, hint, pSpec, pInitBuf);
+}
+
 }  // extern "C"

@@ -49,15 +49,31 @@ void lanczosKernel(const float* pFrac, std::uint32_t count, float* pWeights, int
 
 namespace {
 
+// The Q14 form: truncate(double(float weight x 16384) + 1e-7).
+void lanczosKernelQ14(const float* pFrac, std::uint32_t count, std::int16_t* pWeights, int a) {
+  const int K = 2 * a;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    float w[6];
+    lanczosKernel(pFrac + i, 1, w, a);
+    for (int k = 0; k < K; ++k)
+      pWeights[K * i + k] = static_cast<std::int16_t>(static_cast<std::int32_t>(static_cast<double>(w[k]) * 16384.0 + 1e-7));
+  }
+}
+
 StatusCode buildLanczos(ImageSizeL src, ImageSizeL dst, int numLobes, std::uint32_t id, int dataType,
-                        ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
+                        ResizeSpec* pSpec, std::uint8_t* pInitBuf, bool fast = false) {
   const ScopedSsx fp(0x8800, 0x8800, 0x8810);
-  ResizeSpec* s = cubic::startTapRecord(src, dst, InterpLanczos, numLobes, id, dataType, pSpec, pInitBuf);
+  ResizeSpec* s = cubic::startTapRecord(src, dst, InterpLanczos, numLobes, id, dataType, pSpec, pInitBuf, fast);
   s->lanczosLobes = numLobes;
   const auto* frac = reinterpret_cast<const float*>(pInitBuf);
   const auto H = static_cast<std::uint32_t>(dst.height), W = static_cast<std::uint32_t>(dst.width);
-  lanczosKernel(frac + H, W, s->axisX.coeffs32f, numLobes);
-  lanczosKernel(frac, H, s->axisY.coeffs32f, numLobes);
+  if (fast) {
+    lanczosKernelQ14(frac + H, W, s->axisX.coeffsQ14, numLobes);
+    lanczosKernelQ14(frac, H, s->axisY.coeffsQ14, numLobes);
+  } else {
+    lanczosKernel(frac + H, W, s->axisX.coeffs32f, numLobes);
+    lanczosKernel(frac, H, s->axisY.coeffs32f, numLobes);
+  }
   return StatusOk;
 }
 
@@ -70,6 +86,15 @@ StatusCode checkSizes(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, c
 
 }  // namespace
 
+StatusCode rebuildLanczos(ResizeSpec* pSpec, bool fast) {
+  const ResizeSpec* s = alignedSpec(pSpec);
+  const int lobes = s->lanczosLobes;
+  if (lobes != 2 && lobes != 3) return StatusUnsupportedMode;
+  if (s->srcSize.width < 2 * lobes || s->srcSize.height < 2 * lobes) return StatusBadSize;
+  return buildLanczos(s->srcSize, s->dstSize, lobes, s->specId, 1, pSpec, static_cast<std::uint8_t*>(s->initBuffer),
+                      fast);
+}
+
 // Lobes and the minimum source are checked before anything is written: a
 // refused call leaves the record as it was.
 StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
@@ -78,6 +103,16 @@ StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* p
   if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
   if (s.width < 2 * numLobes || s.height < 2 * numLobes) return StatusBadSize;
   return buildLanczos(s, d, numLobes, kSpecId, 1, pSpec, pInitBuf);
+}
+
+StatusCode lanczosInit8uL(ImageSizeL src, ImageSizeL dst, int numLobes, int hint, ResizeSpec* pSpec,
+                          std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkSizes(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
+  if (src.width < 2 * numLobes || src.height < 2 * numLobes) return StatusBadSize;
+  if (src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL || dst.height >= kMaxExtentL)
+    return StatusSizeBeyondIntRange;
+  return buildLanczos(src, dst, numLobes, kSpecIdL, 1, pSpec, pInitBuf, hint == HintFast);
 }
 
 StatusCode lanczosInitL(ImageSizeL src, ImageSizeL dst, int dataType, int numLobes, ResizeSpec* pSpec,

@@ -22,8 +22,16 @@ namespace ovk::image::resize::lanczos {
 // 64-bit-size one (dataType 1, 5, 7 or 13, stored; extents below 2^25);
 // numLobes 2 or 3.
 StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* pSpec, std::uint8_t* pInitBuf);
+// The 64-bit-size 8u Init: HintFast builds the fast record (Q14 weights,
+// mode 1), any other hint the accurate one.
+StatusCode lanczosInit8uL(ImageSizeL src, ImageSizeL dst, int numLobes, int hint, ResizeSpec* pSpec,
+                          std::uint8_t* pInitBuf);
 StatusCode lanczosInitL(ImageSizeL src, ImageSizeL dst, int dataType, int numLobes, ResizeSpec* pSpec,
                         std::uint8_t* pInitBuf);
+
+// The record at pSpec rebuilt in place, fast (Q14 tables, mode 1) or
+// accurate, from its sizes, lobes, identifier and init buffer.
+StatusCode rebuildLanczos(ResizeSpec* pSpec, bool fast);
 
 // 2a normalised weights per fraction (a = 2 or 3).
 void lanczosKernel(const float* pFrac, std::uint32_t count, float* pWeights, int a);
