@@ -1455,6 +1455,117 @@ OVK_API StatusCode ovkiResizeLinear_64f_C3R_L(const double* pSrc, int64_t srcSte
 OVK_API StatusCode ovkiResizeLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* Cubic resize. ovkiResizeCubicInit_* builds the cubic record (size from
+ * ovkiResizeGetSize_* with InterpCubicParam; pInitBuf of the init size it
+ * reports keeps the sampling fractions) for any B and C: weights of the
+ * Mitchell-Netravali cubic, not normalised (B 0, C 0.5 Catmull-Rom; B 1, C 0
+ * the cubic B-spline); the source at least 4 x 4. The record serves every
+ * element type. ovkiResizeCubic_* computes a destination tile as the
+ * separable 4 x 4 weighted sum of its source window, sampled at
+ * (i + 0.5) src/dst - 0.5 per axis: pSrc addresses the source pixel that
+ * ovkiResizeGetSrcOffset_* names for dstOffset. Border words:
+ * BorderReplicate, BorderMirror (the edge not repeated) or
+ * BorderMirrorRepeat with any BorderInMem flags (the two pixels beyond a
+ * flagged side are read), or BorderInMemAll; pBorderValue is not read and
+ * may be null. Steps are bytes, multiples of the element size. Integers
+ * round in the current rounding mode (nearest even by default) and
+ * saturate. A tile reaching past the destination is clipped; one larger
+ * than the destination gives StatusRegionReduced. Any tiling gives the
+ * whole image's result. Not in place. */
+OVK_API StatusCode ovkiResizeCubicInit_8u(ImageSize srcSize, ImageSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubicInit_16u(ImageSize srcSize, ImageSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubicInit_16s(ImageSize srcSize, ImageSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubicInit_32f(ImageSize srcSize, ImageSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+/* 64-bit-size forms: ovkiResizeCubicInit_L (dataType Type8u, Type16u,
+ * Type16s or Type32f checked; extents below 2^25) builds the record that
+ * ovkiResizeCubic_*_L accept; those take BorderReplicate with any BorderInMem
+ * flags or BorderInMemAll only. ovkiResizeCubicInit_8u_L with HintFast
+ * builds the fast 8u record: Q14 weights (the float weight times 16384,
+ * truncated), rows filtered exactly in integers ((S + 128) >> 8) and
+ * pixels (T + 2^19) >> 20 clamped; only ovkiResizeCubic_8u_*_L accept it.
+ * Other hints build the accurate record. */
+OVK_API StatusCode ovkiResizeCubicInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubicInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, AlgorithmHint hint, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Lanczos resize, numLobes 2 or 3. ovkiResizeLanczosInit_* builds the
+ * record (size from ovkiResizeGetSize_* with InterpLanczos; pInitBuf of the
+ * init size it reports) with the window La(x) = a sin(pi x) sin(pi x / a) /
+ * (pi x)^2 sampled per 1/100 (1/200 for two lobes) and interpolated
+ * linearly, the 2a weights of a position normalised to sum 1; the source at
+ * least 2a pixels on each side (else StatusBadSize; numLobes other than 2
+ * or 3: StatusUnsupportedMode; nothing is written on any error). The record
+ * serves every element type. ovkiResizeLanczos_* computes a tile as the
+ * separable 2a x 2a weighted sum sampled at (i + 0.5) src/dst - 0.5, pSrc
+ * at the source pixel ovkiResizeGetSrcOffset_* names for dstOffset, the
+ * whole source addressable through it. Border words: BorderReplicate with
+ * any BorderInMem flags (a flagged side's a pixels beyond the edge are
+ * read) or BorderInMemAll; pBorderValue is not read. Steps are bytes,
+ * multiples of the element size; integers round in the current rounding
+ * mode and saturate; clipping and StatusRegionReduced as for the cubic
+ * resize. Any tiling gives the whole image's result. Not in place. */
+OVK_API StatusCode ovkiResizeLanczosInit_8u(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczosInit_16u(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczosInit_16s(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczosInit_32f(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczos_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+/* 64-bit-size forms: ovkiResizeLanczosInit_L (dataType Type8u, Type16u,
+ * Type16s or Type32f; extents below 2^25) builds the record that
+ * ovkiResizeLanczos_*_L accept, with the borders of the 32-bit forms.
+ * ovkiResizeLanczosInit_8u_L builds the 8u record, with HintFast its fast
+ * form (Q14 weights: the float weight times 16384, truncated). */
+OVK_API StatusCode ovkiResizeLanczosInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczosInit_8u_L(ImageSizeL srcSize, ImageSizeL dstSize, int numLobes, AlgorithmHint hint, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeLanczos_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Resize mode switch of 8u records: HintFast (Q14 weights, mode 1) or
+ * HintAccurate (float weights, mode 2) rebuilds a linear, cubic or Lanczos
+ * record in place with the matching Init (cubic and Lanczos records need
+ * their init buffer still allocated). The current mode returns StatusOk and
+ * changes nothing; another hint, HintFast for a record of another data
+ * type, or a record of another kind (nearest, super-sampling, antialiasing)
+ * gives StatusUnsupportedMode. */
+OVK_API StatusCode ovkiResizeSetMode(AlgorithmHint hint, ResizeSpec* pSpec);
+
 /* Super-sampling (area-average) resize of one tile: every destination pixel
  * is the mean of the source area it covers. ovkiResizeSuperInit_* builds the
  * record (sizes from ovkiResizeGetSize_* with InterpSuper; the destination
@@ -1498,6 +1609,24 @@ OVK_API StatusCode ovkiResizeSuper_32f_C3R(const float* pSrc, int srcStep, float
 OVK_API StatusCode ovkiResizeSuper_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeSuper_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeSuper_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Shifted super-sampling records for the ovkiResizeSuper_* entries with
+ * 32-bit sizes (the _L entries refuse them): destination column j covers
+ * source columns [(j - shiftX) Sx/Dx, (j + 1 - shiftX) Sx/Dx), rows likewise
+ * with shiftY (destination pixels; magnitudes below 1e-10 count as 0).
+ * border must be BorderTransparent and numChannels 1, 3 or 4; reserved is
+ * not read. The record's size is the one ovkiResizeGetSize_* gives for
+ * InterpSuper. With such a record a tile writes only the destination pixels
+ * the placed image covers (superShiftFlag 0: covered at least half;
+ * nonzero: wholly, and the partly covered ring around them is blended with
+ * what the destination holds by the covered fraction); the pixels along the
+ * placed image's edges replicate the source's edge pixels, so pSrc must
+ * point into the whole source image at the tile's source offset.
+ * StatusNothingToDo when the tile holds no covered pixel. */
+OVK_API StatusCode ovkiResizeSuperShiftInit_8u(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeSuperShiftInit_16u(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeSuperShiftInit_16s(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeSuperShiftInit_32f(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
 
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter
@@ -2015,6 +2144,32 @@ OVK_API StatusCode ovkiFilterPrewittVertBorderGetBufferSize(ImageSize roiSize, M
 OVK_API StatusCode ovkiFilterPrewittHorizBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterRobertsDownBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+
+/* Derivative filters on 16s and 32f images, one channel, with the masks of
+ * the 8u-to-16s filters above: Sobel vertical and horizontal (Mask3x3 or
+ * Mask5x5), Scharr and Prewitt vertical and horizontal (Mask3x3); for 32f
+ * also the negated vertical and both second-derivative Sobel filters
+ * (Mask3x3 or Mask5x5). 16s sums are exact and saturate to the int16 range;
+ * 32f is single precision. Border words as above (BorderReplicate,
+ * BorderMirror, BorderConstant with borderValue, any BorderInMem flags, or
+ * BorderInMemAll). Steps are bytes and multiples of the element size. pBuffer
+ * holds the work rows: as many bytes as the filter's size query above gives
+ * for the type. pDst may equal pSrc with the same step (in place). */
+OVK_API StatusCode ovkiFilterSobelVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizSecondBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertSecondBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrVertMaskBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrHorizMaskBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelVertBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrVertMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterScharrHorizMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
 
 /* Two-dimensional FFT (sides 2^orderX by 2^orderY) and DFT (any roiSize) of
  * 32f images. Size queries report record, init-buffer and work-buffer bytes

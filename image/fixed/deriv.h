@@ -217,12 +217,13 @@ void derivFilter(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int 
       });
 }
 
-// Argument checks shared by every 8u-to-16s derivative filter.
-inline StatusCode checkArgs(const void* pSrc, const void* pDst, int dstStep, ImageSize roi, int mask, bool has5,
-                            int border, const void* pBuffer) {
+// Argument checks shared by every derivative filter; steps must be
+// multiples of the source and destination element sizes.
+inline StatusCode checkArgs(const void* pSrc, int srcStep, int srcElem, const void* pDst, int dstStep, int dstElem,
+                            ImageSize roi, int mask, bool has5, int border, const void* pBuffer) {
   if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (dstStep % 2 != 0) return StatusStepNotElementMultiple;
+  if (srcStep % srcElem != 0 || dstStep % dstElem != 0) return StatusStepNotElementMultiple;
   if (mask != Mask3x3 && !(has5 && mask == Mask5x5)) return StatusBadMaskSize;
   if (static_cast<unsigned>(border) >= 256) return StatusBadBorderType;
   const int kind = border & 0xF;
@@ -235,7 +236,7 @@ template <Filter kF>
 StatusCode derivBorder(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int dstStep, ImageSize roi,
                        int mask, int border, std::uint8_t value, std::uint8_t* pBuffer) {
   constexpr bool has5 = kMasks5[kF].side == 5;
-  const StatusCode st = checkArgs(pSrc, pDst, dstStep, roi, mask, has5, border, pBuffer);
+  const StatusCode st = checkArgs(pSrc, srcStep, 1, pDst, dstStep, 2, roi, mask, has5, border, pBuffer);
   if (st != StatusOk) return st;
   if (mask == Mask3x3)
     derivFilter<MaskOf<3, kF>>(pSrc, srcStep, pDst, dstStep, roi, border, value);
@@ -253,7 +254,7 @@ StatusCode derivBorder(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst
 template <bool kUp>
 StatusCode roberts(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int dstStep, ImageSize roi, int mask,
                    int border, std::uint8_t value, std::uint8_t* pBuffer) {
-  const StatusCode st = checkArgs(pSrc, pDst, dstStep, roi, mask, false, border, pBuffer);
+  const StatusCode st = checkArgs(pSrc, srcStep, 1, pDst, dstStep, 2, roi, mask, false, border, pBuffer);
   if (st != StatusOk) return st;
   const int w = roi.width, h = roi.height, kind = border & 0xF;
   const bool all = (border & BorderInMemAll) == BorderInMemAll;

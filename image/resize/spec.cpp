@@ -177,8 +177,10 @@ namespace {
 // multiply-add in double ones), index floor(x), weight of the second tap x -
 // floor(x). Fractions may reach 1.0 through rounding; readers take it as a
 // full weight on the second tap.
+// halfSupport h: the taps are floor(x) - h + 1 .. floor(x) + h; the counts
+// are of the positions with a tap before index 0 or beyond srcLen - 1.
 template <class W>
-void buildFilter(ResizeAxis& axis, W* fractions) {
+void buildFilter(ResizeAxis& axis, W* fractions, int h = 1) {
   const double r = static_cast<double>(axis.srcReduced) / static_cast<double>(axis.dstReduced);
   std::uint32_t head = 0, tail = 0;
   for (std::uint32_t i = 0; i < axis.dstLen; ++i) {
@@ -187,12 +189,18 @@ void buildFilter(ResizeAxis& axis, W* fractions) {
     const double f = std::floor(x);
     axis.index[i] = static_cast<std::int32_t>(f);
     fractions[i] = static_cast<W>(x - f);
-    head += std::is_same_v<W, double> ? x < 0 : f < 0;
-    tail += std::is_same_v<W, double> ? x >= static_cast<double>(axis.srcLen) - 1
-                                      : f >= static_cast<double>(axis.srcLen) - 1;
+    head += std::is_same_v<W, double> ? x < h - 1 : f < h - 1;
+    tail += std::is_same_v<W, double> ? x >= static_cast<double>(axis.srcLen) - h
+                                      : f >= static_cast<double>(axis.srcLen) - h;
   }
   axis.headCount = head;
   axis.tailCount = tail;
+}
+
+}  // namespace
+
+void buildFilter32f(ResizeAxis& axis, float* fractions, int halfSupport) {
+  buildFilter(axis, fractions, halfSupport);
 }
 
 // Clears the header and sets what every record has: identifier, extents,
@@ -208,6 +216,8 @@ std::uint8_t* startRecord(ResizeSpec* s, ImageSizeL src, ImageSizeL dst, std::ui
   s->axisX.index = s->axisY.index + dst.height;
   return reinterpret_cast<std::uint8_t*>(s->axisX.index + dst.width);
 }
+
+namespace {
 
 StatusCode checkInit(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, bool linear) {
   if (pSpec == nullptr) return StatusNullPointer;
@@ -296,6 +306,10 @@ StatusCode buildNearest(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::
 }
 
 }  // namespace
+
+StatusCode rebuildLinear(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::uint32_t id, bool fast) {
+  return fast ? buildLinearFast(src, dst, pSpec, id) : buildLinear(src, dst, pSpec, 1, id);
+}
 
 StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec) {
   if (const StatusCode st = checkInit(wide(src), wide(dst), pSpec, true); st != StatusOk) return st;

@@ -74,6 +74,9 @@ StatusCode getSize(ImageSize src, ImageSize dst, int interpolation, int antialia
 StatusCode linearInitFast(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
 StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, int dataType);
 StatusCode nearestInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
+// The 8u linear record rebuilt in place: fast (Q14) or accurate (float),
+// keeping the identifier id.
+StatusCode rebuildLinear(ImageSizeL src, ImageSizeL dst, ResizeSpec* pSpec, std::uint32_t id, bool fast);
 StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, int interpolation,
                     int antialiasing, std::int64_t* pSpecSize, std::int64_t* pInitBufSize);
 StatusCode nearestInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec);
@@ -98,6 +101,16 @@ StatusCode getSrcRoiL(const ResizeSpec* pSpec, ImagePointL dstOffset, ImageSizeL
 
 // Source pixel of destination position (x, y) by the record's kind.
 ImagePointL srcOffsetOfTile(const ResizeSpec* s, std::int64_t x, std::int64_t y);
+
+// Starts a record at the aligned s: clears the header, writes the identifier,
+// mode 2 and both axes' extents, places the index tables at the table start;
+// returns the byte after them.
+std::uint8_t* startRecord(ResizeSpec* s, ImageSizeL src, ImageSizeL dst, std::uint32_t id);
+
+// Index table, fractions x - floor(x) and head and tail counts of one axis
+// for taps floor(x) - halfSupport + 1 .. floor(x) + halfSupport, destination
+// position i sampling x = (i + 0.5) srcReduced / dstReduced - 0.5.
+void buildFilter32f(ResizeAxis& axis, float* fractions, int halfSupport);
 
 // Source offset of destination position v on an axis (linear, nearest, cubic
 // and Lanczos records): floor(v * srcReduced / dstReduced).

@@ -43,27 +43,12 @@ const Case kCases[] = {
     {"PrewittHoriz", ovkiFilterPrewittHorizBorder_8u16s_C1R, false, {-1, 0, 1}, {1, 1, 1}, {}, {}},
 };
 
-// The bordered source as a caller sees it: a mirrored position that lands
-// beyond the opposite side stays there when that side is in memory.
-int resolveRef(int s, int n, int kind, bool lo, bool hi, bool& constant) {
-  constant = false;
-  if ((s >= 0 && s < n) || (s < 0 && lo) || (s >= n && hi)) return s;
-  if (kind == BorderConstant) {
-    constant = true;
-    return 0;
-  }
-  if (kind == BorderReplicate) return s < 0 ? 0 : n - 1;
-  int r = s < 0 ? -s : 2 * n - 2 - s;
-  if ((s < 0 && hi) || (s >= n && lo)) return r;
-  return ovktest::mapRef(BorderMirror, s, n);
-}
-
 int sourceRef(const Plane<uint8_t>& p, int x, int y, int border, int v) {
   if ((border & 0xF0) == 0xF0) return p.at(x, y, 0);
   bool c;
-  y = resolveRef(y, p.h, border & 0xF, border & BorderInMemTop, border & BorderInMemBottom, c);
+  y = ovktest::resolveInMem(y, p.h, border & 0xF, border & BorderInMemTop, border & BorderInMemBottom, c);
   if (c) return v;
-  x = resolveRef(x, p.w, border & 0xF, border & BorderInMemLeft, border & BorderInMemRight, c);
+  x = ovktest::resolveInMem(x, p.w, border & 0xF, border & BorderInMemLeft, border & BorderInMemRight, c);
   if (c) return v;
   return p.at(x, y, 0);
 }

@@ -51,6 +51,23 @@ inline int mapRef(int kind, int s, int n) {
   return v < n ? v : period - v;
 }
 
+// Position s along an extent n for the derivative filters: a side marked
+// in memory (lo, hi) is read where it stands, and a mirrored position that
+// lands beyond the opposite side stays there when that side is in memory;
+// constant set for the border value.
+inline int resolveInMem(int s, int n, int kind, bool lo, bool hi, bool& constant) {
+  constant = false;
+  if ((s >= 0 && s < n) || (s < 0 && lo) || (s >= n && hi)) return s;
+  if (kind == BorderConstant) {
+    constant = true;
+    return 0;
+  }
+  if (kind == BorderReplicate) return s < 0 ? 0 : n - 1;
+  int r = s < 0 ? -s : 2 * n - 2 - s;
+  if ((s < 0 && hi) || (s >= n && lo)) return r;
+  return mapRef(BorderMirror, s, n);
+}
+
 // The pixel a filter sees at (x, y) under a border word: rows resolved
 // first, then columns; sides marked in memory read the margin.
 template <class T>

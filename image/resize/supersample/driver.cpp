@@ -4,9 +4,14 @@
 // Work buffer: at its first 32-byte boundary the pointers of min(th, Dy)
 // accumulation rows, then the rows themselves (32-byte aligned, each C times
 // the span width rounded up to 32 floats), cleared before every band.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "image/frame/move.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
+#include "signal/scalar/scalar.h"
 
 namespace ovk::image::resize::super {
 namespace {
@@ -58,11 +63,182 @@ std::uint8_t* up32(std::uint8_t* p) {
   return reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(p) + 31) & ~std::uintptr_t{31});
 }
 
+// A double mean or blend to the pixel type: integers round in the current
+// rounding mode and saturate.
+template <class T>
+T fromDouble(double v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<T>(v);
+  } else {
+    const double r = std::nearbyint(v);
+    constexpr double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
+  }
+}
+
+// P + t (Q - P); 16s adds the rounded difference term.
+template <class T>
+T blendOf(T p, T q, double t) {
+  const double dp = p, dq = q;
+  if constexpr (std::is_same_v<T, std::int16_t>)
+    return fromDouble<T>(dp + std::nearbyint(t * (dq - dp)));
+  else
+    return fromDouble<T>(std::fma(t, dq - dp, dp));
+}
+
+inline std::int64_t floorL(double v) { return static_cast<std::int64_t>(ovksFloorOne(v)); }
+inline std::int64_t ceilL(double v) { return static_cast<std::int64_t>(ovksCeilOne(v)); }
+
+// The tile of a shifted record (destination column j covers source columns
+// [(j - shiftX) fx, (j + 1 - shiftX) fx), rows likewise): the destination
+// pixels the placed image covers, their inside by the general kernel with
+// the table footprints anchored at the exact source start, the first and
+// last covered column and row of a shifted axis pixel by pixel in double
+// precision with the source edges replicated, and with the smooth-edge flag
+// the partly covered ring around them blended into what the destination
+// holds. (x0, y0, w, h) is the tile as the caller passed it; pSrc names the
+// tile's source offset, and any pixel of the whole source is read through
+// it.
+template <class T, int C>
+StatusCode driveShifted(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t x0,
+                        std::int64_t y0, std::int64_t w, std::int64_t h, const ResizeSpec* s,
+                        std::uint8_t* pBuffer) {
+  const ResizeAxis &ax = s->axisX, &ay = s->axisY;
+  const double sX = s->shiftX, sY = s->shiftY;
+  const double fx = static_cast<double>(ax.srcReduced) / ax.dstReduced;
+  const double fy = static_cast<double>(ay.srcReduced) / ay.dstReduced;
+  const std::int64_t Ws = s->srcSize.width, Hs = s->srcSize.height;
+  const ImagePointL o = srcOffsetOfTile(s, x0, y0);
+  const double X0 = std::max(static_cast<double>(x0), sX);
+  const double X1 = std::min(static_cast<double>(x0 + w), sX + static_cast<double>(s->dstSize.width));
+  const double Y0 = std::max(static_cast<double>(y0), sY);
+  const double Y1 = std::min(static_cast<double>(y0 + h), sY + static_cast<double>(s->dstSize.height));
+  const bool smooth = s->superShiftFlag != 0;
+  std::int64_t xs, xe, ys, ye;
+  if (smooth) {
+    xs = ceilL(X0 - 1e-10), xe = floorL(X1 + 1e-10);
+    ys = ceilL(Y0 - 1e-10), ye = floorL(Y1 + 1e-10);
+  } else {
+    xs = static_cast<std::int64_t>(X0 + 0.4999999999), xe = static_cast<std::int64_t>(X1 + 0.5000000001);
+    ys = static_cast<std::int64_t>(Y0 + 0.4999999999), ye = static_cast<std::int64_t>(Y1 + 0.5000000001);
+  }
+  if (xs >= xe || ys >= ye) return StatusNothingToDo;
+  std::int64_t xi0 = xs, xi1 = xe, yi0 = ys, yi1 = ye;
+  if (ovksFabsOne(sX) > 1e-10) xi0 = std::min(xs + 1, xe), xi1 = std::max(xe - 1, xi0);
+  if (ovksFabsOne(sY) > 1e-10) yi0 = std::min(ys + 1, ye), yi1 = std::max(ye - 1, yi0);
+  auto dstAt = [&](std::int64_t c, std::int64_t r) { return rowPtr(pDst, dstStep, r - y0) + (c - x0) * C; };
+  if (xi1 > xi0 && yi1 > yi0) {
+    Span spx = spanOf(ax, xi0, xi1 - xi0), spy = spanOf(ay, yi0, yi1 - yi0);
+    // Exact footprint of the inside; a span shorter than it shrinks the
+    // inside, whose given-up columns and rows fall to the strips.
+    auto fit = [](const ResizeAxis& a, double f, double sh, std::int64_t i0, std::int64_t& i1, Span& sp) {
+      const std::int64_t lo = floorL(std::fma(f, static_cast<double>(i0) - sh, 1e-10));
+      const std::int64_t hi = ceilL(std::fma(f, static_cast<double>(i1) - sh, -1e-10));
+      if (hi - lo > sp.count) {
+        const std::int64_t c = floorL(static_cast<double>(lo + sp.count) * a.dstReduced / a.srcReduced + (sh + 1e-10));
+        if (i1 > c) i1 = std::max(i0, c);
+      } else {
+        sp.count = hi - lo;
+      }
+      return lo;
+    };
+    const std::int64_t a = fit(ax, fx, sX, xi0, xi1, spx);
+    const std::int64_t a2 = fit(ay, fy, sY, yi0, yi1, spy);
+    if (xi1 > xi0 && yi1 > yi0) {
+      const std::int64_t nRows = std::min<std::int64_t>(yi1 - yi0, ay.dstReduced);
+      auto** ptrs = reinterpret_cast<float**>(up32(pBuffer));
+      const std::int64_t rowLen = C * ((spx.count + 1 + 31) & ~std::int64_t{31});
+      auto* accum = reinterpret_cast<float*>(up32(reinterpret_cast<std::uint8_t*>(ptrs + nRows)));
+      // Entries past the exact footprint read cleared elements.
+      std::memset(accum, 0, static_cast<std::size_t>(nRows * rowLen) * sizeof(float));
+      for (std::int64_t j = 0; j < nRows; ++j) ptrs[j] = accum + j * rowLen;
+      const Rows rows{ay.dstReduced, ay.srcReduced, static_cast<std::int32_t>(ay.taps), ay.index,
+                      ay.coeffs32f,  accum,         ptrs,  nRows * rowLen};
+      const Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f};
+      const T* origin = rowPtr(pSrc, srcStep, a2 - o.y - spy.first) + (a - o.x - spx.first) * C;
+      const float scale = (static_cast<float>(ay.dstReduced) * static_cast<float>(ax.dstReduced)) /
+                          (static_cast<float>(ay.srcReduced) * static_cast<float>(ax.srcReduced));
+      general<C>(origin, srcStep, static_cast<std::uint32_t>(spx.first), static_cast<std::uint32_t>(spx.count),
+                 dstAt(xi0, yi0), dstStep, scale, static_cast<std::uint32_t>(xi0), static_cast<std::uint32_t>(yi0),
+                 static_cast<std::uint32_t>(xi1 - xi0), static_cast<std::uint32_t>(yi1 - yi0), rows, cols);
+    }
+  }
+
+  // Strip pixels: the footprint's area mean, the source edges replicated.
+  auto strip = [&](std::int64_t cx0, std::int64_t cx1, std::int64_t ry0, std::int64_t ry1) {
+    for (std::int64_t i = ry0; i < ry1; ++i)
+      for (std::int64_t j = cx0; j < cx1; ++j) {
+        const double u0 = (static_cast<double>(j) - sX) * fx, u1 = u0 + fx;
+        const double z0 = (static_cast<double>(i) - sY) * fy, z1 = z0 + fy;
+        const std::int64_t c0 = floorL(u0 + 1e-10), c1 = floorL(u1 - 1e-10);
+        const std::int64_t r0 = floorL(z0 + 1e-10), r1 = floorL(z1 - 1e-10);
+        if (c1 < 0 || r1 < 0 || c0 >= Ws || r0 >= Hs || r1 < r0 || c1 < c0) continue;
+        double sw = 0.0, sv[C] = {};
+        for (std::int64_t r = r0; r <= r1; ++r) {
+          const double wr = r == r0 ? static_cast<double>(r0 + 1) - z0 : (r == r1 ? z1 - static_cast<double>(r1) : 1.0);
+          const T* row = rowPtr(pSrc, srcStep, std::min(std::max<std::int64_t>(r, 0), Hs - 1) - o.y);
+          for (std::int64_t c = c0; c <= c1; ++c) {
+            const double wc =
+                c == c0 ? static_cast<double>(c0 + 1) - u0 : (c == c1 ? u1 - static_cast<double>(c1) : 1.0);
+            const double wt = wr * wc;
+            const T* px = row + (std::min(std::max<std::int64_t>(c, 0), Ws - 1) - o.x) * C;
+            sw += wt;
+            for (int ch = 0; ch < C; ++ch) sv[ch] = std::fma(wt, static_cast<double>(px[ch]), sv[ch]);
+          }
+        }
+        if (sw > 0.0) {
+          T* d = dstAt(j, i);
+          for (int ch = 0; ch < C; ++ch) d[ch] = fromDouble<T>(sv[ch] / sw);
+        }
+      }
+  };
+  strip(xs, xi0, yi0, yi1);
+  strip(xi1, xe, yi0, yi1);
+  strip(xs, xe, ys, yi0);
+  strip(xs, xe, yi1, ye);
+  if (!smooth) return StatusOk;
+
+  // The partly covered ring, each pixel blended with its covered neighbour
+  // by the covered fraction.
+  const std::int64_t xa = floorL(X0 + 1e-10), xb = ceilL(X1 - 1e-10);
+  const std::int64_t ya = floorL(Y0 + 1e-10), yb = ceilL(Y1 - 1e-10);
+  const std::int64_t sx0 = floorL(std::fma(fx, static_cast<double>(xa) - sX, 1e-10));
+  const std::int64_t sx1 = ceilL(std::fma(fx, static_cast<double>(xb) - sX, -1e-10));
+  const std::int64_t sy0 = floorL(std::fma(fy, static_cast<double>(ya) - sY, 1e-10));
+  const std::int64_t sy1 = ceilL(std::fma(fy, static_cast<double>(yb) - sY, -1e-10));
+  const double px = std::fabs(std::trunc(sX) - sX), py = std::fabs(std::trunc(sY) - sY);
+  const double tL = sX > 0 ? 1 - px : px, tR = sX < 0 ? 1 - px : px;
+  const double tT = sY > 0 ? 1 - py : py, tB = sY < 0 ? 1 - py : py;
+  auto blend = [&](std::int64_t pc, std::int64_t pr, std::int64_t qc, std::int64_t qr, double t) {
+    T* p = dstAt(pc, pr);
+    const T* q = dstAt(qc, qr);
+    for (int ch = 0; ch < C; ++ch) p[ch] = blendOf<T>(p[ch], q[ch], t);
+  };
+  const bool top = ya < ys && sy0 < 0, bottom = ye < yb && sy1 > Hs;
+  if (xa < xs && sx0 < 0) {
+    for (std::int64_t r = ys; r < ye; ++r) blend(xa, r, xs, r, tL);
+    if (top) blend(xa, ya, xs, ys, tL * tT);
+    if (bottom) blend(xa, yb - 1, xs, ye - 1, tL * tB);
+  }
+  if (xe < xb && sx1 > Ws) {
+    for (std::int64_t r = ys; r < ye; ++r) blend(xb - 1, r, xe - 1, r, tR);
+    if (top) blend(xb - 1, ya, xe - 1, ys, tR * tT);
+    if (bottom) blend(xb - 1, yb - 1, xe - 1, ye - 1, tR * tB);
+  }
+  if (top)
+    for (std::int64_t c = xs; c < xe; ++c) blend(c, ya, c, ys, tT);
+  if (bottom)
+    for (std::int64_t c = xs; c < xe; ++c) blend(c, yb - 1, c, ye - 1, tB);
+  return StatusOk;
+}
+
 template <class T, int C>
 StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t ox,
                  std::int64_t oy, std::int64_t width, std::int64_t height, const ResizeSpec* pSpec,
                  std::uint8_t* pBuffer) {
   const ResizeSpec* s = alignedSpec(pSpec);
+  if (s->shiftX != 0.0 || s->shiftY != 0.0)
+    return driveShifted<T, C>(pSrc, srcStep, pDst, dstStep, ox, oy, width, height, s, pBuffer);
   const ResizeAxis &ax = s->axisX, &ay = s->axisY;
   const std::int64_t tw = std::min<std::int64_t>(width, ax.dstLen - ox);
   const std::int64_t th = std::min<std::int64_t>(height, ay.dstLen - oy);

@@ -22,6 +22,22 @@ OVK_API StatusCode ovkiResizeSuperInit_32f(ImageSize srcSize, ImageSize dstSize,
 OVK_API StatusCode ovkiResizeSuperInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, ResizeSpec* pSpec) {
   return superInitL(srcSize, dstSize, dataType, pSpec);
 }
+OVK_API StatusCode ovkiResizeSuperShiftInit_8u(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec) {
+  (void)reserved;
+  return superShiftInit(srcSize, dstSize, border, superShiftFlag, numChannels, shiftX, shiftY, Type8u, pSpec);
+}
+OVK_API StatusCode ovkiResizeSuperShiftInit_16u(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec) {
+  (void)reserved;
+  return superShiftInit(srcSize, dstSize, border, superShiftFlag, numChannels, shiftX, shiftY, Type16u, pSpec);
+}
+OVK_API StatusCode ovkiResizeSuperShiftInit_16s(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec) {
+  (void)reserved;
+  return superShiftInit(srcSize, dstSize, border, superShiftFlag, numChannels, shiftX, shiftY, Type16s, pSpec);
+}
+OVK_API StatusCode ovkiResizeSuperShiftInit_32f(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec) {
+  (void)reserved;
+  return superShiftInit(srcSize, dstSize, border, superShiftFlag, numChannels, shiftX, shiftY, Type32f, pSpec);
+}
 OVK_API StatusCode ovkiResizeSuper_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer) {
   return resizeSuper<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, {dstOffset.x, dstOffset.y}, {dstSize.width, dstSize.height}, pSpec, pBuffer, false);
 }

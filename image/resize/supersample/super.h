@@ -20,9 +20,19 @@ namespace ovk::image::resize::super {
 StatusCode superInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec);
 StatusCode superInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec);
 
+// The shifted record: the destination grid placed at (shiftX, shiftY)
+// destination pixels; border must be BorderTransparent, numChannels 1, 3
+// or 4 (checked only); dataType by the entry's type.
+StatusCode superShiftInit(ImageSize src, ImageSize dst, int border, int superShiftFlag, int numChannels,
+                          double shiftX, double shiftY, int dataType, ResizeSpec* pSpec);
+
 // Index and weight tables of one period (srcReduced > dstReduced, taps >= 2).
 void superKernel(std::uint32_t srcReduced, std::uint32_t dstReduced, std::uint32_t taps,
                  std::int32_t* index, float* weights);
+// The same for windows shifted by frac of a source pixel; srcLen is the
+// axis's whole source extent.
+void superShiftKernel(std::uint32_t srcReduced, std::uint32_t dstReduced, std::uint32_t taps,
+                      std::int32_t* index, float* weights, std::uint32_t srcLen, double frac);
 
 // Checks the arguments in the family's order and resizes one tile.
 // wide: the 64-bit-size forms (their identifier, coefficient and step rules).
