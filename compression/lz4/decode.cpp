@@ -128,6 +128,8 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
     const std::uint32_t offset = static_cast<std::uint32_t>(ip[0]) | static_cast<std::uint32_t>(ip[1]) << 8;
     ip += 2;
     const std::uint8_t* match = op - offset;
+    // Offset 0 names no earlier byte: the block is corrupt.
+    if (offset == 0) return StatusGeneralFailure;
     if constexpr (kMode == History::None) {
       if (offset > static_cast<std::uint64_t>(op - pOut)) return StatusGeneralFailure;
     } else if constexpr (kMode == History::Prefix) {

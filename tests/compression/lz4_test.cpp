@@ -283,6 +283,19 @@ TEST(LZ4, DecoderStatusesAtTheLimits) {
     EXPECT_EQ(sl, 10);
     EXPECT_EQ(len, 64);
   }
+  // Offset 0 names no earlier byte: a corrupt block in every mode.
+  {
+    const Bytes b{0x30, 0x41, 0x42, 0x43, 0x00, 0x00, 0x50, 1, 2, 3, 4, 5};
+    std::int32_t len = 64;
+    Bytes dst(128), dict(16, 7);
+    EXPECT_EQ(ovksDecodeLZ4_8u(b.data(), 12, dst.data(), &len), StatusGeneralFailure);
+    std::int32_t sl = 12;
+    len = 64;
+    EXPECT_EQ(ovksDecodeLZ4Dict_8u(b.data(), &sl, dst.data(), 64, &len, dst.data(), 64), StatusGeneralFailure);
+    sl = 12;
+    len = 64;
+    EXPECT_EQ(ovksDecodeLZ4Dict_8u(b.data(), &sl, dst.data(), 16, &len, dict.data(), 16), StatusGeneralFailure);
+  }
   // An overlong match length.
   {
     Bytes b{0x1F, 0x41, 0x01, 0x00};
