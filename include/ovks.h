@@ -1313,6 +1313,38 @@ OVK_API StatusCode ovksAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* p
 OVK_API StatusCode ovksAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 
+/* Hamming (0.54 - 0.46 cos) and Hann (0.5 - 0.5 cos) windows of the vector's
+ * own length: pDst[n] = pSrc[n] * w(n), w(n) = L - K cos(2 pi n / (len - 1)),
+ * symmetric; complex parts share the real weight; the middle of an odd
+ * length is copied unchanged. 16-bit forms multiply in single precision and
+ * round in the current rounding mode with saturation; their Hamming ends are
+ * the product by 0.54f - 0.46f truncated toward zero, their Hann ends 0.
+ * pSrc may equal pDst. Null pointer -8, then len < 3 -6. */
+OVK_API StatusCode ovksWinHamming_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinHamming_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinHamming_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinHamming_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinHamming_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinHamming_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinHamming_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinHann_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinHann_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinHann_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinHann_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinHann_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinHann_64fc_I(Complex64f* pSrcDst, int len);
+
 /* Magnitude sqrt(re^2 + im^2) and power spectrum re^2 + im^2 of complex data
  * (interleaved, or two part vectors). Float magnitudes are the correctly
  * rounded root of fma(re, re, im * im); _Sfs magnitudes are
