@@ -1313,6 +1313,36 @@ OVK_API StatusCode ovksAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* p
 OVK_API StatusCode ovksAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 
+/* Sqr: pDst = pSrc * pSrc element-wise. Integer forms: the exact square
+ * (complex (a, b): a^2 - b^2 and 2ab) scaled by 2^-scaleFactor, rounded half
+ * to even and saturated, any factor. Float forms square in the element's
+ * precision. In place when pSrc = pDst. Null pointer -8, then len < 1 -6;
+ * the _L forms test len < 1 first. */
+OVK_API StatusCode ovksSqr_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_8u_ISfs(uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16u_ISfs(uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16sc_ISfs(Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqr_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSqr_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqr_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqr_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_32f_L(const float* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_32f_I_L(float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksSqr_64f_L(const double* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_64f_I_L(double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksSqr_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksSqr_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+
 /* Hamming (0.54 - 0.46 cos) and Hann (0.5 - 0.5 cos) windows of the vector's
  * own length: pDst[n] = pSrc[n] * w(n), w(n) = L - K cos(2 pi n / (len - 1)),
  * symmetric; complex parts share the real weight; the middle of an odd
