@@ -1343,6 +1343,21 @@ OVK_API StatusCode ovksSqr_32fc_I_L(Complex32f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksSqr_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
 OVK_API StatusCode ovksSqr_64fc_I_L(Complex64f* pSrcDst, int64_t len);
 
+/* Tone: pDst[n] = magn * cos(phase + 2 pi rFreq n) (complex: magn * (cos, sin)
+ * of that angle), phase read from *pPhase in [0, 2 pi); *pPhase receives the
+ * phase after len elements, reduced to [0, 2 pi), so consecutive calls
+ * continue the tone. hint HintFast restarts the recurrence every 1024
+ * (2048 for 64f, 64fc) elements; any other hint runs one recurrence. 16-bit
+ * values round half away from zero. rFreq in [0, 0.5) (complex [0, 1)).
+ * Checks: null pPhase -8, magn <= 0 -46, rFreq out of range -45, phase out of
+ * range -44, null pDst -8, len < 1 -6. */
+OVK_API StatusCode ovksTone_16s(int16_t* pDst, int len, int16_t magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_16sc(Complex16s* pDst, int len, int16_t magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_32f(float* pDst, int len, float magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_32fc(Complex32f* pDst, int len, float magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_64f(double* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_64fc(Complex64f* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
+
 /* Hamming (0.54 - 0.46 cos) and Hann (0.5 - 0.5 cos) windows of the vector's
  * own length: pDst[n] = pSrc[n] * w(n), w(n) = L - K cos(2 pi n / (len - 1)),
  * symmetric; complex parts share the real weight; the middle of an odd
