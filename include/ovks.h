@@ -1068,6 +1068,24 @@ OVK_API StatusCode ovksMulC_64f_I_L(double val, double* pSrcDst, int64_t len);
 OVK_API StatusCode ovksMulC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksMulC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
 
+/* Products of packed real-signal spectra of len real values. Pack layout:
+ * R0, Re1, Im1, ..., and for an even len R(len/2) last; Perm layout: R0,
+ * R(len/2) (even len), Re1, Im1, ...; odd lengths are alike in both. Real
+ * entries multiply as reals, pairs as complex numbers; PackConj takes the
+ * conjugate of pSrcDst: pSrcDst = pSrc * conj(pSrcDst). In place forms:
+ * pSrcDst = pSrc * pSrcDst; pDst may equal either source. Null pointer -8,
+ * then len < 1 -6. */
+OVK_API StatusCode ovksMulPack_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMulPack_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksMulPack_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMulPack_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksMulPerm_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMulPerm_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksMulPerm_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMulPerm_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksMulPackConj_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMulPackConj_64f_I(const double* pSrc, double* pSrcDst, int len);
+
 /* Float and complex Sub, SubC and SubCRev, second minus first:
  * Sub pDst = pSrc2 - pSrc1, in place pSrcDst = pSrcDst - pSrc; SubC
  * pDst = pSrc - val; SubCRev pDst = val - pSrc. A real zero constant in SubC

@@ -135,7 +135,7 @@ void cplxFloat(StatusCode (*sqr)(const C*, C*, int), StatusCode (*sqrI)(C*, int)
     for (int i = 0; i < len; ++i) {
       const P a = src[i].re, b = src[i].im;
       const bool tail = unfusedTail && i >= (len & ~7);
-      const P bb = b * b, aa = a * a;
+      volatile P bb = b * b, aa = a * a;  // each product rounded on its own
       const P re = tail ? P(aa - bb) : std::fma(a, a, -bb);
       ASSERT_TRUE(sameBits(d[i].re, re)) << len << " " << i;
       ASSERT_TRUE(sameBits(d[i].im, P(a * (2 * b)))) << len << " " << i;
