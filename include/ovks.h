@@ -1361,6 +1361,32 @@ OVK_API StatusCode ovksSqr_32fc_I_L(Complex32f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksSqr_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
 OVK_API StatusCode ovksSqr_64fc_I_L(Complex64f* pSrcDst, int64_t len);
 
+/* Sqrt. Float forms: the exactly rounded root, NaN for a negative element
+ * (then StatusNegativeSqrtMet, 3, after all are written; -0 gives -0).
+ * Complex forms: the principal root (real part >= 0, imaginary part with the
+ * sign of the source's; a zero imaginary part counts as positive), no warning.
+ * Integer forms: sqrt(x) * 2^-scaleFactor rounded in the current rounding
+ * mode (half to even by default) and saturated; a negative 16s or 32s element
+ * gives 0 and the warning 3. pSrc may equal pDst. Null pointer -8, then
+ * len < 1 -6. */
+OVK_API StatusCode ovksSqrt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqrt_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSqrt_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_8u_ISfs(uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16u_ISfs(uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16sc_ISfs(Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+
 /* Tone: pDst[n] = magn * cos(phase + 2 pi rFreq n) (complex: magn * (cos, sin)
  * of that angle), phase read from *pPhase in [0, 2 pi); *pPhase receives the
  * phase after len elements, reduced to [0, 2 pi), so consecutive calls
