@@ -1402,6 +1402,42 @@ OVK_API StatusCode ovksTone_32fc(Complex32f* pDst, int len, float magn, float rF
 OVK_API StatusCode ovksTone_64f(double* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
 OVK_API StatusCode ovksTone_64fc(Complex64f* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
 
+/* Seeded pseudo-random generators. GetSize gives the state record's size in
+ * bytes (uniform 56, 64f 80; Gaussian 64, 32f 72, 64f 80); the caller
+ * allocates it (no alignment needed) and Init fills it from the bounds (or
+ * mean and standard deviation) and the seed; each generate call continues
+ * the sequence, so calls of 3 and then 5 values give the values of one call
+ * of 8. Uniform values lie in [low, high]; 8u and 16s values round in the
+ * current rounding mode; Gaussian 8u values are limited to 0 .. 255 and 16s
+ * values saturate. Null pointer -8, len < 1 -6, a record of another
+ * generator or type -13. */
+typedef struct RandUniformState RandUniformState;
+typedef struct RandGaussState RandGaussState;
+OVK_API StatusCode ovksRandUniformGetSize_8u(int* pSize);
+OVK_API StatusCode ovksRandUniformGetSize_16s(int* pSize);
+OVK_API StatusCode ovksRandUniformGetSize_32f(int* pSize);
+OVK_API StatusCode ovksRandUniformGetSize_64f(int* pSize);
+OVK_API StatusCode ovksRandUniformInit_8u(RandUniformState* pState, uint8_t low, uint8_t high, uint32_t seed);
+OVK_API StatusCode ovksRandUniformInit_16s(RandUniformState* pState, int16_t low, int16_t high, uint32_t seed);
+OVK_API StatusCode ovksRandUniformInit_32f(RandUniformState* pState, float low, float high, uint32_t seed);
+OVK_API StatusCode ovksRandUniformInit_64f(RandUniformState* pState, double low, double high, uint32_t seed);
+OVK_API StatusCode ovksRandUniform_8u(uint8_t* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandUniform_16s(int16_t* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandUniform_32f(float* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandUniform_64f(double* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandGaussGetSize_8u(int* pSize);
+OVK_API StatusCode ovksRandGaussGetSize_16s(int* pSize);
+OVK_API StatusCode ovksRandGaussGetSize_32f(int* pSize);
+OVK_API StatusCode ovksRandGaussGetSize_64f(int* pSize);
+OVK_API StatusCode ovksRandGaussInit_8u(RandGaussState* pState, uint8_t mean, uint8_t stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGaussInit_16s(RandGaussState* pState, int16_t mean, int16_t stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGaussInit_32f(RandGaussState* pState, float mean, float stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGaussInit_64f(RandGaussState* pState, double mean, double stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGauss_8u(uint8_t* pDst, int len, RandGaussState* pState);
+OVK_API StatusCode ovksRandGauss_16s(int16_t* pDst, int len, RandGaussState* pState);
+OVK_API StatusCode ovksRandGauss_32f(float* pDst, int len, RandGaussState* pState);
+OVK_API StatusCode ovksRandGauss_64f(double* pDst, int len, RandGaussState* pState);
+
 /* Hamming (0.54 - 0.46 cos) and Hann (0.5 - 0.5 cos) windows of the vector's
  * own length: pDst[n] = pSrc[n] * w(n), w(n) = L - K cos(2 pi n / (len - 1)),
  * symmetric; complex parts share the real weight; the middle of an odd
