@@ -110,6 +110,17 @@ inline std::int32_t idOf(const void* p) {
   return id;
 }
 
+// Generator words between a record and a Gen.
+template <class W, class Rec>
+Gen<W> genOf(const Rec& r) {
+  return Gen<W>{r.g, r.x1, r.x2, r.x3, static_cast<W>(r.c)};
+}
+template <class W, class Rec>
+void putGen(Rec& r, const Gen<W>& gen) {
+  r.g = gen.g, r.x1 = gen.x1, r.x2 = gen.x2, r.x3 = gen.x3;
+  r.c = static_cast<decltype(r.c)>(gen.c);
+}
+
 StatusCode getSize(int* pSize, int size) {
   if (!pSize) return StatusNullPointer;
   *pSize = size;
@@ -137,12 +148,7 @@ StatusCode uniformInit(void* pState, T low, T high, std::uint32_t seed) {
   }
   using W = std::conditional_t<std::is_same_v<T, double>, std::uint64_t, std::uint32_t>;
   const Gen<W> gen = Gen<W>::seeded(seed, std::is_same_v<T, double> ? W(4294967295u) : ~W{0});
-  r.g = gen.g, r.x1 = gen.x1, r.x2 = gen.x2, r.x3 = gen.x3;
-  if constexpr (std::is_same_v<T, double>) {
-    r.c = gen.c;
-  } else {
-    r.c = static_cast<std::int32_t>(gen.c);
-  }
+  putGen(r, gen);
   store(pState, r);
   return StatusOk;
 }
@@ -160,7 +166,7 @@ StatusCode uniform(T* d, int len, void* pState) {
   if (idOf(pState) != kUniformId<T>) return StatusSpecMismatch;
   URec<T> r = load<URec<T>>(pState);
   using W = std::conditional_t<std::is_same_v<T, double>, std::uint64_t, std::uint32_t>;
-  Gen<W> gen{r.g, r.x1, r.x2, r.x3, static_cast<W>(r.c)};
+  Gen<W> gen = genOf<W>(r);
   const double mean = r.mean, scale = r.scale;
   if constexpr (std::is_same_v<T, double>) {
     // The scale constant lets values pass the bounds by up to 2^-23 of the
@@ -186,8 +192,7 @@ StatusCode uniform(T* d, int len, void* pState) {
       }
     }
   }
-  r.g = gen.g, r.x1 = gen.x1, r.x2 = gen.x2, r.x3 = gen.x3;
-  r.c = static_cast<decltype(r.c)>(gen.c);
+  putGen(r, gen);
   store(pState, r);
   return StatusOk;
 }
@@ -201,8 +206,7 @@ StatusCode gaussInit(void* pState, T mean, T sd, std::uint32_t seed) {
   r.seed = seed;
   r.mean = mean, r.sd = sd;
   const Gen<std::uint32_t> gen = Gen<std::uint32_t>::seeded(seed, ~0u);
-  r.g = gen.g, r.x1 = gen.x1, r.x2 = gen.x2, r.x3 = gen.x3;
-  r.c = static_cast<std::int32_t>(gen.c);
+  putGen(r, gen);
   r.noPending = 1;
   r.f = r.r1 = r.r2 = 0;
   store(pState, r);
@@ -235,7 +239,7 @@ StatusCode gauss(T* d, int len, void* pState) {
   if (len < 1) return StatusBadSize;
   if (idOf(pState) != kGaussId<T>) return StatusSpecMismatch;
   GaussRec<T> r = load<GaussRec<T>>(pState);
-  Gen<std::uint32_t> gen{r.g, r.x1, r.x2, r.x3, static_cast<std::uint32_t>(r.c)};
+  Gen<std::uint32_t> gen = genOf<std::uint32_t>(r);
   const double mu = static_cast<double>(r.mean), sg = static_cast<double>(r.sd);
   double f = r.f, r1 = r.r1, r2 = r.r2;
   auto draw = [&] {
@@ -263,8 +267,7 @@ StatusCode gauss(T* d, int len, void* pState) {
     r.noPending = 0;
   }
   r.f = f, r.r1 = r1, r.r2 = r2;
-  r.g = gen.g, r.x1 = gen.x1, r.x2 = gen.x2, r.x3 = gen.x3;
-  r.c = static_cast<std::int32_t>(gen.c);
+  putGen(r, gen);
   store(pState, r);
   return StatusOk;
 }
