@@ -1387,6 +1387,27 @@ OVK_API StatusCode ovksSqrt_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, i
 OVK_API StatusCode ovksSqrt_16sc_ISfs(Complex16s* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
 
+/* Exp, Ln, Arctan and Cubrt of float vectors, within 4 ulp (the lower
+ * accuracy level of the vector math): Exp returns 12 on overflow, 17 on underflow; Ln gives -inf for a zero and
+ * NaN for a negative element and returns StatusLogOfZeroMet (7) or
+ * StatusLogOfNegativeMet (8) for the last such element. Cubrt_32s16s: the
+ * single-precision cube root times 2^-scaleFactor, rounded half to even and
+ * saturated. In place when pSrc = pDst. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksExp_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksExp_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksExp_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksExp_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksLn_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLn_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksLn_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLn_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksArctan_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArctan_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksArctan_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksArctan_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksCubrt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+
 /* Tone: pDst[n] = magn * cos(phase + 2 pi rFreq n) (complex: magn * (cos, sin)
  * of that angle), phase read from *pPhase in [0, 2 pi); *pPhase receives the
  * phase after len elements, reduced to [0, 2 pi), so consecutive calls
