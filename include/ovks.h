@@ -1491,6 +1491,76 @@ OVK_API StatusCode ovksWinHann_64f_I(double* pSrcDst, int len);
 OVK_API StatusCode ovksWinHann_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
 OVK_API StatusCode ovksWinHann_64fc_I(Complex64f* pSrcDst, int len);
 
+/* Bartlett window 2n / (len - 1) (0 at the ends, +0 for float types), the
+ * Blackman windows (alpha + 1) / 2 - 0.5 cos(2 pi n / (len - 1)) -
+ * (alpha / 2) cos(4 pi n / (len - 1)) (Std: alpha = -0.16; Opt: alpha =
+ * -1 / (4 cos^2(pi / (len - 1)))), and the Kaiser window
+ * I0(|alpha| sqrt(n (len - 1 - n))) / I0(|alpha| (len - 1) / 2), with the
+ * element, 16-bit and aliasing conventions of the Hamming window. Null
+ * pointer -8, then len < 3 -6 (Kaiser: len < 1 -6, then alpha (len - 1) / 2
+ * above 38 for 32f and 32fc or above 308 otherwise -39; BlackmanOpt tests
+ * len < 4 -6 before the pointers). */
+OVK_API StatusCode ovksWinBartlett_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackman_16s(const int16_t* pSrc, int16_t* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_16s_I(int16_t* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_16sc(const Complex16s* pSrc, Complex16s* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_16sc_I(Complex16s* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32f(const float* pSrc, float* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32f_I(float* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32fc_I(Complex32f* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_64f(const double* pSrc, double* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackman_64f_I(double* pSrcDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackman_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackman_64fc_I(Complex64f* pSrcDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackmanStd_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinKaiser_16s(const int16_t* pSrc, int16_t* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_16s_I(int16_t* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_16sc(const Complex16s* pSrc, Complex16s* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_16sc_I(Complex16s* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32f(const float* pSrc, float* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32f_I(float* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32fc_I(Complex32f* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_64f(const double* pSrc, double* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinKaiser_64f_I(double* pSrcDst, int len, double alpha);
+OVK_API StatusCode ovksWinKaiser_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinKaiser_64fc_I(Complex64f* pSrcDst, int len, double alpha);
+
 /* Magnitude sqrt(re^2 + im^2) and power spectrum re^2 + im^2 of complex data
  * (interleaved, or two part vectors). Float magnitudes are the correctly
  * rounded root of fma(re, re, im * im); _Sfs magnitudes are

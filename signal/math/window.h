@@ -8,6 +8,7 @@
 
 #include <immintrin.h>
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -83,6 +84,54 @@ void twoEnded(const T* s, T* d, int len, Gen&& gen) {
     applyPairs(s, d, n, len - 1 - n, buf, m);
   }
   if (len & 1) d[half] = s[half];
+}
+
+// cos and sin of an angle; the sum and the double of angles from theirs, in
+// double with fused multiply-adds.
+struct CS { double c, s; };
+inline CS addAngles(CS a, CS b) { return {std::fma(a.c, b.c, -(a.s * b.s)), std::fma(a.s, b.c, a.c * b.s)}; }
+inline CS doubleAngle(CS a) { return {std::fma(2 * a.c, a.c, -1.0), 2 * a.s * a.c}; }
+
+// 16-bit interior from the centre outwards (T = int16_t or Complex16s): the
+// positions at angular distance phi from the centre take the weight
+// weight(cos phi, sin phi), the angles advancing four (16s) or two (16sc) at
+// a time by single-precision rotation. one is theta = 2 pi / (len - 1), half
+// theta / 2 (used for even lengths). Writes every position but the two ends;
+// the middle of an odd length is copied.
+template <class T, class WeightFn>
+void centreOut(const T* s, T* d, int len, CS one, CS half, WeightFn weight) {
+  constexpr int kA = Elem<T>::kCplx ? 2 : 4;  // angles per rotation step
+  const CS two = doubleAngle(one);
+  CS start[4];
+  int left, right, count;  // first pair (left, right), pairs before the ends
+  if (len & 1) {
+    const int m = (len - 1) / 2;
+    left = m - 1, right = m + 1, count = m - 1;
+    start[0] = one, start[1] = two, start[2] = addAngles(two, one), start[3] = doubleAngle(two);
+  } else {
+    left = len / 2 - 1, right = len / 2, count = len / 2 - 1;
+    start[0] = half, start[1] = addAngles(one, half), start[2] = addAngles(two, half);
+    start[3] = addAngles(two, start[1]);
+  }
+  const CS delta = kA == 2 ? two : doubleAngle(two);
+  const float cd = static_cast<float>(delta.c), sd = static_cast<float>(delta.s);
+  float C[kA], S[kA];
+  for (int k = 0; k < kA; ++k) C[k] = static_cast<float>(start[k].c), S[k] = static_cast<float>(start[k].s);
+  for (int j = 0; j < count; j += kA) {
+    const int n = count - j < kA ? count - j : kA;
+    for (int k = 0; k < n; ++k) {
+      const float w = weight(C[k], S[k]);
+      const T a = s[left - j - k], b = s[right + j + k];
+      d[left - j - k] = weigh(a, w);
+      d[right + j + k] = weigh(b, w);
+    }
+    for (int k = 0; k < kA; ++k) {
+      const float c2 = std::fma(cd, C[k], -(sd * S[k]));
+      const float s2 = std::fma(cd, S[k], sd * C[k]);
+      C[k] = c2, S[k] = s2;
+    }
+  }
+  if (len & 1) d[len / 2] = s[len / 2];
 }
 
 }  // namespace ovk::win

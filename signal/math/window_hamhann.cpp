@@ -89,16 +89,10 @@ void floatHamHann(const T* s, T* d, int len) {
   }
 }
 
-// cos and sin of the sum of two angles from theirs, in double.
-struct CS { double c, s; };
-CS addAngles(CS a, CS b) { return {std::fma(a.c, b.c, -(a.s * b.s)), std::fma(a.s, b.c, a.c * b.s)}; }
-CS doubleAngle(CS a) { return {std::fma(2 * a.c, a.c, -1.0), 2 * a.s * a.c}; }
-
 // 16-bit forms (T = int16_t or Complex16s), Hamming and Hann together.
 template <class T, class Kind>
 void intHamHann(const T* s, T* d, int len) {
   constexpr bool kCplx = Elem<T>::kCplx;
-  constexpr int kA = kCplx ? 2 : 4;  // angles per rotation step
   // Ends: Hamming truncates the product by the end weight, Hann clears.
   constexpr float kEnd = Kind::Lf - Kind::Kf;
   auto endOf = [&](T x) {
@@ -112,42 +106,10 @@ void intHamHann(const T* s, T* d, int len) {
     }
   };
   const T e0 = endOf(s[0]), e1 = endOf(s[len - 1]);
-
   const double c = ovksCosOne(kTwoPi / (len - 1));
   const CS one{c, ovksSqrtOne(1 - c * c)};
-  const CS two = doubleAngle(one);
-  CS start[4];
-  int left, right, count;  // first pair (left, right), pairs before the ends
-  if (len & 1) {
-    const int m = (len - 1) / 2;
-    left = m - 1, right = m + 1, count = m - 1;
-    start[0] = one, start[1] = two, start[2] = addAngles(two, one), start[3] = doubleAngle(two);
-  } else {
-    const CS halfA{ovksSqrtOne(0.5 * c + 0.5), ovksSqrtOne(0.5 - 0.5 * c)};
-    left = len / 2 - 1, right = len / 2, count = len / 2 - 1;
-    start[0] = halfA, start[1] = addAngles(one, halfA), start[2] = addAngles(two, halfA);
-    start[3] = addAngles(two, start[1]);
-  }
-  const CS delta = kCplx ? two : doubleAngle(two);
-  const float cd = static_cast<float>(delta.c), sd = static_cast<float>(delta.s);
-  float C[kA], S[kA];
-  for (int k = 0; k < kA; ++k) C[k] = static_cast<float>(start[k].c), S[k] = static_cast<float>(start[k].s);
-
-  for (int j = 0; j < count; j += kA) {
-    const int n = count - j < kA ? count - j : kA;
-    for (int k = 0; k < n; ++k) {
-      const float w = std::fma(Kind::Kf, C[k], Kind::Lf);
-      const T a = s[left - j - k], b = s[right + j + k];
-      d[left - j - k] = weigh(a, w);
-      d[right + j + k] = weigh(b, w);
-    }
-    for (int k = 0; k < kA; ++k) {
-      const float c2 = std::fma(cd, C[k], -(sd * S[k]));
-      const float s2 = std::fma(cd, S[k], sd * C[k]);
-      C[k] = c2, S[k] = s2;
-    }
-  }
-  if (len & 1) d[len / 2] = s[len / 2];
+  const CS halfA{ovksSqrtOne(0.5 * c + 0.5), ovksSqrtOne(0.5 - 0.5 * c)};
+  centreOut(s, d, len, one, halfA, [](float C, float) { return std::fma(Kind::Kf, C, Kind::Lf); });
   d[0] = e0;
   d[len - 1] = e1;
 }
