@@ -457,6 +457,32 @@ OVK_API StatusCode ovksMul_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst
 OVK_API StatusCode ovksMulC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksMulC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 
+/* Complex 32-bit Mul and MulC: each part of the exact complex product (in 64
+ * bits) under the scale factor. Null pointer -8, then len < 1 -6; a
+ * destination equal to a source runs the in-place form. */
+OVK_API StatusCode ovksMul_32sc_Sfs(const Complex32s* pSrc1, const Complex32s* pSrc2, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_32sc_ISfs(const Complex32s* pSrc, Complex32s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
+
+/* Mixed-width and 32-bit Mul: 8u8u into 16u and 16s16s into float (exact
+ * products; the float conversion rounds in the current mode), 16u16s into
+ * 16s and 16s16s into 32s under the scale factor. Mul_32s forms
+ * (pSrc1 * 2^-scaleFactor) * pSrc2 in double precision rounded to nearest
+ * (products above 2^53 round to 53 bits first), then saturates; MulC_32s
+ * uses the exact product. In place: pSrcDst = pSrc * pSrcDst (MulC:
+ * pSrcDst * val). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksMul_8u16u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksMul_16u16s_Sfs(const uint16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMul_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_ISfs(int32_t val, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_Sfs_L(const int32_t* pSrc, int32_t val, int32_t* pDst, int64_t len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_ISfs_L(int32_t val, int32_t* pSrcDst, int64_t len, int scaleFactor);
+
 /* Sums of one vector. The float sums add in a fixed order: the 32f forms take
  * HintFast for single-precision partial sums widened to double every 8192
  * elements, any other hint for double accumulation of every element; the
