@@ -1449,6 +1449,21 @@ OVK_API StatusCode ovksTone_32fc(Complex32f* pDst, int len, float magn, float rF
 OVK_API StatusCode ovksTone_64f(double* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
 OVK_API StatusCode ovksTone_64fc(Complex64f* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
 
+/* Triangle: pDst[n] = magn * T(phase + 2 pi rFreq n), T falling linearly from
+ * +1 at 0 to -1 at pi + asym and rising back to +1 at 2 pi (complex: the
+ * imaginary part the same wave at phase + asym / 2 + 3 pi / 2); *pPhase
+ * receives the phase after len elements, reduced to [0, 2 pi). 16-bit
+ * values round half away from zero. asym = -pi (double forms) gives the wave
+ * rising over the whole period. Checks: null pPhase -8, magn <= 0 -43, rFreq
+ * outside [0, 0.5) -42, asym outside [-pi, pi) -40, phase outside
+ * [0, 2 pi) -41, null pDst -8, len < 1 -6. */
+OVK_API StatusCode ovksTriangle_16s(int16_t* pDst, int len, int16_t magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_16sc(Complex16s* pDst, int len, int16_t magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_32f(float* pDst, int len, float magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_32fc(Complex32f* pDst, int len, float magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_64f(double* pDst, int len, double magn, double rFreq, double asym, double* pPhase);
+OVK_API StatusCode ovksTriangle_64fc(Complex64f* pDst, int len, double magn, double rFreq, double asym, double* pPhase);
+
 /* Seeded pseudo-random generators. GetSize gives the state record's size in
  * bytes (uniform 56, 64f 80; Gaussian 64, 32f 72, 64f 80); the caller
  * allocates it (no alignment needed) and Init fills it from the bounds (or

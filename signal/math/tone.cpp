@@ -58,16 +58,7 @@ template <> struct Traits<Complex64f> {
   static constexpr SinCosFn sinCosFn = ovksSinCos_64f_A53;
 };
 
-// Stores a double value: rounded to float, kept, or rounded half away from
-// zero to its low 16 bits (|v| <= magn, so no saturation is needed).
-template <class P>
-P fromDouble(double v) {
-  if constexpr (std::is_same_v<P, std::int16_t>) {
-    return static_cast<P>(static_cast<int>(v > 0 ? v + 0.5 : v - 0.5));
-  } else {
-    return static_cast<P>(v);
-  }
-}
+using win::fromDouble;
 
 // First values of a tone: cos and (complex) sin of the four angles
 // {a0, a1, w, 0}. Returns cos w through r2 = 2 cos w.

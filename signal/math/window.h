@@ -41,6 +41,17 @@ inline std::int16_t toInt16(float v) {
   return static_cast<std::int16_t>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
 }
 
+// Stores a double value in a part type: rounded to float, kept, or rounded
+// half away from zero to its low 16 bits (callers keep |v| within range).
+template <class P>
+inline P fromDouble(double v) {
+  if constexpr (std::is_same_v<P, std::int16_t>) {
+    return static_cast<P>(static_cast<int>(v > 0 ? v + 0.5 : v - 0.5));
+  } else {
+    return static_cast<P>(v);
+  }
+}
+
 template <class P, class W>
 inline P weighPart(P x, W w) {
   if constexpr (std::is_same_v<P, std::int16_t>) {
