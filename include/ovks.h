@@ -465,6 +465,15 @@ OVK_API StatusCode ovksMul_32sc_ISfs(const Complex32s* pSrc, Complex32s* pSrcDst
 OVK_API StatusCode ovksMulC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksMulC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
 
+/* MulC_32f16s: pDst = sat16(round(pSrc * (val * 2^-scaleFactor))), the power
+ * of two applied to val in single precision (factor clamped to -127..126),
+ * rounded to nearest even whatever the caller's mode, NaN to 32767.
+ * MulC_Low: pSrc * val converted in the caller's rounding mode and
+ * saturated; products outside the int32 range, infinities and NaN give
+ * -32768. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksMulC_32f16s_Sfs(const float* pSrc, float val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_Low_32f16s(const float* pSrc, float val, int16_t* pDst, int len);
+
 /* Mixed-width and 32-bit Mul: 8u8u into 16u and 16s16s into float (exact
  * products; the float conversion rounds in the current mode), 16u16s into
  * 16s and 16s16s into 32s under the scale factor. Mul_32s forms
@@ -1433,6 +1442,24 @@ OVK_API StatusCode ovksArctan_64f(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksArctan_64f_I(double* pSrcDst, int len);
 OVK_API StatusCode ovksCubrt_32f(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+
+/* Normalize: pDst = (pSrc - vSub) / vDiv, applied as a product with the
+ * reciprocal (complex: vSub per part, a real divisor). 16-bit forms also
+ * scale by 2^-scaleFactor and round in the current rounding mode with
+ * saturation. pSrc may equal pDst. Null pointer -8, then len < 1 -6, then
+ * a zero divisor -10 (32f, 32fc: |vDiv| below the smallest normal float). */
+OVK_API StatusCode ovksNormalize_32f(const float* pSrc, float* pDst, int len, float vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_32f_I(float* pSrcDst, int len, float vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, Complex32f vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_32fc_I(Complex32f* pSrcDst, int len, Complex32f vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_64f(const double* pSrc, double* pDst, int len, double vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_64f_I(double* pSrcDst, int len, double vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, Complex64f vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_64fc_I(Complex64f* pSrcDst, int len, Complex64f vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int16_t vSub, int vDiv, int scaleFactor);
+OVK_API StatusCode ovksNormalize_16s_ISfs(int16_t* pSrcDst, int len, int16_t vSub, int vDiv, int scaleFactor);
+OVK_API StatusCode ovksNormalize_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, Complex16s vSub, int vDiv, int scaleFactor);
+OVK_API StatusCode ovksNormalize_16sc_ISfs(Complex16s* pSrcDst, int len, Complex16s vSub, int vDiv, int scaleFactor);
 
 /* Tone: pDst[n] = magn * cos(phase + 2 pi rFreq n) (complex: magn * (cos, sin)
  * of that angle), phase read from *pPhase in [0, 2 pi); *pPhase receives the

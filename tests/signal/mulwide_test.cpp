@@ -202,3 +202,53 @@ TEST(MulWide, Checks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MulWide, Float32To16s) {
+  const int n = 2000;
+  auto src = ovktest::uniform<float>(n, -5e4f, 5e4f, 12);
+  src[0] = NAN, src[1] = INFINITY, src[2] = -INFINITY, src[3] = 2.5f, src[4] = 3.5f;
+  Guarded<int16_t> d(n);
+  for (int f : {-200, -3, 0, 1, 5, 200}) {
+    for (float val : {1.0f, -0.37f, 3.0f}) {
+      ASSERT_EQ(ovksMulC_32f16s_Sfs(src.data(), val, d.data(), n, f), StatusOk);
+      const int fc = f < -127 ? -127 : (f > 126 ? 126 : f);
+      const float v = f == 0 ? val : val * std::ldexp(1.0f, -fc);
+      for (int i = 0; i < n; ++i) {
+        float p = src[i] * v;
+        p = !(p < 32767.0f) ? 32767.0f : std::max(p, -32768.0f);
+        ASSERT_EQ(d[i], static_cast<int16_t>(std::nearbyint(p))) << src[i] << " f " << f;
+      }
+    }
+  }
+  const float h[4] = {1, 3, 5, -1};
+  int16_t o[4];
+  const int old = std::fegetround();
+  std::fesetround(FE_TOWARDZERO);
+  ASSERT_EQ(ovksMulC_32f16s_Sfs(h, 1.0f, o, 4, 1), StatusOk);
+  EXPECT_EQ(std::fegetround(), FE_TOWARDZERO);
+  const float l[1] = {2.7f};
+  int16_t lo = 0;
+  ASSERT_EQ(ovksMulC_Low_32f16s(l, 1.0f, &lo, 1), StatusOk);
+  std::fesetround(old);
+  EXPECT_EQ(lo, 2);
+  EXPECT_EQ(o[0], 0);
+  EXPECT_EQ(o[1], 2);
+  EXPECT_EQ(o[2], 2);
+  EXPECT_EQ(o[3], 0);
+  const float big[4] = {40000.0f, 3.0e9f, INFINITY, NAN};
+  int16_t b[4];
+  ASSERT_EQ(ovksMulC_Low_32f16s(big, 1.0f, b, 4), StatusOk);
+  EXPECT_EQ(b[0], 32767);
+  EXPECT_EQ(b[1], -32768);
+  EXPECT_EQ(b[2], -32768);
+  EXPECT_EQ(b[3], -32768);
+  const float tiny[1] = {1.0f};
+  ASSERT_EQ(ovksMulC_32f16s_Sfs(tiny, 1e-30f, b, 1, 100), StatusOk);
+  EXPECT_EQ(b[0], 0);
+  EXPECT_EQ(ovksMulC_32f16s_Sfs(nullptr, 1, b, 1, 0), StatusNullPointer);
+  EXPECT_EQ(ovksMulC_Low_32f16s(tiny, 1, b, 0), StatusBadSize);
+}
+
+}  // namespace
