@@ -1491,6 +1491,26 @@ OVK_API StatusCode ovksTriangle_32fc(Complex32f* pDst, int len, float magn, floa
 OVK_API StatusCode ovksTriangle_64f(double* pDst, int len, double magn, double rFreq, double asym, double* pPhase);
 OVK_API StatusCode ovksTriangle_64fc(Complex64f* pDst, int len, double magn, double rFreq, double asym, double* pPhase);
 
+/* Test vectors. Jaehne: magn * sin(pi n^2 / (2 len)) (8u and 16u offset by
+ * magn, so from 0 to 2 magn), rounded to nearest and saturated for the
+ * integer types; len 1 gives 0. Null pointer -8, len < 1 -6, a negative
+ * magn -38. Slope: offset + slope * n, rounded to nearest in the current
+ * mode and saturated for the integer types (slope 0: offset rounded half
+ * away from zero). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksVectorJaehne_8u(uint8_t* pDst, int len, uint8_t magn);
+OVK_API StatusCode ovksVectorJaehne_16u(uint16_t* pDst, int len, uint16_t magn);
+OVK_API StatusCode ovksVectorJaehne_16s(int16_t* pDst, int len, int16_t magn);
+OVK_API StatusCode ovksVectorJaehne_32s(int32_t* pDst, int len, int32_t magn);
+OVK_API StatusCode ovksVectorJaehne_32f(float* pDst, int len, float magn);
+OVK_API StatusCode ovksVectorJaehne_64f(double* pDst, int len, double magn);
+OVK_API StatusCode ovksVectorSlope_8u(uint8_t* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_16u(uint16_t* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_16s(int16_t* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_32u(uint32_t* pDst, int len, double offset, double slope);
+OVK_API StatusCode ovksVectorSlope_32s(int32_t* pDst, int len, double offset, double slope);
+OVK_API StatusCode ovksVectorSlope_32f(float* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_64f(double* pDst, int len, double offset, double slope);
+
 /* Seeded pseudo-random generators. GetSize gives the state record's size in
  * bytes (uniform 56, 64f 80; Gaussian 64, 32f 72, 64f 80); the caller
  * allocates it (no alignment needed) and Init fills it from the bounds (or
