@@ -25,10 +25,14 @@ std::vector<T> data(std::size_t n, double lo, double hi) {
   return v;
 }
 
+struct Bufs;
+Bufs& B();
+
 void reg(const std::string& name, std::function<void(int)> body) {
   for (int n : {4096, 1 << 20}) {
     benchmark::RegisterBenchmark((name + "/" + std::to_string(n)).c_str(), [body, n](benchmark::State& st) {
       cv::setNumThreads(1);
+      B();
       body(0);  // warm
       for (auto _ : st) {
         body(n);
@@ -50,6 +54,7 @@ struct Bufs {
   std::vector<uint16_t> u3 = std::vector<uint16_t>(1 << 20);
   std::vector<int64_t> l1 = std::vector<int64_t>(1 << 20, 123456789);
 };
+
 Bufs& B() {
   static Bufs b;
   return b;

@@ -27,11 +27,13 @@ void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, in
   const std::uint32_t old = ps_get_ssx();
   const bool change = (old & kMxcsrRounding) != 0;
   if (change) loadMxcsr(old & ~kMxcsrRounding);
+  // Rounded to an integral float under the nearest mode now in force, the
+  // clamped product converts exactly.
   for (int i = 0; i < len; ++i) {
     float p = s[i] * val;
-    p = !(p < 32767.0f) ? 32767.0f : p;
+    p = p < 32767.0f ? p : 32767.0f;
     p = p > -32768.0f ? p : -32768.0f;
-    d[i] = static_cast<std::int16_t>(_mm_cvtss_si32(_mm_set_ss(p)));
+    d[i] = static_cast<std::int16_t>(static_cast<int>(std::nearbyint(p)));
   }
   if (change) loadMxcsr((ps_get_ssx() & ~kMxcsrRounding) | (old & kMxcsrRounding));
 }

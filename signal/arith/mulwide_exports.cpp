@@ -1,17 +1,17 @@
 // 32-bit and mixed-width integer multiplication. Mul_32s forms
-// (a * 2^-s) * b in double precision, rounded once to nearest (the rounding
-// field is set for the call and restored), so products above 2^53 are
-// rounded to 53 bits before the scaling; MulC_32s forms the exact 64-bit
+// (a * 2^-s) * b in double precision, rounded to nearest, so products above
+// 2^53 are rounded to 53 bits before the scaling; MulC_32s forms the exact 64-bit
 // product. The mixed-width products (8u8u into 16u, 16u16s into 16s, 16s16s
 // into 32s and float) are exact before their scaling.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/arith/entries.h"
 #include "signal/arith/sfs.h"
-#include "signal/frame/fpctl.h"
 
 namespace ovk::arith {
 namespace {
@@ -57,21 +57,32 @@ StatusCode mul16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int
   return StatusOk;
 }
 
-// 32s element-wise: the double evaluation, clamped to the int32 range and
-// converted under round-to-nearest.
+// 32s element-wise: v = (a * 2^-sf) * b in double (the first product exact,
+// the second rounded to nearest), clamped to the int32 range and rounded to
+// nearest even, in vector lanes; factor 0 is the same with scale 1 (the
+// clamped product is then the exact saturated product). The rounding is
+// explicit, so the caller's rounding mode neither matters nor changes.
 void ownsMul_32s_Sfs(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
-  std::uint64_t bits = static_cast<std::uint64_t>(1023 - sf) << 52;
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<double> dd;
+  const hn::Rebind<std::int32_t, decltype(dd)> di;
+  const int lanes = static_cast<int>(hn::Lanes(dd));
+  const std::uint64_t bits = static_cast<std::uint64_t>(1023 - sf) << 52;
   double scale;
   std::memcpy(&scale, &bits, sizeof scale);
-  const std::uint32_t old = ps_get_ssx();
-  const bool change = (old & kMxcsrRounding) != 0;
-  if (change) loadMxcsr(old & ~kMxcsrRounding);
-  for (int i = 0; i < len; ++i) {
-    double v = (static_cast<double>(a[i]) * scale) * static_cast<double>(b[i]);
-    v = v < -2147483648.0 ? -2147483648.0 : (v > 2147483647.0 ? 2147483647.0 : v);
-    d[i] = static_cast<std::int32_t>(std::nearbyint(v));
+  const auto vs = hn::Set(dd, scale), lo = hn::Set(dd, -2147483648.0), hi = hn::Set(dd, 2147483647.0);
+  auto one = [&](const std::int32_t* x, const std::int32_t* y, std::int32_t* z) {
+    const auto v = hn::Mul(hn::Mul(hn::PromoteTo(dd, hn::LoadU(di, x)), vs), hn::PromoteTo(dd, hn::LoadU(di, y)));
+    hn::StoreU(hn::DemoteTo(di, hn::Round(hn::Min(hn::Max(v, lo), hi))), di, z);
+  };
+  int i = 0;
+  for (; i + lanes <= len; i += lanes) one(a + i, b + i, d + i);
+  if (i < len) {
+    std::int32_t x[8] = {}, y[8] = {}, z[8];
+    for (int k = 0; k < len - i; ++k) x[k] = a[i + k], y[k] = b[i + k];
+    one(x, y, z);
+    for (int k = 0; k < len - i; ++k) d[i + k] = z[k];
   }
-  if (change) loadMxcsr((ps_get_ssx() & ~kMxcsrRounding) | (old & kMxcsrRounding));
 }
 
 StatusCode mul32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int f) {
@@ -81,14 +92,6 @@ StatusCode mul32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d,
     for (int i = 0; i < len; ++i) {
       const std::int64_t p = std::int64_t{a[i]} * b[i];
       d[i] = p > 0 ? INT32_MAX : (p < 0 ? INT32_MIN : 0);
-    }
-    return StatusOk;
-  }
-  if (f == 0) {
-    for (int i = 0; i < len; ++i) {
-      double v = static_cast<double>(a[i]) * static_cast<double>(b[i]);
-      v = v < -2147483648.0 ? -2147483648.0 : (v > 2147483647.0 ? 2147483647.0 : v);
-      d[i] = static_cast<std::int32_t>(v);
     }
     return StatusOk;
   }
