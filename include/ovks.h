@@ -1461,6 +1461,23 @@ OVK_API StatusCode ovksNormalize_16s_ISfs(int16_t* pSrcDst, int len, int16_t vSu
 OVK_API StatusCode ovksNormalize_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, Complex16s vSub, int vDiv, int scaleFactor);
 OVK_API StatusCode ovksNormalize_16sc_ISfs(Complex16s* pSrcDst, int len, Complex16s vSub, int vDiv, int scaleFactor);
 
+/* Exp and Ln of 16- and 32-bit integers with a scale factor. Exp:
+ * min(MAX, floor(e^x * 2^-scaleFactor + 1/2)) for every factor. Ln: x <= 0
+ * gives the most negative value and the call returns StatusLogOfZeroMet (7)
+ * or StatusLogOfNegativeMet (8) for the first such input; 16-bit results
+ * are ln(x) * 2^-scaleFactor rounded; 32-bit factors >= 0 give the rounded
+ * ln(x) shifted right by the factor; negative factors round in the current
+ * mode (32-bit results clamp at 2147483520). pSrc may equal pDst. Null
+ * pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksExp_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksExp_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksExp_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksExp_32s_ISfs(int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_32s_ISfs(int32_t* pSrcDst, int len, int scaleFactor);
+
 /* Tone: pDst[n] = magn * cos(phase + 2 pi rFreq n) (complex: magn * (cos, sin)
  * of that angle), phase read from *pPhase in [0, 2 pi); *pPhase receives the
  * phase after len elements, reduced to [0, 2 pi), so consecutive calls
