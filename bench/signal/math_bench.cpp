@@ -116,6 +116,29 @@ const bool kRegistered = [] {
   reg("Sqrt16s/loop", [](int n) {
     for (int i = 0; i < n; ++i) B().s3[i] = static_cast<int16_t>(std::lrint(std::sqrt(std::max(0.0f, float(B().s1[i])))));
   });
+  reg("Exp16s/ovk", [](int n) { if (n) ovksExp_16s_Sfs(B().s1.data(), B().s3.data(), n, 2); });
+  reg("Exp16s/loop", [](int n) {
+    for (int i = 0; i < n; ++i) {
+      const double r = std::exp(double(B().s1[i])) * 0.25;
+      B().s3[i] = static_cast<int16_t>(r < 32767 ? r + 0.5 : 32767);
+    }
+  });
+  reg("Ln32s/ovk", [](int n) { if (n) ovksLn_32s_Sfs(B().i1.data(), B().i3.data(), n, -10); });
+  reg("Ln32s/loop", [](int n) {
+    for (int i = 0; i < n; ++i) {
+      const int32_t x = B().i1[i];
+      B().i3[i] = x <= 0 ? INT32_MIN : static_cast<int32_t>(std::lrint(std::log(double(x)) * 1024));
+    }
+  });
+  reg("Slope32f/ovk", [](int n) { if (n) ovksVectorSlope_32f(B().d.data(), n, 1.5f, 0.25f); });
+  reg("Slope32f/loop", [](int n) { for (int i = 0; i < n; ++i) B().d[i] = 1.5f + 0.25f * static_cast<float>(i); });
+  reg("Triangle32f/loop", [](int n) {
+    const double w = 0.06283185307179587;
+    for (int i = 0; i < n; ++i) {
+      const double th = std::fmod(w * i, 6.283185307179586);
+      B().d[i] = static_cast<float>(th < 3.141592653589793 ? 1 - th / 1.5707963267948966 : th / 1.5707963267948966 - 3);
+    }
+  });
   reg("MulC64s/ovk", [](int n) { if (n) ovksMulC_64s_ISfs(3, B().l1.data(), n, 1); });
   reg("MulC64s/loop", [](int n) {
     for (int i = 0; i < n; ++i) B().l1[i] = static_cast<int64_t>((static_cast<__int128>(B().l1[i]) * 3) >> 1);
