@@ -1,7 +1,7 @@
 // Float vectors times a float constant into 16-bit integers. The scaled form
 // applies 2^-scaleFactor to the constant in single precision, rounds every
-// product to nearest even (the rounding field is set for the call and put
-// back) and clamps, a NaN product to 32767; the Low form converts in the
+// product to nearest even whatever the caller's mode and clamps, a NaN
+// product to 32767; the Low form converts in the
 // caller's rounding mode, products outside the 32-bit range giving -32768.
 #include <immintrin.h>
 
@@ -9,14 +9,19 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/arith/entries.h"
-#include "signal/frame/fpctl.h"
 
 namespace ovk::arith {
 namespace {
 
+// The clamps take a NaN product to 32767 (the vector minimum returns its
+// second operand for a NaN); the rounding to nearest even is explicit, so
+// the caller's rounding mode neither matters nor changes.
 void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, int sf) {
+  namespace hn = hwy::HWY_NAMESPACE;
   if (sf != 0) {
     sf = sf < -127 ? -127 : (sf > 126 ? 126 : sf);
     const std::uint32_t bits = static_cast<std::uint32_t>(127 - sf) << 23;
@@ -24,18 +29,24 @@ void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, in
     std::memcpy(&scale, &bits, sizeof scale);
     val = val * scale;
   }
-  const std::uint32_t old = ps_get_ssx();
-  const bool change = (old & kMxcsrRounding) != 0;
-  if (change) loadMxcsr(old & ~kMxcsrRounding);
-  // Rounded to an integral float under the nearest mode now in force, the
-  // clamped product converts exactly.
-  for (int i = 0; i < len; ++i) {
-    float p = s[i] * val;
-    p = p < 32767.0f ? p : 32767.0f;
-    p = p > -32768.0f ? p : -32768.0f;
-    d[i] = static_cast<std::int16_t>(static_cast<int>(std::nearbyint(p)));
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<std::int16_t, decltype(df)> dh;
+  const int lanes = static_cast<int>(hn::Lanes(df));
+  const auto v = hn::Set(df, val), hi = hn::Set(df, 32767.0f), lo = hn::Set(df, -32768.0f);
+  auto one = [&](const float* x, std::int16_t* z) {
+    const auto p = hn::Max(hn::Min(hn::Mul(hn::LoadU(df, x), v), hi), lo);
+    hn::StoreU(hn::DemoteTo(dh, hn::ConvertTo(di, hn::Round(p))), dh, z);
+  };
+  int i = 0;
+  for (; i + lanes <= len; i += lanes) one(s + i, d + i);
+  if (i < len) {
+    float x[16] = {};
+    std::int16_t z[16];
+    for (int k = 0; k < len - i; ++k) x[k] = s[i + k];
+    one(x, z);
+    for (int k = 0; k < len - i; ++k) d[i + k] = z[k];
   }
-  if (change) loadMxcsr((ps_get_ssx() & ~kMxcsrRounding) | (old & kMxcsrRounding));
 }
 
 void ownsMulC_Low_32f16s(const float* s, float val, std::int16_t* d, int len) {
