@@ -457,6 +457,41 @@ OVK_API StatusCode ovksMul_16sc_ISfs(const Complex16s* pSrc, Complex16s* pSrcDst
 OVK_API StatusCode ovksMulC_16sc_Sfs(const Complex16s* pSrc, Complex16s val, Complex16s* pDst, int len, int scaleFactor);
 OVK_API StatusCode ovksMulC_16sc_ISfs(Complex16s val, Complex16s* pSrcDst, int len, int scaleFactor);
 
+/* Complex 32-bit Mul and MulC: each part of the exact complex product (in 64
+ * bits) under the scale factor. Null pointer -8, then len < 1 -6; a
+ * destination equal to a source runs the in-place form. */
+OVK_API StatusCode ovksMul_32sc_Sfs(const Complex32s* pSrc1, const Complex32s* pSrc2, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_32sc_ISfs(const Complex32s* pSrc, Complex32s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32sc_Sfs(const Complex32s* pSrc, Complex32s val, Complex32s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32sc_ISfs(Complex32s val, Complex32s* pSrcDst, int len, int scaleFactor);
+
+/* MulC_32f16s: pDst = sat16(round(pSrc * (val * 2^-scaleFactor))), the power
+ * of two applied to val in single precision (factor clamped to -127..126),
+ * rounded to nearest even whatever the caller's mode, NaN to 32767.
+ * MulC_Low: pSrc * val converted in the caller's rounding mode and
+ * saturated; products outside the int32 range, infinities and NaN give
+ * -32768. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksMulC_32f16s_Sfs(const float* pSrc, float val, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_Low_32f16s(const float* pSrc, float val, int16_t* pDst, int len);
+
+/* Mixed-width and 32-bit Mul: 8u8u into 16u and 16s16s into float (exact
+ * products; the float conversion rounds in the current mode), 16u16s into
+ * 16s and 16s16s into 32s under the scale factor. Mul_32s forms
+ * (pSrc1 * 2^-scaleFactor) * pSrc2 in double precision rounded to nearest
+ * (products above 2^53 round to 53 bits first), then saturates; MulC_32s
+ * uses the exact product. In place: pSrcDst = pSrc * pSrcDst (MulC:
+ * pSrcDst * val). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksMul_8u16u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint16_t* pDst, int len);
+OVK_API StatusCode ovksMul_16u16s_Sfs(const uint16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMul_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMul_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_ISfs(int32_t val, int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_Sfs_L(const int32_t* pSrc, int32_t val, int32_t* pDst, int64_t len, int scaleFactor);
+OVK_API StatusCode ovksMulC_32s_ISfs_L(int32_t val, int32_t* pSrcDst, int64_t len, int scaleFactor);
+
 /* Sums of one vector. The float sums add in a fixed order: the 32f forms take
  * HintFast for single-precision partial sums widened to double every 8192
  * elements, any other hint for double accumulation of every element; the
@@ -1208,6 +1243,24 @@ OVK_API StatusCode ovksMulC_64f_I_L(double val, double* pSrcDst, int64_t len);
 OVK_API StatusCode ovksMulC_32fc_I_L(Complex32f val, Complex32f* pSrcDst, int64_t len);
 OVK_API StatusCode ovksMulC_64fc_I_L(Complex64f val, Complex64f* pSrcDst, int64_t len);
 
+/* Products of packed real-signal spectra of len real values. Pack layout:
+ * R0, Re1, Im1, ..., and for an even len R(len/2) last; Perm layout: R0,
+ * R(len/2) (even len), Re1, Im1, ...; odd lengths are alike in both. Real
+ * entries multiply as reals, pairs as complex numbers; PackConj takes the
+ * conjugate of pSrcDst: pSrcDst = pSrc * conj(pSrcDst). In place forms:
+ * pSrcDst = pSrc * pSrcDst; pDst may equal either source. Null pointer -8,
+ * then len < 1 -6. */
+OVK_API StatusCode ovksMulPack_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMulPack_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksMulPack_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMulPack_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksMulPerm_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+OVK_API StatusCode ovksMulPerm_64f(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksMulPerm_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMulPerm_64f_I(const double* pSrc, double* pSrcDst, int len);
+OVK_API StatusCode ovksMulPackConj_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMulPackConj_64f_I(const double* pSrc, double* pSrcDst, int len);
+
 /* Float and complex Sub, SubC and SubCRev, second minus first:
  * Sub pDst = pSrc2 - pSrc1, in place pSrcDst = pSrcDst - pSrc; SubC
  * pDst = pSrc - val; SubCRev pDst = val - pSrc. A real zero constant in SubC
@@ -1452,6 +1505,306 @@ OVK_API StatusCode ovksAddProductC_64fc(const Complex64f* pSrc, Complex64f val, 
 OVK_API StatusCode ovksAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
 OVK_API StatusCode ovksAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int len, int scaleFactor);
+
+/* Sqr: pDst = pSrc * pSrc element-wise. Integer forms: the exact square
+ * (complex (a, b): a^2 - b^2 and 2ab) scaled by 2^-scaleFactor, rounded half
+ * to even and saturated, any factor. Float forms square in the element's
+ * precision. In place when pSrc = pDst. Null pointer -8, then len < 1 -6;
+ * the _L forms test len < 1 first. */
+OVK_API StatusCode ovksSqr_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_8u_ISfs(uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16u_ISfs(uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_16sc_ISfs(Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqr_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqr_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSqr_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqr_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqr_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksSqr_32f_L(const float* pSrc, float* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_32f_I_L(float* pSrcDst, int64_t len);
+OVK_API StatusCode ovksSqr_64f_L(const double* pSrc, double* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_64f_I_L(double* pSrcDst, int64_t len);
+OVK_API StatusCode ovksSqr_32fc_L(const Complex32f* pSrc, Complex32f* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_32fc_I_L(Complex32f* pSrcDst, int64_t len);
+OVK_API StatusCode ovksSqr_64fc_L(const Complex64f* pSrc, Complex64f* pDst, int64_t len);
+OVK_API StatusCode ovksSqr_64fc_I_L(Complex64f* pSrcDst, int64_t len);
+
+/* Sqrt. Float forms: the exactly rounded root, NaN for a negative element
+ * (then StatusNegativeSqrtMet, 3, after all are written; -0 gives -0).
+ * Complex forms: the principal root (real part >= 0, imaginary part with the
+ * sign of the source's; a zero imaginary part counts as positive), no warning.
+ * Integer forms: sqrt(x) * 2^-scaleFactor rounded in the current rounding
+ * mode (half to even by default) and saturated; a negative 16s or 32s element
+ * gives 0 and the warning 3. pSrc may equal pDst. Null pointer -8, then
+ * len < 1 -6. */
+OVK_API StatusCode ovksSqrt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksSqrt_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSqrt_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksSqrt_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksSqrt_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksSqrt_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_8u_ISfs(uint8_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16u_ISfs(uint16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_16sc_ISfs(Complex16s* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+
+/* Exp, Ln, Arctan and Cubrt of float vectors, within 4 ulp (the lower
+ * accuracy level of the vector math): Exp returns 12 on overflow, 17 on underflow; Ln gives -inf for a zero and
+ * NaN for a negative element and returns StatusLogOfZeroMet (7) or
+ * StatusLogOfNegativeMet (8) for the last such element. Cubrt_32s16s: the
+ * single-precision cube root times 2^-scaleFactor, rounded half to even and
+ * saturated. In place when pSrc = pDst. Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksExp_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksExp_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksExp_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksExp_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksLn_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksLn_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksLn_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksLn_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksArctan_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArctan_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksArctan_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksArctan_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksCubrt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+
+/* Normalize: pDst = (pSrc - vSub) / vDiv, applied as a product with the
+ * reciprocal (complex: vSub per part, a real divisor). 16-bit forms also
+ * scale by 2^-scaleFactor and round in the current rounding mode with
+ * saturation. pSrc may equal pDst. Null pointer -8, then len < 1 -6, then
+ * a zero divisor -10 (32f, 32fc: |vDiv| below the smallest normal float). */
+OVK_API StatusCode ovksNormalize_32f(const float* pSrc, float* pDst, int len, float vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_32f_I(float* pSrcDst, int len, float vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, Complex32f vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_32fc_I(Complex32f* pSrcDst, int len, Complex32f vSub, float vDiv);
+OVK_API StatusCode ovksNormalize_64f(const double* pSrc, double* pDst, int len, double vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_64f_I(double* pSrcDst, int len, double vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, Complex64f vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_64fc_I(Complex64f* pSrcDst, int len, Complex64f vSub, double vDiv);
+OVK_API StatusCode ovksNormalize_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int16_t vSub, int vDiv, int scaleFactor);
+OVK_API StatusCode ovksNormalize_16s_ISfs(int16_t* pSrcDst, int len, int16_t vSub, int vDiv, int scaleFactor);
+OVK_API StatusCode ovksNormalize_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, Complex16s vSub, int vDiv, int scaleFactor);
+OVK_API StatusCode ovksNormalize_16sc_ISfs(Complex16s* pSrcDst, int len, Complex16s vSub, int vDiv, int scaleFactor);
+
+/* Exp and Ln of 16- and 32-bit integers with a scale factor. Exp:
+ * min(MAX, floor(e^x * 2^-scaleFactor + 1/2)) for every factor. Ln: x <= 0
+ * gives the most negative value and the call returns StatusLogOfZeroMet (7)
+ * or StatusLogOfNegativeMet (8) for the first such input; 16-bit results
+ * are ln(x) * 2^-scaleFactor rounded; 32-bit factors >= 0 give the rounded
+ * ln(x) shifted right by the factor; negative factors round in the current
+ * mode (32-bit results clamp at 2147483520). pSrc may equal pDst. Null
+ * pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksExp_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksExp_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksExp_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksExp_32s_ISfs(int32_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_16s_ISfs(int16_t* pSrcDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int len, int scaleFactor);
+OVK_API StatusCode ovksLn_32s_ISfs(int32_t* pSrcDst, int len, int scaleFactor);
+
+/* Tone: pDst[n] = magn * cos(phase + 2 pi rFreq n) (complex: magn * (cos, sin)
+ * of that angle), phase read from *pPhase in [0, 2 pi); *pPhase receives the
+ * phase after len elements, reduced to [0, 2 pi), so consecutive calls
+ * continue the tone. hint HintFast restarts the recurrence every 1024
+ * (2048 for 64f, 64fc) elements; any other hint runs one recurrence. 16-bit
+ * values round half away from zero. rFreq in [0, 0.5) (complex [0, 1)).
+ * Checks: null pPhase -8, magn <= 0 -46, rFreq out of range -45, phase out of
+ * range -44, null pDst -8, len < 1 -6. */
+OVK_API StatusCode ovksTone_16s(int16_t* pDst, int len, int16_t magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_16sc(Complex16s* pDst, int len, int16_t magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_32f(float* pDst, int len, float magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_32fc(Complex32f* pDst, int len, float magn, float rFreq, float* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_64f(double* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
+OVK_API StatusCode ovksTone_64fc(Complex64f* pDst, int len, double magn, double rFreq, double* pPhase, AlgorithmHint hint);
+
+/* Triangle: pDst[n] = magn * T(phase + 2 pi rFreq n), T falling linearly from
+ * +1 at 0 to -1 at pi + asym and rising back to +1 at 2 pi (complex: the
+ * imaginary part the same wave at phase + asym / 2 + 3 pi / 2); *pPhase
+ * receives the phase after len elements, reduced to [0, 2 pi). 16-bit
+ * values round half away from zero. asym = -pi (double forms) gives the wave
+ * rising over the whole period. Checks: null pPhase -8, magn <= 0 -43, rFreq
+ * outside [0, 0.5) -42, asym outside [-pi, pi) -40, phase outside
+ * [0, 2 pi) -41, null pDst -8, len < 1 -6. */
+OVK_API StatusCode ovksTriangle_16s(int16_t* pDst, int len, int16_t magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_16sc(Complex16s* pDst, int len, int16_t magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_32f(float* pDst, int len, float magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_32fc(Complex32f* pDst, int len, float magn, float rFreq, float asym, float* pPhase);
+OVK_API StatusCode ovksTriangle_64f(double* pDst, int len, double magn, double rFreq, double asym, double* pPhase);
+OVK_API StatusCode ovksTriangle_64fc(Complex64f* pDst, int len, double magn, double rFreq, double asym, double* pPhase);
+
+/* Test vectors. Jaehne: magn * sin(pi n^2 / (2 len)) (8u and 16u offset by
+ * magn, so from 0 to 2 magn), rounded to nearest and saturated for the
+ * integer types; len 1 gives 0. Null pointer -8, len < 1 -6, a negative
+ * magn -38. Slope: offset + slope * n, rounded to nearest in the current
+ * mode and saturated for the integer types (slope 0: offset rounded half
+ * away from zero). Null pointer -8, then len < 1 -6. */
+OVK_API StatusCode ovksVectorJaehne_8u(uint8_t* pDst, int len, uint8_t magn);
+OVK_API StatusCode ovksVectorJaehne_16u(uint16_t* pDst, int len, uint16_t magn);
+OVK_API StatusCode ovksVectorJaehne_16s(int16_t* pDst, int len, int16_t magn);
+OVK_API StatusCode ovksVectorJaehne_32s(int32_t* pDst, int len, int32_t magn);
+OVK_API StatusCode ovksVectorJaehne_32f(float* pDst, int len, float magn);
+OVK_API StatusCode ovksVectorJaehne_64f(double* pDst, int len, double magn);
+OVK_API StatusCode ovksVectorSlope_8u(uint8_t* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_16u(uint16_t* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_16s(int16_t* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_32u(uint32_t* pDst, int len, double offset, double slope);
+OVK_API StatusCode ovksVectorSlope_32s(int32_t* pDst, int len, double offset, double slope);
+OVK_API StatusCode ovksVectorSlope_32f(float* pDst, int len, float offset, float slope);
+OVK_API StatusCode ovksVectorSlope_64f(double* pDst, int len, double offset, double slope);
+
+/* Seeded pseudo-random generators. GetSize gives the state record's size in
+ * bytes (uniform 56, 64f 80; Gaussian 64, 32f 72, 64f 80); the caller
+ * allocates it (no alignment needed) and Init fills it from the bounds (or
+ * mean and standard deviation) and the seed; each generate call continues
+ * the sequence, so calls of 3 and then 5 values give the values of one call
+ * of 8. Uniform values lie in [low, high]; 8u and 16s values round in the
+ * current rounding mode; Gaussian 8u values are limited to 0 .. 255 and 16s
+ * values saturate. Null pointer -8, len < 1 -6, a record of another
+ * generator or type -13. */
+typedef struct RandUniformState RandUniformState;
+typedef struct RandGaussState RandGaussState;
+OVK_API StatusCode ovksRandUniformGetSize_8u(int* pSize);
+OVK_API StatusCode ovksRandUniformGetSize_16s(int* pSize);
+OVK_API StatusCode ovksRandUniformGetSize_32f(int* pSize);
+OVK_API StatusCode ovksRandUniformGetSize_64f(int* pSize);
+OVK_API StatusCode ovksRandUniformInit_8u(RandUniformState* pState, uint8_t low, uint8_t high, uint32_t seed);
+OVK_API StatusCode ovksRandUniformInit_16s(RandUniformState* pState, int16_t low, int16_t high, uint32_t seed);
+OVK_API StatusCode ovksRandUniformInit_32f(RandUniformState* pState, float low, float high, uint32_t seed);
+OVK_API StatusCode ovksRandUniformInit_64f(RandUniformState* pState, double low, double high, uint32_t seed);
+OVK_API StatusCode ovksRandUniform_8u(uint8_t* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandUniform_16s(int16_t* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandUniform_32f(float* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandUniform_64f(double* pDst, int len, RandUniformState* pState);
+OVK_API StatusCode ovksRandGaussGetSize_8u(int* pSize);
+OVK_API StatusCode ovksRandGaussGetSize_16s(int* pSize);
+OVK_API StatusCode ovksRandGaussGetSize_32f(int* pSize);
+OVK_API StatusCode ovksRandGaussGetSize_64f(int* pSize);
+OVK_API StatusCode ovksRandGaussInit_8u(RandGaussState* pState, uint8_t mean, uint8_t stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGaussInit_16s(RandGaussState* pState, int16_t mean, int16_t stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGaussInit_32f(RandGaussState* pState, float mean, float stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGaussInit_64f(RandGaussState* pState, double mean, double stdDev, uint32_t seed);
+OVK_API StatusCode ovksRandGauss_8u(uint8_t* pDst, int len, RandGaussState* pState);
+OVK_API StatusCode ovksRandGauss_16s(int16_t* pDst, int len, RandGaussState* pState);
+OVK_API StatusCode ovksRandGauss_32f(float* pDst, int len, RandGaussState* pState);
+OVK_API StatusCode ovksRandGauss_64f(double* pDst, int len, RandGaussState* pState);
+
+/* Hamming (0.54 - 0.46 cos) and Hann (0.5 - 0.5 cos) windows of the vector's
+ * own length: pDst[n] = pSrc[n] * w(n), w(n) = L - K cos(2 pi n / (len - 1)),
+ * symmetric; complex parts share the real weight; the middle of an odd
+ * length is copied unchanged. 16-bit forms multiply in single precision and
+ * round in the current rounding mode with saturation; their Hamming ends are
+ * the product by 0.54f - 0.46f truncated toward zero, their Hann ends 0.
+ * pSrc may equal pDst. Null pointer -8, then len < 3 -6. */
+OVK_API StatusCode ovksWinHamming_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinHamming_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinHamming_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinHamming_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinHamming_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinHamming_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinHamming_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinHamming_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinHann_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinHann_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinHann_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinHann_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinHann_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinHann_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinHann_64fc_I(Complex64f* pSrcDst, int len);
+
+/* Bartlett window 2n / (len - 1) (0 at the ends, +0 for float types), the
+ * Blackman windows (alpha + 1) / 2 - 0.5 cos(2 pi n / (len - 1)) -
+ * (alpha / 2) cos(4 pi n / (len - 1)) (Std: alpha = -0.16; Opt: alpha =
+ * -1 / (4 cos^2(pi / (len - 1)))), and the Kaiser window
+ * I0(|alpha| sqrt(n (len - 1 - n))) / I0(|alpha| (len - 1) / 2), with the
+ * element, 16-bit and aliasing conventions of the Hamming window. Null
+ * pointer -8, then len < 3 -6 (Kaiser: len < 1 -6, then alpha (len - 1) / 2
+ * above 38 for 32f and 32fc or above 308 otherwise -39; BlackmanOpt tests
+ * len < 4 -6 before the pointers). */
+OVK_API StatusCode ovksWinBartlett_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinBartlett_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinBartlett_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackman_16s(const int16_t* pSrc, int16_t* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_16s_I(int16_t* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_16sc(const Complex16s* pSrc, Complex16s* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_16sc_I(Complex16s* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32f(const float* pSrc, float* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32f_I(float* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_32fc_I(Complex32f* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinBlackman_64f(const double* pSrc, double* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackman_64f_I(double* pSrcDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackman_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackman_64fc_I(Complex64f* pSrcDst, int len, double alpha);
+OVK_API StatusCode ovksWinBlackmanStd_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanStd_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16s(const int16_t* pSrc, int16_t* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16s_I(int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16sc(const Complex16s* pSrc, Complex16s* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_16sc_I(Complex16s* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32f_I(float* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32fc(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_32fc_I(Complex32f* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64f_I(double* pSrcDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64fc(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksWinBlackmanOpt_64fc_I(Complex64f* pSrcDst, int len);
+OVK_API StatusCode ovksWinKaiser_16s(const int16_t* pSrc, int16_t* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_16s_I(int16_t* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_16sc(const Complex16s* pSrc, Complex16s* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_16sc_I(Complex16s* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32f(const float* pSrc, float* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32f_I(float* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_32fc_I(Complex32f* pSrcDst, int len, float alpha);
+OVK_API StatusCode ovksWinKaiser_64f(const double* pSrc, double* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinKaiser_64f_I(double* pSrcDst, int len, double alpha);
+OVK_API StatusCode ovksWinKaiser_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, double alpha);
+OVK_API StatusCode ovksWinKaiser_64fc_I(Complex64f* pSrcDst, int len, double alpha);
 
 /* Magnitude sqrt(re^2 + im^2) and power spectrum re^2 + im^2 of complex data
  * (interleaved, or two part vectors). Float magnitudes are the correctly

@@ -70,6 +70,13 @@ inline void ownps_MulC_16u_ISfs(std::uint16_t val, std::uint16_t* srcDst, int le
 void ownovksAbs_16s(const std::int16_t* src, std::int16_t* dst, int len);
 void ownovksAbs_32s(const std::int32_t* src, std::int32_t* dst, int len);
 
+namespace arith {
+// Pack-layout spectrum products d = a (x) conj(b) of len values; d may equal a
+// or b.
+void ownsMulPackConj_32f(const float* a, const float* b, float* d, int len);
+void ownsMulPackConj_64f(const double* a, const double* b, double* d, int len);
+}  // namespace arith
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_ARITH_ARITH_H

@@ -1,0 +1,77 @@
+// Float vectors times a float constant into 16-bit integers. The scaled form
+// applies 2^-scaleFactor to the constant in single precision, rounds every
+// product to nearest even whatever the caller's mode and clamps, a NaN
+// product to 32767; the Low form converts in the
+// caller's rounding mode, products outside the 32-bit range giving -32768.
+#include <immintrin.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "ovks.h"
+#include "signal/arith/entries.h"
+
+namespace ovk::arith {
+namespace {
+
+// The clamps take a NaN product to 32767 (the vector minimum returns its
+// second operand for a NaN); the rounding to nearest even is explicit, so
+// the caller's rounding mode neither matters nor changes.
+void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, int sf) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  if (sf != 0) {
+    sf = sf < -127 ? -127 : (sf > 126 ? 126 : sf);
+    const std::uint32_t bits = static_cast<std::uint32_t>(127 - sf) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    val = val * scale;
+  }
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<std::int16_t, decltype(df)> dh;
+  const int lanes = static_cast<int>(hn::Lanes(df));
+  const auto v = hn::Set(df, val), hi = hn::Set(df, 32767.0f), lo = hn::Set(df, -32768.0f);
+  auto one = [&](const float* x, std::int16_t* z) {
+    const auto p = hn::Max(hn::Min(hn::Mul(hn::LoadU(df, x), v), hi), lo);
+    hn::StoreU(hn::DemoteTo(dh, hn::ConvertTo(di, hn::Round(p))), dh, z);
+  };
+  int i = 0;
+  for (; i + lanes <= len; i += lanes) one(s + i, d + i);
+  if (i < len) {
+    float x[16] = {};
+    std::int16_t z[16];
+    for (int k = 0; k < len - i; ++k) x[k] = s[i + k];
+    one(x, z);
+    for (int k = 0; k < len - i; ++k) d[i + k] = z[k];
+  }
+}
+
+void ownsMulC_Low_32f16s(const float* s, float val, std::int16_t* d, int len) {
+  for (int i = 0; i < len; ++i) {
+    const int r = _mm_cvtss_si32(_mm_set_ss(s[i] * val));
+    d[i] = static_cast<std::int16_t>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
+  }
+}
+
+StatusCode mulC32f16s(const float* s, float val, std::int16_t* d, int len, int sf) {
+  if (const StatusCode st = checkVec2(s, d, len)) return st;
+  ownsMulC_32f16s_Sfs(s, val, d, len, sf);
+  return StatusOk;
+}
+
+StatusCode mulCLow(const float* s, float val, std::int16_t* d, int len) {
+  if (const StatusCode st = checkVec2(s, d, len)) return st;
+  ownsMulC_Low_32f16s(s, val, d, len);
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::arith
+
+extern "C" {
+StatusCode ovksMulC_32f16s_Sfs(const float* pSrc, float val, int16_t* pDst, int len, int scaleFactor) { return ovk::arith::mulC32f16s(pSrc, val, pDst, len, scaleFactor); }
+StatusCode ovksMulC_Low_32f16s(const float* pSrc, float val, int16_t* pDst, int len) { return ovk::arith::mulCLow(pSrc, val, pDst, len); }
+}

@@ -1,0 +1,75 @@
+// Exponential, logarithm, arctangent and cube root of float vectors under
+// the signal library's names: the checks, then the vector-math function of
+// the lower accuracy level over the whole vector. The logarithm names the
+// last zero-or-negative element in its warning (7 for a zero, 8 for a
+// negative). The integer cube root converts through single precision in
+// chunks of 256 elements.
+#include <cstdint>
+
+#include "ovks.h"
+#include "ovkvm.h"
+
+namespace ovk::math {
+namespace {
+
+template <class T>
+using Service = StatusCode (*)(const T*, T*, int);
+
+template <class T>
+StatusCode forward(const T* s, T* d, int len, Service<T> fn) {
+  if (!s || !d) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  return fn(s, d, len);
+}
+
+template <class T>
+StatusCode logarithm(const T* s, T* d, int len, Service<T> fn) {
+  if (!s || !d) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  StatusCode st = StatusOk;
+  for (int i = 0; i < len; ++i) {
+    if (s[i] < 0) {
+      st = StatusLogOfNegativeMet;
+      break;
+    }
+  }
+  return fn(s, d, len) == StatusPoleMet ? StatusLogOfZeroMet : st;
+}
+
+StatusCode cubrt32s16s(const std::int32_t* s, std::int16_t* d, int len, int f) {
+  if (!s || !d) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  constexpr int kChunk = 256;
+  float buf[kChunk];
+  for (int i = 0; i < len; i += kChunk) {
+    const int n = len - i < kChunk ? len - i : kChunk;
+    ovksConvert_32s32f(s + i, buf, n);
+    ovksCbrt_32f_A21(buf, buf, n);
+    ovksConvert_32f16s_Sfs(buf, d + i, n, RoundNearestEven, f);
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::math
+
+using ovk::math::cubrt32s16s;
+using ovk::math::forward;
+using ovk::math::logarithm;
+
+extern "C" {
+StatusCode ovksExp_32f(const float* pSrc, float* pDst, int len) { return forward(pSrc, pDst, len, ovksExp_32f_A21); }
+StatusCode ovksExp_32f_I(float* pSrcDst, int len) { return forward<float>(pSrcDst, pSrcDst, len, ovksExp_32f_A21); }
+StatusCode ovksExp_64f(const double* pSrc, double* pDst, int len) { return forward(pSrc, pDst, len, ovksExp_64f_A50); }
+StatusCode ovksExp_64f_I(double* pSrcDst, int len) { return forward<double>(pSrcDst, pSrcDst, len, ovksExp_64f_A50); }
+StatusCode ovksLn_32f(const float* pSrc, float* pDst, int len) { return logarithm(pSrc, pDst, len, ovksLn_32f_A21); }
+StatusCode ovksLn_32f_I(float* pSrcDst, int len) { return logarithm<float>(pSrcDst, pSrcDst, len, ovksLn_32f_A21); }
+StatusCode ovksLn_64f(const double* pSrc, double* pDst, int len) { return logarithm(pSrc, pDst, len, ovksLn_64f_A50); }
+StatusCode ovksLn_64f_I(double* pSrcDst, int len) { return logarithm<double>(pSrcDst, pSrcDst, len, ovksLn_64f_A50); }
+StatusCode ovksArctan_32f(const float* pSrc, float* pDst, int len) { return forward(pSrc, pDst, len, ovksAtan_32f_A21); }
+StatusCode ovksArctan_32f_I(float* pSrcDst, int len) { return forward<float>(pSrcDst, pSrcDst, len, ovksAtan_32f_A21); }
+StatusCode ovksArctan_64f(const double* pSrc, double* pDst, int len) { return forward(pSrc, pDst, len, ovksAtan_64f_A50); }
+StatusCode ovksArctan_64f_I(double* pSrcDst, int len) { return forward<double>(pSrcDst, pSrcDst, len, ovksAtan_64f_A50); }
+StatusCode ovksCubrt_32f(const float* pSrc, float* pDst, int len) { return forward(pSrc, pDst, len, ovksCbrt_32f_A21); }
+StatusCode ovksCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int len, int scaleFactor) { return cubrt32s16s(pSrc, pDst, len, scaleFactor); }
+}
