@@ -179,6 +179,20 @@ OVK_API StatusCode ovkiLabToBGR_16u8u_C3R(const uint16_t* pSrc, int srcStep, uin
 OVK_API StatusCode ovkiLabToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiLabToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
 
+/* Bilinear demosaicing of a one-channel Bayer image into RGB (R, G, B
+ * interleaved). pSrc is pixel (0, 0) of the whole srcSize image (at least
+ * 2 x 2), grid the arrangement of its first 2x2 cell; srcRoi the region in
+ * source coordinates, pDst the destination pixel of the region's first pixel.
+ * Steps in bytes (16u: rounded down to whole elements). Pixels two or more
+ * from every edge take green at red and blue sites along the direction whose
+ * same-colour samples two pixels away differ less (the four-neighbour mean
+ * on a tie); the two-pixel border band is plain bilinear with neighbours
+ * reflected across the edge. Means of two round halves up, of four round once.
+ * Region pixels outside the source are not written. StatusNullPointer,
+ * StatusBadSize (a side below 2), StatusBadArgument (grid not 0..3). */
+OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst, int dstStep, BayerGrid grid);
+OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid);
+
 /* YCbCr 4:2:2 <-> 4:2:0 sampling conversions of 8-bit images. Layouts: C2
  * one packed plane of pixel pairs (YCbCr422: Y0 Cb Y1 Cr; YCrCb422: Y0 Cr Y1
  * Cb; CbYCr422: Cb Y0 Cr Y1); P3 three planes given as pointer and step

@@ -1,0 +1,129 @@
+// Bilinear demosaicing of Bayer images into RGB: the interior (two pixels
+// from every edge) takes green at red and blue sites along the direction
+// whose same-colour samples two pixels away differ less; the two-pixel
+// border band is plain bilinear with neighbours reflected across the edge.
+// Means of two samples round halves up, means of four round once on the
+// exact sum.
+#include <cstdint>
+
+#include "ovkcc.h"
+
+namespace ovk::demosaic {
+namespace {
+
+enum Site { kRed, kBlue, kGreenRedRow, kGreenBlueRow };
+
+// Colour at column and row parity for each grid: 'R', 'G', 'B'.
+constexpr char kPattern[4][2][2] = {{{'B', 'G'}, {'G', 'R'}},
+                                    {{'R', 'G'}, {'G', 'B'}},
+                                    {{'G', 'B'}, {'R', 'G'}},
+                                    {{'G', 'R'}, {'B', 'G'}}};
+
+Site siteOf(int grid, int c, int r) {
+  const char s = kPattern[grid][r & 1][c & 1];
+  if (s == 'R') return kRed;
+  if (s == 'B') return kBlue;
+  // A green site's row holds red when the other site of the row is red.
+  return kPattern[grid][r & 1][(c + 1) & 1] == 'R' ? kGreenRedRow : kGreenBlueRow;
+}
+
+template <class T>
+struct Image {
+  const std::uint8_t* base;
+  int step;  // bytes
+  int w, h;
+  int at(int c, int r) const {
+    const T* row = reinterpret_cast<const T*>(base + static_cast<std::ptrdiff_t>(step) * r);
+    return row[c];
+  }
+  // Reflected across the edge pixel (the edge itself is not repeated).
+  int reflected(int c, int r) const {
+    c = c < 0 ? -c : c >= w ? 2 * (w - 1) - c : c;
+    r = r < 0 ? -r : r >= h ? 2 * (h - 1) - r : r;
+    return at(c, r);
+  }
+};
+
+int avg2(int a, int b) { return (a + b + 1) >> 1; }
+int avg4(int a, int b, int c, int d) { return (a + b + c + d + 2) >> 2; }
+
+// Red, green, blue of one pixel from the sample accessor p(dc, dr).
+template <class P>
+void plain(Site s, const P& p, int rgb[3]) {
+  const int v = p(0, 0);
+  const int cross = avg4(p(0, -1), p(0, 1), p(-1, 0), p(1, 0));
+  const int diag = avg4(p(-1, -1), p(1, -1), p(-1, 1), p(1, 1));
+  const int hor = avg2(p(-1, 0), p(1, 0)), ver = avg2(p(0, -1), p(0, 1));
+  switch (s) {
+    case kRed: rgb[0] = v, rgb[1] = cross, rgb[2] = diag; break;
+    case kBlue: rgb[0] = diag, rgb[1] = cross, rgb[2] = v; break;
+    case kGreenRedRow: rgb[0] = hor, rgb[1] = v, rgb[2] = ver; break;
+    case kGreenBlueRow: rgb[0] = ver, rgb[1] = v, rgb[2] = hor; break;
+  }
+}
+
+template <class P>
+void interior(Site s, const P& p, int rgb[3]) {
+  if (s == kGreenRedRow || s == kGreenBlueRow) {
+    plain(s, p, rgb);
+    return;
+  }
+  const int v = p(0, 0);
+  const int diag = avg4(p(-1, -1), p(1, -1), p(-1, 1), p(1, 1));
+  const int dv = p(0, -2) > p(0, 2) ? p(0, -2) - p(0, 2) : p(0, 2) - p(0, -2);
+  const int dh = p(-2, 0) > p(2, 0) ? p(-2, 0) - p(2, 0) : p(2, 0) - p(-2, 0);
+  const int g = dv > dh   ? avg2(p(-1, 0), p(1, 0))
+                : dh > dv ? avg2(p(0, -1), p(0, 1))
+                          : avg4(p(-1, 0), p(1, 0), p(0, -1), p(0, 1));
+  rgb[0] = s == kRed ? v : diag;
+  rgb[1] = g;
+  rgb[2] = s == kRed ? diag : v;
+}
+
+template <class T>
+StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T* pDst, int dstStep, BayerGrid grid) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (size.width < 2 || size.height < 2) return StatusBadSize;
+  if (static_cast<std::uint32_t>(grid) > 3) return StatusBadArgument;
+  // 16-bit rows lie a whole number of elements apart: an odd byte step
+  // loses its last byte.
+  if constexpr (sizeof(T) == 2) {
+    srcStep = (srcStep >> 1) * 2;
+    dstStep = (dstStep >> 1) * 2;
+  }
+  const Image<T> img{reinterpret_cast<const std::uint8_t*>(pSrc), srcStep, size.width, size.height};
+  // Region pixels outside the source (right and bottom, and, for a negative
+  // origin, top and left) are not written.
+  const std::int64_t x0 = roi.x < 0 ? 0 : roi.x, y0 = roi.y < 0 ? 0 : roi.y;
+  const std::int64_t x1 = std::int64_t{roi.x} + roi.width < size.width ? std::int64_t{roi.x} + roi.width : size.width;
+  const std::int64_t y1 = std::int64_t{roi.y} + roi.height < size.height ? std::int64_t{roi.y} + roi.height : size.height;
+  auto* out = reinterpret_cast<std::uint8_t*>(pDst);
+  for (std::int64_t r = y0; r < y1; ++r) {
+    T* row = reinterpret_cast<T*>(out + static_cast<std::ptrdiff_t>(dstStep) * (r - roi.y));
+    const bool innerRow = r >= 2 && r <= size.height - 3;
+    for (std::int64_t c = x0; c < x1; ++c) {
+      const int cc = static_cast<int>(c), rr = static_cast<int>(r);
+      const Site s = siteOf(grid, cc, rr);
+      int rgb[3];
+      if (innerRow && c >= 2 && c <= size.width - 3)
+        interior(s, [&](int dc, int dr) { return img.at(cc + dc, rr + dr); }, rgb);
+      else
+        plain(s, [&](int dc, int dr) { return img.reflected(cc + dc, rr + dr); }, rgb);
+      T* px = row + 3 * (c - roi.x);
+      px[0] = static_cast<T>(rgb[0]);
+      px[1] = static_cast<T>(rgb[1]);
+      px[2] = static_cast<T>(rgb[2]);
+    }
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::demosaic
+
+extern "C" {
+
+OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst, int dstStep, BayerGrid grid) { return ovk::demosaic::cfaToRgb(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid); }
+OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid) { return ovk::demosaic::cfaToRgb(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid); }
+
+}  // extern "C"
