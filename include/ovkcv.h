@@ -263,6 +263,34 @@ OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcS
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
+/* Integral images of one-channel images. A plain or squared integral image
+   of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
+   val (valSqr) plus the sum of the pixels (their squares) in the rows above
+   y and the columns left of x; row 0 and column 0 hold the offset. A tilted
+   one has W + 2 columns and H + 2 rows: rows 0 and 1 hold the offset and row
+   j + 2 is T[j+1][x-1] + T[j+1][x+1] - T[j][x] + s(x-1, j) + s(x, j), with
+   the side columns copied from the row above (T[y][0] = T[y-1][1],
+   T[y][W+1] = T[y-1][W]); a rotated rectangle's sum is then read from four
+   of its elements. The caller provides every output row; steps are in
+   bytes, at least a row of the output (4 or 8 bytes an element) and a
+   multiple of the element size (the 8-bit source step needs no alignment;
+   the 32f source step is a multiple of 4). 32-bit integer outputs wrap;
+   8u sums in float are exact integer row sums added in single precision;
+   64-bit squared outputs add exact integer row sums in double; float
+   tilted elements are formed in double and rounded once. The 32f source
+   has no offset (0). Outputs must not overlap the source. */
+OVK_API StatusCode ovkiIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int32_t val);
+OVK_API StatusCode ovkiIntegral_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float val);
+OVK_API StatusCode ovkiIntegral_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, int32_t* pSqr, int sqrStep, ImageSize roiSize, int32_t val, int32_t valSqr);
+OVK_API StatusCode ovkiSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, int32_t val, double valSqr);
+OVK_API StatusCode ovkiSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, float val, double valSqr);
+OVK_API StatusCode ovkiTiltedIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int32_t val);
+OVK_API StatusCode ovkiTiltedIntegral_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float val);
+OVK_API StatusCode ovkiTiltedSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, int32_t* pSqr, int sqrStep, ImageSize roiSize, int32_t val, int32_t valSqr);
+OVK_API StatusCode ovkiTiltedSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, int32_t val, double valSqr);
+OVK_API StatusCode ovkiTiltedSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, float val, double valSqr);
+
 #ifdef __cplusplus
 }
 #endif
