@@ -54,27 +54,62 @@ template <class S, class D, bool kWide>
 using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
                                  std::conditional_t<std::is_same_v<D, double>, std::uint64_t, std::uint32_t>>;
 
-// 8u -> 32s plain rows: 16 pixels per pass, prefix sums formed in 128-bit
-// blocks of four 32-bit lanes and chained by a carried broadcast. Returns
-// the number of pixels done and leaves the row sum in `run`.
-inline std::int32_t rowPlain8u32sVec(const std::uint8_t* s, const std::int32_t* above, std::int32_t* out,
-                                     std::int32_t w, std::uint32_t& run) {
+// Plain rows of 8u sources, with their squared rows when kSqr: 16 pixels
+// per pass, prefix sums formed in 128-bit blocks of four 32-bit lanes and
+// chained by a carried broadcast. Float sums convert the exact integer
+// prefix before adding the element above; double squares add the exact
+// integer carry and block prefix in double, then the element above, so the
+// results equal the scalar loop's. Returns the number of pixels done and
+// leaves the row sums in `run` and `runQ`.
+template <class D, class Q, bool kSqr, class RQ>
+std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
+                           std::uint32_t& run, RQ& runQ) {
   const hn::Full128<std::int32_t> d;
   const hn::Full32<std::uint8_t> d8;
   const hn::Full128<std::uint32_t> du;
+  const hn::Full128<float> df;
+  const hn::Full256<double> dd;
   auto carry = hn::Set(d, static_cast<std::int32_t>(run));
+  auto carryQ = hn::Set(d, static_cast<std::int32_t>(runQ));
+  double carryD = static_cast<double>(runQ);
   std::int32_t x = 0;
   for (; x + 16 <= w; x += 16) {
     for (int k = 0; k < 4; ++k) {
-      auto v = hn::BitCast(d, hn::PromoteTo(du, hn::LoadU(d8, s + x + 4 * k)));
-      v = hn::Add(v, hn::ShiftLeftLanes<1>(d, v));
+      const std::int32_t at = x + 4 * k;
+      const auto p = hn::BitCast(d, hn::PromoteTo(du, hn::LoadU(d8, s + at)));
+      auto v = hn::Add(p, hn::ShiftLeftLanes<1>(d, p));
       v = hn::Add(v, hn::ShiftLeftLanes<2>(d, v));
       v = hn::Add(v, carry);
       carry = hn::Broadcast<3>(v);
-      hn::StoreU(hn::Add(v, hn::LoadU(d, above + x + 4 * k)), d, out + x + 4 * k);
+      if constexpr (std::is_same_v<D, std::int32_t>) {
+        hn::StoreU(hn::Add(v, hn::LoadU(d, above + at)), d, out + at);
+      } else {
+        hn::StoreU(hn::Add(hn::LoadU(df, above + at), hn::ConvertTo(df, v)), df, out + at);
+      }
+      if constexpr (kSqr) {
+        const auto p2 = hn::Mul(p, p);
+        auto q = hn::Add(p2, hn::ShiftLeftLanes<1>(d, p2));
+        q = hn::Add(q, hn::ShiftLeftLanes<2>(d, q));
+        if constexpr (std::is_same_v<Q, std::int32_t>) {
+          q = hn::Add(q, carryQ);
+          carryQ = hn::Broadcast<3>(q);
+          hn::StoreU(hn::Add(q, hn::LoadU(d, aboveQ + at)), d, outQ + at);
+        } else {
+          const auto qd = hn::Add(hn::PromoteTo(dd, q), hn::Set(dd, carryD));
+          carryD += static_cast<double>(hn::ExtractLane(q, 3));
+          hn::StoreU(hn::Add(hn::LoadU(dd, aboveQ + at), qd), dd, outQ + at);
+        }
+      }
     }
   }
   run = static_cast<std::uint32_t>(hn::GetLane(carry));
+  if constexpr (kSqr) {
+    if constexpr (std::is_same_v<Q, std::int32_t>) {
+      runQ = static_cast<RQ>(static_cast<std::uint32_t>(hn::GetLane(carryQ)));
+    } else {
+      runQ = static_cast<RQ>(carryD);
+    }
+  }
   return x;
 }
 
@@ -89,8 +124,9 @@ void rowPlain(const S* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std:
   R run = 0;
   RQ runQ = 0;
   std::int32_t x = 0;
-  if constexpr (!kSqr && std::is_same_v<S, std::uint8_t> && std::is_same_v<D, std::int32_t>) {
-    x = rowPlain8u32sVec(s, above + 1, out + 1, w, run);
+  if constexpr (std::is_same_v<S, std::uint8_t> && !kWide) {
+    x = rowPlain8uVec<D, Q, kSqr>(s, above + 1, out + 1, kSqr ? aboveQ + 1 : nullptr, kSqr ? outQ + 1 : nullptr, w, run,
+                                  runQ);
   }
   for (; x < w; ++x) {
     if constexpr (std::is_same_v<R, float>) {
