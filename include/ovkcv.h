@@ -263,6 +263,101 @@ OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcS
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
+/* Integral images of one-channel images. A plain or squared integral image
+   of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
+   val (valSqr) plus the sum of the pixels (their squares) in the rows above
+   y and the columns left of x; row 0 and column 0 hold the offset. A tilted
+   one has W + 2 columns and H + 2 rows: rows 0 and 1 hold the offset and row
+   j + 2 is T[j+1][x-1] + T[j+1][x+1] - T[j][x] + s(x-1, j) + s(x, j), with
+   the side columns copied from the row above (T[y][0] = T[y-1][1],
+   T[y][W+1] = T[y-1][W]); a rotated rectangle's sum is then read from four
+   of its elements. The caller provides every output row; steps are in
+   bytes, at least a row of the output (4 or 8 bytes an element) and a
+   multiple of the element size (the 8-bit source step needs no alignment;
+   the 32f source step is a multiple of 4). 32-bit integer outputs wrap;
+   8u sums in float are exact integer row sums added in single precision;
+   64-bit squared outputs add exact integer row sums in double; float
+   tilted elements are formed in double and rounded once. The 32f source
+   has no offset (0). Outputs must not overlap the source. */
+OVK_API StatusCode ovkiIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int32_t val);
+OVK_API StatusCode ovkiIntegral_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float val);
+OVK_API StatusCode ovkiIntegral_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, int32_t* pSqr, int sqrStep, ImageSize roiSize, int32_t val, int32_t valSqr);
+OVK_API StatusCode ovkiSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, int32_t val, double valSqr);
+OVK_API StatusCode ovkiSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, float val, double valSqr);
+OVK_API StatusCode ovkiTiltedIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int32_t val);
+OVK_API StatusCode ovkiTiltedIntegral_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float val);
+OVK_API StatusCode ovkiTiltedSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, int32_t* pSqr, int sqrStep, ImageSize roiSize, int32_t val, int32_t valSqr);
+OVK_API StatusCode ovkiTiltedSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, int32_t val, double valSqr);
+OVK_API StatusCode ovkiTiltedSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, double* pSqr, int sqrStep, ImageSize roiSize, float val, double valSqr);
+
+/* Window standard deviations from a sum and a squared-sum integral image
+   (from the integral functions above). Output (i, j) is the deviation of
+   the window whose first corner is offset by rect (x, y) plus (i, j):
+   upright windows of rect.width x rect.height pixels; tilted windows with
+   the top corner at row x + y + j, column x - y + i of a tilted table,
+   width along the down-right and height along the down-left diagonal
+   (2 * width * height pixels). pSrc and pSqr must place every corner of
+   every window inside the caller's images (tilted windows reach height
+   columns left of their top corner). Steps in bytes, multiples of the
+   element size; source rows at least x + W + width elements (tilted:
+   x + y + W + width + height - 1). Float outputs are sqrt(max(0, v)) of
+   the variance formed in double; the 32s form gives the single-precision
+   deviation times 2^-scaleFactor plus 0.5, truncated (halves up). */
+OVK_API StatusCode ovkiRectStdDev_32f_C1R(const float* pSrc, int srcStep, const double* pSqr, int sqrStep, float* pDst, int dstStep, ImageSize roiSize, ImageRect rect);
+OVK_API StatusCode ovkiRectStdDev_32s32f_C1R(const int32_t* pSrc, int srcStep, const double* pSqr, int sqrStep, float* pDst, int dstStep, ImageSize roiSize, ImageRect rect);
+OVK_API StatusCode ovkiRectStdDev_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pSqr, int sqrStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageRect rect, int scaleFactor);
+OVK_API StatusCode ovkiTiltedRectStdDev_32f_C1R(const float* pSrc, int srcStep, const double* pSqr, int sqrStep, float* pDst, int dstStep, ImageSize roiSize, ImageRect rect);
+OVK_API StatusCode ovkiTiltedRectStdDev_32s32f_C1R(const int32_t* pSrc, int srcStep, const double* pSqr, int sqrStep, float* pDst, int dstStep, ImageSize roiSize, ImageRect rect);
+OVK_API StatusCode ovkiTiltedRectStdDev_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pSqr, int sqrStep, int32_t* pDst, int dstStep, ImageSize roiSize, ImageRect rect, int scaleFactor);
+
+typedef struct HaarClassifierState HaarClassifierState;
+
+/* Haar cascade stages. GetSize gives the bytes of a stage record for
+   Type32s (integer weights, thresholds and values) or Type32f, for
+   applications to regions at most roiSize.width positions wide; Init builds
+   it at pState (any alignment) from length classifiers, classifier i having
+   pNum[i] >= 1 rectangles (pFeature, pWeight, consecutive per classifier),
+   threshold pThreshold[i] and contributions pVal1[i] (feature below
+   threshold x deviation) or pVal2[i] (otherwise). Rectangles have x, y >= 0
+   and width, height >= 1; the tilted Inits read them as 45-degree
+   rectangles with the top corner at (x, y), width along the down-right and
+   height along the down-left diagonal (height <= x + 1). The record holds
+   pointers into itself: it must not be moved, and one apply call at a time
+   may use it. GetHaarClassifierSize gives the window size the stage
+   covers; TiltHaarFeatures turns the classifiers whose caller index has a
+   nonzero pTiltMask byte into 45-degree ones (top corner form for a
+   nonzero flag, bottom corner form for 0), once per upright record. */
+OVK_API StatusCode ovkiHaarClassifierGetSize(DataTypeCode dataType, ImageSize roiSize, const int* pNum, int length, int* pSize);
+OVK_API StatusCode ovkiHaarClassifierInit_32f(HaarClassifierState* pState, const ImageRect* pFeature, const float* pWeight, const float* pThreshold, const float* pVal1, const float* pVal2, const int* pNum, int length);
+OVK_API StatusCode ovkiHaarClassifierInit_32s(HaarClassifierState* pState, const ImageRect* pFeature, const int32_t* pWeight, const int32_t* pThreshold, const int32_t* pVal1, const int32_t* pVal2, const int* pNum, int length);
+OVK_API StatusCode ovkiTiltedHaarClassifierInit_32f(HaarClassifierState* pState, const ImageRect* pFeature, const float* pWeight, const float* pThreshold, const float* pVal1, const float* pVal2, const int* pNum, int length);
+OVK_API StatusCode ovkiTiltedHaarClassifierInit_32s(HaarClassifierState* pState, const ImageRect* pFeature, const int32_t* pWeight, const int32_t* pThreshold, const int32_t* pVal1, const int32_t* pVal2, const int* pNum, int length);
+OVK_API StatusCode ovkiGetHaarClassifierSize_32f(const HaarClassifierState* pState, ImageSize* pSize);
+OVK_API StatusCode ovkiGetHaarClassifierSize_32s(const HaarClassifierState* pState, ImageSize* pSize);
+OVK_API StatusCode ovkiTiltHaarFeatures_32f(const uint8_t* pTiltMask, int flag, HaarClassifierState* pState);
+OVK_API StatusCode ovkiTiltHaarFeatures_32s(const uint8_t* pTiltMask, int flag, HaarClassifierState* pState);
+
+/* Haar stage evaluation over a mask of candidate window positions (one
+   byte per position, nonzero = candidate; rejected positions get 0,
+   accepted ones keep a nonzero byte). At every candidate the stage sum of
+   the classifiers' contributions is formed; below threshold rejects it.
+   *pPositive receives the number of accepted positions. pSrc is the
+   integral image at the window origin of position (0, 0); the mixed forms
+   read tilted classifiers from pTilt, offset one row and one column
+   against pSrc. pStdDev holds the window deviation per position. Steps
+   in bytes: integral and deviation steps multiples of 4 and at least 4 x
+   the width, mask step at least the width. The 32s forms compare
+   feature x 2^-scaleFactor (scaleFactor <= 0) with threshold x deviation
+   exactly in 64 bits. The caller's images must hold every corner of every
+   candidate window. */
+OVK_API StatusCode ovkiApplyHaarClassifier_32f_C1R(const float* pSrc, int srcStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
+OVK_API StatusCode ovkiApplyHaarClassifier_32s32f_C1R(const int32_t* pSrc, int srcStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
+OVK_API StatusCode ovkiApplyHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, int32_t threshold, HaarClassifierState* pState, int scaleFactor);
+OVK_API StatusCode ovkiApplyMixedHaarClassifier_32f_C1R(const float* pSrc, int srcStep, const float* pTilt, int tiltStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
+OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
+OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const int32_t* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, int32_t threshold, HaarClassifierState* pState, int scaleFactor);
+
 #ifdef __cplusplus
 }
 #endif

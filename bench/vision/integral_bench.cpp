@@ -1,0 +1,91 @@
+// Integral images of a 1920x1080 8u image against OpenCV's integral with
+// one thread: the plain 32s sum, the 32s sum with 64f squares, and the
+// tilted 32s table (OpenCV's three-table form).
+#include <benchmark/benchmark.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+#include "ovkcv.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+cv::Mat source() {
+  cv::Mat m(kH, kW, CV_8U);
+  cv::randu(m, 0, 256);
+  return m;
+}
+
+void BM_IntegralOvk(benchmark::State& st) {
+  const cv::Mat s = source();
+  std::vector<int32_t> d(static_cast<size_t>(kW + 1) * (kH + 1));
+  for (auto _ : st) {
+    ovkiIntegral_8u32s_C1R(s.data, int(s.step), d.data(), 4 * (kW + 1), {kW, kH}, 0);
+    benchmark::DoNotOptimize(d.data());
+  }
+}
+
+void BM_IntegralCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const cv::Mat s = source();
+  cv::Mat d(kH + 1, kW + 1, CV_32S);
+  for (auto _ : st) {
+    cv::integral(s, d, CV_32S);
+    benchmark::DoNotOptimize(d.data);
+  }
+}
+
+void BM_SqrIntegralOvk(benchmark::State& st) {
+  const cv::Mat s = source();
+  std::vector<int32_t> d(static_cast<size_t>(kW + 1) * (kH + 1));
+  std::vector<double> q(static_cast<size_t>(kW + 1) * (kH + 1));
+  for (auto _ : st) {
+    ovkiSqrIntegral_8u32s64f_C1R(s.data, int(s.step), d.data(), 4 * (kW + 1), q.data(), 8 * (kW + 1), {kW, kH}, 0, 0);
+    benchmark::DoNotOptimize(q.data());
+  }
+}
+
+void BM_SqrIntegralCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const cv::Mat s = source();
+  cv::Mat d(kH + 1, kW + 1, CV_32S), q(kH + 1, kW + 1, CV_64F);
+  for (auto _ : st) {
+    cv::integral(s, d, q, CV_32S, CV_64F);
+    benchmark::DoNotOptimize(q.data);
+  }
+}
+
+void BM_TiltedIntegralOvk(benchmark::State& st) {
+  const cv::Mat s = source();
+  std::vector<int32_t> d(static_cast<size_t>(kW + 1) * (kH + 1)), t(static_cast<size_t>(kW + 2) * (kH + 2));
+  std::vector<double> q(static_cast<size_t>(kW + 1) * (kH + 1));
+  for (auto _ : st) {
+    ovkiSqrIntegral_8u32s64f_C1R(s.data, int(s.step), d.data(), 4 * (kW + 1), q.data(), 8 * (kW + 1), {kW, kH}, 0, 0);
+    ovkiTiltedIntegral_8u32s_C1R(s.data, int(s.step), t.data(), 4 * (kW + 2), {kW, kH}, 0);
+    benchmark::DoNotOptimize(t.data());
+  }
+}
+
+void BM_TiltedIntegralCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const cv::Mat s = source();
+  cv::Mat d(kH + 1, kW + 1, CV_32S), q(kH + 1, kW + 1, CV_64F), t(kH + 1, kW + 1, CV_32S);
+  for (auto _ : st) {
+    cv::integral(s, d, q, t, CV_32S, CV_64F);
+    benchmark::DoNotOptimize(t.data);
+  }
+}
+
+BENCHMARK(BM_IntegralOvk);
+BENCHMARK(BM_IntegralCv);
+BENCHMARK(BM_SqrIntegralOvk);
+BENCHMARK(BM_SqrIntegralCv);
+BENCHMARK(BM_TiltedIntegralOvk);
+BENCHMARK(BM_TiltedIntegralCv);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,309 @@
+// Haar cascade stages: the stage record in caller memory (upright and
+// 45-degree rectangles, float and integer forms) and its evaluation over a
+// mask of candidate window positions of an integral image.
+//
+// Each rectangle is stored as four corner points (column, row) relative to
+// the window origin; its sum is I[P0] - I[P1] - I[P2] + I[P3]. The upright
+// Inits store classifiers with two rectangles first, then those with three,
+// then the rest, each group in the caller's order; the tag keeps the
+// caller's index times 256, plus 1 for a tilted classifier.
+#ifndef OVK_VISION_INTEGRAL_HAAR_H
+#define OVK_VISION_INTEGRAL_HAAR_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "ovktypes.h"
+#include "vision/integral/integral.h"
+
+struct HaarClassifierState {
+  std::int32_t classifierCount;
+  std::int32_t rectCount;
+  void* classifiers;
+  std::int32_t tiltedFlags;
+  std::int32_t twoRectCount;
+  std::int32_t shortCount;
+  std::int32_t reserved;
+  void* workArea;
+};
+
+namespace ovk::vision::integral {
+
+template <class T>
+struct HaarRectEntry {
+  std::int32_t p[8];  // P0..P3 as (column, row)
+  T weight;
+};
+
+template <class T>
+struct HaarClassifierEntry {
+  std::int32_t rectCount;
+  std::int32_t reserved;
+  HaarRectEntry<T>* rects;
+  T threshold;
+  T val1;
+  T val2;
+  std::int32_t tag;
+};
+
+static_assert(sizeof(HaarClassifierState) == 40, "header layout");
+static_assert(sizeof(HaarClassifierEntry<float>) == 32 && sizeof(HaarClassifierEntry<std::int32_t>) == 32,
+              "classifier entry layout");
+static_assert(sizeof(HaarRectEntry<float>) == 36, "rect entry layout");
+
+template <class T>
+inline HaarClassifierEntry<T>* entries(const HaarClassifierState* s) {
+  return static_cast<HaarClassifierEntry<T>*>(s->classifiers);
+}
+
+inline StatusCode haarGetSize(DataTypeCode dataType, ImageSize roi, const std::int32_t* pNum, std::int32_t length,
+                              std::int32_t* pSize) {
+  if (pNum == nullptr || pSize == nullptr) return StatusNullPointer;
+  if (length < 1 || roi.width < 1 || roi.height < 1) return StatusBadSize;
+  std::int64_t total = 0;
+  for (std::int32_t i = 0; i < length; ++i) {
+    if (pNum[i] < 1) return StatusBadSize;
+    total += pNum[i];
+  }
+  if (dataType != Type32s && dataType != Type32f) return StatusBadDataType;
+  std::int64_t size = 32 * std::int64_t(length) + 52 * total;
+  size += dataType == Type32s ? 128 : 144 + ((8 * std::int64_t(roi.width) + 30) & ~std::int64_t(31));
+  if (size > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSize = static_cast<std::int32_t>(size);
+  return StatusOk;
+}
+
+// Corner points of a rectangle: upright, 45-degree with its top corner at
+// (x, y), or 45-degree with its bottom corner at (x, y + h).
+enum class Corners { Upright, TiltTop, TiltBottom };
+
+inline void setCorners(std::int32_t* p, Corners kind, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+  switch (kind) {
+    case Corners::Upright: {
+      const std::int32_t q[8] = {x + w, y + h, x, y + h, x + w, y, x, y};
+      for (int k = 0; k < 8; ++k) p[k] = q[k];
+      break;
+    }
+    case Corners::TiltTop: {
+      const std::int32_t q[8] = {x + w - h, y + w + h, x - h, y + h, x + w, y + w, x, y};
+      for (int k = 0; k < 8; ++k) p[k] = q[k];
+      break;
+    }
+    case Corners::TiltBottom: {
+      const std::int32_t q[8] = {x, y + h, x - h, y, x + w, y + h - w, x + w - h, y - w};
+      for (int k = 0; k < 8; ++k) p[k] = q[k];
+      break;
+    }
+  }
+}
+
+template <class T, bool kTilted>
+StatusCode haarInit(HaarClassifierState* pState, const ImageRect* pFeature, const T* pWeight, const T* pThreshold,
+                    const T* pVal1, const T* pVal2, const std::int32_t* pNum, std::int32_t length) {
+  if (pState == nullptr || pFeature == nullptr || pWeight == nullptr || pThreshold == nullptr || pVal1 == nullptr ||
+      pVal2 == nullptr || pNum == nullptr)
+    return StatusNullPointer;
+  if (length < 1) return StatusBadSize;
+  std::int64_t total = 0;
+  for (std::int32_t i = 0; i < length; ++i) {
+    if (pNum[i] < 1) return StatusBadSize;
+    total += pNum[i];
+  }
+  auto* base = reinterpret_cast<std::uint8_t*>(pState);
+  auto* cls = reinterpret_cast<HaarClassifierEntry<T>*>(base + sizeof(HaarClassifierState));
+  auto* rects = reinterpret_cast<HaarRectEntry<T>*>(cls + length);
+  pState->classifierCount = length;
+  pState->rectCount = static_cast<std::int32_t>(total);
+  pState->classifiers = cls;
+  pState->tiltedFlags = kTilted ? 1 : 0;
+
+  // First rectangle of each caller classifier, found on the fly per pass.
+  std::int32_t two = 0, shortN = 0;
+  HaarRectEntry<T>* next = rects;
+  HaarClassifierEntry<T>* entry = cls;
+  const int passes = kTilted ? 1 : 3;
+  for (int pass = 0; pass < passes; ++pass) {
+    std::int64_t first = 0;
+    for (std::int32_t i = 0; i < length; first += pNum[i], ++i) {
+      const std::int32_t n = pNum[i];
+      if constexpr (!kTilted) {
+        const bool take = pass == 0 ? n == 2 : pass == 1 ? n == 3 : (n != 2 && n != 3);
+        if (!take) continue;
+        if (pass == 0) ++two;
+        if (pass <= 1) ++shortN;
+      }
+      entry->rectCount = n;
+      entry->reserved = 0;
+      entry->rects = next;
+      entry->threshold = pThreshold[i];
+      entry->val1 = pVal1[i];
+      entry->val2 = pVal2[i];
+      entry->tag = static_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 256u + (kTilted ? 1u : 0u));
+      ++entry;
+      for (std::int32_t k = 0; k < n; ++k, ++next) {
+        const ImageRect& r = pFeature[first + k];
+        if (r.x < 0 || r.y < 0 || r.width < 1 || r.height < 1) return StatusBadArgument;
+        if (kTilted && r.height > std::int64_t(r.x) + 1) return StatusBadArgument;
+        setCorners(next->p, kTilted ? Corners::TiltTop : Corners::Upright, r.x, r.y, r.width, r.height);
+        next->weight = pWeight[first + k];
+      }
+    }
+  }
+  pState->twoRectCount = two;
+  pState->shortCount = shortN;
+  pState->reserved = 0;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(next);
+  pState->workArea = reinterpret_cast<void*>((end + 63) & ~std::uintptr_t(63));
+  return StatusOk;
+}
+
+template <class T>
+StatusCode haarWindowSize(const HaarClassifierState* pState, ImageSize* pSize) {
+  if (pState == nullptr || pSize == nullptr) return StatusNullPointer;
+  std::int32_t w = 0, h = 0;
+  const HaarClassifierEntry<T>* cls = entries<T>(pState);
+  for (std::int32_t i = 0; i < pState->classifierCount; ++i)
+    for (std::int32_t k = 0; k < cls[i].rectCount; ++k) {
+      const std::int32_t* p = cls[i].rects[k].p;
+      if (p[4] > w) w = p[4];
+      if (p[1] > h) h = p[1];
+    }
+  *pSize = ImageSize{w, h};
+  return StatusOk;
+}
+
+template <class T>
+StatusCode haarTilt(const std::uint8_t* pTiltMask, std::int32_t flag, HaarClassifierState* pState) {
+  if (pState == nullptr || pTiltMask == nullptr) return StatusNullPointer;
+  if (pState->tiltedFlags & 1) return StatusBadArgument;
+  const std::int32_t count = pState->classifierCount;
+  if (count < 1) return StatusOk;
+  HaarClassifierEntry<T>* cls = entries<T>(pState);
+  bool any = false;
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (pTiltMask[i] == 0) continue;
+    any = true;
+    for (std::int32_t e = 0; e < count; ++e) {
+      if (cls[e].tag / 256 != i) continue;
+      cls[e].tag = 1;
+      for (std::int32_t k = 0; k < cls[e].rectCount; ++k) {
+        std::int32_t* p = cls[e].rects[k].p;
+        const std::int32_t x = p[6], y = p[7], w = p[0] - p[6], h = p[1] - p[7];
+        setCorners(p, flag != 0 ? Corners::TiltTop : Corners::TiltBottom, x, y, w, h);
+      }
+      break;
+    }
+  }
+  if (any) pState->tiltedFlags |= 1;
+  return StatusOk;
+}
+
+// Element types of the apply forms: integral image I, deviation image and
+// thresholds T; kInt selects the exact integer form with a scale factor.
+template <class I, class T, bool kMixed>
+StatusCode haarApply(const I* pSrc, std::int32_t srcStep, const I* pTilt, std::int32_t tiltStep, const T* pStdDev,
+                     std::int32_t stdDevStep, std::uint8_t* pMask, std::int32_t maskStep, ImageSize roi,
+                     std::int32_t* pPositive, T threshold, const HaarClassifierState* pState,
+                     std::int32_t scaleFactor) {
+  constexpr bool kInt = std::is_same_v<T, std::int32_t>;
+  if (pSrc == nullptr || pStdDev == nullptr || pMask == nullptr) return StatusNullPointer;
+  if (pPositive == nullptr || pState == nullptr || (kMixed && pTilt == nullptr)) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  const std::int64_t row4 = 4 * std::int64_t(roi.width);
+  if (srcStep < row4 || stdDevStep < row4 || (kMixed && tiltStep < row4) || maskStep < roi.width)
+    return StatusBadStep;
+  if (srcStep % 4 != 0 || stdDevStep % 4 != 0 || (kMixed && tiltStep % 4 != 0)) return StatusStepNotElementMultiple;
+  if (kInt && scaleFactor > 0) return StatusBadArgument;
+  if (!kMixed && pState->workArea == nullptr) return StatusNullPointer;
+
+  const HaarClassifierEntry<T>* cls = entries<T>(pState);
+  const std::int32_t count = pState->classifierCount;
+  const std::int64_t srcPitch = srcStep / 4, tiltPitch = kMixed ? tiltStep / 4 : 0;
+  if constexpr (!kMixed) {
+    // Element offsets of every corner for this call's step.
+    auto* work = static_cast<std::int32_t*>(pState->workArea);
+    std::int32_t n = 0;
+    for (std::int32_t e = 0; e < count; ++e)
+      for (std::int32_t k = 0; k < cls[e].rectCount; ++k)
+        for (int c = 0; c < 4; ++c) {
+          const std::int32_t* p = cls[e].rects[k].p;
+          work[n++] = static_cast<std::int32_t>(std::int64_t(p[2 * c + 1]) * srcPitch + p[2 * c]);
+        }
+    if constexpr (std::is_same_v<I, float>) {
+      for (int c = 0; c < 4; ++c) work[n + c] = n > 0 ? work[n - 1] : 0;
+    }
+  }
+  const std::uint32_t shift = kInt ? static_cast<std::uint32_t>(-static_cast<std::int64_t>(scaleFactor)) : 0u;
+
+  std::int32_t positive = 0;
+  for (std::int32_t y = 0; y < roi.height; ++y) {
+    std::uint8_t* mask = pMask + std::int64_t(y) * maskStep;
+    const T* sigma = rowAt(pStdDev, stdDevStep, y);
+    const I* origin = rowAt(pSrc, srcStep, y);
+    const I* originT = kMixed ? rowAt(pTilt, tiltStep, std::int64_t(y) + 1) + 1 : nullptr;
+    for (std::int32_t x = 0; x < roi.width; ++x) {
+      if (mask[x] == 0) continue;
+      std::conditional_t<kInt, std::uint32_t, float> stage = 0;
+      const std::int32_t* work = kMixed ? nullptr : static_cast<const std::int32_t*>(pState->workArea);
+      for (std::int32_t e = 0; e < count; ++e) {
+        const HaarClassifierEntry<T>& c = cls[e];
+        const bool tilt = kMixed && (c.tag & 1) != 0;
+        const I* o = (tilt ? originT : origin) + x;
+        const std::int64_t pitch = tilt ? tiltPitch : srcPitch;
+        std::conditional_t<kInt, std::int64_t, float> f = 0;
+        for (std::int32_t k = 0; k < c.rectCount; ++k) {
+          const HaarRectEntry<T>& r = c.rects[k];
+          I v[4];
+          for (int q = 0; q < 4; ++q) {
+            const std::int64_t at = kMixed ? std::int64_t(r.p[2 * q + 1]) * pitch + r.p[2 * q] : *work++;
+            v[q] = o[at];
+          }
+          if constexpr (std::is_same_v<I, float>) {
+            const float sum = ((v[0] - v[1]) - v[2]) + v[3];
+            f = std::fma(sum, r.weight, f);
+          } else {
+            const auto u = [](std::int32_t a) { return static_cast<std::uint32_t>(a); };
+            const std::int32_t sum = static_cast<std::int32_t>(((u(v[0]) - u(v[1])) - u(v[2])) + u(v[3]));
+            if constexpr (kInt) {
+              f += std::int64_t(sum) * r.weight;
+            } else {
+              f = std::fma(static_cast<float>(sum), r.weight, f);
+            }
+          }
+        }
+        bool below;
+        if constexpr (kInt) {
+          const std::int64_t lhs =
+              shift >= 64 ? 0 : static_cast<std::int64_t>(static_cast<std::uint64_t>(f) << shift);
+          below = lhs < std::int64_t(c.threshold) * sigma[x];
+        } else {
+          below = f < c.threshold * sigma[x];
+        }
+        if constexpr (kInt) {
+          stage += static_cast<std::uint32_t>(below ? c.val1 : c.val2);
+        } else {
+          stage += below ? c.val1 : c.val2;
+        }
+      }
+      bool reject;
+      if constexpr (kInt) {
+        reject = static_cast<std::int32_t>(stage) < threshold;
+      } else {
+        reject = stage < threshold;
+      }
+      if (reject) {
+        mask[x] = 0;
+      } else {
+        ++positive;
+      }
+    }
+  }
+  *pPositive = positive;
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::integral
+
+#endif  // OVK_VISION_INTEGRAL_HAAR_H

@@ -1,0 +1,260 @@
+// Plain, squared and tilted integral images of one-channel images.
+//
+// A plain (or squared) integral image of a W x H region has W + 1 columns and
+// H + 1 rows: element [y][x] holds the offset plus the sum of the pixels (or
+// their squares) above and to the left of grid corner (x, y). A tilted one has
+// W + 2 columns and H + 2 rows; each element holds the sum over an upward
+// opening 45-degree wedge, built row by row from the two rows above it.
+//
+// Arithmetic: 32-bit integer outputs wrap modulo 2^32. 8-bit sources with
+// float sums keep the row's running sum as an exact integer and add it to the
+// element above in single precision; 64-bit squared outputs add the exact
+// integer running sum of squares in double. The float tilted element is
+// formed in double from its three neighbours and the pixel pair and rounded
+// once. Each output row depends only on the rows above and one source row, so
+// no work memory is used.
+#ifndef OVK_VISION_INTEGRAL_INTEGRAL_H
+#define OVK_VISION_INTEGRAL_INTEGRAL_H
+
+#include <cstdint>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "ovktypes.h"
+
+namespace ovk::vision::integral {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Largest width whose 8-bit row sums stay below 2^24, so that the integer
+// running sum converted to float equals the sum accumulated in float.
+inline constexpr std::int32_t kExactFloatRowWidth = 65793;
+
+template <class T>
+inline T* rowAt(T* base, std::int64_t step, std::int64_t row) {
+  using Byte = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
+  return reinterpret_cast<T*>(reinterpret_cast<Byte*>(base) + row * step);
+}
+
+// Element above plus running sum, in the output's arithmetic.
+template <class D, class R>
+inline D addRun(D above, R run) {
+  if constexpr (std::is_same_v<D, std::int32_t>) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(above) + static_cast<std::uint32_t>(run));
+  } else {
+    return above + static_cast<D>(run);
+  }
+}
+
+// Running-sum type of a row: exact integers for 8-bit sources (wrapping
+// 32-bit for integer outputs, 64-bit for double squares), float for float
+// sources or for rows too long for an exact float conversion.
+template <class S, class D, bool kWide>
+using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
+                                 std::conditional_t<std::is_same_v<D, double>, std::uint64_t, std::uint32_t>>;
+
+// Plain rows of 8u sources, with their squared rows when kSqr: 16 pixels
+// per pass, prefix sums formed in 128-bit blocks of four 32-bit lanes and
+// chained by a carried broadcast. Float sums convert the exact integer
+// prefix before adding the element above; double squares add the exact
+// integer carry and block prefix in double, then the element above, so the
+// results equal the scalar loop's. Returns the number of pixels done and
+// leaves the row sums in `run` and `runQ`.
+template <class D, class Q, bool kSqr, class RQ>
+std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
+                           std::uint32_t& run, RQ& runQ) {
+  const hn::Full128<std::int32_t> d;
+  const hn::Full32<std::uint8_t> d8;
+  const hn::Full128<std::uint32_t> du;
+  const hn::Full128<float> df;
+  const hn::Full256<double> dd;
+  auto carry = hn::Set(d, static_cast<std::int32_t>(run));
+  auto carryQ = hn::Set(d, static_cast<std::int32_t>(runQ));
+  double carryD = static_cast<double>(runQ);
+  std::int32_t x = 0;
+  for (; x + 16 <= w; x += 16) {
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t at = x + 4 * k;
+      const auto p = hn::BitCast(d, hn::PromoteTo(du, hn::LoadU(d8, s + at)));
+      auto v = hn::Add(p, hn::ShiftLeftLanes<1>(d, p));
+      v = hn::Add(v, hn::ShiftLeftLanes<2>(d, v));
+      v = hn::Add(v, carry);
+      carry = hn::Broadcast<3>(v);
+      if constexpr (std::is_same_v<D, std::int32_t>) {
+        hn::StoreU(hn::Add(v, hn::LoadU(d, above + at)), d, out + at);
+      } else {
+        hn::StoreU(hn::Add(hn::LoadU(df, above + at), hn::ConvertTo(df, v)), df, out + at);
+      }
+      if constexpr (kSqr) {
+        const auto p2 = hn::Mul(p, p);
+        auto q = hn::Add(p2, hn::ShiftLeftLanes<1>(d, p2));
+        q = hn::Add(q, hn::ShiftLeftLanes<2>(d, q));
+        if constexpr (std::is_same_v<Q, std::int32_t>) {
+          q = hn::Add(q, carryQ);
+          carryQ = hn::Broadcast<3>(q);
+          hn::StoreU(hn::Add(q, hn::LoadU(d, aboveQ + at)), d, outQ + at);
+        } else {
+          const auto qd = hn::Add(hn::PromoteTo(dd, q), hn::Set(dd, carryD));
+          carryD += static_cast<double>(hn::ExtractLane(q, 3));
+          hn::StoreU(hn::Add(hn::LoadU(dd, aboveQ + at), qd), dd, outQ + at);
+        }
+      }
+    }
+  }
+  run = static_cast<std::uint32_t>(hn::GetLane(carry));
+  if constexpr (kSqr) {
+    if constexpr (std::is_same_v<Q, std::int32_t>) {
+      runQ = static_cast<RQ>(static_cast<std::uint32_t>(hn::GetLane(carryQ)));
+    } else {
+      runQ = static_cast<RQ>(carryD);
+    }
+  }
+  return x;
+}
+
+// One plain row (and its squared row): out[0] = val, out[x + 1] =
+// above[x + 1] + sum of s[0..x].
+template <class S, class D, class Q, bool kSqr, bool kWide>
+void rowPlain(const S* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w, D val, Q valSqr) {
+  using R = RunOf<S, D, kWide>;
+  using RQ = std::conditional_t<std::is_same_v<Q, double>, std::uint64_t, std::uint32_t>;
+  out[0] = val;
+  if constexpr (kSqr) outQ[0] = valSqr;
+  R run = 0;
+  RQ runQ = 0;
+  std::int32_t x = 0;
+  if constexpr (std::is_same_v<S, std::uint8_t> && !kWide) {
+    x = rowPlain8uVec<D, Q, kSqr>(s, above + 1, out + 1, kSqr ? aboveQ + 1 : nullptr, kSqr ? outQ + 1 : nullptr, w, run,
+                                  runQ);
+  }
+  for (; x < w; ++x) {
+    if constexpr (std::is_same_v<R, float>) {
+      run = run + static_cast<float>(s[x]);
+    } else {
+      run += static_cast<R>(s[x]);
+    }
+    out[x + 1] = addRun(above[x + 1], run);
+    if constexpr (kSqr) {
+      const RQ p = s[x];
+      runQ += p * p;
+      outQ[x + 1] = addRun(aboveQ[x + 1], runQ);
+    }
+  }
+}
+
+template <class S, class D, class Q, bool kSqr, bool kWide>
+void plainImage(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, Q* pSqr, std::int32_t sqrStep,
+                std::int32_t w, std::int32_t h, D val, Q valSqr) {
+  for (std::int32_t x = 0; x <= w; ++x) pDst[x] = val;
+  if constexpr (kSqr) {
+    for (std::int32_t x = 0; x <= w; ++x) pSqr[x] = valSqr;
+  }
+  for (std::int32_t y = 0; y < h; ++y) {
+    const D* above = rowAt(pDst, dstStep, y);
+    const Q* aboveQ = kSqr ? rowAt(static_cast<const Q*>(pSqr), sqrStep, y) : nullptr;
+    Q* outQ = kSqr ? rowAt(pSqr, sqrStep, y + 1) : nullptr;
+    rowPlain<S, D, Q, kSqr, kWide>(rowAt(pSrc, srcStep, y), above, rowAt(pDst, dstStep, y + 1), aboveQ, outQ, w, val,
+                                   valSqr);
+  }
+}
+
+// Tilted element from its neighbours a = [y-1][x-1], b = [y-1][x+1],
+// c = [y-2][x] and the pixel pair p (or the pair of squares).
+template <class D>
+inline D tiltStep(D a, D b, D c, std::uint32_t p) {
+  if constexpr (std::is_same_v<D, std::int32_t>) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b) -
+                                     static_cast<std::uint32_t>(c) + p);
+  } else if constexpr (std::is_same_v<D, float>) {
+    return static_cast<float>(((static_cast<double>(a) - static_cast<double>(c)) + static_cast<double>(b)) +
+                              static_cast<double>(p));
+  } else {
+    return ((a - c) + b) + static_cast<double>(p);
+  }
+}
+
+// One tilted row y from rows y-1 (up) and y-2 (up2) and the source row s;
+// kSquare uses the squares of the pixels.
+template <class D, bool kSquare>
+void rowTilted(const std::uint8_t* s, const D* up, const D* up2, D* out, std::int32_t w) {
+  out[0] = up[1];
+  for (std::int32_t x = 1; x < w; ++x) {
+    const std::uint32_t p0 = s[x - 1];
+    const std::uint32_t p1 = s[x];
+    const std::uint32_t p = kSquare ? p0 * p0 + p1 * p1 : p0 + p1;
+    out[x] = tiltStep(up[x - 1], up[x + 1], up2[x], p);
+  }
+  const std::uint32_t pl = s[w - 1];
+  out[w] = tiltStep(up[w - 1], up[w + 1], up2[w], kSquare ? pl * pl : pl);
+  out[w + 1] = up[w];
+}
+
+template <class D, class Q, bool kSqr>
+void tiltedImage(const std::uint8_t* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, Q* pSqr,
+                 std::int32_t sqrStep, std::int32_t w, std::int32_t h, D val, Q valSqr) {
+  for (std::int32_t r = 0; r < 2; ++r) {
+    D* row = rowAt(pDst, dstStep, r);
+    for (std::int32_t x = 0; x <= w + 1; ++x) row[x] = val;
+    if constexpr (kSqr) {
+      Q* rq = rowAt(pSqr, sqrStep, r);
+      for (std::int32_t x = 0; x <= w + 1; ++x) rq[x] = valSqr;
+    }
+  }
+  for (std::int32_t j = 0; j < h; ++j) {
+    const std::uint8_t* s = rowAt(pSrc, srcStep, j);
+    rowTilted<D, false>(s, rowAt(static_cast<const D*>(pDst), dstStep, j + 1),
+                        rowAt(static_cast<const D*>(pDst), dstStep, j), rowAt(pDst, dstStep, j + 2), w);
+    if constexpr (kSqr) {
+      rowTilted<Q, true>(s, rowAt(static_cast<const Q*>(pSqr), sqrStep, j + 1),
+                         rowAt(static_cast<const Q*>(pSqr), sqrStep, j), rowAt(pSqr, sqrStep, j + 2), w);
+    }
+  }
+}
+
+// Argument checks in the family's order: pointers, size, source step, output
+// steps, element multiples. `extra` is the number of columns beyond W (1 for
+// plain images, 2 for tilted ones).
+template <class S, class D, class Q, bool kSqr>
+StatusCode check(const S* pSrc, std::int32_t srcStep, const D* pDst, std::int32_t dstStep, const Q* pSqr,
+                 std::int32_t sqrStep, ImageSize roi, std::int32_t extra) {
+  if (pSrc == nullptr || pDst == nullptr || (kSqr && pSqr == nullptr)) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  const std::int64_t cols = static_cast<std::int64_t>(roi.width) + extra;
+  if (srcStep < static_cast<std::int64_t>(sizeof(S)) * roi.width) return StatusBadStep;
+  if (dstStep < static_cast<std::int64_t>(sizeof(D)) * cols) return StatusBadStep;
+  if (kSqr && sqrStep < static_cast<std::int64_t>(sizeof(Q)) * cols) return StatusBadStep;
+  if (dstStep % static_cast<std::int32_t>(sizeof(D)) != 0) return StatusStepNotElementMultiple;
+  if (kSqr && sqrStep % static_cast<std::int32_t>(sizeof(Q)) != 0) return StatusStepNotElementMultiple;
+  if (srcStep % static_cast<std::int32_t>(sizeof(S)) != 0) return StatusStepNotElementMultiple;
+  return StatusOk;
+}
+
+template <class S, class D, class Q, bool kSqr>
+StatusCode integral(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, Q* pSqr, std::int32_t sqrStep,
+                    ImageSize roi, D val, Q valSqr) {
+  const StatusCode st = check<S, D, Q, kSqr>(pSrc, srcStep, pDst, dstStep, pSqr, sqrStep, roi, 1);
+  if (st != StatusOk) return st;
+  constexpr bool kFloatOf8u = std::is_same_v<S, std::uint8_t> && std::is_same_v<D, float>;
+  if constexpr (kFloatOf8u) {
+    if (roi.width > kExactFloatRowWidth) {
+      plainImage<S, D, Q, kSqr, true>(pSrc, srcStep, pDst, dstStep, pSqr, sqrStep, roi.width, roi.height, val, valSqr);
+      return StatusOk;
+    }
+  }
+  plainImage<S, D, Q, kSqr, false>(pSrc, srcStep, pDst, dstStep, pSqr, sqrStep, roi.width, roi.height, val, valSqr);
+  return StatusOk;
+}
+
+template <class D, class Q, bool kSqr>
+StatusCode tilted(const std::uint8_t* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, Q* pSqr,
+                  std::int32_t sqrStep, ImageSize roi, D val, Q valSqr) {
+  const StatusCode st = check<std::uint8_t, D, Q, kSqr>(pSrc, srcStep, pDst, dstStep, pSqr, sqrStep, roi, 2);
+  if (st != StatusOk) return st;
+  tiltedImage<D, Q, kSqr>(pSrc, srcStep, pDst, dstStep, pSqr, sqrStep, roi.width, roi.height, val, valSqr);
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::integral
+
+#endif  // OVK_VISION_INTEGRAL_INTEGRAL_H
