@@ -281,8 +281,11 @@ OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcS
    more (any width for three taps), truncated. Column pipeline: destination row y is the sum
    over k of pKernel[k] times row ppSrc[y + k] (height + kernelSize - 1
    non-null pointers, width times channels floats each); dstStep in bytes,
-   a multiple of 4. Both are fused sums in single precision in a fixed
-   order per position. */
+   a multiple of 4 (16s: 2; 16s8u: any). Float results are fused sums in
+   single precision in a fixed order per position. 16s8u and 16s: 16-bit
+   taps, divisor not 0; the sum of the taps over the divisor (each a
+   float) is rounded by the thread's rounding mode and saturated; 16s
+   truncates the elements after the last group of sixteen of a row. */
 OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
 OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
 OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
@@ -309,6 +312,10 @@ OVK_API StatusCode ovkiFilterRowBorderPipeline_8u16s_C1R(const uint8_t* pSrc, in
 OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C1R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterColumnPipeline_32f_C1R(const float* const* ppSrc, float* pDst, int dstStep, ImageSize roiSize, const float* pKernel, int kernelSize, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterColumnPipeline_32f_C3R(const float* const* ppSrc, float* pDst, int dstStep, ImageSize roiSize, const float* pKernel, int kernelSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C1R(const int16_t* const* ppSrc, uint8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C3R(const int16_t* const* ppSrc, uint8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 
 #ifdef __cplusplus
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "common/fpenv.h"
@@ -672,6 +673,204 @@ TEST(RowPipeline8u16s, ErrorsInOrderWriteNothing) {
   }
   EXPECT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(src.data() + 8, 7, rows, {W, H}, t, K, 1, 0xF0, 0, -1, buf.data()),
             StatusOk);
+}
+
+// ---------------------------------------------------------------- 16s columns
+
+template <class D>
+D roundTo(float s) {
+  const float lo = std::is_same_v<D, uint8_t> ? 0.0f : -32768.0f, hi = std::is_same_v<D, uint8_t> ? 255.0f : 32767.0f;
+  s = std::nearbyint(std::min(std::max(s, -32768.0f), 32767.0f));
+  return D(std::min(std::max(s, lo), hi));
+}
+
+// Element e of output row y from the values v[k] of its window.
+template <class D>
+D column16sRef(const int16_t* t, const int* v, int K, int div, int W, int y, int e) {
+  const float R = 1.0f / float(div);
+  auto wk = [&](int k) { return float(t[k]) * R; };
+  auto chainW = [&] {
+    float s = wk(0) * float(v[0]);
+    for (int k = 1; k < K; ++k) s = std::fma(wk(k), float(v[k]), s);
+    return s;
+  };
+  if constexpr (std::is_same_v<D, uint8_t>) {
+    if (K != 3 || W > 256) return roundTo<D>(chainW());
+    if (y > 0 && t[0] == t[2] && e < W / 8 * 8)
+      return roundTo<D>(std::fma(wk(1), float(v[1]), wk(2) * (float(v[0]) + float(v[2]))));
+    return roundTo<D>(std::fma(wk(2), float(v[2]), std::fma(wk(0), float(v[0]), wk(1) * float(v[1]))));
+  } else {
+    const int m = W % 16;
+    const float gain = std::fabs(float(t[0])) + std::fabs(float(t[1 % K])) + std::fabs(float(t[2 % K]));
+    const bool body = e < W / 16 * 16 || (K == 3 && gain < 65535 && W >= 16 && m >= 5);
+    if (body) return roundTo<D>(chainW());
+    float s;
+    if (K == 3 || K == 5) {
+      s = float(t[0]) * float(v[0]);
+      for (int k = 1; k < K; ++k) s = std::fma(float(t[k]), float(v[k]), s);
+    } else {
+      s = 0;
+      auto p = [&](int k) { return float(int32_t(t[k]) * v[k]); };
+      for (int g = 0; g + 4 <= K; g += 4) s = s + ((p(g) + p(g + 2)) + (p(g + 1) + p(g + 3)));
+      for (int k = K - 1; k >= K / 4 * 4; --k) s = s + p(k);
+    }
+    s = std::min(std::max(s * R, -32768.0f), 32767.0f);
+    return D(s);
+  }
+}
+
+template <class D, int C>
+StatusCode column16s(const int16_t* const* r, D* d, int ds, ImageSize sz, const int16_t* k, int K, int div, uint8_t* b) {
+  if constexpr (std::is_same_v<D, uint8_t>)
+    return C == 1 ? ovkiFilterColumnPipeline_16s8u_C1R(r, d, ds, sz, k, K, div, b)
+                  : ovkiFilterColumnPipeline_16s8u_C3R(r, d, ds, sz, k, K, div, b);
+  else
+    return C == 1 ? ovkiFilterColumnPipeline_16s_C1R(r, d, ds, sz, k, K, div, b)
+                  : ovkiFilterColumnPipeline_16s_C3R(r, d, ds, sz, k, K, div, b);
+}
+
+template <class D, int C>
+int column16sBufferSize(int w, int K) {
+  int n = 0;
+  auto q = std::is_same_v<D, uint8_t> ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R
+                                                : ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R)
+                                      : (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s_C1R
+                                                : ovkiFilterColumnPipelineGetBufferSize_16s_C3R);
+  EXPECT_EQ(q({w, 1}, K, &n), StatusOk);
+  return n;
+}
+
+template <class D, int C>
+void column16sCase(int W, int H, int K, int div, bool symmetric, int hi) {
+  const int E = W * C, n = H + K - 1;
+  std::vector<std::vector<int16_t>> data(n);
+  std::vector<const int16_t*> rows;
+  for (int i = 0; i < n; ++i) {
+    std::vector<double> v = ovktest::uniform<double>(E, -hi, hi, 17 * i + W + K + div);
+    for (double x : v) data[i].push_back(int16_t(x));
+    rows.push_back(data[i].data());
+  }
+  std::vector<int16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = int16_t((k * 29 + 7) % 19 - 6);
+  if (symmetric && K == 3) t[2] = t[0];
+  if (K >= 3 && hi > 20000) t[1] = 30000;  // gains of 65535 and more
+  const int step = E + 5;
+  ovktest::Guarded<D> dst(size_t(step) * (H - 1) + E);
+  ovktest::Guarded<uint8_t> buf(column16sBufferSize<D, C>(W, K));
+  ASSERT_EQ((column16s<D, C>(rows.data(), dst.data(), step * int(sizeof(D)), {W, H}, t.data(), K, div, buf.data())),
+            StatusOk);
+  std::vector<int> v(K);
+  for (int y = 0; y < H; ++y)
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) v[k] = rows[y + k][e];
+      ASSERT_EQ(int(dst[y * step + e]), int(column16sRef<D>(t.data(), v.data(), K, div, E, y, e)))
+          << "W " << W << " C " << C << " K " << K << " div " << div << " y " << y << " e " << e;
+    }
+}
+
+TEST(ColumnPipeline16s, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 7, 9})
+    for (int W : {1, 3, 7, 8, 15, 16, 20, 21, 31, 85, 86, 256, 257, 300})
+      for (int div : {1, 16, -5, 41})
+        for (bool sym : {false, true}) {
+          column16sCase<uint8_t, 1>(W, 3, K, div, sym, 3000);
+          column16sCase<uint8_t, 3>(W, 2, K, div, sym, 3000);
+          column16sCase<int16_t, 1>(W, 3, K, div, sym, div == 1 ? 30000 : 3000);
+          column16sCase<int16_t, 3>(W, 2, K, div, sym, 3000);
+        }
+}
+
+// 8u-to-16s rows then 16s-to-8u columns against sepFilter2D on 8u.
+TEST(Pipelines8u, RowThenColumnAgainstOpenCv) {
+  int worst = 0;
+  for (int K : {3, 5, 11})
+    for (int W : {100, 300})
+      for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+        const int H = 30, A = K / 2;
+        Plane<uint8_t> src(W, H, 1, 0, K + W);
+        std::vector<int16_t> t(K);
+        std::vector<float> tf(K);
+        int sum = 0;
+        for (int k = 0; k < K; ++k) sum += t[k] = int16_t(1 + std::min(k, K - 1 - k));
+        for (int k = 0; k < K; ++k) tf[k] = float(t[k]) / sum;
+        // Rows scaled by 16 keep fractions for the column stage.
+        std::vector<int16_t> tr(t);
+        std::vector<int16_t> mid(size_t(W) * (H + 1), 0);
+        std::vector<int16_t*> ptrs;
+        for (int y = 0; y < H; ++y) ptrs.push_back(mid.data() + y * W);
+        std::vector<uint8_t> rb(row8uBufferSize(K)), cb(column16sBufferSize<uint8_t, 1>(W, K));
+        ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(src.roi(), src.step(), ptrs.data(), {W, H}, tr.data(), K, A,
+                                                        border, 0, 1, rb.data()),
+                  StatusOk);
+        std::vector<const int16_t*> cols;
+        for (int y = -A; y < H + K - 1 - A; ++y)
+          cols.push_back((y < 0 || y >= H) && border == BorderConstant ? mid.data() + H * W
+                                                                       : mid.data() + ovktest::mapRef(border, y, H) * W);
+        std::vector<uint8_t> out(size_t(W) * H);
+        ASSERT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(cols.data(), out.data(), W, {W, H}, t.data(), K, sum * sum,
+                                                     cb.data()),
+                  StatusOk);
+        cv::Mat ref;
+        cv::sepFilter2D(src.isolated(), ref, CV_8U, cv::Mat(1, K, CV_32F, tf.data()), cv::Mat(K, 1, CV_32F, tf.data()),
+                        cv::Point(A, A), 0, ovktest::cvBorder(border));
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const int e = std::abs(int(out[y * W + x]) - int(ref.at<uint8_t>(y, x)));
+            worst = std::max(worst, e);
+            ASSERT_LE(e, 1) << K << " " << W << " " << border << " " << x << " " << y;
+          }
+      }
+  std::printf("8u rows then 16s8u columns vs sepFilter2D 8u: largest difference %d\n", worst);
+}
+
+TEST(ColumnPipeline16s, ErrorsInOrderWriteNothing) {
+  const int W = 5, H = 2, K = 3;
+  std::vector<int16_t> r(3 * W, 1);
+  const int16_t* rows[4] = {r.data(), r.data(), r.data(), r.data()};
+  const int16_t* nullFourth[4] = {r.data(), r.data(), r.data(), nullptr};
+  const int16_t t[3] = {1, 2, 1};
+  ovktest::Guarded<int16_t> out(3 * W * H + 8);
+  ovktest::Guarded<uint8_t> buf(column16sBufferSize<int16_t, 3>(W, K));
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    const int16_t* const* rows;
+    int16_t* d;
+    int step;
+    ImageSize roi;
+    const int16_t* taps;
+    int k, div;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, out.data(), 30, {W, H}, t, K, 4, buf.data(), StatusNullPointer},
+      {rows, nullptr, 30, {W, H}, t, K, 4, buf.data(), StatusNullPointer},
+      {rows, out.data(), 30, {W, H}, nullptr, K, 4, buf.data(), StatusNullPointer},
+      {rows, out.data(), 30, {0, H}, t, K, 4, buf.data(), StatusBadSize},
+      {nullFourth, out.data(), 1, {W, H}, t, K, 0, nullptr, StatusNullPointer},
+      {rows, out.data(), 30, {W, H}, t, 0, 4, buf.data(), StatusBadSize},
+      {rows, out.data(), 29, {W, H}, t, K, 0, nullptr, StatusBadStep},
+      {rows, out.data(), 31, {W, H}, t, K, 0, nullptr, StatusStepNotElementMultiple},
+      {rows, out.data(), 30, {W, H}, t, K, 0, nullptr, StatusNullPointer},
+      {rows, out.data(), 30, {W, H}, t, K, 0, buf.data(), StatusBadArgument},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterColumnPipeline_16s_C3R(c.rows, c.d, c.step, c.roi, c.taps, c.k, c.div, c.b), c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  // 8u destinations take any step of at least a row.
+  std::vector<uint8_t> o8(64);
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C3R(rows, o8.data(), 15, {W, H}, t, K, 4, buf.data()), StatusOk);
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C3R(rows, o8.data(), 14, {W, H}, t, K, 4, buf.data()), StatusBadStep);
+  // Taps (1, 2, 1) over rows 100, 101, 102 and divisor 4 give 101; rows of 1000 saturate.
+  std::vector<int16_t> a(8, 100), b(8, 101), c(8, 102), big(8, 1000);
+  const int16_t* abc[3] = {a.data(), b.data(), c.data()};
+  const int16_t* bbb[3] = {big.data(), big.data(), big.data()};
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(abc, o8.data(), 8, {8, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o8[0], 101);
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(bbb, o8.data(), 8, {8, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o8[7], 255);
 }
 
 }  // namespace
