@@ -36,23 +36,32 @@ inline std::int16_t truncSat(float s) {
 }
 
 // Ordered chain over the weights tap_k x recip of elements [x0, x1) into
-// d, in blocks so that each tap runs along a block.
+// d: vectors of float lanes, then single elements in the same order.
 template <class D>
 void chainRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
                float recip, int K) {
-  constexpr std::int64_t kBlock = 256;
-  float acc[kBlock];
-  for (std::int64_t b = x0; b < x1; b += kBlock) {
-    const std::int64_t n = x1 - b < kBlock ? x1 - b : kBlock;
-    const float c0 = static_cast<float>(t[0]) * recip;
-    const std::int16_t* r0 = r[0] + b;
-    for (std::int64_t i = 0; i < n; ++i) acc[i] = c0 * static_cast<float>(r0[i]);
-    for (int k = 1; k < K; ++k) {
-      const float ck = static_cast<float>(t[k]) * recip;
-      const std::int16_t* rk = r[k] + b;
-      for (std::int64_t i = 0; i < n; ++i) acc[i] = std::fma(ck, static_cast<float>(rk[i]), acc[i]);
-    }
-    for (std::int64_t i = 0; i < n; ++i) d[b + i] = roundSat<D>(acc[i]);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::int16_t, decltype(df)> d16;
+  const hn::Rebind<D, decltype(df)> dd;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  constexpr float lo = std::is_same_v<D, std::uint8_t> ? 0.0f : -32768.0f;
+  constexpr float hi = std::is_same_v<D, std::uint8_t> ? 255.0f : 32767.0f;
+  auto load = [&](int k, std::int64_t x) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, r[k] + x))); };
+  std::int64_t x = x0;
+  for (; x + N <= x1; x += N) {
+    auto s = hn::Mul(hn::Set(df, static_cast<float>(t[0]) * recip), load(0, x));
+    for (int k = 1; k < K; ++k) s = hn::MulAdd(hn::Set(df, static_cast<float>(t[k]) * recip), load(k, x), s);
+    s = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
+    // The conversion rounds by the thread's rounding mode.
+    auto v = hn::ConvertTo(df, hn::NearestInt(s));
+    v = hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi));
+    hn::StoreU(hn::DemoteTo(dd, hn::ConvertTo(di, v)), dd, d + x);
+  }
+  for (; x < x1; ++x) {
+    float s = static_cast<float>(t[0]) * recip * static_cast<float>(r[0][x]);
+    for (int k = 1; k < K; ++k) s = std::fma(static_cast<float>(t[k]) * recip, static_cast<float>(r[k][x]), s);
+    d[x] = roundSat<D>(s);
   }
 }
 

@@ -51,37 +51,46 @@ inline std::uint8_t border8u(const std::uint8_t* s, std::int64_t W, int border, 
 
 enum class Conv { kRound, kTrunc, kRound5, kFloatTrunc };
 
-// Outputs [x0, x1) of a row from window starts in[x - x0 ...].
+// n outputs of a row, output i from the window at in[i]: vectors of int32
+// sums, then single outputs by the same rule.
 template <Conv M>
 void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K, float r) {
-  constexpr std::int64_t kBlock = 256;
-  std::int32_t acc[kBlock];
-  for (std::int64_t i0 = 0; i0 < n; i0 += kBlock) {
-    const std::int64_t m = n - i0 < kBlock ? n - i0 : kBlock;
-    const std::uint8_t* s = in + i0;
-    std::int16_t* d = out + i0;
-    if constexpr (M == Conv::kFloatTrunc) {
-      for (std::int64_t i = 0; i < m; ++i) {
-        float a = 0.0f;
-        for (int k = 0; k < K; ++k) a = std::fma(static_cast<float>(s[i + k]), static_cast<float>(t[k]), a);
-        d[i] = truncTo16s(std::trunc(a) * r);
-      }
-      continue;
-    }
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::uint8_t, decltype(df)> d8;
+  const hn::Rebind<std::int16_t, decltype(df)> d16;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto px = [&](std::int64_t i, int k) { return hn::PromoteTo(di, hn::LoadU(d8, in + i + k)); };
+  std::int64_t i = 0;
+  if constexpr (M != Conv::kFloatTrunc) {
     const int K4 = M == Conv::kRound5 ? 4 : K;
-    for (std::int64_t i = 0; i < m; ++i) acc[i] = 0;
-    for (int k = 0; k < K4; ++k) {
-      const std::int32_t tk = t[k];
-      for (std::int64_t i = 0; i < m; ++i) acc[i] += tk * s[i + k];
+    for (; i + N <= n; i += N) {
+      auto acc = hn::Mul(px(i, 0), hn::Set(di, t[0]));
+      for (int k = 1; k < K4; ++k) acc = hn::Add(acc, hn::Mul(px(i, k), hn::Set(di, t[k])));
+      auto v = hn::ConvertTo(df, acc);
+      if constexpr (M == Conv::kRound5) v = hn::Add(v, hn::ConvertTo(df, hn::Mul(px(i, 4), hn::Set(di, t[4]))));
+      v = hn::Mul(v, hn::Set(df, r));
+      // Rounding by the thread's mode (the sums stay far inside int32), or
+      // clamping, then truncation; both saturate to 16 bits.
+      const auto q = M == Conv::kTrunc
+                         ? hn::ConvertTo(di, hn::Min(hn::Max(v, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)))
+                         : hn::NearestInt(v);
+      hn::StoreU(hn::DemoteTo(d16, q), d16, out + i);
     }
-    if constexpr (M == Conv::kRound5) {
-      const std::int32_t t4 = t[4];
-      for (std::int64_t i = 0; i < m; ++i)
-        d[i] = roundTo16s((static_cast<float>(acc[i]) + static_cast<float>(t4 * s[i + 4])) * r);
-    } else if constexpr (M == Conv::kRound) {
-      for (std::int64_t i = 0; i < m; ++i) d[i] = roundTo16s(static_cast<float>(acc[i]) * r);
+  }
+  for (; i < n; ++i) {
+    const std::uint8_t* s = in + i;
+    if constexpr (M == Conv::kFloatTrunc) {
+      float a = 0.0f;
+      for (int k = 0; k < K; ++k) a = std::fma(static_cast<float>(s[k]), static_cast<float>(t[k]), a);
+      out[i] = truncTo16s(std::trunc(a) * r);
     } else {
-      for (std::int64_t i = 0; i < m; ++i) d[i] = truncTo16s(static_cast<float>(acc[i]) * r);
+      const int K4 = M == Conv::kRound5 ? 4 : K;
+      std::int32_t acc = 0;
+      for (int k = 0; k < K4; ++k) acc += std::int32_t{t[k]} * s[k];
+      float v = static_cast<float>(acc);
+      if constexpr (M == Conv::kRound5) v = v + static_cast<float>(std::int32_t{t[4]} * s[4]);
+      out[i] = M == Conv::kTrunc ? truncTo16s(v * r) : roundTo16s(v * r);
     }
   }
 }
