@@ -143,11 +143,17 @@ void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, con
   const auto zero = hn::Zero(df);
   auto tv = [&](int k) { return hn::Set(df, taps[8 * k]); };
   std::int64_t i = i0;
-  for (; i + 2 * N <= i1; i += 2 * N) {
+  // Four vectors at once: four independent chains hide the latency of the
+  // fused steps.
+  for (; i + 4 * N <= i1; i += 4 * N) {
     const auto s0 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero);
     const auto s1 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + N); }, tv, zero);
+    const auto s2 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 2 * N); }, tv, zero);
+    const auto s3 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 3 * N); }, tv, zero);
     hn::StoreU(s0, df, out + i);
     hn::StoreU(s1, df, out + i + N);
+    hn::StoreU(s2, df, out + i + 2 * N);
+    hn::StoreU(s3, df, out + i + 3 * N);
   }
   for (; i + N <= i1; i += N)
     hn::StoreU(evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero), df, out + i);
