@@ -358,6 +358,60 @@ OVK_API StatusCode ovkiApplyMixedHaarClassifier_32f_C1R(const float* pSrc, int s
 OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
 OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const int32_t* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, int32_t threshold, HaarClassifierState* pState, int scaleFactor);
 
+/* Row and column pipelines: a separable filter driven row by row by the
+   caller. GetBufferSize: work-buffer bytes (any alignment) for a region
+   and kernel length (width, height, kernelSize at least 1); the row sizes
+   do not depend on the region. Row pipeline: each of roiSize.height source
+   rows (srcStep bytes apart, a multiple of 4, at least a row) is filtered
+   into ppDst[y] (width floats; no pointer may be null); output x weighs
+   pixels x - xAnchor ... x - xAnchor + kernelSize - 1, tap 0 on the left,
+   0 <= xAnchor < kernelSize. borderType: BorderReplicate, BorderMirror
+   (edge not repeated) or BorderConstant (borderValue), each with any
+   in-memory flags (BorderInMemLeft/Right read the pixels beyond that end),
+   or BorderInMemAll alone. 8u16s: 16-bit taps, srcStep at least a row,
+   divisor not 0 (negative accepted); each exact integer sum times the
+   float reciprocal of the divisor is saturated to 16 bits, rounded by the
+   thread's rounding mode (left unchanged) or, at the row ends and after
+   the last group of sixteen interior outputs of rows of 256 pixels or
+   more (any width for three taps), truncated. Column pipeline: destination row y is the sum
+   over k of pKernel[k] times row ppSrc[y + k] (height + kernelSize - 1
+   non-null pointers, width times channels floats each); dstStep in bytes,
+   a multiple of 4 (16s: 2; 16s8u: any). Float results are fused sums in
+   single precision in a fixed order per position. 16s8u and 16s: 16-bit
+   taps, divisor not 0; the sum of the taps over the divisor (each a
+   float) is rounded by the thread's rounding mode and saturated; 16s
+   truncates the elements after the last group of sixteen of a row. */
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_16s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_16u_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_16u_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_32f_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_32f_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_32f_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_32f_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16u_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16u_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16s8s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_16s8s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_Low_16s_C1R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterColumnPipelineGetBufferSize_Low_16s_C3R(ImageSize roiSize, int kernelSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint8_t borderValue, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C1R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_32f_C1R(const float* const* ppSrc, float* pDst, int dstStep, ImageSize roiSize, const float* pKernel, int kernelSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_32f_C3R(const float* const* ppSrc, float* pDst, int dstStep, ImageSize roiSize, const float* pKernel, int kernelSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C1R(const int16_t* const* ppSrc, uint8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C3R(const int16_t* const* ppSrc, uint8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

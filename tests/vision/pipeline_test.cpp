@@ -1,0 +1,876 @@
+// Row and column pipelines (float): bit for bit against a plain reference of
+// the summation order at every output position (row ends, interiors on
+// either side of the wide-row switch, trailing blocks of the column
+// stage), against OpenCV's sepFilter2D with a row or column kernel alone
+// and with both, buffer sizes, exact guarded buffers, errors in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <type_traits>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/guarded.h"
+#include "common/random.h"
+#include "image/window_util.h"
+#include "ovkcv.h"
+
+namespace {
+
+using ovktest::Plane;
+
+// ---------------------------------------------------------------- reference
+
+float fm(float a, float b, float c) { return std::fma(a, b, c); }
+
+float chain(const float* t, const float* x, int k0, int k1, float s) {
+  for (int k = k0; k < k1; ++k) s = fm(t[k], x[k], s);
+  return s;
+}
+float tree(const float* v) {
+  float w[4];
+  for (int i = 0; i < 4; ++i) w[i] = (v[i] + v[i + 8]) + (v[i + 4] + v[i + 12]);
+  return (w[0] + w[2]) + (w[1] + w[3]);
+}
+float pairScheme(const float* t, const float* x, int K) {
+  if (K == 1) return chain(t, x, 0, 1, 0.0f);
+  float e = 0, o = 0;
+  for (int j = 0; j < K / 2; ++j) {
+    e = fm(t[2 * j], x[2 * j], e);
+    o = fm(t[2 * j + 1], x[2 * j + 1], o);
+  }
+  float s = e + o;
+  if (K % 2) s = fm(t[K - 1], x[K - 1], s);
+  return s;
+}
+float blockScheme(const float* t, const float* x, int K) {
+  if (K <= 8) return chain(t, x, 0, K, 0.0f);
+  const int M = K / 16 * 16;
+  float s = 0;
+  if (M) {
+    float a[16] = {};
+    for (int k = 0; k < M; ++k) a[k % 16] = fm(t[k], x[k], a[k % 16]);
+    s = tree(a);
+  }
+  const int r = K - M;
+  if (r >= 1 && r <= 8) return chain(t, x, M, K, s);
+  if (r >= 9) {
+    float q[16] = {};
+    for (int i = 0; i < r; ++i) q[i] = t[M + i] * x[M + i];
+    s = tree(q) + s;
+  }
+  return s;
+}
+float groups(const float* t, const float* x, int K, int g) {
+  const int G = (K - 1) / g;
+  float s = 0;
+  for (int i = 0; i < G; ++i) {
+    const int b = g * i;
+    if (g == 5)
+      s = (fm(t[b + 4], x[b + 4], s) + fm(t[b], x[b], t[b + 1] * x[b + 1])) + fm(t[b + 2], x[b + 2], t[b + 3] * x[b + 3]);
+    else if (g == 6)
+      s = (fm(t[b], x[b], t[b + 1] * x[b + 1]) + fm(t[b + 2], x[b + 2], t[b + 3] * x[b + 3])) +
+          (s + fm(t[b + 4], x[b + 4], t[b + 5] * x[b + 5]));
+    else
+      s = fm(t[b], x[b], t[b + 1] * x[b + 1]) + (s + t[b + 2] * x[b + 2]);
+  }
+  return chain(t, x, g * G, K, s);
+}
+float prodChain(const float* t, const float* x, int K) { return chain(t, x, 1, K, t[0] * x[0]); }
+float secondFirst(const float* t, const float* x, int K) { return chain(t, x, 2, K, fm(t[0], x[0], t[1] * x[1])); }
+
+// Bordered pixel p of row s of width W under kernel length K.
+float ext(const float* s, int W, int K, int border, float v, int p) {
+  if (p >= 0 && p < W) return s[p];
+  const bool all = border == BorderInMemAll;
+  const bool left = all || (border & BorderInMemLeft), right = all || (border & BorderInMemRight);
+  int kind = border & 0xF;
+  if (W == 1 && kind != BorderConstant && !left && !right) kind = BorderReplicate;
+  if (p < 0 ? left : right) return s[p];
+  if (kind == BorderConstant) return v;
+  if (kind == BorderReplicate) return p < 0 ? s[0] : s[W - 1];
+  if (W >= K || left || right) return p < 0 ? s[-p] : s[2 * W - 2 - p];
+  const int P = 2 * W - 2;
+  const int r = ((p % P) + P) % P;
+  return r < W ? s[r] : s[P - r];
+}
+
+// One output of the row pipeline, by position.
+float rowRef(const float* s, int W, const float* t, int K, int A, int border, float v, int x) {
+  std::vector<float> w(K);
+  for (int k = 0; k < K; ++k) w[k] = ext(s, W, K, border, v, x - A + k);
+  const int R = K - 1 - A;
+  const bool interior = W >= K && x >= A && x < W - R;
+  if (K == 3 || K == 5) {
+    if (!interior) return prodChain(t, w.data(), K);
+    const int m = (W - 3) / 8;
+    if (K == 5 && m >= 5 && x - A < 16 * ((m - 1) / 2))
+      return fm(t[2], w[2], t[3] * w[3]) + fm(t[4], w[4], fm(t[0], w[0], t[1] * w[1]));
+    return secondFirst(t, w.data(), K);
+  }
+  const int cL = std::min(A, W);
+  if (x < cL) return x < cL / 8 * 8 ? blockScheme(t, w.data(), K) : pairScheme(t, w.data(), K);
+  if (!interior) return pairScheme(t, w.data(), K);
+  const int N = W - K + 1, p = x - A;
+  if (W >= 33 && W > K) {
+    const int p16 = N >= 17 ? (N - 1) / 16 * 16 : 0;
+    const int p8 = p16 + (N - p16 - 1) / 8 * 8;
+    if (p < p16) return K <= 5 ? chain(t, w.data(), 0, K, 0.0f) : groups(t, w.data(), K, 5);
+    if (p < p8) return K <= 6 ? chain(t, w.data(), 0, K, 0.0f) : groups(t, w.data(), K, 6);
+    return K <= 3 ? chain(t, w.data(), 0, K, 0.0f) : groups(t, w.data(), K, 3);
+  }
+  return p < N / 8 * 8 ? blockScheme(t, w.data(), K) : pairScheme(t, w.data(), K);
+}
+
+// Element e of a column output from the K values x[] of its window.
+float columnRef(const float* t, const float* x, int K, int W, int e) {
+  const int b32 = W / 32 * 32;
+  const bool alt = W - b32 >= 16 && e >= b32 && e < b32 + 8;
+  if (K == 3) return alt ? prodChain(t, x, 3) : secondFirst(t, x, 3);
+  if (K == 5) {
+    if (alt) {
+      const float a = fm(t[4], x[4], fm(t[1], x[1], t[0] * x[0]));
+      return fm(t[3], x[3], t[2] * x[2]) + a;
+    }
+    const float a = fm(t[4], x[4], fm(t[0], x[0], t[1] * x[1]));
+    return fm(t[2], x[2], t[3] * x[3]) + a;
+  }
+  return prodChain(t, x, K);
+}
+
+std::vector<float> taps(int K, std::uint64_t seed) { return ovktest::uniform<float>(K, -1.0f, 1.0f, seed); }
+
+int rowBufferSize(int w, int K) {
+  int n = 0;
+  EXPECT_EQ(ovkiFilterRowBorderPipelineGetBufferSize_32f_C1R({w, 1}, K, &n), StatusOk);
+  return n;
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, 4) == 0; }
+
+// ---------------------------------------------------------------- row pipeline
+
+TEST(RowPipeline32f, EveryPositionMatchesReference) {
+  const int kernels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 17, 24, 25, 31};
+  const int widths[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 16, 30, 32, 33, 34, 41, 42, 43, 49, 50, 100, 255, 256, 257, 600};
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderConstant | BorderInMemLeft,
+                         BorderMirror | BorderInMemRight, BorderMirror | BorderInMemLeft, BorderInMemAll,
+                         BorderReplicate | BorderInMemTop | BorderInMemBottom};
+  long cases = 0;
+  for (int K : kernels)
+    for (int W : widths) {
+      const std::vector<float> t = taps(K, 11 * K + W);
+      const int H = 2;
+      Plane<float> src(W, H, 1, 32, 100 + W * 7 + K, -4, 4);
+      std::vector<int> anchors = {0, (K - 1) / 2, K - 1};
+      for (int A : anchors)
+        for (int border : borders) {
+          ovktest::Guarded<uint8_t> buf(rowBufferSize(W, K));
+          std::vector<ovktest::Guarded<float>*> rows;
+          std::vector<float*> ptrs;
+          for (int y = 0; y < H; ++y) {
+            rows.push_back(new ovktest::Guarded<float>(W));
+            rows.back()->fill(-7.0f);
+            ptrs.push_back(rows.back()->data());
+          }
+          ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(src.roi(), src.step(), ptrs.data(), {W, H}, t.data(), K, A,
+                                                        border, 0.5f, buf.data()),
+                    StatusOk);
+          for (int y = 0; y < H; ++y) {
+            const float* s = src.roi() + y * src.stride;
+            for (int x = 0; x < W; ++x) {
+              const float want = rowRef(s, W, t.data(), K, A, border, 0.5f, x);
+              ASSERT_TRUE(sameBits(ptrs[y][x], want))
+                  << "K " << K << " W " << W << " A " << A << " border " << border << " y " << y << " x " << x
+                  << ": " << ptrs[y][x] << " vs " << want;
+            }
+            delete rows[y];
+          }
+          ++cases;
+        }
+    }
+  EXPECT_GT(cases, 0);
+}
+
+TEST(RowPipeline32f, EdgeCases) {
+  // One pixel under mirror with only the right side in memory: positions
+  // -1 and -2 are the two real pixels right of the region.
+  float row[8] = {0, 0, 0, 1, 2, 3, 0, 0};
+  float out = 0;
+  float* d = &out;
+  const float t5[5] = {1, 10, 100, 1000, 10000};
+  std::vector<uint8_t> buf(rowBufferSize(1, 5));
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(row + 3, 4, &d, {1, 1}, t5, 5, 2, BorderMirror | BorderInMemRight, 0,
+                                                buf.data()),
+            StatusOk);
+  EXPECT_EQ(out, 3 * 1 + 2 * 10 + 1 * 100 + 2 * 1000 + 3 * 10000);
+  // Constant 0.5 on both sides of a short row, kernel of ones.
+  float s3[3] = {1, 2, 3};
+  float o3[3];
+  float* d3 = o3;
+  const float ones[7] = {1, 1, 1, 1, 1, 1, 1};
+  buf.assign(rowBufferSize(3, 7), 0);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(s3, 12, &d3, {3, 1}, ones, 7, 3, BorderConstant, 0.5f, buf.data()),
+            StatusOk);
+  EXPECT_EQ(o3[0], 0.5f * 4 + 6);
+  EXPECT_EQ(o3[1], 0.5f * 4 + 6);
+  EXPECT_EQ(o3[2], 0.5f * 4 + 6);
+  // Zero products of either sign give +0.
+  const float z[4] = {-0.0f, 0.0f, -0.0f, -0.0f};
+  float zs[40];
+  for (int i = 0; i < 40; ++i) zs[i] = i % 2 ? 1.0f : -1.0f;
+  float zo[40];
+  float* zd = zo;
+  buf.assign(rowBufferSize(40, 4), 0);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(zs, 160, &zd, {40, 1}, z, 4, 1, BorderReplicate, 0, buf.data()),
+            StatusOk);
+  for (float v : zo) EXPECT_FALSE(std::signbit(v));
+}
+
+// Row kernel alone against OpenCV (sepFilter2D with a one-tap column).
+TEST(RowPipeline32f, AgainstOpenCv) {
+  double worst = 0;
+  for (int K : {3, 5, 7, 11, 31})
+    for (int W : {31, 64, 257, 600})
+      for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+        if ((border & 0xF) == BorderMirror && W < K) continue;
+        const int H = 3, A = K / 2;
+        Plane<float> src(W, H, 1, 0, 9 * K + W, -100, 100);
+        const std::vector<float> t = taps(K, 5 * K);
+        std::vector<float> out(static_cast<size_t>(W) * H);
+        std::vector<float*> ptrs;
+        for (int y = 0; y < H; ++y) ptrs.push_back(out.data() + y * W);
+        std::vector<uint8_t> buf(rowBufferSize(W, K));
+        ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(src.roi(), src.step(), ptrs.data(), {W, H}, t.data(), K, A,
+                                                      border, 0.0f, buf.data()),
+                  StatusOk);
+        cv::Mat ref;
+        const cv::Mat kx(1, K, CV_32F, const_cast<float*>(t.data())), ky = cv::Mat::ones(1, 1, CV_32F);
+        cv::sepFilter2D(src.isolated(), ref, CV_32F, kx, ky, cv::Point(A, 0), 0, ovktest::cvBorder(border));
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            double mag = 0;
+            for (int k = 0; k < K; ++k)
+              mag += std::fabs(t[k] * ext(src.roi() + y * src.stride, W, K, border, 0, x - A + k));
+            const double e = std::fabs(double(out[y * W + x]) - ref.at<float>(y, x)) / std::max(mag, 1e-30);
+            worst = std::max(worst, e);
+            ASSERT_LE(e, 1e-5) << K << " " << W << " " << border << " " << x;
+          }
+      }
+  std::printf("row 32f vs sepFilter2D: largest difference %.3g of the sum of |tap x pixel|\n", worst);
+}
+
+// ---------------------------------------------------------------- column pipeline
+
+template <int C>
+StatusCode column(const float* const* r, float* d, int ds, ImageSize s, const float* k, int K, uint8_t* b) {
+  return C == 1 ? ovkiFilterColumnPipeline_32f_C1R(r, d, ds, s, k, K, b) : ovkiFilterColumnPipeline_32f_C3R(r, d, ds, s, k, K, b);
+}
+
+int columnBufferSize(int w, int K, int C) {
+  int n = 0;
+  EXPECT_EQ((C == 1 ? ovkiFilterColumnPipelineGetBufferSize_32f_C1R : ovkiFilterColumnPipelineGetBufferSize_32f_C3R)(
+                {w, 1}, K, &n),
+            StatusOk);
+  return n;
+}
+
+template <int C>
+void columnCase(int W, int H, int K) {
+  const int E = W * C, n = H + K - 1;
+  // Rows at odd float offsets inside guarded blocks, so none is aligned.
+  std::vector<ovktest::Guarded<float>*> blocks;
+  std::vector<const float*> rows;
+  for (int i = 0; i < n; ++i) {
+    blocks.push_back(new ovktest::Guarded<float>(E + 1));
+    std::vector<float> v = ovktest::uniform<float>(E + 1, -10.0f, 10.0f, 31 * i + W + K);
+    blocks.back()->assign(v);
+    rows.push_back(blocks.back()->data() + 1);
+  }
+  const std::vector<float> t = taps(K, K + 3);
+  const int step = E + 3;
+  ovktest::Guarded<float> dst(static_cast<size_t>(step) * (H - 1) + E);
+  dst.fill(-99.0f);
+  ovktest::Guarded<uint8_t> buf(columnBufferSize(W, K, C));
+  ASSERT_EQ(column<C>(rows.data(), dst.data(), step * 4, {W, H}, t.data(), K, buf.data()), StatusOk);
+  std::vector<float> x(K);
+  for (int y = 0; y < H; ++y) {
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) x[k] = rows[y + k][e];
+      const float want = columnRef(t.data(), x.data(), K, E, e);
+      ASSERT_TRUE(sameBits(dst[y * step + e], want)) << "C " << C << " W " << W << " K " << K << " y " << y << " e " << e;
+    }
+    if (y + 1 < H) {
+      for (int e = E; e < step; ++e) ASSERT_EQ(dst[y * step + e], -99.0f);
+    }
+  }
+  for (auto* b : blocks) delete b;
+}
+
+TEST(ColumnPipeline32f, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 6, 9, 17})
+    for (int W : {1, 2, 5, 7, 8, 15, 16, 17, 24, 31, 32, 40, 47, 48, 63, 100, 257}) {
+      columnCase<1>(W, 3, K);
+      columnCase<3>(W, 2, K);
+    }
+}
+
+// Row pipeline then column pipeline over rows mapped by the border rule,
+// against sepFilter2D with both kernels.
+TEST(Pipelines32f, RowThenColumnAgainstOpenCv) {
+  double worst = 0;
+  for (int K : {3, 5, 11})
+    for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+      const int W = 300, H = 40, A = K / 2;
+      Plane<float> src(W, H, 1, 0, 77 + K, 0, 255);
+      const std::vector<float> tx = taps(K, 1 + K), ty = taps(K, 2 + K);
+      std::vector<float> rowsOut(static_cast<size_t>(W) * (H + 1));  // the last row: constant border
+      std::vector<float*> ptrs;
+      for (int y = 0; y < H; ++y) ptrs.push_back(rowsOut.data() + y * W);
+      std::vector<uint8_t> rb(rowBufferSize(W, K)), cb(columnBufferSize(W, K, 1));
+      ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(src.roi(), src.step(), ptrs.data(), {W, H}, tx.data(), K, A,
+                                                    border, 0.0f, rb.data()),
+                StatusOk);
+      std::fill(rowsOut.begin() + H * W, rowsOut.end(), 0.0f);
+      std::vector<const float*> cols;
+      for (int y = -A; y < H + K - 1 - A; ++y) {
+        if ((y < 0 || y >= H) && border == BorderConstant)
+          cols.push_back(rowsOut.data() + H * W);
+        else
+          cols.push_back(rowsOut.data() + ovktest::mapRef(border, y, H) * W);
+      }
+      std::vector<float> out(static_cast<size_t>(W) * H);
+      ASSERT_EQ(ovkiFilterColumnPipeline_32f_C1R(cols.data(), out.data(), W * 4, {W, H}, ty.data(), K, cb.data()),
+                StatusOk);
+      cv::Mat ref;
+      cv::sepFilter2D(src.isolated(), ref, CV_32F, cv::Mat(1, K, CV_32F, const_cast<float*>(tx.data())),
+                      cv::Mat(K, 1, CV_32F, const_cast<float*>(ty.data())), cv::Point(A, A), 0,
+                      ovktest::cvBorder(border));
+      double mag = 0;
+      for (float a : tx)
+        for (float b : ty) mag += std::fabs(a * b) * 255;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const double e = std::fabs(double(out[y * W + x]) - ref.at<float>(y, x)) / mag;
+          worst = std::max(worst, e);
+          ASSERT_LE(e, 1e-5) << K << " " << border << " " << x << " " << y;
+        }
+    }
+  std::printf("row then column 32f vs sepFilter2D: largest difference %.3g of the largest sum\n", worst);
+}
+
+// ---------------------------------------------------------------- buffer sizes
+
+TEST(PipelineBufferSize, Table) {
+  using Q = StatusCode (*)(ImageSize, int, int*);
+  struct Case {
+    Q q;
+    int w, k, bytes;
+  } cases[] = {
+      {ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C1R, 9, 3, 168},
+      {ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C1R, 9, 5, 268},
+      {ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C3R, 9, 5, 444},
+      {ovkiFilterRowBorderPipelineGetBufferSize_16s_C1R, 9, 5, 352},
+      {ovkiFilterRowBorderPipelineGetBufferSize_16s_C3R, 9, 5, 296},
+      {ovkiFilterRowBorderPipelineGetBufferSize_16u_C1R, 9, 5, 416},
+      {ovkiFilterRowBorderPipelineGetBufferSize_16u_C3R, 9, 5, 736},
+      {ovkiFilterRowBorderPipelineGetBufferSize_32f_C1R, 9, 5, 576},
+      {ovkiFilterRowBorderPipelineGetBufferSize_32f_C3R, 9, 5, 1536},
+      {ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C1R, 9, 5, 216},
+      {ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C3R, 9, 5, 1136},
+      {ovkiFilterColumnPipelineGetBufferSize_16u_C1R, 1, 3, 192},
+      {ovkiFilterColumnPipelineGetBufferSize_16u_C1R, 2, 3, 192},
+      {ovkiFilterColumnPipelineGetBufferSize_16u_C1R, 5, 3, 224},
+      {ovkiFilterColumnPipelineGetBufferSize_16u_C3R, 2, 3, 224},
+      {ovkiFilterColumnPipelineGetBufferSize_16s_C1R, 1, 3, 112},
+      {ovkiFilterColumnPipelineGetBufferSize_16s_C1R, 5, 3, 160},
+      {ovkiFilterColumnPipelineGetBufferSize_16s_C3R, 5, 3, 352},
+      {ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R, 5, 3, 160},
+      {ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R, 1, 3, 208},
+      {ovkiFilterColumnPipelineGetBufferSize_16s8s_C1R, 5, 3, 160},
+      {ovkiFilterColumnPipelineGetBufferSize_16s8s_C3R, 1, 3, 208},
+      {ovkiFilterColumnPipelineGetBufferSize_Low_16s_C1R, 5, 3, 160},
+      {ovkiFilterColumnPipelineGetBufferSize_Low_16s_C3R, 1, 3, 352},
+      {ovkiFilterColumnPipelineGetBufferSize_32f_C1R, 7, 5, 192},
+      {ovkiFilterColumnPipelineGetBufferSize_32f_C3R, 7, 5, 192},
+  };
+  for (const Case& c : cases) {
+    int n = -1;
+    EXPECT_EQ(c.q({c.w, 4}, c.k, &n), StatusOk);
+    EXPECT_EQ(n, c.bytes) << c.w << " " << c.k;
+    n = -1;
+    EXPECT_EQ(c.q({c.w, 4}, 0, &n), StatusBadSize);
+    EXPECT_EQ(c.q({0, 4}, c.k, &n), StatusBadSize);
+    EXPECT_EQ(c.q({c.w, 0}, c.k, &n), StatusBadSize);
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(c.q({0, 0}, 0, nullptr), StatusNullPointer);
+  }
+}
+
+// ---------------------------------------------------------------- errors
+
+TEST(RowPipeline32f, ErrorsInOrderWriteNothing) {
+  const int W = 6, H = 3, K = 3;
+  std::vector<float> src(64, 1.0f);
+  const float t[3] = {1, 2, 1};
+  ovktest::Guarded<float> out(W * H);
+  float* rows[H] = {out.data(), out.data() + W, out.data() + 2 * W};
+  float* nullRow[H] = {out.data(), out.data() + W, nullptr};
+  ovktest::Guarded<uint8_t> buf(rowBufferSize(W, K));
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    const float* s;
+    int step;
+    float** rows;
+    ImageSize roi;
+    const float* taps;
+    int k, a, border;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, 24, rows, {W, H}, t, K, 1, 1, buf.data(), StatusNullPointer},
+      {src.data(), 24, nullptr, {W, H}, t, K, 1, 1, buf.data(), StatusNullPointer},
+      {src.data(), 24, rows, {W, H}, nullptr, K, 1, 1, buf.data(), StatusNullPointer},
+      {src.data(), 24, rows, {W, H}, t, K, 1, 1, nullptr, StatusNullPointer},
+      {src.data(), 24, rows, {0, H}, t, K, 1, 1, buf.data(), StatusBadSize},
+      {src.data(), 24, rows, {W, 0}, t, K, 1, 1, buf.data(), StatusBadSize},
+      {src.data(), 24, nullRow, {W, H}, t, 0, 5, 0x100, buf.data(), StatusNullPointer},
+      {src.data(), 24, rows, {W, H}, t, 0, 0, 1, buf.data(), StatusBadSize},
+      {src.data(), 24, rows, {W, H}, t, K, 3, 1, buf.data(), StatusAnchorOutsideMask},
+      {src.data(), 24, rows, {W, H}, t, K, -1, 1, buf.data(), StatusAnchorOutsideMask},
+      {src.data(), 23, rows, {W, H}, t, K, 2, 0x100, buf.data(), StatusBadStep},
+      {src.data(), 26, rows, {W, H}, t, K, 2, 0x100, buf.data(), StatusStepNotElementMultiple},
+      {src.data(), 24, rows, {W, H}, t, K, 2, 0x100, buf.data(), StatusBadBorderType},
+      {src.data(), 24, rows, {W, H}, t, K, 2, 0x40, buf.data(), StatusBadBorderType},
+      {src.data(), 24, rows, {W, H}, t, K, 2, BorderWrap, buf.data(), StatusBadBorderType},
+      {src.data(), 24, rows, {W, H}, t, K, 2, BorderMirrorRepeat, buf.data(), StatusBadBorderType},
+      {src.data(), 24, rows, {W, H}, t, K, 2, 0x14, buf.data(), StatusBadBorderType},
+      {src.data(), 24, rows, {W, H}, t, K, 2, -1, buf.data(), StatusBadBorderType},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(c.s, c.step, c.rows, c.roi, c.taps, c.k, c.a, c.border, 0, c.b),
+              c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  for (int border : {0xF0, 0xF6, 0x46, 0x11, 0x83, 0x36})
+    EXPECT_EQ(ovkiFilterRowBorderPipeline_32f_C1R(src.data() + 8, 24, rows, {W, H}, t, K, 2, border, 0, buf.data()),
+              StatusOk);
+}
+
+TEST(ColumnPipeline32f, ErrorsInOrderWriteNothing) {
+  const int W = 5, H = 2, K = 3;
+  std::vector<float> r(3 * W, 1.0f);
+  const float* rows[4] = {r.data(), r.data() + W, r.data() + 2 * W, r.data()};
+  const float* nullFourth[4] = {r.data(), r.data(), r.data(), nullptr};
+  const float t[3] = {1, 2, 1};
+  ovktest::Guarded<float> out(3 * W * H + 8);
+  ovktest::Guarded<uint8_t> buf(columnBufferSize(W, K, 3));
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    const float* const* rows;
+    float* d;
+    int step;
+    ImageSize roi;
+    const float* taps;
+    int k;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, out.data(), 60, {W, H}, t, K, buf.data(), StatusNullPointer},
+      {rows, nullptr, 60, {W, H}, t, K, buf.data(), StatusNullPointer},
+      {rows, out.data(), 60, {W, H}, nullptr, K, buf.data(), StatusNullPointer},
+      {rows, out.data(), 60, {0, H}, t, K, buf.data(), StatusBadSize},
+      {rows, out.data(), 60, {W, -1}, t, K, buf.data(), StatusBadSize},
+      {nullFourth, out.data(), 1, {W, H}, t, K, nullptr, StatusNullPointer},
+      {rows, out.data(), 60, {W, H}, t, 0, buf.data(), StatusBadSize},
+      {rows, out.data(), 59, {W, H}, t, K, nullptr, StatusBadStep},
+      {rows, out.data(), 62, {W, H}, t, K, nullptr, StatusStepNotElementMultiple},
+      {rows, out.data(), 60, {W, H}, t, K, nullptr, StatusNullPointer},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterColumnPipeline_32f_C3R(c.rows, c.d, c.step, c.roi, c.taps, c.k, c.b), c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  EXPECT_EQ(ovkiFilterColumnPipeline_32f_C1R(rows, out.data(), 20, {W, H}, t, K, buf.data()), StatusOk);
+  EXPECT_EQ(ovkiFilterColumnPipeline_32f_C1R(rows, out.data(), 19, {W, H}, t, K, buf.data()), StatusBadStep);
+}
+
+// ---------------------------------------------------------------- 8u16s rows
+
+uint8_t ext8(const uint8_t* s, int W, int border, uint8_t v, int p) {
+  if (p >= 0 && p < W) return s[p];
+  const bool all = border == BorderInMemAll;
+  if (p < 0 ? (all || (border & BorderInMemLeft)) : (all || (border & BorderInMemRight))) return s[p];
+  const int kind = border & 0xF;
+  if (kind == BorderConstant) return v;
+  if (kind == BorderReplicate || W == 1) return p < 0 ? s[0] : s[W - 1];
+  return s[ovktest::mapRef(BorderMirror, p, W)];
+}
+
+int16_t sat16(float v, bool round) {
+  if (round) v = std::nearbyint(v);
+  v = std::min(std::max(v, -32768.0f), 32767.0f);
+  return int16_t(v);
+}
+
+int16_t row8uRef(const uint8_t* s, int W, const int16_t* t, int K, int A, int border, uint8_t v, int div, int x) {
+  const float r = 1.0f / float(div);
+  std::vector<int> w(K);
+  for (int k = 0; k < K; ++k) w[k] = ext8(s, W, border, v, x - A + k);
+  int64_t sum = 0;
+  for (int k = 0; k < K; ++k) sum += int64_t(t[k]) * w[k];
+  const bool wide = K == 3 || W >= 256;
+  const int R = K - 1 - A, I = W - K + 1;
+  const bool interior = I >= 1 && x >= A && x < W - R;
+  if (!wide) return sat16(float(sum) * r, true);
+  if (!interior) return sat16(float(sum) * r, false);
+  if (K == 3) return sat16(float(sum) * r, W >= 17);
+  const int p = x - A;
+  if (p < I / 16 * 16) {
+    if (K == 5) {
+      const int64_t s4 = sum - int64_t(t[4]) * w[4];
+      return sat16((float(s4) + float(t[4] * w[4])) * r, true);
+    }
+    return sat16(float(sum) * r, true);
+  }
+  if (K == 5 || I < 16) return sat16(float(sum) * r, false);
+  float a = 0;
+  for (int k = 0; k < K; ++k) a = std::fma(float(w[k]), float(t[k]), a);
+  return sat16(std::trunc(a) * r, false);
+}
+
+int row8uBufferSize(int K) {
+  int n = 0;
+  EXPECT_EQ(ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C1R({1, 1}, K, &n), StatusOk);
+  return n;
+}
+
+TEST(RowPipeline8u16s, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderConstant | BorderInMemLeft,
+                         BorderMirror | BorderInMemRight, BorderInMemAll};
+  for (int K : {1, 2, 3, 4, 5, 7, 9, 16, 17, 31})
+    for (int W : {1, 2, 3, 5, 16, 17, 18, 40, 255, 256, 257, 271, 272, 600})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders)
+          for (int div : {1, 3, -7, 41}) {
+            const int H = 2;
+            Plane<uint8_t> src(W, H, 1, 32, 3 * W + K + div);
+            std::vector<int16_t> t(K);
+            for (int k = 0; k < K; ++k) t[k] = int16_t(((k * 37 + K) % 23) - 9);
+            if (div == 1 && K > 2) t[1] = 300;  // sums beyond 16 bits saturate
+            ovktest::Guarded<uint8_t> buf(row8uBufferSize(K));
+            ovktest::Guarded<int16_t> out(size_t(W) * H);
+            int16_t* rows[H] = {out.data(), out.data() + W};
+            ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                            border, 77, div, buf.data()),
+                      StatusOk);
+            for (int y = 0; y < H; ++y)
+              for (int x = 0; x < W; ++x)
+                ASSERT_EQ(rows[y][x], row8uRef(src.roi() + y * src.stride, W, t.data(), K, A, border, 77, div, x))
+                    << "K " << K << " W " << W << " A " << A << " border " << border << " div " << div << " x " << x;
+          }
+}
+
+TEST(RowPipeline8u16s, RoundingAndTruncation) {
+  // Taps (1, 0, 0), divisor 2 on 40 pixels: 1.5 rounds to 2 inside, truncates to 1 at the right end.
+  std::vector<uint8_t> s(40, 3);
+  s[20] = 5;
+  std::vector<int16_t> o(40);
+  int16_t* d = o.data();
+  const int16_t t[3] = {1, 0, 0};
+  std::vector<uint8_t> buf(row8uBufferSize(3));
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(s.data(), 40, &d, {40, 1}, t, 3, 0, BorderReplicate, 0, 2, buf.data()),
+            StatusOk);
+  EXPECT_EQ(o[10], 2);
+  EXPECT_EQ(o[20], 2);
+  EXPECT_EQ(o[38], 1);
+  // The caller's rounding mode decides the interior.
+  ovktest::FpEnvGuard guard;
+  fesetround(FE_UPWARD);
+  const uint32_t mxcsr = ovktest::getMxcsr();
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(s.data(), 40, &d, {40, 1}, t, 3, 0, BorderReplicate, 0, 2, buf.data()),
+            StatusOk);
+  EXPECT_EQ(o[20], 3);
+  EXPECT_EQ(ovktest::getMxcsr(), mxcsr);
+}
+
+TEST(RowPipeline8u16s, AgainstOpenCv) {
+  int worst = 0;
+  for (int K : {3, 5, 11})
+    for (int W : {100, 600})
+      for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+        const int H = 3, A = K / 2, div = 16;
+        Plane<uint8_t> src(W, H, 1, 0, K * W);
+        std::vector<int16_t> t(K);
+        std::vector<float> tf(K);
+        for (int k = 0; k < K; ++k) tf[k] = float(t[k] = int16_t(1 + std::min(k, K - 1 - k))) / div;
+        std::vector<int16_t> out(size_t(W) * H);
+        int16_t* rows[H] = {out.data(), out.data() + W, out.data() + 2 * W};
+        std::vector<uint8_t> buf(row8uBufferSize(K));
+        ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A, border, 0,
+                                                        div, buf.data()),
+                  StatusOk);
+        cv::Mat ref;
+        cv::sepFilter2D(src.isolated(), ref, CV_16S, cv::Mat(1, K, CV_32F, tf.data()), cv::Mat::ones(1, 1, CV_32F),
+                        cv::Point(A, 0), 0, ovktest::cvBorder(border));
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const int e = std::abs(out[y * W + x] - ref.at<int16_t>(y, x));
+            worst = std::max(worst, e);
+            ASSERT_LE(e, 1);
+          }
+      }
+  std::printf("row 8u16s vs sepFilter2D: largest difference %d\n", worst);
+}
+
+TEST(RowPipeline8u16s, ErrorsInOrderWriteNothing) {
+  const int W = 6, H = 3, K = 3;
+  std::vector<uint8_t> src(64, 1);
+  const int16_t t[3] = {1, 2, 1};
+  ovktest::Guarded<int16_t> out(W * H);
+  int16_t* rows[H] = {out.data(), out.data() + W, out.data() + 2 * W};
+  int16_t* nullRow[H] = {out.data(), nullptr, out.data()};
+  ovktest::Guarded<uint8_t> buf(row8uBufferSize(K));
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    const uint8_t* s;
+    int step;
+    int16_t** rows;
+    ImageSize roi;
+    const int16_t* taps;
+    int k, a, border, div;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, 6, rows, {W, H}, t, K, 1, 1, 1, buf.data(), StatusNullPointer},
+      {src.data(), 6, rows, {W, H}, t, K, 1, 1, 1, nullptr, StatusNullPointer},
+      {src.data(), 6, rows, {W, 0}, t, K, 1, 1, 1, buf.data(), StatusBadSize},
+      {src.data(), 6, nullRow, {W, H}, t, 0, 1, 1, 0, buf.data(), StatusNullPointer},
+      {src.data(), 6, rows, {W, H}, t, 0, 1, 1, 0, buf.data(), StatusBadSize},
+      {src.data(), 6, rows, {W, H}, t, K, K, 1, 0, buf.data(), StatusAnchorOutsideMask},
+      {src.data(), 5, rows, {W, H}, t, K, 1, 2, 0, buf.data(), StatusBadStep},
+      {src.data(), 7, rows, {W, H}, t, K, 1, 2, 0, buf.data(), StatusBadBorderType},
+      {src.data(), 7, rows, {W, H}, t, K, 1, 1, 0, buf.data(), StatusBadArgument},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(c.s, c.step, c.rows, c.roi, c.taps, c.k, c.a, c.border, 0, c.div,
+                                                    c.b),
+              c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(src.data() + 8, 7, rows, {W, H}, t, K, 1, 0xF0, 0, -1, buf.data()),
+            StatusOk);
+}
+
+// ---------------------------------------------------------------- 16s columns
+
+template <class D>
+D roundTo(float s) {
+  const float lo = std::is_same_v<D, uint8_t> ? 0.0f : -32768.0f, hi = std::is_same_v<D, uint8_t> ? 255.0f : 32767.0f;
+  s = std::nearbyint(std::min(std::max(s, -32768.0f), 32767.0f));
+  return D(std::min(std::max(s, lo), hi));
+}
+
+// Element e of output row y from the values v[k] of its window.
+template <class D>
+D column16sRef(const int16_t* t, const int* v, int K, int div, int W, int y, int e) {
+  const float R = 1.0f / float(div);
+  auto wk = [&](int k) { return float(t[k]) * R; };
+  auto chainW = [&] {
+    float s = wk(0) * float(v[0]);
+    for (int k = 1; k < K; ++k) s = std::fma(wk(k), float(v[k]), s);
+    return s;
+  };
+  if constexpr (std::is_same_v<D, uint8_t>) {
+    if (K != 3 || W > 256) return roundTo<D>(chainW());
+    if (y > 0 && t[0] == t[2] && e < W / 8 * 8)
+      return roundTo<D>(std::fma(wk(1), float(v[1]), wk(2) * (float(v[0]) + float(v[2]))));
+    return roundTo<D>(std::fma(wk(2), float(v[2]), std::fma(wk(0), float(v[0]), wk(1) * float(v[1]))));
+  } else {
+    const int m = W % 16;
+    const float gain = std::fabs(float(t[0])) + std::fabs(float(t[1 % K])) + std::fabs(float(t[2 % K]));
+    const bool body = e < W / 16 * 16 || (K == 3 && gain < 65535 && W >= 16 && m >= 5);
+    if (body) return roundTo<D>(chainW());
+    float s;
+    if (K == 3 || K == 5) {
+      s = float(t[0]) * float(v[0]);
+      for (int k = 1; k < K; ++k) s = std::fma(float(t[k]), float(v[k]), s);
+    } else {
+      s = 0;
+      auto p = [&](int k) { return float(int32_t(t[k]) * v[k]); };
+      for (int g = 0; g + 4 <= K; g += 4) s = s + ((p(g) + p(g + 2)) + (p(g + 1) + p(g + 3)));
+      for (int k = K - 1; k >= K / 4 * 4; --k) s = s + p(k);
+    }
+    s = std::min(std::max(s * R, -32768.0f), 32767.0f);
+    return D(s);
+  }
+}
+
+template <class D, int C>
+StatusCode column16s(const int16_t* const* r, D* d, int ds, ImageSize sz, const int16_t* k, int K, int div, uint8_t* b) {
+  if constexpr (std::is_same_v<D, uint8_t>)
+    return C == 1 ? ovkiFilterColumnPipeline_16s8u_C1R(r, d, ds, sz, k, K, div, b)
+                  : ovkiFilterColumnPipeline_16s8u_C3R(r, d, ds, sz, k, K, div, b);
+  else
+    return C == 1 ? ovkiFilterColumnPipeline_16s_C1R(r, d, ds, sz, k, K, div, b)
+                  : ovkiFilterColumnPipeline_16s_C3R(r, d, ds, sz, k, K, div, b);
+}
+
+template <class D, int C>
+int column16sBufferSize(int w, int K) {
+  int n = 0;
+  auto q = std::is_same_v<D, uint8_t> ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R
+                                                : ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R)
+                                      : (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s_C1R
+                                                : ovkiFilterColumnPipelineGetBufferSize_16s_C3R);
+  EXPECT_EQ(q({w, 1}, K, &n), StatusOk);
+  return n;
+}
+
+template <class D, int C>
+void column16sCase(int W, int H, int K, int div, bool symmetric, int hi) {
+  const int E = W * C, n = H + K - 1;
+  std::vector<std::vector<int16_t>> data(n);
+  std::vector<const int16_t*> rows;
+  for (int i = 0; i < n; ++i) {
+    std::vector<double> v = ovktest::uniform<double>(E, -hi, hi, 17 * i + W + K + div);
+    for (double x : v) data[i].push_back(int16_t(x));
+    rows.push_back(data[i].data());
+  }
+  std::vector<int16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = int16_t((k * 29 + 7) % 19 - 6);
+  if (symmetric && K == 3) t[2] = t[0];
+  if (K >= 3 && hi > 20000) t[1] = 30000;  // gains of 65535 and more
+  const int step = E + 5;
+  ovktest::Guarded<D> dst(size_t(step) * (H - 1) + E);
+  ovktest::Guarded<uint8_t> buf(column16sBufferSize<D, C>(W, K));
+  ASSERT_EQ((column16s<D, C>(rows.data(), dst.data(), step * int(sizeof(D)), {W, H}, t.data(), K, div, buf.data())),
+            StatusOk);
+  std::vector<int> v(K);
+  for (int y = 0; y < H; ++y)
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) v[k] = rows[y + k][e];
+      ASSERT_EQ(int(dst[y * step + e]), int(column16sRef<D>(t.data(), v.data(), K, div, E, y, e)))
+          << "W " << W << " C " << C << " K " << K << " div " << div << " y " << y << " e " << e;
+    }
+}
+
+TEST(ColumnPipeline16s, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 7, 9})
+    for (int W : {1, 3, 7, 8, 15, 16, 20, 21, 31, 85, 86, 256, 257, 300})
+      for (int div : {1, 16, -5, 41})
+        for (bool sym : {false, true}) {
+          column16sCase<uint8_t, 1>(W, 3, K, div, sym, 3000);
+          column16sCase<uint8_t, 3>(W, 2, K, div, sym, 3000);
+          column16sCase<int16_t, 1>(W, 3, K, div, sym, div == 1 ? 30000 : 3000);
+          column16sCase<int16_t, 3>(W, 2, K, div, sym, 3000);
+        }
+}
+
+// 8u-to-16s rows then 16s-to-8u columns against sepFilter2D on 8u.
+TEST(Pipelines8u, RowThenColumnAgainstOpenCv) {
+  int worst = 0;
+  for (int K : {3, 5, 11})
+    for (int W : {100, 300})
+      for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+        const int H = 30, A = K / 2;
+        Plane<uint8_t> src(W, H, 1, 0, K + W);
+        std::vector<int16_t> t(K);
+        std::vector<float> tf(K);
+        int sum = 0;
+        for (int k = 0; k < K; ++k) sum += t[k] = int16_t(1 + std::min(k, K - 1 - k));
+        for (int k = 0; k < K; ++k) tf[k] = float(t[k]) / sum;
+        // Rows scaled by 16 keep fractions for the column stage.
+        std::vector<int16_t> tr(t);
+        std::vector<int16_t> mid(size_t(W) * (H + 1), 0);
+        std::vector<int16_t*> ptrs;
+        for (int y = 0; y < H; ++y) ptrs.push_back(mid.data() + y * W);
+        std::vector<uint8_t> rb(row8uBufferSize(K)), cb(column16sBufferSize<uint8_t, 1>(W, K));
+        ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C1R(src.roi(), src.step(), ptrs.data(), {W, H}, tr.data(), K, A,
+                                                        border, 0, 1, rb.data()),
+                  StatusOk);
+        std::vector<const int16_t*> cols;
+        for (int y = -A; y < H + K - 1 - A; ++y)
+          cols.push_back((y < 0 || y >= H) && border == BorderConstant ? mid.data() + H * W
+                                                                       : mid.data() + ovktest::mapRef(border, y, H) * W);
+        std::vector<uint8_t> out(size_t(W) * H);
+        ASSERT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(cols.data(), out.data(), W, {W, H}, t.data(), K, sum * sum,
+                                                     cb.data()),
+                  StatusOk);
+        cv::Mat ref;
+        cv::sepFilter2D(src.isolated(), ref, CV_8U, cv::Mat(1, K, CV_32F, tf.data()), cv::Mat(K, 1, CV_32F, tf.data()),
+                        cv::Point(A, A), 0, ovktest::cvBorder(border));
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const int e = std::abs(int(out[y * W + x]) - int(ref.at<uint8_t>(y, x)));
+            worst = std::max(worst, e);
+            ASSERT_LE(e, 1) << K << " " << W << " " << border << " " << x << " " << y;
+          }
+      }
+  std::printf("8u rows then 16s8u columns vs sepFilter2D 8u: largest difference %d\n", worst);
+}
+
+TEST(ColumnPipeline16s, ErrorsInOrderWriteNothing) {
+  const int W = 5, H = 2, K = 3;
+  std::vector<int16_t> r(3 * W, 1);
+  const int16_t* rows[4] = {r.data(), r.data(), r.data(), r.data()};
+  const int16_t* nullFourth[4] = {r.data(), r.data(), r.data(), nullptr};
+  const int16_t t[3] = {1, 2, 1};
+  ovktest::Guarded<int16_t> out(3 * W * H + 8);
+  ovktest::Guarded<uint8_t> buf(column16sBufferSize<int16_t, 3>(W, K));
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    const int16_t* const* rows;
+    int16_t* d;
+    int step;
+    ImageSize roi;
+    const int16_t* taps;
+    int k, div;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, out.data(), 30, {W, H}, t, K, 4, buf.data(), StatusNullPointer},
+      {rows, nullptr, 30, {W, H}, t, K, 4, buf.data(), StatusNullPointer},
+      {rows, out.data(), 30, {W, H}, nullptr, K, 4, buf.data(), StatusNullPointer},
+      {rows, out.data(), 30, {0, H}, t, K, 4, buf.data(), StatusBadSize},
+      {nullFourth, out.data(), 1, {W, H}, t, K, 0, nullptr, StatusNullPointer},
+      {rows, out.data(), 30, {W, H}, t, 0, 4, buf.data(), StatusBadSize},
+      {rows, out.data(), 29, {W, H}, t, K, 0, nullptr, StatusBadStep},
+      {rows, out.data(), 31, {W, H}, t, K, 0, nullptr, StatusStepNotElementMultiple},
+      {rows, out.data(), 30, {W, H}, t, K, 0, nullptr, StatusNullPointer},
+      {rows, out.data(), 30, {W, H}, t, K, 0, buf.data(), StatusBadArgument},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterColumnPipeline_16s_C3R(c.rows, c.d, c.step, c.roi, c.taps, c.k, c.div, c.b), c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  // 8u destinations take any step of at least a row.
+  std::vector<uint8_t> o8(64);
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C3R(rows, o8.data(), 15, {W, H}, t, K, 4, buf.data()), StatusOk);
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C3R(rows, o8.data(), 14, {W, H}, t, K, 4, buf.data()), StatusBadStep);
+  // Taps (1, 2, 1) over rows 100, 101, 102 and divisor 4 give 101; rows of 1000 saturate.
+  std::vector<int16_t> a(8, 100), b(8, 101), c(8, 102), big(8, 1000);
+  const int16_t* abc[3] = {a.data(), b.data(), c.data()};
+  const int16_t* bbb[3] = {big.data(), big.data(), big.data()};
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(abc, o8.data(), 8, {8, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o8[0], 101);
+  EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(bbb, o8.data(), 8, {8, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o8[7], 255);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Summation orders of the float pipeline stages. Each output is a weighted
+// sum of K window values x[k] under taps t[k]; the order in which products
+// are rounded, fused and added is fixed per output position, so a form is a
+// template parameter and the same code runs on single floats (row ends,
+// remainders) and on vectors (interiors), giving the same bits.
+//
+// Notation: mul rounds a product, fma fuses a product into an addend, add
+// rounds a sum; "+0" starts a running sum.
+#ifndef OVK_VISION_PIPELINE_FORMS_H
+#define OVK_VISION_PIPELINE_FORMS_H
+
+#include <cmath>
+#include <cstdint>
+
+#include <hwy/highway.h>
+
+namespace ovk::vision::pipeline {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+inline float mulF(float a, float b) { return a * b; }
+inline float fmaF(float a, float b, float c) { return std::fma(a, b, c); }
+inline float addF(float a, float b) { return a + b; }
+template <class V>
+V mulF(V a, V b) {
+  return hn::Mul(a, b);
+}
+template <class V>
+V fmaF(V a, V b, V c) {
+  return hn::MulAdd(a, b, c);
+}
+template <class V>
+V addF(V a, V b) {
+  return hn::Add(a, b);
+}
+
+enum Form : int {
+  kChain,        // s = +0, then fma in tap order
+  kPair,         // even and odd taps in two chains from +0, added; an odd last tap fused
+  kBlock,        // chain below 9 taps; sixteen lane sums by tap index mod 16 and a tree above
+  kGroup5,       // groups of five taps, then the chain for the last 1 to 5
+  kGroup6,       // groups of six taps, then the chain for the last 1 to 6
+  kGroup3,       // groups of three taps, then the chain for the last 1 to 3
+  kProdChain,    // s = t0 x0, then fma in tap order
+  kSecondFirst,  // s = t1 x1, then fma of t0 x0, then t2 ... in order
+  kTree5,        // fma(t2, x2, t3 x3) + fma(t4, x4, fma(t0, x0, t1 x1))
+  kSplit5,       // a = t1 x1 + t0 x0 + t4 x4 and b = t3 x3 + t2 x2 fused, b + a
+  kSplit5Alt     // a = t0 x0 + t1 x1 + t4 x4 and b = t2 x2 + t3 x3 fused, b + a
+};
+
+// Tree of sixteen values: four pair sums of pairs, then two, then one.
+template <class V>
+V tree16(const V* v) {
+  V w[4];
+  for (int i = 0; i < 4; ++i) w[i] = addF(addF(v[i], v[i + 8]), addF(v[i + 4], v[i + 12]));
+  return addF(addF(w[0], w[2]), addF(w[1], w[3]));
+}
+
+// x(k) and t(k) give the window value and the tap of tap index k.
+template <int F, class V, class X, class T>
+V evalForm(int K, const X& x, const T& t, V zero) {
+  auto chainFrom = [&](V s, int k0) {
+    for (int k = k0; k < K; ++k) s = fmaF(t(k), x(k), s);
+    return s;
+  };
+  if constexpr (F == kChain) {
+    return chainFrom(zero, 0);
+  } else if constexpr (F == kPair) {
+    if (K == 1) return chainFrom(zero, 0);
+    V e = zero, o = zero;
+    for (int j = 0; j < K / 2; ++j) {
+      e = fmaF(t(2 * j), x(2 * j), e);
+      o = fmaF(t(2 * j + 1), x(2 * j + 1), o);
+    }
+    V s = addF(e, o);
+    if (K & 1) s = fmaF(t(K - 1), x(K - 1), s);
+    return s;
+  } else if constexpr (F == kBlock) {
+    if (K <= 8) return chainFrom(zero, 0);
+    const int M = K / 16 * 16;
+    V s = zero;
+    if (M > 0) {
+      V a[16];
+      for (int i = 0; i < 16; ++i) a[i] = zero;
+      for (int m = 0; m < M; m += 16)
+        for (int i = 0; i < 16; ++i) a[i] = fmaF(t(m + i), x(m + i), a[i]);
+      s = tree16(a);
+    }
+    const int r = K - M;
+    if (r >= 1 && r <= 8) return chainFrom(s, M);
+    if (r >= 9) {
+      V q[16];
+      for (int i = 0; i < 16; ++i) q[i] = i < r ? mulF(t(M + i), x(M + i)) : zero;
+      s = addF(tree16(q), s);
+    }
+    return s;
+  } else if constexpr (F == kGroup5) {
+    const int G = (K - 1) / 5;
+    V s = zero;
+    for (int b = 0; b < 5 * G; b += 5)
+      s = addF(addF(fmaF(t(b + 4), x(b + 4), s), fmaF(t(b), x(b), mulF(t(b + 1), x(b + 1)))),
+               fmaF(t(b + 2), x(b + 2), mulF(t(b + 3), x(b + 3))));
+    return chainFrom(s, 5 * G);
+  } else if constexpr (F == kGroup6) {
+    const int G = (K - 1) / 6;
+    V s = zero;
+    for (int b = 0; b < 6 * G; b += 6)
+      s = addF(addF(fmaF(t(b), x(b), mulF(t(b + 1), x(b + 1))), fmaF(t(b + 2), x(b + 2), mulF(t(b + 3), x(b + 3)))),
+               addF(s, fmaF(t(b + 4), x(b + 4), mulF(t(b + 5), x(b + 5)))));
+    return chainFrom(s, 6 * G);
+  } else if constexpr (F == kGroup3) {
+    const int G = (K - 1) / 3;
+    V s = zero;
+    for (int b = 0; b < 3 * G; b += 3)
+      s = addF(fmaF(t(b), x(b), mulF(t(b + 1), x(b + 1))), addF(s, mulF(t(b + 2), x(b + 2))));
+    return chainFrom(s, 3 * G);
+  } else if constexpr (F == kProdChain) {
+    return chainFrom(mulF(t(0), x(0)), 1);
+  } else if constexpr (F == kSecondFirst) {
+    return chainFrom(fmaF(t(0), x(0), mulF(t(1), x(1))), 2);
+  } else if constexpr (F == kTree5) {
+    return addF(fmaF(t(2), x(2), mulF(t(3), x(3))), fmaF(t(4), x(4), fmaF(t(0), x(0), mulF(t(1), x(1)))));
+  } else if constexpr (F == kSplit5) {
+    V a = fmaF(t(0), x(0), mulF(t(1), x(1)));
+    const V b = fmaF(t(2), x(2), mulF(t(3), x(3)));
+    a = fmaF(t(4), x(4), a);
+    return addF(b, a);
+  } else {
+    static_assert(F == kSplit5Alt);
+    V a = fmaF(t(1), x(1), mulF(t(0), x(0)));
+    const V b = fmaF(t(3), x(3), mulF(t(2), x(2)));
+    a = fmaF(t(4), x(4), a);
+    return addF(b, a);
+  }
+}
+
+// out[i] for i in [i0, i1) in form F, the value under tap k of output i at
+// base(k)[i], tap k in lane 0 of entry k of a table of eight-float entries: vectors over whole lanes, single floats for the rest.
+template <int F, class Base>
+void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, const float* taps, int K) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto zero = hn::Zero(df);
+  auto tv = [&](int k) { return hn::Set(df, taps[8 * k]); };
+  std::int64_t i = i0;
+  // Four vectors at once: four independent chains hide the latency of the
+  // fused steps.
+  for (; i + 4 * N <= i1; i += 4 * N) {
+    const auto s0 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero);
+    const auto s1 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + N); }, tv, zero);
+    const auto s2 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 2 * N); }, tv, zero);
+    const auto s3 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 3 * N); }, tv, zero);
+    hn::StoreU(s0, df, out + i);
+    hn::StoreU(s1, df, out + i + N);
+    hn::StoreU(s2, df, out + i + 2 * N);
+    hn::StoreU(s3, df, out + i + 3 * N);
+  }
+  for (; i + N <= i1; i += N)
+    hn::StoreU(evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero), df, out + i);
+  auto ts = [&](int k) { return taps[8 * k]; };
+  for (; i < i1; ++i) out[i] = evalForm<F>(K, [&](int k) { return base(k)[i]; }, ts, 0.0f);
+}
+
+}  // namespace ovk::vision::pipeline
+
+#endif  // OVK_VISION_PIPELINE_FORMS_H

@@ -1,0 +1,161 @@
+// 8u-to-16s one-channel row pipeline. Every output is the exact 32-bit sum
+// of (pixel x tap) over its window, as a float times the float reciprocal of
+// the divisor, then brought to 16 bits. Rows narrower than 256 pixels (any
+// length but 3) round every output by the current rounding mode. Wider
+// rows, and three taps at any width, truncate the outputs whose window
+// reaches past a row end and round the interior in groups of sixteen from
+// the first interior output (three taps: the whole interior of rows of 17
+// pixels or more); five taps add the fifth product to the float of the
+// first four in those groups; longer kernels form the interior outputs
+// after the last whole group by a fused float chain truncated to an
+// integral value before the scaling.
+#ifndef OVK_VISION_PIPELINE_ROWS8U_H
+#define OVK_VISION_PIPELINE_ROWS8U_H
+
+#include <cmath>
+#include <cstdint>
+
+#include "ovktypes.h"
+#include "vision/pipeline/pipeline.h"
+
+namespace ovk::vision::pipeline {
+
+inline std::int16_t roundTo16s(float v) {
+  v = std::nearbyint(v);
+  v = v < -32768.0f ? -32768.0f : v;
+  v = v > 32767.0f ? 32767.0f : v;
+  return static_cast<std::int16_t>(v);
+}
+
+inline std::int16_t truncTo16s(float v) {
+  v = v < -32768.0f ? -32768.0f : v;
+  if (v > 32767.0f) v = 32767.0f;
+  return static_cast<std::int16_t>(v);
+}
+
+// Bordered pixel p (outside the row) of an 8u row: the side in memory reads
+// beside the row; mirror reflects back and forth between the row ends
+// without repeating them; a one-pixel row repeats its pixel.
+inline std::uint8_t border8u(const std::uint8_t* s, std::int64_t W, int border, std::uint8_t v, std::int64_t p) {
+  const bool all = border == BorderInMemAll;
+  const bool left = all || (border & BorderInMemLeft) != 0, right = all || (border & BorderInMemRight) != 0;
+  if (p < 0 ? left : right) return s[p];
+  const int kind = border & 0xF;
+  if (kind == BorderConstant) return v;
+  if (kind == BorderReplicate || W == 1) return p < 0 ? s[0] : s[W - 1];
+  const std::int64_t P = 2 * W - 2;
+  std::int64_t r = p % P;
+  if (r < 0) r += P;
+  return r < W ? s[r] : s[P - r];
+}
+
+enum class Conv { kRound, kTrunc, kRound5, kFloatTrunc };
+
+// n outputs of a row, output i from the window at in[i]: vectors of int32
+// sums, then single outputs by the same rule.
+template <Conv M>
+void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K, float r) {
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::uint8_t, decltype(df)> d8;
+  const hn::Rebind<std::int16_t, decltype(df)> d16;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto px = [&](std::int64_t i, int k) { return hn::PromoteTo(di, hn::LoadU(d8, in + i + k)); };
+  std::int64_t i = 0;
+  if constexpr (M != Conv::kFloatTrunc) {
+    const int K4 = M == Conv::kRound5 ? 4 : K;
+    for (; i + N <= n; i += N) {
+      auto acc = hn::Mul(px(i, 0), hn::Set(di, t[0]));
+      for (int k = 1; k < K4; ++k) acc = hn::Add(acc, hn::Mul(px(i, k), hn::Set(di, t[k])));
+      auto v = hn::ConvertTo(df, acc);
+      if constexpr (M == Conv::kRound5) v = hn::Add(v, hn::ConvertTo(df, hn::Mul(px(i, 4), hn::Set(di, t[4]))));
+      v = hn::Mul(v, hn::Set(df, r));
+      // Rounding by the thread's mode (the sums stay far inside int32), or
+      // clamping, then truncation; both saturate to 16 bits.
+      const auto q = M == Conv::kTrunc
+                         ? hn::ConvertTo(di, hn::Min(hn::Max(v, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)))
+                         : hn::NearestInt(v);
+      hn::StoreU(hn::DemoteTo(d16, q), d16, out + i);
+    }
+  }
+  for (; i < n; ++i) {
+    const std::uint8_t* s = in + i;
+    if constexpr (M == Conv::kFloatTrunc) {
+      float a = 0.0f;
+      for (int k = 0; k < K; ++k) a = std::fma(static_cast<float>(s[k]), static_cast<float>(t[k]), a);
+      out[i] = truncTo16s(std::trunc(a) * r);
+    } else {
+      const int K4 = M == Conv::kRound5 ? 4 : K;
+      std::int32_t acc = 0;
+      for (int k = 0; k < K4; ++k) acc += std::int32_t{t[k]} * s[k];
+      float v = static_cast<float>(acc);
+      if constexpr (M == Conv::kRound5) v = v + static_cast<float>(std::int32_t{t[4]} * s[4]);
+      out[i] = M == Conv::kTrunc ? truncTo16s(v * r) : roundTo16s(v * r);
+    }
+  }
+}
+
+inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::int16_t* const* dstRows, ImageSize roi,
+                                     const std::int16_t* kernel, int K, int A, int border, std::uint8_t value,
+                                     int divisor, std::uint8_t* buffer) {
+  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
+  if (K < 1) return StatusBadSize;
+  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
+  if (std::int64_t{srcStep} < roi.width) return StatusBadStep;
+  if (!borderWordOk(border)) return StatusBadBorderType;
+  if (divisor == 0) return StatusBadArgument;
+  const float r = 1.0f / static_cast<float>(divisor);
+  const std::int64_t W = roi.width;
+  const int R = K - 1 - A;
+  const bool wide = K == 3 || W >= 256;
+  const Conv edge = wide ? Conv::kTrunc : Conv::kRound;
+  // The row ends with their borders, as bytes at the start of the buffer.
+  std::uint8_t* strip = buffer;
+  for (std::int64_t y = 0; y < roi.height; ++y) {
+    const std::uint8_t* s = src + y * std::int64_t{srcStep};
+    std::int16_t* d = dstRows[y];
+    auto ext = [&](std::int64_t p) { return p >= 0 && p < W ? s[p] : border8u(s, W, border, value, p); };
+    const std::int64_t r0 = buildEnds(ext, W, K, A, strip);
+    auto ends = [&](const std::uint8_t* in, std::int16_t* out, std::int64_t n) {
+      if (n <= 0) return;
+      if (edge == Conv::kTrunc)
+        row8u<Conv::kTrunc>(in, out, n, kernel, K, r);
+      else
+        row8u<Conv::kRound>(in, out, n, kernel, K, r);
+    };
+    ends(strip, d, A < W ? A : W);
+    const std::int64_t I = W - K + 1;
+    if (I >= 1) {
+      std::int16_t* di = d + A;
+      if (!wide) {
+        row8u<Conv::kRound>(s, di, I, kernel, K, r);
+      } else if (K == 3) {
+        if (W >= 17)
+          row8u<Conv::kRound>(s, di, I, kernel, K, r);
+        else
+          row8u<Conv::kTrunc>(s, di, I, kernel, K, r);
+      } else {
+        const std::int64_t g = I / 16 * 16;
+        if (K == 5)
+          row8u<Conv::kRound5>(s, di, g, kernel, K, r);
+        else
+          row8u<Conv::kRound>(s, di, g, kernel, K, r);
+        if (K == 5 || I < 16)
+          row8u<Conv::kTrunc>(s + g, di + g, I - g, kernel, K, r);
+        else
+          row8u<Conv::kFloatTrunc>(s + g, di + g, I - g, kernel, K, r);
+      }
+      ends(strip + r0, d + W - R, R);
+    } else {
+      const std::int64_t room = W - A;
+      ends(strip + r0, d + A, R < room ? R : room);
+    }
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::pipeline
+
+#endif  // OVK_VISION_PIPELINE_ROWS8U_H
