@@ -30,11 +30,27 @@ OVK_API const VersionRecord* ovkvmGetLibVersion(void);
 OVK_API StatusCode ovksAbs_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAbs_64f_A53(const double* pSrc, double* pDst, int len);
 
-/* Complex magnitude |z| = sqrt(re^2 + im^2) of double-precision elements,
- * without intermediate overflow or underflow; an infinite part gives
- * +infinity, a NaN part otherwise NaN. len < 1 -6, then null pointer -8;
- * otherwise 0. */
+/* Complex magnitude |z| = sqrt(re^2 + im^2) into a real vector, without
+ * intermediate overflow or underflow; an infinite part gives +infinity (also
+ * beside a NaN), a NaN part otherwise NaN, an overflowing magnitude +inf.
+ * len < 1 -6, then null pointer -8; otherwise always 0. */
+OVK_API StatusCode ovksAbs_32fc_A21(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAbs_32fc_A24(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAbs_32fc_A11(const Complex32f* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAbs_64fc_A50(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAbs_64fc_A53(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAbs_64fc_A26(const Complex64f* pSrc, double* pDst, int len);
+
+/* Complex argument atan2(im, re) in [-pi, pi] into a real vector: atan2(+-0,
+ * +0) = +-0, atan2(+-0, -0) = +-pi, atan2(y, +-0) = +-pi/2, the infinities'
+ * angles (+-pi/4, +-3pi/4); a NaN part gives NaN. Status always 0 after the
+ * checks. */
+OVK_API StatusCode ovksArg_32fc_A21(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArg_32fc_A24(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArg_32fc_A11(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArg_64fc_A50(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksArg_64fc_A53(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksArg_64fc_A26(const Complex64f* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAdd_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 OVK_API StatusCode ovksAdd_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
 OVK_API StatusCode ovksSub_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include <hwy/highway.h>
 
@@ -117,6 +118,102 @@ class ComplexBinaryBlocks {
     im = hn::Load(d, sim);
   }
 };
+
+// The same for the complex-to-real kernels (magnitude, argument): one
+// complex source, one real destination, no status. Kernel K: using C, R;
+//   HWY_INLINE static V compute(D, V re, V im, hn::Mask<D>& special);
+//   static void rare(const C* x, R* result);
+template <class K>
+class ComplexReduceBlocks {
+ public:
+  using C = typename K::C;
+  using R = typename K::R;
+  using D = hn::ScalableTag<R>;
+  using V = hn::Vec<D>;
+
+  static StatusCode run(const C* src, R* dst, int len) {
+    if (len < 1) return StatusBadSize;
+    if (src == nullptr || dst == nullptr) return StatusNullPointer;
+    FpFrameGuard<FpFrame::Standard> fp;
+    const D d;
+    const std::size_t n = hn::Lanes(d);
+    const std::size_t count = static_cast<std::size_t>(len);
+    std::size_t i = 0;
+    for (; i + 2 * n <= count; i += 2 * n) {
+      // Two vectors per step; both are loaded before anything is stored, as
+      // the destination may overlay the source.
+      V re0, im0, re1, im1;
+      hn::LoadInterleaved2(d, reinterpret_cast<const R*>(src + i), re0, im0);
+      hn::LoadInterleaved2(d, reinterpret_cast<const R*>(src + i + n), re1, im1);
+      hn::Mask<D> s0 = hn::FirstN(d, 0), s1 = hn::FirstN(d, 0);
+      V r0 = K::compute(d, re0, im0, s0);
+      V r1 = K::compute(d, re1, im1, s1);
+      if (HWY_UNLIKELY(!hn::AllFalse(d, hn::Or(s0, s1)))) {
+        fixLanes(d, re0, im0, s0, n, r0);
+        fixLanes(d, re1, im1, s1, n, r1);
+      }
+      hn::StoreU(r0, d, dst + i);
+      hn::StoreU(r1, d, dst + i + n);
+    }
+    for (; i < count; i += n) {
+      const std::size_t k = count - i < n ? count - i : n;
+      alignas(64) C in[kMaxLanes];
+      alignas(64) R out[kMaxLanes];
+      for (std::size_t j = 0; j < n; ++j) in[j] = C{R(1), R(1)};
+      std::memcpy(in, src + i, k * sizeof(C));
+      V re, im;
+      hn::LoadInterleaved2(d, reinterpret_cast<const R*>(in), re, im);
+      hn::Mask<D> s = hn::FirstN(d, 0);
+      V r = K::compute(d, re, im, s);
+      if (HWY_UNLIKELY(!hn::AllFalse(d, s))) fixLanes(d, re, im, s, k, r);
+      hn::Store(r, d, out);
+      std::memcpy(dst + i, out, k * sizeof(R));
+    }
+    return StatusOk;
+  }
+
+ private:
+  static constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(R);
+
+  static HWY_NOINLINE void fixLanes(D d, V re, V im, hn::Mask<D> special, std::size_t active, V& r) {
+    alignas(64) R sre[kMaxLanes], sim[kMaxLanes], sr[kMaxLanes], flag[kMaxLanes];
+    hn::Store(re, d, sre);
+    hn::Store(im, d, sim);
+    hn::Store(r, d, sr);
+    hn::Store(hn::VecFromMask(d, special), d, flag);
+    for (std::size_t j = 0; j < active; ++j) {
+      unsigned char probe[sizeof(R)];
+      std::memcpy(probe, &flag[j], sizeof(R));
+      if (probe[0] == 0) continue;
+      const C x{sre[j], sim[j]};
+      K::rare(&x, &sr[j]);
+    }
+    r = hn::Load(d, sr);
+  }
+};
+
+// Reciprocal estimate of positive doubles from the single-precision
+// estimate of the significand, refined once in single precision, and exact
+// power-of-two scaling; 0 gives +inf, +inf gives 0.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V recipEstimate(D d, V x) {
+  const hn::RebindToUnsigned<D> du;
+  const hn::Rebind<float, D> df;
+  const auto bits = hn::BitCast(du, x);
+  const V m = hn::BitCast(d, hn::Or(hn::And(bits, hn::Set(du, 0x000FFFFFFFFFFFFFull)), hn::Set(du, 0x3FF0000000000000ull)));
+  const auto mf = hn::DemoteTo(df, m);
+  auto rf = hn::ApproximateReciprocal(mf);
+  rf = hn::Mul(rf, hn::NegMulAdd(mf, rf, hn::Set(df, 2.0f)));
+  const V r0 = hn::PromoteTo(d, rf);
+  // 2^-k with k the unbiased exponent: biased field 2046 - field(x).
+  const auto field = hn::ShiftRight<52>(bits);
+  const V sc = hn::BitCast(d, hn::ShiftLeft<52>(hn::Sub(hn::Set(du, 2046ull), field)));
+  V r = hn::Mul(r0, sc);
+  r = hn::IfThenElse(hn::Eq(x, hn::Zero(d)), hn::Set(d, std::numeric_limits<double>::infinity()), r);
+  const hn::RebindToSigned<D> di;
+  r = hn::IfThenElse(hn::RebindMask(d, hn::Gt(hn::BitCast(di, field), hn::Set(di, 2045))), hn::Zero(d), r);
+  return r;
+}
 
 // A value the compiler must materialise as it stands: a rounded product
 // passed through it is never fused into a following addition.

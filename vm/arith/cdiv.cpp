@@ -202,29 +202,6 @@ StatusCode cdivRare(T ar, T ai, T br, T bi, C* r) {
 StatusCode vcdiv_cout_rare(float ar, float ai, float br, float bi, Complex32f* r) { return cdivRare(ar, ai, br, bi, r); }
 StatusCode vzdiv_cout_rare(double ar, double ai, double br, double bi, Complex64f* r) { return cdivRare(ar, ai, br, bi, r); }
 
-// Reciprocal estimate of positive doubles from the single-precision
-// estimate of the significand, refined once in single precision, and exact
-// power-of-two scaling; 0 gives +inf, +inf gives 0.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V recipEstimate(D d, V x) {
-  const hn::RebindToUnsigned<D> du;
-  const hn::Rebind<float, D> df;
-  const auto bits = hn::BitCast(du, x);
-  const V m = hn::BitCast(d, hn::Or(hn::And(bits, hn::Set(du, 0x000FFFFFFFFFFFFFull)), hn::Set(du, 0x3FF0000000000000ull)));
-  const auto mf = hn::DemoteTo(df, m);
-  auto rf = hn::ApproximateReciprocal(mf);
-  rf = hn::Mul(rf, hn::NegMulAdd(mf, rf, hn::Set(df, 2.0f)));
-  const V r0 = hn::PromoteTo(d, rf);
-  // 2^-k with k the unbiased exponent: biased field 2046 - field(x).
-  const auto field = hn::ShiftRight<52>(bits);
-  const V sc = hn::BitCast(d, hn::ShiftLeft<52>(hn::Sub(hn::Set(du, 2046ull), field)));
-  V r = hn::Mul(r0, sc);
-  r = hn::IfThenElse(hn::Eq(x, hn::Zero(d)), hn::Set(d, std::numeric_limits<double>::infinity()), r);
-  const hn::RebindToSigned<D> di;
-  r = hn::IfThenElse(hn::RebindMask(d, hn::Gt(hn::BitCast(di, field), hn::Set(di, 2045))), hn::Zero(d), r);
-  return r;
-}
-
 template <class TT, bool kFast>
 struct CDivK {
   using R = TT;
