@@ -105,15 +105,6 @@ StatusCode own_ovks_dLn_D1EPnnn(const double* s, double* d, int n) {
   return unaryKernel<LnK<double, AccuracyFast>>(s, d, n);
 }
 
-StatusCode own_ovks_sLog10_D1HAynn(const float* s, float* d, int n) {
-  return unaryKernel<Log10K<float, AccuracyHigh>>(s, d, n);
-}
-StatusCode own_ovks_sLog10_D1LAynn(const float* s, float* d, int n) {
-  return unaryKernel<Log10K<float, AccuracyLow>>(s, d, n);
-}
-StatusCode own_ovks_sLog10_D1EPnnn(const float* s, float* d, int n) {
-  return unaryKernel<Log10K<float, AccuracyFast>>(s, d, n);
-}
 StatusCode own_ovks_dLog10_D1HAynn(const double* s, double* d, int n) {
   return unaryKernel<Log10K<double, AccuracyHigh>>(s, d, n);
 }
