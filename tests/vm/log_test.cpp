@@ -216,4 +216,29 @@ TEST(VmLog, Log10SingleFixedValues) {
   }
 }
 
+TEST(VmLog, Log10DoubleFixedValues) {
+  using Fn = StatusCode (*)(const double*, double*, int);
+  const Fn all[] = {ovksLog10_64f_A53, ovksLog10_64f_A50, ovksLog10_64f_A26};
+  for (Fn f : all) {
+    const double x[] = {10.0, 1.0, 1000.0, 0x1p-1022, 0x1.fffffffffffffp1023, 0x1p-1074, 1.0 - 0x1p-53, 1.0 + 0x1p-52};
+    double r[std::size(x)];
+    ASSERT_EQ(f(x, r, static_cast<int>(std::size(x))), StatusOk);
+    if (f != ovksLog10_64f_A26) {
+      EXPECT_EQ(r[0], 1.0);
+      EXPECT_EQ(r[2], 3.0);
+    }
+    EXPECT_EQ(ovktest::bitsOf(r[1]), 0u);
+    for (std::size_t i = 3; i < std::size(x); ++i) {
+      const double want = std::log10(x[i]);
+      EXPECT_LE(std::fabs(r[i] - want), std::fabs(want) * (f == ovksLog10_64f_A26 ? 0x1p-26 : 0x1p-50)) << x[i];
+    }
+    const double zn[2] = {0.0, -1.0}, nz[2] = {-INFINITY, -0.0};
+    double o[2];
+    EXPECT_EQ(f(zn, o, 2), StatusOutsideDomainMet);
+    EXPECT_EQ(o[0], -INFINITY);
+    EXPECT_EQ(f(nz, o, 2), StatusPoleMet);
+    EXPECT_EQ(ovktest::bitsOf(o[0]), 0x7FF8000000000000ull);
+  }
+}
+
 }  // namespace

@@ -87,8 +87,6 @@ struct LogK : KernelTraits<T> {
 
 template <class T, int C>
 using LnK = LogK<T, C, false>;
-template <class T, int C>
-using Log10K = LogK<T, C, true>;
 
 }  // namespace
 
@@ -105,14 +103,5 @@ StatusCode own_ovks_dLn_D1EPnnn(const double* s, double* d, int n) {
   return unaryKernel<LnK<double, AccuracyFast>>(s, d, n);
 }
 
-StatusCode own_ovks_dLog10_D1HAynn(const double* s, double* d, int n) {
-  return unaryKernel<Log10K<double, AccuracyHigh>>(s, d, n);
-}
-StatusCode own_ovks_dLog10_D1LAynn(const double* s, double* d, int n) {
-  return unaryKernel<Log10K<double, AccuracyLow>>(s, d, n);
-}
-StatusCode own_ovks_dLog10_D1EPnnn(const double* s, double* d, int n) {
-  return unaryKernel<Log10K<double, AccuracyFast>>(s, d, n);
-}
 
 }  // namespace ovk::vm
