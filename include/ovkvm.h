@@ -30,11 +30,27 @@ OVK_API const VersionRecord* ovkvmGetLibVersion(void);
 OVK_API StatusCode ovksAbs_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAbs_64f_A53(const double* pSrc, double* pDst, int len);
 
-/* Complex magnitude |z| = sqrt(re^2 + im^2) of double-precision elements,
- * without intermediate overflow or underflow; an infinite part gives
- * +infinity, a NaN part otherwise NaN. len < 1 -6, then null pointer -8;
- * otherwise 0. */
+/* Complex magnitude |z| = sqrt(re^2 + im^2) into a real vector, without
+ * intermediate overflow or underflow; an infinite part gives +infinity (also
+ * beside a NaN), a NaN part otherwise NaN, an overflowing magnitude +inf.
+ * len < 1 -6, then null pointer -8; otherwise always 0. */
+OVK_API StatusCode ovksAbs_32fc_A21(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAbs_32fc_A24(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksAbs_32fc_A11(const Complex32f* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAbs_64fc_A50(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAbs_64fc_A53(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAbs_64fc_A26(const Complex64f* pSrc, double* pDst, int len);
+
+/* Complex argument atan2(im, re) in [-pi, pi] into a real vector: atan2(+-0,
+ * +0) = +-0, atan2(+-0, -0) = +-pi, atan2(y, +-0) = +-pi/2, the infinities'
+ * angles (+-pi/4, +-3pi/4); a NaN part gives NaN. Status always 0 after the
+ * checks. */
+OVK_API StatusCode ovksArg_32fc_A21(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArg_32fc_A24(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArg_32fc_A11(const Complex32f* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksArg_64fc_A50(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksArg_64fc_A53(const Complex64f* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksArg_64fc_A26(const Complex64f* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAdd_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 OVK_API StatusCode ovksAdd_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
 OVK_API StatusCode ovksSub_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int len);
@@ -68,6 +84,40 @@ OVK_API StatusCode ovksSub_64fc_A53(const Complex64f* pSrc1, const Complex64f* p
 OVK_API StatusCode ovksConj_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksConj_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 
+/* Complex multiplication pSrc1 * pSrc2 (Mul) and pSrc1 * conj(pSrc2)
+ * (MulByConj); len counts complex elements. _A21/_A24 and _A50/_A53 are one
+ * kernel: each part within 1 ulp, no intermediate overflow or underflow, and
+ * StatusOverflowMet for a finite element whose product part overflows (the
+ * part is +-inf). An infinite operand keeps the product infinite where it has
+ * a direction, 0 * inf and NaNs give NaN, all with status 0. _A11/_A26 give
+ * the same special values and never report. */
+OVK_API StatusCode ovksMul_32fc_A21(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMul_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMul_32fc_A11(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMul_64fc_A50(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksMul_64fc_A53(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksMul_64fc_A26(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksMulByConj_32fc_A21(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMulByConj_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMulByConj_32fc_A11(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksMulByConj_64fc_A50(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksMulByConj_64fc_A53(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksMulByConj_64fc_A26(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+
+/* Complex division pSrc1 / pSrc2. The accurate classes (_A21/_A24 one
+ * kernel, _A50/_A53 one kernel) keep each part within 1 ulp over the whole
+ * range and report StatusOverflowMet only for a finite element whose quotient
+ * overflows; a zero divisor gives infinities of the dividend's direction
+ * ((1+2i)/0 = inf + inf i, 0/0 NaN), an infinite divisor signed zeros, an
+ * infinite dividend infinities, all with status 0. _A11/_A26 use the formula
+ * with a reciprocal estimate and never report; a zero divisor gives NaNs. */
+OVK_API StatusCode ovksDiv_32fc_A21(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDiv_32fc_A24(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDiv_32fc_A11(const Complex32f* pSrc1, const Complex32f* pSrc2, Complex32f* pDst, int len);
+OVK_API StatusCode ovksDiv_64fc_A50(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksDiv_64fc_A53(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+OVK_API StatusCode ovksDiv_64fc_A26(const Complex64f* pSrc1, const Complex64f* pSrc2, Complex64f* pDst, int len);
+
 /* Rounding to integral values of the same type: Ceil (up), Floor (down),
  * Trunc (toward zero), Rint and NearbyInt (nearest, ties to even, whatever
  * the caller's rounding mode), Round (nearest, ties away from zero). Zeros
@@ -86,6 +136,16 @@ OVK_API StatusCode ovksNearbyInt_32f(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksNearbyInt_64f(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksRound_32f(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksRound_64f(const double* pSrc, double* pDst, int len);
+
+/* Fractional part x - trunc(x) with the sign of x (an integral negative value
+ * gives -0); Modf writes trunc(x) to pDstInt and the same fraction to
+ * pDstFrac. +-inf give the fraction +-0 (Modf: integral part +-inf); a NaN
+ * gives the quietened NaN everywhere. Any destination may be pSrc. Status 0
+ * after the checks (Modf checks all three pointers). */
+OVK_API StatusCode ovksFrac_32f(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksFrac_64f(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksModf_32f(const float* pSrc, float* pDstInt, float* pDstFrac, int len);
+OVK_API StatusCode ovksModf_64f(const double* pSrc, double* pDstInt, double* pDstFrac, int len);
 
 /* Square root: a negative element (-inf included, -0 excepted) gives the
  * quiet NaN and StatusOutsideDomainMet; NaNs are quietened, zeros keep their

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
+#include "common/ulp.h"
 #include "common/vm_unary.h"
 #include "ovkvm.h"
 
@@ -182,6 +184,61 @@ TEST(VmLog, ArgumentsLengthsAndState) {
   checkFrame(kLog64, 1e-3, 1e3, 32);
   checkFrame(kLog1p32, -0.9f, 10.0f, 33);
   checkFrame(kLog1p64, -0.9, 10.0, 34);
+}
+
+TEST(VmLog, Log10SingleFixedValues) {
+  using Fn = StatusCode (*)(const float*, float*, int);
+  const Fn all[] = {ovksLog10_32f_A24, ovksLog10_32f_A21, ovksLog10_32f_A11};
+  for (Fn f : all) {
+    // Powers of ten and two, one and its neighbours, the vector path's
+    // bounds and the subnormals beside them.
+    const float x[] = {10.0f, 1.0f, 2.0f, 100.0f, 0x1p-126f, 0x1.fffffep127f, 0x1p-149f, 0x1.fffffcp-127f,
+                       1.0f - 0x1p-24f, 1.0f + 0x1p-23f};
+    float r[std::size(x)];
+    ASSERT_EQ(f(x, r, static_cast<int>(std::size(x))), StatusOk);
+    if (f != ovksLog10_32f_A11) {
+      EXPECT_EQ(r[0], 1.0f);
+      EXPECT_EQ(r[3], 2.0f);
+    }
+    EXPECT_EQ(ovktest::bitsOf(r[1]), 0u);
+    EXPECT_EQ(ovktest::bitsOf(r[2]), 0x3E9A209Bu);
+    for (std::size_t i = 4; i < std::size(x); ++i) {
+      const double want = std::log10(static_cast<double>(x[i]));
+      EXPECT_LE(std::fabs(r[i] - want), std::fabs(want) * (f == ovksLog10_32f_A11 ? 0x1p-11 : 0x1p-22)) << x[i];
+    }
+    const float zn[2] = {0.0f, -1.0f}, nz[2] = {-1.0f, -0.0f};
+    float o[2];
+    EXPECT_EQ(f(zn, o, 2), StatusOutsideDomainMet);
+    EXPECT_EQ(o[0], -INFINITY);
+    EXPECT_EQ(ovktest::bitsOf(o[1]), 0x7FC00000u);
+    EXPECT_EQ(f(nz, o, 2), StatusPoleMet);
+    EXPECT_EQ(o[1], -INFINITY);
+  }
+}
+
+TEST(VmLog, Log10DoubleFixedValues) {
+  using Fn = StatusCode (*)(const double*, double*, int);
+  const Fn all[] = {ovksLog10_64f_A53, ovksLog10_64f_A50, ovksLog10_64f_A26};
+  for (Fn f : all) {
+    const double x[] = {10.0, 1.0, 1000.0, 0x1p-1022, 0x1.fffffffffffffp1023, 0x1p-1074, 1.0 - 0x1p-53, 1.0 + 0x1p-52};
+    double r[std::size(x)];
+    ASSERT_EQ(f(x, r, static_cast<int>(std::size(x))), StatusOk);
+    if (f != ovksLog10_64f_A26) {
+      EXPECT_EQ(r[0], 1.0);
+      EXPECT_EQ(r[2], 3.0);
+    }
+    EXPECT_EQ(ovktest::bitsOf(r[1]), 0u);
+    for (std::size_t i = 3; i < std::size(x); ++i) {
+      const double want = std::log10(x[i]);
+      EXPECT_LE(std::fabs(r[i] - want), std::fabs(want) * (f == ovksLog10_64f_A26 ? 0x1p-26 : 0x1p-50)) << x[i];
+    }
+    const double zn[2] = {0.0, -1.0}, nz[2] = {-INFINITY, -0.0};
+    double o[2];
+    EXPECT_EQ(f(zn, o, 2), StatusOutsideDomainMet);
+    EXPECT_EQ(o[0], -INFINITY);
+    EXPECT_EQ(f(nz, o, 2), StatusPoleMet);
+    EXPECT_EQ(ovktest::bitsOf(o[0]), 0x7FF8000000000000ull);
+  }
 }
 
 }  // namespace

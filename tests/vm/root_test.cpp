@@ -290,7 +290,7 @@ TEST(VmRoots, DoubleInverseSquareAndCubeRoots) {
 }
 
 template <class T>
-void checkHypot(ovktest::VmBinary<T> f) {
+void checkHypot(ovktest::VmBinary<T> f, int cls) {
   using L = std::numeric_limits<T>;
   std::vector<T> a = ovktest::randomBits<T>(6000, 84), b = ovktest::randomBits<T>(6000, 85);
   const std::vector<T> u = ovktest::logUniform<T>(6000, L::denorm_min(), L::max(), true, 86),
@@ -298,7 +298,10 @@ void checkHypot(ovktest::VmBinary<T> f) {
   a.insert(a.end(), u.begin(), u.end());
   b.insert(b.end(), v.begin(), v.end());
   std::size_t worst = 0;
-  EXPECT_LE(ovktest::maxUlpBinary(f, mpfr_hypot, a, b, &worst), 1.0) << a[worst] << " " << b[worst];
+  // High accuracy 1 ulp, lower accuracy 4; the fast classes 2^-11 and 2^-26
+  // relative, that is 2^13 and 2^27 ulp.
+  const double bound = cls == 1 ? 1.0 : cls == 0 ? 4.0 : (sizeof(T) == 4 ? 0x1p13 : 0x1p27);
+  EXPECT_LE(ovktest::maxUlpBinary(f, mpfr_hypot, a, b, &worst), bound) << a[worst] << " " << b[worst];
   const T x[] = {L::infinity(), L::quiet_NaN(), L::quiet_NaN(), -T(0), T(-3), L::max(), T(1e30)};
   const T y[] = {L::quiet_NaN(), -L::infinity(), T(1), T(0), T(4), L::max(), T(1e-30)};
   T r[7];
@@ -307,15 +310,27 @@ void checkHypot(ovktest::VmBinary<T> f) {
   EXPECT_EQ(r[1], L::infinity());
   EXPECT_TRUE(std::isnan(r[2]));
   EXPECT_EQ(bitsOf(r[3]), bitsOf(T(0)));
-  EXPECT_EQ(r[4], T(5));
+  if (cls != 2) {
+    EXPECT_EQ(r[4], T(5));
+  }
   EXPECT_EQ(r[5], L::infinity());
-  EXPECT_EQ(r[6], T(1e30));
+  EXPECT_NEAR(r[6], T(1e30), cls == 2 ? T(1e30) * T(0x1p-11) : T(0));
   ovktest::expectBadArgsBinary(f);
 }
 
 TEST(VmRoots, Hypotenuse) {
-  for (auto f : {ovksHypot_32f_A21, ovksHypot_32f_A24, ovksHypot_32f_A11}) checkHypot<float>(f);
-  for (auto f : {ovksHypot_64f_A50, ovksHypot_64f_A53, ovksHypot_64f_A26}) checkHypot<double>(f);
+  checkHypot<float>(ovksHypot_32f_A21, 0);
+  checkHypot<float>(ovksHypot_32f_A24, 1);
+  checkHypot<float>(ovksHypot_32f_A11, 2);
+  checkHypot<double>(ovksHypot_64f_A50, 0);
+  checkHypot<double>(ovksHypot_64f_A53, 1);
+  checkHypot<double>(ovksHypot_64f_A26, 2);
+  // Large operands stay exact where the result is representable.
+  const double big[2] = {1e308, -3}, other[2] = {1e308, 4};
+  double r[2];
+  ASSERT_EQ(ovksHypot_64f_A53(big, other, r, 2), StatusOk);
+  EXPECT_EQ(r[0], 1.4142135623730951e308);
+  EXPECT_EQ(r[1], 5.0);
 }
 
 TEST(VmRoots, SpecialElementsAndStatuses32f) {

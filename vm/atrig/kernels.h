@@ -31,6 +31,9 @@ StatusCode vsacos_cout_rare(const float* x, float* r);
 // Scalar paths of the rare lanes.
 void vsatan_cout_rare(const float* in, float* out);
 void vsatan2_cout_rare(float y, float x, float* out);
+// The same in double precision: double-double evaluation over the whole
+// range, one final rounding.
+void vdatan2_cout_rare(double y, double x, double* out);
 
 }  // namespace ovk::vm
 

@@ -149,8 +149,11 @@ double atan2Core(double y, double x, int ey) {
   return f.hi + (pl + (rl + f.lo));
 }
 
-// atan2 of two widened floats, as a double before the final rounding.
-double atan2Widened(double y, double x) {
+// atan2 of finite-or-infinite non-NaN doubles; kFloat: the operands are
+// widened floats and the result is rounded to float afterwards, which
+// decides how a tiny quotient is formed.
+template <bool kFloat>
+double atan2Of(double y, double x) {
   const bool yneg = std::signbit(y), xneg = std::signbit(x);
   if (std::isinf(y)) return withSignOf(std::isinf(x) ? (xneg ? kThreeQuarterPi : kQuarterPi) : kHalfPi, yneg);
   if (std::isinf(x)) return withSignOf(xneg ? kPi : 0.0, yneg);
@@ -161,11 +164,16 @@ double atan2Widened(double y, double x) {
   if (d < -53) {
     if (xneg) return withSignOf(kPi, yneg);
     const double q = std::fabs(y) / std::fabs(x);
-    // The quotient itself, rounded once; a float-subnormal quotient keeps
-    // its rounding to the float grid.
-    const float f = static_cast<float>(q);
-    const double v = (f == 0 || std::fabs(f) < 0x1p-126f) ? q + static_cast<double>(f * f) : q * (q + 1);
-    return withSignOf(v, yneg);
+    // The quotient itself, rounded once; a subnormal quotient keeps its
+    // rounding to the grid of the result type.
+    if constexpr (kFloat) {
+      const float f = static_cast<float>(q);
+      const double v = (f == 0 || std::fabs(f) < 0x1p-126f) ? q + static_cast<double>(f * f) : q * (q + 1);
+      return withSignOf(v, yneg);
+    } else {
+      const double v = (q == 0 || q < 0x1p-1022) ? q + q * q : q * (q + 1);
+      return withSignOf(v, yneg);
+    }
   }
   if (d > 73) return withSignOf(kHalfPi, yneg);
   if (d > 53) return withSignOf((kHalfPiLo - x / std::fabs(y)) + kHalfPi, yneg);
@@ -191,7 +199,7 @@ void vsatan_cout_rare(const float* in, float* out) {
   } else {
     // The kernels never pass a value between 2^-53 and 2^54; a direct call
     // gets the two-argument routine's atan(a / 1).
-    r = atan2Widened(a, 1.0);
+    r = atan2Of<true>(a, 1.0);
   }
   *out = static_cast<float>(withSignOf(r, std::signbit(x)));
 }
@@ -201,7 +209,15 @@ void vsatan2_cout_rare(float yf, float xf, float* out) {
     *out = yf + xf;
     return;
   }
-  *out = static_cast<float>(atan2Widened(yf, xf));
+  *out = static_cast<float>(atan2Of<true>(yf, xf));
+}
+
+void vdatan2_cout_rare(double y, double x, double* out) {
+  if (std::isnan(y) || std::isnan(x)) {
+    *out = x + y;
+    return;
+  }
+  *out = atan2Of<false>(y, x);
 }
 
 }  // namespace ovk::vm

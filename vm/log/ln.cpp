@@ -1,7 +1,6 @@
-// Natural and base-10 logarithm kernels. Log10 is ln x times log10(e); at
-// high accuracy the logarithm is kept as an unevaluated sum hi + lo and
-// multiplied by log10(e) in high and low parts, so that only the last
-// addition rounds.
+// Natural logarithm kernels; at high accuracy the logarithm is formed as an
+// unevaluated sum hi + lo and only the last addition rounds. The base-10
+// kernels have their own reductions (log10_32f.cpp, log10_64f.cpp).
 #include <limits>
 
 #include "vm/frame/kernel.h"
@@ -11,20 +10,8 @@
 namespace ovk::vm {
 namespace {
 
-template <class T>
-struct Log10E;
-template <>
-struct Log10E<float> {
-  static constexpr std::uint32_t hi = 0x3EDE5BD9u, lo = 0xB22D91AFu;
-};
-template <>
-struct Log10E<double> {
-  static constexpr std::uint64_t hi = 0x3FDBCB7B1526E50Eull, lo = 0x3C695355BAAAFAD3ull;
-};
-
-// kBase10 false: ln x; true: log10 x.
-template <class T, int C, bool kBase10>
-struct LogK : KernelTraits<T> {
+template <class T, int C>
+struct LnK : KernelTraits<T> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
 
@@ -47,25 +34,15 @@ struct LogK : KernelTraits<T> {
       } else {
         dlnHA(d, dlnReduce<kTiny>(d, x), hn::Zero(d), hi, lo);
       }
-      if constexpr (!kBase10) {
-        return hn::Add(hi, lo);
-      } else {
-        const V ch = setBits(d, Log10E<T>::hi);
-        const V p = hn::Mul(hi, ch);
-        const V pe = hn::MulAdd(hi, ch, hn::Neg(p));
-        return hn::Add(p, hn::Add(pe, hn::MulAdd(hi, setBits(d, Log10E<T>::lo), hn::Mul(lo, ch))));
-      }
+      return hn::Add(hi, lo);
     } else {
       if constexpr (sizeof(T) == 4) {
-        const V y = slnLow<C, false, kTiny>(d, x);
-        return kBase10 ? hn::Mul(y, setBits(d, Log10E<T>::hi)) : y;
+        return slnLow<C, false, kTiny>(d, x);
       } else {
         const DLnReduced<D> z = dlnReduce<kTiny>(d, x);
         V E, G;
-        dlnLow<C, kBase10 && C == AccuracyLow ? AccuracyHigh : C>(d, z, z.R, E, G);
-        if constexpr (!kBase10) return hn::Add(E, G);
-        const V ch = setBits(d, Log10E<T>::hi);
-        return hn::MulAdd(E, ch, hn::MulAdd(E, setBits(d, Log10E<T>::lo), hn::Mul(G, ch)));
+        dlnLow<C, C>(d, z, z.R, E, G);
+        return hn::Add(E, G);
       }
     }
   }
@@ -85,10 +62,6 @@ struct LogK : KernelTraits<T> {
   }
 };
 
-template <class T, int C>
-using LnK = LogK<T, C, false>;
-template <class T, int C>
-using Log10K = LogK<T, C, true>;
 
 }  // namespace
 
@@ -105,23 +78,5 @@ StatusCode own_ovks_dLn_D1EPnnn(const double* s, double* d, int n) {
   return unaryKernel<LnK<double, AccuracyFast>>(s, d, n);
 }
 
-StatusCode own_ovks_sLog10_D1HAynn(const float* s, float* d, int n) {
-  return unaryKernel<Log10K<float, AccuracyHigh>>(s, d, n);
-}
-StatusCode own_ovks_sLog10_D1LAynn(const float* s, float* d, int n) {
-  return unaryKernel<Log10K<float, AccuracyLow>>(s, d, n);
-}
-StatusCode own_ovks_sLog10_D1EPnnn(const float* s, float* d, int n) {
-  return unaryKernel<Log10K<float, AccuracyFast>>(s, d, n);
-}
-StatusCode own_ovks_dLog10_D1HAynn(const double* s, double* d, int n) {
-  return unaryKernel<Log10K<double, AccuracyHigh>>(s, d, n);
-}
-StatusCode own_ovks_dLog10_D1LAynn(const double* s, double* d, int n) {
-  return unaryKernel<Log10K<double, AccuracyLow>>(s, d, n);
-}
-StatusCode own_ovks_dLog10_D1EPnnn(const double* s, double* d, int n) {
-  return unaryKernel<Log10K<double, AccuracyFast>>(s, d, n);
-}
 
 }  // namespace ovk::vm
