@@ -3,7 +3,7 @@
 // match earlier, a fixed set of rules to choose among overlapping matches,
 // and a bounded sequence writer that can cut the output back to the start
 // of the first sequence that came within 11 bytes of its end.
-#include <nmmintrin.h>
+#include <immintrin.h>
 
 #include <cstdint>
 #include <cstring>
@@ -22,6 +22,12 @@ inline std::uint32_t hcHash(const std::uint8_t* p) { return _mm_crc32_u32(0, loa
 // Equal leading bytes of a and b, at most n.
 inline std::int32_t common(const std::uint8_t* a, const std::uint8_t* b, std::int32_t n) {
   std::int32_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+    const auto eq = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, y)));
+    if (eq != 0xFFFFFFFFu) return i + static_cast<std::int32_t>(__builtin_ctz(~eq));
+  }
   for (; i + 8 <= n; i += 8) {
     const std::uint64_t x = load64(a + i) ^ load64(b + i);
     if (x != 0) return i + static_cast<std::int32_t>(__builtin_ctzll(x) >> 3);
