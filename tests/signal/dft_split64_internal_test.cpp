@@ -159,4 +159,23 @@ TEST(Split64Dft, DriverPaths) {
   }
 }
 
+// The inverse of x equals, bit for bit up to the sign of zero, the conjugate
+// of the forward transform of the conjugate of x, on every driver path.
+TEST(Split64Dft, DirectionIdentity) {
+  for (int n : {27, 68, 154, 500, 504, 1121, 1155, 1472, 5814}) {
+    auto b = makeSpec(ovksDFTGetSize_C_64f, ovksDFTInit_C_64f, n, FftNoDivision);
+    const auto* spec = reinterpret_cast<const DftSpec*>(b->s());
+    const auto u = ovktest::uniform<double>(2 * size_t(n), -1.0, 1.0, n);
+    std::vector<double> re(u.begin(), u.begin() + n), im(u.begin() + n, u.end()), nim(n);
+    for (int k = 0; k < n; ++k) nim[k] = -im[k];
+    std::vector<double> fr(n), fi(n), ir(n), ii(n);
+    ASSERT_EQ(ovksDFTFwd_CToC_64f(re.data(), nim.data(), fr.data(), fi.data(), spec, b->w()), StatusOk);
+    ASSERT_EQ(ovksDFTInv_CToC_64f(re.data(), im.data(), ir.data(), ii.data(), spec, b->w()), StatusOk);
+    for (int k = 0; k < n; ++k) {
+      ASSERT_EQ(ir[k], fr[k]) << n << " " << k;
+      ASSERT_EQ(ii[k], -fi[k]) << n << " " << k;
+    }
+  }
+}
+
 }  // namespace
