@@ -1148,6 +1148,22 @@ OVK_API StatusCode ovksGoertz_64fc(const Complex64f* pSrc, int len, Complex64f* 
 OVK_API StatusCode ovksGoertz_64fc_L(const Complex64f* pSrc, int64_t len, Complex64f* pVal, double freq);
 OVK_API StatusCode ovksGoertz_16s_Sfs(const int16_t* pSrc, int len, Complex16s* pVal, float freq, int scaleFactor);
 OVK_API StatusCode ovksGoertz_16sc_Sfs(const Complex16s* pSrc, int len, Complex16s* pVal, float freq, int scaleFactor);
+/* Hilbert transform: pDst is the analytic signal of the len real samples,
+ * real part the input (to rounding), imaginary part the discrete Hilbert
+ * transform, through a forward real DFT, the weights 1, 2 .. 2, (1 at len/2
+ * for even len), 0 .. 0 and an inverse complex DFT divided by len; len <= 2
+ * gives (x, 0). The HilbertSpec sits at the caller's pointer itself (no
+ * alignment) with its two DFT records in the same pSpecSize bytes; pBuffer
+ * (pBufferSize bytes) serves Init and every transform. GetSize: null -8,
+ * len < 1 -6, then the DFT size queries' statuses. Init: null -8, len < 1 -6.
+ * Transform: any null -8, a record of the other precision -13. */
+typedef struct HilbertSpec HilbertSpec;
+OVK_API StatusCode ovksHilbertGetSize_32f32fc(int len, AlgorithmHint hint, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovksHilbertGetSize_64f64fc(int len, AlgorithmHint hint, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovksHilbertInit_32f32fc(int len, AlgorithmHint hint, HilbertSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksHilbertInit_64f64fc(int len, AlgorithmHint hint, HilbertSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksHilbert_32f32fc(const float* pSrc, Complex32f* pDst, const HilbertSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksHilbert_64f64fc(const double* pSrc, Complex64f* pDst, const HilbertSpec* pSpec, uint8_t* pBuffer);
 
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in
