@@ -1163,6 +1163,42 @@ OVK_API StatusCode ovksDFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst
  * single precision, O(N^2). */
 OVK_API StatusCode ovksDFTFwd_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length);
 OVK_API StatusCode ovksDFTInv_Direct_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, int length);
+/* Goertzel: one value X(f) = sum pSrc[n] exp(-2 pi i f n), n = 0 .. len - 1,
+ * at the relative frequency f in [0, 1) (f = k/len is DFT bin k), phase
+ * referred to the first sample, no division by len. The 32-bit-length
+ * single-precision and 16-bit forms sum in float (real samples carry an
+ * imaginary part of 1e-7 except, in 32f, the first of an odd length and, in
+ * 16s, the first len mod 4); the _L and double forms in double. The 16-bit
+ * forms scale the result by 2^-scaleFactor (clamped to -127 .. 126), saturate
+ * and round to nearest even. Null pSrc or pVal -8, then len < 1 -6, then
+ * freq < 0 or freq >= 1 -27 (a NaN frequency passes); only *pVal is
+ * written. */
+OVK_API StatusCode ovksGoertz_32f(const float* pSrc, int len, Complex32f* pVal, float freq);
+OVK_API StatusCode ovksGoertz_32f_L(const float* pSrc, int64_t len, Complex32f* pVal, float freq);
+OVK_API StatusCode ovksGoertz_32fc(const Complex32f* pSrc, int len, Complex32f* pVal, float freq);
+OVK_API StatusCode ovksGoertz_32fc_L(const Complex32f* pSrc, int64_t len, Complex32f* pVal, float freq);
+OVK_API StatusCode ovksGoertz_64f(const double* pSrc, int len, Complex64f* pVal, double freq);
+OVK_API StatusCode ovksGoertz_64f_L(const double* pSrc, int64_t len, Complex64f* pVal, double freq);
+OVK_API StatusCode ovksGoertz_64fc(const Complex64f* pSrc, int len, Complex64f* pVal, double freq);
+OVK_API StatusCode ovksGoertz_64fc_L(const Complex64f* pSrc, int64_t len, Complex64f* pVal, double freq);
+OVK_API StatusCode ovksGoertz_16s_Sfs(const int16_t* pSrc, int len, Complex16s* pVal, float freq, int scaleFactor);
+OVK_API StatusCode ovksGoertz_16sc_Sfs(const Complex16s* pSrc, int len, Complex16s* pVal, float freq, int scaleFactor);
+/* Hilbert transform: pDst is the analytic signal of the len real samples,
+ * real part the input (to rounding), imaginary part the discrete Hilbert
+ * transform, through a forward real DFT, the weights 1, 2 .. 2, (1 at len/2
+ * for even len), 0 .. 0 and an inverse complex DFT divided by len; len <= 2
+ * gives (x, 0). The HilbertSpec sits at the caller's pointer itself (no
+ * alignment) with its two DFT records in the same pSpecSize bytes; pBuffer
+ * (pBufferSize bytes) serves Init and every transform. GetSize: null -8,
+ * len < 1 -6, then the DFT size queries' statuses. Init: null -8, len < 1 -6.
+ * Transform: any null -8, a record of the other precision -13. */
+typedef struct HilbertSpec HilbertSpec;
+OVK_API StatusCode ovksHilbertGetSize_32f32fc(int len, AlgorithmHint hint, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovksHilbertGetSize_64f64fc(int len, AlgorithmHint hint, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovksHilbertInit_32f32fc(int len, AlgorithmHint hint, HilbertSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksHilbertInit_64f64fc(int len, AlgorithmHint hint, HilbertSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksHilbert_32f32fc(const float* pSrc, Complex32f* pDst, const HilbertSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovksHilbert_64f64fc(const double* pSrc, Complex64f* pDst, const HilbertSpec* pSpec, uint8_t* pBuffer);
 
 /* Float and complex Add and AddC: pDst = pSrc1 + pSrc2, in place
  * pSrcDst += pSrc, AddC pDst = pSrc + val. A real zero constant copies (in

@@ -26,6 +26,7 @@
 #include "signal/transform/engine/real_layout.h"
 #include "signal/transform/engine/scale.h"
 #include "signal/transform/split/split.h"
+#include "signal/transform/split/split64.h"
 
 namespace ovk::engine {
 namespace {
@@ -232,20 +233,25 @@ StatusCode runMethod(const EngineDftSpec* spec, int m, const Cplx<T>* src, Cplx<
   return bluesteinRun<T, kInv>(spec, src, dst, m, work);
 }
 
-// The split single-precision prime-factor plan of a length it factors into
-// probe: sizes, and the build when spec is given (marked primeFact 2).
+// The split prime-factor plan of a length it factors into probe: sizes, and
+// the build when spec is given (marked primeFact 2 in single precision, 3 in
+// double).
+template <class T>
 StatusCode splitMethod(EngineDftSpec* spec, int n, const PrimeFactorPlan& probe,
-                       const Complex32f* root, uint8_t* cursor, uint8_t* initCursor,
+                       const Cplx<T>* root, uint8_t* cursor, uint8_t* initCursor,
                        int64_t rootBytes, Sizes& out) {
+  constexpr bool kSingle = sizeof(T) == 4;
   EngineDftSpec scratch;
   std::memset(static_cast<void*>(&scratch), 0, sizeof(scratch));
-  scratch.id = DftTypeInfo<FftType::C32f>::kId;
+  scratch.id = kSingle ? DftTypeInfo<FftType::C32f>::kId : DftTypeInfo<FftType::C64f>::kId;
   scratch.n = n;
   scratch.plan = probe;
   int32_t tableBytes = 0, extraInit = 0;
   out = {0, 0, 0};
-  const StatusCode st =
-      split::ownsGetSizeDftPrimeFact_AVX2_32f_32f(&scratch, n, n, &tableBytes, &extraInit);
+  StatusCode st;
+  if constexpr (kSingle)
+    st = split::ownsGetSizeDftPrimeFact_AVX2_32f_32f(&scratch, n, n, &tableBytes, &extraInit);
+  else st = split::ownsGetSizeDftPrimeFact_AVX2_64f_64f(&scratch, n, n, &tableBytes, &extraInit);
   if (st != StatusOk) return st;
   out.spec = kDftHeaderBytes + int64_t(tableBytes) + 64;
   out.init = rootBytes + a64(extraInit) + 64;
@@ -255,10 +261,16 @@ StatusCode splitMethod(EngineDftSpec* spec, int n, const PrimeFactorPlan& probe,
     return StatusBadSize;
   }
   if (spec) {
-    spec->primeFact = 2;
     spec->plan = probe;
-    split::ownsInitDftPrimeFact_AVX2_32f_32f(spec, n, root, n, &cursor, &initCursor);
-    spec->workBytes = int32_t(out.work);
+    if constexpr (kSingle) {
+      spec->primeFact = 2;
+      split::ownsInitDftPrimeFact_AVX2_32f_32f(spec, n, root, n, &cursor, &initCursor);
+      spec->workBytes = int32_t(out.work);
+    } else {
+      // workBytes stays the plan's own figure (alignment slack not included)
+      spec->primeFact = 3;
+      split::ownsInitDftPrimeFact_AVX2_64f_64f(spec, n, root, n, &cursor, &initCursor);
+    }
   }
   return StatusOk;
 }
@@ -354,7 +366,12 @@ StatusCode plan(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* initBuf
   if constexpr (kT == FftType::C32f) {
     PrimeFactorPlan probe;
     if (split::ownsFactorDft_32f(&probe, n))
-      return splitMethod(spec, n, probe, root, cursor, initCursor, B, out);
+      return splitMethod<T>(spec, n, probe, root, cursor, initCursor, B, out);
+  }
+  if constexpr (kT == FftType::C64f) {
+    PrimeFactorPlan probe;
+    if (split::ownsFactorDft_64f(&probe, n))
+      return splitMethod<T>(spec, n, probe, root, cursor, initCursor, B, out);
   }
   Sizes ms;
   StatusCode st;
@@ -476,15 +493,15 @@ StatusCode dftSplit(const T* sr, const T* si, T* dr, T* di, const EngineDftSpec*
   }
   uint8_t* w = spec->workBytes > 0 ? align64<uint8_t>(work) : nullptr;
   if (spec->pow2) return fftSplit<T, kInv>(sr, si, dr, di, spec->fft, w);
-  if constexpr (sizeof(T) == 4) {
-    if (spec->primeFact == 2) {
+  if (spec->primeFact == (sizeof(T) == 4 ? 2 : 3)) {
+    if constexpr (sizeof(T) == 4)
       split::ownscrDftPrimeFact_32f<kInv>(spec, sr, si, dr, di, reinterpret_cast<Complex32f*>(w));
-      if (scaled) {
-        scaleInPlace(dr, size_t(n), scaleOf<T>(spec));
-        scaleInPlace(di, size_t(n), scaleOf<T>(spec));
-      }
-      return StatusOk;
+    else split::ownscrDftPrimeFact_64f<kInv>(spec, sr, si, dr, di, reinterpret_cast<double*>(w));
+    if (scaled) {
+      scaleInPlace(dr, size_t(n), scaleOf<T>(spec));
+      scaleInPlace(di, size_t(n), scaleOf<T>(spec));
     }
+    return StatusOk;
   }
   Cplx<T> small[2][16];
   Cplx<T>* a = small[0];

@@ -56,7 +56,7 @@ struct EngineDftSpec {
   EngineFftSpec* fft;  // nested FFT (power-of-two n)
   EngineDftSpec* inner;  // inner complex DFT of length L
   const void* realPlan;  // real odd n: the real prime-factor plan
-  int32_t primeFact;     // prime-factor plan: 1 interleaved, 2 split single precision
+  int32_t primeFact;     // prime-factor plan: 1 interleaved, 2 split single, 3 split double
   ovk::engine::PrimeFactorPlan plan;
 };
 

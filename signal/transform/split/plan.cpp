@@ -11,7 +11,7 @@ using engine::align64;
 using engine::PrimeFactorPlan;
 using engine::PrimeFactorStage;
 
-bool ownsFactorDft_32f(PrimeFactorPlan* plan, int n) {
+bool splitFactorList(PrimeFactorPlan* plan, int n, bool limited) {
   int32_t rad[engine::kPfMaxRecords];
   int rec = 0;
   int64_t c = n;
@@ -29,7 +29,7 @@ bool ownsFactorDft_32f(PrimeFactorPlan* plan, int n) {
   }
   for (int64_t d = 3; d * d <= c;) {
     if (c % d != 0) {
-      if (d > 48) return false;
+      if (limited && d > 48) return false;
       d += 2;
       continue;
     }
@@ -43,7 +43,7 @@ bool ownsFactorDft_32f(PrimeFactorPlan* plan, int n) {
     lone2 = false;
     c /= d;
   }
-  if (rec == 0 || c > (n % 4 == 0 ? 150 : 50)) return false;
+  if (rec == 0 || (limited && c > (n % 4 == 0 ? 150 : 50))) return false;
   int last = rec - 1;
   if (c == 3 && lone2) {
     // a final 3 after a lone 2 joins it as 6 (only for n = 6, below the plan)
@@ -56,8 +56,6 @@ bool ownsFactorDft_32f(PrimeFactorPlan* plan, int n) {
   plan->lastStage = last;
   return true;
 }
-
-namespace {
 
 // Final stage order: a 4 after the leading 2 or 4 joins it (8 or 16), then
 // the even leading radix and the innermost prime change places.
@@ -78,14 +76,15 @@ void orderStages(PrimeFactorPlan& p) {
   p.lastStage = L;
 }
 
-// Columns, strides and counts of every stage.
-void stageNumbers(PrimeFactorPlan& p, int n) {
+// Columns, strides and counts of every stage; a pass restarts its block
+// count after a stage of at least restartAt values.
+void stageNumbers(PrimeFactorPlan& p, int n, int64_t restartAt) {
   int64_t m = n, S = 1, F = 1, prevH = 0, prevR = 1;
   for (int k = 0; k <= p.lastStage; ++k) {
     PrimeFactorStage& s = p.stages[k];
     if (k > 0) {
       S *= prevR;
-      F = prevH >= 2001 ? 1 : F * prevR;
+      F = prevH >= restartAt ? 1 : F * prevR;
     }
     m /= s.radix;
     s.columnCount = int32_t(m);
@@ -97,6 +96,27 @@ void stageNumbers(PrimeFactorPlan& p, int n) {
   PrimeFactorStage& in = p.stages[p.lastStage + 1];
   in.columnCount = in.radix;
 }
+
+void fillIndexTable(const PrimeFactorPlan& p, int32_t* idx) {
+  const int L = p.lastStage;
+  const int32_t F = p.stages[L].blockCount;
+  idx[0] = 0;
+  int64_t c = 1;
+  for (int k = L - 1; k >= 0; --k) {
+    const int32_t R = p.stages[k].radix;
+    if (c < F) {
+      for (int r = R - 1; r >= 0; --r)
+        for (int64_t x = c - 1; x >= 0; --x) idx[r * c + x] = idx[x] * R + r;
+      c *= R;
+    } else {
+      for (int64_t x = 0; x < c; ++x) idx[x] *= R;
+    }
+  }
+}
+
+bool ownsFactorDft_32f(PrimeFactorPlan* plan, int n) { return splitFactorList(plan, n, true); }
+
+namespace {
 
 bool needsDirect(int len) { return len % 2 == 1 && len >= 15; }
 
@@ -170,18 +190,7 @@ int64_t walkTables(EngineDftSpec* spec, int n, const Complex32f* roots, int b, u
     auto* idx = align64<int32_t>(*cursor);
     p.blockIndex = idx;
     *cursor = reinterpret_cast<uint8_t*>(idx + F);
-    idx[0] = 0;
-    int64_t c = 1;
-    for (int k = L - 1; k >= 0; --k) {
-      const int32_t R = p.stages[k].radix;
-      if (c < F) {
-        for (int r = R - 1; r >= 0; --r)
-          for (int64_t x = c - 1; x >= 0; --x) idx[r * c + x] = idx[x] * R + r;
-        c *= R;
-      } else {
-        for (int64_t x = 0; x < c; ++x) idx[x] *= R;
-      }
-    }
+    fillIndexTable(p, idx);
   }
   return total;
 }
@@ -191,7 +200,7 @@ int64_t walkTables(EngineDftSpec* spec, int n, const Complex32f* roots, int b, u
 StatusCode ownsGetSizeDftPrimeFact_AVX2_32f_32f(EngineDftSpec* spec, int n, int /*n2*/,
                                                 int32_t* tableBytes, int32_t* initBytes) {
   orderStages(spec->plan);
-  stageNumbers(spec->plan, n);
+  stageNumbers(spec->plan, n, 2001);
   spec->workBytes = int32_t(8 * int64_t(n) + 8 * scratchValues(spec->plan) + 128);
   const int64_t total = walkTables(spec, n, nullptr, n, nullptr);
   if (total > 2147483646) {
@@ -207,7 +216,7 @@ StatusCode ownsGetSizeDftPrimeFact_AVX2_32f_32f(EngineDftSpec* spec, int n, int 
 void ownsInitDftPrimeFact_AVX2_32f_32f(EngineDftSpec* spec, int n, const Complex32f* roots, int b,
                                        uint8_t** cursor, uint8_t** /*initCursor*/) {
   orderStages(spec->plan);
-  stageNumbers(spec->plan, n);
+  stageNumbers(spec->plan, n, 2001);
   spec->workBytes = int32_t(8 * int64_t(n) + 8 * scratchValues(spec->plan) + 128);
   walkTables(spec, n, roots, b, cursor);
 }

@@ -26,6 +26,19 @@ namespace ovk::split {
 // for multiples of 4 and above 50 otherwise).
 bool ownsFactorDft_32f(engine::PrimeFactorPlan* plan, int n);
 
+// The same radix list without the single-precision limits on the factors
+// (limited = false); false when n has no such list.
+bool splitFactorList(engine::PrimeFactorPlan* plan, int n, bool limited);
+
+// Steps shared by both precisions' plans: a 4 after a leading 2 or 4 joins
+// it, then an even leading radix changes places with the innermost length;
+// the columns, strides and block counts of every stage, a pass restarting
+// its count after a stage of restartAt values or more; the innermost pass's
+// index table (block offsets in input elements).
+void orderStages(engine::PrimeFactorPlan& p);
+void stageNumbers(engine::PrimeFactorPlan& p, int n, int64_t restartAt);
+void fillIndexTable(const engine::PrimeFactorPlan& p, int32_t* idx);
+
 // Size query on a header whose radices are filled in: table bytes behind the
 // header; writes the header's work size (8N + 8h + 128). StatusBadSize with
 // zero outputs when the tables exceed 2^31 - 2 bytes.
