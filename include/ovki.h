@@ -1537,8 +1537,13 @@ OVK_API StatusCode ovkiGetAffineSrcRoi_L(ImageSizeL srcSize, const double coeffs
  * border word (BorderReplicate, BorderConstant, BorderTransparent, each with
  * any BorderInMem* flags, or BorderInMemAll). The Inits build the record at
  * pSpec itself (no alignment); pBorderValue (numChannels values) may be null
- * unless the border kind is BorderConstant; smoothEdge must be 0 (smooth edges
- * give StatusUnsupportedMode). A record from an _L Init serves only the _L
+ * unless the border kind is BorderConstant; a nonzero smoothEdge (transparent
+ * and in-memory borders only; StatusUnsupportedMode with replicate or
+ * constant kinds) blends the pixel just outside each slanted edge of the
+ * warped source outline with its inner neighbour, in proportion to the edge's
+ * position between their centres (integers rounded half away from zero); the
+ * blend runs per tile on pixels inside the tile, so a pair of pixels split by
+ * a tile edge is left unblended. A record from an _L Init serves only the _L
  * operations and the reverse (StatusSpecMismatch). A warp that writes no
  * destination pixel gives the warning StatusNoDestinationOverlap from the Init
  * and every operation. ovkiWarpGetBufferSize sizes the work buffer of a tile.

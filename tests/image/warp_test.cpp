@@ -232,7 +232,7 @@ struct Spec {
 
 // Builds a record with the 32-bit or 64-bit-size Init.
 StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int type, const double m[2][3], int dir,
-                 int c, int border, const double* bv) {
+                 int c, int border, const double* bv, int smooth = 0) {
   int specSize = 0, initSize = 0;
   StatusCode st = ovkiWarpAffineGetSize(sz, dz, type, m, interp, dir, border, &specSize, &initSize);
   if (st < 0) return st;
@@ -240,14 +240,16 @@ StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int ty
   ImageSizeL szl{sz.width, sz.height}, dzl{dz.width, dz.height};
   if (interp == InterpCubicParam) {
     s.init.assign(static_cast<std::size_t>(initSize), 0);
-    return L ? ovkiWarpAffineCubicInit_L(szl, dzl, type, m, dir, c, cubicB, cubicC, border, bv, 0, s.get(), s.init.data())
-             : ovkiWarpAffineCubicInit(sz, dz, type, m, dir, c, cubicB, cubicC, border, bv, 0, s.get(), s.init.data());
+    return L ? ovkiWarpAffineCubicInit_L(szl, dzl, type, m, dir, c, cubicB, cubicC, border, bv, smooth, s.get(),
+                                         s.init.data())
+             : ovkiWarpAffineCubicInit(sz, dz, type, m, dir, c, cubicB, cubicC, border, bv, smooth, s.get(),
+                                       s.init.data());
   }
   if (interp == InterpNearest)
-    return L ? ovkiWarpAffineNearestInit_L(szl, dzl, type, m, dir, c, border, bv, 0, s.get())
-             : ovkiWarpAffineNearestInit(sz, dz, type, m, dir, c, border, bv, 0, s.get());
-  return L ? ovkiWarpAffineLinearInit_L(szl, dzl, type, m, dir, c, border, bv, 0, s.get())
-           : ovkiWarpAffineLinearInit(sz, dz, type, m, dir, c, border, bv, 0, s.get());
+    return L ? ovkiWarpAffineNearestInit_L(szl, dzl, type, m, dir, c, border, bv, smooth, s.get())
+             : ovkiWarpAffineNearestInit(sz, dz, type, m, dir, c, border, bv, smooth, s.get());
+  return L ? ovkiWarpAffineLinearInit_L(szl, dzl, type, m, dir, c, border, bv, smooth, s.get())
+           : ovkiWarpAffineLinearInit(sz, dz, type, m, dir, c, border, bv, smooth, s.get());
 }
 
 template <class T>
@@ -433,6 +435,8 @@ TEST(WarpAffine, InitChecksInOrder) {
       {sz, dz, Type8u, m, 0, 2, 6, bv, 0, StatusBadChannelNumber},
       {sz, dz, Type8u, m, 0, 1, 6, bv, 1, StatusUnsupportedMode},
       {sz, dz, Type8u, m, 0, 1, 1, bv, 1, StatusUnsupportedMode},
+      {sz, dz, Type8u, m, 0, 1, 0x31, bv, 1, StatusUnsupportedMode},
+      {{1, 8}, dz, Type8u, m, 0, 1, 0x47, bv, 1, StatusBadSize},
       {{1, 8}, dz, Type8u, m, 0, 1, 7, bv, 0, StatusBadSize},
       {{33554432, 8}, dz, Type8u, m, 0, 1, 7, bv, 0, StatusSizeBeyondIntRange},
       {sz, {12, 33554432}, Type8u, m, 0, 1, 7, bv, 0, StatusSizeBeyondIntRange},
@@ -650,6 +654,182 @@ TEST(WarpAffine, CubicRecordChoices) {
   ASSERT_EQ(ovkiWarpAffineCubic_8u_C1R(src.px.data(), src.step(), b.px.data(), b.step(), {0, 0}, {12, 9}, spec, buf),
             StatusOk);
   EXPECT_NE(a.px, b.px);
+}
+
+}  // namespace
+
+namespace {
+
+// Plain reference of the edge blend over a whole destination whose outline
+// lies inside it: for every slanted edge, each integer row (steep) or column
+// crossing between two pixel centres blends the outer pixel with the inner
+// one when the inner one was written and the outer one was not; the ends of
+// an edge skip a pixel that the previous edge handed on.
+template <class T>
+void smoothReference(Img<T>& im, const double q[4][2], int orient, const std::vector<char>& written) {
+  auto wr = [&](long x, long y) {
+    return x >= 0 && y >= 0 && x < im.w && y < im.h && written[static_cast<std::size_t>(y) * im.w + x];
+  };
+  long h1x = -9, h1y = -9, h2x = -9, h2y = -9;
+  for (int i = 0; i < 4; ++i) {
+    const double* p = q[i];
+    const double* r = q[(i + 1) % 4];
+    const double dx = r[0] - p[0], dy = r[1] - p[1];
+    if (std::fabs(dx) <= 1e-10 || std::fabs(dy) <= 1e-10) continue;
+    const bool steep = std::fabs(dy) > std::fabs(dx);
+    long n1x = h1x, n1y = h1y, n2x = h2x, n2y = h2y;
+    const double lo = steep ? std::min(p[1], r[1]) : std::min(p[0], r[0]);
+    const double hi = steep ? std::max(p[1], r[1]) : std::max(p[0], r[0]);
+    for (double t = std::ceil(lo); t <= std::floor(hi); t += 1) {
+      double u;
+      long ax, ay, bx, by;
+      if (steep) {
+        u = p[0] + (t - p[1]) * dx / dy;
+        const bool inside = (dy > 0) != (orient != 0);
+        ax = static_cast<long>(inside ? std::ceil(u) : std::floor(u));
+        bx = static_cast<long>(inside ? std::floor(u) : std::ceil(u));
+        ay = by = static_cast<long>(t);
+      } else {
+        u = p[1] + (t - p[0]) * dy / dx;
+        const bool inside = (dx > 0) != (orient != 0);
+        ay = static_cast<long>(inside ? std::floor(u) : std::ceil(u));
+        by = static_cast<long>(inside ? std::ceil(u) : std::floor(u));
+        ax = bx = static_cast<long>(t);
+      }
+      if (u == std::floor(u) || !wr(ax, ay) || wr(bx, by)) continue;
+      const bool first = t == std::ceil(lo), last = t == std::floor(hi);
+      if (first) n1x = bx, n1y = by;
+      if (last) n2x = bx, n2y = by;
+      if ((first || last) && ((bx == h1x && by == h1y) || (bx == h2x && by == h2y))) continue;
+      const double w1 = std::fabs(u - (steep ? bx : by)), w2 = std::fabs(u - (steep ? ax : ay));
+      for (int k = 0; k < im.c; ++k) {
+        const double v = static_cast<double>(im.at(bx, by, k)) * w1 + static_cast<double>(im.at(ax, ay, k)) * w2;
+        if constexpr (std::is_floating_point_v<T>)
+          im.at(bx, by, k) = static_cast<T>(v);
+        else
+          im.at(bx, by, k) = static_cast<T>(v > 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5));
+      }
+    }
+    h1x = n1x, h1y = n1y, h2x = n2x, h2y = n2y;
+  }
+}
+
+template <class T>
+void checkSmooth(int interp, int c, int border, const double m[2][3]) {
+  SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c << " interp " << interp << " border "
+                                  << border);
+  const ImageSize sz{23, 17}, dz{44, 40};
+  Img<T> src = randomImage<T>(sz.width, sz.height, c, 21u + c);
+  Img<T> bg = randomImage<T>(dz.width, dz.height, c, 22u);
+  Spec plain, smooth;
+  ASSERT_EQ(build(plain, false, interp, sz, dz, typeCode<T>(), m, 0, c, border, nullptr), StatusOk);
+  ASSERT_EQ(build(smooth, true, interp, sz, dz, typeCode<T>(), m, 0, c, border, nullptr, 1), StatusOk);
+  Img<T> expect = bg, got = bg;
+  ASSERT_EQ(runTile(false, interp, c, src, expect, 0, 0, dz.width, dz.height, plain.get()), StatusOk);
+  ASSERT_EQ(runTile(true, interp, c, src, got, 0, 0, dz.width, dz.height, smooth.get()), StatusOk);
+  // The outline and which pixels the warp wrote (source position in the image).
+  double q[4][2];
+  const double cx[4] = {0, sz.width - 1.0, sz.width - 1.0, 0}, cy[4] = {0, 0, sz.height - 1.0, sz.height - 1.0};
+  for (int i = 0; i < 4; ++i) {
+    q[i][0] = m[0][0] * cx[i] + m[0][1] * cy[i] + m[0][2];
+    q[i][1] = m[1][0] * cx[i] + m[1][1] * cy[i] + m[1][2];
+    ASSERT_TRUE(q[i][0] > 0 && q[i][1] > 0 && q[i][0] < dz.width - 1 && q[i][1] < dz.height - 1);
+  }
+  const int orient = (q[3][0] - q[2][0]) * (q[0][1] - q[3][1]) > (q[3][1] - q[2][1]) * (q[0][0] - q[3][0]);
+  double b[6];
+  backward(m, 0, b);
+  std::vector<char> written(static_cast<std::size_t>(dz.width) * dz.height);
+  for (int y = 0; y < dz.height; ++y)
+    for (int x = 0; x < dz.width; ++x) {
+      const double xs = std::fma(b[0], x, b[1] * y + b[2]), ys = std::fma(b[3], x, b[4] * y + b[5]);
+      written[static_cast<std::size_t>(y) * dz.width + x] = xs >= 0 && ys >= 0 && xs <= sz.width - 1 && ys <= sz.height - 1;
+    }
+  smoothReference(expect, q, orient, written);
+  int blended = 0;
+  for (int y = 0; y < dz.height; ++y)
+    for (int x = 0; x < dz.width; ++x)
+      for (int k = 0; k < c; ++k) {
+        ASSERT_EQ(got.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+        blended += got.at(x, y, k) != bg.at(x, y, k) && !written[static_cast<std::size_t>(y) * dz.width + x];
+      }
+  EXPECT_GT(blended, 20);
+}
+
+TEST(WarpAffine, SmoothEdgesBlendTheOutlineWithTheBackground) {
+  const double r10[2][3] = {{0.9848077530122080, -0.1736481776669303, 10.3},
+                            {0.1736481776669303, 0.9848077530122080, 8.6}};
+  const double turn[2][3] = {{0.55, 0.75, 4.2}, {-0.8, 0.6, 28.9}};
+  for (const auto* m : {r10, turn})
+    for (int border : {int{BorderTransparent}, 0xF0, BorderTransparent | BorderInMemTop}) {
+      checkSmooth<std::uint8_t>(InterpNearest, 1, border, m);
+      checkSmooth<std::uint16_t>(InterpLinear, 3, border, m);
+      checkSmooth<std::int16_t>(InterpLinear, 4, border, m);
+      checkSmooth<float>(InterpNearest, 3, border, m);
+      checkSmooth<double>(InterpLinear, 1, border, m);
+      if (border != 0xF0) {
+        checkSmooth<std::uint8_t>(InterpCubicParam, 4, border, m);
+        checkSmooth<float>(InterpCubicParam, 1, border, m);
+      }
+    }
+}
+
+TEST(WarpAffine, SmoothEdgesRoundHalvesAwayFromZeroAndSkipStraightEdges) {
+  // A shear whose left and right edges cross every other row halfway between
+  // two pixel centres: the outer pixel takes half of its inner neighbour.
+  const double shear[2][3] = {{1, 0.5, 2.5}, {0, 1, 3}};
+  const ImageSize sz{8, 9}, dz{20, 16};
+  Img<std::uint8_t> s8(8, 9, 1), d8(20, 16, 1);
+  Img<std::int16_t> s16(8, 9, 1), d16(20, 16, 1);
+  std::fill(s8.px.begin(), s8.px.end(), std::uint8_t{15});
+  std::fill(s16.px.begin(), s16.px.end(), std::int16_t{-7});
+  Spec a, b;
+  ASSERT_EQ(build(a, false, InterpNearest, sz, dz, Type8u, shear, 0, 1, BorderTransparent, nullptr, 1), StatusOk);
+  ASSERT_EQ(build(b, false, InterpLinear, sz, dz, Type16s, shear, 0, 1, BorderTransparent, nullptr, 1), StatusOk);
+  ASSERT_EQ(runTile(false, InterpNearest, 1, s8, d8, 0, 0, 20, 16, a.get()), StatusOk);
+  ASSERT_EQ(runTile(false, InterpLinear, 1, s16, d16, 0, 0, 20, 16, b.get()), StatusOk);
+  for (int y = 3; y <= 11; y += 2) {
+    const int left = 2 + (y - 3) / 2, right = left + 8;
+    EXPECT_EQ(d8.at(left, y, 0), 8) << y;
+    EXPECT_EQ(d8.at(right, y, 0), 8) << y;
+    EXPECT_EQ(d16.at(left, y, 0), -4) << y;
+    EXPECT_EQ(d16.at(left - 1, y, 0), 0) << y;
+  }
+  // Edges through pixel centres and a quarter turn blend nothing.
+  for (int y = 4; y <= 10; y += 2) EXPECT_EQ(d8.at(2 + (y - 3) / 2, y, 0), 0) << y;
+  const double quarter[2][3] = {{0, -1, 12}, {1, 0, 2}};
+  Img<std::uint8_t> src = randomImage<std::uint8_t>(8, 9, 1, 4), p(20, 16, 1), q(20, 16, 1);
+  Spec plain, smooth;
+  ASSERT_EQ(build(plain, false, InterpLinear, sz, dz, Type8u, quarter, 0, 1, BorderTransparent, nullptr), StatusOk);
+  ASSERT_EQ(build(smooth, false, InterpLinear, sz, dz, Type8u, quarter, 0, 1, BorderTransparent, nullptr, 1),
+            StatusOk);
+  ASSERT_EQ(runTile(false, InterpLinear, 1, src, p, 0, 0, 20, 16, plain.get()), StatusOk);
+  ASSERT_EQ(runTile(false, InterpLinear, 1, src, q, 0, 0, 20, 16, smooth.get()), StatusOk);
+  EXPECT_EQ(p.px, q.px);
+}
+
+TEST(WarpAffine, SmoothEdgesStayInsideTheTile) {
+  // Tiles blend only pairs of pixels inside them and never touch other pixels.
+  const double m[2][3] = {{0.9848077530122080, -0.1736481776669303, 10.3},
+                          {0.1736481776669303, 0.9848077530122080, 8.6}};
+  const ImageSize sz{23, 17}, dz{44, 40};
+  Img<std::uint8_t> src = randomImage<std::uint8_t>(23, 17, 1, 8);
+  Img<std::uint8_t> bg = randomImage<std::uint8_t>(44, 40, 1, 9);
+  Spec s;
+  ASSERT_EQ(build(s, false, InterpLinear, sz, dz, Type8u, m, 0, 1, BorderTransparent, nullptr, 1), StatusOk);
+  Img<std::uint8_t> whole = bg;
+  ASSERT_EQ(runTile(false, InterpLinear, 1, src, whole, 0, 0, 44, 40, s.get()), StatusOk);
+  Img<std::uint8_t> tile = bg;
+  ASSERT_EQ(runTile(false, InterpLinear, 1, src, tile, 5, 6, 17, 20, s.get()), StatusOk);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 44; ++x) {
+      const bool in = x >= 5 && x < 22 && y >= 6 && y < 26;
+      const bool interior = x > 5 && x < 21 && y >= 6 && y < 26;
+      if (!in) {
+        ASSERT_EQ(tile.at(x, y, 0), bg.at(x, y, 0)) << x << "," << y;
+      } else if (interior) {
+        ASSERT_EQ(tile.at(x, y, 0), whole.at(x, y, 0)) << x << "," << y;
+      }
+    }
 }
 
 }  // namespace

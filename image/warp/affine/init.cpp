@@ -216,8 +216,10 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
   const int kind = borderType & 15;
   if (kind == BorderConstant && pBorderValue == nullptr) return StatusNullPointer;
   if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
-  // Smooth edges are not offered by this build: refused for every border.
-  if (smoothEdge != 0) return StatusUnsupportedMode;
+  // Smooth edges blend with pixels the warp leaves alone, which replicate and
+  // constant borders do not have.
+  if (smoothEdge != 0 && (kind == BorderReplicate || kind == BorderConstant))
+    return StatusUnsupportedMode;
   if (cubic && pInitBuf == nullptr) return StatusNullPointer;
   if (src.width == 1 || src.height == 1) return StatusBadSize;
   if (src.width >= kSideLimit || src.height >= kSideLimit || dst.width >= kSideLimit ||
@@ -287,6 +289,11 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
     }
     s.innerFirstRow = i0;
     s.innerLastRow = i1;
+    if (smoothEdge != 0) {
+      mapRect(F, s.srcQuad, 0, 0, static_cast<double>(src.width - 1),
+              static_cast<double>(src.height - 1));
+      s.srcQuadPositive = quadOrientation(s.srcQuad);
+    }
   }
   s.srcWidth = static_cast<std::int32_t>(src.width);
   s.srcHeight = static_cast<std::int32_t>(src.height);

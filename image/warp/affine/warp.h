@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/warp/affine/smooth.h"
 #include "image/warp/kernels/affine_rows.h"
 #include "image/warp/kernels/cubic_rows.h"
 #include "signal/frame/fpctl.h"
@@ -167,19 +168,32 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
     // bits and underflow flag come back on every road.
     (void)wide;
     const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
+    if (spec->quarterTurn != nullptr) {
+      const StatusCode st =
+          shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+      ps_set_ssx(saved, 0x8810);
+      return st;
+    }
     const StatusCode st =
-        spec->quarterTurn != nullptr
-            ? shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border)
-            : cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+        cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
     ps_set_ssx(saved, 0x8810);
+    if (spec->smoothEdge != 0)
+      smoothBorder<T, C>(origin, dstStep, spec->srcQuad, spec->srcQuadPositive, spec, x, y, xLast,
+                         yLast);
     return st;
   }
   if (spec->quarterTurn != nullptr)
     return shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
-  return wide ? generalRoad<T, C, kInterp, true>(pSrc, srcStep, origin, dstStep, x, y, xLast,
-                                                 yLast, spec, border)
-              : generalRoad<T, C, kInterp, false>(pSrc, srcStep, origin, dstStep, x, y, xLast,
-                                                  yLast, spec, border);
+  const StatusCode st =
+      wide ? generalRoad<T, C, kInterp, true>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast,
+                                              spec, border)
+           : generalRoad<T, C, kInterp, false>(pSrc, srcStep, origin, dstStep, x, y, xLast,
+                                               yLast, spec, border);
+  // The edge pass follows the kernel whatever it reported.
+  if (spec->smoothEdge != 0)
+    smoothBorder<T, C>(origin, dstStep, spec->srcQuad, spec->srcQuadPositive, spec, x, y, xLast,
+                       yLast);
+  return st;
 }
 
 // Everything of an entry after the identifier test of its form.

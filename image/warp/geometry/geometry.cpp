@@ -2,6 +2,7 @@
 #include "image/warp/geometry/geometry.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace ovk::image::warp {
 
@@ -126,6 +127,101 @@ bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* 
   if (table != nullptr)
     for (std::int64_t y = a; y <= b; ++y) table[y - a] = clipped(y);
   return true;
+}
+
+namespace {
+
+// One half-plane pass: keeps the side of the line `at` on coordinate `axis`
+// (0 x, 1 y) where the coordinate is >= at (kLow) or <= at (!kLow).
+template <int kAxis, bool kLow>
+void clipSide(double* src, double* dst, std::int32_t* count, double bound, double at) {
+  const std::int32_t n = *count;
+  if (kLow ? bound >= at : bound <= at) {
+    std::memcpy(dst, src, sizeof(double) * 2 * static_cast<std::size_t>(n));
+    return;
+  }
+  src[2 * n] = src[0];
+  src[2 * n + 1] = src[1];
+  const auto in = [](double v, double a) { return kLow ? v >= a : v <= a; };
+  const auto out = [](double v, double a) { return kLow ? v < a : v > a; };
+  std::int32_t m = 0;
+  for (std::int32_t k = 0; k < n; ++k) {
+    const double* p = src + 2 * k;
+    const double* q = p + 2;
+    const double pv = p[kAxis], qv = q[kAxis];
+    if (!in(pv, at) || pv == at) {
+      if (out(qv, at)) continue;
+    }
+    if (qv == at || (in(pv, at) && in(qv, at))) {
+      dst[2 * m] = q[0], dst[2 * m + 1] = q[1], ++m;
+      continue;
+    }
+    constexpr int o = 1 - kAxis;
+    const double other = p[o] + (at - pv) * (q[o] - p[o]) / (qv - pv);
+    dst[2 * m + kAxis] = at, dst[2 * m + o] = other, ++m;
+    if (in(qv, at) && qv != at) dst[2 * m] = q[0], dst[2 * m + 1] = q[1], ++m;
+  }
+  *count = m;
+}
+
+std::uint64_t bitsOf(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+bool withinTwoUlps(double a, double b) {
+  const std::uint64_t x = bitsOf(a), y = bitsOf(b);
+  return (x > y ? x - y : y - x) <= 2;
+}
+
+}  // namespace
+
+void clipPolygon(double* poly, double* work, std::int32_t* count, double x0, double y0, double x1,
+                 double y1) {
+  std::int32_t n = *count;
+  if (n <= 0) return;
+  double minX = poly[0], maxX = poly[0], minY = poly[1], maxY = poly[1];
+  for (std::int32_t i = 1; i < n; ++i) {
+    minX = std::fmin(minX, poly[2 * i]), maxX = std::fmax(maxX, poly[2 * i]);
+    minY = std::fmin(minY, poly[2 * i + 1]), maxY = std::fmax(maxY, poly[2 * i + 1]);
+  }
+  if (y0 > maxY || minY > y1 || x0 > maxX || minX > x1) {
+    *count = 0;
+    return;
+  }
+  if (minY >= y0 && maxY <= y1 && minX >= x0 && maxX <= x1) {
+    std::memcpy(work, poly, sizeof(double) * 2 * static_cast<std::size_t>(n));
+    return;
+  }
+  clipSide<1, true>(poly, work, &n, minY, y0);
+  clipSide<1, false>(work, poly, &n, maxY, y1);
+  clipSide<0, true>(poly, work, &n, minX, x0);
+  clipSide<0, false>(work, poly, &n, maxX, x1);
+  // Vertices a rounding away from a corner of the rectangle are put on it.
+  if (n >= 2) {
+    for (std::int32_t i = 1; i < n; ++i) {
+      double* v = poly + 2 * i;
+      const double* a = poly + 2 * (i - 1);
+      const double* b = poly + 2 * ((i + 1) % n);
+      if (a[0] == b[0] && (a[0] == x0 || a[0] == x1) && (v[1] == a[1] || v[1] == b[1]) &&
+          withinTwoUlps(a[0], v[0]))
+        v[0] = a[0];
+      if (a[1] == b[1] && (a[1] == y0 || a[1] == y1) && (v[0] == a[0] || v[0] == b[0]) &&
+          withinTwoUlps(a[1], v[1]))
+        v[1] = a[1];
+    }
+  }
+  for (std::int32_t i = 1; i < n;) {
+    if (poly[2 * i] == poly[2 * i - 2] && poly[2 * i + 1] == poly[2 * i - 1]) {
+      std::memmove(poly + 2 * i, poly + 2 * i + 2,
+                   sizeof(double) * 2 * static_cast<std::size_t>(n - i - 1));
+      --n;
+    } else {
+      ++i;
+    }
+  }
+  *count = n;
 }
 
 bool nearlySingular(const double m[6]) {

@@ -30,6 +30,12 @@ int quadOrientation(const double quad[4][2]);
 bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* table,
               std::int32_t* firstRow, std::int32_t* lastRow);
 
+// Clips the convex polygon `poly` (count points, x and y interleaved) in place
+// to the rectangle [x0, x1] x [y0, y1]; `work` is scratch. Both buffers hold
+// at least count + 5 points. A polygon wholly outside leaves count 0.
+void clipPolygon(double* poly, double* work, std::int32_t* count, double x0, double y0, double x1,
+                 double y1);
+
 // The singular-coefficient test of the Inits: true when the 2x2 part is
 // too close to singular.
 bool nearlySingular(const double m[6]);
