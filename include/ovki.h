@@ -1560,8 +1560,17 @@ OVK_API StatusCode ovkiGetAffineSrcRoi_L(ImageSizeL srcSize, const double coeffs
  * takes the source pixel at the position rounded half up; linear blends the
  * 2x2 neighbourhood and cubic the 4x4 neighbourhood with B/C cubic weights,
  * in double precision, integers rounded in the caller's rounding mode and
- * saturated. The cubic tiles run with flush-to-zero and give the caller's
- * MXCSR bits back. pBuffer must not be null. Source and
+ * saturated. A matrix without rotation or shear (other than an integral
+ * shift) runs as a separable resize in single precision for linear 16u, 16s
+ * and 32f and, when both scales have magnitude 2/3 or more, for cubic 8u,
+ * 16u, 16s and 32f: destination column j samples source column
+ * (j - c02) / c00 of the forward matrix (rows likewise); the cubic form takes
+ * the part of a tile whose windows lie inside the source separably when that
+ * part is at least 33 x 33 pixels and the rest per pixel, so its results may
+ * differ by rounding between tilings; the buffer query sizes pBuffer for it.
+ * Replicate words with in-memory flags on that linear path write only the
+ * pixels that map into the source. The cubic tiles run with flush-to-zero
+ * and give the caller's MXCSR bits back. pBuffer must not be null. Source and
  * destination must not overlap. */
 OVK_API StatusCode ovkiWarpAffineGetSize(ImageSize srcSize, ImageSize dstSize, int dataType, const double coeffs[2][3], int interpolation, int direction, int borderType, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiWarpAffineGetSize_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int interpolation, int direction, int borderType, int64_t reserved, int64_t* pSpecSize, int64_t* pInitBufSize);

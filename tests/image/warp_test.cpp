@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <random>
@@ -225,9 +226,139 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
     }
 }
 
+// Forward matrix (source to destination) of a spec built from `m` and `dir`.
+void forward(const double m[2][3], int dir, double f[6]) { backward(m, 1 - dir, f); }
+
+bool axisAligned(const double m[2][3]) { return m[0][1] == 0 && m[1][0] == 0; }
+
+template <class T>
+constexpr bool hasSimpleLinear() {
+  return std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, float>;
+}
+
+template <class T>
+T storeF(float v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return v;
+  } else {
+    const float r = std::nearbyint(v);
+    const float lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
+  }
+}
+
+template <class T>
+float fdiff(T b, T a) {
+  if constexpr (std::is_floating_point_v<T>)
+    return b - a;
+  else
+    return static_cast<float>(static_cast<int>(b) - static_cast<int>(a));
+}
+
+// Linear taps of one axis of the separable path: source index i (taps i and
+// i + 1), weight of the second tap, and the band class (0 inside, 1 leading,
+// 2 trailing) of a constant border.
+struct Tap {
+  int index;
+  float w;
+  int band;
+};
+
+std::vector<Tap> linearTaps(int dstLen, double scale, double shift, int n, bool constant) {
+  std::vector<Tap> t(static_cast<std::size_t>(dstLen));
+  const double inv = 1.0 / scale;
+  bool seen = false;
+  bool anyInside = false;
+  for (int j = 0; j < dstLen; ++j) {
+    const double u = (j - shift) * inv;
+    if (!constant) {
+      if (u < 0)
+        t[j] = {0, 0.0f, 0};
+      else if (std::trunc(u) > n - 2)
+        t[j] = {n - 2, 1.0f, 0};
+      else
+        t[j] = {static_cast<int>(std::trunc(u)), static_cast<float>(u - std::trunc(u)), 0};
+      continue;
+    }
+    const double f = std::floor(u);
+    const bool counted = u < 0 || f > n - 2;
+    if (!counted) seen = anyInside = true;
+    const int band = counted ? (seen ? 2 : 1) : 0;
+    if (u < -1)
+      t[j] = {-1, 0.0f, band};
+    else if (f > n - 1)
+      t[j] = {n - 1, 1.0f, band};
+    else
+      t[j] = {static_cast<int>(f), static_cast<float>(u - f), band};
+  }
+  // Without any inside position the bands split by the sign of the index.
+  if (constant && !anyInside)
+    for (Tap& x : t) x.band = (x.index < 0) == (scale > 0) ? 1 : 2;
+  return t;
+}
+
+// Plain reference of the linear scale-and-shift path over a whole
+// destination: replicate everywhere, constant over the positions in
+// [-1, w] x [-1, h] (border value elsewhere), other words over the positions
+// inside the source; `loose` as in `reference`.
+template <class T>
+void simpleLinearReference(const Img<T>& src, const double F[6], const double b[6], int border, const T* bv,
+                           Img<T>& expect, std::vector<char>& loose) {
+  const int w = src.w, h = src.h, C = src.c;
+  const bool constant = border == BorderConstant, repl = border == BorderReplicate;
+  const std::vector<Tap> cols = linearTaps(expect.w, F[0], F[2], w, constant);
+  const std::vector<Tap> rows = linearTaps(expect.h, F[4], F[5], h, constant);
+  loose.assign(static_cast<std::size_t>(expect.w) * expect.h, 0);
+  const double lo = constant ? -1 : 0, hx = constant ? w : w - 1, hy = constant ? h : h - 1;
+  for (int Y = 0; Y < expect.h; ++Y)
+    for (int X = 0; X < expect.w; ++X) {
+      const double xs = std::fma(b[0], X, b[1] * Y + b[2]), ys = std::fma(b[3], X, b[4] * Y + b[5]);
+      const double e = 1e-9;
+      const bool in = xs >= lo && xs <= hx && ys >= lo && ys <= hy;
+      loose[static_cast<std::size_t>(Y) * expect.w + X] =
+          !repl && (std::fabs(xs - lo) < e || std::fabs(xs - hx) < e || std::fabs(ys - lo) < e || std::fabs(ys - hy) < e);
+      if (!repl && !in) {
+        if (constant)
+          for (int k = 0; k < C; ++k) expect.at(X, Y, k) = bv[k];
+        continue;
+      }
+      const Tap cx = cols[X], ry = rows[Y];
+      for (int k = 0; k < C; ++k) {
+        const T bk = constant ? bv[k] : T(0);
+        const float fb = static_cast<float>(bk);
+        auto across = [&](int y) {
+          const int j = cx.index;
+          if (j == -1) return std::fma(cx.w, fdiff(src.at(0, y, k), bk), fb);
+          if (j == w - 1) return std::fma(cx.w, fdiff(bk, src.at(w - 1, y, k)), static_cast<float>(src.at(w - 1, y, k)));
+          return std::fma(cx.w, fdiff(src.at(j + 1, y, k), src.at(j, y, k)), static_cast<float>(src.at(j, y, k)));
+        };
+        float v;
+        if (ry.band == 1) {
+          const float hh = across(ry.index == -1 ? 0 : h - 1);
+          const float wIn = ry.index == -1 ? ry.w : 1.0f - ry.w;
+          v = std::fma(wIn, hh - fb, fb);
+        } else if (ry.band == 2) {
+          const float hh = across(ry.index == -1 ? 0 : h - 1);
+          const float wOut = ry.index == -1 ? 1.0f - ry.w : ry.w;
+          v = std::fma(wOut, fb - hh, hh);
+        } else if (cx.band != 0) {
+          const int jIn = cx.index == -1 ? 0 : w - 1;
+          const T a = src.at(jIn, ry.index, k), c = src.at(jIn, ry.index + 1, k);
+          const float vv = std::fma(ry.w, fdiff(c, a), static_cast<float>(a));
+          v = cx.index == -1 ? std::fma(cx.w, vv - fb, fb) : std::fma(cx.w, fb - vv, vv);
+        } else {
+          const float r0 = across(ry.index), r1 = across(ry.index + 1);
+          v = std::fma(ry.w, r1 - r0, r0);
+        }
+        expect.at(X, Y, k) = storeF<T>(v);
+      }
+    }
+}
+
+// Record and init buffer of exactly the reported sizes in guarded memory.
 struct Spec {
-  std::vector<std::uint8_t> mem, init;
-  WarpSpec* get() { return reinterpret_cast<WarpSpec*>(mem.data()); }
+  std::unique_ptr<ovktest::GuardedBytes> mem, init;
+  WarpSpec* get() { return reinterpret_cast<WarpSpec*>(mem->data()); }
 };
 
 // Builds a record with the 32-bit or 64-bit-size Init.
@@ -236,14 +367,15 @@ StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int ty
   int specSize = 0, initSize = 0;
   StatusCode st = ovkiWarpAffineGetSize(sz, dz, type, m, interp, dir, border, &specSize, &initSize);
   if (st < 0) return st;
-  s.mem.assign(static_cast<std::size_t>(specSize), 0xCD);
+  s.mem = std::make_unique<ovktest::GuardedBytes>(static_cast<std::size_t>(specSize));
+  std::memset(s.mem->data(), 0xCD, s.mem->size());
   ImageSizeL szl{sz.width, sz.height}, dzl{dz.width, dz.height};
   if (interp == InterpCubicParam) {
-    s.init.assign(static_cast<std::size_t>(initSize), 0);
+    s.init = std::make_unique<ovktest::GuardedBytes>(static_cast<std::size_t>(initSize));
     return L ? ovkiWarpAffineCubicInit_L(szl, dzl, type, m, dir, c, cubicB, cubicC, border, bv, smooth, s.get(),
-                                         s.init.data())
+                                         s.init->data())
              : ovkiWarpAffineCubicInit(sz, dz, type, m, dir, c, cubicB, cubicC, border, bv, smooth, s.get(),
-                                       s.init.data());
+                                       s.init->data());
   }
   if (interp == InterpNearest)
     return L ? ovkiWarpAffineNearestInit_L(szl, dzl, type, m, dir, c, border, bv, smooth, s.get())
@@ -255,7 +387,13 @@ StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int ty
 template <class T>
 StatusCode runTile(bool L, int interp, int c, const Img<T>& src, Img<T>& dst, int x, int y, int w, int h,
                    WarpSpec* spec) {
-  std::vector<std::uint8_t> buf(256);
+  // A work buffer of exactly the reported size.
+  int bufSize = 0;
+  int64_t bufSizeL = 0;
+  const StatusCode bs = L ? ovkiWarpGetBufferSize_L(spec, ImageSizeL{w, h}, &bufSizeL)
+                          : ovkiWarpGetBufferSize(spec, ImageSize{w, h}, &bufSize);
+  if (bs < 0) return bs;
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(L ? bufSizeL : bufSize));
   const int idx = (interp == InterpCubicParam ? 6 : interp == InterpLinear ? 3 : 0) + chanIndex(c);
   T* p = dst.px.data() + static_cast<std::size_t>(y) * dst.stride + x * c;
   if (L)
@@ -307,7 +445,12 @@ void checkType() {
             std::vector<char> loose;
             double b[6];
             backward(mc.m, mc.dir, b);
-            reference(src, b, interp, border, bv, expect, loose);
+            double F[6];
+            forward(mc.m, mc.dir, F);
+            if (hasSimpleLinear<T>() && interp == InterpLinear && axisAligned(mc.m) && !(F[0] == 1 && F[4] == 1))
+              simpleLinearReference(src, F, b, border, bv, expect, loose);
+            else
+              reference(src, b, interp, border, bv, expect, loose);
             const StatusCode st = runTile(L, interp, c, src, whole, 0, 0, dz.width, dz.height, spec.get());
             ASSERT_EQ(st, StatusOk);
             for (int y = 0; y < dz.height; ++y)
@@ -830,6 +973,255 @@ TEST(WarpAffine, SmoothEdgesStayInsideTheTile) {
         ASSERT_EQ(tile.at(x, y, 0), whole.at(x, y, 0)) << x << "," << y;
       }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Cubic weights of the separable path: the B/C cubic at the single-precision
+// distances 1 + t, t, 1 - t, 2 - t, evaluated in double, stored as float.
+void cubicWeightsF(float t, double B, double C, float w[4]) {
+  auto k = [&](float d) {
+    const double x = std::fabs(static_cast<double>(d)), x2 = x * x, x3 = x2 * x;
+    if (x < 1) return static_cast<float>((2 - 1.5 * B - C) * x3 + (2 * B - 3 + C) * x2 + (1 - B / 3));
+    if (x < 2) return static_cast<float>((-B / 6 - C) * x3 + (B + 5 * C) * x2 + -(2 * B + 8 * C) * x + (4 * B / 3 + 4 * C));
+    return 0.0f;
+  };
+  w[0] = k(-1.0f - t), w[1] = k(-t), w[2] = k(1.0f - t), w[3] = k(2.0f - t);
+}
+
+struct CubicTap {
+  int index;
+  float w[4];
+};
+
+CubicTap cubicTap(int j, double scale, double shift, int lo, int hi) {
+  const double u = (j - shift) * (1.0 / scale);
+  CubicTap t;
+  float f;
+  if (u < lo)
+    t.index = lo, f = 0.0f;
+  else if (std::trunc(u) > hi)
+    t.index = hi, f = 1.0f;
+  else
+    t.index = static_cast<int>(std::trunc(u)), f = static_cast<float>(u - std::trunc(u));
+  cubicWeightsF(f, cubicB, cubicC, t.w);
+  return t;
+}
+
+// Plain reference of the separable cubic path over the region {x0, y0, x1,
+// y1}: each source row filtered across with the per-layout sum order, then
+// four rows combined down.
+template <class T>
+void simpleCubicReference(const Img<T>& src, const double F[6], int border, const int r[4], Img<T>& out) {
+  const int C = src.c, W = r[2] - r[0] + 1, lead = W / 4 * 4, n = W * C;
+  const int xlo = (border & BorderInMemLeft) ? 0 : 1, xhi = src.w - 3 + ((border & BorderInMemRight) ? 1 : 0);
+  const int ylo = (border & BorderInMemTop) ? 0 : 1, yhi = src.h - 3 + ((border & BorderInMemBottom) ? 1 : 0);
+  for (int Y = r[1]; Y <= r[3]; ++Y) {
+    const CubicTap ty = cubicTap(Y, F[4], F[5], ylo, yhi);
+    for (int X = r[0]; X <= r[2]; ++X) {
+      const CubicTap tx = cubicTap(X, F[0], F[2], xlo, xhi);
+      const bool inLead = X - r[0] < lead;
+      for (int c = 0; c < C; ++c) {
+        float hs[4];
+        for (int q = 0; q < 4; ++q) {
+          const int yy = ty.index - 1 + q;
+          float v[4], p[4];
+          for (int k = 0; k < 4; ++k) {
+            v[k] = static_cast<float>(src.at(tx.index - 1 + k, yy, c));
+            p[k] = tx.w[k] * v[k];
+          }
+          const float* w = tx.w;
+          if (C == 1)
+            hs[q] = inLead ? (p[0] + p[1]) + (p[2] + p[3]) : (p[0] + p[2]) + (p[1] + p[3]);
+          else if (std::is_same_v<T, std::uint8_t> && C == 3 && inLead)
+            hs[q] = std::fma(v[0], w[0], p[1]) + std::fma(v[2], w[2], p[3]);
+          else if (std::is_same_v<T, std::uint8_t> && C == 4 && inLead)
+            hs[q] = std::fma(v[2], w[2], p[0]) + std::fma(v[3], w[3], p[1]);
+          else
+            hs[q] = std::fma(v[0], w[0], p[3]) + std::fma(v[1], w[1], p[2]);
+        }
+        const float* w = ty.w;
+        const int e = (X - r[0]) * C + c;
+        const float hi = std::fma(w[2], hs[2], w[3] * hs[3]);
+        const float lo = std::is_same_v<T, float> && e >= n / 4 * 4 ? std::fma(w[1], hs[1], w[0] * hs[0])
+                                                                    : std::fma(w[0], hs[0], w[1] * hs[1]);
+        out.at(X, Y, c) = storeF<T>(lo + hi);
+      }
+    }
+  }
+}
+
+// Runs a tile of a warp with 16 x 16 sub-tiles, which the per-pixel driver
+// computes whole.
+template <class T>
+void perPixelTiles(int c, const Img<T>& src, Img<T>& dst, int x0, int y0, int x1, int y1, WarpSpec* spec) {
+  for (int y = y0; y <= y1; y += 16)
+    for (int x = x0; x <= x1; x += 16)
+      ASSERT_GE(runTile(false, InterpCubicParam, c, src, dst, x, y, std::min(16, x1 - x + 1), std::min(16, y1 - y + 1),
+                        spec),
+                0);
+}
+
+template <class T>
+void checkSimpleCubic(int c, int border, const double m[2][3]) {
+  SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c << " border " << border);
+  const ImageSize sz{40, 36}, dz{62, 58};
+  Img<T> src = randomImage<T>(sz.width, sz.height, c, 31u + c, true);
+  Img<T> bg = randomImage<T>(dz.width, dz.height, c, 32u);
+  const double bv[4] = {10, 20, 30, 40};
+  Spec s;
+  ASSERT_EQ(build(s, false, InterpCubicParam, sz, dz, typeCode<T>(), m, 0, c, border, bv), StatusOk);
+  Img<T> whole = bg, pp = bg;
+  ASSERT_EQ(runTile(false, InterpCubicParam, c, src, whole, 0, 0, dz.width, dz.height, s.get()), StatusOk);
+  perPixelTiles(c, src, pp, 0, 0, dz.width - 1, dz.height - 1, s.get());
+  // The rectangle whose 4 x 4 windows lie inside the source.
+  double F[6];
+  forward(m, 0, F);
+  int r[4];
+  const double eps = 1e-10;
+  const double ax = std::fma(F[0], 1, F[2]), bx = std::fma(F[0], sz.width - 3, F[2]);
+  const double ay = std::fma(F[4], 1, F[5]), by = std::fma(F[4], sz.height - 3, F[5]);
+  r[0] = std::max(0, static_cast<int>(std::ceil(std::min(ax, bx) - eps)));
+  r[2] = std::min(dz.width - 1, static_cast<int>(std::floor(std::max(ax, bx) + eps)));
+  r[1] = std::max(0, static_cast<int>(std::ceil(std::min(ay, by) - eps)));
+  r[3] = std::min(dz.height - 1, static_cast<int>(std::floor(std::max(ay, by) + eps)));
+  ASSERT_GE(r[2] - r[0], 32);
+  ASSERT_GE(r[3] - r[1], 32);
+  Img<T> expect = pp;
+  simpleCubicReference(src, F, border, r, expect);
+  // Columns shared with a side tile keep the per-pixel values.
+  for (int y = r[1]; y <= r[3]; ++y)
+    for (int k = 0; k < c; ++k) {
+      if (r[0] > 0) expect.at(r[0], y, k) = pp.at(r[0], y, k);
+      if (r[2] < dz.width - 1) expect.at(r[2], y, k) = pp.at(r[2], y, k);
+    }
+  double worst = 0;
+  for (int y = 0; y < dz.height; ++y)
+    for (int x = 0; x < dz.width; ++x)
+      for (int k = 0; k < c; ++k) {
+        ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+        worst = std::max(worst, std::fabs(static_cast<double>(whole.at(x, y, k)) - static_cast<double>(pp.at(x, y, k))));
+      }
+  // Separable and per-pixel sums differ by rounding only.
+  EXPECT_LE(worst, std::is_floating_point_v<T> ? 1e-3 : 1.0);
+  // A 33 x 33 tile inside the rectangle is separable; 32 columns are not.
+  Img<T> t33 = bg, t32 = bg, e33 = bg;
+  const int q[4] = {r[0] + 1, r[1] + 1, r[0] + 33, r[1] + 33};
+  ASSERT_EQ(runTile(false, InterpCubicParam, c, src, t33, q[0], q[1], 33, 33, s.get()), StatusOk);
+  simpleCubicReference(src, F, border, q, e33);
+  ASSERT_EQ(t33.px, e33.px);
+  ASSERT_EQ(runTile(false, InterpCubicParam, c, src, t32, q[0], q[1], 32, 40, s.get()), StatusOk);
+  Img<T> p32 = bg;
+  perPixelTiles(c, src, p32, q[0], q[1], q[0] + 31, q[1] + 39, s.get());
+  ASSERT_EQ(t32.px, p32.px);
+}
+
+TEST(WarpAffine, CubicScaleAndShiftIsSeparableInsideAndPerPixelOnTheRim) {
+  const double grow[2][3] = {{1.3, 0, 2.6}, {0, 1.45, -1.2}};
+  const double flip[2][3] = {{-1.35, 0, 57.3}, {0, 1.5, -0.6}};
+  for (const auto* m : {grow, flip})
+    for (int border : {int{BorderReplicate}, int{BorderConstant}, int{BorderTransparent}}) {
+      checkSimpleCubic<std::uint8_t>(1, border, m);
+      checkSimpleCubic<std::uint8_t>(3, border, m);
+      checkSimpleCubic<std::uint8_t>(4, border, m);
+      checkSimpleCubic<std::uint16_t>(4, border, m);
+      checkSimpleCubic<std::int16_t>(3, border, m);
+      checkSimpleCubic<float>(1, border, m);
+      checkSimpleCubic<float>(3, border, m);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+void checkSimpleLinear(int c, ImageSize sz, ImageSize dz, const double m[2][3], int border) {
+  SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c << " src " << sz.width << "x" << sz.height
+                                  << " c00 " << m[0][0] << " border " << border);
+  Img<T> src = randomImage<T>(sz.width, sz.height, c, 41u + c);
+  Img<T> bg = randomImage<T>(dz.width, dz.height, c, 42u);
+  const double bvals[4] = {-5.5, 300.25, 2.5, 7};
+  T bv[4];
+  for (int k = 0; k < 4; ++k) bv[k] = toPix<T>(bvals[k]);
+  Spec s;
+  ASSERT_EQ(build(s, false, InterpLinear, sz, dz, typeCode<T>(), m, 0, c, border, bvals), StatusOk);
+  int bufSize = 0;
+  ASSERT_EQ(ovkiWarpGetBufferSize(s.get(), dz, &bufSize), StatusOk);
+  EXPECT_GT(bufSize, 128);  // the record is there
+  Img<T> whole = bg, expect = bg;
+  ASSERT_EQ(runTile(false, InterpLinear, c, src, whole, 0, 0, dz.width, dz.height, s.get()), StatusOk);
+  double F[6], b[6];
+  forward(m, 0, F);
+  backward(m, 0, b);
+  std::vector<char> loose;
+  simpleLinearReference(src, F, b, border, bv, expect, loose);
+  for (int y = 0; y < dz.height; ++y)
+    for (int x = 0; x < dz.width; ++x) {
+      if (loose[static_cast<std::size_t>(y) * dz.width + x]) continue;
+      for (int k = 0; k < c; ++k) ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+    }
+  Img<T> tiled = bg;
+  for (int ty = 0; ty < dz.height; ty += 4)
+    for (int tx = 0; tx < dz.width; tx += 5) ASSERT_GE(runTile(false, InterpLinear, c, src, tiled, tx, ty, 5, 4, s.get()), 0);
+  ASSERT_EQ(tiled.px, whole.px);
+}
+
+TEST(WarpAffine, LinearScaleAndShiftBandsAndClampedTaps) {
+  // A source two columns wide under a constant border: no column has both
+  // taps inside, so every column is a band column.
+  const double narrow[2][3] = {{0.5, 0, 1e-11}, {0, 1.5, 0.3}};
+  // An extreme shrink: most positions lie far outside the source.
+  const double shrink[2][3] = {{1e-9, 0, 3.0}, {0, 0.7, 1.2}};
+  // Negative scales on both axes.
+  const double flip[2][3] = {{-0.8, 0, 15.7}, {0, -1.6, 20.2}};
+  for (int border : {int{BorderConstant}, int{BorderReplicate}, int{BorderTransparent}, 0xF0, 0x11}) {
+    if (border == BorderConstant || border == BorderReplicate) {
+      checkSimpleLinear<std::int16_t>(1, {2, 6}, {9, 11}, narrow, border);
+      checkSimpleLinear<float>(3, {2, 6}, {9, 11}, narrow, border);
+    }
+    checkSimpleLinear<std::uint16_t>(4, {7, 9}, {13, 12}, shrink, border);
+    checkSimpleLinear<std::int16_t>(3, {11, 12}, {17, 22}, flip, border);
+    checkSimpleLinear<float>(1, {11, 12}, {17, 22}, flip, border);
+  }
+}
+
+TEST(WarpAffine, ScaleAndShiftRecordChoice) {
+  // Only linear 16u, 16s and 32f and cubic of every type but 64f with both
+  // scales of at least 2/3 get a record; the buffer query shows it.
+  const double half[2][3] = {{0.5, 0, 1}, {0, 0.5, 1}};
+  const double grow[2][3] = {{1.5, -0.0, 1}, {0.0, 1.5, 1}};
+  const double tilt[2][3] = {{1.5, 1e-300, 1}, {0, 1.5, 1}};
+  const double mixed[2][3] = {{-0.7, 0, 30}, {0, 0.7, 1}};
+  const double tooSmall[2][3] = {{0.66, 0, 1}, {0, 2, 1}};
+  struct Case {
+    int interp, type;
+    const double (*m)[3];
+    bool record;
+  } cases[] = {
+      {InterpLinear, Type16u, half, true},   {InterpLinear, Type32f, grow, true},
+      {InterpLinear, Type8u, grow, false},   {InterpLinear, Type64f, grow, false},
+      {InterpNearest, Type16s, grow, false}, {InterpLinear, Type16s, tilt, false},
+      {InterpCubicParam, Type8u, grow, true}, {InterpCubicParam, Type64f, grow, false},
+      {InterpCubicParam, Type16s, mixed, true}, {InterpCubicParam, Type32f, tooSmall, false},
+      {InterpCubicParam, Type16u, half, false},
+  };
+  const ImageSize sz{40, 30}, dz{50, 40};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "interp " << k.interp << " type " << k.type << " c00 " << k.m[0][0]);
+    Spec s;
+    ASSERT_EQ(build(s, false, k.interp, sz, dz, k.type, k.m, 0, 1, BorderTransparent, nullptr), StatusOk);
+    int bufSize = 0;
+    ASSERT_EQ(ovkiWarpGetBufferSize(s.get(), {20, 10}, &bufSize), StatusOk);
+    if (k.record) {
+      const int rowBytes = (k.interp == InterpLinear ? 2 : 4) * 96;
+      EXPECT_EQ(bufSize, 64 + 64 + 96 + 64 + rowBytes);
+    } else {
+      EXPECT_EQ(bufSize, 128);
+    }
+  }
 }
 
 }  // namespace

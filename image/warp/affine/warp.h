@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/warp/affine/simple_paths.h"
 #include "image/warp/affine/smooth.h"
 #include "image/warp/kernels/affine_rows.h"
 #include "image/warp/kernels/cubic_rows.h"
@@ -196,6 +197,36 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
   return st;
 }
 
+// The cubic scale-and-shift tile: the part inside the record's rectangle
+// separably when it is at least 33 x 33 pixels, the rim (or the whole tile)
+// by the per-pixel driver, whose values stand on the columns both write.
+template <class T, int C>
+StatusCode simpleCubicTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
+                           std::int64_t x, std::int64_t y, ImageSizeL size, const WarpSpec* spec,
+                           std::uint8_t* buf, const T* border) {
+  const WarpSimpleSpec* rec = static_cast<const WarpSimpleSpec*>(spec->simpleSpec);
+  Rect64 inner;
+  std::int64_t offs[4][2], sizes[4][2];
+  const int n = simpleTiles(x, y, size.width, size.height, rec, &inner, offs, sizes);
+  if (n <= 0 || inner.x1 - inner.x0 < 32 || inner.y1 - inner.y0 < 32)
+    return driver<T, C, InterpCubicParam>(pSrc, srcStep, pDst, dstStep, x, y, size, spec, border);
+  const auto at = [&](std::int64_t X, std::int64_t Y) {
+    return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + (Y - y) * dstStep) +
+           (X - x) * C;
+  };
+  const std::int64_t es = static_cast<std::int64_t>(sizeof(T));
+  simple::cubicRegion<T, C>(pSrc, srcStep / es, at(inner.x0, inner.y0), dstStep / es, rec, buf,
+                            inner);
+  for (int k = 0; k + 1 < n; ++k) {
+    const StatusCode st =
+        driver<T, C, InterpCubicParam>(pSrc, srcStep, at(offs[k][0], offs[k][1]), dstStep,
+                                       offs[k][0], offs[k][1], ImageSizeL{sizes[k][0], sizes[k][1]},
+                                       spec, border);
+    if (st < 0) return st;
+  }
+  return StatusOk;
+}
+
 // Everything of an entry after the identifier test of its form.
 template <class T, int C, int kInterp>
 StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
@@ -225,10 +256,27 @@ StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t
   T border[4];
   for (int c = 0; c < C; ++c) border[c] = toPixel<T>(spec->borderValues[c]);
   T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
-  if ((b & 15) == BorderConstant && spec->quarterTurn == nullptr)
+  const bool simplePath = spec->simpleSpec != nullptr && kInterp != InterpNearest;
+  // The linear scale-and-shift path fills its own border bands.
+  if ((b & 15) == BorderConstant && spec->quarterTurn == nullptr &&
+      !(simplePath && kInterp == InterpLinear))
     fillBlock<T, C>(origin, dstStep, x, y, x + w - 1, y + h - 1, border);
-  const StatusCode st =
-      driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h}, spec, border);
+  std::uint8_t* buf = const_cast<std::uint8_t*>(pBuffer);
+  StatusCode st;
+  if constexpr (kInterp == InterpLinear) {
+    st = simplePath ? simple::linearTile<T, C>(pSrc, srcStep, pDst, dstStep, x, y,
+                                               ImageSizeL{w, h}, spec, buf, border)
+                    : driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h},
+                                            spec, border);
+  } else if constexpr (kInterp == InterpCubicParam) {
+    st = simplePath ? simpleCubicTile<T, C>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h},
+                                            spec, buf, border)
+                    : driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h},
+                                            spec, border);
+  } else {
+    (void)buf;
+    st = driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h}, spec, border);
+  }
   // The cubic and the linear 16u, 16s and 32f members pass the driver's
   // warning on.
   constexpr bool kPassOn = kInterp == InterpCubicParam ||

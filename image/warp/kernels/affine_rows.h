@@ -16,16 +16,17 @@
 
 namespace ovk::image::warp {
 
-// Saturating conversion of a double in the caller's rounding mode; a NaN
-// takes the lowest value, as the conversion's indefinite integer does.
-template <class T>
-inline T toPixel(double v) {
+// Saturating conversion of a double (or float) in the caller's rounding
+// mode; a NaN takes the lowest value, as the conversion's indefinite integer
+// does.
+template <class T, class V = double>
+inline T toPixel(V v) {
   if constexpr (std::is_floating_point_v<T>) {
     return static_cast<T>(v);
   } else {
-    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
-    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-    const double r = std::nearbyint(v);
+    constexpr V lo = static_cast<V>(std::numeric_limits<T>::min());
+    constexpr V hi = static_cast<V>(std::numeric_limits<T>::max());
+    const V r = std::nearbyint(v);
     if (!(r >= lo)) return std::numeric_limits<T>::min();
     if (r > hi) return std::numeric_limits<T>::max();
     return static_cast<T>(r);
