@@ -1558,9 +1558,9 @@ OVK_API StatusCode ovkiGetAffineSrcRoi_L(ImageSizeL srcSize, const double coeffs
  * warped source with the border value; transparent and in-memory borders leave
  * them untouched; replicate clamps source positions into the image. Nearest
  * takes the source pixel at the position rounded half up; linear blends the
- * 2x2 neighbourhood and cubic the 4x4 neighbourhood with B/C cubic weights,
- * in double precision, integers rounded in the caller's rounding mode and
- * saturated. A matrix without rotation or shear (other than an integral
+ * 2x2 neighbourhood in double precision; cubic sums the 4x4 neighbourhood
+ * with B/C cubic weights in single precision (double for 64f); integers are
+ * rounded in the caller's rounding mode and saturated. A matrix without rotation or shear (other than an integral
  * shift) runs as a separable resize in single precision for linear 16u, 16s
  * and 32f and, when both scales have magnitude 2/3 or more, for cubic 8u,
  * 16u, 16s and 32f: destination column j samples source column

@@ -71,13 +71,14 @@ constexpr int typeCode() {
 
 int chanIndex(int c) { return c == 1 ? 0 : (c == 3 ? 1 : 2); }
 
-template <class T>
-T toPix(double v) {
+// Rounded in the current mode and saturated (double or float values).
+template <class T, class V = double>
+T toPix(V v) {
   if constexpr (std::is_floating_point_v<T>) {
     return static_cast<T>(v);
   } else {
-    const double r = std::nearbyint(v);
-    const double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    const V r = std::nearbyint(v);
+    const V lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
     return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
   }
 }
@@ -114,13 +115,52 @@ Img<T> randomImage(int w, int h, int c, unsigned seed, bool smooth = false) {
 // B and C of the cubic specs that the tests build.
 double cubicB = 0, cubicC = 0.75;
 
-// B/C cubic weights of the taps at offsets -1 .. 2 for fraction t.
-void cubicWeights(double t, double w[4]) {
-  const double B = cubicB, C = cubicC, t2 = t * t, t3 = t2 * t;
-  w[0] = ((B / 6 - (B / 2 + C) * t) + (B / 2 + 2 * C) * t2) + (-B / 6 - C) * t3;
-  w[1] = ((1 - B / 3) + (2 * B + C - 3) * t2) + (2 - 1.5 * B - C) * t3;
-  w[2] = ((B / 2 + C) * t + B / 6) + (-(2.5 * B + 2 * C - 3) * t2 - (2 - 1.5 * B - C) * t3);
-  w[3] = (B / 6 + C) * t3 - C * t2;
+// One channel of a cubic pixel as the kernels form it: weights from the
+// coefficient matrix in single precision (double for 64f); inside the inner
+// area [1, w - 2] x [1, h - 2] the integer part truncated and clamped to
+// [1, w - 3], elsewhere the floor (constant, taps outside read the border
+// value) or s - 0.5 rounded (replicate, transparent: taps clamped).
+template <class T>
+T cubicPixel(const Img<T>& src, double xs, double ys, int kind, const T* bv, int k) {
+  using W = std::conditional_t<std::is_same_v<T, double>, double, float>;
+  const double B = cubicB, C = cubicC;
+  const W a3 = static_cast<W>(-B / 6 - C), b3 = static_cast<W>(2 - 1.5 * B - C), bc = static_cast<W>(B / 2 + C);
+  const W M[4][4] = {{a3, b3, -b3, -a3},
+                     {static_cast<W>(B / 2 + 2 * C), static_cast<W>(2 * B + C - 3), static_cast<W>(3 - 2.5 * B - 2 * C),
+                      -static_cast<W>(C)},
+                     {-bc, 0, bc, 0},
+                     {static_cast<W>(B / 6), static_cast<W>(1 - B / 3), static_cast<W>(B / 6), 0}};
+  auto weights = [&](W t, W w[4]) {
+    const W t2 = t * t, t3 = t * t2;
+    for (int j = 0; j < 4; ++j) w[j] = std::fma(M[0][j], t3, std::fma(M[1][j], t2, std::fma(M[2][j], t, M[3][j])));
+  };
+  const int w = src.w, h = src.h;
+  const bool direct = xs >= 1 && xs <= w - 2 && ys >= 1 && ys <= h - 2;
+  double nx, ny;
+  if (direct) {
+    nx = std::clamp(std::trunc(xs), 1.0, w - 3.0), ny = std::clamp(std::trunc(ys), 1.0, h - 3.0);
+  } else if (kind == BorderConstant) {
+    nx = std::floor(xs), ny = std::floor(ys);
+  } else {
+    nx = std::nearbyint(xs - 0.5), ny = std::nearbyint(ys - 0.5);
+  }
+  W wx[4], wy[4];
+  weights(static_cast<W>(xs - nx), wx);
+  weights(static_cast<W>(ys - ny), wy);
+  W p[4][4];
+  for (int r = 0; r < 4; ++r)
+    for (int j = 0; j < 4; ++j) {
+      const int u = static_cast<int>(nx) - 1 + j, v = static_cast<int>(ny) - 1 + r;
+      if (kind == BorderConstant && !direct)
+        p[r][j] = static_cast<W>(u >= 0 && u < w && v >= 0 && v < h ? src.at(u, v, k) : bv[k]);
+      else
+        p[r][j] = static_cast<W>(src.at(std::clamp(u, 0, w - 1), std::clamp(v, 0, h - 1), k));
+    }
+  W v[4];
+  for (int j = 0; j < 4; ++j)
+    v[j] = src.c == 1 ? std::fma(p[0][j], wy[0], wy[1] * p[1][j]) + std::fma(p[2][j], wy[2], wy[3] * p[3][j])
+                      : std::fma(p[3][j], wy[3], std::fma(p[2][j], wy[2], std::fma(p[0][j], wy[0], wy[1] * p[1][j])));
+  return toPix<T, W>((wx[0] * v[0] + wx[1] * v[1]) + (wx[2] * v[2] + wx[3] * v[3]));
 }
 
 // Backward matrix of a spec built from `m` and `dir`.
@@ -147,8 +187,9 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
   const bool mem = (border & 0xF0) == 0xF0 || kind == BorderTransparent;
   for (int Y = 0; Y < expect.h; ++Y)
     for (int X = 0; X < expect.w; ++X) {
-      const double xs = std::fma(b[0], X, b[1] * Y + b[2]);
-      const double ys = std::fma(b[3], X, b[4] * Y + b[5]);
+      const bool cubic = interp == InterpCubicParam;
+      const double xs = std::fma(b[0], X, cubic ? std::fma(b[1], Y, b[2]) : b[1] * Y + b[2]);
+      const double ys = std::fma(b[3], X, cubic ? std::fma(b[4], Y, b[5]) : b[4] * Y + b[5]);
       double lo = 0, hx = w - 1, hy = h - 1;
       if (interp == InterpCubicParam && !mem && kind == BorderConstant) {
         lo = -2, hx = w + 1, hy = h + 1;
@@ -162,35 +203,17 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
       const bool near = !(kind == BorderReplicate && !mem) &&
                         (std::fabs(xs - lo) < e || std::fabs(xs - hx) < e || std::fabs(ys - lo) < e ||
                          std::fabs(ys - hy) < e);
-      loose[static_cast<std::size_t>(Y) * expect.w + X] = near;
+      // Cubic pixels on the edge of the inner area may take either path.
+      const bool nearInner = cubic && (std::fabs(xs - 1) < e || std::fabs(xs - (w - 2)) < e ||
+                                       std::fabs(ys - 1) < e || std::fabs(ys - (h - 2)) < e);
+      loose[static_cast<std::size_t>(Y) * expect.w + X] = near || nearInner;
       if (!inside && !near) {
         if (kind == BorderConstant && !mem)
           for (int k = 0; k < C; ++k) expect.at(X, Y, k) = bv[k];
         continue;
       }
       if (interp == InterpCubicParam) {
-        const double ix = std::floor(xs), iy = std::floor(ys);
-        double wx[4], wy[4];
-        cubicWeights(xs - ix, wx);
-        cubicWeights(ys - iy, wy);
-        for (int k = 0; k < C; ++k) {
-          double acc = 0;
-          for (int j = 0; j < 4; ++j) {
-            double hsum = 0;
-            for (int i = 0; i < 4; ++i) {
-              int u = static_cast<int>(ix) - 1 + i, v = static_cast<int>(iy) - 1 + j;
-              double p;
-              if (kind == BorderConstant) {
-                p = u >= 0 && u < w && v >= 0 && v < h ? static_cast<double>(src.at(u, v, k)) : static_cast<double>(bv[k]);
-              } else {
-                p = src.at(std::clamp(u, 0, w - 1), std::clamp(v, 0, h - 1), k);
-              }
-              hsum += wx[i] * p;
-            }
-            acc += wy[j] * hsum;
-          }
-          expect.at(X, Y, k) = toPix<T>(acc);
-        }
+        for (int k = 0; k < C; ++k) expect.at(X, Y, k) = cubicPixel(src, xs, ys, kind, bv, k);
         continue;
       }
       for (int k = 0; k < C; ++k) {
@@ -234,17 +257,6 @@ bool axisAligned(const double m[2][3]) { return m[0][1] == 0 && m[1][0] == 0; }
 template <class T>
 constexpr bool hasSimpleLinear() {
   return std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, float>;
-}
-
-template <class T>
-T storeF(float v) {
-  if constexpr (std::is_floating_point_v<T>) {
-    return v;
-  } else {
-    const float r = std::nearbyint(v);
-    const float lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
-  }
 }
 
 template <class T>
@@ -350,7 +362,7 @@ void simpleLinearReference(const Img<T>& src, const double F[6], const double b[
           const float r0 = across(ry.index), r1 = across(ry.index + 1);
           v = std::fma(ry.w, r1 - r0, r0);
         }
-        expect.at(X, Y, k) = storeF<T>(v);
+        expect.at(X, Y, k) = toPix<T, float>(v);
       }
     }
 }
@@ -1047,7 +1059,7 @@ void simpleCubicReference(const Img<T>& src, const double F[6], int border, cons
         const float hi = std::fma(w[2], hs[2], w[3] * hs[3]);
         const float lo = std::is_same_v<T, float> && e >= n / 4 * 4 ? std::fma(w[1], hs[1], w[0] * hs[0])
                                                                     : std::fma(w[0], hs[0], w[1] * hs[1]);
-        out.at(X, Y, c) = storeF<T>(lo + hi);
+        out.at(X, Y, c) = toPix<T, float>(lo + hi);
       }
     }
   }

@@ -129,25 +129,30 @@ StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
   if ((b & 0xF0) == 0xF0) {
     lim.xMin = lim.yMin = -1;
     return cubicRows<T, C, CubicEdge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
-                                           inner, m, lim, B, Cc, border, sw, sh);
+                                           nullptr, iFirst, iLast, inner, m, lim, B, Cc, border,
+                                           sw, sh);
   }
   switch (b & 15) {
     case BorderTransparent:
       lim.xMin = (b & BorderInMemLeft) ? -1 : 0;
       lim.yMin = (b & BorderInMemTop) ? -1 : 0;
       return cubicRows<T, C, CubicEdge::Transp>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
-                                                oLast, outer, m, lim, B, Cc, border, sw, sh);
+                                                oLast, outer, iFirst, iLast, inner, m, lim, B, Cc,
+                                                border, sw, sh);
     case BorderConstant:
       // Constant words with in-memory flags have no outer table: every tile
       // row is walked and positions are tested one by one.
       if (spec->outerSpans == nullptr)
         return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
-                                                 nullptr, m, lim, B, Cc, border, sw, sh);
+                                                 nullptr, iFirst, iLast, inner, m, lim, B, Cc,
+                                                 border, sw, sh);
       return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
-                                               oLast, outer, m, lim, B, Cc, border, sw, sh);
+                                               oLast, outer, iFirst, iLast, inner, m, lim, B, Cc,
+                                               border, sw, sh);
     case BorderReplicate:
       return cubicRows<T, C, CubicEdge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
-                                              nullptr, m, lim, B, Cc, border, sw, sh);
+                                              nullptr, iFirst, iLast, inner, m, lim, B, Cc, border,
+                                              sw, sh);
     default:
       return StatusOk;
   }
