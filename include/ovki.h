@@ -1673,6 +1673,75 @@ OVK_API StatusCode ovkiWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t src
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
+/* Perspective warp. The 3x3 matrix {c00 .. c22} maps (x, y) to
+ * ((c00 x + c01 y + c02) / w, (c10 x + c11 y + c12) / w) with
+ * w = c20 x + c21 y + c22; direction WarpForward: source to destination,
+ * WarpBackward: destination to source. srcRoi is the source region used
+ * (clipped to the image, StatusRegionReduced when it reached past it), or
+ * ovkiWarpGetRectInfinite() for the whole source plane with the border word
+ * applied outside the image; a finite region turns nearest and linear
+ * borders transparent (keeping in-memory flags) and cubic replicate borders
+ * transparent. Types Type8u, Type16u, Type16s, Type32f; interpolation
+ * InterpNearest, InterpLinear, InterpCubicParam (B, C given to the cubic
+ * Init, whose pInitBuf must not be null). Border words and smoothEdge as for
+ * the affine warp. A matrix whose horizon crosses the destination with a
+ * replicate border, or a singular one, gives StatusSingularCoefficients; a
+ * warp that writes no pixel gives StatusNoDestinationOverlap from the Init
+ * and every tile. The record holds pointers into itself and must not be
+ * moved. ovkiWarpPerspective<I>_<t>_<c>R computes the destination tile at
+ * dstRoiOffset of extent dstRoiSize (clipped to the destination,
+ * StatusRegionReduced); pSrc is the first pixel of the source region, pDst
+ * the tile's first pixel, steps in bytes (16u, 16s: even; 32f: multiples
+ * of 4); pBuffer of ovkiWarpGetBufferSize's size. A record built by an
+ * affine Init is handed to the affine warp of the same kind. Source
+ * positions are formed per row by additions from the row's first column, so
+ * the last bits of a position, and rarely a result, may depend on the
+ * tiling. Nearest takes the pixel at the position rounded half up; linear
+ * blends the 2x2 neighbourhood in double; cubic sums the 4x4 neighbourhood
+ * with B/C cubic weights in single precision and runs with flush-to-zero,
+ * giving the caller's MXCSR bits back. */
+OVK_API ImageRect ovkiWarpGetRectInfinite(void);
+OVK_API StatusCode ovkiWarpPerspectiveGetSize(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int interpolation, int direction, int borderType, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiWarpPerspectiveNearestInit(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpPerspectiveLinearInit(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpPerspectiveCubicInit(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+
 /* General linear filter with borders. ovkiFilterBorderGetSize gives the
  * record and work-buffer sizes (StatusSizeBeyondIntRange with *pBufferSize 0
  * when they pass the int range); an Init builds the record at pSpec rounded

@@ -58,7 +58,7 @@ void runOvk(benchmark::State& st, const Case& c, const double m[2][3], ImageSize
   int specSize = 0, initSize = 0;
   const ImageSize sz{kW, kH};
   ovkiWarpAffineGetSize(sz, dz, typeCode(c.depth), m, c.interp, 0, BorderConstant, &specSize, &initSize);
-  std::vector<std::uint8_t> spec(specSize), init(initSize), buf(4096);
+  std::vector<std::uint8_t> spec(specSize), init(initSize);
   auto* ps = reinterpret_cast<WarpSpec*>(spec.data());
   const double bv[4] = {0, 0, 0, 0};
   if (c.interp == InterpNearest)
@@ -68,6 +68,9 @@ void runOvk(benchmark::State& st, const Case& c, const double m[2][3], ImageSize
   else
     ovkiWarpAffineCubicInit(sz, dz, typeCode(c.depth), m, 0, c.channels, 0, 0.75, BorderConstant, bv, 0, ps,
                             init.data());
+  int bufSize = 0;
+  ovkiWarpGetBufferSize(ps, dz, &bufSize);
+  std::vector<std::uint8_t> buf(static_cast<std::size_t>(bufSize));
   Fn f = entry(c);
   for (auto _ : st) {
     f(src.data, static_cast<int>(src.step), dst.data, static_cast<int>(dst.step), {0, 0}, dz, ps, buf.data());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "image/warp_images.h"
 #include "ovki.h"
 
 namespace {
@@ -60,57 +61,15 @@ template <> struct Entries<double, true> {
   static constexpr FnL<double> fn[9] = {ovkiWarpAffineNearest_64f_C1R_L, ovkiWarpAffineNearest_64f_C3R_L, ovkiWarpAffineNearest_64f_C4R_L, ovkiWarpAffineLinear_64f_C1R_L, ovkiWarpAffineLinear_64f_C3R_L, ovkiWarpAffineLinear_64f_C4R_L, ovkiWarpAffineCubic_64f_C1R_L, ovkiWarpAffineCubic_64f_C3R_L, ovkiWarpAffineCubic_64f_C4R_L};
 };
 
-template <class T>
-constexpr int typeCode() {
-  if constexpr (std::is_same_v<T, std::uint8_t>) return Type8u;
-  if constexpr (std::is_same_v<T, std::uint16_t>) return Type16u;
-  if constexpr (std::is_same_v<T, std::int16_t>) return Type16s;
-  if constexpr (std::is_same_v<T, float>) return Type32f;
-  return Type64f;
-}
 
 int chanIndex(int c) { return c == 1 ? 0 : (c == 3 ? 1 : 2); }
 
-// Rounded in the current mode and saturated (double or float values).
-template <class T, class V = double>
-T toPix(V v) {
-  if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<T>(v);
-  } else {
-    const V r = std::nearbyint(v);
-    const V lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    return static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
-  }
-}
 
-// Image of w x h pixels of c channels with `pad` spare elements per row.
-template <class T>
-struct Img {
-  Img(int w, int h, int c, int pad = 3) : w(w), h(h), c(c), stride(w * c + pad), px(static_cast<std::size_t>(stride) * h) {}
-  T& at(int x, int y, int k) { return px[static_cast<std::size_t>(y) * stride + x * c + k]; }
-  T at(int x, int y, int k) const { return px[static_cast<std::size_t>(y) * stride + x * c + k]; }
-  int step() const { return stride * static_cast<int>(sizeof(T)); }
-  int w, h, c, stride;
-  std::vector<T> px;
-};
+using ovktest::Img;
+using ovktest::randomImage;
+using ovktest::toPixel;
+using ovktest::typeCode;
 
-template <class T>
-Img<T> randomImage(int w, int h, int c, unsigned seed, bool smooth = false) {
-  Img<T> im(w, h, c);
-  std::mt19937 g(seed);
-  std::uniform_real_distribution<double> u(0, 1);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      for (int k = 0; k < c; ++k) {
-        double v = smooth ? 120 + 100 * std::sin(0.21 * x + 0.5 * k) * std::cos(0.17 * y) : u(g) * 255;
-        if constexpr (std::is_same_v<T, std::int16_t>) v = smooth ? v * 50 - 6000 : v * 257 - 32768;
-        if constexpr (std::is_same_v<T, std::uint16_t>) v *= 257;
-        if constexpr (std::is_floating_point_v<T>) v = smooth ? v : u(g) * 2 - 0.5;
-        im.at(x, y, k) = toPix<T>(v);
-      }
-  for (auto& v : im.px) (void)v;
-  return im;
-}
 
 // B and C of the cubic specs that the tests build.
 double cubicB = 0, cubicC = 0.75;
@@ -160,7 +119,7 @@ T cubicPixel(const Img<T>& src, double xs, double ys, int kind, const T* bv, int
   for (int j = 0; j < 4; ++j)
     v[j] = src.c == 1 ? std::fma(p[0][j], wy[0], wy[1] * p[1][j]) + std::fma(p[2][j], wy[2], wy[3] * p[3][j])
                       : std::fma(p[3][j], wy[3], std::fma(p[2][j], wy[2], std::fma(p[0][j], wy[0], wy[1] * p[1][j])));
-  return toPix<T, W>((wx[0] * v[0] + wx[1] * v[1]) + (wx[2] * v[2] + wx[3] * v[3]));
+  return toPixel<T, W>((wx[0] * v[0] + wx[1] * v[1]) + (wx[2] * v[2] + wx[3] * v[3]));
 }
 
 // Backward matrix of a spec built from `m` and `dir`.
@@ -244,7 +203,7 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
         }
         const double fx = xs - x0, fy = ys - y0;
         const double top = t[0] + fx * (t[1] - t[0]), bot = t[2] + fx * (t[3] - t[2]);
-        expect.at(X, Y, k) = toPix<T>(top + fy * (bot - top));
+        expect.at(X, Y, k) = toPixel<T>(top + fy * (bot - top));
       }
     }
 }
@@ -362,16 +321,12 @@ void simpleLinearReference(const Img<T>& src, const double F[6], const double b[
           const float r0 = across(ry.index), r1 = across(ry.index + 1);
           v = std::fma(ry.w, r1 - r0, r0);
         }
-        expect.at(X, Y, k) = toPix<T, float>(v);
+        expect.at(X, Y, k) = toPixel<T, float>(v);
       }
     }
 }
 
-// Record and init buffer of exactly the reported sizes in guarded memory.
-struct Spec {
-  std::unique_ptr<ovktest::GuardedBytes> mem, init;
-  WarpSpec* get() { return reinterpret_cast<WarpSpec*>(mem->data()); }
-};
+using ovktest::Spec;
 
 // Builds a record with the 32-bit or 64-bit-size Init.
 StatusCode build(Spec& s, bool L, int interp, ImageSize sz, ImageSize dz, int type, const double m[2][3], int dir,
@@ -438,7 +393,7 @@ void checkType() {
   const ImageSize sz{23, 17}, dz{29, 21};
   const double bvals[4] = {77.4, 12.5, 200.6, 3.0};
   T bv[4];
-  for (int k = 0; k < 4; ++k) bv[k] = toPix<T>(bvals[k]);
+  for (int k = 0; k < 4; ++k) bv[k] = toPixel<T>(bvals[k]);
   int n = 0;
   for (int c : {1, 3, 4})
     for (int interp : {InterpNearest, InterpLinear, InterpCubicParam})
@@ -1059,7 +1014,7 @@ void simpleCubicReference(const Img<T>& src, const double F[6], int border, cons
         const float hi = std::fma(w[2], hs[2], w[3] * hs[3]);
         const float lo = std::is_same_v<T, float> && e >= n / 4 * 4 ? std::fma(w[1], hs[1], w[0] * hs[0])
                                                                     : std::fma(w[0], hs[0], w[1] * hs[1]);
-        out.at(X, Y, c) = toPix<T, float>(lo + hi);
+        out.at(X, Y, c) = toPixel<T, float>(lo + hi);
       }
     }
   }
@@ -1157,7 +1112,7 @@ void checkSimpleLinear(int c, ImageSize sz, ImageSize dz, const double m[2][3], 
   Img<T> bg = randomImage<T>(dz.width, dz.height, c, 42u);
   const double bvals[4] = {-5.5, 300.25, 2.5, 7};
   T bv[4];
-  for (int k = 0; k < 4; ++k) bv[k] = toPix<T>(bvals[k]);
+  for (int k = 0; k < 4; ++k) bv[k] = toPixel<T>(bvals[k]);
   Spec s;
   ASSERT_EQ(build(s, false, InterpLinear, sz, dz, typeCode<T>(), m, 0, c, border, bvals), StatusOk);
   int bufSize = 0;

@@ -15,12 +15,7 @@ constexpr std::int64_t kSideLimit = std::int64_t{1} << 25;
 constexpr std::int64_t kFixedBytes = sizeof(WarpSpec);
 
 StatusCode checkBorder(int borderType) {
-  const std::uint32_t b = static_cast<std::uint32_t>(borderType);
-  if (b >= 256) return StatusBadBorderType;
-  const std::uint32_t kind = b & 15;
-  if (b != 0xF0 && kind != BorderReplicate && kind != BorderConstant && kind != BorderTransparent)
-    return StatusBadBorderType;
-  return StatusOk;
+  return acceptedBorder(borderType) ? StatusOk : StatusBadBorderType;
 }
 
 bool validType(int t) {

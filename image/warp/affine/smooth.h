@@ -42,10 +42,9 @@ void smoothBorder(T* origin, std::int64_t step, const double quad[4][2], std::in
                   const WarpSpec* spec, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                   std::int64_t y1) {
   double poly[2 * 16], work[2 * 16];
-  for (int i = 0; i < 4; ++i) poly[2 * i] = quad[i][0], poly[2 * i + 1] = quad[i][1];
-  std::int32_t n = 4;
-  clipPolygon(poly, work, &n, static_cast<double>(x0), static_cast<double>(y0),
-              static_cast<double>(x1), static_cast<double>(y1));
+  const std::int32_t n =
+      clipQuadPolygon(quad, poly, work, static_cast<double>(x0), static_cast<double>(y0),
+                      static_cast<double>(x1), static_cast<double>(y1));
   if (n < 3) return;
   const RowSpan* table = spec->outerSpans;
   std::int64_t first = spec->outerFirstRow, last = spec->outerLastRow;

@@ -254,10 +254,8 @@ StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t
   if (w > spec->dstWidth - x) w = spec->dstWidth - x, own = StatusRegionReduced;
   if (h > spec->dstHeight - y) h = spec->dstHeight - y, own = StatusRegionReduced;
   if (spec->storedStatus != 0) return spec->storedStatus;
+  if (!acceptedBorder(spec->borderType)) return StatusBadBorderType;
   const std::uint32_t b = static_cast<std::uint32_t>(spec->borderType);
-  if (b > 255 || (b != 0xF0 && (b & 15) != BorderReplicate && (b & 15) != BorderConstant &&
-                  (b & 15) != BorderTransparent))
-    return StatusBadBorderType;
   T border[4];
   for (int c = 0; c < C; ++c) border[c] = toPixel<T>(spec->borderValues[c]);
   T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
