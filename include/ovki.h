@@ -1673,6 +1673,20 @@ OVK_API StatusCode ovkiWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t src
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
+/* Perspective geometry: ovkiGetPerspectiveTransform gives the matrix that
+ * maps the corners (x, y), (x + w - 1, y), (x + w - 1, y + h - 1),
+ * (x, y + h - 1) of srcRoi onto quad[0..3] (StatusDegenerateQuad for a
+ * quadrangle that is not convex or has three vertices on a line,
+ * StatusBadSourceRect for a region one pixel wide or high);
+ * ovkiGetPerspectiveQuad maps srcRoi's corners through coeffs
+ * (StatusSingularCoefficients when the result is not a convex quadrangle,
+ * which is still written) and ovkiGetPerspectiveBound gives its bounding box
+ * {min x, min y; max x, max y}. srcRoi needs x, y >= 0 and w, h >= 1
+ * (StatusBadSize); null pointers give StatusNullPointer. */
+OVK_API StatusCode ovkiGetPerspectiveTransform(ImageRect srcRoi, const double quad[4][2], double coeffs[3][3]);
+OVK_API StatusCode ovkiGetPerspectiveQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[3][3]);
+OVK_API StatusCode ovkiGetPerspectiveBound(ImageRect srcRoi, double bound[2][2], const double coeffs[3][3]);
+
 /* Perspective warp. The 3x3 matrix {c00 .. c22} maps (x, y) to
  * ((c00 x + c01 y + c02) / w, (c10 x + c11 y + c12) / w) with
  * w = c20 x + c21 y + c22; direction WarpForward: source to destination,

@@ -522,4 +522,61 @@ TEST(WarpPerspective, AgreesWithOpenCv) {
   }
 }
 
+TEST(WarpPerspective, GeometryQueries) {
+  const ImageRect roi{2, 3, 21, 11};
+  const double q[4][2] = {{1.5, 2}, {30, 4}, {26, 20.5}, {-2, 15}};
+  double m[3][3], back[4][2], bound[2][2];
+  ASSERT_EQ(ovkiGetPerspectiveTransform(roi, q, m), StatusOk);
+  ASSERT_EQ(ovkiGetPerspectiveQuad(roi, back, m), StatusOk);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(back[i][0], q[i][0], 1e-9);
+    EXPECT_NEAR(back[i][1], q[i][1], 1e-9);
+  }
+  ASSERT_EQ(ovkiGetPerspectiveBound(roi, bound, m), StatusOk);
+  EXPECT_NEAR(bound[0][0], -2, 1e-9);
+  EXPECT_NEAR(bound[0][1], 2, 1e-9);
+  EXPECT_NEAR(bound[1][0], 30, 1e-9);
+  EXPECT_NEAR(bound[1][1], 20.5, 1e-9);
+  const double reflex[4][2] = {{0, 0}, {10, 0}, {2, 2}, {0, 10}};
+  EXPECT_EQ(ovkiGetPerspectiveTransform(roi, reflex, m), StatusDegenerateQuad);
+  EXPECT_EQ(ovkiGetPerspectiveTransform(ImageRect{0, 0, 1, 5}, q, m), StatusBadSourceRect);
+  EXPECT_EQ(ovkiGetPerspectiveTransform(ImageRect{-1, 0, 5, 5}, q, m), StatusBadSize);
+  EXPECT_EQ(ovkiGetPerspectiveTransform(roi, nullptr, m), StatusNullPointer);
+  EXPECT_EQ(ovkiGetPerspectiveQuad(roi, nullptr, m), StatusNullPointer);
+  EXPECT_EQ(ovkiGetPerspectiveBound(roi, bound, nullptr), StatusNullPointer);
+  // A matrix that folds the rectangle: the quadrangle is written and refused.
+  const double fold[3][3] = {{1, 0, 0}, {0, 1, 0}, {0.2, 0, -1}};
+  EXPECT_EQ(ovkiGetPerspectiveQuad(roi, back, fold), StatusSingularCoefficients);
+  EXPECT_EQ(ovkiGetPerspectiveBound(roi, bound, fold), StatusSingularCoefficients);
+}
+
+TEST(WarpPerspective, SmoothEdgesBlendOnlyOutsideTheWarpedSource) {
+  const ImageSize sz{31, 27}, dz{40, 37};
+  for (int interp : {InterpNearest, InterpLinear, InterpCubicParam}) {
+    SCOPED_TRACE(interp);
+    Img<std::uint8_t> src = randomImage<std::uint8_t>(31, 27, 1, 31), bg = randomImage<std::uint8_t>(40, 37, 1, 32);
+    Spec plain, smooth;
+    ASSERT_EQ(build(plain, interp, sz, ovkiWarpGetRectInfinite(), dz, Type8u, kKeystone, 0, 1, BorderTransparent, nullptr),
+              StatusOk);
+    ASSERT_EQ(build(smooth, interp, sz, ovkiWarpGetRectInfinite(), dz, Type8u, kKeystone, 0, 1, BorderTransparent, nullptr, 1),
+              StatusOk);
+    Img<std::uint8_t> a = bg, b = bg;
+    ASSERT_EQ(runTile(interp, 1, src, 0, 0, a, 0, 0, 40, 37, plain.get()), StatusOk);
+    ASSERT_EQ(runTile(interp, 1, src, 0, 0, b, 0, 0, 40, 37, smooth.get()), StatusOk);
+    double m[9];
+    backward(kKeystone, 0, m);
+    int changed = 0;
+    for (int y = 0; y < 37; ++y)
+      for (int x = 0; x < 40; ++x) {
+        if (a.at(x, y, 0) == b.at(x, y, 0)) continue;
+        ++changed;
+        double xs, ys;
+        sourcePos(m, x, y, &xs, &ys);
+        EXPECT_FALSE(xs > 1e-9 && ys > 1e-9 && xs < 30 - 1e-9 && ys < 26 - 1e-9) << x << "," << y;
+      }
+    EXPECT_GT(changed, 20);
+  }
+}
+
 }  // namespace
+
