@@ -49,20 +49,6 @@ struct CubicLimits {
   std::int32_t xMin, xMax, yMin, yMax;
 };
 
-// Weighted sum of one channel: column sums first, then across.
-template <class W, int C>
-inline W cubicSum(const W p[4][4], const W wx[4], const W wy[4]) {
-  W v[4];
-  for (int k = 0; k < 4; ++k) {
-    if constexpr (C == 1)
-      v[k] = std::fma(p[0][k], wy[0], wy[1] * p[1][k]) + std::fma(p[2][k], wy[2], wy[3] * p[3][k]);
-    else
-      v[k] = std::fma(p[3][k], wy[3],
-                      std::fma(p[2][k], wy[2], std::fma(p[0][k], wy[0], wy[1] * p[1][k])));
-  }
-  return (wx[0] * v[0] + wx[1] * v[1]) + (wx[2] * v[2] + wx[3] * v[3]);
-}
-
 template <class T, int C, CubicEdge kEdge>
 struct CubicRow {
   using W = CubicWork<T>;
@@ -75,13 +61,23 @@ struct CubicRow {
   std::int64_t directLoX, directLoY;  // least integer part of the direct part
   bool direct;                        // the direct part's clamp range is not empty
 
+  // The same sums as cubicSum, channels innermost so they run side by side.
   void store(T* d, const W wx[4], const W wy[4], const T* const taps[4][4]) const {
-    for (int c = 0; c < C; ++c) {
-      W p[4][4];
+    W v[4][C];
+    for (int k = 0; k < 4; ++k) {
+      W p[4][C];
       for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k) p[r][k] = static_cast<W>(taps[r][k][c]);
-      d[c] = toPixel<T, W>(cubicSum<W, C>(p, wx, wy));
+        for (int c = 0; c < C; ++c) p[r][c] = static_cast<W>(taps[r][k][c]);
+      for (int c = 0; c < C; ++c) {
+        if constexpr (C == 1)
+          v[k][c] = std::fma(p[0][c], wy[0], wy[1] * p[1][c]) + std::fma(p[2][c], wy[2], wy[3] * p[3][c]);
+        else
+          v[k][c] = std::fma(p[3][c], wy[3],
+                             std::fma(p[2][c], wy[2], std::fma(p[0][c], wy[0], wy[1] * p[1][c])));
+      }
     }
+    for (int c = 0; c < C; ++c)
+      d[c] = toPixel<T, W>((wx[0] * v[0][c] + wx[1] * v[1][c]) + (wx[2] * v[2][c] + wx[3] * v[3][c]));
   }
 
   // Inner-span pixels: the integer part truncated and clamped so the whole
