@@ -876,7 +876,9 @@ TEST(WarpAffine, SmoothEdgesBlendTheOutlineWithTheBackground) {
       checkSmooth<std::int16_t>(InterpLinear, 4, border, m);
       checkSmooth<float>(InterpNearest, 3, border, m);
       checkSmooth<double>(InterpLinear, 1, border, m);
-      if (border != 0xF0) {
+      // The cubic kernels read the row above the source when the word says
+      // it is in memory; these images have none.
+      if (border == BorderTransparent) {
         checkSmooth<std::uint8_t>(InterpCubicParam, 4, border, m);
         checkSmooth<float>(InterpCubicParam, 1, border, m);
       }
