@@ -1666,8 +1666,13 @@ OVK_API StatusCode ovkiGetAffineSrcRoi_L(ImageSizeL srcSize, const double coeffs
  * border word (BorderReplicate, BorderConstant, BorderTransparent, each with
  * any BorderInMem* flags, or BorderInMemAll). The Inits build the record at
  * pSpec itself (no alignment); pBorderValue (numChannels values) may be null
- * unless the border kind is BorderConstant; smoothEdge must be 0 (smooth edges
- * give StatusUnsupportedMode). A record from an _L Init serves only the _L
+ * unless the border kind is BorderConstant; a nonzero smoothEdge (transparent
+ * and in-memory borders only; StatusUnsupportedMode with replicate or
+ * constant kinds) blends the pixel just outside each slanted edge of the
+ * warped source outline with its inner neighbour, in proportion to the edge's
+ * position between their centres (integers rounded half away from zero); the
+ * blend runs per tile on pixels inside the tile, so a pair of pixels split by
+ * a tile edge is left unblended. A record from an _L Init serves only the _L
  * operations and the reverse (StatusSpecMismatch). A warp that writes no
  * destination pixel gives the warning StatusNoDestinationOverlap from the Init
  * and every operation. ovkiWarpGetBufferSize sizes the work buffer of a tile.
@@ -1682,10 +1687,19 @@ OVK_API StatusCode ovkiGetAffineSrcRoi_L(ImageSizeL srcSize, const double coeffs
  * warped source with the border value; transparent and in-memory borders leave
  * them untouched; replicate clamps source positions into the image. Nearest
  * takes the source pixel at the position rounded half up; linear blends the
- * 2x2 neighbourhood and cubic the 4x4 neighbourhood with B/C cubic weights,
- * in double precision, integers rounded in the caller's rounding mode and
- * saturated. The cubic tiles run with flush-to-zero and give the caller's
- * MXCSR bits back. pBuffer must not be null. Source and
+ * 2x2 neighbourhood in double precision; cubic sums the 4x4 neighbourhood
+ * with B/C cubic weights in single precision (double for 64f); integers are
+ * rounded in the caller's rounding mode and saturated. A matrix without rotation or shear (other than an integral
+ * shift) runs as a separable resize in single precision for linear 16u, 16s
+ * and 32f and, when both scales have magnitude 2/3 or more, for cubic 8u,
+ * 16u, 16s and 32f: destination column j samples source column
+ * (j - c02) / c00 of the forward matrix (rows likewise); the cubic form takes
+ * the part of a tile whose windows lie inside the source separably when that
+ * part is at least 33 x 33 pixels and the rest per pixel, so its results may
+ * differ by rounding between tilings; the buffer query sizes pBuffer for it.
+ * Replicate words with in-memory flags on that linear path write only the
+ * pixels that map into the source. The cubic tiles run with flush-to-zero
+ * and give the caller's MXCSR bits back. pBuffer must not be null. Source and
  * destination must not overlap. */
 OVK_API StatusCode ovkiWarpAffineGetSize(ImageSize srcSize, ImageSize dstSize, int dataType, const double coeffs[2][3], int interpolation, int direction, int borderType, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiWarpAffineGetSize_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int interpolation, int direction, int borderType, int64_t reserved, int64_t* pSpecSize, int64_t* pInitBufSize);
@@ -1787,6 +1801,89 @@ OVK_API StatusCode ovkiWarpAffineCubic_64f_C3R(const double* pSrc, int srcStep, 
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImagePointL dstRoiOffset, ImageSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+
+/* Perspective geometry: ovkiGetPerspectiveTransform gives the matrix that
+ * maps the corners (x, y), (x + w - 1, y), (x + w - 1, y + h - 1),
+ * (x, y + h - 1) of srcRoi onto quad[0..3] (StatusDegenerateQuad for a
+ * quadrangle that is not convex or has three vertices on a line,
+ * StatusBadSourceRect for a region one pixel wide or high);
+ * ovkiGetPerspectiveQuad maps srcRoi's corners through coeffs
+ * (StatusSingularCoefficients when the result is not a convex quadrangle,
+ * which is still written) and ovkiGetPerspectiveBound gives its bounding box
+ * {min x, min y; max x, max y}. srcRoi needs x, y >= 0 and w, h >= 1
+ * (StatusBadSize); null pointers give StatusNullPointer. */
+OVK_API StatusCode ovkiGetPerspectiveTransform(ImageRect srcRoi, const double quad[4][2], double coeffs[3][3]);
+OVK_API StatusCode ovkiGetPerspectiveQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[3][3]);
+OVK_API StatusCode ovkiGetPerspectiveBound(ImageRect srcRoi, double bound[2][2], const double coeffs[3][3]);
+
+/* Perspective warp. The 3x3 matrix {c00 .. c22} maps (x, y) to
+ * ((c00 x + c01 y + c02) / w, (c10 x + c11 y + c12) / w) with
+ * w = c20 x + c21 y + c22; direction WarpForward: source to destination,
+ * WarpBackward: destination to source. srcRoi is the source region used
+ * (clipped to the image, StatusRegionReduced when it reached past it), or
+ * ovkiWarpGetRectInfinite() for the whole source plane with the border word
+ * applied outside the image; a finite region turns nearest and linear
+ * borders transparent (keeping in-memory flags) and cubic replicate borders
+ * transparent. Types Type8u, Type16u, Type16s, Type32f; interpolation
+ * InterpNearest, InterpLinear, InterpCubicParam (B, C given to the cubic
+ * Init, whose pInitBuf must not be null). Border words and smoothEdge as for
+ * the affine warp. A matrix whose horizon crosses the destination with a
+ * replicate border, or a singular one, gives StatusSingularCoefficients; a
+ * warp that writes no pixel gives StatusNoDestinationOverlap from the Init
+ * and every tile. The record holds pointers into itself and must not be
+ * moved. ovkiWarpPerspective<I>_<t>_<c>R computes the destination tile at
+ * dstRoiOffset of extent dstRoiSize (clipped to the destination,
+ * StatusRegionReduced); pSrc is the first pixel of the source region, pDst
+ * the tile's first pixel, steps in bytes (16u, 16s: even; 32f: multiples
+ * of 4); pBuffer of ovkiWarpGetBufferSize's size. A record built by an
+ * affine Init is handed to the affine warp of the same kind. Source
+ * positions are formed per row by additions from the row's first column, so
+ * the last bits of a position, and rarely a result, may depend on the
+ * tiling. Nearest takes the pixel at the position rounded half up; linear
+ * blends the 2x2 neighbourhood in double; cubic sums the 4x4 neighbourhood
+ * with B/C cubic weights in single precision and runs with flush-to-zero,
+ * giving the caller's MXCSR bits back. */
+OVK_API ImageRect ovkiWarpGetRectInfinite(void);
+OVK_API StatusCode ovkiWarpPerspectiveGetSize(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int interpolation, int direction, int borderType, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiWarpPerspectiveNearestInit(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpPerspectiveLinearInit(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpPerspectiveCubicInit(ImageSize srcSize, ImageRect srcRoi, ImageSize dstSize, int dataType, const double coeffs[3][3], int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* General linear filter with borders. ovkiFilterBorderGetSize gives the
  * record and work-buffer sizes (StatusSizeBeyondIntRange with *pBufferSize 0

@@ -8,38 +8,21 @@
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
+#include "image/warp_cases.h"
 #include "ovki.h"
 
 namespace {
 
-constexpr int kW = 1920, kH = 1080;
-
-struct Case {
-  int depth, channels, interp;
-};
-
-const Case kCases[] = {
-    {CV_8U, 1, InterpNearest},     {CV_8U, 1, InterpLinear}, {CV_8U, 1, InterpCubicParam},
-    {CV_8U, 4, InterpNearest},     {CV_8U, 4, InterpLinear}, {CV_8U, 4, InterpCubicParam},
-    {CV_32F, 1, InterpNearest},    {CV_32F, 1, InterpLinear}, {CV_32F, 1, InterpCubicParam},
-};
-
-using Fn = StatusCode (*)(const void*, int, void*, int, ImagePoint, ImageSize, const WarpSpec*, uint8_t*);
+using namespace warpbench;
 
 Fn entry(const Case& c) {
-  if (c.depth == CV_8U && c.channels == 1) {
-    if (c.interp == InterpNearest) return reinterpret_cast<Fn>(ovkiWarpAffineNearest_8u_C1R);
-    if (c.interp == InterpLinear) return reinterpret_cast<Fn>(ovkiWarpAffineLinear_8u_C1R);
-    return reinterpret_cast<Fn>(ovkiWarpAffineCubic_8u_C1R);
-  }
-  if (c.depth == CV_8U) {
-    if (c.interp == InterpNearest) return reinterpret_cast<Fn>(ovkiWarpAffineNearest_8u_C4R);
-    if (c.interp == InterpLinear) return reinterpret_cast<Fn>(ovkiWarpAffineLinear_8u_C4R);
-    return reinterpret_cast<Fn>(ovkiWarpAffineCubic_8u_C4R);
-  }
-  if (c.interp == InterpNearest) return reinterpret_cast<Fn>(ovkiWarpAffineNearest_32f_C1R);
-  if (c.interp == InterpLinear) return reinterpret_cast<Fn>(ovkiWarpAffineLinear_32f_C1R);
-  return reinterpret_cast<Fn>(ovkiWarpAffineCubic_32f_C1R);
+  static const void* const table[9] = {
+      reinterpret_cast<const void*>(ovkiWarpAffineNearest_8u_C1R),  reinterpret_cast<const void*>(ovkiWarpAffineLinear_8u_C1R),
+      reinterpret_cast<const void*>(ovkiWarpAffineCubic_8u_C1R),    reinterpret_cast<const void*>(ovkiWarpAffineNearest_8u_C4R),
+      reinterpret_cast<const void*>(ovkiWarpAffineLinear_8u_C4R),   reinterpret_cast<const void*>(ovkiWarpAffineCubic_8u_C4R),
+      reinterpret_cast<const void*>(ovkiWarpAffineNearest_32f_C1R), reinterpret_cast<const void*>(ovkiWarpAffineLinear_32f_C1R),
+      reinterpret_cast<const void*>(ovkiWarpAffineCubic_32f_C1R)};
+  return pick(c, table);
 }
 
 void rotation(double m[2][3]) {
@@ -50,15 +33,13 @@ void rotation(double m[2][3]) {
   m[1][2] = kH / 2.0 - m[1][0] * kW / 2.0 - m[1][1] * kH / 2.0;
 }
 
-int typeCode(int depth) { return depth == CV_8U ? Type8u : Type32f; }
-
 void runOvk(benchmark::State& st, const Case& c, const double m[2][3], ImageSize dz) {
   cv::Mat src(kH, kW, CV_MAKETYPE(c.depth, c.channels)), dst(dz.height, dz.width, src.type());
   cv::randu(src, 0, 255);
   int specSize = 0, initSize = 0;
   const ImageSize sz{kW, kH};
   ovkiWarpAffineGetSize(sz, dz, typeCode(c.depth), m, c.interp, 0, BorderConstant, &specSize, &initSize);
-  std::vector<std::uint8_t> spec(specSize), init(initSize), buf(4096);
+  std::vector<std::uint8_t> spec(specSize), init(initSize);
   auto* ps = reinterpret_cast<WarpSpec*>(spec.data());
   const double bv[4] = {0, 0, 0, 0};
   if (c.interp == InterpNearest)
@@ -68,15 +49,14 @@ void runOvk(benchmark::State& st, const Case& c, const double m[2][3], ImageSize
   else
     ovkiWarpAffineCubicInit(sz, dz, typeCode(c.depth), m, 0, c.channels, 0, 0.75, BorderConstant, bv, 0, ps,
                             init.data());
+  int bufSize = 0;
+  ovkiWarpGetBufferSize(ps, dz, &bufSize);
+  std::vector<std::uint8_t> buf(static_cast<std::size_t>(bufSize));
   Fn f = entry(c);
   for (auto _ : st) {
     f(src.data, static_cast<int>(src.step), dst.data, static_cast<int>(dst.step), {0, 0}, dz, ps, buf.data());
     benchmark::DoNotOptimize(dst.data);
   }
-}
-
-int cvInterp(int interp) {
-  return interp == InterpNearest ? cv::INTER_NEAREST : interp == InterpLinear ? cv::INTER_LINEAR : cv::INTER_CUBIC;
 }
 
 void BM_RotateOvk(benchmark::State& st) {

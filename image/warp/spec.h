@@ -28,6 +28,14 @@ struct QuarterTurnRecord {
 };
 static_assert(sizeof(QuarterTurnRecord) == 80, "quarter-turn record layout");
 
+// A border word the warps accept: 0xF0, or kind replicate, constant or
+// transparent with any in-memory flags.
+constexpr bool acceptedBorder(int word) {
+  const std::uint32_t b = static_cast<std::uint32_t>(word);
+  const std::uint32_t k = b & 15;
+  return b < 256 && (b == 0xF0 || k == 1 || k == 6 || k == 7);
+}
+
 constexpr std::uint32_t kSpecId32 = 0x4B617394u;
 constexpr std::uint32_t kSpecIdL = 0x4B617395u;
 

@@ -67,4 +67,45 @@ TEST(WarpGeometryInternal, ConvexityAndSpans) {
   EXPECT_EQ(keep[0], 7);
 }
 
+TEST(WarpGeometryInternal, PolygonClipping) {
+  double p[2 * 16], w[2 * 16];
+  auto load = [&](const double q[4][2]) {
+    for (int i = 0; i < 4; ++i) p[2 * i] = q[i][0], p[2 * i + 1] = q[i][1];
+  };
+  const double inside[4][2] = {{1, 1}, {5, 1.5}, {4.5, 6}, {1.5, 5}};
+  std::int32_t n = 4;
+  load(inside);
+  clipPolygon(p, w, &n, 0, 0, 9, 9);
+  ASSERT_EQ(n, 4);
+  EXPECT_EQ(p[4], 4.5);
+  const double outside[4][2] = {{11, 1}, {15, 1.5}, {14.5, 6}, {11.5, 5}};
+  load(outside);
+  n = 4;
+  clipPolygon(p, w, &n, 0, 0, 9, 9);
+  EXPECT_EQ(n, 0);
+  // A diamond over the top line with its left vertex exactly on it keeps
+  // that vertex once; the cut replaces the vertex above it by one on the line.
+  const double top[4][2] = {{4, -2}, {6, 0.5}, {4, 3}, {2, 0}};
+  load(top);
+  n = 4;
+  clipPolygon(p, w, &n, 0, 0, 9, 9);
+  ASSERT_EQ(n, 4);
+  int onLine = 0;
+  for (int i = 0; i < n; ++i) {
+    EXPECT_GE(p[2 * i + 1], 0.0);
+    onLine += p[2 * i + 1] == 0.0;
+  }
+  EXPECT_EQ(onLine, 2);
+  // A square over a corner: the corner of the rectangle becomes a vertex.
+  const double corner[4][2] = {{-2, -2}, {3, -2}, {3, 3}, {-2, 3}};
+  load(corner);
+  n = 4;
+  clipPolygon(p, w, &n, 0, 0, 9, 9);
+  ASSERT_EQ(n, 4);
+  int atCorner = 0;
+  for (int i = 0; i < n; ++i) atCorner += p[2 * i] == 0.0 && p[2 * i + 1] == 0.0;
+  EXPECT_EQ(atCorner, 1);
+}
+
 }  // namespace
+

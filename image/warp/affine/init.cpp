@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "image/warp/affine/simple.h"
 #include "image/warp/geometry/geometry.h"
 
 namespace ovk::image::warp {
@@ -14,12 +15,7 @@ constexpr std::int64_t kSideLimit = std::int64_t{1} << 25;
 constexpr std::int64_t kFixedBytes = sizeof(WarpSpec);
 
 StatusCode checkBorder(int borderType) {
-  const std::uint32_t b = static_cast<std::uint32_t>(borderType);
-  if (b >= 256) return StatusBadBorderType;
-  const std::uint32_t kind = b & 15;
-  if (b != 0xF0 && kind != BorderReplicate && kind != BorderConstant && kind != BorderTransparent)
-    return StatusBadBorderType;
-  return StatusOk;
+  return acceptedBorder(borderType) ? StatusOk : StatusBadBorderType;
 }
 
 bool validType(int t) {
@@ -180,8 +176,20 @@ StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, const double c
       size += 24;
     }
   }
+  std::int64_t initSize = 64;
+  Rect64 sr;
+  if (shift == 0 && simpleApplies(dataType, F, interpolation) &&
+      simpleChooseRect(src.width, src.height, dst.width, dst.height, F, interpolation, borderType,
+                       true, &sr)) {
+    std::int64_t specBytes = 0, initBytes = 0;
+    if (simpleGetSize(src.width, src.height, interpolation, sr, &specBytes, &initBytes) ==
+        StatusOk) {
+      size += specBytes;
+      initSize = initBytes;
+    }
+  }
   *pSpecSize = size;
-  *pInitSize = 64;
+  *pInitSize = initSize;
   return status;
 }
 
@@ -203,7 +211,7 @@ StatusCode getSize32(ImageSize src, ImageSize dst, int dataType, const double co
 StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coeffs[2][3],
                  int direction, int numChannels, int borderType, const double* pBorderValue,
                  int smoothEdge, WarpSpec* pSpec, int interpolation, std::uint32_t id,
-                 double cubicB, double cubicC, const std::uint8_t* pInitBuf) {
+                 double cubicB, double cubicC, std::uint8_t* pInitBuf) {
   const bool cubic = interpolation == InterpCubicParam;
   if (StatusCode st = checkBorder(borderType); st != StatusOk) return st;
   if (pSpec == nullptr || coeffs == nullptr) return StatusNullPointer;
@@ -216,8 +224,10 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
   const int kind = borderType & 15;
   if (kind == BorderConstant && pBorderValue == nullptr) return StatusNullPointer;
   if (numChannels != 1 && numChannels != 3 && numChannels != 4) return StatusBadChannelNumber;
-  // Smooth edges are not offered by this build: refused for every border.
-  if (smoothEdge != 0) return StatusUnsupportedMode;
+  // Smooth edges blend with pixels the warp leaves alone, which replicate and
+  // constant borders do not have.
+  if (smoothEdge != 0 && (kind == BorderReplicate || kind == BorderConstant))
+    return StatusUnsupportedMode;
   if (cubic && pInitBuf == nullptr) return StatusNullPointer;
   if (src.width == 1 || src.height == 1) return StatusBadSize;
   if (src.width >= kSideLimit || src.height >= kSideLimit || dst.width >= kSideLimit ||
@@ -264,6 +274,7 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
         s.storedStatus = StatusNoDestinationOverlap;
     }
     s.innerSpans = tail;
+    RowSpan* tableEnd = tail + innerCount;
     if (outerRect(interpolation, borderType, src.width, src.height, false, r)) {
       RowSpan* outer = tail + innerCount;
       mapRect(F, quad, r[0], r[1], r[2], r[3]);
@@ -284,9 +295,34 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
       s.outerSpans = outer;
       s.outerFirstRow = o0;
       s.outerLastRow = o1;
+      tableEnd = outer + (o1 >= o0 ? std::int64_t{o1} - o0 + 1 : 0);
     }
     s.innerFirstRow = i0;
     s.innerLastRow = i1;
+    // An axis-aligned matrix runs as a separable resize over the rectangle
+    // its record covers; integral shifts (copies for B = 0) stay per pixel.
+    Rect64 sr;
+    const bool shifted = shiftTest(m, direction, borderType, src.width, src.height, dst.width,
+                                   dst.height, nullptr) != 0;
+    if (!shifted && simpleApplies(dataType, F, interpolation) &&
+        simpleChooseRect(src.width, src.height, dst.width, dst.height, F, interpolation,
+                         borderType, false, &sr)) {
+      WarpSimpleSpec* rec = reinterpret_cast<WarpSimpleSpec*>(tableEnd);
+      const StatusCode st =
+          cubic ? simpleCubicInit(src.width, src.height, F, borderType, rec,
+                                  static_cast<float>(cubicB), static_cast<float>(cubicC), sr,
+                                  pInitBuf)
+                : simpleLinearInit(src.width, src.height, F, sr, borderType, rec);
+      if (st == StatusOk)
+        s.simpleSpec = rec;
+      else if (cubic)
+        return st;
+    }
+    if (smoothEdge != 0) {
+      mapRect(F, s.srcQuad, 0, 0, static_cast<double>(src.width - 1),
+              static_cast<double>(src.height - 1));
+      s.srcQuadPositive = quadOrientation(s.srcQuad);
+    }
   }
   s.srcWidth = static_cast<std::int32_t>(src.width);
   s.srcHeight = static_cast<std::int32_t>(src.height);
@@ -323,7 +359,9 @@ StatusCode bufferSizeL(const WarpSpec* pSpec, std::int64_t width, std::int64_t h
     const std::int64_t w = width < pSpec->dstWidth ? width : pSpec->dstWidth;
     size = ((128 * w + 496) & ~std::int64_t{511}) + 256;
   } else if (pSpec->transformKind == 0) {
-    size = 128;
+    size = pSpec->simpleSpec == nullptr
+               ? 128
+               : 64 + simpleBufferSize(width, height, pSpec->interpolation, pSpec->numChannels);
   } else {
     return StatusSpecMismatch;
   }

@@ -17,7 +17,7 @@ StatusCode getSize32(ImageSize src, ImageSize dst, int dataType, const double co
 StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coeffs[2][3],
                  int direction, int numChannels, int borderType, const double* pBorderValue,
                  int smoothEdge, WarpSpec* pSpec, int interpolation, std::uint32_t id,
-                 double cubicB = 0, double cubicC = 0, const std::uint8_t* pInitBuf = nullptr);
+                 double cubicB = 0, double cubicC = 0, std::uint8_t* pInitBuf = nullptr);
 StatusCode bufferSizeL(const WarpSpec* pSpec, std::int64_t width, std::int64_t height,
                        std::int64_t* pSize);
 StatusCode bufferSize32(const WarpSpec* pSpec, ImageSize tile, int* pSize);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/warp/affine/simple_paths.h"
+#include "image/warp/affine/smooth.h"
 #include "image/warp/kernels/affine_rows.h"
 #include "image/warp/kernels/cubic_rows.h"
 #include "signal/frame/fpctl.h"
@@ -127,25 +129,30 @@ StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
   if ((b & 0xF0) == 0xF0) {
     lim.xMin = lim.yMin = -1;
     return cubicRows<T, C, CubicEdge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
-                                           inner, m, lim, B, Cc, border, sw, sh);
+                                           nullptr, iFirst, iLast, inner, m, lim, B, Cc, border,
+                                           sw, sh);
   }
   switch (b & 15) {
     case BorderTransparent:
       lim.xMin = (b & BorderInMemLeft) ? -1 : 0;
       lim.yMin = (b & BorderInMemTop) ? -1 : 0;
       return cubicRows<T, C, CubicEdge::Transp>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
-                                                oLast, outer, m, lim, B, Cc, border, sw, sh);
+                                                oLast, outer, iFirst, iLast, inner, m, lim, B, Cc,
+                                                border, sw, sh);
     case BorderConstant:
       // Constant words with in-memory flags have no outer table: every tile
       // row is walked and positions are tested one by one.
       if (spec->outerSpans == nullptr)
         return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
-                                                 nullptr, m, lim, B, Cc, border, sw, sh);
+                                                 nullptr, iFirst, iLast, inner, m, lim, B, Cc,
+                                                 border, sw, sh);
       return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
-                                               oLast, outer, m, lim, B, Cc, border, sw, sh);
+                                               oLast, outer, iFirst, iLast, inner, m, lim, B, Cc,
+                                               border, sw, sh);
     case BorderReplicate:
       return cubicRows<T, C, CubicEdge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
-                                              nullptr, m, lim, B, Cc, border, sw, sh);
+                                              nullptr, iFirst, iLast, inner, m, lim, B, Cc, border,
+                                              sw, sh);
     default:
       return StatusOk;
   }
@@ -167,19 +174,62 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
     // bits and underflow flag come back on every road.
     (void)wide;
     const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
+    if (spec->quarterTurn != nullptr) {
+      const StatusCode st =
+          shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+      ps_set_ssx(saved, 0x8810);
+      return st;
+    }
     const StatusCode st =
-        spec->quarterTurn != nullptr
-            ? shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border)
-            : cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+        cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
     ps_set_ssx(saved, 0x8810);
+    if (spec->smoothEdge != 0)
+      smoothBorder<T, C>(origin, dstStep, spec->srcQuad, spec->srcQuadPositive, spec, x, y, xLast,
+                         yLast);
     return st;
   }
   if (spec->quarterTurn != nullptr)
     return shiftCopy<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
-  return wide ? generalRoad<T, C, kInterp, true>(pSrc, srcStep, origin, dstStep, x, y, xLast,
-                                                 yLast, spec, border)
-              : generalRoad<T, C, kInterp, false>(pSrc, srcStep, origin, dstStep, x, y, xLast,
-                                                  yLast, spec, border);
+  const StatusCode st =
+      wide ? generalRoad<T, C, kInterp, true>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast,
+                                              spec, border)
+           : generalRoad<T, C, kInterp, false>(pSrc, srcStep, origin, dstStep, x, y, xLast,
+                                               yLast, spec, border);
+  // The edge pass follows the kernel whatever it reported.
+  if (spec->smoothEdge != 0)
+    smoothBorder<T, C>(origin, dstStep, spec->srcQuad, spec->srcQuadPositive, spec, x, y, xLast,
+                       yLast);
+  return st;
+}
+
+// The cubic scale-and-shift tile: the part inside the record's rectangle
+// separably when it is at least 33 x 33 pixels, the rim (or the whole tile)
+// by the per-pixel driver, whose values stand on the columns both write.
+template <class T, int C>
+StatusCode simpleCubicTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
+                           std::int64_t x, std::int64_t y, ImageSizeL size, const WarpSpec* spec,
+                           std::uint8_t* buf, const T* border) {
+  const WarpSimpleSpec* rec = static_cast<const WarpSimpleSpec*>(spec->simpleSpec);
+  Rect64 inner;
+  std::int64_t offs[4][2], sizes[4][2];
+  const int n = simpleTiles(x, y, size.width, size.height, rec, &inner, offs, sizes);
+  if (n <= 0 || inner.x1 - inner.x0 < 32 || inner.y1 - inner.y0 < 32)
+    return driver<T, C, InterpCubicParam>(pSrc, srcStep, pDst, dstStep, x, y, size, spec, border);
+  const auto at = [&](std::int64_t X, std::int64_t Y) {
+    return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + (Y - y) * dstStep) +
+           (X - x) * C;
+  };
+  const std::int64_t es = static_cast<std::int64_t>(sizeof(T));
+  simple::cubicRegion<T, C>(pSrc, srcStep / es, at(inner.x0, inner.y0), dstStep / es, rec, buf,
+                            inner);
+  for (int k = 0; k + 1 < n; ++k) {
+    const StatusCode st =
+        driver<T, C, InterpCubicParam>(pSrc, srcStep, at(offs[k][0], offs[k][1]), dstStep,
+                                       offs[k][0], offs[k][1], ImageSizeL{sizes[k][0], sizes[k][1]},
+                                       spec, border);
+    if (st < 0) return st;
+  }
+  return StatusOk;
 }
 
 // Everything of an entry after the identifier test of its form.
@@ -204,17 +254,32 @@ StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t
   if (w > spec->dstWidth - x) w = spec->dstWidth - x, own = StatusRegionReduced;
   if (h > spec->dstHeight - y) h = spec->dstHeight - y, own = StatusRegionReduced;
   if (spec->storedStatus != 0) return spec->storedStatus;
+  if (!acceptedBorder(spec->borderType)) return StatusBadBorderType;
   const std::uint32_t b = static_cast<std::uint32_t>(spec->borderType);
-  if (b > 255 || (b != 0xF0 && (b & 15) != BorderReplicate && (b & 15) != BorderConstant &&
-                  (b & 15) != BorderTransparent))
-    return StatusBadBorderType;
   T border[4];
   for (int c = 0; c < C; ++c) border[c] = toPixel<T>(spec->borderValues[c]);
   T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
-  if ((b & 15) == BorderConstant && spec->quarterTurn == nullptr)
+  const bool simplePath = spec->simpleSpec != nullptr && kInterp != InterpNearest;
+  // The linear scale-and-shift path fills its own border bands.
+  if ((b & 15) == BorderConstant && spec->quarterTurn == nullptr &&
+      !(simplePath && kInterp == InterpLinear))
     fillBlock<T, C>(origin, dstStep, x, y, x + w - 1, y + h - 1, border);
-  const StatusCode st =
-      driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h}, spec, border);
+  std::uint8_t* buf = const_cast<std::uint8_t*>(pBuffer);
+  StatusCode st;
+  if constexpr (kInterp == InterpLinear) {
+    st = simplePath ? simple::linearTile<T, C>(pSrc, srcStep, pDst, dstStep, x, y,
+                                               ImageSizeL{w, h}, spec, buf, border)
+                    : driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h},
+                                            spec, border);
+  } else if constexpr (kInterp == InterpCubicParam) {
+    st = simplePath ? simpleCubicTile<T, C>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h},
+                                            spec, buf, border)
+                    : driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h},
+                                            spec, border);
+  } else {
+    (void)buf;
+    st = driver<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, x, y, ImageSizeL{w, h}, spec, border);
+  }
   // The cubic and the linear 16u, 16s and 32f members pass the driver's
   // warning on.
   constexpr bool kPassOn = kInterp == InterpCubicParam ||

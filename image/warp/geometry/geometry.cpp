@@ -2,6 +2,7 @@
 #include "image/warp/geometry/geometry.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace ovk::image::warp {
 
@@ -126,6 +127,213 @@ bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* 
   if (table != nullptr)
     for (std::int64_t y = a; y <= b; ++y) table[y - a] = clipped(y);
   return true;
+}
+
+namespace {
+
+// One half-plane pass: keeps the side of the line `at` on coordinate `axis`
+// (0 x, 1 y) where the coordinate is >= at (kLow) or <= at (!kLow).
+template <int kAxis, bool kLow>
+void clipSide(double* src, double* dst, std::int32_t* count, double bound, double at) {
+  const std::int32_t n = *count;
+  if (kLow ? bound >= at : bound <= at) {
+    std::memcpy(dst, src, sizeof(double) * 2 * static_cast<std::size_t>(n));
+    return;
+  }
+  src[2 * n] = src[0];
+  src[2 * n + 1] = src[1];
+  const auto in = [](double v, double a) { return kLow ? v >= a : v <= a; };
+  const auto out = [](double v, double a) { return kLow ? v < a : v > a; };
+  std::int32_t m = 0;
+  for (std::int32_t k = 0; k < n; ++k) {
+    const double* p = src + 2 * k;
+    const double* q = p + 2;
+    const double pv = p[kAxis], qv = q[kAxis];
+    if (!in(pv, at) || pv == at) {
+      if (out(qv, at)) continue;
+    }
+    if (qv == at || (in(pv, at) && in(qv, at))) {
+      dst[2 * m] = q[0], dst[2 * m + 1] = q[1], ++m;
+      continue;
+    }
+    constexpr int o = 1 - kAxis;
+    const double other = p[o] + (at - pv) * (q[o] - p[o]) / (qv - pv);
+    dst[2 * m + kAxis] = at, dst[2 * m + o] = other, ++m;
+    if (in(qv, at) && qv != at) dst[2 * m] = q[0], dst[2 * m + 1] = q[1], ++m;
+  }
+  *count = m;
+}
+
+std::uint64_t bitsOf(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+bool withinTwoUlps(double a, double b) {
+  const std::uint64_t x = bitsOf(a), y = bitsOf(b);
+  return (x > y ? x - y : y - x) <= 2;
+}
+
+}  // namespace
+
+void clipPolygon(double* poly, double* work, std::int32_t* count, double x0, double y0, double x1,
+                 double y1) {
+  std::int32_t n = *count;
+  if (n <= 0) return;
+  double minX = poly[0], maxX = poly[0], minY = poly[1], maxY = poly[1];
+  for (std::int32_t i = 1; i < n; ++i) {
+    minX = std::fmin(minX, poly[2 * i]), maxX = std::fmax(maxX, poly[2 * i]);
+    minY = std::fmin(minY, poly[2 * i + 1]), maxY = std::fmax(maxY, poly[2 * i + 1]);
+  }
+  if (y0 > maxY || minY > y1 || x0 > maxX || minX > x1) {
+    *count = 0;
+    return;
+  }
+  if (minY >= y0 && maxY <= y1 && minX >= x0 && maxX <= x1) {
+    std::memcpy(work, poly, sizeof(double) * 2 * static_cast<std::size_t>(n));
+    return;
+  }
+  clipSide<1, true>(poly, work, &n, minY, y0);
+  clipSide<1, false>(work, poly, &n, maxY, y1);
+  clipSide<0, true>(poly, work, &n, minX, x0);
+  clipSide<0, false>(work, poly, &n, maxX, x1);
+  // Vertices a rounding away from a corner of the rectangle are put on it.
+  if (n >= 2) {
+    for (std::int32_t i = 1; i < n; ++i) {
+      double* v = poly + 2 * i;
+      const double* a = poly + 2 * (i - 1);
+      const double* b = poly + 2 * ((i + 1) % n);
+      if (a[0] == b[0] && (a[0] == x0 || a[0] == x1) && (v[1] == a[1] || v[1] == b[1]) &&
+          withinTwoUlps(a[0], v[0]))
+        v[0] = a[0];
+      if (a[1] == b[1] && (a[1] == y0 || a[1] == y1) && (v[0] == a[0] || v[0] == b[0]) &&
+          withinTwoUlps(a[1], v[1]))
+        v[1] = a[1];
+    }
+  }
+  for (std::int32_t i = 1; i < n;) {
+    if (poly[2 * i] == poly[2 * i - 2] && poly[2 * i + 1] == poly[2 * i - 1]) {
+      std::memmove(poly + 2 * i, poly + 2 * i + 2,
+                   sizeof(double) * 2 * static_cast<std::size_t>(n - i - 1));
+      --n;
+    } else {
+      ++i;
+    }
+  }
+  *count = n;
+}
+
+void findPerimeter(const double* poly, std::int32_t count, RowSpan* table) {
+  std::int32_t top = 0;
+  double maxY = poly[1];
+  for (std::int32_t i = 1; i < count; ++i) {
+    if (poly[2 * i + 1] < poly[2 * top + 1]) top = i;
+    maxY = std::fmax(maxY, poly[2 * i + 1]);
+  }
+  const double topY = poly[2 * top + 1];
+  const double start = std::ceil(topY);
+  if (count == 1) {
+    const std::int32_t f = static_cast<std::int32_t>(std::floor(poly[0]));
+    table[0] = RowSpan{f, f};
+    return;
+  }
+  table[0] = RowSpan{static_cast<std::int32_t>(std::ceil(std::fmin(poly[0], poly[2]))),
+                     static_cast<std::int32_t>(std::floor(std::fmax(poly[0], poly[2])))};
+  const double end = std::floor(maxY);
+  for (double r = start; r <= end; r += 1.0) {
+    double left = HUGE_VAL, right = -HUGE_VAL;
+    for (std::int32_t i = 0; i < count; ++i) {
+      const double* a = poly + 2 * i;
+      const double* b = poly + 2 * ((i + 1) % count);
+      if (a[1] > b[1]) {
+        const double* t = a;
+        a = b;
+        b = t;
+      }
+      if (a[1] == b[1]) continue;
+      // An edge covers the rows below its upper end down to its lower end;
+      // the row of the upper end itself only at the top of the polygon.
+      if (r > b[1] || r < a[1] || (r == a[1] && a[1] != topY)) continue;
+      const double x = a[0] + (r - a[1]) * ((b[0] - a[0]) / (b[1] - a[1]));
+      left = std::fmin(left, x);
+      right = std::fmax(right, x);
+    }
+    if (!(left <= right)) continue;
+    double f = std::ceil(left);
+    if (f - left > 1.0 - 1e-13) f -= 1.0;
+    double l = std::floor(right);
+    if (right - l > 1.0 - 1e-13) l += 1.0;
+    table[static_cast<std::int64_t>(r - start)] =
+        RowSpan{static_cast<std::int32_t>(f), static_cast<std::int32_t>(l)};
+  }
+}
+
+std::int32_t clipQuadPolygon(const double quad[4][2], double* poly, double* work, double x0,
+                             double y0, double x1, double y1) {
+  for (int i = 0; i < 4; ++i) poly[2 * i] = quad[i][0], poly[2 * i + 1] = quad[i][1];
+  std::int32_t n = 4;
+  clipPolygon(poly, work, &n, x0, y0, x1, y1);
+  return n;
+}
+
+bool spanPolygon(const double* poly, std::int32_t n, RowSpan* table, std::int32_t* firstRow,
+                 std::int32_t* lastRow) {
+  double minX = poly[0], maxX = poly[0], minY = poly[1], maxY = poly[1];
+  for (std::int32_t i = 1; i < n; ++i) {
+    minX = std::fmin(minX, poly[2 * i]), maxX = std::fmax(maxX, poly[2 * i]);
+    minY = std::fmin(minY, poly[2 * i + 1]), maxY = std::fmax(maxY, poly[2 * i + 1]);
+  }
+  *firstRow = static_cast<std::int32_t>(std::ceil(minY));
+  *lastRow = static_cast<std::int32_t>(std::floor(maxY));
+  if (*lastRow < *firstRow || std::floor(maxX) < std::ceil(minX)) return false;
+  if (table != nullptr) findPerimeter(poly, n, table);
+  return true;
+}
+
+bool clipQuad(const double quad[4][2], RowSpan* table, std::int32_t* firstRow,
+              std::int32_t* lastRow, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+              std::int64_t y1) {
+  double poly[2 * 16], work[2 * 16];
+  const std::int32_t n =
+      clipQuadPolygon(quad, poly, work, static_cast<double>(x0), static_cast<double>(y0),
+                      static_cast<double>(x1), static_cast<double>(y1));
+  return n > 0 && spanPolygon(poly, n, table, firstRow, lastRow);
+}
+
+void adjugate3(const double m[9], double o[9]) {
+  const auto d = [](double a, double b, double c, double e) { return std::fma(a, b, -(c * e)); };
+  o[0] = d(m[4], m[8], m[7], m[5]), o[1] = d(m[7], m[2], m[1], m[8]), o[2] = d(m[1], m[5], m[4], m[2]);
+  o[3] = d(m[6], m[5], m[3], m[8]), o[4] = d(m[0], m[8], m[6], m[2]), o[5] = d(m[3], m[2], m[0], m[5]);
+  o[6] = d(m[3], m[7], m[6], m[4]), o[7] = d(m[6], m[1], m[0], m[7]), o[8] = d(m[0], m[4], m[3], m[1]);
+}
+
+void perspectiveRectF(const double m[9], double quad[4][2], double x0, double y0, double x1,
+                      double y1) {
+  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+  for (int i = 0; i < 4; ++i) {
+    const double w = m[6] * xs[i] + m[7] * ys[i] + m[8];
+    quad[i][0] = (m[0] * xs[i] + m[1] * ys[i] + m[2]) / w;
+    quad[i][1] = (m[3] * xs[i] + m[4] * ys[i] + m[5]) / w;
+  }
+}
+
+bool horizonCrosses(const double m[9], std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1) {
+  const double e = 1e-10;
+  const double a = static_cast<double>(x0) - e, b = static_cast<double>(y0) - e;
+  const double c = static_cast<double>(x1) + e, d = static_cast<double>(y1) + e;
+  const double xs[4] = {a, c, c, a}, ys[4] = {b, b, d, d};
+  int pos = 0, neg = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double w = m[6] * xs[i] + m[7] * ys[i] + m[8];
+    if (w == 0) return true;
+    pos += w > 0, neg += w < 0;
+  }
+  if (pos != 4 && neg != 4) return true;
+  double q[4][2];
+  perspectiveRectF(m, q, a, b, c, d);
+  return checkQuad(q) < 0;
 }
 
 bool nearlySingular(const double m[6]) {

@@ -123,15 +123,61 @@ StatusCode affineQuad(ImageRect roi, double quad[4][2], const double coeffs[2][3
   return q == -4 || q == -5 ? StatusSingularCoefficients : StatusOk;
 }
 
-StatusCode affineBound(ImageRect roi, double bound[2][2], const double coeffs[2][3]) {
+StatusCode perspectiveQuad(ImageRect roi, double quad[4][2], const double coeffs[3][3]) {
+  if (quad == nullptr || coeffs == nullptr) return StatusNullPointer;
+  if (badRoi(roi)) return StatusBadSize;
+  const std::int64_t x1 = static_cast<std::int64_t>(roi.x) + roi.width - 1;
+  const std::int64_t y1 = static_cast<std::int64_t>(roi.y) + roi.height - 1;
+  perspectiveRect(&coeffs[0][0], quad, roi.x, roi.y, x1, y1);
+  const int q = checkQuad(quad);
+  return q == -4 || q == -5 ? StatusSingularCoefficients : StatusOk;
+}
+
+// The map of the rectangle's corners (x0, y0), (x1, y0), (x1, y1), (x0, y1)
+// onto the quadrangle: the unit square onto it, after the rectangle's
+// normalisation.
+StatusCode perspectiveTransform(ImageRect roi, const double q[4][2], double coeffs[3][3]) {
+  if (q == nullptr || coeffs == nullptr) return StatusNullPointer;
+  if (badRoi(roi)) return StatusBadSize;
+  const int c = checkQuad(q);
+  if (c == -4 || c == -5) return StatusDegenerateQuad;
+  if (roi.width - 1 <= 0 || roi.height - 1 <= 0) return StatusBadSourceRect;
+  const double sx = q[0][0] - q[1][0] + q[2][0] - q[3][0], sy = q[0][1] - q[1][1] + q[2][1] - q[3][1];
+  const double dx1 = q[1][0] - q[2][0], dy1 = q[1][1] - q[2][1];
+  const double dx2 = q[3][0] - q[2][0], dy2 = q[3][1] - q[2][1];
+  const double den = dx1 * dy2 - dx2 * dy1;
+  const double g = (sx * dy2 - sy * dx2) / den, h = (dx1 * sy - sx * dy1) / den;
+  const double a = q[1][0] - q[0][0] + g * q[1][0], b = q[3][0] - q[0][0] + h * q[3][0];
+  const double d = q[1][1] - q[0][1] + g * q[1][1], e = q[3][1] - q[0][1] + h * q[3][1];
+  const double x0 = roi.x, y0 = roi.y;
+  const double rx = 1.0 / (static_cast<double>(roi.width) - 1);
+  const double ry = 1.0 / (static_cast<double>(roi.height) - 1);
+  coeffs[0][0] = a * rx, coeffs[0][1] = b * ry, coeffs[0][2] = q[0][0] - a * rx * x0 - b * ry * y0;
+  coeffs[1][0] = d * rx, coeffs[1][1] = e * ry, coeffs[1][2] = q[0][1] - d * rx * x0 - e * ry * y0;
+  coeffs[2][0] = g * rx, coeffs[2][1] = h * ry, coeffs[2][2] = 1 - g * rx * x0 - h * ry * y0;
+  return StatusOk;
+}
+
+// Bounding box {min x, min y; max x, max y} of a quadrangle query's result,
+// written also when the quadrangle is rejected.
+template <class M, class Q>
+StatusCode boundOfQuery(ImageRect roi, double bound[2][2], const M& coeffs, Q query) {
   if (bound == nullptr || coeffs == nullptr) return StatusNullPointer;
   double quad[4][2];
-  const StatusCode st = affineQuad(roi, quad, coeffs);
+  const StatusCode st = query(roi, quad, coeffs);
   if (st != StatusOk && st != StatusSingularCoefficients) return st;
   double b[4];
   boundOf(quad, b);
   bound[0][0] = b[0], bound[0][1] = b[1], bound[1][0] = b[2], bound[1][1] = b[3];
   return st;
+}
+
+StatusCode affineBound(ImageRect roi, double bound[2][2], const double coeffs[2][3]) {
+  return boundOfQuery(roi, bound, coeffs, affineQuad);
+}
+
+StatusCode perspectiveBound(ImageRect roi, double bound[2][2], const double coeffs[3][3]) {
+  return boundOfQuery(roi, bound, coeffs, perspectiveQuad);
 }
 
 namespace {
@@ -262,6 +308,15 @@ OVK_API StatusCode ovkiGetAffineBound(ImageRect srcRoi, double bound[2][2], cons
 }
 OVK_API StatusCode ovkiGetAffineBound_L(ImageRectL srcRoi, double bound[2][2], const double coeffs[2][3]) {
   return affineBound(narrowRect(srcRoi), bound, coeffs);
+}
+OVK_API StatusCode ovkiGetPerspectiveTransform(ImageRect srcRoi, const double quad[4][2], double coeffs[3][3]) {
+  return perspectiveTransform(srcRoi, quad, coeffs);
+}
+OVK_API StatusCode ovkiGetPerspectiveQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[3][3]) {
+  return perspectiveQuad(srcRoi, quad, coeffs);
+}
+OVK_API StatusCode ovkiGetPerspectiveBound(ImageRect srcRoi, double bound[2][2], const double coeffs[3][3]) {
+  return perspectiveBound(srcRoi, bound, coeffs);
 }
 OVK_API StatusCode ovkiGetAffineSrcRoi(ImageSize srcSize, const double coeffs[2][3], int direction, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImageRect* srcRoi) {
   return affineSrcRoi32(srcSize, coeffs, direction, dstRoiOffset, dstRoiSize, srcRoi);
