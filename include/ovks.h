@@ -726,6 +726,16 @@ OVK_API StatusCode ovksZeroCrossing_16s32f(const int16_t* pSrc, uint32_t len, fl
 OVK_API StatusCode ovksSumWindow_8u32f(const uint8_t* pSrc, float* pDst, int len, int maskSize);
 OVK_API StatusCode ovksSumWindow_16s32f(const int16_t* pSrc, float* pDst, int len, int maskSize);
 
+/* Pattern match: Hamming distances between byte vectors of patternSize
+ * bytes (1 to 65535): pDst[j * srcLen + i] = differing bits of pattern j and
+ * source i, saturated at 65535. Steps are in bytes (>= 1, else
+ * StatusBadStep); hint is SearchAuto, SearchPairwise or SearchBlocked and
+ * never changes the result. pBuffer (never null, any alignment) holds
+ * ovksPatternMatchGetBufferSize bytes (StatusNoRoom when that exceeds
+ * INT_MAX). */
+OVK_API StatusCode ovksPatternMatchGetBufferSize(int srcLen, int patternLen, int patternSize, PatternSearchMode hint, int* pBufferSize);
+OVK_API StatusCode ovksPatternMatch_8u16u(const uint8_t* pSrc, int srcStep, int srcLen, const uint8_t* pPattern, int patternStep, int patternLen, int patternSize, uint16_t* pDst, PatternSearchMode hint, uint8_t* pBuffer);
+
 /* Element-wise minimum and maximum of two vectors: dst[i] = op(src1[i],
  * src2[i]), in place srcDst[i] = op(src[i], srcDst[i]). Integers compare as
  * their type. Floats: min is src1 if src1 < src2, else src2 (max with >), so

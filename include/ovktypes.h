@@ -252,6 +252,11 @@ enum { CmpLess = 0, CmpLessEq = 1, CmpEq = 2, CmpGreaterEq = 3, CmpGreater = 4 }
 typedef int32_t ZeroCrossKind;
 enum { ZeroCrossProduct = 0, ZeroCrossSignBit = 1, ZeroCrossSignDiff = 2 };
 
+/* Pattern-match approach: automatic, pairwise or blocked (never changes the
+ * result). */
+typedef int32_t PatternSearchMode;
+enum { SearchAuto = 0, SearchPairwise = 1, SearchBlocked = 2 };
+
 typedef int32_t DataTypeCode;
 enum {
   Type1u = 0,
