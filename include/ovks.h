@@ -716,6 +716,89 @@ OVK_API StatusCode ovksMinMaxIndx_64f(const double* src, int len, double* min, i
 OVK_API StatusCode ovksMinMaxIndx_32f_L(const float* src, int64_t len, float* min, int64_t* minIndx, float* max, int64_t* maxIndx);
 OVK_API StatusCode ovksMinMaxIndx_64f_L(const double* src, int64_t len, double* min, int64_t* minIndx, double* max, int64_t* maxIndx);
 
+/* Sum of natural logarithms of the elements (the log of their product),
+ * one logarithm per 512 elements. A zero element gives +inf and
+ * StatusLogOfZeroMet, a negative one (-0.0 included) a NaN with the sign bit
+ * set and StatusLogOfNegativeMet; +inf or a positive NaN gives a positive
+ * NaN with StatusOk. The first chunk of 512 holding such an element decides.
+ * Float elements are read as mantissa and exponent field, so a subnormal
+ * counts as 0.5..1 times 2^-126 (double: 1..2 times 2^-1023). */
+OVK_API StatusCode ovksSumLn_32f(const float* pSrc, int len, float* pSum);
+OVK_API StatusCode ovksSumLn_64f(const double* pSrc, int len, double* pSum);
+OVK_API StatusCode ovksSumLn_32f64f(const float* pSrc, int len, double* pSum);
+OVK_API StatusCode ovksSumLn_16s32f(const int16_t* pSrc, int len, float* pSum);
+
+/* MaxOrder: the number of significant bits of the largest magnitude
+ * (integers, -32768 and -2^31 as unsigned: 16 and 32), or for floats the
+ * exponent field of the largest finite magnitude minus 126 (double: 1022),
+ * 0 for all zeros; infinities and NaNs are skipped with
+ * StatusNonFiniteInput. The length is checked before the pointers; the
+ * floating-point status flags are left as they were. CountInRange counts
+ * lower < x < upper. ReplaceNAN overwrites every NaN of either sign with the
+ * value. FindNearest locates each value in an ascending table by bisection
+ * and writes the nearest entry and its index (ties to the lower entry). */
+OVK_API StatusCode ovksMaxOrder_16s(const int16_t* pSrc, int len, int* pOrder);
+OVK_API StatusCode ovksMaxOrder_32s(const int32_t* pSrc, int len, int* pOrder);
+OVK_API StatusCode ovksMaxOrder_32f(const float* pSrc, int len, int* pOrder);
+OVK_API StatusCode ovksMaxOrder_64f(const double* pSrc, int len, int* pOrder);
+OVK_API StatusCode ovksCountInRange_32s(const int32_t* pSrc, int len, int* pCounts, int32_t lowerBound, int32_t upperBound);
+OVK_API StatusCode ovksReplaceNAN_32f_I(float* pSrcDst, int len, float value);
+OVK_API StatusCode ovksReplaceNAN_64f_I(double* pSrcDst, int len, double value);
+OVK_API StatusCode ovksFindNearest_16u(const uint16_t* pVals, uint16_t* pOutVals, int* pOutIndexes, int len, const uint16_t* pTable, int tblLen);
+OVK_API StatusCode ovksFindNearestOne_16u(uint16_t inpVal, uint16_t* pOutVal, int* pOutIndex, const uint16_t* pTable, int tblLen);
+
+/* Zero crossings over the len - 1 adjacent pairs, written as a float:
+ * ZeroCrossProduct counts negative products (32f in single precision, so an
+ * underflow to -0 does not count), ZeroCrossSignBit differing sign bits
+ * (+0, -0 counts), ZeroCrossSignDiff half the sum of |sgn(x[i+1]) - sgn(x[i])|
+ * (16s rounded down). Errors: null, len 0 (StatusBadSize), kind
+ * (StatusBadRange). Window sums: dst[i] = src[i] + ... + src[i + m - 1] as
+ * float from one running sum (source of len + m - 1 elements; m < 1 is
+ * StatusBadMaskSize, after the length); exact for 8u up to m = 65793 and
+ * for 16s up to m = 512. */
+OVK_API StatusCode ovksZeroCrossing_32f(const float* pSrc, uint32_t len, float* pValZCR, ZeroCrossKind zcType);
+OVK_API StatusCode ovksZeroCrossing_16s32f(const int16_t* pSrc, uint32_t len, float* pValZCR, ZeroCrossKind zcType);
+OVK_API StatusCode ovksSumWindow_8u32f(const uint8_t* pSrc, float* pDst, int len, int maskSize);
+OVK_API StatusCode ovksSumWindow_16s32f(const int16_t* pSrc, float* pDst, int len, int maskSize);
+
+/* Pattern match: Hamming distances between byte vectors of patternSize
+ * bytes (1 to 65535): pDst[j * srcLen + i] = differing bits of pattern j and
+ * source i, saturated at 65535. Steps are in bytes (>= 1, else
+ * StatusBadStep); hint is SearchAuto, SearchPairwise or SearchBlocked and
+ * never changes the result. pBuffer (never null, any alignment) holds
+ * ovksPatternMatchGetBufferSize bytes (StatusNoRoom when that exceeds
+ * INT_MAX). */
+OVK_API StatusCode ovksPatternMatchGetBufferSize(int srcLen, int patternLen, int patternSize, PatternSearchMode hint, int* pBufferSize);
+OVK_API StatusCode ovksPatternMatch_8u16u(const uint8_t* pSrc, int srcStep, int srcLen, const uint8_t* pPattern, int patternStep, int patternLen, int patternSize, uint16_t* pDst, PatternSearchMode hint, uint8_t* pBuffer);
+
+/* Element-wise minimum and maximum of two vectors: dst[i] = op(src1[i],
+ * src2[i]), in place srcDst[i] = op(src[i], srcDst[i]). Integers compare as
+ * their type. Floats: min is src1 if src1 < src2, else src2 (max with >), so
+ * a NaN on either side or equal values (+0 against -0) give the second
+ * operand. The destination may be either source; in place, partly
+ * overlapping ranges are processed in increasing index order. Lengths of
+ * 0 (or negative) are StatusBadSize, after the null-pointer test. */
+OVK_API StatusCode ovksMinEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, uint32_t len);
+OVK_API StatusCode ovksMinEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, uint32_t len);
+OVK_API StatusCode ovksMinEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, uint32_t len);
+OVK_API StatusCode ovksMinEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, uint32_t len);
+OVK_API StatusCode ovksMinEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksMinEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksMinEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksMinEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int len);
+OVK_API StatusCode ovksMinEvery_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMinEvery_64f_I(const double* pSrc, double* pSrcDst, uint32_t len);
+OVK_API StatusCode ovksMaxEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, uint32_t len);
+OVK_API StatusCode ovksMaxEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, uint32_t len);
+OVK_API StatusCode ovksMaxEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, uint32_t len);
+OVK_API StatusCode ovksMaxEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, uint32_t len);
+OVK_API StatusCode ovksMaxEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int len);
+OVK_API StatusCode ovksMaxEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+OVK_API StatusCode ovksMaxEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
+OVK_API StatusCode ovksMaxEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int len);
+OVK_API StatusCode ovksMaxEvery_32f_I(const float* pSrc, float* pSrcDst, int len);
+OVK_API StatusCode ovksMaxEvery_64f_I(const double* pSrc, double* pSrcDst, uint32_t len);
+
 /* Comparison sorts in place, ascending or descending (16u unsigned, 16s and
  * 32s signed, floats by ordered comparison: -0 equals +0; where NaNs end up
  * is unspecified, the result is always a permutation). */
@@ -844,6 +927,27 @@ OVK_API StatusCode ovksTopK_32f(const float* pSrc, int64_t srcIndex, int64_t src
                                 float* pDstValue, int64_t* pDstIndex, int64_t dstLen, AlgorithmHint mode,
                                 uint8_t* pBuffer);
 
+/* Causal median filter: dst[i] is the median of x[i - m + 1] .. x[i], with m
+ * the mask length, reduced by one when even (StatusEvenMaskReduced, results
+ * complete). pDlySrc (m - 1 elements, oldest first, may be null: copies of
+ * x[0]) supplies the elements before x[0] and is only read; pDlyDst (may be
+ * null) receives the last m - 1 elements of delay line + source, so passing
+ * it to the next call continues the signal. pBuffer (never null, any
+ * alignment) holds ovksFilterMedianGetBufferSize bytes (16 m; StatusNoRoom
+ * when that exceeds INT_MAX). Checks: pointers, len >= 1, maskLen >= 1
+ * (StatusBadMaskSize), then pBuffer. The _I forms filter in place. */
+OVK_API StatusCode ovksFilterMedian_8u(const uint8_t* pSrc, uint8_t* pDst, int len, int maskLen, const uint8_t* pDlySrc, uint8_t* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_16s(const int16_t* pSrc, int16_t* pDst, int len, int maskLen, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_32s(const int32_t* pSrc, int32_t* pDst, int len, int maskLen, const int32_t* pDlySrc, int32_t* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_32f(const float* pSrc, float* pDst, int len, int maskLen, const float* pDlySrc, float* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_64f(const double* pSrc, double* pDst, int len, int maskLen, const double* pDlySrc, double* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_8u_I(uint8_t* pSrcDst, int len, int maskLen, const uint8_t* pDlySrc, uint8_t* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_16s_I(int16_t* pSrcDst, int len, int maskLen, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_32s_I(int32_t* pSrcDst, int len, int maskLen, const int32_t* pDlySrc, int32_t* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_32f_I(float* pSrcDst, int len, int maskLen, const float* pDlySrc, float* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedian_64f_I(double* pSrcDst, int len, int maskLen, const double* pDlySrc, double* pDlyDst, uint8_t* pBuffer);
+OVK_API StatusCode ovksFilterMedianGetBufferSize(int maskLen, DataTypeCode type, int* pBufferSize);
+
 /* Clipping thresholds: LT raises every element below the level to the level,
  * GT lowers every element above it (relOp: CmpLess or CmpGreater only, else
  * StatusBadArgument). Float copy forms and the 64f in-place forms write
@@ -873,6 +977,125 @@ OVK_API StatusCode ovksThreshold_GT_16s_I(int16_t* srcDst, int len, int16_t leve
 OVK_API StatusCode ovksThreshold_GT_32s_I(int32_t* srcDst, int len, int32_t level);
 OVK_API StatusCode ovksThreshold_GT_32f_I(float* srcDst, int len, float level);
 OVK_API StatusCode ovksThreshold_GT_64f_I(double* srcDst, int len, double level);
+
+/* Value thresholds: LTVal replaces every element below the level by value,
+ * GTVal every element above it, LTValGTVal both (levelLT must not exceed
+ * levelGT, else StatusBadThresholds); comparisons are strict. Complex forms
+ * compare re^2 + im^2 with level^2 (16sc exactly; (-32768, -32768) counts as
+ * above every level) and replace the whole element; their level must not be
+ * negative (StatusNegativeLevel). A NaN element is replaced by LTVal_32f/64f,
+ * GTVal_32f, GTVal_32fc/64fc and takes valueLT in LTValGTVal; it stays in
+ * GTVal_32f_I, GTVal_64f(_I) and LTVal_32fc/64fc. src may equal dst. */
+OVK_API StatusCode ovksThreshold_LTVal_16s(const int16_t* src, int16_t* dst, int len, int16_t level, int16_t value);
+OVK_API StatusCode ovksThreshold_LTVal_32f(const float* src, float* dst, int len, float level, float value);
+OVK_API StatusCode ovksThreshold_LTVal_64f(const double* src, double* dst, int len, double level, double value);
+OVK_API StatusCode ovksThreshold_LTVal_16s_I(int16_t* srcDst, int len, int16_t level, int16_t value);
+OVK_API StatusCode ovksThreshold_LTVal_32f_I(float* srcDst, int len, float level, float value);
+OVK_API StatusCode ovksThreshold_LTVal_64f_I(double* srcDst, int len, double level, double value);
+OVK_API StatusCode ovksThreshold_GTVal_16s(const int16_t* src, int16_t* dst, int len, int16_t level, int16_t value);
+OVK_API StatusCode ovksThreshold_GTVal_32f(const float* src, float* dst, int len, float level, float value);
+OVK_API StatusCode ovksThreshold_GTVal_64f(const double* src, double* dst, int len, double level, double value);
+OVK_API StatusCode ovksThreshold_GTVal_16s_I(int16_t* srcDst, int len, int16_t level, int16_t value);
+OVK_API StatusCode ovksThreshold_GTVal_32f_I(float* srcDst, int len, float level, float value);
+OVK_API StatusCode ovksThreshold_GTVal_64f_I(double* srcDst, int len, double level, double value);
+OVK_API StatusCode ovksThreshold_LTVal_16sc(const Complex16s* src, Complex16s* dst, int len, int16_t level, Complex16s value);
+OVK_API StatusCode ovksThreshold_LTVal_32fc(const Complex32f* src, Complex32f* dst, int len, float level, Complex32f value);
+OVK_API StatusCode ovksThreshold_LTVal_64fc(const Complex64f* src, Complex64f* dst, int len, double level, Complex64f value);
+OVK_API StatusCode ovksThreshold_LTVal_16sc_I(Complex16s* srcDst, int len, int16_t level, Complex16s value);
+OVK_API StatusCode ovksThreshold_LTVal_32fc_I(Complex32f* srcDst, int len, float level, Complex32f value);
+OVK_API StatusCode ovksThreshold_LTVal_64fc_I(Complex64f* srcDst, int len, double level, Complex64f value);
+OVK_API StatusCode ovksThreshold_GTVal_16sc(const Complex16s* src, Complex16s* dst, int len, int16_t level, Complex16s value);
+OVK_API StatusCode ovksThreshold_GTVal_32fc(const Complex32f* src, Complex32f* dst, int len, float level, Complex32f value);
+OVK_API StatusCode ovksThreshold_GTVal_64fc(const Complex64f* src, Complex64f* dst, int len, double level, Complex64f value);
+OVK_API StatusCode ovksThreshold_GTVal_16sc_I(Complex16s* srcDst, int len, int16_t level, Complex16s value);
+OVK_API StatusCode ovksThreshold_GTVal_32fc_I(Complex32f* srcDst, int len, float level, Complex32f value);
+OVK_API StatusCode ovksThreshold_GTVal_64fc_I(Complex64f* srcDst, int len, double level, Complex64f value);
+OVK_API StatusCode ovksThreshold_LTValGTVal_16s(const int16_t* src, int16_t* dst, int len, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_32s(const int32_t* src, int32_t* dst, int len, int32_t levelLT, int32_t valueLT, int32_t levelGT, int32_t valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_32f(const float* src, float* dst, int len, float levelLT, float valueLT, float levelGT, float valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_64f(const double* src, double* dst, int len, double levelLT, double valueLT, double levelGT, double valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_16s_I(int16_t* srcDst, int len, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_32s_I(int32_t* srcDst, int len, int32_t levelLT, int32_t valueLT, int32_t levelGT, int32_t valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_32f_I(float* srcDst, int len, float levelLT, float valueLT, float levelGT, float valueGT);
+OVK_API StatusCode ovksThreshold_LTValGTVal_64f_I(double* srcDst, int len, double levelLT, double valueLT, double levelGT, double valueGT);
+
+/* Absolute-value thresholds (level >= 0 for LTAbs and GTAbs, else
+ * StatusNegativeLevel; -0 passes). LTAbs moves every element with |x| < level
+ * out to +-level by its sign (+0 to +level, -0 to -level; float NaN stays;
+ * a -0 level changes nothing); GTAbs clamps to [-level, level] (a NaN gives
+ * +level in 32f and stays in 64f); LTAbsVal replaces |x| < level by value,
+ * with -32768 / -2^31 counting as the largest magnitude. The _L forms take
+ * 64-bit lengths and test the length before the pointers. */
+OVK_API StatusCode ovksThreshold_LTAbs_16s(const int16_t* src, int16_t* dst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_LTAbs_32s(const int32_t* src, int32_t* dst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_LTAbs_32f(const float* src, float* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_LTAbs_64f(const double* src, double* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_LTAbs_16s_I(int16_t* srcDst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_LTAbs_32s_I(int32_t* srcDst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_LTAbs_32f_I(float* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_LTAbs_64f_I(double* srcDst, int len, double level);
+OVK_API StatusCode ovksThreshold_LTAbs_32f_L(const float* src, float* dst, int64_t len, float level);
+OVK_API StatusCode ovksThreshold_LTAbs_64f_L(const double* src, double* dst, int64_t len, double level);
+OVK_API StatusCode ovksThreshold_LTAbs_32f_I_L(float* srcDst, int64_t len, float level);
+OVK_API StatusCode ovksThreshold_LTAbs_64f_I_L(double* srcDst, int64_t len, double level);
+OVK_API StatusCode ovksThreshold_GTAbs_16s(const int16_t* src, int16_t* dst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_GTAbs_32s(const int32_t* src, int32_t* dst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_GTAbs_32f(const float* src, float* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_GTAbs_64f(const double* src, double* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_GTAbs_16s_I(int16_t* srcDst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_GTAbs_32s_I(int32_t* srcDst, int len, int32_t level);
+OVK_API StatusCode ovksThreshold_GTAbs_32f_I(float* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_GTAbs_64f_I(double* srcDst, int len, double level);
+OVK_API StatusCode ovksThreshold_LTAbsVal_16s(const int16_t* src, int16_t* dst, int len, int16_t level, int16_t value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_32s(const int32_t* src, int32_t* dst, int len, int32_t level, int32_t value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_32f(const float* src, float* dst, int len, float level, float value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_64f(const double* src, double* dst, int len, double level, double value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_16s_I(int16_t* srcDst, int len, int16_t level, int16_t value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_32s_I(int32_t* srcDst, int len, int32_t level, int32_t value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_32f_I(float* srcDst, int len, float level, float value);
+OVK_API StatusCode ovksThreshold_LTAbsVal_64f_I(double* srcDst, int len, double level, double value);
+
+/* Inverse threshold (level >= 0, else StatusNegativeLevel): 1 / y with
+ * y = max(|x|, level) and x's sign (a NaN gives +-1/level); complex
+ * (re, -im)/m with m = re^2 + im^2 when m >= level^2, else (re, -im) /
+ * (sqrt(m) level), a zero element (1/level, 0) (32fc with its real part's
+ * sign). Level 0 is the plain reciprocal: a zero element gives an infinity
+ * (complex: infinite real part, zero imaginary) and the call returns
+ * StatusZeroReciprocalMet after completing the vector. */
+OVK_API StatusCode ovksThreshold_LTInv_32f(const float* src, float* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_LTInv_64f(const double* src, double* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_LTInv_32fc(const Complex32f* src, Complex32f* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_LTInv_64fc(const Complex64f* src, Complex64f* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_LTInv_32f_I(float* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_LTInv_64f_I(double* srcDst, int len, double level);
+OVK_API StatusCode ovksThreshold_LTInv_32fc_I(Complex32f* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_LTInv_64fc_I(Complex64f* srcDst, int len, double level);
+
+/* Complex clipping thresholds (relOp CmpLess or CmpGreater, else
+ * StatusBadArgument; level >= 0, else StatusNegativeLevel): GT scales
+ * elements with re^2 + im^2 > level^2 down onto the circle of radius level,
+ * LT scales those below it up, the phase kept; in LT a zero element becomes
+ * (level, im). Elements on the circle and NaN elements stay. Level 0: GT
+ * writes zeros, LT copies. 16sc truncates GT results towards zero and rounds
+ * LT results up, saturating. */
+OVK_API StatusCode ovksThreshold_16sc(const Complex16s* src, Complex16s* dst, int len, int16_t level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_32fc(const Complex32f* src, Complex32f* dst, int len, float level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_64fc(const Complex64f* src, Complex64f* dst, int len, double level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_16sc_I(Complex16s* srcDst, int len, int16_t level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_32fc_I(Complex32f* srcDst, int len, float level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_64fc_I(Complex64f* srcDst, int len, double level, CmpOp relOp);
+OVK_API StatusCode ovksThreshold_LT_16sc(const Complex16s* src, Complex16s* dst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_LT_32fc(const Complex32f* src, Complex32f* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_LT_64fc(const Complex64f* src, Complex64f* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_LT_16sc_I(Complex16s* srcDst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_LT_32fc_I(Complex32f* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_LT_64fc_I(Complex64f* srcDst, int len, double level);
+OVK_API StatusCode ovksThreshold_GT_16sc(const Complex16s* src, Complex16s* dst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_GT_32fc(const Complex32f* src, Complex32f* dst, int len, float level);
+OVK_API StatusCode ovksThreshold_GT_64fc(const Complex64f* src, Complex64f* dst, int len, double level);
+OVK_API StatusCode ovksThreshold_GT_16sc_I(Complex16s* srcDst, int len, int16_t level);
+OVK_API StatusCode ovksThreshold_GT_32fc_I(Complex32f* srcDst, int len, float level);
+OVK_API StatusCode ovksThreshold_GT_64fc_I(Complex64f* srcDst, int len, double level);
 
 /* Power-of-two FFT of N = 2^order points. The forward transform is
  * X[k] = sum_n x[n] e^(-2 pi i nk/N), the inverse x[n] = sum_k X[k]

@@ -247,6 +247,16 @@ enum { HintNone = 0, HintFast = 1, HintAccurate = 2 };
 typedef int32_t CmpOp;
 enum { CmpLess = 0, CmpLessEq = 1, CmpEq = 2, CmpGreaterEq = 3, CmpGreater = 4 };
 
+/* Zero-crossing measures over adjacent pairs: negative products, differing
+ * sign bits, or half the summed |sgn(x[i+1]) - sgn(x[i])|. */
+typedef int32_t ZeroCrossKind;
+enum { ZeroCrossProduct = 0, ZeroCrossSignBit = 1, ZeroCrossSignDiff = 2 };
+
+/* Pattern-match approach: automatic, pairwise or blocked (never changes the
+ * result). */
+typedef int32_t PatternSearchMode;
+enum { SearchAuto = 0, SearchPairwise = 1, SearchBlocked = 2 };
+
 typedef int32_t DataTypeCode;
 enum {
   Type1u = 0,
