@@ -153,9 +153,11 @@ inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off,
     alignas(32) std::int32_t o[8];
     hn::Store(off, di, o);
     const auto* b = static_cast<const std::uint8_t*>(base);
+    // Pairs sit at any float position: 8-byte unaligned loads.
     auto two = [&](int l) {
-      const __m128d lo = _mm_load_sd(reinterpret_cast<const double*>(b + o[l]));
-      return _mm_castpd_ps(_mm_loadh_pd(lo, reinterpret_cast<const double*>(b + o[l + 1])));
+      const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + o[l]));
+      const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + o[l + 1]));
+      return _mm_castsi128_ps(_mm_unpacklo_epi64(lo, hi));
     };
     const __m256 a = _mm256_set_m128(two(4), two(0)), c = _mm256_set_m128(two(6), two(2));
     first = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(2, 0, 2, 0))});

@@ -29,7 +29,7 @@ T model(__int128 p, int f) {
   if (f > 0) {
     if (f > 120) return 0;
     const __int128 q0 = p >> f;  // floor
-    const __int128 rem = p - (q0 << f), half = __int128{1} << (f - 1);
+    const __int128 rem = p - q0 * (__int128{1} << f), half = __int128{1} << (f - 1);
     r = q0 + ((rem > half || (rem == half && (q0 & 1))) ? 1 : 0);
   } else {
     const int n = -f > 40 ? 40 : -f;  // any nonzero p saturates from 2^32 on
