@@ -1,6 +1,8 @@
 // Hilbert transform records and transforms.
 #include "signal/transform/hilbert/hilbert.h"
 
+#include <cstring>
+
 #include "signal/transform/front/dft_front.h"
 
 struct HilbertSpec {
@@ -68,23 +70,31 @@ template <class T>
 StatusCode hilbertInit(int len, int hint, HilbertSpec* spec, uint8_t* buf) {
   if (!spec || !buf) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  spec->id = Kind<T>::kId;
-  spec->n = len;
+  // The record sits at the caller's pointer at any alignment: it is built
+  // here and copied in.
+  HilbertSpec h{};
+  h.id = Kind<T>::kId;
+  h.n = len;
+  std::memcpy(spec, &h, sizeof h);
   Both b;
   StatusCode st = query<T>(len, hint, b);
   if (st != StatusOk) return st;
   uint8_t* cmem = at16(spec) + 32;
   uint8_t* rmem = cmem + b.cs;
-  spec->complexDft = reinterpret_cast<const DftSpec*>(cmem);
-  spec->realDft = reinterpret_cast<const DftSpec*>(rmem);
+  h.complexDft = reinterpret_cast<const DftSpec*>(cmem);
+  h.realDft = reinterpret_cast<const DftSpec*>(rmem);
+  std::memcpy(spec, &h, sizeof h);
   st = front::dftInit<Kind<T>::kC>(len, FftDivInvByN, hint, cmem, at16(buf));
   if (st != StatusOk) return st;
   return front::dftInit<Kind<T>::kR>(len, FftDivInvByN, hint, rmem, at16(buf));
 }
 
 template <class T, class C>
-StatusCode hilbert(const T* src, C* dst, const HilbertSpec* spec, uint8_t* buf) {
-  if (!src || !dst || !spec || !buf) return StatusNullPointer;
+StatusCode hilbert(const T* src, C* dst, const HilbertSpec* pSpec, uint8_t* buf) {
+  if (!src || !dst || !pSpec || !buf) return StatusNullPointer;
+  HilbertSpec rec;
+  std::memcpy(&rec, pSpec, sizeof rec);
+  const HilbertSpec* spec = &rec;
   if (spec->id != Kind<T>::kId) return StatusSpecMismatch;
   const int n = spec->n;
   if (n <= 2) {
