@@ -44,6 +44,15 @@ inline std::uint32_t prefix258(const std::uint8_t* a, const std::uint8_t* b) {
   return a[257] != b[257] ? 257 : 258;
 }
 
+// Rebase of a head or chain table by shift (positions move down): entries
+// below the empty mark count as empty, and nothing falls below it.
+inline void rebaseTable(std::int32_t* t, std::uint32_t n, std::int64_t shift) {
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::int64_t e = (t[i] > kEmptyEntry ? t[i] : kEmptyEntry) + shift;
+    t[i] = static_cast<std::int32_t>(e > kEmptyEntry ? e : kEmptyEntry);
+  }
+}
+
 inline bool sizesOk(std::uint32_t winSize, std::uint32_t hashSize) {
   return winSize >= 256 && winSize <= 32768 && hashSize >= 256 && hashSize <= 65536;
 }

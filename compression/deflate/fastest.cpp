@@ -113,12 +113,7 @@ void rebase(const Args& a) {
   const std::uint32_t idx0 = *a.pSrcIdx;
   const std::uint32_t len = *a.pSrcLen;
   if (idx0 + a.winSize + len >= (len ^ 0x7FFFFFFFu) && idx0 > a.winSize) {
-    const std::int64_t shift = static_cast<std::int64_t>(a.winSize) - idx0;
-    for (std::uint32_t i = 0; i < a.hashSize; ++i) {
-      const std::int32_t e0 = a.pHashHead[i];
-      const std::int64_t e = (e0 > kEmptyEntry ? e0 : kEmptyEntry) + shift;
-      a.pHashHead[i] = static_cast<std::int32_t>(e > kEmptyEntry ? e : kEmptyEntry);
-    }
+    rebaseTable(a.pHashHead, a.hashSize, static_cast<std::int64_t>(a.winSize) - idx0);
     *a.pSrcIdx = a.winSize;
   }
 }

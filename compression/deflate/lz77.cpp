@@ -148,14 +148,8 @@ StatusCode begin(const Lz77Args& a, const DeflateMatchParams* m, bool slow, Code
   const std::uint32_t len = *a.pSrcLen;
   if (idx0 + a.winSize + len >= 0x7FFFFFFFu - len && idx0 > a.winSize) {
     const std::int64_t shift = static_cast<std::int64_t>(a.winSize) - idx0;
-    auto rebase = [&](std::int32_t* t, std::uint32_t n) {
-      for (std::uint32_t i = 0; i < n; ++i) {
-        const std::int64_t e = (t[i] > kEmptyEntry ? t[i] : kEmptyEntry) + shift;
-        t[i] = static_cast<std::int32_t>(e > kEmptyEntry ? e : kEmptyEntry);
-      }
-    };
-    rebase(a.pHashHead, a.hashSize);
-    if (slow || m->maxChain != 0) rebase(a.pHashChain, a.winSize);
+    rebaseTable(a.pHashHead, a.hashSize, shift);
+    if (slow || m->maxChain != 0) rebaseTable(a.pHashChain, a.winSize, shift);
     *a.pSrcIdx = a.winSize;
   }
   c.src = *a.ppSrc;

@@ -1,6 +1,7 @@
 // Comparison-sort entries: in place, ascending or descending. The 32-bit-length
 // float forms sign-extend their length and run the 64-bit-length sort.
 #include "ovks.h"
+#include "signal/stats/radix.h"
 #include "signal/stats/sort.h"
 
 #include <type_traits>
@@ -21,13 +22,8 @@ StatusCode sortInteger(T* x, int len) {
 template <bool kDescend>
 StatusCode sort8u(uint8_t* x, int len) {
   if (x == nullptr || len < 128) return sortInteger<kDescend>(x, len);
-  uint32_t count[256] = {};
-  for (int i = 0; i < len; ++i) ++count[x[i]];
-  uint8_t* out = x;
-  for (int k = 0; k < 256; ++k) {
-    const int v = kDescend ? 255 - k : k;
-    for (uint32_t c = count[v]; c > 0; --c) *out++ = static_cast<uint8_t>(v);
-  }
+  uint32_t count[256];
+  radix::sortBytes<kDescend>(x, len, reinterpret_cast<std::uint8_t*>(count));
   return StatusOk;
 }
 

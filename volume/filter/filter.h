@@ -414,7 +414,7 @@ inline StatusCode checkEntry(const void* src, std::int64_t sp, std::int64_t sr, 
   return StatusOk;
 }
 
-// The spec kinds each data type accepts: int16 taps, float taps.
+// The filter-record kinds each data type accepts: int16 taps, float taps.
 template <class T>
 constexpr int intKind() {
   return std::is_same_v<T, std::uint8_t> ? 0 : std::is_same_v<T, std::int16_t> ? 1 : std::is_same_v<T, std::uint16_t> ? 2 : -1;
