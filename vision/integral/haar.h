@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "ovktypes.h"
@@ -53,9 +54,29 @@ static_assert(sizeof(HaarClassifierEntry<float>) == 32 && sizeof(HaarClassifierE
               "classifier entry layout");
 static_assert(sizeof(HaarRectEntry<float>) == 36, "rect entry layout");
 
+// The record sits at the caller's pointer at any alignment, so its header,
+// classifier and rectangle entries are copied in and out whole.
+template <class R>
+inline R loadAt(const void* at) {
+  R r;
+  std::memcpy(&r, at, sizeof r);
+  return r;
+}
+
+template <class R>
+inline void storeAt(void* at, const R& r) {
+  std::memcpy(at, &r, sizeof r);
+}
+
 template <class T>
-inline HaarClassifierEntry<T>* entries(const HaarClassifierState* s) {
-  return static_cast<HaarClassifierEntry<T>*>(s->classifiers);
+inline HaarClassifierEntry<T> classifierAt(const HaarClassifierState& s, std::int32_t e) {
+  return loadAt<HaarClassifierEntry<T>>(static_cast<const std::uint8_t*>(s.classifiers) +
+                                        std::int64_t(e) * sizeof(HaarClassifierEntry<T>));
+}
+
+template <class T>
+inline std::uint8_t* rectBytes(const HaarClassifierEntry<T>& c, std::int32_t k) {
+  return reinterpret_cast<std::uint8_t*>(c.rects) + std::int64_t(k) * sizeof(HaarRectEntry<T>);
 }
 
 inline StatusCode haarGetSize(DataTypeCode dataType, ImageSize roi, const std::int32_t* pNum, std::int32_t length,
@@ -112,17 +133,16 @@ StatusCode haarInit(HaarClassifierState* pState, const ImageRect* pFeature, cons
     total += pNum[i];
   }
   auto* base = reinterpret_cast<std::uint8_t*>(pState);
-  auto* cls = reinterpret_cast<HaarClassifierEntry<T>*>(base + sizeof(HaarClassifierState));
-  auto* rects = reinterpret_cast<HaarRectEntry<T>*>(cls + length);
-  pState->classifierCount = length;
-  pState->rectCount = static_cast<std::int32_t>(total);
-  pState->classifiers = cls;
-  pState->tiltedFlags = kTilted ? 1 : 0;
+  std::uint8_t* entry = base + sizeof(HaarClassifierState);
+  std::uint8_t* next = entry + std::int64_t(length) * sizeof(HaarClassifierEntry<T>);
+  HaarClassifierState st{};
+  st.classifierCount = length;
+  st.rectCount = static_cast<std::int32_t>(total);
+  st.classifiers = entry;
+  st.tiltedFlags = kTilted ? 1 : 0;
 
   // First rectangle of each caller classifier, found on the fly per pass.
   std::int32_t two = 0, shortN = 0;
-  HaarRectEntry<T>* next = rects;
-  HaarClassifierEntry<T>* entry = cls;
   const int passes = kTilted ? 1 : 3;
   for (int pass = 0; pass < passes; ++pass) {
     std::int64_t first = 0;
@@ -134,28 +154,33 @@ StatusCode haarInit(HaarClassifierState* pState, const ImageRect* pFeature, cons
         if (pass == 0) ++two;
         if (pass <= 1) ++shortN;
       }
-      entry->rectCount = n;
-      entry->reserved = 0;
-      entry->rects = next;
-      entry->threshold = pThreshold[i];
-      entry->val1 = pVal1[i];
-      entry->val2 = pVal2[i];
-      entry->tag = static_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 256u + (kTilted ? 1u : 0u));
-      ++entry;
-      for (std::int32_t k = 0; k < n; ++k, ++next) {
+      HaarClassifierEntry<T> c{};
+      c.rectCount = n;
+      c.reserved = 0;
+      c.rects = reinterpret_cast<HaarRectEntry<T>*>(next);
+      c.threshold = pThreshold[i];
+      c.val1 = pVal1[i];
+      c.val2 = pVal2[i];
+      c.tag = static_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 256u + (kTilted ? 1u : 0u));
+      storeAt(entry, c);
+      entry += sizeof c;
+      for (std::int32_t k = 0; k < n; ++k, next += sizeof(HaarRectEntry<T>)) {
         const ImageRect& r = pFeature[first + k];
         if (r.x < 0 || r.y < 0 || r.width < 1 || r.height < 1) return StatusBadArgument;
         if (kTilted && r.height > std::int64_t(r.x) + 1) return StatusBadArgument;
-        setCorners(next->p, kTilted ? Corners::TiltTop : Corners::Upright, r.x, r.y, r.width, r.height);
-        next->weight = pWeight[first + k];
+        HaarRectEntry<T> re{};
+        setCorners(re.p, kTilted ? Corners::TiltTop : Corners::Upright, r.x, r.y, r.width, r.height);
+        re.weight = pWeight[first + k];
+        storeAt(next, re);
       }
     }
   }
-  pState->twoRectCount = two;
-  pState->shortCount = shortN;
-  pState->reserved = 0;
+  st.twoRectCount = two;
+  st.shortCount = shortN;
+  st.reserved = 0;
   const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(next);
-  pState->workArea = reinterpret_cast<void*>((end + 63) & ~std::uintptr_t(63));
+  st.workArea = reinterpret_cast<void*>((end + 63) & ~std::uintptr_t(63));
+  storeAt(pState, st);
   return StatusOk;
 }
 
@@ -163,13 +188,15 @@ template <class T>
 StatusCode haarWindowSize(const HaarClassifierState* pState, ImageSize* pSize) {
   if (pState == nullptr || pSize == nullptr) return StatusNullPointer;
   std::int32_t w = 0, h = 0;
-  const HaarClassifierEntry<T>* cls = entries<T>(pState);
-  for (std::int32_t i = 0; i < pState->classifierCount; ++i)
-    for (std::int32_t k = 0; k < cls[i].rectCount; ++k) {
-      const std::int32_t* p = cls[i].rects[k].p;
-      if (p[4] > w) w = p[4];
-      if (p[1] > h) h = p[1];
+  const auto st = loadAt<HaarClassifierState>(pState);
+  for (std::int32_t i = 0; i < st.classifierCount; ++i) {
+    const HaarClassifierEntry<T> c = classifierAt<T>(st, i);
+    for (std::int32_t k = 0; k < c.rectCount; ++k) {
+      const auto r = loadAt<HaarRectEntry<T>>(rectBytes(c, k));
+      if (r.p[4] > w) w = r.p[4];
+      if (r.p[1] > h) h = r.p[1];
     }
+  }
   *pSize = ImageSize{w, h};
   return StatusOk;
 }
@@ -177,26 +204,33 @@ StatusCode haarWindowSize(const HaarClassifierState* pState, ImageSize* pSize) {
 template <class T>
 StatusCode haarTilt(const std::uint8_t* pTiltMask, std::int32_t flag, HaarClassifierState* pState) {
   if (pState == nullptr || pTiltMask == nullptr) return StatusNullPointer;
-  if (pState->tiltedFlags & 1) return StatusBadArgument;
-  const std::int32_t count = pState->classifierCount;
+  auto st = loadAt<HaarClassifierState>(pState);
+  if (st.tiltedFlags & 1) return StatusBadArgument;
+  const std::int32_t count = st.classifierCount;
   if (count < 1) return StatusOk;
-  HaarClassifierEntry<T>* cls = entries<T>(pState);
+  auto* cls = static_cast<std::uint8_t*>(st.classifiers);
   bool any = false;
   for (std::int32_t i = 0; i < count; ++i) {
     if (pTiltMask[i] == 0) continue;
     any = true;
     for (std::int32_t e = 0; e < count; ++e) {
-      if (cls[e].tag / 256 != i) continue;
-      cls[e].tag = 1;
-      for (std::int32_t k = 0; k < cls[e].rectCount; ++k) {
-        std::int32_t* p = cls[e].rects[k].p;
-        const std::int32_t x = p[6], y = p[7], w = p[0] - p[6], h = p[1] - p[7];
-        setCorners(p, flag != 0 ? Corners::TiltTop : Corners::TiltBottom, x, y, w, h);
+      HaarClassifierEntry<T> c = classifierAt<T>(st, e);
+      if (c.tag / 256 != i) continue;
+      c.tag = 1;
+      storeAt(cls + std::int64_t(e) * sizeof c, c);
+      for (std::int32_t k = 0; k < c.rectCount; ++k) {
+        auto r = loadAt<HaarRectEntry<T>>(rectBytes(c, k));
+        const std::int32_t x = r.p[6], y = r.p[7], w = r.p[0] - r.p[6], h = r.p[1] - r.p[7];
+        setCorners(r.p, flag != 0 ? Corners::TiltTop : Corners::TiltBottom, x, y, w, h);
+        storeAt(rectBytes(c, k), r);
       }
       break;
     }
   }
-  if (any) pState->tiltedFlags |= 1;
+  if (any) {
+    st.tiltedFlags |= 1;
+    storeAt(pState, st);
+  }
   return StatusOk;
 }
 
@@ -216,21 +250,23 @@ StatusCode haarApply(const I* pSrc, std::int32_t srcStep, const I* pTilt, std::i
     return StatusBadStep;
   if (srcStep % 4 != 0 || stdDevStep % 4 != 0 || (kMixed && tiltStep % 4 != 0)) return StatusStepNotElementMultiple;
   if (kInt && scaleFactor > 0) return StatusBadArgument;
-  if (!kMixed && pState->workArea == nullptr) return StatusNullPointer;
+  const auto st = loadAt<HaarClassifierState>(pState);
+  if (!kMixed && st.workArea == nullptr) return StatusNullPointer;
 
-  const HaarClassifierEntry<T>* cls = entries<T>(pState);
-  const std::int32_t count = pState->classifierCount;
+  const std::int32_t count = st.classifierCount;
   const std::int64_t srcPitch = srcStep / 4, tiltPitch = kMixed ? tiltStep / 4 : 0;
   if constexpr (!kMixed) {
     // Element offsets of every corner for this call's step.
-    auto* work = static_cast<std::int32_t*>(pState->workArea);
+    auto* work = static_cast<std::int32_t*>(st.workArea);
     std::int32_t n = 0;
-    for (std::int32_t e = 0; e < count; ++e)
-      for (std::int32_t k = 0; k < cls[e].rectCount; ++k)
-        for (int c = 0; c < 4; ++c) {
-          const std::int32_t* p = cls[e].rects[k].p;
-          work[n++] = static_cast<std::int32_t>(std::int64_t(p[2 * c + 1]) * srcPitch + p[2 * c]);
-        }
+    for (std::int32_t e = 0; e < count; ++e) {
+      const HaarClassifierEntry<T> ce = classifierAt<T>(st, e);
+      for (std::int32_t k = 0; k < ce.rectCount; ++k) {
+        const auto r = loadAt<HaarRectEntry<T>>(rectBytes(ce, k));
+        for (int c = 0; c < 4; ++c)
+          work[n++] = static_cast<std::int32_t>(std::int64_t(r.p[2 * c + 1]) * srcPitch + r.p[2 * c]);
+      }
+    }
     if constexpr (std::is_same_v<I, float>) {
       for (int c = 0; c < 4; ++c) work[n + c] = n > 0 ? work[n - 1] : 0;
     }
@@ -246,15 +282,15 @@ StatusCode haarApply(const I* pSrc, std::int32_t srcStep, const I* pTilt, std::i
     for (std::int32_t x = 0; x < roi.width; ++x) {
       if (mask[x] == 0) continue;
       std::conditional_t<kInt, std::uint32_t, float> stage = 0;
-      const std::int32_t* work = kMixed ? nullptr : static_cast<const std::int32_t*>(pState->workArea);
+      const std::int32_t* work = kMixed ? nullptr : static_cast<const std::int32_t*>(st.workArea);
       for (std::int32_t e = 0; e < count; ++e) {
-        const HaarClassifierEntry<T>& c = cls[e];
+        const HaarClassifierEntry<T> c = classifierAt<T>(st, e);
         const bool tilt = kMixed && (c.tag & 1) != 0;
         const I* o = (tilt ? originT : origin) + x;
         const std::int64_t pitch = tilt ? tiltPitch : srcPitch;
         std::conditional_t<kInt, std::int64_t, float> f = 0;
         for (std::int32_t k = 0; k < c.rectCount; ++k) {
-          const HaarRectEntry<T>& r = c.rects[k];
+          const auto r = loadAt<HaarRectEntry<T>>(rectBytes(c, k));
           I v[4];
           for (int q = 0; q < 4; ++q) {
             const std::int64_t at = kMixed ? std::int64_t(r.p[2 * q + 1]) * pitch + r.p[2 * q] : *work++;
