@@ -193,6 +193,69 @@ OVK_API StatusCode ovkiLabToBGR_32f_C3R(const float* pSrc, int srcStep, float* p
 OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst, int dstStep, BayerGrid grid);
 OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid);
 
+/* Bit-depth reduction to `levels` evenly spaced levels (2 to 256 for 8-bit
+ * results, 2 to 65536 for 16-bit ones), with the source's working scale
+ * 0..255, 0..65535 (16s offset by 32768) or 0..1 (32f) mapped onto the
+ * destination's range. ditherKind: DitherNone (nearest level; noise
+ * ignored), DitherFloydSteinberg, DitherDiffusionA (Jarvis-Judice-Ninke),
+ * DitherDiffusionB (Stucki), DitherBayer (4x4 ordered, anchored at the
+ * region's first pixel). noise 1 to 100 (percent of a step) randomises the
+ * decision from tables seeded with 0, so equal calls give equal results.
+ * Steps in bytes. AC4R leaves the fourth destination element untouched,
+ * C4R dithers all four. pBuffer: a work buffer of the size
+ * ovkiReduceBitsGetBufferSize reports for the kind, noise and width (any
+ * alignment; it may be null where the size is 0). Errors, in this order:
+ * StatusNullPointer (pSrc, pDst), StatusBadSize, StatusBadNoiseAmount
+ * (outside 0..100), StatusBadLevelCount, StatusBadDitherKind (outside 0..4),
+ * then StatusNullPointer for a null buffer the kind needs. The size query
+ * refuses channel codes other than ChannelsC1, C3, C4, AC4
+ * (StatusBadChannelLayout) and sizes beyond int32 (StatusSizeBeyondIntRange). */
+OVK_API StatusCode ovkiReduceBitsGetBufferSize(ChannelCode channelCode, ImageSize roiSize, int noise, DitherKind ditherKind, int* pBufferSize);
+OVK_API StatusCode ovkiReduceBits_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u8u_C3R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u8u_AC4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16u8u_C4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s8u_C1R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s8u_C3R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s8u_AC4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_16s8u_C4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f8u_C3R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f8u_C4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16u_C3R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16u_AC4R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16u_C4R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16s_C1R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16s_C3R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16s_AC4R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+OVK_API StatusCode ovkiReduceBits_32f16s_C4R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int noise, DitherKind ditherKind, int levels, uint8_t* pBuffer);
+
+/* One-bit reduction of a one-channel 8u image into packed rows: pixel x of
+ * row y is bit 7 - ((o + x) mod 8) of byte pDst + y dstStep + (o + x) / 8,
+ * o = dstBitOffset mod 8 (an offset of 8 or more does not advance pDst);
+ * bits outside the region keep their values. ditherKind DitherNone: 1 where
+ * the value is above threshold; DitherDiffusionB: Stucki error diffusion in
+ * integers, pBuffer as ovkiReduceBitsGetBufferSize reports for that kind
+ * without noise. reserved1 and reserved2 are not read. Errors, in this
+ * order: StatusNullPointer (pSrc, pDst), StatusBadSize (a side below 1 or a
+ * negative offset), StatusNullPointer (kind 3 without a buffer),
+ * StatusBadDitherKind (other kinds). */
+OVK_API StatusCode ovkiReduceBits_8u1u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, int reserved1, int reserved2, DitherKind ditherKind, uint8_t threshold, uint8_t* pBuffer);
+
 /* YCbCr 4:2:2 <-> 4:2:0 sampling conversions of 8-bit images. Layouts: C2
  * one packed plane of pixel pairs (YCbCr422: Y0 Cb Y1 Cr; YCrCb422: Y0 Cr Y1
  * Cb; CbYCr422: Cb Y0 Cr Y1); P3 three planes given as pointer and step

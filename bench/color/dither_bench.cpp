@@ -1,0 +1,52 @@
+// Bit-depth reduction at 1920x1080 8u C4: plain quantisation against libyuv's
+// in-place quantiser, and the dither kinds on their own.
+#include <benchmark/benchmark.h>
+#include <libyuv.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "ovkcc.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+std::vector<uint8_t> image() {
+  std::vector<uint8_t> v(size_t(kW) * kH * 4);
+  std::mt19937 g(7);
+  for (auto& x : v) x = uint8_t(g());
+  return v;
+}
+
+void BM_ReduceBits_8u_C4(benchmark::State& st) {
+  const int kind = static_cast<int>(st.range(0)), noise = static_cast<int>(st.range(1));
+  const std::vector<uint8_t> src = image();
+  std::vector<uint8_t> dst(src.size());
+  int bytes = 0;
+  ovkiReduceBitsGetBufferSize(ChannelsC4, {kW, kH}, noise, kind, &bytes);
+  std::vector<uint8_t> buf(size_t(bytes) + 1);
+  for (auto _ : st) {
+    ovkiReduceBits_8u_C4R(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, noise, kind, 8, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_ReduceBits_8u_C4)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({4, 0})->Args({4, 30});
+
+// Eight levels: scale 65536 / 36.43, interval 36, offset 18 (in place, as
+// the peer works).
+void BM_ARGBQuantize_libyuv(benchmark::State& st) {
+  std::vector<uint8_t> img = image();
+  for (auto _ : st) {
+    libyuv::ARGBQuantize(img.data(), kW * 4, 1799, 36, 18, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_ARGBQuantize_libyuv);
+
+}  // namespace
+
+BENCHMARK_MAIN();

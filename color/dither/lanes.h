@@ -1,0 +1,88 @@
+// Lane forms of the point-wise reductions (plain quantisation and ordered
+// dither): the working-scale load, the clamped truncation and the saturating
+// store, written once over a Highway descriptor so that full vectors and the
+// one-lane tail run the same operations and give the same bits.
+#ifndef OVK_COLOR_DITHER_LANES_H
+#define OVK_COLOR_DITHER_LANES_H
+
+#include <hwy/highway.h>
+
+#include <cstdint>
+
+#include "color/dither/levels.h"
+
+namespace ovk::color::dither {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Working-scale samples as floats.
+template <class S, class D, class DF>
+inline hn::Vec<DF> loadWork(DF df, const S* p) {
+  if constexpr (Pair<S, D>::kFloatSrc) {
+    return hn::LoadU(df, p);
+  } else {
+    const hn::RebindToSigned<DF> di;
+    const hn::Rebind<S, DF> ds;
+    auto w = hn::PromoteTo(di, hn::LoadU(ds, p));
+    if constexpr (Pair<S, D>::kSignedSrc) w = hn::Add(w, hn::Set(di, 32768));
+    return hn::ConvertTo(df, w);
+  }
+}
+
+// Toward zero, for lanes known to lie inside the int32 range (the
+// conversion instruction itself; its out-of-range answer never arises).
+template <class DF>
+inline hn::Vec<hn::RebindToSigned<DF>> truncInRange(DF, hn::Vec<DF> f) {
+  using VI = hn::Vec<hn::RebindToSigned<DF>>;
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(f.raw) == 64)
+    return VI{_mm512_cvttps_epi32(f.raw)};
+  else
+#endif
+      if constexpr (sizeof(f.raw) == 32)
+    return VI{_mm256_cvttps_epi32(f.raw)};
+  else
+    return VI{_mm_cvttps_epi32(f.raw)};
+}
+
+// truncInt on every lane: clamped to the int32 range (NaN to its lower
+// end), then toward zero. Products of integer samples stay far inside the
+// range and skip the clamp (kBounded).
+template <bool kBounded, class DF>
+inline hn::Vec<hn::RebindToSigned<DF>> truncLanes(DF df, hn::Vec<DF> f) {
+  if constexpr (!kBounded) {
+    const auto lo = hn::Set(df, -2147483648.0f), hi = hn::Set(df, 2147483520.0f);
+    f = hn::IfThenElse(hn::Gt(f, lo), f, lo);
+    f = hn::IfThenElse(hn::Lt(f, hi), f, hi);
+  }
+  return truncInRange(df, f);
+}
+
+// toDst on every lane of an unsigned-scale integer level: the narrowing
+// saturates to 0..255 or 0..65535 itself, and int16 results narrow after
+// the offset, which is the same clamp.
+template <class D, class DI>
+inline void storeLanes(DI di, hn::Vec<DI> v, D* p) {
+  if constexpr (std::is_signed_v<D>) v = hn::Sub(hn::Max(v, hn::Zero(di)), hn::Set(di, 32768));
+  hn::StoreU(hn::DemoteTo(hn::Rebind<D, DI>(), v), hn::Rebind<D, DI>(), p);
+}
+
+// Runs op(descriptor, i) over elements 0 .. count-1: whole vectors, then one
+// lane at a time.
+template <class Op>
+inline void forLanes(std::int64_t count, const Op& op) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(df));
+  std::int64_t i = 0;
+  for (; i + n <= count; i += n) op(df, i);
+  const hn::CappedTag<float, 1> d1;
+  for (; i < count; ++i) op(d1, i);
+}
+
+// Pixels per chunk of a row for the layouts that compute through a small
+// local run (the alpha layout, per-element thresholds).
+constexpr std::int64_t kChunk = 256;
+
+}  // namespace ovk::color::dither
+
+#endif  // OVK_COLOR_DITHER_LANES_H

@@ -1,0 +1,65 @@
+// Plain quantisation: every sample independently to the nearest of the
+// evenly spaced levels, in a normalised scale in which the source range is
+// 0 to 1. A sample exactly half-way goes to the lower level. Steps are in
+// bytes; no work buffer.
+#ifndef OVK_COLOR_DITHER_PLAIN_H
+#define OVK_COLOR_DITHER_PLAIN_H
+
+#include <cstdint>
+
+#include "color/dither/lanes.h"
+#include "color/dither/levels.h"
+
+namespace ovk::color::dither {
+
+// The normalised scale: 1/255 or 1/65535 rounded to single precision
+// times the working-scale sample; float sources as they are.
+template <class S, class D>
+void quantiseRun(const S* src, D* dst, std::int64_t count, float n, float step, float half) {
+  using P = Pair<S, D>;
+  forLanes(count, [&](auto df, std::int64_t i) {
+    auto a = loadWork<S, D>(df, src + i);
+    if constexpr (!P::kFloatSrc) a = hn::Mul(a, hn::Set(df, P::kWideSrc ? 0.0000152590219f : 0.00392156886f));
+    const auto vs = hn::Set(df, step);
+    const auto lower = hn::Mul(hn::ConvertTo(df, truncLanes<!P::kFloatSrc>(df, hn::Mul(a, hn::Set(df, n)))), vs);
+    const auto q = hn::IfThenElse(hn::Gt(hn::Sub(a, lower), hn::Set(df, half)), hn::Add(lower, vs), lower);
+    storeLanes(hn::RebindToSigned<decltype(df)>(), truncLanes<!P::kFloatSrc>(df, hn::Mul(q, hn::Set(df, P::kDstScale))),
+               dst + i);
+  });
+}
+
+// Four-element pixels of which the fourth is not written: computed through
+// a local run, three of every four results copied out.
+template <class D, class Run>
+void alphaRows(D* dst, std::int32_t width, const Run& run) {
+  D tmp[4 * kChunk];
+  for (std::int64_t x0 = 0; x0 < width; x0 += kChunk) {
+    const std::int64_t len = width - x0 < kChunk ? width - x0 : kChunk;
+    run(x0, len, tmp);
+    for (std::int64_t x = 0; x < len; ++x)
+      for (int c = 0; c < 3; ++c) dst[4 * (x0 + x) + c] = tmp[4 * x + c];
+  }
+}
+
+template <class S, class D>
+StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, ImageSize roi,
+                    std::int32_t levelsMinus1, int layoutCode) {
+  const float n = static_cast<float>(levelsMinus1), step = 1.0f / n, half = step * 0.5f;
+  const auto* src = reinterpret_cast<const std::uint8_t*>(pSrc);
+  auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
+  for (std::int64_t y = 0; y < roi.height; ++y) {
+    const S* s = reinterpret_cast<const S*>(src + y * srcStep);
+    D* d = reinterpret_cast<D*>(dst + y * dstStep);
+    if (layoutCode == 4)
+      alphaRows(d, roi.width, [&](std::int64_t x0, std::int64_t len, D* tmp) {
+        quantiseRun(s + 4 * x0, tmp, 4 * len, n, step, half);
+      });
+    else
+      quantiseRun(s, d, std::int64_t{roi.width} * strideOf(layoutCode), n, step, half);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::color::dither
+
+#endif  // OVK_COLOR_DITHER_PLAIN_H
