@@ -193,6 +193,23 @@ OVK_API StatusCode ovkiLabToBGR_32f_C3R(const float* pSrc, int srcStep, float* p
 OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst, int dstStep, BayerGrid grid);
 OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid);
 
+/* VNG (variable number of gradients) demosaicing of a one-channel Bayer
+ * image into B, G, R and a fourth element that is kept. Arguments as for
+ * the bilinear form; the _L forms take 64-bit sizes and steps. Pixels two or
+ * more from every edge get the own value plus the mean colour difference
+ * over the directions whose gradient lies below gmin + max(gmax / 2, 1),
+ * rounded in the caller's rounding mode; the two-pixel border band of the
+ * region copies the nearest such pixel. pScale: null, or factors for B, G, R
+ * (applied unless all are exactly 1; results rounded and saturated, a NaN
+ * or negative product gives 0). Errors: StatusNullPointer (pSrc, pDst),
+ * StatusSizeBeyondIntRange (a size beyond int32), StatusBadSize (a source
+ * side below 5), StatusBadArgument (grid not 0..3); an empty region writes
+ * nothing. Source and destination must not overlap. */
+OVK_API StatusCode ovkiCFAToBGRA_VNG_8u_C1C4R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, const float* pScale, uint8_t* pDst, int dstStep, BayerGrid grid);
+OVK_API StatusCode ovkiCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* pSrc, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep, const float* pScale, uint8_t* pDst, int64_t dstStep, BayerGrid grid);
+OVK_API StatusCode ovkiCFAToBGRA_VNG_16u_C1C4R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, const float* pScale, uint16_t* pDst, int dstStep, BayerGrid grid);
+OVK_API StatusCode ovkiCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep, const float* pScale, uint16_t* pDst, int64_t dstStep, BayerGrid grid);
+
 /* Bit-depth reduction to `levels` evenly spaced levels (2 to 256 for 8-bit
  * results, 2 to 65536 for 16-bit ones), with the source's working scale
  * 0..255, 0..65535 (16s offset by 32768) or 0..1 (32f) mapped onto the
