@@ -9,6 +9,7 @@
 #ifndef OVK_COLOR_DEMOSAIC_VNG_H
 #define OVK_COLOR_DEMOSAIC_VNG_H
 
+#include <hwy/highway.h>
 #include <immintrin.h>
 
 #include <cstdint>
@@ -22,10 +23,8 @@ enum Colour { kB = 0, kG = 1, kR = 2 };
 
 // Colour of cell (row parity, column parity) per grid; other codes act as 1.
 inline Colour cellColour(int code, int r, int c) {
-  static constexpr Colour kCells[4][2][2] = {{{kB, kG}, {kG, kR}},
-                                             {{kR, kG}, {kG, kB}},
-                                             {{kG, kB}, {kR, kG}},
-                                             {{kG, kR}, {kB, kG}}};
+  static constexpr Colour kCells[4][2][2] = {
+      {{kB, kG}, {kG, kR}}, {{kR, kG}, {kG, kB}}, {{kG, kB}, {kR, kG}}, {{kG, kR}, {kB, kG}}};
   if (code != 0 && code != 2 && code != 3) code = 1;
   return kCells[code][r & 1][c & 1];
 }
@@ -60,12 +59,10 @@ inline void vngPixel(const At& p, Colour own, Colour hor, Colour ver, std::int32
   g[3] = 2 * (hc + d(0, 2, 0, 0)) + hu + hd + d(-1, 2, -1, 0) + d(1, 2, 1, 0);
   const bool green = own == kG;
   if (!green) {
-    g[4] = 2 * (d(-1, -1, 1, 1) + d(-2, -2, 0, 0)) + d(-1, -2, 0, -1) + d(-1, 0, 0, 1) + d(-2, -1, -1, 0) +
-           d(0, -1, 1, 0);
-    g[5] = 2 * (d(1, -1, -1, 1) + d(0, 0, -2, 2)) + d(-1, 2, 0, 1) + d(-2, 1, -1, 0) + d(0, -1, -1, 0) +
-           d(1, 0, 0, 1);
-    g[6] = 2 * (d(1, -1, -1, 1) + d(0, 0, 2, -2)) + d(0, -1, -1, 0) + d(1, -2, 0, -1) + d(1, 0, 0, 1) +
-           d(2, -1, 1, 0);
+    g[4] =
+        2 * (d(-1, -1, 1, 1) + d(-2, -2, 0, 0)) + d(-1, -2, 0, -1) + d(-1, 0, 0, 1) + d(-2, -1, -1, 0) + d(0, -1, 1, 0);
+    g[5] = 2 * (d(1, -1, -1, 1) + d(0, 0, -2, 2)) + d(-1, 2, 0, 1) + d(-2, 1, -1, 0) + d(0, -1, -1, 0) + d(1, 0, 0, 1);
+    g[6] = 2 * (d(1, -1, -1, 1) + d(0, 0, 2, -2)) + d(0, -1, -1, 0) + d(1, -2, 0, -1) + d(1, 0, 0, 1) + d(2, -1, 1, 0);
     g[7] = 2 * (d(-1, -1, 1, 1) + d(0, 0, 2, 2)) + d(-1, 0, 0, 1) + d(0, -1, 1, 0) + d(1, 2, 0, 1) + d(2, 1, 1, 0);
   } else {
     g[4] = 2 * (d(-1, -1, 1, 1) + d(-2, -2, 0, 0) + d(-2, -1, 0, 1) + d(-1, -2, 1, 0));
@@ -134,6 +131,165 @@ inline void vngPixel(const At& p, Colour own, Colour hor, Colour ver, std::int32
   out[third] = value(d2);
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+using DV = hn::ScalableTag<std::int32_t>;
+using VV = hn::Vec<DV>;
+using FV = hn::Vec<hn::RebindToFloat<DV>>;
+constexpr std::int64_t kVngLanes = static_cast<std::int64_t>(HWY_LANES(std::int32_t));
+
+// Float to integer in the current rounding mode on every lane (cvtps2dq;
+// a NaN or out-of-range lane gives the most negative integer, as the
+// scalar conversion does).
+template <class F>
+inline VV roundLanes(F f) {
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(f.raw) == 64)
+    return VV{_mm512_cvtps_epi32(f.raw)};
+  else
+#endif
+      if constexpr (sizeof(f.raw) == 32)
+    return VV{_mm256_cvtps_epi32(f.raw)};
+  else
+    return VV{_mm_cvtps_epi32(f.raw)};
+}
+
+// Which of (own, first other, second other) lands in B, G, R, for the sites
+// of one column parity of one row.
+struct SiteMap {
+  bool green;
+  int from[3];
+};
+inline SiteMap siteMap(int code, std::int64_t r, std::int64_t c) {
+  const Colour own = cellColour(code, static_cast<int>(r), static_cast<int>(c));
+  const Colour hor = cellColour(code, static_cast<int>(r), static_cast<int>(c + 1));
+  const Colour ver = cellColour(code, static_cast<int>(r + 1), static_cast<int>(c));
+  SiteMap m{own == kG, {0, 0, 0}};
+  const Colour first = m.green ? ver : kG, second = m.green ? hor : static_cast<Colour>(2 - own);
+  m.from[own] = 0;
+  m.from[first] = 1;
+  m.from[second] = 2;
+  return m;
+}
+
+// kVngLanes pixels of row r from column c: both site rules on every lane,
+// chosen per lane by the column parity. src points at (r, c).
+template <class T>
+inline void vngLanes(const std::uint8_t* src, std::int64_t srcStep, const SiteMap& even, const SiteMap& odd,
+                     bool evenFirst, const VngScale<T>& scale, VV out[3]) {
+  const DV d;
+  const hn::Rebind<T, DV> dt;
+  VV p[5][5];
+  for (int dy = -2; dy <= 2; ++dy) {
+    const T* row = reinterpret_cast<const T*>(src + dy * srcStep);
+    for (int dx = -2; dx <= 2; ++dx) p[dy + 2][dx + 2] = hn::PromoteTo(d, hn::LoadU(dt, row + dx));
+  }
+  const auto P = [&](int dy, int dx) { return p[dy + 2][dx + 2]; };
+  const auto D = [&](int y0, int x0, int y1, int x1) { return hn::Abs(hn::Sub(P(y0, x0), P(y1, x1))); };
+  const auto two = [&](VV a) { return hn::Add(a, a); };
+  // Lanes whose column has the parity of column c.
+  const auto iota = hn::Iota(d, 0);
+  const auto firstParity = hn::Eq(hn::And(iota, hn::Set(d, 1)), hn::Zero(d));
+  const auto isEven = evenFirst ? firstParity : hn::Not(firstParity);
+  const bool gEven = even.green;
+  const auto green = gEven ? isEven : hn::Not(isEven);
+  const auto sel = [&](VV g, VV rb) { return hn::IfThenElse(green, g, rb); };
+
+  VV g[8];
+  const VV vc = D(-1, 0, 1, 0), vs = hn::Add(D(-1, -1, 1, -1), D(-1, 1, 1, 1));
+  const VV hc = D(0, -1, 0, 1), hs = hn::Add(D(-1, -1, -1, 1), D(1, -1, 1, 1));
+  g[0] = hn::Add(hn::Add(two(hn::Add(vc, D(-2, 0, 0, 0))), vs), hn::Add(D(-2, -1, 0, -1), D(-2, 1, 0, 1)));
+  g[1] = hn::Add(hn::Add(two(hn::Add(vc, D(2, 0, 0, 0))), vs), hn::Add(D(2, -1, 0, -1), D(2, 1, 0, 1)));
+  g[2] = hn::Add(hn::Add(two(hn::Add(hc, D(0, -2, 0, 0))), hs), hn::Add(D(-1, -2, -1, 0), D(1, -2, 1, 0)));
+  g[3] = hn::Add(hn::Add(two(hn::Add(hc, D(0, 2, 0, 0))), hs), hn::Add(D(-1, 2, -1, 0), D(1, 2, 1, 0)));
+  const VV d11 = D(-1, -1, 1, 1), d1m = D(1, -1, -1, 1);
+  const VV a = D(-1, 0, 0, 1), b = D(0, -1, 1, 0), e = D(0, -1, -1, 0), f = D(1, 0, 0, 1);
+  g[4] = sel(
+      two(hn::Add(hn::Add(d11, D(-2, -2, 0, 0)), hn::Add(D(-2, -1, 0, 1), D(-1, -2, 1, 0)))),
+      hn::Add(two(hn::Add(d11, D(-2, -2, 0, 0))), hn::Add(hn::Add(D(-1, -2, 0, -1), a), hn::Add(D(-2, -1, -1, 0), b))));
+  g[5] =
+      sel(two(hn::Add(hn::Add(d1m, D(-2, 2, 0, 0)), hn::Add(D(-2, 1, 0, -1), D(-1, 2, 1, 0)))),
+          hn::Add(two(hn::Add(d1m, D(0, 0, -2, 2))), hn::Add(hn::Add(D(-1, 2, 0, 1), D(-2, 1, -1, 0)), hn::Add(e, f))));
+  g[6] =
+      sel(two(hn::Add(hn::Add(d1m, D(2, -2, 0, 0)), hn::Add(D(1, -2, -1, 0), D(2, -1, 0, 1)))),
+          hn::Add(two(hn::Add(d1m, D(0, 0, 2, -2))), hn::Add(hn::Add(e, D(1, -2, 0, -1)), hn::Add(f, D(2, -1, 1, 0)))));
+  g[7] = sel(two(hn::Add(hn::Add(d11, D(0, 0, 2, 2)), hn::Add(D(-1, 0, 1, 2), D(0, -1, 2, 1)))),
+             hn::Add(two(hn::Add(d11, D(0, 0, 2, 2))), hn::Add(hn::Add(a, b), hn::Add(D(1, 2, 0, 1), D(2, 1, 1, 0)))));
+  VV gmin = g[0], gmax = g[0];
+  for (int k = 1; k < 8; ++k) {
+    gmin = hn::Min(gmin, g[k]);
+    gmax = hn::Max(gmax, g[k]);
+  }
+  const VV t = hn::Add(gmin, hn::Max(hn::ShiftRight<1>(gmax), hn::Set(d, 1)));
+
+  const VV p0 = P(0, 0);
+  const auto q4 = [&](VV w, VV x, VV y, VV z) { return hn::ShiftRight<1>(hn::Add(hn::Add(w, x), hn::Add(y, z))); };
+  // Sums per direction: own, first other, second other, for both rules.
+  VV own[8], s1[8], s2[8];
+  own[0] = hn::Add(P(-2, 0), p0);
+  own[1] = hn::Add(p0, P(2, 0));
+  own[2] = hn::Add(P(0, -2), p0);
+  own[3] = hn::Add(p0, P(0, 2));
+  own[4] = sel(two(P(-1, -1)), hn::Add(P(-2, -2), p0));
+  own[5] = sel(two(P(-1, 1)), hn::Add(P(-2, 2), p0));
+  own[6] = sel(two(P(1, -1)), hn::Add(P(2, -2), p0));
+  own[7] = sel(two(P(1, 1)), hn::Add(P(2, 2), p0));
+  s1[0] = two(P(-1, 0));
+  s1[1] = two(P(1, 0));
+  s1[2] = sel(hn::Add(P(-1, -2), P(1, -2)), two(P(0, -1)));
+  s1[3] = sel(hn::Add(P(-1, 2), P(1, 2)), two(P(0, 1)));
+  s1[4] = sel(hn::Add(P(-1, -2), P(-1, 0)), q4(P(-1, -2), P(-1, 0), P(-2, -1), P(0, -1)));
+  s1[5] = sel(hn::Add(P(-1, 0), P(-1, 2)), q4(P(-1, 0), P(-1, 2), P(-2, 1), P(0, 1)));
+  s1[6] = sel(hn::Add(P(1, -2), P(1, 0)), q4(P(0, -1), P(1, -2), P(1, 0), P(2, -1)));
+  s1[7] = sel(hn::Add(P(1, 0), P(1, 2)), q4(P(0, 1), P(1, 0), P(1, 2), P(2, 1)));
+  s2[0] = sel(hn::Add(P(-2, -1), P(-2, 1)), hn::Add(P(-1, -1), P(-1, 1)));
+  s2[1] = sel(hn::Add(P(2, -1), P(2, 1)), hn::Add(P(1, -1), P(1, 1)));
+  s2[2] = sel(two(P(0, -1)), hn::Add(P(-1, -1), P(1, -1)));
+  s2[3] = sel(two(P(0, 1)), hn::Add(P(-1, 1), P(1, 1)));
+  s2[4] = sel(hn::Add(P(-2, -1), P(0, -1)), two(P(-1, -1)));
+  s2[5] = sel(hn::Add(P(-2, 1), P(0, 1)), two(P(-1, 1)));
+  s2[6] = sel(hn::Add(P(0, -1), P(2, -1)), two(P(1, -1)));
+  s2[7] = sel(hn::Add(P(0, 1), P(2, 1)), two(P(1, 1)));
+  VV n = hn::Zero(d), t1 = hn::Zero(d), t2 = hn::Zero(d);
+  for (int k = 0; k < 8; ++k) {
+    const auto m = hn::Lt(g[k], t);
+    n = hn::Sub(n, hn::VecFromMask(d, m));
+    t1 = hn::Add(t1, hn::IfThenElseZero(m, hn::Sub(s1[k], own[k])));
+    t2 = hn::Add(t2, hn::IfThenElseZero(m, hn::Sub(s2[k], own[k])));
+  }
+  const hn::RebindToFloat<DV> df;
+  const auto den = hn::ConvertTo(df, hn::Add(n, n));
+  constexpr std::int32_t kMax = sizeof(T) == 1 ? 255 : 65535;
+  const auto clampV = [&](VV v) { return hn::Min(hn::Max(v, hn::Zero(d)), hn::Set(d, kMax)); };
+  const VV v[3] = {p0, clampV(hn::Add(p0, roundLanes(hn::Div(hn::ConvertTo(df, t1), den)))),
+                   clampV(hn::Add(p0, roundLanes(hn::Div(hn::ConvertTo(df, t2), den))))};
+  for (int k = 0; k < 3; ++k) {
+    VV c = hn::IfThenElse(isEven, v[even.from[k]], v[odd.from[k]]);
+    if (scale.on) c = clampV(roundLanes(hn::Mul(hn::ConvertTo(df, c), hn::Set(df, scale.f[k]))));
+    out[k] = c;
+  }
+}
+
+// Stores kVngLanes pixels B, G, R with the fourth element kept.
+template <class T>
+inline void storeVng(T* dst, const VV bgr[3]) {
+  const DV d;
+  const hn::RebindToUnsigned<DV> du;
+  auto* words = reinterpret_cast<std::uint32_t*>(dst);
+  const auto u = [&](VV x) { return hn::BitCast(du, x); };
+  if constexpr (sizeof(T) == 1) {
+    const auto old = hn::And(hn::LoadU(du, words), hn::Set(du, 0xFF000000u));
+    const auto px = hn::Or(hn::Or(u(bgr[0]), hn::ShiftLeft<8>(u(bgr[1]))), hn::Or(hn::ShiftLeft<16>(u(bgr[2])), old));
+    hn::StoreU(px, du, words);
+  } else {
+    hn::Vec<decltype(du)> lo, hi;
+    hn::LoadInterleaved2(du, words, lo, hi);
+    hi = hn::Or(hn::And(hi, hn::Set(du, 0xFFFF0000u)), u(bgr[2]));
+    lo = hn::Or(u(bgr[0]), hn::ShiftLeft<16>(u(bgr[1])));
+    hn::StoreInterleaved2(lo, hi, du, words);
+  }
+  (void)d;
+}
+
 template <class T>
 void ownCFAToBGRA_VNG_C1C4R_L(const T* pSrc, std::int64_t srcStep, std::int64_t width, std::int64_t height,
                               const float* pScale, T* pDst, std::int64_t dstStep, int code) {
@@ -144,7 +300,15 @@ void ownCFAToBGRA_VNG_C1C4R_L(const T* pSrc, std::int64_t srcStep, std::int64_t 
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
   for (std::int64_t r = 0; r < height; ++r) {
     T* out = reinterpret_cast<T*>(dst + r * dstStep);
-    for (std::int64_t c = 0; c < width; ++c) {
+    const SiteMap even = siteMap(code, r, 0), odd = siteMap(code, r, 1);
+    std::int64_t c = 0;
+    for (; c + kVngLanes <= width; c += kVngLanes) {
+      VV bgr[3];
+      vngLanes<T>(src + r * srcStep + c * static_cast<std::int64_t>(sizeof(T)), srcStep, even, odd, (c & 1) == 0, scale,
+                  bgr);
+      storeVng(out + 4 * c, bgr);
+    }
+    for (; c < width; ++c) {
       const auto p = [&](int dy, int dx) -> std::int32_t {
         return reinterpret_cast<const T*>(src + (r + dy) * srcStep)[c + dx];
       };
