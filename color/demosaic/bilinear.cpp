@@ -4,7 +4,10 @@
 // border band is plain bilinear with neighbours reflected across the edge.
 // Means of two samples round halves up, means of four round once on the
 // exact sum.
+#include <hwy/highway.h>
+
 #include <cstdint>
+#include <type_traits>
 
 #include "ovkcc.h"
 
@@ -14,10 +17,8 @@ namespace {
 enum Site { kRed, kBlue, kGreenRedRow, kGreenBlueRow };
 
 // Colour at column and row parity for each grid: 'R', 'G', 'B'.
-constexpr char kPattern[4][2][2] = {{{'B', 'G'}, {'G', 'R'}},
-                                    {{'R', 'G'}, {'G', 'B'}},
-                                    {{'G', 'B'}, {'R', 'G'}},
-                                    {{'G', 'R'}, {'B', 'G'}}};
+constexpr char kPattern[4][2][2] = {
+    {{'B', 'G'}, {'G', 'R'}}, {{'R', 'G'}, {'G', 'B'}}, {{'G', 'B'}, {'R', 'G'}}, {{'G', 'R'}, {'B', 'G'}}};
 
 Site siteOf(int grid, int c, int r) {
   const char s = kPattern[grid][r & 1][c & 1];
@@ -55,10 +56,18 @@ void plain(Site s, const P& p, int rgb[3]) {
   const int diag = avg4(p(-1, -1), p(1, -1), p(-1, 1), p(1, 1));
   const int hor = avg2(p(-1, 0), p(1, 0)), ver = avg2(p(0, -1), p(0, 1));
   switch (s) {
-    case kRed: rgb[0] = v, rgb[1] = cross, rgb[2] = diag; break;
-    case kBlue: rgb[0] = diag, rgb[1] = cross, rgb[2] = v; break;
-    case kGreenRedRow: rgb[0] = hor, rgb[1] = v, rgb[2] = ver; break;
-    case kGreenBlueRow: rgb[0] = ver, rgb[1] = v, rgb[2] = hor; break;
+    case kRed:
+      rgb[0] = v, rgb[1] = cross, rgb[2] = diag;
+      break;
+    case kBlue:
+      rgb[0] = diag, rgb[1] = cross, rgb[2] = v;
+      break;
+    case kGreenRedRow:
+      rgb[0] = hor, rgb[1] = v, rgb[2] = ver;
+      break;
+    case kGreenBlueRow:
+      rgb[0] = ver, rgb[1] = v, rgb[2] = hor;
+      break;
   }
 }
 
@@ -80,6 +89,54 @@ void interior(Site s, const P& p, int rgb[3]) {
   rgb[2] = s == kRed ? diag : v;
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+// Lanes of the interior rule: 16 bits hold every sum of 8-bit samples, 16-bit
+// samples sum in 32 bits.
+template <class T>
+using LaneType = std::conditional_t<sizeof(T) == 1, std::int16_t, std::int32_t>;
+template <class T>
+using LaneTag = hn::ScalableTag<LaneType<T>>;
+template <class T>
+constexpr std::int64_t kLanes = static_cast<std::int64_t>(HWY_LANES(LaneType<T>));
+
+template <class T>
+void interiorLanes(const std::uint8_t* row, std::int64_t step, int grid, int c, int r, T* out) {
+  const LaneTag<T> d;
+  using V32 = hn::Vec<LaneTag<T>>;
+  const hn::Rebind<T, LaneTag<T>> dt;
+  const auto at = [&](int dc, int dr) {
+    return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(row + dr * step) + dc));
+  };
+  const auto avg2 = [&](V32 a, V32 b) { return hn::ShiftRight<1>(hn::Add(hn::Add(a, b), hn::Set(d, 1))); };
+  const auto avg4 = [&](V32 a, V32 b, V32 e, V32 f) {
+    return hn::ShiftRight<2>(hn::Add(hn::Add(hn::Add(a, b), hn::Add(e, f)), hn::Set(d, 2)));
+  };
+  const V32 v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
+  const V32 hor = avg2(l, rt), ver = avg2(u, dn), cross = avg4(l, rt, u, dn);
+  const V32 diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
+  const V32 dv = hn::Abs(hn::Sub(at(0, -2), at(0, 2))), dh = hn::Abs(hn::Sub(at(-2, 0), at(2, 0)));
+  const V32 g = hn::IfThenElse(hn::Gt(dv, dh), hor, hn::IfThenElse(hn::Gt(dh, dv), ver, cross));
+  // Sites of the lanes with column c's parity and of the others.
+  const Site s0 = siteOf(grid, c, r), s1 = siteOf(grid, c + 1, r);
+  const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Zero(d));
+  const auto pick = [&](Site s, int ch) {
+    switch (s) {
+      case kRed:
+        return ch == 0 ? v : ch == 1 ? g : diag;
+      case kBlue:
+        return ch == 0 ? diag : ch == 1 ? g : v;
+      case kGreenRedRow:
+        return ch == 0 ? hor : ch == 1 ? v : ver;
+      default:
+        return ch == 0 ? ver : ch == 1 ? v : hor;
+    }
+  };
+  const V32 rr = hn::IfThenElse(first, pick(s0, 0), pick(s1, 0));
+  const V32 gg = hn::IfThenElse(first, pick(s0, 1), pick(s1, 1));
+  const V32 bb = hn::IfThenElse(first, pick(s0, 2), pick(s1, 2));
+  hn::StoreInterleaved3(hn::DemoteTo(dt, rr), hn::DemoteTo(dt, gg), hn::DemoteTo(dt, bb), dt, out);
+}
+
 template <class T>
 StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T* pDst, int dstStep, BayerGrid grid) {
   if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
@@ -96,19 +153,31 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
   // origin, top and left) are not written.
   const std::int64_t x0 = roi.x < 0 ? 0 : roi.x, y0 = roi.y < 0 ? 0 : roi.y;
   const std::int64_t x1 = std::int64_t{roi.x} + roi.width < size.width ? std::int64_t{roi.x} + roi.width : size.width;
-  const std::int64_t y1 = std::int64_t{roi.y} + roi.height < size.height ? std::int64_t{roi.y} + roi.height : size.height;
+  const std::int64_t y1 =
+      std::int64_t{roi.y} + roi.height < size.height ? std::int64_t{roi.y} + roi.height : size.height;
   auto* out = reinterpret_cast<std::uint8_t*>(pDst);
   for (std::int64_t r = y0; r < y1; ++r) {
     T* row = reinterpret_cast<T*>(out + static_cast<std::ptrdiff_t>(dstStep) * (r - roi.y));
     const bool innerRow = r >= 2 && r <= size.height - 3;
-    for (std::int64_t c = x0; c < x1; ++c) {
+    std::int64_t c = x0;
+    for (; c < x1; ++c) {
+      if (innerRow && c >= 2) {
+        // Vector runs over the interior columns of the row.
+        const std::int64_t end = x1 < size.width - 2 ? x1 : size.width - 2;
+        for (; c + kLanes<T> <= end; c += kLanes<T>)
+          interiorLanes<T>(img.base + r * std::int64_t{srcStep} + c * std::int64_t{sizeof(T)}, srcStep, grid,
+                           static_cast<int>(c), static_cast<int>(r), row + 3 * (c - roi.x));
+        if (c >= x1) break;
+      }
       const int cc = static_cast<int>(c), rr = static_cast<int>(r);
       const Site s = siteOf(grid, cc, rr);
       int rgb[3];
       if (innerRow && c >= 2 && c <= size.width - 3)
-        interior(s, [&](int dc, int dr) { return img.at(cc + dc, rr + dr); }, rgb);
+        interior(
+            s, [&](int dc, int dr) { return img.at(cc + dc, rr + dr); }, rgb);
       else
-        plain(s, [&](int dc, int dr) { return img.reflected(cc + dc, rr + dr); }, rgb);
+        plain(
+            s, [&](int dc, int dr) { return img.reflected(cc + dc, rr + dr); }, rgb);
       T* px = row + 3 * (c - roi.x);
       px[0] = static_cast<T>(rgb[0]);
       px[1] = static_cast<T>(rgb[1]);
@@ -123,7 +192,13 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
 
 extern "C" {
 
-OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst, int dstStep, BayerGrid grid) { return ovk::demosaic::cfaToRgb(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid); }
-OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid) { return ovk::demosaic::cfaToRgb(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid); }
+OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep,
+                                         uint8_t* pDst, int dstStep, BayerGrid grid) {
+  return ovk::demosaic::cfaToRgb(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid);
+}
+OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep,
+                                          uint16_t* pDst, int dstStep, BayerGrid grid) {
+  return ovk::demosaic::cfaToRgb(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid);
+}
 
 }  // extern "C"
