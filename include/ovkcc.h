@@ -210,6 +210,20 @@ OVK_API StatusCode ovkiCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* pSrc, ImageRectL 
 OVK_API StatusCode ovkiCFAToBGRA_VNG_16u_C1C4R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, const float* pScale, uint16_t* pDst, int dstStep, BayerGrid grid);
 OVK_API StatusCode ovkiCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep, const float* pScale, uint16_t* pDst, int64_t dstStep, BayerGrid grid);
 
+/* AHD (adaptive homogeneity-directed) demosaicing of a region of a 16-bit
+ * Bayer image into R, G, B. Arguments as for the bilinear form, then a work
+ * buffer of 30 rows, bufferStep bytes apart (even), each of at least w + 6
+ * elements for a clipped region w pixels wide (16-bit alignment, no overlap
+ * with the images). The region is clipped at the right and bottom edges; a
+ * negative origin moves to 0 with width and height kept; pDst is the pixel
+ * of the clipped region's origin. Pixels near the image edges read mirrored
+ * neighbours. A zero 3x3 homogeneity sum repeats the choice of the pixel to
+ * the left within the interior or border strip that computes the pixel, so
+ * a region's edge pixels can differ from the whole image's. Errors:
+ * StatusNullPointer (pSrc, pDst), StatusBadSize (a source side below 5),
+ * StatusBadArgument (grid not 0..3); an empty clipped region writes nothing. */
+OVK_API StatusCode ovkiDemosaicAHD_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid, uint16_t* pBuffer, int bufferStep);
+
 /* Bit-depth reduction to `levels` evenly spaced levels (2 to 256 for 8-bit
  * results, 2 to 65536 for 16-bit ones), with the source's working scale
  * 0..255, 0..65535 (16s offset by 32768) or 0..1 (32f) mapped onto the

@@ -1,5 +1,5 @@
-// Demosaicing at 1920x1080 against OpenCV (one thread): bilinear 8u and VNG
-// 8u.
+// Demosaicing at 1920x1080 against OpenCV (one thread): bilinear 8u, VNG
+// 8u and AHD 16u (against OpenCV's edge-aware form).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -58,6 +58,33 @@ void BM_Vng_8u_opencv(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
+cv::Mat bayer16() {
+  cv::Mat m;
+  bayer().convertTo(m, CV_16U, 256.0);
+  return m;
+}
+void BM_Ahd_16u_ovk(benchmark::State& st) {
+  const cv::Mat s = bayer16();
+  std::vector<uint16_t> d(size_t(kW) * kH * 3), buf(size_t(30) * (kW + 6));
+  for (auto _ : st) {
+    ovkiDemosaicAHD_16u_C1C3R(s.ptr<uint16_t>(), {0, 0, kW, kH}, {kW, kH}, 2 * kW, d.data(), 6 * kW, BayerRGGB,
+                              buf.data(), 2 * (kW + 6));
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_EdgeAware_16u_opencv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const cv::Mat s = bayer16();
+  cv::Mat d;
+  for (auto _ : st) {
+    cv::cvtColor(s, d, cv::COLOR_BayerBG2RGB_EA);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_Ahd_16u_ovk);
+BENCHMARK(BM_EdgeAware_16u_opencv);
 BENCHMARK(BM_Bilinear_8u_ovk);
 BENCHMARK(BM_Bilinear_8u_opencv);
 BENCHMARK(BM_Vng_8u_ovk);
