@@ -15,6 +15,8 @@
 #ifndef OVK_COLOR_DEMOSAIC_AHD_H
 #define OVK_COLOR_DEMOSAIC_AHD_H
 
+#include <hwy/highway.h>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,12 +33,13 @@ inline std::int64_t reflectIndex(std::int64_t i, std::int64_t last) {
 }
 
 // Source samples, image coordinates; kMirror for the border strips.
-template <bool kMirror>
+template <bool kMirrored>
 struct AhdSource {
+  static constexpr bool kMirror = kMirrored;
   const std::uint8_t* base;
   std::int64_t step, maxX, maxY;
   std::int32_t operator()(std::int64_t r, std::int64_t c) const {
-    if constexpr (kMirror) {
+    if constexpr (kMirrored) {
       r = reflectIndex(r, maxY);
       c = reflectIndex(c, maxX);
     }
@@ -52,14 +55,6 @@ inline std::int32_t ahdGreen(std::int32_t c, std::int32_t a, std::int32_t b, std
   const std::int32_t t = ((b + d) >> 1) + ((2 * c - a - e) >> 2);
   const std::int32_t lo = b < d ? b : d, hi = b < d ? d : b;
   return t < lo ? lo : t > hi ? hi : t;
-}
-
-struct Ycc {
-  std::int32_t y, cb, cr;
-};
-inline Ycc ycc(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return {(66 * r + 129 * g + 25 * b + 128) >> 8, (112 * b - 38 * r - 74 * g + 128) >> 8,
-          (112 * r - 94 * g - 18 * b + 128) >> 8};
 }
 
 // The work rows of one strip (origin column x0s, first row y0s).
@@ -115,7 +110,9 @@ class AhdStrip {
     const int own = ownPlane(r);
     std::uint16_t* pv = rows_.colour(r, own, 0);
     std::uint16_t* ph = rows_.colour(r, own, 1);
-    for (std::int64_t e = 0; e < w_ + 6; ++e) {
+    std::int64_t e = 0;
+    if constexpr (!Src::kMirror) e = greenLanes(r, gv, gh, pv, ph);
+    for (; e < w_ + 6; ++e) {
       const std::int64_t c = colOf(e);
       const std::int32_t s = src_(r, c);
       pv[e] = ph[e] = static_cast<std::uint16_t>(s);
@@ -140,7 +137,7 @@ class AhdStrip {
       std::uint16_t* q = rows_.colour(r, other, cand);
       const std::uint16_t* u = rows_.colour(r - 1, other, cand);
       const std::uint16_t* d = rows_.colour(r + 1, other, cand);
-      for (std::int64_t e = 1; e < w_ + 5; ++e) {
+      for (std::int64_t e = colourLanes(r, g, gu, gd, p, q, u, d); e < w_ + 5; ++e) {
         const std::int32_t ge = g[e];
         if (colourAt(r, colOf(e)) == kG) {
           p[e] = static_cast<std::uint16_t>(clamp16(ge + ((p[e - 1] - g[e - 1] + p[e + 1] - g[e + 1]) >> 1)));
@@ -154,66 +151,178 @@ class AhdStrip {
     }
   }
 
-  Ycc yccAt(std::int64_t r, int cand, std::int64_t e) const {
-    return ycc(rows_.colour(r, 0, cand)[e], rows_.green(r, cand)[e], rows_.colour(r, 2, cand)[e]);
+  using D32 = hn::ScalableTag<std::int32_t>;
+  using V32 = hn::Vec<D32>;
+  using D16 = hn::Rebind<std::uint16_t, D32>;
+
+  // Lanes whose column (element e + lane) is a green site of row r.
+  hn::Mask<D32> greenLanes(std::int64_t r, std::int64_t e) const {
+    const D32 d;
+    const std::int64_t parity = colourAt(r, colOf(e)) == kG ? 0 : 1;
+    return hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Set(d, static_cast<std::int32_t>(parity)));
+  }
+  static V32 load16(const std::uint16_t* p) { return hn::PromoteTo(D32(), hn::LoadU(D16(), p)); }
+  static void store16(V32 v, std::uint16_t* p) { hn::StoreU(hn::DemoteTo(D16(), v), D16(), p); }
+  static V32 clampLanes(V32 v) { return hn::Min(hn::Max(v, hn::Zero(D32())), hn::Set(D32(), 65535)); }
+  static V32 greenOf(V32 c, V32 a, V32 b, V32 d, V32 e) {
+    const V32 t = hn::Add(hn::ShiftRight<1>(hn::Add(b, d)), hn::ShiftRight<2>(hn::Sub(hn::Sub(hn::Add(c, c), a), e)));
+    return hn::Min(hn::Max(t, hn::Min(b, d)), hn::Max(b, d));
+  }
+
+  // Vector part of the green pass over direct reads; returns the first
+  // element left to the scalar loop.
+  std::int64_t greenLanes(std::int64_t r, std::uint16_t* gv, std::uint16_t* gh, std::uint16_t* pv,
+                          std::uint16_t* ph) const {
+    const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(D32()));
+    const auto row = [&](std::int64_t rr) {
+      return reinterpret_cast<const std::uint16_t*>(src_.base + rr * src_.step) + colOf(0);
+    };
+    const std::uint16_t *s0 = row(r), *u1 = row(r - 1), *d1 = row(r + 1), *u2 = row(r - 2), *d2 = row(r + 2);
+    std::int64_t e = 0;
+    for (; e + n <= w_ + 6; e += n) {
+      const auto green = greenLanes(r, e);
+      const V32 s = load16(s0 + e);
+      const V32 h = greenOf(s, load16(s0 + e - 2), load16(s0 + e - 1), load16(s0 + e + 1), load16(s0 + e + 2));
+      const V32 v = greenOf(s, load16(u2 + e), load16(u1 + e), load16(d1 + e), load16(d2 + e));
+      store16(s, pv + e);
+      store16(s, ph + e);
+      store16(hn::IfThenElse(green, s, h), gh + e);
+      store16(hn::IfThenElse(green, s, v), gv + e);
+    }
+    return e;
+  }
+
+  // Vector part of one candidate's colour completion from element 1;
+  // returns the first element left to the scalar loop. A green site's
+  // own-colour neighbours are never green sites, so the in-place stores
+  // of earlier vectors change nothing this one reads.
+  std::int64_t colourLanes(std::int64_t r, const std::uint16_t* g, const std::uint16_t* gu, const std::uint16_t* gd,
+                           std::uint16_t* p, std::uint16_t* q, const std::uint16_t* u, const std::uint16_t* d) const {
+    const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(D32()));
+    std::int64_t e = 1;
+    for (; e + n <= w_ + 5; e += n) {
+      const auto green = greenLanes(r, e);
+      const V32 ge = load16(g + e), gl = load16(g + e - 1), gr = load16(g + e + 1);
+      const V32 pe = load16(p + e), pl = load16(p + e - 1), pr = load16(p + e + 1);
+      const V32 ue = load16(u + e), de = load16(d + e), gue = load16(gu + e), gde = load16(gd + e);
+      const V32 pg = clampLanes(hn::Add(ge, hn::ShiftRight<1>(hn::Add(hn::Sub(pl, gl), hn::Sub(pr, gr)))));
+      const V32 qg = clampLanes(hn::Add(ge, hn::ShiftRight<1>(hn::Add(hn::Sub(ue, gue), hn::Sub(de, gde)))));
+      const V32 sum =
+          hn::Add(hn::Add(load16(u + e - 1), load16(u + e + 1)), hn::Add(load16(d + e - 1), load16(d + e + 1)));
+      const V32 gs =
+          hn::Add(hn::Add(load16(gu + e - 1), load16(gu + e + 1)), hn::Add(load16(gd + e - 1), load16(gd + e + 1)));
+      const V32 qo = clampLanes(hn::Add(ge, hn::ShiftRight<2>(hn::Sub(sum, gs))));
+      store16(hn::IfThenElse(green, pg, pe), p + e);
+      store16(hn::IfThenElse(green, qg, qo), q + e);
+    }
+    return e;
+  }
+
+  // Planes of one row and candidate, for the conversion.
+  struct Planes {
+    const std::uint16_t *r, *g, *b;
+  };
+  Planes planes(std::int64_t r, int cand) const {
+    return {rows_.colour(r, 0, cand), rows_.green(r, cand), rows_.colour(r, 2, cand)};
   }
 
   // Count difference (H minus V) of row r, elements j = 0 .. w + 1 for
-  // columns x - 1 + j, over a sliding window of converted columns.
+  // columns x - 1 + j (centre element j + 2): vectors of columns, then
+  // single columns, with the same integer steps. Chroma distances are
+  // unsigned 32-bit values (two squares of differences within 57344 stay
+  // below 2^32).
   void homogeneity(std::int64_t r) {
     std::int16_t* out = rows_.homogeneity(r);
-    // win[column 0..2][row -1..1][candidate]
-    Ycc win[3][3][2];
-    const auto load = [&](int slot, std::int64_t e) {
-      for (int dr = 0; dr < 3; ++dr)
-        for (int cand = 0; cand < 2; ++cand) win[slot][dr][cand] = yccAt(r - 1 + dr, cand, e);
-    };
-    load(0, 1);
-    load(1, 2);
-    for (std::int64_t j = 0; j < w_ + 2; ++j) {
-      const int l = static_cast<int>(j % 3), c = static_cast<int>((j + 1) % 3), rt = static_cast<int>((j + 2) % 3);
-      load(rt, j + 3);
-      const auto dY = [](const Ycc& a, const Ycc& b) { return static_cast<std::uint32_t>(std::abs(a.y - b.y)); };
-      const auto dC = [](const Ycc& a, const Ycc& b) {
-        const std::int64_t db = a.cb - b.cb, dr = a.cr - b.cr;
-        return static_cast<std::uint32_t>(db * db + dr * dr);
-      };
-      // Neighbours: left, right, up, down.
-      const Ycc* n[2][4];
-      for (int cand = 0; cand < 2; ++cand) {
-        n[cand][0] = &win[l][1][cand];
-        n[cand][1] = &win[rt][1][cand];
-        n[cand][2] = &win[c][0][cand];
-        n[cand][3] = &win[c][2][cand];
-      }
-      const Ycc& ch = win[c][1][1];
-      const Ycc& cv = win[c][1][0];
-      const auto mx = [](std::uint32_t a, std::uint32_t b) { return a > b ? a : b; };
-      const auto mn = [](std::uint32_t a, std::uint32_t b) { return a < b ? a : b; };
-      const std::uint32_t epsY = mn(mx(dY(ch, *n[1][0]), dY(ch, *n[1][1])), mx(dY(cv, *n[0][2]), dY(cv, *n[0][3])));
-      const std::uint32_t epsC = mn(mx(dC(ch, *n[1][0]), dC(ch, *n[1][1])), mx(dC(cv, *n[0][2]), dC(cv, *n[0][3])));
-      int count[2] = {0, 0};
-      for (int cand = 0; cand < 2; ++cand) {
-        const Ycc& centre = cand ? ch : cv;
-        for (int k = 0; k < 4; ++k) count[cand] += dY(centre, *n[cand][k]) <= epsY && dC(centre, *n[cand][k]) <= epsC;
-      }
-      out[j] = static_cast<std::int16_t>(count[1] - count[0]);
-    }
+    Planes pl[3][2];
+    for (int dr = 0; dr < 3; ++dr)
+      for (int cand = 0; cand < 2; ++cand) pl[dr][cand] = planes(r - 1 + dr, cand);
+    const std::int64_t n = w_ + 2;
+    std::int64_t j = 0;
+    const hn::ScalableTag<std::int32_t> dv;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
+    for (; j + lanes <= n; j += lanes) homogeneityLanes(dv, pl, j, out);
+    const hn::CappedTag<std::int32_t, 1> d1;
+    for (; j < n; ++j) homogeneityLanes(d1, pl, j, out);
   }
 
+  template <class D>
+  static void homogeneityLanes(D d, const Planes (&pl)[3][2], std::int64_t j, std::int16_t* out) {
+    using V = hn::Vec<D>;
+    const hn::RebindToUnsigned<D> du;
+    const hn::Rebind<std::uint16_t, D> d16;
+    struct YccV {
+      V y, cb, cr;
+    };
+    const auto conv = [&](const Planes& p, std::int64_t e) {
+      const V r = hn::PromoteTo(d, hn::LoadU(d16, p.r + e));
+      const V g = hn::PromoteTo(d, hn::LoadU(d16, p.g + e));
+      const V b = hn::PromoteTo(d, hn::LoadU(d16, p.b + e));
+      const V half = hn::Set(d, 128);
+      const auto k = [&](std::int32_t c) { return hn::Set(d, c); };
+      return YccV{
+          hn::ShiftRight<8>(hn::Add(hn::Add(hn::Mul(k(66), r), hn::Mul(k(129), g)), hn::Add(hn::Mul(k(25), b), half))),
+          hn::ShiftRight<8>(hn::Add(hn::Sub(hn::Sub(hn::Mul(k(112), b), hn::Mul(k(38), r)), hn::Mul(k(74), g)), half)),
+          hn::ShiftRight<8>(hn::Add(hn::Sub(hn::Sub(hn::Mul(k(112), r), hn::Mul(k(94), g)), hn::Mul(k(18), b)), half))};
+    };
+    const auto dY = [&](const YccV& a, const YccV& b) { return hn::BitCast(du, hn::Abs(hn::Sub(a.y, b.y))); };
+    const auto dC = [&](const YccV& a, const YccV& b) {
+      const auto db = hn::BitCast(du, hn::Sub(a.cb, b.cb)), dr = hn::BitCast(du, hn::Sub(a.cr, b.cr));
+      return hn::Add(hn::Mul(db, db), hn::Mul(dr, dr));
+    };
+    const std::int64_t e = j + 2;
+    hn::Vec<decltype(du)> ys[2][4], cs[2][4];
+    for (int cand = 0; cand < 2; ++cand) {
+      const YccV c = conv(pl[1][cand], e);
+      const YccV nb[4] = {conv(pl[1][cand], e - 1), conv(pl[1][cand], e + 1), conv(pl[0][cand], e),
+                          conv(pl[2][cand], e)};
+      for (int k = 0; k < 4; ++k) ys[cand][k] = dY(c, nb[k]), cs[cand][k] = dC(c, nb[k]);
+    }
+    const auto epsY = hn::Min(hn::Max(ys[1][0], ys[1][1]), hn::Max(ys[0][2], ys[0][3]));
+    const auto epsC = hn::Min(hn::Max(cs[1][0], cs[1][1]), hn::Max(cs[0][2], cs[0][3]));
+    V diff = hn::Zero(d);
+    for (int k = 0; k < 4; ++k) {
+      const auto h = hn::And(hn::Not(hn::Gt(ys[1][k], epsY)), hn::Not(hn::Gt(cs[1][k], epsC)));
+      const auto v = hn::And(hn::Not(hn::Gt(ys[0][k], epsY)), hn::Not(hn::Gt(cs[0][k], epsC)));
+      // A true mask lane is -1: H adds one, V takes one away.
+      diff = hn::Sub(diff, hn::BitCast(d, hn::VecFromMask(du, h)));
+      diff = hn::Add(diff, hn::BitCast(d, hn::VecFromMask(du, v)));
+    }
+    hn::StoreU(hn::DemoteTo(hn::Rebind<std::int16_t, D>(), diff), hn::Rebind<std::int16_t, D>(), out + j);
+  }
+
+  // The 3x3 sums of a chunk of the row first (vectors of 16-bit lanes:
+  // the sums lie within -36 .. 36), then the left-to-right choice.
   void output(std::int64_t r, std::uint16_t* dst) const {
     const std::int16_t* hu = rows_.homogeneity(r - 1);
     const std::int16_t* hc = rows_.homogeneity(r);
     const std::int16_t* hd = rows_.homogeneity(r + 1);
+    const Planes pl[2] = {planes(r, 0), planes(r, 1)};
+    constexpr std::int64_t kChunk = 256;
+    std::int16_t sums[kChunk];
     std::int32_t s = 1;
-    for (std::int64_t k = 0; k < w_; ++k) {
-      std::int32_t sum = 0;
-      for (int d = 0; d < 3; ++d) sum += hu[k + d] + hc[k + d] + hd[k + d];
-      if (sum != 0) s = sum;
-      const int cand = s < 0 ? 0 : 1;
-      dst[3 * k] = rows_.colour(r, 0, cand)[k + 3];
-      dst[3 * k + 1] = rows_.green(r, cand)[k + 3];
-      dst[3 * k + 2] = rows_.colour(r, 2, cand)[k + 3];
+    for (std::int64_t k0 = 0; k0 < w_; k0 += kChunk) {
+      const std::int64_t len = w_ - k0 < kChunk ? w_ - k0 : kChunk;
+      const auto sum3 = [&](auto d, std::int64_t k) {
+        auto t = hn::Zero(d);
+        for (int o = 0; o < 3; ++o)
+          t = hn::Add(t,
+                      hn::Add(hn::Add(hn::LoadU(d, hu + k + o), hn::LoadU(d, hc + k + o)), hn::LoadU(d, hd + k + o)));
+        hn::StoreU(t, d, sums + (k - k0));
+      };
+      const hn::ScalableTag<std::int16_t> d16;
+      const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d16));
+      std::int64_t k = k0;
+      for (; k + n <= k0 + len; k += n) sum3(d16, k);
+      for (; k < k0 + len; ++k) sum3(hn::CappedTag<std::int16_t, 1>(), k);
+      for (std::int64_t i = 0; i < len; ++i) {
+        const std::int32_t sum = sums[i];
+        s = sum != 0 ? sum : s;
+        const Planes& p = pl[s < 0 ? 0 : 1];
+        const std::int64_t e = k0 + i + 3;
+        dst[3 * (k0 + i)] = p.r[e];
+        dst[3 * (k0 + i) + 1] = p.g[e];
+        dst[3 * (k0 + i) + 2] = p.b[e];
+      }
     }
   }
 
