@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#include <hwy/highway.h>
 
 namespace ovk::sampling {
 
@@ -58,6 +61,29 @@ struct Packed {
   const std::uint8_t* p;
   int step;
   PairOrder o;
+  // Luma of row r and, when cb is not null, its chroma into planes: whole
+  // vectors of pixel pairs, then the pairs left over one at a time.
+  void split(int r, std::uint8_t* y, std::uint8_t* cb, std::uint8_t* cr, int w) const {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::ScalableTag<std::uint8_t> d;
+    const int n = static_cast<int>(hn::Lanes(d));
+    const std::uint8_t* row = rowOf(p, step, r);
+    int k = 0;
+    for (; k + n <= w / 2; k += n) {
+      hn::Vec<decltype(d)> v[4];
+      hn::LoadInterleaved4(d, row + 4 * k, v[0], v[1], v[2], v[3]);
+      hn::StoreInterleaved2(v[o.y0], v[o.y1], d, y + 2 * k);
+      if (cb != nullptr) {
+        hn::StoreU(v[o.cb], d, cb + k);
+        hn::StoreU(v[o.cr], d, cr + k);
+      }
+    }
+    for (; k < w / 2; ++k) {
+      y[2 * k] = row[4 * k + o.y0];
+      y[2 * k + 1] = row[4 * k + o.y1];
+      if (cb != nullptr) cb[k] = row[4 * k + o.cb], cr[k] = row[4 * k + o.cr];
+    }
+  }
   void luma(int r, std::uint8_t* out, int w) const {
     const std::uint8_t* row = rowOf(p, step, r);
     for (int k = 0; k < w / 2; ++k) {
@@ -103,6 +129,14 @@ struct OutInterleaved {
 // even rows; odd rows' chroma is not read.
 template <class S, class D>
 void down(const S& s, const D& d, int w, int h) {
+  if constexpr (std::is_same_v<S, Packed> && std::is_same_v<D, OutPlanes>) {
+    for (int r = 0; r < h; ++r) {
+      const bool even = (r & 1) == 0;
+      s.split(r, d.lumaRow(r), even ? rowOf(d.cb, d.cbs, r / 2) : nullptr, even ? rowOf(d.cr, d.crs, r / 2) : nullptr,
+              w);
+    }
+    return;
+  }
   for (int r = 0; r < h; ++r) {
     s.luma(r, d.lumaRow(r), w);
     if (r & 1) continue;
