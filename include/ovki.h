@@ -2266,7 +2266,10 @@ OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, Mas
  * BorderMirror, BorderConstant with borderValue, any BorderInMem flags, or
  * BorderInMemAll). Steps are bytes and multiples of the element size. pBuffer
  * holds the work rows: as many bytes as the filter's size query above gives
- * for the type. pDst may equal pSrc with the same step (in place). */
+ * for the type. pDst may equal pSrc with the same step (in place); 32f with
+ * BorderInMemAll then sums in another order than with a separate
+ * destination (the last bits may differ), as do regions below 17 (5x5: 21)
+ * columns or 2 (5) rows against larger ones. */
 OVK_API StatusCode ovkiFilterSobelVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSobelHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
