@@ -24,12 +24,38 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/cache_control.h>
+#include <hwy/highway.h>
+
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
 namespace ovk::image::fmask {
 
 using window::rowPtr;
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Destinations of at least this many bytes are written with streaming
+// stores, which skip reading the lines they fill.
+constexpr std::int64_t kStreamBytes = std::int64_t{1} << 21;
+
+// d[x] = value(x) for x in [x0, x1); streamed: the whole 32-byte groups in
+// blocks of 64 floats through an aligned scratch block.
+template <class F>
+inline void emitRow(float* d, int x0, int x1, bool stream, F&& value) {
+  int x = x0;
+  if (stream) {
+    const hn::ScalableTag<float> df;
+    const int L = static_cast<int>(hn::Lanes(df));
+    for (; x < x1 && (reinterpret_cast<std::uintptr_t>(d + x) & 31) != 0; ++x) d[x] = value(x);
+    alignas(64) float block[64];
+    for (; x + 64 <= x1; x += 64) {
+      for (int i = 0; i < 64; ++i) block[i] = value(x + i);
+      for (int i = 0; i < 64; i += L) hn::Stream(hn::Load(df, block + i), df, d + x + i);
+    }
+  }
+  for (; x < x1; ++x) d[x] = value(x);
+}
 
 // Rule of one side: a border kind (BorderReplicate, BorderMirror,
 // BorderConstant) or kInMem.
@@ -74,14 +100,14 @@ struct Engine {
   }
   static void copy(float* __restrict q, const float* __restrict s, int w) { std::memcpy(q, s, sizeof(float) * w); }
 
-  static void colPass(float* const* ring, float* __restrict d, int w) {
+  static void colPass(float* const* ring, float* __restrict d, int w, bool stream) {
     const float* r[K];
     for (int k = 0; k < K; ++k) r[k] = ring[k];
-    for (int x = 0; x < w; ++x) {
+    emitRow(d, 0, w, stream, [&](int x) {
       float c[K];
       for (int k = 0; k < K; ++k) c[k] = r[k][x];
-      d[x] = M::col(c);
-    }
+      return M::col(c);
+    });
   }
 
   static void small(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi, int border, float v,
@@ -130,6 +156,7 @@ struct Engine {
 
   static void direct(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi) {
     const int w = roi.width, h = roi.height;
+    const bool stream = std::int64_t{4} * w * h >= kStreamBytes;
     for (int y = 0; y < h; ++y) {
       const float* r[K];
       for (int k = 0; k < K; ++k) r[k] = rowPtr(pSrc, srcStep, y - H + k);
@@ -141,9 +168,10 @@ struct Engine {
         tail = (w - head) % 8;
       }
       for (int x = 0; x < head; ++x) d[x] = M::directEdge(r, x);
-      for (int x = head; x < w - tail; ++x) d[x] = M::direct(r, x);
+      emitRow(d, head, w - tail, stream, [&](int x) { return M::direct(r, x); });
       for (int x = w - tail; x < w; ++x) d[x] = M::directEdge(r, x);
     }
+    if (stream) hwy::FlushStream();
   }
 
   static void buffered(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi, int border, float v,
@@ -153,6 +181,7 @@ struct Engine {
     const bool memT = flags & BorderInMemTop, memB = flags & BorderInMemBottom;
     const bool memL = flags & BorderInMemLeft, memR = flags & BorderInMemRight;
     const int ruleL = memL ? kInMem : kind, ruleR = memR ? kInMem : kind;
+    const bool stream = pDst != pSrc && std::int64_t{4} * w * h >= kStreamBytes;
     const int S = (w + 7) & ~7;
     auto* base = reinterpret_cast<float*>(window::alignUp(reinterpret_cast<std::uintptr_t>(pBuffer), 32));
     float* ring[K];
@@ -191,10 +220,13 @@ struct Engine {
     const int n = memB ? h : h - H;
     for (int y = 0; y < n; ++y) {
       pass(y + H, ring[K - 1], false);
-      colPass(ring, rowPtr(pDst, dstStep, y), w);
+      colPass(ring, rowPtr(pDst, dstStep, y), w, stream);
       rotate();
     }
-    if (memB) return;
+    if (memB) {
+      if (stream) hwy::FlushStream();
+      return;
+    }
     // Rows below the region, from the work rows held.
     auto below = [&](int mirrorFrom) {
       if (kind == BorderConstant)
@@ -204,17 +236,18 @@ struct Engine {
     };
     if constexpr (H == 1) {
       below(0);
-      colPass(ring, rowPtr(pDst, dstStep, h - 1), w);
+      colPass(ring, rowPtr(pDst, dstStep, h - 1), w, stream);
     } else {
       below(2);
-      colPass(ring, rowPtr(pDst, dstStep, h - 2), w);
+      colPass(ring, rowPtr(pDst, dstStep, h - 2), w, stream);
       rotate();
       if (kind == BorderMirror)
         copy(ring[K - 1], ring[0], w);
       else
         ring[K - 1] = ring[K - 2];
-      colPass(ring, rowPtr(pDst, dstStep, h - 1), w);
+      colPass(ring, rowPtr(pDst, dstStep, h - 1), w, stream);
     }
+    if (stream) hwy::FlushStream();
   }
 
   static void run(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi, int border, float v,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "image/fixed/float_masks.h"
@@ -136,12 +137,14 @@ std::vector<float> model(const Plane<float>& p, int border, float v, bool inPlac
 
 using Fn = StatusCode (*)(const float*, int, float*, int, ImageSize, MaskSizeCode, BorderType, float, uint8_t*);
 
-template <class M>
-void check(const char* name, Fn fn, int mask) {
-  const ImageSize rois[] = {{1, 1}, {3, 2},  {16, 7}, {17, 1}, {17, 2}, {20, 4}, {20, 9},
-                            {21, 4}, {21, 5}, {22, 6}, {40, 3}, {57, 11}, {96, 5}};
-  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, 0x11, 0x13, 0x23, 0x31, 0x43,
-                         0x86, 0xC1, 0xC3, 0xD3, 0xE6, 0x73, 0xF0, 0xF3};
+const ImageSize kRois[] = {{1, 1}, {3, 2},  {16, 7}, {17, 1}, {17, 2}, {20, 4}, {20, 9},
+                           {21, 4}, {21, 5}, {22, 6}, {40, 3}, {57, 11}, {96, 5}};
+const int kBorders[] = {BorderReplicate, BorderMirror, BorderConstant, 0x11, 0x13, 0x23, 0x31, 0x43,
+                        0x86, 0xC1, 0xC3, 0xD3, 0xE6, 0x73, 0xF0, 0xF3};
+
+template <class M, size_t NR = std::size(kRois), size_t NB = std::size(kBorders)>
+void check(const char* name, Fn fn, int mask, const ImageSize (&rois)[NR] = kRois,
+           const int (&borders)[NB] = kBorders) {
   int seed = 3;
   int32_t bytes = 0;
   for (ImageSize r : rois)
@@ -191,6 +194,15 @@ TEST(FloatMaskInternal, PathsMatchModel) {
   check<ScharrHoriz3>("ScharrHoriz3", ovkiFilterScharrHorizMaskBorder_32f_C1R, Mask3x3);
   check<PrewittVert3>("PrewittVert3", ovkiFilterPrewittVertBorder_32f_C1R, Mask3x3);
   check<PrewittHoriz3>("PrewittHoriz3", ovkiFilterPrewittHorizBorder_32f_C1R, Mask3x3);
+}
+
+// Destinations of 2 MB and more take streaming stores: the same values.
+TEST(FloatMaskInternal, LargeRegionsMatchModel) {
+  const ImageSize big[] = {{1031, 517}};
+  const int borders[] = {BorderReplicate, 0xF0};
+  check<SobelVert3>("SobelVert3", ovkiFilterSobelVertBorder_32f_C1R, Mask3x3, big, borders);
+  check<SobelHoriz5>("SobelHoriz5", ovkiFilterSobelHorizBorder_32f_C1R, Mask5x5, big, borders);
+  check<SobelNegVert5>("SobelNegVert5", ovkiFilterSobelNegVertBorder_32f_C1R, Mask5x5, big, borders);
 }
 
 }  // namespace
