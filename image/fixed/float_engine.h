@@ -154,9 +154,14 @@ struct Engine {
     }
   }
 
-  static void direct(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi) {
+  // The column combinations of each row go to one work row (columns -H ..
+  // w + H - 1), the outputs come from them.
+  static void direct(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi,
+                     std::uint8_t* pBuffer) {
     const int w = roi.width, h = roi.height;
     const bool stream = std::int64_t{4} * w * h >= kStreamBytes;
+    float* __restrict sums =
+        reinterpret_cast<float*>(window::alignUp(reinterpret_cast<std::uintptr_t>(pBuffer), 32)) + H;
     for (int y = 0; y < h; ++y) {
       const float* r[K];
       for (int k = 0; k < K; ++k) r[k] = rowPtr(pSrc, srcStep, y - H + k);
@@ -166,10 +171,13 @@ struct Engine {
         const int off = static_cast<int>((reinterpret_cast<std::uintptr_t>(d) & 63) / 4);
         head = off == 0 ? 0 : (16 - off < w ? 16 - off : w);
         tail = (w - head) % 8;
+        for (int x = 0; x < head; ++x) d[x] = M::directEdge(r, x);
       }
-      for (int x = 0; x < head; ++x) d[x] = M::directEdge(r, x);
-      emitRow(d, head, w - tail, stream, [&](int x) { return M::direct(r, x); });
-      for (int x = w - tail; x < w; ++x) d[x] = M::directEdge(r, x);
+      const int c0 = head - H, c1 = w - tail + H;
+      for (int c = c0; c < c1; ++c) sums[c] = M::dcol(r, c);
+      emitRow(d, head, w - tail, stream, [&](int x) { return M::drow(sums + x); });
+      if constexpr (M::kDirectEdge)
+        for (int x = w - tail; x < w; ++x) d[x] = M::directEdge(r, x);
     }
     if (stream) hwy::FlushStream();
   }
@@ -256,7 +264,7 @@ struct Engine {
     if (smallRoi)
       small(pSrc, srcStep, pDst, dstStep, roi, border, v, pBuffer);
     else if ((border & 0xF0) == BorderInMemAll && pDst != pSrc)
-      direct(pSrc, srcStep, pDst, dstStep, roi);
+      direct(pSrc, srcStep, pDst, dstStep, roi, pBuffer);
     else
       buffered(pSrc, srcStep, pDst, dstStep, roi, border, v, pBuffer);
   }

@@ -12,9 +12,10 @@
 // - smallRow(P), smallCol(c): the small path's forms, P(dx) the pixel dx
 //   columns away; kZeroMirrorLast: that path's last row under the mirror
 //   without the bottom in memory is zeros instead of the column pass;
-// - direct(r, x): the direct path from source rows r[0 .. K) (row y - H
-//   first), and with kDirectEdge directEdge(r, x), the form of the head and
-//   tail groups.
+// - dcol(r, c), drow(C): the direct path, from source rows r[0 .. K) (row
+//   y - H first) the column combination C at column c, and the output at
+//   C[0] from C[-H .. H]; with kDirectEdge directEdge(r, x), the form of the
+//   head and tail groups.
 #ifndef OVK_IMAGE_FIXED_FLOAT_MASKS_H
 #define OVK_IMAGE_FIXED_FLOAT_MASKS_H
 
@@ -77,11 +78,8 @@ struct SobelVert3 : VertDiff3 {
     return p(-1) - p(1);
   }
   static float smallCol(const float* c) { return f(2, c[1], c[0]) + c[2]; }
-  static float direct(const float* const* r, int x) {
-    auto S = [&](int c) { return f(2, r[1][c], r[0][c] + r[2][c]); };
-    return S(x - 1) - S(x + 1);
-  }
-  static float directEdge(const float* const* r, int x) { return direct(r, x); }
+  static float dcol(const float* const* r, int c) { return f(2, r[1][c], r[0][c] + r[2][c]); }
+  static float drow(const float* C) { return C[-1] - C[1]; }
 };
 
 // The column sums 1 4 6 4 1 of the five rows at c (u2, u1, m, d1, d2).
@@ -112,10 +110,8 @@ struct SobelVert5 {
     return f(2, p(-1) - p(1), p(-2) - p(2));
   }
   static float smallCol(const float* c) { return smoothSmall5(c); }
-  static float direct(const float* const* r, int x) {
-    return f(2, smooth5(r, x - 1) - smooth5(r, x + 1), smooth5(r, x - 2) - smooth5(r, x + 2));
-  }
-  static float directEdge(const float* const* r, int x) { return direct(r, x); }
+  static float dcol(const float* const* r, int c) { return smooth5(r, c); }
+  static float drow(const float* C) { return f(2, C[-1] - C[1], C[-2] - C[2]); }
 };
 
 // ---- negated vertical Sobel: right minus left ----
@@ -144,10 +140,8 @@ struct SobelNegVert3 {
     return p(1) - p(-1);
   }
   static float smallCol(const float* c) { return f(2, c[1], c[0]) + c[2]; }
-  static float direct(const float* const* r, int x) {
-    auto V = [&](int c) { return f(2, r[1][c], r[0][c] + r[2][c]); };
-    return V(x + 1) - V(x - 1);
-  }
+  static float dcol(const float* const* r, int c) { return f(2, r[1][c], r[0][c] + r[2][c]); }
+  static float drow(const float* C) { return C[1] - C[-1]; }
   static float directEdge(const float* const* r, int x) {
     auto d = [&](int k) { return r[k][x + 1] - r[k][x - 1]; };
     return f(2, d(1), d(0) + d(2));
@@ -197,9 +191,8 @@ struct SobelNegVert5 {
     return f(2, p(1) - p(-1), p(2) - p(-2));
   }
   static float smallCol(const float* c) { return smoothSmall5(c); }
-  static float direct(const float* const* r, int x) {
-    return f(2, smooth5(r, x + 1) - smooth5(r, x - 1), smooth5(r, x + 2) - smooth5(r, x - 2));
-  }
+  static float dcol(const float* const* r, int c) { return smooth5(r, c); }
+  static float drow(const float* C) { return f(2, C[1] - C[-1], C[2] - C[-2]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, 2, -2},   {1, 2, 2},   {-1, -2, -2}, {-1, -2, 2}, {2, 1, -2},
                                  {2, 1, 2},    {-2, -1, -2}, {-2, -1, 2}, {4, 2, -1},  {4, 2, 1},
@@ -282,10 +275,8 @@ struct SobelHoriz3 : Smooth3 {
   static constexpr bool kZeroMirrorLast = true, kDirectEdge = true;
   static float col(const float* c) { return c[2] - c[0]; }
   static float smallCol(const float* c) { return c[2] - c[0]; }
-  static float direct(const float* const* r, int x) {
-    auto C = [&](int c) { return r[2][c] - r[0][c]; };
-    return f(2, C(x), C(x - 1) + C(x + 1));
-  }
+  static float dcol(const float* const* r, int c) { return r[2][c] - r[0][c]; }
+  static float drow(const float* C) { return f(2, C[0], C[-1] + C[1]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{-1, -1, -1}, {-1, 1, -1}, {1, -1, 1}, {1, 1, 1}, {-2, 0, -1}, {2, 0, 1}};
     return accumulate<1>(t, r, x);
@@ -296,10 +287,8 @@ struct SobelHoriz5 : Smooth5 {
   static constexpr bool kZeroMirrorLast = true, kDirectEdge = true;
   static float col(const float* c) { return f(2, c[3] - c[1], c[4] - c[0]); }
   static float smallCol(const float* c) { return f(2, c[3] - c[1], c[4] - c[0]); }
-  static float direct(const float* const* r, int x) {
-    auto C = [&](int c) { return f(2, r[3][c] - r[1][c], r[4][c] - r[0][c]); };
-    return f(4, C(x - 1) + C(x + 1), f(6, C(x), C(x - 2) + C(x + 2)));
-  }
+  static float dcol(const float* const* r, int c) { return f(2, r[3][c] - r[1][c], r[4][c] - r[0][c]); }
+  static float drow(const float* C) { return f(4, C[-1] + C[1], f(6, C[0], C[-2] + C[2])); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{-1, -2, -2}, {-1, 2, -2}, {1, -2, 2},  {1, 2, 2},  {-2, -2, -1},
                                  {-2, 2, -1},  {2, -2, 1},  {2, 2, 1},   {-4, -1, -2}, {-4, 1, -2},
@@ -335,10 +324,8 @@ struct SobelVertSecond3 {
     return f(-2, p(0), p(-1)) + p(1);
   }
   static float smallCol(const float* c) { return f(2, c[1], c[0]) + c[2]; }
-  static float direct(const float* const* r, int x) {
-    auto C = [&](int c) { return f(2, r[1][c], r[0][c] + r[2][c]); };
-    return f(-2, C(x), C(x - 1) + C(x + 1));
-  }
+  static float dcol(const float* const* r, int c) { return f(2, r[1][c], r[0][c] + r[2][c]); }
+  static float drow(const float* C) { return f(-2, C[0], C[-1] + C[1]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -1, -1}, {1, 1, -1}, {1, -1, 1}, {1, 1, 1},  {-2, 0, -1},
                                  {2, -1, 0},  {2, 1, 0},  {-2, 0, 1}, {-4, 0, 0}};
@@ -388,9 +375,8 @@ struct SobelVertSecond5 {
     return f(-2, p(0), p(-2)) + p(2);
   }
   static float smallCol(const float* c) { return smoothSmall5(c); }
-  static float direct(const float* const* r, int x) {
-    return f(-2, smooth5(r, x), smooth5(r, x - 2) + smooth5(r, x + 2));
-  }
+  static float dcol(const float* const* r, int c) { return smooth5(r, c); }
+  static float drow(const float* C) { return f(-2, C[0], C[-2] + C[2]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -2, -2}, {1, 2, -2}, {1, -2, 2},  {1, 2, 2},  {-2, 0, -2},
                                  {-2, 0, 2},  {4, -2, -1}, {4, 2, -1}, {4, -2, 1}, {4, 2, 1},
@@ -405,10 +391,8 @@ struct SobelHorizSecond3 : Smooth3 {
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
   static float col(const float* c) { return f(-2, c[1], c[0] + c[2]); }
   static float smallCol(const float* c) { return f(-2, c[1], c[0]) + c[2]; }
-  static float direct(const float* const* r, int x) {
-    auto C = [&](int c) { return f(-2, r[1][c], r[0][c] + r[2][c]); };
-    return f(2, C(x), C(x - 1) + C(x + 1));
-  }
+  static float dcol(const float* const* r, int c) { return f(-2, r[1][c], r[0][c] + r[2][c]); }
+  static float drow(const float* C) { return f(2, C[0], C[-1] + C[1]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -1, -1}, {1, 1, -1}, {1, -1, 1}, {1, 1, 1},  {2, 0, -1},
                                  {-2, -1, 0}, {-2, 1, 0}, {2, 0, 1},  {-4, 0, 0}};
@@ -420,10 +404,8 @@ struct SobelHorizSecond5 : Smooth5 {
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
   static float col(const float* c) { return f(-2, c[2], c[0] + c[4]); }
   static float smallCol(const float* c) { return f(-2, c[2], c[0]) + c[4]; }
-  static float direct(const float* const* r, int x) {
-    auto C = [&](int c) { return f(-2, r[2][c], r[0][c] + r[4][c]); };
-    return f(4, C(x - 1) + C(x + 1), f(6, C(x), C(x - 2) + C(x + 2)));
-  }
+  static float dcol(const float* const* r, int c) { return f(-2, r[2][c], r[0][c] + r[4][c]); }
+  static float drow(const float* C) { return f(4, C[-1] + C[1], f(6, C[0], C[-2] + C[2])); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -2, -2}, {1, 2, -2}, {1, -2, 2},  {1, 2, 2},  {-2, -2, 0},
                                  {-2, 2, 0},  {4, -1, -2}, {4, 1, -2}, {4, -1, 2}, {4, 1, 2},
@@ -442,11 +424,8 @@ struct ScharrVert3 : VertDiff3 {
     return p(1) - p(-1);
   }
   static float smallCol(const float* c) { return f(10, c[1], 3.0f * (c[0] + c[2])); }
-  static float direct(const float* const* r, int x) {
-    auto V = [&](int c) { return f(10, r[1][c], 3.0f * (r[0][c] + r[2][c])); };
-    return V(x + 1) - V(x - 1);
-  }
-  static float directEdge(const float* const* r, int x) { return direct(r, x); }
+  static float dcol(const float* const* r, int c) { return f(10, r[1][c], 3.0f * (r[0][c] + r[2][c])); }
+  static float drow(const float* C) { return C[1] - C[-1]; }
 };
 
 struct ScharrHoriz3 {
@@ -473,10 +452,8 @@ struct ScharrHoriz3 {
     return f(10, p(0), 3.0f * (p(-1) + p(1)));
   }
   static float smallCol(const float* c) { return c[2] - c[0]; }
-  static float direct(const float* const* r, int x) {
-    auto e = [&](int c) { return r[2][c] - r[0][c]; };
-    return f(10, e(x), 3.0f * (e(x - 1) + e(x + 1)));
-  }
+  static float dcol(const float* const* r, int c) { return r[2][c] - r[0][c]; }
+  static float drow(const float* C) { return f(10, C[0], 3.0f * (C[-1] + C[1])); }
   static float directEdge(const float* const* r, int x) {
     const float* t = r[0];
     const float* b = r[2];
@@ -494,11 +471,8 @@ struct PrewittVert3 : VertDiff3 {
     return p(-1) - p(1);
   }
   static float smallCol(const float* c) { return (c[0] + c[1]) + c[2]; }
-  static float direct(const float* const* r, int x) {
-    auto V = [&](int c) { return (r[0][c] + r[1][c]) + r[2][c]; };
-    return V(x - 1) - V(x + 1);
-  }
-  static float directEdge(const float* const* r, int x) { return direct(r, x); }
+  static float dcol(const float* const* r, int c) { return (r[0][c] + r[1][c]) + r[2][c]; }
+  static float drow(const float* C) { return C[-1] - C[1]; }
 };
 
 struct PrewittHoriz3 {
@@ -525,11 +499,8 @@ struct PrewittHoriz3 {
     return (p(-1) + p(0)) + p(1);
   }
   static float smallCol(const float* c) { return c[2] - c[0]; }
-  static float direct(const float* const* r, int x) {
-    auto e = [&](int c) { return r[2][c] - r[0][c]; };
-    return (e(x - 1) + e(x)) + e(x + 1);
-  }
-  static float directEdge(const float* const* r, int x) { return direct(r, x); }
+  static float dcol(const float* const* r, int c) { return r[2][c] - r[0][c]; }
+  static float drow(const float* C) { return (C[-1] + C[0]) + C[1]; }
 };
 
 // The exported float filters: the family's checks in order, then the 3x3

@@ -79,6 +79,18 @@ std::vector<float> model(const Plane<float>& p, int border, float v, bool inPlac
       }
     return out;
   }
+  // The direct path: column combinations first, then the row's.
+  auto body = [](const float* const* r, int x) {
+    float C[K];
+    for (int k = 0; k < K; ++k) C[k] = M::dcol(r, x - H + k);
+    return M::drow(C + H);
+  };
+  auto edge = [&](const float* const* r, int x) {
+    if constexpr (M::kDirectEdge)
+      return M::directEdge(r, x);
+    else
+      return body(r, x);
+  };
   if (all && !inPlace) {
     for (int y = 0; y < h; ++y) {
       const float* r[K];
@@ -88,7 +100,7 @@ std::vector<float> model(const Plane<float>& p, int border, float v, bool inPlac
       const int head = !M::kDirectEdge || off == 0 ? 0 : std::min(16 - off, w);
       const int tail = M::kDirectEdge ? (w - head) % 8 : 0;
       for (int x = 0; x < w; ++x)
-        out[size_t(y) * w + x] = x < head || x >= w - tail ? M::directEdge(r, x) : M::direct(r, x);
+        out[size_t(y) * w + x] = x < head || x >= w - tail ? edge(r, x) : body(r, x);
     }
     return out;
   }
@@ -194,6 +206,41 @@ TEST(FloatMaskInternal, PathsMatchModel) {
   check<ScharrHoriz3>("ScharrHoriz3", ovkiFilterScharrHorizMaskBorder_32f_C1R, Mask3x3);
   check<PrewittVert3>("PrewittVert3", ovkiFilterPrewittVertBorder_32f_C1R, Mask3x3);
   check<PrewittHoriz3>("PrewittHoriz3", ovkiFilterPrewittHorizBorder_32f_C1R, Mask3x3);
+}
+
+// The per-pixel border lookup: each position names the pixel (column, row)
+// it reads, or the border value (-1, -1).
+TEST(FloatMaskInternal, PixelLookUp) {
+  Plane<float> p(3, 3, 1, 4, 1, 0, 0);
+  for (int y = -4; y < 7; ++y)
+    for (int x = -4; x < 7; ++x) p.data[size_t(y + 4) * p.stride + (x + 4)] = float(100 * (y + 10) + (x + 10));
+  auto at = [&](int w, int h, int x, int y, int kind, int flags) {
+    return pixelAt(p.roi(), p.step(), w, h, x, y, -1.0f, kind, flags);
+  };
+  auto px = [](int x, int y) { return float(100 * (y + 10) + (x + 10)); };
+  struct Case {
+    int w, h, x, y, kind, flags, wx, wy;
+  };
+  const Case cases[] = {
+      {3, 1, 1, -2, BorderMirror, 0, 1, 0},       // a side of one: every outside row is row 0
+      {1, 3, 2, 1, BorderMirror, 0, 0, 1},
+      {3, 3, 0, -5, BorderMirror, 0, 0, 1},       // folded until inside, period 4
+      {3, 3, 0, 7, BorderMirror, 0, 0, 1},
+      {3, 2, 0, -2, BorderMirror, 0x20, 0, 2},    // the opposite side in memory: no further folding
+      {3, 3, 0, 5, BorderMirror, 0x10, 0, -1},
+      {3, 3, -1, 4, BorderReplicate, 0, 0, 2},    // replicate at a corner
+      {3, 3, 6, -3, BorderReplicate, 0, 2, 0},
+      {3, 3, 1, -1, BorderReplicate, 0x10, 1, -1}, // top in memory
+      {3, 3, 1, 3, BorderReplicate, 0x10, 1, 2},
+      {3, 3, -1, -1, BorderInMemAll, 0xF0, -1, -1},
+      {3, 3, 1, -1, BorderConstant, 0, -1000, 0}, // constant rows and columns give the value
+      {3, 3, -1, 1, BorderConstant, 0x10, -1000, 0},
+      {3, 3, -1, -1, BorderConstant, 0x50, -1, -1},
+  };
+  for (const Case& c : cases) {
+    const float want = c.wx == -1000 ? -1.0f : px(c.wx, c.wy);
+    EXPECT_EQ(at(c.w, c.h, c.x, c.y, c.kind, c.flags), want) << c.x << "," << c.y << " kind " << c.kind;
+  }
 }
 
 // Destinations of 2 MB and more take streaming stores: the same values.
