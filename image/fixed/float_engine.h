@@ -116,7 +116,7 @@ struct Engine {
     const int kind = flags == BorderInMemAll ? BorderInMemAll : (border & 7);
     auto* base = reinterpret_cast<float*>(window::alignUp(reinterpret_cast<std::uintptr_t>(pBuffer), 32));
     float* ring[K];
-    for (int k = 0; k < K; ++k) ring[k] = base + k * w;
+    for (int k = 0; k < K; ++k) ring[k] = base + std::int64_t{k} * w;
     auto pass = [&](int y, float* q) {
       for (int x = 0; x < w; ++x)
         q[x] = M::smallRow([&](int dx) { return pixelAt(pSrc, srcStep, w, h, x + dx, y, v, kind, flags); });
@@ -190,10 +190,10 @@ struct Engine {
     const bool memL = flags & BorderInMemLeft, memR = flags & BorderInMemRight;
     const int ruleL = memL ? kInMem : kind, ruleR = memR ? kInMem : kind;
     const bool stream = pDst != pSrc && std::int64_t{4} * w * h >= kStreamBytes;
-    const int S = (w + 7) & ~7;
+    const std::int64_t S = (std::int64_t{w} + 7) & ~std::int64_t{7};
     auto* base = reinterpret_cast<float*>(window::alignUp(reinterpret_cast<std::uintptr_t>(pBuffer), 32));
     float* ring[K];
-    for (int k = 0; k < K; ++k) ring[k] = base + k * S;
+    for (int k = 0; k < K; ++k) ring[k] = base + std::int64_t{k} * S;
     // Row pass of source row y; edge: the left and right rules even when
     // both sides are in memory (the border rows above the region).
     auto pass = [&](int y, float* __restrict q, bool edge) {
