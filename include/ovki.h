@@ -1557,6 +1557,21 @@ OVK_API StatusCode ovkiResizeLanczos_32f_C1R_L(const float* pSrc, int64_t srcSte
 OVK_API StatusCode ovkiResizeLanczos_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* Lanczos resize of 8u tiles, as ovkiResizeLanczos_16u_*: records from
+ * ovkiResizeLanczosInit_8u (32-bit forms) or ovkiResizeLanczosInit_L /
+ * ovkiResizeLanczosInit_8u_L (_L forms); steps in bytes, any value. An
+ * accurate record (float weights) rounds in the current rounding mode and
+ * saturates; a fast record (HintFast, or ovkiResizeSetMode) runs in exact
+ * integers: row sums of Q14 weights times bytes, (S + 128) >> 8 saturated
+ * to int16, pixels (sum of Q14 weights times row values + 2^19) >> 20
+ * clamped to 0..255. */
+OVK_API StatusCode ovkiResizeLanczos_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeLanczos_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
 /* Resize mode switch of 8u records: HintFast (Q14 weights, mode 1) or
  * HintAccurate (float weights, mode 2) rebuilds a linear, cubic or Lanczos
  * record in place with the matching Init (cubic and Lanczos records need
@@ -2251,7 +2266,10 @@ OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, Mas
  * BorderMirror, BorderConstant with borderValue, any BorderInMem flags, or
  * BorderInMemAll). Steps are bytes and multiples of the element size. pBuffer
  * holds the work rows: as many bytes as the filter's size query above gives
- * for the type. pDst may equal pSrc with the same step (in place). */
+ * for the type. pDst may equal pSrc with the same step (in place); 32f with
+ * BorderInMemAll then sums in another order than with a separate
+ * destination (the last bits may differ), as do regions below 17 (5x5: 21)
+ * columns or 2 (5) rows against larger ones. */
 OVK_API StatusCode ovkiFilterSobelVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSobelHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);

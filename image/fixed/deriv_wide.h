@@ -1,7 +1,8 @@
-// Derivative filters on 16s and 32f images (one channel): the separable
-// Sobel, Scharr and Prewitt masks of deriv.h applied in the source type's
-// own domain. 16s sums are exact in 32 bits and saturated once at the store;
-// 32f is single precision throughout.
+// Derivative filters on 16s images (one channel): the separable Sobel,
+// Scharr and Prewitt masks of deriv.h applied in the source type's own
+// domain, sums exact in 32 bits and saturated once at the store. (The 32f
+// filters, with their own order of operations per path, are
+// float_engine.h and float_masks.h.)
 //
 // Each source row is passed along x once (row mask, borders of the left and
 // right sides resolved per edge element) into one of k work rows in the
@@ -181,7 +182,7 @@ void wideFilter(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi,
   }
 }
 
-// The 16s and 32f bordered filters; pBuffer holds the work rows (the
+// The 16s bordered filters; pBuffer holds the work rows (the
 // family's size query: 32 + 4 k (width rounded up to 16) bytes).
 template <Filter kF, class T>
 StatusCode wideBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int mask, int border,

@@ -1,4 +1,4 @@
-// Lanczos resize, two and three lobes, 16u, 16s and 32f in one, three and
+// Lanczos resize, two and three lobes, 8u, 16u, 16s and 32f in one, three and
 // four channels: against a double-precision windowed-sinc reference at the
 // record's sampling positions (integers within 1, 32f within 1e-5 of the
 // data's range), the replicated border with and without in-memory sides,
@@ -36,6 +36,7 @@ struct Fns;
     static constexpr auto buf = ovkiResizeGetBufferSize_##t;                                                  \
     static constexpr auto off = ovkiResizeGetSrcOffset_##t;                                                   \
   };
+OVK_FNS(uint8_t, 8u)
 OVK_FNS(uint16_t, 16u)
 OVK_FNS(int16_t, 16s)
 OVK_FNS(float, 32f)
@@ -136,7 +137,7 @@ const int kBorders[] = {BorderReplicate, 0x11, 0x61, 0xA1, 0xF1, 0xF0};
 
 // Against the record's sampled window: integers within 1, 32f within 1e-5
 // of the data's range. Against the exact window the sampling adds up to
-// up to 8e-5 of the range (measured below; bound 1e-4).
+// up to 8e-5 of the range (measured below; bound 1e-4, for 8u 1).
 template <class T>
 void family() {
   int seed = 0;
@@ -159,7 +160,7 @@ void family() {
             worstSinc = std::max(worstSinc, ds);
             ASSERT_LE(dt, (std::is_same_v<T, float> ? 1e-5 * range : 1.0))
                 << lobes << " c " << c << " " << g.s.width << "x" << g.s.height << " b " << b << " at " << i;
-            ASSERT_LE(ds, 1e-4 * range) << i;
+            ASSERT_LE(ds, std::max(1e-4 * range, std::is_same_v<T, float> ? 0.0 : 1.0)) << i;
           }
           for (auto [tw, th] : {std::pair{5, 3}, std::pair{1, 64}, std::pair{64, 2}})
             ASSERT_EQ(resizeTiled(p, g.d, lobes, b, tw, th), whole) << "tiles " << tw << "x" << th;
@@ -168,6 +169,7 @@ void family() {
          worstSinc, range);
 }
 
+TEST(ResizeLanczos, Family8u) { family<uint8_t>(); }
 TEST(ResizeLanczos, Family16u) { family<uint16_t>(); }
 TEST(ResizeLanczos, Family16s) { family<int16_t>(); }
 TEST(ResizeLanczos, Family32f) { family<float>(); }
@@ -286,6 +288,52 @@ TEST(ResizeLanczos, WideFormsMatch) {
             StatusSpecMismatch);
   EXPECT_EQ(ovkiResizeLanczosInit_8u_L({19, 26}, {11, 40}, 4, HintFast, spec, init.data()), StatusUnsupportedMode);
   EXPECT_EQ(ovkiResizeLanczosInit_8u_L({5, 26}, {11, 40}, 3, HintFast, spec, init.data()), StatusBadSize);
+}
+
+}  // namespace
+
+namespace {
+
+// 8u: steps of any value; the mode switch runs the fast arithmetic in the
+// 32-bit forms, the same bytes as a fast record of the 64-bit-size Init;
+// the 64-bit-size forms refuse a record of the 32-bit Init.
+TEST(ResizeLanczos, Modes8uAndChecks) {
+  Plane<uint8_t> p(21, 14, 3, 3, 9);
+  const ImageSize d{33, 9};
+  for (int lobes : {2, 3}) {
+    Spec<uint8_t> sp({21, 14}, d, lobes);
+    std::vector<uint8_t> buf(1 << 16), accurate(33 * 9 * 3), fast(33 * 9 * 3), viaL(33 * 9 * 3);
+    auto run = [&](std::vector<uint8_t>& out) {
+      return ovkiResizeLanczos_8u_C3R(p.roi(), p.step(), out.data(), 33 * 3, {0, 0}, d, BorderReplicate, nullptr,
+                                      sp.spec, buf.data());
+    };
+    ASSERT_EQ(run(accurate), StatusOk);
+    ASSERT_EQ(ovkiResizeSetMode(HintFast, sp.spec), StatusOk);
+    ASSERT_EQ(run(fast), StatusOk);
+    int64_t specSize = 0, initSize = 0;
+    ASSERT_EQ(ovkiResizeGetSize_L({21, 14}, {33, 9}, Type8u, InterpLanczos, 0, &specSize, &initSize), StatusOk);
+    std::vector<uint8_t> mem(specSize), init(initSize);
+    auto* specL = reinterpret_cast<ResizeSpec*>(mem.data());
+    ASSERT_EQ(ovkiResizeLanczosInit_8u_L({21, 14}, {33, 9}, lobes, HintFast, specL, init.data()), StatusOk);
+    ASSERT_EQ(ovkiResizeLanczos_8u_C3R_L(p.roi(), p.step(), viaL.data(), 33 * 3, {0, 0}, {33, 9}, BorderReplicate,
+                                         nullptr, specL, buf.data()),
+              StatusOk);
+    EXPECT_EQ(fast, viaL);
+    int worst = 0;
+    for (size_t i = 0; i < fast.size(); ++i) worst = std::max(worst, std::abs(int(fast[i]) - int(accurate[i])));
+    EXPECT_LE(worst, 2);
+    ASSERT_EQ(ovkiResizeSetMode(HintAccurate, sp.spec), StatusOk);
+    ASSERT_EQ(run(fast), StatusOk);
+    EXPECT_EQ(fast, accurate);
+    // An odd step is no error for 8u.
+    EXPECT_EQ(ovkiResizeLanczos_8u_C1R(p.roi(), 63, fast.data(), 33, {0, 0}, {33, 1}, 1, nullptr, sp.spec, buf.data()),
+              StatusOk);
+    EXPECT_EQ(ovkiResizeLanczos_8u_C1R_L(p.roi(), 63, fast.data(), 33, {0, 0}, {33, 1}, 1, nullptr, sp.spec,
+                                         buf.data()),
+              StatusSpecMismatch);
+    EXPECT_EQ(ovkiResizeLanczos_8u_C4R(p.roi(), 63, fast.data(), 33, {0, 0}, {33, 1}, 3, nullptr, sp.spec, buf.data()),
+              StatusBadBorderType);
+  }
 }
 
 }  // namespace

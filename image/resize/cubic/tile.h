@@ -20,8 +20,9 @@
 // + fma(e3, w3, p1); otherwise fma(e0, w0, p3) + fma(e1, w1, p2). Column
 // pass fma(w0, r0, q1) + fma(w2, r2, q3). Six taps, row pass: one channel
 // fma(e4, w4, p0 + p2) + fma(e5, w5, p1 + p3); three-channel integers
-// fma(e5, w5, fma(e4, w4, (p0 + p2) + (p1 + p3))); four-channel integers
-// fma(e5, w5, fma(e4, w4, fma(e0, w0, p2) + fma(e1, w1, p3))); 32f in three
+// fma(e5, w5, fma(e4, w4, (p0 + p2) + (p1 + p3))); four-channel 16-bit
+// fma(e5, w5, fma(e4, w4, fma(e0, w0, p2) + fma(e1, w1, p3))); four-channel
+// 8u (fma(e0, w0, p1) + fma(e2, w2, p3)) + fma(e4, w4, p5); 32f in three
 // and four channels (fma(e5, w5, p0) + fma(e1, w1, p2)) + fma(e3, w3, p4).
 // Column pass (fma(r0, w0, q1) + fma(r2, w2, q3)) + fma(r4, w4, q5).
 // Integers round in the current rounding mode and saturate.
@@ -74,6 +75,8 @@ HWY_INLINE F rowSum(const F* w, V&& e) {
       return (fmaOf(e5, w[5], p0) + fmaOf(e1, w[1], p2)) + fmaOf(e3, w[3], w[4] * e4);
     } else if constexpr (C == 3) {
       return fmaOf(e5, w[5], fmaOf(e4, w[4], (p0 + p2) + (p1 + p3)));
+    } else if constexpr (sizeof(T) == 1) {
+      return (fmaOf(e0, w[0], p1) + fmaOf(e2, w[2], p3)) + fmaOf(e4, w[4], w[5] * e5);
     } else {
       return fmaOf(e5, w[5], fmaOf(e4, w[4], fmaOf(e0, w[0], p2) + fmaOf(e1, w[1], p3)));
     }
@@ -201,12 +204,12 @@ void rowPass(const T* s, int n, const std::int32_t* xi, const Wt<kQ14>* cx, Wt<k
       rowPass4<T, K>(s, n, xi, cx, out);
       return;
     }
-  }
-  for (int j = j0; j < n; ++j) {
-    const T* p = s + xi[j];
-    for (int c = 0; c < C; ++c)
-      out[C * j + c] =
-          rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(p[(k - L) * C + c]); });
+    for (int j = j0; j < n; ++j) {
+      const T* p = s + xi[j];
+      for (int c = 0; c < C; ++c)
+        out[C * j + c] =
+            rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(p[(k - L) * C + c]); });
+    }
   }
 }
 

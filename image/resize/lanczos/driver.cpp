@@ -1,5 +1,6 @@
 // Lanczos resize of one tile: the argument checks in the family's order,
-// then the four- or six-tap tile of cubic/tile.h (replicated border).
+// then the four- or six-tap tile of cubic/tile.h (replicated border); 8u
+// records of the fast mode run its Q14 arithmetic.
 #include "image/resize/cubic/tile.h"
 #include "image/resize/lanczos/lanczos.h"
 
@@ -14,12 +15,25 @@ StatusCode resizeLanczos(const T* pSrc, std::int64_t srcStep, T* pDst, std::int6
   if (st != StatusOk) return st;
   const ResizeSpec* s = alignedSpec(pSpec);
   const std::int64_t x = dstOffset.x, y = dstOffset.y;
-  if (s->lanczosLobes == 3)
-    taps::resizeTile<T, C, 6>(pSrc, srcStep, pDst, dstStep, x, y, dstSize.width, dstSize.height, border, s, pBuffer);
-  else if (s->lanczosLobes == 2)
-    taps::resizeTile<T, C, 4>(pSrc, srcStep, pDst, dstStep, x, y, dstSize.width, dstSize.height, border, s, pBuffer);
+  // 8u records in the fast mode carry Q14 tables only.
+  auto run = [&](auto q14) {
+    constexpr bool kQ14 = decltype(q14)::value;
+    if (s->lanczosLobes == 3)
+      taps::resizeTile<T, C, 6, kQ14>(pSrc, srcStep, pDst, dstStep, x, y, dstSize.width, dstSize.height, border, s,
+                                      pBuffer);
+    else if (s->lanczosLobes == 2)
+      taps::resizeTile<T, C, 4, kQ14>(pSrc, srcStep, pDst, dstStep, x, y, dstSize.width, dstSize.height, border, s,
+                                      pBuffer);
+    else
+      return false;
+    return true;
+  };
+  bool known;
+  if constexpr (std::is_same_v<T, std::uint8_t>)
+    known = s->mode == 1 ? run(std::true_type{}) : run(std::false_type{});
   else
-    return StatusUnsupportedMode;
+    known = run(std::false_type{});
+  if (!known) return StatusUnsupportedMode;
   return taps::tileStatus(s, dstSize);
 }
 
@@ -30,6 +44,7 @@ StatusCode resizeLanczos(const T* pSrc, std::int64_t srcStep, T* pDst, std::int6
                                           const ResizeSpec*, std::uint8_t*, bool);                                    \
   template StatusCode resizeLanczos<T, 4>(const T*, std::int64_t, T*, std::int64_t, ImagePointL, ImageSizeL, int, \
                                           const ResizeSpec*, std::uint8_t*, bool);
+OVK_LANCZOS_FORMS(std::uint8_t)
 OVK_LANCZOS_FORMS(std::uint16_t)
 OVK_LANCZOS_FORMS(std::int16_t)
 OVK_LANCZOS_FORMS(float)

@@ -18,6 +18,30 @@ OVK_API StatusCode ovkiResizeLanczosInit_16s(ImageSize srcSize, ImageSize dstSiz
 OVK_API StatusCode ovkiResizeLanczosInit_32f(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf) {
   return lanczosInit(srcSize, dstSize, numLobes, pSpec, pInitBuf);
 }
+OVK_API StatusCode ovkiResizeLanczos_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return resizeLanczos<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, {dstOffset.x, dstOffset.y}, {dstSize.width, dstSize.height}, borderType, pSpec, pBuffer, false);
+}
+OVK_API StatusCode ovkiResizeLanczos_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return resizeLanczos<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, {dstOffset.x, dstOffset.y}, {dstSize.width, dstSize.height}, borderType, pSpec, pBuffer, false);
+}
+OVK_API StatusCode ovkiResizeLanczos_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return resizeLanczos<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, {dstOffset.x, dstOffset.y}, {dstSize.width, dstSize.height}, borderType, pSpec, pBuffer, false);
+}
+OVK_API StatusCode ovkiResizeLanczos_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return resizeLanczos<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, borderType, pSpec, pBuffer, true);
+}
+OVK_API StatusCode ovkiResizeLanczos_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return resizeLanczos<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, borderType, pSpec, pBuffer, true);
+}
+OVK_API StatusCode ovkiResizeLanczos_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, BorderType borderType, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return resizeLanczos<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, borderType, pSpec, pBuffer, true);
+}
 OVK_API StatusCode ovkiResizeLanczos_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType borderType, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer) {
   (void)pBorderValue;
   return resizeLanczos<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, {dstOffset.x, dstOffset.y}, {dstSize.width, dstSize.height}, borderType, pSpec, pBuffer, false);

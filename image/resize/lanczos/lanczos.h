@@ -1,5 +1,5 @@
 // Lanczos resize (two or three lobes): the Init of its ResizeSpec and the
-// resize of one destination tile for 16u, 16s and 32f data.
+// resize of one destination tile for 8u, 16u, 16s and 32f data.
 //
 // Destination position i of an axis samples source coordinate index[i] +
 // t; its 2a weights weigh source pixels index - (a - 1) .. index + a, the
@@ -36,8 +36,8 @@ StatusCode rebuildLanczos(ResizeSpec* pSpec, bool fast);
 // 2a normalised weights per fraction (a = 2 or 3).
 void lanczosKernel(const float* pFrac, std::uint32_t count, float* pWeights, int a);
 
-// Checks the arguments in the family's order and resizes one tile (16u,
-// 16s and 32f); wide: the 64-bit-size forms.
+// Checks the arguments in the family's order and resizes one tile (8u,
+// 16u, 16s and 32f); wide: the 64-bit-size forms.
 template <class T, int C>
 StatusCode resizeLanczos(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, ImagePointL dstOffset,
                          ImageSizeL dstSize, int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, bool wide);
