@@ -412,6 +412,26 @@ OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C3R(const int16_t* const* ppSr
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 
+/* Chamfer distance transforms. Standard step weights: Mask_32s and Mask_32f
+ * for kernel size 3 ({orthogonal, diagonal}) or 5 (plus the knight step)
+ * and a norm (DistNormInf chessboard, DistNormL1 city block, DistNormL2
+ * Euclidean); Mask takes the code 10 x size + norm and returns the float
+ * weights. The transforms give every pixel of a one-channel 8u image the
+ * weighted length of the shortest chain of mask steps to a zero pixel
+ * (0 at zero pixels, FLT_MAX where no zero pixel exists), steps in bytes,
+ * any positive weights (a 5x5 mask whose knight step cannot shorten a chain
+ * runs the 3x3 transform). Errors: StatusNullPointer, StatusBadSize,
+ * StatusBadArgument (norm), then for the transforms StatusBadStep,
+ * StatusStepNotElementMultiple, StatusSingularCoefficients (a weight not
+ * above 0). */
+typedef int32_t DistanceNorm;
+enum { DistNormInf = 0, DistNormL1 = 1, DistNormL2 = 2 };
+OVK_API StatusCode ovkiGetDistanceTransformMask_32s(int kerSize, DistanceNorm norm, int32_t* pMetrics);
+OVK_API StatusCode ovkiGetDistanceTransformMask_32f(int kerSize, DistanceNorm norm, float* pMetrics);
+OVK_API StatusCode ovkiGetDistanceTransformMask(int maskType, float* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
+
 #ifdef __cplusplus
 }
 #endif
