@@ -12,6 +12,7 @@
 #ifndef OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
 #define OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -244,15 +245,160 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
   }
 }
 
+// Whole periods through a LanePlan: a block of periods whose output
+// elements fill a whole number of eight-lane vectors. Each output vector
+// sums its taps in table order, the first one multiplied and every further
+// one fused (the chains of the table-driven forms for these tap counts,
+// lane by lane: a chain that starts at +0 takes its first product exactly,
+// and accumulated values are never -0), and each tap vector is assembled
+// from up to four eight-float windows of the accumulation row by lane
+// permutes, so no gather and no per-element loop remains. A lane of weight
+// 0 adds a zeroed value, so it keeps its sum whatever the row holds.
+struct LanePlan {
+  static constexpr int kMaxVectors = 15, kMaxTaps = 4, kMaxWindows = 4;
+  struct Tap {
+    std::int32_t perm[8];                    // lane of its window
+    float weight[8];
+    std::int32_t pick[kMaxWindows - 1][8];   // all ones: the lane is in window 1, 2, 3
+    std::int32_t keep[8];                    // all ones unless the weight is 0
+    std::int32_t offset[kMaxWindows];
+  };
+  std::uint32_t vectors, taps, windows;  // windows: the most any tap needs
+  bool masked;                           // some lane has weight 0
+  std::uint32_t periods;                 // per block
+  std::uint32_t srcElems;                // elements a block advances in the row
+  std::uint32_t reach;                   // elements a block reads from its start
+  Tap tap[kMaxVectors][kMaxTaps];
+};
+
+inline std::uint32_t gcd32(std::uint32_t a, std::uint32_t b) {
+  while (b != 0) {
+    const std::uint32_t r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// Plans the whole periods of a C-channel axis with period P:Q and t taps
+// per destination column (index: the spec's table; weight: the weights of
+// whole periods in the same layout). False when the block needs more
+// vectors, taps or windows than a plan holds, or for a split column.
+inline bool buildPlan(LanePlan& plan, int C, std::uint32_t P, std::uint32_t Q, std::uint32_t t,
+                      const std::int32_t* index, const float* weight) {
+  const std::uint32_t outs = static_cast<std::uint32_t>(C) * Q;
+  const std::uint32_t block = 8 / gcd32(8, outs) * outs;
+  if (t < 1 || t > LanePlan::kMaxTaps || block / 8 > LanePlan::kMaxVectors) return false;
+  plan.vectors = block / 8;
+  plan.taps = t;
+  plan.windows = 1;
+  plan.masked = false;
+  plan.periods = block / outs;
+  plan.srcElems = plan.periods * static_cast<std::uint32_t>(C) * P;
+  plan.reach = 0;
+  for (std::uint32_t v = 0; v < plan.vectors; ++v)
+    for (std::uint32_t k = 0; k < t; ++k) {
+      LanePlan::Tap& tp = plan.tap[v][k];
+      std::uint32_t pos[8];
+      for (std::uint32_t l = 0; l < 8; ++l) {
+        const std::uint32_t e = 8 * v + l, g = e / outs, r = e % outs;
+        const std::uint32_t ph = r / static_cast<std::uint32_t>(C), ch = r % static_cast<std::uint32_t>(C);
+        const float w = weight[ph * t + k];
+        if (w < 0.0f) return false;
+        pos[l] = g * static_cast<std::uint32_t>(C) * P + static_cast<std::uint32_t>(C * index[ph * t + k]) + ch;
+        tp.weight[l] = w;
+        tp.keep[l] = w == 0.0f ? 0 : -1;
+        plan.masked |= w == 0.0f;
+      }
+      // Windows from the left: each starts at the first position the
+      // earlier ones miss; a lane takes the last window that holds it.
+      std::uint32_t n = 0;
+      for (;;) {
+        bool any = false;
+        std::uint32_t lo = 0;
+        for (std::uint32_t l = 0; l < 8; ++l) {
+          bool covered = false;
+          for (std::uint32_t w = 0; w < n; ++w)
+            covered |= pos[l] >= static_cast<std::uint32_t>(tp.offset[w]) &&
+                       pos[l] < static_cast<std::uint32_t>(tp.offset[w]) + 8;
+          if (!covered && (!any || pos[l] < lo)) lo = pos[l], any = true;
+        }
+        if (!any) break;
+        if (n == LanePlan::kMaxWindows) return false;
+        tp.offset[n++] = static_cast<std::int32_t>(lo);
+        if (lo + 8 > plan.reach) plan.reach = lo + 8;
+      }
+      if (n > plan.windows) plan.windows = n;
+      for (std::uint32_t w = n; w < LanePlan::kMaxWindows; ++w) tp.offset[w] = tp.offset[0];
+      for (std::uint32_t l = 0; l < 8; ++l) {
+        std::uint32_t win = 0;
+        for (std::uint32_t w = 0; w < n; ++w)
+          if (pos[l] >= static_cast<std::uint32_t>(tp.offset[w]) && pos[l] < static_cast<std::uint32_t>(tp.offset[w]) + 8)
+            win = w;
+        tp.perm[l] = static_cast<std::int32_t>(pos[l]) - tp.offset[win];
+        for (std::uint32_t w = 1; w < LanePlan::kMaxWindows; ++w) tp.pick[w - 1][l] = win == w ? -1 : 0;
+      }
+    }
+  return true;
+}
+
+// Runs `blocks` blocks of a plan from base (the first element of the first
+// whole period), writing from dst on. NT taps, NW windows per tap, kMasked:
+// some lanes of weight 0.
+template <int NT, int NW, bool kMasked, class T>
+void planBlocks(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
+  const D8 df;
+  const hn::Full256<std::int32_t> di;
+  const auto vs = hn::Set(df, scale);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    for (std::uint32_t v = 0; v < plan.vectors; ++v) {
+      V8 acc = hn::Zero(df);
+      for (int k = 0; k < NT; ++k) {
+        const LanePlan::Tap& tp = plan.tap[v][k];
+        const auto perm = hn::IndicesFromVec(df, hn::LoadU(di, tp.perm));
+        V8 x = hn::TableLookupLanes(hn::LoadU(df, base + tp.offset[0]), perm);
+        for (int w = 1; w < NW; ++w) {
+          const auto m = hn::MaskFromVec(hn::BitCast(df, hn::LoadU(di, tp.pick[w - 1])));
+          x = hn::IfThenElse(m, hn::TableLookupLanes(hn::LoadU(df, base + tp.offset[w]), perm), x);
+        }
+        const auto wv = hn::LoadU(df, tp.weight);
+        if constexpr (kMasked) x = hn::And(x, hn::BitCast(df, hn::LoadU(di, tp.keep)));
+        acc = k == 0 ? hn::Mul(wv, x) : hn::MulAdd(wv, x, acc);
+      }
+      storePixels8(hn::Mul(acc, vs), dst + 8 * v);
+    }
+    base += plan.srcElems;
+    dst += 8 * plan.vectors;
+  }
+}
+
+template <int NT, int NW, class T>
+void planPick(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
+  if (plan.masked) planBlocks<NT, NW, true>(dst, base, plan, blocks, scale);
+  else planBlocks<NT, NW, false>(dst, base, plan, blocks, scale);
+}
+
+template <class T>
+void planPass(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
+  using F = void (*)(T*, const float*, const LanePlan&, std::uint32_t, float);
+  // By taps (2 to 4) and windows (up to 2, up to 4).
+  static constexpr F kForms[3][2] = {{planPick<2, 2, T>, planPick<2, 4, T>},
+                                     {planPick<3, 2, T>, planPick<3, 4, T>},
+                                     {planPick<4, 2, T>, planPick<4, 4, T>}};
+  kForms[plan.taps - 2][plan.windows > 2 ? 1 : 0](dst, base, plan, blocks, scale);
+}
+
 // Horizontal period of a tile. `whole` holds the weights of the periods a
 // tile covers completely, laid out like `weight`: the table itself, or the
 // fixed weights of a dedicated ratio (the partial periods at a tile's edges
-// always take the table's).
+// always take the table's). `plan`, when set, runs the whole periods in
+// vectors with the weights of `whole`.
 struct Cols {
   std::uint32_t dstPeriod, srcPeriod, taps;
   const std::int32_t* index;
   const float* weight;
   const float* whole;
+  const LanePlan* plan;
 };
 
 // Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
@@ -262,7 +408,8 @@ struct Segments {
   bool lead;
   std::uint32_t r0, rF, wholeCount, rE;
   bool trail;
-  std::uint32_t ph;  // srcX mod srcPeriod
+  std::uint32_t ph;     // srcX mod srcPeriod
+  std::uint32_t width;  // srcWidth
 };
 
 inline Segments segments(const Cols& c, std::uint32_t srcX, std::uint32_t srcWidth,
@@ -275,6 +422,7 @@ inline Segments segments(const Cols& c, std::uint32_t srcX, std::uint32_t srcWid
   const std::uint32_t M = down > F ? down : F;
   Segments s;
   s.ph = srcX % P;
+  s.width = srcWidth;
   s.r0 = dstX % Q;
   s.rE = (dstX + dstWidth) % Q == 0 ? Q : (dstX + dstWidth) % Q;
   s.rF = up < E ? Q : s.rE;
@@ -402,7 +550,8 @@ T* phases(T* dst, const float* base, const std::int32_t* index, const float* wei
 // Whole periods with few taps, phase by phase: the weights and offsets of a
 // phase stay in registers while it runs over every period. The sums are
 // the plain chains of tapSum1 and tapSumC for these counts (a chain that
-// starts at +0 takes its first product exactly).
+// starts at +0 takes its first product exactly); a negative weight -u of
+// four channels adds the split column v - u v.
 template <int C, int N, bool kProduct, class T>
 void wholeFixed(T* dst, const float* base, const std::int32_t* index, const float* weight,
                 std::uint32_t P, std::uint32_t Q, std::uint32_t count, float scale) {
@@ -425,7 +574,8 @@ void wholeFixed(T* dst, const float* base, const std::int32_t* index, const floa
         V8 sum = hn::Zero(d8);
         for (int k = 0; k < N; ++k) {
           const V8 v = hn::Combine(d8, hn::LoadU(D4(), b + sp + o[k]), hn::LoadU(D4(), b + o[k]));
-          sum = hn::MulAdd(hn::Set(d8, w[k]), v, sum);
+          sum = w[k] < 0.0f ? hn::Add(sum, hn::Sub(v, hn::Mul(hn::Set(d8, -w[k]), v)))
+                            : hn::MulAdd(hn::Set(d8, w[k]), v, sum);
         }
         storePixelPair(hn::Mul(sum, hn::Set(d8, scale)), d, d + sq);
         b += 2 * sp;
@@ -440,7 +590,11 @@ void wholeFixed(T* dst, const float* base, const std::int32_t* index, const floa
       } else {
         const D4 d4;
         V4 sum = hn::Zero(d4);
-        for (int k = 0; k < N; ++k) sum = hn::MulAdd(hn::Set(d4, w[k]), hn::LoadU(d4, b + o[k]), sum);
+        for (int k = 0; k < N; ++k) {
+          const V4 v = hn::LoadU(d4, b + o[k]);
+          sum = w[k] < 0.0f ? hn::Add(sum, hn::Sub(v, hn::Mul(hn::Set(d4, -w[k]), v)))
+                            : hn::MulAdd(hn::Set(d4, w[k]), v, sum);
+        }
         storePixel4(hn::Mul(sum, hn::Set(d4, scale)), d);
       }
       b += static_cast<std::size_t>(C) * P;
@@ -485,11 +639,24 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     dst = phases<O, C>(dst, base, c.index, c.weight, n, g.r0, g.rF, scale, true);
     base += static_cast<std::int64_t>(C) * P;
   }
-  if (g.wholeCount > 0 && wholeFast<O, C>(dst, base, c, g.wholeCount, scale)) {
-    dst += static_cast<std::size_t>(C) * Q * g.wholeCount;
-    base += static_cast<std::int64_t>(C) * P * g.wholeCount;
+  std::uint32_t whole = g.wholeCount;
+  if (whole > 0 && c.plan != nullptr) {
+    // Blocks whose windows stay inside the row's accumulated elements.
+    const LanePlan& p = *c.plan;
+    const std::int64_t avail = static_cast<std::int64_t>(C) * g.width - (base - acc);
+    std::uint32_t blocks = whole / p.periods;
+    if (avail < static_cast<std::int64_t>(p.reach)) blocks = 0;
+    else blocks = std::min<std::uint32_t>(blocks, static_cast<std::uint32_t>((avail - p.reach) / p.srcElems + 1));
+    planPass(dst, base, p, blocks, scale);
+    dst += static_cast<std::size_t>(8) * p.vectors * blocks;
+    base += static_cast<std::int64_t>(p.srcElems) * blocks;
+    whole -= blocks * p.periods;
+  }
+  if (whole > 0 && wholeFast<O, C>(dst, base, c, whole, scale)) {
+    dst += static_cast<std::size_t>(C) * Q * whole;
+    base += static_cast<std::int64_t>(C) * P * whole;
   } else {
-    for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
+    for (std::uint32_t k = 0; k < whole; ++k) {
       dst = phases<O, C>(dst, base, c.index, c.whole, n, 0, Q, scale, false);
       base += static_cast<std::int64_t>(C) * P;
     }
