@@ -98,11 +98,7 @@ void compareTile(const Table& tb, const float* whole, std::uint32_t dstX, std::u
   std::vector<T> a(static_cast<std::size_t>(C) * dstWidth, T(7)), b(a.size(), T(9));
   tablePass<O, C>(row.data(), a.data(), cols, g, scale);
   LanePlan plan;
-  if (!buildPlan(plan, C, P, Q, t, tb.idx.data(), whole)) {
-    // Only the three-channel 10:7 block (21 vectors) exceeds a plan.
-    EXPECT_TRUE(C == 3 && P == 10 && Q == 7);
-    return;
-  }
+  ASSERT_TRUE(buildPlan(plan, C, P, Q, t, tb.idx.data(), whole));
   cols.plan = &plan;
   tablePass<O, C>(row.data(), b.data(), cols, g, scale);
   ASSERT_EQ(asBytes(a), asBytes(b)) << "C" << C << " " << P << ":" << Q << " dstX " << dstX << " width " << dstWidth;

@@ -255,7 +255,7 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
 // permutes, so no gather and no per-element loop remains. A lane of weight
 // 0 adds a zeroed value, so it keeps its sum whatever the row holds.
 struct LanePlan {
-  static constexpr int kMaxVectors = 15, kMaxTaps = 4, kMaxWindows = 4;
+  static constexpr int kMaxVectors = 21, kMaxTaps = 4, kMaxWindows = 4;
   struct Tap {
     std::int32_t perm[8];                    // lane of its window
     float weight[8];
@@ -381,11 +381,11 @@ void planPick(T* dst, const float* base, const LanePlan& plan, std::uint32_t blo
 template <class T>
 void planPass(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
   using F = void (*)(T*, const float*, const LanePlan&, std::uint32_t, float);
-  // By taps (2 to 4) and windows (up to 2, up to 4).
-  static constexpr F kForms[3][2] = {{planPick<2, 2, T>, planPick<2, 4, T>},
-                                     {planPick<3, 2, T>, planPick<3, 4, T>},
-                                     {planPick<4, 2, T>, planPick<4, 4, T>}};
-  kForms[plan.taps - 2][plan.windows > 2 ? 1 : 0](dst, base, plan, blocks, scale);
+  // By taps (2 to 4) and windows (up to 2, 3, 4).
+  static constexpr F kForms[3][3] = {{planPick<2, 2, T>, planPick<2, 3, T>, planPick<2, 4, T>},
+                                     {planPick<3, 2, T>, planPick<3, 3, T>, planPick<3, 4, T>},
+                                     {planPick<4, 2, T>, planPick<4, 3, T>, planPick<4, 4, T>}};
+  kForms[plan.taps - 2][plan.windows > 2 ? plan.windows - 2 : 0](dst, base, plan, blocks, scale);
 }
 
 // Horizontal period of a tile. `whole` holds the weights of the periods a
