@@ -1,8 +1,8 @@
 // The fixed-ratio kernels inside the library: their constants against the
 // Init's tables, and the vector pass of whole periods against the
 // table-driven pass on the same accumulation rows, bit for bit, for every
-// tile phase, one and three channels, every element type and a row that
-// ends at a guard page.
+// tile phase, channel count, element type and a row that ends at a guard
+// page.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,13 +93,19 @@ void compareTile(const Table& tb, const float* whole, std::uint32_t dstX, std::u
   if (integerValues)
     for (float& v : vals) v = std::floor(v);
   row.assign(vals);
-  Cols cols{Q, P, t, tb.idx.data(), tb.w.data(), whole, nullptr};
+  Cols cols{Q, P, t, tb.idx.data(), tb.w.data(), whole, nullptr, nullptr};
   const Segments g = segments(cols, srcX, srcWidth, dstX, dstWidth);
   std::vector<T> a(static_cast<std::size_t>(C) * dstWidth, T(7)), b(a.size(), T(9));
   tablePass<O, C>(row.data(), a.data(), cols, g, scale);
   LanePlan plan;
-  ASSERT_TRUE(buildPlan(plan, C, P, Q, t, tb.idx.data(), whole));
-  cols.plan = &plan;
+  PixelPlan pixels;
+  if constexpr (C == 4) {
+    ASSERT_TRUE(buildPixelPlan(pixels, P, Q, t, tb.idx.data(), whole));
+    cols.pixels = &pixels;
+  } else {
+    ASSERT_TRUE(buildPlan(plan, C, P, Q, t, tb.idx.data(), whole));
+    cols.plan = &plan;
+  }
   tablePass<O, C>(row.data(), b.data(), cols, g, scale);
   ASSERT_EQ(asBytes(a), asBytes(b)) << "C" << C << " " << P << ":" << Q << " dstX " << dstX << " width " << dstWidth;
 }
@@ -121,31 +127,34 @@ template <int C, class T>
 void compareAll() {
   for (const FixedRatio& f : kFixedRatios) {
     if (C == 1) compareRatio<Order::kOneAxis, C, T>(f.s, f.d, false);
-    compareRatio<C == 1 ? Order::kOne : Order::kThree, C, T>(f.s, f.d, true);
+    compareRatio<C == 1 ? Order::kOne : (C == 3 ? Order::kThree : Order::kFour), C, T>(f.s, f.d, true);
   }
   // Other short periods run the same pass with the table's weights.
   for (auto [s, d] : {std::pair{3u, 1u}, std::pair{4u, 1u}, std::pair{7u, 5u}, std::pair{11u, 4u}, std::pair{2u, 1u}}) {
     if (C == 1 && d == 1) continue;
-    compareRatio<C == 1 ? Order::kOne : Order::kThree, C, T>(s, d, false);
+    compareRatio<C == 1 ? Order::kOne : (C == 3 ? Order::kThree : Order::kFour), C, T>(s, d, false);
   }
 }
 
 TEST(ResizeSuperFixed, PlanAgainstTablePass8u) {
   compareAll<1, std::uint8_t>();
   compareAll<3, std::uint8_t>();
+  compareAll<4, std::uint8_t>();
 }
 TEST(ResizeSuperFixed, PlanAgainstTablePass16) {
   compareAll<1, std::uint16_t>();
   compareAll<3, std::int16_t>();
   compareAll<3, std::uint16_t>();
+  compareAll<4, std::int16_t>();
 }
 TEST(ResizeSuperFixed, PlanAgainstTablePass32f) {
   compareAll<1, float>();
   compareAll<3, float>();
+  compareAll<4, float>();
 }
 
-// The split column of four-channel 8:3 (its whole periods run phase by
-// phase): an accumulated 8 in column 2 alone gives 8 - 0.6666666 * 8 = 2.66666698 for the middle pixel, which the
+// The split column of four-channel 8:3, in the vector plan and phase by
+// phase: an accumulated 8 in column 2 alone gives 8 - 0.6666666 * 8 = 2.66666698 for the middle pixel, which the
 // scale 0.1875 takes to 0.50000006 and so to 1 (a weight of 0.3333333
 // would give 0.49999997 and 0).
 TEST(ResizeSuperFixed, SplitColumn83) {
@@ -154,14 +163,17 @@ TEST(ResizeSuperFixed, SplitColumn83) {
   std::vector<float> row(4 * 8 * 4, 0.0f);
   for (int g = 0; g < 4; ++g)
     for (int ch = 0; ch < 4; ++ch) row[(g * 8 + 2) * 4 + ch] = 8.0f;
-  LanePlan plan;
-  EXPECT_FALSE(buildPlan(plan, 4, 8, 3, 4, tb.idx.data(), f->whole));
-  Cols cols{3, 8, 4, tb.idx.data(), tb.w.data(), f->whole, nullptr};
-  const Segments g = segments(cols, 0, 32, 0, 12);
-  std::vector<std::uint8_t> out(4 * 12, 99);
-  tablePass<Order::kFour, 4>(row.data(), out.data(), cols, g, 0.1875f);
-  for (int p = 0; p < 12; ++p)
-    for (int ch = 0; ch < 4; ++ch) EXPECT_EQ(out[p * 4 + ch], p % 3 == 1 ? 1 : (p % 3 == 0 ? 1 : 0)) << p;
+  PixelPlan pixels;
+  ASSERT_TRUE(buildPixelPlan(pixels, 8, 3, 4, tb.idx.data(), f->whole));
+  const PixelPlan* none = nullptr;
+  for (const PixelPlan* pp : {none, static_cast<const PixelPlan*>(&pixels)}) {
+    Cols cols{3, 8, 4, tb.idx.data(), tb.w.data(), f->whole, nullptr, pp};
+    const Segments g = segments(cols, 0, 32, 0, 12);
+    std::vector<std::uint8_t> out(4 * 12, 99);
+    tablePass<Order::kFour, 4>(row.data(), out.data(), cols, g, 0.1875f);
+    for (int p = 0; p < 12; ++p)
+      for (int ch = 0; ch < 4; ++ch) EXPECT_EQ(out[p * 4 + ch], p % 3 == 2 ? 0 : 1) << p;
+  }
 }
 
 }  // namespace

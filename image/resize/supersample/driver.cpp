@@ -30,13 +30,17 @@ Span spanOf(const ResizeAxis& a, std::int64_t o, std::int64_t n) {
   return Span{first, last - first + 1};
 }
 
-// The lane plan of a tile's whole periods: one and three channels whose
-// table-driven form for the tap count is a plain chain (2 to 4 taps) and
-// whose block fits a plan. Four channels keep their phase-major form, two
-// periods to a vector, which needs fewer operations per pixel.
-const LanePlan* planOf(LanePlan& plan, int C, const Cols& c) {
-  if (C == 4 || c.taps < 2 || c.taps > 4) return nullptr;
-  return buildPlan(plan, C, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole) ? &plan : nullptr;
+// The vector plan of a tile's whole periods, where the table-driven form
+// for the tap count is a plain chain (one and three channels 2 to 4 taps,
+// four channels up to 5) and the block fits a plan.
+template <int C>
+void planOf(LanePlan& lanes, PixelPlan& pixels, Cols& c) {
+  if constexpr (C == 4) {
+    if (c.taps <= 5 && buildPixelPlan(pixels, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole)) c.pixels = &pixels;
+  } else {
+    if (c.taps >= 2 && c.taps <= 4 && buildPlan(lanes, C, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole))
+      c.plan = &lanes;
+  }
 }
 
 std::uint8_t* up32(std::uint8_t* p) {
@@ -134,7 +138,7 @@ StatusCode driveShifted(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64
       for (std::int64_t j = 0; j < nRows; ++j) ptrs[j] = accum + j * rowLen;
       const Rows rows{ay.dstReduced, ay.srcReduced, static_cast<std::int32_t>(ay.taps), ay.index,
                       ay.coeffs32f,  accum,         ptrs,  nRows * rowLen};
-      const Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr};
+      const Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr, nullptr};
       const T* origin = rowPtr(pSrc, srcStep, a2 - o.y - spy.first) + (a - o.x - spx.first) * C;
       const float scale = (static_cast<float>(ay.dstReduced) * static_cast<float>(ax.dstReduced)) /
                           (static_cast<float>(ay.srcReduced) * static_cast<float>(ax.srcReduced));
@@ -237,8 +241,9 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   for (std::int64_t j = 0; j < nRows; ++j) ptrs[j] = accum + j * rowLen;
   const Rows rows{ay.dstReduced, ay.srcReduced, static_cast<std::int32_t>(ay.taps), ay.index,
                   ay.coeffs32f,  accum,         ptrs,  nRows * rowLen};
-  Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr};
-  LanePlan plan;
+  Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr, nullptr};
+  LanePlan lanes;
+  PixelPlan pixels;
   // Source pixel (0, 0) of the grids.
   const T* origin = rowPtr(pSrc, srcStep, -sy.first) - sx.first * C;
   const auto x0 = static_cast<std::uint32_t>(sx.first), w = static_cast<std::uint32_t>(sx.count);
@@ -249,7 +254,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
     return StatusOk;
   }
   if (sy.count == th) {
-    cols.plan = planOf(plan, C, cols);
+    planOf<C>(lanes, pixels, cols);
     keepHeight<C>(pSrc, srcStep, x0, w, pDst, dstStep, dx, dw, dh, cols, accum, rowLen);
     return StatusOk;
   }
@@ -283,7 +288,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   // A dedicated ratio weights its whole periods with its own constants.
   const FixedRatio* f = fixedRatioOf(C, !std::is_floating_point_v<T>, ax.srcReduced, ax.dstReduced, ax.taps);
   if (f != nullptr) cols.whole = f->whole;
-  cols.plan = planOf(plan, C, cols);
+  planOf<C>(lanes, pixels, cols);
   const float scale = f != nullptr && f->ratio != 0.0f ? (gy * f->ratio) / fy
                                                        : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
   general<C>(origin, srcStep, x0, w, pDst, dstStep, scale, dx, dy, dw, dh, rows, cols);

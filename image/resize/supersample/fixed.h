@@ -1,17 +1,18 @@
-// Super-sampling resize: the fixed horizontal ratios and the vector pass of
-// whole periods.
+// Super-sampling resize: the fixed horizontal ratios.
 //
 // Sixteen width ratios have kernels of their own. The n:1 ratios sum their
-// columns unweighted; the others weight the columns of every whole period
-// with fixed single-precision constants (FixedRatio) and form the partial
-// periods at a tile's edges from the spec's table. The constants equal the
+// columns unweighted (kernels.h); the twelve others, listed here, weight the
+// columns of every whole period with fixed single-precision constants and
+// form the partial periods at a tile's edges from the ResizeSpec's
+// horizontal table. The constants equal the
 // table's weights except for the thirds of 4:3, 5:3, 7:3 and 8:3, which lie
 // one unit in the last place below the nearest floats, and the split column
 // of the four-channel integer 8:3 middle pixel, v - (2/3)v with the product
 // rounded. 5:3, 7:3, 8:3, 9:4 and 10:7 also scale by a single-precision
 // Dx/Sx in place of the quotient of the periods.
 //
-// Their whole periods run through the lane plans of kernels.h.
+// One- and three-channel whole periods run through the lane plans of
+// kernels.h, four-channel ones phase by phase, two periods to a vector.
 #ifndef OVK_IMAGE_RESIZE_SUPERSAMPLE_FIXED_H
 #define OVK_IMAGE_RESIZE_SUPERSAMPLE_FIXED_H
 
@@ -22,9 +23,9 @@
 namespace ovk::image::resize::super {
 
 // A fixed ratio: s source columns to d destination columns, t taps per
-// destination column laid out like the spec's table (destination column j
-// owns entries j t ... j t + t - 1). A negative weight -u marks a split
-// column, contributing v - u v with u v rounded first.
+// destination column laid out like the ResizeSpec's table (destination
+// column j owns entries j t ... j t + t - 1). A negative weight -u marks a
+// split column, contributing v - u v with u v rounded first.
 struct FixedRatio {
   std::uint32_t s, d, t;
   const float* whole;

@@ -254,6 +254,14 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
 // from up to four eight-float windows of the accumulation row by lane
 // permutes, so no gather and no per-element loop remains. A lane of weight
 // 0 adds a zeroed value, so it keeps its sum whatever the row holds.
+// Geometry of a plan's block.
+struct PlanBlock {
+  std::uint32_t vectors, taps;
+  std::uint32_t periods;   // per block
+  std::uint32_t srcElems;  // elements a block advances in the row
+  std::uint32_t reach;     // elements a block reads from its start
+};
+
 struct LanePlan {
   static constexpr int kMaxVectors = 21, kMaxTaps = 4, kMaxWindows = 4;
   struct Tap {
@@ -263,11 +271,9 @@ struct LanePlan {
     std::int32_t keep[8];                    // all ones unless the weight is 0
     std::int32_t offset[kMaxWindows];
   };
-  std::uint32_t vectors, taps, windows;  // windows: the most any tap needs
-  bool masked;                           // some lane has weight 0
-  std::uint32_t periods;                 // per block
-  std::uint32_t srcElems;                // elements a block advances in the row
-  std::uint32_t reach;                   // elements a block reads from its start
+  PlanBlock block;
+  std::uint32_t windows;  // the most any tap needs
+  bool masked;            // some lane has weight 0
   Tap tap[kMaxVectors][kMaxTaps];
 };
 
@@ -280,32 +286,54 @@ inline std::uint32_t gcd32(std::uint32_t a, std::uint32_t b) {
   return a;
 }
 
+// The block of a plan: the fewest periods whose `outs` outputs each fill a
+// multiple of eight outputs, `perVector` to a vector; false when it needs
+// more than maxVectors vectors or t is outside [2, maxTaps].
+inline bool startBlock(PlanBlock& b, std::uint32_t outs, std::uint32_t perVector, std::uint32_t srcElems,
+                       std::uint32_t t, std::uint32_t maxVectors, std::uint32_t maxTaps) {
+  const std::uint32_t n = 8 / gcd32(8, outs) * outs;
+  if (t < 2 || t > maxTaps || n / perVector > maxVectors) return false;
+  b.vectors = n / perVector;
+  b.taps = t;
+  b.periods = n / outs;
+  b.srcElems = b.periods * srcElems;
+  b.reach = 0;
+  return true;
+}
+
+// Tap k of output e of a block (its element from the block start, in units
+// of `unit` elements, and its weight); an output is one element of C
+// channels, or with C 1 and unit 4 one four-channel pixel.
+struct TapAt {
+  std::uint32_t pos;
+  float w;
+};
+inline TapAt tapAt(std::uint32_t e, std::uint32_t k, std::uint32_t C, std::uint32_t unit, std::uint32_t P,
+                   std::uint32_t Q, std::uint32_t t, const std::int32_t* index, const float* weight) {
+  const std::uint32_t g = e / (C * Q), r = e % (C * Q), j = (r / C) * t + k;
+  return {unit * (g * C * P + C * static_cast<std::uint32_t>(index[j]) + r % C), weight[j]};
+}
+
 // Plans the whole periods of a C-channel axis with period P:Q and t taps
-// per destination column (index: the spec's table; weight: the weights of
-// whole periods in the same layout). False when the block needs more
-// vectors, taps or windows than a plan holds, or for a split column.
+// per destination column (index: the ResizeSpec's table; weight: the
+// weights of whole periods in the same layout). False when the block needs
+// more vectors, taps or windows than a plan holds, or for a split column.
 inline bool buildPlan(LanePlan& plan, int C, std::uint32_t P, std::uint32_t Q, std::uint32_t t,
                       const std::int32_t* index, const float* weight) {
   const std::uint32_t outs = static_cast<std::uint32_t>(C) * Q;
-  const std::uint32_t block = 8 / gcd32(8, outs) * outs;
-  if (t < 1 || t > LanePlan::kMaxTaps || block / 8 > LanePlan::kMaxVectors) return false;
-  plan.vectors = block / 8;
-  plan.taps = t;
+  if (!startBlock(plan.block, outs, 8, static_cast<std::uint32_t>(C) * P, t, LanePlan::kMaxVectors, LanePlan::kMaxTaps))
+    return false;
   plan.windows = 1;
   plan.masked = false;
-  plan.periods = block / outs;
-  plan.srcElems = plan.periods * static_cast<std::uint32_t>(C) * P;
-  plan.reach = 0;
-  for (std::uint32_t v = 0; v < plan.vectors; ++v)
+  for (std::uint32_t v = 0; v < plan.block.vectors; ++v)
     for (std::uint32_t k = 0; k < t; ++k) {
       LanePlan::Tap& tp = plan.tap[v][k];
       std::uint32_t pos[8];
       for (std::uint32_t l = 0; l < 8; ++l) {
-        const std::uint32_t e = 8 * v + l, g = e / outs, r = e % outs;
-        const std::uint32_t ph = r / static_cast<std::uint32_t>(C), ch = r % static_cast<std::uint32_t>(C);
-        const float w = weight[ph * t + k];
+        const TapAt a = tapAt(8 * v + l, k, static_cast<std::uint32_t>(C), 1, P, Q, t, index, weight);
+        const float w = a.w;
         if (w < 0.0f) return false;
-        pos[l] = g * static_cast<std::uint32_t>(C) * P + static_cast<std::uint32_t>(C * index[ph * t + k]) + ch;
+        pos[l] = a.pos;
         tp.weight[l] = w;
         tp.keep[l] = w == 0.0f ? 0 : -1;
         plan.masked |= w == 0.0f;
@@ -326,7 +354,7 @@ inline bool buildPlan(LanePlan& plan, int C, std::uint32_t P, std::uint32_t Q, s
         if (!any) break;
         if (n == LanePlan::kMaxWindows) return false;
         tp.offset[n++] = static_cast<std::int32_t>(lo);
-        if (lo + 8 > plan.reach) plan.reach = lo + 8;
+        plan.block.reach = std::max(plan.block.reach, lo + 8);
       }
       if (n > plan.windows) plan.windows = n;
       for (std::uint32_t w = n; w < LanePlan::kMaxWindows; ++w) tp.offset[w] = tp.offset[0];
@@ -351,7 +379,7 @@ void planBlocks(T* dst, const float* base, const LanePlan& plan, std::uint32_t b
   const hn::Full256<std::int32_t> di;
   const auto vs = hn::Set(df, scale);
   for (std::uint32_t b = 0; b < blocks; ++b) {
-    for (std::uint32_t v = 0; v < plan.vectors; ++v) {
+    for (std::uint32_t v = 0; v < plan.block.vectors; ++v) {
       V8 acc = hn::Zero(df);
       for (int k = 0; k < NT; ++k) {
         const LanePlan::Tap& tp = plan.tap[v][k];
@@ -367,8 +395,8 @@ void planBlocks(T* dst, const float* base, const LanePlan& plan, std::uint32_t b
       }
       storePixels8(hn::Mul(acc, vs), dst + 8 * v);
     }
-    base += plan.srcElems;
-    dst += 8 * plan.vectors;
+    base += plan.block.srcElems;
+    dst += 8 * plan.block.vectors;
   }
 }
 
@@ -385,20 +413,128 @@ void planPass(T* dst, const float* base, const LanePlan& plan, std::uint32_t blo
   static constexpr F kForms[3][3] = {{planPick<2, 2, T>, planPick<2, 3, T>, planPick<2, 4, T>},
                                      {planPick<3, 2, T>, planPick<3, 3, T>, planPick<3, 4, T>},
                                      {planPick<4, 2, T>, planPick<4, 3, T>, planPick<4, 4, T>}};
-  kForms[plan.taps - 2][plan.windows > 2 ? plan.windows - 2 : 0](dst, base, plan, blocks, scale);
+  kForms[plan.block.taps - 2][plan.windows > 2 ? plan.windows - 2 : 0](dst, base, plan, blocks, scale);
+}
+
+// Four-channel whole periods through a PixelPlan: a block of periods whose
+// pixels fill a multiple of four two-pixel vectors. Each half of a vector is
+// one pixel, its taps loaded as 128-bit pixels, weighted and chained as the
+// phase-by-phase form does (from +0, fused; a negative weight -u adds the
+// split column v - u v); four vectors are converted and stored together.
+struct PixelPlan {
+  static constexpr int kMaxVectors = 28, kMaxTaps = 5;
+  struct Tap {
+    std::int32_t lo, hi;  // elements of the two pixels' taps from the block start
+    float weight[8];
+    bool split;           // some lane splits its column
+  };
+  PlanBlock block;
+  bool split;
+  Tap tap[kMaxVectors][kMaxTaps];
+};
+
+// Plans the whole periods of a four-channel axis (as buildPlan). False when
+// the block needs more vectors or taps than a plan holds.
+inline bool buildPixelPlan(PixelPlan& plan, std::uint32_t P, std::uint32_t Q, std::uint32_t t,
+                           const std::int32_t* index, const float* weight) {
+  if (!startBlock(plan.block, Q, 2, 4 * P, t, PixelPlan::kMaxVectors, PixelPlan::kMaxTaps)) return false;
+  plan.split = false;
+  for (std::uint32_t v = 0; v < plan.block.vectors; ++v)
+    for (std::uint32_t k = 0; k < t; ++k) {
+      PixelPlan::Tap& tp = plan.tap[v][k];
+      std::int32_t off[2];
+      for (std::uint32_t h = 0; h < 2; ++h) {
+        const TapAt a = tapAt(2 * v + h, k, 1, 4, P, Q, t, index, weight);
+        const float w = a.w;
+        off[h] = static_cast<std::int32_t>(a.pos);
+        for (int c = 0; c < 4; ++c) tp.weight[4 * h + c] = w;
+        tp.split = (h == 1 && tp.split) || w < 0.0f;
+        plan.split |= w < 0.0f;
+        plan.block.reach = std::max(plan.block.reach, static_cast<std::uint32_t>(off[h]) + 4);
+      }
+      tp.lo = off[0];
+      tp.hi = off[1];
+    }
+  return !plan.split || t == 4;
+}
+
+// Thirty-two values (four vectors) converted like cvtCurrent, saturated to
+// T and stored in order. The packs narrow within 128-bit blocks; one lane
+// permute restores the order.
+template <class T>
+inline void store32(const V8* v, T* dst) {
+  __m256i i[4];
+  for (int q = 0; q < 4; ++q) i[q] = _mm256_cvtps_epi32(v[q].raw);
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(i[0], i[1]), _mm256_packs_epi32(i[2], i[3]));
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permutevar8x32_epi32(b, order));
+  } else {
+    for (int h = 0; h < 2; ++h) {
+      const __m256i p = std::is_same_v<T, std::int16_t> ? _mm256_packs_epi32(i[2 * h], i[2 * h + 1])
+                                                         : _mm256_packus_epi32(i[2 * h], i[2 * h + 1]);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 16 * h), _mm256_permute4x64_epi64(p, 0xD8));
+    }
+  }
+}
+
+template <int NT, bool kSplit, class T>
+void pixelBlocks(T* dst, const float* base, const PixelPlan& plan, std::uint32_t blocks, float scale) {
+  const D8 df;
+  const D4 d4;
+  const auto vs = hn::Set(df, scale);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    for (std::uint32_t v = 0; v < plan.block.vectors; v += 4) {
+      V8 out[4];
+      for (int q = 0; q < 4; ++q) {
+        V8 acc = hn::Zero(df);
+        for (int k = 0; k < NT; ++k) {
+          const PixelPlan::Tap& tp = plan.tap[v + q][k];
+          const V8 x = hn::Combine(df, hn::LoadU(d4, base + tp.hi), hn::LoadU(d4, base + tp.lo));
+          const V8 w = hn::LoadU(df, tp.weight);
+          if (kSplit && tp.split) {
+            const auto m = hn::Lt(w, hn::Zero(df));
+            acc = hn::IfThenElse(m, hn::Add(acc, hn::Sub(x, hn::Mul(hn::Neg(w), x))), hn::MulAdd(w, x, acc));
+          } else {
+            acc = hn::MulAdd(w, x, acc);
+          }
+        }
+        out[q] = hn::Mul(acc, vs);
+      }
+      T* d = dst + 8 * v;
+      if constexpr (std::is_same_v<T, float>) {
+        for (int q = 0; q < 4; ++q) hn::StoreU(out[q], df, d + 8 * q);
+      } else {
+        store32(out, d);
+      }
+    }
+    base += plan.block.srcElems;
+    dst += 8 * plan.block.vectors;
+  }
+}
+
+template <class T>
+void pixelPass(T* dst, const float* base, const PixelPlan& plan, std::uint32_t blocks, float scale) {
+  using F = void (*)(T*, const float*, const PixelPlan&, std::uint32_t, float);
+  // By taps (2 to 5); only 8:3 (four taps) splits.
+  static constexpr F kForms[4] = {pixelBlocks<2, false, T>, pixelBlocks<3, false, T>, pixelBlocks<4, false, T>,
+                                  pixelBlocks<5, false, T>};
+  if (plan.split) pixelBlocks<4, true>(dst, base, plan, blocks, scale);
+  else kForms[plan.block.taps - 2](dst, base, plan, blocks, scale);
 }
 
 // Horizontal period of a tile. `whole` holds the weights of the periods a
 // tile covers completely, laid out like `weight`: the table itself, or the
 // fixed weights of a dedicated ratio (the partial periods at a tile's edges
-// always take the table's). `plan`, when set, runs the whole periods in
-// vectors with the weights of `whole`.
+// always take the table's). `plan` or `pixels`, when set, runs the whole
+// periods in vectors with the weights of `whole`.
 struct Cols {
   std::uint32_t dstPeriod, srcPeriod, taps;
   const std::int32_t* index;
   const float* weight;
   const float* whole;
   const LanePlan* plan;
+  const PixelPlan* pixels;  // the same for four channels
 };
 
 // Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
@@ -640,17 +776,26 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     base += static_cast<std::int64_t>(C) * P;
   }
   std::uint32_t whole = g.wholeCount;
-  if (whole > 0 && c.plan != nullptr) {
-    // Blocks whose windows stay inside the row's accumulated elements.
-    const LanePlan& p = *c.plan;
+  // Blocks whose loads stay inside the row's accumulated elements.
+  auto blocksOf = [&](const PlanBlock& p) {
     const std::int64_t avail = static_cast<std::int64_t>(C) * g.width - (base - acc);
-    std::uint32_t blocks = whole / p.periods;
-    if (avail < static_cast<std::int64_t>(p.reach)) blocks = 0;
-    else blocks = std::min<std::uint32_t>(blocks, static_cast<std::uint32_t>((avail - p.reach) / p.srcElems + 1));
-    planPass(dst, base, p, blocks, scale);
+    if (avail < static_cast<std::int64_t>(p.reach)) return 0u;
+    return std::min<std::uint32_t>(whole / p.periods, static_cast<std::uint32_t>((avail - p.reach) / p.srcElems + 1));
+  };
+  auto advance = [&](const PlanBlock& p, std::uint32_t blocks) {
     dst += static_cast<std::size_t>(8) * p.vectors * blocks;
     base += static_cast<std::int64_t>(p.srcElems) * blocks;
     whole -= blocks * p.periods;
+  };
+  if (whole > 0 && c.plan != nullptr) {
+    const std::uint32_t blocks = blocksOf(c.plan->block);
+    planPass(dst, base, *c.plan, blocks, scale);
+    advance(c.plan->block, blocks);
+  }
+  if (whole > 0 && c.pixels != nullptr) {
+    const std::uint32_t blocks = blocksOf(c.pixels->block);
+    pixelPass(dst, base, *c.pixels, blocks, scale);
+    advance(c.pixels->block, blocks);
   }
   if (whole > 0 && wholeFast<O, C>(dst, base, c, whole, scale)) {
     dst += static_cast<std::size_t>(C) * Q * whole;
