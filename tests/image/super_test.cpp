@@ -438,6 +438,19 @@ TEST(ResizeSuper, Exact2x2Mean16) {
   const std::vector<uint16_t> u16 = {0, 1, 1, 1, 1, 2, 3, 3, 65535, 65535, 0, 1, 1, 2, 1, 2, 3, 1, 65535, 65535};
   const std::vector<uint16_t> gotU = resizeTiled(u16, {10, 2}, {5, 1}, 1, 5, 1);
   EXPECT_EQ(gotU, (std::vector<uint16_t>{0, 1, 2, 2, 65535}));
+  // The same rows repeated into vector-wide rows.
+  auto repeat = [](const auto& v) {
+    std::remove_cv_t<std::remove_reference_t<decltype(v)>> r;
+    for (int row = 0; row < 2; ++row)
+      for (int k = 0; k < 5; ++k) r.insert(r.end(), v.begin() + row * 10, v.begin() + row * 10 + 10);
+    return r;
+  };
+  const std::vector<int16_t> wide = resizeTiled(repeat(s16), {50, 2}, {25, 1}, 1, 25, 1);
+  const std::vector<uint16_t> wideU = resizeTiled(repeat(u16), {50, 2}, {25, 1}, 1, 25, 1);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(wide[i], got[i % 5]) << i;
+    EXPECT_EQ(wideU[i], gotU[i % 5]) << i;
+  }
 }
 
 // The 8u tie rule follows the rounding mode only on the band paths; the

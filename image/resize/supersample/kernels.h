@@ -877,6 +877,24 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
         const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(sum, one), hn::And(hn::ShiftRight<2>(sum), one)));
         hn::StoreU(hn::DemoteTo(dn, hn::BitCast(ds, q)), dn, d + x);
       }
+    } else {
+      // Eight blocks per step: each pair of 16-bit samples read as one
+      // 32-bit lane, split by shifts (arithmetic for 16s).
+      const hn::Full256<std::int32_t> di;
+      const hn::Rebind<T, decltype(di)> dn;
+      const auto one = hn::Set(di, 1);
+      auto pairSum = [&](const T* r) {
+        const auto v = hn::LoadU(di, reinterpret_cast<const std::int32_t*>(r));
+        if constexpr (std::is_signed_v<T>)
+          return hn::Add(hn::ShiftRight<16>(hn::ShiftLeft<16>(v)), hn::ShiftRight<16>(v));
+        else
+          return hn::Add(hn::And(v, hn::Set(di, 0xFFFF)), hn::BitCast(di, hn::ShiftRight<16>(hn::BitCast(hn::Full256<std::uint32_t>(), v))));
+      };
+      for (; x + 8 <= srcWidth / 2; x += 8) {
+        const auto s = hn::Add(pairSum(r0 + 2 * x), pairSum(r1 + 2 * x));
+        const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(s, one), hn::And(hn::ShiftRight<2>(s), one)));
+        hn::StoreU(hn::DemoteTo(dn, q), dn, d + x);
+      }
     }
     for (; x < srcWidth / 2; ++x) {
       const std::int32_t s = static_cast<std::int32_t>(r0[2 * x]) + r0[2 * x + 1] + r1[2 * x] + r1[2 * x + 1];
@@ -897,10 +915,17 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
       for (std::uint32_t i = 0; i < dstHeight; ++i) {
         const float* r0 = rowPtr(first, srcStep, 2 * static_cast<std::int64_t>(i));
         const float* r1 = rowPtr(r0, srcStep, 1);
-        float* b = rows.accum;
-        for (std::uint32_t k = 0; k < srcWidth; ++k) b[k] = r0[k] + r1[k];
         float* d = rowPtr(pDst, dstStep, i);
-        for (std::uint32_t x = 0; x < srcWidth / 2; ++x) d[x] = scale * (b[2 * x] + b[2 * x + 1]);
+        std::uint32_t x = 0;
+        const D8 d8;
+        // Column sums of even and odd columns, then their pair sums.
+        for (; x + 8 <= srcWidth / 2; x += 8) {
+          V8 e0, o0, e1, o1;
+          hn::LoadInterleaved2(d8, r0 + 2 * x, e0, o0);
+          hn::LoadInterleaved2(d8, r1 + 2 * x, e1, o1);
+          hn::StoreU(hn::Mul(hn::Set(d8, scale), hn::Add(hn::Add(e0, e1), hn::Add(o0, o1))), d8, d + x);
+        }
+        for (; x < srcWidth / 2; ++x) d[x] = scale * ((r0[2 * x] + r1[2 * x]) + (r0[2 * x + 1] + r1[2 * x + 1]));
       }
     } else {
       mean2x2(first, srcStep, srcWidth, pDst, dstStep, dstHeight);
