@@ -34,12 +34,15 @@ Span spanOf(const ResizeAxis& a, std::int64_t o, std::int64_t n) {
 // for the tap count is a plain chain (one and three channels 2 to 4 taps,
 // four channels up to 5) and the block fits a plan.
 template <int C>
-void planOf(LanePlan& lanes, PixelPlan& pixels, Cols& c) {
+using PlanOf = std::conditional_t<C == 4, PixelPlan, LanePlan>;
+
+template <int C>
+void planOf(PlanOf<C>& plan, Cols& c) {
   if constexpr (C == 4) {
-    if (c.taps <= 5 && buildPixelPlan(pixels, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole)) c.pixels = &pixels;
+    if (c.taps <= 5 && buildPixelPlan(plan, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole)) c.pixels = &plan;
   } else {
-    if (c.taps >= 2 && c.taps <= 4 && buildPlan(lanes, C, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole))
-      c.plan = &lanes;
+    if (c.taps >= 2 && c.taps <= 4 && buildPlan(plan, C, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole))
+      c.plan = &plan;
   }
 }
 
@@ -242,8 +245,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   const Rows rows{ay.dstReduced, ay.srcReduced, static_cast<std::int32_t>(ay.taps), ay.index,
                   ay.coeffs32f,  accum,         ptrs,  nRows * rowLen};
   Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr, nullptr};
-  LanePlan lanes;
-  PixelPlan pixels;
+  PlanOf<C> plan;
   // Source pixel (0, 0) of the grids.
   const T* origin = rowPtr(pSrc, srcStep, -sy.first) - sx.first * C;
   const auto x0 = static_cast<std::uint32_t>(sx.first), w = static_cast<std::uint32_t>(sx.count);
@@ -254,7 +256,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
     return StatusOk;
   }
   if (sy.count == th) {
-    planOf<C>(lanes, pixels, cols);
+    planOf<C>(plan, cols);
     keepHeight<C>(pSrc, srcStep, x0, w, pDst, dstStep, dx, dw, dh, cols, accum, rowLen);
     return StatusOk;
   }
@@ -288,7 +290,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   // A dedicated ratio weights its whole periods with its own constants.
   const FixedRatio* f = fixedRatioOf(C, !std::is_floating_point_v<T>, ax.srcReduced, ax.dstReduced, ax.taps);
   if (f != nullptr) cols.whole = f->whole;
-  planOf<C>(lanes, pixels, cols);
+  planOf<C>(plan, cols);
   const float scale = f != nullptr && f->ratio != 0.0f ? (gy * f->ratio) / fy
                                                        : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
   general<C>(origin, srcStep, x0, w, pDst, dstStep, scale, dx, dy, dw, dh, rows, cols);

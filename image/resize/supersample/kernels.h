@@ -254,6 +254,7 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
 // from up to four eight-float windows of the accumulation row by lane
 // permutes, so no gather and no per-element loop remains. A lane of weight
 // 0 adds a zeroed value, so it keeps its sum whatever the row holds.
+
 // Geometry of a plan's block.
 struct PlanBlock {
   std::uint32_t vectors, taps;
@@ -286,9 +287,10 @@ inline std::uint32_t gcd32(std::uint32_t a, std::uint32_t b) {
   return a;
 }
 
-// The block of a plan: the fewest periods whose `outs` outputs each fill a
-// multiple of eight outputs, `perVector` to a vector; false when it needs
-// more than maxVectors vectors or t is outside [2, maxTaps].
+// The block of a plan: the fewest periods (of `outs` outputs and srcElems
+// row elements each) whose outputs number a multiple of eight, `perVector`
+// to a vector; false when it needs more than maxVectors vectors or t is
+// outside [2, maxTaps].
 inline bool startBlock(PlanBlock& b, std::uint32_t outs, std::uint32_t perVector, std::uint32_t srcElems,
                        std::uint32_t t, std::uint32_t maxVectors, std::uint32_t maxTaps) {
   const std::uint32_t n = 8 / gcd32(8, outs) * outs;
