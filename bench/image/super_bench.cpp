@@ -2,6 +2,8 @@
 // and 1366x768, whole image as one tile: 8u C1 and C4 against cv::resize
 // INTER_AREA (one thread) and libyuv ScalePlane / ARGBScale with kFilterBox,
 // 16u C1 against libyuv ScalePlane_16, 32f C1 against cv::resize INTER_AREA.
+// The fixed width ratios (3:2 ... 9:8) from 2520x1080 to a height of 720,
+// 8u C1, 8u C3, 8u C4, 16u C1 and 32f C1 against cv::resize INTER_AREA.
 #include <benchmark/benchmark.h>
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
@@ -15,12 +17,12 @@
 
 namespace {
 
-constexpr int kW = 1920, kH = 1080;
-
-// range(0): 0 8u C1, 1 8u C4, 2 16u C1, 3 32f C1.
+// range(0): 0 8u C1, 1 8u C4, 2 16u C1, 3 32f C1, 4 8u C3; range(3): the
+// source width when not 1920.
 template <class T>
 void runOvk(benchmark::State& st, int c) {
   const int dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
+  const int kW = st.range(3) != 0 ? static_cast<int>(st.range(3)) : 1920, kH = 1080;
   std::vector<T> src(static_cast<size_t>(kW) * kH * c), dst(static_cast<size_t>(dw) * dh * c);
   for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<T>(i * 7 % 251);
   int specSize = 0, initSize = 0, bufSize = 0;
@@ -33,8 +35,8 @@ void runOvk(benchmark::State& st, int c) {
   const int ss = kW * c * int(sizeof(T)), ds = dw * c * int(sizeof(T));
   for (auto _ : st) {
     if constexpr (std::is_same_v<T, uint8_t>) {
-      (c == 1 ? ovkiResizeSuper_8u_C1R : ovkiResizeSuper_8u_C4R)(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p,
-                                                                buf.data());
+      (c == 1 ? ovkiResizeSuper_8u_C1R : (c == 3 ? ovkiResizeSuper_8u_C3R : ovkiResizeSuper_8u_C4R))(
+          src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
     } else if constexpr (std::is_same_v<T, uint16_t>) {
       ovkiResizeSuper_16u_C1R(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
     } else {
@@ -50,6 +52,7 @@ void BM_SuperOvk(benchmark::State& st) {
     case 0: runOvk<uint8_t>(st, 1); break;
     case 1: runOvk<uint8_t>(st, 4); break;
     case 2: runOvk<uint16_t>(st, 1); break;
+    case 4: runOvk<uint8_t>(st, 3); break;
     default: runOvk<float>(st, 1); break;
   }
 }
@@ -57,7 +60,8 @@ void BM_SuperOvk(benchmark::State& st) {
 void BM_SuperCv(benchmark::State& st) {
   cv::setNumThreads(1);
   const int kind = static_cast<int>(st.range(0)), dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
-  const int type = kind == 0 ? CV_8UC1 : (kind == 1 ? CV_8UC4 : (kind == 2 ? CV_16UC1 : CV_32FC1));
+  const int kW = st.range(3) != 0 ? static_cast<int>(st.range(3)) : 1920, kH = 1080;
+  const int type = kind == 0 ? CV_8UC1 : (kind == 1 ? CV_8UC4 : (kind == 2 ? CV_16UC1 : (kind == 4 ? CV_8UC3 : CV_32FC1)));
   cv::Mat src(kH, kW, type), dst(dh, dw, type);
   src = cv::Scalar::all(100);
   cv::randu(src, 0, 250);
@@ -69,6 +73,7 @@ void BM_SuperCv(benchmark::State& st) {
 }
 
 void BM_SuperYuv(benchmark::State& st) {
+  constexpr int kW = 1920, kH = 1080;
   const int kind = static_cast<int>(st.range(0)), dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
   const int c = kind == 1 ? 4 : 1;
   if (kind == 3) {
@@ -99,10 +104,16 @@ void BM_SuperYuv(benchmark::State& st) {
 void args(benchmark::internal::Benchmark* b) {
   for (int kind : {0, 1, 2, 3})
     for (auto [w, h] : {std::pair{960, 540}, std::pair{640, 360}, std::pair{1280, 720}, std::pair{1366, 768}})
-      b->Args({kind, w, h});
+      b->Args({kind, w, h, 0});
+}
+void fixedArgs(benchmark::internal::Benchmark* b) {
+  for (int kind : {0, 4, 1, 2, 3})
+    for (int w : {1680, 1008, 720, 1890, 1512, 1080, 945, 2016, 1120, 2100, 1764, 2240}) b->Args({kind, w, 720, 2520});
 }
 BENCHMARK(BM_SuperOvk)->Apply(args);
 BENCHMARK(BM_SuperCv)->Apply(args);
 BENCHMARK(BM_SuperYuv)->Apply(args);
+BENCHMARK(BM_SuperOvk)->Name("BM_SuperFixedOvk")->Apply(fixedArgs);
+BENCHMARK(BM_SuperCv)->Name("BM_SuperFixedCv")->Apply(fixedArgs);
 
 }  // namespace

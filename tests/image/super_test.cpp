@@ -91,7 +91,8 @@ float orderedSum(const std::vector<float>& w, const std::vector<float>& v, int c
   if (channels > 1) {
     const size_t shortLimit = channels == 3 ? 4 : 5, longLimit = channels == 3 ? 5 : 6;
     if (n <= shortLimit) {
-      for (size_t k = 0; k < n; ++k) s = std::fma(w[k], v[k], s);
+      // A negative weight -u adds the split column v - u v.
+      for (size_t k = 0; k < n; ++k) s = w[k] < 0.0f ? s + (v[k] - (-w[k]) * v[k]) : std::fma(w[k], v[k], s);
       return s;
     }
     float lane[16] = {};
@@ -155,6 +156,14 @@ FixedRatio fixedRatio(int64_t s, int64_t d) {
   return {};
 }
 
+// Four-channel integer 8:3 forms the middle pixel's shared columns as
+// v - 0.6666666 v.
+FixedRatio fixedRatio(int64_t s, int64_t d, int c, bool integer) {
+  FixedRatio f = fixedRatio(s, d);
+  if (c == 4 && integer && s == 8 && d == 3) f.w[4] = f.w[7] = -bitsOf(0x3F2AAAAAu);
+  return f;
+}
+
 // Three channels have dedicated kernels for 4:3, 5:3 and 7:3 only.
 bool fixed3(int64_t s, int64_t d) { return d == 3 && (s == 4 || s == 5 || s == 7); }
 
@@ -211,7 +220,7 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           out = toPix<T>(fdy / (fsy * fsx) * s);
         } else {
           const int64_t p = X / ax.d, r = X % ax.d;
-          const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d);
+          const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d, c, !std::is_same_v<T, float>);
           // Periods the tile's source span covers completely take the fixed
           // weights of a dedicated ratio.
           const int64_t x0 = (ox / ax.d) * ax.s + ax.idx[(ox % ax.d) * ax.taps];
@@ -348,6 +357,10 @@ const Case kCases[] = {
     {70, 20, 20, 10},  {64, 30, 48, 20}, {50, 33, 30, 11},  {70, 40, 30, 16}, {80, 45, 30, 27}, {50, 36, 40, 27},
     {72, 40, 32, 25},  {60, 35, 50, 21}, {70, 50, 49, 35},  {72, 16, 64, 14}, {192, 54, 137, 39}, {70, 50, 50, 41},    {1920, 12, 1366, 9},
     {48, 32, 3, 2},    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
+    // Rows long enough for the vector blocks of every fixed ratio's whole
+    // periods: 3:2, 5:2, 7:2, 4:3, 5:3, 7:3, 8:3, 5:4, 9:4, 6:5, 10:7, 9:8.
+    {840, 6, 560, 4},  {840, 5, 336, 2},  {840, 6, 240, 4}, {840, 6, 630, 4},  {840, 6, 504, 4}, {840, 7, 360, 3},
+    {840, 6, 315, 4},  {840, 5, 672, 4},  {720, 6, 320, 4}, {840, 6, 700, 5},  {840, 7, 588, 5}, {720, 9, 640, 8},
 };
 
 template <class T>
@@ -425,6 +438,19 @@ TEST(ResizeSuper, Exact2x2Mean16) {
   const std::vector<uint16_t> u16 = {0, 1, 1, 1, 1, 2, 3, 3, 65535, 65535, 0, 1, 1, 2, 1, 2, 3, 1, 65535, 65535};
   const std::vector<uint16_t> gotU = resizeTiled(u16, {10, 2}, {5, 1}, 1, 5, 1);
   EXPECT_EQ(gotU, (std::vector<uint16_t>{0, 1, 2, 2, 65535}));
+  // The same rows repeated into vector-wide rows.
+  auto repeat = [](const auto& v) {
+    std::remove_cv_t<std::remove_reference_t<decltype(v)>> r;
+    for (int row = 0; row < 2; ++row)
+      for (int k = 0; k < 5; ++k) r.insert(r.end(), v.begin() + row * 10, v.begin() + row * 10 + 10);
+    return r;
+  };
+  const std::vector<int16_t> wide = resizeTiled(repeat(s16), {50, 2}, {25, 1}, 1, 25, 1);
+  const std::vector<uint16_t> wideU = resizeTiled(repeat(u16), {50, 2}, {25, 1}, 1, 25, 1);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(wide[i], got[i % 5]) << i;
+    EXPECT_EQ(wideU[i], gotU[i % 5]) << i;
+  }
 }
 
 // The 8u tie rule follows the rounding mode only on the band paths; the

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "image/frame/move.h"
+#include "image/resize/supersample/fixed.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
 #include "signal/scalar/scalar.h"
@@ -29,34 +30,20 @@ Span spanOf(const ResizeAxis& a, std::int64_t o, std::int64_t n) {
   return Span{first, last - first + 1};
 }
 
-// Fixed horizontal ratios with kernels of their own. Their sums run in the
-// same orders as the table forms for these tap counts, so only two things
-// set them apart: the whole periods of 4:3, 5:3, 7:3 and 8:3 take thirds one
-// unit in the last place below the nearest floats (every other fixed weight
-// equals the table's: dyadic, or the nearest float as the table rounds it),
-// and 5:3, 7:3, 8:3, 9:4 and 10:7 scale by a single-precision Dx/Sx.
-struct Fixed {
-  const float* whole;  // null: the table's own weights
-  float ratio;         // 0: the scale is formed from the periods
-};
+// The vector plan of a tile's whole periods, where the table-driven form
+// for the tap count is a plain chain (one and three channels 2 to 4 taps,
+// four channels up to 5) and the block fits a plan.
+template <int C>
+using PlanOf = std::conditional_t<C == 4, PixelPlan, LanePlan>;
 
-constexpr float kThird = 0x1.555554p-2f, kTwoThirds = 0x1.555554p-1f;
-constexpr float k43[] = {1.0f, kThird, kTwoThirds, kTwoThirds, kThird, 1.0f};
-constexpr float k53[] = {1.0f, kTwoThirds, 0.0f, kThird, 1.0f, kThird, kTwoThirds, 1.0f, 0.0f};
-constexpr float k73[] = {1.0f, 1.0f, kThird, kTwoThirds, 1.0f, kTwoThirds, kThird, 1.0f, 1.0f};
-constexpr float k83[] = {1.0f, 1.0f,   kTwoThirds, 0.0f, kThird, 1.0f,
-                         1.0f, kThird, kTwoThirds, 1.0f, 1.0f,   0.0f};
-
-// By taps, then destination period, then source period; three channels
-// have no dedicated 8:3, 9:4 or 10:7 and run those on the table.
-Fixed fixedOf(int C, std::uint32_t sx, std::uint32_t dx, std::uint32_t tx) {
-  if (tx == 2 && dx == 3) return {k43, 0.0f};
-  if (tx == 3 && dx == 3 && sx == 5) return {k53, 0.6f};
-  if (tx == 3 && dx == 3 && sx == 7) return {k73, 0.42857143f};
-  if (C != 3 && tx == 3 && dx == 4 && sx == 9) return {nullptr, 0.44444445f};
-  if (C != 3 && tx == 3 && dx == 7 && sx == 10) return {nullptr, 0.7f};
-  if (C != 3 && tx == 4 && dx == 3 && sx == 8) return {k83, 0.375f};
-  return {nullptr, 0.0f};
+template <int C>
+void planOf(PlanOf<C>& plan, Cols& c) {
+  if constexpr (C == 4) {
+    if (c.taps <= 5 && buildPixelPlan(plan, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole)) c.pixels = &plan;
+  } else {
+    if (c.taps >= 2 && c.taps <= 4 && buildPlan(plan, C, c.srcPeriod, c.dstPeriod, c.taps, c.index, c.whole))
+      c.plan = &plan;
+  }
 }
 
 std::uint8_t* up32(std::uint8_t* p) {
@@ -154,7 +141,7 @@ StatusCode driveShifted(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64
       for (std::int64_t j = 0; j < nRows; ++j) ptrs[j] = accum + j * rowLen;
       const Rows rows{ay.dstReduced, ay.srcReduced, static_cast<std::int32_t>(ay.taps), ay.index,
                       ay.coeffs32f,  accum,         ptrs,  nRows * rowLen};
-      const Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f};
+      const Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr, nullptr};
       const T* origin = rowPtr(pSrc, srcStep, a2 - o.y - spy.first) + (a - o.x - spx.first) * C;
       const float scale = (static_cast<float>(ay.dstReduced) * static_cast<float>(ax.dstReduced)) /
                           (static_cast<float>(ay.srcReduced) * static_cast<float>(ax.srcReduced));
@@ -257,7 +244,8 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   for (std::int64_t j = 0; j < nRows; ++j) ptrs[j] = accum + j * rowLen;
   const Rows rows{ay.dstReduced, ay.srcReduced, static_cast<std::int32_t>(ay.taps), ay.index,
                   ay.coeffs32f,  accum,         ptrs,  nRows * rowLen};
-  Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f};
+  Cols cols{ax.dstReduced, ax.srcReduced, ax.taps, ax.index, ax.coeffs32f, ax.coeffs32f, nullptr, nullptr};
+  PlanOf<C> plan;
   // Source pixel (0, 0) of the grids.
   const T* origin = rowPtr(pSrc, srcStep, -sy.first) - sx.first * C;
   const auto x0 = static_cast<std::uint32_t>(sx.first), w = static_cast<std::uint32_t>(sx.count);
@@ -268,6 +256,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
     return StatusOk;
   }
   if (sy.count == th) {
+    planOf<C>(plan, cols);
     keepHeight<C>(pSrc, srcStep, x0, w, pDst, dstStep, dx, dw, dh, cols, accum, rowLen);
     return StatusOk;
   }
@@ -298,10 +287,12 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       return StatusOk;
     }
   }
-  const Fixed f = fixedOf(C, ax.srcReduced, ax.dstReduced, ax.taps);
-  if (f.whole != nullptr) cols.whole = f.whole;
-  const float scale = f.ratio != 0.0f ? (gy * f.ratio) / fy
-                                      : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
+  // A dedicated ratio weights its whole periods with its own constants.
+  const FixedRatio* f = fixedRatioOf(C, !std::is_floating_point_v<T>, ax.srcReduced, ax.dstReduced, ax.taps);
+  if (f != nullptr) cols.whole = f->whole;
+  planOf<C>(plan, cols);
+  const float scale = f != nullptr && f->ratio != 0.0f ? (gy * f->ratio) / fy
+                                                       : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
   general<C>(origin, srcStep, x0, w, pDst, dstStep, scale, dx, dy, dw, dh, rows, cols);
   return StatusOk;
 }

@@ -12,6 +12,7 @@
 #ifndef OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
 #define OVK_IMAGE_RESIZE_SUPERSAMPLE_KERNELS_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -244,15 +245,298 @@ void bands(const T* pSrc, std::int64_t srcStep, std::uint32_t width, U* pDst, st
   }
 }
 
+// Whole periods through a LanePlan: a block of periods whose output
+// elements fill a whole number of eight-lane vectors. Each output vector
+// sums its taps in table order, the first one multiplied and every further
+// one fused (the chains of the table-driven forms for these tap counts,
+// lane by lane: a chain that starts at +0 takes its first product exactly,
+// and accumulated values are never -0), and each tap vector is assembled
+// from up to four eight-float windows of the accumulation row by lane
+// permutes, so no gather and no per-element loop remains. A lane of weight
+// 0 adds a zeroed value, so it keeps its sum whatever the row holds.
+
+// Geometry of a plan's block.
+struct PlanBlock {
+  std::uint32_t vectors, taps;
+  std::uint32_t periods;   // per block
+  std::uint32_t srcElems;  // elements a block advances in the row
+  std::uint32_t reach;     // elements a block reads from its start
+};
+
+struct LanePlan {
+  static constexpr int kMaxVectors = 21, kMaxTaps = 4, kMaxWindows = 4;
+  struct Tap {
+    std::int32_t perm[8];                    // lane of its window
+    float weight[8];
+    std::int32_t pick[kMaxWindows - 1][8];   // all ones: the lane is in window 1, 2, 3
+    std::int32_t keep[8];                    // all ones unless the weight is 0
+    std::int32_t offset[kMaxWindows];
+  };
+  PlanBlock block;
+  std::uint32_t windows;  // the most any tap needs
+  bool masked;            // some lane has weight 0
+  Tap tap[kMaxVectors][kMaxTaps];
+};
+
+inline std::uint32_t gcd32(std::uint32_t a, std::uint32_t b) {
+  while (b != 0) {
+    const std::uint32_t r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// The block of a plan: the fewest periods (of `outs` outputs and srcElems
+// row elements each) whose outputs number a multiple of eight, `perVector`
+// to a vector; false when it needs more than maxVectors vectors or t is
+// outside [2, maxTaps].
+inline bool startBlock(PlanBlock& b, std::uint32_t outs, std::uint32_t perVector, std::uint32_t srcElems,
+                       std::uint32_t t, std::uint32_t maxVectors, std::uint32_t maxTaps) {
+  const std::uint32_t n = 8 / gcd32(8, outs) * outs;
+  if (t < 2 || t > maxTaps || n / perVector > maxVectors) return false;
+  b.vectors = n / perVector;
+  b.taps = t;
+  b.periods = n / outs;
+  b.srcElems = b.periods * srcElems;
+  b.reach = 0;
+  return true;
+}
+
+// Tap k of output e of a block (its element from the block start, in units
+// of `unit` elements, and its weight); an output is one element of C
+// channels, or with C 1 and unit 4 one four-channel pixel.
+struct TapAt {
+  std::uint32_t pos;
+  float w;
+};
+inline TapAt tapAt(std::uint32_t e, std::uint32_t k, std::uint32_t C, std::uint32_t unit, std::uint32_t P,
+                   std::uint32_t Q, std::uint32_t t, const std::int32_t* index, const float* weight) {
+  const std::uint32_t g = e / (C * Q), r = e % (C * Q), j = (r / C) * t + k;
+  return {unit * (g * C * P + C * static_cast<std::uint32_t>(index[j]) + r % C), weight[j]};
+}
+
+// Plans the whole periods of a C-channel axis with period P:Q and t taps
+// per destination column (index: the ResizeSpec's table; weight: the
+// weights of whole periods in the same layout). False when the block needs
+// more vectors, taps or windows than a plan holds, or for a split column.
+inline bool buildPlan(LanePlan& plan, int C, std::uint32_t P, std::uint32_t Q, std::uint32_t t,
+                      const std::int32_t* index, const float* weight) {
+  const std::uint32_t outs = static_cast<std::uint32_t>(C) * Q;
+  if (!startBlock(plan.block, outs, 8, static_cast<std::uint32_t>(C) * P, t, LanePlan::kMaxVectors, LanePlan::kMaxTaps))
+    return false;
+  plan.windows = 1;
+  plan.masked = false;
+  for (std::uint32_t v = 0; v < plan.block.vectors; ++v)
+    for (std::uint32_t k = 0; k < t; ++k) {
+      LanePlan::Tap& tp = plan.tap[v][k];
+      std::uint32_t pos[8];
+      for (std::uint32_t l = 0; l < 8; ++l) {
+        const TapAt a = tapAt(8 * v + l, k, static_cast<std::uint32_t>(C), 1, P, Q, t, index, weight);
+        const float w = a.w;
+        if (w < 0.0f) return false;
+        pos[l] = a.pos;
+        tp.weight[l] = w;
+        tp.keep[l] = w == 0.0f ? 0 : -1;
+        plan.masked |= w == 0.0f;
+      }
+      // Windows from the left: each starts at the first position the
+      // earlier ones miss; a lane takes the last window that holds it.
+      std::uint32_t n = 0;
+      for (;;) {
+        bool any = false;
+        std::uint32_t lo = 0;
+        for (std::uint32_t l = 0; l < 8; ++l) {
+          bool covered = false;
+          for (std::uint32_t w = 0; w < n; ++w)
+            covered |= pos[l] >= static_cast<std::uint32_t>(tp.offset[w]) &&
+                       pos[l] < static_cast<std::uint32_t>(tp.offset[w]) + 8;
+          if (!covered && (!any || pos[l] < lo)) lo = pos[l], any = true;
+        }
+        if (!any) break;
+        if (n == LanePlan::kMaxWindows) return false;
+        tp.offset[n++] = static_cast<std::int32_t>(lo);
+        plan.block.reach = std::max(plan.block.reach, lo + 8);
+      }
+      if (n > plan.windows) plan.windows = n;
+      for (std::uint32_t w = n; w < LanePlan::kMaxWindows; ++w) tp.offset[w] = tp.offset[0];
+      for (std::uint32_t l = 0; l < 8; ++l) {
+        std::uint32_t win = 0;
+        for (std::uint32_t w = 0; w < n; ++w)
+          if (pos[l] >= static_cast<std::uint32_t>(tp.offset[w]) && pos[l] < static_cast<std::uint32_t>(tp.offset[w]) + 8)
+            win = w;
+        tp.perm[l] = static_cast<std::int32_t>(pos[l]) - tp.offset[win];
+        for (std::uint32_t w = 1; w < LanePlan::kMaxWindows; ++w) tp.pick[w - 1][l] = win == w ? -1 : 0;
+      }
+    }
+  return true;
+}
+
+// Runs `blocks` blocks of a plan from base (the first element of the first
+// whole period), writing from dst on. NT taps, NW windows per tap, kMasked:
+// some lanes of weight 0.
+template <int NT, int NW, bool kMasked, class T>
+void planBlocks(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
+  const D8 df;
+  const hn::Full256<std::int32_t> di;
+  const auto vs = hn::Set(df, scale);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    for (std::uint32_t v = 0; v < plan.block.vectors; ++v) {
+      V8 acc = hn::Zero(df);
+      for (int k = 0; k < NT; ++k) {
+        const LanePlan::Tap& tp = plan.tap[v][k];
+        const auto perm = hn::IndicesFromVec(df, hn::LoadU(di, tp.perm));
+        V8 x = hn::TableLookupLanes(hn::LoadU(df, base + tp.offset[0]), perm);
+        for (int w = 1; w < NW; ++w) {
+          const auto m = hn::MaskFromVec(hn::BitCast(df, hn::LoadU(di, tp.pick[w - 1])));
+          x = hn::IfThenElse(m, hn::TableLookupLanes(hn::LoadU(df, base + tp.offset[w]), perm), x);
+        }
+        const auto wv = hn::LoadU(df, tp.weight);
+        if constexpr (kMasked) x = hn::And(x, hn::BitCast(df, hn::LoadU(di, tp.keep)));
+        acc = k == 0 ? hn::Mul(wv, x) : hn::MulAdd(wv, x, acc);
+      }
+      storePixels8(hn::Mul(acc, vs), dst + 8 * v);
+    }
+    base += plan.block.srcElems;
+    dst += 8 * plan.block.vectors;
+  }
+}
+
+template <int NT, int NW, class T>
+void planPick(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
+  if (plan.masked) planBlocks<NT, NW, true>(dst, base, plan, blocks, scale);
+  else planBlocks<NT, NW, false>(dst, base, plan, blocks, scale);
+}
+
+template <class T>
+void planPass(T* dst, const float* base, const LanePlan& plan, std::uint32_t blocks, float scale) {
+  using F = void (*)(T*, const float*, const LanePlan&, std::uint32_t, float);
+  // By taps (2 to 4) and windows (up to 2, 3, 4).
+  static constexpr F kForms[3][3] = {{planPick<2, 2, T>, planPick<2, 3, T>, planPick<2, 4, T>},
+                                     {planPick<3, 2, T>, planPick<3, 3, T>, planPick<3, 4, T>},
+                                     {planPick<4, 2, T>, planPick<4, 3, T>, planPick<4, 4, T>}};
+  kForms[plan.block.taps - 2][plan.windows > 2 ? plan.windows - 2 : 0](dst, base, plan, blocks, scale);
+}
+
+// Four-channel whole periods through a PixelPlan: a block of periods whose
+// pixels fill a multiple of four two-pixel vectors. Each half of a vector is
+// one pixel, its taps loaded as 128-bit pixels, weighted and chained as the
+// phase-by-phase form does (from +0, fused; a negative weight -u adds the
+// split column v - u v); four vectors are converted and stored together.
+struct PixelPlan {
+  static constexpr int kMaxVectors = 28, kMaxTaps = 5;
+  struct Tap {
+    std::int32_t lo, hi;  // elements of the two pixels' taps from the block start
+    float weight[8];
+    bool split;           // some lane splits its column
+  };
+  PlanBlock block;
+  bool split;
+  Tap tap[kMaxVectors][kMaxTaps];
+};
+
+// Plans the whole periods of a four-channel axis (as buildPlan). False when
+// the block needs more vectors or taps than a plan holds.
+inline bool buildPixelPlan(PixelPlan& plan, std::uint32_t P, std::uint32_t Q, std::uint32_t t,
+                           const std::int32_t* index, const float* weight) {
+  if (!startBlock(plan.block, Q, 2, 4 * P, t, PixelPlan::kMaxVectors, PixelPlan::kMaxTaps)) return false;
+  plan.split = false;
+  for (std::uint32_t v = 0; v < plan.block.vectors; ++v)
+    for (std::uint32_t k = 0; k < t; ++k) {
+      PixelPlan::Tap& tp = plan.tap[v][k];
+      std::int32_t off[2];
+      for (std::uint32_t h = 0; h < 2; ++h) {
+        const TapAt a = tapAt(2 * v + h, k, 1, 4, P, Q, t, index, weight);
+        const float w = a.w;
+        off[h] = static_cast<std::int32_t>(a.pos);
+        for (int c = 0; c < 4; ++c) tp.weight[4 * h + c] = w;
+        tp.split = (h == 1 && tp.split) || w < 0.0f;
+        plan.split |= w < 0.0f;
+        plan.block.reach = std::max(plan.block.reach, static_cast<std::uint32_t>(off[h]) + 4);
+      }
+      tp.lo = off[0];
+      tp.hi = off[1];
+    }
+  return !plan.split || t == 4;
+}
+
+// Thirty-two values (four vectors) converted like cvtCurrent, saturated to
+// T and stored in order. The packs narrow within 128-bit blocks; one lane
+// permute restores the order.
+template <class T>
+inline void store32(const V8* v, T* dst) {
+  __m256i i[4];
+  for (int q = 0; q < 4; ++q) i[q] = _mm256_cvtps_epi32(v[q].raw);
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(i[0], i[1]), _mm256_packs_epi32(i[2], i[3]));
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permutevar8x32_epi32(b, order));
+  } else {
+    for (int h = 0; h < 2; ++h) {
+      const __m256i p = std::is_same_v<T, std::int16_t> ? _mm256_packs_epi32(i[2 * h], i[2 * h + 1])
+                                                         : _mm256_packus_epi32(i[2 * h], i[2 * h + 1]);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 16 * h), _mm256_permute4x64_epi64(p, 0xD8));
+    }
+  }
+}
+
+template <int NT, bool kSplit, class T>
+void pixelBlocks(T* dst, const float* base, const PixelPlan& plan, std::uint32_t blocks, float scale) {
+  const D8 df;
+  const D4 d4;
+  const auto vs = hn::Set(df, scale);
+  for (std::uint32_t b = 0; b < blocks; ++b) {
+    for (std::uint32_t v = 0; v < plan.block.vectors; v += 4) {
+      V8 out[4];
+      for (int q = 0; q < 4; ++q) {
+        V8 acc = hn::Zero(df);
+        for (int k = 0; k < NT; ++k) {
+          const PixelPlan::Tap& tp = plan.tap[v + q][k];
+          const V8 x = hn::Combine(df, hn::LoadU(d4, base + tp.hi), hn::LoadU(d4, base + tp.lo));
+          const V8 w = hn::LoadU(df, tp.weight);
+          if (kSplit && tp.split) {
+            const auto m = hn::Lt(w, hn::Zero(df));
+            acc = hn::IfThenElse(m, hn::Add(acc, hn::Sub(x, hn::Mul(hn::Neg(w), x))), hn::MulAdd(w, x, acc));
+          } else {
+            acc = hn::MulAdd(w, x, acc);
+          }
+        }
+        out[q] = hn::Mul(acc, vs);
+      }
+      T* d = dst + 8 * v;
+      if constexpr (std::is_same_v<T, float>) {
+        for (int q = 0; q < 4; ++q) hn::StoreU(out[q], df, d + 8 * q);
+      } else {
+        store32(out, d);
+      }
+    }
+    base += plan.block.srcElems;
+    dst += 8 * plan.block.vectors;
+  }
+}
+
+template <class T>
+void pixelPass(T* dst, const float* base, const PixelPlan& plan, std::uint32_t blocks, float scale) {
+  using F = void (*)(T*, const float*, const PixelPlan&, std::uint32_t, float);
+  // By taps (2 to 5); only 8:3 (four taps) splits.
+  static constexpr F kForms[4] = {pixelBlocks<2, false, T>, pixelBlocks<3, false, T>, pixelBlocks<4, false, T>,
+                                  pixelBlocks<5, false, T>};
+  if (plan.split) pixelBlocks<4, true>(dst, base, plan, blocks, scale);
+  else kForms[plan.block.taps - 2](dst, base, plan, blocks, scale);
+}
+
 // Horizontal period of a tile. `whole` holds the weights of the periods a
 // tile covers completely, laid out like `weight`: the table itself, or the
 // fixed weights of a dedicated ratio (the partial periods at a tile's edges
-// always take the table's).
+// always take the table's). `plan` or `pixels`, when set, runs the whole
+// periods in vectors with the weights of `whole`.
 struct Cols {
   std::uint32_t dstPeriod, srcPeriod, taps;
   const std::int32_t* index;
   const float* weight;
   const float* whole;
+  const LanePlan* plan;
+  const PixelPlan* pixels;  // the same for four channels
 };
 
 // Where a tile's pixels fall in the periods of its row: phases [r0, rF) of
@@ -262,7 +546,8 @@ struct Segments {
   bool lead;
   std::uint32_t r0, rF, wholeCount, rE;
   bool trail;
-  std::uint32_t ph;  // srcX mod srcPeriod
+  std::uint32_t ph;     // srcX mod srcPeriod
+  std::uint32_t width;  // srcWidth
 };
 
 inline Segments segments(const Cols& c, std::uint32_t srcX, std::uint32_t srcWidth,
@@ -275,6 +560,7 @@ inline Segments segments(const Cols& c, std::uint32_t srcX, std::uint32_t srcWid
   const std::uint32_t M = down > F ? down : F;
   Segments s;
   s.ph = srcX % P;
+  s.width = srcWidth;
   s.r0 = dstX % Q;
   s.rE = (dstX + dstWidth) % Q == 0 ? Q : (dstX + dstWidth) % Q;
   s.rF = up < E ? Q : s.rE;
@@ -402,7 +688,8 @@ T* phases(T* dst, const float* base, const std::int32_t* index, const float* wei
 // Whole periods with few taps, phase by phase: the weights and offsets of a
 // phase stay in registers while it runs over every period. The sums are
 // the plain chains of tapSum1 and tapSumC for these counts (a chain that
-// starts at +0 takes its first product exactly).
+// starts at +0 takes its first product exactly); a negative weight -u of
+// four channels adds the split column v - u v.
 template <int C, int N, bool kProduct, class T>
 void wholeFixed(T* dst, const float* base, const std::int32_t* index, const float* weight,
                 std::uint32_t P, std::uint32_t Q, std::uint32_t count, float scale) {
@@ -425,7 +712,8 @@ void wholeFixed(T* dst, const float* base, const std::int32_t* index, const floa
         V8 sum = hn::Zero(d8);
         for (int k = 0; k < N; ++k) {
           const V8 v = hn::Combine(d8, hn::LoadU(D4(), b + sp + o[k]), hn::LoadU(D4(), b + o[k]));
-          sum = hn::MulAdd(hn::Set(d8, w[k]), v, sum);
+          sum = w[k] < 0.0f ? hn::Add(sum, hn::Sub(v, hn::Mul(hn::Set(d8, -w[k]), v)))
+                            : hn::MulAdd(hn::Set(d8, w[k]), v, sum);
         }
         storePixelPair(hn::Mul(sum, hn::Set(d8, scale)), d, d + sq);
         b += 2 * sp;
@@ -440,7 +728,11 @@ void wholeFixed(T* dst, const float* base, const std::int32_t* index, const floa
       } else {
         const D4 d4;
         V4 sum = hn::Zero(d4);
-        for (int k = 0; k < N; ++k) sum = hn::MulAdd(hn::Set(d4, w[k]), hn::LoadU(d4, b + o[k]), sum);
+        for (int k = 0; k < N; ++k) {
+          const V4 v = hn::LoadU(d4, b + o[k]);
+          sum = w[k] < 0.0f ? hn::Add(sum, hn::Sub(v, hn::Mul(hn::Set(d4, -w[k]), v)))
+                            : hn::MulAdd(hn::Set(d4, w[k]), v, sum);
+        }
         storePixel4(hn::Mul(sum, hn::Set(d4, scale)), d);
       }
       b += static_cast<std::size_t>(C) * P;
@@ -485,11 +777,33 @@ void tablePass(const float* acc, T* dst, const Cols& c, const Segments& g, float
     dst = phases<O, C>(dst, base, c.index, c.weight, n, g.r0, g.rF, scale, true);
     base += static_cast<std::int64_t>(C) * P;
   }
-  if (g.wholeCount > 0 && wholeFast<O, C>(dst, base, c, g.wholeCount, scale)) {
-    dst += static_cast<std::size_t>(C) * Q * g.wholeCount;
-    base += static_cast<std::int64_t>(C) * P * g.wholeCount;
+  std::uint32_t whole = g.wholeCount;
+  // Blocks whose loads stay inside the row's accumulated elements.
+  auto blocksOf = [&](const PlanBlock& p) {
+    const std::int64_t avail = static_cast<std::int64_t>(C) * g.width - (base - acc);
+    if (avail < static_cast<std::int64_t>(p.reach)) return 0u;
+    return std::min<std::uint32_t>(whole / p.periods, static_cast<std::uint32_t>((avail - p.reach) / p.srcElems + 1));
+  };
+  auto advance = [&](const PlanBlock& p, std::uint32_t blocks) {
+    dst += static_cast<std::size_t>(8) * p.vectors * blocks;
+    base += static_cast<std::int64_t>(p.srcElems) * blocks;
+    whole -= blocks * p.periods;
+  };
+  if (whole > 0 && c.plan != nullptr) {
+    const std::uint32_t blocks = blocksOf(c.plan->block);
+    planPass(dst, base, *c.plan, blocks, scale);
+    advance(c.plan->block, blocks);
+  }
+  if (whole > 0 && c.pixels != nullptr) {
+    const std::uint32_t blocks = blocksOf(c.pixels->block);
+    pixelPass(dst, base, *c.pixels, blocks, scale);
+    advance(c.pixels->block, blocks);
+  }
+  if (whole > 0 && wholeFast<O, C>(dst, base, c, whole, scale)) {
+    dst += static_cast<std::size_t>(C) * Q * whole;
+    base += static_cast<std::int64_t>(C) * P * whole;
   } else {
-    for (std::uint32_t k = 0; k < g.wholeCount; ++k) {
+    for (std::uint32_t k = 0; k < whole; ++k) {
       dst = phases<O, C>(dst, base, c.index, c.whole, n, 0, Q, scale, false);
       base += static_cast<std::int64_t>(C) * P;
     }
@@ -565,6 +879,24 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
         const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(sum, one), hn::And(hn::ShiftRight<2>(sum), one)));
         hn::StoreU(hn::DemoteTo(dn, hn::BitCast(ds, q)), dn, d + x);
       }
+    } else {
+      // Eight blocks per step: each pair of 16-bit samples read as one
+      // 32-bit lane, split by shifts (arithmetic for 16s).
+      const hn::Full256<std::int32_t> di;
+      const hn::Rebind<T, decltype(di)> dn;
+      const auto one = hn::Set(di, 1);
+      auto pairSum = [&](const T* r) {
+        const auto v = hn::LoadU(di, reinterpret_cast<const std::int32_t*>(r));
+        if constexpr (std::is_signed_v<T>)
+          return hn::Add(hn::ShiftRight<16>(hn::ShiftLeft<16>(v)), hn::ShiftRight<16>(v));
+        else
+          return hn::Add(hn::And(v, hn::Set(di, 0xFFFF)), hn::BitCast(di, hn::ShiftRight<16>(hn::BitCast(hn::Full256<std::uint32_t>(), v))));
+      };
+      for (; x + 8 <= srcWidth / 2; x += 8) {
+        const auto s = hn::Add(pairSum(r0 + 2 * x), pairSum(r1 + 2 * x));
+        const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(s, one), hn::And(hn::ShiftRight<2>(s), one)));
+        hn::StoreU(hn::DemoteTo(dn, q), dn, d + x);
+      }
     }
     for (; x < srcWidth / 2; ++x) {
       const std::int32_t s = static_cast<std::int32_t>(r0[2 * x]) + r0[2 * x + 1] + r1[2 * x] + r1[2 * x + 1];
@@ -585,10 +917,17 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
       for (std::uint32_t i = 0; i < dstHeight; ++i) {
         const float* r0 = rowPtr(first, srcStep, 2 * static_cast<std::int64_t>(i));
         const float* r1 = rowPtr(r0, srcStep, 1);
-        float* b = rows.accum;
-        for (std::uint32_t k = 0; k < srcWidth; ++k) b[k] = r0[k] + r1[k];
         float* d = rowPtr(pDst, dstStep, i);
-        for (std::uint32_t x = 0; x < srcWidth / 2; ++x) d[x] = scale * (b[2 * x] + b[2 * x + 1]);
+        std::uint32_t x = 0;
+        const D8 d8;
+        // Column sums of even and odd columns, then their pair sums.
+        for (; x + 8 <= srcWidth / 2; x += 8) {
+          V8 e0, o0, e1, o1;
+          hn::LoadInterleaved2(d8, r0 + 2 * x, e0, o0);
+          hn::LoadInterleaved2(d8, r1 + 2 * x, e1, o1);
+          hn::StoreU(hn::Mul(hn::Set(d8, scale), hn::Add(hn::Add(e0, e1), hn::Add(o0, o1))), d8, d + x);
+        }
+        for (; x < srcWidth / 2; ++x) d[x] = scale * ((r0[2 * x] + r1[2 * x]) + (r0[2 * x + 1] + r1[2 * x + 1]));
       }
     } else {
       mean2x2(first, srcStep, srcWidth, pDst, dstStep, dstHeight);
