@@ -87,23 +87,63 @@ inline float fromKey(std::uint32_t k) {
 // (mh removals, the mh entering values sorted and merged in per output);
 // larger windows count keys in three histogram levels (bits 31..21, 20..10,
 // 9..0) and rescan the finer levels only when the median's bins change.
-// Every method gives the key of rank N / 2; each run starts from its first
-// window. `work` is 4-byte aligned, floatGeneralBytes() long.
+// Two-dimensional windows keep the first window of a row run and move it
+// down to the next row of the same columns (mw values out, mw in). Every
+// method gives the key of rank N / 2. `work` is 4-byte aligned,
+// floatGeneralBytes() long, and starts with the state of the last run.
 inline std::int64_t floatGeneralBytes(int mw, int mh) {
   const std::int64_t n = static_cast<std::int64_t>(mw) * mh;
-  if (mw == 1 || mh == 1) return 4 * n;
-  if (n <= 624) return 4 * (2 * n + std::max(mw, mh));
-  return 4 * (2048 + 2048 + 1024) + 4 * n;
+  if (mw == 1 || mh == 1) return 64 + 4 * n;
+  if (n <= 624) return 64 + 4 * (3 * n + std::max(mw, mh) + mw);
+  return 64 + 4 * (2048 + 2048 + 2048 + 1024) + 8 * n;
 }
 
 struct FloatGeneral {
   using U = std::uint32_t;
-  static void run(const float* const* r, float* out, int n, int mw, int mh, U* work) {
+  // The last run (row y, first column x0; y of INT64_MIN: none) and the
+  // kept first window's coarse selection and row slot.
+  struct State {
+    std::int64_t y, x0;
+    std::int32_t b0, c0, t, unused;
+  };
+  static constexpr int kHead = 16;  // words before the arrays
+  static void reset(U* work) {
+    const State st{INT64_MIN, INT64_MIN, 0, 0, 0, 0};
+    std::memcpy(work, &st, sizeof st);
+  }
+  static void run(const float* const* r, float* out, int n, int mw, int mh, U* work, std::int64_t y,
+                  std::int64_t x0) {
     const int N = mw * mh;
-    if (mh == 1) rowWindow(r[0], out, n, N, work);
-    else if (mw == 1) column(r, out, n, mh, work);
-    else if (N <= 624) sortedWindow(r, out, n, mw, mh, work);
-    else histogram(r, out, n, mw, mh, work);
+    State st;
+    std::memcpy(&st, work, sizeof st);
+    const bool down = st.y != INT64_MIN && y == st.y + 1 && x0 == st.x0;
+    U* area = work + kHead;
+    if (mh == 1) rowWindow(r[0], out, n, N, area);
+    else if (mw == 1) column(r, out, n, mh, area);
+    else if (N <= 624) sortedWindow(r, out, n, mw, mh, area, down);
+    else histogram(r, out, n, mw, mh, area, down, st);
+    st.y = y;
+    st.x0 = x0;
+    std::memcpy(work, &st, sizeof st);
+  }
+  // Merges the sorted a (na) and e (ne) into out, a's value first among
+  // equals.
+  static void mergeInto(const U* a, int na, const U* e, int ne, U* out) {
+    int i = 0, k = 0, o = 0;
+    while (i < na && k < ne) out[o++] = e[k] >= a[i] ? a[i++] : e[k++];
+    while (i < na) out[o++] = a[i++];
+    while (k < ne) out[o++] = e[k++];
+  }
+  // Removes the first element equal to v from the sorted w of len values.
+  static void removeOne(U* w, int len, U v) {
+    const int k = static_cast<int>(std::lower_bound(w, w + len, v) - w);
+    if (k < len) std::memmove(w + k, w + k + 1, sizeof(U) * (len - k - 1));
+  }
+  // The coarse bin of rank `rank` found again from b: c counts the keys in
+  // bins 0 .. b.
+  static void refind(const std::int32_t* coarse, int rank, int& b, std::int32_t& c) {
+    while (c > rank) c -= coarse[b--];
+    while (c <= rank) c += coarse[++b];
   }
   static void rowWindow(const float* s, float* out, int n, int N, U* w) {
     const int rank = N / 2;
@@ -112,7 +152,7 @@ struct FloatGeneral {
     out[0] = fromKey(w[rank]);
     for (int x = 1; x < n; ++x) {
       const U leave = orderKey(s[x - 1]), enter = orderKey(s[x - 1 + N]);
-      int k = static_cast<int>(std::lower_bound(w, w + N, leave) - w);
+      int k = std::min(static_cast<int>(std::lower_bound(w, w + N, leave) - w), N - 1);
       if (w[k] > enter) {
         for (; k > 0 && w[k - 1] > enter; --k) w[k] = w[k - 1];
       } else {
@@ -141,48 +181,80 @@ struct FloatGeneral {
       }
     }
   }
-  static void sortedWindow(const float* const* r, float* out, int n, int mw, int mh, U* work) {
+  static void sortedWindow(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down) {
     const int N = mw * mh, rank = N / 2;
-    U *run = work, *merge = work + N, *enter = work + 2 * N;
-    for (int j = 0, t = 0; j < mh; ++j)
-      for (int i = 0; i < mw; ++i) run[t++] = orderKey(r[j][i]);
-    std::sort(run, run + N);
+    U *start = area, *run = area + N, *merge = area + 2 * N, *enter = area + 3 * N, *top = enter + std::max(mw, mh);
+    if (down) {
+      // The top row of the previous run's first window leaves, the bottom
+      // row of this one enters.
+      for (int j = 0; j < mw; ++j) {
+        removeOne(start, N - j, top[j]);
+        enter[j] = orderKey(r[mh - 1][j]);
+      }
+      std::sort(enter, enter + mw);
+      mergeInto(start, N - mw, enter, mw, merge);
+      std::memcpy(start, merge, sizeof(U) * N);
+    } else {
+      for (int j = 0, t = 0; j < mh; ++j)
+        for (int i = 0; i < mw; ++i) start[t++] = orderKey(r[j][i]);
+      std::sort(start, start + N);
+    }
+    for (int j = 0; j < mw; ++j) top[j] = orderKey(r[0][j]);
+    std::memcpy(run, start, sizeof(U) * N);
     out[0] = fromKey(run[rank]);
     for (int x = 1; x < n; ++x) {
-      int len = N;
-      for (int j = 0; j < mh; ++j, --len) {
-        const U leave = orderKey(r[j][x - 1]);
+      for (int j = 0; j < mh; ++j) {
+        removeOne(run, N - j, orderKey(r[j][x - 1]));
         enter[j] = orderKey(r[j][x - 1 + mw]);
-        const int k = static_cast<int>(std::lower_bound(run, run + len, leave) - run);
-        std::memmove(run + k, run + k + 1, sizeof(U) * (len - k - 1));
       }
       std::sort(enter, enter + mh);
-      int i = 0, e = 0, o = 0;
-      while (i < len && e < mh) merge[o++] = enter[e] >= run[i] ? run[i++] : enter[e++];
-      while (i < len) merge[o++] = run[i++];
-      while (e < mh) merge[o++] = enter[e++];
+      mergeInto(run, N - mh, enter, mh, merge);
       std::memcpy(run, merge, sizeof(U) * N);
       out[x] = fromKey(run[rank]);
     }
   }
-  static void histogram(const float* const* r, float* out, int n, int mw, int mh, U* work) {
+  static void histogram(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down, State& st) {
     const int N = mw * mh, rank = N / 2;
-    auto* coarse = reinterpret_cast<std::int32_t*>(work);
+    auto* coarse0 = reinterpret_cast<std::int32_t*>(area);
+    std::int32_t* coarse = coarse0 + 2048;
     std::int32_t* fine = coarse + 2048;
     std::int32_t* finest = fine + 2048;
-    U* keys = work + 5120;  // column j, row i at j * mh + i
-    std::memset(coarse, 0, 2048 * sizeof(std::int32_t));
-    for (int j = 0; j < mw; ++j)
-      for (int i = 0; i < mh; ++i) {
-        const U k = orderKey(r[i][j]);
-        keys[j * mh + i] = k;
-        ++coarse[k >> 21];
-      }
+    U* keys0 = area + 7168;  // the run's first window: column j, row slot i at j * mh + i
+    U* keys = keys0 + N;     // the current window
     // Coarse bin b with c the count of keys in bins 0 .. b: the smallest b
     // with c > rank.
-    int b = 0;
-    std::int32_t c = coarse[0];
-    while (c <= rank) c += coarse[++b];
+    if (down) {
+      // Row slot t holds the top row that leaves; the bottom row enters.
+      int dOut = 0, dIn = 0;
+      for (int j = 0; j < mw; ++j) {
+        U& k = keys0[j * mh + st.t];
+        const U now = orderKey(r[mh - 1][j]);
+        --coarse0[k >> 21];
+        ++coarse0[now >> 21];
+        dOut += static_cast<int>(k >> 21) <= st.b0;
+        dIn += static_cast<int>(now >> 21) <= st.b0;
+        k = now;
+      }
+      st.t = st.t + 1 == mh ? 0 : st.t + 1;
+      st.c0 += dIn - dOut;
+      refind(coarse0, rank, st.b0, st.c0);
+    } else {
+      std::memset(coarse0, 0, 2048 * sizeof(std::int32_t));
+      for (int j = 0; j < mw; ++j)
+        for (int i = 0; i < mh; ++i) {
+          const U k = orderKey(r[i][j]);
+          keys0[j * mh + i] = k;
+          ++coarse0[k >> 21];
+        }
+      st.b0 = 0;
+      st.c0 = coarse0[0];
+      while (st.c0 <= rank) st.c0 += coarse0[++st.b0];
+      st.t = 0;
+    }
+    std::memcpy(keys, keys0, sizeof(U) * N);
+    std::memcpy(coarse, coarse0, 2048 * sizeof(std::int32_t));
+    int b = st.b0;
+    std::int32_t c = st.c0;
     bool fineOk = false, finestOk = false;
     int f = 0, g = 0;
     std::int32_t fineBase = 0;
@@ -234,8 +306,7 @@ struct FloatGeneral {
       // count: the bin is found again from its old place either way.
       const int oldB = b;
       c += dIn - dOut;
-      while (c > rank) c -= coarse[b--];
-      while (c <= rank) c += coarse[++b];
+      refind(coarse, rank, b, c);
       if (dIn != dOut || b != oldB) fineOk = finestOk = false;
       out[x] = fromKey(select());
     }
@@ -350,7 +421,8 @@ struct Kernels {
       }
       (void)work;
     } else if constexpr (std::is_same_v<T, float>) {
-      FloatGeneral::run(r, out, n, mw, mh, reinterpret_cast<std::uint32_t*>(work));
+      // Reached through runRegion, which passes the row and column.
+      (void)r, (void)out, (void)n, (void)work;
     } else {
       for (int x = 0; x < n; ++x) {
         T* p = work;
@@ -484,9 +556,19 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   workBytes = workBytes > static_cast<std::size_t>(gw) ? workBytes - gw : 0;
   const window::Frame f{W, H, 1, mw, mh, (mw - 1) / 2, (mh - 1) / 2, kind, inMem};
   const auto fn = Kernels<T>::table[shape];
+  constexpr bool kFloat = std::is_same_v<T, float>;
+  const bool floatGeneral = kFloat && shape == kGeneral;
+  auto* state = reinterpret_cast<std::uint32_t*>(gen);
+  if (floatGeneral) FloatGeneral::reset(state);
   window::slide<T, T, window::kCopy>(
       src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
       [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+        if constexpr (kFloat) {
+          if (floatGeneral) {
+            FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+            return;
+          }
+        }
         fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
       });
 }

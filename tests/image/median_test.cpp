@@ -178,10 +178,17 @@ TEST(MedianBorder, FloatMasks) {
   // two-dimensional windows of up to 624 values and from 625 on).
   const Mask large[] = {{623, 1}, {625, 1}, {1, 623}, {1, 625}, {23, 27}, {25, 25}, {3, 17}, {41, 17}, {9, 1}};
   for (const Mask& m : large)
-    for (int b : {int{BorderReplicate}, BorderConstant | BorderInMemTop}) {
+    for (int b : {int{BorderReplicate}, int{BorderConstant}}) {  // windows beyond the image's margin
       check<float>(37, 6, m.w, m.h, b, false, seed++);
       const bool ip = seed % 2 == 0;
       check<float>(5, 3, m.w, m.h, b, ip, seed++);
+    }
+  // Taller regions of many levels: two-dimensional windows moved down row
+  // after row (even seeds give 65536 levels).
+  for (const Mask& m : {Mask{5, 7}, Mask{9, 3}, Mask{23, 27}, Mask{41, 17}})
+    for (int b : {int{BorderReplicate}, int{BorderConstant}}) {
+      seed += seed % 2;
+      check<float>(30, 33, m.w, m.h, b, false, seed++);
     }
   const float inf = INFINITY, nan = std::nanf("");
   for (const Mask& m : {Mask{3, 3}, Mask{5, 5}, Mask{7, 7}, Mask{3, 5}}) {
