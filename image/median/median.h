@@ -73,6 +73,245 @@ inline bool before(T a, T b) {
   if constexpr (std::is_same_v<T, float>) return orderKey(a) < orderKey(b);
   else return a < b;
 }
+inline float fromKey(std::uint32_t k) {
+  const std::uint32_t b = (k & 0x80000000u) ? (k & 0x7FFFFFFFu) : ~k;
+  float v;
+  std::memcpy(&v, &b, sizeof v);
+  return v;
+}
+
+// Float general masks, on order keys: a row mask keeps its window sorted
+// and moves one value per output; a column mask selects per output (passes
+// of exchanges up to the middle, or repeated minimum extraction from 625
+// values on); a two-dimensional window of up to 624 values stays sorted
+// (mh removals, the mh entering values sorted and merged in per output);
+// larger windows count keys in three histogram levels (bits 31..21, 20..10,
+// 9..0) and rescan the finer levels only when the median's bins change.
+// Two-dimensional windows keep the first window of a row run and move it
+// down to the next row of the same columns (mw values out, mw in). Every
+// method gives the key of rank N / 2. `work` is 4-byte aligned,
+// floatGeneralBytes() long, and starts with the state of the last run.
+inline std::int64_t floatGeneralBytes(int mw, int mh) {
+  const std::int64_t n = static_cast<std::int64_t>(mw) * mh;
+  if (mw == 1 || mh == 1) return 64 + 4 * n;
+  if (n <= 624) return 64 + 4 * (3 * n + std::max(mw, mh) + mw);
+  return 64 + 4 * (2048 + 2048 + 2048 + 1024) + 8 * n;
+}
+
+struct FloatGeneral {
+  using U = std::uint32_t;
+  // The last run (row y, first column x0; y of INT64_MIN: none) and the
+  // kept first window's coarse selection and row slot.
+  struct State {
+    std::int64_t y, x0;
+    std::int32_t b0, c0, t, unused;
+  };
+  static constexpr int kHead = 16;  // words before the arrays
+  static void reset(U* work) {
+    const State st{INT64_MIN, INT64_MIN, 0, 0, 0, 0};
+    std::memcpy(work, &st, sizeof st);
+  }
+  static void run(const float* const* r, float* out, int n, int mw, int mh, U* work, std::int64_t y,
+                  std::int64_t x0) {
+    const int N = mw * mh;
+    State st;
+    std::memcpy(&st, work, sizeof st);
+    const bool down = st.y != INT64_MIN && y == st.y + 1 && x0 == st.x0;
+    U* area = work + kHead;
+    if (mh == 1) rowWindow(r[0], out, n, N, area);
+    else if (mw == 1) column(r, out, n, mh, area);
+    else if (N <= 624) sortedWindow(r, out, n, mw, mh, area, down);
+    else histogram(r, out, n, mw, mh, area, down, st);
+    st.y = y;
+    st.x0 = x0;
+    std::memcpy(work, &st, sizeof st);
+  }
+  // Merges the sorted a (na) and e (ne) into out, a's value first among
+  // equals.
+  static void mergeInto(const U* a, int na, const U* e, int ne, U* out) {
+    int i = 0, k = 0, o = 0;
+    while (i < na && k < ne) out[o++] = e[k] >= a[i] ? a[i++] : e[k++];
+    while (i < na) out[o++] = a[i++];
+    while (k < ne) out[o++] = e[k++];
+  }
+  // Removes the first element equal to v from the sorted w of len values.
+  static void removeOne(U* w, int len, U v) {
+    const int k = static_cast<int>(std::lower_bound(w, w + len, v) - w);
+    if (k < len) std::memmove(w + k, w + k + 1, sizeof(U) * (len - k - 1));
+  }
+  // The coarse bin of rank `rank` found again from b: c counts the keys in
+  // bins 0 .. b.
+  static void refind(const std::int32_t* coarse, int rank, int& b, std::int32_t& c) {
+    while (c > rank) c -= coarse[b--];
+    while (c <= rank) c += coarse[++b];
+  }
+  static void rowWindow(const float* s, float* out, int n, int N, U* w) {
+    const int rank = N / 2;
+    for (int i = 0; i < N; ++i) w[i] = orderKey(s[i]);
+    std::sort(w, w + N);
+    out[0] = fromKey(w[rank]);
+    for (int x = 1; x < n; ++x) {
+      const U leave = orderKey(s[x - 1]), enter = orderKey(s[x - 1 + N]);
+      int k = std::min(static_cast<int>(std::lower_bound(w, w + N, leave) - w), N - 1);
+      if (w[k] > enter) {
+        for (; k > 0 && w[k - 1] > enter; --k) w[k] = w[k - 1];
+      } else {
+        for (; k + 1 < N && w[k + 1] < enter; ++k) w[k] = w[k + 1];
+      }
+      w[k] = enter;
+      out[x] = fromKey(w[rank]);
+    }
+  }
+  static void column(const float* const* r, float* out, int n, int mh, U* a) {
+    const int ry = mh / 2;
+    for (int x = 0; x < n; ++x) {
+      for (int j = 0; j < mh; ++j) a[j] = orderKey(r[j][x]);
+      if (mh <= 624) {
+        for (int i = 0; i <= ry; ++i)
+          for (int j = i + 1; j < mh; ++j)
+            if (a[i] > a[j]) std::swap(a[i], a[j]);
+        out[x] = fromKey(a[ry]);
+      } else {
+        int len = mh;
+        for (int t = 0; t < ry; ++t, --len) {
+          const int m = static_cast<int>(std::min_element(a, a + len) - a);
+          std::memmove(a + m, a + m + 1, sizeof(U) * (len - m - 1));
+        }
+        out[x] = fromKey(*std::min_element(a, a + ry + 1));
+      }
+    }
+  }
+  static void sortedWindow(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down) {
+    const int N = mw * mh, rank = N / 2;
+    U *start = area, *run = area + N, *merge = area + 2 * N, *enter = area + 3 * N, *top = enter + std::max(mw, mh);
+    if (down) {
+      // The top row of the previous run's first window leaves, the bottom
+      // row of this one enters.
+      for (int j = 0; j < mw; ++j) {
+        removeOne(start, N - j, top[j]);
+        enter[j] = orderKey(r[mh - 1][j]);
+      }
+      std::sort(enter, enter + mw);
+      mergeInto(start, N - mw, enter, mw, merge);
+      std::memcpy(start, merge, sizeof(U) * N);
+    } else {
+      for (int j = 0, t = 0; j < mh; ++j)
+        for (int i = 0; i < mw; ++i) start[t++] = orderKey(r[j][i]);
+      std::sort(start, start + N);
+    }
+    for (int j = 0; j < mw; ++j) top[j] = orderKey(r[0][j]);
+    std::memcpy(run, start, sizeof(U) * N);
+    out[0] = fromKey(run[rank]);
+    for (int x = 1; x < n; ++x) {
+      for (int j = 0; j < mh; ++j) {
+        removeOne(run, N - j, orderKey(r[j][x - 1]));
+        enter[j] = orderKey(r[j][x - 1 + mw]);
+      }
+      std::sort(enter, enter + mh);
+      mergeInto(run, N - mh, enter, mh, merge);
+      std::memcpy(run, merge, sizeof(U) * N);
+      out[x] = fromKey(run[rank]);
+    }
+  }
+  static void histogram(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down, State& st) {
+    const int N = mw * mh, rank = N / 2;
+    auto* coarse0 = reinterpret_cast<std::int32_t*>(area);
+    std::int32_t* coarse = coarse0 + 2048;
+    std::int32_t* fine = coarse + 2048;
+    std::int32_t* finest = fine + 2048;
+    U* keys0 = area + 7168;  // the run's first window: column j, row slot i at j * mh + i
+    U* keys = keys0 + N;     // the current window
+    // Coarse bin b with c the count of keys in bins 0 .. b: the smallest b
+    // with c > rank.
+    if (down) {
+      // Row slot t holds the top row that leaves; the bottom row enters.
+      int dOut = 0, dIn = 0;
+      for (int j = 0; j < mw; ++j) {
+        U& k = keys0[j * mh + st.t];
+        const U now = orderKey(r[mh - 1][j]);
+        --coarse0[k >> 21];
+        ++coarse0[now >> 21];
+        dOut += static_cast<int>(k >> 21) <= st.b0;
+        dIn += static_cast<int>(now >> 21) <= st.b0;
+        k = now;
+      }
+      st.t = st.t + 1 == mh ? 0 : st.t + 1;
+      st.c0 += dIn - dOut;
+      refind(coarse0, rank, st.b0, st.c0);
+    } else {
+      std::memset(coarse0, 0, 2048 * sizeof(std::int32_t));
+      for (int j = 0; j < mw; ++j)
+        for (int i = 0; i < mh; ++i) {
+          const U k = orderKey(r[i][j]);
+          keys0[j * mh + i] = k;
+          ++coarse0[k >> 21];
+        }
+      st.b0 = 0;
+      st.c0 = coarse0[0];
+      while (st.c0 <= rank) st.c0 += coarse0[++st.b0];
+      st.t = 0;
+    }
+    std::memcpy(keys, keys0, sizeof(U) * N);
+    std::memcpy(coarse, coarse0, 2048 * sizeof(std::int32_t));
+    int b = st.b0;
+    std::int32_t c = st.c0;
+    bool fineOk = false, finestOk = false;
+    int f = 0, g = 0;
+    std::int32_t fineBase = 0;
+    auto select = [&]() -> U {
+      if (coarse[b] == 1)
+        for (int t = 0;; ++t)
+          if (static_cast<int>(keys[t] >> 21) == b) return keys[t];
+      if (!fineOk) {
+        std::memset(fine, 0, 2048 * sizeof(std::int32_t));
+        for (int t = 0; t < N; ++t)
+          if (static_cast<int>(keys[t] >> 21) == b) ++fine[(keys[t] >> 10) & 0x7FF];
+        fineBase = c - coarse[b];
+        for (f = 0; fineBase + fine[f] <= rank; ++f) fineBase += fine[f];
+        fineOk = true;
+        finestOk = false;
+      }
+      const U top = (static_cast<U>(b) << 11) | static_cast<U>(f);
+      if (fine[f] == 1)
+        for (int t = 0;; ++t)
+          if ((keys[t] >> 10) == top) return keys[t];
+      if (!finestOk) {
+        std::memset(finest, 0, 1024 * sizeof(std::int32_t));
+        for (int t = 0; t < N; ++t)
+          if ((keys[t] >> 10) == top) ++finest[keys[t] & 0x3FF];
+        std::int32_t cum = fineBase;
+        for (g = 0; cum + finest[g] <= rank; ++g) cum += finest[g];
+        finestOk = true;
+      }
+      return (top << 10) | static_cast<U>(g);
+    };
+    out[0] = fromKey(select());
+    int slot = 0;
+    for (int x = 1; x < n; ++x) {
+      int dOut = 0, dIn = 0;
+      U* col = keys + slot * mh;
+      for (int i = 0; i < mh; ++i) {
+        const U old = col[i], now = orderKey(r[i][x - 1 + mw]);
+        --coarse[old >> 21];
+        ++coarse[now >> 21];
+        col[i] = now;
+        const int ob = static_cast<int>(old >> 21), nb = static_cast<int>(now >> 21);
+        dOut += ob <= b;
+        dIn += nb <= b;
+        if (ob == b || nb == b) fineOk = finestOk = false;
+      }
+      slot = slot + 1 == mw ? 0 : slot + 1;
+      // The median's bin moves when the count at or below it changes, and
+      // also when keys of that bin give way to lower ones at an equal
+      // count: the bin is found again from its old place either way.
+      const int oldB = b;
+      c += dIn - dOut;
+      refind(coarse, rank, b, c);
+      if (dIn != dOut || b != oldB) fineOk = finestOk = false;
+      out[x] = fromKey(select());
+    }
+  }
+};
 
 // Mask classes; the table of row functions is indexed by them.
 enum Shape { k1x3, k1x5, k3x1, k5x1, k3x3, k5x5, kGeneral };
@@ -181,6 +420,9 @@ struct Kernels {
         }
       }
       (void)work;
+    } else if constexpr (std::is_same_v<T, float>) {
+      // Reached through runRegion, which passes the row and column.
+      (void)r, (void)out, (void)n, (void)work;
     } else {
       for (int x = 0; x < n; ++x) {
         T* p = work;
@@ -197,7 +439,9 @@ struct Kernels {
 
 // Work of the general kernel (elements of T).
 inline std::int64_t generalWork(int shape, int mw, int mh, int esz) {
-  return shape == kGeneral && esz > 1 ? up32(static_cast<std::int64_t>(mw) * mh * esz) : 0;
+  if (shape != kGeneral || esz == 1) return 0;
+  if (esz == 4) return up32(floatGeneralBytes(mw, mh)) + 32;  // room to align
+  return up32(static_cast<std::int64_t>(mw) * mh * esz);
 }
 
 // The query's total for one channel, 64-bit.
@@ -305,14 +549,26 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   if (H < 1) return;
   const int shape = shapeOf(mw, mh);
   const std::int64_t gw = generalWork(shape, mw, mh, sizeof(T));
-  T* gen = reinterpret_cast<T*>(work);
+  // The float general kernel's area starts on 32 bytes within its share.
+  T* gen = reinterpret_cast<T*>(sizeof(T) == 4 ? (reinterpret_cast<std::uintptr_t>(work) + 31) & ~std::uintptr_t{31}
+                                               : reinterpret_cast<std::uintptr_t>(work));
   work += gw;
   workBytes = workBytes > static_cast<std::size_t>(gw) ? workBytes - gw : 0;
   const window::Frame f{W, H, 1, mw, mh, (mw - 1) / 2, (mh - 1) / 2, kind, inMem};
   const auto fn = Kernels<T>::table[shape];
+  constexpr bool kFloat = std::is_same_v<T, float>;
+  const bool floatGeneral = kFloat && shape == kGeneral;
+  auto* state = reinterpret_cast<std::uint32_t*>(gen);
+  if (floatGeneral) FloatGeneral::reset(state);
   window::slide<T, T, window::kCopy>(
       src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
       [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+        if constexpr (kFloat) {
+          if (floatGeneral) {
+            FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+            return;
+          }
+        }
         fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
       });
 }

@@ -174,6 +174,22 @@ TEST(MedianBorder, FloatMasks) {
         check<float>(29, 21, m.w, m.h, b, ip, seed++);
         check<float>(4, 4, m.w, m.h, b, ip, seed++);
       }
+  // General masks on both sides of the method thresholds (row, column and
+  // two-dimensional windows of up to 624 values and from 625 on).
+  const Mask large[] = {{623, 1}, {625, 1}, {1, 623}, {1, 625}, {23, 27}, {25, 25}, {3, 17}, {41, 17}, {9, 1}};
+  for (const Mask& m : large)
+    for (int b : {int{BorderReplicate}, int{BorderConstant}}) {  // windows beyond the image's margin
+      check<float>(37, 6, m.w, m.h, b, false, seed++);
+      const bool ip = seed % 2 == 0;
+      check<float>(5, 3, m.w, m.h, b, ip, seed++);
+    }
+  // Taller regions of many levels: two-dimensional windows moved down row
+  // after row (even seeds give 65536 levels).
+  for (const Mask& m : {Mask{5, 7}, Mask{9, 3}, Mask{23, 27}, Mask{41, 17}})
+    for (int b : {int{BorderReplicate}, int{BorderConstant}}) {
+      seed += seed % 2;
+      check<float>(30, 33, m.w, m.h, b, false, seed++);
+    }
   const float inf = INFINITY, nan = std::nanf("");
   for (const Mask& m : {Mask{3, 3}, Mask{5, 5}, Mask{7, 7}, Mask{3, 5}}) {
     std::vector<float> src(64);
@@ -195,6 +211,42 @@ TEST(MedianBorder, FloatMasks) {
                                            buf.data()),
             StatusStepNotElementMultiple);
   EXPECT_EQ(img[32], 1.0f);
+}
+
+// Order keys in the general masks: -0 ranks below +0 and NaN with its sign
+// beyond the infinities, so the result is the exact bits of the median
+// rank; across a row the window moves one column per output.
+TEST(MedianBorder, FloatGeneralOrderKeys) {
+  const float nan = std::nanf(""), negNan = -std::nanf("");
+  struct Case {
+    int w, h;
+  } masks[] = {{25, 25}, {7, 7}, {49, 1}, {1, 49}, {1, 625}, {627, 1}};
+  for (const Case& m : masks) {
+    const int n = m.w * m.h;
+    for (int zeros : {n / 2 + 1, n / 2}) {
+      // A window of `zeros` values -0.0 and the rest +0.0, then one of NaNs
+      // of both signs around the same split.
+      std::vector<float> src(static_cast<size_t>(m.w + 2) * m.h, 0.0f);
+      int k = 0;
+      for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) src[static_cast<size_t>(y) * (m.w + 2) + x] = k++ < zeros ? -0.0f : 0.0f;
+      int size = 0;
+      ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({1, 1}, {m.w, m.h}, Type32f, 1, &size), StatusOk);
+      ovktest::Guarded<uint8_t> buf(size);
+      float out = 1.0f;
+      const int step = (m.w + 2) * 4;
+      const float* centre = src.data() + static_cast<size_t>(m.h / 2) * (m.w + 2) + m.w / 2;
+      ASSERT_EQ(ovkiFilterMedianBorder_32f_C1R(centre, step, &out, 4, {1, 1}, {m.w, m.h}, BorderInMemAll, 0, buf.data()),
+                StatusOk);
+      EXPECT_EQ(std::signbit(out), zeros > n / 2) << m.w << "x" << m.h;
+      for (auto& v : src) v = std::signbit(v) ? negNan : nan;
+      ASSERT_EQ(ovkiFilterMedianBorder_32f_C1R(centre, step, &out, 4, {1, 1}, {m.w, m.h}, BorderInMemAll, 0, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(std::isnan(out));
+      EXPECT_EQ(std::signbit(out), zeros > n / 2) << m.w << "x" << m.h;
+      EXPECT_TRUE(buf.canariesIntact());
+    }
+  }
 }
 
 TEST(MedianBorder, NetworksOnWorkedWindows) {

@@ -224,7 +224,8 @@ void checkFilter(const Shape& s, int border, bool longForm, uint64_t seed, Tap t
 }
 
 const Shape kShapes[] = {{9, 7, 6, 3, 3, 3}, {5, 4, 3, 1, 1, 1}, {6, 5, 7, 4, 2, 3},
-                         {2, 3, 2, 3, 5, 3}, {8, 1, 5, 5, 1, 3}, {130, 2, 2, 3, 1, 1}};
+                         {2, 3, 2, 3, 5, 3}, {8, 1, 5, 5, 1, 3}, {130, 2, 2, 3, 1, 1},
+                         {12, 10, 9, 5, 3, 2}, {11, 9, 8, 2, 4, 5}};
 const int kBorders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderInMemAll3D,
                         BorderReplicate | BorderInMemFront | BorderInMemLeft,
                         BorderMirror | BorderInMemBottom | BorderInMemBack, BorderConstant | BorderInMemTop | BorderInMemRight};

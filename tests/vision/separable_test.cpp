@@ -158,6 +158,43 @@ char formOf(int W, int kw, int x) {
     return 'U';
   }
   if (C == 4) return 'Z';
+  if (std::is_same_v<S, uint16_t> && kw == 3) {
+    // One channel: ends 'R'; blocks of eight from width 11 on 'T'; of the
+    // rest whole fours chained, the others 'R'. Three channels: ends with
+    // channel 0 'T'; blocks of eight (and of four when more than four
+    // remain) chained; the rest in pairs, the first of each with channel 0
+    // 'T'.
+    const int M = W >= 11 ? (W - 3) / 8 * 8 : 0, rest = W - 2 - M;
+    if (C == 1) {
+      if (x == 0 || x == W - 1) return 'R';
+      if (x <= M) return 'T';
+      return x < 1 + M + rest / 4 * 4 ? 'C' : 'R';
+    }
+    if (x == 0 || x == W - 1) return '0';
+    const int lead = 1 + M + (rest > 4 ? 4 : 0);
+    if (x < lead) return 'C';
+    return (x - lead) % 2 == 0 ? '0' : 'C';
+  }
+  if (std::is_same_v<S, uint16_t> && kw == 5) {
+    const int K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+    if (C == 1) {
+      if (W == 1) return 'L';
+      if (x < 2) return 'C';
+      if (W >= 4 && x == W - 2) return 'L';
+      if (W >= 4 && x == W - 1) return 'C';
+      if (W == 3) return 'L';
+      if (x < 2 + K8) return 'X';
+      const int rest = W - 4 - K8;
+      return x < 2 + K8 + rest / 2 * 2 ? 'C' : 'L';
+    }
+    if (x == 0) return '0';
+    if (x == 1) return 'C';
+    if (W >= 4 && x == W - 2) return '1';
+    if (W >= 4 && x == W - 1) return '0';
+    if (W == 3) return '1';
+    if (x < 2 + K8) return 'C';
+    return (x - 2 - K8) % 2 == 0 ? '0' : 'C';
+  }
   if (std::is_same_v<S, uint16_t>) {
     if (!general) return 'U';
     if (inner && x < a + (W - kw) / 8 * 8) return C == 1 ? 'Q' : 'C';
@@ -186,7 +223,7 @@ char formOf(int W, int kw, int x) {
     const int rest = W - 4 - K8;
     return x < 2 + K8 + rest / 2 * 2 ? 'C' : 'F';
   }
-  if (!inner) return kw <= 10 ? 'C' : 'U';
+  if (!inner) return kw <= 10 ? 'C' : 'B';
   return x < a + (W - kw + 1) / 8 * 8 ? 'U' : 'C';
 }
 
@@ -253,12 +290,38 @@ std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S
           out[x * C + c] = s * r;
           continue;
         }
-        if (!it && std::strchr("TXF01", form) != nullptr) {
+        if (!it && std::strchr("TXF01RLB", form) != nullptr) {
           auto e = [&](int j) { return float(sample(j)); };
           const float* t = k.row32.data();
           char f = form;
           if (f == '0' || f == '1') f = c == f - '0' ? 'T' : 'C';
-          if (f == 'X') {
+          auto lanes8 = [](const float* v) { return ((v[0] + v[4]) + (v[2] + v[6])) + ((v[1] + v[5]) + (v[3] + v[7])); };
+          if (f == 'R') {
+            s = std::fma(t[0], e(0), t[1] * e(1)) + t[2] * e(2);
+          } else if (f == 'L') {
+            s = std::fma(t[4], e(4), (t[0] * e(0) + t[2] * e(2)) + (t[1] * e(1) + t[3] * e(3)));
+          } else if (f == 'B') {
+            // Blocks of 32 taps in four eight-lane sums, then up to ten
+            // taps fused, or more as lane sums added once.
+            const int blocks = kw / 32, j0 = 32 * blocks, left = kw - j0;
+            s = 0;
+            if (blocks > 0) {
+              float q[4][8] = {}, v[8];
+              for (int j = 0; j < j0; ++j) q[(j % 32) / 8][j % 8] = std::fma(t[j], e(j), q[(j % 32) / 8][j % 8]);
+              for (int l = 0; l < 8; ++l) v[l] = (q[0][l] + q[1][l]) + (q[2][l] + q[3][l]);
+              s = lanes8(v);
+            }
+            if (blocks > 0 && left <= 10) {
+              for (int j = j0; j < kw; ++j) s = std::fma(t[j], e(j), s);
+            } else {
+              float v[8] = {};
+              const int full = j0 + left / 8 * 8;
+              for (int j = j0; j < full; ++j) v[(j - j0) % 8] = std::fma(t[j], e(j), v[(j - j0) % 8]);
+              float u = lanes8(v);
+              for (int j = full; j < kw; ++j) u = std::fma(t[j], e(j), u);
+              s = blocks > 0 ? s + u : u;
+            }
+          } else if (f == 'X') {
             float A = t[1] * e(1), B = t[3] * e(3);
             A = std::fma(t[0], e(0), A);
             B = std::fma(t[2], e(2), B);
@@ -318,11 +381,14 @@ std::vector<D> reference(const Plane<S>& p, const Kernel& k, int border, const S
   return out;
 }
 
+const std::vector<std::pair<int, int>> kKernels = {{1, 1}, {3, 3}, {5, 5}, {2, 4}, {4, 2}, {7, 6},
+                                                    {8, 3}, {9, 9}, {16, 5}, {17, 1}, {31, 31}, {3, 17}};
+
 template <class S, class D, int C>
-void againstReference(int w, int h, uint64_t seed) {
+void againstReference(int w, int h, uint64_t seed, const std::vector<std::pair<int, int>>& kernels = kKernels) {
   constexpr bool it = kIntTaps<S, D>;
   const double lo = std::is_same_v<S, int16_t> ? -3000 : 0, hi = std::is_same_v<S, int16_t> ? 3000 : std::is_same_v<S, uint16_t> ? 65535 : 255;
-  for (auto [kw, kh] : {std::pair{1, 1}, {3, 3}, {5, 5}, {2, 4}, {4, 2}, {7, 6}, {8, 3}, {9, 9}, {16, 5}, {17, 1}, {31, 31}, {3, 17}}) {
+  for (auto [kw, kh] : kernels) {
     const Kernel k = makeKernel(it, kw, kh, seed++);
     auto b = build<S, D, C>(k, w);
     Plane<S> p(w, h, C, 18, seed++, lo, hi);
@@ -357,6 +423,51 @@ TEST(Separable, AgainstReference16) {
   againstReference<uint16_t, uint16_t, 4>(6, 7, 12);
   againstReference<int16_t, int16_t, 3>(30, 3, 19);  // inner blocks of 8 pixels
 }
+// The 16u three- and five-tap position rules on every width up to two
+// blocks of eight, one and three channels. Row taps of large magnitude that
+// nearly cancel, on samples of a narrow range, let the rounding of every
+// form reach the 16-bit result.
+template <int C>
+void positions16u(int w, uint64_t seed) {
+  const std::vector<std::vector<float>> rows = {{1000.37f, -1999.71f, 1000.29f},
+                                                {500.31f, -1000.73f, 1001.13f, -999.87f, 500.09f}};
+  for (const auto& rt : rows)
+    for (const std::vector<float>& ct : {std::vector<float>{1.0f}, std::vector<float>{0.5f, 0.5f}}) {
+      Kernel k;
+      k.row32 = rt;
+      k.col32 = ct;
+      auto b = build<uint16_t, uint16_t, C>(k, w);
+      Plane<uint16_t> p(w, 3, C, 6, seed++, 30000, 30005);
+      uint16_t value[3] = {30001, 30003, 30002};
+      for (int border : {int(BorderReplicate), int(BorderMirror), int(BorderConstant), int(BorderInMemAll)}) {
+        SCOPED_TRACE(::testing::Message() << "taps " << rt.size() << "x" << ct.size() << " border " << border << " width " << w);
+        ovktest::Guarded<uint16_t> dst(size_t(w) * 3 * C);
+        ASSERT_EQ((run<uint16_t, uint16_t, C>(p.roi(), p.step(), dst.data(), int64_t(w) * C * 2, {w, 3}, border, value, b->sp(),
+                                             b->buf.data())),
+                  StatusOk);
+        ASSERT_EQ(dst.vec(), (reference<uint16_t, uint16_t, C>(p, k, border, value)));
+      }
+    }
+}
+
+TEST(Separable, Positions16u) {
+  uint64_t seed = 40;
+  for (int w : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 29, 30}) {
+    positions16u<1>(w, seed);
+    positions16u<3>(w, seed + 100);
+    seed += 10;
+  }
+}
+
+// One-channel float rows under kernels of 32 taps and more: the edge
+// pixels by blocks of 32 taps (up to ten left over fused, more as lane
+// sums), wide rows and rows narrower than the kernel.
+TEST(Separable, LongKernelEdges32f) {
+  const std::vector<std::pair<int, int>> ks = {{32, 3}, {33, 1}, {42, 2}, {43, 1}, {55, 3}, {64, 1}, {75, 2}, {100, 1}};
+  againstReference<float, float, 1>(131, 3, 60, ks);
+  againstReference<float, float, 1>(20, 2, 61, ks);
+}
+
 TEST(Separable, AgainstReference32f) {
   againstReference<float, float, 1>(41, 9, 13);
   againstReference<float, float, 3>(10, 4, 14);
@@ -493,6 +604,39 @@ TEST(Separable, UnalignedBuffer) {
     EXPECT_EQ(got, want) << shift;
     EXPECT_TRUE(buf.canariesIntact());
   }
+}
+
+// A record built at any byte alignment serves: its taps are read without
+// alignment, float and 16-bit alike.
+template <class S, class D>
+void unalignedSpec(uint64_t seed) {
+  constexpr bool it = kIntTaps<S, D>;
+  const Kernel k = makeKernel(it, 7, 5, seed);
+  Plane<S> p(29, 8, 1, 4, seed + 1, 0, 255);
+  int ss = 0;
+  ASSERT_EQ(ovkiFilterSeparableGetSpecSize_L({7, 5}, it ? Type16s : Type32f, 1, &ss), StatusOk);
+  auto b = build<S, D, 1>(k, 29);
+  const S v[1] = {S(3)};
+  std::vector<D> want(29 * 8), got(29 * 8);
+  const int64_t ds = 29 * sizeof(D);
+  ASSERT_EQ((run<S, D, 1>(p.roi(), p.step(), want.data(), ds, {29, 8}, BorderReplicate, v, b->sp(), b->buf.data())), StatusOk);
+  constexpr int dt = std::is_same_v<S, uint8_t> ? Type8u : Type32f;
+  for (size_t shift : {1, 2, 3, 5, 6, 7}) {
+    ovktest::GuardedBytes spec(size_t(ss), shift);
+    auto* sp = reinterpret_cast<SeparableFilterSpec*>(spec.data());
+    if (it)
+      ASSERT_EQ(ovkiFilterSeparableInit_16s_L(k.row16.data(), k.col16.data(), {7, 5}, k.divisor, 0, dt, 1, sp), StatusOk);
+    else
+      ASSERT_EQ(ovkiFilterSeparableInit_32f_L(k.row32.data(), k.col32.data(), {7, 5}, dt, 1, sp), StatusOk);
+    ASSERT_EQ((run<S, D, 1>(p.roi(), p.step(), got.data(), ds, {29, 8}, BorderReplicate, v, sp, b->buf.data())), StatusOk);
+    EXPECT_EQ(got, want) << shift;
+    EXPECT_TRUE(spec.canariesIntact());
+  }
+}
+
+TEST(Separable, UnalignedSpec) {
+  unalignedSpec<float, float>(21);
+  unalignedSpec<uint8_t, int16_t>(23);
 }
 
 // The denormal mask is set for the call and the caller's register comes

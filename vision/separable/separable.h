@@ -13,7 +13,9 @@
 // Summation orders. Row stage, float taps: s = t0 x0, then fused t_k x_k + s
 // in tap order; from 8 taps on, the blocked tap sum (eight partial sums by
 // tap index mod 8 over the full blocks, combined as ((p0 + p4) + (p2 + p6)) +
-// ((p1 + p5) + (p3 + p7)), the remaining taps fused one by one). 16-bit
+// ((p1 + p5) + (p3 + p7)), the remaining taps fused one by one); the
+// fixed-length float and 16u rows and the edges of long one-channel float
+// kernels take the orders the row plan assigns by position. 16-bit
 // taps: each product exact in int32, rounded to float, summed by single
 // additions in the same two orders, then times 1 / divisor. Column stage:
 // c_k = tap_k (times 1 / divisor for 16-bit taps), acc = c0 w0, then fused
@@ -217,7 +219,12 @@ enum SumForm : int {
   kSumSplitPair = 7,    // five taps: (t1 x1 + t0 x0 + t4 x4) after (t3 x3 + t2 x2)
   kSumFourPlusOne = 8,  // five taps: ((p0 + p3) + (p2 + p4)) + t1 x1 fused
   kSumMixed0 = 9,       // channel 0 second-tap-first, the others chained
-  kSumMixed1 = 10       // channel 1 second-tap-first, the others chained
+  kSumMixed1 = 10,      // channel 1 second-tap-first, the others chained
+  kSumRoundedLast = 11, // three taps: (t0 x0 fused into t1 x1) + t2 x2
+  kSumFourPlusLast = 12,  // five taps: ((p0 + p2) + (p1 + p3)), t4 x4 fused
+  kSumPairLead0 = 13,   // pixels in pairs from the segment's start: channel 0
+                        // of the first of each pair second-tap-first
+  kSumBlocks32 = 14     // one channel, long kernels: blocks of 32 taps
 };
 
 template <class L, class T, bool kScale, int C>
@@ -494,13 +501,19 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
       const auto tt = add(add(mul(t[0], x(0)), mul(t[3], x(3))), add(mul(t[2], x(2)), mul(t[4], x(4))));
       return fma(t[1], x(1), tt);
     }
+    if (f == kSumFourPlusLast) {
+      const auto tt = add(add(mul(t[0], x(0)), mul(t[2], x(2))), add(mul(t[1], x(1)), mul(t[3], x(3))));
+      return fma(t[4], x(4), tt);
+    }
+    if (f == kSumRoundedLast) return add(fma(t[0], x(0), mul(t[1], x(1))), mul(t[2], x(2)));
     // Second tap first, or the chain.
     auto acc = f == kSumSecondFirst ? fma(t[0], x(0), mul(t[1], x(1))) : fma(t[1], x(1), mul(t[0], x(0)));
     for (int k = 2; k < kw; ++k) acc = fma(t[k], x(k), acc);
     return acc;
   };
   std::int64_t i = 0;
-  if (form != kSumMixed0 && form != kSumMixed1) {
+  const bool byElement = form == kSumMixed0 || form == kSumMixed1 || form == kSumPairLead0;
+  if (!byElement) {
     auto mul = [&](float a, hn::Vec<decltype(df)> b) { return hn::Mul(hn::Set(df, a), b); };
     auto fma = [&](float a, hn::Vec<decltype(df)> b, hn::Vec<decltype(df)> c) { return hn::MulAdd(hn::Set(df, a), b, c); };
     auto add = [&](hn::Vec<decltype(df)> a, hn::Vec<decltype(df)> b) { return hn::Add(a, b); };
@@ -527,7 +540,49 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
     int f = form;
     if (form == kSumMixed0 || form == kSumMixed1)
       f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
+    else if (form == kSumPairLead0)
+      f = i % C == 0 && (i / C) % 2 == 0 ? kSumSecondFirst : kSumChain;
     out[i] = one(x, mul, fma, add, f);
+  }
+}
+
+// One-channel float rows under kernels longer than ten taps, one output at
+// a time: whole blocks of 32 taps into four accumulators of eight lanes
+// (tap 32 b + 8 q + l into lane l of accumulator q), combined as
+// (Q0 + Q1) + (Q2 + Q3) and reduced as ((l0 + l4) + (l2 + l6)) + ((l1 +
+// l5) + (l3 + l7)); up to ten taps after the last block are fused in tap
+// order; more are summed as lanes by tap index mod 8 (reduced alike, the
+// last ones fused) and added to the blocks' sum once. In place, element i
+// reads only elements i and later.
+inline void filterBlocks32(const float* in, float* out, std::int64_t n, const float* t, int kw) {
+  auto reduce = [](const float* v) { return ((v[0] + v[4]) + (v[2] + v[6])) + ((v[1] + v[5]) + (v[3] + v[7])); };
+  const int nb = kw / 32, j0 = 32 * nb, m = kw - j0;
+  for (std::int64_t i = 0; i < n; ++i) {
+    const float* e = in + i;
+    float s = 0.0f;
+    if (nb > 0) {
+      float Q[4][8] = {};
+      for (int b = 0; b < nb; ++b)
+        for (int q = 0; q < 4; ++q)
+          for (int l = 0; l < 8; ++l) {
+            const int j = 32 * b + 8 * q + l;
+            Q[q][l] = std::fma(t[j], e[j], Q[q][l]);
+          }
+      float v[8];
+      for (int l = 0; l < 8; ++l) v[l] = (Q[0][l] + Q[1][l]) + (Q[2][l] + Q[3][l]);
+      s = reduce(v);
+    }
+    if (nb > 0 && m <= 10) {
+      for (int j = j0; j < kw; ++j) s = std::fma(t[j], e[j], s);
+    } else {
+      const int g = m / 8 * 8;
+      float p[8] = {};
+      for (int j = 0; j < g; ++j) p[j % 8] = std::fma(t[j0 + j], e[j0 + j], p[j % 8]);
+      float u = reduce(p);
+      for (int j = j0 + g; j < kw; ++j) u = std::fma(t[j], e[j], u);
+      s = nb > 0 ? s + u : u;
+    }
+    out[i] = s;
   }
 }
 
@@ -674,15 +729,6 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
            const S* value, const SepSpec& spec, std::uint8_t* pBuffer) {
   using Tap = std::conditional_t<kIntTaps, std::int16_t, float>;
   const int kw = spec.kernelWidth, kh = spec.kernelHeight;
-  const Tap* rowTaps;
-  const Tap* colTaps;
-  if constexpr (kIntTaps) {
-    rowTaps = spec.pRowTaps16s;
-    colTaps = spec.pColumnTaps16s;
-  } else {
-    rowTaps = spec.pRowTaps32f;
-    colTaps = spec.pColumnTaps32f;
-  }
   const std::int64_t W = roi.width, H = roi.height, A = (kh - 1) / 2;
   const std::int64_t ringRow = C * (W + kw - 1);
   // Ring rows behind room for kh slot pointers, aligned to 64 bytes (the
@@ -691,9 +737,22 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   float* ring = reinterpret_cast<float*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 8 * std::uintptr_t(kh) + 63) &
                                          ~std::uintptr_t{63});
   const float r = kIntTaps ? 1.0f / static_cast<float>(spec.divisor) : 1.0f;
-  // Work area behind the ring rows: the row taps as floats (16-bit taps on
+  // The record may lie at any address, so its taps are copied to aligned
+  // places first: the column taps into the room before the ring (8 kh
+  // bytes hold kh taps after aligning to 4), the row taps at the start of
+  // the work area behind the ring rows.
+  const void* rowSrc = kIntTaps ? static_cast<const void*>(spec.pRowTaps16s) : static_cast<const void*>(spec.pRowTaps32f);
+  const void* colSrc =
+      kIntTaps ? static_cast<const void*>(spec.pColumnTaps16s) : static_cast<const void*>(spec.pColumnTaps32f);
+  Tap* colCopy = reinterpret_cast<Tap*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 3) & ~std::uintptr_t{3});
+  std::memcpy(colCopy, colSrc, sizeof(Tap) * static_cast<std::size_t>(kh));
+  Tap* rowCopy = reinterpret_cast<Tap*>(ring + kh * ringRow);
+  std::memcpy(rowCopy, rowSrc, sizeof(Tap) * static_cast<std::size_t>(kw));
+  const Tap* rowTaps = rowCopy;
+  const Tap* colTaps = colCopy;
+  // Work area after the row taps: the row taps as floats (16-bit taps on
   // 8u samples), or the bordered ends of float rows.
-  float* work = ring + kh * ringRow;
+  float* work = ring + kh * ringRow + kw;
   const float* floatTaps;
   const float* scaledTaps = work + kw;
   if constexpr (kIntTaps) {
@@ -714,7 +773,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     std::int64_t end;
     int form;
   };
-  Segment plan[6];
+  Segment plan[8];
   int nPlan = 0;
   auto add = [&](std::int64_t end, int form) {
     if (end > (nPlan > 0 ? plan[nPlan - 1].end : 0)) plan[nPlan++] = Segment{end, form};
@@ -759,6 +818,61 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     } else if constexpr (std::is_same_v<S, std::uint16_t>) {
       if (C == 4) {
         add(W, kSumFromZero);
+      } else if (kw == 3 && C == 1) {
+        // Ends rounded last; blocks of eight inner pixels from rows of 11
+        // on second tap first; of the rest, whole fours chained and the
+        // last ones rounded last.
+        const std::int64_t M = W >= 11 ? (W - 3) / 8 * 8 : 0;
+        const std::int64_t rest = W >= 2 ? W - 2 - M : 0;
+        add(1, kSumRoundedLast);
+        add(1 + M, kSumSecondFirst);
+        add(1 + M + rest / 4 * 4, kSumChain);
+        add(W, kSumRoundedLast);
+      } else if (kw == 5 && C == 1) {
+        // Two chained pixels, blocks of eight split in pairs, the rest
+        // chained in pairs with a lone last one four plus last; at the
+        // right end the last but one four plus last, the last chained.
+        if (W == 1) {
+          add(1, kSumFourPlusLast);
+        } else {
+          const std::int64_t K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+          const std::int64_t rest = W - 4 - K8 > 0 ? W - 4 - K8 : 0;
+          add(2, kSumChain);
+          add(2 + K8, kSumSplitPair);
+          add(2 + K8 + rest / 2 * 2, kSumChain);
+          add(2 + K8 + rest, kSumFourPlusLast);
+          if (W >= 4) {
+            add(W - 1, kSumFourPlusLast);
+            add(W, kSumChain);
+          } else {
+            add(W, kSumFourPlusLast);
+          }
+        }
+      } else if (kw == 3 && C == 3) {
+        // Ends with channel 0 second tap first; inner blocks of eight and,
+        // when more than four remain, one of four, chained; the rest in
+        // pairs, channel 0 of each pair's first pixel second tap first.
+        const std::int64_t M = W >= 11 ? (W - 3) / 8 * 8 : 0;
+        const std::int64_t rest = W >= 2 ? W - 2 - M : 0;
+        add(1, kSumMixed0);
+        add(1 + M + (rest > 4 ? 4 : 0), kSumChain);
+        add(W - 1, kSumPairLead0);
+        add(W, kSumMixed0);
+      } else if (kw == 5 && C == 3) {
+        // Pixel 0 with channel 0 second tap first, pixel 1 chained; inner
+        // blocks of eight chained, the rest in pairs as for three taps; the
+        // last but one with channel 1 and the last with channel 0 second
+        // tap first (a row of three: its last with channel 1).
+        const std::int64_t K8 = W >= 13 ? (W - 5) / 8 * 8 : 0;
+        add(1, kSumMixed0);
+        add(2 + K8, kSumChain);
+        add(W - 2, kSumPairLead0);
+        if (W >= 4) {
+          add(W - 1, kSumMixed1);
+          add(W, kSumMixed0);
+        } else {
+          add(W, kSumMixed1);
+        }
       } else if (general) {
         // Whole inner blocks of eight: the chain from +0 (one channel) or
         // the chain (three channels).
@@ -813,8 +927,9 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         add(W, kSumChain);
       } else if (C == 1 && general) {
         // Inner outputs in groups of eight in the usual order, the inner
-        // rest chained; edges chained up to 10 taps, blocked beyond.
-        const int edge = kw <= 10 ? kSumChain : kSumUsual;
+        // rest chained; edges chained up to 10 taps, by blocks of 32 taps
+        // beyond.
+        const int edge = kw <= 10 ? kSumChain : kSumBlocks32;
         if (wide) {
           add(a, edge);
           add(a + (W - kw + 1) / 8 * 8, kSumUsual);
@@ -881,6 +996,12 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         // Float rows: the interior straight from the source, the two ends
         // from bordered copies in the work area.
         auto fl = [&](const void* in, float* o, std::int64_t n, int form, std::int64_t) {
+          if constexpr (C == 1) {
+            if (form == kSumBlocks32) {
+              filterBlocks32(static_cast<const float*>(in), o, n, rowTaps, kw);
+              return;
+            }
+          }
           if (form >= kSumSecondFirst)
             filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
           else
@@ -901,9 +1022,13 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         filterScaled<L, C>(in, o, n, scaledTaps, kw);
         return;
       }
-      if constexpr (std::is_same_v<S, float>) {
+      if constexpr (std::is_same_v<L, float> && !kIntTaps) {
+        if (C == 1 && form == kSumBlocks32) {
+          filterBlocks32(static_cast<const float*>(in), o, n, floatTaps, kw);
+          return;
+        }
         if (form >= kSumSecondFirst) {
-          filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
+          filterFixed<C>(static_cast<const float*>(in), o, n, floatTaps, kw, form);
           return;
         }
       }

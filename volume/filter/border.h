@@ -40,7 +40,9 @@ inline std::int64_t mapIndex(std::int64_t i, std::int64_t lo, std::int64_t n, in
 
 // Builds the destination block: source (w, h, d of src) at (left, top,
 // front) of dst, the rest by `kind` (constant: the esz bytes at value).
-// The per-axis maps make every row a few runs of copies.
+// The per-axis maps make every row a few runs of copies. A negative offset
+// places the source's start before the block: the block is then a window
+// of the bordered volume that begins inside the source.
 inline void buildBlock(const Operand& src, const Operand& dst, std::int64_t top, std::int64_t left, std::int64_t front,
                        int kind, const void* value, int esz) {
   for (std::int64_t z = 0; z < dst.d; ++z) {
@@ -53,13 +55,14 @@ inline void buildBlock(const Operand& src, const Operand& dst, std::int64_t top,
         continue;
       }
       const std::uint8_t* r = src.p + sz * src.planeStep + sy * src.rowStep;
-      const std::int64_t x0 = std::min(left, dst.w), x1 = std::min(left + src.w, dst.w);
+      const std::int64_t x0 = std::clamp<std::int64_t>(left, 0, dst.w);
+      const std::int64_t x1 = std::clamp<std::int64_t>(left + src.w, x0, dst.w);
       for (std::int64_t x = 0; x < x0; ++x) {
         const std::int64_t sx = mapIndex(x, left, src.w, kind);
         std::memcpy(o + x * esz, sx < 0 ? value : r + sx * esz, esz);
       }
-      if (x1 > x0) std::memcpy(o + x0 * esz, r, static_cast<std::size_t>((x1 - x0) * esz));
-      for (std::int64_t x = std::max(x1, x0); x < dst.w; ++x) {
+      if (x1 > x0) std::memcpy(o + x0 * esz, r + (x0 - left) * esz, static_cast<std::size_t>((x1 - x0) * esz));
+      for (std::int64_t x = x1; x < dst.w; ++x) {
         const std::int64_t sx = mapIndex(x, left, src.w, kind);
         std::memcpy(o + x * esz, sx < 0 ? value : r + sx * esz, esz);
       }

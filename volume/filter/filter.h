@@ -350,7 +350,11 @@ struct Job {
 };
 
 // Runs `kernel(box, index, scratch)` over the region: in place when every
-// side is readable, otherwise from the padded copy in the border part.
+// side is readable; when the kernel is smaller than the region on every
+// axis, by six border boxes (front, back, top, bottom, left, right), each
+// built in turn in the border part, and the interior in place; otherwise
+// from one padded copy of the region. A box holds the voxels of the padded
+// volume its output block reads, so both routes give the same voxels.
 template <class Kernel>
 StatusCode drive(const Job& j, Kernel&& kernel) {
   const std::int64_t kk[3] = {j.k.width, j.k.height, j.k.depth};
@@ -372,29 +376,67 @@ StatusCode drive(const Job& j, Kernel&& kernel) {
   auto* index = reinterpret_cast<std::int64_t*>(aligned);
   std::uint8_t* scratch = aligned + indexBytes(j.k);
   const std::int64_t n[3] = {j.roi.width, j.roi.height, j.roi.depth};
-  if (F == kInMemAll3D) {
-    const Box b{j.src - L[2] * j.sPlane - L[1] * j.sRow - L[0] * j.esz, j.sPlane, j.sRow, j.dst, j.dPlane, j.dRow,
-                n[0], n[1], n[2]};
+  // Output block [o, o + e) read from the caller's memory.
+  auto inPlace = [&](const std::int64_t* o, const std::int64_t* e) {
+    const std::int64_t oz = o[2], oy = o[1], ox = o[0];
+    const Box b{j.src + (oz - L[2]) * j.sPlane + (oy - L[1]) * j.sRow + (ox - L[0]) * j.esz, j.sPlane, j.sRow,
+                j.dst + oz * j.dPlane + oy * j.dRow + ox * j.esz, j.dPlane, j.dRow, e[0], e[1], e[2]};
     kernel(b, index, scratch);
+  };
+  if (F == kInMemAll3D) {
+    const std::int64_t o[3] = {0, 0, 0};
+    inPlace(o, n);
     return StatusOk;
   }
   if (n[2] < 1) return StatusOk;
-  // Source block: the region widened by the real voxels of readable sides.
-  std::int64_t lo[3], ext[3], pad[3];
+  // Source block: the region widened by the real voxels of readable sides;
+  // in the padded volume it starts at lo (the border built before it), and
+  // padded voxel o + L holds output voxel o.
+  std::int64_t lo[3], ext[3];
   for (int a = 0; a < 3; ++a) {
     const std::int64_t rl = (F & lowBit[a]) ? L[a] : 0, rh = (F & highBit[a]) ? H[a] : 0;
-    lo[a] = L[a] - rl;  // border built before the block
+    lo[a] = L[a] - rl;
     ext[a] = n[a] + rl + rh;
-    pad[a] = n[a] + L[a] + H[a];
   }
-  const std::int64_t rl0 = L[0] - lo[0], rl1 = L[1] - lo[1], rl2 = L[2] - lo[2];
-  const Operand s{const_cast<std::uint8_t*>(j.src) - rl2 * j.sPlane - rl1 * j.sRow - rl0 * j.esz, j.sPlane, j.sRow,
-                  ext[0], ext[1], ext[2]};
+  const Operand s{const_cast<std::uint8_t*>(j.src) - (L[2] - lo[2]) * j.sPlane - (L[1] - lo[1]) * j.sRow -
+                      (L[0] - lo[0]) * j.esz,
+                  j.sPlane, j.sRow, ext[0], ext[1], ext[2]};
   std::uint8_t* border = aligned + j.proc;
-  const Operand d{border, pad[0] * pad[1] * j.esz, pad[0] * j.esz, pad[0], pad[1], pad[2]};
-  buildBlock(s, d, lo[1], lo[0], lo[2], j.border & 0xF, j.value, j.esz);
-  const Box b{border, d.planeStep, d.rowStep, j.dst, j.dPlane, j.dRow, n[0], n[1], n[2]};
-  kernel(b, index, scratch);
+  // Output block [o, o + e) from a box of the padded volume built in the
+  // border part.
+  auto boxed = [&](const std::int64_t* o, const std::int64_t* e) {
+    if (e[0] < 1 || e[1] < 1 || e[2] < 1) return;
+    const std::int64_t bw = e[0] + kk[0] - 1, bh = e[1] + kk[1] - 1, bd = e[2] + kk[2] - 1;
+    const Operand d{border, bw * bh * j.esz, bw * j.esz, bw, bh, bd};
+    buildBlock(s, d, lo[1] - o[1], lo[0] - o[0], lo[2] - o[2], j.border & 0xF, j.value, j.esz);
+    const Box b{border, d.planeStep, d.rowStep, j.dst + o[2] * j.dPlane + o[1] * j.dRow + o[0] * j.esz, j.dPlane,
+                j.dRow, e[0], e[1], e[2]};
+    kernel(b, index, scratch);
+  };
+  if (!(kk[0] < n[0] && kk[1] < n[1] && kk[2] < n[2])) {
+    const std::int64_t o[3] = {0, 0, 0};
+    boxed(o, n);
+    return StatusOk;
+  }
+  // Remaining block [b0, b1) per axis; each side's box takes its slab off.
+  std::int64_t b0[3] = {0, 0, 0}, b1[3] = {n[0], n[1], n[2]};
+  for (int a = 2; a >= 0; --a) {
+    if (!(F & lowBit[a])) {
+      std::int64_t o[3] = {b0[0], b0[1], b0[2]}, e[3] = {b1[0] - b0[0], b1[1] - b0[1], b1[2] - b0[2]};
+      e[a] = L[a];
+      boxed(o, e);
+      b0[a] += L[a];
+    }
+    if (!(F & highBit[a])) {
+      std::int64_t o[3] = {b0[0], b0[1], b0[2]}, e[3] = {b1[0] - b0[0], b1[1] - b0[1], b1[2] - b0[2]};
+      o[a] = b1[a] - H[a];
+      e[a] = H[a];
+      boxed(o, e);
+      b1[a] -= H[a];
+    }
+  }
+  const std::int64_t e[3] = {b1[0] - b0[0], b1[1] - b0[1], b1[2] - b0[2]};
+  if (e[0] > 0 && e[1] > 0 && e[2] > 0) inPlace(b0, e);
   return StatusOk;
 }
 

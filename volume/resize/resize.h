@@ -475,16 +475,13 @@ struct Volumes {
 template <class T>
 using Cell = std::conditional_t<std::is_same_v<T, std::uint8_t>, int, float>;
 
-// A small cache of resized planes keyed by (plane, mode).
-template <class C>
-struct Slots {
-  int count;
-  C* base;
-  std::ptrdiff_t stride, cells;
-  std::int64_t key[4];
-  C* cell(int k) const { return base + k * cells; }
-};
-
+// Order of the slices: the edge slices first (front, then back), each
+// resizing the planes it reads anew, then the middle slices with a window of
+// resized planes: two for linear (the lower and upper plane, which swap
+// roles as the depth advances), four for cubic (planes f - 1 .. f + 2, a
+// plane entering into the slot of one that left). A plane needed by a run
+// of middle slices is resized once for the run; planes jumped over are
+// never resized.
 template <class T>
 StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std::ptrdiff_t dstStep, const Geometry& g,
                int kind, std::uint8_t* pBuffer) {
@@ -529,58 +526,54 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
   using C = Cell<T>;
   const int nSlots = slotsOf(kind);
   const std::ptrdiff_t stride = a16(W);
-  Slots<C> slots{nSlots, reinterpret_cast<C*>(base + lay.slots), stride,
-                 static_cast<std::ptrdiff_t>(lay.slotBytes / 4), {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN}};
+  C* cells[4];
   C* rows[4];
-  for (int k = 0; k < nSlots; ++k) rows[k] = reinterpret_cast<C*>(base + lay.rows + k * lay.rowBytes);
-
-  // Slot holding plane n in mode m (0 middle, 1 front/back); `keep` lists
-  // the keys the current slice still needs.
-  auto get = [&](int n, int m, const std::int64_t* keep, int nKeep) -> const C* {
-    const std::int64_t key = 2 * static_cast<std::int64_t>(n) + m;
-    for (int k = 0; k < nSlots; ++k)
-      if (slots.key[k] == key) return slots.cell(k);
-    int k = 0;
-    for (; k < nSlots; ++k) {
-      bool needed = false;
-      for (int u = 0; u < nKeep; ++u) needed |= slots.key[k] == keep[u];
-      if (!needed) break;
-    }
-    C* out = slots.cell(k);
-    if constexpr (std::is_same_v<C, int>) {
-      linearPlane8(plane(n), X, Y, m == 1, out, stride, rows[0], rows[1]);
-    } else {
-      if (kind == InterpLinear) linearPlane(plane(n), X, Y, m == 1, out, stride, rows[0], rows[1]);
-      else cubicPlane(plane(n), X, Y, out, stride, rows);
-    }
-    slots.key[k] = key;
-    return out;
-  };
+  for (int k = 0; k < nSlots; ++k) {
+    cells[k] = reinterpret_cast<C*>(base + lay.slots + k * lay.slotBytes);
+    rows[k] = reinterpret_cast<C*>(base + lay.rows + k * lay.rowBytes);
+  }
 
   if (kind == InterpLinear) {
-    for (int k = 0; k < D; ++k) {
+    // Plane n resized into slot c; `edge`: for a slice taken from this plane
+    // alone.
+    auto resample = [&](int n, bool edge, C* c) {
+      if constexpr (std::is_same_v<C, int>) linearPlane8(plane(n), X, Y, edge, c, stride, rows[0], rows[1]);
+      else linearPlane(plane(n), X, Y, edge, c, stride, rows[0], rows[1]);
+    };
+    auto edgeSlice = [&](int k, int n) {
+      resample(n, true, cells[0]);
+      const C* c = cells[0];
       T* d = slice(k);
-      const int f = Z.idx[k];
-      if (!Z.linInner(k)) {
-        // From the first or last plane alone.
-        const C* c = get(f < 0 ? 0 : sv.depth - 1, 1, nullptr, 0);
-        for (int j = 0; j < H; ++j) {
-          if constexpr (std::is_same_v<C, int>) {
-            for (int i = 0; i < W; ++i) d[j * dstStep + i] = static_cast<T>(c[j * stride + i]);
-          } else {
-            storeRow(d + j * dstStep, c + j * stride, X, j >= Y.lo && j < Y.hi);
-          }
+      for (int j = 0; j < H; ++j) {
+        if constexpr (std::is_same_v<C, int>) {
+          for (int i = 0; i < W; ++i) d[j * dstStep + i] = static_cast<T>(c[j * stride + i]);
+        } else {
+          storeRow(d + j * dstStep, c + j * stride, X, j >= Y.lo && j < Y.hi);
         }
-        continue;
       }
-      const std::int64_t keep[2] = {2 * static_cast<std::int64_t>(f), 2 * static_cast<std::int64_t>(f) + 2};
-      const C* lo = get(f, 0, keep, 2);
-      const C* up = get(f + 1, 0, keep, 2);
+    };
+    for (int k = 0; k < Z.lo; ++k) edgeSlice(k, 0);
+    for (int k = std::max(Z.hi, Z.lo); k < D; ++k) edgeSlice(k, sv.depth - 1);
+    if (Z.hi <= Z.lo) return StatusOk;
+    // Middle slices: pair `up` holds plane c + 1, the other plane c.
+    int up = 1, c = Z.idx[Z.lo] - 1;
+    resample(Z.idx[Z.lo], false, cells[1]);
+    for (int k = Z.lo; k < Z.hi; ++k) {
+      const int p = Z.idx[k];
+      if (p != c) {
+        up = 1 - up;
+        resample(p + 1, false, cells[up]);
+        if (p > c + 1) resample(p, false, cells[1 - up]);
+        c = p;
+      }
+      const C* lo = cells[1 - up];
+      const C* hi = cells[up];
+      T* d = slice(k);
       if constexpr (std::is_same_v<C, int>) {
         const int wz = Z.q[k];
         for (int j = 0; j < H; ++j)
           for (int i = 0; i < W; ++i) {
-            const int a = lo[j * stride + i], b = up[j * stride + i];
+            const int a = lo[j * stride + i], b = hi[j * stride + i];
             const bool in = X.linInner(i) && Y.linInner(j);
             const int v = in ? (a * (16384 - wz) + b * wz + 524288) >> 20 : (a * (16384 - wz) + b * wz + 8192) >> 14;
             d[j * dstStep + i] = static_cast<T>(std::min(v, 255));
@@ -589,7 +582,7 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
         const float wz = Z.frac[k], gz = 1.0f - wz;
         float* v = rows[0];  // the row buffers are free between planes
         for (int j = 0; j < H; ++j) {
-          const float *a = lo + j * stride, *b = up + j * stride;
+          const float *a = lo + j * stride, *b = hi + j * stride;
           for (int i = 0; i < W; ++i) v[i] = std::fma(gz, a[i], wz * b[i]);
           storeRow(d + j * dstStep, v, X, j >= Y.lo && j < Y.hi);
         }
@@ -603,32 +596,15 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
     // weights and values are formed; the caller's bits come back after.
     const ScopedSsx ftz(0x8800, 0x8800, 0x8810);
     for (int a = 0; a < 3; ++a) cubicWeights(kind, ax[a].frac, ax[a].n, const_cast<float*>(ax[a].w));
-    float* cells[4];
-    for (int k = 0; k < 4; ++k) cells[k] = reinterpret_cast<float*>(base + lay.slots + k * lay.slotBytes);
-    std::int64_t key[4] = {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN};
+    float* fc[4];
     float* rb[4];
-    for (int k = 0; k < 4; ++k) rb[k] = reinterpret_cast<float*>(base + lay.rows + k * lay.rowBytes);
-    for (int k = 0; k < D; ++k) {
+    for (int k = 0; k < 4; ++k) {
+      fc[k] = reinterpret_cast<float*>(base + lay.slots + k * lay.slotBytes);
+      rb[k] = reinterpret_cast<float*>(base + lay.rows + k * lay.rowBytes);
+    }
+    // Slice k from the four resized planes c[0..3] in tap order.
+    auto blend = [&](int k, const float* const* c) {
       T* d = slice(k);
-      const int f = Z.idx[k];
-      std::int64_t pl[4];
-      for (int a = 0; a < 4; ++a) pl[a] = clampTap(static_cast<std::int64_t>(f) - 1 + a, sv.depth);
-      const float* c[4];
-      for (int a = 0; a < 4; ++a) {
-        int hit = -1;
-        for (int u = 0; u < 4; ++u)
-          if (key[u] == pl[a]) hit = u;
-        if (hit < 0) {
-          for (int u = 0; u < 4 && hit < 0; ++u) {
-            bool needed = false;
-            for (int b = 0; b < 4; ++b) needed |= key[u] == pl[b];
-            if (!needed) hit = u;
-          }
-          cubicPlane(plane(static_cast<int>(pl[a])), X, Y, cells[hit], stride, rb);
-          key[hit] = pl[a];
-        }
-        c[a] = cells[hit];
-      }
       const float* wz = Z.w + 4 * k;
       for (int j = 0; j < H; ++j)
         for (int i = 0; i < W; ++i) {
@@ -645,6 +621,48 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
             d[j * dstStep + i] = roundStore<T>(v);
           }
         }
+    };
+    // Edge slices: the taps clamped to the volume, each distinct plane
+    // resized into the next slot in increasing plane order.
+    auto edgeSlice = [&](int k) {
+      std::int64_t pl[4];
+      for (int a = 0; a < 4; ++a) pl[a] = clampTap(static_cast<std::int64_t>(Z.idx[k]) - 1 + a, sv.depth);
+      const float* c[4] = {fc[0], fc[0], fc[0], fc[0]};
+      int used = 0;
+      for (int a = 0; a < 4; ++a) {
+        if (a == 0 || pl[a] != pl[a - 1]) cubicPlane(plane(static_cast<int>(pl[a])), X, Y, fc[used++], stride, rb);
+        c[a] = fc[used - 1];
+      }
+      blend(k, c);
+    };
+    for (int k = 0; k < Z.lo; ++k) edgeSlice(k);
+    for (int k = std::max(Z.hi, Z.lo); k < D; ++k) edgeSlice(k);
+    if (Z.hi <= Z.lo) return StatusOk;
+    // Middle slices: slot u holds plane held[u]; primed with f0 - 1 .. f0 + 1
+    // in slots 1 to 3.
+    std::int64_t held[4] = {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN};
+    const int f0 = Z.idx[Z.lo];
+    for (int a = 0; a < 3; ++a) {
+      held[a + 1] = f0 - 1 + a;
+      cubicPlane(plane(f0 - 1 + a), X, Y, fc[a + 1], stride, rb);
+    }
+    int last = f0 - 1;
+    for (int k = Z.lo; k < Z.hi; ++k) {
+      const int f = Z.idx[k];
+      const int advance = f <= last ? 0 : std::min(f - last, 4);
+      for (int a = 0; a < advance; ++a) {
+        const int n = f + 2 - a;  // newest first
+        int u = 0;
+        while (u < 3 && held[u] >= f - 1 && held[u] <= f + 2) ++u;
+        cubicPlane(plane(n), X, Y, fc[u], stride, rb);
+        held[u] = n;
+      }
+      const float* c[4] = {fc[0], fc[0], fc[0], fc[0]};
+      for (int a = 0; a < 4; ++a)
+        for (int u = 0; u < 4; ++u)
+          if (held[u] == f - 1 + a) c[a] = fc[u];
+      blend(k, c);
+      last = f;
     }
   }
   return StatusOk;

@@ -1,0 +1,198 @@
+// Row kernels in the plain kernel form of the remap and bilinear warp
+// drivers: nearest over whole regions of planar images, and linear runs of
+// one destination row, planar and interleaved, either clipped to a
+// rectangle (a rejected point leaves its pixel) or written for every point
+// (the caller keeps the run inside the source and passes its last column
+// and row). Planar members take arrays of plane pointers sharing one step;
+// every plane is interpolated with the same window and weights. Nothing is
+// checked; an empty run touches no memory.
+#ifndef OVK_IMAGE_REMAP_ROWS_H
+#define OVK_IMAGE_REMAP_ROWS_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "image/remap/remap.h"
+
+namespace ovk::image::remap {
+
+// ---------------------------------------------------------------------------
+// Nearest over a region of P planes of elements of type T (elements are
+// moved as bits: one member per element size). Destination pixels whose
+// position lies outside [xMin, xMax] x [yMin, yMax] keep their contents;
+// xLast and yLast complete the table signature and are not used.
+template <class T, int P>
+void nearestPlanar(const T* const* pSrc, int srcStep, T* const* pDst, int dstStep, const float* pxMap,
+                   int xMapStep, const float* pyMap, int yMapStep, int width, int height, int xMin, int yMin,
+                   int xMax, int yMax, int xLast, int yLast) {
+  const Clip c{xMin, yMin, xMax, yMax, xLast, yLast};
+  const Bounds<float> b(c);
+  for (int r = 0; r < height; ++r) {
+    const std::ptrdiff_t ri = r;
+    const float* xm = at(pxMap, ri * xMapStep);
+    const float* ym = at(pyMap, ri * yMapStep);
+    for (int k = 0; k < width; ++k) {
+      const float x = xm[k], y = ym[k];
+      if (!b.inside(x, y)) continue;
+      for (int p = 0; p < P; ++p) Nearest<T, 1, 1>::pixel(pSrc[p], srcStep, at(pDst[p], ri * dstStep) + k, x, y, c);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Linear runs. A point's 2 x 2 window sits at columns i, i + 1 and rows
+// j, j + 1 with i the truncated x lowered to the upper bound minus one (the
+// rectangle's xMax clipped, the source's xLast unclipped); fx = x - i,
+// fy = y - j in single precision.
+struct LinearWindow {
+  std::int64_t c0, c1, r0, r1;  // columns and rows read
+  float fx, fy;
+};
+
+// Clipped: the point lies in the rectangle. A rectangle one column wide at
+// column 0 puts i at -1 with a weight of 0 there; the read moves to column 0.
+inline LinearWindow clippedWindow(float x, float y, int xMax, int yMax) {
+  std::int64_t i = static_cast<std::int64_t>(x), j = static_cast<std::int64_t>(y), ci, cj;
+  clipIndex(i, xMax, ci);
+  clipIndex(j, yMax, cj);
+  return {ci, i + 1, cj, j + 1, x - static_cast<float>(i), y - static_cast<float>(j)};
+}
+
+// Unclipped: points in [0, xLast] x [0, yLast] by the caller's contract.
+// Outside it (including NaN) the window is still kept inside the source;
+// the value written there is unspecified.
+inline LinearWindow lastWindow(float x, float y, int xLast, int yLast) {
+  const auto place = [](float v, int last, std::int64_t& lo, std::int64_t& hi) {
+    std::int64_t i = std::clamp<std::int64_t>(truncIndex(v), 0, std::max(last - 1, 0));
+    lo = i;
+    hi = std::min<std::int64_t>(i + 1, last);
+    return v - static_cast<float>(i);
+  };
+  LinearWindow w;
+  w.fx = place(x, xLast, w.c0, w.c1);
+  w.fy = place(y, yLast, w.r0, w.r1);
+  return w;
+}
+
+// Q14 weights of the 8u kernels: fraction x 16384 rounded under the
+// thread's rounding mode; the unclipped kernels lower the product to 16384
+// first. Weights are kept in [0, 16384] so that no product overflows for
+// points outside the contract (inside it they already are).
+template <bool Lower>
+inline std::int32_t q14Weight(float f) {
+  float a = f * 16384.0f;
+  if constexpr (Lower) a = std::min(a, 16384.0f);
+  return std::clamp(roundCurrent(a), 0, 16384);
+}
+
+// One channel from its samples: left/right of the upper row (a, b) and of
+// the lower row (e, f). 8u: rows to 1/64 rounded down, then
+// (sum + 33) >> 20, clamped when Clamp (the multi-channel members) or
+// kept to its low 8 bits; 16u and 32f in single precision without fused
+// operations, the weight form for one-channel members, the difference
+// form for the others; 16u rounded under the thread's mode to its low 16
+// bits.
+template <class T, bool WeightForm, bool Clamp>
+struct LinearChannel {
+  float fx, fy;
+  std::int32_t wx, wy;
+  T operator()(T a, T b, T e, T f) const {
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      const std::int32_t top = (a * (16384 - wx) + b * wx) >> 8;
+      const std::int32_t bottom = (e * (16384 - wx) + f * wx) >> 8;
+      const std::int32_t v = (top * (16384 - wy) + bottom * wy + 33) >> 20;
+      return static_cast<std::uint8_t>(Clamp ? std::clamp(v, 0, 255) : v);
+    } else {
+      const float pa = a, pb = b, pe = e, pf = f;
+      float v;
+      if constexpr (WeightForm) {
+        const float gx = 1.0f - fx, gy = 1.0f - fy;
+        const float upper = pa * gx + pb * fx, lower = pe * gx + pf * fx;
+        v = upper * gy + lower * fy;
+      } else {
+        const float upper = pa + (pb - pa) * fx, lower = pe + (pf - pe) * fx;
+        v = upper + (lower - upper) * fy;
+      }
+      if constexpr (std::is_same_v<T, float>) return v;
+      else return static_cast<T>(roundCurrent(v));
+    }
+  }
+};
+
+template <class T, bool WeightForm, bool Clamp, bool Lower>
+inline LinearChannel<T, WeightForm, Clamp> linearChannel(const LinearWindow& w) {
+  LinearChannel<T, WeightForm, Clamp> ch{w.fx, w.fy, 0, 0};
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    ch.wx = q14Weight<Lower>(w.fx);
+    ch.wy = q14Weight<Lower>(w.fy);
+  }
+  return ch;
+}
+
+// Interleaved pixel: N elements per pixel, W of them written. The weight
+// form serves one channel; 8u values are clamped from three channels up.
+template <class T, int N, int W, bool Lower>
+inline void linearPixel(const T* src, std::ptrdiff_t step, T* d, const LinearWindow& w) {
+  const auto ch = linearChannel<T, N == 1, (N > 1), Lower>(w);
+  const T* u = at(src, w.r0 * step);
+  const T* l = at(src, w.r1 * step);
+  for (int k = 0; k < W; ++k) d[k] = ch(u[w.c0 * N + k], u[w.c1 * N + k], l[w.c0 * N + k], l[w.c1 * N + k]);
+}
+
+// Planar pixel at run position k: every plane as a one-channel 8u member,
+// the difference form for 16u and 32f.
+template <class T, int P, bool Lower>
+inline void linearPlanarPixel(const T* const* src, std::ptrdiff_t step, T* const* dst, int k, const LinearWindow& w) {
+  const auto ch = linearChannel<T, false, false, Lower>(w);
+  for (int p = 0; p < P; ++p) {
+    const T* u = at(src[p], w.r0 * step);
+    const T* l = at(src[p], w.r1 * step);
+    dst[p][k] = ch(u[w.c0], u[w.c1], l[w.c0], l[w.c1]);
+  }
+}
+
+// Clipped interleaved run (the remap drivers' route has its own kernels;
+// this one serves the warp drivers' form).
+template <class T, int N, int W>
+void linearClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
+                   int yMin, int xMax, int yMax) {
+  const Bounds<float> b(Clip{xMin, yMin, xMax, yMax, xMax, yMax});
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    linearPixel<T, N, W, false>(pSrc, srcStep, pDst + static_cast<std::ptrdiff_t>(k) * N, clippedWindow(x, y, xMax, yMax));
+  }
+}
+
+template <class T, int P>
+void linearClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const float* pxMap, const float* pyMap,
+                         int width, int xMin, int yMin, int xMax, int yMax) {
+  const Bounds<float> b(Clip{xMin, yMin, xMax, yMax, xMax, yMax});
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    linearPlanarPixel<T, P, false>(pSrc, srcStep, pDst, k, clippedWindow(x, y, xMax, yMax));
+  }
+}
+
+// Unclipped runs: every point written.
+template <class T, int N, int W>
+void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xLast,
+               int yLast) {
+  for (int k = 0; k < width; ++k)
+    linearPixel<T, N, W, true>(pSrc, srcStep, pDst + static_cast<std::ptrdiff_t>(k) * N,
+                               lastWindow(pxMap[k], pyMap[k], xLast, yLast));
+}
+
+template <class T, int P>
+void linearRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const float* pxMap, const float* pyMap,
+                     int width, int xLast, int yLast) {
+  for (int k = 0; k < width; ++k)
+    linearPlanarPixel<T, P, true>(pSrc, srcStep, pDst, k, lastWindow(pxMap[k], pyMap[k], xLast, yLast));
+}
+
+}  // namespace ovk::image::remap
+
+#endif  // OVK_IMAGE_REMAP_ROWS_H

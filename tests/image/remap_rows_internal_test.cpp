@@ -1,0 +1,351 @@
+// Remap and warp row kernels without an export: nearest over planar
+// regions, linear runs clipped to a rectangle (planar) and written for every
+// point (interleaved and planar). Bit for bit against a scalar model of the
+// window, weight and rounding rules; worked values; planar against
+// interleaved results of the same channels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <type_traits>
+#include <vector>
+
+#include "image/remap/rows.h"
+
+namespace {
+
+using namespace ovk::image::remap;
+
+template <class T>
+T randomValue(std::mt19937_64& g) {
+  if constexpr (std::is_same_v<T, float>) return std::uniform_real_distribution<float>(-100.0f, 100.0f)(g);
+  else return static_cast<T>(g());
+}
+
+// Interleaved test image: w x h pixels of n elements, rows padded.
+template <class T>
+struct Image {
+  int w, h, n, step;  // step in bytes
+  std::vector<std::uint8_t> bytes;
+  Image(int w_, int h_, int n_, std::mt19937_64& g) : w(w_), h(h_), n(n_), step(static_cast<int>((w_ * n_ + 3) * sizeof(T))) {
+    bytes.resize(static_cast<std::size_t>(step) * h);
+    for (int r = 0; r < h; ++r)
+      for (int i = 0; i < w * n; ++i) row(r)[i] = randomValue<T>(g);
+  }
+  T* row(int r) { return reinterpret_cast<T*>(bytes.data() + static_cast<std::size_t>(r) * step); }
+  const T* row(int r) const { return reinterpret_cast<const T*>(bytes.data() + static_cast<std::size_t>(r) * step); }
+  T at(int x, int y, int k) const { return row(y)[x * n + k]; }
+};
+
+// One channel p of an interleaved image as a plane of the same step.
+template <class T>
+Image<T> plane(const Image<T>& src, int p) {
+  std::mt19937_64 g(1);
+  Image<T> out(src.w, src.h, 1, g);
+  out.step = src.step;
+  out.bytes.assign(src.bytes.size(), 0);
+  for (int r = 0; r < src.h; ++r)
+    for (int x = 0; x < src.w; ++x) out.row(r)[x] = src.at(x, r, p);
+  return out;
+}
+
+// The Part's arithmetic written out: window at trunc(v) lowered to hi - 1
+// (a read at -1 moves to 0 with weight 0), Q14 weights for 8u, single
+// precision for 16u and 32f.
+template <class T>
+T model(const Image<T>& s, int k, float x, float y, int xHi, int yHi, bool weightForm, bool clamp, bool lower) {
+  const int i = std::min(static_cast<int>(x), xHi - 1), j = std::min(static_cast<int>(y), yHi - 1);
+  const float fx = x - static_cast<float>(i), fy = y - static_cast<float>(j);
+  const int i0 = std::max(i, 0), j0 = std::max(j, 0);
+  const T a = s.at(i0, j0, k), b = s.at(i + 1, j0, k), e = s.at(i0, j + 1, k), f = s.at(i + 1, j + 1, k);
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    float ax = fx * 16384.0f, ay = fy * 16384.0f;
+    if (lower) {
+      ax = std::min(ax, 16384.0f);
+      ay = std::min(ay, 16384.0f);
+    }
+    const int wx = static_cast<int>(std::nearbyint(ax)), wy = static_cast<int>(std::nearbyint(ay));
+    const int top = (a * (16384 - wx) + b * wx) >> 8, bottom = (e * (16384 - wx) + f * wx) >> 8;
+    const int v = (top * (16384 - wy) + bottom * wy + 33) >> 20;
+    return static_cast<std::uint8_t>(clamp ? std::clamp(v, 0, 255) : v);
+  } else {
+    volatile float pa = a, pb = b, pe = e, pf = f, v;
+    if (weightForm) {
+      volatile float gx = 1.0f - fx, gy = 1.0f - fy;
+      volatile float t0 = pa * gx, t1 = pb * fx, t2 = pe * gx, t3 = pf * fx;
+      volatile float up = t0 + t1, lo = t2 + t3, t4 = up * gy, t5 = lo * fy;
+      v = t4 + t5;
+    } else {
+      volatile float d0 = pb - pa, d1 = pf - pe, m0 = d0 * fx, m1 = d1 * fx;
+      volatile float up = pa + m0, lo = pe + m1, d2 = lo - up, m2 = d2 * fy;
+      v = up + m2;
+    }
+    if constexpr (std::is_same_v<T, float>) return v;
+    else return static_cast<T>(static_cast<int>(std::nearbyint(v)));
+  }
+}
+
+template <class T>
+bool same(T a, T b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Coordinates in [0, xLast] x [0, yLast]: random, pixel centres and the
+// last column and row exactly.
+void insideCoords(std::mt19937_64& g, int n, int xLast, int yLast, std::vector<float>& xs, std::vector<float>& ys) {
+  std::uniform_real_distribution<float> ux(0.0f, static_cast<float>(xLast)), uy(0.0f, static_cast<float>(yLast));
+  xs.resize(n);
+  ys.resize(n);
+  for (int k = 0; k < n; ++k) {
+    xs[k] = ux(g);
+    ys[k] = uy(g);
+    if (k % 7 == 0) xs[k] = std::floor(xs[k]);
+    if (k % 11 == 0) ys[k] = std::floor(ys[k]);
+    if (k % 13 == 0) xs[k] = static_cast<float>(xLast);
+    if (k % 17 == 0) ys[k] = static_cast<float>(yLast);
+  }
+}
+
+template <class T, int N, int W>
+void checkRun() {
+  std::mt19937_64 g(N * 31 + sizeof(T));
+  const Image<T> src(13, 9, N, g);
+  const int width = 300;
+  std::vector<float> xs, ys;
+  insideCoords(g, width, src.w - 1, src.h - 1, xs, ys);
+  std::vector<T> dst(width * N + 4), before;
+  for (auto& v : dst) v = randomValue<T>(g);
+  before = dst;
+  linearRun<T, N, W>(reinterpret_cast<const T*>(src.bytes.data()), src.step, dst.data(), xs.data(), ys.data(), width,
+                     src.w - 1, src.h - 1);
+  for (int k = 0; k < width; ++k)
+    for (int c = 0; c < N; ++c) {
+      const T want = c < W ? model(src, c, xs[k], ys[k], src.w - 1, src.h - 1, N == 1, N > 1, true) : before[k * N + c];
+      ASSERT_TRUE(same(dst[k * N + c], want)) << k << " " << c << " x=" << xs[k] << " y=" << ys[k];
+    }
+  for (int k = width * N; k < width * N + 4; ++k) EXPECT_TRUE(same(dst[k], before[k]));
+}
+
+TEST(RemapRows, UnclippedInterleavedRunsFollowTheModel) {
+  checkRun<std::uint8_t, 1, 1>();
+  checkRun<std::uint8_t, 3, 3>();
+  checkRun<std::uint8_t, 4, 4>();
+  checkRun<std::uint8_t, 4, 3>();
+  checkRun<std::uint16_t, 1, 1>();
+  checkRun<std::uint16_t, 3, 3>();
+  checkRun<std::uint16_t, 4, 4>();
+  checkRun<std::uint16_t, 4, 3>();
+  checkRun<float, 1, 1>();
+  checkRun<float, 3, 3>();
+  checkRun<float, 4, 4>();
+  checkRun<float, 4, 3>();
+}
+
+// Planar runs, unclipped (Clipped false) or clipped to a rectangle that
+// leaves part of the points outside; every plane against the model and
+// against the interleaved run on the same channels.
+template <class T, int P, bool Clipped>
+void checkPlanar() {
+  std::mt19937_64 g(P * 7 + sizeof(T) + Clipped);
+  const Image<T> inter(12, 10, P, g);
+  std::vector<Image<T>> planes;
+  for (int p = 0; p < P; ++p) planes.push_back(plane(inter, p));
+  const T* src[P];
+  for (int p = 0; p < P; ++p) src[p] = reinterpret_cast<const T*>(planes[p].bytes.data());
+  const int width = 250;
+  std::vector<float> xs, ys;
+  const int xMin = 2, yMin = 1, xMax = 9, yMax = 7;
+  if (Clipped) {
+    std::uniform_real_distribution<float> ux(0.0f, 11.0f), uy(0.0f, 9.0f);
+    xs.resize(width);
+    ys.resize(width);
+    for (int k = 0; k < width; ++k) {
+      xs[k] = ux(g);
+      ys[k] = uy(g);
+    }
+    xs[0] = xMax;
+    xs[1] = xMax + 0.001f;
+    xs[2] = xMin - 0.001f;
+    ys[3] = yMax;
+  } else {
+    insideCoords(g, width, inter.w - 1, inter.h - 1, xs, ys);
+  }
+  std::vector<std::vector<T>> out(P, std::vector<T>(width + 2));
+  for (auto& o : out)
+    for (auto& v : o) v = randomValue<T>(g);
+  const auto before = out;
+  std::vector<T> il(width * P);
+  for (int k = 0; k < width; ++k)
+    for (int p = 0; p < P; ++p) il[k * P + p] = before[p][k];
+  T* dst[P];
+  for (int p = 0; p < P; ++p) dst[p] = out[p].data();
+  const T* isrc = reinterpret_cast<const T*>(inter.bytes.data());
+  if constexpr (Clipped) {
+    linearClipRunPlanar<T, P>(src, inter.step, dst, xs.data(), ys.data(), width, xMin, yMin, xMax, yMax);
+    linearClipRun<T, P, P>(isrc, inter.step, il.data(), xs.data(), ys.data(), width, xMin, yMin, xMax, yMax);
+  } else {
+    linearRunPlanar<T, P>(src, inter.step, dst, xs.data(), ys.data(), width, inter.w - 1, inter.h - 1);
+    linearRun<T, P, P>(isrc, inter.step, il.data(), xs.data(), ys.data(), width, inter.w - 1, inter.h - 1);
+  }
+  for (int k = 0; k < width; ++k) {
+    const bool in = !Clipped || (xs[k] >= xMin && xs[k] <= xMax && ys[k] >= yMin && ys[k] <= yMax);
+    for (int p = 0; p < P; ++p) {
+      const T want = in ? model(planes[p], 0, xs[k], ys[k], Clipped ? xMax : inter.w - 1, Clipped ? yMax : inter.h - 1,
+                                false, false, !Clipped)
+                        : before[p][k];
+      ASSERT_TRUE(same(out[p][k], want)) << k << " plane " << p << " x=" << xs[k] << " y=" << ys[k];
+      ASSERT_TRUE(same(out[p][k], il[k * P + p])) << k << " plane " << p;
+    }
+  }
+  for (int p = 0; p < P; ++p) EXPECT_TRUE(same(out[p][width], before[p][width]));
+}
+
+TEST(RemapRows, PlanarRunsMatchTheModelAndTheInterleavedRuns) {
+  checkPlanar<std::uint8_t, 3, false>();
+  checkPlanar<std::uint8_t, 4, false>();
+  checkPlanar<std::uint16_t, 3, false>();
+  checkPlanar<std::uint16_t, 4, false>();
+  checkPlanar<float, 3, false>();
+  checkPlanar<float, 4, false>();
+  checkPlanar<std::uint8_t, 3, true>();
+  checkPlanar<std::uint8_t, 4, true>();
+  checkPlanar<std::uint16_t, 3, true>();
+  checkPlanar<std::uint16_t, 4, true>();
+  checkPlanar<float, 3, true>();
+  checkPlanar<float, 4, true>();
+}
+
+TEST(RemapRows, WorkedValues) {
+  // One row 0, 255 (8u): half way gives 127, a quarter 63 (63.75 down).
+  const std::uint8_t row[2][2] = {{0, 255}, {0, 255}};
+  const float xs[2] = {0.5f, 0.25f}, ys[2] = {0.0f, 0.0f};
+  std::uint8_t d[2] = {9, 9};
+  linearRun<std::uint8_t, 1, 1>(&row[0][0], 2, d, xs, ys, 2, 1, 1);
+  EXPECT_EQ(d[0], 127);
+  EXPECT_EQ(d[1], 63);
+  // Beyond the last column (a caller's rounding) the 8u weight is lowered
+  // to 1: the value is that of the last column.
+  const float over[1] = {1.2f}, zero[1] = {0.0f};
+  d[0] = 0;
+  linearRun<std::uint8_t, 1, 1>(&row[0][0], 2, d, over, zero, 1, 1, 1);
+  EXPECT_EQ(d[0], 255);
+  // Pixel centres return the source pixel.
+  std::mt19937_64 g(5);
+  const Image<float> f(6, 5, 3, g);
+  const Image<std::uint16_t> u(6, 5, 3, g);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const float px = static_cast<float>(x), py = static_cast<float>(y);
+      float fd[3];
+      std::uint16_t ud[3];
+      linearRun<float, 3, 3>(reinterpret_cast<const float*>(f.bytes.data()), f.step, fd, &px, &py, 1, 5, 4);
+      linearRun<std::uint16_t, 3, 3>(reinterpret_cast<const std::uint16_t*>(u.bytes.data()), u.step, ud, &px, &py, 1,
+                                     5, 4);
+      for (int k = 0; k < 3; ++k) {
+        // The last column and row sit at fraction 1 of their window, where
+        // a + (b - a) rounds in single precision.
+        if (x < 5 && y < 4) EXPECT_EQ(fd[k], f.at(x, y, k));
+        else EXPECT_FLOAT_EQ(fd[k], f.at(x, y, k));
+        EXPECT_EQ(ud[k], u.at(x, y, k));
+      }
+    }
+}
+
+TEST(RemapRows, ClippedPlanarOneColumnAtTheFirstColumn) {
+  // A rectangle one column wide at column 0: points on it take column 0,
+  // read nowhere before the row.
+  const std::uint8_t p0[2][3] = {{10, 20, 30}, {40, 50, 60}};
+  const float p1[2][3] = {{1.5f, 2, 3}, {4.5f, 5, 6}};
+  const std::uint8_t* s8[3] = {&p0[0][0], &p0[0][0], &p0[0][0]};
+  const float* sf[3] = {&p1[0][0], &p1[0][0], &p1[0][0]};
+  const float xs[3] = {0.0f, 0.0f, 0.5f}, ys[3] = {0.0f, 0.5f, 0.0f};
+  std::uint8_t d8[3][3] = {}, *o8[3] = {d8[0], d8[1], d8[2]};
+  float df[3][3] = {}, *of[3] = {df[0], df[1], df[2]};
+  linearClipRunPlanar<std::uint8_t, 3>(s8, 3, o8, xs, ys, 3, 0, 0, 0, 1);
+  linearClipRunPlanar<float, 3>(sf, 12, of, xs, ys, 3, 0, 0, 0, 1);
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_EQ(d8[p][0], 10);
+    EXPECT_EQ(d8[p][1], 25);  // (10 + 40) / 2
+    EXPECT_EQ(d8[p][2], 0);   // outside: untouched
+    EXPECT_EQ(df[p][0], 1.5f);
+    EXPECT_EQ(df[p][1], 3.0f);
+    EXPECT_EQ(df[p][2], 0.0f);
+  }
+}
+
+// Nearest over planar regions of 1-, 2- and 4-byte elements: columns and
+// rows trunc(v + 0.5) inside the rectangle, other pixels kept; map rows at
+// their own padded steps.
+template <class T, int P>
+void checkNearest() {
+  std::mt19937_64 g(sizeof(T) * 3 + P);
+  const int sw = 11, sh = 8, w = 37, h = 5;
+  std::vector<Image<T>> planes;
+  for (int p = 0; p < P; ++p) planes.emplace_back(sw, sh, 1, g);
+  const T* src[P];
+  for (int p = 0; p < P; ++p) src[p] = reinterpret_cast<const T*>(planes[p].bytes.data());
+  const int mapStride = w + 5, xMin = 1, yMin = 2, xMax = 9, yMax = 6;
+  std::vector<float> xm(mapStride * h), ym(mapStride * h);
+  std::uniform_real_distribution<float> ux(-1.0f, 11.0f), uy(-1.0f, 8.0f);
+  for (auto& v : xm) v = ux(g);
+  for (auto& v : ym) v = uy(g);
+  xm[0] = 2.5f, ym[0] = 3.0f;
+  xm[1] = 2.4999f, ym[1] = 3.0f;
+  xm[2] = xMax + 0.3f, ym[2] = 3.0f;
+  xm[3] = xMin - 0.3f, ym[3] = 3.0f;
+  xm[4] = xMax, ym[4] = yMax;
+  xm[5] = std::nanf(""), ym[5] = 3.0f;
+  const int dstStride = w + 3;
+  std::vector<std::vector<T>> out(P, std::vector<T>(dstStride * h));
+  for (auto& o : out)
+    for (auto& v : o) v = randomValue<T>(g);
+  const auto before = out;
+  T* dst[P];
+  for (int p = 0; p < P; ++p) dst[p] = out[p].data();
+  const int ms = mapStride * 4;
+  nearestPlanar<T, P>(src, planes[0].step, dst, dstStride * static_cast<int>(sizeof(T)), xm.data(), ms, ym.data(), ms,
+                      w, h, xMin, yMin, xMax, yMax, sw - 1, sh - 1);
+  for (int r = 0; r < h; ++r)
+    for (int k = 0; k < w; ++k) {
+      const float x = xm[r * mapStride + k], y = ym[r * mapStride + k];
+      const bool in = x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+      for (int p = 0; p < P; ++p) {
+        const T want = in ? planes[p].at(static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f), 0)
+                          : before[p][r * dstStride + k];
+        ASSERT_TRUE(same(out[p][r * dstStride + k], want)) << r << " " << k << " plane " << p;
+      }
+    }
+  for (int p = 0; p < P; ++p) {
+    EXPECT_TRUE(same(out[p][0], planes[p].at(3, 3, 0)));
+    EXPECT_TRUE(same(out[p][1], planes[p].at(2, 3, 0)));
+    EXPECT_TRUE(same(out[p][2], before[p][2]));
+    EXPECT_TRUE(same(out[p][3], before[p][3]));
+    EXPECT_TRUE(same(out[p][4], planes[p].at(xMax, yMax, 0)));
+    EXPECT_TRUE(same(out[p][5], before[p][5]));
+    for (int r = 0; r < h; ++r)
+      for (int k = w; k < dstStride; ++k) EXPECT_TRUE(same(out[p][r * dstStride + k], before[p][r * dstStride + k]));
+  }
+  // An empty region touches nothing.
+  nearestPlanar<T, P>(nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, 0, 3, 0, 0, 0, 0, 0, 0);
+  nearestPlanar<T, P>(nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, 3, 0, 0, 0, 0, 0, 0, 0);
+}
+
+TEST(RemapRows, NearestPlanarRegions) {
+  checkNearest<std::uint8_t, 3>();
+  checkNearest<std::uint8_t, 4>();
+  checkNearest<std::uint16_t, 3>();
+  checkNearest<std::uint16_t, 4>();
+  checkNearest<std::uint32_t, 3>();
+  checkNearest<std::uint32_t, 4>();
+}
+
+TEST(RemapRows, EmptyRunsTouchNothing) {
+  linearRun<std::uint8_t, 3, 3>(nullptr, 0, nullptr, nullptr, nullptr, 0, 1, 1);
+  linearRunPlanar<float, 4>(nullptr, 0, nullptr, nullptr, nullptr, -1, 1, 1);
+  linearClipRunPlanar<std::uint16_t, 3>(nullptr, 0, nullptr, nullptr, nullptr, 0, 0, 0, 1, 1);
+}
+
+}  // namespace
