@@ -2,7 +2,9 @@
 // statuses, the bad-argument rule, tails and in-place use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -369,6 +371,129 @@ TEST(VmRoots, SpecialElementsAndStatuses32f) {
     float y = 0;
     EXPECT_EQ(c.f(&nan, &y, 1), StatusOk) << c.name;
     EXPECT_TRUE(std::isnan(y)) << c.name;
+  }
+}
+
+// Every significand of each remainder class of the exponent (x in [1, 8)),
+// and a fifth of the subnormals, against a double-precision cube root: a table row off
+// by the cube root of 2 shows as millions of ulps.
+double floatUlps(float got, double want) {
+  const double a = std::fabs(want);
+  const double ulp = std::ldexp(1.0, std::max(std::ilogb(static_cast<float>(a)), -126) - 23);
+  return std::fabs(static_cast<double>(got) - want) / ulp;
+}
+
+TEST(VmRoots, CubeRootsEverySignificand32f) {
+  struct Case {
+    const char* name;
+    ovktest::VmUnary<float> f;
+    bool inverse;
+    double maxUlp;
+  };
+  const Case cases[] = {{"Cbrt A24", ovksCbrt_32f_A24, false, 1},       {"Cbrt A21", ovksCbrt_32f_A21, false, 4},
+                        {"Cbrt A11", ovksCbrt_32f_A11, false, 4},       {"InvCbrt A24", ovksInvCbrt_32f_A24, true, 1},
+                        {"InvCbrt A21", ovksInvCbrt_32f_A21, true, 2},  {"InvCbrt A11", ovksInvCbrt_32f_A11, true, 0x1p10}};
+  const int n = 1 << 23;
+  std::vector<float> x(n), y(n);
+  std::vector<double> want(n);
+  // Three binades, one per remainder, then the subnormals (scalar path).
+  for (int cls = 0; cls < 4; ++cls) {
+    // Every fifth subnormal.
+    const int count = cls < 3 ? n : n / 5;
+    for (int i = 0; i < count; ++i) {
+      x[i] = fromBits<float>(cls < 3 ? ((127u + cls) << 23) | static_cast<unsigned>(i) : static_cast<unsigned>(5 * i + 1));
+      want[i] = std::cbrt(static_cast<double>(x[i]));
+    }
+    for (const Case& c : cases) {
+      ASSERT_EQ(c.f(x.data(), y.data(), count), StatusOk) << c.name;
+      double worst = 0;
+      float at = 0;
+      for (int i = 0; i < count; ++i) {
+        const double e = floatUlps(y[i], c.inverse ? 1.0 / want[i] : want[i]);
+        if (e > worst) {
+          worst = e;
+          at = x[i];
+        }
+      }
+      EXPECT_LE(worst, cls == 3 && c.maxUlp > 4 ? 1 : c.maxUlp) << c.name << " class " << cls << " at " << at;
+    }
+  }
+}
+
+TEST(VmRoots, CubeRootWorkedValues32f) {
+  for (auto f : {ovksCbrt_32f_A24, ovksCbrt_32f_A21, ovksCbrt_32f_A11}) {
+    for (int k = -42; k <= 42; ++k) {
+      const float x = std::ldexp(1.0f, 3 * k), mx = -x;
+      float y[2];
+      const float in[2] = {x, mx};
+      ASSERT_EQ(f(in, y, 2), StatusOk);
+      EXPECT_EQ(y[0], std::ldexp(1.0f, k)) << k;
+      EXPECT_EQ(y[1], -y[0]) << k;
+    }
+    float y[3];
+    const float in[3] = {27, 1000, 0x1p-149f};
+    ASSERT_EQ(f(in, y, 3), StatusOk);
+    EXPECT_EQ(y[0], 3.0f);
+    EXPECT_EQ(y[1], 10.0f);
+    EXPECT_EQ(y[2], 1.1190347e-15f);
+  }
+  std::vector<float> cubes, roots(255);
+  for (int m = 1; m <= 255; ++m) cubes.push_back(static_cast<float>(m * m * m));
+  ASSERT_EQ(ovksCbrt_32f_A24(cubes.data(), roots.data(), 255), StatusOk);
+  for (int m = 1; m <= 255; ++m) EXPECT_EQ(roots[m - 1], static_cast<float>(m)) << m;
+  const float nan = fromBits<float>(0xFFA00001u);
+  float q = 0;
+  ASSERT_EQ(ovksCbrt_32f_A24(&nan, &q, 1), StatusOk);
+  EXPECT_EQ(bitsOf(q), 0xFFE00001u);
+}
+
+TEST(VmRoots, InverseCubeRootWorkedValues32f) {
+  struct Row {
+    ovktest::VmUnary<float> f;
+    std::uint32_t in, out;
+    StatusCode st;
+  };
+  const Row rows[] = {
+      {ovksInvCbrt_32f_A24, 0x3F800000u, 0x3F800000u, StatusOk},  // 1
+      {ovksInvCbrt_32f_A24, 0x41000000u, 0x3F000000u, StatusOk},  // 8
+      {ovksInvCbrt_32f_A24, 0x3E000000u, 0x40000000u, StatusOk},  // 0.125
+      {ovksInvCbrt_32f_A24, 0xC1000000u, 0xBF000000u, StatusOk},  // -8
+      {ovksInvCbrt_32f_A24, 0x41D80000u, 0x3EAAAAABu, StatusOk},  // 27
+      {ovksInvCbrt_32f_A24, 0x40000000u, 0x3F4B2FF5u, StatusOk},  // 2
+      {ovksInvCbrt_32f_A21, 0x3F800000u, 0x3F7FFFFFu, StatusOk},
+      {ovksInvCbrt_32f_A21, 0x41000000u, 0x3EFFFFFFu, StatusOk},
+      {ovksInvCbrt_32f_A11, 0x3F800000u, 0x3F7FFC87u, StatusOk},
+      {ovksInvCbrt_32f_A24, 0x00800000u, 0x54800000u, StatusOk},  // smallest normal, vector path
+      {ovksInvCbrt_32f_A24, 0x00000001u, 0x584B2FF5u, StatusOk},  // 2^-149, scalar path
+      {ovksInvCbrt_32f_A24, 0x7F7FFFFFu, 0x2A214518u, StatusOk},
+      {ovksInvCbrt_32f_A21, 0x7F7FFFFFu, 0x2A214518u, StatusOk},
+      {ovksInvCbrt_32f_A11, 0x00000000u, 0x7F800000u, StatusPoleMet},
+      {ovksInvCbrt_32f_A21, 0x80000000u, 0xFF800000u, StatusPoleMet},
+      {ovksInvCbrt_32f_A24, 0x7F800000u, 0x00000000u, StatusOk},
+      {ovksInvCbrt_32f_A24, 0xFF800000u, 0x80000000u, StatusOk},
+      {ovksInvCbrt_32f_A24, 0x7FA00001u, 0x7FE00001u, StatusOk},
+  };
+  for (const Row& r : rows) {
+    const float x = fromBits<float>(r.in);
+    float y = 5;
+    EXPECT_EQ(r.f(&x, &y, 1), r.st) << std::hex << r.in;
+    EXPECT_EQ(bitsOf(y), r.out) << std::hex << r.in << " gave " << bitsOf(y);
+  }
+  // A negative input gives the negated result in every class, and the
+  // largest subnormal takes the scalar path without a status.
+  const std::vector<float> pos = ovktest::logUniform<float>(3000, 0x1p-126f, 3e38f, false, 12);
+  std::vector<float> neg(pos.size());
+  for (std::size_t i = 0; i < pos.size(); ++i) neg[i] = -pos[i];
+  for (auto f : {ovksInvCbrt_32f_A24, ovksInvCbrt_32f_A21, ovksInvCbrt_32f_A11}) {
+    std::vector<float> a(pos.size()), b(pos.size());
+    ASSERT_EQ(f(pos.data(), a.data(), static_cast<int>(pos.size())), StatusOk);
+    ASSERT_EQ(f(neg.data(), b.data(), static_cast<int>(pos.size())), StatusOk);
+    for (std::size_t i = 0; i < pos.size(); ++i) ASSERT_EQ(bitsOf(b[i]), bitsOf(a[i]) ^ 0x80000000u) << pos[i];
+    const float x[3] = {-0.0f, 5.0f, fromBits<float>(0x007FFFFFu)};
+    float y[3];
+    EXPECT_EQ(f(x, y, 3), StatusPoleMet);
+    EXPECT_EQ(y[0], -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(f(x + 1, y + 1, 2), StatusOk);
   }
 }
 
