@@ -1,5 +1,6 @@
-// e^x - 1 kernels, without the cancellation of forming e^x first. Both
-// types reduce x = n*ln 2/64 + r, |r| <= ln 2/128, and read 2^(j/64),
+// e^x - 1 kernels, without the cancellation of forming e^x first. The fast
+// single-precision kernel has its own 32-entry scheme (Expm1EpK); the others
+// reduce x = n*ln 2/64 + r, |r| <= ln 2/128, and read 2^(j/64),
 // j = n mod 64, from a 64-entry table by gathers; e^x - 1 = (2^k*T_j - 1) +
 // 2^k*T_j*(e^r - 1), k = floor(n/64), with the first difference exact
 // (two-sum) at high accuracy. The vector path keeps |x| <= 125*ln 2 (float)
@@ -75,6 +76,110 @@ constexpr DExpm1Data vdexpm1_data = {
     0x7FFFFFFFFFFFFFFFull, 0x40861DA04CBAFE43ull,
 };
 
+// The edges of every scalar path: -1 below zero (-inf included), x*x for
+// +inf and NaNs. Returns whether x was one of them.
+template <class T>
+bool expm1RareEdges(T x, T* r) {
+  if (x < T(0)) {
+    *r = T(-1);
+    return true;
+  }
+  if (!(x < std::numeric_limits<T>::infinity())) {
+    *r = x * x;
+    return true;
+  }
+  return false;
+}
+
+// Fast single precision: x = n ln 2/32 + r with one reduction constant,
+// 2^(n/32) built from the fraction fields of 2^(j/32) (j = n mod 32) and
+// the exponent bits of n + shifter, and e^r - 1 = r + c2 r^2; then
+// e^x - 1 = 2^(n/32) (e^r - 1) + (2^(n/32) - 1) in one fused step.
+struct SExpm1EpData {
+  std::uint32_t table[32];  // fraction field of the float nearest 2^(j/32)
+  std::uint32_t c2, minusOne, absMask, rangeLimit, invStep, step, shifter, indexMask, expMask;
+};
+
+constexpr long double exp2Frac(int j) {
+  // e^(j ln 2/32) by its series (the argument stays below ln 2).
+  const long double x = j * 0.693147180559945309417232121458176568L / 32;
+  long double term = 1, sum = 1;
+  for (int k = 1; k < 40; ++k) {
+    term = term * x / k;
+    sum += term;
+  }
+  return sum;
+}
+
+constexpr SExpm1EpData makeSExpm1EpData() {
+  SExpm1EpData t{};
+  for (int j = 0; j < 32; ++j) {
+    t.table[j] = __builtin_bit_cast(std::uint32_t, static_cast<float>(exp2Frac(j))) & 0x007FFFFFu;
+  }
+  t.c2 = 0x3F00000Fu;
+  t.minusOne = 0xBF800000u;
+  t.absMask = 0x7FFFFFFFu;
+  t.rangeLimit = 0x42AD496Bu;
+  t.invStep = 0x4238AA3Bu;
+  t.step = 0x3CB17218u;
+  t.shifter = 0x4A403F80u;
+  t.indexMask = 0x7Cu;
+  t.expMask = 0x7F80u;
+  return t;
+}
+
+alignas(64) constexpr SExpm1EpData vsexpm1_ep_data = makeSExpm1EpData();
+static_assert(vsexpm1_ep_data.table[1] == 0x0002CD87u && vsexpm1_ep_data.table[2] == 0x0005AAC3u &&
+                  vsexpm1_ep_data.table[16] == 0x003504F3u && vsexpm1_ep_data.table[31] == 0x007A83B3u,
+              "2^(j/32) fraction fields");
+
+struct Expm1EpK : KernelTraits<float> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 4;
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    const auto& k = vsexpm1_ep_data;
+    const IntTag<D> di;
+    const V n = hn::Round(hn::Mul(x, setBits(d, k.invStep)));
+    const auto sb = hn::BitCast(di, hn::Add(n, setBits(d, k.shifter)));
+    const auto j = hn::ShiftRight<2>(hn::And(sb, hn::Set(di, static_cast<std::int32_t>(k.indexMask))));
+    const auto t = hn::GatherIndex(di, reinterpret_cast<const std::int32_t*>(k.table), j);
+    const auto ef = hn::ShiftLeft<16>(hn::And(sb, hn::Set(di, static_cast<std::int32_t>(k.expMask))));
+    const V S = hn::BitCast(d, hn::Or(ef, t));
+    const V r = hn::NegMulAdd(n, setBits(d, k.step), x);
+    const V q = hn::MulAdd(setBits(d, k.c2), hn::Mul(r, r), r);
+    const V m = hn::Add(S, setBits(d, k.minusOne));
+    const V y = hn::MulAdd(S, q, m);
+    special = notLessEq(d, hn::Abs(x), setBits(d, k.rangeLimit));
+    return hn::Or(y, hn::And(x, hn::Set(d, -0.0f)));
+  }
+
+  // vsexpm1_cout_rare: -1 below zero, x*x for +inf and NaNs, +inf and the
+  // overflow status past 0x42B17217, else e^x (the -1 lies below its last
+  // place): two-part ln 2 reduction, quintic, n added to the exponent field.
+  static StatusCode rare(const float* px, float* out) {
+    const float x = *px;
+    if (expm1RareEdges(x, out)) return StatusOk;
+    if (x > f32(0x42B17217u)) {
+      *out = HUGE_VALF;
+      return StatusOverflowMet;
+    }
+    const float h = x * f32(0x3FB8AA3Bu);
+    const float s = h + 12582912.0f;
+    const float n = s - 12582912.0f;
+    const float p1 = n * f32(0xBF317200u), p2 = n * f32(0xB5BFBE8Eu);
+    const float r = (x + p1) + p2;
+    float p = std::fma(f32(0x3C0950EFu), r, f32(0x3D2BB1B6u));
+    p = std::fma(p, r, f32(0x3E2AA9C6u));
+    p = std::fma(p, r, f32(0x3EFFFE85u));
+    p = std::fma(p, r, f32(0x3F800001u));
+    p = std::fma(p, r, f32(0x3F800001u));
+    *out = __builtin_bit_cast(float, __builtin_bit_cast(std::uint32_t, p) + (__builtin_bit_cast(std::uint32_t, s) << 23));
+    return StatusOk;
+  }
+};
+
 template <class T, int C>
 struct Expm1K : KernelTraits<T> {
   static constexpr Special kSpecial = Special::WithStatus;
@@ -131,8 +236,7 @@ struct Expm1K : KernelTraits<T> {
     } else {
       V r = hn::NegMulAdd(n, setBits(d, k.lhi), x);
       r = hn::NegMulAdd(n, setBits(d, k.llo), r);
-      // EP drops the cubic term: |r| <= ln 2/128 leaves it below 2^-17.
-      const V q = C == AccuracyLow ? hn::MulAdd(c3, r, c2) : c2;
+      const V q = hn::MulAdd(c3, r, c2);
       const V p = hn::MulAdd(hn::Mul(r, r), q, r);
       V a = hn::Add(th, minusOne);
       a = hn::MulAdd(p2k, lo, a);
@@ -199,14 +303,7 @@ struct Expm1K : KernelTraits<T> {
   // overflow bound, e^x between (the -1 is below the result's precision).
   static StatusCode rare(const T* px, T* r) {
     const T x = *px;
-    if (x < T(0)) {
-      *r = T(-1);
-      return StatusOk;
-    }
-    if (!(x < std::numeric_limits<T>::infinity())) {
-      *r = x * x;
-      return StatusOk;
-    }
+    if (expm1RareEdges(x, r)) return StatusOk;
     if constexpr (sizeof(T) == 8) {
       return vdexp_cout_rare(x, r);
     } else if constexpr (C == AccuracyHigh) {
@@ -233,9 +330,7 @@ StatusCode own_ovks_sExpm1_D1HAynn(const float* s, float* d, int n) {
 StatusCode own_ovks_sExpm1_D1LAynn(const float* s, float* d, int n) {
   return unaryKernel<Expm1K<float, AccuracyLow>>(s, d, n);
 }
-StatusCode own_ovks_sExpm1_D1EPnnn(const float* s, float* d, int n) {
-  return unaryKernel<Expm1K<float, AccuracyFast>>(s, d, n);
-}
+StatusCode own_ovks_sExpm1_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<Expm1EpK>(s, d, n); }
 StatusCode own_ovks_dExpm1_D1HAynn(const double* s, double* d, int n) {
   return unaryKernel<Expm1K<double, AccuracyHigh>>(s, d, n);
 }

@@ -42,7 +42,7 @@ alignas(64) constexpr InvCbrtTable vsinvcbrt_data = makeInvCbrtTable();
 template <int kDegree>
 struct InvCbrtK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 2;
+  static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
