@@ -1,8 +1,7 @@
-// ln(1 + x) kernels. u = 1 + x is rounded and its rounding error d is
-// recovered exactly (two-sum); ln(1 + x) = ln u + ln(1 + d/u), and the
-// second term enters the reduction of u as the correction r*d*2^-Ex of
-// R = r*m - 1 (single precision: of R = rb*u - 1, or of d = m - 1 at the
-// lower classes).
+// Double-precision ln(1 + x) kernels (single precision: log1p_32f.cpp).
+// u = 1 + x is rounded and its rounding error d is recovered exactly
+// (two-sum); ln(1 + x) = ln u + ln(1 + d/u), and the second term enters the
+// reduction of u as the correction r*d*2^-Ex of R = r*m - 1.
 #include "vm/frame/kernel.h"
 #include "vm/log/kernels.h"
 #include "vm/log/ln_core.h"
@@ -21,32 +20,22 @@ HWY_INLINE V onePlus(D d, V x, V& err) {
 }
 
 template <int C, class D, class V = hn::Vec<D>>
-HWY_INLINE V log1p(D d, V x, hn::Mask<D> special) {
+HWY_INLINE V log1p(D d, V x) {
   using T = hn::TFromD<D>;
   V err;
   const V u = onePlus(d, x, err);
   V y;
-  if constexpr (sizeof(T) == 4) {
-    if constexpr (C == AccuracyHigh) {
-      V hi, lo;
-      slnHA<true>(d, u, special, hi, lo, err);
-      y = hn::Add(hi, lo);
-    } else {
-      y = slnLow<C, true>(d, u, err);
-    }
+  const DLnReduced<D> z = dlnReduce(d, u);
+  const V eps = hn::Mul(hn::Mul(z.r, err), z.invScale);
+  if constexpr (C == AccuracyHigh) {
+    V hi, lo;
+    // ln(1 + R + eps) = ln(1 + R) + eps*(1 - R) to well below an ulp.
+    dlnHA(d, z, hn::NegMulAdd(eps, z.R, eps), hi, lo);
+    y = hn::Add(hi, lo);
   } else {
-    const DLnReduced<D> z = dlnReduce(d, u);
-    const V eps = hn::Mul(hn::Mul(z.r, err), z.invScale);
-    if constexpr (C == AccuracyHigh) {
-      V hi, lo;
-      // ln(1 + R + eps) = ln(1 + R) + eps*(1 - R) to well below an ulp.
-      dlnHA(d, z, hn::NegMulAdd(eps, z.R, eps), hi, lo);
-      y = hn::Add(hi, lo);
-    } else {
-      V E, G;
-      dlnLow<C>(d, z, hn::Add(z.R, eps), E, G);
-      y = hn::Add(E, G);
-    }
+    V E, G;
+    dlnLow<C>(d, z, hn::Add(z.R, eps), E, G);
+    y = hn::Add(E, G);
   }
   // -0 gives -0; every other result has the sign the formula gives.
   return hn::Or(y, hn::And(x, hn::Set(d, T(-0.0))));
@@ -60,7 +49,7 @@ struct Log1pK : KernelTraits<T> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     special = hn::Not(hn::And(hn::Gt(x, hn::Set(d, T(-1))), hn::Lt(x, hn::Inf(d))));
-    return log1p<C>(d, x, special);
+    return log1p<C>(d, x);
   }
 
   // x = -1: -inf with StatusPoleMet; x < -1 (and -inf): the quiet NaN with
@@ -79,15 +68,6 @@ struct Log1pK : KernelTraits<T> {
 
 }  // namespace
 
-StatusCode own_ovks_sLog1p_D1HAynn(const float* s, float* d, int n) {
-  return unaryKernel<Log1pK<float, AccuracyHigh>>(s, d, n);
-}
-StatusCode own_ovks_sLog1p_D1LAynn(const float* s, float* d, int n) {
-  return unaryKernel<Log1pK<float, AccuracyLow>>(s, d, n);
-}
-StatusCode own_ovks_sLog1p_D1EPnnn(const float* s, float* d, int n) {
-  return unaryKernel<Log1pK<float, AccuracyFast>>(s, d, n);
-}
 StatusCode own_ovks_dLog1p_D1HAynn(const double* s, double* d, int n) {
   return unaryKernel<Log1pK<double, AccuracyHigh>>(s, d, n);
 }
