@@ -120,6 +120,28 @@ TEST(VmLog, Log1pSingleSeams) {
   }
 }
 
+// Double-precision ln(1 + x) at its seams: the edge 2^1013 - 2^972 of the
+// vector range and the next doubles (scalar path, ln x), both halves of the
+// balanced table (0.5 and 0.375), both sides of |x| = 2^-31 and tiny
+// arguments kept as they are.
+TEST(VmLog, Log1pDoubleSeams) {
+  std::vector<double> x = {0.5, 0.375, -0.5, 1e300, 0x1p1013};
+  double v = 0x1p1013 - 0x1p972;
+  for (int i = 0; i < 4; ++i, v = std::nextafter(v, INFINITY)) x.push_back(v);
+  for (double c : {0x1p-31, -0x1p-31}) {
+    const auto near = ovktest::uniform<double>(2000, c * 0.99, c * 1.01, 41);
+    x.insert(x.end(), near.begin(), near.end());
+  }
+  for (const auto& c : kLog1p64) {
+    ovktest::expectWithinClass(c, x);
+    for (double t : {1e-300, -1e-300, 1e-20}) {
+      double y = 0;
+      ASSERT_EQ(c.fn(&t, &y, 1), StatusOk);
+      EXPECT_EQ(ovktest::bitsOf(y), ovktest::bitsOf(t)) << c.name;
+    }
+  }
+}
+
 template <class T, std::size_t N, std::size_t M>
 void checkSpecials(const VmUnaryCase<T> (&logs)[N], const VmUnaryCase<T> (&log1ps)[M]) {
   using ovktest::expectOne;
