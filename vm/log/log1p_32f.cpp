@@ -13,6 +13,7 @@
 #include "vm/exp/lanes.h"
 #include "vm/frame/kernel.h"
 #include "vm/log/kernels.h"
+#include "vm/log/log1p_rare.h"
 #include "vm/log/log_table_32f.h"
 #include "vm/root/estimate.h"
 
@@ -52,32 +53,13 @@ static_assert(__builtin_bit_cast(std::uint32_t, vslog1p_cout_tab.rcp[1]) == 0x3F
 StatusCode vslog1p_cout_rare(float x, float* out) {
   const float s = x + 1.0f;
   const std::uint32_t sb = __builtin_bit_cast(std::uint32_t, s);
-  if (((sb >> 23) & 0xFF) == 0xFF) {
-    if (s == -HUGE_VALF) {
-      *out = f32(0x7FC00000u);
-      return StatusOutsideDomainMet;
-    }
-    *out = s * s;
-    return StatusOk;
-  }
-  if (s <= 0) {
-    if (s == 0) {
-      *out = -HUGE_VALF;
-      return StatusPoleMet;
-    }
-    *out = f32(0x7FC00000u);
-    return StatusOutsideDomainMet;
-  }
   const auto poly = [](float d) {
     float p = f32(0xBE0005A0u);
     for (std::uint32_t c : {0x3E124E01u, 0xBE2AAAABu, 0x3E4CCCCDu, 0xBE800000u, 0x3EAAAAABu, 0xBF000000u}) p = std::fma(p, d, f32(c));
     return p;
   };
-  if (std::fabs(s - 1.0f) <= 0.009765625f) {
-    const float d = s - 1.0f;
-    *out = d + d * (d * poly(d));
-    return StatusOk;
-  }
+  StatusCode st;
+  if (log1pRareHead(s, out, st, poly)) return st;
   const float k = static_cast<float>(static_cast<int>((sb >> 23) & 0xFF) - 127);
   const float m = __builtin_bit_cast(float, (sb & 0x007FFFFFu) | 0x3F800000u);
   const int j = static_cast<int>(__builtin_bit_cast(std::uint32_t, m + 131073.0f) & 0x7F);

@@ -12,6 +12,7 @@
 #include "vm/exp/lanes.h"
 #include "vm/frame/kernel.h"
 #include "vm/log/kernels.h"
+#include "vm/log/log1p_rare.h"
 #include "vm/root/estimate.h"
 
 namespace ovk::vm {
@@ -115,22 +116,6 @@ double f64(std::uint64_t b) { return __builtin_bit_cast(double, b); }
 StatusCode vdlog1p_cout_rare(double x, double* out) {
   const double s = x + 1.0;
   const std::uint64_t sb = __builtin_bit_cast(std::uint64_t, s);
-  if (((sb >> 52) & 0x7FF) == 0x7FF) {
-    if (s == -HUGE_VAL) {
-      *out = f64(0x7FF8000000000000ull);
-      return StatusOutsideDomainMet;
-    }
-    *out = s * s;
-    return StatusOk;
-  }
-  if (s <= 0) {
-    if (s == 0) {
-      *out = -HUGE_VAL;
-      return StatusPoleMet;
-    }
-    *out = f64(0x7FF8000000000000ull);
-    return StatusOutsideDomainMet;
-  }
   const auto poly = [](double d) {
     double p = f64(0xBFC000B405A2836Dull);
     for (std::uint64_t c : {0x3FC249C02481059Dull, 0xBFC555555228B38Full, 0x3FC9999997B36C81ull, 0xBFD0000000000262ull,
@@ -139,11 +124,8 @@ StatusCode vdlog1p_cout_rare(double x, double* out) {
     }
     return p;
   };
-  if (std::fabs(s - 1.0) <= 0.009765625) {
-    const double d = s - 1.0;
-    *out = d + d * (d * poly(d));
-    return StatusOk;
-  }
+  StatusCode st;
+  if (log1pRareHead(s, out, st, poly)) return st;
   const double k = static_cast<double>(static_cast<int>((sb >> 52) & 0x7FF) - 1023);
   const double m = f64((sb & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
   const int j = static_cast<int>(__builtin_bit_cast(std::uint64_t, m + 70368744177665.0) & 0x7F);
