@@ -225,6 +225,31 @@ TEST(VmExpm1, FastSingleBitExact) {
   EXPECT_EQ(o, INFINITY);
 }
 
+// The fast double e^x - 1 on its vector range, bit for bit:
+// n = nearest(x * 128/ln 2), S = 2^floor(n/128) times the double nearest
+// 2^((n mod 128)/128), r = fma(-n, ln 2/128, x),
+// q = fma(r*r, fma(c3, r, c2), r), y = fma(S, q, S - 1), x's sign ORed in.
+TEST(VmExpm1, FastDoubleBitExact) {
+  const auto f = [](std::uint64_t b) { return fromBits<double>(b); };
+  std::vector<double> x = ovktest::samplePoints<double>(20000, -700.0, 700.0, 7);
+  const std::vector<double> small = ovktest::samplePoints<double>(4000, -0.01, 0.01, 8);
+  x.insert(x.end(), small.begin(), small.end());
+  std::vector<double> y(x.size());
+  ovksExpm1_64f_A26(x.data(), y.data(), static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (!(std::fabs(x[i]) <= 707.7032713517041)) continue;
+    const double n = std::nearbyint(x[i] * f(0x40671547652B82FEull));
+    const long long in = static_cast<long long>(n);
+    const long long j = in & 127;
+    const double t = static_cast<double>(std::exp2(static_cast<long double>(j) / 128));
+    const double S = std::ldexp(t, static_cast<int>((in - j) / 128));
+    const double r = std::fma(-n, f(0x3F762E42FEFA39EFull), x[i]);
+    const double q = std::fma(r * r, std::fma(f(0x3FC555555555541Dull), r, f(0x3FDFFFFFFFFFFE5Cull)), r);
+    const double want = fromBits<double>(ovktest::bitsOf(std::fma(S, q, S - 1.0)) | (ovktest::bitsOf(x[i]) & 0x8000000000000000ull));
+    ASSERT_EQ(ovktest::bitsOf(y[i]), ovktest::bitsOf(want)) << x[i];
+  }
+}
+
 // Several special lanes in one block are finished in element order and the
 // last reporting element decides the status.
 template <class T>

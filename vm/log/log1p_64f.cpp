@@ -11,6 +11,7 @@
 
 #include "vm/exp/lanes.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/quad.h"
 #include "vm/log/kernels.h"
 #include "vm/log/log1p_rare.h"
 #include "vm/root/estimate.h"
@@ -18,25 +19,9 @@
 namespace ovk::vm {
 namespace {
 
-using Q = __float128;
-
-// ln(y) for y in [1, 2] by the series of 2 atanh((y - 1)/(y + 1)).
-constexpr Q lnQ(Q y) {
-  const Q z = (y - 1) / (y + 1), z2 = z * z;
-  Q term = z, sum = 0;
-  for (int k = 1; k < 90; k += 2) {
-    sum += term / k;
-    term *= z2;
-  }
-  return 2 * sum;
-}
-
-// The nearest multiple of 2^-n of v >= 0.
-constexpr Q roundTo(Q v, int n) {
-  Q scale = 1;
-  for (int i = 0; i < n; ++i) scale *= 2;
-  return static_cast<Q>(static_cast<long long>(v * scale + Q(0.5))) / scale;
-}
+using quad::Q;
+using quad::lnQ;
+using quad::roundTo;
 
 constexpr double kL2hi = 0.6931471805582987;        // 0x3FE62E42FEFA0000
 constexpr double kL2lo = 1.6465949582866463e-12;    // 0x3D7CF79ABC9E0000
