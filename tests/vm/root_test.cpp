@@ -497,4 +497,36 @@ TEST(VmRoots, InverseCubeRootWorkedValues32f) {
   }
 }
 
+// The lanes the inverse square roots leave to their scalar routine (float
+// subnormals; double subnormals and values from 2^1022 on) come back within
+// one ulp in every class, with the routine's special values.
+TEST(VmRoots, InverseSquareRootScalarPath) {
+  std::vector<float> xs;
+  for (std::uint32_t b = 1; b < 0x00800000u; b += 7) xs.push_back(fromBits<float>(b));
+  std::vector<float> ys(xs.size());
+  for (auto f : {ovksInvSqrt_32f_A24, ovksInvSqrt_32f_A21, ovksInvSqrt_32f_A11}) {
+    ASSERT_EQ(f(xs.data(), ys.data(), static_cast<int>(xs.size())), StatusOk);
+    double worst = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) worst = std::max(worst, floatUlps(ys[i], 1.0 / std::sqrt(static_cast<double>(xs[i]))));
+    EXPECT_LE(worst, 1.0);
+  }
+  std::vector<double> xd = ovktest::logUniform<double>(3000, 4.9e-324, 2.2e-308, false, 17);
+  const std::vector<double> big = ovktest::logUniform<double>(1000, 0x1p1022, 1.7e308, false, 18);
+  xd.insert(xd.end(), big.begin(), big.end());
+  xd.push_back(4.9e-324);
+  xd.push_back(std::numeric_limits<double>::max());
+  for (auto f : {ovksInvSqrt_64f_A53, ovksInvSqrt_64f_A50, ovksInvSqrt_64f_A26}) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_rec_sqrt, xd, &worst), 1.0) << "at " << worst;
+    const double in[4] = {-0.0, -std::numeric_limits<double>::infinity(), -4.9e-324, std::numeric_limits<double>::infinity()};
+    double out[4];
+    EXPECT_EQ(f(in, out, 1), StatusPoleMet);
+    EXPECT_EQ(out[0], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(f(in + 1, out + 1, 3), StatusOutsideDomainMet);
+    EXPECT_EQ(bitsOf(out[1]), 0xFFF8000000000000ull);
+    EXPECT_EQ(bitsOf(out[2]), 0x7FF8000000000000ull);
+    EXPECT_EQ(out[3], 0.0);
+  }
+}
+
 }  // namespace
