@@ -1,4 +1,4 @@
-// Square and single-precision cube roots against SLEEF AVX2 and libm; the
+// Square and cube roots against SLEEF AVX2 and libm; the single-precision
 // inverse cube root against the reciprocal of SLEEF's cube root.
 #include <sleef.h>
 
@@ -38,6 +38,11 @@ const int kRegistered = [] {
   reg("invcbrt32f/A11", ovkUnary<float, ovksInvCbrt_32f_A11>, kF);
   reg("invcbrt32f/sleef_u10", sleefUnaryF, invCbrtU10, kF);
   reg("invcbrt32f/sleef_u35", sleefUnaryF, invCbrtU35, kF);
+  reg("cbrt64f/A53", ovkUnary<double, ovksCbrt_64f_A53>, kD);
+  reg("cbrt64f/A50", ovkUnary<double, ovksCbrt_64f_A50>, kD);
+  reg("cbrt64f/A26", ovkUnary<double, ovksCbrt_64f_A26>, kD);
+  reg("cbrt64f/sleef_u10", sleefUnaryD, Sleef_finz_cbrtd4_u10avx2, kD);
+  reg("cbrt64f/sleef_u35", sleefUnaryD, Sleef_finz_cbrtd4_u35avx2, kD);
   reg("sqrt64f/A53", ovkUnary<double, ovksSqrt_64f_A53>, kD);
   reg("sqrt64f/A50", ovkUnary<double, ovksSqrt_64f_A50>, kD);
   reg("sqrt64f/A26", ovkUnary<double, ovksSqrt_64f_A26>, kD);

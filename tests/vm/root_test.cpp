@@ -529,4 +529,41 @@ TEST(VmRoots, InverseSquareRootScalarPath) {
   }
 }
 
+// Double cube roots: the worked values of each class, exact cubes at high
+// accuracy, odd symmetry, and the double-double scalar path for subnormals.
+TEST(VmRoots, DoubleCubeRootWorkedValues) {
+  const double x[8] = {1, 8, 27, 64, 125, 1000, 4.9e-324, -27};
+  const double want[3][8] = {{1, 2, 3, 4, 5, 10, 0x1p-358, -3},
+                             {1, 2, 2.9999999999999996, 4, 5, 10, 0x1p-358, -2.9999999999999996},
+                             {1.000000002343774, 2.000000004687548, 3.0000000008832344, 4.0000000093750963, 5, 10, 0x1p-358,
+                              -3.0000000008832344}};
+  const ovktest::VmUnary<double> fs[3] = {ovksCbrt_64f_A53, ovksCbrt_64f_A50, ovksCbrt_64f_A26};
+  for (int k = 0; k < 3; ++k) {
+    double y[8];
+    ASSERT_EQ(fs[k](x, y, 8), StatusOk);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(y[i], want[k][i]) << k << " " << x[i];
+  }
+  std::vector<double> cubes, roots(1999);
+  for (int n = 1; n <= 1999; ++n) cubes.push_back(static_cast<double>(n) * n * n);
+  ASSERT_EQ(ovksCbrt_64f_A53(cubes.data(), roots.data(), 1999), StatusOk);
+  for (int n = 1; n <= 1999; ++n) EXPECT_EQ(roots[n - 1], static_cast<double>(n)) << n;
+  std::vector<double> sub = ovktest::logUniform<double>(3000, 4.9e-324, 2.2e-308, true, 19);
+  sub.push_back(fromBits<double>(0x000FFFFFFFFFFFFFull));
+  for (auto f : fs) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_cbrt, sub, &worst), 1.0) << "at " << worst;
+    std::vector<double> pos = ovktest::logUniform<double>(2000, 1e-300, 1e300, false, 20), neg(pos.size()), a(pos.size()), b(pos.size());
+    for (std::size_t i = 0; i < pos.size(); ++i) neg[i] = -pos[i];
+    ASSERT_EQ(f(pos.data(), a.data(), 2000), StatusOk);
+    ASSERT_EQ(f(neg.data(), b.data(), 2000), StatusOk);
+    for (std::size_t i = 0; i < pos.size(); ++i) ASSERT_EQ(b[i], -a[i]);
+    const double sp[3] = {-0.0, -std::numeric_limits<double>::infinity(), fromBits<double>(0x7FF4000000000001ull)};
+    double o[3];
+    ASSERT_EQ(f(sp, o, 3), StatusOk);
+    EXPECT_TRUE(o[0] == 0 && std::signbit(o[0]));
+    EXPECT_EQ(o[1], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(bitsOf(o[2]), 0x7FFC000000000001ull);
+  }
+}
+
 }  // namespace
