@@ -2,114 +2,31 @@
 // Div divides the second source by the first; a zero divisor in the data
 // gets a fixed value and the warning StatusZeroDivisorMet. DivC multiplies
 // by the reciprocal of its constant through MulC; a zero constant is refused.
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
-#include <type_traits>
 
 #include "ovks.h"
+#include "signal/arith/div_kernels.h"
 
 namespace ovk::arith {
 namespace {
 
-template <class T>
-T bitsAs(std::uint64_t b) {
-  T v;
-  if constexpr (sizeof(T) == 4) {
-    const std::uint32_t w = static_cast<std::uint32_t>(b);
-    std::memcpy(&v, &w, 4);
-  } else {
-    std::memcpy(&v, &b, 8);
-  }
-  return v;
-}
-
-// The NaN written for 0/0 and NaN/0.
-template <class T>
-T zeroByZero() {
-  return sizeof(T) == 4 ? bitsAs<T>(0x7FBFFFFFu) : bitsAs<T>(0x7FF7FFFFFFFFFFFFull);
-}
-
-// Real quotients b / a, correctly rounded; a zero divisor gives infinity
-// signed by the signs of both operands, or the fixed NaN for a zero or NaN
-// dividend. Returns whether a zero divisor was met.
-template <class T>
-bool divReal(const T* a, const T* b, T* d, int len) {
-  const T nan = zeroByZero<T>();
-  int met = 0;
-#pragma GCC ivdep
-  for (int i = 0; i < len; ++i) {
-    // A nonzero dividend over a zero divisor already is the signed
-    // infinity; a zero or NaN one gives a NaN, replaced by the fixed one.
-    const T q = b[i] / a[i];
-    const bool zero = a[i] == T(0);
-    met |= zero;
-    d[i] = zero && q != q ? nan : q;
-  }
-  return met != 0;
-}
-
-// Complex quotients n / d by the direct formula without scaling:
-// m = c*c + s*s, t = 1/m, re = (c*a + s*b) * t, im = (c*b - s*a) * t, each
-// step rounded. A zero m gives NaN parts and the warning; in single
-// precision an infinite or NaN m gives NaN parts. Kept scalar: the
-// vectoriser would fuse the products with their sums.
-template <class C>
-__attribute__((optimize("no-tree-vectorize"))) bool divComplex(const C* dv, const C* n, C* out, int len) {
-  using T = decltype(C::re);
-  const T qnan = std::numeric_limits<T>::quiet_NaN();
-  bool met = false;
-  for (int i = 0; i < len; ++i) {
-    const T c = dv[i].re, s = dv[i].im, a = n[i].re, b = n[i].im;
-    const T cc = c * c, ss = s * s;
-    const T m = cc + ss;
-    const T ca = c * a, sb = s * b, cb = c * b, sa = s * a;
-    const T t = T(1) / m;
-    C r{(ca + sb) * t, (cb - sa) * t};
-    if (m == T(0)) {
-      met = true;
-      r = C{qnan, qnan};
-    } else if (sizeof(T) == 4 && !std::isfinite(m)) {
-      r = C{qnan, qnan};
-    }
-    out[i] = r;
-  }
-  return met;
-}
-
-// val / x; a zero source gives infinity by the sign of val (NaN for a zero
-// or NaN val), whatever the sign of the zero.
-bool divCRev(const float* s, float val, float* d, int len) {
-  const float special = val > 0 ? INFINITY : val < 0 ? -INFINITY : bitsAs<float>(0x7FC00000u);
-  int met = 0;
-#pragma GCC ivdep
-  for (int i = 0; i < len; ++i) {
-    const float x = s[i];
-    const bool zero = x == 0.0f;
-    met |= zero;
-    d[i] = zero ? special : val / x;
-  }
-  return met != 0;
-}
+// The kernel of each element type.
+int divKernel(const float* a, const float* b, float* d, int len) { return ownovksDiv_32f(a, b, d, len); }
+int divKernel(const double* a, const double* b, double* d, int len) { return ownovksDiv_64f(a, b, d, len); }
+int divKernel(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) { return ownovksDiv_32fc(a, b, d, len); }
+int divKernel(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) { return ownovksDiv_64fc(a, b, d, len); }
 
 template <class T>
 StatusCode div(const T* a, const T* b, T* d, int len) {
   if (!a || !b || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  bool met;
-  if constexpr (std::is_floating_point_v<T>) {
-    met = divReal(a, b, d, len);
-  } else {
-    met = divComplex(a, b, d, len);
-  }
-  return met ? StatusZeroDivisorMet : StatusOk;
+  return divKernel(a, b, d, len) ? StatusZeroDivisorMet : StatusOk;
 }
 
 StatusCode divCRevEntry(const float* s, float val, float* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return divCRev(s, val, d, len) ? StatusZeroDivisorMet : StatusOk;
+  return ownovksDivCRev_32f(s, &val, d, len) ? StatusZeroDivisorMet : StatusOk;
 }
 
 // The multiplication constant of DivC, or false for a zero constant.

@@ -1,15 +1,20 @@
-// Integer Div, DivC, DivCRev and Div_Round: every quotient is the exact
-// rational n * 2^-s / d rounded (ties to even, or the caller's RoundMode in
-// Div_Round) and saturated to the element type. Quotients are decided in
-// integer arithmetic, so ties are always seen as ties. A zero divisor in
-// the data gets its type's fixed value and the warning StatusZeroDivisorMet
-// once the whole destination is written.
+// Integer Div, DivC, DivCRev and Div_Round. The 32-bit, 32s-by-16s and
+// complex forms, the 16s and complex constant forms and the reversed 16u form
+// run the floating-point kernels of div_kernels.h inside their factor ranges
+// (the caller's rounding mode decides their roundings); the 8- and 16-bit
+// vector forms use double precision with fixed roundings, and every other
+// quotient is the exact rational n * 2^-s / d rounded (ties to even, or the
+// caller's RoundMode in Div_Round) in integer arithmetic, so its ties are
+// always seen as ties. Saturated to the element type. A zero divisor in the
+// data gets its type's fixed value and the warning StatusZeroDivisorMet once
+// the whole destination is written.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/arith/div_kernels.h"
 #include "signal/arith/entries.h"
 
 namespace ovk::arith {
@@ -147,11 +152,22 @@ bool divVectors(const D* a, const N* b, T* d, int len, int s) {
   }
 }
 
+// The 32-bit forms run the double-precision kernels inside their factor
+// ranges; outside them every quotient is 0 or saturated (or a zero-divisor
+// value) whatever the rounding, and the exact path writes those.
 template <class D, class N, class T>
 StatusCode divSfs(const D* a, const N* b, T* d, int len, int s) {
   if (!a || !b || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return divVectors<QRound::Even>(a, b, d, len, s) ? StatusZeroDivisorMet : StatusOk;
+  bool met;
+  if constexpr (std::is_same_v<N, std::int32_t> && std::is_same_v<T, std::int32_t>) {
+    met = s >= -62 && s <= 32 ? ownovksDiv_32s(a, b, d, len, s) != 0 : divVectorsExact<QRound::Even>(a, b, d, len, s);
+  } else if constexpr (std::is_same_v<N, std::int32_t>) {
+    met = s >= -29 && s <= 31 ? ownovksDiv_32s16s(a, b, d, len, s) != 0 : divVectorsExact<QRound::Even>(a, b, d, len, s);
+  } else {
+    met = divVectors<QRound::Even>(a, b, d, len, s);
+  }
+  return met ? StatusZeroDivisorMet : StatusOk;
 }
 
 // Complex 16-bit: each part of n * conj(d) over |d|^2 * 2^s. Below factor
@@ -182,7 +198,8 @@ bool divComplex16(const Complex16s* a, const Complex16s* b, Complex16s* d, int l
 StatusCode div16sc(const Complex16s* a, const Complex16s* b, Complex16s* d, int len, int s) {
   if (!a || !b || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return divComplex16(a, b, d, len, s) ? StatusZeroDivisorMet : StatusOk;
+  const bool met = s >= -32 && s <= 32 ? ownovksDiv_16sc(a, b, d, len, s) != 0 : divComplex16(a, b, d, len, s);
+  return met ? StatusZeroDivisorMet : StatusOk;
 }
 
 // Division by a nonzero constant.
@@ -191,6 +208,12 @@ StatusCode divC(const T* src, T val, T* d, int len, int s) {
   if (!src || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (val == 0) return StatusZeroDivision;
+  if constexpr (std::is_same_v<T, std::int16_t>) {
+    if (s >= -30 && s <= 15) {
+      ownovksDivC_16s(src, val, d, len, s);
+      return StatusOk;
+    }
+  }
   for (int i = 0; i < len; ++i) d[i] = static_cast<T>(scaledQuotient<QRound::Even>(src[i], val, s, kLo<T>, kHi<T>));
   return StatusOk;
 }
@@ -199,6 +222,10 @@ StatusCode divC16sc(const Complex16s* src, Complex16s val, Complex16s* d, int le
   if (!src || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (val.re == 0 && val.im == 0) return StatusZeroDivision;
+  if (s >= -16 && s <= 15) {
+    ownovksDivC_16sc(src, val, d, len, s);
+    return StatusOk;
+  }
   const i128 c = val.re, e = val.im, m = c * c + e * e;
   for (int i = 0; i < len; ++i) {
     const i128 x = src[i].re, y = src[i].im;
@@ -221,19 +248,16 @@ StatusCode divC64s(std::int64_t val, std::int64_t* p, std::uint32_t len, int s) 
   return StatusOk;
 }
 
-// val / src[i] rounded to nearest (ties to even); a zero element gives
-// 65535, or 0 for a zero constant.
+// A nonzero constant over the vector runs the kernel (a zero element gives
+// 65535); a zero constant writes zeros and warns for a zero element.
 StatusCode divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, int len) {
   if (!src || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
+  if (val != 0) return ownovksDivCRev_16u(src, val, d, len) ? StatusZeroDivisorMet : StatusOk;
   bool met = false;
   for (int i = 0; i < len; ++i) {
-    if (src[i] == 0) {
-      met = true;
-      d[i] = val ? 65535 : 0;
-    } else {
-      d[i] = static_cast<std::uint16_t>(scaledQuotient<QRound::Even>(val, src[i], 0, 0, 65535));
-    }
+    met |= src[i] == 0;
+    d[i] = 0;
   }
   return met ? StatusZeroDivisorMet : StatusOk;
 }

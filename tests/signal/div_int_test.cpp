@@ -1,13 +1,24 @@
 // Integer Div, DivC, DivCRev and Div_Round against a 128-bit model of the
 // rule (the exact quotient scaled, rounded by the mode, saturated): 8u over
 // all pairs, the wider types over boundary and random operands, factors from
-// -70 to 70, the zero-divisor values and warnings, and the checks.
+// -70 to 70, the zero-divisor values and warnings, and the checks. The
+// 32-bit, 32s-by-16s, complex, 16s-constant, complex-constant and reversed
+// 16u forms compute in floating point inside their factor ranges: there they
+// are bit-equal to a scalar model of that arithmetic (rounded in the current
+// mode, grouped by the destination's alignment) and differ from the exact
+// rule only by one, where the exact quotient lies next to a half-integer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include <immintrin.h>
+
+#include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
 #include "ovks.h"
@@ -43,6 +54,105 @@ i128 model(i128 n, i128 d, int s, int mode, i128 lo, i128 hi) {
 template <class T>
 i128 zeroValue(i128 n) {
   return n > 0 ? i128{std::numeric_limits<T>::max()} : n < 0 ? i128{std::numeric_limits<T>::lowest()} : 0;
+}
+
+// A result of the floating-point kernels may differ from the exact rule by
+// one only where n * 2^-s / d lies within a small relative distance of a
+// half-integer (the arithmetic's own rounding decides there).
+bool nearHalf(i128 n, i128 d, int s) {
+  const long double q = std::fabs(static_cast<long double>(n) / static_cast<long double>(d) * std::ldexp(1.0L, -s));
+  const long double f = q - std::floor(q);
+  return std::fabs(f - 0.5L) <= (q + 1) * 0x1p-19L;
+}
+
+template <class T>
+void expectNearExact(i128 got, i128 n, i128 d, int s) {
+  const i128 exact = model(n, d, s, 1, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+  if (got == exact) return;
+  ASSERT_TRUE((got - exact == 1 || exact - got == 1) && nearHalf(n, d, s))
+      << static_cast<long long>(n) << " / " << static_cast<long long>(d) << " s " << s << " got " << static_cast<long long>(got);
+}
+
+template <class T, class F>
+i128 clampRound(F v) {
+  const F lo = static_cast<F>(std::numeric_limits<T>::lowest()), hi = static_cast<F>(std::numeric_limits<T>::max());
+  return static_cast<i128>(std::nearbyint(std::min(std::max(v, lo), hi)));
+}
+
+float rcp12(float x) { return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x))); }
+
+// 32s: (n * 2^-s) / d in double for s in -62..32.
+i128 model32s(i128 n, i128 d, int s) {
+  if (d == 0) return zeroValue<std::int32_t>(n);
+  if (s < -62 || s > 32) return model(n, d, s, 1, INT32_MIN, INT32_MAX);
+  return clampRound<std::int32_t>(static_cast<double>(n) * std::ldexp(1.0, -s) / static_cast<double>(d));
+}
+
+// 32s by 16s for s in -29..31: single elements (n / d) * 2^-s up to the
+// destination's 8-byte boundary and after the last group of four; in a
+// group, elements k and k + 2 share R = 2^-s / (d_k * d_(k+2)) (a zero d
+// taken as 1) and q_k = n_k * (d_(k+2) * R).
+std::vector<i128> model32s16s(const std::vector<std::int16_t>& a, const std::vector<std::int32_t>& b, int s, const void* dst) {
+  const int len = static_cast<int>(a.size());
+  std::vector<i128> r(len);
+  if (s < -29 || s > 31) {
+    for (int i = 0; i < len; ++i) r[i] = a[i] == 0 ? zeroValue<std::int16_t>(b[i]) : model(b[i], a[i], s, 1, -32768, 32767);
+    return r;
+  }
+  const double scale = std::ldexp(1.0, -s);
+  const auto ad = reinterpret_cast<std::uintptr_t>(dst);
+  const int head = std::min(len, (ad & 1) ? 0 : static_cast<int>(((8 - (ad & 7)) & 7) / 2));
+  auto single = [&](int k) {
+    r[k] = a[k] == 0 ? zeroValue<std::int16_t>(b[k]) : clampRound<std::int16_t>(static_cast<double>(b[k]) / a[k] * scale);
+  };
+  int i = 0;
+  for (; i < head; ++i) single(i);
+  for (; i + 4 <= len; i += 4) {
+    for (int k = i; k < i + 4; ++k) {
+      const int p = i + ((k - i) ^ 2);
+      const double e = a[k] == 0 ? 1.0 : a[k], ep = a[p] == 0 ? 1.0 : a[p];
+      const double rr = scale / (e * ep);
+      r[k] = a[k] == 0 ? zeroValue<std::int16_t>(b[k]) : clampRound<std::int16_t>(static_cast<double>(b[k]) * (ep * rr));
+    }
+  }
+  for (; i < len; ++i) single(i);
+  return r;
+}
+
+// 16s by a constant for s in -30..15: float(n) * (2^-s / val) in single
+// precision.
+i128 modelC16s(std::int16_t n, std::int16_t v, int s) {
+  if (s < -30 || s > 15) return model(n, v, s, 1, -32768, 32767);
+  const float r = std::ldexp(1.0f, -s) / static_cast<float>(v);
+  return clampRound<std::int16_t>(static_cast<float>(n) * r);
+}
+
+// Complex parts: the exact numerator times 2^-s / m in double precision.
+i128 modelPart16sc(i128 num, i128 m, int s) {
+  return clampRound<std::int16_t>(static_cast<double>(num) * (std::ldexp(1.0, -s) / static_cast<double>(m)));
+}
+
+// v / x: single elements exact in single precision up to the destination's
+// 16-byte boundary and after the last block of eight; blocks use the
+// estimate r: q0 = v*r, e = 1 - x*r, q1 = q0 + e*q0, q = q1 + q1*(e*e).
+std::vector<i128> modelCRev16u(const std::vector<std::uint16_t>& x, std::uint16_t val, const void* dst) {
+  const int len = static_cast<int>(x.size());
+  std::vector<i128> r(len);
+  const float v = val;
+  const auto ad = reinterpret_cast<std::uintptr_t>(dst);
+  const int head = std::min(len, (ad & 1) ? 0 : static_cast<int>(((16 - (ad & 15)) & 15) / 2));
+  auto single = [&](int k) { r[k] = x[k] == 0 ? 65535 : clampRound<std::uint16_t>(v / static_cast<float>(x[k])); };
+  int i = 0;
+  for (; i < head; ++i) single(i);
+  for (; i + 8 <= len; i += 8) {
+    for (int k = i; k < i + 8; ++k) {
+      const float f = x[k], rc = rcp12(f);
+      const float q0 = v * rc, e = 1.0f - f * rc, q1 = q0 + e * q0, q = q1 + q1 * (e * e);
+      r[k] = x[k] == 0 ? 65535 : clampRound<std::uint16_t>(q);
+    }
+  }
+  for (; i < len; ++i) single(i);
+  return r;
 }
 
 template <class T>
@@ -82,11 +192,22 @@ void checkDiv(StatusCode (*f)(const D*, const N*, T*, int, int), int sfLo, int s
   pairs(operands<D>(1, 60), operands<N>(2, 60), a, b);
   const int n = static_cast<int>(a.size());
   Guarded<T> d(n);
+  constexpr bool k32s = std::is_same_v<T, std::int32_t>, k32s16s = std::is_same_v<N, std::int32_t> && std::is_same_v<T, std::int16_t>;
   for (int s = sfLo; s <= sfHi; ++s) {
     ASSERT_EQ(f(a.data(), b.data(), d.data(), n, s), StatusZeroDivisorMet);
+    std::vector<i128> grouped;
+    if constexpr (k32s16s) grouped = model32s16s(a, b, s, d.data());
     for (int i = 0; i < n; ++i) {
-      const i128 want = a[i] == 0 ? zeroValue<T>(b[i]) : model(b[i], a[i], s, 1, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+      i128 want;
+      if constexpr (k32s) {
+        want = model32s(b[i], a[i], s);
+      } else if constexpr (k32s16s) {
+        want = grouped[i];
+      } else {
+        want = a[i] == 0 ? zeroValue<T>(b[i]) : model(b[i], a[i], s, 1, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+      }
       ASSERT_EQ(static_cast<i128>(d[i]), want) << "s " << s << " " << static_cast<long long>(b[i]) << " / " << static_cast<long long>(a[i]);
+      if ((k32s || k32s16s) && a[i] != 0) expectNearExact<T>(d[i], b[i], a[i], s);
     }
   }
 }
@@ -110,8 +231,13 @@ void checkDivC(StatusCode (*f)(const T*, T, T*, int, int), StatusCode (*fi)(T, T
     for (int s = sfLo; s <= sfHi; ++s) {
       ASSERT_EQ(f(src.data(), v, d.data(), n, s), StatusOk);
       for (int i = 0; i < n; ++i) {
-        ASSERT_EQ(static_cast<i128>(d[i]), model(src[i], v, s, 1, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()))
-            << "s " << s << " " << static_cast<long long>(src[i]) << " / " << static_cast<long long>(v);
+        if constexpr (std::is_same_v<T, std::int16_t>) {
+          ASSERT_EQ(static_cast<i128>(d[i]), modelC16s(src[i], v, s)) << "s " << s << " " << src[i] << " / " << v;
+          expectNearExact<T>(d[i], src[i], v, s);
+        } else {
+          ASSERT_EQ(static_cast<i128>(d[i]), model(src[i], v, s, 1, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()))
+              << "s " << s << " " << static_cast<long long>(src[i]) << " / " << static_cast<long long>(v);
+        }
       }
     }
   }
@@ -171,9 +297,14 @@ TEST(DivInt, Complex16) {
         if (s <= -33) {
           wr = nr > 0 ? 32767 : nr < 0 ? -32768 : 0;
           wi = ni > 0 ? 32767 : ni < 0 ? -32768 : 0;
-        } else {
+        } else if (s > 32) {
           wr = model(nr, m, s, 1, -32768, 32767);
           wi = model(ni, m, s, 1, -32768, 32767);
+        } else {
+          wr = modelPart16sc(nr, m, s);
+          wi = modelPart16sc(ni, m, s);
+          expectNearExact<std::int16_t>(d[i].re, nr, m, s);
+          expectNearExact<std::int16_t>(d[i].im, ni, m, s);
         }
       }
       ASSERT_EQ(d[i].re, wr) << s << " " << i;
@@ -182,10 +313,15 @@ TEST(DivInt, Complex16) {
     const Complex16s val = b[7].re || b[7].im ? b[7] : Complex16s{3, -4};
     ASSERT_EQ(ovksDivC_16sc_Sfs(b.data(), val, d.data(), n, s), StatusOk);
     const i128 c = val.re, e = val.im, m = c * c + e * e;
+    const bool kernel = s >= -16 && s <= 15;
     for (int i = 0; i < n; ++i) {
-      const i128 x = b[i].re, y = b[i].im;
-      ASSERT_EQ(d[i].re, model(x * c + y * e, m, s, 1, -32768, 32767)) << s;
-      ASSERT_EQ(d[i].im, model(y * c - x * e, m, s, 1, -32768, 32767)) << s;
+      const i128 x = b[i].re, y = b[i].im, nr = x * c + y * e, ni = y * c - x * e;
+      ASSERT_EQ(d[i].re, kernel ? modelPart16sc(nr, m, s) : model(nr, m, s, 1, -32768, 32767)) << s;
+      ASSERT_EQ(d[i].im, kernel ? modelPart16sc(ni, m, s) : model(ni, m, s, 1, -32768, 32767)) << s;
+      if (kernel) {
+        expectNearExact<std::int16_t>(d[i].re, nr, m, s);
+        expectNearExact<std::int16_t>(d[i].im, ni, m, s);
+      }
     }
   }
   std::vector<Complex16s> io = b;
@@ -234,10 +370,34 @@ TEST(DivInt, ReverseConstant) {
   for (int x = 0; x < 65536; x += 3) s.push_back(static_cast<std::uint16_t>(x));
   const int n = static_cast<int>(s.size());
   Guarded<std::uint16_t> d(n);
-  for (std::uint16_t v : {std::uint16_t{100}, std::uint16_t{65535}, std::uint16_t{1}, std::uint16_t{40001}}) {
+  for (std::uint16_t v : {std::uint16_t{100}, std::uint16_t{65535}, std::uint16_t{1}, std::uint16_t{40001}, std::uint16_t{7}}) {
     ASSERT_EQ(ovksDivCRev_16u(s.data(), v, d.data(), n), StatusZeroDivisorMet);
-    for (int i = 0; i < n; ++i) ASSERT_EQ(d[i], s[i] == 0 ? 65535 : static_cast<std::uint16_t>(model(v, s[i], 0, 1, 0, 65535)));
+    const std::vector<i128> want = modelCRev16u(s, v, d.data());
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(d[i], want[i]) << v << " / " << s[i];
+      if (s[i] != 0) expectNearExact<std::uint16_t>(d[i], v, s[i], 0);
+    }
+    // Every destination offset: the single elements move with it.
+    std::vector<std::uint16_t> buf(80), part(s.begin(), s.begin() + 61);
+    for (int off = 0; off < 9; ++off) {
+      ASSERT_EQ(ovksDivCRev_16u(part.data(), v, buf.data() + off, 61), StatusZeroDivisorMet);
+      const std::vector<i128> w = modelCRev16u(part, v, buf.data() + off);
+      for (int i = 0; i < 61; ++i) ASSERT_EQ(buf[off + i], w[i]) << off << " " << i;
+    }
   }
+  // Worked values: 60000 over 1, 0 and 3; 7 / 2 alone rounds the exact 3.5
+  // to even.
+  const std::uint16_t w3[3] = {1, 0, 3}, two[1] = {2};
+  std::uint16_t o3[3];
+  ASSERT_EQ(ovksDivCRev_16u(w3, 60000, o3, 3), StatusZeroDivisorMet);
+  EXPECT_EQ(o3[0], 60000);
+  EXPECT_EQ(o3[1], 65535);
+  EXPECT_EQ(o3[2], 20000);
+  ASSERT_EQ(ovksDivCRev_16u(two, 7, o3, 1), StatusOk);
+  EXPECT_EQ(o3[0], 4);
+  std::vector<std::uint16_t> ones(40, 1), big(40);
+  ASSERT_EQ(ovksDivCRev_16u(ones.data(), 60001, big.data(), 40), StatusOk);
+  for (std::uint16_t q : big) EXPECT_EQ(q, 60001);
   const std::uint16_t z[2] = {0, 3};
   std::uint16_t o[2];
   ASSERT_EQ(ovksDivCRev_16u(z, 100, o, 2), StatusZeroDivisorMet);
@@ -334,6 +494,71 @@ TEST(DivInt, WorkedAndChecks) {
   const std::int32_t m1[1] = {-1};
   ASSERT_EQ(ovksDiv_32s_ISfs(m1, w.data(), 1, 0), StatusOk);
   EXPECT_EQ(w[0], INT32_MAX);
+}
+
+TEST(DivInt, FloatingKernelsWorked) {
+  const std::int32_t dv[7] = {2, 2, 2, 0, 0, 0, -1}, dn[7] = {7, 5, -7, 1, -1, 0, INT32_MIN};
+  std::int32_t q[7];
+  ASSERT_EQ(ovksDiv_32s_Sfs(dv, dn, q, 7, 0), StatusZeroDivisorMet);
+  EXPECT_EQ(std::vector<std::int32_t>(q, q + 6), (std::vector<std::int32_t>{4, 2, -4, INT32_MAX, INT32_MIN, 0}));
+  ASSERT_EQ(ovksDiv_32s_Sfs(dv + 6, dn + 6, q, 1, -1), StatusOk);
+  EXPECT_EQ(q[0], INT32_MAX);
+  const Complex16s z[3] = {{0, 0}, {-32768, -32768}, {-1, 0}}, zn[3] = {{5, 5}, {-32768, -32768}, {-32768, 0}};
+  Complex16s c[3];
+  ASSERT_EQ(ovksDiv_16sc_Sfs(z, zn, c, 2, 0), StatusZeroDivisorMet);
+  EXPECT_TRUE(c[0].re == 0 && c[0].im == 0);
+  EXPECT_TRUE(c[1].re == 1 && c[1].im == 0);
+  ASSERT_EQ(ovksDiv_16sc_Sfs(z + 2, zn + 2, c, 1, -16), StatusOk);
+  EXPECT_EQ(c[0].re, 32767);
+  const std::int16_t hd[3] = {2, 3, 0};
+  const std::int32_t hn[3] = {100000, -100000, 9};
+  std::int16_t h[3];
+  ASSERT_EQ(ovksDiv_32s16s_Sfs(hd, hn, h, 3, 0), StatusZeroDivisorMet);
+  EXPECT_EQ(std::vector<std::int16_t>(h, h + 3), (std::vector<std::int16_t>{32767, -32768, 32767}));
+  const std::int16_t cs[4] = {3, 5, -3, -32768};
+  std::int16_t co[4];
+  ASSERT_EQ(ovksDivC_16s_Sfs(cs, 2, co, 3, 0), StatusOk);
+  EXPECT_EQ(std::vector<std::int16_t>(co, co + 3), (std::vector<std::int16_t>{2, 2, -2}));
+  ASSERT_EQ(ovksDivC_16s_Sfs(cs + 3, -1, co, 1, -16), StatusOk);
+  EXPECT_EQ(co[0], 32767);
+  const Complex16s x[1] = {{3, 4}};
+  ASSERT_EQ(ovksDivC_16sc_Sfs(x, Complex16s{0, 1}, c, 1, 0), StatusOk);
+  EXPECT_TRUE(c[0].re == 4 && c[0].im == -3);
+}
+
+// The kernels round in the caller's mode and leave it as they found it.
+TEST(DivInt, CurrentRoundingMode) {
+  ovktest::FpEnvGuard guard;
+  const std::int32_t dv[2] = {2, 2}, dn[2] = {7, -7};
+  const std::int16_t cs[2] = {5, -5};
+  const std::uint16_t two[1] = {2};
+  const int modes[3] = {FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
+  const std::int32_t want32[3][2] = {{3, -4}, {4, -3}, {3, -3}};
+  const std::int16_t want16[3][2] = {{2, -3}, {3, -2}, {2, -2}};
+  const std::uint16_t wantRev[3] = {3, 4, 3};
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_EQ(std::fesetround(modes[k]), 0);
+    const std::uint32_t before = ovktest::getMxcsr();
+    std::int32_t q[2];
+    std::int16_t h[2];
+    std::uint16_t u[1];
+    ASSERT_EQ(ovksDiv_32s_Sfs(dv, dn, q, 2, 0), StatusOk);
+    ASSERT_EQ(ovksDivC_16s_Sfs(cs, 2, h, 2, 0), StatusOk);
+    ASSERT_EQ(ovksDivCRev_16u(two, 7, u, 1), StatusOk);
+    EXPECT_EQ(ovktest::getMxcsr(), before);
+    EXPECT_TRUE(q[0] == want32[k][0] && q[1] == want32[k][1]) << k;
+    EXPECT_TRUE(h[0] == want16[k][0] && h[1] == want16[k][1]) << k;
+    EXPECT_EQ(u[0], wantRev[k]) << k;
+    // The models follow the same mode.
+    std::vector<std::int32_t> a(37), b(37);
+    for (int i = 0; i < 37; ++i) {
+      a[i] = 3 + i;
+      b[i] = -1000003 * (i + 1);
+    }
+    std::vector<std::int32_t> o(37);
+    ASSERT_EQ(ovksDiv_32s_Sfs(a.data(), b.data(), o.data(), 37, -3), StatusOk);
+    for (int i = 0; i < 37; ++i) ASSERT_EQ(o[i], model32s(b[i], a[i], -3)) << k << " " << i;
+  }
 }
 
 }  // namespace

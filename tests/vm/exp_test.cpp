@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -174,6 +175,79 @@ TEST(VmExpm1, SpecialValues) {
   ovktest::expectOne(la, 0.5f, fromBits<float>(0x3F261299u), StatusOk);
   ovktest::expectOne(ha, fromBits<float>(0x42AD496Bu), fromBits<float>(0x7DFFFFCCu), StatusOk);
   ovktest::expectOne(ha, fromBits<float>(0x42B17217u), fromBits<float>(0x7F7FFF84u), StatusOk);
+}
+
+// The fast single-precision e^x - 1, bit for bit: n = nearest(x * 32/ln 2),
+// 2^(n/32) from the float nearest 2^((n mod 32)/32) and the exponent of n,
+// r = fma(n, -ln 2/32, x), q = fma(c2, r*r, r), y = fma(S, q, S - 1), the
+// sign of x ORed in; past 86.64339447021484 the scalar e^x.
+float modelExpm1Fast(float x) {
+  const auto f = [](std::uint32_t b) { return fromBits<float>(b); };
+  if (!(std::fabs(x) <= f(0x42AD496Bu))) {
+    if (x < 0) return -1.0f;
+    if (!(x < INFINITY)) return x * x;
+    if (x > f(0x42B17217u)) return INFINITY;
+    const float s = x * f(0x3FB8AA3Bu) + 12582912.0f;
+    const float n = s - 12582912.0f;
+    const float r = (x + n * f(0xBF317200u)) + n * f(0xB5BFBE8Eu);
+    float p = std::fma(f(0x3C0950EFu), r, f(0x3D2BB1B6u));
+    for (std::uint32_t c : {0x3E2AA9C6u, 0x3EFFFE85u, 0x3F800001u, 0x3F800001u}) p = std::fma(p, r, f(c));
+    return fromBits<float>(ovktest::bitsOf(p) + (ovktest::bitsOf(s) << 23));
+  }
+  const float n = std::nearbyint(x * f(0x4238AA3Bu));
+  const int in = static_cast<int>(n);
+  const int j = in & 31, e = (in - j) / 32;
+  const float t = static_cast<float>(std::exp2(static_cast<long double>(j) / 32));
+  const float S = std::ldexp(t, e);
+  const float r = std::fma(n, -f(0x3CB17218u), x);
+  const float q = std::fma(f(0x3F00000Fu), r * r, r);
+  const float y = std::fma(S, q, S - 1.0f);
+  return fromBits<float>(ovktest::bitsOf(y) | (ovktest::bitsOf(x) & 0x80000000u));
+}
+
+TEST(VmExpm1, FastSingleBitExact) {
+  std::vector<float> x = ovktest::samplePoints<float>(20000, -100.0f, 100.0f, 5);
+  const std::vector<float> more = ovktest::samplePoints<float>(4000, -0.05f, 0.05f, 6);
+  x.insert(x.end(), more.begin(), more.end());
+  for (float v : {0.0f, -0.0f, 1e-40f, -1e-40f, 86.64339447021484f, std::nextafter(86.64339447021484f, 100.0f), 88.72283172607422f,
+                  -86.7f, -100.0f, -INFINITY, INFINITY, 0x1p-7f, 0.01083042f}) {
+    x.push_back(v);
+  }
+  std::vector<float> y(x.size());
+  bool over = false;
+  for (float v : x) over |= v > 88.72283172607422f && v < INFINITY;
+  ASSERT_EQ(ovksExpm1_32f_A11(x.data(), y.data(), static_cast<int>(x.size())), over ? StatusOverflowMet : StatusOk);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    ASSERT_EQ(ovktest::bitsOf(y[i]), ovktest::bitsOf(modelExpm1Fast(x[i]))) << x[i];
+  }
+  float big = std::nextafter(88.72283172607422f, 100.0f), o = 0;
+  EXPECT_EQ(ovksExpm1_32f_A11(&big, &o, 1), StatusOverflowMet);
+  EXPECT_EQ(o, INFINITY);
+}
+
+// The fast double e^x - 1 on its vector range, bit for bit:
+// n = nearest(x * 128/ln 2), S = 2^floor(n/128) times the double nearest
+// 2^((n mod 128)/128), r = fma(-n, ln 2/128, x),
+// q = fma(r*r, fma(c3, r, c2), r), y = fma(S, q, S - 1), x's sign ORed in.
+TEST(VmExpm1, FastDoubleBitExact) {
+  const auto f = [](std::uint64_t b) { return fromBits<double>(b); };
+  std::vector<double> x = ovktest::samplePoints<double>(20000, -700.0, 700.0, 7);
+  const std::vector<double> small = ovktest::samplePoints<double>(4000, -0.01, 0.01, 8);
+  x.insert(x.end(), small.begin(), small.end());
+  std::vector<double> y(x.size());
+  ovksExpm1_64f_A26(x.data(), y.data(), static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (!(std::fabs(x[i]) <= 707.7032713517041)) continue;
+    const double n = std::nearbyint(x[i] * f(0x40671547652B82FEull));
+    const long long in = static_cast<long long>(n);
+    const long long j = in & 127;
+    const double t = static_cast<double>(std::exp2(static_cast<long double>(j) / 128));
+    const double S = std::ldexp(t, static_cast<int>((in - j) / 128));
+    const double r = std::fma(-n, f(0x3F762E42FEFA39EFull), x[i]);
+    const double q = std::fma(r * r, std::fma(f(0x3FC555555555541Dull), r, f(0x3FDFFFFFFFFFFE5Cull)), r);
+    const double want = fromBits<double>(ovktest::bitsOf(std::fma(S, q, S - 1.0)) | (ovktest::bitsOf(x[i]) & 0x8000000000000000ull));
+    ASSERT_EQ(ovktest::bitsOf(y[i]), ovktest::bitsOf(want)) << x[i];
+  }
 }
 
 // Several special lanes in one block are finished in element order and the

@@ -90,6 +90,58 @@ TEST(VmLog, Accuracy64f) {
   for (const auto& c : kLog1p64) ovktest::expectWithinClass(c, y);
 }
 
+// Single-precision ln(1 + x) at the seams of its vector paths: both sides of
+// |x| = 2^-12 (where the high-accuracy class stops shortening 1 + x), the
+// edge 2^118 of its vector range, tiny arguments kept as they are, and the
+// statuses of -1 and below in element order.
+TEST(VmLog, Log1pSingleSeams) {
+  std::vector<float> x;
+  for (float c : {0x1p-12f, -0x1p-12f}) {
+    const auto near = ovktest::uniform<float>(3000, c * 0.99f, c * 1.01f, 40);
+    x.insert(x.end(), near.begin(), near.end());
+  }
+  float v = 0x1p118f;
+  for (int i = 0; i < 8; ++i, v = std::nextafter(v, INFINITY)) x.push_back(v);
+  v = 0x1p127f;
+  for (int i = 0; i < 8; ++i, v = std::nextafter(v, 0.0f)) x.push_back(v);
+  for (const auto& c : kLog1p32) {
+    ovktest::expectWithinClass(c, x);
+    for (float t : {1e-30f, -1e-30f}) {
+      float y = 0;
+      ASSERT_EQ(c.fn(&t, &y, 1), StatusOk);
+      EXPECT_EQ(ovktest::bitsOf(y), ovktest::bitsOf(t)) << c.name;
+    }
+    const float a[2] = {-2.0f, -1.0f}, b[2] = {-1.0f, -2.0f};
+    float y[2];
+    EXPECT_EQ(c.fn(a, y, 2), StatusPoleMet) << c.name;
+    EXPECT_EQ(ovktest::bitsOf(y[0]), 0x7FC00000u);
+    EXPECT_EQ(c.fn(b, y, 2), StatusOutsideDomainMet) << c.name;
+    EXPECT_EQ(y[0], -INFINITY);
+  }
+}
+
+// Double-precision ln(1 + x) at its seams: the edge 2^1013 - 2^972 of the
+// vector range and the next doubles (scalar path, ln x), both halves of the
+// balanced table (0.5 and 0.375), both sides of |x| = 2^-31 and tiny
+// arguments kept as they are.
+TEST(VmLog, Log1pDoubleSeams) {
+  std::vector<double> x = {0.5, 0.375, -0.5, 1e300, 0x1p1013};
+  double v = 0x1p1013 - 0x1p972;
+  for (int i = 0; i < 4; ++i, v = std::nextafter(v, INFINITY)) x.push_back(v);
+  for (double c : {0x1p-31, -0x1p-31}) {
+    const auto near = ovktest::uniform<double>(2000, c * 0.99, c * 1.01, 41);
+    x.insert(x.end(), near.begin(), near.end());
+  }
+  for (const auto& c : kLog1p64) {
+    ovktest::expectWithinClass(c, x);
+    for (double t : {1e-300, -1e-300, 1e-20}) {
+      double y = 0;
+      ASSERT_EQ(c.fn(&t, &y, 1), StatusOk);
+      EXPECT_EQ(ovktest::bitsOf(y), ovktest::bitsOf(t)) << c.name;
+    }
+  }
+}
+
 template <class T, std::size_t N, std::size_t M>
 void checkSpecials(const VmUnaryCase<T> (&logs)[N], const VmUnaryCase<T> (&log1ps)[M]) {
   using ovktest::expectOne;

@@ -2,7 +2,9 @@
 // statuses, the bad-argument rule, tails and in-place use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -369,6 +371,198 @@ TEST(VmRoots, SpecialElementsAndStatuses32f) {
     float y = 0;
     EXPECT_EQ(c.f(&nan, &y, 1), StatusOk) << c.name;
     EXPECT_TRUE(std::isnan(y)) << c.name;
+  }
+}
+
+// Every significand of each remainder class of the exponent (x in [1, 8)),
+// and a fifth of the subnormals, against a double-precision cube root: a table row off
+// by the cube root of 2 shows as millions of ulps.
+double floatUlps(float got, double want) {
+  const double a = std::fabs(want);
+  const double ulp = std::ldexp(1.0, std::max(std::ilogb(static_cast<float>(a)), -126) - 23);
+  return std::fabs(static_cast<double>(got) - want) / ulp;
+}
+
+TEST(VmRoots, CubeRootsEverySignificand32f) {
+  struct Case {
+    const char* name;
+    ovktest::VmUnary<float> f;
+    bool inverse;
+    double maxUlp;
+  };
+  const Case cases[] = {{"Cbrt A24", ovksCbrt_32f_A24, false, 1},       {"Cbrt A21", ovksCbrt_32f_A21, false, 4},
+                        {"Cbrt A11", ovksCbrt_32f_A11, false, 4},       {"InvCbrt A24", ovksInvCbrt_32f_A24, true, 1},
+                        {"InvCbrt A21", ovksInvCbrt_32f_A21, true, 2},  {"InvCbrt A11", ovksInvCbrt_32f_A11, true, 0x1p10}};
+  const int n = 1 << 23;
+  std::vector<float> x(n), y(n);
+  std::vector<double> want(n);
+  // Three binades, one per remainder, then the subnormals (scalar path).
+  for (int cls = 0; cls < 4; ++cls) {
+    // Every fifth subnormal.
+    const int count = cls < 3 ? n : n / 5;
+    for (int i = 0; i < count; ++i) {
+      x[i] = fromBits<float>(cls < 3 ? ((127u + cls) << 23) | static_cast<unsigned>(i) : static_cast<unsigned>(5 * i + 1));
+      want[i] = std::cbrt(static_cast<double>(x[i]));
+    }
+    for (const Case& c : cases) {
+      ASSERT_EQ(c.f(x.data(), y.data(), count), StatusOk) << c.name;
+      double worst = 0;
+      float at = 0;
+      for (int i = 0; i < count; ++i) {
+        const double e = floatUlps(y[i], c.inverse ? 1.0 / want[i] : want[i]);
+        if (e > worst) {
+          worst = e;
+          at = x[i];
+        }
+      }
+      EXPECT_LE(worst, cls == 3 && c.maxUlp > 4 ? 1 : c.maxUlp) << c.name << " class " << cls << " at " << at;
+    }
+  }
+}
+
+TEST(VmRoots, CubeRootWorkedValues32f) {
+  for (auto f : {ovksCbrt_32f_A24, ovksCbrt_32f_A21, ovksCbrt_32f_A11}) {
+    for (int k = -42; k <= 42; ++k) {
+      const float x = std::ldexp(1.0f, 3 * k), mx = -x;
+      float y[2];
+      const float in[2] = {x, mx};
+      ASSERT_EQ(f(in, y, 2), StatusOk);
+      EXPECT_EQ(y[0], std::ldexp(1.0f, k)) << k;
+      EXPECT_EQ(y[1], -y[0]) << k;
+    }
+    float y[3];
+    const float in[3] = {27, 1000, 0x1p-149f};
+    ASSERT_EQ(f(in, y, 3), StatusOk);
+    EXPECT_EQ(y[0], 3.0f);
+    EXPECT_EQ(y[1], 10.0f);
+    EXPECT_EQ(y[2], 1.1190347e-15f);
+  }
+  std::vector<float> cubes, roots(255);
+  for (int m = 1; m <= 255; ++m) cubes.push_back(static_cast<float>(m * m * m));
+  ASSERT_EQ(ovksCbrt_32f_A24(cubes.data(), roots.data(), 255), StatusOk);
+  for (int m = 1; m <= 255; ++m) EXPECT_EQ(roots[m - 1], static_cast<float>(m)) << m;
+  const float nan = fromBits<float>(0xFFA00001u);
+  float q = 0;
+  ASSERT_EQ(ovksCbrt_32f_A24(&nan, &q, 1), StatusOk);
+  EXPECT_EQ(bitsOf(q), 0xFFE00001u);
+}
+
+TEST(VmRoots, InverseCubeRootWorkedValues32f) {
+  struct Row {
+    ovktest::VmUnary<float> f;
+    std::uint32_t in, out;
+    StatusCode st;
+  };
+  const Row rows[] = {
+      {ovksInvCbrt_32f_A24, 0x3F800000u, 0x3F800000u, StatusOk},  // 1
+      {ovksInvCbrt_32f_A24, 0x41000000u, 0x3F000000u, StatusOk},  // 8
+      {ovksInvCbrt_32f_A24, 0x3E000000u, 0x40000000u, StatusOk},  // 0.125
+      {ovksInvCbrt_32f_A24, 0xC1000000u, 0xBF000000u, StatusOk},  // -8
+      {ovksInvCbrt_32f_A24, 0x41D80000u, 0x3EAAAAABu, StatusOk},  // 27
+      {ovksInvCbrt_32f_A24, 0x40000000u, 0x3F4B2FF5u, StatusOk},  // 2
+      {ovksInvCbrt_32f_A21, 0x3F800000u, 0x3F7FFFFFu, StatusOk},
+      {ovksInvCbrt_32f_A21, 0x41000000u, 0x3EFFFFFFu, StatusOk},
+      {ovksInvCbrt_32f_A11, 0x3F800000u, 0x3F7FFC87u, StatusOk},
+      {ovksInvCbrt_32f_A24, 0x00800000u, 0x54800000u, StatusOk},  // smallest normal, vector path
+      {ovksInvCbrt_32f_A24, 0x00000001u, 0x584B2FF5u, StatusOk},  // 2^-149, scalar path
+      {ovksInvCbrt_32f_A24, 0x7F7FFFFFu, 0x2A214518u, StatusOk},
+      {ovksInvCbrt_32f_A21, 0x7F7FFFFFu, 0x2A214518u, StatusOk},
+      {ovksInvCbrt_32f_A11, 0x00000000u, 0x7F800000u, StatusPoleMet},
+      {ovksInvCbrt_32f_A21, 0x80000000u, 0xFF800000u, StatusPoleMet},
+      {ovksInvCbrt_32f_A24, 0x7F800000u, 0x00000000u, StatusOk},
+      {ovksInvCbrt_32f_A24, 0xFF800000u, 0x80000000u, StatusOk},
+      {ovksInvCbrt_32f_A24, 0x7FA00001u, 0x7FE00001u, StatusOk},
+  };
+  for (const Row& r : rows) {
+    const float x = fromBits<float>(r.in);
+    float y = 5;
+    EXPECT_EQ(r.f(&x, &y, 1), r.st) << std::hex << r.in;
+    EXPECT_EQ(bitsOf(y), r.out) << std::hex << r.in << " gave " << bitsOf(y);
+  }
+  // A negative input gives the negated result in every class, and the
+  // largest subnormal takes the scalar path without a status.
+  const std::vector<float> pos = ovktest::logUniform<float>(3000, 0x1p-126f, 3e38f, false, 12);
+  std::vector<float> neg(pos.size());
+  for (std::size_t i = 0; i < pos.size(); ++i) neg[i] = -pos[i];
+  for (auto f : {ovksInvCbrt_32f_A24, ovksInvCbrt_32f_A21, ovksInvCbrt_32f_A11}) {
+    std::vector<float> a(pos.size()), b(pos.size());
+    ASSERT_EQ(f(pos.data(), a.data(), static_cast<int>(pos.size())), StatusOk);
+    ASSERT_EQ(f(neg.data(), b.data(), static_cast<int>(pos.size())), StatusOk);
+    for (std::size_t i = 0; i < pos.size(); ++i) ASSERT_EQ(bitsOf(b[i]), bitsOf(a[i]) ^ 0x80000000u) << pos[i];
+    const float x[3] = {-0.0f, 5.0f, fromBits<float>(0x007FFFFFu)};
+    float y[3];
+    EXPECT_EQ(f(x, y, 3), StatusPoleMet);
+    EXPECT_EQ(y[0], -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(f(x + 1, y + 1, 2), StatusOk);
+  }
+}
+
+// The lanes the inverse square roots leave to their scalar routine (float
+// subnormals; double subnormals and values from 2^1022 on) come back within
+// one ulp in every class, with the routine's special values.
+TEST(VmRoots, InverseSquareRootScalarPath) {
+  std::vector<float> xs;
+  for (std::uint32_t b = 1; b < 0x00800000u; b += 7) xs.push_back(fromBits<float>(b));
+  std::vector<float> ys(xs.size());
+  for (auto f : {ovksInvSqrt_32f_A24, ovksInvSqrt_32f_A21, ovksInvSqrt_32f_A11}) {
+    ASSERT_EQ(f(xs.data(), ys.data(), static_cast<int>(xs.size())), StatusOk);
+    double worst = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) worst = std::max(worst, floatUlps(ys[i], 1.0 / std::sqrt(static_cast<double>(xs[i]))));
+    EXPECT_LE(worst, 1.0);
+  }
+  std::vector<double> xd = ovktest::logUniform<double>(3000, 4.9e-324, 2.2e-308, false, 17);
+  const std::vector<double> big = ovktest::logUniform<double>(1000, 0x1p1022, 1.7e308, false, 18);
+  xd.insert(xd.end(), big.begin(), big.end());
+  xd.push_back(4.9e-324);
+  xd.push_back(std::numeric_limits<double>::max());
+  for (auto f : {ovksInvSqrt_64f_A53, ovksInvSqrt_64f_A50, ovksInvSqrt_64f_A26}) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_rec_sqrt, xd, &worst), 1.0) << "at " << worst;
+    const double in[4] = {-0.0, -std::numeric_limits<double>::infinity(), -4.9e-324, std::numeric_limits<double>::infinity()};
+    double out[4];
+    EXPECT_EQ(f(in, out, 1), StatusPoleMet);
+    EXPECT_EQ(out[0], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(f(in + 1, out + 1, 3), StatusOutsideDomainMet);
+    EXPECT_EQ(bitsOf(out[1]), 0xFFF8000000000000ull);
+    EXPECT_EQ(bitsOf(out[2]), 0x7FF8000000000000ull);
+    EXPECT_EQ(out[3], 0.0);
+  }
+}
+
+// Double cube roots: the worked values of each class, exact cubes at high
+// accuracy, odd symmetry, and the double-double scalar path for subnormals.
+TEST(VmRoots, DoubleCubeRootWorkedValues) {
+  const double x[8] = {1, 8, 27, 64, 125, 1000, 4.9e-324, -27};
+  const double want[3][8] = {{1, 2, 3, 4, 5, 10, 0x1p-358, -3},
+                             {1, 2, 2.9999999999999996, 4, 5, 10, 0x1p-358, -2.9999999999999996},
+                             {1.000000002343774, 2.000000004687548, 3.0000000008832344, 4.0000000093750963, 5, 10, 0x1p-358,
+                              -3.0000000008832344}};
+  const ovktest::VmUnary<double> fs[3] = {ovksCbrt_64f_A53, ovksCbrt_64f_A50, ovksCbrt_64f_A26};
+  for (int k = 0; k < 3; ++k) {
+    double y[8];
+    ASSERT_EQ(fs[k](x, y, 8), StatusOk);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(y[i], want[k][i]) << k << " " << x[i];
+  }
+  std::vector<double> cubes, roots(1999);
+  for (int n = 1; n <= 1999; ++n) cubes.push_back(static_cast<double>(n) * n * n);
+  ASSERT_EQ(ovksCbrt_64f_A53(cubes.data(), roots.data(), 1999), StatusOk);
+  for (int n = 1; n <= 1999; ++n) EXPECT_EQ(roots[n - 1], static_cast<double>(n)) << n;
+  std::vector<double> sub = ovktest::logUniform<double>(3000, 4.9e-324, 2.2e-308, true, 19);
+  sub.push_back(fromBits<double>(0x000FFFFFFFFFFFFFull));
+  for (auto f : fs) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_cbrt, sub, &worst), 1.0) << "at " << worst;
+    std::vector<double> pos = ovktest::logUniform<double>(2000, 1e-300, 1e300, false, 20), neg(pos.size()), a(pos.size()), b(pos.size());
+    for (std::size_t i = 0; i < pos.size(); ++i) neg[i] = -pos[i];
+    ASSERT_EQ(f(pos.data(), a.data(), 2000), StatusOk);
+    ASSERT_EQ(f(neg.data(), b.data(), 2000), StatusOk);
+    for (std::size_t i = 0; i < pos.size(); ++i) ASSERT_EQ(b[i], -a[i]);
+    const double sp[3] = {-0.0, -std::numeric_limits<double>::infinity(), fromBits<double>(0x7FF4000000000001ull)};
+    double o[3];
+    ASSERT_EQ(f(sp, o, 3), StatusOk);
+    EXPECT_TRUE(o[0] == 0 && std::signbit(o[0]));
+    EXPECT_EQ(o[1], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(bitsOf(o[2]), 0x7FFC000000000001ull);
   }
 }
 

@@ -1,7 +1,7 @@
-// Double-precision cube-root and inverse cube-root kernels: the float core on the significand
-// scaled into [1, 8), then Newton steps in double (high and lower accuracy
-// two, fast one); zeros, subnormals, infinities and NaN take the scalar path.
-// The cube root reports nothing.
+// Double-precision inverse cube-root kernels: the float cube-root core on
+// the significand scaled into [1, 8), Newton steps in double and the
+// reciprocal; zeros, subnormals, infinities and NaN take the scalar path.
+// (The double cube roots are in cbrt_64f_table.cpp.)
 #include <cmath>
 
 #include "vm/frame/kernel.h"
@@ -11,33 +11,6 @@
 
 namespace ovk::vm {
 namespace {
-
-template <int kSteps>
-struct CbrtDK : KernelTraits<double> {
-  static constexpr Special kSpecial = Special::WithoutStatus;
-  static constexpr int kUnroll = 2;
-  template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    V b, q;
-    const V c = cbrtDouble<kSteps>(d, cbrtArgument(d, x, special), b, q);
-    return hn::Or(hn::Mul(c, pow2Of(d, q)), hn::And(x, hn::Set(d, -0.0)));
-  }
-  static StatusCode rare(const double* px, double* r) {
-    const double a = *px;
-    if (!std::isfinite(a)) {
-      *r = a + a;
-    } else if (a == 0) {
-      *r = a;
-    } else {
-      // Refined once more in extended precision, rounded once.
-      const long double b = a;
-      long double c = scalarCbrt(a);
-      c = c - (c - b / (c * c)) / 3;
-      *r = static_cast<double>(c);
-    }
-    return StatusOk;
-  }
-};
 
 // 1/cbrt(x), odd: the reciprocal of the double cube root; the high class
 // then takes one Newton step y += y (1 - a y^3) / 3 with a y^3 formed from
@@ -89,8 +62,5 @@ struct InvCbrtDK : KernelTraits<double> {
 StatusCode own_ovks_dInvCbrt_D1LAynn(const double* s, double* d, int n) { return unaryKernel<InvCbrtDK<0>>(s, d, n); }
 StatusCode own_ovks_dInvCbrt_D1HAynn(const double* s, double* d, int n) { return unaryKernel<InvCbrtDK<1>>(s, d, n); }
 StatusCode own_ovks_dInvCbrt_D1EPnnn(const double* s, double* d, int n) { return unaryKernel<InvCbrtDK<2>>(s, d, n); }
-StatusCode own_ovks_dCbrt_D1LAynn(const double* s, double* d, int n) { return unaryKernel<CbrtDK<2>>(s, d, n); }
-StatusCode own_ovks_dCbrt_D1HAynn(const double* s, double* d, int n) { return unaryKernel<CbrtDK<3>>(s, d, n); }
-StatusCode own_ovks_dCbrt_D1EPnnn(const double* s, double* d, int n) { return unaryKernel<CbrtDK<1>>(s, d, n); }
 
 }  // namespace ovk::vm

@@ -65,9 +65,11 @@ HWY_INLINE V cbrtCore(D d, V x, hn::Mask<D> special) {
   const auto rem = hn::Sub(hn::Sub(e, hn::Set(di, 1)), hn::Add(hn::Add(q, q), q));
   const V s = hn::BitCast(d, hn::Or(sign, hn::Add(hn::ShiftLeft<23>(q), hn::Set(di, 0x2A800000))));
   const V m = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F800000)));
-  // The estimate is kept below 1 so that e_t is always (32 + j)/64.
+  // The estimate is kept in [1/2, 1) so that e_t is always (32 + j)/64: at
+  // m = 1 it may come out as 1 and near m = 2 below 1/2, either of which
+  // would read a row off by the cube root of 2.
   const V est = kLegacy ? hn::ApproximateReciprocal(m) : rcpEstimate14(d, m);
-  const V v = hn::Min(est, hn::BitCast(d, hn::Set(di, 0x3F7FFFFF)));
+  const V v = hn::Min(hn::Max(est, hn::Set(d, 0.5f)), hn::BitCast(d, hn::Set(di, 0x3F7FFFFF)));
   const auto vb = hn::BitCast(di, v);
   const V et = hn::BitCast(d, hn::And(vb, hn::Set(di, static_cast<int32_t>(0xFFFC0000u))));
   const auto j = hn::And(hn::ShiftRight<18>(vb), hn::Set(di, 31));

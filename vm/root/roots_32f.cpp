@@ -8,6 +8,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/root/cbrt_core.h"
+#include "vm/root/cbrt_scalar.h"
 #include "vm/root/estimate.h"
 #include "vm/root/kernels.h"
 #include "vm/root/root_scalar.h"
@@ -112,64 +113,7 @@ struct CbrtK : KernelTraits<float> {
     return cbrtCore<kHigh, kLegacy>(d, x, special);
   }
   static StatusCode rare(const float* px, float* r) {
-    const float a = *px;
-    *r = (!std::isfinite(a)) ? a + a : a == 0 ? a : static_cast<float>(scalarCbrt(a));
-    return StatusOk;
-  }
-};
-
-// 1/cbrt(x). Fast: the reciprocal of the fast cube root. Lower and high:
-// the cube root in double (one Newton step from the float core); high takes
-// the reciprocal in double and rounds once, lower rounds the root to float
-// and refines a float reciprocal.
-template <int kAcc>
-struct InvCbrtK : KernelTraits<float> {
-  static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 4;
-  template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    special = exponentZeroOrMax(d, x);
-    const V one = hn::Set(d, 1.0f);
-    if constexpr (kAcc == 2) {
-      const V c = cbrtFastCore(d, x, special);
-      const V r = rcpEstimate14(d, c);
-      return hn::MulAdd(r, hn::NegMulAdd(r, c, one), r);
-    } else {
-      const V a = hn::IfThenElse(special, one, hn::Abs(x));
-      const hn::Half<D> dh;
-      const hn::Rebind<double, decltype(dh)> dd;
-      const auto root = [&](auto v) {
-        hn::Vec<decltype(dd)> b, q;
-        const auto c0 = cbrtDoubleSeed(dd, v, b, q);
-        const auto c = cbrtNewton(dd, b, c0);
-        return hn::Mul(c, pow2Of(dd, q));
-      };
-      const auto cl = root(hn::PromoteTo(dd, hn::LowerHalf(dh, a)));
-      const auto ch = root(hn::PromoteTo(dd, hn::UpperHalf(dh, a)));
-      V y;
-      if constexpr (kAcc == 1) {
-        const auto onev = hn::Set(dd, 1.0);
-        y = hn::Combine(d, hn::DemoteTo(dh, hn::Div(onev, ch)), hn::DemoteTo(dh, hn::Div(onev, cl)));
-      } else {
-        const V c = hn::Combine(d, hn::DemoteTo(dh, ch), hn::DemoteTo(dh, cl));
-        const V r = rcpEstimate14(d, c);
-        y = hn::MulAdd(r, hn::NegMulAdd(r, c, one), r);
-      }
-      return hn::Or(y, hn::And(x, hn::Set(d, -0.0f)));
-    }
-  }
-  static StatusCode rare(const float* px, float* r) {
-    const float a = *px;
-    if (std::isnan(a)) {
-      *r = a + a;
-    } else if (std::isinf(a)) {
-      *r = 1.0f / a;
-    } else if (a == 0) {
-      *r = 1.0f / a;
-      return StatusPoleMet;
-    } else {
-      *r = static_cast<float>(1.0 / scalarCbrt(a));
-    }
+    *r = vscbrt_cout_rare(*px);
     return StatusOk;
   }
 };
@@ -186,8 +130,5 @@ StatusCode own_ovks_sInv_L9EPnnn(const float* s, float* d, int n) { return unary
 StatusCode own_ovks_sCbrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<CbrtK<false, false>>(s, d, n); }
 StatusCode own_ovks_sCbrt_L9LAynn(const float* s, float* d, int n) { return unaryKernel<CbrtK<false, true>>(s, d, n); }
 StatusCode own_ovks_sCbrt_L9HAynn(const float* s, float* d, int n) { return unaryKernel<CbrtK<true, true>>(s, d, n); }
-StatusCode own_ovks_sInvCbrt_D1LAynn(const float* s, float* d, int n) { return unaryKernel<InvCbrtK<0>>(s, d, n); }
-StatusCode own_ovks_sInvCbrt_D1HAynn(const float* s, float* d, int n) { return unaryKernel<InvCbrtK<1>>(s, d, n); }
-StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<InvCbrtK<2>>(s, d, n); }
 
 }  // namespace ovk::vm

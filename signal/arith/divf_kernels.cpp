@@ -1,0 +1,294 @@
+// Float and complex division kernels. The single-precision complex and
+// constant-by-vector kernels replace division by the processor's 12-bit
+// reciprocal estimate (rcpps; the scalar lanes use rcpss, whose bits are the
+// same) and a refinement; the double-precision complex kernel shares one
+// division between two elements. Every block whose lanes leave the
+// estimate's range (zeros, subnormals, huge values, infinities, NaNs) is
+// recomputed element by element by the scalar form of the same arithmetic,
+// so the vector and scalar paths give the same bits.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include <hwy/highway.h>
+
+#include "signal/arith/div_kernels.h"
+
+namespace ovk {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+float fromBits(std::uint32_t b) {
+  float v;
+  std::memcpy(&v, &b, 4);
+  return v;
+}
+double fromBits(std::uint64_t b) {
+  double v;
+  std::memcpy(&v, &b, 8);
+  return v;
+}
+
+float rcpEstimate(float x) { return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x))); }
+
+// The estimate is used on [2^-126, 2^125): below it the instruction takes
+// subnormals for zero, above it its result may be flushed to zero.
+constexpr float kEstLo = 0x1p-126f;
+constexpr float kEstHi = 0x1p125f;
+bool inEstimateRange(float ax) { return ax >= kEstLo && ax < kEstHi; }
+
+// ---------------------------------------------------------------- real
+// The divisor of a zero lane is replaced by 1; the special value is built
+// from the operands' signs, so the loop vectorises without branches.
+template <class T>
+int divReal(const T* a, const T* b, T* d, int len) {
+  const T nan = sizeof(T) == 4 ? T(fromBits(std::uint32_t{0x7FBFFFFFu})) : T(fromBits(std::uint64_t{0x7FF7FFFFFFFFFFFFull}));
+  const T inf = std::numeric_limits<T>::infinity();
+  int met = 0;
+#pragma GCC ivdep
+  for (int i = 0; i < len; ++i) {
+    const T x = a[i], n = b[i];
+    const bool zero = x == T(0);
+    const T q = n / (zero ? T(1) : x);
+    const T sign = std::copysign(T(1), n) * std::copysign(T(1), x);
+    const T special = n == T(0) || n != n ? nan : std::copysign(inf, sign);
+    met |= zero;
+    d[i] = zero ? special : q;
+  }
+  return met;
+}
+
+// ---------------------------------------------------------------- complex
+template <class T>
+T complexNaN();
+template <>
+float complexNaN<float>() { return fromBits(std::uint32_t{0x7FC00000u}); }
+template <>
+double complexNaN<double>() { return fromBits(std::uint64_t{0x7FF8000000000000ull}); }
+
+// A zero squared magnitude: NaN parts, the numerator's own NaN where it
+// holds one.
+template <class C, class T>
+C zeroMagnitude(C n, T re, T im) {
+  const bool nanIn = std::isnan(n.re) || std::isnan(n.im);
+  return nanIn ? C{re, im} : C{complexNaN<T>(), complexNaN<T>()};
+}
+
+// The scalar complex forms are kept out of the vectoriser, whose complex
+// multiplication patterns would fuse their products and sums.
+#define OVK_UNFUSED __attribute__((optimize("no-tree-vectorize")))
+
+// One single-precision element: m = c^2 + s^2; t = r * (2 - m * r) with the
+// estimate r of m; parts (c*a + s*b) * t and (c*b - s*a) * t, each step
+// rounded. A finite m outside the estimate's range divides the parts by m.
+OVK_UNFUSED Complex32f div32fcOne(Complex32f dv, Complex32f n, int& met) {
+  const float c = dv.re, s = dv.im, a = n.re, b = n.im;
+  const float m = c * c + s * s;
+  const float re = c * a + s * b, im = c * b - s * a;
+  if (m == 0.0f) {
+    met = 1;
+    return zeroMagnitude(n, re, im);
+  }
+  if (!inEstimateRange(m) && std::isfinite(m)) return Complex32f{re / m, im / m};
+  const float r = rcpEstimate(m);
+  const float t = r * (2.0f - m * r);
+  return Complex32f{re * t, im * t};
+}
+
+// Four elements per vector, parts interleaved: m and the numerators come
+// from products with the pair-swapped operands (sums taken in the order of
+// the scalar form; the swapped lane adds the same two values).
+int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
+  const hn::Full256<float> df;
+  const float* pa = reinterpret_cast<const float*>(a);
+  const float* pb = reinterpret_cast<const float*>(b);
+  float* pd = reinterpret_cast<float*>(d);
+  const auto lo = hn::Set(df, kEstLo), hi = hn::Set(df, kEstHi), two = hn::Set(df, 2.0f);
+  int met = 0;
+  int i = 0;
+  for (; i + 4 <= len; i += 4) {
+    const auto vd = hn::LoadU(df, pa + 2 * i), vn = hn::LoadU(df, pb + 2 * i);
+    const auto sq = hn::Mul(vd, vd);
+    const auto m = hn::Add(sq, hn::Shuffle2301(sq));
+    if (!hn::AllTrue(df, hn::And(hn::Ge(m, lo), hn::Lt(m, hi)))) {
+      for (int k = i; k < i + 4; ++k) d[k] = div32fcOne(a[k], b[k], met);
+      continue;
+    }
+    const auto p1 = hn::Mul(vd, vn);                     // c*a, s*b
+    const auto p2 = hn::Mul(vd, hn::Shuffle2301(vn));    // c*b, s*a
+    const auto re = hn::Add(p1, hn::Shuffle2301(p1));    // even lanes
+    const auto im = hn::Sub(hn::Shuffle2301(p2), p2);    // odd lanes
+    const auto r = hn::ApproximateReciprocal(m);
+    const auto t = hn::Mul(r, hn::Sub(two, hn::Mul(m, r)));
+    hn::StoreU(hn::Mul(hn::OddEven(im, re), t), df, pd + 2 * i);
+  }
+  for (; i < len; ++i) d[i] = div32fcOne(a[i], b[i], met);
+  return met;
+}
+
+// 1/m of one double element: m = 0 gives NaN and the report.
+double recip64(double m, int& met) {
+  if (m == 0.0) {
+    met = 1;
+    return complexNaN<double>();
+  }
+  return 1.0 / m;
+}
+
+OVK_UNFUSED Complex64f parts64(Complex64f dv, Complex64f n, double m, double t) {
+  const double c = dv.re, s = dv.im, a = n.re, b = n.im;
+  const double re = c * a + s * b, im = c * b - s * a;
+  if (m == 0.0) return zeroMagnitude(n, re, im);
+  return Complex64f{re * t, im * t};
+}
+
+OVK_UNFUSED double magnitude64(Complex64f v) { return v.re * v.re + v.im * v.im; }
+
+// A pair shares 1/(m0 * m1) when that product is a normal number; otherwise
+// (a zero, subnormal, infinite or NaN product) each element divides alone.
+bool sharedPair(double p) { return p >= std::numeric_limits<double>::min() && p <= std::numeric_limits<double>::max(); }
+
+OVK_UNFUSED void div64fcPair(const Complex64f* a, const Complex64f* b, Complex64f* d, int& met) {
+  const double m0 = magnitude64(a[0]), m1 = magnitude64(a[1]);
+  const double p = m0 * m1;
+  double t0, t1;
+  if (sharedPair(p)) {
+    const double t = 1.0 / p;
+    t0 = m1 * t;
+    t1 = m0 * t;
+  } else {
+    t0 = recip64(m0, met);
+    t1 = recip64(m1, met);
+  }
+  const Complex64f r0 = parts64(a[0], b[0], m0, t0), r1 = parts64(a[1], b[1], m1, t1);
+  d[0] = r0;
+  d[1] = r1;
+}
+
+// One pair per vector of four doubles: (c0 s0 c1 s1).
+int div64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) {
+  const hn::Full256<double> dd;
+  const double* pa = reinterpret_cast<const double*>(a);
+  const double* pb = reinterpret_cast<const double*>(b);
+  double* pd = reinterpret_cast<double*>(d);
+  const auto lo = hn::Set(dd, std::numeric_limits<double>::min()), hi = hn::Set(dd, std::numeric_limits<double>::max());
+  const auto one = hn::Set(dd, 1.0);
+  int met = 0;
+  int i = 0;
+  for (; i + 2 <= len; i += 2) {
+    const auto vd = hn::LoadU(dd, pa + 2 * i), vn = hn::LoadU(dd, pb + 2 * i);
+    const auto sq = hn::Mul(vd, vd);
+    const auto m = hn::Add(sq, hn::Shuffle01(sq));        // m0 m0 m1 m1
+    const auto mx = hn::SwapAdjacentBlocks(m);            // m1 m1 m0 m0
+    const auto p = hn::Mul(m, mx);
+    if (!hn::AllTrue(dd, hn::And(hn::Ge(p, lo), hn::Le(p, hi)))) {
+      div64fcPair(a + i, b + i, d + i, met);
+      continue;
+    }
+    const auto t = hn::Mul(mx, hn::Div(one, p));
+    const auto p1 = hn::Mul(vd, vn);
+    const auto p2 = hn::Mul(vd, hn::Shuffle01(vn));
+    const auto re = hn::Add(p1, hn::Shuffle01(p1));
+    const auto im = hn::Sub(hn::Shuffle01(p2), p2);
+    hn::StoreU(hn::Mul(hn::OddEven(im, re), t), dd, pd + 2 * i);
+  }
+  if (i < len) {
+    const double m = magnitude64(a[i]);
+    d[i] = parts64(a[i], b[i], m, recip64(m, met));
+  }
+  return met;
+}
+
+// ---------------------------------------------------------------- v / x
+// Lane values of a group with a zero element.
+float crevZeroGroupLane(float x, float v, float zeroValue) {
+  if (x == 0.0f) return zeroValue;
+  if (std::isnan(x)) return complexNaN<float>();
+  return v / x;
+}
+
+// q0 = v*r, e = 1 - x*r, q = q0 + (q0 + q0*e)*e, each step rounded, for x in
+// the estimate's range; an infinite x takes the estimate's zero as its
+// reciprocal; subnormal and huge x, and every x under a non-finite v (whose
+// refinement would give NaN), divide exactly.
+float crevLane(float x, float v, bool finiteV) {
+  const float ax = std::fabs(x);
+  if (finiteV && inEstimateRange(ax)) {
+    const float r = rcpEstimate(x);
+    const float q0 = v * r;
+    const float e = 1.0f - x * r;
+    return q0 + (q0 + q0 * e) * e;
+  }
+  if (std::isinf(x)) return v * rcpEstimate(x);
+  return v / x;
+}
+
+// One group (1 to 4 elements): a zero element makes the whole group divide
+// exactly.
+void crevGroup(const float* s, float v, float* d, int n, float zeroValue, bool finiteV, int& met) {
+  bool zero = false;
+  for (int k = 0; k < n; ++k) zero |= s[k] == 0.0f;
+  if (zero) {
+    met = 1;
+    for (int k = 0; k < n; ++k) d[k] = crevZeroGroupLane(s[k], v, zeroValue);
+  } else {
+    for (int k = 0; k < n; ++k) d[k] = crevLane(s[k], v, finiteV);
+  }
+}
+
+// Groups: single elements up to the destination's 16-byte boundary, then
+// groups of four (two per vector), then a group of two and one of one. With
+// a pointer that is not a multiple of 4 bytes the groups of four start at
+// element 0.
+int divCRev32f(const float* s, const float* pv, float* d, int len) {
+  const float v = *pv;
+  const bool finiteV = std::isfinite(v);
+  const float zeroValue = v > 0 ? std::numeric_limits<float>::infinity() : v < 0 ? -std::numeric_limits<float>::infinity() : complexNaN<float>();
+  const auto ds = reinterpret_cast<std::uintptr_t>(s), dd = reinterpret_cast<std::uintptr_t>(d);
+  int head = 0;
+  if (((ds | dd) & 3) == 0) head = static_cast<int>(((16 - (dd & 15)) & 15) / 4);
+  if (head > len) head = len;
+  int met = 0;
+  for (int i = 0; i < head; ++i) crevGroup(s + i, v, d + i, 1, zeroValue, finiteV, met);
+  const hn::Full256<float> df;
+  const auto vv = hn::Set(df, v), one = hn::Set(df, 1.0f);
+  const auto lo = hn::Set(df, kEstLo), hi = hn::Set(df, kEstHi);
+  int i = head;
+  for (; i + 8 <= len; i += 8) {
+    const auto x = hn::LoadU(df, s + i);
+    const auto ax = hn::Abs(x);
+    if (!finiteV || !hn::AllTrue(df, hn::And(hn::Ge(ax, lo), hn::Lt(ax, hi)))) {
+      crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
+      crevGroup(s + i + 4, v, d + i + 4, 4, zeroValue, finiteV, met);
+      continue;
+    }
+    const auto r = hn::ApproximateReciprocal(x);
+    const auto q0 = hn::Mul(vv, r);
+    const auto e = hn::Sub(one, hn::Mul(x, r));
+    hn::StoreU(hn::Add(q0, hn::Mul(hn::Add(q0, hn::Mul(q0, e)), e)), df, d + i);
+  }
+  if (i + 4 <= len) {
+    crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
+    i += 4;
+  }
+  if (i + 2 <= len) {
+    crevGroup(s + i, v, d + i, 2, zeroValue, finiteV, met);
+    i += 2;
+  }
+  if (i < len) crevGroup(s + i, v, d + i, 1, zeroValue, finiteV, met);
+  return met;
+}
+
+#undef OVK_UNFUSED
+
+}  // namespace
+
+int ownovksDiv_32f(const float* a, const float* b, float* d, int len) { return divReal(a, b, d, len); }
+int ownovksDiv_64f(const double* a, const double* b, double* d, int len) { return divReal(a, b, d, len); }
+int ownovksDiv_32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) { return div32fc(a, b, d, len); }
+int ownovksDiv_64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) { return div64fc(a, b, d, len); }
+int ownovksDivCRev_32f(const float* s, const float* val, float* d, int len) { return divCRev32f(s, val, d, len); }
+
+}  // namespace ovk

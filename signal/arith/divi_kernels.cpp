@@ -1,0 +1,213 @@
+// Integer division kernels: quotients formed in double precision (single
+// precision for the 16-bit constant and constant-by-vector forms), clamped
+// to the destination's range and rounded in the caller's current rounding
+// mode, which is read, never set. Clamping to integer bounds before the
+// rounding gives the same value as rounding and then saturating.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <hwy/highway.h>
+
+#include "signal/arith/div_kernels.h"
+
+namespace ovk {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Integral values in the current rounding mode (the vector twin of
+// std::nearbyint).
+hn::Vec256<double> roundCurrent(hn::Vec256<double> v) {
+  return hn::Vec256<double>{_mm256_round_pd(v.raw, _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC)};
+}
+
+template <class T, class F>
+T clampRound(F v) {
+  constexpr F lo = static_cast<F>(std::numeric_limits<T>::lowest()), hi = static_cast<F>(std::numeric_limits<T>::max());
+  return static_cast<T>(std::nearbyint(v < lo ? lo : v > hi ? hi : v));
+}
+
+// The value of a zero divisor: the bound by the dividend's sign, 0 for 0.
+template <class T, class N>
+T zeroDivisorValue(N n) {
+  return n > 0 ? std::numeric_limits<T>::max() : n < 0 ? std::numeric_limits<T>::lowest() : T(0);
+}
+
+// ---------------------------------------------------------------- 32s
+std::int32_t div32sOne(std::int32_t x, std::int32_t n, double scale, int& met) {
+  if (x == 0) {
+    met = 1;
+    return zeroDivisorValue<std::int32_t>(n);
+  }
+  return clampRound<std::int32_t>(static_cast<double>(n) * scale / static_cast<double>(x));
+}
+
+int div32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
+  const double scale = std::ldexp(1.0, -sf);
+  const hn::Full256<double> dd;
+  const hn::Rebind<std::int32_t, decltype(dd)> di;
+  const auto vs = hn::Set(dd, scale), one = hn::Set(dd, 1.0), z = hn::Zero(dd);
+  const auto lo = hn::Set(dd, -2147483648.0), hi = hn::Set(dd, 2147483647.0);
+  int met = 0;
+  int i = 0;
+  for (; i + 4 <= len; i += 4) {
+    const auto x = hn::PromoteTo(dd, hn::LoadU(di, a + i));
+    const auto n = hn::PromoteTo(dd, hn::LoadU(di, b + i));
+    const auto zero = hn::Eq(x, z);
+    auto q = hn::Div(hn::Mul(n, vs), hn::IfThenElse(zero, one, x));
+    q = hn::Min(hn::Max(q, lo), hi);
+    if (!hn::AllFalse(dd, zero)) {
+      met = 1;
+      q = hn::IfThenElse(zero, hn::IfThenElse(hn::Gt(n, z), hi, hn::IfThenElseZero(hn::Lt(n, z), lo)), q);
+    }
+    hn::StoreU(hn::DemoteTo(di, roundCurrent(q)), di, d + i);
+  }
+  for (; i < len; ++i) d[i] = div32sOne(a[i], b[i], scale, met);
+  return met;
+}
+
+// ---------------------------------------------------------------- 32s / 16s
+// Single elements divide first and scale after: (n / x) * 2^-sf.
+std::int16_t div32s16sOne(std::int16_t x, std::int32_t n, double scale, int& met) {
+  if (x == 0) {
+    met = 1;
+    return zeroDivisorValue<std::int16_t>(n);
+  }
+  return clampRound<std::int16_t>(static_cast<double>(n) / static_cast<double>(x) * scale);
+}
+
+// Groups of four: elements k and k + 2 share one division,
+// R = 2^-sf / (x_k * x_(k+2)), q_k = n_k * (x_(k+2) * R), a zero divisor
+// taken as 1 inside the product.
+int div32s16s(const std::int16_t* a, const std::int32_t* b, std::int16_t* d, int len, int sf) {
+  const double scale = std::ldexp(1.0, -sf);
+  const auto dp = reinterpret_cast<std::uintptr_t>(d);
+  int head = (dp & 1) ? 0 : static_cast<int>(((8 - (dp & 7)) & 7) / 2);
+  if (head > len) head = len;
+  int met = 0;
+  int i = 0;
+  for (; i < head; ++i) d[i] = div32s16sOne(a[i], b[i], scale, met);
+  const hn::Full256<double> dd;
+  const hn::Rebind<std::int32_t, decltype(dd)> di;
+  const hn::Rebind<std::int16_t, decltype(dd)> dh;
+  const auto vs = hn::Set(dd, scale), one = hn::Set(dd, 1.0), z = hn::Zero(dd);
+  const auto lo = hn::Set(dd, -32768.0), hi = hn::Set(dd, 32767.0);
+  for (; i + 4 <= len; i += 4) {
+    const auto x = hn::PromoteTo(dd, hn::PromoteTo(di, hn::LoadU(dh, a + i)));
+    const auto n = hn::PromoteTo(dd, hn::LoadU(di, b + i));
+    const auto zero = hn::Eq(x, z);
+    const auto e = hn::IfThenElse(zero, one, x);
+    const auto ex = hn::SwapAdjacentBlocks(e);
+    const auto r = hn::Div(vs, hn::Mul(e, ex));
+    auto q = hn::Min(hn::Max(hn::Mul(n, hn::Mul(ex, r)), lo), hi);
+    if (!hn::AllFalse(dd, zero)) {
+      met = 1;
+      q = hn::IfThenElse(zero, hn::IfThenElse(hn::Gt(n, z), hi, hn::IfThenElseZero(hn::Lt(n, z), lo)), q);
+    }
+    hn::StoreU(hn::DemoteTo(dh, hn::DemoteTo(di, roundCurrent(q))), dh, d + i);
+  }
+  for (; i < len; ++i) d[i] = div32s16sOne(a[i], b[i], scale, met);
+  return met;
+}
+
+// ---------------------------------------------------------------- 16sc
+// Exact integer magnitude and numerators (2^31 for -32768 in all four
+// parts stays positive), times s = 2^-sf / m.
+int div16sc(const Complex16s* a, const Complex16s* b, Complex16s* d, int len, int sf) {
+  const double scale = std::ldexp(1.0, -sf);
+  int met = 0;
+  for (int i = 0; i < len; ++i) {
+    const std::int64_t c = a[i].re, e = a[i].im, x = b[i].re, y = b[i].im;
+    const std::int64_t m = c * c + e * e;
+    const bool zero = m == 0;
+    const double s = scale / static_cast<double>(zero ? 1 : m);
+    const double re = static_cast<double>(x * c + y * e) * s, im = static_cast<double>(y * c - x * e) * s;
+    met |= zero;
+    d[i] = zero ? Complex16s{0, 0} : Complex16s{clampRound<std::int16_t>(re), clampRound<std::int16_t>(im)};
+  }
+  return met;
+}
+
+// By a nonzero constant: s = 2^-sf / |val|^2 once, then exact numerators.
+void divC16sc(const Complex16s* src, Complex16s val, Complex16s* d, int len, int sf) {
+  const std::int64_t c = val.re, e = val.im;
+  const double s = std::ldexp(1.0, -sf) / static_cast<double>(c * c + e * e);
+  for (int i = 0; i < len; ++i) {
+    const std::int64_t x = src[i].re, y = src[i].im;
+    const double re = static_cast<double>(x * c + y * e) * s, im = static_cast<double>(y * c - x * e) * s;
+    d[i] = Complex16s{clampRound<std::int16_t>(re), clampRound<std::int16_t>(im)};
+  }
+}
+
+// ---------------------------------------------------------------- 16s by a constant
+// float(x) * R with R = 2^-sf / val in single precision.
+void divC16s(const std::int16_t* src, std::int16_t val, std::int16_t* d, int len, int sf) {
+  const float r = std::ldexp(1.0f, -sf) / static_cast<float>(val);
+  const hn::Full256<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<std::int16_t, decltype(df)> dh;
+  const auto vr = hn::Set(df, r), lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f);
+  int i = 0;
+  for (; i + 8 <= len; i += 8) {
+    const auto x = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dh, src + i)));
+    const auto q = hn::Min(hn::Max(hn::Mul(x, vr), lo), hi);
+    hn::StoreU(hn::DemoteTo(dh, hn::NearestInt(q)), dh, d + i);
+  }
+  for (; i < len; ++i) d[i] = clampRound<std::int16_t>(static_cast<float>(src[i]) * r);
+}
+
+// ---------------------------------------------------------------- v / 16u
+// Single elements (up to the destination's 16-byte boundary and after the
+// last block of eight) divide exactly; blocks of eight use the estimate r of
+// x: q0 = v*r, e = 1 - x*r, q1 = q0 + e*q0, q = q1 + q1*(e*e), each step
+// rounded. A zero element gives 65535.
+std::uint16_t divCRev16uOne(std::uint16_t x, float v, int& met) {
+  if (x == 0) {
+    met = 1;
+    return 65535;
+  }
+  return static_cast<std::uint16_t>(std::nearbyint(v / static_cast<float>(x)));
+}
+
+int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, int len) {
+  const float v = val;
+  const auto dp = reinterpret_cast<std::uintptr_t>(d);
+  int head = (dp & 1) ? 0 : static_cast<int>(((16 - (dp & 15)) & 15) / 2);
+  if (head > len) head = len;
+  int met = 0;
+  int i = 0;
+  for (; i < head; ++i) d[i] = divCRev16uOne(src[i], v, met);
+  const hn::Full256<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<std::uint16_t, decltype(df)> du;
+  // q lies in [0, 65535 (1 + 2^-20)]: the conversion cannot overflow and the
+  // unsigned narrowing saturates the top.
+  const auto vv = hn::Set(df, v), one = hn::Set(df, 1.0f), z = hn::Zero(df), top = hn::Set(df, 65535.0f);
+  auto zeros = hn::Eq(one, z);
+  for (; i + 8 <= len; i += 8) {
+    const auto x = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + i)));
+    const auto r = hn::ApproximateReciprocal(x);
+    const auto q0 = hn::Mul(vv, r);
+    const auto e = hn::Sub(one, hn::Mul(x, r));
+    const auto q1 = hn::Add(q0, hn::Mul(e, q0));
+    const auto zero = hn::Eq(x, z);
+    zeros = hn::Or(zeros, zero);
+    const auto q = hn::IfThenElse(zero, top, hn::Add(q1, hn::Mul(q1, hn::Mul(e, e))));
+    hn::StoreU(hn::DemoteTo(du, hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(q.raw)}), du, d + i);
+  }
+  if (!hn::AllFalse(df, zeros)) met = 1;
+  for (; i < len; ++i) d[i] = divCRev16uOne(src[i], v, met);
+  return met;
+}
+
+}  // namespace
+
+int ownovksDiv_32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) { return div32s(a, b, d, len, sf); }
+int ownovksDiv_32s16s(const std::int16_t* a, const std::int32_t* b, std::int16_t* d, int len, int sf) { return div32s16s(a, b, d, len, sf); }
+int ownovksDiv_16sc(const Complex16s* a, const Complex16s* b, Complex16s* d, int len, int sf) { return div16sc(a, b, d, len, sf); }
+void ownovksDivC_16s(const std::int16_t* s, std::int16_t val, std::int16_t* d, int len, int sf) { divC16s(s, val, d, len, sf); }
+void ownovksDivC_16sc(const Complex16s* s, Complex16s val, Complex16s* d, int len, int sf) { divC16sc(s, val, d, len, sf); }
+int ownovksDivCRev_16u(const std::uint16_t* s, std::uint16_t val, std::uint16_t* d, int len) { return divCRev16u(s, val, d, len); }
+
+}  // namespace ovk
