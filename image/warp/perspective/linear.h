@@ -1,0 +1,215 @@
+// Linear perspective row kernels. Every pixel blends the 2x2 source cell of
+// its position in single precision: down both columns first, then across,
+// each step one fused multiply-add, then converted in the current rounding
+// mode and saturated (32f stored as it is). Three kernels share the sample
+// and differ in the pixels they write and the cell of a position near the
+// source edge:
+//   inner pixels (all kernels): base truncated and held at least one below
+//     the last row and column, no test (the spans keep the cell in the
+//     source); 8u takes base and fraction from the single-precision position;
+//   edge pixels (constant border): base floored, each neighbour outside the
+//     source replaced by the border pixel;
+//   clamped pixels (replicated border): base truncated, a negative fraction
+//     raised to 0, each neighbour row and column clamped into the source.
+// One-channel 8u and 16u runs blend the group of four after the last full
+// group of eight across first; one-channel 32f rounds the product and the
+// sum of the across step apart outside its inner runs.
+#ifndef OVK_IMAGE_WARP_PERSPECTIVE_LINEAR_H
+#define OVK_IMAGE_WARP_PERSPECTIVE_LINEAR_H
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "image/warp/perspective/coords.h"
+#include "image/warp/perspective/rows.h"
+
+namespace ovk::image::warp::persp {
+
+inline void genRow(const RowTerms& rt, std::int64_t a, std::int64_t b, double* pos) {
+  const double ns[2] = {rt.c[3], rt.c[0]};
+  positions16(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b), pos, rt.nb, ns, rt.db,
+              rt.c[6]);
+}
+
+template <class T, int C>
+struct LinearSampler {
+  const T* src;
+  std::int64_t srcStep;
+  std::int32_t xMax, yMax;
+  const T* border;
+
+  static constexpr bool kFloatPos = std::is_same_v<T, std::uint8_t>;
+  static constexpr bool kAcrossFour =
+      C == 1 && (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>);
+  static constexpr bool kFusedEdge = !(C == 1 && std::is_same_v<T, float>);
+
+  template <bool kAcross, bool kFused>
+  static void blend(const T* tl, const T* tr, const T* bl, const T* br, float fx, float fy,
+                    T* d) {
+    for (int k = 0; k < C; ++k) {
+      const float a = static_cast<float>(tl[k]), b = static_cast<float>(tr[k]);
+      const float e = static_cast<float>(bl[k]), g = static_cast<float>(br[k]);
+      float v;
+      if constexpr (kAcross) {
+        const float t = std::fma(fx, b - a, a), u = std::fma(fx, g - e, e);
+        v = std::fma(fy, u - t, t);
+      } else {
+        const float l = std::fma(fy, e - a, a), r = std::fma(fy, g - b, b);
+        if constexpr (kFused)
+          v = std::fma(fx, r - l, l);
+        else
+          v = l + fx * (r - l);
+      }
+      d[k] = storeF<T>(v);
+    }
+  }
+
+  template <bool kAcross>
+  void inner(const double* p, T* d) const {
+    std::int32_t iy, ix;
+    float fy, fx;
+    if constexpr (kFloatPos) {
+      const float sy = static_cast<float>(p[0]), sx = static_cast<float>(p[1]);
+      iy = truncI(sy), ix = truncI(sx);
+      iy = iy < yMax - 1 ? iy : yMax - 1;
+      ix = ix < xMax - 1 ? ix : xMax - 1;
+      fy = sy - static_cast<float>(iy), fx = sx - static_cast<float>(ix);
+    } else {
+      iy = truncI(p[0]), ix = truncI(p[1]);
+      iy = iy < yMax - 1 ? iy : yMax - 1;
+      ix = ix < xMax - 1 ? ix : xMax - 1;
+      fy = static_cast<float>(p[0] - iy), fx = static_cast<float>(p[1] - ix);
+    }
+    const T* r0 = srcAt(src, srcStep, ix, iy, C);
+    const T* r1 = srcAt(src, srcStep, ix, std::int64_t{iy} + 1, C);
+    blend<kAcross, true>(r0, r0 + C, r1, r1 + C, fx, fy, d);
+  }
+
+  // n inner pixels from the pairs at p, stored from d on.
+  void innerRun(const double* p, T* d, std::int64_t n) const {
+    std::int64_t i = 0;
+    if constexpr (kAcrossFour) {
+      const std::int64_t n8 = n / 8 * 8;
+      for (; i < n8; ++i) inner<false>(p + 2 * i, d + i * C);
+      if (n - n8 >= 4)
+        for (int k = 0; k < 4; ++k, ++i) inner<true>(p + 2 * i, d + i * C);
+    }
+    for (; i < n; ++i) inner<false>(p + 2 * i, d + i * C);
+  }
+
+  void edge(const double* p, T* d) const {
+    const double yf = std::floor(p[0]), xf = std::floor(p[1]);
+    const std::int64_t iy = truncI(yf), ix = truncI(xf);
+    const float fy = static_cast<float>(p[0] - yf), fx = static_cast<float>(p[1] - xf);
+    const T* t[4];
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) {
+        const std::int64_t u = ix + i, v = iy + j;
+        t[2 * j + i] = u >= 0 && u <= xMax && v >= 0 && v <= yMax ? srcAt(src, srcStep, u, v, C)
+                                                                  : border;
+      }
+    blend<false, kFusedEdge>(t[0], t[1], t[2], t[3], fx, fy, d);
+  }
+
+  // A position whose truncation leaves the 32-bit range takes fraction 0.
+  static float clampedFraction(double s, std::int32_t t) {
+    const float f = static_cast<float>(s - t);
+    return f > 0.0f && t != INT32_MIN ? f : 0.0f;
+  }
+
+  void clamped(const double* p, T* d) const {
+    const std::int32_t ty = truncI(p[0]), tx = truncI(p[1]);
+    const float fy = clampedFraction(p[0], ty), fx = clampedFraction(p[1], tx);
+    const std::int32_t y0 = clampI(ty, 0, yMax), y1 = clampI(std::int64_t{ty} + 1, 0, yMax);
+    const std::int32_t x0 = clampI(tx, 0, xMax), x1 = clampI(std::int64_t{tx} + 1, 0, xMax);
+    const T* r0 = srcAt(src, srcStep, 0, y0, C);
+    const T* r1 = srcAt(src, srcStep, 0, y1, C);
+    blend<false, kFusedEdge>(r0 + x0 * C, r0 + x1 * C, r1 + x0 * C, r1 + x1 * C, fx, fy, d);
+  }
+};
+
+// In-memory and transparent borders: the inner spans of rows
+// innerFirst..innerLast; dst addresses column 0 of row innerFirst.
+template <class T, int C>
+StatusCode linearMem(const T* src, std::int32_t srcStep, T* dst, std::int32_t dstStep,
+                     std::int32_t x0, std::int32_t x1, std::int32_t innerFirst,
+                     std::int32_t innerLast, const RowSpan* innerSpans, const double* c,
+                     std::int32_t xMax, std::int32_t yMax, std::uint8_t* buffer) {
+  double* pos = coordRow(buffer, 2 * (std::int64_t{x1} - x0) + 34);
+  if (innerLast < innerFirst) return StatusNoDestinationOverlap;
+  const LinearSampler<T, C> ls{src, srcStep, xMax, yMax, nullptr};
+  RowTerms rt(c, innerFirst);
+  std::int64_t count = 0;
+  for (std::int64_t y = innerFirst; y <= innerLast; ++y, rt.next()) {
+    const RowSpan s = innerSpans[y - innerFirst];
+    const std::int64_t xs = max64(s.first, x0), xe = min64(s.last, x1);
+    genRow(rt, xs, xe, pos);
+    if (xe < xs) continue;
+    ls.innerRun(pos, rowAt(dst, dstStep, y - innerFirst) + xs * C, xe - xs + 1);
+    count += xe - xs + 1;
+  }
+  return count == 0 ? StatusNoDestinationOverlap : StatusOk;
+}
+
+// Constant border: the outer spans of rows outerFirst..outerLast, inner
+// pixels where the row's inner span meets them; dst addresses column 0 of
+// row outerFirst.
+template <class T, int C>
+StatusCode linearConst(const T* src, std::int32_t srcStep, T* dst, std::int32_t dstStep,
+                       std::int32_t x0, std::int32_t x1, std::int32_t outerFirst,
+                       std::int32_t outerLast, const RowSpan* outerSpans, std::int32_t innerFirst,
+                       std::int32_t innerLast, const RowSpan* innerSpans, const double* c,
+                       std::int32_t xMax, std::int32_t yMax, const T* border,
+                       std::uint8_t* buffer) {
+  double* pos = coordRow(buffer, 2 * (std::int64_t{x1} - x0) + 34);
+  const LinearSampler<T, C> ls{src, srcStep, xMax, yMax, border};
+  RowTerms rt(c, outerFirst);
+  for (std::int64_t y = outerFirst; y <= outerLast; ++y, rt.next()) {
+    const RowSpan s = outerSpans[y - outerFirst];
+    const std::int64_t ol = min64(s.last, x1), of = s.first > ol ? x1 + 1 : max64(s.first, x0);
+    genRow(rt, of, ol, pos);
+    std::int64_t il = ol, inf = ol + 1;
+    if (y >= innerFirst && y <= innerLast) {
+      const RowSpan t = innerSpans[y - innerFirst];
+      il = min64(t.last, ol);
+      inf = t.first > il ? ol + 1 : max64(t.first, of);
+    }
+    T* row = rowAt(dst, dstStep, y - outerFirst);
+    for (std::int64_t x = of; x <= min64(inf - 1, ol); ++x) ls.edge(pos + 2 * (x - of), row + x * C);
+    if (il >= inf) ls.innerRun(pos + 2 * (inf - of), row + inf * C, il - inf + 1);
+    for (std::int64_t x = max64(inf, il + 1); x <= ol; ++x) ls.edge(pos + 2 * (x - of), row + x * C);
+  }
+  return StatusOk;
+}
+
+// Replicated border: every pixel of rows rowFirst..rowLast, inner pixels
+// on the inner spans; dst addresses column 0 of row rowFirst.
+template <class T, int C>
+StatusCode linearRepl(const T* src, std::int32_t srcStep, T* dst, std::int32_t dstStep,
+                      std::int32_t x0, std::int32_t x1, std::int32_t rowFirst,
+                      std::int32_t rowLast, std::int32_t innerFirst, std::int32_t innerLast,
+                      const RowSpan* innerSpans, const double* c, std::int32_t xMax,
+                      std::int32_t yMax, std::uint8_t* buffer) {
+  double* pos = coordRow(buffer, 2 * (std::int64_t{x1} - x0) + 34);
+  const LinearSampler<T, C> ls{src, srcStep, xMax, yMax, nullptr};
+  RowTerms rt(c, rowFirst);
+  for (std::int64_t y = rowFirst; y <= rowLast; ++y, rt.next()) {
+    genRow(rt, x0, x1, pos);
+    std::int64_t il = x1, inf = std::int64_t{x1} + 1;
+    if (y >= innerFirst && y <= innerLast) {
+      const RowSpan t = innerSpans[y - innerFirst];
+      il = min64(t.last, x1);
+      inf = t.first > il ? std::int64_t{x1} + 1 : max64(t.first, x0);
+    }
+    T* row = rowAt(dst, dstStep, y - rowFirst);
+    for (std::int64_t x = x0; x <= min64(inf - 1, x1); ++x) ls.clamped(pos + 2 * (x - x0), row + x * C);
+    if (il >= inf) ls.innerRun(pos + 2 * (inf - x0), row + inf * C, il - inf + 1);
+    for (std::int64_t x = max64(inf, il + 1); x <= x1; ++x) ls.clamped(pos + 2 * (x - x0), row + x * C);
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::image::warp::persp
+
+#endif
