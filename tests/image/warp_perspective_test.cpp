@@ -550,6 +550,56 @@ TEST(WarpPerspective, GeometryQueries) {
   EXPECT_EQ(ovkiGetPerspectiveBound(roi, bound, fold), StatusSingularCoefficients);
 }
 
+TEST(WarpPerspective, BilinearGeometryQueries) {
+  // The square onto itself is the identity.
+  const double sq[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  double c[2][4], back[4][2], bound[2][2];
+  ASSERT_EQ(ovkiGetBilinearTransform(ImageRect{0, 0, 11, 11}, sq, c), StatusOk);
+  const double id[2][4] = {{0, 1, 0, 0}, {0, 0, 1, 0}};
+  for (int i = 0; i < 2; ++i)
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(c[i][k], id[i][k]) << i << "," << k;
+  // A general quadrangle: the corners come back, interior points follow the
+  // bilinear form.
+  const ImageRect roi{2, 3, 21, 11};
+  const double q[4][2] = {{1.5, 2}, {30, 4}, {26, 20.5}, {-2, 15}};
+  ASSERT_EQ(ovkiGetBilinearTransform(roi, q, c), StatusOk);
+  ASSERT_EQ(ovkiGetBilinearQuad(roi, back, c), StatusOk);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(back[i][0], q[i][0], 1e-12);
+    EXPECT_NEAR(back[i][1], q[i][1], 1e-12);
+  }
+  const double u = 0.25, v = 0.6, x = 2 + 20 * u, y = 3 + 10 * v;
+  for (int i = 0; i < 2; ++i) {
+    const double want = (1 - u) * (1 - v) * q[0][i] + u * (1 - v) * q[1][i] + u * v * q[2][i] + (1 - u) * v * q[3][i];
+    EXPECT_NEAR(c[i][0] * x * y + c[i][1] * x + c[i][2] * y + c[i][3], want, 1e-12);
+  }
+  ASSERT_EQ(ovkiGetBilinearBound(roi, bound, c), StatusOk);
+  EXPECT_NEAR(bound[0][0], -2, 1e-12);
+  EXPECT_NEAR(bound[0][1], 2, 1e-12);
+  EXPECT_NEAR(bound[1][0], 30, 1e-12);
+  EXPECT_NEAR(bound[1][1], 20.5, 1e-12);
+  // Checks in order; nothing written on an error.
+  const double reflex[4][2] = {{0, 0}, {10, 0}, {2, 2}, {0, 10}};
+  double keep[2][4];
+  std::memcpy(keep, c, sizeof keep);
+  EXPECT_EQ(ovkiGetBilinearTransform(roi, nullptr, c), StatusNullPointer);
+  EXPECT_EQ(ovkiGetBilinearTransform(ImageRect{0, -1, 5, 5}, reflex, c), StatusBadSize);
+  EXPECT_EQ(ovkiGetBilinearTransform(ImageRect{0, 0, 1, 5}, reflex, c), StatusDegenerateQuad);
+  EXPECT_EQ(ovkiGetBilinearTransform(ImageRect{0, 0, 1, 5}, q, c), StatusBadSourceRect);
+  EXPECT_EQ(std::memcmp(keep, c, sizeof keep), 0);
+  EXPECT_EQ(ovkiGetBilinearQuad(roi, nullptr, c), StatusNullPointer);
+  EXPECT_EQ(ovkiGetBilinearQuad(ImageRect{0, 0, 0, 5}, back, c), StatusBadSize);
+  EXPECT_EQ(ovkiGetBilinearBound(roi, bound, nullptr), StatusNullPointer);
+  // A mirror keeps the quadrangle convex; a twist crosses its edges, and
+  // the quadrangle is written and refused.
+  const double fold[2][4] = {{0, -1, 0, 5}, {0, 0, 1, 0}};
+  const double twist[2][4] = {{-0.5, 1, 0, 0}, {0, 0, 1, 0}};
+  EXPECT_EQ(ovkiGetBilinearQuad(ImageRect{0, 0, 5, 5}, back, fold), StatusOk);
+  EXPECT_EQ(ovkiGetBilinearQuad(ImageRect{0, 0, 5, 5}, back, twist), StatusSingularCoefficients);
+  EXPECT_EQ(back[2][0], -4);
+  EXPECT_EQ(ovkiGetBilinearBound(ImageRect{0, 0, 5, 5}, bound, twist), StatusSingularCoefficients);
+}
+
 TEST(WarpPerspective, SmoothEdgesBlendOnlyOutsideTheWarpedSource) {
   const ImageSize sz{31, 27}, dz{40, 37};
   for (int interp : {InterpNearest, InterpLinear, InterpCubicParam}) {

@@ -56,8 +56,47 @@ struct CubicTable {
 // last pixel of an odd direct run; Edge: the edge paths.
 enum class Sum { Pair, Single, Edge };
 
+// Four elements of T at q as floats.
+template <class T>
+inline hn::Vec<hn::CappedTag<float, 4>> load4(const T* q) {
+  const hn::CappedTag<float, 4> df;
+  if constexpr (std::is_floating_point_v<T>)
+    return hn::LoadU(df, q);
+  else
+    return hn::ConvertTo(df, hn::PromoteTo(hn::RebindToSigned<decltype(df)>(),
+                                           hn::LoadU(hn::Rebind<T, decltype(df)>(), q)));
+}
+
 template <class T, int C, Sum S, class Tap>
 inline void cubicStore(const float wx[4], const float wy[4], Tap tap, T* d) {
+  if constexpr (C == 4) {
+    // The four channels side by side, the same operations lane by lane.
+    const hn::CappedTag<float, 4> df;
+    using V = hn::Vec<decltype(df)>;
+    const auto p = [&](int r, int k) { return load4(tap(r, k)); };
+    V v;
+    if constexpr (S == Sum::Single) {
+      V h[4];
+      for (int r = 0; r < 4; ++r)
+        h[r] = hn::MulAdd(hn::Set(df, wx[3]), p(r, 3),
+                          hn::MulAdd(hn::Set(df, wx[2]), p(r, 2),
+                                     hn::MulAdd(hn::Set(df, wx[0]), p(r, 0), hn::Mul(hn::Set(df, wx[1]), p(r, 1)))));
+      v = hn::Add(hn::MulAdd(hn::Set(df, wy[0]), h[0], hn::Mul(hn::Set(df, wy[1]), h[1])),
+                  hn::MulAdd(hn::Set(df, wy[2]), h[2], hn::Mul(hn::Set(df, wy[3]), h[3])));
+    } else {
+      V q[4];
+      for (int k = 0; k < 4; ++k) {
+        const V y0 = hn::Set(df, wy[0]), y1 = hn::Set(df, wy[1]);
+        const V first = S == Sum::Pair ? hn::MulAdd(y1, p(1, k), hn::Mul(y0, p(0, k)))
+                                       : hn::MulAdd(y0, p(0, k), hn::Mul(y1, p(1, k)));
+        q[k] = hn::MulAdd(hn::Set(df, wy[3]), p(3, k), hn::MulAdd(hn::Set(df, wy[2]), p(2, k), first));
+      }
+      v = hn::Add(hn::MulAdd(hn::Set(df, wx[0]), q[0], hn::Mul(hn::Set(df, wx[1]), q[1])),
+                  hn::MulAdd(hn::Set(df, wx[2]), q[2], hn::Mul(hn::Set(df, wx[3]), q[3])));
+    }
+    storeLanes(df, v, d);
+    return;
+  }
   for (int c = 0; c < C; ++c) {
     const auto p = [&](int r, int k) { return static_cast<float>(tap(r, k)[c]); };
     float v;
@@ -110,12 +149,111 @@ struct CubicSampler {
     tab->weights(static_cast<float>(p[0] - iy), wy);
     const T* r0 = srcAt(src, srcStep, std::int64_t{ix} - 1, std::int64_t{iy} - 1, C);
     const std::int64_t step = srcStep;
-    cubicStore<T, C, S>(wx, wy, [r0, step](int r, int k) { return srcAt(r0, step, k, r, C); }, d);
+    if constexpr (C == 1) {
+      // The four taps of a row side by side: column terms down the rows,
+      // then the products across added in pairs.
+      const hn::CappedTag<float, 4> df;
+      const auto row = [&](int r) { return load4(srcAt(r0, step, 0, r, 1)); };
+      const auto q = hn::Add(hn::MulAdd(hn::Set(df, wy[0]), row(0), hn::Mul(hn::Set(df, wy[1]), row(1))),
+                             hn::MulAdd(hn::Set(df, wy[2]), row(2), hn::Mul(hn::Set(df, wy[3]), row(3))));
+      const auto prod = hn::Mul(hn::LoadU(df, wx), q);
+      const auto pairs = hn::Add(prod, hn::Shuffle2301(prod));
+      d[0] = storeF<T>(hn::GetLane(hn::Add(pairs, hn::Shuffle1032(pairs))));
+    } else {
+      cubicStore<T, C, S>(wx, wy, [r0, step](int r, int k) { return srcAt(r0, step, k, r, C); }, d);
+    }
+  }
+
+#if HWY_TARGET <= HWY_AVX2
+  // Eight one-channel direct pixels: bases, fractions and weights in
+  // vectors, each row's four taps gathered per pixel.
+  void group8(const double* p, T* d) const {
+    const Group8 g(p);
+    const auto dd = g.dd;
+    const auto df = g.df;
+    const auto di = g.di;
+    const auto df4 = g.df4;
+    const auto di4 = g.di4;
+    const auto y0 = g.y0, x0 = g.x0, y1 = g.y1, x1 = g.x1;
+    using VF = hn::Vec<decltype(df)>;
+    using VI = hn::Vec<decltype(di)>;
+    const auto base = [&](hn::Vec<decltype(dd)> a, hn::Vec<decltype(dd)> b, std::int32_t lo,
+                          std::int32_t hi, VI& idx, VF& frac) {
+      const auto l = hn::Set(di4, lo), h = hn::Set(di4, hi);
+      const auto ia = hn::Min(hn::Max(hn::DemoteTo(di4, a), l), h);
+      const auto ib = hn::Min(hn::Max(hn::DemoteTo(di4, b), l), h);
+      idx = hn::Combine(di, ib, ia);
+      frac = hn::Combine(df, hn::DemoteTo(df4, hn::Sub(b, hn::PromoteTo(dd, ib))),
+                         hn::DemoteTo(df4, hn::Sub(a, hn::PromoteTo(dd, ia))));
+    };
+    VI iy, ix;
+    VF fy, fx;
+    base(y0, y1, loY, yMax - 2, iy, fy);
+    base(x0, x1, loX, xMax - 2, ix, fx);
+    const auto weights = [&](VF t, VF w[4]) {
+      const VF t2 = hn::Mul(t, t), t3 = hn::Mul(t2, t);
+      for (int k = 0; k < 4; ++k)
+        w[k] = hn::MulAdd(hn::Set(df, tab->m[0][k]), t3,
+                          hn::MulAdd(hn::Set(df, tab->m[1][k]), t2,
+                                     hn::MulAdd(t, hn::Set(df, tab->m[2][k]), hn::Set(df, tab->m[3][k]))));
+    };
+    VF wx[4], wy[4];
+    weights(fx, wx);
+    weights(fy, wy);
+    const std::int32_t step = static_cast<std::int32_t>(srcStep);
+    const VI vstep = hn::Set(di, step);
+    const VI off0 = hn::Add(hn::Mul(hn::Sub(iy, hn::Set(di, 1)), vstep),
+                            hn::Mul(hn::Sub(ix, hn::Set(di, 1)), hn::Set(di, static_cast<std::int32_t>(sizeof(T)))));
+    VF q[4];
+    VF rows[4][4];
+    for (int r = 0; r < 4; ++r) {
+      const VI off = hn::Add(off0, hn::Mul(hn::Set(di, r), vstep));
+      {
+        const auto* b = reinterpret_cast<const std::int32_t*>(src);
+        if constexpr (sizeof(T) == 1) {
+          const VI w = hn::GatherOffset(di, b, off), m = hn::Set(di, 0xFF);
+          rows[r][0] = hn::ConvertTo(df, hn::And(w, m));
+          rows[r][1] = hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(w), m));
+          rows[r][2] = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(w), m));
+          rows[r][3] = hn::ConvertTo(df, hn::And(hn::ShiftRight<24>(w), m));
+        } else {
+          for (int h = 0; h < 2; ++h) {
+            const VI w = hn::GatherOffset(di, b, hn::Add(off, hn::Set(di, 4 * h)));
+            if constexpr (std::is_signed_v<T>) {
+              rows[r][2 * h] = hn::ConvertTo(df, hn::ShiftRight<16>(hn::ShiftLeft<16>(w)));
+              rows[r][2 * h + 1] = hn::ConvertTo(df, hn::ShiftRight<16>(w));
+            } else {
+              const VI m = hn::Set(di, 0xFFFF);
+              rows[r][2 * h] = hn::ConvertTo(df, hn::And(w, m));
+              rows[r][2 * h + 1] = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(w), m));
+            }
+          }
+        }
+      }
+    }
+    for (int k = 0; k < 4; ++k)
+      q[k] = hn::Add(hn::MulAdd(wy[0], rows[0][k], hn::Mul(wy[1], rows[1][k])),
+                     hn::MulAdd(wy[2], rows[2][k], hn::Mul(wy[3], rows[3][k])));
+    const VF v = hn::Add(hn::Add(hn::Mul(wx[0], q[0]), hn::Mul(wx[1], q[1])),
+                         hn::Add(hn::Mul(wx[2], q[2]), hn::Mul(wx[3], q[3])));
+    storeLanes(df, v, d);
+  }
+#endif
+
+  bool gatherOk() const {
+    return srcStep > 0 && srcStep * (std::int64_t{yMax} + 4) < (std::int64_t{1} << 30);
   }
 
   void directRun(const double* p, T* d, std::int64_t n) const {
     const std::int64_t pairs = C == 1 ? n : n / 2 * 2;
     std::int64_t i = 0;
+#if HWY_TARGET <= HWY_AVX2
+    // Sixteen float gathers cost more than the row loads of single pixels.
+    if constexpr (C == 1 && !std::is_same_v<T, float>) {
+      if (gatherOk())
+        for (; i + 8 <= n; i += 8) group8(p + 2 * i, d + i);
+    }
+#endif
     for (; i < pairs; ++i) direct<Sum::Pair>(p + 2 * i, d + i * C);
     if (i < n) direct<Sum::Single>(p + 2 * i, d + i * C);
   }

@@ -21,16 +21,49 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "hwy/highway.h"
 #include "image/warp/perspective/coords.h"
 #include "image/warp/perspective/rows.h"
 
 namespace ovk::image::warp::persp {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 inline void genRow(const RowTerms& rt, std::int64_t a, std::int64_t b, double* pos) {
   const double ns[2] = {rt.c[3], rt.c[0]};
   positions16(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b), pos, rt.nb, ns, rt.db,
               rt.c[6]);
 }
+
+// Stores the lanes of a float vector as pixels of T: unchanged for 32f,
+// else rounded in the current mode and saturated.
+template <class D, class T>
+inline void storeLanes(D df, hn::Vec<D> v, T* d) {
+  if constexpr (std::is_floating_point_v<T>) {
+    hn::StoreU(v, df, d);
+  } else {
+    const hn::RebindToSigned<D> di;
+    hn::StoreU(hn::DemoteTo(hn::Rebind<T, D>(), hn::NearestInt(v)), hn::Rebind<T, D>(), d);
+    (void)di;
+  }
+}
+
+#if HWY_TARGET <= HWY_AVX2
+// Tags of the eight-pixel groups and their (row, column) pairs split into
+// rows and columns, four columns per half.
+struct Group8 {
+  hn::FixedTag<double, 4> dd;
+  hn::FixedTag<float, 8> df;
+  hn::FixedTag<std::int32_t, 8> di;
+  hn::FixedTag<float, 4> df4;
+  hn::FixedTag<std::int32_t, 4> di4;
+  hn::Vec<hn::FixedTag<double, 4>> y0, x0, y1, x1;
+  explicit Group8(const double* p) {
+    hn::LoadInterleaved2(dd, p, y0, x0);
+    hn::LoadInterleaved2(dd, p + 8, y1, x1);
+  }
+};
+#endif
 
 template <class T, int C>
 struct LinearSampler {
@@ -47,6 +80,32 @@ struct LinearSampler {
   template <bool kAcross, bool kFused>
   static void blend(const T* tl, const T* tr, const T* bl, const T* br, float fx, float fy,
                     T* d) {
+    if constexpr (C == 4) {
+      // The four channels side by side, the same operations lane by lane.
+      const hn::CappedTag<float, 4> df;
+      const hn::Rebind<T, decltype(df)> dt;
+      const auto ld = [&](const T* q) {
+        if constexpr (std::is_floating_point_v<T>)
+          return hn::LoadU(df, q);
+        else
+          return hn::ConvertTo(df, hn::PromoteTo(hn::RebindToSigned<decltype(df)>(), hn::LoadU(dt, q)));
+      };
+      const auto a = ld(tl), b = ld(tr), e = ld(bl), g = ld(br);
+      const auto vx = hn::Set(df, fx), vy = hn::Set(df, fy);
+      hn::Vec<decltype(df)> v;
+      if constexpr (kAcross) {
+        const auto t = hn::MulAdd(vx, hn::Sub(b, a), a), u = hn::MulAdd(vx, hn::Sub(g, e), e);
+        v = hn::MulAdd(vy, hn::Sub(u, t), t);
+      } else {
+        const auto l = hn::MulAdd(vy, hn::Sub(e, a), a), r = hn::MulAdd(vy, hn::Sub(g, b), b);
+        if constexpr (kFused)
+          v = hn::MulAdd(vx, hn::Sub(r, l), l);
+        else
+          v = hn::Add(l, hn::Mul(vx, hn::Sub(r, l)));
+      }
+      storeLanes(df, v, d);
+      return;
+    }
     for (int k = 0; k < C; ++k) {
       const float a = static_cast<float>(tl[k]), b = static_cast<float>(tr[k]);
       const float e = static_cast<float>(bl[k]), g = static_cast<float>(br[k]);
@@ -86,11 +145,90 @@ struct LinearSampler {
     blend<kAcross, true>(r0, r0 + C, r1, r1 + C, fx, fy, d);
   }
 
+  // Gathers address the cells by 32-bit byte offsets from the origin.
+  bool gatherOk() const {
+    return srcStep > 0 && srcStep * (std::int64_t{yMax} + 2) < (std::int64_t{1} << 30);
+  }
+
+#if HWY_TARGET <= HWY_AVX2
+  // Eight one-channel inner pixels: bases and fractions in vectors, the
+  // cells gathered. An 8u cell is read as four bytes; a group whose last
+  // row would read past the image goes back to the scalar path.
+  bool group8(const double* p, T* d) const {
+    const Group8 g(p);
+    const auto dd = g.dd;
+    const auto df = g.df;
+    const auto di = g.di;
+    const auto df4 = g.df4;
+    const auto di4 = g.di4;
+    const auto y0 = g.y0, x0 = g.x0, y1 = g.y1, x1 = g.x1;
+    hn::Vec<decltype(di)> iy, ix;
+    hn::Vec<decltype(df)> fy, fx;
+    if constexpr (kFloatPos) {
+      const auto sy = hn::Combine(df, hn::DemoteTo(df4, y1), hn::DemoteTo(df4, y0));
+      const auto sx = hn::Combine(df, hn::DemoteTo(df4, x1), hn::DemoteTo(df4, x0));
+      iy = hn::Min(hn::ConvertTo(di, sy), hn::Set(di, yMax - 1));
+      ix = hn::Min(hn::ConvertTo(di, sx), hn::Set(di, xMax - 1));
+      fy = hn::Sub(sy, hn::ConvertTo(df, iy)), fx = hn::Sub(sx, hn::ConvertTo(df, ix));
+    } else {
+      const auto ym = hn::Set(di4, yMax - 1), xm = hn::Set(di4, xMax - 1);
+      const auto ty0 = hn::Min(hn::DemoteTo(di4, y0), ym), ty1 = hn::Min(hn::DemoteTo(di4, y1), ym);
+      const auto tx0 = hn::Min(hn::DemoteTo(di4, x0), xm), tx1 = hn::Min(hn::DemoteTo(di4, x1), xm);
+      const auto frac = [&](hn::Vec<decltype(dd)> v, hn::Vec<decltype(di4)> t) {
+        return hn::DemoteTo(df4, hn::Sub(v, hn::PromoteTo(dd, t)));
+      };
+      iy = hn::Combine(di, ty1, ty0), ix = hn::Combine(di, tx1, tx0);
+      fy = hn::Combine(df, frac(y1, ty1), frac(y0, ty0));
+      fx = hn::Combine(df, frac(x1, tx1), frac(x0, tx0));
+    }
+    const std::int32_t step = static_cast<std::int32_t>(srcStep);
+    const auto off = hn::Add(hn::Mul(iy, hn::Set(di, step)),
+                             hn::Mul(ix, hn::Set(di, static_cast<std::int32_t>(sizeof(T)))));
+    const auto off1 = hn::Add(off, hn::Set(di, step));
+    hn::Vec<decltype(df)> tl, tr, bl, br;
+    if constexpr (std::is_same_v<T, float>) {
+      const auto four = hn::Set(di, 4);
+      tl = hn::GatherOffset(df, src, off), tr = hn::GatherOffset(df, src, hn::Add(off, four));
+      bl = hn::GatherOffset(df, src, off1), br = hn::GatherOffset(df, src, hn::Add(off1, four));
+    } else {
+      if constexpr (sizeof(T) == 1) {
+        const std::int64_t lim = std::int64_t{yMax} * srcStep + xMax + 1 - 4;
+        if (!hn::AllFalse(di, hn::Gt(off1, hn::Set(di, static_cast<std::int32_t>(lim)))))
+          return false;
+      }
+      const auto* base = reinterpret_cast<const std::int32_t*>(src);
+      const auto w0 = hn::GatherOffset(di, base, off), w1 = hn::GatherOffset(di, base, off1);
+      const auto lo = [&](hn::Vec<decltype(di)> w) {
+        if constexpr (sizeof(T) == 1) return hn::ConvertTo(df, hn::And(w, hn::Set(di, 0xFF)));
+        else if constexpr (std::is_signed_v<T>) return hn::ConvertTo(df, hn::ShiftRight<16>(hn::ShiftLeft<16>(w)));
+        else return hn::ConvertTo(df, hn::And(w, hn::Set(di, 0xFFFF)));
+      };
+      const auto hi = [&](hn::Vec<decltype(di)> w) {
+        if constexpr (sizeof(T) == 1) return hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(w), hn::Set(di, 0xFF)));
+        else if constexpr (std::is_signed_v<T>) return hn::ConvertTo(df, hn::ShiftRight<16>(w));
+        else return hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(w), hn::Set(di, 0xFFFF)));
+      };
+      tl = lo(w0), tr = hi(w0), bl = lo(w1), br = hi(w1);
+    }
+    const auto l = hn::MulAdd(fy, hn::Sub(bl, tl), tl), r = hn::MulAdd(fy, hn::Sub(br, tr), tr);
+    storeLanes(df, hn::MulAdd(fx, hn::Sub(r, l), l), d);
+    return true;
+  }
+#endif
+
   // n inner pixels from the pairs at p, stored from d on.
   void innerRun(const double* p, T* d, std::int64_t n) const {
     std::int64_t i = 0;
+    const std::int64_t n8 = n / 8 * 8;
+#if HWY_TARGET <= HWY_AVX2
+    if constexpr (C == 1) {
+      if (gatherOk())
+        for (; i < n8; i += 8)
+          if (!group8(p + 2 * i, d + i))
+            for (int k = 0; k < 8; ++k) inner<false>(p + 2 * (i + k), d + i + k);
+    }
+#endif
     if constexpr (kAcrossFour) {
-      const std::int64_t n8 = n / 8 * 8;
       for (; i < n8; ++i) inner<false>(p + 2 * i, d + i * C);
       if (n - n8 >= 4)
         for (int k = 0; k < 4; ++k, ++i) inner<true>(p + 2 * i, d + i * C);
