@@ -82,12 +82,58 @@ struct NearestKernel {
       positions4(static_cast<std::int32_t>(r0), static_cast<std::int32_t>(r1), pos, rt.nb, ns,
                  rt.db, c[6]);
       T* row = dstRow(dst, dstStep, Y);
-      for (std::int64_t X = r0; X <= r1; ++X) {
-        const double* p = pos + 2 * (X - r0);
-        pixel(row + X * C, p[1], p[0], kKind == Kind::Mem || (X >= i0 && X <= i1));
-      }
+      const std::int64_t a = kKind == Kind::Mem ? r0 : i0, b = kKind == Kind::Mem ? r1 : i1;
+      for (std::int64_t X = r0; X <= (a - 1 < r1 ? a - 1 : r1); ++X)
+        pixel(row + X * C, pos[2 * (X - r0) + 1], pos[2 * (X - r0)], false);
+      if (b >= a) innerRun(pos + 2 * (a - r0), row + a * C, b - a + 1);
+      for (std::int64_t X = a > b + 1 ? a : b + 1; X <= r1; ++X)
+        pixel(row + X * C, pos[2 * (X - r0) + 1], pos[2 * (X - r0)], false);
     }
     return kKind == Kind::Mem && !wrote ? StatusNoDestinationOverlap : StatusOk;
+  }
+
+#if HWY_TARGET <= HWY_AVX2
+  // Eight one-channel inner pixels, their sources gathered by 32-bit byte
+  // offsets; a 16-bit or 8u pixel is read within four bytes, so a group
+  // that would read past the image's last pixel takes the scalar path.
+  bool group8(const double* p, T* d) const {
+    const Group8 g(p);
+    const auto half = hn::Set(g.dd, 0.5);
+    const auto index = [&](hn::Vec<decltype(g.dd)> lo, hn::Vec<decltype(g.dd)> hi) {
+      return hn::Combine(g.di, hn::DemoteTo(g.di4, hn::Add(hi, half)), hn::DemoteTo(g.di4, hn::Add(lo, half)));
+    };
+    const std::int32_t step = static_cast<std::int32_t>(srcStep);
+    const auto off = hn::Add(hn::Mul(index(g.y0, g.y1), hn::Set(g.di, step)),
+                             hn::Mul(index(g.x0, g.x1), hn::Set(g.di, static_cast<std::int32_t>(sizeof(T)))));
+    if constexpr (std::is_same_v<T, float>) {
+      hn::StoreU(hn::GatherOffset(g.df, src, off), g.df, d);
+    } else {
+      const std::int64_t lim = std::int64_t{yMax} * srcStep + (std::int64_t{xMax} + 1) * sizeof(T) - 4;
+      if (!hn::AllFalse(g.di, hn::Gt(off, hn::Set(g.di, static_cast<std::int32_t>(lim))))) return false;
+      const auto w = hn::GatherOffset(g.di, reinterpret_cast<const std::int32_t*>(src), off);
+      const hn::Rebind<T, decltype(g.di)> dt;
+      if constexpr (sizeof(T) == 1)
+        hn::StoreU(hn::DemoteTo(dt, hn::And(w, hn::Set(g.di, 0xFF))), dt, d);
+      else if constexpr (std::is_signed_v<T>)
+        hn::StoreU(hn::DemoteTo(dt, hn::ShiftRight<16>(hn::ShiftLeft<16>(w))), dt, d);
+      else
+        hn::StoreU(hn::DemoteTo(dt, hn::And(w, hn::Set(g.di, 0xFFFF))), dt, d);
+    }
+    return true;
+  }
+#endif
+
+  void innerRun(const double* p, T* d, std::int64_t n) const {
+    std::int64_t i = 0;
+#if HWY_TARGET <= HWY_AVX2
+    if constexpr (C == 1) {
+      if (srcStep > 0 && srcStep * (std::int64_t{yMax} + 2) < (std::int64_t{1} << 30))
+        for (; i + 8 <= n; i += 8)
+          if (!group8(p + 2 * i, d + i))
+            for (int k = 0; k < 8; ++k) pixel(d + i + k, p[2 * (i + k) + 1], p[2 * (i + k)], true);
+    }
+#endif
+    for (; i < n; ++i) pixel(d + i * C, p[2 * i + 1], p[2 * i], true);
   }
 };
 
