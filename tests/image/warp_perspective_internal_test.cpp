@@ -453,6 +453,33 @@ TEST(WarpPerspectiveKernels, GeneratorSharesDivisionsAsTheModel) {
   EXPECT_EQ(out[0], std::fma(ns[0], 9.0, nb[0]) * (1.0 / d));
 }
 
+// Sources whose last row ends at a guard page: the gathered groups never
+// read past the last pixel.
+TEST(WarpPerspectiveKernels, GroupsStayInsideTheSource) {
+  const int W = 37, H = 9;
+  const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::vector<RowSpan> all(H, RowSpan{0, W - 1});
+  std::vector<std::uint8_t> buf(128 * W + 1024);
+  ovktest::GuardedBytes s8(W * H), s16(2 * W * H);
+  for (int i = 0; i < W * H; ++i) s8.data()[i] = static_cast<std::uint8_t>(i * 7);
+  auto* p16 = reinterpret_cast<std::uint16_t*>(s16.data());
+  for (int i = 0; i < W * H; ++i) p16[i] = static_cast<std::uint16_t>(i * 977);
+  std::vector<std::uint8_t> d8(W * H);
+  std::vector<std::uint16_t> d16(W * H);
+  persp::linearMem<std::uint8_t, 1>(s8.data(), W, d8.data(), W, 0, W - 1, 0, H - 1, all.data(), id, W - 1, H - 1, buf.data());
+  EXPECT_EQ(0, std::memcmp(d8.data(), s8.data(), d8.size()));
+  // Runs of eight that end on the last column.
+  std::vector<RowSpan> last8(H, RowSpan{W - 8, W - 1});
+  std::fill(d8.begin(), d8.end(), 0);
+  persp::linearMem<std::uint8_t, 1>(s8.data(), W, d8.data(), W, 0, W - 1, 0, H - 1, last8.data(), id, W - 1, H - 1, buf.data());
+  for (int y = 0; y < H; ++y) EXPECT_EQ(0, std::memcmp(d8.data() + y * W + W - 8, s8.data() + y * W + W - 8, 8)) << y;
+  persp::linearRepl<std::uint16_t, 1>(p16, 2 * W, d16.data(), 2 * W, 0, W - 1, 0, H - 1, 0, H - 1, all.data(), id, W - 1, H - 1, buf.data());
+  EXPECT_EQ(0, std::memcmp(d16.data(), p16, 2 * d16.size()));
+  std::vector<RowSpan> mid(H, RowSpan{1, W - 2});
+  persp::cubicConst<std::uint8_t, 1>(s8.data(), W, d8.data(), W, 0, W - 1, 0.0, 0.5, 0, H - 1, all.data(), 1, H - 2, mid.data() + 1, id, W - 1, H - 1, s8.data(), buf.data());
+  EXPECT_EQ(0, std::memcmp(d8.data() + W + 1, s8.data() + W + 1, W - 2));
+}
+
 // Edge cases of the samples, through one-row kernels.
 TEST(WarpPerspectiveKernels, SampleEdgeCases) {
   // An identity row: positions are the columns themselves.
