@@ -126,22 +126,9 @@ struct LinearSampler {
 
   template <bool kAcross>
   void inner(const double* p, T* d) const {
-    std::int32_t iy, ix;
-    float fy, fx;
-    if constexpr (kFloatPos) {
-      const float sy = static_cast<float>(p[0]), sx = static_cast<float>(p[1]);
-      iy = truncI(sy), ix = truncI(sx);
-      iy = iy < yMax - 1 ? iy : yMax - 1;
-      ix = ix < xMax - 1 ? ix : xMax - 1;
-      fy = sy - static_cast<float>(iy), fx = sx - static_cast<float>(ix);
-    } else {
-      iy = truncI(p[0]), ix = truncI(p[1]);
-      iy = iy < yMax - 1 ? iy : yMax - 1;
-      ix = ix < xMax - 1 ? ix : xMax - 1;
-      fy = static_cast<float>(p[0] - iy), fx = static_cast<float>(p[1] - ix);
-    }
-    const T* r0 = srcAt(src, srcStep, ix, iy, C);
-    const T* r1 = srcAt(src, srcStep, ix, std::int64_t{iy} + 1, C);
+    const T *r0, *r1;
+    float fx, fy;
+    innerCell(p, r0, r1, fx, fy);
     blend<kAcross, true>(r0, r0 + C, r1, r1 + C, fx, fy, d);
   }
 
@@ -216,10 +203,60 @@ struct LinearSampler {
   }
 #endif
 
+  // Base cell and fractions of an inner pixel.
+  void innerCell(const double* p, const T*& r0, const T*& r1, float& fx, float& fy) const {
+    std::int32_t iy, ix;
+    if constexpr (kFloatPos) {
+      const float sy = static_cast<float>(p[0]), sx = static_cast<float>(p[1]);
+      iy = truncI(sy), ix = truncI(sx);
+      iy = iy < yMax - 1 ? iy : yMax - 1;
+      ix = ix < xMax - 1 ? ix : xMax - 1;
+      fy = sy - static_cast<float>(iy), fx = sx - static_cast<float>(ix);
+    } else {
+      iy = truncI(p[0]), ix = truncI(p[1]);
+      iy = iy < yMax - 1 ? iy : yMax - 1;
+      ix = ix < xMax - 1 ? ix : xMax - 1;
+      fy = static_cast<float>(p[0] - iy), fx = static_cast<float>(p[1] - ix);
+    }
+    r0 = srcAt(src, srcStep, ix, iy, C);
+    r1 = srcAt(src, srcStep, ix, std::int64_t{iy} + 1, C);
+  }
+
+#if HWY_TARGET <= HWY_AVX2
+  // Two four-channel inner pixels side by side in one vector.
+  void pair4(const double* p, T* d) const {
+    const hn::FixedTag<float, 8> df;
+    const hn::FixedTag<float, 4> dh;
+    const T *a0, *a1, *b0, *b1;
+    float fxa, fya, fxb, fyb;
+    innerCell(p, a0, a1, fxa, fya);
+    innerCell(p + 2, b0, b1, fxb, fyb);
+    const auto two = [&](const T* qa, const T* qb) { return hn::Combine(df, load4f(qb), load4f(qa)); };
+    const auto tl = two(a0, b0), tr = two(a0 + 4, b0 + 4), bl = two(a1, b1), br = two(a1 + 4, b1 + 4);
+    const auto fx = hn::Combine(df, hn::Set(dh, fxb), hn::Set(dh, fxa));
+    const auto fy = hn::Combine(df, hn::Set(dh, fyb), hn::Set(dh, fya));
+    const auto l = hn::MulAdd(fy, hn::Sub(bl, tl), tl), r = hn::MulAdd(fy, hn::Sub(br, tr), tr);
+    storeLanes(df, hn::MulAdd(fx, hn::Sub(r, l), l), d);
+  }
+
+  static hn::Vec<hn::FixedTag<float, 4>> load4f(const T* q) {
+    const hn::FixedTag<float, 4> df;
+    if constexpr (std::is_floating_point_v<T>)
+      return hn::LoadU(df, q);
+    else
+      return hn::ConvertTo(df, hn::PromoteTo(hn::RebindToSigned<decltype(df)>(),
+                                             hn::LoadU(hn::Rebind<T, decltype(df)>(), q)));
+  }
+#endif
+
   // n inner pixels from the pairs at p, stored from d on.
   void innerRun(const double* p, T* d, std::int64_t n) const {
     std::int64_t i = 0;
     const std::int64_t n8 = n / 8 * 8;
+#if HWY_TARGET <= HWY_AVX2
+    if constexpr (C == 4)
+      for (; i + 2 <= n; i += 2) pair4(p + 2 * i, d + 4 * i);
+#endif
 #if HWY_TARGET <= HWY_AVX2
     if constexpr (C == 1) {
       if (gatherOk())
