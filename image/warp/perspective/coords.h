@@ -9,7 +9,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "hwy/highway.h"
+
 namespace ovk::image::warp::persp {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 // Positions of columns xFirst..xLast for the linear and cubic kernels:
 // sixteen columns per step, the reciprocals of columns i and i + 8 of a
@@ -20,34 +24,54 @@ inline void positions16(std::int32_t xFirst, std::int32_t xLast, double* out, co
   const std::int64_t n = std::int64_t{xLast} - xFirst + 1;
   if (n <= 0) return;
   const double x0 = xFirst;
-  double N[16][2], D[16];
+  alignas(32) double N[2][16], D[16];
   for (int l = 0; l < 2; ++l) {
-    N[0][l] = std::fma(ns[l], x0, nb[l]);
-    N[1][l] = N[0][l] + ns[l];
-    N[2][l] = N[0][l] + 2 * ns[l], N[3][l] = N[1][l] + 2 * ns[l];
-    for (int i = 0; i < 4; ++i) N[4 + i][l] = N[i][l] + 4 * ns[l];
-    for (int i = 0; i < 4; ++i) N[8 + i][l] = N[i][l] + 8 * ns[l];
-    for (int i = 0; i < 4; ++i) N[12 + i][l] = N[4 + i][l] + 8 * ns[l];
+    N[l][0] = std::fma(ns[l], x0, nb[l]);
+    N[l][1] = N[l][0] + ns[l];
+    N[l][2] = N[l][0] + 2 * ns[l], N[l][3] = N[l][1] + 2 * ns[l];
+    for (int i = 0; i < 4; ++i) N[l][4 + i] = N[l][i] + 4 * ns[l];
+    for (int i = 0; i < 4; ++i) N[l][8 + i] = N[l][i] + 8 * ns[l];
+    for (int i = 0; i < 4; ++i) N[l][12 + i] = N[l][4 + i] + 8 * ns[l];
   }
   D[0] = std::fma(x0, ds, db[0]), D[1] = std::fma(x0, ds, db[1]);
   D[2] = D[0] + 2 * ds, D[3] = D[1] + 2 * ds;
   for (int i = 0; i < 4; ++i) D[4 + i] = D[i] + 4 * ds;
   for (int i = 0; i < 8; ++i) D[8 + i] = D[i] + 8 * ds;
+#if HWY_TARGET <= HWY_AVX2
+  const hn::FixedTag<double, 4> dd;
+  const auto one = hn::Set(dd, 1.0);
+#endif
   for (std::int64_t done = 0; done < n; done += 16) {
     const std::int64_t m = n - done < 16 ? n - done : 16;
-    double den[16], rec[16];
-    for (int i = 0; i < 16; ++i) den[i] = i < m ? D[i] : 1.0;
-    for (int i = 0; i < 8; ++i) {
-      const double r = 1.0 / (den[i] * den[i + 8]);
-      rec[i] = den[i + 8] * r;
-      rec[i + 8] = den[i] * r;
-    }
-    for (std::int64_t i = 0; i < m; ++i) {
-      out[2 * (done + i)] = N[i][0] * rec[i];
-      out[2 * (done + i) + 1] = N[i][1] * rec[i];
+#if HWY_TARGET <= HWY_AVX2
+    if (m == 16) {
+      // Columns 4q..4q+3 and 8+4q..8+4q+3 share their divisions.
+      for (int q = 0; q < 2; ++q) {
+        const auto d0 = hn::Load(dd, D + 4 * q), d1 = hn::Load(dd, D + 8 + 4 * q);
+        const auto r = hn::Div(one, hn::Mul(d0, d1));
+        const auto r0 = hn::Mul(d1, r), r1 = hn::Mul(d0, r);
+        hn::StoreInterleaved2(hn::Mul(hn::Load(dd, N[0] + 4 * q), r0), hn::Mul(hn::Load(dd, N[1] + 4 * q), r0),
+                              dd, out + 2 * (done + 4 * q));
+        hn::StoreInterleaved2(hn::Mul(hn::Load(dd, N[0] + 8 + 4 * q), r1),
+                              hn::Mul(hn::Load(dd, N[1] + 8 + 4 * q), r1), dd, out + 2 * (done + 8 + 4 * q));
+      }
+    } else
+#endif
+    {
+      double den[16], rec[16];
+      for (int i = 0; i < 16; ++i) den[i] = i < m ? D[i] : 1.0;
+      for (int i = 0; i < 8; ++i) {
+        const double r = 1.0 / (den[i] * den[i + 8]);
+        rec[i] = den[i + 8] * r;
+        rec[i + 8] = den[i] * r;
+      }
+      for (std::int64_t i = 0; i < m; ++i) {
+        out[2 * (done + i)] = N[0][i] * rec[i];
+        out[2 * (done + i) + 1] = N[1][i] * rec[i];
+      }
     }
     for (int i = 0; i < 16; ++i) {
-      N[i][0] += 16 * ns[0], N[i][1] += 16 * ns[1];
+      N[0][i] += 16 * ns[0], N[1][i] += 16 * ns[1];
       D[i] += 16 * ds;
     }
   }

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <immintrin.h>
+
 #include "hwy/highway.h"
 #include "image/warp/perspective/coords.h"
 #include "image/warp/perspective/rows.h"
@@ -49,6 +51,16 @@ inline void storeLanes(D df, hn::Vec<D> v, T* d) {
 }
 
 #if HWY_TARGET <= HWY_AVX2
+// Sixteen single-precision values stored as bytes in order: converted in
+// the current rounding mode, then saturated by the signed and unsigned
+// packs (the conversion's out-of-range value becomes 0).
+inline void storeBytes16(__m256 a, __m256 b, std::uint8_t* d) {
+  __m256i w = _mm256_packs_epi32(_mm256_cvtps_epi32(a), _mm256_cvtps_epi32(b));
+  w = _mm256_permute4x64_epi64(w, 0xD8);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                   _mm_packus_epi16(_mm256_castsi256_si128(w), _mm256_extracti128_si256(w, 1)));
+}
+
 // Tags of the eight-pixel groups and their (row, column) pairs split into
 // rows and columns, four columns per half.
 struct Group8 {
@@ -239,6 +251,41 @@ struct LinearSampler {
     storeLanes(df, hn::MulAdd(fx, hn::Sub(r, l), l), d);
   }
 
+  // Four 8u four-channel inner pixels: bases and fractions in vectors, two
+  // pixels to a blend vector, the sixteen results converted and packed
+  // together (saturating packs keep the conversion's lowest integer at 0).
+  void quad4(const double* p, T* d) const {
+    const hn::FixedTag<double, 4> dd;
+    const hn::FixedTag<float, 4> df4;
+    const hn::FixedTag<std::int32_t, 4> di4;
+    const hn::FixedTag<float, 8> df;
+    hn::Vec<decltype(dd)> y, x;
+    hn::LoadInterleaved2(dd, p, y, x);
+    const auto sy = hn::DemoteTo(df4, y), sx = hn::DemoteTo(df4, x);
+    const auto ty = hn::Min(hn::ConvertTo(di4, sy), hn::Set(di4, yMax - 1));
+    const auto tx = hn::Min(hn::ConvertTo(di4, sx), hn::Set(di4, xMax - 1));
+    alignas(16) std::int32_t iy[4], ix[4];
+    alignas(16) float fy[4], fx[4];
+    hn::Store(ty, di4, iy);
+    hn::Store(tx, di4, ix);
+    hn::Store(hn::Sub(sy, hn::ConvertTo(df4, ty)), df4, fy);
+    hn::Store(hn::Sub(sx, hn::ConvertTo(df4, tx)), df4, fx);
+    hn::Vec<decltype(df)> v[2];
+    for (int j = 0; j < 2; ++j) {
+      const T* a0 = srcAt(src, srcStep, ix[2 * j], iy[2 * j], 4);
+      const T* b0 = srcAt(src, srcStep, ix[2 * j + 1], iy[2 * j + 1], 4);
+      const T* a1 = srcAt(src, srcStep, ix[2 * j], std::int64_t{iy[2 * j]} + 1, 4);
+      const T* b1 = srcAt(src, srcStep, ix[2 * j + 1], std::int64_t{iy[2 * j + 1]} + 1, 4);
+      const auto two = [&](const T* qa, const T* qb) { return hn::Combine(df, load4f(qb), load4f(qa)); };
+      const auto tl = two(a0, b0), tr = two(a0 + 4, b0 + 4), bl = two(a1, b1), br = two(a1 + 4, b1 + 4);
+      const auto vx = hn::Combine(df, hn::Set(df4, fx[2 * j + 1]), hn::Set(df4, fx[2 * j]));
+      const auto vy = hn::Combine(df, hn::Set(df4, fy[2 * j + 1]), hn::Set(df4, fy[2 * j]));
+      const auto l = hn::MulAdd(vy, hn::Sub(bl, tl), tl), r = hn::MulAdd(vy, hn::Sub(br, tr), tr);
+      v[j] = hn::MulAdd(vx, hn::Sub(r, l), l);
+    }
+    storeBytes16(v[0].raw, v[1].raw, d);
+  }
+
   static hn::Vec<hn::FixedTag<float, 4>> load4f(const T* q) {
     const hn::FixedTag<float, 4> df;
     if constexpr (std::is_floating_point_v<T>)
@@ -254,6 +301,8 @@ struct LinearSampler {
     std::int64_t i = 0;
     const std::int64_t n8 = n / 8 * 8;
 #if HWY_TARGET <= HWY_AVX2
+    if constexpr (C == 4 && sizeof(T) == 1)
+      for (; i + 4 <= n; i += 4) quad4(p + 2 * i, d + 4 * i);
     if constexpr (C == 4)
       for (; i + 2 <= n; i += 2) pair4(p + 2 * i, d + 4 * i);
 #endif
