@@ -509,6 +509,16 @@ TEST(WarpPerspectiveKernels, SampleEdgeCases) {
     persp::linearMem<std::uint8_t, 1>(&src[0][0], 5, d, 12, 0, 11, 0, 0, &sp7, at, 4, 3, buf);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(d[i], i < 4 ? 118 : 119) << i;
   }
+  // The same for one-channel 16u, whose fractions come from the doubles.
+  {
+    const double at[9] = {0, 0, 3.9991758409576614, 0, 0, 2.812298481925755, 0, 0, 1};
+    std::uint16_t src[4][5] = {};
+    src[2][3] = 30921, src[2][4] = 35061, src[3][3] = 48806, src[3][4] = 19921;
+    std::uint16_t d[12];
+    const RowSpan sp12{0, 11};
+    persp::linearMem<std::uint16_t, 1>(&src[0][0], 10, d, 24, 0, 11, 0, 0, &sp12, at, 4, 3, buf);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(d[i], i < 8 ? 22781 : 22782) << i;
+  }
   // Constant edge: a 16u pixel of 100 in column 0 at sx = -0.5 and border 0 gives 50.
   {
     const double left[9] = {1, 0, -0.5, 0, 1, 0, 0, 0, 1};
