@@ -480,6 +480,50 @@ TEST(WarpPerspectiveKernels, GroupsStayInsideTheSource) {
   EXPECT_EQ(0, std::memcmp(d8.data() + W + 1, s8.data() + W + 1, W - 2));
 }
 
+// The nearest kernels' generator: four columns per step, true division in
+// the first step and for the last one to four columns, columns k and k + 2
+// of every later step sharing one division.
+std::vector<double> modelPCNearest(std::int64_t a, std::int64_t b, const double nb[2], const double ns[2],
+                                   const double db[2], double ds) {
+  std::vector<double> out;
+  const std::int64_t n = b - a + 1;
+  const double x0 = static_cast<double>(a);
+  double N[4][2], D[4];
+  for (int l = 0; l < 2; ++l) {
+    N[0][l] = std::fma(ns[l], x0, nb[l]);
+    N[1][l] = ns[l] + N[0][l];
+    N[2][l] = 2 * ns[l] + N[0][l];
+    N[3][l] = 2 * ns[l] + N[1][l];
+  }
+  D[0] = std::fma(x0, ds, db[0]), D[1] = std::fma(x0, ds, db[1]);
+  D[2] = D[0] + 2 * ds, D[3] = D[1] + 2 * ds;
+  const auto step = [&](double k) {
+    for (int i = 0; i < 4; ++i) N[i][0] += k * ns[0], N[i][1] += k * ns[1], D[i] += k * ds;
+  };
+  const std::int64_t g = (n - 1) / 4 * 4;
+  std::int64_t col = 0;
+  for (; col < g; col += 4, step(4)) {
+    double q[4];
+    for (int k = 0; k < 4; ++k) q[k] = col == 0 ? 1.0 / D[k] : D[(k + 2) % 4] * (1.0 / (D[k % 2] * D[k % 2 + 2]));
+    for (int k = 0; k < 4; ++k) out.push_back(N[k][0] * q[k]), out.push_back(N[k][1] * q[k]);
+  }
+  for (; n - col >= 2; col += 2, step(2))
+    for (int k = 0; k < 2; ++k) out.push_back(N[k][0] * (1.0 / D[k])), out.push_back(N[k][1] * (1.0 / D[k]));
+  if (col < n) out.push_back(N[0][0] * (1.0 / D[0])), out.push_back(N[0][1] * (1.0 / D[0]));
+  return out;
+}
+
+TEST(WarpPerspectiveKernels, NearestGeneratorSharesDivisionsAsTheModel) {
+  const double nb[2] = {3.25, -7.5}, ns[2] = {0.013, 1.07}, db[2] = {0.93, 0.93 - 0.0011};
+  double out[2 * 40];
+  for (int n : {1, 2, 4, 5, 8, 9, 13, 17, 30}) {
+    persp::positions4(5, 5 + n - 1, out, nb, ns, db, -0.0011);
+    const std::vector<double> want = modelPCNearest(5, 5 + n - 1, nb, ns, db, -0.0011);
+    ASSERT_EQ(want.size(), 2u * n);
+    ASSERT_EQ(std::memcmp(out, want.data(), sizeof(double) * want.size()), 0) << n;
+  }
+}
+
 // Edge cases of the samples, through one-row kernels.
 TEST(WarpPerspectiveKernels, SampleEdgeCases) {
   // An identity row: positions are the columns themselves.

@@ -106,6 +106,29 @@ inline void positions4(std::int32_t xFirst, std::int32_t xLast, double* out, con
   };
   const std::int64_t g = (n - 1) / 4 * 4;
   std::int64_t col = 0;
+#if HWY_TARGET <= HWY_AVX2
+  if (g > 4) {
+    for (int k = 0; k < 4; ++k) put(k, N[k], 1.0 / D[k]);
+    advance(4);
+    // Columns k and k + 2 of a group share one division.
+    const hn::FixedTag<double, 4> dd;
+    alignas(32) double ny[4], nx[4];
+    for (int k = 0; k < 4; ++k) ny[k] = N[k][0], nx[k] = N[k][1];
+    auto vy = hn::Load(dd, ny), vx = hn::Load(dd, nx), vd = hn::LoadU(dd, D);
+    const auto one = hn::Set(dd, 1.0);
+    const auto sy = hn::Set(dd, 4 * ns[0]), sx = hn::Set(dd, 4 * ns[1]), sd = hn::Set(dd, 4 * ds);
+    for (col = 4; col < g; col += 4) {
+      const auto sw = hn::ConcatLowerUpper(dd, vd, vd);
+      const auto rec = hn::Mul(sw, hn::Div(one, hn::Mul(vd, sw)));
+      hn::StoreInterleaved2(hn::Mul(vy, rec), hn::Mul(vx, rec), dd, out + 2 * col);
+      vy = hn::Add(vy, sy), vx = hn::Add(vx, sx), vd = hn::Add(vd, sd);
+    }
+    hn::Store(vy, dd, ny);
+    hn::Store(vx, dd, nx);
+    hn::StoreU(vd, dd, D);
+    for (int k = 0; k < 4; ++k) N[k][0] = ny[k], N[k][1] = nx[k];
+  }
+#endif
   for (; col < g; col += 4) {
     if (col == 0) {
       for (int k = 0; k < 4; ++k) put(col + k, N[k], 1.0 / D[k]);
