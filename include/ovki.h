@@ -1831,6 +1831,21 @@ OVK_API StatusCode ovkiGetPerspectiveTransform(ImageRect srcRoi, const double qu
 OVK_API StatusCode ovkiGetPerspectiveQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[3][3]);
 OVK_API StatusCode ovkiGetPerspectiveBound(ImageRect srcRoi, double bound[2][2], const double coeffs[3][3]);
 
+/* Bilinear geometry: coeffs[i] = {c0, c1, c2, c3} gives coordinate i (0 x,
+ * 1 y) as c0*x*y + c1*x + c2*y + c3. ovkiGetBilinearTransform gives the
+ * coefficients that map the corners (x, y), (x + w - 1, y),
+ * (x + w - 1, y + h - 1), (x, y + h - 1) of srcRoi onto quad[0..3]
+ * (StatusDegenerateQuad for a quadrangle that is not convex or has three
+ * vertices on a line, StatusBadSourceRect for a region one pixel wide or
+ * high); ovkiGetBilinearQuad maps srcRoi's corners through coeffs
+ * (StatusSingularCoefficients when the result is not a convex quadrangle,
+ * which is still written) and ovkiGetBilinearBound gives its bounding box
+ * {min x, min y; max x, max y}. srcRoi needs x, y >= 0 and w, h >= 1
+ * (StatusBadSize); null pointers give StatusNullPointer. */
+OVK_API StatusCode ovkiGetBilinearTransform(ImageRect srcRoi, const double quad[4][2], double coeffs[2][4]);
+OVK_API StatusCode ovkiGetBilinearQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[2][4]);
+OVK_API StatusCode ovkiGetBilinearBound(ImageRect srcRoi, double bound[2][2], const double coeffs[2][4]);
+
 /* Perspective warp. The 3x3 matrix {c00 .. c22} maps (x, y) to
  * ((c00 x + c01 y + c02) / w, (c10 x + c11 y + c12) / w) with
  * w = c20 x + c21 y + c22; direction WarpForward: source to destination,

@@ -471,25 +471,27 @@ TEST(WarpPerspective, CubicGivesBackTheControlRegister) {
 }
 
 // OpenCV takes the backward matrix with WARP_INVERSE_MAP and quantises
-// positions to 1/32 pixel; the bounds are the measured differences.
+// positions to 1/32 pixel; the bounds are the measured differences, in
+// units of the smooth test image's range (about 200 for 8u and 32f, 51400
+// for 16u, 10000 for 16s).
 template <class T>
-void compareOpenCv(int depth, int interp, int border, double maxDiff, double maxShare) {
+void compareOpenCv(int depth, int c, int interp, int border, double maxDiff, double maxShare) {
   const int W = 64, H = 48;
-  Img<T> src = randomImage<T>(W, H, 1, 5, true);
-  Img<T> dst(W, H, 1);
-  const double bv[1] = {40};
+  Img<T> src = randomImage<T>(W, H, c, 5, true);
+  Img<T> dst(W, H, c);
+  const double bv[4] = {40, 41, 42, 43};
   const double m[3][3] = {{0.9, 0.12, 3.0}, {0.02, 0.95, 2.0}, {0.0004, 0.0042, 1.0}};
   Spec s;
-  ASSERT_EQ(build(s, interp, {W, H}, ovkiWarpGetRectInfinite(), {W, H}, typeCode<T>(), m, 1, 1, border, bv), StatusOk);
-  ASSERT_EQ(runTile(interp, 1, src, 0, 0, dst, 0, 0, W, H, s.get()), StatusOk);
-  cv::Mat in(H, W, CV_MAKETYPE(depth, 1), src.px.data(), src.step());
-  cv::Mat out(H, W, CV_MAKETYPE(depth, 1), cv::Scalar(0));
+  ASSERT_EQ(build(s, interp, {W, H}, ovkiWarpGetRectInfinite(), {W, H}, typeCode<T>(), m, 1, c, border, bv), StatusOk);
+  ASSERT_EQ(runTile(interp, c, src, 0, 0, dst, 0, 0, W, H, s.get()), StatusOk);
+  cv::Mat in(H, W, CV_MAKETYPE(depth, c), src.px.data(), src.step());
+  cv::Mat out(H, W, CV_MAKETYPE(depth, c), cv::Scalar::all(0));
   cv::Mat M(3, 3, CV_64F, const_cast<double*>(&m[0][0]));
   const int cvBorder = border == BorderReplicate ? cv::BORDER_REPLICATE : border == BorderConstant ? cv::BORDER_CONSTANT : cv::BORDER_TRANSPARENT;
   cv::warpPerspective(in, out, M, cv::Size(W, H),
                       (interp == InterpNearest ? cv::INTER_NEAREST : interp == InterpLinear ? cv::INTER_LINEAR : cv::INTER_CUBIC) |
                           cv::WARP_INVERSE_MAP,
-                      cvBorder, cv::Scalar(40));
+                      cvBorder, cv::Scalar(40, 41, 42, 43));
   double worst = 0;
   int differ = 0, compared = 0;
   double b[9];
@@ -499,13 +501,16 @@ void compareOpenCv(int depth, int interp, int border, double maxDiff, double max
       double xs, ys;
       sourcePos(b, x, y, &xs, &ys);
       if (border != BorderReplicate && (xs < 1 || ys < 1 || xs > W - 2 || ys > H - 2)) continue;
-      const double d = std::fabs(static_cast<double>(dst.at(x, y, 0)) - static_cast<double>(out.at<T>(y, x)));
-      ++compared;
-      differ += d > 0;
-      worst = std::max(worst, d);
+      for (int k = 0; k < c; ++k) {
+        const T o = reinterpret_cast<const T*>(out.ptr(y))[x * c + k];
+        const double d = std::fabs(static_cast<double>(dst.at(x, y, k)) - static_cast<double>(o));
+        ++compared;
+        differ += d > 0;
+        worst = std::max(worst, d);
+      }
     }
-  std::printf("opencv perspective depth %d interp %d border %d: max diff %g, %d of %d differ\n", depth, interp, border, worst,
-              differ, compared);
+  std::printf("opencv perspective depth %d c%d interp %d border %d: max diff %g, %d of %d differ\n", depth, c, interp, border,
+              worst, differ, compared);
   EXPECT_GT(compared, 500);
   EXPECT_LE(worst, maxDiff);
   EXPECT_LE(differ, maxShare * compared);
@@ -514,11 +519,17 @@ void compareOpenCv(int depth, int interp, int border, double maxDiff, double max
 TEST(WarpPerspective, AgreesWithOpenCv) {
   for (int border : {int{BorderReplicate}, int{BorderConstant}, int{BorderTransparent}}) {
     SCOPED_TRACE(border);
-    compareOpenCv<std::uint8_t>(CV_8U, InterpNearest, border, 255, 0.05);
-    compareOpenCv<std::uint8_t>(CV_8U, InterpLinear, border, 2, 1.0);
-    compareOpenCv<std::uint8_t>(CV_8U, InterpCubicParam, border, 2, 1.0);
-    compareOpenCv<float>(CV_32F, InterpLinear, border, 1.5, 1.0);
-    compareOpenCv<float>(CV_32F, InterpCubicParam, border, 1.5, 1.0);
+    compareOpenCv<std::uint8_t>(CV_8U, 1, InterpNearest, border, 255, 0.05);
+    for (int c : {1, 3, 4}) {
+      compareOpenCv<std::uint8_t>(CV_8U, c, InterpLinear, border, 2, 1.0);
+      compareOpenCv<std::uint8_t>(CV_8U, c, InterpCubicParam, border, 2, 1.0);
+      compareOpenCv<float>(CV_32F, c, InterpLinear, border, 1.5, 1.0);
+      compareOpenCv<float>(CV_32F, c, InterpCubicParam, border, 1.5, 1.0);
+    }
+    compareOpenCv<std::uint16_t>(CV_16U, 1, InterpLinear, border, 150, 1.0);
+    compareOpenCv<std::uint16_t>(CV_16U, 4, InterpCubicParam, border, 150, 1.0);
+    compareOpenCv<std::int16_t>(CV_16S, 3, InterpLinear, border, 40, 1.0);
+    compareOpenCv<std::int16_t>(CV_16S, 1, InterpCubicParam, border, 40, 1.0);
   }
 }
 
@@ -548,6 +559,56 @@ TEST(WarpPerspective, GeometryQueries) {
   const double fold[3][3] = {{1, 0, 0}, {0, 1, 0}, {0.2, 0, -1}};
   EXPECT_EQ(ovkiGetPerspectiveQuad(roi, back, fold), StatusSingularCoefficients);
   EXPECT_EQ(ovkiGetPerspectiveBound(roi, bound, fold), StatusSingularCoefficients);
+}
+
+TEST(WarpPerspective, BilinearGeometryQueries) {
+  // The square onto itself is the identity.
+  const double sq[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  double c[2][4], back[4][2], bound[2][2];
+  ASSERT_EQ(ovkiGetBilinearTransform(ImageRect{0, 0, 11, 11}, sq, c), StatusOk);
+  const double id[2][4] = {{0, 1, 0, 0}, {0, 0, 1, 0}};
+  for (int i = 0; i < 2; ++i)
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(c[i][k], id[i][k]) << i << "," << k;
+  // A general quadrangle: the corners come back, interior points follow the
+  // bilinear form.
+  const ImageRect roi{2, 3, 21, 11};
+  const double q[4][2] = {{1.5, 2}, {30, 4}, {26, 20.5}, {-2, 15}};
+  ASSERT_EQ(ovkiGetBilinearTransform(roi, q, c), StatusOk);
+  ASSERT_EQ(ovkiGetBilinearQuad(roi, back, c), StatusOk);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(back[i][0], q[i][0], 1e-12);
+    EXPECT_NEAR(back[i][1], q[i][1], 1e-12);
+  }
+  const double u = 0.25, v = 0.6, x = 2 + 20 * u, y = 3 + 10 * v;
+  for (int i = 0; i < 2; ++i) {
+    const double want = (1 - u) * (1 - v) * q[0][i] + u * (1 - v) * q[1][i] + u * v * q[2][i] + (1 - u) * v * q[3][i];
+    EXPECT_NEAR(c[i][0] * x * y + c[i][1] * x + c[i][2] * y + c[i][3], want, 1e-12);
+  }
+  ASSERT_EQ(ovkiGetBilinearBound(roi, bound, c), StatusOk);
+  EXPECT_NEAR(bound[0][0], -2, 1e-12);
+  EXPECT_NEAR(bound[0][1], 2, 1e-12);
+  EXPECT_NEAR(bound[1][0], 30, 1e-12);
+  EXPECT_NEAR(bound[1][1], 20.5, 1e-12);
+  // Checks in order; nothing written on an error.
+  const double reflex[4][2] = {{0, 0}, {10, 0}, {2, 2}, {0, 10}};
+  double keep[2][4];
+  std::memcpy(keep, c, sizeof keep);
+  EXPECT_EQ(ovkiGetBilinearTransform(roi, nullptr, c), StatusNullPointer);
+  EXPECT_EQ(ovkiGetBilinearTransform(ImageRect{0, -1, 5, 5}, reflex, c), StatusBadSize);
+  EXPECT_EQ(ovkiGetBilinearTransform(ImageRect{0, 0, 1, 5}, reflex, c), StatusDegenerateQuad);
+  EXPECT_EQ(ovkiGetBilinearTransform(ImageRect{0, 0, 1, 5}, q, c), StatusBadSourceRect);
+  EXPECT_EQ(std::memcmp(keep, c, sizeof keep), 0);
+  EXPECT_EQ(ovkiGetBilinearQuad(roi, nullptr, c), StatusNullPointer);
+  EXPECT_EQ(ovkiGetBilinearQuad(ImageRect{0, 0, 0, 5}, back, c), StatusBadSize);
+  EXPECT_EQ(ovkiGetBilinearBound(roi, bound, nullptr), StatusNullPointer);
+  // A mirror keeps the quadrangle convex; a twist crosses its edges, and
+  // the quadrangle is written and refused.
+  const double fold[2][4] = {{0, -1, 0, 5}, {0, 0, 1, 0}};
+  const double twist[2][4] = {{-0.5, 1, 0, 0}, {0, 0, 1, 0}};
+  EXPECT_EQ(ovkiGetBilinearQuad(ImageRect{0, 0, 5, 5}, back, fold), StatusOk);
+  EXPECT_EQ(ovkiGetBilinearQuad(ImageRect{0, 0, 5, 5}, back, twist), StatusSingularCoefficients);
+  EXPECT_EQ(back[2][0], -4);
+  EXPECT_EQ(ovkiGetBilinearBound(ImageRect{0, 0, 5, 5}, bound, twist), StatusSingularCoefficients);
 }
 
 TEST(WarpPerspective, SmoothEdgesBlendOnlyOutsideTheWarpedSource) {

@@ -13,103 +13,14 @@
 
 #include "image/warp/affine/warp.h"
 #include "image/warp/kernels/affine_rows.h"
-#include "image/warp/kernels/cubic_rows.h"
+#include "image/warp/perspective/coords.h"
+#include "image/warp/perspective/cubic.h"
+#include "image/warp/perspective/linear.h"
 #include "signal/frame/fpctl.h"
 
 namespace ovk::image::warp {
 
 namespace persp {
-
-// Positions of columns xFirst..xLast for the linear and cubic kernels:
-// sixteen columns per step, the reciprocals of columns i and i + 8 of a
-// step from one division of their product; a last partial step pads the
-// missing denominators with 1.
-inline void positions16(std::int32_t xFirst, std::int32_t xLast, double* out, const double nb[2],
-                        const double ns[2], const double db[2], double ds) {
-  const std::int64_t n = std::int64_t{xLast} - xFirst + 1;
-  if (n <= 0) return;
-  const double x0 = xFirst;
-  double N[16][2], D[16];
-  for (int l = 0; l < 2; ++l) {
-    N[0][l] = std::fma(ns[l], x0, nb[l]);
-    N[1][l] = N[0][l] + ns[l];
-    N[2][l] = N[0][l] + 2 * ns[l], N[3][l] = N[1][l] + 2 * ns[l];
-    for (int i = 0; i < 4; ++i) N[4 + i][l] = N[i][l] + 4 * ns[l];
-    for (int i = 0; i < 4; ++i) N[8 + i][l] = N[i][l] + 8 * ns[l];
-    for (int i = 0; i < 4; ++i) N[12 + i][l] = N[4 + i][l] + 8 * ns[l];
-  }
-  D[0] = std::fma(x0, ds, db[0]), D[1] = std::fma(x0, ds, db[1]);
-  D[2] = D[0] + 2 * ds, D[3] = D[1] + 2 * ds;
-  for (int i = 0; i < 4; ++i) D[4 + i] = D[i] + 4 * ds;
-  for (int i = 0; i < 8; ++i) D[8 + i] = D[i] + 8 * ds;
-  for (std::int64_t done = 0; done < n; done += 16) {
-    const std::int64_t m = n - done < 16 ? n - done : 16;
-    double den[16], rec[16];
-    for (int i = 0; i < 16; ++i) den[i] = i < m ? D[i] : 1.0;
-    for (int i = 0; i < 8; ++i) {
-      const double r = 1.0 / (den[i] * den[i + 8]);
-      rec[i] = den[i + 8] * r;
-      rec[i + 8] = den[i] * r;
-    }
-    for (std::int64_t i = 0; i < m; ++i) {
-      out[2 * (done + i)] = N[i][0] * rec[i];
-      out[2 * (done + i) + 1] = N[i][1] * rec[i];
-    }
-    for (int i = 0; i < 16; ++i) {
-      N[i][0] += 16 * ns[0], N[i][1] += 16 * ns[1];
-      D[i] += 16 * ds;
-    }
-  }
-}
-
-// Positions for the nearest kernels: four columns per step, the first step
-// by true division, later steps sharing one division between columns k and
-// k + 2; the last one to four columns in pairs and a single one.
-inline void positions4(std::int32_t xFirst, std::int32_t xLast, double* out, const double nb[2],
-                       const double ns[2], const double db[2], double ds) {
-  const std::int64_t n = std::int64_t{xLast} - xFirst + 1;
-  if (n <= 0) return;
-  const double x0 = xFirst;
-  double N[4][2], D[4];
-  for (int l = 0; l < 2; ++l) {
-    N[0][l] = std::fma(ns[l], x0, nb[l]);
-    N[1][l] = ns[l] + N[0][l];
-    N[2][l] = 2 * ns[l] + N[0][l];
-    N[3][l] = 2 * ns[l] + N[1][l];
-  }
-  D[0] = std::fma(x0, ds, db[0]), D[1] = std::fma(x0, ds, db[1]);
-  D[2] = D[0] + 2 * ds, D[3] = D[1] + 2 * ds;
-  const auto put = [&](std::int64_t col, const double* num, double r) {
-    out[2 * col] = num[0] * r;
-    out[2 * col + 1] = num[1] * r;
-  };
-  const auto advance = [&](double k) {
-    for (int i = 0; i < 4; ++i) {
-      N[i][0] += k * ns[0], N[i][1] += k * ns[1];
-      D[i] += k * ds;
-    }
-  };
-  const std::int64_t g = (n - 1) / 4 * 4;
-  std::int64_t col = 0;
-  for (; col < g; col += 4) {
-    if (col == 0) {
-      for (int k = 0; k < 4; ++k) put(col + k, N[k], 1.0 / D[k]);
-    } else {
-      for (int k = 0; k < 2; ++k) {
-        const double r = 1.0 / (D[k] * D[k + 2]);
-        put(col + k, N[k], D[k + 2] * r);
-        put(col + k + 2, N[k + 2], D[k] * r);
-      }
-    }
-    advance(4);
-  }
-  for (; n - col >= 2; col += 2) {
-    put(col, N[0], 1.0 / D[0]);
-    put(col + 1, N[1], 1.0 / D[1]);
-    advance(2);
-  }
-  if (col < n) put(col, N[0], 1.0 / D[0]);
-}
 
 // Nearest index: s + 0.5 truncated to a 32-bit integer; out of range or
 // not a number gives the lowest integer.
@@ -119,107 +30,190 @@ inline std::int64_t nearestIndex(double s) {
   return static_cast<std::int64_t>(static_cast<std::int32_t>(v));
 }
 
-enum class Kind { Mem, Const, Repl, Transp };
-
 struct Rows {
   std::int64_t first, last;
   const RowSpan* spans;
 };
 
-template <class T, int C, int kInterp, Kind kKind>
-struct Kernel {
+// Nearest rows: each pixel copies the source pixel at its truncated
+// position + 0.5, clamped into the source outside the inner spans. Mem
+// writes the inner spans, Const the outer spans, Repl every tile column.
+template <class T, int C, Kind kKind>
+struct NearestKernel {
   const T* src;  // source image origin
   std::int64_t srcStep;
   T* dst;  // destination image origin
   std::int64_t dstStep;
   std::int64_t x0, x1;
   const double* m;
-  std::int32_t xMin, xMax, yMin, yMax;
-  const T* border;
+  std::int32_t xMax, yMax;
   double* pos;  // one (sy, sx) pair per column of the run
-  const CubicMatrix<CubicWork<T>>* cm;
 
   void pixel(T* d, double xs, double ys, bool inner) const {
-    if constexpr (kInterp == InterpNearest) {
-      std::int64_t ix = nearestIndex(xs), iy = nearestIndex(ys);
-      if (!inner) {
-        ix = ix < 0 ? 0 : (ix > xMax ? xMax : ix);
-        iy = iy < 0 ? 0 : (iy > yMax ? yMax : iy);
-      }
-      const T* s = srcPixel(src, srcStep, ix, iy, C);
-      for (int c = 0; c < C; ++c) d[c] = s[c];
-    } else if constexpr (kInterp == InterpLinear) {
-      constexpr Edge e = kKind == Kind::Const ? Edge::Const
-                                              : (kKind == Kind::Repl ? Edge::Repl : Edge::Mem);
-      linearSample<T, C, e>(src, srcStep, d, xs, ys, xMax, yMax, border);
-    } else {
-      constexpr CubicEdge e = kKind == Kind::Const    ? CubicEdge::Const
-                              : kKind == Kind::Repl   ? CubicEdge::Repl
-                              : kKind == Kind::Transp ? CubicEdge::Transp
-                                                      : CubicEdge::Mem;
-      const CubicLimits lim{xMin, xMax, yMin, yMax};
-      CubicRow<T, C, e> k{src, srcStep, m, lim, cm, border, 1, 1, true};
-      if constexpr (e == CubicEdge::Mem) {
-        k.directLoX = k.directLoY = 0;
-      } else if constexpr (e == CubicEdge::Transp) {
-        k.directLoX = xMin + 1, k.directLoY = yMin + 1;
-      }
-      if (inner && xMax - 2 >= k.directLoX && yMax - 2 >= k.directLoY)
-        k.directPixel(d, xs, ys);
-      else
-        k.borderPixel(d, xs, ys);
+    std::int64_t ix = nearestIndex(xs), iy = nearestIndex(ys);
+    if (!inner) {
+      ix = ix < 0 ? 0 : (ix > xMax ? xMax : ix);
+      iy = iy < 0 ? 0 : (iy > yMax ? yMax : iy);
     }
+    const T* s = srcPixel(src, srcStep, ix, iy, C);
+    for (int c = 0; c < C; ++c) d[c] = s[c];
   }
 
-  // Rows of `rows` (spans bound the run unless Repl, which takes every tile
-  // column); pixels inside the inner spans take the inner form.
   StatusCode run(Rows rows, Rows inner) const {
     const double* c = m;
-    const double f = static_cast<double>(rows.first);
-    double Xr = std::fma(c[1], f, c[2]), Yr = std::fma(c[4], f, c[5]), Wr = std::fma(c[7], f, c[8]);
+    RowTerms rt(c, rows.first);
     bool wrote = false;
-    for (std::int64_t Y = rows.first; Y <= rows.last; ++Y) {
+    for (std::int64_t Y = rows.first; Y <= rows.last; ++Y, rt.next()) {
       std::int64_t r0 = x0, r1 = x1;
       if (kKind != Kind::Repl) {
         const RowSpan s = rows.spans[Y - rows.first];
         if (s.first > r0) r0 = s.first;
         if (s.last < r1) r1 = s.last;
       }
+      if (r0 > r1) continue;
       std::int64_t i0 = r1 + 1, i1 = r1;
       if (Y >= inner.first && Y <= inner.last) {
         const RowSpan s = inner.spans[Y - inner.first];
         i0 = s.first > r0 ? s.first : r0;
         i1 = s.last < r1 ? s.last : r1;
       }
-      if (r0 <= r1) {
-        wrote = true;
-        const double nb[2] = {Yr, Xr}, ns[2] = {c[3], c[0]}, db[2] = {Wr, Wr + c[6]};
-        const std::int32_t a = static_cast<std::int32_t>(r0), b = static_cast<std::int32_t>(r1);
-        if constexpr (kInterp == InterpNearest)
-          positions4(a, b, pos, nb, ns, db, c[6]);
-        else
-          positions16(a, b, pos, nb, ns, db, c[6]);
-        T* row = dstRow(dst, dstStep, Y);
-        for (std::int64_t X = r0; X <= r1; ++X) {
-          const double* p = pos + 2 * (X - r0);
-          pixel(row + X * C, p[1], p[0], kKind == Kind::Mem || (X >= i0 && X <= i1));
-        }
-      }
-      Xr += c[1], Yr += c[4], Wr += c[7];
+      wrote = true;
+      const double ns[2] = {c[3], c[0]};
+      positions4(static_cast<std::int32_t>(r0), static_cast<std::int32_t>(r1), pos, rt.nb, ns,
+                 rt.db, c[6]);
+      T* row = dstRow(dst, dstStep, Y);
+      const std::int64_t a = kKind == Kind::Mem ? r0 : i0, b = kKind == Kind::Mem ? r1 : i1;
+      for (std::int64_t X = r0; X <= (a - 1 < r1 ? a - 1 : r1); ++X)
+        pixel(row + X * C, pos[2 * (X - r0) + 1], pos[2 * (X - r0)], false);
+      if (b >= a) innerRun(pos + 2 * (a - r0), row + a * C, b - a + 1);
+      for (std::int64_t X = a > b + 1 ? a : b + 1; X <= r1; ++X)
+        pixel(row + X * C, pos[2 * (X - r0) + 1], pos[2 * (X - r0)], false);
     }
-    return (kKind == Kind::Mem || (kKind == Kind::Transp && kInterp == InterpCubicParam)) &&
-                   !wrote
-               ? StatusNoDestinationOverlap
-               : StatusOk;
+    return kKind == Kind::Mem && !wrote ? StatusNoDestinationOverlap : StatusOk;
+  }
+
+#if HWY_TARGET <= HWY_AVX2
+  // Eight one-channel inner pixels, their sources gathered by 32-bit byte
+  // offsets; a 16-bit or 8u pixel is read within four bytes, so a group
+  // that would read past the image's last pixel takes the scalar path.
+  bool group8(const double* p, T* d) const {
+    const Group8 g(p);
+    const auto half = hn::Set(g.dd, 0.5);
+    const auto index = [&](hn::Vec<decltype(g.dd)> lo, hn::Vec<decltype(g.dd)> hi) {
+      return hn::Combine(g.di, hn::DemoteTo(g.di4, hn::Add(hi, half)), hn::DemoteTo(g.di4, hn::Add(lo, half)));
+    };
+    const std::int32_t step = static_cast<std::int32_t>(srcStep);
+    const auto off = hn::Add(hn::Mul(index(g.y0, g.y1), hn::Set(g.di, step)),
+                             hn::Mul(index(g.x0, g.x1), hn::Set(g.di, static_cast<std::int32_t>(sizeof(T)))));
+    if constexpr (std::is_same_v<T, float>) {
+      hn::StoreU(hn::GatherOffset(g.df, src, off), g.df, d);
+    } else {
+      const std::int64_t lim = std::int64_t{yMax} * srcStep + (std::int64_t{xMax} + 1) * sizeof(T) - 4;
+      if (!hn::AllFalse(g.di, hn::Gt(off, hn::Set(g.di, static_cast<std::int32_t>(lim))))) return false;
+      const auto w = hn::GatherOffset(g.di, reinterpret_cast<const std::int32_t*>(src), off);
+      const hn::Rebind<T, decltype(g.di)> dt;
+      if constexpr (sizeof(T) == 1)
+        hn::StoreU(hn::DemoteTo(dt, hn::And(w, hn::Set(g.di, 0xFF))), dt, d);
+      else if constexpr (std::is_signed_v<T>)
+        hn::StoreU(hn::DemoteTo(dt, hn::ShiftRight<16>(hn::ShiftLeft<16>(w))), dt, d);
+      else
+        hn::StoreU(hn::DemoteTo(dt, hn::And(w, hn::Set(g.di, 0xFFFF))), dt, d);
+    }
+    return true;
+  }
+#endif
+
+  void innerRun(const double* p, T* d, std::int64_t n) const {
+    std::int64_t i = 0;
+#if HWY_TARGET <= HWY_AVX2
+    if constexpr (C == 1) {
+      if (srcStep > 0 && srcStep * (std::int64_t{yMax} + 2) < (std::int64_t{1} << 30))
+        for (; i + 8 <= n; i += 8)
+          if (!group8(p + 2 * i, d + i))
+            for (int k = 0; k < 8; ++k) pixel(d + i + k, p[2 * (i + k) + 1], p[2 * (i + k)], true);
+    }
+#endif
+    for (; i < n; ++i) pixel(d + i * C, p[2 * i + 1], p[2 * i], true);
   }
 };
 
-template <class T, int C, int kInterp, Kind kKind>
-StatusCode runKernel(Kernel<T, C, kInterp, kKind> k, Rows rows, Rows inner) {
-  return k.run(rows, inner);
+template <class T, int C>
+StatusCode nearestKernel(const WarpSpec* spec, const T* src, std::int64_t srcStep, T* origin,
+                         std::int64_t dstStep, std::int64_t x, std::int64_t xLast, Rows tile,
+                         Rows inner, Rows outer, std::uint8_t* pBuffer) {
+  const int b = spec->borderType;
+  double* pos = coordRow(pBuffer, 2 * (xLast - x) + 18);
+  const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
+  const auto make = [&](auto kind) {
+    constexpr Kind K = decltype(kind)::value;
+    return NearestKernel<T, C, K>{src, srcStep, origin, dstStep, x, xLast, spec->dstToSrc, xMax, yMax, pos};
+  };
+  if ((b & 0xF0) == 0xF0) return make(std::integral_constant<Kind, Kind::Mem>{}).run(inner, inner);
+  if ((b & 15) == BorderReplicate)
+    return make(std::integral_constant<Kind, Kind::Repl>{}).run(tile, inner);
+  if ((b & 15) == BorderConstant)
+    return make(std::integral_constant<Kind, Kind::Const>{}).run(outer, inner);
+  return make(std::integral_constant<Kind, Kind::Mem>{}).run(inner, inner);
 }
 
-// The driver of one clipped tile.
+template <class T, int C>
+StatusCode linearKernel(const WarpSpec* spec, const T* src, std::int32_t srcStep, T* origin,
+                        std::int32_t dstStep, std::int32_t x, std::int32_t xLast, Rows tile,
+                        Rows inner, Rows outer, const T* border, std::uint8_t* pBuffer) {
+  const int b = spec->borderType;
+  const double* c = spec->dstToSrc;
+  const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
+  const auto i32 = [](std::int64_t v) { return static_cast<std::int32_t>(v); };
+  if ((b & 0xF0) != 0xF0 && (b & 15) == BorderReplicate)
+    return linearRepl<T, C>(src, srcStep, dstRow(origin, dstStep, tile.first), dstStep, x, xLast,
+                            i32(tile.first), i32(tile.last), i32(inner.first), i32(inner.last),
+                            inner.spans, c, xMax, yMax, pBuffer);
+  if ((b & 0xF0) != 0xF0 && (b & 15) == BorderConstant)
+    return linearConst<T, C>(src, srcStep, dstRow(origin, dstStep, outer.first), dstStep, x, xLast,
+                             i32(outer.first), i32(outer.last), outer.spans, i32(inner.first),
+                             i32(inner.last), inner.spans, c, xMax, yMax, border, pBuffer);
+  return linearMem<T, C>(src, srcStep, dstRow(origin, dstStep, inner.first), dstStep, x, xLast,
+                         i32(inner.first), i32(inner.last), inner.spans, c, xMax, yMax, pBuffer);
+}
+
+template <class T, int C>
+StatusCode cubicKernel(const WarpSpec* spec, const T* src, std::int32_t srcStep, T* origin,
+                       std::int32_t dstStep, std::int32_t x, std::int32_t xLast, Rows tile,
+                       Rows inner, Rows outer, const T* border, std::uint8_t* pBuffer) {
+  const int b = spec->borderType;
+  const double* c = spec->dstToSrc;
+  const double B = spec->cubicB, Cc = spec->cubicC;
+  std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1, xMin = 0, yMin = 0;
+  if (b & BorderInMemRight) ++xMax;
+  if (b & BorderInMemBottom) ++yMax;
+  if (b & BorderInMemLeft) xMin = -1;
+  if (b & BorderInMemTop) yMin = -1;
+  const auto i32 = [](std::int64_t v) { return static_cast<std::int32_t>(v); };
+  if ((b & 0xF0) == 0xF0)
+    return cubicMem<T, C>(src, srcStep, dstRow(origin, dstStep, inner.first), dstStep, x, xLast, B,
+                          Cc, i32(inner.first), i32(inner.last), inner.spans, c, xMax, yMax,
+                          pBuffer);
+  if ((b & 15) == BorderReplicate)
+    return cubicRepl<T, C>(src, srcStep, dstRow(origin, dstStep, tile.first), dstStep, x, xLast, B,
+                           Cc, i32(tile.first), i32(tile.last), i32(inner.first), i32(inner.last),
+                           inner.spans, c, xMax, yMax, pBuffer);
+  if ((b & 15) == BorderTransparent)
+    return cubicTransp<T, C>(src, srcStep, dstRow(origin, dstStep, outer.first), dstStep, x, xLast,
+                             B, Cc, i32(outer.first), i32(outer.last), outer.spans,
+                             i32(inner.first), i32(inner.last), inner.spans, c, xMin, xMax, yMin,
+                             yMax, pBuffer);
+  if ((b & 15) == BorderConstant)
+    return cubicConst<T, C>(src, srcStep, dstRow(origin, dstStep, outer.first), dstStep, x, xLast,
+                            B, Cc, i32(outer.first), i32(outer.last), outer.spans,
+                            i32(inner.first), i32(inner.last), inner.spans, c, xMax, yMax, border,
+                            pBuffer);
+  return StatusOk;
+}
+
+// The driver of one clipped tile: row ranges cut to the tile (empty inner
+// rows y, y - 1; empty outer rows yLast, y - 1), the kernel of the border
+// word, then the smooth-edge pass; the cubic path runs with flush-to-zero
+// and the underflow mask and gives back the caller's bits.
 template <class T, int C, int kInterp>
 StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
                   std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
@@ -243,38 +237,18 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
   if (spec->outerSpans != nullptr) outer.spans = spec->outerSpans + (outer.first - spec->outerFirstRow);
   if (outer.first > outer.last) outer.first = yLast, outer.last = y - 1;
   const Rows tile{y, yLast, nullptr};
-  std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1, xMin = 0, yMin = 0;
-  if (kInterp == InterpCubicParam) {
-    if (b & BorderInMemRight) ++xMax;
-    if (b & BorderInMemBottom) ++yMax;
-    if (b & BorderInMemLeft) xMin = -1;
-    if (b & BorderInMemTop) yMin = -1;
-  }
-  double* pos = reinterpret_cast<double*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 31) &
-                                          ~std::uintptr_t{31});
-  std::memset(pos, 0, sizeof(double) * static_cast<std::size_t>(2 * w + 16));
-  const CubicMatrix<CubicWork<T>> cm(spec->cubicB, spec->cubicC);
-  const auto make = [&](auto kind) {
-    constexpr Kind K = decltype(kind)::value;
-    return Kernel<T, C, kInterp, K>{src,  srcStep, origin, dstStep, x,      xLast, spec->dstToSrc,
-                                    xMin, xMax,    yMin,   yMax,    border, pos,   &cm};
-  };
-  using MemK = std::integral_constant<Kind, Kind::Mem>;
-  using ReplK = std::integral_constant<Kind, Kind::Repl>;
-  using ConstK = std::integral_constant<Kind, Kind::Const>;
-  using TranspK = std::integral_constant<Kind, Kind::Transp>;
   StatusCode st;
-  if ((b & 0xF0) == 0xF0) {
-    st = runKernel(make(MemK{}), inner, inner);
-  } else if ((b & 15) == BorderReplicate) {
-    st = runKernel(make(ReplK{}), tile, inner);
-  } else if ((b & 15) == BorderConstant) {
-    st = runKernel(make(ConstK{}), outer, inner);
-  } else if (kInterp == InterpCubicParam) {
-    st = runKernel(make(TranspK{}), outer, inner);
-  } else {
-    st = runKernel(make(MemK{}), inner, inner);
-  }
+  if constexpr (kInterp == InterpNearest)
+    st = nearestKernel<T, C>(spec, src, srcStep, origin, dstStep, x, xLast, tile, inner, outer,
+                             pBuffer);
+  else if constexpr (kInterp == InterpLinear)
+    st = linearKernel<T, C>(spec, src, static_cast<std::int32_t>(srcStep), origin,
+                            static_cast<std::int32_t>(dstStep), static_cast<std::int32_t>(x),
+                            static_cast<std::int32_t>(xLast), tile, inner, outer, border, pBuffer);
+  else
+    st = cubicKernel<T, C>(spec, src, static_cast<std::int32_t>(srcStep), origin,
+                           static_cast<std::int32_t>(dstStep), static_cast<std::int32_t>(x),
+                           static_cast<std::int32_t>(xLast), tile, inner, outer, border, pBuffer);
   if (spec->smoothEdge != 0)
     smoothBorder<T, C>(origin, dstStep, spec->srcQuad, spec->srcQuadPositive, spec, x, y, xLast,
                        yLast);
