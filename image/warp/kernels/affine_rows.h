@@ -1,4 +1,4 @@
-// Nearest and bilinear affine row kernels. A kernel walks destination rows
+// Bilinear affine row kernels. A kernel walks destination rows
 // over a span table and writes pixels in absolute destination columns: the
 // destination row pointer is the address of column 0 of its row. The source
 // position of destination pixel (X, Y) is (c00 X + c01 Y + c02,
@@ -40,13 +40,6 @@ inline std::int64_t clampIndex(double v, std::int64_t last) {
   return static_cast<std::int64_t>(v);
 }
 
-// Nearest index of a source coordinate: the 32-bit-step kernels truncate
-// v + 0.5 toward zero, the 64-bit-address twins round halves up.
-template <bool kWide>
-inline double nearestCoord(double v) {
-  return kWide ? std::floor(v + 0.5) : std::trunc(v + 0.5);
-}
-
 template <class T>
 inline const T* srcPixel(const T* pSrc, std::int64_t srcStep, std::int64_t x, std::int64_t y,
                          int channels) {
@@ -60,26 +53,6 @@ inline T* dstRow(T* origin, std::int64_t dstStep, std::int64_t y) {
 }
 
 enum class Edge { Mem, Const, Repl };
-
-// One row of nearest pixels, columns c0..c1 of destination row Y. The
-// in-memory rows lie inside the source by their spans; every index is
-// clamped all the same, which changes no pixel of a span and keeps rounding
-// at the image edge inside the source.
-template <class T, int C, bool kWide>
-void nearestRow(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0, std::int64_t c1,
-                std::int64_t Y, const double* m, std::int32_t xMax, std::int32_t yMax) {
-  const double bx = m[1] * static_cast<double>(Y) + m[2];
-  const double by = m[4] * static_cast<double>(Y) + m[5];
-  for (std::int64_t X = c0; X <= c1; ++X) {
-    const double xs = std::fma(m[0], static_cast<double>(X), bx);
-    const double ys = std::fma(m[3], static_cast<double>(X), by);
-    const std::int64_t ix = clampIndex(nearestCoord<kWide>(xs), xMax);
-    const std::int64_t iy = clampIndex(nearestCoord<kWide>(ys), yMax);
-    const T* s = srcPixel(pSrc, srcStep, ix, iy, C);
-    T* d = row + X * C;
-    for (int c = 0; c < C; ++c) d[c] = s[c];
-  }
-}
 
 // One bilinear pixel at source position (xs, ys): a + f (b - a) across,
 // then down, in double. Mem keeps the 2x2 window inside the source (the last
@@ -164,10 +137,7 @@ StatusCode affineRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64
     }
     wrote = true;
     T* row = dstRow(origin, dstStep, Y);
-    if constexpr (kInterp == InterpNearest)
-      nearestRow<T, C, kWide>(pSrc, srcStep, row, c0, c1, Y, m, xMax, yMax);
-    else
-      linearRow<T, C, kEdge>(pSrc, srcStep, row, c0, c1, Y, m, xMax, yMax, border);
+    linearRow<T, C, kEdge>(pSrc, srcStep, row, c0, c1, Y, m, xMax, yMax, border);
   }
   return kEdge == Edge::Mem && !wrote ? StatusNoDestinationOverlap : StatusOk;
 }
