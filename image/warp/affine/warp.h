@@ -129,8 +129,9 @@ StatusCode generalRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int6
                        const WarpSpec* spec, const T* border) {
   std::int64_t iFirst = y > spec->innerFirstRow ? y : spec->innerFirstRow;
   std::int64_t iLast = yLast < spec->innerLastRow ? yLast : spec->innerLastRow;
-  const RowSpan* inner = spec->innerSpans + (iFirst - spec->innerFirstRow);
   if (iFirst > iLast) iFirst = y, iLast = y - 1;
+  const RowSpan* inner =
+      iFirst <= iLast ? spec->innerSpans + (iFirst - spec->innerFirstRow) : spec->innerSpans;
   const int b = spec->borderType;
   const std::int32_t x0 = static_cast<std::int32_t>(x), x1 = static_cast<std::int32_t>(xLast);
   const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
@@ -138,20 +139,19 @@ StatusCode generalRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int6
   if constexpr (kInterp == InterpNearest)
     return nearestRoad<T, C, kWide>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec);
   if ((b & 0xF0) == 0xF0 || (b & 15) == BorderTransparent)
-    return affineRows<T, C, kInterp, Edge::Mem, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
-                                                       iFirst, iLast, inner, m, xMax, yMax,
-                                                       border);
+    return affineRows<T, C, Edge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
+                                       inner, iFirst, iLast, inner, m, xMax, yMax, border);
   if ((b & 15) == BorderReplicate)
-    return affineRows<T, C, kInterp, Edge::Repl, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
-                                                        y, yLast, inner, m, xMax, yMax, border);
+    return affineRows<T, C, Edge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+                                        nullptr, iFirst, iLast, inner, m, xMax, yMax, border);
   if ((b & 15) != BorderConstant) return StatusBadBorderType;
   std::int64_t oFirst = y > spec->outerFirstRow ? y : spec->outerFirstRow;
   std::int64_t oLast = yLast < spec->outerLastRow ? yLast : spec->outerLastRow;
-  const RowSpan* outer = spec->outerSpans + (oFirst - spec->outerFirstRow);
   if (oFirst > oLast || spec->outerSpans == nullptr) oFirst = yLast, oLast = y - 1;
-  return affineRows<T, C, kInterp, Edge::Const, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
-                                                       oFirst, oLast, outer, m, xMax, yMax,
-                                                       border);
+  const RowSpan* outer =
+      oFirst <= oLast ? spec->outerSpans + (oFirst - spec->outerFirstRow) : spec->outerSpans;
+  return affineRows<T, C, Edge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst, oLast,
+                                       outer, iFirst, iLast, inner, m, xMax, yMax, border);
 }
 
 template <class T, int C>
