@@ -425,11 +425,30 @@ void checkType() {
               reference(src, b, interp, border, bv, expect, loose);
             const StatusCode st = runTile(L, interp, c, src, whole, 0, 0, dz.width, dz.height, spec.get());
             ASSERT_EQ(st, StatusOk);
+            // The constant cubic kernels carry points along runs from the
+            // tile's first row and sum in each member's own order (pinned
+            // in the internal kernel test): the plain reference agrees up to
+            // the float rounding of the sums, and tiles with each other.
+            const bool summed = interp == InterpCubicParam && border == BorderConstant &&
+                                !(std::is_same_v<T, double> && c != 1);
+            const auto close = [](T a, T e) {
+              if constexpr (std::is_floating_point_v<T>)
+                return std::fabs(static_cast<double>(a) - e) <=
+                       (std::is_same_v<T, float> ? 1e-5 : 1e-12) * (1 + std::fabs(static_cast<double>(e)));
+              else
+                return std::abs(static_cast<int>(a) - static_cast<int>(e)) <= 1;
+            };
             for (int y = 0; y < dz.height; ++y)
               for (int x = 0; x < dz.width; ++x) {
                 if (loose[static_cast<std::size_t>(y) * dz.width + x]) continue;
-                for (int k = 0; k < c; ++k)
-                  ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+                for (int k = 0; k < c; ++k) {
+                  if (summed)
+                    ASSERT_TRUE(close(whole.at(x, y, k), expect.at(x, y, k)))
+                        << "pixel " << x << "," << y << "," << k << ": " << +whole.at(x, y, k) << " "
+                        << +expect.at(x, y, k);
+                  else
+                    ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+                }
               }
             for (int r = 0; r < dz.height; ++r)
               for (int e = dz.width * c; e < whole.stride; ++e)
@@ -444,7 +463,11 @@ void checkType() {
               }
             // Nearest runs start at the tile's first row and column: half-way
             // points may go the other way there.
-            if (interp == InterpNearest) {
+            if (summed) {
+              for (int y = 0; y < dz.height; ++y)
+                for (int x = 0; x < dz.width; ++x)
+                  for (int k = 0; k < c; ++k) ASSERT_TRUE(close(tiled.at(x, y, k), whole.at(x, y, k)));
+            } else if (interp == InterpNearest) {
               for (int y = 0; y < dz.height; ++y)
                 for (int x = 0; x < dz.width; ++x)
                   if (!loose[static_cast<std::size_t>(y) * dz.width + x]) {
@@ -1124,7 +1147,15 @@ void checkSimpleCubic(int c, int border, const double m[2][3]) {
   for (int y = 0; y < dz.height; ++y)
     for (int x = 0; x < dz.width; ++x)
       for (int k = 0; k < c; ++k) {
-        ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+        // Constant per-pixel rims start their runs at their own tiles.
+        const bool rim = x <= r[0] || x >= r[2] || y < r[1] || y > r[3];
+        if (rim && border == BorderConstant) {
+          const double a = whole.at(x, y, k), e = expect.at(x, y, k);
+          ASSERT_LE(std::fabs(a - e), std::is_floating_point_v<T> ? 1e-4 * (1 + std::fabs(e)) : 1.0)
+              << "pixel " << x << "," << y << "," << k;
+        } else {
+          ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+        }
         worst = std::max(worst, std::fabs(static_cast<double>(whole.at(x, y, k)) - static_cast<double>(pp.at(x, y, k))));
       }
   // Separable and per-pixel sums differ by rounding only.
