@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <hwy/highway.h>
+#include <limits>
 #include <type_traits>
 
 #include "image/warp/kernels/affine_rows.h"
@@ -301,6 +303,111 @@ struct CubicRow {
       constBorder<P.border, P.wide>(row + X * C, xs, ys);
   }
 
+  // Four interior pixels of a one-channel member (float sums) side by side:
+  // the same operations as constDirect with the pixels in vector lanes.
+  void constDirect4(T* d, const double* lx, const double* ly) const {
+    using DD = hn::FixedTag<double, 4>;
+    using DF = hn::FixedTag<float, 4>;
+    using DI = hn::FixedTag<std::int32_t, 4>;
+    const DD dd;
+    const DF df;
+    const DI di;
+    const auto xs = hn::LoadU(dd, lx), ys = hn::LoadU(dd, ly);
+    const auto nx = hn::Min(hn::Max(hn::Trunc(xs), hn::Set(dd, 1.0)), hn::Set(dd, lim.xMax - 2.0));
+    const auto ny = hn::Min(hn::Max(hn::Trunc(ys), hn::Set(dd, 1.0)), hn::Set(dd, lim.yMax - 2.0));
+    const auto tx = hn::DemoteTo(df, hn::Sub(xs, nx)), ty = hn::DemoteTo(df, hn::Sub(ys, ny));
+    hn::Vec<DF> wx[4], wy[4];
+    const auto tx2 = hn::Mul(tx, tx), ty2 = hn::Mul(ty, ty);
+    const auto tx3 = hn::Mul(tx, tx2), ty3 = hn::Mul(ty, ty2);
+    for (int k = 0; k < 4; ++k) {
+      const auto m0 = hn::Set(df, cm->m[0][k]), m1 = hn::Set(df, cm->m[1][k]);
+      const auto m2 = hn::Set(df, cm->m[2][k]), m3 = hn::Set(df, cm->m[3][k]);
+      wx[k] = hn::MulAdd(m0, tx3, hn::MulAdd(m1, tx2, hn::MulAdd(m2, tx, m3)));
+      wy[k] = hn::MulAdd(m0, ty3, hn::MulAdd(m1, ty2, hn::MulAdd(m2, ty, m3)));
+    }
+    HWY_ALIGN std::int32_t ix[4] = {}, iy[4] = {};
+    hn::Store(hn::DemoteTo(di, nx), di, ix);
+    hn::Store(hn::DemoteTo(di, ny), di, iy);
+    // Tap rows of the four pixels, turned into one vector per tap column.
+    const T* base[4];
+    for (int l = 0; l < 4; ++l) base[l] = srcPixel(pSrc, srcStep, ix[l] - 1, iy[l] - 1, 1);
+    hn::Vec<DF> p[4][4];  // row, column; lanes are the pixels
+    for (int r = 0; r < 4; ++r) {
+      hn::Vec<DF> t[4];
+      for (int l = 0; l < 4; ++l) {
+        const T* q = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base[l]) + r * srcStep);
+        if constexpr (std::is_same_v<T, float>)
+          t[l] = hn::LoadU(df, q);
+        else
+          t[l] = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(hn::FixedTag<T, 4>(), q)));
+      }
+      const auto a = hn::InterleaveLower(df, t[0], t[1]), b = hn::InterleaveLower(df, t[2], t[3]);
+      const auto e = hn::InterleaveUpper(df, t[0], t[1]), f = hn::InterleaveUpper(df, t[2], t[3]);
+      p[r][0] = hn::ConcatLowerLower(df, b, a);
+      p[r][1] = hn::ConcatUpperUpper(df, b, a);
+      p[r][2] = hn::ConcatLowerLower(df, f, e);
+      p[r][3] = hn::ConcatUpperUpper(df, f, e);
+    }
+    hn::Vec<DF> c[4];
+    for (int k = 0; k < 4; ++k)
+      c[k] = hn::Add(hn::MulAdd(wy[0], p[0][k], hn::Mul(wy[1], p[1][k])),
+                     hn::MulAdd(wy[2], p[2][k], hn::Mul(wy[3], p[3][k])));
+    const auto v = hn::Add(hn::Add(hn::Mul(wx[0], c[0]), hn::Mul(wx[1], c[1])),
+                           hn::Add(hn::Mul(wx[2], c[2]), hn::Mul(wx[3], c[3])));
+    storeFloat4(v, d);
+  }
+
+  // Four float sums stored as toPixel<T, float> converts them.
+  static void storeFloat4(hn::Vec<hn::FixedTag<float, 4>> v, T* d) {
+    const hn::FixedTag<float, 4> df;
+    if constexpr (std::is_same_v<T, float>) {
+      hn::StoreU(v, df, d);
+    } else {
+      const hn::FixedTag<std::int32_t, 4> di;
+      const auto r = hn::Min(
+          hn::Max(hn::Vec<hn::FixedTag<float, 4>>{_mm_round_ps(v.raw, _MM_FROUND_CUR_DIRECTION |
+                                                                          _MM_FROUND_NO_EXC)},
+                  hn::Set(df, static_cast<float>(std::numeric_limits<T>::min()))),
+          hn::Set(df, static_cast<float>(std::numeric_limits<T>::max())));
+      HWY_ALIGN std::int32_t o[4];
+      hn::Store(hn::ConvertTo(di, r), di, o);
+      for (int k = 0; k < 4; ++k) d[k] = static_cast<T>(o[k]);
+    }
+  }
+
+  // One interior pixel of a four-channel member (float sums), the channels
+  // side by side: column sums V2 then H2.
+  void constDirectC4(T* d, double xs, double ys) const {
+    using DF = hn::FixedTag<float, 4>;
+    const DF df;
+    double nx = std::trunc(xs), ny = std::trunc(ys);
+    nx = std::fmin(std::fmax(nx, 1.0), lim.xMax - 2.0);
+    ny = std::fmin(std::fmax(ny, 1.0), lim.yMax - 2.0);
+    W wx[4], wy[4];
+    cm->weights(static_cast<W>(xs - nx), wx);
+    cm->weights(static_cast<W>(ys - ny), wy);
+    const T* base = srcPixel(pSrc, srcStep, static_cast<std::int64_t>(nx) - 1,
+                             static_cast<std::int64_t>(ny) - 1, 4);
+    hn::Vec<DF> c[4];
+    for (int k = 0; k < 4; ++k) {
+      hn::Vec<DF> r[4];
+      for (int j = 0; j < 4; ++j) {
+        const T* q = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base) + j * srcStep) + 4 * k;
+        if constexpr (std::is_same_v<T, float>)
+          r[j] = hn::LoadU(df, q);
+        else
+          r[j] = hn::ConvertTo(df, hn::PromoteTo(hn::FixedTag<std::int32_t, 4>(),
+                                                 hn::LoadU(hn::FixedTag<T, 4>(), q)));
+      }
+      c[k] = hn::MulAdd(hn::Set(df, wy[3]), r[3],
+                        hn::MulAdd(hn::Set(df, wy[2]), r[2],
+                                   hn::MulAdd(hn::Set(df, wy[1]), r[1], hn::Mul(hn::Set(df, wy[0]), r[0]))));
+    }
+    const auto v = hn::Add(hn::MulAdd(hn::Set(df, wx[0]), c[0], hn::Mul(hn::Set(df, wx[1]), c[1])),
+                           hn::MulAdd(hn::Set(df, wx[2]), c[2], hn::Mul(hn::Set(df, wx[3]), c[3])));
+    storeFloat4(v, d);
+  }
+
   // The interior run i0..i1: lanes at the first two columns fused (four
   // lanes: the next two 2 d further), each group of lanes advanced by its
   // width times d; a remainder pixel takes the lane the stepping reached.
@@ -318,9 +425,18 @@ struct CubicRow {
     lx[3] = lx[1] + dx2, ly[3] = ly[1] + dy2;
     const double gx = g == 4 ? dx2 + dx2 : dx2, gy = g == 4 ? dy2 + dy2 : dy2;
     std::int64_t X = i0;
+    constexpr bool kFloat = !std::is_same_v<T, double>;
     for (; X + g - 1 <= i1; X += g) {
+      if constexpr (kFloat && C == 1) {
+        constDirect4(row + X, lx, ly);
+        for (int k = 0; k < 4; ++k) lx[k] += gx, ly[k] += gy;
+        continue;
+      }
       for (int k = 0; k < g; ++k) {
-        constDirect<P.group, P.wide>(row + (X + k) * C, lx[k], ly[k]);
+        if constexpr (kFloat && C == 4 && P.group == CubicSum::V2H2)
+          constDirectC4(row + (X + k) * C, lx[k], ly[k]);
+        else
+          constDirect<P.group, P.wide>(row + (X + k) * C, lx[k], ly[k]);
         lx[k] += gx, ly[k] += gy;
       }
     }
