@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <hwy/highway.h>
 #include <limits>
 #include <type_traits>
@@ -197,6 +198,36 @@ void linearInnerRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0
     hn::Store(hn::DemoteTo(di, fy0), di, iy);
     const T* p[4];
     for (int k = 0; k < 4; ++k) p[k] = srcPixel(pSrc, srcStep, ix[k], iy[k], C);
+    if constexpr (C == 1 && sizeof(T) <= 2) {
+      // Both taps of a row in one load: the left tap is the low half.
+      using Pair = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::uint32_t>;
+      constexpr int kBits = 8 * sizeof(T);
+      HWY_ALIGN std::int32_t top[4], bot[4];
+      for (int k = 0; k < 4; ++k) {
+        Pair u, v;
+        std::memcpy(&u, p[k], sizeof u);
+        std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(p[k]) + srcStep, sizeof v);
+        top[k] = static_cast<std::int32_t>(u), bot[k] = static_cast<std::int32_t>(v);
+      }
+      const hn::Rebind<std::int32_t, LinD> d32;
+      const auto split = [&](const std::int32_t* w, hn::Vec<LinD>& lo, hn::Vec<LinD>& hi) {
+        const auto x = hn::Load(d32, w);
+        if constexpr (std::is_signed_v<T>) {
+          lo = hn::PromoteTo(d, hn::ShiftRight<kBits>(hn::ShiftLeft<kBits>(x)));
+          hi = hn::PromoteTo(d, hn::ShiftRight<kBits>(x));
+        } else {
+          lo = hn::PromoteTo(d, hn::And(x, hn::Set(d32, (1 << kBits) - 1)));
+          hi = hn::PromoteTo(d, hn::BitCast(d32, hn::ShiftRight<kBits>(hn::BitCast(hn::Rebind<std::uint32_t, LinD>(), x))));
+        }
+      };
+      hn::Vec<LinD> va, vb, ve, vg;
+      split(top, va, vb);
+      split(bot, ve, vg);
+      const auto t0 = hn::Add(va, hn::Mul(fx, hn::Sub(vb, va)));
+      const auto t1 = hn::Add(ve, hn::Mul(fx, hn::Sub(vg, ve)));
+      storeLanes<T>(hn::Add(t0, hn::Mul(fy, hn::Sub(t1, t0))), row + X, 1);
+      continue;
+    }
     for (int c = 0; c < C; ++c) {
       HWY_ALIGN TapOf<T> a[4], b[4], e[4], g[4];
       for (int k = 0; k < 4; ++k) {
