@@ -228,6 +228,30 @@ void linearInnerRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0
       storeLanes<T>(hn::Add(t0, hn::Mul(fy, hn::Sub(t1, t0))), row + X, 1);
       continue;
     }
+    if constexpr (C == 4) {
+      // Four-channel pixels one at a time, the channels side by side.
+      HWY_ALIGN double ax[4], ay[4];
+      hn::Store(fx, d, ax);
+      hn::Store(fy, d, ay);
+      const auto tap = [&](const T* q) {
+        if constexpr (std::is_same_v<T, double>)
+          return hn::LoadU(d, q);
+        else if constexpr (std::is_same_v<T, float>)
+          return hn::PromoteTo(d, hn::LoadU(hn::Rebind<float, LinD>(), q));
+        else
+          return hn::PromoteTo(d, hn::PromoteTo(hn::Rebind<std::int32_t, LinD>(),
+                                                hn::LoadU(hn::Rebind<T, LinD>(), q)));
+      };
+      for (int k = 0; k < 4; ++k) {
+        const T* q = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(p[k]) + srcStep);
+        const auto va = tap(p[k]), vb = tap(p[k] + 4), ve = tap(q), vg = tap(q + 4);
+        const auto wx = hn::Set(d, ax[k]), wy = hn::Set(d, ay[k]);
+        const auto t0 = hn::Add(va, hn::Mul(wx, hn::Sub(vb, va)));
+        const auto t1 = hn::Add(ve, hn::Mul(wx, hn::Sub(vg, ve)));
+        storeLanes<T>(hn::Add(t0, hn::Mul(wy, hn::Sub(t1, t0))), row + (X + k) * 4, 1);
+      }
+      continue;
+    }
     for (int c = 0; c < C; ++c) {
       HWY_ALIGN TapOf<T> a[4], b[4], e[4], g[4];
       for (int k = 0; k < 4; ++k) {
