@@ -1,4 +1,4 @@
-// Constant-border cubic affine kernels with 32-bit steps, bit for bit against
+// Constant and replicate cubic affine kernels with 32-bit steps, bit for bit against
 // a plain model: row base fused at the first row and stepped by additions,
 // bordered runs fused at their first column and stepped per pixel, interior
 // lanes fused at the first two columns and stepped per group, and each
@@ -32,13 +32,13 @@ struct Plan {
 };
 
 template <class T, int C>
-Plan planOf() {
+Plan planOf(bool repl) {
   const bool u8 = std::is_same_v<T, std::uint8_t>, s16 = std::is_same_v<T, std::int16_t>;
   const bool u16 = std::is_same_v<T, std::uint16_t>, f32 = std::is_same_v<T, float>;
   if (std::is_same_v<T, double>) return {{V3, H4}, {V3, H4}, {V3, H4}, 2};
   if (C == 1) return {{V3, H3}, {V3, H3}, {V3, H3}, 4};
   if (C == 3) return {{V1, H3}, {V2, H3}, {V1, H3}, 2};
-  if (s16 || u16) return {{V1, H1}, {V2, H2}, {Rows2, HNone}, 2};
+  if (s16 || u16) return {{V1, repl ? H2 : H1}, {V2, H2}, {Rows2, HNone}, 2};
   if (f32) return {{V1, H1}, {Rows1, HNone}, {Rows2, HNone}, 2};
   (void)u8;
   return {{V1, H2}, {V2, H2}, {Rows2, HNone}, 2};
@@ -76,6 +76,7 @@ struct Model {
   double B, Cc;
   const T* bv;
   const double* m;
+  bool repl;
 
   void weights(double s, double n, W out[4]) const {
     if constexpr (std::is_same_v<T, double>) {
@@ -116,7 +117,7 @@ struct Model {
     double nx, ny;
     if (interior) {
       nx = std::fmin(std::fmax(std::trunc(xs), 1.0), w - 3.0), ny = std::fmin(std::fmax(std::trunc(ys), 1.0), h - 3.0);
-    } else if (std::is_same_v<T, double>) {
+    } else if (std::is_same_v<T, double> || repl) {
       nx = std::nearbyint(xs - 0.5), ny = std::nearbyint(ys - 0.5);
     } else {
       nx = std::floor(xs), ny = std::floor(ys);
@@ -128,7 +129,8 @@ struct Model {
       W p[4][4];
       for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k) {
-          const int u = static_cast<int>(nx) - 1 + k, v = static_cast<int>(ny) - 1 + r;
+          int u = static_cast<int>(nx) - 1 + k, v = static_cast<int>(ny) - 1 + r;
+          if (repl) u = std::min(std::max(u, 0), w - 1), v = std::min(std::max(v, 0), h - 1);
           const bool in = u >= 0 && u < w && v >= 0 && v < h;
           p[r][k] = static_cast<W>(in ? src[(static_cast<std::size_t>(v) * w + u) * C + ch] : bv[ch]);
         }
@@ -137,13 +139,17 @@ struct Model {
   }
 
   // One row: bordered [oS, iS - 1], interior [iS, iE], bordered after it.
+  // The replicate kernels but 8u C3 and 32f C3, C4 start the first run with
+  // a rounded product.
   void row(T* out, double bx, double by, int oS, int oE, int iS, int iE) const {
-    const Plan P = planOf<T, C>();
-    auto bordered = [&](int a, int b) {
+    const Plan P = planOf<T, C>(repl);
+    const bool rounded = repl && !(std::is_same_v<T, std::uint8_t> && C == 3) && !(std::is_same_v<T, float> && C != 1);
+    auto bordered = [&](int a, int b, bool first) {
       double xs = std::fma(a, m[0], bx), ys = std::fma(a, m[3], by);
+      if (first && rounded) xs = a * m[0] + bx, ys = a * m[3] + by;
       for (int x = a; x <= b; ++x, xs += m[0], ys += m[3]) pixel(out + x * C, xs, ys, false, P.border);
     };
-    bordered(oS, iS - 1);
+    bordered(oS, iS - 1, true);
     if (iS <= iE) {
       double lx[4], ly[4];
       for (int k = 0; k < 2; ++k) lx[k] = std::fma(iS + k, m[0], bx), ly[k] = std::fma(iS + k, m[3], by);
@@ -157,14 +163,14 @@ struct Model {
         pixel(out + (iS + i) * C, xs, ys, true, rest ? P.rest : P.group);
       }
     }
-    bordered(iE >= iS ? iE + 1 : iS, oE);
+    bordered(iE >= iS ? iE + 1 : iS, oE, false);
   }
 };
 
 template <class T, int C>
-void check(double B, double Cc, int x0, int x1, int r0, int r1) {
-  SCOPED_TRACE(testing::Message() << "bytes " << sizeof(T) << " c" << C << " columns " << x0 << ".." << x1
-                                  << " rows " << r0 << ".." << r1);
+void check(bool repl, double B, double Cc, int x0, int x1, int r0, int r1) {
+  SCOPED_TRACE(testing::Message() << "bytes " << sizeof(T) << " c" << C << (repl ? " replicate" : " constant")
+                                  << " columns " << x0 << ".." << x1 << " rows " << r0 << ".." << r1);
   const int w = 18, h = 14, dw = 24, dh = 16;
   std::mt19937 g(5u + C);
   std::uniform_real_distribution<double> u(0, 1);
@@ -202,14 +208,16 @@ void check(double B, double Cc, int x0, int x1, int r0, int r1) {
   std::vector<T> got(static_cast<std::size_t>(dw) * dh * C, T(99)), want = got;
   const CubicLimits lim{0, w - 1, 0, h - 1};
   const std::int64_t a = iFirst > r0 ? iFirst : r0, b = iLast < r1 ? iLast : r1;
-  const StatusCode st = cubicRows<T, C, CubicEdge::Const>(src.data(), step, got.data(), dstep, x0, x1, r0, r1,
-                                                          outer.data() + r0, a, b, inner.data() + a, m, lim, B,
-                                                          Cc, bv, w, h);
+  const StatusCode st =
+      repl ? cubicRows<T, C, CubicEdge::Repl>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, nullptr, a, b,
+                                              inner.data() + a, m, lim, B, Cc, bv, w, h)
+           : cubicRows<T, C, CubicEdge::Const>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, outer.data() + r0,
+                                               a, b, inner.data() + a, m, lim, B, Cc, bv, w, h);
   ASSERT_EQ(st, StatusOk);
-  const Model<T, C> model{src, w, h, B, Cc, bv, m};
+  const Model<T, C> model{src, w, h, B, Cc, bv, m, repl};
   double bx = std::fma(r0, m[1], m[2]), by = std::fma(r0, m[4], m[5]);
   for (int y = r0; y <= r1; ++y, bx += m[1], by += m[4]) {
-    const RowSpan o = outer[y];
+    const RowSpan o = repl ? RowSpan{x0, x1} : outer[y];
     const int oE = std::min(o.last, x1), oS = o.first > oE ? oE + 1 : std::max(o.first, x0);
     if (oS > oE) continue;
     int iS = oE + 1, iE = oE;
@@ -224,12 +232,13 @@ void check(double B, double Cc, int x0, int x1, int r0, int r1) {
 
 template <class T, int C>
 void checkTiles() {
-  const int tiles[3][4] = {{0, 23, 0, 15}, {2, 16, 3, 9}, {5, 5, 4, 12}};
+  const int tiles[7][4] = {{0, 23, 0, 15}, {2, 16, 3, 9}, {5, 5, 4, 12}, {3, 21, 9, 15}, {7, 22, 0, 15}, {1, 23, 0, 15}, {9, 19, 1, 15}};
   for (double B : {0.0, 0.3})
-    for (const auto& t : tiles) check<T, C>(B, 0.75 - B / 2, t[0], t[1], t[2], t[3]);
+    for (const auto& t : tiles)
+      for (bool repl : {false, true}) check<T, C>(repl, B, 0.75 - B / 2, t[0], t[1], t[2], t[3]);
 }
 
-TEST(WarpCubicInternal, ConstantKernelsCarryPointsAndSumInTheirMembersOrders) {
+TEST(WarpCubicInternal, ConstantAndReplicateKernelsCarryPointsAndSumInTheirMembersOrders) {
   checkTiles<std::uint8_t, 1>();
   checkTiles<std::uint8_t, 3>();
   checkTiles<std::uint8_t, 4>();

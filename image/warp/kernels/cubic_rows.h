@@ -92,32 +92,41 @@ inline W cubicCombine(const W p[4][4], const W wx[4], const W wy[4]) {
   }
 }
 
-// The constant-border kernels with 32-bit steps: the sum order of the
-// bordered method, of the interior groups and of an interior remainder
-// pixel, and the interior group (pixels sharing one step of the points).
-// 64f with three or four channels keep the general form (`known` false).
+
+// The constant and replicate kernels with 32-bit steps: the sum order of
+// the bordered method, of the interior groups and of an interior remainder
+// pixel, the interior group (pixels sharing one step of the points), and
+// whether a bordered run at the tile's first column (rows outside the inner
+// range, left parts) starts with a rounded product instead of a fused one
+// (replicate kernels but 8u C3 and 32f C3 and C4). 64f with three or four
+// channels keep the general form (`known` false).
 struct ConstPlan {
   bool known;
   CubicSum border, group, rest;
   int group_;
-  bool wide;  // 64f one channel: double weights of its own, s - 0.5 rounded
+  bool wide;     // 64f one channel: double weights of its own, s - 0.5 rounded
+  bool rounded;  // replicate: rounded start of the runs from the first column
 };
 
-template <class T, int C>
+template <class T, int C, CubicEdge kEdge>
 constexpr ConstPlan constPlan() {
   using S = CubicSum;
   constexpr bool u8 = std::is_same_v<T, std::uint8_t>, u16 = std::is_same_v<T, std::uint16_t>;
   constexpr bool s16 = std::is_same_v<T, std::int16_t>, f32 = std::is_same_v<T, float>;
+  constexpr bool repl = kEdge == CubicEdge::Repl;
+  constexpr bool rounded = repl && !(u8 && C == 3) && !(f32 && C != 1);
+  if constexpr (kEdge != CubicEdge::Const && kEdge != CubicEdge::Repl)
+    return ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false, false};
   if constexpr (std::is_same_v<T, double>)
-    return C == 1 ? ConstPlan{true, S::V3H4, S::V3H4, S::V3H4, 2, true}
-                  : ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false};
-  if constexpr (C == 1) return ConstPlan{true, S::V3H3, S::V3H3, S::V3H3, 4, false};
-  if constexpr (C == 3 && (u8 || s16)) return ConstPlan{true, S::V1H3, S::V2H3, S::V1H3, 2, false};
-  if constexpr (C == 3 && (u16 || f32)) return ConstPlan{true, S::V1H3, S::V2H3, S::V1H3, 2, false};
-  if constexpr (C == 4 && s16) return ConstPlan{true, S::V1H1, S::V2H2, S::R2, 2, false};
-  if constexpr (C == 4 && f32) return ConstPlan{true, S::V1H1, S::R1, S::R2, 2, false};
-  if constexpr (C == 4 && u16) return ConstPlan{true, S::V1H1, S::V2H2, S::R2, 2, false};
-  return ConstPlan{true, S::V1H2, S::V2H2, S::R2, 2, false};  // 8u C4
+    return C == 1 ? ConstPlan{true, S::V3H4, S::V3H4, S::V3H4, 2, true, rounded}
+                  : ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false, false};
+  if constexpr (C == 1) return ConstPlan{true, S::V3H3, S::V3H3, S::V3H3, 4, false, rounded};
+  if constexpr (C == 3) return ConstPlan{true, S::V1H3, S::V2H3, S::V1H3, 2, false, rounded};
+  if constexpr (f32) return ConstPlan{true, S::V1H1, S::R1, S::R2, 2, false, rounded};
+  // 16s and 16u C4 sum their bordered pixels in H1 order with a constant
+  // border and in H2 order with a replicated one; 8u C4 always in H2.
+  if constexpr ((s16 || u16) && !repl) return ConstPlan{true, S::V1H1, S::V2H2, S::R2, 2, false, rounded};
+  return ConstPlan{true, S::V1H2, S::V2H2, S::R2, 2, false, rounded};
 }
 
 // Readable source: columns [xMin, xMax], rows [yMin, yMax] (a side marked as
@@ -260,13 +269,14 @@ struct CubicRow {
     storeAs<S>(d, wx, wy, taps);
   }
 
-  // Constant kernels: the bordered pixel, integer part floor(s) (64f one
-  // channel: s - 0.5 rounded to nearest), taps outside the readable source
-  // read the border pixel.
+  // The bordered pixel. Constant: integer part floor(s) (64f one channel:
+  // s - 0.5 rounded to nearest), taps outside the readable source read the
+  // border pixel. Replicate: s - 0.5 rounded to nearest, every tap index
+  // clamped into the source.
   template <CubicSum S, bool kWide64>
   void constBorder(T* d, double xs, double ys) const {
     double nx, ny;
-    if constexpr (kWide64) {
+    if constexpr (kWide64 || kEdge == CubicEdge::Repl) {
       nx = std::nearbyint(xs - 0.5), ny = std::nearbyint(ys - 0.5);
     } else {
       nx = std::floor(xs), ny = std::floor(ys);
@@ -281,24 +291,38 @@ struct CubicRow {
     const std::int64_t ix = static_cast<std::int64_t>(nx), iy = static_cast<std::int64_t>(ny);
     const T* taps[4][4];
     for (int r = 0; r < 4; ++r) {
-      const std::int64_t v = iy - 1 + r;
+      std::int64_t v = iy - 1 + r;
       const bool rowIn = v >= lim.yMin && v <= lim.yMax;
+      if constexpr (kEdge == CubicEdge::Repl) v = v < 0 ? 0 : (v > lim.yMax ? lim.yMax : v);
       for (int k = 0; k < 4; ++k) {
-        const std::int64_t u = ix - 1 + k;
-        taps[r][k] = rowIn && u >= lim.xMin && u <= lim.xMax ? srcPixel(pSrc, srcStep, u, v, C)
-                                                              : border;
+        std::int64_t u = ix - 1 + k;
+        if constexpr (kEdge == CubicEdge::Repl) {
+          u = u < 0 ? 0 : (u > lim.xMax ? lim.xMax : u);
+          taps[r][k] = srcPixel(pSrc, srcStep, u, v, C);
+        } else {
+          taps[r][k] = rowIn && u >= lim.xMin && u <= lim.xMax ? srcPixel(pSrc, srcStep, u, v, C)
+                                                                : border;
+        }
       }
     }
     storeAs<S>(d, wx, wy, taps);
   }
 
-  // A bordered run c0..c1 from the row base (bx, by): the first point fused,
-  // then the column step added per pixel.
-  void constBorderRun(T* row, double bx, double by, std::int64_t c0, std::int64_t c1) const {
-    constexpr ConstPlan P = constPlan<T, C>();
+  // A bordered run c0..c1 from the row base (bx, by): the first point fused
+  // (or, with `rounded`, a rounded product and a sum), then the column step
+  // added per pixel.
+  void constBorderRun(T* row, double bx, double by, std::int64_t c0, std::int64_t c1,
+                      bool rounded = false) const {
+    constexpr ConstPlan P = constPlan<T, C, kEdge>();
     if (c1 < c0) return;
-    double xs = std::fma(static_cast<double>(c0), m[0], bx);
-    double ys = std::fma(static_cast<double>(c0), m[3], by);
+    double xs, ys;
+    if (rounded) {
+      xs = static_cast<double>(c0) * m[0] + bx;
+      ys = static_cast<double>(c0) * m[3] + by;
+    } else {
+      xs = std::fma(static_cast<double>(c0), m[0], bx);
+      ys = std::fma(static_cast<double>(c0), m[3], by);
+    }
     for (std::int64_t X = c0; X <= c1; ++X, xs += m[0], ys += m[3])
       constBorder<P.border, P.wide>(row + X * C, xs, ys);
   }
@@ -412,7 +436,7 @@ struct CubicRow {
   // lanes: the next two 2 d further), each group of lanes advanced by its
   // width times d; a remainder pixel takes the lane the stepping reached.
   void constInteriorRun(T* row, double bx, double by, std::int64_t i0, std::int64_t i1) const {
-    constexpr ConstPlan P = constPlan<T, C>();
+    constexpr ConstPlan P = constPlan<T, C, kEdge>();
     constexpr int g = P.group_;
     if (i1 < i0) return;
     const double dx2 = m[0] + m[0], dy2 = m[3] + m[3];
@@ -485,7 +509,7 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
     k.directLoX = lim.xMin + 1, k.directLoY = lim.yMin + 1;
   }
   k.direct = lim.xMax - 2 >= k.directLoX && lim.yMax - 2 >= k.directLoY;
-  if constexpr (kEdge == CubicEdge::Const && constPlan<T, C>().known) {
+  if constexpr (kEdge == CubicEdge::Const && constPlan<T, C, kEdge>().known) {
     if (outer != nullptr) {
       // The row base starts fused at the first row and gains (c01, c11) per
       // row, also over rows that write nothing.
@@ -509,6 +533,27 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
       }
       return StatusOk;
     }
+  }
+  if constexpr (kEdge == CubicEdge::Repl && constPlan<T, C, kEdge>().known) {
+    // Every tile column of every row; the row base as for the constant kind.
+    constexpr bool kRounded = constPlan<T, C, kEdge>().rounded;
+    double bx = std::fma(static_cast<double>(r0), m[1], m[2]);
+    double by = std::fma(static_cast<double>(r0), m[4], m[5]);
+    for (std::int64_t Y = r0; Y <= r1; ++Y, bx += m[1], by += m[4]) {
+      if (xLast < xFirst) continue;
+      T* row = dstRow(origin, dstStep, Y);
+      std::int64_t iS = static_cast<std::int64_t>(xLast) + 1, iE = xLast;
+      if (k.direct && Y >= innerFirst && Y <= innerLast) {
+        const RowSpan in = inner[Y - innerFirst];
+        iE = in.last < xLast ? in.last : xLast;
+        iS = in.first > iE ? static_cast<std::int64_t>(xLast) + 1
+                           : (in.first > xFirst ? in.first : xFirst);
+      }
+      k.constBorderRun(row, bx, by, xFirst, iS - 1, kRounded);
+      k.constInteriorRun(row, bx, by, iS, iE);
+      k.constBorderRun(row, bx, by, iE >= iS ? iE + 1 : iS, xLast);
+    }
+    return StatusOk;
   }
   bool wrote = false;
   for (std::int64_t Y = r0; Y <= r1; ++Y) {
