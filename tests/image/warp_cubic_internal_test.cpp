@@ -1,8 +1,8 @@
-// Constant and replicate cubic affine kernels with 32-bit steps, bit for bit against
-// a plain model: row base fused at the first row and stepped by additions,
-// bordered runs fused at their first column and stepped per pixel, interior
-// lanes fused at the first two columns and stepped per group, and each
-// member's order of the weighted sum on each path.
+// Constant, replicate and transparent cubic affine kernels with 32-bit steps,
+// bit for bit against a plain model: row base fused at the first row and
+// stepped by additions, bordered runs started at their first column and
+// stepped per pixel, interior lanes fused at the first two columns and
+// stepped per group, and each member's order of the weighted sum per path.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,13 +31,17 @@ struct Plan {
   int g;
 };
 
+enum Kind { kConst, kRepl, kTransp };
+
 template <class T, int C>
-Plan planOf(bool repl) {
+Plan planOf(Kind kind) {
+  const bool repl = kind == kRepl;
   const bool u8 = std::is_same_v<T, std::uint8_t>, s16 = std::is_same_v<T, std::int16_t>;
   const bool u16 = std::is_same_v<T, std::uint16_t>, f32 = std::is_same_v<T, float>;
   if (std::is_same_v<T, double>) return {{V3, H4}, {V3, H4}, {V3, H4}, 2};
   if (C == 1) return {{V3, H3}, {V3, H3}, {V3, H3}, 4};
   if (C == 3) return {{V1, H3}, {V2, H3}, {V1, H3}, 2};
+  if (kind == kTransp) return {{V1, H2}, {f32 ? Rows1 : V2, f32 ? HNone : H2}, {Rows2, HNone}, 2};
   if (s16 || u16) return {{V1, repl ? H2 : H1}, {V2, H2}, {Rows2, HNone}, 2};
   if (f32) return {{V1, H1}, {Rows1, HNone}, {Rows2, HNone}, 2};
   (void)u8;
@@ -76,7 +80,7 @@ struct Model {
   double B, Cc;
   const T* bv;
   const double* m;
-  bool repl;
+  Kind kind;
 
   void weights(double s, double n, W out[4]) const {
     if constexpr (std::is_same_v<T, double>) {
@@ -117,7 +121,7 @@ struct Model {
     double nx, ny;
     if (interior) {
       nx = std::fmin(std::fmax(std::trunc(xs), 1.0), w - 3.0), ny = std::fmin(std::fmax(std::trunc(ys), 1.0), h - 3.0);
-    } else if (std::is_same_v<T, double> || repl) {
+    } else if (std::is_same_v<T, double> || kind != kConst) {
       nx = std::nearbyint(xs - 0.5), ny = std::nearbyint(ys - 0.5);
     } else {
       nx = std::floor(xs), ny = std::floor(ys);
@@ -130,7 +134,7 @@ struct Model {
       for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k) {
           int u = static_cast<int>(nx) - 1 + k, v = static_cast<int>(ny) - 1 + r;
-          if (repl) u = std::min(std::max(u, 0), w - 1), v = std::min(std::max(v, 0), h - 1);
+          if (kind != kConst) u = std::min(std::max(u, 0), w - 1), v = std::min(std::max(v, 0), h - 1);
           const bool in = u >= 0 && u < w && v >= 0 && v < h;
           p[r][k] = static_cast<W>(in ? src[(static_cast<std::size_t>(v) * w + u) * C + ch] : bv[ch]);
         }
@@ -142,8 +146,8 @@ struct Model {
   // The replicate kernels but 8u C3 and 32f C3, C4 start the first run with
   // a rounded product.
   void row(T* out, double bx, double by, int oS, int oE, int iS, int iE) const {
-    const Plan P = planOf<T, C>(repl);
-    const bool rounded = repl && !(std::is_same_v<T, std::uint8_t> && C == 3) && !(std::is_same_v<T, float> && C != 1);
+    const Plan P = planOf<T, C>(kind);
+    const bool rounded = kind == kRepl && !(std::is_same_v<T, std::uint8_t> && C == 3) && !(std::is_same_v<T, float> && C != 1);
     auto bordered = [&](int a, int b, bool first) {
       double xs = std::fma(a, m[0], bx), ys = std::fma(a, m[3], by);
       if (first && rounded) xs = a * m[0] + bx, ys = a * m[3] + by;
@@ -168,8 +172,9 @@ struct Model {
 };
 
 template <class T, int C>
-void check(bool repl, double B, double Cc, int x0, int x1, int r0, int r1) {
-  SCOPED_TRACE(testing::Message() << "bytes " << sizeof(T) << " c" << C << (repl ? " replicate" : " constant")
+void check(Kind kind, double B, double Cc, int x0, int x1, int r0, int r1) {
+  const bool repl = kind == kRepl;
+  SCOPED_TRACE(testing::Message() << "bytes " << sizeof(T) << " c" << C << " kind " << kind
                                   << " columns " << x0 << ".." << x1 << " rows " << r0 << ".." << r1);
   const int w = 18, h = 14, dw = 24, dh = 16;
   std::mt19937 g(5u + C);
@@ -211,10 +216,13 @@ void check(bool repl, double B, double Cc, int x0, int x1, int r0, int r1) {
   const StatusCode st =
       repl ? cubicRows<T, C, CubicEdge::Repl>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, nullptr, a, b,
                                               inner.data() + a, m, lim, B, Cc, bv, w, h)
-           : cubicRows<T, C, CubicEdge::Const>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, outer.data() + r0,
-                                               a, b, inner.data() + a, m, lim, B, Cc, bv, w, h);
+      : kind == kTransp
+          ? cubicRows<T, C, CubicEdge::Transp>(src.data(), step, got.data(), dstep, x0, x1, r0, r1,
+                                               outer.data() + r0, a, b, inner.data() + a, m, lim, B, Cc, bv, w, h)
+          : cubicRows<T, C, CubicEdge::Const>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, outer.data() + r0,
+                                              a, b, inner.data() + a, m, lim, B, Cc, bv, w, h);
   ASSERT_EQ(st, StatusOk);
-  const Model<T, C> model{src, w, h, B, Cc, bv, m, repl};
+  const Model<T, C> model{src, w, h, B, Cc, bv, m, kind};
   double bx = std::fma(r0, m[1], m[2]), by = std::fma(r0, m[4], m[5]);
   for (int y = r0; y <= r1; ++y, bx += m[1], by += m[4]) {
     const RowSpan o = repl ? RowSpan{x0, x1} : outer[y];
@@ -230,15 +238,21 @@ void check(bool repl, double B, double Cc, int x0, int x1, int r0, int r1) {
   for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], want[i]) << "element " << i;
 }
 
+// Transparent kernels of 8u and 16s with three channels keep the general
+// form and are not pinned here.
 template <class T, int C>
 void checkTiles() {
   const int tiles[7][4] = {{0, 23, 0, 15}, {2, 16, 3, 9}, {5, 5, 4, 12}, {3, 21, 9, 15}, {7, 22, 0, 15}, {1, 23, 0, 15}, {9, 19, 1, 15}};
   for (double B : {0.0, 0.3})
     for (const auto& t : tiles)
-      for (bool repl : {false, true}) check<T, C>(repl, B, 0.75 - B / 2, t[0], t[1], t[2], t[3]);
+      for (Kind kind : {kConst, kRepl, kTransp}) {
+        if (kind == kTransp && C == 3 && (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t>))
+          continue;
+        check<T, C>(kind, B, 0.75 - B / 2, t[0], t[1], t[2], t[3]);
+      }
 }
 
-TEST(WarpCubicInternal, ConstantAndReplicateKernelsCarryPointsAndSumInTheirMembersOrders) {
+TEST(WarpCubicInternal, KernelsCarryPointsAndSumInTheirMembersOrders) {
   checkTiles<std::uint8_t, 1>();
   checkTiles<std::uint8_t, 3>();
   checkTiles<std::uint8_t, 4>();

@@ -425,12 +425,13 @@ void checkType() {
               reference(src, b, interp, border, bv, expect, loose);
             const StatusCode st = runTile(L, interp, c, src, whole, 0, 0, dz.width, dz.height, spec.get());
             ASSERT_EQ(st, StatusOk);
-            // The constant and replicate cubic kernels carry points along runs from the
+            // The constant, replicate and transparent cubic kernels carry points along runs from the
             // tile's first row and sum in each member's own order (pinned
             // in the internal kernel test): the plain reference agrees up to
             // the float rounding of the sums, and tiles with each other.
             const bool summed = interp == InterpCubicParam &&
-                                (border == BorderConstant || border == BorderReplicate) &&
+                                (border == BorderConstant || border == BorderReplicate ||
+                                 border == BorderTransparent) &&
                                 !(std::is_same_v<T, double> && c != 1);
             const auto close = [](T a, T e) {
               if constexpr (std::is_floating_point_v<T>)
@@ -1148,9 +1149,9 @@ void checkSimpleCubic(int c, int border, const double m[2][3]) {
   for (int y = 0; y < dz.height; ++y)
     for (int x = 0; x < dz.width; ++x)
       for (int k = 0; k < c; ++k) {
-        // Constant and replicate per-pixel rims start their runs at their own tiles.
+        // Per-pixel rims start their runs at their own tiles.
         const bool rim = x <= r[0] || x >= r[2] || y < r[1] || y > r[3];
-        if (rim && (border == BorderConstant || border == BorderReplicate)) {
+        if (rim && border != 0xF0) {
           const double a = whole.at(x, y, k), e = expect.at(x, y, k);
           ASSERT_LE(std::fabs(a - e), std::is_floating_point_v<T> ? 1e-4 * (1 + std::fabs(e)) : 1.0)
               << "pixel " << x << "," << y << "," << k;

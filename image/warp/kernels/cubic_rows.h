@@ -115,8 +115,19 @@ constexpr ConstPlan constPlan() {
   constexpr bool s16 = std::is_same_v<T, std::int16_t>, f32 = std::is_same_v<T, float>;
   constexpr bool repl = kEdge == CubicEdge::Repl;
   constexpr bool rounded = repl && !(u8 && C == 3) && !(f32 && C != 1);
-  if constexpr (kEdge != CubicEdge::Const && kEdge != CubicEdge::Repl)
+  if constexpr (kEdge == CubicEdge::Mem)
     return ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false, false};
+  if constexpr (kEdge == CubicEdge::Transp) {
+    // Transparent: 8u and 16s with three channels and 64f with three or
+    // four keep the general form.
+    if constexpr (std::is_same_v<T, double>)
+      return ConstPlan{C == 1, S::V3H4, S::V3H4, S::V3H4, 2, C == 1, false};
+    if constexpr (C == 1) return ConstPlan{true, S::V3H3, S::V3H3, S::V3H3, 4, false, false};
+    if constexpr (C == 3)
+      return ConstPlan{u16 || f32, S::V1H3, S::V2H3, S::V1H3, 2, false, false};
+    if constexpr (f32) return ConstPlan{true, S::V1H2, S::R1, S::R2, 2, false, false};
+    return ConstPlan{true, S::V1H2, S::V2H2, S::R2, 2, false, false};
+  }
   if constexpr (std::is_same_v<T, double>)
     return C == 1 ? ConstPlan{true, S::V3H4, S::V3H4, S::V3H4, 2, true, rounded}
                   : ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false, false};
@@ -257,8 +268,8 @@ struct CubicRow {
   template <CubicSum S, bool kWide64>
   void constDirect(T* d, double xs, double ys) const {
     double nx = std::trunc(xs), ny = std::trunc(ys);
-    nx = std::fmin(std::fmax(nx, 1.0), lim.xMax - 2.0);
-    ny = std::fmin(std::fmax(ny, 1.0), lim.yMax - 2.0);
+    nx = std::fmin(std::fmax(nx, static_cast<double>(directLoX)), lim.xMax - 2.0);
+    ny = std::fmin(std::fmax(ny, static_cast<double>(directLoY)), lim.yMax - 2.0);
     W wx[4], wy[4];
     axisWeights<kWide64>(xs, nx, wx);
     axisWeights<kWide64>(ys, ny, wy);
@@ -271,12 +282,12 @@ struct CubicRow {
 
   // The bordered pixel. Constant: integer part floor(s) (64f one channel:
   // s - 0.5 rounded to nearest), taps outside the readable source read the
-  // border pixel. Replicate: s - 0.5 rounded to nearest, every tap index
-  // clamped into the source.
+  // border pixel. Replicate and transparent: s - 0.5 rounded to nearest,
+  // every tap index clamped into the readable source.
   template <CubicSum S, bool kWide64>
   void constBorder(T* d, double xs, double ys) const {
     double nx, ny;
-    if constexpr (kWide64 || kEdge == CubicEdge::Repl) {
+    if constexpr (kWide64 || kEdge != CubicEdge::Const) {
       nx = std::nearbyint(xs - 0.5), ny = std::nearbyint(ys - 0.5);
     } else {
       nx = std::floor(xs), ny = std::floor(ys);
@@ -293,11 +304,12 @@ struct CubicRow {
     for (int r = 0; r < 4; ++r) {
       std::int64_t v = iy - 1 + r;
       const bool rowIn = v >= lim.yMin && v <= lim.yMax;
-      if constexpr (kEdge == CubicEdge::Repl) v = v < 0 ? 0 : (v > lim.yMax ? lim.yMax : v);
+      if constexpr (kEdge != CubicEdge::Const)
+        v = v < lim.yMin ? lim.yMin : (v > lim.yMax ? lim.yMax : v);
       for (int k = 0; k < 4; ++k) {
         std::int64_t u = ix - 1 + k;
-        if constexpr (kEdge == CubicEdge::Repl) {
-          u = u < 0 ? 0 : (u > lim.xMax ? lim.xMax : u);
+        if constexpr (kEdge != CubicEdge::Const) {
+          u = u < lim.xMin ? lim.xMin : (u > lim.xMax ? lim.xMax : u);
           taps[r][k] = srcPixel(pSrc, srcStep, u, v, C);
         } else {
           taps[r][k] = rowIn && u >= lim.xMin && u <= lim.xMax ? srcPixel(pSrc, srcStep, u, v, C)
@@ -337,8 +349,10 @@ struct CubicRow {
     const DF df;
     const DI di;
     const auto xs = hn::LoadU(dd, lx), ys = hn::LoadU(dd, ly);
-    const auto nx = hn::Min(hn::Max(hn::Trunc(xs), hn::Set(dd, 1.0)), hn::Set(dd, lim.xMax - 2.0));
-    const auto ny = hn::Min(hn::Max(hn::Trunc(ys), hn::Set(dd, 1.0)), hn::Set(dd, lim.yMax - 2.0));
+    const auto nx = hn::Min(hn::Max(hn::Trunc(xs), hn::Set(dd, static_cast<double>(directLoX))),
+                            hn::Set(dd, lim.xMax - 2.0));
+    const auto ny = hn::Min(hn::Max(hn::Trunc(ys), hn::Set(dd, static_cast<double>(directLoY))),
+                            hn::Set(dd, lim.yMax - 2.0));
     const auto tx = hn::DemoteTo(df, hn::Sub(xs, nx)), ty = hn::DemoteTo(df, hn::Sub(ys, ny));
     hn::Vec<DF> wx[4], wy[4];
     const auto tx2 = hn::Mul(tx, tx), ty2 = hn::Mul(ty, ty);
@@ -405,8 +419,8 @@ struct CubicRow {
     using DF = hn::FixedTag<float, 4>;
     const DF df;
     double nx = std::trunc(xs), ny = std::trunc(ys);
-    nx = std::fmin(std::fmax(nx, 1.0), lim.xMax - 2.0);
-    ny = std::fmin(std::fmax(ny, 1.0), lim.yMax - 2.0);
+    nx = std::fmin(std::fmax(nx, static_cast<double>(directLoX)), lim.xMax - 2.0);
+    ny = std::fmin(std::fmax(ny, static_cast<double>(directLoY)), lim.yMax - 2.0);
     W wx[4], wy[4];
     cm->weights(static_cast<W>(xs - nx), wx);
     cm->weights(static_cast<W>(ys - ny), wy);
@@ -509,8 +523,10 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
     k.directLoX = lim.xMin + 1, k.directLoY = lim.yMin + 1;
   }
   k.direct = lim.xMax - 2 >= k.directLoX && lim.yMax - 2 >= k.directLoY;
-  if constexpr (kEdge == CubicEdge::Const && constPlan<T, C, kEdge>().known) {
+  constexpr bool kOuterKind = kEdge == CubicEdge::Const || kEdge == CubicEdge::Transp;
+  if constexpr (kOuterKind && constPlan<T, C, kEdge>().known) {
     if (outer != nullptr) {
+      bool any = false;
       // The row base starts fused at the first row and gains (c01, c11) per
       // row, also over rows that write nothing.
       double bx = std::fma(static_cast<double>(r0), m[1], m[2]);
@@ -520,6 +536,7 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
         const std::int64_t oE = o.last < xLast ? o.last : xLast;
         const std::int64_t oS = o.first > oE ? oE + 1 : (o.first > xFirst ? o.first : xFirst);
         if (oS > oE) continue;
+        any = true;
         T* row = dstRow(origin, dstStep, Y);
         std::int64_t iS = oE + 1, iE = oE;
         if (k.direct && Y >= innerFirst && Y <= innerLast) {
@@ -531,7 +548,7 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
         k.constInteriorRun(row, bx, by, iS, iE);
         k.constBorderRun(row, bx, by, iE >= iS ? iE + 1 : iS, oE);
       }
-      return StatusOk;
+      return kEdge == CubicEdge::Transp && !any ? StatusNoDestinationOverlap : StatusOk;
     }
   }
   if constexpr (kEdge == CubicEdge::Repl && constPlan<T, C, kEdge>().known) {
