@@ -1,8 +1,8 @@
-// Constant, replicate and transparent cubic affine kernels with 32-bit steps,
-// bit for bit against a plain model: row base fused at the first row and
-// stepped by additions, bordered runs started at their first column and
-// stepped per pixel, interior lanes fused at the first two columns and
-// stepped per group, and each member's order of the weighted sum per path.
+// Constant, replicate, transparent and in-memory cubic affine kernels with
+// 32-bit steps, bit for bit against a plain model: row base fused at the
+// first row and stepped by additions, bordered runs started at their first
+// column and stepped per pixel, interior lanes fused at the first two columns
+// and stepped per group, and each member's order of the weighted sum per path.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +31,7 @@ struct Plan {
   int g;
 };
 
-enum Kind { kConst, kRepl, kTransp };
+enum Kind { kConst, kRepl, kTransp, kMem };
 
 template <class T, int C>
 Plan planOf(Kind kind) {
@@ -41,7 +41,7 @@ Plan planOf(Kind kind) {
   if (std::is_same_v<T, double>) return {{V3, H4}, {V3, H4}, {V3, H4}, 2};
   if (C == 1) return {{V3, H3}, {V3, H3}, {V3, H3}, 4};
   if (C == 3) return {{V1, H3}, {V2, H3}, {V1, H3}, 2};
-  if (kind == kTransp) return {{V1, H2}, {f32 ? Rows1 : V2, f32 ? HNone : H2}, {Rows2, HNone}, 2};
+  if (kind == kTransp || kind == kMem) return {{V1, H2}, {f32 ? Rows1 : V2, f32 ? HNone : H2}, {Rows2, HNone}, 2};
   if (s16 || u16) return {{V1, repl ? H2 : H1}, {V2, H2}, {Rows2, HNone}, 2};
   if (f32) return {{V1, H1}, {Rows1, HNone}, {Rows2, HNone}, 2};
   (void)u8;
@@ -216,15 +216,25 @@ void check(Kind kind, double B, double Cc, int x0, int x1, int r0, int r1) {
   const StatusCode st =
       repl ? cubicRows<T, C, CubicEdge::Repl>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, nullptr, a, b,
                                               inner.data() + a, m, lim, B, Cc, bv, w, h)
+      : kind == kMem
+          ? cubicRows<T, C, CubicEdge::Mem>(src.data(), step, got.data(), dstep, x0, x1, a, b, nullptr, a, b,
+                                            inner.data() + a, m, lim, B, Cc, bv, w, h)
       : kind == kTransp
           ? cubicRows<T, C, CubicEdge::Transp>(src.data(), step, got.data(), dstep, x0, x1, r0, r1,
                                                outer.data() + r0, a, b, inner.data() + a, m, lim, B, Cc, bv, w, h)
           : cubicRows<T, C, CubicEdge::Const>(src.data(), step, got.data(), dstep, x0, x1, r0, r1, outer.data() + r0,
                                               a, b, inner.data() + a, m, lim, B, Cc, bv, w, h);
-  ASSERT_EQ(st, StatusOk);
+  ASSERT_EQ(st, kind == kMem && a > b ? StatusNoDestinationOverlap : StatusOk);
   const Model<T, C> model{src, w, h, B, Cc, bv, m, kind};
-  double bx = std::fma(r0, m[1], m[2]), by = std::fma(r0, m[4], m[5]);
-  for (int y = r0; y <= r1; ++y, bx += m[1], by += m[4]) {
+  // The in-memory kernel walks only the inner rows, from the first of them.
+  const int y0 = kind == kMem ? static_cast<int>(a) : r0, y1 = kind == kMem ? static_cast<int>(b) : r1;
+  double bx = std::fma(y0, m[1], m[2]), by = std::fma(y0, m[4], m[5]);
+  for (int y = y0; y <= y1; ++y, bx += m[1], by += m[4]) {
+    if (kind == kMem) {
+      const int L = std::max(inner[y].first, x0), R = std::min(inner[y].last, x1);
+      if (L <= R) model.row(want.data() + static_cast<std::size_t>(y) * dw * C, bx, by, L, R, L, R);
+      continue;
+    }
     const RowSpan o = repl ? RowSpan{x0, x1} : outer[y];
     const int oE = std::min(o.last, x1), oS = o.first > oE ? oE + 1 : std::max(o.first, x0);
     if (oS > oE) continue;
@@ -238,15 +248,19 @@ void check(Kind kind, double B, double Cc, int x0, int x1, int r0, int r1) {
   for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], want[i]) << "element " << i;
 }
 
-// Transparent kernels of 8u and 16s with three channels keep the general
-// form and are not pinned here.
+// Transparent kernels of 8u and 16s with three channels and in-memory ones
+// of 8u and 16u with one channel and 16s with three keep the general form
+// and are not pinned here.
 template <class T, int C>
 void checkTiles() {
   const int tiles[7][4] = {{0, 23, 0, 15}, {2, 16, 3, 9}, {5, 5, 4, 12}, {3, 21, 9, 15}, {7, 22, 0, 15}, {1, 23, 0, 15}, {9, 19, 1, 15}};
   for (double B : {0.0, 0.3})
     for (const auto& t : tiles)
-      for (Kind kind : {kConst, kRepl, kTransp}) {
+      for (Kind kind : {kConst, kRepl, kTransp, kMem}) {
         if (kind == kTransp && C == 3 && (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t>))
+          continue;
+        if (kind == kMem && ((C == 1 && sizeof(T) < 4 && !std::is_same_v<T, std::int16_t>) ||
+                             (C == 3 && std::is_same_v<T, std::int16_t>)))
           continue;
         check<T, C>(kind, B, 0.75 - B / 2, t[0], t[1], t[2], t[3]);
       }

@@ -115,8 +115,16 @@ constexpr ConstPlan constPlan() {
   constexpr bool s16 = std::is_same_v<T, std::int16_t>, f32 = std::is_same_v<T, float>;
   constexpr bool repl = kEdge == CubicEdge::Repl;
   constexpr bool rounded = repl && !(u8 && C == 3) && !(f32 && C != 1);
-  if constexpr (kEdge == CubicEdge::Mem)
-    return ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false, false};
+  if constexpr (kEdge == CubicEdge::Mem) {
+    // In memory (interior path only): 8u and 16u with one channel, 16s with
+    // three and 64f with three or four keep the general form.
+    if constexpr (std::is_same_v<T, double>)
+      return ConstPlan{C == 1, S::V3H4, S::V3H4, S::V3H4, 2, C == 1, false};
+    if constexpr (C == 1) return ConstPlan{f32 || s16, S::V3H3, S::V3H3, S::V3H3, 4, false, false};
+    if constexpr (C == 3) return ConstPlan{!s16, S::V1H3, S::V2H3, S::V1H3, 2, false, false};
+    if constexpr (f32) return ConstPlan{true, S::V1H3, S::R1, S::R2, 2, false, false};
+    return ConstPlan{true, S::V1H3, S::V2H2, S::R2, 2, false, false};
+  }
   if constexpr (kEdge == CubicEdge::Transp) {
     // Transparent: 8u and 16s with three channels and 64f with three or
     // four keep the general form.
@@ -550,6 +558,25 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
       }
       return kEdge == CubicEdge::Transp && !any ? StatusNoDestinationOverlap : StatusOk;
     }
+  }
+  if constexpr (kEdge == CubicEdge::Mem && constPlan<T, C, kEdge>().known) {
+    // The inner spans of rows r0..r1 only, the row base carried from r0.
+    bool any = false;
+    double bx = std::fma(static_cast<double>(r0), m[1], m[2]);
+    double by = std::fma(static_cast<double>(r0), m[4], m[5]);
+    for (std::int64_t Y = r0; Y <= r1; ++Y, bx += m[1], by += m[4]) {
+      const RowSpan in = inner[Y - innerFirst];
+      const std::int64_t L = in.first > xFirst ? in.first : xFirst;
+      const std::int64_t R = in.last < xLast ? in.last : xLast;
+      if (R < L) continue;
+      any = true;
+      T* row = dstRow(origin, dstStep, Y);
+      if (k.direct)
+        k.constInteriorRun(row, bx, by, L, R);
+      else
+        k.run(row, Y, L, R, R + 1, R);
+    }
+    return any ? StatusOk : StatusNoDestinationOverlap;
   }
   if constexpr (kEdge == CubicEdge::Repl && constPlan<T, C, kEdge>().known) {
     // Every tile column of every row; the row base as for the constant kind.
