@@ -39,7 +39,7 @@ TEST(WarpGeometryInternal, ConvexityAndSpans) {
   const double d[4][2] = {{3, -1.5}, {7.5, 3}, {3, 7.5}, {-1.5, 3}};
   RowSpan t[8];
   std::int32_t a = 0, b = 0;
-  ASSERT_TRUE(scanQuad(d, 6, 6, t, &a, &b));
+  ASSERT_TRUE(clipQuad(d, quadOrientation(d), t, &a, &b, 0, 0, 5, 5));
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 5);
   EXPECT_EQ(t[0].first, 2);
@@ -48,12 +48,12 @@ TEST(WarpGeometryInternal, ConvexityAndSpans) {
   EXPECT_EQ(t[3].last, 5);
   // No integer column between 2.2 and 2.8; an edge within 1e-13 of an integer counts it.
   const double thin[4][2] = {{2.2, 0}, {2.8, 0}, {2.8, 5}, {2.2, 5}};
-  EXPECT_FALSE(scanQuad(thin, 10, 10, t, &a, &b));
+  EXPECT_FALSE(clipQuad(thin, 1, t, &a, &b, 0, 0, 9, 9));
   const double near[4][2] = {{3 + 1e-14, 0}, {5, 0}, {5, 2}, {3 + 1e-14, 2}};
-  ASSERT_TRUE(scanQuad(near, 10, 10, t, &a, &b));
+  ASSERT_TRUE(clipQuad(near, 1, t, &a, &b, 0, 0, 9, 9));
   EXPECT_EQ(t[0].first, 3);
   const double past[4][2] = {{3 + 1e-12, 0}, {5, 0}, {5, 2}, {3 + 1e-12, 2}};
-  ASSERT_TRUE(scanQuad(past, 10, 10, t, &a, &b));
+  ASSERT_TRUE(clipQuad(past, 1, t, &a, &b, 0, 0, 9, 9));
   EXPECT_EQ(t[0].first, 4);
   double inv[6];
   const double m[6] = {2, 0, 4, 0, 2, 6};
@@ -65,6 +65,30 @@ TEST(WarpGeometryInternal, ConvexityAndSpans) {
   double keep[6] = {7, 7, 7, 7, 7, 7};
   EXPECT_FALSE(invertAffine(tiny, keep));
   EXPECT_EQ(keep[0], 7);
+}
+
+// The chain walk from the top vertex: either orientation flag with its own
+// vertex order gives one table; rows that cross between two integer columns
+// stay empty; an edge within 1e-13 below an integer column counts it.
+TEST(WarpGeometryInternal, PerimeterWalk) {
+  const double tri[] = {0, 0, 4, 2, 0, 4};
+  const double rev[] = {0, 4, 4, 2, 0, 0};
+  const RowSpan want[5] = {{0, 0}, {0, 2}, {0, 4}, {0, 2}, {0, 0}};
+  RowSpan t[6];
+  findPerimeter(tri, 3, 1, t);
+  for (int r = 0; r < 5; ++r) EXPECT_TRUE(t[r].first == want[r].first && t[r].last == want[r].last) << r;
+  findPerimeter(rev, 3, 0, t);
+  for (int r = 0; r < 5; ++r) EXPECT_TRUE(t[r].first == want[r].first && t[r].last == want[r].last) << r;
+  // Rows 1 .. 3 of a sliver starting at y = 0.5.
+  const double sliver[] = {2.2, 0.5, 2.8, 0.5, 3.4, 3.5, 2.6, 3.5};
+  findPerimeter(sliver, 4, 1, t);
+  EXPECT_EQ(t[0].first, 3);
+  EXPECT_EQ(t[0].last, 2);
+  EXPECT_EQ(t[2].first, 3);
+  EXPECT_EQ(t[2].last, 3);
+  const double box[] = {1.5, 0, 5 - 1e-14, 0, 5 - 1e-14, 2, 1.5, 2};
+  findPerimeter(box, 4, 1, t);
+  for (int r = 0; r < 3; ++r) EXPECT_TRUE(t[r].first == 2 && t[r].last == 5) << r;
 }
 
 TEST(WarpGeometryInternal, PolygonClipping) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -165,7 +166,11 @@ void reference(const Img<T>& src, const double b[6], int interp, int border, con
       // Cubic pixels on the edge of the inner area may take either path.
       const bool nearInner = cubic && (std::fabs(xs - 1) < e || std::fabs(xs - (w - 2)) < e ||
                                        std::fabs(ys - 1) < e || std::fabs(ys - (h - 2)) < e);
-      loose[static_cast<std::size_t>(Y) * expect.w + X] = near || nearInner;
+      // Nearest points within rounding of a half-way position may go either
+      // way: the kernels carry them along runs by additions.
+      const auto nearHalf = [&](double v) { return std::fabs(v - std::floor(v) - 0.5) < e; };
+      const bool tie = interp == InterpNearest && (nearHalf(xs) || nearHalf(ys));
+      loose[static_cast<std::size_t>(Y) * expect.w + X] = near || nearInner || tie;
       if (!inside && !near) {
         if (kind == BorderConstant && !mem)
           for (int k = 0; k < C; ++k) expect.at(X, Y, k) = bv[k];
@@ -420,11 +425,32 @@ void checkType() {
               reference(src, b, interp, border, bv, expect, loose);
             const StatusCode st = runTile(L, interp, c, src, whole, 0, 0, dz.width, dz.height, spec.get());
             ASSERT_EQ(st, StatusOk);
+            // The constant, replicate and transparent cubic kernels carry points along runs from the
+            // tile's first row and sum in each member's own order (pinned
+            // in the internal kernel test): the plain reference agrees up to
+            // the float rounding of the sums, and tiles with each other.
+            const bool summed = interp == InterpCubicParam &&
+                                (border == BorderConstant || border == BorderReplicate ||
+                                 border == BorderTransparent) &&
+                                !(std::is_same_v<T, double> && c != 1);
+            const auto close = [](T a, T e) {
+              if constexpr (std::is_floating_point_v<T>)
+                return std::fabs(static_cast<double>(a) - e) <=
+                       (std::is_same_v<T, float> ? 1e-5 : 1e-12) * (1 + std::fabs(static_cast<double>(e)));
+              else
+                return std::abs(static_cast<int>(a) - static_cast<int>(e)) <= 1;
+            };
             for (int y = 0; y < dz.height; ++y)
               for (int x = 0; x < dz.width; ++x) {
                 if (loose[static_cast<std::size_t>(y) * dz.width + x]) continue;
-                for (int k = 0; k < c; ++k)
-                  ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+                for (int k = 0; k < c; ++k) {
+                  if (summed)
+                    ASSERT_TRUE(close(whole.at(x, y, k), expect.at(x, y, k)))
+                        << "pixel " << x << "," << y << "," << k << ": " << +whole.at(x, y, k) << " "
+                        << +expect.at(x, y, k);
+                  else
+                    ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+                }
               }
             for (int r = 0; r < dz.height; ++r)
               for (int e = dz.width * c; e < whole.stride; ++e)
@@ -437,7 +463,21 @@ void checkType() {
                 const StatusCode ts = runTile(L, interp, c, src, tiled, tx, ty, 7, 6, spec.get());
                 ASSERT_TRUE(ts == StatusOk || ts == StatusRegionReduced || ts == StatusNoDestinationOverlap) << ts;
               }
-            ASSERT_EQ(0, std::memcmp(tiled.px.data(), whole.px.data(), whole.px.size() * sizeof(T)));
+            // Nearest runs start at the tile's first row and column: half-way
+            // points may go the other way there.
+            if (summed) {
+              for (int y = 0; y < dz.height; ++y)
+                for (int x = 0; x < dz.width; ++x)
+                  for (int k = 0; k < c; ++k) ASSERT_TRUE(close(tiled.at(x, y, k), whole.at(x, y, k)));
+            } else if (interp == InterpNearest) {
+              for (int y = 0; y < dz.height; ++y)
+                for (int x = 0; x < dz.width; ++x)
+                  if (!loose[static_cast<std::size_t>(y) * dz.width + x]) {
+                    for (int k = 0; k < c; ++k) ASSERT_EQ(tiled.at(x, y, k), whole.at(x, y, k));
+                  }
+            } else {
+              ASSERT_EQ(0, std::memcmp(tiled.px.data(), whole.px.data(), whole.px.size() * sizeof(T)));
+            }
             ++n;
           }
   EXPECT_GT(n, 0);
@@ -659,6 +699,45 @@ TEST(WarpAffine, NegativeStepsAndHalfPositions) {
   ASSERT_EQ(runTile(false, InterpNearest, 1, s4, d4, 0, 0, 4, 4, n.get()), StatusOk);
   EXPECT_EQ(d4.at(0, 0, 0), 5);
   EXPECT_EQ(d4.at(3, 3, 0), 15);
+}
+
+// Index rules of the two nearest kernel forms: the 32-bit-step kernels
+// truncate the point plus 0.5; the 64-bit-step ones, taken for a step beyond
+// 2^31 - 1 (here the destination step of a one-row tile), take the nearest
+// integer with halves going up, in the caller's rounding mode.
+TEST(WarpAffine, NearestIndexRulesOfBothStepForms) {
+  Img<std::uint8_t> src(8, 4, 1);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) src.at(x, y, 0) = static_cast<std::uint8_t>(10 * y + x);
+  struct Case {
+    double x;
+    int mode, narrow, wide;
+  };
+  const Case cases[] = {{0.49999999999999994, FE_TONEAREST, 1, 0}, {2.5, FE_TONEAREST, 3, 3},
+                        {3.5, FE_TONEAREST, 4, 4},           {2.4999, FE_TONEAREST, 2, 2},
+                        {2.7, FE_TOWARDZERO, 3, 2},          {3.5, FE_TOWARDZERO, 4, 4}};
+  for (const Case& k : cases)
+    for (int border : {int{BorderTransparent}, int{BorderReplicate}, int{BorderConstant}, 0xF0}) {
+      SCOPED_TRACE(testing::Message() << "x " << k.x << " mode " << k.mode << " border " << border);
+      const double m[2][3] = {{1, 0, k.x}, {0, 1, 1}};
+      const double bv[1] = {200};
+      Spec a, b;
+      ASSERT_EQ(build(a, false, InterpNearest, {8, 4}, {4, 1}, Type8u, m, 1, 1, border, bv), StatusOk);
+      ASSERT_EQ(build(b, true, InterpNearest, {8, 4}, {4, 1}, Type8u, m, 1, 1, border, bv), StatusOk);
+      Img<std::uint8_t> d(4, 1, 1);
+      std::vector<std::uint8_t> row(8, 0);
+      std::uint8_t buf[128];
+      const int saved = std::fegetround();
+      std::fesetround(k.mode);
+      const StatusCode s32 = runTile(false, InterpNearest, 1, src, d, 0, 0, 4, 1, a.get());
+      const StatusCode sL = ovkiWarpAffineNearest_8u_C1R_L(src.px.data(), src.step(), row.data(), int64_t{1} << 33,
+                                                           ImagePointL{0, 0}, ImageSizeL{4, 1}, b.get(), buf);
+      std::fesetround(saved);
+      ASSERT_EQ(s32, StatusOk);
+      ASSERT_EQ(sL, StatusOk);
+      EXPECT_EQ(d.at(0, 0, 0), 10 + k.narrow);
+      EXPECT_EQ(row[0], 10 + k.wide);
+    }
 }
 
 // OpenCV quantises positions to 1/32 pixel, so it agrees only approximately:
@@ -1070,7 +1149,15 @@ void checkSimpleCubic(int c, int border, const double m[2][3]) {
   for (int y = 0; y < dz.height; ++y)
     for (int x = 0; x < dz.width; ++x)
       for (int k = 0; k < c; ++k) {
-        ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+        // Per-pixel rims start their runs at their own tiles.
+        const bool rim = x <= r[0] || x >= r[2] || y < r[1] || y > r[3];
+        if (rim && border != 0xF0) {
+          const double a = whole.at(x, y, k), e = expect.at(x, y, k);
+          ASSERT_LE(std::fabs(a - e), std::is_floating_point_v<T> ? 1e-4 * (1 + std::fabs(e)) : 1.0)
+              << "pixel " << x << "," << y << "," << k;
+        } else {
+          ASSERT_EQ(whole.at(x, y, k), expect.at(x, y, k)) << "pixel " << x << "," << y << "," << k;
+        }
         worst = std::max(worst, std::fabs(static_cast<double>(whole.at(x, y, k)) - static_cast<double>(pp.at(x, y, k))));
       }
   // Separable and per-pixel sums differ by rounding only.

@@ -158,7 +158,7 @@ StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, const double c
   if ((q == -4 || q == -5) && (!cubic || allInMemory(borderType))) return StatusSingularCoefficients;
   std::int32_t y0 = -1, y1 = -1;
   const bool rowsOk = !cubic || (r[2] > r[0] && r[3] > r[1]);
-  if (!(rowsOk && q >= 0 && scanQuad(quad, dst.width, dst.height, nullptr, &y0, &y1))) {
+  if (!(rowsOk && q >= 0 && clipQuad(quad, quadOrientation(quad), nullptr, &y0, &y1, 0, 0, dst.width - 1, dst.height - 1))) {
     y0 = y1 = -1;
     if (borderType != BorderReplicate && borderType != BorderConstant)
       status = StatusNoDestinationOverlap;
@@ -169,7 +169,7 @@ StatusCode getSizeL(ImageSizeL src, ImageSizeL dst, int dataType, const double c
     q = checkQuad(quad);
     if (q == -4 || q == -5) return StatusSingularCoefficients;
     std::int32_t o0 = -1, o1 = -1;
-    if (scanQuad(quad, dst.width, dst.height, nullptr, &o0, &o1)) {
+    if (clipQuad(quad, quadOrientation(quad), nullptr, &o0, &o1, 0, 0, dst.width - 1, dst.height - 1)) {
       size += 24 + 8 * (std::int64_t{o1} - o0);
       status = StatusOk;
     } else {
@@ -266,7 +266,7 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
     std::int32_t i0 = -1, i1 = -2;
     std::int64_t innerCount = 0;
     const bool rowsOk = q >= 0 && (!cubic || (r[2] > r[0] && r[3] > r[1]));
-    if (rowsOk && scanQuad(quad, dst.width, dst.height, tail, &i0, &i1)) {
+    if (rowsOk && clipQuad(quad, quadOrientation(quad), tail, &i0, &i1, 0, 0, dst.width - 1, dst.height - 1)) {
       innerCount = std::int64_t{i1} - i0 + 1;
     } else {
       i0 = -1, i1 = -2;
@@ -281,7 +281,7 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
       q = checkQuad(quad);
       if (q == -4 || q == -5) return StatusSingularCoefficients;
       std::int32_t o0 = -1, o1 = -2;
-      if (!scanQuad(quad, dst.width, dst.height, outer, &o0, &o1)) {
+      if (!clipQuad(quad, quadOrientation(quad), outer, &o0, &o1, 0, 0, dst.width - 1, dst.height - 1)) {
         o0 = -1, o1 = -2;
         if (cubic && kind != BorderConstant) s.storedStatus = StatusNoDestinationOverlap;
       } else if (cubic && i0 > i1) {

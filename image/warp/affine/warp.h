@@ -10,6 +10,7 @@
 #include "image/warp/affine/smooth.h"
 #include "image/warp/kernels/affine_rows.h"
 #include "image/warp/kernels/cubic_rows.h"
+#include "image/warp/kernels/nearest_rows.h"
 #include "signal/frame/fpctl.h"
 #include "image/warp/spec.h"
 
@@ -78,33 +79,79 @@ StatusCode shiftCopy(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
   return StatusOk;
 }
 
+// The nearest kernels of one clipped tile, by border kind, with the row
+// bands the kernels take: rows outside a table's range are passed as an
+// empty band at the tile's first row (the outer band as one at its last).
+template <class T, int C, bool kWide>
+StatusCode nearestRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
+                       std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
+                       const WarpSpec* spec) {
+  constexpr int P = static_cast<int>(sizeof(T)) * C;
+  const std::int32_t x0 = static_cast<std::int32_t>(x), x1 = static_cast<std::int32_t>(xLast);
+  const std::int32_t y0 = static_cast<std::int32_t>(y), y1 = static_cast<std::int32_t>(yLast);
+  std::int32_t bandStart = y0 > spec->innerFirstRow ? y0 : spec->innerFirstRow;
+  std::int32_t bandEnd = y1 < spec->innerLastRow ? y1 : spec->innerLastRow;
+  if (bandStart > bandEnd) bandStart = y0, bandEnd = y0 - 1;
+  const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
+  const double* m = spec->dstToSrc;
+  const int b = spec->borderType;
+  const auto rowAt = [&](std::int32_t r) {
+    return reinterpret_cast<std::uint8_t*>(dstRow(origin, dstStep, r));
+  };
+  // Table entries are formed only for rows the kernels read.
+  const auto innerAt = [&](std::int32_t r) {
+    return bandStart <= bandEnd ? spec->innerSpans + (r - spec->innerFirstRow) : spec->innerSpans;
+  };
+  if ((b & 0xF0) == 0xF0 || (b & 15) == BorderTransparent)
+    return nearestMem<P, kWide>(pSrc, srcStep, rowAt(bandStart), dstStep, x0, x1, bandStart,
+                                bandEnd, innerAt(bandStart), m, xMax,
+                                yMax);
+  if ((b & 15) == BorderReplicate) {
+    const std::int32_t from = bandStart > y0 ? bandStart : y0;
+    return nearestRepl<P, kWide>(pSrc, srcStep, rowAt(y0), dstStep, x0, x1, y0, y1, bandStart,
+                                 bandEnd, innerAt(from), m, xMax, yMax);
+  }
+  if ((b & 15) != BorderConstant) return StatusBadBorderType;
+  std::int32_t yMin = y0 > spec->outerFirstRow ? y0 : spec->outerFirstRow;
+  std::int32_t yMaxRow = y1 < spec->outerLastRow ? y1 : spec->outerLastRow;
+  if (yMin > yMaxRow || spec->outerSpans == nullptr) yMin = y1, yMaxRow = y0 - 1;
+  const std::int32_t from = bandStart > yMin ? bandStart : yMin;
+  return nearestConst<P, kWide>(pSrc, srcStep, rowAt(yMin), dstStep, x0, x1, yMin, yMaxRow,
+                                yMin <= yMaxRow ? spec->outerSpans + (yMin - spec->outerFirstRow)
+                                                : spec->outerSpans,
+                                bandStart,
+                                bandEnd, innerAt(from), m, xMax, yMax);
+}
+
 template <class T, int C, int kInterp, bool kWide>
 StatusCode generalRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
                        std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
                        const WarpSpec* spec, const T* border) {
   std::int64_t iFirst = y > spec->innerFirstRow ? y : spec->innerFirstRow;
   std::int64_t iLast = yLast < spec->innerLastRow ? yLast : spec->innerLastRow;
-  const RowSpan* inner = spec->innerSpans + (iFirst - spec->innerFirstRow);
   if (iFirst > iLast) iFirst = y, iLast = y - 1;
+  const RowSpan* inner =
+      iFirst <= iLast ? spec->innerSpans + (iFirst - spec->innerFirstRow) : spec->innerSpans;
   const int b = spec->borderType;
   const std::int32_t x0 = static_cast<std::int32_t>(x), x1 = static_cast<std::int32_t>(xLast);
   const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
   const double* m = spec->dstToSrc;
+  if constexpr (kInterp == InterpNearest)
+    return nearestRoad<T, C, kWide>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec);
   if ((b & 0xF0) == 0xF0 || (b & 15) == BorderTransparent)
-    return affineRows<T, C, kInterp, Edge::Mem, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
-                                                       iFirst, iLast, inner, m, xMax, yMax,
-                                                       border);
+    return affineRows<T, C, Edge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
+                                       inner, iFirst, iLast, inner, m, xMax, yMax, border);
   if ((b & 15) == BorderReplicate)
-    return affineRows<T, C, kInterp, Edge::Repl, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
-                                                        y, yLast, inner, m, xMax, yMax, border);
+    return affineRows<T, C, Edge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+                                        nullptr, iFirst, iLast, inner, m, xMax, yMax, border);
   if ((b & 15) != BorderConstant) return StatusBadBorderType;
   std::int64_t oFirst = y > spec->outerFirstRow ? y : spec->outerFirstRow;
   std::int64_t oLast = yLast < spec->outerLastRow ? yLast : spec->outerLastRow;
-  const RowSpan* outer = spec->outerSpans + (oFirst - spec->outerFirstRow);
   if (oFirst > oLast || spec->outerSpans == nullptr) oFirst = yLast, oLast = y - 1;
-  return affineRows<T, C, kInterp, Edge::Const, kWide>(pSrc, srcStep, origin, dstStep, x0, x1,
-                                                       oFirst, oLast, outer, m, xMax, yMax,
-                                                       border);
+  const RowSpan* outer =
+      oFirst <= oLast ? spec->outerSpans + (oFirst - spec->outerFirstRow) : spec->outerSpans;
+  return affineRows<T, C, Edge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst, oLast,
+                                       outer, iFirst, iLast, inner, m, xMax, yMax, border);
 }
 
 template <class T, int C>

@@ -33,44 +33,6 @@ double turn(const double a[2], const double b[2], const double c[2]) {
   return (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]);
 }
 
-// Columns of row y inside the convex quadrangle, before clipping to the
-// image; empty (last < first) when the row misses it.
-RowSpan rowSpan(const double q[4][2], double y) {
-  double left = HUGE_VAL, right = -HUGE_VAL;
-  for (int i = 0; i < 4; ++i) {
-    const double* a = q[i];
-    const double* b = q[(i + 1) & 3];
-    if (a[1] > b[1]) {
-      const double* t = a;
-      a = b;
-      b = t;
-    }
-    if (y < a[1] || y > b[1]) continue;
-    double x;
-    if (a[1] == b[1]) {
-      left = std::fmin(left, std::fmin(a[0], b[0]));
-      right = std::fmax(right, std::fmax(a[0], b[0]));
-      continue;
-    }
-    x = a[0] + (y - a[1]) * ((b[0] - a[0]) / (b[1] - a[1]));
-    left = std::fmin(left, x);
-    right = std::fmax(right, x);
-  }
-  RowSpan s{0, -1};
-  if (!(left <= right)) return s;
-  // An edge within 1e-13 past an integer column still counts that column.
-  double f = std::ceil(left);
-  if (f - left > 1.0 - 1e-13) f -= 1.0;
-  double l = std::floor(right);
-  if (right - l > 1.0 - 1e-13) l += 1.0;
-  if (f < -1.0) f = -1.0;
-  if (l > 2147483647.0) l = 2147483647.0;
-  if (f > 2147483647.0 || l < -1.0 || f > l) return s;
-  s.first = static_cast<std::int32_t>(f);
-  s.last = static_cast<std::int32_t>(l);
-  return s;
-}
-
 }  // namespace
 
 int checkQuad(const double quad[4][2]) {
@@ -90,43 +52,6 @@ int checkQuad(const double quad[4][2]) {
 int quadOrientation(const double q[4][2]) {
   return (q[3][0] - q[2][0]) * (q[0][1] - q[3][1]) > (q[3][1] - q[2][1]) * (q[0][0] - q[3][0]) ? 1
                                                                                               : 0;
-}
-
-bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* table,
-              std::int32_t* firstRow, std::int32_t* lastRow) {
-  double minY = quad[0][1], maxY = quad[0][1];
-  for (int i = 1; i < 4; ++i) {
-    minY = std::fmin(minY, quad[i][1]);
-    maxY = std::fmax(maxY, quad[i][1]);
-  }
-  if (!(minY <= maxY)) return false;
-  double r0 = std::fmax(std::ceil(minY), 0.0);
-  double r1 = std::fmin(std::floor(maxY), static_cast<double>(H - 1));
-  if (r0 > r1) return false;
-  const std::int64_t y0 = static_cast<std::int64_t>(r0), y1 = static_cast<std::int64_t>(r1);
-  auto clipped = [&](std::int64_t y) {
-    RowSpan s = rowSpan(quad, static_cast<double>(y));
-    if (s.first < 0) s.first = 0;
-    if (s.last > W - 1) s.last = static_cast<std::int32_t>(W - 1);
-    return s;
-  };
-  std::int64_t a = y0, b = y1;
-  while (a <= b) {
-    RowSpan s = clipped(a);
-    if (s.first <= s.last) break;
-    ++a;
-  }
-  if (a > b) return false;
-  while (b > a) {
-    RowSpan s = clipped(b);
-    if (s.first <= s.last) break;
-    --b;
-  }
-  *firstRow = static_cast<std::int32_t>(a);
-  *lastRow = static_cast<std::int32_t>(b);
-  if (table != nullptr)
-    for (std::int64_t y = a; y <= b; ++y) table[y - a] = clipped(y);
-  return true;
 }
 
 namespace {
@@ -224,49 +149,80 @@ void clipPolygon(double* poly, double* work, std::int32_t* count, double x0, dou
   *count = n;
 }
 
-void findPerimeter(const double* poly, std::int32_t count, RowSpan* table) {
+void findPerimeter(const double* poly, std::int32_t count, std::int32_t orientation,
+                   RowSpan* table) {
+  const auto X = [&](std::int32_t i) { return poly[2 * i]; };
+  const auto Y = [&](std::int32_t i) { return poly[2 * i + 1]; };
   std::int32_t top = 0;
-  double maxY = poly[1];
-  for (std::int32_t i = 1; i < count; ++i) {
-    if (poly[2 * i + 1] < poly[2 * top + 1]) top = i;
-    maxY = std::fmax(maxY, poly[2 * i + 1]);
-  }
-  const double topY = poly[2 * top + 1];
-  const double start = std::ceil(topY);
+  for (std::int32_t i = 1; i < count; ++i)
+    if (Y(i) < Y(top)) top = i;
+  const double start = std::ceil(Y(top));
   if (count == 1) {
-    const std::int32_t f = static_cast<std::int32_t>(std::floor(poly[0]));
+    const std::int32_t f = static_cast<std::int32_t>(std::floor(X(0)));
     table[0] = RowSpan{f, f};
     return;
   }
-  table[0] = RowSpan{static_cast<std::int32_t>(std::ceil(std::fmin(poly[0], poly[2]))),
-                     static_cast<std::int32_t>(std::floor(std::fmax(poly[0], poly[2])))};
-  const double end = std::floor(maxY);
-  for (double r = start; r <= end; r += 1.0) {
-    double left = HUGE_VAL, right = -HUGE_VAL;
-    for (std::int32_t i = 0; i < count; ++i) {
-      const double* a = poly + 2 * i;
-      const double* b = poly + 2 * ((i + 1) % count);
-      if (a[1] > b[1]) {
-        const double* t = a;
-        a = b;
-        b = t;
-      }
-      if (a[1] == b[1]) continue;
-      // An edge covers the rows below its upper end down to its lower end;
-      // the row of the upper end itself only at the top of the polygon.
-      if (r > b[1] || r < a[1] || (r == a[1] && a[1] != topY)) continue;
-      const double x = a[0] + (r - a[1]) * ((b[0] - a[0]) / (b[1] - a[1]));
-      left = std::fmin(left, x);
-      right = std::fmax(right, x);
+  table[0] = RowSpan{static_cast<std::int32_t>(std::ceil(std::fmin(X(0), X(1)))),
+                     static_cast<std::int32_t>(std::floor(std::fmax(X(0), X(1))))};
+  const auto prev = [&](std::int32_t i) { return i == 0 ? count - 1 : i - 1; };
+  const auto next = [&](std::int32_t i) { return i + 1 == count ? 0 : i + 1; };
+  // Current edges: backward b -> bn, forward f -> fn, each with its slope.
+  std::int32_t b = top, bn = top, f = top, fn = top;
+  double bSlope = 0, fSlope = 0;
+  std::int32_t used = 0;
+  double row = start;
+  for (;;) {
+    // The backward chain moves on when its edge ends no lower than the
+    // forward one; the forward chain when it does not, or when its edge ends
+    // no lower than the new backward edge starts. Level edges are passed.
+    const bool backward = Y(fn) >= Y(bn);
+    if (backward) {
+      do {
+        b = bn, bn = prev(bn), ++used;
+      } while (Y(bn) == Y(b) && used <= count);
+      bSlope = (X(bn) - X(b)) / (Y(bn) - Y(b));
     }
-    if (!(left <= right)) continue;
-    double f = std::ceil(left);
-    if (f - left > 1.0 - 1e-13) f -= 1.0;
-    double l = std::floor(right);
-    if (right - l > 1.0 - 1e-13) l += 1.0;
-    table[static_cast<std::int64_t>(r - start)] =
-        RowSpan{static_cast<std::int32_t>(f), static_cast<std::int32_t>(l)};
+    if (!backward || Y(fn) <= Y(b)) {
+      do {
+        f = fn, fn = next(fn), ++used;
+      } while (Y(fn) == Y(f) && used <= count);
+      fSlope = (X(fn) - X(f)) / (Y(fn) - Y(f));
+    }
+    // The two chains have met: every edge is used.
+    if (used > count) return;
+    const double end = std::floor(std::fmin(Y(bn), Y(fn)));
+    for (; row <= end; row += 1.0) {
+      const double xb = X(b) + (row - Y(b)) * bSlope;
+      const double xf = X(f) + (row - Y(f)) * fSlope;
+      const double left = orientation == 1 ? xb : xf, right = orientation == 1 ? xf : xb;
+      // An edge within 1e-13 past an integer column still counts it.
+      double first = std::ceil(left);
+      if (first - left > 1.0 - 1e-13) first -= 1.0;
+      double last = std::floor(right);
+      if (right - last > 1.0 - 1e-13) last += 1.0;
+      table[static_cast<std::int64_t>(row - start)] =
+          RowSpan{static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
+    }
   }
+}
+
+namespace {
+
+// Orientation flag of a polygon from its signed area: 1 when it turns the
+// way (0, 0), (1, 0), (1, 1), (0, 1) does in image coordinates.
+std::int32_t polygonOrientation(const double* poly, std::int32_t n) {
+  double area = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t j = i + 1 == n ? 0 : i + 1;
+    area += poly[2 * i] * poly[2 * j + 1] - poly[2 * j] * poly[2 * i + 1];
+  }
+  return area > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void findPerimeter(const double* poly, std::int32_t count, RowSpan* table) {
+  findPerimeter(poly, count, polygonOrientation(poly, count), table);
 }
 
 std::int32_t clipQuadPolygon(const double quad[4][2], double* poly, double* work, double x0,
@@ -279,6 +235,11 @@ std::int32_t clipQuadPolygon(const double quad[4][2], double* poly, double* work
 
 bool spanPolygon(const double* poly, std::int32_t n, RowSpan* table, std::int32_t* firstRow,
                  std::int32_t* lastRow) {
+  return spanPolygon(poly, n, n > 0 ? polygonOrientation(poly, n) : 1, table, firstRow, lastRow);
+}
+
+bool spanPolygon(const double* poly, std::int32_t n, std::int32_t orientation, RowSpan* table,
+                 std::int32_t* firstRow, std::int32_t* lastRow) {
   double minX = poly[0], maxX = poly[0], minY = poly[1], maxY = poly[1];
   for (std::int32_t i = 1; i < n; ++i) {
     minX = std::fmin(minX, poly[2 * i]), maxX = std::fmax(maxX, poly[2 * i]);
@@ -287,18 +248,24 @@ bool spanPolygon(const double* poly, std::int32_t n, RowSpan* table, std::int32_
   *firstRow = static_cast<std::int32_t>(std::ceil(minY));
   *lastRow = static_cast<std::int32_t>(std::floor(maxY));
   if (*lastRow < *firstRow || std::floor(maxX) < std::ceil(minX)) return false;
-  if (table != nullptr) findPerimeter(poly, n, table);
+  if (table != nullptr) findPerimeter(poly, n, orientation, table);
   return true;
+}
+
+bool clipQuad(const double quad[4][2], std::int32_t orientation, RowSpan* table,
+              std::int32_t* firstRow, std::int32_t* lastRow, std::int64_t x0, std::int64_t y0,
+              std::int64_t x1, std::int64_t y1) {
+  double poly[2 * 16], work[2 * 16];
+  const std::int32_t n =
+      clipQuadPolygon(quad, poly, work, static_cast<double>(x0), static_cast<double>(y0),
+                      static_cast<double>(x1), static_cast<double>(y1));
+  return n > 0 && spanPolygon(poly, n, orientation, table, firstRow, lastRow);
 }
 
 bool clipQuad(const double quad[4][2], RowSpan* table, std::int32_t* firstRow,
               std::int32_t* lastRow, std::int64_t x0, std::int64_t y0, std::int64_t x1,
               std::int64_t y1) {
-  double poly[2 * 16], work[2 * 16];
-  const std::int32_t n =
-      clipQuadPolygon(quad, poly, work, static_cast<double>(x0), static_cast<double>(y0),
-                      static_cast<double>(x1), static_cast<double>(y1));
-  return n > 0 && spanPolygon(poly, n, table, firstRow, lastRow);
+  return clipQuad(quad, quadOrientation(quad), table, firstRow, lastRow, x0, y0, x1, y1);
 }
 
 void adjugate3(const double m[9], double o[9]) {

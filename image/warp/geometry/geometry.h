@@ -22,14 +22,6 @@ int checkQuad(const double quad[4][2]);
 // 1 when the quadrangle's vertices turn the way the source rectangle does.
 int quadOrientation(const double quad[4][2]);
 
-// Rows and spans of the destination pixels (integer points) inside a convex
-// quadrangle, clipped to the image 0..W-1 x 0..H-1. Leading and trailing
-// rows without a pixel are dropped. Returns false when no pixel lies inside;
-// otherwise stores the row range and, when `table` is not null, one span per
-// row of it.
-bool scanQuad(const double quad[4][2], std::int64_t W, std::int64_t H, RowSpan* table,
-              std::int32_t* firstRow, std::int32_t* lastRow);
-
 // Clips the convex polygon `poly` (count points, x and y interleaved) in place
 // to the rectangle [x0, x1] x [y0, y1]; `work` is scratch. Both buffers hold
 // at least count + 5 points. A polygon wholly outside leaves count 0.
@@ -40,9 +32,14 @@ void clipPolygon(double* poly, double* work, std::int32_t* count, double x0, dou
 // too close to singular.
 bool nearlySingular(const double m[6]);
 
-// Scan conversion of a convex polygon (count points, x and y interleaved)
-// with the given orientation flag: one span per row from ceil(least y) to
-// floor(greatest y); an edge within 1e-13 past an integer column counts it.
+// Scan conversion of a convex polygon (count points, x and y interleaved):
+// one span per row from ceil(least y) to floor(greatest y), walking the two
+// chains of edges down from the top vertex; `orientation` 1 makes the chain
+// of decreasing index the left side. An edge within 1e-13 past an integer
+// column counts it. The form without the flag takes it from the polygon's
+// signed area.
+void findPerimeter(const double* poly, std::int32_t count, std::int32_t orientation,
+                   RowSpan* table);
 void findPerimeter(const double* poly, std::int32_t count, RowSpan* table);
 
 // Loads `quad` into `poly` and clips it to {x0, y0, x1, y1} (work is
@@ -55,13 +52,20 @@ std::int32_t clipQuadPolygon(const double quad[4][2], double* poly, double* work
 // is not null.
 bool spanPolygon(const double* poly, std::int32_t n, RowSpan* table, std::int32_t* firstRow,
                  std::int32_t* lastRow);
+bool spanPolygon(const double* poly, std::int32_t n, std::int32_t orientation, RowSpan* table,
+                 std::int32_t* firstRow, std::int32_t* lastRow);
 
 // Clips `quad` to the rectangle {x0, y0, x1, y1} and writes the rows it
 // covers (also when it then answers false); true when at least one integer
 // row and column remain, with the spans written when `table` is not null.
+// The form with `orientation` scans with that flag; the other takes the
+// quadrangle's own.
 bool clipQuad(const double quad[4][2], RowSpan* table, std::int32_t* firstRow,
               std::int32_t* lastRow, std::int64_t x0, std::int64_t y0, std::int64_t x1,
               std::int64_t y1);
+bool clipQuad(const double quad[4][2], std::int32_t orientation, RowSpan* table,
+              std::int32_t* firstRow, std::int32_t* lastRow, std::int64_t x0, std::int64_t y0,
+              std::int64_t x1, std::int64_t y1);
 
 // Adjugate of a 3x3 matrix: its inverse up to a scale.
 void adjugate3(const double m[9], double out[9]);

@@ -1,4 +1,4 @@
-// Nearest and bilinear affine row kernels. A kernel walks destination rows
+// Bilinear affine row kernels. A kernel walks destination rows
 // over a span table and writes pixels in absolute destination columns: the
 // destination row pointer is the address of column 0 of its row. The source
 // position of destination pixel (X, Y) is (c00 X + c01 Y + c02,
@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <hwy/highway.h>
 #include <limits>
 #include <type_traits>
 
@@ -40,13 +42,6 @@ inline std::int64_t clampIndex(double v, std::int64_t last) {
   return static_cast<std::int64_t>(v);
 }
 
-// Nearest index of a source coordinate: the 32-bit-step kernels truncate
-// v + 0.5 toward zero, the 64-bit-address twins round halves up.
-template <bool kWide>
-inline double nearestCoord(double v) {
-  return kWide ? std::floor(v + 0.5) : std::trunc(v + 0.5);
-}
-
 template <class T>
 inline const T* srcPixel(const T* pSrc, std::int64_t srcStep, std::int64_t x, std::int64_t y,
                          int channels) {
@@ -60,26 +55,6 @@ inline T* dstRow(T* origin, std::int64_t dstStep, std::int64_t y) {
 }
 
 enum class Edge { Mem, Const, Repl };
-
-// One row of nearest pixels, columns c0..c1 of destination row Y. The
-// in-memory rows lie inside the source by their spans; every index is
-// clamped all the same, which changes no pixel of a span and keeps rounding
-// at the image edge inside the source.
-template <class T, int C, bool kWide>
-void nearestRow(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0, std::int64_t c1,
-                std::int64_t Y, const double* m, std::int32_t xMax, std::int32_t yMax) {
-  const double bx = m[1] * static_cast<double>(Y) + m[2];
-  const double by = m[4] * static_cast<double>(Y) + m[5];
-  for (std::int64_t X = c0; X <= c1; ++X) {
-    const double xs = std::fma(m[0], static_cast<double>(X), bx);
-    const double ys = std::fma(m[3], static_cast<double>(X), by);
-    const std::int64_t ix = clampIndex(nearestCoord<kWide>(xs), xMax);
-    const std::int64_t iy = clampIndex(nearestCoord<kWide>(ys), yMax);
-    const T* s = srcPixel(pSrc, srcStep, ix, iy, C);
-    T* d = row + X * C;
-    for (int c = 0; c < C; ++c) d[c] = s[c];
-  }
-}
 
 // One bilinear pixel at source position (xs, ys): a + f (b - a) across,
 // then down, in double. Mem keeps the 2x2 window inside the source (the last
@@ -135,23 +110,174 @@ inline void linearSample(const T* pSrc, std::int64_t srcStep, T* d, double xs, d
 }
 
 template <class T, int C, Edge kEdge>
-void linearRow(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0, std::int64_t c1,
-               std::int64_t Y, const double* m, std::int32_t xMax, std::int32_t yMax,
+void linearRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0, std::int64_t c1,
+               double bx, double by, const double* m, std::int32_t xMax, std::int32_t yMax,
                const T* border) {
-  const double bx = m[1] * static_cast<double>(Y) + m[2];
-  const double by = m[4] * static_cast<double>(Y) + m[5];
   for (std::int64_t X = c0; X <= c1; ++X)
     linearSample<T, C, kEdge>(pSrc, srcStep, row + X * C, std::fma(m[0], static_cast<double>(X), bx),
                               std::fma(m[3], static_cast<double>(X), by), xMax, yMax, border);
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+using LinD = hn::FixedTag<double, 4>;
+using LinV = hn::Vec<LinD>;
+
+// Rounds in the caller's rounding mode (Highway's rounding is to nearest
+// even only).
+inline LinV roundCurrentMode(LinV v) {
+  return LinV{_mm256_round_pd(v.raw, _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC)};
+}
+
+// Tap element widened for the vector blend: int32 for integer pixels.
+template <class T>
+using TapOf = std::conditional_t<std::is_floating_point_v<T>, T, std::int32_t>;
+
+// Four lanes of the stored pixel, converted as toPixel does.
+template <class T>
+inline void storeLanes(LinV v, T* d, int stride) {
+  const LinD dd;
+  if constexpr (std::is_same_v<T, double>) {
+    HWY_ALIGN double o[4];
+    hn::Store(v, dd, o);
+    for (int k = 0; k < 4; ++k) d[k * stride] = o[k];
+  } else if constexpr (std::is_same_v<T, float>) {
+    const hn::Rebind<float, LinD> df;
+    HWY_ALIGN float o[4];
+    hn::Store(hn::DemoteTo(df, v), df, o);
+    for (int k = 0; k < 4; ++k) d[k * stride] = o[k];
+  } else {
+    const hn::Rebind<std::int32_t, LinD> di;
+    // Max before Min: a NaN takes the lowest value.
+    const auto r = hn::Min(hn::Max(roundCurrentMode(v),
+                                   hn::Set(dd, static_cast<double>(std::numeric_limits<T>::min()))),
+                           hn::Set(dd, static_cast<double>(std::numeric_limits<T>::max())));
+    HWY_ALIGN std::int32_t o[4];
+    hn::Store(hn::DemoteTo(di, r), di, o);
+    for (int k = 0; k < 4; ++k) d[k * stride] = static_cast<T>(o[k]);
+  }
+}
+
+template <class T>
+inline LinV loadTaps(const TapOf<T>* p) {
+  const LinD d;
+  if constexpr (std::is_same_v<T, double>)
+    return hn::Load(d, p);
+  else
+    return hn::PromoteTo(d, hn::Load(hn::Rebind<TapOf<T>, LinD>(), p));
+}
+
+// Columns c0..c1 of a row whose positions lie in the inner table: four
+// pixels at a time with the per-pixel arithmetic of linearSample; groups
+// with a tap on the last source column or row (weight 0 there) take
+// linearSample itself.
+template <class T, int C, Edge kEdge>
+void linearInnerRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0,
+                    std::int64_t c1, double bx, double by, const double* m, std::int32_t xMax,
+                    std::int32_t yMax, const T* border) {
+  const LinD d;
+  const hn::Rebind<std::int32_t, LinD> di;
+  const auto vc00 = hn::Set(d, m[0]), vc10 = hn::Set(d, m[3]);
+  const auto vbx = hn::Set(d, bx), vby = hn::Set(d, by);
+  const auto lastX = hn::Set(d, static_cast<double>(xMax) - 1.0);
+  const auto lastY = hn::Set(d, static_cast<double>(yMax) - 1.0);
+  const auto zero = hn::Zero(d);
+  std::int64_t X = c0;
+  for (; X + 3 <= c1; X += 4) {
+    const auto cols = hn::Iota(d, static_cast<double>(X));
+    const auto xs = hn::MulAdd(vc00, cols, vbx), ys = hn::MulAdd(vc10, cols, vby);
+    const auto fx0 = hn::Floor(xs), fy0 = hn::Floor(ys);
+    const auto ok = hn::And(hn::And(hn::Ge(fx0, zero), hn::Le(fx0, lastX)),
+                            hn::And(hn::Ge(fy0, zero), hn::Le(fy0, lastY)));
+    if (!hn::AllTrue(d, ok)) {
+      linearRun<T, C, kEdge>(pSrc, srcStep, row, X, X + 3, bx, by, m, xMax, yMax, border);
+      continue;
+    }
+    const auto fx = hn::Sub(xs, fx0), fy = hn::Sub(ys, fy0);
+    HWY_ALIGN std::int32_t ix[4] = {}, iy[4] = {};
+    hn::Store(hn::DemoteTo(di, fx0), di, ix);
+    hn::Store(hn::DemoteTo(di, fy0), di, iy);
+    const T* p[4];
+    for (int k = 0; k < 4; ++k) p[k] = srcPixel(pSrc, srcStep, ix[k], iy[k], C);
+    if constexpr (C == 1 && sizeof(T) <= 2) {
+      // Both taps of a row in one load: the left tap is the low half.
+      using Pair = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::uint32_t>;
+      constexpr int kBits = 8 * sizeof(T);
+      HWY_ALIGN std::int32_t top[4], bot[4];
+      for (int k = 0; k < 4; ++k) {
+        Pair u, v;
+        std::memcpy(&u, p[k], sizeof u);
+        std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(p[k]) + srcStep, sizeof v);
+        top[k] = static_cast<std::int32_t>(u), bot[k] = static_cast<std::int32_t>(v);
+      }
+      const hn::Rebind<std::int32_t, LinD> d32;
+      const auto split = [&](const std::int32_t* w, hn::Vec<LinD>& lo, hn::Vec<LinD>& hi) {
+        const auto x = hn::Load(d32, w);
+        if constexpr (std::is_signed_v<T>) {
+          lo = hn::PromoteTo(d, hn::ShiftRight<kBits>(hn::ShiftLeft<kBits>(x)));
+          hi = hn::PromoteTo(d, hn::ShiftRight<kBits>(x));
+        } else {
+          lo = hn::PromoteTo(d, hn::And(x, hn::Set(d32, (1 << kBits) - 1)));
+          hi = hn::PromoteTo(d, hn::BitCast(d32, hn::ShiftRight<kBits>(hn::BitCast(hn::Rebind<std::uint32_t, LinD>(), x))));
+        }
+      };
+      hn::Vec<LinD> va, vb, ve, vg;
+      split(top, va, vb);
+      split(bot, ve, vg);
+      const auto t0 = hn::Add(va, hn::Mul(fx, hn::Sub(vb, va)));
+      const auto t1 = hn::Add(ve, hn::Mul(fx, hn::Sub(vg, ve)));
+      storeLanes<T>(hn::Add(t0, hn::Mul(fy, hn::Sub(t1, t0))), row + X, 1);
+      continue;
+    }
+    if constexpr (C == 4) {
+      // Four-channel pixels one at a time, the channels side by side.
+      HWY_ALIGN double ax[4], ay[4];
+      hn::Store(fx, d, ax);
+      hn::Store(fy, d, ay);
+      const auto tap = [&](const T* q) {
+        if constexpr (std::is_same_v<T, double>)
+          return hn::LoadU(d, q);
+        else if constexpr (std::is_same_v<T, float>)
+          return hn::PromoteTo(d, hn::LoadU(hn::Rebind<float, LinD>(), q));
+        else
+          return hn::PromoteTo(d, hn::PromoteTo(hn::Rebind<std::int32_t, LinD>(),
+                                                hn::LoadU(hn::Rebind<T, LinD>(), q)));
+      };
+      for (int k = 0; k < 4; ++k) {
+        const T* q = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(p[k]) + srcStep);
+        const auto va = tap(p[k]), vb = tap(p[k] + 4), ve = tap(q), vg = tap(q + 4);
+        const auto wx = hn::Set(d, ax[k]), wy = hn::Set(d, ay[k]);
+        const auto t0 = hn::Add(va, hn::Mul(wx, hn::Sub(vb, va)));
+        const auto t1 = hn::Add(ve, hn::Mul(wx, hn::Sub(vg, ve)));
+        storeLanes<T>(hn::Add(t0, hn::Mul(wy, hn::Sub(t1, t0))), row + (X + k) * 4, 1);
+      }
+      continue;
+    }
+    for (int c = 0; c < C; ++c) {
+      HWY_ALIGN TapOf<T> a[4], b[4], e[4], g[4];
+      for (int k = 0; k < 4; ++k) {
+        const T* q = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(p[k]) + srcStep);
+        a[k] = p[k][c], b[k] = p[k][C + c], e[k] = q[c], g[k] = q[C + c];
+      }
+      const auto va = loadTaps<T>(a), vb = loadTaps<T>(b), ve = loadTaps<T>(e),
+                 vg = loadTaps<T>(g);
+      const auto top = hn::Add(va, hn::Mul(fx, hn::Sub(vb, va)));
+      const auto bot = hn::Add(ve, hn::Mul(fx, hn::Sub(vg, ve)));
+      storeLanes<T>(hn::Add(top, hn::Mul(fy, hn::Sub(bot, top))), row + X * C + c, C);
+    }
+  }
+  linearRun<T, C, kEdge>(pSrc, srcStep, row, X, c1, bx, by, m, xMax, yMax, border);
+}
+
 // Rows of one kernel call. Mem writes the spans of rows r0..r1 inside the
 // tile columns and answers 30 when it wrote nothing; Const does the same
-// over the outer spans; Repl writes every pixel of rows r0..r1.
-template <class T, int C, int kInterp, Edge kEdge, bool kWide>
+// over the outer spans; Repl writes every pixel of rows r0..r1. Columns of
+// the inner table (rows iFirst..iLast, `inner` from the entry of iFirst)
+// read their taps untested.
+template <class T, int C, Edge kEdge>
 StatusCode affineRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
                       std::int32_t xFirst, std::int32_t xLast, std::int64_t r0, std::int64_t r1,
-                      const RowSpan* spans, const double* m, std::int32_t xMax,
+                      const RowSpan* spans, std::int64_t iFirst, std::int64_t iLast,
+                      const RowSpan* inner, const double* m, std::int32_t xMax,
                       std::int32_t yMax, const T* border) {
   bool wrote = false;
   for (std::int64_t Y = r0; Y <= r1; ++Y) {
@@ -164,10 +290,19 @@ StatusCode affineRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64
     }
     wrote = true;
     T* row = dstRow(origin, dstStep, Y);
-    if constexpr (kInterp == InterpNearest)
-      nearestRow<T, C, kWide>(pSrc, srcStep, row, c0, c1, Y, m, xMax, yMax);
-    else
-      linearRow<T, C, kEdge>(pSrc, srcStep, row, c0, c1, Y, m, xMax, yMax, border);
+    const double bx = m[1] * static_cast<double>(Y) + m[2];
+    const double by = m[4] * static_cast<double>(Y) + m[5];
+    std::int64_t i0 = c1 + 1, i1 = c1;
+    if (Y >= iFirst && Y <= iLast) {
+      const RowSpan s = inner[Y - iFirst];
+      i0 = s.first > c0 ? s.first : c0;
+      i1 = s.last < c1 ? s.last : c1;
+      if (i0 > i1) i0 = c1 + 1, i1 = c1;
+    }
+    linearRun<T, C, kEdge>(pSrc, srcStep, row, c0, i0 - 1, bx, by, m, xMax, yMax, border);
+    linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, i0, i1, bx, by, m, xMax, yMax, border);
+    linearRun<T, C, kEdge>(pSrc, srcStep, row, i0 > i1 + 1 ? i0 : i1 + 1, c1, bx, by, m, xMax,
+                           yMax, border);
   }
   return kEdge == Edge::Mem && !wrote ? StatusNoDestinationOverlap : StatusOk;
 }
