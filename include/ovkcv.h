@@ -412,6 +412,27 @@ OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C3R(const int16_t* const* ppSr
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 
+/* Column pipelines to 8s, 16u and reduced-precision 16s: arguments and
+   checks as the 16s column pipeline (row pointers height + kernelSize - 1,
+   none null; dstStep in bytes, at least a row, even for 16-bit
+   destinations; buffer from the matching GetBufferSize; divisor not 0,
+   negative accepted). 16s8s: the 16s8u arithmetic saturated to -128..127.
+   16u: taps converted to float, the fused sum times the float reciprocal
+   of the divisor clamped to 0..65535, rounded by the thread's rounding mode
+   (every kernel length but 3 truncates the elements after the last group
+   of eight of a row). Low_16s: F = 16384 / divisor in float, truncated;
+   while the weighted sum S stays within 16 bits the result is
+   floor(S x F / 16384) (divisor 1: S); beyond, vector groups wrap S to 16
+   bits first, the other elements keep bits 14..29 of S x F; five
+   symmetric taps with divisor 16 and at least three rows give
+   floor(wrap16(S) / 16) everywhere. */
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C1R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C3R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C1R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C3R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -679,7 +680,7 @@ TEST(RowPipeline8u16s, ErrorsInOrderWriteNothing) {
 
 template <class D>
 D roundTo(float s) {
-  const float lo = std::is_same_v<D, uint8_t> ? 0.0f : -32768.0f, hi = std::is_same_v<D, uint8_t> ? 255.0f : 32767.0f;
+  const float lo = float(std::numeric_limits<D>::min()), hi = float(std::numeric_limits<D>::max());
   s = std::nearbyint(std::min(std::max(s, -32768.0f), 32767.0f));
   return D(std::min(std::max(s, lo), hi));
 }
@@ -694,8 +695,15 @@ D column16sRef(const int16_t* t, const int* v, int K, int div, int W, int y, int
     for (int k = 1; k < K; ++k) s = std::fma(wk(k), float(v[k]), s);
     return s;
   };
-  if constexpr (std::is_same_v<D, uint8_t>) {
-    if (K != 3 || W > 256) return roundTo<D>(chainW());
+  if constexpr (sizeof(D) == 1) {
+    if (std::is_same_v<D, int8_t> && K == 5) {
+      float a = wk(1) * float(v[1]), b = wk(3) * float(v[3]);
+      a = std::fma(wk(0), float(v[0]), a);
+      b = std::fma(wk(2), float(v[2]), b);
+      a = std::fma(wk(4), float(v[4]), a);
+      return roundTo<D>(b + a);
+    }
+    if (K != 3 || (std::is_same_v<D, uint8_t> && W > 256)) return roundTo<D>(chainW());
     if (y > 0 && t[0] == t[2] && e < W / 8 * 8)
       return roundTo<D>(std::fma(wk(1), float(v[1]), wk(2) * (float(v[0]) + float(v[2]))));
     return roundTo<D>(std::fma(wk(2), float(v[2]), std::fma(wk(0), float(v[0]), wk(1) * float(v[1]))));
@@ -724,6 +732,9 @@ StatusCode column16s(const int16_t* const* r, D* d, int ds, ImageSize sz, const 
   if constexpr (std::is_same_v<D, uint8_t>)
     return C == 1 ? ovkiFilterColumnPipeline_16s8u_C1R(r, d, ds, sz, k, K, div, b)
                   : ovkiFilterColumnPipeline_16s8u_C3R(r, d, ds, sz, k, K, div, b);
+  else if constexpr (std::is_same_v<D, int8_t>)
+    return C == 1 ? ovkiFilterColumnPipeline_16s8s_C1R(r, d, ds, sz, k, K, div, b)
+                  : ovkiFilterColumnPipeline_16s8s_C3R(r, d, ds, sz, k, K, div, b);
   else
     return C == 1 ? ovkiFilterColumnPipeline_16s_C1R(r, d, ds, sz, k, K, div, b)
                   : ovkiFilterColumnPipeline_16s_C3R(r, d, ds, sz, k, K, div, b);
@@ -732,10 +743,12 @@ StatusCode column16s(const int16_t* const* r, D* d, int ds, ImageSize sz, const 
 template <class D, int C>
 int column16sBufferSize(int w, int K) {
   int n = 0;
-  auto q = std::is_same_v<D, uint8_t> ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R
-                                                : ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R)
-                                      : (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s_C1R
-                                                : ovkiFilterColumnPipelineGetBufferSize_16s_C3R);
+  auto q = std::is_same_v<D, uint8_t>  ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R
+                                                 : ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R)
+            : std::is_same_v<D, int8_t> ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8s_C1R
+                                                 : ovkiFilterColumnPipelineGetBufferSize_16s8s_C3R)
+                                        : (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s_C1R
+                                                 : ovkiFilterColumnPipelineGetBufferSize_16s_C3R);
   EXPECT_EQ(q({w, 1}, K, &n), StatusOk);
   return n;
 }
@@ -777,6 +790,8 @@ TEST(ColumnPipeline16s, EveryPositionMatchesReference) {
           column16sCase<uint8_t, 3>(W, 2, K, div, sym, 3000);
           column16sCase<int16_t, 1>(W, 3, K, div, sym, div == 1 ? 30000 : 3000);
           column16sCase<int16_t, 3>(W, 2, K, div, sym, 3000);
+          column16sCase<int8_t, 1>(W, 3, K, div, sym, 3000);
+          column16sCase<int8_t, 3>(W, 2, K, div, sym, 3000);
         }
 }
 
@@ -871,6 +886,222 @@ TEST(ColumnPipeline16s, ErrorsInOrderWriteNothing) {
   EXPECT_EQ(o8[0], 101);
   EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(bbb, o8.data(), 8, {8, 1}, t, 3, 4, buf.data()), StatusOk);
   EXPECT_EQ(o8[7], 255);
+}
+
+// ---------------------------------------------------------------- 16u columns
+
+uint16_t column16uRef(const uint16_t* t, const int* v, int K, int div, int W, int e) {
+  const float R = 1.0f / float(div);
+  const bool body = K == 3 || e < W / 8 * 8;
+  float s;
+  if (body || K == 5) {
+    s = float(t[0]) * float(v[0]);
+    for (int k = 1; k < K; ++k) s = std::fma(float(t[k]), float(v[k]), s);
+  } else {
+    float ev = 0, od = 0;
+    for (int k = 0; k + 1 < K; k += 2) {
+      ev = std::fma(float(v[k]), float(t[k]), ev);
+      od = std::fma(float(v[k + 1]), float(t[k + 1]), od);
+    }
+    s = ev + od;
+    if (K & 1) s = std::fma(float(v[K - 1]), float(t[K - 1]), s);
+  }
+  const float r = std::min(std::max(s * R, 0.0f), 65535.0f);
+  return uint16_t(body ? std::nearbyint(r) : r);
+}
+
+template <int C>
+void column16uCase(int W, int H, int K, int div, int hi, int bufShift) {
+  const int E = W * C, n = H + K - 1;
+  std::vector<std::vector<uint16_t>> data(n);
+  std::vector<const uint16_t*> rows;
+  for (int i = 0; i < n; ++i) {
+    std::vector<double> v = ovktest::uniform<double>(E, 0, hi, 31 * i + W + K + div);
+    for (double x : v) data[i].push_back(uint16_t(x));
+    rows.push_back(data[i].data());
+  }
+  std::vector<uint16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = uint16_t((k * 37 + 11) % 23);
+  if (hi > 60000) t[0] = 65535;
+  const int step = E + 3;
+  int bytes = 0;
+  ASSERT_EQ((C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16u_C1R : ovkiFilterColumnPipelineGetBufferSize_16u_C3R)(
+                {W, 1}, K, &bytes),
+            StatusOk);
+  ovktest::Guarded<uint16_t> dst(size_t(step) * (H - 1) + E);
+  ovktest::Guarded<uint8_t> buf(bytes + bufShift);
+  auto f = C == 1 ? ovkiFilterColumnPipeline_16u_C1R : ovkiFilterColumnPipeline_16u_C3R;
+  ASSERT_EQ(f(rows.data(), dst.data(), 2 * step, {W, H}, t.data(), K, div, buf.data() + bufShift), StatusOk);
+  std::vector<int> v(K);
+  for (int y = 0; y < H; ++y)
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) v[k] = rows[y + k][e];
+      ASSERT_EQ(int(dst[y * step + e]), int(column16uRef(t.data(), v.data(), K, div, E, e)))
+          << "W " << W << " C " << C << " K " << K << " div " << div << " y " << y << " e " << e;
+    }
+}
+
+TEST(ColumnPipeline16u, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 6, 7, 9})
+    for (int W : {1, 3, 7, 8, 9, 15, 16, 20, 24, 31, 100})
+      for (int div : {1, 16, -5, 41})
+        for (int shift : {0, 1}) {
+          column16uCase<1>(W, 3, K, div, div == 1 ? 65535 : 3000, shift);
+          column16uCase<3>(W, 2, K, div, 65535, shift);
+        }
+  // Taps 1 2 1 over 4: rows of 1000 stay 1000, rows of 65535 give 65535.
+  std::vector<uint16_t> a(20, 1000), b(20, 65535), o(20);
+  const uint16_t t[3] = {1, 2, 1};
+  const uint16_t* aaa[3] = {a.data(), a.data(), a.data()};
+  const uint16_t* bbb[3] = {b.data(), b.data(), b.data()};
+  std::vector<uint8_t> buf(400);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16u_C1R(aaa, o.data(), 40, {20, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o[19], 1000);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16u_C1R(bbb, o.data(), 40, {20, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o[0], 65535);
+}
+
+// ---------------------------------------------------------------- reduced-precision columns
+
+int16_t lowRef(const int16_t* t, const int* v, int K, int div, int H, bool block) {
+  const int16_t F = int16_t(int(16384.0f / float(div)));
+  uint32_t s = 0;
+  for (int k = 0; k < K; ++k) s += uint32_t(t[k] * v[k]);
+  const int s16 = int16_t(uint16_t(s));
+  if (K == 5 && t[0] == t[4] && t[1] == t[3] && div == 16 && H >= 3) return int16_t(s16 >> 4);
+  if (block) return int16_t(std::min(32767, std::max(-32768, div == 1 ? s16 : (s16 * F) >> 14)));
+  return int16_t(uint16_t((s * uint32_t(int32_t(F))) >> 14));
+}
+
+// Rows placed at 16-byte boundaries (aligned) or 2 bytes past them.
+template <int C>
+void columnLowCase(int W, int H, int K, int div, bool sym, bool alignRows, bool alignDst, int hi) {
+  const int E = W * C, n = H + K - 1, pitch = (E + 15) / 8 * 8;
+  std::vector<int16_t> store(size_t(pitch) * n + 16);
+  int16_t* base = reinterpret_cast<int16_t*>((reinterpret_cast<uintptr_t>(store.data()) + 15) & ~uintptr_t{15});
+  std::vector<const int16_t*> rows;
+  for (int i = 0; i < n; ++i) {
+    int16_t* r = base + size_t(i) * pitch + (alignRows ? 0 : 1);
+    std::vector<double> v = ovktest::uniform<double>(E, -hi, hi, 7 * i + W + K + div);
+    for (int e = 0; e < E; ++e) r[e] = int16_t(v[e]);
+    rows.push_back(r);
+  }
+  std::vector<int16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = int16_t((k * 13 + 5) % 11 - 3);
+  if (sym && K == 5) t = {1, 4, 6, 4, 1};
+  if (sym && K == 3) t[2] = t[0];
+  const int step = (E + 7) / 8 * 8 + (alignDst ? 0 : 1);
+  std::vector<int16_t> out(size_t(step) * H + 16, 0x5A5A);
+  int16_t* d = reinterpret_cast<int16_t*>((reinterpret_cast<uintptr_t>(out.data()) + 15) & ~uintptr_t{15});
+  std::vector<uint8_t> buf(36 * pitch + 64);
+  auto f = C == 1 ? ovkiFilterColumnPipeline_Low_16s_C1R : ovkiFilterColumnPipeline_Low_16s_C3R;
+  ASSERT_EQ(f(rows.data(), d, 2 * step, {W, H}, t.data(), K, div, buf.data()), StatusOk);
+  std::vector<int> v(K);
+  for (int y = 0; y < H; ++y) {
+    const bool al = alignRows && reinterpret_cast<uintptr_t>(d + y * step) % 16 == 0;
+    const int g = (K == 3 || K == 5) && !al ? 8 : 16;
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) v[k] = rows[y + k][e];
+      ASSERT_EQ(d[y * step + e], lowRef(t.data(), v.data(), K, div, H, e < E / g * g))
+          << "W " << W << " C " << C << " K " << K << " div " << div << " y " << y << " e " << e << " al " << al;
+    }
+    if (step > E) {
+      ASSERT_EQ(d[y * step + E], 0x5A5A);
+    }
+  }
+}
+
+TEST(ColumnPipelineLow16s, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 7})
+    for (int W : {1, 5, 8, 9, 15, 16, 20, 33, 70})
+      for (int div : {1, 2, 3, 16, -7, 20000})
+        for (int al = 0; al < 4; ++al)
+          for (bool sym : {false, true}) {
+            // Sums within 16 bits and sums that overflow them.
+            columnLowCase<1>(W, 4, K, div, sym, al & 1, al & 2, 1000);
+            columnLowCase<1>(W, 2, K, div, sym, al & 1, al & 2, 20000);
+            columnLowCase<3>(W, 3, K, div, sym, al & 1, al & 2, 20000);
+          }
+  // Taps 1 4 6 4 1 over 16 on rows of 100 give 100; divisor 3 turns 300 into 99;
+  // taps 1 1 1 on rows of 20000 over 2: -2768 in groups, 30000 past them.
+  std::vector<int16_t> a(20, 100), z(20, 20000), o(64);
+  std::vector<uint8_t> buf(400);
+  const int16_t binom[5] = {1, 4, 6, 4, 1}, ones[3] = {1, 1, 1};
+  const int16_t* aa[7] = {a.data(), a.data(), a.data(), a.data(), a.data(), a.data(), a.data()};
+  const int16_t* zz[3] = {z.data() + 1, z.data() + 1, z.data() + 1};
+  ASSERT_EQ(ovkiFilterColumnPipeline_Low_16s_C1R(aa, o.data(), 40, {16, 3}, binom, 5, 16, buf.data()), StatusOk);
+  EXPECT_EQ(o[15], 100);
+  ASSERT_EQ(ovkiFilterColumnPipeline_Low_16s_C1R(aa, o.data(), 40, {16, 1}, ones, 3, 3, buf.data()), StatusOk);
+  EXPECT_EQ(o[0], 99);
+  ASSERT_EQ(ovkiFilterColumnPipeline_Low_16s_C1R(zz, o.data() + 1, 40, {19, 1}, ones, 3, 2, buf.data()), StatusOk);
+  EXPECT_EQ(o[1], -2768);
+  EXPECT_EQ(o[19], 30000);
+}
+
+TEST(ColumnPipelineMore, ErrorsInOrderWriteNothing) {
+  const int W = 5, H = 2, K = 3;
+  std::vector<int16_t> r(3 * W, 1);
+  std::vector<uint16_t> ru(3 * W, 1);
+  const int16_t* rows[4] = {r.data(), r.data(), r.data(), r.data()};
+  const int16_t* nullFourth[4] = {r.data(), r.data(), r.data(), nullptr};
+  const uint16_t* rowsU[4] = {ru.data(), ru.data(), ru.data(), ru.data()};
+  const uint16_t* nullFourthU[4] = {ru.data(), ru.data(), ru.data(), nullptr};
+  const int16_t t[3] = {1, 2, 1};
+  const uint16_t tu[3] = {1, 2, 1};
+  ovktest::Guarded<int16_t> out(3 * W * H + 8);
+  ovktest::Guarded<uint8_t> buf(1024);
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    int rows;  // 0 null, 1 good, 2 null fourth pointer
+    bool dst;
+    int step;
+    ImageSize roi;
+    bool taps;
+    int k, div;
+    bool b;
+    StatusCode want;
+  } cases[] = {
+      {0, true, 30, {W, H}, true, K, 4, true, StatusNullPointer},
+      {1, false, 30, {W, H}, true, K, 4, true, StatusNullPointer},
+      {1, true, 30, {W, H}, false, K, 4, true, StatusNullPointer},
+      {1, true, 30, {W, 0}, true, K, 4, true, StatusBadSize},
+      {2, true, 1, {W, H}, true, K, 0, false, StatusNullPointer},
+      {1, true, 30, {W, H}, true, -1, 4, true, StatusBadSize},
+      {1, true, 29, {W, H}, true, K, 0, false, StatusBadStep},
+      {1, true, 31, {W, H}, true, K, 0, false, StatusStepNotElementMultiple},
+      {1, true, 30, {W, H}, true, K, 0, false, StatusNullPointer},
+      {1, true, 30, {W, H}, true, K, 0, true, StatusBadArgument},
+  };
+  for (const Case& c : cases) {
+    const int16_t* const* rs = c.rows == 0 ? nullptr : c.rows == 1 ? rows : nullFourth;
+    const uint16_t* const* ru3 = c.rows == 0 ? nullptr : c.rows == 1 ? rowsU : nullFourthU;
+    uint8_t* b = c.b ? buf.data() : nullptr;
+    int16_t* d = c.dst ? out.data() : nullptr;
+    EXPECT_EQ(ovkiFilterColumnPipeline_Low_16s_C3R(rs, d, c.step, c.roi, c.taps ? t : nullptr, c.k, c.div, b), c.want);
+    EXPECT_EQ(ovkiFilterColumnPipeline_16u_C3R(ru3, reinterpret_cast<uint16_t*>(d), c.step, c.roi,
+                                               c.taps ? tu : nullptr, c.k, c.div, b),
+              c.want);
+    // 8s destinations: steps in bytes, any multiple.
+    const int step8 = c.want == StatusBadStep ? 14 : 15;
+    if (c.want != StatusStepNotElementMultiple) {
+      EXPECT_EQ(ovkiFilterColumnPipeline_16s8s_C3R(rs, reinterpret_cast<int8_t*>(d), step8, c.roi,
+                                                   c.taps ? t : nullptr, c.k, c.div, b),
+                c.want);
+    }
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  // 16s8s saturates: taps 1 2 1 over 4 on rows of 300 give 127, on rows of -300 -128.
+  std::vector<int16_t> p(8, 300), m(8, -300);
+  const int16_t* ppp[3] = {p.data(), p.data(), p.data()};
+  const int16_t* mmm[3] = {m.data(), m.data(), m.data()};
+  int8_t o8[8];
+  std::vector<uint8_t> b2(200);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16s8s_C1R(ppp, o8, 8, {8, 1}, t, 3, 4, b2.data()), StatusOk);
+  EXPECT_EQ(o8[7], 127);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16s8s_C1R(mmm, o8, 8, {8, 1}, t, 3, 4, b2.data()), StatusOk);
+  EXPECT_EQ(o8[0], -128);
 }
 
 }  // namespace

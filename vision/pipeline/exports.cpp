@@ -2,6 +2,8 @@
 #include "ovkcv.h"
 #include "vision/pipeline/pipeline.h"
 #include "vision/pipeline/columns16s.h"
+#include "vision/pipeline/columns16u.h"
+#include "vision/pipeline/columns_low.h"
 #include "vision/pipeline/rows8u.h"
 
 using namespace ovk::vision::pipeline;
@@ -39,5 +41,11 @@ OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C1R(const int16_t* const* ppSr
 OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C3R(const int16_t* const* ppSrc, uint8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<uint8_t, 3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int16_t, 1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int16_t, 3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C1R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int8_t, 1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C3R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int8_t, 3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C1R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16u<1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C3R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16u<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 
 }  // extern "C"

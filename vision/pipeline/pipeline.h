@@ -81,6 +81,22 @@ bool anyNull(P* const* rows, std::int64_t n) {
   return false;
 }
 
+// Checks of the integer column pipelines in their order: C channels, D the
+// destination element (16-bit destinations need an even step).
+template <class D, int C, class S, class T>
+StatusCode checkIntColumn(const S* const* srcRows, const D* dst, int dstStep, ImageSize roi, const T* kernel, int K,
+                          int divisor, const std::uint8_t* buffer) {
+  if (srcRows == nullptr || dst == nullptr || kernel == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (anyNull(srcRows, std::int64_t{roi.height} + K - 1)) return StatusNullPointer;
+  if (K < 1) return StatusBadSize;
+  if (std::int64_t{dstStep} < std::int64_t{roi.width} * C * static_cast<std::int64_t>(sizeof(D))) return StatusBadStep;
+  if (sizeof(D) == 2 && dstStep % 2 != 0) return StatusStepNotElementMultiple;
+  if (buffer == nullptr) return StatusNullPointer;
+  if (divisor == 0) return StatusBadArgument;
+  return StatusOk;
+}
+
 // Tap table at the buffer rounded up to 32: entry k is tap k eight times.
 inline float* buildTapTable(const float* kernel, int K, std::uint8_t* buffer) {
   const auto at = reinterpret_cast<std::uintptr_t>(buffer);
