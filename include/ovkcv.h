@@ -433,6 +433,17 @@ OVK_API StatusCode ovkiFilterColumnPipeline_16u_C3R(const uint16_t* const* ppSrc
 OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
 
+/* 16u row pipelines: arguments, border words and checks as the 8u16s row
+   pipeline (srcStep in bytes, even, at least a row of width x channels
+   elements; the C3 form needs pBorderValue, three values, for every
+   border word); divisor at least 1. Each output is the float sum of the
+   taps (as floats) times the pixels, times the float reciprocal of the
+   divisor, clamped to 0..65535; interior outputs in whole vector blocks
+   are rounded by the thread's rounding mode, the others truncated (the C1
+   form with a kernel length other than 3 and 5 rounds its row ends). */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1104,4 +1104,227 @@ TEST(ColumnPipelineMore, ErrorsInOrderWriteNothing) {
   EXPECT_EQ(o8[0], -128);
 }
 
+// ---------------------------------------------------------------- 16u rows
+
+// Element c of bordered pixel p of a 16u row of C-channel pixels.
+uint16_t ext16u(const uint16_t* s, int W, int C, int border, const uint16_t* v, int p, int c) {
+  const bool all = border == BorderInMemAll, l = all || (border & BorderInMemLeft), r = all || (border & BorderInMemRight);
+  const int kind = border & 0xF;
+  if (W == 1 && kind != BorderConstant && !l && !r) return s[c];
+  while (p < 0 || p >= W) {
+    if (p < 0 ? l : r) break;
+    if (kind == BorderConstant) return v[c];
+    if (kind == BorderReplicate) return s[(p < 0 ? 0 : W - 1) * C + c];
+    p = p < 0 ? -p : 2 * (W - 1) - p;
+  }
+  return s[p * C + c];
+}
+
+enum RefForm { kProd, kSecond, kPair3, kQuad5, kTree, kSix, kL16, kL4 };
+
+float refForm(RefForm f, const float* t, const float* v, int K) {
+  auto chain = [&](float a, int k0) {
+    for (int k = k0; k < K; ++k) a = std::fma(t[k], v[k], a);
+    return a;
+  };
+  auto fold = [](const float* x) {
+    float y[4];
+    for (int i = 0; i < 4; ++i) y[i] = (x[i] + x[i + 8]) + (x[i + 4] + x[i + 12]);
+    return (y[0] + y[2]) + (y[1] + y[3]);
+  };
+  switch (f) {
+    case kProd: return chain(t[0] * v[0], 1);
+    case kSecond: return chain(std::fma(t[0], v[0], t[1] * v[1]), 2);
+    case kPair3: return std::fma(t[2], v[2], t[0] * v[0] + t[1] * v[1]);
+    case kQuad5: return std::fma(t[4], v[4], (t[0] * v[0] + t[2] * v[2]) + (t[1] * v[1] + t[3] * v[3]));
+    case kTree: return std::fma(t[2], v[2], t[3] * v[3]) + std::fma(t[4], v[4], std::fma(t[0], v[0], t[1] * v[1]));
+    case kSix: {
+      const int G = K >= 7 ? (K - 1) / 6 : 0;
+      float sum = 0;
+      for (int g = 0; g < G; ++g) {
+        float a = std::fma(t[6 * g], v[6 * g], t[6 * g + 1] * v[6 * g + 1]);
+        for (int m = 2; m < 6; ++m) a = std::fma(t[6 * g + m], v[6 * g + m], a);
+        sum = sum + a;
+      }
+      return chain(sum, 6 * G);
+    }
+    case kL16: {
+      const int F = K / 16 * 16, m = K - F;
+      float sum = 0, L[16] = {}, P[16] = {};
+      if (F > 0) {
+        for (int f0 = 0; f0 < F; f0 += 16)
+          for (int l = 0; l < 16; ++l) L[l] = std::fma(v[f0 + l], t[f0 + l], L[l]);
+        sum = fold(L);
+      }
+      if (m >= 5) {
+        for (int l = 0; l < m; ++l) P[l] = t[F + l] * v[F + l];
+        return sum + fold(P);
+      }
+      return chain(sum, F);
+    }
+    case kL4: {
+      const int F = K / 16 * 16;
+      float u[4] = {};
+      if (F > 0) {
+        float p16[16] = {};
+        for (int g = 0; g < F; g += 16)
+          for (int l = 0; l < 16; ++l) p16[l] = std::fma(t[g + l], v[g + l], p16[l]);
+        float q[8];
+        for (int l = 0; l < 8; ++l) q[l] = p16[l] + p16[l + 8];
+        for (int l = 0; l < 4; ++l) u[l] = q[l] + q[l + 4];
+      }
+      for (int g = F; g + 4 <= K; g += 4)
+        for (int l = 0; l < 4; ++l) u[l] = std::fma(t[g + l], v[g + l], u[l]);
+      const float a = K >= 4 ? (u[0] + u[2]) + (u[1] + u[3]) : 0.0f;
+      return chain(a, K / 4 * 4);
+    }
+  }
+  return 0;
+}
+
+// Output pixel x, channel c, of a 16u row: the zone decides form and rounding.
+uint16_t row16uRef(const uint16_t* s, int W, int C, const uint16_t* tu, int K, int A, int border, const uint16_t* bv,
+                   int div, int x, int c) {
+  std::vector<float> t(K), v(K);
+  for (int k = 0; k < K; ++k) t[k] = float(tu[k]), v[k] = float(ext16u(s, W, C, border, bv, x - A + k, c));
+  const int I = W - K + 1;
+  const bool left = x < A, interior = !left && I >= 1 && x - A < I;
+  const int i = x - A;
+  RefForm f;
+  bool round;
+  if (C == 1 && (K == 3 || K == 5)) {
+    const bool block = interior && i < I / 4 * 4;
+    round = block;
+    f = !interior ? kProd : block ? (K == 3 ? kSecond : kTree) : (K == 3 ? kPair3 : kQuad5);
+  } else if (C == 1) {
+    const bool block = interior && i < (I - 1) / 8 * 8;
+    round = block || !interior;
+    f = !interior ? kProd : block ? kSix : kL16;
+  } else {
+    const int G = K == 3 && W <= 255 ? 4 : 8;
+    const bool block = interior && i < (I - 1) / G * G;
+    round = block;
+    if (block)
+      f = K == 3 || K == 5 ? kSecond : kProd;
+    else if (K == 3)
+      f = left || interior ? kProd : kPair3;
+    else
+      f = K == 5 ? kQuad5 : kL4;
+  }
+  float r = refForm(f, t.data(), v.data(), K) * (1.0f / float(div));
+  r = std::min(std::max(r, 0.0f), 65535.0f);
+  return uint16_t(round ? std::nearbyint(r) : r);
+}
+
+template <int C>
+void row16uCase(int W, int K, int A, int border, int div) {
+  const int H = 2;
+  Plane<uint16_t> src(W, H, C, 32, 5 * W + K + div + border, 0, div == 1 ? 65535 : 4000);
+  std::vector<uint16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = uint16_t((k * 41 + K) % 29);
+  const uint16_t bv[3] = {1234, 40000, 7};
+  int bytes = 0;
+  ASSERT_EQ((C == 1 ? ovkiFilterRowBorderPipelineGetBufferSize_16u_C1R
+                    : ovkiFilterRowBorderPipelineGetBufferSize_16u_C3R)({W, H}, K, &bytes),
+            StatusOk);
+  ovktest::Guarded<uint8_t> buf(bytes);
+  ovktest::Guarded<uint16_t> out(size_t(W) * C * H);
+  uint16_t* rows[H] = {out.data(), out.data() + W * C};
+  StatusCode st;
+  if constexpr (C == 1)
+    st = ovkiFilterRowBorderPipeline_16u_C1R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A, border, bv[0], div,
+                                             buf.data());
+  else
+    st = ovkiFilterRowBorderPipeline_16u_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A, border, bv, div,
+                                             buf.data());
+  ASSERT_EQ(st, StatusOk);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      for (int c = 0; c < C; ++c)
+        ASSERT_EQ(rows[y][x * C + c],
+                  row16uRef(src.roi() + y * src.stride, W, C, t.data(), K, A, border, bv, div, x, c))
+            << "C " << C << " K " << K << " W " << W << " A " << A << " border " << border << " div " << div << " x "
+            << x << " c " << c;
+}
+
+TEST(RowPipeline16u, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderMirror | BorderInMemLeft,
+                         BorderReplicate | BorderInMemRight, BorderInMemAll};
+  for (int K : {1, 2, 3, 4, 5, 6, 7, 13, 16, 17, 21, 31})
+    for (int W : {1, 2, 3, 6, 7, 10, 13, 20, 33, 255, 256, 300})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders)
+          for (int div : {1, 3, 4}) {
+            row16uCase<1>(W, K, A, border, div);
+            row16uCase<3>(W, K, A, border, div);
+          }
+}
+
+TEST(RowPipeline16u, ZonesAndErrors) {
+  // Taps 1 1 1 over 4 on ones (sums 0.75): blocks round to 1, the rest truncate to 0.
+  std::vector<uint16_t> one(3 * 300, 1), o(3 * 300);
+  uint16_t* rows[1] = {o.data()};
+  const uint16_t t3[3] = {1, 1, 1}, bv[3] = {0, 0, 0};
+  std::vector<uint8_t> buf(2000);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_16u_C1R(one.data(), 20, rows, {10, 1}, t3, 3, 1, BorderReplicate, 0, 4,
+                                                buf.data()),
+            StatusOk);
+  EXPECT_EQ(std::vector<uint16_t>(o.begin(), o.begin() + 10), (std::vector<uint16_t>{0, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_16u_C3R(one.data(), 1800, rows, {300, 1}, t3, 3, 1, BorderReplicate, bv, 4,
+                                                buf.data()),
+            StatusOk);
+  EXPECT_EQ(o[3 * 296], 1);
+  EXPECT_EQ(o[3 * 297], 0);
+  // Four taps of 1 over 2 with anchor 1 on 1 2 3 4 5: rounded ends, truncated interior.
+  const uint16_t r5[5] = {1, 2, 3, 4, 5}, t4[4] = {1, 1, 1, 1};
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_16u_C1R(r5, 10, rows, {5, 1}, t4, 4, 1, BorderReplicate, 0, 2, buf.data()),
+            StatusOk);
+  EXPECT_EQ(std::vector<uint16_t>(o.begin(), o.begin() + 5), (std::vector<uint16_t>{4, 5, 7, 8, 10}));
+
+  // Errors in order, nothing written.
+  const int W = 4, H = 2, K = 3;
+  std::vector<uint16_t> src(3 * W * H, 9);
+  ovktest::Guarded<uint16_t> out(3 * W * H);
+  ovktest::Guarded<uint8_t> gb(600);
+  uint16_t* good[2] = {out.data(), out.data() + 3 * W};
+  uint16_t* nullRow[2] = {out.data(), nullptr};
+  out.snapshot();
+  gb.snapshot();
+  struct Case {
+    const uint16_t* s;
+    int step;
+    uint16_t** rows;
+    ImageSize roi;
+    const uint16_t* taps;
+    int k, a, border;
+    const uint16_t* bv;
+    int div;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, 24, good, {W, H}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, nullptr, {W, H}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, nullptr, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, t3, K, 1, BorderReplicate, bv, 1, nullptr, StatusNullPointer},
+      {src.data(), 24, good, {W, 0}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusBadSize},
+      {src.data(), 24, nullRow, {W, H}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, t3, K, 1, BorderReplicate, nullptr, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, t3, 0, 0, BorderReplicate, bv, 1, gb.data(), StatusBadSize},
+      {src.data(), 24, good, {W, H}, t3, K, 3, BorderReplicate, bv, 1, gb.data(), StatusAnchorOutsideMask},
+      {src.data(), 23, good, {W, H}, t3, K, -1, BorderReplicate, bv, 1, gb.data(), StatusAnchorOutsideMask},
+      {src.data(), 22, good, {W, H}, t3, K, 1, 0x999, bv, 0, gb.data(), StatusBadStep},
+      {src.data(), 25, good, {W, H}, t3, K, 1, 0x999, bv, 0, gb.data(), StatusStepNotElementMultiple},
+      {src.data(), 24, good, {W, H}, t3, K, 1, 0x999, bv, -2, gb.data(), StatusBadArgument},
+      {src.data(), 24, good, {W, H}, t3, K, 1, BorderWrap, bv, 1, gb.data(), StatusBadBorderType},
+      {src.data(), 24, good, {W, H}, t3, K, 1, 0x1F1, bv, 1, gb.data(), StatusBadBorderType},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterRowBorderPipeline_16u_C3R(c.s, c.step, c.rows, c.roi, c.taps, c.k, c.a, BorderType(c.border),
+                                                  c.bv, c.div, c.b),
+              c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(gb.unchanged());
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "vision/pipeline/columns16s.h"
 #include "vision/pipeline/columns16u.h"
 #include "vision/pipeline/columns_low.h"
+#include "vision/pipeline/rows16u.h"
 #include "vision/pipeline/rows8u.h"
 
 using namespace ovk::vision::pipeline;
@@ -47,5 +48,7 @@ OVK_API StatusCode ovkiFilterColumnPipeline_16u_C1R(const uint16_t* const* ppSrc
 OVK_API StatusCode ovkiFilterColumnPipeline_16u_C3R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16u<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16u<1>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, &borderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16u<3>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
 
 }  // extern "C"

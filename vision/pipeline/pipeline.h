@@ -97,6 +97,51 @@ StatusCode checkIntColumn(const S* const* srcRows, const D* dst, int dstStep, Im
   return StatusOk;
 }
 
+// Divisor test of a row pipeline and where it stands in the order.
+enum class DivisorTest { kNone, kNonZeroBefore, kNonZeroAfter, kPositiveBefore };
+
+// Checks of the row pipelines in their order: S the source element, C
+// channels (three-channel forms need the border-value pointer).
+template <class S, int C, class D, class T>
+StatusCode checkRow(const S* src, int srcStep, D* const* dstRows, ImageSize roi, const T* kernel, int K, int A,
+                    int border, const void* values, int divisor, DivisorTest dt, const std::uint8_t* buffer) {
+  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
+  if (C == 3 && values == nullptr) return StatusNullPointer;
+  if (K < 1) return StatusBadSize;
+  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
+  constexpr std::int64_t E = sizeof(S);
+  if (std::int64_t{srcStep} < E * C * roi.width) return StatusBadStep;
+  if (srcStep % E != 0) return StatusStepNotElementMultiple;
+  if (dt == DivisorTest::kNonZeroBefore && divisor == 0) return StatusBadArgument;
+  if (dt == DivisorTest::kPositiveBefore && divisor <= 0) return StatusBadArgument;
+  if (!borderWordOk(border)) return StatusBadBorderType;
+  if (dt == DivisorTest::kNonZeroAfter && divisor == 0) return StatusBadArgument;
+  return StatusOk;
+}
+
+// Element c of position p of a row of W pixels of C elements, outside the
+// row by the border word: a side with its in-memory flag reads beside the
+// row; mirror reflects about the end pixels without repeating them, again
+// while the position stays outside a side without the flag; a one-pixel
+// row with neither side flag repeats its pixel (but for constant).
+template <class T, int C>
+T borderPixel(const T* s, std::int64_t W, int border, const T* value, std::int64_t p, int c) {
+  const bool all = border == BorderInMemAll;
+  const bool left = all || (border & BorderInMemLeft) != 0, right = all || (border & BorderInMemRight) != 0;
+  const int kind = border & 0xF;
+  if (W == 1 && kind != BorderConstant && !left && !right) return s[c];
+  for (;;) {
+    if (p >= 0 && p < W) return s[C * p + c];
+    const bool onLeft = p < 0;
+    if (onLeft ? left : right) return s[C * p + c];
+    if (kind == BorderConstant) return value[c];
+    if (kind == BorderReplicate) return onLeft ? s[c] : s[C * (W - 1) + c];
+    p = onLeft ? -p : 2 * (W - 1) - p;
+  }
+}
+
 // Tap table at the buffer rounded up to 32: entry k is tap k eight times.
 inline float* buildTapTable(const float* kernel, int K, std::uint8_t* buffer) {
   const auto at = reinterpret_cast<std::uintptr_t>(buffer);
@@ -145,8 +190,8 @@ struct FloatBorder {
 // run ext[W - K + 1 ... W - 1 + R]; for a narrower row the whole bordered
 // row. ext(p) gives bordered position p. Returns the position of the right
 // run.
-template <class T, class Ext>
-std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, T* scratch) {
+template <class Out, class Ext>
+std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, Out scratch) {
   const int R = K - 1 - A;
   if (W < K) {
     for (std::int64_t p = -A; p < W + R; ++p) scratch[p + A] = ext(p);
@@ -155,6 +200,23 @@ std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, T* scratch)
   for (std::int64_t p = -A; p < K - 1; ++p) scratch[p + A] = ext(p);
   const std::int64_t r0 = A + K - 1;
   for (std::int64_t p = W - K + 1; p < W + R; ++p) scratch[r0 + p - (W - K + 1)] = ext(p);
+  return r0;
+}
+
+// Interleaved row ends of C-channel pixels, laid out as buildEnds does;
+// returns the pixel position of the right run.
+template <class T, int C>
+std::int64_t buildEndsC(const T* s, std::int64_t W, int K, int A, int border, const T* value, T* strip) {
+  std::int64_t r0 = 0;
+  for (int c = 0; c < C; ++c) {
+    auto ext = [&](std::int64_t p) { return borderPixel<T, C>(s, W, border, value, p, c); };
+    struct Lane {
+      T* base;
+      int c;
+      T& operator[](std::int64_t i) const { return base[C * i + c]; }
+    } lane{strip, c};
+    r0 = buildEnds(ext, W, K, A, lane);
+  }
   return r0;
 }
 
@@ -246,14 +308,10 @@ void rowShort32f(const float* src, std::int64_t step, float* const* dstRows, flo
 
 inline StatusCode rowPipeline32fC1(const float* src, int srcStep, float* const* dstRows, ImageSize roi,
                                    const float* kernel, int K, int A, int border, float value, std::uint8_t* buffer) {
-  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
-  if (K < 1) return StatusBadSize;
-  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
-  if (std::int64_t{srcStep} < 4 * std::int64_t{roi.width}) return StatusBadStep;
-  if (srcStep % 4 != 0) return StatusStepNotElementMultiple;
-  if (!borderWordOk(border)) return StatusBadBorderType;
+  if (const StatusCode st =
+          checkRow<float, 1>(src, srcStep, dstRows, roi, kernel, K, A, border, &value, 0, DivisorTest::kNone, buffer);
+      st != StatusOk)
+    return st;
   float* taps = buildTapTable(kernel, K, buffer);
   float* scratch = taps + 8 * K;
   const std::int64_t step = srcStep / 4;

@@ -98,14 +98,10 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
 inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::int16_t* const* dstRows, ImageSize roi,
                                      const std::int16_t* kernel, int K, int A, int border, std::uint8_t value,
                                      int divisor, std::uint8_t* buffer) {
-  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
-  if (K < 1) return StatusBadSize;
-  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
-  if (std::int64_t{srcStep} < roi.width) return StatusBadStep;
-  if (!borderWordOk(border)) return StatusBadBorderType;
-  if (divisor == 0) return StatusBadArgument;
+  if (const StatusCode st = checkRow<std::uint8_t, 1>(src, srcStep, dstRows, roi, kernel, K, A, border, &value,
+                                                      divisor, DivisorTest::kNonZeroAfter, buffer);
+      st != StatusOk)
+    return st;
   const float r = 1.0f / static_cast<float>(divisor);
   const std::int64_t W = roi.width;
   const int R = K - 1 - A;
