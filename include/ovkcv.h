@@ -444,6 +444,13 @@ OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* pp
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer);
 
+/* Three-channel float row pipeline: as the 32f C1 row pipeline with rows of
+   width x 3 interleaved floats (srcStep at least 12 x width bytes) and
+   pBorderValue, three floats, required for every border word; each
+   channel is filtered alone with the same taps, its sums in a fixed order
+   per output position. */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

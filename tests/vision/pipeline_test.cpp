@@ -1120,7 +1120,7 @@ uint16_t ext16u(const uint16_t* s, int W, int C, int border, const uint16_t* v, 
   return s[p * C + c];
 }
 
-enum RefForm { kProd, kSecond, kPair3, kQuad5, kTree, kSix, kL16, kL4 };
+enum RefForm { kProd, kSecond, kPair3, kQuad5, kTree, kSix, kL16, kL8, kL7, kL4 };
 
 float refForm(RefForm f, const float* t, const float* v, int K) {
   auto chain = [&](float a, int k0) {
@@ -1148,15 +1148,17 @@ float refForm(RefForm f, const float* t, const float* v, int K) {
       }
       return chain(sum, 6 * G);
     }
-    case kL16: {
-      const int F = K / 16 * 16, m = K - F;
+    case kL16:
+    case kL8:
+    case kL7: {
+      const int F = K / 16 * 16, m = K - F, theta = f == kL16 ? 5 : f == kL8 ? 8 : 7;
       float sum = 0, L[16] = {}, P[16] = {};
       if (F > 0) {
         for (int f0 = 0; f0 < F; f0 += 16)
           for (int l = 0; l < 16; ++l) L[l] = std::fma(v[f0 + l], t[f0 + l], L[l]);
         sum = fold(L);
       }
-      if (m >= 5) {
+      if (m >= theta) {
         for (int l = 0; l < m; ++l) P[l] = t[F + l] * v[F + l];
         return sum + fold(P);
       }
@@ -1325,6 +1327,73 @@ TEST(RowPipeline16u, ZonesAndErrors) {
     EXPECT_TRUE(out.unchanged());
     EXPECT_TRUE(gb.unchanged());
   }
+}
+
+// ---------------------------------------------------------------- 32f three-channel rows
+
+float row32f3Ref(const float* ch, int W, const float* t, int K, int A, int border, float v, int x) {
+  std::vector<float> w(K);
+  for (int k = 0; k < K; ++k) w[k] = ext(ch, W, K, border, v, x - A + k);
+  const int I = W - K + 1, i = x - A;
+  const bool left = x < A, interior = !left && I >= 1 && i < I;
+  if (K == 3 || K == 5) {
+    const int lo = K == 3 ? 19 : 21, off = K == 3 ? 18 : 20, room = K == 3 ? 10 : 12;
+    const int p16 = W >= lo ? 16 * ((W - off + 15) / 16) : 0;
+    const int p8 = p16 < W - room ? p16 + 8 : p16;
+    if (interior && i < p8) return refForm(kSecond, t, w.data(), K);
+    return refForm(K == 3 ? kProd : kQuad5, t, w.data(), K);
+  }
+  if (left) return refForm(kL8, t, w.data(), K);
+  if (!interior) return refForm(kL7, t, w.data(), K);
+  const int n = I - 1;
+  return refForm(i < n / 16 * 16 + (n % 16 >= 8 ? 8 : 0) ? kProd : kL8, t, w.data(), K);
+}
+
+TEST(RowPipeline32fC3, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant | BorderInMemLeft, BorderMirror | BorderInMemRight,
+                         BorderMirror | BorderInMemLeft, BorderInMemAll};
+  const float bv[3] = {0.5f, -2.0f, 3.25f};
+  for (int K : {1, 2, 3, 4, 5, 7, 8, 13, 16, 17, 23, 24, 31})
+    for (int W : {1, 2, 3, 5, 10, 11, 12, 13, 19, 21, 26, 27, 29, 40, 47, 48, 49, 100})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders) {
+          const int H = 2, M = 32;
+          Plane<float> src(W, H, 3, M, 7 * W + K + border, -4, 4);
+          const std::vector<float> t = taps(K, 13 * K + W);
+          int bytes = 0;
+          ASSERT_EQ(ovkiFilterRowBorderPipelineGetBufferSize_32f_C3R({W, H}, K, &bytes), StatusOk);
+          ovktest::Guarded<uint8_t> buf(bytes);
+          ovktest::Guarded<float> out(size_t(3) * W * H);
+          float* rows[H] = {out.data(), out.data() + 3 * W};
+          ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                        BorderType(border), bv, buf.data()),
+                    StatusOk);
+          for (int y = 0; y < H; ++y)
+            for (int c = 0; c < 3; ++c) {
+              std::vector<float> ch(W + 2 * M);
+              for (int x = -M; x < W + M; ++x) ch[x + M] = src.at(x, y, c);
+              for (int x = 0; x < W; ++x) {
+                const float want = row32f3Ref(ch.data() + M, W, t.data(), K, A, border, bv[c], x);
+                ASSERT_TRUE(sameBits(rows[y][3 * x + c], want))
+                    << "K " << K << " W " << W << " A " << A << " border " << border << " x " << x << " c " << c
+                    << ": " << rows[y][3 * x + c] << " vs " << want;
+              }
+            }
+        }
+  // A null border-value pointer is refused for every border word, nothing written.
+  std::vector<float> s(30, 1.0f);
+  ovktest::Guarded<float> out(30);
+  ovktest::Guarded<uint8_t> buf(1000);
+  out.snapshot();
+  float* rows[1] = {out.data()};
+  const float t3[3] = {1, 2, 1};
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_32f_C3R(s.data(), 120, rows, {10, 1}, t3, 3, 1, BorderReplicate, nullptr,
+                                                buf.data()),
+            StatusNullPointer);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_32f_C3R(s.data(), 119, rows, {10, 1}, t3, 3, 1, BorderReplicate, t3,
+                                                buf.data()),
+            StatusBadStep);
+  EXPECT_TRUE(out.unchanged());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "vision/pipeline/columns16u.h"
 #include "vision/pipeline/columns_low.h"
 #include "vision/pipeline/rows16u.h"
+#include "vision/pipeline/rows32f3.h"
 #include "vision/pipeline/rows8u.h"
 
 using namespace ovk::vision::pipeline;
@@ -50,5 +51,6 @@ OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* pp
 OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16u<1>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, &borderValue, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16u<3>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer) { return rowPipeline32fC3(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, pBuffer); }
 
 }  // extern "C"

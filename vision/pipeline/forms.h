@@ -50,6 +50,8 @@ enum Form : int {
   kQuadThen5,    // fma(t4, x4, (t0 x0 + t2 x2) + (t1 x1 + t3 x3))
   kSixes,        // groups of six (t1 x1, then fma of t0 x0, t2 x2 ... t5 x5) added to +0, then the chain
   kLanes16,      // sixteen lane chains over whole blocks of 16 taps, folded; the rest products folded (5 or more) or a chain
+  kLanes8,       // as kLanes16 with the rest folded from 8 taps
+  kLanes7,       // as kLanes16 with the rest folded from 7 taps
   kLanes4        // sixteen lane chains folded to four, four lane chains over blocks of 4 taps, folded, then the chain
 };
 
@@ -154,6 +156,10 @@ V evalForm(int K, const X& x, const T& t, V zero) {
     return chainFrom(s, 6 * G);
   } else if constexpr (F == kLanes16) {
     return laneTree(5);
+  } else if constexpr (F == kLanes8) {
+    return laneTree(8);
+  } else if constexpr (F == kLanes7) {
+    return laneTree(7);
   } else if constexpr (F == kLanes4) {
     const int M = K / 16 * 16;
     V u[4];

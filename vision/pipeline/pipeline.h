@@ -153,16 +153,18 @@ inline float* buildTapTable(const float* kernel, int K, std::uint8_t* buffer) {
 
 // ---------------------------------------------------------------- float rows
 
-// Value of bordered position p (outside 0 ... W - 1) of a row.
+// Element c of bordered position p (outside 0 ... W - 1) of a row of
+// C-channel pixels.
+template <int C>
 struct FloatBorder {
   const float* src;
   std::int64_t W;
   int K;
-  float value;
+  const float* value;
   int kind;
   bool left, right;
 
-  FloatBorder(const float* s, std::int64_t w, int k, int border, float v) : src(s), W(w), K(k), value(v) {
+  FloatBorder(const float* s, std::int64_t w, int k, int border, const float* v) : src(s), W(w), K(k), value(v) {
     const bool all = border == BorderInMemAll;
     left = all || (border & BorderInMemLeft) != 0;
     right = all || (border & BorderInMemRight) != 0;
@@ -170,20 +172,21 @@ struct FloatBorder {
     if (W == 1 && kind != BorderConstant && !left && !right) kind = BorderReplicate;
   }
 
-  float at(std::int64_t p) const {
+  float at(std::int64_t p, int c) const {
     const bool onLeft = p < 0;
-    if (onLeft ? left : right) return src[p];
-    if (kind == BorderConstant) return value;
-    if (kind == BorderReplicate) return onLeft ? src[0] : src[W - 1];
+    if (onLeft ? left : right) return src[C * p + c];
+    if (kind == BorderConstant) return value[c];
+    if (kind == BorderReplicate) return onLeft ? src[c] : src[C * (W - 1) + c];
     // Mirror, the edge pixel not repeated. A row at least as wide as the
     // kernel reflects once; a narrower one reflects once when the other
     // side is in memory (reading real pixels there), else repeatedly.
-    if (W >= K || left || right) return onLeft ? src[-p] : src[2 * W - 2 - p];
+    if (W >= K || left || right) return onLeft ? src[C * -p + c] : src[C * (2 * W - 2 - p) + c];
     const std::int64_t period = 2 * W - 2;
     std::int64_t r = p % period;
     if (r < 0) r += period;
-    return r < W ? src[r] : src[period - r];
+    return r < W ? src[C * r + c] : src[C * (period - r) + c];
   }
+  float ext(std::int64_t p, int c) const { return p >= 0 && p < W ? src[C * p + c] : at(p, c); }
 };
 
 // Row-end scratch: for W >= K the left run ext[-A ... K - 2] then the right
@@ -203,25 +206,21 @@ std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, Out scratch
   return r0;
 }
 
-// Interleaved row ends of C-channel pixels, laid out as buildEnds does;
-// returns the pixel position of the right run.
-template <class T, int C>
-std::int64_t buildEndsC(const T* s, std::int64_t W, int K, int A, int border, const T* value, T* strip) {
+// Interleaved row ends of C-channel pixels, laid out as buildEnds does,
+// from ext(p, c), element c of bordered position p; returns the pixel
+// position of the right run.
+template <int C, class T, class Ext>
+std::int64_t buildEndsC(const Ext& ext, std::int64_t W, int K, int A, T* strip) {
   std::int64_t r0 = 0;
   for (int c = 0; c < C; ++c) {
-    auto ext = [&](std::int64_t p) { return borderPixel<T, C>(s, W, border, value, p, c); };
     struct Lane {
       T* base;
       int c;
       T& operator[](std::int64_t i) const { return base[C * i + c]; }
     } lane{strip, c};
-    r0 = buildEnds(ext, W, K, A, lane);
+    r0 = buildEnds([&](std::int64_t p) { return ext(p, c); }, W, K, A, lane);
   }
   return r0;
-}
-
-inline std::int64_t buildRowEnds(const FloatBorder& b, int A, float* scratch) {
-  return buildEnds([&](std::int64_t p) { return p >= 0 && p < b.W ? b.src[p] : b.at(p); }, b.W, b.K, A, scratch);
 }
 
 template <int F>
@@ -239,8 +238,8 @@ inline void rowGeneral32f(const float* src, std::int64_t step, float* const* dst
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* s = src + y * step;
     float* d = dstRows[y];
-    const FloatBorder b(s, W, K, border, value);
-    const std::int64_t r0 = buildRowEnds(b, A, scratch);
+    const FloatBorder<1> b(s, W, K, border, &value);
+    const std::int64_t r0 = buildEndsC<1>([&](std::int64_t p, int c) { return b.ext(p, c); }, W, K, A, scratch);
     const std::int64_t cL8 = cL / 8 * 8;
     rowRange<kBlock>(scratch, d, 0, cL8, taps, K);
     rowRange<kPair>(scratch, d, cL8, cL, taps, K);
@@ -287,8 +286,8 @@ void rowShort32f(const float* src, std::int64_t step, float* const* dstRows, flo
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* s = src + y * step;
     float* d = dstRows[y];
-    const FloatBorder b(s, W, K, border, value);
-    const std::int64_t r0 = buildRowEnds(b, A, scratch);
+    const FloatBorder<1> b(s, W, K, border, &value);
+    const std::int64_t r0 = buildEndsC<1>([&](std::int64_t p, int c) { return b.ext(p, c); }, W, K, A, scratch);
     rowRange<kProdChain>(scratch, d, 0, A < W ? A : W, taps, K);
     if (W >= K) {
       std::int64_t tree = 0;

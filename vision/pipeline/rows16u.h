@@ -68,7 +68,9 @@ void rows16u(const std::uint16_t* src, std::int64_t step, std::uint16_t* const* 
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const std::uint16_t* s = src + y * step;
     std::uint16_t* d = dstRows[y];
-    const std::int64_t r0 = buildEndsC<std::uint16_t, C>(s, W, K, A, border, value, strip);
+    const std::int64_t r0 = buildEndsC<C>(
+        [&](std::int64_t p, int c) { return borderPixel<std::uint16_t, C>(s, W, border, value, p, c); }, W, K, A,
+        strip);
     run16u<Z::left, Z::endsRound, C>(strip, d, 0, C * (A < W ? A : W), taps, K, recip);
     const std::int64_t I = W - K + 1;
     if (I >= 1) {
