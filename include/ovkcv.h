@@ -451,6 +451,17 @@ OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int
    per output position. */
 OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
 
+/* Reduced-precision 16s row pipelines: arguments, border words and checks
+   as the 16u row pipelines (divisor not 0, negative accepted). F = 16384 /
+   divisor in float, truncated; while the weighted sum S stays within 16
+   bits each output is floor(S x F / 16384) (divisor 1: S). Beyond that,
+   outputs whose window lies inside the row wrap S to 16 bits first and
+   saturate, the row ends keep bits 14..29 of S x F; the C1 form with five
+   symmetric taps, anchor 2, borderType exactly BorderReplicate, divisor
+   16 and rows of 11 pixels or more stores floor(wrap16(S) / 16). */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1107,7 +1107,8 @@ TEST(ColumnPipelineMore, ErrorsInOrderWriteNothing) {
 // ---------------------------------------------------------------- 16u rows
 
 // Element c of bordered pixel p of a 16u row of C-channel pixels.
-uint16_t ext16u(const uint16_t* s, int W, int C, int border, const uint16_t* v, int p, int c) {
+template <class T>
+T ext16u(const T* s, int W, int C, int border, const T* v, int p, int c) {
   const bool all = border == BorderInMemAll, l = all || (border & BorderInMemLeft), r = all || (border & BorderInMemRight);
   const int kind = border & 0xF;
   if (W == 1 && kind != BorderConstant && !l && !r) return s[c];
@@ -1394,6 +1395,95 @@ TEST(RowPipeline32fC3, EveryPositionMatchesReference) {
                                                 buf.data()),
             StatusBadStep);
   EXPECT_TRUE(out.unchanged());
+}
+
+// ---------------------------------------------------------------- reduced-precision rows
+
+int16_t rowLowRef(const int16_t* s, int W, int C, const int16_t* t, int K, int A, int border, const int16_t* bv,
+                  int div, int x, int c) {
+  std::vector<int> v(K);
+  for (int k = 0; k < K; ++k) v[k] = ext16u(s, W, C, border, bv, x - A + k, c);
+  const bool inside = x - A >= 0 && x - A + K - 1 < W;
+  const bool fast = C == 1 && K == 5 && border == BorderReplicate && A == 2 && t[0] == t[4] && t[1] == t[3] &&
+                    W >= 11 && div == 16;
+  if (fast) {
+    uint32_t sum = 0;
+    for (int k = 0; k < K; ++k) sum += uint32_t(t[k] * v[k]);
+    return int16_t(int16_t(uint16_t(sum)) >> 4);
+  }
+  const int16_t F = int16_t(int(16384.0f / float(div)));
+  uint32_t sum = 0;
+  for (int k = 0; k < K; ++k) sum += uint32_t(t[k] * v[k]);
+  const int s16 = int16_t(uint16_t(sum));
+  if (inside) return int16_t(std::min(32767, std::max(-32768, div == 1 ? s16 : (s16 * F) >> 14)));
+  return int16_t(uint16_t((sum * uint32_t(int32_t(F))) >> 14));
+}
+
+template <int C>
+void rowLowCase(int W, int K, int A, int border, int div, bool sym, int hi) {
+  const int H = 2;
+  Plane<int16_t> src(W, H, C, 32, 3 * W + K + div + border, -hi, hi);
+  std::vector<int16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = int16_t((k * 13 + K) % 11 - 4);
+  if (sym) t = K == 5 ? std::vector<int16_t>{1, 4, 6, 4, 1} : std::vector<int16_t>(K, 1);
+  const int16_t bv[3] = {-7, 300, 12};
+  int bytes = 0;
+  ASSERT_EQ((C == 1 ? ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C1R
+                    : ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C3R)({W, H}, K, &bytes),
+            StatusOk);
+  ovktest::Guarded<uint8_t> buf(bytes);
+  ovktest::Guarded<int16_t> out(size_t(W) * C * H);
+  int16_t* rows[H] = {out.data(), out.data() + W * C};
+  StatusCode st;
+  if constexpr (C == 1)
+    st = ovkiFilterRowBorderPipeline_Low_16s_C1R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                 BorderType(border), bv[0], div, buf.data());
+  else
+    st = ovkiFilterRowBorderPipeline_Low_16s_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                 BorderType(border), bv, div, buf.data());
+  ASSERT_EQ(st, StatusOk);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      for (int c = 0; c < C; ++c)
+        ASSERT_EQ(rows[y][x * C + c],
+                  rowLowRef(src.roi() + y * src.stride, W, C, t.data(), K, A, border, bv, div, x, c))
+            << "C " << C << " K " << K << " W " << W << " A " << A << " border " << border << " div " << div << " x "
+            << x << " c " << c;
+}
+
+TEST(RowPipelineLow16s, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant | BorderInMemLeft,
+                         BorderMirror | BorderInMemRight, BorderReplicate | BorderInMemLeft, BorderInMemAll};
+  for (int K : {1, 2, 3, 4, 5, 7, 9})
+    for (int W : {1, 2, 3, 4, 5, 10, 11, 17, 40})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders)
+          for (int div : {1, 3, 16, -5})
+            for (bool sym : {false, true}) {
+              rowLowCase<1>(W, K, A, border, div, sym, 2000);
+              rowLowCase<1>(W, K, A, border, div, sym, 20000);
+              rowLowCase<3>(W, K, A, border, div, sym, 20000);
+            }
+  // Four taps of 1, anchor 1, divisor 2 on a row of 20000: 7232 inside, -25536 at the ends.
+  std::vector<int16_t> r(8, 20000), o(8);
+  int16_t* rows[1] = {o.data()};
+  const int16_t t4[4] = {1, 1, 1, 1};
+  std::vector<uint8_t> buf(200);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C1R(r.data(), 16, rows, {8, 1}, t4, 4, 1, BorderReplicate, 0, 2,
+                                                    buf.data()),
+            StatusOk);
+  EXPECT_EQ(o, (std::vector<int16_t>{-25536, 7232, 7232, 7232, 7232, 7232, -25536, -25536}));
+  // Errors: the divisor before the border word.
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C1R(r.data(), 16, rows, {8, 1}, t4, 4, 1, BorderWrap, 0, 0,
+                                                    buf.data()),
+            StatusBadArgument);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C1R(r.data(), 17, rows, {8, 1}, t4, 4, 1, BorderWrap, 0, 0,
+                                                    buf.data()),
+            StatusStepNotElementMultiple);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C3R(r.data(), 48, rows, {8, 1}, t4, 4, 1, BorderReplicate, nullptr, 1,
+                                                    buf.data()),
+            StatusNullPointer);
+  EXPECT_EQ(o[0], -25536);
 }
 
 }  // namespace

@@ -29,17 +29,20 @@ inline std::int16_t lowWide(std::uint32_t s32, std::int16_t F) {
 
 inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15) == 0; }
 
-// Columns [0, blocks) by the 16-bit-sum rule (or the shift by 4 when
-// shift4), [blocks, W) by the 32-bit one (or the shift).
-inline void lowColumnRow(const std::int16_t* const* r, std::int16_t* d, std::int64_t W, std::int64_t blocks,
-                         const std::int16_t* t, int K, std::int16_t F, bool one, bool shift4) {
+// Elements [0, blocks) by the 16-bit-sum rule (or the shift by 4 when
+// shift4), [blocks, W) by the 32-bit one (or the shift); element x weighs
+// base(k)[x] under tap k.
+template <class Base>
+void lowRange(const Base& base, std::int16_t* d, std::int64_t W, std::int64_t blocks, const std::int16_t* t, int K,
+              std::int16_t F, bool one, bool shift4) {
   const hn::ScalableTag<std::int32_t> di;
   const hn::Rebind<std::int16_t, decltype(di)> d16;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(di));
   std::int64_t x = 0;
   for (; x + N <= blocks; x += N) {
     auto s = hn::Zero(di);
-    for (int k = 0; k < K; ++k) s = hn::Add(s, hn::Mul(hn::PromoteTo(di, hn::LoadU(d16, r[k] + x)), hn::Set(di, t[k])));
+    for (int k = 0; k < K; ++k)
+      s = hn::Add(s, hn::Mul(hn::PromoteTo(di, hn::LoadU(d16, base(k) + x)), hn::Set(di, t[k])));
     s = hn::ShiftRight<16>(hn::ShiftLeft<16>(s));
     if (shift4)
       s = hn::ShiftRight<4>(s);
@@ -49,8 +52,7 @@ inline void lowColumnRow(const std::int16_t* const* r, std::int16_t* d, std::int
   }
   for (; x < W; ++x) {
     std::uint32_t s = 0;
-    for (int k = 0; k < K; ++k)
-      s += static_cast<std::uint32_t>(std::int32_t{t[k]} * std::int32_t{r[k][x]});
+    for (int k = 0; k < K; ++k) s += static_cast<std::uint32_t>(std::int32_t{t[k]} * std::int32_t{base(k)[x]});
     if (shift4) {
       d[x] = static_cast<std::int16_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(s)) >> 4);
     } else if (x < blocks) {
@@ -78,7 +80,7 @@ inline void columnLow(const std::int16_t* const* rows, std::int16_t* dst, std::i
       for (int k = 0; k < K; ++k) al = al && aligned16(r[k]);
       g = al ? 16 : 8;
     }
-    lowColumnRow(r, d, W, shift4 ? W : W / g * g, t, K, F, one, shift4);
+    lowRange([r](int k) { return r[k]; }, d, W, shift4 ? W : W / g * g, t, K, F, one, shift4);
   }
 }
 
