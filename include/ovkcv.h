@@ -444,6 +444,15 @@ OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* pp
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer);
 
+/* Three-channel 8u-to-16s row pipeline: as the C1 form with rows of width
+   x 3 interleaved bytes (srcStep at least 3 x width) and pBorderValue,
+   three bytes, required for every border word; divisor not 0, tested
+   before the border word. Rows below 513 pixels round every output by the
+   thread's rounding mode; wider rows round their interior vector blocks
+   (taps pre-multiplied by the float reciprocal) and truncate the row ends
+   and the last 1 to 8 interior pixels (1 to 4 for three taps). */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint8_t* pBorderValue, int divisor, uint8_t* pBuffer);
+
 /* Three-channel float row pipeline: as the 32f C1 row pipeline with rows of
    width x 3 interleaved floats (srcStep at least 12 x width bytes) and
    pBorderValue, three floats, required for every border word; each
