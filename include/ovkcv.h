@@ -263,6 +263,55 @@ OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcS
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
+/* Gaussian filter. Sizes and Init: kernelSize odd, at least 3; dataType
+   Type8u, Type16u, Type16s or Type32f; numChannels 1 or 3; sigma above 0.
+   ovkiFilterGaussianGetSpecSize(_L) and GetBufferSize_L size a GaussianSpec
+   (built by Init_L, init buffer of 64 bytes, never null) and the work
+   buffer of the _L filters; ovkiFilterGaussianGetBufferSize sizes a
+   GaussianBorderSpec (built by Init, which stores the border word) and
+   the buffer of Init and of the 32-bit and Border filters. Border words:
+   BorderReplicate, BorderMirror (edge not repeated) or BorderConstant with
+   any in-memory flags (BorderInMemTop/Bottom/Left/Right read up to
+   kernelSize / 2 rows or pixels beyond that side), or BorderInMemAll (the
+   _L forms take any word with all four flags as BorderInMemAll).
+   pBorderValue (one element per channel) is read only for BorderConstant
+   and may be null otherwise. Steps in bytes, at least a row, a multiple
+   of the element size; any buffer alignment; source and destination must
+   not overlap. Each pixel is the separable convolution with the
+   normalised kernel, rows filtered into float sums, then columns, rounded
+   by the thread's rounding mode and saturated (16s with five taps
+   truncates); the Border forms take the border word from the spec. */
+OVK_API StatusCode ovkiFilterGaussianGetSpecSize_L(int kernelSize, DataTypeCode dataType, int numChannels, int64_t* pSpecSize, int64_t* pInitBufferSize);
+OVK_API StatusCode ovkiFilterGaussianGetSpecSize(int kernelSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pInitBufferSize);
+OVK_API StatusCode ovkiFilterGaussianGetBufferSize_L(ImageSizeL roiSize, int kernelSize, DataTypeCode dataType, BorderType borderType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiFilterGaussianGetBufferSize(ImageSize roiSize, int kernelSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterGaussianInit_L(ImageSizeL roiSize, int kernelSize, float sigma, BorderType borderType, DataTypeCode dataType, int numChannels, GaussianSpec* pSpec, uint8_t* pInitBuffer);
+OVK_API StatusCode ovkiFilterGaussianInit(ImageSize roiSize, int kernelSize, float sigma, BorderType borderType, DataTypeCode dataType, int numChannels, GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
    val (valSqr) plus the sum of the pixels (their squares) in the rows above
