@@ -312,6 +312,25 @@ OVK_API StatusCode ovkiFilterGaussianBorder_16s_C3R(const int16_t* pSrc, int src
 OVK_API StatusCode ovkiFilterGaussianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterGaussianBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
 
+/* Fixed filters of one-channel 8u images: mask Mask3x3 or Mask5x5. Lowpass:
+   the mean of the neighbourhood, ((S + 5) x 7280) >> 16 for 3x3 and
+   (S x 2621) >> 16 for 5x5 (S the exact sum; a uniform area keeps its
+   value under 3x3 and loses 1 under 5x5). Laplacian (to 16s): mask
+   2 0 2 / 0 -8 0 / 2 0 2, or the 5x5 sum of (1 0 -2 0 1) x (1 4 6 4 1)
+   along both axes. Sobel-cross (to 16s): the row taps 1 0 -1 (5x5:
+   1 2 0 -2 -1) times the column taps -1 0 1 (-1 -2 0 2 1). Steps in bytes
+   (16s destinations even); border words as the Gaussian filter's 32-bit
+   form (BorderReplicate, BorderMirror or BorderConstant with any in-memory
+   flags, or BorderInMemAll); the buffer from the query for the same region
+   and mask, any alignment. Lowpass may run in place with replicate,
+   constant or BorderInMemBottom borders; the others need distinct images. */
+OVK_API StatusCode ovkiFilterLowpassGetBufferSize_8u_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLowpassBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_8u16s_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLaplacianBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_8u16s_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelCrossBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
    val (valSqr) plus the sum of the pixels (their squares) in the rows above
