@@ -37,8 +37,10 @@ inline int specKernelSize(const void* spec) {
 // Destination row from the window rows[0 ... K - 1] (rows y - r ... y + r):
 // outer pair first, inner pairs fused inward, centre fused last; three
 // float rows with the large-image flag take the centre product first.
-template <class T, class RowAt>
-void column(const RowAt& rows, T* dst, std::int64_t n, const float* w, int K, bool large) {
+template <class T, int KF = 0>
+void column(const float* const* rows, T* dst, std::int64_t n, const float* w, int Kr, bool large) {
+  // KF: the kernel size when fixed at compile time (3, 5, 7), else 0.
+  const int K = KF ? KF : Kr;
   const int r = K >> 1;
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
@@ -55,19 +57,37 @@ void column(const RowAt& rows, T* dst, std::int64_t n, const float* w, int K, bo
     for (int j = 1; j < r; ++j) a = fmaF(wt(j), P(j), a);
     return fmaF(wt(r), ld(r), a);
   };
-  std::int64_t e = 0;
-  for (; e + N <= n; e += N) {
-    auto v = value([&](int j) { return hn::LoadU(df, rows(j) + e); }, [&](int j) { return hn::Set(df, w[j]); });
+  // Local copies of the window pointers (the stores must not reload them)
+  // for the fixed sizes.
+  const float* fixedRows[KF ? KF : 1];
+  if constexpr (KF != 0)
+    for (int j = 0; j < KF; ++j) fixedRows[j] = rows[j];
+  auto rowPtr = [&](int j) {
+    if constexpr (KF != 0)
+      return fixedRows[j];
+    else
+      return rows[j];
+  };
+  auto store = [&](std::int64_t at, decltype(hn::Zero(df)) v) {
     if constexpr (flt) {
-      hn::StoreU(v, df, dst + e);
+      hn::StoreU(v, df, dst + at);
     } else {
       const hn::Rebind<T, decltype(df)> dt;
       v = hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi));
-      hn::StoreU(hn::DemoteTo(dt, trunc ? hn::ConvertTo(di, v) : hn::NearestInt(v)), dt, dst + e);
+      hn::StoreU(hn::DemoteTo(dt, trunc ? hn::ConvertTo(di, v) : hn::NearestInt(v)), dt, dst + at);
     }
+  };
+  auto wv = [&](int j) { return hn::Set(df, w[j]); };
+  std::int64_t e = 0;
+  for (; e + 2 * N <= n; e += 2 * N) {
+    const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);
+    const auto b = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv);
+    store(e, a);
+    store(e + N, b);
   }
+  for (; e + N <= n; e += N) store(e, value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv));
   for (; e < n; ++e) {
-    float v = value([&](int j) { return rows(j)[e]; }, [&](int j) { return w[j]; });
+    float v = value([&](int j) { return rows[j][e]; }, [&](int j) { return w[j]; });
     if constexpr (flt) {
       dst[e] = v;
     } else {
@@ -212,11 +232,22 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
     large = measure >= static_cast<std::uint64_t>(static_cast<std::int64_t>(cache));
   }
   int fill = K - 1, centre = r;
+  // The window's row pointers live in the scratch row, free while the
+  // column pass runs (8 K bytes of its S + 12 K).
+  auto** win = reinterpret_cast<const float**>(base + K * S);
   auto emit = [&](std::int64_t y) {
     // Row y - r + j of the window sits in slot (centre - r + j) mod K.
     const int first = (centre - r + K) % K;
-    auto at = [&](int j) -> const float* { return slot(first + j < K ? first + j : first + j - K); };
-    column<T>(at, reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep), n, w, K, large);
+    for (int j = 0; j < K; ++j) win[j] = slot(first + j < K ? first + j : first + j - K);
+    T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
+    if (K == 3)
+      column<T, 3>(win, d, n, w, K, large);
+    else if (K == 5)
+      column<T, 5>(win, d, n, w, K, large);
+    else if (K == 7)
+      column<T, 7>(win, d, n, w, K, large);
+    else
+      column<T>(win, d, n, w, K, large);
     fill = (fill + 1) % K;
     centre = (centre + 1) % K;
   };

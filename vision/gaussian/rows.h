@@ -176,6 +176,12 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   auto wv = [&](int j) { return hn::Set(df, w[j]); };
   std::int64_t e = e0;
+  for (; e + 2 * N <= e1; e += 2 * N) {
+    const auto a = rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df));
+    const auto b = rowEval<F>([&](int o) { return loadF(df, src + e + N + o); }, wv, r, C, hn::Zero(df));
+    hn::StoreU(a, df, dst + e);
+    hn::StoreU(b, df, dst + e + N);
+  }
   for (; e + N <= e1; e += N)
     hn::StoreU(rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df)), df, dst + e);
   auto ws = [&](int j) { return w[j]; };
