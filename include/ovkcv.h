@@ -331,6 +331,16 @@ OVK_API StatusCode ovkiFilterLaplacianBorder_8u16s_C1R(const uint8_t* pSrc, int 
 OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_8u16s_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
 OVK_API StatusCode ovkiFilterSobelCrossBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 
+/* Fixed filters of one-channel 32f images: lowpass (the float row sums
+   times the float nearest 1/9 or 1/25) and Sobel-cross (row differences,
+   then column differences), masks, border words and buffers as the 8u
+   forms; steps multiples of 4. Lowpass may run in place with replicate,
+   constant or BorderInMemBottom borders. */
+OVK_API StatusCode ovkiFilterLowpassGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLowpassBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelCrossBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
    val (valSqr) plus the sum of the pixels (their squares) in the rows above

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -238,6 +240,185 @@ TEST(FixedFilters, ErrorsInOrderWriteNothing) {
   EXPECT_EQ(ovkiFilterLowpassBorder_8u_C1R(src.data(), 9, d8.data(), 9, {W, H}, 35, BorderReplicate, 0, buf.data()),
             StatusBadMaskSize);
   EXPECT_TRUE(d8.unchanged());
+}
+
+// ---------------------------------------------------------------- 32f
+
+float pixel32f(const float* s, int W, int border, float v, int x) {
+  const bool all = border == 0xF0, L = all || (border & 0x40), R = all || (border & 0x80);
+  const int kind = border & 0xF;
+  if (x >= 0 && x < W) return s[x];
+  if (W == 1 && kind != BorderConstant && !L && !R) return s[0];
+  while (x < 0 || x >= W) {
+    if (x < 0 ? L : R) return s[x];
+    if (kind == BorderConstant) return v;
+    if (kind == BorderReplicate) return s[x < 0 ? 0 : W - 1];
+    x = x < 0 ? -x : 2 * (W - 1) - x;
+  }
+  return s[x];
+}
+
+// Filtered row (lowpass when avr, else Sobel-cross differences) of row s.
+std::vector<float> row32fRef(const float* s, int W, int n, bool avr, int border, float v) {
+  std::vector<float> o(W);
+  auto e = [&](int p) { return pixel32f(s, W, border, v, p); };
+  const int kind = border & 0xF;
+  const bool right = border == 0xF0 || (border & 0x80);
+  for (int x = 0; x < W; ++x) {
+    if (n == 3 && avr) {
+      o[x] = W <= 10 ? (e(x - 1) + e(x)) + e(x + 1) : (e(x - 1) + e(x + 1)) + e(x);
+    } else if (n == 3) {
+      o[x] = (W >= 21 && kind == BorderMirror && !right && x == W - 1) ? 0.0f : e(x - 1) - e(x + 1);
+    } else if (!avr) {
+      const float g = e(x - 1) - e(x + 1), h = e(x - 2) - e(x + 2);
+      o[x] = W <= 10 ? std::fma(2.0f, g, h) : h + 2.0f * g;
+    } else {
+      const float a = e(x - 2), b = e(x - 1), c = e(x), d = e(x + 1), f = e(x + 2);
+      if (W > 10) {
+        if (x == W - 1 && kind == BorderConstant)
+          o[x] = ((a + d) + c) + (b + f);
+        else if (x == W - 1 && border == 0xF0)
+          o[x] = ((a + d) + c) + (b + f);
+        else if (x == W - 2 && kind == BorderMirror)
+          o[x] = ((a + c) + f) + (b + d);
+        else
+          o[x] = ((a + f) + c) + (b + d);
+      } else {
+        const float A = ((a + b) + (c + d)) + f, B = ((a + b) + f) + (c + d), C = (a + b) + ((c + d) + f),
+                    D = (((a + b) + c) + d) + f;
+        if (W <= 2 || x < 2)
+          o[x] = A;
+        else if (x >= W - 2 || W <= 4)
+          o[x] = D;
+        else if (W <= 7)
+          o[x] = x == 2 ? C : A;
+        else
+          o[x] = x <= 5 ? B : (x == 6 ? C : A);
+      }
+    }
+  }
+  return o;
+}
+
+void case32f(bool lowpass, int W, int H, int n, int border, float v) {
+  const int mask = n == 3 ? Mask3x3 : Mask5x5, h = n / 2;
+  Plane<float> src(W, H, 1, 4, 3 * W + H + n + border, -2, 2);
+  int bytes = 0;
+  ASSERT_EQ((lowpass ? ovkiFilterLowpassGetBufferSize_32f_C1R : ovkiFilterSobelCrossGetBufferSize_32f_C1R)({W, H}, mask,
+                                                                                                           &bytes),
+            StatusOk);
+  ovktest::Guarded<uint8_t> buf(bytes);
+  const int step = W + 1;
+  ovktest::Guarded<float> dst(size_t(step) * (H - 1) + W);
+  ASSERT_EQ((lowpass ? ovkiFilterLowpassBorder_32f_C1R : ovkiFilterSobelCrossBorder_32f_C1R)(
+                src.roi(), src.step(), dst.data(), 4 * step, {W, H}, mask, BorderType(border), v, buf.data()),
+            StatusOk);
+  // Filtered rows -h ... H - 1 + h.
+  std::vector<std::vector<float>> R;
+  const float c = lowpass ? float(n) * v : 0.0f;
+  for (int i = -h; i < H + h; ++i) {
+    const int r = rowRef(i, H, border);
+    R.push_back(r == -1000000 ? std::vector<float>(W, c) : row32fRef(src.roi() + r * src.stride, W, n, lowpass, border, v));
+  }
+  auto row = [&](int i) -> const std::vector<float>& { return R[i + h]; };
+  // Column calls of the strip walk.
+  std::vector<int> calls;
+  const int first = H >= n + 15 - h ? 16 : std::max(0, H - h);
+  int y = first;
+  if (first) calls.push_back(first);
+  while (y + h < H) {
+    calls.push_back(std::min(H - h - y, 16));
+    y += calls.back();
+  }
+  if (H - y) calls.push_back(H - y);
+  uint32_t b9 = 0x3DE38E39u, b25 = 0x3D23D70Au;
+  float c9, c25;
+  std::memcpy(&c9, &b9, 4);
+  std::memcpy(&c25, &b25, 4);
+  std::vector<float> want(size_t(W) * H);
+  y = 0;
+  for (int cnt : calls) {
+    for (int i = 0; i < cnt; ++i) {
+      const int yy = y + i;
+      auto r = [&](int k, int x) { return row(yy - h + k)[x]; };
+      const bool paired = i % 2 == 0 ? i + 1 < cnt : true;
+      for (int x = 0; x < W; ++x) {
+        float o;
+        if (!lowpass)
+          o = n == 3 ? r(2, x) - r(0, x) : std::fma(2.0f, r(3, x) - r(1, x), r(4, x) - r(0, x));
+        else if (n == 3)
+          o = ((r(0, x) + r(1, x)) + r(2, x)) * c9;
+        else {
+          const bool block = x < W / 8 * 8;
+          if (paired && i % 2 == 0)
+            o = block ? (((r(1, x) + r(2, x)) + (r(3, x) + r(4, x))) + r(0, x)) * c25
+                      : (((r(0, x) + r(1, x)) + (r(2, x) + r(3, x))) + r(4, x)) * c25;
+          else if (paired)
+            o = block ? (((r(0, x) + r(1, x)) + (r(2, x) + r(3, x))) + r(4, x)) * c25
+                      : (((r(0, x) + r(1, x)) + (r(2, x) + r(3, x))) + r(4, x)) * c25;
+          else
+            o = block ? (((r(1, x) + r(2, x)) + r(0, x)) + (r(3, x) + r(4, x))) * c25
+                      : ((((r(0, x) + r(1, x)) + r(2, x)) + r(3, x)) + r(4, x)) * c25;
+        }
+        want[size_t(yy) * W + x] = o;
+      }
+    }
+    y += cnt;
+  }
+  for (int yy = 0; yy < H; ++yy)
+    for (int x = 0; x < W; ++x) {
+      const float got = dst[size_t(yy) * step + x], w = want[size_t(yy) * W + x];
+      ASSERT_EQ(std::memcmp(&got, &w, 4), 0) << "lowpass " << lowpass << " W " << W << " H " << H << " n " << n
+                                              << " border " << border << " x " << x << " y " << yy << ": " << got
+                                              << " vs " << w;
+    }
+}
+
+TEST(FixedFilters32f, EveryPixelMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderConstant | BorderInMemRight,
+                         BorderMirror | BorderInMemBottom, BorderMirror | BorderInMemRight, BorderMirror | BorderInMemLeft,
+                         0xF0};
+  for (int n : {3, 5})
+    for (int border : borders)
+      for (auto [W, H] : {std::pair{1, 1}, {2, 2}, {3, 3}, {5, 6}, {8, 17}, {10, 18}, {11, 19}, {20, 35}, {21, 36},
+                          {30, 50}})
+        for (bool lowpass : {true, false}) case32f(lowpass, W, H, n, border, 0.75f);
+}
+
+TEST(FixedFilters32f, AgainstOpenCv) {
+  const int W = 61, H = 40;
+  Plane<float> src(W, H, 1, 0, 11, 0, 1);
+  cv::Mat in = src.isolated();
+  double worst = 0;
+  for (int n : {3, 5})
+    for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+      const int mask = n == 3 ? Mask3x3 : Mask5x5;
+      cv::Mat padded;
+      cv::copyMakeBorder(in, padded, n, n, n, n, ovktest::cvBorder(border), cv::Scalar::all(0.5));
+      const cv::Rect mid(n, n, W, H);
+      int bytes = 0;
+      ovkiFilterSobelCrossGetBufferSize_32f_C1R({W, H}, mask, &bytes);
+      std::vector<uint8_t> buf(bytes);
+      std::vector<float> o(W * H);
+      cv::Mat ref;
+      for (bool lowpass : {true, false}) {
+        ASSERT_EQ((lowpass ? ovkiFilterLowpassBorder_32f_C1R : ovkiFilterSobelCrossBorder_32f_C1R)(
+                      src.roi(), 4 * W, o.data(), 4 * W, {W, H}, mask, BorderType(border), 0.5f, buf.data()),
+                  StatusOk);
+        if (lowpass)
+          cv::blur(padded, ref, cv::Size(n, n), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        else
+          cv::Sobel(padded, ref, CV_32F, 1, 1, n, -1, 0, cv::BORDER_REPLICATE);
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const double a = o[y * W + x], b = ref(mid).at<float>(y, x);
+            const double d = std::fabs(a - b) / std::max(1.0, std::fabs(b));
+            worst = std::max(worst, d);
+            ASSERT_LE(d, 1e-5) << lowpass << " " << n << " " << border;
+          }
+      }
+    }
+  std::printf("32f lowpass and Sobel-cross vs OpenCV: largest relative difference %.2e\n", worst);
 }
 
 }  // namespace
