@@ -110,7 +110,43 @@ void BM_FixedOpenCv(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
+// 32f: 0 lowpass, 2 Sobel-cross.
+void BM_Fixed32fOvk(benchmark::State& st) {
+  const int f = int(st.range(0)), n = int(st.range(1)), mask = n == 3 ? Mask3x3 : Mask5x5;
+  std::vector<float> src(size_t(kW) * kH), dst(src.size());
+  fill(src.data(), src.size());
+  int bs = 0;
+  ovkiFilterSobelCrossGetBufferSize_32f_C1R({kW, kH}, mask, &bs);
+  std::vector<uint8_t> buf(bs);
+  for (auto _ : st) {
+    if (f == 0)
+      ovkiFilterLowpassBorder_32f_C1R(src.data(), 4 * kW, dst.data(), 4 * kW, {kW, kH}, mask, BorderReplicate, 0, buf.data());
+    else
+      ovkiFilterSobelCrossBorder_32f_C1R(src.data(), 4 * kW, dst.data(), 4 * kW, {kW, kH}, mask, BorderReplicate, 0,
+                                         buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_Fixed32fOpenCv(benchmark::State& st) {
+  const int f = int(st.range(0)), n = int(st.range(1));
+  cv::setNumThreads(1);
+  cv::Mat src(kH, kW, CV_32F), dst;
+  fill(src.ptr<float>(), size_t(kW) * kH);
+  for (auto _ : st) {
+    if (f == 0)
+      cv::blur(src, dst, cv::Size(n, n), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    else
+      cv::Sobel(src, dst, CV_32F, 1, 1, n, 1, 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
 BENCHMARK(BM_FixedOvk)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fixed32fOvk)->ArgsProduct({{0, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fixed32fOpenCv)->ArgsProduct({{0, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedOpenCv)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,8 @@ enum Kind { kLowpass, kLaplacian, kSobelCross };
 
 // Pixel x of row s (W pixels) by the border word: flagged sides read
 // memory, mirror reflects (again while outside an unflagged side).
-int pixelRef(const uint8_t* s, int W, int border, int v, int x) {
+template <class T>
+T pixelRef(const T* s, int W, int border, T v, int x) {
   const bool all = border == 0xF0, L = all || (border & 0x40), R = all || (border & 0x80);
   const int kind = border & 0xF;
   if (x >= 0 && x < W) return s[x];
@@ -106,7 +107,7 @@ void fixedCase(Kind k, int W, int H, int n, int border, uint8_t v) {
       for (int dy = -h; dy <= h; ++dy) {
         const int r = rowRef(y + dy, H, border);
         for (int dx = -h; dx <= h; ++dx) {
-          const int p = r == -1000000 ? v : pixelRef(src.roi() + r * src.stride, W, border, v, x + dx);
+          const int p = r == -1000000 ? v : pixelRef<uint8_t>(src.roi() + r * src.stride, W, border, v, x + dx);
           S += m[(dy + h) * n + dx + h] * p;
         }
       }
@@ -244,24 +245,10 @@ TEST(FixedFilters, ErrorsInOrderWriteNothing) {
 
 // ---------------------------------------------------------------- 32f
 
-float pixel32f(const float* s, int W, int border, float v, int x) {
-  const bool all = border == 0xF0, L = all || (border & 0x40), R = all || (border & 0x80);
-  const int kind = border & 0xF;
-  if (x >= 0 && x < W) return s[x];
-  if (W == 1 && kind != BorderConstant && !L && !R) return s[0];
-  while (x < 0 || x >= W) {
-    if (x < 0 ? L : R) return s[x];
-    if (kind == BorderConstant) return v;
-    if (kind == BorderReplicate) return s[x < 0 ? 0 : W - 1];
-    x = x < 0 ? -x : 2 * (W - 1) - x;
-  }
-  return s[x];
-}
-
 // Filtered row (lowpass when avr, else Sobel-cross differences) of row s.
 std::vector<float> row32fRef(const float* s, int W, int n, bool avr, int border, float v) {
   std::vector<float> o(W);
-  auto e = [&](int p) { return pixel32f(s, W, border, v, p); };
+  auto e = [&](int p) { return pixelRef(s, W, border, v, p); };
   const int kind = border & 0xF;
   const bool right = border == 0xF0 || (border & 0x80);
   for (int x = 0; x < W; ++x) {

@@ -35,7 +35,27 @@ void floatRow(const float* s, std::int64_t W, int border, float value, float* ou
   auto e = [&](std::int64_t p) { return p >= 0 && p < W ? s[p] : pipeline::borderPixel<float, 1>(s, W, border, &value, p, 0); };
   const int kind = border & 0xF;
   const bool right = border == BorderInMemAll || (border & BorderInMemRight) != 0;
-  for (std::int64_t x = 0; x < W; ++x) {
+  // Interior outputs of rows wider than 10 pixels straight from the row
+  // (plain loops the compiler vectorises in the same order), the rest per
+  // output with the bordered reads.
+  constexpr int h = T == FloatRow::kAvr3 || T == FloatRow::kDxNeg3 ? 1 : 2;
+  std::int64_t lo = W, hi = W;
+  if (W > 10) {
+    lo = h;
+    hi = W - h;
+    if constexpr (T == FloatRow::kAvr3)
+      for (std::int64_t x = lo; x < hi; ++x) out[x] = (s[x - 1] + s[x + 1]) + s[x];
+    else if constexpr (T == FloatRow::kDxNeg3)
+      for (std::int64_t x = lo; x < hi; ++x) out[x] = s[x - 1] - s[x + 1];
+    else if constexpr (T == FloatRow::kDxNeg5)
+      for (std::int64_t x = lo; x < hi; ++x) {
+        const float g = s[x - 1] - s[x + 1];
+        out[x] = (s[x - 2] - s[x + 2]) + (g + g);
+      }
+    else
+      for (std::int64_t x = lo; x < hi; ++x) out[x] = ((s[x - 2] + s[x + 2]) + s[x]) + (s[x - 1] + s[x + 1]);
+  }
+  auto edge = [&](std::int64_t x) {
     if constexpr (T == FloatRow::kAvr3) {
       out[x] = W <= 10 ? (e(x - 1) + e(x)) + e(x + 1) : (e(x - 1) + e(x + 1)) + e(x);
     } else if constexpr (T == FloatRow::kDxNeg3) {
@@ -60,7 +80,9 @@ void floatRow(const float* s, std::int64_t W, int border, float value, float* ou
         out[x] = ((a + f) + c) + (b + d);
       }
     }
-  }
+  };
+  for (std::int64_t x = 0; x < (lo < W ? lo : W); ++x) edge(x);
+  for (std::int64_t x = hi; x < W; ++x) edge(x);
 }
 
 constexpr int floatTaps(FloatRow t) { return t == FloatRow::kAvr3 || t == FloatRow::kDxNeg3 ? 3 : 5; }
