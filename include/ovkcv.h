@@ -341,6 +341,13 @@ OVK_API StatusCode ovkiFilterLowpassBorder_32f_C1R(const float* pSrc, int srcSte
 OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
 OVK_API StatusCode ovkiFilterSobelCrossBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 
+/* Laplacian of one-channel 32f images, masks as the 8u16s form, evaluated
+   in float (3x3: 2 ((a + b) + (c + d)) - 8 e fused last; 5x5: row planes
+   summed down the column); arguments and checks as the 32f lowpass; source
+   and destination must not overlap. */
+OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLaplacianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
    val (valSqr) plus the sum of the pixels (their squares) in the rows above

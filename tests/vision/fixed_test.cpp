@@ -408,4 +408,124 @@ TEST(FixedFilters32f, AgainstOpenCv) {
   std::printf("32f lowpass and Sobel-cross vs OpenCV: largest relative difference %.2e\n", worst);
 }
 
+// ---------------------------------------------------------------- 32f Laplacian
+
+// Pixel (x, y) of the bordered image: the readable rectangle (the region
+// widened on its in-memory sides) extended by the kind.
+float lapPixel(const Plane<float>& p, int W, int H, int h, int border, float v, int x, int y) {
+  const bool T = border & 0x10, B = border & 0x20, L = border & 0x40, R = border & 0x80;
+  const int kind = border & 0xF;
+  const int x0 = L ? -h : 0, x1 = R ? W + h : W, y0 = T ? -h : 0, y1 = B ? H + h : H;
+  auto idx = [&](int i, int lo, int hi) {
+    const int n = hi - lo;
+    int j = i - lo;
+    if (j >= 0 && j < n) return j + lo;
+    if (kind == BorderReplicate || n == 1) return (j < 0 ? 0 : n - 1) + lo;
+    const int period = 2 * n - 2;
+    const int m = std::abs(j) % period;
+    return (m < n ? m : period - m) + lo;
+  };
+  if (kind == BorderConstant && (x < x0 || x >= x1 || y < y0 || y >= y1)) return v;
+  return p.at(idx(x, x0, x1), idx(y, y0, y1), 0);
+}
+
+void lapCase(int W, int H, int n, int border) {
+  const int mask = n == 3 ? Mask3x3 : Mask5x5, h = n / 2;
+  const float v = 0.625f;
+  Plane<float> src(W, H, 1, 4, 5 * W + H + n + border, -3, 3);
+  int bytes = 0;
+  ASSERT_EQ(ovkiFilterLaplacianGetBufferSize_32f_C1R({W, H}, mask, &bytes), StatusOk);
+  ovktest::Guarded<uint8_t> buf(bytes);
+  const int step = W + 2;
+  ovktest::Guarded<float> dst(size_t(step) * (H - 1) + W);
+  ASSERT_EQ(ovkiFilterLaplacianBorder_32f_C1R(src.roi(), src.step(), dst.data(), 4 * step, {W, H}, mask,
+                                              BorderType(border), v, buf.data()),
+            StatusOk);
+  // Column offset of each output within its processor call: bands of the
+  // full width, columns of width h, the interior from its first column.
+  const bool T = border & 0x10, B = border & 0x20, L = border & 0x40, R = border & 0x80;
+  const bool all = (border & 0xF0) == 0xF0, small = W <= n || H <= n;
+  auto callX = [&](int x, int y, int& width) {
+    if (all || small) {
+      width = W;
+      return x;
+    }
+    const int top = T ? 0 : h, bottom = B ? H : H - h;
+    if (y < top || y >= bottom) {
+      width = W;
+      return x;
+    }
+    const int left = L ? 0 : h, right = R ? W : W - h;
+    if (x < left) {
+      width = h;
+      return x;
+    }
+    if (x >= right) {
+      width = h;
+      return x - right;
+    }
+    width = right - left;
+    return x - left;
+  };
+  auto p = [&](int x, int y) { return lapPixel(src, W, H, h, border, v, x, y); };
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      float want;
+      if (n == 3) {
+        want = std::fma(-8.0f, p(x, y), 2.0f * ((p(x - 1, y - 1) + p(x + 1, y - 1)) + (p(x - 1, y + 1) + p(x + 1, y + 1))));
+      } else {
+        auto A = [&](int r) { return p(x - 2, r) + p(x + 2, r); };
+        auto Bs = [&](int r) { return p(x - 1, r) + p(x + 1, r); };
+        auto P = [&](int r) { return std::fma(2.0f, A(r), 4.0f * (Bs(r) + p(x, r))); };
+        auto Q = [&](int r) { return std::fma(-8.0f, p(x, r), 4.0f * A(r)); };
+        auto Rr = [&](int r) { return 4.0f * A(r) + std::fma(-24.0f, p(x, r), -8.0f * Bs(r)); };
+        int width = 0;
+        const int cx = callX(x, y, width);
+        want = cx < width / 16 * 16 ? (((Q(y - 1) + P(y - 2)) + Rr(y)) + Q(y + 1)) + P(y + 2)
+                                    : ((Q(y - 1) + P(y - 2)) + (Rr(y) + Q(y + 1))) + P(y + 2);
+      }
+      const float got = dst[size_t(y) * step + x];
+      ASSERT_EQ(std::memcmp(&got, &want, 4), 0) << "W " << W << " H " << H << " n " << n << " border " << border
+                                                 << " x " << x << " y " << y << ": " << got << " vs " << want;
+    }
+}
+
+TEST(Laplacian32f, EveryPixelMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderMirror | BorderInMemLeft,
+                         BorderReplicate | BorderInMemTop | BorderInMemRight, BorderConstant | BorderInMemBottom, 0xF0};
+  for (int n : {3, 5})
+    for (int border : borders)
+      for (auto [W, H] : {std::pair{1, 1}, {2, 7}, {4, 4}, {6, 6}, {15, 9}, {16, 10}, {17, 8}, {40, 30}})
+        lapCase(W, H, n, border);
+}
+
+TEST(Laplacian32f, AgainstOpenCv) {
+  const int W = 50, H = 33;
+  Plane<float> src(W, H, 1, 0, 13, 0, 1);
+  cv::Mat in = src.isolated();
+  double worst = 0;
+  for (int n : {3, 5})
+    for (int border : {BorderReplicate, BorderMirror, BorderConstant}) {
+      const int mask = n == 3 ? Mask3x3 : Mask5x5;
+      cv::Mat padded, ref;
+      cv::copyMakeBorder(in, padded, n, n, n, n, ovktest::cvBorder(border), cv::Scalar::all(0.5));
+      int bytes = 0;
+      ovkiFilterLaplacianGetBufferSize_32f_C1R({W, H}, mask, &bytes);
+      std::vector<uint8_t> buf(bytes);
+      std::vector<float> o(W * H);
+      ASSERT_EQ(ovkiFilterLaplacianBorder_32f_C1R(src.roi(), 4 * W, o.data(), 4 * W, {W, H}, mask, BorderType(border), 0.5f,
+                                                  buf.data()),
+                StatusOk);
+      cv::Laplacian(padded, ref, CV_32F, n, 1, 0, cv::BORDER_REPLICATE);
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const double a = o[y * W + x], b = ref(cv::Rect(n, n, W, H)).at<float>(y, x);
+          const double d = std::fabs(a - b) / std::max(1.0, std::fabs(b));
+          worst = std::max(worst, d);
+          ASSERT_LE(d, 1e-5) << n << " " << border;
+        }
+    }
+  std::printf("32f Laplacian vs OpenCV: largest relative difference %.2e\n", worst);
+}
+
 }  // namespace

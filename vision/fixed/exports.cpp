@@ -2,6 +2,7 @@
 #include "ovkcv.h"
 #include "vision/fixed/fixed.h"
 #include "vision/fixed/fixed32f.h"
+#include "vision/fixed/laplacian32f.h"
 
 using namespace ovk::vision::fixed;
 
@@ -17,5 +18,7 @@ OVK_API StatusCode ovkiFilterLowpassGetBufferSize_32f_C1R(ImageSize roiSize, Mas
 OVK_API StatusCode ovkiFilterLowpassBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer) { return lowpass32f(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer); }
 OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize) { return bufferSize32f(false, roiSize, mask, pBufferSize); }
 OVK_API StatusCode ovkiFilterSobelCrossBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer) { return sobelCross32f(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer); }
+OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize) { return laplacianBufferSize32f(roiSize, mask, pBufferSize); }
+OVK_API StatusCode ovkiFilterLaplacianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer) { return laplacian32f(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer); }
 
 }  // extern "C"
