@@ -110,17 +110,22 @@ void BM_FixedOpenCv(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
-// 32f: 0 lowpass, 2 Sobel-cross.
+// 32f: 0 lowpass, 1 Laplacian, 2 Sobel-cross.
 void BM_Fixed32fOvk(benchmark::State& st) {
   const int f = int(st.range(0)), n = int(st.range(1)), mask = n == 3 ? Mask3x3 : Mask5x5;
   std::vector<float> src(size_t(kW) * kH), dst(src.size());
   fill(src.data(), src.size());
-  int bs = 0;
+  int bs = 0, bl = 0;
   ovkiFilterSobelCrossGetBufferSize_32f_C1R({kW, kH}, mask, &bs);
+  ovkiFilterLaplacianGetBufferSize_32f_C1R({kW, kH}, mask, &bl);
+  bs = bs > bl ? bs : bl;
   std::vector<uint8_t> buf(bs);
   for (auto _ : st) {
     if (f == 0)
       ovkiFilterLowpassBorder_32f_C1R(src.data(), 4 * kW, dst.data(), 4 * kW, {kW, kH}, mask, BorderReplicate, 0, buf.data());
+    else if (f == 1)
+      ovkiFilterLaplacianBorder_32f_C1R(src.data(), 4 * kW, dst.data(), 4 * kW, {kW, kH}, mask, BorderReplicate, 0,
+                                        buf.data());
     else
       ovkiFilterSobelCrossBorder_32f_C1R(src.data(), 4 * kW, dst.data(), 4 * kW, {kW, kH}, mask, BorderReplicate, 0,
                                          buf.data());
@@ -137,6 +142,8 @@ void BM_Fixed32fOpenCv(benchmark::State& st) {
   for (auto _ : st) {
     if (f == 0)
       cv::blur(src, dst, cv::Size(n, n), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    else if (f == 1)
+      cv::Laplacian(src, dst, CV_32F, n, 1, 0, cv::BORDER_REPLICATE);
     else
       cv::Sobel(src, dst, CV_32F, 1, 1, n, 1, 0, cv::BORDER_REPLICATE);
     benchmark::ClobberMemory();
@@ -145,8 +152,8 @@ void BM_Fixed32fOpenCv(benchmark::State& st) {
 }
 
 BENCHMARK(BM_FixedOvk)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fixed32fOvk)->ArgsProduct({{0, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fixed32fOpenCv)->ArgsProduct({{0, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fixed32fOvk)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fixed32fOpenCv)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedOpenCv)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
