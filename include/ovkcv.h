@@ -263,6 +263,91 @@ OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcS
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
+/* Gaussian filter. Sizes and Init: kernelSize odd, at least 3; dataType
+   Type8u, Type16u, Type16s or Type32f; numChannels 1 or 3; sigma above 0.
+   ovkiFilterGaussianGetSpecSize(_L) and GetBufferSize_L size a GaussianSpec
+   (built by Init_L, init buffer of 64 bytes, never null) and the work
+   buffer of the _L filters; ovkiFilterGaussianGetBufferSize sizes a
+   GaussianBorderSpec (built by Init, which stores the border word) and
+   the buffer of Init and of the 32-bit and Border filters. Border words:
+   BorderReplicate, BorderMirror (edge not repeated) or BorderConstant with
+   any in-memory flags (BorderInMemTop/Bottom/Left/Right read up to
+   kernelSize / 2 rows or pixels beyond that side), or BorderInMemAll (the
+   _L forms take any word with all four flags as BorderInMemAll).
+   pBorderValue (one element per channel) is read only for BorderConstant
+   and may be null otherwise. Steps in bytes, at least a row, a multiple
+   of the element size; any buffer alignment; source and destination must
+   not overlap. Each pixel is the separable convolution with the
+   normalised kernel, rows filtered into float sums, then columns, rounded
+   by the thread's rounding mode and saturated (16s with five taps
+   truncates); the Border forms take the border word from the spec. */
+OVK_API StatusCode ovkiFilterGaussianGetSpecSize_L(int kernelSize, DataTypeCode dataType, int numChannels, int64_t* pSpecSize, int64_t* pInitBufferSize);
+OVK_API StatusCode ovkiFilterGaussianGetSpecSize(int kernelSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pInitBufferSize);
+OVK_API StatusCode ovkiFilterGaussianGetBufferSize_L(ImageSizeL roiSize, int kernelSize, DataTypeCode dataType, BorderType borderType, int numChannels, int64_t* pBufferSize);
+OVK_API StatusCode ovkiFilterGaussianGetBufferSize(ImageSize roiSize, int kernelSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterGaussianInit_L(ImageSizeL roiSize, int kernelSize, float sigma, BorderType borderType, DataTypeCode dataType, int numChannels, GaussianSpec* pSpec, uint8_t* pInitBuffer);
+OVK_API StatusCode ovkiFilterGaussianInit(ImageSize roiSize, int kernelSize, float sigma, BorderType borderType, DataTypeCode dataType, int numChannels, GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const GaussianSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussian_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float borderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterGaussianBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pBorderValue, const GaussianBorderSpec* pSpec, uint8_t* pBuffer);
+
+/* Fixed filters of one-channel 8u images: mask Mask3x3 or Mask5x5. Lowpass:
+   the mean of the neighbourhood, ((S + 5) x 7280) >> 16 for 3x3 and
+   (S x 2621) >> 16 for 5x5 (S the exact sum; a uniform area keeps its
+   value under 3x3 and loses 1 under 5x5). Laplacian (to 16s): mask
+   2 0 2 / 0 -8 0 / 2 0 2, or the 5x5 sum of (1 0 -2 0 1) x (1 4 6 4 1)
+   along both axes. Sobel-cross (to 16s): the row taps 1 0 -1 (5x5:
+   1 2 0 -2 -1) times the column taps -1 0 1 (-1 -2 0 2 1). Steps in bytes
+   (16s destinations even); border words as the Gaussian filter's 32-bit
+   form (BorderReplicate, BorderMirror or BorderConstant with any in-memory
+   flags, or BorderInMemAll); the buffer from the query for the same region
+   and mask, any alignment. Lowpass may run in place with replicate,
+   constant or BorderInMemBottom borders; the others need distinct images. */
+OVK_API StatusCode ovkiFilterLowpassGetBufferSize_8u_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLowpassBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_8u16s_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLaplacianBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_8u16s_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelCrossBorder_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
+/* Fixed filters of one-channel 32f images: lowpass (the float row sums
+   times the float nearest 1/9 or 1/25) and Sobel-cross (row differences,
+   then column differences), masks, border words and buffers as the 8u
+   forms; steps multiples of 4. Lowpass may run in place with replicate,
+   constant or BorderInMemBottom borders. */
+OVK_API StatusCode ovkiFilterLowpassGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLowpassBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelCrossGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSobelCrossBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
+/* Laplacian of one-channel 32f images, masks as the 8u16s form, evaluated
+   in float (3x3: 2 ((a + b) + (c + d)) - 8 e fused last; 5x5: row planes
+   summed down the column); arguments and checks as the 32f lowpass; source
+   and destination must not overlap. */
+OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
+OVK_API StatusCode ovkiFilterLaplacianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
    val (valSqr) plus the sum of the pixels (their squares) in the rows above
@@ -431,6 +516,64 @@ OVK_API StatusCode ovkiGetDistanceTransformMask_32f(int kerSize, DistanceNorm no
 OVK_API StatusCode ovkiGetDistanceTransformMask(int maskType, float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
+/* Column pipelines to 8s, 16u and reduced-precision 16s: arguments and
+   checks as the 16s column pipeline (row pointers height + kernelSize - 1,
+   none null; dstStep in bytes, at least a row, even for 16-bit
+   destinations; buffer from the matching GetBufferSize; divisor not 0,
+   negative accepted). 16s8s: the 16s8u arithmetic saturated to -128..127.
+   16u: taps converted to float, the fused sum times the float reciprocal
+   of the divisor clamped to 0..65535, rounded by the thread's rounding mode
+   (every kernel length but 3 truncates the elements after the last group
+   of eight of a row). Low_16s: F = 16384 / divisor in float, truncated;
+   while the weighted sum S stays within 16 bits the result is
+   floor(S x F / 16384) (divisor 1: S); beyond, vector groups wrap S to 16
+   bits first, the other elements keep bits 14..29 of S x F; five
+   symmetric taps with divisor 16 and at least three rows give
+   floor(wrap16(S) / 16) everywhere. */
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C1R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C3R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C1R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C3R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer);
+
+/* 16u row pipelines: arguments, border words and checks as the 8u16s row
+   pipeline (srcStep in bytes, even, at least a row of width x channels
+   elements; the C3 form needs pBorderValue, three values, for every
+   border word); divisor at least 1. Each output is the float sum of the
+   taps (as floats) times the pixels, times the float reciprocal of the
+   divisor, clamped to 0..65535; interior outputs in whole vector blocks
+   are rounded by the thread's rounding mode, the others truncated (the C1
+   form with a kernel length other than 3 and 5 rounds its row ends). */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer);
+
+/* Three-channel 8u-to-16s row pipeline: as the C1 form with rows of width
+   x 3 interleaved bytes (srcStep at least 3 x width) and pBorderValue,
+   three bytes, required for every border word; divisor not 0, tested
+   before the border word. Rows below 513 pixels round every output by the
+   thread's rounding mode; wider rows round their interior vector blocks
+   (taps pre-multiplied by the float reciprocal) and truncate the row ends
+   and the last 1 to 8 interior pixels (1 to 4 for three taps). */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint8_t* pBorderValue, int divisor, uint8_t* pBuffer);
+
+/* Three-channel float row pipeline: as the 32f C1 row pipeline with rows of
+   width x 3 interleaved floats (srcStep at least 12 x width bytes) and
+   pBorderValue, three floats, required for every border word; each
+   channel is filtered alone with the same taps, its sums in a fixed order
+   per output position. */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer);
+
+/* Reduced-precision 16s row pipelines: arguments, border words and checks
+   as the 16u row pipelines (divisor not 0, negative accepted). F = 16384 /
+   divisor in float, truncated; while the weighted sum S stays within 16
+   bits each output is floor(S x F / 16384) (divisor 1: S). Beyond that,
+   outputs whose window lies inside the row wrap S to 16 bits first and
+   saturate, the row ends keep bits 14..29 of S x F; the C1 form with five
+   symmetric taps, anchor 2, borderType exactly BorderReplicate, divisor
+   16 and rows of 11 pixels or more stores floor(wrap16(S) / 16). */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer);
 
 #ifdef __cplusplus
 }

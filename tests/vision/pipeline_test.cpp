@@ -13,6 +13,7 @@
 #include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -679,7 +680,7 @@ TEST(RowPipeline8u16s, ErrorsInOrderWriteNothing) {
 
 template <class D>
 D roundTo(float s) {
-  const float lo = std::is_same_v<D, uint8_t> ? 0.0f : -32768.0f, hi = std::is_same_v<D, uint8_t> ? 255.0f : 32767.0f;
+  const float lo = float(std::numeric_limits<D>::min()), hi = float(std::numeric_limits<D>::max());
   s = std::nearbyint(std::min(std::max(s, -32768.0f), 32767.0f));
   return D(std::min(std::max(s, lo), hi));
 }
@@ -694,8 +695,15 @@ D column16sRef(const int16_t* t, const int* v, int K, int div, int W, int y, int
     for (int k = 1; k < K; ++k) s = std::fma(wk(k), float(v[k]), s);
     return s;
   };
-  if constexpr (std::is_same_v<D, uint8_t>) {
-    if (K != 3 || W > 256) return roundTo<D>(chainW());
+  if constexpr (sizeof(D) == 1) {
+    if (std::is_same_v<D, int8_t> && K == 5) {
+      float a = wk(1) * float(v[1]), b = wk(3) * float(v[3]);
+      a = std::fma(wk(0), float(v[0]), a);
+      b = std::fma(wk(2), float(v[2]), b);
+      a = std::fma(wk(4), float(v[4]), a);
+      return roundTo<D>(b + a);
+    }
+    if (K != 3 || (std::is_same_v<D, uint8_t> && W > 256)) return roundTo<D>(chainW());
     if (y > 0 && t[0] == t[2] && e < W / 8 * 8)
       return roundTo<D>(std::fma(wk(1), float(v[1]), wk(2) * (float(v[0]) + float(v[2]))));
     return roundTo<D>(std::fma(wk(2), float(v[2]), std::fma(wk(0), float(v[0]), wk(1) * float(v[1]))));
@@ -724,6 +732,9 @@ StatusCode column16s(const int16_t* const* r, D* d, int ds, ImageSize sz, const 
   if constexpr (std::is_same_v<D, uint8_t>)
     return C == 1 ? ovkiFilterColumnPipeline_16s8u_C1R(r, d, ds, sz, k, K, div, b)
                   : ovkiFilterColumnPipeline_16s8u_C3R(r, d, ds, sz, k, K, div, b);
+  else if constexpr (std::is_same_v<D, int8_t>)
+    return C == 1 ? ovkiFilterColumnPipeline_16s8s_C1R(r, d, ds, sz, k, K, div, b)
+                  : ovkiFilterColumnPipeline_16s8s_C3R(r, d, ds, sz, k, K, div, b);
   else
     return C == 1 ? ovkiFilterColumnPipeline_16s_C1R(r, d, ds, sz, k, K, div, b)
                   : ovkiFilterColumnPipeline_16s_C3R(r, d, ds, sz, k, K, div, b);
@@ -732,10 +743,12 @@ StatusCode column16s(const int16_t* const* r, D* d, int ds, ImageSize sz, const 
 template <class D, int C>
 int column16sBufferSize(int w, int K) {
   int n = 0;
-  auto q = std::is_same_v<D, uint8_t> ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R
-                                                : ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R)
-                                      : (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s_C1R
-                                                : ovkiFilterColumnPipelineGetBufferSize_16s_C3R);
+  auto q = std::is_same_v<D, uint8_t>  ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8u_C1R
+                                                 : ovkiFilterColumnPipelineGetBufferSize_16s8u_C3R)
+            : std::is_same_v<D, int8_t> ? (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s8s_C1R
+                                                 : ovkiFilterColumnPipelineGetBufferSize_16s8s_C3R)
+                                        : (C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16s_C1R
+                                                 : ovkiFilterColumnPipelineGetBufferSize_16s_C3R);
   EXPECT_EQ(q({w, 1}, K, &n), StatusOk);
   return n;
 }
@@ -777,6 +790,8 @@ TEST(ColumnPipeline16s, EveryPositionMatchesReference) {
           column16sCase<uint8_t, 3>(W, 2, K, div, sym, 3000);
           column16sCase<int16_t, 1>(W, 3, K, div, sym, div == 1 ? 30000 : 3000);
           column16sCase<int16_t, 3>(W, 2, K, div, sym, 3000);
+          column16sCase<int8_t, 1>(W, 3, K, div, sym, 3000);
+          column16sCase<int8_t, 3>(W, 2, K, div, sym, 3000);
         }
 }
 
@@ -871,6 +886,695 @@ TEST(ColumnPipeline16s, ErrorsInOrderWriteNothing) {
   EXPECT_EQ(o8[0], 101);
   EXPECT_EQ(ovkiFilterColumnPipeline_16s8u_C1R(bbb, o8.data(), 8, {8, 1}, t, 3, 4, buf.data()), StatusOk);
   EXPECT_EQ(o8[7], 255);
+}
+
+// ---------------------------------------------------------------- 16u columns
+
+uint16_t column16uRef(const uint16_t* t, const int* v, int K, int div, int W, int e) {
+  const float R = 1.0f / float(div);
+  const bool body = K == 3 || e < W / 8 * 8;
+  float s;
+  if (body || K == 5) {
+    s = float(t[0]) * float(v[0]);
+    for (int k = 1; k < K; ++k) s = std::fma(float(t[k]), float(v[k]), s);
+  } else {
+    float ev = 0, od = 0;
+    for (int k = 0; k + 1 < K; k += 2) {
+      ev = std::fma(float(v[k]), float(t[k]), ev);
+      od = std::fma(float(v[k + 1]), float(t[k + 1]), od);
+    }
+    s = ev + od;
+    if (K & 1) s = std::fma(float(v[K - 1]), float(t[K - 1]), s);
+  }
+  const float r = std::min(std::max(s * R, 0.0f), 65535.0f);
+  return uint16_t(body ? std::nearbyint(r) : r);
+}
+
+template <int C>
+void column16uCase(int W, int H, int K, int div, int hi, int bufShift) {
+  const int E = W * C, n = H + K - 1;
+  std::vector<std::vector<uint16_t>> data(n);
+  std::vector<const uint16_t*> rows;
+  for (int i = 0; i < n; ++i) {
+    std::vector<double> v = ovktest::uniform<double>(E, 0, hi, 31 * i + W + K + div);
+    for (double x : v) data[i].push_back(uint16_t(x));
+    rows.push_back(data[i].data());
+  }
+  std::vector<uint16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = uint16_t((k * 37 + 11) % 23);
+  if (hi > 60000) t[0] = 65535;
+  const int step = E + 3;
+  int bytes = 0;
+  ASSERT_EQ((C == 1 ? ovkiFilterColumnPipelineGetBufferSize_16u_C1R : ovkiFilterColumnPipelineGetBufferSize_16u_C3R)(
+                {W, 1}, K, &bytes),
+            StatusOk);
+  ovktest::Guarded<uint16_t> dst(size_t(step) * (H - 1) + E);
+  ovktest::Guarded<uint8_t> buf(bytes + bufShift);
+  auto f = C == 1 ? ovkiFilterColumnPipeline_16u_C1R : ovkiFilterColumnPipeline_16u_C3R;
+  ASSERT_EQ(f(rows.data(), dst.data(), 2 * step, {W, H}, t.data(), K, div, buf.data() + bufShift), StatusOk);
+  std::vector<int> v(K);
+  for (int y = 0; y < H; ++y)
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) v[k] = rows[y + k][e];
+      ASSERT_EQ(int(dst[y * step + e]), int(column16uRef(t.data(), v.data(), K, div, E, e)))
+          << "W " << W << " C " << C << " K " << K << " div " << div << " y " << y << " e " << e;
+    }
+}
+
+TEST(ColumnPipeline16u, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 6, 7, 9})
+    for (int W : {1, 3, 7, 8, 9, 15, 16, 20, 24, 31, 100})
+      for (int div : {1, 16, -5, 41})
+        for (int shift : {0, 1}) {
+          column16uCase<1>(W, 3, K, div, div == 1 ? 65535 : 3000, shift);
+          column16uCase<3>(W, 2, K, div, 65535, shift);
+        }
+  // Taps 1 2 1 over 4: rows of 1000 stay 1000, rows of 65535 give 65535.
+  std::vector<uint16_t> a(20, 1000), b(20, 65535), o(20);
+  const uint16_t t[3] = {1, 2, 1};
+  const uint16_t* aaa[3] = {a.data(), a.data(), a.data()};
+  const uint16_t* bbb[3] = {b.data(), b.data(), b.data()};
+  std::vector<uint8_t> buf(400);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16u_C1R(aaa, o.data(), 40, {20, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o[19], 1000);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16u_C1R(bbb, o.data(), 40, {20, 1}, t, 3, 4, buf.data()), StatusOk);
+  EXPECT_EQ(o[0], 65535);
+}
+
+// ---------------------------------------------------------------- reduced-precision columns
+
+int16_t lowRef(const int16_t* t, const int* v, int K, int div, int H, bool block) {
+  const int16_t F = int16_t(int(16384.0f / float(div)));
+  uint32_t s = 0;
+  for (int k = 0; k < K; ++k) s += uint32_t(t[k] * v[k]);
+  const int s16 = int16_t(uint16_t(s));
+  if (K == 5 && t[0] == t[4] && t[1] == t[3] && div == 16 && H >= 3) return int16_t(s16 >> 4);
+  if (block) return int16_t(std::min(32767, std::max(-32768, div == 1 ? s16 : (s16 * F) >> 14)));
+  return int16_t(uint16_t((s * uint32_t(int32_t(F))) >> 14));
+}
+
+// Rows placed at 16-byte boundaries (aligned) or 2 bytes past them.
+template <int C>
+void columnLowCase(int W, int H, int K, int div, bool sym, bool alignRows, bool alignDst, int hi) {
+  const int E = W * C, n = H + K - 1, pitch = (E + 15) / 8 * 8;
+  std::vector<int16_t> store(size_t(pitch) * n + 16);
+  int16_t* base = reinterpret_cast<int16_t*>((reinterpret_cast<uintptr_t>(store.data()) + 15) & ~uintptr_t{15});
+  std::vector<const int16_t*> rows;
+  for (int i = 0; i < n; ++i) {
+    int16_t* r = base + size_t(i) * pitch + (alignRows ? 0 : 1);
+    std::vector<double> v = ovktest::uniform<double>(E, -hi, hi, 7 * i + W + K + div);
+    for (int e = 0; e < E; ++e) r[e] = int16_t(v[e]);
+    rows.push_back(r);
+  }
+  std::vector<int16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = int16_t((k * 13 + 5) % 11 - 3);
+  if (sym && K == 5) t = {1, 4, 6, 4, 1};
+  if (sym && K == 3) t[2] = t[0];
+  const int step = (E + 7) / 8 * 8 + (alignDst ? 0 : 1);
+  std::vector<int16_t> out(size_t(step) * H + 16, 0x5A5A);
+  int16_t* d = reinterpret_cast<int16_t*>((reinterpret_cast<uintptr_t>(out.data()) + 15) & ~uintptr_t{15});
+  std::vector<uint8_t> buf(36 * pitch + 64);
+  auto f = C == 1 ? ovkiFilterColumnPipeline_Low_16s_C1R : ovkiFilterColumnPipeline_Low_16s_C3R;
+  ASSERT_EQ(f(rows.data(), d, 2 * step, {W, H}, t.data(), K, div, buf.data()), StatusOk);
+  std::vector<int> v(K);
+  for (int y = 0; y < H; ++y) {
+    const bool al = alignRows && reinterpret_cast<uintptr_t>(d + y * step) % 16 == 0;
+    const int g = (K == 3 || K == 5) && !al ? 8 : 16;
+    for (int e = 0; e < E; ++e) {
+      for (int k = 0; k < K; ++k) v[k] = rows[y + k][e];
+      ASSERT_EQ(d[y * step + e], lowRef(t.data(), v.data(), K, div, H, e < E / g * g))
+          << "W " << W << " C " << C << " K " << K << " div " << div << " y " << y << " e " << e << " al " << al;
+    }
+    if (step > E) {
+      ASSERT_EQ(d[y * step + E], 0x5A5A);
+    }
+  }
+}
+
+TEST(ColumnPipelineLow16s, EveryPositionMatchesReference) {
+  for (int K : {1, 2, 3, 4, 5, 7})
+    for (int W : {1, 5, 8, 9, 15, 16, 20, 33, 70})
+      for (int div : {1, 2, 3, 16, -7, 20000})
+        for (int al = 0; al < 4; ++al)
+          for (bool sym : {false, true}) {
+            // Sums within 16 bits and sums that overflow them.
+            columnLowCase<1>(W, 4, K, div, sym, al & 1, al & 2, 1000);
+            columnLowCase<1>(W, 2, K, div, sym, al & 1, al & 2, 20000);
+            columnLowCase<3>(W, 3, K, div, sym, al & 1, al & 2, 20000);
+          }
+  // Taps 1 4 6 4 1 over 16 on rows of 100 give 100; divisor 3 turns 300 into 99;
+  // taps 1 1 1 on rows of 20000 over 2: -2768 in groups, 30000 past them.
+  std::vector<int16_t> a(20, 100), z(20, 20000), o(64);
+  std::vector<uint8_t> buf(400);
+  const int16_t binom[5] = {1, 4, 6, 4, 1}, ones[3] = {1, 1, 1};
+  const int16_t* aa[7] = {a.data(), a.data(), a.data(), a.data(), a.data(), a.data(), a.data()};
+  const int16_t* zz[3] = {z.data() + 1, z.data() + 1, z.data() + 1};
+  ASSERT_EQ(ovkiFilterColumnPipeline_Low_16s_C1R(aa, o.data(), 40, {16, 3}, binom, 5, 16, buf.data()), StatusOk);
+  EXPECT_EQ(o[15], 100);
+  ASSERT_EQ(ovkiFilterColumnPipeline_Low_16s_C1R(aa, o.data(), 40, {16, 1}, ones, 3, 3, buf.data()), StatusOk);
+  EXPECT_EQ(o[0], 99);
+  ASSERT_EQ(ovkiFilterColumnPipeline_Low_16s_C1R(zz, o.data() + 1, 40, {19, 1}, ones, 3, 2, buf.data()), StatusOk);
+  EXPECT_EQ(o[1], -2768);
+  EXPECT_EQ(o[19], 30000);
+}
+
+TEST(ColumnPipelineMore, ErrorsInOrderWriteNothing) {
+  const int W = 5, H = 2, K = 3;
+  std::vector<int16_t> r(3 * W, 1);
+  std::vector<uint16_t> ru(3 * W, 1);
+  const int16_t* rows[4] = {r.data(), r.data(), r.data(), r.data()};
+  const int16_t* nullFourth[4] = {r.data(), r.data(), r.data(), nullptr};
+  const uint16_t* rowsU[4] = {ru.data(), ru.data(), ru.data(), ru.data()};
+  const uint16_t* nullFourthU[4] = {ru.data(), ru.data(), ru.data(), nullptr};
+  const int16_t t[3] = {1, 2, 1};
+  const uint16_t tu[3] = {1, 2, 1};
+  ovktest::Guarded<int16_t> out(3 * W * H + 8);
+  ovktest::Guarded<uint8_t> buf(1024);
+  out.snapshot();
+  buf.snapshot();
+  struct Case {
+    int rows;  // 0 null, 1 good, 2 null fourth pointer
+    bool dst;
+    int step;
+    ImageSize roi;
+    bool taps;
+    int k, div;
+    bool b;
+    StatusCode want;
+  } cases[] = {
+      {0, true, 30, {W, H}, true, K, 4, true, StatusNullPointer},
+      {1, false, 30, {W, H}, true, K, 4, true, StatusNullPointer},
+      {1, true, 30, {W, H}, false, K, 4, true, StatusNullPointer},
+      {1, true, 30, {W, 0}, true, K, 4, true, StatusBadSize},
+      {2, true, 1, {W, H}, true, K, 0, false, StatusNullPointer},
+      {1, true, 30, {W, H}, true, -1, 4, true, StatusBadSize},
+      {1, true, 29, {W, H}, true, K, 0, false, StatusBadStep},
+      {1, true, 31, {W, H}, true, K, 0, false, StatusStepNotElementMultiple},
+      {1, true, 30, {W, H}, true, K, 0, false, StatusNullPointer},
+      {1, true, 30, {W, H}, true, K, 0, true, StatusBadArgument},
+  };
+  for (const Case& c : cases) {
+    const int16_t* const* rs = c.rows == 0 ? nullptr : c.rows == 1 ? rows : nullFourth;
+    const uint16_t* const* ru3 = c.rows == 0 ? nullptr : c.rows == 1 ? rowsU : nullFourthU;
+    uint8_t* b = c.b ? buf.data() : nullptr;
+    int16_t* d = c.dst ? out.data() : nullptr;
+    EXPECT_EQ(ovkiFilterColumnPipeline_Low_16s_C3R(rs, d, c.step, c.roi, c.taps ? t : nullptr, c.k, c.div, b), c.want);
+    EXPECT_EQ(ovkiFilterColumnPipeline_16u_C3R(ru3, reinterpret_cast<uint16_t*>(d), c.step, c.roi,
+                                               c.taps ? tu : nullptr, c.k, c.div, b),
+              c.want);
+    // 8s destinations: steps in bytes, any multiple.
+    const int step8 = c.want == StatusBadStep ? 14 : 15;
+    if (c.want != StatusStepNotElementMultiple) {
+      EXPECT_EQ(ovkiFilterColumnPipeline_16s8s_C3R(rs, reinterpret_cast<int8_t*>(d), step8, c.roi,
+                                                   c.taps ? t : nullptr, c.k, c.div, b),
+                c.want);
+    }
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(buf.unchanged());
+  }
+  // 16s8s saturates: taps 1 2 1 over 4 on rows of 300 give 127, on rows of -300 -128.
+  std::vector<int16_t> p(8, 300), m(8, -300);
+  const int16_t* ppp[3] = {p.data(), p.data(), p.data()};
+  const int16_t* mmm[3] = {m.data(), m.data(), m.data()};
+  int8_t o8[8];
+  std::vector<uint8_t> b2(200);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16s8s_C1R(ppp, o8, 8, {8, 1}, t, 3, 4, b2.data()), StatusOk);
+  EXPECT_EQ(o8[7], 127);
+  ASSERT_EQ(ovkiFilterColumnPipeline_16s8s_C1R(mmm, o8, 8, {8, 1}, t, 3, 4, b2.data()), StatusOk);
+  EXPECT_EQ(o8[0], -128);
+}
+
+// ---------------------------------------------------------------- 16u rows
+
+// Element c of bordered pixel p of a 16u row of C-channel pixels.
+template <class T>
+T ext16u(const T* s, int W, int C, int border, const T* v, int p, int c) {
+  const bool all = border == BorderInMemAll, l = all || (border & BorderInMemLeft), r = all || (border & BorderInMemRight);
+  const int kind = border & 0xF;
+  if (W == 1 && kind != BorderConstant && !l && !r) return s[c];
+  while (p < 0 || p >= W) {
+    if (p < 0 ? l : r) break;
+    if (kind == BorderConstant) return v[c];
+    if (kind == BorderReplicate) return s[(p < 0 ? 0 : W - 1) * C + c];
+    p = p < 0 ? -p : 2 * (W - 1) - p;
+  }
+  return s[p * C + c];
+}
+
+enum RefForm { kProd, kSecond, kPair3, kQuad5, kTree, kSix, kL16, kL8, kL7, kL4 };
+
+float refForm(RefForm f, const float* t, const float* v, int K) {
+  auto chain = [&](float a, int k0) {
+    for (int k = k0; k < K; ++k) a = std::fma(t[k], v[k], a);
+    return a;
+  };
+  auto fold = [](const float* x) {
+    float y[4];
+    for (int i = 0; i < 4; ++i) y[i] = (x[i] + x[i + 8]) + (x[i + 4] + x[i + 12]);
+    return (y[0] + y[2]) + (y[1] + y[3]);
+  };
+  switch (f) {
+    case kProd: return chain(t[0] * v[0], 1);
+    case kSecond: return chain(std::fma(t[0], v[0], t[1] * v[1]), 2);
+    case kPair3: return std::fma(t[2], v[2], t[0] * v[0] + t[1] * v[1]);
+    case kQuad5: return std::fma(t[4], v[4], (t[0] * v[0] + t[2] * v[2]) + (t[1] * v[1] + t[3] * v[3]));
+    case kTree: return std::fma(t[2], v[2], t[3] * v[3]) + std::fma(t[4], v[4], std::fma(t[0], v[0], t[1] * v[1]));
+    case kSix: {
+      const int G = K >= 7 ? (K - 1) / 6 : 0;
+      float sum = 0;
+      for (int g = 0; g < G; ++g) {
+        float a = std::fma(t[6 * g], v[6 * g], t[6 * g + 1] * v[6 * g + 1]);
+        for (int m = 2; m < 6; ++m) a = std::fma(t[6 * g + m], v[6 * g + m], a);
+        sum = sum + a;
+      }
+      return chain(sum, 6 * G);
+    }
+    case kL16:
+    case kL8:
+    case kL7: {
+      const int F = K / 16 * 16, m = K - F, theta = f == kL16 ? 5 : f == kL8 ? 8 : 7;
+      float sum = 0, L[16] = {}, P[16] = {};
+      if (F > 0) {
+        for (int f0 = 0; f0 < F; f0 += 16)
+          for (int l = 0; l < 16; ++l) L[l] = std::fma(v[f0 + l], t[f0 + l], L[l]);
+        sum = fold(L);
+      }
+      if (m >= theta) {
+        for (int l = 0; l < m; ++l) P[l] = t[F + l] * v[F + l];
+        return sum + fold(P);
+      }
+      return chain(sum, F);
+    }
+    case kL4: {
+      const int F = K / 16 * 16;
+      float u[4] = {};
+      if (F > 0) {
+        float p16[16] = {};
+        for (int g = 0; g < F; g += 16)
+          for (int l = 0; l < 16; ++l) p16[l] = std::fma(t[g + l], v[g + l], p16[l]);
+        float q[8];
+        for (int l = 0; l < 8; ++l) q[l] = p16[l] + p16[l + 8];
+        for (int l = 0; l < 4; ++l) u[l] = q[l] + q[l + 4];
+      }
+      for (int g = F; g + 4 <= K; g += 4)
+        for (int l = 0; l < 4; ++l) u[l] = std::fma(t[g + l], v[g + l], u[l]);
+      const float a = K >= 4 ? (u[0] + u[2]) + (u[1] + u[3]) : 0.0f;
+      return chain(a, K / 4 * 4);
+    }
+  }
+  return 0;
+}
+
+// Output pixel x, channel c, of a 16u row: the zone decides form and rounding.
+uint16_t row16uRef(const uint16_t* s, int W, int C, const uint16_t* tu, int K, int A, int border, const uint16_t* bv,
+                   int div, int x, int c) {
+  std::vector<float> t(K), v(K);
+  for (int k = 0; k < K; ++k) t[k] = float(tu[k]), v[k] = float(ext16u(s, W, C, border, bv, x - A + k, c));
+  const int I = W - K + 1;
+  const bool left = x < A, interior = !left && I >= 1 && x - A < I;
+  const int i = x - A;
+  RefForm f;
+  bool round;
+  if (C == 1 && (K == 3 || K == 5)) {
+    const bool block = interior && i < I / 4 * 4;
+    round = block;
+    f = !interior ? kProd : block ? (K == 3 ? kSecond : kTree) : (K == 3 ? kPair3 : kQuad5);
+  } else if (C == 1) {
+    const bool block = interior && i < (I - 1) / 8 * 8;
+    round = block || !interior;
+    f = !interior ? kProd : block ? kSix : kL16;
+  } else {
+    const int G = K == 3 && W <= 255 ? 4 : 8;
+    const bool block = interior && i < (I - 1) / G * G;
+    round = block;
+    if (block)
+      f = K == 3 || K == 5 ? kSecond : kProd;
+    else if (K == 3)
+      f = left || interior ? kProd : kPair3;
+    else
+      f = K == 5 ? kQuad5 : kL4;
+  }
+  float r = refForm(f, t.data(), v.data(), K) * (1.0f / float(div));
+  r = std::min(std::max(r, 0.0f), 65535.0f);
+  return uint16_t(round ? std::nearbyint(r) : r);
+}
+
+template <int C>
+void row16uCase(int W, int K, int A, int border, int div) {
+  const int H = 2;
+  Plane<uint16_t> src(W, H, C, 32, 5 * W + K + div + border, 0, div == 1 ? 65535 : 4000);
+  std::vector<uint16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = uint16_t((k * 41 + K) % 29);
+  const uint16_t bv[3] = {1234, 40000, 7};
+  int bytes = 0;
+  ASSERT_EQ((C == 1 ? ovkiFilterRowBorderPipelineGetBufferSize_16u_C1R
+                    : ovkiFilterRowBorderPipelineGetBufferSize_16u_C3R)({W, H}, K, &bytes),
+            StatusOk);
+  ovktest::Guarded<uint8_t> buf(bytes);
+  ovktest::Guarded<uint16_t> out(size_t(W) * C * H);
+  uint16_t* rows[H] = {out.data(), out.data() + W * C};
+  StatusCode st;
+  if constexpr (C == 1)
+    st = ovkiFilterRowBorderPipeline_16u_C1R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A, border, bv[0], div,
+                                             buf.data());
+  else
+    st = ovkiFilterRowBorderPipeline_16u_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A, border, bv, div,
+                                             buf.data());
+  ASSERT_EQ(st, StatusOk);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      for (int c = 0; c < C; ++c)
+        ASSERT_EQ(rows[y][x * C + c],
+                  row16uRef(src.roi() + y * src.stride, W, C, t.data(), K, A, border, bv, div, x, c))
+            << "C " << C << " K " << K << " W " << W << " A " << A << " border " << border << " div " << div << " x "
+            << x << " c " << c;
+}
+
+TEST(RowPipeline16u, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, BorderMirror | BorderInMemLeft,
+                         BorderReplicate | BorderInMemRight, BorderInMemAll};
+  for (int K : {1, 2, 3, 4, 5, 6, 7, 13, 16, 17, 21, 31})
+    for (int W : {1, 2, 3, 6, 10, 20, 33, 255, 256, 300})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders)
+          for (int div : {1, 3}) {
+            row16uCase<1>(W, K, A, border, div);
+            row16uCase<3>(W, K, A, border, div);
+          }
+}
+
+TEST(RowPipeline16u, ZonesAndErrors) {
+  // Taps 1 1 1 over 4 on ones (sums 0.75): blocks round to 1, the rest truncate to 0.
+  std::vector<uint16_t> one(3 * 300, 1), o(3 * 300);
+  uint16_t* rows[1] = {o.data()};
+  const uint16_t t3[3] = {1, 1, 1}, bv[3] = {0, 0, 0};
+  std::vector<uint8_t> buf(2000);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_16u_C1R(one.data(), 20, rows, {10, 1}, t3, 3, 1, BorderReplicate, 0, 4,
+                                                buf.data()),
+            StatusOk);
+  EXPECT_EQ(std::vector<uint16_t>(o.begin(), o.begin() + 10), (std::vector<uint16_t>{0, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_16u_C3R(one.data(), 1800, rows, {300, 1}, t3, 3, 1, BorderReplicate, bv, 4,
+                                                buf.data()),
+            StatusOk);
+  EXPECT_EQ(o[3 * 296], 1);
+  EXPECT_EQ(o[3 * 297], 0);
+  // Four taps of 1 over 2 with anchor 1 on 1 2 3 4 5: rounded ends, truncated interior.
+  const uint16_t r5[5] = {1, 2, 3, 4, 5}, t4[4] = {1, 1, 1, 1};
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_16u_C1R(r5, 10, rows, {5, 1}, t4, 4, 1, BorderReplicate, 0, 2, buf.data()),
+            StatusOk);
+  EXPECT_EQ(std::vector<uint16_t>(o.begin(), o.begin() + 5), (std::vector<uint16_t>{4, 5, 7, 8, 10}));
+
+  // Errors in order, nothing written.
+  const int W = 4, H = 2, K = 3;
+  std::vector<uint16_t> src(3 * W * H, 9);
+  ovktest::Guarded<uint16_t> out(3 * W * H);
+  ovktest::Guarded<uint8_t> gb(600);
+  uint16_t* good[2] = {out.data(), out.data() + 3 * W};
+  uint16_t* nullRow[2] = {out.data(), nullptr};
+  out.snapshot();
+  gb.snapshot();
+  struct Case {
+    const uint16_t* s;
+    int step;
+    uint16_t** rows;
+    ImageSize roi;
+    const uint16_t* taps;
+    int k, a, border;
+    const uint16_t* bv;
+    int div;
+    uint8_t* b;
+    StatusCode want;
+  } cases[] = {
+      {nullptr, 24, good, {W, H}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, nullptr, {W, H}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, nullptr, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, t3, K, 1, BorderReplicate, bv, 1, nullptr, StatusNullPointer},
+      {src.data(), 24, good, {W, 0}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusBadSize},
+      {src.data(), 24, nullRow, {W, H}, t3, K, 1, BorderReplicate, bv, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, t3, K, 1, BorderReplicate, nullptr, 1, gb.data(), StatusNullPointer},
+      {src.data(), 24, good, {W, H}, t3, 0, 0, BorderReplicate, bv, 1, gb.data(), StatusBadSize},
+      {src.data(), 24, good, {W, H}, t3, K, 3, BorderReplicate, bv, 1, gb.data(), StatusAnchorOutsideMask},
+      {src.data(), 23, good, {W, H}, t3, K, -1, BorderReplicate, bv, 1, gb.data(), StatusAnchorOutsideMask},
+      {src.data(), 22, good, {W, H}, t3, K, 1, 0x999, bv, 0, gb.data(), StatusBadStep},
+      {src.data(), 25, good, {W, H}, t3, K, 1, 0x999, bv, 0, gb.data(), StatusStepNotElementMultiple},
+      {src.data(), 24, good, {W, H}, t3, K, 1, 0x999, bv, -2, gb.data(), StatusBadArgument},
+      {src.data(), 24, good, {W, H}, t3, K, 1, BorderWrap, bv, 1, gb.data(), StatusBadBorderType},
+      {src.data(), 24, good, {W, H}, t3, K, 1, 0x1F1, bv, 1, gb.data(), StatusBadBorderType},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ovkiFilterRowBorderPipeline_16u_C3R(c.s, c.step, c.rows, c.roi, c.taps, c.k, c.a, BorderType(c.border),
+                                                  c.bv, c.div, c.b),
+              c.want);
+    EXPECT_TRUE(out.unchanged());
+    EXPECT_TRUE(gb.unchanged());
+  }
+}
+
+// ---------------------------------------------------------------- 32f three-channel rows
+
+float row32f3Ref(const float* ch, int W, const float* t, int K, int A, int border, float v, int x) {
+  std::vector<float> w(K);
+  for (int k = 0; k < K; ++k) w[k] = ext(ch, W, K, border, v, x - A + k);
+  const int I = W - K + 1, i = x - A;
+  const bool left = x < A, interior = !left && I >= 1 && i < I;
+  if (K == 3 || K == 5) {
+    const int lo = K == 3 ? 19 : 21, off = K == 3 ? 18 : 20, room = K == 3 ? 10 : 12;
+    const int p16 = W >= lo ? 16 * ((W - off + 15) / 16) : 0;
+    const int p8 = p16 < W - room ? p16 + 8 : p16;
+    if (interior && i < p8) return refForm(kSecond, t, w.data(), K);
+    return refForm(K == 3 ? kProd : kQuad5, t, w.data(), K);
+  }
+  if (left) return refForm(kL8, t, w.data(), K);
+  if (!interior) return refForm(kL7, t, w.data(), K);
+  const int n = I - 1;
+  return refForm(i < n / 16 * 16 + (n % 16 >= 8 ? 8 : 0) ? kProd : kL8, t, w.data(), K);
+}
+
+TEST(RowPipeline32fC3, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant | BorderInMemLeft, BorderMirror | BorderInMemRight,
+                         BorderMirror | BorderInMemLeft, BorderInMemAll};
+  const float bv[3] = {0.5f, -2.0f, 3.25f};
+  for (int K : {1, 2, 3, 4, 5, 7, 8, 13, 16, 17, 23, 24, 31})
+    for (int W : {1, 2, 3, 5, 10, 11, 12, 13, 19, 21, 26, 27, 29, 40, 47, 48, 49, 100})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders) {
+          const int H = 2, M = 32;
+          Plane<float> src(W, H, 3, M, 7 * W + K + border, -4, 4);
+          const std::vector<float> t = taps(K, 13 * K + W);
+          int bytes = 0;
+          ASSERT_EQ(ovkiFilterRowBorderPipelineGetBufferSize_32f_C3R({W, H}, K, &bytes), StatusOk);
+          ovktest::Guarded<uint8_t> buf(bytes);
+          ovktest::Guarded<float> out(size_t(3) * W * H);
+          float* rows[H] = {out.data(), out.data() + 3 * W};
+          ASSERT_EQ(ovkiFilterRowBorderPipeline_32f_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                        BorderType(border), bv, buf.data()),
+                    StatusOk);
+          for (int y = 0; y < H; ++y)
+            for (int c = 0; c < 3; ++c) {
+              std::vector<float> ch(W + 2 * M);
+              for (int x = -M; x < W + M; ++x) ch[x + M] = src.at(x, y, c);
+              for (int x = 0; x < W; ++x) {
+                const float want = row32f3Ref(ch.data() + M, W, t.data(), K, A, border, bv[c], x);
+                ASSERT_TRUE(sameBits(rows[y][3 * x + c], want))
+                    << "K " << K << " W " << W << " A " << A << " border " << border << " x " << x << " c " << c
+                    << ": " << rows[y][3 * x + c] << " vs " << want;
+              }
+            }
+        }
+  // A null border-value pointer is refused for every border word, nothing written.
+  std::vector<float> s(30, 1.0f);
+  ovktest::Guarded<float> out(30);
+  ovktest::Guarded<uint8_t> buf(1000);
+  out.snapshot();
+  float* rows[1] = {out.data()};
+  const float t3[3] = {1, 2, 1};
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_32f_C3R(s.data(), 120, rows, {10, 1}, t3, 3, 1, BorderReplicate, nullptr,
+                                                buf.data()),
+            StatusNullPointer);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_32f_C3R(s.data(), 119, rows, {10, 1}, t3, 3, 1, BorderReplicate, t3,
+                                                buf.data()),
+            StatusBadStep);
+  EXPECT_TRUE(out.unchanged());
+}
+
+// ---------------------------------------------------------------- reduced-precision rows
+
+int16_t rowLowRef(const int16_t* s, int W, int C, const int16_t* t, int K, int A, int border, const int16_t* bv,
+                  int div, int x, int c) {
+  std::vector<int> v(K);
+  for (int k = 0; k < K; ++k) v[k] = ext16u(s, W, C, border, bv, x - A + k, c);
+  const bool inside = x - A >= 0 && x - A + K - 1 < W;
+  const bool fast = C == 1 && K == 5 && border == BorderReplicate && A == 2 && t[0] == t[4] && t[1] == t[3] &&
+                    W >= 11 && div == 16;
+  if (fast) {
+    uint32_t sum = 0;
+    for (int k = 0; k < K; ++k) sum += uint32_t(t[k] * v[k]);
+    return int16_t(int16_t(uint16_t(sum)) >> 4);
+  }
+  const int16_t F = int16_t(int(16384.0f / float(div)));
+  uint32_t sum = 0;
+  for (int k = 0; k < K; ++k) sum += uint32_t(t[k] * v[k]);
+  const int s16 = int16_t(uint16_t(sum));
+  if (inside) return int16_t(std::min(32767, std::max(-32768, div == 1 ? s16 : (s16 * F) >> 14)));
+  return int16_t(uint16_t((sum * uint32_t(int32_t(F))) >> 14));
+}
+
+template <int C>
+void rowLowCase(int W, int K, int A, int border, int div, bool sym, int hi) {
+  const int H = 2;
+  Plane<int16_t> src(W, H, C, 32, 3 * W + K + div + border, -hi, hi);
+  std::vector<int16_t> t(K);
+  for (int k = 0; k < K; ++k) t[k] = int16_t((k * 13 + K) % 11 - 4);
+  if (sym) t = K == 5 ? std::vector<int16_t>{1, 4, 6, 4, 1} : std::vector<int16_t>(K, 1);
+  const int16_t bv[3] = {-7, 300, 12};
+  int bytes = 0;
+  ASSERT_EQ((C == 1 ? ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C1R
+                    : ovkiFilterRowBorderPipelineGetBufferSize_Low_16s_C3R)({W, H}, K, &bytes),
+            StatusOk);
+  ovktest::Guarded<uint8_t> buf(bytes);
+  ovktest::Guarded<int16_t> out(size_t(W) * C * H);
+  int16_t* rows[H] = {out.data(), out.data() + W * C};
+  StatusCode st;
+  if constexpr (C == 1)
+    st = ovkiFilterRowBorderPipeline_Low_16s_C1R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                 BorderType(border), bv[0], div, buf.data());
+  else
+    st = ovkiFilterRowBorderPipeline_Low_16s_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                 BorderType(border), bv, div, buf.data());
+  ASSERT_EQ(st, StatusOk);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      for (int c = 0; c < C; ++c)
+        ASSERT_EQ(rows[y][x * C + c],
+                  rowLowRef(src.roi() + y * src.stride, W, C, t.data(), K, A, border, bv, div, x, c))
+            << "C " << C << " K " << K << " W " << W << " A " << A << " border " << border << " div " << div << " x "
+            << x << " c " << c;
+}
+
+TEST(RowPipelineLow16s, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant | BorderInMemLeft,
+                         BorderMirror | BorderInMemRight, BorderReplicate | BorderInMemLeft, BorderInMemAll};
+  for (int K : {1, 2, 3, 4, 5, 7, 9})
+    for (int W : {1, 2, 3, 4, 5, 10, 11, 17, 40})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders)
+          for (int div : {1, 3, 16, -5})
+            for (bool sym : {false, true}) {
+              if (K <= 5) rowLowCase<1>(W, K, A, border, div, sym, 2000);
+              rowLowCase<1>(W, K, A, border, div, sym, 20000);
+              rowLowCase<3>(W, K, A, border, div, sym, 20000);
+            }
+  // Four taps of 1, anchor 1, divisor 2 on a row of 20000: 7232 inside, -25536 at the ends.
+  std::vector<int16_t> r(8, 20000), o(8);
+  int16_t* rows[1] = {o.data()};
+  const int16_t t4[4] = {1, 1, 1, 1};
+  std::vector<uint8_t> buf(200);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C1R(r.data(), 16, rows, {8, 1}, t4, 4, 1, BorderReplicate, 0, 2,
+                                                    buf.data()),
+            StatusOk);
+  EXPECT_EQ(o, (std::vector<int16_t>{-25536, 7232, 7232, 7232, 7232, 7232, -25536, -25536}));
+  // Errors: the divisor before the border word.
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C1R(r.data(), 16, rows, {8, 1}, t4, 4, 1, BorderWrap, 0, 0,
+                                                    buf.data()),
+            StatusBadArgument);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C1R(r.data(), 17, rows, {8, 1}, t4, 4, 1, BorderWrap, 0, 0,
+                                                    buf.data()),
+            StatusStepNotElementMultiple);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_Low_16s_C3R(r.data(), 48, rows, {8, 1}, t4, 4, 1, BorderReplicate, nullptr, 1,
+                                                    buf.data()),
+            StatusNullPointer);
+  EXPECT_EQ(o[0], -25536);
+}
+
+// ---------------------------------------------------------------- 8u-to-16s three-channel rows
+
+int16_t row8u3Ref(const uint8_t* s, int W, const int16_t* t, int K, int A, int border, const uint8_t* bv, int div,
+                  int x, int c) {
+  std::vector<int> v(K);
+  for (int k = 0; k < K; ++k) v[k] = ext16u(s, W, 3, border, bv, x - A + k, c);
+  const float r = 1.0f / float(div);
+  int64_t sum = 0;
+  for (int k = 0; k < K; ++k) sum += int64_t(t[k]) * v[k];
+  if (W < 513) return sat16(float(sum) * r, true);
+  const int n = W >= K ? W - K + 1 : 0, i = x - A, B = K == 3 ? 4 : 8;
+  if (i >= 0 && i < (n - 1) / B * B) {
+    float a = float(v[0]) * (float(t[0]) * r);
+    for (int k = 1; k < K; ++k) a = std::fma(float(v[k]), float(t[k]) * r, a);
+    return sat16(a, true);
+  }
+  const bool right = i >= n;
+  float T;
+  if (K == 3 || K == 5) {
+    T = float(t[0] * v[0] + t[1] * v[1]);
+    for (int k = 2; k < K; ++k) T = std::fma(float(v[k]), float(t[k]), T);
+  } else {
+    auto p = [&](int k) { return float(t[k] * v[k]); };
+    const int L = right ? 32 : 16, M = K / L * L, Q = K / 4 * 4;
+    float u[4] = {};
+    if (M > 0) {
+      std::vector<float> a(32, 0.0f);
+      for (int k = 0; k < M; ++k) a[k % L] += p(k);
+      if (right)
+        for (int j = 0; j < 16; ++j) a[j] += a[j + 16];
+      for (int j = 0; j < 4; ++j) u[j] = (a[j] + a[j + 8]) + (a[j + 4] + a[j + 12]);
+    }
+    for (int k = M; k < Q; ++k) u[k % 4] += p(k);
+    T = K >= 4 ? (u[0] + u[2]) + (u[1] + u[3]) : 0.0f;
+    for (int k = Q; k < K; ++k) T += p(k);
+  }
+  return sat16(T * r, false);
+}
+
+TEST(RowPipeline8u16sC3, EveryPositionMatchesReference) {
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant | BorderInMemLeft, BorderMirror | BorderInMemRight,
+                         BorderInMemAll};
+  const uint8_t bv[3] = {10, 20, 30};
+  for (int K : {1, 2, 3, 5, 7, 17, 33})
+    for (int W : {1, 2, 3, 6, 12, 40, 512, 513, 521})
+      for (int A : {0, (K - 1) / 2, K - 1})
+        for (int border : borders)
+          for (int div : {1, 41}) {
+            const int H = 2;
+            Plane<uint8_t> src(W, H, 3, 40, 3 * W + K + div + border);
+            std::vector<int16_t> t(K);
+            for (int k = 0; k < K; ++k) t[k] = int16_t(((k * 37 + K) % 23) - 9);
+            if (div == 1 && K > 2) t[1] = 300;
+            int bytes = 0;
+            ASSERT_EQ(ovkiFilterRowBorderPipelineGetBufferSize_8u16s_C3R({W, H}, K, &bytes), StatusOk);
+            ovktest::Guarded<uint8_t> buf(bytes);
+            ovktest::Guarded<int16_t> out(size_t(3) * W * H);
+            int16_t* rows[H] = {out.data(), out.data() + 3 * W};
+            ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C3R(src.roi(), src.step(), rows, {W, H}, t.data(), K, A,
+                                                            BorderType(border), bv, div, buf.data()),
+                      StatusOk);
+            for (int y = 0; y < H; ++y)
+              for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c)
+                  ASSERT_EQ(rows[y][3 * x + c],
+                            row8u3Ref(src.roi() + y * src.stride, W, t.data(), K, A, border, bv, div, x, c))
+                      << "K " << K << " W " << W << " A " << A << " border " << border << " div " << div << " x " << x
+                      << " c " << c;
+          }
+  // Taps 1 1 1 over 4 on ones, width 513: rounded blocks, truncated remainder and ends.
+  std::vector<uint8_t> one(3 * 513, 1);
+  std::vector<int16_t> o(3 * 513);
+  int16_t* rows[1] = {o.data()};
+  const int16_t t3[3] = {1, 1, 1};
+  std::vector<uint8_t> buf(400);
+  ASSERT_EQ(ovkiFilterRowBorderPipeline_8u16s_C3R(one.data(), 3 * 513, rows, {513, 1}, t3, 3, 1, BorderReplicate, bv,
+                                                  4, buf.data()),
+            StatusOk);
+  EXPECT_EQ(o[0], 0);
+  EXPECT_EQ(o[3 * 508 + 2], 1);
+  EXPECT_EQ(o[3 * 509], 0);
+  EXPECT_EQ(o[3 * 512 + 1], 0);
+  // The divisor is tested before the border word; the border values are required.
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_8u16s_C3R(one.data(), 30, rows, {10, 1}, t3, 3, 1, BorderWrap, bv, 0,
+                                                  buf.data()),
+            StatusBadArgument);
+  EXPECT_EQ(ovkiFilterRowBorderPipeline_8u16s_C3R(one.data(), 30, rows, {10, 1}, t3, 3, 1, BorderReplicate, nullptr, 4,
+                                                  buf.data()),
+            StatusNullPointer);
 }
 
 }  // namespace

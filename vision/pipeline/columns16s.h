@@ -1,9 +1,10 @@
-// 16s column pipelines to 8u and to 16s. Weights w_k = tap_k x (1 /
-// divisor), each rounded to float. 8u: a product then fused steps in tap
-// order, rounded by the current mode and saturated; rows of at most 256
-// elements with three taps keep the first row's order (second tap first)
-// and, below it, take the sum of the outer rows first when the outer taps
-// are equal, in groups of eight. 16s: the same chain rounded over the
+// 16s column pipelines to 8u, 8s and 16s. Weights w_k = tap_k x (1 /
+// divisor), each rounded to float. 8u and 8s: a product then fused steps
+// in tap order, rounded by the current mode and saturated; three taps over
+// rows of at most 256 elements (8s: any width) keep the first row's order
+// (second tap first) and, below it, take the sum of the outer rows first
+// when the outer taps are equal, in groups of eight; 8s five taps form two
+// chains. 16s: the same chain rounded over the
 // whole groups of sixteen of a row; the rest of a row from integer-valued
 // taps (three and five taps: a chain, other lengths: integer products in
 // groups of four), times the reciprocal and truncated, three taps keeping
@@ -22,12 +23,16 @@
 namespace ovk::vision::pipeline {
 
 template <class D>
+struct Range {
+  static constexpr float lo = std::is_same_v<D, std::uint8_t> ? 0.0f : (std::is_same_v<D, std::int8_t> ? -128.0f : -32768.0f);
+  static constexpr float hi = std::is_same_v<D, std::uint8_t> ? 255.0f : (std::is_same_v<D, std::int8_t> ? 127.0f : 32767.0f);
+};
+
+template <class D>
 D roundSat(float s) {
-  constexpr float lo = std::is_same_v<D, std::uint8_t> ? 0.0f : -32768.0f;
-  constexpr float hi = std::is_same_v<D, std::uint8_t> ? 255.0f : 32767.0f;
   s = s < -32768.0f ? -32768.0f : (s > 32767.0f ? 32767.0f : s);
   s = std::nearbyint(s);
-  return static_cast<D>(s < lo ? lo : (s > hi ? hi : s));
+  return static_cast<D>(s < Range<D>::lo ? Range<D>::lo : (s > Range<D>::hi ? Range<D>::hi : s));
 }
 
 inline std::int16_t truncSat(float s) {
@@ -35,61 +40,93 @@ inline std::int16_t truncSat(float s) {
   return static_cast<std::int16_t>(s);
 }
 
-// Ordered chain over the weights tap_k x recip of elements [x0, x1) into
-// d: vectors of float lanes, then single elements in the same order.
-template <class D>
-void chainRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
-               float recip, int K) {
+// Elements [x0, x1) of d from the window rows r: sum(v, w) forms the float
+// sum from the window values v(k) and the weights w(k) (vectors or single
+// floats alike), which is clamped, rounded by the thread's mode and
+// saturated to D.
+template <class D, class Sum>
+void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
+               float recip, const Sum& sum) {
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::int16_t, decltype(df)> d16;
   const hn::Rebind<D, decltype(df)> dd;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  constexpr float lo = std::is_same_v<D, std::uint8_t> ? 0.0f : -32768.0f;
-  constexpr float hi = std::is_same_v<D, std::uint8_t> ? 255.0f : 32767.0f;
-  auto load = [&](int k, std::int64_t x) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, r[k] + x))); };
+  auto wv = [&](int k) { return hn::Set(df, static_cast<float>(t[k]) * recip); };
   std::int64_t x = x0;
   for (; x + N <= x1; x += N) {
-    auto s = hn::Mul(hn::Set(df, static_cast<float>(t[0]) * recip), load(0, x));
-    for (int k = 1; k < K; ++k) s = hn::MulAdd(hn::Set(df, static_cast<float>(t[k]) * recip), load(k, x), s);
+    auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, r[k] + x))); }, wv);
     s = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
     // The conversion rounds by the thread's rounding mode.
     auto v = hn::ConvertTo(df, hn::NearestInt(s));
-    v = hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi));
+    v = hn::Min(hn::Max(v, hn::Set(df, Range<D>::lo)), hn::Set(df, Range<D>::hi));
     hn::StoreU(hn::DemoteTo(dd, hn::ConvertTo(di, v)), dd, d + x);
   }
-  for (; x < x1; ++x) {
-    float s = static_cast<float>(t[0]) * recip * static_cast<float>(r[0][x]);
-    for (int k = 1; k < K; ++k) s = std::fma(static_cast<float>(t[k]) * recip, static_cast<float>(r[k][x]), s);
-    d[x] = roundSat<D>(s);
-  }
+  auto ws = [&](int k) { return static_cast<float>(t[k]) * recip; };
+  for (; x < x1; ++x) d[x] = roundSat<D>(sum([&](int k) { return static_cast<float>(r[k][x]); }, ws));
 }
 
-inline void column16s8u(const std::int16_t* const* rows, std::uint8_t* dst, std::int64_t step, std::int64_t W,
-                        std::int64_t H, const std::int16_t* t, int K, float recip) {
-  if (K != 3 || W > 256) {
+// Ordered chain over the weights tap_k x recip: a product, then fused steps.
+template <class D>
+void chainRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
+               float recip, int K) {
+  weighRows(r, d, x0, x1, t, recip, [K](const auto& v, const auto& w) {
+    auto s = mulF(w(0), v(0));
+    for (int k = 1; k < K; ++k) s = fmaF(w(k), v(k), s);
+    return s;
+  });
+}
+
+// Five taps in two short chains: (w1 v1, w0 v0, w4 v4) and (w3 v3, w2 v2),
+// added.
+template <class D>
+void splitRows5(const std::int16_t* const* r, D* d, std::int64_t W, const std::int16_t* t, float recip) {
+  weighRows(r, d, 0, W, t, recip, [](const auto& v, const auto& w) {
+    auto a = mulF(w(1), v(1));
+    auto b = mulF(w(3), v(3));
+    a = fmaF(w(0), v(0), a);
+    b = fmaF(w(2), v(2), b);
+    a = fmaF(w(4), v(4), a);
+    return addF(b, a);
+  });
+}
+
+// 8-bit destinations. Three taps on rows of at most 256 elements (8u) or
+// of any width (8s) keep the first row's order (second tap first) and,
+// below it, take the sum of the outer rows first when the outer taps are
+// equal, in groups of eight; 8s five taps run two chains; the rest one
+// ordered chain.
+template <class D>
+void column16sTo8(const std::int16_t* const* rows, D* dst, std::int64_t step, std::int64_t W, std::int64_t H,
+                  const std::int16_t* t, int K, float recip) {
+  constexpr bool signed8 = std::is_same_v<D, std::int8_t>;
+  if (signed8 && K == 5) {
+    for (std::int64_t y = 0; y < H; ++y) splitRows5(rows + y, dst + y * step, W, t, recip);
+    return;
+  }
+  if (K != 3 || (!signed8 && W > 256)) {
     for (std::int64_t y = 0; y < H; ++y) chainRows(rows + y, dst + y * step, 0, W, t, recip, K);
     return;
   }
   const float w[3] = {static_cast<float>(t[0]) * recip, static_cast<float>(t[1]) * recip,
                       static_cast<float>(t[2]) * recip};
-  auto general = [&](const std::int16_t* const* r, std::uint8_t* d, std::int64_t x0, std::int64_t x1) {
+  auto general = [&](const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1) {
     for (std::int64_t x = x0; x < x1; ++x) {
       float s = w[1] * static_cast<float>(r[1][x]);
       s = std::fma(w[0], static_cast<float>(r[0][x]), s);
       s = std::fma(w[2], static_cast<float>(r[2][x]), s);
-      d[x] = roundSat<std::uint8_t>(s);
+      d[x] = roundSat<D>(s);
     }
   };
   general(rows, dst, 0, W);
   const std::int64_t g8 = W / 8 * 8;
   for (std::int64_t y = 1; y < H; ++y) {
     const std::int16_t* const* r = rows + y;
-    std::uint8_t* d = dst + y * step;
+    D* d = dst + y * step;
     if (t[0] == t[2]) {
       for (std::int64_t x = 0; x < g8; ++x) {
         const float o = static_cast<float>(r[0][x]) + static_cast<float>(r[2][x]);
-        d[x] = roundSat<std::uint8_t>(std::fma(w[1], static_cast<float>(r[1][x]), w[2] * o));
+        d[x] = roundSat<D>(std::fma(w[1], static_cast<float>(r[1][x]), w[2] * o));
       }
       general(r, d, g8, W);
     } else {
@@ -125,22 +162,16 @@ inline void column16s(const std::int16_t* const* rows, std::int16_t* dst, std::i
   }
 }
 
-// D: std::uint8_t or std::int16_t destination; C channels.
+// D: std::uint8_t, std::int8_t or std::int16_t destination; C channels.
 template <class D, int C>
 StatusCode columnPipeline16s(const std::int16_t* const* srcRows, D* dst, int dstStep, ImageSize roi,
                              const std::int16_t* kernel, int K, int divisor, std::uint8_t* buffer) {
-  if (srcRows == nullptr || dst == nullptr || kernel == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (anyNull(srcRows, std::int64_t{roi.height} + K - 1)) return StatusNullPointer;
-  if (K < 1) return StatusBadSize;
+  if (const StatusCode st = checkIntColumn<D, C>(srcRows, dst, dstStep, roi, kernel, K, divisor, buffer); st != StatusOk)
+    return st;
   const std::int64_t W = std::int64_t{roi.width} * C;
-  if (std::int64_t{dstStep} < W * static_cast<std::int64_t>(sizeof(D))) return StatusBadStep;
-  if (sizeof(D) == 2 && dstStep % 2 != 0) return StatusStepNotElementMultiple;
-  if (buffer == nullptr) return StatusNullPointer;
-  if (divisor == 0) return StatusBadArgument;
   const float recip = 1.0f / static_cast<float>(divisor);
-  if constexpr (std::is_same_v<D, std::uint8_t>)
-    column16s8u(srcRows, dst, dstStep, W, roi.height, kernel, K, recip);
+  if constexpr (sizeof(D) == 1)
+    column16sTo8(srcRows, dst, dstStep, W, roi.height, kernel, K, recip);
   else
     column16s(srcRows, dst, dstStep / 2, W, roi.height, kernel, K, recip);
   return StatusOk;

@@ -2,7 +2,13 @@
 #include "ovkcv.h"
 #include "vision/pipeline/pipeline.h"
 #include "vision/pipeline/columns16s.h"
+#include "vision/pipeline/columns16u.h"
+#include "vision/pipeline/columns_low.h"
+#include "vision/pipeline/rows16u.h"
+#include "vision/pipeline/rows32f3.h"
 #include "vision/pipeline/rows8u.h"
+#include "vision/pipeline/rows8u3.h"
+#include "vision/pipeline/rows_low.h"
 
 using namespace ovk::vision::pipeline;
 
@@ -39,5 +45,17 @@ OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C1R(const int16_t* const* ppSr
 OVK_API StatusCode ovkiFilterColumnPipeline_16s8u_C3R(const int16_t* const* ppSrc, uint8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<uint8_t, 3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int16_t, 1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterColumnPipeline_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int16_t, 3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C1R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int8_t, 1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16s8s_C3R(const int16_t* const* ppSrc, int8_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16s<int8_t, 3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C1R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16u<1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_16u_C3R(const uint16_t* const* ppSrc, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipeline16u<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C1R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<1>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* ppSrc, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int divisor, uint8_t* pBuffer) { return columnPipelineLow16s<3>(ppSrc, pDst, dstStep, roiSize, pKernel, kernelSize, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16u<1>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, &borderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16u<3>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int srcStep, float** ppDst, ImageSize roiSize, const float* pKernel, int kernelSize, int xAnchor, BorderType borderType, const float* pBorderValue, uint8_t* pBuffer) { return rowPipeline32fC3(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer) { return rowPipelineLow16s<1>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, &borderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipelineLow16s<3>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint8_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipeline8u16sC3(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
 
 }  // extern "C"

@@ -45,15 +45,32 @@ enum Form : int {
   kSecondFirst,  // s = t1 x1, then fma of t0 x0, then t2 ... in order
   kTree5,        // fma(t2, x2, t3 x3) + fma(t4, x4, fma(t0, x0, t1 x1))
   kSplit5,       // a = t1 x1 + t0 x0 + t4 x4 and b = t3 x3 + t2 x2 fused, b + a
-  kSplit5Alt     // a = t0 x0 + t1 x1 + t4 x4 and b = t2 x2 + t3 x3 fused, b + a
+  kSplit5Alt,    // a = t0 x0 + t1 x1 + t4 x4 and b = t2 x2 + t3 x3 fused, b + a
+  kPairThen3,    // fma(t2, x2, t0 x0 + t1 x1)
+  kQuadThen5,    // fma(t4, x4, (t0 x0 + t2 x2) + (t1 x1 + t3 x3))
+  kSixes,        // groups of six (t1 x1, then fma of t0 x0, t2 x2 ... t5 x5) added to +0, then the chain
+  kLanes16,      // sixteen lane chains over whole blocks of 16 taps, folded; the rest products folded (5 or more) or a chain
+  kLanes8,       // as kLanes16 with the rest folded from 8 taps
+  kLanes7,       // as kLanes16 with the rest folded from 7 taps
+  kLanes4        // sixteen lane chains folded to four, four lane chains over blocks of 4 taps, folded, then the chain
 };
 
-// Tree of sixteen values: four pair sums of pairs, then two, then one.
+// Tree of sixteen values: (v_i + v_i+8) + (v_i+4 + v_i+12) for i < 4,
+// then (0 + 2) + (1 + 3).
 template <class V>
 V tree16(const V* v) {
   V w[4];
   for (int i = 0; i < 4; ++i) w[i] = addF(addF(v[i], v[i + 8]), addF(v[i + 4], v[i + 12]));
   return addF(addF(w[0], w[2]), addF(w[1], w[3]));
+}
+
+// Sixteen lane chains over the whole blocks of sixteen taps below M: lane
+// i sums taps i, i + 16 ... from +0.
+template <class V, class X, class T>
+void laneChains(int M, const X& x, const T& t, V zero, V* a) {
+  for (int i = 0; i < 16; ++i) a[i] = zero;
+  for (int m = 0; m < M; m += 16)
+    for (int i = 0; i < 16; ++i) a[i] = fmaF(t(m + i), x(m + i), a[i]);
 }
 
 // x(k) and t(k) give the window value and the tap of tap index k.
@@ -62,6 +79,21 @@ V evalForm(int K, const X& x, const T& t, V zero) {
   auto chainFrom = [&](V s, int k0) {
     for (int k = k0; k < K; ++k) s = fmaF(t(k), x(k), s);
     return s;
+  };
+  // Lane chains over the whole blocks of sixteen taps, as a tree; the
+  // remaining r taps as a tree of products when r >= minTree, else chained.
+  auto laneTree = [&](int minTree) {
+    const int M = K / 16 * 16;
+    V s = zero;
+    if (M > 0) {
+      V a[16];
+      laneChains(M, x, t, zero, a);
+      s = tree16(a);
+    }
+    if (K - M < minTree) return chainFrom(s, M);
+    V q[16];
+    for (int i = 0; i < 16; ++i) q[i] = i < K - M ? mulF(t(M + i), x(M + i)) : zero;
+    return addF(s, tree16(q));
   };
   if constexpr (F == kChain) {
     return chainFrom(zero, 0);
@@ -76,24 +108,7 @@ V evalForm(int K, const X& x, const T& t, V zero) {
     if (K & 1) s = fmaF(t(K - 1), x(K - 1), s);
     return s;
   } else if constexpr (F == kBlock) {
-    if (K <= 8) return chainFrom(zero, 0);
-    const int M = K / 16 * 16;
-    V s = zero;
-    if (M > 0) {
-      V a[16];
-      for (int i = 0; i < 16; ++i) a[i] = zero;
-      for (int m = 0; m < M; m += 16)
-        for (int i = 0; i < 16; ++i) a[i] = fmaF(t(m + i), x(m + i), a[i]);
-      s = tree16(a);
-    }
-    const int r = K - M;
-    if (r >= 1 && r <= 8) return chainFrom(s, M);
-    if (r >= 9) {
-      V q[16];
-      for (int i = 0; i < 16; ++i) q[i] = i < r ? mulF(t(M + i), x(M + i)) : zero;
-      s = addF(tree16(q), s);
-    }
-    return s;
+    return K <= 8 ? chainFrom(zero, 0) : laneTree(9);
   } else if constexpr (F == kGroup5) {
     const int G = (K - 1) / 5;
     V s = zero;
@@ -125,6 +140,40 @@ V evalForm(int K, const X& x, const T& t, V zero) {
     const V b = fmaF(t(2), x(2), mulF(t(3), x(3)));
     a = fmaF(t(4), x(4), a);
     return addF(b, a);
+  } else if constexpr (F == kPairThen3) {
+    return fmaF(t(2), x(2), addF(mulF(t(0), x(0)), mulF(t(1), x(1))));
+  } else if constexpr (F == kQuadThen5) {
+    return fmaF(t(4), x(4),
+                addF(addF(mulF(t(0), x(0)), mulF(t(2), x(2))), addF(mulF(t(1), x(1)), mulF(t(3), x(3)))));
+  } else if constexpr (F == kSixes) {
+    const int G = K >= 7 ? (K - 1) / 6 : 0;
+    V s = zero;
+    for (int b = 0; b < 6 * G; b += 6) {
+      V g = fmaF(t(b), x(b), mulF(t(b + 1), x(b + 1)));
+      for (int m = 2; m < 6; ++m) g = fmaF(t(b + m), x(b + m), g);
+      s = addF(s, g);
+    }
+    return chainFrom(s, 6 * G);
+  } else if constexpr (F == kLanes16) {
+    return laneTree(5);
+  } else if constexpr (F == kLanes8) {
+    return laneTree(8);
+  } else if constexpr (F == kLanes7) {
+    return laneTree(7);
+  } else if constexpr (F == kLanes4) {
+    const int M = K / 16 * 16;
+    V u[4];
+    for (int i = 0; i < 4; ++i) u[i] = zero;
+    if (M > 0) {
+      V a[16];
+      laneChains(M, x, t, zero, a);
+      for (int i = 0; i < 4; ++i) u[i] = addF(addF(a[i], a[i + 8]), addF(a[i + 4], a[i + 12]));
+    }
+    const int Q = K / 4 * 4;
+    for (int g = M; g < Q; g += 4)
+      for (int i = 0; i < 4; ++i) u[i] = fmaF(t(g + i), x(g + i), u[i]);
+    const V s = K >= 4 ? addF(addF(u[0], u[2]), addF(u[1], u[3])) : zero;
+    return chainFrom(s, Q);
   } else {
     static_assert(F == kSplit5Alt);
     V a = fmaF(t(1), x(1), mulF(t(0), x(0)));

@@ -81,6 +81,67 @@ bool anyNull(P* const* rows, std::int64_t n) {
   return false;
 }
 
+// Checks of the integer column pipelines in their order: C channels, D the
+// destination element (16-bit destinations need an even step).
+template <class D, int C, class S, class T>
+StatusCode checkIntColumn(const S* const* srcRows, const D* dst, int dstStep, ImageSize roi, const T* kernel, int K,
+                          int divisor, const std::uint8_t* buffer) {
+  if (srcRows == nullptr || dst == nullptr || kernel == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (anyNull(srcRows, std::int64_t{roi.height} + K - 1)) return StatusNullPointer;
+  if (K < 1) return StatusBadSize;
+  if (std::int64_t{dstStep} < std::int64_t{roi.width} * C * static_cast<std::int64_t>(sizeof(D))) return StatusBadStep;
+  if (sizeof(D) == 2 && dstStep % 2 != 0) return StatusStepNotElementMultiple;
+  if (buffer == nullptr) return StatusNullPointer;
+  if (divisor == 0) return StatusBadArgument;
+  return StatusOk;
+}
+
+// Divisor test of a row pipeline and where it stands in the order.
+enum class DivisorTest { kNone, kNonZeroBefore, kNonZeroAfter, kPositiveBefore };
+
+// Checks of the row pipelines in their order: S the source element, C
+// channels (three-channel forms need the border-value pointer).
+template <class S, int C, class D, class T>
+StatusCode checkRow(const S* src, int srcStep, D* const* dstRows, ImageSize roi, const T* kernel, int K, int A,
+                    int border, const void* values, int divisor, DivisorTest dt, const std::uint8_t* buffer) {
+  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
+  if (C == 3 && values == nullptr) return StatusNullPointer;
+  if (K < 1) return StatusBadSize;
+  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
+  constexpr std::int64_t E = sizeof(S);
+  if (std::int64_t{srcStep} < E * C * roi.width) return StatusBadStep;
+  if (srcStep % E != 0) return StatusStepNotElementMultiple;
+  if (dt == DivisorTest::kNonZeroBefore && divisor == 0) return StatusBadArgument;
+  if (dt == DivisorTest::kPositiveBefore && divisor <= 0) return StatusBadArgument;
+  if (!borderWordOk(border)) return StatusBadBorderType;
+  if (dt == DivisorTest::kNonZeroAfter && divisor == 0) return StatusBadArgument;
+  return StatusOk;
+}
+
+// Element c of position p of a row of W pixels of C elements, outside the
+// row by the border word: a side with its in-memory flag reads beside the
+// row; mirror reflects about the end pixels without repeating them, again
+// while the position stays outside a side without the flag; a one-pixel
+// row with neither side flag repeats its pixel (but for constant).
+template <class T, int C>
+T borderPixel(const T* s, std::int64_t W, int border, const T* value, std::int64_t p, int c) {
+  const bool all = border == BorderInMemAll;
+  const bool left = all || (border & BorderInMemLeft) != 0, right = all || (border & BorderInMemRight) != 0;
+  const int kind = border & 0xF;
+  if (W == 1 && kind != BorderConstant && !left && !right) return s[c];
+  for (;;) {
+    if (p >= 0 && p < W) return s[C * p + c];
+    const bool onLeft = p < 0;
+    if (onLeft ? left : right) return s[C * p + c];
+    if (kind == BorderConstant) return value[c];
+    if (kind == BorderReplicate) return onLeft ? s[c] : s[C * (W - 1) + c];
+    p = onLeft ? -p : 2 * (W - 1) - p;
+  }
+}
+
 // Tap table at the buffer rounded up to 32: entry k is tap k eight times.
 inline float* buildTapTable(const float* kernel, int K, std::uint8_t* buffer) {
   const auto at = reinterpret_cast<std::uintptr_t>(buffer);
@@ -92,16 +153,18 @@ inline float* buildTapTable(const float* kernel, int K, std::uint8_t* buffer) {
 
 // ---------------------------------------------------------------- float rows
 
-// Value of bordered position p (outside 0 ... W - 1) of a row.
+// Element c of bordered position p (outside 0 ... W - 1) of a row of
+// C-channel pixels.
+template <int C>
 struct FloatBorder {
   const float* src;
   std::int64_t W;
   int K;
-  float value;
+  const float* value;
   int kind;
   bool left, right;
 
-  FloatBorder(const float* s, std::int64_t w, int k, int border, float v) : src(s), W(w), K(k), value(v) {
+  FloatBorder(const float* s, std::int64_t w, int k, int border, const float* v) : src(s), W(w), K(k), value(v) {
     const bool all = border == BorderInMemAll;
     left = all || (border & BorderInMemLeft) != 0;
     right = all || (border & BorderInMemRight) != 0;
@@ -109,28 +172,29 @@ struct FloatBorder {
     if (W == 1 && kind != BorderConstant && !left && !right) kind = BorderReplicate;
   }
 
-  float at(std::int64_t p) const {
+  float at(std::int64_t p, int c) const {
     const bool onLeft = p < 0;
-    if (onLeft ? left : right) return src[p];
-    if (kind == BorderConstant) return value;
-    if (kind == BorderReplicate) return onLeft ? src[0] : src[W - 1];
+    if (onLeft ? left : right) return src[C * p + c];
+    if (kind == BorderConstant) return value[c];
+    if (kind == BorderReplicate) return onLeft ? src[c] : src[C * (W - 1) + c];
     // Mirror, the edge pixel not repeated. A row at least as wide as the
     // kernel reflects once; a narrower one reflects once when the other
     // side is in memory (reading real pixels there), else repeatedly.
-    if (W >= K || left || right) return onLeft ? src[-p] : src[2 * W - 2 - p];
+    if (W >= K || left || right) return onLeft ? src[C * -p + c] : src[C * (2 * W - 2 - p) + c];
     const std::int64_t period = 2 * W - 2;
     std::int64_t r = p % period;
     if (r < 0) r += period;
-    return r < W ? src[r] : src[period - r];
+    return r < W ? src[C * r + c] : src[C * (period - r) + c];
   }
+  float ext(std::int64_t p, int c) const { return p >= 0 && p < W ? src[C * p + c] : at(p, c); }
 };
 
 // Row-end scratch: for W >= K the left run ext[-A ... K - 2] then the right
 // run ext[W - K + 1 ... W - 1 + R]; for a narrower row the whole bordered
 // row. ext(p) gives bordered position p. Returns the position of the right
 // run.
-template <class T, class Ext>
-std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, T* scratch) {
+template <class Out, class Ext>
+std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, Out scratch) {
   const int R = K - 1 - A;
   if (W < K) {
     for (std::int64_t p = -A; p < W + R; ++p) scratch[p + A] = ext(p);
@@ -142,8 +206,21 @@ std::int64_t buildEnds(const Ext& ext, std::int64_t W, int K, int A, T* scratch)
   return r0;
 }
 
-inline std::int64_t buildRowEnds(const FloatBorder& b, int A, float* scratch) {
-  return buildEnds([&](std::int64_t p) { return p >= 0 && p < b.W ? b.src[p] : b.at(p); }, b.W, b.K, A, scratch);
+// Interleaved row ends of C-channel pixels, laid out as buildEnds does,
+// from ext(p, c), element c of bordered position p; returns the pixel
+// position of the right run.
+template <int C, class T, class Ext>
+std::int64_t buildEndsC(const Ext& ext, std::int64_t W, int K, int A, T* strip) {
+  std::int64_t r0 = 0;
+  for (int c = 0; c < C; ++c) {
+    struct Lane {
+      T* base;
+      int c;
+      T& operator[](std::int64_t i) const { return base[C * i + c]; }
+    } lane{strip, c};
+    r0 = buildEnds([&](std::int64_t p) { return ext(p, c); }, W, K, A, lane);
+  }
+  return r0;
 }
 
 template <int F>
@@ -161,8 +238,8 @@ inline void rowGeneral32f(const float* src, std::int64_t step, float* const* dst
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* s = src + y * step;
     float* d = dstRows[y];
-    const FloatBorder b(s, W, K, border, value);
-    const std::int64_t r0 = buildRowEnds(b, A, scratch);
+    const FloatBorder<1> b(s, W, K, border, &value);
+    const std::int64_t r0 = buildEndsC<1>([&](std::int64_t p, int c) { return b.ext(p, c); }, W, K, A, scratch);
     const std::int64_t cL8 = cL / 8 * 8;
     rowRange<kBlock>(scratch, d, 0, cL8, taps, K);
     rowRange<kPair>(scratch, d, cL8, cL, taps, K);
@@ -209,8 +286,8 @@ void rowShort32f(const float* src, std::int64_t step, float* const* dstRows, flo
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* s = src + y * step;
     float* d = dstRows[y];
-    const FloatBorder b(s, W, K, border, value);
-    const std::int64_t r0 = buildRowEnds(b, A, scratch);
+    const FloatBorder<1> b(s, W, K, border, &value);
+    const std::int64_t r0 = buildEndsC<1>([&](std::int64_t p, int c) { return b.ext(p, c); }, W, K, A, scratch);
     rowRange<kProdChain>(scratch, d, 0, A < W ? A : W, taps, K);
     if (W >= K) {
       std::int64_t tree = 0;
@@ -230,14 +307,10 @@ void rowShort32f(const float* src, std::int64_t step, float* const* dstRows, flo
 
 inline StatusCode rowPipeline32fC1(const float* src, int srcStep, float* const* dstRows, ImageSize roi,
                                    const float* kernel, int K, int A, int border, float value, std::uint8_t* buffer) {
-  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
-  if (K < 1) return StatusBadSize;
-  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
-  if (std::int64_t{srcStep} < 4 * std::int64_t{roi.width}) return StatusBadStep;
-  if (srcStep % 4 != 0) return StatusStepNotElementMultiple;
-  if (!borderWordOk(border)) return StatusBadBorderType;
+  if (const StatusCode st =
+          checkRow<float, 1>(src, srcStep, dstRows, roi, kernel, K, A, border, &value, 0, DivisorTest::kNone, buffer);
+      st != StatusOk)
+    return st;
   float* taps = buildTapTable(kernel, K, buffer);
   float* scratch = taps + 8 * K;
   const std::int64_t step = srcStep / 4;

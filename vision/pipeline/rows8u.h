@@ -51,16 +51,16 @@ inline std::uint8_t border8u(const std::uint8_t* s, std::int64_t W, int border, 
 
 enum class Conv { kRound, kTrunc, kRound5, kFloatTrunc };
 
-// n outputs of a row, output i from the window at in[i]: vectors of int32
-// sums, then single outputs by the same rule.
-template <Conv M>
+// n outputs of a row, output i from the window in[i + C k]: vectors of
+// int32 sums, then single outputs by the same rule.
+template <Conv M, int C = 1>
 void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K, float r) {
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::uint8_t, decltype(df)> d8;
   const hn::Rebind<std::int16_t, decltype(df)> d16;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  auto px = [&](std::int64_t i, int k) { return hn::PromoteTo(di, hn::LoadU(d8, in + i + k)); };
+  auto px = [&](std::int64_t i, int k) { return hn::PromoteTo(di, hn::LoadU(d8, in + i + C * k)); };
   std::int64_t i = 0;
   if constexpr (M != Conv::kFloatTrunc) {
     const int K4 = M == Conv::kRound5 ? 4 : K;
@@ -82,14 +82,14 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
     const std::uint8_t* s = in + i;
     if constexpr (M == Conv::kFloatTrunc) {
       float a = 0.0f;
-      for (int k = 0; k < K; ++k) a = std::fma(static_cast<float>(s[k]), static_cast<float>(t[k]), a);
+      for (int k = 0; k < K; ++k) a = std::fma(static_cast<float>(s[C * k]), static_cast<float>(t[k]), a);
       out[i] = truncTo16s(std::trunc(a) * r);
     } else {
       const int K4 = M == Conv::kRound5 ? 4 : K;
       std::int32_t acc = 0;
-      for (int k = 0; k < K4; ++k) acc += std::int32_t{t[k]} * s[k];
+      for (int k = 0; k < K4; ++k) acc += std::int32_t{t[k]} * s[C * k];
       float v = static_cast<float>(acc);
-      if constexpr (M == Conv::kRound5) v = v + static_cast<float>(std::int32_t{t[4]} * s[4]);
+      if constexpr (M == Conv::kRound5) v = v + static_cast<float>(std::int32_t{t[4]} * s[4 * C]);
       out[i] = M == Conv::kTrunc ? truncTo16s(v * r) : roundTo16s(v * r);
     }
   }
@@ -98,14 +98,10 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
 inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::int16_t* const* dstRows, ImageSize roi,
                                      const std::int16_t* kernel, int K, int A, int border, std::uint8_t value,
                                      int divisor, std::uint8_t* buffer) {
-  if (src == nullptr || dstRows == nullptr || kernel == nullptr || buffer == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (anyNull(dstRows, roi.height)) return StatusNullPointer;
-  if (K < 1) return StatusBadSize;
-  if (static_cast<unsigned>(A) >= static_cast<unsigned>(K)) return StatusAnchorOutsideMask;
-  if (std::int64_t{srcStep} < roi.width) return StatusBadStep;
-  if (!borderWordOk(border)) return StatusBadBorderType;
-  if (divisor == 0) return StatusBadArgument;
+  if (const StatusCode st = checkRow<std::uint8_t, 1>(src, srcStep, dstRows, roi, kernel, K, A, border, &value,
+                                                      divisor, DivisorTest::kNonZeroAfter, buffer);
+      st != StatusOk)
+    return st;
   const float r = 1.0f / static_cast<float>(divisor);
   const std::int64_t W = roi.width;
   const int R = K - 1 - A;

@@ -1,0 +1,219 @@
+// Horizontal pass of the Gaussian filter: one source row (r pixels readable
+// on either side) into a row of floats, out[e] = w[r] x[e] + sum over d of
+// w[r - d] (x[e - C d] + x[e + C d]). Integer pair sums are exact in float,
+// so every type adds its pairs as floats. The order of each sum is fixed
+// by the kernel size, the element type and the place of the element within
+// the call: sizes 3, 5 and 7 of integer rows start from the centre; float
+// rows take the outer pair first, some 32-element blocks taking the two
+// outer pairs the other way round; other sizes store the outer pair, add
+// an inner sum grouped by lanes (one channel) or chained (three channels)
+// and fuse the centre last.
+#ifndef OVK_VISION_GAUSSIAN_ROWS_H
+#define OVK_VISION_GAUSSIAN_ROWS_H
+
+#include <cstdint>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "vision/pipeline/forms.h"
+
+namespace ovk::vision::gaussian {
+
+namespace hn = hwy::HWY_NAMESPACE;
+using pipeline::addF;
+using pipeline::fmaF;
+using pipeline::mulF;
+
+// Elements of T at p as floats: N lanes, or one.
+template <class T, class D>
+auto loadF(D df, const T* p) {
+  if constexpr (std::is_same_v<T, float>) {
+    return hn::LoadU(df, p);
+  } else {
+    const hn::RebindToSigned<D> di;
+    const hn::Rebind<T, D> dt;
+    return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, p)));
+  }
+}
+
+enum RowForm {
+  kCentreFirst,  // w[r] x, then the pairs fused from the inside out
+  kCanon,        // w[0] P_r, then the pairs fused inward, the centre fused last
+  kSwap,         // w[1] P_(r-1), then w[0] P_r fused, then as kCanon
+  kLanes8u,      // general, one channel, 8-bit, an element of a whole group of eight
+  kTail8u,       // the same, an element after the last whole group
+  kLanes16,      // general, one channel, 16-bit, whole group
+  kTail16,       // the same, after the last whole group
+  kLanes32,      // general, one channel, float, whole group
+  kTail32        // the same, after the last whole group
+};
+
+template <class V>
+V tree8(const V* q) {
+  return addF(addF(addF(q[0], q[4]), addF(q[2], q[6])), addF(addF(q[1], q[5]), addF(q[3], q[7])));
+}
+
+// One output: x(o) is the value o elements from the centre, w(j) weight j.
+template <int F, class V, class X, class W>
+V rowEval(const X& x, const W& w, int r, int C, V zero) {
+  auto P = [&](int d) { return addF(x(-C * d), x(C * d)); };
+  if constexpr (F == kCentreFirst) {
+    V t = mulF(w(r), x(0));
+    for (int d = 1; d <= r; ++d) t = fmaF(w(r - d), P(d), t);
+    return t;
+  } else if constexpr (F == kCanon || F == kSwap) {
+    V a;
+    int d = r - 1;
+    if (F == kSwap && r >= 2) {
+      a = fmaF(w(0), P(r), mulF(w(1), P(r - 1)));
+      d = r - 2;
+    } else {
+      a = mulF(w(0), P(r));
+    }
+    for (; d >= 1; --d) a = fmaF(w(r - d), P(d), a);
+    return fmaF(w(r), x(0), a);
+  } else {
+    // General one-channel member: outer pair, inner sum S of the taps j =
+    // 1 ... M (weight w(j), pair P(r - j)), centre.
+    const V outer = mulF(w(0), P(r));
+    if (r < 2) return fmaF(w(r), x(0), outer);
+    const int M = r - 1;
+    auto tap = [&](int j, V s) { return fmaF(w(j), P(r - j), s); };
+    auto chain = [&](V s, int j0, int j1) {
+      for (int j = j0; j <= j1; ++j) s = tap(j, s);
+      return s;
+    };
+    V S = zero;
+    V q[8];
+    for (int l = 0; l < 8; ++l) q[l] = zero;
+    const int H = M / 16 * 16, T8 = M / 8 * 8;
+    auto lanes16 = [&](V* h) {
+      for (int l = 0; l < 16; ++l) h[l] = zero;
+      for (int j = 1; j <= H; ++j) h[(j - 1) % 16] = tap(j, h[(j - 1) % 16]);
+    };
+    if constexpr (F == kLanes8u) {
+      if (M < 8) {
+        S = chain(zero, 1, M);
+      } else {
+        V h[16];
+        lanes16(h);
+        for (int l = 0; l < 8; ++l) q[l] = addF(h[l], h[l + 8]);
+        for (int j = H + 1; j <= T8; ++j) q[(j - 1) % 8] = tap(j, q[(j - 1) % 8]);
+        S = chain(tree8(q), T8 + 1, M);
+      }
+    } else if constexpr (F == kTail8u) {
+      if (H > 0) {
+        V h[16];
+        lanes16(h);
+        for (int l = 0; l < 8; ++l) q[l] = addF(h[l], h[l + 8]);
+        S = tree8(q);
+      }
+      const int R = M - H;
+      if (R >= 5) {
+        V p[16];
+        for (int k = 0; k < 16; ++k) p[k] = k < R ? mulF(w(H + 1 + k), P(r - H - 1 - k)) : zero;
+        for (int l = 0; l < 8; ++l) q[l] = addF(p[l], p[l + 8]);
+        S = addF(S, tree8(q));
+      } else {
+        S = chain(S, H + 1, M);
+      }
+    } else if constexpr (F == kLanes16 || F == kTail16) {
+      const int G = M / 8;
+      for (int j = 1; j <= 8 * G; ++j) q[(j - 1) % 8] = tap(j, q[(j - 1) % 8]);
+      if (F == kLanes16) {
+        S = chain(tree8(q), 8 * G + 1, M);
+      } else {
+        for (int j = 8 * G + 1; j <= M; ++j) q[j - 8 * G - 1] = tap(j, q[j - 8 * G - 1]);
+        S = tree8(q);
+      }
+    } else if constexpr (F == kLanes32) {
+      if (M < 8) {
+        S = chain(zero, 1, M);
+      } else {
+        for (int j = 1; j <= T8; ++j) q[(j - 1) % 8] = tap(j, q[(j - 1) % 8]);
+        S = chain(tree8(q), T8 + 1, M);
+      }
+    } else {
+      static_assert(F == kTail32);
+      if (M < 4) {
+        S = chain(zero, 1, M);
+      } else {
+        const int Q = M / 4 * 4;
+        if (H > 0) {
+          V h[16];
+          lanes16(h);
+          for (int l = 0; l < 4; ++l) q[l] = addF(addF(h[l], h[l + 8]), addF(h[l + 4], h[l + 12]));
+        }
+        for (int j = H + 1; j <= Q; ++j) q[(j - 1) % 4] = tap(j, q[(j - 1) % 4]);
+        S = chain(addF(addF(q[0], q[2]), addF(q[1], q[3])), Q + 1, M);
+      }
+    }
+    return fmaF(w(r), x(0), addF(outer, S));
+  }
+}
+
+// Form of element e of a call of n elements.
+template <class T, int C>
+int rowFormAt(std::int64_t e, std::int64_t n, int K) {
+  constexpr bool flt = std::is_same_v<T, float>;
+  if (K == 3 || K == 5 || K == 7) {
+    if (!flt) return kCentreFirst;
+    if (K == 3 || n < 32 || e >= n / 32 * 32) return kCanon;
+    if (K == 7 && C == 3 && e % 32 < 16) return kCanon;
+    return kSwap;
+  }
+  if (C == 3) return kCanon;
+  const bool whole = e < n / 8 * 8;
+  if constexpr (sizeof(T) == 1) return whole ? kLanes8u : kTail8u;
+  if constexpr (sizeof(T) == 2) return whole ? kLanes16 : kTail16;
+  return whole ? kLanes32 : kTail32;
+}
+
+template <int F, class T, int C>
+void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const float* w, int r) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  auto wv = [&](int j) { return hn::Set(df, w[j]); };
+  std::int64_t e = e0;
+  for (; e + 2 * N <= e1; e += 2 * N) {
+    const auto a = rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df));
+    const auto b = rowEval<F>([&](int o) { return loadF(df, src + e + N + o); }, wv, r, C, hn::Zero(df));
+    hn::StoreU(a, df, dst + e);
+    hn::StoreU(b, df, dst + e + N);
+  }
+  for (; e + N <= e1; e += N)
+    hn::StoreU(rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df)), df, dst + e);
+  auto ws = [&](int j) { return w[j]; };
+  for (; e < e1; ++e) dst[e] = rowEval<F>([&](int o) { return static_cast<float>(src[e + o]); }, ws, r, C, 0.0f);
+}
+
+// Row of width pixels from src (channel 0 of its first pixel) into dst.
+template <class T, int C>
+void rowMem(const T* src, float* dst, std::int64_t width, const float* w, int K) {
+  const std::int64_t n = C * width;
+  const int r = K >> 1;
+  // Stretches of one form: the forms change only at multiples of eight.
+  std::int64_t e = 0;
+  while (e < n) {
+    const int f = rowFormAt<T, C>(e, n, K);
+    std::int64_t e1 = e;
+    while (e1 < n && rowFormAt<T, C>(e1, n, K) == f) e1 = e1 + 8 - e1 % 8 < n ? e1 + 8 - e1 % 8 : n;
+    switch (f) {
+      case kCentreFirst: rowRun<kCentreFirst, T, C>(src, dst, e, e1, w, r); break;
+      case kCanon: rowRun<kCanon, T, C>(src, dst, e, e1, w, r); break;
+      case kSwap: rowRun<kSwap, T, C>(src, dst, e, e1, w, r); break;
+      case kLanes8u: rowRun<kLanes8u, T, C>(src, dst, e, e1, w, r); break;
+      case kTail8u: rowRun<kTail8u, T, C>(src, dst, e, e1, w, r); break;
+      case kLanes16: rowRun<kLanes16, T, C>(src, dst, e, e1, w, r); break;
+      case kTail16: rowRun<kTail16, T, C>(src, dst, e, e1, w, r); break;
+      case kLanes32: rowRun<kLanes32, T, C>(src, dst, e, e1, w, r); break;
+      default: rowRun<kTail32, T, C>(src, dst, e, e1, w, r); break;
+    }
+    e = e1;
+  }
+}
+
+}  // namespace ovk::vision::gaussian
+
+#endif  // OVK_VISION_GAUSSIAN_ROWS_H
