@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "image/conv/conv_direct.h"
+#include "image/conv/conv_float.h"
 #include "ovktypes.h"
 
 namespace ovk::image::conv {
@@ -66,6 +67,14 @@ StatusCode convGetBufferSize(ImageSize s1, ImageSize s2, DataTypeCode type, int 
 template <class T, int C>
 StatusCode convFft(const ConvTask& t);
 
+// One-channel valid shapes: the general filter (16s and 32f, the form for
+// small kernels), the per-row filters (32f) and the float row sums (16s) of
+// the form for small results.
+template <class T>
+StatusCode convValidFilter(const ConvTask& t);
+StatusCode convValidRows32f(const ConvTask& t);
+StatusCode convValidRows16s(const ConvTask& t);
+
 template <class T>
 constexpr DataTypeCode typeOf() {
   return std::is_same_v<T, std::uint8_t> ? Type8u : std::is_same_v<T, std::int16_t> ? Type16s : Type32f;
@@ -96,6 +105,20 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
   t.dstStep = dstStep;
   t.pBuffer = pBuffer;
   if (t.method == kFft) return convFft<T, C>(t);
+  if constexpr (std::is_same_v<T, float>) {
+    if (C == 1 && t.valid) return t.form == kValidFirst ? convValidFilter<float>(t) : convValidRows32f(t);
+    if (C == 1) {
+      convFull32fC1(o);
+    } else if (t.valid) {
+      convValid32f<C>(o);
+    } else {
+      convFull32f<C>(o);
+    }
+    return StatusOk;
+  }
+  if constexpr (std::is_same_v<T, std::int16_t> && C == 1) {
+    if (t.valid) return t.form == kValidFirst ? convValidFilter<std::int16_t>(t) : convValidRows16s(t);
+  }
   if (t.valid) {
     convValidDirect<T, C>(o, t.scale, t.form == kValidFirst);
   } else {

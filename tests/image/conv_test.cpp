@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -319,6 +321,241 @@ TEST(Conv, FloatBlocksOfEightBeforeTheRemainingColumns) {
                           buf.data()),
               StatusOk);
     EXPECT_EQ(dst[(static_cast<std::size_t>(1) * 19 + 9) * ch], 1.0f) << ch;
+  }
+}
+
+// Plain models of the direct float orders, run the way the kernels are
+// described: the destination is the accumulator, the drivers visit rows,
+// column groups and kernel rows in their own order.
+struct Img {
+  int w, h, ch;
+  std::vector<float> v;
+  float& at(int x, int y, int c) { return v[(static_cast<std::size_t>(y) * w + x) * ch + c]; }
+  float at(int x, int y, int c) const { return v[(static_cast<std::size_t>(y) * w + x) * ch + c]; }
+};
+
+// One step of n taps in the grouped form (k, s: tap values and source
+// values, d the destination's value when adding).
+float groupedForm(int n, bool write, float d, const float* k, const float* s) {
+  auto R = [&](int t) { return k[t] * s[t]; };
+  auto F = [&](float a, int t) { return std::fma(k[t], s[t], a); };
+  auto P = [&](int t, int u) { return F(R(u), t); };
+  const float q = n >= 4 ? P(0, 1) + P(2, 3) : 0.0f;
+  switch (n) {
+    case 1: return write ? R(0) : F(d, 0);
+    case 2: return write ? P(0, 1) : F(F(d, 0), 1);
+    case 3: return write ? F(F(R(2), 0), 1) : F(F(F(d, 2), 0), 1);
+    case 4: return write ? q : F(F(d, 1), 0) + P(2, 3);
+    case 5: return write ? F(q, 4) : F(q + d, 4);
+    case 6: return write ? q + P(4, 5) : (q + d) + P(4, 5);
+    case 7: return write ? F(q, 6) + P(4, 5) : F(q + d, 6) + P(4, 5);
+    default: return write ? F(F(q, 7), 6) + P(4, 5) : F(F(q + d, 7), 6) + P(4, 5);
+  }
+}
+
+// Full shape: group of n kernel columns from c applied to source row r with
+// kernel row u into destination row r + u. oneChannel: the chain of fused
+// multiply-adds with tap 0 left out past the row's end and the write's first
+// term a plain product only in whole blocks of 16 columns; otherwise every
+// tap with zeros outside the row, grouped form.
+void fullGroup(const Img& S, const Img& K, Img& D, int c, int n, int u, int r, bool write) {
+  const int W = S.w;
+  for (int x = 0; x <= W + n - 2; ++x)
+    for (int ch = 0; ch < S.ch; ++ch) {
+      float& e = D.at(c + x, r + u, ch);
+      float k[8], s[8];
+      for (int t = 0; t < n; ++t) {
+        k[t] = K.at(c + t, u, ch);
+        s[t] = x - t < 0 || x - t >= W ? 0.0f : S.at(x - t, r, ch);
+      }
+      if (S.ch == 1) {
+        const int t0 = x >= W ? 1 : 0;
+        float a = e;
+        for (int t = t0; t < n; ++t)
+          a = write && t == t0 ? (x < (W & ~15) ? k[t] * s[t] : std::fma(k[t], s[t], 0.0f)) : std::fma(k[t], s[t], a);
+        e = a;
+      } else {
+        e = groupedForm(n, write, e, k, s);
+      }
+    }
+}
+
+Img fullModel(const Img& S, const Img& K) {
+  const int W = S.w, H = S.h, kw = K.w, kh = K.h;
+  Img D{W + kw - 1, H + kh - 1, S.ch, std::vector<float>(static_cast<std::size_t>(W + kw - 1) * (H + kh - 1) * S.ch, 0.0f)};
+  auto member = [&](int c, int n, bool first) {
+    if (first)
+      for (int u = 0; u < kh; ++u) fullGroup(S, K, D, c, n, u, 0, true);
+    for (int r = first ? 1 : 0; r < H; ++r)
+      for (int u = 0; u < kh; ++u) fullGroup(S, K, D, c, n, u, r, false);
+  };
+  if (kw < 8) {
+    member(0, kw, true);
+    return D;
+  }
+  const int kw8 = kw - kw % 8;
+  for (int u = 0; u < kh; ++u) fullGroup(S, K, D, 0, 8, u, 0, true);
+  for (int r = 0; r < H; ++r)
+    for (int c = r == 0 ? 8 : 0; c < kw8; c += 8)
+      for (int u = 0; u < kh; ++u) fullGroup(S, K, D, c, 8, u, r, false);
+  if (kw % 8) member(kw8, kw % 8, false);
+  return D;
+}
+
+// Valid shape: taps t = 0 .. n - 1 of kernel columns cTop - t at source
+// column offset o + t, kernel row kr on source row sr into destination row dr.
+void validGroup(const Img& S, const Img& K, Img& D, int o, int cTop, int n, int kr, int sr, int dr, bool write) {
+  for (int x = 0; x < D.w; ++x)
+    for (int ch = 0; ch < S.ch; ++ch) {
+      float k[8], s[8];
+      for (int t = 0; t < n; ++t) {
+        k[t] = K.at(cTop - t, kr, ch);
+        s[t] = S.at(x + o + t, sr, ch);
+      }
+      float& e = D.at(x, dr, ch);
+      e = groupedForm(n, write, e, k, s);
+    }
+}
+
+Img validModel(const Img& S, const Img& K) {
+  const int kw = K.w, kh = K.h, dw = S.w - kw + 1, dh = S.h - kh + 1;
+  Img D{dw, dh, S.ch, std::vector<float>(static_cast<std::size_t>(dw) * dh * S.ch, std::nanf(""))};
+  // Blocks b of a kernel row: eight columns from kw - 1 - 8b at offset 8b.
+  const int nb = kw / 8;
+  auto rowApply = [&](int kr, int sr, int dr, int o, int cTop, int n, int blocks, bool write) {
+    if (blocks == 0) {
+      validGroup(S, K, D, o, cTop, n, kr, sr, dr, write);
+      return;
+    }
+    for (int b = 0; b < blocks; ++b) validGroup(S, K, D, 8 * b, kw - 1 - 8 * b, 8, kr, sr, dr, write && b == 0);
+  };
+  auto pass = [&](int o, int cTop, int n, int blocks, bool flag) {
+    for (int i = 0; i < dh; ++i)
+      for (int m = 0; m <= std::min(i, kh - 1); ++m) rowApply(kh - 1 - m, i, i - m, o, cTop, n, blocks, flag && m == 0);
+    for (int i = dh; i <= dh + kh - 2; ++i)
+      for (int d = dh - 1; d >= std::max(0, i - kh + 1); --d) rowApply(kh - 1 - (i - d), i, d, o, cTop, n, blocks, false);
+  };
+  if (kw < 8) {
+    pass(0, kw - 1, kw, 0, true);
+    return D;
+  }
+  pass(0, 0, 8, nb, true);
+  if (kw % 8) pass(8 * nb, kw % 8 - 1, kw % 8, 0, false);
+  return D;
+}
+
+bool sameFloat(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::memcmp(&a, &b, 4) == 0;
+}
+
+// Values with many zeros of both signs, small integers and halves, and
+// now and then an infinite kernel value.
+Img specialImage(int w, int h, int ch, std::uint32_t seed, bool infinities) {
+  Img m{w, h, ch, std::vector<float>(static_cast<std::size_t>(w) * h * ch)};
+  std::uint32_t x = seed * 2654435761u + 12345u;
+  for (float& v : m.v) {
+    x = x * 1664525u + 1013904223u;
+    const std::uint32_t r = (x >> 24) % 16;
+    v = r < 5 ? 0.0f : r < 9 ? -0.0f : r < 12 ? static_cast<float>(static_cast<int>(r) - 13) * 0.5f
+        : static_cast<float>(r - 11) * 1.25f;
+    if (infinities && (x >> 8) % 53 == 0) v = (x & 1) ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  }
+  return m;
+}
+
+Img randomImage(int w, int h, int ch, std::uint64_t seed) {
+  Region<float> r(w, h, ch, 0, seed, -1, 1);
+  Img m{w, h, ch, std::vector<float>(r.buf.data(), r.buf.data() + static_cast<std::size_t>(w) * h * ch)};
+  return m;
+}
+
+StatusCode runFloat(const Img& a, const Img& k, Img& d, AlgorithmWord alg) {
+  const int bytes = bufferSize({a.w, a.h}, {k.w, k.h}, Type32f, a.ch, alg);
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(bytes), 1);
+  const int dstep = (d.w * d.ch + 3) * 4;
+  std::vector<float> out(static_cast<std::size_t>(dstep / 4) * d.h, 5.0f);
+  const ConvFn<float> fn = a.ch == 1 ? conv32fC1 : a.ch == 3 ? conv32fC3 : conv32fC4;
+  const StatusCode st = fn(a.v.data(), a.w * a.ch * 4, {a.w, a.h}, k.v.data(), k.w * k.ch * 4, {k.w, k.h}, out.data(),
+                           dstep, 1, alg, buf.data());
+  EXPECT_TRUE(buf.canariesIntact());
+  for (int y = 0; y < d.h; ++y)
+    for (int e = 0; e < d.w * d.ch; ++e) d.v[static_cast<std::size_t>(y) * d.w * d.ch + e] = out[static_cast<std::size_t>(y) * (dstep / 4) + e];
+  return st;
+}
+
+TEST(Conv, FloatDirectOrdersBitExact) {
+  struct Shape {
+    int w, h, kw, kh;
+  };
+  const Shape shapes[] = {{1, 1, 1, 1},   {15, 3, 1, 4},  {16, 2, 2, 2},  {17, 4, 3, 1},  {40, 3, 5, 5},  {9, 2, 7, 6},
+                          {12, 5, 8, 3},  {23, 3, 9, 2},  {31, 2, 10, 2}, {33, 4, 16, 3}, {37, 3, 17, 4}, {150, 3, 4, 3},
+                          {70, 9, 11, 11}, {10, 1, 10, 5}, {200, 2, 6, 2}};
+  for (const Shape& sh : shapes)
+    for (int ch : {1, 3, 4})
+      for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " ch " << ch
+                                        << " kind " << kind);
+        const std::uint32_t seed = static_cast<std::uint32_t>(sh.w * 131 + sh.kw * 17 + sh.kh * 5 + ch + kind * 1000);
+        const Img a = kind == 0 ? randomImage(sh.w, sh.h, ch, seed) : specialImage(sh.w, sh.h, ch, seed, false);
+        const Img k = kind == 0 ? randomImage(sh.kw, sh.kh, ch, seed + 7) : specialImage(sh.kw, sh.kh, ch, seed + 7, kind == 2);
+        // Full shape.
+        const Img want = fullModel(a, k);
+        Img got{want.w, want.h, ch, std::vector<float>(want.v.size())};
+        ASSERT_EQ(runFloat(a, k, got, AlgDirect), StatusOk);
+        int bad = 0;
+        for (std::size_t e = 0; e < want.v.size(); ++e) bad += !sameFloat(got.v[e], want.v[e]);
+        EXPECT_EQ(bad, 0) << "full";
+        // Valid shape (three and four channels).
+        if (ch == 1 || sh.w < sh.kw || sh.h < sh.kh) continue;
+        const Img vw = validModel(a, k);
+        Img vg{vw.w, vw.h, ch, std::vector<float>(vw.v.size())};
+        ASSERT_EQ(runFloat(a, k, vg, AlgDirect | AlgShapeValid), StatusOk);
+        bad = 0;
+        for (std::size_t e = 0; e < vw.v.size(); ++e) bad += !sameFloat(vg.v[e], vw.v[e]);
+        EXPECT_EQ(bad, 0) << "valid";
+      }
+}
+
+TEST(Conv, FloatSignOfZeroAndInfiniteTaps) {
+  // One channel, image 17 wide (one whole block of 16 and one column more),
+  // kernel 2x1 {-1, -0}: an image of +0 gives -0 from the plain products of
+  // columns 0 to 15, +0 from the multiply-add of column 16 and past the end.
+  {
+    Img a{17, 1, 1, std::vector<float>(17, 0.0f)}, k{2, 1, 1, {-1.0f, -0.0f}};
+    Img d{18, 1, 1, std::vector<float>(18)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect), StatusOk);
+    for (int x = 0; x < 18; ++x) EXPECT_EQ(std::signbit(d.v[x]), x < 16) << x;
+  }
+  // An infinite tap meets the zeros left of the row (NaN) but not the column
+  // past the end, where tap 0 is left out.
+  {
+    Img a{4, 1, 1, {1.0f, 2.0f, 3.0f, 4.0f}}, k{2, 1, 1, {std::numeric_limits<float>::infinity(), 1.0f}};
+    Img d{5, 1, 1, std::vector<float>(5)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect), StatusOk);
+    EXPECT_TRUE(std::isinf(d.v[1]));
+    EXPECT_EQ(d.v[4], 4.0f);
+    Img k2{2, 1, 1, {1.0f, std::numeric_limits<float>::infinity()}};
+    ASSERT_EQ(runFloat(a, k2, d, AlgDirect), StatusOk);
+    EXPECT_TRUE(std::isnan(d.v[0]));
+    EXPECT_TRUE(std::isinf(d.v[1]));
+  }
+  // Three channels: every tap meets the zeros on both sides.
+  {
+    Img a{4, 1, 3, std::vector<float>(12, 1.0f)}, k{2, 1, 3, std::vector<float>(6, 1.0f)};
+    k.at(0, 0, 1) = std::numeric_limits<float>::infinity();
+    Img d{5, 1, 3, std::vector<float>(15)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect), StatusOk);
+    EXPECT_TRUE(std::isnan(d.at(4, 0, 1)));
+    EXPECT_EQ(d.at(4, 0, 0), 1.0f);
+  }
+  // Valid shape, four channels: the first contribution of a row is written,
+  // so -0 products stay -0.
+  {
+    Img a{3, 2, 4, std::vector<float>(24, 0.0f)}, k{2, 2, 4, std::vector<float>(16, -1.0f)};
+    Img d{2, 1, 4, std::vector<float>(8)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect | AlgShapeValid), StatusOk);
+    for (float v : d.v) EXPECT_TRUE(std::signbit(v) && v == 0.0f);
   }
 }
 
