@@ -220,26 +220,18 @@ void convFullDirect(const Operands<T>& o, float scale) {
   directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleRound<T, C>{scale});
 }
 
-// Valid shape. first: the form chosen for small kernels, in which one-channel
-// 8u filters shift by power-of-two divisors.
-template <class T, int C>
-void convValidDirect(const Operands<T>& o, float scale, bool first) {
+// Valid shape of one-channel 8u images. first: the form chosen for small
+// kernels, whose integer filter (kernels of 3 or more columns, results of 16
+// or more) divides by a power of two with a shift.
+inline void convValidDirect8u(const Operands<std::uint8_t>& o, float scale, bool first) {
   const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
   const int ox = o.kerSize.width - 1, oy = o.kerSize.height - 1;
-  const auto tap = rawTap<T, C>(o);
-  if constexpr (std::is_same_v<T, std::int16_t>) {
-    directBlock<T, C, float>(o, d, ox, oy, true, 0, tap, ScaleRound<T, C>{scale});
+  const auto tap = rawTap<std::uint8_t, 1>(o);
+  const int n = first && o.kerSize.width >= 3 && d.width >= 16 ? powerOfTwoShift(scale) : 0;
+  if (n > 0) {
+    directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ShiftRound8u{n});
   } else {
-    if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
-      // The integer filter of the first form (kernels of 3 or more columns,
-      // results of 16 or more) divides by a power of two with a shift.
-      const int n = first && o.kerSize.width >= 3 && d.width >= 16 ? powerOfTwoShift(scale) : 0;
-      if (n > 0) {
-        directBlock<T, C, AccOf<T>>(o, d, ox, oy, true, 0, tap, ShiftRound8u{n});
-        return;
-      }
-    }
-    directBlock<T, C, AccOf<T>>(o, d, ox, oy, true, 0, tap, ScaleRound<T, C>{scale});
+    directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ScaleRound<std::uint8_t, 1>{scale});
   }
 }
 

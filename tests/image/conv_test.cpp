@@ -559,6 +559,298 @@ TEST(Conv, FloatSignOfZeroAndInfiniteTaps) {
   }
 }
 
+// One-channel valid shapes as the general filter composes them: the kernel
+// turned by 180 degrees as taps (16s: times the scale), all borders in
+// memory from the anchor; for small results with large kernels (32f) one
+// filter per kernel row, summed in row order.
+template <class T>
+std::vector<T> validByFilter(const Region<T>& a, const Region<T>& k, float scale, bool perRow) {
+  const int dw = a.w - k.w + 1, dh = a.h - k.h + 1;
+  const DataTypeCode type = std::is_same_v<T, float> ? Type32f : Type16s;
+  auto filter = [&](const T* src, int kw, int kh, const float* taps, T* dst, int dstStep) {
+    int sBytes = 0, bBytes = 0;
+    EXPECT_EQ(ovkiFilterBorderGetSize({kw, kh}, {dw, dh}, type, Type32f, 1, &sBytes, &bBytes), StatusOk);
+    std::vector<uint8_t> spec(static_cast<std::size_t>(sBytes)), work(static_cast<std::size_t>(bBytes) + 1);
+    auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+    EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {kw, kh}, type, 1, RoundNearestEven, sp), StatusOk);
+    const T zero = 0;
+    const T* s = src + static_cast<std::size_t>((kh - 1) / 2) * a.stride + (kw - 1) / 2;
+    if constexpr (std::is_same_v<T, float>) {
+      EXPECT_EQ(ovkiFilterBorder_32f_C1R(s, a.step(), dst, dstStep, {dw, dh}, BorderInMemAll, &zero, sp, work.data()), StatusOk);
+    } else {
+      EXPECT_EQ(ovkiFilterBorder_16s_C1R(s, a.step(), dst, dstStep, {dw, dh}, BorderInMemAll, &zero, sp, work.data()), StatusOk);
+    }
+  };
+  std::vector<T> out(static_cast<std::size_t>(dw) * dh, T(0));
+  if (!perRow) {
+    std::vector<float> taps(static_cast<std::size_t>(k.w) * k.h);
+    for (int j = 0; j < k.h; ++j)
+      for (int i = 0; i < k.w; ++i) {
+        const float v = static_cast<float>(k.at(j, i, 0));
+        taps[static_cast<std::size_t>(k.h - 1 - j) * k.w + (k.w - 1 - i)] = std::is_same_v<T, float> ? v : v * scale;
+      }
+    filter(a.buf.data(), k.w, k.h, taps.data(), out.data(), dw * static_cast<int>(sizeof(T)));
+    return out;
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    std::vector<float> tmp(static_cast<std::size_t>(dw) * dh), row(static_cast<std::size_t>(k.w));
+    for (int i = 0; i < k.h; ++i) {
+      for (int m = 0; m < k.w; ++m) row[m] = k.at(k.h - 1 - i, k.w - 1 - m, 0);
+      filter(a.buf.data() + static_cast<std::size_t>(i) * a.stride, k.w, 1, row.data(), tmp.data(), dw * 4);
+      for (std::size_t e = 0; e < out.size(); ++e) out[e] = tmp[e] + out[e];
+    }
+  }
+  return out;
+}
+
+// Float row sums of one 16s window: single products up to the window's
+// 16-byte boundary, groups of 16 products as pairs into four partial sums,
+// the tails, then (S0 + S2) + (S1 + S3).
+float windowSum16s(const int16_t* w, const int16_t* kr, int len) {
+  auto p = [&](int j) { return static_cast<int64_t>(w[j]) * kr[len - 1 - j]; };
+  auto pr = [&](int j) { return static_cast<float>(p(j) + p(j + 1)); };
+  const auto addr = reinterpret_cast<std::uintptr_t>(w);
+  const int c = len >= 16 && addr % 2 == 0 && addr % 16 != 0 ? static_cast<int>(16 - addr % 16) / 2 : 0;
+  float S[4] = {0, 0, 0, 0};
+  int j = 0;
+  for (int q = 0; q < c; ++q) S[0] += static_cast<float>(p(j++));
+  const int T = len % 16 + (c > 0 ? 16 : 0);
+  while (len - j > T) {
+    for (int q = 0; q < 4; ++q) S[q] += pr(j + 2 * q);
+    for (int q = 0; q < 4; ++q) S[q] += pr(j + 8 + 2 * q);
+    j += 16;
+  }
+  auto tail = [&](int r) {
+    if (r >= 8) {
+      for (int q = 0; q < 4; ++q) S[q] += pr(j + 2 * q);
+      j += 8, r -= 8;
+    }
+    if (r >= 4) {
+      S[0] += pr(j), S[1] += pr(j + 2);
+      j += 4, r -= 4;
+    }
+    if (r >= 2) {
+      S[0] += pr(j);
+      j += 2, r -= 2;
+    }
+    if (r == 1) S[0] += static_cast<float>(p(j++));
+  };
+  if (c > 0) tail(16 - c);
+  tail(len % 16);
+  return (S[0] + S[2]) + (S[1] + S[3]);
+}
+
+TEST(Conv, OneChannelValidThroughTheFilters) {
+  struct Shape {
+    int w, h, kw, kh;
+    AlgorithmWord alg;
+    bool perRow;
+  };
+  // Direct (general filter) for small kernels or AlgDirect; per-row filters
+  // for 32f results under 144 pixels with kernels of 225 or more.
+  const Shape f32[] = {{20, 20, 5, 5, AlgAuto, false}, {33, 9, 4, 9, AlgDirect, false}, {30, 30, 20, 20, AlgAuto, true},
+                       {40, 17, 16, 15, AlgAuto, true}};
+  for (const Shape& sh : f32) {
+    SCOPED_TRACE(testing::Message() << "32f " << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh);
+    Region<float> a(sh.w, sh.h, 1, 3, 5 + sh.w, -1, 1), k(sh.kw, sh.kh, 1, 1, 9 + sh.kh, -1, 1);
+    const int dw = sh.w - sh.kw + 1, dh = sh.h - sh.kh + 1;
+    const std::vector<float> want = validByFilter(a, k, 1.0f, sh.perRow);
+    const AlgorithmWord alg = sh.alg | AlgShapeValid;
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type32f, 1, alg)), 1);
+    std::vector<float> got(static_cast<std::size_t>(dw) * dh);
+    ASSERT_EQ(ovkiConv_32f_C1R(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(),
+                               dw * 4, alg, buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    int bad = 0;
+    for (std::size_t e = 0; e < want.size(); ++e) bad += !sameFloat(got[e], want[e]);
+    EXPECT_EQ(bad, 0);
+  }
+  // 16s, general filter with the divisor folded into the taps.
+  for (int divisor : {1, -1, 3}) {
+    Region<int16_t> a(26, 19, 1, 2, 77, -30000, 30000), k(7, 3, 1, 0, 78, -300, 300);
+    const float scale = 1.0f / static_cast<float>(divisor);
+    const std::vector<int16_t> want = validByFilter(a, k, scale, false);
+    const AlgorithmWord alg = AlgShapeValid;
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({26, 19}, {7, 3}, Type16s, 1, alg)), 1);
+    std::vector<int16_t> got(20 * 17);
+    ASSERT_EQ(ovkiConv_16s_C1R(a.buf.data(), a.step(), {26, 19}, k.buf.data(), k.step(), {7, 3}, got.data(), 40, divisor,
+                               alg, buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    EXPECT_EQ(got, want) << divisor;
+  }
+  // 16s small results of large kernels: float row sums, whose grouping
+  // follows each window's address; large values carry the rounding.
+  const Shape s16[] = {{5, 410, 1, 400, AlgAuto, true}, {10, 140, 3, 134, AlgAuto, true},
+                       {20, 30, 17, 24, AlgAuto, true}, {40, 20, 33, 13, AlgAuto, true}};
+  for (const Shape& sh : s16)
+    for (int off = 0; off < 8; ++off) {
+      SCOPED_TRACE(testing::Message() << "16s " << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " off " << off);
+      Region<int16_t> big(sh.w + 8, sh.h, 1, 0, 31 + sh.kw, -32768, 32768), k(sh.kw, sh.kh, 1, 0, 32 + sh.kh, -32768, 32768);
+      const int16_t* img = big.buf.data() + off;
+      const int dw = sh.w - sh.kw + 1, dh = sh.h - sh.kh + 1;
+      std::vector<int16_t> want(static_cast<std::size_t>(dw) * dh);
+      const float scale = 1.0f / 7.0f;
+      for (int y = 0; y < dh; ++y) {
+        std::vector<float> acc(static_cast<std::size_t>(dw), 0.0f);
+        for (int i = 0; i < sh.kh; ++i)
+          for (int x = 0; x < dw; ++x)
+            acc[x] += windowSum16s(img + static_cast<std::size_t>(y + i) * big.stride + x,
+                                   k.buf.data() + static_cast<std::size_t>(sh.kh - 1 - i) * k.stride, sh.kw);
+        for (int x = 0; x < dw; ++x) want[static_cast<std::size_t>(y) * dw + x] = static_cast<int16_t>(convertSum<int16_t>(acc[x] * scale, 1.0f));
+      }
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type16s, 1, AlgShapeValid)));
+      std::vector<int16_t> got(want.size());
+      ASSERT_EQ(ovkiConv_16s_C1R(img, big.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw * 2, 7,
+                                 AlgShapeValid, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want);
+    }
+}
+
+// Three- and four-channel integer valid shapes, element by element: the
+// updates an element receives (one per kernel row), each on its road. Block
+// road: the kernel row from its end in blocks of four taps, each pair of
+// neighbouring products (or a single one) added to the float cell (8u: exact
+// integers); short road (C3, and 8u, when N + kW <= 11): the whole
+// contribution in float from 0 (8u: the exact integer sum rounded), added to
+// the cell. 16s C3 last row: the pass of kernel row 0 runs with N = 1 for the
+// last pixel and N = dW - 1 for the others; 16s C4 last row: that pass comes
+// first, per pixel in float for the last pixel.
+template <class T>
+std::vector<T> validRowsModel(const Region<T>& a, const Region<T>& k, int C, float scale) {
+  const int kw = k.w, kh = k.h, dw = a.w - kw + 1, dh = a.h - kh + 1;
+  std::vector<T> out(static_cast<std::size_t>(dw) * dh * C);
+  const bool is8u = std::is_same_v<T, uint8_t>;
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x)
+      for (int c = 0; c < C; ++c) {
+        auto p = [&](int i, int j) { return static_cast<int64_t>(a.at(y + i, x + j, c)) * k.at(kh - 1 - i, kw - 1 - j, c); };
+        enum Kind { kBlock, kShort, kPixel };
+        auto road = [&](int n) { return (C == 3 || is8u) && n + kw <= 11 ? kShort : kBlock; };
+        std::vector<std::pair<int, Kind>> ups;  // (image row offset i, kind)
+        const bool last = !is8u && y == dh - 1 && (dw > 1 || C == 4);
+        if (!last) {
+          for (int i = 0; i < kh; ++i) ups.push_back({i, road(dw)});
+        } else if (C == 3) {
+          for (int i = 0; i + 1 < kh; ++i) ups.push_back({i, road(dw)});
+          ups.push_back({kh - 1, road(x == dw - 1 ? 1 : dw - 1)});
+        } else {
+          ups.push_back({kh - 1, x == dw - 1 ? kPixel : kBlock});
+          for (int i = 0; i + 1 < kh; ++i) ups.push_back({i, kBlock});
+        }
+        float cell = 0.0f;
+        int64_t exact = 0;
+        for (const auto& u : ups) {
+          const int i = u.first;
+          if (u.second == kShort) {
+            float r = 0.0f;
+            if (is8u) {
+              int64_t e = 0;
+              for (int j = 0; j < kw; ++j) e += p(i, j);
+              r = static_cast<float>(e);
+            } else {
+              int j = 0;
+              for (; j + 4 <= kw; j += 4) {
+                r += static_cast<float>(p(i, j) + p(i, j + 1));
+                r += static_cast<float>(p(i, j + 2) + p(i, j + 3));
+              }
+              for (; j < kw; ++j) r += static_cast<float>(p(i, j));
+            }
+            cell = cell + r;
+          } else if (u.second == kPixel) {
+            float r = 0.0f;
+            for (int j = 0; j < kw; ++j) r += static_cast<float>(p(i, j));
+            cell = cell + r;
+          } else if (is8u) {
+            for (int j = 0; j < kw; ++j) exact += p(i, j);
+          } else {
+            for (int j = 0; j < kw; j += 4) {
+              const int m = std::min(4, kw - j);
+              cell += static_cast<float>(m >= 2 ? p(i, j) + p(i, j + 1) : p(i, j));
+              if (m >= 3) cell += static_cast<float>(m == 4 ? p(i, j + 2) + p(i, j + 3) : p(i, j + 2));
+            }
+          }
+        }
+        const float v = is8u && road(dw) == kBlock ? static_cast<float>(exact) : cell;
+        out[(static_cast<std::size_t>(y) * dw + x) * C + c] = static_cast<T>(convertSum<T>(v, scale));
+      }
+  return out;
+}
+
+TEST(Conv, IntegerValidRowsBitExact) {
+  struct Shape {
+    int w, h, kw, kh, ch, div;
+  };
+  const Shape shapes[] = {{8, 4, 3, 2, 3, 1},   {14, 3, 5, 2, 3, 3},  {20, 3, 11, 3, 3, 1}, {6, 5, 6, 2, 3, 1},
+                          {10, 1, 3, 1, 3, 2},  {9, 3, 4, 3, 4, 1},   {4, 4, 4, 2, 4, -1},  {10, 1, 3, 1, 4, 5},
+                          {13, 6, 7, 4, 4, 2},  {10, 40, 10, 30, 3, 1}, {10, 40, 10, 30, 4, 7}, {30, 5, 9, 5, 3, 1}};
+  for (const Shape& sh : shapes) {
+    SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " ch " << sh.ch
+                                    << " div " << sh.div);
+    const int dw = sh.w - sh.kw + 1;
+    const float scale = 1.0f / static_cast<float>(sh.div);
+    const AlgorithmWord alg = AlgDirect | AlgShapeValid;
+    {
+      Region<int16_t> a(sh.w, sh.h, sh.ch, 1, 41 + sh.w, -32768, 32768), k(sh.kw, sh.kh, sh.ch, 0, 42 + sh.kh, -32768, 32768);
+      const std::vector<int16_t> want = validRowsModel(a, k, sh.ch, scale);
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type16s, sh.ch, alg)), 1);
+      std::vector<int16_t> got(want.size());
+      ConvFn<int16_t> fn = sh.ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+      ASSERT_EQ(fn(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(),
+                   dw * sh.ch * 2, sh.div, alg, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want) << "16s";
+    }
+    {
+      Region<uint8_t> a(sh.w, sh.h, sh.ch, 1, 43 + sh.w, 200, 256), k(sh.kw, sh.kh, sh.ch, 0, 44 + sh.kh, 150, 256);
+      // Divisors large enough to keep the results of large sums below 255.
+      const int div = sh.div * 70000;
+      const std::vector<uint8_t> want = validRowsModel(a, k, sh.ch, 1.0f / static_cast<float>(div));
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type8u, sh.ch, alg)), 1);
+      std::vector<uint8_t> got(want.size());
+      ConvFn<uint8_t> fn = sh.ch == 3 ? ovkiConv_8u_C3R : ovkiConv_8u_C4R;
+      ASSERT_EQ(fn(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw * sh.ch,
+                   div, alg, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want) << "8u";
+    }
+  }
+}
+
+TEST(Conv, SixteenBitLastRowPassPastTwoTo24) {
+  // Image 14x2, kernel 5x2, one result row of 10 pixels. The last pixel of
+  // channel 0 collects 2^24 from kernel row 1, then from kernel row 0 the
+  // products 1, 0, 1, 0 and -2^24. Added one pair at a time onto 2^24 the
+  // ones are lost (0); summed on their own first (three channels: the last
+  // pixel's pass runs as a one-pixel row) or added before kernel row 1 (four
+  // channels: that pass comes first) they survive (2).
+  for (int ch : {3, 4}) {
+    std::vector<int16_t> img(static_cast<std::size_t>(14) * 2 * ch, 0), ker(static_cast<std::size_t>(5) * 2 * ch, 0);
+    auto I = [&](int x, int y) -> int16_t& { return img[(static_cast<std::size_t>(y) * 14 + x) * ch]; };
+    auto K = [&](int x, int y) -> int16_t& { return ker[(static_cast<std::size_t>(y) * 5 + x) * ch]; };
+    I(9, 0) = 4096;
+    K(4, 1) = 4096;
+    I(9, 1) = 1;
+    K(4, 0) = 1;
+    I(11, 1) = 1;
+    K(2, 0) = 1;
+    I(13, 1) = 4096;
+    K(0, 0) = -4096;
+    std::vector<int16_t> dst(static_cast<std::size_t>(10) * ch, 99);
+    const AlgorithmWord alg = AlgDirect | AlgShapeValid;
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({14, 2}, {5, 2}, Type16s, ch, alg)));
+    ConvFn<int16_t> fn = ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+    ASSERT_EQ(fn(img.data(), 28 * ch, {14, 2}, ker.data(), 10 * ch, {5, 2}, dst.data(), 20 * ch, 1, alg, buf.data()),
+              StatusOk);
+    EXPECT_EQ(dst[static_cast<std::size_t>(9) * ch], 2) << ch;
+  }
+}
+
 TEST(Conv, WorkBufferAtAnyAlignment) {
   // The same FFT results from work buffers 0, 1 and 4 bytes off alignment.
   Region<float> a(45, 37, 3, 0, 5, -1, 1), k(20, 21, 3, 0, 6, -1, 1);

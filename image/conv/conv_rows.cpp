@@ -1,0 +1,156 @@
+// Valid shape of three- and four-channel integer images by the row method:
+// one accumulator row per result row, one row update per kernel row (image
+// row y + i with kernel row kH - 1 - i), the last update converting. An
+// update takes the kernel row from its end in blocks of four taps whose
+// neighbouring products are summed in pairs first (exactly). 16s updates add
+// each pair sum, rounded to float, to the float cell; 8u updates add exact
+// integer sums to integer cells, or, for rows with N + kW of 11 or less,
+// whole contributions rounded to float to float cells (so do 16s
+// three-channel updates on such rows, in float from 0).
+#include <cstdint>
+#include <cstring>
+
+#include "image/conv/conv.h"
+
+namespace ovk::image::conv {
+
+namespace {
+
+// Product of image pixel x + j and kernel pixel len2 - 1 - j in channel ch.
+template <class T, int C>
+inline std::int64_t prod(const T* img, const T* ker, int len2, int x, int j, int ch) {
+  return static_cast<std::int64_t>(img[static_cast<std::int64_t>(x + j) * C + ch]) *
+         static_cast<std::int64_t>(ker[static_cast<std::int64_t>(len2 - 1 - j) * C + ch]);
+}
+
+template <class T>
+inline T finish(float v, float scale) {
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    return to8u(v * scale);
+  } else {
+    return to16s(v * scale);
+  }
+}
+
+// One row update over N result pixels. Cells hold floats, or (8u rows of
+// the block road) 32-bit integers. pending: updates left for this result row,
+// this one included; 1 converts into dst instead of storing.
+template <class T, int C>
+void validUpdate(const T* img, int N, const T* ker, int len2, std::uint32_t* cells, T* dst, int pending, float scale) {
+  const bool shortRow = C == 3 || std::is_same_v<T, std::uint8_t> ? N + len2 <= 11 : false;
+  for (int x = 0; x < N; ++x)
+    for (int ch = 0; ch < C; ++ch) {
+      std::uint32_t& cell = cells[static_cast<std::int64_t>(x) * C + ch];
+      auto p = [&](int j) { return prod<T, C>(img, ker, len2, x, j, ch); };
+      float v;
+      if (std::is_same_v<T, std::uint8_t> && !shortRow) {
+        std::uint32_t sum;
+        std::memcpy(&sum, &cell, 4);
+        for (int j = 0; j < len2; ++j) sum += static_cast<std::uint32_t>(p(j));
+        if (pending != 1) {
+          cell = sum;
+          continue;
+        }
+        v = static_cast<float>(sum);
+      } else {
+        float a;
+        std::memcpy(&a, &cell, 4);
+        if (shortRow) {
+          float r = 0.0f;
+          if constexpr (std::is_same_v<T, std::uint8_t>) {
+            std::int64_t s = 0;
+            for (int j = 0; j < len2; ++j) s += p(j);
+            r = static_cast<float>(s);
+          } else {
+            int j = 0;
+            for (; j + 4 <= len2; j += 4) {
+              r += static_cast<float>(p(j) + p(j + 1));
+              r += static_cast<float>(p(j + 2) + p(j + 3));
+            }
+            for (; j < len2; ++j) r += static_cast<float>(p(j));
+          }
+          v = a + r;
+        } else {
+          for (int j = 0; j < len2; j += 4) {
+            const int m = len2 - j < 4 ? len2 - j : 4;
+            a += static_cast<float>(m >= 2 ? p(j) + p(j + 1) : p(j));
+            if (m == 4) a += static_cast<float>(p(j + 2) + p(j + 3));
+            if (m == 3) a += static_cast<float>(p(j + 2));
+          }
+          v = a;
+        }
+      }
+      if (pending == 1) {
+        dst[static_cast<std::int64_t>(x) * C + ch] = finish<T>(v, scale);
+      } else {
+        std::memcpy(&cell, &v, 4);
+      }
+    }
+}
+
+// Per-pixel update of four-channel 16s rows: the products of each pixel
+// summed in float from 0, added to the cells; pending below 2 converts.
+void pixelUpdate16sC4(const std::int16_t* img, int N, const std::int16_t* ker, int len2, std::uint32_t* cells,
+                      std::int16_t* dst, int pending, float scale) {
+  for (int x = 0; x < N; ++x)
+    for (int ch = 0; ch < 4; ++ch) {
+      float s = 0.0f;
+      for (int j = 0; j < len2; ++j) s += static_cast<float>(prod<std::int16_t, 4>(img, ker, len2, x, j, ch));
+      float a;
+      std::memcpy(&a, &cells[x * 4 + ch], 4);
+      a += s;
+      if (pending < 2) {
+        dst[x * 4 + ch] = finish<std::int16_t>(a, scale);
+      } else {
+        std::memcpy(&cells[x * 4 + ch], &a, 4);
+      }
+    }
+}
+
+}  // namespace
+
+template <class T, int C>
+void convValidRows(const Operands<T>& o, float scale, std::uint8_t* buffer) {
+  const int kW = o.kerSize.width, kH = o.kerSize.height;
+  const int dW = o.srcSize.width - kW + 1, dH = o.srcSize.height - kH + 1;
+  auto* acc = reinterpret_cast<std::uint32_t*>(buffer + ((4 - (reinterpret_cast<std::uintptr_t>(buffer) & 3)) & 3));
+  const std::int64_t cells = static_cast<std::int64_t>(dW) * C;
+  auto img = [&](int r) { return rowOf(o.src, o.srcStep, r); };
+  auto ker = [&](int r) { return rowOf(o.ker, o.kerStep, r); };
+  for (int y = 0; y < dH; ++y) {
+    T* d = rowOf(o.dst, o.dstStep, y);
+    for (std::int64_t e = 0; e < cells; ++e) acc[e] = 0;
+    const bool split = std::is_same_v<T, std::int16_t> && y == dH - 1 && (dW > 1 || C == 4);
+    if (!split) {
+      for (int i = 0; i < kH; ++i) validUpdate<T, C>(img(y + i), dW, ker(kH - 1 - i), kW, acc, d, kH - i, scale);
+      continue;
+    }
+    // The last result row never reads a vector past the image's last pixel:
+    // its pass over the last image row treats the last result pixel apart.
+    const std::int64_t last = static_cast<std::int64_t>(dW - 1) * C;
+    const T* lastRow = img(y + kH - 1);
+    if constexpr (C == 3) {
+      for (int i = 0; i + 1 < kH; ++i) validUpdate<T, C>(img(y + i), dW, ker(kH - 1 - i), kW, acc, d, kH - i, scale);
+      std::uint32_t c3[3] = {acc[last], acc[last + 1], acc[last + 2]};
+      validUpdate<T, C>(lastRow + last, 1, ker(0), kW, c3, d + last, 1, scale);
+      validUpdate<T, C>(lastRow, dW - 1, ker(0), kW, acc, d, 1, scale);
+    } else if constexpr (std::is_same_v<T, std::int16_t>) {
+      if (dW == 1) {
+        pixelUpdate16sC4(lastRow, 1, ker(0), kW, acc, d, kH, scale);
+      } else {
+        std::uint32_t c4[4] = {0, 0, 0, 0};
+        pixelUpdate16sC4(lastRow + last, 1, ker(0), kW, c4, d + last, kH, scale);
+        validUpdate<T, C>(lastRow, dW - 1, ker(0), kW, acc, d, kH, scale);
+        for (int ch = 0; ch < 4; ++ch) acc[last + ch] = c4[ch];
+      }
+      for (int i = 0; i + 1 < kH; ++i) validUpdate<T, C>(img(y + i), dW, ker(kH - 1 - i), kW, acc, d, kH - 1 - i, scale);
+    }
+  }
+}
+
+template void convValidRows<std::uint8_t, 3>(const Operands<std::uint8_t>&, float, std::uint8_t*);
+template void convValidRows<std::uint8_t, 4>(const Operands<std::uint8_t>&, float, std::uint8_t*);
+template void convValidRows<std::int16_t, 3>(const Operands<std::int16_t>&, float, std::uint8_t*);
+template void convValidRows<std::int16_t, 4>(const Operands<std::int16_t>&, float, std::uint8_t*);
+
+}  // namespace ovk::image::conv
