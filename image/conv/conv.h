@@ -74,7 +74,7 @@ template <class T>
 StatusCode convValidFilter(const ConvTask& t);
 StatusCode convValidRows32f(const ConvTask& t);
 StatusCode convValidRows16s(const ConvTask& t);
-// Three- and four-channel 8u and 16s valid shapes by the row method, the
+// Valid shapes by the row method (8u, and three- and four-channel 16s), the
 // accumulator row at the work buffer.
 template <class T, int C>
 void convValidRows(const Operands<T>& o, float scale, std::uint8_t* buffer);
@@ -124,10 +124,11 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
     if (t.valid) return t.form == kValidFirst ? convValidFilter<std::int16_t>(t) : convValidRows16s(t);
   }
   if (t.valid) {
-    if constexpr (C != 1) {
+    if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
+      if (t.form == kValidFirst && convValidFilter8u(o, t.scale)) return StatusOk;
       convValidRows<T, C>(o, t.scale, pBuffer);
-    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-      convValidDirect8u(o, t.scale, t.form == kValidFirst);
+    } else if constexpr (C != 1) {
+      convValidRows<T, C>(o, t.scale, pBuffer);
     }
   } else {
     convFullDirect<T, C>(o, t.scale);

@@ -220,19 +220,22 @@ void convFullDirect(const Operands<T>& o, float scale) {
   directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleRound<T, C>{scale});
 }
 
-// Valid shape of one-channel 8u images. first: the form chosen for small
-// kernels, whose integer filter (kernels of 3 or more columns, results of 16
-// or more) divides by a power of two with a shift.
-inline void convValidDirect8u(const Operands<std::uint8_t>& o, float scale, bool first) {
+// Valid shape of one-channel 8u images by the integer filter of the form
+// chosen for small kernels: exact sums, divided by a shift for divisors 2^n
+// (n >= 1), otherwise scaled. It takes kernels of 3 or more columns and
+// results of 16 or more pixels; false leaves the others to the row method.
+inline bool convValidFilter8u(const Operands<std::uint8_t>& o, float scale) {
   const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
+  if (o.kerSize.width < 3 || d.width < 16) return false;
   const int ox = o.kerSize.width - 1, oy = o.kerSize.height - 1;
   const auto tap = rawTap<std::uint8_t, 1>(o);
-  const int n = first && o.kerSize.width >= 3 && d.width >= 16 ? powerOfTwoShift(scale) : 0;
+  const int n = powerOfTwoShift(scale);
   if (n > 0) {
     directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ShiftRound8u{n});
   } else {
     directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ScaleRound<std::uint8_t, 1>{scale});
   }
+  return true;
 }
 
 }  // namespace ovk::image::conv

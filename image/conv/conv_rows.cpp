@@ -6,7 +6,8 @@
 // each pair sum, rounded to float, to the float cell; 8u updates add exact
 // integer sums to integer cells, or, for rows with N + kW of 11 or less,
 // whole contributions rounded to float to float cells (so do 16s
-// three-channel updates on such rows, in float from 0).
+// three-channel updates on such rows, in float from 0, and every
+// one-channel 8u update).
 #include <cstdint>
 #include <cstring>
 
@@ -37,7 +38,10 @@ inline T finish(float v, float scale) {
 // this one included; 1 converts into dst instead of storing.
 template <class T, int C>
 void validUpdate(const T* img, int N, const T* ker, int len2, std::uint32_t* cells, T* dst, int pending, float scale) {
-  const bool shortRow = C == 3 || std::is_same_v<T, std::uint8_t> ? N + len2 <= 11 : false;
+  // One-channel 8u updates: the exact dot product rounded to float, added to
+  // the float cell.
+  constexpr bool kDot = C == 1;
+  const bool shortRow = kDot || ((C == 3 || std::is_same_v<T, std::uint8_t>) && N + len2 <= 11);
   for (int x = 0; x < N; ++x)
     for (int ch = 0; ch < C; ++ch) {
       std::uint32_t& cell = cells[static_cast<std::int64_t>(x) * C + ch];
@@ -57,7 +61,7 @@ void validUpdate(const T* img, int N, const T* ker, int len2, std::uint32_t* cel
         std::memcpy(&a, &cell, 4);
         if (shortRow) {
           float r = 0.0f;
-          if constexpr (std::is_same_v<T, std::uint8_t>) {
+          if constexpr (std::is_same_v<T, std::uint8_t> || kDot) {
             std::int64_t s = 0;
             for (int j = 0; j < len2; ++j) s += p(j);
             r = static_cast<float>(s);
@@ -148,6 +152,7 @@ void convValidRows(const Operands<T>& o, float scale, std::uint8_t* buffer) {
   }
 }
 
+template void convValidRows<std::uint8_t, 1>(const Operands<std::uint8_t>&, float, std::uint8_t*);
 template void convValidRows<std::uint8_t, 3>(const Operands<std::uint8_t>&, float, std::uint8_t*);
 template void convValidRows<std::uint8_t, 4>(const Operands<std::uint8_t>&, float, std::uint8_t*);
 template void convValidRows<std::int16_t, 3>(const Operands<std::int16_t>&, float, std::uint8_t*);

@@ -718,7 +718,8 @@ TEST(Conv, OneChannelValidThroughTheFilters) {
 // contribution in float from 0 (8u: the exact integer sum rounded), added to
 // the cell. 16s C3 last row: the pass of kernel row 0 runs with N = 1 for the
 // last pixel and N = dW - 1 for the others; 16s C4 last row: that pass comes
-// first, per pixel in float for the last pixel.
+// first, per pixel in float for the last pixel. One-channel 8u (row method):
+// each update's exact sum rounded to float and added.
 template <class T>
 std::vector<T> validRowsModel(const Region<T>& a, const Region<T>& k, int C, float scale) {
   const int kw = k.w, kh = k.h, dw = a.w - kw + 1, dh = a.h - kh + 1;
@@ -729,7 +730,8 @@ std::vector<T> validRowsModel(const Region<T>& a, const Region<T>& k, int C, flo
       for (int c = 0; c < C; ++c) {
         auto p = [&](int i, int j) { return static_cast<int64_t>(a.at(y + i, x + j, c)) * k.at(kh - 1 - i, kw - 1 - j, c); };
         enum Kind { kBlock, kShort, kPixel };
-        auto road = [&](int n) { return (C == 3 || is8u) && n + kw <= 11 ? kShort : kBlock; };
+        // One-channel 8u: every update adds its exact sum, rounded, to a float.
+        auto road = [&](int n) { return C == 1 || ((C == 3 || is8u) && n + kw <= 11) ? kShort : kBlock; };
         std::vector<std::pair<int, Kind>> ups;  // (image row offset i, kind)
         const bool last = !is8u && y == dh - 1 && (dw > 1 || C == 4);
         if (!last) {
@@ -820,6 +822,51 @@ TEST(Conv, IntegerValidRowsBitExact) {
       EXPECT_EQ(got, want) << "8u";
     }
   }
+}
+
+TEST(Conv, EightBitOneChannelValidRowsInFloat) {
+  // The row method (kernels under 3 columns or results under 16 pixels with
+  // AlgDirect, small results of large kernels with AlgAuto) adds the exact
+  // row sums as floats; sums past 2^24 carry their rounding.
+  struct Shape {
+    int w, h, kw, kh;
+    AlgorithmWord alg;
+  };
+  const Shape shapes[] = {{25, 25, 20, 20, AlgAuto}, {30, 201, 2, 200, AlgDirect}, {20, 50, 10, 40, AlgDirect},
+                          {40, 60, 7, 50, AlgDirect}};
+  for (const Shape& sh : shapes) {
+    SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh);
+    Region<uint8_t> a(sh.w, sh.h, 1, 1, 51 + sh.w, 180, 256), k(sh.kw, sh.kh, 1, 0, 52 + sh.kh, 180, 256);
+    const int dw = sh.w - sh.kw + 1;
+    const int div = 65536 + 7;
+    const AlgorithmWord alg = sh.alg | AlgShapeValid;
+    const std::vector<uint8_t> want = validRowsModel(a, k, 1, 1.0f / static_cast<float>(div));
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type8u, 1, alg)), 1);
+    std::vector<uint8_t> got(want.size());
+    ASSERT_EQ(ovkiConv_8u_C1R(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(),
+                              dw, div, alg, buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    EXPECT_EQ(got, want);
+  }
+  // One result of a 2x300 kernel whose float row sums pass 2^24 and lose
+  // bits: a divisor at which the float sum and the exact sum round apart.
+  Region<uint8_t> a(2, 300, 1, 0, 61, 200, 256), k(2, 300, 1, 0, 62, 200, 256);
+  int64_t exact = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 2; ++x) exact += static_cast<int64_t>(a.at(y, x, 0)) * k.at(299 - y, 1 - x, 0);
+  int div = 0;
+  for (int d = static_cast<int>(exact / 250); d < exact / 100 && div == 0; ++d) {
+    const float sc = 1.0f / static_cast<float>(d);
+    if (validRowsModel(a, k, 1, sc)[0] != static_cast<uint8_t>(convertSum<uint8_t>(static_cast<double>(exact), sc))) div = d;
+  }
+  ASSERT_NE(div, 0);
+  uint8_t got = 0;
+  std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({2, 300}, {2, 300}, Type8u, 1, AlgDirect | AlgShapeValid)));
+  ASSERT_EQ(ovkiConv_8u_C1R(a.buf.data(), a.step(), {2, 300}, k.buf.data(), k.step(), {2, 300}, &got, 1, div,
+                            AlgDirect | AlgShapeValid, buf.data()),
+            StatusOk);
+  EXPECT_EQ(got, validRowsModel(a, k, 1, 1.0f / static_cast<float>(div))[0]) << div;
 }
 
 TEST(Conv, SixteenBitLastRowPassPastTwoTo24) {
