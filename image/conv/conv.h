@@ -78,6 +78,10 @@ StatusCode convValidRows16s(const ConvTask& t);
 // accumulator row at the work buffer.
 template <class T, int C>
 void convValidRows(const Operands<T>& o, float scale, std::uint8_t* buffer);
+// Full shape of three- and four-channel 16s images, the float accumulator row
+// at the work buffer.
+template <int C>
+void convFullRows16s(const Operands<std::int16_t>& o, float scale, std::uint8_t* buffer);
 
 template <class T>
 constexpr DataTypeCode typeOf() {
@@ -130,6 +134,8 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
     } else if constexpr (C != 1) {
       convValidRows<T, C>(o, t.scale, pBuffer);
     }
+  } else if constexpr (std::is_same_v<T, std::int16_t> && C != 1) {
+    convFullRows16s<C>(o, t.scale, pBuffer);
   } else {
     convFullDirect<T, C>(o, t.scale);
   }

@@ -152,6 +152,62 @@ void convValidRows(const Operands<T>& o, float scale, std::uint8_t* buffer) {
   }
 }
 
+// Full shape of three- and four-channel 16s images: for each result row the
+// image rows i with kernel rows y - i, i increasing, each update adding to
+// float cells. Images of 4 or more pixels: the kernel row in blocks of four
+// pixels, block b giving result pixel n (m = n - 4b) a low pair
+// k(4b) a(m) + k(4b + 1) a(m - 1) and a high pair k(4b + 2) a(m - 2) +
+// k(4b + 3) a(m - 3), each rounded to float and added, the low pair first
+// for m of 0 to 2, the high pair first from m = 3 on (and, with three
+// channels, for channel 2 at m = 2). Narrower images: every product rounded
+// and added, kernel pixels in increasing order.
+template <int C>
+void convFullRows16s(const Operands<std::int16_t>& o, float scale, std::uint8_t* buffer) {
+  const int W = o.srcSize.width, H = o.srcSize.height, kW = o.kerSize.width, kH = o.kerSize.height;
+  const int dW = W + kW - 1, dH = H + kH - 1;
+  auto* acc = reinterpret_cast<float*>(buffer + ((4 - (reinterpret_cast<std::uintptr_t>(buffer) & 3)) & 3));
+  const std::int64_t cells = static_cast<std::int64_t>(dW) * C;
+  for (int y = 0; y < dH; ++y) {
+    for (std::int64_t e = 0; e < cells; ++e) acc[e] = 0.0f;
+    const int iLo = y - kH + 1 > 0 ? y - kH + 1 : 0, iHi = y < H - 1 ? y : H - 1;
+    for (int i = iLo; i <= iHi; ++i) {
+      const std::int16_t* a = rowOf(o.src, o.srcStep, i);
+      const std::int16_t* k = rowOf(o.ker, o.kerStep, y - i);
+      for (int n = 0; n < dW; ++n)
+        for (int ch = 0; ch < C; ++ch) {
+          // Product of kernel pixel q and image pixel n - q (zero outside).
+          auto p = [&](int q) -> std::int64_t {
+            const int x = n - q;
+            if (q >= kW || x < 0 || x >= W) return 0;
+            return static_cast<std::int64_t>(k[static_cast<std::int64_t>(q) * C + ch]) * a[static_cast<std::int64_t>(x) * C + ch];
+          };
+          float& v = acc[static_cast<std::int64_t>(n) * C + ch];
+          if (W < 4) {
+            for (int q = 0; q < kW; ++q) v += static_cast<float>(p(q));
+            continue;
+          }
+          for (int b = 0; 4 * b < kW && 4 * b <= n; ++b) {
+            const int m = n - 4 * b;
+            const float lo = static_cast<float>(p(4 * b) + p(4 * b + 1));
+            const float hi = static_cast<float>(p(4 * b + 2) + p(4 * b + 3));
+            if (m >= 3 || (C == 3 && ch == 2 && m == 2)) {
+              v += hi;
+              v += lo;
+            } else {
+              v += lo;
+              v += hi;
+            }
+          }
+        }
+    }
+    std::int16_t* d = rowOf(o.dst, o.dstStep, y);
+    for (std::int64_t e = 0; e < cells; ++e) d[e] = to16s(acc[e] * scale);
+  }
+}
+
+template void convFullRows16s<3>(const Operands<std::int16_t>&, float, std::uint8_t*);
+template void convFullRows16s<4>(const Operands<std::int16_t>&, float, std::uint8_t*);
+
 template void convValidRows<std::uint8_t, 1>(const Operands<std::uint8_t>&, float, std::uint8_t*);
 template void convValidRows<std::uint8_t, 3>(const Operands<std::uint8_t>&, float, std::uint8_t*);
 template void convValidRows<std::uint8_t, 4>(const Operands<std::uint8_t>&, float, std::uint8_t*);

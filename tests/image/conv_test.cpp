@@ -898,6 +898,40 @@ TEST(Conv, SixteenBitLastRowPassPastTwoTo24) {
   }
 }
 
+TEST(Conv, SixteenBitFullPairOrderPastTwoTo24) {
+  // One image row of 8 pixels and one kernel row of 8: result pixel n gets,
+  // for kernel blocks b = 0, 1 (m = n - 4b), the low pair k(4b) a(m) +
+  // k(4b + 1) a(m - 1) and the high pair k(4b + 2) a(m - 2) + k(4b + 3) a(m - 3),
+  // low first for m <= 2 (high first for three-channel channel 2 at m = 2),
+  // high first from m = 3 on.
+  auto run = [](int ch, const std::vector<std::pair<int, int>>& img, const std::vector<std::pair<int, int>>& ker, int n) {
+    std::vector<int16_t> a(static_cast<std::size_t>(8) * ch, 0), k(static_cast<std::size_t>(8) * ch, 0);
+    for (int c : {0, ch - 1}) {
+      for (const auto& e : img) a[static_cast<std::size_t>(e.first) * ch + c] = static_cast<int16_t>(e.second);
+      for (const auto& e : ker) k[static_cast<std::size_t>(e.first) * ch + c] = static_cast<int16_t>(e.second);
+    }
+    std::vector<int16_t> d(static_cast<std::size_t>(15) * ch, 99);
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({8, 1}, {8, 1}, Type16s, ch, AlgDirect)));
+    ConvFn<int16_t> fn = ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+    EXPECT_EQ(fn(a.data(), 16 * ch, {8, 1}, k.data(), 16 * ch, {8, 1}, d.data(), 30 * ch, 1, AlgDirect, buf.data()), StatusOk);
+    return std::make_pair(d[static_cast<std::size_t>(n) * ch], d[static_cast<std::size_t>(n) * ch + ch - 1]);
+  };
+  // Pixel 7: high 2^24, low 1, high 1, low -2^24: the ones are lost (0).
+  for (int ch : {3, 4}) {
+    const auto r = run(ch, {{4, 4096}, {7, 1}, {0, 1}, {3, 4096}}, {{3, 4096}, {0, 1}, {7, 1}, {4, -4096}}, 7);
+    EXPECT_EQ(r.first, 0) << ch;
+    EXPECT_EQ(r.second, 0) << ch;
+  }
+  // Pixel 6: high 2^24, low 1, then block 1 at m = 2: low -2^24 before high 1
+  // (1 survives) in channel 0, high before low (0) in channel 2 of three.
+  const auto r3 = run(3, {{3, 4096}, {6, 1}, {2, 4096}, {0, 1}}, {{3, 4096}, {0, 1}, {4, -4096}, {6, 1}}, 6);
+  EXPECT_EQ(r3.first, 1);
+  EXPECT_EQ(r3.second, 0);
+  const auto r4 = run(4, {{3, 4096}, {6, 1}, {2, 4096}, {0, 1}}, {{3, 4096}, {0, 1}, {4, -4096}, {6, 1}}, 6);
+  EXPECT_EQ(r4.first, 1);
+  EXPECT_EQ(r4.second, 1);
+}
+
 TEST(Conv, WorkBufferAtAnyAlignment) {
   // The same FFT results from work buffers 0, 1 and 4 bytes off alignment.
   Region<float> a(45, 37, 3, 0, 5, -1, 1), k(20, 21, 3, 0, 6, -1, 1);
