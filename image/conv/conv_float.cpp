@@ -80,40 +80,70 @@ void c1FullEdge(const Operands<float>& o, int Y, int X0, int X1, float* out) {
   }
 }
 
-// NV vectors of one-channel full results of row Y from column X on, all of
-// whose taps read inside the image. The sums start at -0 where a write's
-// first term is a plain product (a multiply-add onto -0 rounds like the
-// product, zeros keeping their sign) and at +0 elsewhere, so every term is
-// one fused multiply-add.
-template <int NV>
-inline void c1Block(const Operands<float>& o, int Y, int split, int X, int b16, float* out) {
+// NV vectors of one-channel full results of rows Y and, with kTwo, Y + 1 from
+// column X on, all of whose taps read inside the image; each source vector
+// loaded serves both rows. The sums start at -0 where a write's first term
+// is a plain product (a multiply-add onto -0 rounds like the product, zeros
+// keeping their sign) and at +0 elsewhere, so every term is one fused
+// multiply-add.
+template <int NV, bool kTwo>
+inline void c1Block(const Operands<float>& o, int Y, int split, int X, int b16, float* out0, float* out1) {
   const hn::ScalableTag<float> d;
   using V = hn::Vec<decltype(d)>;
   const int N = static_cast<int>(hn::Lanes(d));
   const int H = o.srcSize.height, kw = o.kerSize.width, kh = o.kerSize.height;
-  const int rlo = maxI(0, Y - kh + 1), rhi = minI(Y, H - 1);
-  V acc[NV];
+  const int rlo0 = maxI(0, Y - kh + 1), rhi0 = minI(Y, H - 1);
+  const int rlo1 = maxI(0, Y + 2 - kh), rhi1 = kTwo ? minI(Y + 1, H - 1) : rhi0;
+  V a0[NV], a1[NV];
+  auto init = [&](V* acc, int rlo) {
 #pragma GCC unroll 8
-  for (int v = 0; v < NV; ++v) {
-    const int cnt = rlo == 0 ? maxI(0, minI(N, b16 - (X + v * N))) : 0;
-    acc[v] = hn::IfThenElse(hn::FirstN(d, static_cast<std::size_t>(cnt)), hn::Set(d, -0.0f), hn::Zero(d));
-  }
+    for (int v = 0; v < NV; ++v) {
+      const int cnt = rlo == 0 ? maxI(0, minI(N, b16 - (X + v * N))) : 0;
+      acc[v] = hn::IfThenElse(hn::FirstN(d, static_cast<std::size_t>(cnt)), hn::Set(d, -0.0f), hn::Zero(d));
+    }
+  };
+  init(a0, rlo0);
+  if constexpr (kTwo) init(a1, rlo1);
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1 && split == 0) break;
     const int iLo = pass == 0 ? 0 : split, iHi = pass == 0 && split > 0 ? split : kw;
-    for (int r = rlo; r <= rhi; ++r) {
+    for (int r = rlo0; r <= rhi1; ++r) {
       const float* s0 = rowOf(o.src, o.srcStep, r) + X;
-      const float* kr = rowOf(o.ker, o.kerStep, Y - r);
-      for (int i = iLo; i < iHi; ++i) {
-        const V c = hn::Set(d, kr[i]);
-        const float* s = s0 - i;
+      const bool in0 = r <= rhi0, in1 = kTwo && r >= rlo1;
+      if (kTwo && in0 && in1) {
+        const float* k0 = rowOf(o.ker, o.kerStep, Y - r);
+        const float* k1 = rowOf(o.ker, o.kerStep, Y + 1 - r);
+#pragma GCC unroll 4
+        for (int i = iLo; i < iHi; ++i) {
+          const V c0 = hn::Set(d, k0[i]), c1 = hn::Set(d, k1[i]);
+          const float* s = s0 - i;
 #pragma GCC unroll 8
-        for (int v = 0; v < NV; ++v) acc[v] = hn::MulAdd(c, hn::LoadU(d, s + v * N), acc[v]);
+          for (int v = 0; v < NV; ++v) {
+            V sv = hn::LoadU(d, s + v * N);
+            // One load for both rows: keep the vector in a register.
+            asm("" : "+x"(sv.raw));
+            a0[v] = hn::MulAdd(c0, sv, a0[v]);
+            a1[v] = hn::MulAdd(c1, sv, a1[v]);
+          }
+        }
+      } else {
+        V* acc = in0 ? a0 : a1;
+        const float* kr = rowOf(o.ker, o.kerStep, (in0 ? Y : Y + 1) - r);
+        for (int i = iLo; i < iHi; ++i) {
+          const V c = hn::Set(d, kr[i]);
+          const float* s = s0 - i;
+#pragma GCC unroll 8
+          for (int v = 0; v < NV; ++v) acc[v] = hn::MulAdd(c, hn::LoadU(d, s + v * N), acc[v]);
+        }
       }
     }
   }
 #pragma GCC unroll 8
-  for (int v = 0; v < NV; ++v) hn::StoreU(acc[v], d, out + v * N);
+  for (int v = 0; v < NV; ++v) hn::StoreU(a0[v], d, out0 + v * N);
+  if constexpr (kTwo) {
+#pragma GCC unroll 8
+    for (int v = 0; v < NV; ++v) hn::StoreU(a1[v], d, out1 + v * N);
+  }
 }
 
 struct VecOps {
@@ -208,13 +238,23 @@ void convFull32fC1(const Operands<float>& o) {
   const int W = o.srcSize.width, kw = o.kerSize.width, kh = o.kerSize.height;
   const int dW = W + kw - 1, dH = o.srcSize.height + kh - 1, b16 = W & ~15;
   const int kw8 = kw - kw % 8, split = kw8 > 0 && kw8 < kw ? kw8 : 0;
-  for (int Y = 0; Y < dH; ++Y) {
-    float* dr = rowOf(o.dst, o.dstStep, Y);
-    c1FullEdge(o, Y, 0, kw - 1, dr);
+  // Result rows in pairs sharing their source rows.
+  for (int Y = 0; Y < dH; Y += 2) {
+    float* r0 = rowOf(o.dst, o.dstStep, Y);
+    float* r1 = Y + 1 < dH ? rowOf(o.dst, o.dstStep, Y + 1) : nullptr;
     int X = kw - 1;
-    for (; X + 8 * N <= W; X += 8 * N) c1Block<8>(o, Y, split, X, b16, dr + X);
-    for (; X + N <= W; X += N) c1Block<1>(o, Y, split, X, b16, dr + X);
-    c1FullEdge(o, Y, X, dW, dr);
+    if (r1 != nullptr) {
+      for (; X + 6 * N <= W; X += 6 * N) c1Block<6, true>(o, Y, split, X, b16, r0 + X, r1 + X);
+      for (; X + N <= W; X += N) c1Block<1, true>(o, Y, split, X, b16, r0 + X, r1 + X);
+    } else {
+      for (; X + 8 * N <= W; X += 8 * N) c1Block<8, false>(o, Y, split, X, b16, r0 + X, r0 + X);
+      for (; X + N <= W; X += N) c1Block<1, false>(o, Y, split, X, b16, r0 + X, r0 + X);
+    }
+    for (int y = Y; y < Y + 2 && y < dH; ++y) {
+      float* dr = y == Y ? r0 : r1;
+      c1FullEdge(o, y, 0, kw - 1, dr);
+      c1FullEdge(o, y, X, dW, dr);
+    }
   }
 }
 
