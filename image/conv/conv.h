@@ -123,23 +123,33 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
       convFull32f<C>(o);
     }
     return StatusOk;
-  }
-  if constexpr (std::is_same_v<T, std::int16_t> && C == 1) {
+  } else if constexpr (std::is_same_v<T, std::int16_t> && C == 1) {
     if (t.valid) return t.form == kValidFirst ? convValidFilter<std::int16_t>(t) : convValidRows16s(t);
-  }
-  if (t.valid) {
-    if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
-      if (t.form == kValidFirst && convValidFilter8u(o, t.scale)) return StatusOk;
-      convValidRows<T, C>(o, t.scale, pBuffer);
-    } else if constexpr (C != 1) {
-      convValidRows<T, C>(o, t.scale, pBuffer);
-    }
-  } else if constexpr (std::is_same_v<T, std::int16_t> && C != 1) {
-    convFullRows16s<C>(o, t.scale, pBuffer);
-  } else {
     convFullDirect<T, C>(o, t.scale);
+    return StatusOk;
+  } else {
+    // Where no sum can pass 2^24 every order of the float row sums gives the
+    // exact integer sums: the integer engine serves those calls.
+    if (t.valid) {
+      if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
+        if (t.form == kValidFirst && convValidFilter8u(o, t.scale)) return StatusOk;
+      }
+      if (sumsWithin24<T, C>(o)) {
+        convValidEngine<T, C>(o, t.scale);
+      } else {
+        convValidRows<T, C>(o, t.scale, pBuffer);
+      }
+    } else if constexpr (std::is_same_v<T, std::int16_t>) {
+      if (sumsWithin24<T, C>(o)) {
+        convFullDirect<T, C>(o, t.scale);
+      } else {
+        convFullRows16s<C>(o, t.scale, pBuffer);
+      }
+    } else {
+      convFullDirect<T, C>(o, t.scale);
+    }
+    return StatusOk;
   }
-  return StatusOk;
 }
 
 }  // namespace ovk::image::conv

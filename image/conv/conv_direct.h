@@ -220,6 +220,41 @@ void convFullDirect(const Operands<T>& o, float scale) {
   directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleRound<T, C>{scale});
 }
 
+// Valid shape by the engine (exact sums).
+template <class T, int C>
+void convValidEngine(const Operands<T>& o, float scale) {
+  const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
+  directBlock<T, C, AccOf<T>>(o, d, o.kerSize.width - 1, o.kerSize.height - 1, true, 0, rawTap<T, C>(o),
+                              ScaleRound<T, C>{scale});
+}
+
+// True when the kernel's size times the largest magnitudes of image and
+// kernel stays within 2^24, so that every partial sum of products is exact
+// in single precision.
+template <class T, int C>
+bool sumsWithin24(const Operands<T>& o) {
+  auto maxAbs = [](const T* p, int step, ImageSize s) {
+    std::int64_t m = 0;
+    for (int y = 0; y < s.height; ++y) {
+      const T* r = rowOf(p, step, y);
+      std::int32_t lo = 0, hi = 0;
+      for (std::int64_t e = 0; e < static_cast<std::int64_t>(s.width) * C; ++e) {
+        lo = r[e] < lo ? r[e] : lo;
+        hi = r[e] > hi ? r[e] : hi;
+      }
+      m = -static_cast<std::int64_t>(lo) > m ? -static_cast<std::int64_t>(lo) : m;
+      m = hi > m ? hi : m;
+    }
+    return m;
+  };
+  const std::int64_t k = maxAbs(o.ker, o.kerStep, o.kerSize);
+  if (k == 0) return true;
+  const std::int64_t bound = std::int64_t{1} << 24;
+  const std::int64_t n = static_cast<std::int64_t>(o.kerSize.width) * o.kerSize.height * k;
+  if (n > bound) return false;
+  return maxAbs(o.src, o.srcStep, o.srcSize) * n <= bound;
+}
+
 // Valid shape of one-channel 8u images by the integer filter of the form
 // chosen for small kernels: exact sums, divided by a shift for divisors 2^n
 // (n >= 1), otherwise scaled. It takes kernels of 3 or more columns and
