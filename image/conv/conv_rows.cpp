@@ -33,11 +33,60 @@ inline T finish(float v, float scale) {
   }
 }
 
+// Kernel values of four taps repeated over 12 elements (three and four
+// channels alike), as doubles: products of 16-bit values and their pair sums
+// are exact in double and round to float once, like the integer pair sums.
+template <int C>
+struct TapPattern {
+  double k[4][12];
+  // Tap q takes kernel pixel px[q] (negative: a zero tap).
+  TapPattern(const std::int16_t* ker, const int* px) {
+    for (int q = 0; q < 4; ++q)
+      for (int l = 0; l < 12; ++l) k[q][l] = px[q] < 0 ? 0.0 : static_cast<double>(ker[px[q] * C + l % C]);
+  }
+};
+
+// For elements e of [0, E): pairs (tap 0, tap 1) and (tap 2, tap 3) of source
+// elements a[q][e], each rounded to float and added to acc[e]; hiFirst adds
+// the second pair first.
+template <int C>
+void addPairs(float* acc, const std::int16_t* const* a, const TapPattern<C>& t, std::int64_t E, bool hiFirst) {
+  std::int64_t e = 0;
+  auto one = [&](std::int64_t i, int l) {
+    const float lo = static_cast<float>(static_cast<double>(a[0][i]) * t.k[0][l] + static_cast<double>(a[1][i]) * t.k[1][l]);
+    const float hi = static_cast<float>(static_cast<double>(a[2][i]) * t.k[2][l] + static_cast<double>(a[3][i]) * t.k[3][l]);
+    acc[i] = hiFirst ? (acc[i] + hi) + lo : (acc[i] + lo) + hi;
+  };
+  for (; e + 12 <= E; e += 12)
+    for (int l = 0; l < 12; ++l) one(e + l, l);
+  for (int l = 0; e < E; ++e, ++l) one(e, l);
+}
+
 // One row update over N result pixels. Cells hold floats, or (8u rows of
 // the block road) 32-bit integers. pending: updates left for this result row,
 // this one included; 1 converts into dst instead of storing.
 template <class T, int C>
 void validUpdate(const T* img, int N, const T* ker, int len2, std::uint32_t* cells, T* dst, int pending, float scale) {
+  if constexpr (std::is_same_v<T, std::int16_t>) {
+    if (C == 4 || N + len2 >= 12) {
+      // Block road over the whole row, one block at a time.
+      float* acc = reinterpret_cast<float*>(cells);
+      const std::int64_t E = static_cast<std::int64_t>(N) * C;
+      for (int j = 0; j < len2; j += 4) {
+        const int m = len2 - j < 4 ? len2 - j : 4;
+        // A block of 1 or 3 taps ends on a single product: its partner is a
+        // zero tap.
+        const int px[4] = {len2 - 1 - j, m >= 2 ? len2 - 2 - j : -1, m >= 3 ? len2 - 3 - j : -1,
+                           m == 4 ? len2 - 4 - j : -1};
+        const std::int16_t* a[4];
+        for (int q = 0; q < 4; ++q) a[q] = img + static_cast<std::int64_t>(px[q] < 0 ? j : j + q) * C;
+        addPairs<C>(acc, a, TapPattern<C>(ker, px), E, false);
+      }
+      if (pending == 1)
+        for (std::int64_t e = 0; e < E; ++e) dst[e] = finish<T>(acc[e], scale);
+      return;
+    }
+  }
   // One-channel 8u updates: the exact dot product rounded to float, added to
   // the float cell.
   constexpr bool kDot = C == 1;
@@ -173,32 +222,48 @@ void convFullRows16s(const Operands<std::int16_t>& o, float scale, std::uint8_t*
     for (int i = iLo; i <= iHi; ++i) {
       const std::int16_t* a = rowOf(o.src, o.srcStep, i);
       const std::int16_t* k = rowOf(o.ker, o.kerStep, y - i);
-      for (int n = 0; n < dW; ++n)
-        for (int ch = 0; ch < C; ++ch) {
-          // Product of kernel pixel q and image pixel n - q (zero outside).
-          auto p = [&](int q) -> std::int64_t {
-            const int x = n - q;
-            if (q >= kW || x < 0 || x >= W) return 0;
-            return static_cast<std::int64_t>(k[static_cast<std::int64_t>(q) * C + ch]) * a[static_cast<std::int64_t>(x) * C + ch];
-          };
-          float& v = acc[static_cast<std::int64_t>(n) * C + ch];
-          if (W < 4) {
-            for (int q = 0; q < kW; ++q) v += static_cast<float>(p(q));
-            continue;
-          }
-          for (int b = 0; 4 * b < kW && 4 * b <= n; ++b) {
-            const int m = n - 4 * b;
-            const float lo = static_cast<float>(p(4 * b) + p(4 * b + 1));
-            const float hi = static_cast<float>(p(4 * b + 2) + p(4 * b + 3));
-            if (m >= 3 || (C == 3 && ch == 2 && m == 2)) {
-              v += hi;
-              v += lo;
-            } else {
-              v += lo;
-              v += hi;
-            }
-          }
+      // Element (n, ch) of block b, whatever its image pixels.
+      auto elem = [&](int n, int ch, int b) {
+        auto p = [&](int q) -> std::int64_t {
+          const int x = n - q;
+          if (q >= kW || x < 0 || x >= W) return 0;
+          return static_cast<std::int64_t>(k[static_cast<std::int64_t>(q) * C + ch]) * a[static_cast<std::int64_t>(x) * C + ch];
+        };
+        float& v = acc[static_cast<std::int64_t>(n) * C + ch];
+        if (b < 0) {
+          for (int q = 0; q < kW; ++q) v += static_cast<float>(p(q));
+          return;
         }
+        const int m = n - 4 * b;
+        const float lo = static_cast<float>(p(4 * b) + p(4 * b + 1));
+        const float hi = static_cast<float>(p(4 * b + 2) + p(4 * b + 3));
+        if (m >= 3 || (C == 3 && ch == 2 && m == 2)) {
+          v += hi;
+          v += lo;
+        } else {
+          v += lo;
+          v += hi;
+        }
+      };
+      if (W < 4) {
+        for (int n = 0; n < dW; ++n)
+          for (int ch = 0; ch < C; ++ch) elem(n, ch, -1);
+        continue;
+      }
+      for (int b = 0; 4 * b < kW; ++b) {
+        // Pixels 4b + 3 .. 4b + W - 1 read all four taps inside the image.
+        const int nLo = 4 * b + 3, nHi = 4 * b + W;
+        const int px[4] = {4 * b, 4 * b + 1 < kW ? 4 * b + 1 : -1, 4 * b + 2 < kW ? 4 * b + 2 : -1,
+                           4 * b + 3 < kW ? 4 * b + 3 : -1};
+        const std::int16_t* src[4];
+        for (int t = 0; t < 4; ++t) src[t] = a + static_cast<std::int64_t>(nLo - 4 * b - t) * C;
+        addPairs<C>(acc + static_cast<std::int64_t>(nLo) * C, src, TapPattern<C>(k, px),
+                    static_cast<std::int64_t>(nHi - nLo) * C, true);
+        for (int n = 4 * b; n < nLo; ++n)
+          for (int ch = 0; ch < C; ++ch) elem(n, ch, b);
+        for (int n = nHi; n < nHi + 3 && n < dW; ++n)
+          for (int ch = 0; ch < C; ++ch) elem(n, ch, b);
+      }
     }
     std::int16_t* d = rowOf(o.dst, o.dstStep, y);
     for (std::int64_t e = 0; e < cells; ++e) d[e] = to16s(acc[e] * scale);

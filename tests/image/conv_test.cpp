@@ -898,6 +898,62 @@ TEST(Conv, SixteenBitLastRowPassPastTwoTo24) {
   }
 }
 
+// Three- and four-channel 16s full results, element by element: for the
+// image rows i in increasing order, kernel row y - i in blocks of four pixels
+// (pair sums rounded to float, low pair first for m <= 2 except channel 2
+// of three at m = 2), or every product on its own for images under 4 pixels.
+std::vector<int16_t> fullRows16sModel(const Region<int16_t>& a, const Region<int16_t>& k, int C, float scale) {
+  const int W = a.w, H = a.h, kw = k.w, kh = k.h, dw = W + kw - 1, dh = H + kh - 1;
+  std::vector<int16_t> out(static_cast<std::size_t>(dw) * dh * C);
+  for (int y = 0; y < dh; ++y)
+    for (int n = 0; n < dw; ++n)
+      for (int c = 0; c < C; ++c) {
+        float v = 0.0f;
+        for (int i = std::max(0, y - kh + 1); i <= std::min(y, H - 1); ++i) {
+          auto p = [&](int q) -> int64_t {
+            return q < kw && n - q >= 0 && n - q < W ? static_cast<int64_t>(k.at(y - i, q, c)) * a.at(i, n - q, c) : 0;
+          };
+          if (W < 4) {
+            for (int q = 0; q < kw; ++q) v += static_cast<float>(p(q));
+            continue;
+          }
+          for (int b = 0; 4 * b < kw; ++b) {
+            const int m = n - 4 * b;
+            if (m < 0) continue;
+            const float lo = static_cast<float>(p(4 * b) + p(4 * b + 1)), hi = static_cast<float>(p(4 * b + 2) + p(4 * b + 3));
+            const bool hiFirst = m >= 3 || (C == 3 && c == 2 && m == 2);
+            v = hiFirst ? (v + hi) + lo : (v + lo) + hi;
+          }
+        }
+        out[(static_cast<std::size_t>(y) * dw + n) * C + c] = static_cast<int16_t>(convertSum<int16_t>(v, scale));
+      }
+  return out;
+}
+
+TEST(Conv, SixteenBitFullRowsBitExact) {
+  struct Shape {
+    int w, h, kw, kh;
+  };
+  const Shape shapes[] = {{4, 2, 1, 3}, {9, 3, 5, 2}, {17, 2, 9, 3}, {3, 2, 2, 4}, {12, 1, 12, 1}, {30, 4, 7, 2}};
+  for (const Shape& sh : shapes)
+    for (int ch : {3, 4}) {
+      SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " ch " << ch);
+      // Large values with cancelling signs, small results after the divisor.
+      Region<int16_t> a(sh.w, sh.h, ch, 1, 71 + sh.w, -32768, 32768), k(sh.kw, sh.kh, ch, 0, 72 + sh.kh, -32768, 32768);
+      const int div = 1 << 20;
+      const std::vector<int16_t> want = fullRows16sModel(a, k, ch, 1.0f / static_cast<float>(div));
+      const int dw = sh.w + sh.kw - 1;
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type16s, ch, AlgDirect)), 1);
+      std::vector<int16_t> got(want.size());
+      ConvFn<int16_t> fn = ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+      ASSERT_EQ(fn(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw * ch * 2,
+                   div, AlgDirect, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want);
+    }
+}
+
 TEST(Conv, SixteenBitFullPairOrderPastTwoTo24) {
   // One image row of 8 pixels and one kernel row of 8: result pixel n gets,
   // for kernel blocks b = 0, 1 (m = n - 4b), the low pair k(4b) a(m) +
