@@ -154,29 +154,32 @@ struct VecOps {
   V add(V a, V b) const { return hn::Add(a, b); }
 };
 
-// Element (X, Y, ch) of the full result (full coordinates in both shapes),
-// in the grouped form.
+// Pixel (X, Y) of the full result (full coordinates in both shapes), all
+// channels, in the grouped form.
 template <int C>
-float groupedElem(const Operands<float>& o, int X, int Y, int ch, bool valid) {
+void groupedPixel(const Operands<float>& o, int X, int Y, bool valid, float* out) {
   const int W = o.srcSize.width;
-  float a = 0.0f;
+  float a[C] = {};
   forEachStep(o, Y, valid, [&](const Group& g, bool write, const float* s, const float* k) {
     if (!valid && (X < g.i0 || X > g.i0 + W + g.n - 2)) return;
-    float kv[8], sv[8];
+    float kv[C][8], sv[C][8];
     for (int t = 0; t < g.n; ++t) {
       const int kc = g.i0 + g.dir * t, sc = X - kc;
-      kv[t] = k[static_cast<std::int64_t>(kc) * C + ch];
-      sv[t] = sc < 0 || sc >= W ? 0.0f : s[static_cast<std::int64_t>(sc) * C + ch];
+      const bool inside = static_cast<unsigned>(sc) < static_cast<unsigned>(W);
+      const float* sx = s + static_cast<std::int64_t>(sc < 0 ? 0 : sc >= W ? W - 1 : sc) * C;
+      for (int ch = 0; ch < C; ++ch) {
+        kv[ch][t] = k[static_cast<std::int64_t>(kc) * C + ch];
+        sv[ch][t] = inside ? sx[ch] : 0.0f;
+      }
     }
-    a = groupStepN(ScalarOps{}, g.n, write, a, kv, sv);
+    for (int ch = 0; ch < C; ++ch) a[ch] = groupStepN(ScalarOps{}, g.n, write, a[ch], kv[ch], sv[ch]);
   });
-  return a;
+  for (int ch = 0; ch < C; ++ch) out[ch] = a[ch];
 }
 
-// One step of an n-tap group over E elements of a row: kp[t] the kernel
-// pixel of tap t, sp[t] the source element that tap t reads for element 0.
-template <int C, int n>
-void groupSweep(const float* const* kp, const float* const* sp, std::int64_t E, bool write, float* dst) {
+// One step of an n-tap group, written or added, over E elements of a row.
+template <int C, int n, bool kWrite>
+void groupSweepAs(const float* const* kp, const float* const* spIn, std::int64_t E, float* dst) {
   const hn::ScalableTag<float> d;
   using V = hn::Vec<decltype(d)>;
   constexpr int kMaxN = static_cast<int>(hn::MaxLanes(hn::ScalableTag<float>()));
@@ -186,16 +189,18 @@ void groupSweep(const float* const* kp, const float* const* sp, std::int64_t E, 
   for (int t = 0; t < n; ++t)
     for (int ph = 0; ph < C; ++ph)
       for (int l = 0; l < N; ++l) pat[t][ph][l] = kp[t][(ph + l) % C];
+  const float* sp[n];
+  for (int t = 0; t < n; ++t) sp[t] = spIn[t];
+  const int step = N % C;
   std::int64_t e = 0;
-  for (; e + N <= E; e += N) {
-    const int ph = static_cast<int>(e % C);
+  for (int ph = 0; e + N <= E; e += N, ph = ph + step >= C ? ph + step - C : ph + step) {
     V kv[n], sv[n];
     for (int t = 0; t < n; ++t) {
       kv[t] = hn::Load(d, pat[t][ph]);
       sv[t] = hn::LoadU(d, sp[t] + e);
     }
-    const V dv = write ? hn::Zero(d) : hn::LoadU(d, dst + e);
-    hn::StoreU(groupStep<n>(VecOps{}, write, dv, kv, sv), d, dst + e);
+    const V dv = kWrite ? hn::Zero(d) : hn::LoadU(d, dst + e);
+    hn::StoreU(groupStep<n>(VecOps{}, kWrite, dv, kv, sv), d, dst + e);
   }
   for (; e < E; ++e) {
     const int ch = static_cast<int>(e % C);
@@ -204,7 +209,18 @@ void groupSweep(const float* const* kp, const float* const* sp, std::int64_t E, 
       kv[t] = kp[t][ch];
       sv[t] = sp[t][e];
     }
-    dst[e] = groupStep<n>(ScalarOps{}, write, write ? 0.0f : dst[e], kv, sv);
+    dst[e] = groupStep<n>(ScalarOps{}, kWrite, kWrite ? 0.0f : dst[e], kv, sv);
+  }
+}
+
+// One step of an n-tap group over E elements of a row: kp[t] the kernel
+// pixel of tap t, sp[t] the source element that tap t reads for element 0.
+template <int C, int n>
+void groupSweep(const float* const* kp, const float* const* sp, std::int64_t E, bool write, float* dst) {
+  if (write) {
+    groupSweepAs<C, n, true>(kp, sp, E, dst);
+  } else {
+    groupSweepAs<C, n, false>(kp, sp, E, dst);
   }
 }
 
@@ -264,9 +280,7 @@ void convFull32f(const Operands<float>& o) {
   const int dW = W + kw - 1, dH = H + kh - 1;
   for (int Y = 0; Y < dH; ++Y) {
     float* drow = rowOf(o.dst, o.dstStep, Y);
-    auto border = [&](int X) {
-      for (int ch = 0; ch < C; ++ch) drow[static_cast<std::int64_t>(X) * C + ch] = groupedElem<C>(o, X, Y, ch, false);
-    };
+    auto border = [&](int X) { groupedPixel<C>(o, X, Y, false, drow + static_cast<std::int64_t>(X) * C); };
     for (int X = 0; X < kw - 1; ++X) border(X);
     for (int X = W; X < dW; ++X) border(X);
     groupedRow<C>(o, Y, kw - 1, W, drow + static_cast<std::int64_t>(kw - 1) * C, false);
