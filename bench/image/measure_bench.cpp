@@ -2,7 +2,7 @@
 // OpenCV (one thread): 8u histogram of 256 bins against cv::calcHist, 32f
 // Norm L2 and NormDiff L1 against cv::norm, 32f convolution with a 5x5
 // (direct) and a 31x31 (FFT) kernel against cv::filter2D with the flipped
-// kernel.
+// kernel; direct 5x5 convolution of three- and four-channel images.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -119,6 +119,43 @@ void BM_Conv32f_Cv(benchmark::State& st) {
   pixels(st);
 }
 
+// Direct 5x5 convolution of 640x360 three- and four-channel images in the
+// full and valid shapes (range(0) channels, range(1) 1 for valid).
+template <class T>
+void convDirect(benchmark::State& st) {
+  const int ch = static_cast<int>(st.range(0));
+  const bool valid = st.range(1) != 0;
+  const int w = 640, h = 360, k = 5;
+  const int dw = valid ? w - k + 1 : w + k - 1, dh = valid ? h - k + 1 : h + k - 1;
+  const AlgorithmWord alg = AlgDirect | (valid ? AlgShapeValid : AlgShapeFull);
+  const DataTypeCode type = std::is_same_v<T, uint8_t> ? Type8u : std::is_same_v<T, int16_t> ? Type16s : Type32f;
+  int n = 0;
+  ovkiConvGetBufferSize({w, h}, {k, k}, type, ch, alg, &n);
+  std::vector<uint8_t> buf(n);
+  auto a = image<T>(w * ch, h), kern = image<T>(k * ch, k, 3);
+  if constexpr (!std::is_same_v<T, float>)
+    for (auto& x : kern) x = static_cast<T>(x % 7);
+  std::vector<T> d(static_cast<size_t>(dw) * dh * ch);
+  const int e = static_cast<int>(sizeof(T)) * ch;
+  for (auto _ : st) {
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      (ch == 3 ? ovkiConv_8u_C3R : ovkiConv_8u_C4R)(a.data(), w * e, {w, h}, kern.data(), k * e, {k, k}, d.data(), dw * e,
+                                                    25, alg, buf.data());
+    } else if constexpr (std::is_same_v<T, int16_t>) {
+      (ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R)(a.data(), w * e, {w, h}, kern.data(), k * e, {k, k}, d.data(),
+                                                      dw * e, 25, alg, buf.data());
+    } else {
+      (ch == 3 ? ovkiConv_32f_C3R : ovkiConv_32f_C4R)(a.data(), w * e, {w, h}, kern.data(), k * e, {k, k}, d.data(),
+                                                      dw * e, alg, buf.data());
+    }
+    benchmark::DoNotOptimize(d.data());
+  }
+  st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * w * h);
+}
+void BM_ConvDirect8u_Ovk(benchmark::State& st) { convDirect<uint8_t>(st); }
+void BM_ConvDirect16s_Ovk(benchmark::State& st) { convDirect<int16_t>(st); }
+void BM_ConvDirect32f_Ovk(benchmark::State& st) { convDirect<float>(st); }
+
 BENCHMARK(BM_Hist8u_Ovk);
 BENCHMARK(BM_Hist8u_Cv);
 BENCHMARK(BM_NormL2_32f_Ovk)->Arg(HintFast)->Arg(HintAccurate);
@@ -127,5 +164,8 @@ BENCHMARK(BM_NormDiffL1_32f_Ovk)->Arg(HintFast)->Arg(HintAccurate);
 BENCHMARK(BM_NormDiffL1_32f_Cv);
 BENCHMARK(BM_Conv32f_Ovk)->Arg(5)->Arg(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Conv32f_Cv)->Arg(5)->Arg(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvDirect8u_Ovk)->ArgsProduct({{3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvDirect16s_Ovk)->ArgsProduct({{3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvDirect32f_Ovk)->ArgsProduct({{3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "image/conv/conv_direct.h"
+#include "image/conv/conv_float.h"
 #include "ovktypes.h"
 
 namespace ovk::image::conv {
@@ -66,6 +67,22 @@ StatusCode convGetBufferSize(ImageSize s1, ImageSize s2, DataTypeCode type, int 
 template <class T, int C>
 StatusCode convFft(const ConvTask& t);
 
+// One-channel valid shapes: the general filter (16s and 32f, the form for
+// small kernels), the per-row filters (32f) and the float row sums (16s) of
+// the form for small results.
+template <class T>
+StatusCode convValidFilter(const ConvTask& t);
+StatusCode convValidRows32f(const ConvTask& t);
+StatusCode convValidRows16s(const ConvTask& t);
+// Valid shapes by the row method (8u, and three- and four-channel 16s), the
+// accumulator row at the work buffer.
+template <class T, int C>
+void convValidRows(const Operands<T>& o, float scale, std::uint8_t* buffer);
+// Full shape of three- and four-channel 16s images, the float accumulator row
+// at the work buffer.
+template <int C>
+void convFullRows16s(const Operands<std::int16_t>& o, float scale, std::uint8_t* buffer);
+
 template <class T>
 constexpr DataTypeCode typeOf() {
   return std::is_same_v<T, std::uint8_t> ? Type8u : std::is_same_v<T, std::int16_t> ? Type16s : Type32f;
@@ -96,12 +113,43 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
   t.dstStep = dstStep;
   t.pBuffer = pBuffer;
   if (t.method == kFft) return convFft<T, C>(t);
-  if (t.valid) {
-    convValidDirect<T, C>(o, t.scale, t.form == kValidFirst);
-  } else {
+  if constexpr (std::is_same_v<T, float>) {
+    if (C == 1 && t.valid) return t.form == kValidFirst ? convValidFilter<float>(t) : convValidRows32f(t);
+    if (C == 1) {
+      convFull32fC1(o);
+    } else if (t.valid) {
+      convValid32f<C>(o);
+    } else {
+      convFull32f<C>(o);
+    }
+    return StatusOk;
+  } else if constexpr (std::is_same_v<T, std::int16_t> && C == 1) {
+    if (t.valid) return t.form == kValidFirst ? convValidFilter<std::int16_t>(t) : convValidRows16s(t);
     convFullDirect<T, C>(o, t.scale);
+    return StatusOk;
+  } else {
+    // Where no sum can pass 2^24 every order of the float row sums gives the
+    // exact integer sums: the integer engine serves those calls.
+    if (t.valid) {
+      if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
+        if (t.form == kValidFirst && convValidFilter8u(o, t.scale)) return StatusOk;
+      }
+      if (sumsWithin24<T, C>(o)) {
+        convValidEngine<T, C>(o, t.scale);
+      } else {
+        convValidRows<T, C>(o, t.scale, pBuffer);
+      }
+    } else if constexpr (std::is_same_v<T, std::int16_t>) {
+      if (sumsWithin24<T, C>(o)) {
+        convFullDirect<T, C>(o, t.scale);
+      } else {
+        convFullRows16s<C>(o, t.scale, pBuffer);
+      }
+    } else {
+      convFullDirect<T, C>(o, t.scale);
+    }
+    return StatusOk;
   }
-  return StatusOk;
 }
 
 }  // namespace ovk::image::conv

@@ -1,12 +1,13 @@
-// Direct two-dimensional convolution. One engine serves both shapes: it
-// computes a block of the full result D(X, Y) = sum A(X - i, Y - j) K(i, j)
-// (zeros outside the image), the valid shape being the block that starts at
-// (kW - 1, kH - 1). Each result row is built in chunks of 64 pixels whose
-// sums stay in a local accumulator: one pass per contributing kernel row, one
-// shifted multiply-add of the image row per tap, clipped to the image. 8u
-// sums are exact 32-bit integers; 16s and 32f sums are single precision
-// (16s products are exact, so 16s sums are exact while they stay within
-// 2^24). The order of the kernel rows is chosen by the caller.
+// Direct two-dimensional convolution of integer images. One engine serves
+// both shapes: it computes a block of the full result D(X, Y) = sum
+// A(X - i, Y - j) K(i, j) (zeros outside the image), the valid shape being
+// the block that starts at (kW - 1, kH - 1). Each result row is built in
+// chunks whose sums stay in a local accumulator: one pass per contributing
+// kernel row, one shifted multiply-add of the image row per tap, clipped to
+// the image. 8u sums are exact 32-bit integers; 16s sums are single
+// precision (exact while they stay within 2^24). The order of the kernel
+// rows is chosen by the caller. Float images and the one-channel 16s valid
+// shape have kernels of their own.
 #ifndef OVK_IMAGE_CONV_CONV_DIRECT_H
 #define OVK_IMAGE_CONV_CONV_DIRECT_H
 
@@ -49,50 +50,6 @@ using AccOf = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::uint32_t,
 // Pixels per chunk of a result row: a multiple of eight vectors at every
 // vector width up to 512 bits.
 constexpr int kChunk = 128;
-
-// kChunk float sums of one result row whose taps all read inside image row
-// x0 - i (i < kW) of rows Y - j, jlo <= j <= jhi: eight vectors of sums held
-// in registers across all taps (eight chains keep the multiply-adds busy).
-inline void interiorChunk(const Operands<float>& o, int Y, int jlo, int jhi, bool down, int split, int x0,
-                          float* out) {
-  const hn::ScalableTag<float> d;
-  constexpr int N = static_cast<int>(hn::MaxLanes(hn::ScalableTag<float>()));
-  static_assert(kChunk % (8 * N) == 0, "chunk of whole vector groups");
-  for (int b = 0; b < kChunk; b += 8 * N) {
-    auto r0 = hn::Zero(d), r1 = hn::Zero(d), r2 = hn::Zero(d), r3 = hn::Zero(d);
-    auto r4 = hn::Zero(d), r5 = hn::Zero(d), r6 = hn::Zero(d), r7 = hn::Zero(d);
-    for (int pass = 0; pass < 2; ++pass) {
-      const int iLo = pass == 0 ? 0 : split, iHi = pass == 0 && split > 0 ? split : o.kerSize.width;
-      if (pass == 1 && split == 0) break;
-      for (int jj = jlo; jj <= jhi; ++jj) {
-        const int j = down ? jhi - (jj - jlo) : jj;
-        const float* s0 = rowOf(o.src, o.srcStep, Y - j) + x0 + b;
-        const float* kr = rowOf(o.ker, o.kerStep, j);
-        for (int i = iLo; i < iHi; ++i) {
-          const auto k = hn::Set(d, kr[i]);
-          const float* s = s0 - i;
-          r0 = hn::MulAdd(k, hn::LoadU(d, s), r0);
-          r1 = hn::MulAdd(k, hn::LoadU(d, s + N), r1);
-          r2 = hn::MulAdd(k, hn::LoadU(d, s + 2 * N), r2);
-          r3 = hn::MulAdd(k, hn::LoadU(d, s + 3 * N), r3);
-          r4 = hn::MulAdd(k, hn::LoadU(d, s + 4 * N), r4);
-          r5 = hn::MulAdd(k, hn::LoadU(d, s + 5 * N), r5);
-          r6 = hn::MulAdd(k, hn::LoadU(d, s + 6 * N), r6);
-          r7 = hn::MulAdd(k, hn::LoadU(d, s + 7 * N), r7);
-        }
-      }
-    }
-    float* q = out + b;
-    hn::StoreU(r0, d, q);
-    hn::StoreU(r1, d, q + N);
-    hn::StoreU(r2, d, q + 2 * N);
-    hn::StoreU(r3, d, q + 3 * N);
-    hn::StoreU(r4, d, q + 4 * N);
-    hn::StoreU(r5, d, q + 5 * N);
-    hn::StoreU(r6, d, q + 6 * N);
-    hn::StoreU(r7, d, q + 7 * N);
-  }
-}
 
 // Block of dSize results whose first is full-result pixel (ox, oy).
 // tap(j, i, ch) gives kernel row j, column i; conv(acc, n, dstRow) stores n
@@ -145,17 +102,6 @@ void directBlock(const Operands<T>& o, ImageSize dSize, int ox, int oy, bool dow
   for (int y = 0; y < dSize.height; ++y) {
     for (int p0 = 0; p0 < dSize.width; p0 += kChunk) {
       const int np = dSize.width - p0 < kChunk ? dSize.width - p0 : kChunk;
-      if constexpr (C == 1 && std::is_same_v<T, float>) {
-        // Chunks whose every tap lies inside the image rows: sums held in
-        // registers across all taps, added in the same order as the general
-        // path, stored straight into the result.
-        if (np == kChunk && p0 + ox - (kW - 1) >= 0 && p0 + kChunk - 1 + ox < W) {
-          int jlo, jhi;
-          rowsOf(y + oy, &jlo, &jhi);
-          interiorChunk(o, y + oy, jlo, jhi, down, split, p0 + ox, rowOf(o.dst, o.dstStep, y) + p0);
-          continue;
-        }
-      }
       generic(y, p0, np);
     }
   }
@@ -228,20 +174,6 @@ inline int powerOfTwoShift(float scale) {
   return n;
 }
 
-// Sums already scaled (pre-scaled taps) or float results.
-template <class T, int C>
-struct Store {
-  void operator()(const AccOf<T>* acc, int n, T* d) const {
-    for (int e = 0; e < n * C; ++e) {
-      if constexpr (std::is_same_v<T, float>) {
-        d[e] = acc[e];
-      } else {
-        d[e] = to16s(acc[e]);
-      }
-    }
-  }
-};
-
 template <class T, int C>
 auto rawTap(const Operands<T>& o) {
   return [&o](int j, int i, int ch) {
@@ -268,68 +200,77 @@ void scaleCopy(const Operands<T>& o, float scale) {
   }
 }
 
-// Float sums take the kernel columns in blocks of eight over all rows
-// first, then the remaining columns over all rows.
-template <class T>
-inline int floatSplit(const Operands<T>& o) {
-  const int kw8 = o.kerSize.width - o.kerSize.width % 8;
-  return kw8 > 0 && kw8 < o.kerSize.width ? kw8 : 0;
-}
-
-// Full shape, every type and layout.
 template <class T, int C>
 void convFullDirect(const Operands<T>& o, float scale) {
   const ImageSize d{o.srcSize.width + o.kerSize.width - 1, o.srcSize.height + o.kerSize.height - 1};
   const auto tap = rawTap<T, C>(o);
-  if constexpr (std::is_same_v<T, float>) {
-    directBlock<T, C, float>(o, d, 0, 0, true, floatSplit(o), tap, Store<T, C>{});
-  } else {
-    if (C == 1 && o.kerSize.width == 1 && o.kerSize.height == 1) {
-      scaleCopy(o, scale);
+  if (C == 1 && o.kerSize.width == 1 && o.kerSize.height == 1) {
+    scaleCopy(o, scale);
+    return;
+  }
+  // 16s one channel: kernel rows upward for kernels up to 8 wide, downward
+  // for wider ones; three and four channels downward.
+  const bool down = C != 1 || o.kerSize.width >= 9;
+  if constexpr (std::is_same_v<T, std::uint8_t> && C != 1) {
+    if (o.srcSize.width < 4) {
+      directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleHalfUp8u<C>{scale});
       return;
     }
-    // 16s one channel: kernel rows upward for kernels up to 8 wide, downward
-    // for wider ones; three and four channels downward.
-    const bool down = C != 1 || o.kerSize.width >= 9;
-    if constexpr (std::is_same_v<T, std::uint8_t> && C != 1) {
-      if (o.srcSize.width < 4) {
-        directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleHalfUp8u<C>{scale});
-        return;
-      }
-    }
-    directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleRound<T, C>{scale});
   }
+  directBlock<T, C, AccOf<T>>(o, d, 0, 0, down, 0, tap, ScaleRound<T, C>{scale});
 }
 
-// Valid shape. first: the form chosen for small kernels, in which one-channel
-// 16s filters fold the scale into float taps and one-channel 8u filters
-// shift by power-of-two divisors.
+// Valid shape by the engine (exact sums).
 template <class T, int C>
-void convValidDirect(const Operands<T>& o, float scale, bool first) {
+void convValidEngine(const Operands<T>& o, float scale) {
   const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
-  const int ox = o.kerSize.width - 1, oy = o.kerSize.height - 1;
-  const auto tap = rawTap<T, C>(o);
-  if constexpr (std::is_same_v<T, float>) {
-    directBlock<T, C, float>(o, d, ox, oy, true, floatSplit(o), tap, Store<T, C>{});
-  } else if constexpr (std::is_same_v<T, std::int16_t> && C == 1) {
-    if (first) {
-      const auto scaled = [&](int j, int i, int ch) { return tap(j, i, ch) * scale; };
-      directBlock<T, C, float>(o, d, ox, oy, true, 0, scaled, Store<T, C>{});
-      return;
-    }
-    directBlock<T, C, float>(o, d, ox, oy, true, 0, tap, ScaleRound<T, C>{scale});
-  } else {
-    if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
-      // The integer filter of the first form (kernels of 3 or more columns,
-      // results of 16 or more) divides by a power of two with a shift.
-      const int n = first && o.kerSize.width >= 3 && d.width >= 16 ? powerOfTwoShift(scale) : 0;
-      if (n > 0) {
-        directBlock<T, C, AccOf<T>>(o, d, ox, oy, true, 0, tap, ShiftRound8u{n});
-        return;
+  directBlock<T, C, AccOf<T>>(o, d, o.kerSize.width - 1, o.kerSize.height - 1, true, 0, rawTap<T, C>(o),
+                              ScaleRound<T, C>{scale});
+}
+
+// True when the kernel's size times the largest magnitudes of image and
+// kernel stays within 2^24, so that every partial sum of products is exact
+// in single precision.
+template <class T, int C>
+bool sumsWithin24(const Operands<T>& o) {
+  auto maxAbs = [](const T* p, int step, ImageSize s) {
+    std::int64_t m = 0;
+    for (int y = 0; y < s.height; ++y) {
+      const T* r = rowOf(p, step, y);
+      std::int32_t lo = 0, hi = 0;
+      for (std::int64_t e = 0; e < static_cast<std::int64_t>(s.width) * C; ++e) {
+        lo = r[e] < lo ? r[e] : lo;
+        hi = r[e] > hi ? r[e] : hi;
       }
+      m = -static_cast<std::int64_t>(lo) > m ? -static_cast<std::int64_t>(lo) : m;
+      m = hi > m ? hi : m;
     }
-    directBlock<T, C, AccOf<T>>(o, d, ox, oy, true, 0, tap, ScaleRound<T, C>{scale});
+    return m;
+  };
+  const std::int64_t k = maxAbs(o.ker, o.kerStep, o.kerSize);
+  if (k == 0) return true;
+  const std::int64_t bound = std::int64_t{1} << 24;
+  const std::int64_t n = static_cast<std::int64_t>(o.kerSize.width) * o.kerSize.height * k;
+  if (n > bound) return false;
+  return maxAbs(o.src, o.srcStep, o.srcSize) * n <= bound;
+}
+
+// Valid shape of one-channel 8u images by the integer filter of the form
+// chosen for small kernels: exact sums, divided by a shift for divisors 2^n
+// (n >= 1), otherwise scaled. It takes kernels of 3 or more columns and
+// results of 16 or more pixels; false leaves the others to the row method.
+inline bool convValidFilter8u(const Operands<std::uint8_t>& o, float scale) {
+  const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
+  if (o.kerSize.width < 3 || d.width < 16) return false;
+  const int ox = o.kerSize.width - 1, oy = o.kerSize.height - 1;
+  const auto tap = rawTap<std::uint8_t, 1>(o);
+  const int n = powerOfTwoShift(scale);
+  if (n > 0) {
+    directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ShiftRound8u{n});
+  } else {
+    directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ScaleRound<std::uint8_t, 1>{scale});
   }
+  return true;
 }
 
 }  // namespace ovk::image::conv

@@ -367,6 +367,13 @@ void rel32fC4(const float* a, int aStep, const float* b, int bStep, int w, int h
 }
 
 // Double-precision sums of the accurate path, rows addressed in bytes.
+// One float of a row at any byte address.
+inline float ldAny(const float* p, std::int64_t i) {
+  float v;
+  std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(p) + 4 * i, sizeof v);
+  return v;
+}
+
 inline const float* rowB(const float* p, int step, int y) {
   return reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + static_cast<std::int64_t>(step) * y);
 }
@@ -381,14 +388,14 @@ void accurate32f(const float* a, int aStep, const float* b, int bStep, int w, in
   auto term = [](const float* p, const float* q, std::int64_t i) {
     if constexpr (kDiff) {
       if constexpr (kSq) {
-        const double d = static_cast<double>(p[i]) - static_cast<double>(q[i]);
+        const double d = static_cast<double>(ldAny(p, i)) - static_cast<double>(ldAny(q, i));
         return d * d;
       } else {
-        return static_cast<double>(absf(p[i] - q[i]));
+        return static_cast<double>(absf(ldAny(p, i) - ldAny(q, i)));
       }
     } else {
       (void)q;
-      const double v = p[i];
+      const double v = ldAny(p, i);
       if constexpr (kSq) {
         return v * v;
       } else {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -320,6 +322,670 @@ TEST(Conv, FloatBlocksOfEightBeforeTheRemainingColumns) {
               StatusOk);
     EXPECT_EQ(dst[(static_cast<std::size_t>(1) * 19 + 9) * ch], 1.0f) << ch;
   }
+}
+
+// Plain models of the direct float orders, run the way the kernels are
+// described: the destination is the accumulator, the drivers visit rows,
+// column groups and kernel rows in their own order.
+struct Img {
+  int w, h, ch;
+  std::vector<float> v;
+  float& at(int x, int y, int c) { return v[(static_cast<std::size_t>(y) * w + x) * ch + c]; }
+  float at(int x, int y, int c) const { return v[(static_cast<std::size_t>(y) * w + x) * ch + c]; }
+};
+
+// One step of n taps in the grouped form (k, s: tap values and source
+// values, d the destination's value when adding).
+float groupedForm(int n, bool write, float d, const float* k, const float* s) {
+  auto R = [&](int t) { return k[t] * s[t]; };
+  auto F = [&](float a, int t) { return std::fma(k[t], s[t], a); };
+  auto P = [&](int t, int u) { return F(R(u), t); };
+  const float q = n >= 4 ? P(0, 1) + P(2, 3) : 0.0f;
+  switch (n) {
+    case 1: return write ? R(0) : F(d, 0);
+    case 2: return write ? P(0, 1) : F(F(d, 0), 1);
+    case 3: return write ? F(F(R(2), 0), 1) : F(F(F(d, 2), 0), 1);
+    case 4: return write ? q : F(F(d, 1), 0) + P(2, 3);
+    case 5: return write ? F(q, 4) : F(q + d, 4);
+    case 6: return write ? q + P(4, 5) : (q + d) + P(4, 5);
+    case 7: return write ? F(q, 6) + P(4, 5) : F(q + d, 6) + P(4, 5);
+    default: return write ? F(F(q, 7), 6) + P(4, 5) : F(F(q + d, 7), 6) + P(4, 5);
+  }
+}
+
+// Full shape: group of n kernel columns from c applied to source row r with
+// kernel row u into destination row r + u. oneChannel: the chain of fused
+// multiply-adds with tap 0 left out past the row's end and the write's first
+// term a plain product only in whole blocks of 16 columns; otherwise every
+// tap with zeros outside the row, grouped form.
+void fullGroup(const Img& S, const Img& K, Img& D, int c, int n, int u, int r, bool write) {
+  const int W = S.w;
+  for (int x = 0; x <= W + n - 2; ++x)
+    for (int ch = 0; ch < S.ch; ++ch) {
+      float& e = D.at(c + x, r + u, ch);
+      float k[8], s[8];
+      for (int t = 0; t < n; ++t) {
+        k[t] = K.at(c + t, u, ch);
+        s[t] = x - t < 0 || x - t >= W ? 0.0f : S.at(x - t, r, ch);
+      }
+      if (S.ch == 1) {
+        const int t0 = x >= W ? 1 : 0;
+        float a = e;
+        for (int t = t0; t < n; ++t)
+          a = write && t == t0 ? (x < (W & ~15) ? k[t] * s[t] : std::fma(k[t], s[t], 0.0f)) : std::fma(k[t], s[t], a);
+        e = a;
+      } else {
+        e = groupedForm(n, write, e, k, s);
+      }
+    }
+}
+
+Img fullModel(const Img& S, const Img& K) {
+  const int W = S.w, H = S.h, kw = K.w, kh = K.h;
+  Img D{W + kw - 1, H + kh - 1, S.ch, std::vector<float>(static_cast<std::size_t>(W + kw - 1) * (H + kh - 1) * S.ch, 0.0f)};
+  auto member = [&](int c, int n, bool first) {
+    if (first)
+      for (int u = 0; u < kh; ++u) fullGroup(S, K, D, c, n, u, 0, true);
+    for (int r = first ? 1 : 0; r < H; ++r)
+      for (int u = 0; u < kh; ++u) fullGroup(S, K, D, c, n, u, r, false);
+  };
+  if (kw < 8) {
+    member(0, kw, true);
+    return D;
+  }
+  const int kw8 = kw - kw % 8;
+  for (int u = 0; u < kh; ++u) fullGroup(S, K, D, 0, 8, u, 0, true);
+  for (int r = 0; r < H; ++r)
+    for (int c = r == 0 ? 8 : 0; c < kw8; c += 8)
+      for (int u = 0; u < kh; ++u) fullGroup(S, K, D, c, 8, u, r, false);
+  if (kw % 8) member(kw8, kw % 8, false);
+  return D;
+}
+
+// Valid shape: taps t = 0 .. n - 1 of kernel columns cTop - t at source
+// column offset o + t, kernel row kr on source row sr into destination row dr.
+void validGroup(const Img& S, const Img& K, Img& D, int o, int cTop, int n, int kr, int sr, int dr, bool write) {
+  for (int x = 0; x < D.w; ++x)
+    for (int ch = 0; ch < S.ch; ++ch) {
+      float k[8], s[8];
+      for (int t = 0; t < n; ++t) {
+        k[t] = K.at(cTop - t, kr, ch);
+        s[t] = S.at(x + o + t, sr, ch);
+      }
+      float& e = D.at(x, dr, ch);
+      e = groupedForm(n, write, e, k, s);
+    }
+}
+
+Img validModel(const Img& S, const Img& K) {
+  const int kw = K.w, kh = K.h, dw = S.w - kw + 1, dh = S.h - kh + 1;
+  Img D{dw, dh, S.ch, std::vector<float>(static_cast<std::size_t>(dw) * dh * S.ch, std::nanf(""))};
+  // Blocks b of a kernel row: eight columns from kw - 1 - 8b at offset 8b.
+  const int nb = kw / 8;
+  auto rowApply = [&](int kr, int sr, int dr, int o, int cTop, int n, int blocks, bool write) {
+    if (blocks == 0) {
+      validGroup(S, K, D, o, cTop, n, kr, sr, dr, write);
+      return;
+    }
+    for (int b = 0; b < blocks; ++b) validGroup(S, K, D, 8 * b, kw - 1 - 8 * b, 8, kr, sr, dr, write && b == 0);
+  };
+  auto pass = [&](int o, int cTop, int n, int blocks, bool flag) {
+    for (int i = 0; i < dh; ++i)
+      for (int m = 0; m <= std::min(i, kh - 1); ++m) rowApply(kh - 1 - m, i, i - m, o, cTop, n, blocks, flag && m == 0);
+    for (int i = dh; i <= dh + kh - 2; ++i)
+      for (int d = dh - 1; d >= std::max(0, i - kh + 1); --d) rowApply(kh - 1 - (i - d), i, d, o, cTop, n, blocks, false);
+  };
+  if (kw < 8) {
+    pass(0, kw - 1, kw, 0, true);
+    return D;
+  }
+  pass(0, 0, 8, nb, true);
+  if (kw % 8) pass(8 * nb, kw % 8 - 1, kw % 8, 0, false);
+  return D;
+}
+
+bool sameFloat(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::memcmp(&a, &b, 4) == 0;
+}
+
+// Values with many zeros of both signs, small integers and halves, and
+// now and then an infinite kernel value.
+Img specialImage(int w, int h, int ch, std::uint32_t seed, bool infinities) {
+  Img m{w, h, ch, std::vector<float>(static_cast<std::size_t>(w) * h * ch)};
+  std::uint32_t x = seed * 2654435761u + 12345u;
+  for (float& v : m.v) {
+    x = x * 1664525u + 1013904223u;
+    const std::uint32_t r = (x >> 24) % 16;
+    v = r < 5 ? 0.0f : r < 9 ? -0.0f : r < 12 ? static_cast<float>(static_cast<int>(r) - 13) * 0.5f
+        : static_cast<float>(r - 11) * 1.25f;
+    if (infinities && (x >> 8) % 53 == 0) v = (x & 1) ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  }
+  return m;
+}
+
+Img randomImage(int w, int h, int ch, std::uint64_t seed) {
+  Region<float> r(w, h, ch, 0, seed, -1, 1);
+  Img m{w, h, ch, std::vector<float>(r.buf.data(), r.buf.data() + static_cast<std::size_t>(w) * h * ch)};
+  return m;
+}
+
+StatusCode runFloat(const Img& a, const Img& k, Img& d, AlgorithmWord alg) {
+  const int bytes = bufferSize({a.w, a.h}, {k.w, k.h}, Type32f, a.ch, alg);
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(bytes), 1);
+  const int dstep = (d.w * d.ch + 3) * 4;
+  std::vector<float> out(static_cast<std::size_t>(dstep / 4) * d.h, 5.0f);
+  const ConvFn<float> fn = a.ch == 1 ? conv32fC1 : a.ch == 3 ? conv32fC3 : conv32fC4;
+  const StatusCode st = fn(a.v.data(), a.w * a.ch * 4, {a.w, a.h}, k.v.data(), k.w * k.ch * 4, {k.w, k.h}, out.data(),
+                           dstep, 1, alg, buf.data());
+  EXPECT_TRUE(buf.canariesIntact());
+  for (int y = 0; y < d.h; ++y)
+    for (int e = 0; e < d.w * d.ch; ++e) d.v[static_cast<std::size_t>(y) * d.w * d.ch + e] = out[static_cast<std::size_t>(y) * (dstep / 4) + e];
+  return st;
+}
+
+TEST(Conv, FloatDirectOrdersBitExact) {
+  struct Shape {
+    int w, h, kw, kh;
+  };
+  const Shape shapes[] = {{1, 1, 1, 1},   {15, 3, 1, 4},  {16, 2, 2, 2},  {17, 4, 3, 1},  {40, 3, 5, 5},  {9, 2, 7, 6},
+                          {12, 5, 8, 3},  {23, 3, 9, 2},  {31, 2, 10, 2}, {33, 4, 16, 3}, {37, 3, 17, 4}, {150, 3, 4, 3},
+                          {70, 9, 11, 11}, {10, 1, 10, 5}, {200, 2, 6, 2}};
+  for (const Shape& sh : shapes)
+    for (int ch : {1, 3, 4})
+      for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " ch " << ch
+                                        << " kind " << kind);
+        const std::uint32_t seed = static_cast<std::uint32_t>(sh.w * 131 + sh.kw * 17 + sh.kh * 5 + ch + kind * 1000);
+        const Img a = kind == 0 ? randomImage(sh.w, sh.h, ch, seed) : specialImage(sh.w, sh.h, ch, seed, false);
+        const Img k = kind == 0 ? randomImage(sh.kw, sh.kh, ch, seed + 7) : specialImage(sh.kw, sh.kh, ch, seed + 7, kind == 2);
+        // Full shape.
+        const Img want = fullModel(a, k);
+        Img got{want.w, want.h, ch, std::vector<float>(want.v.size())};
+        ASSERT_EQ(runFloat(a, k, got, AlgDirect), StatusOk);
+        int bad = 0;
+        for (std::size_t e = 0; e < want.v.size(); ++e) bad += !sameFloat(got.v[e], want.v[e]);
+        EXPECT_EQ(bad, 0) << "full";
+        // Valid shape (three and four channels).
+        if (ch == 1 || sh.w < sh.kw || sh.h < sh.kh) continue;
+        const Img vw = validModel(a, k);
+        Img vg{vw.w, vw.h, ch, std::vector<float>(vw.v.size())};
+        ASSERT_EQ(runFloat(a, k, vg, AlgDirect | AlgShapeValid), StatusOk);
+        bad = 0;
+        for (std::size_t e = 0; e < vw.v.size(); ++e) bad += !sameFloat(vg.v[e], vw.v[e]);
+        EXPECT_EQ(bad, 0) << "valid";
+      }
+}
+
+TEST(Conv, FloatSignOfZeroAndInfiniteTaps) {
+  // One channel, image 17 wide (one whole block of 16 and one column more),
+  // kernel 2x1 {-1, -0}: an image of +0 gives -0 from the plain products of
+  // columns 0 to 15, +0 from the multiply-add of column 16 and past the end.
+  {
+    Img a{17, 1, 1, std::vector<float>(17, 0.0f)}, k{2, 1, 1, {-1.0f, -0.0f}};
+    Img d{18, 1, 1, std::vector<float>(18)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect), StatusOk);
+    for (int x = 0; x < 18; ++x) EXPECT_EQ(std::signbit(d.v[x]), x < 16) << x;
+  }
+  // An infinite tap meets the zeros left of the row (NaN) but not the column
+  // past the end, where tap 0 is left out.
+  {
+    Img a{4, 1, 1, {1.0f, 2.0f, 3.0f, 4.0f}}, k{2, 1, 1, {std::numeric_limits<float>::infinity(), 1.0f}};
+    Img d{5, 1, 1, std::vector<float>(5)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect), StatusOk);
+    EXPECT_TRUE(std::isinf(d.v[1]));
+    EXPECT_EQ(d.v[4], 4.0f);
+    Img k2{2, 1, 1, {1.0f, std::numeric_limits<float>::infinity()}};
+    ASSERT_EQ(runFloat(a, k2, d, AlgDirect), StatusOk);
+    EXPECT_TRUE(std::isnan(d.v[0]));
+    EXPECT_TRUE(std::isinf(d.v[1]));
+  }
+  // Three channels: every tap meets the zeros on both sides.
+  {
+    Img a{4, 1, 3, std::vector<float>(12, 1.0f)}, k{2, 1, 3, std::vector<float>(6, 1.0f)};
+    k.at(0, 0, 1) = std::numeric_limits<float>::infinity();
+    Img d{5, 1, 3, std::vector<float>(15)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect), StatusOk);
+    EXPECT_TRUE(std::isnan(d.at(4, 0, 1)));
+    EXPECT_EQ(d.at(4, 0, 0), 1.0f);
+  }
+  // Valid shape, four channels: the first contribution of a row is written,
+  // so -0 products stay -0.
+  {
+    Img a{3, 2, 4, std::vector<float>(24, 0.0f)}, k{2, 2, 4, std::vector<float>(16, -1.0f)};
+    Img d{2, 1, 4, std::vector<float>(8)};
+    ASSERT_EQ(runFloat(a, k, d, AlgDirect | AlgShapeValid), StatusOk);
+    for (float v : d.v) EXPECT_TRUE(std::signbit(v) && v == 0.0f);
+  }
+}
+
+// One-channel valid shapes as the general filter composes them: the kernel
+// turned by 180 degrees as taps (16s: times the scale), all borders in
+// memory from the anchor; for small results with large kernels (32f) one
+// filter per kernel row, summed in row order.
+template <class T>
+std::vector<T> validByFilter(const Region<T>& a, const Region<T>& k, float scale, bool perRow) {
+  const int dw = a.w - k.w + 1, dh = a.h - k.h + 1;
+  const DataTypeCode type = std::is_same_v<T, float> ? Type32f : Type16s;
+  auto filter = [&](const T* src, int kw, int kh, const float* taps, T* dst, int dstStep) {
+    int sBytes = 0, bBytes = 0;
+    EXPECT_EQ(ovkiFilterBorderGetSize({kw, kh}, {dw, dh}, type, Type32f, 1, &sBytes, &bBytes), StatusOk);
+    std::vector<uint8_t> spec(static_cast<std::size_t>(sBytes)), work(static_cast<std::size_t>(bBytes) + 1);
+    auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+    EXPECT_EQ(ovkiFilterBorderInit_32f(taps, {kw, kh}, type, 1, RoundNearestEven, sp), StatusOk);
+    const T zero = 0;
+    const T* s = src + static_cast<std::size_t>((kh - 1) / 2) * a.stride + (kw - 1) / 2;
+    if constexpr (std::is_same_v<T, float>) {
+      EXPECT_EQ(ovkiFilterBorder_32f_C1R(s, a.step(), dst, dstStep, {dw, dh}, BorderInMemAll, &zero, sp, work.data()), StatusOk);
+    } else {
+      EXPECT_EQ(ovkiFilterBorder_16s_C1R(s, a.step(), dst, dstStep, {dw, dh}, BorderInMemAll, &zero, sp, work.data()), StatusOk);
+    }
+  };
+  std::vector<T> out(static_cast<std::size_t>(dw) * dh, T(0));
+  if (!perRow) {
+    std::vector<float> taps(static_cast<std::size_t>(k.w) * k.h);
+    for (int j = 0; j < k.h; ++j)
+      for (int i = 0; i < k.w; ++i) {
+        const float v = static_cast<float>(k.at(j, i, 0));
+        taps[static_cast<std::size_t>(k.h - 1 - j) * k.w + (k.w - 1 - i)] = std::is_same_v<T, float> ? v : v * scale;
+      }
+    filter(a.buf.data(), k.w, k.h, taps.data(), out.data(), dw * static_cast<int>(sizeof(T)));
+    return out;
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    std::vector<float> tmp(static_cast<std::size_t>(dw) * dh), row(static_cast<std::size_t>(k.w));
+    for (int i = 0; i < k.h; ++i) {
+      for (int m = 0; m < k.w; ++m) row[m] = k.at(k.h - 1 - i, k.w - 1 - m, 0);
+      filter(a.buf.data() + static_cast<std::size_t>(i) * a.stride, k.w, 1, row.data(), tmp.data(), dw * 4);
+      for (std::size_t e = 0; e < out.size(); ++e) out[e] = tmp[e] + out[e];
+    }
+  }
+  return out;
+}
+
+// Float row sums of one 16s window: single products up to the window's
+// 16-byte boundary, groups of 16 products as pairs into four partial sums,
+// the tails, then (S0 + S2) + (S1 + S3).
+float windowSum16s(const int16_t* w, const int16_t* kr, int len) {
+  auto p = [&](int j) { return static_cast<int64_t>(w[j]) * kr[len - 1 - j]; };
+  auto pr = [&](int j) { return static_cast<float>(p(j) + p(j + 1)); };
+  const auto addr = reinterpret_cast<std::uintptr_t>(w);
+  const int c = len >= 16 && addr % 2 == 0 && addr % 16 != 0 ? static_cast<int>(16 - addr % 16) / 2 : 0;
+  float S[4] = {0, 0, 0, 0};
+  int j = 0;
+  for (int q = 0; q < c; ++q) S[0] += static_cast<float>(p(j++));
+  const int T = len % 16 + (c > 0 ? 16 : 0);
+  while (len - j > T) {
+    for (int q = 0; q < 4; ++q) S[q] += pr(j + 2 * q);
+    for (int q = 0; q < 4; ++q) S[q] += pr(j + 8 + 2 * q);
+    j += 16;
+  }
+  auto tail = [&](int r) {
+    if (r >= 8) {
+      for (int q = 0; q < 4; ++q) S[q] += pr(j + 2 * q);
+      j += 8, r -= 8;
+    }
+    if (r >= 4) {
+      S[0] += pr(j), S[1] += pr(j + 2);
+      j += 4, r -= 4;
+    }
+    if (r >= 2) {
+      S[0] += pr(j);
+      j += 2, r -= 2;
+    }
+    if (r == 1) S[0] += static_cast<float>(p(j++));
+  };
+  if (c > 0) tail(16 - c);
+  tail(len % 16);
+  return (S[0] + S[2]) + (S[1] + S[3]);
+}
+
+TEST(Conv, OneChannelValidThroughTheFilters) {
+  struct Shape {
+    int w, h, kw, kh;
+    AlgorithmWord alg;
+    bool perRow;
+  };
+  // Direct (general filter) for small kernels or AlgDirect; per-row filters
+  // for 32f results under 144 pixels with kernels of 225 or more.
+  const Shape f32[] = {{20, 20, 5, 5, AlgAuto, false}, {33, 9, 4, 9, AlgDirect, false}, {30, 30, 20, 20, AlgAuto, true},
+                       {40, 17, 16, 15, AlgAuto, true}};
+  for (const Shape& sh : f32) {
+    SCOPED_TRACE(testing::Message() << "32f " << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh);
+    Region<float> a(sh.w, sh.h, 1, 3, 5 + sh.w, -1, 1), k(sh.kw, sh.kh, 1, 1, 9 + sh.kh, -1, 1);
+    const int dw = sh.w - sh.kw + 1, dh = sh.h - sh.kh + 1;
+    const std::vector<float> want = validByFilter(a, k, 1.0f, sh.perRow);
+    const AlgorithmWord alg = sh.alg | AlgShapeValid;
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type32f, 1, alg)), 1);
+    std::vector<float> got(static_cast<std::size_t>(dw) * dh);
+    ASSERT_EQ(ovkiConv_32f_C1R(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(),
+                               dw * 4, alg, buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    int bad = 0;
+    for (std::size_t e = 0; e < want.size(); ++e) bad += !sameFloat(got[e], want[e]);
+    EXPECT_EQ(bad, 0);
+  }
+  // 16s, general filter with the divisor folded into the taps.
+  for (int divisor : {1, -1, 3}) {
+    Region<int16_t> a(26, 19, 1, 2, 77, -30000, 30000), k(7, 3, 1, 0, 78, -300, 300);
+    const float scale = 1.0f / static_cast<float>(divisor);
+    const std::vector<int16_t> want = validByFilter(a, k, scale, false);
+    const AlgorithmWord alg = AlgShapeValid;
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({26, 19}, {7, 3}, Type16s, 1, alg)), 1);
+    std::vector<int16_t> got(20 * 17);
+    ASSERT_EQ(ovkiConv_16s_C1R(a.buf.data(), a.step(), {26, 19}, k.buf.data(), k.step(), {7, 3}, got.data(), 40, divisor,
+                               alg, buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    EXPECT_EQ(got, want) << divisor;
+  }
+  // 16s small results of large kernels: float row sums, whose grouping
+  // follows each window's address; large values carry the rounding.
+  const Shape s16[] = {{5, 410, 1, 400, AlgAuto, true}, {10, 140, 3, 134, AlgAuto, true},
+                       {20, 30, 17, 24, AlgAuto, true}, {40, 20, 33, 13, AlgAuto, true}};
+  for (const Shape& sh : s16)
+    for (int off = 0; off < 8; ++off) {
+      SCOPED_TRACE(testing::Message() << "16s " << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " off " << off);
+      Region<int16_t> big(sh.w + 8, sh.h, 1, 0, 31 + sh.kw, -32768, 32768), k(sh.kw, sh.kh, 1, 0, 32 + sh.kh, -32768, 32768);
+      const int16_t* img = big.buf.data() + off;
+      const int dw = sh.w - sh.kw + 1, dh = sh.h - sh.kh + 1;
+      std::vector<int16_t> want(static_cast<std::size_t>(dw) * dh);
+      const float scale = 1.0f / 7.0f;
+      for (int y = 0; y < dh; ++y) {
+        std::vector<float> acc(static_cast<std::size_t>(dw), 0.0f);
+        for (int i = 0; i < sh.kh; ++i)
+          for (int x = 0; x < dw; ++x)
+            acc[x] += windowSum16s(img + static_cast<std::size_t>(y + i) * big.stride + x,
+                                   k.buf.data() + static_cast<std::size_t>(sh.kh - 1 - i) * k.stride, sh.kw);
+        for (int x = 0; x < dw; ++x) want[static_cast<std::size_t>(y) * dw + x] = static_cast<int16_t>(convertSum<int16_t>(acc[x] * scale, 1.0f));
+      }
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type16s, 1, AlgShapeValid)));
+      std::vector<int16_t> got(want.size());
+      ASSERT_EQ(ovkiConv_16s_C1R(img, big.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw * 2, 7,
+                                 AlgShapeValid, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want);
+    }
+}
+
+// Three- and four-channel integer valid shapes, element by element: the
+// updates an element receives (one per kernel row), each on its road. Block
+// road: the kernel row from its end in blocks of four taps, each pair of
+// neighbouring products (or a single one) added to the float cell (8u: exact
+// integers); short road (C3, and 8u, when N + kW <= 11): the whole
+// contribution in float from 0 (8u: the exact integer sum rounded), added to
+// the cell. 16s C3 last row: the pass of kernel row 0 runs with N = 1 for the
+// last pixel and N = dW - 1 for the others; 16s C4 last row: that pass comes
+// first, per pixel in float for the last pixel. One-channel 8u (row method):
+// each update's exact sum rounded to float and added.
+template <class T>
+std::vector<T> validRowsModel(const Region<T>& a, const Region<T>& k, int C, float scale) {
+  const int kw = k.w, kh = k.h, dw = a.w - kw + 1, dh = a.h - kh + 1;
+  std::vector<T> out(static_cast<std::size_t>(dw) * dh * C);
+  const bool is8u = std::is_same_v<T, uint8_t>;
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x)
+      for (int c = 0; c < C; ++c) {
+        auto p = [&](int i, int j) { return static_cast<int64_t>(a.at(y + i, x + j, c)) * k.at(kh - 1 - i, kw - 1 - j, c); };
+        enum Kind { kBlock, kShort, kPixel };
+        // One-channel 8u: every update adds its exact sum, rounded, to a float.
+        auto road = [&](int n) { return C == 1 || ((C == 3 || is8u) && n + kw <= 11) ? kShort : kBlock; };
+        std::vector<std::pair<int, Kind>> ups;  // (image row offset i, kind)
+        const bool last = !is8u && y == dh - 1 && (dw > 1 || C == 4);
+        if (!last) {
+          for (int i = 0; i < kh; ++i) ups.push_back({i, road(dw)});
+        } else if (C == 3) {
+          for (int i = 0; i + 1 < kh; ++i) ups.push_back({i, road(dw)});
+          ups.push_back({kh - 1, road(x == dw - 1 ? 1 : dw - 1)});
+        } else {
+          ups.push_back({kh - 1, x == dw - 1 ? kPixel : kBlock});
+          for (int i = 0; i + 1 < kh; ++i) ups.push_back({i, kBlock});
+        }
+        float cell = 0.0f;
+        int64_t exact = 0;
+        for (const auto& u : ups) {
+          const int i = u.first;
+          if (u.second == kShort) {
+            float r = 0.0f;
+            if (is8u) {
+              int64_t e = 0;
+              for (int j = 0; j < kw; ++j) e += p(i, j);
+              r = static_cast<float>(e);
+            } else {
+              int j = 0;
+              for (; j + 4 <= kw; j += 4) {
+                r += static_cast<float>(p(i, j) + p(i, j + 1));
+                r += static_cast<float>(p(i, j + 2) + p(i, j + 3));
+              }
+              for (; j < kw; ++j) r += static_cast<float>(p(i, j));
+            }
+            cell = cell + r;
+          } else if (u.second == kPixel) {
+            float r = 0.0f;
+            for (int j = 0; j < kw; ++j) r += static_cast<float>(p(i, j));
+            cell = cell + r;
+          } else if (is8u) {
+            for (int j = 0; j < kw; ++j) exact += p(i, j);
+          } else {
+            for (int j = 0; j < kw; j += 4) {
+              const int m = std::min(4, kw - j);
+              cell += static_cast<float>(m >= 2 ? p(i, j) + p(i, j + 1) : p(i, j));
+              if (m >= 3) cell += static_cast<float>(m == 4 ? p(i, j + 2) + p(i, j + 3) : p(i, j + 2));
+            }
+          }
+        }
+        const float v = is8u && road(dw) == kBlock ? static_cast<float>(exact) : cell;
+        out[(static_cast<std::size_t>(y) * dw + x) * C + c] = static_cast<T>(convertSum<T>(v, scale));
+      }
+  return out;
+}
+
+TEST(Conv, IntegerValidRowsBitExact) {
+  struct Shape {
+    int w, h, kw, kh, ch, div;
+  };
+  const Shape shapes[] = {{8, 4, 3, 2, 3, 1},   {14, 3, 5, 2, 3, 3},  {20, 3, 11, 3, 3, 1}, {6, 5, 6, 2, 3, 1},
+                          {10, 1, 3, 1, 3, 2},  {9, 3, 4, 3, 4, 1},   {4, 4, 4, 2, 4, -1},  {10, 1, 3, 1, 4, 5},
+                          {13, 6, 7, 4, 4, 2},  {10, 40, 10, 30, 3, 1}, {10, 40, 10, 30, 4, 7}, {30, 5, 9, 5, 3, 1}};
+  for (const Shape& sh : shapes) {
+    SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " ch " << sh.ch
+                                    << " div " << sh.div);
+    const int dw = sh.w - sh.kw + 1;
+    const float scale = 1.0f / static_cast<float>(sh.div);
+    const AlgorithmWord alg = AlgDirect | AlgShapeValid;
+    {
+      Region<int16_t> a(sh.w, sh.h, sh.ch, 1, 41 + sh.w, -32768, 32768), k(sh.kw, sh.kh, sh.ch, 0, 42 + sh.kh, -32768, 32768);
+      const std::vector<int16_t> want = validRowsModel(a, k, sh.ch, scale);
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type16s, sh.ch, alg)), 1);
+      std::vector<int16_t> got(want.size());
+      ConvFn<int16_t> fn = sh.ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+      ASSERT_EQ(fn(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(),
+                   dw * sh.ch * 2, sh.div, alg, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want) << "16s";
+    }
+    {
+      Region<uint8_t> a(sh.w, sh.h, sh.ch, 1, 43 + sh.w, 200, 256), k(sh.kw, sh.kh, sh.ch, 0, 44 + sh.kh, 150, 256);
+      // Divisors large enough to keep the results of large sums below 255.
+      const int div = sh.div * 70000;
+      const std::vector<uint8_t> want = validRowsModel(a, k, sh.ch, 1.0f / static_cast<float>(div));
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type8u, sh.ch, alg)), 1);
+      std::vector<uint8_t> got(want.size());
+      ConvFn<uint8_t> fn = sh.ch == 3 ? ovkiConv_8u_C3R : ovkiConv_8u_C4R;
+      ASSERT_EQ(fn(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw * sh.ch,
+                   div, alg, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want) << "8u";
+    }
+  }
+}
+
+TEST(Conv, EightBitOneChannelValidRowsInFloat) {
+  // The row method (kernels under 3 columns or results under 16 pixels with
+  // AlgDirect, small results of large kernels with AlgAuto) adds the exact
+  // row sums as floats; sums past 2^24 carry their rounding.
+  struct Shape {
+    int w, h, kw, kh;
+    AlgorithmWord alg;
+  };
+  const Shape shapes[] = {{25, 25, 20, 20, AlgAuto}, {30, 201, 2, 200, AlgDirect}, {20, 50, 10, 40, AlgDirect},
+                          {40, 60, 7, 50, AlgDirect}};
+  for (const Shape& sh : shapes) {
+    SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh);
+    Region<uint8_t> a(sh.w, sh.h, 1, 1, 51 + sh.w, 180, 256), k(sh.kw, sh.kh, 1, 0, 52 + sh.kh, 180, 256);
+    const int dw = sh.w - sh.kw + 1;
+    const int div = 65536 + 7;
+    const AlgorithmWord alg = sh.alg | AlgShapeValid;
+    const std::vector<uint8_t> want = validRowsModel(a, k, 1, 1.0f / static_cast<float>(div));
+    ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type8u, 1, alg)), 1);
+    std::vector<uint8_t> got(want.size());
+    ASSERT_EQ(ovkiConv_8u_C1R(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(),
+                              dw, div, alg, buf.data()),
+              StatusOk);
+    EXPECT_TRUE(buf.canariesIntact());
+    EXPECT_EQ(got, want);
+  }
+  // One result of a 2x300 kernel whose float row sums pass 2^24 and lose
+  // bits: a divisor at which the float sum and the exact sum round apart.
+  Region<uint8_t> a(2, 300, 1, 0, 61, 200, 256), k(2, 300, 1, 0, 62, 200, 256);
+  int64_t exact = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 2; ++x) exact += static_cast<int64_t>(a.at(y, x, 0)) * k.at(299 - y, 1 - x, 0);
+  int div = 0;
+  for (int d = static_cast<int>(exact / 250); d < exact / 100 && div == 0; ++d) {
+    const float sc = 1.0f / static_cast<float>(d);
+    if (validRowsModel(a, k, 1, sc)[0] != static_cast<uint8_t>(convertSum<uint8_t>(static_cast<double>(exact), sc))) div = d;
+  }
+  ASSERT_NE(div, 0);
+  uint8_t got = 0;
+  std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({2, 300}, {2, 300}, Type8u, 1, AlgDirect | AlgShapeValid)));
+  ASSERT_EQ(ovkiConv_8u_C1R(a.buf.data(), a.step(), {2, 300}, k.buf.data(), k.step(), {2, 300}, &got, 1, div,
+                            AlgDirect | AlgShapeValid, buf.data()),
+            StatusOk);
+  EXPECT_EQ(got, validRowsModel(a, k, 1, 1.0f / static_cast<float>(div))[0]) << div;
+}
+
+TEST(Conv, SixteenBitLastRowPassPastTwoTo24) {
+  // Image 14x2, kernel 5x2, one result row of 10 pixels. The last pixel of
+  // channel 0 collects 2^24 from kernel row 1, then from kernel row 0 the
+  // products 1, 0, 1, 0 and -2^24. Added one pair at a time onto 2^24 the
+  // ones are lost (0); summed on their own first (three channels: the last
+  // pixel's pass runs as a one-pixel row) or added before kernel row 1 (four
+  // channels: that pass comes first) they survive (2).
+  for (int ch : {3, 4}) {
+    std::vector<int16_t> img(static_cast<std::size_t>(14) * 2 * ch, 0), ker(static_cast<std::size_t>(5) * 2 * ch, 0);
+    auto I = [&](int x, int y) -> int16_t& { return img[(static_cast<std::size_t>(y) * 14 + x) * ch]; };
+    auto K = [&](int x, int y) -> int16_t& { return ker[(static_cast<std::size_t>(y) * 5 + x) * ch]; };
+    I(9, 0) = 4096;
+    K(4, 1) = 4096;
+    I(9, 1) = 1;
+    K(4, 0) = 1;
+    I(11, 1) = 1;
+    K(2, 0) = 1;
+    I(13, 1) = 4096;
+    K(0, 0) = -4096;
+    std::vector<int16_t> dst(static_cast<std::size_t>(10) * ch, 99);
+    const AlgorithmWord alg = AlgDirect | AlgShapeValid;
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({14, 2}, {5, 2}, Type16s, ch, alg)));
+    ConvFn<int16_t> fn = ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+    ASSERT_EQ(fn(img.data(), 28 * ch, {14, 2}, ker.data(), 10 * ch, {5, 2}, dst.data(), 20 * ch, 1, alg, buf.data()),
+              StatusOk);
+    EXPECT_EQ(dst[static_cast<std::size_t>(9) * ch], 2) << ch;
+  }
+}
+
+// Three- and four-channel 16s full results, element by element: for the
+// image rows i in increasing order, kernel row y - i in blocks of four pixels
+// (pair sums rounded to float, low pair first for m <= 2 except channel 2
+// of three at m = 2), or every product on its own for images under 4 pixels.
+std::vector<int16_t> fullRows16sModel(const Region<int16_t>& a, const Region<int16_t>& k, int C, float scale) {
+  const int W = a.w, H = a.h, kw = k.w, kh = k.h, dw = W + kw - 1, dh = H + kh - 1;
+  std::vector<int16_t> out(static_cast<std::size_t>(dw) * dh * C);
+  for (int y = 0; y < dh; ++y)
+    for (int n = 0; n < dw; ++n)
+      for (int c = 0; c < C; ++c) {
+        float v = 0.0f;
+        for (int i = std::max(0, y - kh + 1); i <= std::min(y, H - 1); ++i) {
+          auto p = [&](int q) -> int64_t {
+            return q < kw && n - q >= 0 && n - q < W ? static_cast<int64_t>(k.at(y - i, q, c)) * a.at(i, n - q, c) : 0;
+          };
+          if (W < 4) {
+            for (int q = 0; q < kw; ++q) v += static_cast<float>(p(q));
+            continue;
+          }
+          for (int b = 0; 4 * b < kw; ++b) {
+            const int m = n - 4 * b;
+            if (m < 0) continue;
+            const float lo = static_cast<float>(p(4 * b) + p(4 * b + 1)), hi = static_cast<float>(p(4 * b + 2) + p(4 * b + 3));
+            const bool hiFirst = m >= 3 || (C == 3 && c == 2 && m == 2);
+            v = hiFirst ? (v + hi) + lo : (v + lo) + hi;
+          }
+        }
+        out[(static_cast<std::size_t>(y) * dw + n) * C + c] = static_cast<int16_t>(convertSum<int16_t>(v, scale));
+      }
+  return out;
+}
+
+TEST(Conv, SixteenBitFullRowsBitExact) {
+  struct Shape {
+    int w, h, kw, kh;
+  };
+  const Shape shapes[] = {{4, 2, 1, 3}, {9, 3, 5, 2}, {17, 2, 9, 3}, {3, 2, 2, 4}, {12, 1, 12, 1}, {30, 4, 7, 2}};
+  for (const Shape& sh : shapes)
+    for (int ch : {3, 4}) {
+      SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " ch " << ch);
+      // Large values with cancelling signs, small results after the divisor.
+      Region<int16_t> a(sh.w, sh.h, ch, 1, 71 + sh.w, -32768, 32768), k(sh.kw, sh.kh, ch, 0, 72 + sh.kh, -32768, 32768);
+      const int div = 1 << 20;
+      const std::vector<int16_t> want = fullRows16sModel(a, k, ch, 1.0f / static_cast<float>(div));
+      const int dw = sh.w + sh.kw - 1;
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type16s, ch, AlgDirect)), 1);
+      std::vector<int16_t> got(want.size());
+      ConvFn<int16_t> fn = ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+      ASSERT_EQ(fn(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw * ch * 2,
+                   div, AlgDirect, buf.data()),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want);
+    }
+}
+
+TEST(Conv, SixteenBitFullPairOrderPastTwoTo24) {
+  // One image row of 8 pixels and one kernel row of 8: result pixel n gets,
+  // for kernel blocks b = 0, 1 (m = n - 4b), the low pair k(4b) a(m) +
+  // k(4b + 1) a(m - 1) and the high pair k(4b + 2) a(m - 2) + k(4b + 3) a(m - 3),
+  // low first for m <= 2 (high first for three-channel channel 2 at m = 2),
+  // high first from m = 3 on.
+  auto run = [](int ch, const std::vector<std::pair<int, int>>& img, const std::vector<std::pair<int, int>>& ker, int n) {
+    std::vector<int16_t> a(static_cast<std::size_t>(8) * ch, 0), k(static_cast<std::size_t>(8) * ch, 0);
+    for (int c : {0, ch - 1}) {
+      for (const auto& e : img) a[static_cast<std::size_t>(e.first) * ch + c] = static_cast<int16_t>(e.second);
+      for (const auto& e : ker) k[static_cast<std::size_t>(e.first) * ch + c] = static_cast<int16_t>(e.second);
+    }
+    std::vector<int16_t> d(static_cast<std::size_t>(15) * ch, 99);
+    std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({8, 1}, {8, 1}, Type16s, ch, AlgDirect)));
+    ConvFn<int16_t> fn = ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+    EXPECT_EQ(fn(a.data(), 16 * ch, {8, 1}, k.data(), 16 * ch, {8, 1}, d.data(), 30 * ch, 1, AlgDirect, buf.data()), StatusOk);
+    return std::make_pair(d[static_cast<std::size_t>(n) * ch], d[static_cast<std::size_t>(n) * ch + ch - 1]);
+  };
+  // Pixel 7: high 2^24, low 1, high 1, low -2^24: the ones are lost (0).
+  for (int ch : {3, 4}) {
+    const auto r = run(ch, {{4, 4096}, {7, 1}, {0, 1}, {3, 4096}}, {{3, 4096}, {0, 1}, {7, 1}, {4, -4096}}, 7);
+    EXPECT_EQ(r.first, 0) << ch;
+    EXPECT_EQ(r.second, 0) << ch;
+  }
+  // Pixel 6: high 2^24, low 1, then block 1 at m = 2: low -2^24 before high 1
+  // (1 survives) in channel 0, high before low (0) in channel 2 of three.
+  const auto r3 = run(3, {{3, 4096}, {6, 1}, {2, 4096}, {0, 1}}, {{3, 4096}, {0, 1}, {4, -4096}, {6, 1}}, 6);
+  EXPECT_EQ(r3.first, 1);
+  EXPECT_EQ(r3.second, 0);
+  const auto r4 = run(4, {{3, 4096}, {6, 1}, {2, 4096}, {0, 1}}, {{3, 4096}, {0, 1}, {4, -4096}, {6, 1}}, 6);
+  EXPECT_EQ(r4.first, 1);
+  EXPECT_EQ(r4.second, 1);
 }
 
 TEST(Conv, WorkBufferAtAnyAlignment) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "ovks.h"
@@ -43,6 +44,20 @@ inline std::uint8_t* align64(const void* p) {
 }
 inline std::int64_t round64(std::int64_t n) { return (n + 63) & ~std::int64_t(63); }
 
+// Element access to caller rows, which may sit at any byte address.
+inline float ldF(const float* p) {
+  float v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void stF(float* p, float v) { std::memcpy(p, &v, sizeof v); }
+inline Complex32f ldC(const Complex32f* p) {
+  Complex32f v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void stC(Complex32f* p, Complex32f v) { std::memcpy(p, &v, sizeof v); }
+
 template <class T>
 inline T* rowAt(T* base, std::int64_t step, std::int64_t y) {
   using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
@@ -65,13 +80,13 @@ struct Columns {
 inline void cDftMerge(const float* src, std::int64_t step, std::int64_t h, Complex32f* v) {
   for (std::int64_t r = 0; r < h; ++r) {
     const Complex32f* row = reinterpret_cast<const Complex32f*>(rowAt(src, step, r));
-    for (int k = 0; k < 8; ++k) v[k * h + r] = row[k];
+    for (int k = 0; k < 8; ++k) v[k * h + r] = ldC(row + k);
   }
 }
 inline void cDftSplit(const Complex32f* v, std::int64_t h, float* dst, std::int64_t step) {
   for (std::int64_t r = 0; r < h; ++r) {
     Complex32f* row = reinterpret_cast<Complex32f*>(rowAt(dst, step, r));
-    for (int k = 0; k < 8; ++k) row[k] = v[k * h + r];
+    for (int k = 0; k < 8; ++k) stC(row + k, v[k * h + r]);
   }
 }
 
@@ -85,8 +100,8 @@ inline void gather(const float* src, std::int64_t step, std::int64_t h, const Co
       for (int ch = 0; ch < c.channels; ++ch) {
         const float* e = row + p * c.pairStep + ch;
         Complex32f& o = v[(p * c.channels + ch) * h + r];
-        o.re = e[0];
-        o.im = e[c.imOffset];
+        o.re = ldF(e);
+        o.im = ldF(e + c.imOffset);
       }
   }
 }
@@ -99,8 +114,8 @@ inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float
       for (int ch = 0; ch < c.channels; ++ch) {
         float* e = row + p * c.pairStep + ch;
         const Complex32f& o = v[(p * c.channels + ch) * h + r];
-        e[0] = o.re;
-        e[c.imOffset] = o.im;
+        stF(e, o.re);
+        stF(e + c.imOffset, o.im);
       }
   }
 }
@@ -110,14 +125,14 @@ inline void gatherReal(const float* src, std::int64_t step, std::int64_t h, std:
                        float* planes) {
   for (std::int64_t r = 0; r < h; ++r) {
     const float* e = rowAt(src, step, r) + col * stride;
-    for (int c = 0; c < n; ++c) planes[c * h + r] = e[c];
+    for (int c = 0; c < n; ++c) planes[c * h + r] = ldF(e + c);
   }
 }
 inline void scatterReal(const float* planes, std::int64_t h, std::int64_t col, int stride, int n, float* dst,
                         std::int64_t step) {
   for (std::int64_t r = 0; r < h; ++r) {
     float* e = rowAt(dst, step, r) + col * stride;
-    for (int c = 0; c < n; ++c) e[c] = planes[c * h + r];
+    for (int c = 0; c < n; ++c) stF(e + c, planes[c * h + r]);
   }
 }
 
@@ -156,11 +171,11 @@ StatusCode realTransform(const float* src, int srcStep, float* dst, int dstStep,
     } else {
       float* planes = reinterpret_cast<float*>(b);
       for (std::int64_t x = 0; x < w; ++x)
-        for (int c = 0; c < N; ++c) planes[c * w + x] = in[x * Stride + c];
+        for (int c = 0; c < N; ++c) planes[c * w + x] = ldF(in + x * Stride + c);
       for (int c = 0; c < N; ++c)
         if (StatusCode st = Backend::real(Fwd, planes + c * w, planes + c * w, rowSpec, b + 4 * w * N)) return st;
       for (std::int64_t x = 0; x < w; ++x)
-        for (int c = 0; c < N; ++c) out[x * Stride + c] = planes[c * w + x];
+        for (int c = 0; c < N; ++c) stF(out + x * Stride + c, planes[c * w + x]);
       return StatusOk;
     }
   };

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "ovktypes.h"
@@ -24,6 +25,14 @@ inline T* rowOf(T* p, std::int64_t step, std::int64_t y) {
   else
     return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(p) + step * y);
 }
+
+// Floats of caller rows, which may sit at any byte address.
+inline float ld(const float* p, std::int64_t i) {
+  float v;
+  std::memcpy(&v, p + i, sizeof v);
+  return v;
+}
+inline void st(float* p, std::int64_t i, float v) { std::memcpy(p + i, &v, sizeof v); }
 
 template <bool Conj>
 inline void cmul(float ar, float ai, float br, float bi, float& dr, float& di) {
@@ -43,16 +52,16 @@ inline void rowPairs(const float* a, const float* b, float* d, std::int64_t mx) 
     const std::int64_t re = (2 * k - 1) * Stride, im = 2 * k * Stride;
     for (int c = 0; c < N; ++c) {
       float dr, di;
-      cmul<Conj>(a[re + c], a[im + c], b[re + c], b[im + c], dr, di);
-      d[re + c] = dr;
-      d[im + c] = di;
+      cmul<Conj>(ld(a, re + c), ld(a, im + c), ld(b, re + c), ld(b, im + c), dr, di);
+      st(d, re + c, dr);
+      st(d, im + c, di);
     }
   }
 }
 
 template <int Stride, int N>
 inline void realAt(const float* a, const float* b, float* d, std::int64_t x) {
-  for (int c = 0; c < N; ++c) d[x * Stride + c] = a[x * Stride + c] * b[x * Stride + c];
+  for (int c = 0; c < N; ++c) st(d, x * Stride + c, ld(a, x * Stride + c) * ld(b, x * Stride + c));
 }
 
 template <int Stride, int N, bool Conj>
@@ -80,9 +89,9 @@ void mulPackBody(const float* a, std::int64_t aStep, const float* b, std::int64_
       for (int c = 0; c < N; ++c) {
         const std::int64_t i = x * Stride + c;
         float dr, di;
-        cmul<Conj>(a1[i], a2[i], b1[i], b2[i], dr, di);
-        d1[i] = dr;
-        d2[i] = di;
+        cmul<Conj>(ld(a1, i), ld(a2, i), ld(b1, i), ld(b2, i), dr, di);
+        st(d1, i, dr);
+        st(d2, i, di);
       }
     };
     vertical(0);
