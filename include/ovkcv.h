@@ -516,6 +516,7 @@ OVK_API StatusCode ovkiGetDistanceTransformMask_32f(int kerSize, DistanceNorm no
 OVK_API StatusCode ovkiGetDistanceTransformMask(int maskType, float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
+
 /* Column pipelines to 8s, 16u and reduced-precision 16s: arguments and
    checks as the 16s column pipeline (row pointers height + kernelSize - 1,
    none null; dstStep in bytes, at least a row, even for 16-bit
