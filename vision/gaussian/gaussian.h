@@ -11,6 +11,7 @@
 
 #include "ovkcore.h"
 #include "ovktypes.h"
+#include "signal/scalar/scalar.h"
 #include "vision/gaussian/rows.h"
 
 namespace ovk::vision::gaussian {
@@ -463,7 +464,7 @@ inline StatusCode initL(ImageSizeL roi, int k, float sigma, int border, int type
   for (int i = 0; i < r; ++i) {
     const float x = static_cast<float>(r - i);
     const float a = i < outer ? (-x * C) * (x / 2.0f) : (x * x * -0.5f) * C;
-    taps[i] = std::exp(a);
+    taps[i] = ovksExpOneF(a);
   }
   float s = 0.0f;
   for (int i = 0; i < r; ++i) s = s + 2.0f * taps[i];
@@ -496,7 +497,7 @@ inline StatusCode init32(ImageSize roi, int k, float sigma, int border, int type
     const float s2 = 1.0f / (sigma * sigma);
     for (int i = 0; i < k; ++i) {
       const float x = static_cast<float>(i - r);
-      e[i] = std::exp((-0.5f * x * x) * s2);
+      e[i] = ovksExpOneF((-0.5f * x * x) * s2);
     }
     float S = 0.0f;
     int i = 0;
