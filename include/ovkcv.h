@@ -432,6 +432,32 @@ OVK_API StatusCode ovkiGetDistanceTransformMask(int maskType, float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 
+/* FAST corners by the segment test: a pixel is a corner when at least N
+ * consecutive points of the circle of the radius (1, 2, 3, 5, 7, 9 with 8,
+ * 12, 16, 28, 40, 52 points; N from count / 2 + 1 to count) are all brighter
+ * than the pixel plus the threshold (truncated toward zero) or all darker
+ * than it minus the threshold. GetSize gives the spec block bytes (the record
+ * sits at the block's next multiple of 8, so a byte copy of a block works at
+ * any address), GetBufferSize the work-buffer bytes for a region width (no
+ * alignment). The option word is FastNCircle with any of FastNOrientation
+ * (bins 1..64, the bin in bits 0..5 of the corner byte), FastNScore (score
+ * image, may be null otherwise) and FastNSuppression (needs FastNScore; keeps
+ * corners whose score no 8-neighbour exceeds). The corner image holds
+ * FastNArcBrighter or FastNArcDarker at corners, 0 elsewhere. pSrc is the
+ * whole source image, the region offset may be negative; the region is
+ * clipped to the source (StatusRegionReduced; nothing written when nothing is
+ * left) and pixels within the radius of the source border are no corners.
+ * Steps in bytes. Errors: StatusNullPointer, StatusBadSize,
+ * StatusBadThresholds (negative), StatusBadDataType (not Type8u),
+ * StatusBadChannelNumber, StatusBadArgument (options, radius), StatusOutOfRange
+ * (bins, N), StatusSpecMismatch. */
+enum { FastNOrientation = 0x01, FastNSuppression = 0x02, FastNCircle = 0x04, FastNScore = 0x20 };
+enum { FastNArcBrighter = 0x40, FastNArcDarker = 0x80 };
+OVK_API StatusCode ovkiFastNGetSize(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, DataTypeCode dataType, int nChannel, int* pSpecSize);
+OVK_API StatusCode ovkiFastNGetBufferSize(const uint8_t* pSpec, ImageSize dstRoiSize, int* pBufSize);
+OVK_API StatusCode ovkiFastNInit(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, float threshold, DataTypeCode dataType, int nChannel, uint8_t* pSpec);
+OVK_API StatusCode ovkiFastN_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDstCorner, int dstCornerStep, uint8_t* pDstScore, int dstScoreStep, int* pNumCorner, ImagePoint srcRoiOffset, ImageSize dstRoiSize, const uint8_t* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
