@@ -61,6 +61,21 @@ std::vector<std::pair<int, int>> circle(int r) {
   return c;
 }
 
+// The eight-lane arctangent's polynomial, for arguments of moderate size.
+float polyAtan2(float y, float x) {
+  if (y == 0.0f || x == 0.0f) return std::atan2(y, x);
+  const float ay = std::fabs(y), ax = std::fabs(x);
+  const bool swap = ay >= ax;
+  const float t = swap ? -ax / ay : ay / ax, s = t * t, s2 = s * s;
+  const float p[9] = {1.0f,         -0.33333042f, 0.19991921f,  -0.14197528f, 0.10614863f,
+                      -0.074444123f, 0.041934505f, -0.015573070f, 0.0027187318f};
+  const float e = std::fma(std::fma(std::fma(std::fma(p[8], s2, p[6]), s2, p[4]), s2, p[2]), s2, p[0]);
+  const float o = std::fma(std::fma(std::fma(p[7], s2, p[5]), s2, p[3]), s2, p[1]);
+  float r = std::fma(std::fma(o, s, e), t, swap ? 1.57079637f : 0.0f);
+  if (x < 0) r = 3.14159274f - r;
+  return y < 0 ? -r : r;
+}
+
 struct Params {
   int r, n, bins, opt;
   float thr;
@@ -94,13 +109,17 @@ Model model(const Img& m, const Params& p) {
         o.score[k] = best;
         float th;
         if (p.r == 3 && p.n == 9) {
-          float cy = 0, sx = 0;
-          for (int i = 0; i < 16; ++i) {
-            const float pv = float(v + d[i]);
-            cy += pv * float(std::cos(2 * M_PI * i / 16));
-            sx += pv * float(std::sin(2 * M_PI * i / 16));
-          }
-          th = std::atan2(cy, sx + 0.000001f);
+          // Opposite-point differences, fused sums, the polynomial arctangent.
+          const auto q = [&](int dx, int dy) { return m.at(x + dx, y + dy); };
+          const float a0 = float(q(0, 3) - q(0, -3)), a1 = float(q(-1, 3) + q(1, 3) - q(-1, -3) - q(1, -3));
+          const float a2 = float(q(-2, 2) + q(2, 2) - q(-2, -2) - q(2, -2));
+          const float a3 = float(q(-3, 1) + q(3, 1) - q(-3, -1) - q(3, -1));
+          const float b0 = float(q(-3, 0) - q(3, 0)), b1 = float(q(-1, 3) + q(-1, -3) - q(1, -3) - q(1, 3));
+          const float b2 = float(q(-2, 2) + q(-2, -2) - q(2, -2) - q(2, 2));
+          const float b3 = float(q(-3, 1) + q(-3, -1) - q(3, -1) - q(3, 1));
+          const float cy = std::fma(a3, 0.38268343f, std::fma(a2, 0.70710677f, std::fma(a1, 0.92387950f, a0)));
+          const float sx = std::fma(b3, 0.92387950f, std::fma(b2, 0.70710677f, b1 * 0.38268343f)) + b0 + 0.000001f;
+          th = polyAtan2(cy, sx);
           if (th < 0) th += 6.2831855f;
         } else {
           float cy = 0, sx = 0;
@@ -262,6 +281,35 @@ TEST(FastN, MatchesModelEveryRadiusOptionAndRegion) {
         }
       }
   }
+}
+
+// One radius-3 candidate with a dark centre and circle levels by side: the
+// moment's quadrant angles give exact bins (a zero cosine sum is an exact
+// zero, the sine sum is offset by 0.000001).
+TEST(FastN, OrientationOfSymmetricCircles) {
+  const struct { int below, above, left, right, num; } cases[] = {
+      {100, 100, 100, 100, 0},  // uniform: angle 0
+      {200, 100, 150, 150, 1},  // brighter below: pi / 2
+      {100, 100, 100, 200, 2},  // brighter on the right: pi
+      {50, 100, 75, 75, 3},     // darker below: 3 pi / 2
+  };
+  for (int bins : {8, 64})
+    for (const auto& c : cases) {
+      Img m{7, 7, std::vector<uint8_t>(49, 0)};
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+          const int dx = x - 3, dy = y - 3;
+          int v = dy > 0 ? c.below : dy < 0 ? c.above : dx < 0 ? c.left : c.right;
+          if (c.left != c.right && dx != 0) v = dx < 0 ? c.left : c.right;
+          m.v[size_t(y) * 7 + x] = uint8_t(v);
+        }
+      m.v[24] = 0;
+      const Params p{3, 9, bins, 0x05, 10.0f};
+      const auto spec = makeSpec(m, p);
+      const Out o = detect(m, p, {0, 0}, {7, 7}, spec.data());
+      ASSERT_EQ(o.count, 1);
+      EXPECT_EQ(o.corner[24], 0x40 | (bins * c.num / 4)) << "bins " << bins << " case " << c.num;
+    }
 }
 
 TEST(FastN, RegionBeyondSourceWritesNothing) {

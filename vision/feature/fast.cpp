@@ -104,24 +104,71 @@ inline int cornerScore(const int* d, int cls, const Ctx& k) {
   return best;
 }
 
-// Orientation bin of a corner. The 16-point, 9-arc circle weighs the raw
-// circle pixels with single-precision weights; every other circle weighs the
-// differences with double-precision sines and cosines rounded per product.
+// Arctangent of y / x by the odd polynomial of degree 17 on [0, 1] and the
+// quadrant fix-ups; zero, tiny, huge and non-finite arguments take the
+// library arctangent.
+inline float atan2Poly(float y, float x) {
+  const auto mag = [](float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, 4);
+    return b & 0x7FFFFFFFu;
+  };
+  // Magnitudes below 2^-125 or at or above 2^123.
+  const auto rare = [](std::uint32_t m) { return m - 0x01000000u >= 0x7C000000u; };
+  if (rare(mag(y)) || rare(mag(x))) return std::atan2(y, x);
+  const float ay = std::fabs(y), ax = std::fabs(x);
+  float t, b;
+  if (ay >= ax) {
+    t = -ax / ay;
+    b = 1.57079637f;
+  } else {
+    t = ay / ax;
+    b = 0.0f;
+  }
+  const float s = t * t, s2 = s * s;
+  float e = std::fma(0.0027187318f, s2, 0.041934505f);
+  e = std::fma(e, s2, 0.10614863f);
+  e = std::fma(e, s2, 0.19991921f);
+  e = std::fma(e, s2, 1.0f);
+  float o = std::fma(-0.015573070f, s2, -0.074444123f);
+  o = std::fma(o, s2, -0.14197528f);
+  o = std::fma(o, s2, -0.33333042f);
+  const float pv = std::fma(o, s, e);
+  float r = std::fma(pv, t, b);
+  if (x < 0.0f) r = 3.14159274f - r;
+  return std::signbit(y) ? -r : r;
+}
+
+// Orientation bin of a corner. The 16-point, 9-arc circle takes the moment
+// from the differences of opposite points in single precision with fused
+// sums; every other circle weighs the differences with double-precision
+// sines and cosines rounded per product.
 inline int orientBin(const std::uint8_t* c, const Ctx& k) {
   constexpr float kTwoPi = 6.2831855f;
   float theta;
   if (k.count == 16 && k.arc == 9) {
-    constexpr float w[16] = {1.0f,        0.9238795f,  0.70710677f,  0.38268343f, 0.0f,        -0.38268343f,
-                             -0.70710677f, -0.9238795f, -1.0f,        -0.9238795f, -0.70710677f, -0.38268343f,
-                             0.0f,        0.38268343f, 0.70710677f,  0.9238795f};
-    float y = 0.0f, x = 0.0f;
-    for (int i = 0; i < 16; ++i) {
-      const float p = c[k.off[i]];
-      y += p * w[i];
-      x += p * w[(i + 12) & 15];
-    }
-    x += 0.000001f;
-    theta = std::atan2(y, x);
+    const auto p = [&](int i) { return static_cast<int>(c[k.off[i]]); };
+    // Points of the radius-3 table: 0 (0,3), 1 (-1,3), 2 (-2,2), 3 (-3,1),
+    // 4 (-3,0), 5 (-3,-1), 6 (-2,-2), 7 (-1,-3), 8 (0,-3), 9 (1,-3),
+    // 10 (2,-2), 11 (3,-1), 12 (3,0), 13 (3,1), 14 (2,2), 15 (1,3).
+    const float a0 = static_cast<float>(p(0) - p(8));
+    const float a1 = static_cast<float>(p(1) + p(15) - p(7) - p(9));
+    const float a2 = static_cast<float>(p(2) + p(14) - p(6) - p(10));
+    const float a3 = static_cast<float>(p(3) + p(13) - p(5) - p(11));
+    const float b0 = static_cast<float>(p(4) - p(12));
+    const float b1 = static_cast<float>(p(1) + p(7) - p(9) - p(15));
+    const float b2 = static_cast<float>(p(2) + p(6) - p(10) - p(14));
+    const float b3 = static_cast<float>(p(3) + p(5) - p(11) - p(13));
+    float cs = a0;
+    cs = std::fma(a1, 0.92387950f, cs);
+    cs = std::fma(a2, 0.70710677f, cs);
+    cs = std::fma(a3, 0.38268343f, cs);
+    float sn = b1 * 0.38268343f;
+    sn = std::fma(b2, 0.70710677f, sn);
+    sn = std::fma(b3, 0.92387950f, sn);
+    sn = sn + b0;
+    sn = sn + 0.000001f;
+    theta = atan2Poly(cs, sn);
     if (theta < 0.0f) theta += kTwoPi;
   } else {
     const int v = *c;
