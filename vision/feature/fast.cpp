@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 namespace ovk::vision::feature {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 constexpr std::int32_t kR1[] = {0, 1, -1, 1, -1, 0, -1, -1, 0, -1, 1, -1, 1, 0, 1, 1};
 constexpr std::int32_t kR2[] = {0, 2, -1, 2, -2, 1, -2, 0, -2, -1, -1, -2, 0, -2, 1, -2, 2, -1, 2, 0, 2, 1, 1, 2};
@@ -200,21 +204,76 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
   }
 }
 
+// Classes of the pixels c[0 .. lanes - 1] for circles of at most 16 points:
+// per point a brighter and a darker byte mask by saturating differences,
+// then per lane the length of the current run of each class, walked twice
+// round the circle so that runs through point 0 count.
+inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
+  const hn::ScalableTag<std::uint8_t> du;
+  using V = hn::Vec<decltype(du)>;
+  const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
+  const V v = hn::LoadU(du, c);
+  V bright[16], dark[16], up[16], down[16];
+  for (int i = 0; i < k.count; ++i) {
+    const V p = hn::LoadU(du, c + k.off[i]);
+    up[i] = hn::SaturatedSub(p, v);
+    down[i] = hn::SaturatedSub(v, p);
+    bright[i] = hn::VecFromMask(du, hn::Gt(up[i], t));
+    dark[i] = hn::VecFromMask(du, hn::Gt(down[i], t));
+  }
+  const V one = hn::Set(du, 1), arcLen = hn::Set(du, static_cast<std::uint8_t>(k.arc - 1));
+  V nb = hn::Zero(du), nd = hn::Zero(du), fb = hn::Zero(du), fd = hn::Zero(du);
+  for (int j = 0; j < k.count + k.arc - 1; ++j) {
+    const int i = j < k.count ? j : j - k.count;
+    nb = hn::And(hn::Add(nb, one), bright[i]);
+    nd = hn::And(hn::Add(nd, one), dark[i]);
+    fb = hn::Or(fb, hn::VecFromMask(du, hn::Gt(nb, arcLen)));
+    fd = hn::Or(fd, hn::VecFromMask(du, hn::Gt(nd, arcLen)));
+  }
+  const V out = hn::Or(hn::And(fb, hn::Set(du, kBrighter)), hn::And(fd, hn::Set(du, kDarker)));
+  hn::StoreU(out, du, cls);
+  if (score == nullptr || hn::AllTrue(du, hn::Eq(out, hn::Zero(du)))) return;
+  // Score: the largest minimum of |d| over the arcs of the lane's class,
+  // by windows of doubling length (points of other classes count 0).
+  const auto isBright = hn::MaskFromVec(fb);
+  V w[16], nw[16];
+  for (int i = 0; i < k.count; ++i) w[i] = hn::IfThenElse(isBright, hn::And(up[i], bright[i]), hn::And(down[i], dark[i]));
+  int span = 1;
+  for (; 2 * span <= k.arc; span *= 2) {
+    for (int i = 0; i < k.count; ++i) nw[i] = hn::Min(w[i], w[(i + span) % k.count]);
+    for (int i = 0; i < k.count; ++i) w[i] = nw[i];
+  }
+  V best = hn::Zero(du);
+  for (int i = 0; i < k.count; ++i) best = hn::Max(best, hn::Min(w[i], w[(i + k.arc - span) % k.count]));
+  hn::StoreU(best, du, score);
+}
+
 // Calls fn(x, cls, score) for every corner of source row y in columns xa..xb
 // (all candidates); score is 0 without the score option.
 template <class Fn>
 void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn) {
   const std::uint8_t* row = k.src + y * k.step;
   int d[kMaxCount];
+  const bool withScore = (k.options & kScore) != 0;
+  int x = xa;
+  if (k.count <= 16) {
+    constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
+    alignas(64) std::uint8_t cls[kLanes], score[kLanes];
+    for (; x + kLanes - 1 <= xb; x += kLanes) {
+      classifyVector(row + x, k, cls, withScore ? score : nullptr);
+      for (int j = 0; j < kLanes; ++j)
+        if (cls[j] != 0) fn(x + j, cls[j], withScore ? score[j] : 0);
+    }
+  }
   std::uint8_t flag[64];
-  for (int x = xa; x <= xb; x += 64) {
+  for (; x <= xb; x += 64) {
     const int len = xb - x + 1 < 64 ? xb - x + 1 : 64;
     pretestRow(row + x, len, k, flag);
     for (int j = 0; j < len; ++j) {
       if (!flag[j]) continue;
       const int cls = segmentTest(row + x + j, k, d);
       if (cls == 0) continue;
-      fn(x + j, cls, (k.options & kScore) ? cornerScore(d, cls, k) : 0);
+      fn(x + j, cls, withScore ? cornerScore(d, cls, k) : 0);
     }
   }
 }
