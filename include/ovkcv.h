@@ -458,6 +458,36 @@ OVK_API StatusCode ovkiFastNGetBufferSize(const uint8_t* pSpec, ImageSize dstRoi
 OVK_API StatusCode ovkiFastNInit(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, float threshold, DataTypeCode dataType, int nChannel, uint8_t* pSpec);
 OVK_API StatusCode ovkiFastN_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDstCorner, int dstCornerStep, uint8_t* pDstScore, int dstScoreStep, int* pNumCorner, ImagePoint srcRoiOffset, ImageSize dstRoiSize, const uint8_t* pSpec, uint8_t* pBuffer);
 
+/* Scan-line flood fill, in place: every pixel joined to the seed through
+ * pixels equal to the seed's value (4- or 8-connected) takes the new value;
+ * integers compare exactly, floats by IEEE equality (a NaN seed fills only
+ * itself), three channels all three. Seed relative to pImage, steps in
+ * bytes; three-channel fills take a pointer to the three new values. The
+ * record gets the filled pixel count, the new value(s) as doubles (0 for
+ * missing channels) and the bounding box; a seed already holding the new
+ * value returns StatusOk with nothing written. GetSize gives the work-buffer
+ * bytes (6 x width x height + 32, any alignment). Errors: StatusNullPointer,
+ * StatusBadSize, StatusBadStep, StatusStepNotElementMultiple,
+ * StatusOutOfRange (seed), StatusSizeBeyondIntRange (GetSize), StatusNoRoom
+ * when a region needs more pending runs than the buffer holds (the fill
+ * stops with the image partly filled). */
+typedef struct { double area; double value[3]; ImageRect rect; } ConnectedComponent;
+OVK_API StatusCode ovkiFloodFillGetSize(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiFloodFill_4Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_32s_C1IR(int32_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, int32_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_32s_C1IR(int32_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, int32_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
