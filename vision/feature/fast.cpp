@@ -283,15 +283,9 @@ const FastNSpec* record(const std::uint8_t* block) { return reinterpret_cast<con
 }  // namespace
 
 FastCircle fastCircle(int radius) {
-  switch (radius) {
-    case 1: return {kR1, 8};
-    case 2: return {kR2, 12};
-    case 3: return {kR3, 16};
-    case 5: return {kR5, 28};
-    case 7: return {kR7, 40};
-    case 9: return {kR9, 52};
-    default: return {nullptr, 0};
-  }
+  constexpr FastCircle kCircles[10] = {{nullptr, 0}, {kR1, 8},  {kR2, 12},     {kR3, 16},     {nullptr, 0},
+                                       {kR5, 28},    {nullptr, 0}, {kR7, 40}, {nullptr, 0}, {kR9, 52}};
+  return radius >= 0 && radius < 10 ? kCircles[radius] : FastCircle{nullptr, 0};
 }
 
 StatusCode fastGetSize(ImageSize srcSize, int radius, int arc, int bins, int options, int dataType, int channels,
