@@ -576,6 +576,62 @@ OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int sr
 OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer);
 
+/* FAST corners by the segment test: a pixel is a corner when at least N
+ * consecutive points of the circle of the radius (1, 2, 3, 5, 7, 9 with 8,
+ * 12, 16, 28, 40, 52 points; N from count / 2 + 1 to count) are all brighter
+ * than the pixel plus the threshold (truncated toward zero) or all darker
+ * than it minus the threshold. GetSize gives the spec block bytes (the record
+ * sits at the block's next multiple of 8, so a byte copy of a block works at
+ * any address), GetBufferSize the work-buffer bytes for a region width (no
+ * alignment). The option word is FastNCircle with any of FastNOrientation
+ * (bins 1..64, the bin in bits 0..5 of the corner byte), FastNScore (score
+ * image, may be null otherwise) and FastNSuppression (needs FastNScore; keeps
+ * corners whose score no 8-neighbour exceeds). The corner image holds
+ * FastNArcBrighter or FastNArcDarker at corners, 0 elsewhere. pSrc is the
+ * whole source image, the region offset may be negative; the region is
+ * clipped to the source (StatusRegionReduced; nothing written when nothing is
+ * left) and pixels within the radius of the source border are no corners.
+ * Steps in bytes. Errors: StatusNullPointer, StatusBadSize,
+ * StatusBadThresholds (negative), StatusBadDataType (not Type8u),
+ * StatusBadChannelNumber, StatusBadArgument (options, radius), StatusOutOfRange
+ * (bins, N), StatusSpecMismatch. */
+enum { FastNOrientation = 0x01, FastNSuppression = 0x02, FastNCircle = 0x04, FastNScore = 0x20 };
+enum { FastNArcBrighter = 0x40, FastNArcDarker = 0x80 };
+OVK_API StatusCode ovkiFastNGetSize(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, DataTypeCode dataType, int nChannel, int* pSpecSize);
+OVK_API StatusCode ovkiFastNGetBufferSize(const uint8_t* pSpec, ImageSize dstRoiSize, int* pBufSize);
+OVK_API StatusCode ovkiFastNInit(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, float threshold, DataTypeCode dataType, int nChannel, uint8_t* pSpec);
+OVK_API StatusCode ovkiFastN_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDstCorner, int dstCornerStep, uint8_t* pDstScore, int dstScoreStep, int* pNumCorner, ImagePoint srcRoiOffset, ImageSize dstRoiSize, const uint8_t* pSpec, uint8_t* pBuffer);
+
+/* Scan-line flood fill, in place: every pixel joined to the seed through
+ * pixels equal to the seed's value (4- or 8-connected) takes the new value;
+ * integers compare exactly, floats by IEEE equality (a NaN seed fills only
+ * itself), three channels all three. Seed relative to pImage, steps in
+ * bytes; three-channel fills take a pointer to the three new values. The
+ * record gets the filled pixel count, the new value(s) as doubles (0 for
+ * missing channels) and the bounding box; a seed already holding the new
+ * value returns StatusOk with nothing written. GetSize gives the work-buffer
+ * bytes (6 x width x height + 32, any alignment). Errors: StatusNullPointer,
+ * StatusBadSize, StatusBadStep, StatusStepNotElementMultiple,
+ * StatusOutOfRange (seed), StatusSizeBeyondIntRange (GetSize), StatusNoRoom
+ * when a region needs more pending runs than the buffer holds (the fill
+ * stops with the image partly filled). */
+typedef struct { double area; double value[3]; ImageRect rect; } ConnectedComponent;
+OVK_API StatusCode ovkiFloodFillGetSize(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiFloodFill_4Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_32s_C1IR(int32_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, int32_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_32s_C1IR(int32_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, int32_t newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

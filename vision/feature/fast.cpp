@@ -1,0 +1,453 @@
+// FAST segment-test corners over a region of a one-channel 8u image.
+#include "vision/feature/fast.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "signal/scalar/scalar.h"
+#include "signal/scalar/trig_one.h"
+
+namespace ovk::vision::feature {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+constexpr std::int32_t kR1[] = {0, 1, -1, 1, -1, 0, -1, -1, 0, -1, 1, -1, 1, 0, 1, 1};
+constexpr std::int32_t kR2[] = {0, 2, -1, 2, -2, 1, -2, 0, -2, -1, -1, -2, 0, -2, 1, -2, 2, -1, 2, 0, 2, 1, 1, 2};
+constexpr std::int32_t kR3[] = {0, 3, -1, 3, -2, 2, -3, 1, -3, 0, -3, -1, -2, -2, -1, -3,
+                                0, -3, 1, -3, 2, -2, 3, -1, 3, 0, 3, 1, 2, 2, 1, 3};
+constexpr std::int32_t kR5[] = {0, 5, -1, 5, -2, 5, -3, 4, -4, 3, -5, 2, -5, 1, -5, 0, -5, -1, -5, -2,
+                                -4, -3, -3, -4, -2, -5, -1, -5, 0, -5, 1, -5, 2, -5, 3, -4, 4, -3, 5, -2,
+                                5, -1, 5, 0, 5, 1, 5, 2, 4, 3, 3, 4, 2, 5, 1, 5};
+constexpr std::int32_t kR7[] = {0, 7, -1, 7, -2, 7, -3, 6, -4, 6, -5, 5, -6, 4, -6, 3, -7, 2, -7, 1,
+                                -7, 0, -7, -1, -7, -2, -6, -3, -6, -4, -5, -5, -4, -6, -3, -6, -2, -7, -1, -7,
+                                0, -7, 1, -7, 2, -7, 3, -6, 4, -6, 5, -5, 6, -4, 6, -3, 7, -2, 7, -1,
+                                7, 0, 7, 1, 7, 2, 6, 3, 6, 4, 5, 5, 4, 6, 3, 6, 2, 7, 1, 7};
+constexpr std::int32_t kR9[] = {0, 9, -1, 9, -2, 9, -3, 9, -4, 8, -5, 8, -6, 7, -7, 6, -8, 5, -8, 4,
+                                -9, 3, -9, 2, -9, 1, -9, 0, -9, -1, -9, -2, -9, -3, -8, -4, -8, -5, -7, -6,
+                                -6, -7, -5, -8, -4, -8, -3, -9, -2, -9, -1, -9, 0, -9, 1, -9, 2, -9, 3, -9,
+                                4, -8, 5, -8, 6, -7, 7, -6, 8, -5, 8, -4, 9, -3, 9, -2, 9, -1, 9, 0,
+                                9, 1, 9, 2, 9, 3, 8, 4, 8, 5, 7, 6, 6, 7, 5, 8, 4, 8, 3, 9, 2, 9, 1, 9};
+
+constexpr int kMaxCount = 52;
+constexpr int kOrientation = 0x01, kSuppression = 0x02, kScore = 0x20;
+constexpr std::uint8_t kBrighter = 0x40, kDarker = 0x80;
+
+bool optionsValid(int o) { return o == 0x04 || o == 0x05 || o == 0x24 || o == 0x25 || o == 0x26 || o == 0x27; }
+
+// The checks that the size query, the Init and the record share after the
+// data type and channel count: options, bins, radius, arc length.
+StatusCode checkShape(int radius, int arc, int bins, int options) {
+  if (!optionsValid(options)) return StatusBadArgument;
+  if ((options & kOrientation) && (bins < 1 || bins > 64)) return StatusOutOfRange;
+  const int count = fastCircle(radius).count;
+  if (count == 0) return StatusBadArgument;
+  if (arc < count / 2 + 1 || arc > count) return StatusOutOfRange;
+  return StatusOk;
+}
+
+StatusCode checkHead(ImageSize src, int dataType, int channels) {
+  if (src.width < 1 || src.height < 1) return StatusBadSize;
+  if (dataType != Type8u) return StatusBadDataType;
+  if (channels != 1) return StatusBadChannelNumber;
+  return StatusOk;
+}
+
+// Parameters of one detection call.
+struct Ctx {
+  const std::uint8_t* src;
+  std::int64_t step;
+  std::int64_t off[kMaxCount];
+  int count, arc, t, W, H, r, options;
+  float scale;
+};
+
+// Segment test of the pixel at c: the corner class (0 for none), with the
+// per-point differences in d when it is a corner.
+inline int segmentTest(const std::uint8_t* c, const Ctx& k, int* d) {
+  const int v = *c, t = k.t, n = k.count;
+  const auto similar = [&](int i) {
+    const int e = c[k.off[i]] - v;
+    return e <= t && e >= -t;
+  };
+  if (similar(n / 4) && similar(3 * n / 4)) return 0;
+  if (similar(0) && similar(n / 2)) return 0;
+  for (int i = 0; i < n; ++i) d[i] = c[k.off[i]] - v;
+  int cur = 0, len = 0, headCls = 0, headLen = 0;
+  for (int i = 0; i < n; ++i) {
+    const int e = d[i];
+    const int ci = e > t ? 1 : (e < -t ? 2 : 0);
+    if (ci != 0 && ci == cur) ++len;
+    else {
+      cur = ci;
+      len = ci != 0;
+    }
+    if (len >= k.arc) return cur == 1 ? kBrighter : kDarker;
+    if (len == i + 1) {
+      headCls = cur;
+      headLen = len;
+    }
+  }
+  if (cur != 0 && cur == headCls && len + headLen >= k.arc) return cur == 1 ? kBrighter : kDarker;
+  return 0;
+}
+
+// Largest, over the arcs of the corner's class, of the smallest |d| on the arc.
+inline int cornerScore(const int* d, int cls, const Ctx& k) {
+  int e[2 * kMaxCount];
+  const int n = k.count;
+  for (int i = 0; i < n; ++i) {
+    const int a = cls == kBrighter ? d[i] : -d[i];
+    e[i] = e[i + n] = a > k.t ? a : 0;
+  }
+  int best = 0;
+  for (int s = 0; s < n; ++s) {
+    int m = 255;
+    for (int i = 0; i < k.arc && m > best; ++i) m = e[s + i] < m ? e[s + i] : m;
+    best = m > best ? m : best;
+  }
+  return best;
+}
+
+// Arctangent of y / x by the odd polynomial of degree 17 on [0, 1] and the
+// quadrant fix-ups; zero, tiny, huge and non-finite arguments take the
+// library arctangent.
+inline float atan2Poly(float y, float x) {
+  const auto mag = [](float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, 4);
+    return b & 0x7FFFFFFFu;
+  };
+  // Magnitudes below 2^-125 or at or above 2^123.
+  const auto rare = [](std::uint32_t m) { return m - 0x01000000u >= 0x7C000000u; };
+  if (rare(mag(y)) || rare(mag(x))) return static_cast<float>(ovksAtan2One(y, x));
+  const float ay = std::fabs(y), ax = std::fabs(x);
+  float t, b;
+  if (ay >= ax) {
+    t = -ax / ay;
+    b = 1.57079637f;
+  } else {
+    t = ay / ax;
+    b = 0.0f;
+  }
+  const float s = t * t, s2 = s * s;
+  float e = std::fma(0.0027187318f, s2, 0.041934505f);
+  e = std::fma(e, s2, 0.10614863f);
+  e = std::fma(e, s2, 0.19991921f);
+  e = std::fma(e, s2, 1.0f);
+  float o = std::fma(-0.015573070f, s2, -0.074444123f);
+  o = std::fma(o, s2, -0.14197528f);
+  o = std::fma(o, s2, -0.33333042f);
+  const float pv = std::fma(o, s, e);
+  float r = std::fma(pv, t, b);
+  if (x < 0.0f) r = 3.14159274f - r;
+  return std::signbit(y) ? -r : r;
+}
+
+// Orientation bin of a corner. The 16-point, 9-arc circle takes the moment
+// from the differences of opposite points in single precision with fused
+// sums; every other circle weighs the differences with double-precision
+// sines and cosines rounded per product.
+inline int orientBin(const std::uint8_t* c, const Ctx& k) {
+  constexpr float kTwoPi = 6.2831855f;
+  float theta;
+  if (k.count == 16 && k.arc == 9) {
+    const auto p = [&](int i) { return static_cast<int>(c[k.off[i]]); };
+    // Points of the radius-3 table: 0 (0,3), 1 (-1,3), 2 (-2,2), 3 (-3,1),
+    // 4 (-3,0), 5 (-3,-1), 6 (-2,-2), 7 (-1,-3), 8 (0,-3), 9 (1,-3),
+    // 10 (2,-2), 11 (3,-1), 12 (3,0), 13 (3,1), 14 (2,2), 15 (1,3).
+    const float a0 = static_cast<float>(p(0) - p(8));
+    const float a1 = static_cast<float>(p(1) + p(15) - p(7) - p(9));
+    const float a2 = static_cast<float>(p(2) + p(14) - p(6) - p(10));
+    const float a3 = static_cast<float>(p(3) + p(13) - p(5) - p(11));
+    const float b0 = static_cast<float>(p(4) - p(12));
+    const float b1 = static_cast<float>(p(1) + p(7) - p(9) - p(15));
+    const float b2 = static_cast<float>(p(2) + p(6) - p(10) - p(14));
+    const float b3 = static_cast<float>(p(3) + p(5) - p(11) - p(13));
+    float cs = a0;
+    cs = std::fma(a1, 0.92387950f, cs);
+    cs = std::fma(a2, 0.70710677f, cs);
+    cs = std::fma(a3, 0.38268343f, cs);
+    float sn = b1 * 0.38268343f;
+    sn = std::fma(b2, 0.70710677f, sn);
+    sn = std::fma(b3, 0.92387950f, sn);
+    sn = sn + b0;
+    sn = sn + 0.000001f;
+    theta = atan2Poly(cs, sn);
+    if (theta < 0.0f) theta += kTwoPi;
+  } else {
+    const int v = *c;
+    const float stepAngle = kTwoPi / static_cast<float>(k.count);
+    float cs = 0.0f, sn = 0.0f;
+    for (int i = 0; i < k.count; ++i) {
+      const double a = static_cast<float>(i) * stepAngle;
+      const double di = c[k.off[i]] - v;
+      cs += static_cast<float>(di * ovksCosOne(a));
+      sn += static_cast<float>(di * ovksSinOne(a));
+    }
+    theta = static_cast<float>(ovksAtan2One(static_cast<double>(cs), static_cast<double>(sn)));
+    if (theta < 0.0f) theta = static_cast<float>(theta + 2.0 * M_PI);
+  }
+  return static_cast<int>(theta * k.scale) & 63;
+}
+
+// Pre-test of up to 64 pixels of a row starting at c: flag[j] is 0 when the
+// pixel is rejected by both opposite pairs' similarity.
+inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_t* flag) {
+  const std::int64_t o0 = k.off[0], o1 = k.off[k.count / 4], o2 = k.off[k.count / 2], o3 = k.off[3 * k.count / 4];
+  const int t = k.t;
+  for (int j = 0; j < len; ++j) {
+    const int v = c[j];
+    const int e0 = c[j + o0] - v, e1 = c[j + o1] - v, e2 = c[j + o2] - v, e3 = c[j + o3] - v;
+    const bool f0 = (e0 > t) | (e0 < -t), f1 = (e1 > t) | (e1 < -t);
+    const bool f2 = (e2 > t) | (e2 < -t), f3 = (e3 > t) | (e3 < -t);
+    flag[j] = (f1 | f3) & (f0 | f2);
+  }
+}
+
+// Classes of the pixels c[0 .. lanes - 1] for circles of at most 16 points:
+// per point a brighter and a darker byte mask by saturating differences,
+// then per lane the length of the current run of each class, walked twice
+// round the circle so that runs through point 0 count.
+inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
+  const hn::ScalableTag<std::uint8_t> du;
+  using V = hn::Vec<decltype(du)>;
+  const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
+  const V v = hn::LoadU(du, c);
+  V bright[16], dark[16], up[16], down[16];
+  for (int i = 0; i < k.count; ++i) {
+    const V p = hn::LoadU(du, c + k.off[i]);
+    up[i] = hn::SaturatedSub(p, v);
+    down[i] = hn::SaturatedSub(v, p);
+    bright[i] = hn::VecFromMask(du, hn::Gt(up[i], t));
+    dark[i] = hn::VecFromMask(du, hn::Gt(down[i], t));
+  }
+  const V one = hn::Set(du, 1), arcLen = hn::Set(du, static_cast<std::uint8_t>(k.arc - 1));
+  V nb = hn::Zero(du), nd = hn::Zero(du), fb = hn::Zero(du), fd = hn::Zero(du);
+  for (int j = 0; j < k.count + k.arc - 1; ++j) {
+    const int i = j < k.count ? j : j - k.count;
+    nb = hn::And(hn::Add(nb, one), bright[i]);
+    nd = hn::And(hn::Add(nd, one), dark[i]);
+    fb = hn::Or(fb, hn::VecFromMask(du, hn::Gt(nb, arcLen)));
+    fd = hn::Or(fd, hn::VecFromMask(du, hn::Gt(nd, arcLen)));
+  }
+  const V out = hn::Or(hn::And(fb, hn::Set(du, kBrighter)), hn::And(fd, hn::Set(du, kDarker)));
+  hn::StoreU(out, du, cls);
+  if (score == nullptr || hn::AllTrue(du, hn::Eq(out, hn::Zero(du)))) return;
+  // Score: the largest minimum of |d| over the arcs of the lane's class,
+  // by windows of doubling length (points of other classes count 0).
+  const auto isBright = hn::MaskFromVec(fb);
+  V w[16], nw[16];
+  for (int i = 0; i < k.count; ++i) w[i] = hn::IfThenElse(isBright, hn::And(up[i], bright[i]), hn::And(down[i], dark[i]));
+  int span = 1;
+  for (; 2 * span <= k.arc; span *= 2) {
+    for (int i = 0; i < k.count; ++i) nw[i] = hn::Min(w[i], w[(i + span) % k.count]);
+    for (int i = 0; i < k.count; ++i) w[i] = nw[i];
+  }
+  V best = hn::Zero(du);
+  for (int i = 0; i < k.count; ++i) best = hn::Max(best, hn::Min(w[i], w[(i + k.arc - span) % k.count]));
+  hn::StoreU(best, du, score);
+}
+
+// Calls fn(x, cls, score) for every corner of source row y in columns xa..xb
+// (all candidates); score is 0 without the score option.
+template <class Fn>
+void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn) {
+  const std::uint8_t* row = k.src + y * k.step;
+  int d[kMaxCount];
+  const bool withScore = (k.options & kScore) != 0;
+  int x = xa;
+  if (k.count <= 16) {
+    constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
+    alignas(64) std::uint8_t cls[kLanes], score[kLanes];
+    for (; x + kLanes - 1 <= xb; x += kLanes) {
+      classifyVector(row + x, k, cls, withScore ? score : nullptr);
+      for (int j = 0; j < kLanes; ++j)
+        if (cls[j] != 0) fn(x + j, cls[j], withScore ? score[j] : 0);
+    }
+  }
+  std::uint8_t flag[64];
+  for (; x <= xb; x += 64) {
+    const int len = xb - x + 1 < 64 ? xb - x + 1 : 64;
+    pretestRow(row + x, len, k, flag);
+    for (int j = 0; j < len; ++j) {
+      if (!flag[j]) continue;
+      const int cls = segmentTest(row + x + j, k, d);
+      if (cls == 0) continue;
+      fn(x + j, cls, withScore ? cornerScore(d, cls, k) : 0);
+    }
+  }
+}
+
+const FastNSpec* record(const std::uint8_t* block) { return reinterpret_cast<const FastNSpec*>(block + block[0]); }
+
+}  // namespace
+
+FastCircle fastCircle(int radius) {
+  constexpr FastCircle kCircles[10] = {{nullptr, 0}, {kR1, 8},  {kR2, 12},     {kR3, 16},     {nullptr, 0},
+                                       {kR5, 28},    {nullptr, 0}, {kR7, 40}, {nullptr, 0}, {kR9, 52}};
+  return radius >= 0 && radius < 10 ? kCircles[radius] : FastCircle{nullptr, 0};
+}
+
+StatusCode fastGetSize(ImageSize srcSize, int radius, int arc, int bins, int options, int dataType, int channels,
+                       int* pSize) {
+  if (pSize == nullptr) return StatusNullPointer;
+  if (const StatusCode s = checkHead(srcSize, dataType, channels); s != StatusOk) return s;
+  if (const StatusCode s = checkShape(radius, arc, bins, options); s != StatusOk) return s;
+  *pSize = 8 * fastCircle(radius).count + 68;
+  return StatusOk;
+}
+
+StatusCode fastGetBufferSize(const std::uint8_t* pSpec, ImageSize roi, int* pSize) {
+  if (pSpec == nullptr || pSize == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  const std::int64_t bytes = 6 * std::int64_t{roi.width} + 636;
+  if (bytes > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSize = static_cast<int>(bytes);
+  return StatusOk;
+}
+
+StatusCode fastInit(ImageSize srcSize, int radius, int arc, int bins, int options, float threshold, int dataType,
+                    int channels, std::uint8_t* pSpec) {
+  if (pSpec == nullptr) return StatusNullPointer;
+  if (srcSize.width < 1 || srcSize.height < 1) return StatusBadSize;
+  if (threshold < 0.0f) return StatusBadThresholds;
+  if (const StatusCode s = checkHead(srcSize, dataType, channels); s != StatusOk) return s;
+  if (const StatusCode s = checkShape(radius, arc, bins, options); s != StatusOk) return s;
+  const int k = 8 - static_cast<int>(reinterpret_cast<std::uintptr_t>(pSpec) % 8);
+  pSpec[0] = static_cast<std::uint8_t>(k);
+  FastNSpec* s = reinterpret_cast<FastNSpec*>(pSpec + k);
+  s->id = kFastNSpecId;
+  s->dataType = Type8u;
+  s->channels = 1;
+  s->width = srcSize.width;
+  s->height = srcSize.height;
+  s->radius = radius;
+  s->arc = arc;
+  s->bins = bins;
+  s->options = options;
+  // A threshold beyond the int32 range (or not a number) finds no corner.
+  s->threshold = threshold < 2147483520.0f ? static_cast<std::int32_t>(threshold) : INT32_MAX;
+  s->circle = fastCircle(radius).points;
+  if (options & kOrientation) s->orientScale = static_cast<float>(bins * (1.0 / (2.0 * M_PI)));
+  return StatusOk;
+}
+
+StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorner, int cornerStep,
+                      std::uint8_t* pScore, int scoreStep, int* pCount, ImagePoint origin, ImageSize roi,
+                      const std::uint8_t* pSpec, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pCorner == nullptr || pSpec == nullptr || pBuffer == nullptr || pCount == nullptr)
+    return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  // An offset byte outside 1..8 cannot come from the Init.
+  if (pSpec[0] < 1 || pSpec[0] > 8) return StatusSpecMismatch;
+  const FastNSpec* s = record(pSpec);
+  if (s->id != kFastNSpecId) return StatusSpecMismatch;
+  if (s->dataType != Type8u) return StatusBadDataType;
+  if (s->channels != 1) return StatusBadChannelNumber;
+  if (s->width < 1 || s->height < 1) return StatusBadSize;
+  if (!optionsValid(s->options)) return StatusBadArgument;
+  if ((s->options & kOrientation) && (s->bins < 1 || s->bins > 64)) return StatusOutOfRange;
+  if ((s->options & kScore) && pScore == nullptr) return StatusNullPointer;
+  if (const StatusCode c = checkShape(s->radius, s->arc, s->bins, s->options); c != StatusOk) return c;
+
+  // Clip the region to the source.
+  const int W = s->width, H = s->height;
+  std::int64_t x0 = origin.x, y0 = origin.y, w = roi.width, h = roi.height;
+  if (x0 >= W || y0 >= H) return StatusRegionReduced;
+  bool cut = false;
+  if (x0 < 0) w += x0, x0 = 0, cut = true;
+  if (y0 < 0) h += y0, y0 = 0, cut = true;
+  if (w < 1 || h < 1) return StatusRegionReduced;
+  if (w > W - x0) w = W - x0, cut = true;
+  if (h > H - y0) h = H - y0, cut = true;
+
+  const bool withScore = (s->options & kScore) != 0;
+  for (std::int64_t y = 0; y < h; ++y) {
+    std::memset(pCorner + y * cornerStep, 0, static_cast<std::size_t>(w));
+    if (withScore) std::memset(pScore + y * scoreStep, 0, static_cast<std::size_t>(w));
+  }
+
+  Ctx k;
+  const FastCircle circ = fastCircle(s->radius);
+  k.src = pSrc;
+  k.step = srcStep;
+  k.count = circ.count;
+  for (int i = 0; i < circ.count; ++i)
+    k.off[i] = std::int64_t{circ.points[2 * i + 1]} * srcStep + circ.points[2 * i];
+  k.arc = s->arc;
+  k.t = s->threshold;
+  k.W = W;
+  k.H = H;
+  k.r = s->radius;
+  k.options = s->options;
+  k.scale = (s->options & kOrientation) ? s->orientScale : 0.0f;
+  const int r = k.r;
+  const bool orient = (s->options & kOrientation) != 0;
+  std::int64_t count = 0;
+
+  // Candidate columns and rows: whole circle inside the source.
+  const auto colLo = [&](std::int64_t a) { return static_cast<int>(a < r ? r : a); };
+  const auto colHi = [&](std::int64_t b) { return static_cast<int>(b > W - 1 - r ? W - 1 - r : b); };
+  const auto bin = [&](int x, int y) { return orient ? orientBin(pSrc + y * k.step + x, k) : 0; };
+
+  if (!(s->options & kSuppression)) {
+    const int ya = static_cast<int>(y0 < r ? r : y0), yb = static_cast<int>(y0 + h - 1 > H - 1 - r ? H - 1 - r : y0 + h - 1);
+    const int xa = colLo(x0), xb = colHi(x0 + w - 1);
+    for (int y = ya; y <= yb; ++y) {
+      std::uint8_t* cr = pCorner + (y - y0) * cornerStep - x0;
+      std::uint8_t* sr = withScore ? pScore + (y - y0) * scoreStep - x0 : nullptr;
+      scanRow(k, y, xa, xb, [&](int x, int cls, int score) {
+        cr[x] = static_cast<std::uint8_t>(cls | bin(x, y));
+        if (sr) sr[x] = static_cast<std::uint8_t>(score);
+        ++count;
+      });
+    }
+  } else {
+    // Three rolling rows of scores and classes over columns x0 - 1 .. x0 + w.
+    const std::int64_t rw = w + 2;
+    std::uint8_t* sc[3] = {pBuffer, pBuffer + rw, pBuffer + 2 * rw};
+    std::uint8_t* cl[3] = {pBuffer + 3 * rw, pBuffer + 4 * rw, pBuffer + 5 * rw};
+    std::memset(pBuffer, 0, static_cast<std::size_t>(6 * rw));
+    const int xa = colLo(x0 - 1), xb = colHi(x0 + w);
+    const auto evalRow = [&](std::int64_t y, int slot) {
+      std::memset(sc[slot], 0, static_cast<std::size_t>(rw));
+      std::memset(cl[slot], 0, static_cast<std::size_t>(rw));
+      if (y < r || y > H - 1 - r) return;
+      std::uint8_t* srow = sc[slot] - (x0 - 1);
+      std::uint8_t* crow = cl[slot] - (x0 - 1);
+      scanRow(k, static_cast<int>(y), xa, xb, [&](int x, int cls, int score) {
+        srow[x] = static_cast<std::uint8_t>(score);
+        crow[x] = static_cast<std::uint8_t>(cls);
+      });
+    };
+    int a = 0, b = 1, c = 2;
+    evalRow(y0 - 1, a);
+    evalRow(y0, b);
+    for (std::int64_t y = y0; y < y0 + h; ++y) {
+      evalRow(y + 1, c);
+      std::uint8_t* cr = pCorner + (y - y0) * cornerStep;
+      std::uint8_t* sr = pScore + (y - y0) * scoreStep;
+      for (std::int64_t j = 1; j <= w; ++j) {
+        const int v = sc[b][j];
+        if (v == 0) continue;
+        if (v < sc[a][j - 1] || v < sc[a][j] || v < sc[a][j + 1] || v < sc[b][j - 1] || v < sc[b][j + 1] ||
+            v < sc[c][j - 1] || v < sc[c][j] || v < sc[c][j + 1])
+          continue;
+        cr[j - 1] = static_cast<std::uint8_t>(cl[b][j] | bin(static_cast<int>(x0 + j - 1), static_cast<int>(y)));
+        sr[j - 1] = static_cast<std::uint8_t>(v);
+        ++count;
+      }
+      const int t = a;
+      a = b;
+      b = c;
+      c = t;
+    }
+  }
+  *pCount = static_cast<int>(count);
+  return cut ? StatusRegionReduced : StatusOk;
+}
+
+}  // namespace ovk::vision::feature
