@@ -1,6 +1,7 @@
 // Stage kernels and drivers of the double-precision split-format DFT.
 //
-// A kernel visits the columns of its blocks one by one: it gathers the R
+// The power-of-two first stages and the radix-4 stages have their own
+// kernels; every other kernel visits the columns of its blocks one by one: it gathers the R
 // values of a column (twiddled in the middle and last stages, forward as
 // stored, inverse conjugated), runs the R-point DFT and writes the outputs to
 // the rows of the same column. Radices and innermost lengths up to 16 run the
@@ -11,6 +12,7 @@
 
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/engine/dft_tables.h"
+#include "signal/transform/split/pow2_64.h"
 #include "signal/transform/split/split64.h"
 
 namespace ovk::split {
@@ -133,6 +135,16 @@ void twiddledStage(const double* src, const PrimeFactorStage& s, int count, doub
   }
 }
 
+// Dedicated first-stage kernels by length (null: the generic column path).
+using FirstKernel = void (*)(const double*, const double*, int, double*, int, int, const int32_t*);
+template <bool kInv>
+constexpr FirstKernel kFirstPow2[17] = {
+    nullptr, nullptr, ownscrDftPrime_64f<2, kInv>, nullptr, ownscrDftPrime_64f<4, kInv>,
+    nullptr, nullptr, nullptr, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, ownscrDftPrime_64f<16, kInv>};
+
+inline bool radix4Stage(const PrimeFactorStage& s) { return s.radix == 4 && s.columnCount % 2 == 0; }
+
 template <bool kInv>
 struct Driver {
   const PrimeFactorPlan& p;
@@ -141,10 +153,20 @@ struct Driver {
   void first(const double* sr, const double* si, double* dst, int count) const {
     const PrimeFactorStage& s = p.stages[p.lastStage];
     const PrimeFactorStage& in = p.stages[p.lastStage + 1];
+    if (in.radix <= 16 && !in.directTable && kFirstPow2<kInv>[in.radix]) {
+      kFirstPow2<kInv>[in.radix](sr, si, s.stride, dst, s.radix, count, p.blockIndex);
+      return;
+    }
     firstStage<kInv>(sr, si, s.stride, dst, s.radix, in.radix, count, p.blockIndex, in.directTable,
                      sc);
   }
   void middle(double* dst, int k, int count) const {
+    const PrimeFactorStage& s = p.stages[k];
+    if (radix4Stage(s)) {
+      ownscDftFact4_AVX2_64fc<kInv>(dst, dst, s.columnCount, count,
+                                    static_cast<const double*>(s.twiddleTable));
+      return;
+    }
     twiddledStage<kInv>(dst, p.stages[k], count, sc,
                         [&](int64_t e, bool blocked, C v) { storeAt(dst, e, blocked, v); });
   }
@@ -185,6 +207,11 @@ void ownscrDftPrimeFact_64f(const EngineDftSpec* spec, const double* srcRe, cons
       d.step(srcRe + i, srcIm + i, work + 2 * int64_t(i) * s0.columnCount, 1);
   } else {
     d.pass(srcRe, srcIm, work, 1);
+  }
+  if (radix4Stage(s0)) {
+    ownscrDftFact4_64f<kInv>(work, dstRe, dstIm, s0.columnCount,
+                             static_cast<const double*>(s0.twiddleTable));
+    return;
   }
   twiddledStage<kInv>(work, s0, 1, d.sc, [&](int64_t e, bool, C v) {
     dstRe[e] = v.re;

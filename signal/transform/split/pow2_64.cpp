@@ -1,0 +1,220 @@
+// Power-of-two stage kernels of the double-precision split-format DFT: the
+// first stages of length 2, 4, 8 and 16 one column at a time, the radix-4
+// stages four columns per step in 256-bit vectors.
+#include "signal/transform/split/pow2_64.h"
+
+#include <hwy/highway.h>
+
+#include <cmath>
+
+namespace ovk::split {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+namespace {
+
+constexpr double kH = 0.7071067811865476;   // cos(pi/4)
+constexpr double kC1 = 0.9238795325112867;  // cos(pi/8)
+constexpr double kS1 = 0.3826834323650898;  // sin(pi/8)
+
+// W8^j, j = 0 .. 3; W16^(q*j) for q = 1, 2, 3.
+constexpr double kW8Re[4] = {1, kH, 0, -kH}, kW8Im[4] = {0, -kH, -1, -kH};
+constexpr double kW16Re[3][4] = {{1, kC1, kH, kS1}, {1, kH, 0, -kH}, {1, kS1, -kH, -kC1}};
+constexpr double kW16Im[3][4] = {{0, -kS1, -kH, -kC1}, {0, -kH, -1, -kH}, {0, -kC1, -kH, kS1}};
+
+// x * w (forward) or x * conj(w) (inverse): one product, then one fused step
+// per part.
+template <bool kInv>
+inline void twiddle(double& re, double& im, double wr, double wi) {
+  const double xr = re, xi = im;
+  const double pi = xi * wi, pr = xr * wi;
+  re = kInv ? std::fma(xr, wr, pi) : std::fma(xr, wr, -pi);
+  im = kInv ? std::fma(xi, wr, -pr) : std::fma(xi, wr, pr);
+}
+
+// 4-point butterfly over x[0], x[s], x[2s], x[3s] into y[0], y[t], ...
+template <bool kInv>
+inline void bfly4(const double* xr, const double* xi, int s, double* yr, double* yi, int t) {
+  const double ar = xr[0] + xr[2 * s], ai = xi[0] + xi[2 * s];
+  const double br = xr[s] + xr[3 * s], bi = xi[s] + xi[3 * s];
+  const double cr = xr[0] - xr[2 * s], ci = xi[0] - xi[2 * s];
+  const double dr = xr[s] - xr[3 * s], di = xi[s] - xi[3 * s];
+  const int k1 = kInv ? 3 : 1, k3 = kInv ? 1 : 3;
+  yr[0] = ar + br;
+  yi[0] = ai + bi;
+  yr[2 * t] = ar - br;
+  yi[2 * t] = ai - bi;
+  yr[k1 * t] = cr + di;
+  yi[k1 * t] = ci - dr;
+  yr[k3 * t] = cr - di;
+  yi[k3 * t] = ci + dr;
+}
+
+template <int P, bool kInv>
+inline void columnDft(const double* xr, const double* xi, double* yr, double* yi) {
+  if constexpr (P == 2) {
+    yr[0] = xr[0] + xr[1];
+    yi[0] = xi[0] + xi[1];
+    yr[1] = xr[0] - xr[1];
+    yi[1] = xi[0] - xi[1];
+  } else if constexpr (P == 4) {
+    bfly4<kInv>(xr, xi, 1, yr, yi, 1);
+  } else if constexpr (P == 8) {
+    double er[4], ei[4], orr[4], oi[4];
+    bfly4<kInv>(xr, xi, 2, er, ei, 1);
+    bfly4<kInv>(xr + 1, xi + 1, 2, orr, oi, 1);
+    for (int j = 0; j < 4; ++j) {
+      twiddle<kInv>(orr[j], oi[j], kW8Re[j], kW8Im[j]);
+      yr[j] = er[j] + orr[j];
+      yi[j] = ei[j] + oi[j];
+      yr[j + 4] = er[j] - orr[j];
+      yi[j + 4] = ei[j] - oi[j];
+    }
+  } else {
+    // n = j + 4p: butterflies over p give row q of column j, then the
+    // twiddles, then butterflies over j give X_(q + 4s).
+    double ur[16], ui[16];  // ur[4q + j]
+    for (int j = 0; j < 4; ++j) bfly4<kInv>(xr + j, xi + j, 4, ur + j, ui + j, 4);
+    for (int q = 1; q < 4; ++q)
+      for (int j = 0; j < 4; ++j) twiddle<kInv>(ur[4 * q + j], ui[4 * q + j], kW16Re[q - 1][j], kW16Im[q - 1][j]);
+    for (int q = 0; q < 4; ++q) bfly4<kInv>(ur + 4 * q, ui + 4 * q, 1, yr + q, yi + q, 4);
+  }
+}
+
+}  // namespace
+
+template <int P, bool kInv>
+void ownscrDftPrime_64f(const double* sr, const double* si, int stride, double* work, int columns,
+                        int count, const int32_t* idx) {
+  const int64_t step = int64_t(stride) * columns;
+  for (int t = 0; t < count; ++t)
+    for (int j = 0; j < columns; ++j) {
+      const int64_t in = idx[t] + int64_t(j) * stride;
+      double xr[P], xi[P], yr[P], yi[P];
+      for (int k = 0; k < P; ++k) {
+        xr[k] = sr[in + k * step];
+        xi[k] = si[in + k * step];
+      }
+      columnDft<P, kInv>(xr, xi, yr, yi);
+      // Element e = (t*columns + j)*P + k: P even, so the column's pairs
+      // are consecutive 32-byte groups.
+      double* out = work + 2 * (int64_t(t) * columns + j) * P;
+      for (int k = 0; k < P; k += 2) {
+        out[2 * k] = yr[k];
+        out[2 * k + 1] = yr[k + 1];
+        out[2 * k + 2] = yi[k];
+        out[2 * k + 3] = yi[k + 1];
+      }
+    }
+}
+
+namespace {
+
+using D4 = hn::FixedTag<double, 4>;
+using D2 = hn::FixedTag<double, 2>;
+
+// Real and imaginary parts of the columns at a pair-blocked row position
+// (four columns from two groups, two from one).
+template <class D>
+inline void loadParts(D d, const double* g, hn::Vec<D>& re, hn::Vec<D>& im) {
+  if constexpr (hn::MaxLanes(D()) == 4) {
+    const auto g0 = hn::LoadU(d, g), g1 = hn::LoadU(d, g + 4);
+    re = hn::ConcatLowerLower(d, g1, g0);
+    im = hn::ConcatUpperUpper(d, g1, g0);
+  } else {
+    re = hn::LoadU(d, g);
+    im = hn::LoadU(d, g + 2);
+  }
+}
+template <class D>
+inline void storeParts(D d, hn::Vec<D> re, hn::Vec<D> im, double* g) {
+  if constexpr (hn::MaxLanes(D()) == 4) {
+    hn::StoreU(hn::ConcatLowerLower(d, im, re), d, g);
+    hn::StoreU(hn::ConcatUpperUpper(d, im, re), d, g + 4);
+  } else {
+    hn::StoreU(re, d, g);
+    hn::StoreU(im, d, g + 2);
+  }
+}
+
+// Twiddled radix-4 step on the columns at element j of a block of 4m
+// elements at src (pair-blocked, double offsets 2*element); tw points at the
+// column pair record of j. out(k, re, im) receives output row k.
+template <bool kInv, class D, class Out>
+inline void radix4Columns(D d, const double* src, int m, const double* tw, Out out) {
+  using V = hn::Vec<D>;
+  V xr[4], xi[4];
+  for (int r = 0; r < 4; ++r) loadParts(d, src + 2 * int64_t(r) * m, xr[r], xi[r]);
+  for (int r = 1; r < 4; ++r) {
+    V wr, wi;
+    if constexpr (hn::MaxLanes(D()) == 4) {
+      const auto g0 = hn::LoadU(d, tw + 4 * (r - 1)), g1 = hn::LoadU(d, tw + 12 + 4 * (r - 1));
+      wr = hn::ConcatLowerLower(d, g1, g0);
+      wi = hn::ConcatUpperUpper(d, g1, g0);
+    } else {
+      wr = hn::LoadU(d, tw + 4 * (r - 1));
+      wi = hn::LoadU(d, tw + 4 * (r - 1) + 2);
+    }
+    const V pi = hn::Mul(xi[r], wi), pr = hn::Mul(xr[r], wi);
+    const V yr = kInv ? hn::MulAdd(xr[r], wr, pi) : hn::MulSub(xr[r], wr, pi);
+    const V yi = kInv ? hn::MulSub(xi[r], wr, pr) : hn::MulAdd(xi[r], wr, pr);
+    xr[r] = yr;
+    xi[r] = yi;
+  }
+  const V ar = hn::Add(xr[0], xr[2]), ai = hn::Add(xi[0], xi[2]);
+  const V br = hn::Add(xr[1], xr[3]), bi = hn::Add(xi[1], xi[3]);
+  const V cr = hn::Sub(xr[0], xr[2]), ci = hn::Sub(xi[0], xi[2]);
+  const V dr = hn::Sub(xr[1], xr[3]), di = hn::Sub(xi[1], xi[3]);
+  out(0, hn::Add(ar, br), hn::Add(ai, bi));
+  out(2, hn::Sub(ar, br), hn::Sub(ai, bi));
+  out(kInv ? 3 : 1, hn::Add(cr, di), hn::Sub(ci, dr));
+  out(kInv ? 1 : 3, hn::Sub(cr, di), hn::Add(ci, dr));
+}
+
+// Runs the four-column steps while j < m - 2, then the two-column step when
+// m mod 4 = 2; step(d, j, twiddle record) does one.
+template <class Step>
+inline void radix4Block(int m, const double* tw, Step step) {
+  int j = 0;
+  for (; j < m - 2; j += 4, tw += 24) step(D4(), j, tw);
+  if (m % 4 == 2) step(D2(), j, tw);
+}
+
+}  // namespace
+
+template <bool kInv>
+void ownscDftFact4_AVX2_64fc(const double* src, double* dst, int m, int count, const double* tw) {
+  for (int b = 0; b < count; ++b) {
+    const int64_t base = 2 * int64_t(b) * 4 * m;
+    radix4Block(m, tw, [&](auto d, int j, const double* t) {
+      double* o = dst + base + 2 * j;
+      radix4Columns<kInv>(d, src + base + 2 * j, m, t,
+                          [&](int k, auto re, auto im) { storeParts(d, re, im, o + 2 * int64_t(k) * m); });
+    });
+  }
+}
+
+template <bool kInv>
+void ownscrDftFact4_64f(const double* src, double* dstRe, double* dstIm, int m, const double* tw) {
+  radix4Block(m, tw, [&](auto d, int j, const double* t) {
+    radix4Columns<kInv>(d, src + 2 * j, m, t, [&](int k, auto re, auto im) {
+      hn::StoreU(re, d, dstRe + int64_t(k) * m + j);
+      hn::StoreU(im, d, dstIm + int64_t(k) * m + j);
+    });
+  });
+}
+
+template void ownscrDftPrime_64f<2, false>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<2, true>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<4, false>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<4, true>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<8, false>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<8, true>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<16, false>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscrDftPrime_64f<16, true>(const double*, const double*, int, double*, int, int, const int32_t*);
+template void ownscDftFact4_AVX2_64fc<false>(const double*, double*, int, int, const double*);
+template void ownscDftFact4_AVX2_64fc<true>(const double*, double*, int, int, const double*);
+template void ownscrDftFact4_64f<false>(const double*, double*, double*, int, const double*);
+template void ownscrDftFact4_64f<true>(const double*, double*, double*, int, const double*);
+
+}  // namespace ovk::split
