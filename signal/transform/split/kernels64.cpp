@@ -13,6 +13,7 @@
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/split/pow2_64.h"
+#include "signal/transform/split/radix5_64.h"
 #include "signal/transform/split/split64.h"
 
 namespace ovk::split {
@@ -135,15 +136,26 @@ void twiddledStage(const double* src, const PrimeFactorStage& s, int count, doub
   }
 }
 
-// Dedicated first-stage kernels by length (null: the generic column path).
+// Dedicated kernels by length or radix (null: the generic column path).
 using FirstKernel = void (*)(const double*, const double*, int, double*, int, int, const int32_t*);
+using MiddleKernel = void (*)(const double*, double*, int, int, const double*);
+using LastKernel = void (*)(const double*, double*, double*, int, const double*);
 template <bool kInv>
-constexpr FirstKernel kFirstPow2[17] = {
+constexpr FirstKernel kFirst[17] = {
     nullptr, nullptr, ownscrDftPrime_64f<2, kInv>, nullptr, ownscrDftPrime_64f<4, kInv>,
-    nullptr, nullptr, nullptr, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, ownscrDftPrime_64f<16, kInv>};
+    ownscrDftPrime5_64f<kInv>, nullptr, nullptr, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, ownscrDftPrime_64f<16, kInv>};
+template <bool kInv>
+constexpr MiddleKernel kMiddle[6] = {nullptr, nullptr, nullptr, nullptr, ownscDftFact4_AVX2_64fc<kInv>,
+                                     ownscDftFact5_AVX2_64fc<kInv>};
+template <bool kInv>
+constexpr LastKernel kLast[6] = {nullptr, nullptr, nullptr, nullptr, ownscrDftFact4_64f<kInv>,
+                                 ownscrDftFact5_64f<kInv>};
 
-inline bool radix4Stage(const PrimeFactorStage& s) { return s.radix == 4 && s.columnCount % 2 == 0; }
+// Radix 4 runs on pair-blocked rows only.
+inline bool hasStageKernel(const PrimeFactorStage& s) {
+  return (s.radix == 4 && s.columnCount % 2 == 0) || s.radix == 5;
+}
 
 template <bool kInv>
 struct Driver {
@@ -153,8 +165,8 @@ struct Driver {
   void first(const double* sr, const double* si, double* dst, int count) const {
     const PrimeFactorStage& s = p.stages[p.lastStage];
     const PrimeFactorStage& in = p.stages[p.lastStage + 1];
-    if (in.radix <= 16 && !in.directTable && kFirstPow2<kInv>[in.radix]) {
-      kFirstPow2<kInv>[in.radix](sr, si, s.stride, dst, s.radix, count, p.blockIndex);
+    if (in.radix <= 16 && !in.directTable && kFirst<kInv>[in.radix]) {
+      kFirst<kInv>[in.radix](sr, si, s.stride, dst, s.radix, count, p.blockIndex);
       return;
     }
     firstStage<kInv>(sr, si, s.stride, dst, s.radix, in.radix, count, p.blockIndex, in.directTable,
@@ -162,9 +174,8 @@ struct Driver {
   }
   void middle(double* dst, int k, int count) const {
     const PrimeFactorStage& s = p.stages[k];
-    if (radix4Stage(s)) {
-      ownscDftFact4_AVX2_64fc<kInv>(dst, dst, s.columnCount, count,
-                                    static_cast<const double*>(s.twiddleTable));
+    if (hasStageKernel(s)) {
+      kMiddle<kInv>[s.radix](dst, dst, s.columnCount, count, static_cast<const double*>(s.twiddleTable));
       return;
     }
     twiddledStage<kInv>(dst, p.stages[k], count, sc,
@@ -208,9 +219,8 @@ void ownscrDftPrimeFact_64f(const EngineDftSpec* spec, const double* srcRe, cons
   } else {
     d.pass(srcRe, srcIm, work, 1);
   }
-  if (radix4Stage(s0)) {
-    ownscrDftFact4_64f<kInv>(work, dstRe, dstIm, s0.columnCount,
-                             static_cast<const double*>(s0.twiddleTable));
+  if (hasStageKernel(s0)) {
+    kLast<kInv>[s0.radix](work, dstRe, dstIm, s0.columnCount, static_cast<const double*>(s0.twiddleTable));
     return;
   }
   twiddledStage<kInv>(work, s0, 1, d.sc, [&](int64_t e, bool, C v) {

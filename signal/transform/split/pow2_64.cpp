@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "signal/transform/split/frame64.h"
+
 namespace ovk::split {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -110,98 +112,33 @@ void ownscrDftPrime_64f(const double* sr, const double* si, int stride, double* 
 
 namespace {
 
-using D4 = hn::FixedTag<double, 4>;
-using D2 = hn::FixedTag<double, 2>;
-
-// Real and imaginary parts of the columns at a pair-blocked row position
-// (four columns from two groups, two from one).
-template <class D>
-inline void loadParts(D d, const double* g, hn::Vec<D>& re, hn::Vec<D>& im) {
-  if constexpr (hn::MaxLanes(D()) == 4) {
-    const auto g0 = hn::LoadU(d, g), g1 = hn::LoadU(d, g + 4);
-    re = hn::ConcatLowerLower(d, g1, g0);
-    im = hn::ConcatUpperUpper(d, g1, g0);
-  } else {
-    re = hn::LoadU(d, g);
-    im = hn::LoadU(d, g + 2);
+// 4-point butterfly on separated parts.
+template <bool kInv>
+struct Bfly4 {
+  template <class V>
+  void operator()(V* xr, V* xi) const {
+    const V ar = hn::Add(xr[0], xr[2]), ai = hn::Add(xi[0], xi[2]);
+    const V br = hn::Add(xr[1], xr[3]), bi = hn::Add(xi[1], xi[3]);
+    const V cr = hn::Sub(xr[0], xr[2]), ci = hn::Sub(xi[0], xi[2]);
+    const V dr = hn::Sub(xr[1], xr[3]), di = hn::Sub(xi[1], xi[3]);
+    const int k1 = kInv ? 3 : 1, k3 = kInv ? 1 : 3;
+    xr[0] = hn::Add(ar, br), xi[0] = hn::Add(ai, bi);
+    xr[2] = hn::Sub(ar, br), xi[2] = hn::Sub(ai, bi);
+    xr[k1] = hn::Add(cr, di), xi[k1] = hn::Sub(ci, dr);
+    xr[k3] = hn::Sub(cr, di), xi[k3] = hn::Add(ci, dr);
   }
-}
-template <class D>
-inline void storeParts(D d, hn::Vec<D> re, hn::Vec<D> im, double* g) {
-  if constexpr (hn::MaxLanes(D()) == 4) {
-    hn::StoreU(hn::ConcatLowerLower(d, im, re), d, g);
-    hn::StoreU(hn::ConcatUpperUpper(d, im, re), d, g + 4);
-  } else {
-    hn::StoreU(re, d, g);
-    hn::StoreU(im, d, g + 2);
-  }
-}
-
-// Twiddled radix-4 step on the columns at element j of a block of 4m
-// elements at src (pair-blocked, double offsets 2*element); tw points at the
-// column pair record of j. out(k, re, im) receives output row k.
-template <bool kInv, class D, class Out>
-inline void radix4Columns(D d, const double* src, int m, const double* tw, Out out) {
-  using V = hn::Vec<D>;
-  V xr[4], xi[4];
-  for (int r = 0; r < 4; ++r) loadParts(d, src + 2 * int64_t(r) * m, xr[r], xi[r]);
-  for (int r = 1; r < 4; ++r) {
-    V wr, wi;
-    if constexpr (hn::MaxLanes(D()) == 4) {
-      const auto g0 = hn::LoadU(d, tw + 4 * (r - 1)), g1 = hn::LoadU(d, tw + 12 + 4 * (r - 1));
-      wr = hn::ConcatLowerLower(d, g1, g0);
-      wi = hn::ConcatUpperUpper(d, g1, g0);
-    } else {
-      wr = hn::LoadU(d, tw + 4 * (r - 1));
-      wi = hn::LoadU(d, tw + 4 * (r - 1) + 2);
-    }
-    const V pi = hn::Mul(xi[r], wi), pr = hn::Mul(xr[r], wi);
-    const V yr = kInv ? hn::MulAdd(xr[r], wr, pi) : hn::MulSub(xr[r], wr, pi);
-    const V yi = kInv ? hn::MulSub(xi[r], wr, pr) : hn::MulAdd(xi[r], wr, pr);
-    xr[r] = yr;
-    xi[r] = yi;
-  }
-  const V ar = hn::Add(xr[0], xr[2]), ai = hn::Add(xi[0], xi[2]);
-  const V br = hn::Add(xr[1], xr[3]), bi = hn::Add(xi[1], xi[3]);
-  const V cr = hn::Sub(xr[0], xr[2]), ci = hn::Sub(xi[0], xi[2]);
-  const V dr = hn::Sub(xr[1], xr[3]), di = hn::Sub(xi[1], xi[3]);
-  out(0, hn::Add(ar, br), hn::Add(ai, bi));
-  out(2, hn::Sub(ar, br), hn::Sub(ai, bi));
-  out(kInv ? 3 : 1, hn::Add(cr, di), hn::Sub(ci, dr));
-  out(kInv ? 1 : 3, hn::Sub(cr, di), hn::Add(ci, dr));
-}
-
-// Runs the four-column steps while j < m - 2, then the two-column step when
-// m mod 4 = 2; step(d, j, twiddle record) does one.
-template <class Step>
-inline void radix4Block(int m, const double* tw, Step step) {
-  int j = 0;
-  for (; j < m - 2; j += 4, tw += 24) step(D4(), j, tw);
-  if (m % 4 == 2) step(D2(), j, tw);
-}
+};
 
 }  // namespace
 
 template <bool kInv>
 void ownscDftFact4_AVX2_64fc(const double* src, double* dst, int m, int count, const double* tw) {
-  for (int b = 0; b < count; ++b) {
-    const int64_t base = 2 * int64_t(b) * 4 * m;
-    radix4Block(m, tw, [&](auto d, int j, const double* t) {
-      double* o = dst + base + 2 * j;
-      radix4Columns<kInv>(d, src + base + 2 * j, m, t,
-                          [&](int k, auto re, auto im) { storeParts(d, re, im, o + 2 * int64_t(k) * m); });
-    });
-  }
+  frame::middleStage<4, kInv>(src, dst, m, count, tw, Bfly4<kInv>());
 }
 
 template <bool kInv>
 void ownscrDftFact4_64f(const double* src, double* dstRe, double* dstIm, int m, const double* tw) {
-  radix4Block(m, tw, [&](auto d, int j, const double* t) {
-    radix4Columns<kInv>(d, src + 2 * j, m, t, [&](int k, auto re, auto im) {
-      hn::StoreU(re, d, dstRe + int64_t(k) * m + j);
-      hn::StoreU(im, d, dstIm + int64_t(k) * m + j);
-    });
-  });
+  frame::lastStage<4, kInv>(src, dstRe, dstIm, m, tw, Bfly4<kInv>());
 }
 
 template void ownscrDftPrime_64f<2, false>(const double*, const double*, int, double*, int, int, const int32_t*);
