@@ -12,6 +12,7 @@
 #include "dft_check.h"
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/split/pow2_64.h"
+#include "signal/transform/split/radix3_64.h"
 #include "signal/transform/split/radix5_64.h"
 
 namespace {
@@ -42,6 +43,8 @@ const FirstKernels kFirst[] = {
     {8, split::ownscrDftPrime_64f<8, false>, split::ownscrDftPrime_64f<8, true>},
     {16, split::ownscrDftPrime_64f<16, false>, split::ownscrDftPrime_64f<16, true>},
     {5, split::ownscrDftPrime5_64f<false>, split::ownscrDftPrime5_64f<true>},
+    {3, split::ownscrDftPrime36_64f<3, false>, split::ownscrDftPrime36_64f<3, true>},
+    {6, split::ownscrDftPrime36_64f<6, false>, split::ownscrDftPrime36_64f<6, true>},
 };
 
 // Every column of every block against FFTW and the small DFT kernel; the
@@ -166,6 +169,10 @@ struct StageKernels {
 // of x is the conjugated forward of conj(x) bit for bit.
 TEST(Split64Kernels, Stages) {
   const StageKernels table[] = {
+      {3,
+       {split::ownscDftFact3_AVX2_64fc<false>, split::ownscDftFact3_AVX2_64fc<true>},
+       {split::ownscrDftFact3_64f<false>, split::ownscrDftFact3_64f<true>},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
       {4,
        {split::ownscDftFact4_AVX2_64fc<false>, split::ownscDftFact4_AVX2_64fc<true>},
        {split::ownscrDftFact4_64f<false>, split::ownscrDftFact4_64f<true>},

@@ -123,10 +123,11 @@ void lastStage(const double* src, double* dstRe, double* dstIm, int m, const dou
   });
 }
 
-// First stage of odd length P: count blocks of `columns` columns, untwiddled,
-// each column's outputs interleaved at work element (t*columns + j)*P.
+// First stage of length P: count blocks of `columns` columns, untwiddled,
+// each column's outputs at work element (t*columns + j)*P, pair-blocked for
+// even P, interleaved for odd P.
 template <int P, class Bfly>
-void firstStageOdd(const double* sr, const double* si, int stride, double* work, int columns, int count,
+void firstStage(const double* sr, const double* si, int stride, double* work, int columns, int count,
                    const int32_t* idx, const Bfly& bfly) {
   const D1 d;
   const int64_t step = int64_t(stride) * columns;
@@ -140,7 +141,16 @@ void firstStageOdd(const double* sr, const double* si, int stride, double* work,
       }
       bfly(xr, xi);
       double* out = work + 2 * (int64_t(t) * columns + j) * P;
-      for (int k = 0; k < P; ++k) storeParts(d, xr[k], xi[k], out + 2 * k);
+      if constexpr (P % 2 == 0) {
+        for (int k = 0; k < P; k += 2) {
+          hn::StoreU(xr[k], d, out + 2 * k);
+          hn::StoreU(xr[k + 1], d, out + 2 * k + 1);
+          hn::StoreU(xi[k], d, out + 2 * k + 2);
+          hn::StoreU(xi[k + 1], d, out + 2 * k + 3);
+        }
+      } else {
+        for (int k = 0; k < P; ++k) storeParts(d, xr[k], xi[k], out + 2 * k);
+      }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/split/pow2_64.h"
+#include "signal/transform/split/radix3_64.h"
 #include "signal/transform/split/radix5_64.h"
 #include "signal/transform/split/split64.h"
 
@@ -142,19 +143,19 @@ using MiddleKernel = void (*)(const double*, double*, int, int, const double*);
 using LastKernel = void (*)(const double*, double*, double*, int, const double*);
 template <bool kInv>
 constexpr FirstKernel kFirst[17] = {
-    nullptr, nullptr, ownscrDftPrime_64f<2, kInv>, nullptr, ownscrDftPrime_64f<4, kInv>,
-    ownscrDftPrime5_64f<kInv>, nullptr, nullptr, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr, nullptr,
+    nullptr, nullptr, ownscrDftPrime_64f<2, kInv>, ownscrDftPrime36_64f<3, kInv>,
+    ownscrDftPrime_64f<4, kInv>, ownscrDftPrime5_64f<kInv>, ownscrDftPrime36_64f<6, kInv>, nullptr, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, ownscrDftPrime_64f<16, kInv>};
 template <bool kInv>
-constexpr MiddleKernel kMiddle[6] = {nullptr, nullptr, nullptr, nullptr, ownscDftFact4_AVX2_64fc<kInv>,
+constexpr MiddleKernel kMiddle[6] = {nullptr, nullptr, nullptr, ownscDftFact3_AVX2_64fc<kInv>, ownscDftFact4_AVX2_64fc<kInv>,
                                      ownscDftFact5_AVX2_64fc<kInv>};
 template <bool kInv>
-constexpr LastKernel kLast[6] = {nullptr, nullptr, nullptr, nullptr, ownscrDftFact4_64f<kInv>,
+constexpr LastKernel kLast[6] = {nullptr, nullptr, nullptr, ownscrDftFact3_64f<kInv>, ownscrDftFact4_64f<kInv>,
                                  ownscrDftFact5_64f<kInv>};
 
 // Radix 4 runs on pair-blocked rows only.
 inline bool hasStageKernel(const PrimeFactorStage& s) {
-  return (s.radix == 4 && s.columnCount % 2 == 0) || s.radix == 5;
+  return (s.radix == 4 && s.columnCount % 2 == 0) || s.radix == 3 || s.radix == 5;
 }
 
 template <bool kInv>

@@ -45,7 +45,7 @@ struct Bfly5 {
 template <bool kInv>
 void ownscrDftPrime5_64f(const double* srcRe, const double* srcIm, int stride, double* work,
                          int columns, int count, const int32_t* idx) {
-  frame::firstStageOdd<5>(srcRe, srcIm, stride, work, columns, count, idx, Bfly5<kInv>());
+  frame::firstStage<5>(srcRe, srcIm, stride, work, columns, count, idx, Bfly5<kInv>());
 }
 template <bool kInv>
 void ownscDftFact5_AVX2_64fc(const double* src, double* dst, int m, int count, const double* tw) {
