@@ -2,9 +2,12 @@
 // blocks and columns, the loads and stores of either work-buffer layout and
 // the twiddle products, around a radix's butterfly.
 //
-// A butterfly is a functor bfly(xr, xi) over arrays of R vectors holding the
-// real and the imaginary parts of R rows of some columns; it leaves output k
-// in element k. Even sub-lengths (pair-blocked rows) run four columns per
+// A butterfly is a functor bfly(xr, xi, paired) over arrays of R vectors
+// holding the real and the imaginary parts of R rows of some columns; it
+// leaves output k in element k. paired tells a one-lane step whether its
+// column belongs to a column pair (every interleaved column but column 0,
+// first-stage columns but the last of an odd count), for butterflies whose
+// summation order depends on it. Even sub-lengths (pair-blocked rows) run four columns per
 // step while j < m - 2 and a two-column step when m mod 4 = 2; odd ones
 // (interleaved rows) one column per step, column 0 untwiddled.
 #ifndef OVK_SIGNAL_TRANSFORM_SPLIT_FRAME64_H
@@ -50,11 +53,25 @@ inline void storeParts(D d, hn::Vec<D> re, hn::Vec<D> im, double* g) {
   }
 }
 
+// Butterflies whose forward twiddle product on interleaved columns is two
+// rounded products and a sum (no fused step) say so here.
+template <class Bfly>
+struct RoundedInterleaved {
+  static constexpr bool value = false;
+};
+
 // x * w (forward) or x * conj(w) (inverse): the product with the twiddle's
-// imaginary part, then one fused step per part.
-template <bool kInv, class V>
+// imaginary part, then one fused step per part (kRounded, forward: both
+// products rounded).
+template <bool kInv, bool kRounded = false, class V>
 inline void mulTwiddle(V& xr, V& xi, V wr, V wi) {
   const V pi = hn::Mul(xi, wi), pr = hn::Mul(xr, wi);
+  if constexpr (kRounded && !kInv) {
+    const V yr = hn::Sub(hn::Mul(xr, wr), pi), yi = hn::Add(hn::Mul(xi, wr), pr);
+    xr = yr;
+    xi = yi;
+    return;
+  }
   const V yr = kInv ? hn::MulAdd(xr, wr, pi) : hn::MulSub(xr, wr, pi);
   const V yi = kInv ? hn::MulSub(xi, wr, pr) : hn::MulAdd(xi, wr, pr);
   xr = yr;
@@ -66,6 +83,7 @@ inline void mulTwiddle(V& xr, V& xi, V wr, V wi) {
 // for an untwiddled column. out(k, re, im) receives output row k.
 template <int R, bool kInv, class D, class Bfly, class Out>
 inline void stageStep(D d, const double* src, int64_t m, const double* tw, const Bfly& bfly, Out out) {
+  constexpr bool kRounded = RoundedInterleaved<Bfly>::value && kLanes<D> == 1;
   using V = hn::Vec<D>;
   V xr[R], xi[R];
   for (int r = 0; r < R; ++r) loadParts(d, src + 2 * r * m, xr[r], xi[r]);
@@ -79,9 +97,9 @@ inline void stageStep(D d, const double* src, int64_t m, const double* tw, const
       } else {
         loadParts(d, tw + 2 * kLanes<D> * (r - 1), wr, wi);
       }
-      mulTwiddle<kInv>(xr[r], xi[r], wr, wi);
+      mulTwiddle<kInv, kRounded>(xr[r], xi[r], wr, wi);
     }
-  bfly(xr, xi);
+  bfly(xr, xi, tw != nullptr);
   for (int k = 0; k < R; ++k) out(k, xr[k], xi[k]);
 }
 
@@ -139,7 +157,7 @@ void firstStage(const double* sr, const double* si, int stride, double* work, in
         xr[k] = hn::LoadU(d, sr + in + k * step);
         xi[k] = hn::LoadU(d, si + in + k * step);
       }
-      bfly(xr, xi);
+      bfly(xr, xi, j < columns - columns % 2);
       double* out = work + 2 * (int64_t(t) * columns + j) * P;
       if constexpr (P % 2 == 0) {
         for (int k = 0; k < P; k += 2) {

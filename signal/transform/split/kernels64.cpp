@@ -15,6 +15,7 @@
 #include "signal/transform/split/pow2_64.h"
 #include "signal/transform/split/radix3_64.h"
 #include "signal/transform/split/radix5_64.h"
+#include "signal/transform/split/radix_odd64.h"
 #include "signal/transform/split/split64.h"
 
 namespace ovk::split {
@@ -144,18 +145,25 @@ using LastKernel = void (*)(const double*, double*, double*, int, const double*)
 template <bool kInv>
 constexpr FirstKernel kFirst[17] = {
     nullptr, nullptr, ownscrDftPrime_64f<2, kInv>, ownscrDftPrime36_64f<3, kInv>,
-    ownscrDftPrime_64f<4, kInv>, ownscrDftPrime5_64f<kInv>, ownscrDftPrime36_64f<6, kInv>, nullptr, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, ownscrDftPrime_64f<16, kInv>};
+    ownscrDftPrime_64f<4, kInv>, ownscrDftPrime5_64f<kInv>, ownscrDftPrime36_64f<6, kInv>,
+    ownscrDftPrimeOdd_64f<7, kInv>, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr,
+    ownscrDftPrimeOdd_64f<11, kInv>, nullptr, ownscrDftPrimeOdd_64f<13, kInv>, nullptr, nullptr,
+    ownscrDftPrime_64f<16, kInv>};
 template <bool kInv>
-constexpr MiddleKernel kMiddle[6] = {nullptr, nullptr, nullptr, ownscDftFact3_AVX2_64fc<kInv>, ownscDftFact4_AVX2_64fc<kInv>,
-                                     ownscDftFact5_AVX2_64fc<kInv>};
+constexpr MiddleKernel kMiddle[14] = {
+    nullptr, nullptr, nullptr, ownscDftFact3_AVX2_64fc<kInv>, ownscDftFact4_AVX2_64fc<kInv>,
+    ownscDftFact5_AVX2_64fc<kInv>, nullptr, ownscDftFactOdd_AVX2_64fc<7, kInv>, nullptr, nullptr,
+    nullptr, ownscDftFactOdd_AVX2_64fc<11, kInv>, nullptr, ownscDftFactOdd_AVX2_64fc<13, kInv>};
 template <bool kInv>
-constexpr LastKernel kLast[6] = {nullptr, nullptr, nullptr, ownscrDftFact3_64f<kInv>, ownscrDftFact4_64f<kInv>,
-                                 ownscrDftFact5_64f<kInv>};
+constexpr LastKernel kLast[14] = {
+    nullptr, nullptr, nullptr, ownscrDftFact3_64f<kInv>, ownscrDftFact4_64f<kInv>,
+    ownscrDftFact5_64f<kInv>, nullptr, ownscrDftFactOdd_64f<7, kInv>, nullptr, nullptr,
+    nullptr, ownscrDftFactOdd_64f<11, kInv>, nullptr, ownscrDftFactOdd_64f<13, kInv>};
 
-// Radix 4 runs on pair-blocked rows only.
+// Radix 4 runs on pair-blocked rows only; the other radices on either.
 inline bool hasStageKernel(const PrimeFactorStage& s) {
-  return (s.radix == 4 && s.columnCount % 2 == 0) || s.radix == 3 || s.radix == 5;
+  if (s.radix == 4) return s.columnCount % 2 == 0;
+  return s.radix < 14 && !s.directTable && kMiddle<false>[s.radix];
 }
 
 template <bool kInv>
