@@ -116,7 +116,7 @@ namespace {
 template <bool kInv>
 struct Bfly4 {
   template <class V>
-  void operator()(V* xr, V* xi, bool = false) const {
+  void operator()(V* xr, V* xi, int = 0) const {
     const V ar = hn::Add(xr[0], xr[2]), ai = hn::Add(xi[0], xi[2]);
     const V br = hn::Add(xr[1], xr[3]), bi = hn::Add(xi[1], xi[3]);
     const V cr = hn::Sub(xr[0], xr[2]), ci = hn::Sub(xi[0], xi[2]);

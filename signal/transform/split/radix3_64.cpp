@@ -29,7 +29,7 @@ inline void bfly3(const V* xr, const V* xi, int i0, int i1, int i2, V* yr, V* yi
 template <bool kInv>
 struct Bfly3 {
   template <class V>
-  void operator()(V* xr, V* xi, bool = false) const {
+  void operator()(V* xr, V* xi, int = 0) const {
     V yr[3], yi[3];
     bfly3<kInv>(xr, xi, 0, 1, 2, yr, yi);
     for (int k = 0; k < 3; ++k) xr[k] = yr[k], xi[k] = yi[k];
@@ -41,7 +41,7 @@ struct Bfly3 {
 template <bool kInv>
 struct Bfly6 {
   template <class V>
-  void operator()(V* xr, V* xi, bool = false) const {
+  void operator()(V* xr, V* xi, int = 0) const {
     V ar[3], ai[3], br[3], bi[3];
     bfly3<kInv>(xr, xi, 0, 2, 4, ar, ai);
     bfly3<kInv>(xr, xi, 3, 5, 1, br, bi);

@@ -15,7 +15,7 @@ namespace {
 template <bool kInv>
 struct Bfly5 {
   template <class V>
-  void operator()(V* xr, V* xi, bool = false) const {
+  void operator()(V* xr, V* xi, int = 0) const {
     const hn::DFromV<V> d;
     const V c1 = hn::Set(d, 0.30901699437494745), c2 = hn::Set(d, -0.8090169943749473);
     const V s1 = hn::Set(d, 0.9510565162951535), s2 = hn::Set(d, 0.5877852522924732);

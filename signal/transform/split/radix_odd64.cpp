@@ -37,24 +37,22 @@ struct OddRoots<13> {
 // T_h = sum C(kh) A_k and sine parts V_h = sum S(kh) B_k as one product and
 // fused steps over ascending k, the -i rotation of V a choice of part and
 // sign. For 13 some chains start with the k = 2 product and fuse k = 1 next,
-// depending on the step's shape (lanes, and for one lane whether the column
-// is paired).
+// depending on the step's shape.
 template <int P, bool kInv>
 struct BflyOdd {
   static constexpr int H = (P - 1) / 2;
 
-  static constexpr bool startsAtTwo(bool sine, int h, int lanes, bool paired) {
+  static constexpr bool startsAtTwo(bool sine, int h, int shape) {
     if (P != 13) return false;
-    if (lanes == 2) return true;
-    if (lanes == 4) return sine || h <= 4;
-    if (paired) return sine ? h >= 4 : (h == 2 || h == 3);
+    if (shape == frame::kTwo) return true;
+    if (shape == frame::kFour) return sine || h <= 4;
+    if (shape == frame::kPaired) return sine ? h >= 4 : (h == 2 || h == 3);
     return sine && h >= 4;
   }
 
   template <class V>
-  void operator()(V* xr, V* xi, bool paired = false) const {
+  void operator()(V* xr, V* xi, int shape) const {
     const hn::DFromV<V> d;
-    constexpr int lanes = int(hn::MaxLanes(hn::DFromV<V>()));
     V* x[2] = {xr, xi};
     V a[2][H], b[2][H], t[2][H], v[2][H];
     for (int c = 0; c < 2; ++c) {
@@ -65,7 +63,7 @@ struct BflyOdd {
       }
     }
     for (int h = 1; h <= H; ++h) {
-      const bool tTwo = startsAtTwo(false, h, lanes, paired), vTwo = startsAtTwo(true, h, lanes, paired);
+      const bool tTwo = startsAtTwo(false, h, shape), vTwo = startsAtTwo(true, h, shape);
       for (int c = 0; c < 2; ++c) {
         auto cosTerm = [&](int k, V acc, bool first) {
           int q = (k * h) % P;
