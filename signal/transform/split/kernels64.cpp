@@ -1,6 +1,7 @@
 // Stage kernels and drivers of the double-precision split-format DFT.
 //
-// A kernel visits the columns of its blocks one by one: it gathers the R
+// The power-of-two first stages and the radix-4 stages have their own
+// kernels; every other kernel visits the columns of its blocks one by one: it gathers the R
 // values of a column (twiddled in the middle and last stages, forward as
 // stored, inverse conjugated), runs the R-point DFT and writes the outputs to
 // the rows of the same column. Radices and innermost lengths up to 16 run the
@@ -11,6 +12,10 @@
 
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/engine/dft_tables.h"
+#include "signal/transform/split/pow2_64.h"
+#include "signal/transform/split/radix3_64.h"
+#include "signal/transform/split/radix5_64.h"
+#include "signal/transform/split/radix_odd64.h"
 #include "signal/transform/split/split64.h"
 
 namespace ovk::split {
@@ -133,6 +138,34 @@ void twiddledStage(const double* src, const PrimeFactorStage& s, int count, doub
   }
 }
 
+// Dedicated kernels by length or radix (null: the generic column path).
+using FirstKernel = void (*)(const double*, const double*, int, double*, int, int, const int32_t*);
+using MiddleKernel = void (*)(const double*, double*, int, int, const double*);
+using LastKernel = void (*)(const double*, double*, double*, int, const double*);
+template <bool kInv>
+constexpr FirstKernel kFirst[17] = {
+    nullptr, nullptr, ownscrDftPrime_64f<2, kInv>, ownscrDftPrime36_64f<3, kInv>,
+    ownscrDftPrime_64f<4, kInv>, ownscrDftPrime5_64f<kInv>, ownscrDftPrime36_64f<6, kInv>,
+    ownscrDftPrimeOdd_64f<7, kInv>, ownscrDftPrime_64f<8, kInv>, nullptr, nullptr,
+    ownscrDftPrimeOdd_64f<11, kInv>, nullptr, ownscrDftPrimeOdd_64f<13, kInv>, nullptr, nullptr,
+    ownscrDftPrime_64f<16, kInv>};
+template <bool kInv>
+constexpr MiddleKernel kMiddle[14] = {
+    nullptr, nullptr, nullptr, ownscDftFact3_AVX2_64fc<kInv>, ownscDftFact4_AVX2_64fc<kInv>,
+    ownscDftFact5_AVX2_64fc<kInv>, nullptr, ownscDftFactOdd_AVX2_64fc<7, kInv>, nullptr, nullptr,
+    nullptr, ownscDftFactOdd_AVX2_64fc<11, kInv>, nullptr, ownscDftFactOdd_AVX2_64fc<13, kInv>};
+template <bool kInv>
+constexpr LastKernel kLast[14] = {
+    nullptr, nullptr, nullptr, ownscrDftFact3_64f<kInv>, ownscrDftFact4_64f<kInv>,
+    ownscrDftFact5_64f<kInv>, nullptr, ownscrDftFactOdd_64f<7, kInv>, nullptr, nullptr,
+    nullptr, ownscrDftFactOdd_64f<11, kInv>, nullptr, ownscrDftFactOdd_64f<13, kInv>};
+
+// Radix 4 runs on pair-blocked rows only; the other radices on either.
+inline bool hasStageKernel(const PrimeFactorStage& s) {
+  if (s.radix == 4) return s.columnCount % 2 == 0;
+  return s.radix < 14 && !s.directTable && kMiddle<false>[s.radix];
+}
+
 template <bool kInv>
 struct Driver {
   const PrimeFactorPlan& p;
@@ -141,10 +174,19 @@ struct Driver {
   void first(const double* sr, const double* si, double* dst, int count) const {
     const PrimeFactorStage& s = p.stages[p.lastStage];
     const PrimeFactorStage& in = p.stages[p.lastStage + 1];
+    if (in.radix <= 16 && !in.directTable && kFirst<kInv>[in.radix]) {
+      kFirst<kInv>[in.radix](sr, si, s.stride, dst, s.radix, count, p.blockIndex);
+      return;
+    }
     firstStage<kInv>(sr, si, s.stride, dst, s.radix, in.radix, count, p.blockIndex, in.directTable,
                      sc);
   }
   void middle(double* dst, int k, int count) const {
+    const PrimeFactorStage& s = p.stages[k];
+    if (hasStageKernel(s)) {
+      kMiddle<kInv>[s.radix](dst, dst, s.columnCount, count, static_cast<const double*>(s.twiddleTable));
+      return;
+    }
     twiddledStage<kInv>(dst, p.stages[k], count, sc,
                         [&](int64_t e, bool blocked, C v) { storeAt(dst, e, blocked, v); });
   }
@@ -185,6 +227,10 @@ void ownscrDftPrimeFact_64f(const EngineDftSpec* spec, const double* srcRe, cons
       d.step(srcRe + i, srcIm + i, work + 2 * int64_t(i) * s0.columnCount, 1);
   } else {
     d.pass(srcRe, srcIm, work, 1);
+  }
+  if (hasStageKernel(s0)) {
+    kLast<kInv>[s0.radix](work, dstRe, dstIm, s0.columnCount, static_cast<const double*>(s0.twiddleTable));
+    return;
   }
   twiddledStage<kInv>(work, s0, 1, d.sc, [&](int64_t e, bool, C v) {
     dstRe[e] = v.re;
