@@ -358,6 +358,33 @@ OVK_API StatusCode ovkiApplyMixedHaarClassifier_32f_C1R(const float* pSrc, int s
 OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
 OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const int32_t* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, int32_t threshold, HaarClassifierState* pState, int scaleFactor);
 
+/* Pyramid geometry. The rate (ratio of neighbouring level sizes) is
+   accepted on (1, 10]. UpROI: smallest and largest size of the next higher
+   level; DownROI: the one size whose up range holds srcRoi (an extent of 1
+   stays 1, every larger one shrinks). A pyramid record describes levels 0 to
+   topLevel (the requested level, cut where both extents are below 2): sizes
+   and rates (rate to the power -i) are filled in; the caller stores image
+   pointers and row steps (bytes). GetSize gives the bytes of the pyramid
+   block (any alignment; the record sits at its first byte) and of a work
+   buffer needed during Init only. The _L forms take 64-bit sizes; their
+   record's levelSizes point to ImageSizeL and levelSteps to int64_t. */
+struct PyramidRecord {
+  void** levelImages;
+  ImageSize* levelSizes;
+  double* levelRates;
+  int32_t* levelSteps;
+  void* levelState;
+  int32_t topLevel;
+};
+OVK_API StatusCode ovkiGetPyramidUpROI(ImageSize srcRoi, ImageSize* pDstRoiMin, ImageSize* pDstRoiMax, float rate);
+OVK_API StatusCode ovkiGetPyramidUpROI_L(ImageSizeL srcRoi, ImageSizeL* pDstRoiMin, ImageSizeL* pDstRoiMax, float rate);
+OVK_API StatusCode ovkiGetPyramidDownROI(ImageSize srcRoi, ImageSize* pDstRoi, float rate);
+OVK_API StatusCode ovkiGetPyramidDownROI_L(ImageSizeL srcRoi, ImageSizeL* pDstRoi, float rate);
+OVK_API StatusCode ovkiPyramidGetSize(int32_t* pPyrSize, int32_t* pBufSize, int level, ImageSize roiSize, float rate);
+OVK_API StatusCode ovkiPyramidGetSize_L(int64_t* pPyrSize, int64_t* pBufSize, int level, ImageSizeL roiSize, float rate);
+OVK_API StatusCode ovkiPyramidInit(PyramidRecord** pPyramid, int level, ImageSize roiSize, uint8_t* pPyrMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidInit_L(PyramidRecord** pPyramid, int level, ImageSizeL roiSize, uint8_t* pPyrMem, uint8_t* pBuffer, float rate);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
