@@ -385,6 +385,41 @@ OVK_API StatusCode ovkiPyramidGetSize_L(int64_t* pPyrSize, int64_t* pBufSize, in
 OVK_API StatusCode ovkiPyramidInit(PyramidRecord** pPyramid, int level, ImageSize roiSize, uint8_t* pPyrMem, uint8_t* pBuffer, float rate);
 OVK_API StatusCode ovkiPyramidInit_L(PyramidRecord** pPyramid, int level, ImageSizeL roiSize, uint8_t* pPyrMem, uint8_t* pBuffer, float rate);
 
+/* Pyramid layer-down: smooth with a symmetric kernel (odd kernelSize of at
+   least 3; integer taps are normalised to 8192 (8u) or 4096 (16u) per
+   unit, float taps to a unit sum; only the centre and left half are used,
+   an asymmetric kernel gives StatusKernelNotSymmetric with the state
+   complete) and resample by the rate in (1, 10]. GetSize: state bytes (any
+   alignment) and, when kernelSize is below both extents, the bytes of a
+   work buffer needed during Init only (pBufSize is left alone otherwise).
+   Init: mode must be 2 (InterpLinear); the state serves every level of a
+   pyramid whose level 0 is srcRoi and holds its own scratch, so calls that
+   share a state must not overlap. The operation's dstRoi must be the down
+   size of srcRoi (ovkiGetPyramidDownROI); steps in bytes, multiples of the
+   element size for 16u and 32f. */
+typedef struct PyramidLayerDownState PyramidLayerDownState;
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_8u_C1R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_8u_C1R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_8u_C3R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_8u_C3R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_16u_C1R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_16u_C1R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_16u_C3R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_16u_C3R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C1R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C1R(PyramidLayerDownState** ppState, ImageSize srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C3R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C3R(PyramidLayerDownState** ppState, ImageSize srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_32f_C3R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C1R_L(ImageSizeL srcRoi, int kernelSize, int64_t* pStateSize, int64_t* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C1R_L(PyramidLayerDownState** ppState, ImageSizeL srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoi, float* pDst, int64_t dstStep, ImageSizeL dstRoi, PyramidLayerDownState* pState);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes

@@ -1,0 +1,453 @@
+// Layer-down operation: smoothing with the state's symmetric kernel into an
+// intermediate image (16s or 32s holding the value times 8 for integer
+// pixels, plain 32f for float), then bilinear down-sampling by the rate.
+//
+// Normal regions (longer than the kernel both ways) are filtered row by row
+// into a ring of kernelSize filtered rows and combined down the columns;
+// edges mirror without repeating the edge pixel. Integer column sums are
+// rescaled in single precision with ties to even in whole groups of eight
+// values and by an integer shift with ties up in the last values of a row.
+// Regions not longer than the kernel take a direct two-dimensional window
+// over mirrored indices. 8u one-channel images at rate 2 are smoothed and
+// decimated in one pass with a five-tap kernel.
+#ifndef OVK_VISION_PYRAMID_DOWN_H
+#define OVK_VISION_PYRAMID_DOWN_H
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "vision/pyramid/down_state.h"
+
+namespace ovk::vision::pyramid {
+
+// Mirror about the edges without repeating them, folded as often as needed.
+inline std::int64_t mirrorIndex(std::int64_t x, std::int64_t n) {
+  if (n == 1) return 0;
+  const std::int64_t p = 2 * (n - 1);
+  std::int64_t m = x % p;
+  if (m < 0) m += p;
+  return m < n ? m : p - m;
+}
+
+template <class T>
+inline const T* rowPtr(const T* base, std::int64_t stepBytes, std::int64_t y) {
+  return reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base) + y * stepBytes);
+}
+
+template <class D, class V>
+inline D saturateTo(V v) {
+  if (v < static_cast<V>(std::numeric_limits<D>::min())) return std::numeric_limits<D>::min();
+  if (v > static_cast<V>(std::numeric_limits<D>::max())) return std::numeric_limits<D>::max();
+  return static_cast<D>(v);
+}
+
+// Float value clamped to the integer range of D, then rounded to nearest
+// even (the default rounding mode).
+template <class D>
+inline D roundSat(float v) {
+  constexpr float kLo = static_cast<float>(std::numeric_limits<D>::min());
+  constexpr float kHi = static_cast<float>(std::numeric_limits<D>::max());
+  if (!(v > kLo)) return std::numeric_limits<D>::min();
+  if (v >= kHi) return std::numeric_limits<D>::max();
+  return static_cast<D>(std::nearbyint(v));
+}
+
+// ---- Row pass of the normal path: one source row of n = C * w values into
+// a filtered row (int32 for integer pixels, float for float pixels).
+template <class T, int C>
+void rowPass(const T* s, std::int64_t w, const typename DownTraits<T>::Tap* taps, std::int32_t k,
+             typename DownTraits<T>::Acc* out) {
+  const std::int32_t r = k / 2;
+  const auto* t = taps + r;  // t[j]: tap at distance j
+  auto at = [&](std::int64_t x, int ch) { return s[mirrorIndex(x, w) * C + ch]; };
+  for (std::int64_t x = 0; x < w; ++x) {
+    const bool inner = x >= r && x + r < w;
+    for (int ch = 0; ch < C; ++ch) {
+      if constexpr (std::is_same_v<T, float>) {
+        float v;
+        const std::int64_t i = x * C + ch;
+        auto p = [&](std::int64_t d) { return inner ? s[i + d * C] : at(x + d, ch); };
+        if (k == 3) {
+          const float c0 = t[0], c1 = t[1];
+          if constexpr (C == 1) {
+            v = std::fma(c1, p(1), std::fma(c0, p(0), c1 * p(-1)));
+          } else {
+            v = std::fma(c1, p(1), std::fma(c1, p(-1), c0 * p(0)));
+          }
+        } else if (k == 5) {
+          const float c0 = t[0], c1 = t[1], c2 = t[2];
+          if constexpr (C == 1) {
+            v = std::fma(c2, p(2), std::fma(c1, p(1), std::fma(c0, p(0), std::fma(c1, p(-1), c2 * p(-2)))));
+          } else {
+            v = std::fma(c0, p(0), std::fma(c2, p(-2) + p(2), c1 * (p(-1) + p(1))));
+          }
+        } else {
+          v = t[0] * p(0);
+          for (std::int32_t d = 1; d <= r; ++d) v = std::fma(t[d], p(-d) + p(d), v);
+        }
+        out[x * C + ch] = v;
+      } else {
+        std::int32_t acc = static_cast<std::int32_t>(t[0]) * at(x, ch);
+        for (std::int32_t d = 1; d <= r; ++d)
+          acc += static_cast<std::int32_t>(t[d]) * (static_cast<std::int32_t>(at(x - d, ch)) + at(x + d, ch));
+        out[x * C + ch] = acc >> DownTraits<T>::kRowShift;
+      }
+    }
+  }
+}
+
+// ---- Column pass: k filtered rows (slot s for source row y - r + s,
+// mirrored) into one intermediate row of n values.
+template <class T>
+void columnPass(const typename DownTraits<T>::Acc* const* rows, std::int64_t n, const typename DownTraits<T>::Tap* taps,
+                std::int32_t k, typename DownTraits<T>::Inter* out) {
+  using Tr = DownTraits<T>;
+  using Inter = typename Tr::Inter;
+  const std::int32_t r = k / 2;
+  const auto* t = taps + r;
+  if constexpr (std::is_same_v<T, float>) {
+    const std::int64_t full16 = n / 16 * 16;
+    for (std::int64_t x = 0; x < n; ++x) {
+      float v;
+      if (k == 3) {
+        v = std::fma(taps[2], rows[2][x], std::fma(taps[0], rows[0][x], taps[1] * rows[1][x]));
+      } else if (k == 5) {
+        if (x < full16) {
+          v = std::fma(taps[0], rows[0][x] + rows[4][x], std::fma(taps[2], rows[2][x], taps[1] * (rows[1][x] + rows[3][x])));
+        } else {
+          v = std::fma(taps[0], rows[4][x], std::fma(taps[0], rows[0][x], taps[1] * rows[1][x]) +
+                                                 std::fma(taps[2], rows[2][x], taps[1] * rows[3][x]));
+        }
+      } else {
+        v = taps[0] * rows[0][x];
+        for (std::int32_t s = 1; s < k; ++s) v = std::fma(taps[s], rows[s][x], v);
+      }
+      out[x] = v;
+    }
+  } else {
+    constexpr std::int32_t sf = Tr::kScale;
+    const float scale = std::ldexp(1.0f, -sf);
+    const std::int64_t full8 = n / 8 * 8;
+    for (std::int64_t x = 0; x < n; ++x) {
+      auto pair = [&](std::int32_t j) { return rows[r - j][x] + rows[r + j][x]; };
+      if (x < full8) {
+        float a;
+        if (k == 3) {
+          const float p = static_cast<float>(pair(1)) * static_cast<float>(t[1]);
+          a = std::fma(static_cast<float>(rows[1][x]), static_cast<float>(t[0]), p);
+        } else if (k == 5) {
+          const float p = static_cast<float>(pair(2)) * static_cast<float>(t[2]);
+          const float q = std::fma(static_cast<float>(pair(1)), static_cast<float>(t[1]), p);
+          a = std::fma(static_cast<float>(rows[2][x]), static_cast<float>(t[0]), q);
+        } else {
+          a = static_cast<float>(t[0]) * static_cast<float>(rows[r][x]);
+          for (std::int32_t j = 1; j <= r; ++j) a = std::fma(static_cast<float>(t[j]), static_cast<float>(pair(j)), a);
+        }
+        out[x] = roundSat<Inter>(a * scale);
+      } else {
+        std::int64_t v;
+        if (k == 3 || k == 5) {
+          float a;
+          if (k == 3) {
+            a = std::fma(static_cast<float>(rows[1][x]), static_cast<float>(t[0]),
+                         static_cast<float>(pair(1)) * static_cast<float>(t[1]));
+          } else {
+            const float q = std::fma(static_cast<float>(pair(1)), static_cast<float>(t[1]),
+                                     static_cast<float>(pair(2)) * static_cast<float>(t[2]));
+            a = std::fma(static_cast<float>(rows[2][x]), static_cast<float>(t[0]), q);
+          }
+          v = truncSat<std::int32_t>(a);
+        } else {
+          std::int32_t acc = static_cast<std::int32_t>(t[0]) * rows[r][x];
+          for (std::int32_t j = 1; j <= r; ++j) acc += static_cast<std::int32_t>(t[j]) * pair(j);
+          v = acc;
+        }
+        if constexpr (std::is_same_v<T, std::uint8_t>) {
+          out[x] = saturateTo<Inter>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + (1u << (sf - 1))) >> sf);
+        } else {
+          out[x] = saturateTo<Inter>((v + (std::int64_t(1) << (sf - 1))) >> sf);
+        }
+      }
+    }
+  }
+}
+
+// Smooths a normal region through the ring: every source row is filtered
+// once, when it first enters the window.
+template <class T, int C>
+void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, const PyramidLayerDownState* st,
+                  typename DownTraits<T>::Inter* inter, std::int64_t interStep) {
+  using Acc = typename DownTraits<T>::Acc;
+  const std::int32_t k = st->kernelSize, r = k / 2;
+  const auto* taps = static_cast<const typename DownTraits<T>::Tap*>(st->taps);
+  const std::int64_t n = C * w;
+  const std::int64_t pitch = roundUp(C * max64(2 * k, st->width), 4);
+  Acc* ring = static_cast<Acc*>(st->ring);
+  const Acc* rows[256];
+  const Acc** slot = rows;
+  // Kernels longer than the local table take their slot table from the end
+  // of the ring area, which is sized for k rows plus k pointers.
+  if (k > 256) slot = reinterpret_cast<const Acc**>(ring + pitch * k);
+  std::int64_t next = 0;
+  for (std::int64_t y = 0; y < h; ++y) {
+    const std::int64_t hi = y + r < h ? y + r : h - 1;
+    for (; next <= hi; ++next) rowPass<T, C>(rowPtr(src, srcStep, next), w, taps, k, ring + (next % k) * pitch);
+    for (std::int32_t s = 0; s < k; ++s) slot[s] = ring + (mirrorIndex(y - r + s, h) % k) * pitch;
+    columnPass<T>(slot, n, taps, k, inter + y * interStep);
+  }
+}
+
+// Small regions: a direct window over mirrored indices, with the rounding
+// of each pixel type and layout.
+template <class T, int C>
+void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
+                 const typename DownTraits<T>::Tap* taps, std::int32_t k, typename DownTraits<T>::Inter* inter) {
+  using Tr = DownTraits<T>;
+  using Inter = typename Tr::Inter;
+  const std::int32_t a = k / 2;
+  for (std::int64_t y = 0; y < h; ++y) {
+    for (std::int64_t x = 0; x < w; ++x) {
+      for (int ch = 0; ch < C; ++ch) {
+        if constexpr (std::is_same_v<T, float>) {
+          float tot = 0.0f;
+          for (std::int32_t rr = 0; rr < k; ++rr) {
+            const float* row = rowPtr(src, srcStep, mirrorIndex(y - a + rr, h));
+            float s = 0.0f;
+            for (std::int32_t j = 0; j < k; ++j) s = std::fma(taps[j], row[mirrorIndex(x - a + j, w) * C + ch], s);
+            tot = std::fma(taps[rr], s, tot);
+          }
+          inter[(y * w + x) * C + ch] = tot;
+        } else {
+          std::int32_t tot = 0;
+          for (std::int32_t rr = 0; rr < k; ++rr) {
+            const T* row = rowPtr(src, srcStep, mirrorIndex(y - a + rr, h));
+            std::int32_t s = 0;
+            for (std::int32_t j = 0; j < k; ++j)
+              s += (static_cast<std::int32_t>(taps[j]) * row[mirrorIndex(x - a + j, w) * C + ch]) >> Tr::kRowShift;
+            tot = static_cast<std::int32_t>(static_cast<std::uint32_t>(tot) +
+                                            static_cast<std::uint32_t>(static_cast<std::int32_t>(taps[rr]) * s));
+          }
+          constexpr std::int32_t sf = Tr::kScale;
+          std::int64_t v;
+          if constexpr (C == 1) {
+            v = (static_cast<std::int64_t>(tot) + (std::int64_t(1) << (sf - 1))) >> sf;
+            if constexpr (std::is_same_v<T, std::uint8_t>) {
+              v = static_cast<std::int32_t>(static_cast<std::uint32_t>(tot) + (1u << (sf - 1))) >> sf;
+            }
+          } else {
+            v = tot >> sf;
+          }
+          inter[(y * w + x) * C + ch] = saturateTo<Inter>(v);
+        }
+      }
+    }
+  }
+}
+
+// 8u, one channel, rate 2, five taps: only the even columns of each row and
+// the even rows are filtered; the column sum is rounded with three quarters
+// of the divisor. Destination pixels beyond the decimated extent repeat the
+// last centre.
+inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
+                            const PyramidLayerDownState* st, std::uint8_t* dst, std::int64_t dstStep, std::int64_t dw,
+                            std::int64_t dh) {
+  const std::int16_t* taps = static_cast<const std::int16_t*>(st->taps);
+  const std::int32_t c0 = taps[2], c1 = taps[3], c2 = taps[4];
+  const std::int64_t pitch = roundUp(max64(10, st->width), 4);
+  std::int32_t* ring = static_cast<std::int32_t*>(st->ring);
+  auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
+  auto rowValues = [&](std::int64_t y, std::int32_t* out) {
+    const std::uint8_t* s = rowPtr(src, srcStep, y);
+    auto p = [&](std::int64_t x) { return static_cast<std::int32_t>(s[mirrorIndex(x, w)]); };
+    for (std::int64_t j = 0; j < dw; ++j) {
+      const std::int64_t x = centre(j, w);
+      const std::int32_t v = c0 * p(x) + c1 * (p(x - 1) + p(x + 1)) + c2 * (p(x - 2) + p(x + 2));
+      out[j] = static_cast<std::int16_t>(static_cast<std::uint16_t>(v >> 8));
+    }
+  };
+  constexpr std::int32_t kRound = (1 << 17) + (1 << 16);
+  std::int64_t next = 0;
+  for (std::int64_t i = 0; i < dh; ++i) {
+    const std::int64_t yc = centre(i, h);
+    const std::int64_t hi = yc + 2 < h ? yc + 2 : h - 1;
+    if (next < yc - 2) next = yc - 2 > 0 ? yc - 2 : 0;
+    for (; next <= hi; ++next) rowValues(next, ring + (next % 5) * pitch);
+    const std::int32_t* rw[5];
+    for (int s = 0; s < 5; ++s) rw[s] = ring + (mirrorIndex(yc - 2 + s, h) % 5) * pitch;
+    std::uint8_t* d = dst + i * dstStep;
+    for (std::int64_t j = 0; j < dw; ++j) {
+      const std::int32_t v = c0 * rw[2][j] + c1 * (rw[1][j] + rw[3][j]) + c2 * (rw[0][j] + rw[4][j]);
+      d[j] = static_cast<std::uint8_t>(std::clamp<std::int32_t>((v + kRound) >> 18, 0, 255));
+    }
+  }
+}
+
+// ---- Bilinear down-sampling of the intermediate image into the
+// destination. Images of 25 columns and 4 rows or more interpolate with one
+// fused multiply-add per value; smaller ones weight both samples apart.
+template <class T>
+inline typename DownTraits<T>::Inter interp(typename DownTraits<T>::Inter a, typename DownTraits<T>::Inter b, float f,
+                                            bool wide, bool fusedL, int form) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  if constexpr (std::is_same_v<T, float>) {
+    if (fusedL || (wide && form == 0)) return std::fma(f, fb - fa, fa);
+    if (wide && form == 1) return std::fma(f, fb, (1.0f - f) * fa);
+    if (wide) return std::fma(1.0f - f, fa, f * fb);
+    return f * fb + (1.0f - f) * fa;
+  } else {
+    float v;
+    if (wide && form == 0) {
+      v = std::fma(f, fb - fa, fa + 0.5f);
+    } else if (wide && form == 1) {
+      v = std::fma(f, fb, std::fma(1.0f - f, fa, 0.5f));
+    } else if (wide) {
+      v = std::fma(1.0f - f, fa, std::fma(f, fb, 0.5f));
+    } else {
+      v = f * fb + (1.0f - f) * fa + 0.5f;
+    }
+    return static_cast<typename DownTraits<T>::Inter>(truncSat<std::int32_t>(v));
+  }
+}
+
+template <class T>
+inline T finalValue(typename DownTraits<T>::Inter v) {
+  if constexpr (std::is_same_v<T, float>) {
+    return v;
+  } else {
+    const std::int32_t q = (static_cast<std::int32_t>(v) + 4) >> 3;
+    return static_cast<T>(std::clamp<std::int32_t>(q, 0, static_cast<std::int32_t>(DownTraits<T>::kMax)));
+  }
+}
+
+// Form of the fused evaluation: 0 one channel, 1 channel 0 of three
+// (16u: only in the vertical pass), 2 the other channels.
+template <class T, int C>
+inline int formOf(int ch, bool vertical) {
+  if constexpr (C == 1) return 0;
+  if (ch != 0) return 2;
+  if constexpr (std::is_same_v<T, std::uint16_t>) return vertical ? 1 : 2;
+  return 1;
+}
+
+template <class T, int C, bool kWide>
+void downSample(typename DownTraits<T>::Inter* inter, std::int64_t interStep, std::int64_t sw, std::int64_t sh, T* dst,
+                std::int64_t dstStep, std::int64_t dw, std::int64_t dh, float rate) {
+  using Inter = typename DownTraits<T>::Inter;
+  const double rd = static_cast<double>(rate);
+  auto drow = [&](std::int64_t y) { return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(dst) + y * dstStep); };
+  if (rd >= 1.99998 && rd <= 2.00002) {
+    for (std::int64_t y = 0; y < dh; ++y) {
+      const Inter* in = inter + (2 * y < sh ? 2 * y : sh - 1) * interStep;
+      T* d = drow(y);
+      for (std::int64_t x = 0; x < dw; ++x) {
+        const std::int64_t sx = 2 * x < sw ? 2 * x : sw - 1;
+        for (int ch = 0; ch < C; ++ch) d[x * C + ch] = finalValue<T>(in[sx * C + ch]);
+      }
+    }
+    return;
+  }
+  const bool wide = sh >= 4 && sw >= 25;
+  auto split = [&](std::int64_t i, std::int64_t& n, float& f) {
+    const float pos = static_cast<float>(i) * rate;
+    n = static_cast<std::int64_t>(pos);
+    f = pos - static_cast<float>(n);
+  };
+  // Horizontal pass in place: column x reads columns at or after x.
+  for (std::int64_t y = 0; y < sh; ++y) {
+    Inter* row = inter + y * interStep;
+    for (std::int64_t x = 0; x < dw; ++x) {
+      std::int64_t n;
+      float f;
+      split(x, n, f);
+      if (n > sw - 1) n = sw - 1;
+      const bool last = n + 1 >= sw;
+      for (int ch = 0; ch < C; ++ch) {
+        const Inter a = row[n * C + ch];
+        row[x * C + ch] = last ? a : interp<T>(a, row[(n + 1) * C + ch], f, wide, kWide, formOf<T, C>(ch, false));
+      }
+    }
+  }
+  for (std::int64_t y = 0; y < dh; ++y) {
+    std::int64_t n;
+    float f;
+    split(y, n, f);
+    if (n > sh - 1) n = sh - 1;
+    const bool last = n + 1 >= sh;
+    const Inter* ra = inter + n * interStep;
+    const Inter* rb = last ? ra : ra + interStep;
+    T* d = drow(y);
+    for (std::int64_t x = 0; x < dw * C; ++x) {
+      const Inter v = last ? ra[x] : interp<T>(ra[x], rb[x], f, wide, kWide, formOf<T, C>(static_cast<int>(x % C), true));
+      d[x] = finalValue<T>(v);
+    }
+  }
+}
+
+template <class Size>
+inline bool sameSize(Size a, Size b) { return a.width == b.width && a.height == b.height; }
+
+template <class T, int C, bool kWide, class Size, class Step>
+StatusCode layerDown(const T* src, Step srcStep, Size srcRoi, T* dst, Step dstStep, Size dstRoi,
+                     PyramidLayerDownState* st) {
+  using Tr = DownTraits<T>;
+  using Inter = typename Tr::Inter;
+  if (src == nullptr || dst == nullptr || st == nullptr) return StatusNullPointer;
+  const std::int64_t sw = srcRoi.width, sh = srcRoi.height;
+  if (sw < 1 || sh < 1) return StatusBadSize;
+  constexpr std::int64_t kPix = C * static_cast<std::int64_t>(sizeof(T));
+  if (srcStep < sw * kPix || dstStep < static_cast<std::int64_t>(dstRoi.width) * kPix) return StatusBadStep;
+  if (srcStep % static_cast<Step>(sizeof(T)) != 0 || dstStep % static_cast<Step>(sizeof(T)) != 0)
+    return StatusStepNotElementMultiple;
+  if (!(st->rate > 1.0f) || st->rate > 10.0f) return StatusBadArgument;
+  bool found = false;
+  if (st->levelSizes != nullptr) {
+    const Size* sizes = static_cast<const Size*>(st->levelSizes);
+    for (std::int32_t i = 0; i <= st->levelCount; ++i) {
+      if (sameSize(sizes[i], srcRoi)) {
+        if (i == st->levelCount) break;
+        if (!sameSize(sizes[i + 1], dstRoi)) return StatusBadSize;
+        found = true;
+        break;
+      }
+    }
+  }
+  if (!found) {
+    if (!sameSize(downSize(srcRoi, st->rate), dstRoi)) return StatusBadSize;
+    if (st->ready != 1) return StatusBadArgument;
+  }
+  // The buffer is sized for the Init's region, type and layout.
+  if (sw > st->width || sh > st->height) return StatusBadSize;
+  if (st->dataType != Tr::kCode || st->channels != C) return StatusBadArgument;
+
+  const std::int32_t k = st->kernelSize;
+  Inter* inter = static_cast<Inter*>(st->buffer);
+  const std::int64_t dw = dstRoi.width, dh = dstRoi.height;
+  if (k >= sw || k >= sh) {
+    smoothSmall<T, C>(src, srcStep, sw, sh, static_cast<const typename Tr::Tap*>(st->taps), k, inter);
+    downSample<T, C, kWide>(inter, C * sw, sw, sh, dst, dstStep, dw, dh, st->rate);
+    return StatusOk;
+  }
+  const std::int64_t interStep = roundUp(C * sw, Tr::kInterAlign);
+  if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
+    if (st->rateTwo != 0) {
+      if (k == 5) {
+        smoothDecimate5(src, srcStep, sw, sh, st, dst, dstStep, dw, dh);
+      } else {
+        smoothNormal<T, C>(src, srcStep, sw, sh, st, inter, interStep);
+        for (std::int64_t y = 0; y < dh; ++y) {
+          const Inter* in = inter + (2 * y < sh ? 2 * y : sh - 1) * interStep;
+          for (std::int64_t x = 0; x < dw; ++x) dst[y * dstStep + x] = finalValue<T>(in[2 * x < sw ? 2 * x : sw - 1]);
+        }
+      }
+      return StatusOk;
+    }
+  }
+  smoothNormal<T, C>(src, srcStep, sw, sh, st, inter, interStep);
+  downSample<T, C, kWide>(inter, interStep, sw, sh, dst, dstStep, dw, dh, st->rate);
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::pyramid
+
+#endif  // OVK_VISION_PYRAMID_DOWN_H
