@@ -420,6 +420,40 @@ OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C1R_L(ImageSizeL srcRoi, int 
 OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C1R_L(PyramidLayerDownState** ppState, ImageSizeL srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
 OVK_API StatusCode ovkiPyramidLayerDown_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoi, float* pDst, int64_t dstStep, ImageSizeL dstRoi, PyramidLayerDownState* pState);
 
+/* Pyramid layer-up: enlarge by the rate in (1, 10] with a normalised
+   splat of a symmetric kernel (odd kernelSize of at least 3; integer taps
+   normalised to 8192 per unit; only the centre and left half are used, an
+   asymmetric kernel gives StatusKernelNotSymmetric with the state
+   complete), or, for the kernel 1 4 6 4 1 at rate 2 and a destination of
+   twice the source, the fixed binomial enlargement (8u and 32f). GetSize
+   and Init take the largest destination the state serves; checks test
+   sizes and arguments before pointers; Init mode must be 2. dstRoi must lie
+   in the up range of srcRoi (ovkiGetPyramidUpROI); steps in bytes,
+   multiples of the element size for 16u and 32f. The state holds its own
+   scratch: calls that share it must not overlap. */
+typedef struct PyramidLayerUpState PyramidLayerUpState;
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_8u_C1R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_8u_C1R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_8u_C3R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_8u_C3R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_16u_C1R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_16u_C1R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_16u_C3R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_16u_C3R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C1R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C1R(PyramidLayerUpState** ppState, ImageSize dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C3R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C3R(PyramidLayerUpState** ppState, ImageSize dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_32f_C3R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C1R_L(ImageSizeL dstRoi, int kernelSize, int64_t* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C1R_L(PyramidLayerUpState** ppState, ImageSizeL dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoi, float* pDst, int64_t dstStep, ImageSizeL dstRoi, const PyramidLayerUpState* pState);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
