@@ -42,64 +42,74 @@ inline D saturateTo(V v) {
   return static_cast<D>(v);
 }
 
-// Float value clamped to the integer range of D, then rounded to nearest
-// even (the default rounding mode).
-template <class D>
-inline D roundSat(float v) {
-  constexpr float kLo = static_cast<float>(std::numeric_limits<D>::min());
-  constexpr float kHi = static_cast<float>(std::numeric_limits<D>::max());
-  if (!(v > kLo)) return std::numeric_limits<D>::min();
-  if (v >= kHi) return std::numeric_limits<D>::max();
-  return static_cast<D>(std::nearbyint(v));
+// Float rounded to the nearest integer, ties to even, as float.
+inline float roundEven(float v) {
+  constexpr float kMagic = 12582912.0f;  // 1.5 * 2^23
+  return std::fabs(v) < 8388608.0f ? (v + kMagic) - kMagic : v;
 }
 
-// ---- Row pass of the normal path: one source row of n = C * w values into
-// a filtered row (int32 for integer pixels, float for float pixels).
-template <class T, int C>
+// Integral float to D, saturating at the range of D.
+template <class D>
+inline D toIntSat(float v) {
+  constexpr float kLo = static_cast<float>(std::numeric_limits<D>::min());
+  constexpr float kHi = static_cast<float>(std::numeric_limits<D>::max());
+  if constexpr (sizeof(D) == 2) {
+    return static_cast<D>(static_cast<std::int32_t>(std::min(std::max(v, kLo), kHi)));
+  } else {
+    return v >= kHi ? std::numeric_limits<D>::max() : v <= kLo ? std::numeric_limits<D>::min() : static_cast<D>(v);
+  }
+}
+
+// ---- Row pass of the normal path: one filtered value from the samples p(d)
+// at distance d (in pixels) of the centre. K is 3, 5 or 0 for any other
+// size; the 3- and 5-tap float forms fix the order of their operations.
+template <class T, int C, int K, class P>
+inline typename DownTraits<T>::Acc rowValue(P p, const typename DownTraits<T>::Tap* t, std::int32_t r) {
+  if constexpr (std::is_same_v<T, float>) {
+    if constexpr (K == 3 && C == 1) {
+      return std::fma(t[1], p(1), std::fma(t[0], p(0), t[1] * p(-1)));
+    } else if constexpr (K == 3) {
+      return std::fma(t[1], p(1), std::fma(t[1], p(-1), t[0] * p(0)));
+    } else if constexpr (K == 5 && C == 1) {
+      return std::fma(t[2], p(2), std::fma(t[1], p(1), std::fma(t[0], p(0), std::fma(t[1], p(-1), t[2] * p(-2)))));
+    } else if constexpr (K == 5) {
+      return std::fma(t[0], p(0), std::fma(t[2], p(-2) + p(2), t[1] * (p(-1) + p(1))));
+    } else {
+      float v = t[0] * p(0);
+      for (std::int32_t d = 1; d <= r; ++d) v = std::fma(t[d], p(-d) + p(d), v);
+      return v;
+    }
+  } else {
+    constexpr std::int32_t kR = K == 0 ? 0 : K / 2;
+    const std::int32_t rr = K == 0 ? r : kR;
+    std::int32_t acc = static_cast<std::int32_t>(t[0]) * static_cast<std::int32_t>(p(0));
+    for (std::int32_t d = 1; d <= rr; ++d)
+      acc += static_cast<std::int32_t>(t[d]) * (static_cast<std::int32_t>(p(-d)) + static_cast<std::int32_t>(p(d)));
+    return acc >> DownTraits<T>::kRowShift;
+  }
+}
+
+// One source row of n = C * w values into a filtered row: the r pixels at
+// each end through mirrored indices, the rest directly.
+template <class T, int C, int K>
 void rowPass(const T* s, std::int64_t w, const typename DownTraits<T>::Tap* taps, std::int32_t k,
              typename DownTraits<T>::Acc* out) {
   const std::int32_t r = k / 2;
   const auto* t = taps + r;  // t[j]: tap at distance j
-  auto at = [&](std::int64_t x, int ch) { return s[mirrorIndex(x, w) * C + ch]; };
-  for (std::int64_t x = 0; x < w; ++x) {
-    const bool inner = x >= r && x + r < w;
-    for (int ch = 0; ch < C; ++ch) {
-      if constexpr (std::is_same_v<T, float>) {
-        float v;
-        const std::int64_t i = x * C + ch;
-        auto p = [&](std::int64_t d) { return inner ? s[i + d * C] : at(x + d, ch); };
-        if (k == 3) {
-          const float c0 = t[0], c1 = t[1];
-          if constexpr (C == 1) {
-            v = std::fma(c1, p(1), std::fma(c0, p(0), c1 * p(-1)));
-          } else {
-            v = std::fma(c1, p(1), std::fma(c1, p(-1), c0 * p(0)));
-          }
-        } else if (k == 5) {
-          const float c0 = t[0], c1 = t[1], c2 = t[2];
-          if constexpr (C == 1) {
-            v = std::fma(c2, p(2), std::fma(c1, p(1), std::fma(c0, p(0), std::fma(c1, p(-1), c2 * p(-2)))));
-          } else {
-            v = std::fma(c0, p(0), std::fma(c2, p(-2) + p(2), c1 * (p(-1) + p(1))));
-          }
-        } else {
-          v = t[0] * p(0);
-          for (std::int32_t d = 1; d <= r; ++d) v = std::fma(t[d], p(-d) + p(d), v);
-        }
-        out[x * C + ch] = v;
-      } else {
-        std::int32_t acc = static_cast<std::int32_t>(t[0]) * at(x, ch);
-        for (std::int32_t d = 1; d <= r; ++d)
-          acc += static_cast<std::int32_t>(t[d]) * (static_cast<std::int32_t>(at(x - d, ch)) + at(x + d, ch));
-        out[x * C + ch] = acc >> DownTraits<T>::kRowShift;
-      }
-    }
-  }
+  auto edge = [&](std::int64_t x) {
+    for (int ch = 0; ch < C; ++ch)
+      out[x * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return s[mirrorIndex(x + d, w) * C + ch]; }, t, r);
+  };
+  for (std::int64_t x = 0; x < r; ++x) edge(x);
+  const std::int64_t end = (w - r) * C;
+  for (std::int64_t i = r * C; i < end; ++i)
+    out[i] = rowValue<T, C, K>([&](std::int64_t d) { return s[i + d * C]; }, t, r);
+  for (std::int64_t x = w - r; x < w; ++x) edge(x);
 }
 
 // ---- Column pass: k filtered rows (slot s for source row y - r + s,
 // mirrored) into one intermediate row of n values.
-template <class T>
+template <class T, int K>
 void columnPass(const typename DownTraits<T>::Acc* const* rows, std::int64_t n, const typename DownTraits<T>::Tap* taps,
                 std::int32_t k, typename DownTraits<T>::Inter* out) {
   using Tr = DownTraits<T>;
@@ -107,67 +117,59 @@ void columnPass(const typename DownTraits<T>::Acc* const* rows, std::int64_t n, 
   const std::int32_t r = k / 2;
   const auto* t = taps + r;
   if constexpr (std::is_same_v<T, float>) {
-    const std::int64_t full16 = n / 16 * 16;
-    for (std::int64_t x = 0; x < n; ++x) {
-      float v;
-      if (k == 3) {
-        v = std::fma(taps[2], rows[2][x], std::fma(taps[0], rows[0][x], taps[1] * rows[1][x]));
-      } else if (k == 5) {
-        if (x < full16) {
-          v = std::fma(taps[0], rows[0][x] + rows[4][x], std::fma(taps[2], rows[2][x], taps[1] * (rows[1][x] + rows[3][x])));
-        } else {
-          v = std::fma(taps[0], rows[4][x], std::fma(taps[0], rows[0][x], taps[1] * rows[1][x]) +
-                                                 std::fma(taps[2], rows[2][x], taps[1] * rows[3][x]));
-        }
-      } else {
-        v = taps[0] * rows[0][x];
-        for (std::int32_t s = 1; s < k; ++s) v = std::fma(taps[s], rows[s][x], v);
+    if constexpr (K == 3) {
+      const float *r0 = rows[0], *r1 = rows[1], *r2 = rows[2];
+      for (std::int64_t x = 0; x < n; ++x) out[x] = std::fma(taps[2], r2[x], std::fma(taps[0], r0[x], taps[1] * r1[x]));
+    } else if constexpr (K == 5) {
+      const float *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
+      const std::int64_t full16 = n / 16 * 16;
+      for (std::int64_t x = 0; x < full16; ++x)
+        out[x] = std::fma(taps[0], r0[x] + r4[x], std::fma(taps[2], r2[x], taps[1] * (r1[x] + r3[x])));
+      for (std::int64_t x = full16; x < n; ++x)
+        out[x] = std::fma(taps[0], r4[x], std::fma(taps[0], r0[x], taps[1] * r1[x]) + std::fma(taps[2], r2[x], taps[1] * r3[x]));
+    } else {
+      for (std::int64_t x = 0; x < n; ++x) out[x] = taps[0] * rows[0][x];
+      for (std::int32_t s = 1; s < k; ++s) {
+        const float* rs = rows[s];
+        const float ts = taps[s];
+        for (std::int64_t x = 0; x < n; ++x) out[x] = std::fma(ts, rs[x], out[x]);
       }
-      out[x] = v;
     }
   } else {
     constexpr std::int32_t sf = Tr::kScale;
     const float scale = std::ldexp(1.0f, -sf);
     const std::int64_t full8 = n / 8 * 8;
-    for (std::int64_t x = 0; x < n; ++x) {
-      auto pair = [&](std::int32_t j) { return rows[r - j][x] + rows[r + j][x]; };
-      if (x < full8) {
-        float a;
-        if (k == 3) {
-          const float p = static_cast<float>(pair(1)) * static_cast<float>(t[1]);
-          a = std::fma(static_cast<float>(rows[1][x]), static_cast<float>(t[0]), p);
-        } else if (k == 5) {
-          const float p = static_cast<float>(pair(2)) * static_cast<float>(t[2]);
-          const float q = std::fma(static_cast<float>(pair(1)), static_cast<float>(t[1]), p);
-          a = std::fma(static_cast<float>(rows[2][x]), static_cast<float>(t[0]), q);
-        } else {
-          a = static_cast<float>(t[0]) * static_cast<float>(rows[r][x]);
-          for (std::int32_t j = 1; j <= r; ++j) a = std::fma(static_cast<float>(t[j]), static_cast<float>(pair(j)), a);
-        }
-        out[x] = roundSat<Inter>(a * scale);
+    const float f0 = static_cast<float>(t[0]), f1 = static_cast<float>(t[1]);
+    const float f2 = K == 5 ? static_cast<float>(t[2]) : 0.0f;
+    // Column sum in single precision, in the order of each kernel size.
+    auto sum = [&](std::int64_t x) {
+      if constexpr (K == 3) {
+        return std::fma(static_cast<float>(rows[1][x]), f0, static_cast<float>(rows[0][x] + rows[2][x]) * f1);
+      } else if constexpr (K == 5) {
+        const float q = std::fma(static_cast<float>(rows[1][x] + rows[3][x]), f1,
+                                 static_cast<float>(rows[0][x] + rows[4][x]) * f2);
+        return std::fma(static_cast<float>(rows[2][x]), f0, q);
       } else {
-        std::int64_t v;
-        if (k == 3 || k == 5) {
-          float a;
-          if (k == 3) {
-            a = std::fma(static_cast<float>(rows[1][x]), static_cast<float>(t[0]),
-                         static_cast<float>(pair(1)) * static_cast<float>(t[1]));
-          } else {
-            const float q = std::fma(static_cast<float>(pair(1)), static_cast<float>(t[1]),
-                                     static_cast<float>(pair(2)) * static_cast<float>(t[2]));
-            a = std::fma(static_cast<float>(rows[2][x]), static_cast<float>(t[0]), q);
-          }
-          v = truncSat<std::int32_t>(a);
-        } else {
-          std::int32_t acc = static_cast<std::int32_t>(t[0]) * rows[r][x];
-          for (std::int32_t j = 1; j <= r; ++j) acc += static_cast<std::int32_t>(t[j]) * pair(j);
-          v = acc;
-        }
-        if constexpr (std::is_same_v<T, std::uint8_t>) {
-          out[x] = saturateTo<Inter>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + (1u << (sf - 1))) >> sf);
-        } else {
-          out[x] = saturateTo<Inter>((v + (std::int64_t(1) << (sf - 1))) >> sf);
-        }
+        float a = f0 * static_cast<float>(rows[r][x]);
+        for (std::int32_t j = 1; j <= r; ++j)
+          a = std::fma(static_cast<float>(t[j]), static_cast<float>(rows[r - j][x] + rows[r + j][x]), a);
+        return a;
+      }
+    };
+    for (std::int64_t x = 0; x < full8; ++x) out[x] = toIntSat<Inter>(roundEven(sum(x) * scale));
+    for (std::int64_t x = full8; x < n; ++x) {
+      std::int64_t v;
+      if constexpr (K != 0) {
+        v = truncSat<std::int32_t>(sum(x));
+      } else {
+        std::int32_t acc = static_cast<std::int32_t>(t[0]) * rows[r][x];
+        for (std::int32_t j = 1; j <= r; ++j) acc += static_cast<std::int32_t>(t[j]) * (rows[r - j][x] + rows[r + j][x]);
+        v = acc;
+      }
+      if constexpr (std::is_same_v<T, std::uint8_t>) {
+        out[x] = saturateTo<Inter>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + (1u << (sf - 1))) >> sf);
+      } else {
+        out[x] = saturateTo<Inter>((v + (std::int64_t(1) << (sf - 1))) >> sf);
       }
     }
   }
@@ -175,9 +177,9 @@ void columnPass(const typename DownTraits<T>::Acc* const* rows, std::int64_t n, 
 
 // Smooths a normal region through the ring: every source row is filtered
 // once, when it first enters the window.
-template <class T, int C>
-void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, const PyramidLayerDownState* st,
-                  typename DownTraits<T>::Inter* inter, std::int64_t interStep) {
+template <class T, int C, int K>
+void smoothNormalK(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, const PyramidLayerDownState* st,
+                   typename DownTraits<T>::Inter* inter, std::int64_t interStep) {
   using Acc = typename DownTraits<T>::Acc;
   const std::int32_t k = st->kernelSize, r = k / 2;
   const auto* taps = static_cast<const typename DownTraits<T>::Tap*>(st->taps);
@@ -192,9 +194,21 @@ void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64
   std::int64_t next = 0;
   for (std::int64_t y = 0; y < h; ++y) {
     const std::int64_t hi = y + r < h ? y + r : h - 1;
-    for (; next <= hi; ++next) rowPass<T, C>(rowPtr(src, srcStep, next), w, taps, k, ring + (next % k) * pitch);
+    for (; next <= hi; ++next) rowPass<T, C, K>(rowPtr(src, srcStep, next), w, taps, k, ring + (next % k) * pitch);
     for (std::int32_t s = 0; s < k; ++s) slot[s] = ring + (mirrorIndex(y - r + s, h) % k) * pitch;
-    columnPass<T>(slot, n, taps, k, inter + y * interStep);
+    columnPass<T, K>(slot, n, taps, k, inter + y * interStep);
+  }
+}
+
+template <class T, int C>
+void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, const PyramidLayerDownState* st,
+                  typename DownTraits<T>::Inter* inter, std::int64_t interStep) {
+  if (st->kernelSize == 3) {
+    smoothNormalK<T, C, 3>(src, srcStep, w, h, st, inter, interStep);
+  } else if (st->kernelSize == 5) {
+    smoothNormalK<T, C, 5>(src, srcStep, w, h, st, inter, interStep);
+  } else {
+    smoothNormalK<T, C, 0>(src, srcStep, w, h, st, inter, interStep);
   }
 }
 
@@ -257,14 +271,23 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
   const std::int64_t pitch = roundUp(max64(10, st->width), 4);
   std::int32_t* ring = static_cast<std::int32_t*>(st->ring);
   auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
+  auto value = [&](std::int32_t v) { return static_cast<std::int32_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v >> 8))); };
+  // Interior output columns j have centres 2j with both neighbours pairs
+  // inside the row.
+  const std::int64_t jEnd = std::min<std::int64_t>(dw, (w - 3) / 2 + 1);
   auto rowValues = [&](std::int64_t y, std::int32_t* out) {
     const std::uint8_t* s = rowPtr(src, srcStep, y);
-    auto p = [&](std::int64_t x) { return static_cast<std::int32_t>(s[mirrorIndex(x, w)]); };
-    for (std::int64_t j = 0; j < dw; ++j) {
+    auto edge = [&](std::int64_t j) {
       const std::int64_t x = centre(j, w);
-      const std::int32_t v = c0 * p(x) + c1 * (p(x - 1) + p(x + 1)) + c2 * (p(x - 2) + p(x + 2));
-      out[j] = static_cast<std::int16_t>(static_cast<std::uint16_t>(v >> 8));
+      auto p = [&](std::int64_t d) { return static_cast<std::int32_t>(s[mirrorIndex(x + d, w)]); };
+      out[j] = value(c0 * p(0) + c1 * (p(-1) + p(1)) + c2 * (p(-2) + p(2)));
+    };
+    edge(0);
+    for (std::int64_t j = 1; j < jEnd; ++j) {
+      const std::uint8_t* q = s + 2 * j;
+      out[j] = value(c0 * q[0] + c1 * (q[-1] + q[1]) + c2 * (q[-2] + q[2]));
     }
+    for (std::int64_t j = std::max<std::int64_t>(jEnd, 1); j < dw; ++j) edge(j);
   };
   constexpr std::int32_t kRound = (1 << 17) + (1 << 16);
   std::int64_t next = 0;
@@ -273,12 +296,15 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
     const std::int64_t hi = yc + 2 < h ? yc + 2 : h - 1;
     if (next < yc - 2) next = yc - 2 > 0 ? yc - 2 : 0;
     for (; next <= hi; ++next) rowValues(next, ring + (next % 5) * pitch);
-    const std::int32_t* rw[5];
-    for (int s = 0; s < 5; ++s) rw[s] = ring + (mirrorIndex(yc - 2 + s, h) % 5) * pitch;
+    const std::int32_t* r0 = ring + (mirrorIndex(yc - 2, h) % 5) * pitch;
+    const std::int32_t* r1 = ring + (mirrorIndex(yc - 1, h) % 5) * pitch;
+    const std::int32_t* r2 = ring + (yc % 5) * pitch;
+    const std::int32_t* r3 = ring + (mirrorIndex(yc + 1, h) % 5) * pitch;
+    const std::int32_t* r4 = ring + (mirrorIndex(yc + 2, h) % 5) * pitch;
     std::uint8_t* d = dst + i * dstStep;
     for (std::int64_t j = 0; j < dw; ++j) {
-      const std::int32_t v = c0 * rw[2][j] + c1 * (rw[1][j] + rw[3][j]) + c2 * (rw[0][j] + rw[4][j]);
-      d[j] = static_cast<std::uint8_t>(std::clamp<std::int32_t>((v + kRound) >> 18, 0, 255));
+      const std::int32_t v = c0 * r2[j] + c1 * (r1[j] + r3[j]) + c2 * (r0[j] + r4[j]);
+      d[j] = static_cast<std::uint8_t>(std::min(std::max((v + kRound) >> 18, 0), 255));
     }
   }
 }

@@ -164,7 +164,7 @@ inline V expand(Get s, std::int64_t pos, std::int64_t n) {
 
 template <class T, int C, bool kWide>
 void upFixed(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t sh, T* dst, std::int64_t dstStep,
-             std::int64_t dw, std::int64_t dh) {
+             std::int64_t dw, std::int64_t dh, void* work) {
   if constexpr (std::is_same_v<T, float>) {
     if (sh == 1 || sw == 1) {
       // One row or one column: the line's own expansion, scaled.
@@ -193,29 +193,47 @@ void upFixed(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t s
     }
   }
   (void)dh;
-  for (std::int64_t y = 0; y < 2 * sh; ++y) {
-    const std::int64_t i = y >> 1;
-    const std::int64_t rl = i == 0 ? (sh > 1 ? 1 : 0) : i - 1, rr = i + 1 < sh ? i + 1 : sh - 1;
-    const T* a = upRow(src, srcStep, rl);
-    const T* b = upRow(src, srcStep, i);
-    const T* c = upRow(src, srcStep, rr);
-    T* d = upRowW(dst, dstStep, y);
-    for (std::int64_t pos = 0; pos < 2 * sw; ++pos) {
+  (void)dw;
+  // Each source row is expanded once into a ring of three rows in the work
+  // area; destination row pairs combine three expanded rows.
+  using E = std::conditional_t<std::is_same_v<T, float>, float, std::int32_t>;
+  const std::int64_t len = 2 * sw * C, pitch = roundUp(len, 16);
+  E* ring = reinterpret_cast<E*>(alignUp(static_cast<std::uint8_t*>(work), 32));
+  auto expandRow = [&](std::int64_t y, E* out) {
+    const T* s = upRow(src, srcStep, y);
+    auto pair = [&](std::int64_t k, std::int64_t l, std::int64_t r) {
       for (int ch = 0; ch < C; ++ch) {
-        if constexpr (std::is_same_v<T, float>) {
-          auto get = [&](const T* row) { return expand<float, kWide>([&](std::int64_t q) { return row[q * C + ch]; }, pos, sw); };
-          d[pos * C + ch] = (y & 1) ? (get(b) + get(c)) * 0.0625f : three<kWide>(get(a), get(b), get(c)) * 0.015625f;
+        const E a = static_cast<E>(s[l * C + ch]), b = static_cast<E>(s[k * C + ch]), c = static_cast<E>(s[r * C + ch]);
+        if constexpr (std::is_same_v<E, float>) {
+          out[2 * k * C + ch] = three<kWide>(a, b, c);
+          out[(2 * k + 1) * C + ch] = 4.0f * b + 4.0f * c;
         } else {
-          auto get = [&](const T* row) {
-            return expand<std::int32_t, kWide>([&](std::int64_t q) { return static_cast<std::int32_t>(row[q * C + ch]); }, pos, sw);
-          };
-          const std::int32_t s = (y & 1) ? 4 * get(b) + 4 * get(c) : get(a) + 6 * get(b) + get(c);
-          d[pos * C + ch] = static_cast<T>((s + 32) >> 6);
+          out[2 * k * C + ch] = a + 6 * b + c;
+          out[(2 * k + 1) * C + ch] = 4 * b + 4 * c;
         }
       }
+    };
+    pair(0, sw > 1 ? 1 : 0, sw > 1 ? 1 : 0);
+    for (std::int64_t k = 1; k + 1 < sw; ++k) pair(k, k - 1, k + 1);
+    if (sw > 1) pair(sw - 1, sw - 2, sw - 1);
+  };
+  std::int64_t next = 0;
+  for (std::int64_t i = 0; i < sh; ++i) {
+    const std::int64_t rl = i == 0 ? (sh > 1 ? 1 : 0) : i - 1, rr = i + 1 < sh ? i + 1 : sh - 1;
+    for (; next <= rr; ++next) expandRow(next, ring + (next % 3) * pitch);
+    const E* a = ring + (rl % 3) * pitch;
+    const E* b = ring + (i % 3) * pitch;
+    const E* c = ring + (rr % 3) * pitch;
+    T* even = upRowW(dst, dstStep, 2 * i);
+    T* odd = upRowW(dst, dstStep, 2 * i + 1);
+    if constexpr (std::is_same_v<T, float>) {
+      for (std::int64_t x = 0; x < len; ++x) even[x] = three<kWide>(a[x], b[x], c[x]) * 0.015625f;
+      for (std::int64_t x = 0; x < len; ++x) odd[x] = (b[x] + c[x]) * 0.0625f;
+    } else {
+      for (std::int64_t x = 0; x < len; ++x) even[x] = static_cast<T>((a[x] + 6 * b[x] + c[x] + 32) >> 6);
+      for (std::int64_t x = 0; x < len; ++x) odd[x] = static_cast<T>((4 * b[x] + 4 * c[x] + 32) >> 6);
     }
   }
-  (void)dw;
 }
 
 // ---- General splat.
@@ -408,7 +426,7 @@ StatusCode layerUp(const T* src, Step srcStep, Size srcRoi, T* dst, Step dstStep
             t[3] == 0.25f && t[4] == 0.0625f && dh % 2 == 0 && dw % 2 == 0;
   }
   if (fixed) {
-    upFixed<T, C, kWide>(src, srcStep, sw, sh, dst, dstStep, dw, dh);
+    upFixed<T, C, kWide>(src, srcStep, sw, sh, dst, dstStep, dw, dh, st->work);
   } else {
     upGeneral<T, C, kWide>(src, srcStep, sw, sh, dst, dstStep, dw, dh, st);
   }
