@@ -107,72 +107,91 @@ void rowPass(const T* s, std::int64_t w, const typename DownTraits<T>::Tap* taps
   for (std::int64_t x = w - r; x < w; ++x) edge(x);
 }
 
+// Intermediate value to the destination: integers drop their three
+// fraction bits, rounding half up, and clamp.
+template <class T>
+inline T finalValue(typename DownTraits<T>::Inter v) {
+  if constexpr (std::is_same_v<T, float>) {
+    return v;
+  } else {
+    const std::int32_t q = (static_cast<std::int32_t>(v) + 4) >> 3;
+    return static_cast<T>(std::clamp<std::int32_t>(q, 0, static_cast<std::int32_t>(DownTraits<T>::kMax)));
+  }
+}
+
 // ---- Column pass: k filtered rows (slot s for source row y - r + s,
-// mirrored) into one intermediate row of n values.
-template <class T, int K>
-void columnPass(const typename DownTraits<T>::Acc* const* rows, std::int64_t n, const typename DownTraits<T>::Tap* taps,
-                std::int32_t k, typename DownTraits<T>::Inter* out) {
+// mirrored) into one intermediate value at ring column x. kFull selects the
+// form of values inside the row's whole vector blocks (16 values for the
+// 5-tap float sum, 8 for the integer rescaling) against the row's last
+// values.
+template <class T, int K, bool kFull>
+inline typename DownTraits<T>::Inter columnValue(const typename DownTraits<T>::Acc* const* rows, std::int64_t x,
+                                                 const typename DownTraits<T>::Tap* taps, std::int32_t k) {
   using Tr = DownTraits<T>;
   using Inter = typename Tr::Inter;
   const std::int32_t r = k / 2;
   const auto* t = taps + r;
   if constexpr (std::is_same_v<T, float>) {
     if constexpr (K == 3) {
-      const float *r0 = rows[0], *r1 = rows[1], *r2 = rows[2];
-      for (std::int64_t x = 0; x < n; ++x) out[x] = std::fma(taps[2], r2[x], std::fma(taps[0], r0[x], taps[1] * r1[x]));
+      return std::fma(taps[2], rows[2][x], std::fma(taps[0], rows[0][x], taps[1] * rows[1][x]));
+    } else if constexpr (K == 5 && kFull) {
+      return std::fma(taps[0], rows[0][x] + rows[4][x], std::fma(taps[2], rows[2][x], taps[1] * (rows[1][x] + rows[3][x])));
     } else if constexpr (K == 5) {
-      const float *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
-      const std::int64_t full16 = n / 16 * 16;
-      for (std::int64_t x = 0; x < full16; ++x)
-        out[x] = std::fma(taps[0], r0[x] + r4[x], std::fma(taps[2], r2[x], taps[1] * (r1[x] + r3[x])));
-      for (std::int64_t x = full16; x < n; ++x)
-        out[x] = std::fma(taps[0], r4[x], std::fma(taps[0], r0[x], taps[1] * r1[x]) + std::fma(taps[2], r2[x], taps[1] * r3[x]));
+      return std::fma(taps[0], rows[4][x],
+                      std::fma(taps[0], rows[0][x], taps[1] * rows[1][x]) + std::fma(taps[2], rows[2][x], taps[1] * rows[3][x]));
     } else {
-      for (std::int64_t x = 0; x < n; ++x) out[x] = taps[0] * rows[0][x];
-      for (std::int32_t s = 1; s < k; ++s) {
-        const float* rs = rows[s];
-        const float ts = taps[s];
-        for (std::int64_t x = 0; x < n; ++x) out[x] = std::fma(ts, rs[x], out[x]);
-      }
+      float v = taps[0] * rows[0][x];
+      for (std::int32_t s = 1; s < k; ++s) v = std::fma(taps[s], rows[s][x], v);
+      return v;
     }
   } else {
     constexpr std::int32_t sf = Tr::kScale;
-    const float scale = std::ldexp(1.0f, -sf);
-    const std::int64_t full8 = n / 8 * 8;
-    const float f0 = static_cast<float>(t[0]), f1 = static_cast<float>(t[1]);
-    const float f2 = K == 5 ? static_cast<float>(t[2]) : 0.0f;
-    // Column sum in single precision, in the order of each kernel size.
-    auto sum = [&](std::int64_t x) {
-      if constexpr (K == 3) {
-        return std::fma(static_cast<float>(rows[1][x]), f0, static_cast<float>(rows[0][x] + rows[2][x]) * f1);
-      } else if constexpr (K == 5) {
-        const float q = std::fma(static_cast<float>(rows[1][x] + rows[3][x]), f1,
-                                 static_cast<float>(rows[0][x] + rows[4][x]) * f2);
-        return std::fma(static_cast<float>(rows[2][x]), f0, q);
-      } else {
-        float a = f0 * static_cast<float>(rows[r][x]);
-        for (std::int32_t j = 1; j <= r; ++j)
-          a = std::fma(static_cast<float>(t[j]), static_cast<float>(rows[r - j][x] + rows[r + j][x]), a);
-        return a;
-      }
-    };
-    for (std::int64_t x = 0; x < full8; ++x) out[x] = toIntSat<Inter>(roundEven(sum(x) * scale));
-    for (std::int64_t x = full8; x < n; ++x) {
+    float a;
+    if constexpr (K == 3) {
+      a = std::fma(static_cast<float>(rows[1][x]), static_cast<float>(t[0]),
+                   static_cast<float>(rows[0][x] + rows[2][x]) * static_cast<float>(t[1]));
+    } else if constexpr (K == 5) {
+      const float q = std::fma(static_cast<float>(rows[1][x] + rows[3][x]), static_cast<float>(t[1]),
+                               static_cast<float>(rows[0][x] + rows[4][x]) * static_cast<float>(t[2]));
+      a = std::fma(static_cast<float>(rows[2][x]), static_cast<float>(t[0]), q);
+    } else if constexpr (kFull) {
+      a = static_cast<float>(t[0]) * static_cast<float>(rows[r][x]);
+      for (std::int32_t j = 1; j <= r; ++j)
+        a = std::fma(static_cast<float>(t[j]), static_cast<float>(rows[r - j][x] + rows[r + j][x]), a);
+    }
+    if constexpr (kFull) {
+      return toIntSat<Inter>(roundEven(a * std::ldexp(1.0f, -sf)));
+    } else {
       std::int64_t v;
       if constexpr (K != 0) {
-        v = truncSat<std::int32_t>(sum(x));
+        v = truncSat<std::int32_t>(a);
       } else {
         std::int32_t acc = static_cast<std::int32_t>(t[0]) * rows[r][x];
         for (std::int32_t j = 1; j <= r; ++j) acc += static_cast<std::int32_t>(t[j]) * (rows[r - j][x] + rows[r + j][x]);
         v = acc;
       }
       if constexpr (std::is_same_v<T, std::uint8_t>) {
-        out[x] = saturateTo<Inter>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + (1u << (sf - 1))) >> sf);
+        return saturateTo<Inter>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + (1u << (sf - 1))) >> sf);
       } else {
-        out[x] = saturateTo<Inter>((v + (std::int64_t(1) << (sf - 1))) >> sf);
+        return saturateTo<Inter>((v + (std::int64_t(1) << (sf - 1))) >> sf);
       }
     }
   }
+}
+
+// Number of leading values of a row of n that take the whole-block form.
+template <class T, int K>
+inline std::int64_t fullValues(std::int64_t n) {
+  if constexpr (std::is_same_v<T, float>) return K == 5 ? n / 16 * 16 : n;
+  return n / 8 * 8;
+}
+
+template <class T, int K>
+void columnPass(const typename DownTraits<T>::Acc* const* rows, std::int64_t n, const typename DownTraits<T>::Tap* taps,
+                std::int32_t k, typename DownTraits<T>::Inter* out) {
+  const std::int64_t full = fullValues<T, K>(n);
+  for (std::int64_t x = 0; x < full; ++x) out[x] = columnValue<T, K, true>(rows, x, taps, k);
+  for (std::int64_t x = full; x < n; ++x) out[x] = columnValue<T, K, false>(rows, x, taps, k);
 }
 
 // Smooths a normal region through the ring: every source row is filtered
@@ -209,6 +228,70 @@ void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64
     smoothNormalK<T, C, 5>(src, srcStep, w, h, st, inter, interStep);
   } else {
     smoothNormalK<T, C, 0>(src, srcStep, w, h, st, inter, interStep);
+  }
+}
+
+// Smoothing and decimation by two in one pass: only the source columns and
+// rows that the decimation keeps (2j, the last one standing in beyond the
+// image) are filtered and combined, with the forms those positions take in
+// the full intermediate image, and converted straight into the destination.
+template <class T, int C, int K>
+void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
+                     const PyramidLayerDownState* st, T* dst, std::int64_t dstStep, std::int64_t dw, std::int64_t dh) {
+  using Acc = typename DownTraits<T>::Acc;
+  const std::int32_t k = st->kernelSize, r = k / 2;
+  const auto* taps = static_cast<const typename DownTraits<T>::Tap*>(st->taps);
+  const auto* t = taps + r;
+  const std::int64_t pitch = roundUp(C * max64(2 * k, st->width), 4);
+  Acc* ring = static_cast<Acc*>(st->ring);
+  const Acc* rows[256];
+  const Acc** slot = rows;
+  if (k > 256) slot = reinterpret_cast<const Acc**>(ring + pitch * k);
+  auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
+  // Interior output columns: centre 2j with r pixels inside on both sides.
+  const std::int64_t jLo = (r + 1) / 2, jHi = std::min<std::int64_t>(dw, (w - 1 - r) / 2 + 1);
+  auto rowValues = [&](const T* s, Acc* out) {
+    auto edge = [&](std::int64_t j) {
+      const std::int64_t x = centre(j, w);
+      for (int ch = 0; ch < C; ++ch)
+        out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return s[mirrorIndex(x + d, w) * C + ch]; }, t, r);
+    };
+    for (std::int64_t j = 0; j < std::min(jLo, dw); ++j) edge(j);
+    for (std::int64_t j = jLo; j < jHi; ++j)
+      for (int ch = 0; ch < C; ++ch) {
+        const T* q = s + 2 * j * C + ch;
+        out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return q[d * C]; }, t, r);
+      }
+    for (std::int64_t j = std::max(jHi, jLo); j < dw; ++j) edge(j);
+  };
+  const std::int64_t full = fullValues<T, K>(C * w);
+  std::int64_t next = 0;
+  for (std::int64_t i = 0; i < dh; ++i) {
+    const std::int64_t yc = centre(i, h);
+    const std::int64_t hi = yc + r < h ? yc + r : h - 1;
+    if (next < yc - r) next = yc - r > 0 ? yc - r : 0;
+    for (; next <= hi; ++next) rowValues(rowPtr(src, srcStep, next), ring + (next % k) * pitch);
+    for (std::int32_t sl = 0; sl < k; ++sl) slot[sl] = ring + (mirrorIndex(yc - r + sl, h) % k) * pitch;
+    T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(dst) + i * dstStep);
+    // Destination value j * C + ch sits at intermediate value 2j * C + ch.
+    for (std::int64_t jj = 0; jj < dw; ++jj)
+      for (int ch = 0; ch < C; ++ch) {
+        const std::int64_t x = centre(jj, w) * C + ch;
+        d[jj * C + ch] = finalValue<T>(x < full ? columnValue<T, K, true>(slot, jj * C + ch, taps, k)
+                                                : columnValue<T, K, false>(slot, jj * C + ch, taps, k));
+      }
+  }
+}
+
+template <class T, int C>
+void smoothDecimate(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, const PyramidLayerDownState* st,
+                    T* dst, std::int64_t dstStep, std::int64_t dw, std::int64_t dh) {
+  if (st->kernelSize == 3) {
+    smoothDecimateK<T, C, 3>(src, srcStep, w, h, st, dst, dstStep, dw, dh);
+  } else if (st->kernelSize == 5) {
+    smoothDecimateK<T, C, 5>(src, srcStep, w, h, st, dst, dstStep, dw, dh);
+  } else {
+    smoothDecimateK<T, C, 0>(src, srcStep, w, h, st, dst, dstStep, dw, dh);
   }
 }
 
@@ -336,15 +419,6 @@ inline typename DownTraits<T>::Inter interp(typename DownTraits<T>::Inter a, typ
   }
 }
 
-template <class T>
-inline T finalValue(typename DownTraits<T>::Inter v) {
-  if constexpr (std::is_same_v<T, float>) {
-    return v;
-  } else {
-    const std::int32_t q = (static_cast<std::int32_t>(v) + 4) >> 3;
-    return static_cast<T>(std::clamp<std::int32_t>(q, 0, static_cast<std::int32_t>(DownTraits<T>::kMax)));
-  }
-}
 
 // Form of the fused evaluation: 0 one channel, 1 channel 0 of three
 // (16u: only in the vertical pass), 2 the other channels.
@@ -460,14 +534,15 @@ StatusCode layerDown(const T* src, Step srcStep, Size srcRoi, T* dst, Step dstSt
       if (k == 5) {
         smoothDecimate5(src, srcStep, sw, sh, st, dst, dstStep, dw, dh);
       } else {
-        smoothNormal<T, C>(src, srcStep, sw, sh, st, inter, interStep);
-        for (std::int64_t y = 0; y < dh; ++y) {
-          const Inter* in = inter + (2 * y < sh ? 2 * y : sh - 1) * interStep;
-          for (std::int64_t x = 0; x < dw; ++x) dst[y * dstStep + x] = finalValue<T>(in[2 * x < sw ? 2 * x : sw - 1]);
-        }
+        smoothDecimate<T, C>(src, srcStep, sw, sh, st, dst, dstStep, dw, dh);
       }
       return StatusOk;
     }
+  }
+  const double rd = static_cast<double>(st->rate);
+  if (rd >= 1.99998 && rd <= 2.00002) {
+    smoothDecimate<T, C>(src, srcStep, sw, sh, st, dst, dstStep, dw, dh);
+    return StatusOk;
   }
   smoothNormal<T, C>(src, srcStep, sw, sh, st, inter, interStep);
   downSample<T, C, kWide>(inter, interStep, sw, sh, dst, dstStep, dw, dh, st->rate);
