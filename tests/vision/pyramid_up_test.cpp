@@ -1,6 +1,7 @@
 // Pyramid layer-up: state sizes of worked cases; rate-2 enlargement with the
 // 1 4 6 4 1 kernel (fixed and general paths) against cv::pyrUp in every
-// form; worked splats at other rates and kernels; constants preserved;
+// form; the general splat against a plain one from the definitions, bit
+// for bit, at rates in (1, 10] and kernels 3 to 15; worked splats; constants preserved;
 // three channels equal to one channel per channel; errors in order with
 // nothing written; states used at exactly their queried size.
 #include <gtest/gtest.h>
@@ -215,6 +216,153 @@ void constantsAndChannels() {
 TEST(PyramidLayerUp, ConstantsAndChannels8u) { constantsAndChannels<uint8_t>(); }
 TEST(PyramidLayerUp, ConstantsAndChannels16u) { constantsAndChannels<uint16_t>(); }
 TEST(PyramidLayerUp, ConstantsAndChannels32f) { constantsAndChannels<float>(); }
+
+// Plain splat from the definitions: state taps, border indices, weight
+// sums and their reciprocals, the row pass into full bordered rows and the
+// column pass, with each type's arithmetic.
+template <class T>
+std::vector<T> refSplat(const std::vector<T>& src, int sw, int sh, int C, int dw, int dh,
+                        const std::vector<typename Up<T, 1>::Tap>& given, float rate, bool fused) {
+  constexpr bool k8 = std::is_same_v<T, uint8_t>, kF = std::is_same_v<T, float>;
+  const int k = int(given.size()), h = k / 2;
+  std::vector<float> t(static_cast<size_t>(k));
+  std::vector<int32_t> ti(static_cast<size_t>(k));
+  if constexpr (kF) {
+    float s = given[h];
+    for (int j = 0; j < h; ++j) s = std::fma(2.0f, given[j], s);
+    for (int j = 0; j <= h; ++j) t[j] = t[k - 1 - j] = given[j] * (1.0f / s);
+  } else {
+    float s = 4.0f * given[h];
+    for (int j = 0; j < h; ++j) s += 8.0f * given[j];
+    auto a = [](float v) { return int16_t(int16_t(uint16_t(int32_t(v))) >> 1); };
+    ti[h] = a((4.0f * given[h] * 8192.0f) / (s * 0.5f) + 0.5f);
+    for (int j = 0; j < h; ++j) ti[j] = ti[k - 1 - j] = a(std::fma(1.0f / s, 4.0f * given[j] * 16384.0f, 0.5f));
+    for (int j = 0; j < k; ++j) t[j] = float(ti[j]);
+  }
+  auto border = [](int64_t x, int64_t n) -> int64_t {
+    if (x >= 0 && x < n) return x;
+    if (n == 1) return 0;
+    if (x < 0) {
+      const int64_t p = 2 * (n - 1);
+      int64_t m = ((x % p) + p) % p;
+      return m < n ? m : p - m;
+    }
+    const int64_t m = x % (2 * n);
+    return m < n ? m : 2 * n - 1 - m;
+  };
+  // Visits (index, weight, integral tap or -1, first tap, frac).
+  auto each = [&](int64_t i, int64_t lim, auto&& f) {
+    const float p = float(i) * rate;
+    const int64_t fl = int64_t(p + 100.0f) - 100;
+    const float fr = p - float(fl);
+    if (std::fabs(fr) <= std::numeric_limits<float>::min()) {
+      const int z = t[0] == 0.0f ? 1 : 0;
+      for (int q = z; q <= 2 * h - z; ++q)
+        if (fl + q - h >= 0 && fl + q - h < lim) f(fl + q - h, t[q], q, -1, fr);
+    } else {
+      for (int j = 0; j < 2 * h; ++j) {
+        const int64_t d = fl + 1 - h + j;
+        if (d < 0 || d >= lim) continue;
+        f(d, fused ? std::fma(fr, t[j] - t[j + 1], t[j + 1]) : t[j] * fr + (1.0f - fr) * t[j + 1], -1, j, fr);
+      }
+    }
+  };
+  const int64_t n = std::max(dw, dh);
+  const int64_t margin = int64_t(double(float(h) / rate) + 0.5);
+  std::vector<float> ws(size_t(n), 0.0f);
+  for (int64_t i = -margin; i < n + margin; ++i)
+    each(i, n, [&](int64_t d, float w, int q, int j, float fr) {
+      ws[d] = (fused && q < 0) ? std::fma(fr, t[j] - t[j + 1], ws[d] + t[j + 1]) : ws[d] + w;
+    });
+  for (auto& e : ws)
+    if (std::fabs(e) > std::numeric_limits<float>::min()) e = (k8 ? 32768.0f : 1.0f) / e;
+  using Acc = std::conditional_t<k8, int32_t, float>;
+  const int bh = sh + 2 * h;
+  std::vector<Acc> rows(size_t(bh) * dw * C, Acc(0));
+  for (int r = 0; r < bh; ++r) {
+    const int64_t sy = border(r - h, sh);
+    for (int64_t i = -margin; i < sw + h; ++i) {
+      const int64_t sx = border(i, sw);
+      each(i, dw, [&](int64_t d, float w, int q, int, float) {
+        for (int c = 0; c < C; ++c) {
+          const T v = src[(size_t(sy) * sw + sx) * C + c];
+          Acc& e = rows[(size_t(r) * dw + d) * C + c];
+          if constexpr (k8) e += q >= 0 ? ti[q] * int32_t(v) : int32_t(double(w * float(v)) + 0.5);
+          else if (fused) e = std::fma(w, float(v), e);
+          else e = e + w * float(v);
+        }
+      });
+    }
+    for (int64_t d = 0; d < dw; ++d)
+      for (int c = 0; c < C; ++c) {
+        Acc& e = rows[(size_t(r) * dw + d) * C + c];
+        if constexpr (k8) e = int32_t(float(e) * ws[d] + 128.0f) >> 8;
+        else e = e * ws[d];
+      }
+  }
+  std::vector<T> out(size_t(dw) * dh * C);
+  for (int64_t x = 0; x < dw; ++x)
+    for (int c = 0; c < C; ++c) {
+      std::vector<Acc> col(size_t(dh), Acc(0));
+      for (int64_t v = -margin; v < dh + margin; ++v)
+        each(v, dh, [&](int64_t y, float w, int q, int, float) {
+          const Acc e = rows[(size_t(h + v) * dw + x) * C + c];
+          if constexpr (k8) col[y] += q >= 0 ? ti[q] * e : int32_t(w * float(e));
+          else if (fused) col[y] = std::fma(w, e, col[y]);
+          else col[y] = col[y] + w * e;
+        });
+      for (int64_t y = 0; y < dh; ++y) {
+        T& o = out[(size_t(y) * dw + x) * C + c];
+        if constexpr (k8) {
+          const int32_t tt = int32_t(float(col[y]) * ws[y] + 2097152.0f);
+          o = tt < 0 ? 0 : T(std::min(tt >> 22, 255));
+        } else if constexpr (kF) {
+          o = col[y] * ws[y];
+        } else {
+          const float f = ws[y] * col[y];
+          o = f > 65535.0f ? 65535 : T(int32_t(std::max(f, 0.0f)));
+        }
+      }
+    }
+  return out;
+}
+
+template <class T, int C, class A>
+void splatCases(bool fused = false) {
+  struct Case {
+    ImageSize s;
+    float rate;
+    int k;
+    bool top;
+  } cases[] = {{{9, 6}, 1.5f, 3, true},   {{9, 6}, 1.5f, 5, false}, {{7, 5}, 2.1f, 7, true}, {{13, 4}, 1.01f, 3, true},
+               {{5, 8}, 3.7f, 9, false},  {{6, 6}, 2.0f, 5, false}, {{3, 2}, 10.0f, 15, true}, {{1, 1}, 2.0f, 3, true},
+               {{2, 9}, 1.3f, 11, false}, {{11, 3}, 4.0f, 3, true}};
+  uint64_t seed = 21;
+  for (const auto& c : cases) {
+    ImageSize lo{}, hi{};
+    ASSERT_EQ(ovkiGetPyramidUpROI(c.s, &lo, &hi, c.rate), StatusOk);
+    const ImageSize d = c.top ? hi : lo;
+    std::vector<typename A::Tap> taps(static_cast<size_t>(c.k));
+    for (int j = 0; j <= c.k / 2; ++j) taps[j] = taps[c.k - 1 - j] = typename A::Tap(j % 3 == 2 ? 0 : 2 + 3 * j);
+    const auto px = randomPixels<T>(size_t(c.s.width) * c.s.height * C, seed++);
+    const auto out = enlarge<T, C, A>(px, c.s, d, taps, c.rate);
+    const auto want = refSplat<T>(px, c.s.width, c.s.height, C, d.width, d.height, taps, c.rate, fused);
+    ASSERT_EQ(out.size(), want.size());
+    for (size_t i = 0; i < out.size(); ++i)
+      ASSERT_EQ(out[i], want[i]) << c.s.width << "x" << c.s.height << " -> " << d.width << "x" << d.height << " k" << c.k
+                                 << " rate " << c.rate << " at " << i;
+  }
+}
+
+TEST(PyramidLayerUp, SplatAgainstReference) {
+  splatCases<uint8_t, 1, Up<uint8_t, 1>>();
+  splatCases<uint8_t, 3, Up<uint8_t, 3>>();
+  splatCases<uint16_t, 1, Up<uint16_t, 1>>();
+  splatCases<uint16_t, 3, Up<uint16_t, 3>>();
+  splatCases<float, 1, Up<float, 1>>();
+  splatCases<float, 3, Up<float, 3>>();
+  splatCases<float, 1, UpL>(true);
+}
 
 TEST(PyramidLayerUp, StateSizesAndInit) {
   int n = 0;
