@@ -454,6 +454,21 @@ OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C1R_L(ImageSizeL dstRoi, int ke
 OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C1R_L(PyramidLayerUpState** ppState, ImageSizeL dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
 OVK_API StatusCode ovkiPyramidLayerUp_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoi, float* pDst, int64_t dstStep, ImageSizeL dstRoi, const PyramidLayerUpState* pState);
 
+/* Sub-pixel copy: each destination pixel blends the 2x2 source pixels at
+   the fractional part of (dx, dy) (the integer part is ignored: point pSrc
+   at the floor of the offset); the source read is (width + 1) x (height +
+   1) pixels. 8u and 8u16u use 14-bit weights summing to exactly 16384
+   (8u16u results are shifted by 14 + scaleFactor with rounding; -7 gives
+   units of 1/128); the float forms raise zero fractions to 1e-6 (rows 1e-9
+   for integer sources) and 16u rounds to nearest. Steps in bytes,
+   multiples of the element size. */
+OVK_API StatusCode ovkiCopySubpix_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_8u16u_C1R_Sfs(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float dx, float dy, int scaleFactor);
+OVK_API StatusCode ovkiCopySubpix_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
