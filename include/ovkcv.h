@@ -469,6 +469,20 @@ OVK_API StatusCode ovkiCopySubpix_16u_C1R(const uint16_t* pSrc, int srcStep, uin
 OVK_API StatusCode ovkiCopySubpix_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
 OVK_API StatusCode ovkiCopySubpix_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
 
+/* Sub-pixel window with intersection: a dstRoiSize window centred on
+   point (pixel centres at integer coordinates) is cut out of the srcRoiSize
+   source; pMin and pMax receive the inclusive corners (window coordinates)
+   of the pixels whose 2x2 neighbourhoods lie inside the source, possibly
+   empty; every other pixel blends over the source extended by replicating
+   its edges, so the whole window is written. Weights and 8u16u scaling as
+   for the sub-pixel copy, without lower limits on the fractions. */
+OVK_API StatusCode ovkiCopySubpixIntersect_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_8u16u_C1R_Sfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int scaleFactor);
+OVK_API StatusCode ovkiCopySubpixIntersect_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes

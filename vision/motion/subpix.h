@@ -45,11 +45,13 @@ struct FixedWeights {
   std::int32_t w00, w01, w10, w11;
 };
 
+// A fraction in 14-bit fixed point, rounded, limited to 16 bits.
+inline std::int32_t q14(float f) {
+  const float v = std::trunc(std::fma(f, 16384.0f, 0.5f));
+  return static_cast<std::int32_t>(v < 0.0f ? 0.0f : v > 65535.0f ? 65535.0f : v);
+}
+
 inline FixedWeights fixedWeights(float fx, float fy) {
-  auto q14 = [](float f) {
-    const float v = std::trunc(std::fma(f, 16384.0f, 0.5f));
-    return static_cast<std::int32_t>(v < 0.0f ? 0.0f : v > 65535.0f ? 65535.0f : v);
-  };
   const std::int32_t wx = q14(fx), wy = q14(fy), a = 16384 - wx, b = 16384 - wy;
   FixedWeights w{(a * b + 16384) >> 14, (wx * b + 16384) >> 14, (a * wy + 16384) >> 14, (wx * wy + 16384) >> 14};
   const std::int32_t excess = w.w00 + w.w01 + w.w10 + w.w11 - 16384;
