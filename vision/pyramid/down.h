@@ -273,8 +273,11 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     for (; next <= hi; ++next) rowValues(rowPtr(src, srcStep, next), ring + (next % k) * pitch);
     for (std::int32_t sl = 0; sl < k; ++sl) slot[sl] = ring + (mirrorIndex(yc - r + sl, h) % k) * pitch;
     T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(dst) + i * dstStep);
-    // Destination value j * C + ch sits at intermediate value 2j * C + ch.
-    for (std::int64_t jj = 0; jj < dw; ++jj)
+    // Destination value j * C + ch sits at intermediate value 2j * C + ch;
+    // pixels wholly inside the whole blocks take the block form in one loop.
+    const std::int64_t jSplit = full >= C ? std::min<std::int64_t>(dw, (full - C) / (2 * C) + 1) : 0;
+    for (std::int64_t q = 0; q < jSplit * C; ++q) d[q] = finalValue<T>(columnValue<T, K, true>(slot, q, taps, k));
+    for (std::int64_t jj = jSplit; jj < dw; ++jj)
       for (int ch = 0; ch < C; ++ch) {
         const std::int64_t x = centre(jj, w) * C + ch;
         d[jj * C + ch] = finalValue<T>(x < full ? columnValue<T, K, true>(slot, jj * C + ch, taps, k)
