@@ -355,13 +355,13 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
   const std::int16_t* taps = static_cast<const std::int16_t*>(st->taps);
   const std::int32_t c0 = taps[2], c1 = taps[3], c2 = taps[4];
   const std::int64_t pitch = roundUp(max64(10, st->width), 4);
-  std::int32_t* ring = static_cast<std::int32_t*>(st->ring);
+  std::int16_t* ring = static_cast<std::int16_t*>(st->ring);
   auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
-  auto value = [&](std::int32_t v) { return static_cast<std::int32_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v >> 8))); };
+  auto value = [&](std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v >> 8)); };
   // Interior output columns j have centres 2j with both neighbours pairs
   // inside the row.
   const std::int64_t jEnd = std::min<std::int64_t>(dw, (w - 3) / 2 + 1);
-  auto rowValues = [&](std::int64_t y, std::int32_t* out) {
+  auto rowValues = [&](std::int64_t y, std::int16_t* out) {
     const std::uint8_t* s = rowPtr(src, srcStep, y);
     auto edge = [&](std::int64_t j) {
       const std::int64_t x = centre(j, w);
@@ -382,11 +382,11 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
     const std::int64_t hi = yc + 2 < h ? yc + 2 : h - 1;
     if (next < yc - 2) next = yc - 2 > 0 ? yc - 2 : 0;
     for (; next <= hi; ++next) rowValues(next, ring + (next % 5) * pitch);
-    const std::int32_t* r0 = ring + (mirrorIndex(yc - 2, h) % 5) * pitch;
-    const std::int32_t* r1 = ring + (mirrorIndex(yc - 1, h) % 5) * pitch;
-    const std::int32_t* r2 = ring + (yc % 5) * pitch;
-    const std::int32_t* r3 = ring + (mirrorIndex(yc + 1, h) % 5) * pitch;
-    const std::int32_t* r4 = ring + (mirrorIndex(yc + 2, h) % 5) * pitch;
+    const std::int16_t* r0 = ring + (mirrorIndex(yc - 2, h) % 5) * pitch;
+    const std::int16_t* r1 = ring + (mirrorIndex(yc - 1, h) % 5) * pitch;
+    const std::int16_t* r2 = ring + (yc % 5) * pitch;
+    const std::int16_t* r3 = ring + (mirrorIndex(yc + 1, h) % 5) * pitch;
+    const std::int16_t* r4 = ring + (mirrorIndex(yc + 2, h) % 5) * pitch;
     std::uint8_t* d = dst + i * dstStep;
     for (std::int64_t j = 0; j < dw; ++j) {
       const std::int32_t v = c0 * r2[j] + c1 * (r1[j] + r3[j]) + c2 * (r0[j] + r4[j]);
