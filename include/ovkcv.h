@@ -443,6 +443,131 @@ OVK_API StatusCode ovkiApplyMixedHaarClassifier_32f_C1R(const float* pSrc, int s
 OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const float* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, float threshold, HaarClassifierState* pState);
 OVK_API StatusCode ovkiApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int srcStep, const int32_t* pTilt, int tiltStep, const int32_t* pStdDev, int stdDevStep, uint8_t* pMask, int maskStep, ImageSize roiSize, int* pPositive, int32_t threshold, HaarClassifierState* pState, int scaleFactor);
 
+/* Pyramid geometry. The rate (ratio of neighbouring level sizes) is
+   accepted on (1, 10]. UpROI: smallest and largest size of the next higher
+   level; DownROI: the one size whose up range holds srcRoi (an extent of 1
+   stays 1, every larger one shrinks). A pyramid record describes levels 0 to
+   topLevel (the requested level, cut where both extents are below 2): sizes
+   and rates (rate to the power -i) are filled in; the caller stores image
+   pointers and row steps (bytes). GetSize gives the bytes of the pyramid
+   block (any alignment; the record sits at its first byte) and of a work
+   buffer needed during Init only. The _L forms take 64-bit sizes; their
+   record's levelSizes point to ImageSizeL and levelSteps to int64_t. */
+struct PyramidRecord {
+  void** levelImages;
+  ImageSize* levelSizes;
+  double* levelRates;
+  int32_t* levelSteps;
+  void* levelState;
+  int32_t topLevel;
+};
+OVK_API StatusCode ovkiGetPyramidUpROI(ImageSize srcRoi, ImageSize* pDstRoiMin, ImageSize* pDstRoiMax, float rate);
+OVK_API StatusCode ovkiGetPyramidUpROI_L(ImageSizeL srcRoi, ImageSizeL* pDstRoiMin, ImageSizeL* pDstRoiMax, float rate);
+OVK_API StatusCode ovkiGetPyramidDownROI(ImageSize srcRoi, ImageSize* pDstRoi, float rate);
+OVK_API StatusCode ovkiGetPyramidDownROI_L(ImageSizeL srcRoi, ImageSizeL* pDstRoi, float rate);
+OVK_API StatusCode ovkiPyramidGetSize(int32_t* pPyrSize, int32_t* pBufSize, int level, ImageSize roiSize, float rate);
+OVK_API StatusCode ovkiPyramidGetSize_L(int64_t* pPyrSize, int64_t* pBufSize, int level, ImageSizeL roiSize, float rate);
+OVK_API StatusCode ovkiPyramidInit(PyramidRecord** pPyramid, int level, ImageSize roiSize, uint8_t* pPyrMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidInit_L(PyramidRecord** pPyramid, int level, ImageSizeL roiSize, uint8_t* pPyrMem, uint8_t* pBuffer, float rate);
+
+/* Pyramid layer-down: smooth with a symmetric kernel (odd kernelSize of at
+   least 3; integer taps are normalised to 8192 (8u) or 4096 (16u) per
+   unit, float taps to a unit sum; only the centre and left half are used,
+   an asymmetric kernel gives StatusKernelNotSymmetric with the state
+   complete) and resample by the rate in (1, 10]. GetSize: state bytes (any
+   alignment) and, when kernelSize is below both extents, the bytes of a
+   work buffer needed during Init only (pBufSize is left alone otherwise).
+   Init: mode must be 2 (InterpLinear); the state serves every level of a
+   pyramid whose level 0 is srcRoi and holds its own scratch, so calls that
+   share a state must not overlap. The operation's dstRoi must be the down
+   size of srcRoi (ovkiGetPyramidDownROI); steps in bytes, multiples of the
+   element size for 16u and 32f. */
+typedef struct PyramidLayerDownState PyramidLayerDownState;
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_8u_C1R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_8u_C1R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_8u_C3R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_8u_C3R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_16u_C1R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_16u_C1R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_16u_C3R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_16u_C3R(PyramidLayerDownState** ppState, ImageSize srcRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C1R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C1R(PyramidLayerDownState** ppState, ImageSize srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C3R(ImageSize srcRoi, int kernelSize, int* pStateSize, int* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C3R(PyramidLayerDownState** ppState, ImageSize srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_32f_C3R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, PyramidLayerDownState* pState);
+OVK_API StatusCode ovkiPyramidLayerDownGetSize_32f_C1R_L(ImageSizeL srcRoi, int kernelSize, int64_t* pStateSize, int64_t* pBufSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerDownInit_32f_C1R_L(PyramidLayerDownState** ppState, ImageSizeL srcRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, uint8_t* pBuffer, float rate);
+OVK_API StatusCode ovkiPyramidLayerDown_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoi, float* pDst, int64_t dstStep, ImageSizeL dstRoi, PyramidLayerDownState* pState);
+
+/* Pyramid layer-up: enlarge by the rate in (1, 10] with a normalised
+   splat of a symmetric kernel (odd kernelSize of at least 3; integer taps
+   normalised to 8192 per unit; only the centre and left half are used, an
+   asymmetric kernel gives StatusKernelNotSymmetric with the state
+   complete), or, for the kernel 1 4 6 4 1 at rate 2 and a destination of
+   twice the source, the fixed binomial enlargement (8u and 32f). GetSize
+   and Init take the largest destination the state serves; checks test
+   sizes and arguments before pointers; Init mode must be 2. dstRoi must lie
+   in the up range of srcRoi (ovkiGetPyramidUpROI); steps in bytes,
+   multiples of the element size for 16u and 32f. The state holds its own
+   scratch: calls that share it must not overlap. */
+typedef struct PyramidLayerUpState PyramidLayerUpState;
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_8u_C1R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_8u_C1R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_8u_C3R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_8u_C3R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_16u_C1R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_16u_C1R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_16u_C3R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_16u_C3R(PyramidLayerUpState** ppState, ImageSize dstRoi, const int16_t* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize srcRoi, uint16_t* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C1R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C1R(PyramidLayerUpState** ppState, ImageSize dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C3R(ImageSize dstRoi, int kernelSize, int* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C3R(PyramidLayerUpState** ppState, ImageSize dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_32f_C3R(const float* pSrc, int srcStep, ImageSize srcRoi, float* pDst, int dstStep, ImageSize dstRoi, const PyramidLayerUpState* pState);
+OVK_API StatusCode ovkiPyramidLayerUpGetSize_32f_C1R_L(ImageSizeL dstRoi, int kernelSize, int64_t* pStateSize, float rate);
+OVK_API StatusCode ovkiPyramidLayerUpInit_32f_C1R_L(PyramidLayerUpState** ppState, ImageSizeL dstRoi, const float* pKernel, int kernelSize, int mode, uint8_t* pStateMem, float rate);
+OVK_API StatusCode ovkiPyramidLayerUp_32f_C1R_L(const float* pSrc, int64_t srcStep, ImageSizeL srcRoi, float* pDst, int64_t dstStep, ImageSizeL dstRoi, const PyramidLayerUpState* pState);
+
+/* Sub-pixel copy: each destination pixel blends the 2x2 source pixels at
+   the fractional part of (dx, dy) (the integer part is ignored: point pSrc
+   at the floor of the offset); the source read is (width + 1) x (height +
+   1) pixels. 8u and 8u16u use 14-bit weights summing to exactly 16384
+   (8u16u results are shifted by 14 + scaleFactor with rounding; -7 gives
+   units of 1/128); the float forms raise zero fractions to 1e-6 (rows 1e-9
+   for integer sources) and 16u rounds to nearest. Steps in bytes,
+   multiples of the element size. */
+OVK_API StatusCode ovkiCopySubpix_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_8u16u_C1R_Sfs(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float dx, float dy, int scaleFactor);
+OVK_API StatusCode ovkiCopySubpix_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+OVK_API StatusCode ovkiCopySubpix_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float dx, float dy);
+
+/* Sub-pixel window with intersection: a dstRoiSize window centred on
+   point (pixel centres at integer coordinates) is cut out of the srcRoiSize
+   source; pMin and pMax receive the inclusive corners (window coordinates)
+   of the pixels whose 2x2 neighbourhoods lie inside the source, possibly
+   empty; every other pixel blends over the source extended by replicating
+   its edges, so the whole window is written. Weights and 8u16u scaling as
+   for the sub-pixel copy, without lower limits on the fractions. */
+OVK_API StatusCode ovkiCopySubpixIntersect_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_8u16u_C1R_Sfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int scaleFactor);
+OVK_API StatusCode ovkiCopySubpixIntersect_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+OVK_API StatusCode ovkiCopySubpixIntersect_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
