@@ -432,6 +432,26 @@ OVK_API StatusCode ovkiGetDistanceTransformMask(int maskType, float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 
+/* Canny edges from derivative images. dx (along the row) and dy (down the
+ * column) are int16 or float images of the region; the edge image gets 255
+ * on edge pixels and 0 elsewhere; steps in bytes (derivative steps multiples
+ * of the element size). Thresholds 0 <= low <= high; the int32-size forms
+ * use the L1 norm (16s: magnitude > low survives, 32f: magnitude >= low),
+ * the _L forms take NormL1 or NormL2 (magnitude > low, squared thresholds
+ * with L2). pBuffer: GetSize or GetSize_L bytes, any alignment, scratch on
+ * return; one size serves all four detectors. No pointer may be null.
+ * Errors in order: StatusNullPointer, StatusSizeBeyondIntRange (_L: sizes or
+ * steps above INT32_MAX), StatusBadSize, StatusBadStep,
+ * StatusStepNotElementMultiple, StatusBadArgument (thresholds),
+ * StatusBadNormKind (_L); GetSize also reports StatusSizeBeyondIntRange
+ * when the buffer size does not fit its result type. */
+OVK_API StatusCode ovkiCannyGetSize(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiCannyGetSize_L(ImageSizeL roiSize, int64_t* pBufferSize);
+OVK_API StatusCode ovkiCanny_16s8u_C1R(const int16_t* pSrcDx, int srcDxStep, const int16_t* pSrcDy, int srcDyStep, uint8_t* pDstEdges, int dstEdgeStep, ImageSize roiSize, float lowThresh, float highThresh, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCanny_32f8u_C1R(const float* pSrcDx, int srcDxStep, const float* pSrcDy, int srcDyStep, uint8_t* pDstEdges, int dstEdgeStep, ImageSize roiSize, float lowThresh, float highThresh, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
