@@ -118,25 +118,32 @@ struct CannyStack {
   }
 };
 
+// Direction sector of a gradient: 3 vertical, 1 horizontal, 4 the diagonal
+// through the upper-left and lower-right neighbours (signs equal), 2 the
+// other diagonal. Products are single precision, both tests strict.
+inline int cannyCode(float ax, float ay, bool signsDiffer) {
+  if (ax * 2.4142137f < ay) return 3;
+  if (ay < ax * 0.41421357f) return 1;
+  return signsDiffer ? 2 : 4;
+}
+
 // Suppression of one row y: cur points at pixel 0 of the row's ring row,
-// prev and next at pixel 0 of the rows above and below.
-template <class D, class M, class C>
-void cannySuppressRow(const D* dx, const D* dy, const M* prev, const M* cur, const M* next, std::uint8_t* map,
-                      std::uint8_t* edge, M high, std::int64_t w, std::int64_t y, CannyStack<C>& st) {
-  const float k22 = 0.41421357f, k67 = 2.4142137f;
+// prev and next at pixel 0 of the rows above and below; code(x) gives the
+// sector of pixel x. Along a row or column a tie with the pixel ahead keeps
+// the pixel, along a diagonal any tie suppresses it. Maxima get 0x80 in the
+// map; those above high become 255 and are pushed.
+template <class M, class C, class Code>
+void cannySuppressRow(const M* prev, const M* cur, const M* next, std::uint8_t* map, std::uint8_t* edge, M high,
+                      std::int64_t w, std::int64_t y, CannyStack<C>& st, const Code& code) {
   for (std::int64_t x = 0; x < w; ++x) {
     const M m = cur[x];
     if (!(m > 0)) continue;
-    const float ax = absF(dx[x]), ay = absF(dy[x]);
     bool keep;
-    if (ax * k67 < ay) {
-      keep = m > prev[x] && m >= next[x];
-    } else if (ay < ax * k22) {
-      keep = m > cur[x - 1] && m >= cur[x + 1];
-    } else if (!signsDiffer(dx[x], dy[x])) {
-      keep = m > prev[x - 1] && m > next[x + 1];
-    } else {
-      keep = m > prev[x + 1] && m > next[x - 1];
+    switch (code(x)) {
+      case 3: keep = m > prev[x] && m >= next[x]; break;
+      case 1: keep = m > cur[x - 1] && m >= cur[x + 1]; break;
+      case 4: keep = m > prev[x - 1] && m > next[x + 1]; break;
+      default: keep = m > prev[x + 1] && m > next[x - 1]; break;
     }
     if (!keep) continue;
     map[x] = 0x80;
@@ -214,8 +221,11 @@ void cannyRun(const CannyArgs& a, std::uint8_t* buffer) {
   for (std::int64_t y = 0; y < h; ++y) {
     if (y + 1 < h) magRow(y + 1);
     else std::memset(ringRow(y + 1), 0, static_cast<std::size_t>(w) * sizeof(M));
-    cannySuppressRow<D, M, C>(derivRow(a.dx, a.dxStep, y), derivRow(a.dy, a.dyStep, y), ringRow(y - 1), ringRow(y),
-                              ringRow(y + 1), map + (y + 1) * stride + 1, a.edge + y * a.edgeStep, high, w, y, st);
+    const D* dx = derivRow(a.dx, a.dxStep, y);
+    const D* dy = derivRow(a.dy, a.dyStep, y);
+    cannySuppressRow(ringRow(y - 1), ringRow(y), ringRow(y + 1), map + (y + 1) * stride + 1, a.edge + y * a.edgeStep,
+                     high, w, y, st,
+                     [&](std::int64_t x) { return cannyCode(absF(dx[x]), absF(dy[x]), signsDiffer(dx[x], dy[x])); });
   }
   cannyHysteresis(map, stride, a.edge, a.edgeStep, st);
 }
