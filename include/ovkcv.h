@@ -452,6 +452,24 @@ OVK_API StatusCode ovkiCanny_32f8u_C1R(const float* pSrcDx, int srcDxStep, const
 OVK_API StatusCode ovkiCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
 OVK_API StatusCode ovkiCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
 
+/* Harris corner response: every pixel gets scale * (det - k * trace^2) of
+ * the structure tensor of Gx, Gy summed over an avgWndSize x avgWndSize
+ * window (reaching (n-1)/2 pixels before and n/2 after the pixel).
+ * Derivatives: DerivSobel (Mask3x3, Mask5x5), DerivScharr (Mask3x3) or
+ * DerivCentral (unscaled neighbour differences); 8u sources give integer
+ * derivatives. Border word: BorderReplicate, BorderMirror or BorderConstant
+ * (borderValue feeds the derivatives; the products are framed with 0),
+ * each with any in-memory flags, or BorderInMemAll. Steps in bytes
+ * (destination, and 32f source, multiples of 4); not in place. pBuffer:
+ * ovkiHarrisCornerGetBufferSize bytes for the same region, mask and window
+ * (Type8u or Type32f, one channel). Errors in order: StatusNullPointer,
+ * StatusBadSize, StatusStepNotElementMultiple, StatusBadDerivativeKernel,
+ * StatusBadMaskSize, StatusBadBorderType, StatusBadSize (window below 1),
+ * StatusBadStep (negative), StatusInPlaceRefused. */
+OVK_API StatusCode ovkiHarrisCornerGetBufferSize(ImageSize roiSize, MaskSizeCode mask, int avgWndSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiHarrisCorner_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
