@@ -122,9 +122,10 @@ struct CannyStack {
 // through the upper-left and lower-right neighbours (signs equal), 2 the
 // other diagonal. Products are single precision, both tests strict.
 inline int cannyCode(float ax, float ay, bool signsDiffer) {
-  if (ax * 2.4142137f < ay) return 3;
-  if (ay < ax * 0.41421357f) return 1;
-  return signsDiffer ? 2 : 4;
+  // Selects rather than branches: the sector of a gradient is unpredictable.
+  const int vertical = ax * 2.4142137f < ay, horizontal = ay < ax * 0.41421357f;
+  const int diagonal = 4 - 2 * static_cast<int>(signsDiffer);
+  return vertical * 3 + (1 - vertical) * (horizontal + (1 - horizontal) * diagonal);
 }
 
 // Suppression of one row y: cur points at pixel 0 of the row's ring row,
@@ -135,21 +136,37 @@ inline int cannyCode(float ax, float ay, bool signsDiffer) {
 template <class M, class C, class Code>
 void cannySuppressRow(const M* prev, const M* cur, const M* next, std::uint8_t* map, std::uint8_t* edge, M high,
                       std::int64_t w, std::int64_t y, CannyStack<C>& st, const Code& code) {
-  for (std::int64_t x = 0; x < w; ++x) {
-    const M m = cur[x];
-    if (!(m > 0)) continue;
-    bool keep;
-    switch (code(x)) {
-      case 3: keep = m > prev[x] && m >= next[x]; break;
-      case 1: keep = m > cur[x - 1] && m >= cur[x + 1]; break;
-      case 4: keep = m > prev[x - 1] && m > next[x + 1]; break;
-      default: keep = m > prev[x + 1] && m > next[x - 1]; break;
+  // Per code: row and column of the neighbour behind, of the one ahead, and
+  // whether a tie with the one ahead keeps the pixel.
+  struct Pair {
+    std::int8_t br, bx, ar, ax, tie;
+  };
+  static constexpr Pair kPairs[5] = {{1, -1, 1, 1, 1}, {1, -1, 1, 1, 1}, {0, 1, 2, -1, 0}, {0, 0, 2, 0, 1},
+                                     {0, -1, 2, 1, 0}};
+  const M* rows[3] = {prev, cur, next};
+  std::int64_t x = 0;
+  while (x < w) {
+    // Runs of zero magnitudes (flat parts of an image) are passed eight at a time.
+    if (x + 8 <= w) {
+      bool any = false;
+      for (int i = 0; i < 8; ++i) any |= cur[x + i] > 0;
+      if (!any) {
+        x += 8;
+        continue;
+      }
     }
-    if (!keep) continue;
-    map[x] = 0x80;
-    if (m > high) {
-      edge[x] = 255;
-      st.push(y, x);
+    const std::int64_t end = x + 8 < w ? x + 8 : w;
+    for (; x < end; ++x) {
+      const M m = cur[x];
+      const Pair& q = kPairs[code(x)];
+      const M mb = rows[q.br][x + q.bx], ma = rows[q.ar][x + q.ax];
+      // m > mb also rejects m = 0, every neighbour being at least 0.
+      const bool keep = (m > mb) & ((m > ma) | (q.tie & (m == ma)));
+      map[x] = static_cast<std::uint8_t>(map[x] | (keep << 7));
+      if (keep & (m > high)) {
+        edge[x] = 255;
+        st.push(y, x);
+      }
     }
   }
 }
