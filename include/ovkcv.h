@@ -757,6 +757,44 @@ OVK_API StatusCode ovkiFloodFill_8Con_16u_C3IR(uint16_t* pImage, int imageStep, 
 OVK_API StatusCode ovkiFloodFill_4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 
+/* Canny edges from derivative images. dx (along the row) and dy (down the
+ * column) are int16 or float images of the region; the edge image gets 255
+ * on edge pixels and 0 elsewhere; steps in bytes (derivative steps multiples
+ * of the element size). Thresholds 0 <= low <= high; the int32-size forms
+ * use the L1 norm (16s: magnitude > low survives, 32f: magnitude >= low),
+ * the _L forms take NormL1 or NormL2 (magnitude > low, squared thresholds
+ * with L2). pBuffer: GetSize or GetSize_L bytes, any alignment, scratch on
+ * return; one size serves all four detectors. No pointer may be null.
+ * Errors in order: StatusNullPointer, StatusSizeBeyondIntRange (_L: sizes or
+ * steps above INT32_MAX), StatusBadSize, StatusBadStep,
+ * StatusStepNotElementMultiple, StatusBadArgument (thresholds),
+ * StatusBadNormKind (_L); GetSize also reports StatusSizeBeyondIntRange
+ * when the buffer size does not fit its result type. */
+OVK_API StatusCode ovkiCannyGetSize(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiCannyGetSize_L(ImageSizeL roiSize, int64_t* pBufferSize);
+OVK_API StatusCode ovkiCanny_16s8u_C1R(const int16_t* pSrcDx, int srcDxStep, const int16_t* pSrcDy, int srcDyStep, uint8_t* pDstEdges, int dstEdgeStep, ImageSize roiSize, float lowThresh, float highThresh, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCanny_32f8u_C1R(const float* pSrcDx, int srcDxStep, const float* pSrcDy, int srcDyStep, uint8_t* pDstEdges, int dstEdgeStep, ImageSize roiSize, float lowThresh, float highThresh, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
+
+/* Harris corner response: every pixel gets scale * (det - k * trace^2) of
+ * the structure tensor of Gx, Gy summed over an avgWndSize x avgWndSize
+ * window (reaching (n-1)/2 pixels before and n/2 after the pixel).
+ * Derivatives: DerivSobel (Mask3x3, Mask5x5), DerivScharr (Mask3x3) or
+ * DerivCentral (unscaled neighbour differences); 8u sources give integer
+ * derivatives. Border word: BorderReplicate, BorderMirror or BorderConstant
+ * (borderValue feeds the derivatives; the products are framed with 0),
+ * each with any in-memory flags, or BorderInMemAll. Steps in bytes
+ * (destination, and 32f source, multiples of 4); not in place. pBuffer:
+ * ovkiHarrisCornerGetBufferSize bytes for the same region, mask and window
+ * (Type8u or Type32f, one channel). Errors in order: StatusNullPointer,
+ * StatusBadSize, StatusStepNotElementMultiple, StatusBadDerivativeKernel,
+ * StatusBadMaskSize, StatusBadBorderType, StatusBadSize (window below 1),
+ * StatusBadStep (negative), StatusInPlaceRefused. */
+OVK_API StatusCode ovkiHarrisCornerGetBufferSize(ImageSize roiSize, MaskSizeCode mask, int avgWndSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiHarrisCorner_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
