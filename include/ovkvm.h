@@ -330,8 +330,10 @@ OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, flo
 OVK_API StatusCode ovksAtan2_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
 
 /* Double-precision arctangent, in [-pi/2, pi/2]: +-0 keep their sign, +-inf
- * give +-pi/2. len < 1 -6, then null pointer -8; otherwise 0. */
+ * give +-pi/2, NaNs stay NaN. len < 1 -6, then null pointer -8; otherwise 0. */
 OVK_API StatusCode ovksAtan_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAtan_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAtan_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Hyperbolic sine: odd; |x| from 89.41599 on overflows to a signed infinity
  * with StatusOverflowMet (the last such element's status is returned);

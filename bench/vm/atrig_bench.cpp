@@ -14,6 +14,8 @@ float atanfLibm(float x) { return std::atan(x); }
 float atan2fLibm(float y, float x) { return std::atan2(y, x); }
 
 const Range<float> kX = {-20.0f, 20.0f};
+const Range<double> kXD = {-20.0, 20.0};
+double atanLibm(double x) { return std::atan(x); }
 
 const int kRegistered = [] {
   reg("atan32f/A24", ovkUnary<float, ovksAtan_32f_A24>, kX);
@@ -22,6 +24,12 @@ const int kRegistered = [] {
   reg("atan32f/sleef_u10", sleefUnaryF, Sleef_atanf8_u10avx2, kX);
   reg("atan32f/sleef_u35", sleefUnaryF, Sleef_atanf8_u35avx2, kX);
   reg("atan32f/libm", libmUnary<float, atanfLibm>, kX);
+  reg("atan64f/A53", ovkUnary<double, ovksAtan_64f_A53>, kXD);
+  reg("atan64f/A50", ovkUnary<double, ovksAtan_64f_A50>, kXD);
+  reg("atan64f/A26", ovkUnary<double, ovksAtan_64f_A26>, kXD);
+  reg("atan64f/sleef_u10", sleefUnaryD, Sleef_atand4_u10avx2, kXD);
+  reg("atan64f/sleef_u35", sleefUnaryD, Sleef_atand4_u35avx2, kXD);
+  reg("atan64f/libm", libmUnary<double, atanLibm>, kXD);
   reg("atan2_32f/A24", ovkBinary<float, ovksAtan2_32f_A24>, kX, kX);
   reg("atan2_32f/A21", ovkBinary<float, ovksAtan2_32f_A21>, kX, kX);
   reg("atan2_32f/A11", ovkBinary<float, ovksAtan2_32f_A11>, kX, kX);

@@ -20,6 +20,8 @@ const Range<float> kF = {1e-20f, 1e20f};
 const __m256 invCbrtU10(__m256 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), Sleef_finz_cbrtf8_u10avx2(x)); }
 const __m256 invCbrtU35(__m256 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), Sleef_finz_cbrtf8_u35avx2(x)); }
 const Range<double> kD = {1e-200, 1e200};
+const __m256d invCbrtD10(__m256d x) { return _mm256_div_pd(_mm256_set1_pd(1.0), Sleef_finz_cbrtd4_u10avx2(x)); }
+const __m256d invCbrtD35(__m256d x) { return _mm256_div_pd(_mm256_set1_pd(1.0), Sleef_finz_cbrtd4_u35avx2(x)); }
 
 const int kRegistered = [] {
   reg("sqrt32f/A24", ovkUnary<float, ovksSqrt_32f_A24>, kF);
@@ -43,6 +45,11 @@ const int kRegistered = [] {
   reg("cbrt64f/A26", ovkUnary<double, ovksCbrt_64f_A26>, kD);
   reg("cbrt64f/sleef_u10", sleefUnaryD, Sleef_finz_cbrtd4_u10avx2, kD);
   reg("cbrt64f/sleef_u35", sleefUnaryD, Sleef_finz_cbrtd4_u35avx2, kD);
+  reg("invcbrt64f/A53", ovkUnary<double, ovksInvCbrt_64f_A53>, kD);
+  reg("invcbrt64f/A50", ovkUnary<double, ovksInvCbrt_64f_A50>, kD);
+  reg("invcbrt64f/A26", ovkUnary<double, ovksInvCbrt_64f_A26>, kD);
+  reg("invcbrt64f/sleef_u10", sleefUnaryD, invCbrtD10, kD);
+  reg("invcbrt64f/sleef_u35", sleefUnaryD, invCbrtD35, kD);
   reg("sqrt64f/A53", ovkUnary<double, ovksSqrt_64f_A53>, kD);
   reg("sqrt64f/A50", ovkUnary<double, ovksSqrt_64f_A50>, kD);
   reg("sqrt64f/A26", ovkUnary<double, ovksSqrt_64f_A26>, kD);

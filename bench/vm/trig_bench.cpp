@@ -129,6 +129,11 @@ const int kRegistered = [] {
   reg("sincos64f/sleef_u10", sleefSinCosD, Sleef_sincosd4_u10avx2, kD);
   reg("sincos64f/sleef_u35", sleefSinCosD, Sleef_sincosd4_u35avx2, kD);
   reg("sincos64f/libm", libmSinCos<double>, kD);
+  reg("sincos64f_huge/A53", ovkSinCos<double, ovksSinCos_64f_A53>, kDHuge);
+  reg("sincos64f_huge/A50", ovkSinCos<double, ovksSinCos_64f_A50>, kDHuge);
+  reg("sincos64f_huge/A26", ovkSinCos<double, ovksSinCos_64f_A26>, kDHuge);
+  reg("sincos64f_huge/sleef_u10", sleefSinCosD, Sleef_sincosd4_u10avx2, kDHuge);
+  reg("sincos64f_huge/sleef_u35", sleefSinCosD, Sleef_sincosd4_u35avx2, kDHuge);
   reg("sin64f_huge/A53", ovkUnary<double, ovksSin_64f_A53>, kDHuge);
   reg("sin64f_huge/A50", ovkUnary<double, ovksSin_64f_A50>, kDHuge);
   reg("sin64f_huge/A26", ovkUnary<double, ovksSin_64f_A26>, kDHuge);

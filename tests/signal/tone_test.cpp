@@ -12,6 +12,7 @@
 
 #include "common/guarded.h"
 #include "ovks.h"
+#include "ovkvm.h"
 
 namespace {
 
@@ -48,6 +49,16 @@ void checkTone(ToneFn<T> fn, typename Tr<T>::M magn, typename Tr<T>::F rFreq, ty
   const P* g = reinterpret_cast<const P*>(d.data());
   const long double w = static_cast<double>(rFreq) * kTwoPi, A = magn;
   const long double outRound = std::is_integral_v<P> ? 0.5L : (std::is_same_v<P, float> ? 0x1p-24L : 0x1p-53L) * A;
+  long double startErr[3] = {0, 0, 0};
+  if constexpr (std::is_integral_v<P> && Tr<T>::c) {
+    const double wd = static_cast<double>(rFreq) * kTwoPi;
+    const double ang[3] = {static_cast<double>(phase), static_cast<double>(phase) + wd, wd};
+    double fs[3], fc[3], hs[3], hc[3];
+    ovksSinCos_64f_A26(ang, fs, fc, 3);
+    ovksSinCos_64f_A53(ang, hs, hc, 3);
+    for (int k = 0; k < 3; ++k)
+      startErr[k] = std::max(fabsl(static_cast<long double>(fs[k]) - hs[k]), fabsl(static_cast<long double>(fc[k]) - hc[k])) + 0x1p-52L;
+  }
   for (int n = 0; n < len; ++n) {
     const long double th = static_cast<long double>(phase) + n * w;
     long double bound;
@@ -64,6 +75,15 @@ void checkTone(ToneFn<T> fn, typename Tr<T>::M magn, typename Tr<T>::F rFreq, ty
     const long double sw = fabsl(sinl(w));
     const long double kk = hint == HintFast ? n % Tr<T>::B : n;
     bound += fabsl(th) * 0x1p-52L * (2 + 2 * (sw > 0 ? std::min(kk, 1 / sw) : kk));
+    // Complex 16-bit tones take their start values and 2 cos w from the
+    // fast SinCos class (about 26 correct bits): its errors are carried on
+    // the same way, and that of cos w shifts the frequency by dw = e / sin w,
+    // a phase error n dw plus a start value off by dw, carried on too.
+    if (std::is_integral_v<P> && Tr<T>::c) {
+      const long double m = sw > 0 ? std::min(kk, 1 / sw) : kk;
+      const long double dw = sw > 0 ? startErr[2] / sw : 0;
+      bound += startErr[0] + (startErr[0] + startErr[1] + dw) * m + kk * dw;
+    }
     bound = A * bound + outRound + (std::is_integral_v<P> ? 1e-9L : 0);
     const long double want[2] = {A * cosl(th), A * sinl(th)};
     for (int k = 0; k < kN; ++k) {

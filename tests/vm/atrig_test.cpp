@@ -203,3 +203,75 @@ TEST(VmAtan2, CallersModesDoNotChangeResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Double arctangent: MPFR per class over bit patterns, magnitudes from the
+// denormals to the largest double and the neighbours of every range bound;
+// then the worked values.
+const ovktest::VmUnary<double> kAtan64[3] = {ovksAtan_64f_A53, ovksAtan_64f_A50, ovksAtan_64f_A26};
+
+TEST(VmAtan64, AccuracyPerClass) {
+  using LD = std::numeric_limits<double>;
+  std::vector<double> x = ovktest::randomBits<double>(8000, 41);
+  const std::vector<double> u = ovktest::logUniform<double>(12000, 1e-12, 1e12, true, 42);
+  const std::vector<double> w = ovktest::logUniform<double>(3000, LD::denorm_min(), LD::max(), true, 43);
+  const std::vector<double> n = ovktest::uniform<double>(4000, -9, 9, 44);
+  x.insert(x.end(), u.begin(), u.end());
+  x.insert(x.end(), w.begin(), w.end());
+  x.insert(x.end(), n.begin(), n.end());
+  for (double b : {0.4375, 0.6875, 1.1875, 2.4375, 7.875, 1.0, 0.125, 0.375, 0x1p-1020, 0x1p993, 0x1p54, 0x1p-53}) {
+    double v = b;
+    for (int i = 0; i < 3; ++i) v = std::nextafter(v, 0.0);
+    for (int i = 0; i < 7; ++i) {
+      x.push_back(v);
+      x.push_back(-v);
+      v = std::nextafter(v, LD::infinity());
+    }
+  }
+  for (int k = 0; k < 32; ++k) x.push_back(k / 4.0);
+  const double bounds[3] = {1.0, 4.0, 0x1p27};
+  for (int k = 0; k < 3; ++k) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(kAtan64[k], mpfr_atan, x, &worst), bounds[k]) << k << " at " << worst;
+    ovktest::expectBadArgsUnary(kAtan64[k]);
+    std::vector<double> t(x.begin(), x.begin() + 80);
+    t[3] = LD::infinity();
+    t[40] = 0x1p-1030;
+    ovktest::expectLengthsConsistent(kAtan64[k], t, 70);
+  }
+}
+
+TEST(VmAtan64, SpecialValues) {
+  using LD = std::numeric_limits<double>;
+  const double in[] = {0.0, -0.0, LD::infinity(), -LD::infinity(), 1e300, -1e300, fromBits<double>(0xFFF0000000000123ull),
+                       LD::denorm_min(), 1.0, 7.875, 7.874999999999999};
+  constexpr int n = 11;
+  for (int k = 0; k < 3; ++k) {
+    double out[n];
+    ASSERT_EQ(kAtan64[k](in, out, n), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(bitsOf(out[1]), 0x8000000000000000ull);
+    EXPECT_EQ(bitsOf(out[2]), 0x3FF921FB54442D18ull) << k;
+    EXPECT_EQ(bitsOf(out[3]), 0xBFF921FB54442D18ull) << k;
+    EXPECT_EQ(bitsOf(out[4]), 0x3FF921FB54442D18ull) << k;
+    EXPECT_EQ(bitsOf(out[5]), 0xBFF921FB54442D18ull) << k;
+    EXPECT_TRUE(std::isnan(out[6]));
+    if (k < 2) {
+      EXPECT_EQ(out[7], LD::denorm_min()) << k;
+      EXPECT_EQ(bitsOf(out[8]), 0x3FE921FB54442D18ull) << k;
+    } else {
+      EXPECT_EQ(out[8], 0.785398162193456);
+    }
+  }
+  double out[n];
+  ASSERT_EQ(ovksAtan_64f_A53(in, out, n), StatusOk);
+  EXPECT_EQ(bitsOf(out[6]), 0xFFF8000000000123ull);  // the input NaN, quietened
+  // Multiples of 1/4 below 7.875 give the table value exactly.
+  double q[31], r[31];
+  for (int k = 0; k < 31; ++k) q[k] = (k + 1) / 4.0;
+  ASSERT_EQ(ovksAtan_64f_A50(q, r, 31), StatusOk);
+  for (int k = 0; k < 31; ++k) EXPECT_EQ(r[k], std::atan(q[k])) << q[k];
+}
+
+}  // namespace

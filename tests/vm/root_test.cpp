@@ -567,3 +567,68 @@ TEST(VmRoots, DoubleCubeRootWorkedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Double inverse cube roots: the worked values per class, subnormals at the
+// scalar routine's accuracy in every class, zeros with the pole status,
+// infinities, NaN payloads, odd symmetry and the fast class's bound.
+TEST(VmRoots, DoubleInverseCubeRootWorkedValues) {
+  using L = std::numeric_limits<double>;
+  const ovktest::VmUnary<double> fs[3] = {ovksInvCbrt_64f_A53, ovksInvCbrt_64f_A50, ovksInvCbrt_64f_A26};
+  const double x[] = {1, 8, 0.125, -27, 0x1p-1074, -0x1p-1074, fromBits<double>(0x000FFFFFFFFFFFFFull), 0x1p-1022,
+                      L::max()};
+  const double ones[3] = {1, 0.9999999999999997, 0.9999999998914864};
+  for (int k = 0; k < 3; ++k) {
+    double y[9];
+    ASSERT_EQ(fs[k](x, y, 9), StatusOk);
+    EXPECT_EQ(y[0], ones[k]) << k;
+    EXPECT_EQ(y[4], 0x1p358) << k;
+    EXPECT_EQ(y[5], -0x1p358) << k;
+    EXPECT_EQ(y[6], 3.5553731598732904e+102) << k;
+    if (k == 0) {
+      EXPECT_EQ(y[1], 0.5);
+      EXPECT_EQ(y[2], 2.0);
+      EXPECT_EQ(y[3], -0.3333333333333333);
+      EXPECT_EQ(y[7], 3.55537315987329e+102);
+    }
+    if (k < 2) {
+      EXPECT_EQ(y[8], 1.7718548704178432e-103) << k;
+    }
+  }
+
+  std::vector<double> sub = ovktest::logUniform<double>(3000, 4.9e-324, 2.2e-308, true, 29);
+  std::vector<double> wide = ovktest::logUniform<double>(6000, 1e-307, L::max(), true, 30);
+  const double fastBound = 0x1p-32 / 0x1p-52;  // 2^-32 relative in ulp of the result
+  for (int k = 0; k < 3; ++k) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(fs[k], mpfrInvCbrt, sub, &worst), 1.0) << k << " at " << worst;
+    if (k == 2) {
+      EXPECT_LE(ovktest::maxUlpUnary(fs[k], mpfrInvCbrt, wide, &worst), fastBound) << "at " << worst;
+    }
+    std::vector<double> neg(wide.size()), a(wide.size()), b(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) neg[i] = -wide[i];
+    ASSERT_EQ(fs[k](wide.data(), a.data(), static_cast<int>(wide.size())), StatusOk);
+    ASSERT_EQ(fs[k](neg.data(), b.data(), static_cast<int>(wide.size())), StatusOk);
+    for (std::size_t i = 0; i < wide.size(); ++i) ASSERT_EQ(bitsOf(b[i]), bitsOf(-a[i])) << wide[i];
+
+    const double zs[3] = {-0.0, 5.0, 0.0};
+    double y[3];
+    EXPECT_EQ(fs[k](zs, y, 3), StatusPoleMet);
+    EXPECT_EQ(y[0], -L::infinity());
+    EXPECT_EQ(y[2], L::infinity());
+    EXPECT_NEAR(y[1], 0.5848035476425733, 1e-9);
+    const double sp[3] = {L::infinity(), -L::infinity(), fromBits<double>(0xFFF4000000000123ull)};
+    ASSERT_EQ(fs[k](sp, y, 3), StatusOk);
+    EXPECT_EQ(bitsOf(y[0]), bitsOf(0.0));
+    EXPECT_EQ(bitsOf(y[1]), bitsOf(-0.0));
+    EXPECT_EQ(bitsOf(y[2]), 0xFFFC000000000123ull);
+    // A zero in the one-element tail after a full block still reports.
+    std::vector<double> v(wide.begin(), wide.begin() + 33), r(33);
+    v[32] = 0;
+    EXPECT_EQ(fs[k](v.data(), r.data(), 33), StatusPoleMet);
+    EXPECT_EQ(r[32], L::infinity());
+  }
+}
+
+}  // namespace

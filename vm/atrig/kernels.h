@@ -12,6 +12,10 @@ StatusCode own_ovks_sAtan_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAtan_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAtan_D1EPnnn(const float* src, float* dst, int len);
 
+StatusCode own_ovks_dAtan_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtan_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtan_D1EPnnn(const double* src, double* dst, int len);
+
 // dst[i] = atan2(src1[i], src2[i]): src1 holds the ordinates.
 StatusCode own_ovks_sAtan2_D1LAynn(const float* src1, const float* src2, float* dst, int len);
 StatusCode own_ovks_sAtan2_D1HAynn(const float* src1, const float* src2, float* dst, int len);
@@ -30,6 +34,8 @@ StatusCode vsacos_cout_rare(const float* x, float* r);
 
 // Scalar paths of the rare lanes.
 void vsatan_cout_rare(const float* in, float* out);
+// Infinities, NaNs, zeros, subnormals, tiny and huge doubles only.
+void vdatan_cout_rare(const double* in, double* out);
 void vsatan2_cout_rare(float y, float x, float* out);
 // The same in double precision: double-double evaluation over the whole
 // range, one final rounding.

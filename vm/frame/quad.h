@@ -1,6 +1,6 @@
-// Quadruple-precision logarithm and exponential at compile time, for the
-// builders of the constant tables whose entries must be rounded from values
-// known beyond double precision.
+// Quadruple-precision logarithm, exponential and cube root at compile time,
+// for the builders of the constant tables whose entries must be rounded from
+// values known beyond double precision.
 #ifndef OVK_VM_FRAME_QUAD_H
 #define OVK_VM_FRAME_QUAD_H
 
@@ -27,6 +27,13 @@ constexpr Q expQ(Q x) {
     sum += term;
   }
   return sum;
+}
+
+// cbrt(a) for a in [1, 8] by Newton steps from 1.
+constexpr Q cbrtQ(Q a) {
+  Q y = 1;
+  for (int i = 0; i < 80; ++i) y = y - (y * y * y - a) / (3 * y * y);
+  return y;
 }
 
 // The nearest multiple of 2^-n of v >= 0.

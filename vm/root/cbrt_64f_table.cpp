@@ -11,19 +11,15 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/quad.h"
 #include "vm/root/cbrt_core.h"
 #include "vm/root/kernels.h"
 
 namespace ovk::vm {
 namespace {
 
-using Q = __float128;
-
-constexpr Q cbrtQ(Q a) {
-  Q y = 1;
-  for (int i = 0; i < 80; ++i) y = y - (y * y * y - a) / (3 * y * y);
-  return y;
-}
+using Q = quad::Q;
+using quad::cbrtQ;
 
 struct DCbrtTable {
   double r[32];    // -64/(65 + 2j)

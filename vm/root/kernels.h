@@ -49,6 +49,9 @@ StatusCode own_ovks_sInvCbrt_D1EPnnn(const float* src, float* dst, int len);
 StatusCode own_ovks_dInvCbrt_D1LAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dInvCbrt_D1HAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dInvCbrt_D1EPnnn(const double* src, double* dst, int len);
+// One element of the double inverse cube roots, any value (the kernels pass
+// zeros, subnormals, infinities and NaNs): 18 for a zero, else 0.
+StatusCode vdinvcbrt_cout_rare(const double* a, double* out);
 
 // Hypotenuses: no status; an infinite operand gives +inf even against NaN.
 StatusCode own_ovks_sHypot_D1LAynn(const float* a, const float* b, float* dst, int len);

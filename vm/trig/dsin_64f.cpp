@@ -155,36 +155,20 @@ StatusCode vdsin_cout_rare(const double* in, double* out) {
     *out = x * 0.0;
     return StatusOutsideDomainMet;
   }
-  const trig::Octant o = trig::octantReduce(x);
-  const std::uint32_t m = static_cast<std::uint32_t>(o.q) & 3;
-  const double shifter = fromBits<double>(trig::kShifter);
-  const double J = o.hi * fromBits<double>(0x40245F306DC9C883ull) + shifter;  // 32/pi
-  const double j = J - shifter;
-  const std::uint32_t ji = static_cast<std::uint32_t>(bitsOf(J));
-  const std::uint64_t* e = trig::__internal_CoutTab[(16 * m + ji) & 63];
-  const double a = fromBits<double>(e[0]), b = fromBits<double>(e[1]), c = fromBits<double>(e[2]),
-               d = fromBits<double>(e[3]);
-  const double u = o.hi - j * fromBits<double>(0x3FB921FB54400000ull);
-  const double k2 = fromBits<double>(0x3D90B4611A600000ull), k3 = fromBits<double>(0x3B63198A2E037073ull);
-  const double sHi = u - j * k2;
-  const double sLo = o.lo + (((u - sHi) - j * k2) - j * k3);
-  const double z = sHi * sHi;
-  double sp = std::fma(fromBits<double>(0x3EC71DE3A556C734ull), z, fromBits<double>(0xBF2A01A01A01A01Aull));
-  sp = std::fma(sp, z, fromBits<double>(0x3F81111111111111ull));
-  sp = std::fma(sp, z, fromBits<double>(0xBFC5555555555555ull));
-  double cp = std::fma(fromBits<double>(0x3EFA01A01A01A01Aull), z, fromBits<double>(0xBF56C16C16C16C17ull));
-  cp = std::fma(cp, z, fromBits<double>(0x3FA5555555555555ull));
-  cp = std::fma(cp, z, fromBits<double>(0xBFE0000000000000ull));
-  const double cosT = a + d;
-  const double s1 = b + d * sHi;
-  const double s2 = s1 + a * sHi;
-  const double e1 = d * sHi + (b - s1);
-  const double e2 = a * sHi + (s1 - s2);
-  const double g = std::fma(sLo, std::fma(-b, sHi, cosT), c);
+  const trig::CoutSplit c = trig::coutSplit(x);
+  const std::uint64_t* e = trig::__internal_CoutTab[c.i];
+  const double f0 = fromBits<double>(e[0]), f1 = fromBits<double>(e[1]), f2 = fromBits<double>(e[2]),
+               f3 = fromBits<double>(e[3]);
+  const double cosT = f0 + f3;
+  const double s1 = f1 + f3 * c.r;
+  const double s2 = s1 + f0 * c.r;
+  const double e1 = f3 * c.r + (f1 - s1);
+  const double e2 = f0 * c.r + (s1 - s2);
+  const double g = std::fma(c.rl, std::fma(-f1, c.r, cosT), f2);
   double T = e1 + g;
   T = e2 + T;
-  T = T + cosT * (sHi * (z * sp));
-  T = T + b * (z * cp);
+  T = T + cosT * c.sp;
+  T = T + f1 * c.cp;
   *out = s2 + T;
   return StatusOk;
 }

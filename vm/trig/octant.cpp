@@ -118,4 +118,29 @@ Octant octantReduce(double x) {
   return r;
 }
 
+CoutSplit coutSplit(double x) {
+  const Octant o = octantReduce(x);
+  const double shifter = fromBits<double>(0x4338000000000000ull);  // 1.5 * 2^52
+  const double zk = o.hi * fromBits<double>(0x40245F306DC9C883ull) + shifter;  // 32/pi
+  const std::uint32_t k = static_cast<std::uint32_t>(bitsOf(zk));
+  const double K = zk - shifter;
+  CoutSplit c;
+  c.i = (k + 16u * static_cast<std::uint32_t>(o.q)) & 63u;
+  // pi/32 in three pieces, the first two short enough for exact products.
+  const double t0 = o.hi - K * fromBits<double>(0x3FB921FB54400000ull);
+  const double p = K * fromBits<double>(0x3D90B4611A600000ull);
+  c.r = t0 - p;
+  c.rl = o.lo + (((t0 - c.r) - p) - K * fromBits<double>(0x3B63198A2E037073ull));
+  const double v = c.r * c.r;
+  double sq = std::fma(fromBits<double>(0x3EC71DE3A556C734ull), v, fromBits<double>(0xBF2A01A01A01A01Aull));
+  sq = std::fma(sq, v, fromBits<double>(0x3F81111111111111ull));
+  sq = std::fma(sq, v, fromBits<double>(0xBFC5555555555555ull));
+  double cq = std::fma(fromBits<double>(0x3EFA01A01A01A01Aull), v, fromBits<double>(0xBF56C16C16C16C17ull));
+  cq = std::fma(cq, v, fromBits<double>(0x3FA5555555555555ull));
+  cq = std::fma(cq, v, fromBits<double>(0xBFE0000000000000ull));
+  c.sp = c.r * (v * sq);
+  c.cp = v * cq;
+  return c;
+}
+
 }  // namespace ovk::vm::trig

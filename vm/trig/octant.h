@@ -18,6 +18,15 @@ struct Octant {
 // 4/pi above. Every operation is rounded separately unless it is an fma.
 Octant octantReduce(double x);
 
+// The reduced argument split once more for the 64-angle table of the special
+// routines: x = (i + 16*m)*pi/32 + r + rl modulo 2*pi, with the series
+// sp = sin r - r and cp = cos r - 1 (Taylor, degree 9 and 8).
+struct CoutSplit {
+  std::uint32_t i;  // entry of the sine, 0..63
+  double r, rl, sp, cp;
+};
+CoutSplit coutSplit(double x);
+
 }  // namespace ovk::vm::trig
 
 #endif  // OVK_VM_TRIG_OCTANT_H

@@ -1,5 +1,5 @@
-// Double-precision sine and cosine kernels: the high-accuracy sine, the
-// cosines and the SinCos pairs (the lower-accuracy and fast sines have their
+// Double-precision sine and cosine kernels: the high-accuracy sine and the
+// cosines (the lower-accuracy and fast sines and the SinCos pairs have their
 // own kernels).
 //   HA: x reduced modulo pi/16 (three-piece constant, rounding residues carried
 //       along), rebuilt from sin and cos of j*pi/16 and two short polynomials;
@@ -8,8 +8,6 @@
 //       multiple below, m = floor(|x|/pi)), one odd polynomial of degree 15, no
 //       table; the cosine's bound is m <= 2^23 - 2, the sine's |x| <= 2^24. The
 //       cosine serves the fast class too.
-//   EP (SinCos): the lower-accuracy sine with one term less (relative error
-//       far below 2^-26) and the lower-accuracy cosine.
 // Beyond the bounds (and for NaN) lanes take the huge-argument evaluation.
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
@@ -160,23 +158,9 @@ struct Level64LA {
   }
 };
 
-struct Level64EP {
-  using T = double;
-  static constexpr int kUnroll = 4;
-  template <Fn kFn, class D, class V = hn::Vec<D>>
-  static HWY_INLINE V main(D d, V x, hn::Mask<D>& huge) {
-    if constexpr (kFn == Fn::Sin) {
-      return Level64LA::sine<Level64LA::kTerms - 1>(d, x, huge);
-    } else {
-      return Level64LA::cosine(d, x, huge);
-    }
-  }
-};
-
 }  // namespace
 }  // namespace trig
 
-using trig::BothFn;
 using trig::Fn;
 using trig::OneFn;
 
@@ -189,14 +173,4 @@ StatusCode own_ovks_dCos_D1HAynn(const double* s, double* r, int n) {
 StatusCode own_ovks_dCos_D1LAynn(const double* s, double* r, int n) {
   return unaryKernel<OneFn<trig::Level64LA, Fn::Cos>>(s, r, n);
 }
-StatusCode own_ovks_dSinCos_D1HAynn(const double* s, double* rs, double* rc, int n) {
-  return twoDstKernel<BothFn<trig::Level64HA>>(s, rs, rc, n);
-}
-StatusCode own_ovks_dSinCos_D1LAynn(const double* s, double* rs, double* rc, int n) {
-  return twoDstKernel<BothFn<trig::Level64LA>>(s, rs, rc, n);
-}
-StatusCode own_ovks_dSinCos_D1EPnnn(const double* s, double* rs, double* rc, int n) {
-  return twoDstKernel<BothFn<trig::Level64EP>>(s, rs, rc, n);
-}
-
 }  // namespace ovk::vm

@@ -22,7 +22,8 @@ namespace ovk::vm {
 StatusCode vssin_cout_rare(float x, float* r);
 StatusCode vscos_cout_rare(const float* a, float* r);
 StatusCode vssincos_cout_rare(const float* a, float* rs, float* rc);
-// The double sine's routine also computes every finite element beyond 2^24.
+// The double sine's routine also computes every finite element beyond 2^24,
+// the double SinCos routine every one beyond 2^23.
 StatusCode vdsin_cout_rare(const double* in, double* out);
 StatusCode vdcos_cout_rare(const double* a, double* r);
 StatusCode vdsincos_cout_rare(const double* a, double* rs, double* rc);

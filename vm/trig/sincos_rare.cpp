@@ -44,6 +44,5 @@ StatusCode vssin_cout_rare(float x, float* r) { return rareValue(x, r, static_ca
 StatusCode vscos_cout_rare(const float* a, float* r) { return rareValue(*a, r, static_cast<float*>(nullptr)); }
 StatusCode vssincos_cout_rare(const float* a, float* rs, float* rc) { return rareValue(*a, rs, rc); }
 StatusCode vdcos_cout_rare(const double* a, double* r) { return rareValue(*a, r, static_cast<double*>(nullptr)); }
-StatusCode vdsincos_cout_rare(const double* a, double* rs, double* rc) { return rareValue(*a, rs, rc); }
 
 }  // namespace ovk::vm

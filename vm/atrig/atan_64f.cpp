@@ -1,0 +1,197 @@
+// Double-precision arctangent kernels.
+//   LA: |x| about the nearest multiple c of 1/4 below 7.875 (a table of 32
+//       arctangents), t = (a - c)/(1 + c a), beyond that -1/min(a, 2^128) about
+//       pi/2, and a degree-5 polynomial in t^2; no scalar lanes.
+//   HA: five ranges about 0, 0.5, 1, 1.5 and (by -1/a) pi/2 with the centres'
+//       arctangents as high and low parts, the quotient from a twice refined
+//       reciprocal with its residual carried, degree 11 in t^2; |x| below
+//       2^-1020 or from 2^993 (zeros, infinities, NaNs) go to vdatan_cout_rare.
+//   EP: |x| <= 1 directly, otherwise -1/x about +-pi/2, degree 9 in t^2;
+//       infinities go to vdatan_cout_rare.
+// Every quotient starts from a reciprocal estimate within 2^-14 refined by
+// fused multiply-adds; no lane divides. No status after the checks.
+#include <cmath>
+#include <cstdint>
+
+#include "vm/atrig/kernels.h"
+#include "vm/frame/bits.h"
+#include "vm/frame/kernel.h"
+#include "vm/root/estimate.h"
+
+namespace ovk::vm {
+namespace {
+
+enum Acc { kLow, kHigh, kFast };
+
+constexpr std::uint64_t kSignMask = 0x8000000000000000ull;
+constexpr std::uint64_t kHalfPi = 0x3FF921FB54442D18ull;
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V cd(D d, std::uint64_t bits) {
+  return hn::Set(d, fromBits<double>(bits));
+}
+
+// c[0] * x^(n-1) + ... + c[n-1] by fused Horner steps, from coefficient bits.
+template <int kN, class D, class V = hn::Vec<D>>
+HWY_INLINE V horner(D d, V x, const std::uint64_t (&c)[kN]) {
+  V p = hn::MulAdd(cd(d, c[0]), x, cd(d, c[1]));
+  for (int i = 2; i < kN; ++i) p = hn::MulAdd(p, x, cd(d, c[i]));
+  return p;
+}
+
+// 1/x within 2^-14 for nonzero finite x of biased exponent below 2046: the
+// float estimate of 1 plus the top 20 fraction bits, scaled by 2^-E with the
+// sign of x (exact).
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V rcpApprox(D d, V x) {
+  const hn::RebindToSigned<D> di;
+  const auto b = hn::BitCast(di, x);
+  const auto ex = hn::And(b, hn::Set(di, 0x7FF0000000000000ll));
+  const V f = hn::BitCast(d, hn::Or(hn::And(b, hn::Set(di, 0x000FFFFF00000000ll)), hn::Set(di, 0x3FF0000000000000ll)));
+  const hn::Rebind<float, D> df;
+  const V g = hn::PromoteTo(d, rcpEstimate14(df, hn::DemoteTo(df, f)));
+  const auto scale = hn::Or(hn::Sub(hn::Set(di, 0x7FE0000000000000ll), ex),
+                            hn::And(b, hn::Set(di, static_cast<std::int64_t>(kSignMask))));
+  return hn::Mul(g, hn::BitCast(d, scale));
+}
+
+// atan(k/4), k = 0 .. 31, rounded to nearest.
+constexpr std::uint64_t kAtanQuarters[32] = {
+    0x0000000000000000ull, 0x3FCF5B75F92C80DDull, 0x3FDDAC670561BB4Full, 0x3FE4978FA3269EE1ull,
+    0x3FE921FB54442D18ull, 0x3FECAC7C57846F9Eull, 0x3FEF730BD281F69Bull, 0x3FF0D38F2C5BA09Full,
+    0x3FF1B6E192EBBE44ull, 0x3FF270EF55A53A25ull, 0x3FF30B6D796A4DA8ull, 0x3FF38D6A6CE13353ull,
+    0x3FF3FC176B7A8560ull, 0x3FF45B54837351A0ull, 0x3FF4AE10FC6589A5ull, 0x3FF4F68DEA672617ull,
+    0x3FF5368C951E9CFDull, 0x3FF56F6F33A3E6A7ull, 0x3FF5A25052114E60ull, 0x3FF5D013C41ADABDull,
+    0x3FF5F97315254857ull, 0x3FF61F06C6A92B89ull, 0x3FF6414D44094C7Cull, 0x3FF660B02C736A06ull,
+    0x3FF67D8863BC99BDull, 0x3FF698213A9D5053ull, 0x3FF6B0BAE830C070ull, 0x3FF6C78C7EDEB195ull,
+    0x3FF6DCC57BB565FDull, 0x3FF6F08F07435FECull, 0x3FF7030CF9403197ull, 0x3FF7145EAC2088A4ull};
+static_assert(kAtanQuarters[1] == 0x3FCF5B75F92C80DDull && kAtanQuarters[4] == kHalfPi - 0x0010000000000000ull &&
+              kAtanQuarters[31] == 0x3FF7145EAC2088A4ull);
+
+template <int kAcc>
+struct AtanDK : KernelTraits<double> {
+  static constexpr Special kSpecial = kAcc == kLow ? Special::None : Special::WithoutStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    const V a = hn::Abs(x);
+    const V sign = hn::And(x, cd(d, kSignMask));
+    const V one = hn::Set(d, 1.0);
+    if constexpr (kAcc == kLow) {
+      (void)special;
+      const hn::RebindToSigned<D> di;
+      const V shifter = cd(d, 0x4318000000000000ull);  // 1.5 * 2^50: a + shifter holds round(4a)
+      const V v = hn::Add(a, shifter);
+      const V c = hn::Sub(v, shifter);
+      auto idx = hn::And(hn::BitCast(di, v), hn::Set(di, 15));
+      idx = hn::IfThenElse(hn::RebindMask(di, hn::Ge(v, cd(d, 0x4318000000000010ull))),
+                           hn::Add(idx, hn::Set(di, 16)), idx);
+      V h = hn::BitCast(d, hn::GatherIndex(di, reinterpret_cast<const std::int64_t*>(kAtanQuarters), idx));
+      V num = hn::Sub(a, c);
+      V den = hn::MulAdd(c, a, one);
+      const auto large = hn::Ge(a, cd(d, 0x401F800000000000ull));  // 7.875
+      num = hn::IfThenElse(large, hn::Set(d, -1.0), num);
+      den = hn::IfThenElse(large, hn::Min(cd(d, 0x47F0000000000000ull), a), den);
+      h = hn::IfThenElse(large, cd(d, kHalfPi), h);
+      const V r0 = rcpApprox(d, den);
+      const V e = hn::NegMulAdd(r0, den, one);
+      const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
+      const V q0 = hn::Mul(num, r0);
+      const V t = hn::MulAdd(r1, hn::NegMulAdd(q0, den, num), q0);
+      const V s = hn::Mul(t, t), s2 = hn::Mul(s, s);
+      const V A = hn::MulAdd(cd(d, 0x3FB2E9B9F5C4FE97ull), s, cd(d, 0xBFB74257C46790CCull));
+      V B = hn::MulAdd(cd(d, 0x3FBC71BFEFF916A0ull), s, cd(d, 0xBFC249248EEF04DAull));
+      B = hn::MulAdd(s2, A, B);
+      const V ts = hn::Mul(t, s);
+      const V C = hn::MulAdd(cd(d, 0x3FC999999998741Eull), s, cd(d, 0xBFD555555555554Dull));
+      const V P = hn::MulAdd(s2, B, C);
+      const V r = hn::Add(hn::MulAdd(ts, P, t), h);
+      return hn::Xor(r, hn::Xor(x, a));
+    } else if constexpr (kAcc == kHigh) {
+      const auto m0 = hn::Gt(a, hn::Set(d, 0.4375)), m1 = hn::Gt(a, hn::Set(d, 0.6875)),
+                 m2 = hn::Gt(a, hn::Set(d, 1.1875)), m3 = hn::Gt(a, hn::Set(d, 2.4375));
+      V c = hn::IfThenElseZero(m0, hn::Set(d, 0.5));
+      V h = hn::IfThenElseZero(m0, cd(d, 0x3FDDAC670561BB4Full));
+      V l = hn::IfThenElseZero(m0, cd(d, 0x3C7A2B7F222F65E2ull));
+      c = hn::IfThenElse(m1, one, c);
+      h = hn::IfThenElse(m1, cd(d, 0x3FE921FB54442D18ull), h);
+      l = hn::IfThenElse(m1, cd(d, 0x3C81A62633145C07ull), l);
+      c = hn::IfThenElse(m2, hn::Set(d, 1.5), c);
+      h = hn::IfThenElse(m2, cd(d, 0x3FEF730BD281F69Bull), h);
+      l = hn::IfThenElse(m2, cd(d, 0x3C7007887AF0CBBDull), l);
+      h = hn::IfThenElse(m3, cd(d, kHalfPi), h);
+      l = hn::IfThenElse(m3, cd(d, 0x3C91A62633145C07ull), l);
+      const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
+      const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
+      const V r0 = rcpApprox(d, den);
+      const V e = hn::NegMulAdd(r0, den, one);
+      const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
+      const V r2 = hn::MulAdd(hn::NegMulAdd(r1, den, one), r1, r1);
+      const V q = hn::Mul(r2, n);
+      V delta = hn::Mul(hn::NegMulAdd(q, den, n), r2);
+      delta = hn::IfThenElse(m0, hn::Add(delta, l), delta);
+      const V s = hn::Mul(q, q), s2 = hn::Mul(s, s);
+      // h12, h10, ..., h2 and h11, h9, ..., h1.
+      static constexpr std::uint64_t kEven[6] = {0x3F8BE4FBE6733718ull, 0x3FA6AD5558FE19C9ull, 0x3FAE12F1EDF7C393ull,
+                                                 0x3FB3B132B731E73Aull, 0x3FBC71C719F99F96ull, 0x3FC9999999998F43ull};
+      static constexpr std::uint64_t kOdd[6] = {0xBFA04CD71F92185Eull, 0xBFAA9E755CA13D23ull, 0xBFB1108D326C68EDull,
+                                                0xBFB745D119677A4Full, 0xBFC2492492441A21ull, 0xBFD5555555555552ull};
+      const V W = hn::MulAdd(s, horner(d, s2, kEven), horner(d, s2, kOdd));
+      V y = hn::Add(hn::MulAdd(hn::Mul(W, s), q, delta), q);
+      y = hn::IfThenElse(m0, hn::Add(y, h), y);
+      // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
+      const hn::RebindToSigned<D> di;
+      const auto hi = hn::ShiftRight<32>(hn::BitCast(di, a));
+      special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x00300000ll)), hn::Gt(hi, hn::Set(di, 0x7DFFFFFFll))));
+      return hn::Or(y, sign);
+    } else {
+      const auto small = hn::Le(a, one);
+      const V base = hn::Xor(hn::IfThenZeroElse(small, cd(d, kHalfPi)), sign);
+      const V r0 = rcpApprox(d, x);
+      const V e = hn::NegMulAdd(x, r0, one);
+      const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
+      const V t = hn::IfThenElse(small, x, hn::Neg(r1));
+      const V s = hn::Mul(t, t), s2 = hn::Mul(s, s);
+      // q10, q8, ..., q2 and q9, q7, ..., q1.
+      static constexpr std::uint64_t kEven[5] = {0xBF5C95B5AB286A02ull, 0xBF9F791909CB44C4ull, 0xBFB56FCD7489159Aull,
+                                                 0xBFC2414862594647ull, 0xBFD55553391CE4C9ull};
+      static constexpr std::uint64_t kOdd[5] = {0x3F85E36A8CED7474ull, 0x3FAD6EE2DACE07AFull, 0x3FBC0236E7018BA7ull,
+                                                0x3FC999069C08617Cull, 0x3FEFFFFFFEB5A845ull};
+      const V P = hn::MulAdd(s, horner(d, s2, kEven), horner(d, s2, kOdd));
+      special = hn::Eq(a, hn::Set(d, HUGE_VAL));
+      return hn::MulAdd(t, P, base);
+    }
+  }
+  static StatusCode rare(const double* x, double* r) {
+    vdatan_cout_rare(x, r);
+    return StatusOk;
+  }
+};
+
+}  // namespace
+
+void vdatan_cout_rare(const double* in, double* out) {
+  const double x = *in;
+  const std::uint64_t b = bitsOf(x);
+  const std::uint64_t sign = b & kSignMask;
+  if ((b & 0x7FF0000000000000ull) == 0x7FF0000000000000ull) {
+    *out = (b & 0x000FFFFFFFFFFFFFull) != 0 ? x + x : fromBits<double>(kHalfPi | sign);
+    return;
+  }
+  const double a = fromBits<double>(b & ~kSignMask);
+  double y;
+  if (a >= 0x1p54) {
+    y = fromBits<double>(kHalfPi);
+  } else if ((b & 0x7FF0000000000000ull) == 0) {
+    y = a + a * a;
+  } else {
+    y = a * (a + 1.0);
+  }
+  *out = fromBits<double>((bitsOf(y) & ~kSignMask) | sign);
+}
+
+StatusCode own_ovks_dAtan_D1LAynn(const double* s, double* d, int n) { return unaryKernel<AtanDK<kLow>>(s, d, n); }
+StatusCode own_ovks_dAtan_D1HAynn(const double* s, double* d, int n) { return unaryKernel<AtanDK<kHigh>>(s, d, n); }
+StatusCode own_ovks_dAtan_D1EPnnn(const double* s, double* d, int n) { return unaryKernel<AtanDK<kFast>>(s, d, n); }
+
+}  // namespace ovk::vm
