@@ -14,5 +14,6 @@ OVK_API StatusCode ovksCrossCorrNorm_32f(const float* pSrc1, int src1Len, const 
 OVK_API StatusCode ovksCrossCorrNorm_64f(const double* pSrc1, int src1Len, const double* pSrc2, int src2Len, double* pDst, int dstLen, int lowLag, AlgorithmWord algType, uint8_t* pBuffer) { return crossCorrNorm<double>(pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer); }
 OVK_API StatusCode ovksCrossCorrNorm_32fc(const Complex32f* pSrc1, int src1Len, const Complex32f* pSrc2, int src2Len, Complex32f* pDst, int dstLen, int lowLag, AlgorithmWord algType, uint8_t* pBuffer) { return crossCorrNorm<Complex32f>(pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer); }
 OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, const Complex64f* pSrc2, int src2Len, Complex64f* pDst, int dstLen, int lowLag, AlgorithmWord algType, uint8_t* pBuffer) { return crossCorrNorm<Complex64f>(pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer); }
+OVK_API StatusCode ovksConvBiased_32f(const float* pSrc1, int len1, const float* pSrc2, int len2, float* pDst, int dstLen, int bias) { return convBiased(pSrc1, len1, pSrc2, len2, pDst, dstLen, bias); }
 
 }  // extern "C"
