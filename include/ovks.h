@@ -1292,6 +1292,28 @@ OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, 
                                           int src2Len, Complex64f* pDst, int dstLen, int lowLag,
                                           AlgorithmWord algType, uint8_t* pBuffer);
 
+/* Auto-correlation pDst[k] = r(k) = sum_n conj(src[n]) src[n + k] for the
+ * first min(srcLen, dstLen) lags, zeros for lags from srcLen on. algType:
+ * the algorithm field (AlgAuto: direct below 1200 lags in real, 128 in
+ * complex types, else the FFT of size 2^e >= 2 srcLen; AlgDirect, AlgFft) and
+ * the normalisation AlgNormNone, AlgNormA (divide by srcLen) or AlgNormB
+ * (divide lag k by srcLen - k). pBuffer (any alignment, never null) holds
+ * what ovksAutoCorrNormGetBufferSize reports for the lengths, type and word.
+ * Checks: null -8, a length below 1 -6, then an algorithm field above 2 or
+ * another normalisation -228, then an FFT size past 2^30 -17; on these
+ * nothing is written. GetBufferSize: null -8, -6, -228, a type other than
+ * Type32f, Type32fc, Type64f, Type64fc -59. */
+OVK_API StatusCode ovksAutoCorrNormGetBufferSize(int srcLen, int dstLen, DataTypeCode dataType, AlgorithmWord algType,
+                                                 int* pBufferSize);
+OVK_API StatusCode ovksAutoCorrNorm_32f(const float* pSrc, int srcLen, float* pDst, int dstLen, AlgorithmWord algType,
+                                        uint8_t* pBuffer);
+OVK_API StatusCode ovksAutoCorrNorm_64f(const double* pSrc, int srcLen, double* pDst, int dstLen,
+                                        AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksAutoCorrNorm_32fc(const Complex32f* pSrc, int srcLen, Complex32f* pDst, int dstLen,
+                                         AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksAutoCorrNorm_64fc(const Complex64f* pSrc, int srcLen, Complex64f* pDst, int dstLen,
+                                         AlgorithmWord algType, uint8_t* pBuffer);
+
 /* Biased convolution: pDst[n] = sum_k pSrc1[k] pSrc2[n - k], k = 0 .. len1 - 1,
  * taking only the terms with -bias <= n - k <= len2 - bias - 1 (pSrc2 points
  * at sample bias of the len2 samples; outputs without terms are 0), that is
