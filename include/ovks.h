@@ -1325,6 +1325,36 @@ OVK_API StatusCode ovksAutoCorrNorm_64fc(const Complex64f* pSrc, int srcLen, Com
 OVK_API StatusCode ovksConvBiased_32f(const float* pSrc1, int len1, const float* pSrc2, int len2, float* pDst,
                                       int dstLen, int bias);
 
+/* Polyphase resampling by any factor (output rate / input rate) with a
+ * Kaiser-windowed sinc of filterWidth input samples, stored as a half filter
+ * of stepsPerSample entries per input sample and interpolated linearly; a
+ * factor below 1 stretches it by 1/factor. The state lies at the caller's
+ * pointer (GetSize bytes; the 16-bit form keeps 16-bit taps unless hint is
+ * HintAccurate). *pPosition (input samples from pSrc[0]) is the next output
+ * position: outputs are made for t, t + 1/factor, ... below floor(t) + len,
+ * then the position and *pOutCount are written. An output reads the source
+ * within the filter's reach of t on both sides (history before pSrc and
+ * look-ahead past len are the caller's). gain multiplies every output;
+ * 16-bit outputs round half away from zero and saturate. GetSize: null -8,
+ * stepsPerSample < 1 -6, filterWidth below 2/stepsPerSample or a half length
+ * above 2^28 - 3 -5. Init: the same, then cutoff outside (0, 1] or
+ * kaiserAlpha < 1 -5. Operation: null -8, then factor <= 0 or len < 1 -6. */
+typedef struct ResamplePolyphaseState ResamplePolyphaseState;
+OVK_API StatusCode ovksResamplePolyphaseGetSize_32f(float filterWidth, int stepsPerSample, int* pSize,
+                                                    AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseGetSize_16s(float filterWidth, int stepsPerSample, int* pSize,
+                                                    AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseInit_32f(float filterWidth, int stepsPerSample, float cutoff,
+                                                 float kaiserAlpha, ResamplePolyphaseState* pState,
+                                                 AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseInit_16s(float filterWidth, int stepsPerSample, float cutoff,
+                                                 float kaiserAlpha, ResamplePolyphaseState* pState,
+                                                 AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphase_32f(const float* pSrc, int len, float* pDst, double factor, float gain,
+                                             double* pPosition, int* pOutCount, const ResamplePolyphaseState* pState);
+OVK_API StatusCode ovksResamplePolyphase_16s(const int16_t* pSrc, int len, int16_t* pDst, double factor, float gain,
+                                             double* pPosition, int* pOutCount, const ResamplePolyphaseState* pState);
+
 /* Sampling: SampleUp writes srcLen * factor elements, pDst[i * factor +
  * phase] = pSrc[i] and zeros elsewhere, leaving *pPhase; SampleDown keeps
  * pDst[k] = pSrc[phase + k * factor] while inside the block and sets *pPhase
