@@ -34,12 +34,20 @@ StatusCode checkSampling(const void* src, int srcLen, const void* dst, const int
   return StatusOk;
 }
 
+// Kernels over a factor fixed at compile time (K > 0) or given at run time
+// (K = 0); small factors get their own instantiations so their loops unroll.
+template <int K, class E>
+void gatherK(const E* __restrict src, E* __restrict dst, std::int64_t count, std::int64_t factor) {
+  const std::int64_t f = K > 0 ? K : factor;
+  for (std::int64_t k = 0; k < count; ++k) dst[k] = src[k * f];
+}
 template <class E>
-void gather(const E* __restrict src, E* __restrict dst, std::int64_t count, std::int64_t factor) {
-  if (factor == 2) {
-    for (std::int64_t k = 0; k < count; ++k) dst[k] = src[2 * k];
-  } else {
-    for (std::int64_t k = 0; k < count; ++k) dst[k] = src[k * factor];
+void gather(const E* src, E* dst, std::int64_t count, std::int64_t factor) {
+  switch (factor) {
+    case 2: gatherK<2>(src, dst, count, factor); break;
+    case 3: gatherK<3>(src, dst, count, factor); break;
+    case 4: gatherK<4>(src, dst, count, factor); break;
+    default: gatherK<0>(src, dst, count, factor); break;
   }
 }
 
@@ -68,15 +76,30 @@ StatusCode sampleDown(const T* pSrc, int srcLen, T* pDst, int* pDstLen, int fact
 // filled while its source is still in cache.
 constexpr std::int64_t kUpChunkBytes = 16384;
 
-template <class E>
-void scatterChunk(const E* __restrict src, std::int64_t count, E* __restrict dst, std::int64_t factor,
-                  std::int64_t phase) {
-  std::memset(static_cast<void*>(dst), 0, static_cast<std::size_t>(count * factor) * sizeof(E));
-  E* out = dst + phase;
-  if (factor == 2) {
-    for (std::int64_t i = 0; i < count; ++i) out[2 * i] = src[i];
+template <int K, class E>
+void scatterK(const E* __restrict src, std::int64_t count, E* __restrict dst, std::int64_t factor,
+              std::int64_t phase) {
+  const std::int64_t f = K > 0 ? K : factor;
+  E zero;
+  std::memset(static_cast<void*>(&zero), 0, sizeof zero);
+  if (K > 0) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      E* g = dst + i * f;
+      const E v = src[i];
+      for (std::int64_t j = 0; j < f; ++j) g[j] = j == phase ? v : zero;
+    }
   } else {
-    for (std::int64_t i = 0; i < count; ++i) out[i * factor] = src[i];
+    std::memset(static_cast<void*>(dst), 0, static_cast<std::size_t>(count * f) * sizeof(E));
+    for (std::int64_t i = 0; i < count; ++i) dst[i * f + phase] = src[i];
+  }
+}
+template <class E>
+void scatterChunk(const E* src, std::int64_t count, E* dst, std::int64_t factor, std::int64_t phase) {
+  switch (factor) {
+    case 2: scatterK<2>(src, count, dst, factor, phase); break;
+    case 3: scatterK<3>(src, count, dst, factor, phase); break;
+    case 4: scatterK<4>(src, count, dst, factor, phase); break;
+    default: scatterK<0>(src, count, dst, factor, phase); break;
   }
 }
 
