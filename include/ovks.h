@@ -1292,6 +1292,104 @@ OVK_API StatusCode ovksCrossCorrNorm_64fc(const Complex64f* pSrc1, int src1Len, 
                                           int src2Len, Complex64f* pDst, int dstLen, int lowLag,
                                           AlgorithmWord algType, uint8_t* pBuffer);
 
+/* Auto-correlation pDst[k] = r(k) = sum_n conj(src[n]) src[n + k] for the
+ * first min(srcLen, dstLen) lags, zeros for lags from srcLen on. algType:
+ * the algorithm field (AlgAuto: direct below 1200 lags in real, 128 in
+ * complex types, else the FFT of size 2^e >= 2 srcLen; AlgDirect, AlgFft) and
+ * the normalisation AlgNormNone, AlgNormA (divide by srcLen) or AlgNormB
+ * (divide lag k by srcLen - k). pBuffer (any alignment, never null) holds
+ * what ovksAutoCorrNormGetBufferSize reports for the lengths, type and word.
+ * Checks: null -8, a length below 1 -6, then an algorithm field above 2 or
+ * another normalisation -228, then an FFT size past 2^30 -17; on these
+ * nothing is written. GetBufferSize: null -8, -6, -228, a type other than
+ * Type32f, Type32fc, Type64f, Type64fc -59. */
+OVK_API StatusCode ovksAutoCorrNormGetBufferSize(int srcLen, int dstLen, DataTypeCode dataType, AlgorithmWord algType,
+                                                 int* pBufferSize);
+OVK_API StatusCode ovksAutoCorrNorm_32f(const float* pSrc, int srcLen, float* pDst, int dstLen, AlgorithmWord algType,
+                                        uint8_t* pBuffer);
+OVK_API StatusCode ovksAutoCorrNorm_64f(const double* pSrc, int srcLen, double* pDst, int dstLen,
+                                        AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksAutoCorrNorm_32fc(const Complex32f* pSrc, int srcLen, Complex32f* pDst, int dstLen,
+                                         AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovksAutoCorrNorm_64fc(const Complex64f* pSrc, int srcLen, Complex64f* pDst, int dstLen,
+                                         AlgorithmWord algType, uint8_t* pBuffer);
+
+/* Biased convolution: pDst[n] = sum_k pSrc1[k] pSrc2[n - k], k = 0 .. len1 - 1,
+ * taking only the terms with -bias <= n - k <= len2 - bias - 1 (pSrc2 points
+ * at sample bias of the len2 samples; outputs without terms are 0), that is
+ * pDst[n] = c[n + bias] of the full convolution c. bias is any value; with
+ * bias = len1 - 1 and len2 = dstLen + len1 - 1 it is a FIR step over the
+ * caller's history pSrc2[1 - len1 ..]. Only samples that enter a sum are
+ * read; a pDst overlapping what is read is computed output after output.
+ * Checks: null -8, then len1, len2 or dstLen below 1 -6. */
+OVK_API StatusCode ovksConvBiased_32f(const float* pSrc1, int len1, const float* pSrc2, int len2, float* pDst,
+                                      int dstLen, int bias);
+
+/* Polyphase resampling by any factor (output rate / input rate) with a
+ * Kaiser-windowed sinc of filterWidth input samples, stored as a half filter
+ * of stepsPerSample entries per input sample and interpolated linearly; a
+ * factor below 1 stretches it by 1/factor. The state lies at the caller's
+ * pointer (GetSize bytes; the 16-bit form keeps 16-bit taps unless hint is
+ * HintAccurate). *pPosition (input samples from pSrc[0]) is the next output
+ * position: outputs are made for t, t + 1/factor, ... below floor(t) + len,
+ * then the position and *pOutCount are written. An output reads the source
+ * within the filter's reach of t on both sides (history before pSrc and
+ * look-ahead past len are the caller's). gain multiplies every output;
+ * 16-bit outputs round half away from zero and saturate. GetSize: null -8,
+ * stepsPerSample < 1 -6, filterWidth below 2/stepsPerSample or a half length
+ * above 2^28 - 3 -5. Init: the same, then cutoff outside (0, 1] or
+ * kaiserAlpha < 1 -5. Operation: null -8, then factor <= 0 or len < 1 -6. */
+typedef struct ResamplePolyphaseState ResamplePolyphaseState;
+OVK_API StatusCode ovksResamplePolyphaseGetSize_32f(float filterWidth, int stepsPerSample, int* pSize,
+                                                    AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseGetSize_16s(float filterWidth, int stepsPerSample, int* pSize,
+                                                    AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseInit_32f(float filterWidth, int stepsPerSample, float cutoff,
+                                                 float kaiserAlpha, ResamplePolyphaseState* pState,
+                                                 AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseInit_16s(float filterWidth, int stepsPerSample, float cutoff,
+                                                 float kaiserAlpha, ResamplePolyphaseState* pState,
+                                                 AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphase_32f(const float* pSrc, int len, float* pDst, double factor, float gain,
+                                             double* pPosition, int* pOutCount, const ResamplePolyphaseState* pState);
+OVK_API StatusCode ovksResamplePolyphase_16s(const int16_t* pSrc, int len, int16_t* pDst, double factor, float gain,
+                                             double* pPosition, int* pOutCount, const ResamplePolyphaseState* pState);
+
+/* Sampling: SampleUp writes srcLen * factor elements, pDst[i * factor +
+ * phase] = pSrc[i] and zeros elsewhere, leaving *pPhase; SampleDown keeps
+ * pDst[k] = pSrc[phase + k * factor] while inside the block and sets *pPhase
+ * to the phase of the next block (factor 1 copies and sets it to 0), so
+ * blocks decimate as one joined signal. *pDstLen receives the count. Checks:
+ * any null -8, srcLen < 1 -6, factor < 1 -31, *pPhase outside [0, factor)
+ * -30, then (SampleUp) srcLen * factor above INT32_MAX -6; on an error
+ * nothing is written. pDst must not overlap pSrc. */
+OVK_API StatusCode ovksSampleUp_16s(const int16_t* pSrc, int srcLen, int16_t* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleUp_16sc(const Complex16s* pSrc, int srcLen, Complex16s* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleUp_32f(const float* pSrc, int srcLen, float* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleUp_32fc(const Complex32f* pSrc, int srcLen, Complex32f* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleUp_64f(const double* pSrc, int srcLen, double* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleUp_64fc(const Complex64f* pSrc, int srcLen, Complex64f* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleDown_16s(const int16_t* pSrc, int srcLen, int16_t* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleDown_16sc(const Complex16s* pSrc, int srcLen, Complex16s* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleDown_32f(const float* pSrc, int srcLen, float* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleDown_32fc(const Complex32f* pSrc, int srcLen, Complex32f* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleDown_64f(const double* pSrc, int srcLen, double* pDst, int* pDstLen, int factor, int* pPhase);
+OVK_API StatusCode ovksSampleDown_64fc(const Complex64f* pSrc, int srcLen, Complex64f* pDst, int* pDstLen, int factor, int* pPhase);
+
+/* Haar wavelet, one level: len is the full signal's length; the low band has
+ * ceil(len / 2) elements, the high band floor(len / 2) (its pointer is still
+ * required). Float: high = 0.5 (b - a), low = a + high for each pair (a, b),
+ * an odd last sample copied to the low band; inverse a = low - high, b = low
+ * + high. 16-bit: the exact values (a + b) / 2, (b - a) / 2 (inverse low -
+ * high, low + high) times 2^-scaleFactor, rounded to nearest even and
+ * saturated; any scale factor is valid. Checks: null -8, then len < 1 -6. */
+OVK_API StatusCode ovksWTHaarFwd_32f(const float* pSrc, int len, float* pDstLow, float* pDstHigh);
+OVK_API StatusCode ovksWTHaarFwd_64f(const double* pSrc, int len, double* pDstLow, double* pDstHigh);
+OVK_API StatusCode ovksWTHaarFwd_16s_Sfs(const int16_t* pSrc, int len, int16_t* pDstLow, int16_t* pDstHigh, int scaleFactor);
+OVK_API StatusCode ovksWTHaarInv_32f(const float* pSrcLow, const float* pSrcHigh, float* pDst, int len);
+OVK_API StatusCode ovksWTHaarInv_64f(const double* pSrcLow, const double* pSrcHigh, double* pDst, int len);
+OVK_API StatusCode ovksWTHaarInv_16s_Sfs(const int16_t* pSrcLow, const int16_t* pSrcHigh, int16_t* pDst, int len, int scaleFactor);
+
 /* DFT of any length N >= 1 (below 2^27 in single, 2^26 in double precision,
  * powers of two at any size the FFT serves). ovksDFTGetSize_* reports the
  * record, init-buffer and work-buffer bytes (init or work 0: the pointer may be

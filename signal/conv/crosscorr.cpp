@@ -296,6 +296,135 @@ StatusCode crossCorrBufferSize(int src1Len, int src2Len, int dstLen, int lowLag,
   return StatusOk;
 }
 
+namespace {
+
+template <class T>
+constexpr int kAutoThreshold = CorrTraits<T>::kComplex ? 128 : 1200;
+
+// Smallest order e >= 1 with 2^e >= 2 srcLen; orders past 30 fail.
+StatusCode autoOrder(int64_t srcLen, int* order) {
+  int e = 1;
+  while ((int64_t(1) << e) < 2 * srcLen) {
+    if (++e > 30) return StatusBadFftOrder;
+  }
+  *order = e;
+  return StatusOk;
+}
+
+// |A|^2 of a spectrum in place: pack layout for real data, N bins otherwise.
+template <class T>
+void powerSpectrum(T* a, int64_t n) {
+  if constexpr (std::is_floating_point_v<T>) {
+    mulPackConj(a, a, a, n);
+  } else {
+    for (int64_t k = 0; k < n; ++k) {
+      const auto ar = a[k].re, ai = a[k].im;
+      a[k].re = ar * ar + ai * ai;
+      a[k].im = ar * ai - ai * ar;
+    }
+  }
+}
+
+template <class T>
+StatusCode autoByFft(const T* src, int64_t srcLen, T* dst, int64_t count, int order, uint8_t* buf) {
+  using Ops = FftOps<T>;
+  int ss = 0, si = 0, sw = 0;
+  Ops::getSize(order, &ss, &si, &sw);
+  const int64_t n = int64_t(1) << order;
+  uint8_t* spec = buf;
+  uint8_t* init = spec + r64(ss);
+  uint8_t* work = init + r64(si);
+  T* a = reinterpret_cast<T*>(work + r64(sw));
+  FftSpec* fs = nullptr;
+  if (StatusCode st = Ops::init(&fs, order, spec, init); st < 0) return st;
+  put(a, 0, n, src, 0, srcLen);
+  StatusCode st = fwdOf(a, a, fs, work);
+  if (st < 0) return st;
+  powerSpectrum(a, n);
+  if ((st = invOf(a, a, fs, work)) < 0) return st;
+  std::memcpy(static_cast<void*>(dst), a, static_cast<size_t>(count) * sizeof(T));
+  return st;
+}
+
+bool autoWantsFft(int alg, int64_t count, int threshold) {
+  return alg == AlgFft || (alg == AlgAuto && count >= threshold);
+}
+
+}  // namespace
+
+template <class T>
+StatusCode autoCorrNorm(const T* src, int srcLen, T* dst, int dstLen, int algType, uint8_t* buffer) {
+  using Tr = CorrTraits<T>;
+  using R = typename Tr::R;
+  if (!src || !dst || !buffer) return StatusNullPointer;
+  if (srcLen < 1 || dstLen < 1) return StatusBadSize;
+  const int alg = algType & 0xFF, norm = algType & 0xFF00;
+  if (alg > 2) return StatusBadAlgorithmWord;
+  if (norm != AlgNormNone && norm != AlgNormA && norm != AlgNormB) return StatusBadAlgorithmWord;
+  const int64_t count = std::min(srcLen, dstLen);
+  StatusCode st = StatusOk;
+  if (autoWantsFft(alg, count, kAutoThreshold<T>)) {
+    int order = 0;
+    if ((st = autoOrder(srcLen, &order)) != StatusOk) return st;
+    if ((st = autoByFft(src, srcLen, dst, count, order, align64(buffer))) < 0) return st;
+  } else {
+    slidingSum<R, Tr::kComplex>(reinterpret_cast<const R*>(src), srcLen, reinterpret_cast<const R*>(src), srcLen,
+                                0, 1, reinterpret_cast<R*>(dst), count, false);
+  }
+  zeroN(dst + count, int64_t(dstLen) - count);
+  constexpr int parts = Tr::kComplex ? 2 : 1;
+  R* v = reinterpret_cast<R*>(dst);
+  if (norm == AlgNormA) {
+    const R f = R(1) / static_cast<R>(srcLen);
+    for (int64_t i = 0; i < parts * count; ++i) v[i] = v[i] * f;
+  } else if (norm == AlgNormB) {
+    for (int64_t i = 0; i < parts * count; ++i) v[i] = v[i] / static_cast<R>(srcLen - i / parts);
+  }
+  return st;
+}
+
+StatusCode autoCorrBufferSize(int srcLen, int dstLen, int dataType, int algType, int* size) {
+  if (!size) return StatusNullPointer;
+  if (srcLen < 1 || dstLen < 1) return StatusBadSize;
+  const int norm = algType & 0xFF00, alg = algType & 0xFF;
+  if (norm != AlgNormNone && norm != AlgNormA && norm != AlgNormB) return StatusBadAlgorithmWord;
+  if (alg > 2) return StatusBadAlgorithmWord;
+  *size = 0;
+  const int64_t count = std::min(srcLen, dstLen);
+  int threshold = 0, e = 0;
+  switch (dataType) {
+    case Type32f: threshold = kAutoThreshold<float>; e = 4; break;
+    case Type64f: threshold = kAutoThreshold<double>; e = 8; break;
+    case Type32fc: threshold = kAutoThreshold<Complex32f>; e = 16; break;
+    case Type64fc: threshold = kAutoThreshold<Complex64f>; e = 32; break;
+    default: return StatusBadDataType;
+  }
+  if (!autoWantsFft(alg, count, threshold)) {
+    *size = 64;
+    return StatusOk;
+  }
+  int order = 0;
+  if (StatusCode st = autoOrder(srcLen, &order); st != StatusOk) return st;
+  int ss = 0, si = 0, sw = 0;
+  StatusCode st;
+  switch (dataType) {
+    case Type32f: st = FftOps<float>::getSize(order, &ss, &si, &sw); break;
+    case Type64f: st = FftOps<double>::getSize(order, &ss, &si, &sw); break;
+    case Type32fc: st = FftOps<Complex32f>::getSize(order, &ss, &si, &sw); break;
+    default: st = FftOps<Complex64f>::getSize(order, &ss, &si, &sw); break;
+  }
+  if (st != StatusOk) return st;
+  const int64_t total = 64 + r64(ss) + r64(si) + r64(sw) + r64(int64_t(e) << order);
+  if (total > INT32_MAX) return StatusBadFftOrder;
+  *size = static_cast<int>(total);
+  return StatusOk;
+}
+
+template StatusCode autoCorrNorm<float>(const float*, int, float*, int, int, uint8_t*);
+template StatusCode autoCorrNorm<double>(const double*, int, double*, int, int, uint8_t*);
+template StatusCode autoCorrNorm<Complex32f>(const Complex32f*, int, Complex32f*, int, int, uint8_t*);
+template StatusCode autoCorrNorm<Complex64f>(const Complex64f*, int, Complex64f*, int, int, uint8_t*);
+
 template StatusCode crossCorrNorm<float>(const float*, int, const float*, int, float*, int, int, int, uint8_t*);
 template StatusCode crossCorrNorm<double>(const double*, int, const double*, int, double*, int, int, int,
                                           uint8_t*);
