@@ -203,7 +203,66 @@ struct Plan {
   Form left, block, rest, right;
   std::int64_t (*blocks)(std::int64_t n);
   bool periodicMirror;  // a short mirrored row reflects within itself
+  // Vector blocks: integer sums of taps [0, groupEnd) in groups of
+  // groupSize, each added in float, then the single products (one
+  // channel); or the scaled fused chain (three channels). Zero: none.
+  int groupEnd, groupSize;
 };
+
+// The blocks of one-channel integer forms over whole vectors: outputs
+// [0, n) from windows at s; returns how many were written.
+inline std::int64_t intBlocks(const std::int16_t* s, std::int16_t* d, std::int64_t n, const Taps& T, const Plan& P) {
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::int16_t, decltype(df)> d16;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f), r = hn::Set(df, T.r);
+  const hn::Repartition<std::int16_t, decltype(di)> dp;
+  // The exact product of a sign-extended pixel and a tap as a pairwise
+  // 16-bit multiply-add: the tap's upper half is zero.
+  std::int32_t tapPairs[64];
+  const int nt = T.K < 64 ? T.K : 64;
+  for (int k = 0; k < nt; ++k) tapPairs[k] = static_cast<std::uint16_t>(T.k[k]);
+  auto prod = [&](std::int64_t i, int k) {
+    const auto x = hn::PromoteTo(di, hn::LoadU(d16, s + i + k));
+    const auto t = hn::Set(di, k < 64 ? tapPairs[k] : std::int32_t{static_cast<std::uint16_t>(T.k[k])});
+    auto odd = hn::Zero(di);
+    const auto even = hn::ReorderWidenMulAccumulate(di, hn::BitCast(dp, x), hn::BitCast(dp, t), hn::Zero(di), odd);
+    return hn::RearrangeToOddPlusEven(even, odd);
+  };
+  std::int64_t i = 0;
+  for (; i + N <= n; i += N) {
+    auto acc = hn::Zero(df);
+    int k = 0;
+    for (; k < P.groupEnd; k += P.groupSize) {
+      auto I = prod(i, k);
+      for (int j = 1; j < P.groupSize; ++j) I = hn::Add(I, prod(i, k + j));
+      acc = k == 0 ? hn::ConvertTo(df, I) : hn::Add(acc, hn::ConvertTo(df, I));
+    }
+    for (; k < T.K; ++k) acc = hn::Add(acc, hn::ConvertTo(df, prod(i, k)));
+    const auto v = hn::Min(hn::Max(hn::Mul(acc, r), lo), hi);
+    hn::StoreU(hn::DemoteTo(d16, hn::NearestInt(v)), d16, d + i);
+  }
+  return i;
+}
+
+// The three-channel blocks: fused chains over the scaled taps, element by
+// element, windows of element e at s[e + 3 k].
+inline std::int64_t scaledBlocks(const std::int16_t* s, std::int16_t* d, std::int64_t n, const Taps& T) {
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::int16_t, decltype(df)> d16;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f);
+  auto x = [&](std::int64_t e, int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s + e + 3 * k))); };
+  std::int64_t e = 0;
+  for (; e + N <= n; e += N) {
+    auto acc = hn::Mul(x(e, 0), hn::Set(df, T.st[0]));
+    for (int k = 1; k < T.K; ++k) acc = hn::MulAdd(x(e, k), hn::Set(df, T.st[k]), acc);
+    hn::StoreU(hn::DemoteTo(d16, hn::NearestInt(hn::Min(hn::Max(acc, lo), hi))), d16, d + e);
+  }
+  return e;
+}
 
 template <int C>
 void rows(const std::int16_t* src, std::int64_t step, std::int16_t* const* dstRows, ImageSize roi, const Taps& T,
@@ -233,8 +292,15 @@ void rows(const std::int16_t* src, std::int64_t step, std::int16_t* const* dstRo
     std::int64_t at = A;
     if (W >= K) {
       const std::int64_t n = W - K + 1, V = P.blocks(n);
-      for (std::int64_t i = 0; i < n; ++i)
-        for (int c = 0; c < C; ++c) d[C * (A + i) + c] = (i < V ? P.block : P.rest)(s + C * i + c, T);
+      std::int64_t e = 0;
+      if (P.groupSize > 0) {
+        if constexpr (C == 1)
+          e = intBlocks(s, d + A, V, T, P);
+        else
+          e = scaledBlocks(s, d + C * A, C * V, T);
+      }
+      for (; e < C * V; ++e) d[C * A + e] = P.block(s + e, T);
+      for (; e < C * n; ++e) d[C * A + e] = P.rest(s + e, T);
       at = A + n;
     }
     const std::int64_t room = W - A > 0 ? W - A : 0;
@@ -286,26 +352,26 @@ StatusCode rowPipeline16s(const std::int16_t* src, int srcStep, std::int16_t* co
   Plan P{};
   if constexpr (C == 1) {
     if (K == 3) {
-      P = {chainTrunc<1>, intRound<1>, chainTrunc<1>, chainTrunc<1>, from17, false};
+      P = {chainTrunc<1>, intRound<1>, chainTrunc<1>, chainTrunc<1>, from17, false, 3, 3};
     } else if (K == 5 && roi.width >= 256) {
-      P = {tree5, int4plus, tree5, right5, sixteens, false};
+      P = {tree5, int4plus, tree5, right5, sixteens, false, 4, 4};
     } else if (K == 5) {
       if (sumAbs < 65535.0f)
-        P = {chainTrunc<1>, intRound<1>, intRound<1>, chainTrunc<1>, every, true};
+        P = {chainTrunc<1>, intRound<1>, intRound<1>, chainTrunc<1>, every, true, 5, 5};
       else if (kernel[0] == kernel[4] && kernel[1] == kernel[3])
-        P = {chainTrunc<1>, scaledSym, scaledSingle, chainTrunc<1>, foursLeavingFour, true};
+        P = {chainTrunc<1>, scaledSym, scaledSingle, chainTrunc<1>, foursLeavingFour, true, 0, 0};
       else
-        P = {chainTrunc<1>, scaledGroup, scaledSingle, chainTrunc<1>, foursLeavingFour, true};
+        P = {chainTrunc<1>, scaledGroup, scaledSingle, chainTrunc<1>, foursLeavingFour, true, 0, 0};
     } else {
-      P = {orderA, blockX, orderA, orderB, sixteens, false};
+      P = {orderA, blockX, orderA, orderB, sixteens, false, 4 * ((K - 1) / 4), 4};
     }
   } else {
     if (K == 3)
-      P = {chainTrunc<3>, scaledChainRound<3>, chainTrunc<3>, chainTrunc<3>, foursLeavingOne, false};
+      P = {chainTrunc<3>, scaledChainRound<3>, chainTrunc<3>, chainTrunc<3>, foursLeavingOne, false, 1, 1};
     else if (K == 5)
-      P = {chainTrunc<3>, scaledChainRound<3>, chainTrunc<3>, chainTrunc<3>, eightsLeavingOne, true};
+      P = {chainTrunc<3>, scaledChainRound<3>, chainTrunc<3>, chainTrunc<3>, eightsLeavingOne, true, 1, 1};
     else
-      P = {lanesX3, scaledChainRound<3>, lanesX3, lanesX3, eightsLeavingOne, false};
+      P = {lanesX3, scaledChainRound<3>, lanesX3, lanesX3, eightsLeavingOne, false, 1, 1};
   }
   rows<C>(src, srcStep / 2, dstRows, roi, T, A, border, values, strip, P);
   return StatusOk;
