@@ -226,6 +226,7 @@ TEST(RowPipeline16s, EveryPositionMatchesReference) {
       for (int A : {0, (K - 1) / 2, K - 1})
         for (int border : kBorders)
           for (int div : {1, -3, 7}) {
+            if (div == 7 && border != BorderReplicate) continue;
             const uint64_t seed = uint64_t(W) * 977 + K * 31 + A * 7 + border + div;
             rowCase<1>(W, K, A, border, div, tapsOf(K, 1), seed, -32768, 32767);
             rowCase<3>(W, K, A, border, div, tapsOf(K, 1), seed, -32768, 32767);

@@ -210,22 +210,71 @@ struct Plan {
 };
 
 // The blocks of one-channel integer forms over whole vectors: outputs
-// [0, n) from windows at s; returns how many were written.
+// [0, n) from windows at s; returns how many were written. With 256-bit
+// vectors the pixels under taps k and k + 1 are interleaved within each
+// 128-bit block, so that one pairwise 16-bit multiply-add forms both
+// products of sixteen outputs (lanes in block order; the saturating pack
+// at the end restores the output order). Otherwise each product is a
+// multiply-add against the tap and a zero.
 inline std::int64_t intBlocks(const std::int16_t* s, std::int16_t* d, std::int64_t n, const Taps& T, const Plan& P) {
+#if HWY_TARGET == HWY_AVX2
+  const hn::Full256<std::int16_t> d16;
+  const hn::Full256<std::int32_t> di;
+  const hn::Full256<float> df;
+  const auto lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f), r = hn::Set(df, T.r);
+  // Steps: first tap, tap pair word (first tap in the low half), whether a
+  // group sum ends after the step.
+  struct Step {
+    int k;
+    std::int32_t pair;
+    bool two, ends;
+  } steps[96];
+  int ns = 0;
+  auto word = [&](int k, bool two) {
+    const std::uint32_t u = static_cast<std::uint16_t>(T.k[k]) |
+                            (two ? std::uint32_t{static_cast<std::uint16_t>(T.k[k + 1])} << 16 : 0u);
+    return static_cast<std::int32_t>(u);
+  };
+  if (T.K > 64) return 0;
+  for (int g = 0; g < P.groupEnd; g += P.groupSize)
+    for (int k = g; k < g + P.groupSize; k += 2) {
+      const bool two = k + 1 < g + P.groupSize;
+      steps[ns++] = {k, word(k, two), two, k + 2 >= g + P.groupSize};
+    }
+  for (int k = P.groupEnd; k < T.K; ++k) steps[ns++] = {k, word(k, false), false, true};
+  std::int64_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    auto accL = hn::Zero(df), accH = hn::Zero(df);
+    auto IL = hn::Zero(di), IH = hn::Zero(di), unused = hn::Zero(di);
+    for (int j = 0; j < ns; ++j) {
+      const Step& st = steps[j];
+      const auto a = hn::LoadU(d16, s + i + st.k);
+      const auto b = st.two ? hn::LoadU(d16, s + i + st.k + 1) : a;
+      const auto t = hn::BitCast(d16, hn::Set(di, st.pair));
+      IL = hn::ReorderWidenMulAccumulate(di, hn::InterleaveLower(d16, a, b), t, IL, unused);
+      IH = hn::ReorderWidenMulAccumulate(di, hn::InterleaveUpper(d16, a, b), t, IH, unused);
+      if (st.ends) {
+        accL = hn::Add(accL, hn::ConvertTo(df, IL));
+        accH = hn::Add(accH, hn::ConvertTo(df, IH));
+        IL = hn::Zero(di);
+        IH = hn::Zero(di);
+      }
+    }
+    const auto qL = hn::NearestInt(hn::Min(hn::Max(hn::Mul(accL, r), lo), hi));
+    const auto qH = hn::NearestInt(hn::Min(hn::Max(hn::Mul(accH, r), lo), hi));
+    hn::StoreU(hn::ReorderDemote2To(d16, qL, qH), d16, d + i);
+  }
+  return i;
+#else
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::int16_t, decltype(df)> d16;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   const auto lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f), r = hn::Set(df, T.r);
   const hn::Repartition<std::int16_t, decltype(di)> dp;
-  // The exact product of a sign-extended pixel and a tap as a pairwise
-  // 16-bit multiply-add: the tap's upper half is zero.
-  std::int32_t tapPairs[64];
-  const int nt = T.K < 64 ? T.K : 64;
-  for (int k = 0; k < nt; ++k) tapPairs[k] = static_cast<std::uint16_t>(T.k[k]);
   auto prod = [&](std::int64_t i, int k) {
     const auto x = hn::PromoteTo(di, hn::LoadU(d16, s + i + k));
-    const auto t = hn::Set(di, k < 64 ? tapPairs[k] : std::int32_t{static_cast<std::uint16_t>(T.k[k])});
+    const auto t = hn::Set(di, std::int32_t{static_cast<std::uint16_t>(T.k[k])});
     auto odd = hn::Zero(di);
     const auto even = hn::ReorderWidenMulAccumulate(di, hn::BitCast(dp, x), hn::BitCast(dp, t), hn::Zero(di), odd);
     return hn::RearrangeToOddPlusEven(even, odd);
@@ -237,13 +286,14 @@ inline std::int64_t intBlocks(const std::int16_t* s, std::int16_t* d, std::int64
     for (; k < P.groupEnd; k += P.groupSize) {
       auto I = prod(i, k);
       for (int j = 1; j < P.groupSize; ++j) I = hn::Add(I, prod(i, k + j));
-      acc = k == 0 ? hn::ConvertTo(df, I) : hn::Add(acc, hn::ConvertTo(df, I));
+      acc = hn::Add(acc, hn::ConvertTo(df, I));
     }
     for (; k < T.K; ++k) acc = hn::Add(acc, hn::ConvertTo(df, prod(i, k)));
     const auto v = hn::Min(hn::Max(hn::Mul(acc, r), lo), hi);
     hn::StoreU(hn::DemoteTo(d16, hn::NearestInt(v)), d16, d + i);
   }
   return i;
+#endif
 }
 
 // The three-channel blocks: fused chains over the scaled taps, element by
