@@ -360,7 +360,6 @@ void rows(const std::int16_t* src, std::int64_t step, std::int16_t* const* dstRo
   }
 }
 
-inline std::int64_t none(std::int64_t) { return 0; }
 inline std::int64_t every(std::int64_t n) { return n; }
 inline std::int64_t from17(std::int64_t n) { return n >= 15 ? n : 0; }
 inline std::int64_t sixteens(std::int64_t n) { return n / 16 * 16; }
