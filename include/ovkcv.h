@@ -674,6 +674,18 @@ OVK_API StatusCode ovkiFilterColumnPipeline_Low_16s_C3R(const int16_t* const* pp
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, uint16_t borderValue, int divisor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t** ppDst, ImageSize roiSize, const uint16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint16_t* pBorderValue, int divisor, uint8_t* pBuffer);
 
+/* 16s row pipelines: arguments, border words and checks as the 8u16s row
+   pipeline (srcStep in bytes, even, at least a row of width x channels
+   elements; the C3 form needs pBorderValue, three values, for every border
+   word); divisor not 0, negative accepted (tested before the border word
+   for C1, after it for C3). Each output is the window sum times the float
+   reciprocal of the divisor, saturated to 16 bits: interior outputs of the
+   vector blocks are rounded by the thread's rounding mode (left
+   unchanged), the row ends and the other interior outputs truncated; C1
+   rows of 5 taps narrower than 256 pixels round their whole interior. */
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer);
+
 /* Three-channel 8u-to-16s row pipeline: as the C1 form with rows of width
    x 3 interleaved bytes (srcStep at least 3 x width) and pBorderValue,
    three bytes, required for every border word; divisor not 0, tested

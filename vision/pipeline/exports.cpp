@@ -4,6 +4,7 @@
 #include "vision/pipeline/columns16s.h"
 #include "vision/pipeline/columns16u.h"
 #include "vision/pipeline/columns_low.h"
+#include "vision/pipeline/rows16s.h"
 #include "vision/pipeline/rows16u.h"
 #include "vision/pipeline/rows32f3.h"
 #include "vision/pipeline/rows8u.h"
@@ -57,5 +58,7 @@ OVK_API StatusCode ovkiFilterRowBorderPipeline_32f_C3R(const float* pSrc, int sr
 OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer) { return rowPipelineLow16s<1>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, &borderValue, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipelineLow16s<3>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
 OVK_API StatusCode ovkiFilterRowBorderPipeline_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const uint8_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipeline8u16sC3(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16s_C1R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, int16_t borderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16s<1>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, borderValue, divisor, pBuffer); }
+OVK_API StatusCode ovkiFilterRowBorderPipeline_16s_C3R(const int16_t* pSrc, int srcStep, int16_t** ppDst, ImageSize roiSize, const int16_t* pKernel, int kernelSize, int xAnchor, BorderType borderType, const int16_t* pBorderValue, int divisor, uint8_t* pBuffer) { return rowPipeline16s<3>(pSrc, srcStep, ppDst, roiSize, pKernel, kernelSize, xAnchor, borderType, pBorderValue, divisor, pBuffer); }
 
 }  // extern "C"
