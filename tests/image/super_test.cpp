@@ -20,6 +20,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/super_half_model.h"
 #include "ovki.h"
 
 namespace {
@@ -218,6 +219,9 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           else if (ax.s == 4) s = (a[0] + a[1]) + (a[2] + a[3]);
           else s = ((a[0] + a[4]) + (a[2] + a[6])) + ((a[1] + a[5]) + (a[3] + a[7]));
           out = toPix<T>(fdy / (fsy * fsx) * s);
+        } else if (halves(c, ax.s, ax.d) && ay.s != ay.d) {
+          out = toPix<T>(fdy * fdx / (fsy * fsx) *
+                         halfSum<T>(c, ax.s, ox, tw, X, ch, [&](int64_t k) { return acc(X / 2 * ax.s + k, Y, ch); }));
         } else {
           const int64_t p = X / ax.d, r = X % ax.d;
           const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d, c, !std::is_same_v<T, float>);

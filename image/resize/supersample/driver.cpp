@@ -10,6 +10,7 @@
 
 #include "image/frame/move.h"
 #include "image/resize/supersample/fixed.h"
+#include "image/resize/supersample/halves.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
 #include "signal/scalar/scalar.h"
@@ -284,6 +285,23 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
         case 4: boxBytes4<4>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
         default: boxBytes4<0>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
       }
+      return StatusOk;
+    }
+  }
+  // S:2 periods of three and four channels sum their halves without tables.
+  if constexpr (C != 1) {
+    const std::uint32_t s = ax.srcReduced;
+    if (ax.dstReduced == 2 && (s == 3 || s == 5 || (C == 4 && s == 7))) {
+      const float scale = (gy * 2.0f) / (fy * fx);
+      const std::uint32_t first = x0 * C, count = w * C;
+      auto run = [&](auto S) {
+        bands(origin + first, srcStep, count, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          halfPass<C, decltype(S)::value>(acc, dst, first, count, scale);
+        });
+      };
+      if (s == 3) run(std::integral_constant<int, 3>{});
+      else if (s == 5) run(std::integral_constant<int, 5>{});
+      else if constexpr (C == 4) run(std::integral_constant<int, 7>{});
       return StatusOk;
     }
   }

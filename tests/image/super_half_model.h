@@ -1,0 +1,36 @@
+// A plain model of the sums of three- and four-channel S:2 periods, shared
+// by the tests of the resize and of its row kernel.
+#ifndef OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
+#define OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+// Three and four channels sum S:2 periods (S = 3, 5; 7 with four channels)
+// in orders of their own.
+inline bool halves(int c, std::int64_t s, std::int64_t d) { return c > 1 && d == 2 && (s == 3 || s == 5 || (s == 7 && c == 4)); }
+
+// Pixel X (channel ch) of an S:2 tile (ox, tw); v(k): column k of its period.
+template <class T, class V>
+float halfSum(int c, std::int64_t S, std::int64_t ox, std::int64_t tw, std::int64_t X, int ch, V v) {
+  const bool f32 = std::is_same_v<T, float>;
+  const std::int64_t firstBody = (ox + 1) / 2, bodies = (ox + tw) / 2 - firstBody;
+  const bool head = X == ox && X % 2 == 1, tail = X == ox + tw - 1 && X % 2 == 0;
+  // Bodies go in pairs (three-channel 3:2, 32f 7:2) while two remain.
+  const bool paired = !head && !tail && ((c == 3 && S == 3) || (S == 7 && f32)) &&
+                      X / 2 - firstBody < bodies / 2 * 2;
+  const bool fused = head || tail || (c == 4 && S == 3) || (paired && (S == 7 || X % 2 == 1));
+  auto h = [&](float x, std::int64_t k) { return fused ? std::fma(0.5f, v(k), x) : x + 0.5f * v(k); };
+  if (S == 3) return X % 2 == 0 ? h(v(0), 1) : h(v(2), 1);
+  if (S == 5) {
+    if (X % 2 == 0) return h(v(0) + v(1), 2);
+    if (head || (c == 3 && ch > 0)) return h(v(3), 2) + v(4);
+    return h(v(3) + v(4), 2);
+  }
+  if (X % 2 == 0) return paired ? (v(0) + v(2)) + h(v(1), 3) : h((v(0) + v(1)) + v(2), 3);
+  if (head) return std::is_same_v<T, std::uint8_t> ? h(v(4), 3) + (v(5) + v(6)) : (h(v(4), 3) + v(5)) + v(6);
+  return paired ? (v(4) + v(6)) + h(v(5), 3) : h((v(4) + v(5)) + v(6), 3);
+}
+
+#endif  // OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
