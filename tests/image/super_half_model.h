@@ -1,4 +1,5 @@
-// A plain model of the sums of three- and four-channel S:2 periods, shared
+// A plain model of the sums of three- and four-channel S:2, 3:1 and 4:1
+// periods, shared
 // by the tests of the resize and of its row kernel.
 #ifndef OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
 #define OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
@@ -31,6 +32,20 @@ float halfSum(int c, std::int64_t S, std::int64_t ox, std::int64_t tw, std::int6
   if (X % 2 == 0) return paired ? (v(0) + v(2)) + h(v(1), 3) : h((v(0) + v(1)) + v(2), 3);
   if (head) return std::is_same_v<T, std::uint8_t> ? h(v(4), 3) + (v(5) + v(6)) : (h(v(4), 3) + v(5)) + v(6);
   return paired ? (v(4) + v(6)) + h(v(5), 3) : h((v(4) + v(5)) + v(6), 3);
+}
+
+// Three and four channels sum 3:1 and 4:1 periods by blocks of pixels.
+inline bool blocks(int c, std::int64_t s, std::int64_t d) { return c > 1 && d == 1 && (s == 3 || s == 4); }
+
+// Pixel j (channel ch) of a row of W pixels; v(k): column k of its period.
+template <class T, class V>
+float blockSum(int c, std::int64_t S, std::int64_t W, std::int64_t j, int ch, V v) {
+  if (S == 3) return (v(0) + v(1)) + v(2);
+  const bool four = c == 4 && std::is_same_v<T, std::uint8_t> && j < W / 4 * 4;
+  const bool pair = j < W / 2 * 2 || (c == 3 && sizeof(T) == 2 && ch < 2);
+  if (four) return (v(0) + v(2)) + (v(1) + v(3));
+  if (pair) return (v(0) + v(1)) + (v(2) + v(3));
+  return ((v(0) + v(1)) + v(2)) + v(3);
 }
 
 #endif  // OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H

@@ -1,8 +1,8 @@
-// The S:2 row kernel of three and four channels against a plain model of
-// its sums, bit for bit, for every member, element type and tile phase, on
-// rows that end at a guard page; rows of values below the normal range
-// tell the fused halves from the rounded ones. The table-driven pass on the
-// same rows shows which members change bits.
+// The S:2, 3:1 and 4:1 row kernels of three and four channels against a
+// plain model of their sums, bit for bit, for every member, element type and
+// tile phase, on rows that end at a guard page; rows of values below the
+// normal range tell the fused halves from the rounded ones. The
+// table-driven pass on the same rows shows which members change bits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/resize/supersample/blocks.h"
 #include "image/resize/supersample/halves.h"
 #include "image/resize/supersample/super.h"
 #include "image/super_half_model.h"
@@ -117,5 +118,64 @@ TEST(ResizeSuperHalves, AgainstModel8u) { checkType<std::uint8_t>({false, false,
 TEST(ResizeSuperHalves, AgainstModel16u) { checkType<std::uint16_t>({false, false, false, false, false}); }
 TEST(ResizeSuperHalves, AgainstModel16s) { checkType<std::int16_t>({false, false, false, false, false}); }
 TEST(ResizeSuperHalves, AgainstModel32f) { checkType<float>({true, true, true, true, true}); }
+
+// 3:1 and 4:1 rows of 1 to 9 pixels; returns how many elements the
+// table-driven pass gives differently.
+template <int C, int S, class T>
+std::size_t checkBlocks() {
+  std::size_t differ = 0;
+  for (std::uint32_t W = 1; W <= 9; ++W) {
+    const std::uint32_t n = W * S * C;
+    ovktest::Guarded<float> row(n);
+    std::vector<float> vals = ovktest::uniform<float>(n, -3000.0f, 90000.0f, 7 * W + S);
+    if (!std::is_same_v<T, float>)
+      for (float& v : vals) v = std::floor(v) / 3.0f;
+    row.assign(vals);
+    const float scale = 1.0f / (S * 1.5f);
+    std::vector<T> got(static_cast<std::size_t>(C) * W, T(5)), want(got.size()), table(got.size());
+    blockPass<C, S>(row.data(), got.data(), n, scale);
+    for (std::uint32_t j = 0; j < W; ++j)
+      for (int ch = 0; ch < C; ++ch) {
+        auto v = [&](std::int64_t k) { return vals[(j * S + k) * C + ch]; };
+        want[j * C + ch] = toPix<T>(scale * blockSum<T>(C, S, W, j, ch, v));
+      }
+    EXPECT_EQ(0, std::memcmp(got.data(), want.data(), got.size() * sizeof(T))) << "C" << C << " " << S << ":1 W " << W;
+    std::vector<std::int32_t> idx(S);
+    std::vector<float> w(S, 1.0f);
+    for (int k = 0; k < S; ++k) idx[k] = k;
+    const Cols cols{1, S, S, idx.data(), w.data(), w.data(), nullptr, nullptr};
+    const Segments g = segments(cols, 0, W * S, 0, W);
+    tablePass<C == 3 ? Order::kThree : Order::kFour, C>(row.data(), table.data(), cols, g, scale);
+    for (std::size_t i = 0; i < got.size(); ++i) differ += std::memcmp(&got[i], &table[i], sizeof(T)) != 0;
+  }
+  return differ;
+}
+
+// 3:1 keeps the table's order; the 4:1 groupings move 32f bits and, on these
+// rows, one 16-bit four-channel value at a rounding boundary.
+template <class T>
+void checkBlockType(bool differs41) {
+  EXPECT_EQ((checkBlocks<3, 3, T>() + checkBlocks<4, 3, T>()), 0u);
+  const std::size_t d3 = checkBlocks<3, 4, T>(), d4 = checkBlocks<4, 4, T>();
+  EXPECT_EQ((d3 + d4 != 0), differs41);
+}
+TEST(ResizeSuperBlocks, AgainstModel) {
+  checkBlockType<std::uint8_t>(false);
+  checkBlockType<std::uint16_t>(true);
+  checkBlockType<std::int16_t>(true);
+  checkBlockType<float>(true);
+}
+
+// A 4:1 row of three pixels holding 1, 1e8, -1e8, 1 in every channel: the
+// pair grouping gives 0, the lone last pixel the scale.
+TEST(ResizeSuperBlocks, PairAndLoneGrouping) {
+  std::vector<float> row;
+  for (int p = 0; p < 3; ++p)
+    for (float v : {1.0f, 1e8f, -1e8f, 1.0f})
+      for (int c = 0; c < 4; ++c) row.push_back(v);
+  std::vector<float> out(12, 9.0f);
+  blockPass<4, 4>(row.data(), out.data(), 48, 0.25f);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], i < 8 ? 0.0f : 0.25f) << i;
+}
 
 }  // namespace

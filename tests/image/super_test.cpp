@@ -219,6 +219,9 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           else if (ax.s == 4) s = (a[0] + a[1]) + (a[2] + a[3]);
           else s = ((a[0] + a[4]) + (a[2] + a[6])) + ((a[1] + a[5]) + (a[3] + a[7]));
           out = toPix<T>(fdy / (fsy * fsx) * s);
+        } else if (blocks(c, ax.s, ax.d) && ay.s != ay.d) {
+          out = toPix<T>(fdy / (fsy * fsx) *
+                         blockSum<T>(c, ax.s, tw, X - ox, ch, [&](int64_t k) { return acc(X * ax.s + k, Y, ch); }));
         } else if (halves(c, ax.s, ax.d) && ay.s != ay.d) {
           out = toPix<T>(fdy * fdx / (fsy * fsx) *
                          halfSum<T>(c, ax.s, ox, tw, X, ch, [&](int64_t k) { return acc(X / 2 * ax.s + k, Y, ch); }));

@@ -10,6 +10,7 @@
 
 #include "image/frame/move.h"
 #include "image/resize/supersample/fixed.h"
+#include "image/resize/supersample/blocks.h"
 #include "image/resize/supersample/halves.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
@@ -288,9 +289,21 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       return StatusOk;
     }
   }
-  // S:2 periods of three and four channels sum their halves without tables.
+  // S:1 and S:2 periods of three and four channels sum without tables.
   if constexpr (C != 1) {
     const std::uint32_t s = ax.srcReduced;
+    if (ax.dstReduced == 1 && (s == 3 || s == 4)) {
+      const float scale = gy / (fy * fx);
+      const std::uint32_t count = w * C;
+      auto run = [&](auto S) {
+        bands(origin + x0 * C, srcStep, count, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          blockPass<C, decltype(S)::value>(acc, dst, count, scale);
+        });
+      };
+      if (s == 3) run(std::integral_constant<int, 3>{});
+      else run(std::integral_constant<int, 4>{});
+      return StatusOk;
+    }
     if (ax.dstReduced == 2 && (s == 3 || s == 5 || (C == 4 && s == 7))) {
       const float scale = (gy * 2.0f) / (fy * fx);
       const std::uint32_t first = x0 * C, count = w * C;
