@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
 #include "image/super_half_model.h"
@@ -457,6 +458,40 @@ TEST(ResizeSuper, Exact2x2Mean16) {
   for (int i = 0; i < 25; ++i) {
     EXPECT_EQ(wide[i], got[i % 5]) << i;
     EXPECT_EQ(wideU[i], gotU[i % 5]) << i;
+  }
+}
+
+// Three and four channels at 2:1 on both axes: the exact mean, ties to
+// even, also with the rounding mode set upward.
+TEST(ResizeSuper, Exact2x2Mean16Channels) {
+  for (int c : {3, 4}) {
+    // Block sums 6, 10, 14, -6, -2 and the extremes, cycling through the
+    // channels of 9 destination pixels (vector steps and a scalar end).
+    const std::vector<int16_t> sums = {6, 10, 14, -6, -2, -10, 5, 7};
+    const int tw = 9, sw = 2 * tw;
+    std::vector<int16_t> s16(size_t(2 * sw * c));
+    std::vector<uint16_t> u16(s16.size());
+    std::vector<int16_t> want16(size_t(tw * c));
+    std::vector<uint16_t> wantU(want16.size());
+    for (int k = 0; k < tw; ++k)
+      for (int ch = 0; ch < c; ++ch) {
+        const int i = k * c + ch, t = sums[i % sums.size()];
+        const bool extreme = i % 11 == 10;
+        // Samples a, a, a, t - 3a of one block.
+        const int a = t / 4, b = t - 3 * a;
+        for (int q = 0; q < 4; ++q) {
+          const size_t e = size_t(q / 2) * sw * c + size_t(2 * k + q % 2) * c + ch;
+          s16[e] = int16_t(extreme ? -32768 : (q == 3 ? b : a));
+          u16[e] = uint16_t(extreme ? 65535 : (q == 3 ? std::abs(b) : std::abs(a)));
+        }
+        want16[i] = extreme ? -32768 : int16_t(std::nearbyint(t / 4.0));
+        const int tu = 3 * std::abs(a) + std::abs(b);
+        wantU[i] = extreme ? 65535 : uint16_t(std::nearbyint(tu / 4.0));
+      }
+    ovktest::FpEnvGuard guard;
+    ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | 0x4000u);
+    EXPECT_EQ(resizeTiled(s16, {sw, 2}, {tw, 1}, c, tw, 1), want16) << c;
+    EXPECT_EQ(resizeTiled(u16, {sw, 2}, {tw, 1}, c, tw, 1), wantU) << c;
   }
 }
 

@@ -1,4 +1,5 @@
-// Super-sampling resize: three- and four-channel periods of 3:1 and 4:1.
+// Super-sampling resize: three- and four-channel periods of 3:1 and 4:1,
+// and the exact 2x2 mean of 16-bit ones.
 //
 // Every destination pixel is the unweighted sum of its S accumulated
 // columns s0 .. s(S-1). The pixels of a row go in pairs from the tile's
@@ -70,6 +71,45 @@ void blockPass(const float* acc, T* dst, std::uint32_t count, float scale) {
     };
     for (; j + 2 <= W; j += 2) one(j, Grouping::kPair), one(j + 1, Grouping::kPair);
     if (j < W) one(j, Grouping::kLone);
+  }
+}
+
+// Exact 2x2 mean of three- or four-channel 16-bit pixels: the sum of a
+// channel's four samples rounded half to even in integers, whatever the
+// rounding mode. pSrc addresses the tile's first source pixel; tw pixels in
+// each of th rows.
+template <int C, class T>
+void mean2x2C(const T* pSrc, std::int64_t srcStep, std::uint32_t tw, T* pDst, std::int64_t dstStep,
+              std::uint32_t th) {
+  static_assert(sizeof(T) == 2 && (C == 3 || C == 4));
+  auto mean = [](std::int32_t s) { return (s + 1 + ((s >> 2) & 1)) >> 2; };
+  for (std::uint32_t y = 0; y < th; ++y) {
+    const T* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(y));
+    const T* r1 = rowPtr(r0, srcStep, 1);
+    T* d = rowPtr(pDst, dstStep, y);
+    std::uint32_t k = 0;
+    if constexpr (C == 4) {
+      // Two destination pixels per step: source pixels 0, 1 and 2, 3 widened
+      // to 32 bits, the 128-bit halves regrouped so that each pair adds.
+      const hn::Full256<std::int32_t> di;
+      const hn::Rebind<T, decltype(di)> dt;
+      const auto one = hn::Set(di, 1);
+      auto pairs = [&](const T* r) {
+        const auto a = hn::PromoteTo(di, hn::LoadU(dt, r)), b = hn::PromoteTo(di, hn::LoadU(dt, r + 8));
+        return hn::Add(hn::ConcatLowerLower(di, b, a), hn::ConcatUpperUpper(di, b, a));
+      };
+      for (; k + 2 <= tw; k += 2) {
+        const auto s = hn::Add(pairs(r0 + 8 * k), pairs(r1 + 8 * k));
+        const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(s, one), hn::And(hn::ShiftRight<2>(s), one)));
+        hn::StoreU(hn::DemoteTo(dt, q), dt, d + 4 * k);
+      }
+    }
+    for (; k < tw; ++k)
+      for (int c = 0; c < C; ++c) {
+        const std::size_t e = static_cast<std::size_t>(2 * k) * C + c;
+        d[static_cast<std::size_t>(k) * C + c] =
+            static_cast<T>(mean(static_cast<std::int32_t>(r0[e]) + r0[e + C] + r1[e] + r1[e + C]));
+      }
   }
 }
 

@@ -289,9 +289,17 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       return StatusOk;
     }
   }
-  // S:1 and S:2 periods of three and four channels sum without tables.
+  // 2:1 on both axes of 16-bit pixels, S:1 and S:2 periods of three and four
+  // channels: no tables.
   if constexpr (C != 1) {
     const std::uint32_t s = ax.srcReduced;
+    if constexpr (sizeof(T) == 2) {
+      if (ax.dstReduced == 1 && s == 2 && ay.dstReduced == 1 && ay.srcReduced == 2) {
+        mean2x2C<C>(rowPtr(origin + x0 * C, srcStep, 2 * static_cast<std::int64_t>(dy)), srcStep, dw, pDst,
+                    dstStep, dh);
+        return StatusOk;
+      }
+    }
     if (ax.dstReduced == 1 && (s == 3 || s == 4)) {
       const float scale = gy / (fy * fx);
       const std::uint32_t count = w * C;
