@@ -150,6 +150,23 @@ void halfPass(const float* acc, T* dst, std::uint32_t first, std::uint32_t count
     }
     for (; bodies > 0; --bodies, b += P) both(b, HalfForm::kSingle, S == 3);
   } else {
+    // Four periods (24 values) summed into a block, then scaled and stored
+    // as three vectors.
+    const D8 d8;
+    const auto vs = hn::Set(d8, scale);
+    for (; bodies >= 4; bodies -= 4, b += 4 * P) {
+      float sum[24];
+      for (int q = 0; q < 4; ++q)
+        for (int c = 0; c < C; ++c) {
+          const float* p = b + q * P;
+          const auto s = [&](int k) { return p[C * k + c]; };
+          const HalfForm f = pairs ? pairForm : HalfForm::kSingle;
+          sum[6 * q + c] = halfPhase0<S, float>(s, f, false);
+          sum[6 * q + 3 + c] = halfPhase1<S, float>(s, f, pairs, S == 5 && c > 0, false);
+        }
+      for (int v = 0; v < 3; ++v) storePixels8(hn::Mul(hn::LoadU(d8, sum + 8 * v), vs), dst + 8 * v);
+      dst += 24;
+    }
     for (; pairs && bodies >= 2; bodies -= 2, b += 2 * P)
       for (int q = 0; q < 2; ++q) {
         pixel0(b + q * P, pairForm, false);
