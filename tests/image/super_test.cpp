@@ -86,12 +86,14 @@ float fold16(const float* l) {
 }
 
 // Sum of n weighted values in the order of the kernel that computes it.
+// rest7: four-channel 32f rows of an unchanged height, whose rest goes in
+// sequence up to six taps.
 float orderedSum(const std::vector<float>& w, const std::vector<float>& v, int channels, bool dedicated,
-                 bool lead) {
+                 bool lead, bool rest7 = false) {
   const size_t n = w.size();
   float s = 0.0f;
   if (channels > 1) {
-    const size_t shortLimit = channels == 3 ? 4 : 5, longLimit = channels == 3 ? 5 : 6;
+    const size_t shortLimit = channels == 3 ? 4 : 5, longLimit = channels == 3 ? 5 : (rest7 ? 7 : 6);
     if (n <= shortLimit) {
       // A negative weight -u adds the split column v - u v.
       for (size_t k = 0; k < n; ++k) s = w[k] < 0.0f ? s + (v[k] - (-w[k]) * v[k]) : std::fma(w[k], v[k], s);
@@ -247,7 +249,7 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           const bool rowsKept = ay.s == ay.d;
           const float scale = rowsKept ? fdx / fsx
                                        : (f.ratio != 0.0f ? (fdy * f.ratio) / fsy : (fdy * fdx) / (fsy * fsx));
-          out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead));
+          out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead, rowsKept && std::is_same_v<T, float>));
         }
       }
 }
@@ -364,7 +366,7 @@ const Case kCases[] = {
     {64, 48, 32, 24},  {64, 45, 32, 30},  {64, 50, 32, 20},  {63, 45, 21, 15}, {64, 40, 16, 10},  {96, 24, 12, 3},  {48, 30, 32, 20}, {50, 36, 20, 24},
     {70, 20, 20, 10},  {64, 30, 48, 20}, {50, 33, 30, 11},  {70, 40, 30, 16}, {80, 45, 30, 27}, {50, 36, 40, 27},
     {72, 40, 32, 25},  {60, 35, 50, 21}, {70, 50, 49, 35},  {72, 16, 64, 14}, {192, 54, 137, 39}, {70, 50, 50, 41},    {1920, 12, 1366, 9},
-    {48, 32, 3, 2},    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
+    {56, 7, 12, 7},    {62, 5, 3, 5},     {48, 32, 3, 2},    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
     // Rows long enough for the vector blocks of every fixed ratio's whole
     // periods: 3:2, 5:2, 7:2, 4:3, 5:3, 7:3, 8:3, 5:4, 9:4, 6:5, 10:7, 9:8.
     {840, 6, 560, 4},  {840, 5, 336, 2},  {840, 6, 240, 4}, {840, 6, 630, 4},  {840, 6, 504, 4}, {840, 7, 360, 3},
