@@ -1,5 +1,5 @@
-// A plain model of the sums of three- and four-channel S:2, 3:1 and 4:1
-// periods, shared
+// A plain model of the sums of three- and four-channel S:2, 3:1, 4:1 and
+// S:3 periods, shared
 // by the tests of the resize and of its row kernel.
 #ifndef OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
 #define OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H
@@ -46,6 +46,60 @@ float blockSum(int c, std::int64_t S, std::int64_t W, std::int64_t j, int ch, V 
   if (four) return (v(0) + v(2)) + (v(1) + v(3));
   if (pair) return (v(0) + v(1)) + (v(2) + v(3));
   return ((v(0) + v(1)) + v(2)) + v(3);
+}
+
+// Whole S:3 periods of three (S = 4, 5, 7) and four (also 8) channels take
+// fixed formulas; products rounded first.
+inline bool thirds(int c, std::int64_t s, std::int64_t d) {
+  return c > 1 && d == 3 && (s == 4 || s == 5 || s == 7 || (s == 8 && c == 4));
+}
+
+// Sum r (0, 1, 2) of a whole period; v(k): column k. The four-channel 4:3
+// middle sum is scaled by scale W2 (thirdsScale).
+template <class T, class V>
+float thirdsSum(int c, std::int64_t S, std::int64_t r, V v) {
+  const float w1 = 0x1.555554p-2f, w2 = 0x1.555554p-1f, w3 = 0x1.555556p-1f;
+  const float p0 = v(0), p1 = v(1), p2 = v(2), p3 = v(3);
+  if (S == 4) {
+    if (r == 0) return p0 + w1 * p1;
+    if (r == 1) return c == 3 ? w2 * p1 + w2 * p2 : p1 + p2;
+    return w1 * p2 + p3;
+  }
+  const float p4 = v(4);
+  if (S == 5 && c == 3) {
+    if (r == 0) return p0 + w2 * p1;
+    if (r == 1) return (w1 * p1 + p2) + w1 * p3;
+    return w2 * p3 + p4;
+  }
+  if (S == 5) {
+    if (r == 0) return p0 + (p1 - w1 * p1);
+    if (r == 1) return p2 + (w1 * p1 + w1 * p3);
+    return p4 + (p3 - w1 * p3);
+  }
+  const float p5 = v(5), p6 = v(6);
+  if (S == 7 && c == 3) {
+    if (r == 0) return (p0 + p1) + w1 * p2;
+    if (r == 1) return (w2 * p2 + p3) + w2 * p4;
+    return (w1 * p4 + p5) + p6;
+  }
+  if (S == 7) {
+    if (r == 0) return (p0 + p1) + w1 * p2;
+    if (r == 1) return ((p2 - w1 * p2) + p3) + (p4 - w1 * p4);
+    return w1 * p4 + (p5 + p6);
+  }
+  const float p7 = v(7);
+  if (std::is_same_v<T, float>) {
+    if (r == 0) return (w3 * p2 + p0) + p1;
+    if (r == 1) return (w1 * p2 + p3) + (w1 * p5 + p4);
+    return (w3 * p5 + p7) + p6;
+  }
+  if (r == 0) return (p0 + p1) + w2 * p2;
+  if (r == 1) return ((p2 - w2 * p2) + (p3 + p4)) + (p5 - w2 * p5);
+  return w2 * p5 + (p6 + p7);
+}
+
+inline float thirdsScale(int c, std::int64_t S, std::int64_t r, float scale) {
+  return c == 4 && S == 4 && r == 1 ? scale * 0x1.555554p-1f : scale;
 }
 
 #endif  // OVK_TESTS_IMAGE_SUPER_HALF_MODEL_H

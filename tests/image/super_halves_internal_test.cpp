@@ -15,6 +15,7 @@
 #include "image/resize/supersample/blocks.h"
 #include "image/resize/supersample/halves.h"
 #include "image/resize/supersample/super.h"
+#include "image/resize/supersample/thirds.h"
 #include "image/super_half_model.h"
 
 namespace {
@@ -176,6 +177,33 @@ TEST(ResizeSuperBlocks, PairAndLoneGrouping) {
   std::vector<float> out(12, 9.0f);
   blockPass<4, 4>(row.data(), out.data(), 48, 0.25f);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], i < 8 ? 0.0f : 0.25f) << i;
+}
+
+// Four-channel 4:3 scales its middle body pixel by scale W2: with the scale
+// 0.375 and columns 1 and 2 at 8, 32f gives 3.9999998 (0x407FFFFF) in the
+// body and 4 in a head from the table; 8u gives 4 for both.
+TEST(ResizeSuperThirds, SecondScale43) {
+  std::vector<std::int32_t> idx(6);
+  std::vector<float> w(6);
+  superKernel(4, 3, 2, idx.data(), w.data());
+  const Cols cols{3, 4, 2, idx.data(), w.data(), w.data(), nullptr, nullptr};
+  // Destination columns 1 .. 5: a head of phases 1 and 2, one whole period.
+  std::vector<float> row;
+  for (int x = 1; x < 8; ++x)
+    for (int c = 0; c < 4; ++c) row.push_back(x % 4 == 1 || x % 4 == 2 ? 8.0f : 0.0f);
+  const Segments g = segments(cols, 1, 7, 1, 5);
+  std::vector<float> out(20, -1.0f);
+  thirdsPass<4, 4>(row.data(), out.data(), cols, g, 0.375f);
+  std::vector<std::uint8_t> bytes(20, 99);
+  thirdsPass<4, 4>(row.data(), bytes.data(), cols, g, 0.375f);
+  std::uint32_t bits;
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(out[c], 4.0f);  // head, phase 1
+    std::memcpy(&bits, &out[12 + c], 4);
+    EXPECT_EQ(bits, 0x407FFFFFu);  // body, phase 1
+    EXPECT_EQ(bytes[c], 4);
+    EXPECT_EQ(bytes[12 + c], 4);
+  }
 }
 
 }  // namespace

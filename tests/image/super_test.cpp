@@ -249,7 +249,11 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           const bool rowsKept = ay.s == ay.d;
           const float scale = rowsKept ? fdx / fsx
                                        : (f.ratio != 0.0f ? (fdy * f.ratio) / fsy : (fdy * fdx) / (fsy * fsx));
-          out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead, rowsKept && std::is_same_v<T, float>));
+          if (fixedW && thirds(c, ax.s, ax.d))
+            out = toPix<T>(thirdsScale(c, ax.s, r, scale) *
+                           thirdsSum<T>(c, ax.s, r, [&](int64_t k) { return acc(p * ax.s + k, Y, ch); }));
+          else
+            out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead, rowsKept && std::is_same_v<T, float>));
         }
       }
 }

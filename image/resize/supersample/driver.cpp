@@ -12,6 +12,7 @@
 #include "image/resize/supersample/fixed.h"
 #include "image/resize/supersample/blocks.h"
 #include "image/resize/supersample/halves.h"
+#include "image/resize/supersample/thirds.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
 #include "signal/scalar/scalar.h"
@@ -332,6 +333,25 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   planOf<C>(plan, cols);
   const float scale = f != nullptr && f->ratio != 0.0f ? (gy * f->ratio) / fy
                                                        : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
+  if constexpr (C != 1) {
+    // S:3 periods take their own formulas.
+    if (f != nullptr && ax.dstReduced == 3) {
+      const Segments g = segments(cols, x0, w, dx, dw);
+      auto run = [&](auto S) {
+        bands(origin + x0 * C, srcStep, w * C, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          thirdsPass<C, decltype(S)::value>(acc, dst, cols, g, scale);
+        });
+      };
+      switch (ax.srcReduced) {
+        case 4: run(std::integral_constant<int, 4>{}); return StatusOk;
+        case 5: run(std::integral_constant<int, 5>{}); return StatusOk;
+        case 7: run(std::integral_constant<int, 7>{}); return StatusOk;
+        default:
+          if constexpr (C == 4) run(std::integral_constant<int, 8>{});
+          return StatusOk;
+      }
+    }
+  }
   general<C>(origin, srcStep, x0, w, pDst, dstStep, scale, dx, dy, dw, dh, rows, cols);
   return StatusOk;
 }
