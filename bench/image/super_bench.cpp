@@ -4,6 +4,9 @@
 // 16u C1 against libyuv ScalePlane_16, 32f C1 against cv::resize INTER_AREA.
 // The fixed width ratios (3:2 ... 9:8) from 2520x1080 to a height of 720,
 // 8u C1, 8u C3, 8u C4, 16u C1 and 32f C1 against cv::resize INTER_AREA.
+// The S:1, S:2 and S:3 width ratios of three and four channels (3:2, 5:2,
+// 7:2, 3:1, 4:1, 4:3, 5:3, 7:3, 8:3 to a height of 720; 2:1 on both axes)
+// against the same.
 #include <benchmark/benchmark.h>
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
@@ -17,7 +20,8 @@
 
 namespace {
 
-// range(0): 0 8u C1, 1 8u C4, 2 16u C1, 3 32f C1, 4 8u C3; range(3): the
+// range(0): 0 8u C1, 1 8u C4, 2 16u C1, 3 32f C1, 4 8u C3, 5 16u C4, 6 32f
+// C3; range(3): the
 // source width when not 1920.
 template <class T>
 void runOvk(benchmark::State& st, int c) {
@@ -38,9 +42,11 @@ void runOvk(benchmark::State& st, int c) {
       (c == 1 ? ovkiResizeSuper_8u_C1R : (c == 3 ? ovkiResizeSuper_8u_C3R : ovkiResizeSuper_8u_C4R))(
           src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
     } else if constexpr (std::is_same_v<T, uint16_t>) {
-      ovkiResizeSuper_16u_C1R(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
+      (c == 1 ? ovkiResizeSuper_16u_C1R : ovkiResizeSuper_16u_C4R)(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh},
+                                                                    p, buf.data());
     } else {
-      ovkiResizeSuper_32f_C1R(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh}, p, buf.data());
+      (c == 1 ? ovkiResizeSuper_32f_C1R : ovkiResizeSuper_32f_C3R)(src.data(), ss, dst.data(), ds, {0, 0}, {dw, dh},
+                                                                    p, buf.data());
     }
     benchmark::ClobberMemory();
   }
@@ -53,6 +59,8 @@ void BM_SuperOvk(benchmark::State& st) {
     case 1: runOvk<uint8_t>(st, 4); break;
     case 2: runOvk<uint16_t>(st, 1); break;
     case 4: runOvk<uint8_t>(st, 3); break;
+    case 5: runOvk<uint16_t>(st, 4); break;
+    case 6: runOvk<float>(st, 3); break;
     default: runOvk<float>(st, 1); break;
   }
 }
@@ -61,7 +69,7 @@ void BM_SuperCv(benchmark::State& st) {
   cv::setNumThreads(1);
   const int kind = static_cast<int>(st.range(0)), dw = static_cast<int>(st.range(1)), dh = static_cast<int>(st.range(2));
   const int kW = st.range(3) != 0 ? static_cast<int>(st.range(3)) : 1920, kH = 1080;
-  const int type = kind == 0 ? CV_8UC1 : (kind == 1 ? CV_8UC4 : (kind == 2 ? CV_16UC1 : (kind == 4 ? CV_8UC3 : CV_32FC1)));
+  const int type = kind == 0 ? CV_8UC1 : (kind == 1 ? CV_8UC4 : (kind == 2 ? CV_16UC1 : (kind == 4 ? CV_8UC3 : (kind == 5 ? CV_16UC4 : (kind == 6 ? CV_32FC3 : CV_32FC1)))));
   cv::Mat src(kH, kW, type), dst(dh, dw, type);
   src = cv::Scalar::all(100);
   cv::randu(src, 0, 250);
@@ -110,10 +118,18 @@ void fixedArgs(benchmark::internal::Benchmark* b) {
   for (int kind : {0, 4, 1, 2, 3})
     for (int w : {1680, 1008, 720, 1890, 1512, 1080, 945, 2016, 1120, 2100, 1764, 2240}) b->Args({kind, w, 720, 2520});
 }
+void channelArgs(benchmark::internal::Benchmark* b) {
+  for (int kind : {4, 1, 5, 6}) {
+    for (int w : {1680, 1008, 720, 840, 630, 1890, 1512, 1080, 945}) b->Args({kind, w, 720, 2520});
+    b->Args({kind, 1260, 540, 2520});
+  }
+}
 BENCHMARK(BM_SuperOvk)->Apply(args);
 BENCHMARK(BM_SuperCv)->Apply(args);
 BENCHMARK(BM_SuperYuv)->Apply(args);
 BENCHMARK(BM_SuperOvk)->Name("BM_SuperFixedOvk")->Apply(fixedArgs);
 BENCHMARK(BM_SuperCv)->Name("BM_SuperFixedCv")->Apply(fixedArgs);
+BENCHMARK(BM_SuperOvk)->Name("BM_SuperChannelsOvk")->Apply(channelArgs);
+BENCHMARK(BM_SuperCv)->Name("BM_SuperChannelsCv")->Apply(channelArgs);
 
 }  // namespace

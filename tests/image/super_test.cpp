@@ -18,8 +18,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/super_half_model.h"
 #include "ovki.h"
 
 namespace {
@@ -84,12 +86,14 @@ float fold16(const float* l) {
 }
 
 // Sum of n weighted values in the order of the kernel that computes it.
+// rest7: four-channel 32f rows of an unchanged height, whose rest goes in
+// sequence up to six taps.
 float orderedSum(const std::vector<float>& w, const std::vector<float>& v, int channels, bool dedicated,
-                 bool lead) {
+                 bool lead, bool rest7 = false) {
   const size_t n = w.size();
   float s = 0.0f;
   if (channels > 1) {
-    const size_t shortLimit = channels == 3 ? 4 : 5, longLimit = channels == 3 ? 5 : 6;
+    const size_t shortLimit = channels == 3 ? 4 : 5, longLimit = channels == 3 ? 5 : (rest7 ? 7 : 6);
     if (n <= shortLimit) {
       // A negative weight -u adds the split column v - u v.
       for (size_t k = 0; k < n; ++k) s = w[k] < 0.0f ? s + (v[k] - (-w[k]) * v[k]) : std::fma(w[k], v[k], s);
@@ -218,6 +222,12 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           else if (ax.s == 4) s = (a[0] + a[1]) + (a[2] + a[3]);
           else s = ((a[0] + a[4]) + (a[2] + a[6])) + ((a[1] + a[5]) + (a[3] + a[7]));
           out = toPix<T>(fdy / (fsy * fsx) * s);
+        } else if (blocks(c, ax.s, ax.d) && ay.s != ay.d) {
+          out = toPix<T>(fdy / (fsy * fsx) *
+                         blockSum<T>(c, ax.s, tw, X - ox, ch, [&](int64_t k) { return acc(X * ax.s + k, Y, ch); }));
+        } else if (halves(c, ax.s, ax.d) && ay.s != ay.d) {
+          out = toPix<T>(fdy * fdx / (fsy * fsx) *
+                         halfSum<T>(c, ax.s, ox, tw, X, ch, [&](int64_t k) { return acc(X / 2 * ax.s + k, Y, ch); }));
         } else {
           const int64_t p = X / ax.d, r = X % ax.d;
           const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d, c, !std::is_same_v<T, float>);
@@ -239,7 +249,11 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
           const bool rowsKept = ay.s == ay.d;
           const float scale = rowsKept ? fdx / fsx
                                        : (f.ratio != 0.0f ? (fdy * f.ratio) / fsy : (fdy * fdx) / (fsy * fsx));
-          out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead));
+          if (fixedW && thirds(c, ax.s, ax.d))
+            out = toPix<T>(thirdsScale(c, ax.s, r, scale) *
+                           thirdsSum<T>(c, ax.s, r, [&](int64_t k) { return acc(p * ax.s + k, Y, ch); }));
+          else
+            out = toPix<T>(scale * orderedSum(w, v, c, !rowsKept, lead, rowsKept && std::is_same_v<T, float>));
         }
       }
 }
@@ -356,7 +370,7 @@ const Case kCases[] = {
     {64, 48, 32, 24},  {64, 45, 32, 30},  {64, 50, 32, 20},  {63, 45, 21, 15}, {64, 40, 16, 10},  {96, 24, 12, 3},  {48, 30, 32, 20}, {50, 36, 20, 24},
     {70, 20, 20, 10},  {64, 30, 48, 20}, {50, 33, 30, 11},  {70, 40, 30, 16}, {80, 45, 30, 27}, {50, 36, 40, 27},
     {72, 40, 32, 25},  {60, 35, 50, 21}, {70, 50, 49, 35},  {72, 16, 64, 14}, {192, 54, 137, 39}, {70, 50, 50, 41},    {1920, 12, 1366, 9},
-    {48, 32, 3, 2},    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
+    {56, 7, 12, 7},    {62, 5, 3, 5},     {48, 32, 3, 2},    {37, 29, 37, 29},  {40, 33, 40, 21}, {45, 31, 17, 31},  {100, 7, 9, 2},   {13, 11, 1, 1},   {7, 90, 3, 8},
     // Rows long enough for the vector blocks of every fixed ratio's whole
     // periods: 3:2, 5:2, 7:2, 4:3, 5:3, 7:3, 8:3, 5:4, 9:4, 6:5, 10:7, 9:8.
     {840, 6, 560, 4},  {840, 5, 336, 2},  {840, 6, 240, 4}, {840, 6, 630, 4},  {840, 6, 504, 4}, {840, 7, 360, 3},
@@ -450,6 +464,40 @@ TEST(ResizeSuper, Exact2x2Mean16) {
   for (int i = 0; i < 25; ++i) {
     EXPECT_EQ(wide[i], got[i % 5]) << i;
     EXPECT_EQ(wideU[i], gotU[i % 5]) << i;
+  }
+}
+
+// Three and four channels at 2:1 on both axes: the exact mean, ties to
+// even, also with the rounding mode set upward.
+TEST(ResizeSuper, Exact2x2Mean16Channels) {
+  for (int c : {3, 4}) {
+    // Block sums 6, 10, 14, -6, -2 and the extremes, cycling through the
+    // channels of 9 destination pixels (vector steps and a scalar end).
+    const std::vector<int16_t> sums = {6, 10, 14, -6, -2, -10, 5, 7};
+    const int tw = 9, sw = 2 * tw;
+    std::vector<int16_t> s16(size_t(2 * sw * c));
+    std::vector<uint16_t> u16(s16.size());
+    std::vector<int16_t> want16(size_t(tw * c));
+    std::vector<uint16_t> wantU(want16.size());
+    for (int k = 0; k < tw; ++k)
+      for (int ch = 0; ch < c; ++ch) {
+        const int i = k * c + ch, t = sums[i % sums.size()];
+        const bool extreme = i % 11 == 10;
+        // Samples a, a, a, t - 3a of one block.
+        const int a = t / 4, b = t - 3 * a;
+        for (int q = 0; q < 4; ++q) {
+          const size_t e = size_t(q / 2) * sw * c + size_t(2 * k + q % 2) * c + ch;
+          s16[e] = int16_t(extreme ? -32768 : (q == 3 ? b : a));
+          u16[e] = uint16_t(extreme ? 65535 : (q == 3 ? std::abs(b) : std::abs(a)));
+        }
+        want16[i] = extreme ? -32768 : int16_t(std::nearbyint(t / 4.0));
+        const int tu = 3 * std::abs(a) + std::abs(b);
+        wantU[i] = extreme ? 65535 : uint16_t(std::nearbyint(tu / 4.0));
+      }
+    ovktest::FpEnvGuard guard;
+    ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | 0x4000u);
+    EXPECT_EQ(resizeTiled(s16, {sw, 2}, {tw, 1}, c, tw, 1), want16) << c;
+    EXPECT_EQ(resizeTiled(u16, {sw, 2}, {tw, 1}, c, tw, 1), wantU) << c;
   }
 }
 

@@ -10,6 +10,9 @@
 
 #include "image/frame/move.h"
 #include "image/resize/supersample/fixed.h"
+#include "image/resize/supersample/blocks.h"
+#include "image/resize/supersample/halves.h"
+#include "image/resize/supersample/thirds.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
 #include "signal/scalar/scalar.h"
@@ -287,12 +290,68 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       return StatusOk;
     }
   }
+  // 2:1 on both axes of 16-bit pixels, S:1 and S:2 periods of three and four
+  // channels: no tables.
+  if constexpr (C != 1) {
+    const std::uint32_t s = ax.srcReduced;
+    if constexpr (sizeof(T) == 2) {
+      if (ax.dstReduced == 1 && s == 2 && ay.dstReduced == 1 && ay.srcReduced == 2) {
+        mean2x2C<C>(rowPtr(origin + x0 * C, srcStep, 2 * static_cast<std::int64_t>(dy)), srcStep, dw, pDst,
+                    dstStep, dh);
+        return StatusOk;
+      }
+    }
+    if (ax.dstReduced == 1 && (s == 3 || s == 4)) {
+      const float scale = gy / (fy * fx);
+      const std::uint32_t count = w * C;
+      auto run = [&](auto S) {
+        bands(origin + x0 * C, srcStep, count, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          blockPass<C, decltype(S)::value>(acc, dst, count, scale);
+        });
+      };
+      if (s == 3) run(std::integral_constant<int, 3>{});
+      else run(std::integral_constant<int, 4>{});
+      return StatusOk;
+    }
+    if (ax.dstReduced == 2 && (s == 3 || s == 5 || (C == 4 && s == 7))) {
+      const float scale = (gy * 2.0f) / (fy * fx);
+      const std::uint32_t first = x0 * C, count = w * C;
+      auto run = [&](auto S) {
+        bands(origin + first, srcStep, count, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          halfPass<C, decltype(S)::value>(acc, dst, first, count, scale);
+        });
+      };
+      if (s == 3) run(std::integral_constant<int, 3>{});
+      else if (s == 5) run(std::integral_constant<int, 5>{});
+      else if constexpr (C == 4) run(std::integral_constant<int, 7>{});
+      return StatusOk;
+    }
+  }
   // A dedicated ratio weights its whole periods with its own constants.
   const FixedRatio* f = fixedRatioOf(C, !std::is_floating_point_v<T>, ax.srcReduced, ax.dstReduced, ax.taps);
   if (f != nullptr) cols.whole = f->whole;
   planOf<C>(plan, cols);
   const float scale = f != nullptr && f->ratio != 0.0f ? (gy * f->ratio) / fy
                                                        : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
+  if constexpr (C != 1) {
+    // S:3 periods take their own formulas.
+    if (f != nullptr && ax.dstReduced == 3) {
+      const Segments g = segments(cols, x0, w, dx, dw);
+      auto run = [&](auto S) {
+        bands(origin + x0 * C, srcStep, w * C, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          thirdsPass<C, decltype(S)::value>(acc, dst, cols, g, scale);
+        });
+      };
+      switch (ax.srcReduced) {
+        case 4: run(std::integral_constant<int, 4>{}); return StatusOk;
+        case 5: run(std::integral_constant<int, 5>{}); return StatusOk;
+        case 7: run(std::integral_constant<int, 7>{}); return StatusOk;
+        default:
+          if constexpr (C == 4) run(std::integral_constant<int, 8>{});
+          return StatusOk;
+      }
+    }
+  }
   general<C>(origin, srcStep, x0, w, pDst, dstStep, scale, dx, dy, dw, dh, rows, cols);
   return StatusOk;
 }

@@ -574,7 +574,8 @@ enum class Order {
   kOne,      // one channel, table kernel: dedicated 2-, 3- and 4-tap forms
   kOneAxis,  // one channel, height-keeping kernel: the general form only
   kThree,    // three channels
-  kFour      // four channels
+  kFour,     // four channels
+  kFourRows  // four-channel 32f, height-keeping kernel: a rest of up to six taps in sequence
 };
 
 // One channel: the sum of the taps of one phase. `lead` selects the order of
@@ -615,10 +616,10 @@ inline float fold16(const float* l) {
 
 // Three and four channels: channel ch of one phase, the taps in lanes of
 // sixteen above the short limit.
-template <int C>
+template <int C, std::uint32_t longLimit = C == 3 ? 5 : 6>
 inline float tapSumC(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n,
                      int ch) {
-  constexpr std::uint32_t shortLimit = C == 3 ? 4 : 5, longLimit = C == 3 ? 5 : 6;
+  constexpr std::uint32_t shortLimit = C == 3 ? 4 : 5;
   auto v = [&](std::uint32_t k) { return base[C * idx[k] + ch]; };
   float s = 0.0f;
   if (n <= shortLimit) {
@@ -679,7 +680,8 @@ T* phases(T* dst, const float* base, const std::int32_t* index, const float* wei
       storePixel4(sum4(base, idx, w, n, scale), dst);
       dst += 4;
     } else {
-      for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C>(base, idx, w, n, ch));
+      constexpr std::uint32_t longLimit = O == Order::kFourRows ? 7 : (C == 3 ? 5 : 6);
+      for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C, longLimit>(base, idx, w, n, ch));
     }
   }
   return dst;
@@ -829,7 +831,8 @@ template <int C, class T>
 void keepHeight(const T* pSrc, std::int64_t srcStep, std::uint32_t srcX, std::uint32_t srcWidth, T* pDst,
                 std::int64_t dstStep, std::uint32_t dstX, std::uint32_t dstWidth, std::uint32_t dstHeight,
                 const Cols& cols, float* accum, std::int64_t accumLength) {
-  constexpr Order O = C == 1 ? Order::kOneAxis : (C == 3 ? Order::kThree : Order::kFour);
+  constexpr Order O = C == 1 ? Order::kOneAxis
+                             : (C == 3 ? Order::kThree : (std::is_same_v<T, float> ? Order::kFourRows : Order::kFour));
   const float scale = static_cast<float>(cols.dstPeriod) / static_cast<float>(cols.srcPeriod);
   const Segments g = segments(cols, srcX, srcWidth, dstX, dstWidth);
   const std::uint32_t elems = srcWidth * C;

@@ -1,0 +1,118 @@
+// Super-sampling resize: three- and four-channel periods of 3:1 and 4:1,
+// and the exact 2x2 mean of 16-bit ones.
+//
+// Every destination pixel is the unweighted sum of its S accumulated
+// columns s0 .. s(S-1). The pixels of a row go in pairs from the tile's
+// first one, an odd last pixel alone; four-channel 8u 4:1 takes blocks of
+// four first, then one pair. The block fixes the grouping of the additions
+// (the last bit of a 32f value, the side of an integer tie):
+//   3:1 everywhere                 (s0 + s1) + s2
+//   4:1 pairs                      (s0 + s1) + (s2 + s3)
+//   4:1 blocks of four             (s0 + s2) + (s1 + s3)
+//   4:1 lone pixel                 ((s0 + s1) + s2) + s3, but channels 0
+//                                  and 1 of three-channel 16u and 16s take
+//                                  the pair grouping
+#ifndef OVK_IMAGE_RESIZE_SUPERSAMPLE_BLOCKS_H
+#define OVK_IMAGE_RESIZE_SUPERSAMPLE_BLOCKS_H
+
+#include <cstdint>
+#include <type_traits>
+
+#include "image/resize/supersample/halves.h"
+
+namespace ovk::image::resize::super {
+
+enum class Grouping { kLone, kPair, kFour };
+
+// The sum of one pixel's S columns (s(k): column k, a float or a vector).
+template <int S, class V, class Load>
+inline V blockSum(Load s, Grouping g) {
+  if constexpr (S == 3) {
+    return plus(plus(s(0), s(1)), s(2));
+  } else {
+    if (g == Grouping::kPair) return plus(plus(s(0), s(1)), plus(s(2), s(3)));
+    if (g == Grouping::kFour) return plus(plus(s(0), s(2)), plus(s(1), s(3)));
+    return plus(plus(plus(s(0), s(1)), s(2)), s(3));
+  }
+}
+
+// One accumulation row of count elements (whole periods from the tile's
+// first column) into one destination row.
+template <int C, int S, class T>
+void blockPass(const float* acc, T* dst, std::uint32_t count, float scale) {
+  static_assert((C == 3 || C == 4) && (S == 3 || S == 4));
+  constexpr std::uint32_t P = S * C;
+  std::uint32_t W = count / P, j = 0;
+  if constexpr (C == 4) {
+    // Pixels j and j + 1 in the halves of one vector.
+    const D8 d8;
+    const auto vs = hn::Set(d8, scale);
+    auto two = [&](std::uint32_t p, Grouping g) {
+      const float* b = acc + static_cast<std::size_t>(p) * P;
+      const auto s = [&](int k) { return hn::Combine(d8, hn::LoadU(D4(), b + P + 4 * k), hn::LoadU(D4(), b + 4 * k)); };
+      storePixelPair(hn::Mul(blockSum<S, V8>(s, g), vs), dst + 4 * p, dst + 4 * p + 4);
+    };
+    if constexpr (S == 4 && std::is_same_v<T, std::uint8_t>)
+      for (; j + 4 <= W; j += 4) two(j, Grouping::kFour), two(j + 2, Grouping::kFour);
+    for (; j + 2 <= W; j += 2) two(j, Grouping::kPair);
+    if (j < W) {
+      const float* b = acc + static_cast<std::size_t>(j) * P;
+      const auto s = [&](int k) { return hn::LoadU(D4(), b + 4 * k); };
+      storePixel4(hn::Mul(blockSum<S, V4>(s, Grouping::kLone), hn::Set(D4(), scale)), dst + 4 * j);
+    }
+  } else {
+    auto one = [&](std::uint32_t p, Grouping g) {
+      const float* b = acc + static_cast<std::size_t>(p) * P;
+      for (int c = 0; c < C; ++c) {
+        const auto s = [&](int k) { return b[C * k + c]; };
+        const Grouping gc = g == Grouping::kLone && c < 2 && sizeof(T) == 2 ? Grouping::kPair : g;
+        dst[C * p + c] = toPixel<T>(scale * blockSum<S, float>(s, gc));
+      }
+    };
+    for (; j + 2 <= W; j += 2) one(j, Grouping::kPair), one(j + 1, Grouping::kPair);
+    if (j < W) one(j, Grouping::kLone);
+  }
+}
+
+// Exact 2x2 mean of three- or four-channel 16-bit pixels: the sum of a
+// channel's four samples rounded half to even in integers, whatever the
+// rounding mode. pSrc addresses the tile's first source pixel; tw pixels in
+// each of th rows.
+template <int C, class T>
+void mean2x2C(const T* pSrc, std::int64_t srcStep, std::uint32_t tw, T* pDst, std::int64_t dstStep,
+              std::uint32_t th) {
+  static_assert(sizeof(T) == 2 && (C == 3 || C == 4));
+  auto mean = [](std::int32_t s) { return (s + 1 + ((s >> 2) & 1)) >> 2; };
+  for (std::uint32_t y = 0; y < th; ++y) {
+    const T* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(y));
+    const T* r1 = rowPtr(r0, srcStep, 1);
+    T* d = rowPtr(pDst, dstStep, y);
+    std::uint32_t k = 0;
+    if constexpr (C == 4) {
+      // Two destination pixels per step: source pixels 0, 1 and 2, 3 widened
+      // to 32 bits, the 128-bit halves regrouped so that each pair adds.
+      const hn::Full256<std::int32_t> di;
+      const hn::Rebind<T, decltype(di)> dt;
+      const auto one = hn::Set(di, 1);
+      auto pairs = [&](const T* r) {
+        const auto a = hn::PromoteTo(di, hn::LoadU(dt, r)), b = hn::PromoteTo(di, hn::LoadU(dt, r + 8));
+        return hn::Add(hn::ConcatLowerLower(di, b, a), hn::ConcatUpperUpper(di, b, a));
+      };
+      for (; k + 2 <= tw; k += 2) {
+        const auto s = hn::Add(pairs(r0 + 8 * k), pairs(r1 + 8 * k));
+        const auto q = hn::ShiftRight<2>(hn::Add(hn::Add(s, one), hn::And(hn::ShiftRight<2>(s), one)));
+        hn::StoreU(hn::DemoteTo(dt, q), dt, d + 4 * k);
+      }
+    }
+    for (; k < tw; ++k)
+      for (int c = 0; c < C; ++c) {
+        const std::size_t e = static_cast<std::size_t>(2 * k) * C + c;
+        d[static_cast<std::size_t>(k) * C + c] =
+            static_cast<T>(mean(static_cast<std::int32_t>(r0[e]) + r0[e + C] + r1[e] + r1[e + C]));
+      }
+  }
+}
+
+}  // namespace ovk::image::resize::super
+
+#endif  // OVK_IMAGE_RESIZE_SUPERSAMPLE_BLOCKS_H
