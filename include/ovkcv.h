@@ -280,7 +280,7 @@ OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcS
    not overlap. Each pixel is the separable convolution with the
    normalised kernel, rows filtered into float sums, then columns, rounded
    by the thread's rounding mode and saturated (16s with five taps
-   truncates); the Border forms take the border word from the spec. */
+   truncates); the Border forms take the border word from the record. */
 OVK_API StatusCode ovkiFilterGaussianGetSpecSize_L(int kernelSize, DataTypeCode dataType, int numChannels, int64_t* pSpecSize, int64_t* pInitBufferSize);
 OVK_API StatusCode ovkiFilterGaussianGetSpecSize(int kernelSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pInitBufferSize);
 OVK_API StatusCode ovkiFilterGaussianGetBufferSize_L(ImageSizeL roiSize, int kernelSize, DataTypeCode dataType, BorderType borderType, int numChannels, int64_t* pBufferSize);
@@ -717,7 +717,7 @@ OVK_API StatusCode ovkiFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, 
  * consecutive points of the circle of the radius (1, 2, 3, 5, 7, 9 with 8,
  * 12, 16, 28, 40, 52 points; N from count / 2 + 1 to count) are all brighter
  * than the pixel plus the threshold (truncated toward zero) or all darker
- * than it minus the threshold. GetSize gives the spec block bytes (the record
+ * than it minus the threshold. GetSize gives the record block bytes (the record
  * sits at the block's next multiple of 8, so a byte copy of a block works at
  * any address), GetBufferSize the work-buffer bytes for a region width (no
  * alignment). The option word is FastNCircle with any of FastNOrientation

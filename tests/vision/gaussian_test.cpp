@@ -1,4 +1,4 @@
-// Gaussian filter: specification sizes and kernels, every form of every
+// Gaussian filter: record sizes and kernels, every form of every
 // variant bit for bit against a plain reference of the summation orders
 // (including the split of each row into the calls that build its borders),
 // against OpenCV's sepFilter2D with the same kernel, regions inside larger

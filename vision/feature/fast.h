@@ -1,4 +1,4 @@
-// FAST segment-test corners: circle tables, the spec record and the detector.
+// FAST segment-test corners: circle tables, the detector record and the detector.
 #ifndef OVK_VISION_FEATURE_FAST_H
 #define OVK_VISION_FEATURE_FAST_H
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Exported Gaussian filter: specification sizes and Inits, and the filters
+// Exported Gaussian filter: record sizes and Inits, and the filters
 // in 64-bit-size, 32-bit-size and border-spec forms.
 #include "ovkcv.h"
 #include "vision/gaussian/gaussian.h"

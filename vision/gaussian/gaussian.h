@@ -1,4 +1,4 @@
-// Gaussian filter: specification records, border rows, the vertical pass
+// Gaussian filter: filter records, border rows, the vertical pass
 // and the driver that keeps the horizontally filtered rows of the kernel's
 // window in a ring of float rows in the caller's work buffer.
 #ifndef OVK_VISION_GAUSSIAN_GAUSSIAN_H
@@ -364,7 +364,7 @@ StatusCode filterBorder(const T* src, int srcStep, T* dst, int dstStep, ImageSiz
   return filter32<T, C>(src, srcStep, dst, dstStep, roi, border, value, spec, buffer);
 }
 
-// ---------------------------------------------------------------- specification
+// ---------------------------------------------------------------- records
 
 inline StatusCode specSizeL(int k, int type, int c, std::int64_t* pSpec, std::int64_t* pInit) {
   if (pSpec == nullptr || pInit == nullptr) return StatusNullPointer;
