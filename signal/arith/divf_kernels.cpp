@@ -227,15 +227,20 @@ float crevLane(float x, float v, bool finiteV) {
 
 // One group (1 to 4 elements): a zero element makes the whole group divide
 // exactly.
+// Elements are read and written by copies: the grouping follows the
+// destination's byte address, which need not be a multiple of 4.
 void crevGroup(const float* s, float v, float* d, int n, float zeroValue, bool finiteV, int& met) {
+  float x[4], y[4];
+  std::memcpy(x, s, sizeof(float) * static_cast<std::size_t>(n));
   bool zero = false;
-  for (int k = 0; k < n; ++k) zero |= s[k] == 0.0f;
+  for (int k = 0; k < n; ++k) zero |= x[k] == 0.0f;
   if (zero) {
     met = 1;
-    for (int k = 0; k < n; ++k) d[k] = crevZeroGroupLane(s[k], v, zeroValue);
+    for (int k = 0; k < n; ++k) y[k] = crevZeroGroupLane(x[k], v, zeroValue);
   } else {
-    for (int k = 0; k < n; ++k) d[k] = crevLane(s[k], v, finiteV);
+    for (int k = 0; k < n; ++k) y[k] = crevLane(x[k], v, finiteV);
   }
+  std::memcpy(d, y, sizeof(float) * static_cast<std::size_t>(n));
 }
 
 // Groups: single elements up to the destination's 16-byte boundary, then

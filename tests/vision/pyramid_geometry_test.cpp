@@ -153,6 +153,10 @@ TEST(PyramidRecord, SizesAndLevels) {
       PyramidRecord* rec = nullptr;
       ASSERT_EQ(ovkiPyramidInit(&rec, c.level, c.roi, mem.data() + offset, buf.data(), c.rate), StatusOk);
       ASSERT_EQ(reinterpret_cast<uint8_t*>(rec), mem.data() + offset);
+      // The record sits at the block's (any) alignment: read it by a copy.
+      PyramidRecord local;
+      std::memcpy(&local, rec, sizeof local);
+      rec = &local;
       ASSERT_EQ(rec->topLevel, c.top);
       EXPECT_EQ(reinterpret_cast<uintptr_t>(rec->levelSizes) % 8, 0u);
       EXPECT_EQ(reinterpret_cast<uint8_t*>(rec->levelImages), reinterpret_cast<uint8_t*>(rec->levelSizes) + 8 * (c.top + 2));
@@ -178,6 +182,9 @@ TEST(PyramidRecord, SizesAndLevels) {
     PyramidRecord* rec = nullptr;
     ASSERT_EQ(ovkiPyramidInit_L(&rec, c.level, {c.roi.width, c.roi.height}, mem.data() + 1, buf.data(), c.rate),
               StatusOk);
+    PyramidRecord local;
+    std::memcpy(&local, rec, sizeof local);
+    rec = &local;
     ASSERT_EQ(rec->topLevel, c.top);
     const ImageSizeL* sizes = reinterpret_cast<const ImageSizeL*>(rec->levelSizes);
     const int64_t* steps = reinterpret_cast<const int64_t*>(rec->levelSteps);

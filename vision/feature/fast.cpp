@@ -281,7 +281,13 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn) {
   }
 }
 
-const FastNSpec* record(const std::uint8_t* block) { return reinterpret_cast<const FastNSpec*>(block + block[0]); }
+// The record behind the block's offset byte, copied out: a block moved by
+// the caller may leave it at any alignment.
+FastNSpec record(const std::uint8_t* block) {
+  FastNSpec r;
+  std::memcpy(&r, block + block[0], sizeof r);
+  return r;
+}
 
 }  // namespace
 
@@ -318,7 +324,8 @@ StatusCode fastInit(ImageSize srcSize, int radius, int arc, int bins, int option
   if (const StatusCode s = checkShape(radius, arc, bins, options); s != StatusOk) return s;
   const int k = 8 - static_cast<int>(reinterpret_cast<std::uintptr_t>(pSpec) % 8);
   pSpec[0] = static_cast<std::uint8_t>(k);
-  FastNSpec* s = reinterpret_cast<FastNSpec*>(pSpec + k);
+  FastNSpec rec{};
+  FastNSpec* s = &rec;
   s->id = kFastNSpecId;
   s->dataType = Type8u;
   s->channels = 1;
@@ -332,6 +339,7 @@ StatusCode fastInit(ImageSize srcSize, int radius, int arc, int bins, int option
   s->threshold = threshold < 2147483520.0f ? static_cast<std::int32_t>(threshold) : INT32_MAX;
   s->circle = fastCircle(radius).points;
   if (options & kOrientation) s->orientScale = static_cast<float>(bins * (1.0 / (2.0 * M_PI)));
+  std::memcpy(pSpec + k, &rec, sizeof rec);
   return StatusOk;
 }
 
@@ -343,7 +351,8 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   // An offset byte outside 1..8 cannot come from the Init.
   if (pSpec[0] < 1 || pSpec[0] > 8) return StatusSpecMismatch;
-  const FastNSpec* s = record(pSpec);
+  const FastNSpec rec = record(pSpec);
+  const FastNSpec* s = &rec;
   if (s->id != kFastNSpecId) return StatusSpecMismatch;
   if (s->dataType != Type8u) return StatusBadDataType;
   if (s->channels != 1) return StatusBadChannelNumber;

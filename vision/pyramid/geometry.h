@@ -193,7 +193,11 @@ inline StatusCode pyramidInit(PyramidRecord** pyramid, std::int32_t level, Size 
   }
   const std::int32_t top = static_cast<std::int32_t>(n < level ? n : level);
   const std::size_t room = static_cast<std::size_t>(top) + 2;
-  Record* rec = reinterpret_cast<Record*>(memory);
+  // The record sits at the block's first byte, which may have any
+  // alignment: it is built locally and copied there; the arrays behind it
+  // are aligned.
+  Record head{};
+  Record* rec = &head;
   std::uint8_t* p = alignUp(memory + sizeof(Record), kSizeAlign);
   rec->levelSizes = reinterpret_cast<Size*>(p);
   p += room * sizeof(Size);
@@ -213,6 +217,7 @@ inline StatusCode pyramidInit(PyramidRecord** pyramid, std::int32_t level, Size 
     rec->levelRates[i] = r;
     r *= q;
   }
+  std::memcpy(memory, &head, sizeof head);
   *pyramid = reinterpret_cast<PyramidRecord*>(memory);
   return StatusOk;
 }
