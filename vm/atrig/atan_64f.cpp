@@ -9,15 +9,15 @@
 //   EP: |x| <= 1 directly, otherwise -1/x about +-pi/2, degree 9 in t^2;
 //       infinities go to vdatan_cout_rare.
 // The two-argument kernels take atan(|y|/|x|) the same ways (HA about the
-// same centres with ay - c ax over ax + c ay and the reciprocal refined
-// twice, LA by a true division of the smaller magnitude by the larger and
-// degree 19, EP by the once-refined reciprocal and the one-argument EP
-// polynomial), then pi - A for x < 0 and the sign of y; an operand below
-// 2^-1020 or from 2^993 makes a lane a candidate: zero operands are settled
-// in the vector code, the rest go to vdatan2_cout_rare.
-// Apart from the lower-accuracy two-argument kernel, every quotient starts
-// from a reciprocal estimate within 2^-14 refined by fused multiply-adds.
-// No status after the checks.
+// same centres with ay - c ax over ax + c ay, the quotient and its residual
+// each divided once; LA the smaller magnitude divided by the larger, degree
+// 19; EP the same quotient with the one-argument EP polynomial), then pi - A
+// for x < 0 and the sign of y; an operand below 2^-1020 or from 2^993 makes a
+// lane a candidate: zero operands are settled in the vector code, the rest go
+// to vdatan2_cout_rare. At 256 bits the division instruction is quicker than
+// the estimate-and-refine reciprocal, so the two-argument kernels divide.
+// The one-argument quotients start from a reciprocal estimate within 2^-14
+// refined by fused multiply-adds. No status after the checks.
 #include <cmath>
 #include <cstdint>
 
@@ -229,7 +229,6 @@ struct Atan2DK : KernelTraits<double, 2, 1> {
     const hn::RebindToSigned<D> di;
     const V ay = hn::Abs(y), ax = hn::Abs(x);
     const V sx = hn::And(x, cd(d, kSignMask)), sy = hn::And(y, cd(d, kSignMask));
-    const V one = hn::Set(d, 1.0);
     const V pi = cd(d, kPiBits), halfPi = cd(d, kHalfPi);
     const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
     V res;
@@ -242,13 +241,8 @@ struct Atan2DK : KernelTraits<double, 2, 1> {
       selectCentre(d, g1, g2, g3, g4, c, h, l);
       const V num = hn::IfThenElse(g4, hn::Neg(ax), hn::NegMulAdd(c, ax, ay));
       const V den = hn::IfThenElse(g4, ay, hn::MulAdd(c, ay, ax));
-      const V r0 = rcpApprox(d, den);
-      V e = hn::NegMulAdd(den, r0, one);
-      const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
-      e = hn::NegMulAdd(den, r1, one);
-      const V r2 = hn::MulAdd(e, r1, r1);
-      const V q = hn::Mul(num, r2);
-      V ql = hn::Mul(hn::NegMulAdd(q, den, num), r2);
+      const V q = hn::Div(num, den);
+      V ql = hn::Div(hn::NegMulAdd(q, den, num), den);
       const V s = hn::Mul(q, q), s2 = hn::Mul(s, s);
       const V p = hn::Mul(haPoly(d, s, s2), s);
       ql = hn::IfThenElse(g1, hn::Add(ql, l), ql);
@@ -270,10 +264,7 @@ struct Atan2DK : KernelTraits<double, 2, 1> {
         const V Q = atan2PolyLa(d, hn::Mul(t, t));
         R = hn::Add(hn::MulAdd(t, Q, t), hn::IfThenZeroElse(k, halfPi));
       } else {
-        const V r0 = rcpApprox(d, den);
-        const V e = hn::MulSub(den, r0, one);
-        const V r1 = hn::MulAdd(r0, hn::MulSub(e, e, e), r0);
-        const V t = hn::Mul(num, r1);
+        const V t = hn::Div(num, den);
         const V s = hn::Mul(t, t);
         R = hn::MulAdd(t, epPoly(d, s, hn::Mul(s, s)), hn::IfThenZeroElse(k, halfPi));
       }
