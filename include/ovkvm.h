@@ -325,9 +325,12 @@ OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, flo
 OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 
 /* Double-precision atan2(pSrc1, pSrc2) (pSrc1 the ordinates), in [-pi, pi]
- * with the sign of y, IEEE special values. len < 1 -6, then null pointer -8;
- * otherwise 0. */
+ * with the sign of y; zeros and infinities as in C (atan2(+-0, -0) is +-pi,
+ * atan2(y, +-0) is +-pi/2 for y != 0), NaN in, NaN out. len < 1 -6, then
+ * null pointer -8; otherwise 0. */
 OVK_API StatusCode ovksAtan2_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksAtan2_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksAtan2_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len);
 
 /* Double-precision arctangent, in [-pi/2, pi/2]: +-0 keep their sign, +-inf
  * give +-pi/2, NaNs stay NaN. len < 1 -6, then null pointer -8; otherwise 0. */

@@ -16,6 +16,7 @@ float atan2fLibm(float y, float x) { return std::atan2(y, x); }
 const Range<float> kX = {-20.0f, 20.0f};
 const Range<double> kXD = {-20.0, 20.0};
 double atanLibm(double x) { return std::atan(x); }
+double atan2Libm(double y, double x) { return std::atan2(y, x); }
 
 const int kRegistered = [] {
   reg("atan32f/A24", ovkUnary<float, ovksAtan_32f_A24>, kX);
@@ -36,6 +37,12 @@ const int kRegistered = [] {
   reg("atan2_32f/sleef_u10", sleefBinaryF, Sleef_atan2f8_u10avx2, kX, kX);
   reg("atan2_32f/sleef_u35", sleefBinaryF, Sleef_atan2f8_u35avx2, kX, kX);
   reg("atan2_32f/libm", libmBinary<float, atan2fLibm>, kX, kX);
+  reg("atan2_64f/A53", ovkBinary<double, ovksAtan2_64f_A53>, kXD, kXD);
+  reg("atan2_64f/A50", ovkBinary<double, ovksAtan2_64f_A50>, kXD, kXD);
+  reg("atan2_64f/A26", ovkBinary<double, ovksAtan2_64f_A26>, kXD, kXD);
+  reg("atan2_64f/sleef_u10", sleefBinaryD, Sleef_atan2d4_u10avx2, kXD, kXD);
+  reg("atan2_64f/sleef_u35", sleefBinaryD, Sleef_atan2d4_u35avx2, kXD, kXD);
+  reg("atan2_64f/libm", libmBinary<double, atan2Libm>, kXD, kXD);
   const Range<float> kUnit = {-1.0f, 1.0f};
   reg("asin32f/A24", ovkUnary<float, ovksAsin_32f_A24>, kUnit);
   reg("asin32f/sleef_u10", sleefUnaryF, Sleef_asinf8_u10avx2, kUnit);

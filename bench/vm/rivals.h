@@ -57,6 +57,7 @@ void ovkBinary(benchmark::State& st, Range<T> ra, Range<T> rb) {
 using SleefF1 = const __m256 (*)(__m256);
 using SleefF2 = const __m256 (*)(__m256, __m256);
 using SleefD1 = const __m256d (*)(__m256d);
+using SleefD2 = const __m256d (*)(__m256d, __m256d);
 
 inline void sleefUnaryF(benchmark::State& st, SleefF1 F, Range<float> r) {
   const int n = static_cast<int>(st.range(0));
@@ -86,6 +87,17 @@ inline void sleefUnaryD(benchmark::State& st, SleefD1 F, Range<double> r) {
   std::vector<double> y(n);
   for (auto _ : st) {
     for (int i = 0; i < n; i += 4) _mm256_storeu_pd(&y[i], F(_mm256_loadu_pd(&x[i])));
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+
+inline void sleefBinaryD(benchmark::State& st, SleefD2 F, Range<double> ra, Range<double> rb) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = uniformData<double>(n, ra.lo, ra.hi, 1), b = uniformData<double>(n, rb.lo, rb.hi, 2);
+  std::vector<double> y(n);
+  for (auto _ : st) {
+    for (int i = 0; i < n; i += 4) _mm256_storeu_pd(&y[i], F(_mm256_loadu_pd(&a[i]), _mm256_loadu_pd(&b[i])));
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);

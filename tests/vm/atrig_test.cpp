@@ -275,3 +275,165 @@ TEST(VmAtan64, SpecialValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Double two-argument arctangent: MPFR per class over the plane (bit
+// patterns, magnitudes from the denormals to the largest double, ratios at
+// the reduction bounds, operands at the edges of the vector range), the zero
+// and infinity table, which lanes leave the vector path, and the checks.
+struct Binary64Case {
+  ovktest::VmBinary<double> f;
+  double maxUlp;
+};
+const Binary64Case kAtan264[3] = {{ovksAtan2_64f_A53, 1.0}, {ovksAtan2_64f_A50, 4.0}, {ovksAtan2_64f_A26, 0x1p27}};
+using LD = std::numeric_limits<double>;
+
+TEST(VmAtan264, AccuracyPerClass) {
+  std::vector<double> y = ovktest::randomBits<double>(6000, 51), x = ovktest::randomBits<double>(6000, 52);
+  const auto add = [&](const std::vector<double>& a, const std::vector<double>& b) {
+    y.insert(y.end(), a.begin(), a.end());
+    x.insert(x.end(), b.begin(), b.end());
+  };
+  add(ovktest::logUniform<double>(8000, 1e-12, 1e12, true, 53), ovktest::logUniform<double>(8000, 1e-12, 1e12, true, 54));
+  add(ovktest::logUniform<double>(4000, LD::denorm_min(), LD::max(), true, 55),
+      ovktest::logUniform<double>(4000, LD::denorm_min(), LD::max(), true, 56));
+  add(ovktest::uniform<double>(4000, -9, 9, 57), ovktest::uniform<double>(4000, -9, 9, 58));
+  // Ratios about every reduction bound and about 1, in all four quadrants.
+  const std::vector<double> base = ovktest::logUniform<double>(40, 1e-300, 1e300, false, 59);
+  for (double r : {0.4375, 0.6875, 1.1875, 2.4375, 1.0, 0.5, 1.5}) {
+    for (double b : base) {
+      double v = r * b;
+      for (int i = 0; i < 3; ++i) v = std::nextafter(v, 0.0);
+      for (int i = 0; i < 6; ++i, v = std::nextafter(v, LD::infinity())) {
+        for (int q = 0; q < 4; ++q) {
+          y.push_back(q & 1 ? -v : v);
+          x.push_back(q & 2 ? -b : b);
+        }
+      }
+    }
+  }
+  // Operands at the edges of the vector range against ordinary partners.
+  for (double e : {0x1p-1021, 0x1p-1020, 0x1p992, 0x1p993, std::nextafter(0x1p993, 0.0), std::nextafter(0x1p-1020, 0.0)}) {
+    for (double o : {1.0, -3.5, e, -e, 1e-300, 1e300}) {
+      y.push_back(e);
+      x.push_back(o);
+      y.push_back(-o);
+      x.push_back(e);
+    }
+  }
+  for (const Binary64Case& c : kAtan264) {
+    std::size_t worst = 0;
+    EXPECT_LE(ovktest::maxUlpBinary(c.f, mpfr_atan2, y, x, &worst), c.maxUlp) << y[worst] << ", " << x[worst];
+    std::vector<double> out(y.size());
+    ASSERT_EQ(c.f(y.data(), x.data(), out.data(), static_cast<int>(y.size())), StatusOk);
+    for (std::size_t i = 0; i < y.size(); ++i) {
+      if (!std::isnan(out[i])) {
+        ASSERT_EQ(std::signbit(out[i]), std::signbit(y[i])) << y[i] << ", " << x[i];
+      }
+    }
+  }
+}
+
+TEST(VmAtan264, ZeroAndInfinityTable) {
+  const double inf = LD::infinity();
+  struct Row {
+    double y, x;
+    std::uint64_t want;
+  };
+  const Row rows[] = {{0.0, 0.0, 0u},
+                      {-0.0, 0.0, 0x8000000000000000ull},
+                      {0.0, -0.0, 0x400921FB54442D18ull},
+                      {-0.0, -0.0, 0xC00921FB54442D18ull},
+                      {-0.0, -5.0, 0xC00921FB54442D18ull},
+                      {0.0, 5.0, 0u},
+                      {3.0, -0.0, 0x3FF921FB54442D18ull},
+                      {-3.0, 0.0, 0xBFF921FB54442D18ull},
+                      {-inf, 0.0, 0xBFF921FB54442D18ull},
+                      {inf, -0.0, 0x3FF921FB54442D18ull},
+                      {0.0, inf, 0u},
+                      {-0.0, -inf, 0xC00921FB54442D18ull},
+                      {inf, -inf, 0x4002D97C7F3321D2ull},
+                      {-inf, inf, 0xBFE921FB54442D18ull},
+                      {inf, inf, 0x3FE921FB54442D18ull},
+                      {-inf, 5.0, 0xBFF921FB54442D18ull},
+                      {-3.0, -inf, 0xC00921FB54442D18ull},
+                      {3.0, inf, 0u},
+                      {-3.0, inf, 0x8000000000000000ull},
+                      {1e300, 1e300, 0x3FE921FB54442D18ull},
+                      {1e300, 1e-300, 0x3FF921FB54442D18ull},
+                      {1e-300, -1.0, 0x400921FB54442D18ull},
+                      {LD::denorm_min(), 1.0, 1u},
+                      {LD::max(), LD::max(), 0x3FE921FB54442D18ull}};
+  for (const Binary64Case& c : kAtan264) {
+    for (const Row& r : rows) {
+      double out = 7;
+      ASSERT_EQ(c.f(&r.y, &r.x, &out, 1), StatusOk);
+      EXPECT_EQ(bitsOf(out), r.want) << r.y << ", " << r.x;
+    }
+    const double nan = LD::quiet_NaN(), one = 1;
+    double out;
+    c.f(&nan, &one, &out, 1);
+    EXPECT_TRUE(std::isnan(out));
+    c.f(&one, &nan, &out, 1);
+    EXPECT_TRUE(std::isnan(out));
+  }
+  const double y[4] = {1, 1, -1, -1e-300}, x[4] = {1, -1, -1, 1};
+  for (int k = 0; k < 2; ++k) {
+    double out[4];
+    ASSERT_EQ(kAtan264[k].f(y, x, out, 4), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0x3FE921FB54442D18ull);
+    EXPECT_EQ(bitsOf(out[1]), 0x4002D97C7F3321D2ull);
+    EXPECT_EQ(bitsOf(out[2]), 0xC002D97C7F3321D2ull);
+    EXPECT_EQ(out[3], -1e-300);
+  }
+}
+
+// The fast class shows which lanes went to the scalar routine: it gives the
+// correctly rounded pi/4 for equal operands and 2^-1021 for atan2(2^-1021, 1),
+// where the vector path gives its own approximations.
+TEST(VmAtan264, VectorRangeBounds) {
+  const ovktest::VmBinary<double> f = ovksAtan2_64f_A26;
+  const double one = 1;
+  double ref;
+  ASSERT_EQ(f(&one, &one, &ref, 1), StatusOk);
+  ASSERT_NE(bitsOf(ref), 0x3FE921FB54442D18ull);
+  const double pairs[4] = {0x1p-1020, 0x1p992, 0x1p-1021, 0x1p993};
+  double out[4];
+  ASSERT_EQ(f(pairs, pairs, out, 4), StatusOk);
+  EXPECT_EQ(bitsOf(out[0]), bitsOf(ref));
+  EXPECT_EQ(bitsOf(out[1]), bitsOf(ref));
+  EXPECT_EQ(bitsOf(out[2]), 0x3FE921FB54442D18ull);
+  EXPECT_EQ(bitsOf(out[3]), 0x3FE921FB54442D18ull);
+  const double ys[2] = {0x1p-1021, 0x1p-1020}, xs[2] = {1, 1};
+  ASSERT_EQ(f(ys, xs, out, 2), StatusOk);
+  EXPECT_EQ(out[0], 0x1p-1021);
+  EXPECT_NE(out[1], 0x1p-1020);
+  EXPECT_LE(ovktest::ulpErrorBinary(mpfr_atan2, ys[1], xs[1], out[1]), 0x1p27);
+}
+
+TEST(VmAtan264, ChecksTailsAndAliasing) {
+  std::vector<double> y = ovktest::logUniform<double>(80, 1e-3, 1e3, true, 61), x = ovktest::logUniform<double>(80, 1e-3, 1e3, true, 62);
+  y[31] = 0;
+  x[40] = -LD::infinity();
+  y[16] = 0x1p-1030;
+  x[65] = LD::quiet_NaN();
+  for (const Binary64Case& c : kAtan264) {
+    ovktest::expectBadArgsBinary(c.f);
+    std::vector<double> full(80);
+    ASSERT_EQ(c.f(y.data(), x.data(), full.data(), 80), StatusOk);
+    for (int len : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 80}) {
+      ovktest::Guarded<double> gy(len), gx(len), gr(len);
+      std::memcpy(gy.data(), y.data(), 8 * len);
+      std::memcpy(gx.data(), x.data(), 8 * len);
+      ASSERT_EQ(c.f(gy.data(), gx.data(), gr.data(), len), StatusOk);
+      ASSERT_EQ(c.f(gy.data(), gx.data(), gy.data(), len), StatusOk);
+      for (int i = 0; i < len; ++i) {
+        ASSERT_EQ(bitsOf(gr[i]), bitsOf(full[i])) << len << " " << i;
+        ASSERT_EQ(bitsOf(gy[i]), bitsOf(full[i])) << len << " " << i;
+      }
+    }
+  }
+}
+
+}  // namespace

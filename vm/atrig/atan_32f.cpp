@@ -3,6 +3,7 @@
 // are refined by fused multiply-adds; the rare lanes (NaN pairs, tiny, huge
 // and infinite operands) go to the scalar routines, which report nothing.
 #include "vm/atrig/kernels.h"
+#include "vm/atrig/zero_rule.h"
 #include "vm/frame/kernel.h"
 #include "vm/pow/tables.h"
 #include "vm/root/estimate.h"
@@ -256,17 +257,7 @@ struct Atan2K : KernelTraits<float, 2, 1> {
     const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
     const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
     const auto cand = hn::RebindMask(d, hn::Or(outsideBand(d, ay, k1, k2), outsideBand(d, ax, k1, k2)));
-    if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) {
-      // Zero rule: a zero operand and no NaN is settled here.
-      const auto nan = hn::Or(hn::IsNaN(y), hn::IsNaN(x));
-      const auto zero = hn::Or(hn::Eq(ay, hn::Zero(d)), hn::Eq(ax, hn::Zero(d)));
-      const auto byRule = hn::AndNot(nan, hn::And(cand, zero));
-      const auto vert = hn::AndNot(hn::Lt(ay, ax), hn::Ne(hn::Max(ay, ax), hn::Zero(d)));
-      V v = hn::Or(hn::IfThenElseZero(vert, halfPi), sx);
-      v = hn::IfThenElse(xneg, hn::Add(v, pi), v);
-      res = hn::IfThenElse(byRule, hn::Or(v, sy), res);
-      special = hn::AndNot(byRule, cand);
-    }
+    if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
     return res;
   }
   static StatusCode rare(const float* y, const float* x, float* r) {

@@ -8,12 +8,21 @@
 //       2^-1020 or from 2^993 (zeros, infinities, NaNs) go to vdatan_cout_rare.
 //   EP: |x| <= 1 directly, otherwise -1/x about +-pi/2, degree 9 in t^2;
 //       infinities go to vdatan_cout_rare.
-// Every quotient starts from a reciprocal estimate within 2^-14 refined by
-// fused multiply-adds; no lane divides. No status after the checks.
+// The two-argument kernels take atan(|y|/|x|) the same ways (HA about the
+// same centres with ay - c ax over ax + c ay, the quotient and its residual
+// each divided once; LA the smaller magnitude divided by the larger, degree
+// 19; EP the same quotient with the one-argument EP polynomial), then pi - A
+// for x < 0 and the sign of y; an operand below 2^-1020 or from 2^993 makes a
+// lane a candidate: zero operands are settled in the vector code, the rest go
+// to vdatan2_cout_rare. At 256 bits the division instruction is quicker than
+// the estimate-and-refine reciprocal, so the two-argument kernels divide.
+// The one-argument quotients start from a reciprocal estimate within 2^-14
+// refined by fused multiply-adds. No status after the checks.
 #include <cmath>
 #include <cstdint>
 
 #include "vm/atrig/kernels.h"
+#include "vm/atrig/zero_rule.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/root/estimate.h"
@@ -53,6 +62,46 @@ HWY_INLINE V rcpApprox(D d, V x) {
   const auto scale = hn::Or(hn::Sub(hn::Set(di, 0x7FE0000000000000ll), ex),
                             hn::And(b, hn::Set(di, static_cast<std::int64_t>(kSignMask))));
   return hn::Mul(g, hn::BitCast(d, scale));
+}
+
+// The high-accuracy polynomial P(s), atan(t) ~ t + t s P(s) with s = t^2,
+// as s * (odd powers of s over s^2) + (even powers): h11, h9, ..., h1 and
+// h10, h8, ..., h0.
+constexpr std::uint64_t kHaOdd[6] = {0x3F8BE4FBE6733718ull, 0x3FA6AD5558FE19C9ull, 0x3FAE12F1EDF7C393ull,
+                                     0x3FB3B132B731E73Aull, 0x3FBC71C719F99F96ull, 0x3FC9999999998F43ull};
+constexpr std::uint64_t kHaEven[6] = {0xBFA04CD71F92185Eull, 0xBFAA9E755CA13D23ull, 0xBFB1108D326C68EDull,
+                                      0xBFB745D119677A4Full, 0xBFC2492492441A21ull, 0xBFD5555555555552ull};
+// The fast polynomial P(s), atan(t) ~ t P(s): e9, e7, ..., e1 and e8, ..., e0.
+constexpr std::uint64_t kEpOdd[5] = {0xBF5C95B5AB286A02ull, 0xBF9F791909CB44C4ull, 0xBFB56FCD7489159Aull,
+                                     0xBFC2414862594647ull, 0xBFD55553391CE4C9ull};
+constexpr std::uint64_t kEpEven[5] = {0x3F85E36A8CED7474ull, 0x3FAD6EE2DACE07AFull, 0x3FBC0236E7018BA7ull,
+                                      0x3FC999069C08617Cull, 0x3FEFFFFFFEB5A845ull};
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V haPoly(D d, V s, V s2) {
+  return hn::MulAdd(s, horner(d, s2, kHaOdd), horner(d, s2, kHaEven));
+}
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V epPoly(D d, V s, V s2) {
+  return hn::MulAdd(s, horner(d, s2, kEpOdd), horner(d, s2, kEpEven));
+}
+
+// The high-accuracy reduction centres 0, 0.5, 1, 1.5 (and, past the last
+// bound, pi/2 by -1/a) with their arctangents as high and low parts, chosen by
+// the four bound masks; c is left at 1.5 past the last bound.
+template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+HWY_INLINE void selectCentre(D d, M m0, M m1, M m2, M m3, V& c, V& h, V& l) {
+  c = hn::IfThenElseZero(m0, hn::Set(d, 0.5));
+  h = hn::IfThenElseZero(m0, cd(d, 0x3FDDAC670561BB4Full));
+  l = hn::IfThenElseZero(m0, cd(d, 0x3C7A2B7F222F65E2ull));
+  c = hn::IfThenElse(m1, hn::Set(d, 1.0), c);
+  h = hn::IfThenElse(m1, cd(d, 0x3FE921FB54442D18ull), h);
+  l = hn::IfThenElse(m1, cd(d, 0x3C81A62633145C07ull), l);
+  c = hn::IfThenElse(m2, hn::Set(d, 1.5), c);
+  h = hn::IfThenElse(m2, cd(d, 0x3FEF730BD281F69Bull), h);
+  l = hn::IfThenElse(m2, cd(d, 0x3C7007887AF0CBBDull), l);
+  h = hn::IfThenElse(m3, cd(d, kHalfPi), h);
+  l = hn::IfThenElse(m3, cd(d, 0x3C91A62633145C07ull), l);
 }
 
 // atan(k/4), k = 0 .. 31, rounded to nearest.
@@ -110,17 +159,8 @@ struct AtanDK : KernelTraits<double> {
     } else if constexpr (kAcc == kHigh) {
       const auto m0 = hn::Gt(a, hn::Set(d, 0.4375)), m1 = hn::Gt(a, hn::Set(d, 0.6875)),
                  m2 = hn::Gt(a, hn::Set(d, 1.1875)), m3 = hn::Gt(a, hn::Set(d, 2.4375));
-      V c = hn::IfThenElseZero(m0, hn::Set(d, 0.5));
-      V h = hn::IfThenElseZero(m0, cd(d, 0x3FDDAC670561BB4Full));
-      V l = hn::IfThenElseZero(m0, cd(d, 0x3C7A2B7F222F65E2ull));
-      c = hn::IfThenElse(m1, one, c);
-      h = hn::IfThenElse(m1, cd(d, 0x3FE921FB54442D18ull), h);
-      l = hn::IfThenElse(m1, cd(d, 0x3C81A62633145C07ull), l);
-      c = hn::IfThenElse(m2, hn::Set(d, 1.5), c);
-      h = hn::IfThenElse(m2, cd(d, 0x3FEF730BD281F69Bull), h);
-      l = hn::IfThenElse(m2, cd(d, 0x3C7007887AF0CBBDull), l);
-      h = hn::IfThenElse(m3, cd(d, kHalfPi), h);
-      l = hn::IfThenElse(m3, cd(d, 0x3C91A62633145C07ull), l);
+      V c, h, l;
+      selectCentre(d, m0, m1, m2, m3, c, h, l);
       const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
       const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
       const V r0 = rcpApprox(d, den);
@@ -131,12 +171,7 @@ struct AtanDK : KernelTraits<double> {
       V delta = hn::Mul(hn::NegMulAdd(q, den, n), r2);
       delta = hn::IfThenElse(m0, hn::Add(delta, l), delta);
       const V s = hn::Mul(q, q), s2 = hn::Mul(s, s);
-      // h12, h10, ..., h2 and h11, h9, ..., h1.
-      static constexpr std::uint64_t kEven[6] = {0x3F8BE4FBE6733718ull, 0x3FA6AD5558FE19C9ull, 0x3FAE12F1EDF7C393ull,
-                                                 0x3FB3B132B731E73Aull, 0x3FBC71C719F99F96ull, 0x3FC9999999998F43ull};
-      static constexpr std::uint64_t kOdd[6] = {0xBFA04CD71F92185Eull, 0xBFAA9E755CA13D23ull, 0xBFB1108D326C68EDull,
-                                                0xBFB745D119677A4Full, 0xBFC2492492441A21ull, 0xBFD5555555555552ull};
-      const V W = hn::MulAdd(s, horner(d, s2, kEven), horner(d, s2, kOdd));
+      const V W = haPoly(d, s, s2);
       V y = hn::Add(hn::MulAdd(hn::Mul(W, s), q, delta), q);
       y = hn::IfThenElse(m0, hn::Add(y, h), y);
       // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
@@ -152,18 +187,100 @@ struct AtanDK : KernelTraits<double> {
       const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
       const V t = hn::IfThenElse(small, x, hn::Neg(r1));
       const V s = hn::Mul(t, t), s2 = hn::Mul(s, s);
-      // q10, q8, ..., q2 and q9, q7, ..., q1.
-      static constexpr std::uint64_t kEven[5] = {0xBF5C95B5AB286A02ull, 0xBF9F791909CB44C4ull, 0xBFB56FCD7489159Aull,
-                                                 0xBFC2414862594647ull, 0xBFD55553391CE4C9ull};
-      static constexpr std::uint64_t kOdd[5] = {0x3F85E36A8CED7474ull, 0x3FAD6EE2DACE07AFull, 0x3FBC0236E7018BA7ull,
-                                                0x3FC999069C08617Cull, 0x3FEFFFFFFEB5A845ull};
-      const V P = hn::MulAdd(s, horner(d, s2, kEven), horner(d, s2, kOdd));
+      const V P = epPoly(d, s, s2);
       special = hn::Eq(a, hn::Set(d, HUGE_VAL));
       return hn::MulAdd(t, P, base);
     }
   }
   static StatusCode rare(const double* x, double* r) {
     vdatan_cout_rare(x, r);
+    return StatusOk;
+  }
+};
+
+
+constexpr std::uint64_t kPiBits = 0x400921FB54442D18ull;
+
+// The degree-19 polynomial Q(s) of the lower-accuracy two-argument kernel,
+// atan(t) ~ t + t Q(s), in four chains of s^4.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V atan2PolyLa(D d, V s) {
+  static constexpr std::uint64_t kA[5] = {0xBEF4FDB537ABC7A3ull, 0xBF82B2EC618E4BADull, 0xBFA4EFA2E563C1BCull,
+                                          0xBFB11084009435E0ull, 0xBFC2492491EE55C7ull};
+  static constexpr std::uint64_t kB[5] = {0x3F2CED0A36665209ull, 0x3F914F4C661116A5ull, 0x3FA7EC0FBC50683Bull,
+                                          0x3FB3B12A49295651ull, 0x3FC999999997EE34ull};
+  static constexpr std::uint64_t kC[5] = {0xBF52E67C93954C23ull, 0xBF9A5E83B081F69Cull, 0xBFAAD261EAA09954ull,
+                                          0xBFB745D009BADA94ull, 0xBFD55555555553C5ull};
+  static constexpr std::uint64_t kD[4] = {0x3F6F5A1DAE82AFB3ull, 0x3FA169980CB6AD4Full, 0x3FAE1749BD612DCFull,
+                                          0x3FBC71C707F7D5B5ull};
+  const V s2 = hn::Mul(s, s), s4 = hn::Mul(s2, s2);
+  V B = hn::MulAdd(s, horner(d, s4, kA), horner(d, s4, kB));
+  V Dv = hn::Mul(horner(d, s4, kD), s4);
+  Dv = hn::MulAdd(s, horner(d, s4, kC), Dv);
+  return hn::MulAdd(s2, B, Dv);
+}
+
+template <int kAcc>
+struct Atan2DK : KernelTraits<double, 2, 1> {
+  static constexpr Special kSpecial = Special::WithoutStatus;
+  static constexpr int kUnroll = 4;
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
+    const hn::RebindToSigned<D> di;
+    const V ay = hn::Abs(y), ax = hn::Abs(x);
+    const V sx = hn::And(x, cd(d, kSignMask)), sy = hn::And(y, cd(d, kSignMask));
+    const V pi = cd(d, kPiBits), halfPi = cd(d, kHalfPi);
+    const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
+    V res;
+    if constexpr (kAcc == kHigh) {
+      const auto g1 = hn::Lt(hn::Mul(hn::Set(d, 0.4375), ax), ay);
+      const auto g2 = hn::Lt(hn::Mul(hn::Set(d, 0.6875), ax), ay);
+      const auto g3 = hn::Lt(hn::Mul(hn::Set(d, 1.1875), ax), ay);
+      const auto g4 = hn::Lt(hn::Mul(hn::Set(d, 2.4375), ax), ay);
+      V c, h, l;
+      selectCentre(d, g1, g2, g3, g4, c, h, l);
+      const V num = hn::IfThenElse(g4, hn::Neg(ax), hn::NegMulAdd(c, ax, ay));
+      const V den = hn::IfThenElse(g4, ay, hn::MulAdd(c, ay, ax));
+      const V q = hn::Div(num, den);
+      V ql = hn::Div(hn::NegMulAdd(q, den, num), den);
+      const V s = hn::Mul(q, q), s2 = hn::Mul(s, s);
+      const V p = hn::Mul(haPoly(d, s, s2), s);
+      ql = hn::IfThenElse(g1, hn::Add(ql, l), ql);
+      // pi's low part here is a short constant, not the double nearest pi - pi_hi.
+      ql = hn::IfThenElse(xneg, hn::Add(ql, cd(d, 0xBCA1A64000000000ull)), ql);
+      V A = hn::MulAdd(q, p, ql);
+      A = hn::Add(q, A);
+      A = hn::IfThenElse(g1, hn::Add(A, h), A);
+      A = hn::Xor(A, sx);
+      A = hn::IfThenElse(xneg, hn::Add(A, pi), A);
+      res = hn::Or(A, sy);
+    } else {
+      const auto k = hn::Lt(ay, ax);
+      const V num = hn::IfThenElse(k, ay, hn::Neg(ax));
+      const V den = hn::IfThenElse(k, ax, ay);
+      V R;
+      if constexpr (kAcc == kLow) {
+        const V t = hn::Div(num, den);
+        const V Q = atan2PolyLa(d, hn::Mul(t, t));
+        R = hn::Add(hn::MulAdd(t, Q, t), hn::IfThenZeroElse(k, halfPi));
+      } else {
+        const V t = hn::Div(num, den);
+        const V s = hn::Mul(t, t);
+        R = hn::MulAdd(t, epPoly(d, s, hn::Mul(s, s)), hn::IfThenZeroElse(k, halfPi));
+      }
+      R = hn::Or(R, sx);
+      R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
+      res = hn::Or(R, sy);
+    }
+    // Candidates: an operand below 2^-1020 or from 2^993, by the upper words.
+    const auto hy = hn::ShiftRight<32>(hn::BitCast(di, ay)), hx = hn::ShiftRight<32>(hn::BitCast(di, ax));
+    const auto lo = hn::Set(di, 0x00300000ll), hi = hn::Set(di, 0x7DFFFFFFll);
+    const auto cand = hn::RebindMask(d, hn::Or(hn::Or(hn::Lt(hy, lo), hn::Gt(hy, hi)), hn::Or(hn::Lt(hx, lo), hn::Gt(hx, hi))));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
+    return res;
+  }
+  static StatusCode rare(const double* y, const double* x, double* r) {
+    vdatan2_cout_rare(*y, *x, r);
     return StatusOk;
   }
 };
@@ -193,5 +310,14 @@ void vdatan_cout_rare(const double* in, double* out) {
 StatusCode own_ovks_dAtan_D1LAynn(const double* s, double* d, int n) { return unaryKernel<AtanDK<kLow>>(s, d, n); }
 StatusCode own_ovks_dAtan_D1HAynn(const double* s, double* d, int n) { return unaryKernel<AtanDK<kHigh>>(s, d, n); }
 StatusCode own_ovks_dAtan_D1EPnnn(const double* s, double* d, int n) { return unaryKernel<AtanDK<kFast>>(s, d, n); }
+StatusCode own_ovks_dAtan2_D1LAynn(const double* a, const double* b, double* d, int n) {
+  return binaryKernel<Atan2DK<kLow>>(a, b, d, n);
+}
+StatusCode own_ovks_dAtan2_D1HAynn(const double* a, const double* b, double* d, int n) {
+  return binaryKernel<Atan2DK<kHigh>>(a, b, d, n);
+}
+StatusCode own_ovks_dAtan2_D1EPnnn(const double* a, const double* b, double* d, int n) {
+  return binaryKernel<Atan2DK<kFast>>(a, b, d, n);
+}
 
 }  // namespace ovk::vm

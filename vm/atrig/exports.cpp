@@ -12,6 +12,8 @@ constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAtan_D1_ttab = {
     {own_ovks_dAtan_D1LAynn, own_ovks_dAtan_D1HAynn, own_ovks_dAtan_D1EPnnn}};
 constexpr MathKernelTable<BinaryKernel<float>> own_ovks_sAtan2_D1_ttab = {
     {own_ovks_sAtan2_D1LAynn, own_ovks_sAtan2_D1HAynn, own_ovks_sAtan2_D1EPnnn}};
+constexpr MathKernelTable<BinaryKernel<double>> own_ovks_dAtan2_D1_ttab = {
+    {own_ovks_dAtan2_D1LAynn, own_ovks_dAtan2_D1HAynn, own_ovks_dAtan2_D1EPnnn}};
 
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAsin_D1_ttab = {
     {own_ovks_sAsin_D1LAynn, own_ovks_sAsin_D1HAynn, own_ovks_sAsin_D1EPnnn}};
@@ -51,6 +53,15 @@ OVK_API StatusCode ovksAtan2_32f_A24(const float* pSrc1, const float* pSrc2, flo
 }
 OVK_API StatusCode ovksAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int len) {
   return own_ovks_sAtan2_D1_ttab.slot[AccuracyFast](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksAtan2_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len) {
+  return own_ovks_dAtan2_D1_ttab.slot[AccuracyLow](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksAtan2_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len) {
+  return own_ovks_dAtan2_D1_ttab.slot[AccuracyHigh](pSrc1, pSrc2, pDst, len);
+}
+OVK_API StatusCode ovksAtan2_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len) {
+  return own_ovks_dAtan2_D1_ttab.slot[AccuracyFast](pSrc1, pSrc2, pDst, len);
 }
 OVK_API StatusCode ovksAsin_32f_A21(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAsin_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);

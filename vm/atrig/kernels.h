@@ -20,6 +20,9 @@ StatusCode own_ovks_dAtan_D1EPnnn(const double* src, double* dst, int len);
 StatusCode own_ovks_sAtan2_D1LAynn(const float* src1, const float* src2, float* dst, int len);
 StatusCode own_ovks_sAtan2_D1HAynn(const float* src1, const float* src2, float* dst, int len);
 StatusCode own_ovks_sAtan2_D1EPnnn(const float* src1, const float* src2, float* dst, int len);
+StatusCode own_ovks_dAtan2_D1LAynn(const double* src1, const double* src2, double* dst, int len);
+StatusCode own_ovks_dAtan2_D1HAynn(const double* src1, const double* src2, double* dst, int len);
+StatusCode own_ovks_dAtan2_D1EPnnn(const double* src1, const double* src2, double* dst, int len);
 
 // Arcsine and arccosine: |x| > 1 and infinities give the default NaN and
 // 19 (StatusOutsideDomainMet).

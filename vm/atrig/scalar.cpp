@@ -214,7 +214,7 @@ void vsatan2_cout_rare(float yf, float xf, float* out) {
 
 void vdatan2_cout_rare(double y, double x, double* out) {
   if (std::isnan(y) || std::isnan(x)) {
-    *out = x + y;
+    *out = y + x;
     return;
   }
   *out = atan2Of<false>(y, x);
