@@ -1190,6 +1190,28 @@ OVK_API StatusCode ovksFFTInv_PackToR_64f_I(double* pSrcDst, const FftSpec* pSpe
 OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FftSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer);
 
+/* Power-of-two FFT of half-precision complex data (Complex16f), N = 2^order,
+ * order 0 to 27 (31 and above or negative: StatusBadFftOrder; 28 to 30 end
+ * in the single-precision FFT's status or StatusBadSize); flag and
+ * directions as above. With the
+ * native half-precision vector feature and order 2 to 12 every operation is
+ * rounded to half, the record needs 136 bytes and no init or work buffer
+ * (both may be null); otherwise the input is widened into the work buffer,
+ * transformed by the C_32fc FFT and rounded back to nearest even (sizes: the
+ * C_32fc sizes plus 28 record and 8 N work bytes; a size past 2^31 - 1 is
+ * StatusBadSize). The feature is asked on every call. Init returns the record
+ * through the first argument and turns flush-to-zero and denormals-are-zero
+ * on for the calling thread (left on). pDst may equal pSrc. The record must
+ * not be moved after Init. */
+OVK_API StatusCode ovksFFTGetSize_C_16fc(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                     int* pSpecBufferSize, int* pBufferSize);
+OVK_API StatusCode ovksFFTInit_C_16fc(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                  uint8_t* pSpec, uint8_t* pSpecBuffer);
+OVK_API StatusCode ovksFFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const FftSpec* pSpec,
+                                    uint8_t* pBuffer);
+OVK_API StatusCode ovksFFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const FftSpec* pSpec,
+                                    uint8_t* pBuffer);
+
 /* Single-rate FIR filter y[n] = h[0]x[n] + ... + h[t-1]x[n-t+1]. ovksFIRSRGetSize
  * (tapsType Type32f, Type32fc, Type64f, Type64fc) and ovksFIRSRGetSize32f_32fc
  * report the record and work-buffer bytes; an Init builds the record at pSpec

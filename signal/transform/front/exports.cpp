@@ -1,6 +1,7 @@
 // FFT front-end entries: one line each into the front-end templates.
 #include "ovks.h"
 #include "signal/transform/front/fft_front.h"
+#include "signal/transform/half/fft_half.h"
 
 using namespace ovk;
 using desc::Domain;
@@ -186,6 +187,23 @@ OVK_API StatusCode ovksFFTInv_PermToR_64f(const double* pSrc, double* pDst, cons
 }
 OVK_API StatusCode ovksFFTInv_PermToR_64f_I(double* pSrcDst, const FftSpec* pSpec, uint8_t* pBuffer) {
   return front::realIn<Domain::dr1d, true, engine::LayoutPerm>(pSrcDst, pSpec, pBuffer);
+}
+
+OVK_API StatusCode ovksFFTGetSize_C_16fc(int order, int flag, AlgorithmHint hint, int* pSpecSize,
+                                    int* pSpecBufferSize, int* pBufferSize) {
+  return front::fftHalfGetSize(order, flag, hint, pSpecSize, pSpecBufferSize, pBufferSize);
+}
+OVK_API StatusCode ovksFFTInit_C_16fc(FftSpec** ppSpec, int order, int flag, AlgorithmHint hint,
+                                 uint8_t* pSpec, uint8_t* pSpecBuffer) {
+  return front::fftHalfInit(ppSpec, order, flag, hint, pSpec, pSpecBuffer);
+}
+OVK_API StatusCode ovksFFTFwd_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const FftSpec* pSpec,
+                                    uint8_t* pBuffer) {
+  return front::fftHalf<false>(pSrc, pDst, pSpec, pBuffer);
+}
+OVK_API StatusCode ovksFFTInv_CToC_16fc(const Complex16f* pSrc, Complex16f* pDst, const FftSpec* pSpec,
+                                    uint8_t* pBuffer) {
+  return front::fftHalf<true>(pSrc, pDst, pSpec, pBuffer);
 }
 
 }  // extern "C"
