@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "ovkcore.h"
 #include "ovks.h"
@@ -117,13 +118,16 @@ inline StatusCode fftHalfInit(FftSpec** specOut, int order, int flag, int hint, 
   int s = 0, i = 0, w = 0;
   st = ovksFFTGetSize_C_32fc(order, flag, static_cast<AlgorithmHint>(hint), &s, &i, &w);
   if (st != StatusOk) return st;
-  auto* p = reinterpret_cast<HalfFftSpec*>(specMem);
-  p->id = kHalfFftId;
-  p->inner = reinterpret_cast<uint8_t*>(inner);
-  p->convBytes = static_cast<int32_t>(int64_t(8) << order);
-  p->innerWorkBytes = w;
-  p->order = order;
-  *specOut = reinterpret_cast<FftSpec*>(p);
+  // The header sits at the caller's pointer (any alignment): built here,
+  // copied there.
+  HalfFftSpec h{};
+  h.id = kHalfFftId;
+  h.inner = reinterpret_cast<uint8_t*>(inner);
+  h.convBytes = static_cast<int32_t>(int64_t(8) << order);
+  h.innerWorkBytes = w;
+  h.order = order;
+  std::memcpy(specMem, &h, static_cast<size_t>(kHalfFftHeaderBytes));
+  *specOut = reinterpret_cast<FftSpec*>(specMem);
   return StatusOk;
 }
 
@@ -172,11 +176,14 @@ void fftHalfNative(const Complex16f* src, Complex16f* dst, const HalfFftSpec* p)
 template <bool kInv>
 StatusCode fftHalf(const Complex16f* src, Complex16f* dst, const FftSpec* spec, uint8_t* work) {
   if (!spec) return StatusNullPointer;
-  const auto* p = reinterpret_cast<const HalfFftSpec*>(spec);
+  HalfFftSpec h{};
+  std::memcpy(&h, spec, static_cast<size_t>(kHalfFftHeaderBytes));
+  const HalfFftSpec* p = &h;
   if (p->id != kHalfFftId) return StatusSpecMismatch;
   if (!src || !dst) return StatusNullPointer;
   if (halfFftNative(p->order)) {
-    fftHalfNative<kInv>(src, dst, p);
+    // The native record was placed at a 64-byte boundary.
+    fftHalfNative<kInv>(src, dst, reinterpret_cast<const HalfFftSpec*>(spec));
     return StatusOk;
   }
   if (!work) return StatusNullPointer;
