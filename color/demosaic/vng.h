@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "color/frame/lanes.h"
 #include "ovktypes.h"
 
 namespace ovk::demosaic {
@@ -32,7 +33,6 @@ inline Colour cellColour(int code, int r, int c) {
 // Float to integer in the current rounding mode (cvtss2si reads MXCSR).
 inline std::int32_t roundCurrent(float f) { return _mm_cvtss_si32(_mm_set_ss(f)); }
 
-template <class T>
 struct VngScale {
   bool on = false;
   float f[3] = {1.0f, 1.0f, 1.0f};
@@ -137,21 +137,6 @@ using VV = hn::Vec<DV>;
 using FV = hn::Vec<hn::RebindToFloat<DV>>;
 constexpr std::int64_t kVngLanes = static_cast<std::int64_t>(HWY_LANES(std::int32_t));
 
-// Float to integer in the current rounding mode on every lane (cvtps2dq;
-// a NaN or out-of-range lane gives the most negative integer, as the
-// scalar conversion does).
-template <class F>
-inline VV roundLanes(F f) {
-#if HWY_TARGET <= HWY_AVX3
-  if constexpr (sizeof(f.raw) == 64)
-    return VV{_mm512_cvtps_epi32(f.raw)};
-  else
-#endif
-      if constexpr (sizeof(f.raw) == 32)
-    return VV{_mm256_cvtps_epi32(f.raw)};
-  else
-    return VV{_mm_cvtps_epi32(f.raw)};
-}
 
 // Which of (own, first other, second other) lands in B, G, R, for the sites
 // of one column parity of one row.
@@ -175,7 +160,7 @@ inline SiteMap siteMap(int code, std::int64_t r, std::int64_t c) {
 // chosen per lane by the column parity. src points at (r, c).
 template <class T>
 inline void vngLanes(const std::uint8_t* src, std::int64_t srcStep, const SiteMap& even, const SiteMap& odd,
-                     bool evenFirst, const VngScale<T>& scale, VV out[3]) {
+                     bool evenFirst, const VngScale& scale, VV out[3]) {
   const DV d;
   const hn::Rebind<T, DV> dt;
   VV p[5][5];
@@ -260,11 +245,11 @@ inline void vngLanes(const std::uint8_t* src, std::int64_t srcStep, const SiteMa
   const auto den = hn::ConvertTo(df, hn::Add(n, n));
   constexpr std::int32_t kMax = sizeof(T) == 1 ? 255 : 65535;
   const auto clampV = [&](VV v) { return hn::Min(hn::Max(v, hn::Zero(d)), hn::Set(d, kMax)); };
-  const VV v[3] = {p0, clampV(hn::Add(p0, roundLanes(hn::Div(hn::ConvertTo(df, t1), den)))),
-                   clampV(hn::Add(p0, roundLanes(hn::Div(hn::ConvertTo(df, t2), den))))};
+  const VV v[3] = {p0, clampV(hn::Add(p0, color::convertLanes<false>(hn::Div(hn::ConvertTo(df, t1), den)))),
+                   clampV(hn::Add(p0, color::convertLanes<false>(hn::Div(hn::ConvertTo(df, t2), den))))};
   for (int k = 0; k < 3; ++k) {
     VV c = hn::IfThenElse(isEven, v[even.from[k]], v[odd.from[k]]);
-    if (scale.on) c = clampV(roundLanes(hn::Mul(hn::ConvertTo(df, c), hn::Set(df, scale.f[k]))));
+    if (scale.on) c = clampV(color::convertLanes<false>(hn::Mul(hn::ConvertTo(df, c), hn::Set(df, scale.f[k]))));
     out[k] = c;
   }
 }
@@ -295,7 +280,7 @@ void ownCFAToBGRA_VNG_C1C4R_L(const T* pSrc, std::int64_t srcStep, std::int64_t 
                               const float* pScale, T* pDst, std::int64_t dstStep, int code) {
   if (width < 1 || height < 1) return;
   constexpr std::int32_t kMax = sizeof(T) == 1 ? 255 : 65535;
-  const VngScale<T> scale(pScale);
+  const VngScale scale(pScale);
   const auto* src = reinterpret_cast<const std::uint8_t*>(pSrc);
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
   for (std::int64_t r = 0; r < height; ++r) {

@@ -19,6 +19,7 @@
 
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
+#include "color/models/frame.h"
 
 namespace ovk::color::dither {
 
@@ -103,12 +104,6 @@ StatusCode ownReduceBits_bayer(const S* pSrc, std::int32_t srcStep, D* pDst, std
   return StatusOk;
 }
 
-template <class T>
-inline T* byteRow(T* p, std::int32_t stepBytes, std::int64_t y) {
-  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
-  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + stepBytes * y);
-}
-
 template <class S, class D>
 StatusCode ownReduceBits_bayer_c4(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, ImageSize roi,
                                   std::int32_t levelsMinus1) {
@@ -120,7 +115,7 @@ StatusCode ownReduceBits_bayer_c4(const S* pSrc, std::int32_t srcStep, D* pDst, 
     for (int j = 0; j < 4; ++j) t[i][j] = step * b.m[i][j];
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* row = t[y & 3];
-    bayerRow<S, D, false, true>(byteRow(pSrc, srcStep, y), byteRow(pDst, dstStep, y), roi.width, 4, false, step, invStep,
+    bayerRow<S, D, false, true>(models::rowAt(pSrc, srcStep, y), models::rowAt(pDst, dstStep, y), roi.width, 4, false, step, invStep,
                           [&](std::int64_t x) { return row[x & 3]; });
   }
   return StatusOk;
@@ -146,7 +141,7 @@ StatusCode ownReduceBits_bayer_noise(const S* pSrc, std::int32_t srcStep, D* pDs
       return step * (entry[x & 3] + tables.thresholds[k]);
     };
     if constexpr (kFour)
-      bayerRow<S, D, false, false>(byteRow(pSrc, srcStep, y), byteRow(pDst, dstStep, y), roi.width, 4, false, step, invStep,
+      bayerRow<S, D, false, false>(models::rowAt(pSrc, srcStep, y), models::rowAt(pDst, dstStep, y), roi.width, 4, false, step, invStep,
                             threshold);
     else
       bayerRow<S, D, true, false>(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), roi.width, stride, layoutCode == 4, step,

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "color/dither/levels.h"
+#include "color/frame/lanes.h"
 
 namespace ovk::color::dither {
 
@@ -29,22 +30,6 @@ inline hn::Vec<DF> loadWork(DF df, const S* p) {
   }
 }
 
-// Toward zero, for lanes known to lie inside the int32 range (the
-// conversion instruction itself; its out-of-range answer never arises).
-template <class DF>
-inline hn::Vec<hn::RebindToSigned<DF>> truncInRange(DF, hn::Vec<DF> f) {
-  using VI = hn::Vec<hn::RebindToSigned<DF>>;
-#if HWY_TARGET <= HWY_AVX3
-  if constexpr (sizeof(f.raw) == 64)
-    return VI{_mm512_cvttps_epi32(f.raw)};
-  else
-#endif
-      if constexpr (sizeof(f.raw) == 32)
-    return VI{_mm256_cvttps_epi32(f.raw)};
-  else
-    return VI{_mm_cvttps_epi32(f.raw)};
-}
-
 // truncInt on every lane: clamped to the int32 range (NaN to its lower
 // end), then toward zero. Products of integer samples stay far inside the
 // range and skip the clamp (kBounded).
@@ -55,7 +40,7 @@ inline hn::Vec<hn::RebindToSigned<DF>> truncLanes(DF df, hn::Vec<DF> f) {
     f = hn::IfThenElse(hn::Gt(f, lo), f, lo);
     f = hn::IfThenElse(hn::Lt(f, hi), f, hi);
   }
-  return truncInRange(df, f);
+  return convertLanes<true>(f);
 }
 
 // toDst on every lane of an unsigned-scale integer level: the narrowing
