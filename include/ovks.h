@@ -1377,6 +1377,52 @@ OVK_API StatusCode ovksResamplePolyphase_32f(const float* pSrc, int len, float* 
 OVK_API StatusCode ovksResamplePolyphase_16s(const int16_t* pSrc, int len, int16_t* pDst, double factor, float gain,
                                              double* pPosition, int* pOutCount, const ResamplePolyphaseState* pState);
 
+/* Polyphase resampling by the fixed factor outputRate / inputRate (both
+ * reduced by their common factors to P / I): a Kaiser-windowed sinc of
+ * filterLen input samples (rounded up to L, a multiple of 4) stored as P
+ * rows of taps, phase 0 with L + 1 taps, the others with L. GetSize writes
+ * the state's byte count, L and P. The state lies at the caller's pointer
+ * (8-byte aligned; the 16-bit form keeps 16-bit taps unless hint is
+ * HintAccurate, and the float form sums in double with HintAccurate). The
+ * operation makes an output at every phase-grid point from t to below
+ * floor(t) + len, t = *pPosition in input samples from pSrc[0] (its fraction
+ * rounded to the nearest of the P phases), then writes *pOutCount and the
+ * position advanced by I / P per output. An output reads L / 2 samples on
+ * each side (history and look-ahead are the caller's); it is multiplied by
+ * gain, and by P / I when P < I; 16-bit outputs round half away from zero and
+ * saturate. GetFixedFilter / SetFixedFilter copy rowCount rows between the
+ * state and a buffer of rows rowStep elements apart (rowStep = L: phase 0's
+ * L + 1 taps, then L taps per phase; the _16s forms move 16-bit elements).
+ * GetSize: null -8, a rate or filterLen below 1 -6, a count from 2^31 - 1
+ * -5. Init: null -8, rates -6, cutoff outside (0, 1] or kaiserAlpha < 1 -5,
+ * too large -5. Operation: null -8, len < 1 -6. Row copies: null -8, rowStep
+ * or rowCount below 1 or rowCount above P -6. */
+typedef struct ResamplePolyphaseFixedState ResamplePolyphaseFixedState;
+OVK_API StatusCode ovksResamplePolyphaseFixedGetSize_32f(int inputRate, int outputRate, int filterLen, int* pSize,
+                                                         int* pRowLen, int* pPhaseCount, AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseFixedGetSize_16s(int inputRate, int outputRate, int filterLen, int* pSize,
+                                                         int* pRowLen, int* pPhaseCount, AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseFixedInit_32f(int inputRate, int outputRate, int filterLen, float cutoff,
+                                                      float kaiserAlpha, ResamplePolyphaseFixedState* pState,
+                                                      AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseFixedInit_16s(int inputRate, int outputRate, int filterLen, float cutoff,
+                                                      float kaiserAlpha, ResamplePolyphaseFixedState* pState,
+                                                      AlgorithmHint hint);
+OVK_API StatusCode ovksResamplePolyphaseFixed_32f(const float* pSrc, int len, float* pDst, float gain,
+                                                  double* pPosition, int* pOutCount,
+                                                  ResamplePolyphaseFixedState* pState);
+OVK_API StatusCode ovksResamplePolyphaseFixed_16s(const int16_t* pSrc, int len, int16_t* pDst, float gain,
+                                                  double* pPosition, int* pOutCount,
+                                                  ResamplePolyphaseFixedState* pState);
+OVK_API StatusCode ovksResamplePolyphaseGetFixedFilter_32f(float* pDst, int rowStep, int rowCount,
+                                                           const ResamplePolyphaseFixedState* pState);
+OVK_API StatusCode ovksResamplePolyphaseGetFixedFilter_16s(int16_t* pDst, int rowStep, int rowCount,
+                                                           const ResamplePolyphaseFixedState* pState);
+OVK_API StatusCode ovksResamplePolyphaseSetFixedFilter_32f(const float* pSrc, int rowStep, int rowCount,
+                                                           ResamplePolyphaseFixedState* pState);
+OVK_API StatusCode ovksResamplePolyphaseSetFixedFilter_16s(const int16_t* pSrc, int rowStep, int rowCount,
+                                                           ResamplePolyphaseFixedState* pState);
+
 /* Sampling: SampleUp writes srcLen * factor elements, pDst[i * factor +
  * phase] = pSrc[i] and zeros elsewhere, leaving *pPhase; SampleDown keeps
  * pDst[k] = pSrc[phase + k * factor] while inside the block and sets *pPhase

@@ -172,4 +172,57 @@ BENCHMARK(BM_Loop_HaarFwd)->Arg(1 << 16);
 
 }  // namespace
 
+// Fixed-factor resampling 44.1 kHz to 48 kHz (P / I = 160 / 147), 32 taps per
+// phase, against a plain polyphase loop over the same rows.
+struct FixedSetup {
+  std::vector<uint8_t> mem;
+  ResamplePolyphaseFixedState* st = nullptr;
+  int rowLen = 0, phases = 0;
+  std::vector<float> taps;
+  FixedSetup() {
+    int size = 0;
+    ovksResamplePolyphaseFixedGetSize_32f(147, 160, 32, &size, &rowLen, &phases, HintNone);
+    mem.resize(size + 64);
+    st = reinterpret_cast<ResamplePolyphaseFixedState*>((reinterpret_cast<uintptr_t>(mem.data()) + 63) & ~uintptr_t(63));
+    ovksResamplePolyphaseFixedInit_32f(147, 160, 32, 0.9f, 9.0f, st, HintNone);
+    taps.resize(1 + rowLen * phases);
+    ovksResamplePolyphaseGetFixedFilter_32f(taps.data(), rowLen, phases, st);
+  }
+};
+void BM_Ovk_ResampleFixed(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  FixedSetup f;
+  auto s = randomVec(n + 64);
+  std::vector<float> d(n * 2);
+  for (auto _ : st) {
+    double pos = 0;
+    int count = 0;
+    ovksResamplePolyphaseFixed_32f(s.data() + 32, n, d.data(), 1.0f, &pos, &count, f.st);
+    benchmark::ClobberMemory();
+  }
+}
+void BM_Loop_ResampleFixed(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  FixedSetup f;
+  auto s = randomVec(n + 64);
+  std::vector<float> d(n * 2);
+  const int L = f.rowLen, P = f.phases, I = 147, ht = L / 2;
+  for (auto _ : st) {
+    int k = 0;
+    for (long long F = 0; F < (long long)n * P; F += I, ++k) {
+      const long long q = F / P;
+      const int p = int(F % P);
+      const float* row = p == 0 ? f.taps.data() : f.taps.data() + 1 + p * L;
+      const float* x = s.data() + 32 + q - ht + (p == 0 ? 0 : 1);
+      const int m = p == 0 ? L + 1 : L;
+      float acc = 0;
+      for (int j = 0; j < m; ++j) acc += x[j] * row[j];
+      d[k] = acc;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Ovk_ResampleFixed)->Arg(1 << 16);
+BENCHMARK(BM_Loop_ResampleFixed)->Arg(1 << 16);
+
 BENCHMARK_MAIN();

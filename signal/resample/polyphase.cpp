@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ovks.h"
+#include "signal/resample/kaiser.h"
 #include "signal/scalar/scalar.h"
 #include "signal/scalar/trig_one.h"
 
@@ -43,17 +44,6 @@ int64_t blockBytes(int64_t halfLen, int64_t tapBytes) {
   return roundUp64(8 * (halfLen + 2)) + roundUp64(tapBytes * (halfLen + 2)) + 64;
 }
 int64_t designOffset(int64_t halfLen, int64_t tapBytes) { return ((halfLen + 2) * tapBytes + 127) & ~int64_t(63); }
-
-// Modified Bessel function I0 from its power series in x/2.
-double besselI0(double halfX) {
-  double sum = 1.0, term = 1.0;
-  for (int k = 1;; ++k) {
-    const double q = halfX / k;
-    term = term * (q * q);
-    sum = sum + term;
-    if (term < 1e-21 * sum) return sum;
-  }
-}
 
 // Windowed sinc into h[0 .. n-1], normalised so that the taps at whole-sample
 // distances sum to one.
