@@ -1458,6 +1458,75 @@ OVK_API StatusCode ovksWTHaarInv_32f(const float* pSrcLow, const float* pSrcHigh
 OVK_API StatusCode ovksWTHaarInv_64f(const double* pSrcLow, const double* pSrcHigh, double* pDst, int len);
 OVK_API StatusCode ovksWTHaarInv_16s_Sfs(const int16_t* pSrcLow, const int16_t* pSrcHigh, int16_t* pDst, int len, int scaleFactor);
 
+/* Streaming wavelet analysis: two FIR filters (low and high band, lengths at
+ * least 1, offsets at least -1); each call takes 2 * dstLen samples and
+ * writes dstLen coefficients per band, output k of a band being
+ * sum_j h[j] x[2k - offs - j] over the stream since Init (the delay line
+ * supplies samples before it, zeros after Init), so any split into calls
+ * equals one call up to rounding. GetSize takes the source type (Type32f,
+ * Type8u, Type16u, Type16s) and the filters' lengths and offsets; the state
+ * lies at the caller's pointer (any alignment) and is used where it was
+ * built. Delay lines are float arrays of len + offs - 1 samples per band
+ * (none when that is at most 0), oldest first. GetSize: null -8, type -59,
+ * length below 1 -6, offset below -1 -35, size beyond int32 -232. Init: null
+ * -8, length -6, offset -35. Transform: null -8, a state of another form -13,
+ * then dstLen below 1 or above 2^30 - 1 -6. Delay lines: null state -8, form
+ * -13, then a null line -8. */
+typedef struct WTFwdState WTFwdState;
+OVK_API StatusCode ovksWTFwdGetSize(DataTypeCode srcType, int lenLow, int offsLow, int lenHigh, int offsHigh,
+                                    int* pSize);
+OVK_API StatusCode ovksWTFwdInit_32f(WTFwdState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTFwdInit_8u32f(WTFwdState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTFwdInit_16u32f(WTFwdState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTFwdInit_16s32f(WTFwdState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTFwd_32f(const float* pSrc, float* pDstLow, float* pDstHigh, int dstLen, WTFwdState* pState);
+OVK_API StatusCode ovksWTFwd_8u32f(const uint8_t* pSrc, float* pDstLow, float* pDstHigh, int dstLen, WTFwdState* pState);
+OVK_API StatusCode ovksWTFwd_16u32f(const uint16_t* pSrc, float* pDstLow, float* pDstHigh, int dstLen, WTFwdState* pState);
+OVK_API StatusCode ovksWTFwd_16s32f(const int16_t* pSrc, float* pDstLow, float* pDstHigh, int dstLen, WTFwdState* pState);
+OVK_API StatusCode ovksWTFwdSetDlyLine_32f(WTFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdSetDlyLine_8u32f(WTFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdSetDlyLine_16u32f(WTFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdSetDlyLine_16s32f(WTFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdGetDlyLine_32f(const WTFwdState* pState, float* pDlyLow, float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdGetDlyLine_8u32f(const WTFwdState* pState, float* pDlyLow, float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdGetDlyLine_16u32f(const WTFwdState* pState, float* pDlyLow, float* pDlyHigh);
+OVK_API StatusCode ovksWTFwdGetDlyLine_16s32f(const WTFwdState* pState, float* pDlyLow, float* pDlyHigh);
+
+/* Streaming wavelet synthesis: each band's srcLen coefficients are
+ * zero-stuffed (u[2t] = c[t], u[2t + 1] = 0) and filtered, and the sum of the
+ * two bands is written: 2 * srcLen samples, sample m of a band being
+ * sum_j g[j] u[m - o - j] with o = offs, and o = 1 for offs = -1. Integer
+ * destinations round to nearest even and saturate. Delay lines hold
+ * (len + o - 1) / 2 coefficients per band, oldest first. Statuses as the
+ * analysis side (a state of the analysis side -13). */
+typedef struct WTInvState WTInvState;
+OVK_API StatusCode ovksWTInvGetSize(DataTypeCode dstType, int lenLow, int offsLow, int lenHigh, int offsHigh,
+                                    int* pSize);
+OVK_API StatusCode ovksWTInvInit_32f(WTInvState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTInvInit_32f8u(WTInvState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTInvInit_32f16u(WTInvState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTInvInit_32f16s(WTInvState* pState, const float* pTapsLow, int lenLow, int offsLow,
+                                     const float* pTapsHigh, int lenHigh, int offsHigh);
+OVK_API StatusCode ovksWTInv_32f(const float* pSrcLow, const float* pSrcHigh, int srcLen, float* pDst, WTInvState* pState);
+OVK_API StatusCode ovksWTInv_32f8u(const float* pSrcLow, const float* pSrcHigh, int srcLen, uint8_t* pDst, WTInvState* pState);
+OVK_API StatusCode ovksWTInv_32f16u(const float* pSrcLow, const float* pSrcHigh, int srcLen, uint16_t* pDst, WTInvState* pState);
+OVK_API StatusCode ovksWTInv_32f16s(const float* pSrcLow, const float* pSrcHigh, int srcLen, int16_t* pDst, WTInvState* pState);
+OVK_API StatusCode ovksWTInvSetDlyLine_32f(WTInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTInvSetDlyLine_32f8u(WTInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTInvSetDlyLine_32f16u(WTInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTInvSetDlyLine_32f16s(WTInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+OVK_API StatusCode ovksWTInvGetDlyLine_32f(const WTInvState* pState, float* pDlyLow, float* pDlyHigh);
+OVK_API StatusCode ovksWTInvGetDlyLine_32f8u(const WTInvState* pState, float* pDlyLow, float* pDlyHigh);
+OVK_API StatusCode ovksWTInvGetDlyLine_32f16u(const WTInvState* pState, float* pDlyLow, float* pDlyHigh);
+OVK_API StatusCode ovksWTInvGetDlyLine_32f16s(const WTInvState* pState, float* pDlyLow, float* pDlyHigh);
+
 /* DFT of any length N >= 1 (below 2^27 in single, 2^26 in double precision,
  * powers of two at any size the FFT serves). ovksDFTGetSize_* reports the
  * record, init-buffer and work-buffer bytes (init or work 0: the pointer may be

@@ -225,4 +225,43 @@ void BM_Loop_ResampleFixed(benchmark::State& st) {
 BENCHMARK(BM_Ovk_ResampleFixed)->Arg(1 << 16);
 BENCHMARK(BM_Loop_ResampleFixed)->Arg(1 << 16);
 
+// One analysis step with two 8-tap filters over 2^16 samples against the
+// plain decimating loop.
+void BM_Ovk_WTFwd8(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto s = randomVec(n);
+  auto taps = randomVec(16);
+  int size = 0;
+  ovksWTFwdGetSize(Type32f, 8, 0, 8, 0, &size);
+  std::vector<uint8_t> mem(size);
+  auto* ws = reinterpret_cast<WTFwdState*>(mem.data());
+  ovksWTFwdInit_32f(ws, taps.data(), 8, 0, taps.data() + 8, 8, 0);
+  std::vector<float> lo(n / 2), hi(n / 2);
+  for (auto _ : st) {
+    ovksWTFwd_32f(s.data(), lo.data(), hi.data(), n / 2, ws);
+    benchmark::ClobberMemory();
+  }
+}
+void BM_Loop_WTFwd8(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto s = randomVec(n + 8);
+  auto taps = randomVec(16);
+  std::vector<float> lo(n / 2), hi(n / 2);
+  for (auto _ : st) {
+    const float* x = s.data() + 8;
+    for (int k = 0; k < n / 2; ++k) {
+      float a = 0, b = 0;
+      for (int j = 0; j < 8; ++j) {
+        a += taps[j] * x[2 * k - j];
+        b += taps[8 + j] * x[2 * k - j];
+      }
+      lo[k] = a;
+      hi[k] = b;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Ovk_WTFwd8)->Arg(1 << 16);
+BENCHMARK(BM_Loop_WTFwd8)->Arg(1 << 16);
+
 BENCHMARK_MAIN();
