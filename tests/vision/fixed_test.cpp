@@ -133,6 +133,14 @@ TEST(FixedFilters, EveryPixelMatchesReference) {
         }
 }
 
+// The 3x3 Sobel-cross runs fused up to 1048575 pixels and by strips from
+// 1048576 on: both exact.
+TEST(FixedFilters, SobelCrossBothPathsAtTheirBoundary) {
+  for (auto [W, H] : {std::pair{1023, 1025}, {1024, 1024}})
+    for (int border : {int{BorderReplicate}, int{BorderConstant | BorderInMemLeft}, int{BorderMirror}})
+      fixedCase<int16_t>(kSobelCross, W, H, 3, border, 45);
+}
+
 TEST(FixedFilters, AgainstOpenCv) {
   const int W = 61, H = 37;
   Plane<uint8_t> src(W, H, 1, 0, 5);
