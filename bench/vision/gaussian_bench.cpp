@@ -1,7 +1,8 @@
 // Gaussian filter and the fixed 8u filters on a 1920x1080 image against
 // OpenCV with one thread: GaussianBlur 5x5 (sigma 1) and 11x11 (sigma 2)
 // on 8u C1, 8u C3 and 32f C1; blur, Laplacian and Sobel(1, 1) with 3x3
-// and 5x5 masks on 8u; replicated borders.
+// and 5x5 masks on 8u and 32f, and the 8u 3x3 Sobel-cross on a 1024x1000
+// image; replicated borders.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -151,6 +152,38 @@ void BM_Fixed32fOpenCv(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
+// The 8u 3x3 Sobel-cross on 1024x1000 (below 1048576 pixels, where it runs
+// fused rather than by strips).
+constexpr int kFusedW = 1024, kFusedH = 1000;
+
+void BM_SobelCrossSmallOvk(benchmark::State& st) {
+  std::vector<uint8_t> src(size_t(kFusedW) * kFusedH);
+  std::vector<int16_t> dst(src.size());
+  fill(src.data(), src.size());
+  int bs = 0;
+  ovkiFilterSobelCrossGetBufferSize_8u16s_C1R({kFusedW, kFusedH}, Mask3x3, &bs);
+  std::vector<uint8_t> buf(bs);
+  for (auto _ : st) {
+    ovkiFilterSobelCrossBorder_8u16s_C1R(src.data(), kFusedW, dst.data(), 2 * kFusedW, {kFusedW, kFusedH}, Mask3x3,
+                                         BorderReplicate, 0, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kFusedW * kFusedH);
+}
+
+void BM_SobelCrossSmallOpenCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  cv::Mat src(kFusedH, kFusedW, CV_8U), dst;
+  fill(src.ptr<uint8_t>(), size_t(kFusedW) * kFusedH);
+  for (auto _ : st) {
+    cv::Sobel(src, dst, CV_16S, 1, 1, 3, 1, 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kFusedW * kFusedH);
+}
+
+BENCHMARK(BM_SobelCrossSmallOvk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SobelCrossSmallOpenCv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedOvk)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fixed32fOvk)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fixed32fOpenCv)->ArgsProduct({{0, 1, 2}, {3, 5}})->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include <type_traits>
 
 #include "image/filter/engine.h"
+#include "signal/stats/radix.h"
 #include "volume/filter/filter.h"
 #include "ovktypes.h"
 
@@ -91,10 +92,21 @@ inline float fromKey(std::uint32_t k) {
 // down to the next row of the same columns (mw values out, mw in). Every
 // method gives the key of rank N / 2. `work` is 4-byte aligned,
 // floatGeneralBytes() long, and starts with the state of the last run.
+//
+// Sorted windows of 51 to 624 values sort their first window with the
+// radix sort, whose tables and scratch take the room from the merge array
+// on (the merge, entering and top-row arrays are not live then); smaller
+// ones sort by comparisons.
+constexpr int kRadixFrom = 51;
+inline std::int64_t sortedStride(std::int64_t n) { return (n + 15) & ~std::int64_t{15}; }
+inline std::int64_t radixBytes(std::int64_t n) { return 4 * n + radix::Tables<std::uint32_t, std::int32_t>::kBytes; }
 inline std::int64_t floatGeneralBytes(int mw, int mh) {
   const std::int64_t n = static_cast<std::int64_t>(mw) * mh;
   if (mw == 1 || mh == 1) return 64 + 4 * n;
-  if (n <= 624) return 64 + 4 * (3 * n + std::max(mw, mh) + mw);
+  if (n <= 624) {
+    const std::int64_t S = sortedStride(n), tail = 4 * (S + std::max(mw, mh) + mw);
+    return 64 + 8 * S + std::max(tail, n >= kRadixFrom ? radixBytes(n) : 0);
+  }
   return 64 + 4 * (2048 + 2048 + 2048 + 1024) + 8 * n;
 }
 
@@ -182,8 +194,8 @@ struct FloatGeneral {
     }
   }
   static void sortedWindow(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down) {
-    const int N = mw * mh, rank = N / 2;
-    U *start = area, *run = area + N, *merge = area + 2 * N, *enter = area + 3 * N, *top = enter + std::max(mw, mh);
+    const int N = mw * mh, rank = N / 2, S = static_cast<int>(sortedStride(N));
+    U *start = area, *run = area + S, *merge = area + 2 * S, *enter = merge + S, *top = enter + std::max(mw, mh);
     if (down) {
       // The top row of the previous run's first window leaves, the bottom
       // row of this one enters.
@@ -197,7 +209,8 @@ struct FloatGeneral {
     } else {
       for (int j = 0, t = 0; j < mh; ++j)
         for (int i = 0; i < mw; ++i) start[t++] = orderKey(r[j][i]);
-      std::sort(start, start + N);
+      if (N >= kRadixFrom) radix::sortValues<U, false, std::int32_t>(start, N, reinterpret_cast<std::uint8_t*>(merge));
+      else std::sort(start, start + N);
     }
     for (int j = 0; j < mw; ++j) top[j] = orderKey(r[0][j]);
     std::memcpy(run, start, sizeof(U) * N);
@@ -467,8 +480,8 @@ inline std::int64_t oneChannelBytes(std::int64_t W, std::int64_t H, int mw, int 
       if (mw == 1 || mh == 1) base = 4 * n;
       else if (n > 624) base = ((8 * n + 127) & ~std::int64_t{127}) + 28672;
       else base = 3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63});
-      const std::int64_t radix = n >= 51 && n <= 624 ? 4 * n + 20576 : 0;
-      kt = up32(base + radix);
+      const std::int64_t radixTerm = n >= kRadixFrom && n <= 624 ? radixBytes(n) : 0;
+      kt = up32(base + radixTerm);
     } else {
       kt = up32(8 * n);
     }

@@ -213,6 +213,23 @@ TEST(MedianBorder, FloatMasks) {
   EXPECT_EQ(img[32], 1.0f);
 }
 
+// Two-dimensional windows of 51 to 624 values (first windows sorted by
+// radix) with exactly the queried buffer, which ends at a guard page: in
+// place the band buffers and the window engine's rows follow the kernel's
+// work, so a kernel writing past its share changes results; tall regions
+// move the first window down row after row.
+TEST(MedianBorder, FloatRadixWindowsQueriedBuffer) {
+  uint64_t seed = 700;
+  const Mask masks[] = {{3, 17}, {17, 3}, {5, 11}, {9, 9}, {25, 23}, {3, 207}, {207, 3}, {7, 7}};
+  for (const Mask& m : masks)
+    for (int b : {int{BorderReplicate}, int{BorderConstant}, int{BorderInMemAll}})
+      for (bool ip : {false, true}) {
+        if (b == BorderInMemAll && (m.w > 2 * kMargin + 1 || m.h > 2 * kMargin + 1)) continue;  // beyond the margin
+        check<float>(41, 29, m.w, m.h, b, ip, seed++);
+        check<float>(3, 40, m.w, m.h, b, ip, seed++);
+      }
+}
+
 // Order keys in the general masks: -0 ranks below +0 and NaN with its sign
 // beyond the infinities, so the result is the exact bits of the median
 // rank; across a row the window moves one column per output.
@@ -220,7 +237,7 @@ TEST(MedianBorder, FloatGeneralOrderKeys) {
   const float nan = std::nanf(""), negNan = -std::nanf("");
   struct Case {
     int w, h;
-  } masks[] = {{25, 25}, {7, 7}, {49, 1}, {1, 49}, {1, 625}, {627, 1}};
+  } masks[] = {{25, 25}, {7, 7}, {3, 17}, {9, 9}, {49, 1}, {1, 49}, {1, 625}, {627, 1}};
   for (const Case& m : masks) {
     const int n = m.w * m.h;
     for (int zeros : {n / 2 + 1, n / 2}) {

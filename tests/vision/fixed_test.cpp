@@ -133,6 +133,14 @@ TEST(FixedFilters, EveryPixelMatchesReference) {
         }
 }
 
+// The 3x3 Sobel-cross runs fused up to 1048575 pixels and by strips from
+// 1048576 on: both exact.
+TEST(FixedFilters, SobelCrossBothPathsAtTheirBoundary) {
+  for (auto [W, H] : {std::pair{1023, 1025}, {1024, 1024}})
+    for (int border : {int{BorderReplicate}, int{BorderConstant | BorderInMemLeft}, int{BorderMirror}})
+      fixedCase<int16_t>(kSobelCross, W, H, 3, border, 45);
+}
+
 TEST(FixedFilters, AgainstOpenCv) {
   const int W = 61, H = 37;
   Plane<uint8_t> src(W, H, 1, 0, 5);
@@ -406,6 +414,32 @@ TEST(FixedFilters32f, AgainstOpenCv) {
       }
     }
   std::printf("32f lowpass and Sobel-cross vs OpenCV: largest relative difference %.2e\n", worst);
+}
+
+// In place (same pointer and step) the 32f Sobel-cross equals the result
+// out of place for the borders that read no row the output has replaced.
+TEST(FixedFilters32f, SobelCrossInPlace) {
+  for (int n : {3, 5})
+    for (int border : {int{BorderReplicate}, int{BorderConstant}, int{BorderMirror | BorderInMemBottom},
+                       int{BorderReplicate | BorderInMemLeft | BorderInMemTop}})
+      for (auto [W, H] : {std::pair{1, 1}, {2, 3}, {33, 2}, {40, 37}}) {
+        const int mask = n == 3 ? Mask3x3 : Mask5x5;
+        Plane<float> img(W, H, 1, 4, 17 * W + H + border, -2, 2);
+        int bytes = 0;
+        ASSERT_EQ(ovkiFilterSobelCrossGetBufferSize_32f_C1R({W, H}, mask, &bytes), StatusOk);
+        ovktest::Guarded<uint8_t> buf(bytes);
+        std::vector<float> want(size_t(W) * H);
+        ASSERT_EQ(ovkiFilterSobelCrossBorder_32f_C1R(img.roi(), img.step(), want.data(), 4 * W, {W, H}, mask,
+                                                     BorderType(border), 0.25f, buf.data()),
+                  StatusOk);
+        ASSERT_EQ(ovkiFilterSobelCrossBorder_32f_C1R(img.roi(), img.step(), img.roi(), img.step(), {W, H}, mask,
+                                                     BorderType(border), 0.25f, buf.data()),
+                  StatusOk);
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x)
+            ASSERT_EQ(img.roi()[y * img.stride + x], want[size_t(y) * W + x])
+                << "n " << n << " border " << border << " W " << W << " H " << H << " at " << x << "," << y;
+      }
 }
 
 // ---------------------------------------------------------------- 32f Laplacian

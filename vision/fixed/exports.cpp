@@ -3,6 +3,7 @@
 #include "vision/fixed/fixed.h"
 #include "vision/fixed/fixed32f.h"
 #include "vision/fixed/laplacian32f.h"
+#include "vision/fixed/sobel_cross.h"
 
 using namespace ovk::vision::fixed;
 

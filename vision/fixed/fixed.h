@@ -211,22 +211,6 @@ inline StatusCode laplacian8u16s(const std::uint8_t* src, int srcStep, std::int1
   return StatusOk;
 }
 
-inline StatusCode sobelCross8u16s(const std::uint8_t* src, int srcStep, std::int16_t* dst, int dstStep, ImageSize roi,
-                                  int mask, int border, std::uint8_t value, std::uint8_t* buffer) {
-  if (const StatusCode st = check(src, srcStep, dst, dstStep, roi, mask, border, buffer); st != StatusOk) return st;
-  if (mask == Mask3x3)
-    run<RowTaps::kDxNeg3>(src, srcStep, dst, dstStep, roi, border, value, buffer,
-                          [&](const std::int16_t* const* w, std::int16_t* d) {
-                            pipeline::columnDx3(w, d, 0, roi.width, 1);
-                          });
-  else
-    run<RowTaps::kDxNeg5>(src, srcStep, dst, dstStep, roi, border, value, buffer,
-                          [&](const std::int16_t* const* w, std::int16_t* d) {
-                            pipeline::columnDx5(w, d, 0, roi.width, 1);
-                          });
-  return StatusOk;
-}
-
 }  // namespace ovk::vision::fixed
 
 #endif  // OVK_VISION_FIXED_FIXED_H

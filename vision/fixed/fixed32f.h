@@ -202,27 +202,6 @@ inline StatusCode lowpass32f(const float* src, int srcStep, float* dst, int dstS
   return StatusOk;
 }
 
-inline StatusCode sobelCross32f(const float* src, int srcStep, float* dst, int dstStep, ImageSize roi, int mask,
-                                int border, float value, std::uint8_t* buffer) {
-  if (const StatusCode st = check32f(src, srcStep, dst, dstStep, roi, mask, border, buffer); st != StatusOk) return st;
-  const std::int64_t W = roi.width;
-  if (mask == Mask3x3)
-    run32f<FloatRow::kDxNeg3>(src, srcStep, roi, border, value, buffer, [&](const float* const* r, std::int64_t y0, std::int64_t n) {
-      for (std::int64_t i = 0; i < n; ++i) {
-        float* d = rowOf(dst, dstStep, y0 + i);
-        for (std::int64_t x = 0; x < W; ++x) d[x] = r[i + 2][x] - r[i][x];
-      }
-    });
-  else
-    run32f<FloatRow::kDxNeg5>(src, srcStep, roi, border, value, buffer, [&](const float* const* r, std::int64_t y0, std::int64_t n) {
-      for (std::int64_t i = 0; i < n; ++i) {
-        float* d = rowOf(dst, dstStep, y0 + i);
-        for (std::int64_t x = 0; x < W; ++x) d[x] = std::fma(2.0f, r[i + 3][x] - r[i + 1][x], r[i + 4][x] - r[i][x]);
-      }
-    });
-  return StatusOk;
-}
-
 }  // namespace ovk::vision::fixed
 
 #endif  // OVK_VISION_FIXED_FIXED32F_H

@@ -41,13 +41,15 @@ inline void columnAvr5(const std::int16_t* const* rows, std::uint8_t* dst, std::
   });
 }
 
-// Bottom minus top, saturated; the middle row is not read.
+// Bottom minus top in 16 bits (exact for the 3-tap derivative rows, whose
+// differences stay within -510 ... 510); the middle row is not read.
 inline void columnDx3(const std::int16_t* const* rows, std::int16_t* dst, std::int64_t step, std::int64_t W,
                       std::int64_t H) {
-  columnMap(rows, dst, step, W, H, [](const std::int16_t* const* r, std::int64_t x, std::int16_t) {
-    const std::int32_t v = r[2][x] - r[0][x];
-    return static_cast<std::int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
-  });
+  for (std::int64_t y = 0; y < H; ++y) {
+    const std::int16_t *top = rows[y], *bottom = rows[y + 2];
+    std::int16_t* d = dst + y * step;
+    for (std::int64_t x = 0; x < W; ++x) d[x] = static_cast<std::int16_t>(bottom[x] - top[x]);
+  }
 }
 
 // Column taps -1 -2 0 2 1, 16-bit wrap-around.

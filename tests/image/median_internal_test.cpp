@@ -1,0 +1,104 @@
+// The float general median kernel on its own work area: exactly
+// floatGeneralBytes() bytes followed by guard bytes, run row after row
+// (first windows sorted by radix or by comparisons, then moved down) and
+// right along each row; every output is the key of rank N / 2 of its window
+// and the guard bytes stay intact. The kernel's share of the work leaves
+// the window engine at least its part of the queried size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "image/median/median.h"
+
+namespace {
+
+using namespace ovk::image::median;
+
+constexpr std::size_t kGuard = 4096;
+constexpr std::uint8_t kFill = 0xA5;
+
+struct Mask {
+  int w, h;
+};
+
+// Rows of a random plane: few levels give ties (and -0 against +0), many
+// levels distinct keys; infinities mixed in.
+std::vector<float> plane(int w, int h, std::mt19937_64& g, int levels) {
+  std::vector<float> p(static_cast<std::size_t>(w) * h);
+  for (float& v : p) {
+    const long long q = static_cast<long long>(g() % levels) - levels / 2;
+    v = q == levels / 2 - 1 && levels > 8 ? INFINITY : static_cast<float>(q) * 0.25f;
+    if (v == 0 && g() % 2) v = -v;
+  }
+  return p;
+}
+
+void runMask(const Mask& m, int outW, int outH, int levels, std::uint64_t seed) {
+  std::mt19937_64 g(seed);
+  const int pw = outW + m.w - 1, ph = outH + m.h - 1;
+  const std::vector<float> src = plane(pw, ph, g, levels);
+  const std::size_t bytes = static_cast<std::size_t>(floatGeneralBytes(m.w, m.h));
+  std::vector<std::uint32_t> mem((bytes + kGuard) / 4 + 1);
+  auto* work = reinterpret_cast<std::uint8_t*>(mem.data());
+  std::memset(work, kFill, bytes + kGuard);
+  auto* state = reinterpret_cast<std::uint32_t*>(work);
+  FloatGeneral::reset(state);
+  std::vector<const float*> rows(static_cast<std::size_t>(m.h));
+  std::vector<float> out(static_cast<std::size_t>(outW));
+  std::vector<std::uint32_t> win;
+  int bad = 0;
+  for (int y = 0; y < outH; ++y) {
+    for (int j = 0; j < m.h; ++j) rows[j] = src.data() + static_cast<std::size_t>(y + j) * pw;
+    FloatGeneral::run(rows.data(), out.data(), outW, m.w, m.h, state, y, 0);
+    for (int x = 0; x < outW && bad < 5; ++x) {
+      win.clear();
+      for (int j = 0; j < m.h; ++j)
+        for (int i = 0; i < m.w; ++i) win.push_back(orderKey(rows[j][x + i]));
+      std::nth_element(win.begin(), win.begin() + win.size() / 2, win.end());
+      if (orderKey(out[x]) != win[win.size() / 2]) {
+        ++bad;
+        ADD_FAILURE() << "mask " << m.w << "x" << m.h << " levels " << levels << " at " << x << "," << y << ": "
+                      << out[x] << " vs " << fromKey(win[win.size() / 2]);
+      }
+    }
+  }
+  for (std::size_t i = bytes; i < bytes + kGuard; ++i)
+    if (work[i] != kFill) {
+      ADD_FAILURE() << "mask " << m.w << "x" << m.h << ": work written at byte " << i << " of " << bytes;
+      break;
+    }
+}
+
+// Both sides of the radix threshold (49 and 51 values), sorted windows up
+// to 621 values in both orientations, and the one-dimensional and
+// histogram methods for comparison.
+TEST(MedianFloatGeneral, WorkStaysInItsLayout) {
+  const Mask masks[] = {{7, 7},  {3, 17},  {17, 3}, {5, 11},  {9, 9}, {25, 23},
+                        {23, 27}, {3, 207}, {207, 3}, {1, 61}, {61, 1}, {25, 25}};
+  std::uint64_t seed = 1;
+  for (const Mask& m : masks)
+    for (int levels : {7, 1 << 20}) {
+      runMask(m, 19, 6, levels, seed++);
+      runMask(m, 1, 3, levels, seed++);
+    }
+}
+
+// The query's kernel term holds the kernel's share, alignment room
+// included, for every two-dimensional sorted window, so the window engine
+// keeps the rest of the queried size.
+TEST(MedianFloatGeneral, KernelShareWithinQuery) {
+  for (int mw = 3; mw <= 207; mw += 2)
+    for (int mh = 3; mw * mh <= 624; mh += 2) {
+      if (shapeOf(mw, mh) != kGeneral || mw * mh < kRadixFrom) continue;
+      const std::int64_t n = static_cast<std::int64_t>(mw) * mh, M = std::max(mw, mh);
+      const std::int64_t term = up32(3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63}) +
+                                     4 * n + 20576);
+      EXPECT_LE(generalWork(kGeneral, mw, mh, 4), term) << mw << "x" << mh;
+    }
+}
+
+}  // namespace
