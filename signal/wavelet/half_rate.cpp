@@ -1,7 +1,10 @@
 // Half-rate filter states and their run functions.
 #include "signal/wavelet/half_rate.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include <hwy/highway.h>
 
 namespace ovk::wavelet {
 namespace {
@@ -18,28 +21,90 @@ void placeHeader(S* state, int32_t n) {
   state->pTapsTable = reinterpret_cast<float*>(base + kHeader + tapBytes(n));
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+using DF = hn::ScalableTag<float>;
+
 // The kernel of the decimating filter: output i is the dot product of the
-// taps with the n samples ending at src[2i].
-void convDown2Kernel(const float* src, float* dst, int32_t dstLen, const float* h, int32_t n) {
-  for (int64_t i = 0; i < dstLen; ++i) {
-    const float* p = src + 2 * i;
-    float a = 0.0f, b = 0.0f;
-    int32_t k = n - 1;
-    for (; k >= 1; k -= 2) {
-      a += h[k] * p[-k];
-      b += h[k - 1] * p[1 - k];
-    }
-    if (k == 0) a += h[0] * p[0];
-    dst[i] = a + b;
+// taps with the n samples ending at src[2i], the even taps and the odd taps
+// each summed in tap order by fused multiply-adds and the two sums added.
+// Chunks of outputs split their samples once into even and odd runs on the
+// stack, so every tap is one unaligned load per vector of outputs. Reads
+// src[1 - n .. 2 (dstLen - 1)] only.
+constexpr int64_t kChunk = 512;
+constexpr int32_t kMaxSplitHalf = 256;
+
+inline float down2One(const float* p, const float* h, int32_t n) {
+  float even = 0.0f, odd = 0.0f;
+  int32_t t = 0;
+  for (; 2 * t + 1 < n; ++t) {
+    even = __builtin_fmaf(h[2 * t], p[-2 * t], even);
+    odd = __builtin_fmaf(h[2 * t + 1], p[-2 * t - 1], odd);
   }
+  if (n & 1) even = __builtin_fmaf(h[n - 1], p[1 - n], even);
+  return even + odd;
 }
 
-// Output m of the upsampling filter for n >= 2.
+void convDown2Kernel(const float* src, float* dst, int32_t dstLen, const float* h, int32_t n) {
+  const DF d;
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  const int32_t half = (n - 1) / 2;  // H: even taps reach H samples back
+  int64_t i = 0;
+  if (half <= kMaxSplitHalf) {
+    alignas(64) float ev[kChunk + kMaxSplitHalf + 1], od[kChunk + kMaxSplitHalf + 1];
+    for (; i + 2 * lanes <= dstLen; i += kChunk) {
+      const int64_t c = std::min<int64_t>(kChunk, (dstLen - i) / (2 * lanes) * (2 * lanes));
+      // ev[r] = src[2 (i + r - H)], od[r] = src[2 (i + r - H) - 1]; for odd n
+      // od[0] would lie one sample before the window and no tap reads it.
+      const float* base = src + 2 * (i - half);
+      for (int64_t r = 0; r < c + half; ++r) ev[r] = base[2 * r];
+      od[0] = (n & 1) ? 0.0f : base[-1];
+      for (int64_t r = 1; r < c + half; ++r) od[r] = base[2 * r - 1];
+      for (int64_t j = 0; j < c; j += 2 * lanes) {
+        auto e0 = hn::Zero(d), o0 = hn::Zero(d), e1 = hn::Zero(d), o1 = hn::Zero(d);
+        const float* pe = ev + j + half;
+        const float* po = od + j + half;
+        int32_t t = 0;
+        for (; 2 * t + 1 < n; ++t) {
+          const auto he = hn::Set(d, h[2 * t]), ho = hn::Set(d, h[2 * t + 1]);
+          e0 = hn::MulAdd(he, hn::LoadU(d, pe - t), e0);
+          e1 = hn::MulAdd(he, hn::LoadU(d, pe - t + lanes), e1);
+          o0 = hn::MulAdd(ho, hn::LoadU(d, po - t), o0);
+          o1 = hn::MulAdd(ho, hn::LoadU(d, po - t + lanes), o1);
+        }
+        if (n & 1) {
+          const auto he = hn::Set(d, h[n - 1]);
+          e0 = hn::MulAdd(he, hn::LoadU(d, pe - t), e0);
+          e1 = hn::MulAdd(he, hn::LoadU(d, pe - t + lanes), e1);
+        }
+        hn::StoreU(hn::Add(e0, o0), d, dst + i + j);
+        hn::StoreU(hn::Add(e1, o1), d, dst + i + j + lanes);
+      }
+      if (c < kChunk) {
+        i += c;
+        break;
+      }
+    }
+  }
+  for (; i < dstLen; ++i) dst[i] = down2One(src + 2 * i, h, n);
+}
+
+// Output m of the upsampling filter for n >= 2 (j = m + phase): the even
+// taps for even j, the odd taps for odd j, in tap order.
 inline float up2Output(const float* src, const float* h, int32_t n, int64_t m, int32_t phase) {
   const int64_t j = m + phase;
   float s = 0.0f;
   for (int64_t k = j & 1; k < n; k += 2) s += h[k] * src[(j - k) >> 1];
   return s;
+}
+
+// Outputs [m, m + 2 lanes) from j = m + phase even: the even-j and odd-j
+// outputs of samples q0 .. q0 + lanes - 1 as two vectors, interleaved.
+inline void up2Block(const float* src, const float* h, int32_t n, int64_t q0, float* out) {
+  const DF d;
+  auto e = hn::Zero(d), o = hn::Zero(d);
+  for (int32_t k = 0; k < n; k += 2) e = hn::Add(e, hn::Mul(hn::Set(d, h[k]), hn::LoadU(d, src + q0 - k / 2)));
+  for (int32_t k = 1; k < n; k += 2) o = hn::Add(o, hn::Mul(hn::Set(d, h[k]), hn::LoadU(d, src + q0 - k / 2)));
+  hn::StoreInterleaved2(e, o, d, out);
 }
 
 template <bool kAdd>
@@ -58,11 +123,26 @@ void up2Run(const Up2ConvState* state, const float* src, float* dst, int32_t dst
     }
     return;
   }
-  for (int64_t m = 0; m < dstLen; ++m) {
-    const float v = up2Output(src, h, n, m, phase);
-    if (kAdd) dst[m] = dst[m] + v;
-    else dst[m] = v;
+  const DF d;
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  int64_t m = 0;
+  auto single = [&](int64_t at) {
+    const float v = up2Output(src, h, n, at, phase);
+    if (kAdd) dst[at] = dst[at] + v;
+    else dst[at] = v;
+  };
+  if (phase == 1 && dstLen > 0) single(m++);
+  for (; m + 2 * lanes <= dstLen; m += 2 * lanes) {
+    const int64_t q0 = (m + phase) >> 1;
+    if (kAdd) {
+      alignas(64) float tmp[2 * hn::MaxLanes(DF())];
+      up2Block(src, h, n, q0, tmp);
+      for (int64_t l = 0; l < 2 * lanes; ++l) dst[m + l] = dst[m + l] + tmp[l];
+    } else {
+      up2Block(src, h, n, q0, dst + m);
+    }
   }
+  for (; m < dstLen; ++m) single(m);
 }
 
 }  // namespace
