@@ -322,6 +322,25 @@ TEST(VmPowx64f, DirectPaths) {
   EXPECT_EQ(r, -8.0);
 }
 
+// Under a caller's round-down mode every route computes as under the
+// default one (products and reciprocals included) and the mode comes back.
+TEST(VmPowx64f, ControlStateIsRestoredOnEveryRoute) {
+  const std::vector<double> x = {3.3, 0.7, -1.9, 0, 1e200, 7.1, 0.01, 5};
+  const int n = static_cast<int>(x.size());
+  for (const PowxClass& k : kPowx) {
+    for (double c : {0.0, 1.0, 2.0, 3.0, -2.0, -3.0, 0.3, 0.5, -1.0, 1.5, 1e300}) {
+      std::vector<double> want(n), y(n);
+      const StatusCode st = k.f(x.data(), c, want.data(), n);
+      ovktest::FpEnvGuard keep;
+      const std::uint32_t mx = (ovktest::getMxcsr() & ~0x6000u) | 0x2000u;
+      ovktest::setMxcsr(mx);
+      EXPECT_EQ(k.f(x.data(), c, y.data(), n), st) << c;
+      EXPECT_EQ(ovktest::getMxcsr() & 0xFFC0u, mx & 0xFFC0u) << c;
+      for (int i = 0; i < n; ++i) EXPECT_EQ(bitsOf(y[i]), bitsOf(want[i])) << c << " " << x[i];
+    }
+  }
+}
+
 // Huge, infinite and NaN exponents send every lane to the scalar routine.
 TEST(VmPowx64f, HugeExponents) {
   const double x[] = {1, -1, 0.5, 2, 0, -0.0, 1.0000000000000002, 0.9999999999999999, -3, kNan};
