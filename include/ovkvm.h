@@ -295,6 +295,24 @@ OVK_API StatusCode ovksPowx_32f_A21(const float* pSrc, float value, float* pDst,
 OVK_API StatusCode ovksPowx_32f_A24(const float* pSrc, float value, float* pDst, int len);
 OVK_API StatusCode ovksPowx_32f_A11(const float* pSrc, float value, float* pDst, int len);
 
+/* Double-precision power and power with one exponent, as the float
+ * functions above: the same special elements and statuses (a zero base with
+ * a negative exponent and a negative base with a finite non-integer exponent
+ * report StatusOutsideDomainMet; overflow and underflow report nothing).
+ * Powx routes its exponent by exact bit pattern: +-0 fills with 1 (pSrc must
+ * still be non-null), 1 copies bit for bit, 2 (all classes) and 3 to 9
+ * (_A50, _A26) are left-to-right products, -2 to -4 (_A50, _A26) the products
+ * inverted in place (a zero power gives an infinity and StatusPoleMet);
+ * 0.5, -0.5, -1 and 1.5, and in _A26 the nearest doubles to 1/3, -1/3 and
+ * 2/3, give exactly Sqrt, InvSqrt, Inv, Pow3o2, Cbrt, InvCbrt and Pow2o3 of
+ * the same class with their statuses. */
+OVK_API StatusCode ovksPow_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksPow_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksPow_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int len);
+OVK_API StatusCode ovksPowx_64f_A50(const double* pSrc, double value, double* pDst, int len);
+OVK_API StatusCode ovksPowx_64f_A53(const double* pSrc, double value, double* pDst, int len);
+OVK_API StatusCode ovksPowx_64f_A26(const double* pSrc, double value, double* pDst, int len);
+
 /* Tangent: every finite argument, however large, is reduced exactly; an
  * infinite element gives NaN and StatusOutsideDomainMet, a NaN stays NaN. */
 OVK_API StatusCode ovksTan_32f_A21(const float* pSrc, float* pDst, int len);

@@ -73,6 +73,12 @@ for j in range(2048):
 w('alignas(64) inline constexpr double kPowExpTab[2048] = {')
 w(',\n'.join('    ' + ', '.join('fromBitsC(%sull)' % x for x in vals[k:k + 4]) for k in range(0, len(vals), 4)))
 w('};')
+# The double power's copy: entry 0 exactly 1, so that x^y is exactly 1
+# wherever y ln x is zero.
+vals[0] = '0x3FF0000000000000'
+w('alignas(64) inline constexpr double kPowExpTabOne[2048] = {')
+w(',\n'.join('    ' + ', '.join('fromBitsC(%sull)' % x for x in vals[k:k + 4]) for k in range(0, len(vals), 4)))
+w('};')
 
 # Vector lower-accuracy path: {Th, Tl, rc, 0} by the first six significand
 # bits (rows padded to four words for whole-row loads).
@@ -174,4 +180,28 @@ emit2('kCoutFL2', FL2, ty='float')
 emit('kCoutFT3', FT3, ty='float')
 emit2('kCoutFL3', FL3, ty='float')
 emit2('kCoutFX', FX, ty='float')
+# Vector double high- and lower-accuracy paths: C / (1 + i/1024) to 23
+# significant bits, and -log2(RT[i] / C) (minus 1 from i = 512) as a head of
+# 21 significant bits (the nearest double's low word cleared) and the
+# remainder.
+RT = [dbl(round_sig(mpf(C) / (1 + mpf(i) / 1024), 23)) for i in range(1025)]
+LTh, LTl = [], []
+for i in range(1025):
+    t = -log2(mpf(RT[i]) / mpf(C)) - (1 if i >= 512 else 0)
+    b = struct.unpack('<Q', struct.pack('<d', dbl(t)))[0] & 0xFFFFFFFF00000000
+    hi = struct.unpack('<d', struct.pack('<Q', b))[0]
+    LTh.append(hi)
+    LTl.append(dbl(t - mpf(hi)))
+w('alignas(64) inline constexpr double kPowRcpTab[1025] = {')
+hv = [lit(x, 'double') for x in RT]
+w(',\n'.join('    ' + ', '.join(hv[k:k + 4]) for k in range(0, len(hv), 4)))
+w('};')
+w('alignas(64) inline constexpr double kPowLog2Hi[1025] = {')
+hv = [lit(x, 'double') for x in LTh]
+w(',\n'.join('    ' + ', '.join(hv[k:k + 4]) for k in range(0, len(hv), 4)))
+w('};')
+w('alignas(64) inline constexpr double kPowLog2Lo[1025] = {')
+hv = [lit(x, 'double') for x in LTl]
+w(',\n'.join('    ' + ', '.join(hv[k:k + 4]) for k in range(0, len(hv), 4)))
+w('};')
 open('vm/pow/pow_tables.inc', 'w').write('\n'.join(out) + '\n')

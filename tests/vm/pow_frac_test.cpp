@@ -44,6 +44,23 @@ std::vector<T> samples() {
   std::vector<T> x = ovktest::logUniform<T>(12000, L::denorm_min(), L::max(), true, 71);
   const T extra[] = {T(0), -T(0), L::infinity(), T(1), T(8), T(27), T(-27), L::min(), L::max(), T(4)};
   x.insert(x.end(), std::begin(extra), std::end(extra));
+  // Both sides of the vector range and of the scalar bands.
+  const double edges[] = {0x1p-68, 0x1p84, 0x1p-646, 0x1p681, 0x1p-101, 0x1p-83, 0x1p-716, 0x1p-680, 0x1p-100,
+                          0x1.8p-83, 0x1.fffffep-84};
+  for (double e : edges) {
+    const T v = static_cast<T>(e);
+    if (v == 0 || std::isinf(v)) continue;
+    x.push_back(v);
+    x.push_back(std::nextafter(v, T(0)));
+    x.push_back(std::nextafter(v, L::infinity()));
+  }
+  if constexpr (sizeof(T) == 8) {
+    x.push_back(ovktest::fromBits<T>(0x6A800000FFFFFFFFull));
+    x.push_back(ovktest::fromBits<T>(0x6A9965FEA53D6E3Cull));
+    x.push_back(ovktest::fromBits<T>(0x17900000FFFFFFFFull));
+  } else {
+    x.push_back(ovktest::fromBits<T>(0x6A214517u));
+  }
   return x;
 }
 
@@ -101,6 +118,72 @@ void checkTwoThirdsSpecials(const Case<T> (&cases)[N]) {
     EXPECT_EQ(bitsOf(out[3]), bitsOf(out[4]));  // a negative x gives the result of |x|
     EXPECT_NEAR(out[4], T(9), T(9) * T(0x1p-11));
     EXPECT_TRUE(std::isnan(out[5]));
+  }
+}
+
+template <class T, std::size_t N>
+void checkEvenSymmetry(const Case<T> (&cases)[N]) {
+  std::vector<T> x = samples<T>();
+  for (T& v : x) v = std::fabs(v);
+  std::vector<T> n(x.size()), y1(x.size()), y2(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) n[i] = -x[i];
+  for (const Case<T>& c : cases) {
+    const int len = static_cast<int>(x.size());
+    EXPECT_EQ(c.f(x.data(), y1.data(), len), StatusOk);
+    EXPECT_EQ(c.f(n.data(), y2.data(), len), StatusOk);
+    for (std::size_t i = 0; i < x.size(); ++i) ASSERT_EQ(bitsOf(y1[i]), bitsOf(y2[i])) << x[i];
+  }
+}
+
+// x^(2/3) of -x is that of x, bit for bit, with no status; the smallest
+// subnormals give normal results.
+TEST(VmPowFrac, TwoThirdsIsEvenAndSubnormalsGiveNormals) {
+  checkEvenSymmetry(k2o3f);
+  checkEvenSymmetry(k2o3d);
+  for (const Case<float>& c : k2o3f) {
+    const float in[] = {std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min()};
+    float out[2];
+    EXPECT_EQ(c.f(in, out, 2), StatusOk);
+    EXPECT_TRUE(std::isnormal(out[0]));
+    EXPECT_NEAR(out[0], std::exp2(-298.0 / 3), 1.26e-30 * 0x1p-22);
+    EXPECT_EQ(bitsOf(out[0]), bitsOf(out[1]));
+  }
+  for (const Case<double>& c : k2o3d) {
+    const double in = std::numeric_limits<double>::denorm_min();
+    double out;
+    EXPECT_EQ(c.f(&in, &out, 1), StatusOk);
+    EXPECT_TRUE(std::isnormal(out));
+    EXPECT_NEAR(out, std::cbrt(0x1p-1074) * std::cbrt(0x1p-1074), 1e-230);
+  }
+}
+
+// The overflow thresholds of x^(3/2): the last finite input and the first
+// that gives +inf, without status; inputs below the bottom band give +0.
+TEST(VmPowFrac, ThreeHalvesThresholds) {
+  for (const Case<float>& c : k3o2f) {
+    const float in[] = {ovktest::fromBits<float>(0x6A214517u), ovktest::fromBits<float>(0x6A214518u),
+                        std::numeric_limits<float>::max(), 0x1p-102f, std::numeric_limits<float>::denorm_min(),
+                        std::nextafter(0x1p-83f, 0.0f)};
+    float out[6];
+    EXPECT_EQ(c.f(in, out, 6), StatusOk);
+    EXPECT_TRUE(std::isfinite(out[0]));
+    EXPECT_GT(out[0], 3.4e38f);
+    EXPECT_EQ(out[1], std::numeric_limits<float>::infinity());
+    EXPECT_EQ(out[2], std::numeric_limits<float>::infinity());
+    EXPECT_EQ(bitsOf(out[3]), 0u);
+    EXPECT_EQ(bitsOf(out[4]), 0u);
+    EXPECT_NEAR(out[5], 3.3247998e-38f, 1e-44f);
+  }
+  for (const Case<double>& c : k3o2d) {
+    const double in[] = {ovktest::fromBits<double>(0x6A9965FEA53D6E3Cull),
+                         ovktest::fromBits<double>(0x6A9965FEA53D6E3Dull), 0x1p-717,
+                         std::numeric_limits<double>::denorm_min()};
+    double out[4];
+    EXPECT_EQ(c.f(in, out, 4), StatusOk);
+    EXPECT_TRUE(std::isfinite(out[0]));
+    EXPECT_EQ(out[1], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(bitsOf(out[2]), 0u);
+    EXPECT_EQ(bitsOf(out[3]), 0u);
   }
 }
 

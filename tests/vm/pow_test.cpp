@@ -227,7 +227,7 @@ TEST(VmPowx, DirectPathsAndDelegatedStatuses) {
   EXPECT_EQ(ovksPowx_32f_A11(&m27, fromBits<float>(0x3EAAAAABu), &r, 1), StatusOk);
   EXPECT_NEAR(r, -3.0f, 3e-6f);
   EXPECT_EQ(ovksPowx_32f_A11(&m27, fromBits<float>(0x3F2AAAABu), &r, 1), StatusOk);
-  EXPECT_NEAR(r, 9.0f, 1e-5f);
+  EXPECT_NEAR(r, 9.0f, 9.0f * 0x1p-11f);  // the fast class
   EXPECT_EQ(ovksPowx_32f_A11(&z, fromBits<float>(0xBEAAAAABu), &r, 1), StatusPoleMet);
   // The high-accuracy square: 2^70 overflows, -3 gives 9.
   const float sq[] = {0x1p70f, -3.0f};

@@ -28,9 +28,10 @@ HWY_INLINE hn::Mask<D> powInputSpecial(D d, V a, V b) {
 
 // e^z in double for |z| below about 700, from 2^(j/2048) (scaled table) and
 // a linear interpolation: relative error within about 7.2e-9, enough for
-// float results rounded once.
+// float results rounded once. The double power passes the table whose entry
+// 0 is exactly 1.
 template <class DD, class VD = hn::Vec<DD>>
-HWY_INLINE VD expByTable(DD dd, VD z) {
+HWY_INLINE VD expByTable(DD dd, VD z, const double* table = powtab::kPowExpTab) {
   const hn::RebindToSigned<DD> di;
   using namespace powtab;
   const VD W = hn::Mul(z, hn::Set(dd, fromBitsC(0x40A71547652B82FEull)));
@@ -39,7 +40,7 @@ HWY_INLINE VD expByTable(DD dd, VD z) {
   const VD k = hn::Sub(S, shifter);
   const auto sb = hn::BitCast(di, S);
   const auto j = hn::And(sb, hn::Set(di, 0x7FF));
-  const VD Ej = hn::GatherIndex(dd, kPowExpTab, j);
+  const VD Ej = hn::GatherIndex(dd, table, j);
   const VD V = hn::MulAdd(hn::Mul(hn::Sub(W, k), hn::Set(dd, fromBitsC(0x3F362F3904051FA1ull))), Ej, Ej);
   const auto scale = hn::And(hn::ShiftLeft<41>(sb), hn::Set(di, static_cast<int64_t>(0xFFF0000000000000ull)));
   return hn::BitCast(dd, hn::Add(hn::BitCast(di, V), scale));

@@ -4,6 +4,10 @@
 //                        rounded reciprocal of the significand times 1024;
 //   kPowExpTab[j]        2^(j/2048) times s = 0x3FEFFFFFFC27DD9E, which
 //                        centres the error of the linear interpolation;
+//   kPowExpTabOne        the same with entry 0 exactly 1 (double power);
+//   kPowRcpTab[i]        C / (1 + i/1024) to 23 bits, C = 1/ln 2 to 23 bits;
+//   kPowLog2Hi, Lo[i]    -log2(kPowRcpTab[i] / C), minus 1 from i = 512, as
+//                        a 21-bit head and the remainder;
 //   kPowLaRcpTab[i]      {Th, Tl, rc, 0}: rc the multiple of 1/256 nearest
 //                        1/(1 + i/64) and -ln(rc) = Th + Tl, Th a multiple
 //                        of 2^-14;
