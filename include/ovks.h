@@ -1252,6 +1252,52 @@ OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIter
 OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
                                   const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
 
+/* Sparse FIR filter y[i] = sum_j h_j x[i - p_j] over nzTapsLen nonzero taps
+ * at strictly increasing positions p_j >= 0, the last order = p_(n-1) inputs
+ * kept in the state (built in pBuffer: GetStateSize(nzTapsLen, order) bytes,
+ * order at least 1 there). Delay lines hold order samples, most recent first;
+ * a null Init or Set line means zeros. Results do not depend on how a signal
+ * is split into calls. pSrc and pDst must not overlap. GetStateSize: null
+ * -8, a count or order below 1 -26, size beyond int32 -232. Init: null -8
+ * (pDlyLine may be null), nzTapsLen < 1 -26, a negative or non-increasing
+ * position -194. Filter: null -8, len < 1 -6. Get/SetDlyLine: null -8. */
+typedef struct FirSparseState FirSparseState;
+OVK_API StatusCode ovksFIRSparseGetStateSize_32f(int nzTapsLen, int order, int* pStateSize);
+OVK_API StatusCode ovksFIRSparseGetStateSize_32fc(int nzTapsLen, int order, int* pStateSize);
+OVK_API StatusCode ovksFIRSparseInit_32f(FirSparseState** ppState, const float* pNZTaps, const int32_t* pNZTapPos,
+                                         int nzTapsLen, const float* pDlyLine, uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRSparseInit_32fc(FirSparseState** ppState, const Complex32f* pNZTaps,
+                                          const int32_t* pNZTapPos, int nzTapsLen, const Complex32f* pDlyLine,
+                                          uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRSparse_32f(const float* pSrc, float* pDst, int len, FirSparseState* pState);
+OVK_API StatusCode ovksFIRSparse_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, FirSparseState* pState);
+OVK_API StatusCode ovksFIRSparseGetDlyLine_32f(const FirSparseState* pState, float* pDlyLine);
+OVK_API StatusCode ovksFIRSparseGetDlyLine_32fc(const FirSparseState* pState, Complex32f* pDlyLine);
+OVK_API StatusCode ovksFIRSparseSetDlyLine_32f(FirSparseState* pState, const float* pDlyLine);
+OVK_API StatusCode ovksFIRSparseSetDlyLine_32fc(FirSparseState* pState, const Complex32f* pDlyLine);
+
+/* FIR design by the window method: linear-phase taps of length tapsLen >= 5
+ * in double precision, frequencies relative to the sampling rate in (0, 0.5)
+ * (band edges rLowFreq < rHighFreq). winType: WindowBartlett, WindowBlackman
+ * (optimal parameter), WindowHamming, WindowHann; any other value is the
+ * rectangular window. doNormal nonzero scales to unit gain magnitude at 0
+ * (low-pass, band-stop), at half the sampling rate (high-pass) or at the band
+ * centre (band-pass). Even-length high-pass taps are antisymmetric, all
+ * others symmetric. pBuffer holds GetBufferSize bytes of scratch. A NaN
+ * frequency gives NaN taps. GetBufferSize: null -8, tapsLen < 5 -6. Design:
+ * null -8, then tapsLen < 5 or a frequency out of range -6. */
+typedef int32_t WindowKind;
+enum { WindowBartlett = 0, WindowBlackman = 1, WindowHamming = 2, WindowHann = 3, WindowRect = 4 };
+OVK_API StatusCode ovksFIRGenGetBufferSize(int tapsLen, int* pBufferSize);
+OVK_API StatusCode ovksFIRGenLowpass_64f(double rFreq, double* pTaps, int tapsLen, WindowKind winType, int doNormal,
+                                         uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRGenHighpass_64f(double rFreq, double* pTaps, int tapsLen, WindowKind winType, int doNormal,
+                                          uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTaps, int tapsLen,
+                                          WindowKind winType, int doNormal, uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRGenBandstop_64f(double rLowFreq, double rHighFreq, double* pTaps, int tapsLen,
+                                          WindowKind winType, int doNormal, uint8_t* pBuffer);
+
 /* IIR filters of single-precision taps and data. AR form of order N: taps
  * b0..bN, a0..aN for y[n] = (sum b_i x[n-i] - sum_{i>=1} a_i y[n-i]) / a0;
  * biquad cascades: b0, b1, b2, a0, a1, a2 per section, sections in order
@@ -1277,6 +1323,23 @@ OVK_API StatusCode ovksIIRSetDlyLine_32f(IirState* pState, const float* pDlyLine
 OVK_API StatusCode ovksIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
 OVK_API StatusCode ovksIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+
+/* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
+ * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),
+ * feedback added with its own sign; positions strictly increase within each
+ * group, feed-forward from 0, feedback from 1. The state lies in pBuffer
+ * (GetStateSize bytes for the largest delays fwdOrder, fbOrder); the delay
+ * line (or null for zeros) holds fwdOrder past inputs then fbOrder past
+ * outputs, most recent first. pSrc and pDst must not overlap. GetStateSize:
+ * null -8, fwdCount < 1 or fbCount < 0 -25, an order below 0 -194, size
+ * beyond int32 -232. Init: null -8, a count below 1 -25, positions -194.
+ * Filter: null -8, len < 1 -6. */
+typedef struct IirSparseState IirSparseState;
+OVK_API StatusCode ovksIIRSparseGetStateSize_32f(int fwdCount, int fbCount, int fwdOrder, int fbOrder,
+                                                 int* pStateSize);
+OVK_API StatusCode ovksIIRSparseInit_32f(IirSparseState** ppState, const float* pTaps, const int32_t* pPositions,
+                                         int fwdCount, int fbCount, const float* pDlyLine, uint8_t* pBuffer);
+OVK_API StatusCode ovksIIRSparse_32f(const float* pSrc, float* pDst, int len, IirSparseState* pState);
 
 /* Linear convolution pDst[n] = sum_k a[k] b[n-k], src1Len + src2Len - 1 results;
  * pDst must not overlap a source. Only the algorithm field of algType is read

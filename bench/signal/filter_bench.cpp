@@ -208,6 +208,39 @@ void BM_FftwConvolve(benchmark::State& st) {
 
 }  // namespace
 
+// Sparse FIR, 8 taps spread to delay 4096, 2^16 samples, against the plain
+// loop over the same taps.
+constexpr int kSparseTaps = 8;
+const int32_t kSparsePos[kSparseTaps] = {0, 3, 17, 100, 511, 1200, 3000, 4096};
+void BM_OvkSparseFir(benchmark::State& st) {
+  const int n = 1 << 16;
+  std::vector<float> x(n, 0.5f), y(n), taps(kSparseTaps, 0.125f);
+  int size = 0;
+  ovksFIRSparseGetStateSize_32f(kSparseTaps, 4096, &size);
+  std::vector<uint8_t> mem(size);
+  FirSparseState* fs = nullptr;
+  ovksFIRSparseInit_32f(&fs, taps.data(), kSparsePos, kSparseTaps, nullptr, mem.data());
+  for (auto _ : st) {
+    ovksFIRSparse_32f(x.data(), y.data(), n, fs);
+    benchmark::ClobberMemory();
+  }
+}
+void BM_LoopSparseFir(benchmark::State& st) {
+  const int n = 1 << 16;
+  std::vector<float> x(n + 4096, 0.5f), y(n), taps(kSparseTaps, 0.125f);
+  for (auto _ : st) {
+    const float* s = x.data() + 4096;
+    for (int i = 0; i < n; ++i) {
+      float a = 0;
+      for (int k = 0; k < kSparseTaps; ++k) a += taps[k] * s[i - kSparsePos[k]];
+      y[i] = a;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OvkSparseFir);
+BENCHMARK(BM_LoopSparseFir);
+
 BENCHMARK(BM_OvkFir)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK(BM_CvFir)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK(BM_OvkIir)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});

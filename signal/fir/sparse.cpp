@@ -1,0 +1,235 @@
+// Sparse FIR filter: y[i] = sum_j h_j x[i - p_j] over the nonzero taps only,
+// the last `order` = p_(n-1) inputs kept between calls. The state holds the
+// taps reversed with their offsets into the joined buffer (history followed
+// by the block), so every output is one fused chain over the taps from the
+// largest delay to the smallest, whatever the block lengths.
+#include "signal/fir/sparse.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "ovks.h"
+
+namespace ovk::fir {
+
+void ownFIRSparse_32f(const float* taps, const int32_t* positions, const float* src, float* dst, int32_t nzCount,
+                      int32_t len) {
+  for (int32_t k = 0; k < nzCount; ++k) {
+    const float t = taps[k];
+    const float* s = src + positions[k];
+    for (int32_t i = 0; i < len; ++i) dst[i] = dst[i] + t * s[i];
+  }
+}
+
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <class T>
+struct SparseTraits;
+template <>
+struct SparseTraits<float> {
+  static constexpr int64_t kHeader = 48, kAlign = 16, kBcast = 4;
+};
+template <>
+struct SparseTraits<Complex32f> {
+  static constexpr int64_t kHeader = 64, kAlign = 64, kBcast = 8;
+};
+
+template <class T>
+struct SparseState {
+  T* revTaps;
+  int32_t* tapOffsets;
+  T* dlyLine;
+  T* tapsBcast;
+  int32_t nzTapsLen;
+  int32_t order;
+};
+
+inline int64_t roundUp(int64_t v, int64_t m) { return (v + m - 1) / m * m; }
+
+template <class T>
+int64_t stateBytes(int64_t n, int64_t order) {
+  using Tr = SparseTraits<T>;
+  return Tr::kHeader + 16 + roundUp(int64_t(sizeof(T)) * n, Tr::kAlign) + roundUp(4 * n, Tr::kAlign) +
+         roundUp(2 * int64_t(sizeof(T)) * order, Tr::kAlign) + int64_t(sizeof(T)) * Tr::kBcast * n;
+}
+
+// out[i] = chain over k of fma(t_k, src[off_k + i], acc) from acc = 0. The
+// taps are the first element of each broadcast group.
+void kernel(const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n, int64_t count) {
+  const hn::ScalableTag<float> d;
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  int64_t i = 0;
+  for (; i + 4 * lanes <= count; i += 4 * lanes) {
+    auto a0 = hn::Zero(d), a1 = hn::Zero(d), a2 = hn::Zero(d), a3 = hn::Zero(d);
+    for (int32_t k = 0; k < n; ++k) {
+      const auto t = hn::Set(d, bcast[4 * k]);
+      const float* s = src + off[k] + i;
+      a0 = hn::MulAdd(t, hn::LoadU(d, s), a0);
+      a1 = hn::MulAdd(t, hn::LoadU(d, s + lanes), a1);
+      a2 = hn::MulAdd(t, hn::LoadU(d, s + 2 * lanes), a2);
+      a3 = hn::MulAdd(t, hn::LoadU(d, s + 3 * lanes), a3);
+    }
+    hn::StoreU(a0, d, dst + i);
+    hn::StoreU(a1, d, dst + i + lanes);
+    hn::StoreU(a2, d, dst + i + 2 * lanes);
+    hn::StoreU(a3, d, dst + i + 3 * lanes);
+  }
+  for (; i + lanes <= count; i += lanes) {
+    auto a0 = hn::Zero(d);
+    for (int32_t k = 0; k < n; ++k) a0 = hn::MulAdd(hn::Set(d, bcast[4 * k]), hn::LoadU(d, src + off[k] + i), a0);
+    hn::StoreU(a0, d, dst + i);
+  }
+  for (; i < count; ++i) {
+    float a = 0.0f;
+    for (int32_t k = 0; k < n; ++k) a = __builtin_fmaf(bcast[4 * k], src[off[k] + i], a);
+    dst[i] = a;
+  }
+}
+
+// Complex taps: per tap re = fma(tr, xr, re) - ti xi and im = fma(ti, xr, im)
+// + tr xi, the products rounded, each difference or sum rounded once.
+inline void complexStep(float tr, float ti, float xr, float xi, float& re, float& im) {
+  re = __builtin_fmaf(tr, xr, re) - ti * xi;
+  im = __builtin_fmaf(ti, xr, im) + tr * xi;
+}
+
+void kernel(const Complex32f* bcast, const int32_t* off, const Complex32f* src, Complex32f* dst, int32_t n,
+            int64_t count) {
+  const hn::ScalableTag<float> d;
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  int64_t i = 0;
+  for (; i + lanes <= count; i += lanes) {
+    auto re = hn::Zero(d), im = hn::Zero(d);
+    for (int32_t k = 0; k < n; ++k) {
+      const auto tr = hn::Set(d, bcast[8 * k].re), ti = hn::Set(d, bcast[8 * k].im);
+      hn::Vec<decltype(d)> xr, xi;
+      hn::LoadInterleaved2(d, reinterpret_cast<const float*>(src + off[k] + i), xr, xi);
+      re = hn::Sub(hn::MulAdd(tr, xr, re), hn::Mul(ti, xi));
+      im = hn::Add(hn::MulAdd(ti, xr, im), hn::Mul(tr, xi));
+    }
+    hn::StoreInterleaved2(re, im, d, reinterpret_cast<float*>(dst + i));
+  }
+  for (; i < count; ++i) {
+    float re = 0.0f, im = 0.0f;
+    for (int32_t k = 0; k < n; ++k) {
+      const Complex32f x = src[off[k] + i];
+      complexStep(bcast[8 * k].re, bcast[8 * k].im, x.re, x.im, re, im);
+    }
+    dst[i] = {re, im};
+  }
+}
+
+template <class T>
+StatusCode getSize(int n, int order, int* pSize) {
+  if (!pSize) return StatusNullPointer;
+  if (n < 1 || order < 1) return StatusBadTapsLength;
+  const int64_t bytes = stateBytes<T>(n, order);
+  if (bytes > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pSize = static_cast<int>(bytes);
+  return StatusOk;
+}
+
+template <class T>
+StatusCode init(SparseState<T>** pp, const T* taps, const int32_t* pos, int n, const T* dly, uint8_t* buf) {
+  if (!pp || !taps || !pos || !buf) return StatusNullPointer;
+  if (n < 1) return StatusBadTapsLength;
+  if (pos[0] < 0) return StatusBadSparsePattern;
+  for (int i = 0; i + 1 < n; ++i)
+    if (pos[i + 1] <= pos[i]) return StatusBadSparsePattern;
+  using Tr = SparseTraits<T>;
+  const int32_t order = pos[n - 1];
+  uint8_t* s = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buf) + 15) & ~uintptr_t(15));
+  auto* st = reinterpret_cast<SparseState<T>*>(s);
+  int64_t at = Tr::kHeader;
+  st->revTaps = reinterpret_cast<T*>(s + at);
+  at += roundUp(int64_t(sizeof(T)) * n, Tr::kAlign);
+  st->tapOffsets = reinterpret_cast<int32_t*>(s + at);
+  at += roundUp(4 * int64_t(n), Tr::kAlign);
+  st->dlyLine = reinterpret_cast<T*>(s + at);
+  at += roundUp(2 * int64_t(sizeof(T)) * order, Tr::kAlign);
+  st->tapsBcast = reinterpret_cast<T*>(s + at);
+  st->nzTapsLen = n;
+  st->order = order;
+  for (int k = 0; k < n; ++k) {
+    st->revTaps[k] = taps[n - 1 - k];
+    st->tapOffsets[k] = order - pos[n - 1 - k];
+    for (int64_t c = 0; c < Tr::kBcast; ++c) st->tapsBcast[Tr::kBcast * k + c] = st->revTaps[k];
+  }
+  for (int32_t i = 0; i < order; ++i) st->dlyLine[i] = dly ? dly[order - 1 - i] : T{};
+  for (int32_t i = order; i < 2 * order; ++i) st->dlyLine[i] = T{};
+  *pp = st;
+  return StatusOk;
+}
+
+template <class T>
+StatusCode filter(const T* src, T* dst, int len, SparseState<T>* st) {
+  if (!src || !dst || !st) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  const int32_t p = st->order, n = st->nzTapsLen;
+  T* dl = st->dlyLine;
+  if (len <= p) {
+    std::memcpy(dl + p, src, sizeof(T) * size_t(len));
+    kernel(st->tapsBcast, st->tapOffsets, dl, dst, n, len);
+    std::memmove(dl, dl + len, sizeof(T) * size_t(p));
+  } else {
+    std::memcpy(dl + p, src, sizeof(T) * size_t(p));
+    kernel(st->tapsBcast, st->tapOffsets, dl, dst, n, p);
+    std::memcpy(dl, src + (len - p), sizeof(T) * size_t(p));
+    kernel(st->tapsBcast, st->tapOffsets, src, dst + p, n, len - p);
+  }
+  return StatusOk;
+}
+
+template <class T>
+StatusCode getLine(const SparseState<T>* st, T* line) {
+  if (!st || !line) return StatusNullPointer;
+  for (int32_t k = 0; k < st->order; ++k) line[k] = st->dlyLine[st->order - 1 - k];
+  return StatusOk;
+}
+
+template <class T>
+StatusCode setLine(SparseState<T>* st, const T* line) {
+  if (!st) return StatusNullPointer;
+  for (int32_t i = 0; i < st->order; ++i) st->dlyLine[i] = line ? line[st->order - 1 - i] : T{};
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::fir
+
+using namespace ovk::fir;
+
+namespace {
+// The public record is opaque; its layout is SparseState of the element type.
+template <class T>
+inline SparseState<T>* as(FirSparseState* s) {
+  return reinterpret_cast<SparseState<T>*>(s);
+}
+template <class T>
+inline const SparseState<T>* as(const FirSparseState* s) {
+  return reinterpret_cast<const SparseState<T>*>(s);
+}
+template <class T>
+inline SparseState<T>** as(FirSparseState** s) {
+  return reinterpret_cast<SparseState<T>**>(s);
+}
+}  // namespace
+
+extern "C" {
+
+OVK_API StatusCode ovksFIRSparseGetStateSize_32f(int nzTapsLen, int order, int* pStateSize) { return getSize<float>(nzTapsLen, order, pStateSize); }
+OVK_API StatusCode ovksFIRSparseGetStateSize_32fc(int nzTapsLen, int order, int* pStateSize) { return getSize<Complex32f>(nzTapsLen, order, pStateSize); }
+OVK_API StatusCode ovksFIRSparseInit_32f(FirSparseState** ppState, const float* pNZTaps, const int32_t* pNZTapPos, int nzTapsLen, const float* pDlyLine, uint8_t* pBuffer) { return init(as<float>(ppState), pNZTaps, pNZTapPos, nzTapsLen, pDlyLine, pBuffer); }
+OVK_API StatusCode ovksFIRSparseInit_32fc(FirSparseState** ppState, const Complex32f* pNZTaps, const int32_t* pNZTapPos, int nzTapsLen, const Complex32f* pDlyLine, uint8_t* pBuffer) { return init(as<Complex32f>(ppState), pNZTaps, pNZTapPos, nzTapsLen, pDlyLine, pBuffer); }
+OVK_API StatusCode ovksFIRSparse_32f(const float* pSrc, float* pDst, int len, FirSparseState* pState) { return filter(pSrc, pDst, len, as<float>(pState)); }
+OVK_API StatusCode ovksFIRSparse_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, FirSparseState* pState) { return filter(pSrc, pDst, len, as<Complex32f>(pState)); }
+OVK_API StatusCode ovksFIRSparseGetDlyLine_32f(const FirSparseState* pState, float* pDlyLine) { return getLine(as<float>(pState), pDlyLine); }
+OVK_API StatusCode ovksFIRSparseGetDlyLine_32fc(const FirSparseState* pState, Complex32f* pDlyLine) { return getLine(as<Complex32f>(pState), pDlyLine); }
+OVK_API StatusCode ovksFIRSparseSetDlyLine_32f(FirSparseState* pState, const float* pDlyLine) { return setLine(as<float>(pState), pDlyLine); }
+OVK_API StatusCode ovksFIRSparseSetDlyLine_32fc(FirSparseState* pState, const Complex32f* pDlyLine) { return setLine(as<Complex32f>(pState), pDlyLine); }
+
+}  // extern "C"
