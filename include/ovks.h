@@ -1252,6 +1252,37 @@ OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIter
 OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
                                   const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
 
+/* LMS adaptive FIR of tapsLen taps: y(n) = sum_i h[i] x(n - i); then every
+ * tap moves by (ref(n) - y(n)) * 2 mu times the sample it multiplied (the
+ * next output uses the new taps). The state lies in pBuffer (GetStateSize
+ * bytes; the second argument of GetStateSize is not used); a null pTaps or
+ * delay line means zeros. Delay lines hold tapsLen samples, the oldest at
+ * dlyIndex (0 to tapsLen - 1); after a filtering call the index is 0 and the
+ * line the last tapsLen samples, oldest first. 32f_16s: 16-bit signal,
+ * reference and output (rounded in the current mode and saturated; NaN gives
+ * -32768) with float taps. Output must not overlap input or reference.
+ * GetStateSize: null -8, tapsLen < 1 -26, size beyond int32 -232. Init: null
+ * -8, tapsLen < 1 -26, dlyIndex out of range -11. Taps and line readers:
+ * null -8, another form's state -13. SetDlyLine: null state -8, form -13,
+ * dlyIndex out of range -11. Filtering: null -8, len < 1 -6, form -13. */
+typedef struct FirLmsState FirLmsState;
+OVK_API StatusCode ovksFIRLMSGetStateSize_32f(int tapsLen, int dlyIndex, int* pBufferSize);
+OVK_API StatusCode ovksFIRLMSGetStateSize32f_16s(int tapsLen, int dlyIndex, int* pBufferSize);
+OVK_API StatusCode ovksFIRLMSInit_32f(FirLmsState** ppState, const float* pTaps, int tapsLen, const float* pDlyLine,
+                                      int dlyIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRLMSInit32f_16s(FirLmsState** ppState, const float* pTaps, int tapsLen,
+                                         const int16_t* pDlyLine, int dlyIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovksFIRLMSGetTaps_32f(const FirLmsState* pState, float* pOutTaps);
+OVK_API StatusCode ovksFIRLMSGetTaps32f_16s(const FirLmsState* pState, float* pOutTaps);
+OVK_API StatusCode ovksFIRLMSGetDlyLine_32f(const FirLmsState* pState, float* pDlyLine, int* pDlyLineIndex);
+OVK_API StatusCode ovksFIRLMSGetDlyLine32f_16s(const FirLmsState* pState, int16_t* pDlyLine, int* pDlyLineIndex);
+OVK_API StatusCode ovksFIRLMSSetDlyLine_32f(FirLmsState* pState, const float* pDlyLine, int dlyIndex);
+OVK_API StatusCode ovksFIRLMSSetDlyLine32f_16s(FirLmsState* pState, const int16_t* pDlyLine, int dlyIndex);
+OVK_API StatusCode ovksFIRLMS_32f(const float* pSrc, const float* pRef, float* pDst, int len, float mu,
+                                  FirLmsState* pState);
+OVK_API StatusCode ovksFIRLMS32f_16s(const int16_t* pSrc, const int16_t* pRef, int16_t* pDst, int len, float mu,
+                                     FirLmsState* pState);
+
 /* Sparse FIR filter y[i] = sum_j h_j x[i - p_j] over nzTapsLen nonzero taps
  * at strictly increasing positions p_j >= 0, the last order = p_(n-1) inputs
  * kept in the state (built in pBuffer: GetStateSize(nzTapsLen, order) bytes,
