@@ -228,6 +228,27 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
         } else if (halves(c, ax.s, ax.d) && ay.s != ay.d) {
           out = toPix<T>(fdy * fdx / (fsy * fsx) *
                          halfSum<T>(c, ax.s, ox, tw, X, ch, [&](int64_t k) { return acc(X / 2 * ax.s + k, Y, ch); }));
+        } else if (longPeriods(c, ax.s, ax.d) && ay.s != ay.d) {
+          const int64_t p = X / ax.d, r = X % ax.d, e = ox + tw;
+          const float ratio = fixedRatio(ax.s, ax.d).ratio;
+          const float scale = ratio != 0.0f ? (fdy * ratio) / fsy : (fdy * fdx) / (fsy * fsx);
+          // A head from a start inside a period, a tail up to an end inside
+          // one, both from the table; whole periods by the formulas.
+          const bool head = ox % ax.d != 0 && p == ox / ax.d;
+          const bool tail = !head && e % ax.d != 0 && p == e / ax.d;
+          if (head || tail) {
+            const int64_t first = head ? ox : p * ax.d, n = head ? std::min<int64_t>(e, (p + 1) * ax.d) - ox : e % ax.d;
+            std::vector<float> w, v;
+            for (int64_t k = 0; k < ax.taps; ++k) {
+              w.push_back(ax.w[r * ax.taps + k]);
+              v.push_back(acc(p * ax.s + ax.idx[r * ax.taps + k], Y, ch));
+            }
+            const bool swapped = ch == 0 && longSwapped<T>(c, ax.s, ax.d, head, X - first, n);
+            out = toPix<T>(scale * edgeSum(w.data(), v.data(), int(ax.taps), swapped));
+          } else {
+            out = toPix<T>(longFactor<T>(c, ax.s, ax.d, r, scale) *
+                           longSum<T>(c, ax.s, ax.d, r, [&](int64_t k) { return acc(p * ax.s + k, Y, ch); }));
+          }
         } else {
           const int64_t p = X / ax.d, r = X % ax.d;
           const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d, c, !std::is_same_v<T, float>);
