@@ -522,6 +522,29 @@ TEST(ResizeSuper, Exact2x2Mean16Channels) {
   }
 }
 
+// Three- and four-channel bytes at 2:1 on both axes: the block sum over
+// four rounded in the caller's rounding mode (half to even, down, up,
+// toward zero) in every channel of 21 destination pixels (vector blocks and
+// a scalar end), the source ending at a guard page.
+TEST(ResizeSuper, Mean2x2BytesChannels) {
+  for (int c : {3, 4}) {
+    const int tw = 21, sw = 2 * tw;
+    const std::vector<uint8_t> src = source<uint8_t>(size_t(2 * sw * c), 40 + c);
+    for (uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u}) {
+      std::vector<uint8_t> want(size_t(tw * c));
+      for (int k = 0; k < tw; ++k)
+        for (int ch = 0; ch < c; ++ch) {
+          int s = 0;
+          for (int q = 0; q < 4; ++q) s += src[size_t(q / 2) * sw * c + size_t(2 * k + q % 2) * c + ch];
+          want[size_t(k) * c + ch] = uint8_t(mode == 0 ? (s + 1 + ((s >> 2) & 1)) >> 2 : (mode == 0x4000u ? (s + 3) >> 2 : s >> 2));
+        }
+      ovktest::FpEnvGuard guard;
+      ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
+      EXPECT_EQ(resizeTiled(src, {sw, 2}, {tw, 1}, c, tw, 1), want) << c << " " << mode;
+    }
+  }
+}
+
 // The 8u tie rule follows the rounding mode only on the band paths; the
 // worked row of an 11:4 period gives 1, 4, 6, 9.
 TEST(ResizeSuper, WorkedRow) {

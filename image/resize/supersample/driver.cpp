@@ -277,6 +277,13 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       default: break;
     }
   }
+  if constexpr (C != 1 && std::is_same_v<T, std::uint8_t>) {
+    if (ax.dstReduced == 1 && ax.srcReduced == 2 && ay.dstReduced == 1 && ay.srcReduced == 2) {
+      mean2x2Bytes<C>(rowPtr(origin + x0 * C, srcStep, 2 * static_cast<std::int64_t>(dy)), srcStep, dw, pDst,
+                      dstStep, dh);
+      return StatusOk;
+    }
+  }
   if constexpr (C == 4 && std::is_same_v<T, std::uint8_t>) {
     if (ax.dstReduced == 1 && ay.dstReduced == 1 && ax.srcReduced * ay.srcReduced <= 257) {
       auto* sums = reinterpret_cast<std::uint16_t*>(accum);
