@@ -4,9 +4,9 @@
 // 16u C1 against libyuv ScalePlane_16, 32f C1 against cv::resize INTER_AREA.
 // The fixed width ratios (3:2 ... 9:8) from 2520x1080 to a height of 720,
 // 8u C1, 8u C3, 8u C4, 16u C1 and 32f C1 against cv::resize INTER_AREA.
-// The S:1, S:2 and S:3 width ratios of three and four channels (3:2, 5:2,
-// 7:2, 3:1, 4:1, 4:3, 5:3, 7:3, 8:3 to a height of 720; 2:1 on both axes)
-// against the same.
+// The fixed width ratios of three and four channels (3:2, 5:2, 7:2, 3:1,
+// 4:1, 4:3, 5:3, 7:3, 8:3, 5:4, 9:4, 6:5, 10:7, 9:8 to a height of 720; 2:1
+// on both axes) against the same.
 #include <benchmark/benchmark.h>
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
@@ -120,7 +120,8 @@ void fixedArgs(benchmark::internal::Benchmark* b) {
 }
 void channelArgs(benchmark::internal::Benchmark* b) {
   for (int kind : {4, 1, 5, 6}) {
-    for (int w : {1680, 1008, 720, 840, 630, 1890, 1512, 1080, 945}) b->Args({kind, w, 720, 2520});
+    for (int w : {1680, 1008, 720, 840, 630, 1890, 1512, 1080, 945, 2016, 1120, 2100, 1764, 2240})
+      b->Args({kind, w, 720, 2520});
     b->Args({kind, 1260, 540, 2520});
   }
 }

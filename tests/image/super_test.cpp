@@ -228,6 +228,27 @@ void refTile(const std::vector<T>& src, int sw, int sh, std::vector<T>& dst, int
         } else if (halves(c, ax.s, ax.d) && ay.s != ay.d) {
           out = toPix<T>(fdy * fdx / (fsy * fsx) *
                          halfSum<T>(c, ax.s, ox, tw, X, ch, [&](int64_t k) { return acc(X / 2 * ax.s + k, Y, ch); }));
+        } else if (longPeriods(c, ax.s, ax.d) && ay.s != ay.d) {
+          const int64_t p = X / ax.d, r = X % ax.d, e = ox + tw;
+          const float ratio = fixedRatio(ax.s, ax.d).ratio;
+          const float scale = ratio != 0.0f ? (fdy * ratio) / fsy : (fdy * fdx) / (fsy * fsx);
+          // A head from a start inside a period, a tail up to an end inside
+          // one, both from the table; whole periods by the formulas.
+          const bool head = ox % ax.d != 0 && p == ox / ax.d;
+          const bool tail = !head && e % ax.d != 0 && p == e / ax.d;
+          if (head || tail) {
+            const int64_t first = head ? ox : p * ax.d, n = head ? std::min<int64_t>(e, (p + 1) * ax.d) - ox : e % ax.d;
+            std::vector<float> w, v;
+            for (int64_t k = 0; k < ax.taps; ++k) {
+              w.push_back(ax.w[r * ax.taps + k]);
+              v.push_back(acc(p * ax.s + ax.idx[r * ax.taps + k], Y, ch));
+            }
+            const bool swapped = ch == 0 && longSwapped<T>(c, ax.s, ax.d, head, X - first, n);
+            out = toPix<T>(scale * edgeSum(w.data(), v.data(), int(ax.taps), swapped));
+          } else {
+            out = toPix<T>(longFactor<T>(c, ax.s, ax.d, r, scale) *
+                           longSum<T>(c, ax.s, ax.d, r, [&](int64_t k) { return acc(p * ax.s + k, Y, ch); }));
+          }
         } else {
           const int64_t p = X / ax.d, r = X % ax.d;
           const FixedRatio f = c == 3 && !fixed3(ax.s, ax.d) ? FixedRatio{} : fixedRatio(ax.s, ax.d, c, !std::is_same_v<T, float>);
@@ -498,6 +519,29 @@ TEST(ResizeSuper, Exact2x2Mean16Channels) {
     ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | 0x4000u);
     EXPECT_EQ(resizeTiled(s16, {sw, 2}, {tw, 1}, c, tw, 1), want16) << c;
     EXPECT_EQ(resizeTiled(u16, {sw, 2}, {tw, 1}, c, tw, 1), wantU) << c;
+  }
+}
+
+// Three- and four-channel bytes at 2:1 on both axes: the block sum over
+// four rounded in the caller's rounding mode (half to even, down, up,
+// toward zero) in every channel of 21 destination pixels (vector blocks and
+// a scalar end), the source ending at a guard page.
+TEST(ResizeSuper, Mean2x2BytesChannels) {
+  for (int c : {3, 4}) {
+    const int tw = 21, sw = 2 * tw;
+    const std::vector<uint8_t> src = source<uint8_t>(size_t(2 * sw * c), 40 + c);
+    for (uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u}) {
+      std::vector<uint8_t> want(size_t(tw * c));
+      for (int k = 0; k < tw; ++k)
+        for (int ch = 0; ch < c; ++ch) {
+          int s = 0;
+          for (int q = 0; q < 4; ++q) s += src[size_t(q / 2) * sw * c + size_t(2 * k + q % 2) * c + ch];
+          want[size_t(k) * c + ch] = uint8_t(mode == 0 ? (s + 1 + ((s >> 2) & 1)) >> 2 : (mode == 0x4000u ? (s + 3) >> 2 : s >> 2));
+        }
+      ovktest::FpEnvGuard guard;
+      ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
+      EXPECT_EQ(resizeTiled(src, {sw, 2}, {tw, 1}, c, tw, 1), want) << c << " " << mode;
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // Super-sampling resize: three- and four-channel periods of 3:1 and 4:1,
-// and the exact 2x2 mean of 16-bit ones.
+// and the exact 2x2 means of 8-bit and 16-bit ones.
 //
 // Every destination pixel is the unweighted sum of its S accumulated
 // columns s0 .. s(S-1). The pixels of a row go in pairs from the tile's
@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "image/resize/supersample/halves.h"
+#include "signal/frame/fpctl.h"
 
 namespace ovk::image::resize::super {
 
@@ -113,6 +114,98 @@ void mean2x2C(const T* pSrc, std::int64_t srcStep, std::uint32_t tw, T* pDst, st
   }
 }
 
+// 64-bit lanes of packBlocks in row order.
+alignas(32) inline constexpr std::int64_t kBlockOrder[4] = {0, 2, 1, 3};
+
+// Sums of adjacent unsigned byte pairs as 16-bit lanes.
+inline hn::Vec256<std::int16_t> bytePairSums(hn::Vec256<std::uint8_t> v) {
+  hn::Vec256<std::int16_t> r;
+  r.raw = _mm256_maddubs_epi16(v.raw, _mm256_set1_epi8(1));
+  return r;
+}
+
+// Two vectors of 16-bit values narrowed to bytes with unsigned saturation,
+// block by block: a's lower block, b's lower block, a's upper, b's upper.
+inline hn::Vec256<std::uint8_t> packBlocks(hn::Vec256<std::int16_t> a, hn::Vec256<std::int16_t> b) {
+  hn::Vec256<std::uint8_t> r;
+  r.raw = _mm256_packus_epi16(a.raw, b.raw);
+  return r;
+}
+
+// 2x2 mean of three- or four-channel bytes: the block sum s of each channel
+// divided by four and rounded in the caller's rounding mode, as converting
+// the float s / 4 would (nearest even, upward, or downward and toward zero
+// alike for these non-negative sums), in 16-bit lanes: pixel pairs
+// regrouped within 128-bit blocks so that the two bytes of a channel are
+// neighbours. pSrc addresses the tile's first source pixel; tw pixels in
+// each of th rows.
+template <int C>
+void mean2x2Bytes(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t tw, std::uint8_t* pDst,
+                  std::int64_t dstStep, std::uint32_t th) {
+  static_assert(C == 3 || C == 4);
+  const std::uint32_t mode = ps_get_ssx() & kMxcsrRounding;
+  const std::int32_t bias = mode == 0 ? 1 : (mode == 0x4000 ? 3 : 0), tie = mode == 0 ? 1 : 0;
+  auto mean = [&](std::int32_t s) { return static_cast<std::uint8_t>((s + bias + ((s >> 2) & tie)) >> 2); };
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full128<std::uint8_t> h8;
+  const hn::Full256<std::int16_t> ds;
+  const hn::Full256<std::uint64_t> d64;
+  const auto vBias = hn::Set(ds, static_cast<std::int16_t>(bias)), vTie = hn::Set(ds, static_cast<std::int16_t>(tie));
+  // Source bytes of each 16-bit lane: channel c of pixels 2k and 2k + 1.
+  alignas(16) static constexpr std::uint8_t kPairs4[16] = {0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15};
+  alignas(16) static constexpr std::uint8_t kPairs3[16] = {0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, 0, 0, 0, 0};
+  const auto pairs = hn::LoadDup128(d8, C == 4 ? kPairs4 : kPairs3);
+  // The rounded means of 16 lanes from two rows of bytes.
+  auto means = [&](hn::Vec256<std::uint8_t> a, hn::Vec256<std::uint8_t> b) {
+    const auto s = hn::Add(bytePairSums(hn::TableLookupBytes(a, pairs)), bytePairSums(hn::TableLookupBytes(b, pairs)));
+    return hn::ShiftRight<2>(hn::Add(hn::Add(s, vBias), hn::And(hn::ShiftRight<2>(s), vTie)));
+  };
+  for (std::uint32_t y = 0; y < th; ++y) {
+    const std::uint8_t* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(y));
+    const std::uint8_t* r1 = rowPtr(r0, srcStep, 1);
+    std::uint8_t* d = rowPtr(pDst, dstStep, y);
+    std::uint32_t k = 0;
+    if constexpr (C == 4) {
+      // Eight destination pixels from 64 bytes of each row, then four.
+      for (; k + 8 <= tw; k += 8) {
+        const std::uint32_t e = 8 * k;
+        const auto a = means(hn::LoadU(d8, r0 + e), hn::LoadU(d8, r1 + e));
+        const auto b = means(hn::LoadU(d8, r0 + e + 32), hn::LoadU(d8, r1 + e + 32));
+        const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(d64, packBlocks(a, b)),
+                                                            hn::SetTableIndices(d64, kBlockOrder)));
+        hn::StoreU(v, d8, d + 4 * k);
+      }
+      for (; k + 4 <= tw; k += 4)
+        hn::StoreU(hn::DemoteTo(h8, means(hn::LoadU(d8, r0 + 8 * k), hn::LoadU(d8, r1 + 8 * k))), h8, d + 4 * k);
+    } else {
+      // Eight destination pixels from four 12-byte groups of each row (each
+      // read as 16 bytes, so a block needs 4 bytes beyond it), groups 0 and
+      // 2 in one vector, 1 and 3 in the other; the 6 means of each 8-lane
+      // half are then closed up to 24 bytes.
+      alignas(16) static constexpr std::uint8_t kClose[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0};
+      alignas(32) static constexpr std::int32_t kJoin[8] = {0, 1, 2, 4, 5, 6, 3, 7};
+      const hn::Full256<std::uint32_t> du;
+      const auto close = hn::LoadDup128(d8, kClose);
+      const auto join = hn::SetTableIndices(du, kJoin);
+      const hn::Full64<std::uint8_t> q8;
+      auto groups = [&](const std::uint8_t* r, std::uint32_t e) {
+        return hn::Combine(d8, hn::LoadU(h8, r + e + 24), hn::LoadU(h8, r + e));
+      };
+      for (; k + 9 <= tw; k += 8) {
+        const std::uint32_t e = 6 * k;
+        const auto lo = means(groups(r0, e), groups(r1, e)), hi = means(groups(r0, e + 12), groups(r1, e + 12));
+        const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(du, hn::TableLookupBytes(packBlocks(lo, hi), close)), join));
+        hn::StoreU(hn::LowerHalf(h8, v), h8, d + 3 * k);
+        hn::StoreU(hn::LowerHalf(q8, hn::UpperHalf(h8, v)), q8, d + 3 * k + 16);
+      }
+    }
+    for (; k < tw; ++k)
+      for (int c = 0; c < C; ++c) {
+        const std::size_t e = static_cast<std::size_t>(2 * k) * C + c;
+        d[static_cast<std::size_t>(k) * C + c] = mean(static_cast<std::int32_t>(r0[e]) + r0[e + C] + r1[e] + r1[e + C]);
+      }
+  }
+}
 }  // namespace ovk::image::resize::super
 
 #endif  // OVK_IMAGE_RESIZE_SUPERSAMPLE_BLOCKS_H

@@ -12,6 +12,7 @@
 #include "image/resize/supersample/fixed.h"
 #include "image/resize/supersample/blocks.h"
 #include "image/resize/supersample/halves.h"
+#include "image/resize/supersample/long_periods.h"
 #include "image/resize/supersample/thirds.h"
 #include "image/resize/supersample/kernels.h"
 #include "image/resize/supersample/super.h"
@@ -276,6 +277,13 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       default: break;
     }
   }
+  if constexpr (C != 1 && std::is_same_v<T, std::uint8_t>) {
+    if (ax.dstReduced == 1 && ax.srcReduced == 2 && ay.dstReduced == 1 && ay.srcReduced == 2) {
+      mean2x2Bytes<C>(rowPtr(origin + x0 * C, srcStep, 2 * static_cast<std::int64_t>(dy)), srcStep, dw, pDst,
+                      dstStep, dh);
+      return StatusOk;
+    }
+  }
   if constexpr (C == 4 && std::is_same_v<T, std::uint8_t>) {
     if (ax.dstReduced == 1 && ay.dstReduced == 1 && ax.srcReduced * ay.srcReduced <= 257) {
       auto* sums = reinterpret_cast<std::uint16_t*>(accum);
@@ -330,11 +338,38 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   // A dedicated ratio weights its whole periods with its own constants.
   const FixedRatio* f = fixedRatioOf(C, !std::is_floating_point_v<T>, ax.srcReduced, ax.dstReduced, ax.taps);
   if (f != nullptr) cols.whole = f->whole;
-  planOf<C>(plan, cols);
   const float scale = f != nullptr && f->ratio != 0.0f ? (gy * f->ratio) / fy
                                                        : (gy * static_cast<float>(ax.dstReduced)) / (fy * fx);
   if constexpr (C != 1) {
-    // S:3 periods take their own formulas.
+    // S:3 periods and those of four or more destination columns take their
+    // own formulas.
+    if (f != nullptr && ax.dstReduced >= 4) {
+      const Segments g = segments(cols, x0, w, dx, dw);
+      auto run = [&](auto S, auto D) {
+        bands(origin + x0 * C, srcStep, w * C, pDst, dstStep, dy, dh, rows, [&](const float* acc, T* dst) {
+          longPass<C, decltype(S)::value, decltype(D)::value>(acc, dst, cols, g, scale);
+        });
+      };
+      using std::integral_constant;
+      switch (ax.srcReduced * 16 + ax.dstReduced) {
+        case 5 * 16 + 4: run(integral_constant<int, 5>{}, integral_constant<int, 4>{}); return StatusOk;
+        case 6 * 16 + 5: run(integral_constant<int, 6>{}, integral_constant<int, 5>{}); return StatusOk;
+        case 9 * 16 + 8: run(integral_constant<int, 9>{}, integral_constant<int, 8>{}); return StatusOk;
+        case 9 * 16 + 4:
+          if constexpr (C == 4) {
+            run(integral_constant<int, 9>{}, integral_constant<int, 4>{});
+            return StatusOk;
+          }
+          break;
+        case 10 * 16 + 7:
+          if constexpr (C == 4) {
+            run(integral_constant<int, 10>{}, integral_constant<int, 7>{});
+            return StatusOk;
+          }
+          break;
+        default: break;
+      }
+    }
     if (f != nullptr && ax.dstReduced == 3) {
       const Segments g = segments(cols, x0, w, dx, dw);
       auto run = [&](auto S) {
@@ -352,6 +387,7 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       }
     }
   }
+  planOf<C>(plan, cols);
   general<C>(origin, srcStep, x0, w, pDst, dstStep, scale, dx, dy, dw, dh, rows, cols);
   return StatusOk;
 }
