@@ -154,6 +154,20 @@ TEST(Watershed, PropagationLabelsAreOptimal) {
       std::priority_queue<Item, std::vector<Item>, std::greater<Item>> pq;
       for (int i = 0; i < w * h; ++i)
         if (sc.mark[i] != 0) key[i] = (long long)sc.lev[i] << 23, labels[i] = 1ull << sc.mark[i], pq.push({key[i], i});
+      // Calls f(j, step extra) for every neighbour j that the sweeps relax
+      // pixel i from (or, with `from`, that they relax from pixel i).
+      const auto steps = [&](int i, bool from, auto f) {
+        const int x = i % w, y = i / w;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const bool diag = dx != 0 && dy != 0;
+            if ((dx == 0 && dy == 0) || (!eight && diag)) continue;
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+            if (diag && (from ? nx : x) == 0) continue;
+            f(ny * w + nx, diag ? de : ae);
+          }
+      };
       std::vector<char> done(size_t(w) * h, 0);
       std::vector<int> order;
       while (!pq.empty()) {
@@ -162,33 +176,18 @@ TEST(Watershed, PropagationLabelsAreOptimal) {
         if (done[i] || k != key[i]) continue;
         done[i] = 1;
         order.push_back(i);
-        const int x = i % w, y = i / w;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx == 0 && dy == 0) || (!eight && dx != 0 && dy != 0)) continue;
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
-            if (nx == 0 && dx != 0 && dy != 0) continue;
-            const int j = ny * w + nx;
-            if (sc.mark[j] != 0) continue;
-            const long long c = std::max((long long)sc.lev[j] << 23, k + (dx != 0 && dy != 0 ? de : ae) + 1);
-            if (c < key[j]) key[j] = c, pq.push({c, j});
-          }
+        steps(i, true, [&, k = k](int j, long long e) {
+          if (sc.mark[j] != 0) return;
+          const long long c = std::max((long long)sc.lev[j] << 23, k + e + 1);
+          if (c < key[j]) key[j] = c, pq.push({c, j});
+        });
       }
       // Optimal label sets, in increasing key order.
       for (int i : order) {
         if (sc.mark[i] != 0) continue;
-        const int x = i % w, y = i / w;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx == 0 && dy == 0) || (!eight && dx != 0 && dy != 0)) continue;
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
-            if (x == 0 && dx != 0 && dy != 0) continue;
-            const int j = ny * w + nx;
-            const long long c = std::max((long long)sc.lev[i] << 23, key[j] + (dx != 0 && dy != 0 ? de : ae) + 1);
-            if (c == key[i]) labels[i] |= labels[j];
-          }
+        steps(i, false, [&](int j, long long e) {
+          if (std::max((long long)sc.lev[i] << 23, key[j] + e + 1) == key[i]) labels[i] |= labels[j];
+        });
       }
       for (int i = 0; i < w * h; ++i)
         ASSERT_TRUE((labels[i] >> got[i]) & 1) << "pixel " << i % w << "," << i / w << " label " << got[i]

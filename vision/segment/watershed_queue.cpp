@@ -53,9 +53,11 @@ StatusCode ownSegmentWaterhedPQ(const std::uint8_t* pSrc, int srcStep, T* pMarke
   PixelQueueNode* pool = reinterpret_cast<PixelQueueNode*>(start);
   T* plane = reinterpret_cast<T*>(start + n * static_cast<std::int64_t>(sizeof(PixelQueueNode)));
 
-  for (std::int64_t i = 0; i + 1 < n; ++i) pool[i].next = pool + i + 1;
-  pool[n - 1].next = nullptr;
-  PixelQueueNode* freeList = pool;
+  // Nodes come from the free list, refilled by every pop, and from the pool
+  // in order when it is empty: the pool is touched only as far as the
+  // largest front needs, and reused nodes are still in cache.
+  PixelQueueNode* freeList = nullptr;
+  PixelQueueNode* fresh = pool;
   LevelBucket bucket[257] = {};
   copyFramed(pMarker, markerStep, roi, plane, pitch * static_cast<int>(sizeof(T)), {w + 2, h + 2}, B);
   T* P = plane + pitch + 1;
@@ -71,7 +73,10 @@ StatusCode ownSegmentWaterhedPQ(const std::uint8_t* pSrc, int srcStep, T* pMarke
 
   const auto push = [&](int level, std::int32_t lo, std::int32_t y) {
     PixelQueueNode* node = freeList;
-    freeList = node->next;
+    if (node != nullptr)
+      freeList = node->next;
+    else
+      node = fresh++;
     node->next = nullptr;
     node->labelOffset = lo;
     node->row = y;

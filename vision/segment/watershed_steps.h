@@ -9,6 +9,7 @@
 #ifndef OVK_VISION_SEGMENT_WATERSHED_STEPS_H
 #define OVK_VISION_SEGMENT_WATERSHED_STEPS_H
 #include <cstdint>
+#include <cstring>
 
 #include "vision/segment/watershed.h"
 
@@ -28,6 +29,16 @@ inline constexpr std::int32_t kFmmSub[65] = {19, 18, 18, 17, 17, 16, 16, 15, 15,
 // the widths the buffer query allows); wrap in unsigned arithmetic.
 inline std::int32_t wsAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+inline std::uint64_t load8(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline bool clean32(const std::uint8_t* p) {
+  return (load8(p) | load8(p + 8) | load8(p + 16) | load8(p + 24)) == 0;
 }
 
 template <class T>
@@ -188,16 +199,41 @@ struct WsRowPass {
         }
         dm[x] = 0;
       };
-      const auto visited = [&](int x) {
-        if constexpr (P == WsPass::Mark)
-          return D[x] != WsSeed;
-        else
-          return dm[x] != 0;
-      };
-      for (int x = 0; x < w; ++x)
-        if (visited(x)) visit(x, forward(x));
-      for (int x = w - 2; x >= 0; --x)
-        if (visited(x)) visit(x, backward(x));
+      const auto visited = [&](int x) { return D[x] != WsSeed; };
+      if constexpr (P == WsPass::Check) {
+        // Dirty pixels are sparse: skip clean runs 32 or 8 mask bytes at a
+        // time. A visit may dirty the next pixel of the scan, so the mask is
+        // read again after every visit.
+        for (int x = 0; x < w;) {
+          if (x + 32 <= w && clean32(dm + x)) {
+            x += 32;
+            continue;
+          }
+          if (x + 8 <= w && load8(dm + x) == 0) {
+            x += 8;
+            continue;
+          }
+          if (dm[x] != 0) visit(x, forward(x));
+          ++x;
+        }
+        for (int x = w - 2; x >= 0;) {
+          if (x >= 31 && clean32(dm + x - 31)) {
+            x -= 32;
+            continue;
+          }
+          if (x >= 7 && load8(dm + x - 7) == 0) {
+            x -= 8;
+            continue;
+          }
+          if (dm[x] != 0) visit(x, backward(x));
+          --x;
+        }
+      } else {
+        for (int x = 0; x < w; ++x)
+          if (visited(x)) visit(x, forward(x));
+        for (int x = w - 2; x >= 0; --x)
+          if (visited(x)) visit(x, backward(x));
+      }
       return f;
     }
   }
