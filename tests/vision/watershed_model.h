@@ -20,6 +20,9 @@ inline int codeOf(int dx, int dy) {
 
 inline int fmmSub(int d) { return int(std::lround(64.0 - (d + std::sqrt(2.0 * 64 * 64 - double(d) * d)) / 2)); }
 
+template <class Later>
+void keyGuided(int w, int h, std::vector<int>& lab, int val, bool four, Later later);
+
 struct Nb {
   int dx, adj;  // adj 1: the adjacent row of the pass
 };
@@ -35,8 +38,14 @@ struct Propagation {
   long long counter = 1;
 
   Propagation(int w_, int h_, int norm, const std::vector<int>& level, const std::vector<int>& marker)
-      : w(w_), h(h_), lev(level), lab(marker), dir(size_t(w_) * h_, 9), key(size_t(w_) * h_, 0),
-        dirty(size_t(w_) * (h_ + 2), 0), flags(h_ + 2, 1) {
+      : w(w_),
+        h(h_),
+        lev(level),
+        lab(marker),
+        dir(size_t(w_) * h_, 9),
+        key(size_t(w_) * h_, 0),
+        dirty(size_t(w_) * (h_ + 2), 0),
+        flags(h_ + 2, 1) {
     const int fams[4] = {8, 4, 8, 3};
     const long long aes[4] = {0, 0, 10, 63}, des[4] = {0, 0, 14, 0};
     fam = w == 1 ? 4 : fams[norm];
@@ -186,7 +195,7 @@ struct Propagation {
     firstPass();
     sweep(1, h - 2, 0, true);
     do {
-      sweep(2, 1, h - 1, h - 1 == 0);
+      sweep(2, 1, h - 1, false);
       counter = 0;
       sweep(2, h - 2, 0, true);
     } while (counter != 0);
@@ -194,49 +203,57 @@ struct Propagation {
 
   // Key-guided marking with value val; four: the 4-neighbour procedure.
   void bound(int val, bool four) {
-    if (w == 1) four = true;
-    const auto resolve = [&](int xa, int ya, int xb, int yb) {
-      if (K(xa, ya) > K(xb, yb)) {
-        L(xa, ya) = val;
-        return true;
-      }
-      L(xb, yb) = val;
-      return false;
-    };
-    for (int x = 0; x < w - 1;) {
-      if (L(x, 0) == L(x + 1, 0))
-        ++x;
-      else
-        x += resolve(x, 0, x + 1, 0) ? 1 : 2;
-    }
-    // true when the lower pixel was marked.
-    const auto pairUp = [&](int xu, int x, int y) {
-      const int u = L(xu, y - 1);
-      if (u == val || u == L(x, y)) return false;
-      return !resolve(xu, y - 1, x, y);
-    };
-    for (int y = 1; y < h; ++y) {
-      int x = 0;
-      while (x < w - 1) {
-        if (pairUp(x, x, y)) {
-          ++x;
-          continue;
-        }
-        if (L(x, y) == L(x + 1, y))
-          ++x;
-        else
-          x += resolve(x, y, x + 1, y) ? 1 : 2;
-      }
-      if (x == w - 1) pairUp(x, x, y);
-      if (four) continue;
-      for (x = 0; x < w; ++x) {
-        if (L(x, y) == val) continue;
-        if (x >= 1 && pairUp(x - 1, x, y)) continue;
-        if (x <= w - 2) pairUp(x + 1, x, y);
-      }
-    }
+    keyGuided(w, h, lab, val, four, [&](int xa, int ya, int xb, int yb) { return K(xa, ya) > K(xb, yb); });
   }
 };
+
+// Key-guided marking of a w x h label image; later(xa, ya, xb, yb) tells
+// whether pixel a was flooded after pixel b.
+template <class Later>
+void keyGuided(int w, int h, std::vector<int>& lab, int val, bool four, Later later) {
+  const auto L = [&](int x, int y) -> int& { return lab[size_t(y) * w + x]; };
+  if (w == 1) four = true;
+  const auto resolve = [&](int xa, int ya, int xb, int yb) {
+    if (later(xa, ya, xb, yb)) {
+      L(xa, ya) = val;
+      return true;
+    }
+    L(xb, yb) = val;
+    return false;
+  };
+  for (int x = 0; x < w - 1;) {
+    if (L(x, 0) == L(x + 1, 0))
+      ++x;
+    else
+      x += resolve(x, 0, x + 1, 0) ? 1 : 2;
+  }
+  // true when the lower pixel was marked.
+  const auto pairUp = [&](int xu, int x, int y) {
+    const int u = L(xu, y - 1);
+    if (u == val || u == L(x, y)) return false;
+    return !resolve(xu, y - 1, x, y);
+  };
+  for (int y = 1; y < h; ++y) {
+    int x = 0;
+    while (x < w - 1) {
+      if (pairUp(x, x, y)) {
+        ++x;
+        continue;
+      }
+      if (L(x, y) == L(x + 1, y))
+        ++x;
+      else
+        x += resolve(x, y, x + 1, y) ? 1 : 2;
+    }
+    if (x == w - 1) pairUp(x, x, y);
+    if (four) continue;
+    for (x = 0; x < w; ++x) {
+      if (L(x, y) == val) continue;
+      if (x >= 1 && pairUp(x - 1, x, y)) continue;
+      if (x <= w - 2) pairUp(x + 1, x, y);
+    }
+  }
+}
 
 // Bucket-queue flood on a framed plane.
 inline std::vector<int> queueFlood(int w, int h, const std::vector<int>& lev, const std::vector<int>& marker, int norm,

@@ -4,6 +4,7 @@
 // the propagation watershed. Marking in place lets a fresh boundary pixel
 // suppress the comparisons that would widen the line.
 #include <cstdint>
+#include <cstring>
 
 #include "vision/segment/watershed.h"
 
@@ -35,22 +36,57 @@ void ownBound(T* m, std::int64_t step, int w, T val, int firstRow, int endRow) {
   }
 }
 
-// Key-guided marking over one marker image and its key plane. resolve(a, b)
-// with b the later pixel of the pair (right or lower) writes `val` into a
-// when a's key is larger, else into b, and tells which one it marked.
-template <class T>
+// Flooding order of the propagation mode: signed keys, larger is later.
+struct IntKeys {
+  const WatershedKey* k;
+  std::int64_t step;
+  bool later(int ya, int xa, int yb, int xb) const { return k[ya * step + xa] > k[yb * step + xb]; }
+};
+
+// Flooding order of the float watershed: level first (equal only when the
+// bits are), then distance; a NaN level is never later.
+struct FloatKeys {
+  const std::uint8_t* level;
+  std::int64_t levelStep;  // bytes
+  const std::uint8_t* dist;
+  std::int64_t distStep;  // bytes
+  float lev(int y, int x) const {
+    float v;
+    std::memcpy(&v, level + y * levelStep + 4 * std::int64_t{x}, 4);
+    return v;
+  }
+  std::uint32_t levBits(int y, int x) const {
+    std::uint32_t v;
+    std::memcpy(&v, level + y * levelStep + 4 * std::int64_t{x}, 4);
+    return v;
+  }
+  std::int32_t d(int y, int x) const {
+    std::int32_t v;
+    std::memcpy(&v, dist + y * distStep + 4 * std::int64_t{x}, 4);
+    return v;
+  }
+  bool later(int ya, int xa, int yb, int xb) const {
+    if (lev(ya, xa) > lev(yb, xb)) return true;
+    return levBits(ya, xa) == levBits(yb, xb) && d(ya, xa) > d(yb, xb);
+  }
+};
+
+// Key-guided marking over one marker image in a flooding order. resolve(a,
+// b) with b the later pixel of the pair in raster terms (right or lower)
+// writes `val` into a when a was flooded later, else into b, and tells which
+// one it marked.
+template <class T, class Order>
 struct KeyGuided {
   T* m;
   std::int64_t mStep;
-  const WatershedKey* k;
-  std::int64_t kStep;
+  Order order;
   int w;
   T val;
 
   T& at(int y, int x) const { return m[y * mStep + x]; }
   // True when a (ya, xa) was marked, false when b was.
   bool resolve(int ya, int xa, int yb, int xb) const {
-    if (k[ya * kStep + xa] > k[yb * kStep + xb]) {
+    if (order.later(ya, xa, yb, xb)) {
       at(ya, xa) = val;
       return true;
     }
@@ -110,10 +146,9 @@ struct KeyGuided {
 
 // Both key-guided kernels run rows firstRow .. lastRow (row 0 by itself
 // first when firstRow is 0).
-template <class T, bool kEight>
-void ownBoundP(T* m, std::int64_t mStep, const WatershedKey* k, std::int64_t kStep, ImageSize roi, T val, int firstRow,
-               int lastRow) {
-  const KeyGuided<T> g{m, mStep, k, kStep, roi.width, val};
+template <class T, bool kEight, class Order>
+void ownBoundP(T* m, std::int64_t mStep, Order order, ImageSize roi, T val, int firstRow, int lastRow) {
+  const KeyGuided<T, Order> g{m, mStep, order, roi.width, val};
   int y = firstRow;
   if (y == 0) {
     g.firstRow();
@@ -134,11 +169,22 @@ StatusCode ownBoundSegments(T* pMarker, int markerStep, const WatershedKey* pKey
                             int connectivity4) {
   const std::int64_t ms = markerStep / static_cast<int>(sizeof(T));
   const std::int64_t ks = keyStep / static_cast<int>(sizeof(WatershedKey));
+  const IntKeys order{pKey, ks};
   if (connectivity4 == 1 || roi.width == 1)
-    ownBoundP<T, false>(pMarker, ms, pKey, ks, roi, val, 0, roi.height - 1);
+    ownBoundP<T, false>(pMarker, ms, order, roi, val, 0, roi.height - 1);
   else
-    ownBoundP<T, true>(pMarker, ms, pKey, ks, roi, val, 0, roi.height - 1);
+    ownBoundP<T, true>(pMarker, ms, order, roi, val, 0, roi.height - 1);
   return StatusOk;
+}
+
+void owncvBoundSegments16u(std::uint16_t* pMarker, int markerStepElems, const float* pLevel, int levelStep,
+                           const std::int32_t* pDist, int distStep, ImageSize roi, int connectivity4) {
+  const FloatKeys order{reinterpret_cast<const std::uint8_t*>(pLevel), levelStep,
+                        reinterpret_cast<const std::uint8_t*>(pDist), distStep};
+  if (connectivity4 != 0 || roi.width == 1)
+    ownBoundP<std::uint16_t, false>(pMarker, markerStepElems, order, roi, 65535, 0, roi.height - 1);
+  else
+    ownBoundP<std::uint16_t, true>(pMarker, markerStepElems, order, roi, 65535, 0, roi.height - 1);
 }
 
 template <class T>

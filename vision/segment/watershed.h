@@ -42,6 +42,12 @@ template <class T>
 StatusCode ownBoundSegments(T* pMarker, int markerStep, const WatershedKey* pKey, int keyStep, ImageSize roi, T val,
                             int connectivity4);
 
+// The same marking in the float watershed's order (level, then distance;
+// steps in bytes, marker step in elements), boundary value 65535;
+// connectivity4 0 compares 8 neighbours, anything else 4.
+void owncvBoundSegments16u(std::uint16_t* pMarker, int markerStepElems, const float* pLevel, int levelStep,
+                           const std::int32_t* pDist, int distStep, ImageSize roi, int connectivity4);
+
 // Bucket-queue flood (arguments checked by the front).
 template <class T>
 StatusCode ownSegmentWaterhedPQ(const std::uint8_t* pSrc, int srcStep, T* pMarker, int markerStep, ImageSize roi,
