@@ -135,6 +135,30 @@ TEST(Watershed, PropagationMatchesModel16u) { sweepModes<uint16_t>(false, 500, m
 TEST(Watershed, QueueMatchesModel8u) { sweepModes<uint8_t>(true, 900, kQueueModel); }
 TEST(Watershed, QueueMatchesModel16u) { sweepModes<uint16_t>(true, 1300, kQueueModel); }
 
+// Larger images, whose queues run in blocks of several entries.
+TEST(Watershed, QueueLargeMatchesModel) {
+  uint32_t s = 2000;
+  const int sizes[][2] = {{70, 50}, {130, 90}, {300, 200}};
+  for (const auto& sz : sizes)
+    for (int norm = 0; norm < 2; ++norm)
+      for (int flag : {0x01, 0xC1})
+        for (int levels : {2, 40}) {
+          const int seeds = 3 + int(s % 50);
+          const Scene sc = randomScene(sz[0], sz[1], levels, seeds, 254, s++);
+          ASSERT_EQ(runLibrary<uint8_t>(sc, norm, flag, int(s % 5)), kQueueModel(sc, norm, flag, 255))
+              << sz[0] << "x" << sz[1] << " norm " << norm << " flag " << flag;
+          ASSERT_EQ(runLibrary<uint16_t>(sc, norm, flag, int(s % 3)), kQueueModel(sc, norm, flag, 65535));
+        }
+  // Noise with every other pixel a seed: the seed pass queues half the
+  // image over all 256 levels at once.
+  for (const auto& sz : sizes) {
+    std::mt19937 g(s++);
+    Scene sc{sz[0], sz[1], std::vector<int>(size_t(sz[0]) * sz[1]), std::vector<int>(size_t(sz[0]) * sz[1])};
+    for (size_t i = 0; i < sc.lev.size(); ++i) sc.lev[i] = int(g() % 256), sc.mark[i] = (i + i / sz[0]) % 2 ? 0 : 1 + int(g() % 9);
+    for (int norm = 0; norm < 2; ++norm) ASSERT_EQ(runLibrary<uint8_t>(sc, norm, 0x01), kQueueModel(sc, norm, 0x01, 255));
+  }
+}
+
 // The row sweeps reach the optimum of the keys: every pixel's label is one
 // that an optimal path (level << 23 of the highest pixel, then the cost since
 // the last rise) brings to it. Edges are those the sweeps relax: all 4 or 8

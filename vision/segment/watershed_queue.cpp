@@ -11,17 +11,35 @@ namespace {
 
 // A queued pixel. The row is kept instead of a source offset so that images
 // whose rows lie more than 2 GiB apart are still addressed in 64 bits.
-struct PixelQueueNode {
-  PixelQueueNode* next;
+struct PixelQueueEntry {
   std::int32_t labelOffset;  // y x (width + 2) + x in the label plane
   std::int32_t row;          // y
 };
-static_assert(sizeof(PixelQueueNode) == 16, "the size query reserves 16 bytes a pixel");
+
+// The queue of one level is a chain of blocks of `cap` entries, first in
+// first out: a pop reads the next entry of the head block, so the pixels a
+// few pops ahead are known and their neighbourhoods can be fetched early.
+// A block is a next pointer followed by its entries.
+struct QueueBlock {
+  QueueBlock* next;
+  PixelQueueEntry* entries() { return reinterpret_cast<PixelQueueEntry*>(this + 1); }
+};
 
 struct LevelBucket {
-  PixelQueueNode* head;
-  PixelQueueNode* tail;
+  QueueBlock* head;
+  QueueBlock* tail;
+  std::int32_t headPos, tailPos;
 };
+
+// Entries a block holds. A level's chain has at most live / cap + 2 blocks
+// and at most 256 levels hold entries, so blocks of cap entries fit the
+// 16 bytes a pixel of the buffer when (8 + 8 cap)(n / cap + 513) <= 16 n;
+// blocks of one entry (freed as soon as they are read) always fit.
+std::int32_t blockEntries(std::int64_t n) {
+  for (std::int32_t cap = 64; cap > 1; cap /= 2)
+    if ((8 + 8 * std::int64_t{cap}) * (n / cap + 513) <= 16 * n) return cap;
+  return 1;
+}
 
 StatusCode copyFramed(const std::uint8_t* s, int ss, ImageSize r, std::uint8_t* d, int ds, ImageSize dr,
                       std::uint8_t v) {
@@ -47,17 +65,18 @@ StatusCode ownSegmentWaterhedPQ(const std::uint8_t* pSrc, int srcStep, T* pMarke
   const T B = static_cast<T>(~T{0});
   const std::int64_t n = std::int64_t{w} * h;
   const std::int32_t pitch = w + 2;
-  // Nodes hold pointers: start them on 8 bytes (the query's slack covers it).
+  // Blocks hold pointers: start them on 8 bytes (the query's slack covers it).
   const std::uintptr_t addr = reinterpret_cast<std::uintptr_t>(pBuffer);
   std::uint8_t* start = pBuffer + (8 - addr % 8) % 8;
-  PixelQueueNode* pool = reinterpret_cast<PixelQueueNode*>(start);
-  T* plane = reinterpret_cast<T*>(start + n * static_cast<std::int64_t>(sizeof(PixelQueueNode)));
+  T* plane = reinterpret_cast<T*>(start + 16 * n);
+  const std::int32_t cap = blockEntries(n);
+  const std::int64_t blockBytes = 8 + 8 * std::int64_t{cap};
 
-  // Nodes come from the free list, refilled by every pop, and from the pool
-  // in order when it is empty: the pool is touched only as far as the
-  // largest front needs, and reused nodes are still in cache.
-  PixelQueueNode* freeList = nullptr;
-  PixelQueueNode* fresh = pool;
+  // Blocks come from the free list, refilled as blocks are read out, and
+  // from the pool in order when it is empty: the pool is touched only as far
+  // as the largest front needs, and reused blocks are still in cache.
+  QueueBlock* freeBlocks = nullptr;
+  std::uint8_t* fresh = start;
   LevelBucket bucket[257] = {};
   copyFramed(pMarker, markerStep, roi, plane, pitch * static_cast<int>(sizeof(T)), {w + 2, h + 2}, B);
   T* P = plane + pitch + 1;
@@ -72,20 +91,30 @@ StatusCode ownSegmentWaterhedPQ(const std::uint8_t* pSrc, int srcStep, T* pMarke
   const int nSeedCompare = (flag & WatershedBoundary8) ? 8 : 4;
 
   const auto push = [&](int level, std::int32_t lo, std::int32_t y) {
-    PixelQueueNode* node = freeList;
-    if (node != nullptr)
-      freeList = node->next;
-    else
-      node = fresh++;
-    node->next = nullptr;
-    node->labelOffset = lo;
-    node->row = y;
     LevelBucket& b = bucket[level];
-    if (b.tail != nullptr)
-      b.tail->next = node;
-    else
-      b.head = node;
-    b.tail = node;
+    if (b.tail == nullptr || b.tailPos == cap) {
+      QueueBlock* blk = freeBlocks;
+      if (blk != nullptr) {
+        freeBlocks = blk->next;
+      } else {
+        blk = reinterpret_cast<QueueBlock*>(fresh);
+        fresh += blockBytes;
+      }
+      blk->next = nullptr;
+      if (b.tail != nullptr) {
+        b.tail->next = blk;
+      } else {
+        b.head = blk;
+        b.headPos = 0;
+      }
+      b.tail = blk;
+      b.tailPos = 0;
+    }
+    b.tail->entries()[b.tailPos++] = {lo, y};
+  };
+  const auto release = [&](QueueBlock* blk) {
+    blk->next = freeBlocks;
+    freeBlocks = blk;
   };
   // The one label other than 0 and B among the first k neighbours of lo;
   // B when there are two different ones or none.
@@ -124,16 +153,40 @@ StatusCode ownSegmentWaterhedPQ(const std::uint8_t* pSrc, int srcStep, T* pMarke
     }
   }
 
+  constexpr std::int32_t kAhead = 8;
   int level = 0;
   for (;;) {
     while (level < 256 && bucket[level].head == nullptr) ++level;
     if (level == 256) break;
-    PixelQueueNode* node = bucket[level].head;
-    bucket[level].head = node->next;
-    if (bucket[level].head == nullptr) bucket[level].tail = nullptr;
-    const std::int32_t lo = node->labelOffset, y = node->row, x = lo - y * pitch;
-    node->next = freeList;
-    freeList = node;
+    LevelBucket& b = bucket[level];
+    const PixelQueueEntry e = b.head->entries()[b.headPos++];
+    const std::int32_t end = b.head == b.tail ? b.tailPos : cap;
+    if (b.headPos + kAhead < end) {
+      const PixelQueueEntry f = b.head->entries()[b.headPos + kAhead];
+      const std::uintptr_t s =
+          reinterpret_cast<std::uintptr_t>(pSrc) + std::int64_t{f.row} * srcStep + (f.labelOffset - f.row * pitch);
+      // Addresses only: the rows above the first and below the last may lie
+      // outside the image, which a prefetch never faults on.
+      const std::uintptr_t l = reinterpret_cast<std::uintptr_t>(P + f.labelOffset);
+      const std::uintptr_t lp = static_cast<std::uintptr_t>(pitch) * sizeof(T);
+      __builtin_prefetch(reinterpret_cast<const void*>(l - lp));
+      __builtin_prefetch(reinterpret_cast<const void*>(l));
+      __builtin_prefetch(reinterpret_cast<const void*>(l + lp));
+      __builtin_prefetch(reinterpret_cast<const void*>(s - static_cast<std::uintptr_t>(srcStep)));
+      __builtin_prefetch(reinterpret_cast<const void*>(s));
+      __builtin_prefetch(reinterpret_cast<const void*>(s + static_cast<std::uintptr_t>(srcStep)));
+    }
+    if (b.headPos == end) {
+      QueueBlock* old = b.head;
+      if (b.head == b.tail) {
+        b.head = b.tail = nullptr;
+      } else {
+        b.head = old->next;
+        b.headPos = 0;
+      }
+      release(old);
+    }
+    const std::int32_t lo = e.labelOffset, y = e.row, x = lo - y * pitch;
     const T pv = P[lo];
     for (int i = 0; i < nFlood; ++i) {
       const std::int32_t nlo = lo + nb[i];
