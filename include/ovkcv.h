@@ -779,8 +779,9 @@ OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, Ima
  * WatershedPropagation is required and any norm is accepted (L2: axial step
  * cost 11, diagonal 15; FastMarch: eikonal update of 4 neighbours), with
  * boundaries marked afterwards on the side reached later. WatershedBoundary4
- * or WatershedBoundary8 (4 wins when both are set) writes 255 (8-bit) or
- * 65535 (16-bit markers) where labels meet; other flag bits are ignored.
+ * or WatershedBoundary8 writes 255 (8-bit) or 65535 (16-bit markers) where
+ * labels meet, comparing 4 or 8 neighbours (both set: 4, except that the
+ * queue mode compares 8 around the seeds); other flag bits are ignored.
  * Steps in bytes (16-bit marker steps even). pBuffer: GetBufferSize bytes,
  * any alignment, scratch on return; one size serves every flag and norm.
  * Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,

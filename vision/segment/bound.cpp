@@ -144,17 +144,19 @@ struct KeyGuided {
   }
 };
 
-// Both key-guided kernels run rows firstRow .. lastRow (row 0 by itself
-// first when firstRow is 0).
+// Both key-guided kernels: from row 0, row 0 by itself and then the row
+// pairs down to (lastRow - 1, lastRow); from a row r > 0, the pairs
+// (r - 1, r) to (lastRow - 2, lastRow - 1). The drivers start at row 0.
 template <class T, bool kEight, class Order>
 void ownBoundP(T* m, std::int64_t mStep, Order order, ImageSize roi, T val, int firstRow, int lastRow) {
   const KeyGuided<T, Order> g{m, mStep, order, roi.width, val};
-  int y = firstRow;
+  int y = firstRow, end = lastRow - 1;
   if (y == 0) {
     g.firstRow();
     y = 1;
+    end = lastRow;
   }
-  for (; y <= lastRow; ++y) {
+  for (; y <= end; ++y) {
     if constexpr (kEight)
       g.rowPair8(y);
     else
