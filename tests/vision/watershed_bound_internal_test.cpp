@@ -1,7 +1,8 @@
 // Boundary marking in the float watershed's flooding order (level, then
 // distance; levels equal only when their bits are): against the plain model
 // with the same order on random labels, levels with ties, signed zeros and
-// NaNs, for both connectivities and narrow images.
+// NaNs, for both connectivities and narrow images; the eikonal table of the
+// fast-marching sweeps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "common/guarded.h"
 #include "vision/segment/watershed.h"
+#include "vision/segment/watershed_steps.h"
 #include "watershed_model.h"
 
 namespace {
@@ -80,6 +82,15 @@ TEST(WatershedBound, FloatTiesMarkTheLaterPixel) {
   m = {1, 1, 2, 2};
   ovk::vision::segment::owncvBoundSegments16u(m.data(), 2, lev.data(), 8, dist.data(), 8, {2, 2}, 1);
   EXPECT_EQ(m, (std::vector<uint16_t>{1, 1, 65535, 65535}));
+}
+
+// The eikonal reduction table against its formula, and the values the
+// fast-marching norm relies on (two equal keys k on one level give k + 45).
+TEST(WatershedSteps, EikonalTable) {
+  for (int d = 0; d <= 64; ++d) EXPECT_EQ(ovk::vision::segment::kFmmSub[d], wsmodel::fmmSub(d)) << d;
+  EXPECT_EQ(ovk::vision::segment::kFmmSub[0], 19);
+  EXPECT_EQ(ovk::vision::segment::kFmmSub[32], 6);
+  EXPECT_EQ(ovk::vision::segment::kFmmSub[48], 2);
 }
 
 }  // namespace

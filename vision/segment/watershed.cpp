@@ -52,7 +52,7 @@ StatusCode propagate(const std::uint8_t* pSrc, int srcStep, T* pMarker, int mark
   const int w = roi.width, h = roi.height;
   const std::uintptr_t addr = reinterpret_cast<std::uintptr_t>(pBuffer);
   std::uint8_t* base = pBuffer + (32 - addr % 32) % 32;
-  const int stride = (w + 31) & ~31;
+  const int stride = static_cast<int>((std::int64_t{w} + 31) & ~std::int64_t{31});
   const std::int64_t n = std::int64_t{stride} * h;
   WatershedKey* key = reinterpret_cast<WatershedKey*>(base);
   std::uint8_t* dir = base + 4 * n;
