@@ -169,6 +169,7 @@ struct WsRowPass {
         }
       return 0;
     } else {
+      // True when the pixel changed.
       const auto visit = [&](int x, const WsPick<T>& p) {
         const std::int32_t c = cand(x, p);
         bool changed = false;
@@ -198,12 +199,17 @@ struct WsRowPass {
           f = 1;
         }
         dm[x] = 0;
+        return changed;
       };
       const auto visited = [&](int x) { return D[x] != WsSeed; };
       if constexpr (P == WsPass::Check) {
         // Dirty pixels are sparse: skip clean runs 32 or 8 mask bytes at a
         // time. A visit may dirty the next pixel of the scan, so the mask is
-        // read again after every visit.
+        // read again after every visit. The left-to-right scan clears every
+        // dirty pixel of the row and leaves only the left neighbours of its
+        // changes dirty, so the right-to-left scan starts at the rightmost of
+        // those and ends below the leftmost mark it knows of.
+        int lo = w, hi = -1;
         for (int x = 0; x < w;) {
           if (x + 32 <= w && clean32(dm + x)) {
             x += 32;
@@ -213,10 +219,13 @@ struct WsRowPass {
             x += 8;
             continue;
           }
-          if (dm[x] != 0) visit(x, forward(x));
+          if (dm[x] != 0 && visit(x, forward(x)) && x > 0) {
+            lo = lo < x - 1 ? lo : x - 1;
+            hi = x - 1;
+          }
           ++x;
         }
-        for (int x = w - 2; x >= 0;) {
+        for (int x = hi; x >= lo;) {
           if (x >= 31 && clean32(dm + x - 31)) {
             x -= 32;
             continue;
@@ -225,7 +234,7 @@ struct WsRowPass {
             x -= 8;
             continue;
           }
-          if (dm[x] != 0) visit(x, backward(x));
+          if (dm[x] != 0 && visit(x, backward(x)) && x > 0 && x - 1 < lo) lo = x - 1;
           --x;
         }
       } else {
