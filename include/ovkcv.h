@@ -769,6 +769,38 @@ OVK_API StatusCode ovkiFloodFill_8Con_16u_C3IR(uint16_t* pImage, int imageStep, 
 OVK_API StatusCode ovkiFloodFill_4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 
+/* Marker-driven watershed of an 8-bit image (its grey levels are the
+ * altitude) in place on an 8-bit or 16-bit marker image of the same size:
+ * every non-zero marker is a seed label and stays; every pixel a seed
+ * reaches takes the label of the region that claims it; an image without
+ * seeds stays 0. flag: WatershedPriorityQueue floods level by level through
+ * first-in-first-out buckets (norm WatershedNormInf: 8 neighbours,
+ * WatershedNormL1: 4) and marks boundaries while flooding; otherwise
+ * WatershedPropagation is required and any norm is accepted (L2: axial step
+ * cost 11, diagonal 15; FastMarch: eikonal update of 4 neighbours), with
+ * boundaries marked afterwards on the side reached later. WatershedBoundary4
+ * or WatershedBoundary8 writes 255 (8-bit) or 65535 (16-bit markers) where
+ * labels meet, comparing 4 or 8 neighbours (both set: 4, except that the
+ * queue mode compares 8 around the seeds); other flag bits are ignored.
+ * Steps in bytes (16-bit marker steps even). pBuffer: GetBufferSize bytes,
+ * any alignment, scratch on return; one size serves every flag and norm.
+ * Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+ * StatusStepNotElementMultiple, StatusBadArgument (norm, flag);
+ * GetBufferSize: StatusNullPointer, StatusBadSize, StatusSizeBeyondIntRange.
+ * Boundary marking of a labelled image in place: a pixel takes val when an
+ * earlier neighbour in raster order (left and up; with WatershedNormInf also
+ * up-left and up-right) holds neither val nor the pixel's value; norm
+ * WatershedNormInf or WatershedNormL1 (a width of 1 compares vertically
+ * only); errors as the watershed without pBuffer. */
+enum { WatershedPriorityQueue = 0x01, WatershedPropagation = 0x02, WatershedBoundary4 = 0x40, WatershedBoundary8 = 0x80 };
+enum { WatershedNormInf = 0, WatershedNormL1 = 1, WatershedNormL2 = 2, WatershedNormFastMarch = 3 };
+OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_8u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_8u16u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiSegmentWatershed_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcStep, uint16_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+OVK_API StatusCode ovkiBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, uint8_t val, int norm);
+OVK_API StatusCode ovkiBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, uint16_t val, int norm);
+
 /* Canny edges from derivative images. dx (along the row) and dy (down the
  * column) are int16 or float images of the region; the edge image gets 255
  * on edge pixels and 0 elsewhere; steps in bytes (derivative steps multiples
