@@ -241,6 +241,41 @@ void BM_LoopSparseFir(benchmark::State& st) {
 BENCHMARK(BM_OvkSparseFir);
 BENCHMARK(BM_LoopSparseFir);
 
+// LMS with 32 and 128 taps over 2^16 samples against the plain per-sample
+// loop (dot product, error, tap update).
+void BM_OvkLms(benchmark::State& st) {
+  const int L = static_cast<int>(st.range(0)), n = 1 << 16;
+  auto x = data(n), ref = data(n, 77);
+  std::vector<float> y(n);
+  int size = 0;
+  ovksFIRLMSGetStateSize_32f(L, 0, &size);
+  std::vector<uint8_t> mem(size);
+  FirLmsState* ls = nullptr;
+  ovksFIRLMSInit_32f(&ls, nullptr, L, nullptr, 0, mem.data());
+  for (auto _ : st) {
+    ovksFIRLMS_32f(x.data(), ref.data(), y.data(), n, 1e-4f, ls);
+    benchmark::ClobberMemory();
+  }
+}
+void BM_LoopLms(benchmark::State& st) {
+  const int L = static_cast<int>(st.range(0)), n = 1 << 16;
+  auto x = data(n + L), ref = data(n, 77);
+  std::vector<float> y(n), t(L, 0.0f);
+  for (auto _ : st) {
+    for (int i = 0; i < n; ++i) {
+      const float* w = x.data() + i + 1;
+      float a = 0;
+      for (int j = 0; j < L; ++j) a += t[j] * w[j];
+      y[i] = a;
+      const float e = (ref[i] - a) * 2e-4f;
+      for (int j = 0; j < L; ++j) t[j] += e * w[j];
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OvkLms)->Arg(32)->Arg(128);
+BENCHMARK(BM_LoopLms)->Arg(32)->Arg(128);
+
 BENCHMARK(BM_OvkFir)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK(BM_CvFir)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK(BM_OvkIir)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
