@@ -351,6 +351,18 @@ OVK_API StatusCode ovksCosh_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* Double-precision hyperbolic sine and cosine. Sinh is odd, Cosh even;
+ * |x| from 710.475860073944 on overflows (Sinh to an infinity of the sign of
+ * x, Cosh to +inf) with StatusOverflowMet, the last such element's status
+ * being returned; infinities and NaNs pass without a status. Sinh's _A26
+ * computes exactly what _A50 computes. len < 1 -6, then null pointer -8. */
+OVK_API StatusCode ovksSinh_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSinh_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSinh_64f_A26(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCosh_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCosh_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCosh_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Hyperbolic tangent: odd, +-0 keep their sign, +-inf give +-1, NaNs are
  * quietened. No status after the checks. */
 OVK_API StatusCode ovksTanh_32f_A21(const float* pSrc, float* pDst, int len);

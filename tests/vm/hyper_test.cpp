@@ -342,4 +342,130 @@ TEST(VmTanh, DoubleRowsBitForBit) {
   }
 }
 
+// Double-precision hyperbolic sine and cosine.
+using LD = std::numeric_limits<double>;
+constexpr double kInfD = LD::infinity();
+double d64(std::uint64_t b) { return fromBits<double>(b); }
+
+std::vector<double> sinhCoshInputs(std::uint64_t seed) {
+  std::vector<double> x = ovktest::randomBits<double>(6000, seed);
+  const std::vector<double> u = ovktest::logUniform<double>(20000, 1e-12, 712.0, true, seed + 1);
+  x.insert(x.end(), u.begin(), u.end());
+  // Around the table switches, the vector bounds and the overflow bound.
+  const double edge[] = {0.05, 0x1p-30, 0.0217, 0.065, 1, 2, 22.0, d64(0x4084EE33FFFFFFFF), d64(0x4084EE3400000000),
+                         d64(0x40861D99FFFFFFFF), d64(0x40861D9A00000000), d64(0x408633C378987900),
+                         d64(0x408633CE8FB9F87D), 1e-310, LD::denorm_min()};
+  for (double e : edge) {
+    x.push_back(e);
+    x.push_back(-e);
+  }
+  return x;
+}
+
+struct SinhCoshD {
+  ovktest::VmUnary<double> f;
+  double maxUlp;
+};
+
+TEST(VmSinhCoshD, AccuracyPerClass) {
+  const std::vector<double> x = sinhCoshInputs(81);
+  const SinhCoshD sinh[] = {{ovksSinh_64f_A53, 1}, {ovksSinh_64f_A50, 2}, {ovksSinh_64f_A26, 2}};
+  const SinhCoshD cosh[] = {{ovksCosh_64f_A53, 1}, {ovksCosh_64f_A50, 2}, {ovksCosh_64f_A26, 2}};
+  for (const auto& c : sinh) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_sinh, x, &worst), c.maxUlp) << worst;
+  }
+  for (const auto& c : cosh) {
+    double worst = 0;
+    EXPECT_LE(ovktest::maxUlpUnary(c.f, mpfr_cosh, x, &worst), c.maxUlp) << worst;
+  }
+  // The fast sine is the lower one, bit for bit.
+  std::vector<double> a(x.size()), b(x.size());
+  ovksSinh_64f_A50(x.data(), a.data(), static_cast<int>(x.size()));
+  ovksSinh_64f_A26(x.data(), b.data(), static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) ASSERT_EQ(bitsOf(a[i]), bitsOf(b[i])) << x[i];
+  ovksCosh_64f_A50(x.data(), a.data(), static_cast<int>(x.size()));
+  ovksCosh_64f_A26(x.data(), b.data(), static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) ASSERT_EQ(bitsOf(a[i]), bitsOf(b[i])) << x[i];
+}
+
+// Worked values: both sides of each class's vector bound, the N = 1 rule of
+// the high sine, and the last finite results.
+TEST(VmSinhCoshD, WorkedValues) {
+  struct Row {
+    ovktest::VmUnary<double> f;
+    std::uint64_t in, out;
+  };
+  const Row rows[] = {
+      {ovksSinh_64f_A53, 0x3FF0000000000000, 0x3FF2CD9FC44EB982},
+      {ovksSinh_64f_A50, 0x3FF0000000000000, 0x3FF2CD9FC44EB982},
+      {ovksSinh_64f_A53, 0xBFF0000000000000, 0xBFF2CD9FC44EB982},
+      {ovksSinh_64f_A53, 0x3FA999999999999A, 0x3FA99C54BCF10DFB},
+      {ovksSinh_64f_A50, 0x3FA999999999999A, 0x3FA99C54BCF10DFC},
+      {ovksSinh_64f_A53, 0x4084EE33FFFFFFFF, 0x7C4372FAEEACA08D},
+      {ovksSinh_64f_A53, 0x4084EE3400000000, 0x7C4372FAEEACA2FB},
+      {ovksSinh_64f_A50, 0x40861D99FFFFFFFF, 0x7FAFE6D6FD5D9A2A},
+      {ovksSinh_64f_A50, 0x40861D9A00000000, 0x7FAFE6D6FD5D9E28},
+      {ovksSinh_64f_A53, 0x408633CE8FB9F87D, 0x7FEFFFFFFFFFFD3B},
+      {ovksSinh_64f_A50, 0x408633CE8FB9F87D, 0x7FEFFFFFFFFFFD3B},
+      {ovksSinh_64f_A53, 0x0000000000000001, 0x0000000000000001},
+      {ovksSinh_64f_A50, 0x8000000000000001, 0x8000000000000001},
+      {ovksCosh_64f_A53, 0x3FF0000000000000, 0x3FF8B07551D9F550},
+      {ovksCosh_64f_A50, 0xBFF0000000000000, 0x3FF8B07551D9F551},
+      {ovksCosh_64f_A26, 0x3FF0000000000000, 0x3FF8B07551D9F551},
+      {ovksCosh_64f_A53, 0x4000000000000000, 0x400E18FA0DF2D9BC},
+      {ovksCosh_64f_A50, 0x4000000000000000, 0x400E18FA0DF2D9BB},
+      {ovksCosh_64f_A53, 0x40861D99FFFFFFFF, 0x7FAFE6D6FD5D9A2B},
+      {ovksCosh_64f_A50, 0x40861D99FFFFFFFF, 0x7FAFE6D6FD5D9A2B},
+      {ovksCosh_64f_A53, 0x40861D9A00000000, 0x7FAFE6D6FD5D9E28},
+      {ovksCosh_64f_A50, 0xC08633CE8FB9F87D, 0x7FEFFFFFFFFFFD3B},
+      {ovksCosh_64f_A53, 0x8000000000000000, 0x3FF0000000000000},
+      {ovksCosh_64f_A50, 0x000FFFFFFFFFFFFF, 0x3FF0000000000000},
+  };
+  for (const Row& r : rows) {
+    const double x = d64(r.in);
+    double y = 0;
+    ASSERT_EQ(r.f(&x, &y, 1), StatusOk) << x;
+    EXPECT_EQ(bitsOf(y), r.out) << x;
+  }
+}
+
+TEST(VmSinhCoshD, OverflowSpecialValuesAndChecks) {
+  const ovktest::VmUnary<double> sinh[] = {ovksSinh_64f_A53, ovksSinh_64f_A50, ovksSinh_64f_A26};
+  const ovktest::VmUnary<double> cosh[] = {ovksCosh_64f_A53, ovksCosh_64f_A50, ovksCosh_64f_A26};
+  const double over = d64(0x408633CE8FB9F87E);
+  for (int k = 0; k < 6; ++k) {
+    const bool isSinh = k < 3;
+    const auto f = isSinh ? sinh[k] : cosh[k - 3];
+    const double in[] = {1, 800, -800, 2, over, -over, 0.0, -0.0, kInfD, -kInfD, LD::quiet_NaN()};
+    double out[11];
+    EXPECT_EQ(f(in, out, 4), StatusOverflowMet);
+    EXPECT_EQ(out[1], kInfD);
+    EXPECT_EQ(out[2], isSinh ? -kInfD : kInfD);
+    EXPECT_EQ(f(in + 4, out + 4, 2), StatusOverflowMet);
+    EXPECT_EQ(out[4], kInfD);
+    EXPECT_EQ(out[5], isSinh ? -kInfD : kInfD);
+    EXPECT_EQ(f(in + 6, out + 6, 5), StatusOk);
+    EXPECT_EQ(bitsOf(out[6]), isSinh ? 0u : 0x3FF0000000000000u);
+    EXPECT_EQ(bitsOf(out[7]), isSinh ? 0x8000000000000000u : 0x3FF0000000000000u);
+    EXPECT_EQ(out[8], kInfD);
+    EXPECT_EQ(out[9], isSinh ? -kInfD : kInfD);
+    EXPECT_TRUE(std::isnan(out[10]));
+    ovktest::expectBadArgsUnary(f);
+    std::vector<double> t = ovktest::logUniform<double>(80, 1e-3, 700.0, true, 90 + k);
+    t[31] = 800;
+    t[40] = kInfD;
+    t[41] = LD::quiet_NaN();
+    ovktest::expectLengthsConsistent(f, t, 70);
+  }
+  // Sinh is odd bit for bit.
+  std::vector<double> x = ovktest::logUniform<double>(500, 1e-300, 705.0, false, 97), nx(500), y(500), ny(500);
+  for (int i = 0; i < 500; ++i) nx[i] = -x[i];
+  for (auto f : sinh) {
+    f(x.data(), y.data(), 500);
+    f(nx.data(), ny.data(), 500);
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(bitsOf(ny[i]), bitsOf(y[i]) ^ 0x8000000000000000ull) << x[i];
+  }
+}
+
 }  // namespace

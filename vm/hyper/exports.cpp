@@ -18,6 +18,13 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sSinh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCosh_D1_ttab = {
     {own_ovks_sCosh_D1LAynn, own_ovks_sCosh_D1HAynn, own_ovks_sCosh_D1EPnnn}};
 
+// The sine's fast slot holds the lower-accuracy kernel.
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dSinh_D1_ttab = {
+    {own_ovks_dSinh_D1LAynn, own_ovks_dSinh_D1HAynn, own_ovks_dSinh_D1LAynn}};
+
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dCosh_D1_ttab = {
+    {own_ovks_dCosh_D1LAynn, own_ovks_dCosh_D1HAynn, own_ovks_dCosh_D1EPnnn}};
+
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAtanh_D1_ttab = {
     {own_ovks_sAtanh_D1LAynn, own_ovks_sAtanh_D1HAynn, own_ovks_sAtanh_D1EPnnn}};
 
@@ -68,6 +75,24 @@ OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sCosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dSinh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dSinh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dSinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCosh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCosh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 OVK_API StatusCode ovksAtanh_32f_A21(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAtanh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);

@@ -12,6 +12,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/frame/widen.h"
+#include "vm/hyper/half_exp.h"
 #include "vm/hyper/kernels.h"
 #include "vm/pow/pow_core.h"
 #include "vm/pow/tables.h"
@@ -92,57 +93,12 @@ struct SinhCoshK : KernelTraits<float> {
   static StatusCode rare(const float* x, float* r) { return kCosh ? vscosh_cout_rare(x, r) : vssinh_cout_rare(x, r); }
 };
 
-// e^a / 2 in double for 87.3 < a < 89.42 from 2^(j/64) pairs: K =
-// round(64 a / ln 2), r = a - K ln2/64, a quintic for e^r - 1.
-double halfExp(double a, bool plainReduction) {
-  const double shifter = 6755399441055744.0;
-  const double kd = a * fromBitsC(0x40571547652B82FEull) + shifter;
-  const auto K = static_cast<std::int32_t>(static_cast<std::uint32_t>(bitsOf(kd)));
-  const double Kd = kd - shifter;
-  double r;
-  if (plainReduction) {
-    r = (a + Kd * -fromBitsC(0x3F862E42FEFA0000ull)) + Kd * -fromBitsC(0x3D1CF79ABC9E3B3Aull);
-  } else {
-    r = std::fma(-Kd, fromBitsC(0x3F862E42FEFA0000ull), a);
-    r = std::fma(-Kd, fromBitsC(0x3D1CF79ABC9E3B3Aull), r);
-  }
-  double q = std::fma(r, fromBitsC(0x3F56C16A1C2A3FFDull), fromBitsC(0x3F8111123AAF20D3ull));
-  q = std::fma(r, q, fromBitsC(0x3FA5555555558FCCull));
-  q = std::fma(r, q, fromBitsC(0x3FC55555555548F8ull));
-  q = std::fma(r, q, 0.5);
-  q = r * q;
-  const double p = std::fma(r, q, r);
-  const int j = K & 63, m = K >> 6;
-  const double T = powtab::kCoutX[2 * j][0], t = powtab::kCoutX[2 * j][1];
-  const double v = T + (T * p + t);
-  return v * fromBits<double>(static_cast<std::uint64_t>(m + 1022) << 52);
-}
-
 constexpr double kOverflowBound = fromBitsC(0x40565A9FA0000000ull);  // 89.4159927368164
 
 }  // namespace
 
-// The scalar paths of both: infinities and NaN (x + x for the sine, x * x
-// for the cosine), overflow from 89.41599 on, else e^a / 2 in double.
-template <bool kCosh>
-StatusCode sinhCoshRare(const float* px, float* out) {
-  const float x = *px;
-  if ((bitsOf(x) & 0x7F800000u) == 0x7F800000u) {
-    *out = kCosh ? x * x : x + x;
-    return StatusOk;
-  }
-  const double a = std::fabs(static_cast<double>(x));
-  if (a >= kOverflowBound) {
-    *out = kCosh ? std::numeric_limits<float>::infinity() : static_cast<float>(x * 1.7976931348623157e308);
-    return StatusOverflowMet;
-  }
-  const float f = static_cast<float>(halfExp(a, kCosh));
-  *out = !kCosh && std::signbit(x) ? -f : f;
-  return StatusOk;
-}
-
-StatusCode vssinh_cout_rare(const float* px, float* out) { return sinhCoshRare<false>(px, out); }
-StatusCode vscosh_cout_rare(const float* px, float* out) { return sinhCoshRare<true>(px, out); }
+StatusCode vssinh_cout_rare(const float* px, float* out) { return hyper::sinhCoshRare<false>(*px, out, kOverflowBound); }
+StatusCode vscosh_cout_rare(const float* px, float* out) { return hyper::sinhCoshRare<true>(*px, out, kOverflowBound); }
 
 StatusCode own_ovks_sSinh_D1LAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kLow>>(s, d, n); }
 StatusCode own_ovks_sSinh_D1HAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kHigh>>(s, d, n); }
