@@ -468,4 +468,158 @@ TEST(VmSinhCoshD, OverflowSpecialValuesAndChecks) {
   }
 }
 
+// Double-precision inverse functions: HA within 1 ulp, LA within 3, EP within
+// its relative bound, over bit patterns and the paths' bounds.
+struct InverseD {
+  ovktest::VmUnary<double> f[3];  // HA, LA, EP
+  ovktest::MpfrUnary ref;
+  double epRel;
+};
+
+double worstRelative(ovktest::VmUnary<double> f, ovktest::MpfrUnary ref, const std::vector<double>& x, double* at) {
+  std::vector<double> y(x.size());
+  f(x.data(), y.data(), static_cast<int>(x.size()));
+  double m = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (std::isnan(y[i]) && std::isnan(ovktest::roundedUnary(ref, x[i]))) continue;
+    const double e = ovktest::relativeErrorUnary(ref, x[i], y[i]);
+    if (e > m) {
+      m = e;
+      *at = x[i];
+    }
+  }
+  return m;
+}
+
+void expectInverseAccuracy(const InverseD& c, const std::vector<double>& x) {
+  double at = 0;
+  EXPECT_LE(ovktest::maxUlpUnary(c.f[0], c.ref, x, &at), 1.0) << at;
+  EXPECT_LE(ovktest::maxUlpUnary(c.f[1], c.ref, x, &at), 3.0) << at;
+  EXPECT_LE(worstRelative(c.f[2], c.ref, x, &at), c.epRel) << at;
+}
+
+std::vector<double> withEdges(std::vector<double> x, std::initializer_list<double> edges, bool bothSigns) {
+  for (double e : edges) {
+    for (double v : {e, std::nextafter(e, 0.0), std::nextafter(e, kInfD)}) {
+      x.push_back(v);
+      if (bothSigns) x.push_back(-v);
+    }
+  }
+  return x;
+}
+
+TEST(VmInverseHyperD, Asinh) {
+  const InverseD c{{ovksAsinh_64f_A53, ovksAsinh_64f_A50, ovksAsinh_64f_A26}, mpfr_asinh, 0x1p-32};
+  std::vector<double> x = ovktest::randomBits<double>(6000, 101);
+  const std::vector<double> u = ovktest::logUniform<double>(20000, 1e-20, 1e20, true, 102);
+  x.insert(x.end(), u.begin(), u.end());
+  // 2^-9 and 2^30 switch paths; u = 2^-31 switches the cut; near sqrt(2)
+  // the table's halves meet.
+  x = withEdges(x, {0x1p-9, 0x1p30, 0x1p-31, 1.4142135623730951, 0.9, 1.0, LD::max(), 1e-310, 0x1p-53}, true);
+  expectInverseAccuracy(c, x);
+  const double in[] = {0.0, -0.0, 0x1p30, 0x1p30 - 64, LD::max(), kInfD, -kInfD, LD::quiet_NaN(), 1e-310, -0x1p-53};
+  for (auto f : c.f) {
+    double out[10];
+    ASSERT_EQ(f(in, out, 10), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(bitsOf(out[1]), 0x8000000000000000ull);
+    EXPECT_EQ(bitsOf(out[2]), 0x40357CD0E7026820ull);
+    EXPECT_EQ(out[5], kInfD);
+    EXPECT_EQ(out[6], -kInfD);
+    EXPECT_TRUE(std::isnan(out[7]));
+    EXPECT_EQ(out[8], 1e-310);
+    EXPECT_EQ(out[9], -0x1p-53);
+    ovktest::expectBadArgsUnary(f);
+    std::vector<double> t(u.begin(), u.begin() + 80);
+    t[31] = kInfD;
+    t[36] = LD::quiet_NaN();
+    t[77] = -kInfD;
+    ovktest::expectLengthsConsistent(f, t, 70);
+  }
+  double out;
+  ovksAsinh_64f_A53(&in[4], &out, 1);
+  EXPECT_EQ(bitsOf(out), 0x408633CE8FB9F87Eull);
+  ovksAsinh_64f_A50(&in[4], &out, 1);
+  EXPECT_EQ(bitsOf(out), 0x408633CE8FB9F87Dull);
+  // Odd bit for bit.
+  std::vector<double> nx(u.size()), y(u.size()), ny(u.size());
+  for (std::size_t i = 0; i < u.size(); ++i) nx[i] = -u[i];
+  for (auto f : c.f) {
+    f(u.data(), y.data(), static_cast<int>(u.size()));
+    f(nx.data(), ny.data(), static_cast<int>(u.size()));
+    for (std::size_t i = 0; i < u.size(); ++i) ASSERT_EQ(bitsOf(ny[i]), bitsOf(y[i]) ^ 0x8000000000000000ull);
+  }
+}
+
+TEST(VmInverseHyperD, Acosh) {
+  const InverseD c{{ovksAcosh_64f_A53, ovksAcosh_64f_A50, ovksAcosh_64f_A26}, mpfr_acosh, 0x1p-31};
+  std::vector<double> x = ovktest::logUniform<double>(20000, 1.0, 1e300, false, 103);
+  const std::vector<double> n = ovktest::logUniform<double>(6000, 1.0, 1.0 + 0x1p-20, false, 104);
+  x.insert(x.end(), n.begin(), n.end());
+  x = withEdges(x, {0x1p30, 1.0 + 0x1p-31, 1.4142135623730951, 2.0, LD::max()}, false);
+  x.push_back(1.0 + 0x1p-52);
+  expectInverseAccuracy(c, x);
+  const double in[] = {1.0, kInfD, LD::quiet_NaN(), 2.0, 0.999999, 0.0, -0.0, -kInfD, 1e-310};
+  for (auto f : c.f) {
+    double out[9];
+    EXPECT_EQ(f(in, out, 4), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(out[1], kInfD);
+    EXPECT_TRUE(std::isnan(out[2]));
+    EXPECT_NEAR(out[3], 1.316957896924817, 1e-9);  // the fast class to about 2^-31
+    EXPECT_EQ(f(in, out, 9), StatusOutsideDomainMet);
+    for (int i = 4; i < 9; ++i) EXPECT_EQ(bitsOf(out[i]), 0x7FF8000000000000ull) << i;
+    ovktest::expectBadArgsUnary(f);
+    std::vector<double> t(x.begin(), x.begin() + 80);
+    t[20] = 0.5;
+    t[33] = 1.0;
+    t[77] = LD::quiet_NaN();
+    ovktest::expectLengthsConsistent(f, t, 70);
+  }
+}
+
+TEST(VmInverseHyperD, Atanh) {
+  const InverseD c{{ovksAtanh_64f_A53, ovksAtanh_64f_A50, ovksAtanh_64f_A26}, mpfr_atanh, 0x1p-34};
+  std::vector<double> x = ovktest::logUniform<double>(20000, 1e-300, 1.0 - 0x1p-53, true, 105);
+  const std::vector<double> n = ovktest::logUniform<double>(4000, 0.999, 1.0 - 0x1p-53, true, 106);
+  x.insert(x.end(), n.begin(), n.end());
+  std::vector<double> r = ovktest::randomBits<double>(4000, 107);
+  for (double v : r) {
+    if (std::fabs(v) < 1) x.push_back(v);
+  }
+  x = withEdges(x, {0x1p-970, 0x1p-31, 0.5, 0.17, 0.4142135623730951}, true);
+  x.push_back(1.0 - 0x1p-53);
+  expectInverseAccuracy(c, x);
+  const double in[] = {0.0, -0.0, 0x1p-971, 0x1p-970, 0.5, -0.5, 1.0 - 0x1p-53, LD::quiet_NaN(),
+                       1.0, -1.0, 1.5, kInfD, -kInfD};
+  for (auto f : c.f) {
+    double out[13];
+    EXPECT_EQ(f(in, out, 8), StatusOk);
+    EXPECT_EQ(bitsOf(out[0]), 0u);
+    EXPECT_EQ(bitsOf(out[1]), 0x8000000000000000ull);
+    EXPECT_EQ(out[2], 0x1p-971);
+    EXPECT_EQ(out[3], 0x1p-970);
+    EXPECT_NEAR(out[4], 0.549306144334055, 1e-10);
+    EXPECT_EQ(bitsOf(out[5]), bitsOf(out[4]) ^ 0x8000000000000000ull);
+    EXPECT_NEAR(out[6], 18.714973875118524, 1e-8);
+    EXPECT_TRUE(std::isnan(out[7]));
+    EXPECT_EQ(f(in, out, 13), StatusOutsideDomainMet);
+    EXPECT_EQ(out[8], kInfD);
+    EXPECT_EQ(out[9], -kInfD);
+    for (int i = 10; i < 13; ++i) EXPECT_EQ(bitsOf(out[i]), 0x7FF8000000000000ull) << i;
+    EXPECT_EQ(f(in + 8, out, 1), StatusPoleMet);
+    const double order[] = {2.0, 1.0, 0.5, LD::quiet_NaN()};
+    EXPECT_EQ(f(order, out, 2), StatusPoleMet);
+    EXPECT_EQ(f(order + 1, out, 3), StatusPoleMet);
+    const double mixed[] = {0.5, 1.0, 2.0, LD::quiet_NaN()};
+    EXPECT_EQ(f(mixed, out, 4), StatusOutsideDomainMet);
+    ovktest::expectBadArgsUnary(f);
+    std::vector<double> t(x.begin(), x.begin() + 80);
+    t[20] = 1.0;
+    t[33] = -3.0;
+    t[77] = LD::quiet_NaN();
+    ovktest::expectLengthsConsistent(f, t, 70);
+  }
+}
+
 }  // namespace

@@ -33,6 +33,13 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAsinh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAcosh_D1_ttab = {
     {own_ovks_sAcosh_D1LAynn, own_ovks_sAcosh_D1HAynn, own_ovks_sAcosh_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAsinh_D1_ttab = {
+    {own_ovks_dAsinh_D1LAynn, own_ovks_dAsinh_D1HAynn, own_ovks_dAsinh_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAcosh_D1_ttab = {
+    {own_ovks_dAcosh_D1LAynn, own_ovks_dAcosh_D1HAynn, own_ovks_dAcosh_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAtanh_D1_ttab = {
+    {own_ovks_dAtanh_D1LAynn, own_ovks_dAtanh_D1HAynn, own_ovks_dAtanh_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -120,6 +127,33 @@ OVK_API StatusCode ovksAcosh_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksAcosh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAcosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsinh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsinh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcosh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcosh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAtanh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAtanh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAtanh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -56,6 +56,19 @@ StatusCode own_ovks_sAcosh_D1EPnnn(const float* src, float* dst, int len);
 StatusCode vsasinh_cout_rare(float x, float* r);
 StatusCode vsacosh_cout_rare(float x, float* r);
 
+// The inverse functions of doubles: asinh odd with no status; acosh of
+// x < 1 (-inf included) the quiet NaN and 19, acosh(1) = +0; atanh(+-1)
+// +-inf and 18, |x| > 1 the quiet NaN and 19. NaN passes quietened.
+StatusCode own_ovks_dAsinh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAsinh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAsinh_D1EPnnn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcosh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcosh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcosh_D1EPnnn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtanh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtanh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtanh_D1EPnnn(const double* src, double* dst, int len);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_HYPER_KERNELS_H
