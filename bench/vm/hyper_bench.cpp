@@ -1,7 +1,9 @@
-// Hyperbolic tangent against SLEEF AVX2 and libm.
+// Hyperbolic functions against SLEEF AVX2 and libm.
 #include <sleef.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "ovkvm.h"
 #include "vm/rivals.h"
@@ -12,6 +14,17 @@ using namespace ovkbench;
 
 float tanhfLibm(float x) { return std::tanh(x); }
 double tanhLibm(double x) { return std::tanh(x); }
+double sinhLibm(double x) { return std::sinh(x); }
+double coshLibm(double x) { return std::cosh(x); }
+double asinhLibm(double x) { return std::asinh(x); }
+double acoshLibm(double x) { return std::acosh(x); }
+double atanhLibm(double x) { return std::atanh(x); }
+
+// The double functions at 1024 and 2^16 elements.
+template <class F, class... A>
+void reg2(const char* name, F f, A... a) {
+  benchmark::RegisterBenchmark(name, [=](benchmark::State& st) { f(st, a...); })->Arg(1024)->Arg(65536);
+}
 float sinhfLibm(float x) { return std::sinh(x); }
 float coshfLibm(float x) { return std::cosh(x); }
 
@@ -46,6 +59,38 @@ const int kRegistered = [] {
   reg("tanh64f/A50", ovkUnary<double, ovksTanh_64f_A50>, kXd);
   reg("tanh64f/sleef_u10", sleefUnaryD, Sleef_tanhd4_u10avx2, kXd);
   reg("tanh64f/libm", libmUnary<double, tanhLibm>, kXd);
+  const Range<double> kSd = {-700.0, 700.0}, kSm = {-20.0, 20.0};
+  for (const auto& [tag, r] : {std::pair{"", kSd}, std::pair{"_20", kSm}}) {
+    static std::string names[64];
+    static int k = 0;
+    auto nm = [&](const char* base) { return (names[k++] = std::string(base) + tag).c_str(); };
+    reg2(nm("sinh64f/A53"), ovkUnary<double, ovksSinh_64f_A53>, r);
+    reg2(nm("sinh64f/A50"), ovkUnary<double, ovksSinh_64f_A50>, r);
+    reg2(nm("sinh64f/sleef_u10"), sleefUnaryD, Sleef_sinhd4_u10avx2, r);
+    reg2(nm("sinh64f/sleef_u35"), sleefUnaryD, Sleef_sinhd4_u35avx2, r);
+    reg2(nm("sinh64f/libm"), libmUnary<double, sinhLibm>, r);
+    reg2(nm("cosh64f/A53"), ovkUnary<double, ovksCosh_64f_A53>, r);
+    reg2(nm("cosh64f/A50"), ovkUnary<double, ovksCosh_64f_A50>, r);
+    reg2(nm("cosh64f/sleef_u10"), sleefUnaryD, Sleef_coshd4_u10avx2, r);
+    reg2(nm("cosh64f/sleef_u35"), sleefUnaryD, Sleef_coshd4_u35avx2, r);
+    reg2(nm("cosh64f/libm"), libmUnary<double, coshLibm>, r);
+  }
+  const Range<double> kUnitD = {-0.99, 0.99}, kWideD = {-1e6, 1e6}, kAboveD = {1.0, 1e6};
+  reg2("asinh64f/A53", ovkUnary<double, ovksAsinh_64f_A53>, kWideD);
+  reg2("asinh64f/A50", ovkUnary<double, ovksAsinh_64f_A50>, kWideD);
+  reg2("asinh64f/A26", ovkUnary<double, ovksAsinh_64f_A26>, kWideD);
+  reg2("asinh64f/sleef_u10", sleefUnaryD, Sleef_asinhd4_u10avx2, kWideD);
+  reg2("asinh64f/libm", libmUnary<double, asinhLibm>, kWideD);
+  reg2("acosh64f/A53", ovkUnary<double, ovksAcosh_64f_A53>, kAboveD);
+  reg2("acosh64f/A50", ovkUnary<double, ovksAcosh_64f_A50>, kAboveD);
+  reg2("acosh64f/A26", ovkUnary<double, ovksAcosh_64f_A26>, kAboveD);
+  reg2("acosh64f/sleef_u10", sleefUnaryD, Sleef_acoshd4_u10avx2, kAboveD);
+  reg2("acosh64f/libm", libmUnary<double, acoshLibm>, kAboveD);
+  reg2("atanh64f/A53", ovkUnary<double, ovksAtanh_64f_A53>, kUnitD);
+  reg2("atanh64f/A50", ovkUnary<double, ovksAtanh_64f_A50>, kUnitD);
+  reg2("atanh64f/A26", ovkUnary<double, ovksAtanh_64f_A26>, kUnitD);
+  reg2("atanh64f/sleef_u10", sleefUnaryD, Sleef_atanhd4_u10avx2, kUnitD);
+  reg2("atanh64f/libm", libmUnary<double, atanhLibm>, kUnitD);
   return 0;
 }();
 
