@@ -192,6 +192,45 @@ TEST(VmCosh, AccuracyOverflowAndStatus) {
   }
 }
 
+// Worked values of the float sine and cosine: the switch of the sine's added
+// term, the clamp to the last table entries, both sides of each vector bound
+// and the fast class's tiny and subnormal results.
+TEST(VmSinhCosh, WorkedValues) {
+  struct Row {
+    ovktest::VmUnary<float> f;
+    std::uint32_t in, out;
+  };
+  const Row rows[] = {
+      {ovksSinh_32f_A24, 0x3F800000, 0x3F966CFE}, {ovksSinh_32f_A21, 0x3F800000, 0x3F966CFE},
+      {ovksSinh_32f_A11, 0x3F800000, 0x3F966DB7}, {ovksSinh_32f_A24, 0x40000000, 0x40681E7B},
+      {ovksSinh_32f_A11, 0x40000000, 0x40681EBD}, {ovksSinh_32f_A24, 0x3FAEAC4F, 0x3FEA2A01},
+      {ovksSinh_32f_A24, 0x3FAEAC50, 0x3FEA2A03}, {ovksSinh_32f_A24, 0x4131195F, 0x46FA83B4},
+      {ovksSinh_32f_A24, 0x41311960, 0x46FA83C4}, {ovksSinh_32f_A24, 0x42B16700, 0x7EFA834A},
+      {ovksSinh_32f_A24, 0x42B16701, 0x7EFA83C7}, {ovksSinh_32f_A21, 0x42AEAC4E, 0x7DFFFF34},
+      {ovksSinh_32f_A11, 0x42AEAC4E, 0x7DFFFF34}, {ovksSinh_32f_A21, 0x42AEAC4F, 0x7DFFFFB4},
+      {ovksSinh_32f_A24, 0x39800000, 0x39800000}, {ovksSinh_32f_A21, 0x39800000, 0x39800000},
+      {ovksSinh_32f_A11, 0x39800000, 0x397FFBC9}, {ovksSinh_32f_A11, 0x007FFFFF, 0x007FFDE4},
+      {ovksSinh_32f_A11, 0x00000001, 0x00000001}, {ovksSinh_32f_A24, 0x807FFFFF, 0x807FFFFF},
+      {ovksSinh_32f_A24, 0x42B2D4FC, 0x7F7FFFEC}, {ovksSinh_32f_A11, 0xC2B2D4FC, 0xFF7FFFEC},
+      {ovksCosh_32f_A21, 0x3F800000, 0x3FC583AA}, {ovksCosh_32f_A11, 0xBF800000, 0x3FC58417},
+      {ovksCosh_32f_A21, 0xC0000000, 0x4070C7D0}, {ovksCosh_32f_A11, 0x40000000, 0x4070C810},
+      {ovksCosh_32f_A24, 0x42B16700, 0x7EFA834A}, {ovksCosh_32f_A24, 0x42B16701, 0x7EFA83C7},
+      {ovksCosh_32f_A21, 0x42AEAC4E, 0x7DFFFF34}, {ovksCosh_32f_A24, 0x807FFFFF, 0x3F800000},
+      {ovksCosh_32f_A24, 0x42B2D4FC, 0x7F7FFFEC},
+  };
+  for (const Row& r : rows) {
+    const float x = fromBits<float>(r.in);
+    float y = 0;
+    ASSERT_EQ(r.f(&x, &y, 1), StatusOk) << x;
+    EXPECT_EQ(bitsOf(y), r.out) << std::hex << r.in;
+  }
+  // The high cosine stays within 0.6 ulp, at the clamp too.
+  std::vector<float> x = ovktest::logUniform<float>(20000, 1e-6f, 88.7f, true, 80);
+  for (std::uint32_t b = 0x41311950u; b < 0x41311970u; ++b) x.push_back(fromBits<float>(b));
+  float worst = 0;
+  EXPECT_LE(ovktest::maxUlpUnary(ovksCosh_32f_A24, mpfr_cosh, x, &worst), 0.6) << worst;
+}
+
 TEST(VmAtanh, AccuracyPolesAndDomain) {
   std::vector<float> x = ovktest::randomBits<float>(3000, 71);
   const std::vector<float> u = ovktest::logUniform<float>(6000, 1e-12f, 0.99999994f, true, 72);

@@ -1,27 +1,29 @@
 // Single-precision hyperbolic sine and cosine. Lower and fast: |x| = n ln2 + r
 // with sinh = D cosh r + S sinh r and cosh = S cosh r + D sinh r, S and D the
 // hyperbolic cosine and sine of n ln2 built from 2^(n-1) and 2^(-n-1) in the
-// exponent field, and short polynomials in r. High: in double, e^a from the
-// power kernels' table, (e^a -+ 1/e^a)/2 (the sine below 1/2 by its Taylor
-// polynomial), rounded once. Elements beyond each class's bound, infinities
-// and NaN take the scalar paths, which report overflow.
+// exponent field, and short polynomials in r. High: k = round(16 |x|/ln2)
+// picks one of 256 float cubics in r = |x| - k ln2/16 (the clamped entries
+// 240 ... 255 beyond, scaled by 2^(k div 16 - 15) in the exponent field),
+// whose leading term 2 w2 (or |x| for the sine's first 32) is added last.
+// Elements beyond each class's bound, infinities and NaN take the scalar
+// paths, which report overflow.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
-#include "vm/frame/widen.h"
 #include "vm/hyper/half_exp.h"
 #include "vm/hyper/kernels.h"
-#include "vm/pow/pow_core.h"
-#include "vm/pow/tables.h"
+#include "vm/hyper/tables_32f.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
 
-using powtab::fromBitsC;
-using powtab::fromBitsCF;
+using hyper::f64;
+
+constexpr float fromBitsCF(std::uint32_t b) { return __builtin_bit_cast(float, b); }
 
 enum Acc { kLow, kHigh, kFast };
 
@@ -44,25 +46,26 @@ struct SinhCoshK : KernelTraits<float> {
     special = hn::RebindMask(d, hn::Gt(hn::BitCast(di, a), hn::Set(di, bound)));
     V y;
     if constexpr (kAcc == kHigh) {
-      const V safe = hn::IfThenZeroElse(special, a);
-      const hn::Rebind<double, hn::Half<D>> dd;
-      const auto half = [&](auto t) {
-        using VD = decltype(t);
-        const VD z = hn::Mul(t, t);
-        VD p = hn::Set(dd, 1.0 / 6227020800.0);
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 39916800.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 362880.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 5040.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 120.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 6.0));
-        const VD small = hn::MulAdd(hn::Mul(p, z), t, t);
-        const VD E = expByTable(dd, t);
-        const VD Einv = hn::Div(hn::Set(dd, 1.0), E);
-        if constexpr (kCosh) return hn::Mul(hn::Add(E, Einv), hn::Set(dd, 0.5));
-        const VD big = hn::Mul(hn::Sub(E, Einv), hn::Set(dd, 0.5));
-        return hn::IfThenElse(hn::Lt(t, hn::Set(dd, 0.5)), small, big);
-      };
-      y = viaDouble(d, safe, half);
+      const hn::RebindToUnsigned<D> du;
+      const V shifter = cfs(d, 0x49400000u);
+      const V t = hn::MulAdd(a, cfs(d, 0x3FB8AA3Bu), shifter);
+      const auto k = hn::Xor(hn::BitCast(di, t), hn::Set(di, 0x49400000));
+      // k up to 255 reads its own entry; beyond, 240 + k mod 16, scaled.
+      const auto over = hn::And(hn::BitCast(di, hn::ShiftRight<24>(hn::BitCast(du, hn::Sub(hn::Set(di, 255), k)))),
+                                hn::Set(di, 0xF0));
+      const auto j = hn::And(hn::Or(over, k), hn::Set(di, 255));
+      const V N = hn::Sub(t, shifter);
+      V r = hn::NegMulAdd(N, cfs(d, 0x3F317000u), a);
+      r = hn::NegMulAdd(N, cfs(d, 0x3805FDF4u), r);
+      hn::Vec<decltype(du)> w[4];
+      trig::loadRows4(du, kCosh ? &hyper::kCoshFTab[0][0] : &hyper::kSinhFTab[0][0], hn::BitCast(du, hn::ShiftLeft<2>(j)), w);
+      const V w2 = hn::BitCast(d, w[2]);
+      V p = hn::MulAdd(r, hn::BitCast(d, w[3]), w2);
+      p = hn::MulAdd(r, p, hn::BitCast(d, w[1]));
+      p = hn::MulAdd(r, p, hn::BitCast(d, w[0]));
+      V b = hn::Add(w2, w2);
+      if constexpr (!kCosh) b = hn::IfThenElse(hn::RebindMask(d, hn::Lt(j, hn::Set(di, 32))), a, b);
+      y = hn::BitCast(d, hn::Add(hn::BitCast(di, hn::Add(p, b)), hn::ShiftLeft<19>(hn::Sub(k, j))));
     } else {
       const V shifter = cfs(d, 0x4B400000u);
       const V t = hn::MulAdd(a, cfs(d, 0x3FB8AA3Bu), shifter);
@@ -93,7 +96,7 @@ struct SinhCoshK : KernelTraits<float> {
   static StatusCode rare(const float* x, float* r) { return kCosh ? vscosh_cout_rare(x, r) : vssinh_cout_rare(x, r); }
 };
 
-constexpr double kOverflowBound = fromBitsC(0x40565A9FA0000000ull);  // 89.4159927368164
+constexpr double kOverflowBound = f64(0x40565A9FA0000000ull);  // 89.4159927368164
 
 }  // namespace
 
