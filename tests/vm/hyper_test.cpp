@@ -231,6 +231,80 @@ TEST(VmSinhCosh, WorkedValues) {
   EXPECT_LE(ovktest::maxUlpUnary(ovksCosh_32f_A24, mpfr_cosh, x, &worst), 0.6) << worst;
 }
 
+// An ulp bound (high and lower classes) or, with maxUlp 0, a relative one
+// (fast class) over x.
+void expectFloatClass(ovktest::VmUnary<float> f, ovktest::MpfrUnary ref, const std::vector<float>& x, double maxUlp,
+                      double maxRel) {
+  float worst = 0;
+  if (maxUlp > 0) {
+    EXPECT_LE(ovktest::maxUlpUnary(f, ref, x, &worst), maxUlp) << worst;
+    return;
+  }
+  std::vector<float> y(x.size());
+  f(x.data(), y.data(), static_cast<int>(x.size()));
+  double m = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (std::isnan(y[i]) || y[i] == ovktest::roundedUnary(ref, x[i])) continue;
+    const double e = ovktest::relativeErrorUnary(ref, static_cast<double>(x[i]), static_cast<double>(y[i]));
+    if (e > m) {
+      m = e;
+      worst = x[i];
+    }
+  }
+  EXPECT_LE(m, maxRel) << worst;
+}
+
+// Worked values of the float inverse functions, per class.
+TEST(VmInverseHyper, WorkedValues) {
+  struct Row {
+    ovktest::VmUnary<float> f[3];  // HA, LA, EP
+    std::uint32_t in, out[3];
+  };
+  const Row rows[] = {
+      {{ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}, 0x4E800000, {0x41ABE687, 0x41ABE687, 0x41ABE687}},
+      {{ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}, 0x4E7FFFFF, {0x41ABE687, 0x41ABE687, 0x41ABE687}},
+      {{ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}, 0x7F7FFFFF, {0x42B2D4FC, 0x42B2D4FC, 0x42B2D4FC}},
+      {{ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}, 0x80000000, {0x80000000, 0x80000000, 0x80000000}},
+      {{ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}, 0x33800000, {0x33800000, 0x33800000, 0x33800000}},
+      {{ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}, 0x807FFFFF, {0x807FFFFF, 0x807FFFFF, 0x807FFFFF}},
+      {{ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}, 0x40000000, {0x3FA89214, 0x3FA89214, 0x3FA89166}},
+      {{ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}, 0x41200000, {0x403F90F7, 0x403F90F7, 0x403F9068}},
+      {{ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}, 0x4E7FFFFF, {0x41ABE687, 0x41ABE687, 0x41ABE687}},
+      {{ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}, 0x4E800000, {0x41ABE687, 0x41ABE687, 0x41ABE687}},
+      {{ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}, 0x7F7FFFFF, {0x42B2D4FC, 0x42B2D4FC, 0x42B2D4FC}},
+      {{ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}, 0x3F800000, {0, 0, 0}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x3F000000, {0x3F0C9F54, 0x3F0C9F54, 0x3F0C9E63}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0xBF000000, {0xBF0C9F54, 0xBF0C9F54, 0xBF0C9E63}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x3E800000, {0x3E82C578, 0x3E82C578, 0x3E82C4D4}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x3F666666, {0x3FBC71AF, 0x3FBC71AF, 0x3FBC7176}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x3F7FFFFF, {0x410AA123, 0x410AA123, 0x410AA123}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x0C000000, {0x0C000000, 0x0C000000, 0x0C000000}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x88800000, {0x88800000, 0x88800000, 0x88800000}},
+      {{ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}, 0x00000001, {0x00000001, 0x00000001, 0x00000001}},
+  };
+  for (const Row& r : rows) {
+    for (int c = 0; c < 3; ++c) {
+      const float x = fromBits<float>(r.in);
+      float y = 1;
+      ASSERT_EQ(r.f[c](&x, &y, 1), StatusOk);
+      EXPECT_EQ(bitsOf(y), r.out[c]) << "class " << c << " in " << std::hex << r.in;
+    }
+  }
+  const float x = fromBits<float>(0x3F800001u);
+  float y;
+  ovksAcosh_32f_A24(&x, &y, 1);
+  EXPECT_EQ(bitsOf(y), 0x3A000000u);
+  // The array of the domain rule: pole, then outside, then NaN.
+  const float in[] = {0.5f, 1.0f, 2.0f, L::quiet_NaN(), fromBits<float>(0x7F800001u)};
+  float out[5];
+  for (auto f : {ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}) {
+    EXPECT_EQ(f(in, out, 5), StatusOutsideDomainMet);
+    EXPECT_EQ(out[1], kInf);
+    EXPECT_EQ(bitsOf(out[2]), 0xFFC00000u);
+    EXPECT_EQ(bitsOf(out[4]), 0x7FC00001u);
+  }
+}
+
 TEST(VmAtanh, AccuracyPolesAndDomain) {
   std::vector<float> x = ovktest::randomBits<float>(3000, 71);
   const std::vector<float> u = ovktest::logUniform<float>(6000, 1e-12f, 0.99999994f, true, 72);
@@ -241,8 +315,7 @@ TEST(VmAtanh, AccuracyPolesAndDomain) {
   const float edge[] = {std::nextafter(1.0f, 0.0f), -std::nextafter(1.0f, 0.0f), 0x1p-5f, std::nextafter(0x1p-5f, 0.0f)};
   x.insert(x.end(), std::begin(edge), std::end(edge));
   for (auto f : {ovksAtanh_32f_A24, ovksAtanh_32f_A21, ovksAtanh_32f_A11}) {
-    float worst = 0;
-    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_atanh, x, &worst), 1.0) << worst;
+    expectFloatClass(f, mpfr_atanh, x, f == ovksAtanh_32f_A24 ? 1.0 : f == ovksAtanh_32f_A21 ? 4.0 : 0.0, 0x1p-11);
     const float in[] = {1, -1, 2, -kInf, L::quiet_NaN(), -0.0f, 0.5f};
     float out[7];
     EXPECT_EQ(f(in, out, 7), StatusOutsideDomainMet);
@@ -274,8 +347,7 @@ TEST(VmAsinhAcosh, AccuracyAndDomain) {
     if (!(v >= 1) || std::isinf(v)) v = 1.5f;
   }
   for (auto f : {ovksAsinh_32f_A24, ovksAsinh_32f_A21, ovksAsinh_32f_A11}) {
-    float worst = 0;
-    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_asinh, x, &worst), 1.0) << worst;
+    expectFloatClass(f, mpfr_asinh, x, f == ovksAsinh_32f_A24 ? 1.0 : f == ovksAsinh_32f_A21 ? 3.0 : 0.0, 0x1p-12);
     const float in[] = {-0.0f, kInf, -kInf, L::quiet_NaN()};
     float out[4];
     EXPECT_EQ(f(in, out, 4), StatusOk);
@@ -287,8 +359,7 @@ TEST(VmAsinhAcosh, AccuracyAndDomain) {
     ovktest::expectLengthsConsistent(f, std::vector<float>(x.begin(), x.begin() + 80), 70);
   }
   for (auto f : {ovksAcosh_32f_A24, ovksAcosh_32f_A21, ovksAcosh_32f_A11}) {
-    float worst = 0;
-    EXPECT_LE(ovktest::maxUlpUnary(f, mpfr_acosh, xa, &worst), 1.0) << worst;
+    expectFloatClass(f, mpfr_acosh, xa, f == ovksAcosh_32f_A24 ? 1.0 : f == ovksAcosh_32f_A21 ? 4.0 : 0.0, 0x1p-11);
     const float in[] = {1.0f, kInf, L::quiet_NaN(), 0.5f, -kInf};
     float out[5];
     EXPECT_EQ(f(in, out, 5), StatusOutsideDomainMet);

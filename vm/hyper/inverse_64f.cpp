@@ -136,6 +136,16 @@ HWY_INLINE V onePlus(D d, V u, bool cut, V& wl) {
   return W;
 }
 
+// The root's head: y = 1/sqrt(b) cut to 12 bits, g = b y and gl = bl y (g
+// exact); returns the residual e = 1 - (b + bl) y^2.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V rootHead(D d, V b, V bl, V& g, V& gl) {
+  const V y = keepBits(d, rsqrtEst(d, b), 0xFFFFFE0000000000ull);
+  g = hn::Mul(b, y);
+  gl = hn::Mul(bl, y);
+  return hn::NegMulAdd(gl, y, hn::NegMulAdd(g, y, hn::Set(d, 1.0)));
+}
+
 constexpr int stageOf(int acc) {
   return acc == AccuracyHigh ? kStageHigh : acc == AccuracyLow ? kStageLow : kStageFast;
 }
@@ -156,11 +166,8 @@ struct Asinh64K : KernelTraits<double> {
     const V sl = hn::Add(hn::Add(hn::Sub(one, s), x2h), x2l);
     const V shi = keepBits(d, s, 0xFFFFFFFFFF000000ull);
     const V tlo = hn::Add(hn::Sub(s, shi), sl);
-    const V r = keepBits(d, rsqrtEst(d, shi), 0xFFFFFE0000000000ull);
-    const V y0 = hn::Mul(shi, r);
-    const V tr = hn::Mul(tlo, r);
-    V e = hn::NegMulAdd(y0, r, one);
-    e = hn::NegMulAdd(tr, r, e);
+    V y0, tr;
+    const V e = rootHead(d, shi, tlo, y0, tr);
     V p = hn::MulAdd(hn::Set(d, 0.24609375), e, hn::Set(d, 0.2734375));
     p = hn::MulAdd(p, e, hn::Set(d, 0.3125));
     p = hn::MulAdd(p, e, hn::Set(d, 0.375));
@@ -218,11 +225,8 @@ struct Acosh64K : KernelTraits<double> {
       Th = keepBits(d, T, 0xFFFFFFFFFF000000ull);
       Tl = hn::Sub(T, Th);
     }
-    const V y = keepBits(d, rsqrtEst(d, Th), 0xFFFFFE0000000000ull);
-    const V Sh = hn::Mul(Th, y);
-    const V Sl = hn::Mul(Tl, y);
-    V e = hn::NegMulAdd(y, Sh, one);
-    e = hn::NegMulAdd(y, Sl, e);
+    V Sh, Sl;
+    const V e = rootHead(d, Th, Tl, Sh, Sl);
     V p;
     if constexpr (kAcc == AccuracyFast) {
       p = hn::Mul(hn::MulAdd(hn::Set(d, 0.375), e, hn::Set(d, 0.5)), e);
