@@ -27,6 +27,43 @@ void reg2(const char* name, F f, A... a) {
 }
 float sinhfLibm(float x) { return std::sinh(x); }
 float coshfLibm(float x) { return std::cosh(x); }
+float asinhfLibm(float x) { return std::asinh(x); }
+float acoshfLibm(float x) { return std::acosh(x); }
+float atanhfLibm(float x) { return std::atanh(x); }
+
+// The double functions at 1024 and 2^16 elements.
+template <class F, class... A>
+void reg2(const char* name, F f, A... a) {
+  benchmark::RegisterBenchmark(name, [=](benchmark::State& st) { f(st, a...); })->Arg(1024)->Arg(65536);
+}
+float sinhfLibm(float x) { return std::sinh(x); }
+float coshfLibm(float x) { return std::cosh(x); }
+float asinhfLibm(float x) { return std::asinh(x); }
+float acoshfLibm(float x) { return std::acosh(x); }
+float atanhfLibm(float x) { return std::atanh(x); }
+
+template <class T>
+void ovkByPointer(benchmark::State& st, StatusCode (*f)(const T*, T*, int), Range<T> r) {
+  const int n = static_cast<int>(st.range(0));
+  auto x = uniformData<T>(n, r.lo, r.hi, 1);
+  std::vector<T> y(n);
+  for (auto _ : st) {
+    f(x.data(), y.data(), n);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+template <class T>
+void libmByPointer(benchmark::State& st, T (*f)(T), Range<T> r) {
+  const int n = static_cast<int>(st.range(0));
+  auto x = uniformData<T>(n, r.lo, r.hi, 1);
+  std::vector<T> y(n);
+  for (auto _ : st) {
+    for (int i = 0; i < n; ++i) y[i] = f(x[i]);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
 
 const Range<float> kX = {-6.0f, 6.0f};
 
@@ -38,22 +75,34 @@ const int kRegistered = [] {
   reg("tanh32f/sleef_u35", sleefUnaryF, Sleef_tanhf8_u35avx2, kX);
   reg("tanh32f/libm", libmUnary<float, tanhfLibm>, kX);
   const Range<float> kXs = {-20.0f, 20.0f};
-  reg("sinh32f/A24", ovkUnary<float, ovksSinh_32f_A24>, kXs);
-  reg("sinh32f/A21", ovkUnary<float, ovksSinh_32f_A21>, kXs);
-  reg("sinh32f/A11", ovkUnary<float, ovksSinh_32f_A11>, kXs);
-  reg("sinh32f/sleef_u10", sleefUnaryF, Sleef_sinhf8_u10avx2, kXs);
-  reg("sinh32f/libm", libmUnary<float, sinhfLibm>, kXs);
-  reg("cosh32f/A24", ovkUnary<float, ovksCosh_32f_A24>, kXs);
-  reg("cosh32f/A21", ovkUnary<float, ovksCosh_32f_A21>, kXs);
-  reg("cosh32f/sleef_u10", sleefUnaryF, Sleef_coshf8_u10avx2, kXs);
-  reg("cosh32f/libm", libmUnary<float, coshfLibm>, kXs);
+  reg2("sinh32f/A24", ovkUnary<float, ovksSinh_32f_A24>, kXs);
+  reg2("sinh32f/A21", ovkUnary<float, ovksSinh_32f_A21>, kXs);
+  reg2("sinh32f/A11", ovkUnary<float, ovksSinh_32f_A11>, kXs);
+  reg2("sinh32f/sleef_u10", sleefUnaryF, Sleef_sinhf8_u10avx2, kXs);
+  reg2("sinh32f/sleef_u35", sleefUnaryF, Sleef_sinhf8_u35avx2, kXs);
+  reg2("sinh32f/libm", libmUnary<float, sinhfLibm>, kXs);
+  reg2("cosh32f/A24", ovkUnary<float, ovksCosh_32f_A24>, kXs);
+  reg2("cosh32f/A21", ovkUnary<float, ovksCosh_32f_A21>, kXs);
+  reg2("cosh32f/A11", ovkUnary<float, ovksCosh_32f_A11>, kXs);
+  reg2("cosh32f/sleef_u10", sleefUnaryF, Sleef_coshf8_u10avx2, kXs);
+  reg2("cosh32f/sleef_u35", sleefUnaryF, Sleef_coshf8_u35avx2, kXs);
+  reg2("cosh32f/libm", libmUnary<float, coshfLibm>, kXs);
   const Range<float> kUnit = {-0.99f, 0.99f}, kWide = {-100.0f, 100.0f}, kAbove = {1.0f, 100.0f};
-  reg("atanh32f/A24", ovkUnary<float, ovksAtanh_32f_A24>, kUnit);
-  reg("atanh32f/sleef_u10", sleefUnaryF, Sleef_atanhf8_u10avx2, kUnit);
-  reg("asinh32f/A24", ovkUnary<float, ovksAsinh_32f_A24>, kWide);
-  reg("asinh32f/sleef_u10", sleefUnaryF, Sleef_asinhf8_u10avx2, kWide);
-  reg("acosh32f/A24", ovkUnary<float, ovksAcosh_32f_A24>, kAbove);
-  reg("acosh32f/sleef_u10", sleefUnaryF, Sleef_acoshf8_u10avx2, kAbove);
+  reg2("atanh32f/A24", ovkUnary<float, ovksAtanh_32f_A24>, kUnit);
+  reg2("atanh32f/A21", ovkUnary<float, ovksAtanh_32f_A21>, kUnit);
+  reg2("atanh32f/A11", ovkUnary<float, ovksAtanh_32f_A11>, kUnit);
+  reg2("atanh32f/sleef_u10", sleefUnaryF, Sleef_atanhf8_u10avx2, kUnit);
+  reg2("atanh32f/libm", libmUnary<float, atanhfLibm>, kUnit);
+  reg2("asinh32f/A24", ovkUnary<float, ovksAsinh_32f_A24>, kWide);
+  reg2("asinh32f/A21", ovkUnary<float, ovksAsinh_32f_A21>, kWide);
+  reg2("asinh32f/A11", ovkUnary<float, ovksAsinh_32f_A11>, kWide);
+  reg2("asinh32f/sleef_u10", sleefUnaryF, Sleef_asinhf8_u10avx2, kWide);
+  reg2("asinh32f/libm", libmUnary<float, asinhfLibm>, kWide);
+  reg2("acosh32f/A24", ovkUnary<float, ovksAcosh_32f_A24>, kAbove);
+  reg2("acosh32f/A21", ovkUnary<float, ovksAcosh_32f_A21>, kAbove);
+  reg2("acosh32f/A11", ovkUnary<float, ovksAcosh_32f_A11>, kAbove);
+  reg2("acosh32f/sleef_u10", sleefUnaryF, Sleef_acoshf8_u10avx2, kAbove);
+  reg2("acosh32f/libm", libmUnary<float, acoshfLibm>, kAbove);
   const Range<double> kXd = {-6.0, 6.0};
   reg("tanh64f/A53", ovkUnary<double, ovksTanh_64f_A53>, kXd);
   reg("tanh64f/A50", ovkUnary<double, ovksTanh_64f_A50>, kXd);

@@ -24,6 +24,29 @@ struct TanhCase {
 };
 const TanhCase kTanh[] = {{ovksTanh_32f_A24, 1.0}, {ovksTanh_32f_A21, 4.0}, {ovksTanh_32f_A11, 8192.0}};
 
+// An ulp bound (high and lower classes) or, with maxUlp 0, a relative one
+// (fast class) over x.
+void expectFloatClass(ovktest::VmUnary<float> f, ovktest::MpfrUnary ref, const std::vector<float>& x, double maxUlp,
+                      double maxRel) {
+  float worst = 0;
+  if (maxUlp > 0) {
+    EXPECT_LE(ovktest::maxUlpUnary(f, ref, x, &worst), maxUlp) << worst;
+    return;
+  }
+  std::vector<float> y(x.size());
+  f(x.data(), y.data(), static_cast<int>(x.size()));
+  double m = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (std::isnan(y[i]) || y[i] == ovktest::roundedUnary(ref, x[i])) continue;
+    const double e = ovktest::relativeErrorUnary(ref, static_cast<double>(x[i]), static_cast<double>(y[i]));
+    if (e > m) {
+      m = e;
+      worst = x[i];
+    }
+  }
+  EXPECT_LE(m, maxRel) << worst;
+}
+
 TEST(VmTanh, AccuracyPerClass) {
   std::vector<float> x = ovktest::randomBits<float>(8000, 61);
   const std::vector<float> u = ovktest::logUniform<float>(16000, 1e-6f, 20.0f, true, 62);
@@ -126,7 +149,7 @@ TEST(VmSinh, AccuracyOverflowAndStatus) {
   const struct {
     ovktest::VmUnary<float> f;
     double maxUlp;
-  } cases[] = {{ovksSinh_32f_A24, 1}, {ovksSinh_32f_A21, 4}, {ovksSinh_32f_A11, 8192}};
+  } cases[] = {{ovksSinh_32f_A24, 1}, {ovksSinh_32f_A21, 2}, {ovksSinh_32f_A11, 8192}};
   for (const auto& c : cases) {
     std::vector<float> y(x.size());
     c.f(x.data(), y.data(), static_cast<int>(x.size()));
@@ -224,34 +247,17 @@ TEST(VmSinhCosh, WorkedValues) {
     ASSERT_EQ(r.f(&x, &y, 1), StatusOk) << x;
     EXPECT_EQ(bitsOf(y), r.out) << std::hex << r.in;
   }
+  // The fast classes' relative bounds: 2^-12 (sine), 2^-14 (cosine); the
+  // lower cosine's 2^-22.
+  std::vector<float> v = ovktest::logUniform<float>(30000, 1e-30f, 89.4f, true, 81);
+  expectFloatClass(ovksSinh_32f_A11, mpfr_sinh, v, 0, 0x1p-12);
+  expectFloatClass(ovksCosh_32f_A11, mpfr_cosh, v, 0, 0x1p-14);
+  expectFloatClass(ovksCosh_32f_A21, mpfr_cosh, v, 0, 0x1p-22);
   // The high cosine stays within 0.6 ulp, at the clamp too.
   std::vector<float> x = ovktest::logUniform<float>(20000, 1e-6f, 88.7f, true, 80);
   for (std::uint32_t b = 0x41311950u; b < 0x41311970u; ++b) x.push_back(fromBits<float>(b));
   float worst = 0;
   EXPECT_LE(ovktest::maxUlpUnary(ovksCosh_32f_A24, mpfr_cosh, x, &worst), 0.6) << worst;
-}
-
-// An ulp bound (high and lower classes) or, with maxUlp 0, a relative one
-// (fast class) over x.
-void expectFloatClass(ovktest::VmUnary<float> f, ovktest::MpfrUnary ref, const std::vector<float>& x, double maxUlp,
-                      double maxRel) {
-  float worst = 0;
-  if (maxUlp > 0) {
-    EXPECT_LE(ovktest::maxUlpUnary(f, ref, x, &worst), maxUlp) << worst;
-    return;
-  }
-  std::vector<float> y(x.size());
-  f(x.data(), y.data(), static_cast<int>(x.size()));
-  double m = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (std::isnan(y[i]) || y[i] == ovktest::roundedUnary(ref, x[i])) continue;
-    const double e = ovktest::relativeErrorUnary(ref, static_cast<double>(x[i]), static_cast<double>(y[i]));
-    if (e > m) {
-      m = e;
-      worst = x[i];
-    }
-  }
-  EXPECT_LE(m, maxRel) << worst;
 }
 
 // Worked values of the float inverse functions, per class.

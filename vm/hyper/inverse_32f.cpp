@@ -16,6 +16,7 @@
 #include "vm/exp/lanes.h"
 #include "vm/frame/kernel.h"
 #include "vm/hyper/kernels.h"
+#include "vm/hyper/rows.h"
 #include "vm/log/log_table_32f.h"
 #include "vm/root/estimate.h"
 
@@ -38,9 +39,8 @@ HWY_INLINE V lnPairs(D d, V Y, V Yl, V wl, V e31) {
   const V m8 = hn::BitCast(d, hn::Or(hn::And(Yb, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3B800000)));
   const V k = hn::Round(rcpEstimate14(d, m8));
   const V R = hn::Mul(hn::BitCast(d, hn::Sub(hn::Set(di, 0x7B000000), ebits)), k);
-  const auto j2 = hn::ShiftLeft<1>(hn::Sub(hn::ConvertTo(di, k), hn::Set(di, 128)));
-  const V Thi = hn::GatherIndex(d, vslog_ha_table.pair, j2);
-  const V Tlo = hn::GatherIndex(d, vslog_ha_table.pair + 1, j2);
+  V Thi, Tlo;
+  hyper::loadPairs(d, vslog_ha_table.pair, hn::Sub(hn::ConvertTo(di, k), hn::Set(di, 128)), Thi, Tlo);
   const V th = hn::MulAdd(R, Y, hn::Set(d, -1.0f));
   const V q = hn::Mul(Yl, R);
   const V t = hn::Add(th, q);

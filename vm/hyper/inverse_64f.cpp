@@ -17,6 +17,7 @@
 #include "vm/exp/lanes.h"
 #include "vm/frame/kernel.h"
 #include "vm/hyper/kernels.h"
+#include "vm/hyper/rows.h"
 #include "vm/log/log_table_64f.h"
 #include "vm/root/estimate.h"
 
@@ -48,27 +49,6 @@ HWY_INLINE hn::Vec<D> rsqrtEst(D d, hn::Vec<D> v) {
   return hn::PromoteTo(d, rsqrtEstimate14(df, hn::DemoteTo(df, v)));
 }
 
-// The pairs base[2 j], base[2 j + 1] of every lane as two vectors. On
-// 256-bit vectors each lane's pair comes in one 128-bit load and the four
-// are transposed, which is much cheaper than two gathers on several x86
-// cores; other widths gather.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE void loadPairs(D d, const double* base, hn::Vec<IntTag<D>> j, V& hi, V& lo) {
-  if constexpr (sizeof(V) == 32) {
-    alignas(32) std::int64_t at[4];
-    hn::Store(j, IntTag<D>(), at);
-    const hn::Full128<double> dq;
-    const V a = hn::Combine(d, hn::LoadU(dq, base + 2 * at[2]), hn::LoadU(dq, base + 2 * at[0]));
-    const V b = hn::Combine(d, hn::LoadU(dq, base + 2 * at[3]), hn::LoadU(dq, base + 2 * at[1]));
-    hi = hn::InterleaveLower(a, b);
-    lo = hn::InterleaveUpper(d, a, b);
-  } else {
-    const auto j2 = hn::ShiftLeft<1>(j);
-    hi = hn::GatherIndex(d, base, j2);
-    lo = hn::GatherIndex(d, base + 1, j2);
-  }
-}
-
 // ln(H + L + Vl) + a ln 2 for H > 0 (Vl read by the high stage only; a is 0
 // or 31).
 template <int kStage, class D, class V = hn::Vec<D>>
@@ -95,7 +75,7 @@ HWY_INLINE V lnStage(D d, V H, V L, V Vl, V a) {
     const V poly = hn::MulAdd(w, r2, rl);
     const V K = hn::Add(E, a);
     V Thi, Tlo;
-    loadPairs(d, vdlog1p_data.pair, j, Thi, Tlo);
+    hyper::loadPairs(d, vdlog1p_data.pair, j, Thi, Tlo);
     const V B = hn::MulAdd(K, setBits(d, 0x3FE62E42FEFA0000ull), Thi);
     const V S = hn::Add(B, r);
     const V e3 = hn::Sub(r, hn::Sub(S, B));
@@ -104,7 +84,8 @@ HWY_INLINE V lnStage(D d, V H, V L, V Vl, V a) {
   } else {
     const V b = hn::IfThenElse(hn::Le(R, hn::Set(d, 724.0)), hn::Set(d, 1022.0), hn::Set(d, 1023.0));
     const V Kl = hn::Mul(hn::Sub(hn::Add(E, a), b), setBits(d, 0x3FE62E42FEFA39EFull));
-    const V T = hn::GatherIndex(d, vdlog1p_data.bal, j);
+    V T, unused;
+    hyper::loadPairs<1>(d, vdlog1p_data.bal, j, T, unused);
     if constexpr (kStage == kStageFast) {
       const V r = hn::Add(rh, hn::Mul(Pr, L));
       return hn::MulAdd(hn::Mul(r, r), hn::MulAdd(C3, r, C2), hn::Add(hn::Add(r, T), Kl));

@@ -12,6 +12,8 @@
 #include "vm/frame/kernel.h"
 #include "vm/hyper/half_exp.h"
 #include "vm/hyper/kernels.h"
+#include "vm/hyper/rows.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -24,11 +26,11 @@ using hyper::kCoshLaTab;
 using hyper::kSinhHaTab;
 using hyper::kSinhLaTab;
 
-static_assert(u64(kSinhHaTab[0][1]) == 0x3FE0B5586CF9890Full && u64(kSinhHaTab[1][1]) == 0x3C88A62E4ADC610Bull &&
-                  u64(kSinhHaTab[2][1]) == 0x3FDEA4AFA2A490DAull && u64(kSinhHaTab[3][1]) == 0xBC7E9C23179C2893ull &&
-                  u64(kSinhHaTab[0][8]) == 0x3FE6A09E667F3BCDull && u64(kSinhHaTab[1][8]) == 0xBC8BDD3413B26456ull &&
-                  u64(kSinhHaTab[2][8]) == 0x3FD6A09E667F3BCDull && u64(kSinhHaTab[3][8]) == 0xBC7BDD3413B26456ull &&
-                  kSinhHaTab[0][0] == 0.5 && u64(kSinhHaTab[1][0]) == 0 && u64(kSinhHaTab[3][0]) == 0,
+static_assert(u64(kSinhHaTab[1][0]) == 0x3FE0B5586CF9890Full && u64(kSinhHaTab[1][1]) == 0x3C88A62E4ADC610Bull &&
+                  u64(kSinhHaTab[1][2]) == 0x3FDEA4AFA2A490DAull && u64(kSinhHaTab[1][3]) == 0xBC7E9C23179C2893ull &&
+                  u64(kSinhHaTab[8][0]) == 0x3FE6A09E667F3BCDull && u64(kSinhHaTab[8][1]) == 0xBC8BDD3413B26456ull &&
+                  u64(kSinhHaTab[8][2]) == 0x3FD6A09E667F3BCDull && u64(kSinhHaTab[8][3]) == 0xBC7BDD3413B26456ull &&
+                  kSinhHaTab[0][0] == 0.5 && u64(kSinhHaTab[0][1]) == 0 && u64(kSinhHaTab[0][3]) == 0,
               "defining rows of the sine's high table");
 static_assert(u64(kSinhLaTab[0][0]) == 0 && kSinhLaTab[0][1] == 0.5 && u64(kSinhLaTab[1][0]) == 0x3F762E4A19BD1E74ull &&
                   u64(kSinhLaTab[1][1]) == 0x3FDFD3C22B8F71F1ull,
@@ -37,7 +39,8 @@ static_assert(kCoshHaTab[0][0] == 0.5 && u64(kCoshHaTab[0][1]) == 0 && kCoshHaTa
                   u64(kCoshHaTab[1][0]) == 0x3FE0163DA9FB3335ull && u64(kCoshHaTab[1][1]) == 0x3C8B61299AB8CDB7ull &&
                   u64(kCoshHaTab[1][2]) == 0x3FDFD3C22B8F71F1ull,
               "defining rows of the cosine's high table");
-static_assert(kCoshLaTab[0] == 0.5 && u64(kCoshLaTab[1]) == 0x3FE00B1AFA5ABCBFull && kCoshLaTab[256] == 1.0,
+static_assert(kCoshLaTab[0][0] == 0.5 && kCoshLaTab[0][1] == 1.0 && u64(kCoshLaTab[1][0]) == 0x3FE00B1AFA5ABCBFull &&
+                  kCoshLaTab[255][1] == kCoshLaTab[1][0],
               "defining rows of the cosine's lower table");
 
 constexpr std::uint64_t kInvLn2 = 0x3FF71547652B82FEull;
@@ -68,6 +71,7 @@ struct Sinh64K : KernelTraits<double> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const IntTag<D> di;
+    const hn::RebindToUnsigned<D> du;
     const V a = hn::Abs(x);
     const V sign = hn::And(x, hn::Set(d, -0.0));
     V y;
@@ -83,10 +87,12 @@ struct Sinh64K : KernelTraits<double> {
       const V n = hn::Sub(t, sigma);
       V r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Hi)), a);
       r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Lo)), r);
-      const V P = addBits(d, hn::GatherIndex(d, kSinhHaTab[0], j), E);
-      const V p = addBits(d, hn::GatherIndex(d, kSinhHaTab[1], j), E);
-      const V Qv = subBits(d, hn::GatherIndex(d, kSinhHaTab[2], j), E);
-      const V v = hn::GatherIndex(d, kSinhHaTab[3], j);
+      hn::Vec<decltype(du)> row[4];
+      trig::loadRows4(du, reinterpret_cast<const std::uint64_t*>(&kSinhHaTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(j)), row);
+      const V P = addBits(d, hn::BitCast(d, row[0]), E);
+      const V p = addBits(d, hn::BitCast(d, row[1]), E);
+      const V Qv = subBits(d, hn::BitCast(d, row[2]), E);
+      const V v = hn::BitCast(d, row[3]);
       // The low part of 2^-n/2 only where it does not wrap below the
       // smallest exponent.
       const V q = hn::IfThenElseZero(hn::Ge(hn::Abs(v), hn::BitCast(d, E)), subBits(d, v, E));
@@ -116,9 +122,9 @@ struct Sinh64K : KernelTraits<double> {
       const V n = hn::Sub(t, sigma);
       V r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Hi)), a);
       r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Lo)), r);
-      const auto j2 = hn::ShiftLeft<1>(j);
-      const V A = addBits(d, hn::GatherIndex(d, &kSinhLaTab[0][0], j2), E);
-      const V B = hn::GatherIndex(d, &kSinhLaTab[0][1], j2);
+      V A, B;
+      hyper::loadPairs(d, &kSinhLaTab[0][0], j, A, B);
+      A = addBits(d, A, E);
       const V P = addBits(d, B, E);
       const V Qv = subBits(d, B, E);
       const V C = hn::Add(P, Qv);
@@ -147,6 +153,7 @@ struct Cosh64K : KernelTraits<double> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const IntTag<D> di;
+    const hn::RebindToUnsigned<D> du;
     const V a = hn::Abs(x);
     special = aboveWord(d, a, 0x40861D99);
     const auto expField = hn::Set(di, static_cast<std::int64_t>(kExpField));
@@ -154,16 +161,16 @@ struct Cosh64K : KernelTraits<double> {
       const V sigma = setBits(d, 0x42C8000000000000ull);
       const V t = hn::MulAdd(a, setBits(d, kInvLn2), sigma);
       const auto tb = hn::BitCast(di, t);
-      const auto j1 = hn::And(tb, hn::Set(di, 127));
-      const auto j3 = hn::Add(j1, hn::ShiftLeft<1>(j1));
+      const auto j = hn::And(tb, hn::Set(di, 127));
       const auto E = hn::And(hn::ShiftLeft<45>(tb), expField);
       const V n = hn::Sub(t, sigma);
       V r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Hi)), a);
       r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Lo)), r);
-      const double* base = &kCoshHaTab[0][0];
-      const V P = addBits(d, hn::GatherIndex(d, base, j3), E);
-      const V p = addBits(d, hn::GatherIndex(d, base + 1, j3), E);
-      const V Qv = subBits(d, hn::GatherIndex(d, base + 2, j3), E);
+      hn::Vec<decltype(du)> row[4];
+      trig::loadRows4(du, reinterpret_cast<const std::uint64_t*>(&kCoshHaTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(j)), row);
+      const V P = addBits(d, hn::BitCast(d, row[0]), E);
+      const V p = addBits(d, hn::BitCast(d, row[1]), E);
+      const V Qv = subBits(d, hn::BitCast(d, row[2]), E);
       const V C = hn::Add(P, Qv);
       const V S = hn::Sub(P, Qv);
       const V z = hn::Mul(r, r);
@@ -184,9 +191,10 @@ struct Cosh64K : KernelTraits<double> {
       const V n = hn::Sub(t, sigma);
       V r = hn::MulAdd(n, hn::Neg(setBits(d, 0x3FE62E42FEFC0000ull)), a);
       r = hn::MulAdd(n, hn::Neg(setBits(d, 0xBDAC610CA86C3899ull)), r);
-      const V P = addBits(d, hn::GatherIndex(d, kCoshLaTab, j), E);
-      const V Qv = subBits(d, hn::GatherIndex(d, kCoshLaTab, hn::Sub(hn::Set(di, 256), j)),
-                           hn::Add(E, hn::Set(di, std::int64_t{1} << 52)));
+      V Yj, Yk;
+      hyper::loadPairs(d, &kCoshLaTab[0][0], j, Yj, Yk);
+      const V P = addBits(d, Yj, E);
+      const V Qv = subBits(d, Yk, hn::Add(E, hn::Set(di, std::int64_t{1} << 52)));
       const V S = hn::Sub(P, Qv);
       const V C = hn::Add(P, Qv);
       const V z = hn::Mul(r, r);

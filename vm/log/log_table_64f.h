@@ -27,6 +27,7 @@ constexpr double kL2lo = 1.6465949582866463e-12;    // 0x3D7CF79ABC9E0000
 struct Log1pTables {
   double pair[2 * 513];  // (T_hi, T_lo) for r = 512 + n
   double bal[513];       // ln(512/r) up to r = 724, ln(1024/r) above
+  double pad;            // zero, so that each bal entry can be read as the first of two
 };
 
 constexpr Log1pTables makeLog1pTables() {
