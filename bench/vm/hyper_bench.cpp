@@ -20,49 +20,16 @@ double asinhLibm(double x) { return std::asinh(x); }
 double acoshLibm(double x) { return std::acosh(x); }
 double atanhLibm(double x) { return std::atanh(x); }
 
-// The double functions at 1024 and 2^16 elements.
-template <class F, class... A>
-void reg2(const char* name, F f, A... a) {
-  benchmark::RegisterBenchmark(name, [=](benchmark::State& st) { f(st, a...); })->Arg(1024)->Arg(65536);
-}
 float sinhfLibm(float x) { return std::sinh(x); }
 float coshfLibm(float x) { return std::cosh(x); }
 float asinhfLibm(float x) { return std::asinh(x); }
 float acoshfLibm(float x) { return std::acosh(x); }
 float atanhfLibm(float x) { return std::atanh(x); }
 
-// The double functions at 1024 and 2^16 elements.
+// Registers one benchmark at 1024 and 2^16 elements.
 template <class F, class... A>
 void reg2(const char* name, F f, A... a) {
   benchmark::RegisterBenchmark(name, [=](benchmark::State& st) { f(st, a...); })->Arg(1024)->Arg(65536);
-}
-float sinhfLibm(float x) { return std::sinh(x); }
-float coshfLibm(float x) { return std::cosh(x); }
-float asinhfLibm(float x) { return std::asinh(x); }
-float acoshfLibm(float x) { return std::acosh(x); }
-float atanhfLibm(float x) { return std::atanh(x); }
-
-template <class T>
-void ovkByPointer(benchmark::State& st, StatusCode (*f)(const T*, T*, int), Range<T> r) {
-  const int n = static_cast<int>(st.range(0));
-  auto x = uniformData<T>(n, r.lo, r.hi, 1);
-  std::vector<T> y(n);
-  for (auto _ : st) {
-    f(x.data(), y.data(), n);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(st.iterations() * n);
-}
-template <class T>
-void libmByPointer(benchmark::State& st, T (*f)(T), Range<T> r) {
-  const int n = static_cast<int>(st.range(0));
-  auto x = uniformData<T>(n, r.lo, r.hi, 1);
-  std::vector<T> y(n);
-  for (auto _ : st) {
-    for (int i = 0; i < n; ++i) y[i] = f(x[i]);
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(st.iterations() * n);
 }
 
 const Range<float> kX = {-6.0f, 6.0f};
