@@ -1,4 +1,4 @@
-// Table rows of two words read one per lane, for the hyperbolic kernels.
+// Table rows of two doubles read one per lane, for the hyperbolic kernels.
 #ifndef OVK_VM_HYPER_ROWS_H
 #define OVK_VM_HYPER_ROWS_H
 
@@ -30,19 +30,6 @@ HWY_INLINE void loadPairs(D d, const double* base, hn::Vec<hn::RebindToSigned<D>
     hi = hn::GatherIndex(d, base, js);
     lo = hn::GatherIndex(d, base + 1, js);
   }
-}
-
-// The same for float pairs, fetched as one 64-bit word per lane: half the gathered elements of two float
-// gathers.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE void loadPairs(D d, const float* base, hn::Vec<hn::RebindToSigned<D>> j, V& hi, V& lo) {
-  const hn::Half<hn::RebindToSigned<D>> dih;
-  const hn::Repartition<std::int64_t, D> d64;
-  const auto* words = reinterpret_cast<const std::int64_t*>(base);
-  const auto a = hn::GatherIndex(d64, words, hn::PromoteTo(d64, hn::LowerHalf(dih, j)));
-  const auto b = hn::GatherIndex(d64, words, hn::PromoteTo(d64, hn::UpperHalf(dih, j)));
-  hi = hn::ConcatEven(d, hn::BitCast(d, b), hn::BitCast(d, a));
-  lo = hn::ConcatOdd(d, hn::BitCast(d, b), hn::BitCast(d, a));
 }
 
 }  // namespace ovk::vm::hyper
