@@ -178,9 +178,9 @@ struct Asinh64K : KernelTraits<double> {
     const V a = hn::IfThenElseZero(large, hn::Set(d, 31.0));
     const V y = hn::Xor(lnStage<stageOf(kAcc)>(d, W, wl, ul, a), hn::And(x, hn::Set(d, -0.0)));
     // Infinities stay, NaN comes back quietened.
-    const auto spec = notLessEq(d, ax, setBits(d, 0x7FEFFFFFFFFFFFFFull));
+    const auto nonFinite = notLessEq(d, ax, setBits(d, 0x7FEFFFFFFFFFFFFFull));
     const auto frac0 = hn::Eq(keepBits(d, x, 0x000FFFFFFFFFFFFFull), hn::Zero(d));
-    return hn::IfThenElse(spec, hn::IfThenElse(frac0, x, hn::Mul(x, x)), y);
+    return hn::IfThenElse(nonFinite, hn::IfThenElse(frac0, x, hn::Mul(x, x)), y);
   }
 };
 
