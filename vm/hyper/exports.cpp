@@ -18,6 +18,13 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sSinh_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCosh_D1_ttab = {
     {own_ovks_sCosh_D1LAynn, own_ovks_sCosh_D1HAynn, own_ovks_sCosh_D1EPnnn}};
 
+// The sine's fast slot holds the lower-accuracy kernel.
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dSinh_D1_ttab = {
+    {own_ovks_dSinh_D1LAynn, own_ovks_dSinh_D1HAynn, own_ovks_dSinh_D1LAynn}};
+
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dCosh_D1_ttab = {
+    {own_ovks_dCosh_D1LAynn, own_ovks_dCosh_D1HAynn, own_ovks_dCosh_D1EPnnn}};
+
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAtanh_D1_ttab = {
     {own_ovks_sAtanh_D1LAynn, own_ovks_sAtanh_D1HAynn, own_ovks_sAtanh_D1EPnnn}};
 
@@ -25,6 +32,13 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAsinh_D1_ttab = {
     {own_ovks_sAsinh_D1LAynn, own_ovks_sAsinh_D1HAynn, own_ovks_sAsinh_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAcosh_D1_ttab = {
     {own_ovks_sAcosh_D1LAynn, own_ovks_sAcosh_D1HAynn, own_ovks_sAcosh_D1EPnnn}};
+
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAsinh_D1_ttab = {
+    {own_ovks_dAsinh_D1LAynn, own_ovks_dAsinh_D1HAynn, own_ovks_dAsinh_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAcosh_D1_ttab = {
+    {own_ovks_dAcosh_D1LAynn, own_ovks_dAcosh_D1HAynn, own_ovks_dAcosh_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAtanh_D1_ttab = {
+    {own_ovks_dAtanh_D1LAynn, own_ovks_dAtanh_D1HAynn, own_ovks_dAtanh_D1EPnnn}};
 
 }  // namespace
 }  // namespace ovk::vm
@@ -69,6 +83,24 @@ OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len) {
 OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sCosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
+OVK_API StatusCode ovksSinh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dSinh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dSinh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksSinh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dSinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCosh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCosh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCosh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
 OVK_API StatusCode ovksAtanh_32f_A21(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAtanh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
 }
@@ -95,6 +127,33 @@ OVK_API StatusCode ovksAcosh_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksAcosh_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAcosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsinh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsinh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsinh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsinh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcosh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcosh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcosh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcosh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAtanh_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAtanh_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAtanh_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAtanh_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -27,6 +27,17 @@ StatusCode own_ovks_sCosh_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCosh_D1EPnnn(const float* src, float* dst, int len);
 StatusCode vscosh_cout_rare(const float* x, float* r);
 
+// sinh and cosh of doubles: |x| from 710.475860073944 on gives an infinity
+// (the sine's signed, the cosine's +inf) and 12. The sine has no fast kernel
+// of its own.
+StatusCode own_ovks_dSinh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dSinh_D1HAynn(const double* src, double* dst, int len);
+StatusCode vdsinh_cout_rare(double x, double* r);
+StatusCode own_ovks_dCosh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCosh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCosh_D1EPnnn(const double* src, double* dst, int len);
+StatusCode vdcosh_cout_rare(const double* x, double* r);
+
 // atanh of floats: +-1 give +-inf and 18 (StatusPoleMet); |x| > 1 and
 // infinities the default NaN and 19; NaN stays.
 StatusCode own_ovks_sAtanh_D1LAynn(const float* src, float* dst, int len);
@@ -44,6 +55,19 @@ StatusCode own_ovks_sAcosh_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAcosh_D1EPnnn(const float* src, float* dst, int len);
 StatusCode vsasinh_cout_rare(float x, float* r);
 StatusCode vsacosh_cout_rare(float x, float* r);
+
+// The inverse functions of doubles: asinh odd with no status; acosh of
+// x < 1 (-inf included) the quiet NaN and 19, acosh(1) = +0; atanh(+-1)
+// +-inf and 18, |x| > 1 the quiet NaN and 19. NaN passes quietened.
+StatusCode own_ovks_dAsinh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAsinh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAsinh_D1EPnnn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcosh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcosh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcosh_D1EPnnn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtanh_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtanh_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAtanh_D1EPnnn(const double* src, double* dst, int len);
 
 }  // namespace ovk::vm
 

@@ -1,26 +1,29 @@
 // Single-precision hyperbolic sine and cosine. Lower and fast: |x| = n ln2 + r
 // with sinh = D cosh r + S sinh r and cosh = S cosh r + D sinh r, S and D the
 // hyperbolic cosine and sine of n ln2 built from 2^(n-1) and 2^(-n-1) in the
-// exponent field, and short polynomials in r. High: in double, e^a from the
-// power kernels' table, (e^a -+ 1/e^a)/2 (the sine below 1/2 by its Taylor
-// polynomial), rounded once. Elements beyond each class's bound, infinities
-// and NaN take the scalar paths, which report overflow.
+// exponent field, and short polynomials in r. High: k = round(16 |x|/ln2)
+// picks one of 256 float cubics in r = |x| - k ln2/16 (the clamped entries
+// 240 ... 255 beyond, scaled by 2^(k div 16 - 15) in the exponent field),
+// whose leading term 2 w2 (or |x| for the sine's first 32) is added last.
+// Elements beyond each class's bound, infinities and NaN take the scalar
+// paths, which report overflow.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
-#include "vm/frame/widen.h"
+#include "vm/hyper/half_exp.h"
 #include "vm/hyper/kernels.h"
-#include "vm/pow/pow_core.h"
-#include "vm/pow/tables.h"
+#include "vm/hyper/tables_32f.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
 
-using powtab::fromBitsC;
-using powtab::fromBitsCF;
+using hyper::f64;
+
+constexpr float fromBitsCF(std::uint32_t b) { return __builtin_bit_cast(float, b); }
 
 enum Acc { kLow, kHigh, kFast };
 
@@ -43,25 +46,26 @@ struct SinhCoshK : KernelTraits<float> {
     special = hn::RebindMask(d, hn::Gt(hn::BitCast(di, a), hn::Set(di, bound)));
     V y;
     if constexpr (kAcc == kHigh) {
-      const V safe = hn::IfThenZeroElse(special, a);
-      const hn::Rebind<double, hn::Half<D>> dd;
-      const auto half = [&](auto t) {
-        using VD = decltype(t);
-        const VD z = hn::Mul(t, t);
-        VD p = hn::Set(dd, 1.0 / 6227020800.0);
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 39916800.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 362880.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 5040.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 120.0));
-        p = hn::MulAdd(p, z, hn::Set(dd, 1.0 / 6.0));
-        const VD small = hn::MulAdd(hn::Mul(p, z), t, t);
-        const VD E = expByTable(dd, t);
-        const VD Einv = hn::Div(hn::Set(dd, 1.0), E);
-        if constexpr (kCosh) return hn::Mul(hn::Add(E, Einv), hn::Set(dd, 0.5));
-        const VD big = hn::Mul(hn::Sub(E, Einv), hn::Set(dd, 0.5));
-        return hn::IfThenElse(hn::Lt(t, hn::Set(dd, 0.5)), small, big);
-      };
-      y = viaDouble(d, safe, half);
+      const hn::RebindToUnsigned<D> du;
+      const V shifter = cfs(d, 0x49400000u);
+      const V t = hn::MulAdd(a, cfs(d, 0x3FB8AA3Bu), shifter);
+      const auto k = hn::Xor(hn::BitCast(di, t), hn::Set(di, 0x49400000));
+      // k up to 255 reads its own entry; beyond, 240 + k mod 16, scaled.
+      const auto over = hn::And(hn::BitCast(di, hn::ShiftRight<24>(hn::BitCast(du, hn::Sub(hn::Set(di, 255), k)))),
+                                hn::Set(di, 0xF0));
+      const auto j = hn::And(hn::Or(over, k), hn::Set(di, 255));
+      const V N = hn::Sub(t, shifter);
+      V r = hn::NegMulAdd(N, cfs(d, 0x3F317000u), a);
+      r = hn::NegMulAdd(N, cfs(d, 0x3805FDF4u), r);
+      hn::Vec<decltype(du)> w[4];
+      trig::loadRows4(du, kCosh ? &hyper::kCoshFTab[0][0] : &hyper::kSinhFTab[0][0], hn::BitCast(du, hn::ShiftLeft<2>(j)), w);
+      const V w2 = hn::BitCast(d, w[2]);
+      V p = hn::MulAdd(r, hn::BitCast(d, w[3]), w2);
+      p = hn::MulAdd(r, p, hn::BitCast(d, w[1]));
+      p = hn::MulAdd(r, p, hn::BitCast(d, w[0]));
+      V b = hn::Add(w2, w2);
+      if constexpr (!kCosh) b = hn::IfThenElse(hn::RebindMask(d, hn::Lt(j, hn::Set(di, 32))), a, b);
+      y = hn::BitCast(d, hn::Add(hn::BitCast(di, hn::Add(p, b)), hn::ShiftLeft<19>(hn::Sub(k, j))));
     } else {
       const V shifter = cfs(d, 0x4B400000u);
       const V t = hn::MulAdd(a, cfs(d, 0x3FB8AA3Bu), shifter);
@@ -92,57 +96,12 @@ struct SinhCoshK : KernelTraits<float> {
   static StatusCode rare(const float* x, float* r) { return kCosh ? vscosh_cout_rare(x, r) : vssinh_cout_rare(x, r); }
 };
 
-// e^a / 2 in double for 87.3 < a < 89.42 from 2^(j/64) pairs: K =
-// round(64 a / ln 2), r = a - K ln2/64, a quintic for e^r - 1.
-double halfExp(double a, bool plainReduction) {
-  const double shifter = 6755399441055744.0;
-  const double kd = a * fromBitsC(0x40571547652B82FEull) + shifter;
-  const auto K = static_cast<std::int32_t>(static_cast<std::uint32_t>(bitsOf(kd)));
-  const double Kd = kd - shifter;
-  double r;
-  if (plainReduction) {
-    r = (a + Kd * -fromBitsC(0x3F862E42FEFA0000ull)) + Kd * -fromBitsC(0x3D1CF79ABC9E3B3Aull);
-  } else {
-    r = std::fma(-Kd, fromBitsC(0x3F862E42FEFA0000ull), a);
-    r = std::fma(-Kd, fromBitsC(0x3D1CF79ABC9E3B3Aull), r);
-  }
-  double q = std::fma(r, fromBitsC(0x3F56C16A1C2A3FFDull), fromBitsC(0x3F8111123AAF20D3ull));
-  q = std::fma(r, q, fromBitsC(0x3FA5555555558FCCull));
-  q = std::fma(r, q, fromBitsC(0x3FC55555555548F8ull));
-  q = std::fma(r, q, 0.5);
-  q = r * q;
-  const double p = std::fma(r, q, r);
-  const int j = K & 63, m = K >> 6;
-  const double T = powtab::kCoutX[2 * j][0], t = powtab::kCoutX[2 * j][1];
-  const double v = T + (T * p + t);
-  return v * fromBits<double>(static_cast<std::uint64_t>(m + 1022) << 52);
-}
-
-constexpr double kOverflowBound = fromBitsC(0x40565A9FA0000000ull);  // 89.4159927368164
+constexpr double kOverflowBound = f64(0x40565A9FA0000000ull);  // 89.4159927368164
 
 }  // namespace
 
-// The scalar paths of both: infinities and NaN (x + x for the sine, x * x
-// for the cosine), overflow from 89.41599 on, else e^a / 2 in double.
-template <bool kCosh>
-StatusCode sinhCoshRare(const float* px, float* out) {
-  const float x = *px;
-  if ((bitsOf(x) & 0x7F800000u) == 0x7F800000u) {
-    *out = kCosh ? x * x : x + x;
-    return StatusOk;
-  }
-  const double a = std::fabs(static_cast<double>(x));
-  if (a >= kOverflowBound) {
-    *out = kCosh ? std::numeric_limits<float>::infinity() : static_cast<float>(x * 1.7976931348623157e308);
-    return StatusOverflowMet;
-  }
-  const float f = static_cast<float>(halfExp(a, kCosh));
-  *out = !kCosh && std::signbit(x) ? -f : f;
-  return StatusOk;
-}
-
-StatusCode vssinh_cout_rare(const float* px, float* out) { return sinhCoshRare<false>(px, out); }
-StatusCode vscosh_cout_rare(const float* px, float* out) { return sinhCoshRare<true>(px, out); }
+StatusCode vssinh_cout_rare(const float* px, float* out) { return hyper::sinhCoshRare<false>(*px, out, kOverflowBound); }
+StatusCode vscosh_cout_rare(const float* px, float* out) { return hyper::sinhCoshRare<true>(*px, out, kOverflowBound); }
 
 StatusCode own_ovks_sSinh_D1LAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kLow>>(s, d, n); }
 StatusCode own_ovks_sSinh_D1HAynn(const float* s, float* d, int n) { return unaryKernel<SinhCoshK<false, kHigh>>(s, d, n); }
