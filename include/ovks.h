@@ -1355,6 +1355,25 @@ OVK_API StatusCode ovksIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine
 OVK_API StatusCode ovksIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIR_32f_I(float* pSrcDst, int len, IirState* pState);
 
+/* IIR design: Butterworth (kind IirDesignButterworth, ripple ignored) or
+ * Chebyshev type I (IirDesignChebyshev1, pass-band ripple in dB in (0, 29])
+ * lowpass or highpass of order 1 to 12 with the cut-off freq relative to the
+ * sampling rate in (0, 0.5). Writes 2 order + 2 taps b0..bN, a0 = 1, a1..aN
+ * (the autoregressive layout); the gain at zero frequency (lowpass) or half
+ * the sampling rate (highpass) is 1, or 10^(-ripple/20) for a Chebyshev of
+ * even order. pBuffer holds GetBufferSize bytes (16800, any alignment). Any
+ * other kind returns StatusOk with nothing written. GetBufferSize: null -8,
+ * order outside 1..12 -206. Design: null -8, freq out of range or NaN -208,
+ * order -206, ripple out of range, NaN or too small to change 10^(0.1 R)
+ * -209. */
+typedef int32_t IirDesignKind;
+enum { IirDesignButterworth = 0, IirDesignChebyshev1 = 1 };
+OVK_API StatusCode ovksIIRGenGetBufferSize(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGenLowpass_64f(double freq, double ripple, int order, double* pTaps, IirDesignKind kind,
+                                         uint8_t* pBuffer);
+OVK_API StatusCode ovksIIRGenHighpass_64f(double freq, double ripple, int order, double* pTaps, IirDesignKind kind,
+                                          uint8_t* pBuffer);
+
 /* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
  * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),
  * feedback added with its own sign; positions strictly increase within each
