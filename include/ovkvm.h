@@ -369,18 +369,6 @@ OVK_API StatusCode ovksCosh_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCosh_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCosh_32f_A11(const float* pSrc, float* pDst, int len);
 
-/* Double-precision hyperbolic sine and cosine. Sinh is odd, Cosh even;
- * |x| from 710.475860073944 on overflows (Sinh to an infinity of the sign of
- * x, Cosh to +inf) with StatusOverflowMet, the last such element's status
- * being returned; infinities and NaNs pass without a status. Sinh's _A26
- * computes exactly what _A50 computes. len < 1 -6, then null pointer -8. */
-OVK_API StatusCode ovksSinh_64f_A50(const double* pSrc, double* pDst, int len);
-OVK_API StatusCode ovksSinh_64f_A53(const double* pSrc, double* pDst, int len);
-OVK_API StatusCode ovksSinh_64f_A26(const double* pSrc, double* pDst, int len);
-OVK_API StatusCode ovksCosh_64f_A50(const double* pSrc, double* pDst, int len);
-OVK_API StatusCode ovksCosh_64f_A53(const double* pSrc, double* pDst, int len);
-OVK_API StatusCode ovksCosh_64f_A26(const double* pSrc, double* pDst, int len);
-
 /* Hyperbolic tangent: odd, +-0 keep their sign, +-inf give +-1, NaNs are
  * quietened. No status after the checks. */
 OVK_API StatusCode ovksTanh_32f_A21(const float* pSrc, float* pDst, int len);
@@ -408,13 +396,21 @@ OVK_API StatusCode ovksAtanh_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAtanh_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksAtanh_32f_A11(const float* pSrc, float* pDst, int len);
 
-/* Double-precision inverse hyperbolic functions. Asinh: odd, +-inf give
- * +-inf, no status. Acosh: acosh(1) = +0, x < 1 (-inf included) gives the
- * quiet NaN with StatusOutsideDomainMet, +inf stays. Atanh: +-1 give +-inf
- * with StatusPoleMet, |x| > 1 and infinities the quiet NaN with
- * StatusOutsideDomainMet, tiny x comes back. NaNs pass quietened without a
- * status; the last reporting element's status is returned. len < 1 -6, then
- * null pointer -8. */
+/* Double-precision hyperbolic functions. Sinh: odd, Cosh: even; |x| from
+ * 710.475860073944 on overflows (Sinh to an infinity of the sign of x, Cosh
+ * to +inf) with StatusOverflowMet; Sinh's _A26 computes exactly what _A50
+ * computes. Asinh: odd, +-inf give +-inf, no status. Acosh: acosh(1) = +0,
+ * x < 1 (-inf included) gives the quiet NaN with StatusOutsideDomainMet, +inf
+ * stays. Atanh: +-1 give +-inf with StatusPoleMet, |x| > 1 and infinities the
+ * quiet NaN with StatusOutsideDomainMet, tiny x comes back. Infinities
+ * otherwise pass and NaNs pass quietened, without a status; the last
+ * reporting element's status is returned. len < 1 -6, then null pointer -8. */
+OVK_API StatusCode ovksSinh_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSinh_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksSinh_64f_A26(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCosh_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCosh_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCosh_64f_A26(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAsinh_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAsinh_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAsinh_64f_A26(const double* pSrc, double* pDst, int len);

@@ -9,6 +9,7 @@
 
 #include "common/random.h"
 #include "common/vm_accuracy.h"
+#include "common/vm_unary.h"
 #include "ovkvm.h"
 
 namespace {
@@ -736,6 +737,37 @@ TEST(VmInverseHyperD, Atanh) {
     t[77] = LD::quiet_NaN();
     ovktest::expectLengthsConsistent(f, t, 70);
   }
+}
+
+// The caller's rounding, flush-to-zero and exception modes change no result
+// and are back after the call, also where special lanes were finished.
+TEST(VmHyperState, CallerStateKept) {
+  std::vector<float> xf = ovktest::logUniform<float>(200, 1e-30f, 1e30f, true, 120);
+  std::vector<double> xd = ovktest::logUniform<double>(200, 1e-300, 1e300, true, 121);
+  const float sf[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.0f, 100.0f, kInf, -kInf, L::quiet_NaN(), L::denorm_min()};
+  const double sd[] = {0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 800.0, kInfD, -kInfD, LD::quiet_NaN(), LD::denorm_min()};
+  xf.insert(xf.end(), std::begin(sf), std::end(sf));
+  xd.insert(xd.end(), std::begin(sd), std::end(sd));
+  const ovktest::VmUnaryCase<float> cf[] = {
+      {"sinh32f", ovksSinh_32f_A24, mpfr_sinh, AccuracyHigh},   {"sinh32f", ovksSinh_32f_A21, mpfr_sinh, AccuracyLow},
+      {"sinh32f", ovksSinh_32f_A11, mpfr_sinh, AccuracyFast},   {"cosh32f", ovksCosh_32f_A24, mpfr_cosh, AccuracyHigh},
+      {"cosh32f", ovksCosh_32f_A21, mpfr_cosh, AccuracyLow},    {"cosh32f", ovksCosh_32f_A11, mpfr_cosh, AccuracyFast},
+      {"asinh32f", ovksAsinh_32f_A24, mpfr_asinh, AccuracyHigh}, {"asinh32f", ovksAsinh_32f_A21, mpfr_asinh, AccuracyLow},
+      {"asinh32f", ovksAsinh_32f_A11, mpfr_asinh, AccuracyFast}, {"acosh32f", ovksAcosh_32f_A24, mpfr_acosh, AccuracyHigh},
+      {"acosh32f", ovksAcosh_32f_A21, mpfr_acosh, AccuracyLow},  {"acosh32f", ovksAcosh_32f_A11, mpfr_acosh, AccuracyFast},
+      {"atanh32f", ovksAtanh_32f_A24, mpfr_atanh, AccuracyHigh}, {"atanh32f", ovksAtanh_32f_A21, mpfr_atanh, AccuracyLow},
+      {"atanh32f", ovksAtanh_32f_A11, mpfr_atanh, AccuracyFast}};
+  const ovktest::VmUnaryCase<double> cd[] = {
+      {"sinh64f", ovksSinh_64f_A53, mpfr_sinh, AccuracyHigh},   {"sinh64f", ovksSinh_64f_A50, mpfr_sinh, AccuracyLow},
+      {"sinh64f", ovksSinh_64f_A26, mpfr_sinh, AccuracyFast},   {"cosh64f", ovksCosh_64f_A53, mpfr_cosh, AccuracyHigh},
+      {"cosh64f", ovksCosh_64f_A50, mpfr_cosh, AccuracyLow},    {"cosh64f", ovksCosh_64f_A26, mpfr_cosh, AccuracyFast},
+      {"asinh64f", ovksAsinh_64f_A53, mpfr_asinh, AccuracyHigh}, {"asinh64f", ovksAsinh_64f_A50, mpfr_asinh, AccuracyLow},
+      {"asinh64f", ovksAsinh_64f_A26, mpfr_asinh, AccuracyFast}, {"acosh64f", ovksAcosh_64f_A53, mpfr_acosh, AccuracyHigh},
+      {"acosh64f", ovksAcosh_64f_A50, mpfr_acosh, AccuracyLow},  {"acosh64f", ovksAcosh_64f_A26, mpfr_acosh, AccuracyFast},
+      {"atanh64f", ovksAtanh_64f_A53, mpfr_atanh, AccuracyHigh}, {"atanh64f", ovksAtanh_64f_A50, mpfr_atanh, AccuracyLow},
+      {"atanh64f", ovksAtanh_64f_A26, mpfr_atanh, AccuracyFast}};
+  for (const auto& c : cf) ovktest::expectCallerStateKept(c, xf);
+  for (const auto& c : cd) ovktest::expectCallerStateKept(c, xd);
 }
 
 }  // namespace
