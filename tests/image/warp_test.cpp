@@ -431,8 +431,7 @@ void checkType() {
             // the float rounding of the sums, and tiles with each other.
             const bool summed = interp == InterpCubicParam &&
                                 (border == BorderConstant || border == BorderReplicate ||
-                                 border == BorderTransparent) &&
-                                !(std::is_same_v<T, double> && c != 1);
+                                 border == BorderTransparent);
             const auto close = [](T a, T e) {
               if constexpr (std::is_floating_point_v<T>)
                 return std::fabs(static_cast<double>(a) - e) <=
