@@ -109,13 +109,15 @@ struct Model {
       out[2] = std::fma(r, t2, -(u - e)) - P1;
       out[3] = std::fma(-Cc, t2, -(0.0 * t - 0.0)) - P0;
     } else {
-      const float M[4][4] = {
-          {static_cast<float>(-B / 6 - Cc), static_cast<float>(2 - 1.5 * B - Cc), -static_cast<float>(2 - 1.5 * B - Cc),
-           -static_cast<float>(-B / 6 - Cc)},
-          {static_cast<float>(B / 2 + 2 * Cc), static_cast<float>(2 * B + Cc - 3), static_cast<float>(3 - 2.5 * B - 2 * Cc),
-           -static_cast<float>(Cc)},
-          {-static_cast<float>(B / 2 + Cc), 0, static_cast<float>(B / 2 + Cc), 0},
-          {static_cast<float>(B / 6), static_cast<float>(1 - B / 3), static_cast<float>(B / 6), 0}};
+      // The coefficient matrix: entries in double, rounded once; negated
+      // entries the negations of their rounded partners.
+      const float a = static_cast<float>(std::fma(B, -1.0 / 6, -Cc)), b = static_cast<float>(std::fma(B, -1.5, 2 - Cc));
+      const float k = static_cast<float>(B * 0.5 + Cc), e = static_cast<float>(B * (1.0 / 6));
+      const float M[4][4] = {{a, b, -b, -a},
+                             {static_cast<float>((Cc + Cc) + B * 0.5), static_cast<float>((Cc - 3) + 2 * B),
+                              static_cast<float>(std::fma(B, -2.5, 3) - 2 * Cc), -static_cast<float>(Cc)},
+                             {-k, 0, k, 0},
+                             {e, static_cast<float>(std::fma(B, -1.0 / 3, 1)), e, 0}};
       const float t = static_cast<float>(s - n), t2 = t * t, t3 = t * t2;
       for (int j = 0; j < 4; ++j) out[j] = std::fma(M[0][j], t3, std::fma(M[1][j], t2, std::fma(M[2][j], t, M[3][j])));
     }
@@ -368,15 +370,13 @@ struct WideModel {
 
   WideModel(const std::vector<T>& s, int w_, int h_, const T* b, const double* m_, Kind k, double B, double Cc)
       : src(s), w(w_), h(h_), bv(b), m(m_), kind(k), plan(widePlanOf<T, C>(k)) {
-    double da = std::fma(-B, 1.0 / 6, -Cc), dc = std::fma(-B, 1.5, 2 - Cc), dp = B * 0.5 + 2 * Cc;
-    double dq = 2 * B + Cc - 3, dr = -(std::fma(-B, 2.5, 3) - 2 * Cc), dk = B * 0.5 + Cc, de = B / 6;
+    double da = std::fma(-B, 1.0 / 6, -Cc), dc = std::fma(-B, 1.5, 2 - Cc), dp = (Cc + Cc) + B * 0.5;
+    double dq = (Cc - 3) + 2 * B, dr = -(std::fma(-B, 2.5, 3) - 2 * Cc), dk = B * 0.5 + Cc, de = B * (1.0 / 6);
     double df = std::fma(-B, 1.0 / 3, 1);
     if (plan.coefs != Std) da = B * (-1.0 / 6) - Cc;
     if (plan.coefs == S16) dc = B * (-1.5) + (2 - Cc);
     if (plan.coefs == D64 || plan.coefs == D64R) dc = 2 + std::fma(B, -1.5, -Cc);
-    if (plan.coefs == D64R) {
-      de = B * (1.0 / 6), dp = (Cc + Cc) + B * 0.5, dq = (Cc - 3) + 2 * B, dr = std::fma(B, 2.5, -3) + (Cc + Cc);
-    }
+    if (plan.coefs == D64R) dr = std::fma(B, 2.5, -3) + (Cc + Cc);
     a3 = W(da), c30 = W(dc), p2 = W(dp), q2 = W(dq), r2 = W(dr), bc = W(dk), b6 = W(de), one = W(df), cc = W(Cc);
   }
 
@@ -567,6 +567,36 @@ TEST(WarpCubicInternal, WideStepKernelsSnapFractionsAndStepTheirLanes) {
   checkWideTiles<double, 1>();
   checkWideTiles<double, 3>();
   checkWideTiles<double, 4>();
+}
+
+// The coefficient matrix for the usual filters, row by row (t^3, t^2, t,
+// 1), taps -1..+2.
+TEST(WarpCubicInternal, CoefficientMatrixOfTheUsualFilters) {
+  const float s = 1.0f / 6, q = 2.0f / 3;
+  const double third = 1.0 / 3;
+  struct Case {
+    double B, C;
+    float m[4][4];
+  } cases[] = {
+      {0, 0.5, {{-0.5f, 1.5f, -1.5f, 0.5f}, {1, -2.5f, 2, -0.5f}, {-0.5f, 0, 0.5f, 0}, {0, 1, 0, 0}}},
+      {1, 0, {{-s, 0.5f, -0.5f, s}, {0.5f, -1, 0.5f, -0.0f}, {-0.5f, 0, 0.5f, 0}, {s, q, s, 0}}},
+      {0, 1, {{-1, 1, -1, 1}, {2, -2, 1, -1}, {-1, 0, 1, 0}, {0, 1, 0, 0}}},
+      {third, third,
+       {{-0.388888896f, 1.16666663f, -1.16666663f, 0.388888896f},
+        {0.833333313f, -2, 1.5f, -0.333333343f},
+        {-0.5f, 0, 0.5f, 0},
+        {0.055555556f, 0.888888896f, 0.055555556f, 0}}},
+  };
+  for (const Case& c : cases) {
+    const CubicMatrix<float> cm(c.B, c.C);
+    for (int r = 0; r < 4; ++r)
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(cm.m[r][k], c.m[r][k]) << "B " << c.B << " C " << c.C << " row " << r << " tap " << k;
+        EXPECT_EQ(std::signbit(cm.m[r][k]), std::signbit(c.m[r][k])) << "B " << c.B << " row " << r << " tap " << k;
+      }
+    EXPECT_EQ(cm.m[0][2], -cm.m[0][1]);
+    EXPECT_EQ(cm.m[0][3], -cm.m[0][0]);
+  }
 }
 
 TEST(WarpCubicInternal, KernelsCarryPointsAndSumInTheirMembersOrders) {

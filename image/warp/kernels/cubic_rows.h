@@ -27,14 +27,16 @@ template <class W>
 struct CubicMatrix {
   W m[4][4];
   double b, c;  // the filter's B and C
+  // Each entry from B and C in double, rounded once; the negated entries are
+  // the negations of their rounded partners.
   CubicMatrix(double B, double C) : b(B), c(C) {
-    const W c3m1 = static_cast<W>(-B / 6 - C), c30 = static_cast<W>(2 - 1.5 * B - C);
-    const W bc = static_cast<W>(B / 2 + C), cw = static_cast<W>(C);
+    const W c3m1 = static_cast<W>(std::fma(B, -1.0 / 6, -C)), c30 = static_cast<W>(std::fma(B, -1.5, 2 - C));
+    const W bc = static_cast<W>(B * 0.5 + C), cw = static_cast<W>(C), b6 = static_cast<W>(B * (1.0 / 6));
     const W row3[4] = {c3m1, c30, -c30, -c3m1};
-    const W row2[4] = {static_cast<W>(B / 2 + 2 * C), static_cast<W>(2 * B + C - 3),
-                       static_cast<W>(3 - 2.5 * B - 2 * C), -cw};
+    const W row2[4] = {static_cast<W>((C + C) + B * 0.5), static_cast<W>((C - 3) + 2 * B),
+                       static_cast<W>(std::fma(B, -2.5, 3) - 2 * C), -cw};
     const W row1[4] = {-bc, 0, bc, 0};
-    const W row0[4] = {static_cast<W>(B / 6), static_cast<W>(1 - B / 3), static_cast<W>(B / 6), 0};
+    const W row0[4] = {b6, static_cast<W>(std::fma(B, -1.0 / 3, 1)), b6, 0};
     for (int k = 0; k < 4; ++k) m[0][k] = row3[k], m[1][k] = row2[k], m[2][k] = row1[k], m[3][k] = row0[k];
   }
   void weights(W t, W w[4]) const {

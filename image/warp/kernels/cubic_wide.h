@@ -19,10 +19,11 @@
 namespace ovk::image::warp {
 
 // How the per-call coefficients are formed in double.
-//  Std: -B/6 - C, 2 - 1.5B - C, 3 - 2.5B and 1 - B/3 with fused products.
+//  Std: as the 32-bit-step kernels' coefficient matrix: -B/6 - C, 2 - 1.5B
+//       - C, 3 - 2.5B and 1 - B/3 with fused products.
 //  S16: -B/6 - C and 2 - 1.5B - C from rounded products (16s one channel).
 //  D64: -B/6 - C from a rounded product, 2 - 1.5B - C as 2 + fma(B, -1.5, -C).
-//  D64R: every coefficient from rounded products and plain sums.
+//  D64R: D64 with 2.5B + 2C - 3 as fma(B, 2.5, -3) + 2C.
 enum class WideCoefForm { Std, S16, D64, D64R };
 
 // Row origins: carried by additions from the first row, formed anew per row
@@ -97,15 +98,12 @@ struct WideCoef {
   W zero, square, cube;                           // snap bounds of |t|
   WideCoef(double B, double C, WideCoefForm form) {
     double a = std::fma(B, -1.0 / 6, -C), c = std::fma(B, -1.5, 2 - C);
-    double p = B * 0.5 + 2 * C, q = 2 * B + C - 3, r = -(std::fma(B, -2.5, 3) - 2 * C);
-    double k = B * 0.5 + C, e = B / 6, f = std::fma(B, -1.0 / 3, 1);
+    double p = (C + C) + B * 0.5, q = (C - 3) + 2 * B, r = -(std::fma(B, -2.5, 3) - 2 * C);
+    double k = B * 0.5 + C, e = B * (1.0 / 6), f = std::fma(B, -1.0 / 3, 1);
     if (form != WideCoefForm::Std) a = B * (-1.0 / 6) - C;
     if (form == WideCoefForm::S16) c = B * (-1.5) + (2 - C);
     if (form == WideCoefForm::D64 || form == WideCoefForm::D64R) c = 2 + std::fma(B, -1.5, -C);
-    if (form == WideCoefForm::D64R) {
-      e = B * (1.0 / 6), k = B * 0.5 + C, p = (C + C) + B * 0.5;
-      q = (C - 3) + 2 * B, r = std::fma(B, 2.5, -3) + (C + C);
-    }
+    if (form == WideCoefForm::D64R) r = std::fma(B, 2.5, -3) + (C + C);
     a3 = static_cast<W>(a), c30 = static_cast<W>(c), p2 = static_cast<W>(p);
     q2 = static_cast<W>(q), r2 = static_cast<W>(r), bc = static_cast<W>(k);
     b6 = static_cast<W>(e), one = static_cast<W>(f), cc = static_cast<W>(C), b6c = -a3;
