@@ -15,6 +15,7 @@
 #include <random>
 #include <type_traits>
 #include <vector>
+#include <xmmintrin.h>
 
 #include "common/guarded.h"
 #include "image/warp_images.h"
@@ -393,6 +394,17 @@ const MatrixCase kMatrices[] = {
 
 const int kBorders[] = {BorderReplicate, BorderConstant, BorderTransparent, 0xF0};
 
+// Sums in a member's own order against a plain reference: within 1e-5
+// (float) or 1e-12 (double) relative, or one step of an integer type.
+template <class T>
+bool closeSum(T a, T e) {
+  if constexpr (std::is_floating_point_v<T>)
+    return std::fabs(static_cast<double>(a) - e) <=
+           (std::is_same_v<T, float> ? 1e-5 : 1e-12) * (1 + std::fabs(static_cast<double>(e)));
+  else
+    return std::abs(static_cast<int>(a) - static_cast<int>(e)) <= 1;
+}
+
 template <class T>
 void checkType() {
   const ImageSize sz{23, 17}, dz{29, 21};
@@ -431,15 +443,8 @@ void checkType() {
             // the float rounding of the sums, and tiles with each other.
             const bool summed = interp == InterpCubicParam &&
                                 (border == BorderConstant || border == BorderReplicate ||
-                                 border == BorderTransparent) &&
-                                !(std::is_same_v<T, double> && c != 1);
-            const auto close = [](T a, T e) {
-              if constexpr (std::is_floating_point_v<T>)
-                return std::fabs(static_cast<double>(a) - e) <=
-                       (std::is_same_v<T, float> ? 1e-5 : 1e-12) * (1 + std::fabs(static_cast<double>(e)));
-              else
-                return std::abs(static_cast<int>(a) - static_cast<int>(e)) <= 1;
-            };
+                                 border == BorderTransparent);
+            const auto close = [](T a, T e) { return closeSum(a, e); };
             for (int y = 0; y < dz.height; ++y)
               for (int x = 0; x < dz.width; ++x) {
                 if (loose[static_cast<std::size_t>(y) * dz.width + x]) continue;
@@ -738,6 +743,55 @@ TEST(WarpAffine, NearestIndexRulesOfBothStepForms) {
       EXPECT_EQ(d.at(0, 0, 0), 10 + k.narrow);
       EXPECT_EQ(row[0], 10 + k.wide);
     }
+}
+
+// The cubic kernels for steps beyond 2^31 - 1, taken here for the
+// destination step of one-row tiles: the pixels of the 32-bit-step kernels
+// up to the rounding of their own weights and sums, the pixels that the
+// transparent kind does not write kept, and the caller's MXCSR given back.
+template <class T>
+void checkWideCubic() {
+  const ImageSize sz{14, 11}, dz{16, 12};
+  const double m[2][3] = {{0.9, 0.25, -1.2}, {-0.2, 0.95, 0.6}};
+  const double bvals[4] = {77.4, 12.5, 200.6, 3.0};
+  const auto close = [](T a, T e) { return closeSum(a, e); };
+  for (int c : {1, 3, 4})
+    for (int border : {int{BorderReplicate}, int{BorderConstant}, int{BorderTransparent}}) {
+      SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c << " border " << border);
+      const Img<T> src = randomImage<T>(sz.width, sz.height, c, 3u + c);
+      Spec narrow, wide;
+      ASSERT_EQ(build(narrow, false, InterpCubicParam, sz, dz, typeCode<T>(), m, 1, c, border, bvals), StatusOk);
+      ASSERT_EQ(build(wide, true, InterpCubicParam, sz, dz, typeCode<T>(), m, 1, c, border, bvals), StatusOk);
+      const Img<T> before = randomImage<T>(dz.width, dz.height, c, 99u);
+      Img<T> whole = before;
+      ASSERT_EQ(runTile(false, InterpCubicParam, c, src, whole, 0, 0, dz.width, dz.height, narrow.get()), StatusOk);
+      int64_t bufSize = 0;
+      ASSERT_EQ(ovkiWarpGetBufferSize_L(wide.get(), ImageSizeL{dz.width, 1}, &bufSize), StatusOk);
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufSize));
+      for (int y : {0, 4, 11}) {
+        std::vector<T> row(before.px.begin() + static_cast<std::ptrdiff_t>(y) * before.stride,
+                           before.px.begin() + static_cast<std::ptrdiff_t>(y) * before.stride + dz.width * c);
+        const unsigned csr = _mm_getcsr();
+        const StatusCode st = Entries<T, true>::fn[6 + chanIndex(c)](src.px.data(), src.step(), row.data(),
+                                                                     int64_t{1} << 33, ImagePointL{0, y},
+                                                                     ImageSizeL{dz.width, 1}, wide.get(), buf.data());
+        EXPECT_EQ(_mm_getcsr(), csr);
+        ASSERT_TRUE(st == StatusOk || st == StatusNoDestinationOverlap) << st;
+        for (int x = 0; x < dz.width; ++x)
+          for (int k = 0; k < c; ++k)
+            ASSERT_TRUE(close(row[static_cast<std::size_t>(x) * c + k], whole.at(x, y, k)))
+                << "pixel " << x << "," << y << "," << k << ": " << +row[static_cast<std::size_t>(x) * c + k] << " "
+                << +whole.at(x, y, k);
+      }
+    }
+}
+
+TEST(WarpAffine, CubicWithStepsBeyond32BitsMatchesTheNarrowKernels) {
+  checkWideCubic<std::uint8_t>();
+  checkWideCubic<std::uint16_t>();
+  checkWideCubic<std::int16_t>();
+  checkWideCubic<float>();
+  checkWideCubic<double>();
 }
 
 // OpenCV quantises positions to 1/32 pixel, so it agrees only approximately:

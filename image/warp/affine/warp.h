@@ -10,6 +10,7 @@
 #include "image/warp/affine/smooth.h"
 #include "image/warp/kernels/affine_rows.h"
 #include "image/warp/kernels/cubic_rows.h"
+#include "image/warp/kernels/cubic_wide.h"
 #include "image/warp/kernels/nearest_rows.h"
 #include "signal/frame/fpctl.h"
 #include "image/warp/spec.h"
@@ -154,10 +155,16 @@ StatusCode generalRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int6
                                        outer, iFirst, iLast, inner, m, xMax, yMax, border);
 }
 
+// The cubic rows of one tile with the step width's kernels.
+template <class T, int C, CubicEdge kEdge, class... A>
+StatusCode cubicRowsFor(bool wide, A... args) {
+  return wide ? cubicRowsWide<T, C, kEdge>(args...) : cubicRows<T, C, kEdge>(args...);
+}
+
 template <class T, int C>
 StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_t dstStep,
                      std::int64_t x, std::int64_t y, std::int64_t xLast, std::int64_t yLast,
-                     const WarpSpec* spec, const T* border) {
+                     const WarpSpec* spec, const T* border, bool wide) {
   std::int64_t iFirst = y > spec->innerFirstRow ? y : spec->innerFirstRow;
   std::int64_t iLast = yLast < spec->innerLastRow ? yLast : spec->innerLastRow;
   const RowSpan* inner = spec->innerSpans + (iFirst - spec->innerFirstRow);
@@ -175,7 +182,7 @@ StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
   const double sw = spec->srcWidth, sh = spec->srcHeight;
   if ((b & 0xF0) == 0xF0) {
     lim.xMin = lim.yMin = -1;
-    return cubicRows<T, C, CubicEdge::Mem>(pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
+    return cubicRowsFor<T, C, CubicEdge::Mem>(wide, pSrc, srcStep, origin, dstStep, x0, x1, iFirst, iLast,
                                            nullptr, iFirst, iLast, inner, m, lim, B, Cc, border,
                                            sw, sh);
   }
@@ -183,21 +190,21 @@ StatusCode cubicRoad(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
     case BorderTransparent:
       lim.xMin = (b & BorderInMemLeft) ? -1 : 0;
       lim.yMin = (b & BorderInMemTop) ? -1 : 0;
-      return cubicRows<T, C, CubicEdge::Transp>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
+      return cubicRowsFor<T, C, CubicEdge::Transp>(wide, pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
                                                 oLast, outer, iFirst, iLast, inner, m, lim, B, Cc,
                                                 border, sw, sh);
     case BorderConstant:
       // Constant words with in-memory flags have no outer table: every tile
       // row is walked and positions are tested one by one.
       if (spec->outerSpans == nullptr)
-        return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+        return cubicRowsFor<T, C, CubicEdge::Const>(wide, pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
                                                  nullptr, iFirst, iLast, inner, m, lim, B, Cc,
                                                  border, sw, sh);
-      return cubicRows<T, C, CubicEdge::Const>(pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
+      return cubicRowsFor<T, C, CubicEdge::Const>(wide, pSrc, srcStep, origin, dstStep, x0, x1, oFirst,
                                                oLast, outer, iFirst, iLast, inner, m, lim, B, Cc,
                                                border, sw, sh);
     case BorderReplicate:
-      return cubicRows<T, C, CubicEdge::Repl>(pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
+      return cubicRowsFor<T, C, CubicEdge::Repl>(wide, pSrc, srcStep, origin, dstStep, x0, x1, y, yLast,
                                               nullptr, iFirst, iLast, inner, m, lim, B, Cc, border,
                                               sw, sh);
     default:
@@ -219,7 +226,6 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
   if constexpr (kInterp == InterpCubicParam) {
     // Flush-to-zero with underflow masked while the sums run; the caller's
     // bits and underflow flag come back on every road.
-    (void)wide;
     const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
     if (spec->quarterTurn != nullptr) {
       const StatusCode st =
@@ -228,7 +234,7 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
       return st;
     }
     const StatusCode st =
-        cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border);
+        cubicRoad<T, C>(pSrc, srcStep, origin, dstStep, x, y, xLast, yLast, spec, border, wide);
     ps_set_ssx(saved, 0x8810);
     if (spec->smoothEdge != 0)
       smoothBorder<T, C>(origin, dstStep, spec->srcQuad, spec->srcQuadPositive, spec, x, y, xLast,

@@ -27,14 +27,16 @@ template <class W>
 struct CubicMatrix {
   W m[4][4];
   double b, c;  // the filter's B and C
+  // Each entry from B and C in double, rounded once; the negated entries are
+  // the negations of their rounded partners.
   CubicMatrix(double B, double C) : b(B), c(C) {
-    const W c3m1 = static_cast<W>(-B / 6 - C), c30 = static_cast<W>(2 - 1.5 * B - C);
-    const W bc = static_cast<W>(B / 2 + C), cw = static_cast<W>(C);
+    const W c3m1 = static_cast<W>(std::fma(B, -1.0 / 6, -C)), c30 = static_cast<W>(std::fma(B, -1.5, 2 - C));
+    const W bc = static_cast<W>(B * 0.5 + C), cw = static_cast<W>(C), b6 = static_cast<W>(B * (1.0 / 6));
     const W row3[4] = {c3m1, c30, -c30, -c3m1};
-    const W row2[4] = {static_cast<W>(B / 2 + 2 * C), static_cast<W>(2 * B + C - 3),
-                       static_cast<W>(3 - 2.5 * B - 2 * C), -cw};
+    const W row2[4] = {static_cast<W>((C + C) + B * 0.5), static_cast<W>((C - 3) + 2 * B),
+                       static_cast<W>(std::fma(B, -2.5, 3) - 2 * C), -cw};
     const W row1[4] = {-bc, 0, bc, 0};
-    const W row0[4] = {static_cast<W>(B / 6), static_cast<W>(1 - B / 3), static_cast<W>(B / 6), 0};
+    const W row0[4] = {b6, static_cast<W>(std::fma(B, -1.0 / 3, 1)), b6, 0};
     for (int k = 0; k < 4; ++k) m[0][k] = row3[k], m[1][k] = row2[k], m[2][k] = row1[k], m[3][k] = row0[k];
   }
   void weights(W t, W w[4]) const {
@@ -55,10 +57,11 @@ enum class CubicEdge { Mem, Transp, Const, Repl };
 //  H2: fma(wx0, c0, wx1 c1) + fma(wx2, c2, wx3 c3)
 //  H3: (wx0 c0 + wx1 c1) + (wx2 c2 + wx3 c3)
 //  H4: fma(wx0, c0, wx2 c2) + fma(wx1, c1, wx3 c3)
+//  H5: fma(wx2, c2, wx0 c0) + fma(wx3, c3, wx1 c1)
 //  R1, R2: rows first, R = fma(wx3, p3, fma(wx2, p2, fma(wx1, p1, wx0 p0)))
 //  (R2: fma(wx0, p0, wx1 p1) innermost), then fma(wy0, R0, wy1 R1) +
 //  fma(wy2, R2, wy3 R3).
-enum class CubicSum { V1H1, V1H2, V1H3, V2H2, V2H3, V3H3, V3H4, R1, R2 };
+enum class CubicSum { V1H1, V1H2, V1H3, V1H4, V1H5, V2H2, V2H3, V3H3, V3H4, R1, R2 };
 
 template <CubicSum S, class W>
 inline W cubicCombine(const W p[4][4], const W wx[4], const W wy[4]) {
@@ -74,7 +77,8 @@ inline W cubicCombine(const W p[4][4], const W wx[4], const W wy[4]) {
   } else {
     W c[4];
     for (int k = 0; k < 4; ++k) {
-      if constexpr (S == CubicSum::V1H1 || S == CubicSum::V1H2 || S == CubicSum::V1H3)
+      if constexpr (S == CubicSum::V1H1 || S == CubicSum::V1H2 || S == CubicSum::V1H3 ||
+                    S == CubicSum::V1H4 || S == CubicSum::V1H5)
         c[k] = std::fma(wy[3], p[3][k], std::fma(wy[2], p[2][k], std::fma(wy[0], p[0][k], wy[1] * p[1][k])));
       else if constexpr (S == CubicSum::V2H2 || S == CubicSum::V2H3)
         c[k] = std::fma(wy[3], p[3][k], std::fma(wy[2], p[2][k], std::fma(wy[1], p[1][k], wy[0] * p[0][k])));
@@ -85,26 +89,41 @@ inline W cubicCombine(const W p[4][4], const W wx[4], const W wy[4]) {
       return std::fma(wx[1], c[1], wx[0] * c[0]) + std::fma(wx[3], c[3], wx[2] * c[2]);
     else if constexpr (S == CubicSum::V1H2 || S == CubicSum::V2H2)
       return std::fma(wx[0], c[0], wx[1] * c[1]) + std::fma(wx[2], c[2], wx[3] * c[3]);
-    else if constexpr (S == CubicSum::V3H4)
+    else if constexpr (S == CubicSum::V3H4 || S == CubicSum::V1H4)
       return std::fma(wx[0], c[0], wx[2] * c[2]) + std::fma(wx[1], c[1], wx[3] * c[3]);
+    else if constexpr (S == CubicSum::V1H5)
+      return std::fma(wx[2], c[2], wx[0] * c[0]) + std::fma(wx[3], c[3], wx[1] * c[1]);
     else
       return (wx[0] * c[0] + wx[1] * c[1]) + (wx[2] * c[2] + wx[3] * c[3]);
   }
 }
 
 
-// The constant and replicate kernels with 32-bit steps: the sum order of
-// the bordered method, of the interior groups and of an interior remainder
-// pixel, the interior group (pixels sharing one step of the points), and
-// whether a bordered run at the tile's first column (rows outside the inner
-// range, left parts) starts with a rounded product instead of a fused one
-// (replicate kernels but 8u C3 and 32f C3 and C4). 64f with three or four
-// channels keep the general form (`known` false).
+// Each channel's 4x4 taps (rows, columns) in the working precision, summed
+// by `combine` and stored as a pixel element.
+template <class T, class W, int C, class F>
+inline void storeChannels(T* d, const T* const taps[4][4], F&& combine) {
+  for (int c = 0; c < C; ++c) {
+    W p[4][4];
+    for (int r = 0; r < 4; ++r)
+      for (int k = 0; k < 4; ++k) p[r][k] = static_cast<W>(taps[r][k][c]);
+    d[c] = toPixel<T, W>(combine(p));
+  }
+}
+
+// The kernels with 32-bit steps: the sum order of the bordered method, of
+// the interior groups and of an interior remainder pixel, the interior group
+// (pixels sharing one step of the points), whether the 64f members' own
+// double weights and the s - 0.5 rounding of their bordered integer part are
+// used, and whether a replicate run at the tile's first column starts with a
+// rounded product instead of a fused one (replicate kernels but 8u C3 and 32f
+// C3 and C4). 64f with three or four channels go pixel by pixel and add the
+// weighted columns in an order of their channel count (the constant border's
+// bordered pixels in one of their own).
 struct ConstPlan {
-  bool known;
   CubicSum border, group, rest;
   int group_;
-  bool wide;     // 64f one channel: double weights of its own, s - 0.5 rounded
+  bool wide;     // 64f: double weights of its own, s - 0.5 rounded
   bool rounded;  // replicate: rounded start of the runs from the first column
 };
 
@@ -115,37 +134,33 @@ constexpr ConstPlan constPlan() {
   constexpr bool s16 = std::is_same_v<T, std::int16_t>, f32 = std::is_same_v<T, float>;
   constexpr bool repl = kEdge == CubicEdge::Repl;
   constexpr bool rounded = repl && !(u8 && C == 3) && !(f32 && C != 1);
+  if constexpr (std::is_same_v<T, double> && C != 1) {
+    constexpr S across = C == 3 ? S::V1H4 : S::V1H2;
+    constexpr S bordered = kEdge != CubicEdge::Const ? across : (C == 3 ? S::V1H5 : S::V1H1);
+    return ConstPlan{bordered, across, across, 1, true, rounded};
+  }
   if constexpr (kEdge == CubicEdge::Mem) {
-    // In memory (interior path only): 8u and 16u with one channel, 16s with
-    // three and 64f with three or four keep the general form.
-    if constexpr (std::is_same_v<T, double>)
-      return ConstPlan{C == 1, S::V3H4, S::V3H4, S::V3H4, 2, C == 1, false};
-    if constexpr (C == 1) return ConstPlan{f32 || s16, S::V3H3, S::V3H3, S::V3H3, 4, false, false};
-    if constexpr (C == 3) return ConstPlan{!s16, S::V1H3, S::V2H3, S::V1H3, 2, false, false};
-    if constexpr (f32) return ConstPlan{true, S::V1H3, S::R1, S::R2, 2, false, false};
-    return ConstPlan{true, S::V1H3, S::V2H2, S::R2, 2, false, false};
+    if constexpr (std::is_same_v<T, double>) return ConstPlan{S::V3H4, S::V3H4, S::V3H4, 2, true, false};
+    if constexpr (C == 1) return ConstPlan{S::V3H3, S::V3H3, S::V3H3, 4, false, false};
+    if constexpr (C == 3) return ConstPlan{S::V1H3, S::V2H3, S::V1H3, 2, false, false};
+    if constexpr (f32) return ConstPlan{S::V1H3, S::R1, S::R2, 2, false, false};
+    return ConstPlan{S::V1H3, S::V2H2, S::R2, 2, false, false};
   }
   if constexpr (kEdge == CubicEdge::Transp) {
-    // Transparent: 8u and 16s with three channels and 64f with three or
-    // four keep the general form.
-    if constexpr (std::is_same_v<T, double>)
-      return ConstPlan{C == 1, S::V3H4, S::V3H4, S::V3H4, 2, C == 1, false};
-    if constexpr (C == 1) return ConstPlan{true, S::V3H3, S::V3H3, S::V3H3, 4, false, false};
-    if constexpr (C == 3)
-      return ConstPlan{u16 || f32, S::V1H3, S::V2H3, S::V1H3, 2, false, false};
-    if constexpr (f32) return ConstPlan{true, S::V1H2, S::R1, S::R2, 2, false, false};
-    return ConstPlan{true, S::V1H2, S::V2H2, S::R2, 2, false, false};
+    if constexpr (std::is_same_v<T, double>) return ConstPlan{S::V3H4, S::V3H4, S::V3H4, 2, true, false};
+    if constexpr (C == 1) return ConstPlan{S::V3H3, S::V3H3, S::V3H3, 4, false, false};
+    if constexpr (C == 3) return ConstPlan{S::V1H3, S::V2H3, S::V1H3, 2, false, false};
+    if constexpr (f32) return ConstPlan{S::V1H2, S::R1, S::R2, 2, false, false};
+    return ConstPlan{S::V1H2, S::V2H2, S::R2, 2, false, false};
   }
-  if constexpr (std::is_same_v<T, double>)
-    return C == 1 ? ConstPlan{true, S::V3H4, S::V3H4, S::V3H4, 2, true, rounded}
-                  : ConstPlan{false, S::V1H3, S::V1H3, S::V1H3, 1, false, false};
-  if constexpr (C == 1) return ConstPlan{true, S::V3H3, S::V3H3, S::V3H3, 4, false, rounded};
-  if constexpr (C == 3) return ConstPlan{true, S::V1H3, S::V2H3, S::V1H3, 2, false, rounded};
-  if constexpr (f32) return ConstPlan{true, S::V1H1, S::R1, S::R2, 2, false, rounded};
+  if constexpr (std::is_same_v<T, double>) return ConstPlan{S::V3H4, S::V3H4, S::V3H4, 2, true, rounded};
+  if constexpr (C == 1) return ConstPlan{S::V3H3, S::V3H3, S::V3H3, 4, false, rounded};
+  if constexpr (C == 3) return ConstPlan{S::V1H3, S::V2H3, S::V1H3, 2, false, rounded};
+  if constexpr (f32) return ConstPlan{S::V1H1, S::R1, S::R2, 2, false, rounded};
   // 16s and 16u C4 sum their bordered pixels in H1 order with a constant
   // border and in H2 order with a replicated one; 8u C4 always in H2.
-  if constexpr ((s16 || u16) && !repl) return ConstPlan{true, S::V1H1, S::V2H2, S::R2, 2, false, rounded};
-  return ConstPlan{true, S::V1H2, S::V2H2, S::R2, 2, false, rounded};
+  if constexpr ((s16 || u16) && !repl) return ConstPlan{S::V1H1, S::V2H2, S::R2, 2, false, rounded};
+  return ConstPlan{S::V1H2, S::V2H2, S::R2, 2, false, rounded};
 }
 
 // Readable source: columns [xMin, xMax], rows [yMin, yMax] (a side marked as
@@ -264,12 +279,7 @@ struct CubicRow {
 
   template <CubicSum S>
   void storeAs(T* d, const W wx[4], const W wy[4], const T* const taps[4][4]) const {
-    for (int c = 0; c < C; ++c) {
-      W p[4][4];
-      for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k) p[r][k] = static_cast<W>(taps[r][k][c]);
-      d[c] = toPixel<T, W>(cubicCombine<S, W>(p, wx, wy));
-    }
+    storeChannels<T, W, C>(d, taps, [&](const W p[4][4]) { return cubicCombine<S, W>(p, wx, wy); });
   }
 
   // Constant kernels: the interior pixel of directPixel with the given sum.
@@ -469,7 +479,8 @@ struct CubicRow {
     ly[1] = std::fma(static_cast<double>(i0 + 1), m[3], by);
     lx[2] = lx[0] + dx2, ly[2] = ly[0] + dy2;
     lx[3] = lx[1] + dx2, ly[3] = ly[1] + dy2;
-    const double gx = g == 4 ? dx2 + dx2 : dx2, gy = g == 4 ? dy2 + dy2 : dy2;
+    const double gx = g == 4 ? dx2 + dx2 : (g == 2 ? dx2 : m[0]);
+    const double gy = g == 4 ? dy2 + dy2 : (g == 2 ? dy2 : m[3]);
     std::int64_t X = i0;
     constexpr bool kFloat = !std::is_same_v<T, double>;
     for (; X + g - 1 <= i1; X += g) {
@@ -532,7 +543,7 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
   }
   k.direct = lim.xMax - 2 >= k.directLoX && lim.yMax - 2 >= k.directLoY;
   constexpr bool kOuterKind = kEdge == CubicEdge::Const || kEdge == CubicEdge::Transp;
-  if constexpr (kOuterKind && constPlan<T, C, kEdge>().known) {
+  if constexpr (kOuterKind) {
     if (outer != nullptr) {
       bool any = false;
       // The row base starts fused at the first row and gains (c01, c11) per
@@ -559,7 +570,7 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
       return kEdge == CubicEdge::Transp && !any ? StatusNoDestinationOverlap : StatusOk;
     }
   }
-  if constexpr (kEdge == CubicEdge::Mem && constPlan<T, C, kEdge>().known) {
+  if constexpr (kEdge == CubicEdge::Mem) {
     // The inner spans of rows r0..r1 only, the row base carried from r0.
     bool any = false;
     double bx = std::fma(static_cast<double>(r0), m[1], m[2]);
@@ -578,7 +589,7 @@ StatusCode cubicRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
     }
     return any ? StatusOk : StatusNoDestinationOverlap;
   }
-  if constexpr (kEdge == CubicEdge::Repl && constPlan<T, C, kEdge>().known) {
+  if constexpr (kEdge == CubicEdge::Repl) {
     // Every tile column of every row; the row base as for the constant kind.
     constexpr bool kRounded = constPlan<T, C, kEdge>().rounded;
     double bx = std::fma(static_cast<double>(r0), m[1], m[2]);
