@@ -1,0 +1,230 @@
+// Double-precision tangent kernels.
+//   HA: every lane from the node table: |x| = k pi/256 + R + Rlo (a
+//       three-part pi/256 up to 65536.00349206588), node j = k mod 256, the
+//       record evaluated with its pole term and the low parts carried.
+//   LA, EP: |x| = k pi/2 + r (three- and two-part pi/2 up to 128000), a
+//       rational N/D on [-pi/4, pi/4] (degree 7/6 and 5/4), D/N for odd k;
+//       the quotient from a reciprocal estimate refined by fused steps.
+// Lanes beyond the bound (and NaNs) take the turn-fraction reduction (the
+// significand times 192 bits of 1/(2*pi)) and the node table, computed only
+// for a vector that holds one: HA on |x| with the sign put back, LA and EP on
+// the signed value (a negative input reads the mirrored record, so the
+// large-argument results need not be exactly odd). Infinities give the
+// default NaN with 19, NaNs come back quietened; both are settled in line.
+#include <cstdint>
+
+#include "vm/frame/kernel.h"
+#include "vm/root/estimate.h"
+#include "vm/trig/tan_data.h"
+#include "vm/trig/tan_kernels.h"
+#include "vm/trig/turn_table.h"
+
+namespace ovk::vm {
+namespace {
+
+using trig::bitsConst;
+
+enum Acc { kLow, kHigh, kFast };
+
+struct vdtan_data {
+  static constexpr std::uint64_t kShifter = 0x4338000000000000ull;  // 1.5 * 2^52
+  // High accuracy: node reduction.
+  static constexpr std::uint64_t k256OverPi = 0x40545F306DC9C883ull;
+  static constexpr std::uint64_t kPi256[3] = {0x3F8921FB54400000ull, 0x3D60B4611A600000ull, 0x3B33198A2E037073ull};
+  static constexpr std::uint64_t kBoundHigh = 0x40F000000E4DB24Cull;  // 65536.00349206588
+  // Lower and fast: quadrant reduction and the rational functions.
+  static constexpr std::uint64_t kTwoOverPi = 0x3FE45F306DC9C883ull;
+  static constexpr std::uint64_t kPi2[3] = {0x3FF921FB54442D18ull, 0x3C91A62633145C06ull, 0x394C1CD129024E09ull};
+  static constexpr std::uint64_t kBound = 0x40FF400000000000ull;  // 128000
+  static constexpr std::uint64_t kLaP[3] = {0xBFC06B97BE36D389ull, 0x3F66FC6FDCE5D301ull, 0xBEDF637DCE2A3800ull};
+  static constexpr std::uint64_t kLaQ[3] = {0xBFDD8B213470BEEEull, 0x3F97E7B68AC28A56ull, 0xBF2B525B03BC92A6ull};
+  static constexpr std::uint64_t kEpA[3] = {0x3FF27E949512AA02ull, 0xBFC079FF5BF6A4DFull, 0x3F545C936ED9193Aull};
+  static constexpr std::uint64_t kEpB[3] = {0x3FF27E949510E8DEull, 0xBFE072E2E400EC37ull, 0x3F92E825CC67D220ull};
+  static constexpr std::uint64_t kSplit = 0xFFFFFFFFF8000000ull;  // 26 significant bits
+};
+
+// 1/x within 2^-14 for x of float range, from the float estimate.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V rcp14(D d, V x) {
+  const hn::Rebind<float, D> df;
+  return hn::PromoteTo(d, rcpEstimate14(df, hn::DemoteTo(df, x)));
+}
+
+// The 13 fields of node record j in every lane.
+struct Node {
+  template <class D, class VU>
+  HWY_INLINE Node(D d, VU j) {
+    const hn::RebindToUnsigned<D> du;
+    const VU base = hn::ShiftLeft<4>(j);
+    VU w[4];
+    for (int k = 0; k < 4; ++k) {
+      trig::loadRows4(du, &trig::vdtan_node_table[0][0], hn::Add(base, hn::Set(du, 4ull * k)), w);
+      for (int i = 0; i < 4; ++i) f[4 * k + i] = hn::BitCast(d, w[i]);
+    }
+  }
+  hn::Vec<hn::ScalableTag<double>> f[16];
+};
+
+enum Field { kPHi, kPLo, kW, kC0Hi, kC0Lo, kC1Pow2, kC1Rest, kC2 };
+
+// c1_rest + c2 R + ... + c7 R^6 in pairs joined by R^2 and R^4.
+template <class V>
+HWY_INLINE V nodeTail(const Node& n, V R) {
+  const V* c = n.f;
+  const V q1 = hn::MulAdd(R, c[kC2], c[kC1Rest]);
+  V q2 = hn::MulAdd(R, c[kC2 + 2], c[kC2 + 1]);
+  V q3 = hn::MulAdd(R, c[kC2 + 4], c[kC2 + 3]);
+  const V R2 = hn::Mul(R, R);
+  q3 = hn::MulAdd(R2, c[kC2 + 5], q3);
+  q2 = hn::MulAdd(R2, q2, q1);
+  return hn::MulAdd(hn::Mul(R2, R2), q3, q2);
+}
+
+// tan(a_j + R + Rlo) with the pole denominator and its reciprocal carried as
+// a 26-bit head and a tail, the head sum's rounding error kept.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V evalPrecise(D d, const Node& n, V R, V Rlo) {
+  const V* c = n.f;
+  const V one = hn::Set(d, 1.0);
+  const V split = bitsConst(d, vdtan_data::kSplit);
+  const V Dv = hn::Sub(c[kPHi], R);
+  const V Dhi = hn::And(Dv, split);
+  const V Dlo = hn::Add(hn::Sub(hn::Sub(hn::Sub(c[kPHi], Dv), R), Rlo), hn::Add(hn::Sub(Dv, Dhi), c[kPLo]));
+  const V y0 = hn::And(rcp14(d, Dhi), split);
+  const V eps = hn::NegMulAdd(y0, Dhi, one);
+  const V Y = hn::Mul(hn::MulAdd(y0, eps, y0), hn::MulAdd(eps, eps, one));
+  const V del = hn::Mul(Dlo, Y);
+  const V rho = hn::Mul(hn::MulAdd(del, del, hn::Neg(hn::Sub(del, eps))), Y);
+  const V H = hn::MulAdd(c[kC1Pow2], R, c[kC0Hi]);
+  V h = hn::MulAdd(c[kC1Pow2], R, hn::Sub(c[kC0Hi], H));
+  h = hn::MulAdd(c[kW], rho, h);
+  const V S = hn::MulAdd(c[kW], y0, H);
+  const V h2 = hn::Add(hn::MulSub(c[kW], y0, S), H);
+  V L = hn::Add(h, h2);
+  L = hn::MulAdd(Rlo, hn::Add(c[kC1Pow2], c[kC1Rest]), L);
+  L = hn::Add(c[kC0Lo], L);
+  L = hn::MulAdd(R, nodeTail(n, R), L);
+  return hn::Add(S, L);
+}
+
+// tan(a_j + R) without low parts.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V evalShort(D d, const Node& n, V R) {
+  const V* c = n.f;
+  const V den = hn::Sub(c[kPHi], R);
+  const V y0 = rcp14(d, den);
+  const V eps = hn::NegMulAdd(den, y0, hn::Set(d, 1.0));
+  const V Y = hn::MulAdd(hn::MulAdd(eps, eps, eps), hn::MulAdd(hn::Mul(eps, eps), y0, y0), y0);
+  V v = hn::MulAdd(R, c[kC1Pow2], c[kC0Hi]);
+  v = hn::MulAdd(c[kW], Y, v);
+  return hn::MulAdd(R, nodeTail(n, R), v);
+}
+
+// Node index (mod 256) and remainder of |x| by whole turns of 2*pi.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> reduceLarge(D d, V a, V& rHi, V& rLo) {
+  const hn::RebindToUnsigned<D> du;
+  return hn::And(trig::turnReduce(d, a, rHi, rLo), hn::Set(du, 0xFFull));
+}
+
+template <int kAcc>
+struct TanDK : KernelTraits<double> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 4;
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    using C = vdtan_data;
+    const hn::RebindToUnsigned<D> du;
+    const V a = hn::Abs(x);
+    const V sx = hn::And(x, hn::Set(d, -0.0));
+    const V shifter = bitsConst(d, C::kShifter);
+    V y;
+    hn::Mask<D> large;
+    if constexpr (kAcc == kHigh) {
+      const V t = hn::MulAdd(a, bitsConst(d, C::k256OverPi), shifter);
+      const V k = hn::Sub(t, shifter);
+      const auto j = hn::And(hn::BitCast(du, t), hn::Set(du, 0xFFull));
+      const V r1 = hn::NegMulAdd(k, bitsConst(d, C::kPi256[0]), a);
+      const V r2 = hn::NegMulAdd(k, bitsConst(d, C::kPi256[1]), r1);
+      V e = hn::NegMulAdd(k, bitsConst(d, C::kPi256[1]), hn::Sub(r1, r2));
+      e = hn::NegMulAdd(k, bitsConst(d, C::kPi256[2]), e);
+      const V R = hn::Add(r2, e);
+      const V Rlo = hn::Add(hn::Sub(r2, R), e);
+      y = hn::Xor(evalPrecise(d, Node(d, j), R, Rlo), sx);
+      large = hn::Not(hn::Le(a, bitsConst(d, C::kBoundHigh)));
+    } else {
+      const V t = hn::MulAdd(a, bitsConst(d, C::kTwoOverPi), shifter);
+      const V k = hn::Sub(t, shifter);
+      V r = hn::NegMulAdd(k, bitsConst(d, C::kPi2[0]), a);
+      r = hn::NegMulAdd(k, bitsConst(d, C::kPi2[1]), r);
+      if constexpr (kAcc == kLow) r = hn::NegMulAdd(k, bitsConst(d, C::kPi2[2]), r);
+      const V z = hn::Mul(r, r);
+      V N, Dv;
+      if constexpr (kAcc == kLow) {
+        V u = hn::MulAdd(z, bitsConst(d, C::kLaP[2]), bitsConst(d, C::kLaP[1]));
+        u = hn::Mul(hn::MulAdd(z, u, bitsConst(d, C::kLaP[0])), z);
+        N = hn::MulAdd(r, u, r);
+        V v = hn::MulAdd(z, bitsConst(d, C::kLaQ[2]), bitsConst(d, C::kLaQ[1]));
+        v = hn::MulAdd(z, v, bitsConst(d, C::kLaQ[0]));
+        Dv = hn::MulAdd(z, v, hn::Set(d, 1.0));
+      } else {
+        V u = hn::MulAdd(z, bitsConst(d, C::kEpA[2]), bitsConst(d, C::kEpA[1]));
+        N = hn::Mul(hn::MulAdd(z, u, bitsConst(d, C::kEpA[0])), r);
+        const V v = hn::MulAdd(z, bitsConst(d, C::kEpB[2]), bitsConst(d, C::kEpB[1]));
+        Dv = hn::MulAdd(z, v, bitsConst(d, C::kEpB[0]));
+      }
+      // Odd k: -D/N (the sign from the parity below).
+      const auto oddBit = hn::ShiftLeft<63>(hn::BitCast(du, t));
+      const auto odd = hn::RebindMask(d, hn::Ne(oddBit, hn::Zero(du)));
+      const V num = hn::IfThenElse(odd, Dv, N);
+      const V den = hn::IfThenElse(odd, N, Dv);
+      // Both stay far inside the float range on the ordinary path.
+      const V y0 = rcp14(d, den);
+      const V eps = hn::NegMulAdd(den, y0, hn::Set(d, 1.0));
+      const V y1 = hn::MulAdd(y0, hn::MulAdd(eps, eps, eps), y0);
+      const V q0 = hn::Mul(num, y0);
+      const V q = hn::MulAdd(hn::NegMulAdd(q0, den, num), y1, q0);
+      y = hn::Xor(hn::Xor(q, hn::BitCast(d, oddBit)), sx);
+      large = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
+    }
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) y = largeArgument(d, x, a, sx, y, large, special);
+    return y;
+  }
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_NOINLINE V largeArgument(D d, V x, V a, V sx, V y, hn::Mask<D> large, hn::Mask<D>& special) {
+    V rHi, rLo;
+    auto j = reduceLarge(d, a, rHi, rLo);
+    V big;
+    if constexpr (kAcc == kHigh) {
+      big = hn::Xor(evalPrecise(d, Node(d, j), rHi, rLo), sx);
+    } else {
+      // The signed reduction: -x gives node (256 - j) mod 256 and -R.
+      const hn::RebindToUnsigned<D> du;
+      const auto neg = hn::RebindMask(du, hn::Lt(hn::BitCast(hn::RebindToSigned<D>(), x), hn::Zero(hn::RebindToSigned<D>())));
+      j = hn::IfThenElse(neg, hn::And(hn::Sub(hn::Set(du, 256ull), j), hn::Set(du, 0xFFull)), j);
+      const V R = hn::Xor(hn::Add(rHi, rLo), sx);
+      big = evalShort(d, Node(d, j), R);
+    }
+    y = hn::IfThenElse(large, big, y);
+    // Infinities: x * 0, the default NaN, reported; NaNs: x * x, quietened.
+    const auto nonFinite = hn::Not(hn::IsFinite(x));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, nonFinite))) {
+      y = hn::IfThenElse(nonFinite, hn::Mul(x, hn::IfThenElseZero(hn::IsNaN(x), x)), y);
+      special = hn::IsInf(x);
+    }
+    return y;
+  }
+
+  // The value is already in place; only the status remains.
+  static StatusCode rare(const double*, double*) { return StatusOutsideDomainMet; }
+};
+
+}  // namespace
+
+StatusCode own_ovks_dTan_D1LAynn(const double* s, double* d, int n) { return unaryKernel<TanDK<kLow>>(s, d, n); }
+StatusCode own_ovks_dTan_D1HAynn(const double* s, double* d, int n) { return unaryKernel<TanDK<kHigh>>(s, d, n); }
+StatusCode own_ovks_dTan_D1EPnnn(const double* s, double* d, int n) { return unaryKernel<TanDK<kFast>>(s, d, n); }
+
+}  // namespace ovk::vm
