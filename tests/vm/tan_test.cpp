@@ -61,99 +61,156 @@ namespace {
 
 using ovktest::fromBits;
 using ovktest::VmUnaryCase;
-using LD = std::numeric_limits<double>;
 
+const VmUnaryCase<float> kTan32[] = {{"Tan_32f_A24", ovksTan_32f_A24, mpfr_tan, AccuracyHigh},
+                                     {"Tan_32f_A21", ovksTan_32f_A21, mpfr_tan, AccuracyLow},
+                                     {"Tan_32f_A11", ovksTan_32f_A11, mpfr_tan, AccuracyFast}};
 const VmUnaryCase<double> kTan64[] = {{"Tan_64f_A53", ovksTan_64f_A53, mpfr_tan, AccuracyHigh},
                                       {"Tan_64f_A50", ovksTan_64f_A50, mpfr_tan, AccuracyLow},
                                       {"Tan_64f_A26", ovksTan_64f_A26, mpfr_tan, AccuracyFast}};
-constexpr double kBoundHigh = 65536.00349206588, kBound = 128000.0;
 
-// Finite points of every magnitude, the neighbours of both bounds, of the
-// multiples of pi/4 and pi/2 (node and pole edges) and of the largest double.
-std::vector<double> tanPoints() {
-  std::vector<double> x = ovktest::randomBits<double>(8000, 201);
-  for (double& v : x) {
-    if (!std::isfinite(v)) v = 0.5;
+// Ordinary-path bounds per class (HA, LA, EP).
+template <class T>
+struct TanBounds;
+template <>
+struct TanBounds<float> {
+  static constexpr float kBound[3] = {10000.0f, 8256.0f, 8256.0f};
+};
+template <>
+struct TanBounds<double> {
+  static constexpr double kBound[3] = {65536.00349206588, 128000.0, 128000.0};
+};
+
+// Finite points of every magnitude, the neighbours of the bounds, of the
+// multiples of pi/4 and pi/2 (node and pole edges) and of the largest value.
+template <class T>
+std::vector<T> tanPoints() {
+  using L = std::numeric_limits<T>;
+  std::vector<T> x = ovktest::randomBits<T>(8000, 201);
+  for (T& v : x) {
+    if (!std::isfinite(v)) v = T(0.5);
   }
-  for (auto [lo, hi] : {std::pair{1e-300, 1e300}, std::pair{1e-3, 2e5}, std::pair{1e5, 1e22}}) {
-    const std::vector<double> u = ovktest::logUniform<double>(6000, lo, hi, true, 202);
+  const T huge = sizeof(T) == 4 ? T(1e38f) : T(1e300);
+  for (auto [lo, hi] : {std::pair<T, T>{L::min(), huge}, std::pair<T, T>{T(1e-3), T(2e5)}, std::pair<T, T>{T(1e5), T(1e22)}}) {
+    const std::vector<T> u = ovktest::logUniform<T>(6000, lo, hi, true, 202);
     x.insert(x.end(), u.begin(), u.end());
   }
-  for (double c : {kBoundHigh, kBound, LD::max(), LD::min(), 0x1p1023, 1e300, 1e22}) {
-    double v = c;
-    for (int k = 0; k < 8; ++k, v = std::nextafter(v, 0.0)) x.push_back(v);
+  for (T c : {TanBounds<T>::kBound[0], TanBounds<T>::kBound[1], T(9000), L::max(), L::min(), huge, T(1e22)}) {
+    T v = c;
+    for (int k = 0; k < 8; ++k, v = std::nextafter(v, T(0))) x.push_back(v);
     v = c;
-    for (int k = 0; k < 8 && c < LD::max(); ++k) x.push_back(v = std::nextafter(v, LD::infinity()));
+    for (int k = 0; k < 8 && c < L::max(); ++k) x.push_back(v = std::nextafter(v, L::infinity()));
   }
   for (int k = 1; k < 4000; k += 3) {
-    const double m = k * 0.78539816339744830962;  // k pi/4
+    const T m = static_cast<T>(k * 0.78539816339744830962L);  // k pi/4
     x.push_back(m);
-    x.push_back(std::nextafter(m, 0.0));
-    x.push_back(-std::nextafter(m, 1e9));
+    x.push_back(std::nextafter(m, T(0)));
+    x.push_back(-std::nextafter(m, T(1e9)));
   }
-  x.push_back(1.5707963267948966);  // the double nearest pi/2: about 1.633e16
-  x.push_back(LD::denorm_min());
-  x.push_back(-0x1p-1060);
+  x.push_back(static_cast<T>(1.57079632679489661923L));  // next to pi/2: large
+  x.push_back(T(1));
+  x.push_back(T(0.75));
+  x.push_back(L::denorm_min());
+  x.push_back(-L::denorm_min() * 3);
   return x;
 }
 
-TEST(VmTan64, AccuracyPerClass) {
-  const std::vector<double> x = tanPoints();
-  for (const auto& c : kTan64) ovktest::expectWithinClass(c, x);
+template <class T, std::size_t N>
+void expectAccuracy(const VmUnaryCase<T> (&cases)[N]) {
+  const std::vector<T> x = tanPoints<T>();
+  for (const auto& c : cases) ovktest::expectWithinClass(c, x);
 }
 
-// HA is odd everywhere; LA and EP on their ordinary path.
-TEST(VmTan64, OddSymmetry) {
-  std::vector<double> x = tanPoints();
-  std::vector<double> nx(x.size()), y(x.size()), ny(x.size());
+TEST(VmTanAll, AccuracyPerClass) {
+  expectAccuracy(kTan32);
+  expectAccuracy(kTan64);
+}
+
+// Every class is odd bit for bit, except the double LA and EP beyond their
+// bound (the mirrored node records are fitted on their own).
+template <class T, std::size_t N>
+void expectOdd(const VmUnaryCase<T> (&cases)[N]) {
+  const std::vector<T> x = tanPoints<T>();
+  std::vector<T> nx(x.size()), y(x.size()), ny(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) nx[i] = -x[i];
-  for (const auto& c : kTan64) {
+  for (std::size_t k = 0; k < N; ++k) {
+    const auto& c = cases[k];
     const int n = static_cast<int>(x.size());
     c.fn(x.data(), y.data(), n);
     c.fn(nx.data(), ny.data(), n);
     for (std::size_t i = 0; i < x.size(); ++i) {
-      if (c.cls != AccuracyHigh && std::fabs(x[i]) > kBound) continue;
-      ASSERT_EQ(bitsOf(ny[i]), bitsOf(-y[i])) << c.name << " x " << x[i];
+      if (sizeof(T) == 8 && k != 0 && std::fabs(x[i]) > TanBounds<T>::kBound[k]) continue;
+      ASSERT_EQ(bitsOf(ny[i]), bitsOf(T(-y[i]))) << c.name << " x " << x[i];
     }
   }
 }
 
-TEST(VmTan64, SpecialValues) {
-  for (const auto& c : kTan64) {
-    ovktest::expectOne(c, 0.0, 0.0, StatusOk);
-    ovktest::expectOne(c, -0.0, -0.0, StatusOk);
-    ovktest::expectOne(c, LD::infinity(), fromBits<double>(0xFFF8000000000000ull), StatusOutsideDomainMet);
-    ovktest::expectOne(c, -LD::infinity(), fromBits<double>(0xFFF8000000000000ull), StatusOutsideDomainMet);
-    ovktest::expectOne(c, fromBits<double>(0x7FF8000000000123ull), fromBits<double>(0x7FF8000000000123ull), StatusOk);
-    ovktest::expectOne(c, fromBits<double>(0xFFF0000000000001ull), fromBits<double>(0xFFF8000000000001ull), StatusOk);
-    for (double v : {LD::max(), -LD::max()}) {
-      double y = 0;
+TEST(VmTanAll, OddSymmetry) {
+  expectOdd(kTan32);
+  expectOdd(kTan64);
+}
+
+template <class T, std::size_t N>
+void expectSpecials(const VmUnaryCase<T> (&cases)[N]) {
+  using L = std::numeric_limits<T>;
+  using B = ovktest::BitsOf<T>;
+  const bool f = sizeof(T) == 4;
+  const T defaultNaN = fromBits<T>(f ? B(0xFFC00000u) : B(0xFFF8000000000000ull));
+  const T quiet = fromBits<T>(f ? B(0x7FC00000u) : B(0x7FF8000000000123ull));
+  const T signalling = fromBits<T>(f ? B(0xFF800001u) : B(0xFFF0000000000001ull));
+  const T quieted = fromBits<T>(f ? B(0xFFC00001u) : B(0xFFF8000000000001ull));
+  for (const auto& c : cases) {
+    ovktest::expectOne(c, T(0), T(0), StatusOk);
+    ovktest::expectOne(c, T(-0.0), T(-0.0), StatusOk);
+    ovktest::expectOne(c, L::infinity(), defaultNaN, StatusOutsideDomainMet);
+    ovktest::expectOne(c, -L::infinity(), defaultNaN, StatusOutsideDomainMet);
+    ovktest::expectOne(c, quiet, quiet, StatusOk);
+    ovktest::expectOne(c, signalling, quieted, StatusOk);
+    for (T v : {L::max(), -L::max()}) {
+      T y = 0;
       EXPECT_EQ(c.fn(&v, &y, 1), StatusOk);
       EXPECT_TRUE(std::isfinite(y)) << c.name;
     }
+    // An infinity as the last element, in the tail block of a 33-element call.
+    std::vector<T> v = ovktest::uniform<T>(33, T(-2), T(2), 205), y(33);
+    v[32] = L::infinity();
+    EXPECT_EQ(c.fn(v.data(), y.data(), 33), StatusOutsideDomainMet) << c.name;
+    EXPECT_EQ(bitsOf(y[32]), bitsOf(defaultNaN)) << c.name;
+  }
+  // A subnormal comes back itself in HA (and in the double LA).
+  for (std::size_t k = 0; k < (f ? 1u : 2u); ++k) {
+    ovktest::expectOne(cases[k], L::denorm_min(), L::denorm_min(), StatusOk);
+    ovktest::expectOne(cases[k], -L::denorm_min() * 3, -L::denorm_min() * 3, StatusOk);
+  }
+}
+
+TEST(VmTanAll, SpecialValues) {
+  expectSpecials(kTan32);
+  expectSpecials(kTan64);
+  // The double nearest pi/2 is about 1.633e16 away from the pole.
+  for (const auto& c : kTan64) {
     double y = 0;
     const double nearPole = 1.5707963267948966;
     c.fn(&nearPole, &y, 1);
     EXPECT_GT(y, 1.6e16) << c.name;
-  }
-  // A subnormal comes back itself in HA and LA.
-  for (const auto& c : {kTan64[0], kTan64[1]}) {
-    ovktest::expectOne(c, LD::denorm_min(), LD::denorm_min(), StatusOk);
-    ovktest::expectOne(c, -0x1.8p-1030, -0x1.8p-1030, StatusOk);
+    EXPECT_LT(y, 1.7e16) << c.name;
   }
 }
 
 // Lanes beside a large argument, an infinity or a NaN keep the bits they get
 // without it, wherever it sits (passes and tail blocks); every infinity is
 // reported.
-TEST(VmTan64, NeighboursOfLargeLanesKeepTheirBits) {
-  const std::vector<double> base = ovktest::uniform<double>(75, -100.0, 100.0, 203);
-  for (const auto& c : kTan64) {
-    std::vector<double> want(base.size()), got(base.size());
+template <class T, std::size_t N>
+void expectNeighboursKept(const VmUnaryCase<T> (&cases)[N]) {
+  using L = std::numeric_limits<T>;
+  const std::vector<T> base = ovktest::uniform<T>(75, T(-100), T(100), 203);
+  const T bigs[] = {T(1e30f), T(-1e30f), T(3e5), L::infinity(), L::quiet_NaN()};
+  for (const auto& c : cases) {
+    std::vector<T> want(base.size()), got(base.size());
     ASSERT_EQ(c.fn(base.data(), want.data(), 75), StatusOk);
     for (int at : {0, 5, 31, 32, 40, 67, 74}) {
-      for (double v : {1e30, -1e300, kBound * 2, LD::infinity(), LD::quiet_NaN()}) {
-        std::vector<double> in = base;
+      for (T v : bigs) {
+        std::vector<T> in = base;
         in[at] = v;
         const StatusCode st = c.fn(in.data(), got.data(), 75);
         EXPECT_EQ(st, std::isinf(v) ? StatusOutsideDomainMet : StatusOk) << c.name;
@@ -166,13 +223,24 @@ TEST(VmTan64, NeighboursOfLargeLanesKeepTheirBits) {
   }
 }
 
-TEST(VmTan64, ChecksTailsInPlaceAndModes) {
-  const std::vector<double> x = ovktest::logUniform<double>(200, 1e-3, 1e30, true, 204);
-  for (const auto& c : kTan64) {
+TEST(VmTanAll, NeighboursOfLargeLanesKeepTheirBits) {
+  expectNeighboursKept(kTan32);
+  expectNeighboursKept(kTan64);
+}
+
+template <class T, std::size_t N>
+void expectFrame(const VmUnaryCase<T> (&cases)[N]) {
+  const std::vector<T> x = ovktest::logUniform<T>(200, T(1e-3), T(1e30f), true, 204);
+  for (const auto& c : cases) {
     ovktest::expectArgumentChecks(c);
-    ovktest::expectLengthsAndInPlace(c, -2e5, 2e5);
+    ovktest::expectLengthsAndInPlace(c, T(-2e5), T(2e5));
     ovktest::expectCallerStateKept(c, x);
   }
+}
+
+TEST(VmTanAll, ChecksTailsInPlaceAndModes) {
+  expectFrame(kTan32);
+  expectFrame(kTan64);
 }
 
 }  // namespace
