@@ -1,6 +1,6 @@
 // Table rows of four words, one row per lane, returned as four vectors (word
 // k of every lane's row in out[k]). On 256-bit vectors each lane's row comes
-// in one load and the rows are transposed, which is much faster than four
+// in two half loads and the rows are transposed, which is much faster than four
 // gathers on several x86 cores; other widths gather.
 #ifndef OVK_VM_TRIG_SINCOS_ROWS_H
 #define OVK_VM_TRIG_SINCOS_ROWS_H
@@ -23,14 +23,17 @@ HWY_INLINE void loadRows4(DU du, const hn::TFromD<DU>* base, VU offset, VU out[4
   if constexpr (sizeof(VU) == 32 && sizeof(T) == 8) {
     alignas(32) T at[kMax];
     hn::Store(offset, du, at);
-    const VU r0 = hn::LoadU(du, base + at[0]), r1 = hn::LoadU(du, base + at[1]);
-    const VU r2 = hn::LoadU(du, base + at[2]), r3 = hn::LoadU(du, base + at[3]);
-    const VU t0 = hn::InterleaveLower(r0, r1), t1 = hn::InterleaveUpper(du, r0, r1);
-    const VU t2 = hn::InterleaveLower(r2, r3), t3 = hn::InterleaveUpper(du, r2, r3);
-    out[0] = hn::ConcatLowerLower(du, t2, t0);
-    out[1] = hn::ConcatLowerLower(du, t3, t1);
-    out[2] = hn::ConcatUpperUpper(du, t2, t0);
-    out[3] = hn::ConcatUpperUpper(du, t3, t1);
+    // Halves of rows 0 and 2 (1 and 3) side by side, so that one in-block
+    // interleave per word finishes the transpose.
+    const hn::Half<DU> dh;
+    const VU a = hn::Combine(du, hn::LoadU(dh, base + at[2]), hn::LoadU(dh, base + at[0]));
+    const VU b = hn::Combine(du, hn::LoadU(dh, base + at[3]), hn::LoadU(dh, base + at[1]));
+    const VU c = hn::Combine(du, hn::LoadU(dh, base + at[2] + 2), hn::LoadU(dh, base + at[0] + 2));
+    const VU e = hn::Combine(du, hn::LoadU(dh, base + at[3] + 2), hn::LoadU(dh, base + at[1] + 2));
+    out[0] = hn::InterleaveLower(du, a, b);
+    out[1] = hn::InterleaveUpper(du, a, b);
+    out[2] = hn::InterleaveLower(du, c, e);
+    out[3] = hn::InterleaveUpper(du, c, e);
   } else if constexpr (sizeof(VU) == 32 && sizeof(T) == 4) {
     alignas(32) T at[kMax];
     hn::Store(offset, du, at);

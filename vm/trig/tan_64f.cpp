@@ -50,32 +50,48 @@ HWY_INLINE V rcp14(D d, V x) {
   return hn::PromoteTo(d, rcpEstimate14(df, hn::DemoteTo(df, x)));
 }
 
-// The 13 fields of node record j in every lane.
+// Node record j of every lane, read four fields at a time where they are
+// needed (fewer live registers): each lane's row start is taken once, each
+// group of four fields comes as half rows and one in-block transpose.
 struct Node {
   template <class D, class VU>
-  HWY_INLINE Node(D d, VU j) {
+  HWY_INLINE Node(D, VU j) {
     const hn::RebindToUnsigned<D> du;
-    const VU base = hn::ShiftLeft<4>(j);
-    VU w[4];
-    for (int k = 0; k < 4; ++k) {
-      trig::loadRows4(du, &trig::vdtan_node_table[0][0], hn::Add(base, hn::Set(du, 4ull * k)), w);
-      for (int i = 0; i < 4; ++i) f[4 * k + i] = hn::BitCast(d, w[i]);
-    }
+    alignas(32) std::uint64_t at[4];
+    hn::Store(hn::ShiftLeft<4>(j), du, at);
+    for (int i = 0; i < 4; ++i) row[i] = &trig::vdtan_node_table[0][0] + at[i];
   }
-  hn::Vec<hn::ScalableTag<double>> f[16];
+  // Fields 4k .. 4k + 3.
+  template <int kGroup, class D, class V = hn::Vec<D>>
+  HWY_INLINE void group(D d, V f[4]) const {
+    const hn::RebindToUnsigned<D> du;
+    const hn::Half<decltype(du)> dh;
+    constexpr int o = 4 * kGroup;
+    const auto a = hn::Combine(du, hn::LoadU(dh, row[2] + o), hn::LoadU(dh, row[0] + o));
+    const auto b = hn::Combine(du, hn::LoadU(dh, row[3] + o), hn::LoadU(dh, row[1] + o));
+    const auto c = hn::Combine(du, hn::LoadU(dh, row[2] + o + 2), hn::LoadU(dh, row[0] + o + 2));
+    const auto e = hn::Combine(du, hn::LoadU(dh, row[3] + o + 2), hn::LoadU(dh, row[1] + o + 2));
+    f[0] = hn::BitCast(d, hn::InterleaveLower(du, a, b));
+    f[1] = hn::BitCast(d, hn::InterleaveUpper(du, a, b));
+    f[2] = hn::BitCast(d, hn::InterleaveLower(du, c, e));
+    f[3] = hn::BitCast(d, hn::InterleaveUpper(du, c, e));
+  }
+  const std::uint64_t* row[4];
 };
+static_assert(HWY_MAX_BYTES == 32, "the node rows are read for four-lane vectors");
 
-enum Field { kPHi, kPLo, kW, kC0Hi, kC0Lo, kC1Pow2, kC1Rest, kC2 };
-
-// c1_rest + c2 R + ... + c7 R^6 in pairs joined by R^2 and R^4.
-template <class V>
-HWY_INLINE V nodeTail(const Node& n, V R) {
-  const V* c = n.f;
-  const V q1 = hn::MulAdd(R, c[kC2], c[kC1Rest]);
-  V q2 = hn::MulAdd(R, c[kC2 + 2], c[kC2 + 1]);
-  V q3 = hn::MulAdd(R, c[kC2 + 4], c[kC2 + 3]);
+// c1_rest + c2 R + ... + c7 R^6 in pairs joined by R^2 and R^4; g1 holds
+// fields 4-7 (c0_lo, c1_pow2, c1_rest, c2); c3 .. c7 are read here.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V nodeTail(D d, const Node& n, const V* g1, V R) {
+  V g2[4], g3[4];
+  n.group<2>(d, g2);
+  n.group<3>(d, g3);
+  const V q1 = hn::MulAdd(R, g1[3], g1[2]);
+  V q2 = hn::MulAdd(R, g2[1], g2[0]);
+  V q3 = hn::MulAdd(R, g2[3], g2[2]);
   const V R2 = hn::Mul(R, R);
-  q3 = hn::MulAdd(R2, c[kC2 + 5], q3);
+  q3 = hn::MulAdd(R2, g3[0], q3);
   q2 = hn::MulAdd(R2, q2, q1);
   return hn::MulAdd(hn::Mul(R2, R2), q3, q2);
 }
@@ -84,40 +100,49 @@ HWY_INLINE V nodeTail(const Node& n, V R) {
 // a 26-bit head and a tail, the head sum's rounding error kept.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V evalPrecise(D d, const Node& n, V R, V Rlo) {
-  const V* c = n.f;
+  V c[4], g1[4];
+  n.group<0>(d, c);
+  n.group<1>(d, g1);
+  enum { kPHi, kPLo, kW, kC0Hi };
+  enum { kC0Lo, kC1Pow2, kC1Rest };
   const V one = hn::Set(d, 1.0);
   const V split = bitsConst(d, vdtan_data::kSplit);
   const V Dv = hn::Sub(c[kPHi], R);
   const V Dhi = hn::And(Dv, split);
   const V Dlo = hn::Add(hn::Sub(hn::Sub(hn::Sub(c[kPHi], Dv), R), Rlo), hn::Add(hn::Sub(Dv, Dhi), c[kPLo]));
-  const V y0 = hn::And(rcp14(d, Dhi), split);
+  // The head's reciprocal cut to 26 bits: taken from a division, which is
+  // shorter in latency here than the float estimate's round trip.
+  const V y0 = hn::And(hn::Div(one, Dhi), split);
   const V eps = hn::NegMulAdd(y0, Dhi, one);
   const V Y = hn::Mul(hn::MulAdd(y0, eps, y0), hn::MulAdd(eps, eps, one));
   const V del = hn::Mul(Dlo, Y);
   const V rho = hn::Mul(hn::MulAdd(del, del, hn::Neg(hn::Sub(del, eps))), Y);
-  const V H = hn::MulAdd(c[kC1Pow2], R, c[kC0Hi]);
-  V h = hn::MulAdd(c[kC1Pow2], R, hn::Sub(c[kC0Hi], H));
+  const V H = hn::MulAdd(g1[kC1Pow2], R, c[kC0Hi]);
+  V h = hn::MulAdd(g1[kC1Pow2], R, hn::Sub(c[kC0Hi], H));
   h = hn::MulAdd(c[kW], rho, h);
   const V S = hn::MulAdd(c[kW], y0, H);
   const V h2 = hn::Add(hn::MulSub(c[kW], y0, S), H);
   V L = hn::Add(h, h2);
-  L = hn::MulAdd(Rlo, hn::Add(c[kC1Pow2], c[kC1Rest]), L);
-  L = hn::Add(c[kC0Lo], L);
-  L = hn::MulAdd(R, nodeTail(n, R), L);
+  L = hn::MulAdd(Rlo, hn::Add(g1[kC1Pow2], g1[kC1Rest]), L);
+  L = hn::Add(g1[kC0Lo], L);
+  L = hn::MulAdd(R, nodeTail(d, n, g1, R), L);
   return hn::Add(S, L);
 }
 
 // tan(a_j + R) without low parts.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V evalShort(D d, const Node& n, V R) {
-  const V* c = n.f;
+  V c[4], g1[4];
+  n.group<0>(d, c);
+  n.group<1>(d, g1);
+  enum { kPHi, kPLo, kW, kC0Hi };
   const V den = hn::Sub(c[kPHi], R);
   const V y0 = rcp14(d, den);
   const V eps = hn::NegMulAdd(den, y0, hn::Set(d, 1.0));
   const V Y = hn::MulAdd(hn::MulAdd(eps, eps, eps), hn::MulAdd(hn::Mul(eps, eps), y0, y0), y0);
-  V v = hn::MulAdd(R, c[kC1Pow2], c[kC0Hi]);
+  V v = hn::MulAdd(R, g1[1], c[kC0Hi]);  // c1_pow2
   v = hn::MulAdd(c[kW], Y, v);
-  return hn::MulAdd(R, nodeTail(n, R), v);
+  return hn::MulAdd(R, nodeTail(d, n, g1, R), v);
 }
 
 // Node index (mod 256) and remainder of |x| by whole turns of 2*pi.
