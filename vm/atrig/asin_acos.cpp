@@ -137,16 +137,17 @@ HWY_INLINE V shortCorrection(D d, V e) {
 template <class T, int kAcc, bool kAcos>
 struct AsinAcosK : KernelTraits<T> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = sizeof(T) == 4 || (kAcos && kAcc == kHigh) ? 2 : 4;
+  static constexpr int kUnroll = 2;
 
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const V y = evaluate(d, x, special);
-    if constexpr (!kAcos && sizeof(T) == 4) {
+    if constexpr (!kAcos && sizeof(T) == 4 && kAcc == kHigh) {
       // A NaN comes back quietened with its sign; the high class passes on
-      // the high part of its split, which drops the low 13 payload bits.
-      V nan = hn::Or(x, kc(d, 0x00400000u));
-      if constexpr (kAcc == kHigh) nan = hn::And(nan, kc(d, AsinData<T>::kSplit));
+      // the high part of its split, which drops the low 13 payload bits
+      // (elsewhere every NaN of the lane carries the payload of |x|, and
+      // the sign of x goes back on last).
+      const V nan = hn::And(hn::Or(x, kc(d, 0x00400000u)), kc(d, AsinData<T>::kSplit));
       return hn::IfThenElse(hn::IsNaN(x), nan, y);
     } else {
       return y;

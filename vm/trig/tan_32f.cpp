@@ -130,7 +130,7 @@ HWY_INLINE V largeArgument(D d, V ax) {
 template <int kAcc>
 struct TanK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 2;
+  static constexpr int kUnroll = 1;
 
   // tan r or -cot r for one half of the lanes, in double; the sign of the
   // odd lanes comes from `oddBits` (the parity in bit 63).

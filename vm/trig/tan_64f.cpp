@@ -155,7 +155,7 @@ HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> reduceLarge(D d, V a, V& rHi, V& rLo
 template <int kAcc>
 struct TanDK : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 4;
+  static constexpr int kUnroll = 1;
 
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
