@@ -63,14 +63,16 @@ struct Node32 {
   template <class D, class VU>
   HWY_INLINE Node32(D d, VU j) {
     const hn::RebindToUnsigned<D> du;
-    const VU base = hn::Mul(j, hn::Set(du, 12u));
+    const trig::TableRows<decltype(du)> rows(du, &trig::vstan_node_table[0][0], hn::Mul(j, hn::Set(du, 12u)));
     VU w[4];
-    for (int k = 0; k < 3; ++k) {
-      trig::loadRows4(du, &trig::vstan_node_table[0][0], hn::Add(base, hn::Set(du, 4u * k)), w);
-      for (int i = 0; i < 4; ++i) f[4 * k + i] = hn::BitCast(d, w[i]);
-    }
+    rows.template read<0>(du, w);
+    for (int i = 0; i < 4; ++i) f[i] = hn::BitCast(d, w[i]);
+    rows.template read<4>(du, w);
+    for (int i = 0; i < 4; ++i) f[4 + i] = hn::BitCast(d, w[i]);
+    rows.template read<8>(du, w);
+    for (int i = 0; i < 2; ++i) f[8 + i] = hn::BitCast(d, w[i]);
   }
-  hn::Vec<hn::ScalableTag<float>> f[12];
+  hn::Vec<hn::ScalableTag<float>> f[10];
 };
 
 // tan(a_j + R) for |x| beyond the bound, without the sign of x.

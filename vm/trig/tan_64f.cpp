@@ -51,34 +51,20 @@ HWY_INLINE V rcp14(D d, V x) {
 }
 
 // Node record j of every lane, read four fields at a time where they are
-// needed (fewer live registers): each lane's row start is taken once, each
-// group of four fields comes as half rows and one in-block transpose.
+// needed (fewer live registers).
 struct Node {
+  using DU = hn::ScalableTag<std::uint64_t>;
   template <class D, class VU>
-  HWY_INLINE Node(D, VU j) {
-    const hn::RebindToUnsigned<D> du;
-    alignas(32) std::uint64_t at[4];
-    hn::Store(hn::ShiftLeft<4>(j), du, at);
-    for (int i = 0; i < 4; ++i) row[i] = &trig::vdtan_node_table[0][0] + at[i];
-  }
+  HWY_INLINE Node(D, VU j) : rows(DU(), &trig::vdtan_node_table[0][0], hn::ShiftLeft<4>(j)) {}
   // Fields 4k .. 4k + 3.
   template <int kGroup, class D, class V = hn::Vec<D>>
   HWY_INLINE void group(D d, V f[4]) const {
-    const hn::RebindToUnsigned<D> du;
-    const hn::Half<decltype(du)> dh;
-    constexpr int o = 4 * kGroup;
-    const auto a = hn::Combine(du, hn::LoadU(dh, row[2] + o), hn::LoadU(dh, row[0] + o));
-    const auto b = hn::Combine(du, hn::LoadU(dh, row[3] + o), hn::LoadU(dh, row[1] + o));
-    const auto c = hn::Combine(du, hn::LoadU(dh, row[2] + o + 2), hn::LoadU(dh, row[0] + o + 2));
-    const auto e = hn::Combine(du, hn::LoadU(dh, row[3] + o + 2), hn::LoadU(dh, row[1] + o + 2));
-    f[0] = hn::BitCast(d, hn::InterleaveLower(du, a, b));
-    f[1] = hn::BitCast(d, hn::InterleaveUpper(du, a, b));
-    f[2] = hn::BitCast(d, hn::InterleaveLower(du, c, e));
-    f[3] = hn::BitCast(d, hn::InterleaveUpper(du, c, e));
+    hn::Vec<DU> w[4];
+    rows.read<4 * kGroup>(DU(), w);
+    for (int i = 0; i < 4; ++i) f[i] = hn::BitCast(d, w[i]);
   }
-  const std::uint64_t* row[4];
+  trig::TableRows<DU> rows;
 };
-static_assert(HWY_MAX_BYTES == 32, "the node rows are read for four-lane vectors");
 
 // c1_rest + c2 R + ... + c7 R^6 in pairs joined by R^2 and R^4; g1 holds
 // fields 4-7 (c0_lo, c1_pow2, c1_rest, c2); c3 .. c7 are read here.
