@@ -60,6 +60,12 @@ def pow2_nearest(c):
     return float(lo if abs(c - lo) <= abs(hi - c) else hi)
 
 
+def snap(v):
+    # Zero where the exact value is zero (tan(3 pi/4) = -1 and its kin
+    # leave only the working precision's noise).
+    return mpf(0) if abs(v) < mpf(10) ** -60 else v
+
+
 def smooth(j, count, R):
     """tan(a_j + R) - w / (pi/2 - a_j - R)."""
     a = j * pi / count
@@ -150,9 +156,9 @@ def double_table():
             g = lambda R: (smooth(j, count, R) - c0 - c1 * R) / R ** 2
             hi_c = cheb_fit(g, 5, h)
         c0_hi = float(c0)
-        c0_lo = float(c0 - mpf(c0_hi))
+        c0_lo = float(snap(c0 - mpf(c0_hi)))
         c1_pow2 = pow2_nearest(c1)
-        c1_rest = float(c1 - mpf(c1_pow2))
+        c1_rest = float(snap(c1 - mpf(c1_pow2)))
         rows.append([p_hi, p_lo, w, c0_hi, c0_lo, c1_pow2, c1_rest] + [float(v) for v in hi_c])
     pow2 = [r[5] for r in rows]
     assert all(pow2[j] == 1.0 for j in list(range(0, 51)) + list(range(206, 256)))
@@ -165,6 +171,7 @@ def double_table():
     assert bits64(rows[1][3]) == 0x3F89224E047E368E
     assert abs(rows[64][4] - 2.320355546947212e-17) < 1e-22
     assert bits64(rows[128][6]) == 0x3FB5555555555555 and bits64(rows[192][3]) == 0xBFF0000000000000
+    assert rows[192][6] == 0.0
     assert bits64(rows[64][6]) == 0xBFBF02F6222C71FB
     assert abs(rows[1][6] - struct.unpack('<d', struct.pack('<Q', 0x3F23BDBEAD8CF800))[0]) < 1e-16
     return rows
