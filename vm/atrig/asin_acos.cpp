@@ -1,19 +1,22 @@
 // Arcsine and arccosine kernels, single and double precision, one body.
 // No table: for |x| < 1/2 asin x = x + x q(x^2); for 1/2 <= |x| <= 1 the
 // half-angle form asin |x| = pi/2 - 2 asin sqrt(z), z = (1 - |x|)/2 (exact
-// there), with 2 asin sqrt(z) = S (1 + q(z)), S = 2 sqrt(z) from a
-// reciprocal-square-root estimate within 2^-14 and a short correction series
-// S = s - s e C(e), s = h r, e = h r^2 - 2. The polynomial argument is
-// min(x^2, z), so one polynomial serves both ranges; both reconstructions
-// are formed in every lane and a mask picks one. acos x = pi/2 - asin x
-// below 1/2, S (1 + q) or pi - S (1 + q) above.
-//   HA: S (and pi/2, pi) carried as high and low parts, the low sums added
-//       before the last rounding.
-//   LA: single values, the full correction series.
-//   EP: a shorter polynomial and correction.
+// there), with 2 asin sqrt(z) = S (1 + q(z)), S = 2 sqrt(z), h = 2z. The
+// polynomial argument is min(x^2, z), so one polynomial serves both ranges;
+// both reconstructions are formed in every lane and a mask picks one.
+// acos x = pi/2 - asin x below 1/2, S (1 + q) or pi - S (1 + q) above.
+//   HA: S as s_hi - c from a reciprocal-square-root estimate r within 2^-14
+//       and a correction series (s = h r, e = h r^2 - 2, S = s - s e C(e)),
+//       and pi/2, pi as high and low parts, the low sums added before the
+//       last rounding.
+//   LA: single values; EP: a shorter polynomial. Both take S from the
+//       square-root instruction: this vector width has no double estimate,
+//       and the float estimate with its correction series costs more than
+//       the root (and is no more accurate).
 // |x| > 1 and infinities go to the scalar routine (the default NaN, 19); the
 // arccosine sends NaNs there too (quietened, no status). Results below 1/2
-// do not depend on the estimate; above, the last bits do.
+// are fixed bit for bit; above, the high class's last bits follow from the
+// estimate.
 #include <cstdint>
 
 #include "vm/atrig/kernels.h"
@@ -109,8 +112,8 @@ HWY_INLINE V asinPoly(D d, V w) {
   }
 }
 
-// The correction series C(e) of the high and lower classes: linear in
-// single precision, cubic in double.
+// The correction series C(e) of the high class: linear in single
+// precision, cubic in double.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V correction(D d, V e) {
   using C = AsinData<hn::TFromD<D>>;
@@ -120,18 +123,6 @@ HWY_INLINE V correction(D d, V e) {
     c = hn::MulAdd(c, e, kc(d, C::kC[3]));
   }
   return c;
-}
-
-// The fast classes' correction: C0 alone in single, C1 e + C0 in double.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V shortCorrection(D d, V e) {
-  using C = AsinData<hn::TFromD<D>>;
-  if constexpr (sizeof(hn::TFromD<D>) == 4) {
-    (void)e;
-    return kc(d, C::kC[1]);
-  } else {
-    return hn::MulAdd(kc(d, C::kC[2]), e, kc(d, C::kC[3]));
-  }
 }
 
 template <class T, int kAcc, bool kAcos>
@@ -166,10 +157,11 @@ struct AsinAcosK : KernelTraits<T> {
     const V w = hn::Min(hn::Mul(a, a), z);  // z where either is NaN
     const auto small = kAcos ? hn::Lt(w, z) : hn::Lt(a, half);
     special = kAcos ? hn::Not(hn::Ge(a, hn::Neg(one))) : hn::Gt(a, one);
-    // r = 0 at |x| = 1 (so S = 0) and for z < 0; NaN lanes keep the estimate.
-    const V r = hn::IfThenZeroElse(hn::Lt(z, kc(d, C::kThreshold)), rsqrt14(d, z));
     const V q = asinPoly<kAcc>(d, w);
     if constexpr (kAcc == kHigh) {
+      // r = 0 at |x| = 1 (so S = 0) and for z < 0; NaN lanes keep the
+      // estimate.
+      const V r = hn::IfThenZeroElse(hn::Lt(z, kc(d, C::kThreshold)), rsqrt14(d, z));
       V sHi, c;
       rootHigh(d, z, r, sHi, c);
       if constexpr (!kAcos) {
@@ -193,13 +185,16 @@ struct AsinAcosK : KernelTraits<T> {
         return hn::Add(hn::Xor(hn::Add(L, W), sx), kHi);
       }
     } else {
-      const V negS = negRoot(d, z, r);
+      // S from the root instruction (NaN where z < 0: those lanes are
+      // replaced).
+      const V root = hn::Sqrt(z);
       if constexpr (!kAcos) {
-        const V m = hn::IfThenElse(small, a, negS);
+        // -S by a product, so that a NaN keeps its sign.
+        const V m = hn::IfThenElse(small, a, hn::Mul(root, hn::Set(d, T(-2))));
         const V base = hn::IfThenZeroElse(small, kc(d, C::kHalfPiHi));
         return hn::Xor(hn::Add(hn::MulAdd(m, q, m), base), sx);
       } else {
-        const V m = hn::Xor(hn::IfThenElse(small, a, hn::Neg(negS)), sx);
+        const V m = hn::Xor(hn::IfThenElse(small, a, hn::Add(root, root)), sx);
         const V base = hn::IfThenElse(small, kc(d, C::kHalfPiHi), hn::IfThenElseZero(hn::Lt(x, w), kc(d, C::kPiHi)));
         return hn::Add(base, hn::MulAdd(q, m, m));
       }
@@ -224,22 +219,6 @@ struct AsinAcosK : KernelTraits<T> {
       const V sLo = hn::MulSub(h, r, sHi);
       const V e = hn::MulAdd(h, hn::Mul(r, r), negTwo);
       c = hn::MulSub(hn::Mul(sHi, e), correction(d, e), sLo);
-    }
-  }
-
-  // -S as one value: the full correction series from h r^2 (LA) or the
-  // short one from s r (EP). The arccosine's S is its exact negation.
-  template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V negRoot(D d, V z, V r) {
-    const V negTwo = hn::Set(d, T(-2));
-    const V h = hn::Add(z, z);
-    const V s = hn::Mul(h, r);
-    if constexpr (kAcc == kLow) {
-      const V e = hn::MulAdd(h, hn::Mul(r, r), negTwo);
-      return hn::MulSub(hn::Mul(s, e), correction(d, e), s);
-    } else {
-      const V e = hn::MulAdd(s, r, negTwo);
-      return hn::MulSub(hn::Mul(s, e), shortCorrection(d, e), s);
     }
   }
 
