@@ -3,9 +3,11 @@
 // with pi/2 in parts, and tan r ~ r (A0 + A1 r^2) / (B0 + B1 r^2 + B2 r^4),
 // the reciprocal of that (negated) for odd k.
 //   HA: the reduction and the rational function in double (pi/2 in two
-//       doubles), the quotient from a refined reciprocal with one correction;
-//   LA: in float, pi/2 in three floats, one quotient correction;
-//   EP: in float, pi/2 in two floats, the dividend times the reciprocal.
+//       doubles);
+//   LA: in float, pi/2 in three floats;
+//   EP: in float, pi/2 in two floats.
+// The quotients divide: at this vector width the division is quicker than
+// the reciprocal estimate with its corrections, and exact.
 // Vectors holding a lane beyond the bound (or a NaN) also run the large-
 // argument path: the turn-fraction reduction shared with the sine (x =
 // 2 pi (turns + j/256) + R), then node j mod 128 of the table, whose records
@@ -46,17 +48,6 @@ HWY_INLINE hn::Vec<D> kc(D d, BitsOfT<hn::TFromD<D>> bits) {
   return hn::Set(d, fromBits<hn::TFromD<D>>(bits));
 }
 
-// 1/x within 2^-14 (doubles through the float estimate).
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V rcp14(D d, V x) {
-  if constexpr (sizeof(hn::TFromD<D>) == 4) {
-    return rcpEstimate14(d, x);
-  } else {
-    const hn::Rebind<float, D> df;
-    return hn::PromoteTo(d, rcpEstimate14(df, hn::DemoteTo(df, x)));
-  }
-}
-
 // The ten fields of node record j in every lane.
 struct Node32 {
   enum Field { kPHi, kPLo, kW, kC0Hi, kC0Lo, kC1Pow2, kC1Rest, kC2, kC3, kC4 };
@@ -91,7 +82,7 @@ HWY_INLINE V largeArgument(D d, V ax) {
     V H = hn::MulAdd(R, c[N::kC1Pow2], c[N::kC0Hi]);
     H = hn::MulAdd(R, Q, H);
     const V Dv = hn::Sub(c[N::kPHi], R);
-    const V y = rcp14(d, Dv);
+    const V y = rcpEstimate14(d, Dv);
     const V eps = hn::NegMulAdd(Dv, y, one);
     V z = hn::Mul(y, c[N::kW]);
     z = hn::MulAdd(eps, z, z);
@@ -105,7 +96,7 @@ HWY_INLINE V largeArgument(D d, V ax) {
     V Dlo = hn::Sub(hn::Sub(c[N::kPHi], dv), R);
     if constexpr (kAcc == kHigh) Dlo = hn::Sub(Dlo, rLo);
     Dlo = hn::Add(Dlo, hn::Add(hn::Sub(dv, Dhi), c[N::kPLo]));
-    const V y = hn::And(rcp14(d, Dhi), split);
+    const V y = hn::And(rcpEstimate14(d, Dhi), split);
     const V eps = hn::NegMulAdd(Dhi, y, one);
     V Y;
     if constexpr (kAcc == kHigh) {
@@ -147,11 +138,7 @@ struct TanK : KernelTraits<float> {
     const VD Dv = hn::MulAdd(hn::MulAdd(r2, kc(dd, C::kB2D), kc(dd, C::kB1D)), r2, one);
     const auto odd = hn::RebindMask(dd, hn::Ne(oddBits, hn::Zero(hn::RebindToUnsigned<DD>())));
     const VD num = hn::IfThenElse(odd, Dv, N), den = hn::IfThenElse(odd, N, Dv);
-    const VD y0 = rcp14(dd, den);
-    const VD e = hn::NegMulAdd(den, y0, one);
-    const VD y1 = hn::MulAdd(y0, hn::MulAdd(e, e, e), y0);
-    const VD q0 = hn::Mul(num, y0);
-    return hn::MulAdd(hn::NegMulAdd(q0, den, num), y1, q0);
+    return hn::Div(num, den);
   }
 
   template <class D, class V = hn::Vec<D>>
@@ -186,9 +173,7 @@ struct TanK : KernelTraits<float> {
       const V Dv = hn::MulAdd(r2, hn::MulAdd(r2, kc(d, C::kB2), kc(d, C::kB1)), kc(d, C::kB0));
       const auto odd = hn::RebindMask(d, hn::Ne(oddBit, hn::Zero(du)));
       const V num = hn::IfThenElse(odd, Dv, N), den = hn::IfThenElse(odd, N, Dv);
-      const V y0 = rcp14(d, den);
-      const V q0 = hn::Mul(num, y0);
-      q = kAcc == kLow ? hn::MulAdd(hn::NegMulAdd(q0, den, num), y0, q0) : q0;
+      q = hn::Div(num, den);
     }
     V y = hn::Xor(q, hn::BitCast(d, oddBit));
     const auto large = hn::Not(hn::Le(ax, kc(d, kAcc == kHigh ? C::kBoundHigh : C::kBound)));

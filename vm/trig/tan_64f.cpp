@@ -3,8 +3,12 @@
 //       three-part pi/256 up to 65536.00349206588), node j = k mod 256, the
 //       record evaluated with its pole term and the low parts carried.
 //   LA, EP: |x| = k pi/2 + r (three- and two-part pi/2 up to 128000), a
-//       rational N/D on [-pi/4, pi/4] (degree 7/6 and 5/4), D/N for odd k;
-//       the quotient from a reciprocal estimate refined by fused steps.
+//       rational N/D on [-pi/4, pi/4] (degree 7/6 and 5/4), D/N for odd k.
+// Quotients and reciprocals divide: at this vector width there is no double
+// reciprocal estimate, and its emulation through float (with the fused
+// refinement steps) is slower than the division and no more accurate; the
+// pole term's head reciprocal is still cut to 26 bits so that its product
+// with the head is exact.
 // Lanes beyond the bound (and NaNs) take the turn-fraction reduction (the
 // significand times 192 bits of 1/(2*pi)) and the node table, computed only
 // for a vector that holds one: HA on |x| with the sign put back, LA and EP on
@@ -14,7 +18,6 @@
 #include <cstdint>
 
 #include "vm/frame/kernel.h"
-#include "vm/root/estimate.h"
 #include "vm/trig/tan_data.h"
 #include "vm/trig/tan_kernels.h"
 #include "vm/trig/turn_table.h"
@@ -42,13 +45,6 @@ struct vdtan_data {
   static constexpr std::uint64_t kEpB[3] = {0x3FF27E949510E8DEull, 0xBFE072E2E400EC37ull, 0x3F92E825CC67D220ull};
   static constexpr std::uint64_t kSplit = 0xFFFFFFFFF8000000ull;  // 26 significant bits
 };
-
-// 1/x within 2^-14 for x of float range, from the float estimate.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V rcp14(D d, V x) {
-  const hn::Rebind<float, D> df;
-  return hn::PromoteTo(d, rcpEstimate14(df, hn::DemoteTo(df, x)));
-}
 
 // Node record j of every lane, read four fields at a time where they are
 // needed (fewer live registers).
@@ -122,10 +118,7 @@ HWY_INLINE V evalShort(D d, const Node& n, V R) {
   n.group<0>(d, c);
   n.group<1>(d, g1);
   enum { kPHi, kPLo, kW, kC0Hi };
-  const V den = hn::Sub(c[kPHi], R);
-  const V y0 = rcp14(d, den);
-  const V eps = hn::NegMulAdd(den, y0, hn::Set(d, 1.0));
-  const V Y = hn::MulAdd(hn::MulAdd(eps, eps, eps), hn::MulAdd(hn::Mul(eps, eps), y0, y0), y0);
+  const V Y = hn::Div(hn::Set(d, 1.0), hn::Sub(c[kPHi], R));
   V v = hn::MulAdd(R, g1[1], c[kC0Hi]);  // c1_pow2
   v = hn::MulAdd(c[kW], Y, v);
   return hn::MulAdd(R, nodeTail(d, n, g1, R), v);
@@ -190,12 +183,7 @@ struct TanDK : KernelTraits<double> {
       const auto odd = hn::RebindMask(d, hn::Ne(oddBit, hn::Zero(du)));
       const V num = hn::IfThenElse(odd, Dv, N);
       const V den = hn::IfThenElse(odd, N, Dv);
-      // Both stay far inside the float range on the ordinary path.
-      const V y0 = rcp14(d, den);
-      const V eps = hn::NegMulAdd(den, y0, hn::Set(d, 1.0));
-      const V y1 = hn::MulAdd(y0, hn::MulAdd(eps, eps, eps), y0);
-      const V q0 = hn::Mul(num, y0);
-      const V q = hn::MulAdd(hn::NegMulAdd(q0, den, num), y1, q0);
+      const V q = hn::Div(num, den);
       y = hn::Xor(hn::Xor(q, hn::BitCast(d, oddBit)), sx);
       large = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
     }
