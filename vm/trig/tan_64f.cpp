@@ -92,22 +92,23 @@ HWY_INLINE V evalPrecise(D d, const Node& n, V R, V Rlo) {
   const V Dv = hn::Sub(c[kPHi], R);
   const V Dhi = hn::And(Dv, split);
   const V Dlo = hn::Add(hn::Sub(hn::Sub(hn::Sub(c[kPHi], Dv), R), Rlo), hn::Add(hn::Sub(Dv, Dhi), c[kPLo]));
-  // The head's reciprocal cut to 26 bits: taken from a division, which is
-  // shorter in latency here than the float estimate's round trip.
-  const V y0 = hn::And(hn::Div(one, Dhi), split);
+  // The head's reciprocal: the quotient serves as the refined one, its cut
+  // to 26 bits as the head (so that y0 Dhi is exact).
+  const V Y = hn::Div(one, Dhi);
+  const V y0 = hn::And(Y, split);
   const V eps = hn::NegMulAdd(y0, Dhi, one);
-  const V Y = hn::Mul(hn::MulAdd(y0, eps, y0), hn::MulAdd(eps, eps, one));
   const V del = hn::Mul(Dlo, Y);
   const V rho = hn::Mul(hn::MulAdd(del, del, hn::Neg(hn::Sub(del, eps))), Y);
   const V H = hn::MulAdd(g1[kC1Pow2], R, c[kC0Hi]);
-  V h = hn::MulAdd(g1[kC1Pow2], R, hn::Sub(c[kC0Hi], H));
-  h = hn::MulAdd(c[kW], rho, h);
+  const V h = hn::MulAdd(g1[kC1Pow2], R, hn::Sub(c[kC0Hi], H));
   const V S = hn::MulAdd(c[kW], y0, H);
   const V h2 = hn::Add(hn::MulSub(c[kW], y0, S), H);
-  V L = hn::Add(h, h2);
-  L = hn::MulAdd(Rlo, hn::Add(g1[kC1Pow2], g1[kC1Rest]), L);
+  // The small terms are summed apart from the pole's correction, which
+  // comes last (shorter dependency chain).
+  V L = hn::MulAdd(Rlo, hn::Add(g1[kC1Pow2], g1[kC1Rest]), hn::Add(h, h2));
   L = hn::Add(g1[kC0Lo], L);
   L = hn::MulAdd(R, nodeTail(d, n, g1, R), L);
+  L = hn::MulAdd(c[kW], rho, L);
   return hn::Add(S, L);
 }
 
