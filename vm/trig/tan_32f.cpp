@@ -81,12 +81,7 @@ HWY_INLINE V largeArgument(D d, V ax) {
     const V Q = hn::MulAdd(hn::MulAdd(R, c[N::kC4], c[N::kC3]), hn::Mul(R, R), hn::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
     V H = hn::MulAdd(R, c[N::kC1Pow2], c[N::kC0Hi]);
     H = hn::MulAdd(R, Q, H);
-    const V Dv = hn::Sub(c[N::kPHi], R);
-    const V y = rcpEstimate14(d, Dv);
-    const V eps = hn::NegMulAdd(Dv, y, one);
-    V z = hn::Mul(y, c[N::kW]);
-    z = hn::MulAdd(eps, z, z);
-    return hn::Add(H, z);
+    return hn::Add(H, hn::Div(c[N::kW], hn::Sub(c[N::kPHi], R)));
   } else {
     const V R = kAcc == kHigh ? rHi : hn::Add(rHi, rLo);
     const V split = kc(d, vstan_data::kSplit);
@@ -96,26 +91,23 @@ HWY_INLINE V largeArgument(D d, V ax) {
     V Dlo = hn::Sub(hn::Sub(c[N::kPHi], dv), R);
     if constexpr (kAcc == kHigh) Dlo = hn::Sub(Dlo, rLo);
     Dlo = hn::Add(Dlo, hn::Add(hn::Sub(dv, Dhi), c[N::kPLo]));
-    const V y = hn::And(rcpEstimate14(d, Dhi), split);
+    // The quotient serves as the refined reciprocal, its cut to 12 bits as
+    // the head (so that y Dhi is exact).
+    const V Y = hn::Div(one, Dhi);
+    const V y = hn::And(Y, split);
     const V eps = hn::NegMulAdd(Dhi, y, one);
-    V Y;
-    if constexpr (kAcc == kHigh) {
-      const V Y1 = hn::MulAdd(eps, y, y);
-      Y = hn::MulAdd(hn::Mul(eps, eps), Y1, Y1);
-    } else {
-      Y = hn::Mul(hn::MulAdd(eps, y, y), hn::MulAdd(eps, eps, one));
-    }
     const V u = hn::Mul(Dlo, Y);
     const V rho = hn::Mul(hn::MulAdd(u, u, hn::Neg(hn::Sub(u, eps))), Y);
     const V Nv = hn::MulAdd(c[N::kC1Pow2], R, c[N::kC0Hi]);
-    V e1 = hn::MulAdd(c[N::kC1Pow2], R, hn::Sub(c[N::kC0Hi], Nv));
-    e1 = hn::MulAdd(c[N::kW], rho, e1);
+    const V e1 = hn::MulAdd(c[N::kC1Pow2], R, hn::Sub(c[N::kC0Hi], Nv));
     const V S = hn::MulAdd(y, c[N::kW], Nv);
     const V e2 = hn::Add(hn::MulSub(c[N::kW], y, S), Nv);
+    // The pole's correction is added last (shorter dependency chain).
     V L = hn::Add(e2, e1);
     if constexpr (kAcc == kHigh) L = hn::MulAdd(hn::Add(c[N::kC1Pow2], c[N::kC1Rest]), rLo, L);
     L = hn::Add(c[N::kC0Lo], L);
     L = hn::MulAdd(R, Q, L);
+    L = hn::MulAdd(c[N::kW], rho, L);
     return hn::Add(S, L);
   }
 }
