@@ -171,6 +171,17 @@ void expectSpecials(const VmUnaryCase<T> (&cases)[N]) {
       EXPECT_EQ(c.fn(&v, &y, 1), StatusOk);
       EXPECT_TRUE(std::isfinite(y)) << c.name;
     }
+    // Whole vectors of large arguments with infinities and NaNs among them.
+    std::vector<T> big = ovktest::logUniform<T>(40, T(1e6), L::max(), true, 206), by(40), one(40);
+    for (int i = 0; i < 40; ++i) c.fn(&big[i], &one[i], 1);
+    big[3] = L::infinity();
+    big[17] = quiet;
+    big[39] = -L::infinity();
+    EXPECT_EQ(c.fn(big.data(), by.data(), 40), StatusOutsideDomainMet) << c.name;
+    for (int i = 0; i < 40; ++i) {
+      const T want = i == 3 || i == 39 ? defaultNaN : i == 17 ? quiet : one[i];
+      ASSERT_EQ(bitsOf(by[i]), bitsOf(want)) << c.name << " " << i;
+    }
     // An infinity as the last element, in the tail block of a 33-element call.
     std::vector<T> v = ovktest::uniform<T>(33, T(-2), T(2), 205), y(33);
     v[32] = L::infinity();

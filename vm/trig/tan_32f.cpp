@@ -139,6 +139,12 @@ struct TanK : KernelTraits<float> {
     const hn::RebindToUnsigned<D> du;
     const V ax = hn::Abs(x);
     const V sx = hn::And(x, hn::Set(d, -0.0f));
+    const auto large = hn::Not(hn::Le(ax, kc(d, kAcc == kHigh ? C::kBoundHigh : C::kBound)));
+    if (HWY_UNLIKELY(hn::AllTrue(d, large))) {
+      // Nothing for the ordinary path.
+      special = hn::Not(hn::IsFinite(x));
+      return hn::Xor(largeArgument<kAcc>(d, ax), sx);
+    }
     const V shifter = kc(d, C::kShifter);
     const V ks = hn::MulAdd(ax, kc(d, C::kTwoOverPi), shifter);
     const V k = hn::Sub(ks, shifter);
@@ -168,7 +174,6 @@ struct TanK : KernelTraits<float> {
       q = hn::Div(num, den);
     }
     V y = hn::Xor(q, hn::BitCast(d, oddBit));
-    const auto large = hn::Not(hn::Le(ax, kc(d, kAcc == kHigh ? C::kBoundHigh : C::kBound)));
     if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
       y = hn::IfThenElse(large, largeArgument<kAcc>(d, ax), y);
       special = hn::Not(hn::IsFinite(x));

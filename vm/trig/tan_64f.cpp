@@ -144,8 +144,12 @@ struct TanDK : KernelTraits<double> {
     const V a = hn::Abs(x);
     const V sx = hn::And(x, hn::Set(d, -0.0));
     const V shifter = bitsConst(d, C::kShifter);
+    const auto large = hn::Not(hn::Le(a, bitsConst(d, kAcc == kHigh ? C::kBoundHigh : C::kBound)));
+    if (HWY_UNLIKELY(hn::AllTrue(d, large))) {
+      // Nothing for the ordinary path.
+      return largeArgument(d, x, a, sx, hn::Zero(d), large, special);
+    }
     V y;
-    hn::Mask<D> large;
     if constexpr (kAcc == kHigh) {
       const V t = hn::MulAdd(a, bitsConst(d, C::k256OverPi), shifter);
       const V k = hn::Sub(t, shifter);
@@ -157,7 +161,6 @@ struct TanDK : KernelTraits<double> {
       const V R = hn::Add(r2, e);
       const V Rlo = hn::Add(hn::Sub(r2, R), e);
       y = hn::Xor(evalPrecise(d, Node(d, j), R, Rlo), sx);
-      large = hn::Not(hn::Le(a, bitsConst(d, C::kBoundHigh)));
     } else {
       const V t = hn::MulAdd(a, bitsConst(d, C::kTwoOverPi), shifter);
       const V k = hn::Sub(t, shifter);
@@ -186,7 +189,6 @@ struct TanDK : KernelTraits<double> {
       const V den = hn::IfThenElse(odd, N, Dv);
       const V q = hn::Div(num, den);
       y = hn::Xor(hn::Xor(q, hn::BitCast(d, oddBit)), sx);
-      large = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
     }
     if (HWY_UNLIKELY(!hn::AllFalse(d, large))) y = largeArgument(d, x, a, sx, y, large, special);
     return y;
