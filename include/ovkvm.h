@@ -356,6 +356,29 @@ OVK_API StatusCode ovksAtan_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAtan_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksAtan_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Double-precision arcsine in [-pi/2, pi/2] and arccosine in [0, pi]: an
+ * element outside [-1, 1] (infinities included) gives the default NaN
+ * 0xFFF8000000000000, and the call returns StatusOutsideDomainMet after
+ * every element is written; +-1 are exact (asin +-pi/2, acos 0 and pi);
+ * NaNs stay NaN without a status. len < 1 -6, then null pointer -8. In place
+ * allowed. */
+OVK_API StatusCode ovksAsin_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAsin_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAsin_64f_A26(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAcos_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAcos_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksAcos_64f_A26(const double* pSrc, double* pDst, int len);
+
+/* Double-precision tangent: every finite argument, however large, is
+ * reduced with 192 bits of 1/(2 pi); an infinite element gives the default
+ * NaN 0xFFF8000000000000 and the call returns StatusOutsideDomainMet after
+ * every element is written; NaNs come back quietened without a status. Odd
+ * bit for bit except in _A50 and _A26 beyond 128000. len < 1 -6, then null
+ * pointer -8. In place allowed. */
+OVK_API StatusCode ovksTan_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksTan_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksTan_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Hyperbolic sine: odd; |x| from 89.41599 on overflows to a signed infinity
  * with StatusOverflowMet (the last such element's status is returned);
  * infinities and NaNs pass without a status. */

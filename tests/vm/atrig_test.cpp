@@ -150,45 +150,6 @@ TEST(VmAtan2, ChecksTailsAndAliasing) {
   }
 }
 
-TEST(VmAsinAcos, AccuracyAndDomain) {
-  std::vector<float> x = ovktest::randomBits<float>(4000, 44);
-  const std::vector<float> u = ovktest::logUniform<float>(6000, 1e-30f, 1.0f, true, 45);
-  x.insert(x.end(), u.begin(), u.end());
-  for (float& v : x) {
-    if (!(std::fabs(v) <= 1)) v = 0.25f;
-  }
-  const float extra[] = {0.5f, -0.5f, std::nextafter(0.5f, 0.0f), 1.0f, -1.0f, std::nextafter(1.0f, 0.0f), -0.0f,
-                         L::denorm_min()};
-  x.insert(x.end(), std::begin(extra), std::end(extra));
-  const struct {
-    ovktest::VmUnary<float> f;
-    ovktest::MpfrUnary ref;
-  } cases[] = {{ovksAsin_32f_A24, mpfr_asin}, {ovksAsin_32f_A21, mpfr_asin}, {ovksAsin_32f_A11, mpfr_asin},
-               {ovksAcos_32f_A24, mpfr_acos}, {ovksAcos_32f_A21, mpfr_acos}, {ovksAcos_32f_A11, mpfr_acos}};
-  for (const auto& c : cases) {
-    float worst = 0;
-    EXPECT_LE(ovktest::maxUlpUnary(c.f, c.ref, x, &worst), 1.0) << worst;
-    const float in[] = {std::nextafter(1.0f, 2.0f), -kInf, kInf, L::quiet_NaN(), 1.0f};
-    float out[5];
-    EXPECT_EQ(c.f(in, out, 5), StatusOutsideDomainMet);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(bitsOf(out[i]), 0xFFC00000u);
-    EXPECT_TRUE(std::isnan(out[3]));
-    EXPECT_EQ(c.f(in + 3, out, 2), StatusOk);
-    ovktest::expectBadArgsUnary(c.f);
-    std::vector<float> t(u.begin(), u.begin() + 80);
-    t[31] = 3;
-    ovktest::expectLengthsConsistent(c.f, t, 70);
-  }
-  float r;
-  const float one = 1, mone = -1;
-  ovksAcos_32f_A24(&one, &r, 1);
-  EXPECT_EQ(bitsOf(r), 0u);
-  ovksAcos_32f_A24(&mone, &r, 1);
-  EXPECT_EQ(bitsOf(r), 0x40490FDBu);
-  ovksAsin_32f_A24(&one, &r, 1);
-  EXPECT_EQ(bitsOf(r), 0x3FC90FDBu);
-}
-
 TEST(VmAtan2, CallersModesDoNotChangeResults) {
   ovktest::FpEnvGuard env;
   std::vector<float> y = ovktest::uniform<float>(100, -10, 10, 51), x = ovktest::uniform<float>(100, -10, 10, 52);

@@ -19,6 +19,10 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAsin_D1_ttab = {
     {own_ovks_sAsin_D1LAynn, own_ovks_sAsin_D1HAynn, own_ovks_sAsin_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sAcos_D1_ttab = {
     {own_ovks_sAcos_D1LAynn, own_ovks_sAcos_D1HAynn, own_ovks_sAcos_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAsin_D1_ttab = {
+    {own_ovks_dAsin_D1LAynn, own_ovks_dAsin_D1HAynn, own_ovks_dAsin_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dAcos_D1_ttab = {
+    {own_ovks_dAcos_D1LAynn, own_ovks_dAcos_D1HAynn, own_ovks_dAcos_D1EPnnn}};
 
 }  // namespace
 }  // namespace ovk::vm
@@ -80,6 +84,24 @@ OVK_API StatusCode ovksAcos_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksAcos_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sAcos_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsin_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsin_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsin_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsin_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAsin_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAsin_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcos_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcos_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcos_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcos_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksAcos_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dAcos_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

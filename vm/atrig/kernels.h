@@ -32,8 +32,17 @@ StatusCode own_ovks_sAsin_D1EPnnn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAcos_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAcos_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sAcos_D1EPnnn(const float* src, float* dst, int len);
+StatusCode own_ovks_dAsin_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAsin_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAsin_D1EPnnn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcos_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcos_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dAcos_D1EPnnn(const double* src, double* dst, int len);
+// One element with |x| > 1, an infinity or (arccosine) a NaN.
 StatusCode vsasin_cout_rare(const float* x, float* r);
 StatusCode vsacos_cout_rare(const float* x, float* r);
+StatusCode vdasin_cout_rare(const double* x, double* r);
+StatusCode vdacos_cout_rare(const double* x, double* r);
 
 // Scalar paths of the rare lanes.
 void vsatan_cout_rare(const float* in, float* out);

@@ -14,11 +14,71 @@
 
 #include <hwy/highway.h>
 
+#include "vm/trig/sincos_data.h"
+#include "vm/trig/sincos_rows.h"
+
 namespace ovk::vm::trig {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
 enum class Fn { Sin, Cos };
+
+// Turn-fraction reduction of floats of any finite magnitude, on whole
+// vectors: with b the bits of x, the 24 x 96-bit product of the significand
+// and the exponent's window of 1/(2*pi) (16-bit pieces so that each partial
+// product fits a 32-bit lane multiply; three contributions below bit 32 left
+// out) gives the fraction of a turn as three exact floats, signed like x;
+// x = 2*pi*(whole turns + j/256) + rhi + rlo, and the result holds j in its
+// low bits (bits of the index float, to be masked by the caller). Infinite
+// and NaN lanes give meaningless values and read inside the table.
+template <class D, class V = hn::Vec<D>, class VU = hn::Vec<hn::RebindToUnsigned<D>>>
+HWY_INLINE VU turnReduce32(D d, VU b, V& rhi, V& rlo) {
+  const hn::RebindToUnsigned<D> du;
+  const VU m16 = hn::Set(du, 0xFFFF);
+  // Four words from one before the row (rows 0 and 1 are zero, so row 0 may
+  // start at word 0): never past the end of the table.
+  const VU row = hn::Mul(hn::And(hn::ShiftRight<23>(b), hn::Set(du, 0xFF)), hn::Set(du, 3));
+  VU words[4];
+  const VU one = hn::Set(du, 1);
+  loadRows4(du, &kReduction32[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
+  const VU t0 = words[1], t1 = words[2], t2 = words[3];
+  const VU mh = hn::Or(hn::Set(du, 0x80), hn::And(hn::ShiftRight<16>(b), hn::Set(du, 0x7F)));
+  const VU ml = hn::And(b, m16);
+  const VU t0h = hn::ShiftRight<16>(t0), t0l = hn::And(t0, m16);
+  const VU t1h = hn::ShiftRight<16>(t1), t1l = hn::And(t1, m16);
+  const VU t2h = hn::ShiftRight<16>(t2), t2l = hn::And(t2, m16);
+  auto hi = [](VU p) { return hn::ShiftRight<16>(p); };
+  auto lo = [m16](VU p) { return hn::And(p, m16); };
+  const VU mlT1l = hn::Mul(ml, t1l), mlT1h = hn::Mul(ml, t1h), mlT0l = hn::Mul(ml, t0l);
+  const VU c2 = hn::Add(hn::Add(lo(mlT1l), hn::Mul(mh, t2h)), hn::Add(hi(hn::Mul(ml, t2h)), hi(hn::Mul(mh, t2l))));
+  const VU c3 = hn::Add(hn::Add(hi(mlT1l), hn::Mul(mh, t1l)), hn::Add(lo(mlT1h), hn::ShiftRight<16>(c2)));
+  const VU c4 = hn::Add(hn::Add(hi(mlT1h), lo(mlT0l)), hn::Add(hn::Mul(mh, t1h), hn::ShiftRight<16>(c3)));
+  const VU w0 =
+      hn::Add(hn::ShiftLeft<16>(hn::Add(hn::Add(hn::Mul(mh, t0l), hn::Mul(ml, t0h)), hi(mlT0l))), c4);
+  const VU w1 = hn::Or(hn::ShiftLeft<16>(lo(c3)), lo(c2));
+
+  const VU sgn = hn::And(b, hn::Set(du, 0x80000000u));
+  const VU eb = hn::Or(sgn, hn::Set(du, 0x34000000u)), ec = hn::Or(sgn, hn::Set(du, 0x28800000u));
+  const V a = hn::BitCast(d, hn::Or(hn::Or(sgn, hn::Set(du, 0x3F800000u)), hn::ShiftRight<9>(w0)));
+  const V pb = hn::Sub(
+      hn::BitCast(d, hn::Or(eb, hn::Or(hn::ShiftLeft<14>(hn::And(w0, hn::Set(du, 0x1FF))), hn::ShiftRight<18>(w1)))),
+      hn::BitCast(d, eb));
+  const V pc = hn::Sub(hn::BitCast(d, hn::Or(ec, hn::ShiftLeft<5>(hn::And(w1, hn::Set(du, 0x3FFFF))))),
+                       hn::BitCast(d, ec));
+
+  const V shifter = hn::Set(d, 49152.0f);
+  const V q = hn::Add(a, shifter);
+  const V sh = hn::Sub(a, hn::Sub(q, shifter));
+  const V s = hn::Add(sh, pb);
+  const V eps = hn::Add(pb, hn::Sub(sh, s));
+  const V tt = hn::Add(eps, pc);
+  const V twoPiHi = hn::BitCast(d, hn::Set(du, 0x40C90FDBu)), twoPiLo = hn::BitCast(d, hn::Set(du, 0xB43BBD2Eu));
+  rhi = hn::Mul(s, twoPiHi);
+  rlo = hn::MulSub(s, twoPiHi, rhi);
+  rlo = hn::MulAdd(s, twoPiLo, rlo);
+  rlo = hn::MulAdd(tt, twoPiHi, rlo);
+  return hn::BitCast(du, q);
+}
 
 // n lanes of x to n results; no state, no status, reads only the tables.
 void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn);

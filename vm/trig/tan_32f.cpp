@@ -1,143 +1,205 @@
-// Single-precision tangent. Every element is evaluated in double: |x| is
-// reduced to r = |x| - k pi/2 with |r| <= pi/4 (a three-part pi/2 below 2^20,
-// where k * part is exact; beyond it, in the special path, the product of the
-// significand with 256 bits of 2/pi), then tan r = sin r / cos r, or
-// -cos r / sin r for odd k, from Taylor polynomials complete to double
-// precision on [-pi/4, pi/4]; one rounding to float and the sign of x
-// finish it. The three classes share this evaluation: in double it costs
-// little more than a float one, and every class gets the correctly rounded
-// result in all but rare cases.
-#include <cmath>
+// Single-precision tangent kernels. Ordinary path up to a bound (10000 in
+// HA, 8256 in LA and EP): k = |x| 2/pi rounded (in float), r = |x| - k pi/2
+// with pi/2 in parts, and tan r ~ r (A0 + A1 r^2) / (B0 + B1 r^2 + B2 r^4),
+// the reciprocal of that (negated) for odd k.
+//   HA: the reduction and the rational function in double (pi/2 in two
+//       doubles);
+//   LA: in float, pi/2 in three floats;
+//   EP: in float, pi/2 in two floats.
+// The quotients divide: at this vector width the division is quicker than
+// the reciprocal estimate with its corrections, and exact.
+// Vectors holding a lane beyond the bound (or a NaN) also run the large-
+// argument path: the turn-fraction reduction shared with the sine (x =
+// 2 pi (turns + j/256) + R), then node j mod 128 of the table, whose records
+// near the pole carry it as w / (P - R); HA with R and the sums as float
+// pairs, LA with one float R and a refined pole reciprocal, EP the shortest
+// form. Only those lanes take its value. Infinities give the default NaN and
+// 19, NaNs come back quietened (vstan_cout_rare). Odd bit for bit.
 #include <cstdint>
-#include <limits>
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
-#include "vm/frame/widen.h"
+#include "vm/root/estimate.h"
+#include "vm/trig/sincos_huge.h"
+#include "vm/trig/sincos_rows.h"
+#include "vm/trig/tan_data.h"
 #include "vm/trig/tan_kernels.h"
 
 namespace ovk::vm {
 namespace {
 
-// sin r and cos r for |r| <= pi/4, to about an ulp of double.
-template <class V, class Mul, class MulAdd, class Set>
-inline void sinCosQuarter(V r, V& s, V& c, Mul mul, MulAdd fma, Set set) {
-  const V z = mul(r, r);
-  V p = set(-7.647163731819816e-13);  // -1/15!
-  p = fma(p, z, set(1.6059043836821613e-10));
-  p = fma(p, z, set(-2.505210838544172e-08));
-  p = fma(p, z, set(2.7557319223985893e-06));
-  p = fma(p, z, set(-1.984126984126984e-04));
-  p = fma(p, z, set(8.333333333333333e-03));
-  p = fma(p, z, set(-0.16666666666666666));
-  s = fma(mul(p, z), r, r);
-  V q = set(4.779477332387385e-14);  // 1/16!
-  q = fma(q, z, set(-1.1470745597729725e-11));
-  q = fma(q, z, set(2.08767569878681e-09));
-  q = fma(q, z, set(-2.755731922398589e-07));
-  q = fma(q, z, set(2.48015873015873e-05));
-  q = fma(q, z, set(-1.388888888888889e-03));
-  q = fma(q, z, set(4.1666666666666664e-02));
-  q = fma(q, z, set(-0.5));
-  c = fma(q, z, set(1.0));
+enum Acc { kLow, kHigh, kFast };
+
+struct vstan_data {
+  static constexpr std::uint32_t kBoundHigh = 0x461C4000u, kBound = 0x46010000u;  // 10000, 8256
+  static constexpr std::uint32_t kTwoOverPi = 0x3F22F983u;
+  static constexpr std::uint32_t kShifter = 0x4B400000u;  // 1.5 * 2^23
+  static constexpr std::uint64_t kPiHalfD[2] = {0x3FF921FB54440000ull, 0x3D868C234C4C6629ull};
+  static constexpr std::uint32_t kPiHalf[3] = {0x3FC90FDBu, 0xB33BBD2Eu, 0xA6F72CEDu};
+  static constexpr std::uint64_t kA1D = 0xBFB8867706ED6612ull, kB1D = 0xBFDB76F5E7F08C11ull,
+                                 kB2D = 0x3F83E66EA6AA37F2ull;
+  static constexpr std::uint32_t kA0 = 0x3F7FFFFCu, kA1 = 0xBDC433B4u, kB0 = 0x3F7FFFFCu, kB1 = 0xBEDBB7ABu,
+                                 kB2 = 0x3C1F336Bu;
+  static constexpr std::uint32_t kSplit = 0xFFFFF000u;  // sign, exponent, 12 fraction bits
+};
+
+template <class D>
+HWY_INLINE hn::Vec<D> kc(D d, BitsOfT<hn::TFromD<D>> bits) {
+  return hn::Set(d, fromBits<hn::TFromD<D>>(bits));
 }
 
-constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-constexpr double kP1 = 0x1.921fb54400000p+0;  // pi/2 in three parts, the
-constexpr double kP2 = 0x1.0b4611a600000p-34;  // first two of 33 bits
-constexpr double kP3 = 0x1.3198a2e037073p-69;
-constexpr double kHalfPi = 0x1.921fb54442d18p+0;
+// The ten fields of node record j in every lane.
+struct Node32 {
+  enum Field { kPHi, kPLo, kW, kC0Hi, kC0Lo, kC1Pow2, kC1Rest, kC2, kC3, kC4 };
+  template <class D, class VU>
+  HWY_INLINE Node32(D d, VU j) {
+    const hn::RebindToUnsigned<D> du;
+    const trig::TableRows<decltype(du)> rows(du, &trig::vstan_node_table[0][0], hn::Mul(j, hn::Set(du, 12u)));
+    VU w[4];
+    rows.template read<0>(du, w);
+    for (int i = 0; i < 4; ++i) f[i] = hn::BitCast(d, w[i]);
+    rows.template read<4>(du, w);
+    for (int i = 0; i < 4; ++i) f[4 + i] = hn::BitCast(d, w[i]);
+    rows.template read<8>(du, w);
+    for (int i = 0; i < 2; ++i) f[8 + i] = hn::BitCast(d, w[i]);
+  }
+  hn::Vec<hn::ScalableTag<float>> f[10];
+};
 
-// floor(2/pi * 2^256), least significant word first.
-constexpr std::uint64_t kTwoOverPiBits[4] = {0xfe5163abdebbc561ull, 0xdb6295993c439041ull, 0xfc2757d1f534ddc0ull,
-                                             0xa2f9836e4e441529ull};
-
-double tanReduced(double r, bool odd) {
-  double s, c;
-  sinCosQuarter(
-      r, s, c, [](double a, double b) { return a * b; }, [](double a, double b, double e) { return std::fma(a, b, e); },
-      [](double v) { return v; });
-  return odd ? -c / s : s / c;
+// tan(a_j + R) for |x| beyond the bound, without the sign of x.
+template <int kAcc, class D, class V = hn::Vec<D>>
+HWY_INLINE V largeArgument(D d, V ax) {
+  using N = Node32;
+  const hn::RebindToUnsigned<D> du;
+  V rHi, rLo;
+  const auto j = hn::And(trig::turnReduce32(d, hn::BitCast(du, ax), rHi, rLo), hn::Set(du, 0x7Fu));
+  const Node32 n(d, j);
+  const V* c = n.f;
+  const V one = hn::Set(d, 1.0f);
+  if constexpr (kAcc == kFast) {
+    const V R = hn::Add(rHi, rLo);
+    const V Q = hn::MulAdd(hn::MulAdd(R, c[N::kC4], c[N::kC3]), hn::Mul(R, R), hn::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
+    V H = hn::MulAdd(R, c[N::kC1Pow2], c[N::kC0Hi]);
+    H = hn::MulAdd(R, Q, H);
+    return hn::Add(H, hn::Div(c[N::kW], hn::Sub(c[N::kPHi], R)));
+  } else {
+    const V R = kAcc == kHigh ? rHi : hn::Add(rHi, rLo);
+    const V split = kc(d, vstan_data::kSplit);
+    const V Q = hn::MulAdd(hn::MulAdd(R, c[N::kC4], c[N::kC3]), hn::Mul(R, R), hn::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
+    const V dv = hn::Sub(c[N::kPHi], R);
+    const V Dhi = hn::And(dv, split);
+    V Dlo = hn::Sub(hn::Sub(c[N::kPHi], dv), R);
+    if constexpr (kAcc == kHigh) Dlo = hn::Sub(Dlo, rLo);
+    Dlo = hn::Add(Dlo, hn::Add(hn::Sub(dv, Dhi), c[N::kPLo]));
+    // The quotient serves as the refined reciprocal, its cut to 12 bits as
+    // the head (so that y Dhi is exact).
+    const V Y = hn::Div(one, Dhi);
+    const V y = hn::And(Y, split);
+    const V eps = hn::NegMulAdd(Dhi, y, one);
+    const V u = hn::Mul(Dlo, Y);
+    const V rho = hn::Mul(hn::MulAdd(u, u, hn::Neg(hn::Sub(u, eps))), Y);
+    const V Nv = hn::MulAdd(c[N::kC1Pow2], R, c[N::kC0Hi]);
+    const V e1 = hn::MulAdd(c[N::kC1Pow2], R, hn::Sub(c[N::kC0Hi], Nv));
+    const V S = hn::MulAdd(y, c[N::kW], Nv);
+    const V e2 = hn::Add(hn::MulSub(c[N::kW], y, S), Nv);
+    // The pole's correction is added last (shorter dependency chain).
+    V L = hn::Add(e2, e1);
+    if constexpr (kAcc == kHigh) L = hn::MulAdd(hn::Add(c[N::kC1Pow2], c[N::kC1Rest]), rLo, L);
+    L = hn::Add(c[N::kC0Lo], L);
+    L = hn::MulAdd(R, Q, L);
+    L = hn::MulAdd(c[N::kW], rho, L);
+    return hn::Add(S, L);
+  }
 }
 
+template <int kAcc>
 struct TanK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 2;
+  static constexpr int kUnroll = 1;
+
+  // tan r or -cot r for one half of the lanes, in double; the sign of the
+  // odd lanes comes from `oddBits` (the parity in bit 63).
+  template <class DD, class VD = hn::Vec<DD>, class VU = hn::Vec<hn::RebindToUnsigned<DD>>>
+  static HWY_INLINE VD ordinaryHigh(DD dd, VD X, VD K, VU oddBits) {
+    using C = vstan_data;
+    VD r = hn::NegMulAdd(K, kc(dd, C::kPiHalfD[0]), X);
+    r = hn::NegMulAdd(K, kc(dd, C::kPiHalfD[1]), r);
+    const VD r2 = hn::Mul(r, r);
+    const VD one = hn::Set(dd, 1.0);
+    const VD N = hn::MulAdd(r2, hn::Mul(r, kc(dd, C::kA1D)), r);
+    const VD Dv = hn::MulAdd(hn::MulAdd(r2, kc(dd, C::kB2D), kc(dd, C::kB1D)), r2, one);
+    const auto odd = hn::RebindMask(dd, hn::Ne(oddBits, hn::Zero(hn::RebindToUnsigned<DD>())));
+    const VD num = hn::IfThenElse(odd, Dv, N), den = hn::IfThenElse(odd, N, Dv);
+    return hn::Div(num, den);
+  }
+
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    const V a = hn::Abs(x);
-    special = hn::Not(hn::Lt(a, hn::Set(d, 0x1p20f)));  // NaN included
-    const V safe = hn::IfThenElse(special, hn::Zero(d), a);
-    const hn::Rebind<double, hn::Half<D>> dd;
-    const auto half = [&](auto v) {
-      using VD = decltype(v);
-      const VD k = hn::Round(hn::Mul(v, hn::Set(dd, kTwoOverPi)));
-      const VD r = hn::NegMulAdd(k, hn::Set(dd, kP3), hn::NegMulAdd(k, hn::Set(dd, kP2), hn::NegMulAdd(k, hn::Set(dd, kP1), v)));
-      VD s, c;
-      sinCosQuarter(
-          r, s, c, [](VD p, VD q) { return hn::Mul(p, q); }, [](VD p, VD q, VD e) { return hn::MulAdd(p, q, e); },
-          [&](double w) { return hn::Set(dd, w); });
-      const auto odd = hn::Ne(hn::Sub(k, hn::Mul(hn::Set(dd, 2.0), hn::Floor(hn::Mul(k, hn::Set(dd, 0.5))))), hn::Zero(dd));
-      return hn::Div(hn::IfThenElse(odd, hn::Neg(c), s), hn::IfThenElse(odd, s, c));
-    };
-    const V wide = viaDouble(d, safe, half);
-    return hn::Xor(wide, hn::And(x, hn::Set(d, -0.0f)));
+    using C = vstan_data;
+    const hn::RebindToUnsigned<D> du;
+    const V ax = hn::Abs(x);
+    const V sx = hn::And(x, hn::Set(d, -0.0f));
+    const auto large = hn::Not(hn::Le(ax, kc(d, kAcc == kHigh ? C::kBoundHigh : C::kBound)));
+    if (HWY_UNLIKELY(hn::AllTrue(d, large))) {
+      // Nothing for the ordinary path.
+      special = hn::Not(hn::IsFinite(x));
+      return hn::Xor(largeArgument<kAcc>(d, ax), sx);
+    }
+    const V shifter = kc(d, C::kShifter);
+    const V ks = hn::MulAdd(ax, kc(d, C::kTwoOverPi), shifter);
+    const V k = hn::Sub(ks, shifter);
+    const auto oddBit = hn::ShiftLeft<31>(hn::BitCast(du, ks));
+    V q;
+    if constexpr (kAcc == kHigh) {
+      const hn::Half<D> dh;
+      const hn::Half<decltype(du)> duh;
+      const hn::Rebind<double, decltype(dh)> dd;
+      const hn::Rebind<std::uint64_t, decltype(duh)> dud;
+      const auto half = [&](auto axh, auto kh, auto oddh) {
+        const auto bits = hn::ShiftLeft<32>(hn::PromoteTo(dud, oddh));
+        return hn::DemoteTo(dh, ordinaryHigh(dd, hn::PromoteTo(dd, axh), hn::PromoteTo(dd, kh), bits));
+      };
+      const auto lo = half(hn::LowerHalf(dh, ax), hn::LowerHalf(dh, k), hn::LowerHalf(duh, oddBit));
+      const auto hi = half(hn::UpperHalf(dh, ax), hn::UpperHalf(dh, k), hn::UpperHalf(duh, oddBit));
+      q = hn::Combine(d, hi, lo);
+    } else {
+      V r = hn::NegMulAdd(k, kc(d, C::kPiHalf[0]), ax);
+      r = hn::NegMulAdd(k, kc(d, C::kPiHalf[1]), r);
+      if constexpr (kAcc == kLow) r = hn::NegMulAdd(k, kc(d, C::kPiHalf[2]), r);
+      const V r2 = hn::Mul(r, r);
+      const V N = hn::Mul(hn::MulAdd(r2, kc(d, C::kA1), kc(d, C::kA0)), r);
+      const V Dv = hn::MulAdd(r2, hn::MulAdd(r2, kc(d, C::kB2), kc(d, C::kB1)), kc(d, C::kB0));
+      const auto odd = hn::RebindMask(d, hn::Ne(oddBit, hn::Zero(du)));
+      const V num = hn::IfThenElse(odd, Dv, N), den = hn::IfThenElse(odd, N, Dv);
+      q = hn::Div(num, den);
+    }
+    V y = hn::Xor(q, hn::BitCast(d, oddBit));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      y = hn::IfThenElse(large, largeArgument<kAcc>(d, ax), y);
+      special = hn::Not(hn::IsFinite(x));
+    }
+    return hn::Xor(y, sx);
   }
+
   static StatusCode rare(const float* x, float* r) { return vstan_cout_rare(x, r); }
 };
 
 }  // namespace
 
-StatusCode vstan_cout_rare(const float* px, float* out) {
+StatusCode vstan_cout_rare(const float* px, float* r) {
   const float x = *px;
-  if (std::isnan(x)) {
-    *out = x + x;
-    return StatusOk;
-  }
-  if (std::isinf(x)) {
-    *out = -std::numeric_limits<float>::quiet_NaN();
+  const std::uint32_t b = bitsOf(x);
+  if ((b & 0x7F800000u) != 0x7F800000u) return StatusOk;
+  if ((b & 0x007FFFFFu) == 0) {
+    *r = x * 0.0f;
     return StatusOutsideDomainMet;
   }
-  const double a = std::fabs(static_cast<double>(x));
-  double r;
-  bool odd;
-  if (a < 0x1p20) {
-    const double k = std::nearbyint(a * kTwoOverPi);
-    r = std::fma(-k, kP3, std::fma(-k, kP2, std::fma(-k, kP1, a)));
-    odd = static_cast<std::int64_t>(k) & 1;
-  } else {
-    // |x| = m * 2^e with a 24-bit m; m * W * 2^(e - 256) with W the 256
-    // bits of 2/pi; the bits of weight 2^1 .. 2^-64 give k mod 4 and the
-    // fraction.
-    const std::uint32_t b = bitsOf(x) & 0x7FFFFFFFu;
-    const std::uint64_t m = (b & 0x007FFFFFu) | 0x00800000u;
-    const int e = static_cast<int>(b >> 23) - 150;
-    std::uint64_t p[5] = {};
-    unsigned __int128 carry = 0;
-    for (int i = 0; i < 4; ++i) {
-      carry += static_cast<unsigned __int128>(m) * kTwoOverPiBits[i];
-      p[i] = static_cast<std::uint64_t>(carry);
-      carry >>= 64;
-    }
-    p[4] = static_cast<std::uint64_t>(carry);
-    const int lo = 256 - e - 64;  // the bit of weight 2^-64
-    const int w = lo / 64, sh = lo % 64;
-    unsigned __int128 v = p[w] >> sh;
-    if (w + 1 < 5) v |= static_cast<unsigned __int128>(p[w + 1]) << (64 - sh);
-    if (w + 2 < 5 && sh > 0) v |= static_cast<unsigned __int128>(p[w + 2]) << (128 - sh);
-    std::uint64_t k = static_cast<std::uint64_t>(v >> 64) & 3;
-    const auto f = static_cast<std::int64_t>(static_cast<std::uint64_t>(v));
-    if (f < 0) ++k;  // fraction of at least 1/2: the next quadrant, r < 0
-    r = static_cast<double>(f) * 0x1p-64 * kHalfPi;
-    odd = k & 1;
-  }
-  const double t = tanReduced(r, odd);
-  *out = static_cast<float>(std::signbit(x) ? -t : t);
+  *r = x * x;
   return StatusOk;
 }
 
-StatusCode own_ovks_sTan_D1LAynn(const float* s, float* d, int n) { return unaryKernel<TanK>(s, d, n); }
-StatusCode own_ovks_sTan_D1HAynn(const float* s, float* d, int n) { return unaryKernel<TanK>(s, d, n); }
-StatusCode own_ovks_sTan_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<TanK>(s, d, n); }
+StatusCode own_ovks_sTan_D1LAynn(const float* s, float* d, int n) { return unaryKernel<TanK<kLow>>(s, d, n); }
+StatusCode own_ovks_sTan_D1HAynn(const float* s, float* d, int n) { return unaryKernel<TanK<kHigh>>(s, d, n); }
+StatusCode own_ovks_sTan_D1EPnnn(const float* s, float* d, int n) { return unaryKernel<TanK<kFast>>(s, d, n); }
 
 }  // namespace ovk::vm

@@ -35,7 +35,6 @@ template <class D, class V = hn::Vec<D>>
 HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> turnReduce(D d, V a, V& rHi, V& rLo) {
   using C = vdsin_data_ha;
   const hn::RebindToUnsigned<D> du;
-  const hn::RebindToSigned<D> di;
   const hn::Repartition<std::uint32_t, D> d32;
   using VU = hn::Vec<decltype(du)>;
   const VU lo32 = hn::Set(du, 0xFFFFFFFFull);
@@ -44,10 +43,12 @@ HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> turnReduce(D d, V a, V& rHi, V& rLo)
   const VU ab = hn::BitCast(du, a);
   const VU e = hn::ShiftRight<52>(ab);
   const VU row = hn::Add(e, hn::ShiftLeft<1>(e));  // 3 words per row
-  const std::uint64_t* w = &kReduction64[0][0];
-  const VU w0 = hn::GatherIndex(du, w, hn::BitCast(di, row));
-  const VU w1 = hn::GatherIndex(du, w + 1, hn::BitCast(di, row));
-  const VU w2 = hn::GatherIndex(du, w + 2, hn::BitCast(di, row));
+  // Four words from one before the row (the low rows are zero, so row 0 may
+  // start at word 0): never past the end of the table.
+  const VU one = hn::Set(du, 1ull);
+  VU words[4];
+  loadRows4(du, &kReduction64[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
+  const VU w0 = words[1], w1 = words[2], w2 = words[3];
   const VU w0h = hn::ShiftRight<32>(w0), w1h = hn::ShiftRight<32>(w1), w2h = hn::ShiftRight<32>(w2);
   const VU mh = hn::Or(hn::And(hn::ShiftRight<32>(ab), hn::Set(du, 0x000FFFFFull)), hn::Set(du, 0x00100000ull));
   const VU ml = hn::And(ab, lo32);
