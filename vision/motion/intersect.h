@@ -52,18 +52,27 @@ inline WindowGeometry windowGeometry(ImagePoint32f p, ImageSize win, ImageSize s
   return g;
 }
 
+// Argument checks shared by the windows placed over a whole source.
 template <class S, class D>
-StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* dst, int dstStep, ImageSize win,
-                               ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int scaleFactor = 0) {
+StatusCode checkWindowArgs(const S* src, int srcStep, ImageSize srcRoi, const D* dst, int dstStep, ImageSize win,
+                           const ImagePoint* pMin, const ImagePoint* pMax) {
   if (src == nullptr || dst == nullptr) return StatusNullPointer;
   if (pMin == nullptr || pMax == nullptr) return StatusNullPointer;
   if (srcRoi.height < 1 || srcRoi.width < 1 || win.height < 1 || win.width < 1) return StatusBadSize;
-  const std::int64_t w = win.width, h = win.height;
   if (srcStep < static_cast<std::int64_t>(srcRoi.width) * static_cast<std::int64_t>(sizeof(S)) ||
-      dstStep < w * static_cast<std::int64_t>(sizeof(D)))
+      dstStep < static_cast<std::int64_t>(win.width) * static_cast<std::int64_t>(sizeof(D)))
     return StatusBadStep;
   if (srcStep % static_cast<int>(sizeof(S)) != 0 || dstStep % static_cast<int>(sizeof(D)) != 0)
     return StatusStepNotElementMultiple;
+  return StatusOk;
+}
+
+template <class S, class D>
+StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* dst, int dstStep, ImageSize win,
+                               ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int scaleFactor = 0) {
+  const StatusCode st = checkWindowArgs(src, srcStep, srcRoi, dst, dstStep, win, pMin, pMax);
+  if (st != StatusOk) return st;
+  const std::int64_t w = win.width, h = win.height;
   const WindowGeometry g = windowGeometry(point, win, srcRoi);
   *pMin = g.lo;
   *pMax = g.hi;
