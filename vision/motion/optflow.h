@@ -44,6 +44,11 @@ inline std::uint8_t* alignUp16(std::uint8_t* p) {
 }
 inline std::int64_t roundUp16(std::int64_t n) { return (n + 15) & ~std::int64_t{15}; }
 
+// Window rows are read a whole vector at a time and the lanes past the
+// row's end masked off; each window buffer is padded for the reads past
+// its last row.
+constexpr std::int64_t kWindowPad = 64;
+
 template <class T>
 struct FlowTraits {
   static constexpr bool kFixed = std::is_same_v<T, std::uint8_t>;
@@ -73,7 +78,7 @@ inline StatusCode scharrBuffer(std::int32_t w, std::int32_t h, bool fixedPoint, 
 inline std::int64_t flowWorkBytes(std::int64_t n, std::int64_t w, std::int64_t h, bool fixedPoint, int images,
                                   std::int64_t scharr) {
   const std::int64_t e = fixedPoint ? 2 : 4, side = n + 2;
-  std::int64_t bytes = 4 * roundUp16(side * side * e);
+  std::int64_t bytes = 4 * (roundUp16(side * side * e) + kWindowPad);
   bytes += 2 * roundUp16(side * side * 4);
   bytes += images * roundUp16((w + 5) * (h + 5) * e);
   return bytes + scharr;
@@ -167,6 +172,24 @@ inline void resample16(const std::int16_t* src, std::int64_t stride, std::int16_
                        std::int64_t w, std::int64_t h, float fx, float fy) {
   const float nx = 1.0f - fx, ny = 1.0f - fy;
   const float w00 = nx * ny, w01 = fx * ny, w10 = nx * fy, w11 = fx * fy;
+  if (w >= 8) {
+    const hn::Full256<float> df;
+    const hn::Full256<std::int32_t> d32;
+    const hn::Full128<std::int16_t> d16;
+    const auto v00 = hn::Set(df, w00), v01 = hn::Set(df, w01), v10 = hn::Set(df, w10), v11 = hn::Set(df, w11);
+    auto load = [&](const std::int16_t* p) { return hn::ConvertTo(df, hn::PromoteTo(d32, hn::LoadU(d16, p))); };
+    for (std::int64_t y = 0; y < h; ++y) {
+      const std::int16_t* s0 = src + y * stride;
+      const std::int16_t* s1 = s0 + stride;
+      std::int16_t* d = dst + y * dstride;
+      overlappingGroups(w, 8, [&](std::int64_t x) {
+        const auto v = hn::Add(hn::Add(hn::Mul(v00, load(s0 + x)), hn::Mul(v01, load(s0 + x + 1))),
+                               hn::Add(hn::Mul(v10, load(s1 + x)), hn::Mul(v11, load(s1 + x + 1))));
+        hn::StoreU(hn::DemoteTo(d16, hn::NearestInt(v)), d16, d + x);
+      });
+    }
+    return;
+  }
   for (std::int64_t y = 0; y < h; ++y) {
     const std::int16_t* s0 = src + y * stride;
     const std::int16_t* s1 = s0 + stride;
@@ -192,27 +215,45 @@ struct Moments {
 template <class W>
 Moments gradientMoments(const W* gx, const W* gy, std::int64_t s, const StepWindow& r) {
   Moments m{0.0, 0.0, 0.0};
-  for (std::int64_t y = r.y0; y <= r.y1; ++y) {
-    const W* px = gx + y * s;
-    const W* py = gy + y * s;
-    if constexpr (std::is_same_v<W, float>) {
-      for (std::int64_t x = r.x0; x <= r.x1; ++x) {
-        m.gxx += static_cast<double>(px[x] * px[x]);
-        m.gxy += static_cast<double>(px[x] * py[x]);
-        m.gyy += static_cast<double>(py[x] * py[x]);
+  if constexpr (std::is_same_v<W, float>) {
+    const hn::Full256<float> df;
+    const hn::Full128<float> dh;
+    const hn::Full256<double> dd;
+    auto xx = hn::Zero(dd), xy = hn::Zero(dd), yy = hn::Zero(dd);
+    auto add = [&](decltype(xx)& acc, hn::Vec256<float> v) {
+      acc = hn::Add(acc, hn::PromoteTo(dd, hn::LowerHalf(dh, v)));
+      acc = hn::Add(acc, hn::PromoteTo(dd, hn::UpperHalf(dh, v)));
+    };
+    for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+      for (std::int64_t x = r.x0; x <= r.x1; x += 8) {
+        const auto keep = hn::FirstN(df, static_cast<std::size_t>(r.x1 - x + 1));
+        const auto a = hn::IfThenElseZero(keep, hn::LoadU(df, gx + y * s + x));
+        const auto b = hn::IfThenElseZero(keep, hn::LoadU(df, gy + y * s + x));
+        add(xx, hn::Mul(a, a));
+        add(xy, hn::Mul(a, b));
+        add(yy, hn::Mul(b, b));
       }
-    } else {
-      // 32-bit row sums (squares unsigned), wrapping like the registers do.
-      std::uint32_t xx = 0, xy = 0, yy = 0;
-      for (std::int64_t x = r.x0; x <= r.x1; ++x) {
-        const std::int32_t a = px[x], b = py[x];
-        xx += static_cast<std::uint32_t>(a * a);
-        xy += static_cast<std::uint32_t>(a * b);
-        yy += static_cast<std::uint32_t>(b * b);
+    }
+    m.gxx = hn::GetLane(hn::SumOfLanes(dd, xx));
+    m.gxy = hn::GetLane(hn::SumOfLanes(dd, xy));
+    m.gyy = hn::GetLane(hn::SumOfLanes(dd, yy));
+  } else {
+    // 32-bit row sums (squares unsigned), wrapping like the registers do.
+    const hn::Full256<std::int16_t> d16;
+    const hn::Full256<std::int32_t> d32;
+    for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+      auto xx = hn::Zero(d32), xy = hn::Zero(d32), yy = hn::Zero(d32), unused = hn::Zero(d32);
+      for (std::int64_t x = r.x0; x <= r.x1; x += 16) {
+        const auto keep = hn::FirstN(d16, static_cast<std::size_t>(r.x1 - x + 1));
+        const auto a = hn::IfThenElseZero(keep, hn::LoadU(d16, gx + y * s + x));
+        const auto b = hn::IfThenElseZero(keep, hn::LoadU(d16, gy + y * s + x));
+        xx = hn::ReorderWidenMulAccumulate(d32, a, a, xx, unused);
+        xy = hn::ReorderWidenMulAccumulate(d32, a, b, xy, unused);
+        yy = hn::ReorderWidenMulAccumulate(d32, b, b, yy, unused);
       }
-      m.gxx += static_cast<double>(xx);
-      m.gxy += static_cast<double>(static_cast<std::int32_t>(xy));
-      m.gyy += static_cast<double>(yy);
+      m.gxx += static_cast<double>(static_cast<std::uint32_t>(hn::GetLane(hn::SumOfLanes(d32, xx))));
+      m.gxy += static_cast<double>(hn::GetLane(hn::SumOfLanes(d32, xy)));
+      m.gyy += static_cast<double>(static_cast<std::uint32_t>(hn::GetLane(hn::SumOfLanes(d32, yy))));
     }
   }
   return m;
@@ -222,28 +263,43 @@ Moments gradientMoments(const W* gx, const W* gy, std::int64_t s, const StepWind
 template <class W>
 void mismatch(const W* p, const W* q, const W* gx, const W* gy, std::int64_t s, const StepWindow& r, double& bx,
               double& by) {
-  bx = 0.0;
-  by = 0.0;
-  for (std::int64_t y = r.y0; y <= r.y1; ++y) {
-    const W* pp = p + y * s;
-    const W* pq = q + y * s;
-    const W* px = gx + y * s;
-    const W* py = gy + y * s;
-    if constexpr (std::is_same_v<W, float>) {
-      for (std::int64_t x = r.x0; x <= r.x1; ++x) {
-        const double d = static_cast<double>(pp[x] - pq[x]);
-        bx += d * static_cast<double>(px[x]);
-        by += d * static_cast<double>(py[x]);
+  if constexpr (std::is_same_v<W, float>) {
+    const hn::Full256<float> df;
+    const hn::Full128<float> dh;
+    const hn::Full256<double> dd;
+    auto ax = hn::Zero(dd), ay = hn::Zero(dd);
+    for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+      const std::int64_t o = y * s;
+      for (std::int64_t x = r.x0; x <= r.x1; x += 8) {
+        const auto keep = hn::FirstN(df, static_cast<std::size_t>(r.x1 - x + 1));
+        const auto d = hn::IfThenElseZero(keep, hn::Sub(hn::LoadU(df, p + o + x), hn::LoadU(df, q + o + x)));
+        const auto a = hn::IfThenElseZero(keep, hn::LoadU(df, gx + o + x));
+        const auto b = hn::IfThenElseZero(keep, hn::LoadU(df, gy + o + x));
+        const auto dl = hn::PromoteTo(dd, hn::LowerHalf(dh, d)), du = hn::PromoteTo(dd, hn::UpperHalf(dh, d));
+        ax = hn::Add(ax, hn::Mul(dl, hn::PromoteTo(dd, hn::LowerHalf(dh, a))));
+        ax = hn::Add(ax, hn::Mul(du, hn::PromoteTo(dd, hn::UpperHalf(dh, a))));
+        ay = hn::Add(ay, hn::Mul(dl, hn::PromoteTo(dd, hn::LowerHalf(dh, b))));
+        ay = hn::Add(ay, hn::Mul(du, hn::PromoteTo(dd, hn::UpperHalf(dh, b))));
       }
-    } else {
-      std::uint32_t sx = 0, sy = 0;
-      for (std::int64_t x = r.x0; x <= r.x1; ++x) {
-        const std::int32_t d = pp[x] - pq[x];
-        sx += static_cast<std::uint32_t>(d * px[x]);
-        sy += static_cast<std::uint32_t>(d * py[x]);
+    }
+    bx = hn::GetLane(hn::SumOfLanes(dd, ax));
+    by = hn::GetLane(hn::SumOfLanes(dd, ay));
+  } else {
+    const hn::Full256<std::int16_t> d16;
+    const hn::Full256<std::int32_t> d32;
+    bx = 0.0;
+    by = 0.0;
+    for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+      const std::int64_t o = y * s;
+      auto ax = hn::Zero(d32), ay = hn::Zero(d32), unused = hn::Zero(d32);
+      for (std::int64_t x = r.x0; x <= r.x1; x += 16) {
+        const auto keep = hn::FirstN(d16, static_cast<std::size_t>(r.x1 - x + 1));
+        const auto d = hn::IfThenElseZero(keep, hn::Sub(hn::LoadU(d16, p + o + x), hn::LoadU(d16, q + o + x)));
+        ax = hn::ReorderWidenMulAccumulate(d32, d, hn::LoadU(d16, gx + o + x), ax, unused);
+        ay = hn::ReorderWidenMulAccumulate(d32, d, hn::LoadU(d16, gy + o + x), ay, unused);
       }
-      bx += static_cast<double>(static_cast<std::int32_t>(sx));
-      by += static_cast<double>(static_cast<std::int32_t>(sy));
+      bx += static_cast<double>(hn::GetLane(hn::SumOfLanes(d32, ax)));
+      by += static_cast<double>(hn::GetLane(hn::SumOfLanes(d32, ay)));
     }
   }
 }
@@ -291,7 +347,7 @@ class LkTracker {
   LkTracker(const PyramidRecord& a, const PyramidRecord& b, int n, int iterations, float threshold, std::uint8_t* work,
             std::int64_t imgW, std::int64_t imgH)
       : a_(a), b_(b), n_(n), side_(n + 2), k_(iterations), t2_(threshold * threshold) {
-    const std::int64_t win = roundUp16(side_ * side_ * static_cast<std::int64_t>(sizeof(Win)));
+    const std::int64_t win = roundUp16(side_ * side_ * static_cast<std::int64_t>(sizeof(Win))) + kWindowPad;
     Win* bufs[4];
     for (int i = 0; i < 4; ++i) bufs[i] = reinterpret_cast<Win*>(work + i * win);
     pBase_ = bufs[0];
