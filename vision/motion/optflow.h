@@ -19,6 +19,7 @@
 #define OVK_VISION_MOTION_OPTFLOW_H
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -38,6 +39,7 @@ struct OpticalFlowPyrLKState {
 namespace ovk::vision::motion {
 
 using FlowHeader = OpticalFlowPyrLKState;
+static_assert(offsetof(FlowHeader, window) == 16 && offsetof(FlowHeader, work) == 24 && sizeof(FlowHeader) == 32);
 
 inline std::uint8_t* alignUp16(std::uint8_t* p) {
   return p + ((16 - (reinterpret_cast<std::uintptr_t>(p) & 15)) & 15);
