@@ -568,6 +568,31 @@ OVK_API StatusCode ovkiCopySubpixIntersect_16u_C1R(const uint16_t* pSrc, int src
 OVK_API StatusCode ovkiCopySubpixIntersect_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
 OVK_API StatusCode ovkiCopySubpixIntersect_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, float* pDst, int dstStep, ImageSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
 
+/* Pyramidal Lucas-Kanade tracking. GetSize gives the bytes of a state for
+   windows of winSize x winSize (odd sizes centre on the point) and a state
+   region roiSize, dataType Type8u, Type16u or Type32f (hint ignored); Init
+   writes the state at pStateMem (any alignment, *ppState = pStateMem).
+   Pyramid levels smaller than roiSize in both directions get whole-level
+   gradients; larger ones are tracked point by point. The track call reads
+   levels 0 to maxLevel of both pyramids (level sizes and rates from the
+   first), the points pPrev (level-0 coordinates of the first image) and the
+   estimates pNext, which receive the results. pStatus[i] is 0 for a point
+   tracked down to level 0, or l + 1 for one lost on level l (pError[i] is
+   then 0); pError[i] is the root-mean-square window difference in grey
+   levels. A level ends when the step is below threshold (pixels of the
+   level), reverses the previous one, or after maxIter steps. winSize must be
+   the state's; maxLevel 0 to 126; maxIter >= 1; threshold >= 0; the state
+   is the work area of one call at a time and must come from the Init of the
+   same type. */
+typedef struct OpticalFlowPyrLKState OpticalFlowPyrLKState;
+OVK_API StatusCode ovkiOpticalFlowPyrLKGetSize(int winSize, ImageSize roiSize, DataTypeCode dataType, AlgorithmHint hint, int* pStateSize);
+OVK_API StatusCode ovkiOpticalFlowPyrLKInit_8u_C1R(OpticalFlowPyrLKState** ppState, ImageSize roiSize, int winSize, AlgorithmHint hint, uint8_t* pStateMem);
+OVK_API StatusCode ovkiOpticalFlowPyrLKInit_16u_C1R(OpticalFlowPyrLKState** ppState, ImageSize roiSize, int winSize, AlgorithmHint hint, uint8_t* pStateMem);
+OVK_API StatusCode ovkiOpticalFlowPyrLKInit_32f_C1R(OpticalFlowPyrLKState** ppState, ImageSize roiSize, int winSize, AlgorithmHint hint, uint8_t* pStateMem);
+OVK_API StatusCode ovkiOpticalFlowPyrLK_8u_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
+OVK_API StatusCode ovkiOpticalFlowPyrLK_16u_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
+OVK_API StatusCode ovkiOpticalFlowPyrLK_32f_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes

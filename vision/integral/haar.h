@@ -234,6 +234,48 @@ StatusCode haarTilt(const std::uint8_t* pTiltMask, std::int32_t flag, HaarClassi
   return StatusOk;
 }
 
+// Eight neighbouring candidate positions of an upright float-threshold
+// stage at once (the lanes take the scalar form's operations in its order,
+// so every lane's decision is the scalar one); positions that are not
+// candidates are evaluated too but keep their 0. Returns the accepted count.
+template <class I>
+std::int32_t haarGroup8(const HaarClassifierState& st, const std::int32_t* work, const I* o, const float* sigma,
+                        std::uint8_t* mask, float threshold) {
+  const hn::Full256<float> df;
+  const hn::Full256<std::int32_t> di;
+  const hn::Full64<std::uint8_t> d8;
+  auto corner = [&](std::int32_t at) {
+    if constexpr (std::is_same_v<I, float>) {
+      return hn::LoadU(df, o + at);
+    } else {
+      return hn::LoadU(di, o + at);
+    }
+  };
+  const auto sg = hn::LoadU(df, sigma);
+  auto stage = hn::Zero(df);
+  for (std::int32_t e = 0; e < st.classifierCount; ++e) {
+    const HaarClassifierEntry<float> c = classifierAt<float>(st, e);
+    auto f = hn::Zero(df);
+    for (std::int32_t k = 0; k < c.rectCount; ++k, work += 4) {
+      const auto r = loadAt<HaarRectEntry<float>>(rectBytes(c, k));
+      const auto v0 = corner(work[0]), v1 = corner(work[1]), v2 = corner(work[2]), v3 = corner(work[3]);
+      if constexpr (std::is_same_v<I, float>) {
+        f = hn::MulAdd(hn::Add(hn::Sub(hn::Sub(v0, v1), v2), v3), hn::Set(df, r.weight), f);
+      } else {
+        // Integer sums wrap like the scalar form's unsigned arithmetic.
+        const auto sum = hn::Add(hn::Sub(hn::Sub(v0, v1), v2), v3);
+        f = hn::MulAdd(hn::ConvertTo(df, sum), hn::Set(df, r.weight), f);
+      }
+    }
+    const auto below = hn::Lt(f, hn::Mul(hn::Set(df, c.threshold), sg));
+    stage = hn::Add(stage, hn::IfThenElse(below, hn::Set(df, c.val1), hn::Set(df, c.val2)));
+  }
+  const auto m = hn::PromoteTo(di, hn::LoadU(d8, mask));
+  const auto keep = hn::AndNot(hn::RebindMask(di, hn::Lt(stage, hn::Set(df, threshold))), hn::Ne(m, hn::Zero(di)));
+  hn::StoreU(hn::DemoteTo(d8, hn::IfThenElseZero(keep, m)), d8, mask);
+  return static_cast<std::int32_t>(hn::CountTrue(di, keep));
+}
+
 // Element types of the apply forms: integral image I, deviation image and
 // thresholds T; kInt selects the exact integer form with a scale factor.
 template <class I, class T, bool kMixed>
@@ -279,7 +321,27 @@ StatusCode haarApply(const I* pSrc, std::int32_t srcStep, const I* pTilt, std::i
     const T* sigma = rowAt(pStdDev, stdDevStep, y);
     const I* origin = rowAt(pSrc, srcStep, y);
     const I* originT = kMixed ? rowAt(pTilt, tiltStep, std::int64_t(y) + 1) + 1 : nullptr;
-    for (std::int32_t x = 0; x < roi.width; ++x) {
+    std::int32_t x = 0;
+    if constexpr (!kMixed && !kInt) {
+      // Groups start at a candidate and end at or before the row's last
+      // one, so every corner read lies between corners of candidate windows.
+      std::int32_t last = roi.width - 1;
+      while (last >= 0 && mask[last] == 0) --last;
+      while (x + 8 <= roi.width) {
+        std::uint64_t any;
+        std::memcpy(&any, mask + x, sizeof any);
+        if (any == 0) {
+          x += 8;
+          continue;
+        }
+        while (mask[x] == 0) ++x;
+        if (x + 7 > last) break;
+        positive += haarGroup8<I>(st, static_cast<const std::int32_t*>(st.workArea), origin + x, sigma + x, mask + x,
+                                  threshold);
+        x += 8;
+      }
+    }
+    for (; x < roi.width; ++x) {
       if (mask[x] == 0) continue;
       std::conditional_t<kInt, std::uint32_t, float> stage = 0;
       const std::int32_t* work = kMixed ? nullptr : static_cast<const std::int32_t*>(st.workArea);

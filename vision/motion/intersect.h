@@ -52,18 +52,27 @@ inline WindowGeometry windowGeometry(ImagePoint32f p, ImageSize win, ImageSize s
   return g;
 }
 
+// Argument checks shared by the windows placed over a whole source.
 template <class S, class D>
-StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* dst, int dstStep, ImageSize win,
-                               ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int scaleFactor = 0) {
+StatusCode checkWindowArgs(const S* src, int srcStep, ImageSize srcRoi, const D* dst, int dstStep, ImageSize win,
+                           const ImagePoint* pMin, const ImagePoint* pMax) {
   if (src == nullptr || dst == nullptr) return StatusNullPointer;
   if (pMin == nullptr || pMax == nullptr) return StatusNullPointer;
   if (srcRoi.height < 1 || srcRoi.width < 1 || win.height < 1 || win.width < 1) return StatusBadSize;
-  const std::int64_t w = win.width, h = win.height;
   if (srcStep < static_cast<std::int64_t>(srcRoi.width) * static_cast<std::int64_t>(sizeof(S)) ||
-      dstStep < w * static_cast<std::int64_t>(sizeof(D)))
+      dstStep < static_cast<std::int64_t>(win.width) * static_cast<std::int64_t>(sizeof(D)))
     return StatusBadStep;
   if (srcStep % static_cast<int>(sizeof(S)) != 0 || dstStep % static_cast<int>(sizeof(D)) != 0)
     return StatusStepNotElementMultiple;
+  return StatusOk;
+}
+
+template <class S, class D>
+StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* dst, int dstStep, ImageSize win,
+                               ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int scaleFactor = 0) {
+  const StatusCode st = checkWindowArgs(src, srcStep, srcRoi, dst, dstStep, win, pMin, pMax);
+  if (st != StatusOk) return st;
+  const std::int64_t w = win.width, h = win.height;
   const WindowGeometry g = windowGeometry(point, win, srcRoi);
   *pMin = g.lo;
   *pMax = g.hi;
@@ -140,15 +149,30 @@ StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* d
     borderRow(rt, first);
     for (std::int64_t y = 1; y < g.lo.y; ++y) std::memcpy(dstRow(dst, dstStep, y), first, static_cast<std::size_t>(w) * sizeof(D));
   }
+  // The fixed-point and float inner rectangles are the sub-pixel copy's
+  // blends (float: the paired sum, or the fused chain of the wide form).
+  constexpr bool kBlock = kFixed || kFloatOut;
+  const std::int64_t iw = g.hi.x - g.lo.x + 1, ih = g.hi.y - g.lo.y + 1;
+  if (iw >= 1 && ih >= 1) {
+    const S* s0 = srcRow(src, srcStep, g.sy) + g.sx;
+    D* d0 = dstRow(dst, dstStep, g.lo.y) + g.lo.x;
+    if constexpr (kFixed) {
+      blendFixed<D>(s0, srcStep, d0, dstStep, iw, ih, fw, shift);
+    } else if constexpr (kFloatOut) {
+      if (iw >= 8) blendFloatVec(s0, srcStep, d0, dstStep, iw, ih, c, false, wide);
+    }
+  }
   for (std::int64_t y = g.lo.y; y <= g.hi.y; ++y) {
     const std::int64_t r0 = g.sy + (y - g.lo.y), r1 = r0 + 1;
     D* d = dstRow(dst, dstStep, y);
     for (std::int64_t x = 0; x < g.lo.x; ++x) d[x] = vertical(at(cl, r0), at(cl, r1));
-    const S* s0 = srcRow(src, srcStep, r0);
-    const S* s1 = srcRow(src, srcStep, r1);
-    for (std::int64_t x = g.lo.x; x <= g.hi.x; ++x) {
-      const std::int64_t sxp = cl + x - g.lo.x;
-      d[x] = inner(s0[sxp], s0[sxp + 1], s1[sxp], s1[sxp + 1]);
+    if (!kBlock || (kFloatOut && iw < 8)) {
+      const S* s0 = srcRow(src, srcStep, r0);
+      const S* s1 = srcRow(src, srcStep, r1);
+      for (std::int64_t x = g.lo.x; x <= g.hi.x; ++x) {
+        const std::int64_t sxp = cl + x - g.lo.x;
+        d[x] = inner(s0[sxp], s0[sxp + 1], s1[sxp], s1[sxp + 1]);
+      }
     }
     for (std::int64_t x = g.hi.x + 1; x < w; ++x) d[x] = vertical(at(cr, r0), at(cr, r1));
   }

@@ -15,9 +15,13 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovktypes.h"
 
 namespace ovk::vision::motion {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 enum class SubpixKind { Q8u, Q16u, F32, F16u };
 
@@ -85,40 +89,144 @@ inline void storeFloat(D& out, float v) {
   }
 }
 
+// Runs f over a row of w >= lanes pixels in groups of lanes, the last group
+// overlapping the one before, so that no access passes the row's end.
+template <class F>
+inline void overlappingGroups(std::int64_t w, std::int64_t lanes, F&& f) {
+  for (std::int64_t x = 0;; x += lanes) {
+    if (x > w - lanes) x = w - lanes;
+    f(x);
+    if (x == w - lanes) break;
+  }
+}
+
+// Row order of the float blends: pairs from the top while two rows remain
+// (when asked for), then single rows. pair gets source rows y, y + 1, y + 2
+// and destination rows y, y + 1; row gets source rows y, y + 1 and
+// destination row y.
+template <class S, class D, class P, class R>
+inline void walkBlendRows(const S* src, std::int64_t srcStep, D* dst, std::int64_t dstStep, std::int64_t h, bool pairs,
+                          P&& pair, R&& row) {
+  std::int64_t y = 0;
+  if (pairs)
+    for (; y + 1 < h; y += 2)
+      pair(srcRow(src, srcStep, y), srcRow(src, srcStep, y + 1), srcRow(src, srcStep, y + 2), dstRow(dst, dstStep, y),
+           dstRow(dst, dstStep, y + 1));
+  for (; y < h; ++y) row(srcRow(src, srcStep, y), srcRow(src, srcStep, y + 1), dstRow(dst, dstStep, y));
+}
+
+// Eight source pixels converted exactly to float.
+template <class S>
+inline hn::Vec256<float> loadFloats(const S* p) {
+  const hn::Full256<float> df;
+  const hn::Full256<std::int32_t> d32;
+  if constexpr (std::is_same_v<S, float>) {
+    return hn::LoadU(df, p);
+  } else if constexpr (std::is_same_v<S, std::uint16_t>) {
+    return hn::ConvertTo(df, hn::PromoteTo(d32, hn::LoadU(hn::Full128<std::uint16_t>(), p)));
+  } else {
+    return hn::ConvertTo(df, hn::PromoteTo(d32, hn::LoadU(hn::Full64<std::uint8_t>(), p)));
+  }
+}
+
+// Float blends of rows into float rows, eight pixels a step, with the same
+// roundings as the scalar forms; fused selects the chain of fused
+// multiply-adds in place of the paired sum (rows alone, no pairs).
+template <class S>
+void blendFloatVec(const S* src, std::int64_t srcStep, float* dst, std::int64_t dstStep, std::int64_t w,
+                   std::int64_t h, const FloatWeights& c, bool pairs, bool fused) {
+  const hn::Full256<float> df;
+  const auto c00 = hn::Set(df, c.c00), c01 = hn::Set(df, c.c01), c10 = hn::Set(df, c.c10), c11 = hn::Set(df, c.c11),
+             q = hn::Set(df, c.q);
+  auto top = [&](const S* r) { return hn::Add(hn::Mul(c00, loadFloats(r)), hn::Mul(c01, loadFloats(r + 1))); };
+  auto bottom = [&](const S* r) { return hn::Add(hn::Mul(c10, loadFloats(r)), hn::Mul(c11, loadFloats(r + 1))); };
+  walkBlendRows(
+      src, srcStep, dst, dstStep, h, pairs,
+      [&](const S* r0, const S* r1, const S* r2, float* d0, float* d1) {
+        overlappingGroups(w, 8, [&](std::int64_t x) {
+          const auto t = bottom(r1 + x);
+          hn::StoreU(hn::Add(top(r0 + x), t), df, d0 + x);
+          hn::StoreU(hn::Add(hn::Mul(q, t), bottom(r2 + x)), df, d1 + x);
+        });
+      },
+      [&](const S* r0, const S* r1, float* d) {
+        if (fused) {
+          overlappingGroups(w, 8, [&](std::int64_t x) {
+            auto v = hn::MulAdd(c01, loadFloats(r0 + x + 1), hn::Mul(c00, loadFloats(r0 + x)));
+            v = hn::MulAdd(c11, loadFloats(r1 + x + 1), hn::MulAdd(c10, loadFloats(r1 + x), v));
+            hn::StoreU(v, df, d + x);
+          });
+        } else {
+          overlappingGroups(w, 8,
+                            [&](std::int64_t x) { hn::StoreU(hn::Add(top(r0 + x), bottom(r1 + x)), df, d + x); });
+        }
+      });
+}
+
 // Float blends of rows; pairs selects the row-pair form.
 template <class S, class D>
 void blendFloat(const S* src, std::int64_t srcStep, D* dst, std::int64_t dstStep, std::int64_t w, std::int64_t h,
                 const FloatWeights& c, bool pairs) {
-  auto top = [&](const S* r, std::int64_t x) { return c.c00 * static_cast<float>(r[x]) + c.c01 * static_cast<float>(r[x + 1]); };
-  auto bottom = [&](const S* r, std::int64_t x) { return c.c10 * static_cast<float>(r[x]) + c.c11 * static_cast<float>(r[x + 1]); };
-  std::int64_t y = 0;
-  if (pairs) {
-    for (; y + 1 < h; y += 2) {
-      const S* r0 = srcRow(src, srcStep, y);
-      const S* r1 = srcRow(src, srcStep, y + 1);
-      const S* r2 = srcRow(src, srcStep, y + 2);
-      D* d0 = dstRow(dst, dstStep, y);
-      D* d1 = dstRow(dst, dstStep, y + 1);
-      for (std::int64_t x = 0; x < w; ++x) {
-        const float t = bottom(r1, x);
-        storeFloat<S>(d0[x], top(r0, x) + t);
-        storeFloat<S>(d1[x], c.q * t + bottom(r2, x));
-      }
+  if constexpr (std::is_same_v<D, float>) {
+    if (w >= 8) {
+      blendFloatVec(src, srcStep, dst, dstStep, w, h, c, pairs, false);
+      return;
     }
   }
-  for (; y < h; ++y) {
-    const S* r0 = srcRow(src, srcStep, y);
-    const S* r1 = srcRow(src, srcStep, y + 1);
-    D* d = dstRow(dst, dstStep, y);
-    for (std::int64_t x = 0; x < w; ++x) storeFloat<S>(d[x], top(r0, x) + bottom(r1, x));
+  auto top = [&](const S* r, std::int64_t x) { return c.c00 * static_cast<float>(r[x]) + c.c01 * static_cast<float>(r[x + 1]); };
+  auto bottom = [&](const S* r, std::int64_t x) { return c.c10 * static_cast<float>(r[x]) + c.c11 * static_cast<float>(r[x + 1]); };
+  walkBlendRows(
+      src, srcStep, dst, dstStep, h, pairs,
+      [&](const S* r0, const S* r1, const S* r2, D* d0, D* d1) {
+        for (std::int64_t x = 0; x < w; ++x) {
+          const float t = bottom(r1, x);
+          storeFloat<S>(d0[x], top(r0, x) + t);
+          storeFloat<S>(d1[x], c.q * t + bottom(r2, x));
+        }
+      },
+      [&](const S* r0, const S* r1, D* d) {
+        for (std::int64_t x = 0; x < w; ++x) storeFloat<S>(d[x], top(r0, x) + bottom(r1, x));
+      });
+}
+
+// Eight fixed-point blends of one row pair; the sums are at most 255 * 2^14
+// and the shift is one that keeps the result within D.
+template <class D, class V>
+inline void blendFixed8(const std::uint8_t* r0, const std::uint8_t* r1, D* d, V w00, V w01, V w10, V w11, V round,
+                        int shift) {
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full64<std::uint8_t> d8;
+  auto s = hn::Mul(w00, hn::PromoteTo(d32, hn::LoadU(d8, r0)));
+  s = hn::Add(s, hn::Mul(w01, hn::PromoteTo(d32, hn::LoadU(d8, r0 + 1))));
+  s = hn::Add(s, hn::Mul(w10, hn::PromoteTo(d32, hn::LoadU(d8, r1))));
+  s = hn::Add(s, hn::Mul(w11, hn::PromoteTo(d32, hn::LoadU(d8, r1 + 1))));
+  s = hn::ShiftRightSame(hn::Add(s, round), shift);
+  if constexpr (std::is_same_v<D, std::uint8_t>) {
+    hn::StoreU(hn::DemoteTo(hn::Full64<std::uint8_t>(), s), hn::Full64<std::uint8_t>(), d);
+  } else {
+    hn::StoreU(hn::DemoteTo(hn::Full128<std::uint16_t>(), s), hn::Full128<std::uint16_t>(), d);
   }
 }
 
-// Fixed-point blend with rounding addend and shift.
+// Fixed-point blend with rounding addend and shift. Rows of at least eight
+// pixels go eight at a time, the last group overlapping the one before so
+// that no read passes the row's last source column.
 template <class D>
 void blendFixed(const std::uint8_t* src, std::int64_t srcStep, D* dst, std::int64_t dstStep, std::int64_t w,
                 std::int64_t h, const FixedWeights& c, std::int32_t shift) {
   const std::int32_t round = static_cast<std::int32_t>(1u << ((shift - 1) & 31));
+  if (w >= 8 && shift >= 6 && shift <= 31) {
+    const hn::Full256<std::int32_t> d32;
+    const auto w00 = hn::Set(d32, c.w00), w01 = hn::Set(d32, c.w01), w10 = hn::Set(d32, c.w10),
+               w11 = hn::Set(d32, c.w11), r = hn::Set(d32, round);
+    for (std::int64_t y = 0; y < h; ++y) {
+      const std::uint8_t* r0 = srcRow(src, srcStep, y);
+      const std::uint8_t* r1 = srcRow(src, srcStep, y + 1);
+      D* d = dstRow(dst, dstStep, y);
+      overlappingGroups(w, 8, [&](std::int64_t x) { blendFixed8(r0 + x, r1 + x, d + x, w00, w01, w10, w11, r, shift); });
+    }
+    return;
+  }
   for (std::int64_t y = 0; y < h; ++y) {
     const std::uint8_t* r0 = srcRow(src, srcStep, y);
     const std::uint8_t* r1 = srcRow(src, srcStep, y + 1);

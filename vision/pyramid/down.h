@@ -492,10 +492,14 @@ inline bool sameSize(Size a, Size b) { return a.width == b.width && a.height == 
 
 template <class T, int C, bool kWide, class Size, class Step>
 StatusCode layerDown(const T* src, Step srcStep, Size srcRoi, T* dst, Step dstStep, Size dstRoi,
-                     PyramidLayerDownState* st) {
+                     PyramidLayerDownState* pState) {
   using Tr = DownTraits<T>;
   using Inter = typename Tr::Inter;
-  if (src == nullptr || dst == nullptr || st == nullptr) return StatusNullPointer;
+  if (src == nullptr || dst == nullptr || pState == nullptr) return StatusNullPointer;
+  // The state may sit at any alignment: its header is read from a copy.
+  PyramidLayerDownState head;
+  std::memcpy(&head, pState, sizeof head);
+  const PyramidLayerDownState* st = &head;
   const std::int64_t sw = srcRoi.width, sh = srcRoi.height;
   if (sw < 1 || sh < 1) return StatusBadSize;
   constexpr std::int64_t kPix = C * static_cast<std::int64_t>(sizeof(T));

@@ -189,7 +189,9 @@ StatusCode layerDownInit(PyramidLayerDownState** state, Size roi, const typename
       std::memcpy(work + n * sizeof(Size), &s, sizeof(Size));
     }
   }
-  PyramidLayerDownState* st = reinterpret_cast<PyramidLayerDownState*>(memory);
+  // The state may sit at any alignment: it is built here and copied there.
+  PyramidLayerDownState head{};
+  PyramidLayerDownState* st = &head;
   st->ready = 0;
   st->kernelSize = k;
   st->dataType = Tr::kCode;
@@ -222,7 +224,8 @@ StatusCode layerDownInit(PyramidLayerDownState** state, Size roi, const typename
   st->interpolation = InterpLinear;
   st->rate = rate;
   st->ready = 1;
-  *state = st;
+  std::memcpy(memory, &head, sizeof head);
+  *state = reinterpret_cast<PyramidLayerDownState*>(memory);
   return asym ? StatusKernelNotSymmetric : StatusOk;
 }
 

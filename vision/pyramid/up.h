@@ -82,7 +82,9 @@ StatusCode layerUpBuild(PyramidLayerUpState** state, Size roi, const typename Up
   }
   if (state == nullptr || kernel == nullptr || memory == nullptr) return StatusNullPointer;
   if (mode != InterpLinear) return StatusBadArgument;
-  PyramidLayerUpState* st = reinterpret_cast<PyramidLayerUpState*>(memory);
+  // The state may sit at any alignment: it is built here and copied there.
+  PyramidLayerUpState head{};
+  PyramidLayerUpState* st = &head;
   st->kernelSize = k;
   st->dataType = UpTraits<T>::kCode;
   st->width = roi.width;
@@ -117,7 +119,8 @@ StatusCode layerUpBuild(PyramidLayerUpState** state, Size roi, const typename Up
     }
   }
   st->work = alignUp(reinterpret_cast<std::uint8_t*>(taps + k), 32);
-  *state = st;
+  std::memcpy(memory, &head, sizeof head);
+  *state = reinterpret_cast<PyramidLayerUpState*>(memory);
   return asym ? StatusKernelNotSymmetric : StatusOk;
 }
 
@@ -400,8 +403,12 @@ void upGeneral(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t
 
 template <class T, int C, bool kWide, class Size, class Step>
 StatusCode layerUp(const T* src, Step srcStep, Size srcRoi, T* dst, Step dstStep, Size dstRoi,
-                   const PyramidLayerUpState* st) {
-  if (src == nullptr || dst == nullptr || st == nullptr) return StatusNullPointer;
+                   const PyramidLayerUpState* pState) {
+  if (src == nullptr || dst == nullptr || pState == nullptr) return StatusNullPointer;
+  // The state may sit at any alignment: its header is read from a copy.
+  PyramidLayerUpState head;
+  std::memcpy(&head, pState, sizeof head);
+  const PyramidLayerUpState* st = &head;
   const std::int64_t sw = srcRoi.width, sh = srcRoi.height, dw = dstRoi.width, dh = dstRoi.height;
   if (sh < 1 || sw < 1) return StatusBadSize;
   constexpr std::int64_t kPix = C * static_cast<std::int64_t>(sizeof(T));
