@@ -2,7 +2,10 @@
 // float forms sign-extend their length and run the 64-bit-length sort.
 #include "ovks.h"
 #include "signal/stats/radix.h"
+#include "signal/stats/fast_sort.h"
 #include "signal/stats/sort.h"
+
+#include <cstring>
 
 #include <type_traits>
 
@@ -14,7 +17,8 @@ StatusCode sortInteger(T* x, int len) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
-  sort::quickSort<kDescend, false, 32>(sort::Keys<T>{x}, len);
+  // Equal integers are identical, so the order of the moves does not show.
+  sort::fastSort<kDescend>(x, len);
   return StatusOk;
 }
 
@@ -27,13 +31,35 @@ StatusCode sort8u(uint8_t* x, int len) {
   return StatusOk;
 }
 
+// True when x holds a NaN or both +0 and -0.
+template <class T>
+bool hasUnorderedKeys(const T* x, int64_t len) {
+  using U = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
+  constexpr U kSign = U(1) << (8 * sizeof(T) - 1);
+  bool nan = false, pos = false, neg = false;
+  for (int64_t i = 0; i < len; ++i) {
+    U b;
+    std::memcpy(&b, x + i, sizeof b);
+    nan |= x[i] != x[i];
+    pos |= b == 0;
+    neg |= b == kSign;
+  }
+  return nan || (pos && neg);
+}
+
 // 64 pending ranges cover every 64-bit length.
 template <bool kDescend, class T>
 StatusCode sortFloatL(T* x, int64_t len) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
-  sort::quickSort<kDescend, true, 64>(sort::Keys<T>{x}, len);
+  // Where NaN or zeros of both signs are present, the documented exchange
+  // order decides where they end; otherwise equal keys are identical and
+  // any ordering gives the same bits.
+  if (hasUnorderedKeys(x, len))
+    sort::quickSort<kDescend, true, 64>(sort::Keys<T>{x}, len);
+  else
+    sort::fastSort<kDescend>(x, len);
   return StatusOk;
 }
 
