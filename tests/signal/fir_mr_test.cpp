@@ -367,6 +367,7 @@ TEST(FirMr, Sizes) {
   ASSERT_EQ(ovksFIRMRGetSize(1, 65536, 16384, Type32f, &s, &b), StatusOk);
   std::vector<uint8_t> spec(s, 0x5A);
   const float one = 1.0f;
+  const std::vector<uint8_t> before = spec;
   EXPECT_EQ(ovksFIRMRInit_32f(&one, 1, 65536, 0, 16384, 0, spec.data()), StatusMemoryFault);
   // States beyond the int32 range.
   s = b = 7;
@@ -376,6 +377,7 @@ TEST(FirMr, Sizes) {
   EXPECT_EQ(s, 7);
   EXPECT_EQ(b, 7);
   EXPECT_EQ(ovksFIRMRInit_32f(&one, INT_MAX / 2, 3, 0, 2, 0, spec.data()), StatusSizeBeyondIntRange);
+  EXPECT_TRUE(spec == before);
 }
 
 TEST(FirMr, Errors) {
