@@ -1252,6 +1252,56 @@ OVK_API StatusCode ovksFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int numIter
 OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
                                   const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
 
+/* Multi-rate FIR filter: each input sample goes to position s*U + upPhase of
+ * a zero sequence, which is filtered with the tapsLen taps h; every D-th
+ * result from position downPhase is an output: y[j] = sum of
+ * h[j*D + downPhase - s*U - upPhase] * x[s]. One iteration reads D inputs and
+ * writes U outputs. ovksFIRMRGetSize (tapsType Type32f, Type32fc, Type64f,
+ * Type64fc) and ovksFIRMRGetSize32f_32fc report the spec and work-buffer
+ * bytes; an Init builds the spec at pSpec rounded up to 64 bytes (pass the
+ * same pointer to the filters; do not move it). Specs: 32f for _32f and
+ * _16s, 32fc for _32fc and _16sc, 64f, 64fc, and 32f_32fc (real taps,
+ * complex data). Delay lines hold ceil(tapsLen / U) samples, oldest first
+ * (tapsLen when U = D = 1: element 0 is not read and is written equal to
+ * element 1); a null pDlySrc stands for zeros, a null pDlyDst writes none.
+ * pDst may equal pSrc (then it holds U * numIters elements); delay lines must
+ * not overlap the data. A spec may serve concurrent calls except in-place
+ * calls and 16-bit calls with max(U, D) above 4096 (2048 for _16sc), which
+ * use the spec as scratch. 16-bit forms round to nearest even and saturate.
+ * Checks: size queries tapsLen < 1 -26, U or D < 1 -29, null -8, tapsType
+ * -59, sizes beyond int32 -232; Inits -26, -29, a phase outside 0..factor-1
+ * -28, null -8, 4*U*D + downPhase beyond int32 -9, -232; filters null
+ * pSpec/pSrc/pDst/pBuf -8, numIters < 1 -6, a damaged spec -13. */
+OVK_API StatusCode ovksFIRMRGetSize(int tapsLen, int upFactor, int downFactor, DataTypeCode tapsType, int* pSpecSize,
+                                    int* pBufSize);
+OVK_API StatusCode ovksFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize,
+                                            int* pBufSize);
+OVK_API StatusCode ovksFIRMRInit_32f(const float* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
+                                     int downPhase, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRMRInit_64f(const double* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
+                                     int downPhase, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRMRInit_32fc(const Complex32f* pTaps, int tapsLen, int upFactor, int upPhase,
+                                      int downFactor, int downPhase, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRMRInit_64fc(const Complex64f* pTaps, int tapsLen, int upFactor, int upPhase,
+                                      int downFactor, int downPhase, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRMRInit32f_32fc(const float* pTaps, int tapsLen, int upFactor, int upPhase,
+                                         int downFactor, int downPhase, uint8_t* pSpec);
+OVK_API StatusCode ovksFIRMR_32f(const float* pSrc, float* pDst, int numIters, const uint8_t* pSpec,
+                                 const float* pDlySrc, float* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRMR_64f(const double* pSrc, double* pDst, int numIters, const uint8_t* pSpec,
+                                 const double* pDlySrc, double* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRMR_32fc(const Complex32f* pSrc, Complex32f* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex32f* pDlySrc, Complex32f* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRMR_64fc(const Complex64f* pSrc, Complex64f* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex64f* pDlySrc, Complex64f* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRMR32f_32fc(const Complex32f* pSrc, Complex32f* pDst, int numIters,
+                                     const uint8_t* pSpec, const Complex32f* pDlySrc, Complex32f* pDlyDst,
+                                     uint8_t* pBuf);
+OVK_API StatusCode ovksFIRMR_16s(const int16_t* pSrc, int16_t* pDst, int numIters, const uint8_t* pSpec,
+                                 const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuf);
+OVK_API StatusCode ovksFIRMR_16sc(const Complex16s* pSrc, Complex16s* pDst, int numIters, const uint8_t* pSpec,
+                                  const Complex16s* pDlySrc, Complex16s* pDlyDst, uint8_t* pBuf);
+
 /* LMS adaptive FIR of tapsLen taps: y(n) = sum_i h[i] x(n - i); then every
  * tap moves by (ref(n) - y(n)) * 2 mu times the sample it multiplied (the
  * next output uses the new taps). The state lies in pBuffer (GetStateSize

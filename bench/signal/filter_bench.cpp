@@ -283,3 +283,43 @@ BENCHMARK(BM_LoopIir)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 BENCHMARK(BM_OvkConvolve);
 BENCHMARK(BM_CvConvolve);
 BENCHMARK(BM_FftwConvolve);
+
+// Multi-rate FIR, 64 taps, 2^16 input samples, factor pairs (U, D), against
+// the plain polyphase loop: output j sums h[k] x[s] over the taps k = jD - sU
+// of one branch.
+void BM_OvkFirMr(benchmark::State& st) {
+  const int U = static_cast<int>(st.range(0)), D = static_cast<int>(st.range(1)), taps = 64;
+  const int n = (1 << 16) / D;
+  const auto h = data(taps, 7), x = data(size_t(n) * D);
+  int ss, bs;
+  ovksFIRMRGetSize(taps, U, D, Type32f, &ss, &bs);
+  std::vector<uint8_t> spec(ss), buf(bs);
+  ovksFIRMRInit_32f(h.data(), taps, U, 0, D, 0, spec.data());
+  std::vector<float> y(size_t(n) * U), dly((taps + U - 1) / U);
+  for (auto _ : st) {
+    ovksFIRMR_32f(x.data(), y.data(), n, spec.data(), dly.data(), dly.data(), buf.data());
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(n) * D);
+}
+void BM_LoopFirMr(benchmark::State& st) {
+  const int U = static_cast<int>(st.range(0)), D = static_cast<int>(st.range(1)), taps = 64;
+  const int n = (1 << 16) / D, P = (taps + U - 1) / U;
+  const auto h = data(taps, 7);
+  std::vector<float> xp(size_t(P) + size_t(n) * D, 0.0f), y(size_t(n) * U);
+  const auto x = data(size_t(n) * D);
+  std::copy(x.begin(), x.end(), xp.begin() + P);
+  for (auto _ : st) {
+    const float* s0 = xp.data() + P;
+    for (int64_t j = 0; j < int64_t(n) * U; ++j) {
+      const int64_t pos = j * D, s = pos / U;
+      float a = 0;
+      for (int64_t k = pos - s * U, i = s; k < taps; k += U, --i) a += h[k] * s0[i];
+      y[j] = a;
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(n) * D);
+}
+BENCHMARK(BM_OvkFirMr)->Args({1, 2})->Args({2, 1})->Args({3, 2});
+BENCHMARK(BM_LoopFirMr)->Args({1, 2})->Args({2, 1})->Args({3, 2});
