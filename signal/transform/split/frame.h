@@ -1,0 +1,280 @@
+// Stage frame of the split-format kernels of both precisions: the loops over
+// blocks and columns, the loads and stores of the work-buffer layouts and
+// the twiddle products, around a radix's butterfly.
+//
+// A butterfly is a functor bfly(xr, xi, shape) over arrays of R vectors
+// holding the real and the imaginary parts of R rows of some columns; it
+// leaves output k in element k. The shape says which kind of step runs (a
+// column alone: column 0 of odd m, the last first-stage column of an odd
+// count; interleaved columns; a full or a half blocked step), for
+// butterflies whose summation order depends on it.
+//
+// Work-buffer rows are blocked or interleaved. A blocked group holds G
+// consecutive elements as G real parts then G imaginary parts (16 bytes of
+// each): double rows of even length are pair-blocked (G = 2), float rows of
+// a length divisible by 4 quad-blocked (G = 4); other rows are {re, im}
+// pairs. Either way element e starts at scalar offset 2e when e is a
+// multiple of G, and row r of a block of R rows of m elements at 2rm.
+//
+// Double precision: blocked rows four columns per step while j < m - 2,
+// then two when m mod 4 = 2; interleaved (odd m) rows column 0 alone and
+// untwiddled, then four and finally two per step; twiddle records per column
+// pair (blocked) or per column (interleaved). Single precision: blocked rows
+// eight columns per step while j < m - 4, then four when m mod 8 = 4;
+// interleaved rows column 0 alone for odd m, then four and finally two per
+// step; twiddle records per column quad (blocked) or per column pair
+// (interleaved: pairs from column 0 for even m, from column 1 after a lone
+// slot for odd m).
+#ifndef OVK_SIGNAL_TRANSFORM_SPLIT_FRAME_H
+#define OVK_SIGNAL_TRANSFORM_SPLIT_FRAME_H
+
+#include <hwy/highway.h>
+
+#include <cstdint>
+#include <type_traits>
+
+namespace ovk::split::frame {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <class D>
+constexpr size_t kLanes = hn::MaxLanes(D());
+
+// Shapes of a step: one interleaved column alone, interleaved columns (one,
+// two or four lanes), a full or a half blocked step (four or two double
+// columns, eight or four float columns).
+enum Shape : int { kAlone, kPaired, kFour, kTwo };
+template <int S>
+using ShapeC = std::integral_constant<int, S>;
+constexpr bool interleaved(int shape) { return shape == kAlone || shape == kPaired; }
+
+// Elements per blocked group.
+template <class T>
+constexpr int kGroup = int(16 / sizeof(T));
+
+// Real and imaginary parts of the columns at a row position g (scalar offset
+// 2 * element): blocked two groups or one, interleaved one or more elements.
+template <bool kInterleaved, class D, class T>
+inline void loadParts(D d, const T* g, hn::Vec<D>& re, hn::Vec<D>& im) {
+  constexpr int G = kGroup<T>;
+  if constexpr (kLanes<D> == 1) {
+    re = hn::LoadU(d, g);
+    im = hn::LoadU(d, g + 1);
+  } else if constexpr (kInterleaved) {
+    hn::LoadInterleaved2(d, g, re, im);
+  } else if constexpr (kLanes<D> == 2 * G) {
+    const auto g0 = hn::LoadU(d, g), g1 = hn::LoadU(d, g + 2 * G);
+    re = hn::ConcatLowerLower(d, g1, g0);
+    im = hn::ConcatUpperUpper(d, g1, g0);
+  } else {
+    re = hn::LoadU(d, g);
+    im = hn::LoadU(d, g + G);
+  }
+}
+template <bool kInterleaved, class D, class T>
+inline void storeParts(D d, hn::Vec<D> re, hn::Vec<D> im, T* g) {
+  constexpr int G = kGroup<T>;
+  if constexpr (kLanes<D> == 1) {
+    hn::StoreU(re, d, g);
+    hn::StoreU(im, d, g + 1);
+  } else if constexpr (kInterleaved) {
+    hn::StoreInterleaved2(re, im, d, g);
+  } else if constexpr (kLanes<D> == 2 * G) {
+    hn::StoreU(hn::ConcatLowerLower(d, im, re), d, g);
+    hn::StoreU(hn::ConcatUpperUpper(d, im, re), d, g + 2 * G);
+  } else {
+    hn::StoreU(re, d, g);
+    hn::StoreU(im, d, g + G);
+  }
+}
+
+// Butterflies whose forward twiddle product on interleaved columns of
+// element type T is two rounded products and a sum (no fused step) say so.
+template <class Bfly, class T>
+struct RoundedInterleaved {
+  static constexpr bool value = false;
+};
+
+// x * w (forward) or x * conj(w) (inverse): the product with the twiddle's
+// imaginary part, then one fused step per part (kRounded, forward: both
+// products rounded).
+template <bool kInv, bool kRounded = false, class V>
+inline void mulTwiddle(V& xr, V& xi, V wr, V wi) {
+  const V pi = hn::Mul(xi, wi), pr = hn::Mul(xr, wi);
+  if constexpr (kRounded && !kInv) {
+    const V yr = hn::Sub(hn::Mul(xr, wr), pi), yi = hn::Add(hn::Mul(xi, wr), pr);
+    xr = yr;
+    xi = yi;
+    return;
+  }
+  const V yr = kInv ? hn::MulAdd(xr, wr, pi) : hn::MulSub(xr, wr, pi);
+  const V yi = kInv ? hn::MulSub(xi, wr, pr) : hn::MulAdd(xi, wr, pr);
+  xr = yr;
+  xi = yi;
+}
+
+// Twiddles of row r (1 .. R - 1) for the columns of a step whose first
+// column's record is tw.
+template <int R, bool kInterleaved, class D, class T>
+inline void loadTwiddle(D d, const T* tw, int r, hn::Vec<D>& wr, hn::Vec<D>& wi) {
+  constexpr int G = kGroup<T>;
+  if constexpr (kInterleaved && std::is_same_v<T, double> && kLanes<D> > 1) {
+    // per column 2(R - 1) doubles
+    const hn::RebindToSigned<D> di;
+    const auto at = hn::Mul(hn::Iota(di, 0), hn::Set(di, 2 * (R - 1)));
+    wr = hn::GatherIndex(d, tw + 2 * (r - 1), at);
+    wi = hn::GatherIndex(d, tw + 2 * (r - 1) + 1, at);
+  } else if constexpr (kInterleaved && kLanes<D> == 4) {
+    // two column pairs, 4(R - 1) floats apart
+    const auto p0 = hn::LoadU(d, tw + 4 * (r - 1)), p1 = hn::LoadU(d, tw + 4 * (R - 1) + 4 * (r - 1));
+    wr = hn::ConcatEven(d, p1, p0);
+    wi = hn::ConcatOdd(d, p1, p0);
+  } else if constexpr (kInterleaved && kLanes<D> == 2) {
+    hn::LoadInterleaved2(d, tw + 4 * (r - 1), wr, wi);
+  } else if constexpr (kInterleaved) {
+    wr = hn::LoadU(d, tw + 2 * (r - 1));
+    wi = hn::LoadU(d, tw + 2 * (r - 1) + 1);
+  } else if constexpr (kLanes<D> == 2 * G) {
+    // two group records, 2G(R - 1) apart
+    const auto g0 = hn::LoadU(d, tw + 2 * G * (r - 1)), g1 = hn::LoadU(d, tw + 2 * G * (R - 1 + r - 1));
+    wr = hn::ConcatLowerLower(d, g1, g0);
+    wi = hn::ConcatUpperUpper(d, g1, g0);
+  } else {
+    loadParts<false>(d, tw + 2 * G * (r - 1), wr, wi);
+  }
+}
+
+// One step of a twiddled radix-R stage on the columns at src (row r at
+// src + 2*r*m); tw is the first column's twiddle record (rows 1 .. R - 1),
+// null for an untwiddled column. out(k, re, im) receives output row k.
+template <int R, bool kInv, class D, int kShape, class T, class Bfly, class Out>
+inline void stageStep(D d, ShapeC<kShape>, const T* src, int64_t m, const T* tw, const Bfly& bfly,
+                      Out out) {
+  constexpr bool kIl = interleaved(kShape);
+  constexpr bool kRounded = RoundedInterleaved<Bfly, T>::value && kIl;
+  using V = hn::Vec<D>;
+  V xr[R], xi[R];
+  for (int r = 0; r < R; ++r) loadParts<kIl>(d, src + 2 * r * m, xr[r], xi[r]);
+  if (tw)
+    for (int r = 1; r < R; ++r) {
+      V wr, wi;
+      loadTwiddle<R, kIl>(d, tw, r, wr, wi);
+      mulTwiddle<kInv, kRounded>(xr[r], xi[r], wr, wi);
+    }
+  bfly(xr, xi, kShape);
+  for (int k = 0; k < R; ++k) out(k, xr[k], xi[k]);
+}
+
+// The steps of one block of R rows of m columns: step(d, shape, j, tw) with
+// the first column j and its twiddle record (null for column 0 of odd m).
+template <int R, class T, class Step>
+inline void blockSteps(int m, const T* tw, Step step) {
+  using F = hn::FixedTag<T, 4 * kGroup<T> / 2>;  // a full blocked step
+  using H = hn::FixedTag<T, kGroup<T>>;          // half of it
+  using D4 = hn::FixedTag<T, 4>;
+  using D2 = hn::FixedTag<T, 2>;
+  using D1 = hn::FixedTag<T, 1>;
+  constexpr int G = kGroup<T>;
+  if (m % G == 0) {
+    int j = 0;
+    for (; j < m - G; j += 2 * G, tw += 4 * G * (R - 1)) step(F(), ShapeC<kFour>(), j, tw);
+    if (m % (2 * G) == G) step(H(), ShapeC<kTwo>(), j, tw);
+    return;
+  }
+  int j = 0;
+  if (m & 1) {
+    step(D1(), ShapeC<kAlone>(), 0, static_cast<const T*>(nullptr));
+    j = 1;
+  }
+  for (; j + 4 <= m; j += 4) step(D4(), ShapeC<kPaired>(), j, tw + 2 * (R - 1) * j);
+  if (j < m) step(D2(), ShapeC<kPaired>(), j, tw + 2 * (R - 1) * j);
+}
+
+// Middle stage in place (or src to dst): count blocks of R*m elements.
+template <int R, bool kInv, class T, class Bfly>
+void middleStage(const T* src, T* dst, int m, int count, const T* tw, const Bfly& bfly) {
+  for (int b = 0; b < count; ++b) {
+    const int64_t base = 2 * int64_t(b) * R * m;
+    blockSteps<R>(m, tw, [&](auto d, auto shape, int j, const T* t) {
+      T* o = dst + base + 2 * j;
+      stageStep<R, kInv>(d, shape, src + base + 2 * j, m, t, bfly, [&](int k, auto re, auto im) {
+        storeParts<interleaved(shape)>(d, re, im, o + 2 * int64_t(k) * m);
+      });
+    });
+  }
+}
+
+// Stage 0: one block of R*m elements into the split output.
+template <int R, bool kInv, class T, class Bfly>
+void lastStage(const T* src, T* dstRe, T* dstIm, int m, const T* tw, const Bfly& bfly) {
+  blockSteps<R>(m, tw, [&](auto d, auto shape, int j, const T* t) {
+    stageStep<R, kInv>(d, shape, src + 2 * j, m, t, bfly, [&](int k, auto re, auto im) {
+      hn::StoreU(re, d, dstRe + int64_t(k) * m + j);
+      hn::StoreU(im, d, dstIm + int64_t(k) * m + j);
+    });
+  });
+}
+
+// First stage of length P: count blocks of `columns` columns, untwiddled,
+// each column's outputs at work element (t*columns + j)*P, blocked when the
+// next stage's sub-length P is a multiple of the group, else interleaved.
+// Columns go eight (float), four and two at a time by gathers at the
+// column stride, an odd count's last column alone.
+template <int P, class T, class Bfly>
+void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int count,
+                const int32_t* idx, const Bfly& bfly) {
+  constexpr int G = kGroup<T>;
+  constexpr bool kBlocked = P % G == 0;
+  const int64_t step = int64_t(stride) * columns;
+  auto run = [&](auto d, auto shape, int t, int j) {
+    using D = decltype(d);
+    constexpr int kL = int(kLanes<D>);
+    const int64_t in = idx[t] + int64_t(j) * stride;
+    hn::Vec<D> xr[P], xi[P];
+    if constexpr (kL == 1) {
+      for (int k = 0; k < P; ++k) {
+        xr[k] = hn::LoadU(d, sr + in + k * step);
+        xi[k] = hn::LoadU(d, si + in + k * step);
+      }
+    } else {
+      const hn::RebindToSigned<D> di;
+      using I = hn::TFromD<decltype(di)>;
+      const auto at = hn::Mul(hn::Iota(di, 0), hn::Set(di, I(stride)));
+      for (int k = 0; k < P; ++k) {
+        xr[k] = hn::GatherIndex(d, sr + in + k * step, at);
+        xi[k] = hn::GatherIndex(d, si + in + k * step, at);
+      }
+    }
+    bfly(xr, xi, decltype(shape)::value);
+    alignas(32) T yr[P][kL], yi[P][kL];
+    for (int k = 0; k < P; ++k) {
+      hn::Store(xr[k], d, yr[k]);
+      hn::Store(xi[k], d, yi[k]);
+    }
+    for (int c = 0; c < kL; ++c) {
+      T* out = work + 2 * (int64_t(t) * columns + j + c) * P;
+      for (int k = 0; k < P; ++k) {
+        const int64_t at = kBlocked ? 2 * G * (k / G) + k % G : 2 * k;
+        out[at] = yr[k][c];
+        out[at + (kBlocked ? G : 1)] = yi[k][c];
+      }
+    }
+  };
+  using D8 = hn::FixedTag<T, sizeof(T) == 4 ? 8 : 4>;
+  using D4 = hn::FixedTag<T, 4>;
+  using D2 = hn::FixedTag<T, 2>;
+  using D1 = hn::FixedTag<T, 1>;
+  const int paired = columns - columns % 2;
+  for (int t = 0; t < count; ++t) {
+    int j = 0;
+    if constexpr (sizeof(T) == 4)
+      for (; j + 8 <= paired; j += 8) run(D8(), ShapeC<kPaired>(), t, j);
+    for (; j + 4 <= paired; j += 4) run(D4(), ShapeC<kPaired>(), t, j);
+    for (; j + 2 <= paired; j += 2) run(D2(), ShapeC<kPaired>(), t, j);
+    if (j < columns) run(D1(), ShapeC<kAlone>(), t, j);
+  }
+}
+
+}  // namespace ovk::split::frame
+
+#endif  // OVK_SIGNAL_TRANSFORM_SPLIT_FRAME_H
