@@ -179,7 +179,9 @@ struct OddRoots<13> {
 // T_h = sum C(kh) A_k and sine parts V_h = sum S(kh) B_k as one product and
 // fused steps over ascending k, the -i rotation of V a choice of part and
 // sign. For 13 some chains start with the k = 2 product and fuse k = 1 next,
-// depending on the step's shape.
+// depending on the step's shape in double precision; single precision takes
+// the lone-column order everywhere, so a column has the same bits on every
+// path.
 template <int P, bool kInv>
 struct BflyOdd {
   static constexpr int H = (P - 1) / 2;
@@ -205,7 +207,9 @@ struct BflyOdd {
       }
     }
     for (int h = 1; h <= H; ++h) {
-      const bool tTwo = startsAtTwo(false, h, shape), vTwo = startsAtTwo(true, h, shape);
+      // single precision sums every step in the order of a lone column
+      const int sh = sizeof(hn::TFromV<V>) == 4 ? int(frame::kAlone) : shape;
+      const bool tTwo = startsAtTwo(false, h, sh), vTwo = startsAtTwo(true, h, sh);
       for (int c = 0; c < 2; ++c) {
         auto cosTerm = [&](int k, V acc, bool first) {
           int q = (k * h) % P;

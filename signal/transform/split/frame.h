@@ -218,29 +218,27 @@ void lastStage(const T* src, T* dstRe, T* dstIm, int m, const T* tw, const Bfly&
 // First stage of length P: count blocks of `columns` columns, untwiddled,
 // each column's outputs at work element (t*columns + j)*P, blocked when the
 // next stage's sub-length P is a multiple of the group, else interleaved.
-// Columns go eight (float), four and two at a time by gathers at the
-// column stride, an odd count's last column alone.
+// Double precision: per block four and two columns at a time by gathers at
+// the column stride, an odd count's last column alone. Single precision:
+// the columns of all blocks in output order, eight at a time (then four,
+// two, one) by gathers through the index table.
 template <int P, class T, class Bfly>
 void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int count,
                 const int32_t* idx, const Bfly& bfly) {
   constexpr int G = kGroup<T>;
   constexpr bool kBlocked = P % G == 0;
   const int64_t step = int64_t(stride) * columns;
-  auto run = [&](auto d, auto shape, int t, int j) {
+  // Columns i0 .. i0 + lanes - 1 in output order, the first at input
+  // offset in and the others at the gather offsets at.
+  auto run = [&](auto d, auto shape, int64_t i0, int64_t in, auto at) {
     using D = decltype(d);
     constexpr int kL = int(kLanes<D>);
-    const int64_t in = idx[t] + int64_t(j) * stride;
     hn::Vec<D> xr[P], xi[P];
-    if constexpr (kL == 1) {
-      for (int k = 0; k < P; ++k) {
+    for (int k = 0; k < P; ++k) {
+      if constexpr (kL == 1) {
         xr[k] = hn::LoadU(d, sr + in + k * step);
         xi[k] = hn::LoadU(d, si + in + k * step);
-      }
-    } else {
-      const hn::RebindToSigned<D> di;
-      using I = hn::TFromD<decltype(di)>;
-      const auto at = hn::Mul(hn::Iota(di, 0), hn::Set(di, I(stride)));
-      for (int k = 0; k < P; ++k) {
+      } else {
         xr[k] = hn::GatherIndex(d, sr + in + k * step, at);
         xi[k] = hn::GatherIndex(d, si + in + k * step, at);
       }
@@ -252,26 +250,53 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
       hn::Store(xi[k], d, yi[k]);
     }
     for (int c = 0; c < kL; ++c) {
-      T* out = work + 2 * (int64_t(t) * columns + j + c) * P;
+      T* out = work + 2 * (i0 + c) * P;
       for (int k = 0; k < P; ++k) {
-        const int64_t at = kBlocked ? 2 * G * (k / G) + k % G : 2 * k;
-        out[at] = yr[k][c];
-        out[at + (kBlocked ? G : 1)] = yi[k][c];
+        const int64_t o = kBlocked ? 2 * G * (k / G) + k % G : 2 * k;
+        out[o] = yr[k][c];
+        out[o + (kBlocked ? G : 1)] = yi[k][c];
       }
     }
   };
-  using D8 = hn::FixedTag<T, sizeof(T) == 4 ? 8 : 4>;
   using D4 = hn::FixedTag<T, 4>;
   using D2 = hn::FixedTag<T, 2>;
   using D1 = hn::FixedTag<T, 1>;
-  const int paired = columns - columns % 2;
-  for (int t = 0; t < count; ++t) {
-    int j = 0;
-    if constexpr (sizeof(T) == 4)
-      for (; j + 8 <= paired; j += 8) run(D8(), ShapeC<kPaired>(), t, j);
-    for (; j + 4 <= paired; j += 4) run(D4(), ShapeC<kPaired>(), t, j);
-    for (; j + 2 <= paired; j += 2) run(D2(), ShapeC<kPaired>(), t, j);
-    if (j < columns) run(D1(), ShapeC<kAlone>(), t, j);
+  if constexpr (sizeof(T) == 4) {
+    using D8 = hn::FixedTag<T, 8>;
+    alignas(32) int32_t off[8];
+    const int64_t total = int64_t(count) * columns;
+    int t = 0, j = 0;
+    auto lanes = [&](auto d, int64_t i0) {
+      constexpr int kL = int(kLanes<decltype(d)>);
+      for (int l = 0; l < kL; ++l) {
+        off[l] = idx[t] + j * stride;
+        if (++j == columns) j = 0, ++t;
+      }
+      if constexpr (kL == 1) {
+        run(d, ShapeC<kAlone>(), i0, off[0], 0);
+      } else {
+        const hn::Rebind<int32_t, decltype(d)> dl;
+        run(d, ShapeC<kPaired>(), i0, 0, hn::LoadU(dl, off));
+      }
+    };
+    int64_t i = 0;
+    for (; i + 8 <= total; i += 8) lanes(D8(), i);
+    if (i + 4 <= total) lanes(D4(), i), i += 4;
+    if (i + 2 <= total) lanes(D2(), i), i += 2;
+    if (i < total) lanes(D1(), i);
+  } else {
+    const hn::RebindToSigned<D4> d4;
+    const hn::RebindToSigned<D2> d2;
+    const auto at4 = hn::Mul(hn::Iota(d4, 0), hn::Set(d4, int64_t(stride)));
+    const auto at2 = hn::Mul(hn::Iota(d2, 0), hn::Set(d2, int64_t(stride)));
+    const int paired = columns - columns % 2;
+    for (int t = 0; t < count; ++t) {
+      const int64_t base = int64_t(t) * columns;
+      int j = 0;
+      for (; j + 4 <= paired; j += 4) run(D4(), ShapeC<kPaired>(), base + j, idx[t] + int64_t(j) * stride, at4);
+      for (; j + 2 <= paired; j += 2) run(D2(), ShapeC<kPaired>(), base + j, idx[t] + int64_t(j) * stride, at2);
+      if (j < columns) run(D1(), ShapeC<kAlone>(), base + j, idx[t] + int64_t(j) * stride, 0);
+    }
   }
 }
 
