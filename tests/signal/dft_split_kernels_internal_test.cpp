@@ -163,7 +163,8 @@ constexpr double kSentinel = -1234.5;
 
 // Every column of every block against FFTW and the small DFT kernel; the
 // inverse of x equals the conjugated forward of the conjugate of x; blocks
-// land in order whatever the index table's order; nothing past the output.
+// land in order whatever the index table's order, the same bits as alone;
+// nothing past the output.
 TYPED_TEST(SplitKernels, FirstStages) {
   using T = TypeParam;
   for (const FirstKernels<T>& fk : Kernels<T>::first())
@@ -185,6 +186,16 @@ TYPED_TEST(SplitKernels, FirstStages) {
         for (int i = 0; i < 8; ++i) {
           ASSERT_EQ(fw[2 * outLen + i], T(kSentinel));
           ASSERT_EQ(iv[2 * outLen + i], T(kSentinel));
+        }
+        // Each block alone (its columns in other lanes and steps) gives the
+        // same bits.
+        const int64_t blockOut = 2 * int64_t(columns) * P;
+        for (int t = 0; t < count && count > 1; ++t) {
+          std::vector<T> one(blockOut + 8, T(kSentinel));
+          fk.fwd(re.data(), im.data(), stride, one.data(), columns, 1, idx.data() + t);
+          ASSERT_EQ(std::memcmp(one.data(), fw.data() + t * blockOut, blockOut * sizeof(T)), 0)
+              << P << " " << columns << " " << t;
+          ASSERT_EQ(one[blockOut], T(kSentinel));
         }
         const bool blocked = blockedRows<T>(P);
         for (int t = 0; t < count; ++t)
