@@ -124,6 +124,14 @@ inline void loadTwiddle(D d, const T* tw, int r, hn::Vec<D>& wr, hn::Vec<D>& wi)
     const auto at = hn::Mul(hn::Iota(di, 0), hn::Set(di, 2 * (R - 1)));
     wr = hn::GatherIndex(d, tw + 2 * (r - 1), at);
     wi = hn::GatherIndex(d, tw + 2 * (r - 1) + 1, at);
+  } else if constexpr (kInterleaved && kLanes<D> == 8) {
+    // four column pairs, 4(R - 1) floats apart
+    const hn::Half<D> dh;
+    const T* e = tw + 4 * (r - 1);
+    const auto lo = hn::Combine(d, hn::LoadU(dh, e + 4 * (R - 1)), hn::LoadU(dh, e));
+    const auto hi = hn::Combine(d, hn::LoadU(dh, e + 12 * (R - 1)), hn::LoadU(dh, e + 8 * (R - 1)));
+    wr = hn::ConcatEven(d, hi, lo);
+    wi = hn::ConcatOdd(d, hi, lo);
   } else if constexpr (kInterleaved && kLanes<D> == 4) {
     // two column pairs, 4(R - 1) floats apart
     const auto p0 = hn::LoadU(d, tw + 4 * (r - 1)), p1 = hn::LoadU(d, tw + 4 * (R - 1) + 4 * (r - 1));
@@ -186,6 +194,8 @@ inline void blockSteps(int m, const T* tw, Step step) {
     step(D1(), ShapeC<kAlone>(), 0, static_cast<const T*>(nullptr));
     j = 1;
   }
+  if constexpr (sizeof(T) == 4)
+    for (; j + 8 <= m; j += 8) step(F(), ShapeC<kPaired>(), j, tw + 2 * (R - 1) * j);
   for (; j + 4 <= m; j += 4) step(D4(), ShapeC<kPaired>(), j, tw + 2 * (R - 1) * j);
   if (j < m) step(D2(), ShapeC<kPaired>(), j, tw + 2 * (R - 1) * j);
 }
