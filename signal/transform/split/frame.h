@@ -21,8 +21,8 @@
 // untwiddled, then four and finally two per step; twiddle records per column
 // pair (blocked) or per column (interleaved). Single precision: blocked rows
 // eight columns per step while j < m - 4, then four when m mod 8 = 4;
-// interleaved rows column 0 alone for odd m, then four and finally two per
-// step; twiddle records per column quad (blocked) or per column pair
+// interleaved rows column 0 alone for odd m, then eight, four and finally
+// two per step; twiddle records per column quad (blocked) or per column pair
 // (interleaved: pairs from column 0 for even m, from column 1 after a lone
 // slot for odd m).
 #ifndef OVK_SIGNAL_TRANSFORM_SPLIT_FRAME_H
@@ -200,10 +200,46 @@ inline void blockSteps(int m, const T* tw, Step step) {
   if (j < m) step(D2(), ShapeC<kPaired>(), j, tw + 2 * (R - 1) * j);
 }
 
-// Middle stage in place (or src to dst): count blocks of R*m elements.
+// Single precision, m = 4: blocks b and b + 1 in one eight-lane step (the
+// quad group of each row of both, the one twiddle record for both halves).
+template <int R, bool kInv, class Bfly>
+inline void blockPairStep(const float* src, float* dst, const float* tw, const Bfly& bfly) {
+  using F = hn::FixedTag<float, 8>;
+  using H = hn::FixedTag<float, 4>;
+  const F d;
+  const H h;
+  using V = hn::Vec<F>;
+  const float* s1 = src + 8 * R;
+  V xr[R], xi[R];
+  for (int r = 0; r < R; ++r) {
+    xr[r] = hn::Combine(d, hn::LoadU(h, s1 + 8 * r), hn::LoadU(h, src + 8 * r));
+    xi[r] = hn::Combine(d, hn::LoadU(h, s1 + 8 * r + 4), hn::LoadU(h, src + 8 * r + 4));
+  }
+  for (int r = 1; r < R; ++r) {
+    hn::Vec<H> wr, wi;
+    loadTwiddle<R, false>(h, tw, r, wr, wi);
+    mulTwiddle<kInv>(xr[r], xi[r], hn::Combine(d, wr, wr), hn::Combine(d, wi, wi));
+  }
+  bfly(xr, xi, kTwo);
+  float* o1 = dst + 8 * R;
+  for (int k = 0; k < R; ++k) {
+    hn::StoreU(hn::LowerHalf(h, xr[k]), h, dst + 8 * k);
+    hn::StoreU(hn::LowerHalf(h, xi[k]), h, dst + 8 * k + 4);
+    hn::StoreU(hn::UpperHalf(h, xr[k]), h, o1 + 8 * k);
+    hn::StoreU(hn::UpperHalf(h, xi[k]), h, o1 + 8 * k + 4);
+  }
+}
+
+// Middle stage in place (or src to dst): count blocks of R*m elements;
+// single-precision blocks of four columns go two at a time.
 template <int R, bool kInv, class T, class Bfly>
 void middleStage(const T* src, T* dst, int m, int count, const T* tw, const Bfly& bfly) {
-  for (int b = 0; b < count; ++b) {
+  int b = 0;
+  if constexpr (sizeof(T) == 4)
+    if (m == 4)
+      for (; b + 2 <= count; b += 2)
+        blockPairStep<R, kInv>(src + 8 * int64_t(b) * R, dst + 8 * int64_t(b) * R, tw, bfly);
+  for (; b < count; ++b) {
     const int64_t base = 2 * int64_t(b) * R * m;
     blockSteps<R>(m, tw, [&](auto d, auto shape, int j, const T* t) {
       T* o = dst + base + 2 * j;
