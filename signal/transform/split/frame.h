@@ -55,7 +55,7 @@ constexpr int kGroup = int(16 / sizeof(T));
 // Real and imaginary parts of the columns at a row position g (scalar offset
 // 2 * element): blocked two groups or one, interleaved one or more elements.
 template <bool kInterleaved, class D, class T>
-inline void loadParts(D d, const T* g, hn::Vec<D>& re, hn::Vec<D>& im) {
+HWY_INLINE void loadParts(D d, const T* g, hn::Vec<D>& re, hn::Vec<D>& im) {
   constexpr int G = kGroup<T>;
   if constexpr (kLanes<D> == 1) {
     re = hn::LoadU(d, g);
@@ -72,7 +72,7 @@ inline void loadParts(D d, const T* g, hn::Vec<D>& re, hn::Vec<D>& im) {
   }
 }
 template <bool kInterleaved, class D, class T>
-inline void storeParts(D d, hn::Vec<D> re, hn::Vec<D> im, T* g) {
+HWY_INLINE void storeParts(D d, hn::Vec<D> re, hn::Vec<D> im, T* g) {
   constexpr int G = kGroup<T>;
   if constexpr (kLanes<D> == 1) {
     hn::StoreU(re, d, g);
@@ -99,7 +99,7 @@ struct RoundedInterleaved {
 // imaginary part, then one fused step per part (kRounded, forward: both
 // products rounded).
 template <bool kInv, bool kRounded = false, class V>
-inline void mulTwiddle(V& xr, V& xi, V wr, V wi) {
+HWY_INLINE void mulTwiddle(V& xr, V& xi, V wr, V wi) {
   const V pi = hn::Mul(xi, wi), pr = hn::Mul(xr, wi);
   if constexpr (kRounded && !kInv) {
     const V yr = hn::Sub(hn::Mul(xr, wr), pi), yi = hn::Add(hn::Mul(xi, wr), pr);
@@ -116,7 +116,7 @@ inline void mulTwiddle(V& xr, V& xi, V wr, V wi) {
 // Twiddles of row r (1 .. R - 1) for the columns of a step whose first
 // column's record is tw.
 template <int R, bool kInterleaved, class D, class T>
-inline void loadTwiddle(D d, const T* tw, int r, hn::Vec<D>& wr, hn::Vec<D>& wi) {
+HWY_INLINE void loadTwiddle(D d, const T* tw, int r, hn::Vec<D>& wr, hn::Vec<D>& wi) {
   constexpr int G = kGroup<T>;
   if constexpr (kInterleaved && std::is_same_v<T, double> && kLanes<D> > 1) {
     // per column 2(R - 1) doubles
@@ -156,7 +156,7 @@ inline void loadTwiddle(D d, const T* tw, int r, hn::Vec<D>& wr, hn::Vec<D>& wi)
 // src + 2*r*m); tw is the first column's twiddle record (rows 1 .. R - 1),
 // null for an untwiddled column. out(k, re, im) receives output row k.
 template <int R, bool kInv, class D, int kShape, class T, class Bfly, class Out>
-inline void stageStep(D d, ShapeC<kShape>, const T* src, int64_t m, const T* tw, const Bfly& bfly,
+HWY_INLINE void stageStep(D d, ShapeC<kShape>, const T* src, int64_t m, const T* tw, const Bfly& bfly,
                       Out out) {
   constexpr bool kIl = interleaved(kShape);
   constexpr bool kRounded = RoundedInterleaved<Bfly, T>::value && kIl;
@@ -176,7 +176,7 @@ inline void stageStep(D d, ShapeC<kShape>, const T* src, int64_t m, const T* tw,
 // The steps of one block of R rows of m columns: step(d, shape, j, tw) with
 // the first column j and its twiddle record (null for column 0 of odd m).
 template <int R, class T, class Step>
-inline void blockSteps(int m, const T* tw, Step step) {
+HWY_INLINE void blockSteps(int m, const T* tw, Step step) {
   using F = hn::FixedTag<T, 4 * kGroup<T> / 2>;  // a full blocked step
   using H = hn::FixedTag<T, kGroup<T>>;          // half of it
   using D4 = hn::FixedTag<T, 4>;
@@ -203,7 +203,7 @@ inline void blockSteps(int m, const T* tw, Step step) {
 // Single precision, m = 4: blocks b and b + 1 in one eight-lane step (the
 // quad group of each row of both, the one twiddle record for both halves).
 template <int R, bool kInv, class Bfly>
-inline void blockPairStep(const float* src, float* dst, const float* tw, const Bfly& bfly) {
+HWY_INLINE void blockPairStep(const float* src, float* dst, const float* tw, const Bfly& bfly) {
   using F = hn::FixedTag<float, 8>;
   using H = hn::FixedTag<float, 4>;
   const F d;
