@@ -1,7 +1,7 @@
-// Blocked-row stages of the split-format DFT (m a multiple of 4): four
-// columns per 128-bit vector, real and imaginary parts in separate vectors,
-// so a group of columns needs no shuffles. Products are rounded before they
-// are added.
+// Vector steps of the generic radices (odd, 17 or more, over the direct
+// table's roots) of the split-format DFT. Blocked rows (m a multiple of 4):
+// four columns per 128-bit vector, real and imaginary parts in separate
+// vectors, so a group of columns needs no shuffles.
 #ifndef OVK_SIGNAL_TRANSFORM_SPLIT_BLOCKED_H
 #define OVK_SIGNAL_TRANSFORM_SPLIT_BLOCKED_H
 
@@ -9,12 +9,6 @@
 
 namespace ovk::split {
 
-// Innermost pass of a power-of-two length P (4, 8 or 16) over count groups
-// of R transforms (group g's transform t reads index[g] + t*S + r*R*S);
-// false, doing nothing, for other lengths.
-template <bool kInv>
-bool blockedInner(const float* srcRe, const float* srcIm, int S, Complex32f* dst, int R,
-                  int count, const int32_t* index, int P);
 // In place over count blocks of the stage.
 template <bool kInv>
 void blockedMiddle(Complex32f* blocks, const engine::PrimeFactorStage& s, int count);

@@ -1,6 +1,9 @@
 // Kernels and drivers of the split-format prime-factor DFT.
 //
-// Every kernel gathers the R values of one column (one short transform),
+// Innermost lengths up to 16 and the radices 3, 4, 5, 7, 11 and 13 run the
+// dedicated stage kernels. The other stages go through the generic kernels:
+// the blocked and interleaved vector steps over the direct table's roots,
+// and column by column for what those leave. Such a kernel gathers the R values of one column (one short transform),
 // applies the column's twiddles (forward as stored, inverse conjugated), runs
 // the R-point DFT and writes the column back in the row layout of its m. The
 // DFT of a column is the small kernel of its length up to 16 and otherwise
@@ -12,6 +15,7 @@
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/split/blocked.h"
 #include "signal/transform/split/split.h"
+#include "signal/transform/split/stages32.h"
 
 namespace ovk::split {
 
@@ -22,6 +26,34 @@ using engine::PrimeFactorStage;
 namespace {
 
 constexpr int kSplitLen = 2000;
+
+// Dedicated kernels by innermost length or radix (null: the generic ones).
+using FirstKernel = void (*)(const float*, const float*, int, C*, int, int, const int32_t*);
+using MiddleKernel = void (*)(const C*, C*, int, int, const float*);
+using LastKernel = void (*)(const C*, float*, float*, int, const float*);
+template <bool kInv>
+constexpr FirstKernel kFirst[17] = {
+    nullptr, nullptr, ownscrDftPrime_32f<2, kInv>, ownscrDftPrime_32f<3, kInv>,
+    ownscrDftPrime_32f<4, kInv>, ownscrDftPrime_32f<5, kInv>, ownscrDftPrime_32f<6, kInv>,
+    ownscrDftPrime_32f<7, kInv>, ownscrDftPrime_32f<8, kInv>, nullptr, nullptr,
+    ownscrDftPrime_32f<11, kInv>, nullptr, ownscrDftPrime_32f<13, kInv>, nullptr, nullptr,
+    ownscrDftPrime_32f<16, kInv>};
+template <bool kInv>
+constexpr MiddleKernel kMiddle[14] = {
+    nullptr, nullptr, nullptr, ownscDftFact_AVX2_32fc<3, kInv>, ownscDftFact_AVX2_32fc<4, kInv>,
+    ownscDftFact_AVX2_32fc<5, kInv>, nullptr, ownscDftFact_AVX2_32fc<7, kInv>, nullptr, nullptr,
+    nullptr, ownscDftFact_AVX2_32fc<11, kInv>, nullptr, ownscDftFact_AVX2_32fc<13, kInv>};
+template <bool kInv>
+constexpr LastKernel kLast[14] = {
+    nullptr, nullptr, nullptr, ownscrDftFact_32f<3, kInv>, ownscrDftFact_32f<4, kInv>,
+    ownscrDftFact_32f<5, kInv>, nullptr, ownscrDftFact_32f<7, kInv>, nullptr, nullptr,
+    nullptr, ownscrDftFact_32f<11, kInv>, nullptr, ownscrDftFact_32f<13, kInv>};
+
+// Radix 4 runs on quad-blocked rows only.
+inline bool hasStageKernel(const PrimeFactorStage& s) {
+  if (s.radix == 4) return s.columnCount % 4 == 0;
+  return s.radix < 14 && !s.directTable && kMiddle<false>[s.radix];
+}
 
 // Float offset of column j inside a row of m values.
 inline int64_t colAt(int m, int j) { return m % 4 == 0 ? 8 * int64_t(j >> 2) + (j & 3) : 2 * int64_t(j); }
@@ -124,6 +156,11 @@ void blockColumn(const float* blk, int R, int m, int j, const float* tw, const v
 // Middle stage in place over count consecutive blocks.
 template <bool kInv>
 void middleStage(C* blocks, const PrimeFactorStage& s, int count, C* pairs) {
+  if (hasStageKernel(s)) {
+    kMiddle<kInv>[s.radix](blocks, blocks, s.columnCount, count,
+                           static_cast<const float*>(s.twiddleTable));
+    return;
+  }
   const int R = s.radix, m = s.columnCount, im = splitImStep(m);
   if (m % 4 == 0) {
     blockedMiddle<kInv>(blocks, s, count);
@@ -155,6 +192,10 @@ void middleStage(C* blocks, const PrimeFactorStage& s, int count, C* pairs) {
 // Stage 0: one block of the work buffer into the split output.
 template <bool kInv>
 void lastStage(const C* src, float* dr, float* di, const PrimeFactorStage& s, C* pairs) {
+  if (hasStageKernel(s)) {
+    kLast<kInv>[s.radix](src, dr, di, s.columnCount, static_cast<const float*>(s.twiddleTable));
+    return;
+  }
   const int R = s.radix, m = s.columnCount;
   if (m % 4 == 0) {
     blockedLast<kInv>(src, dr, di, s);
@@ -189,8 +230,10 @@ void innermost(const Run& run, const float* sr, const float* si, C* dst, int cou
   const int L = run.p.lastStage;
   const PrimeFactorStage& s = run.p.stages[L];
   const PrimeFactorStage& in = run.p.stages[L + 1];
-  if (blockedInner<kInv>(sr, si, s.stride, dst, s.radix, count, run.p.blockIndex, in.radix))
+  if (in.radix <= 16 && !in.directTable && kFirst<kInv>[in.radix]) {
+    kFirst<kInv>[in.radix](sr, si, s.stride, dst, s.radix, count, run.p.blockIndex);
     return;
+  }
   innerPass<kInv>(sr, si, s.stride, dst, s.radix, count, run.p.blockIndex, in.radix,
                   in.directTable, run.pairs);
 }
