@@ -115,6 +115,9 @@ struct K64f {
   }
   static void xPart(const T* x, T* v, int64_t count, const T* xTaps, int n) { xPart64f(x, v, count, xTaps, n); }
   static void yPart(const T* v, T* y, int64_t count, const T* yTaps, int n) { yPart64f(v, y, count, yTaps, n); }
+  static void cascade(const T* src, T* dst, int64_t groups, int b, const IirRecord<T>* s, T* pin, T* pout) {
+    cascade64f(src, dst, groups, b, s->xTaps, s->yTaps, pin, pout);
+  }
   static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 20;
 };
 
@@ -148,6 +151,10 @@ struct K32fc {
   }
   static void yPart(const T* v, T* y, int64_t count, const T* yTaps, int n) {
     yPart32fc(v, y, count, reinterpret_cast<const float*>(yTaps), n);
+  }
+  static void cascade(const T* src, T* dst, int64_t groups, int b, const IirRecord<T>* s, T* pin, T* pout) {
+    cascade32fc(src, dst, groups, b, reinterpret_cast<const float*>(s->xTaps), reinterpret_cast<const float*>(s->yTaps),
+                pin, pout);
   }
   // Entries of 64 bytes (8 complex values): three x-part, five y-part.
   static constexpr int64_t kXTapsPerSection = 24, kYTapsPerSection = 40;
@@ -189,6 +196,10 @@ struct Driver {
       for (int64_t i = 0; i < n; ++i) dst[i] = K::bqOne(s, src[i]);
       return;
     }
+    if (B <= kWideCascadeMax) {
+      cascadeBlock(s, src, dst, n);
+      return;
+    }
     const T* u = src;
     for (int k = 0; k < B; ++k, u = dst) {
       const T* p = s->taps + 5 * k;
@@ -206,6 +217,50 @@ struct Driver {
       d[0] = d0;
       d[1] = d1;
     }
+  }
+
+  // All sections group by group: the first two outputs of every section from
+  // its delay line, the groups of four, then the last (n - 2) mod 4 outputs
+  // and the delay lines one section after another. n >= 5.
+  static void cascadeBlock(Rec* s, const T* src, T* dst, int64_t n) {
+    const int B = s->numBq;
+    alignas(32) T pin[4 * kWideCascadeMax], pout[4 * kWideCascadeMax];
+    T u0 = src[0], u1 = src[1];
+    for (int k = 0; k < B; ++k) {
+      const T* p = s->taps + 5 * k;
+      const T* d = s->dlyLine + 2 * k;
+      const T y0 = p[0] * u0 + d[0];
+      const T y1 = p[0] * u1 + ((d[1] - p[3] * y0) + p[1] * u0);
+      pin[4 * k + 2] = u0;
+      pin[4 * k + 3] = u1;
+      pout[4 * k + 2] = y0;
+      pout[4 * k + 3] = y1;
+      u0 = y0;
+      u1 = y1;
+    }
+    dst[0] = u0;
+    dst[1] = u1;
+    const int64_t groups = (n - 2) / 4, m = 4 * groups, rem = n - 2 - m;
+    K::cascade(src + 2, dst + 2, groups, B, s, pin, pout);
+    T uu[6], yy[6];
+    for (int64_t j = 0; j < rem; ++j) uu[2 + j] = src[m + 2 + j];
+    for (int k = 0; k < B; ++k) {
+      const T* p = s->taps + 5 * k;
+      uu[0] = pin[4 * k + 2];
+      uu[1] = pin[4 * k + 3];
+      yy[0] = pout[4 * k + 2];
+      yy[1] = pout[4 * k + 3];
+      for (int64_t j = 0; j < rem; ++j) {
+        const T w = (p[2] * uu[j] + p[1] * uu[j + 1]) + p[0] * uu[j + 2];
+        yy[j + 2] = (w - p[3] * yy[j + 1]) - p[4] * yy[j];
+      }
+      T* d = s->dlyLine + 2 * k;
+      const T un2 = uu[rem], un1 = uu[rem + 1], yn2 = yy[rem], yn1 = yy[rem + 1];
+      d[0] = (p[2] * un2 + p[1] * un1) - (p[4] * yn2 + p[3] * yn1);
+      d[1] = p[2] * un1 - p[4] * yn1;
+      for (int64_t j = 0; j < rem; ++j) uu[2 + j] = yy[2 + j];
+    }
+    for (int64_t j = 0; j < rem; ++j) dst[m + 2 + j] = uu[2 + j];
   }
 
   // The vector path of AR orders 1 to 8 for one block of n <= 1024 samples.

@@ -87,6 +87,15 @@ void yPart64f(const double* v, double* y, int64_t count, const double* yTaps, in
 void xPart32fc(const Cf* x, Cf* v, int64_t count, const float* xTaps, int n);
 void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* yTaps, int n);
 
+// Biquad cascades over `groups` groups of four samples, all sections in
+// step; pin/pout hold four values per section (32-byte aligned), the latest
+// two inputs and outputs of the section in their last two.
+constexpr int kWideCascadeMax = 64;
+void cascade64f(const double* src, double* dst, int64_t groups, int sections, const double* xTaps,
+                const double* yTaps, double* pin, double* pout);
+void cascade32fc(const Cf* src, Cf* dst, int64_t groups, int sections, const float* xTaps, const float* yTaps,
+                 Cf* pin, Cf* pout);
+
 }  // namespace ovk::iir
 
 #endif  // OVK_SIGNAL_IIR_WIDE_H

@@ -227,4 +227,100 @@ void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* t, int n) {
   }
 }
 
+
+// Biquad cascades group by group: in step g section k filters group g - k of
+// its input (the group its predecessor finished one step earlier), so the
+// recursions of the sections overlap. pin and pout hold per section the last
+// input and output group (lanes 2 and 3 the latest two samples); on entry the
+// section's first two samples of the block, on return its last two.
+namespace {
+
+constexpr int64_t kSelect3[4] = {3, 3, 3, 3}, kSelect2[4] = {2, 2, 2, 2}, kSelect1[4] = {1, 1, 1, 1},
+                  kSelect0[4] = {0, 0, 0, 0};
+constexpr int32_t kRe[4][8] = {{0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2}, {4, 4, 4, 4, 4, 4, 4, 4},
+                               {6, 6, 6, 6, 6, 6, 6, 6}};
+constexpr int32_t kIm[4][8] = {{1, 1, 1, 1, 1, 1, 1, 1}, {3, 3, 3, 3, 3, 3, 3, 3}, {5, 5, 5, 5, 5, 5, 5, 5},
+                               {7, 7, 7, 7, 7, 7, 7, 7}};
+
+// The previous group's last two samples followed by the new group's first
+// two, and the three before each new sample's successor: (p2, p3, c0, c1)
+// and (p3, c0, c1, c2), for four doubles or four complex values.
+template <class D>
+HWY_INLINE void shifted(D d, hn::Vec<D> prev, hn::Vec<D> cur, hn::Vec<D>& u2, hn::Vec<D>& u1) {
+  u2 = hn::ConcatLowerUpper(d, cur, prev);
+  u1 = hn::CombineShiftRightBytes<8>(d, cur, u2);
+}
+
+}  // namespace
+
+void cascade64f(const double* src, double* dst, int64_t groups, int sections, const double* xTaps,
+                const double* yTaps, double* pin, double* pout) {
+  const D4d d;
+  const auto s3 = hn::SetTableIndices(d, kSelect3), s2 = hn::SetTableIndices(d, kSelect2),
+             s1 = hn::SetTableIndices(d, kSelect1), s0 = hn::SetTableIndices(d, kSelect0);
+  const auto lane3 = hn::Not(hn::FirstN(d, 3));
+  for (int64_t g = 0; g < groups + sections - 1; ++g) {
+    for (int k = static_cast<int>(std::min<int64_t>(sections - 1, g)); k >= 0; --k) {
+      const int64_t j = g - k;
+      if (j >= groups) continue;
+      const auto in = k == 0 ? hn::LoadU(d, src + 4 * j) : hn::Load(d, pout + 4 * (k - 1));
+      const double* xt = xTaps + 6 * k;
+      const double* yt = yTaps + 20 * k;
+      hn::Vec<D4d> u2, u1;
+      shifted(d, hn::Load(d, pin + 4 * k), in, u2, u1);
+      // Fused: the x-part, the weights of its values, then the two outputs
+      // before the group (the latest last, the only ones on the chain).
+      const auto w = hn::MulAdd(hn::Set(d, xt[0]), in, hn::MulAdd(hn::Set(d, xt[2]), u1, hn::Mul(hn::Set(d, xt[4]), u2)));
+      auto y = hn::MulAdd(hn::LoadU(d, yt + 16), hn::TableLookupLanes(w, s2), hn::IfThenElseZero(lane3, w));
+      y = hn::MulAdd(hn::LoadU(d, yt + 12), hn::TableLookupLanes(w, s1), y);
+      y = hn::MulAdd(hn::LoadU(d, yt + 8), hn::TableLookupLanes(w, s0), y);
+      const auto po = hn::Load(d, pout + 4 * k);
+      y = hn::MulAdd(hn::LoadU(d, yt + 4), hn::TableLookupLanes(po, s2), y);
+      y = hn::MulAdd(hn::LoadU(d, yt), hn::TableLookupLanes(po, s3), y);
+      hn::Store(in, d, pin + 4 * k);
+      hn::Store(y, d, pout + 4 * k);
+      if (k == sections - 1) hn::StoreU(y, d, dst + 4 * j);
+    }
+  }
+}
+
+void cascade32fc(const Cf* src, Cf* dst, int64_t groups, int sections, const float* xTaps, const float* yTaps,
+                 Cf* pin, Cf* pout) {
+  const D8f d;
+  const float* sf = reinterpret_cast<const float*>(src);
+  float* df = reinterpret_cast<float*>(dst);
+  float* pi = reinterpret_cast<float*>(pin);
+  float* po = reinterpret_cast<float*>(pout);
+  hn::Indices256<float> re[4], im[4];
+  for (int i = 0; i < 4; ++i) {
+    re[i] = hn::SetTableIndices(d, kRe[i]);
+    im[i] = hn::SetTableIndices(d, kIm[i]);
+  }
+  auto mulEntry = [&](hn::Vec<D8f> v, const float* e) HWY_ATTR {
+    return hn::Add(hn::Mul(v, hn::Load(d, e)), hn::Mul(hn::Reverse2(d, v), hn::Load(d, e + 8)));
+  };
+  auto weigh = [&](hn::Vec<D8f> v, int i, const float* e) HWY_ATTR {
+    return hn::Add(hn::Mul(hn::TableLookupLanes(v, re[i]), hn::Load(d, e)),
+                   hn::Mul(hn::TableLookupLanes(v, im[i]), hn::Load(d, e + 8)));
+  };
+  for (int64_t g = 0; g < groups + sections - 1; ++g) {
+    for (int k = static_cast<int>(std::min<int64_t>(sections - 1, g)); k >= 0; --k) {
+      const int64_t j = g - k;
+      if (j >= groups) continue;
+      const auto in = k == 0 ? hn::LoadU(d, sf + 8 * j) : hn::Load(d, po + 8 * (k - 1));
+      const float* xt = xTaps + 48 * k;
+      const float* yt = yTaps + 80 * k;
+      hn::Vec<D8f> u2, u1;
+      shifted(d, hn::Load(d, pi + 8 * k), in, u2, u1);
+      const auto w = hn::Add(hn::Add(mulEntry(u2, xt + 32), mulEntry(u1, xt + 16)), mulEntry(in, xt));
+      const auto vx = hn::Add(hn::Add(weigh(w, 0, yt + 32), weigh(w, 1, yt + 48)), hn::Add(weigh(w, 2, yt + 64), w));
+      const auto prev = hn::Load(d, po + 8 * k);
+      const auto y = hn::Add(hn::Add(weigh(prev, 2, yt + 16), weigh(prev, 3, yt)), vx);
+      hn::Store(in, d, pi + 8 * k);
+      hn::Store(y, d, po + 8 * k);
+      if (k == sections - 1) hn::StoreU(y, d, df + 8 * j);
+    }
+  }
+}
+
 }  // namespace ovk::iir
