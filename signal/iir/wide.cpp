@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
 #include "signal/iir/wide.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int64_t r16(int64_t v) { return (v + 15) & ~int64_t(15); }
 constexpr int64_t r32(int64_t v) { return (v + 31) & ~int64_t(31); }
-constexpr int64_t roundUp4(int64_t v) { return (v + 3) & ~int64_t(3); }
 
 StatusCode writeSize(int64_t bytes, int* size) {
   if (bytes > INT_MAX) return StatusSizeBeyondIntRange;
@@ -113,7 +113,11 @@ struct K64f {
   static void apply(const T* x, const T* yPrev, T* yOut, int64_t len, int n, const IirRecord<T>* s) {
     applyMatrix64f(x, yPrev, yOut, len, n, reinterpret_cast<const double*>(align64f(reinterpret_cast<float*>(s->yTaps))));
   }
+  using Rec = IirRecord<T>;
+  static constexpr int64_t kGroup = 4;
   static void xPart(const T* x, T* v, int64_t count, const T* xTaps, int n) { xPart64f(x, v, count, xTaps, n); }
+  static void xPartAr(const Rec* s, const T* x, T* v, int64_t count) { xPart(x, v, count, s->xTaps, s->order); }
+  static void yPartAr(const Rec* s, const T* v, T* y, int64_t count) { yPart(v, y, count, s->yTaps, s->order); }
   static void yPart(const T* v, T* y, int64_t count, const T* yTaps, int n) { yPart64f(v, y, count, yTaps, n); }
   static void cascade(const T* src, T* dst, int64_t groups, int b, const IirRecord<T>* s, T* pin, T* pout) {
     cascade64f(src, dst, groups, b, s->xTaps, s->yTaps, pin, pout);
@@ -146,6 +150,10 @@ struct K32fc {
   static void apply(const T* x, const T* yPrev, T* yOut, int64_t len, int n, const IirRecord<T>* s) {
     applyMatrix32fc(x, yPrev, yOut, len, n, align64f(reinterpret_cast<float*>(s->yTaps)));
   }
+  using Rec = IirRecord<T>;
+  static constexpr int64_t kGroup = 4;
+  static void xPartAr(const Rec* s, const T* x, T* v, int64_t count) { xPart(x, v, count, s->xTaps, s->order); }
+  static void yPartAr(const Rec* s, const T* v, T* y, int64_t count) { yPart(v, y, count, s->yTaps, s->order); }
   static void xPart(const T* x, T* v, int64_t count, const T* xTaps, int n) {
     xPart32fc(x, v, count, reinterpret_cast<const float*>(xTaps), n);
   }
@@ -166,29 +174,6 @@ template <class K>
 struct Driver {
   using T = typename K::T;
   using Rec = IirRecord<T>;
-  static constexpr int64_t G = 4;  // outputs per group of the vector path
-
-  static void arBlock(Rec* s, const T* src, T* dst, int64_t n) {
-    const int N = s->order;
-    const T* t = s->taps;
-    T* d = s->dlyLine;
-    if (n <= 4 * int64_t(N)) {
-      for (int64_t i = 0; i < n; ++i) dst[i] = K::arOne(s, src[i]);
-      return;
-    }
-    // The x-parts and the numerator part of the final delay line read the
-    // inputs before in-place outputs overwrite them.
-    K::xPart(src, s->work, n - N, s->xTaps, N);
-    for (int i = 0; i < N; ++i) dst[i] = K::arOne(s, src[i]);
-    for (int j = 0; j < N; ++j) {
-      T acc{};
-      for (int i = 0; i <= N - 1 - j; ++i) acc = acc + t[N - i] * src[n - N + j + i];
-      d[j] = acc;
-    }
-    K::yPart(s->work, dst, n - N, s->yTaps, N);
-    for (int j = 0; j < N; ++j)
-      for (int i = 0; i <= N - 1 - j; ++i) d[j] = d[j] - t[2 * N - i] * dst[n - N + j + i];
-  }
 
   static void bqBlock(Rec* s, const T* src, T* dst, int64_t n) {
     const int B = s->numBq;
@@ -263,86 +248,6 @@ struct Driver {
     for (int64_t j = 0; j < rem; ++j) dst[m + 2 + j] = uu[2 + j];
   }
 
-  // The vector path of AR orders 1 to 8 for one block of n <= 1024 samples.
-  static void arVectorBlock(Rec* s, const T* src, T* dst, int64_t n) {
-    const int N = s->order;
-    const T* t = s->taps;
-    T* out = dst == src ? s->work : dst;
-    const int64_t h = s->histCount, p = s->phase, hist = N + G;
-    int64_t g = 0;
-    bool ran = false, grid = true;
-    if (h < N) {
-      const int64_t k = std::min<int64_t>(n, N - h);
-      if (h == 0 && n >= N) {
-        for (int i = 0; i < N; ++i) out[i] = K::arOne(s, src[i]);
-        if (n > N) {
-          K::apply(src, out, out + N, n - N, N, s);
-          ran = true;
-        }
-        g = n - N;
-      } else {
-        for (int64_t i = 0; i < k; ++i) {
-          const T y = K::arOne(s, src[i]);
-          s->yJoin[h + i] = y;
-          out[i] = y;
-        }
-        if (n == k) {
-          grid = false;
-        } else {
-          const int64_t e = std::min<int64_t>(n - k, G);
-          const int64_t c = k + e >= N ? e : std::min(n - k, e + roundUp4(N - k - e));
-          for (int64_t i = 0; i < h; ++i) {
-            s->yJoin[i] = s->yLast[hist - h + i];
-            s->xJoin[i] = s->xLast[hist - h + i];
-          }
-          const int64_t take = std::min(k + c, n);
-          for (int64_t i = 0; i < take; ++i) s->xJoin[h + i] = src[i];
-          K::apply(s->xJoin, s->yJoin, out + k, c, N, s);
-          if (n - k - c > 0) K::apply(src + k + c - N, out + k + c - N, out + k + c, n - k - c, N, s);
-          ran = true;
-          g = n - k;
-        }
-      }
-    } else {
-      int64_t e = std::min<int64_t>(G - p, n);
-      if (e < N) e = std::min(n, e + roundUp4(N - e));
-      for (int i = 0; i < N; ++i) s->yJoin[i] = s->yLast[G - p + i];
-      for (int64_t i = 0; i < N + p; ++i) s->xJoin[i] = s->xLast[G - p + i];
-      for (int64_t i = 0; i < e; ++i) s->xJoin[N + p + i] = src[i];
-      K::apply(s->xJoin, s->yJoin, s->yJoin + N, p + e, N, s);
-      for (int64_t i = 0; i < e; ++i) out[i] = s->yJoin[N + p + i];
-      if (n > e) K::apply(src + e - N, s->yJoin + p + e, out + e, n - e, N, s);
-      ran = true;
-      g = n;
-    }
-    if (grid) s->phase = static_cast<int32_t>((p + g) % G);
-    if (h < N) s->histCount = static_cast<int32_t>(h + n);
-    if (ran) {
-      // Delay line from the last N inputs and outputs of the signal.
-      T xs[8], ys[8];
-      for (int i = 0; i < N; ++i) {
-        const int64_t a = n - N + i;  // index within the block; negative: before it
-        xs[i] = a >= 0 ? src[a] : s->xLast[hist + a];
-        ys[i] = a >= 0 ? out[a] : s->yLast[hist + a];
-      }
-      T* d = s->dlyLine;
-      for (int j = 0; j < N; ++j) {
-        T acc{};
-        for (int i = 0; i <= N - 1 - j; ++i) {
-          acc = acc + t[N - i] * xs[j + i];
-          acc = acc - t[2 * N - i] * ys[j + i];
-        }
-        d[j] = acc;
-      }
-    }
-    const int64_t m = std::min(n, hist);
-    std::memmove(static_cast<void*>(s->xLast), s->xLast + m, sizeof(T) * static_cast<size_t>(hist - m));
-    std::memcpy(static_cast<void*>(s->xLast + hist - m), src + n - m, sizeof(T) * static_cast<size_t>(m));
-    if (out != dst) std::memcpy(static_cast<void*>(dst), out, sizeof(T) * static_cast<size_t>(n));
-    std::memmove(static_cast<void*>(s->yLast), s->yLast + m, sizeof(T) * static_cast<size_t>(hist - m));
-    std::memcpy(static_cast<void*>(s->yLast + hist - m), dst + n - m, sizeof(T) * static_cast<size_t>(m));
-  }
-
   static StatusCode filter(const T* src, T* dst, int len, IirState* state) {
     if (!src || !dst || !state) return StatusNullPointer;
     if (len < 1) return StatusBadSize;
@@ -351,8 +256,8 @@ struct Driver {
     const bool vector = s->tag == K::kAr && s->order <= 8;
     for (int64_t a = 0; a < len; a += 1024) {
       const int64_t n = std::min<int64_t>(1024, len - a);
-      if (vector) arVectorBlock(s, src + a, dst + a, n);
-      else if (s->tag == K::kAr) arBlock(s, src + a, dst + a, n);
+      if (vector) ArPaths<K>::vectorBlock(s, src + a, dst + a, n);
+      else if (s->tag == K::kAr) ArPaths<K>::block(s, src + a, dst + a, n);
       else bqBlock(s, src + a, dst + a, n);
     }
     return StatusOk;
@@ -619,6 +524,26 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   Cf* c = s->work;  // scratch until the first filter call
   for (int j = 1; j <= n; ++j) c[j] = -t[n + j];
   table32fc(n, c, reinterpret_cast<float*>(s->yTaps));
+  // One-sample arrangement: b0, then the delay elements in pairs.
+  float* o = reinterpret_cast<float*>(s->oneTaps);
+  const float head[4] = {t[0].re, t[0].re, -t[0].im, t[0].im};
+  std::memcpy(o, head, sizeof head);
+  for (int i = 1; i <= n; i += 2) {
+    float* q = o + 4 + 16 * ((i - 1) / 2);
+    const Cf b = t[i], cc = c[i];
+    const float lo[8] = {b.re, b.re, -b.im, b.im, cc.re, cc.im, -cc.im, cc.re};
+    for (int h = 0; h < 4; ++h) {
+      q[4 * h] = lo[2 * h];
+      q[4 * h + 1] = lo[2 * h + 1];
+    }
+    if (i + 1 > n) break;
+    const Cf b2 = t[i + 1], c2 = c[i + 1];
+    const float hi[8] = {b2.re, b2.re, -b2.im, b2.im, c2.re, c2.im, -c2.im, c2.re};
+    for (int h = 0; h < 4; ++h) {
+      q[4 * h + 2] = hi[2 * h];
+      q[4 * h + 3] = hi[2 * h + 1];
+    }
+  }
   return StatusOk;
 }
 
