@@ -235,8 +235,6 @@ void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* t, int n) {
 // section's first two samples of the block, on return its last two.
 namespace {
 
-constexpr int64_t kSelect3[4] = {3, 3, 3, 3}, kSelect2[4] = {2, 2, 2, 2}, kSelect1[4] = {1, 1, 1, 1},
-                  kSelect0[4] = {0, 0, 0, 0};
 constexpr int32_t kRe[4][8] = {{0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2}, {4, 4, 4, 4, 4, 4, 4, 4},
                                {6, 6, 6, 6, 6, 6, 6, 6}};
 constexpr int32_t kIm[4][8] = {{1, 1, 1, 1, 1, 1, 1, 1}, {3, 3, 3, 3, 3, 3, 3, 3}, {5, 5, 5, 5, 5, 5, 5, 5},
@@ -256,8 +254,6 @@ HWY_INLINE void shifted(D d, hn::Vec<D> prev, hn::Vec<D> cur, hn::Vec<D>& u2, hn
 void cascade64f(const double* src, double* dst, int64_t groups, int sections, const double* xTaps,
                 const double* yTaps, double* pin, double* pout) {
   const D4d d;
-  const auto s3 = hn::SetTableIndices(d, kSelect3), s2 = hn::SetTableIndices(d, kSelect2),
-             s1 = hn::SetTableIndices(d, kSelect1), s0 = hn::SetTableIndices(d, kSelect0);
   const auto lane3 = hn::Not(hn::FirstN(d, 3));
   for (int64_t g = 0; g < groups + sections - 1; ++g) {
     for (int k = static_cast<int>(std::min<int64_t>(sections - 1, g)); k >= 0; --k) {
@@ -271,12 +267,14 @@ void cascade64f(const double* src, double* dst, int64_t groups, int sections, co
       // Fused: the x-part, the weights of its values, then the two outputs
       // before the group (the latest last, the only ones on the chain).
       const auto w = hn::MulAdd(hn::Set(d, xt[0]), in, hn::MulAdd(hn::Set(d, xt[2]), u1, hn::Mul(hn::Set(d, xt[4]), u2)));
-      auto y = hn::MulAdd(hn::LoadU(d, yt + 16), hn::TableLookupLanes(w, s2), hn::IfThenElseZero(lane3, w));
-      y = hn::MulAdd(hn::LoadU(d, yt + 12), hn::TableLookupLanes(w, s1), y);
-      y = hn::MulAdd(hn::LoadU(d, yt + 8), hn::TableLookupLanes(w, s0), y);
-      const auto po = hn::Load(d, pout + 4 * k);
-      y = hn::MulAdd(hn::LoadU(d, yt + 4), hn::TableLookupLanes(po, s2), y);
-      y = hn::MulAdd(hn::LoadU(d, yt), hn::TableLookupLanes(po, s3), y);
+      // Lanes are broadcast from memory (loads rather than shuffles).
+      alignas(32) double wb[4];
+      hn::Store(w, d, wb);
+      auto y = hn::MulAdd(hn::LoadU(d, yt + 16), hn::Set(d, wb[2]), hn::IfThenElseZero(lane3, w));
+      y = hn::MulAdd(hn::LoadU(d, yt + 12), hn::Set(d, wb[1]), y);
+      y = hn::MulAdd(hn::LoadU(d, yt + 8), hn::Set(d, wb[0]), y);
+      y = hn::MulAdd(hn::LoadU(d, yt + 4), hn::Set(d, pout[4 * k + 2]), y);
+      y = hn::MulAdd(hn::LoadU(d, yt), hn::Set(d, pout[4 * k + 3]), y);
       hn::Store(in, d, pin + 4 * k);
       hn::Store(y, d, pout + 4 * k);
       if (k == sections - 1) hn::StoreU(y, d, dst + 4 * j);
