@@ -300,6 +300,24 @@ TYPED_TEST(IirWide, InPlaceEqualsOutOfPlace) {
   EXPECT_EQ(std::memcmp(io.data(), y.data(), y.size() * sizeof(T)), 0);
 }
 
+// Long cascades (past the sections run in step) filter section after section:
+// one real section followed by 69 identities gives the one section's output.
+TYPED_TEST(IirWide, LongCascade) {
+  using K = TypeParam;
+  using T = typename K::T;
+  auto taps = bqTaps<K>(1, 77);
+  const T id[6] = {K::make(1, 0), K::make(0, 0), K::make(0, 0), K::make(1, 0), K::make(0, 0), K::make(0, 0)};
+  for (int k = 1; k < 70; ++k) taps.insert(taps.end(), id, id + 6);
+  const auto x = values<K>(3000, -1.0, 1.0, 21);
+  Filt one = makeBq<K>(std::vector<T>(taps.begin(), taps.begin() + 6), 1);
+  Filt many = makeBq<K>(taps, 70);
+  const auto ref = run<K>(one, x, {});
+  const auto y = run<K>(many, x, {1000, 280, 281, 1});
+  LD scale = 1;
+  for (const T& v : ref) scale = std::max(scale, std::abs(K::wide(v)));
+  for (int i = 0; i < 3000; ++i) ASSERT_LE(std::abs(K::wide(y[i]) - K::wide(ref[i])), K::kTol * scale) << i;
+}
+
 // A delay line read after a call and loaded into a fresh state continues the
 // signal (up to rounding); SetDlyLine(null) restarts from zeros.
 TYPED_TEST(IirWide, DelayLinesContinue) {
