@@ -251,34 +251,76 @@ HWY_INLINE void shifted(D d, hn::Vec<D> prev, hn::Vec<D> cur, hn::Vec<D>& u2, hn
 
 }  // namespace
 
-void cascade64f(const double* src, double* dst, int64_t groups, int sections, const double* xTaps,
-                const double* yTaps, double* pin, double* pout) {
+namespace {
+
+constexpr int64_t kLane2[4] = {2, 2, 2, 2}, kLane3[4] = {3, 3, 3, 3};
+
+// B sections with their last input and output groups in registers; the steps
+// in which every section has a group run without tests.
+template <int B>
+void cascadeFixed64f(const double* src, double* dst, int64_t groups, const double* xTaps, const double* yTaps,
+                     double* pin, double* pout) {
   const D4d d;
   const auto lane3 = hn::Not(hn::FirstN(d, 3));
-  for (int64_t g = 0; g < groups + sections - 1; ++g) {
-    for (int k = static_cast<int>(std::min<int64_t>(sections - 1, g)); k >= 0; --k) {
+  const auto s2 = hn::SetTableIndices(d, kLane2), s3 = hn::SetTableIndices(d, kLane3);
+  hn::Vec<D4d> pi[B], po[B];
+  for (int k = 0; k < B; ++k) {
+    pi[k] = hn::Load(d, pin + 4 * k);
+    po[k] = hn::Load(d, pout + 4 * k);
+  }
+  // Fused: the x-part, the weights of its values (lanes broadcast from
+  // memory), then the two outputs before the group, the only terms on the
+  // recursion's chain.
+  auto step = [&](int k, hn::Vec<D4d> in) HWY_ATTR {
+    const double* xt = xTaps + 6 * k;
+    const double* yt = yTaps + 20 * k;
+    hn::Vec<D4d> u2, u1;
+    shifted(d, pi[k], in, u2, u1);
+    const auto w = hn::MulAdd(hn::Set(d, xt[0]), in, hn::MulAdd(hn::Set(d, xt[2]), u1, hn::Mul(hn::Set(d, xt[4]), u2)));
+    alignas(32) double wb[4];
+    hn::Store(w, d, wb);
+    auto y = hn::MulAdd(hn::LoadU(d, yt + 16), hn::Set(d, wb[2]), hn::IfThenElseZero(lane3, w));
+    y = hn::MulAdd(hn::LoadU(d, yt + 12), hn::Set(d, wb[1]), y);
+    y = hn::MulAdd(hn::LoadU(d, yt + 8), hn::Set(d, wb[0]), y);
+    y = hn::MulAdd(hn::LoadU(d, yt + 4), hn::TableLookupLanes(po[k], s2), y);
+    y = hn::MulAdd(hn::LoadU(d, yt), hn::TableLookupLanes(po[k], s3), y);
+    pi[k] = in;
+    po[k] = y;
+  };
+  for (int64_t g = 0; g < groups + B - 1; ++g) {
+    if (g >= B - 1 && g < groups) {
+#pragma GCC unroll 8
+      for (int k = B - 1; k >= 1; --k) step(k, po[k - 1]);
+      step(0, hn::LoadU(d, src + 4 * g));
+      hn::StoreU(po[B - 1], d, dst + 4 * (g - B + 1));
+      continue;
+    }
+    for (int k = static_cast<int>(std::min<int64_t>(B - 1, g)); k >= 0; --k) {
       const int64_t j = g - k;
       if (j >= groups) continue;
-      const auto in = k == 0 ? hn::LoadU(d, src + 4 * j) : hn::Load(d, pout + 4 * (k - 1));
-      const double* xt = xTaps + 6 * k;
-      const double* yt = yTaps + 20 * k;
-      hn::Vec<D4d> u2, u1;
-      shifted(d, hn::Load(d, pin + 4 * k), in, u2, u1);
-      // Fused: the x-part, the weights of its values, then the two outputs
-      // before the group (the latest last, the only ones on the chain).
-      const auto w = hn::MulAdd(hn::Set(d, xt[0]), in, hn::MulAdd(hn::Set(d, xt[2]), u1, hn::Mul(hn::Set(d, xt[4]), u2)));
-      // Lanes are broadcast from memory (loads rather than shuffles).
-      alignas(32) double wb[4];
-      hn::Store(w, d, wb);
-      auto y = hn::MulAdd(hn::LoadU(d, yt + 16), hn::Set(d, wb[2]), hn::IfThenElseZero(lane3, w));
-      y = hn::MulAdd(hn::LoadU(d, yt + 12), hn::Set(d, wb[1]), y);
-      y = hn::MulAdd(hn::LoadU(d, yt + 8), hn::Set(d, wb[0]), y);
-      y = hn::MulAdd(hn::LoadU(d, yt + 4), hn::Set(d, pout[4 * k + 2]), y);
-      y = hn::MulAdd(hn::LoadU(d, yt), hn::Set(d, pout[4 * k + 3]), y);
-      hn::Store(in, d, pin + 4 * k);
-      hn::Store(y, d, pout + 4 * k);
-      if (k == sections - 1) hn::StoreU(y, d, dst + 4 * j);
+      step(k, k == 0 ? hn::LoadU(d, src + 4 * j) : po[k - 1]);
+      if (k == B - 1) hn::StoreU(po[k], d, dst + 4 * j);
     }
+  }
+  for (int k = 0; k < B; ++k) {
+    hn::Store(pi[k], d, pin + 4 * k);
+    hn::Store(po[k], d, pout + 4 * k);
+  }
+}
+
+using Cascade64fFn = void (*)(const double*, double*, int64_t, const double*, const double*, double*, double*);
+constexpr Cascade64fFn kCascade64f[8] = {cascadeFixed64f<1>, cascadeFixed64f<2>, cascadeFixed64f<3>,
+                                         cascadeFixed64f<4>, cascadeFixed64f<5>, cascadeFixed64f<6>,
+                                         cascadeFixed64f<7>, cascadeFixed64f<8>};
+
+}  // namespace
+
+void cascade64f(const double* src, double* dst, int64_t groups, int sections, const double* xTaps,
+                const double* yTaps, double* pin, double* pout) {
+  for (int k0 = 0; k0 < sections; k0 += 8) {
+    // Runs of up to eight sections, each run over the whole block.
+    const int b = std::min(8, sections - k0);
+    kCascade64f[b - 1](k0 == 0 ? src : dst, dst, groups, xTaps + 6 * k0, yTaps + 20 * k0, pin + 4 * k0, pout + 4 * k0);
   }
 }
 
