@@ -1424,6 +1424,34 @@ OVK_API StatusCode ovksIIRGenLowpass_64f(double freq, double ripple, int order, 
 OVK_API StatusCode ovksIIRGenHighpass_64f(double freq, double ripple, int order, double* pTaps, IirDesignKind kind,
                                           uint8_t* pBuffer);
 
+/* IIR filters of double-precision real and single-precision complex taps and
+ * data: the AR and biquad forms, taps, delay lines (order values, 2 per
+ * section), placement and checks as for the single-precision real kinds
+ * above (complex a0 of 0 + 0i, or a biquad b0 of 0 + 0i: -10). A state
+ * serves only the filters of its own type (-13 otherwise). Size queries whose
+ * count would pass 2^31 - 1 return -232. pDst may equal pSrc; otherwise they
+ * must not overlap. */
+OVK_API StatusCode ovksIIRGetStateSize_64f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_64f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit_64f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                   uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_64f(IirState** ppState, const double* pTaps, int numBq,
+                                          const double* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine_64f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine_64f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIR_64f(const double* pSrc, double* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR_64f_I(double* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRGetStateSize_32fc(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_32fc(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit_32fc(IirState** ppState, const Complex32f* pTaps, int order,
+                                    const Complex32f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_32fc(IirState** ppState, const Complex32f* pTaps, int numBq,
+                                           const Complex32f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine_32fc(IirState* pState, const Complex32f* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine_32fc(const IirState* pState, Complex32f* pDlyLine);
+OVK_API StatusCode ovksIIR_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR_32fc_I(Complex32f* pSrcDst, int len, IirState* pState);
+
 /* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
  * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),
  * feedback added with its own sign; positions strictly increase within each

@@ -323,3 +323,101 @@ void BM_LoopFirMr(benchmark::State& st) {
 }
 BENCHMARK(BM_OvkFirMr)->Args({1, 2})->Args({2, 1})->Args({3, 2});
 BENCHMARK(BM_LoopFirMr)->Args({1, 2})->Args({2, 1})->Args({3, 2});
+
+// ovksIIR_64f and ovksIIR_32fc (AR orders 2, 4, 8 from the taps above, or 4
+// biquads) against the plain transposed-direct-form-II loop of their type;
+// complex products written out (no library complex type, whose checked
+// product would slow the loop).
+namespace {
+
+struct WideIir64f {
+  using T = double;
+  static T from(float v, int) { return v; }
+  static T mul(T a, T b) { return a * b; }
+  static T add(T a, T b) { return a + b; }
+  static T sub(T a, T b) { return a - b; }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize_BiQuad_64f(n, b) : ovksIIRGetStateSize_64f(n, b); }
+  static void init(IirState** s, const T* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit_BiQuad_64f(s, t, n, nullptr, m) : ovksIIRInit_64f(s, t, n, nullptr, m);
+  }
+  static void filter(const T* x, T* y, int len, IirState* s) { ovksIIR_64f(x, y, len, s); }
+};
+struct WideIir32fc {
+  using T = Complex32f;
+  static T from(float v, int i) { return T{v, 0.05f * static_cast<float>(i % 3)}; }
+  static T mul(T a, T b) { return T{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+  static T add(T a, T b) { return T{a.re + b.re, a.im + b.im}; }
+  static T sub(T a, T b) { return T{a.re - b.re, a.im - b.im}; }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize_BiQuad_32fc(n, b) : ovksIIRGetStateSize_32fc(n, b); }
+  static void init(IirState** s, const T* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit_BiQuad_32fc(s, t, n, nullptr, m) : ovksIIRInit_32fc(s, t, n, nullptr, m);
+  }
+  static void filter(const T* x, T* y, int len, IirState* s) { ovksIIR_32fc(x, y, len, s); }
+};
+
+template <class W>
+std::vector<typename W::T> wideOf(const std::vector<float>& v, bool signal = false) {
+  std::vector<typename W::T> o(v.size());
+  for (size_t i = 0; i < v.size(); ++i) o[i] = W::from(v[i], signal ? static_cast<int>(i) : 0);
+  return o;
+}
+
+template <class W>
+void BM_OvkIirWide(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = wideOf<W>(data(kLen), true);
+  const auto taps = wideOf<W>(bq ? bqTaps(n) : arTaps(n));
+  int bytes = 0;
+  W::size(n, bq, &bytes);
+  std::vector<uint8_t> mem(bytes);
+  IirState* s = nullptr;
+  W::init(&s, taps.data(), n, bq, mem.data());
+  std::vector<typename W::T> y(kLen);
+  for (auto _ : st) {
+    W::filter(x.data(), y.data(), kLen, s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+template <class W>
+void BM_LoopIirWide(benchmark::State& st) {
+  using T = typename W::T;
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = wideOf<W>(data(kLen), true);
+  // Taps with a0 = 1 (as the generators above give them).
+  const auto t = wideOf<W>(bq ? bqTaps(n) : arTaps(n));
+  std::vector<T> y(kLen), d((bq ? 2 * n : n) + 1, W::from(0.0f, 0));
+  for (auto _ : st) {
+    if (bq) {
+      for (int i = 0; i < kLen; ++i) {
+        T v = x[i];
+        for (int k = 0; k < n; ++k) {
+          const T* p = &t[6 * k];
+          const T o = W::add(W::mul(p[0], v), d[2 * k]);
+          d[2 * k] = W::add(W::sub(W::mul(p[1], v), W::mul(p[4], o)), d[2 * k + 1]);
+          d[2 * k + 1] = W::sub(W::mul(p[2], v), W::mul(p[5], o));
+          v = o;
+        }
+        y[i] = v;
+      }
+    } else {
+      for (int i = 0; i < kLen; ++i) {
+        const T o = W::add(W::mul(t[0], x[i]), d[0]);
+        for (int k = 0; k < n; ++k) d[k] = W::add(W::sub(W::mul(t[k + 1], x[i]), W::mul(t[n + 2 + k], o)), d[k + 1]);
+        y[i] = o;
+      }
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OvkIirWide<WideIir64f>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirWide<WideIir64f>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_OvkIirWide<WideIir32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirWide<WideIir32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
 
 namespace ovk::iir {
 namespace {
 
 constexpr int64_t r16(int64_t v) { return (v + 15) & ~int64_t(15); }
-constexpr int64_t roundUp8(int64_t v) { return (v + 7) & ~int64_t(7); }
 
 struct ArLayout {
   int64_t t, d, x, c;
@@ -67,29 +67,6 @@ inline float bqOne(IirState* s, float x) {
 
 // ---- Block paths ------------------------------------------------------------
 
-void arBlock(IirState* s, const float* src, float* dst, int64_t n) {
-  const int N = s->order;
-  const float* t = s->taps;
-  float* d = s->dlyLine;
-  if (n <= 4 * int64_t(N)) {
-    for (int64_t i = 0; i < n; ++i) dst[i] = arOne(s, src[i]);
-    return;
-  }
-  // The x-parts and the x-part of the final delay line read the inputs before
-  // in-place outputs overwrite them (n > 4N keeps the last N inputs apart from
-  // the first N outputs).
-  xPartAr(src, s->work, n - N, t, N);
-  for (int i = 0; i < N; ++i) dst[i] = arOne(s, src[i]);
-  for (int j = 0; j < N; ++j) {
-    float acc = 0.0f;
-    for (int i = 0; i <= N - 1 - j; ++i) acc = acc + t[N - i] * src[n - N + j + i];
-    d[j] = acc;
-  }
-  yPartAr(s->work, dst, n - N, s->yTaps, N);
-  for (int j = 0; j < N; ++j)
-    for (int i = 0; i <= N - 1 - j; ++i) d[j] = d[j] - t[2 * N - i] * dst[n - N + j + i];
-}
-
 void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   const int B = s->numBq;
   if (n <= 4 * int64_t(B)) {
@@ -121,87 +98,22 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   }
 }
 
-// The vector path of AR orders 1 to 8 for one block of n <= 1024 samples.
-void arVectorBlock(IirState* s, const float* src, float* dst, int64_t n) {
-  const int N = s->order;
-  const float* t = s->taps;
-  const float* mat = align64f(s->yTaps);
-  float* out = dst == src ? s->work : dst;
-  const int64_t h = s->histCount, p = s->phase;
-  int64_t g = 0;
-  bool ran = false, grid = true;
-  if (h < N) {
-    const int64_t k = std::min<int64_t>(n, N - h);
-    if (h == 0 && n >= N) {
-      for (int i = 0; i < N; ++i) out[i] = arOne(s, src[i]);
-      if (n > N) {
-        applyArMatrix(src, out, out + N, n - N, N, mat);
-        ran = true;
-      }
-      g = n - N;
-    } else {
-      for (int64_t i = 0; i < k; ++i) {
-        const float y = arOne(s, src[i]);
-        s->yJoin[h + i] = y;
-        out[i] = y;
-      }
-      if (n == k) {
-        grid = false;
-      } else {
-        const int64_t e = std::min<int64_t>(n - k, 8);
-        const int64_t c = k + e >= N ? e : std::min(n - k, e + roundUp8(N - k - e));
-        for (int64_t i = 0; i < h; ++i) {
-          s->yJoin[i] = s->yLast[N + 8 - h + i];
-          s->xJoin[i] = s->xLast[N + 8 - h + i];
-        }
-        const int64_t take = std::min(k + c, n);
-        for (int64_t i = 0; i < take; ++i) s->xJoin[h + i] = src[i];
-        applyArMatrix(s->xJoin, s->yJoin, out + k, c, N, mat);
-        if (n - k - c > 0) applyArMatrix(src + k + c - N, out + k + c - N, out + k + c, n - k - c, N, mat);
-        ran = true;
-        g = n - k;
-      }
-    }
-  } else {
-    int64_t e = std::min<int64_t>(8 - p, n);
-    if (e < N) e = std::min(n, e + roundUp8(N - e));
-    for (int i = 0; i < N; ++i) s->yJoin[i] = s->yLast[8 - p + i];
-    for (int64_t i = 0; i < N + p; ++i) s->xJoin[i] = s->xLast[8 - p + i];
-    for (int64_t i = 0; i < e; ++i) s->xJoin[N + p + i] = src[i];
-    applyArMatrix(s->xJoin, s->yJoin, s->yJoin + N, p + e, N, mat);
-    for (int64_t i = 0; i < e; ++i) out[i] = s->yJoin[N + p + i];
-    if (n > e) applyArMatrix(src + e - N, s->yJoin + p + e, out + e, n - e, N, mat);
-    ran = true;
-    g = n;
+// The single-precision real kind on the shared AR paths: eight-output groups.
+struct K32f {
+  using T = float;
+  using Rec = IirState;
+  static constexpr int64_t kGroup = 8;
+  static float arOne(IirState* s, float x) { return iir::arOne(s, x); }
+  static void apply(const float* x, const float* yPrev, float* yOut, int64_t len, int n, const IirState* s) {
+    applyArMatrix(x, yPrev, yOut, len, n, align64f(s->yTaps));
   }
-  if (grid) s->phase = static_cast<int32_t>((p + g) % 8);
-  if (h < N) s->histCount = static_cast<int32_t>(h + n);
-  const int64_t hist = N + 8;
-  if (ran) {
-    // Delay line from the last N inputs and outputs of the signal.
-    float xs[8], ys[8];
-    for (int i = 0; i < N; ++i) {
-      const int64_t at = n - N + i;  // index within the block; negative: before it
-      xs[i] = at >= 0 ? src[at] : s->xLast[hist + at];
-      ys[i] = at >= 0 ? out[at] : s->yLast[hist + at];
-    }
-    float* d = s->dlyLine;
-    for (int j = 0; j < N; ++j) {
-      float acc = 0.0f;
-      for (int i = 0; i <= N - 1 - j; ++i) {
-        acc = acc + t[N - i] * xs[j + i];
-        acc = acc - t[2 * N - i] * ys[j + i];
-      }
-      d[j] = acc;
-    }
+  static void xPartAr(const IirState* s, const float* x, float* v, int64_t count) {
+    iir::xPartAr(x, v, count, s->taps, s->order);
   }
-  const int64_t m = std::min(n, hist);
-  std::memmove(s->xLast, s->xLast + m, sizeof(float) * static_cast<size_t>(hist - m));
-  std::memcpy(s->xLast + hist - m, src + n - m, sizeof(float) * static_cast<size_t>(m));
-  if (out != dst) std::memcpy(dst, out, sizeof(float) * static_cast<size_t>(n));
-  std::memmove(s->yLast, s->yLast + m, sizeof(float) * static_cast<size_t>(hist - m));
-  std::memcpy(s->yLast + hist - m, dst + n - m, sizeof(float) * static_cast<size_t>(m));
-}
+  static void yPartAr(const IirState* s, const float* v, float* y, int64_t count) {
+    iir::yPartAr(v, y, count, s->yTaps, s->order);
+  }
+};
 
 // One direct-form-1 section over the whole signal; src may equal dst.
 void df1Section(const float* src, float* dst, int64_t len, const float* p, float* dly) {
@@ -404,8 +316,8 @@ StatusCode filter(const float* src, float* dst, int len, IirState* s) {
   const bool vector = s->tag == IirKindAr32f && s->order <= 8;
   for (int64_t at = 0; at < len; at += 1024) {
     const int64_t n = std::min<int64_t>(1024, len - at);
-    if (vector) arVectorBlock(s, src + at, dst + at, n);
-    else if (s->tag == IirKindAr32f) arBlock(s, src + at, dst + at, n);
+    if (vector) ArPaths<K32f>::vectorBlock(s, src + at, dst + at, n);
+    else if (s->tag == IirKindAr32f) ArPaths<K32f>::block(s, src + at, dst + at, n);
     else bqBlock(s, src + at, dst + at, n);
   }
   return StatusOk;
