@@ -398,6 +398,7 @@ template <class Lookup, class Entries>
   std::uint8_t* p = out.p;
   std::int32_t room = out.room;
   FastExit x = FastExhausted;
+  std::uint32_t pending = 0;
   while (inLen >= Lookup::fastInMin && room >= Lookup::fastRoomMin) {
     if (Lookup::fastInMin >= 8 || inLen >= 32) {
       std::uint64_t w;
@@ -414,7 +415,11 @@ template <class Lookup, class Entries>
         --inLen;
       }
     }
-    std::uint32_t e = entry.lit(buf);
+    // A symbol looked up before the refill with 15 or more bits buffered
+    // needs no second lookup (the refill leaves those bits as they are); the
+    // early lookup also runs ahead of the copy's branches.
+    std::uint32_t e = pending != 0 ? pending : entry.lit(buf);
+    pending = 0;
     if (e & kFastLiteral) {
       // Runs of literals from one refill while a further lookup fits.
       do {
@@ -426,7 +431,10 @@ template <class Lookup, class Entries>
         e = entry.lit(buf);
       } while (e & kFastLiteral);
       // A match needs up to 52 bits: refill first unless they are there.
-      if ((e & kFastLiteral) || cnt < 52 || room < Lookup::fastRoomMin) continue;
+      if ((e & kFastLiteral) || cnt < 52 || room < Lookup::fastRoomMin) {
+        if (!(e & kFastLiteral)) pending = e;
+        continue;
+      }
     }
     if (e & (kFastEnd | kFastBad)) {
       if (e & kFastBad) {
@@ -456,6 +464,7 @@ template <class Lookup, class Entries>
     const std::uint32_t distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de & 63) >> ((de >> 8) & 15));
     const std::uint64_t h = dstIdx + static_cast<std::uint64_t>(p - start);
     if (distance != 0 && distance <= h && room - static_cast<std::int32_t>(length) >= 16) {
+      if (cnt >= 15) pending = entry.lit(buf);
       copyMatch(p, distance, length);
       p += length;
       room -= static_cast<std::int32_t>(length);
