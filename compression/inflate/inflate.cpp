@@ -269,14 +269,16 @@ enum FastExit { FastExhausted, FastEnd, FastBad, FastCopy };
 // whole word uses just these), bits 8-11 the bits of the code alone.
 // Literal/length: bits 16-23 the literal or length - 3; bit 31 a literal,
 // bit 30 the end of block, bit 29 an invalid symbol, bit 28 a link to a
-// sub-table (resolved through the lookup itself). Distance: bits 16-31 the
-// distance or its base; bit 7 an invalid code or a link.
+// sub-table (resolved through the lookup itself). A literal whose following
+// code is a literal within the same lookup bits also holds that literal in
+// bits 8-15 and the bits of both codes in bits 24-27 (else 0). Distance:
+// bits 16-31 the distance or its base; bit 7 an invalid code or a link.
 constexpr std::uint32_t kFastLiteral = 1u << 31, kFastEnd = 1u << 30, kFastBad = 1u << 29, kFastLink = 1u << 28;
 constexpr std::uint32_t kFastDistSlow = 1u << 7;
 
 constexpr std::uint32_t fastLitEntry(const LitLookup& e) {
   switch (e.kind) {
-    case KindLiteral: return kFastLiteral | e.value << 16 | e.n << 8 | e.n;
+    case KindLiteral: return kFastLiteral | e.value << 16 | e.n;
     case KindLength: return e.value << 16 | e.n << 8 | (e.n + e.extra);
     case KindEnd: return kFastEnd | e.n << 8 | e.n;
     default: return kFastBad;
@@ -294,6 +296,21 @@ struct FastTable {
 };
 constexpr std::int32_t kFastTableMinIn = 512, kFastTableMinRoom = 2048;
 
+// Pairs of literals: entry i takes the literal that the bits above its code
+// decode to when that code lies within the `bits` looked up.
+constexpr void pairLiterals(FastTable& f, std::uint32_t bits) {
+  for (std::uint32_t i = 0; i < (1u << bits); ++i) {
+    const std::uint32_t e = f.lit[i];
+    const std::uint32_t n1 = e & 63;
+    if (!(e & kFastLiteral)) continue;
+    const std::uint32_t e2 = f.lit[i >> n1];
+    const std::uint32_t n2 = e2 & 63;
+    if ((e2 & kFastLiteral) && n1 + n2 <= bits) {
+      f.lit[i] = e | ((e2 >> 16) & 0xFF) << 8 | (n1 + n2) << 24;
+    }
+  }
+}
+
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
   for (std::uint32_t i = 0; i < 1024; ++i) {
     const std::uint32_t info = t[kLitInfo + i];
@@ -305,10 +322,12 @@ constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
     f.dist[i] = n > 10 ? kFastDistSlow
                        : fastDistEntry({n, n == 0 || info > 0xDF, get16(t + kDistValue + 2 * i), info >> 4});
   }
+  pairLiterals(f, 10);
 }
 inline void fillFastTable(const ShortLookup& tab, FastTable& f) {
   for (std::uint32_t i = 0; i <= tab.litMask; ++i) f.lit[i] = fastLitEntry(tab.lit(i));
   for (std::uint32_t i = 0; i <= tab.distMask; ++i) f.dist[i] = fastDistEntry(tab.dist(i));
+  pairLiterals(f, tab.litPeek);
 }
 constexpr FastTable makeFixedFastTable() {
   FastTable f{};
@@ -423,10 +442,22 @@ template <class Lookup, class Entries>
     if (e & kFastLiteral) {
       // Runs of literals from one refill while a further lookup fits.
       do {
-        buf >>= e & 63;
-        cnt -= e & 63;
-        *p++ = static_cast<std::uint8_t>(e >> 16);
-        --room;
+        // A pair stands for two turns of this loop when the second would
+        // pass the checks below after the first.
+        const std::uint32_t two = (e >> 24) & 15;
+        if (two != 0 && cnt >= 15 + (e & 63) && room > Lookup::fastRoomMin) {
+          buf >>= two;
+          cnt -= two;
+          p[0] = static_cast<std::uint8_t>(e >> 16);
+          p[1] = static_cast<std::uint8_t>(e >> 8);
+          p += 2;
+          room -= 2;
+        } else {
+          buf >>= e & 63;
+          cnt -= e & 63;
+          *p++ = static_cast<std::uint8_t>(e >> 16);
+          --room;
+        }
         if (cnt < 15 || room < Lookup::fastRoomMin) break;
         e = entry.lit(buf);
       } while (e & kFastLiteral);
