@@ -1,8 +1,9 @@
 // Inflater of deflate block bodies: a resumable state machine over one symbol
 // at a time, and a fast loop that decodes whole literals and matches from a
-// 64-bit bit buffer while input and output room are plentiful. One template
-// serves the general two-level tables (and the fixed table) and the one-level
-// tables; only the lookups differ.
+// 64-bit bit buffer while input and output room are plentiful, through
+// one-word entries prepared from the block's tables once per call. One
+// template serves the general two-level tables (and the fixed table) and the
+// one-level tables; only the lookups differ.
 #include <immintrin.h>
 
 #include <cstring>
@@ -35,17 +36,6 @@ struct BitReader {
       cnt += 8;
       --len;
     }
-  }
-  // One unaligned 8-byte load shifted in above the buffered bits: 56 to 63
-  // bits afterwards. Needs len >= 8.
-  void refillFast() {
-    std::uint64_t w;
-    std::memcpy(&w, src, 8);
-    buf |= w << cnt;
-    const std::uint32_t k = (63 - cnt) >> 3;
-    src += k;
-    len -= static_cast<std::int32_t>(k);
-    cnt |= 56;
   }
   void drop(std::uint32_t n) {
     buf >>= n;
@@ -420,6 +410,8 @@ template <class Lookup, class Entries>
   std::uint32_t pending = 0;
   while (inLen >= Lookup::fastInMin && room >= Lookup::fastRoomMin) {
     if (Lookup::fastInMin >= 8 || inLen >= 32) {
+      // One unaligned 8-byte load shifted in above the buffered bits: 56 to
+      // 63 bits afterwards.
       std::uint64_t w;
       std::memcpy(&w, src, 8);
       buf |= w << cnt;
