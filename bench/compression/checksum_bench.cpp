@@ -17,7 +17,7 @@ namespace {
 
 const std::vector<std::uint8_t>& buffer() {
   static const std::vector<std::uint8_t> d = [] {
-    std::vector<std::uint8_t> v(1 << 20);
+    std::vector<std::uint8_t> v((16 << 20) + 64);
     std::mt19937 g(1);
     for (auto& x : v) x = static_cast<std::uint8_t>(g());
     return v;
@@ -93,7 +93,7 @@ void OvkCrc32Bz2(benchmark::State& st) {
   });
 }
 
-#define SIZES ->Arg(64)->Arg(1024)->Arg(16384)->Arg((1 << 20) - 64)
+#define SIZES ->Arg(64)->Arg(1024)->Arg(16384)->Arg((1 << 20) - 64)->Arg(16 << 20)
 BENCHMARK(OvkCrc32) SIZES;
 BENCHMARK(ZlibCrc32) SIZES;
 BENCHMARK(LibdeflateCrc32) SIZES;

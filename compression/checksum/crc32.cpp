@@ -34,6 +34,21 @@ inline __m128i foldConstants() {
   return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
 }
 
+// Constant pairs (high, low) moving a lane forward by 16 j bytes, j = 1 to 6.
+struct TailFold {
+  std::uint64_t k[7][2];
+  constexpr const std::uint64_t* operator[](int j) const { return k[j]; }
+};
+constexpr TailFold makeTailFold() {
+  TailFold t{};
+  for (unsigned j = 1; j < 7; ++j) {
+    t.k[j][0] = crc32FoldConstant(128 * j - 32);
+    t.k[j][1] = crc32FoldConstant(128 * j + 32);
+  }
+  return t;
+}
+inline constexpr TailFold kTailFold = makeTailFold();
+
 inline __m128i loadBlock(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
 // One 8-byte word through the slicing tables: eight independent lookups.
@@ -87,25 +102,41 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
   // unaligned 16-byte load costs the same as an aligned one unless it splits
   // a cache line, and no bytes outside the source are touched.
   const std::uint8_t* base = pSrc;
-  __m128i x0 = _mm_xor_si128(loadBlock(base), _mm_cvtsi32_si128(static_cast<int>(r)));
-  __m128i x1 = loadBlock(base + 16);
-  std::int64_t p = 32;
+  const __m128i first = _mm_xor_si128(loadBlock(base), _mm_cvtsi32_si128(static_cast<int>(r)));
   const std::int64_t end = len;
+  std::int64_t p;
+  __m128i x0;
+  if (len < 128) {
+    // Two to seven blocks, each moved straight onto the last one: the
+    // multiplies are independent, one step deep.
+    const int blocks = len / 16;
+    p = 16 * blocks;
+    x0 = loadBlock(base + p - 16);
+    for (int i = 0; i < blocks - 1; ++i) {
+      const std::uint64_t* k = kTailFold[blocks - 1 - i];
+      const __m128i v = i == 0 ? first : loadBlock(base + 16 * i);
+      x0 = _mm_xor_si128(x0, fold(v, _mm_set_epi64x(static_cast<long long>(k[0]), static_cast<long long>(k[1]))));
+    }
+  } else {
+    x0 = first;
+    __m128i x1 = loadBlock(base + 16);
+    p = 32;
 
-  const __m128i k128 = foldConstants<128>();
-  const __m128i k64 = foldConstants<64>();
-  const __m128i k32 = foldConstants<32>();
-  const __m128i k16 = foldConstants<16>();
-  const bool wide = end - p >= 224;
-  if (wide || p + 32 <= end) {
-    __m128i x2 = loadBlock(base + p), x3 = loadBlock(base + p + 16);
-    p += 32;
-    if (wide) {
+    const __m128i k128 = foldConstants<128>();
+    const __m128i k64 = foldConstants<64>();
+    // The lanes still to fold, oldest first: at most four from the loops and
+    // three whole blocks after them.
+    __m128i lane[7];
+    int lanes = 2;
+    __m128i x2 = x0, x3 = x1;
+    if (end - p >= 224) {
       // Eight lanes, 128 bytes a round: enough independent multiplies to keep
       // the carry-less unit busy; then the eight lanes fold into four.
-      __m128i x4 = loadBlock(base + p), x5 = loadBlock(base + p + 16);
-      __m128i x6 = loadBlock(base + p + 32), x7 = loadBlock(base + p + 48);
-      p += 64;
+      x2 = loadBlock(base + p);
+      x3 = loadBlock(base + p + 16);
+      __m128i x4 = loadBlock(base + p + 32), x5 = loadBlock(base + p + 48);
+      __m128i x6 = loadBlock(base + p + 64), x7 = loadBlock(base + p + 80);
+      p += 96;
       for (; p + 128 <= end; p += 128) {
         x0 = _mm_xor_si128(fold(x0, k128), loadBlock(base + p));
         x1 = _mm_xor_si128(fold(x1, k128), loadBlock(base + p + 16));
@@ -120,25 +151,34 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
       x1 = _mm_xor_si128(fold(x1, k64), x5);
       x2 = _mm_xor_si128(fold(x2, k64), x6);
       x3 = _mm_xor_si128(fold(x3, k64), x7);
+      lanes = 4;
+    } else if (end - p >= 32) {
+      x2 = loadBlock(base + p);
+      x3 = loadBlock(base + p + 16);
+      p += 32;
+      lanes = 4;
     }
-    for (; p + 64 <= end; p += 64) {
-      x0 = _mm_xor_si128(fold(x0, k64), loadBlock(base + p));
-      x1 = _mm_xor_si128(fold(x1, k64), loadBlock(base + p + 16));
-      x2 = _mm_xor_si128(fold(x2, k64), loadBlock(base + p + 32));
-      x3 = _mm_xor_si128(fold(x3, k64), loadBlock(base + p + 48));
+    if (lanes == 4) {
+      for (; p + 64 <= end; p += 64) {
+        x0 = _mm_xor_si128(fold(x0, k64), loadBlock(base + p));
+        x1 = _mm_xor_si128(fold(x1, k64), loadBlock(base + p + 16));
+        x2 = _mm_xor_si128(fold(x2, k64), loadBlock(base + p + 32));
+        x3 = _mm_xor_si128(fold(x3, k64), loadBlock(base + p + 48));
+      }
+      lane[2] = x2;
+      lane[3] = x3;
     }
-    x0 = _mm_xor_si128(fold(x0, k32), x2);
-    x1 = _mm_xor_si128(fold(x1, k32), x3);
-  }
-  if (p + 32 <= end) {
-    x0 = _mm_xor_si128(fold(x0, k32), loadBlock(base + p));
-    x1 = _mm_xor_si128(fold(x1, k32), loadBlock(base + p + 16));
-    p += 32;
-  }
-  x0 = _mm_xor_si128(fold(x0, k16), x1);
-  if (p + 16 <= end) {
-    x0 = _mm_xor_si128(fold(x0, k16), loadBlock(base + p));
-    p += 16;
+    lane[0] = x0;
+    lane[1] = x1;
+    for (; p + 16 <= end; p += 16) lane[lanes++] = loadBlock(base + p);
+    // Every lane moves straight onto the newest one: the multiplies are
+    // independent, one step deep whatever the count.
+    __m128i acc = lane[lanes - 1];
+    for (int i = 0; i < lanes - 1; ++i) {
+      const std::uint64_t* k = kTailFold[lanes - 1 - i];
+      acc = _mm_xor_si128(acc, fold(lane[i], _mm_set_epi64x(static_cast<long long>(k[0]), static_cast<long long>(k[1]))));
+    }
+    x0 = acc;
   }
   // 128 bits to 64: the low half (the older bytes) moves onto the high half,
   // 32 bits at a time so that every product fits in 64 bits.

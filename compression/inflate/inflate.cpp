@@ -1,11 +1,13 @@
 // Inflater of deflate block bodies: a resumable state machine over one symbol
 // at a time, and a fast loop that decodes whole literals and matches from a
-// 64-bit bit buffer while input and output room are plentiful. One template
-// serves the general two-level tables (and the fixed table) and the one-level
-// tables; only the lookups differ.
+// 64-bit bit buffer while input and output room are plentiful, through
+// one-word entries prepared from the block's tables once per call. One
+// template serves the general two-level tables (and the fixed table) and the
+// one-level tables; only the lookups differ.
 #include <immintrin.h>
 
 #include <cstring>
+#include <type_traits>
 
 #include "compression/inflate/inflate.h"
 #include "compression/inflate/tables.h"
@@ -13,7 +15,7 @@
 namespace ovk::inflate {
 namespace {
 
-inline std::uint16_t get16(const std::uint8_t* p) {
+constexpr std::uint16_t get16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 inline std::uint64_t mask64(std::uint32_t n) { return n >= 64 ? ~0ull : (1ull << n) - 1; }
@@ -34,17 +36,6 @@ struct BitReader {
       cnt += 8;
       --len;
     }
-  }
-  // One unaligned 8-byte load shifted in above the buffered bits: 56 to 63
-  // bits afterwards. Needs len >= 8.
-  void refillFast() {
-    std::uint64_t w;
-    std::memcpy(&w, src, 8);
-    buf |= w << cnt;
-    const std::uint32_t k = (63 - cnt) >> 3;
-    src += k;
-    len -= static_cast<std::int32_t>(k);
-    cnt |= 56;
   }
   void drop(std::uint32_t n) {
     buf >>= n;
@@ -87,7 +78,7 @@ inline std::uint32_t reverseLow(std::uint64_t bits, std::uint32_t k) {
   return kBitTables.tablofinv[bits & ((1u << k) - 1)] >> (5 - k);
 }
 
-inline LitLookup classifyLit(std::uint32_t info, std::uint32_t value) {
+constexpr LitLookup classifyLit(std::uint32_t info, std::uint32_t value) {
   const std::uint32_t n = info & 15;
   if (n == 0) return {0, KindBad, 0, 0};
   if (info & 0x80) return {n, KindLength, value, (info >> 4) & 7};
@@ -263,49 +254,268 @@ struct Output {
 
 enum FastExit { FastExhausted, FastEnd, FastBad, FastCopy };
 
+// Entries of the fast loop, one 32-bit word giving the next action. Bits
+// 0-5 are the bits the symbol takes with its extra bits (a shift by the
+// whole word uses just these), bits 8-11 the bits of the code alone.
+// Literal/length: bits 16-23 the literal or length - 3; bit 31 a literal,
+// bit 30 the end of block, bit 29 an invalid symbol, bit 28 a link to a
+// sub-table (resolved through the lookup itself). A literal whose following
+// code is a literal within the same lookup bits also holds that literal in
+// bits 8-15 and the bits of both codes in bits 24-27 (else 0). Distance:
+// bits 16-31 the distance or its base; bit 7 an invalid code or a link.
+constexpr std::uint32_t kFastLiteral = 1u << 31, kFastEnd = 1u << 30, kFastBad = 1u << 29, kFastLink = 1u << 28;
+constexpr std::uint32_t kFastDistSlow = 1u << 7;
+
+constexpr std::uint32_t fastLitEntry(const LitLookup& e) {
+  switch (e.kind) {
+    case KindLiteral: return kFastLiteral | e.value << 16 | e.n;
+    case KindLength: return e.value << 16 | e.n << 8 | (e.n + e.extra);
+    case KindEnd: return kFastEnd | e.n << 8 | e.n;
+    default: return kFastBad;
+  }
+}
+constexpr std::uint32_t fastDistEntry(const DistLookup& d) {
+  return d.bad ? kFastDistSlow : d.value << 16 | d.n << 8 | (d.n + d.extra);
+}
+
+// The primary entries of a block in the fast format; built once per call
+// where the call has input and room enough to repay it.
+struct FastTable {
+  std::uint32_t lit[2048];
+  std::uint32_t dist[1024];
+};
+constexpr std::int32_t kFastTableMinIn = 512, kFastTableMinRoom = 2048;
+
+// Pairs of literals: entry i takes the literal that the bits above its code
+// decode to when that code lies within the `bits` looked up.
+constexpr void pairLiterals(FastTable& f, std::uint32_t bits) {
+  for (std::uint32_t i = 0; i < (1u << bits); ++i) {
+    const std::uint32_t e = f.lit[i];
+    const std::uint32_t n1 = e & 63;
+    if (!(e & kFastLiteral)) continue;
+    const std::uint32_t e2 = f.lit[i >> n1];
+    const std::uint32_t n2 = e2 & 63;
+    if ((e2 & kFastLiteral) && n1 + n2 <= bits) {
+      f.lit[i] = e | ((e2 >> 16) & 0xFF) << 8 | (n1 + n2) << 24;
+    }
+  }
+}
+
+constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
+  for (std::uint32_t i = 0; i < 1024; ++i) {
+    const std::uint32_t info = t[kLitInfo + i];
+    f.lit[i] = (info & 15) > 10 ? kFastLink : fastLitEntry(classifyLit(info, t[kLitValue + i]));
+  }
+  for (std::uint32_t i = 0; i < 1024; ++i) {
+    const std::uint32_t info = t[kDistInfo + i];
+    const std::uint32_t n = info & 15;
+    f.dist[i] = n > 10 ? kFastDistSlow
+                       : fastDistEntry({n, n == 0 || info > 0xDF, get16(t + kDistValue + 2 * i), info >> 4});
+  }
+  pairLiterals(f, 10);
+}
+inline void fillFastTable(const ShortLookup& tab, FastTable& f) {
+  for (std::uint32_t i = 0; i <= tab.litMask; ++i) f.lit[i] = fastLitEntry(tab.lit(i));
+  for (std::uint32_t i = 0; i <= tab.distMask; ++i) f.dist[i] = fastDistEntry(tab.dist(i));
+  pairLiterals(f, tab.litPeek);
+}
+constexpr FastTable makeFixedFastTable() {
+  FastTable f{};
+  fillFastTable(spec_table_fixed_Huffman.bytes, f);
+  return f;
+}
+inline constexpr FastTable kFixedFastTable = makeFixedFastTable();
+
+// Entry sources of the fast loop: a prepared table, or the block's own
+// lookup converted on the fly.
+template <class Lookup>
+struct TableEntries {
+  Lookup tab;
+  const FastTable* f;
+  std::uint32_t litMask, distMask;
+  std::uint32_t lit(std::uint64_t b) const {
+    const std::uint32_t x = f->lit[b & litMask];
+    return (x & kFastLink) ? fastLitEntry(tab.lit(b)) : x;
+  }
+  std::uint32_t dist(std::uint64_t b) const {
+    const std::uint32_t x = f->dist[b & distMask];
+    return (x & kFastDistSlow) ? fastDistEntry(tab.dist(b)) : x;
+  }
+};
+template <class Lookup>
+struct DirectEntries {
+  Lookup tab;
+  std::uint32_t lit(std::uint64_t b) const { return fastLitEntry(tab.lit(b)); }
+  std::uint32_t dist(std::uint64_t b) const { return fastDistEntry(tab.dist(b)); }
+};
+
+inline __m128i load128(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store128(std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Byte i of row d is i mod d: a shuffle of the d bytes before the write
+// position gives 16 bytes of the period-d pattern.
+struct PeriodShuffles {
+  std::uint8_t s[16][16];
+  std::uint8_t step[16];  // 16 - 16 mod d
+};
+constexpr PeriodShuffles makePeriodShuffles() {
+  PeriodShuffles t{};
+  for (int d = 1; d < 16; ++d) {
+    for (int i = 0; i < 16; ++i) t.s[d][i] = static_cast<std::uint8_t>(i % d);
+    t.step[d] = static_cast<std::uint8_t>(16 - 16 % d);
+  }
+  return t;
+}
+alignas(16) inline constexpr PeriodShuffles kPeriodShuffles = makePeriodShuffles();
+
+// Match of n bytes at distance 1 <= d <= the bytes written before q, with at
+// least 16 bytes of room after the match for the overshoot of whole-block
+// stores. A distance below 16 becomes one register of its pattern, stored at
+// steps of the largest multiple of d up to 16, so that no load waits for a
+// store of the same copy.
+inline void copyMatch(std::uint8_t* q, std::uint32_t d, std::uint32_t n) {
+  std::uint8_t* const e = q + n;
+
+  if (d >= 16) {
+    do {
+      store128(q, load128(q - d));
+      q += 16;
+    } while (q < e);
+    return;
+  }
+  const __m128i v = _mm_shuffle_epi8(load128(q - d), load128(kPeriodShuffles.s[d]));
+  const std::uint32_t step = kPeriodShuffles.step[d];
+  do {
+    store128(q, v);
+    q += step;
+  } while (q < e);
+}
+
 // Whole literals and matches with no per-bit checks: after a refill at least
 // 56 bits are buffered, a literal takes at most 15 and a match with its extra
-// bits at most 52.
-template <class Lookup>
-FastExit fastLoop(BitReader& br, Output& out, const Lookup& tab, std::uint32_t& len, std::uint32_t& dist) {
-  while (br.len >= Lookup::fastInMin && out.room >= Lookup::fastRoomMin) {
-    if (Lookup::fastInMin >= 8 || br.len >= 32)
-      br.refillFast();
-    else
-      br.need(57);
-    LitLookup e = tab.lit(br.buf);
-    if (e.kind == KindLiteral) {
+// bits at most 52. The reader, the output and the tables live in locals, so
+// that the byte stores cannot make the compiler reload them.
+template <class Lookup, class Entries>
+[[gnu::noinline]] FastExit fastLoop(BitReader& br, Output& out, const Entries entry,
+                                    std::uint32_t& len, std::uint32_t& dist) {
+  const std::uint8_t* const start = out.start;
+  const std::uint64_t dstIdx = out.dstIdx;
+  std::uint64_t buf = br.buf;
+  std::uint32_t cnt = br.cnt;
+  const std::uint8_t* src = br.src;
+  std::int32_t inLen = br.len;
+  std::uint8_t* p = out.p;
+  std::int32_t room = out.room;
+  FastExit x = FastExhausted;
+  std::uint32_t pending = 0;
+  while (inLen >= Lookup::fastInMin && room >= Lookup::fastRoomMin) {
+    if (Lookup::fastInMin >= 8 || inLen >= 32) {
+      // One unaligned 8-byte load shifted in above the buffered bits: 56 to
+      // 63 bits afterwards.
+      std::uint64_t w;
+      std::memcpy(&w, src, 8);
+      buf |= w << cnt;
+      const std::uint32_t k = (63 - cnt) >> 3;
+      src += k;
+      inLen -= static_cast<std::int32_t>(k);
+      cnt |= 56;
+    } else {
+      while (cnt < 57 && inLen > 0) {
+        buf |= static_cast<std::uint64_t>(*src++) << cnt;
+        cnt += 8;
+        --inLen;
+      }
+    }
+    // A symbol looked up before the refill with 15 or more bits buffered
+    // needs no second lookup (the refill leaves those bits as they are); the
+    // early lookup also runs ahead of the copy's branches.
+    std::uint32_t e = pending != 0 ? pending : entry.lit(buf);
+    pending = 0;
+    if (e & kFastLiteral) {
       // Runs of literals from one refill while a further lookup fits.
       do {
-        br.drop(e.n);
-        *out.p++ = static_cast<std::uint8_t>(e.value);
-        --out.room;
-        if (br.cnt < 15 || out.room < Lookup::fastRoomMin) break;
-        e = tab.lit(br.buf);
-      } while (e.kind == KindLiteral);
+        // A pair stands for two turns of this loop when the second would
+        // pass the checks below after the first.
+        const std::uint32_t two = (e >> 24) & 15;
+        if (two != 0 && cnt >= 15 + (e & 63) && room > Lookup::fastRoomMin) {
+          buf >>= two;
+          cnt -= two;
+          p[0] = static_cast<std::uint8_t>(e >> 16);
+          p[1] = static_cast<std::uint8_t>(e >> 8);
+          p += 2;
+          room -= 2;
+        } else {
+          buf >>= e & 63;
+          cnt -= e & 63;
+          *p++ = static_cast<std::uint8_t>(e >> 16);
+          --room;
+        }
+        if (cnt < 15 || room < Lookup::fastRoomMin) break;
+        e = entry.lit(buf);
+      } while (e & kFastLiteral);
       // A match needs up to 52 bits: refill first unless they are there.
-      if (e.kind == KindLiteral || br.cnt < 52 || out.room < Lookup::fastRoomMin) continue;
+      if ((e & kFastLiteral) || cnt < 52 || room < Lookup::fastRoomMin) {
+        if (!(e & kFastLiteral)) pending = e;
+        continue;
+      }
     }
-    if (e.kind != KindLength) {
-      if (e.kind == KindBad) return FastBad;
-      br.drop(e.n);
-      return FastEnd;
+    if (e & (kFastEnd | kFastBad)) {
+      if (e & kFastBad) {
+        x = FastBad;
+        break;
+      }
+      buf >>= e & 63;
+      cnt -= e & 63;
+      x = FastEnd;
+      break;
     }
-    br.drop(e.n);
-    const std::uint32_t length = e.value + 3 + br.take(e.extra);
-    const DistLookup d = tab.dist(br.buf);
-    if (d.bad) return FastBad;
-    br.drop(d.n);
-    const std::uint32_t distance = d.value + br.take(d.extra);
-    if (!out.distanceOk(distance)) return FastBad;
-    if (length > static_cast<std::uint32_t>(out.room)) {
+    // The extra bits lie above the code: the low `total` bits of the buffer
+    // shifted down by the code's length.
+    const std::uint64_t lenBits = buf;
+    buf >>= e & 63;
+    cnt -= e & 63;
+    const std::uint32_t length =
+        ((e >> 16) & 0xFF) + 3 + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e & 63) >> ((e >> 8) & 15));
+    const std::uint32_t de = entry.dist(buf);
+    if (de & kFastDistSlow) {
+      x = FastBad;
+      break;
+    }
+    const std::uint64_t distBits = buf;
+    buf >>= de & 63;
+    cnt -= de & 63;
+    const std::uint32_t distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de & 63) >> ((de >> 8) & 15));
+    const std::uint64_t h = dstIdx + static_cast<std::uint64_t>(p - start);
+    if (distance != 0 && distance <= h && room - static_cast<std::int32_t>(length) >= 16) {
+      if (cnt >= 15) pending = entry.lit(buf);
+      copyMatch(p, distance, length);
+      p += length;
+      room -= static_cast<std::int32_t>(length);
+      continue;
+    }
+    out.p = p;
+    out.room = room;
+    if (!out.distanceOk(distance)) {
+      x = FastBad;
+      break;
+    }
+    if (length > static_cast<std::uint32_t>(room)) {
       len = length;
       dist = distance;
-      return FastCopy;
+      x = FastCopy;
+      break;
     }
     out.copy(distance, length);
+    p = out.p;
+    room = out.room;
   }
-  return FastExhausted;
+  br.buf = buf;
+  br.cnt = cnt;
+  br.src = src;
+  br.len = inLen;
+  out.p = p;
+  out.room = room;
+  return x;
 }
 
 struct Resume {
@@ -321,6 +531,14 @@ template <class Lookup>
 Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
   std::int32_t state = r.state;
   std::uint32_t value = r.value, bits = r.bits, dist = r.dist;
+  // The fast loop's table, filled at its first use in this call.
+  FastTable table;
+  const FastTable* fast = nullptr;
+  std::uint32_t litMask = 1023, distMask = 1023;
+  if constexpr (std::is_same_v<Lookup, ShortLookup>) {
+    litMask = tab.litMask;
+    distMask = tab.distMask;
+  }
   auto save = [&](std::int32_t s) {
     r = Resume{s, value, bits, dist};
     return Stop::InSymbol;
@@ -331,7 +549,23 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
         if (br.len >= Lookup::fastInEntry && out.room >= Lookup::fastRoomEntry) {
           const std::int32_t entryLen = br.len;
           std::uint32_t l = 0, d = 0;
-          const FastExit x = fastLoop(br, out, tab, l, d);
+          FastExit x;
+          if (fast == nullptr && br.len >= kFastTableMinIn && out.room >= kFastTableMinRoom) {
+            if constexpr (std::is_same_v<Lookup, ShortLookup>) {
+              fillFastTable(tab, table);
+              fast = &table;
+            } else if (tab.t == spec_table_fixed_Huffman.bytes) {
+              fast = &kFixedFastTable;
+            } else {
+              fillFastTable(tab.t, table);
+              fast = &table;
+            }
+          }
+          if (fast != nullptr) {
+            x = fastLoop<Lookup>(br, out, TableEntries<Lookup>{tab, fast, litMask, distMask}, l, d);
+          } else {
+            x = fastLoop<Lookup>(br, out, DirectEntries<Lookup>{tab}, l, d);
+          }
           br.unread(entryLen - br.len);
           if (x == FastEnd) return Stop::BlockDone;
           if (x == FastBad) return Stop::Corrupt;

@@ -484,6 +484,82 @@ TEST(Inflate, CorruptDataStatuses) {
   }
 }
 
+// Matches of every short distance and of lengths around the block widths,
+// in one fixed-code block, decoded into destinations of the exact size and a
+// little more or less: the whole-block copies must stay inside the room and
+// give what a byte-by-byte copy gives.
+TEST(Inflate, MatchesOfEveryShortDistanceAtEveryRoom) {
+  static const int lenBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+  static const int lenExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+  static const int distBase[14] = {1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97};
+  static const int distExtra[14] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+  BitWriter w;
+  w.put(1, 1);  // final block
+  w.put(1, 2);  // fixed codes
+  std::vector<std::uint8_t> want;
+  std::mt19937 g(9);
+  for (int i = 0; i < 40; ++i) {
+    const int b = static_cast<int>(g() % 256);
+    w.literal(b);
+    want.push_back(static_cast<std::uint8_t>(b));
+  }
+  for (int d = 1; d <= 40; ++d) {
+    for (int len : {3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 18, 24, 31, 32, 33, 47, 48, 49, 100, 258}) {
+      int ls = 28;
+      while (lenBase[ls] > len) --ls;
+      w.lengthSymbol(257 + ls);
+      w.put(static_cast<std::uint32_t>(len - lenBase[ls]), static_cast<std::uint32_t>(lenExtra[ls]));
+      int ds = 13;
+      while (distBase[ds] > d) --ds;
+      w.distSymbol(ds);
+      w.put(static_cast<std::uint32_t>(d - distBase[ds]), static_cast<std::uint32_t>(distExtra[ds]));
+      for (int i = 0; i < len; ++i) want.push_back(want[want.size() - static_cast<std::size_t>(d)]);
+      if (len == 7) {  // a literal between matches
+        w.literal(d);
+        want.push_back(static_cast<std::uint8_t>(d));
+      }
+    }
+  }
+  w.endOfBlock();
+  const std::vector<std::uint8_t> stream = w.finish();
+  std::vector<std::uint8_t> ref(want.size());
+  uLongf refLen = static_cast<uLongf>(ref.size());
+  z_stream zs{};
+  ASSERT_EQ(inflateInit2(&zs, -15), Z_OK);
+  zs.next_in = const_cast<Bytef*>(stream.data());
+  zs.avail_in = static_cast<uInt>(stream.size());
+  zs.next_out = ref.data();
+  zs.avail_out = static_cast<uInt>(refLen);
+  ASSERT_EQ(inflate(&zs, Z_FINISH), Z_STREAM_END);
+  inflateEnd(&zs);
+  ASSERT_EQ(ref, want);
+
+  const std::size_t total = want.size();
+  for (std::size_t room = total - 20; room <= total + 20; ++room) {
+    ovktest::Guarded<std::uint8_t> in(stream.size());
+    in.assign(stream);
+    ovktest::Guarded<std::uint8_t> out(room);
+    InflateState st = fixedState();
+    // The block header's three bits are read by the caller: the other five
+    // of the first byte enter through the bit buffer.
+    Call c(stream);
+    c.code = in.data()[0] >> 3;
+    c.bits = 5;
+    c.src = in.data() + 1;
+    c.srcLen = static_cast<std::int32_t>(stream.size() - 1);
+    std::uint8_t* dst = out.data();
+    std::int32_t left = static_cast<std::int32_t>(room);
+    ASSERT_EQ(c.run(dst, left, 0, st), StatusOk) << room;
+    const std::size_t got = static_cast<std::size_t>(dst - out.data());
+    ASSERT_EQ(got + static_cast<std::size_t>(left), room);
+    ASSERT_EQ(c.mode, room >= total ? InflateBlockDone : InflateInSymbol) << room;
+    ASSERT_EQ(got, room >= total ? total : room);
+    ASSERT_TRUE(std::equal(out.data(), out.data() + got, want.begin())) << room;
+    ASSERT_TRUE(out.canariesIntact()) << room;
+  }
+}
+
 TEST(Inflate, TruncatedAndDamagedStreamsStayInBounds) {
   const auto data = ovktest::textData(20000, 21);
   std::mt19937 g(5);
