@@ -1,5 +1,5 @@
-// Single-precision erf against SLEEF AVX2 and a libm loop, on 1024 and
-// 65536 elements.
+// Single- and double-precision erf against SLEEF AVX2 and libm loops, on
+// 1024 and 65536 elements.
 #include <sleef.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@ namespace {
 using namespace ovkbench;
 
 float erffLibm(float x) { return std::erf(x); }
+double erfLibm(double x) { return std::erf(x); }
 
 template <class F, class... A>
 void regSizes(const char* name, F f, A... a) {
@@ -19,6 +20,7 @@ void regSizes(const char* name, F f, A... a) {
 }
 
 const Range<float> kX = {-4.0f, 4.0f};
+const Range<double> kXd = {-6.0, 6.0};
 
 const int kRegistered = [] {
   regSizes("erf32f/A24", ovkUnary<float, ovksErf_32f_A24>, kX);
@@ -26,6 +28,11 @@ const int kRegistered = [] {
   regSizes("erf32f/A11", ovkUnary<float, ovksErf_32f_A11>, kX);
   regSizes("erf32f/sleef_u10", sleefUnaryF, Sleef_erff8_u10avx2, kX);
   regSizes("erf32f/libm", libmUnary<float, erffLibm>, kX);
+  regSizes("erf64f/A53", ovkUnary<double, ovksErf_64f_A53>, kXd);
+  regSizes("erf64f/A50", ovkUnary<double, ovksErf_64f_A50>, kXd);
+  regSizes("erf64f/A26", ovkUnary<double, ovksErf_64f_A26>, kXd);
+  regSizes("erf64f/sleef_u10", sleefUnaryD, Sleef_erfd4_u10avx2, kXd);
+  regSizes("erf64f/libm", libmUnary<double, erfLibm>, kXd);
   return 0;
 }();
 

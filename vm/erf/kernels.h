@@ -12,6 +12,11 @@ StatusCode own_ovks_sErf_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sErf_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sErf_D1EPnnn(const float* src, float* dst, int len);
 
+// erf of doubles, with the same special values and status.
+StatusCode own_ovks_dErf_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErf_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErf_D1EPnnn(const double* src, double* dst, int len);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ERF_KERNELS_H
