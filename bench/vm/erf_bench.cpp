@@ -1,5 +1,5 @@
-// Single- and double-precision erf against SLEEF AVX2 and libm loops, on
-// 1024 and 65536 elements.
+// Single- and double-precision erf and erfc against SLEEF AVX2 and libm
+// loops, on 1024 and 65536 elements.
 #include <sleef.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@ using namespace ovkbench;
 
 float erffLibm(float x) { return std::erf(x); }
 double erfLibm(double x) { return std::erf(x); }
+float erfcfLibm(float x) { return std::erfc(x); }
 
 template <class F, class... A>
 void regSizes(const char* name, F f, A... a) {
@@ -21,6 +22,7 @@ void regSizes(const char* name, F f, A... a) {
 
 const Range<float> kX = {-4.0f, 4.0f};
 const Range<double> kXd = {-6.0, 6.0};
+const Range<float> kXc = {-4.0f, 10.0f};
 
 const int kRegistered = [] {
   regSizes("erf32f/A24", ovkUnary<float, ovksErf_32f_A24>, kX);
@@ -33,6 +35,11 @@ const int kRegistered = [] {
   regSizes("erf64f/A26", ovkUnary<double, ovksErf_64f_A26>, kXd);
   regSizes("erf64f/sleef_u10", sleefUnaryD, Sleef_erfd4_u10avx2, kXd);
   regSizes("erf64f/libm", libmUnary<double, erfLibm>, kXd);
+  regSizes("erfc32f/A24", ovkUnary<float, ovksErfc_32f_A24>, kXc);
+  regSizes("erfc32f/A21", ovkUnary<float, ovksErfc_32f_A21>, kXc);
+  regSizes("erfc32f/A11", ovkUnary<float, ovksErfc_32f_A11>, kXc);
+  regSizes("erfc32f/sleef_u15", sleefUnaryF, Sleef_erfcf8_u15avx2, kXc);
+  regSizes("erfc32f/libm", libmUnary<float, erfcfLibm>, kXc);
   return 0;
 }();
 
