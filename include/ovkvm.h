@@ -465,6 +465,14 @@ OVK_API StatusCode ovksErfc_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfc_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfc_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* erfc(x) of doubles, with the special values of the float block; results
+ * down to 2^-1074 are not reported. Finite x >= 27.226017111108366 gives +0
+ * with StatusUnderflowMet (17), the last such element deciding the status.
+ * pSrc == pDst is allowed. */
+OVK_API StatusCode ovksErfc_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Complex inverse functions, principal values with the C99 annex's
  * branch cuts and special values: Acos (real part in [0, pi]), Asin, Atan,
  * Acosh (real part >= 0), Asinh, Atanh. A zero part's sign decides the side

@@ -14,6 +14,7 @@ using namespace ovkbench;
 float erffLibm(float x) { return std::erf(x); }
 double erfLibm(double x) { return std::erf(x); }
 float erfcfLibm(float x) { return std::erfc(x); }
+double erfcLibm(double x) { return std::erfc(x); }
 
 template <class F, class... A>
 void regSizes(const char* name, F f, A... a) {
@@ -23,6 +24,7 @@ void regSizes(const char* name, F f, A... a) {
 const Range<float> kX = {-4.0f, 4.0f};
 const Range<double> kXd = {-6.0, 6.0};
 const Range<float> kXc = {-4.0f, 10.0f};
+const Range<double> kXcd = {-6.0, 27.0};
 
 const int kRegistered = [] {
   regSizes("erf32f/A24", ovkUnary<float, ovksErf_32f_A24>, kX);
@@ -40,6 +42,11 @@ const int kRegistered = [] {
   regSizes("erfc32f/A11", ovkUnary<float, ovksErfc_32f_A11>, kXc);
   regSizes("erfc32f/sleef_u15", sleefUnaryF, Sleef_erfcf8_u15avx2, kXc);
   regSizes("erfc32f/libm", libmUnary<float, erfcfLibm>, kXc);
+  regSizes("erfc64f/A53", ovkUnary<double, ovksErfc_64f_A53>, kXcd);
+  regSizes("erfc64f/A50", ovkUnary<double, ovksErfc_64f_A50>, kXcd);
+  regSizes("erfc64f/A26", ovkUnary<double, ovksErfc_64f_A26>, kXcd);
+  regSizes("erfc64f/sleef_u15", sleefUnaryD, Sleef_erfcd4_u15avx2, kXcd);
+  regSizes("erfc64f/libm", libmUnary<double, erfcLibm>, kXcd);
   return 0;
 }();
 

@@ -26,6 +26,13 @@ StatusCode own_ovks_sErfc_D1EPnnn(const float* src, float* dst, int len);
 // double-double erfc of one float.
 StatusCode vserfc_cout_rare(const float* x, float* r);
 
+// erfc of doubles, with the float kernels' special values; finite inputs
+// from 27.226017111108366 on give +0 with StatusUnderflowMet.
+StatusCode own_ovks_dErfc_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErfc_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErfc_D1EPnnn(const double* src, double* dst, int len);
+StatusCode vderfc_cout_rare(const double* x, double* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ERF_KERNELS_H
