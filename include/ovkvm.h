@@ -471,6 +471,31 @@ OVK_API StatusCode ovksErf_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErf_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErf_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* Error function erf(x) of doubles: odd, +-0 keep their sign, +-inf and every
+ * |x| >= 5.9921875 give +-1, NaNs are quietened with sign and payload kept,
+ * denormals give (2/sqrt(pi)) x. No status after the checks; pSrc == pDst is
+ * allowed. */
+OVK_API StatusCode ovksErf_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErf_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErf_64f_A26(const double* pSrc, double* pDst, int len);
+
+/* Complementary error function erfc(x) = 1 - erf(x) of floats: +-0 give 1,
+ * -inf gives 2, +inf gives +0, NaNs are quietened with sign and payload kept;
+ * subnormal results are not reported. Finite x >= 10.054195404052734 gives
+ * +0 with StatusUnderflowMet (17), the last such element deciding the
+ * status. pSrc == pDst is allowed. */
+OVK_API StatusCode ovksErfc_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfc_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfc_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* erfc(x) of doubles, with the special values of the float block; results
+ * down to 2^-1074 are not reported. Finite x >= 27.226017111108366 gives +0
+ * with StatusUnderflowMet (17), the last such element deciding the status.
+ * pSrc == pDst is allowed. */
+OVK_API StatusCode ovksErfc_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Complex inverse functions, principal values with the C99 annex's
  * branch cuts and special values: Acos (real part in [0, pi]), Asin, Atan,
  * Acosh (real part >= 0), Asinh, Atanh. A zero part's sign decides the side

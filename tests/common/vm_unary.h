@@ -147,6 +147,42 @@ void expectCallerStateKept(const VmUnaryCase<T>& c, const std::vector<T>& x) {
   }
 }
 
+// A NaN, +inf and -inf in every lane of every length up to 64 (inside whole
+// blocks and in tail chunks) among ordinary inputs of [lo, hi]: each element
+// equals the one-element result, the status equals that of the last reporting
+// element run alone, and nothing past the end is touched.
+template <class T>
+void expectSpecialsInEveryLane(const VmUnaryCase<T>& c, T lo, T hi) {
+  const std::vector<T> base = uniform<T>(64, lo, hi, 91);
+  const T specials[] = {std::numeric_limits<T>::quiet_NaN(), std::numeric_limits<T>::infinity(),
+                        -std::numeric_limits<T>::infinity()};
+  for (T sp : specials) {
+    T one = T(0);
+    const StatusCode spStatus = c.fn(&sp, &one, 1);
+    std::vector<T> ref(base.size());
+    std::vector<StatusCode> refStatus(base.size());
+    for (std::size_t i = 0; i < base.size(); ++i) refStatus[i] = c.fn(&base[i], &ref[i], 1);
+    for (int n : {1, 7, 8, 16, 17, 31, 32, 33, 49, 63, 64}) {
+      for (int k = 0; k < n; ++k) {
+        Guarded<T> src(n), dst(n);
+        std::vector<T> in(base.begin(), base.begin() + n);
+        in[k] = sp;
+        src.assign(in);
+        const StatusCode st = c.fn(src.data(), dst.data(), n);
+        StatusCode want = StatusOk;
+        for (int i = 0; i < n; ++i) {
+          const StatusCode si = i == k ? spStatus : refStatus[i];
+          if (si != StatusOk) want = si;
+          const T w = i == k ? one : ref[i];
+          ASSERT_EQ(bitsOf(dst[i]), bitsOf(w)) << c.name << " n " << n << " lane " << k << " i " << i;
+        }
+        ASSERT_EQ(st, want) << c.name << " n " << n << " lane " << k;
+        ASSERT_TRUE(dst.canariesIntact()) << c.name;
+      }
+    }
+  }
+}
+
 // One element: the result's bits (any NaN matching a quiet NaN with the
 // given bits' sign where `want` is NaN) and the status.
 template <class T>

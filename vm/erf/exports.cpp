@@ -8,6 +8,12 @@ namespace {
 
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sErf_D1_ttab = {
     {own_ovks_sErf_D1LAynn, own_ovks_sErf_D1HAynn, own_ovks_sErf_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dErf_D1_ttab = {
+    {own_ovks_dErf_D1LAynn, own_ovks_dErf_D1HAynn, own_ovks_dErf_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sErfc_D1_ttab = {
+    {own_ovks_sErfc_D1LAynn, own_ovks_sErfc_D1HAynn, own_ovks_sErfc_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dErfc_D1_ttab = {
+    {own_ovks_dErfc_D1LAynn, own_ovks_dErfc_D1HAynn, own_ovks_dErfc_D1EPnnn}};
 
 }  // namespace
 }  // namespace ovk::vm
@@ -24,6 +30,36 @@ OVK_API StatusCode ovksErf_32f_A24(const float* pSrc, float* pDst, int len) {
 }
 OVK_API StatusCode ovksErf_32f_A11(const float* pSrc, float* pDst, int len) {
   return own_ovks_sErf_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+OVK_API StatusCode ovksErf_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErf_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErf_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErf_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErf_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErf_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+OVK_API StatusCode ovksErfc_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sErfc_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErfc_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sErfc_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErfc_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sErfc_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+OVK_API StatusCode ovksErfc_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErfc_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErfc_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErfc_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

@@ -12,6 +12,27 @@ StatusCode own_ovks_sErf_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sErf_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sErf_D1EPnnn(const float* src, float* dst, int len);
 
+// erf of doubles, with the same special values and status.
+StatusCode own_ovks_dErf_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErf_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErf_D1EPnnn(const double* src, double* dst, int len);
+
+// erfc of floats: -inf gives 2, +inf +0, NaNs quietened; finite inputs from
+// 10.054195404052734 on give +0 with StatusUnderflowMet through the hook.
+StatusCode own_ovks_sErfc_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sErfc_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sErfc_D1EPnnn(const float* src, float* dst, int len);
+// The special-value routine of the float erfc kernels, a complete
+// double-double erfc of one float.
+StatusCode vserfc_cout_rare(const float* x, float* r);
+
+// erfc of doubles, with the float kernels' special values; finite inputs
+// from 27.226017111108366 on give +0 with StatusUnderflowMet.
+StatusCode own_ovks_dErfc_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErfc_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErfc_D1EPnnn(const double* src, double* dst, int len);
+StatusCode vderfc_cout_rare(const double* x, double* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ERF_KERNELS_H
