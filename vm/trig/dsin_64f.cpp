@@ -1,8 +1,9 @@
 // Double-precision sine, lower accuracy (A50) and fast (A26).
 //   Fast: |x| reduced by the nearest multiple of pi in two pieces, an odd
-//     polynomial of degree 9; lanes beyond 2^24 (and NaN) go one by one to
-//     vdsin_cout_rare, which reduces by quarter turns and rebuilds the sine
-//     from a table of 64 angles.
+//     polynomial of degree 9; a vector holding a lane beyond 2^24 also runs
+//     the routine of vdsin_cout_rare (quarter-turn reduction, the sine
+//     rebuilt from a table of 64 angles) on whole vectors and keeps it in
+//     those lanes; only infinities and NaNs reach scalar code.
 //   Lower accuracy: x reduced by the nearest multiple of pi in three pieces,
 //     degree 15; a vector holding a lane beyond 2^24 (or a NaN) also runs the
 //     turn-fraction reduction (integer product of the significand with 192
@@ -14,6 +15,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_kernels.h"
@@ -75,6 +77,13 @@ HWY_NOINLINE V largeSine(D d, V x) {
   return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
 }
 
+// vdsin_cout_rare of every finite lane, whole vectors at a time.
+template <class D, class V = hn::Vec<D>>
+HWY_NOINLINE V coutSine(D d, V x) {
+  const CoutSplitV<D> c = coutSplitV(d, x);
+  return coutEntryV(d, c.i, c);
+}
+
 struct SinEP : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
@@ -93,9 +102,14 @@ struct SinEP : KernelTraits<double> {
     V p = hn::MulAdd(bitsConst(d, C::kP9), z, bitsConst(d, C::kP7));
     p = hn::MulAdd(p, z, bitsConst(d, C::kP5));
     p = hn::MulAdd(p, z, bitsConst(d, C::kP3));
-    const V y = hn::MulAdd(r, hn::Mul(p, z), r);
-    special = hn::Not(hn::Le(a, bitsConst(d, kBound)));
-    return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
+    V y = hn::Xor(hn::MulAdd(r, hn::Mul(p, z), r), hn::And(x, bitsConst(d, kSignBit)));
+    const hn::Mask<D> large = hn::Not(hn::Le(a, bitsConst(d, kBound)));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      y = hn::IfThenElse(large, coutSine(d, x), y);
+      const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+      special = hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+    }
+    return y;
   }
   static StatusCode rare(const double* x, double* r) { return vdsin_cout_rare(x, r); }
 };

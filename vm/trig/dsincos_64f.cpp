@@ -10,14 +10,16 @@
 // HA and LA run a vector holding a lane beyond the bound (or a NaN) also
 // through the turn-fraction reduction and the 512-entry turn table (entry j
 // for the sine, j + 128 for the cosine) and keep those results in the large
-// lanes; only infinities and NaNs reach scalar code. EP hands its large and
-// NaN lanes one by one to vdsincos_cout_rare (quarter-turn reduction and the
-// 64-angle table).
+// lanes; only infinities and NaNs reach scalar code. EP runs the routine of
+// vdsincos_cout_rare (quarter-turn reduction and the 64-angle table) on whole
+// vectors holding a large lane and keeps it in those lanes; its infinities
+// and NaNs go to that routine one by one.
 #include <cmath>
 #include <cstdint>
 
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_kernels.h"
@@ -218,6 +220,15 @@ struct SinCosLA : KernelTraits<double, 1, 2> {
   static StatusCode rare(const double* x, double* rs, double* rc) { return nonFiniteLane(x, rs, rc); }
 };
 
+// vdsincos_cout_rare of every finite lane, whole vectors at a time.
+template <class D, class V = hn::Vec<D>>
+HWY_NOINLINE V coutSinCos(D d, V x, V& rc) {
+  const hn::RebindToUnsigned<D> du;
+  const CoutSplitV<D> c = coutSplitV(d, x);
+  rc = coutEntryV(d, hn::And(hn::Add(c.i, hn::Set(du, 16)), hn::Set(du, 63)), c);
+  return coutEntryV(d, c.i, c);
+}
+
 struct SinCosEP : KernelTraits<double, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
@@ -225,8 +236,16 @@ struct SinCosEP : KernelTraits<double, 1, 2> {
   static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
     using C = ep::vdsincos_data;
     V a;
-    const V s = sinCosByPi<C>(d, x, rc, a);
-    special = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
+    V s = sinCosByPi<C>(d, x, rc, a);
+    const hn::Mask<D> large = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      const hn::RebindToUnsigned<D> du;
+      V c;
+      s = hn::IfThenElse(large, coutSinCos(d, x, c), s);
+      rc = hn::IfThenElse(large, c, rc);
+      const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+      special = hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+    }
     return s;
   }
   static StatusCode rare(const double* x, double* rs, double* rc) { return vdsincos_cout_rare(x, rs, rc); }
