@@ -71,6 +71,12 @@ struct OneFn : KernelTraits<typename Level::T> {
   static constexpr int kUnroll = Level::kUnroll;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    // Every lane beyond the level's bound for sure: the main path's values
+    // would all be replaced, so it is not run.
+    if (HWY_UNLIKELY(hn::AllTrue(d, hn::Gt(hn::Abs(x), bitsConst(d, Level::kSureHuge))))) {
+      special = hn::Or(special, hn::Not(hn::IsFinite(x)));
+      return hugeBlend<kFn>(d, x, x, hn::Not(hn::FirstN(d, 0)));
+    }
     hn::Mask<D> huge;
     const V y = Level::template main<kFn>(d, x, huge);
     return finish<kFn>(d, x, y, huge, special);
