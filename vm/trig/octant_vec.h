@@ -109,11 +109,18 @@ HWY_INLINE void octantReduceV(D d, V x, V& outHi, V& outLo, VU& qv) {
     VU j = hn::ShiftRight<21>(
         hn::And(hn::Add(hn::Mul(e, hn::Set(du, 83886u)), hn::Set(du, 4206719224u)), hn::Set(du, 0xFFFFFFFFull)));
     j = hn::IfThenZeroElse(medium, j);
-    const auto* base = reinterpret_cast<const std::int64_t*>(&__internal_ReductionTab[20]);
-    V c[9];
-    for (int i = 0; i < 9; ++i) {
-      const auto idx = hn::BitCast(di, hn::Add(j, hn::Set(du, static_cast<std::uint64_t>(i))));
-      c[i] = hn::BitCast(d, hn::GatherIndex(di, base, idx));
+    // Chunks j .. j + 8 of the window as rows of four (j + 11 still inside
+    // the table).
+    V c[12];
+    {
+      TableRows<decltype(du)> rows(du, &__internal_ReductionTab[20], j);
+      VU w[4];
+      rows.template read<0>(du, w);
+      for (int k = 0; k < 4; ++k) c[k] = hn::BitCast(d, w[k]);
+      rows.template read<4>(du, w);
+      for (int k = 0; k < 4; ++k) c[4 + k] = hn::BitCast(d, w[k]);
+      rows.template read<8>(du, w);
+      for (int k = 0; k < 4; ++k) c[8 + k] = hn::BitCast(d, w[k]);
     }
     const V A = hn::Mul(Xl, c[0]);
     const V B = hn::Mul(c[1], Xh);
