@@ -259,11 +259,24 @@ TEST(VmTrigInternal, QuarterTurnVectorMatchesScalar) {
     const double m = std::ldexp(static_cast<double>(k) * 1.5707963267948966, 22 + k % 8);
     for (double x = std::nextafter(m, 0.0), u = 0; u < 3; ++u, x = std::nextafter(x, INFINITY)) xs.push_back(x);
   }
-  while (xs.size() % n != 0) xs.push_back(1e10);
+  while (xs.size() % (4 * n) != 0) xs.push_back(1e10);
   const hn::RebindToUnsigned<D> du;
+  // One vector at a time and four side by side.
+  std::vector<CoutSplitV<D>> one, four(4);
   for (std::size_t i = 0; i < xs.size(); i += n) {
-    const auto x = hn::LoadU(d, &xs[i]);
-    const CoutSplitV<D> c = coutSplitV(d, x);
+    hn::Vec<D> x = hn::LoadU(d, &xs[i]);
+    CoutSplitV<D> c;
+    coutSplitK<1>(d, &x, &c);
+    one.push_back(c);
+  }
+  for (std::size_t i = 0; i < xs.size(); i += n) {
+    const std::size_t v = i / n;
+    if (v % 4 == 0) {
+      hn::Vec<D> x[4];
+      for (int u = 0; u < 4; ++u) x[u] = hn::LoadU(d, &xs[i + u * n]);
+      coutSplitK<4>(d, x, four.data());
+    }
+    for (const CoutSplitV<D>& c : {one[v], four[v % 4]}) {
     alignas(64) double s[8], co[8];
     hn::Store(coutEntryV(d, c.i, c), d, s);
     hn::Store(coutEntryV(d, hn::And(hn::Add(c.i, hn::Set(du, 16)), hn::Set(du, 63)), c), d, co);
@@ -280,6 +293,7 @@ TEST(VmTrigInternal, QuarterTurnVectorMatchesScalar) {
       std::memcpy(&a, &co[j], 8);
       std::memcpy(&b, &rc, 8);
       ASSERT_EQ(a, b) << "cosine " << xs[i + j];
+    }
     }
   }
 }

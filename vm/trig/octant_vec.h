@@ -52,23 +52,40 @@ HWY_INLINE hn::Vec<D> toDouble(D d, VU n) {
 
 }  // namespace octv
 
-// octantReduce on every lane: hi, lo and q mod 4 (in the low bits of qv).
-template <class D, class V = hn::Vec<D>, class VU = hn::Vec<hn::RebindToUnsigned<D>>>
-HWY_INLINE void octantReduceV(D d, V x, V& outHi, V& outLo, VU& qv) {
-  using octv::tabV;
-  const hn::RebindToUnsigned<D> du;
-  const hn::RebindToSigned<D> di;
-  const VU bx = hn::BitCast(du, x);
-  const VU sBit = hn::ShiftRight<63>(bx);
-  const V a = hn::BitCast(d, hn::And(bx, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)));
-  const VU e = hn::And(hn::ShiftRight<52>(bx), hn::Set(du, 0x7FF));
-  const V sg = hn::IfThenElse(hn::RebindMask(d, hn::Eq(sBit, hn::Zero(du))), tabV(d, 2), tabV(d, 3));
-  const auto medium = hn::RebindMask(du, hn::Lt(hn::BitCast(di, e), hn::Set(di, 1053)));
+// octantReduce and coutSplit on every lane, in stages, so that a caller with
+// several vectors can run each stage on all of them in turn: the stages of
+// one vector form a long dependency chain, and placing the chains of several
+// vectors side by side lets them overlap.
+template <class D>
+struct QuarterTurn {
+  using V = hn::Vec<D>;
+  using VU = hn::Vec<hn::RebindToUnsigned<D>>;
+  using MU = hn::Mask<hn::RebindToUnsigned<D>>;
+  V a, sg, oHi, oLo;
+  VU sBit, e, q;
+  MU medium;
+  bool allMedium;
+  // Huge-branch intermediates.
+  V Xh, Xl, c[12], E, S3, G, H;
 
-  // Medium branch, skipped when no lane takes it.
-  V mHi = a, mLo = a;
-  VU mq = e;
-  if (!hn::AllFalse(du, medium)) {
+  // Sign, exponent and the medium branch (x finite with |x| > 2^23 and
+  // |x| < 2^30: n the even neighbour of floor(a * 4/pi), a - n * pi/4 with
+  // pi/4 in five pieces).
+  HWY_INLINE void medium1(D d, V x) {
+    using octv::tabV;
+    const hn::RebindToUnsigned<D> du;
+    const hn::RebindToSigned<D> di;
+    const VU bx = hn::BitCast(du, x);
+    sBit = hn::ShiftRight<63>(bx);
+    a = hn::BitCast(d, hn::And(bx, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)));
+    e = hn::And(hn::ShiftRight<52>(bx), hn::Set(du, 0x7FF));
+    sg = hn::IfThenElse(hn::RebindMask(d, hn::Eq(sBit, hn::Zero(du))), tabV(d, 2), tabV(d, 3));
+    medium = hn::RebindMask(du, hn::Lt(hn::BitCast(di, e), hn::Set(di, 1053)));
+    allMedium = hn::AllTrue(du, medium);
+    oHi = a;
+    oLo = a;
+    q = e;
+    if (hn::AllFalse(du, medium)) return;
     const V v = hn::Mul(a, tabV(d, 8));
     const VU bv = hn::BitCast(du, v);
     const VU ev = hn::ShiftRight<52>(bv);
@@ -76,7 +93,7 @@ HWY_INLINE void octantReduceV(D d, V x, V& outHi, V& outLo, VU& qv) {
     // Lanes of the other branch shift by 64 or more and give 0.
     const VU nf = hn::Shr(sig32, hn::Sub(hn::Set(du, 1054), ev));
     const VU n = hn::And(hn::Add(nf, hn::And(nf, hn::Set(du, 1))), hn::Set(du, 0xFFFFFFFFull));
-    mq = hn::ShiftRight<1>(hn::And(hn::Add(nf, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
+    q = hn::ShiftRight<1>(hn::And(hn::Add(nf, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
     const V N = octv::toDouble(d, n);
     const V t1 = hn::Sub(a, hn::Mul(N, tabV(d, 14)));
     V p = hn::Mul(N, tabV(d, 15));
@@ -93,25 +110,24 @@ HWY_INLINE void octantReduceV(D d, V x, V& outHi, V& outLo, VU& qv) {
     const V last = hn::Mul(N, tabV(d, 18));
     const V hi = hn::Mul(t4, sg);
     const V lo = hn::Mul(hn::Sub(err, last), sg);
-    mHi = hn::Add(lo, hi);
-    mLo = hn::Add(lo, hn::Sub(hi, mHi));
+    oHi = hn::Add(lo, hi);
+    oLo = hn::Add(lo, hn::Sub(hi, oHi));
   }
 
-  // Huge branch, run only when a lane needs it.
-  if (HWY_LIKELY(hn::AllTrue(du, medium))) {
-    outHi = mHi;
-    outLo = mLo;
-    qv = mq;
-  } else {
+  // Huge branch, first part: X = a * 2^-200 in 26 and 27 bits times the
+  // window of nine chunks of 4/pi that the exponent selects, up to the sum
+  // whose floor is the whole count.
+  HWY_INLINE void huge1(D d) {
+    if (allMedium) return;
+    const hn::RebindToUnsigned<D> du;
     const V X = hn::BitCast(d, hn::Sub(hn::BitCast(du, a), hn::Set(du, 200ull << 52)));
-    const V Xh = hn::BitCast(d, hn::And(hn::BitCast(du, X), hn::Set(du, ~((1ull << 27) - 1))));
-    const V Xl = hn::Sub(X, Xh);
+    Xh = hn::BitCast(d, hn::And(hn::BitCast(du, X), hn::Set(du, ~((1ull << 27) - 1))));
+    Xl = hn::Sub(X, Xh);
     VU j = hn::ShiftRight<21>(
         hn::And(hn::Add(hn::Mul(e, hn::Set(du, 83886u)), hn::Set(du, 4206719224u)), hn::Set(du, 0xFFFFFFFFull)));
     j = hn::IfThenZeroElse(medium, j);
     // Chunks j .. j + 8 of the window as rows of four (j + 11 still inside
     // the table).
-    V c[12];
     {
       TableRows<decltype(du)> rows(du, &__internal_ReductionTab[20], j);
       VU w[4];
@@ -132,12 +148,20 @@ HWY_INLINE void octantReduceV(D d, V x, V& outHi, V& outLo, VU& qv) {
     S = hn::Sub(S, Tc);
     const V Dt = hn::Mul(Xl, c[1]);
     const V S2 = hn::Add(Dt, S);
-    V E = hn::Add(e1, hn::Add(Dt, hn::Sub(S, S2)));
+    E = hn::Add(e1, hn::Add(Dt, hn::Sub(S, S2)));
     const V F = hn::Mul(c[2], Xh);
-    V S3 = hn::Add(F, S2);
+    S3 = hn::Add(F, S2);
     E = hn::Add(E, hn::Add(F, hn::Sub(S2, S3)));
-    const V G = hn::Mul(Xl, c[2]);
-    const V H = hn::Mul(c[3], Xh);
+    G = hn::Mul(Xl, c[2]);
+    H = hn::Mul(c[3], Xh);
+  }
+
+  // Huge branch, second part: the whole count taken off, the remaining
+  // products summed with their errors tracked, then times pi/4.
+  HWY_INLINE void huge2(D d) {
+    using octv::tabV;
+    if (allMedium) return;
+    const hn::RebindToUnsigned<D> du;
     const V Vv = hn::Add(H, hn::Add(G, hn::Add(E, S3)));
     // floor of a positive double below 2^52 from its bits, shifted as the
     // scalar shift instruction does (count taken modulo 64).
@@ -176,41 +200,47 @@ HWY_INLINE void octantReduceV(D d, V x, V& outHi, V& outLo, VU& qv) {
     const V hLo = hn::Mul(hn::Add(yl, hn::Sub(ph, y)), sg);
     const V hHi = hn::Mul(y, sg);
     const auto md = hn::RebindMask(d, medium);
-    outHi = hn::IfThenElse(md, mHi, hHi);
-    outLo = hn::IfThenElse(md, mLo, hLo);
-    qv = hn::IfThenElse(medium, mq, hq);
+    oHi = hn::IfThenElse(md, oHi, hHi);
+    oLo = hn::IfThenElse(md, oLo, hLo);
+    q = hn::IfThenElse(medium, q, hq);
   }
-  // q of a negative argument is negated; only q mod 4 is used.
-  qv = hn::IfThenElse(hn::Eq(sBit, hn::Zero(du)), qv, hn::Sub(hn::Zero(du), qv));
-}
 
-// coutSplit on every lane.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE CoutSplitV<D> coutSplitV(D d, V x) {
-  using octv::konst;
-  const hn::RebindToUnsigned<D> du;
-  V oHi, oLo;
-  hn::Vec<decltype(du)> q;
-  octantReduceV(d, x, oHi, oLo, q);
-  const V shifter = konst(d, 0x4338000000000000ull);
-  const V zk = hn::Add(hn::Mul(oHi, konst(d, 0x40245F306DC9C883ull)), shifter);
-  const V K = hn::Sub(zk, shifter);
-  CoutSplitV<D> c;
-  c.i = hn::And(hn::Add(hn::BitCast(du, zk), hn::ShiftLeft<4>(q)), hn::Set(du, 63));
-  const V t0 = hn::Sub(oHi, hn::Mul(K, konst(d, 0x3FB921FB54400000ull)));
-  const V p = hn::Mul(K, konst(d, 0x3D90B4611A600000ull));
-  c.r = hn::Sub(t0, p);
-  c.rl = hn::Add(oLo, hn::Sub(hn::Sub(hn::Sub(t0, c.r), p), hn::Mul(K, konst(d, 0x3B63198A2E037073ull))));
-  const V v = hn::Mul(c.r, c.r);
-  V sq = hn::MulAdd(konst(d, 0x3EC71DE3A556C734ull), v, konst(d, 0xBF2A01A01A01A01Aull));
-  sq = hn::MulAdd(sq, v, konst(d, 0x3F81111111111111ull));
-  sq = hn::MulAdd(sq, v, konst(d, 0xBFC5555555555555ull));
-  V cq = hn::MulAdd(konst(d, 0x3EFA01A01A01A01Aull), v, konst(d, 0xBF56C16C16C16C17ull));
-  cq = hn::MulAdd(cq, v, konst(d, 0x3FA5555555555555ull));
-  cq = hn::MulAdd(cq, v, konst(d, 0xBFE0000000000000ull));
-  c.sp = hn::Mul(c.r, hn::Mul(v, sq));
-  c.cp = hn::Mul(v, cq);
-  return c;
+  // q of a negative argument negated (only q mod 4 is used), then the split
+  // for the 64-angle table.
+  HWY_INLINE CoutSplitV<D> split(D d) const {
+    using octv::konst;
+    const hn::RebindToUnsigned<D> du;
+    const VU qs = hn::IfThenElse(hn::Eq(sBit, hn::Zero(du)), q, hn::Sub(hn::Zero(du), q));
+    const V shifter = konst(d, 0x4338000000000000ull);
+    const V zk = hn::Add(hn::Mul(oHi, konst(d, 0x40245F306DC9C883ull)), shifter);
+    const V K = hn::Sub(zk, shifter);
+    CoutSplitV<D> cs;
+    cs.i = hn::And(hn::Add(hn::BitCast(du, zk), hn::ShiftLeft<4>(qs)), hn::Set(du, 63));
+    const V t0 = hn::Sub(oHi, hn::Mul(K, konst(d, 0x3FB921FB54400000ull)));
+    const V p = hn::Mul(K, konst(d, 0x3D90B4611A600000ull));
+    cs.r = hn::Sub(t0, p);
+    cs.rl = hn::Add(oLo, hn::Sub(hn::Sub(hn::Sub(t0, cs.r), p), hn::Mul(K, konst(d, 0x3B63198A2E037073ull))));
+    const V v = hn::Mul(cs.r, cs.r);
+    V sq = hn::MulAdd(konst(d, 0x3EC71DE3A556C734ull), v, konst(d, 0xBF2A01A01A01A01Aull));
+    sq = hn::MulAdd(sq, v, konst(d, 0x3F81111111111111ull));
+    sq = hn::MulAdd(sq, v, konst(d, 0xBFC5555555555555ull));
+    V cq = hn::MulAdd(konst(d, 0x3EFA01A01A01A01Aull), v, konst(d, 0xBF56C16C16C16C17ull));
+    cq = hn::MulAdd(cq, v, konst(d, 0x3FA5555555555555ull));
+    cq = hn::MulAdd(cq, v, konst(d, 0xBFE0000000000000ull));
+    cs.sp = hn::Mul(cs.r, hn::Mul(v, sq));
+    cs.cp = hn::Mul(v, cq);
+    return cs;
+  }
+};
+
+// coutSplit on every lane of K vectors, stage by stage.
+template <int K, class D, class V = hn::Vec<D>>
+HWY_INLINE void coutSplitK(D d, const V* x, CoutSplitV<D>* out) {
+  QuarterTurn<D> s[K];
+  for (int u = 0; u < K; ++u) s[u].medium1(d, x[u]);
+  for (int u = 0; u < K; ++u) s[u].huge1(d);
+  for (int u = 0; u < K; ++u) s[u].huge2(d);
+  for (int u = 0; u < K; ++u) out[u] = s[u].split(d);
 }
 
 // sin(theta_i + r + rl) from the 64-angle table entry i of every lane (the
