@@ -110,6 +110,12 @@ const int kRegistered = [] {
   reg("sincos32f_huge/sleef_u35", sleefSinCosF, Sleef_sincosf8_u35avx2, kFHuge);
   reg("cos32f_huge/A24", ovkUnary<float, ovksCos_32f_A24>, kFHuge);
   reg("cos32f_huge/sleef_u10", sleefUnaryF, Sleef_cosf8_u10avx2, kFHuge);
+  reg("sin32f_huge/A21", ovkUnary<float, ovksSin_32f_A21>, kFHuge);
+  reg("sin32f_huge/A11", ovkUnary<float, ovksSin_32f_A11>, kFHuge);
+  reg("sin32f_huge/sleef_u35", sleefUnaryF, Sleef_sinf8_u35avx2, kFHuge);
+  reg("cos32f_huge/A21", ovkUnary<float, ovksCos_32f_A21>, kFHuge);
+  reg("cos32f_huge/A11", ovkUnary<float, ovksCos_32f_A11>, kFHuge);
+  reg("cos32f_huge/sleef_u35", sleefUnaryF, Sleef_cosf8_u35avx2, kFHuge);
 
   reg("sin64f/A53", ovkUnary<double, ovksSin_64f_A53>, kD);
   reg("sin64f/A50", ovkUnary<double, ovksSin_64f_A50>, kD);
@@ -143,6 +149,8 @@ const int kRegistered = [] {
   reg("cos64f_huge/A53", ovkUnary<double, ovksCos_64f_A53>, kDHuge);
   reg("cos64f_huge/A50", ovkUnary<double, ovksCos_64f_A50>, kDHuge);
   reg("cos64f_huge/sleef_u10", sleefUnaryD, Sleef_cosd4_u10avx2, kDHuge);
+  reg("cos64f_huge/A26", ovkUnary<double, ovksCos_64f_A26>, kDHuge);
+  reg("cos64f_huge/sleef_u35", sleefUnaryD, Sleef_cosd4_u35avx2, kDHuge);
   return 0;
 }();
 

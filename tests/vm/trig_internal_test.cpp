@@ -8,12 +8,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "common/mpfr_ref.h"
 #include "common/random.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/octant_vec.h"
+#include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_huge.h"
 #include "vm/trig/turn_table.h"
 
@@ -223,6 +226,76 @@ TEST(VmTrigInternal, TurnTableSineAndCosine) {
     }
   }
   ::testing::Test::RecordProperty("worst_ulp", std::to_string(worst));
+}
+
+// The vector quarter-turn routine of the fast double kernels against the
+// scalar routines on the same arguments, bit for bit: every exponent beyond
+// 2^23, both sides of the 2^30 branch point, runs of neighbouring doubles
+// and arguments next to large multiples of pi/2.
+TEST(VmTrigInternal, QuarterTurnVectorMatchesScalar) {
+  using D = hn::ScalableTag<double>;
+  const D d;
+  const std::size_t n = hn::Lanes(d);
+  std::vector<double> xs;
+  std::mt19937_64 g(31);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t e = 1046 + g() % 1001;  // 2^23 .. the largest finite
+    const std::uint64_t bits = (g() & 0x800FFFFFFFFFFFFFull) | (e << 52);
+    double x;
+    std::memcpy(&x, &bits, 8);
+    xs.push_back(x);
+  }
+  for (double c : {8388608.0, 16777216.0, 1073741824.0, 1e15, 1e22, 1.7976931348623157e308}) {
+    double lo = c, hi = c;
+    for (int k = 0; k < 300; ++k) {
+      xs.push_back(lo);
+      if (std::isfinite(hi)) xs.push_back(-hi);
+      lo = std::nextafter(lo, 0.0);
+      hi = std::nextafter(hi, INFINITY);
+    }
+  }
+  for (int k = 1; k < 4000; ++k) {
+    // Near k * 2^22 * pi/2: the remainder cancels most of its bits.
+    const double m = std::ldexp(static_cast<double>(k) * 1.5707963267948966, 22 + k % 8);
+    for (double x = std::nextafter(m, 0.0), u = 0; u < 3; ++u, x = std::nextafter(x, INFINITY)) xs.push_back(x);
+  }
+  while (xs.size() % (4 * n) != 0) xs.push_back(1e10);
+  const hn::RebindToUnsigned<D> du;
+  // One vector at a time and four side by side.
+  std::vector<CoutSplitV<D>> one, four(4);
+  for (std::size_t i = 0; i < xs.size(); i += n) {
+    hn::Vec<D> x = hn::LoadU(d, &xs[i]);
+    CoutSplitV<D> c;
+    coutSplitK<1>(d, &x, &c);
+    one.push_back(c);
+  }
+  for (std::size_t i = 0; i < xs.size(); i += n) {
+    const std::size_t v = i / n;
+    if (v % 4 == 0) {
+      hn::Vec<D> x[4];
+      for (int u = 0; u < 4; ++u) x[u] = hn::LoadU(d, &xs[i + u * n]);
+      coutSplitK<4>(d, x, four.data());
+    }
+    for (const CoutSplitV<D>& c : {one[v], four[v % 4]}) {
+    alignas(64) double s[8], co[8];
+    hn::Store(coutEntryV(d, c.i, c), d, s);
+    hn::Store(coutEntryV(d, hn::And(hn::Add(c.i, hn::Set(du, 16)), hn::Set(du, 63)), c), d, co);
+    for (std::size_t j = 0; j < n; ++j) {
+      double rs = 0, rsc = 0, rc = 0;
+      ASSERT_EQ(ovk::vm::vdsin_cout_rare(&xs[i + j], &rs), StatusOk);
+      ASSERT_EQ(ovk::vm::vdsincos_cout_rare(&xs[i + j], &rsc, &rc), StatusOk);
+      std::uint64_t a, b;
+      std::memcpy(&a, &s[j], 8);
+      std::memcpy(&b, &rs, 8);
+      ASSERT_EQ(a, b) << "sine " << xs[i + j];
+      std::memcpy(&b, &rsc, 8);
+      ASSERT_EQ(a, b) << "sincos sine " << xs[i + j];
+      std::memcpy(&a, &co[j], 8);
+      std::memcpy(&b, &rc, 8);
+      ASSERT_EQ(a, b) << "cosine " << xs[i + j];
+    }
+    }
+  }
 }
 
 }  // namespace

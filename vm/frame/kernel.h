@@ -26,6 +26,12 @@
 //   A kernel whose vector code already produced the special lanes' values
 //   (the inline-status form) simply leaves the slots alone and returns the
 //   status.
+//   A policy with kBlock (optional, default false; kSrc 1) computes a main-loop
+//   step of kUnroll vectors in one call, each lane as compute() gives it, so
+//   that work the vectors share (a rare slow path) can run on all of them at
+//   once; the other loops and the recomputation of a block with special lanes
+//   use compute():
+//     template <int K> void computeBlock(D, const V* x, V* r1, V* r2, M* special)
 //   A policy with kScalarArg (kSrc 1, kDst 1) takes a second operand that is
 //   one scalar passed by value, as the constant-exponent power does: compute
 //   and rare have the two-source forms and see the scalar broadcast in every
@@ -63,6 +69,15 @@ struct ScalarArgOf<P, std::void_t<decltype(P::kScalarArg)>> {
   static constexpr bool value = P::kScalarArg;
 };
 
+template <class P, class = void>
+struct BlockOf {
+  static constexpr bool value = false;
+};
+template <class P>
+struct BlockOf<P, std::void_t<decltype(P::kBlock)>> {
+  static constexpr bool value = P::kBlock;
+};
+
 template <class P>
 class KernelFrame {
  public:
@@ -74,11 +89,13 @@ class KernelFrame {
   static constexpr int kDst = P::kDst;
   static constexpr int kUnroll = P::kUnroll;
   static constexpr bool kScalar = ScalarArgOf<P>::value;
+  static constexpr bool kBlock = BlockOf<P>::value;
   static_assert(kSrc == 1 || kSrc == 2, "one or two sources");
   static_assert(kDst == 1 || kDst == 2, "one or two destinations");
   static_assert(!(kSrc == 2 && kDst == 2), "two sources and two destinations");
   static_assert(kUnroll >= 1 && kUnroll <= 4, "unroll");
   static_assert(!kScalar || (kSrc == 1 && kDst == 1), "a scalar operand goes with one source and one result");
+  static_assert(!kBlock || (kSrc == 1 && !kScalar), "block computation with one source");
 
   struct Args {
     const T* s0;
@@ -209,12 +226,21 @@ class KernelFrame {
       for (; i + kUnroll * n <= len; i += kUnroll * n) {
         V x0[kUnroll], x1[kUnroll], r0[kUnroll], r1[kUnroll];
         M m[kUnroll];
-        for (int u = 0; u < kUnroll; ++u) {
-          x0[u] = hn::LoadU(d, s0 + i + u * n);
-          x1[u] = kSrc == 2 ? hn::LoadU(d, s1 + i + u * n) : kScalar ? cv : x0[u];
-          m[u] = hn::FirstN(d, 0);
-          r1[u] = x0[u];
-          r0[u] = compute(d, x0[u], x1[u], r1[u], m[u]);
+        if constexpr (kBlock) {
+          for (int u = 0; u < kUnroll; ++u) {
+            x0[u] = hn::LoadU(d, s0 + i + u * n);
+            m[u] = hn::FirstN(d, 0);
+            r1[u] = x0[u];
+          }
+          P::template computeBlock<kUnroll>(d, x0, r0, r1, m);
+        } else {
+          for (int u = 0; u < kUnroll; ++u) {
+            x0[u] = hn::LoadU(d, s0 + i + u * n);
+            x1[u] = kSrc == 2 ? hn::LoadU(d, s1 + i + u * n) : kScalar ? cv : x0[u];
+            m[u] = hn::FirstN(d, 0);
+            r1[u] = x0[u];
+            r0[u] = compute(d, x0[u], x1[u], r1[u], m[u]);
+          }
         }
         if constexpr (P::kSpecial != Special::None) {
           M any = m[0];

@@ -1,8 +1,9 @@
 // Double-precision sine, lower accuracy (A50) and fast (A26).
 //   Fast: |x| reduced by the nearest multiple of pi in two pieces, an odd
-//     polynomial of degree 9; lanes beyond 2^24 (and NaN) go one by one to
-//     vdsin_cout_rare, which reduces by quarter turns and rebuilds the sine
-//     from a table of 64 angles.
+//     polynomial of degree 9; a vector holding a lane beyond 2^24 also runs
+//     the routine of vdsin_cout_rare (quarter-turn reduction, the sine
+//     rebuilt from a table of 64 angles) on whole vectors and keeps it in
+//     those lanes; only infinities and NaNs reach scalar code.
 //   Lower accuracy: x reduced by the nearest multiple of pi in three pieces,
 //     degree 15; a vector holding a lane beyond 2^24 (or a NaN) also runs the
 //     turn-fraction reduction (integer product of the significand with 192
@@ -14,6 +15,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_kernels.h"
@@ -75,11 +77,23 @@ HWY_NOINLINE V largeSine(D d, V x) {
   return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
 }
 
+// vdsin_cout_rare of every finite lane of K vectors, whole vectors at a time.
+template <int K, class D, class V = hn::Vec<D>>
+HWY_NOINLINE void coutSine(D d, const V* x, V* y) {
+  CoutSplitV<D> c[K];
+  coutSplitK<K>(d, x, c);
+  for (int u = 0; u < K; ++u) y[u] = coutEntryV(d, c[u].i, c[u]);
+}
+
 struct SinEP : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
+  static constexpr bool kBlock = true;
+  // Vectors of a block whose large lanes are evaluated side by side.
+  static constexpr int kGroup = 2;
+
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+  static HWY_INLINE V ordinary(D d, V x, hn::Mask<D>& large) {
     using C = ep::vdsin_data;
     const hn::RebindToUnsigned<D> du;
     const V a = hn::And(x, bitsConst(d, kAbsMask));
@@ -93,9 +107,51 @@ struct SinEP : KernelTraits<double> {
     V p = hn::MulAdd(bitsConst(d, C::kP9), z, bitsConst(d, C::kP7));
     p = hn::MulAdd(p, z, bitsConst(d, C::kP5));
     p = hn::MulAdd(p, z, bitsConst(d, C::kP3));
-    const V y = hn::MulAdd(r, hn::Mul(p, z), r);
-    special = hn::Not(hn::Le(a, bitsConst(d, kBound)));
-    return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
+    large = hn::Not(hn::Le(a, bitsConst(d, kBound)));
+    return hn::Xor(hn::MulAdd(r, hn::Mul(p, z), r), hn::And(x, bitsConst(d, kSignBit)));
+  }
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
+    const hn::RebindToUnsigned<D> du;
+    const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+    return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+  }
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    hn::Mask<D> large;
+    V y = ordinary(d, x, large);
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      V c;
+      coutSine<1>(d, &x, &c);
+      y = hn::IfThenElse(large, c, y);
+      special = nonFinite(d, x);
+    }
+    return y;
+  }
+
+  // Infinite and NaN lanes are always large, so marking them in every vector
+  // of a block with a large lane is what compute() does vector by vector.
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* r, V*, M* special) {
+    static_assert(K % kGroup == 0, "whole groups");
+    M large[K];
+    M any = hn::FirstN(d, 0);
+    for (int u = 0; u < K; ++u) {
+      r[u] = ordinary(d, x[u], large[u]);
+      any = hn::Or(any, large[u]);
+    }
+    if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
+      for (int g = 0; g < K; g += kGroup) {
+        V c[kGroup];
+        coutSine<kGroup>(d, x + g, c);
+        for (int u = 0; u < kGroup; ++u) {
+          r[g + u] = hn::IfThenElse(large[g + u], c[u], r[g + u]);
+          special[g + u] = nonFinite(d, x[g + u]);
+        }
+      }
+    }
   }
   static StatusCode rare(const double* x, double* r) { return vdsin_cout_rare(x, r); }
 };

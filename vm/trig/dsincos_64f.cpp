@@ -10,14 +10,16 @@
 // HA and LA run a vector holding a lane beyond the bound (or a NaN) also
 // through the turn-fraction reduction and the 512-entry turn table (entry j
 // for the sine, j + 128 for the cosine) and keep those results in the large
-// lanes; only infinities and NaNs reach scalar code. EP hands its large and
-// NaN lanes one by one to vdsincos_cout_rare (quarter-turn reduction and the
-// 64-angle table).
+// lanes; only infinities and NaNs reach scalar code. EP runs the routine of
+// vdsincos_cout_rare (quarter-turn reduction and the 64-angle table) on whole
+// vectors holding a large lane and keeps it in those lanes; its infinities
+// and NaNs go to that routine one by one.
 #include <cmath>
 #include <cstdint>
 
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_kernels.h"
@@ -218,16 +220,72 @@ struct SinCosLA : KernelTraits<double, 1, 2> {
   static StatusCode rare(const double* x, double* rs, double* rc) { return nonFiniteLane(x, rs, rc); }
 };
 
+// vdsincos_cout_rare of every finite lane of K vectors, whole vectors at a
+// time.
+template <int K, class D, class V = hn::Vec<D>>
+HWY_NOINLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
+  const hn::RebindToUnsigned<D> du;
+  CoutSplitV<D> c[K];
+  coutSplitK<K>(d, x, c);
+  for (int u = 0; u < K; ++u) {
+    rc[u] = coutEntryV(d, hn::And(hn::Add(c[u].i, hn::Set(du, 16)), hn::Set(du, 63)), c[u]);
+    rs[u] = coutEntryV(d, c[u].i, c[u]);
+  }
+}
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
+  const hn::RebindToUnsigned<D> du;
+  const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+  return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+}
+
 struct SinCosEP : KernelTraits<double, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
+  static constexpr bool kBlock = true;
+  // Vectors of a block whose large lanes are evaluated side by side.
+  static constexpr int kGroup = 2;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
     using C = ep::vdsincos_data;
     V a;
-    const V s = sinCosByPi<C>(d, x, rc, a);
-    special = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
+    V s = sinCosByPi<C>(d, x, rc, a);
+    const hn::Mask<D> large = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      V ls, lc;
+      coutSinCos<1>(d, &x, &ls, &lc);
+      s = hn::IfThenElse(large, ls, s);
+      rc = hn::IfThenElse(large, lc, rc);
+      special = nonFinite(d, x);
+    }
     return s;
+  }
+  // Infinite and NaN lanes are always large, so marking them in every vector
+  // of a block with a large lane is what compute() does vector by vector.
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
+    using C = ep::vdsincos_data;
+    static_assert(K % kGroup == 0, "whole groups");
+    M large[K];
+    M any = hn::FirstN(d, 0);
+    for (int u = 0; u < K; ++u) {
+      V a;
+      rs[u] = sinCosByPi<C>(d, x[u], rc[u], a);
+      large[u] = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
+      any = hn::Or(any, large[u]);
+    }
+    if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
+      for (int g = 0; g < K; g += kGroup) {
+        V ls[kGroup], lc[kGroup];
+        coutSinCos<kGroup>(d, x + g, ls, lc);
+        for (int u = 0; u < kGroup; ++u) {
+          rs[g + u] = hn::IfThenElse(large[g + u], ls[u], rs[g + u]);
+          rc[g + u] = hn::IfThenElse(large[g + u], lc[u], rc[g + u]);
+          special[g + u] = nonFinite(d, x[g + u]);
+        }
+      }
+    }
   }
   static StatusCode rare(const double* x, double* rs, double* rc) { return vdsincos_cout_rare(x, rs, rc); }
 };

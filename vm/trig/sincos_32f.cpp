@@ -52,6 +52,7 @@ HWY_INLINE hn::Mask<D> beyond(D d, hn::Vec<D> a, std::uint32_t bound) {
 struct Level32HA {
   using T = float;
   static constexpr int kUnroll = 4;
+  static constexpr std::uint32_t kSureHuge = kHuge;
 
   // Reduction and polynomial in f64 on one half of the lanes.
   template <class DD, class VD = hn::Vec<DD>>
@@ -104,6 +105,7 @@ template <class Poly>
 struct Level32Single {
   using T = float;
   static constexpr int kUnroll = 4;
+  static constexpr std::uint32_t kSureHuge = Poly::kBound;
 
   template <Fn kFn, class D, class V = hn::Vec<D>>
   static HWY_INLINE V main(D d, V x, hn::Mask<D>& huge) {

@@ -26,6 +26,7 @@ HWY_INLINE hn::Vec<D> signOf(D d, hn::Vec<D> x) {
 struct Level64HA {
   using T = double;
   static constexpr int kUnroll = 2;
+  static constexpr std::uint64_t kSureHuge = 0x4170000000000000ull;  // 2^24
 
   template <Fn kFn, class D, class V = hn::Vec<D>>
   static HWY_INLINE V main(D d, V x, hn::Mask<D>& huge) {
@@ -96,6 +97,8 @@ struct Level64HA {
 struct Level64LA {
   using T = double;
   static constexpr int kUnroll = 4;
+  // 2^25: the cosine's m is beyond 2^23 - 2 there, the sine's bound is 2^24.
+  static constexpr std::uint64_t kSureHuge = 0x4180000000000000ull;
   static constexpr int kTerms = 7;  // s3 .. s15
   static constexpr std::uint64_t kS[7] = {0xBFC55555555554A7ull, 0x3F8111111110A4A8ull, 0xBF2A01A019A5B87Bull,
                                           0x3EC71DE38030FEA0ull, 0xBE5AE63546002231ull, 0x3DE60E6857A2F220ull,

@@ -48,6 +48,21 @@ HWY_INLINE V finish(D d, V x, V y, hn::Mask<D> huge, hn::Mask<D>& special) {
   return y;
 }
 
+template <Fn kFn, int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+HWY_NOINLINE void hugeBlendBlock(D d, const V* x, V* r, const M* huge, M* special) {
+  using T = hn::TFromD<D>;
+  constexpr std::size_t kMax = HWY_MAX_BYTES / sizeof(T);
+  const std::size_t n = hn::Lanes(d);
+  alignas(64) T xs[K * kMax];
+  alignas(64) T rs[K * kMax];
+  for (int u = 0; u < K; ++u) hn::Store(x[u], d, xs + u * n);
+  hugeArgEval(xs, rs, K * n, kFn);
+  for (int u = 0; u < K; ++u) {
+    r[u] = hn::IfThenElse(huge[u], hn::Load(d, rs + u * n), r[u]);
+    special[u] = hn::Or(special[u], hn::Not(hn::IsFinite(x[u])));
+  }
+}
+
 template <class T>
 struct Rare;
 template <>
@@ -71,9 +86,40 @@ struct OneFn : KernelTraits<typename Level::T> {
   static constexpr int kUnroll = Level::kUnroll;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    // Every lane beyond the level's bound for sure: the main path's values
+    // would all be replaced, so it is not run.
+    if (HWY_UNLIKELY(hn::AllTrue(d, hn::Gt(hn::Abs(x), bitsConst(d, Level::kSureHuge))))) {
+      special = hn::Or(special, hn::Not(hn::IsFinite(x)));
+      return hugeBlend<kFn>(d, x, x, hn::Not(hn::FirstN(d, 0)));
+    }
     hn::Mask<D> huge;
     const V y = Level::template main<kFn>(d, x, huge);
     return finish<kFn>(d, x, y, huge, special);
+  }
+  // A step of K vectors: the huge-argument evaluation, when any lane needs
+  // it, runs once over all of them. Infinite and NaN lanes are always huge,
+  // so marking them in every vector is what compute() does vector by vector.
+  static constexpr bool kBlock = true;
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* r, V*, M* special) {
+    M any = hn::FirstN(d, 0);
+    M huge[K];
+    M sure = hn::Not(any);
+    for (int u = 0; u < K; ++u) sure = hn::And(sure, hn::Gt(hn::Abs(x[u]), bitsConst(d, Level::kSureHuge)));
+    if (HWY_UNLIKELY(hn::AllTrue(d, sure))) {
+      // As in compute(): the main path's values would all be replaced.
+      for (int u = 0; u < K; ++u) {
+        r[u] = x[u];
+        huge[u] = hn::Not(any);
+      }
+      any = hn::Not(any);
+    } else {
+      for (int u = 0; u < K; ++u) {
+        r[u] = Level::template main<kFn>(d, x[u], huge[u]);
+        any = hn::Or(any, huge[u]);
+      }
+    }
+    if (HWY_UNLIKELY(!hn::AllFalse(d, any))) hugeBlendBlock<kFn, K>(d, x, r, huge, special);
   }
   static StatusCode rare(const T* x, T* r) { return kFn == Fn::Sin ? Rare<T>::sin(x, r) : Rare<T>::cos(x, r); }
 };

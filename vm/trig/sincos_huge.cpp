@@ -206,7 +206,8 @@ HWY_INLINE V hugeVector64(D d, V x, Fn fn) {
   const VU m32 = hn::Set(du, 0xFFFFFFFFull);
   // As in single precision, four words from one before the row (entries 0
   // and 1 are zero).
-  const VU row = hn::Mul(hn::And(hn::ShiftRight<52>(u), hn::Set(du, 0x7FF)), hn::Set(du, 3));
+  const VU ex = hn::And(hn::ShiftRight<52>(u), hn::Set(du, 0x7FF));
+  const VU row = hn::Add(ex, hn::ShiftLeft<1>(ex));  // 3 words per row
   VU words[4];
   const VU one = hn::Set(du, 1);
   loadRows4(du, &kReduction64[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
