@@ -147,10 +147,71 @@ struct Real {
       return a.coeffs64f + x;
   }
   static W wy(const ResizeAxis& a, std::int64_t y) { return *wx(a, y); }
+  // N source elements from p, widened to the row type.
+  template <class D>
+  static hn::Vec<D> loadRow(D d, const T* p) {
+    if constexpr (std::is_same_v<T, W>) {
+      return hn::LoadU(d, p);
+    } else {
+      const hn::Rebind<std::int32_t, D> di;
+      return hn::ConvertTo(d, hn::PromoteTo(di, hn::LoadU(hn::Rebind<T, D>(), p)));
+    }
+  }
+  // Vector horizontal pass over interior columns [i, hi); returns the first
+  // column left to the scalar loop. Each row value is s0 + w (s1 - s0) with
+  // one fused multiply-add, as in `pixel`. One channel: a vector of N columns
+  // whose taps lie within 2N elements from its first tap picks both taps
+  // from two loaded vectors by lane index (wider groups take the scalar
+  // loop). Three and four channels: one pixel per four-lane vector, its
+  // channels contiguous; three-channel stores write one lane into the next
+  // pixel, which is computed after it. `limit` is the row's element count
+  // from the source origin: no load reaches beyond it.
   template <int C>
-  static std::int64_t interior(const T*, const std::int32_t*, const W*, Row*, std::int64_t i,
-                               std::int64_t, std::int64_t, bool) {
-    return i;
+  static std::int64_t interior(const T* row, const std::int32_t* off, const W* w, Row* out,
+                               std::int64_t i, std::int64_t hi, std::int64_t limit, bool) {
+    if constexpr (C == 1) {
+      const hn::ScalableTag<W> d;
+      const hn::RebindToSigned<decltype(d)> di;
+      const hn::Rebind<std::int32_t, decltype(d)> d32;
+      const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d));
+      using I = hn::TFromD<decltype(di)>;
+      const auto one = hn::Set(di, 1), lanes = hn::Set(di, static_cast<I>(n));
+      const auto lowBits = hn::Set(di, static_cast<I>(n - 1));
+      for (; i + n <= hi; i += n) {
+        const std::int64_t base = off[i];
+        if (base + 2 * n > limit) break;
+        if (off[i + n - 1] + 1 - base >= 2 * n) {
+          for (std::int64_t k = i; k < i + n; ++k) pixel<1>(row + off[k], row + off[k] + 1, w, k, out);
+          continue;
+        }
+        const auto rel = hn::Sub(hn::LoadU(d32, off + i), hn::Set(d32, static_cast<std::int32_t>(base)));
+        const auto idx = [&] {
+          if constexpr (sizeof(W) == 4)
+            return rel;
+          else
+            return hn::PromoteTo(di, rel);
+        }();
+        const auto a = loadRow(d, row + base), b = loadRow(d, row + base + n);
+        auto pick = [&](hn::Vec<decltype(di)> k) {
+          const auto fromA = hn::RebindMask(d, hn::Lt(k, lanes));
+          const auto ix = hn::IndicesFromVec(d, hn::And(k, lowBits));
+          return hn::IfThenElse(fromA, hn::TableLookupLanes(a, ix), hn::TableLookupLanes(b, ix));
+        };
+        const auto s0 = pick(idx), s1 = pick(hn::Add(idx, one));
+        hn::StoreU(hn::MulAdd(hn::LoadU(d, w + i), hn::Sub(s1, s0), s0), d, out + i);
+      }
+      return i;
+    } else {
+      const hn::FixedTag<W, 4> d;
+      for (; i < hi; ++i) {
+        if (C == 3 && i + 1 >= hi) break;
+        const std::int64_t o = off[i];
+        if (o + C + 4 > limit) break;
+        const auto s0 = loadRow(d, row + o), s1 = loadRow(d, row + o + C);
+        hn::StoreU(hn::MulAdd(hn::Set(d, w[i]), hn::Sub(s1, s0), s0), d, out + C * i);
+      }
+      return i;
+    }
   }
   template <int C>
   static void pixel(const T* a, const T* b, const W* w, std::int64_t i, Row* out) {
@@ -279,7 +340,7 @@ inline T* byteOffset(T* p, D bytes) {
   return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
 }
 
-template <class P, int C>
+template <class P, int C, bool kPlain>
 void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstStep,
             std::int64_t dstX, std::int64_t dstY, std::int64_t width, std::int64_t height,
             int border, const ResizeSpec* s, std::uint8_t* buffer) {
@@ -297,7 +358,7 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   const bool memT = all || (border & kInMemTop), memB = all || (border & kInMemBottom);
   const bool memL = all || (border & kInMemLeft), memR = all || (border & kInMemRight);
   const std::int64_t sw = ax.srcLen, sh = ay.srcLen;
-  if constexpr (std::is_same_v<P, Q14> && (C == 1 || C == 4)) {
+  if constexpr (!kPlain && std::is_same_v<P, Q14> && (C == 1 || C == 4)) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
       halve8u<C>(pSrc, srcStep, pDst, dstStep, w, h);
       return;
@@ -370,7 +431,8 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wxi, i, out);
     };
     for (std::int64_t i = 0; i < lo2; ++i) edge(i);
-    std::int64_t i = P::template interior<C>(row, offi, wxi, out, lo2, hi2, (sw - originX) * C, narrow);
+    std::int64_t i = lo2;
+    if constexpr (!kPlain) i = P::template interior<C>(row, offi, wxi, out, lo2, hi2, (sw - originX) * C, narrow);
     for (; i < hi2; ++i) P::template pixel<C>(row + offi[i], row + offi[i] + C, wxi, i, out);
     for (std::int64_t i = hi2; i < iw; ++i) edge(i);
     id[slot] = r;
@@ -399,15 +461,32 @@ using DriverFn = void (*)(const void*, std::int64_t, void*, std::int64_t, std::i
                           std::int64_t, std::int64_t, std::int64_t, int, const ResizeSpec*,
                           std::uint8_t*);
 
-template <class P>
-constexpr DriverFn kByChannels[3] = {driver<P, 1>, driver<P, 3>, driver<P, 4>};
+template <class P, bool kPlain>
+constexpr DriverFn kByChannels[3] = {driver<P, 1, kPlain>, driver<P, 3, kPlain>, driver<P, 4, kPlain>};
+
+template <bool kPlain>
+const DriverFn* driverTable(ElemKind kind, bool q14) {
+  switch (kind) {
+    case ElemKind::k8u:
+      return q14 ? kByChannels<Q14, kPlain> : kByChannels<Real<std::uint8_t, float>, kPlain>;
+    case ElemKind::k16u:
+      return kByChannels<Real<std::uint16_t, float>, kPlain>;
+    case ElemKind::k16s:
+      return kByChannels<Real<std::int16_t, float>, kPlain>;
+    case ElemKind::k32f:
+      return kByChannels<Real<float, float>, kPlain>;
+    case ElemKind::k64f:
+      break;
+  }
+  return kByChannels<Real<double, double>, kPlain>;
+}
 
 }  // namespace
 
 StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
                         std::int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize,
                         int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels,
-                        bool wide) {
+                        bool wide, bool plain) {
   // Border word: below 256; the 32-bit forms take mirror-repeat as
   // replicate (a two-tap neighbourhood has the same taps) and accept mirror,
   // the 64-bit-size forms replicate only; any in-memory flags.
@@ -438,24 +517,7 @@ StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, v
   if (s->antialiasing != 0) return StatusUnsupportedMode;
   if (s->interpolation != InterpLinear) return StatusSpecMismatch;
   const int slot = channels == 1 ? 0 : (channels == 3 ? 1 : 2);
-  const DriverFn* table = nullptr;
-  switch (kind) {
-    case ElemKind::k8u:
-      table = s->mode == 1 ? kByChannels<Q14> : kByChannels<Real<std::uint8_t, float>>;
-      break;
-    case ElemKind::k16u:
-      table = kByChannels<Real<std::uint16_t, float>>;
-      break;
-    case ElemKind::k16s:
-      table = kByChannels<Real<std::int16_t, float>>;
-      break;
-    case ElemKind::k32f:
-      table = kByChannels<Real<float, float>>;
-      break;
-    case ElemKind::k64f:
-      table = kByChannels<Real<double, double>>;
-      break;
-  }
+  const DriverFn* table = plain ? driverTable<true>(kind, s->mode == 1) : driverTable<false>(kind, s->mode == 1);
   table[slot](pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y, dstSize.width,
               dstSize.height, border, s, pBuffer);
   return (dstSize.width > static_cast<std::int64_t>(s->axisX.dstLen) ||
