@@ -26,6 +26,12 @@ inline std::int64_t mapTap(std::int64_t t, std::int64_t n, bool mirror, bool mem
 
 std::int64_t r32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
 
+template <class T, class D>
+inline T* byteOffset(T* p, D bytes) {
+  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
+  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
+}
+
 // Fixed point, 8-bit data: rows hold the value times 64.
 struct Q14 {
   using T = std::uint8_t;
@@ -49,7 +55,28 @@ struct Q14 {
   static std::int64_t interior(const T* row, const std::int32_t* off, const std::int16_t* w,
                                Row* out, std::int64_t i, std::int64_t hi, std::int64_t limit,
                                bool narrow) {
-    if constexpr (C != 1 && C != 4) {
+    if constexpr (C == 3) {
+      // One pixel per 128-bit block: channel c takes bytes c and c + 3, the
+      // fourth pair is zero. The 64-bit store's fourth lane spills into the
+      // next pixel, written after it; the last column is left to the scalar
+      // loop.
+      const hn::Full128<std::int32_t> d32;
+      const hn::Full128<std::int16_t> d16;
+      const hn::Full128<std::uint8_t> d8;
+      const hn::Full64<std::int16_t> dOut;
+      alignas(16) static constexpr std::uint8_t kPick[16] = {0, 0x80, 3, 0x80, 1, 0x80, 4, 0x80,
+                                                             2, 0x80, 5, 0x80, 0x80, 0x80, 0x80, 0x80};
+      const auto pick = hn::Load(d8, kPick);
+      const auto round = hn::Set(d32, 128);
+      for (; i + 1 < hi; ++i) {
+        if (off[i] + 16 > limit) break;
+        const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(hn::LoadU(d8, row + off[i]), pick));
+        std::int32_t pair;
+        std::memcpy(&pair, w + 2 * i, sizeof(pair));
+        auto unused = hn::Zero(d32);
+        const auto sum = hn::ReorderWidenMulAccumulate(d32, src, hn::BitCast(d16, hn::Set(d32, pair)), round, unused);
+        hn::StoreU(hn::DemoteTo(dOut, hn::ShiftRight<8>(sum)), dOut, out + 3 * i);
+      }
       return i;
     } else {
       const hn::ScalableTag<std::int32_t> d32;
@@ -124,9 +151,35 @@ struct Q14 {
       out[c] = static_cast<T>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
+  // The vertical blend: the two rows' values interleaved into 16-bit pairs
+  // and one pairwise multiply-add with (16384 - wy, wy). The in-block
+  // interleave and the in-block saturating pack of the two 32-bit halves
+  // cancel, so the 16-bit results come in order; the pack's saturation and
+  // the byte narrowing's equal the scalar clamp.
   static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n) {
     const std::int32_t w0 = 16384 - w;
-    for (std::int64_t i = 0; i < n; ++i) {
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::Repartition<std::int32_t, decltype(d16)> d32;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));
+    const auto pair = hn::BitCast(d16, hn::Set(d32, static_cast<std::int32_t>((static_cast<std::uint32_t>(w) << 16) |
+                                                                           (static_cast<std::uint32_t>(w0) & 0xFFFFu))));
+    const auto round = hn::Set(d32, 1 << 19);
+    std::int64_t i = 0;
+    for (; i + n16 <= n; i += n16) {
+      const auto a = hn::LoadU(d16, r0 + i), b = hn::LoadU(d16, r1 + i);
+      auto unused = hn::Zero(d32);
+      const auto lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, b), pair, round, unused);
+      const auto hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, b), pair, round, unused);
+      const auto v = hn::ReorderDemote2To(d16, hn::ShiftRight<20>(lo), hn::ShiftRight<20>(hi));
+      hn::StoreU(hn::DemoteTo(d8, v), d8, d + i);
+    }
+    verticalFrom(r0, r1, w, d, i, n);
+  }
+  // Scalar vertical blend of elements [i, n).
+  static void verticalFrom(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t i, std::int64_t n) {
+    const std::int32_t w0 = 16384 - w;
+    for (; i < n; ++i) {
       const std::int32_t v = (r0[i] * w0 + r1[i] * w + (1 << 19)) >> 20;
       d[i] = static_cast<T>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
@@ -265,6 +318,73 @@ struct Real {
       }
     }
   }
+  static void storeRow(const W* v, T* d, std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) d[i] = store(v[i]);
+  }
+  // Exact halving on both axes: output pixel (i, j) blends source columns
+  // 2i, 2i + 1 of rows 2j, 2j + 1 with the tables' weights, the same two
+  // horizontal values and vertical blend as the row passes, in one pass
+  // (no frame: every tap lies in the image). One channel deinterleaves the
+  // even and odd columns of two vectors; three and four channels take one
+  // pixel per four-lane vector (three-channel stores spill one lane into
+  // the next pixel, written after it). Integer data go through `tmp` (C w
+  // row values) to the rounding store.
+  template <int C>
+  static void halve(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const W* wx,
+                    const ResizeAxis& ay, std::int64_t dstY, std::int64_t w, std::int64_t h, W* tmp) {
+    constexpr bool kDirect = std::is_same_v<T, W>;
+    for (std::int64_t j = 0; j < h; ++j) {
+      const T* a = byteOffset(src, 2 * j * srcStep);
+      const T* b = byteOffset(a, srcStep);
+      T* d = byteOffset(dst, j * dstStep);
+      W* out = [&] {
+        if constexpr (kDirect)
+          return d;
+        else
+          return tmp;
+      }();
+      const W wy = Real::wy(ay, dstY + j);
+      std::int64_t i = 0;
+      if constexpr (C == 1) {
+        const hn::ScalableTag<W> dv;
+        const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dv));
+        const auto vy = hn::Set(dv, wy);
+        for (; i + n <= w; i += n) {
+          const auto wv = hn::LoadU(dv, wx + i);
+          auto blend = [&](const T* r) {
+            const auto lo = loadRow(dv, r + 2 * i), hi = loadRow(dv, r + 2 * i + n);
+            const auto s0 = hn::ConcatEven(dv, hi, lo), s1 = hn::ConcatOdd(dv, hi, lo);
+            return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
+          };
+          const auto ha = blend(a), hb = blend(b);
+          hn::StoreU(hn::MulAdd(vy, hn::Sub(hb, ha), ha), dv, out + i);
+        }
+      } else {
+        const hn::FixedTag<W, 4> dv;
+        const auto vy = hn::Set(dv, wy);
+        for (; i + (C == 3 ? 1 : 0) < w; ++i) {
+          const auto wv = hn::Set(dv, wx[i]);
+          auto blend = [&](const T* r) {
+            const auto s0 = loadRow(dv, r + 2 * C * i), s1 = loadRow(dv, r + 2 * C * i + C);
+            return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
+          };
+          const auto ha = blend(a), hb = blend(b);
+          hn::StoreU(hn::MulAdd(vy, hn::Sub(hb, ha), ha), dv, out + C * i);
+        }
+      }
+      for (; i < w; ++i)
+        for (int c = 0; c < C; ++c) {
+          const std::int64_t e = 2 * C * i + c;
+          auto blend = [&](const T* r) {
+            const W s0 = static_cast<W>(r[e]), s1 = static_cast<W>(r[e + C]);
+            return std::fma(wx[i], s1 - s0, s0);
+          };
+          const W ha = blend(a), hb = blend(b);
+          out[C * i + c] = std::fma(wy, hb - ha, ha);
+        }
+      if constexpr (!kDirect) storeRow(tmp, d, C * w);
+    }
+  }
   static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
       const W v = std::fma(w, r1[i] - r0[i], r0[i]);
@@ -282,7 +402,7 @@ struct Real {
 // Exact halving on both axes with Q14 weights: every column pair weighs
 // (8192, 8192) and every row 8192, so the linear result (2 (a + b) 32 8192 +
 // 2^19) >> 20 is the rounded box mean (a + b + c + d + 2) >> 2, bit for bit.
-// One- and four-channel rows; no pixel of such a resize has a frame.
+// One-, three- and four-channel rows; no pixel of such a resize has a frame.
 template <int C>
 void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
              std::int64_t w, std::int64_t h) {
@@ -305,6 +425,26 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
         const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
                                  hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
         hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
+      }
+    } else if constexpr (C == 3) {
+      // Two pixels per iteration from 12 bytes of each row: the left and
+      // right pixels' channels picked apart into 16-bit lanes; the 8-byte
+      // store's last two bytes spill into the next pixel, written after it.
+      const hn::Full128<std::uint8_t> b16;
+      const hn::Full128<std::uint16_t> w8;
+      const hn::Full64<std::uint8_t> b8;
+      alignas(16) static constexpr std::uint8_t kLeft[16] = {0, 0x80, 1, 0x80, 2, 0x80, 6, 0x80,
+                                                             7, 0x80, 8, 0x80, 0x80, 0x80, 0x80, 0x80};
+      alignas(16) static constexpr std::uint8_t kRight[16] = {3, 0x80, 4, 0x80, 5, 0x80, 9, 0x80,
+                                                              10, 0x80, 11, 0x80, 0x80, 0x80, 0x80, 0x80};
+      const auto left = hn::Load(b16, kLeft), right = hn::Load(b16, kRight);
+      const auto two8 = hn::Set(w8, 2);
+      for (; i + 3 <= w; i += 2) {
+        const auto a = hn::LoadU(b16, r0 + 6 * i), b = hn::LoadU(b16, r1 + 6 * i);
+        auto part = [&](decltype(a) v, decltype(left) k) { return hn::BitCast(w8, hn::TableLookupBytesOr0(v, k)); };
+        const auto sum = hn::Add(hn::Add(part(a, left), part(a, right)), hn::Add(part(b, left), part(b, right)));
+        const auto mean = hn::ShiftRight<2>(hn::Add(sum, two8));
+        hn::StoreU(hn::DemoteTo(b8, hn::BitCast(hn::Full128<std::int16_t>(), mean)), b8, d + 3 * i);
       }
     } else {
       // n16 / 4 source pixels per row and vector: each 128-bit block holds two
@@ -334,12 +474,6 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
   }
 }
 
-template <class T, class D>
-inline T* byteOffset(T* p, D bytes) {
-  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
-  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
-}
-
 template <class P, int C, bool kPlain>
 void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstStep,
             std::int64_t dstX, std::int64_t dstY, std::int64_t width, std::int64_t height,
@@ -358,9 +492,18 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   const bool memT = all || (border & kInMemTop), memB = all || (border & kInMemBottom);
   const bool memL = all || (border & kInMemLeft), memR = all || (border & kInMemRight);
   const std::int64_t sw = ax.srcLen, sh = ay.srcLen;
-  if constexpr (!kPlain && std::is_same_v<P, Q14> && (C == 1 || C == 4)) {
+  if constexpr (!kPlain && std::is_same_v<P, Q14>) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
       halve8u<C>(pSrc, srcStep, pDst, dstStep, w, h);
+      return;
+    }
+  }
+  if constexpr (!kPlain && !std::is_same_v<P, Q14>) {
+    if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
+      std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
+          (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
+      P::template halve<C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), ay, dstY, w, h,
+                           reinterpret_cast<Row*>(b + r32(4 * w) + r32(4 * h)));
       return;
     }
   }
@@ -452,8 +595,11 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       s1 = 1 - s0;
       fill(r1, s1);
     }
-    P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), byteOffset(pDst, j * dstStep) + C * left,
-                C * iw);
+    T* d = byteOffset(pDst, j * dstStep) + C * left;
+    if constexpr (kPlain && std::is_same_v<P, Q14>)
+      P::verticalFrom(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, 0, C * iw);
+    else
+      P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, C * iw);
   }
 }
 

@@ -98,15 +98,19 @@ constexpr Kind kKinds[] = {{ElemKind::k8u, 1, false},  {ElemKind::k8u, 1, true},
                            {ElemKind::k16s, 2, false}, {ElemKind::k32f, 4, false}, {ElemKind::k64f, 8, false}};
 
 TEST(ResizeLinearRows, VectorEqualsPlain) {
-  // Source width, destination width (height follows with other phases).
-  const int cases[][2] = {{64, 32},  {67, 33},  {96, 64},   {101, 67}, {40, 60},  {37, 81},
-                          {48, 112}, {130, 44}, {200, 199}, {33, 17},  {24, 9},   {19, 40},
-                          {160, 80}, {161, 80}, {90, 135},  {128, 40}, {250, 251}};
+  // Source and destination sizes: scale factors with varied phases, and
+  // exact halvings (widths around the vector widths).
+  const int cases[][4] = {{64, 35, 32, 20},   {67, 36, 33, 20},   {96, 51, 64, 39},    {101, 53, 67, 41},
+                          {40, 23, 60, 37},   {37, 21, 81, 49},   {48, 27, 112, 68},   {130, 68, 44, 27},
+                          {200, 103, 199, 120}, {33, 19, 17, 11}, {24, 15, 9, 6},      {19, 12, 40, 25},
+                          {161, 83, 80, 49},  {90, 48, 135, 82},  {128, 67, 40, 25},   {250, 128, 251, 151},
+                          {64, 36, 32, 18},   {134, 50, 67, 25},  {30, 14, 15, 7},     {18, 10, 9, 5},
+                          {2, 4, 1, 2},       {46, 6, 23, 3},     {160, 80, 80, 40},   {70, 22, 35, 11}};
   uint64_t seed = 1;
   for (const Kind& k : kKinds)
     for (int c : {1, 3, 4})
       for (const auto& cs : cases) {
-        const ImageSize s{cs[0], cs[0] / 2 + 3}, d{cs[1], (cs[1] * 3) / 5 + 1};
+        const ImageSize s{cs[0], cs[1]}, d{cs[2], cs[3]};
         std::vector<uint8_t> spec;
         if (!makeSpec(k, s, d, spec)) continue;
         const auto data = randomSource(k, static_cast<size_t>(s.width) * s.height * c, ++seed);
