@@ -68,6 +68,29 @@ struct Q14 {
                                                              2, 0x80, 5, 0x80, 0x80, 0x80, 0x80, 0x80};
       const auto pick = hn::Load(d8, kPick);
       const auto round = hn::Set(d32, 128);
+      const hn::ScalableTag<std::int32_t> dw32;
+      if constexpr (hn::MaxLanes(dw32) == 8) {
+        // Two pixels per 256-bit vector, one in each block; two 64-bit stores.
+        const hn::Repartition<std::int16_t, decltype(dw32)> dw16;
+        const hn::Repartition<std::uint8_t, decltype(dw32)> dw8;
+        const hn::Rebind<std::int16_t, decltype(dw32)> dwOut;
+        const auto pick2 = hn::Combine(dw8, pick, pick);
+        const auto round2 = hn::Set(dw32, 128);
+        for (; i + 2 < hi; i += 2) {
+          if (off[i + 1] + 16 > limit) break;
+          const auto bytes = hn::Combine(dw8, hn::LoadU(d8, row + off[i + 1]), hn::LoadU(d8, row + off[i]));
+          const auto src = hn::BitCast(dw16, hn::TableLookupBytesOr0(bytes, pick2));
+          std::int32_t p0, p1;
+          std::memcpy(&p0, w + 2 * i, sizeof(p0));
+          std::memcpy(&p1, w + 2 * i + 2, sizeof(p1));
+          const auto wv = hn::BitCast(dw16, hn::Combine(dw32, hn::Set(d32, p1), hn::Set(d32, p0)));
+          auto unused = hn::Zero(dw32);
+          const auto sum = hn::ReorderWidenMulAccumulate(dw32, src, wv, round2, unused);
+          const auto v = hn::DemoteTo(dwOut, hn::ShiftRight<8>(sum));
+          hn::StoreU(hn::LowerHalf(dOut, v), dOut, out + 3 * i);
+          hn::StoreU(hn::UpperHalf(dOut, v), dOut, out + 3 * i + 3);
+        }
+      }
       for (; i + 1 < hi; ++i) {
         if (off[i] + 16 > limit) break;
         const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(hn::LoadU(d8, row + off[i]), pick));
@@ -200,6 +223,20 @@ struct Real {
       return a.coeffs64f + x;
   }
   static W wy(const ResizeAxis& a, std::int64_t y) { return *wx(a, y); }
+  // Float rows on 256-bit vectors hold two pixels of four lanes.
+  static constexpr bool kPairs = sizeof(W) == 4 && hn::MaxLanes(hn::ScalableTag<W>()) == 8;
+  // Stores two pixels of one vector (three channels: two four-lane stores,
+  // the second's last lane spilling into the next pixel).
+  template <int C, class V>
+  static void storePair(V v, W* out) {
+    const hn::FixedTag<W, 4> d;
+    if constexpr (C == 4) {
+      hn::StoreU(v, hn::ScalableTag<W>(), out);
+    } else {
+      hn::StoreU(hn::LowerHalf(d, v), d, out);
+      hn::StoreU(hn::UpperHalf(d, v), d, out + 3);
+    }
+  }
   // N source elements from p, widened to the row type.
   template <class D>
   static hn::Vec<D> loadRow(D d, const T* p) {
@@ -256,6 +293,18 @@ struct Real {
       return i;
     } else {
       const hn::FixedTag<W, 4> d;
+      if constexpr (kPairs) {
+        // Two pixels per vector, one in each half.
+        const hn::ScalableTag<W> d2;
+        for (; i + (C == 3 ? 2 : 1) < hi; i += 2) {
+          const std::int64_t o0 = off[i], o1 = off[i + 1];
+          if (o1 + C + 4 > limit) break;
+          const auto s0 = hn::Combine(d2, loadRow(d, row + o1), loadRow(d, row + o0));
+          const auto s1 = hn::Combine(d2, loadRow(d, row + o1 + C), loadRow(d, row + o0 + C));
+          const auto wv = hn::Combine(d2, hn::Set(d, w[i + 1]), hn::Set(d, w[i]));
+          storePair<C>(hn::MulAdd(wv, hn::Sub(s1, s0), s0), out + C * i);
+        }
+      }
       for (; i < hi; ++i) {
         if (C == 3 && i + 1 >= hi) break;
         const std::int64_t o = off[i];
@@ -362,6 +411,21 @@ struct Real {
       } else {
         const hn::FixedTag<W, 4> dv;
         const auto vy = hn::Set(dv, wy);
+        if constexpr (kPairs) {
+          const hn::ScalableTag<W> d2;
+          const auto vy2 = hn::Set(d2, wy);
+          for (; i + (C == 3 ? 2 : 1) < w; i += 2) {
+            const auto wv = hn::Combine(d2, hn::Set(dv, wx[i + 1]), hn::Set(dv, wx[i]));
+            auto blend = [&](const T* r) {
+              const T* p = r + 2 * C * i;
+              const auto s0 = hn::Combine(d2, loadRow(dv, p + 2 * C), loadRow(dv, p));
+              const auto s1 = hn::Combine(d2, loadRow(dv, p + 3 * C), loadRow(dv, p + C));
+              return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
+            };
+            const auto ha = blend(a), hb = blend(b);
+            storePair<C>(hn::MulAdd(vy2, hn::Sub(hb, ha), ha), out + C * i);
+          }
+        }
         for (; i + (C == 3 ? 1 : 0) < w; ++i) {
           const auto wv = hn::Set(dv, wx[i]);
           auto blend = [&](const T* r) {
