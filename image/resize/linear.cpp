@@ -513,6 +513,19 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
     } else {
       // n16 / 4 source pixels per row and vector: each 128-bit block holds two
       // pixels of 16-bit channels; adding the block's swapped halves pairs them.
+      // Whole vectors first: a byte shuffle within each 128-bit block puts
+      // each channel of a pixel pair side by side, so 16-bit lanes hold the
+      // pairs as in the one-channel loop.
+      alignas(16) static constexpr std::uint8_t kPairs[16] = {0, 4, 1, 5, 2, 6, 3, 7,
+                                                              8, 12, 9, 13, 10, 14, 11, 15};
+      const auto pairs = hn::LoadDup128(d8, kPairs);
+      for (; i + n16 <= 4 * w; i += n16) {
+        const auto a = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r0 + 2 * i), pairs));
+        const auto b = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r1 + 2 * i), pairs));
+        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
+                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
+      }
       const hn::Repartition<std::uint64_t, decltype(d16)> d64;
       const std::int64_t px = n16 / 4;  // source pixels per vector
       for (; i + 4 * (px / 2) <= 4 * w; i += 4 * (px / 2)) {
