@@ -26,6 +26,12 @@ inline std::int64_t mapTap(std::int64_t t, std::int64_t n, bool mirror, bool mem
 
 std::int64_t r32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
 
+template <class T, class D>
+inline T* byteOffset(T* p, D bytes) {
+  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
+  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
+}
+
 // Fixed point, 8-bit data: rows hold the value times 64.
 struct Q14 {
   using T = std::uint8_t;
@@ -49,7 +55,51 @@ struct Q14 {
   static std::int64_t interior(const T* row, const std::int32_t* off, const std::int16_t* w,
                                Row* out, std::int64_t i, std::int64_t hi, std::int64_t limit,
                                bool narrow) {
-    if constexpr (C != 1 && C != 4) {
+    if constexpr (C == 3) {
+      // One pixel per 128-bit block: channel c takes bytes c and c + 3, the
+      // fourth pair is zero. The 64-bit store's fourth lane spills into the
+      // next pixel, written after it; the last column is left to the scalar
+      // loop.
+      const hn::Full128<std::int32_t> d32;
+      const hn::Full128<std::int16_t> d16;
+      const hn::Full128<std::uint8_t> d8;
+      const hn::Full64<std::int16_t> dOut;
+      alignas(16) static constexpr std::uint8_t kPick[16] = {0, 0x80, 3, 0x80, 1, 0x80, 4, 0x80,
+                                                             2, 0x80, 5, 0x80, 0x80, 0x80, 0x80, 0x80};
+      const auto pick = hn::Load(d8, kPick);
+      const auto round = hn::Set(d32, 128);
+      const hn::ScalableTag<std::int32_t> dw32;
+      if constexpr (hn::MaxLanes(dw32) == 8) {
+        // Two pixels per 256-bit vector, one in each block; two 64-bit stores.
+        const hn::Repartition<std::int16_t, decltype(dw32)> dw16;
+        const hn::Repartition<std::uint8_t, decltype(dw32)> dw8;
+        const hn::Rebind<std::int16_t, decltype(dw32)> dwOut;
+        const auto pick2 = hn::Combine(dw8, pick, pick);
+        const auto round2 = hn::Set(dw32, 128);
+        for (; i + 2 < hi; i += 2) {
+          if (off[i + 1] + 16 > limit) break;
+          const auto bytes = hn::Combine(dw8, hn::LoadU(d8, row + off[i + 1]), hn::LoadU(d8, row + off[i]));
+          const auto src = hn::BitCast(dw16, hn::TableLookupBytesOr0(bytes, pick2));
+          std::int32_t p0, p1;
+          std::memcpy(&p0, w + 2 * i, sizeof(p0));
+          std::memcpy(&p1, w + 2 * i + 2, sizeof(p1));
+          const auto wv = hn::BitCast(dw16, hn::Combine(dw32, hn::Set(d32, p1), hn::Set(d32, p0)));
+          auto unused = hn::Zero(dw32);
+          const auto sum = hn::ReorderWidenMulAccumulate(dw32, src, wv, round2, unused);
+          const auto v = hn::DemoteTo(dwOut, hn::ShiftRight<8>(sum));
+          hn::StoreU(hn::LowerHalf(dOut, v), dOut, out + 3 * i);
+          hn::StoreU(hn::UpperHalf(dOut, v), dOut, out + 3 * i + 3);
+        }
+      }
+      for (; i + 1 < hi; ++i) {
+        if (off[i] + 16 > limit) break;
+        const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(hn::LoadU(d8, row + off[i]), pick));
+        std::int32_t pair;
+        std::memcpy(&pair, w + 2 * i, sizeof(pair));
+        auto unused = hn::Zero(d32);
+        const auto sum = hn::ReorderWidenMulAccumulate(d32, src, hn::BitCast(d16, hn::Set(d32, pair)), round, unused);
+        hn::StoreU(hn::DemoteTo(dOut, hn::ShiftRight<8>(sum)), dOut, out + 3 * i);
+      }
       return i;
     } else {
       const hn::ScalableTag<std::int32_t> d32;
@@ -124,9 +174,35 @@ struct Q14 {
       out[c] = static_cast<T>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
+  // The vertical blend: the two rows' values interleaved into 16-bit pairs
+  // and one pairwise multiply-add with (16384 - wy, wy). The in-block
+  // interleave and the in-block saturating pack of the two 32-bit halves
+  // cancel, so the 16-bit results come in order; the pack's saturation and
+  // the byte narrowing's equal the scalar clamp.
   static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n) {
     const std::int32_t w0 = 16384 - w;
-    for (std::int64_t i = 0; i < n; ++i) {
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::Repartition<std::int32_t, decltype(d16)> d32;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));
+    const auto pair = hn::BitCast(d16, hn::Set(d32, static_cast<std::int32_t>((static_cast<std::uint32_t>(w) << 16) |
+                                                                           (static_cast<std::uint32_t>(w0) & 0xFFFFu))));
+    const auto round = hn::Set(d32, 1 << 19);
+    std::int64_t i = 0;
+    for (; i + n16 <= n; i += n16) {
+      const auto a = hn::LoadU(d16, r0 + i), b = hn::LoadU(d16, r1 + i);
+      auto unused = hn::Zero(d32);
+      const auto lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, b), pair, round, unused);
+      const auto hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, b), pair, round, unused);
+      const auto v = hn::ReorderDemote2To(d16, hn::ShiftRight<20>(lo), hn::ShiftRight<20>(hi));
+      hn::StoreU(hn::DemoteTo(d8, v), d8, d + i);
+    }
+    verticalFrom(r0, r1, w, d, i, n);
+  }
+  // Scalar vertical blend of elements [i, n).
+  static void verticalFrom(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t i, std::int64_t n) {
+    const std::int32_t w0 = 16384 - w;
+    for (; i < n; ++i) {
       const std::int32_t v = (r0[i] * w0 + r1[i] * w + (1 << 19)) >> 20;
       d[i] = static_cast<T>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
@@ -147,10 +223,97 @@ struct Real {
       return a.coeffs64f + x;
   }
   static W wy(const ResizeAxis& a, std::int64_t y) { return *wx(a, y); }
+  // Float rows on 256-bit vectors hold two pixels of four lanes.
+  static constexpr bool kPairs = sizeof(W) == 4 && hn::MaxLanes(hn::ScalableTag<W>()) == 8;
+  // Stores two pixels of one vector (three channels: two four-lane stores,
+  // the second's last lane spilling into the next pixel).
+  template <int C, class V>
+  static void storePair(V v, W* out) {
+    const hn::FixedTag<W, 4> d;
+    if constexpr (C == 4) {
+      hn::StoreU(v, hn::ScalableTag<W>(), out);
+    } else {
+      hn::StoreU(hn::LowerHalf(d, v), d, out);
+      hn::StoreU(hn::UpperHalf(d, v), d, out + 3);
+    }
+  }
+  // N source elements from p, widened to the row type.
+  template <class D>
+  static hn::Vec<D> loadRow(D d, const T* p) {
+    if constexpr (std::is_same_v<T, W>) {
+      return hn::LoadU(d, p);
+    } else {
+      const hn::Rebind<std::int32_t, D> di;
+      return hn::ConvertTo(d, hn::PromoteTo(di, hn::LoadU(hn::Rebind<T, D>(), p)));
+    }
+  }
+  // Vector horizontal pass over interior columns [i, hi); returns the first
+  // column left to the scalar loop. Each row value is s0 + w (s1 - s0) with
+  // one fused multiply-add, as in `pixel`. One channel: a vector of N columns
+  // whose taps lie within 2N elements from its first tap picks both taps
+  // from two loaded vectors by lane index (wider groups take the scalar
+  // loop). Three and four channels: one pixel per four-lane vector, its
+  // channels contiguous; three-channel stores write one lane into the next
+  // pixel, which is computed after it. `limit` is the row's element count
+  // from the source origin: no load reaches beyond it.
   template <int C>
-  static std::int64_t interior(const T*, const std::int32_t*, const W*, Row*, std::int64_t i,
-                               std::int64_t, std::int64_t, bool) {
-    return i;
+  static std::int64_t interior(const T* row, const std::int32_t* off, const W* w, Row* out,
+                               std::int64_t i, std::int64_t hi, std::int64_t limit, bool) {
+    if constexpr (C == 1) {
+      const hn::ScalableTag<W> d;
+      const hn::RebindToSigned<decltype(d)> di;
+      const hn::Rebind<std::int32_t, decltype(d)> d32;
+      const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d));
+      using I = hn::TFromD<decltype(di)>;
+      const auto one = hn::Set(di, 1), lanes = hn::Set(di, static_cast<I>(n));
+      const auto lowBits = hn::Set(di, static_cast<I>(n - 1));
+      for (; i + n <= hi; i += n) {
+        const std::int64_t base = off[i];
+        if (base + 2 * n > limit) break;
+        if (off[i + n - 1] + 1 - base >= 2 * n) {
+          for (std::int64_t k = i; k < i + n; ++k) pixel<1>(row + off[k], row + off[k] + 1, w, k, out);
+          continue;
+        }
+        const auto rel = hn::Sub(hn::LoadU(d32, off + i), hn::Set(d32, static_cast<std::int32_t>(base)));
+        const auto idx = [&] {
+          if constexpr (sizeof(W) == 4)
+            return rel;
+          else
+            return hn::PromoteTo(di, rel);
+        }();
+        const auto a = loadRow(d, row + base), b = loadRow(d, row + base + n);
+        auto pick = [&](hn::Vec<decltype(di)> k) {
+          const auto fromA = hn::RebindMask(d, hn::Lt(k, lanes));
+          const auto ix = hn::IndicesFromVec(d, hn::And(k, lowBits));
+          return hn::IfThenElse(fromA, hn::TableLookupLanes(a, ix), hn::TableLookupLanes(b, ix));
+        };
+        const auto s0 = pick(idx), s1 = pick(hn::Add(idx, one));
+        hn::StoreU(hn::MulAdd(hn::LoadU(d, w + i), hn::Sub(s1, s0), s0), d, out + i);
+      }
+      return i;
+    } else {
+      const hn::FixedTag<W, 4> d;
+      if constexpr (kPairs) {
+        // Two pixels per vector, one in each half.
+        const hn::ScalableTag<W> d2;
+        for (; i + (C == 3 ? 2 : 1) < hi; i += 2) {
+          const std::int64_t o0 = off[i], o1 = off[i + 1];
+          if (o1 + C + 4 > limit) break;
+          const auto s0 = hn::Combine(d2, loadRow(d, row + o1), loadRow(d, row + o0));
+          const auto s1 = hn::Combine(d2, loadRow(d, row + o1 + C), loadRow(d, row + o0 + C));
+          const auto wv = hn::Combine(d2, hn::Set(d, w[i + 1]), hn::Set(d, w[i]));
+          storePair<C>(hn::MulAdd(wv, hn::Sub(s1, s0), s0), out + C * i);
+        }
+      }
+      for (; i < hi; ++i) {
+        if (C == 3 && i + 1 >= hi) break;
+        const std::int64_t o = off[i];
+        if (o + C + 4 > limit) break;
+        const auto s0 = loadRow(d, row + o), s1 = loadRow(d, row + o + C);
+        hn::StoreU(hn::MulAdd(hn::Set(d, w[i]), hn::Sub(s1, s0), s0), d, out + C * i);
+      }
+      return i;
+    }
   }
   template <int C>
   static void pixel(const T* a, const T* b, const W* w, std::int64_t i, Row* out) {
@@ -204,6 +367,88 @@ struct Real {
       }
     }
   }
+  static void storeRow(const W* v, T* d, std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) d[i] = store(v[i]);
+  }
+  // Exact halving on both axes: output pixel (i, j) blends source columns
+  // 2i, 2i + 1 of rows 2j, 2j + 1 with the tables' weights, the same two
+  // horizontal values and vertical blend as the row passes, in one pass
+  // (no frame: every tap lies in the image). One channel deinterleaves the
+  // even and odd columns of two vectors; three and four channels take one
+  // pixel per four-lane vector (three-channel stores spill one lane into
+  // the next pixel, written after it). Integer data go through `tmp` (C w
+  // row values) to the rounding store.
+  template <int C>
+  static void halve(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const W* wx,
+                    const ResizeAxis& ay, std::int64_t dstY, std::int64_t w, std::int64_t h, W* tmp) {
+    constexpr bool kDirect = std::is_same_v<T, W>;
+    for (std::int64_t j = 0; j < h; ++j) {
+      const T* a = byteOffset(src, 2 * j * srcStep);
+      const T* b = byteOffset(a, srcStep);
+      T* d = byteOffset(dst, j * dstStep);
+      W* out = [&] {
+        if constexpr (kDirect)
+          return d;
+        else
+          return tmp;
+      }();
+      const W wy = Real::wy(ay, dstY + j);
+      std::int64_t i = 0;
+      if constexpr (C == 1) {
+        const hn::ScalableTag<W> dv;
+        const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dv));
+        const auto vy = hn::Set(dv, wy);
+        for (; i + n <= w; i += n) {
+          const auto wv = hn::LoadU(dv, wx + i);
+          auto blend = [&](const T* r) {
+            const auto lo = loadRow(dv, r + 2 * i), hi = loadRow(dv, r + 2 * i + n);
+            const auto s0 = hn::ConcatEven(dv, hi, lo), s1 = hn::ConcatOdd(dv, hi, lo);
+            return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
+          };
+          const auto ha = blend(a), hb = blend(b);
+          hn::StoreU(hn::MulAdd(vy, hn::Sub(hb, ha), ha), dv, out + i);
+        }
+      } else {
+        const hn::FixedTag<W, 4> dv;
+        const auto vy = hn::Set(dv, wy);
+        if constexpr (kPairs) {
+          const hn::ScalableTag<W> d2;
+          const auto vy2 = hn::Set(d2, wy);
+          for (; i + (C == 3 ? 2 : 1) < w; i += 2) {
+            const auto wv = hn::Combine(d2, hn::Set(dv, wx[i + 1]), hn::Set(dv, wx[i]));
+            auto blend = [&](const T* r) {
+              const T* p = r + 2 * C * i;
+              const auto s0 = hn::Combine(d2, loadRow(dv, p + 2 * C), loadRow(dv, p));
+              const auto s1 = hn::Combine(d2, loadRow(dv, p + 3 * C), loadRow(dv, p + C));
+              return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
+            };
+            const auto ha = blend(a), hb = blend(b);
+            storePair<C>(hn::MulAdd(vy2, hn::Sub(hb, ha), ha), out + C * i);
+          }
+        }
+        for (; i + (C == 3 ? 1 : 0) < w; ++i) {
+          const auto wv = hn::Set(dv, wx[i]);
+          auto blend = [&](const T* r) {
+            const auto s0 = loadRow(dv, r + 2 * C * i), s1 = loadRow(dv, r + 2 * C * i + C);
+            return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
+          };
+          const auto ha = blend(a), hb = blend(b);
+          hn::StoreU(hn::MulAdd(vy, hn::Sub(hb, ha), ha), dv, out + C * i);
+        }
+      }
+      for (; i < w; ++i)
+        for (int c = 0; c < C; ++c) {
+          const std::int64_t e = 2 * C * i + c;
+          auto blend = [&](const T* r) {
+            const W s0 = static_cast<W>(r[e]), s1 = static_cast<W>(r[e + C]);
+            return std::fma(wx[i], s1 - s0, s0);
+          };
+          const W ha = blend(a), hb = blend(b);
+          out[C * i + c] = std::fma(wy, hb - ha, ha);
+        }
+      if constexpr (!kDirect) storeRow(tmp, d, C * w);
+    }
+  }
   static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
       const W v = std::fma(w, r1[i] - r0[i], r0[i]);
@@ -221,7 +466,7 @@ struct Real {
 // Exact halving on both axes with Q14 weights: every column pair weighs
 // (8192, 8192) and every row 8192, so the linear result (2 (a + b) 32 8192 +
 // 2^19) >> 20 is the rounded box mean (a + b + c + d + 2) >> 2, bit for bit.
-// One- and four-channel rows; no pixel of such a resize has a frame.
+// One-, three- and four-channel rows; no pixel of such a resize has a frame.
 template <int C>
 void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
              std::int64_t w, std::int64_t h) {
@@ -245,9 +490,42 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
                                  hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
         hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
       }
+    } else if constexpr (C == 3) {
+      // Two pixels per iteration from 12 bytes of each row: the left and
+      // right pixels' channels picked apart into 16-bit lanes; the 8-byte
+      // store's last two bytes spill into the next pixel, written after it.
+      const hn::Full128<std::uint8_t> b16;
+      const hn::Full128<std::uint16_t> w8;
+      const hn::Full64<std::uint8_t> b8;
+      alignas(16) static constexpr std::uint8_t kLeft[16] = {0, 0x80, 1, 0x80, 2, 0x80, 6, 0x80,
+                                                             7, 0x80, 8, 0x80, 0x80, 0x80, 0x80, 0x80};
+      alignas(16) static constexpr std::uint8_t kRight[16] = {3, 0x80, 4, 0x80, 5, 0x80, 9, 0x80,
+                                                              10, 0x80, 11, 0x80, 0x80, 0x80, 0x80, 0x80};
+      const auto left = hn::Load(b16, kLeft), right = hn::Load(b16, kRight);
+      const auto two8 = hn::Set(w8, 2);
+      for (; i + 3 <= w; i += 2) {
+        const auto a = hn::LoadU(b16, r0 + 6 * i), b = hn::LoadU(b16, r1 + 6 * i);
+        auto part = [&](decltype(a) v, decltype(left) k) { return hn::BitCast(w8, hn::TableLookupBytesOr0(v, k)); };
+        const auto sum = hn::Add(hn::Add(part(a, left), part(a, right)), hn::Add(part(b, left), part(b, right)));
+        const auto mean = hn::ShiftRight<2>(hn::Add(sum, two8));
+        hn::StoreU(hn::DemoteTo(b8, hn::BitCast(hn::Full128<std::int16_t>(), mean)), b8, d + 3 * i);
+      }
     } else {
       // n16 / 4 source pixels per row and vector: each 128-bit block holds two
       // pixels of 16-bit channels; adding the block's swapped halves pairs them.
+      // Whole vectors first: a byte shuffle within each 128-bit block puts
+      // each channel of a pixel pair side by side, so 16-bit lanes hold the
+      // pairs as in the one-channel loop.
+      alignas(16) static constexpr std::uint8_t kPairs[16] = {0, 4, 1, 5, 2, 6, 3, 7,
+                                                              8, 12, 9, 13, 10, 14, 11, 15};
+      const auto pairs = hn::LoadDup128(d8, kPairs);
+      for (; i + n16 <= 4 * w; i += n16) {
+        const auto a = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r0 + 2 * i), pairs));
+        const auto b = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r1 + 2 * i), pairs));
+        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
+                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
+      }
       const hn::Repartition<std::uint64_t, decltype(d16)> d64;
       const std::int64_t px = n16 / 4;  // source pixels per vector
       for (; i + 4 * (px / 2) <= 4 * w; i += 4 * (px / 2)) {
@@ -273,13 +551,7 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
   }
 }
 
-template <class T, class D>
-inline T* byteOffset(T* p, D bytes) {
-  using B = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
-  return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
-}
-
-template <class P, int C>
+template <class P, int C, bool kPlain>
 void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstStep,
             std::int64_t dstX, std::int64_t dstY, std::int64_t width, std::int64_t height,
             int border, const ResizeSpec* s, std::uint8_t* buffer) {
@@ -297,9 +569,18 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   const bool memT = all || (border & kInMemTop), memB = all || (border & kInMemBottom);
   const bool memL = all || (border & kInMemLeft), memR = all || (border & kInMemRight);
   const std::int64_t sw = ax.srcLen, sh = ay.srcLen;
-  if constexpr (std::is_same_v<P, Q14> && (C == 1 || C == 4)) {
+  if constexpr (!kPlain && std::is_same_v<P, Q14>) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
       halve8u<C>(pSrc, srcStep, pDst, dstStep, w, h);
+      return;
+    }
+  }
+  if constexpr (!kPlain && !std::is_same_v<P, Q14>) {
+    if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
+      std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
+          (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
+      P::template halve<C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), ay, dstY, w, h,
+                           reinterpret_cast<Row*>(b + r32(4 * w) + r32(4 * h)));
       return;
     }
   }
@@ -370,7 +651,8 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       P::template pixel<C>(row + (m0 - originX) * C, row + (m1 - originX) * C, wxi, i, out);
     };
     for (std::int64_t i = 0; i < lo2; ++i) edge(i);
-    std::int64_t i = P::template interior<C>(row, offi, wxi, out, lo2, hi2, (sw - originX) * C, narrow);
+    std::int64_t i = lo2;
+    if constexpr (!kPlain) i = P::template interior<C>(row, offi, wxi, out, lo2, hi2, (sw - originX) * C, narrow);
     for (; i < hi2; ++i) P::template pixel<C>(row + offi[i], row + offi[i] + C, wxi, i, out);
     for (std::int64_t i = hi2; i < iw; ++i) edge(i);
     id[slot] = r;
@@ -390,8 +672,11 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       s1 = 1 - s0;
       fill(r1, s1);
     }
-    P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), byteOffset(pDst, j * dstStep) + C * left,
-                C * iw);
+    T* d = byteOffset(pDst, j * dstStep) + C * left;
+    if constexpr (kPlain && std::is_same_v<P, Q14>)
+      P::verticalFrom(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, 0, C * iw);
+    else
+      P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, C * iw);
   }
 }
 
@@ -399,15 +684,32 @@ using DriverFn = void (*)(const void*, std::int64_t, void*, std::int64_t, std::i
                           std::int64_t, std::int64_t, std::int64_t, int, const ResizeSpec*,
                           std::uint8_t*);
 
-template <class P>
-constexpr DriverFn kByChannels[3] = {driver<P, 1>, driver<P, 3>, driver<P, 4>};
+template <class P, bool kPlain>
+constexpr DriverFn kByChannels[3] = {driver<P, 1, kPlain>, driver<P, 3, kPlain>, driver<P, 4, kPlain>};
+
+template <bool kPlain>
+const DriverFn* driverTable(ElemKind kind, bool q14) {
+  switch (kind) {
+    case ElemKind::k8u:
+      return q14 ? kByChannels<Q14, kPlain> : kByChannels<Real<std::uint8_t, float>, kPlain>;
+    case ElemKind::k16u:
+      return kByChannels<Real<std::uint16_t, float>, kPlain>;
+    case ElemKind::k16s:
+      return kByChannels<Real<std::int16_t, float>, kPlain>;
+    case ElemKind::k32f:
+      return kByChannels<Real<float, float>, kPlain>;
+    case ElemKind::k64f:
+      break;
+  }
+  return kByChannels<Real<double, double>, kPlain>;
+}
 
 }  // namespace
 
 StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
                         std::int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize,
                         int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels,
-                        bool wide) {
+                        bool wide, bool plain) {
   // Border word: below 256; the 32-bit forms take mirror-repeat as
   // replicate (a two-tap neighbourhood has the same taps) and accept mirror,
   // the 64-bit-size forms replicate only; any in-memory flags.
@@ -438,24 +740,7 @@ StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, v
   if (s->antialiasing != 0) return StatusUnsupportedMode;
   if (s->interpolation != InterpLinear) return StatusSpecMismatch;
   const int slot = channels == 1 ? 0 : (channels == 3 ? 1 : 2);
-  const DriverFn* table = nullptr;
-  switch (kind) {
-    case ElemKind::k8u:
-      table = s->mode == 1 ? kByChannels<Q14> : kByChannels<Real<std::uint8_t, float>>;
-      break;
-    case ElemKind::k16u:
-      table = kByChannels<Real<std::uint16_t, float>>;
-      break;
-    case ElemKind::k16s:
-      table = kByChannels<Real<std::int16_t, float>>;
-      break;
-    case ElemKind::k32f:
-      table = kByChannels<Real<float, float>>;
-      break;
-    case ElemKind::k64f:
-      table = kByChannels<Real<double, double>>;
-      break;
-  }
+  const DriverFn* table = plain ? driverTable<true>(kind, s->mode == 1) : driverTable<false>(kind, s->mode == 1);
   table[slot](pSrc, srcStep, pDst, dstStep, dstOffset.x, dstOffset.y, dstSize.width,
               dstSize.height, border, s, pBuffer);
   return (dstSize.width > static_cast<std::int64_t>(s->axisX.dstLen) ||

@@ -26,11 +26,13 @@ namespace ovk::image::resize {
 enum class ElemKind { k8u, k16u, k16s, k32f, k64f };
 
 // Checks the arguments in the family's order and resizes one tile.
-// wide: the 64-bit-size forms (their identifier and border kinds).
+// wide: the 64-bit-size forms (their identifier and border kinds). plain:
+// scalar rows only, without the vector row kernels and the halving paths
+// (the same results; a reference for the vector kernels).
 StatusCode resizeLinear(ElemKind kind, const void* pSrc, std::int64_t srcStep, void* pDst,
                         std::int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize,
                         int border, const ResizeSpec* pSpec, std::uint8_t* pBuffer, int channels,
-                        bool wide);
+                        bool wide, bool plain = false);
 
 }  // namespace ovk::image::resize
 
