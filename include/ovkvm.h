@@ -484,6 +484,7 @@ OVK_API StatusCode ovksErfInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfInv_32f_A11(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfInv_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfInv_64f_A26(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A11(const float* pSrc, float* pDst, int len);

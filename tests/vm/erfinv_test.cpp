@@ -85,6 +85,7 @@ void expectClasses(const ovktest::VmUnaryCase<T> (&cases)[N], const std::vector<
 const ovktest::VmUnaryCase<double> kErfInv64[] = {
     {"ovksErfInv_64f_A53", ovksErfInv_64f_A53, ovktest::mpfrErfInv, AccuracyHigh},
     {"ovksErfInv_64f_A50", ovksErfInv_64f_A50, ovktest::mpfrErfInv, AccuracyLow},
+    {"ovksErfInv_64f_A26", ovksErfInv_64f_A26, ovktest::mpfrErfInv, AccuracyFast},
 };
 
 // The start and the middle of every piece of y = 1 - |x| in (2^-24, 1)
@@ -192,14 +193,27 @@ TEST(VmErfInv, DoubleValuesAndStatuses) {
       {0.0, 0, 0},
       {-0.0, 0x8000000000000000ull, 0x8000000000000000ull},
   };
+  for (int k = 0; k < 2; ++k) ovktest::expectOne(kErfInv64[k], 1e-300, 8.86226925452758e-301, StatusOk);
   for (const auto& e : v) {
     ovktest::expectOne(kErfInv64[0], e.x, fromBits<double>(e.ha), StatusOk);
     ovktest::expectOne(kErfInv64[1], e.x, fromBits<double>(e.la), StatusOk);
   }
+  // The fast class: zeros keep their sign, denormals are multiplied by
+  // 0.886226925452758 and rounded once.
+  ovktest::expectOne(kErfInv64[2], 0.0, 0.0, StatusOk);
+  ovktest::expectOne(kErfInv64[2], -0.0, -0.0, StatusOk);
+  for (double x : {fromBits<double>(1), -5 * fromBits<double>(1), fromBits<double>(0x000FFFFFFFFFFFFFull), 1e-300}) {
+    ovktest::expectOne(kErfInv64[2], x, x * fromBits<double>(0x3FEC5BF891B4EF6Bull), StatusOk);
+  }
+  {
+    const double in[] = {1.0, 0.5};
+    double out[2];
+    EXPECT_EQ(ovksErfInv_64f_A26(in, out, 2), StatusPoleMet);
+    EXPECT_EQ(out[0], std::numeric_limits<double>::infinity());
+  }
   const double inf = std::numeric_limits<double>::infinity();
   const double nan64 = fromBits<double>(0x7FF8000000000000ull);
   for (const auto& c : kErfInv64) {
-    ovktest::expectOne(c, 1e-300, 8.86226925452758e-301, StatusOk);
     ovktest::expectOne(c, 1.0, inf, StatusPoleMet);
     ovktest::expectOne(c, -1.0, -inf, StatusPoleMet);
     for (double x : {1 + 0x1p-52, -2.0, inf, -inf}) ovktest::expectOne(c, x, nan64, StatusOutsideDomainMet);

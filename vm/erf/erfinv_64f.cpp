@@ -6,7 +6,8 @@
 // y0 = erfinv(x0) by short polynomials. An entry holds y0 (HA: rounded
 // toward zero, with 6 more bits packed on top) and exp(y0^2). Zeros keep
 // their sign in vector code; the tiny inputs, the poles, the outside of
-// the domain and NaNs are finished one element at a time.
+// the domain and NaNs are finished one element at a time. The fast kernel
+// uses cubics of erfinv(1 - w)/(1 - w) on sixteenths of the binades of w.
 #include <cstdint>
 
 #include "vm/erf/inv_kernels.h"
@@ -59,7 +60,7 @@ StatusCode erfInvRare(const double* px, double* py) {
     return StatusOk;
   }
   if (a < 0x3DC0000000000000ull) {
-    *py = tinyErfInv(x);
+    *py = a == 0 ? x : tinyErfInv(x);
     return StatusOk;
   }
   if (a == 0x3FF0000000000000ull) {
@@ -71,7 +72,7 @@ StatusCode erfInvRare(const double* px, double* py) {
     *py = fromBits<double>(0x7FF8000000000000ull);
     return StatusOutsideDomainMet;
   }
-  return StatusOk;  // never reached from the kernels
+  return StatusOk;  // 2^-35 <= |x| < 1: never passed by the kernels
 }
 
 // The grid of one class: kFrac fraction bits of x0 (7 in HA, 6 in LA).
@@ -163,9 +164,46 @@ struct ErfInv64K : KernelTraits<double> {
   }
 };
 
+// The fast kernel: x R(w), w = 1 - min(|x|, 1 - 2^-53), R(w) =
+// erfinv(1 - w)/(1 - w) a cubic in the offset from the middle of the
+// sixteenth of w's binade; w = 1 (|x| <= 2^-54, zeros and denormals
+// included) takes the entry sqrt(pi)/2. Only |x| >= 1 is special; a NaN
+// passes through the clamp's blend and the product.
+struct ErfInv64EpK : KernelTraits<double> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 4;
+  static StatusCode rare(const double* x, double* r) { return erfInvRare(x, r); }
+
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    const hn::RebindToUnsigned<D> du;
+    const hn::RebindToSigned<D> di;
+    const V ax = hn::Abs(x);
+    const V one = hn::Set(d, 1.0);
+    special = hn::Ge(ax, one);
+    const V clamp = fromBitsV(d, 0x3FEFFFFFFFFFFFFFull);
+    const V a = hn::IfThenElse(hn::IsNaN(ax), clamp, hn::Min(ax, clamp));
+    const V w = hn::Sub(one, a);
+    const auto b = hn::And(hn::BitCast(du, w), hn::Set(du, 0x3FFF000000000000ull));
+    const auto k = hn::Sub(hn::BitCast(di, hn::ShiftRight<48>(b)), hn::Set(di, 15520));
+    const V c = hn::BitCast(d, hn::Or(b, hn::Set(du, 0x0000800000000000ull)));
+    const V dd = hn::Sub(w, c);
+    const auto at = hn::ShiftLeft<2>(k);
+    const V c0 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab, at));
+    const V c1 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab + 1, at));
+    const V c2 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab + 2, at));
+    const V c3 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab + 3, at));
+    V p = hn::MulAdd(dd, c0, c1);
+    p = hn::MulAdd(dd, p, c2);
+    p = hn::MulAdd(dd, p, c3);
+    return hn::Mul(p, x);
+  }
+};
+
 }  // namespace
 
 StatusCode own_ovks_dErfInv_D1HAynn(const double* s, double* d, int n) { return unaryKernel<ErfInv64K<7, true>>(s, d, n); }
 StatusCode own_ovks_dErfInv_D1LAynn(const double* s, double* d, int n) { return unaryKernel<ErfInv64K<6, false>>(s, d, n); }
+StatusCode own_ovks_dErfInv_L9EPnnn(const double* s, double* d, int n) { return unaryKernel<ErfInv64EpK>(s, d, n); }
 
 }  // namespace ovk::vm

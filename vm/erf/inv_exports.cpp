@@ -10,10 +10,8 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sErfInv_D1_ttab = {
     {own_ovks_sErfInv_D1LAynn, own_ovks_sErfInv_D1HAynn, own_ovks_sErfInv_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sErfcInv_D1_ttab = {
     {own_ovks_sErfcInv_D1LAynn, own_ovks_sErfcInv_D1HAynn, own_ovks_sErfcInv_D1EPnnn}};
-// The fast slot holds the high-accuracy kernel until a fast kernel of its
-// own exists; it has no export yet.
 constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dErfInv_D1_ttab = {
-    {own_ovks_dErfInv_D1LAynn, own_ovks_dErfInv_D1HAynn, own_ovks_dErfInv_D1HAynn}};
+    {own_ovks_dErfInv_D1LAynn, own_ovks_dErfInv_D1HAynn, own_ovks_dErfInv_L9EPnnn}};
 constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCdfNormInv_D1_ttab = {
     {own_ovks_sCdfNormInv_D1LAynn, own_ovks_sCdfNormInv_D1HAynn, own_ovks_sCdfNormInv_D1EPnnn}};
 
@@ -38,6 +36,9 @@ OVK_API StatusCode ovksErfInv_64f_A50(const double* pSrc, double* pDst, int len)
 }
 OVK_API StatusCode ovksErfInv_64f_A53(const double* pSrc, double* pDst, int len) {
   return own_ovks_dErfInv_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksErfInv_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dErfInv_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 OVK_API StatusCode ovksErfcInv_32f_A21(const float* pSrc, float* pDst, int len) {
   return own_ovks_sErfcInv_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);

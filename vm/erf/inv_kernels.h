@@ -23,6 +23,7 @@ StatusCode own_ovks_sErfcInv_D1EPnnn(const float* src, float* dst, int len);
 // x sqrt(pi)/2 rounded once.
 StatusCode own_ovks_dErfInv_D1LAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dErfInv_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dErfInv_L9EPnnn(const double* src, double* dst, int len);
 
 // The normal quantile of floats: +-0 give -inf and 1 gives +inf with 18, x
 // outside [0, 1] the quiet NaN 0xFFC00000 with 19, NaNs are quietened (0).
