@@ -496,6 +496,32 @@ OVK_API StatusCode ovksErfc_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Inverse error functions. ErfInv: erfinv(x) on (-1, 1), odd, +-0 keep
+ * their sign; x = +-1 gives +-inf with status 18 (StatusPoleMet), |x| > 1
+ * and +-inf give a quiet NaN with status 19 (StatusOutsideDomainMet).
+ * ErfcInv: erfcinv(x) = erfinv(1 - x) on (0, 2); +-0 give +inf and 2 gives
+ * -inf with 18, x < 0, x > 2 and +-inf a quiet NaN with 19. NaN inputs come
+ * back quiet with sign and payload and never set a status. Every element is
+ * written; the status is that of the last reporting element. pSrc == pDst
+ * is allowed. */
+OVK_API StatusCode ovksErfInv_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfInv_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfInv_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfInv_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfInv_64f_A26(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfcInv_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfcInv_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksErfcInv_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* Normal quantile, the inverse of the standard normal distribution function,
+ * sqrt(2) erfinv(2x - 1) on (0, 1): 0.5 gives +0; +-0 give -inf and 1 gives
+ * +inf with status 18, x < 0, x > 1 and +-inf a quiet NaN with 19; NaNs as
+ * above. */
+OVK_API StatusCode ovksCdfNormInv_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNormInv_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNormInv_32f_A11(const float* pSrc, float* pDst, int len);
+
 /* Complex inverse functions, principal values with the C99 annex's
  * branch cuts and special values: Acos (real part in [0, pi]), Asin, Atan,
  * Acosh (real part >= 0), Asinh, Atanh. A zero part's sign decides the side
