@@ -1452,6 +1452,35 @@ OVK_API StatusCode ovksIIRGetDlyLine_32fc(const IirState* pState, Complex32f* pD
 OVK_API StatusCode ovksIIR_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIR_32fc_I(Complex32f* pSrcDst, int len, IirState* pState);
 
+/* Forward-backward (zero-phase) IIR filters of AR form, 64-bit and 32-bit
+ * float taps and data. The state is a plain AR state of its type (the plain
+ * filter of the type accepts it) followed by the steady-state delay line z
+ * and scratch for 1024 samples plus both extensions; size it with the
+ * IIRIIR size query. Taps: b0..bN, a0..aN; z is computed with a0 taken as 1.
+ * A null initial delay line at Init, or a null SetDlyLine, loads z. A call
+ * extends both ends of the signal by odd reflection over 3N samples, runs
+ * the filter forwards from the delay line scaled by the first extended
+ * sample and backwards from z scaled likewise, and leaves z in the delay
+ * line. Size: null -8, order below 1 -25, size beyond int32 -232. Init: null
+ * -8, order below 1 -25, a0 of 0 -10 (state unusable). Set/Get: null -8, a
+ * state of another type -13. Filter: null -8, a state of another type or
+ * one not built by the forward-backward Init -13, length of 3N or less
+ * -234. pDst may equal pSrc; otherwise they must not overlap. */
+OVK_API StatusCode ovksIIRIIRGetStateSize_64f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRIIRInit_64f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRIIRSetDlyLine_64f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRIIRGetDlyLine_64f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIRIIR_64f(const double* pSrc, double* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIR_64f_I(double* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIRGetStateSize_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRIIRInit_32f(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRIIRSetDlyLine_32f(IirState* pState, const float* pDlyLine);
+OVK_API StatusCode ovksIIRIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
+OVK_API StatusCode ovksIIRIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+
 /* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
  * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),
  * feedback added with its own sign; positions strictly increase within each

@@ -1,0 +1,22 @@
+// Forward-backward IIR entries.
+#include "ovks.h"
+#include "signal/iir/fwdback.h"
+
+using namespace ovk::iir;
+
+extern "C" {
+
+OVK_API StatusCode ovksIIRIIRGetStateSize_64f(int order, int* pBufferSize) { return fbGetStateSize64f(order, pBufferSize); }
+OVK_API StatusCode ovksIIRIIRInit_64f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine, uint8_t* pBuf) { return fbInit64f(ppState, pTaps, order, pDlyLine, pBuf); }
+OVK_API StatusCode ovksIIRIIRSetDlyLine_64f(IirState* pState, const double* pDlyLine) { return fbSetDlyLine64f(pState, pDlyLine); }
+OVK_API StatusCode ovksIIRIIRGetDlyLine_64f(const IirState* pState, double* pDlyLine) { return fbGetDlyLine64f(pState, pDlyLine); }
+OVK_API StatusCode ovksIIRIIR_64f(const double* pSrc, double* pDst, int len, IirState* pState) { return fbFilter64f(pSrc, pDst, len, pState); }
+OVK_API StatusCode ovksIIRIIR_64f_I(double* pSrcDst, int len, IirState* pState) { return fbFilter64f(pSrcDst, pSrcDst, len, pState); }
+OVK_API StatusCode ovksIIRIIRGetStateSize_32f(int order, int* pBufferSize) { return fbGetStateSize32f(order, pBufferSize); }
+OVK_API StatusCode ovksIIRIIRInit_32f(IirState** ppState, const float* pTaps, int order, const float* pDlyLine, uint8_t* pBuf) { return fbInit32f(ppState, pTaps, order, pDlyLine, pBuf); }
+OVK_API StatusCode ovksIIRIIRSetDlyLine_32f(IirState* pState, const float* pDlyLine) { return fbSetDlyLine32f(pState, pDlyLine); }
+OVK_API StatusCode ovksIIRIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine) { return fbGetDlyLine32f(pState, pDlyLine); }
+OVK_API StatusCode ovksIIRIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState) { return fbFilter32f(pSrc, pDst, len, pState); }
+OVK_API StatusCode ovksIIRIIR_32f_I(float* pSrcDst, int len, IirState* pState) { return fbFilter32f(pSrcDst, pSrcDst, len, pState); }
+
+}  // extern "C"
