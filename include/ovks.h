@@ -1480,6 +1480,18 @@ OVK_API StatusCode ovksIIRIIRSetDlyLine_32f(IirState* pState, const float* pDlyL
 OVK_API StatusCode ovksIIRIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
 OVK_API StatusCode ovksIIRIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIRIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+/* Multi-channel biquad filtering, single precision: channel c runs from
+ * ppSrc[c] to ppDst[c] (in place: ppSrcDst[c]) through ppState[c], as
+ * ovksIIR_32f would. All states must be of the kind of ppState[0]: biquad
+ * cascades (ovksIIRInit_BiQuad_32f) or direct-form-1 cascades
+ * (ovksIIRInit_BiQuad_DF1_32f). Checks first: array null -8, len below 1
+ * -6, numChannels below 1 -53, ppState[0] null -8, ppState[0] of another
+ * kind -13; then per channel, when its turn comes: a null pointer -8, a
+ * state of another kind than the first -13, returned with the channels
+ * before it filtered and the rest untouched. */
+OVK_API StatusCode ovksIIR_32f_P(const float* const* ppSrc, float* const* ppDst, int len, int numChannels,
+                                 IirState* const* ppState);
+OVK_API StatusCode ovksIIR_32f_IP(float* const* ppSrcDst, int len, int numChannels, IirState* const* ppState);
 
 /* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
  * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),

@@ -1,5 +1,6 @@
-// Forward-backward IIR entries.
+// Forward-backward and multi-channel IIR entries.
 #include "ovks.h"
+#include "signal/iir/channels.h"
 #include "signal/iir/fwdback.h"
 
 using namespace ovk::iir;
@@ -18,5 +19,7 @@ OVK_API StatusCode ovksIIRIIRSetDlyLine_32f(IirState* pState, const float* pDlyL
 OVK_API StatusCode ovksIIRIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine) { return fbGetDlyLine32f(pState, pDlyLine); }
 OVK_API StatusCode ovksIIRIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState) { return fbFilter32f(pSrc, pDst, len, pState); }
 OVK_API StatusCode ovksIIRIIR_32f_I(float* pSrcDst, int len, IirState* pState) { return fbFilter32f(pSrcDst, pSrcDst, len, pState); }
+OVK_API StatusCode ovksIIR_32f_P(const float* const* ppSrc, float* const* ppDst, int len, int numChannels, IirState* const* ppState) { return filterChannels(ppSrc, ppDst, len, numChannels, ppState); }
+OVK_API StatusCode ovksIIR_32f_IP(float* const* ppSrcDst, int len, int numChannels, IirState* const* ppState) { return filterChannels(ppSrcDst, ppSrcDst, len, numChannels, ppState); }
 
 }  // extern "C"
