@@ -1452,8 +1452,8 @@ OVK_API StatusCode ovksIIRGetDlyLine_32fc(const IirState* pState, Complex32f* pD
 OVK_API StatusCode ovksIIR_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIR_32fc_I(Complex32f* pSrcDst, int len, IirState* pState);
 
-/* Forward-backward (zero-phase) IIR filters of AR form, 64-bit and 32-bit
- * float taps and data. The state is a plain AR state of its type (the plain
+/* Forward-backward (zero-phase) IIR filters of AR form: 64-bit and 32-bit
+ * float taps and data, and 64-bit taps over 32-bit data (64f_32f). The state is a plain AR state of its type (the plain
  * filter of the type accepts it) followed by the steady-state delay line z
  * and scratch for 1024 samples plus both extensions; size it with the
  * IIRIIR size query. Taps: b0..bN, a0..aN; z is computed with a0 taken as 1.
@@ -1480,6 +1480,28 @@ OVK_API StatusCode ovksIIRIIRSetDlyLine_32f(IirState* pState, const float* pDlyL
 OVK_API StatusCode ovksIIRIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
 OVK_API StatusCode ovksIIRIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIRIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIRGetStateSize64f_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRIIRInit64f_32f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                         uint8_t* pBuf);
+OVK_API StatusCode ovksIIRIIRSetDlyLine64f_32f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRIIRGetDlyLine64f_32f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIRIIR64f_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIR64f_32f_I(float* pSrcDst, int len, IirState* pState);
+/* IIR filters of double-precision taps over single-precision data: taps,
+ * delay lines (doubles), forms and checks as ovksIIR..._64f; samples are
+ * widened to double, filtered in double precision and each output rounded
+ * once to single precision. These states serve only these functions (and
+ * ovksIIRIIR64f_32f for states from its own Init), -13 otherwise. */
+OVK_API StatusCode ovksIIRGetStateSize64f_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_32f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64f_32f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64f_BiQuad_32f(IirState** ppState, const double* pTaps, int numBq,
+                                             const double* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64f_32f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64f_32f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIR64f_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR64f_32f_I(float* pSrcDst, int len, IirState* pState);
 /* Multi-channel biquad filtering, single precision: channel c runs from
  * ppSrc[c] to ppDst[c] (in place: ppSrcDst[c]) through ppState[c], as
  * ovksIIR_32f would. All states must be of the kind of ppState[0]: biquad

@@ -35,6 +35,18 @@ struct Fb32f {
   static StatusCode filt(const D* s, D* d, int len, IirState* st) { return filter(s, d, len, st); }
 };
 
+struct Fb64f32f {
+  using T = double;
+  using D = float;
+  using Rec = Rec64f;
+  static constexpr uint32_t kTag = IirKindAr64f32f;
+  static StatusCode size(int n, int* s) { return getStateSizeAr64f(n, s, kTag); }
+  static StatusCode init(IirState** st, const T* t, int n, const T* d, uint8_t* b) {
+    return initAr64f(st, t, n, d, b, kTag);
+  }
+  static StatusCode filt(const D* s, D* d, int len, IirState* st) { return filter64f32f(s, d, len, st); }
+};
+
 template <class D>
 void reverseInPlace(D* p, int64_t n) {
   for (int64_t i = 0, j = n - 1; i < j; ++i, --j) {
@@ -101,8 +113,9 @@ struct FwdBack {
     const StatusCode st = F::init(state, taps, order, dly ? dly : zi, buf);
     Rec* s = reinterpret_cast<Rec*>(*state);
     s->ziLine = zi;
-    s->extBuf = extBuf;
-    s->passBuf = extBuf + 6 * int64_t(order) + 1024;
+    // The record types its scratch pointers with the taps type.
+    s->extBuf = reinterpret_cast<T*>(extBuf);
+    s->passBuf = reinterpret_cast<T*>(extBuf + 6 * int64_t(order) + 1024);
     if (st == StatusOk) s->iirIirMark = 1;
     return st;
   }
@@ -129,7 +142,7 @@ struct FwdBack {
   // Delay line = scale * from (from may be the delay line itself), and the
   // vector path sent back through its warm-up so that it reads the new line.
   static void startPass(Rec* s, const T* from, D scale) {
-    for (int i = 0; i < s->order; ++i) s->dlyLine[i] = T(scale) * from[i];
+    for (int i = 0; i < s->order; ++i) s->dlyLine[i] = T(scale) * from[i];  // data widened to the taps type
     s->phase = 0;
     s->histCount = 0;
   }
@@ -142,8 +155,8 @@ struct FwdBack {
     const int64_t N = s->order, E = 3 * N, L = len;
     // The reflections read x[1..3N] and x[L-1-3N..L-2]: L must exceed 3N.
     if (L <= E) return StatusSignalShorterThanOrder;
-    D* ext = s->extBuf;
-    D* pass = s->passBuf;
+    D* ext = reinterpret_cast<D*>(s->extBuf);
+    D* pass = reinterpret_cast<D*>(s->passBuf);
     const T* z = s->ziLine;
     const D x0 = src[0], xl = src[L - 1];
     for (int64_t k = 0; k < E; ++k) ext[k] = 2 * x0 - src[E - k];
@@ -182,6 +195,16 @@ struct FwdBack {
 };
 
 }  // namespace
+
+StatusCode fbGetStateSize64f32f(int order, int* size) { return FwdBack<Fb64f32f>::size(order, size); }
+StatusCode fbInit64f32f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf) {
+  return FwdBack<Fb64f32f>::init(state, taps, order, dly, buf);
+}
+StatusCode fbSetDlyLine64f32f(IirState* state, const double* dly) { return FwdBack<Fb64f32f>::setDlyLine(state, dly); }
+StatusCode fbGetDlyLine64f32f(const IirState* state, double* dly) { return FwdBack<Fb64f32f>::getDlyLine(state, dly); }
+StatusCode fbFilter64f32f(const float* src, float* dst, int len, IirState* state) {
+  return FwdBack<Fb64f32f>::filter(src, dst, len, state);
+}
 
 StatusCode fbGetStateSize64f(int order, int* size) { return FwdBack<Fb64f>::size(order, size); }
 StatusCode fbInit64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf) {

@@ -22,6 +22,12 @@ StatusCode fbSetDlyLine32f(IirState* state, const float* dly);
 StatusCode fbGetDlyLine32f(const IirState* state, float* dly);
 StatusCode fbFilter32f(const float* src, float* dst, int len, IirState* state);
 
+StatusCode fbGetStateSize64f32f(int order, int* size);
+StatusCode fbInit64f32f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf);
+StatusCode fbSetDlyLine64f32f(IirState* state, const double* dly);
+StatusCode fbGetDlyLine64f32f(const IirState* state, double* dly);
+StatusCode fbFilter64f32f(const float* src, float* dst, int len, IirState* state);
+
 }  // namespace ovk::iir
 
 #endif  // OVK_SIGNAL_IIR_FWDBACK_H

@@ -1,4 +1,5 @@
-// Forward-backward IIR filters of 64-bit and 32-bit float data against a
+// Forward-backward IIR filters of 64-bit and 32-bit float data (and 64-bit
+// taps over 32-bit data) against a
 // long-double model of the two passes (odd-reflected ends, steady-state
 // initial delay lines scaled to the first sample of each pass); both routes
 // (signals up to 1024 samples and longer ones), in place; the steady state
@@ -24,6 +25,7 @@ using LD = long double;
 
 struct Fb64f {
   using T = double;
+  using D = double;
   static constexpr LD kTol = 1e-11L;
   static StatusCode size(int n, int* s) { return ovksIIRIIRGetStateSize_64f(n, s); }
   static StatusCode plainSize(int n, int* s) { return ovksIIRGetStateSize_64f(n, s); }
@@ -39,6 +41,7 @@ struct Fb64f {
 
 struct Fb32f {
   using T = float;
+  using D = float;
   static constexpr LD kTol = 2e-4L;
   static StatusCode size(int n, int* s) { return ovksIIRIIRGetStateSize_32f(n, s); }
   static StatusCode plainSize(int n, int* s) { return ovksIIRGetStateSize_32f(n, s); }
@@ -50,6 +53,22 @@ struct Fb32f {
   static StatusCode set(IirState* st, const T* d) { return ovksIIRIIRSetDlyLine_32f(st, d); }
   static StatusCode get(const IirState* st, T* d) { return ovksIIRIIRGetDlyLine_32f(st, d); }
   static constexpr int kAdded = 52, kAddedFixed = 8192;
+};
+
+struct Fb64f32f {
+  using T = double;
+  using D = float;
+  static constexpr LD kTol = 2e-5L;
+  static StatusCode size(int n, int* s) { return ovksIIRIIRGetStateSize64f_32f(n, s); }
+  static StatusCode plainSize(int n, int* s) { return ovksIIRGetStateSize64f_32f(n, s); }
+  static StatusCode init(IirState** st, const T* t, int n, const T* d, uint8_t* b) { return ovksIIRIIRInit64f_32f(st, t, n, d, b); }
+  static StatusCode plainInit(IirState** st, const T* t, int n, const T* d, uint8_t* b) { return ovksIIRInit64f_32f(st, t, n, d, b); }
+  static StatusCode filt(const D* s, D* d, int len, IirState* st) { return ovksIIRIIR64f_32f(s, d, len, st); }
+  static StatusCode filtI(D* s, int len, IirState* st) { return ovksIIRIIR64f_32f_I(s, len, st); }
+  static StatusCode plainFilt(const D* s, D* d, int len, IirState* st) { return ovksIIR64f_32f(s, d, len, st); }
+  static StatusCode set(IirState* st, const T* d) { return ovksIIRIIRSetDlyLine64f_32f(st, d); }
+  static StatusCode get(const IirState* st, T* d) { return ovksIIRIIRGetDlyLine64f_32f(st, d); }
+  static constexpr int kAdded = 56, kAddedFixed = 8192;
 };
 
 // AR taps b0..bN, a0..aN: real poles and conjugate pairs of radius 0.2..0.7
@@ -113,8 +132,8 @@ std::vector<LD> pass(const std::vector<T>& t, int n, const std::vector<LD>& x, s
 
 // The whole forward-backward filter, the forward pass from `start` (the
 // state's delay line).
-template <class T>
-std::vector<LD> reference(const std::vector<T>& t, int n, const std::vector<T>& x, const std::vector<LD>& start) {
+template <class T, class D>
+std::vector<LD> reference(const std::vector<T>& t, int n, const std::vector<D>& x, const std::vector<LD>& start) {
   const int64_t L = x.size(), E = 3 * n;
   std::vector<LD> ext;
   for (int64_t k = 0; k < E; ++k) ext.push_back(2 * (LD)x[0] - x[E - k]);
@@ -155,12 +174,13 @@ void expectClose(const std::vector<T>& y, const std::vector<LD>& ref, LD tol) {
 
 template <class K>
 class IirFwdBack : public testing::Test {};
-using Kinds = testing::Types<Fb64f, Fb32f>;
+using Kinds = testing::Types<Fb64f, Fb32f, Fb64f32f>;
 TYPED_TEST_SUITE(IirFwdBack, Kinds);
 
 TYPED_TEST(IirFwdBack, AgainstReference) {
   using K = TypeParam;
   using T = typename K::T;
+  using D = typename K::D;
   std::vector<int> orders;
   for (int n = 1; n <= 12; ++n) orders.push_back(n);
   orders.push_back(300);
@@ -171,11 +191,11 @@ TYPED_TEST(IirFwdBack, AgainstReference) {
       if (len <= 3 * n) continue;
       SCOPED_TRACE(testing::Message() << "order " << n << " len " << len);
       const auto xd = ovktest::uniform<double>(len, -1.0, 1.0, 7 * n + len);
-      const std::vector<T> x(xd.begin(), xd.end());
+      const std::vector<D> x(xd.begin(), xd.end());
       const auto ref = reference(taps, n, x, z);
       // Twice through one state: the second call starts from z again.
       Fb f = make<K>(taps, n, nullptr, n % 3);
-      std::vector<T> y(len), io = x;
+      std::vector<D> y(len), io = x;
       ASSERT_EQ(K::filt(x.data(), y.data(), len, f.st), StatusOk);
       expectClose(y, ref, K::kTol);
       ASSERT_EQ(K::filtI(io.data(), len, f.st), StatusOk);
@@ -187,6 +207,7 @@ TYPED_TEST(IirFwdBack, AgainstReference) {
 TYPED_TEST(IirFwdBack, SteadyStateAndWorkedValues) {
   using K = TypeParam;
   using T = typename K::T;
+  using D = typename K::D;
   // b 0.5, 0.5, a 1, -0.5: z0 = 1.5, and the plain filter from z gives the DC
   // gain 2 from the first sample on.
   const std::vector<T> t = {0.5, 0.5, 1, -0.5};
@@ -194,18 +215,18 @@ TYPED_TEST(IirFwdBack, SteadyStateAndWorkedValues) {
   T z = 0;
   ASSERT_EQ(K::get(f.st, &z), StatusOk);
   EXPECT_EQ(z, T(1.5));
-  const std::vector<T> ones(16, 1);
-  std::vector<T> y(16);
+  const std::vector<D> ones(16, 1);
+  std::vector<D> y(16);
   ASSERT_EQ(K::plainFilt(ones.data(), y.data(), 16, f.st), StatusOk);
-  for (T v : y) EXPECT_EQ(v, T(2));
+  for (D v : y) EXPECT_EQ(v, D(2));
   // Forward-backward: a constant c gives c g^2.
   ASSERT_EQ(K::set(f.st, nullptr), StatusOk);
-  const std::vector<T> c(40, T(0.75));
+  const std::vector<D> c(40, D(0.75));
   ASSERT_EQ(K::filt(c.data(), y.data(), 16, f.st), StatusOk);
-  for (T v : y) EXPECT_EQ(v, T(3));
+  for (D v : y) EXPECT_EQ(v, D(3));
   // Single precision: the orders whose rounding noise stays well below the
   // tolerance (higher ones are covered against the reference above).
-  const int top = std::is_same_v<T, double> ? 10 : 6;
+  const int top = std::is_same_v<D, double> ? 10 : 6;
   for (int n = 1; n <= top; ++n)
     for (int len : {3 * n + 1, 600, 2000}) {
       SCOPED_TRACE(testing::Message() << "order " << n << " len " << len);
@@ -227,8 +248,8 @@ TYPED_TEST(IirFwdBack, SteadyStateAndWorkedValues) {
       for (int i = 0; i < n; ++i) ASSERT_NEAR(zz[i], zr[i], K::kTol * cond) << i;
       // With a0 = 2 the line is computed as if a0 were 1: no steady state.
       if (n == 4) continue;
-      const std::vector<T> x(len, T(-1.25));
-      std::vector<T> out(len);
+      const std::vector<D> x(len, D(-1.25));
+      std::vector<D> out(len);
       ASSERT_EQ(K::filt(x.data(), out.data(), len, h.st), StatusOk);
       for (int i = 0; i < len; ++i) ASSERT_NEAR(out[i], -1.25L * g * g, 2 * K::kTol * cond * (1 + std::fabs(g))) << i;
     }
@@ -237,6 +258,7 @@ TYPED_TEST(IirFwdBack, SteadyStateAndWorkedValues) {
 TYPED_TEST(IirFwdBack, DelayLines) {
   using K = TypeParam;
   using T = typename K::T;
+  using D = typename K::D;
   const int n = 5;
   const auto taps = arTaps<T>(n, 7);
   const auto zr = steadyState(taps, n);
@@ -247,8 +269,8 @@ TYPED_TEST(IirFwdBack, DelayLines) {
     ASSERT_EQ(K::get(f.st, got.data()), StatusOk);
     EXPECT_EQ(got, d);
     const auto xd = ovktest::uniform<double>(len, -1.0, 1.0, 3);
-    const std::vector<T> x(xd.begin(), xd.end());
-    std::vector<T> y(len);
+    const std::vector<D> x(xd.begin(), xd.end());
+    std::vector<D> y(len);
     ASSERT_EQ(K::filt(x.data(), y.data(), len, f.st), StatusOk);
     expectClose(y, reference(taps, n, x, std::vector<LD>(d.begin(), d.end())), K::kTol);
     ASSERT_EQ(K::get(f.st, z.data()), StatusOk);
@@ -263,7 +285,7 @@ TYPED_TEST(IirFwdBack, DelayLines) {
     ASSERT_EQ(K::set(f.st, nullptr), StatusOk);
     ASSERT_EQ(K::get(f.st, got.data()), StatusOk);
     EXPECT_EQ(got, z);
-    std::vector<T> tmp(13);
+    std::vector<D> tmp(13);
     ASSERT_EQ(K::plainFilt(x.data(), tmp.data(), 13, f.st), StatusOk);
     ASSERT_EQ(K::set(f.st, d.data()), StatusOk);
     ASSERT_EQ(K::filt(x.data(), y.data(), len, f.st), StatusOk);
@@ -280,7 +302,7 @@ TYPED_TEST(IirFwdBack, DelayLines) {
   ASSERT_EQ(K::set(st, nullptr), StatusOk);
   ASSERT_EQ(K::get(st, got.data()), StatusOk);
   EXPECT_EQ(got, std::vector<T>(n, 0));
-  Guarded<T> x(100), y(100);
+  Guarded<D> x(100), y(100);
   x.fill(1);
   y.fill(7);
   y.snapshot();
@@ -294,13 +316,14 @@ TYPED_TEST(IirFwdBack, DelayLines) {
 TYPED_TEST(IirFwdBack, SizesAndErrors) {
   using K = TypeParam;
   using T = typename K::T;
+  using D = typename K::D;
   for (int n : {1, 2, 8, 9, 40}) {
     int fb = 0, plain = 0;
     ASSERT_EQ(K::size(n, &fb), StatusOk);
     ASSERT_EQ(K::plainSize(n, &plain), StatusOk);
     EXPECT_EQ(fb, plain + K::kAdded * n + K::kAddedFixed) << n;
   }
-  if constexpr (std::is_same_v<T, double>) {
+  if constexpr (std::is_same_v<K, Fb64f>) {
     const std::pair<int, int> want[] = {{1, 26424}, {2, 26704}, {8, 28336}, {9, 27256}};
     for (auto [n, w] : want) {
       int got = 0;
@@ -335,22 +358,22 @@ TYPED_TEST(IirFwdBack, SizesAndErrors) {
   bad[n + 1] = 0;
   EXPECT_EQ(K::init(&st, bad.data(), n, nullptr, mem.data()), StatusZeroDivision);
   {
-    std::vector<T> x(20, 1), y(20, 3);
+    std::vector<D> x(20, 1), y(20, 3);
     EXPECT_EQ(K::filt(x.data(), y.data(), 20, st), StatusSpecMismatch);
-    EXPECT_EQ(y, std::vector<T>(20, 3));
+    EXPECT_EQ(y, std::vector<D>(20, 3));
   }
   // The whole state sits inside the guarded buffer.
   ASSERT_EQ(K::init(&st, taps.data(), n, nullptr, mem.data()), StatusOk);
   {
     const auto xd = ovktest::uniform<double>(3000, -1.0, 1.0, 5);
-    std::vector<T> x(xd.begin(), xd.end()), y(3000);
+    std::vector<D> x(xd.begin(), xd.end()), y(3000);
     ASSERT_EQ(K::filt(x.data(), y.data(), 3000, st), StatusOk);
     ASSERT_EQ(K::filt(x.data(), y.data(), 700, st), StatusOk);
     EXPECT_TRUE(mem.canariesIntact());
   }
 
   // Filter: null, another kind's tag, too short; nothing written.
-  Guarded<T> x(20), y(20);
+  Guarded<D> x(20), y(20);
   x.fill(1);
   y.fill(9);
   y.snapshot();
@@ -383,7 +406,7 @@ TYPED_TEST(IirFwdBack, SizesAndErrors) {
   ASSERT_EQ(ovksIIRIIRInit_32f(&o32, t32, 2, nullptr, other2.data()), StatusOk);
   ASSERT_EQ(ovksIIRInit_BiQuad_64f(&oBq, t64, 1, nullptr, other3.data()), StatusOk);
   ASSERT_EQ(ovksIIRInit_BiQuad_32f(&oBq32, t32, 1, nullptr, other4.data()), StatusOk);
-  IirState* sib = std::is_same_v<T, double> ? o32 : o64;
+  IirState* sib = std::is_same_v<K, Fb64f> ? o32 : o64;
   for (IirState* w : {sib, oBq, oBq32}) {
     EXPECT_EQ(K::filt(x.data(), y.data(), 20, w), StatusSpecMismatch);
     EXPECT_EQ(K::filt(x.data(), y.data(), 1, w), StatusSpecMismatch);
