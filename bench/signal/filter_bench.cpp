@@ -527,3 +527,61 @@ BENCHMARK(BM_OvkIirIir64f)->Arg(2)->Arg(4)->Arg(8);
 BENCHMARK(BM_LoopIirIir64f)->Arg(2)->Arg(4)->Arg(8);
 BENCHMARK(BM_OvkIir32fP)->Arg(2)->Arg(4)->Arg(8);
 BENCHMARK(BM_LoopIir32fP)->Arg(2)->Arg(4)->Arg(8);
+
+// ovksIIR64f_32f (AR orders 2, 4, 8 or 4 biquads) against the plain loop in
+// double precision over single-precision samples.
+namespace {
+
+void BM_OvkIir64f32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = data(kLen);
+  const auto taps = wideOf<WideIir64f>(bq ? bqTaps(n) : arTaps(n));
+  int bytes = 0;
+  bq ? ovksIIRGetStateSize64f_BiQuad_32f(n, &bytes) : ovksIIRGetStateSize64f_32f(n, &bytes);
+  std::vector<uint8_t> mem(bytes);
+  IirState* s = nullptr;
+  bq ? ovksIIRInit64f_BiQuad_32f(&s, taps.data(), n, nullptr, mem.data())
+     : ovksIIRInit64f_32f(&s, taps.data(), n, nullptr, mem.data());
+  std::vector<float> y(kLen);
+  for (auto _ : st) {
+    ovksIIR64f_32f(x.data(), y.data(), kLen, s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void BM_LoopIir64f32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = data(kLen);
+  const auto t = wideOf<WideIir64f>(bq ? bqTaps(n) : arTaps(n));
+  std::vector<float> y(kLen);
+  std::vector<double> d((bq ? 2 * n : n) + 1, 0.0);
+  for (auto _ : st) {
+    for (int i = 0; i < kLen; ++i) {
+      double v = x[i];
+      if (bq) {
+        for (int k = 0; k < n; ++k) {
+          const double* p = &t[6 * k];
+          const double o = p[0] * v + d[2 * k];
+          d[2 * k] = p[1] * v - p[4] * o + d[2 * k + 1];
+          d[2 * k + 1] = p[2] * v - p[5] * o;
+          v = o;
+        }
+      } else {
+        const double o = t[0] * v + d[0];
+        for (int k = 0; k < n; ++k) d[k] = t[k + 1] * v - t[n + 2 + k] * o + d[k + 1];
+        v = o;
+      }
+      y[i] = static_cast<float>(v);
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OvkIir64f32f)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIir64f32f)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
