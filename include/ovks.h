@@ -1452,6 +1452,69 @@ OVK_API StatusCode ovksIIRGetDlyLine_32fc(const IirState* pState, Complex32f* pD
 OVK_API StatusCode ovksIIR_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIR_32fc_I(Complex32f* pSrcDst, int len, IirState* pState);
 
+/* Forward-backward (zero-phase) IIR filters of AR form: 64-bit and 32-bit
+ * float taps and data, and 64-bit taps over 32-bit data (64f_32f). The state is a plain AR state of its type (the plain
+ * filter of the type accepts it) followed by the steady-state delay line z
+ * and scratch for 1024 samples plus both extensions; size it with the
+ * IIRIIR size query. Taps: b0..bN, a0..aN; z is computed with a0 taken as 1.
+ * A null initial delay line at Init, or a null SetDlyLine, loads z. A call
+ * extends both ends of the signal by odd reflection over 3N samples, runs
+ * the filter forwards from the delay line scaled by the first extended
+ * sample and backwards from z scaled likewise, and leaves z in the delay
+ * line. Size: null -8, order below 1 -25, size beyond int32 -232. Init: null
+ * -8, order below 1 -25, a0 of 0 -10 (state unusable). Set/Get: null -8, a
+ * state of another type -13. Filter: null -8, a state of another type or
+ * one not built by the forward-backward Init -13, length of 3N or less
+ * -234. pDst may equal pSrc; otherwise they must not overlap. */
+OVK_API StatusCode ovksIIRIIRGetStateSize_64f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRIIRInit_64f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRIIRSetDlyLine_64f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRIIRGetDlyLine_64f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIRIIR_64f(const double* pSrc, double* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIR_64f_I(double* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIRGetStateSize_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRIIRInit_32f(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRIIRSetDlyLine_32f(IirState* pState, const float* pDlyLine);
+OVK_API StatusCode ovksIIRIIRGetDlyLine_32f(const IirState* pState, float* pDlyLine);
+OVK_API StatusCode ovksIIRIIR_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIR_32f_I(float* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIRGetStateSize64f_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRIIRInit64f_32f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                         uint8_t* pBuf);
+OVK_API StatusCode ovksIIRIIRSetDlyLine64f_32f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRIIRGetDlyLine64f_32f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIRIIR64f_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRIIR64f_32f_I(float* pSrcDst, int len, IirState* pState);
+/* IIR filters of double-precision taps over single-precision data: taps,
+ * delay lines (doubles), forms and checks as ovksIIR..._64f; samples are
+ * widened to double, filtered in double precision and each output rounded
+ * once to single precision. These states serve only these functions (and
+ * ovksIIRIIR64f_32f for states from its own Init), -13 otherwise. */
+OVK_API StatusCode ovksIIRGetStateSize64f_32f(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_32f(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64f_32f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64f_BiQuad_32f(IirState** ppState, const double* pTaps, int numBq,
+                                             const double* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64f_32f(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64f_32f(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIR64f_32f(const float* pSrc, float* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR64f_32f_I(float* pSrcDst, int len, IirState* pState);
+/* Multi-channel biquad filtering, single precision: channel c runs from
+ * ppSrc[c] to ppDst[c] (in place: ppSrcDst[c]) through ppState[c], as
+ * ovksIIR_32f would. All states must be of the kind of ppState[0]: biquad
+ * cascades (ovksIIRInit_BiQuad_32f) or direct-form-1 cascades
+ * (ovksIIRInit_BiQuad_DF1_32f). Checks first: array null -8, len below 1
+ * -6, numChannels below 1 -53, ppState[0] null -8, ppState[0] of another
+ * kind -13; then per channel, when its turn comes: a null pointer -8, a
+ * state of another kind than the first -13, returned with the channels
+ * before it filtered and the rest untouched. */
+OVK_API StatusCode ovksIIR_32f_P(const float* const* ppSrc, float* const* ppDst, int len, int numChannels,
+                                 IirState* const* ppState);
+OVK_API StatusCode ovksIIR_32f_IP(float* const* ppSrcDst, int len, int numChannels, IirState* const* ppState);
+
 /* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
  * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),
  * feedback added with its own sign; positions strictly increase within each

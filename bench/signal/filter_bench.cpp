@@ -421,3 +421,167 @@ BENCHMARK(BM_OvkIirWide<WideIir64f>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->
 BENCHMARK(BM_LoopIirWide<WideIir64f>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 BENCHMARK(BM_OvkIirWide<WideIir32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 BENCHMARK(BM_LoopIirWide<WideIir32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+
+// ovksIIRIIR_64f (AR orders 2, 4, 8) against two plain transposed-direct-
+// form-II passes, forwards and backwards, over the signal with its 3N-sample
+// reflections; ovksIIR_32f_P over 8 channels of 2, 4 or 8 biquads against the
+// plain biquad loop run channel after channel.
+namespace {
+
+void BM_OvkIirIir64f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const auto x = wideOf<WideIir64f>(data(kLen), true);
+  const auto taps = wideOf<WideIir64f>(arTaps(n));
+  int bytes = 0;
+  ovksIIRIIRGetStateSize_64f(n, &bytes);
+  std::vector<uint8_t> mem(bytes);
+  IirState* s = nullptr;
+  ovksIIRIIRInit_64f(&s, taps.data(), n, nullptr, mem.data());
+  std::vector<double> y(kLen);
+  for (auto _ : st) {
+    ovksIIRIIR_64f(x.data(), y.data(), kLen, s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void BM_LoopIirIir64f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0)), e = 3 * n;
+  const auto x = wideOf<WideIir64f>(data(kLen), true);
+  const auto t = wideOf<WideIir64f>(arTaps(n));
+  std::vector<double> ext(kLen + 2 * e), mid(kLen + 2 * e), y(kLen), d(n + 1);
+  auto pass = [&](const double* in, double* out, int len) {
+    for (int i = 0; i < len; ++i) {
+      const double o = t[0] * in[i] + d[0];
+      for (int k = 0; k < n; ++k) d[k] = t[k + 1] * in[i] - t[n + 2 + k] * o + d[k + 1];
+      out[i] = o;
+    }
+  };
+  for (auto _ : st) {
+    for (int k = 0; k < e; ++k) ext[k] = 2 * x[0] - x[e - k];
+    for (int i = 0; i < kLen; ++i) ext[e + i] = x[i];
+    for (int k = 0; k < e; ++k) ext[e + kLen + k] = 2 * x[kLen - 1] - x[kLen - 2 - k];
+    std::fill(d.begin(), d.end(), 0.0);
+    pass(ext.data(), mid.data(), kLen + 2 * e);
+    std::reverse(mid.begin(), mid.end());
+    std::fill(d.begin(), d.end(), 0.0);
+    pass(mid.data(), ext.data(), kLen + 2 * e);
+    for (int i = 0; i < kLen; ++i) y[i] = ext[e + kLen - 1 - i];
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+constexpr int kChannels = 8;
+
+void BM_OvkIir32fP(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const auto taps = bqTaps(n);
+  int bytes = 0;
+  ovksIIRGetStateSize_BiQuad_32f(n, &bytes);
+  std::vector<std::vector<uint8_t>> mem(kChannels, std::vector<uint8_t>(bytes));
+  std::vector<std::vector<float>> x(kChannels, data(kLen)), y(kChannels, std::vector<float>(kLen));
+  std::vector<IirState*> s(kChannels);
+  std::vector<const float*> src(kChannels);
+  std::vector<float*> dst(kChannels);
+  for (int c = 0; c < kChannels; ++c) {
+    ovksIIRInit_BiQuad_32f(&s[c], taps.data(), n, nullptr, mem[c].data());
+    src[c] = x[c].data();
+    dst[c] = y[c].data();
+  }
+  for (auto _ : st) {
+    ovksIIR_32f_P(src.data(), dst.data(), kLen, kChannels, s.data());
+    benchmark::DoNotOptimize(dst.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen * kChannels);
+}
+
+void BM_LoopIir32fP(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const auto t = bqTaps(n);
+  std::vector<std::vector<float>> x(kChannels, data(kLen)), y(kChannels, std::vector<float>(kLen)),
+      d(kChannels, std::vector<float>(2 * n, 0.0f));
+  for (auto _ : st) {
+    for (int c = 0; c < kChannels; ++c) {
+      float* dd = d[c].data();
+      for (int i = 0; i < kLen; ++i) {
+        float v = x[c][i];
+        for (int k = 0; k < n; ++k) {
+          const float* p = &t[6 * k];
+          const float o = p[0] * v + dd[2 * k];
+          dd[2 * k] = p[1] * v - p[4] * o + dd[2 * k + 1];
+          dd[2 * k + 1] = p[2] * v - p[5] * o;
+          v = o;
+        }
+        y[c][i] = v;
+      }
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen * kChannels);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OvkIirIir64f)->Arg(2)->Arg(4)->Arg(8);
+BENCHMARK(BM_LoopIirIir64f)->Arg(2)->Arg(4)->Arg(8);
+BENCHMARK(BM_OvkIir32fP)->Arg(2)->Arg(4)->Arg(8);
+BENCHMARK(BM_LoopIir32fP)->Arg(2)->Arg(4)->Arg(8);
+
+// ovksIIR64f_32f (AR orders 2, 4, 8 or 4 biquads) against the plain loop in
+// double precision over single-precision samples.
+namespace {
+
+void BM_OvkIir64f32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = data(kLen);
+  const auto taps = wideOf<WideIir64f>(bq ? bqTaps(n) : arTaps(n));
+  int bytes = 0;
+  bq ? ovksIIRGetStateSize64f_BiQuad_32f(n, &bytes) : ovksIIRGetStateSize64f_32f(n, &bytes);
+  std::vector<uint8_t> mem(bytes);
+  IirState* s = nullptr;
+  bq ? ovksIIRInit64f_BiQuad_32f(&s, taps.data(), n, nullptr, mem.data())
+     : ovksIIRInit64f_32f(&s, taps.data(), n, nullptr, mem.data());
+  std::vector<float> y(kLen);
+  for (auto _ : st) {
+    ovksIIR64f_32f(x.data(), y.data(), kLen, s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+void BM_LoopIir64f32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = data(kLen);
+  const auto t = wideOf<WideIir64f>(bq ? bqTaps(n) : arTaps(n));
+  std::vector<float> y(kLen);
+  std::vector<double> d((bq ? 2 * n : n) + 1, 0.0);
+  for (auto _ : st) {
+    for (int i = 0; i < kLen; ++i) {
+      double v = x[i];
+      if (bq) {
+        for (int k = 0; k < n; ++k) {
+          const double* p = &t[6 * k];
+          const double o = p[0] * v + d[2 * k];
+          d[2 * k] = p[1] * v - p[4] * o + d[2 * k + 1];
+          d[2 * k + 1] = p[2] * v - p[5] * o;
+          v = o;
+        }
+      } else {
+        const double o = t[0] * v + d[0];
+        for (int k = 0; k < n; ++k) d[k] = t[k + 1] * v - t[n + 2 + k] * o + d[k + 1];
+        v = o;
+      }
+      y[i] = static_cast<float>(v);
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OvkIir64f32f)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIir64f32f)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});

@@ -125,6 +125,12 @@ struct K64f {
   static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 20;
 };
 
+// Double-precision taps over single-precision data: the 64f kernels on
+// blocks widened to double, each output rounded once when stored.
+struct K64f32f : K64f {
+  static constexpr uint32_t kAr = IirKindAr64f32f, kBq = IirKindBq64f32f;
+};
+
 struct K32fc {
   using T = Cf;
   static constexpr uint32_t kAr = IirKindAr32fc, kBq = IirKindBq32fc;
@@ -307,36 +313,39 @@ void records64f(int n, const double* c, double* y) {
 
 // ---- 64f entries ------------------------------------------------------------------
 
-StatusCode getStateSizeAr64f(int order, int* size) {
+// The kinds over other data keep a second block of 1024 doubles (convBuf).
+constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr64f || tag == IirKindBq64f ? 0 : 8192; }
+
+StatusCode getStateSizeAr64f(int order, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
   const Ar64fLayout l = ar64fLayout(n);
-  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k, size);
+  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k + convBytes(tag), size);
 }
 
-StatusCode getStateSizeBq64f(int numBq, int* size) {
+StatusCode getStateSizeBq64f(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9152 + r16(40 * B) + 272 * B, size);
+  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes(tag), size);
 }
 
-StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf) {
+StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf, uint32_t tag) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   Rec64f* s = alignRecord<double>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int n = order;
   const Ar64fLayout l = ar64fLayout(n);
-  initHeader(s, IirKindAr64f, n, 0);
+  initHeader(s, tag, n, 0);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, dly);
   s->dlyLine[n] = 0.0;
   s->xTaps = at(s->dlyLine, l.dly);
   s->yTaps = at(s->xTaps, l.x);
   s->work = s->yTaps + l.k;
-  s->convBuf = s->work;
+  s->convBuf = tag == IirKindAr64f ? s->work : s->work + 1024;
   const double a0 = taps[n + 1];
   if (a0 == 0.0) return StatusZeroDivision;
   const double r = 1.0 / a0;
@@ -346,7 +355,7 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
     t[i] = taps[i] * r;
     t[n + i] = taps[n + 1 + i] * r;
   }
-  if (n <= 8) {
+  if (n <= 8 && tag == IirKindAr64f) {
     buildMatrix(n, t, t + n, reinterpret_cast<double*>(align64f(reinterpret_cast<float*>(s->yTaps))));
     return StatusOk;
   }
@@ -358,20 +367,20 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
   return StatusOk;
 }
 
-StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf) {
+StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf, uint32_t tag) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   Rec64f* s = alignRecord<double>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
-  initHeader(s, IirKindBq64f, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq);
   s->dlyLine = at(s->taps, r16(40 * B));
   loadDly(s, dly);
   s->xTaps = s->dlyLine + 2 * B;
   s->yTaps = s->xTaps + 6 * B;
   s->oneTaps = s->yTaps + 20 * B;
   s->work = s->oneTaps + 6 * B;
-  s->convBuf = nullptr;
+  s->convBuf = tag == IirKindBq64f ? nullptr : s->work + 1024;
   for (int64_t k = 0; k < B; ++k) {
     const double* q = taps + 6 * k;
     if (q[3] == 0.0 || q[0] == 0.0) return StatusZeroDivision;
@@ -403,6 +412,27 @@ StatusCode setDlyLine64f(IirState* state, const double* dly) { return Driver<K64
 StatusCode getDlyLine64f(const IirState* state, double* dly) { return Driver<K64f>::getDlyLine(state, dly); }
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state) {
   return Driver<K64f>::filter(src, dst, len, state);
+}
+
+StatusCode setDlyLine64f32f(IirState* state, const double* dly) { return Driver<K64f32f>::setDlyLine(state, dly); }
+StatusCode getDlyLine64f32f(const IirState* state, double* dly) { return Driver<K64f32f>::getDlyLine(state, dly); }
+
+// Blocks of up to 1024 samples widened into a local block, filtered in double
+// precision into convBuf and rounded once to single precision.
+StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state) {
+  if (!src || !dst || !state) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  Rec64f* s = reinterpret_cast<Rec64f*>(state);
+  if (s->tag != K64f32f::kAr && s->tag != K64f32f::kBq) return StatusSpecMismatch;
+  double in[1024];
+  for (int64_t a = 0; a < len; a += 1024) {
+    const int64_t n = std::min<int64_t>(1024, len - a);
+    for (int64_t i = 0; i < n; ++i) in[i] = src[a + i];
+    if (s->tag == K64f32f::kAr) ArPaths<K64f32f>::block(s, in, s->convBuf, n);
+    else Driver<K64f32f>::bqBlock(s, in, s->convBuf, n);
+    for (int64_t i = 0; i < n; ++i) dst[a + i] = static_cast<float>(s->convBuf[i]);
+  }
+  return StatusOk;
 }
 
 // ---- 32fc entries -------------------------------------------------------------------

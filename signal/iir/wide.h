@@ -56,12 +56,21 @@ enum : uint32_t {
   IirKindBq32fc = 0x49493034u,
   IirKindAr64f = 0x49493133u,
   IirKindBq64f = 0x49493134u,
+  IirKindAr64f32f = 0x49493137u,
+  IirKindBq64f32f = 0x49493138u,
 };
 
-StatusCode getStateSizeAr64f(int order, int* size);
-StatusCode getStateSizeBq64f(int numBq, int* size);
-StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf);
-StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf);
+// The double-precision real builders serve every kind with such taps: the
+// tag picks the kind (its data type, convBuf and tables).
+StatusCode getStateSizeAr64f(int order, int* size, uint32_t tag = IirKindAr64f);
+StatusCode getStateSizeBq64f(int numBq, int* size, uint32_t tag = IirKindBq64f);
+StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf,
+                     uint32_t tag = IirKindAr64f);
+StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf,
+                     uint32_t tag = IirKindBq64f);
+StatusCode setDlyLine64f32f(IirState* state, const double* dly);
+StatusCode getDlyLine64f32f(const IirState* state, double* dly);
+StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state);
 StatusCode setDlyLine64f(IirState* state, const double* dly);
 StatusCode getDlyLine64f(const IirState* state, double* dly);
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state);
