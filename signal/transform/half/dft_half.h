@@ -20,6 +20,7 @@
 #include "signal/scalar/scalar.h"
 #include "signal/transform/half/codelets.h"
 #include "signal/transform/half/dft240.h"
+#include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/fft_pow2.h"
 #include "signal/transform/half/half_ops.h"
 
@@ -53,7 +54,8 @@ constexpr HalfNative kHalfNative[] = {
     OVK_HALF_NATIVE(12),  OVK_HALF_NATIVE(24),  OVK_HALF_NATIVE(36),  OVK_HALF_NATIVE(48),
     OVK_HALF_NATIVE(60),  OVK_HALF_NATIVE(72),  OVK_HALF_NATIVE(96),  OVK_HALF_NATIVE(108),
     OVK_HALF_NATIVE(120), OVK_HALF_NATIVE(144), OVK_HALF_NATIVE(180), OVK_HALF_NATIVE(192),
-    OVK_HALF_NATIVE(216), {240, ownsDftFwd240_16fc, ownsDftInv240_16fc}};
+    OVK_HALF_NATIVE(216), {240, ownsDftFwd240_16fc, ownsDftInv240_16fc},
+    {288, ownsDftFwd288_16fc, ownsDftInv288_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

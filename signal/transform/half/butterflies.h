@@ -1,0 +1,99 @@
+// Short half-precision DFTs shared by the codelets of 240 points and up, each
+// an exact sequence of once-rounded operations, written once per butterfly
+// over the direction: the inverse form runs the same real arithmetic with
+// every complex root conjugated, so every rotation by i becomes one by -i.
+// Complex products and multiply-adds take the two-step rounding of
+// cmulSplit / cfmaSplit; rotations by +-i are complex multiply-adds with i.
+#ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H
+#define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H
+
+#include "signal/transform/half/half_ops.h"
+
+namespace ovk::half {
+
+// p + i*q in the forward form, p - i*q in the inverse form, and the reverse.
+template <bool kInv>
+inline H rotP(H p, H q) {
+  return kInv ? subI(p, q) : addI(p, q);
+}
+template <bool kInv>
+inline H rotM(H p, H q) {
+  return kInv ? addI(p, q) : subI(p, q);
+}
+// a*w in the forward form, a*conj(w) in the inverse form.
+template <bool kInv>
+inline H twiddle(H a, H w) {
+  return cmulSplit(a, kInv ? conj(w) : w);
+}
+
+// Radix-2 twiddle step: a + b and (a - b)*V.
+template <bool kInv>
+inline void radix2Twiddle(H a, H b, H v, H& sum, H& diff) {
+  sum = add(a, b);
+  diff = twiddle<kInv>(sub(a, b), v);
+}
+
+// Complex-root radix-3 with the forward root w3 (its conjugate is used in
+// the inverse form).
+template <bool kInv>
+inline void radix3(H a, H b, H c, H w3, H* X) {
+  const H W = kInv ? conj(w3) : w3;
+  X[0] = add(add(a, b), c);
+  X[1] = add(a, cfmaSplit(b, W, cmulSplit(c, conj(W))));
+  X[2] = add(a, cfmaSplit(b, conj(W), cmulSplit(c, W)));
+}
+
+// Real-coefficient radix-5 (cos(2 pi/5), -cos(4 pi/5), sin(2 pi/5),
+// -sin(4 pi/5)); the inverse form delivers output k in place (5 - k) mod 5.
+struct Radix5Coef {
+  float c1, c2, c3, c4;
+};
+template <bool kInv>
+inline void radix5(const H* a, H* X, const Radix5Coef& k) {
+  const H s1 = add(a[1], a[4]), s2 = add(a[2], a[3]), d1 = sub(a[1], a[4]), d2 = sub(a[2], a[3]);
+  const H P1 = add(fms(k.c1, s1, mul(k.c2, s2)), a[0]);
+  const H P2 = add(fms(k.c1, s2, mul(k.c2, s1)), a[0]);
+  const H Q1 = fms(k.c4, d2, mul(k.c3, d1));
+  const H Q2 = fma(k.c4, d1, mul(k.c3, d2));
+  X[0] = add(add(s2, s1), a[0]);
+  X[kInv ? 4 : 1] = addI(P1, Q1);
+  X[kInv ? 1 : 4] = subI(P1, Q1);
+  X[kInv ? 3 : 2] = addI(P2, Q2);
+  X[kInv ? 2 : 3] = subI(P2, Q2);
+}
+
+// 12-point prime-factor transform, 3 x 4 without twiddles; s = sqrt(3)/2.
+template <bool kInv>
+inline void pfa12(const H* a, H* X, float s) {
+  constexpr int kHead[4] = {0, 3, 6, 9}, kP[4] = {4, 7, 10, 1}, kQ[4] = {8, 11, 2, 5};
+  H T[4], Mg[4], D[4];
+  for (int g = 0; g < 4; ++g) {
+    const H pq = add(a[kP[g]], a[kQ[g]]);
+    T[g] = add(a[kHead[g]], pq);
+    Mg[g] = fnma(0.5f, pq, a[kHead[g]]);
+    D[g] = sub(a[kP[g]], a[kQ[g]]);
+  }
+  const H t02 = add(T[0], T[2]), t13 = add(T[1], T[3]), u02 = sub(T[0], T[2]), u13 = sub(T[1], T[3]);
+  X[0] = add(t02, t13);
+  X[6] = sub(t02, t13);
+  X[3] = rotP<kInv>(u02, u13);
+  X[9] = rotM<kInv>(u02, u13);
+  const H m02 = add(Mg[0], Mg[2]), m13 = add(Mg[1], Mg[3]), d02 = add(D[0], D[2]), d13 = add(D[1], D[3]);
+  const H SM = add(m02, m13), DM = sub(m02, m13);
+  const H SD = mul(s, add(d02, d13)), DD = mul(s, sub(d02, d13));
+  X[4] = rotM<kInv>(SM, SD);
+  X[8] = rotP<kInv>(SM, SD);
+  X[10] = rotM<kInv>(DM, DD);
+  X[2] = rotP<kInv>(DM, DD);
+  const H mm02 = sub(Mg[0], Mg[2]), mm13 = sub(Mg[1], Mg[3]), dd13 = sub(D[1], D[3]), dd02 = sub(D[0], D[2]);
+  const H Em = fnma(s, dd13, mm02), Ep = fma(s, dd13, mm02);
+  const H Fm = fnma(s, dd02, mm13), Fp = fma(s, dd02, mm13);
+  X[1] = rotM<kInv>(Em, Fp);
+  X[11] = rotP<kInv>(Em, Fp);
+  X[7] = rotP<kInv>(Ep, Fm);
+  X[5] = rotM<kInv>(Ep, Fm);
+}
+
+}  // namespace ovk::half
+
+#endif  // OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H

@@ -1,0 +1,19 @@
+// Half-precision complex DFT codelets of 288 points and up: unnormalised
+// forward (exp(-2*pi*i*nk/N)) and inverse transforms of Complex16f arrays in
+// natural order, every operation rounded once to half precision in the
+// codelet's fixed order. Each reads the whole source before it writes the
+// destination, so src may equal dst, and touches only the N elements of each.
+#ifndef OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
+#define OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
+
+#include "ovktypes.h"
+
+namespace ovk {
+
+void dftIdft288_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd288_16fc(const Complex16f* src, Complex16f* dst) { dftIdft288_fp16(src, dst, 0); }
+inline void ownsDftInv288_16fc(const Complex16f* src, Complex16f* dst) { dftIdft288_fp16(src, dst, 1); }
+
+}  // namespace ovk
+
+#endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H

@@ -1,0 +1,264 @@
+// Half-precision DFT codelets of 288 points and up, reached through the
+// half-precision DFT operations with the feature forced on through the core
+// layer's test hook: bit for bit against a scalar binary16 model of each
+// codelet's operation order, within a half-precision bound of FFTW in long
+// double, forward then inverse, the conjugate symmetry, in place and
+// overlapping arrays, MXCSR modes, impulse, constant, overflow and NaN input,
+// scaling, and guarded memory on both sides.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/guarded.h"
+#include "common/half_bits.h"
+#include "common/random.h"
+#include "dft_check.h"
+#include "half_model.h"
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace {
+
+using dftcheck::cl;
+using dftcheck::refDft;
+using ovktest::Guarded;
+using namespace halfmodel;
+
+using Vec = std::vector<Complex16f>;
+
+Vec randomHalf(int n, uint64_t seed) {
+  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
+  Vec x(n);
+  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
+  return x;
+}
+std::vector<cl> toL(const Vec& x) {
+  std::vector<cl> r(x.size());
+  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
+  return r;
+}
+double maxRel(const Vec& got, const std::vector<cl>& want) {
+  long double e = 0, m = 0;
+  for (size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
+    m = std::max(m, std::abs(want[k]));
+  }
+  return double(e / m);
+}
+bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
+  return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
+}
+bool sameVec(const Vec& a, const Vec& b) {
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im)) return false;
+  return true;
+}
+
+struct Forced {
+  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
+  ~Forced() { ovkCoreForceFeatures(0); }
+};
+
+struct Spec {
+  std::unique_ptr<Guarded<uint8_t>> spec;
+  Spec(int n, int flag) {
+    int s = -1, i = -1, w = -1;
+    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_EQ(s, 48) << n;
+    EXPECT_EQ(i, 0) << n;
+    EXPECT_EQ(w, 0) << n;
+    spec = std::make_unique<Guarded<uint8_t>>(s);
+    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), nullptr), StatusOk);
+  }
+  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
+};
+
+// One call on guarded arrays (each ending at an inaccessible page, canaries
+// before it); no work buffer is needed by the native lengths.
+Vec run(Spec& s, const Vec& x, bool inverse) {
+  const int n = int(x.size());
+  Guarded<Complex16f> src(n), dst(n);
+  src.assign(x);
+  src.snapshot();
+  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), nullptr),
+            StatusOk);
+  EXPECT_TRUE(src.unchanged()) << "source written";
+  EXPECT_TRUE(dst.canariesIntact());
+  return dst.vec();
+}
+
+// ----- scalar models of the codelets' operation orders -----
+
+using Model = std::function<void(const std::vector<M>&, std::vector<M>&, bool)>;
+
+void model288(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M Z[12][24];
+  for (int j = 0; j < 24; ++j) {
+    M a[12], X[12];
+    for (int u = 0; u < 12; ++u) a[u] = x[24 * u + j];
+    mPfa12(a, X, inv);
+    for (int k = 0; k < 12; ++k) {
+      const M w = hroot(k * j, 288);
+      Z[k][j] = k ? mCmul(X[k], inv ? mConj(w) : w) : X[k];
+    }
+  }
+  y.assign(288, M{0, 0});
+  for (int k = 0; k < 12; ++k) {
+    M U[12], V[12], E[12], O[12];
+    for (int l = 0; l < 12; ++l) {
+      const M w = hroot(l, 24);
+      U[l] = mAdd(Z[k][l], Z[k][12 + l]);
+      V[l] = mCmul(mSub(Z[k][l], Z[k][12 + l]), inv ? mConj(w) : w);
+    }
+    mPfa12(U, E, inv);
+    mPfa12(V, O, inv);
+    for (int v = 0; v < 12; ++v) y[24 * v + k] = E[v], y[24 * v + 12 + k] = O[v];
+  }
+}
+
+Vec modelRun(const Model& m, const Vec& x, bool inv) {
+  std::vector<M> in(x.size()), out;
+  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
+  m(in, out, inv);
+  Vec r(out.size());
+  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
+  return r;
+}
+
+// Constant input: which bins off k = 0 may carry rounding residues, and
+// their bound (0: every bin off k = 0 is exactly zero).
+struct Length {
+  int n;
+  Model model;
+  std::vector<Complex16f> exactConstants;  // constants giving exact zeros off k = 0
+  int overflowC;                           // N*c above the half range
+};
+const Length kLengths[] = {
+    {288, model288, {{0x3c00, 0}}, 240},
+};
+
+TEST(DftHalfLong, AgainstModelAndFftw) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftNoDivision);
+    for (uint64_t seed : {1, 2}) {
+      const Vec x = randomHalf(n, 1000 * n + seed);
+      for (bool inverse : {false, true}) {
+        const Vec y = run(sp, x, inverse);
+        EXPECT_TRUE(sameVec(y, modelRun(L.model, x, inverse))) << n << " inv " << inverse;
+        EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 2e-3) << n << " inv " << inverse;
+      }
+      // the inverse is the conjugate of the forward of the conjugate
+      Vec cx = x;
+      for (auto& v : cx) v.im ^= 0x8000;
+      Vec f = run(sp, cx, false);
+      for (auto& v : f) v.im ^= 0x8000;
+      EXPECT_TRUE(sameVec(f, run(sp, x, true))) << n;
+      // forward then inverse gives n times the input
+      const Vec back = run(sp, run(sp, x, false), true);
+      std::vector<cl> want = toL(x);
+      for (auto& v : want) v *= (long double)n;
+      EXPECT_LE(maxRel(back, want), 4e-3) << n;
+    }
+  }
+}
+
+TEST(DftHalfLong, InPlaceOverlapAndModes) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftNoDivision);
+    const Vec x = randomHalf(n, 77 + n);
+    for (bool inverse : {false, true}) {
+      auto fn = inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
+      const Vec y = run(sp, x, inverse);
+      Guarded<Complex16f> same(n);
+      same.assign(x);
+      ASSERT_EQ(fn(same.data(), same.data(), sp.p(), nullptr), StatusOk);
+      EXPECT_EQ(std::memcmp(same.data(), y.data(), n * sizeof(Complex16f)), 0) << "in place " << n;
+      for (int shift : {-37, 5}) {  // destination partly overlapping the source, either side
+        const int a = std::abs(shift);
+        Guarded<Complex16f> buf(n + a);
+        Complex16f* src = buf.data() + (shift < 0 ? a : 0);
+        Complex16f* dst = buf.data() + (shift < 0 ? 0 : a);
+        std::memcpy(src, x.data(), n * sizeof(Complex16f));
+        ASSERT_EQ(fn(src, dst, sp.p(), nullptr), StatusOk);
+        EXPECT_EQ(std::memcmp(dst, y.data(), n * sizeof(Complex16f)), 0) << "overlap " << shift << " " << n;
+        EXPECT_TRUE(buf.canariesIntact());
+      }
+      {
+        ovktest::FpEnvGuard keep;
+        ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);  // flush to zero, denormals are zero
+        const Vec z = run(sp, x, inverse);
+        EXPECT_EQ(std::memcmp(z.data(), y.data(), n * sizeof(Complex16f)), 0) << "FTZ/DAZ " << n;
+      }
+      // the record-less form gives the same bits, unscaled
+      Guarded<Complex16f> s2(n), d2(n);
+      s2.assign(x);
+      ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n),
+                StatusOk);
+      EXPECT_EQ(std::memcmp(d2.data(), y.data(), n * sizeof(Complex16f)), 0) << "direct " << n;
+    }
+    // scaled forms: the codelet's result times the spec's half factor
+    Spec fwd(n, FftDivFwdByN), sq(n, FftDivBySqrtN);
+    const Vec y = run(sp, x, false), yf = run(fwd, x, false), ys = run(sq, x, false);
+    const float s1 = h2f(f2h(1.0f / float(n))), s2 = h2f(f2h(1.0f / std::sqrt(float(n))));
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(yf[k].re, f2h(h2f(y[k].re) * s1)) << n << " " << k;
+      EXPECT_EQ(ys[k].im, f2h(h2f(y[k].im) * s2)) << n << " " << k;
+    }
+  }
+}
+
+TEST(DftHalfLong, Values) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftNoDivision);
+    for (bool inverse : {false, true}) {
+      Vec imp(n, {0, 0}), imp1(n, {0, 0});
+      imp[0] = {f2h(1), 0};
+      imp1[1] = {f2h(1), 0};
+      const Vec a = run(sp, imp, inverse), b = run(sp, imp1, inverse);
+      for (int k = 0; k < n; ++k) {
+        EXPECT_TRUE(h2f(a[k].re) == 1.0f && h2f(a[k].im) == 0.0f) << n << " " << k;
+        const long double ang = 2 * 3.141592653589793238462643383279502884L * k / n;
+        const cl w(std::cos(ang), inverse ? std::sin(ang) : -std::sin(ang));
+        EXPECT_LE(std::abs(cl(h2f(b[k].re), h2f(b[k].im)) - w), 1e-3) << n << " " << k;
+      }
+      for (const Complex16f c : L.exactConstants) {
+        const Vec y = run(sp, Vec(n, c), inverse);
+        EXPECT_EQ(h2f(y[0].re), float(n) * h2f(c.re)) << n;
+        EXPECT_EQ(h2f(y[0].im), float(n) * h2f(c.im)) << n;
+        for (int k = 1; k < n; ++k) EXPECT_TRUE(h2f(y[k].re) == 0 && h2f(y[k].im) == 0) << n << " " << k;
+      }
+      const Vec big = run(sp, Vec(n, {f2h(float(L.overflowC)), 0}), inverse);
+      EXPECT_EQ(big[0].re, 0x7c00) << n;
+      // a NaN anywhere reaches every output
+      Vec nan = randomHalf(n, 5);
+      nan[n / 3] = {0x7e00, 0x7e00};
+      const Vec z = run(sp, nan, inverse);
+      for (int k = 0; k < n; ++k) EXPECT_TRUE(std::isnan(h2f(z[k].re)) || std::isnan(h2f(z[k].im))) << n << " " << k;
+    }
+  }
+}
+
+// Without the feature the general path runs: the record is the wrapped
+// single-precision one and the results stay within its bound.
+TEST(DftHalfLong, FeatureMaskedOff) {
+  ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+  for (const Length& L : kLengths) {
+    int s, i, w;
+    ASSERT_EQ(ovksDFTGetSize_C_16fc(L.n, FftNoDivision, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_GT(w, 0) << L.n;
+  }
+  ovkCoreMaskFeatures(0);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Scalar binary16 model of the half-precision codelets' operations: every
+// value exact in MPFR and rounded once to half (subnormals and overflow
+// included), independent of the library's own arithmetic.
+#ifndef OVK_TESTS_SIGNAL_HALF_MODEL_H
+#define OVK_TESTS_SIGNAL_HALF_MODEL_H
+
+#include <mpfr.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "common/half_bits.h"
+
+namespace halfmodel {
+
+using ovktest::f2h;
+using ovktest::h2f;
+
+
+// x rounded once to binary16 (subnormals and overflow included).
+inline double roundHalf(mpfr_t exact) {
+  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+  mpfr_set_emin(-23);
+  mpfr_set_emax(16);
+  mpfr_t h;
+  mpfr_init2(h, 11);
+  int t = mpfr_set(h, exact, MPFR_RNDN);
+  t = mpfr_check_range(h, t, MPFR_RNDN);
+  mpfr_subnormalize(h, t, MPFR_RNDN);
+  const double r = mpfr_get_d(h, MPFR_RNDN);
+  mpfr_clear(h);
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  return r;
+}
+// sum of products p[0]*p[1] + p[2]*p[3] + ... (+ c) exactly, rounded once
+inline double sop(std::initializer_list<double> terms) {
+  mpfr_t acc, t;
+  mpfr_init2(acc, 400);
+  mpfr_init2(t, 400);
+  mpfr_set_zero(acc, 1);
+  const double* v = terms.begin();
+  for (size_t i = 0; i + 1 < terms.size(); i += 2) {
+    mpfr_set_d(t, v[i], MPFR_RNDN);
+    mpfr_mul_d(t, t, v[i + 1], MPFR_RNDN);
+    mpfr_add(acc, acc, t, MPFR_RNDN);
+  }
+  const double r = roundHalf(acc);
+  mpfr_clear(acc);
+  mpfr_clear(t);
+  return r;
+}
+struct M {
+  double re, im;
+};
+inline M mAdd(M a, M b) { return {sop({a.re, 1, b.re, 1}), sop({a.im, 1, b.im, 1})}; }
+inline M mSub(M a, M b) { return {sop({a.re, 1, b.re, -1}), sop({a.im, 1, b.im, -1})}; }
+inline M mMul(double c, M x) { return {sop({c, x.re}), sop({c, x.im})}; }
+inline M mFma(double c, M x, M y) { return {sop({c, x.re, y.re, 1}), sop({c, x.im, y.im, 1})}; }
+inline M mFms(double c, M x, M y) { return {sop({c, x.re, y.re, -1}), sop({c, x.im, y.im, -1})}; }
+inline M mFnma(double c, M x, M y) { return {sop({-c, x.re, y.re, 1}), sop({-c, x.im, y.im, 1})}; }
+inline M mPlusI(M p, M q) { return {sop({p.re, 1, q.im, -1}), sop({p.im, 1, q.re, 1})}; }
+inline M mMinusI(M p, M q) { return {sop({p.re, 1, q.im, 1}), sop({p.im, 1, q.re, -1})}; }
+// complex product and multiply-add in two rounded steps: the w.re products
+// (plus c) first, then the w.im products fused onto them
+inline M mCmul(M a, M w) {
+  const double tr = sop({a.re, w.re}), ti = sop({a.im, w.re});
+  return {sop({tr, 1, a.im, -w.im}), sop({ti, 1, a.re, w.im})};
+}
+inline M mCfma(M b, M w, M c) {
+  const double tr = sop({c.re, 1, b.re, w.re}), ti = sop({c.im, 1, b.im, w.re});
+  return {sop({tr, 1, b.im, -w.im}), sop({ti, 1, b.re, w.im})};
+}
+inline M mConj(M a) { return {a.re, -a.im}; }
+inline double hv(double x) {  // the binary16 value nearest to x
+  return double(h2f(f2h(float(x))));
+}
+inline M hroot(long double e, long double N) {
+  const long double a = 2 * 3.141592653589793238462643383279502884L * e / N;
+  return {hv(double(std::cos(a))), hv(double(-std::sin(a)))};
+}
+
+
+// the rotations p + i q (forward) / p - i q (inverse) and the reverse
+inline M mRotP(M p, M q, bool inv) { return inv ? mMinusI(p, q) : mPlusI(p, q); }
+inline M mRotM(M p, M q, bool inv) { return inv ? mPlusI(p, q) : mMinusI(p, q); }
+
+// complex-root radix-3 with the forward root w3
+inline void mRadix3(M a, M b, M c, M w3, M* X, bool inv) {
+  const M W = inv ? mConj(w3) : w3;
+  X[0] = mAdd(mAdd(a, b), c);
+  X[1] = mAdd(a, mCfma(b, W, mCmul(c, mConj(W))));
+  X[2] = mAdd(a, mCfma(b, mConj(W), mCmul(c, W)));
+}
+
+// real-coefficient radix-5; the inverse mirrors the outputs
+inline void mRadix5(const M* a, M* X, bool inv) {
+  const double C1 = hv(std::cos(2 * M_PI / 5)), C2 = hv(-std::cos(4 * M_PI / 5)),
+               C3 = hv(std::sin(2 * M_PI / 5)), C4 = hv(-std::sin(4 * M_PI / 5));
+  const M s1 = mAdd(a[1], a[4]), s2 = mAdd(a[2], a[3]), d1 = mSub(a[1], a[4]), d2 = mSub(a[2], a[3]);
+  const M P1 = mAdd(mFms(C1, s1, mMul(C2, s2)), a[0]), P2 = mAdd(mFms(C1, s2, mMul(C2, s1)), a[0]);
+  const M Q1 = mFms(C4, d2, mMul(C3, d1)), Q2 = mFma(C4, d1, mMul(C3, d2));
+  const M Y[5] = {mAdd(mAdd(s2, s1), a[0]), mPlusI(P1, Q1), mPlusI(P2, Q2), mMinusI(P2, Q2), mMinusI(P1, Q1)};
+  for (int k = 0; k < 5; ++k) X[inv ? (5 - k) % 5 : k] = Y[k];
+}
+
+// 12-point prime-factor transform, 3 x 4, groups (4m + 3g) mod 12
+inline void mPfa12(const M* a, M* X, bool inv) {
+  const double s = hv(std::sqrt(3.0) / 2);
+  M T[4], Mg[4], D[4];
+  for (int g = 0; g < 4; ++g) {
+    const M h = a[(3 * g) % 12], p = a[(4 + 3 * g) % 12], q = a[(8 + 3 * g) % 12];
+    T[g] = mAdd(h, mAdd(p, q));
+    Mg[g] = mFnma(0.5, mAdd(p, q), h);
+    D[g] = mSub(p, q);
+  }
+  X[0] = mAdd(mAdd(T[0], T[2]), mAdd(T[1], T[3]));
+  X[6] = mSub(mAdd(T[0], T[2]), mAdd(T[1], T[3]));
+  X[3] = mRotP(mSub(T[0], T[2]), mSub(T[1], T[3]), inv);
+  X[9] = mRotM(mSub(T[0], T[2]), mSub(T[1], T[3]), inv);
+  const M SM = mAdd(mAdd(Mg[0], Mg[2]), mAdd(Mg[1], Mg[3])), DM = mSub(mAdd(Mg[0], Mg[2]), mAdd(Mg[1], Mg[3]));
+  const M SD = mMul(s, mAdd(mAdd(D[0], D[2]), mAdd(D[1], D[3])));
+  const M DD = mMul(s, mSub(mAdd(D[0], D[2]), mAdd(D[1], D[3])));
+  X[4] = mRotM(SM, SD, inv), X[8] = mRotP(SM, SD, inv), X[10] = mRotM(DM, DD, inv), X[2] = mRotP(DM, DD, inv);
+  const M Em = mFnma(s, mSub(D[1], D[3]), mSub(Mg[0], Mg[2])), Ep = mFma(s, mSub(D[1], D[3]), mSub(Mg[0], Mg[2]));
+  const M Fm = mFnma(s, mSub(D[0], D[2]), mSub(Mg[1], Mg[3])), Fp = mFma(s, mSub(D[0], D[2]), mSub(Mg[1], Mg[3]));
+  X[1] = mRotM(Em, Fp, inv), X[11] = mRotP(Em, Fp, inv), X[7] = mRotP(Ep, Fm, inv), X[5] = mRotM(Ep, Fm, inv);
+}
+
+// radix-16 with the tangent step
+inline void mRadix16(const M* v, M* X, bool inv) {
+  const double tn = hv(std::tan(M_PI / 8)), c8 = hv(std::sqrt(0.5)), c16 = hv(std::cos(M_PI / 8));
+  M s[8], d[8];
+  for (int m = 0; m < 8; ++m) s[m] = mAdd(v[m], v[m + 8]), d[m] = mSub(v[m], v[m + 8]);
+  const M e0 = mAdd(s[0], s[4]), e1 = mSub(s[0], s[4]), f0 = mAdd(s[2], s[6]), f1 = mSub(s[6], s[2]);
+  const M g0 = mAdd(s[1], s[5]), g1 = mSub(s[1], s[5]), y0 = mAdd(s[3], s[7]), y1 = mSub(s[7], s[3]);
+  X[0] = mAdd(mAdd(e0, f0), mAdd(g0, y0));
+  X[8] = mSub(mAdd(e0, f0), mAdd(g0, y0));
+  X[4] = mRotP(mSub(e0, f0), mSub(y0, g0), inv);
+  X[12] = mRotM(mSub(e0, f0), mSub(y0, g0), inv);
+  const M p = mSub(y1, g1), q = mAdd(g1, y1);
+  const M Pp = mFma(c8, q, e1), Pm = mFnma(c8, q, e1), Qp = mFma(c8, p, f1), Qm = mFnma(c8, p, f1);
+  X[2] = mRotP(Pp, Qp, inv), X[14] = mRotM(Pp, Qp, inv), X[6] = mRotM(Pm, Qm, inv), X[10] = mRotP(Pm, Qm, inv);
+  const M r = mSub(d[2], d[6]), r2 = mAdd(d[2], d[6]);
+  const M Ap = mFma(c8, r, d[0]), Am = mFnma(c8, r, d[0]), B1 = mFnma(c8, r2, d[4]), B2 = mFma(c8, r2, d[4]);
+  const M u = mFma(tn, d[1], d[5]), u2 = mFnma(tn, d[5], d[1]);
+  M z = mFma(tn, d[7], d[3]);
+  z = {-z.re, -z.im};
+  const M z2 = mFms(tn, d[3], d[7]);
+  const M al = mAdd(u2, z2), be = mSub(z2, u2), ga = mSub(u, z), de = mAdd(u, z);
+  const M Fp = mFma(c16, al, Ap), Fm = mFnma(c16, al, Ap), Gp = mFma(c16, ga, B2), Gm = mFnma(c16, ga, B2);
+  const M Hp = mFma(c16, de, Am), Hm = mFnma(c16, de, Am), Ip = mFma(c16, be, B1), Im = mFnma(c16, be, B1);
+  X[1] = mRotM(Fp, Gp, inv), X[15] = mRotP(Fp, Gp, inv), X[7] = mRotP(Fm, Gm, inv), X[9] = mRotM(Fm, Gm, inv);
+  X[3] = mRotP(Hp, Ip, inv), X[13] = mRotM(Hp, Ip, inv), X[11] = mRotP(Hm, Im, inv), X[5] = mRotM(Hm, Im, inv);
+}
+
+}  // namespace halfmodel
+
+#endif  // OVK_TESTS_SIGNAL_HALF_MODEL_H
