@@ -121,6 +121,103 @@ void model288(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
+void model300(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M R[5][5][12];
+  for (int g = 0; g < 5; ++g)
+    for (int l = 0; l < 12; ++l) {
+      M a[5], X[5];
+      for (int m = 0; m < 5; ++m) a[m] = x[60 * m + 12 * g + l];
+      mRadix5Direct(a, X, inv);
+      for (int k1 = 0; k1 < 5; ++k1) {
+        const M w = hroot(g * k1, 25);
+        R[g][k1][l] = g && k1 ? mCmul(X[k1], inv ? mConj(w) : w) : X[k1];
+      }
+    }
+  M T[25][12];
+  for (int k1 = 0; k1 < 5; ++k1)
+    for (int l = 0; l < 12; ++l) {
+      M a[5], X[5];
+      for (int g = 0; g < 5; ++g) a[g] = R[g][k1][l];
+      mRadix5(a, X, inv);
+      for (int k2 = 0; k2 < 5; ++k2) {
+        const int k = k1 + 5 * k2;
+        const M w = hroot(l * k, 300);
+        T[k][l] = k ? mCmul(X[k2], inv ? mConj(w) : w) : X[k2];
+      }
+    }
+  y.assign(300, M{0, 0});
+  for (int k = 0; k < 25; ++k) {
+    M Y[12];
+    mPfa12(T[k], Y, inv);
+    for (int k12 = 0; k12 < 12; ++k12) y[k + 25 * k12] = Y[k12];
+  }
+}
+
+M tw(M a, int e, int n, bool inv) {
+  const M w = hroot(e, n);
+  return mCmul(a, inv ? mConj(w) : w);
+}
+
+void model324(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M Y[9][3][12];
+  for (int b = 0; b < 9; ++b)
+    for (int l = 0; l < 12; ++l) {
+      M X[3];
+      mRadix3(x[l + 12 * b], x[l + 12 * b + 108], x[l + 12 * b + 216], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) Y[b][k3][l] = b && k3 ? tw(X[k3], b * k3, 27, inv) : X[k3];
+    }
+  M T[27][12];
+  for (int k3 = 0; k3 < 3; ++k3)
+    for (int l = 0; l < 12; ++l) {
+      M a[9], X[9];
+      for (int b = 0; b < 9; ++b) a[b] = Y[b][k3][l];
+      mRadix9(a, X, inv);
+      for (int q = 0; q < 9; ++q) {
+        const int K = k3 + 3 * q;
+        T[K][l] = K ? tw(X[q], l * K, 324, inv) : X[q];
+      }
+    }
+  y.assign(324, M{0, 0});
+  for (int K = 0; K < 27; ++K) {
+    M Z[12];
+    mPfa12(T[K], Z, inv);
+    for (int k2 = 0; k2 < 12; ++k2) y[K + 27 * k2] = Z[k2];
+  }
+}
+
+void model360(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M F[24][15];
+  for (int j = 0; j < 24; ++j) {
+    M A[3][5];
+    for (int t = 0; t < 3; ++t) {
+      M a[5];
+      for (int r = 0; r < 5; ++r) a[r] = x[j + 24 * t + 72 * r];
+      mRadix5(a, A[t], inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M c[3], X[3];
+      for (int t = 0; t < 3; ++t) c[t] = t && k5 ? tw(A[t][k5], t * k5, 15, inv) : A[t][k5];
+      mRadix3(c[0], c[1], c[2], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) {
+        const int K = k5 + 5 * k3;
+        F[j][K] = K ? tw(X[k3], j * K, 360, inv) : X[k3];
+      }
+    }
+  }
+  y.assign(360, M{0, 0});
+  for (int K = 0; K < 15; ++K) {
+    M U[12], V[12], Z[12];
+    for (int l = 0; l < 12; ++l) {
+      U[l] = mAdd(F[l][K], F[12 + l][K]);
+      V[l] = tw(mSub(F[l][K], F[12 + l][K]), l, 24, inv);
+    }
+    mPfa12(U, Z, inv);
+    for (int q = 0; q < 12; ++q) y[30 * q + K] = Z[q];
+    mPfa12(V, Z, inv);
+    for (int q = 0; q < 12; ++q) y[30 * q + 15 + K] = Z[q];
+  }
+}
+
 Vec modelRun(const Model& m, const Vec& x, bool inv) {
   std::vector<M> in(x.size()), out;
   for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
@@ -137,9 +234,14 @@ struct Length {
   Model model;
   std::vector<Complex16f> exactConstants;  // constants giving exact zeros off k = 0
   int overflowC;                           // N*c above the half range
+  int onesResidues;                        // ones: bins off k = 0 not exactly zero (-1: any)
+  float onesBound;                         // and their largest magnitude
 };
 const Length kLengths[] = {
-    {288, model288, {{0x3c00, 0}}, 240},
+    {288, model288, {{0x3c00, 0}}, 240, 0, 0},
+    {300, model300, {}, 220, 168, 0.044f},
+    {324, model324, {{0x3c00, 0}, {0x3800, 0xb400}}, 203, 0, 0},
+    {360, model360, {}, 183, -1, 0.036f},
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {
@@ -237,6 +339,17 @@ TEST(DftHalfLong, Values) {
         EXPECT_EQ(h2f(y[0].re), float(n) * h2f(c.re)) << n;
         EXPECT_EQ(h2f(y[0].im), float(n) * h2f(c.im)) << n;
         for (int k = 1; k < n; ++k) EXPECT_TRUE(h2f(y[k].re) == 0 && h2f(y[k].im) == 0) << n << " " << k;
+      }
+      const Vec ones = run(sp, Vec(n, {f2h(1), 0}), inverse);
+      EXPECT_EQ(h2f(ones[0].re), float(n)) << n;
+      int residues = 0;
+      for (int k = 1; k < n; ++k) {
+        const float m = std::hypot(h2f(ones[k].re), h2f(ones[k].im));
+        residues += m != 0;
+        EXPECT_LE(m, L.onesBound) << n << " " << k;
+      }
+      if (L.onesResidues >= 0) {
+        EXPECT_EQ(residues, L.onesResidues) << n;
       }
       const Vec big = run(sp, Vec(n, {f2h(float(L.overflowC)), 0}), inverse);
       EXPECT_EQ(big[0].re, 0x7c00) << n;

@@ -76,12 +76,23 @@ TEST(HalfButterflies, AgainstModel) {
   check<5>(
       "radix5", [&](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix5<true>(a, X, c5) : hh::radix5<false>(a, X, c5); },
       mRadix5);
+  const hh::H w5[4] = {{hh::kRoots<5>.re[1], hh::kRoots<5>.im[1]}, {hh::kRoots<5>.re[2], hh::kRoots<5>.im[2]},
+                       {hh::kRoots<5>.re[3], hh::kRoots<5>.im[3]}, {hh::kRoots<5>.re[4], hh::kRoots<5>.im[4]}};
+  check<5>(
+      "radix5 direct",
+      [&](const hh::H* a, hh::H* X, bool inv) {
+        inv ? hh::radix5Direct<true>(a, X, w5) : hh::radix5Direct<false>(a, X, w5);
+      },
+      mRadix5Direct);
   check<12>(
       "pfa12",
       [](const hh::H* a, hh::H* X, bool inv) {
         inv ? hh::pfa12<true>(a, X, 0.8662109375f) : hh::pfa12<false>(a, X, 0.8662109375f);
       },
       mPfa12);
+  check<9>(
+      "radix9", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix9<true>(a, X) : hh::radix9<false>(a, X); },
+      mRadix9);
   check<16>("radix16", [](const hh::H* a, hh::H* X, bool inv) { hh::radix16(a, X, inv); }, mRadix16);
   // radix-2 twiddle step with a root of 24
   const hh::H v{hh::kRoots<24>.re[5], hh::kRoots<24>.im[5]};
@@ -122,6 +133,13 @@ TEST(HalfButterflies, RootTables) {
   checkRoots<3>();
   checkRoots<24>();
   checkRoots<288>();
+  checkRoots<5>();
+  checkRoots<25>();
+  checkRoots<300>();
+  checkRoots<15>();
+  checkRoots<27>();
+  checkRoots<324>();
+  checkRoots<360>();
 }
 
 }  // namespace

@@ -104,6 +104,50 @@ inline void mRadix5(const M* a, M* X, bool inv) {
   for (int k = 0; k < 5; ++k) X[inv ? (5 - k) % 5 : k] = Y[k];
 }
 
+// direct-form radix-5: a_n * w5^(nk) accumulated onto a0 by multiply-adds
+inline void mRadix5Direct(const M* a, M* X, bool inv) {
+  X[0] = mAdd(mAdd(mAdd(mAdd(a[0], a[1]), a[2]), a[3]), a[4]);
+  for (int k = 1; k < 5; ++k) {
+    M acc = a[0];
+    for (int n = 1; n < 5; ++n) {
+      const M w = hroot((n * k) % 5, 5);
+      acc = mCfma(a[n], inv ? mConj(w) : w, acc);
+    }
+    X[k] = acc;
+  }
+}
+
+// real-constant radix-9: the nineteen coefficients from their formulas
+inline void mRadix9(const M* x, M* X, bool inv) {
+  const double d = M_PI / 180, s = std::sin(60 * d);
+  const double c[19] = {hv(0.5), hv(-s * std::cos(80 * d) / std::sin(160 * d)), hv(-s * std::cos(80 * d) / std::sin(80 * d)),
+                        hv(std::cos(80 * d) / (s * std::sin(80 * d))), hv(std::tan(40 * d) / s), hv(-s * std::tan(40 * d)),
+                        hv(std::cos(40 * d) / (s * std::sin(80 * d))), hv(s * std::cos(40 * d) / std::sin(80 * d)),
+                        hv(s * std::sin(80 * d)), hv(-std::cos(80 * d) / (s * std::sin(160 * d))),
+                        hv(std::sin(160 * d) / (s * std::cos(160 * d))), hv(2.0 / 3), hv(-std::sin(20 * d) / std::sin(80 * d)),
+                        hv(s * std::cos(160 * d) / std::sin(80 * d)), hv(s * std::sin(80 * d) / std::cos(160 * d)),
+                        hv(std::cos(160 * d)), hv(s), hv(s / std::sin(80 * d)), hv(std::sin(80 * d))};
+  M S[3], A[3];
+  for (int j = 0; j < 3; ++j) {
+    S[j] = mAdd(x[j], mAdd(x[j + 3], x[j + 6]));
+    A[j] = mFnma(c[0], mAdd(x[j + 3], x[j + 6]), x[j]);
+  }
+  const M E = mSub(x[6], x[3]), F = mSub(x[4], x[7]), G = mSub(x[8], x[5]);
+  X[0] = mAdd(S[0], mAdd(S[1], S[2]));
+  const M t = mFnma(c[0], mAdd(S[1], S[2]), S[0]), u = mMul(c[16], mSub(S[2], S[1]));
+  X[3] = mRotP(t, u, inv), X[6] = mRotM(t, u, inv);
+  const M U = mFma(c[5], F, A[1]), V = mFma(c[3], A[2], G), W = mFma(c[4], A[1], F), Z = mFma(c[2], G, A[2]);
+  const M K1 = mFma(c[6], U, V), K2 = mFma(c[7], W, Z);
+  const M P1 = mFma(c[8], K1, A[0]), Q1 = mMul(c[18], mFnma(c[17], E, K2));
+  X[1] = mRotM(P1, Q1, inv), X[8] = mRotP(P1, Q1, inv);
+  const M P4 = mFma(c[8], mFnma(c[0], K1, mFnma(c[7], W, Z)), A[0]);
+  const M Q4 = mMul(c[16], mFma(c[8], mFma(c[11], K2, mFnma(c[6], U, V)), E));
+  X[4] = mRotP(P4, Q4, inv), X[5] = mRotM(P4, Q4, inv);
+  const M P2 = mFma(c[15], mFma(c[14], mFma(c[12], mFma(c[9], A[1], G), F), A[2]), A[0]);
+  const M Q2 = mMul(c[18], mFma(c[17], E, mFma(c[13], mFma(c[10], mFma(c[1], F, A[2]), G), A[1])));
+  X[2] = mRotM(P2, Q2, inv), X[7] = mRotP(P2, Q2, inv);
+}
+
 // 12-point prime-factor transform, 3 x 4, groups (4m + 3g) mod 12
 inline void mPfa12(const M* a, M* X, bool inv) {
   const double s = hv(std::sqrt(3.0) / 2);

@@ -8,8 +8,18 @@
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H
 
 #include "signal/transform/half/half_ops.h"
+#include "signal/transform/half/roots.h"
 
 namespace ovk::half {
+
+// The forward root w_M^e as a complex half.
+template <int M>
+inline H rootOf(int e) {
+  return {kRoots<M>.re[e], kRoots<M>.im[e]};
+}
+
+// sin 60 degrees, the 12-point butterfly's coefficient.
+constexpr float kSin60 = 0.8662109375f;
 
 // p + i*q in the forward form, p - i*q in the inverse form, and the reverse.
 template <bool kInv>
@@ -48,6 +58,7 @@ inline void radix3(H a, H b, H c, H w3, H* X) {
 struct Radix5Coef {
   float c1, c2, c3, c4;
 };
+constexpr Radix5Coef kRadix5{0.30908203125f, 0.80908203125f, 0.951171875f, -0.587890625f};
 template <bool kInv>
 inline void radix5(const H* a, H* X, const Radix5Coef& k) {
   const H s1 = add(a[1], a[4]), s2 = add(a[2], a[3]), d1 = sub(a[1], a[4]), d2 = sub(a[2], a[3]);
@@ -60,6 +71,61 @@ inline void radix5(const H* a, H* X, const Radix5Coef& k) {
   X[kInv ? 1 : 4] = subI(P1, Q1);
   X[kInv ? 3 : 2] = addI(P2, Q2);
   X[kInv ? 2 : 3] = subI(P2, Q2);
+}
+
+// Direct-form radix-5 with the forward roots w5^1 .. w5^4 (w5[e - 1]): each
+// output k >= 1 accumulates a_n * w5^(nk) onto a0 by complex multiply-adds.
+template <bool kInv>
+inline void radix5Direct(const H* a, H* X, const H* w5) {
+  X[0] = add(add(add(add(a[0], a[1]), a[2]), a[3]), a[4]);
+  for (int k = 1; k < 5; ++k) {
+    H acc = a[0];
+    for (int n = 1; n < 5; ++n) {
+      const H w = w5[(n * k) % 5 - 1];
+      acc = cfmaSplit(a[n], kInv ? conj(w) : w, acc);
+    }
+    X[k] = acc;
+  }
+}
+
+// Real-constant radix-9 over nineteen coefficients (c0 = 1/2, c16 = sin 60,
+// c18 = sin 80 and sixteen combinations of them); every product inside a sum
+// is fused with it, the outer factors c16 and c18 are plain products.
+struct Radix9Coef {
+  float c[19];
+};
+constexpr Radix9Coef kRadix9{{0.5f, -0.439697265625f, -0.1527099609375f, 0.20361328125f, 0.96875f, -0.7265625f,
+                              0.8984375f, 0.673828125f, 0.85302734375f, -0.58642578125f, -0.420166015625f,
+                              0.66650390625f, -0.347412109375f, -0.826171875f, -0.90771484375f, -0.939453125f,
+                              0.8662109375f, 0.87939453125f, 0.98486328125f}};
+template <bool kInv>
+inline void radix9(const H* x, H* X) {
+  const float* c = kRadix9.c;
+  H S[3], A[3];
+  for (int j = 0; j < 3; ++j) {
+    const H p = add(x[j + 3], x[j + 6]);
+    S[j] = add(x[j], p);
+    A[j] = fnma(c[0], p, x[j]);
+  }
+  const H E = sub(x[6], x[3]), F = sub(x[4], x[7]), G = sub(x[8], x[5]);
+  const H s12 = add(S[1], S[2]);
+  X[0] = add(S[0], s12);
+  const H t = fnma(c[0], s12, S[0]), u = mul(c[16], sub(S[2], S[1]));
+  X[3] = rotP<kInv>(t, u);
+  X[6] = rotM<kInv>(t, u);
+  const H U = fma(c[5], F, A[1]), V = fma(c[3], A[2], G), W = fma(c[4], A[1], F), Z = fma(c[2], G, A[2]);
+  const H K1 = fma(c[6], U, V), K2 = fma(c[7], W, Z);
+  const H P1 = fma(c[8], K1, A[0]), Q1 = mul(c[18], fnma(c[17], E, K2));
+  X[1] = rotM<kInv>(P1, Q1);
+  X[8] = rotP<kInv>(P1, Q1);
+  const H P4 = fma(c[8], fnma(c[0], K1, fnma(c[7], W, Z)), A[0]);
+  const H Q4 = mul(c[16], fma(c[8], fma(c[11], K2, fnma(c[6], U, V)), E));
+  X[4] = rotP<kInv>(P4, Q4);
+  X[5] = rotM<kInv>(P4, Q4);
+  const H P2 = fma(c[15], fma(c[14], fma(c[12], fma(c[9], A[1], G), F), A[2]), A[0]);
+  const H Q2 = mul(c[18], fma(c[17], E, fma(c[13], fma(c[10], fma(c[1], F, A[2]), G), A[1])));
+  X[2] = rotM<kInv>(P2, Q2);
+  X[7] = rotP<kInv>(P2, Q2);
 }
 
 // 12-point prime-factor transform, 3 x 4 without twiddles; s = sqrt(3)/2.
@@ -92,6 +158,15 @@ inline void pfa12(const H* a, H* X, float s) {
   X[11] = rotP<kInv>(Em, Fp);
   X[7] = rotP<kInv>(Ep, Fm);
   X[5] = rotM<kInv>(Ep, Fm);
+}
+
+// The 12-point transform of a[0 .. 11] stored to the complex elements
+// first + stride*k of d.
+template <bool kInv>
+inline void pfa12Store(const H* a, uint16_t* d, int first, int stride) {
+  H X[12];
+  pfa12<kInv>(a, X, kSin60);
+  for (int k = 0; k < 12; ++k) store(d + 2 * (first + stride * k), X[k]);
 }
 
 }  // namespace ovk::half

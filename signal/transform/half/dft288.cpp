@@ -5,19 +5,11 @@
 #include "signal/transform/half/butterflies.h"
 #include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/half_ops.h"
-#include "signal/transform/half/roots.h"
 
 namespace ovk {
 namespace {
 
 using namespace half;
-
-constexpr float kSin60 = 0.8662109375f;
-
-template <int M>
-inline H rootOf(int e) {
-  return {kRoots<M>.re[e], kRoots<M>.im[e]};
-}
 
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
@@ -35,18 +27,12 @@ void body(const Complex16f* src, Complex16f* dst) {
   for (int k = 0; k < 12; ++k)
     for (int l = 0; l < 12; ++l) radix2Twiddle<kInv>(Z[k][l], Z[k][12 + l], rootOf<24>(l), U[l][k], V[l][k]);
   auto* d = reinterpret_cast<uint16_t*>(dst);
-  H col[12], E[12], O[12];
+  H col[12];
   for (int k = 0; k < 12; ++k) {
     for (int l = 0; l < 12; ++l) col[l] = U[l][k];
-    pfa12<kInv>(col, E, kSin60);
+    pfa12Store<kInv>(col, d, k, 24);
     for (int l = 0; l < 12; ++l) col[l] = V[l][k];
-    pfa12<kInv>(col, O, kSin60);
-    for (int v = 0; v < 12; ++v) {
-      d[2 * (24 * v + k)] = toBits(E[v].re);
-      d[2 * (24 * v + k) + 1] = toBits(E[v].im);
-      d[2 * (24 * v + 12 + k)] = toBits(O[v].re);
-      d[2 * (24 * v + 12 + k) + 1] = toBits(O[v].im);
-    }
+    pfa12Store<kInv>(col, d, 12 + k, 24);
   }
 }
 

@@ -55,7 +55,9 @@ constexpr HalfNative kHalfNative[] = {
     OVK_HALF_NATIVE(60),  OVK_HALF_NATIVE(72),  OVK_HALF_NATIVE(96),  OVK_HALF_NATIVE(108),
     OVK_HALF_NATIVE(120), OVK_HALF_NATIVE(144), OVK_HALF_NATIVE(180), OVK_HALF_NATIVE(192),
     OVK_HALF_NATIVE(216), {240, ownsDftFwd240_16fc, ownsDftInv240_16fc},
-    {288, ownsDftFwd288_16fc, ownsDftInv288_16fc}};
+    {288, ownsDftFwd288_16fc, ownsDftInv288_16fc},
+    {300, ownsDftFwd300_16fc, ownsDftInv300_16fc},
+    {324, ownsDftFwd324_16fc, ownsDftInv324_16fc}, {360, ownsDftFwd360_16fc, ownsDftInv360_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

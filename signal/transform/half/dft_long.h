@@ -14,6 +14,18 @@ void dftIdft288_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd288_16fc(const Complex16f* src, Complex16f* dst) { dftIdft288_fp16(src, dst, 0); }
 inline void ownsDftInv288_16fc(const Complex16f* src, Complex16f* dst) { dftIdft288_fp16(src, dst, 1); }
 
+void dftIdft300_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd300_16fc(const Complex16f* src, Complex16f* dst) { dftIdft300_fp16(src, dst, 0); }
+inline void ownsDftInv300_16fc(const Complex16f* src, Complex16f* dst) { dftIdft300_fp16(src, dst, 1); }
+
+void dftIdft324_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd324_16fc(const Complex16f* src, Complex16f* dst) { dftIdft324_fp16(src, dst, 0); }
+inline void ownsDftInv324_16fc(const Complex16f* src, Complex16f* dst) { dftIdft324_fp16(src, dst, 1); }
+
+void dftIdft360_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd360_16fc(const Complex16f* src, Complex16f* dst) { dftIdft360_fp16(src, dst, 0); }
+inline void ownsDftInv360_16fc(const Complex16f* src, Complex16f* dst) { dftIdft360_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H

@@ -91,6 +91,10 @@ inline H cfmaSplit(H a, H w, H c) {
 }
 
 inline H load(const uint16_t* p) { return {toFloat(p[0]), toFloat(p[1])}; }
+inline void store(uint16_t* p, H v) {
+  p[0] = toBits(v.re);
+  p[1] = toBits(v.im);
+}
 
 }  // namespace ovk::half
 
