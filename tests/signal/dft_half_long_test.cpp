@@ -218,6 +218,54 @@ void model360(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
+void model384(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M F[24][16];
+  for (int j = 0; j < 24; ++j) {
+    M a[16], X[16];
+    for (int m = 0; m < 16; ++m) a[m] = x[j + 24 * m];
+    mRadix16(a, X, inv);
+    for (int K = 0; K < 16; ++K) F[j][K] = K ? tw(X[K], j * K, 384, inv) : X[K];
+  }
+  y.assign(384, M{0, 0});
+  for (int K = 0; K < 16; ++K) {
+    M U[12], V[12], Z[12];
+    for (int l = 0; l < 12; ++l) {
+      U[l] = mAdd(F[l][K], F[12 + l][K]);
+      V[l] = tw(mSub(F[l][K], F[12 + l][K]), l, 24, inv);
+    }
+    mPfa12(U, Z, inv);
+    for (int q = 0; q < 12; ++q) y[32 * q + K] = Z[q];
+    mPfa12(V, Z, inv);
+    for (int q = 0; q < 12; ++q) y[32 * q + 16 + K] = Z[q];
+  }
+}
+
+void model432(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  y.assign(432, M{0, 0});
+  M G[27][16];
+  for (int l = 0; l < 16; ++l) {
+    M F[3][9];
+    for (int t = 0; t < 3; ++t) {
+      M a[9];
+      for (int u = 0; u < 9; ++u) a[u] = x[l + 16 * t + 48 * u];
+      mRadix9x3(a, F[t], inv);
+      for (int K9 = 1; K9 < 9; ++K9) F[t][K9] = tw(F[t][K9], K9 * (16 * t + l), 432, inv);
+    }
+    for (int K9 = 0; K9 < 9; ++K9) {
+      M X[3];
+      mRadix3(F[0][K9], F[1][K9], F[2][K9], hroot(1, 3), X, inv);
+      G[K9][l] = X[0];
+      G[K9 + 9][l] = tw(X[1], l, 48, inv);
+      G[K9 + 18][l] = tw(X[2], 2 * l, 48, inv);
+    }
+  }
+  for (int K = 0; K < 27; ++K) {
+    M D[16];
+    mRadix16(G[K], D, inv);
+    for (int q = 0; q < 16; ++q) y[K + 27 * q] = D[q];
+  }
+}
+
 Vec modelRun(const Model& m, const Vec& x, bool inv) {
   std::vector<M> in(x.size()), out;
   for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
@@ -236,12 +284,15 @@ struct Length {
   int overflowC;                           // N*c above the half range
   int onesResidues;                        // ones: bins off k = 0 not exactly zero (-1: any)
   float onesBound;                         // and their largest magnitude
+  double impulse1Bound;                    // impulse at 1: distance to w_N^k
 };
 const Length kLengths[] = {
-    {288, model288, {{0x3c00, 0}}, 240, 0, 0},
-    {300, model300, {}, 220, 168, 0.044f},
-    {324, model324, {{0x3c00, 0}, {0x3800, 0xb400}}, 203, 0, 0},
-    {360, model360, {}, 183, -1, 0.036f},
+    {288, model288, {{0x3c00, 0}}, 240, 0, 0, 1e-3},
+    {300, model300, {}, 220, 168, 0.044f, 1e-3},
+    {324, model324, {{0x3c00, 0}, {0x3800, 0xb400}}, 203, 0, 0, 1e-3},
+    {360, model360, {}, 183, -1, 0.036f, 1e-3},
+    {384, model384, {{0x3c00, 0}, {0x4200, 0}, {0x3800, 0xb400}, {0x2e66, 0x3266}}, 171, 0, 0, 1e-3},
+    {432, model432, {}, 152, -1, 0.0432f, 1.1e-3}  // three rounded twiddles reach 1.07e-3,
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {
@@ -332,12 +383,12 @@ TEST(DftHalfLong, Values) {
         EXPECT_TRUE(h2f(a[k].re) == 1.0f && h2f(a[k].im) == 0.0f) << n << " " << k;
         const long double ang = 2 * 3.141592653589793238462643383279502884L * k / n;
         const cl w(std::cos(ang), inverse ? std::sin(ang) : -std::sin(ang));
-        EXPECT_LE(std::abs(cl(h2f(b[k].re), h2f(b[k].im)) - w), 1e-3) << n << " " << k;
+        EXPECT_LE(std::abs(cl(h2f(b[k].re), h2f(b[k].im)) - w), L.impulse1Bound) << n << " " << k;
       }
       for (const Complex16f c : L.exactConstants) {
         const Vec y = run(sp, Vec(n, c), inverse);
-        EXPECT_EQ(h2f(y[0].re), float(n) * h2f(c.re)) << n;
-        EXPECT_EQ(h2f(y[0].im), float(n) * h2f(c.im)) << n;
+        EXPECT_EQ(y[0].re, f2h(float(n) * h2f(c.re))) << n;
+        EXPECT_EQ(y[0].im, f2h(float(n) * h2f(c.im))) << n;
         for (int k = 1; k < n; ++k) EXPECT_TRUE(h2f(y[k].re) == 0 && h2f(y[k].im) == 0) << n << " " << k;
       }
       const Vec ones = run(sp, Vec(n, {f2h(1), 0}), inverse);

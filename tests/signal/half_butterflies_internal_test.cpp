@@ -93,6 +93,9 @@ TEST(HalfButterflies, AgainstModel) {
   check<9>(
       "radix9", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix9<true>(a, X) : hh::radix9<false>(a, X); },
       mRadix9);
+  check<9>(
+      "radix9x3", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix9x3<true>(a, X) : hh::radix9x3<false>(a, X); },
+      mRadix9x3);
   check<16>("radix16", [](const hh::H* a, hh::H* X, bool inv) { hh::radix16(a, X, inv); }, mRadix16);
   // radix-2 twiddle step with a root of 24
   const hh::H v{hh::kRoots<24>.re[5], hh::kRoots<24>.im[5]};
@@ -140,6 +143,10 @@ TEST(HalfButterflies, RootTables) {
   checkRoots<27>();
   checkRoots<324>();
   checkRoots<360>();
+  checkRoots<9>();
+  checkRoots<48>();
+  checkRoots<384>();
+  checkRoots<432>();
 }
 
 }  // namespace

@@ -75,9 +75,18 @@ inline M mConj(M a) { return {a.re, -a.im}; }
 inline double hv(double x) {  // the binary16 value nearest to x
   return double(h2f(f2h(float(x))));
 }
-inline M hroot(long double e, long double N) {
-  const long double a = 2 * 3.141592653589793238462643383279502884L * e / N;
-  return {hv(double(std::cos(a))), hv(double(-std::sin(a)))};
+// w_N^e with each part evaluated in MPFR and rounded once to half
+inline M hroot(long e, long N) {
+  mpfr_t a, c, sn;
+  mpfr_inits2(200, a, c, sn, (mpfr_ptr)0);
+  mpfr_const_pi(a, MPFR_RNDN);
+  mpfr_mul_si(a, a, 2 * (e % N), MPFR_RNDN);
+  mpfr_div_si(a, a, N, MPFR_RNDN);
+  mpfr_sin_cos(sn, c, a, MPFR_RNDN);
+  mpfr_neg(sn, sn, MPFR_RNDN);
+  const M r{roundHalf(c), roundHalf(sn)};
+  mpfr_clears(a, c, sn, (mpfr_ptr)0);
+  return r;
 }
 
 
@@ -146,6 +155,19 @@ inline void mRadix9(const M* x, M* X, bool inv) {
   const M P2 = mFma(c[15], mFma(c[14], mFma(c[12], mFma(c[9], A[1], G), F), A[2]), A[0]);
   const M Q2 = mMul(c[18], mFma(c[17], E, mFma(c[13], mFma(c[10], mFma(c[1], F, A[2]), G), A[1])));
   X[2] = mRotM(P2, Q2, inv), X[7] = mRotP(P2, Q2, inv);
+}
+
+// radix-9 as 3 x 3 with the internal twiddles w9^1, w9^2, w9^2, w9^4
+inline void mRadix9x3(const M* x, M* X, bool inv) {
+  auto t = [&](M a, int e) { return mCmul(a, inv ? mConj(hroot(e, 9)) : hroot(e, 9)); };
+  M Y[3][3];
+  for (int r = 0; r < 3; ++r) mRadix3(x[r], x[r + 3], x[r + 6], hroot(1, 3), Y[r], inv);
+  Y[1][1] = t(Y[1][1], 1), Y[1][2] = t(Y[1][2], 2), Y[2][1] = t(Y[2][1], 2), Y[2][2] = t(Y[2][2], 4);
+  for (int k = 0; k < 3; ++k) {
+    M Z[3];
+    mRadix3(Y[0][k], Y[1][k], Y[2][k], hroot(1, 3), Z, inv);
+    X[k] = Z[0], X[k + 3] = Z[1], X[k + 6] = Z[2];
+  }
 }
 
 // 12-point prime-factor transform, 3 x 4, groups (4m + 3g) mod 12

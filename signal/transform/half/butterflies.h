@@ -128,6 +128,24 @@ inline void radix9(const H* x, H* X) {
   X[7] = rotP<kInv>(P2, Q2);
 }
 
+// Radix-9 as 3 x 3 with the complex-root radix-3 and the internal twiddles
+// w9^1, w9^2, w9^2, w9^4 (conjugated in the inverse form).
+template <bool kInv>
+inline void radix9x3(const H* x, H* X) {
+  const H w3 = rootOf<3>(1);
+  H Y[3][3];
+  for (int r = 0; r < 3; ++r) radix3<kInv>(x[r], x[r + 3], x[r + 6], w3, Y[r]);
+  Y[1][1] = twiddle<kInv>(Y[1][1], rootOf<9>(1));
+  Y[1][2] = twiddle<kInv>(Y[1][2], rootOf<9>(2));
+  Y[2][1] = twiddle<kInv>(Y[2][1], rootOf<9>(2));
+  Y[2][2] = twiddle<kInv>(Y[2][2], rootOf<9>(4));
+  for (int k = 0; k < 3; ++k) {
+    H Z[3];
+    radix3<kInv>(Y[0][k], Y[1][k], Y[2][k], w3, Z);
+    X[k] = Z[0], X[k + 3] = Z[1], X[k + 6] = Z[2];
+  }
+}
+
 // 12-point prime-factor transform, 3 x 4 without twiddles; s = sqrt(3)/2.
 template <bool kInv>
 inline void pfa12(const H* a, H* X, float s) {

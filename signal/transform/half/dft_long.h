@@ -26,6 +26,14 @@ void dftIdft360_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd360_16fc(const Complex16f* src, Complex16f* dst) { dftIdft360_fp16(src, dst, 0); }
 inline void ownsDftInv360_16fc(const Complex16f* src, Complex16f* dst) { dftIdft360_fp16(src, dst, 1); }
 
+// 384 points: a kernel per direction
+void ownsDftFwd384_16fc(const Complex16f* src, Complex16f* dst);
+void ownsDftInv384_16fc(const Complex16f* src, Complex16f* dst);
+
+void dftIdft432_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd432_16fc(const Complex16f* src, Complex16f* dst) { dftIdft432_fp16(src, dst, 0); }
+inline void ownsDftInv432_16fc(const Complex16f* src, Complex16f* dst) { dftIdft432_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
