@@ -266,6 +266,65 @@ void model432(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
+void model480(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M B[32][15];
+  for (int j = 0; j < 32; ++j) {
+    M R[3][5];
+    for (int e = 0; e < 3; ++e) {
+      M a[5];
+      for (int c = 0; c < 5; ++c) a[c] = x[96 * c + 32 * e + j];
+      mRadix5(a, R[e], inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M c[3], X[3];
+      for (int e = 0; e < 3; ++e) c[e] = e && k5 ? tw(R[e][k5], e * k5, 15, inv) : R[e][k5];
+      mRadix3(c[0], c[1], c[2], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) {
+        const int k1 = k5 + 5 * k3;
+        B[j][k1] = k1 ? tw(X[k3], k1 * j, 480, inv) : X[k3];
+      }
+    }
+  }
+  y.assign(480, M{0, 0});
+  for (int r = 0; r < 30; ++r) {
+    const int k1 = r % 15;
+    M U[16], Y[16];
+    for (int l = 0; l < 16; ++l)
+      U[l] = r < 15 ? mAdd(B[l][k1], B[16 + l][k1]) : tw(mSub(B[l][k1], B[16 + l][k1]), l, 32, inv);
+    mRadix16(U, Y, inv);
+    for (int q = 0; q < 16; ++q) y[r + 30 * q] = Y[q];
+  }
+}
+
+void model540(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[45][12];
+  for (int l = 0; l < 12; ++l) {
+    M R[9][5];
+    for (int i = 0; i < 9; ++i) {
+      M a[5];
+      for (int m = 0; m < 5; ++m) a[m] = x[l + 12 * i + 108 * m];
+      mRadix5(a, R[i], inv);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (i) R[i][k5] = tw(R[i][k5], i * k5, 45, inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M a[9], X[9];
+      for (int i = 0; i < 9; ++i) a[i] = R[i][k5];
+      mRadix9(a, X, inv);
+      for (int k9 = 0; k9 < 9; ++k9) {
+        const int k = k5 + 5 * k9;
+        T[k][l] = k ? tw(X[k9], k * l, 540, inv) : X[k9];
+      }
+    }
+  }
+  y.assign(540, M{0, 0});
+  for (int k = 0; k < 45; ++k) {
+    M Z[12];
+    mPfa12(T[k], Z, inv);
+    for (int k12 = 0; k12 < 12; ++k12) y[k + 45 * k12] = Z[k12];
+  }
+}
+
 Vec modelRun(const Model& m, const Vec& x, bool inv) {
   std::vector<M> in(x.size()), out;
   for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
@@ -292,7 +351,9 @@ const Length kLengths[] = {
     {324, model324, {{0x3c00, 0}, {0x3800, 0xb400}}, 203, 0, 0, 1e-3},
     {360, model360, {}, 183, -1, 0.036f, 1e-3},
     {384, model384, {{0x3c00, 0}, {0x4200, 0}, {0x3800, 0xb400}, {0x2e66, 0x3266}}, 171, 0, 0, 1e-3},
-    {432, model432, {}, 152, -1, 0.0432f, 1.1e-3}  // three rounded twiddles reach 1.07e-3,
+    {432, model432, {}, 152, -1, 0.0432f, 1.1e-3},  // three rounded twiddles reach 1.07e-3
+    {480, model480, {}, 137, -1, 0.048f, 1.1e-3},
+    {540, model540, {}, 122, -1, 0.054f, 1.1e-3},
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {

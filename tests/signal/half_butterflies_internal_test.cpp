@@ -147,6 +147,10 @@ TEST(HalfButterflies, RootTables) {
   checkRoots<48>();
   checkRoots<384>();
   checkRoots<432>();
+  checkRoots<32>();
+  checkRoots<45>();
+  checkRoots<480>();
+  checkRoots<540>();
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ void dftIdft432_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd432_16fc(const Complex16f* src, Complex16f* dst) { dftIdft432_fp16(src, dst, 0); }
 inline void ownsDftInv432_16fc(const Complex16f* src, Complex16f* dst) { dftIdft432_fp16(src, dst, 1); }
 
+// 480 points: a kernel per direction
+void ownsDftFwd480_16fc(const Complex16f* src, Complex16f* dst);
+void ownsDftInv480_16fc(const Complex16f* src, Complex16f* dst);
+
+void dftIdft540_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd540_16fc(const Complex16f* src, Complex16f* dst) { dftIdft540_fp16(src, dst, 0); }
+inline void ownsDftInv540_16fc(const Complex16f* src, Complex16f* dst) { dftIdft540_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
