@@ -73,7 +73,7 @@ void BM_FftwSingle(benchmark::State& st) {
   fftwf_free(out);
 }
 
-#define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)
+#define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)->Arg(480)->Arg(540)->Arg(576)->Arg(600)
 BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
 BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
 BENCHMARK(BM_FftwSingle) OVK_LENGTHS;

@@ -325,6 +325,59 @@ void model540(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
+void model576(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M B[36][16];
+  for (int j = 0; j < 36; ++j) {
+    M a[16], X[16];
+    for (int m = 0; m < 16; ++m) a[m] = x[j + 36 * m];
+    mRadix16(a, X, inv);
+    for (int k = 0; k < 16; ++k) B[j][k] = k ? tw(X[k], k * j, 576, inv) : X[k];
+  }
+  y.assign(576, M{0, 0});
+  for (int k = 0; k < 16; ++k) {
+    M C[3][12];
+    for (int l = 0; l < 12; ++l) {
+      M X[3];
+      mRadix3(B[l][k], B[12 + l][k], B[24 + l][k], hroot(1, 3), X, inv);
+      C[0][l] = X[0], C[1][l] = tw(X[1], l, 36, inv), C[2][l] = tw(X[2], 2 * l, 36, inv);
+    }
+    for (int k3 = 0; k3 < 3; ++k3) {
+      M Z[12];
+      mPfa12(C[k3], Z, inv);
+      for (int k12 = 0; k12 < 12; ++k12) y[k + 16 * k3 + 48 * k12] = Z[k12];
+    }
+  }
+}
+
+void model600(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[40][15];
+  for (int l = 0; l < 15; ++l) {
+    M R[8][5];
+    for (int i = 0; i < 8; ++i) {
+      M a[5];
+      for (int r = 0; r < 5; ++r) a[r] = x[l + 15 * i + 120 * r];
+      mRadix5(a, R[i], inv);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (i) R[i][k5] = tw(R[i][k5], i * k5, 40, inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M a[8], X[8];
+      for (int i = 0; i < 8; ++i) a[i] = R[i][k5];
+      mRadix8(a, X, inv);
+      for (int q = 0; q < 8; ++q) {
+        const int v = k5 + 5 * q;
+        T[v][l] = v ? tw(X[q], l * v, 600, inv) : X[q];
+      }
+    }
+  }
+  y.assign(600, M{0, 0});
+  for (int v = 0; v < 40; ++v) {
+    M Y[15];
+    mPfa15(T[v], Y, inv);
+    for (int t = 0; t < 15; ++t) y[v + 40 * t] = Y[t];
+  }
+}
+
 Vec modelRun(const Model& m, const Vec& x, bool inv) {
   std::vector<M> in(x.size()), out;
   for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
@@ -354,6 +407,8 @@ const Length kLengths[] = {
     {432, model432, {}, 152, -1, 0.0432f, 1.1e-3},  // three rounded twiddles reach 1.07e-3
     {480, model480, {}, 137, -1, 0.048f, 1.1e-3},
     {540, model540, {}, 122, -1, 0.054f, 1.1e-3},
+    {576, model576, {}, 114, -1, 0.0576f, 1.1e-3},
+    {600, model600, {}, 110, -1, 0.06f, 1.2e-3},
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {

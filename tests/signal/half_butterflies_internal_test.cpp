@@ -96,6 +96,12 @@ TEST(HalfButterflies, AgainstModel) {
   check<9>(
       "radix9x3", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix9x3<true>(a, X) : hh::radix9x3<false>(a, X); },
       mRadix9x3);
+  check<8>(
+      "radix8", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix8<true>(a, X) : hh::radix8<false>(a, X); },
+      mRadix8);
+  check<15>(
+      "pfa15", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::pfa15<true>(a, X) : hh::pfa15<false>(a, X); },
+      mPfa15);
   check<16>("radix16", [](const hh::H* a, hh::H* X, bool inv) { hh::radix16(a, X, inv); }, mRadix16);
   // radix-2 twiddle step with a root of 24
   const hh::H v{hh::kRoots<24>.re[5], hh::kRoots<24>.im[5]};
@@ -151,6 +157,10 @@ TEST(HalfButterflies, RootTables) {
   checkRoots<45>();
   checkRoots<480>();
   checkRoots<540>();
+  checkRoots<36>();
+  checkRoots<40>();
+  checkRoots<576>();
+  checkRoots<600>();
 }
 
 }  // namespace

@@ -170,6 +170,56 @@ inline void mRadix9x3(const M* x, M* X, bool inv) {
   }
 }
 
+// radix-8 with sqrt(1/2)
+inline void mRadix8(const M* a, M* X, bool inv) {
+  const double c = hv(std::sqrt(0.5));
+  const M p0 = mAdd(a[0], a[4]), m0 = mSub(a[0], a[4]), p2 = mAdd(a[2], a[6]), m2 = mSub(a[2], a[6]);
+  const M p1 = mAdd(a[1], a[5]), m1 = mSub(a[1], a[5]), p3 = mAdd(a[7], a[3]), m3 = mSub(a[7], a[3]);
+  const M u = mAdd(m1, m3), v = mSub(m3, m1);
+  const M E = mFnma(c, u, m0), F = mFma(c, u, m0), G = mFnma(c, v, m2), Hh = mFma(c, v, m2);
+  X[0] = mAdd(mAdd(p0, p2), mAdd(p3, p1));
+  X[4] = mSub(mAdd(p0, p2), mAdd(p3, p1));
+  X[2] = mRotP(mSub(p0, p2), mSub(p3, p1), inv), X[6] = mRotM(mSub(p0, p2), mSub(p3, p1), inv);
+  X[1] = mRotM(F, G, inv), X[7] = mRotP(F, G, inv), X[3] = mRotP(E, Hh, inv), X[5] = mRotM(E, Hh, inv);
+}
+
+// 15-point prime-factor transform, 3 x 5; the coefficients from their formulas
+inline void mPfa15(const M* a, M* X, bool inv) {
+  const double s72 = std::sin(2 * M_PI / 5), s60 = std::sqrt(3.0) / 2;
+  const double k618 = hv(std::sin(4 * M_PI / 5) / s72), k559 = hv(std::sqrt(5.0) / 4), k866 = hv(s60),
+               k8237 = hv(s60 * s72), k9106 = hv(s60 / s72), k951 = hv(s72);
+  M S[5], T[5], D[5];
+  for (int r = 0; r < 5; ++r) {
+    const int h = (6 * r) % 15, m1 = (h + 5) % 15, m2 = (h + 10) % 15;
+    S[r] = mAdd(a[h], mAdd(a[m1], a[m2]));
+    T[r] = mFnma(0.5, mAdd(a[m1], a[m2]), a[h]);
+    D[r] = mSub(a[m2], a[m1]);
+  }
+  const M S23 = mAdd(S[3], S[2]), S14 = mAdd(S[1], S[4]), SS = mAdd(S23, S14);
+  X[0] = mAdd(S[0], SS);
+  const M P = mFnma(0.25, SS, S[0]);
+  const M A1 = mFma(k559, mSub(S14, S23), P), A2 = mFnma(k559, mSub(S14, S23), P);
+  const M B1 = mMul(k951, mFnma(k618, mSub(S[3], S[2]), mSub(S[1], S[4])));
+  const M B2 = mMul(k951, mFma(k618, mSub(S[1], S[4]), mSub(S[3], S[2])));
+  X[3] = mRotM(A1, B1, inv), X[12] = mRotP(A1, B1, inv), X[6] = mRotM(A2, B2, inv), X[9] = mRotP(A2, B2, inv);
+  const M T23 = mAdd(T[3], T[2]), T41 = mAdd(T[4], T[1]), TS = mAdd(T23, T41);
+  const M PT = mFnma(0.25, TS, T[0]);
+  const M AT2 = mFma(k559, mSub(T23, T41), PT), AT1 = mFnma(k559, mSub(T23, T41), PT);
+  const M U1 = mFnma(k618, mSub(T[3], T[2]), mSub(T[1], T[4])), U2 = mFma(k618, mSub(T[1], T[4]), mSub(T[3], T[2]));
+  const M sumT = mAdd(T[0], TS);
+  const M D23 = mAdd(D[3], D[2]), D41 = mAdd(D[4], D[1]), DS = mAdd(D23, D41);
+  const M dd = mMul(k866, mAdd(D[0], DS));
+  X[5] = mRotM(sumT, dd, inv), X[10] = mRotP(sumT, dd, inv);
+  const M Q = mFnma(0.25, DS, D[0]);
+  const M QA = mFma(k559, mSub(D23, D41), Q), QB = mFnma(k559, mSub(D23, D41), Q);
+  const M V1 = mFnma(k618, mSub(D[3], D[2]), mSub(D[1], D[4])), V2 = mFma(k618, mSub(D[1], D[4]), mSub(D[3], D[2]));
+  const M R1 = mFma(k8237, V2, AT2), R4 = mFnma(k8237, V2, AT2), R2 = mFma(k8237, V1, AT1), R7 = mFnma(k8237, V1, AT1);
+  const M I1 = mMul(k951, mFnma(k9106, QA, U2)), I4 = mMul(k951, mFma(k9106, QA, U2));
+  const M I2 = mMul(k951, mFnma(k9106, QB, U1)), I7 = mMul(k951, mFma(k9106, QB, U1));
+  X[1] = mRotM(R1, I1, inv), X[14] = mRotP(R1, I1, inv), X[4] = mRotP(R4, I4, inv), X[11] = mRotM(R4, I4, inv);
+  X[2] = mRotP(R2, I2, inv), X[13] = mRotM(R2, I2, inv), X[7] = mRotP(R7, I7, inv), X[8] = mRotM(R7, I7, inv);
+}
+
 // 12-point prime-factor transform, 3 x 4, groups (4m + 3g) mod 12
 inline void mPfa12(const M* a, M* X, bool inv) {
   const double s = hv(std::sqrt(3.0) / 2);

@@ -146,6 +146,75 @@ inline void radix9x3(const H* x, H* X) {
   }
 }
 
+// Radix-8 with sqrt(1/2).
+template <bool kInv>
+inline void radix8(const H* a, H* X) {
+  constexpr float c = 0.70703125f;
+  const H p0 = add(a[0], a[4]), m0 = sub(a[0], a[4]), p2 = add(a[2], a[6]), m2 = sub(a[2], a[6]);
+  const H p1 = add(a[1], a[5]), m1 = sub(a[1], a[5]), p3 = add(a[7], a[3]), m3 = sub(a[7], a[3]);
+  const H u = add(m1, m3), v = sub(m3, m1);
+  const H E = fnma(c, u, m0), F = fma(c, u, m0), G = fnma(c, v, m2), Hh = fma(c, v, m2);
+  const H s02 = add(p0, p2), s31 = add(p3, p1), d02 = sub(p0, p2), d31 = sub(p3, p1);
+  X[0] = add(s02, s31);
+  X[4] = sub(s02, s31);
+  X[2] = rotP<kInv>(d02, d31);
+  X[6] = rotM<kInv>(d02, d31);
+  X[1] = rotM<kInv>(F, G);
+  X[7] = rotP<kInv>(F, G);
+  X[3] = rotP<kInv>(E, Hh);
+  X[5] = rotM<kInv>(E, Hh);
+}
+
+// 15-point prime-factor transform, 3 x 5 without twiddles.
+template <bool kInv>
+inline void pfa15(const H* a, H* X) {
+  constexpr float k618 = 0.6181640625f, k559 = 0.55908203125f, k866 = 0.8662109375f, k8237 = 0.82373046875f,
+                  k9106 = 0.91064453125f, k951 = 0.951171875f;
+  constexpr int kHead[5] = {0, 6, 12, 3, 9}, kM1[5] = {5, 11, 2, 8, 14}, kM2[5] = {10, 1, 7, 13, 4};
+  H S[5], T[5], D[5];
+  for (int r = 0; r < 5; ++r) {
+    const H m = add(a[kM1[r]], a[kM2[r]]);
+    S[r] = add(a[kHead[r]], m);
+    T[r] = fnma(0.5f, m, a[kHead[r]]);
+    D[r] = sub(a[kM2[r]], a[kM1[r]]);
+  }
+  const H S23 = add(S[3], S[2]), S14 = add(S[1], S[4]), SS = add(S23, S14);
+  X[0] = add(S[0], SS);
+  const H P = fnma(0.25f, SS, S[0]), sd = sub(S14, S23);
+  const H A1 = fma(k559, sd, P), A2 = fnma(k559, sd, P);
+  const H s14 = sub(S[1], S[4]), s32 = sub(S[3], S[2]);
+  const H B1 = mul(k951, fnma(k618, s32, s14)), B2 = mul(k951, fma(k618, s14, s32));
+  X[3] = rotM<kInv>(A1, B1);
+  X[12] = rotP<kInv>(A1, B1);
+  X[6] = rotM<kInv>(A2, B2);
+  X[9] = rotP<kInv>(A2, B2);
+  const H T23 = add(T[3], T[2]), T41 = add(T[4], T[1]), TS = add(T23, T41);
+  const H PT = fnma(0.25f, TS, T[0]), td = sub(T23, T41);
+  const H AT2 = fma(k559, td, PT), AT1 = fnma(k559, td, PT);
+  const H t14 = sub(T[1], T[4]), t32 = sub(T[3], T[2]);
+  const H U1 = fnma(k618, t32, t14), U2 = fma(k618, t14, t32);
+  const H sumT = add(T[0], TS);
+  const H D23 = add(D[3], D[2]), D41 = add(D[4], D[1]), DS = add(D23, D41);
+  const H dd = mul(k866, add(D[0], DS));
+  X[5] = rotM<kInv>(sumT, dd);
+  X[10] = rotP<kInv>(sumT, dd);
+  const H Q = fnma(0.25f, DS, D[0]), qd = sub(D23, D41);
+  const H QA = fma(k559, qd, Q), QB = fnma(k559, qd, Q);
+  const H d14 = sub(D[1], D[4]), d32 = sub(D[3], D[2]);
+  const H V1 = fnma(k618, d32, d14), V2 = fma(k618, d14, d32);
+  const H R1 = fma(k8237, V2, AT2), R4 = fnma(k8237, V2, AT2), R2 = fma(k8237, V1, AT1), R7 = fnma(k8237, V1, AT1);
+  const H I1 = mul(k951, fnma(k9106, QA, U2)), I4 = mul(k951, fma(k9106, QA, U2));
+  const H I2 = mul(k951, fnma(k9106, QB, U1)), I7 = mul(k951, fma(k9106, QB, U1));
+  X[1] = rotM<kInv>(R1, I1);
+  X[14] = rotP<kInv>(R1, I1);
+  X[4] = rotP<kInv>(R4, I4);
+  X[11] = rotM<kInv>(R4, I4);
+  X[2] = rotP<kInv>(R2, I2);
+  X[13] = rotM<kInv>(R2, I2);
+  X[7] = rotP<kInv>(R7, I7);
+  X[8] = rotM<kInv>(R7, I7);
+}
+
 // 12-point prime-factor transform, 3 x 4 without twiddles; s = sqrt(3)/2.
 template <bool kInv>
 inline void pfa12(const H* a, H* X, float s) {
@@ -176,6 +245,34 @@ inline void pfa12(const H* a, H* X, float s) {
   X[11] = rotP<kInv>(Em, Fp);
   X[7] = rotP<kInv>(Ep, Fm);
   X[5] = rotM<kInv>(Ep, Fm);
+}
+
+// The first passes of a 5 x R x L split of N = 5RL points: for each lane
+// l < L the real-coefficient 5-point transforms of x[l + L i + L R m] over m,
+// twiddles w_(5R)^(i k5), the R-point transforms Rad over i, and twiddles
+// w_N^(l v) on frequency v = k5 + 5q, giving T[v][l].
+template <bool kInv, int R, int L, void (*Rad)(const H*, H*)>
+inline void fiveByR(const uint16_t* s, H (*T)[L]) {
+  constexpr int kM = 5 * R, kN = 5 * R * L;
+  for (int l = 0; l < L; ++l) {
+    H F[R][5];
+    for (int i = 0; i < R; ++i) {
+      H a[5];
+      for (int m = 0; m < 5; ++m) a[m] = load(s + 2 * (l + L * i + L * R * m));
+      radix5<kInv>(a, F[i], kRadix5);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (i > 0) F[i][k5] = twiddle<kInv>(F[i][k5], rootOf<kM>(i * k5));
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      H a[R], X[R];
+      for (int i = 0; i < R; ++i) a[i] = F[i][k5];
+      Rad(a, X);
+      for (int q = 0; q < R; ++q) {
+        const int v = k5 + 5 * q;
+        T[v][l] = v > 0 ? twiddle<kInv>(X[q], rootOf<kN>(l * v)) : X[q];
+      }
+    }
+  }
 }
 
 // The 12-point transform of a[0 .. 11] stored to the complex elements

@@ -59,7 +59,8 @@ constexpr HalfNative kHalfNative[] = {
     {300, ownsDftFwd300_16fc, ownsDftInv300_16fc},
     {324, ownsDftFwd324_16fc, ownsDftInv324_16fc}, {360, ownsDftFwd360_16fc, ownsDftInv360_16fc},
     {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
-    {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc}};
+    {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
+    {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

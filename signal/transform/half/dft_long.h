@@ -42,6 +42,14 @@ void dftIdft540_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd540_16fc(const Complex16f* src, Complex16f* dst) { dftIdft540_fp16(src, dst, 0); }
 inline void ownsDftInv540_16fc(const Complex16f* src, Complex16f* dst) { dftIdft540_fp16(src, dst, 1); }
 
+void dftIdft576_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd576_16fc(const Complex16f* src, Complex16f* dst) { dftIdft576_fp16(src, dst, 0); }
+inline void ownsDftInv576_16fc(const Complex16f* src, Complex16f* dst) { dftIdft576_fp16(src, dst, 1); }
+
+void dftIdft600_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd600_16fc(const Complex16f* src, Complex16f* dst) { dftIdft600_fp16(src, dst, 0); }
+inline void ownsDftInv600_16fc(const Complex16f* src, Complex16f* dst) { dftIdft600_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
