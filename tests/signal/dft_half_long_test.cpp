@@ -378,6 +378,35 @@ void model600(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
+void model720(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[45][16];
+  for (int l = 0; l < 16; ++l) {
+    M Z[9][5];
+    for (int j = 0; j < 9; ++j) {
+      M a[5];
+      for (int r = 0; r < 5; ++r) a[r] = x[16 * j + 144 * r + l];
+      mRadix5(a, Z[j], inv);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (j) Z[j][k5] = tw(Z[j][k5], j * k5, 45, inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M a[9], X[9];
+      for (int j = 0; j < 9; ++j) a[j] = Z[j][k5];
+      mRadix9(a, X, inv);
+      for (int k9 = 0; k9 < 9; ++k9) {
+        const int k = k5 + 5 * k9;
+        T[k][l] = k ? tw(X[k9], k * l, 720, inv) : X[k9];
+      }
+    }
+  }
+  y.assign(720, M{0, 0});
+  for (int k = 0; k < 45; ++k) {
+    M D[16];
+    mRadix16(T[k], D, inv);
+    for (int t = 0; t < 16; ++t) y[k + 45 * t] = D[t];
+  }
+}
+
 Vec modelRun(const Model& m, const Vec& x, bool inv) {
   std::vector<M> in(x.size()), out;
   for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
@@ -409,6 +438,7 @@ const Length kLengths[] = {
     {540, model540, {}, 122, -1, 0.054f, 1.1e-3},
     {576, model576, {}, 114, -1, 0.0576f, 1.1e-3},
     {600, model600, {}, 110, -1, 0.06f, 1.2e-3},
+    {720, model720, {}, 92, -1, 0.072f, 1.2e-3},
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {

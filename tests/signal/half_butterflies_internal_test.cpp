@@ -161,6 +161,7 @@ TEST(HalfButterflies, RootTables) {
   checkRoots<40>();
   checkRoots<576>();
   checkRoots<600>();
+  checkRoots<720>();
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ constexpr HalfNative kHalfNative[] = {
     {324, ownsDftFwd324_16fc, ownsDftInv324_16fc}, {360, ownsDftFwd360_16fc, ownsDftInv360_16fc},
     {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
     {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
-    {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc}};
+    {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

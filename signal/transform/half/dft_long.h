@@ -50,6 +50,10 @@ void dftIdft600_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd600_16fc(const Complex16f* src, Complex16f* dst) { dftIdft600_fp16(src, dst, 0); }
 inline void ownsDftInv600_16fc(const Complex16f* src, Complex16f* dst) { dftIdft600_fp16(src, dst, 1); }
 
+// 720 points: a kernel per direction
+void ownsDftFwd720_16fc(const Complex16f* src, Complex16f* dst);
+void ownsDftInv720_16fc(const Complex16f* src, Complex16f* dst);
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
