@@ -8,6 +8,7 @@
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H
 
 #include "signal/transform/half/half_ops.h"
+#include "signal/transform/half/radix16.h"
 #include "signal/transform/half/roots.h"
 
 namespace ovk::half {
@@ -282,6 +283,15 @@ inline void pfa12Store(const H* a, uint16_t* d, int first, int stride) {
   H X[12];
   pfa12<kInv>(a, X, kSin60);
   for (int k = 0; k < 12; ++k) store(d + 2 * (first + stride * k), X[k]);
+}
+
+// The radix-16 transform of a[0 .. 15] stored to the complex elements
+// first + stride*k of d.
+template <bool kInv>
+inline void radix16Store(const H* a, uint16_t* d, int first, int stride) {
+  H X[16];
+  radix16(a, X, kInv);
+  for (int k = 0; k < 16; ++k) store(d + 2 * (first + stride * k), X[k]);
 }
 
 }  // namespace ovk::half

@@ -35,11 +35,7 @@ void body(const Complex16f* src, Complex16f* dst) {
     }
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);
-  for (int K = 0; K < 27; ++K) {
-    H D[16];
-    radix16(G[K], D, kInv);
-    for (int q = 0; q < 16; ++q) store(d + 2 * (K + 27 * q), D[q]);
-  }
+  for (int K = 0; K < 27; ++K) radix16Store<kInv>(G[K], d, K, 27);
 }
 
 }  // namespace

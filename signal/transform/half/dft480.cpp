@@ -42,11 +42,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   for (int k1 = 0; k1 < 15; ++k1)
     for (int l = 0; l < 16; ++l) radix2Twiddle<kInv>(B[l][k1], B[16 + l][k1], rootOf<32>(l), U[k1][l], U[k1 + 15][l]);
   auto* d = reinterpret_cast<uint16_t*>(dst);
-  for (int r = 0; r < 30; ++r) {
-    H Y[16];
-    radix16(U[r], Y, kInv);
-    for (int q = 0; q < 16; ++q) store(d + 2 * (r + 30 * q), Y[q]);
-  }
+  for (int r = 0; r < 30; ++r) radix16Store<kInv>(U[r], d, r, 30);
 }
 
 }  // namespace

@@ -19,11 +19,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   H T[45][16];
   fiveByR<kInv, 9, 16, radix9<kInv>>(s, T);
   auto* d = reinterpret_cast<uint16_t*>(dst);
-  for (int k = 0; k < 45; ++k) {
-    H D[16];
-    radix16(T[k], D, kInv);
-    for (int t = 0; t < 16; ++t) store(d + 2 * (k + 45 * t), D[t]);
-  }
+  for (int k = 0; k < 45; ++k) radix16Store<kInv>(T[k], d, k, 45);
 }
 
 }  // namespace
