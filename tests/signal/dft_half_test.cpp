@@ -18,6 +18,7 @@
 #include "common/half_bits.h"
 #include "common/random.h"
 #include "dft_check.h"
+#include "half_model.h"
 #include "ovkcore.h"
 #include "ovks.h"
 
@@ -30,6 +31,7 @@ using ovktest::f2h;
 using ovktest::h2f;
 
 using dftcheck::refDft;
+using namespace halfmodel;
 
 std::vector<Complex16f> randomHalf(int n, uint64_t seed) {
   auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
@@ -118,87 +120,20 @@ TEST(DftHalf, LengthsThroughSinglePrecision) {
   }
 }
 
-// ----- the scalar model of the codelet's operation order (MPFR) -----
-
-// x rounded once to binary16 (subnormals and overflow included).
-double roundHalf(mpfr_t exact) {
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-23);
-  mpfr_set_emax(16);
-  mpfr_t h;
-  mpfr_init2(h, 11);
-  int t = mpfr_set(h, exact, MPFR_RNDN);
-  t = mpfr_check_range(h, t, MPFR_RNDN);
-  mpfr_subnormalize(h, t, MPFR_RNDN);
-  const double r = mpfr_get_d(h, MPFR_RNDN);
-  mpfr_clear(h);
-  mpfr_set_emin(emin);
-  mpfr_set_emax(emax);
-  return r;
-}
-// sum of products p[0]*p[1] + p[2]*p[3] + ... (+ c) exactly, rounded once
-double sop(std::initializer_list<double> terms) {
-  mpfr_t acc, t;
-  mpfr_init2(acc, 400);
-  mpfr_init2(t, 400);
-  mpfr_set_zero(acc, 1);
-  const double* v = terms.begin();
-  for (size_t i = 0; i + 1 < terms.size(); i += 2) {
-    mpfr_set_d(t, v[i], MPFR_RNDN);
-    mpfr_mul_d(t, t, v[i + 1], MPFR_RNDN);
-    mpfr_add(acc, acc, t, MPFR_RNDN);
-  }
-  const double r = roundHalf(acc);
-  mpfr_clear(acc);
-  mpfr_clear(t);
-  return r;
-}
-struct M {
-  double re, im;
-};
-M mAdd(M a, M b) { return {sop({a.re, 1, b.re, 1}), sop({a.im, 1, b.im, 1})}; }
-M mSub(M a, M b) { return {sop({a.re, 1, b.re, -1}), sop({a.im, 1, b.im, -1})}; }
-M mMul(double c, M x) { return {sop({c, x.re}), sop({c, x.im})}; }
-M mFma(double c, M x, M y) { return {sop({c, x.re, y.re, 1}), sop({c, x.im, y.im, 1})}; }
-M mFms(double c, M x, M y) { return {sop({c, x.re, y.re, -1}), sop({c, x.im, y.im, -1})}; }
-M mFnma(double c, M x, M y) { return {sop({-c, x.re, y.re, 1}), sop({-c, x.im, y.im, 1})}; }
-M mPlusI(M p, M q) { return {sop({p.re, 1, q.im, -1}), sop({p.im, 1, q.re, 1})}; }
-M mMinusI(M p, M q) { return {sop({p.re, 1, q.im, 1}), sop({p.im, 1, q.re, -1})}; }
-M mCmul(M a, M w) { return {sop({a.re, w.re, a.im, -w.im}), sop({a.re, w.im, a.im, w.re})}; }
-M mCfma(M b, M w, M c) {
-  return {sop({b.re, w.re, b.im, -w.im, c.re, 1}), sop({b.re, w.im, b.im, w.re, c.im, 1})};
-}
-M mConj(M a) { return {a.re, -a.im}; }
-double hv(double x) {  // the binary16 value nearest to x
-  return double(h2f(f2h(float(x))));
-}
-M hroot(long double e, long double N) {
-  const long double a = 2 * 3.141592653589793238462643383279502884L * e / N;
-  return {hv(double(std::cos(a))), hv(double(-std::sin(a)))};
-}
-
 void model240(const std::vector<Complex16f>& x, std::vector<Complex16f>& y, bool inv) {
-  const double C1 = hv(std::cos(2 * M_PI / 5)), C2 = hv(-std::cos(4 * M_PI / 5)),
-               C3 = hv(std::sin(2 * M_PI / 5)), C4 = hv(-std::sin(4 * M_PI / 5));
-  const double tn = hv(std::tan(M_PI / 8)), c8 = hv(std::sqrt(0.5)), c16 = hv(std::cos(M_PI / 8));
   auto in = [&](int n) { return M{h2f(x[n].re), h2f(x[n].im)}; };
   M A[15][16];
   for (int t = 0; t < 3; ++t)
     for (int l = 0; l < 16; ++l) {
-      M a[5];
+      M a[5], X[5];
       for (int m = 0; m < 5; ++m) a[m] = in(48 * m + 16 * t + l);
-      const M s1 = mAdd(a[1], a[4]), s2 = mAdd(a[2], a[3]), d1 = mSub(a[1], a[4]), d2 = mSub(a[2], a[3]);
-      const M P1 = mAdd(mFms(C1, s1, mMul(C2, s2)), a[0]), P2 = mAdd(mFms(C1, s2, mMul(C2, s1)), a[0]);
-      const M Q1 = mFms(C4, d2, mMul(C3, d1)), Q2 = mFma(C4, d1, mMul(C3, d2));
-      M X[5] = {mAdd(mAdd(s2, s1), a[0]), mPlusI(P1, Q1), mPlusI(P2, Q2), mMinusI(P2, Q2), mMinusI(P1, Q1)};
-      for (int k = 0; k < 5; ++k) A[5 * t + (inv ? (5 - k) % 5 : k)][l] = X[k];
+      mRadix5(a, X, inv);
+      for (int k = 0; k < 5; ++k) A[5 * t + k][l] = X[k];
     }
-  M W = hroot(1, 3);
-  if (inv) W = mConj(W);
   M B[15][16];
   for (int l = 0; l < 16; ++l)
     for (int k5 = 0; k5 < 5; ++k5) {
-      M c[3];
+      M c[3], X[3];
       for (int t = 0; t < 3; ++t) {
         c[t] = A[5 * t + k5][l];
         if (t && k5) {
@@ -206,42 +141,18 @@ void model240(const std::vector<Complex16f>& x, std::vector<Complex16f>& y, bool
           c[t] = mCmul(c[t], inv ? mConj(w) : w);
         }
       }
-      B[k5][l] = mAdd(mAdd(c[0], c[1]), c[2]);
-      B[k5 + 5][l] = mAdd(c[0], mCfma(c[1], W, mCmul(c[2], mConj(W))));
-      B[k5 + 10][l] = mAdd(c[0], mCfma(c[1], mConj(W), mCmul(c[2], W)));
+      mRadix3(c[0], c[1], c[2], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) B[k5 + 5 * k3][l] = X[k3];
     }
   for (int k = 1; k < 15; ++k)
     for (int l = 0; l < 16; ++l) {
       const M w = hroot(l * k, 240);
       B[k][l] = mCmul(B[k][l], inv ? mConj(w) : w);
     }
-  auto pI = [&](M p, M q) { return inv ? mMinusI(p, q) : mPlusI(p, q); };
-  auto nI = [&](M p, M q) { return inv ? mPlusI(p, q) : mMinusI(p, q); };
   y.resize(240);
   for (int k = 0; k < 15; ++k) {
-    const M* v = B[k];
-    M s[8], d[8], X[16];
-    for (int m = 0; m < 8; ++m) s[m] = mAdd(v[m], v[m + 8]), d[m] = mSub(v[m], v[m + 8]);
-    const M e0 = mAdd(s[0], s[4]), e1 = mSub(s[0], s[4]), f0 = mAdd(s[2], s[6]), f1 = mSub(s[6], s[2]);
-    const M g0 = mAdd(s[1], s[5]), g1 = mSub(s[1], s[5]), y0 = mAdd(s[3], s[7]), y1 = mSub(s[7], s[3]);
-    X[0] = mAdd(mAdd(e0, f0), mAdd(g0, y0));
-    X[8] = mSub(mAdd(e0, f0), mAdd(g0, y0));
-    X[4] = pI(mSub(e0, f0), mSub(y0, g0));
-    X[12] = nI(mSub(e0, f0), mSub(y0, g0));
-    const M p = mSub(y1, g1), q = mAdd(g1, y1);
-    const M Pp = mFma(c8, q, e1), Pm = mFnma(c8, q, e1), Qp = mFma(c8, p, f1), Qm = mFnma(c8, p, f1);
-    X[2] = pI(Pp, Qp), X[14] = nI(Pp, Qp), X[6] = nI(Pm, Qm), X[10] = pI(Pm, Qm);
-    const M r = mSub(d[2], d[6]), r2 = mAdd(d[2], d[6]);
-    const M Ap = mFma(c8, r, d[0]), Am = mFnma(c8, r, d[0]), B1 = mFnma(c8, r2, d[4]), B2 = mFma(c8, r2, d[4]);
-    const M u = mFma(tn, d[1], d[5]), u2 = mFnma(tn, d[5], d[1]);
-    M z = mFma(tn, d[7], d[3]);
-    z = {-z.re, -z.im};
-    const M z2 = mFms(tn, d[3], d[7]);
-    const M al = mAdd(u2, z2), be = mSub(z2, u2), ga = mSub(u, z), de = mAdd(u, z);
-    const M Fp = mFma(c16, al, Ap), Fm = mFnma(c16, al, Ap), Gp = mFma(c16, ga, B2), Gm = mFnma(c16, ga, B2);
-    const M Hp = mFma(c16, de, Am), Hm = mFnma(c16, de, Am), Ip = mFma(c16, be, B1), Im = mFnma(c16, be, B1);
-    X[1] = nI(Fp, Gp), X[15] = pI(Fp, Gp), X[7] = pI(Fm, Gm), X[9] = nI(Fm, Gm);
-    X[3] = pI(Hp, Ip), X[13] = nI(Hp, Ip), X[11] = pI(Hm, Im), X[5] = nI(Hm, Im);
+    M X[16];
+    mRadix16(B[k], X, inv);
     for (int qq = 0; qq < 16; ++qq) y[15 * qq + k] = {f2h(float(X[qq].re)), f2h(float(X[qq].im))};
   }
 }

@@ -20,6 +20,7 @@
 #include "signal/scalar/scalar.h"
 #include "signal/transform/half/codelets.h"
 #include "signal/transform/half/dft240.h"
+#include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/fft_pow2.h"
 #include "signal/transform/half/half_ops.h"
 
@@ -53,7 +54,14 @@ constexpr HalfNative kHalfNative[] = {
     OVK_HALF_NATIVE(12),  OVK_HALF_NATIVE(24),  OVK_HALF_NATIVE(36),  OVK_HALF_NATIVE(48),
     OVK_HALF_NATIVE(60),  OVK_HALF_NATIVE(72),  OVK_HALF_NATIVE(96),  OVK_HALF_NATIVE(108),
     OVK_HALF_NATIVE(120), OVK_HALF_NATIVE(144), OVK_HALF_NATIVE(180), OVK_HALF_NATIVE(192),
-    OVK_HALF_NATIVE(216), {240, ownsDftFwd240_16fc, ownsDftInv240_16fc}};
+    OVK_HALF_NATIVE(216), {240, ownsDftFwd240_16fc, ownsDftInv240_16fc},
+    {288, ownsDftFwd288_16fc, ownsDftInv288_16fc},
+    {300, ownsDftFwd300_16fc, ownsDftInv300_16fc},
+    {324, ownsDftFwd324_16fc, ownsDftInv324_16fc}, {360, ownsDftFwd360_16fc, ownsDftInv360_16fc},
+    {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
+    {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
+    {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

@@ -76,7 +76,25 @@ inline H cfma(H b, H w, H c) {
   return {rh(Q(b.re) * w.re - Q(b.im) * w.im + c.re), rh(Q(b.re) * w.im + Q(b.im) * w.re + c.im)};
 }
 
+// The complex product a*w in two rounded steps: the products with w.re
+// rounded first, then the products with w.im fused onto them (a*conj(w) is
+// cmulSplit(a, conj(w))).
+inline H cmulSplit(H a, H w) {
+  const float tr = rh(Q(a.re) * w.re), ti = rh(Q(a.im) * w.re);
+  return {rh(Q(tr) - Q(a.im) * w.im), rh(Q(ti) + Q(a.re) * w.im)};
+}
+// The complex multiply-add c + a*w in two rounded steps: c plus the products
+// with w.re, then the products with w.im fused onto them.
+inline H cfmaSplit(H a, H w, H c) {
+  const float tr = rh(Q(c.re) + Q(a.re) * w.re), ti = rh(Q(c.im) + Q(a.im) * w.re);
+  return {rh(Q(tr) - Q(a.im) * w.im), rh(Q(ti) + Q(a.re) * w.im)};
+}
+
 inline H load(const uint16_t* p) { return {toFloat(p[0]), toFloat(p[1])}; }
+inline void store(uint16_t* p, H v) {
+  p[0] = toBits(v.re);
+  p[1] = toBits(v.im);
+}
 
 }  // namespace ovk::half
 

@@ -1,0 +1,84 @@
+// Half-precision complex DFT, forward, at the native codelet lengths: the
+// general path (feature masked off) and the codelets (feature forced on;
+// emulated where the processor lacks half-precision arithmetic) against
+// FFTW's single-precision DFT of the same values (FFTW_MEASURE plan, one
+// thread), whose timing includes the conversions from and to half.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace {
+
+std::vector<float> data(size_t n) {
+  std::vector<float> v(n);
+  uint32_t s = 12345;
+  for (auto& x : v) {
+    s = s * 1664525u + 1013904223u;
+    x = static_cast<float>(s >> 8) / 16777216.0f - 0.5f;
+  }
+  return v;
+}
+
+void runOvk(benchmark::State& st, bool codelet) {
+  const int n = static_cast<int>(st.range(0));
+  if (codelet) ovkCoreForceFeatures(OVK_FEATURE_FP16);
+  else ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+  int s, i, w;
+  ovksDFTGetSize_C_16fc(n, FftNoDivision, HintNone, &s, &i, &w);
+  uint8_t* spec = ovksMalloc_8u(s);
+  uint8_t* init = i > 0 ? ovksMalloc_8u(i) : nullptr;
+  uint8_t* work = w > 0 ? ovksMalloc_8u(w) : nullptr;
+  auto* p = reinterpret_cast<DftSpec*>(spec);
+  ovksDFTInit_C_16fc(n, FftNoDivision, HintNone, p, init);
+  const auto d = data(2 * n);
+  std::vector<Complex16f> src(n), dst(n);
+  ovksConvert_32f16f(d.data(), reinterpret_cast<Real16f*>(src.data()), 2 * n, RoundNearestEven);
+  for (auto _ : st) {
+    ovksDFTFwd_CToC_16fc(src.data(), dst.data(), p, work);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  ovksFree(spec);
+  ovksFree(init);
+  ovksFree(work);
+  ovkCoreForceFeatures(0);
+  ovkCoreMaskFeatures(0);
+}
+void BM_OvkHalfGeneral(benchmark::State& st) { runOvk(st, false); }
+void BM_OvkHalfCodelet(benchmark::State& st) { runOvk(st, true); }
+
+void BM_FftwSingle(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto* in = fftwf_alloc_complex(n);
+  auto* out = fftwf_alloc_complex(n);
+  fftwf_plan plan = fftwf_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE);
+  const auto d = data(2 * n);
+  std::vector<Complex16f> src(n), dst(n);
+  ovksConvert_32f16f(d.data(), reinterpret_cast<Real16f*>(src.data()), 2 * n, RoundNearestEven);
+  for (auto _ : st) {
+    ovksConvert_16f32f(reinterpret_cast<const Real16f*>(src.data()), reinterpret_cast<float*>(in), 2 * n);
+    fftwf_execute(plan);
+    ovksConvert_32f16f(reinterpret_cast<const float*>(out), reinterpret_cast<Real16f*>(dst.data()), 2 * n,
+                       RoundNearestEven);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+  fftwf_destroy_plan(plan);
+  fftwf_free(in);
+  fftwf_free(out);
+}
+
+#define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)->Arg(480)->Arg(540)->Arg(576)->Arg(600)
+BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
+BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
+BENCHMARK(BM_FftwSingle) OVK_LENGTHS;
+#undef OVK_LENGTHS
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,299 @@
+// Short half-precision DFTs shared by the codelets of 240 points and up, each
+// an exact sequence of once-rounded operations, written once per butterfly
+// over the direction: the inverse form runs the same real arithmetic with
+// every complex root conjugated, so every rotation by i becomes one by -i.
+// Complex products and multiply-adds take the two-step rounding of
+// cmulSplit / cfmaSplit; rotations by +-i are complex multiply-adds with i.
+#ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H
+#define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H
+
+#include "signal/transform/half/half_ops.h"
+#include "signal/transform/half/radix16.h"
+#include "signal/transform/half/roots.h"
+
+namespace ovk::half {
+
+// The forward root w_M^e as a complex half.
+template <int M>
+inline H rootOf(int e) {
+  return {kRoots<M>.re[e], kRoots<M>.im[e]};
+}
+
+// sin 60 degrees, the 12-point butterfly's coefficient.
+constexpr float kSin60 = 0.8662109375f;
+
+// p + i*q in the forward form, p - i*q in the inverse form, and the reverse.
+template <bool kInv>
+inline H rotP(H p, H q) {
+  return kInv ? subI(p, q) : addI(p, q);
+}
+template <bool kInv>
+inline H rotM(H p, H q) {
+  return kInv ? addI(p, q) : subI(p, q);
+}
+// a*w in the forward form, a*conj(w) in the inverse form.
+template <bool kInv>
+inline H twiddle(H a, H w) {
+  return cmulSplit(a, kInv ? conj(w) : w);
+}
+
+// Radix-2 twiddle step: a + b and (a - b)*V.
+template <bool kInv>
+inline void radix2Twiddle(H a, H b, H v, H& sum, H& diff) {
+  sum = add(a, b);
+  diff = twiddle<kInv>(sub(a, b), v);
+}
+
+// Complex-root radix-3 with the forward root w3 (its conjugate is used in
+// the inverse form).
+template <bool kInv>
+inline void radix3(H a, H b, H c, H w3, H* X) {
+  const H W = kInv ? conj(w3) : w3;
+  X[0] = add(add(a, b), c);
+  X[1] = add(a, cfmaSplit(b, W, cmulSplit(c, conj(W))));
+  X[2] = add(a, cfmaSplit(b, conj(W), cmulSplit(c, W)));
+}
+
+// Real-coefficient radix-5 (cos(2 pi/5), -cos(4 pi/5), sin(2 pi/5),
+// -sin(4 pi/5)); the inverse form delivers output k in place (5 - k) mod 5.
+struct Radix5Coef {
+  float c1, c2, c3, c4;
+};
+constexpr Radix5Coef kRadix5{0.30908203125f, 0.80908203125f, 0.951171875f, -0.587890625f};
+template <bool kInv>
+inline void radix5(const H* a, H* X, const Radix5Coef& k) {
+  const H s1 = add(a[1], a[4]), s2 = add(a[2], a[3]), d1 = sub(a[1], a[4]), d2 = sub(a[2], a[3]);
+  const H P1 = add(fms(k.c1, s1, mul(k.c2, s2)), a[0]);
+  const H P2 = add(fms(k.c1, s2, mul(k.c2, s1)), a[0]);
+  const H Q1 = fms(k.c4, d2, mul(k.c3, d1));
+  const H Q2 = fma(k.c4, d1, mul(k.c3, d2));
+  X[0] = add(add(s2, s1), a[0]);
+  X[kInv ? 4 : 1] = addI(P1, Q1);
+  X[kInv ? 1 : 4] = subI(P1, Q1);
+  X[kInv ? 3 : 2] = addI(P2, Q2);
+  X[kInv ? 2 : 3] = subI(P2, Q2);
+}
+
+// Direct-form radix-5 with the forward roots w5^1 .. w5^4 (w5[e - 1]): each
+// output k >= 1 accumulates a_n * w5^(nk) onto a0 by complex multiply-adds.
+template <bool kInv>
+inline void radix5Direct(const H* a, H* X, const H* w5) {
+  X[0] = add(add(add(add(a[0], a[1]), a[2]), a[3]), a[4]);
+  for (int k = 1; k < 5; ++k) {
+    H acc = a[0];
+    for (int n = 1; n < 5; ++n) {
+      const H w = w5[(n * k) % 5 - 1];
+      acc = cfmaSplit(a[n], kInv ? conj(w) : w, acc);
+    }
+    X[k] = acc;
+  }
+}
+
+// Real-constant radix-9 over nineteen coefficients (c0 = 1/2, c16 = sin 60,
+// c18 = sin 80 and sixteen combinations of them); every product inside a sum
+// is fused with it, the outer factors c16 and c18 are plain products.
+struct Radix9Coef {
+  float c[19];
+};
+constexpr Radix9Coef kRadix9{{0.5f, -0.439697265625f, -0.1527099609375f, 0.20361328125f, 0.96875f, -0.7265625f,
+                              0.8984375f, 0.673828125f, 0.85302734375f, -0.58642578125f, -0.420166015625f,
+                              0.66650390625f, -0.347412109375f, -0.826171875f, -0.90771484375f, -0.939453125f,
+                              0.8662109375f, 0.87939453125f, 0.98486328125f}};
+template <bool kInv>
+inline void radix9(const H* x, H* X) {
+  const float* c = kRadix9.c;
+  H S[3], A[3];
+  for (int j = 0; j < 3; ++j) {
+    const H p = add(x[j + 3], x[j + 6]);
+    S[j] = add(x[j], p);
+    A[j] = fnma(c[0], p, x[j]);
+  }
+  const H E = sub(x[6], x[3]), F = sub(x[4], x[7]), G = sub(x[8], x[5]);
+  const H s12 = add(S[1], S[2]);
+  X[0] = add(S[0], s12);
+  const H t = fnma(c[0], s12, S[0]), u = mul(c[16], sub(S[2], S[1]));
+  X[3] = rotP<kInv>(t, u);
+  X[6] = rotM<kInv>(t, u);
+  const H U = fma(c[5], F, A[1]), V = fma(c[3], A[2], G), W = fma(c[4], A[1], F), Z = fma(c[2], G, A[2]);
+  const H K1 = fma(c[6], U, V), K2 = fma(c[7], W, Z);
+  const H P1 = fma(c[8], K1, A[0]), Q1 = mul(c[18], fnma(c[17], E, K2));
+  X[1] = rotM<kInv>(P1, Q1);
+  X[8] = rotP<kInv>(P1, Q1);
+  const H P4 = fma(c[8], fnma(c[0], K1, fnma(c[7], W, Z)), A[0]);
+  const H Q4 = mul(c[16], fma(c[8], fma(c[11], K2, fnma(c[6], U, V)), E));
+  X[4] = rotP<kInv>(P4, Q4);
+  X[5] = rotM<kInv>(P4, Q4);
+  const H P2 = fma(c[15], fma(c[14], fma(c[12], fma(c[9], A[1], G), F), A[2]), A[0]);
+  const H Q2 = mul(c[18], fma(c[17], E, fma(c[13], fma(c[10], fma(c[1], F, A[2]), G), A[1])));
+  X[2] = rotM<kInv>(P2, Q2);
+  X[7] = rotP<kInv>(P2, Q2);
+}
+
+// Radix-9 as 3 x 3 with the complex-root radix-3 and the internal twiddles
+// w9^1, w9^2, w9^2, w9^4 (conjugated in the inverse form).
+template <bool kInv>
+inline void radix9x3(const H* x, H* X) {
+  const H w3 = rootOf<3>(1);
+  H Y[3][3];
+  for (int r = 0; r < 3; ++r) radix3<kInv>(x[r], x[r + 3], x[r + 6], w3, Y[r]);
+  Y[1][1] = twiddle<kInv>(Y[1][1], rootOf<9>(1));
+  Y[1][2] = twiddle<kInv>(Y[1][2], rootOf<9>(2));
+  Y[2][1] = twiddle<kInv>(Y[2][1], rootOf<9>(2));
+  Y[2][2] = twiddle<kInv>(Y[2][2], rootOf<9>(4));
+  for (int k = 0; k < 3; ++k) {
+    H Z[3];
+    radix3<kInv>(Y[0][k], Y[1][k], Y[2][k], w3, Z);
+    X[k] = Z[0], X[k + 3] = Z[1], X[k + 6] = Z[2];
+  }
+}
+
+// Radix-8 with sqrt(1/2).
+template <bool kInv>
+inline void radix8(const H* a, H* X) {
+  constexpr float c = 0.70703125f;
+  const H p0 = add(a[0], a[4]), m0 = sub(a[0], a[4]), p2 = add(a[2], a[6]), m2 = sub(a[2], a[6]);
+  const H p1 = add(a[1], a[5]), m1 = sub(a[1], a[5]), p3 = add(a[7], a[3]), m3 = sub(a[7], a[3]);
+  const H u = add(m1, m3), v = sub(m3, m1);
+  const H E = fnma(c, u, m0), F = fma(c, u, m0), G = fnma(c, v, m2), Hh = fma(c, v, m2);
+  const H s02 = add(p0, p2), s31 = add(p3, p1), d02 = sub(p0, p2), d31 = sub(p3, p1);
+  X[0] = add(s02, s31);
+  X[4] = sub(s02, s31);
+  X[2] = rotP<kInv>(d02, d31);
+  X[6] = rotM<kInv>(d02, d31);
+  X[1] = rotM<kInv>(F, G);
+  X[7] = rotP<kInv>(F, G);
+  X[3] = rotP<kInv>(E, Hh);
+  X[5] = rotM<kInv>(E, Hh);
+}
+
+// 15-point prime-factor transform, 3 x 5 without twiddles.
+template <bool kInv>
+inline void pfa15(const H* a, H* X) {
+  constexpr float k618 = 0.6181640625f, k559 = 0.55908203125f, k866 = 0.8662109375f, k8237 = 0.82373046875f,
+                  k9106 = 0.91064453125f, k951 = 0.951171875f;
+  constexpr int kHead[5] = {0, 6, 12, 3, 9}, kM1[5] = {5, 11, 2, 8, 14}, kM2[5] = {10, 1, 7, 13, 4};
+  H S[5], T[5], D[5];
+  for (int r = 0; r < 5; ++r) {
+    const H m = add(a[kM1[r]], a[kM2[r]]);
+    S[r] = add(a[kHead[r]], m);
+    T[r] = fnma(0.5f, m, a[kHead[r]]);
+    D[r] = sub(a[kM2[r]], a[kM1[r]]);
+  }
+  const H S23 = add(S[3], S[2]), S14 = add(S[1], S[4]), SS = add(S23, S14);
+  X[0] = add(S[0], SS);
+  const H P = fnma(0.25f, SS, S[0]), sd = sub(S14, S23);
+  const H A1 = fma(k559, sd, P), A2 = fnma(k559, sd, P);
+  const H s14 = sub(S[1], S[4]), s32 = sub(S[3], S[2]);
+  const H B1 = mul(k951, fnma(k618, s32, s14)), B2 = mul(k951, fma(k618, s14, s32));
+  X[3] = rotM<kInv>(A1, B1);
+  X[12] = rotP<kInv>(A1, B1);
+  X[6] = rotM<kInv>(A2, B2);
+  X[9] = rotP<kInv>(A2, B2);
+  const H T23 = add(T[3], T[2]), T41 = add(T[4], T[1]), TS = add(T23, T41);
+  const H PT = fnma(0.25f, TS, T[0]), td = sub(T23, T41);
+  const H AT2 = fma(k559, td, PT), AT1 = fnma(k559, td, PT);
+  const H t14 = sub(T[1], T[4]), t32 = sub(T[3], T[2]);
+  const H U1 = fnma(k618, t32, t14), U2 = fma(k618, t14, t32);
+  const H sumT = add(T[0], TS);
+  const H D23 = add(D[3], D[2]), D41 = add(D[4], D[1]), DS = add(D23, D41);
+  const H dd = mul(k866, add(D[0], DS));
+  X[5] = rotM<kInv>(sumT, dd);
+  X[10] = rotP<kInv>(sumT, dd);
+  const H Q = fnma(0.25f, DS, D[0]), qd = sub(D23, D41);
+  const H QA = fma(k559, qd, Q), QB = fnma(k559, qd, Q);
+  const H d14 = sub(D[1], D[4]), d32 = sub(D[3], D[2]);
+  const H V1 = fnma(k618, d32, d14), V2 = fma(k618, d14, d32);
+  const H R1 = fma(k8237, V2, AT2), R4 = fnma(k8237, V2, AT2), R2 = fma(k8237, V1, AT1), R7 = fnma(k8237, V1, AT1);
+  const H I1 = mul(k951, fnma(k9106, QA, U2)), I4 = mul(k951, fma(k9106, QA, U2));
+  const H I2 = mul(k951, fnma(k9106, QB, U1)), I7 = mul(k951, fma(k9106, QB, U1));
+  X[1] = rotM<kInv>(R1, I1);
+  X[14] = rotP<kInv>(R1, I1);
+  X[4] = rotP<kInv>(R4, I4);
+  X[11] = rotM<kInv>(R4, I4);
+  X[2] = rotP<kInv>(R2, I2);
+  X[13] = rotM<kInv>(R2, I2);
+  X[7] = rotP<kInv>(R7, I7);
+  X[8] = rotM<kInv>(R7, I7);
+}
+
+// 12-point prime-factor transform, 3 x 4 without twiddles; s = sqrt(3)/2.
+template <bool kInv>
+inline void pfa12(const H* a, H* X, float s) {
+  constexpr int kHead[4] = {0, 3, 6, 9}, kP[4] = {4, 7, 10, 1}, kQ[4] = {8, 11, 2, 5};
+  H T[4], Mg[4], D[4];
+  for (int g = 0; g < 4; ++g) {
+    const H pq = add(a[kP[g]], a[kQ[g]]);
+    T[g] = add(a[kHead[g]], pq);
+    Mg[g] = fnma(0.5f, pq, a[kHead[g]]);
+    D[g] = sub(a[kP[g]], a[kQ[g]]);
+  }
+  const H t02 = add(T[0], T[2]), t13 = add(T[1], T[3]), u02 = sub(T[0], T[2]), u13 = sub(T[1], T[3]);
+  X[0] = add(t02, t13);
+  X[6] = sub(t02, t13);
+  X[3] = rotP<kInv>(u02, u13);
+  X[9] = rotM<kInv>(u02, u13);
+  const H m02 = add(Mg[0], Mg[2]), m13 = add(Mg[1], Mg[3]), d02 = add(D[0], D[2]), d13 = add(D[1], D[3]);
+  const H SM = add(m02, m13), DM = sub(m02, m13);
+  const H SD = mul(s, add(d02, d13)), DD = mul(s, sub(d02, d13));
+  X[4] = rotM<kInv>(SM, SD);
+  X[8] = rotP<kInv>(SM, SD);
+  X[10] = rotM<kInv>(DM, DD);
+  X[2] = rotP<kInv>(DM, DD);
+  const H mm02 = sub(Mg[0], Mg[2]), mm13 = sub(Mg[1], Mg[3]), dd13 = sub(D[1], D[3]), dd02 = sub(D[0], D[2]);
+  const H Em = fnma(s, dd13, mm02), Ep = fma(s, dd13, mm02);
+  const H Fm = fnma(s, dd02, mm13), Fp = fma(s, dd02, mm13);
+  X[1] = rotM<kInv>(Em, Fp);
+  X[11] = rotP<kInv>(Em, Fp);
+  X[7] = rotP<kInv>(Ep, Fm);
+  X[5] = rotM<kInv>(Ep, Fm);
+}
+
+// The first passes of a 5 x R x L split of N = 5RL points: for each lane
+// l < L the real-coefficient 5-point transforms of x[l + L i + L R m] over m,
+// twiddles w_(5R)^(i k5), the R-point transforms Rad over i, and twiddles
+// w_N^(l v) on frequency v = k5 + 5q, giving T[v][l].
+template <bool kInv, int R, int L, void (*Rad)(const H*, H*)>
+inline void fiveByR(const uint16_t* s, H (*T)[L]) {
+  constexpr int kM = 5 * R, kN = 5 * R * L;
+  for (int l = 0; l < L; ++l) {
+    H F[R][5];
+    for (int i = 0; i < R; ++i) {
+      H a[5];
+      for (int m = 0; m < 5; ++m) a[m] = load(s + 2 * (l + L * i + L * R * m));
+      radix5<kInv>(a, F[i], kRadix5);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (i > 0) F[i][k5] = twiddle<kInv>(F[i][k5], rootOf<kM>(i * k5));
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      H a[R], X[R];
+      for (int i = 0; i < R; ++i) a[i] = F[i][k5];
+      Rad(a, X);
+      for (int q = 0; q < R; ++q) {
+        const int v = k5 + 5 * q;
+        T[v][l] = v > 0 ? twiddle<kInv>(X[q], rootOf<kN>(l * v)) : X[q];
+      }
+    }
+  }
+}
+
+// The 12-point transform of a[0 .. 11] stored to the complex elements
+// first + stride*k of d.
+template <bool kInv>
+inline void pfa12Store(const H* a, uint16_t* d, int first, int stride) {
+  H X[12];
+  pfa12<kInv>(a, X, kSin60);
+  for (int k = 0; k < 12; ++k) store(d + 2 * (first + stride * k), X[k]);
+}
+
+// The radix-16 transform of a[0 .. 15] stored to the complex elements
+// first + stride*k of d.
+template <bool kInv>
+inline void radix16Store(const H* a, uint16_t* d, int first, int stride) {
+  H X[16];
+  radix16(a, X, kInv);
+  for (int k = 0; k < 16; ++k) store(d + 2 * (first + stride * k), X[k]);
+}
+
+}  // namespace ovk::half
+
+#endif  // OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES_H

@@ -1,0 +1,46 @@
+// The 288-point codelet: rows of 12 lanes, input n = 24u + 12s + l. Two sets
+// of 12-point transforms over u (one per s), twiddles w288^(k12 (12s + l)),
+// a radix-2 twiddle step over s with w24^l, then 12-point transforms across
+// the lanes l; output k12 + 12(2v + h).
+#include "signal/transform/half/butterflies.h"
+#include "signal/transform/half/dft_long.h"
+#include "signal/transform/half/half_ops.h"
+
+namespace ovk {
+namespace {
+
+using namespace half;
+
+template <bool kInv>
+void body(const Complex16f* src, Complex16f* dst) {
+  const auto* s = reinterpret_cast<const uint16_t*>(src);
+  // Z[k12][j]: the 12-point transforms over u of the columns j = 12s + l
+  H Z[12][24];
+  for (int j = 0; j < 24; ++j) {
+    H a[12], X[12];
+    for (int u = 0; u < 12; ++u) a[u] = load(s + 2 * (24 * u + j));
+    pfa12<kInv>(a, X, kSin60);
+    for (int k = 0; k < 12; ++k) Z[k][j] = k > 0 ? twiddle<kInv>(X[k], rootOf<288>(k * j)) : X[k];
+  }
+  // U[l][k12] and V[l][k12], transposed for the transforms across the lanes
+  H U[12][12], V[12][12];
+  for (int k = 0; k < 12; ++k)
+    for (int l = 0; l < 12; ++l) radix2Twiddle<kInv>(Z[k][l], Z[k][12 + l], rootOf<24>(l), U[l][k], V[l][k]);
+  auto* d = reinterpret_cast<uint16_t*>(dst);
+  H col[12];
+  for (int k = 0; k < 12; ++k) {
+    for (int l = 0; l < 12; ++l) col[l] = U[l][k];
+    pfa12Store<kInv>(col, d, k, 24);
+    for (int l = 0; l < 12; ++l) col[l] = V[l][k];
+    pfa12Store<kInv>(col, d, 12 + k, 24);
+  }
+}
+
+}  // namespace
+
+void dftIdft288_fp16(const Complex16f* src, Complex16f* dst, int inverse) {
+  if (inverse) body<true>(src, dst);
+  else body<false>(src, dst);
+}
+
+}  // namespace ovk

@@ -1,0 +1,48 @@
+// The 576-point codelet, 16 x 36 with the 36 points as 3 x 12: input
+// n = j + 36m, j = 12v + l. Radix-16 transforms over m, twiddles
+// w576^(k16 j), complex-root 3-point transforms over v, twiddles
+// w36^(k3 l), then 12-point transforms across the lanes l; output
+// k16 + 16k3 + 48k12.
+#include "signal/transform/half/butterflies.h"
+#include "signal/transform/half/dft_long.h"
+#include "signal/transform/half/half_ops.h"
+#include "signal/transform/half/radix16.h"
+
+namespace ovk {
+namespace {
+
+using namespace half;
+
+template <bool kInv>
+void body(const Complex16f* src, Complex16f* dst) {
+  const auto* s = reinterpret_cast<const uint16_t*>(src);
+  const H w3 = rootOf<3>(1);
+  H B[36][16];
+  for (int j = 0; j < 36; ++j) {
+    H a[16], X[16];
+    for (int m = 0; m < 16; ++m) a[m] = load(s + 2 * (j + 36 * m));
+    radix16(a, X, kInv);
+    for (int k = 0; k < 16; ++k) B[j][k] = k > 0 ? twiddle<kInv>(X[k], rootOf<576>(k * j)) : X[k];
+  }
+  // C[k16 + 16 k3][l]
+  H C[48][12];
+  for (int k = 0; k < 16; ++k)
+    for (int l = 0; l < 12; ++l) {
+      H X[3];
+      radix3<kInv>(B[l][k], B[12 + l][k], B[24 + l][k], w3, X);
+      C[k][l] = X[0];
+      C[k + 16][l] = twiddle<kInv>(X[1], rootOf<36>(l));
+      C[k + 32][l] = twiddle<kInv>(X[2], rootOf<36>(2 * l));
+    }
+  auto* d = reinterpret_cast<uint16_t*>(dst);
+  for (int r = 0; r < 48; ++r) pfa12Store<kInv>(C[r], d, r, 48);
+}
+
+}  // namespace
+
+void dftIdft576_fp16(const Complex16f* src, Complex16f* dst, int inverse) {
+  if (inverse) body<true>(src, dst);
+  else body<false>(src, dst);
+}
+
+}  // namespace ovk

@@ -1,0 +1,574 @@
+// Half-precision DFT codelets of 288 points and up, reached through the
+// half-precision DFT operations with the feature forced on through the core
+// layer's test hook: bit for bit against a scalar binary16 model of each
+// codelet's operation order, within a half-precision bound of FFTW in long
+// double, forward then inverse, the conjugate symmetry, in place and
+// overlapping arrays, MXCSR modes, impulse, constant, overflow and NaN input,
+// scaling, and guarded memory on both sides.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/guarded.h"
+#include "common/half_bits.h"
+#include "common/random.h"
+#include "dft_check.h"
+#include "half_model.h"
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace {
+
+using dftcheck::cl;
+using dftcheck::refDft;
+using ovktest::Guarded;
+using namespace halfmodel;
+
+using Vec = std::vector<Complex16f>;
+
+Vec randomHalf(int n, uint64_t seed) {
+  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
+  Vec x(n);
+  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
+  return x;
+}
+std::vector<cl> toL(const Vec& x) {
+  std::vector<cl> r(x.size());
+  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
+  return r;
+}
+double maxRel(const Vec& got, const std::vector<cl>& want) {
+  long double e = 0, m = 0;
+  for (size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
+    m = std::max(m, std::abs(want[k]));
+  }
+  return double(e / m);
+}
+bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
+  return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
+}
+bool sameVec(const Vec& a, const Vec& b) {
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im)) return false;
+  return true;
+}
+
+struct Forced {
+  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
+  ~Forced() { ovkCoreForceFeatures(0); }
+};
+
+struct Spec {
+  std::unique_ptr<Guarded<uint8_t>> spec;
+  Spec(int n, int flag) {
+    int s = -1, i = -1, w = -1;
+    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_EQ(s, 48) << n;
+    EXPECT_EQ(i, 0) << n;
+    EXPECT_EQ(w, 0) << n;
+    spec = std::make_unique<Guarded<uint8_t>>(s);
+    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), nullptr), StatusOk);
+  }
+  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
+};
+
+// One call on guarded arrays (each ending at an inaccessible page, canaries
+// before it); no work buffer is needed by the native lengths.
+Vec run(Spec& s, const Vec& x, bool inverse) {
+  const int n = int(x.size());
+  Guarded<Complex16f> src(n), dst(n);
+  src.assign(x);
+  src.snapshot();
+  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), nullptr),
+            StatusOk);
+  EXPECT_TRUE(src.unchanged()) << "source written";
+  EXPECT_TRUE(dst.canariesIntact());
+  return dst.vec();
+}
+
+// ----- scalar models of the codelets' operation orders -----
+
+using Model = std::function<void(const std::vector<M>&, std::vector<M>&, bool)>;
+
+void model288(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M Z[12][24];
+  for (int j = 0; j < 24; ++j) {
+    M a[12], X[12];
+    for (int u = 0; u < 12; ++u) a[u] = x[24 * u + j];
+    mPfa12(a, X, inv);
+    for (int k = 0; k < 12; ++k) {
+      const M w = hroot(k * j, 288);
+      Z[k][j] = k ? mCmul(X[k], inv ? mConj(w) : w) : X[k];
+    }
+  }
+  y.assign(288, M{0, 0});
+  for (int k = 0; k < 12; ++k) {
+    M U[12], V[12], E[12], O[12];
+    for (int l = 0; l < 12; ++l) {
+      const M w = hroot(l, 24);
+      U[l] = mAdd(Z[k][l], Z[k][12 + l]);
+      V[l] = mCmul(mSub(Z[k][l], Z[k][12 + l]), inv ? mConj(w) : w);
+    }
+    mPfa12(U, E, inv);
+    mPfa12(V, O, inv);
+    for (int v = 0; v < 12; ++v) y[24 * v + k] = E[v], y[24 * v + 12 + k] = O[v];
+  }
+}
+
+void model300(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M R[5][5][12];
+  for (int g = 0; g < 5; ++g)
+    for (int l = 0; l < 12; ++l) {
+      M a[5], X[5];
+      for (int m = 0; m < 5; ++m) a[m] = x[60 * m + 12 * g + l];
+      mRadix5Direct(a, X, inv);
+      for (int k1 = 0; k1 < 5; ++k1) {
+        const M w = hroot(g * k1, 25);
+        R[g][k1][l] = g && k1 ? mCmul(X[k1], inv ? mConj(w) : w) : X[k1];
+      }
+    }
+  M T[25][12];
+  for (int k1 = 0; k1 < 5; ++k1)
+    for (int l = 0; l < 12; ++l) {
+      M a[5], X[5];
+      for (int g = 0; g < 5; ++g) a[g] = R[g][k1][l];
+      mRadix5(a, X, inv);
+      for (int k2 = 0; k2 < 5; ++k2) {
+        const int k = k1 + 5 * k2;
+        const M w = hroot(l * k, 300);
+        T[k][l] = k ? mCmul(X[k2], inv ? mConj(w) : w) : X[k2];
+      }
+    }
+  y.assign(300, M{0, 0});
+  for (int k = 0; k < 25; ++k) {
+    M Y[12];
+    mPfa12(T[k], Y, inv);
+    for (int k12 = 0; k12 < 12; ++k12) y[k + 25 * k12] = Y[k12];
+  }
+}
+
+M tw(M a, int e, int n, bool inv) {
+  const M w = hroot(e, n);
+  return mCmul(a, inv ? mConj(w) : w);
+}
+
+void model324(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M Y[9][3][12];
+  for (int b = 0; b < 9; ++b)
+    for (int l = 0; l < 12; ++l) {
+      M X[3];
+      mRadix3(x[l + 12 * b], x[l + 12 * b + 108], x[l + 12 * b + 216], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) Y[b][k3][l] = b && k3 ? tw(X[k3], b * k3, 27, inv) : X[k3];
+    }
+  M T[27][12];
+  for (int k3 = 0; k3 < 3; ++k3)
+    for (int l = 0; l < 12; ++l) {
+      M a[9], X[9];
+      for (int b = 0; b < 9; ++b) a[b] = Y[b][k3][l];
+      mRadix9(a, X, inv);
+      for (int q = 0; q < 9; ++q) {
+        const int K = k3 + 3 * q;
+        T[K][l] = K ? tw(X[q], l * K, 324, inv) : X[q];
+      }
+    }
+  y.assign(324, M{0, 0});
+  for (int K = 0; K < 27; ++K) {
+    M Z[12];
+    mPfa12(T[K], Z, inv);
+    for (int k2 = 0; k2 < 12; ++k2) y[K + 27 * k2] = Z[k2];
+  }
+}
+
+void model360(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M F[24][15];
+  for (int j = 0; j < 24; ++j) {
+    M A[3][5];
+    for (int t = 0; t < 3; ++t) {
+      M a[5];
+      for (int r = 0; r < 5; ++r) a[r] = x[j + 24 * t + 72 * r];
+      mRadix5(a, A[t], inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M c[3], X[3];
+      for (int t = 0; t < 3; ++t) c[t] = t && k5 ? tw(A[t][k5], t * k5, 15, inv) : A[t][k5];
+      mRadix3(c[0], c[1], c[2], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) {
+        const int K = k5 + 5 * k3;
+        F[j][K] = K ? tw(X[k3], j * K, 360, inv) : X[k3];
+      }
+    }
+  }
+  y.assign(360, M{0, 0});
+  for (int K = 0; K < 15; ++K) {
+    M U[12], V[12], Z[12];
+    for (int l = 0; l < 12; ++l) {
+      U[l] = mAdd(F[l][K], F[12 + l][K]);
+      V[l] = tw(mSub(F[l][K], F[12 + l][K]), l, 24, inv);
+    }
+    mPfa12(U, Z, inv);
+    for (int q = 0; q < 12; ++q) y[30 * q + K] = Z[q];
+    mPfa12(V, Z, inv);
+    for (int q = 0; q < 12; ++q) y[30 * q + 15 + K] = Z[q];
+  }
+}
+
+void model384(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M F[24][16];
+  for (int j = 0; j < 24; ++j) {
+    M a[16], X[16];
+    for (int m = 0; m < 16; ++m) a[m] = x[j + 24 * m];
+    mRadix16(a, X, inv);
+    for (int K = 0; K < 16; ++K) F[j][K] = K ? tw(X[K], j * K, 384, inv) : X[K];
+  }
+  y.assign(384, M{0, 0});
+  for (int K = 0; K < 16; ++K) {
+    M U[12], V[12], Z[12];
+    for (int l = 0; l < 12; ++l) {
+      U[l] = mAdd(F[l][K], F[12 + l][K]);
+      V[l] = tw(mSub(F[l][K], F[12 + l][K]), l, 24, inv);
+    }
+    mPfa12(U, Z, inv);
+    for (int q = 0; q < 12; ++q) y[32 * q + K] = Z[q];
+    mPfa12(V, Z, inv);
+    for (int q = 0; q < 12; ++q) y[32 * q + 16 + K] = Z[q];
+  }
+}
+
+void model432(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  y.assign(432, M{0, 0});
+  M G[27][16];
+  for (int l = 0; l < 16; ++l) {
+    M F[3][9];
+    for (int t = 0; t < 3; ++t) {
+      M a[9];
+      for (int u = 0; u < 9; ++u) a[u] = x[l + 16 * t + 48 * u];
+      mRadix9x3(a, F[t], inv);
+      for (int K9 = 1; K9 < 9; ++K9) F[t][K9] = tw(F[t][K9], K9 * (16 * t + l), 432, inv);
+    }
+    for (int K9 = 0; K9 < 9; ++K9) {
+      M X[3];
+      mRadix3(F[0][K9], F[1][K9], F[2][K9], hroot(1, 3), X, inv);
+      G[K9][l] = X[0];
+      G[K9 + 9][l] = tw(X[1], l, 48, inv);
+      G[K9 + 18][l] = tw(X[2], 2 * l, 48, inv);
+    }
+  }
+  for (int K = 0; K < 27; ++K) {
+    M D[16];
+    mRadix16(G[K], D, inv);
+    for (int q = 0; q < 16; ++q) y[K + 27 * q] = D[q];
+  }
+}
+
+void model480(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M B[32][15];
+  for (int j = 0; j < 32; ++j) {
+    M R[3][5];
+    for (int e = 0; e < 3; ++e) {
+      M a[5];
+      for (int c = 0; c < 5; ++c) a[c] = x[96 * c + 32 * e + j];
+      mRadix5(a, R[e], inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M c[3], X[3];
+      for (int e = 0; e < 3; ++e) c[e] = e && k5 ? tw(R[e][k5], e * k5, 15, inv) : R[e][k5];
+      mRadix3(c[0], c[1], c[2], hroot(1, 3), X, inv);
+      for (int k3 = 0; k3 < 3; ++k3) {
+        const int k1 = k5 + 5 * k3;
+        B[j][k1] = k1 ? tw(X[k3], k1 * j, 480, inv) : X[k3];
+      }
+    }
+  }
+  y.assign(480, M{0, 0});
+  for (int r = 0; r < 30; ++r) {
+    const int k1 = r % 15;
+    M U[16], Y[16];
+    for (int l = 0; l < 16; ++l)
+      U[l] = r < 15 ? mAdd(B[l][k1], B[16 + l][k1]) : tw(mSub(B[l][k1], B[16 + l][k1]), l, 32, inv);
+    mRadix16(U, Y, inv);
+    for (int q = 0; q < 16; ++q) y[r + 30 * q] = Y[q];
+  }
+}
+
+void model540(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[45][12];
+  for (int l = 0; l < 12; ++l) {
+    M R[9][5];
+    for (int i = 0; i < 9; ++i) {
+      M a[5];
+      for (int m = 0; m < 5; ++m) a[m] = x[l + 12 * i + 108 * m];
+      mRadix5(a, R[i], inv);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (i) R[i][k5] = tw(R[i][k5], i * k5, 45, inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M a[9], X[9];
+      for (int i = 0; i < 9; ++i) a[i] = R[i][k5];
+      mRadix9(a, X, inv);
+      for (int k9 = 0; k9 < 9; ++k9) {
+        const int k = k5 + 5 * k9;
+        T[k][l] = k ? tw(X[k9], k * l, 540, inv) : X[k9];
+      }
+    }
+  }
+  y.assign(540, M{0, 0});
+  for (int k = 0; k < 45; ++k) {
+    M Z[12];
+    mPfa12(T[k], Z, inv);
+    for (int k12 = 0; k12 < 12; ++k12) y[k + 45 * k12] = Z[k12];
+  }
+}
+
+void model576(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M B[36][16];
+  for (int j = 0; j < 36; ++j) {
+    M a[16], X[16];
+    for (int m = 0; m < 16; ++m) a[m] = x[j + 36 * m];
+    mRadix16(a, X, inv);
+    for (int k = 0; k < 16; ++k) B[j][k] = k ? tw(X[k], k * j, 576, inv) : X[k];
+  }
+  y.assign(576, M{0, 0});
+  for (int k = 0; k < 16; ++k) {
+    M C[3][12];
+    for (int l = 0; l < 12; ++l) {
+      M X[3];
+      mRadix3(B[l][k], B[12 + l][k], B[24 + l][k], hroot(1, 3), X, inv);
+      C[0][l] = X[0], C[1][l] = tw(X[1], l, 36, inv), C[2][l] = tw(X[2], 2 * l, 36, inv);
+    }
+    for (int k3 = 0; k3 < 3; ++k3) {
+      M Z[12];
+      mPfa12(C[k3], Z, inv);
+      for (int k12 = 0; k12 < 12; ++k12) y[k + 16 * k3 + 48 * k12] = Z[k12];
+    }
+  }
+}
+
+void model600(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[40][15];
+  for (int l = 0; l < 15; ++l) {
+    M R[8][5];
+    for (int i = 0; i < 8; ++i) {
+      M a[5];
+      for (int r = 0; r < 5; ++r) a[r] = x[l + 15 * i + 120 * r];
+      mRadix5(a, R[i], inv);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (i) R[i][k5] = tw(R[i][k5], i * k5, 40, inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M a[8], X[8];
+      for (int i = 0; i < 8; ++i) a[i] = R[i][k5];
+      mRadix8(a, X, inv);
+      for (int q = 0; q < 8; ++q) {
+        const int v = k5 + 5 * q;
+        T[v][l] = v ? tw(X[q], l * v, 600, inv) : X[q];
+      }
+    }
+  }
+  y.assign(600, M{0, 0});
+  for (int v = 0; v < 40; ++v) {
+    M Y[15];
+    mPfa15(T[v], Y, inv);
+    for (int t = 0; t < 15; ++t) y[v + 40 * t] = Y[t];
+  }
+}
+
+void model720(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[45][16];
+  for (int l = 0; l < 16; ++l) {
+    M Z[9][5];
+    for (int j = 0; j < 9; ++j) {
+      M a[5];
+      for (int r = 0; r < 5; ++r) a[r] = x[16 * j + 144 * r + l];
+      mRadix5(a, Z[j], inv);
+      for (int k5 = 1; k5 < 5; ++k5)
+        if (j) Z[j][k5] = tw(Z[j][k5], j * k5, 45, inv);
+    }
+    for (int k5 = 0; k5 < 5; ++k5) {
+      M a[9], X[9];
+      for (int j = 0; j < 9; ++j) a[j] = Z[j][k5];
+      mRadix9(a, X, inv);
+      for (int k9 = 0; k9 < 9; ++k9) {
+        const int k = k5 + 5 * k9;
+        T[k][l] = k ? tw(X[k9], k * l, 720, inv) : X[k9];
+      }
+    }
+  }
+  y.assign(720, M{0, 0});
+  for (int k = 0; k < 45; ++k) {
+    M D[16];
+    mRadix16(T[k], D, inv);
+    for (int t = 0; t < 16; ++t) y[k + 45 * t] = D[t];
+  }
+}
+
+Vec modelRun(const Model& m, const Vec& x, bool inv) {
+  std::vector<M> in(x.size()), out;
+  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
+  m(in, out, inv);
+  Vec r(out.size());
+  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
+  return r;
+}
+
+// Constant input: which bins off k = 0 may carry rounding residues, and
+// their bound (0: every bin off k = 0 is exactly zero).
+struct Length {
+  int n;
+  Model model;
+  std::vector<Complex16f> exactConstants;  // constants giving exact zeros off k = 0
+  int overflowC;                           // N*c above the half range
+  int onesResidues;                        // ones: bins off k = 0 not exactly zero (-1: any)
+  float onesBound;                         // and their largest magnitude
+  double impulse1Bound;                    // impulse at 1: distance to w_N^k
+};
+const Length kLengths[] = {
+    {288, model288, {{0x3c00, 0}}, 240, 0, 0, 1e-3},
+    {300, model300, {}, 220, 168, 0.044f, 1e-3},
+    {324, model324, {{0x3c00, 0}, {0x3800, 0xb400}}, 203, 0, 0, 1e-3},
+    {360, model360, {}, 183, -1, 0.036f, 1e-3},
+    {384, model384, {{0x3c00, 0}, {0x4200, 0}, {0x3800, 0xb400}, {0x2e66, 0x3266}}, 171, 0, 0, 1e-3},
+    {432, model432, {}, 152, -1, 0.0432f, 1.1e-3},  // three rounded twiddles reach 1.07e-3
+    {480, model480, {}, 137, -1, 0.048f, 1.1e-3},
+    {540, model540, {}, 122, -1, 0.054f, 1.1e-3},
+    {576, model576, {}, 114, -1, 0.0576f, 1.1e-3},
+    {600, model600, {}, 110, -1, 0.06f, 1.2e-3},
+    {720, model720, {}, 92, -1, 0.072f, 1.2e-3},
+};
+
+TEST(DftHalfLong, AgainstModelAndFftw) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftNoDivision);
+    for (uint64_t seed : {1, 2}) {
+      const Vec x = randomHalf(n, 1000 * n + seed);
+      for (bool inverse : {false, true}) {
+        const Vec y = run(sp, x, inverse);
+        EXPECT_TRUE(sameVec(y, modelRun(L.model, x, inverse))) << n << " inv " << inverse;
+        EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 2e-3) << n << " inv " << inverse;
+      }
+      // the inverse is the conjugate of the forward of the conjugate
+      Vec cx = x;
+      for (auto& v : cx) v.im ^= 0x8000;
+      Vec f = run(sp, cx, false);
+      for (auto& v : f) v.im ^= 0x8000;
+      EXPECT_TRUE(sameVec(f, run(sp, x, true))) << n;
+      // forward then inverse gives n times the input
+      const Vec back = run(sp, run(sp, x, false), true);
+      std::vector<cl> want = toL(x);
+      for (auto& v : want) v *= (long double)n;
+      EXPECT_LE(maxRel(back, want), 4e-3) << n;
+    }
+  }
+}
+
+TEST(DftHalfLong, InPlaceOverlapAndModes) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftNoDivision);
+    const Vec x = randomHalf(n, 77 + n);
+    for (bool inverse : {false, true}) {
+      auto fn = inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
+      const Vec y = run(sp, x, inverse);
+      Guarded<Complex16f> same(n);
+      same.assign(x);
+      ASSERT_EQ(fn(same.data(), same.data(), sp.p(), nullptr), StatusOk);
+      EXPECT_EQ(std::memcmp(same.data(), y.data(), n * sizeof(Complex16f)), 0) << "in place " << n;
+      for (int shift : {-37, 5}) {  // destination partly overlapping the source, either side
+        const int a = std::abs(shift);
+        Guarded<Complex16f> buf(n + a);
+        Complex16f* src = buf.data() + (shift < 0 ? a : 0);
+        Complex16f* dst = buf.data() + (shift < 0 ? 0 : a);
+        std::memcpy(src, x.data(), n * sizeof(Complex16f));
+        ASSERT_EQ(fn(src, dst, sp.p(), nullptr), StatusOk);
+        EXPECT_EQ(std::memcmp(dst, y.data(), n * sizeof(Complex16f)), 0) << "overlap " << shift << " " << n;
+        EXPECT_TRUE(buf.canariesIntact());
+      }
+      {
+        ovktest::FpEnvGuard keep;
+        ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);  // flush to zero, denormals are zero
+        const Vec z = run(sp, x, inverse);
+        EXPECT_EQ(std::memcmp(z.data(), y.data(), n * sizeof(Complex16f)), 0) << "FTZ/DAZ " << n;
+      }
+      // the record-less form gives the same bits, unscaled
+      Guarded<Complex16f> s2(n), d2(n);
+      s2.assign(x);
+      ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n),
+                StatusOk);
+      EXPECT_EQ(std::memcmp(d2.data(), y.data(), n * sizeof(Complex16f)), 0) << "direct " << n;
+    }
+    // scaled forms: the codelet's result times the spec's half factor
+    Spec fwd(n, FftDivFwdByN), sq(n, FftDivBySqrtN);
+    const Vec y = run(sp, x, false), yf = run(fwd, x, false), ys = run(sq, x, false);
+    const float s1 = h2f(f2h(1.0f / float(n))), s2 = h2f(f2h(1.0f / std::sqrt(float(n))));
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(yf[k].re, f2h(h2f(y[k].re) * s1)) << n << " " << k;
+      EXPECT_EQ(ys[k].im, f2h(h2f(y[k].im) * s2)) << n << " " << k;
+    }
+  }
+}
+
+TEST(DftHalfLong, Values) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftNoDivision);
+    for (bool inverse : {false, true}) {
+      Vec imp(n, {0, 0}), imp1(n, {0, 0});
+      imp[0] = {f2h(1), 0};
+      imp1[1] = {f2h(1), 0};
+      const Vec a = run(sp, imp, inverse), b = run(sp, imp1, inverse);
+      for (int k = 0; k < n; ++k) {
+        EXPECT_TRUE(h2f(a[k].re) == 1.0f && h2f(a[k].im) == 0.0f) << n << " " << k;
+        const long double ang = 2 * 3.141592653589793238462643383279502884L * k / n;
+        const cl w(std::cos(ang), inverse ? std::sin(ang) : -std::sin(ang));
+        EXPECT_LE(std::abs(cl(h2f(b[k].re), h2f(b[k].im)) - w), L.impulse1Bound) << n << " " << k;
+      }
+      for (const Complex16f c : L.exactConstants) {
+        const Vec y = run(sp, Vec(n, c), inverse);
+        EXPECT_EQ(y[0].re, f2h(float(n) * h2f(c.re))) << n;
+        EXPECT_EQ(y[0].im, f2h(float(n) * h2f(c.im))) << n;
+        for (int k = 1; k < n; ++k) EXPECT_TRUE(h2f(y[k].re) == 0 && h2f(y[k].im) == 0) << n << " " << k;
+      }
+      const Vec ones = run(sp, Vec(n, {f2h(1), 0}), inverse);
+      EXPECT_EQ(h2f(ones[0].re), float(n)) << n;
+      int residues = 0;
+      for (int k = 1; k < n; ++k) {
+        const float m = std::hypot(h2f(ones[k].re), h2f(ones[k].im));
+        residues += m != 0;
+        EXPECT_LE(m, L.onesBound) << n << " " << k;
+      }
+      if (L.onesResidues >= 0) {
+        EXPECT_EQ(residues, L.onesResidues) << n;
+      }
+      const Vec big = run(sp, Vec(n, {f2h(float(L.overflowC)), 0}), inverse);
+      EXPECT_EQ(big[0].re, 0x7c00) << n;
+      // a NaN anywhere reaches every output
+      Vec nan = randomHalf(n, 5);
+      nan[n / 3] = {0x7e00, 0x7e00};
+      const Vec z = run(sp, nan, inverse);
+      for (int k = 0; k < n; ++k) EXPECT_TRUE(std::isnan(h2f(z[k].re)) || std::isnan(h2f(z[k].im))) << n << " " << k;
+    }
+  }
+}
+
+// Without the feature the general path runs: the record is the wrapped
+// single-precision one and the results stay within its bound.
+TEST(DftHalfLong, FeatureMaskedOff) {
+  ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+  for (const Length& L : kLengths) {
+    int s, i, w;
+    ASSERT_EQ(ovksDFTGetSize_C_16fc(L.n, FftNoDivision, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_GT(w, 0) << L.n;
+  }
+  ovkCoreMaskFeatures(0);
+}
+
+}  // namespace
