@@ -1257,21 +1257,21 @@ OVK_API StatusCode ovksFIRSR_16sc(const Complex16s* pSrc, Complex16s* pDst, int 
  * result from position downPhase is an output: y[j] = sum of
  * h[j*D + downPhase - s*U - upPhase] * x[s]. One iteration reads D inputs and
  * writes U outputs. ovksFIRMRGetSize (tapsType Type32f, Type32fc, Type64f,
- * Type64fc) and ovksFIRMRGetSize32f_32fc report the spec and work-buffer
- * bytes; an Init builds the spec at pSpec rounded up to 64 bytes (pass the
- * same pointer to the filters; do not move it). Specs: 32f for _32f and
- * _16s, 32fc for _32fc and _16sc, 64f, 64fc, and 32f_32fc (real taps,
- * complex data). Delay lines hold ceil(tapsLen / U) samples, oldest first
+ * Type64fc) and ovksFIRMRGetSize32f_32fc report the filter record's and the
+ * work buffer's bytes; an Init builds the record at pSpec rounded up to 64
+ * bytes (pass the same pointer to the filters; do not move it). Records: 32f
+ * for _32f and _16s, 32fc for _32fc and _16sc, 64f, 64fc, and 32f_32fc (real
+ * taps, complex data). Delay lines hold ceil(tapsLen / U) samples, oldest first
  * (tapsLen when U = D = 1: element 0 is not read and is written equal to
  * element 1); a null pDlySrc stands for zeros, a null pDlyDst writes none.
  * pDst may equal pSrc (then it holds U * numIters elements); delay lines must
- * not overlap the data. A spec may serve concurrent calls except in-place
+ * not overlap the data. A record may serve concurrent calls except in-place
  * calls and 16-bit calls with max(U, D) above 4096 (2048 for _16sc), which
- * use the spec as scratch. 16-bit forms round to nearest even and saturate.
+ * use the record as scratch. 16-bit forms round to nearest even and saturate.
  * Checks: size queries tapsLen < 1 -26, U or D < 1 -29, null -8, tapsType
  * -59, sizes beyond int32 -232; Inits -26, -29, a phase outside 0..factor-1
  * -28, null -8, 4*U*D + downPhase beyond int32 -9, -232; filters null
- * pSpec/pSrc/pDst/pBuf -8, numIters < 1 -6, a damaged spec -13. */
+ * pSpec/pSrc/pDst/pBuf -8, numIters < 1 -6, a damaged record -13. */
 OVK_API StatusCode ovksFIRMRGetSize(int tapsLen, int upFactor, int downFactor, DataTypeCode tapsType, int* pSpecSize,
                                     int* pBufSize);
 OVK_API StatusCode ovksFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize,

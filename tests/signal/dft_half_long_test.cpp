@@ -504,7 +504,7 @@ TEST(DftHalfLong, InPlaceOverlapAndModes) {
                 StatusOk);
       EXPECT_EQ(std::memcmp(d2.data(), y.data(), n * sizeof(Complex16f)), 0) << "direct " << n;
     }
-    // scaled forms: the codelet's result times the spec's half factor
+    // scaled forms: the codelet's result times the record's half-precision factor
     Spec fwd(n, FftDivFwdByN), sq(n, FftDivBySqrtN);
     const Vec y = run(sp, x, false), yf = run(fwd, x, false), ys = run(sq, x, false);
     const float s1 = h2f(f2h(1.0f / float(n))), s2 = h2f(f2h(1.0f / std::sqrt(float(n))));
