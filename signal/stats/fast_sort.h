@@ -3,22 +3,17 @@
 // ordering algorithm then gives the same bits, so this one is free to be
 // fast. Quicksort with a branch-free Lomuto partition, a ninther pivot for
 // long ranges, runs equal to an earlier pivot split off in one pass, heap
-// sort past a depth limit and insertion sort below 24 elements.
+// sort past a depth limit and insertion sort below 16 elements. L is the
+// direction's Order: L::gt(a, b) when a comes strictly after b.
 #ifndef OVK_SIGNAL_STATS_FAST_SORT_H
 #define OVK_SIGNAL_STATS_FAST_SORT_H
 
 #include <cstdint>
 #include <utility>
 
-namespace ovk::sort {
+#include "signal/stats/sort.h"
 
-template <bool kDescend>
-struct Before {
-  template <class T>
-  static bool lt(T a, T b) {
-    return kDescend ? b < a : a < b;
-  }
-};
+namespace ovk::sort {
 
 // Insertion sort; unguarded when a[-1] is known to precede every element.
 template <bool kGuarded, class L, class T>
@@ -27,9 +22,9 @@ void insertion(T* a, int64_t n) {
     const T x = a[i];
     int64_t j = i;
     if (kGuarded) {
-      for (; j > 0 && L::lt(x, a[j - 1]); --j) a[j] = a[j - 1];
+      for (; j > 0 && L::gt(a[j - 1], x); --j) a[j] = a[j - 1];
     } else {
-      for (; L::lt(x, a[j - 1]); --j) a[j] = a[j - 1];
+      for (; L::gt(a[j - 1], x); --j) a[j] = a[j - 1];
     }
     a[j] = x;
   }
@@ -41,8 +36,8 @@ void siftDown(T* a, int64_t root, int64_t n) {
   for (;;) {
     int64_t c = 2 * root + 1;
     if (c >= n) break;
-    if (c + 1 < n && L::lt(a[c], a[c + 1])) ++c;
-    if (!L::lt(x, a[c])) break;
+    if (c + 1 < n && L::gt(a[c + 1], a[c])) ++c;
+    if (!L::gt(a[c], x)) break;
     a[root] = a[c];
     root = c;
   }
@@ -61,10 +56,10 @@ void heapSort(T* a, int64_t n) {
 // Orders a[i] <= a[j] <= a[k] (under L) by exchanges.
 template <class L, class T>
 void sort3(T* a, int64_t i, int64_t j, int64_t k) {
-  if (L::lt(a[j], a[i])) std::swap(a[i], a[j]);
-  if (L::lt(a[k], a[j])) {
+  if (L::gt(a[i], a[j])) std::swap(a[i], a[j]);
+  if (L::gt(a[j], a[k])) {
     std::swap(a[j], a[k]);
-    if (L::lt(a[j], a[i])) std::swap(a[i], a[j]);
+    if (L::gt(a[i], a[j])) std::swap(a[i], a[j]);
   }
 }
 
@@ -91,7 +86,7 @@ int64_t lomuto(T* a, int64_t n) {
   int64_t m = 1;
   for (int64_t r = 1; r < n; ++r) {
     const T x = a[r];
-    const bool left = kLeftEqual ? !L::lt(p, x) : L::lt(x, p);
+    const bool left = kLeftEqual ? !L::gt(x, p) : L::gt(p, x);
     a[r] = a[m];
     a[m] = x;
     m += left;
@@ -109,7 +104,7 @@ void quick(T* a, int64_t n, int depth, bool leftmost) {
     choosePivot<L>(a, n);
     // A pivot equal to the element before the range (an earlier pivot, no
     // greater than anything here) starts a run of equal keys: split it off.
-    if (!leftmost && !L::lt(a[-1], a[0])) {
+    if (!leftmost && !L::gt(a[0], a[-1])) {
       const int64_t m = lomuto<true, L>(a, n);
       a += m;
       n -= m;
@@ -138,7 +133,7 @@ template <bool kDescend, class T>
 void fastSort(T* a, int64_t n) {
   int depth = 0;
   for (int64_t m = n; m > 1; m >>= 1) depth += 2;
-  quick<Before<kDescend>>(a, n, depth, true);
+  quick<Order<kDescend>>(a, n, depth, true);
 }
 
 }  // namespace ovk::sort
