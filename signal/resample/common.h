@@ -1,6 +1,10 @@
-// Kaiser window pieces shared by the polyphase resamplers.
-#ifndef OVK_SIGNAL_RESAMPLE_KAISER_H
-#define OVK_SIGNAL_RESAMPLE_KAISER_H
+// Pieces shared by the polyphase resamplers: the Kaiser window series and
+// the 16-bit rounding of taps and outputs.
+#ifndef OVK_SIGNAL_RESAMPLE_COMMON_H
+#define OVK_SIGNAL_RESAMPLE_COMMON_H
+
+#include <cmath>
+#include <cstdint>
 
 namespace ovk::resample {
 
@@ -16,6 +20,13 @@ inline double besselI0(double halfX) {
   }
 }
 
+// Rounded half away from zero and saturated to int16.
+inline int16_t roundSat16(double y) {
+  if (y > 32767.0) return 32767;
+  if (y < -32768.0) return -32768;
+  return static_cast<int16_t>(y >= 0 ? std::trunc(y + 0.5) : std::trunc(y - 0.5));
+}
+
 }  // namespace ovk::resample
 
-#endif  // OVK_SIGNAL_RESAMPLE_KAISER_H
+#endif  // OVK_SIGNAL_RESAMPLE_COMMON_H

@@ -14,7 +14,7 @@
 #include <numeric>
 
 #include "ovks.h"
-#include "signal/resample/kaiser.h"
+#include "signal/resample/common.h"
 #include "signal/scalar/scalar.h"
 #include "signal/scalar/trig_one.h"
 #include "signal/stats/dotprod.h"
@@ -200,8 +200,7 @@ StatusCode init(int inputRate, int outputRate, int filterLen, float cutoff, floa
     int16_t* q = reinterpret_cast<int16_t*>(base + g.copyOff);
     for (int64_t i = 0; i < k; ++i) {
       const double v = t[i];
-      const double r = v > 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-      q[i] = static_cast<int16_t>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
+      q[i] = roundSat16(v);
     }
     buildRows<int16_t>(base, g, [q](int64_t i) { return q[i]; });
     h.tapScale = 6.103515625e-05f;
@@ -229,12 +228,6 @@ double dot16sFloatTaps(const int16_t* x, const float* w, int64_t n) {
   double s = (acc[0] + acc[1]) + (acc[2] + acc[3]);
   for (; i < n; ++i) s += static_cast<double>(x[i]) * static_cast<double>(w[i]);
   return s;
-}
-
-inline int16_t roundSat16(double y) {
-  if (y > 32767.0) return 32767;
-  if (y < -32768.0) return -32768;
-  return static_cast<int16_t>(y >= 0 ? std::trunc(y + 0.5) : std::trunc(y - 0.5));
 }
 
 template <class S>

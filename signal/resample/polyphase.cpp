@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "ovks.h"
-#include "signal/resample/kaiser.h"
+#include "signal/resample/common.h"
 #include "signal/scalar/scalar.h"
 #include "signal/scalar/trig_one.h"
 
@@ -108,8 +108,7 @@ StatusCode init(float filterWidth, int steps, float cutoff, float alpha, Resampl
     const double f = 16383.0 / m;
     for (int64_t i = 0; i < n; ++i) {
       const double v = h[i] * f;
-      const double r = v > 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-      t[i] = static_cast<int16_t>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
+      t[i] = roundSat16(v);
     }
     t[n] = t[n - 1];
     scale = static_cast<float>(m * 6.103888176768602e-05);
@@ -189,8 +188,7 @@ void run(const S* x, int len, S* dst, double factor, float gain, double* pPos, i
     if constexpr (sizeof(S) == 4) {
       dst[count] = static_cast<float>(y);
     } else {
-      const double r = y > 32767.0 ? 32767.0 : (y < -32768.0 ? -32768.0 : (y >= 0 ? std::trunc(y + 0.5) : std::trunc(y - 0.5)));
-      dst[count] = static_cast<int16_t>(r);
+      dst[count] = roundSat16(y);
     }
     ++count;
     t = t + dt;
