@@ -176,8 +176,6 @@ constexpr uint32_t idOf() {
   return k16 ? kId16s : kId32f;
 }
 
-inline LmsHeader* headerAt(void* s) { return static_cast<LmsHeader*>(s); }
-
 template <bool k16>
 StatusCode getSize(int len, int* pSize) {
   if (!pSize) return StatusNullPointer;
@@ -205,7 +203,7 @@ StatusCode init(void** pp, const float* taps, int len, const S* line, int idx, u
   if (idx < 0 || idx >= len) return StatusOutOfRange;
   uint8_t* s = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buf) + 63) & ~uintptr_t(63));
   std::memset(s, 0, size_t(l.size - 64));
-  LmsHeader* h = headerAt(s);
+  LmsHeader* h = reinterpret_cast<LmsHeader*>(s);
   h->taps = reinterpret_cast<float*>(s + l.header);
   h->dly = reinterpret_cast<float*>(s + l.header + l.tapBytes);
   h->tapsLen = len;

@@ -469,7 +469,7 @@ StatusCode inverse(const float* low, const float* high, int srcLen, T* dst, void
 // A band's delay-line array: its history samples, then the offset line's
 // pending ones, oldest first.
 template <class Side>
-float* getBandLine(const typename Side::Band* b, float* out) {
+void getBandLine(const typename Side::Band* b, float* out) {
   const int32_t k = Side::historyCount(b);
   if (k > 0) {
     std::memcpy(out, lastOf(b->pBlock->pHistory, k), 4 * size_t(k));
@@ -477,9 +477,7 @@ float* getBandLine(const typename Side::Band* b, float* out) {
   }
   if (const WTDelayLine* l = b->pOffsetLine) {
     std::memcpy(out, lastOf(l, l->len), 4 * size_t(l->len));
-    out += l->len;
   }
-  return out;
 }
 
 template <class Side>
