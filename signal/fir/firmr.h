@@ -15,40 +15,42 @@ enum class MrKind { R32f, R64f, C32fc, C64fc, Mixed };
 
 // Data and tap types, tap bytes (e), data element bytes (E), the state's kind
 // word and header bytes, and the single-rate flavour that U = D = 1 forwards to.
+template <class D, class Tp, class R>
+struct MrTypes {
+  using Data = D;
+  using Tap = Tp;
+  using Real = R;
+  static constexpr int64_t e = sizeof(Tp), E = sizeof(D);
+};
 template <MrKind K>
 struct MrTraits;
 template <>
-struct MrTraits<MrKind::R32f> {
-  using Data = float; using Tap = float; using Real = float;
-  static constexpr int64_t e = 4, E = 4, T0 = 160;
+struct MrTraits<MrKind::R32f> : MrTypes<float, float, float> {
+  static constexpr int64_t T0 = 160;
   static constexpr int32_t id = 0x46493033;
   static constexpr Flavour sr = Flavour::R32f;
 };
 template <>
-struct MrTraits<MrKind::R64f> {
-  using Data = double; using Tap = double; using Real = double;
-  static constexpr int64_t e = 8, E = 8, T0 = 176;
+struct MrTraits<MrKind::R64f> : MrTypes<double, double, double> {
+  static constexpr int64_t T0 = 176;
   static constexpr int32_t id = 0x46493135;
   static constexpr Flavour sr = Flavour::R64f;
 };
 template <>
-struct MrTraits<MrKind::C32fc> {
-  using Data = Complex32f; using Tap = Complex32f; using Real = float;
-  static constexpr int64_t e = 8, E = 8, T0 = 160;
+struct MrTraits<MrKind::C32fc> : MrTypes<Complex32f, Complex32f, float> {
+  static constexpr int64_t T0 = 160;
   static constexpr int32_t id = 0x46493034;
   static constexpr Flavour sr = Flavour::C32fc;
 };
 template <>
-struct MrTraits<MrKind::C64fc> {
-  using Data = Complex64f; using Tap = Complex64f; using Real = double;
-  static constexpr int64_t e = 16, E = 16, T0 = 160;
+struct MrTraits<MrKind::C64fc> : MrTypes<Complex64f, Complex64f, double> {
+  static constexpr int64_t T0 = 160;
   static constexpr int32_t id = 0x46493136;
   static constexpr Flavour sr = Flavour::C64fc;
 };
 template <>
-struct MrTraits<MrKind::Mixed> {
-  using Data = Complex32f; using Tap = float; using Real = float;
-  static constexpr int64_t e = 4, E = 8, T0 = 176;
+struct MrTraits<MrKind::Mixed> : MrTypes<Complex32f, float, float> {
+  static constexpr int64_t T0 = 176;
   static constexpr int32_t id = 0x46493335;
   static constexpr Flavour sr = Flavour::R32f32fc;
 };
