@@ -8,6 +8,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/fpctl.h"
+
 namespace hn = hwy::HWY_NAMESPACE;
 
 namespace ovk::image::resize {
@@ -551,6 +553,87 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
   }
 }
 
+// Exact halving of 16-bit data on both axes when every column and row
+// weight of the tile is 0.5: the float passes then compute the box mean s / 4
+// of the four taps exactly (sums below 2^18), so rounding s / 4 in the
+// caller's mode in integers gives their bits. Per 256-bit vector, each
+// 128-bit block pairs a pixel's channels with its right neighbour's (a byte
+// shuffle, then one pairwise multiply-add with ones: 16-bit lanes summed in
+// pairs into 32 bits) for two rows, and rounds with a bias and a tie bit
+// (arithmetic shift: floor). Unsigned data are offset by -32768 into the
+// signed lanes and back; the offset keeps every rounding since it is a
+// multiple of four in the sum. Returns false, leaving the tile to the float
+// passes, when a weight is not 0.5 or the mode rounds signed data toward
+// zero.
+template <class T, int C>
+bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const float* wx,
+             const float* wy, std::int64_t w, std::int64_t h) {
+  for (std::int64_t i = 0; i < w; ++i)
+    if (wx[i] != 0.5f) return false;
+  for (std::int64_t j = 0; j < h; ++j)
+    if (wy[j] != 0.5f) return false;
+  constexpr bool kUnsigned = std::is_same_v<T, std::uint16_t>;
+  const std::uint32_t mode = ps_get_ssx() & kMxcsrRounding;
+  if (!kUnsigned && mode == kMxcsrRounding) return false;
+  // Nearest even: +1 and the quotient's low bit; upward: +3; down: 0.
+  const std::int32_t bias = mode == 0 ? 1 : (mode == 0x4000 ? 3 : 0), tie = mode == 0 ? 1 : 0;
+  constexpr std::int32_t kOffset = kUnsigned ? 32768 : 0;
+  auto mean = [&](std::int32_t s) {
+    s -= 4 * kOffset;
+    return static_cast<T>(((s + bias + ((s >> 2) & tie)) >> 2) + kOffset);
+  };
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full128<std::uint8_t> h8;
+  const hn::Full256<std::int16_t> d16;
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full128<std::int16_t> o16;
+  // Source bytes of each 16-bit lane: channel c of a pixel and of its right
+  // neighbour side by side (one channel: already neighbours).
+  alignas(16) static constexpr std::uint8_t kPairs[2][16] = {
+      {0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, 0x80, 0x80, 0x80, 0x80},
+      {0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15}};
+  // Three channels: the two pixels' means packed together (lanes 0-2, 4-6).
+  alignas(16) static constexpr std::uint8_t kPack3[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 6, 7, 14, 15};
+  const auto pairs = hn::LoadDup128(d8, kPairs[C == 4 ? 1 : 0]);
+  const auto pack3 = hn::Load(h8, kPack3);
+  const auto ones = hn::Set(d16, 1), flip = hn::Set(d16, static_cast<std::int16_t>(kUnsigned ? -32768 : 0));
+  const auto vBias = hn::Set(d32, bias), vTie = hn::Set(d32, tie);
+  auto load = [&](const T* r, std::int64_t i) {
+    if constexpr (C == 3)
+      return hn::Combine(d8, hn::LoadU(h8, reinterpret_cast<const std::uint8_t*>(r + 6 * i + 6)),
+                         hn::LoadU(h8, reinterpret_cast<const std::uint8_t*>(r + 6 * i)));
+    else
+      return hn::LoadU(d8, reinterpret_cast<const std::uint8_t*>(r + 2 * C * i));
+  };
+  auto pairSums = [&](hn::Vec256<std::uint8_t> v) {
+    if constexpr (C != 1) v = hn::TableLookupBytesOr0(v, pairs);
+    auto unused = hn::Zero(d32);
+    return hn::ReorderWidenMulAccumulate(d32, hn::Xor(hn::BitCast(d16, v), flip), ones, hn::Zero(d32), unused);
+  };
+  // Output pixels per vector, and how many must follow the last one stored
+  // (three-channel stores spill two lanes into the next pixel).
+  constexpr std::int64_t kStep = C == 1 ? 8 : 2, kAfter = C == 3 ? 1 : 0;
+  for (std::int64_t j = 0; j < h; ++j) {
+    const T* a = byteOffset(src, 2 * j * srcStep);
+    const T* b = byteOffset(a, srcStep);
+    T* d = byteOffset(dst, j * dstStep);
+    std::int64_t i = 0;
+    for (; i + kStep + kAfter <= w; i += kStep) {
+      const auto s = hn::Add(pairSums(load(a, i)), pairSums(load(b, i)));
+      const auto r = hn::ShiftRight<2>(hn::Add(hn::Add(s, vBias), hn::And(hn::ShiftRight<2>(s), vTie)));
+      auto m = hn::BitCast(h8, hn::Xor(hn::DemoteTo(o16, r), hn::LowerHalf(flip)));
+      if constexpr (C == 3) m = hn::TableLookupBytes(m, pack3);
+      hn::StoreU(m, h8, reinterpret_cast<std::uint8_t*>(d + C * i));
+    }
+    for (; i < w; ++i)
+      for (int c = 0; c < C; ++c) {
+        const std::int64_t e = 2 * C * i + c;
+        d[C * i + c] = mean(std::int32_t{a[e]} + a[e + C] + b[e] + b[e + C]);
+      }
+  }
+  return true;
+}
+
 template <class P, int C, bool kPlain>
 void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstStep,
             std::int64_t dstX, std::int64_t dstY, std::int64_t width, std::int64_t height,
@@ -577,6 +660,8 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   }
   if constexpr (!kPlain && !std::is_same_v<P, Q14>) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
+      if constexpr (sizeof(T) == 2)
+        if (halve16<T, C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), P::wx(ay, dstY), w, h)) return;
       std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
           (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
       P::template halve<C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), ay, dstY, w, h,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
 #include "image/resize/linear.h"
@@ -125,6 +126,37 @@ TEST(ResizeLinearRows, VectorEqualsPlain) {
                                  << " c " << c << " " << s.width << "x" << s.height << " -> " << d.width << "x"
                                  << d.height << " border " << border << " tile " << t.first;
           }
+        }
+      }
+}
+
+TEST(ResizeLinearRows, SixteenBitHalvingInEveryRoundingMode) {
+  // The integer box mean of 16-bit halvings against the float rows, in each
+  // rounding mode; extreme values, ties of every parity and sign.
+  const int cases[][4] = {{64, 36, 32, 18}, {70, 22, 35, 11}, {38, 6, 19, 3}, {2, 2, 1, 1}, {6, 4, 3, 2}};
+  uint64_t seed = 100;
+  for (const Kind& k : {kKinds[2], kKinds[3]})
+    for (int c : {1, 3, 4})
+      for (const auto& cs : cases) {
+        const ImageSize s{cs[0], cs[1]}, d{cs[2], cs[3]};
+        std::vector<uint8_t> spec;
+        ASSERT_TRUE(makeSpec(k, s, d, spec));
+        auto data = randomSource(k, static_cast<size_t>(s.width) * s.height * c, ++seed);
+        // A row of extremes: the type's least and greatest values.
+        for (size_t e = 0; e < static_cast<size_t>(s.width) * c; ++e) {
+          const uint16_t v = (e / 3) % 2 ? 0x7FFF : 0x8000;
+          const uint16_t x = k.kind == ElemKind::k16u ? static_cast<uint16_t>(v ^ 0x8000) : v;
+          std::memcpy(data.data() + 2 * e, &x, 2);
+        }
+        ovktest::GuardedBytes src(data.size());
+        std::memcpy(src.data(), data.data(), data.size());
+        for (uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u}) {
+          ovktest::FpEnvGuard guard;
+          ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
+          const auto want = run(k, spec, src.data(), s, d, c, d.width, d.height, BorderReplicate, true);
+          const auto got = run(k, spec, src.data(), s, d, c, d.width, d.height, BorderReplicate, false);
+          ASSERT_EQ(want, got) << "kind " << static_cast<int>(k.kind) << " c " << c << " " << s.width << "x"
+                               << s.height << " mode " << mode;
         }
       }
 }
