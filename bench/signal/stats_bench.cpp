@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ovks.h"
@@ -100,35 +102,59 @@ void BM_Dot32fc_Loop(benchmark::State& st) {
   st.SetBytesProcessed(st.iterations() * n * 16);
 }
 
-template <class T, StatusCode (*F)(T*, int)>
-void BM_Sort_Ovk(benchmark::State& st) {
-  const auto src = data<double>(st.range(0), 3);
-  std::vector<T> base(src.size()), x;
-  for (size_t i = 0; i < src.size(); ++i) base[i] = std::is_floating_point_v<T> ? T(src[i]) : T(src[i] * 30000);
+// Sorts draw each iteration's keys from a pool of distinct random arrays:
+// sorting one array over and over lets the branch predictor learn its
+// comparisons, which favours branchy sorts on short inputs far beyond what
+// fresh data gives.
+template <class T>
+std::vector<std::vector<T>> sortPool(size_t n) {
+  const size_t count = n <= (size_t{1} << 16) ? 64 : 2;
+  std::vector<std::vector<T>> pool;
+  for (size_t k = 0; k < count; ++k) {
+    const auto src = data<double>(n, static_cast<unsigned>(3 + k));
+    std::vector<T> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = std::is_floating_point_v<T> ? T(src[i]) : T(src[i] * 30000);
+    pool.push_back(std::move(v));
+  }
+  return pool;
+}
+
+template <class T>
+StatusCode ovkSort(T* x, int n) {
+  if constexpr (std::is_same_v<T, float>)
+    return ovksSortAscend_32f_I(x, n);
+  else if constexpr (std::is_same_v<T, double>)
+    return ovksSortAscend_64f_I(x, n);
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return ovksSortAscend_32s_I(x, n);
+  else if constexpr (std::is_same_v<T, int16_t>)
+    return ovksSortAscend_16s_I(x, n);
+  else
+    return ovksSortAscend_8u_I(x, n);
+}
+
+template <class T, bool kOurs>
+void sortBench(benchmark::State& st) {
+  const auto pool = sortPool<T>(static_cast<size_t>(st.range(0)));
+  std::vector<T> x;
+  size_t k = 0;
   for (auto _ : st) {
     st.PauseTiming();
-    x = base;
+    x = pool[k++ % pool.size()];
     st.ResumeTiming();
-    F(x.data(), int(x.size()));
+    if constexpr (kOurs)
+      ovkSort(x.data(), int(x.size()));
+    else
+      std::sort(x.begin(), x.end());
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * int64_t(x.size()));
 }
 
 template <class T>
-void BM_Sort_Std(benchmark::State& st) {
-  const auto src = data<double>(st.range(0), 3);
-  std::vector<T> base(src.size()), x;
-  for (size_t i = 0; i < src.size(); ++i) base[i] = std::is_floating_point_v<T> ? T(src[i]) : T(src[i] * 30000);
-  for (auto _ : st) {
-    st.PauseTiming();
-    x = base;
-    st.ResumeTiming();
-    std::sort(x.begin(), x.end());
-    benchmark::ClobberMemory();
-  }
-  st.SetItemsProcessed(st.iterations() * int64_t(x.size()));
-}
+void BM_Sort_Ovk(benchmark::State& st) { sortBench<T, true>(st); }
+template <class T>
+void BM_Sort_Std(benchmark::State& st) { sortBench<T, false>(st); }
 
 constexpr int64_t kSmall = 4096, kLarge = 1 << 22;
 
@@ -148,13 +174,13 @@ BENCHMARK(BM_Dot_Ovk<double, double, ovksDotProd_64f>)->Arg(kSmall)->Arg(kLarge)
 BENCHMARK(BM_Dot_Loop<double, double>)->Arg(kSmall)->Arg(kLarge);
 BENCHMARK(BM_Dot32fc_Ovk)->Arg(kSmall)->Arg(kLarge);
 BENCHMARK(BM_Dot32fc_Loop)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Sort_Ovk<float, ovksSortAscend_32f_I>)->Arg(1000)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Std<float>)->Arg(1000)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Ovk<double, ovksSortAscend_64f_I>)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Std<double>)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Ovk<int32_t, ovksSortAscend_32s_I>)->Arg(1000)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Ovk<float>)->Arg(1000)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Std<float>)->Arg(1000)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Ovk<double>)->Arg(1000)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Std<double>)->Arg(1000)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Ovk<int32_t>)->Arg(1000)->Arg(1 << 20);
 BENCHMARK(BM_Sort_Std<int32_t>)->Arg(1000)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Ovk<int16_t, ovksSortAscend_16s_I>)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Std<int16_t>)->Arg(1 << 20);
-BENCHMARK(BM_Sort_Ovk<uint8_t, ovksSortAscend_8u_I>)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Ovk<int16_t>)->Arg(1000)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Std<int16_t>)->Arg(1000)->Arg(1 << 20);
+BENCHMARK(BM_Sort_Ovk<uint8_t>)->Arg(1 << 20);
 BENCHMARK(BM_Sort_Std<uint8_t>)->Arg(1 << 20);
