@@ -671,7 +671,11 @@ struct Length {
   int onesResidues;                        // ones: bins off k = 0 not exactly zero (-1: any)
   float onesBound;                         // and their largest magnitude
   double impulse1Bound;                    // impulse at 1: distance to w_N^k
+  bool (*residueAt)(int k) = nullptr;      // the bins where those residues may stand (null: any)
 };
+bool at900(int k) { return k % 5 == 0 && k % 15 != 0; }
+bool at972(int k) { return k % 81 == 27 || k % 81 == 54; }
+bool at72(int k) { return k % 72 == 24 || k % 72 == 48; }
 const Length kLengths[] = {
     {288, model288, {{0x3c00, 0}}, 240, 0, 0, 1e-3},
     {300, model300, {}, 220, 168, 0.044f, 1e-3},
@@ -684,14 +688,14 @@ const Length kLengths[] = {
     {576, model576, {}, 114, -1, 0.0576f, 1.1e-3},
     {600, model600, {}, 110, -1, 0.06f, 1.2e-3},
     {720, model720, {}, 92, -1, 0.072f, 1.2e-3},
-    {648, model648, {}, 102, -1, 0.0648f, 1.2e-3},
-    {768, model768, {{0x3c00, 0}, {0x3800, 0xb400}}, 86, 0, 0, 1.2e-3},
-    {864, model864, {{0x3c00, 0}, {0x3800, 0xb400}}, 76, 0, 0, 1.2e-3},
-    {900, model900, {}, 73, 120, 0.05f, 1.3e-3},  // four rounded steps on the impulse reach 1.26e-3
-    {960, model960, {{0x3c00, 0}}, 69, 0, 0, 1.2e-3},
-    {972, model972, {}, 68, 24, 0.03f, 1.2e-3},
-    {1080, model1080, {}, 61, 30, 0.1f, 1.6e-3},  // the 15-point step's rounding reaches 1.52e-3
-    {1152, model1152, {}, 57, 32, 0.11f, 1.2e-3},
+    {648, model648, {}, 102, -1, 0.0648f, 1e-3},
+    {768, model768, {{0x3c00, 0}, {0x3800, 0xb400}}, 86, 0, 0, 1e-3},
+    {864, model864, {{0x3c00, 0}, {0x3800, 0xb400}}, 76, 0, 0, 1e-3},
+    {900, model900, {}, 73, 120, 0.05f, 1.3e-3, at900},  // the rounded steps on the impulse reach 1.26e-3
+    {960, model960, {{0x3c00, 0}}, 69, 0, 0, 1e-3},
+    {972, model972, {}, 68, 24, 0.03f, 1e-3, at972},
+    {1080, model1080, {}, 61, 30, 0.1f, 1.6e-3, at72},  // the 15-point step's rounding reaches 1.52e-3
+    {1152, model1152, {}, 57, 32, 0.11f, 1e-3, at72},
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {
@@ -796,6 +800,9 @@ TEST(DftHalfLong, Values) {
       for (int k = 1; k < n; ++k) {
         const float m = std::hypot(h2f(ones[k].re), h2f(ones[k].im));
         residues += m != 0;
+        if (m != 0 && L.residueAt) {
+          EXPECT_TRUE(L.residueAt(k)) << n << " residue at " << k;
+        }
         EXPECT_LE(m, L.onesBound) << n << " " << k;
       }
       if (L.onesResidues >= 0) {
@@ -824,6 +831,35 @@ TEST(DftHalfLong, Constant648) {
     EXPECT_NEAR(h2f(y[0].re), 648 * cr, 0.0625);
     EXPECT_NEAR(h2f(y[0].im), 648 * ci, 0.125);
     for (int k = 1; k < 648; ++k) EXPECT_LT(std::hypot(h2f(y[k].re), h2f(y[k].im)), 0.025f) << k;
+  }
+}
+
+// Bad arguments get the front door's statuses before any codelet runs, and
+// nothing is written.
+TEST(DftHalfLong, ErrorsBeforeCodelet) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftDivFwdByN);
+    Guarded<Complex16f> a(n), b(n);
+    a.assign(randomHalf(n, 3));
+    b.snapshot();
+    for (auto fn : {ovksDFTFwd_CToC_16fc, ovksDFTInv_CToC_16fc}) {
+      EXPECT_EQ(fn(a.data(), b.data(), nullptr, nullptr), StatusNullPointer) << n;
+      EXPECT_EQ(fn(nullptr, b.data(), sp.p(), nullptr), StatusNullPointer) << n;
+      EXPECT_EQ(fn(a.data(), nullptr, sp.p(), nullptr), StatusNullPointer) << n;
+      Guarded<uint8_t> other(48);
+      std::memcpy(other.data(), sp.spec->data(), 48);
+      other.data()[0] ^= 1;  // not a half-precision record
+      EXPECT_EQ(fn(a.data(), b.data(), reinterpret_cast<DftSpec*>(other.data()), nullptr), StatusSpecMismatch) << n;
+    }
+    for (auto fn : {ovksDFTFwd_Direct_CToC_16fc, ovksDFTInv_Direct_CToC_16fc}) {
+      EXPECT_EQ(fn(nullptr, b.data(), n), StatusNullPointer) << n;
+      EXPECT_EQ(fn(a.data(), nullptr, n), StatusNullPointer) << n;
+      EXPECT_EQ(fn(a.data(), b.data(), n + 1), StatusBadSize) << n;
+    }
+    EXPECT_TRUE(b.unchanged()) << n;
+    EXPECT_TRUE(b.canariesIntact()) << n;
   }
 }
 
