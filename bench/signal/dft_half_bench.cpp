@@ -73,7 +73,8 @@ void BM_FftwSingle(benchmark::State& st) {
   fftwf_free(out);
 }
 
-#define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)->Arg(480)->Arg(540)->Arg(576)->Arg(600)
+#define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)->Arg(480)->Arg(540)->Arg(576)->Arg(600) \
+    ->Arg(648)->Arg(720)->Arg(768)->Arg(864)->Arg(900)->Arg(960)->Arg(972)->Arg(1080)->Arg(1152)
 BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
 BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
 BENCHMARK(BM_FftwSingle) OVK_LENGTHS;

@@ -407,6 +407,251 @@ void model720(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
+void model648(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M A[6][9][12];
+  for (int b = 0; b < 6; ++b)
+    for (int l = 0; l < 12; ++l) {
+      M a[9], X[9];
+      for (int r = 0; r < 9; ++r) a[r] = x[12 * b + l + 72 * r];
+      mRadix9x3(a, X, inv);
+      for (int k9 = 0; k9 < 9; ++k9) A[b][k9][l] = k9 ? tw(X[k9], (12 * b + l) * k9, 648, inv) : X[k9];
+    }
+  M B[54][12];
+  for (int k9 = 0; k9 < 9; ++k9)
+    for (int l = 0; l < 12; ++l) {
+      M a[6], X[6];
+      for (int b = 0; b < 6; ++b) a[b] = A[b][k9][l];
+      mRadix6(a, X, inv);
+      for (int q = 0; q < 6; ++q) B[k9 + 9 * q][l] = q ? tw(X[q], l * q, 72, inv) : X[q];
+    }
+  y.assign(648, M{0, 0});
+  for (int k = 0; k < 54; ++k) {
+    M Z[12];
+    mPfa12(B[k], Z, inv);
+    for (int t = 0; t < 12; ++t) y[k + 54 * t] = Z[t];
+  }
+}
+
+void model768(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M A[16][3][16];
+  for (int v = 0; v < 3; ++v)
+    for (int l = 0; l < 16; ++l) {
+      M a[16], X[16];
+      for (int m = 0; m < 16; ++m) a[m] = x[48 * m + 16 * v + l];
+      mRadix16(a, X, inv);
+      for (int k1 = 0; k1 < 16; ++k1) A[k1][v][l] = k1 ? tw(X[k1], k1 * (16 * v + l), 768, inv) : X[k1];
+    }
+  y.assign(768, M{0, 0});
+  for (int k1 = 0; k1 < 16; ++k1) {
+    M C[3][16];
+    for (int l = 0; l < 16; ++l) {
+      M X[3];
+      mRadix3(A[k1][0][l], A[k1][1][l], A[k1][2][l], hroot(1, 3), X, inv);
+      for (int k2a = 0; k2a < 3; ++k2a) C[k2a][l] = k2a ? tw(X[k2a], l * k2a, 48, inv) : X[k2a];
+    }
+    for (int k2a = 0; k2a < 3; ++k2a) {
+      M D[16];
+      mRadix16(C[k2a], D, inv);
+      for (int k2b = 0; k2b < 16; ++k2b) y[k1 + 16 * k2a + 48 * k2b] = D[k2b];
+    }
+  }
+}
+
+void model864(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M Q[2][27][16];
+  for (int h = 0; h < 2; ++h)
+    for (int l = 0; l < 16; ++l) {
+      M P[9][3];
+      for (int a = 0; a < 9; ++a) {
+        const int n = 32 * a + 16 * h + l;
+        mRadix3(x[n], x[n + 288], x[n + 576], hroot(1, 3), P[a], inv);
+        for (int k0 = 1; k0 < 3; ++k0)
+          if (a) P[a][k0] = tw(P[a][k0], a * k0, 27, inv);
+      }
+      for (int k0 = 0; k0 < 3; ++k0) {
+        M a9[9], X[9];
+        for (int a = 0; a < 9; ++a) a9[a] = P[a][k0];
+        mRadix9(a9, X, inv);
+        for (int k9 = 0; k9 < 9; ++k9) {
+          const int k = k0 + 3 * k9;
+          Q[h][k][l] = k ? tw(X[k9], k * (16 * h + l), 864, inv) : X[k9];
+        }
+      }
+    }
+  y.assign(864, M{0, 0});
+  for (int k = 0; k < 27; ++k) {
+    M S[16], D[16], Z[16];
+    for (int l = 0; l < 16; ++l) {
+      S[l] = mAdd(Q[0][k][l], Q[1][k][l]);
+      D[l] = tw(mSub(Q[0][k][l], Q[1][k][l]), l, 32, inv);
+    }
+    mRadix16(S, Z, inv);
+    for (int kl = 0; kl < 16; ++kl) y[k + 54 * kl] = Z[kl];
+    mRadix16(D, Z, inv);
+    for (int kl = 0; kl < 16; ++kl) y[k + 27 + 54 * kl] = Z[kl];
+  }
+}
+
+void model900(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M F[15][4][15];
+  for (int g = 0; g < 4; ++g)
+    for (int l = 0; l < 15; ++l) {
+      M R[3][5];
+      for (int t = 0; t < 3; ++t) {
+        M a[5];
+        for (int m = 0; m < 5; ++m) a[m] = x[l + 15 * g + 60 * t + 180 * m];
+        mRadix5(a, R[t], inv);
+      }
+      for (int k5 = 0; k5 < 5; ++k5) {
+        M c[3], X[3];
+        for (int t = 0; t < 3; ++t) c[t] = t && k5 ? tw(R[t][k5], t * k5, 15, inv) : R[t][k5];
+        mRadix3(c[0], c[1], c[2], hroot(1, 3), X, inv);
+        for (int p = 0; p < 3; ++p) {
+          const int k = k5 + 5 * p;
+          F[k][g][l] = k ? tw(X[p], k * (l + 15 * g), 900, inv) : X[p];
+        }
+      }
+    }
+  y.assign(900, M{0, 0});
+  for (int k = 0; k < 15; ++k) {
+    M G[4][15];
+    for (int l = 0; l < 15; ++l) {
+      M a[4], X[4];
+      for (int g = 0; g < 4; ++g) a[g] = F[k][g][l];
+      mRadix4(a, X, inv);
+      for (int k4 = 0; k4 < 4; ++k4) G[k4][l] = k4 ? tw(X[k4], k4 * l, 60, inv) : X[k4];
+    }
+    for (int k4 = 0; k4 < 4; ++k4) {
+      M Z[15];
+      mPfa15(G[k4], Z, inv);
+      for (int q = 0; q < 15; ++q) y[k + 15 * k4 + 60 * q] = Z[q];
+    }
+  }
+}
+
+void model960(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M T[30][32];
+  for (int a = 0; a < 32; ++a) {
+    M F[2][15];
+    for (int e = 0; e < 2; ++e) {
+      M v[15];
+      for (int r = 0; r < 15; ++r) v[r] = x[a + 32 * e + 64 * r];
+      mPfa15(v, F[e], inv);
+    }
+    M Y[30];
+    mRadix2Combine(F[0], F[1], Y, 15, inv);
+    for (int m = 0; m < 30; ++m) T[m][a] = m ? tw(Y[m], m * a, 960, inv) : Y[m];
+  }
+  y.assign(960, M{0, 0});
+  for (int m = 0; m < 30; ++m) {
+    M U[16], V[16], Z[16];
+    for (int l = 0; l < 16; ++l) {
+      U[l] = mAdd(T[m][l], T[m][16 + l]);
+      V[l] = tw(mSub(T[m][l], T[m][16 + l]), l, 32, inv);
+    }
+    mRadix16(U, Z, inv);
+    for (int j = 0; j < 16; ++j) y[m + 60 * j] = Z[j];
+    mRadix16(V, Z, inv);
+    for (int j = 0; j < 16; ++j) y[m + 30 + 60 * j] = Z[j];
+  }
+}
+
+// w972^e with the one stored entry that departs from the nearest half
+M tw972(M a, int e, bool inv) {
+  M w = hroot(e, 972);
+  if (e == 245) w.re = -0.01293182373046875;
+  return mCmul(a, inv ? mConj(w) : w);
+}
+
+void model972(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M B[3][27][12];
+  for (int b = 0; b < 3; ++b)
+    for (int t0 = 0; t0 < 12; ++t0) {
+      M A[9][3];
+      for (int m = 0; m < 9; ++m) {
+        const int n = t0 + 12 * b + 36 * m;
+        mRadix3(x[n], x[n + 324], x[n + 648], hroot(1, 3), A[m], inv);
+        for (int k3 = 1; k3 < 3; ++k3)
+          if (m) A[m][k3] = tw(A[m][k3], m * k3, 27, inv);
+      }
+      for (int k3 = 0; k3 < 3; ++k3) {
+        M a9[9], X[9];
+        for (int m = 0; m < 9; ++m) a9[m] = A[m][k3];
+        mRadix9(a9, X, inv);
+        for (int q = 0; q < 9; ++q) {
+          const int K = k3 + 3 * q;
+          B[b][K][t0] = K ? tw972(X[q], K * (12 * b + t0), inv) : X[q];
+        }
+      }
+    }
+  y.assign(972, M{0, 0});
+  for (int K = 0; K < 27; ++K) {
+    M C[3][12];
+    for (int t0 = 0; t0 < 12; ++t0) {
+      M X[3];
+      mRadix3(B[0][K][t0], B[1][K][t0], B[2][K][t0], hroot(1, 3), X, inv);
+      for (int q1 = 0; q1 < 3; ++q1) C[q1][t0] = q1 ? tw(X[q1], q1 * t0, 36, inv) : X[q1];
+    }
+    for (int q1 = 0; q1 < 3; ++q1) {
+      M Z[12];
+      mPfa12(C[q1], Z, inv);
+      for (int q2 = 0; q2 < 12; ++q2) y[K + 27 * q1 + 81 * q2] = Z[q2];
+    }
+  }
+}
+
+void model1080(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M A[12][6][15];
+  for (int g = 0; g < 6; ++g)
+    for (int l = 0; l < 15; ++l) {
+      M a[12], X[12];
+      for (int m = 0; m < 12; ++m) a[m] = x[l + 15 * g + 90 * m];
+      mPfa12(a, X, inv);
+      for (int k12 = 0; k12 < 12; ++k12) A[k12][g][l] = k12 ? tw(X[k12], k12 * (15 * g + l), 1080, inv) : X[k12];
+    }
+  y.assign(1080, M{0, 0});
+  for (int k12 = 0; k12 < 12; ++k12) {
+    M B[6][15];
+    for (int l = 0; l < 15; ++l) {
+      M a[6], X[6];
+      for (int g = 0; g < 6; ++g) a[g] = A[k12][g][l];
+      mRadix6(a, X, inv);
+      for (int k6 = 0; k6 < 6; ++k6) B[k6][l] = k6 ? tw(X[k6], k6 * l, 90, inv) : X[k6];
+    }
+    for (int k6 = 0; k6 < 6; ++k6) {
+      M Z[15];
+      mPfa15(B[k6], Z, inv);
+      for (int q = 0; q < 15; ++q) y[k12 + 12 * k6 + 72 * q] = Z[q];
+    }
+  }
+}
+
+void model1152(const std::vector<M>& x, std::vector<M>& y, bool inv) {
+  M A[12][6][16];
+  for (int b = 0; b < 6; ++b)
+    for (int l = 0; l < 16; ++l) {
+      M a[12], X[12];
+      for (int p = 0; p < 12; ++p) a[p] = x[16 * b + l + 96 * p];
+      mPfa12(a, X, inv);
+      for (int q = 0; q < 12; ++q) A[q][b][l] = q ? tw(X[q], q * (16 * b + l), 1152, inv) : X[q];
+    }
+  y.assign(1152, M{0, 0});
+  for (int q = 0; q < 12; ++q) {
+    M B[6][16];
+    for (int l = 0; l < 16; ++l) {
+      M a[6], X[6];
+      for (int b = 0; b < 6; ++b) a[b] = A[q][b][l];
+      mRadix6(a, X, inv);
+      for (int c = 0; c < 6; ++c) B[c][l] = c ? tw(X[c], c * l, 96, inv) : X[c];
+    }
+    for (int c = 0; c < 6; ++c) {
+      M Z[16];
+      mRadix16(B[c], Z, inv);
+      for (int j = 0; j < 16; ++j) y[q + 12 * c + 72 * j] = Z[j];
+    }
+  }
+}
+
 Vec modelRun(const Model& m, const Vec& x, bool inv) {
   std::vector<M> in(x.size()), out;
   for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
@@ -426,7 +671,11 @@ struct Length {
   int onesResidues;                        // ones: bins off k = 0 not exactly zero (-1: any)
   float onesBound;                         // and their largest magnitude
   double impulse1Bound;                    // impulse at 1: distance to w_N^k
+  bool (*residueAt)(int k) = nullptr;      // the bins where those residues may stand (null: any)
 };
+bool at900(int k) { return k % 5 == 0 && k % 15 != 0; }
+bool at972(int k) { return k % 81 == 27 || k % 81 == 54; }
+bool at72(int k) { return k % 72 == 24 || k % 72 == 48; }
 const Length kLengths[] = {
     {288, model288, {{0x3c00, 0}}, 240, 0, 0, 1e-3},
     {300, model300, {}, 220, 168, 0.044f, 1e-3},
@@ -439,6 +688,14 @@ const Length kLengths[] = {
     {576, model576, {}, 114, -1, 0.0576f, 1.1e-3},
     {600, model600, {}, 110, -1, 0.06f, 1.2e-3},
     {720, model720, {}, 92, -1, 0.072f, 1.2e-3},
+    {648, model648, {}, 102, -1, 0.0648f, 1e-3},
+    {768, model768, {{0x3c00, 0}, {0x3800, 0xb400}}, 86, 0, 0, 1e-3},
+    {864, model864, {{0x3c00, 0}, {0x3800, 0xb400}}, 76, 0, 0, 1e-3},
+    {900, model900, {}, 73, 120, 0.05f, 1.3e-3, at900},  // the rounded steps on the impulse reach 1.26e-3
+    {960, model960, {{0x3c00, 0}}, 69, 0, 0, 1e-3},
+    {972, model972, {}, 68, 24, 0.03f, 1e-3, at972},
+    {1080, model1080, {}, 61, 30, 0.1f, 1.6e-3, at72},  // the 15-point step's rounding reaches 1.52e-3
+    {1152, model1152, {}, 57, 32, 0.11f, 1e-3, at72},
 };
 
 TEST(DftHalfLong, AgainstModelAndFftw) {
@@ -543,6 +800,9 @@ TEST(DftHalfLong, Values) {
       for (int k = 1; k < n; ++k) {
         const float m = std::hypot(h2f(ones[k].re), h2f(ones[k].im));
         residues += m != 0;
+        if (m != 0 && L.residueAt) {
+          EXPECT_TRUE(L.residueAt(k)) << n << " residue at " << k;
+        }
         EXPECT_LE(m, L.onesBound) << n << " " << k;
       }
       if (L.onesResidues >= 0) {
@@ -556,6 +816,50 @@ TEST(DftHalfLong, Values) {
       const Vec z = run(sp, nan, inverse);
       for (int k = 0; k < n; ++k) EXPECT_TRUE(std::isnan(h2f(z[k].re)) || std::isnan(h2f(z[k].im))) << n << " " << k;
     }
+  }
+}
+
+// 648 points: a constant of many significant bits gives 648 c within a unit
+// of the last place at k = 0 and residues elsewhere far below it (the
+// largest, 0.0218, a sixth of that unit).
+TEST(DftHalfLong, Constant648) {
+  Forced on;
+  Spec sp(648, FftNoDivision);
+  const float cr = h2f(f2h(0.1f)), ci = h2f(f2h(0.2f));
+  for (bool inverse : {false, true}) {
+    const Vec y = run(sp, Vec(648, {f2h(cr), f2h(ci)}), inverse);
+    EXPECT_NEAR(h2f(y[0].re), 648 * cr, 0.0625);
+    EXPECT_NEAR(h2f(y[0].im), 648 * ci, 0.125);
+    for (int k = 1; k < 648; ++k) EXPECT_LT(std::hypot(h2f(y[k].re), h2f(y[k].im)), 0.025f) << k;
+  }
+}
+
+// Bad arguments get the front door's statuses before any codelet runs, and
+// nothing is written.
+TEST(DftHalfLong, ErrorsBeforeCodelet) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    const int n = L.n;
+    Spec sp(n, FftDivFwdByN);
+    Guarded<Complex16f> a(n), b(n);
+    a.assign(randomHalf(n, 3));
+    b.snapshot();
+    for (auto fn : {ovksDFTFwd_CToC_16fc, ovksDFTInv_CToC_16fc}) {
+      EXPECT_EQ(fn(a.data(), b.data(), nullptr, nullptr), StatusNullPointer) << n;
+      EXPECT_EQ(fn(nullptr, b.data(), sp.p(), nullptr), StatusNullPointer) << n;
+      EXPECT_EQ(fn(a.data(), nullptr, sp.p(), nullptr), StatusNullPointer) << n;
+      Guarded<uint8_t> other(48);
+      std::memcpy(other.data(), sp.spec->data(), 48);
+      other.data()[0] ^= 1;  // not a half-precision record
+      EXPECT_EQ(fn(a.data(), b.data(), reinterpret_cast<DftSpec*>(other.data()), nullptr), StatusSpecMismatch) << n;
+    }
+    for (auto fn : {ovksDFTFwd_Direct_CToC_16fc, ovksDFTInv_Direct_CToC_16fc}) {
+      EXPECT_EQ(fn(nullptr, b.data(), n), StatusNullPointer) << n;
+      EXPECT_EQ(fn(a.data(), nullptr, n), StatusNullPointer) << n;
+      EXPECT_EQ(fn(a.data(), b.data(), n + 1), StatusBadSize) << n;
+    }
+    EXPECT_TRUE(b.unchanged()) << n;
+    EXPECT_TRUE(b.canariesIntact()) << n;
   }
 }
 

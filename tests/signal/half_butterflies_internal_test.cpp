@@ -13,6 +13,7 @@
 #include "signal/transform/half/butterflies.h"
 #include "signal/transform/half/radix16.h"
 #include "signal/transform/half/roots.h"
+#include "signal/transform/half/tables972.h"
 
 namespace {
 
@@ -103,6 +104,18 @@ TEST(HalfButterflies, AgainstModel) {
       "pfa15", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::pfa15<true>(a, X) : hh::pfa15<false>(a, X); },
       mPfa15);
   check<16>("radix16", [](const hh::H* a, hh::H* X, bool inv) { hh::radix16(a, X, inv); }, mRadix16);
+  check<6>(
+      "radix6", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix6<true>(a, X) : hh::radix6<false>(a, X); },
+      mRadix6);
+  check<4>(
+      "radix4", [](const hh::H* a, hh::H* X, bool inv) { inv ? hh::radix4<true>(a, X) : hh::radix4<false>(a, X); },
+      mRadix4);
+  check<30>(
+      "radix2 combine",
+      [](const hh::H* a, hh::H* X, bool inv) {
+        inv ? hh::radix2Combine<true, 15>(a, a + 15, X) : hh::radix2Combine<false, 15>(a, a + 15, X);
+      },
+      [](const M* a, M* X, bool inv) { mRadix2Combine(a, a + 15, X, 15, inv); });
   // radix-2 twiddle step with a root of 24
   const hh::H v{hh::kRoots<24>.re[5], hh::kRoots<24>.im[5]};
   check<2>(
@@ -162,6 +175,31 @@ TEST(HalfButterflies, RootTables) {
   checkRoots<576>();
   checkRoots<600>();
   checkRoots<720>();
+  checkRoots<6>();
+  checkRoots<648>();
+  checkRoots<72>();
+  checkRoots<768>();
+  checkRoots<864>();
+  checkRoots<900>();
+  checkRoots<60>();
+  checkRoots<30>();
+  checkRoots<960>();
+  checkRoots<1080>();
+  checkRoots<90>();
+  checkRoots<1152>();
+  checkRoots<96>();
+  // the 972-point twiddles: the nearest halves but for the one listed entry
+  for (int e = 0; e < 972; ++e) {
+    const M w = hroot(e, 972);
+    const hh::H h = hh::root972(e);
+    EXPECT_TRUE(same(w.im, h.im)) << 972 << " " << e;
+    if (e == 245) {
+      EXPECT_EQ(h.re, -0.01293182373046875f);
+      EXPECT_EQ(w.re, -0.0129241943359375);
+    } else {
+      EXPECT_TRUE(same(w.re, h.re)) << 972 << " " << e;
+    }
+  }
 }
 
 }  // namespace

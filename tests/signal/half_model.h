@@ -272,4 +272,39 @@ inline void mRadix16(const M* v, M* X, bool inv) {
 
 }  // namespace halfmodel
 
+namespace halfmodel {
+
+// radix-2 combining step of two M-point halves with the roots w_(2M)^q
+inline void mRadix2Combine(const M* E, const M* O, M* Y, int m, bool inv) {
+  for (int q = 0; q < m; ++q) {
+    const M w = hroot(q, 2 * m);
+    const M o = q ? mCmul(O[q], inv ? mConj(w) : w) : O[q];
+    Y[q] = mAdd(E[q], o);
+    Y[q + m] = mSub(E[q], o);
+  }
+}
+
+// radix-4: the odd difference times -i (forward) or i (inverse) as a complex product
+inline void mRadix4(const M* a, M* X, bool inv) {
+  const M p = mAdd(a[0], a[2]), m = mSub(a[0], a[2]), u = mAdd(a[1], a[3]), d = mSub(a[1], a[3]);
+  const M rd = mCmul(d, M{0, inv ? 1.0 : -1.0});
+  X[0] = mAdd(p, u), X[1] = mAdd(m, rd), X[2] = mSub(p, u), X[3] = mSub(m, rd);
+}
+
+// radix-6 with the roots w6 and w3 and their conjugates
+inline void mRadix6(const M* x, M* X, bool inv) {
+  const M w6 = inv ? mConj(hroot(1, 6)) : hroot(1, 6), w3 = inv ? mConj(hroot(1, 3)) : hroot(1, 3);
+  const M a = mSub(x[2], x[5]), A = mAdd(x[2], x[5]), b = mSub(x[1], x[4]), B = mAdd(x[1], x[4]);
+  const M c = mSub(x[0], x[3]), C = mAdd(x[0], x[3]);
+  const M tb = mCmul(b, w6), ta = mCmul(a, w3);
+  X[0] = mAdd(mAdd(C, B), A);
+  X[1] = mAdd(mAdd(c, tb), ta);
+  X[3] = mAdd(c, mCfma(tb, w3, mCmul(ta, mConj(w3))));
+  X[5] = mAdd(c, mCfma(tb, mConj(w3), mCmul(ta, w3)));
+  X[2] = mAdd(C, mCfma(B, w3, mCmul(A, mConj(w3))));
+  X[4] = mAdd(C, mCfma(B, mConj(w3), mCmul(A, w3)));
+}
+
+}  // namespace halfmodel
+
 #endif  // OVK_TESTS_SIGNAL_HALF_MODEL_H

@@ -54,6 +54,48 @@ inline void radix3(H a, H b, H c, H w3, H* X) {
   X[2] = add(a, cfmaSplit(b, conj(W), cmulSplit(c, W)));
 }
 
+// Radix-2 combining step: the M-point transforms E of the even and O of the
+// odd inputs give the 2M-point transform; O[q] is rotated by w_(2M)^q for
+// q >= 1, then Y[q] = E[q] + O'[q] and Y[q + M] = E[q] - O'[q].
+template <bool kInv, int M>
+inline void radix2Combine(const H* E, const H* O, H* Y) {
+  for (int q = 0; q < M; ++q) {
+    const H o = q > 0 ? twiddle<kInv>(O[q], rootOf<2 * M>(q)) : O[q];
+    Y[q] = add(E[q], o);
+    Y[q + M] = sub(E[q], o);
+  }
+}
+
+// Radix-4 with the odd difference rotated by the complex product with -i
+// (with i in the inverse form).
+template <bool kInv>
+inline void radix4(const H* a, H* X) {
+  const H p = add(a[0], a[2]), m = sub(a[0], a[2]), u = add(a[1], a[3]), d = sub(a[1], a[3]);
+  const H rd = twiddle<kInv>(d, H{-0.0f, -1.0f});
+  X[0] = add(p, u);
+  X[1] = add(m, rd);
+  X[2] = sub(p, u);
+  X[3] = sub(m, rd);
+}
+
+// Radix-6 with the roots w6 and w3: pair sums and differences over x_n and
+// x_(n+3); the odd outputs from the differences with tb = b*w6 and
+// ta = a*w3, the even ones from the sums, each bracket a complex product
+// followed by one complex multiply-add.
+template <bool kInv>
+inline void radix6(const H* x, H* X) {
+  const H w6 = kInv ? conj(rootOf<6>(1)) : rootOf<6>(1), w3 = kInv ? conj(rootOf<3>(1)) : rootOf<3>(1);
+  const H a = sub(x[2], x[5]), A = add(x[2], x[5]), b = sub(x[1], x[4]), B = add(x[1], x[4]);
+  const H c = sub(x[0], x[3]), C = add(x[0], x[3]);
+  const H tb = cmulSplit(b, w6), ta = cmulSplit(a, w3);
+  X[0] = add(add(C, B), A);
+  X[1] = add(add(c, tb), ta);
+  X[3] = add(c, cfmaSplit(tb, w3, cmulSplit(ta, conj(w3))));
+  X[5] = add(c, cfmaSplit(tb, conj(w3), cmulSplit(ta, w3)));
+  X[2] = add(C, cfmaSplit(B, w3, cmulSplit(A, conj(w3))));
+  X[4] = add(C, cfmaSplit(B, conj(w3), cmulSplit(A, w3)));
+}
+
 // Real-coefficient radix-5 (cos(2 pi/5), -cos(4 pi/5), sin(2 pi/5),
 // -sin(4 pi/5)); the inverse form delivers output k in place (5 - k) mod 5.
 struct Radix5Coef {
@@ -292,6 +334,123 @@ inline void radix16Store(const H* a, uint16_t* d, int first, int stride) {
   H X[16];
   radix16(a, X, kInv);
   for (int k = 0; k < 16; ++k) store(d + 2 * (first + stride * k), X[k]);
+}
+
+// The 15-point transform of x[0 .. 14] as 5 x 3, outputs in natural order:
+// real-coefficient 5-point transforms of x[t + 3m] over m, twiddles
+// w15^(t k5), complex-root 3-point transforms over t giving k5 + 5p.
+template <bool kInv>
+inline void dft15(const H* x, H* X) {
+  H R[3][5];
+  for (int t = 0; t < 3; ++t) {
+    const H a[5] = {x[t], x[t + 3], x[t + 6], x[t + 9], x[t + 12]};
+    radix5<kInv>(a, R[t], kRadix5);
+  }
+  for (int k5 = 0; k5 < 5; ++k5) {
+    H c[3], Y[3];
+    for (int t = 0; t < 3; ++t) c[t] = t > 0 && k5 > 0 ? twiddle<kInv>(R[t][k5], rootOf<15>(t * k5)) : R[t][k5];
+    radix3<kInv>(c[0], c[1], c[2], rootOf<3>(1), Y);
+    for (int p = 0; p < 3; ++p) X[k5 + 5 * p] = Y[p];
+  }
+}
+
+// The 27-point transform of x[0 .. 26] as 3 x 9, outputs in natural order:
+// complex-root 3-point transforms of x[m + 9r] over r, twiddles w27^(m k3),
+// real-constant 9-point transforms over m giving k3 + 3q.
+template <bool kInv>
+inline void dft27(const H* x, H* X) {
+  H A[9][3];
+  for (int m = 0; m < 9; ++m) {
+    radix3<kInv>(x[m], x[m + 9], x[m + 18], rootOf<3>(1), A[m]);
+    if (m > 0)
+      for (int k3 = 1; k3 < 3; ++k3) A[m][k3] = twiddle<kInv>(A[m][k3], rootOf<27>(m * k3));
+  }
+  for (int k3 = 0; k3 < 3; ++k3) {
+    H a[9], Y[9];
+    for (int m = 0; m < 9; ++m) a[m] = A[m][k3];
+    radix9<kInv>(a, Y);
+    for (int q = 0; q < 9; ++q) X[k3 + 3 * q] = Y[q];
+  }
+}
+
+// The outputs X[1 .. R - 1] of the transform of column j times w_N^(k j).
+template <bool kInv, int N>
+inline void twiddleColumn(H* X, int R, int j) {
+  for (int k = 1; k < R; ++k) X[k] = twiddle<kInv>(X[k], rootOf<N>(k * j));
+}
+
+// The 12-point and radix-16 transforms as plain column transforms.
+template <bool kInv>
+inline void pfa12Col(const H* a, H* X) {
+  pfa12<kInv>(a, X, kSin60);
+}
+template <bool kInv>
+inline void radix16Col(const H* a, H* X) {
+  radix16(a, X, kInv);
+}
+
+// The first pass of a split with J columns: for each column j < J the
+// R-point transform Rad of x[j + J i] over i, its outputs k >= 1 times the
+// twiddle Root(k j), giving T[k][j].
+template <bool kInv, int R, int J, void (*Rad)(const H*, H*), H (*Root)(int)>
+inline void columnPass(const uint16_t* s, H (*T)[J]) {
+  for (int j = 0; j < J; ++j) {
+    H x[R], X[R];
+    for (int i = 0; i < R; ++i) x[i] = load(s + 2 * (j + J * i));
+    Rad(x, X);
+    T[0][j] = X[0];
+    for (int k = 1; k < R; ++k) T[k][j] = twiddle<kInv>(X[k], Root(k * j));
+  }
+}
+
+// Complex-root radix-3 of lane l followed by its twiddles: Y[k] times
+// w_M^(k l) for k = 1, 2.
+template <bool kInv, int M>
+inline void radix3Lane(H a, H b, H c, int l, H* Y) {
+  radix3<kInv>(a, b, c, rootOf<3>(1), Y);
+  twiddleColumn<kInv, M>(Y, 3, l);
+}
+
+// Radix-6 of lane l followed by its twiddles: X[k] times w_M^(k l) for k >= 1.
+template <bool kInv, int M>
+inline void radix6Lane(const H* x, int l, H* X) {
+  radix6<kInv>(x, X);
+  twiddleColumn<kInv, M>(X, 6, l);
+}
+
+// The radix-2 twiddle step over the two halves of 2L columns, for each of K
+// rows: U[k][l] = T[k][l] + T[k][L + l], U[K + k][l] = (T[k][l] - T[k][L + l])
+// times w_(2L)^l.
+template <bool kInv, int K, int L>
+inline void radix2Halves(const H (*T)[2 * L], H (*U)[L]) {
+  for (int k = 0; k < K; ++k)
+    for (int l = 0; l < L; ++l) radix2Twiddle<kInv>(T[k][l], T[k][L + l], rootOf<2 * L>(l), U[k][l], U[K + k][l]);
+}
+
+// The first passes of an R x 6 x L split of N = 6RL points: R-point
+// transforms Rad over m of the columns j = l + Lg of x[j + 6Lm], twiddles
+// w_N^(k j), then radix-6 transforms over g with twiddles w_(6L)^(k6 l),
+// giving B[k + R k6][l].
+template <bool kInv, int R, int L, void (*Rad)(const H*, H*)>
+inline void rBySixByL(const uint16_t* s, H (*B)[L]) {
+  H A[R][6 * L];
+  columnPass<kInv, R, 6 * L, Rad, rootOf<6 * R * L>>(s, A);
+  for (int k = 0; k < R; ++k)
+    for (int l = 0; l < L; ++l) {
+      H a[6], X[6];
+      for (int g = 0; g < 6; ++g) a[g] = A[k][l + L * g];
+      radix6Lane<kInv, 6 * L>(a, l, X);
+      for (int k6 = 0; k6 < 6; ++k6) B[k + R * k6][l] = X[k6];
+    }
+}
+
+// The 15-point prime-factor transform of a[0 .. 14] stored to the complex
+// elements first + stride*k of d.
+template <bool kInv>
+inline void pfa15Store(const H* a, uint16_t* d, int first, int stride) {
+  H X[15];
+  pfa15<kInv>(a, X);
+  for (int k = 0; k < 15; ++k) store(d + 2 * (first + stride * k), X[k]);
 }
 
 }  // namespace ovk::half

@@ -16,12 +16,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
   // Z[k12][j]: the 12-point transforms over u of the columns j = 12s + l
   H Z[12][24];
-  for (int j = 0; j < 24; ++j) {
-    H a[12], X[12];
-    for (int u = 0; u < 12; ++u) a[u] = load(s + 2 * (24 * u + j));
-    pfa12<kInv>(a, X, kSin60);
-    for (int k = 0; k < 12; ++k) Z[k][j] = k > 0 ? twiddle<kInv>(X[k], rootOf<288>(k * j)) : X[k];
-  }
+  columnPass<kInv, 12, 24, pfa12Col<kInv>, rootOf<288>>(s, Z);
   // U[l][k12] and V[l][k12], transposed for the transforms across the lanes
   H U[12][12], V[12][12];
   for (int k = 0; k < 12; ++k)

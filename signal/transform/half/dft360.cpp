@@ -15,25 +15,13 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  const H w3 = rootOf<3>(1);
   // F[j][K]: the 15-point transforms of the columns j = l + 12s, twiddled
   H F[24][15];
   for (int j = 0; j < 24; ++j) {
-    H A[3][5];
-    for (int t = 0; t < 3; ++t) {
-      H a[5];
-      for (int r = 0; r < 5; ++r) a[r] = load(s + 2 * (j + 24 * t + 72 * r));
-      radix5<kInv>(a, A[t], kRadix5);
-    }
-    for (int k5 = 0; k5 < 5; ++k5) {
-      H c[3], X[3];
-      for (int t = 0; t < 3; ++t) c[t] = t > 0 && k5 > 0 ? twiddle<kInv>(A[t][k5], rootOf<15>(t * k5)) : A[t][k5];
-      radix3<kInv>(c[0], c[1], c[2], w3, X);
-      for (int k3 = 0; k3 < 3; ++k3) {
-        const int K = k5 + 5 * k3;
-        F[j][K] = K > 0 ? twiddle<kInv>(X[k3], rootOf<360>(j * K)) : X[k3];
-      }
-    }
+    H x[15];
+    for (int i = 0; i < 15; ++i) x[i] = load(s + 2 * (j + 24 * i));
+    dft15<kInv>(x, F[j]);
+    twiddleColumn<kInv, 360>(F[j], 15, j);
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int K = 0; K < 15; ++K) {

@@ -18,10 +18,10 @@ void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
   H F[24][16];
   for (int j = 0; j < 24; ++j) {
-    H a[16], X[16];
+    H a[16];
     for (int m = 0; m < 16; ++m) a[m] = load(s + 2 * (j + 24 * m));
-    radix16(a, X, kInv);
-    for (int K = 0; K < 16; ++K) F[j][K] = K > 0 ? twiddle<kInv>(X[K], rootOf<384>(j * K)) : X[K];
+    radix16(a, F[j], kInv);
+    twiddleColumn<kInv, 384>(F[j], 16, j);
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int K = 0; K < 16; ++K) {

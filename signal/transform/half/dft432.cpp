@@ -15,7 +15,6 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  const H w3 = rootOf<3>(1);
   // G[K][l]
   H G[27][16];
   for (int l = 0; l < 16; ++l) {
@@ -28,10 +27,8 @@ void body(const Complex16f* src, Complex16f* dst) {
     }
     for (int K9 = 0; K9 < 9; ++K9) {
       H X[3];
-      radix3<kInv>(F[0][K9], F[1][K9], F[2][K9], w3, X);
-      G[K9][l] = X[0];
-      G[K9 + 9][l] = twiddle<kInv>(X[1], rootOf<48>(l));
-      G[K9 + 18][l] = twiddle<kInv>(X[2], rootOf<48>(2 * l));
+      radix3Lane<kInv, 48>(F[0][K9], F[1][K9], F[2][K9], l, X);
+      for (int k3 = 0; k3 < 3; ++k3) G[K9 + 9 * k3][l] = X[k3];
     }
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);

@@ -17,25 +17,13 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  const H w3 = rootOf<3>(1);
   // B[j][k1]: the 15-point transforms of the columns j, twiddled
   H B[32][15];
   for (int j = 0; j < 32; ++j) {
-    H R[3][5];
-    for (int e = 0; e < 3; ++e) {
-      H a[5];
-      for (int c = 0; c < 5; ++c) a[c] = load(s + 2 * (96 * c + 32 * e + j));
-      radix5<kInv>(a, R[e], kRadix5);
-    }
-    for (int k5 = 0; k5 < 5; ++k5) {
-      H c[3], X[3];
-      for (int e = 0; e < 3; ++e) c[e] = e > 0 && k5 > 0 ? twiddle<kInv>(R[e][k5], rootOf<15>(e * k5)) : R[e][k5];
-      radix3<kInv>(c[0], c[1], c[2], w3, X);
-      for (int k3 = 0; k3 < 3; ++k3) {
-        const int k1 = k5 + 5 * k3;
-        B[j][k1] = k1 > 0 ? twiddle<kInv>(X[k3], rootOf<480>(k1 * j)) : X[k3];
-      }
-    }
+    H x[15];
+    for (int b = 0; b < 15; ++b) x[b] = load(s + 2 * (32 * b + j));
+    dft15<kInv>(x, B[j]);
+    twiddleColumn<kInv, 480>(B[j], 15, j);
   }
   // U[r][l], r = k1 + 15c2
   H U[30][16];

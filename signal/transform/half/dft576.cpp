@@ -16,23 +16,20 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  const H w3 = rootOf<3>(1);
   H B[36][16];
   for (int j = 0; j < 36; ++j) {
-    H a[16], X[16];
+    H a[16];
     for (int m = 0; m < 16; ++m) a[m] = load(s + 2 * (j + 36 * m));
-    radix16(a, X, kInv);
-    for (int k = 0; k < 16; ++k) B[j][k] = k > 0 ? twiddle<kInv>(X[k], rootOf<576>(k * j)) : X[k];
+    radix16(a, B[j], kInv);
+    twiddleColumn<kInv, 576>(B[j], 16, j);
   }
   // C[k16 + 16 k3][l]
   H C[48][12];
   for (int k = 0; k < 16; ++k)
     for (int l = 0; l < 12; ++l) {
       H X[3];
-      radix3<kInv>(B[l][k], B[12 + l][k], B[24 + l][k], w3, X);
-      C[k][l] = X[0];
-      C[k + 16][l] = twiddle<kInv>(X[1], rootOf<36>(l));
-      C[k + 32][l] = twiddle<kInv>(X[2], rootOf<36>(2 * l));
+      radix3Lane<kInv, 36>(B[l][k], B[12 + l][k], B[24 + l][k], l, X);
+      for (int k3 = 0; k3 < 3; ++k3) C[k + 16 * k3][l] = X[k3];
     }
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int r = 0; r < 48; ++r) pfa12Store<kInv>(C[r], d, r, 48);

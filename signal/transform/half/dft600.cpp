@@ -19,11 +19,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   H T[40][15];
   fiveByR<kInv, 8, 15, radix8<kInv>>(s, T);
   auto* d = reinterpret_cast<uint16_t*>(dst);
-  for (int v = 0; v < 40; ++v) {
-    H Y[15];
-    pfa15<kInv>(T[v], Y);
-    for (int t = 0; t < 15; ++t) store(d + 2 * (v + 40 * t), Y[t]);
-  }
+  for (int v = 0; v < 40; ++v) pfa15Store<kInv>(T[v], d, v, 40);
 }
 
 }  // namespace

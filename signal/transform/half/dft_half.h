@@ -61,7 +61,11 @@ constexpr HalfNative kHalfNative[] = {
     {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
     {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
     {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
-    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}};
+    {648, ownsDftFwd648_16fc, ownsDftInv648_16fc},
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}, {768, ownsDftFwd768_16fc, ownsDftInv768_16fc},
+    {864, ownsDftFwd864_16fc, ownsDftInv864_16fc}, {900, ownsDftFwd900_16fc, ownsDftInv900_16fc},
+    {960, ownsDftFwd960_16fc, ownsDftInv960_16fc}, {972, ownsDftFwd972_16fc, ownsDftInv972_16fc},
+    {1080, ownsDftFwd1080_16fc, ownsDftInv1080_16fc}, {1152, ownsDftFwd1152_16fc, ownsDftInv1152_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

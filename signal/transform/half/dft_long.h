@@ -54,6 +54,38 @@ inline void ownsDftInv600_16fc(const Complex16f* src, Complex16f* dst) { dftIdft
 void ownsDftFwd720_16fc(const Complex16f* src, Complex16f* dst);
 void ownsDftInv720_16fc(const Complex16f* src, Complex16f* dst);
 
+// 648 points: a kernel per direction
+void ownsDftFwd648_16fc(const Complex16f* src, Complex16f* dst);
+void ownsDftInv648_16fc(const Complex16f* src, Complex16f* dst);
+
+// 768 points: a kernel per direction
+void ownsDftFwd768_16fc(const Complex16f* src, Complex16f* dst);
+void ownsDftInv768_16fc(const Complex16f* src, Complex16f* dst);
+
+void dftIdft864_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd864_16fc(const Complex16f* src, Complex16f* dst) { dftIdft864_fp16(src, dst, 0); }
+inline void ownsDftInv864_16fc(const Complex16f* src, Complex16f* dst) { dftIdft864_fp16(src, dst, 1); }
+
+void dftIdft900_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd900_16fc(const Complex16f* src, Complex16f* dst) { dftIdft900_fp16(src, dst, 0); }
+inline void ownsDftInv900_16fc(const Complex16f* src, Complex16f* dst) { dftIdft900_fp16(src, dst, 1); }
+
+void dftIdft960_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd960_16fc(const Complex16f* src, Complex16f* dst) { dftIdft960_fp16(src, dst, 0); }
+inline void ownsDftInv960_16fc(const Complex16f* src, Complex16f* dst) { dftIdft960_fp16(src, dst, 1); }
+
+void dftIdft972_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd972_16fc(const Complex16f* src, Complex16f* dst) { dftIdft972_fp16(src, dst, 0); }
+inline void ownsDftInv972_16fc(const Complex16f* src, Complex16f* dst) { dftIdft972_fp16(src, dst, 1); }
+
+void dftIdft1080_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1080_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1080_fp16(src, dst, 0); }
+inline void ownsDftInv1080_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1080_fp16(src, dst, 1); }
+
+void dftIdft1152_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1152_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1152_fp16(src, dst, 0); }
+inline void ownsDftInv1152_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1152_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
