@@ -61,7 +61,14 @@ constexpr HalfNative kHalfNative[] = {
     {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
     {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
     {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
-    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}};
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc},
+    {1200, ownsDftFwd1200_16fc, ownsDftInv1200_16fc},
+    {1296, ownsDftFwd1296_16fc, ownsDftInv1296_16fc},
+    {1440, ownsDftFwd1440_16fc, ownsDftInv1440_16fc},
+    {1500, ownsDftFwd1500_16fc, ownsDftInv1500_16fc},
+    {1536, ownsDftFwd1536_16fc, ownsDftInv1536_16fc},
+    {1620, ownsDftFwd1620_16fc, ownsDftInv1620_16fc},
+    {1728, ownsDftFwd1728_16fc, ownsDftInv1728_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {
