@@ -188,6 +188,36 @@ TEST(DftHalf1200, WorkedValues) {
       for (int k = 1; k < 1728; ++k) ASSERT_TRUE(std::isfinite(h2f(y[k].re)) && std::isfinite(h2f(y[k].im))) << k;
     }
   }
+  // 1500: 0.5 - 0.25i leaves residues up to 0.123 and 659 bins exactly zero
+  for (bool inv : {false, true}) {
+    Spec sp(1500, FftNoDivision);
+    const Vec y = run(sp, Vec(1500, {0x3800, 0xb400}), inv);
+    int zeros = 0;
+    float most = 0;
+    for (int k = 1; k < 1500; ++k) {
+      const float m = std::hypot(h2f(y[k].re), h2f(y[k].im));
+      zeros += m == 0;
+      most = std::max(most, m);
+    }
+    EXPECT_EQ(zeros, 659);
+    EXPECT_LE(most, 0.124f);
+  }
+  // an impulse at 1 gives the rounded roots within the twiddles' rounding
+  for (const Length& L : kLengths) {
+    Spec sp(L.n, FftNoDivision);
+    Vec x(L.n, {0, 0});
+    x[1] = {0x3c00, 0};
+    for (bool inv : {false, true}) {
+      const Vec y = run(sp, x, inv);
+      double e = 0;
+      for (int k = 0; k < L.n; ++k) {
+        const long double a = 2 * 3.141592653589793238462643383279502884L * k / L.n;
+        e = std::max(
+            e, double(std::abs(cl(h2f(y[k].re), h2f(y[k].im)) - cl(std::cos(a), inv ? std::sin(a) : -std::sin(a)))));
+      }
+      EXPECT_LE(e, 1.6e-3) << L.n << " inv " << inv;
+    }
+  }
   // 1440: a constant 40 leaves bin 1 at -6.8203125 + 4.93359375i forward
   {
     const Vec f = constant(1440, 40, false), b = constant(1440, 40, true);
@@ -244,7 +274,7 @@ TEST(DftHalf1200, WorkedValues) {
 }
 
 // Without the feature the general path runs: the record is the wrapped
-// single-precision one.
+// single-precision one, and its results are within half-precision rounding.
 TEST(DftHalf1200, FeatureMaskedOff) {
   ovkCoreMaskFeatures(OVK_FEATURE_FP16);
   for (const Length& L : kLengths) {
@@ -252,6 +282,14 @@ TEST(DftHalf1200, FeatureMaskedOff) {
     ASSERT_EQ(ovksDFTGetSize_C_16fc(L.n, FftNoDivision, HintNone, &s, &i, &w), StatusOk);
     EXPECT_GT(w, 0) << L.n;
     EXPECT_GT(s, 48) << L.n;
+    Guarded<uint8_t> spec(s), init(i > 0 ? i : 1), work(w);
+    auto* p = reinterpret_cast<DftSpec*>(spec.data());
+    ASSERT_EQ(ovksDFTInit_C_16fc(L.n, FftNoDivision, HintNone, p, init.data()), StatusOk);
+    const Vec x = randomHalf(L.n, 31 + L.n);
+    Guarded<Complex16f> src(L.n), dst(L.n);
+    src.assign(x);
+    ASSERT_EQ(ovksDFTFwd_CToC_16fc(src.data(), dst.data(), p, work.data()), StatusOk);
+    EXPECT_LE(maxRel(dst.vec(), refDft(toL(x), false)), 1e-3) << L.n;
   }
   ovkCoreMaskFeatures(0);
 }
