@@ -3,16 +3,19 @@
 // their stated operation order; the inverse form as the forward outputs in
 // reverse order; the DFT each computes; the once-rounded fused step; the
 // shared tables and the pass twiddles against the nearest halves of their
-// formulas with their zero signs.
+// formulas with their zero signs; each whole codelet, both directions, bit
+// for bit against the model of its three-pass plan.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <vector>
 
 #include "common/random.h"
 #include "half_model.h"
 #include "signal/transform/half/butterflies1200.h"
+#include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/tables1200.h"
 #include "signal/transform/half/three_pass.h"
 
@@ -168,10 +171,12 @@ void reversed(M* X) {
   for (int k = 0; k < R; ++k) Y[k] = X[(R - k) % R];
   for (int k = 0; k < R; ++k) X[k] = Y[k];
 }
-// composite A x B (t = g + B m) with the twiddle w_(AB)^(g a) (conjugated
-// inverse) and the constant first where cf says so
-template <int A, int B, class F1, class F2, class CF>
-void mComposite(const M* x, M* X, bool inv, F1 first, F2 second, CF cf) {
+// composite A x B (t = g + B m) with the twiddle tw(g, a) and the constant
+// first where cf says so
+// the root w_n^e in the direction's form
+M dirRoot(long e, long n, bool inv) { return inv ? mConj(root(e, n)) : root(e, n); }
+template <int A, int B, class F1, class F2, class CF, class TW>
+void mComposite(const M* x, M* X, F1 first, F2 second, CF cf, TW tw) {
   M u[B][A];
   for (int g = 0; g < B; ++g) {
     M v[A];
@@ -180,7 +185,7 @@ void mComposite(const M* x, M* X, bool inv, F1 first, F2 second, CF cf) {
   }
   for (int g = 1; g < B; ++g)
     for (int a = 1; a < A; ++a) {
-      const M w = inv ? mConj(root(g * a, A * B)) : root(g * a, A * B);
+      const M w = tw(g, a);
       u[g][a] = cf(g, a) ? mCmul(w, u[g][a]) : mCmul(u[g][a], w);
     }
   for (int a = 0; a < A; ++a) {
@@ -189,6 +194,26 @@ void mComposite(const M* x, M* X, bool inv, F1 first, F2 second, CF cf) {
     second(v, Y);
     for (int b = 0; b < B; ++b) X[a + A * b] = Y[b];
   }
+}
+
+// the forward form F run in the direction's form
+template <int R>
+void dirForm(void (*F)(const M*, M*), const M* x, M* X, bool inv) {
+  F(x, X);
+  if (inv) reversed<R>(X);
+}
+void m3Dir(const M* x, M* X, bool inv) { m3(x, dirRoot(1, 3, inv), X); }
+void m15x3(const M* x, M* X, bool inv) {
+  mComposite<5, 3>(
+      x, X, [inv](const M* a, M* Y) { dirForm<5>(m5, a, Y, inv); }, [inv](const M* a, M* Y) { m3Dir(a, Y, inv); },
+      [inv](int j, int k) { return inv || (j == 1 && (k == 2 || k == 4)) || (j == 2 && k <= 2); },
+      [inv](int g, int a) { return dirRoot(g * a, 15, inv); });
+}
+void m27(const M* x, M* X, bool inv) {
+  mComposite<3, 9>(
+      x, X, [inv](const M* a, M* Y) { m3Dir(a, Y, inv); }, [inv](const M* a, M* Y) { dirForm<9>(m9, a, Y, inv); },
+      [inv](int g, int a) { return !inv && ((g == 1 && a == 2) || g == 2 || (g == 3 && a == 2) || g == 4); },
+      [inv](int g, int a) { return dirRoot(g * a, 27, inv); });
 }
 
 constexpr int kRounds = 150;
@@ -269,31 +294,11 @@ TEST(HalfButterflies1200, AgainstModelAndDft) {
       2e-2);
   // 15-point (5 x 3): the inverse and four forward products take the table value first
   check<15>(
-      "15 (5 x 3)", [](const H* x, H* X, bool inv) { (inv ? hh::bf15x3<true> : hh::bf15x3<false>)(x, X); },
-      [&](const M* x, M* X, bool inv) {
-        auto f5 = [inv](const M* a, M* Y) {
-          m5(a, Y);
-          if (inv) reversed<5>(Y);
-        };
-        auto f3 = [&](const M* a, M* Y) { m3(a, inv ? mConj(w3) : w3, Y); };
-        mComposite<5, 3>(x, X, inv, f5, f3,
-                         [inv](int j, int k) { return inv || (j == 1 && (k == 2 || k == 4)) || (j == 2 && k <= 2); });
-      },
+      "15 (5 x 3)", [](const H* x, H* X, bool inv) { (inv ? hh::bf15x3<true> : hh::bf15x3<false>)(x, X); }, m15x3,
       2e-2);
   // 27-point (3 x 9): six forward products take the constant first
   check<27>(
-      "27 (3 x 9)", [](const H* x, H* X, bool inv) { (inv ? hh::bf27<true> : hh::bf27<false>)(x, X); },
-      [&](const M* x, M* X, bool inv) {
-        auto f3 = [&](const M* a, M* Y) { m3(a, inv ? mConj(w3) : w3, Y); };
-        auto f9 = [inv](const M* a, M* Y) {
-          m9(a, Y);
-          if (inv) reversed<9>(Y);
-        };
-        mComposite<3, 9>(x, X, inv, f3, f9, [inv](int g, int a) {
-          return !inv && ((g == 1 && a == 2) || g == 2 || (g == 3 && a == 2) || g == 4);
-        });
-      },
-      4e-2);
+      "27 (3 x 9)", [](const H* x, H* X, bool inv) { (inv ? hh::bf27<true> : hh::bf27<false>)(x, X); }, m27, 4e-2);
 }
 
 // The inverse form is the forward form's outputs in reverse order, bit for
@@ -435,6 +440,125 @@ TEST(HalfButterflies1200, PassTwiddles) {
   EXPECT_TRUE(b.re == -1 && !std::signbit(b.im));
   const H c = hh::rootZ<48>(0, hh::kZerosPlus);
   EXPECT_TRUE(c.re == 1 && !std::signbit(c.im));
+}
+
+// ----- whole codelets against the model of the three-pass plan -----
+
+using MB = std::function<void(const M*, M*, bool)>;
+M zeroSigned(M w, long e, long n, hh::ZeroSigns z) {
+  if (e == 0)
+    w.im = z.oneIm;
+  else if (4 * e == n)
+    w.re = z.minusIRe;
+  else if (2 * e == n)
+    w.im = z.minusOneIm;
+  else if (4 * e == 3 * n)
+    w.re = z.plusIRe;
+  return w;
+}
+std::vector<M> modelPlan(const std::vector<M>& x, int N1, int R, int L, MB first, MB second, MB third, bool inv,
+                         hh::ZeroSigns tw, hh::ZeroSigns out) {
+  const int N2 = R * L, N = N1 * N2;
+  auto times = [inv](M a, M w) { return mCmul(a, inv ? mConj(w) : w); };
+  std::vector<M> W(N), y(N), v(N1), V(N1);
+  for (int q = 0; q < N2; ++q) {
+    for (int t = 0; t < N1; ++t) v[t] = x[q + N2 * t];
+    first(v.data(), V.data(), inv);
+    for (int K = 0; K < N1; ++K) W[K * N2 + q] = V[K];
+  }
+  for (int K = 0; K < N1; ++K)
+    for (int l = 0; l < L; ++l) {
+      M a[4], A[4];
+      for (int r = 0; r < R; ++r) {
+        const int q = l + L * r;
+        a[r] = K ? times(W[K * N2 + q], zeroSigned(root(q * K, N), q * K, N, tw)) : W[K * N2 + q];
+      }
+      second(a, A, inv);
+      for (int k1 = 0; k1 < R; ++k1)
+        W[K * N2 + l + L * k1] = k1 ? times(A[k1], zeroSigned(root(l * k1, N2), l * k1, N2, out)) : A[k1];
+    }
+  for (int k1 = 0; k1 < R; ++k1)
+    for (int K = 0; K < N1; ++K) {
+      M a[16], A[16];
+      for (int l = 0; l < L; ++l) a[l] = W[K * N2 + l + L * k1];
+      third(a, A, inv);
+      for (int k2 = 0; k2 < L; ++k2) y[K + N1 * k1 + N1 * R * k2] = A[k2];
+    }
+  return y;
+}
+
+void m2(const M* x, M* X, bool) { X[0] = mAdd(x[0], x[1]), X[1] = mSub(x[0], x[1]); }
+void m4Dir(const M* x, M* X, bool inv) { m4(x, M{0, inv ? 1.0 : -1.0}, X); }
+void m5D(const M* x, M* X, bool inv) { dirForm<5>(m5, x, X, inv); }
+void m8D(const M* x, M* X, bool inv) { dirForm<8>(m8, x, X, inv); }
+void m9D(const M* x, M* X, bool inv) { dirForm<9>(m9, x, X, inv); }
+void m16D(const M* x, M* X, bool inv) { dirForm<16>(m16, x, X, inv); }
+void mPfaD(const M* x, M* X, bool inv) { dirForm<15>(mPfa, x, X, inv); }
+void m45(const M* x, M* X, bool inv) {
+  mComposite<5, 9>(
+      x, X, [inv](const M* a, M* Y) { m5D(a, Y, inv); }, [inv](const M* a, M* Y) { m9D(a, Y, inv); },
+      [inv](int q, int k) {
+        const int e = q * k;
+        return !inv && (e == 2 || e == 3 || e == 4 || e == 6 || e == 8 || e == 12 || e == 16 || e == 24);
+      },
+      [inv](int g, int a) { return dirRoot(g * a, 45, inv); });
+}
+// 25 points: the multiply-add 5-point form, then the real-constant radix-5
+void m25(const M* x, M* X, bool inv) {
+  auto f = [inv](const M* a, M* Y) {
+    Y[0] = mAdd(mAdd(mAdd(mAdd(a[0], a[1]), a[2]), a[3]), a[4]);
+    for (int e = 1; e < 5; ++e) {
+      M acc = a[0];
+      for (int m = 1; m < 5; ++m) acc = mCfma(a[m], dirRoot((m * e) % 5, 5, inv), acc);
+      Y[e] = acc;
+    }
+  };
+  mComposite<5, 5>(
+      x, X, f, [inv](const M* a, M* Y) { m5D(a, Y, inv); }, [](int, int) { return false; },
+      [inv](int g, int a) { return dirRoot(g * a, 25, inv); });
+}
+// 32 points: radix-4, twiddles with w32^8 = (-0, -1), radix-8
+void m32(const M* x, M* X, bool inv) {
+  mComposite<4, 8>(
+      x, X, [inv](const M* a, M* Y) { m4Dir(a, Y, inv); }, [inv](const M* a, M* Y) { m8D(a, Y, inv); },
+      [](int, int) { return false; },
+      [inv](int g, int a) {
+        const M w = g * a == 8 ? M{-0.0, -1.0} : root(g * a, 32);
+        return inv ? mConj(w) : w;
+      });
+}
+
+TEST(HalfButterflies1200, CodeletsAgainstModel) {
+  const hh::ZeroSigns zm = hh::kZerosMinus, zp = hh::kZerosPlus, z1728{-0.0f, 0.0f, -0.0f, -0.0f};
+  struct Case {
+    int n, N1, R, L;
+    MB first, second, third;
+    hh::ZeroSigns tw, out;
+    void (*lib)(const Complex16f*, Complex16f*, int);
+  };
+  const Case cases[] = {{1200, 15, 5, 16, m15x3, m5D, m16D, zm, zm, ovk::dftIdft1200_fp16},
+                        {1296, 27, 3, 16, m27, m3Dir, m16D, zm, zp, ovk::dftIdft1296_fp16},
+                        {1440, 45, 2, 16, m45, m2, m16D, zm, zm, ovk::dftIdft1440_fp16},
+                        {1500, 25, 4, 15, m25, m4Dir, mPfaD, zm, zm, ovk::dftIdft1500_fp16},
+                        {1536, 32, 3, 16, m32, m3Dir, m16D, zm, zp, ovk::dftIdft1536_fp16},
+                        {1620, 27, 4, 15, m27, m4Dir, mPfaD, zm, zm, ovk::dftIdft1620_fp16},
+                        {1728, 27, 4, 16, m27, m4Dir, m16D, z1728, zm, ovk::dftIdft1728_fp16}};
+  for (const Case& c : cases) {
+    const auto h = randomH(c.n, 555 + c.n);
+    std::vector<Complex16f> src(c.n), dst(c.n);
+    std::vector<M> xm(c.n);
+    for (int k = 0; k < c.n; ++k) {
+      src[k] = {hh::toBits(h[k].re), hh::toBits(h[k].im)};
+      xm[k] = toM(h[k]);
+    }
+    for (bool inv : {false, true}) {
+      c.lib(src.data(), dst.data(), inv);
+      const auto y = modelPlan(xm, c.N1, c.R, c.L, c.first, c.second, c.third, inv, c.tw, c.out);
+      int bad = 0;
+      for (int k = 0; k < c.n; ++k) bad += !same(y[k], H{hh::toFloat(dst[k].re), hh::toFloat(dst[k].im)});
+      EXPECT_EQ(bad, 0) << c.n << " inv " << inv;
+    }
+  }
 }
 
 }  // namespace
