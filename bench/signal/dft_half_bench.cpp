@@ -79,6 +79,10 @@ BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
 BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
 BENCHMARK(BM_FftwSingle) OVK_LENGTHS;
 #undef OVK_LENGTHS
+// the three-pass codelets of 1200 to 1728 points
+BENCHMARK(BM_OvkHalfGeneral)->Arg(1200)->Arg(1536);
+BENCHMARK(BM_OvkHalfCodelet)->Arg(1200)->Arg(1536);
+BENCHMARK(BM_FftwSingle)->Arg(1200)->Arg(1536);
 
 }  // namespace
 

@@ -65,7 +65,14 @@ constexpr HalfNative kHalfNative[] = {
     {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}, {768, ownsDftFwd768_16fc, ownsDftInv768_16fc},
     {864, ownsDftFwd864_16fc, ownsDftInv864_16fc}, {900, ownsDftFwd900_16fc, ownsDftInv900_16fc},
     {960, ownsDftFwd960_16fc, ownsDftInv960_16fc}, {972, ownsDftFwd972_16fc, ownsDftInv972_16fc},
-    {1080, ownsDftFwd1080_16fc, ownsDftInv1080_16fc}, {1152, ownsDftFwd1152_16fc, ownsDftInv1152_16fc}};
+    {1080, ownsDftFwd1080_16fc, ownsDftInv1080_16fc}, {1152, ownsDftFwd1152_16fc, ownsDftInv1152_16fc},
+    {1200, ownsDftFwd1200_16fc, ownsDftInv1200_16fc},
+    {1296, ownsDftFwd1296_16fc, ownsDftInv1296_16fc},
+    {1440, ownsDftFwd1440_16fc, ownsDftInv1440_16fc},
+    {1500, ownsDftFwd1500_16fc, ownsDftInv1500_16fc},
+    {1536, ownsDftFwd1536_16fc, ownsDftInv1536_16fc},
+    {1620, ownsDftFwd1620_16fc, ownsDftInv1620_16fc},
+    {1728, ownsDftFwd1728_16fc, ownsDftInv1728_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

@@ -86,6 +86,35 @@ void dftIdft1152_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd1152_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1152_fp16(src, dst, 0); }
 inline void ownsDftInv1152_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1152_fp16(src, dst, 1); }
 
+// 1200 to 1728 points: the three-pass codelets (three_pass.h)
+void dftIdft1200_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1200_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1200_fp16(src, dst, 0); }
+inline void ownsDftInv1200_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1200_fp16(src, dst, 1); }
+
+void dftIdft1296_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1296_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1296_fp16(src, dst, 0); }
+inline void ownsDftInv1296_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1296_fp16(src, dst, 1); }
+
+void dftIdft1440_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1440_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1440_fp16(src, dst, 0); }
+inline void ownsDftInv1440_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1440_fp16(src, dst, 1); }
+
+void dftIdft1500_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1500_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1500_fp16(src, dst, 0); }
+inline void ownsDftInv1500_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1500_fp16(src, dst, 1); }
+
+void dftIdft1536_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1536_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1536_fp16(src, dst, 0); }
+inline void ownsDftInv1536_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1536_fp16(src, dst, 1); }
+
+void dftIdft1620_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1620_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1620_fp16(src, dst, 0); }
+inline void ownsDftInv1620_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1620_fp16(src, dst, 1); }
+
+void dftIdft1728_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd1728_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1728_fp16(src, dst, 0); }
+inline void ownsDftInv1728_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1728_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H

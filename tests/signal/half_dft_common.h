@@ -1,0 +1,125 @@
+// Helpers of the half-precision DFT codelet tests: random half data, long
+// double views, error measures, the forced half-precision feature, a guarded
+// native record and one guarded call of the record-based operations.
+#ifndef OVK_TESTS_SIGNAL_HALF_DFT_COMMON_H
+#define OVK_TESTS_SIGNAL_HALF_DFT_COMMON_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <complex>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/guarded.h"
+#include "common/half_bits.h"
+#include "common/random.h"
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace halfdft {
+
+using cl = std::complex<long double>;
+using ovktest::f2h;
+using ovktest::Guarded;
+using ovktest::h2f;
+
+using Vec = std::vector<Complex16f>;
+
+inline Vec randomHalf(int n, uint64_t seed) {
+  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
+  Vec x(n);
+  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
+  return x;
+}
+inline std::vector<cl> toL(const Vec& x) {
+  std::vector<cl> r(x.size());
+  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
+  return r;
+}
+inline double maxRel(const Vec& got, const std::vector<cl>& want) {
+  long double e = 0, m = 0;
+  for (size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
+    m = std::max(m, std::abs(want[k]));
+  }
+  return double(e / m);
+}
+inline bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
+  return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
+}
+
+struct Forced {
+  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
+  ~Forced() { ovkCoreForceFeatures(0); }
+};
+
+struct Spec {
+  std::unique_ptr<Guarded<uint8_t>> spec;
+  Spec(int n, int flag) {
+    int s = -1, i = -1, w = -1;
+    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_EQ(s, 48) << n;
+    EXPECT_EQ(i, 0) << n;
+    EXPECT_EQ(w, 0) << n;
+    spec = std::make_unique<Guarded<uint8_t>>(s);
+    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), nullptr), StatusOk);
+  }
+  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
+};
+
+// One call on guarded arrays (each ending at an inaccessible page, canaries
+// before it); the native lengths need no work buffer.
+inline Vec run(Spec& s, const Vec& x, bool inverse) {
+  const int n = int(x.size());
+  Guarded<Complex16f> src(n), dst(n);
+  src.assign(x);
+  src.snapshot();
+  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), nullptr), StatusOk);
+  EXPECT_TRUE(src.unchanged()) << "source written";
+  EXPECT_TRUE(dst.canariesIntact());
+  return dst.vec();
+}
+
+// The results of run() for x, bit for bit, from the same call in place, with
+// the destination overlapping the source on either side, with flush to zero
+// and denormals are zero set, and from the record-less form.
+inline void expectPlacementAndModes(Spec& sp, const Vec& x, bool inverse) {
+  const int n = int(x.size());
+  const size_t bytes = n * sizeof(Complex16f);
+  auto fn = inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
+  const Vec y = run(sp, x, inverse);
+  Guarded<Complex16f> same(n);
+  same.assign(x);
+  ASSERT_EQ(fn(same.data(), same.data(), sp.p(), nullptr), StatusOk);
+  EXPECT_EQ(std::memcmp(same.data(), y.data(), bytes), 0) << "in place " << n;
+  EXPECT_TRUE(same.canariesIntact());
+  for (int shift : {-21, 3}) {
+    const int a = std::abs(shift);
+    Guarded<Complex16f> buf(n + a);
+    Complex16f* src = buf.data() + (shift < 0 ? a : 0);
+    Complex16f* dst = buf.data() + (shift < 0 ? 0 : a);
+    std::memcpy(src, x.data(), bytes);
+    ASSERT_EQ(fn(src, dst, sp.p(), nullptr), StatusOk);
+    EXPECT_EQ(std::memcmp(dst, y.data(), bytes), 0) << "overlap " << shift << " " << n;
+    EXPECT_TRUE(buf.canariesIntact());
+  }
+  {
+    ovktest::FpEnvGuard keep;
+    ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);
+    const Vec z = run(sp, x, inverse);
+    EXPECT_EQ(std::memcmp(z.data(), y.data(), bytes), 0) << "FTZ/DAZ " << n;
+  }
+  Guarded<Complex16f> s2(n), d2(n);
+  s2.assign(x);
+  ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n), StatusOk);
+  EXPECT_EQ(std::memcmp(d2.data(), y.data(), bytes), 0) << "direct " << n;
+}
+
+}  // namespace halfdft
+
+#endif  // OVK_TESTS_SIGNAL_HALF_DFT_COMMON_H
