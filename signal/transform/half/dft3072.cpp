@@ -7,7 +7,6 @@
 #include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/half_ops.h"
 #include "signal/transform/half/kernels2916.h"
-#include "signal/transform/half/radix16.h"
 
 namespace ovk {
 namespace {
@@ -57,7 +56,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   for (int K = 0; K < 192; ++K) {
     H x[16], X[16];
     for (int l = 0; l < 16; ++l) x[l] = B[l][K];
-    radix16(x, X, kInv);
+    radix16Fused<kInv>(x, X);
     for (int k16 = 0; k16 < 16; ++k16) store(d + 2 * (K + 192 * k16), X[k16]);
   }
 }

@@ -136,6 +136,34 @@ inline void radix8Fused(const H* z, H* y) {
   y[5] = jMinus<kInv>(m, u);
 }
 
+// The 16-point butterfly over x[0 .. 15]: sums and differences of x[v] and
+// x[v + 8], the 8-point butterfly of the sums for the even outputs, and for
+// the odd outputs fused steps with sqrt(1/2), tan(pi/8) and cos(pi/8) (the
+// rotations by w16 and w16^3 as cos(pi/8) (a + tan(pi/8) b)).
+template <bool kInv>
+inline void radix16Fused(const H* x, H* X) {
+  constexpr float r = 0.70703125f, t = 0.414306640625f, cs = 0.923828125f;
+  H s[8], d[8], E[8];
+  for (int v = 0; v < 8; ++v) s[v] = add(x[v], x[v + 8]), d[v] = sub(x[v], x[v + 8]);
+  radix8Fused<kInv>(s, E);
+  for (int m = 0; m < 8; ++m) X[2 * m] = E[m];
+  const H d26m = sub(d[2], d[6]), d26p = add(d[2], d[6]);
+  const H A0 = fma(r, d26m, d[0]), B0 = fnma(r, d26m, d[0]), A4 = fma(r, d26p, d[4]), B4 = fnma(r, d26p, d[4]);
+  const H e1 = fnma(t, d[5], d[1]), e2 = fma(t, d[1], d[5]), e3 = fms(t, d[3], d[7]), e4 = fma(t, d[7], d[3]);
+  const H U = add(e1, e3), Vp = sub(e1, e3), V = add(e2, e4), Up = sub(e2, e4);
+  const H P1 = fma(cs, U, A0), Q1 = fma(cs, V, A4), P7 = fnma(cs, U, A0), Q7 = fnma(cs, V, A4);
+  const H P5 = fnma(cs, Up, B0), Q5 = fma(cs, Vp, B4), P3 = fma(cs, Up, B0), Q3 = fnma(cs, Vp, B4);
+  // + I w with I = -i forward, +i inverse
+  X[1] = jMinus<kInv>(P1, Q1);
+  X[15] = jPlus<kInv>(P1, Q1);
+  X[7] = jPlus<kInv>(P7, Q7);
+  X[9] = jMinus<kInv>(P7, Q7);
+  X[5] = jMinus<kInv>(P5, Q5);
+  X[11] = jPlus<kInv>(P5, Q5);
+  X[13] = jMinus<kInv>(P3, Q3);
+  X[3] = jPlus<kInv>(P3, Q3);
+}
+
 // The second 5-point stage of the 3000-point codelet over z[0 .. 4]
 // (cos(2 pi/5), cos(pi/5), sin(2 pi/5), -sin(pi/5)), forward formula; the
 // inverse stores output b in place (5 - b) mod 5.
