@@ -62,17 +62,25 @@ constexpr HalfNative kHalfNative[] = {
     {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
     {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
     {648, ownsDftFwd648_16fc, ownsDftInv648_16fc},
-    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}, {768, ownsDftFwd768_16fc, ownsDftInv768_16fc},
-    {864, ownsDftFwd864_16fc, ownsDftInv864_16fc}, {900, ownsDftFwd900_16fc, ownsDftInv900_16fc},
-    {960, ownsDftFwd960_16fc, ownsDftInv960_16fc}, {972, ownsDftFwd972_16fc, ownsDftInv972_16fc},
-    {1080, ownsDftFwd1080_16fc, ownsDftInv1080_16fc}, {1152, ownsDftFwd1152_16fc, ownsDftInv1152_16fc},
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc},
+    {768, ownsDftFwd768_16fc, ownsDftInv768_16fc},
+    {864, ownsDftFwd864_16fc, ownsDftInv864_16fc},
+    {900, ownsDftFwd900_16fc, ownsDftInv900_16fc},
+    {960, ownsDftFwd960_16fc, ownsDftInv960_16fc},
+    {972, ownsDftFwd972_16fc, ownsDftInv972_16fc},
+    {1080, ownsDftFwd1080_16fc, ownsDftInv1080_16fc},
+    {1152, ownsDftFwd1152_16fc, ownsDftInv1152_16fc},
     {1200, ownsDftFwd1200_16fc, ownsDftInv1200_16fc},
     {1296, ownsDftFwd1296_16fc, ownsDftInv1296_16fc},
     {1440, ownsDftFwd1440_16fc, ownsDftInv1440_16fc},
     {1500, ownsDftFwd1500_16fc, ownsDftInv1500_16fc},
     {1536, ownsDftFwd1536_16fc, ownsDftInv1536_16fc},
     {1620, ownsDftFwd1620_16fc, ownsDftInv1620_16fc},
-    {1728, ownsDftFwd1728_16fc, ownsDftInv1728_16fc}};
+    {1728, ownsDftFwd1728_16fc, ownsDftInv1728_16fc},
+    {2916, ownsDftFwd2916_16fc, ownsDftInv2916_16fc},
+    {3000, ownsDftFwd3000_16fc, ownsDftInv3000_16fc},
+    {3072, ownsDftFwd3072_16fc, ownsDftInv3072_16fc},
+    {3240, ownsDftFwd3240_16fc, ownsDftInv3240_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

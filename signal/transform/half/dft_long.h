@@ -115,6 +115,23 @@ void dftIdft1728_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd1728_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1728_fp16(src, dst, 0); }
 inline void ownsDftInv1728_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1728_fp16(src, dst, 1); }
 
+// 2916 to 3240 points: one kernel per length serving both directions
+void dftIdft2916_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd2916_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2916_fp16(src, dst, 0); }
+inline void ownsDftInv2916_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2916_fp16(src, dst, 1); }
+
+void dftIdft3000_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd3000_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3000_fp16(src, dst, 0); }
+inline void ownsDftInv3000_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3000_fp16(src, dst, 1); }
+
+void dftIdft3072_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd3072_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3072_fp16(src, dst, 0); }
+inline void ownsDftInv3072_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3072_fp16(src, dst, 1); }
+
+void dftIdft3240_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd3240_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3240_fp16(src, dst, 0); }
+inline void ownsDftInv3240_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3240_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
