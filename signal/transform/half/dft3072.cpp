@@ -48,7 +48,7 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int l = 0; l < 16; ++l) {
       H a[6], X[6];
       for (int c = 0; c < 6; ++c) a[c] = A[p][16 * c + l];
-      radix6<kInv>(a, X);
+      radix6Of3072<kInv>(a, X);
       B[l][p] = X[0];
       for (int k6 = 1; k6 < 6; ++k6) B[l][p + 32 * k6] = twiddle<kInv>(X[k6], rootOf<96>(l * k6));
     }

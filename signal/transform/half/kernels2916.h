@@ -185,7 +185,7 @@ inline void radix5Fwd(const H* z, H* Y) {
 // w = w6^2 and of the differences with w6 and w6^2 (conjugated in the
 // inverse form).
 template <bool kInv>
-inline void radix6(const H* A, H* X) {
+inline void radix6Of3072(const H* A, H* X) {
   const H w1 = kInv ? conj(rootOf<6>(1)) : rootOf<6>(1), w2 = kInv ? conj(rootOf<3>(1)) : rootOf<3>(1);
   H S[3], D[3];
   for (int c = 0; c < 3; ++c) S[c] = add(A[c], A[c + 3]), D[c] = sub(A[c], A[c + 3]);
