@@ -1452,39 +1452,6 @@ OVK_API StatusCode ovksIIRGetDlyLine_32fc(const IirState* pState, Complex32f* pD
 OVK_API StatusCode ovksIIR_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState);
 OVK_API StatusCode ovksIIR_32fc_I(Complex32f* pSrcDst, int len, IirState* pState);
 
-/* IIR filters of 16-bit data with single-precision taps: real int16 samples
- * with float taps (32f_16s) and Complex16s samples with Complex32f taps
- * (32fc_16sc), AR and biquad forms. Taps, delay lines (floats or complex
- * floats: order values, 2 per section), placement and Init checks as for the
- * 32f and 32fc kinds. The filter runs in single precision on the unscaled
- * outputs; each written sample is the output times 2^-scaleFactor, rounded in
- * the current rounding mode and saturated to -32768..32767 (complex: each
- * part; scaleFactor 127 writes zeros). A state serves only the filters of its
- * own data type (-13 otherwise); null pointers give -8 before a len below 1
- * (-6). pDst may equal pSrc; otherwise they must not overlap. */
-OVK_API StatusCode ovksIIRGetStateSize32f_16s(int order, int* pBufferSize);
-OVK_API StatusCode ovksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize);
-OVK_API StatusCode ovksIIRGetStateSize32fc_16sc(int order, int* pBufferSize);
-OVK_API StatusCode ovksIIRGetStateSize32fc_BiQuad_16sc(int numBq, int* pBufferSize);
-OVK_API StatusCode ovksIIRInit32f_16s(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,
-                                      uint8_t* pBuf);
-OVK_API StatusCode ovksIIRInit32f_BiQuad_16s(IirState** ppState, const float* pTaps, int numBq,
-                                             const float* pDlyLine, uint8_t* pBuf);
-OVK_API StatusCode ovksIIRInit32fc_16sc(IirState** ppState, const Complex32f* pTaps, int order,
-                                        const Complex32f* pDlyLine, uint8_t* pBuf);
-OVK_API StatusCode ovksIIRInit32fc_BiQuad_16sc(IirState** ppState, const Complex32f* pTaps, int numBq,
-                                               const Complex32f* pDlyLine, uint8_t* pBuf);
-OVK_API StatusCode ovksIIRSetDlyLine32f_16s(IirState* pState, const float* pDlyLine);
-OVK_API StatusCode ovksIIRGetDlyLine32f_16s(const IirState* pState, float* pDlyLine);
-OVK_API StatusCode ovksIIRSetDlyLine32fc_16sc(IirState* pState, const Complex32f* pDlyLine);
-OVK_API StatusCode ovksIIRGetDlyLine32fc_16sc(const IirState* pState, Complex32f* pDlyLine);
-OVK_API StatusCode ovksIIR32f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, IirState* pState,
-                                      int scaleFactor);
-OVK_API StatusCode ovksIIR32f_16s_ISfs(int16_t* pSrcDst, int len, IirState* pState, int scaleFactor);
-OVK_API StatusCode ovksIIR32fc_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, IirState* pState,
-                                        int scaleFactor);
-OVK_API StatusCode ovksIIR32fc_16sc_ISfs(Complex16s* pSrcDst, int len, IirState* pState, int scaleFactor);
-
 /* Forward-backward (zero-phase) IIR filters of AR form: 64-bit and 32-bit
  * float taps and data, and 64-bit taps over 32-bit data (64f_32f). The state is a plain AR state of its type (the plain
  * filter of the type accepts it) followed by the steady-state delay line z

@@ -2,7 +2,6 @@
 // filter driver.
 #include "ovks.h"
 #include "signal/iir/iir.h"
-#include "signal/iir/iir16.h"
 #include "signal/iir/wide.h"
 
 using namespace ovk::iir;
@@ -37,22 +36,5 @@ OVK_API StatusCode ovksIIRSetDlyLine_32fc(IirState* pState, const Complex32f* pD
 OVK_API StatusCode ovksIIRGetDlyLine_32fc(const IirState* pState, Complex32f* pDlyLine) { return getDlyLine32fc(pState, pDlyLine); }
 OVK_API StatusCode ovksIIR_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState) { return filter32fc(pSrc, pDst, len, pState); }
 OVK_API StatusCode ovksIIR_32fc_I(Complex32f* pSrcDst, int len, IirState* pState) { return filter32fc(pSrcDst, pSrcDst, len, pState); }
-
-OVK_API StatusCode ovksIIRGetStateSize32f_16s(int order, int* pBufferSize) { return getStateSizeAr(order, pBufferSize, IirKindAr32f16s); }
-OVK_API StatusCode ovksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize) { return getStateSizeBq(numBq, pBufferSize, IirKindBq32f16s); }
-OVK_API StatusCode ovksIIRGetStateSize32fc_16sc(int order, int* pBufferSize) { return getStateSizeAr32fc(order, pBufferSize, IirKindAr32fc16sc); }
-OVK_API StatusCode ovksIIRGetStateSize32fc_BiQuad_16sc(int numBq, int* pBufferSize) { return getStateSizeBq32fc(numBq, pBufferSize, IirKindBq32fc16sc); }
-OVK_API StatusCode ovksIIRInit32f_16s(IirState** ppState, const float* pTaps, int order, const float* pDlyLine, uint8_t* pBuf) { return initAr(ppState, pTaps, order, pDlyLine, pBuf, IirKindAr32f16s); }
-OVK_API StatusCode ovksIIRInit32f_BiQuad_16s(IirState** ppState, const float* pTaps, int numBq, const float* pDlyLine, uint8_t* pBuf) { return initBq(ppState, pTaps, numBq, pDlyLine, pBuf, IirKindBq32f16s); }
-OVK_API StatusCode ovksIIRInit32fc_16sc(IirState** ppState, const Complex32f* pTaps, int order, const Complex32f* pDlyLine, uint8_t* pBuf) { return initAr32fc(ppState, pTaps, order, pDlyLine, pBuf, IirKindAr32fc16sc); }
-OVK_API StatusCode ovksIIRInit32fc_BiQuad_16sc(IirState** ppState, const Complex32f* pTaps, int numBq, const Complex32f* pDlyLine, uint8_t* pBuf) { return initBq32fc(ppState, pTaps, numBq, pDlyLine, pBuf, IirKindBq32fc16sc); }
-OVK_API StatusCode ovksIIRSetDlyLine32f_16s(IirState* pState, const float* pDlyLine) { return setDlyLine32f16s(pState, pDlyLine); }
-OVK_API StatusCode ovksIIRGetDlyLine32f_16s(const IirState* pState, float* pDlyLine) { return getDlyLine32f16s(pState, pDlyLine); }
-OVK_API StatusCode ovksIIRSetDlyLine32fc_16sc(IirState* pState, const Complex32f* pDlyLine) { return setDlyLine32fc16sc(pState, pDlyLine); }
-OVK_API StatusCode ovksIIRGetDlyLine32fc_16sc(const IirState* pState, Complex32f* pDlyLine) { return getDlyLine32fc16sc(pState, pDlyLine); }
-OVK_API StatusCode ovksIIR32f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, IirState* pState, int scaleFactor) { return filter32f16s(pSrc, pDst, len, pState, scaleFactor); }
-OVK_API StatusCode ovksIIR32f_16s_ISfs(int16_t* pSrcDst, int len, IirState* pState, int scaleFactor) { return filter32f16s(pSrcDst, pSrcDst, len, pState, scaleFactor); }
-OVK_API StatusCode ovksIIR32fc_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, IirState* pState, int scaleFactor) { return filter32fc16sc(pSrc, pDst, len, pState, scaleFactor); }
-OVK_API StatusCode ovksIIR32fc_16sc_ISfs(Complex16s* pSrcDst, int len, IirState* pState, int scaleFactor) { return filter32fc16sc(pSrcDst, pSrcDst, len, pState, scaleFactor); }
 
 }  // extern "C"

@@ -14,15 +14,12 @@ namespace {
 
 constexpr int64_t r16(int64_t v) { return (v + 15) & ~int64_t(15); }
 
-// Bytes of the taps and delay line, floats of the x-part taps, the
-// recursion table (or vector-path matrix) and the work areas.
 struct ArLayout {
-  int64_t t, d, x, c, w;
+  int64_t t, d, x, c;
 };
-ArLayout arLayout(int64_t n, uint32_t tag) {
-  const bool matrix = tag == IirKindAr32f && n <= 8;
+ArLayout arLayout(int64_t n) {
   return {(8 * n + 19) & ~int64_t(15), (4 * n + 19) & ~int64_t(15), 16 * (n + 1),
-          matrix ? 32 * n + 144 : 4 * n + 12, tag == IirKindAr32f ? 1024 : 2048};
+          n <= 8 ? 32 * n + 144 : 4 * n + 12};
 }
 constexpr int64_t kMaxOrder = 1 << 22;  // keeps every byte count inside int32
 
@@ -143,20 +140,19 @@ bool acceptsTag(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32
 
 // ---- Sizes and Inits ---------------------------------------------------------
 
-StatusCode getStateSizeAr(int order, int* size, uint32_t tag) {
+StatusCode getStateSizeAr(int order, int* size) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   if (order > kMaxOrder) return StatusBadIirOrder;
-  const ArLayout l = arLayout(order, tag);
-  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + l.w + 4 * int64_t(order)));
+  const ArLayout l = arLayout(order);
+  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)));
   return StatusOk;
 }
 
-StatusCode getStateSizeBq(int numBq, int* size, uint32_t tag) {
+StatusCode getStateSizeBq(int numBq, int* size) {
   if (!size) return StatusNullPointer;
   if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
-  *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq) +
-                           (tag == IirKindBq32f ? 0 : 4096));
+  *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq));
   return StatusOk;
 }
 
@@ -167,15 +163,15 @@ StatusCode getStateSizeDf1(int numBq, int* size) {
   return StatusOk;
 }
 
-StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf, uint32_t tag) {
+StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (order < 1 || order > kMaxOrder) return StatusBadIirOrder;
   IirState* s = alignState(buf);
   *state = s;
   const int n = order;
-  const ArLayout l = arLayout(n, tag);
+  const ArLayout l = arLayout(n);
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, tag, n, 0);
+  initHeader(s, IirKindAr32f, n, 0);
   s->taps = reinterpret_cast<float*>(base + 512);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + l.t);
   loadDly(s, dly);
@@ -183,7 +179,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   s->xTaps = reinterpret_cast<float*>(base + 512 + l.t + l.d);
   s->yTaps = s->xTaps + 4 * (n + 1);
   s->work = s->yTaps + l.c;
-  s->convBuf = tag == IirKindAr32f ? s->work : s->work + 1024;
+  s->convBuf = s->work;
   resetGrid(s);
   const float a0 = taps[n + 1];
   if (a0 == 0.0f) return StatusZeroDivision;
@@ -194,7 +190,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
     t[i] = taps[i] * r;
     t[n + i] = taps[n + 1 + i] * r;
   }
-  if (n <= 8 && tag == IirKindAr32f) {
+  if (n <= 8) {
     buildArMatrix(n, t, s->yTaps);
     return StatusOk;
   }
@@ -220,14 +216,14 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   return StatusOk;
 }
 
-StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf, uint32_t tag) {
+StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
   IirState* s = alignState(buf);
   *state = s;
   const int64_t B = numBq;
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, tag, 2 * numBq, numBq);
+  initHeader(s, IirKindBq32f, 2 * numBq, numBq);
   s->taps = reinterpret_cast<float*>(base + 512);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
@@ -235,7 +231,7 @@ StatusCode initBq(IirState** state, const float* taps, int numBq, const float* d
   s->yTaps = s->xTaps + 12 * B;
   s->oneTaps = s->yTaps + 20 * B;
   s->work = s->oneTaps + 8 * B;
-  s->convBuf = tag == IirKindBq32f ? nullptr : s->work + 1024;
+  s->convBuf = nullptr;
   resetGrid(s);
   for (int64_t k = 0; k < B; ++k) {
     const float* q = taps + 6 * k;
@@ -325,11 +321,6 @@ StatusCode filter(const float* src, float* dst, int len, IirState* s) {
     else bqBlock(s, src + at, dst + at, n);
   }
   return StatusOk;
-}
-
-void filterBlock(IirState* s, const float* src, float* dst, int64_t n) {
-  if (s->tag == IirKindAr32f || s->tag == IirKindAr32f16s) ArPaths<K32f>::block(s, src, dst, n);
-  else bqBlock(s, src, dst, n);
 }
 
 }  // namespace ovk::iir

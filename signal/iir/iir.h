@@ -40,8 +40,6 @@ enum : uint32_t {
   IirKindAr32f = 0x49493031u,
   IirKindBq32f = 0x49493032u,
   IirKindBqDf1_32f = 0x49493239u,
-  IirKindAr32f16s = 0x49493035u,  // 16s data, single-precision taps
-  IirKindBq32f16s = 0x49493036u,
 };
 
 inline IirState* alignState(uint8_t* p) {
@@ -51,22 +49,15 @@ inline float* align64f(float* p) {
   return reinterpret_cast<float*>((reinterpret_cast<uintptr_t>(p) + 63) & ~uintptr_t(63));
 }
 
-// The AR and biquad builders serve the 16s-data kinds too (tag): those keep
-// the block-kernel tables at every order and a second 1024-value work area.
-StatusCode getStateSizeAr(int order, int* size, uint32_t tag = IirKindAr32f);
-StatusCode getStateSizeBq(int numBq, int* size, uint32_t tag = IirKindBq32f);
+StatusCode getStateSizeAr(int order, int* size);
+StatusCode getStateSizeBq(int numBq, int* size);
 StatusCode getStateSizeDf1(int numBq, int* size);
-StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf,
-                  uint32_t tag = IirKindAr32f);
-StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf,
-                  uint32_t tag = IirKindBq32f);
+StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf);
+StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf);
 StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf);
 StatusCode setDlyLine(IirState* state, const float* dly);
 StatusCode getDlyLine(const IirState* state, float* dly);
 StatusCode filter(const float* src, float* dst, int len, IirState* state);
-// One block of n <= 1024 samples through the block paths (no vector path);
-// dst may be the record's convBuf, src may equal dst.
-void filterBlock(IirState* state, const float* src, float* dst, int64_t n);
 
 // Kernels (no checks).
 void buildArMatrix(int n, const float* prepared, float* yTaps);

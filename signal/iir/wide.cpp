@@ -174,12 +174,6 @@ struct K32fc {
   static constexpr int64_t kXTapsPerSection = 24, kYTapsPerSection = 40;
 };
 
-// Single-precision complex taps over 16sc data: the 32fc kernels on blocks
-// converted to single precision, without the vector path.
-struct K32fc16sc : K32fc {
-  static constexpr uint32_t kAr = IirKindAr32fc16sc, kBq = IirKindBq32fc16sc;
-};
-
 // ---- Driver ---------------------------------------------------------------------
 
 template <class K>
@@ -448,13 +442,9 @@ namespace {
 struct Ar32fcLayout {
   int64_t taps, dly, x, c, one;
 };
-Ar32fcLayout ar32fcLayout(int64_t n, uint32_t tag) {
-  const bool matrix = tag == IirKindAr32fc && n <= 8;
-  return {r32(16 * n + 8), r32(8 * n + 8), 64 * (n + 1), matrix ? 64 * n + 264 : 8 * n + 24, 32 * n + 64};
+Ar32fcLayout ar32fcLayout(int64_t n) {
+  return {r32(16 * n + 8), r32(8 * n + 8), 64 * (n + 1), n <= 8 ? 64 * n + 264 : 8 * n + 24, 32 * n + 64};
 }
-
-// The 16sc-data kinds keep a second work area of 1024 complex values.
-constexpr int64_t convBytes32fc(uint32_t tag) { return tag == IirKindAr32fc || tag == IirKindBq32fc ? 0 : 8192; }
 
 // A 64-byte recursion entry: four complex values, then each as (-im, re).
 void putEntry(float* e, const Cf* g) {
@@ -502,31 +492,30 @@ inline Cf mulWide(Cf x, double p, double q) {
 
 }  // namespace
 
-StatusCode getStateSizeAr32fc(int order, int* size, uint32_t tag) {
+StatusCode getStateSizeAr32fc(int order, int* size) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
-  const Ar32fcLayout l = ar32fcLayout(n, tag);
-  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024) + convBytes32fc(tag), size);
+  const Ar32fcLayout l = ar32fcLayout(n);
+  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024), size);
 }
 
-StatusCode getStateSizeBq32fc(int numBq, int* size, uint32_t tag) {
+StatusCode getStateSizeBq32fc(int numBq, int* size) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B + convBytes32fc(tag), size);
+  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B, size);
 }
 
-StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf,
-                      uint32_t tag) {
+StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   Rec32fc* s = alignRecord<Cf>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int n = order;
-  const Ar32fcLayout l = ar32fcLayout(n, tag);
+  const Ar32fcLayout l = ar32fcLayout(n);
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, tag, n, 0);
+  initHeader(s, IirKindAr32fc, n, 0);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->dlyLine[n] = Cf{0, 0};
@@ -534,7 +523,7 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   s->yTaps = at(s->xTaps, l.x);
   s->oneTaps = s->yTaps + l.c;
   s->work = at(s->oneTaps, l.one);
-  s->convBuf = tag == IirKindAr32fc ? s->work : s->work + 1024;
+  s->convBuf = s->work;
   const Cf a0 = q[n + 1];
   if (isZero(a0)) return StatusZeroDivision;
   const double m = 1.0 / (double(a0.re) * a0.re + double(a0.im) * a0.im);
@@ -545,7 +534,7 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
     t[i] = mulWide(q[i], ip, iq);
     t[n + i] = mulWide(q[n + 1 + i], ip, iq);
   }
-  if (n <= 8 && tag == IirKindAr32fc) {
+  if (n <= 8) {
     // Build in complex double, append the exchanged copy, narrow in place.
     Cd* md = reinterpret_cast<Cd*>(align64f(reinterpret_cast<float*>(s->yTaps)));
     const int rows = 2 * n + 8;
@@ -588,22 +577,21 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   return StatusOk;
 }
 
-StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf,
-                      uint32_t tag) {
+StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   Rec32fc* s = alignRecord<Cf>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, tag, 2 * numBq, numBq);
+  initHeader(s, IirKindBq32fc, 2 * numBq, numBq);
   s->dlyLine = at(s->taps, r32(40 * B));
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->xTaps = at(s->dlyLine, r32(16 * B));
   s->yTaps = s->xTaps + 24 * B;
   s->oneTaps = s->yTaps + 40 * B;
   s->work = at(s->oneTaps, r32(80 * B));
-  s->convBuf = tag == IirKindBq32fc ? nullptr : s->work + 1024;
+  s->convBuf = nullptr;
   auto inverse = [](Cf a0) {
     const float mag = static_cast<float>(double(a0.re) * a0.re + double(a0.im) * a0.im);
     return Cf{a0.re / mag, -a0.im / mag};
@@ -658,12 +646,6 @@ StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly) {
 }
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
   return Driver<K32fc>::filter(reinterpret_cast<const Cf*>(src), reinterpret_cast<Cf*>(dst), len, state);
-}
-
-void filterBlock32fc16sc(IirState* state, const Cf* src, Cf* dst, int64_t n) {
-  Rec32fc* s = reinterpret_cast<Rec32fc*>(state);
-  if (s->tag == K32fc16sc::kAr) ArPaths<K32fc16sc>::block(s, src, dst, n);
-  else Driver<K32fc16sc>::bqBlock(s, src, dst, n);
 }
 
 }  // namespace ovk::iir

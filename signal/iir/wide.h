@@ -58,8 +58,6 @@ enum : uint32_t {
   IirKindBq64f = 0x49493134u,
   IirKindAr64f32f = 0x49493137u,
   IirKindBq64f32f = 0x49493138u,
-  IirKindAr32fc16sc = 0x49493037u,  // 16sc data, single-precision complex taps
-  IirKindBq32fc16sc = 0x49493038u,
 };
 
 // The double-precision real builders serve every kind with such taps: the
@@ -77,17 +75,10 @@ StatusCode setDlyLine64f(IirState* state, const double* dly);
 StatusCode getDlyLine64f(const IirState* state, double* dly);
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state);
 
-// The complex builders serve the 16sc-data kinds too (tag): those keep the
-// block-kernel tables at every order and a second 1024-value work area.
-StatusCode getStateSizeAr32fc(int order, int* size, uint32_t tag = IirKindAr32fc);
-StatusCode getStateSizeBq32fc(int numBq, int* size, uint32_t tag = IirKindBq32fc);
-StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf,
-                      uint32_t tag = IirKindAr32fc);
-StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf,
-                      uint32_t tag = IirKindBq32fc);
-// One block of n <= 1024 samples of a 16sc-data kind through the block paths;
-// dst may be the record's convBuf, src may equal dst.
-void filterBlock32fc16sc(IirState* state, const Cf* src, Cf* dst, int64_t n);
+StatusCode getStateSizeAr32fc(int order, int* size);
+StatusCode getStateSizeBq32fc(int numBq, int* size);
+StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf);
+StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf);
 StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly);
 StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly);
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state);
