@@ -61,7 +61,13 @@ constexpr HalfNative kHalfNative[] = {
     {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
     {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
     {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
-    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}};
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc},
+    {1800, ownsDftFwd1800_16fc, ownsDftInv1800_16fc}, {1920, ownsDftFwd1920_16fc, ownsDftInv1920_16fc},
+    {1944, ownsDftFwd1944_16fc, ownsDftInv1944_16fc}, {2160, ownsDftFwd2160_16fc, ownsDftInv2160_16fc},
+    {2304, ownsDftFwd2304_16fc, ownsDftInv2304_16fc},
+    // 2400 takes the general path until its codelet lands; its row goes here:
+    // {2400, ownsDftFwd2400_16fc, ownsDftInv2400_16fc},
+};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {

@@ -1,0 +1,297 @@
+// Half-precision DFT codelets of 1800 to 2304 points, reached through the
+// half-precision DFT operations with the feature forced on through the core
+// layer's test hook: within a half-precision bound of FFTW in long double,
+// forward then inverse, the conjugate symmetry bit for bit, in place,
+// subnormals under FTZ/DAZ, the structured inputs whose outputs are exact,
+// overflow and NaN, scaling after the codelet, guarded memory on both
+// sides, and the general path with the feature masked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "common/fpenv.h"
+#include "common/guarded.h"
+#include "common/half_bits.h"
+#include "common/random.h"
+#include "dft_check.h"
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace {
+
+using dftcheck::cl;
+using dftcheck::refDft;
+using ovktest::f2h;
+using ovktest::Guarded;
+using ovktest::h2f;
+
+using Vec = std::vector<Complex16f>;
+
+constexpr int kLengths[] = {1800, 1920, 1944, 2160, 2304};
+
+Vec randomHalf(int n, uint64_t seed) {
+  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
+  Vec x(n);
+  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
+  return x;
+}
+std::vector<cl> toL(const Vec& x) {
+  std::vector<cl> r(x.size());
+  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
+  return r;
+}
+// largest distance relative to the largest reference magnitude
+double maxRel(const Vec& got, const std::vector<cl>& want) {
+  long double e = 0, m = 0;
+  for (size_t k = 0; k < want.size(); ++k) {
+    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
+    m = std::max(m, std::abs(want[k]));
+  }
+  return double(e / m);
+}
+bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
+  return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
+}
+bool sameVec(const Vec& a, const Vec& b) {
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im)) return false;
+  return true;
+}
+Complex16f c16(float re, float im) { return {f2h(re), f2h(im)}; }
+bool is(Complex16f v, float re, float im) { return h2f(v.re) == re && h2f(v.im) == im; }
+
+struct Forced {
+  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
+  ~Forced() { ovkCoreForceFeatures(0); }
+};
+
+struct Spec {
+  std::unique_ptr<Guarded<uint8_t>> spec;
+  Spec(int n, int flag) {
+    int s = -1, i = -1, w = -1;
+    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_EQ(w, 0) << n;  // the native record needs no work buffer
+    spec = std::make_unique<Guarded<uint8_t>>(s);
+    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), nullptr), StatusOk);
+  }
+  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
+};
+
+// One call on guarded arrays (each ending at an inaccessible page, canaries
+// before it).
+Vec run(Spec& s, const Vec& x, bool inverse) {
+  const int n = int(x.size());
+  Guarded<Complex16f> src(n), dst(n);
+  src.assign(x);
+  src.snapshot();
+  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), nullptr),
+            StatusOk);
+  EXPECT_TRUE(src.unchanged()) << "source written";
+  EXPECT_TRUE(dst.canariesIntact());
+  return dst.vec();
+}
+
+TEST(DftHalf1800, AgainstFftwRoundTripAndConjugate) {
+  Forced on;
+  for (int n : kLengths) {
+    Spec sp(n, FftNoDivision);
+    const Vec x = randomHalf(n, 4700 + n);
+    for (bool inverse : {false, true})
+      EXPECT_LE(maxRel(run(sp, x, inverse), refDft(toL(x), inverse)), 2e-3) << n << " inv " << inverse;
+    // the inverse is the conjugate of the forward of the conjugate
+    Vec cx = x;
+    for (auto& v : cx) v.im ^= 0x8000;
+    Vec f = run(sp, cx, false);
+    for (auto& v : f) v.im ^= 0x8000;
+    EXPECT_TRUE(sameVec(f, run(sp, x, true))) << n;
+    // forward then inverse gives n times the input
+    const Vec back = run(sp, run(sp, x, false), true);
+    std::vector<cl> want = toL(x);
+    for (auto& v : want) v *= (long double)n;
+    EXPECT_LE(maxRel(back, want), 4e-3) << n;
+  }
+}
+
+TEST(DftHalf1800, InPlaceDirectScaledAndModes) {
+  Forced on;
+  for (int n : kLengths) {
+    Spec sp(n, FftNoDivision);
+    const Vec x = randomHalf(n, 91 + n);
+    for (bool inverse : {false, true}) {
+      const Vec y = run(sp, x, inverse);
+      Guarded<Complex16f> same(n);
+      same.assign(x);
+      ASSERT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(same.data(), same.data(), sp.p(), nullptr),
+                StatusOk);
+      EXPECT_EQ(std::memcmp(same.data(), y.data(), n * sizeof(Complex16f)), 0) << "in place " << n;
+      EXPECT_TRUE(same.canariesIntact());
+      // the record-less form runs the same codelet, unscaled
+      Guarded<Complex16f> s2(n), d2(n);
+      s2.assign(x);
+      ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n),
+                StatusOk);
+      EXPECT_EQ(std::memcmp(d2.data(), y.data(), n * sizeof(Complex16f)), 0) << "direct " << n;
+    }
+    // normalisation is applied to the codelet's result afterwards
+    Spec inv(n, FftDivInvByN);
+    const Vec y = run(sp, x, true), yi = run(inv, x, true);
+    const float s1 = h2f(f2h(1.0f / float(n)));
+    for (int k = 0; k < n; ++k) ASSERT_EQ(yi[k].re, f2h(h2f(y[k].re) * s1)) << n << " " << k;
+  }
+}
+
+// Subnormal halves are neither read as zero nor flushed, whatever MXCSR holds.
+TEST(DftHalf1800, SubnormalsUnderFlushModes) {
+  Forced on;
+  ovktest::FpEnvGuard keep;
+  ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);
+  for (int n : kLengths) {
+    Spec sp(n, FftNoDivision);
+    const Vec y = run(sp, Vec(n, {0x0001, 0}), false);  // 2^-24
+    EXPECT_EQ(h2f(y[0].re), std::ldexp(float(n), -24)) << n;
+  }
+}
+
+TEST(DftHalf1800, ExactValues) {
+  Forced on;
+  for (int n : kLengths) {
+    Spec sp(n, FftNoDivision);
+    for (bool inverse : {false, true}) {
+      Vec imp(n, {0, 0});
+      imp[0] = c16(1, 0);
+      const Vec a = run(sp, imp, inverse);
+      for (int k = 0; k < n; ++k) ASSERT_TRUE(is(a[k], 1, 0)) << n << " " << k;
+      imp[0] = c16(65504, 0);
+      const Vec big = run(sp, imp, inverse);
+      for (int k = 0; k < n; ++k) ASSERT_TRUE(is(big[k], 65504, 0)) << n << " " << k;
+      const Vec z = run(sp, Vec(n, {0, 0}), inverse);
+      for (int k = 0; k < n; ++k) ASSERT_TRUE(z[k].re == 0 && z[k].im == 0) << "+0 " << n << " " << k;
+      // impulse at 1: the roots themselves, magnitude 1
+      Vec imp1(n, {0, 0});
+      imp1[1] = c16(1, 0);
+      const Vec b = run(sp, imp1, inverse);
+      for (int k = 0; k < n; ++k) {
+        const long double ang = 2 * 3.141592653589793238462643383279502884L * k / n;
+        const cl w(std::cos(ang), inverse ? std::sin(ang) : -std::sin(ang));
+        ASSERT_LE(std::abs(cl(h2f(b[k].re), h2f(b[k].im)) - w), 1.5e-3) << n << " " << k;
+      }
+      // a NaN anywhere reaches every output
+      Vec nan = randomHalf(n, 5);
+      nan[n / 3] = {0x7e00, 0x7e00};
+      const Vec q = run(sp, nan, inverse);
+      for (int k = 0; k < n; ++k) ASSERT_TRUE(std::isnan(h2f(q[k].re)) || std::isnan(h2f(q[k].im))) << n << " " << k;
+    }
+  }
+}
+
+// A constant c: X[0] = N c, and the other bins exact zeros where the plan
+// has no rounded root between them and the constant (residues at 1944 and
+// 2160, bounded).
+TEST(DftHalf1800, Constants) {
+  Forced on;
+  struct Case {
+    int n;
+    Complex16f c, x0;
+    float residue;  // largest magnitude off k = 0 (0: exact zeros)
+  };
+  const Case cases[] = {
+      {1800, c16(0.5f, -0.25f), c16(900, -450), 0},   {1800, c16(1, 0), c16(1800, 0), 0},
+      {1800, c16(40, 0), {0x7c00, 0}, 0},              {1920, c16(1, 0), c16(1920, 0), 0},
+      {1920, c16(34, 0), c16(65280, 0), 0},            {1920, c16(35, 0), {0x7c00, 0}, 0},
+      {1944, c16(1, 0), c16(1944, 0), 0.06f},          {1944, c16(40, 0), {0x7c00, 0}, -1},
+      {2160, c16(1, 0), c16(2160, 0), 0.15f},          {2160, c16(31, 0), {0x7c00, 0}, -1},
+      {2304, c16(1, 0), c16(2304, 0), 0},              {2304, c16(0.5f, -0.25f), c16(1152, -576), 0},
+  };
+  for (const Case& t : cases) {
+    Spec sp(t.n, FftNoDivision);
+    for (bool inverse : {false, true}) {
+      const Vec y = run(sp, Vec(t.n, t.c), inverse);
+      EXPECT_EQ(y[0].re, t.x0.re) << t.n;
+      EXPECT_EQ(y[0].im, t.x0.im) << t.n;
+      for (int k = 1; k < t.n; ++k) {
+        const float re = h2f(y[k].re), im = h2f(y[k].im);
+        if (t.residue < 0) {  // overflow in bin 0 only
+          ASSERT_TRUE(std::isfinite(re) && std::isfinite(im)) << t.n << " " << k;
+        } else {
+          ASSERT_LE(std::hypot(re, im), t.residue) << t.n << " " << k;
+        }
+      }
+    }
+  }
+}
+
+// Sparse inputs whose transforms are exact: they pin the output order of
+// each pass.
+TEST(DftHalf1800, StructuredInputs) {
+  Forced on;
+  auto spikes = [](int n, int step, int first = 0) {
+    Vec x(n, {0, 0});
+    for (int k = first; k < n; k += step) x[k] = c16(1, 0);
+    return x;
+  };
+  struct Case {
+    int n, step, first;
+    int period;  // nonzero bins at multiples of period
+    float value;
+  };
+  const Case cases[] = {
+      {1800, 60, 0, 30, 30}, {1800, 15, 0, 120, 120}, {1800, 120, 0, 15, 15},
+      {1944, 72, 5, 27, 27}, {1920, 64, 0, 30, 30},   {2304, 192, 0, 12, 12},
+  };
+  for (const Case& t : cases) {
+    Spec sp(t.n, FftNoDivision);
+    for (bool inverse : {false, true}) {
+      const Vec y = run(sp, spikes(t.n, t.step, t.first), inverse);
+      for (int k = 0; k < t.n; ++k) {
+        if (k % t.period) {
+          ASSERT_TRUE(h2f(y[k].re) == 0 && h2f(y[k].im) == 0) << t.n << " step " << t.step << " k " << k;
+        } else if (t.first == 0) {
+          ASSERT_TRUE(is(y[k], t.value, 0)) << t.n << " step " << t.step << " k " << k;
+        } else if (k == 0) {
+          ASSERT_TRUE(is(y[0], t.value, 0)) << t.n;
+        }
+      }
+    }
+  }
+  // 2304: impulses at 1152 and 576 give (-1)^k and (-+i)^k exactly
+  Spec sp(2304, FftNoDivision);
+  for (bool inverse : {false, true}) {
+    Vec a(2304, {0, 0}), b(2304, {0, 0});
+    a[1152] = c16(1, 0);
+    b[576] = c16(1, 0);
+    const Vec ya = run(sp, a, inverse), yb = run(sp, b, inverse);
+    const float s = inverse ? 1.0f : -1.0f;  // (s i)^k
+    const float pr[4] = {1, 0, -1, 0}, pi[4] = {0, s, 0, -s};
+    for (int k = 0; k < 2304; ++k) {
+      ASSERT_TRUE(is(ya[k], k % 2 ? -1.0f : 1.0f, 0)) << k;
+      ASSERT_TRUE(is(yb[k], pr[k % 4], pi[k % 4])) << k;
+    }
+  }
+}
+
+// Without the feature the general path runs: a wrapped single-precision
+// record with a work buffer, within its own bound.
+TEST(DftHalf1800, FeatureMaskedOff) {
+  ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+  for (int n : kLengths) {
+    int s, i, w;
+    ASSERT_EQ(ovksDFTGetSize_C_16fc(n, FftNoDivision, HintNone, &s, &i, &w), StatusOk);
+    EXPECT_GT(w, 0) << n;
+    Guarded<uint8_t> spec(s), init(i > 0 ? i : 1), work(w);
+    ASSERT_EQ(ovksDFTInit_C_16fc(n, FftNoDivision, HintNone, reinterpret_cast<DftSpec*>(spec.data()), init.data()),
+              StatusOk);
+    const Vec x = randomHalf(n, 3 + n);
+    Guarded<Complex16f> src(n), dst(n);
+    src.assign(x);
+    ASSERT_EQ(ovksDFTFwd_CToC_16fc(src.data(), dst.data(), reinterpret_cast<DftSpec*>(spec.data()), work.data()),
+              StatusOk);
+    EXPECT_LE(maxRel(dst.vec(), refDft(toL(x), false)), 1e-3) << n;
+  }
+  ovkCoreMaskFeatures(0);
+}
+
+}  // namespace
