@@ -18,6 +18,7 @@
 #include "common/half_bits.h"
 #include "common/random.h"
 #include "dft_check.h"
+#include "half_model.h"
 #include "ovkcore.h"
 #include "ovks.h"
 
@@ -25,9 +26,8 @@ namespace {
 
 using dftcheck::cl;
 using dftcheck::refDft;
-using ovktest::f2h;
 using ovktest::Guarded;
-using ovktest::h2f;
+using namespace halfmodel;
 
 using Vec = std::vector<Complex16f>;
 
@@ -93,6 +93,214 @@ Vec run(Spec& s, const Vec& x, bool inverse) {
   EXPECT_TRUE(src.unchanged()) << "source written";
   EXPECT_TRUE(dst.canariesIntact());
   return dst.vec();
+}
+
+// ----- scalar models of the codelets' plans, from the model butterflies -----
+
+using MV = std::vector<M>;
+
+// 30 x 60: 15-point over r of both halves, w30 on the odd half, radix-2,
+// w1800^(kc), radix-4 over v, w60^(pj), 15-point over j
+MV model1800(const MV& x, bool inv) {
+  std::vector<MV> Y(30, MV(60));
+  for (int c = 0; c < 60; ++c) {
+    M a[2][15];
+    for (int b = 0; b < 2; ++b) {
+      M in[15];
+      for (int r = 0; r < 15; ++r) in[r] = x[120 * r + 60 * b + c];
+      mDft15(in, a[b], inv);
+    }
+    for (int k = 0; k < 15; ++k) {
+      const M o = k ? mTw(a[1][k], k, 30, 0, inv) : a[1][k];
+      Y[k][c] = mAdd(a[0][k], o), Y[k + 15][c] = mSub(a[0][k], o);
+    }
+  }
+  MV X(1800);
+  for (int k = 0; k < 30; ++k) {
+    M Z[4][15];
+    for (int j = 0; j < 15; ++j) {
+      M y[4], z[4];
+      for (int v = 0; v < 4; ++v) y[v] = k ? mTw(Y[k][15 * v + j], k * (15 * v + j), 1800, 0, inv) : Y[k][15 * v + j];
+      mRadix4(y, z, inv);
+      for (int p = 0; p < 4; ++p) Z[p][j] = p ? mTw(z[p], p * j, 60, 1, inv) : z[p];
+    }
+    for (int p = 0; p < 4; ++p) {
+      M o[15];
+      mDft15(Z[p], o, inv);
+      for (int q = 0; q < 15; ++q) X[k + 30 * p + 120 * q] = o[q];
+    }
+  }
+  return X;
+}
+
+// 30 x 64: the 30-point transforms as for 1800, w1920^(kc), radix-4 over the
+// column group, w64^(aj), radix-16 over the lane
+MV model1920(const MV& x, bool inv) {
+  std::vector<MV> Y(30, MV(64));
+  for (int c = 0; c < 64; ++c) {
+    M a[2][15];
+    for (int h = 0; h < 2; ++h) {
+      M in[15];
+      for (int r = 0; r < 15; ++r) in[r] = x[c + 64 * h + 128 * r];
+      mDft15(in, a[h], inv);
+    }
+    for (int k = 0; k < 15; ++k) {
+      const M o = k ? mTw(a[1][k], k, 30, 0, inv) : a[1][k];
+      Y[k][c] = mAdd(a[0][k], o), Y[k + 15][c] = mSub(a[0][k], o);
+    }
+  }
+  MV X(1920);
+  for (int k = 0; k < 30; ++k) {
+    M Z[4][16];
+    for (int j = 0; j < 16; ++j) {
+      M y[4], z[4];
+      for (int g = 0; g < 4; ++g) y[g] = k ? mTw(Y[k][16 * g + j], k * (16 * g + j), 1920, 1, inv) : Y[k][16 * g + j];
+      mRadix4(y, z, inv);
+      for (int a = 0; a < 4; ++a) Z[a][j] = a ? mTw(z[a], a * j, 64, 1, inv) : z[a];
+    }
+    for (int a = 0; a < 4; ++a) {
+      M o[16];
+      mRadix16i(Z[a], o, inv);
+      for (int b = 0; b < 16; ++b) X[k + 30 * a + 120 * b] = o[b];
+    }
+  }
+  return X;
+}
+
+// 27 x 72: radix-3 over r1, w27, 9-point over r0, w1944^(kc) (two stored
+// entries one step off), radix-6 as 2 x 3 over the column group, w72^(ml),
+// 12-point over the lane
+MV model1944(const MV& x, bool inv) {
+  const M w3 = hroot(1, 3), w6 = hroot(1, 6);
+  auto tw1944 = [&](M a, int e) {
+    M w = mRootZ(e, 1944, 1);
+    if (e == 490) w = {h2f(0xA29F), -1};
+    if (e == 976) w = {-1, h2f(0x229F)};
+    return mCmul(a, inv ? mConj(w) : w);
+  };
+  std::vector<MV> A(27, MV(72));
+  for (int c = 0; c < 72; ++c) {
+    M T[3][9];
+    for (int r0 = 0; r0 < 9; ++r0) {
+      M y[3];
+      mRadix3(x[72 * r0 + c], x[72 * r0 + 648 + c], x[72 * r0 + 1296 + c], w3, y, inv);
+      for (int j = 0; j < 3; ++j) T[j][r0] = r0 && j ? mTw(y[j], r0 * j, 27, 0, inv) : y[j];
+    }
+    for (int j = 0; j < 3; ++j) {
+      M o[9];
+      mRadix9i(T[j], o, inv);
+      for (int h = 0; h < 9; ++h) A[j + 3 * h][c] = o[h];
+    }
+  }
+  MV X(1944);
+  for (int k = 0; k < 27; ++k) {
+    M B[6][12];
+    for (int l = 0; l < 12; ++l) {
+      M a[6];
+      for (int g = 0; g < 6; ++g) a[g] = k ? tw1944(A[k][12 * g + l], k * (12 * g + l)) : A[k][12 * g + l];
+      const M W6 = inv ? mConj(w6) : w6, W3 = inv ? mConj(w3) : w3;
+      M od[3], ev[3];
+      mRadix3(mSub(a[0], a[3]), mCmul(mSub(a[1], a[4]), W6), mCmul(mSub(a[2], a[5]), W3), w3, od, inv);
+      mRadix3(mAdd(a[0], a[3]), mAdd(a[1], a[4]), mAdd(a[2], a[5]), w3, ev, inv);
+      const M Y[6] = {ev[0], od[0], ev[1], od[1], ev[2], od[2]};
+      for (int m = 0; m < 6; ++m) B[m][l] = m ? mTw(Y[m], m * l, 72, 1, inv) : Y[m];
+    }
+    for (int m = 0; m < 6; ++m) {
+      M o[12];
+      mRadix12(B[m], o, inv);
+      for (int p = 0; p < 12; ++p) X[k + 27 * m + 162 * p] = o[p];
+    }
+  }
+  return X;
+}
+
+// 45 x 48: 5-point over r, w45^(kq), 9-point over k, w2160^(m1 c), radix-3
+// over the column group, w48^(hl), radix-16 over the lane
+MV model2160(const MV& x, bool inv) {
+  std::vector<MV> S(45, MV(48));
+  for (int c = 0; c < 48; ++c) {
+    M Y[9][5];
+    for (int k = 0; k < 9; ++k) {
+      M in[5];
+      for (int r = 0; r < 5; ++r) in[r] = x[48 * k + 432 * r + c];
+      mRadix5i(in, Y[k], inv);
+      for (int q = 1; q < 5; ++q)
+        if (k) Y[k][q] = mTw(Y[k][q], k * q, 45, 0, inv);
+    }
+    for (int q = 0; q < 5; ++q) {
+      M in[9], o[9];
+      for (int k = 0; k < 9; ++k) in[k] = Y[k][q];
+      mRadix9i(in, o, inv);
+      for (int j = 0; j < 9; ++j) S[q + 5 * j][c] = o[j];
+    }
+  }
+  MV X(2160);
+  for (int m1 = 0; m1 < 45; ++m1) {
+    M T[3][16];
+    for (int l = 0; l < 16; ++l) {
+      M s3[3], y[3];
+      for (int g = 0; g < 3; ++g) s3[g] = m1 ? mTw(S[m1][16 * g + l], m1 * (16 * g + l), 2160, 1, inv) : S[m1][16 * g + l];
+      mRadix3(s3[0], s3[1], s3[2], hroot(1, 3), y, inv);
+      for (int h = 0; h < 3; ++h) T[h][l] = h ? mTw(y[h], h * l, 48, 2, inv) : y[h];
+    }
+    for (int h = 0; h < 3; ++h) {
+      M o[16];
+      mRadix16i(T[h], o, inv);
+      for (int t = 0; t < 16; ++t) X[m1 + 45 * h + 135 * t] = o[t];
+    }
+  }
+  return X;
+}
+
+// 12 x 12 x 16: 12-point over the rows, w2304^(k1 c), 12-point over the
+// column groups, w192^(k2 c1), radix-16 over the lane
+MV model2304(const MV& x, bool inv) {
+  std::vector<MV> A(12, MV(192));
+  for (int c = 0; c < 192; ++c) {
+    M in[12], o[12];
+    for (int m = 0; m < 12; ++m) in[m] = x[c + 192 * m];
+    mRadix12(in, o, inv);
+    for (int k1 = 0; k1 < 12; ++k1) A[k1][c] = k1 ? mTw(o[k1], k1 * c, 2304, 0, inv) : o[k1];
+  }
+  MV X(2304);
+  for (int k1 = 0; k1 < 12; ++k1) {
+    M B[12][16];
+    for (int c1 = 0; c1 < 16; ++c1) {
+      M in[12], o[12];
+      for (int c2 = 0; c2 < 12; ++c2) in[c2] = A[k1][c1 + 16 * c2];
+      mRadix12(in, o, inv);
+      for (int k2 = 0; k2 < 12; ++k2) B[k2][c1] = k2 ? mTw(o[k2], k2 * c1, 192, 1, inv) : o[k2];
+    }
+    for (int k2 = 0; k2 < 12; ++k2) {
+      M o[16];
+      mRadix16i(B[k2], o, inv);
+      for (int k3 = 0; k3 < 16; ++k3) X[k1 + 12 * k2 + 144 * k3] = o[k3];
+    }
+  }
+  return X;
+}
+
+Vec modelRun(MV (*m)(const MV&, bool), const Vec& x, bool inv) {
+  MV in(x.size());
+  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
+  const MV out = m(in, inv);
+  Vec r(out.size());
+  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
+  return r;
+}
+
+TEST(DftHalf1800, AgainstModel) {
+  Forced on;
+  const struct {
+    int n;
+    MV (*model)(const MV&, bool);
+  } cases[] = {{1800, model1800}, {1920, model1920}, {1944, model1944}, {2160, model2160}, {2304, model2304}};
+  for (const auto& c : cases) {
+    Spec sp(c.n, FftNoDivision);
+    const Vec x = randomHalf(c.n, 8100 + c.n);
+    for (bool inverse : {false, true})
+      EXPECT_TRUE(sameVec(run(sp, x, inverse), modelRun(c.model, x, inverse))) << c.n << " inv " << inverse;
+  }
 }
 
 TEST(DftHalf1800, AgainstFftwRoundTripAndConjugate) {

@@ -14,17 +14,6 @@ namespace {
 
 using namespace half;
 
-// w1944^e as the table holds it: quadrant reduction, and the four entries of
-// exponents 490 and 976, whose exact values lie almost halfway between two
-// halves, one step off in their small part.
-template <bool kInv>
-H twiddle1944(H a, int e) {
-  H w = rootZ<1944, Zeros::kQuadrant>(e);
-  if (e == 490) w = {toFloat(0xA29F), -1.0f};
-  if (e == 976) w = {-1.0f, toFloat(0x229F)};
-  return twiddle<kInv>(a, w);
-}
-
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
@@ -46,7 +35,7 @@ void body(const Complex16f* src, Complex16f* dst) {
     }
   }
   for (int k = 1; k < 27; ++k)
-    for (int c = 0; c < 72; ++c) A[k][c] = twiddle1944<kInv>(A[k][c], k * c);
+    for (int c = 0; c < 72; ++c) A[k][c] = twiddle<kInv>(A[k][c], root1944(k * c));
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int k = 0; k < 27; ++k) {
     // B[m][l]: the 6-point transforms over g, twiddled by w72^(ml)

@@ -47,6 +47,15 @@ inline H rootZ(int e) {
   return {kRoots<M>.re[e], kRoots<M>.im[e]};
 }
 
+// w1944^e as the 1944-point table holds it: quadrant reduction, except the
+// exponents 490 and 976, whose exact small parts lie almost halfway between
+// two halves and are stored one step above the nearest.
+inline H root1944(int e) {
+  if (e == 490) return {toFloat(0xA29F), -1.0f};
+  if (e == 976) return {-1.0f, toFloat(0x229F)};
+  return rootZ<1944, Zeros::kQuadrant>(e);
+}
+
 // a*w (forward form) or a*conj(w) (inverse form) with w = w_M^e.
 template <bool kInv, int M, Zeros Z = Zeros::kAngle>
 inline H twiddleBy(H a, int e) {
