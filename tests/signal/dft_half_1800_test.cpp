@@ -413,6 +413,7 @@ TEST(DftHalf1800, Constants) {
       {1944, c16(1, 0), c16(1944, 0), 0.06f},          {1944, c16(40, 0), {0x7c00, 0}, -1},
       {2160, c16(1, 0), c16(2160, 0), 0.15f},          {2160, c16(31, 0), {0x7c00, 0}, -1},
       {2304, c16(1, 0), c16(2304, 0), 0},              {2304, c16(0.5f, -0.25f), c16(1152, -576), 0},
+      {1800, {f2h(0.1f), f2h(0.3f)}, c16(179.875f, 540), 0},
   };
   for (const Case& t : cases) {
     Spec sp(t.n, FftNoDivision);
@@ -429,6 +430,25 @@ TEST(DftHalf1800, Constants) {
         }
       }
     }
+  }
+}
+
+// 2160, ones: the residues stand only at m = 45h + 135t, h = 1, 2 (from the
+// rounded cube root of the radix-3 over the column groups).
+TEST(DftHalf1800, Residues2160) {
+  Forced on;
+  Spec sp(2160, FftNoDivision);
+  for (bool inverse : {false, true}) {
+    const Vec y = run(sp, Vec(2160, c16(1, 0)), inverse);
+    int residues = 0;
+    for (int m = 1; m < 2160; ++m) {
+      const bool zero = h2f(y[m].re) == 0 && h2f(y[m].im) == 0;
+      residues += !zero;
+      if (m % 45 || (m / 45) % 3 == 0) {
+        ASSERT_TRUE(zero) << m;
+      }
+    }
+    EXPECT_EQ(residues, 32);
   }
 }
 
@@ -465,9 +485,17 @@ TEST(DftHalf1800, StructuredInputs) {
       }
     }
   }
-  // 2304: impulses at 1152 and 576 give (-1)^k and (-+i)^k exactly
+  // 2304: impulses at 1152 and 576 give (-1)^k and (-+i)^k exactly; at 192
+  // the 12-point butterfly's output, repeated with period 12
   Spec sp(2304, FftNoDivision);
   for (bool inverse : {false, true}) {
+    Vec c(2304, {0, 0});
+    c[192] = c16(1, 0);
+    const Vec yc = run(sp, c, inverse);
+    const float s60 = 0.8662109375f, sg = inverse ? 1.0f : -1.0f;
+    const float wr[12] = {1, s60, 0.5f, 0, -0.5f, -s60, -1, -s60, -0.5f, 0, 0.5f, s60};
+    const float wi[12] = {0, 0.5f, s60, 1, s60, 0.5f, 0, -0.5f, -s60, -1, -s60, -0.5f};
+    for (int k = 0; k < 2304; ++k) ASSERT_TRUE(is(yc[k], wr[k % 12], sg * wi[k % 12])) << "192 " << k;
     Vec a(2304, {0, 0}), b(2304, {0, 0});
     a[1152] = c16(1, 0);
     b[576] = c16(1, 0);
