@@ -211,6 +211,59 @@ TEST(HalfKernels1800, RootTables) {
                                           {4, 0xB800, 0x3AEE}});
 }
 
+// The shared pool: 78 entries, each the nearest half of its exact value, the
+// Part's stated bit patterns, and every root the input passes look up filed
+// in it.
+TEST(HalfKernels1800, SharedPool) {
+  const double s60 = std::sqrt(3.0) / 2, s72 = std::sin(2 * M_PI / 5), s144 = std::sin(4 * M_PI / 5);
+  const M special[] = {{-s60, s60}, {0, 1}, {0, -s72}, {0, -s144}, {0, -s60}};
+  int nSpecial = 0;
+  ASSERT_EQ(sizeof(hh::kSharedPool) / sizeof(hh::kSharedPool[0]), 78u);
+  for (const hh::PoolEntry& p : hh::kSharedPool) {
+    const M want = p.M > 0 ? mRootZ(p.k, p.M, 0) : M{hv(special[nSpecial].re), hv(special[nSpecial].im)};
+    nSpecial += p.M == 0;
+    if (p.M == 8 && p.k == 2) {  // w8^2 and w8^4 are stored (-0, -1) and (-1, +0)
+      EXPECT_EQ(bits(p.re), 0x8000);
+      EXPECT_EQ(bits(p.im), 0xBC00);
+    } else if (p.M == 8 && p.k == 4) {
+      EXPECT_EQ(bits(p.re), 0xBC00);
+      EXPECT_EQ(bits(p.im), 0x0000);
+    } else {
+      EXPECT_EQ(bits(p.re), bitsOf(want.re)) << p.M << " " << p.k;
+      EXPECT_EQ(bits(p.im), bitsOf(want.im)) << p.M << " " << p.k;
+    }
+  }
+  EXPECT_EQ(nSpecial, 5);
+  auto check = [](hh::H w, uint16_t re, uint16_t im) { return bits(w.re) == re && bits(w.im) == im; };
+  EXPECT_TRUE(check(hh::kPlusI, 0x0000, 0x3C00));
+  EXPECT_TRUE(check(hh::kMinusI, 0x0000, 0xBC00));
+  EXPECT_TRUE(check(hh::poolRoot<3>(1), 0xB800, 0xBAEE));
+  EXPECT_TRUE(check(hh::poolRoot<3>(2), 0xB800, 0x3AEE));
+  EXPECT_TRUE(check(hh::poolRoot<6>(1), 0x3800, 0xBAEE));
+  EXPECT_TRUE(check(hh::poolRoot<6>(5), 0x3800, 0x3AEE));
+  EXPECT_TRUE(check(hh::poolRoot<9>(1), 0x3A21, 0xB924));
+  EXPECT_TRUE(check(hh::poolRoot<15>(8), 0xBBD3, 0x32A7));
+  EXPECT_TRUE(check(hh::poolRoot<10>(3), 0xB4F2, 0xBB9C));
+  for (int k = 1; k < 15; ++k) {
+    ASSERT_GE(hh::kPoolRoots<30>.index[k], 0) << k;
+    const M w = mRootZ(k, 30, 0);
+    EXPECT_TRUE(check(hh::poolRoot<30>(k), bitsOf(w.re), bitsOf(w.im))) << k;
+  }
+  for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 24, 28, 32}) {
+    ASSERT_GE(hh::kPoolRoots<45>.index[e], 0) << e;
+    const M w = mRootZ(e, 45, 0);
+    EXPECT_TRUE(check(hh::poolRoot<45>(e), bitsOf(w.re), bitsOf(w.im))) << e;
+  }
+  for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16}) {
+    ASSERT_GE(hh::kPoolRoots<27>.index[e], 0) << e;
+    const M w = mRootZ(e, 27, 0);
+    EXPECT_TRUE(check(hh::poolRoot<27>(e), bitsOf(w.re), bitsOf(w.im))) << e;
+  }
+  // w30^10 is filed as w3^1, w45^9 as w5^1
+  EXPECT_EQ(hh::kPoolRoots<30>.index[10], 1);
+  EXPECT_EQ(hh::kPoolRoots<45>.index[9], 16);
+}
+
 using Codelet = void (*)(const Complex16f*, Complex16f*, int);
 
 std::vector<Complex16f> runCodelet(Codelet f, int n, int dir, uint64_t seed) {

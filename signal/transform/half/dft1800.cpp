@@ -25,7 +25,7 @@ void body(const Complex16f* src, Complex16f* dst) {
       for (int r = 0; r < 15; ++r) x[r] = load(s + 2 * (120 * r + 60 * b + c));
       dft15<kInv>(x, A[b]);
     }
-    for (int k1 = 1; k1 < 15; ++k1) A[1][k1] = twiddleBy<kInv, 30>(A[1][k1], k1);
+    for (int k1 = 1; k1 < 15; ++k1) A[1][k1] = twiddle<kInv>(A[1][k1], poolRoot<30>(k1));
     for (int k1 = 0; k1 < 15; ++k1) {
       Y[k1][c] = add(A[0][k1], A[1][k1]);
       Y[k1 + 15][c] = sub(A[0][k1], A[1][k1]);

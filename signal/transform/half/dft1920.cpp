@@ -25,7 +25,7 @@ void body(const Complex16f* src, Complex16f* dst) {
       for (int r = 0; r < 15; ++r) x[r] = load(s + 2 * (c + 64 * h + 128 * r));
       dft15<kInv>(x, A[h]);
     }
-    for (int k = 1; k < 15; ++k) A[1][k] = twiddleBy<kInv, 30>(A[1][k], k);
+    for (int k = 1; k < 15; ++k) A[1][k] = twiddle<kInv>(A[1][k], poolRoot<30>(k));
     for (int k = 0; k < 15; ++k) {
       Y[k][c] = add(A[0][k], A[1][k]);
       Y[k + 15][c] = sub(A[0][k], A[1][k]);

@@ -17,7 +17,7 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  const H w3 = rootOf<3>(1), w6 = rootOf<6>(1);
+  const H w3 = poolRoot<3>(1), w6 = poolRoot<6>(1);
   // A[k][c]: the 27-point transforms of the columns, twiddled by w1944^(kc)
   H A[27][72];
   for (int c = 0; c < 72; ++c) {
@@ -26,7 +26,7 @@ void body(const Complex16f* src, Complex16f* dst) {
       H y[3];
       radix3<kInv>(load(s + 2 * (72 * r0 + c)), load(s + 2 * (72 * r0 + 648 + c)), load(s + 2 * (72 * r0 + 1296 + c)),
                    w3, y);
-      for (int j = 0; j < 3; ++j) T[j][r0] = r0 > 0 && j > 0 ? twiddleBy<kInv, 27>(y[j], r0 * j) : y[j];
+      for (int j = 0; j < 3; ++j) T[j][r0] = r0 > 0 && j > 0 ? twiddle<kInv>(y[j], poolRoot<27>(r0 * j)) : y[j];
     }
     for (int j = 0; j < 3; ++j) {
       H Y[9];

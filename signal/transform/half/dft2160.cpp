@@ -27,7 +27,7 @@ void body(const Complex16f* src, Complex16f* dst) {
       radix5i<kInv>(x, Yg[k]);
     }
     for (int k = 1; k < 9; ++k)
-      for (int q = 1; q < 5; ++q) Yg[k][q] = twiddleBy<kInv, 45>(Yg[k][q], k * q);
+      for (int q = 1; q < 5; ++q) Yg[k][q] = twiddle<kInv>(Yg[k][q], poolRoot<45>(k * q));
     for (int q = 0; q < 5; ++q) {
       H y[9], Z[9];
       for (int k = 0; k < 9; ++k) y[k] = Yg[k][q];
@@ -37,7 +37,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   }
   for (int m1 = 1; m1 < 45; ++m1)
     for (int c = 0; c < 48; ++c) S[m1][c] = twiddleBy<kInv, 2160, Zeros::kQuadrant>(S[m1][c], m1 * c);
-  const H w3 = rootOf<3>(1);
+  const H w3 = poolRoot<3>(1);
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int m1 = 0; m1 < 45; ++m1) {
     H T[3][16];

@@ -9,11 +9,20 @@
 #include "signal/transform/half/butterflies.h"
 #include "signal/transform/half/half_ops.h"
 #include "signal/transform/half/roots.h"
+#include "signal/transform/half/shared_pool.h"
 
 namespace ovk::half {
 
-constexpr H kPlusI{0.0f, 1.0f};
-constexpr H kMinusI{0.0f, -1.0f};
+// The shared pool's w_M^e, 0 < e < M, as filed there (possibly under a
+// reduced root).
+template <int M>
+inline H poolRoot(int e) {
+  const PoolEntry& p = kSharedPool[kPoolRoots<M>.index[e]];
+  return {p.re, p.im};
+}
+// +i and -i from the pool
+constexpr H kPlusI{kSharedPool[2].re, kSharedPool[2].im};
+constexpr H kMinusI{kSharedPool[15].re, kSharedPool[15].im};
 
 // f + i*g and f - i*g as complex multiply-adds of g with i and with conj(i).
 inline H iPlus(H f, H g) { return cfmaSplit(g, kPlusI, f); }
