@@ -120,6 +120,29 @@ TEST(HalfKernels1800, RotationsAreMultiplyAdds) {
   EXPECT_GT(nans, 0);
 }
 
+// The double-precision sum of two halves or products of halves, rounded
+// once, against the binary128 path: every exponent, subnormals, infinities,
+// far-apart operands, and a directed MXCSR rounding mode.
+TEST(HalfKernels1800, SumRounding) {
+  auto halfOf = [](uint32_t r) { return hh::toFloat(static_cast<uint16_t>(r & 0xffff)); };
+  uint32_t st = 12345;
+  auto next = [&] { return st = st * 1664525u + 1013904223u; };
+  for (uint32_t mode : {0x0000u, 0x6000u}) {  // nearest; toward zero
+    const uint32_t keep = __builtin_ia32_stmxcsr();
+    __builtin_ia32_ldmxcsr((keep & ~0x6000u) | mode);
+    int bad = 0;
+    for (int i = 0; i < 200000; ++i) {
+      const float a = halfOf(next()), b = halfOf(next()), c = halfOf(next()), d = halfOf(next());
+      const double p = double(a) * b, q = (i & 1) ? double(c) * d : double(c);
+      const uint16_t want = hh::toBits(hh::rh(hh::Q(p) + hh::Q(q)));
+      const uint16_t got = hh::toBits(hh::rh2(p, q));
+      bad += want != got && !(std::isnan(hh::toFloat(want)) && std::isnan(hh::toFloat(got)));
+    }
+    __builtin_ia32_ldmxcsr(keep);
+    EXPECT_EQ(bad, 0) << "mode " << mode;
+  }
+}
+
 TEST(HalfKernels1800, Constants) {
   const double s72 = std::sin(2 * M_PI / 5), s60 = std::sqrt(3.0) / 2;
   const hh::Dft15Coef& c = hh::kDft15;
