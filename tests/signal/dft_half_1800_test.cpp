@@ -108,10 +108,10 @@ MV model1800(const MV& x, bool inv) {
     for (int b = 0; b < 2; ++b) {
       M in[15];
       for (int r = 0; r < 15; ++r) in[r] = x[120 * r + 60 * b + c];
-      mDft15(in, a[b], inv);
+      mPfa15Rot(in, a[b], inv);
     }
     for (int k = 0; k < 15; ++k) {
-      const M o = k ? mTw(a[1][k], k, 30, 0, inv) : a[1][k];
+      const M o = k ? mTwAxis(a[1][k], k, 30, 0, inv) : a[1][k];
       Y[k][c] = mAdd(a[0][k], o), Y[k + 15][c] = mSub(a[0][k], o);
     }
   }
@@ -120,13 +120,13 @@ MV model1800(const MV& x, bool inv) {
     M Z[4][15];
     for (int j = 0; j < 15; ++j) {
       M y[4], z[4];
-      for (int v = 0; v < 4; ++v) y[v] = k ? mTw(Y[k][15 * v + j], k * (15 * v + j), 1800, 0, inv) : Y[k][15 * v + j];
-      mRadix4(y, z, inv);
-      for (int p = 0; p < 4; ++p) Z[p][j] = p ? mTw(z[p], p * j, 60, 1, inv) : z[p];
+      for (int v = 0; v < 4; ++v) y[v] = k ? mTwAxis(Y[k][15 * v + j], k * (15 * v + j), 1800, 0, inv) : Y[k][15 * v + j];
+      mRadix4Rot(y, z, inv);
+      for (int p = 0; p < 4; ++p) Z[p][j] = p ? mTwAxis(z[p], p * j, 60, 1, inv) : z[p];
     }
     for (int p = 0; p < 4; ++p) {
       M o[15];
-      mDft15(Z[p], o, inv);
+      mPfa15Rot(Z[p], o, inv);
       for (int q = 0; q < 15; ++q) X[k + 30 * p + 120 * q] = o[q];
     }
   }
@@ -142,10 +142,10 @@ MV model1920(const MV& x, bool inv) {
     for (int h = 0; h < 2; ++h) {
       M in[15];
       for (int r = 0; r < 15; ++r) in[r] = x[c + 64 * h + 128 * r];
-      mDft15(in, a[h], inv);
+      mPfa15Rot(in, a[h], inv);
     }
     for (int k = 0; k < 15; ++k) {
-      const M o = k ? mTw(a[1][k], k, 30, 0, inv) : a[1][k];
+      const M o = k ? mTwAxis(a[1][k], k, 30, 0, inv) : a[1][k];
       Y[k][c] = mAdd(a[0][k], o), Y[k + 15][c] = mSub(a[0][k], o);
     }
   }
@@ -154,13 +154,13 @@ MV model1920(const MV& x, bool inv) {
     M Z[4][16];
     for (int j = 0; j < 16; ++j) {
       M y[4], z[4];
-      for (int g = 0; g < 4; ++g) y[g] = k ? mTw(Y[k][16 * g + j], k * (16 * g + j), 1920, 1, inv) : Y[k][16 * g + j];
-      mRadix4(y, z, inv);
-      for (int a = 0; a < 4; ++a) Z[a][j] = a ? mTw(z[a], a * j, 64, 1, inv) : z[a];
+      for (int g = 0; g < 4; ++g) y[g] = k ? mTwAxis(Y[k][16 * g + j], k * (16 * g + j), 1920, 1, inv) : Y[k][16 * g + j];
+      mRadix4Rot(y, z, inv);
+      for (int a = 0; a < 4; ++a) Z[a][j] = a ? mTwAxis(z[a], a * j, 64, 1, inv) : z[a];
     }
     for (int a = 0; a < 4; ++a) {
       M o[16];
-      mRadix16i(Z[a], o, inv);
+      mRadix16Rot(Z[a], o, inv);
       for (int b = 0; b < 16; ++b) X[k + 30 * a + 120 * b] = o[b];
     }
   }
@@ -173,7 +173,7 @@ MV model1920(const MV& x, bool inv) {
 MV model1944(const MV& x, bool inv) {
   const M w3 = hroot(1, 3), w6 = hroot(1, 6);
   auto tw1944 = [&](M a, int e) {
-    M w = mRootZ(e, 1944, 1);
+    M w = mRootAxis(e, 1944, 1);
     if (e == 490) w = {h2f(0xA29F), -1};
     if (e == 976) w = {-1, h2f(0x229F)};
     return mCmul(a, inv ? mConj(w) : w);
@@ -184,11 +184,11 @@ MV model1944(const MV& x, bool inv) {
     for (int r0 = 0; r0 < 9; ++r0) {
       M y[3];
       mRadix3(x[72 * r0 + c], x[72 * r0 + 648 + c], x[72 * r0 + 1296 + c], w3, y, inv);
-      for (int j = 0; j < 3; ++j) T[j][r0] = r0 && j ? mTw(y[j], r0 * j, 27, 0, inv) : y[j];
+      for (int j = 0; j < 3; ++j) T[j][r0] = r0 && j ? mTwAxis(y[j], r0 * j, 27, 0, inv) : y[j];
     }
     for (int j = 0; j < 3; ++j) {
       M o[9];
-      mRadix9i(T[j], o, inv);
+      mRadix9Rot(T[j], o, inv);
       for (int h = 0; h < 9; ++h) A[j + 3 * h][c] = o[h];
     }
   }
@@ -203,11 +203,11 @@ MV model1944(const MV& x, bool inv) {
       mRadix3(mSub(a[0], a[3]), mCmul(mSub(a[1], a[4]), W6), mCmul(mSub(a[2], a[5]), W3), w3, od, inv);
       mRadix3(mAdd(a[0], a[3]), mAdd(a[1], a[4]), mAdd(a[2], a[5]), w3, ev, inv);
       const M Y[6] = {ev[0], od[0], ev[1], od[1], ev[2], od[2]};
-      for (int m = 0; m < 6; ++m) B[m][l] = m ? mTw(Y[m], m * l, 72, 1, inv) : Y[m];
+      for (int m = 0; m < 6; ++m) B[m][l] = m ? mTwAxis(Y[m], m * l, 72, 1, inv) : Y[m];
     }
     for (int m = 0; m < 6; ++m) {
       M o[12];
-      mRadix12(B[m], o, inv);
+      mPfa12Rot(B[m], o, inv);
       for (int p = 0; p < 12; ++p) X[k + 27 * m + 162 * p] = o[p];
     }
   }
@@ -223,14 +223,14 @@ MV model2160(const MV& x, bool inv) {
     for (int k = 0; k < 9; ++k) {
       M in[5];
       for (int r = 0; r < 5; ++r) in[r] = x[48 * k + 432 * r + c];
-      mRadix5i(in, Y[k], inv);
+      mRadix5Rot(in, Y[k], inv);
       for (int q = 1; q < 5; ++q)
-        if (k) Y[k][q] = mTw(Y[k][q], k * q, 45, 0, inv);
+        if (k) Y[k][q] = mTwAxis(Y[k][q], k * q, 45, 0, inv);
     }
     for (int q = 0; q < 5; ++q) {
       M in[9], o[9];
       for (int k = 0; k < 9; ++k) in[k] = Y[k][q];
-      mRadix9i(in, o, inv);
+      mRadix9Rot(in, o, inv);
       for (int j = 0; j < 9; ++j) S[q + 5 * j][c] = o[j];
     }
   }
@@ -239,13 +239,13 @@ MV model2160(const MV& x, bool inv) {
     M T[3][16];
     for (int l = 0; l < 16; ++l) {
       M s3[3], y[3];
-      for (int g = 0; g < 3; ++g) s3[g] = m1 ? mTw(S[m1][16 * g + l], m1 * (16 * g + l), 2160, 1, inv) : S[m1][16 * g + l];
+      for (int g = 0; g < 3; ++g) s3[g] = m1 ? mTwAxis(S[m1][16 * g + l], m1 * (16 * g + l), 2160, 1, inv) : S[m1][16 * g + l];
       mRadix3(s3[0], s3[1], s3[2], hroot(1, 3), y, inv);
-      for (int h = 0; h < 3; ++h) T[h][l] = h ? mTw(y[h], h * l, 48, 2, inv) : y[h];
+      for (int h = 0; h < 3; ++h) T[h][l] = h ? mTwAxis(y[h], h * l, 48, 2, inv) : y[h];
     }
     for (int h = 0; h < 3; ++h) {
       M o[16];
-      mRadix16i(T[h], o, inv);
+      mRadix16Rot(T[h], o, inv);
       for (int t = 0; t < 16; ++t) X[m1 + 45 * h + 135 * t] = o[t];
     }
   }
@@ -259,8 +259,8 @@ MV model2304(const MV& x, bool inv) {
   for (int c = 0; c < 192; ++c) {
     M in[12], o[12];
     for (int m = 0; m < 12; ++m) in[m] = x[c + 192 * m];
-    mRadix12(in, o, inv);
-    for (int k1 = 0; k1 < 12; ++k1) A[k1][c] = k1 ? mTw(o[k1], k1 * c, 2304, 0, inv) : o[k1];
+    mPfa12Rot(in, o, inv);
+    for (int k1 = 0; k1 < 12; ++k1) A[k1][c] = k1 ? mTwAxis(o[k1], k1 * c, 2304, 0, inv) : o[k1];
   }
   MV X(2304);
   for (int k1 = 0; k1 < 12; ++k1) {
@@ -268,12 +268,12 @@ MV model2304(const MV& x, bool inv) {
     for (int c1 = 0; c1 < 16; ++c1) {
       M in[12], o[12];
       for (int c2 = 0; c2 < 12; ++c2) in[c2] = A[k1][c1 + 16 * c2];
-      mRadix12(in, o, inv);
-      for (int k2 = 0; k2 < 12; ++k2) B[k2][c1] = k2 ? mTw(o[k2], k2 * c1, 192, 1, inv) : o[k2];
+      mPfa12Rot(in, o, inv);
+      for (int k2 = 0; k2 < 12; ++k2) B[k2][c1] = k2 ? mTwAxis(o[k2], k2 * c1, 192, 1, inv) : o[k2];
     }
     for (int k2 = 0; k2 < 12; ++k2) {
       M o[16];
-      mRadix16i(B[k2], o, inv);
+      mRadix16Rot(B[k2], o, inv);
       for (int k3 = 0; k3 < 16; ++k3) X[k1 + 12 * k2 + 144 * k3] = o[k3];
     }
   }

@@ -23,9 +23,9 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int b = 0; b < 2; ++b) {
       H x[15];
       for (int r = 0; r < 15; ++r) x[r] = load(s + 2 * (120 * r + 60 * b + c));
-      dft15<kInv>(x, A[b]);
+      pfa15Rot<kInv>(x, A[b]);
     }
-    for (int k1 = 1; k1 < 15; ++k1) A[1][k1] = twiddle<kInv>(A[1][k1], poolRoot<30>(k1));
+    for (int k1 = 1; k1 < 15; ++k1) A[1][k1] = twiddle<kInv>(A[1][k1], twPoolRoot<30>(k1));
     for (int k1 = 0; k1 < 15; ++k1) {
       Y[k1][c] = add(A[0][k1], A[1][k1]);
       Y[k1 + 15][c] = sub(A[0][k1], A[1][k1]);
@@ -39,15 +39,15 @@ void body(const Complex16f* src, Complex16f* dst) {
       H a[4], z[4];
       for (int v = 0; v < 4; ++v) {
         const int c = 15 * v + j;
-        a[v] = k > 0 ? twiddleBy<kInv, 1800>(Y[k][c], k * c) : Y[k][c];
+        a[v] = k > 0 ? twiddleRoot<kInv, 1800>(Y[k][c], k * c) : Y[k][c];
       }
-      radix4<kInv>(a, z);
+      radix4Rot<kInv>(a, z);
       Z[0][j] = z[0];
-      for (int p = 1; p < 4; ++p) Z[p][j] = twiddleBy<kInv, 60, Zeros::kQuadrant>(z[p], p * j);
+      for (int p = 1; p < 4; ++p) Z[p][j] = twiddleRoot<kInv, 60, AxisZeros::kQuadrant>(z[p], p * j);
     }
     for (int p = 0; p < 4; ++p) {
       H X[15];
-      dft15<kInv>(Z[p], X);
+      pfa15Rot<kInv>(Z[p], X);
       for (int q = 0; q < 15; ++q) store(d + 2 * (k + 30 * p + 120 * q), X[q]);
     }
   }

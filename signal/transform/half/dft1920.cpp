@@ -23,29 +23,29 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int h = 0; h < 2; ++h) {
       H x[15];
       for (int r = 0; r < 15; ++r) x[r] = load(s + 2 * (c + 64 * h + 128 * r));
-      dft15<kInv>(x, A[h]);
+      pfa15Rot<kInv>(x, A[h]);
     }
-    for (int k = 1; k < 15; ++k) A[1][k] = twiddle<kInv>(A[1][k], poolRoot<30>(k));
+    for (int k = 1; k < 15; ++k) A[1][k] = twiddle<kInv>(A[1][k], twPoolRoot<30>(k));
     for (int k = 0; k < 15; ++k) {
       Y[k][c] = add(A[0][k], A[1][k]);
       Y[k + 15][c] = sub(A[0][k], A[1][k]);
     }
   }
   for (int k = 1; k < 30; ++k)
-    for (int c = 0; c < 64; ++c) Y[k][c] = twiddleBy<kInv, 1920, Zeros::kQuadrant>(Y[k][c], k * c);
+    for (int c = 0; c < 64; ++c) Y[k][c] = twiddleRoot<kInv, 1920, AxisZeros::kQuadrant>(Y[k][c], k * c);
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int k = 0; k < 30; ++k) {
     H Z[4][16];
     for (int j = 0; j < 16; ++j) {
       const H y[4] = {Y[k][j], Y[k][16 + j], Y[k][32 + j], Y[k][48 + j]};
       H z[4];
-      radix4<kInv>(y, z);
+      radix4Rot<kInv>(y, z);
       Z[0][j] = z[0];
-      for (int a = 1; a < 4; ++a) Z[a][j] = twiddleBy<kInv, 64, Zeros::kQuadrant>(z[a], a * j);
+      for (int a = 1; a < 4; ++a) Z[a][j] = twiddleRoot<kInv, 64, AxisZeros::kQuadrant>(z[a], a * j);
     }
     for (int a = 0; a < 4; ++a) {
       H F[16];
-      radix16i<kInv>(Z[a], F);
+      radix16Rot<kInv>(Z[a], F);
       for (int b = 0; b < 16; ++b) store(d + 2 * (k + 30 * a + 120 * b), F[b]);
     }
   }

@@ -17,7 +17,7 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  const H w3 = poolRoot<3>(1), w6 = poolRoot<6>(1);
+  const H w3 = twPoolRoot<3>(1), w6 = twPoolRoot<6>(1);
   // A[k][c]: the 27-point transforms of the columns, twiddled by w1944^(kc)
   H A[27][72];
   for (int c = 0; c < 72; ++c) {
@@ -26,11 +26,11 @@ void body(const Complex16f* src, Complex16f* dst) {
       H y[3];
       radix3<kInv>(load(s + 2 * (72 * r0 + c)), load(s + 2 * (72 * r0 + 648 + c)), load(s + 2 * (72 * r0 + 1296 + c)),
                    w3, y);
-      for (int j = 0; j < 3; ++j) T[j][r0] = r0 > 0 && j > 0 ? twiddle<kInv>(y[j], poolRoot<27>(r0 * j)) : y[j];
+      for (int j = 0; j < 3; ++j) T[j][r0] = r0 > 0 && j > 0 ? twiddle<kInv>(y[j], twPoolRoot<27>(r0 * j)) : y[j];
     }
     for (int j = 0; j < 3; ++j) {
       H Y[9];
-      radix9i<kInv>(T[j], Y);
+      radix9Rot<kInv>(T[j], Y);
       for (int h = 0; h < 9; ++h) A[j + 3 * h][c] = Y[h];
     }
   }
@@ -48,11 +48,11 @@ void body(const Complex16f* src, Complex16f* dst) {
       radix3<kInv>(dd[0], dd[1], dd[2], w3, odd);
       radix3<kInv>(add(a[0], a[3]), add(a[1], a[4]), add(a[2], a[5]), w3, even);
       B[0][l] = even[0];
-      for (int m = 1; m < 6; ++m) B[m][l] = twiddleBy<kInv, 72, Zeros::kQuadrant>(m % 2 ? odd[m / 2] : even[m / 2], m * l);
+      for (int m = 1; m < 6; ++m) B[m][l] = twiddleRoot<kInv, 72, AxisZeros::kQuadrant>(m % 2 ? odd[m / 2] : even[m / 2], m * l);
     }
     for (int m = 0; m < 6; ++m) {
       H Z[12];
-      radix12<kInv>(B[m], Z);
+      pfa12Rot<kInv>(B[m], Z);
       for (int p = 0; p < 12; ++p) store(d + 2 * (k + 27 * m + 162 * p), Z[p]);
     }
   }

@@ -24,20 +24,20 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int k = 0; k < 9; ++k) {
       H x[5];
       for (int r = 0; r < 5; ++r) x[r] = load(s + 2 * (48 * k + 432 * r + c));
-      radix5i<kInv>(x, Yg[k]);
+      radix5Rot<kInv>(x, Yg[k]);
     }
     for (int k = 1; k < 9; ++k)
-      for (int q = 1; q < 5; ++q) Yg[k][q] = twiddle<kInv>(Yg[k][q], poolRoot<45>(k * q));
+      for (int q = 1; q < 5; ++q) Yg[k][q] = twiddle<kInv>(Yg[k][q], twPoolRoot<45>(k * q));
     for (int q = 0; q < 5; ++q) {
       H y[9], Z[9];
       for (int k = 0; k < 9; ++k) y[k] = Yg[k][q];
-      radix9i<kInv>(y, Z);
+      radix9Rot<kInv>(y, Z);
       for (int j = 0; j < 9; ++j) S[q + 5 * j][c] = Z[j];
     }
   }
   for (int m1 = 1; m1 < 45; ++m1)
-    for (int c = 0; c < 48; ++c) S[m1][c] = twiddleBy<kInv, 2160, Zeros::kQuadrant>(S[m1][c], m1 * c);
-  const H w3 = poolRoot<3>(1);
+    for (int c = 0; c < 48; ++c) S[m1][c] = twiddleRoot<kInv, 2160, AxisZeros::kQuadrant>(S[m1][c], m1 * c);
+  const H w3 = twPoolRoot<3>(1);
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int m1 = 0; m1 < 45; ++m1) {
     H T[3][16];
@@ -45,11 +45,11 @@ void body(const Complex16f* src, Complex16f* dst) {
       H y[3];
       radix3<kInv>(S[m1][l], S[m1][16 + l], S[m1][32 + l], w3, y);
       T[0][l] = y[0];
-      for (int h = 1; h < 3; ++h) T[h][l] = twiddleBy<kInv, 48, Zeros::kPositive>(y[h], h * l);
+      for (int h = 1; h < 3; ++h) T[h][l] = twiddleRoot<kInv, 48, AxisZeros::kPositive>(y[h], h * l);
     }
     for (int h = 0; h < 3; ++h) {
       H F[16];
-      radix16i<kInv>(T[h], F);
+      radix16Rot<kInv>(T[h], F);
       for (int t = 0; t < 16; ++t) store(d + 2 * (m1 + 45 * h + 135 * t), F[t]);
     }
   }

@@ -19,8 +19,8 @@ void body(const Complex16f* src, Complex16f* dst) {
   for (int c = 0; c < 192; ++c) {
     H y[12], Y[12];
     for (int m = 0; m < 12; ++m) y[m] = load(s + 2 * (c + 192 * m));
-    radix12<kInv>(y, Y);
-    for (int k1 = 0; k1 < 12; ++k1) A[k1][c] = k1 > 0 ? twiddleBy<kInv, 2304>(Y[k1], k1 * c) : Y[k1];
+    pfa12Rot<kInv>(y, Y);
+    for (int k1 = 0; k1 < 12; ++k1) A[k1][c] = k1 > 0 ? twiddleRoot<kInv, 2304>(Y[k1], k1 * c) : Y[k1];
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int k1 = 0; k1 < 12; ++k1) {
@@ -29,13 +29,13 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int c1 = 0; c1 < 16; ++c1) {
       H y[12], Y[12];
       for (int c2 = 0; c2 < 12; ++c2) y[c2] = A[k1][c1 + 16 * c2];
-      radix12<kInv>(y, Y);
+      pfa12Rot<kInv>(y, Y);
       B[0][c1] = Y[0];
-      for (int k2 = 1; k2 < 12; ++k2) B[k2][c1] = twiddleBy<kInv, 192, Zeros::kQuadrant>(Y[k2], k2 * c1);
+      for (int k2 = 1; k2 < 12; ++k2) B[k2][c1] = twiddleRoot<kInv, 192, AxisZeros::kQuadrant>(Y[k2], k2 * c1);
     }
     for (int k2 = 0; k2 < 12; ++k2) {
       H F[16];
-      radix16i<kInv>(B[k2], F);
+      radix16Rot<kInv>(B[k2], F);
       for (int k3 = 0; k3 < 16; ++k3) store(d + 2 * (k1 + 12 * k2 + 144 * k3), F[k3]);
     }
   }
