@@ -79,10 +79,12 @@ BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
 BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
 BENCHMARK(BM_FftwSingle) OVK_LENGTHS;
 #undef OVK_LENGTHS
-// the three-pass codelets of 1200 to 1728 points
-BENCHMARK(BM_OvkHalfGeneral)->Arg(1200)->Arg(1536);
-BENCHMARK(BM_OvkHalfCodelet)->Arg(1200)->Arg(1536);
-BENCHMARK(BM_FftwSingle)->Arg(1200)->Arg(1536);
+// 1200 to 2304 points
+#define OVK_LONG_LENGTHS ->Arg(1200)->Arg(1536)->Arg(1800)->Arg(1920)->Arg(1944)->Arg(2160)->Arg(2304)
+BENCHMARK(BM_OvkHalfGeneral) OVK_LONG_LENGTHS;
+BENCHMARK(BM_OvkHalfCodelet) OVK_LONG_LENGTHS;
+BENCHMARK(BM_FftwSingle) OVK_LONG_LENGTHS;
+#undef OVK_LONG_LENGTHS
 
 }  // namespace
 

@@ -270,6 +270,179 @@ inline void mRadix16(const M* v, M* X, bool inv) {
   X[3] = mRotP(Hp, Ip, inv), X[13] = mRotM(Hp, Ip, inv), X[11] = mRotP(Hm, Im, inv), X[5] = mRotM(Hm, Im, inv);
 }
 
+// ----- the butterflies of the 1800- to 2304-point codelets -----
+// f + i g and f - i g as complex multiply-adds of g with i and with -i:
+// an infinite part of g meets the zero real part of i and gives NaN.
+inline M mCmaPlusI(M f, M g) { return mCfma(g, M{0, 1}, f); }
+inline M mCmaMinusI(M f, M g) { return mCfma(g, M{0, -1}, f); }
+// f + s i g with the sign s = +1 or -1
+inline M mCmaRot(M f, M g, int s) { return s > 0 ? mCmaPlusI(f, g) : mCmaMinusI(f, g); }
+
+// 15-point prime-factor kernel: sums, centre values and differences of the
+// five triples, a 5-point step on each, then the rotations by sigma i.
+inline void mPfa15Rot(const M* x, M* X, bool inv) {
+  const int sg = inv ? 1 : -1;
+  const double s72 = std::sin(2 * M_PI / 5), s60 = std::sqrt(3.0) / 2;
+  const double phi = hv(std::sin(M_PI / 5) / s72), r5 = hv(std::sqrt(5.0) / 4), k72 = hv(s72), k60 = hv(s60),
+               prod = hv(s60 * s72), quot = hv(s60 / s72);
+  M S[5], t[5], D[5];
+  for (int m = 0; m < 5; ++m) {
+    const M a = x[(3 * m) % 15], b = x[(3 * m + 5) % 15], c = x[(3 * m + 10) % 15];
+    const M A = mAdd(b, c);
+    S[m] = mAdd(A, a), t[m] = mFnma(0.5, A, a), D[m] = mSub(b, c);
+  }
+  // one 5-point step: P, M, N, Q, T, U of the five values
+  struct Five {
+    M P, Mm, N, Q, T, U;
+  };
+  auto five = [](const M* v) {
+    Five f;
+    f.P = mAdd(v[1], v[4]), f.Mm = mSub(v[1], v[4]), f.N = mSub(v[2], v[3]), f.Q = mAdd(v[3], v[2]);
+    f.T = mAdd(f.P, f.Q), f.U = mSub(f.P, f.Q);
+    return f;
+  };
+  const Five s = five(S), tt = five(t), d = five(D);
+  X[0] = mAdd(s.T, S[0]);
+  const M B = mFnma(0.25, s.T, S[0]);
+  const M Rp = mFma(r5, s.U, B), Rm = mFnma(r5, s.U, B);
+  const M Vp = mMul(k72, mFma(phi, s.N, s.Mm)), Vm = mMul(k72, mFnma(phi, s.Mm, s.N));
+  const M E = mAdd(t[0], tt.T), Bt = mFnma(0.25, tt.T, t[0]);
+  const M Rtp = mFma(r5, tt.U, Bt), Rtm = mFnma(r5, tt.U, Bt);
+  const M Ktp = mFma(phi, tt.N, tt.Mm), Ktm = mFnma(phi, tt.Mm, tt.N);
+  const M F = mMul(k60, mAdd(D[0], d.T)), Bd = mFma(-0.25, d.T, D[0]);
+  const M Rdp = mFma(r5, d.U, Bd), Rdm = mFnma(r5, d.U, Bd);
+  const M Kdp = mFma(phi, d.N, d.Mm), Kdm = mFnma(phi, d.Mm, d.N);
+  const M G1 = mFnma(prod, Kdp, Rtp), G2 = mFma(prod, Kdp, Rtp), G3 = mFma(prod, Kdm, Rtm), G4 = mFnma(prod, Kdm, Rtm);
+  const M H1 = mMul(k72, mFnma(quot, Rdp, Ktp)), H2 = mMul(k72, mFma(quot, Rdp, Ktp)),
+          H3 = mMul(k72, mFma(quot, Rdm, Ktm)), H4 = mMul(k72, mFnma(quot, Rdm, Ktm));
+  // output k and 15 - k: f + s i g and f - s i g, s = +-sigma
+  const struct {
+    int k;
+    M f, g;
+    int s;
+  } rows[7] = {{1, G1, H2, 1}, {2, G4, H3, -1}, {3, Rm, Vm, 1}, {4, G2, H1, -1},
+               {5, E, F, -1},  {6, Rp, Vp, 1},  {7, G3, H4, -1}};
+  for (const auto& r : rows) {
+    X[r.k] = mCmaRot(r.f, r.g, r.s * sg);
+    X[15 - r.k] = mCmaRot(r.f, r.g, -r.s * sg);
+  }
+}
+
+// radix-4 with the exact product by -i (forward) or +i
+inline void mRadix4Rot(const M* y, M* Z, bool inv) {
+  const M s02 = mAdd(y[0], y[2]), s13 = mAdd(y[1], y[3]), d02 = mSub(y[0], y[2]), d13 = mSub(y[1], y[3]);
+  const M r = mCmul(d13, M{0, inv ? 1.0 : -1.0});
+  Z[0] = mAdd(s02, s13), Z[2] = mSub(s02, s13), Z[1] = mAdd(d02, r), Z[3] = mSub(d02, r);
+}
+
+// radix-16 with tan, sqrt(1/2) and cos of pi/8; the inverse exchanges +i and -i
+inline void mRadix16Rot(const M* x, M* F, bool inv) {
+  const double ta = hv(std::tan(M_PI / 8)), et = hv(std::sqrt(0.5)), ka = hv(std::cos(M_PI / 8));
+  const int p = inv ? -1 : 1;  // the sign of the forward form's +i
+  M u[8], r[8];
+  for (int j = 0; j < 8; ++j) u[j] = mAdd(x[j], x[j + 8]), r[j] = mSub(x[j], x[j + 8]);
+  const M e0 = mAdd(u[0], u[4]), e1 = mSub(u[0], u[4]), e2 = mAdd(u[2], u[6]), e3 = mSub(u[6], u[2]);
+  const M o0 = mAdd(u[1], u[5]), o1 = mSub(u[1], u[5]), o2 = mAdd(u[3], u[7]), o3 = mSub(u[7], u[3]);
+  const M E = mAdd(e0, e2), G = mSub(e0, e2), O = mAdd(o0, o2), Q = mSub(o2, o0), h = mAdd(o1, o3), w = mSub(o3, o1);
+  const M q1 = mFnma(et, h, e1), q2 = mFma(et, h, e1), H1 = mFma(et, w, e3), H2 = mFnma(et, w, e3);
+  F[0] = mAdd(E, O), F[8] = mSub(E, O);
+  F[4] = mCmaRot(G, Q, p), F[12] = mCmaRot(G, Q, -p);
+  F[2] = mCmaRot(q2, H1, p), F[14] = mCmaRot(q2, H1, -p);
+  F[6] = mCmaRot(q1, H2, -p), F[10] = mCmaRot(q1, H2, p);
+  const M d26 = mSub(r[2], r[6]), s26 = mAdd(r[2], r[6]);
+  const M P1 = mFma(et, d26, r[0]), P2 = mFnma(et, d26, r[0]), S1 = mFnma(et, s26, r[4]), S2 = mFma(et, s26, r[4]);
+  const M a1 = mFnma(ta, r[5], r[1]), b1 = mFma(ta, r[1], r[5]), a7 = mFnma(ta, r[3], r[7]), b7 = mFma(ta, r[7], r[3]);
+  const M al = mSub(a1, a7), be = mAdd(a1, a7), ga = mAdd(b1, b7), de = mSub(b1, b7);
+  const M A1 = mFma(ka, al, P1), A2 = mFnma(ka, al, P1), B1 = mFma(ka, de, P2), B2 = mFnma(ka, de, P2);
+  const M C1 = mFma(ka, ga, S2), C2 = mFnma(ka, ga, S2), D1 = mFnma(ka, be, S1), D2 = mFma(ka, be, S1);
+  F[1] = mCmaRot(A1, C1, -p), F[15] = mCmaRot(A1, C1, p), F[7] = mCmaRot(A2, C2, p), F[9] = mCmaRot(A2, C2, -p);
+  F[3] = mCmaRot(B1, D1, p), F[13] = mCmaRot(B1, D1, -p), F[5] = mCmaRot(B2, D2, -p), F[11] = mCmaRot(B2, D2, p);
+}
+
+// real-coefficient 5-point butterfly with separately rounded products
+inline void mRadix5Rot(const M* x, M* F, bool inv) {
+  const double C1 = hv(std::cos(2 * M_PI / 5)), C2 = hv(-std::cos(4 * M_PI / 5)), C3 = hv(std::sin(2 * M_PI / 5)),
+               C4 = hv(-std::sin(4 * M_PI / 5));
+  const M s1 = mAdd(x[1], x[4]), s2 = mAdd(x[2], x[3]), d1 = mSub(x[1], x[4]), d2 = mSub(x[2], x[3]);
+  const M p1 = mMul(C2, s1), p2 = mMul(C2, s2), p3 = mMul(C3, d1), p4 = mMul(C3, d2);
+  const M A2 = mAdd(x[0], mFms(C1, s2, p1)), A1 = mAdd(x[0], mFms(C1, s1, p2));
+  const M B2 = mFma(C4, d1, p4), B1 = mFms(C4, d2, p3);
+  const M Y[5] = {mAdd(x[0], mAdd(s2, s1)), mCmaPlusI(A1, B1), mCmaPlusI(A2, B2), mCmaMinusI(A2, B2), mCmaMinusI(A1, B1)};
+  for (int q = 0; q < 5; ++q) F[inv ? (5 - q) % 5 : q] = Y[q];
+}
+
+// 9-point butterfly in its inverse form; the forward form takes D0 and
+// T2 - T1 the other way round, with the signs that follow
+inline void mRadix9Rot(const M* y, M* Z, bool inv) {
+  const double d = M_PI / 180, s60 = std::sin(60 * d);
+  const double c40 = std::cos(40 * d), s40 = std::sin(40 * d), c80 = std::cos(80 * d), s80 = std::sin(80 * d),
+               c160 = std::cos(160 * d), s160 = std::sin(160 * d);
+  const double kN1 = hv(-s60 * c80 / s160), kV2 = hv(-s60 * c80 / s80), kU2 = hv(c80 / (s60 * s80)),
+               kV1 = hv(s40 / (s60 * c40)), kU1 = hv(-s60 * s40 / c40), kU3 = hv(c40 / (s60 * s80)),
+               kV3 = hv(s60 * c40 / s80), kR1 = hv(s60 * s80), kL1 = hv(-c80 / (s60 * s160)),
+               kN2 = hv(s160 / (s60 * c160)), kQ4 = hv(2.0 / 3), kL2 = hv(-s160 / s80), kN3 = hv(s60 * c160 / s80),
+               kL3 = hv(s60 * s80 / c160), kR2 = hv(c160), k60 = hv(s60), kQ = hv(s60 / s80), k80 = hv(s80);
+  const M a1 = mAdd(y[4], y[7]), T1 = mAdd(y[1], a1), P1 = mFnma(0.5, a1, y[1]), D1 = mSub(y[4], y[7]);
+  const M a2 = mAdd(y[5], y[8]), T2 = mAdd(y[2], a2), P2 = mFnma(0.5, a2, y[2]), D2 = mSub(y[8], y[5]);
+  const M a0 = mAdd(y[3], y[6]), T0 = mAdd(y[0], a0), P0 = mFnma(0.5, a0, y[0]);
+  const M D0 = inv ? mSub(y[3], y[6]) : mSub(y[6], y[3]);
+  const M E = mAdd(T1, T2), Hc = mFnma(0.5, E, T0), G = mMul(k60, inv ? mSub(T1, T2) : mSub(T2, T1));
+  Z[0] = mAdd(T0, E);
+  const M U1 = mFma(kU1, D1, P1), U2 = mFma(kU2, P2, D2), U3 = mFma(kU3, U1, U2), U4 = mFnma(kU3, U1, U2);
+  const M V1 = mFma(kV1, P1, D1), V2 = mFma(kV2, D2, P2), V3 = mFma(kV3, V1, V2), V4 = mFnma(kV3, V1, V2);
+  const M R1 = mFma(kR1, U3, P0);
+  const M Q1 = mMul(k80, inv ? mFma(kQ, D0, V3) : mFnma(kQ, D0, V3));
+  const M R2 = mFma(kR2, mFma(kL3, mFma(kL2, mFma(kL1, P1, D2), D1), P2), P0);
+  const M N3 = mFma(kN3, mFma(kN2, mFma(kN1, D1, P2), D2), P1);
+  const M Q2 = mMul(k80, inv ? mFnma(kQ, D0, N3) : mFma(kQ, D0, N3));
+  const M R4 = mFma(kR1, mFnma(0.5, U3, V4), P0);
+  const M W = mFma(kQ4, V3, U4);
+  const M Q4 = mMul(k60, inv ? mFnma(kR1, W, D0) : mFma(kR1, W, D0));
+  const int s = inv ? 1 : -1;
+  Z[1] = mCmaRot(R1, Q1, s), Z[8] = mCmaRot(R1, Q1, -s), Z[2] = mCmaRot(R2, Q2, s), Z[7] = mCmaRot(R2, Q2, -s);
+  Z[3] = mCmaPlusI(Hc, G), Z[6] = mCmaMinusI(Hc, G), Z[4] = mCmaPlusI(R4, Q4), Z[5] = mCmaMinusI(R4, Q4);
+}
+
+// 12-point prime-factor butterfly, the triples by j mod 4; iota = -i forward
+inline void mPfa12Rot(const M* u, M* Z, bool inv) {
+  const double s = hv(std::sqrt(3.0) / 2);
+  const int io = inv ? 1 : -1;
+  // triples (a; b, c): P = (0; 4, 8), Q = (6; 10, 2), R = (3; 11, 7), S = (9; 1, 5)
+  const int tr[4][3] = {{0, 4, 8}, {6, 10, 2}, {3, 11, 7}, {9, 1, 5}};
+  M sg[4], rh[4];
+  for (int t = 0; t < 4; ++t) {
+    const M bc = mAdd(u[tr[t][1]], u[tr[t][2]]);
+    sg[t] = mAdd(u[tr[t][0]], bc), rh[t] = mFnma(0.5, bc, u[tr[t][0]]);
+  }
+  const M dP = mSub(u[4], u[8]), dQ = mSub(u[10], u[2]), dR = mSub(u[7], u[11]), dS = mSub(u[5], u[1]);
+  const M pq = mAdd(sg[0], sg[1]), rs = mAdd(sg[2], sg[3]), mpq = mSub(sg[0], sg[1]), mrs = mSub(sg[2], sg[3]);
+  Z[0] = mAdd(pq, rs), Z[6] = mSub(pq, rs), Z[3] = mCmaRot(mpq, mrs, -io), Z[9] = mCmaRot(mpq, mrs, io);
+  const M e1 = mAdd(dP, dQ), e2 = mSub(dR, dS), e3 = mSub(dP, dQ), e4 = mAdd(dR, dS);
+  const M f1 = mAdd(rh[0], rh[1]), f2 = mSub(rh[0], rh[1]), f3 = mSub(rh[2], rh[3]), f4 = mAdd(rh[2], rh[3]);
+  const M g1 = mAdd(f1, f4), g2 = mSub(f1, f4), h1 = mMul(s, mAdd(e1, e2)), h2 = mMul(s, mSub(e2, e1));
+  Z[4] = mCmaRot(g1, h1, io), Z[8] = mCmaRot(g1, h1, -io), Z[2] = mCmaRot(g2, h2, io), Z[10] = mCmaRot(g2, h2, -io);
+  const M p1 = mFnma(s, e4, f2), p2 = mFma(s, e4, f2), q1 = mFnma(s, e3, f3), q2 = mFma(s, e3, f3);
+  Z[1] = mCmaRot(p1, q2, io), Z[11] = mCmaRot(p1, q2, -io), Z[5] = mCmaRot(p2, q1, io), Z[7] = mCmaRot(p2, q1, -io);
+}
+
+// w_N^e rounded per part, the axis roots with the zero signs of the rule:
+// 0 as cos and -sin of the full angle in double give them, 1 by quadrant
+// reduction, 2 all positive
+inline M mRootAxis(long e, long N, int rule) {
+  e %= N;
+  if ((4 * e) % N == 0) {
+    const int q = int(4 * e / N);
+    const double re[3][4] = {{1, 0.0, -1, -0.0}, {1, -0.0, -1, 0.0}, {1, 0.0, -1, 0.0}};
+    const double im[3][4] = {{-0.0, -1, -0.0, 1}, {-0.0, -1, 0.0, 1}, {0.0, -1, 0.0, 1}};
+    return {re[rule][q], im[rule][q]};
+  }
+  return hroot(e, N);
+}
+inline M mTwAxis(M a, long e, long N, int rule, bool inv) {
+  const M w = mRootAxis(e, N, rule);
+  return mCmul(a, inv ? mConj(w) : w);
+}
+
 }  // namespace halfmodel
 
 namespace halfmodel {

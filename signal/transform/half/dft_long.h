@@ -132,6 +132,28 @@ void dftIdft3240_fp16(const Complex16f* src, Complex16f* dst, int inverse);
 inline void ownsDftFwd3240_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3240_fp16(src, dst, 0); }
 inline void ownsDftInv3240_16fc(const Complex16f* src, Complex16f* dst) { dftIdft3240_fp16(src, dst, 1); }
 
+// 1800 to 2304 points: one codelet per length over both directions; any
+// nonzero direction word gives the inverse transform.
+void dftIdft1800_fp16(const Complex16f* src, Complex16f* dst, int dir);
+inline void ownsDftFwd1800_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1800_fp16(src, dst, 0); }
+inline void ownsDftInv1800_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1800_fp16(src, dst, 1); }
+
+void dftIdft1920_fp16(const Complex16f* src, Complex16f* dst, int dir);
+inline void ownsDftFwd1920_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1920_fp16(src, dst, 0); }
+inline void ownsDftInv1920_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1920_fp16(src, dst, 1); }
+
+void dftIdft1944_fp16(const Complex16f* src, Complex16f* dst, int dir);
+inline void ownsDftFwd1944_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1944_fp16(src, dst, 0); }
+inline void ownsDftInv1944_16fc(const Complex16f* src, Complex16f* dst) { dftIdft1944_fp16(src, dst, 1); }
+
+void dftIdft2160_fp16(const Complex16f* src, Complex16f* dst, int dir);
+inline void ownsDftFwd2160_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2160_fp16(src, dst, 0); }
+inline void ownsDftInv2160_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2160_fp16(src, dst, 1); }
+
+void dftIdft2304_fp16(const Complex16f* src, Complex16f* dst, int dir);
+inline void ownsDftFwd2304_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2304_fp16(src, dst, 0); }
+inline void ownsDftInv2304_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2304_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H

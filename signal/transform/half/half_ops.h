@@ -50,22 +50,33 @@ inline float rh(Q exact) {
   return doubleToHalf(d);
 }
 
+// a + b rounded once to half, for a and b halves or products of two halves
+// (held exactly in double): the double sum is exact unless one operand lies
+// far below the other, and then the difference back shows it (both operands
+// carry at most 22 significant bits); that case, and infinities and NaN, take
+// the binary128 path.
+inline float rh2(double a, double b) {
+  const double s = a + b;
+  if (s - a == b && s - b == a) return doubleToHalf(s);
+  return rh(Q(a) + Q(b));
+}
+
 struct H {
   float re, im;
 };
 
-inline H add(H a, H b) { return {rh(Q(a.re) + b.re), rh(Q(a.im) + b.im)}; }
-inline H sub(H a, H b) { return {rh(Q(a.re) - b.re), rh(Q(a.im) - b.im)}; }
+inline H add(H a, H b) { return {rh2(a.re, b.re), rh2(a.im, b.im)}; }
+inline H sub(H a, H b) { return {rh2(a.re, -double(b.re)), rh2(a.im, -double(b.im))}; }
 // c*x
-inline H mul(float c, H x) { return {rh(Q(c) * x.re), rh(Q(c) * x.im)}; }
+inline H mul(float c, H x) { return {doubleToHalf(double(c) * x.re), doubleToHalf(double(c) * x.im)}; }
 // c*x + y and c*x - y, one rounding
-inline H fma(float c, H x, H y) { return {rh(Q(c) * x.re + y.re), rh(Q(c) * x.im + y.im)}; }
-inline H fms(float c, H x, H y) { return {rh(Q(c) * x.re - y.re), rh(Q(c) * x.im - y.im)}; }
+inline H fma(float c, H x, H y) { return {rh2(double(c) * x.re, y.re), rh2(double(c) * x.im, y.im)}; }
+inline H fms(float c, H x, H y) { return {rh2(double(c) * x.re, -double(y.re)), rh2(double(c) * x.im, -double(y.im))}; }
 // y - c*x
-inline H fnma(float c, H x, H y) { return {rh(Q(y.re) - Q(c) * x.re), rh(Q(y.im) - Q(c) * x.im)}; }
+inline H fnma(float c, H x, H y) { return {rh2(y.re, -(double(c) * x.re)), rh2(y.im, -(double(c) * x.im))}; }
 // p + i*q and p - i*q (the complex multiply-add with the constant i)
-inline H addI(H p, H q) { return {rh(Q(p.re) - q.im), rh(Q(p.im) + q.re)}; }
-inline H subI(H p, H q) { return {rh(Q(p.re) + q.im), rh(Q(p.im) - q.re)}; }
+inline H addI(H p, H q) { return {rh2(p.re, -double(q.im)), rh2(p.im, q.re)}; }
+inline H subI(H p, H q) { return {rh2(p.re, q.im), rh2(p.im, -double(q.re))}; }
 // complex product a*w, and with conj(w)
 inline H cmul(H a, H w) {
   return {rh(Q(a.re) * w.re - Q(a.im) * w.im), rh(Q(a.re) * w.im + Q(a.im) * w.re)};
@@ -80,14 +91,14 @@ inline H cfma(H b, H w, H c) {
 // rounded first, then the products with w.im fused onto them (a*conj(w) is
 // cmulSplit(a, conj(w))).
 inline H cmulSplit(H a, H w) {
-  const float tr = rh(Q(a.re) * w.re), ti = rh(Q(a.im) * w.re);
-  return {rh(Q(tr) - Q(a.im) * w.im), rh(Q(ti) + Q(a.re) * w.im)};
+  const float tr = doubleToHalf(double(a.re) * w.re), ti = doubleToHalf(double(a.im) * w.re);
+  return {rh2(tr, -(double(a.im) * w.im)), rh2(ti, double(a.re) * w.im)};
 }
 // The complex multiply-add c + a*w in two rounded steps: c plus the products
 // with w.re, then the products with w.im fused onto them.
 inline H cfmaSplit(H a, H w, H c) {
-  const float tr = rh(Q(c.re) + Q(a.re) * w.re), ti = rh(Q(c.im) + Q(a.im) * w.re);
-  return {rh(Q(tr) - Q(a.im) * w.im), rh(Q(ti) + Q(a.re) * w.im)};
+  const float tr = rh2(c.re, double(a.re) * w.re), ti = rh2(c.im, double(a.im) * w.re);
+  return {rh2(tr, -(double(a.im) * w.im)), rh2(ti, double(a.re) * w.im)};
 }
 
 inline H load(const uint16_t* p) { return {toFloat(p[0]), toFloat(p[1])}; }
