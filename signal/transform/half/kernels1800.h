@@ -58,7 +58,7 @@ inline H rootAxis(int e) {
 
 // w1944^e as the 1944-point table holds it: quadrant reduction, except the
 // exponents 490 and 976, whose exact small parts lie almost halfway between
-// two halves and are stored one step above the nearest.
+// two halves and are stored one step farther from zero than the nearest.
 inline H root1944(int e) {
   if (e == 490) return {toFloat(0xA29F), -1.0f};
   if (e == 976) return {-1.0f, toFloat(0x229F)};
@@ -75,8 +75,8 @@ inline H twiddleRoot(H a, int e) {
 struct Pfa15RotCoef {
   float half, quarter, phi, root5, sin72, sin60, mquarter, prod, quot;
 };
-constexpr Pfa15RotCoef kPfa15Rot{0.5f,         0.25f,         0.6181640625f,  0.55908203125f, 0.951171875f,
-                           0.8662109375f, -0.25f,       0.82373046875f, 0.91064453125f};
+constexpr Pfa15RotCoef kPfa15Rot{0.5f,          0.25f,  0.6181640625f,  0.55908203125f, 0.951171875f,
+                                 0.8662109375f, -0.25f, 0.82373046875f, 0.91064453125f};
 template <bool kInv>
 inline void pfa15Rot(const H* x, H* X) {
   const Pfa15RotCoef& c = kPfa15Rot;
