@@ -61,7 +61,9 @@ constexpr HalfNative kHalfNative[] = {
     {384, ownsDftFwd384_16fc, ownsDftInv384_16fc}, {432, ownsDftFwd432_16fc, ownsDftInv432_16fc},
     {480, ownsDftFwd480_16fc, ownsDftInv480_16fc}, {540, ownsDftFwd540_16fc, ownsDftInv540_16fc},
     {576, ownsDftFwd576_16fc, ownsDftInv576_16fc}, {600, ownsDftFwd600_16fc, ownsDftInv600_16fc},
-    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc}};
+    {720, ownsDftFwd720_16fc, ownsDftInv720_16fc},
+    {2400, ownsDftFwd2400_16fc, ownsDftInv2400_16fc}, {2592, ownsDftFwd2592_16fc, ownsDftInv2592_16fc},
+    {2700, ownsDftFwd2700_16fc, ownsDftInv2700_16fc}, {2880, ownsDftFwd2880_16fc, ownsDftInv2880_16fc}};
 #undef OVK_HALF_NATIVE
 
 inline const HalfNative* halfNative(int length) {
