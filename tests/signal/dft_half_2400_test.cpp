@@ -266,7 +266,7 @@ const Length kLengths[] = {
     {2400, model2400, 32, 0.24f, 1.1e-3},
     {2592, model2592, 26, 0.08f, 1.3e-3},  // the plan's own rounding reaches 1.21e-3
     {2700, model2700, 25, 0.27f, 1.5e-3},  // and 1.39e-3 here
-    {2880, model2880, 32, 0.0f, 1e-3},
+    {2880, model2880, 32, 0.0f, 9e-4},
 };
 
 TEST(DftHalf2400, AgainstModelAndFftw) {
