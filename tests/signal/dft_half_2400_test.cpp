@@ -3,8 +3,9 @@
 // the core layer's test hook: bit for bit against a scalar binary16 model of
 // each codelet's operation order, within a half-precision bound of FFTW in
 // long double, the conjugate symmetry, forward then inverse, in place and
-// overlapping arrays, MXCSR modes, the record-less and scaled forms, worked
-// values (impulses, constants, overflow) and guarded memory on both sides.
+// overlapping arrays, MXCSR modes (flush, denormals, rounding upward), the
+// record-less and scaled forms, worked values (impulses, constants,
+// overflow) and guarded memory on both sides.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -320,6 +321,9 @@ TEST(DftHalf2400, InPlaceOverlapModesAndForms) {
         ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);  // flush to zero, denormals are zero
         const Vec z = run(sp, x, inverse);
         EXPECT_EQ(std::memcmp(z.data(), y.data(), n * sizeof(Complex16f)), 0) << "FTZ/DAZ " << n;
+        ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | 0x4000u);  // and rounding upward
+        const Vec u = run(sp, x, inverse);
+        EXPECT_EQ(std::memcmp(u.data(), y.data(), n * sizeof(Complex16f)), 0) << "rounding up " << n;
       }
       // the record-less form gives the same bits, unscaled
       Guarded<Complex16f> s2(n), d2(n);

@@ -7,40 +7,57 @@
 // a +- iota*b is a complex multiply-add with i, so a rotation costs no
 // rounding of its own. Only those final combinations depend on the
 // direction (and the 3-point root), so the inverse output k of an n-point
-// butterfly equals its forward output (n - k) mod n.
+// butterfly equals its forward output (n - k) mod n. Each is a template over
+// the value type: one complex half (H) or two at once (Pair).
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES2400_H
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES2400_H
 
 #include "signal/transform/half/butterflies.h"
 #include "signal/transform/half/half_ops.h"
+#include "signal/transform/half/half_pair.h"
 #include "signal/transform/half/roots.h"
 
 namespace ovk::half {
 
 // a + iota*b and a - iota*b: a - i*b and a + i*b forward.
-template <bool kInv>
-inline H iotaP(H a, H b) {
-  return rotM<kInv>(a, b);
+template <bool kInv, class T>
+inline T iotaP(T a, T b) {
+  return kInv ? addI(a, b) : subI(a, b);
 }
-template <bool kInv>
-inline H iotaM(H a, H b) {
-  return rotP<kInv>(a, b);
+template <bool kInv, class T>
+inline T iotaM(T a, T b) {
+  return kInv ? subI(a, b) : addI(a, b);
+}
+// a*w forward, a*conj(w) inverse (w one constant or a factor per lane).
+template <bool kInv, class T, class W>
+inline T twiddleBy(T a, W w) {
+  return cmulSplit(a, kInv ? conj(w) : w);
 }
 
 // The 3-point transform with the direction's root w (W3 forward, its
 // conjugate inverse): y1 = x0 + (x2*conj(w) + x1*w), y2 = x0 + (x2*w +
-// x1*conj(w)), products and multiply-adds in their two rounded steps. It is
-// the complex-root radix-3 of the shorter codelets, operation for operation.
-template <bool kInv>
-inline void butterfly3(H x0, H x1, H x2, H* y) {
-  radix3<kInv>(x0, x1, x2, rootOf<3>(1), y);
+// x1*conj(w)), products and multiply-adds in their two rounded steps.
+template <bool kInv, class T>
+inline void butterfly3(T x0, T x1, T x2, T* y) {
+  const H w = kInv ? conj(rootOf<3>(1)) : rootOf<3>(1);
+  y[0] = add(add(x0, x1), x2);
+  y[1] = add(x0, cfmaSplit(x1, w, cmulSplit(x2, conj(w))));
+  y[2] = add(x0, cfmaSplit(x1, conj(w), cmulSplit(x2, w)));
 }
 
-// The 5-point transform in the cosine form (c1, c2, s1, s2): the radix-5 of
-// the shorter codelets, operation for operation.
-template <bool kInv>
-inline void butterfly5(const H* x, H* y) {
-  radix5<kInv>(x, y, kRadix5);
+// The 5-point transform in the cosine form: c1 = cos(2 pi/5),
+// c2 = cos(pi/5), s1 = sin(2 pi/5), s2 = -sin(pi/5).
+template <bool kInv, class T>
+inline void butterfly5(const T* x, T* y) {
+  const Radix5Coef& c = kRadix5;
+  const T a1 = add(x[1], x[4]), a2 = add(x[2], x[3]), b1 = sub(x[1], x[4]), b2 = sub(x[2], x[3]);
+  y[0] = add(x[0], add(a1, a2));
+  const T t1 = add(x[0], fms(c.c1, a1, mul(c.c2, a2))), t2 = add(x[0], fms(c.c1, a2, mul(c.c2, a1)));
+  const T u1 = fms(c.c4, b2, mul(c.c3, b1)), u2 = fma(c.c4, b1, mul(c.c3, b2));
+  y[1] = iotaM<kInv>(t1, u1);
+  y[4] = iotaP<kInv>(t1, u1);
+  y[2] = iotaM<kInv>(t2, u2);
+  y[3] = iotaP<kInv>(t2, u2);
 }
 
 // The nineteen real constants of the 9-point transform (theta = 2 pi/9,
@@ -53,32 +70,32 @@ constexpr float kNine[19] = {0.5f,         -0.439697265625f, -0.1527099609375f, 
                              -0.420166015625f, 0.66650390625f, -0.347412109375f, -0.826171875f,  -0.90771484375f,
                              -0.939453125f, 0.8662109375f,   0.87939453125f,    0.98486328125f};
 
-template <bool kInv>
-inline void butterfly9(const H* z, H* Z) {
+template <bool kInv, class T>
+inline void butterfly9(const T* z, T* Z) {
   const float* k = kNine;
-  H s[3], h[3];
+  T s[3], h[3];
   for (int r = 0; r < 3; ++r) {
-    const H u = add(z[r + 3], z[r + 6]);
+    const T u = add(z[r + 3], z[r + 6]);
     s[r] = add(z[r], u);
     h[r] = fnma(k[0], u, z[r]);
   }
-  const H d0 = sub(z[3], z[6]), d1 = sub(z[4], z[7]), e2 = sub(z[8], z[5]);
+  const T d0 = sub(z[3], z[6]), d1 = sub(z[4], z[7]), e2 = sub(z[8], z[5]);
   // outputs 1, 8, 4, 5
-  const H A1 = fma(k[3], h[2], e2), A2 = fma(k[5], d1, h[1]), A3 = fma(k[2], e2, h[2]), A4 = fma(k[4], h[1], d1);
-  const H A5 = fma(k[6], A2, A1), A6 = fnma(k[6], A2, A1), A7 = fma(k[7], A4, A3), A8 = fnma(k[7], A4, A3);
-  const H A9 = fma(k[11], A7, A6), A10 = fnma(k[0], A5, A8);
-  const H P1 = fma(k[8], A5, h[0]), P4 = fma(k[8], A10, h[0]);
-  const H Q1 = mul(k[18], fma(k[17], d0, A7)), Q4 = mul(k[16], fnma(k[8], A9, d0));
+  const T A1 = fma(k[3], h[2], e2), A2 = fma(k[5], d1, h[1]), A3 = fma(k[2], e2, h[2]), A4 = fma(k[4], h[1], d1);
+  const T A5 = fma(k[6], A2, A1), A6 = fnma(k[6], A2, A1), A7 = fma(k[7], A4, A3), A8 = fnma(k[7], A4, A3);
+  const T A9 = fma(k[11], A7, A6), A10 = fnma(k[0], A5, A8);
+  const T P1 = fma(k[8], A5, h[0]), P4 = fma(k[8], A10, h[0]);
+  const T Q1 = mul(k[18], fma(k[17], d0, A7)), Q4 = mul(k[16], fnma(k[8], A9, d0));
   // outputs 2, 7
-  const H B1 = fma(k[9], h[1], e2), B2 = fma(k[12], B1, d1), B3 = fma(k[14], B2, h[2]);
-  const H P2 = fma(k[15], B3, h[0]);
-  const H B4 = fma(k[1], d1, h[2]), B5 = fma(k[10], B4, e2), B6 = fma(k[13], B5, h[1]);
-  const H Q2 = mul(k[18], fnma(k[17], d0, B6));
+  const T B1 = fma(k[9], h[1], e2), B2 = fma(k[12], B1, d1), B3 = fma(k[14], B2, h[2]);
+  const T P2 = fma(k[15], B3, h[0]);
+  const T B4 = fma(k[1], d1, h[2]), B5 = fma(k[10], B4, e2), B6 = fma(k[13], B5, h[1]);
+  const T Q2 = mul(k[18], fnma(k[17], d0, B6));
   // outputs 0, 3, 6
-  const H s12 = add(s[1], s[2]);
+  const T s12 = add(s[1], s[2]);
   Z[0] = add(s[0], s12);
-  const H P3 = fnma(k[0], s12, s[0]), Q3 = mul(k[16], sub(s[1], s[2]));
-  const H P[4] = {P1, P2, P3, P4}, Q[4] = {Q1, Q2, Q3, Q4};
+  const T P3 = fnma(k[0], s12, s[0]), Q3 = mul(k[16], sub(s[1], s[2]));
+  const T P[4] = {P1, P2, P3, P4}, Q[4] = {Q1, Q2, Q3, Q4};
   for (int j = 0; j < 4; ++j) {
     Z[j + 1] = iotaP<kInv>(P[j], Q[j]);
     Z[8 - j] = iotaM<kInv>(P[j], Q[j]);
@@ -95,44 +112,46 @@ constexpr Fifteen kFifteen{0.5f, 0.8662109375f, 0.25f, -0.25f, 0.55908203125f, 0
 
 // The sums of a 5-point step over v[0..4]: P, Q, P', Q', S = P + P',
 // D = P - P'.
+template <class T>
 struct FiveSums {
-  H q, q2, s, d;
+  T q, q2, s, d;
 };
-inline FiveSums fiveSums(const H* v) {
-  const H p = add(v[1], v[4]), q = sub(v[1], v[4]), p2 = add(v[2], v[3]), q2 = sub(v[2], v[3]);
+template <class T>
+inline FiveSums<T> fiveSums(const T* v) {
+  const T p = add(v[1], v[4]), q = sub(v[1], v[4]), p2 = add(v[2], v[3]), q2 = sub(v[2], v[3]);
   return {q, q2, add(p, p2), sub(p, p2)};
 }
 
-template <bool kInv>
-inline void butterfly15(const H* a, H* F) {
+template <bool kInv, class T>
+inline void butterfly15(const T* a, T* F) {
   const Fifteen& c = kFifteen;
-  H y[5], t[5], d[5];
+  T y[5], t[5], d[5];
   for (int b = 0; b < 5; ++b) {
-    const H x0 = a[3 * b], x1 = a[(3 * b + 5) % 15], x2 = a[(3 * b + 10) % 15];
-    const H sg = add(x1, x2);
+    const T x0 = a[3 * b], x1 = a[(3 * b + 5) % 15], x2 = a[(3 * b + 10) % 15];
+    const T sg = add(x1, x2);
     y[b] = add(x0, sg);
     t[b] = fnma(c.half, sg, x0);
     d[b] = sub(x2, x1);
   }
-  const FiveSums Y = fiveSums(y);
+  const FiveSums<T> Y = fiveSums(y);
   F[0] = add(y[0], Y.s);
-  const H u = fnma(c.quarter, Y.s, y[0]);
-  const H A1 = fma(c.psi, Y.d, u), A2 = fnma(c.psi, Y.d, u);
-  const H B1 = mul(c.s, fma(c.phi, Y.q2, Y.q)), B2 = mul(c.s, fnma(c.phi, Y.q, Y.q2));
-  const FiveSums T = fiveSums(t);
-  const H R0 = add(t[0], T.s);
-  const H ut = fnma(c.quarter, T.s, t[0]);
-  const H R1 = fma(c.psi, T.d, ut), R2 = fnma(c.psi, T.d, ut);
-  const H I1 = fma(c.phi, T.q2, T.q), I2 = fnma(c.phi, T.q, T.q2);
-  const FiveSums D = fiveSums(d);
-  const H Hd = mul(c.h, add(d[0], D.s));
-  const H ud = fma(c.minusQuarter, D.s, d[0]);
-  const H V1 = fma(c.psi, D.d, ud), V2 = fnma(c.psi, D.d, ud);
-  const H J1 = fma(c.phi, D.q2, D.q), J2 = fnma(c.phi, D.q, D.q2);
-  const H L1 = fma(c.alpha, J1, R1), M1 = fnma(c.alpha, J1, R1);
-  const H L2 = fma(c.alpha, J2, R2), M2 = fnma(c.alpha, J2, R2);
-  const H U1p = mul(c.s, fma(c.beta, V1, I1)), U1m = mul(c.s, fnma(c.beta, V1, I1));
-  const H U2p = mul(c.s, fma(c.beta, V2, I2)), U2m = mul(c.s, fnma(c.beta, V2, I2));
+  const T u = fnma(c.quarter, Y.s, y[0]);
+  const T A1 = fma(c.psi, Y.d, u), A2 = fnma(c.psi, Y.d, u);
+  const T B1 = mul(c.s, fma(c.phi, Y.q2, Y.q)), B2 = mul(c.s, fnma(c.phi, Y.q, Y.q2));
+  const FiveSums<T> Tt = fiveSums(t);
+  const T R0 = add(t[0], Tt.s);
+  const T ut = fnma(c.quarter, Tt.s, t[0]);
+  const T R1 = fma(c.psi, Tt.d, ut), R2 = fnma(c.psi, Tt.d, ut);
+  const T I1 = fma(c.phi, Tt.q2, Tt.q), I2 = fnma(c.phi, Tt.q, Tt.q2);
+  const FiveSums<T> D = fiveSums(d);
+  const T Hd = mul(c.h, add(d[0], D.s));
+  const T ud = fma(c.minusQuarter, D.s, d[0]);
+  const T V1 = fma(c.psi, D.d, ud), V2 = fnma(c.psi, D.d, ud);
+  const T J1 = fma(c.phi, D.q2, D.q), J2 = fnma(c.phi, D.q, D.q2);
+  const T L1 = fma(c.alpha, J1, R1), M1 = fnma(c.alpha, J1, R1);
+  const T L2 = fma(c.alpha, J2, R2), M2 = fnma(c.alpha, J2, R2);
+  const T U1p = mul(c.s, fma(c.beta, V1, I1)), U1m = mul(c.s, fnma(c.beta, V1, I1));
+  const T U2p = mul(c.s, fma(c.beta, V2, I2)), U2m = mul(c.s, fnma(c.beta, V2, I2));
   F[1] = iotaP<kInv>(L1, U1m);
   F[14] = iotaM<kInv>(L1, U1m);
   F[2] = iotaM<kInv>(L2, U2m);
@@ -157,30 +176,30 @@ struct Sixteen {
 };
 constexpr Sixteen kSixteen{0.414306640625f, 0.70703125f, 0.923828125f};
 
-template <bool kInv>
-inline void butterfly16(const H* s, H* X) {
+template <bool kInv, class T>
+inline void butterfly16(const T* s, T* X) {
   const float tau = kSixteen.tau, kap = kSixteen.kappa, gam = kSixteen.gamma;
-  H e[8], d[8];
+  T e[8], d[8];
   for (int j = 0; j < 8; ++j) e[j] = add(s[j], s[j + 8]), d[j] = sub(s[j], s[j + 8]);
-  const H A = add(e[0], e[4]), B = sub(e[0], e[4]), C = add(e[2], e[6]), D = sub(e[2], e[6]);
-  const H E = add(e[1], e[5]), F = sub(e[1], e[5]), G = add(e[3], e[7]), Hh = sub(e[7], e[3]);
-  const H AC = add(A, C), EG = add(E, G), AmC = sub(A, C), EmG = sub(E, G);
+  const T A = add(e[0], e[4]), B = sub(e[0], e[4]), C = add(e[2], e[6]), D = sub(e[2], e[6]);
+  const T E = add(e[1], e[5]), F = sub(e[1], e[5]), G = add(e[3], e[7]), Hh = sub(e[7], e[3]);
+  const T AC = add(A, C), EG = add(E, G), AmC = sub(A, C), EmG = sub(E, G);
   X[0] = add(AC, EG);
   X[8] = sub(AC, EG);
   X[4] = iotaP<kInv>(AmC, EmG);
   X[12] = iotaM<kInv>(AmC, EmG);
-  const H FH = add(F, Hh), FmH = sub(F, Hh);
-  const H P = fma(kap, FH, B), Q = fnma(kap, FH, B), R = fma(kap, FmH, D), S = fnma(kap, FmH, D);
+  const T FH = add(F, Hh), FmH = sub(F, Hh);
+  const T P = fma(kap, FH, B), Q = fnma(kap, FH, B), R = fma(kap, FmH, D), S = fnma(kap, FmH, D);
   X[2] = iotaP<kInv>(P, R);
   X[14] = iotaM<kInv>(P, R);
   X[10] = iotaP<kInv>(Q, S);
   X[6] = iotaM<kInv>(Q, S);
-  const H M1 = sub(d[2], d[6]), M2 = add(d[2], d[6]);
-  const H U0 = fma(kap, M1, d[0]), U1 = fnma(kap, M1, d[0]), V0 = fma(kap, M2, d[4]), V1 = fnma(kap, M2, d[4]);
-  const H T1 = fma(tau, d[1], d[5]), T2 = fnma(tau, d[5], d[1]), T3 = fma(tau, d[7], d[3]), T4 = fnma(tau, d[3], d[7]);
-  const H T24 = sub(T2, T4), T13 = add(T1, T3), T1m3 = sub(T1, T3), T2p4 = add(T2, T4);
-  const H Y1 = fma(gam, T24, U0), Y7 = fnma(gam, T24, U0), Z1 = fma(gam, T13, V0), Z7 = fnma(gam, T13, V0);
-  const H Y13 = fma(gam, T1m3, U1), Y5 = fnma(gam, T1m3, U1), Z5 = fma(gam, T2p4, V1), Z13 = fnma(gam, T2p4, V1);
+  const T M1 = sub(d[2], d[6]), M2 = add(d[2], d[6]);
+  const T U0 = fma(kap, M1, d[0]), U1 = fnma(kap, M1, d[0]), V0 = fma(kap, M2, d[4]), V1 = fnma(kap, M2, d[4]);
+  const T T1 = fma(tau, d[1], d[5]), T2 = fnma(tau, d[5], d[1]), T3 = fma(tau, d[7], d[3]), T4 = fnma(tau, d[3], d[7]);
+  const T T24 = sub(T2, T4), T13 = add(T1, T3), T1m3 = sub(T1, T3), T2p4 = add(T2, T4);
+  const T Y1 = fma(gam, T24, U0), Y7 = fnma(gam, T24, U0), Z1 = fma(gam, T13, V0), Z7 = fnma(gam, T13, V0);
+  const T Y13 = fma(gam, T1m3, U1), Y5 = fnma(gam, T1m3, U1), Z5 = fma(gam, T2p4, V1), Z13 = fnma(gam, T2p4, V1);
   X[1] = iotaP<kInv>(Y1, Z1);
   X[15] = iotaM<kInv>(Y1, Z1);
   X[9] = iotaP<kInv>(Y7, Z7);
