@@ -204,8 +204,8 @@ TEST(HalfPair, RoundingEdges) {
   struct Fused {
     uint16_t c, x, y;
   };
-  // exact ties broken by a tiny addend, subnormal results, overflow and the
-  // largest finite sums
+  // ties near and far from the addend, subnormal results, overflow, the
+  // largest finite sums and zeros of both signs
   const Fused cases[] = {{0x3c01, 0x0ffe, 0x3c01}, {0x3c00, 0x3c00, 0x0001}, {0x3c00, 0x1400, 0x3c00},
                          {0x0400, 0x3800, 0x0001}, {0x3c00, 0x7bff, 0x5000}, {0x3c00, 0x7bff, 0x4ffe},
                          {0xbc00, 0x0001, 0x0001}, {0x3800, 0x0001, 0x0000}, {0x3bff, 0x7bff, 0x8001},
@@ -218,10 +218,22 @@ TEST(HalfPair, RoundingEdges) {
       unpack(fma(c, hh::pairOf(x, y), hh::pairOf(y, x)), got[0]);
       unpack(add(hh::pairOf(x, y), hh::pairOf(y, x)), got[1]);
       unpack(mul(c, hh::pairOf(x, y)), got[2]);
-      EXPECT_TRUE(sameExact(got[0][0], hh::fma(c, x, y)) && sameExact(got[0][1], hh::fma(c, y, x))) << f.c << " " << f.x;
+      EXPECT_TRUE(sameExact(got[0][0], hh::fma(c, x, y)) && sameExact(got[0][1], hh::fma(c, y, x)))
+          << f.c << " " << f.x;
       EXPECT_TRUE(sameExact(got[1][0], hh::add(x, y)) && sameExact(got[1][1], hh::add(y, x))) << f.x;
       EXPECT_TRUE(sameExact(got[2][0], hh::mul(c, x)) && sameExact(got[2][1], hh::mul(c, y))) << f.x;
     }
+  }
+}
+
+template <bool kInv, class T>
+void runButterfly(int n, const T* x, T* y) {
+  switch (n) {
+    case 3: hh::butterfly3<kInv>(x[0], x[1], x[2], y); break;
+    case 5: hh::butterfly5<kInv>(x, y); break;
+    case 9: hh::butterfly9<kInv>(x, y); break;
+    case 15: hh::butterfly15<kInv>(x, y); break;
+    default: hh::butterfly16<kInv>(x, y); break;
   }
 }
 
@@ -238,23 +250,8 @@ TEST(HalfPair, ButterfliesMatchScalar) {
         for (int k = 0; k < n; ++k) px[k] = hh::pairOf(x[0][k], x[1][k]);
         for (bool inv : {false, true}) {
           hh::H y[2][16];
-          for (int j = 0; j < 2; ++j) {
-            const hh::H* v = x[j];
-            switch (n) {
-              case 3: inv ? hh::butterfly3<true>(v[0], v[1], v[2], y[j]) : hh::butterfly3<false>(v[0], v[1], v[2], y[j]); break;
-              case 5: inv ? hh::butterfly5<true>(v, y[j]) : hh::butterfly5<false>(v, y[j]); break;
-              case 9: inv ? hh::butterfly9<true>(v, y[j]) : hh::butterfly9<false>(v, y[j]); break;
-              case 15: inv ? hh::butterfly15<true>(v, y[j]) : hh::butterfly15<false>(v, y[j]); break;
-              default: inv ? hh::butterfly16<true>(v, y[j]) : hh::butterfly16<false>(v, y[j]); break;
-            }
-          }
-          switch (n) {
-            case 3: inv ? hh::butterfly3<true>(px[0], px[1], px[2], py) : hh::butterfly3<false>(px[0], px[1], px[2], py); break;
-            case 5: inv ? hh::butterfly5<true>(px, py) : hh::butterfly5<false>(px, py); break;
-            case 9: inv ? hh::butterfly9<true>(px, py) : hh::butterfly9<false>(px, py); break;
-            case 15: inv ? hh::butterfly15<true>(px, py) : hh::butterfly15<false>(px, py); break;
-            default: inv ? hh::butterfly16<true>(px, py) : hh::butterfly16<false>(px, py); break;
-          }
+          for (int j = 0; j < 2; ++j) inv ? runButterfly<true>(n, x[j], y[j]) : runButterfly<false>(n, x[j], y[j]);
+          inv ? runButterfly<true>(n, px, py) : runButterfly<false>(n, px, py);
           for (int k = 0; k < n; ++k) {
             hh::H g[2];
             unpack(py[k], g);

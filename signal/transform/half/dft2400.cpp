@@ -17,8 +17,8 @@ using namespace half;
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  // Y[c/2][k]: the 30-point spectra of the columns c, c + 1, twiddled
-  Pair Y[40][30];
+  // scratchA_2400[c/2][k]: the 30-point spectra of the columns c, c + 1, twiddled
+  Pair scratchA_2400[40][30];
   for (int c = 0; c < 80; c += 2) {
     Pair a[15], b[15], E[15], O[15];
     for (int p = 0; p < 15; ++p) {
@@ -27,7 +27,7 @@ void body(const Complex16f* src, Complex16f* dst) {
     }
     butterfly15<kInv>(a, E);
     butterfly15<kInv>(b, O);
-    Pair* y = Y[c / 2];
+    Pair* y = scratchA_2400[c / 2];
     for (int k = 0; k < 15; ++k) {
       const Pair t = k ? twiddleBy<kInv>(O[k], rootOf<30>(k)) : O[k];
       y[k] = add(E[k], t);
@@ -36,17 +36,17 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int k = 1; k < 30; ++k)
       y[k] = twiddleBy<kInv>(y[k], pairOf(rootOf<2400>(c * k), rootOf<2400>((c + 1) * k)));
   }
-  // Z[m][k][l/2]: the 5-point outputs of the lanes l, l + 1, twiddled
-  Pair Z[5][30][8];
+  // scratchB_2400[m][k][l/2]: the 5-point outputs of the lanes l, l + 1, twiddled
+  Pair scratchB_2400[5][30][8];
   for (int l = 0; l < 16; l += 2) {
     Pair w[5];
     for (int m = 1; m < 5; ++m) w[m] = pairOf(rootOf<80>(m * l), rootOf<80>(m * (l + 1)));
     for (int k = 0; k < 30; ++k) {
       Pair x[5], z[5];
-      for (int r = 0; r < 5; ++r) x[r] = Y[(16 * r + l) / 2][k];
+      for (int r = 0; r < 5; ++r) x[r] = scratchA_2400[(16 * r + l) / 2][k];
       butterfly5<kInv>(x, z);
-      Z[0][k][l / 2] = z[0];
-      for (int m = 1; m < 5; ++m) Z[m][k][l / 2] = twiddleBy<kInv>(z[m], w[m]);
+      scratchB_2400[0][k][l / 2] = z[0];
+      for (int m = 1; m < 5; ++m) scratchB_2400[m][k][l / 2] = twiddleBy<kInv>(z[m], w[m]);
     }
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);
@@ -54,8 +54,8 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int k = 0; k < 30; k += 2) {
       Pair v[16], X[16];
       for (int j = 0; j < 16; j += 2) {
-        v[j] = lowOf(Z[m][k][j / 2], Z[m][k + 1][j / 2]);
-        v[j + 1] = highOf(Z[m][k][j / 2], Z[m][k + 1][j / 2]);
+        v[j] = lowOf(scratchB_2400[m][k][j / 2], scratchB_2400[m][k + 1][j / 2]);
+        v[j + 1] = highOf(scratchB_2400[m][k][j / 2], scratchB_2400[m][k + 1][j / 2]);
       }
       butterfly16<kInv>(v, X);
       for (int q = 0; q < 16; ++q) storePair(d + 2 * (k + 30 * m + 150 * q), X[q]);

@@ -33,45 +33,45 @@ void radix6(const Pair* a, Pair* N) {
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  // Y[c/2][k]: the 27-point spectra of the columns c, c + 1, twiddled
-  Pair Y[48][27];
+  // scratchA_2592[c/2][k]: the 27-point spectra of the columns c, c + 1, twiddled
+  Pair scratchA_2592[48][27];
   for (int c = 0; c < 96; c += 2) {
-    Pair C[9][3];
+    Pair colTemp_2592[9][3];
     for (int j = 0; j < 9; ++j) {
       const uint16_t* x = s + 2 * (c + 96 * j);
-      butterfly3<kInv>(loadPair(x), loadPair(x + 2 * 864), loadPair(x + 2 * 1728), C[j]);
+      butterfly3<kInv>(loadPair(x), loadPair(x + 2 * 864), loadPair(x + 2 * 1728), colTemp_2592[j]);
       if (j)
-        for (int k1 = 1; k1 < 3; ++k1) C[j][k1] = twiddleBy<kInv>(C[j][k1], rootOf<27>(j * k1));
+        for (int k1 = 1; k1 < 3; ++k1) colTemp_2592[j][k1] = twiddleBy<kInv>(colTemp_2592[j][k1], rootOf<27>(j * k1));
     }
-    Pair* y = Y[c / 2];
+    Pair* y = scratchA_2592[c / 2];
     for (int k1 = 0; k1 < 3; ++k1) {
       Pair z[9], Z[9];
-      for (int j = 0; j < 9; ++j) z[j] = C[j][k1];
+      for (int j = 0; j < 9; ++j) z[j] = colTemp_2592[j][k1];
       butterfly9<kInv>(z, Z);
       for (int k2 = 0; k2 < 9; ++k2) y[k1 + 3 * k2] = Z[k2];
     }
     for (int k = 1; k < 27; ++k)
       y[k] = twiddleBy<kInv>(y[k], pairOf(rootOf<2592>(c * k), rootOf<2592>((c + 1) * k)));
   }
-  // B[p][l/2], p = 27g' + k: the 6-point outputs of the lanes l, l + 1
-  Pair B[162][8];
+  // scratchB_2592[p][l/2], p = 27g' + k: the 6-point outputs of the lanes l, l + 1
+  Pair scratchB_2592[162][8];
   for (int l = 0; l < 16; l += 2) {
     Pair w[6];
     for (int g = 1; g < 6; ++g) w[g] = pairOf(rootFlipped<96>(l * g), rootFlipped<96>((l + 1) * g));
     for (int k = 0; k < 27; ++k) {
       Pair a[6], N[6];
-      for (int g = 0; g < 6; ++g) a[g] = Y[(16 * g + l) / 2][k];
+      for (int g = 0; g < 6; ++g) a[g] = scratchA_2592[(16 * g + l) / 2][k];
       radix6<kInv>(a, N);
-      B[k][l / 2] = N[0];
-      for (int g = 1; g < 6; ++g) B[27 * g + k][l / 2] = twiddleBy<kInv>(N[g], w[g]);
+      scratchB_2592[k][l / 2] = N[0];
+      for (int g = 1; g < 6; ++g) scratchB_2592[27 * g + k][l / 2] = twiddleBy<kInv>(N[g], w[g]);
     }
   }
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int p = 0; p < 162; p += 2) {
     Pair v[16], X[16];
     for (int j = 0; j < 16; j += 2) {
-      v[j] = lowOf(B[p][j / 2], B[p + 1][j / 2]);
-      v[j + 1] = highOf(B[p][j / 2], B[p + 1][j / 2]);
+      v[j] = lowOf(scratchB_2592[p][j / 2], scratchB_2592[p + 1][j / 2]);
+      v[j + 1] = highOf(scratchB_2592[p][j / 2], scratchB_2592[p + 1][j / 2]);
     }
     butterfly16<kInv>(v, X);
     for (int q = 0; q < 16; ++q) storePair(d + 2 * (p + 162 * q), X[q]);

@@ -55,46 +55,50 @@ void radix12(const Pair* t, Pair* X) {
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  // the twiddled 15-point column spectra, value (col, K) at 2 (15 col + K),
-  // two doubles past the end for the lone K = 14
-  alignas(32) double Y[2 * 2700 + 2];
-  Y[2 * 2700] = Y[2 * 2700 + 1] = 0;
+  // scratchA_2700: the twiddled 15-point column spectra, value (col, K) at
+  // 2 (15 col + K), two doubles past the end for the lone K = 14
+  alignas(32) double scratchA_2700[2 * 2700 + 2];
+  scratchA_2700[2 * 2700] = scratchA_2700[2 * 2700 + 1] = 0;
   for (int col = 0; col < 180; col += 2) {
-    Pair C[3][5];
+    Pair colTemp_2700[3][5];
     for (int j = 0; j < 3; ++j) {
       Pair x[5];
       for (int m = 0; m < 5; ++m) x[m] = loadPair(s + 2 * (col + 180 * j + 540 * m));
-      butterfly5<kInv>(x, C[j]);
+      butterfly5<kInv>(x, colTemp_2700[j]);
       if (j)
-        for (int k5 = 1; k5 < 5; ++k5) C[j][k5] = twiddleBy<kInv>(C[j][k5], rootOf<15>(j * k5));
+        for (int k5 = 1; k5 < 5; ++k5) {
+          Pair& v = colTemp_2700[j][k5];
+          v = twiddleBy<kInv>(v, rootOf<15>(j * k5));
+        }
     }
     for (int k5 = 0; k5 < 5; ++k5) {
       Pair y[3];
-      butterfly3<kInv>(C[0][k5], C[1][k5], C[2][k5], y);
+      butterfly3<kInv>(colTemp_2700[0][k5], colTemp_2700[1][k5], colTemp_2700[2][k5], y);
       for (int k3 = 0; k3 < 3; ++k3) {
         const int K = k5 + 5 * k3;
         Pair v = y[k3];
         if (K) v = twiddleBy<kInv>(v, pairOf(rootFlipped<2700>(col * K), rootFlipped<2700>((col + 1) * K)));
-        _mm_storeu_pd(Y + 2 * (15 * col + K), _mm256_castpd256_pd128(v.v));
-        _mm_storeu_pd(Y + 2 * (15 * col + 15 + K), _mm256_extractf128_pd(v.v, 1));
+        _mm_storeu_pd(scratchA_2700 + 2 * (15 * col + K), _mm256_castpd256_pd128(v.v));
+        _mm_storeu_pd(scratchA_2700 + 2 * (15 * col + 15 + K), _mm256_extractf128_pd(v.v, 1));
       }
     }
   }
-  // Z[k12][K/2][l]: the 12-point outputs at K, K + 1 for lane l, twiddled
-  Pair Z[12][8][15];
+  // scratchB_2700[k12][K/2][l]: the 12-point outputs at K, K + 1 for lane l, twiddled
+  Pair scratchB_2700[12][8][15];
   for (int l = 0; l < 15; ++l)
     for (int K = 0; K < 15; K += 2) {
       Pair t[12], X[12];
-      for (int r = 0; r < 12; ++r) t[r] = {_mm256_loadu_pd(Y + 2 * (15 * (l + 15 * r) + K))};
+      for (int r = 0; r < 12; ++r) t[r] = {_mm256_loadu_pd(scratchA_2700 + 2 * (15 * (l + 15 * r) + K))};
       radix12<kInv>(t, X);
-      Z[0][K / 2][l] = X[0];
-      for (int k12 = 1; k12 < 12; ++k12) Z[k12][K / 2][l] = twiddleBy<kInv>(X[k12], rootFlipped<180>(l * k12));
+      scratchB_2700[0][K / 2][l] = X[0];
+      for (int k12 = 1; k12 < 12; ++k12)
+        scratchB_2700[k12][K / 2][l] = twiddleBy<kInv>(X[k12], rootFlipped<180>(l * k12));
     }
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int k12 = 0; k12 < 12; ++k12)
     for (int K = 0; K < 15; K += 2) {
       Pair F[15];
-      butterfly15<kInv>(Z[k12][K / 2], F);
+      butterfly15<kInv>(scratchB_2700[k12][K / 2], F);
       for (int k15 = 0; k15 < 15; ++k15) {
         uint16_t* o = d + 2 * (K + 15 * k12 + 180 * k15);
         if (K < 14) storePair(o, F[k15]);
