@@ -60,19 +60,16 @@ inline void butterfly5(const T* x, T* y) {
   y[3] = iotaP<kInv>(t2, u2);
 }
 
-// The nineteen real constants of the 9-point transform (theta = 2 pi/9,
-// h = sqrt(3)/2): 1/2, -h cos 2t/sin 4t, -h cos 2t/sin 2t, cos 2t/(h sin 2t),
-// sin t/(h cos t), -h sin t/cos t, cos t/(h sin 2t), h cos t/sin 2t,
-// h sin 2t, -cos 2t/(h sin 4t), sin 4t/(h cos 4t), 2/3, -sin 4t/sin 2t,
-// h cos 4t/sin 2t, h sin 2t/cos 4t, cos 4t, h, h/sin 2t, sin 2t.
-constexpr float kNine[19] = {0.5f,         -0.439697265625f, -0.1527099609375f, 0.20361328125f, 0.96875f,
-                             -0.7265625f,  0.8984375f,       0.673828125f,      0.85302734375f, -0.58642578125f,
-                             -0.420166015625f, 0.66650390625f, -0.347412109375f, -0.826171875f,  -0.90771484375f,
-                             -0.939453125f, 0.8662109375f,   0.87939453125f,    0.98486328125f};
-
+// The 9-point transform over the nineteen real constants of kRadix9
+// (theta = 2 pi/9, h = sqrt(3)/2): 1/2, -h cos 2t/sin 4t, -h cos 2t/sin 2t,
+// cos 2t/(h sin 2t), sin t/(h cos t), -h sin t/cos t, cos t/(h sin 2t),
+// h cos t/sin 2t, h sin 2t, -cos 2t/(h sin 4t), sin 4t/(h cos 4t), 2/3,
+// -sin 4t/sin 2t, h cos 4t/sin 2t, h sin 2t/cos 4t, cos 4t, h, h/sin 2t,
+// sin 2t; the rotations by W9 are folded into them, so the only complex
+// steps are the final combinations with iota.
 template <bool kInv, class T>
 inline void butterfly9(const T* z, T* Z) {
-  const float* k = kNine;
+  const float* k = kRadix9.c;
   T s[3], h[3];
   for (int r = 0; r < 3; ++r) {
     const T u = add(z[r + 3], z[r + 6]);
@@ -210,8 +207,9 @@ inline void butterfly16(const T* s, T* X) {
   X[3] = iotaM<kInv>(Y13, Z13);
 }
 
-// Root tables whose zero parts at the quarter turns carry the other signs:
-// W^(M/4) = (-0, -1), W^(M/2) = (-1, +0), W^(3M/4) = (+0, 1).
+// Roots whose zero parts at the quarter turns carry the other signs,
+// W^(M/4) = (-0, -1), W^(M/2) = (-1, +0), W^(3M/4) = (+0, 1), as the
+// 2700-point outer and the 180-, 96- and 64-point inner twiddles hold them.
 template <int M>
 inline H rootFlipped(int e) {
   if ((4 * e) % M == 0 && e % M != 0) {

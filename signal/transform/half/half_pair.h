@@ -38,21 +38,17 @@ inline __m256d signMask() { return _mm256_set1_pd(-0.0); }
 inline __m256d roundHalf(__m256d x) {
   const __m256d sign = _mm256_and_pd(x, signMask());
   const __m256d a = _mm256_andnot_pd(signMask(), x);
-  // the exponent of a, at least -14 (the subnormal quantum 2^-24 below)
+  // the exponent of a, at least -14 (the subnormal quantum 2^-24 below);
+  // infinities and NaNs pass the scaling unchanged
   const __m256i bits = _mm256_castpd_si256(a);
-  __m256i e = _mm256_srli_epi64(bits, 52);
-  e = _mm256_max_epi32(e, _mm256_set1_epi64x(1023 - 14));
-  e = _mm256_min_epi32(e, _mm256_set1_epi64x(1023 + 16));  // infinities and NaNs kept apart below
+  const __m256i e = _mm256_max_epi32(_mm256_srli_epi64(bits, 52), _mm256_set1_epi64x(1023 - 14));
   // 2^(10 - e) and 2^(e - 10)
   const __m256d up = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(2 * 1023 + 10), e), 52));
   const __m256d down = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_sub_epi64(e, _mm256_set1_epi64x(10)), 52));
   __m256d r = _mm256_mul_pd(_mm256_round_pd(_mm256_mul_pd(a, up), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC),
                             down);
   // beyond the largest half (65504 and the half-way 65520 rounding up): infinity
-  const __m256d inf = _mm256_set1_pd(__builtin_inf());
-  r = _mm256_blendv_pd(r, inf, _mm256_cmp_pd(r, _mm256_set1_pd(65504.0), _CMP_GT_OQ));
-  // NaNs stay NaNs
-  r = _mm256_blendv_pd(r, a, _mm256_cmp_pd(a, a, _CMP_UNORD_Q));
+  r = _mm256_blendv_pd(r, _mm256_set1_pd(__builtin_inf()), _mm256_cmp_pd(r, _mm256_set1_pd(65504.0), _CMP_GT_OQ));
   return _mm256_or_pd(r, sign);
 }
 
