@@ -18,7 +18,7 @@ template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
   // scratchA_2400[c/2][k]: the 30-point spectra of the columns c, c + 1, twiddled
-  Pair scratchA_2400[40][30];
+  PairBits scratchA_2400[40][30];
   for (int c = 0; c < 80; c += 2) {
     Pair a[15], b[15], E[15], O[15];
     for (int p = 0; p < 15; ++p) {
@@ -27,17 +27,18 @@ void body(const Complex16f* src, Complex16f* dst) {
     }
     butterfly15<kInv>(a, E);
     butterfly15<kInv>(b, O);
-    Pair* y = scratchA_2400[c / 2];
+    Pair y[30];
     for (int k = 0; k < 15; ++k) {
       const Pair t = k ? twiddleBy<kInv>(O[k], rootOf<30>(k)) : O[k];
       y[k] = add(E[k], t);
       y[k + 15] = sub(E[k], t);
     }
+    scratchA_2400[c / 2][0] = y[0];
     for (int k = 1; k < 30; ++k)
-      y[k] = twiddleBy<kInv>(y[k], pairOf(rootOf<2400>(c * k), rootOf<2400>((c + 1) * k)));
+      scratchA_2400[c / 2][k] = twiddleBy<kInv>(y[k], pairOf(rootOf<2400>(c * k), rootOf<2400>((c + 1) * k)));
   }
   // scratchB_2400[m][k][l/2]: the 5-point outputs of the lanes l, l + 1, twiddled
-  Pair scratchB_2400[5][30][8];
+  PairBits scratchB_2400[5][30][8];
   for (int l = 0; l < 16; l += 2) {
     Pair w[5];
     for (int m = 1; m < 5; ++m) w[m] = pairOf(rootOf<80>(m * l), rootOf<80>(m * (l + 1)));

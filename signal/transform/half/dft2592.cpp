@@ -34,7 +34,7 @@ template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
   // scratchA_2592[c/2][k]: the 27-point spectra of the columns c, c + 1, twiddled
-  Pair scratchA_2592[48][27];
+  PairBits scratchA_2592[48][27];
   for (int c = 0; c < 96; c += 2) {
     Pair colTemp_2592[9][3];
     for (int j = 0; j < 9; ++j) {
@@ -43,18 +43,19 @@ void body(const Complex16f* src, Complex16f* dst) {
       if (j)
         for (int k1 = 1; k1 < 3; ++k1) colTemp_2592[j][k1] = twiddleBy<kInv>(colTemp_2592[j][k1], rootOf<27>(j * k1));
     }
-    Pair* y = scratchA_2592[c / 2];
+    Pair y[27];
     for (int k1 = 0; k1 < 3; ++k1) {
       Pair z[9], Z[9];
       for (int j = 0; j < 9; ++j) z[j] = colTemp_2592[j][k1];
       butterfly9<kInv>(z, Z);
       for (int k2 = 0; k2 < 9; ++k2) y[k1 + 3 * k2] = Z[k2];
     }
+    scratchA_2592[c / 2][0] = y[0];
     for (int k = 1; k < 27; ++k)
-      y[k] = twiddleBy<kInv>(y[k], pairOf(rootOf<2592>(c * k), rootOf<2592>((c + 1) * k)));
+      scratchA_2592[c / 2][k] = twiddleBy<kInv>(y[k], pairOf(rootOf<2592>(c * k), rootOf<2592>((c + 1) * k)));
   }
   // scratchB_2592[p][l/2], p = 27g' + k: the 6-point outputs of the lanes l, l + 1
-  Pair scratchB_2592[162][8];
+  PairBits scratchB_2592[162][8];
   for (int l = 0; l < 16; l += 2) {
     Pair w[6];
     for (int g = 1; g < 6; ++g) w[g] = pairOf(rootFlipped<96>(l * g), rootFlipped<96>((l + 1) * g));

@@ -7,8 +7,6 @@
 // 15-point prime-factor transforms across the lanes l. Output
 // K + 15k12 + 180k15. Two columns at a time, then two K (the last pair
 // carries K = 14 alone).
-#include <immintrin.h>
-
 #include "signal/transform/half/butterflies2400.h"
 #include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/half_pair.h"
@@ -55,9 +53,9 @@ void radix12(const Pair* t, Pair* X) {
 template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
-  // scratchA_2700: the twiddled 15-point column spectra, value (col, K) at
-  // 2 (15 col + K), two doubles past the end for the lone K = 14
-  alignas(32) double scratchA_2700[2 * 2700 + 2];
+  // scratchA_2700: the twiddled 15-point column spectra, Complex16f value
+  // 15 col + K, one more value at the end for the lone K = 14
+  uint16_t scratchA_2700[2 * 2700 + 2];
   scratchA_2700[2 * 2700] = scratchA_2700[2 * 2700 + 1] = 0;
   for (int col = 0; col < 180; col += 2) {
     Pair colTemp_2700[3][5];
@@ -78,17 +76,17 @@ void body(const Complex16f* src, Complex16f* dst) {
         const int K = k5 + 5 * k3;
         Pair v = y[k3];
         if (K) v = twiddleBy<kInv>(v, pairOf(rootFlipped<2700>(col * K), rootFlipped<2700>((col + 1) * K)));
-        _mm_storeu_pd(scratchA_2700 + 2 * (15 * col + K), _mm256_castpd256_pd128(v.v));
-        _mm_storeu_pd(scratchA_2700 + 2 * (15 * col + 15 + K), _mm256_extractf128_pd(v.v, 1));
+        storeFirst(scratchA_2700 + 2 * (15 * col + K), v);
+        storeFirst(scratchA_2700 + 2 * (15 * col + 15 + K), highOf(v, v));
       }
     }
   }
   // scratchB_2700[k12][K/2][l]: the 12-point outputs at K, K + 1 for lane l, twiddled
-  Pair scratchB_2700[12][8][15];
+  PairBits scratchB_2700[12][8][15];
   for (int l = 0; l < 15; ++l)
     for (int K = 0; K < 15; K += 2) {
       Pair t[12], X[12];
-      for (int r = 0; r < 12; ++r) t[r] = {_mm256_loadu_pd(scratchA_2700 + 2 * (15 * (l + 15 * r) + K))};
+      for (int r = 0; r < 12; ++r) t[r] = loadPair(scratchA_2700 + 2 * (15 * (l + 15 * r) + K));
       radix12<kInv>(t, X);
       scratchB_2700[0][K / 2][l] = X[0];
       for (int k12 = 1; k12 < 12; ++k12)
@@ -97,8 +95,9 @@ void body(const Complex16f* src, Complex16f* dst) {
   auto* d = reinterpret_cast<uint16_t*>(dst);
   for (int k12 = 0; k12 < 12; ++k12)
     for (int K = 0; K < 15; K += 2) {
-      Pair F[15];
-      butterfly15<kInv>(scratchB_2700[k12][K / 2], F);
+      Pair a[15], F[15];
+      for (int l = 0; l < 15; ++l) a[l] = scratchB_2700[k12][K / 2][l];
+      butterfly15<kInv>(a, F);
       for (int k15 = 0; k15 < 15; ++k15) {
         uint16_t* o = d + 2 * (K + 15 * k12 + 180 * k15);
         if (K < 14) storePair(o, F[k15]);

@@ -19,7 +19,7 @@ template <bool kInv>
 void body(const Complex16f* src, Complex16f* dst) {
   const auto* s = reinterpret_cast<const uint16_t*>(src);
   // colSpectrum[c/2][k]: the 45-point spectra of the columns c, c + 1
-  Pair colSpectrum[32][45];
+  PairBits colSpectrum[32][45];
   for (int c = 0; c < 64; c += 2) {
     Pair radix5Out[9][5];
     for (int i = 0; i < 9; ++i) {
@@ -38,7 +38,7 @@ void body(const Complex16f* src, Complex16f* dst) {
   }
   // groupOut[r][l/2], r = k + 45q1; the rotation by iota is a plain complex product
   const H iota{0.0f, kInv ? 1.0f : -1.0f};
-  Pair groupOut[180][8];
+  PairBits groupOut[180][8];
   for (int l = 0; l < 16; l += 2) {
     Pair w[4];
     for (int q1 = 1; q1 < 4; ++q1) w[q1] = pairOf(rootFlipped<64>(q1 * l), rootFlipped<64>(q1 * (l + 1)));
@@ -46,7 +46,7 @@ void body(const Complex16f* src, Complex16f* dst) {
       Pair a[4];
       for (int g = 0; g < 4; ++g) {
         const int c = 16 * g + l;
-        a[g] = colSpectrum[c / 2][k];
+        a[g] = Pair(colSpectrum[c / 2][k]);
         if (k) a[g] = twiddleBy<kInv>(a[g], pairOf(rootOf<2880>(c * k), rootOf<2880>((c + 1) * k)));
       }
       const Pair t0 = add(a[0], a[2]), t1 = sub(a[0], a[2]), t2 = add(a[1], a[3]), t3 = sub(a[1], a[3]);

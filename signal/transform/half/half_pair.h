@@ -113,6 +113,17 @@ inline void storePair(uint16_t* p, Pair x) {
 inline void storeFirst(uint16_t* p, Pair x) {
   _mm_storeu_si32(p, _mm_cvtps_ph(_mm256_cvtpd_ps(x.v), _MM_FROUND_TO_NEAREST_INT));
 }
+// Two complex values kept as their binary16 bits, as the codelets' scratch
+// arrays hold them (every value there is a half, so nothing is rounded).
+struct PairBits {
+  uint16_t bits[4];
+  PairBits& operator=(Pair p) {
+    storePair(bits, p);
+    return *this;
+  }
+  operator Pair() const { return loadPair(bits); }
+};
+
 // Lane 0 of a and of b, and lane 1 of each: the 2 x 2 transposition.
 inline Pair lowOf(Pair a, Pair b) { return {_mm256_permute2f128_pd(a.v, b.v, 0x20)}; }
 inline Pair highOf(Pair a, Pair b) { return {_mm256_permute2f128_pd(a.v, b.v, 0x31)}; }
