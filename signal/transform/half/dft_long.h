@@ -154,6 +154,24 @@ void dftIdft2304_fp16(const Complex16f* src, Complex16f* dst, int dir);
 inline void ownsDftFwd2304_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2304_fp16(src, dst, 0); }
 inline void ownsDftInv2304_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2304_fp16(src, dst, 1); }
 
+// 2400, 2592, 2700 and 2880 points: one codelet per length, the direction
+// 0 forward or 1 inverse
+void dftIdft2400_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd2400_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2400_fp16(src, dst, 0); }
+inline void ownsDftInv2400_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2400_fp16(src, dst, 1); }
+
+void dftIdft2592_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd2592_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2592_fp16(src, dst, 0); }
+inline void ownsDftInv2592_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2592_fp16(src, dst, 1); }
+
+void dftIdft2700_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd2700_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2700_fp16(src, dst, 0); }
+inline void ownsDftInv2700_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2700_fp16(src, dst, 1); }
+
+void dftIdft2880_fp16(const Complex16f* src, Complex16f* dst, int inverse);
+inline void ownsDftFwd2880_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2880_fp16(src, dst, 0); }
+inline void ownsDftInv2880_16fc(const Complex16f* src, Complex16f* dst) { dftIdft2880_fp16(src, dst, 1); }
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_HALF_DFT_LONG_H
