@@ -119,9 +119,61 @@ void apply32fc(const Cf* x, const Cf* yPrev, Cf* yOut, int64_t len, const float*
   }
 }
 
+// Complex double, two outputs per vector: lanes (re, im) of output n, then
+// of n + 1. P sums the matrix columns (re, im) times the input (re, im), Q
+// the exchanged columns times the input; output = (P.re - P.im, Q.re + Q.im).
+template <int N, bool kFull>
+HWY_INLINE hn::Vec<D4d> pair64fc(const Cd* xb, const Cd* yp, const double* m, const double* mx) {
+  constexpr int kUsed = 2 * N + 4;
+  const D4d d;
+  hn::Vec<D4d> p[2], q[2];
+#pragma GCC unroll 32
+  for (int u = 0; u < kUsed; ++u) {
+    if (!kFull && u == N + 1) continue;  // the pair's second input: not read for a lone last output
+    if (u >= N + 2 && u < N + 4) continue;
+    const Cd* in = u < N + 2 ? xb + u : yp + (u - N - 4);
+    const auto v = hn::LoadDup128(d, reinterpret_cast<const double*>(in));
+    const int r = u < N + 4 ? u : u + 4;
+    const auto row = hn::Load(d, m + 16 * r), rowx = hn::Load(d, mx + 16 * r);
+    const int c = u & 1;
+    if (u < 2) {
+      p[c] = hn::Mul(row, v);
+      q[c] = hn::Mul(rowx, v);
+    } else {
+      p[c] = hn::MulAdd(row, v, p[c]);
+      q[c] = hn::MulAdd(rowx, v, q[c]);
+    }
+  }
+  const auto P = hn::Add(p[0], p[1]), Q = hn::Add(q[0], q[1]);
+  return hn::OddEven(hn::Add(Q, hn::Reverse2(d, Q)), hn::Sub(P, hn::Reverse2(d, P)));
+}
+
+template <int N>
+void apply64fc(const Cd* x, const Cd* yPrev, Cd* yOut, int64_t len, const double* m) {
+  const D4d d;
+  const double* mx = m + 16 * (2 * N + 8);
+  alignas(32) Cd head[2 * N + 2];
+  std::copy(yPrev, yPrev + N, head);
+  double* yo = reinterpret_cast<double*>(yOut);
+  int64_t b = 0;
+  for (; b + 2 <= len; b += 2) {
+    const auto v = pair64fc<N, true>(x + b, b >= N ? yOut + b - N : head + b, m, mx);
+    hn::StoreU(v, d, yo + 2 * b);
+    if (b < N) hn::StoreU(v, d, reinterpret_cast<double*>(head + N + b));
+  }
+  if (b < len) {
+    alignas(32) Cd tmp[2];
+    hn::Store(pair64fc<N, false>(x + b, b >= N ? yOut + b - N : head + b, m, mx), d, reinterpret_cast<double*>(tmp));
+    yOut[b] = tmp[0];
+  }
+}
+
 using Apply64fFn = void (*)(const double*, const double*, double*, int64_t, const double*);
 constexpr Apply64fFn kApply64f[8] = {apply64f<1>, apply64f<2>, apply64f<3>, apply64f<4>,
                                      apply64f<5>, apply64f<6>, apply64f<7>, apply64f<8>};
+using Apply64fcFn = void (*)(const Cd*, const Cd*, Cd*, int64_t, const double*);
+constexpr Apply64fcFn kApply64fc[8] = {apply64fc<1>, apply64fc<2>, apply64fc<3>, apply64fc<4>,
+                                       apply64fc<5>, apply64fc<6>, apply64fc<7>, apply64fc<8>};
 using Apply32fcFn = void (*)(const Cf*, const Cf*, Cf*, int64_t, const float*);
 constexpr Apply32fcFn kApply32fc[8] = {apply32fc<1>, apply32fc<2>, apply32fc<3>, apply32fc<4>,
                                        apply32fc<5>, apply32fc<6>, apply32fc<7>, apply32fc<8>};
@@ -130,6 +182,62 @@ constexpr Apply32fcFn kApply32fc[8] = {apply32fc<1>, apply32fc<2>, apply32fc<3>,
 
 void applyMatrix64f(const double* x, const double* yPrev, double* yOut, int64_t len, int n, const double* mat) {
   if (n >= 1 && n <= 8 && len > 0) kApply64f[n - 1](x, yPrev, yOut, len, mat);
+}
+
+void applyMatrix64fc(const Cd* x, const Cd* yPrev, Cd* yOut, int64_t len, int n, const double* mat) {
+  if (n >= 1 && n <= 8 && len > 0) kApply64fc[n - 1](x, yPrev, yOut, len, mat);
+}
+
+// Two outputs per vector: (x.re, x.re) times (c.re, c.im) and (x.im, x.im)
+// times (c.im, c.re), then subtract in the real lanes, add in the imaginary.
+void xPart64fc(const Cd* x, Cd* v, int64_t count, const double* rows, int n) {
+  const D4d d;
+  const double* xd = reinterpret_cast<const double*>(x);
+  double* vd = reinterpret_cast<double*>(v);
+  int64_t k = 0;
+  for (; k + 2 <= count; k += 2) {
+    auto a = hn::Zero(d), b = hn::Zero(d);
+    for (int i = n; i >= 0; --i) {
+      const auto s = hn::LoadU(d, xd + 2 * (k + n - i));
+      a = hn::Add(a, hn::Mul(hn::DupEven(s), hn::LoadDup128(d, rows + 4 * i)));
+      b = hn::Add(b, hn::Mul(hn::DupOdd(s), hn::LoadDup128(d, rows + 4 * i + 2)));
+    }
+    hn::StoreU(hn::OddEven(hn::Add(a, b), hn::Sub(a, b)), d, vd + 2 * k);
+  }
+  for (; k < count; ++k) {
+    Cd acc{0.0, 0.0};
+    for (int i = n; i >= 0; --i) acc = acc + Cd{rows[4 * i], rows[4 * i + 1]} * x[k + n - i];
+    v[k] = acc;
+  }
+}
+
+// Two outputs per step from the same past outputs: the merged rows give
+// sum c(k+1) y[n-1-k] and sum (c1 c(k+1) + c(k+2)) y[n-1-k] in one vector;
+// y[n] = w[n] + the first, y[n+1] = w[n+1] + c1 w[n] + the second.
+void yPart64fc(const Cd* v, Cd* y, int64_t count, const double* t, int n) {
+  const D4d d;
+  const Cd c1{t[0], t[1]};
+  int64_t k = 0;
+  for (; k + 2 <= count; k += 2) {
+    Cd* yo = y + n + k;
+    auto a = hn::Zero(d), b = hn::Zero(d);
+    for (int i = n - 1; i >= 0; --i) {
+      const Cd p = yo[-1 - i];
+      a = hn::Add(a, hn::Mul(hn::Set(d, p.re), hn::LoadU(d, t + 16 * i + 8)));
+      b = hn::Add(b, hn::Mul(hn::Set(d, p.im), hn::LoadU(d, t + 16 * i + 12)));
+    }
+    alignas(32) Cd acc[2];
+    hn::Store(hn::OddEven(hn::Add(a, b), hn::Sub(a, b)), d, reinterpret_cast<double*>(acc));
+    const Cd w0 = v[k], w1 = v[k + 1];
+    yo[0] = w0 + acc[0];
+    yo[1] = (w1 + c1 * w0) + acc[1];
+  }
+  if (k < count) {
+    Cd* yo = y + n + k;
+    Cd acc{0.0, 0.0};
+    for (int i = n - 1; i >= 0; --i) acc = acc + Cd{t[16 * i], t[16 * i + 1]} * yo[-1 - i];
+    yo[0] = v[k] + acc;
+  }
 }
 
 void applyMatrix32fc(const Cf* x, const Cf* yPrev, Cf* yOut, int64_t len, int n, const float* mat) {
