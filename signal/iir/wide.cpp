@@ -120,6 +120,8 @@ struct K64f {
   }
   static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 20;
   static constexpr bool kCascade = true;
+  static constexpr int kCascadeGroup = 4;
+  static constexpr bool kVectorOver = true;  // the vector path over other data
 };
 
 // Double-precision taps over single-precision data: the 64f kernels on
@@ -194,6 +196,8 @@ struct K32fc : ComplexSteps<Cf, Rec32fc> {
   // Entries of 64 bytes (8 complex values): three x-part, five y-part.
   static constexpr int64_t kXTapsPerSection = 24, kYTapsPerSection = 40;
   static constexpr bool kCascade = true;
+  static constexpr int kCascadeGroup = 4;
+  static constexpr bool kVectorOver = false;
 };
 
 // Double-precision complex: rows of (re, im, im, re) per coefficient; the
@@ -218,7 +222,13 @@ struct K64fc : ComplexSteps<Cd, Rec64fc> {
   // Elements of 16 bytes: three x-part rows (two elements each), two
   // recursion blocks of four rows.
   static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 16;
-  static constexpr bool kCascade = false;
+  static constexpr bool kCascade = true;
+  static constexpr int kCascadeGroup = 2;
+  static void cascade(const T* src, T* dst, int64_t groups, int b, const Rec* s, T* pin, T* pout) {
+    cascade64fc(src, dst, groups, b, reinterpret_cast<const double*>(s->xTaps), reinterpret_cast<const double*>(s->yTaps),
+                pin, pout);
+  }
+  static constexpr bool kVectorOver = false;
 };
 
 // ---- Driver ---------------------------------------------------------------------
@@ -260,36 +270,37 @@ struct Driver {
   }
 
   // All sections group by group: the first two outputs of every section from
-  // its delay line, the groups of four, then the last (n - 2) mod 4 outputs
+  // its delay line, the groups of G samples, then the last (n - 2) mod 4 outputs
   // and the delay lines one section after another. n >= 5.
   static void cascadeBlock(Rec* s, const T* src, T* dst, int64_t n) {
     const int B = s->numBq;
-    alignas(32) T pin[4 * kWideCascadeMax], pout[4 * kWideCascadeMax];
+    constexpr int G = K::kCascadeGroup;
+    alignas(32) T pin[G * kWideCascadeMax], pout[G * kWideCascadeMax];
     T u0 = src[0], u1 = src[1];
     for (int k = 0; k < B; ++k) {
       const T* p = s->taps + 5 * k;
       const T* d = s->dlyLine + 2 * k;
       const T y0 = p[0] * u0 + d[0];
       const T y1 = p[0] * u1 + ((d[1] - p[3] * y0) + p[1] * u0);
-      pin[4 * k + 2] = u0;
-      pin[4 * k + 3] = u1;
-      pout[4 * k + 2] = y0;
-      pout[4 * k + 3] = y1;
+      pin[G * k + G - 2] = u0;
+      pin[G * k + G - 1] = u1;
+      pout[G * k + G - 2] = y0;
+      pout[G * k + G - 1] = y1;
       u0 = y0;
       u1 = y1;
     }
     dst[0] = u0;
     dst[1] = u1;
-    const int64_t groups = (n - 2) / 4, m = 4 * groups, rem = n - 2 - m;
+    const int64_t groups = (n - 2) / G, m = G * groups, rem = n - 2 - m;
     K::cascade(src + 2, dst + 2, groups, B, s, pin, pout);
     T uu[6], yy[6];
     for (int64_t j = 0; j < rem; ++j) uu[2 + j] = src[m + 2 + j];
     for (int k = 0; k < B; ++k) {
       const T* p = s->taps + 5 * k;
-      uu[0] = pin[4 * k + 2];
-      uu[1] = pin[4 * k + 3];
-      yy[0] = pout[4 * k + 2];
-      yy[1] = pout[4 * k + 3];
+      uu[0] = pin[G * k + G - 2];
+      uu[1] = pin[G * k + G - 1];
+      yy[0] = pout[G * k + G - 2];
+      yy[1] = pout[G * k + G - 1];
       for (int64_t j = 0; j < rem; ++j) {
         const T w = (p[2] * uu[j] + p[1] * uu[j + 1]) + p[0] * uu[j + 2];
         yy[j + 2] = (w - p[3] * yy[j + 1]) - p[4] * yy[j];
@@ -435,7 +446,10 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
     t[i] = taps[i] * r;
     t[n + i] = taps[n + 1 + i] * r;
   }
-  if (n <= 8 && tag == IirKindAr64f) {
+  // Every AR kind of these taps runs the vector path for orders 1 to 8 (its
+  // area has room for the matrix; the kinds over other data run it on their
+  // widened blocks).
+  if (n <= 8) {
     buildMatrix(n, t, t + n, reinterpret_cast<double*>(align64f(reinterpret_cast<float*>(s->yTaps))));
     return StatusOk;
   }
@@ -505,11 +519,13 @@ StatusCode filterOver(const D* src, D* dst, int len, IirState* state, const Stor
   auto* s = reinterpret_cast<typename K::Rec*>(state);
   if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
   const bool ar = s->tag == K::kAr;
+  const bool vector = ar && s->order <= 8 && K::kVectorOver;
   using T = typename K::T;
   filterBlocks(
       src, dst, len, s->convBuf,
       [&](const T* in, T* out, int64_t n) {
-        if (ar) ArPaths<Base>::block(s, in, out, n);
+        if (vector) ArPaths<Base>::vectorBlock(s, in, out, n);
+        else if (ar) ArPaths<Base>::block(s, in, out, n);
         else Driver<Base>::bqBlock(s, in, out, n);
       },
       store);

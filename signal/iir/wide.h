@@ -181,6 +181,9 @@ void cascade64f(const double* src, double* dst, int64_t groups, int sections, co
                 const double* yTaps, double* pin, double* pout);
 void cascade32fc(const Cf* src, Cf* dst, int64_t groups, int sections, const float* xTaps, const float* yTaps,
                  Cf* pin, Cf* pout);
+// The same over pairs of complex doubles (pin, pout: two values per section).
+void cascade64fc(const Cd* src, Cd* dst, int64_t groups, int sections, const double* xTaps, const double* yTaps,
+                 Cd* pin, Cd* pout);
 
 }  // namespace ovk::iir
 

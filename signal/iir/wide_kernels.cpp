@@ -472,3 +472,92 @@ void cascade32fc(const Cf* src, Cf* dst, int64_t groups, int sections, const flo
 }
 
 }  // namespace ovk::iir
+
+namespace ovk::iir {
+
+// Pairs of complex doubles: the x-part of a pair from it and the pair before
+// (rows (re, im, im, re) of B0, B1, B2), then the pair's outputs from the
+// section's previous pair: y[n] = w[n] + c1 y[n-1] + c2 y[n-2], y[n+1] =
+// w[n+1] + c1 w[n] + (c1^2 + c2) y[n-1] + c1 c2 y[n-2] by the merged rows.
+// Products as (x.re (c.re, c.im) + x.im (c.im, c.re)) with the real lanes
+// subtracted. B sections keep their last input and output pairs in
+// registers; in step g section k filters pair g - k.
+namespace {
+
+template <int B>
+void cascadeFixed64fc(const double* sd, double* dd, int64_t groups, const double* xTaps, const double* yTaps,
+                      double* pi, double* po) {
+  const D4d d;
+  const auto upper = hn::Not(hn::FirstN(d, 2));
+  hn::Vec<D4d> vi[B], vo[B];
+  for (int k = 0; k < B; ++k) {
+    vi[k] = hn::Load(d, pi + 4 * k);
+    vo[k] = hn::Load(d, po + 4 * k);
+  }
+  auto parts = [](hn::Vec<D4d> a, hn::Vec<D4d> b) HWY_ATTR { return hn::OddEven(hn::Add(a, b), hn::Sub(a, b)); };
+  auto step = [&](int k, hn::Vec<D4d> in) HWY_ATTR {
+    const double* xt = xTaps + 12 * k;
+    const double* yt = yTaps + 32 * k;
+    const auto prev = vi[k];
+    const auto u1 = hn::ConcatLowerUpper(d, in, prev);
+    auto a = hn::Mul(hn::DupEven(in), hn::LoadDup128(d, xt));
+    auto b = hn::Mul(hn::DupOdd(in), hn::LoadDup128(d, xt + 2));
+    a = hn::MulAdd(hn::DupEven(u1), hn::LoadDup128(d, xt + 4), a);
+    b = hn::MulAdd(hn::DupOdd(u1), hn::LoadDup128(d, xt + 6), b);
+    a = hn::MulAdd(hn::DupEven(prev), hn::LoadDup128(d, xt + 8), a);
+    b = hn::MulAdd(hn::DupOdd(prev), hn::LoadDup128(d, xt + 10), b);
+    const auto w = parts(a, b);
+    const auto wLo = hn::ConcatLowerLower(d, w, w);
+    auto e = hn::Mul(hn::DupEven(wLo), hn::IfThenElseZero(upper, hn::LoadDup128(d, yt)));
+    auto f = hn::Mul(hn::DupOdd(wLo), hn::IfThenElseZero(upper, hn::LoadDup128(d, yt + 2)));
+    const auto w2 = hn::Add(w, parts(e, f));  // the x-parts with c1 w[n] in the upper pair
+    const auto yp = vo[k];
+    const auto yHi = hn::ConcatUpperUpper(d, yp, yp), yLo = hn::ConcatLowerLower(d, yp, yp);
+    e = hn::Mul(hn::DupEven(yLo), hn::LoadU(d, yt + 24));
+    f = hn::Mul(hn::DupOdd(yLo), hn::LoadU(d, yt + 28));
+    e = hn::MulAdd(hn::DupEven(yHi), hn::LoadU(d, yt + 8), e);
+    f = hn::MulAdd(hn::DupOdd(yHi), hn::LoadU(d, yt + 12), f);
+    vi[k] = in;
+    vo[k] = hn::Add(w2, parts(e, f));
+  };
+  for (int64_t g = 0; g < groups + B - 1; ++g) {
+    if (g >= B - 1 && g < groups) {
+#pragma GCC unroll 8
+      for (int k = B - 1; k >= 1; --k) step(k, vo[k - 1]);
+      step(0, hn::LoadU(d, sd + 4 * g));
+      hn::StoreU(vo[B - 1], d, dd + 4 * (g - B + 1));
+      continue;
+    }
+    for (int k = static_cast<int>(std::min<int64_t>(B - 1, g)); k >= 0; --k) {
+      const int64_t j = g - k;
+      if (j >= groups) continue;
+      step(k, k == 0 ? hn::LoadU(d, sd + 4 * j) : vo[k - 1]);
+      if (k == B - 1) hn::StoreU(vo[k], d, dd + 4 * j);
+    }
+  }
+  for (int k = 0; k < B; ++k) {
+    hn::Store(vi[k], d, pi + 4 * k);
+    hn::Store(vo[k], d, po + 4 * k);
+  }
+}
+
+using Cascade64fcFn = void (*)(const double*, double*, int64_t, const double*, const double*, double*, double*);
+constexpr Cascade64fcFn kCascade64fc[8] = {cascadeFixed64fc<1>, cascadeFixed64fc<2>, cascadeFixed64fc<3>,
+                                           cascadeFixed64fc<4>, cascadeFixed64fc<5>, cascadeFixed64fc<6>,
+                                           cascadeFixed64fc<7>, cascadeFixed64fc<8>};
+
+}  // namespace
+
+void cascade64fc(const Cd* src, Cd* dst, int64_t groups, int sections, const double* xTaps, const double* yTaps,
+                 Cd* pin, Cd* pout) {
+  const double* sd = reinterpret_cast<const double*>(src);
+  double* dd = reinterpret_cast<double*>(dst);
+  for (int k0 = 0; k0 < sections; k0 += 8) {
+    // Runs of up to eight sections, each run over the whole block.
+    const int b = std::min(8, sections - k0);
+    kCascade64fc[b - 1](k0 == 0 ? sd : dd, dd, groups, xTaps + 12 * k0, yTaps + 32 * k0,
+                        reinterpret_cast<double*>(pin + 2 * k0), reinterpret_cast<double*>(pout + 2 * k0));
+  }
+}
+
+}  // namespace ovk::iir
