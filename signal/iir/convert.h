@@ -26,15 +26,12 @@ inline T wideAs(S v) {
 }
 
 // The exact power 2^-sf as one factor where it is a normal double.
-class Scale {
- public:
-  explicit Scale(int sf) : sf_(sf), exact_(sf >= -1022 && sf <= 1022), s_(exact_ ? std::ldexp(1.0, -sf) : 0.0) {}
-  double operator()(double y) const { return exact_ ? y * s_ : std::ldexp(y, -sf_); }
-
- private:
-  int sf_;
-  bool exact_;
-  double s_;
+struct Scale {
+  explicit Scale(int f) : sf(f), exact(f >= -1022 && f <= 1022), s(exact ? std::ldexp(1.0, -f) : 0.0) {}
+  double operator()(double y) const { return exact ? y * s : std::ldexp(y, -sf); }
+  int sf;
+  bool exact;
+  double s;
 };
 
 template <class I>
@@ -51,27 +48,32 @@ struct Narrow {
     for (int64_t i = 0; i < n; ++i) d[i] = static_cast<float>(y[i]);
   }
   void operator()(const Cd* y, Complex32f* d, int64_t n) const {
-    for (int64_t i = 0; i < n; ++i) d[i] = {static_cast<float>(y[i].re), static_cast<float>(y[i].im)};
+    (*this)(reinterpret_cast<const double*>(y), reinterpret_cast<float*>(d), 2 * n);
   }
 };
 
+// Integer outputs; the loops over the parts (re, im) of complex values are
+// those of real ones over twice as many values.
 struct ToInt {
   Scale sc;
   template <class Y, class I>
   void operator()(const Y* y, I* d, int64_t n) const {
-    for (int64_t i = 0; i < n; ++i) d[i] = toInt<I>(sc(double(y[i])));
+    if (sc.exact) {
+      const double s = sc.s;
+      for (int64_t i = 0; i < n; ++i) d[i] = toInt<I>(double(y[i]) * s);
+    } else {
+      for (int64_t i = 0; i < n; ++i) d[i] = toInt<I>(sc(double(y[i])));
+    }
   }
-  template <class C>
-  void cplx(const C* y, Complex32s* d, int64_t n) const {
-    for (int64_t i = 0; i < n; ++i) d[i] = {toInt<int32_t>(sc(double(y[i].re))), toInt<int32_t>(sc(double(y[i].im)))};
+  void operator()(const Cd* y, Complex32s* d, int64_t n) const {
+    (*this)(reinterpret_cast<const double*>(y), reinterpret_cast<int32_t*>(d), 2 * n);
   }
-  template <class C>
-  void cplx(const C* y, Complex16s* d, int64_t n) const {
-    for (int64_t i = 0; i < n; ++i) d[i] = {toInt<int16_t>(sc(double(y[i].re))), toInt<int16_t>(sc(double(y[i].im)))};
+  void operator()(const Cd* y, Complex16s* d, int64_t n) const {
+    (*this)(reinterpret_cast<const double*>(y), reinterpret_cast<int16_t*>(d), 2 * n);
   }
-  void operator()(const Cd* y, Complex32s* d, int64_t n) const { cplx(y, d, n); }
-  void operator()(const Cd* y, Complex16s* d, int64_t n) const { cplx(y, d, n); }
-  void operator()(const Cf* y, Complex16s* d, int64_t n) const { cplx(y, d, n); }
+  void operator()(const Cf* y, Complex16s* d, int64_t n) const {
+    (*this)(reinterpret_cast<const float*>(y), reinterpret_cast<int16_t*>(d), 2 * n);
+  }
 };
 
 // Blocks of the signal widened into a local block, run(in, out, n) into out

@@ -101,6 +101,10 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   }
 }
 
+// The vector-path matrix of AR orders 1 to 8: in yTaps, or for the kinds over
+// 16s data in work, which their filter leaves free (it filters into convBuf).
+float* matrixArea(const IirState* s) { return s->tag == IirKindAr32f ? s->yTaps : s->work; }
+
 // The single-precision real kind on the shared AR paths: eight-output groups.
 struct K32f {
   using T = float;
@@ -108,7 +112,7 @@ struct K32f {
   static constexpr int64_t kGroup = 8;
   static float arOne(IirState* s, float x) { return iir::arOne(s, x); }
   static void apply(const float* x, const float* yPrev, float* yOut, int64_t len, int n, const IirState* s) {
-    applyArMatrix(x, yPrev, yOut, len, n, align64f(s->yTaps));
+    applyArMatrix(x, yPrev, yOut, len, n, align64f(matrixArea(s)));
   }
   static void xPartAr(const IirState* s, const float* x, float* v, int64_t count) {
     iir::xPartAr(x, v, count, s->taps, s->order);
@@ -194,8 +198,8 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
     t[i] = taps[i] * r;
     t[n + i] = taps[n + 1 + i] * r;
   }
-  if (n <= 8 && tag == IirKindAr32f) {
-    buildArMatrix(n, t, s->yTaps);
+  if (n <= 8) {
+    buildArMatrix(n, t, matrixArea(s));
     return StatusOk;
   }
   for (int i = 0; i <= n; ++i)
@@ -353,11 +357,12 @@ StatusCode filter32f16s(const int16_t* src, int16_t* dst, int len, IirState* s, 
   if (!src || !dst || !s) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (!is16s(s->tag)) return StatusSpecMismatch;
-  const bool ar = s->tag == IirKindAr32f16s;
+  const bool ar = s->tag == IirKindAr32f16s, vector = ar && s->order <= 8;
   filterBlocks(
       src, dst, len, s->convBuf,
       [&](const float* in, float* out, int64_t n) {
-        if (ar) ArPaths<K32f>::block(s, in, out, n);
+        if (vector) ArPaths<K32f>::vectorBlock(s, in, out, n);
+        else if (ar) ArPaths<K32f>::block(s, in, out, n);
         else bqBlock(s, in, out, n);
       },
       ToInt{Scale(sf)});

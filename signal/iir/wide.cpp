@@ -81,6 +81,14 @@ void buildMatrix(int n, const W* b, const W* a, W* m) {
 
 inline float narrow(double v) { return static_cast<float>(v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : v); }
 
+// The 64-byte aligned vector-path matrix of AR orders 1 to 8: in yTaps for the
+// plain complex kinds; the kinds over other data keep theirs in work, which
+// their filter leaves free (it filters widened blocks into convBuf).
+template <class Rec>
+float* matrixArea(const Rec* s, uint32_t plain) {
+  return align64f(reinterpret_cast<float*>(s->tag == plain ? s->yTaps : s->work));
+}
+
 // ---- The two kinds ------------------------------------------------------------
 
 struct K64f {
@@ -121,7 +129,6 @@ struct K64f {
   static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 20;
   static constexpr bool kCascade = true;
   static constexpr int kCascadeGroup = 4;
-  static constexpr bool kVectorOver = true;  // the vector path over other data
 };
 
 // Double-precision taps over single-precision data: the 64f kernels on
@@ -177,7 +184,7 @@ struct K32fc : ComplexSteps<Cf, Rec32fc> {
   using Base = K32fc;
   static constexpr uint32_t kAr = IirKindAr32fc, kBq = IirKindBq32fc;
   static void apply(const T* x, const T* yPrev, T* yOut, int64_t len, int n, const IirRecord<T>* s) {
-    applyMatrix32fc(x, yPrev, yOut, len, n, align64f(reinterpret_cast<float*>(s->yTaps)));
+    applyMatrix32fc(x, yPrev, yOut, len, n, matrixArea(s, IirKindAr32fc));
   }
   using Rec = IirRecord<T>;
   static constexpr int64_t kGroup = 4;
@@ -197,7 +204,6 @@ struct K32fc : ComplexSteps<Cf, Rec32fc> {
   static constexpr int64_t kXTapsPerSection = 24, kYTapsPerSection = 40;
   static constexpr bool kCascade = true;
   static constexpr int kCascadeGroup = 4;
-  static constexpr bool kVectorOver = false;
 };
 
 // Double-precision complex: rows of (re, im, im, re) per coefficient; the
@@ -208,7 +214,7 @@ struct K64fc : ComplexSteps<Cd, Rec64fc> {
   using Rec = Rec64fc;
   static constexpr uint32_t kAr = IirKindAr64fc, kBq = IirKindBq64fc;
   static void apply(const T* x, const T* yPrev, T* yOut, int64_t len, int n, const Rec* s) {
-    applyMatrix64fc(x, yPrev, yOut, len, n, reinterpret_cast<const double*>(align64f(reinterpret_cast<float*>(s->yTaps))));
+    applyMatrix64fc(x, yPrev, yOut, len, n, reinterpret_cast<const double*>(matrixArea(s, IirKindAr64fc)));
   }
   static constexpr int64_t kGroup = 2;
   static void xPartAr(const Rec* s, const T* x, T* v, int64_t count) { xPart(x, v, count, s->xTaps, s->order); }
@@ -228,7 +234,6 @@ struct K64fc : ComplexSteps<Cd, Rec64fc> {
     cascade64fc(src, dst, groups, b, reinterpret_cast<const double*>(s->xTaps), reinterpret_cast<const double*>(s->yTaps),
                 pin, pout);
   }
-  static constexpr bool kVectorOver = false;
 };
 
 // ---- Driver ---------------------------------------------------------------------
@@ -519,7 +524,7 @@ StatusCode filterOver(const D* src, D* dst, int len, IirState* state, const Stor
   auto* s = reinterpret_cast<typename K::Rec*>(state);
   if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
   const bool ar = s->tag == K::kAr;
-  const bool vector = ar && s->order <= 8 && K::kVectorOver;
+  const bool vector = ar && s->order <= 8;
   using T = typename K::T;
   filterBlocks(
       src, dst, len, s->convBuf,
@@ -782,8 +787,8 @@ StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const
     t[i] = q[i] * r;
     t[n + i] = q[n + 1 + i] * r;
   }
-  if (n <= 8 && tag == IirKindAr64fc) {
-    Cd* m = reinterpret_cast<Cd*>(align64f(reinterpret_cast<float*>(s->yTaps)));
+  if (n <= 8) {
+    Cd* m = reinterpret_cast<Cd*>(matrixArea(s, IirKindAr64fc));
     const int rows = 2 * n + 8;
     Cd a[9];
     a[0] = Cd{0, 0};
@@ -972,9 +977,9 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
     t[i] = mulWide(q[i], ip, iq);
     t[n + i] = mulWide(q[n + 1 + i], ip, iq);
   }
-  if (n <= 8 && tag == IirKindAr32fc) {
+  if (n <= 8) {
     // Build in complex double, append the exchanged copy, narrow in place.
-    Cd* md = reinterpret_cast<Cd*>(align64f(reinterpret_cast<float*>(s->yTaps)));
+    Cd* md = reinterpret_cast<Cd*>(matrixArea(s, IirKindAr32fc));
     const int rows = 2 * n + 8;
     Cd b[9], a[9];
     for (int i = 0; i <= n; ++i) b[i] = widen(t[i]);

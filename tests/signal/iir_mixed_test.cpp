@@ -350,6 +350,34 @@ TYPED_TEST(IirMixed, AgainstReference) {
   }
 }
 
+// AR orders 1 to 8 give the one-call outputs bit for bit however the signal
+// is split (their filters keep the grid of output groups across calls).
+TYPED_TEST(IirMixed, SplitsBitForBit) {
+  using K = TypeParam;
+  using D = typename K::D;
+  using T = typename K::T;
+  const int len = 2600;
+  const auto x = values<D>(len, K::kLo, K::kHi, 77);
+  for (int n = 1; n <= 8; ++n) {
+    const auto t = arTaps<T>(n, 300 + n);
+    Filt one = make<K>(false, t, n, nullptr, 0);
+    std::vector<D> want(len);
+    ASSERT_EQ(K::filt(x.data(), want.data(), len, one.st, 1), StatusOk);
+    for (const std::vector<int>& plan : {std::vector<int>{1, 2, 3, 5, 7, 1023, 1, 1024},
+                                         std::vector<int>{n - 1 > 0 ? n - 1 : 1, 5, 9, 1500}, std::vector<int>(40, 1)}) {
+      Filt f = make<K>(false, t, n, nullptr, 0);
+      std::vector<D> y = x;
+      int at = 0;
+      for (size_t k = 0; at < len; ++k) {
+        const int c = k < plan.size() ? std::min(plan[k], len - at) : len - at;
+        ASSERT_EQ(K::filtI(y.data() + at, c, f.st, 1), StatusOk);
+        at += c;
+      }
+      ASSERT_EQ(std::memcmp(y.data(), want.data(), sizeof(D) * len), 0) << "order " << n << " plan " << plan[0];
+    }
+  }
+}
+
 // b (1, 0), a (1, -0.5): the impulse gives 1, 0.5, 0.25 ... exactly, on the
 // one-sample path (length 4) and the block path (length 6), scaled by 2^-sf
 // with the delay line unscaled.
