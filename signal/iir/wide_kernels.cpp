@@ -479,46 +479,73 @@ namespace ovk::iir {
 // (rows (re, im, im, re) of B0, B1, B2), then the pair's outputs from the
 // section's previous pair: y[n] = w[n] + c1 y[n-1] + c2 y[n-2], y[n+1] =
 // w[n+1] + c1 w[n] + (c1^2 + c2) y[n-1] + c1 c2 y[n-2] by the merged rows.
-// Products as (x.re (c.re, c.im) + x.im (c.im, c.re)) with the real lanes
-// subtracted. B sections keep their last input and output pairs in
-// registers; in step g section k filters pair g - k.
+// B sections keep their last input and output pairs in registers; in step g
+// section k filters pair g - k.
 namespace {
+
+// Per section, the x-part weights of the pair as (re, re) and (-im, im) lane
+// pairs: lower lane B0, B1, B2 on u[n], u[n-1], u[n-2], upper lane B0, B1 +
+// c1 B0, B2 + c1 B1, c1 B2 on u[n+1], u[n], u[n-1], u[n-2] (the upper x-part
+// then holds w[n+1] + c1 w[n]); the recursion weights of y[n-1] and y[n-2]
+// as (re, im) and (-im, re) of both lanes.
+struct Pair64fc {
+  double kr[4][4], ki[4][4], ra[2][4], rb[2][4];
+};
+
+inline void reIm(double* r, double* i, Cd lo, Cd hi) {
+  const double a[4] = {lo.re, lo.re, hi.re, hi.re}, b[4] = {-lo.im, lo.im, -hi.im, hi.im};
+  std::memcpy(r, a, sizeof a);
+  std::memcpy(i, b, sizeof b);
+}
+inline void weights(double* r, double* i, Cd lo, Cd hi) {
+  const double a[4] = {lo.re, lo.im, hi.re, hi.im}, b[4] = {-lo.im, lo.re, -hi.im, hi.re};
+  std::memcpy(r, a, sizeof a);
+  std::memcpy(i, b, sizeof b);
+}
 
 template <int B>
 void cascadeFixed64fc(const double* sd, double* dd, int64_t groups, const double* xTaps, const double* yTaps,
                       double* pi, double* po) {
   const D4d d;
-  const auto upper = hn::Not(hn::FirstN(d, 2));
-  hn::Vec<D4d> vi[B], vo[B];
+  alignas(32) Pair64fc w8[B];
   for (int k = 0; k < B; ++k) {
-    vi[k] = hn::Load(d, pi + 4 * k);
-    vo[k] = hn::Load(d, po + 4 * k);
-  }
-  auto parts = [](hn::Vec<D4d> a, hn::Vec<D4d> b) HWY_ATTR { return hn::OddEven(hn::Add(a, b), hn::Sub(a, b)); };
-  auto step = [&](int k, hn::Vec<D4d> in) HWY_ATTR {
     const double* xt = xTaps + 12 * k;
     const double* yt = yTaps + 32 * k;
-    const auto prev = vi[k];
-    const auto u1 = hn::ConcatLowerUpper(d, in, prev);
-    auto a = hn::Mul(hn::DupEven(in), hn::LoadDup128(d, xt));
-    auto b = hn::Mul(hn::DupOdd(in), hn::LoadDup128(d, xt + 2));
-    a = hn::MulAdd(hn::DupEven(u1), hn::LoadDup128(d, xt + 4), a);
-    b = hn::MulAdd(hn::DupOdd(u1), hn::LoadDup128(d, xt + 6), b);
-    a = hn::MulAdd(hn::DupEven(prev), hn::LoadDup128(d, xt + 8), a);
-    b = hn::MulAdd(hn::DupOdd(prev), hn::LoadDup128(d, xt + 10), b);
-    const auto w = parts(a, b);
-    const auto wLo = hn::ConcatLowerLower(d, w, w);
-    auto e = hn::Mul(hn::DupEven(wLo), hn::IfThenElseZero(upper, hn::LoadDup128(d, yt)));
-    auto f = hn::Mul(hn::DupOdd(wLo), hn::IfThenElseZero(upper, hn::LoadDup128(d, yt + 2)));
-    const auto w2 = hn::Add(w, parts(e, f));  // the x-parts with c1 w[n] in the upper pair
-    const auto yp = vo[k];
-    const auto yHi = hn::ConcatUpperUpper(d, yp, yp), yLo = hn::ConcatLowerLower(d, yp, yp);
-    e = hn::Mul(hn::DupEven(yLo), hn::LoadU(d, yt + 24));
-    f = hn::Mul(hn::DupOdd(yLo), hn::LoadU(d, yt + 28));
-    e = hn::MulAdd(hn::DupEven(yHi), hn::LoadU(d, yt + 8), e);
-    f = hn::MulAdd(hn::DupOdd(yHi), hn::LoadU(d, yt + 12), f);
+    const Cd b0{xt[0], xt[1]}, b1{xt[4], xt[5]}, b2{xt[8], xt[9]}, c1{yt[0], yt[1]}, c2{yt[16], yt[17]};
+    Pair64fc& q = w8[k];
+    reIm(q.kr[0], q.ki[0], b0, b0);
+    reIm(q.kr[1], q.ki[1], b1, b1 + c1 * b0);
+    reIm(q.kr[2], q.ki[2], b2, b2 + c1 * b1);
+    reIm(q.kr[3], q.ki[3], Cd{0, 0}, c1 * b2);
+    weights(q.ra[0], q.rb[0], c1, c1 * c1 + c2);
+    weights(q.ra[1], q.rb[1], c2, c1 * c2);
+  }
+  hn::Vec<D4d> vi[B], vs[B], vo[B];
+  alignas(32) double yb[B][4];  // the last output pair of each section, for lane broadcasts
+  for (int k = 0; k < B; ++k) {
+    vi[k] = hn::Load(d, pi + 4 * k);
+    vs[k] = hn::Reverse2(d, vi[k]);
+    vo[k] = hn::Load(d, po + 4 * k);
+    hn::Store(vo[k], d, yb[k]);
+  }
+  auto step = [&](int k, hn::Vec<D4d> in) HWY_ATTR {
+    const Pair64fc& q = w8[k];
+    const auto sin = hn::Reverse2(d, in);
+    const auto prev = vi[k], sprev = vs[k];
+    const auto u1 = hn::ConcatLowerUpper(d, in, prev), su1 = hn::ConcatLowerUpper(d, sin, sprev);
+    const auto u3 = hn::ConcatLowerLower(d, prev, prev), su3 = hn::ConcatLowerLower(d, sprev, sprev);
+    auto a = hn::MulAdd(hn::Load(d, q.ki[0]), sin, hn::Mul(hn::Load(d, q.kr[0]), in));
+    auto b = hn::MulAdd(hn::Load(d, q.ki[1]), su1, hn::Mul(hn::Load(d, q.kr[1]), u1));
+    auto c = hn::MulAdd(hn::Load(d, q.ki[2]), sprev, hn::Mul(hn::Load(d, q.kr[2]), prev));
+    auto e = hn::MulAdd(hn::Load(d, q.ki[3]), su3, hn::Mul(hn::Load(d, q.kr[3]), u3));
+    const auto w = hn::Add(hn::Add(a, b), hn::Add(c, e));
+    const double* y = yb[k];
+    auto r1 = hn::MulAdd(hn::Load(d, q.rb[0]), hn::Set(d, y[3]), hn::Mul(hn::Load(d, q.ra[0]), hn::Set(d, y[2])));
+    auto r2 = hn::MulAdd(hn::Load(d, q.rb[1]), hn::Set(d, y[1]), hn::Mul(hn::Load(d, q.ra[1]), hn::Set(d, y[0])));
     vi[k] = in;
-    vo[k] = hn::Add(w2, parts(e, f));
+    vs[k] = sin;
+    vo[k] = hn::Add(w, hn::Add(r1, r2));
+    hn::Store(vo[k], d, yb[k]);
   };
   for (int64_t g = 0; g < groups + B - 1; ++g) {
     if (g >= B - 1 && g < groups) {
