@@ -1522,7 +1522,8 @@ OVK_API StatusCode ovksIIR_32f_IP(float* const* ppSrcDst, int len, int numChanne
  * precision, and each output is stored as y 2^-scaleFactor (any factor, the
  * power formed exactly), saturated to the data type and rounded in the
  * calling thread's rounding mode (to nearest even by default); a NaN output
- * stores 0. The delay line holds unscaled values. The direct-form-1 biquad
+ * stores 0. The delay line holds unscaled values; AR orders 1 to 8 continue
+ * any split of a signal bit for bit. The direct-form-1 biquad
  * kind over 32s data keeps its memory as x[n-2], x[n-1], y[n-2], y[n-1] per
  * section (unscaled outputs), loaded from and read to 32-bit integers (read
  * rounded to nearest even and saturated); ovksIIR64f_32s_* accept all three
@@ -1619,7 +1620,9 @@ OVK_API StatusCode ovksIIR64fc_16sc_ISfs(Complex16s* pSrcDst, int len, IirState*
  * the taps and delay lines of ovksIIR..._32f (real) or ..._32fc (complex
  * 16sc samples), filtered in single precision and stored as y
  * 2^-scaleFactor saturated and rounded as the integer kinds above (each part
- * on its own). Checks as the kinds above. */
+ * on its own); AR orders 1 to 8 continue any split bit for bit. Checks as
+ * the kinds above (the real kind refuses orders and section counts past
+ * 2^22 with -25). */
 OVK_API StatusCode ovksIIRGetStateSize32f_16s(int order, int* pBufferSize);
 OVK_API StatusCode ovksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize);
 OVK_API StatusCode ovksIIRInit32f_16s(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,

@@ -62,7 +62,7 @@ V make(LD re, LD im) {
   else return V{typename PartOf<V>::type(re), typename PartOf<V>::type(im)};
   (void)im;
 }
-enum class Out { Float, IntExact, IntNear };
+enum class Out { Double, Float, IntExact, IntNear };
 
 // One kind: data D, taps T, the output rule and the entry points.
 #define OVK_KIND(Name, DT, TT, rule, lo, hi, SizeAr, SizeBq, InitAr, InitBq, Set, Get)                            \
@@ -107,6 +107,11 @@ OVK_KIND(K64fc16sc, Complex16s, Complex64f, Out::IntExact, -3000, 3000, ovksIIRG
          ovksIIRSetDlyLine64fc_16sc, ovksIIRGetDlyLine64fc_16sc)
   static StatusCode filt(const D* s, D* d, int len, IirState* st, int sf) { return ovksIIR64fc_16sc_Sfs(s, d, len, st, sf); }
   static StatusCode filtI(D* s, int len, IirState* st, int sf) { return ovksIIR64fc_16sc_ISfs(s, len, st, sf); }
+};
+OVK_KIND(K64fc, Complex64f, Complex64f, Out::Double, -1, 1, ovksIIRGetStateSize_64fc, ovksIIRGetStateSize_BiQuad_64fc,
+         ovksIIRInit_64fc, ovksIIRInit_BiQuad_64fc, ovksIIRSetDlyLine_64fc, ovksIIRGetDlyLine_64fc)
+  static StatusCode filt(const D* s, D* d, int len, IirState* st, int) { return ovksIIR_64fc(s, d, len, st); }
+  static StatusCode filtI(D* s, int len, IirState* st, int) { return ovksIIR_64fc_I(s, len, st); }
 };
 OVK_KIND(K32f16s, int16_t, float, Out::IntNear, -500, 500, ovksIIRGetStateSize32f_16s,
          ovksIIRGetStateSize32f_BiQuad_16s, ovksIIRInit32f_16s, ovksIIRInit32f_BiQuad_16s, ovksIIRSetDlyLine32f_16s,
@@ -231,7 +236,9 @@ std::pair<LD, LD> bounds() {
 // One part of one output against the rule; false with a message on failure.
 template <class K>
 testing::AssertionResult partOk(LD got, LD ref, int sf, LD scale) {
-  if constexpr (K::kOut == Out::Float) {
+  if constexpr (K::kOut == Out::Double) {
+    if (std::fabs(got - ref) <= 1e-12L * scale) return testing::AssertionSuccess();
+  } else if constexpr (K::kOut == Out::Float) {
     const float r = float(ref);
     const LD ulp = std::nextafter(std::fabs(r), INFINITY) - std::fabs(r);
     if (std::fabs(got - r) <= std::max(ulp, 1e-13L * scale)) return testing::AssertionSuccess();
@@ -284,7 +291,7 @@ Filt make(bool bq, const std::vector<typename K::T>& t, int n, const typename K:
 
 template <class K>
 class IirMixed : public testing::Test {};
-using Kinds = testing::Types<K64f32s, K64f16s, K64fc32fc, K64fc32sc, K64fc16sc, K32f16s, K32fc16sc>;
+using Kinds = testing::Types<K64f32s, K64f16s, K64fc32fc, K64fc32sc, K64fc16sc, K32f16s, K32fc16sc, K64fc>;
 TYPED_TEST_SUITE(IirMixed, Kinds);
 
 TYPED_TEST(IirMixed, AgainstReference) {
@@ -305,7 +312,7 @@ TYPED_TEST(IirMixed, AgainstReference) {
     const auto t = bq ? bqTaps<T>(n, 50 + n) : arTaps<T>(n, 20 + n);
     const auto dly = values<T>(order, -50.0, 50.0, n);
     for (int len : {1, 4 * n, 4 * n + 1, 1024, 1025, 2500}) {
-      const int sf = K::kOut == Out::Float ? 0 : (len + n) % 4 - 1;  // -1 .. 2
+      const int sf = K::kOut <= Out::Float ? 0 : (len + n) % 4 - 1;  // -1 .. 2
       SCOPED_TRACE(testing::Message() << (bq ? "sections " : "order ") << n << " len " << len);
       const auto x = values<D>(len, K::kLo, K::kHi, len + n);
       Ref ref;
@@ -386,8 +393,8 @@ TYPED_TEST(IirMixed, FirstOrderImpulse) {
   using D = typename K::D;
   using T = typename K::T;
   const std::vector<T> taps = {make<T>(1, 0), make<T>(0, 0), make<T>(1, 0), make<T>(-0.5, 0)};
-  const int sf = K::kOut == Out::Float ? 0 : -4;
-  const LD unit = K::kOut == Out::Float ? 1 : 16;
+  const int sf = K::kOut <= Out::Float ? 0 : -4;
+  const LD unit = K::kOut <= Out::Float ? 1 : 16;
   for (int len : {4, 6}) {
     Filt f = make<K>(false, taps, 1, nullptr, 0);
     std::vector<D> x(len, make<D>(0, 0)), y(len);
@@ -395,7 +402,7 @@ TYPED_TEST(IirMixed, FirstOrderImpulse) {
     ASSERT_EQ(K::filt(x.data(), y.data(), len, f.st, sf), StatusOk);
     for (int i = 0; i < len; ++i) {
       const LD v = unit * std::ldexp(1.0L, -i);
-      const LD want = K::kOut == Out::Float ? v : std::nearbyint(v);  // 0.5 goes to 0
+      const LD want = K::kOut <= Out::Float ? v : std::nearbyint(v);  // 0.5 goes to 0
       EXPECT_EQ(wide(y[i]), CL(want, 0)) << len << " " << i;
     }
     T d{};
@@ -410,7 +417,7 @@ TYPED_TEST(IirMixed, ScaleFactors) {
   using K = TypeParam;
   using D = typename K::D;
   using T = typename K::T;
-  if constexpr (K::kOut != Out::Float) {
+  if constexpr (K::kOut > Out::Float) {
     const auto [lo, hi] = bounds<D>();
     const std::vector<T> taps = {make<T>(1, 0), make<T>(0, 0), make<T>(1, 0), make<T>(0, 0)};
     const bool wide32 = hi > 40000;
@@ -528,6 +535,11 @@ TYPED_TEST(IirMixed, Errors) {
     return ovksIIRInit64f_BiQuad_DF1_32s(o, t, n, noDly, b);
   }, f64);
   add(ovksIIRInit_64fc, c64);
+  add(ovksIIRInit_BiQuad_64fc, c64);
+  add(ovksIIRInit_BiQuad_64f, f64);
+  add(ovksIIRInit64f_BiQuad_32f, f64);
+  add(ovksIIRInit_BiQuad_32f, f32);
+  add(ovksIIRInit_BiQuad_32fc, c32);
   add(ovksIIRInit64fc_32fc, c64);
   add(ovksIIRInit64fc_BiQuad_32fc, c64);
   add(ovksIIRInit64fc_32sc, c64);
