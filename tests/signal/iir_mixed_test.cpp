@@ -834,6 +834,50 @@ TEST(Iir64f32sChannels, FilterAndFailures) {
   }
 }
 
+// Biquad and direct-form-1 states through the multi-channel forms equal
+// their single-channel calls, in place too.
+TEST(Iir64f32sChannels, BiquadAndDirectForm1) {
+  const int len = 1100, C = 3;
+  const int sf[C] = {1, 0, -2};
+  for (bool df1 : {false, true}) {
+    std::vector<std::vector<uint8_t>> mem(3 * C, std::vector<uint8_t>(40000));
+    std::vector<IirState*> a(C), b(C), one(C);
+    std::vector<std::vector<int32_t>> x(C), want(C, std::vector<int32_t>(len)), y(C, std::vector<int32_t>(len));
+    std::vector<const int32_t*> src(C);
+    std::vector<int32_t*> dst(C), io(C);
+    for (int c = 0; c < C; ++c) {
+      const auto t = bqTaps<double>(c + 1, 40 + c);
+      auto init = [&](IirState** st, uint8_t* m) {
+        return df1 ? ovksIIRInit64f_BiQuad_DF1_32s(st, t.data(), c + 1, nullptr, m)
+                   : ovksIIRInit64f_BiQuad_32s(st, t.data(), c + 1, nullptr, m);
+      };
+      ASSERT_EQ(init(&a[c], mem[c].data()), StatusOk);
+      ASSERT_EQ(init(&b[c], mem[C + c].data()), StatusOk);
+      ASSERT_EQ(init(&one[c], mem[2 * C + c].data()), StatusOk);
+      x[c] = values<int32_t>(len, -20000, 20000, 60 + c);
+      ASSERT_EQ(ovksIIR64f_32s_Sfs(x[c].data(), want[c].data(), 700, one[c], sf[c]), StatusOk);
+      ASSERT_EQ(ovksIIR64f_32s_Sfs(x[c].data() + 700, want[c].data() + 700, len - 700, one[c], sf[c]), StatusOk);
+      src[c] = x[c].data();
+      dst[c] = y[c].data();
+    }
+    auto xi = x;
+    for (int c = 0; c < C; ++c) io[c] = xi[c].data();
+    ASSERT_EQ(ovksIIR64f_32s_PSfs(src.data(), dst.data(), 700, C, a.data(), sf), StatusOk);
+    ASSERT_EQ(ovksIIR64f_32s_IPSfs(io.data(), 700, C, b.data(), sf), StatusOk);
+    for (int c = 0; c < C; ++c) {
+      src[c] += 700;
+      dst[c] += 700;
+      io[c] += 700;
+    }
+    ASSERT_EQ(ovksIIR64f_32s_PSfs(src.data(), dst.data(), len - 700, C, a.data(), sf), StatusOk);
+    ASSERT_EQ(ovksIIR64f_32s_IPSfs(io.data(), len - 700, C, b.data(), sf), StatusOk);
+    for (int c = 0; c < C; ++c) {
+      EXPECT_EQ(y[c], want[c]) << df1 << " " << c;
+      EXPECT_EQ(xi[c], want[c]) << df1 << " " << c;
+    }
+  }
+}
+
 // ---- The integer output rule on every path ------------------------------------------
 
 // Pass-through filters b0 = g (AR order 1 or one biquad section), lengths
