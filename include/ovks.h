@@ -1515,6 +1515,136 @@ OVK_API StatusCode ovksIIR_32f_P(const float* const* ppSrc, float* const* ppDst,
                                  IirState* const* ppState);
 OVK_API StatusCode ovksIIR_32f_IP(float* const* ppSrcDst, int len, int numChannels, IirState* const* ppState);
 
+/* IIR filters of double-precision taps over integer data: 32s and 16s samples
+ * through AR (order N, taps b0..bN, a0..aN) or biquad states (6 taps per
+ * section b0, b1, b2, a0, a1, a2), taps and delay lines in double precision
+ * as ovksIIR..._64f; the samples are converted exactly, filtered in double
+ * precision, and each output is stored as y 2^-scaleFactor (any factor, the
+ * power formed exactly), saturated to the data type and rounded in the
+ * calling thread's rounding mode (to nearest even by default); a NaN output
+ * stores 0. The delay line holds unscaled values; AR orders 1 to 8 continue
+ * any split of a signal bit for bit. The direct-form-1 biquad
+ * kind over 32s data keeps its memory as x[n-2], x[n-1], y[n-2], y[n-1] per
+ * section (unscaled outputs), loaded from and read to 32-bit integers (read
+ * rounded to nearest even and saturated); ovksIIR64f_32s_* accept all three
+ * 32s kinds. pDlyLine may be null (zeros). Checks: pointers -8, count below 1
+ * -25 (size queries: pointer first), len below 1 -6, another kind -13, a0 or a
+ * section's b0 zero -10 (after the header and delay line are written), sizes
+ * past 2^31 - 1 -232. Multi-channel: channel c through ppState[c] with
+ * pScaleFactor[c]; arrays null -8, len -6, nChannels below 1 -47,
+ * ppState[0] null -8 or of none of the three kinds -13; then per channel a
+ * null pointer -8 or a kind other than channel 0's -13, returned with the
+ * channels before it filtered and the rest untouched. */
+OVK_API StatusCode ovksIIRGetStateSize64f_32s(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_32s(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_DF1_32s(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64f_32s(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64f_BiQuad_32s(IirState** ppState, const double* pTaps, int numBq,
+                                             const double* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64f_BiQuad_DF1_32s(IirState** ppState, const double* pTaps, int numBq,
+                                                 const int32_t* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64f_32s(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64f_32s(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIRSetDlyLine64f_DF1_32s(IirState* pState, const int32_t* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64f_DF1_32s(const IirState* pState, int32_t* pDlyLine);
+OVK_API StatusCode ovksIIR64f_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int len, IirState* pState, int scaleFactor);
+OVK_API StatusCode ovksIIR64f_32s_ISfs(int32_t* pSrcDst, int len, IirState* pState, int scaleFactor);
+OVK_API StatusCode ovksIIR64f_32s_PSfs(const int32_t* const* ppSrc, int32_t* const* ppDst, int len, int nChannels,
+                                       IirState* const* ppState, const int* pScaleFactor);
+OVK_API StatusCode ovksIIR64f_32s_IPSfs(int32_t* const* ppSrcDst, int len, int nChannels, IirState* const* ppState,
+                                        const int* pScaleFactor);
+OVK_API StatusCode ovksIIRGetStateSize64f_16s(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_16s(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64f_16s(IirState** ppState, const double* pTaps, int order, const double* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64f_BiQuad_16s(IirState** ppState, const double* pTaps, int numBq,
+                                             const double* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64f_16s(IirState* pState, const double* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64f_16s(const IirState* pState, double* pDlyLine);
+OVK_API StatusCode ovksIIR64f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, IirState* pState, int scaleFactor);
+OVK_API StatusCode ovksIIR64f_16s_ISfs(int16_t* pSrcDst, int len, IirState* pState, int scaleFactor);
+/* IIR filters of double-precision complex taps and data: AR (order N, taps
+ * b0..bN, a0..aN) or biquad cascades (6 taps per section), taps divided by
+ * a0 in complex double precision; pDlyLine may be null (zeros); in place
+ * allowed. AR orders 1 to 8 continue any split of a signal bit for bit.
+ * Checks: pointers -8, count below 1 -25 (size queries: pointer first),
+ * len below 1 -6, another kind -13, a0 or a section's b0 zero -10, sizes past
+ * 2^31 - 1 -232. The kinds over 32fc, 32sc and 16sc data take the same taps
+ * and complex double delay lines, filter in double precision and store each
+ * output rounded to single precision (32fc) or, per part, as y
+ * 2^-scaleFactor saturated and rounded as the real integer kinds above. */
+OVK_API StatusCode ovksIIRGetStateSize_64fc(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize_BiQuad_64fc(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit_64fc(IirState** ppState, const Complex64f* pTaps, int order,
+                                    const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit_BiQuad_64fc(IirState** ppState, const Complex64f* pTaps, int numBq,
+                                           const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine_64fc(IirState* pState, const Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine_64fc(const IirState* pState, Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIR_64fc(const Complex64f* pSrc, Complex64f* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR_64fc_I(Complex64f* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRGetStateSize64fc_32fc(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64fc_BiQuad_32fc(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64fc_32fc(IirState** ppState, const Complex64f* pTaps, int order,
+                                        const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64fc_BiQuad_32fc(IirState** ppState, const Complex64f* pTaps, int numBq,
+                                               const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64fc_32fc(IirState* pState, const Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64fc_32fc(const IirState* pState, Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIR64fc_32fc(const Complex32f* pSrc, Complex32f* pDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIR64fc_32fc_I(Complex32f* pSrcDst, int len, IirState* pState);
+OVK_API StatusCode ovksIIRGetStateSize64fc_32sc(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64fc_BiQuad_32sc(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64fc_32sc(IirState** ppState, const Complex64f* pTaps, int order,
+                                        const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64fc_BiQuad_32sc(IirState** ppState, const Complex64f* pTaps, int numBq,
+                                               const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64fc_32sc(IirState* pState, const Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64fc_32sc(const IirState* pState, Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIR64fc_32sc_Sfs(const Complex32s* pSrc, Complex32s* pDst, int len, IirState* pState,
+                                        int scaleFactor);
+OVK_API StatusCode ovksIIR64fc_32sc_ISfs(Complex32s* pSrcDst, int len, IirState* pState, int scaleFactor);
+OVK_API StatusCode ovksIIRGetStateSize64fc_16sc(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize64fc_BiQuad_16sc(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit64fc_16sc(IirState** ppState, const Complex64f* pTaps, int order,
+                                        const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit64fc_BiQuad_16sc(IirState** ppState, const Complex64f* pTaps, int numBq,
+                                               const Complex64f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine64fc_16sc(IirState* pState, const Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine64fc_16sc(const IirState* pState, Complex64f* pDlyLine);
+OVK_API StatusCode ovksIIR64fc_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, IirState* pState,
+                                        int scaleFactor);
+OVK_API StatusCode ovksIIR64fc_16sc_ISfs(Complex16s* pSrcDst, int len, IirState* pState, int scaleFactor);
+/* IIR filters of single-precision taps over 16-bit data: 16s samples through
+ * the taps and delay lines of ovksIIR..._32f (real) or ..._32fc (complex
+ * 16sc samples), filtered in single precision and stored as y
+ * 2^-scaleFactor saturated and rounded as the integer kinds above (each part
+ * on its own); AR orders 1 to 8 continue any split bit for bit. Checks as
+ * the kinds above (the real kind refuses orders and section counts past
+ * 2^22 with -25). */
+OVK_API StatusCode ovksIIRGetStateSize32f_16s(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit32f_16s(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,
+                                      uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit32f_BiQuad_16s(IirState** ppState, const float* pTaps, int numBq, const float* pDlyLine,
+                                             uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine32f_16s(IirState* pState, const float* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine32f_16s(const IirState* pState, float* pDlyLine);
+OVK_API StatusCode ovksIIR32f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int len, IirState* pState, int scaleFactor);
+OVK_API StatusCode ovksIIR32f_16s_ISfs(int16_t* pSrcDst, int len, IirState* pState, int scaleFactor);
+OVK_API StatusCode ovksIIRGetStateSize32fc_16sc(int order, int* pBufferSize);
+OVK_API StatusCode ovksIIRGetStateSize32fc_BiQuad_16sc(int numBq, int* pBufferSize);
+OVK_API StatusCode ovksIIRInit32fc_16sc(IirState** ppState, const Complex32f* pTaps, int order,
+                                        const Complex32f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRInit32fc_BiQuad_16sc(IirState** ppState, const Complex32f* pTaps, int numBq,
+                                               const Complex32f* pDlyLine, uint8_t* pBuf);
+OVK_API StatusCode ovksIIRSetDlyLine32fc_16sc(IirState* pState, const Complex32f* pDlyLine);
+OVK_API StatusCode ovksIIRGetDlyLine32fc_16sc(const IirState* pState, Complex32f* pDlyLine);
+OVK_API StatusCode ovksIIR32fc_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst, int len, IirState* pState,
+                                        int scaleFactor);
+OVK_API StatusCode ovksIIR32fc_16sc_ISfs(Complex16s* pSrcDst, int len, IirState* pState, int scaleFactor);
+
 /* Sparse IIR filter y[n] = sum_j taps[j] x[n - positions[j]] (the first
  * fwdCount taps) + sum_j taps[j] y[n - positions[j]] (the next fbCount),
  * feedback added with its own sign; positions strictly increase within each

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -355,6 +356,19 @@ struct WideIir32fc {
   static void filter(const T* x, T* y, int len, IirState* s) { ovksIIR_32fc(x, y, len, s); }
 };
 
+struct WideIir64fc {
+  using T = Complex64f;
+  static T from(float v, int i) { return T{v, 0.05 * (i % 3)}; }
+  static T mul(T a, T b) { return T{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+  static T add(T a, T b) { return T{a.re + b.re, a.im + b.im}; }
+  static T sub(T a, T b) { return T{a.re - b.re, a.im - b.im}; }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize_BiQuad_64fc(n, b) : ovksIIRGetStateSize_64fc(n, b); }
+  static void init(IirState** s, const T* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit_BiQuad_64fc(s, t, n, nullptr, m) : ovksIIRInit_64fc(s, t, n, nullptr, m);
+  }
+  static void filter(const T* x, T* y, int len, IirState* s) { ovksIIR_64fc(x, y, len, s); }
+};
+
 template <class W>
 std::vector<typename W::T> wideOf(const std::vector<float>& v, bool signal = false) {
   std::vector<typename W::T> o(v.size());
@@ -421,6 +435,8 @@ BENCHMARK(BM_OvkIirWide<WideIir64f>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->
 BENCHMARK(BM_LoopIirWide<WideIir64f>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 BENCHMARK(BM_OvkIirWide<WideIir32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 BENCHMARK(BM_LoopIirWide<WideIir32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_OvkIirWide<WideIir64fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirWide<WideIir64fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 
 // ovksIIRIIR_64f (AR orders 2, 4, 8) against two plain transposed-direct-
 // form-II passes, forwards and backwards, over the signal with its 3N-sample
@@ -585,3 +601,143 @@ void BM_LoopIir64f32f(benchmark::State& st) {
 
 BENCHMARK(BM_OvkIir64f32f)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
 BENCHMARK(BM_LoopIir64f32f)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+
+// The kinds over other data (AR orders 2, 4, 8 or 4 biquads) against the
+// plain loop of their taps type, converting each sample in and each output
+// out (integers: y 2^-sf rounded and saturated, sf 1).
+namespace {
+
+struct WideIir32f {
+  using T = float;
+  static T from(float v, int) { return v; }
+  static T mul(T a, T b) { return a * b; }
+  static T add(T a, T b) { return a + b; }
+  static T sub(T a, T b) { return a - b; }
+};
+
+template <class I>
+I saturate(double v) {
+  v = v > std::numeric_limits<I>::max() ? std::numeric_limits<I>::max() : v;
+  v = v < std::numeric_limits<I>::min() ? std::numeric_limits<I>::min() : v;
+  return static_cast<I>(std::nearbyint(v));
+}
+
+struct Conv64f32s {
+  using W = WideIir64f;
+  using D = int32_t;
+  static D data(float v, int) { return static_cast<D>(v * 60000.0f); }
+  static double in(D v) { return v; }
+  static D out(double y) { return saturate<D>(y * 0.5); }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize64f_BiQuad_32s(n, b) : ovksIIRGetStateSize64f_32s(n, b); }
+  static void init(IirState** s, const double* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit64f_BiQuad_32s(s, t, n, nullptr, m) : ovksIIRInit64f_32s(s, t, n, nullptr, m);
+  }
+  static void filter(const D* x, D* y, int len, IirState* s) { ovksIIR64f_32s_Sfs(x, y, len, s, 1); }
+};
+struct Conv64f16s {
+  using W = WideIir64f;
+  using D = int16_t;
+  static D data(float v, int) { return static_cast<D>(v * 6000.0f); }
+  static double in(D v) { return v; }
+  static D out(double y) { return saturate<D>(y * 0.5); }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize64f_BiQuad_16s(n, b) : ovksIIRGetStateSize64f_16s(n, b); }
+  static void init(IirState** s, const double* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit64f_BiQuad_16s(s, t, n, nullptr, m) : ovksIIRInit64f_16s(s, t, n, nullptr, m);
+  }
+  static void filter(const D* x, D* y, int len, IirState* s) { ovksIIR64f_16s_Sfs(x, y, len, s, 1); }
+};
+struct Conv64fc32fc {
+  using W = WideIir64fc;
+  using D = Complex32f;
+  static D data(float v, int i) { return D{v, 0.05f * static_cast<float>(i % 3)}; }
+  static Complex64f in(D v) { return {v.re, v.im}; }
+  static D out(Complex64f y) { return {static_cast<float>(y.re), static_cast<float>(y.im)}; }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize64fc_BiQuad_32fc(n, b) : ovksIIRGetStateSize64fc_32fc(n, b); }
+  static void init(IirState** s, const Complex64f* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit64fc_BiQuad_32fc(s, t, n, nullptr, m) : ovksIIRInit64fc_32fc(s, t, n, nullptr, m);
+  }
+  static void filter(const D* x, D* y, int len, IirState* s) { ovksIIR64fc_32fc(x, y, len, s); }
+};
+struct Conv32f16s {
+  using W = WideIir32f;
+  using D = int16_t;
+  static D data(float v, int) { return static_cast<D>(v * 6000.0f); }
+  static float in(D v) { return v; }
+  static D out(float y) { return saturate<D>(y * 0.5f); }
+  static void size(int n, bool bq, int* b) { bq ? ovksIIRGetStateSize32f_BiQuad_16s(n, b) : ovksIIRGetStateSize32f_16s(n, b); }
+  static void init(IirState** s, const float* t, int n, bool bq, uint8_t* m) {
+    bq ? ovksIIRInit32f_BiQuad_16s(s, t, n, nullptr, m) : ovksIIRInit32f_16s(s, t, n, nullptr, m);
+  }
+  static void filter(const D* x, D* y, int len, IirState* s) { ovksIIR32f_16s_Sfs(x, y, len, s, 1); }
+};
+
+template <class C>
+std::vector<typename C::D> convData() {
+  const auto v = data(kLen);
+  std::vector<typename C::D> o(kLen);
+  for (int i = 0; i < kLen; ++i) o[i] = C::data(v[i], i);
+  return o;
+}
+
+template <class C>
+void BM_OvkIirConv(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = convData<C>();
+  const auto taps = wideOf<typename C::W>(bq ? bqTaps(n) : arTaps(n));
+  int bytes = 0;
+  C::size(n, bq, &bytes);
+  std::vector<uint8_t> mem(bytes);
+  IirState* s = nullptr;
+  C::init(&s, taps.data(), n, bq, mem.data());
+  std::vector<typename C::D> y(kLen);
+  for (auto _ : st) {
+    C::filter(x.data(), y.data(), kLen, s);
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+template <class C>
+void BM_LoopIirConv(benchmark::State& st) {
+  using W = typename C::W;
+  using T = typename W::T;
+  const int n = static_cast<int>(st.range(0));
+  const bool bq = st.range(1) != 0;
+  const auto x = convData<C>();
+  const auto t = wideOf<W>(bq ? bqTaps(n) : arTaps(n));
+  std::vector<typename C::D> y(kLen);
+  std::vector<T> d((bq ? 2 * n : n) + 1, W::from(0.0f, 0));
+  for (auto _ : st) {
+    for (int i = 0; i < kLen; ++i) {
+      T v = C::in(x[i]);
+      if (bq) {
+        for (int k = 0; k < n; ++k) {
+          const T* p = &t[6 * k];
+          const T o = W::add(W::mul(p[0], v), d[2 * k]);
+          d[2 * k] = W::add(W::sub(W::mul(p[1], v), W::mul(p[4], o)), d[2 * k + 1]);
+          d[2 * k + 1] = W::sub(W::mul(p[2], v), W::mul(p[5], o));
+          v = o;
+        }
+      } else {
+        const T o = W::add(W::mul(t[0], v), d[0]);
+        for (int k = 0; k < n; ++k) d[k] = W::add(W::sub(W::mul(t[k + 1], v), W::mul(t[n + 2 + k], o)), d[k + 1]);
+        v = o;
+      }
+      y[i] = C::out(v);
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  st.SetItemsProcessed(st.iterations() * kLen);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OvkIirConv<Conv64f32s>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirConv<Conv64f32s>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_OvkIirConv<Conv64f16s>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirConv<Conv64f16s>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_OvkIirConv<Conv64fc32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirConv<Conv64fc32fc>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_OvkIirConv<Conv32f16s>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});
+BENCHMARK(BM_LoopIirConv<Conv32f16s>)->Args({2, 0})->Args({4, 0})->Args({8, 0})->Args({4, 1});

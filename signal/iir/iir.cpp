@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "signal/iir/convert.h"
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
 
@@ -17,10 +18,12 @@ constexpr int64_t r16(int64_t v) { return (v + 15) & ~int64_t(15); }
 struct ArLayout {
   int64_t t, d, x, c;
 };
-ArLayout arLayout(int64_t n) {
+ArLayout arLayout(int64_t n, uint32_t tag) {
   return {(8 * n + 19) & ~int64_t(15), (4 * n + 19) & ~int64_t(15), 16 * (n + 1),
-          n <= 8 ? 32 * n + 144 : 4 * n + 12};
+          n <= 8 && tag == IirKindAr32f ? 32 * n + 144 : 4 * n + 12};
 }
+// The kinds over 16s data keep a second block of 1024 floats (convBuf).
+constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32f ? 0 : 4096; }
 constexpr int64_t kMaxOrder = 1 << 22;  // keeps every byte count inside int32
 
 void resetGrid(IirState* s) {
@@ -98,6 +101,10 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   }
 }
 
+// The vector-path matrix of AR orders 1 to 8: in yTaps, or for the kinds over
+// 16s data in work, which their filter leaves free (it filters into convBuf).
+float* matrixArea(const IirState* s) { return s->tag == IirKindAr32f ? s->yTaps : s->work; }
+
 // The single-precision real kind on the shared AR paths: eight-output groups.
 struct K32f {
   using T = float;
@@ -105,7 +112,7 @@ struct K32f {
   static constexpr int64_t kGroup = 8;
   static float arOne(IirState* s, float x) { return iir::arOne(s, x); }
   static void apply(const float* x, const float* yPrev, float* yOut, int64_t len, int n, const IirState* s) {
-    applyArMatrix(x, yPrev, yOut, len, n, align64f(s->yTaps));
+    applyArMatrix(x, yPrev, yOut, len, n, align64f(matrixArea(s)));
   }
   static void xPartAr(const IirState* s, const float* x, float* v, int64_t count) {
     iir::xPartAr(x, v, count, s->taps, s->order);
@@ -140,19 +147,20 @@ bool acceptsTag(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32
 
 // ---- Sizes and Inits ---------------------------------------------------------
 
-StatusCode getStateSizeAr(int order, int* size) {
+StatusCode getStateSizeAr(int order, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   if (order > kMaxOrder) return StatusBadIirOrder;
-  const ArLayout l = arLayout(order);
-  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)));
+  const ArLayout l = arLayout(order, tag);
+  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)) + convBytes(tag));
   return StatusOk;
 }
 
-StatusCode getStateSizeBq(int numBq, int* size) {
+StatusCode getStateSizeBq(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
-  *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq));
+  *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq) +
+                           convBytes(tag));
   return StatusOk;
 }
 
@@ -163,15 +171,15 @@ StatusCode getStateSizeDf1(int numBq, int* size) {
   return StatusOk;
 }
 
-StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf) {
+StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf, uint32_t tag) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (order < 1 || order > kMaxOrder) return StatusBadIirOrder;
   IirState* s = alignState(buf);
   *state = s;
   const int n = order;
-  const ArLayout l = arLayout(n);
+  const ArLayout l = arLayout(n, tag);
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, IirKindAr32f, n, 0);
+  initHeader(s, tag, n, 0);
   s->taps = reinterpret_cast<float*>(base + 512);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + l.t);
   loadDly(s, dly);
@@ -179,7 +187,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   s->xTaps = reinterpret_cast<float*>(base + 512 + l.t + l.d);
   s->yTaps = s->xTaps + 4 * (n + 1);
   s->work = s->yTaps + l.c;
-  s->convBuf = s->work;
+  s->convBuf = tag == IirKindAr32f ? s->work : s->work + 1024;
   resetGrid(s);
   const float a0 = taps[n + 1];
   if (a0 == 0.0f) return StatusZeroDivision;
@@ -191,7 +199,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
     t[n + i] = taps[n + 1 + i] * r;
   }
   if (n <= 8) {
-    buildArMatrix(n, t, s->yTaps);
+    buildArMatrix(n, t, matrixArea(s));
     return StatusOk;
   }
   for (int i = 0; i <= n; ++i)
@@ -216,14 +224,14 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   return StatusOk;
 }
 
-StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf) {
+StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf, uint32_t tag) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
   IirState* s = alignState(buf);
   *state = s;
   const int64_t B = numBq;
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, IirKindBq32f, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq);
   s->taps = reinterpret_cast<float*>(base + 512);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
@@ -231,7 +239,7 @@ StatusCode initBq(IirState** state, const float* taps, int numBq, const float* d
   s->yTaps = s->xTaps + 12 * B;
   s->oneTaps = s->yTaps + 20 * B;
   s->work = s->oneTaps + 8 * B;
-  s->convBuf = nullptr;
+  s->convBuf = tag == IirKindBq32f ? nullptr : s->work + 1024;
   resetGrid(s);
   for (int64_t k = 0; k < B; ++k) {
     const float* q = taps + 6 * k;
@@ -320,6 +328,44 @@ StatusCode filter(const float* src, float* dst, int len, IirState* s) {
     else if (s->tag == IirKindAr32f) ArPaths<K32f>::block(s, src + at, dst + at, n);
     else bqBlock(s, src + at, dst + at, n);
   }
+  return StatusOk;
+}
+
+// ---- 16s data ------------------------------------------------------------------
+
+namespace {
+bool is16s(uint32_t tag) { return tag == IirKindAr32f16s || tag == IirKindBq32f16s; }
+}  // namespace
+
+StatusCode setDlyLine32f16s(IirState* s, const float* dly) {
+  if (!s) return StatusNullPointer;
+  if (!is16s(s->tag)) return StatusSpecMismatch;
+  loadDly(s, dly);
+  return StatusOk;
+}
+
+StatusCode getDlyLine32f16s(const IirState* s, float* dly) {
+  if (!s || !dly) return StatusNullPointer;
+  if (!is16s(s->tag)) return StatusSpecMismatch;
+  std::memcpy(dly, s->dlyLine, sizeof(float) * static_cast<size_t>(s->order));
+  return StatusOk;
+}
+
+// Each block widened to single precision, filtered into convBuf by the
+// single-precision block paths, then scaled and stored.
+StatusCode filter32f16s(const int16_t* src, int16_t* dst, int len, IirState* s, int sf) {
+  if (!src || !dst || !s) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (!is16s(s->tag)) return StatusSpecMismatch;
+  const bool ar = s->tag == IirKindAr32f16s, vector = ar && s->order <= 8;
+  filterBlocks(
+      src, dst, len, s->convBuf,
+      [&](const float* in, float* out, int64_t n) {
+        if (vector) ArPaths<K32f>::vectorBlock(s, in, out, n);
+        else if (ar) ArPaths<K32f>::block(s, in, out, n);
+        else bqBlock(s, in, out, n);
+      },
+      ToInt{Scale(sf)});
   return StatusOk;
 }
 

@@ -40,6 +40,8 @@ enum : uint32_t {
   IirKindAr32f = 0x49493031u,
   IirKindBq32f = 0x49493032u,
   IirKindBqDf1_32f = 0x49493239u,
+  IirKindAr32f16s = 0x49493035u,
+  IirKindBq32f16s = 0x49493036u,
 };
 
 inline IirState* alignState(uint8_t* p) {
@@ -49,15 +51,21 @@ inline float* align64f(float* p) {
   return reinterpret_cast<float*>((reinterpret_cast<uintptr_t>(p) + 63) & ~uintptr_t(63));
 }
 
-StatusCode getStateSizeAr(int order, int* size);
-StatusCode getStateSizeBq(int numBq, int* size);
+// The builders serve the kinds over 16s data too (the tag picks the kind).
+StatusCode getStateSizeAr(int order, int* size, uint32_t tag = IirKindAr32f);
+StatusCode getStateSizeBq(int numBq, int* size, uint32_t tag = IirKindBq32f);
 StatusCode getStateSizeDf1(int numBq, int* size);
-StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf);
-StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf);
+StatusCode initAr(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf,
+                  uint32_t tag = IirKindAr32f);
+StatusCode initBq(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf,
+                  uint32_t tag = IirKindBq32f);
 StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* dly, uint8_t* buf);
 StatusCode setDlyLine(IirState* state, const float* dly);
 StatusCode getDlyLine(const IirState* state, float* dly);
 StatusCode filter(const float* src, float* dst, int len, IirState* state);
+StatusCode setDlyLine32f16s(IirState* state, const float* dly);
+StatusCode getDlyLine32f16s(const IirState* state, float* dly);
+StatusCode filter32f16s(const int16_t* src, int16_t* dst, int len, IirState* state, int sf);
 
 // Kernels (no checks).
 void buildArMatrix(int n, const float* prepared, float* yTaps);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "signal/iir/convert.h"
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
 #include "signal/iir/wide.h"
@@ -27,26 +28,26 @@ StatusCode writeSize(int64_t bytes, int* size) {
   return StatusOk;
 }
 
-template <class T>
-IirRecord<T>* alignRecord(uint8_t* p) {
-  return reinterpret_cast<IirRecord<T>*>(alignState(p));
+template <class Rec>
+Rec* alignRecord(uint8_t* p) {
+  return reinterpret_cast<Rec*>(alignState(p));
 }
 
-template <class T>
-void loadDly(IirRecord<T>* s, const T* dly) {
+template <class Rec, class T>
+void loadDly(Rec* s, const T* dly) {
   if (dly) std::memcpy(static_cast<void*>(s->dlyLine), dly, sizeof(T) * static_cast<size_t>(s->order));
   else std::memset(static_cast<void*>(s->dlyLine), 0, sizeof(T) * static_cast<size_t>(s->order));
   s->phase = 0;
   s->histCount = 0;
 }
 
-template <class T>
-void initHeader(IirRecord<T>* s, uint32_t tag, int order, int numBq) {
-  std::memset(static_cast<void*>(s), 0, sizeof(IirRecord<T>));
+template <class Rec>
+void initHeader(Rec* s, uint32_t tag, int order, int numBq, int64_t header = kWideHeader) {
+  std::memset(static_cast<void*>(s), 0, sizeof(Rec));
   s->tag = tag;
   s->order = order;
   s->numBq = numBq;
-  s->taps = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(s) + kWideHeader);
+  s->taps = reinterpret_cast<decltype(s->taps)>(reinterpret_cast<uint8_t*>(s) + header);
 }
 
 template <class T>
@@ -58,12 +59,6 @@ T* at(T* base, int64_t bytes) {
 // complex double): rows 0..N+7 the inputs x[t-N+r], rows N+8..2N+7 the outputs
 // y[t-N+q], column c the output y[t+c]; the recursion inside the group is
 // substituted column by column. b and a are the prepared taps widened.
-struct Cd {
-  double re, im;
-};
-inline Cd operator*(Cd p, Cd q) { return {p.re * q.re - p.im * q.im, p.re * q.im + q.re * p.im}; }
-inline Cd operator-(Cd a, Cd b) { return {a.re - b.re, a.im - b.im}; }
-inline Cd operator-(Cd a) { return {-a.re, -a.im}; }
 inline Cd widen(Cf v) { return {v.re, v.im}; }
 inline double widen(double v) { return v; }
 
@@ -86,10 +81,19 @@ void buildMatrix(int n, const W* b, const W* a, W* m) {
 
 inline float narrow(double v) { return static_cast<float>(v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : v); }
 
+// The 64-byte aligned vector-path matrix of AR orders 1 to 8: in yTaps for the
+// plain complex kinds; the kinds over other data keep theirs in work, which
+// their filter leaves free (it filters widened blocks into convBuf).
+template <class Rec>
+float* matrixArea(const Rec* s, uint32_t plain) {
+  return align64f(reinterpret_cast<float*>(s->tag == plain ? s->yTaps : s->work));
+}
+
 // ---- The two kinds ------------------------------------------------------------
 
 struct K64f {
   using T = double;
+  using Base = K64f;
   static constexpr uint32_t kAr = IirKindAr64f, kBq = IirKindBq64f;
   static T arOne(IirRecord<T>* s, T x) {
     const int n = s->order;
@@ -123,6 +127,8 @@ struct K64f {
     cascade64f(src, dst, groups, b, s->xTaps, s->yTaps, pin, pout);
   }
   static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 20;
+  static constexpr bool kCascade = true;
+  static constexpr int kCascadeGroup = 4;
 };
 
 // Double-precision taps over single-precision data: the 64f kernels on
@@ -131,10 +137,10 @@ struct K64f32f : K64f {
   static constexpr uint32_t kAr = IirKindAr64f32f, kBq = IirKindBq64f32f;
 };
 
-struct K32fc {
-  using T = Cf;
-  static constexpr uint32_t kAr = IirKindAr32fc, kBq = IirKindBq32fc;
-  static T arOne(IirRecord<T>* s, T x) {
+// The one-sample steps of the complex kinds, every product rounded on its own.
+template <class T, class Rec>
+struct ComplexSteps {
+  static T arOne(Rec* s, T x) {
     const int n = s->order;
     const T* t = s->taps;
     T* d = s->dlyLine;
@@ -142,7 +148,7 @@ struct K32fc {
     for (int i = 0; i < n; ++i) d[i] = (t[i + 1] * x - t[n + 1 + i] * y) + d[i + 1];
     return y;
   }
-  static T bqOne(IirRecord<T>* s, T x) {
+  static T bqOne(Rec* s, T x) {
     const T* p = s->taps;
     T* d = s->dlyLine;
     for (int k = 0; k < s->numBq; ++k, p += 5, d += 2) {
@@ -153,8 +159,32 @@ struct K32fc {
     }
     return x;
   }
+};
+
+// The normalised taps of complex biquad sections (b0, b1, b2, a1, a2 times
+// 1/a0); a zero a0 or b0 refuses the section, the ones before it written.
+template <class C, class Inverse>
+StatusCode normaliseSections(const C* q, C* taps, int64_t B, Inverse inverse) {
+  for (int64_t k = 0; k < B; ++k) {
+    const C* e = q + 6 * k;
+    if (isZero(e[3]) || isZero(e[0])) return StatusZeroDivision;
+    const C r = inverse(e[3]);
+    C* p = taps + 5 * k;
+    p[0] = e[0] * r;
+    p[1] = e[1] * r;
+    p[2] = e[2] * r;
+    p[3] = e[4] * r;
+    p[4] = e[5] * r;
+  }
+  return StatusOk;
+}
+
+struct K32fc : ComplexSteps<Cf, Rec32fc> {
+  using T = Cf;
+  using Base = K32fc;
+  static constexpr uint32_t kAr = IirKindAr32fc, kBq = IirKindBq32fc;
   static void apply(const T* x, const T* yPrev, T* yOut, int64_t len, int n, const IirRecord<T>* s) {
-    applyMatrix32fc(x, yPrev, yOut, len, n, align64f(reinterpret_cast<float*>(s->yTaps)));
+    applyMatrix32fc(x, yPrev, yOut, len, n, matrixArea(s, IirKindAr32fc));
   }
   using Rec = IirRecord<T>;
   static constexpr int64_t kGroup = 4;
@@ -172,6 +202,38 @@ struct K32fc {
   }
   // Entries of 64 bytes (8 complex values): three x-part, five y-part.
   static constexpr int64_t kXTapsPerSection = 24, kYTapsPerSection = 40;
+  static constexpr bool kCascade = true;
+  static constexpr int kCascadeGroup = 4;
+};
+
+// Double-precision complex: rows of (re, im, im, re) per coefficient; the
+// vector path computes outputs in pairs.
+struct K64fc : ComplexSteps<Cd, Rec64fc> {
+  using T = Cd;
+  using Base = K64fc;
+  using Rec = Rec64fc;
+  static constexpr uint32_t kAr = IirKindAr64fc, kBq = IirKindBq64fc;
+  static void apply(const T* x, const T* yPrev, T* yOut, int64_t len, int n, const Rec* s) {
+    applyMatrix64fc(x, yPrev, yOut, len, n, reinterpret_cast<const double*>(matrixArea(s, IirKindAr64fc)));
+  }
+  static constexpr int64_t kGroup = 2;
+  static void xPartAr(const Rec* s, const T* x, T* v, int64_t count) { xPart(x, v, count, s->xTaps, s->order); }
+  static void yPartAr(const Rec* s, const T* v, T* y, int64_t count) { yPart(v, y, count, s->yTaps, s->order); }
+  static void xPart(const T* x, T* v, int64_t count, const T* xTaps, int n) {
+    xPart64fc(x, v, count, reinterpret_cast<const double*>(xTaps), n);
+  }
+  static void yPart(const T* v, T* y, int64_t count, const T* yTaps, int n) {
+    yPart64fc(v, y, count, reinterpret_cast<const double*>(yTaps), n);
+  }
+  // Elements of 16 bytes: three x-part rows (two elements each), two
+  // recursion blocks of four rows.
+  static constexpr int64_t kXTapsPerSection = 6, kYTapsPerSection = 16;
+  static constexpr bool kCascade = true;
+  static constexpr int kCascadeGroup = 2;
+  static void cascade(const T* src, T* dst, int64_t groups, int b, const Rec* s, T* pin, T* pout) {
+    cascade64fc(src, dst, groups, b, reinterpret_cast<const double*>(s->xTaps), reinterpret_cast<const double*>(s->yTaps),
+                pin, pout);
+  }
 };
 
 // ---- Driver ---------------------------------------------------------------------
@@ -179,7 +241,7 @@ struct K32fc {
 template <class K>
 struct Driver {
   using T = typename K::T;
-  using Rec = IirRecord<T>;
+  using Rec = typename K::Rec;
 
   static void bqBlock(Rec* s, const T* src, T* dst, int64_t n) {
     const int B = s->numBq;
@@ -187,9 +249,11 @@ struct Driver {
       for (int64_t i = 0; i < n; ++i) dst[i] = K::bqOne(s, src[i]);
       return;
     }
-    if (B <= kWideCascadeMax) {
-      cascadeBlock(s, src, dst, n);
-      return;
+    if constexpr (K::kCascade) {
+      if (B <= kWideCascadeMax) {
+        cascadeBlock(s, src, dst, n);
+        return;
+      }
     }
     const T* u = src;
     for (int k = 0; k < B; ++k, u = dst) {
@@ -211,36 +275,37 @@ struct Driver {
   }
 
   // All sections group by group: the first two outputs of every section from
-  // its delay line, the groups of four, then the last (n - 2) mod 4 outputs
+  // its delay line, the groups of G samples, then the last (n - 2) mod 4 outputs
   // and the delay lines one section after another. n >= 5.
   static void cascadeBlock(Rec* s, const T* src, T* dst, int64_t n) {
     const int B = s->numBq;
-    alignas(32) T pin[4 * kWideCascadeMax], pout[4 * kWideCascadeMax];
+    constexpr int G = K::kCascadeGroup;
+    alignas(32) T pin[G * kWideCascadeMax], pout[G * kWideCascadeMax];
     T u0 = src[0], u1 = src[1];
     for (int k = 0; k < B; ++k) {
       const T* p = s->taps + 5 * k;
       const T* d = s->dlyLine + 2 * k;
       const T y0 = p[0] * u0 + d[0];
       const T y1 = p[0] * u1 + ((d[1] - p[3] * y0) + p[1] * u0);
-      pin[4 * k + 2] = u0;
-      pin[4 * k + 3] = u1;
-      pout[4 * k + 2] = y0;
-      pout[4 * k + 3] = y1;
+      pin[G * k + G - 2] = u0;
+      pin[G * k + G - 1] = u1;
+      pout[G * k + G - 2] = y0;
+      pout[G * k + G - 1] = y1;
       u0 = y0;
       u1 = y1;
     }
     dst[0] = u0;
     dst[1] = u1;
-    const int64_t groups = (n - 2) / 4, m = 4 * groups, rem = n - 2 - m;
+    const int64_t groups = (n - 2) / G, m = G * groups, rem = n - 2 - m;
     K::cascade(src + 2, dst + 2, groups, B, s, pin, pout);
     T uu[6], yy[6];
     for (int64_t j = 0; j < rem; ++j) uu[2 + j] = src[m + 2 + j];
     for (int k = 0; k < B; ++k) {
       const T* p = s->taps + 5 * k;
-      uu[0] = pin[4 * k + 2];
-      uu[1] = pin[4 * k + 3];
-      yy[0] = pout[4 * k + 2];
-      yy[1] = pout[4 * k + 3];
+      uu[0] = pin[G * k + G - 2];
+      uu[1] = pin[G * k + G - 1];
+      yy[0] = pout[G * k + G - 2];
+      yy[1] = pout[G * k + G - 1];
       for (int64_t j = 0; j < rem; ++j) {
         const T w = (p[2] * uu[j] + p[1] * uu[j + 1]) + p[0] * uu[j + 2];
         yy[j + 2] = (w - p[3] * yy[j + 1]) - p[4] * yy[j];
@@ -309,78 +374,9 @@ void records64f(int n, const double* c, double* y) {
   std::memcpy(y + 4 * n, w, sizeof w);
 }
 
-}  // namespace
-
-// ---- 64f entries ------------------------------------------------------------------
-
-// The kinds over other data keep a second block of 1024 doubles (convBuf).
-constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr64f || tag == IirKindBq64f ? 0 : 8192; }
-
-StatusCode getStateSizeAr64f(int order, int* size, uint32_t tag) {
-  if (!size) return StatusNullPointer;
-  if (order < 1) return StatusBadIirOrder;
-  const int64_t n = order;
-  const Ar64fLayout l = ar64fLayout(n);
-  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k + convBytes(tag), size);
-}
-
-StatusCode getStateSizeBq64f(int numBq, int* size, uint32_t tag) {
-  if (!size) return StatusNullPointer;
-  if (numBq < 1) return StatusBadIirOrder;
-  const int64_t B = numBq;
-  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes(tag), size);
-}
-
-StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf, uint32_t tag) {
-  if (!state || !taps || !buf) return StatusNullPointer;
-  if (order < 1) return StatusBadIirOrder;
-  Rec64f* s = alignRecord<double>(buf);
-  *state = reinterpret_cast<IirState*>(s);
-  const int n = order;
-  const Ar64fLayout l = ar64fLayout(n);
-  initHeader(s, tag, n, 0);
-  s->dlyLine = at(s->taps, l.taps);
-  loadDly(s, dly);
-  s->dlyLine[n] = 0.0;
-  s->xTaps = at(s->dlyLine, l.dly);
-  s->yTaps = at(s->xTaps, l.x);
-  s->work = s->yTaps + l.k;
-  s->convBuf = tag == IirKindAr64f ? s->work : s->work + 1024;
-  const double a0 = taps[n + 1];
-  if (a0 == 0.0) return StatusZeroDivision;
-  const double r = 1.0 / a0;
-  double* t = s->taps;
-  t[0] = taps[0] * r;
-  for (int i = 1; i <= n; ++i) {
-    t[i] = taps[i] * r;
-    t[n + i] = taps[n + 1 + i] * r;
-  }
-  if (n <= 8 && tag == IirKindAr64f) {
-    buildMatrix(n, t, t + n, reinterpret_cast<double*>(align64f(reinterpret_cast<float*>(s->yTaps))));
-    return StatusOk;
-  }
-  for (int i = 0; i <= n; ++i) s->xTaps[2 * i] = s->xTaps[2 * i + 1] = t[i];
-  // c_j = -a_j' with c[0] unused.
-  double* c = s->work;  // scratch until the first filter call
-  for (int j = 1; j <= n; ++j) c[j] = -t[n + j];
-  records64f(n, c, s->yTaps);
-  return StatusOk;
-}
-
-StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf, uint32_t tag) {
-  if (!state || !taps || !buf) return StatusNullPointer;
-  if (numBq < 1) return StatusBadIirOrder;
-  Rec64f* s = alignRecord<double>(buf);
-  *state = reinterpret_cast<IirState*>(s);
-  const int64_t B = numBq;
-  initHeader(s, tag, 2 * numBq, numBq);
-  s->dlyLine = at(s->taps, r16(40 * B));
-  loadDly(s, dly);
-  s->xTaps = s->dlyLine + 2 * B;
-  s->yTaps = s->xTaps + 6 * B;
-  s->oneTaps = s->yTaps + 20 * B;
-  s->work = s->oneTaps + 6 * B;
-  s->convBuf = tag == IirKindBq64f ? nullptr : s->work + 1024;
+// The normalised taps and the x-part, recursion and one-sample tables of a
+// 64f biquad cascade.
+StatusCode prepareBq64f(Rec64f* s, const double* taps, int64_t B) {
   for (int64_t k = 0; k < B; ++k) {
     const double* q = taps + 6 * k;
     if (q[3] == 0.0 || q[0] == 0.0) return StatusZeroDivision;
@@ -408,6 +404,85 @@ StatusCode initBq64f(IirState** state, const double* taps, int numBq, const doub
   return StatusOk;
 }
 
+
+}  // namespace
+
+// ---- 64f entries ------------------------------------------------------------------
+
+// The kinds over other data keep a second block of 1024 doubles (convBuf).
+constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr64f || tag == IirKindBq64f ? 0 : 8192; }
+
+StatusCode getStateSizeAr64f(int order, int* size, uint32_t tag) {
+  if (!size) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  const int64_t n = order;
+  const Ar64fLayout l = ar64fLayout(n);
+  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k + convBytes(tag), size);
+}
+
+StatusCode getStateSizeBq64f(int numBq, int* size, uint32_t tag) {
+  if (!size) return StatusNullPointer;
+  if (numBq < 1) return StatusBadIirOrder;
+  const int64_t B = numBq;
+  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes(tag), size);
+}
+
+StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf, uint32_t tag) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  Rec64f* s = alignRecord<Rec64f>(buf);
+  *state = reinterpret_cast<IirState*>(s);
+  const int n = order;
+  const Ar64fLayout l = ar64fLayout(n);
+  initHeader(s, tag, n, 0);
+  s->dlyLine = at(s->taps, l.taps);
+  loadDly(s, dly);
+  s->dlyLine[n] = 0.0;
+  s->xTaps = at(s->dlyLine, l.dly);
+  s->yTaps = at(s->xTaps, l.x);
+  s->work = s->yTaps + l.k;
+  s->convBuf = tag == IirKindAr64f ? s->work : s->work + 1024;
+  const double a0 = taps[n + 1];
+  if (a0 == 0.0) return StatusZeroDivision;
+  const double r = 1.0 / a0;
+  double* t = s->taps;
+  t[0] = taps[0] * r;
+  for (int i = 1; i <= n; ++i) {
+    t[i] = taps[i] * r;
+    t[n + i] = taps[n + 1 + i] * r;
+  }
+  // Every AR kind of these taps runs the vector path for orders 1 to 8 (its
+  // area has room for the matrix; the kinds over other data run it on their
+  // widened blocks).
+  if (n <= 8) {
+    buildMatrix(n, t, t + n, reinterpret_cast<double*>(align64f(reinterpret_cast<float*>(s->yTaps))));
+    return StatusOk;
+  }
+  for (int i = 0; i <= n; ++i) s->xTaps[2 * i] = s->xTaps[2 * i + 1] = t[i];
+  // c_j = -a_j' with c[0] unused.
+  double* c = s->work;  // scratch until the first filter call
+  for (int j = 1; j <= n; ++j) c[j] = -t[n + j];
+  records64f(n, c, s->yTaps);
+  return StatusOk;
+}
+
+StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf, uint32_t tag) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (numBq < 1) return StatusBadIirOrder;
+  Rec64f* s = alignRecord<Rec64f>(buf);
+  *state = reinterpret_cast<IirState*>(s);
+  const int64_t B = numBq;
+  initHeader(s, tag, 2 * numBq, numBq);
+  s->dlyLine = at(s->taps, r16(40 * B));
+  loadDly(s, dly);
+  s->xTaps = s->dlyLine + 2 * B;
+  s->yTaps = s->xTaps + 6 * B;
+  s->oneTaps = s->yTaps + 20 * B;
+  s->work = s->oneTaps + 6 * B;
+  s->convBuf = tag == IirKindBq64f ? nullptr : s->work + 1024;
+  return prepareBq64f(s, taps, B);
+}
+
 StatusCode setDlyLine64f(IirState* state, const double* dly) { return Driver<K64f>::setDlyLine(state, dly); }
 StatusCode getDlyLine64f(const IirState* state, double* dly) { return Driver<K64f>::getDlyLine(state, dly); }
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state) {
@@ -417,22 +492,386 @@ StatusCode filter64f(const double* src, double* dst, int len, IirState* state) {
 StatusCode setDlyLine64f32f(IirState* state, const double* dly) { return Driver<K64f32f>::setDlyLine(state, dly); }
 StatusCode getDlyLine64f32f(const IirState* state, double* dly) { return Driver<K64f32f>::getDlyLine(state, dly); }
 
-// Blocks of up to 1024 samples widened into a local block, filtered in double
-// precision into convBuf and rounded once to single precision.
-StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state) {
+namespace {
+
+// The kinds over other data: their tags, the paths of their taps type.
+struct K64f32s : K64f {
+  static constexpr uint32_t kAr = IirKindAr64f32s, kBq = IirKindBq64f32s;
+};
+struct K64f16s : K64f {
+  static constexpr uint32_t kAr = IirKindAr64f16s, kBq = IirKindBq64f16s;
+};
+struct K64fc32fc : K64fc {
+  static constexpr uint32_t kAr = IirKindAr64fc32fc, kBq = IirKindBq64fc32fc;
+};
+struct K64fc32sc : K64fc {
+  static constexpr uint32_t kAr = IirKindAr64fc32sc, kBq = IirKindBq64fc32sc;
+};
+struct K64fc16sc : K64fc {
+  static constexpr uint32_t kAr = IirKindAr64fc16sc, kBq = IirKindBq64fc16sc;
+};
+struct K32fc16sc : K32fc {
+  static constexpr uint32_t kAr = IirKindAr32fc16sc, kBq = IirKindBq32fc16sc;
+};
+
+// Data of type D through a state of the kinds of K: each block widened,
+// filtered by the block paths of K's taps type into convBuf, then stored.
+template <class K, class D, class Store>
+StatusCode filterOver(const D* src, D* dst, int len, IirState* state, const Store& store) {
+  using Base = typename K::Base;
   if (!src || !dst || !state) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  Rec64f* s = reinterpret_cast<Rec64f*>(state);
-  if (s->tag != K64f32f::kAr && s->tag != K64f32f::kBq) return StatusSpecMismatch;
-  double in[1024];
-  for (int64_t a = 0; a < len; a += 1024) {
-    const int64_t n = std::min<int64_t>(1024, len - a);
-    for (int64_t i = 0; i < n; ++i) in[i] = src[a + i];
-    if (s->tag == K64f32f::kAr) ArPaths<K64f32f>::block(s, in, s->convBuf, n);
-    else Driver<K64f32f>::bqBlock(s, in, s->convBuf, n);
-    for (int64_t i = 0; i < n; ++i) dst[a + i] = static_cast<float>(s->convBuf[i]);
+  auto* s = reinterpret_cast<typename K::Rec*>(state);
+  if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
+  const bool ar = s->tag == K::kAr;
+  const bool vector = ar && s->order <= 8;
+  using T = typename K::T;
+  filterBlocks(
+      src, dst, len, s->convBuf,
+      [&](const T* in, T* out, int64_t n) {
+        if (vector) ArPaths<Base>::vectorBlock(s, in, out, n);
+        else if (ar) ArPaths<Base>::block(s, in, out, n);
+        else Driver<Base>::bqBlock(s, in, out, n);
+      },
+      store);
+  return StatusOk;
+}
+
+// The direct-form-1 record over 32s data: the fields of the common record up
+// to iirIirMark, then the direct-form-1 line (x[n-2], x[n-1], y[n-2],
+// y[n-1] per section, the outputs unscaled).
+struct RecDf1 {
+  uint32_t tag;
+  double* taps;
+  double* dlyLine;
+  int32_t order;
+  double* xTaps;
+  double* yTaps;
+  int32_t numBq;
+  double* oneTaps;
+  double* work;
+  double* convBuf;
+  int32_t iirIirMark;
+  double* df1DlyLine;
+};
+static_assert(sizeof(RecDf1) == 96, "the direct-form-1 header");
+
+// Each section over the whole block through the 64f biquad paths of one
+// section, its last two inputs and outputs kept in the direct-form-1 line.
+StatusCode filterDf1(const int32_t* src, int32_t* dst, int len, RecDf1* s, int sf) {
+  const int B = s->numBq;
+  for (int k = 0; k < B; ++k) {
+    const double* p = s->taps + 5 * k;
+    const double* f = s->df1DlyLine + 4 * k;
+    s->dlyLine[2 * k] = (p[1] * f[1] + p[2] * f[0]) - (p[3] * f[3] + p[4] * f[2]);
+    s->dlyLine[2 * k + 1] = p[2] * f[1] - p[4] * f[3];
+  }
+  Rec64f v{};
+  v.order = 2;
+  v.numBq = 1;
+  v.work = s->work;
+  auto keep = [](double* two, const double* u, int64_t n) {
+    if (n >= 2) {
+      two[0] = u[n - 2];
+      two[1] = u[n - 1];
+    } else {
+      two[0] = two[1];
+      two[1] = u[0];
+    }
+  };
+  filterBlocks(
+      src, dst, len, s->convBuf,
+      [&](const double* in, double* out, int64_t n) {
+        for (int k = 0; k < B; ++k) {
+          double* f = s->df1DlyLine + 4 * k;
+          const double* u = k == 0 ? in : out;
+          keep(f, u, n);
+          v.taps = s->taps + 5 * k;
+          v.dlyLine = s->dlyLine + 2 * k;
+          v.xTaps = s->xTaps + 6 * k;
+          v.yTaps = s->yTaps + 20 * k;
+          Driver<K64f>::bqBlock(&v, u, out, n);
+          keep(f + 2, out, n);
+        }
+      },
+      ToInt{Scale(sf)});
+  return StatusOk;
+}
+
+// Rounded to nearest with ties to even whatever the rounding mode,
+// saturated to int32.
+int32_t roundEven32(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  double r = std::floor(v);
+  const double f = v - r;
+  if (f > 0.5 || (f == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+  return static_cast<int32_t>(r);
+}
+
+}  // namespace
+
+StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state) {
+  return filterOver<K64f32f>(src, dst, len, state, Narrow{});
+}
+
+StatusCode setDlyLine64f32s(IirState* state, const double* dly) { return Driver<K64f32s>::setDlyLine(state, dly); }
+StatusCode getDlyLine64f32s(const IirState* state, double* dly) { return Driver<K64f32s>::getDlyLine(state, dly); }
+StatusCode setDlyLine64f16s(IirState* state, const double* dly) { return Driver<K64f16s>::setDlyLine(state, dly); }
+StatusCode getDlyLine64f16s(const IirState* state, double* dly) { return Driver<K64f16s>::getDlyLine(state, dly); }
+
+StatusCode filter64f32s(const int32_t* src, int32_t* dst, int len, IirState* state, int sf) {
+  if (!src || !dst || !state) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (state->tag == IirKindBqDf1_64f32s) return filterDf1(src, dst, len, reinterpret_cast<RecDf1*>(state), sf);
+  return filterOver<K64f32s>(src, dst, len, state, ToInt{Scale(sf)});
+}
+
+StatusCode filter64f16s(const int16_t* src, int16_t* dst, int len, IirState* state, int sf) {
+  return filterOver<K64f16s>(src, dst, len, state, ToInt{Scale(sf)});
+}
+
+// Several channels, each through its own state and scale factor; the first
+// state fixes the kind, and a failure at channel c leaves channels 0..c-1
+// filtered and the rest untouched.
+StatusCode filterChannels64f32s(const int32_t* const* src, int32_t* const* dst, int len, int numChannels,
+                                IirState* const* states, const int* sf) {
+  if (!states || !src || !dst || !sf) return StatusNullPointer;
+  if (len < 1) return StatusBadSize;
+  if (numChannels < 1) return StatusBadChannelLayout;
+  if (!states[0]) return StatusNullPointer;
+  const uint32_t kind = states[0]->tag;
+  if (kind != IirKindAr64f32s && kind != IirKindBq64f32s && kind != IirKindBqDf1_64f32s) return StatusSpecMismatch;
+  for (int c = 0; c < numChannels; ++c) {
+    if (!states[c] || !src[c] || !dst[c]) return StatusNullPointer;
+    if (states[c]->tag != kind) return StatusSpecMismatch;
+    filter64f32s(src[c], dst[c], len, states[c], sf[c]);
   }
   return StatusOk;
+}
+
+StatusCode getStateSizeDf164f(int numBq, int* size) {
+  if (!size) return StatusNullPointer;
+  if (numBq < 1) return StatusBadIirOrder;
+  const int64_t B = numBq;
+  return writeSize(16480 + 64 + r16(40 * B) + 304 * B, size);
+}
+
+StatusCode initDf164f(IirState** state, const double* taps, int numBq, const int32_t* dly, uint8_t* buf) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (numBq < 1) return StatusBadIirOrder;
+  RecDf1* s = alignRecord<RecDf1>(buf);
+  *state = reinterpret_cast<IirState*>(s);
+  const int64_t B = numBq;
+  std::memset(static_cast<void*>(s), 0, sizeof(RecDf1));
+  s->tag = IirKindBqDf1_64f32s;
+  s->taps = at(reinterpret_cast<double*>(s), 96);
+  s->dlyLine = at(s->taps, r16(40 * B));
+  s->df1DlyLine = s->dlyLine + 2 * B;
+  s->order = 2 * numBq;
+  s->numBq = numBq;
+  setDlyLineDf164f(*state, dly);
+  s->xTaps = s->df1DlyLine + 4 * B;
+  s->yTaps = s->xTaps + 6 * B;
+  s->oneTaps = s->xTaps + 26 * B;
+  s->work = s->xTaps + 32 * B;
+  s->convBuf = s->work + 1024;
+  // The section tables as the biquad kinds build them, in a view of the
+  // common record.
+  Rec64f v{};
+  v.taps = s->taps;
+  v.dlyLine = s->dlyLine;
+  v.xTaps = s->xTaps;
+  v.yTaps = s->yTaps;
+  v.oneTaps = s->oneTaps;
+  return prepareBq64f(&v, taps, B);
+}
+
+StatusCode setDlyLineDf164f(IirState* state, const int32_t* dly) {
+  if (!state) return StatusNullPointer;
+  if (state->tag != IirKindBqDf1_64f32s) return StatusSpecMismatch;
+  RecDf1* s = reinterpret_cast<RecDf1*>(state);
+  for (int64_t i = 0; i < 2 * int64_t(s->order); ++i) s->df1DlyLine[i] = dly ? double(dly[i]) : 0.0;
+  return StatusOk;
+}
+
+StatusCode getDlyLineDf164f(const IirState* state, int32_t* dly) {
+  if (!state || !dly) return StatusNullPointer;
+  if (state->tag != IirKindBqDf1_64f32s) return StatusSpecMismatch;
+  const RecDf1* s = reinterpret_cast<const RecDf1*>(state);
+  for (int64_t i = 0; i < 2 * int64_t(s->order); ++i) dly[i] = roundEven32(s->df1DlyLine[i]);
+  return StatusOk;
+}
+
+// ---- 64fc entries ------------------------------------------------------------------
+
+namespace {
+
+// A coefficient row (re, im, im, re).
+void putRow(double* r, Cd c) {
+  r[0] = c.re;
+  r[1] = c.im;
+  r[2] = c.im;
+  r[3] = c.re;
+}
+
+// The recursion table of order n from c_j (c[0] unused, c_j = 0 past n):
+// block k rows c(k+1), c1 c(k+1) + c(k+2), then both merged as (re0, im0,
+// re1, im1) and (im0, re0, im1, re1).
+void table64fc(int n, const Cd* c, double* y) {
+  for (int k = 0; k < n; ++k) {
+    const Cd r0 = c[k + 1], r1 = k + 2 <= n ? c[1] * c[k + 1] + c[k + 2] : c[1] * c[k + 1];
+    double* b = y + 16 * k;
+    putRow(b, r0);
+    putRow(b + 4, r1);
+    const double m[8] = {r0.re, r0.im, r1.re, r1.im, r0.im, r0.re, r1.im, r1.re};
+    std::memcpy(b + 8, m, sizeof m);
+  }
+}
+
+// 1/a0 by its parts, and the products by the complex rule.
+Cd inverse(Cd a0) {
+  const double m = a0.re * a0.re + a0.im * a0.im;
+  return {a0.re / m, -a0.im / m};
+}
+
+struct Ar64fcLayout {
+  int64_t t, h;  // recursion-table elements, work areas
+};
+Ar64fcLayout ar64fcLayout(int64_t n, uint32_t tag) {
+  if (tag == IirKindAr64fc) return {n <= 8 ? 32 * n + 132 : 8 * n, 1};
+  return {8 * n, 2};
+}
+
+}  // namespace
+
+StatusCode getStateSizeAr64fc(int order, int* size, uint32_t tag) {
+  if (!size) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  const int64_t n = order;
+  const Ar64fcLayout l = ar64fcLayout(n, tag);
+  return writeSize(16 * l.t + 16 * l.h * (n + 1024) + 144 * n + 1904, size);
+}
+
+StatusCode getStateSizeBq64fc(int numBq, int* size, uint32_t tag) {
+  if (!size) return StatusNullPointer;
+  if (numBq < 1) return StatusBadIirOrder;
+  return writeSize(1136 * int64_t(numBq) + 18096 + (tag == IirKindBq64fc ? 0 : 16384), size);
+}
+
+StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const Complex64f* dly, uint8_t* buf,
+                      uint32_t tag) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  Rec64fc* s = alignRecord<Rec64fc>(buf);
+  *state = reinterpret_cast<IirState*>(s);
+  const int n = order;
+  const Ar64fcLayout l = ar64fcLayout(n, tag);
+  const Cd* q = reinterpret_cast<const Cd*>(taps);
+  initHeader(s, tag, n, 0, kHeader64fc);
+  s->dlyLine = s->taps + 2 * n + 1;
+  loadDly(s, reinterpret_cast<const Cd*>(dly));
+  s->dlyLine[n] = Cd{0, 0};
+  s->xTaps = s->dlyLine + n + 1;
+  s->yTaps = s->xTaps + 2 * n + 2;
+  s->oneTaps = s->yTaps + l.t;
+  s->work = s->oneTaps + 4 * n + 8;
+  s->convBuf = l.h == 1 ? s->work : s->work + n + 1024;
+  const Cd a0 = q[n + 1];
+  if (isZero(a0)) return StatusZeroDivision;
+  const Cd r = inverse(a0);
+  Cd* t = s->taps;
+  t[0] = q[0] * r;
+  for (int i = 1; i <= n; ++i) {
+    t[i] = q[i] * r;
+    t[n + i] = q[n + 1 + i] * r;
+  }
+  if (n <= 8) {
+    Cd* m = reinterpret_cast<Cd*>(matrixArea(s, IirKindAr64fc));
+    const int rows = 2 * n + 8;
+    Cd a[9];
+    a[0] = Cd{0, 0};
+    for (int i = 1; i <= n; ++i) a[i] = t[n + i];
+    buildMatrix(n, t, a, m);
+    for (int i = 0; i < 8 * rows; ++i) m[8 * rows + i] = Cd{m[i].im, m[i].re};
+    return StatusOk;
+  }
+  double* xr = reinterpret_cast<double*>(s->xTaps);
+  for (int i = 0; i <= n; ++i) putRow(xr + 4 * i, t[i]);
+  Cd* c = s->work;  // scratch until the first filter call
+  for (int j = 1; j <= n; ++j) c[j] = -t[n + j];
+  table64fc(n, c, reinterpret_cast<double*>(s->yTaps));
+  return StatusOk;
+}
+
+StatusCode initBq64fc(IirState** state, const Complex64f* taps, int numBq, const Complex64f* dly, uint8_t* buf,
+                      uint32_t tag) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (numBq < 1) return StatusBadIirOrder;
+  Rec64fc* s = alignRecord<Rec64fc>(buf);
+  *state = reinterpret_cast<IirState*>(s);
+  const int64_t B = numBq;
+  const Cd* q = reinterpret_cast<const Cd*>(taps);
+  initHeader(s, tag, 2 * numBq, numBq, kHeader64fc);
+  s->dlyLine = s->taps + 5 * B;
+  loadDly(s, reinterpret_cast<const Cd*>(dly));
+  s->xTaps = s->dlyLine + 2 * B;
+  s->yTaps = s->xTaps + 6 * B;
+  s->oneTaps = s->xTaps + 22 * B;
+  s->work = s->xTaps + 32 * B;
+  s->convBuf = tag == IirKindBq64fc ? nullptr : s->work + 2 * B + 1024;
+  const StatusCode st = normaliseSections(q, s->taps, B, inverse);
+  if (st != StatusOk) return st;
+  for (int64_t k = 0; k < B; ++k) {
+    const Cd* p = s->taps + 5 * k;
+    double* xr = reinterpret_cast<double*>(s->xTaps + 6 * k);
+    for (int i = 0; i < 3; ++i) putRow(xr + 4 * i, p[i]);
+    const Cd c[3] = {Cd{0, 0}, -p[3], -p[4]};
+    table64fc(2, c, reinterpret_cast<double*>(s->yTaps + 16 * k));
+    double* o = reinterpret_cast<double*>(s->oneTaps + 10 * k);
+    const Cd one[5] = {p[0], p[1], p[2], c[1], c[2]};
+    for (int i = 0; i < 5; ++i) putRow(o + 4 * i, one[i]);
+  }
+  return StatusOk;
+}
+
+StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly) {
+  return Driver<K64fc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
+}
+StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly) {
+  return Driver<K64fc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
+}
+StatusCode filter64fc(const Complex64f* src, Complex64f* dst, int len, IirState* state) {
+  return Driver<K64fc>::filter(reinterpret_cast<const Cd*>(src), reinterpret_cast<Cd*>(dst), len, state);
+}
+
+StatusCode setDlyLine64fc32fc(IirState* state, const Complex64f* dly) {
+  return Driver<K64fc32fc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
+}
+StatusCode getDlyLine64fc32fc(const IirState* state, Complex64f* dly) {
+  return Driver<K64fc32fc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
+}
+StatusCode setDlyLine64fc32sc(IirState* state, const Complex64f* dly) {
+  return Driver<K64fc32sc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
+}
+StatusCode getDlyLine64fc32sc(const IirState* state, Complex64f* dly) {
+  return Driver<K64fc32sc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
+}
+StatusCode setDlyLine64fc16sc(IirState* state, const Complex64f* dly) {
+  return Driver<K64fc16sc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
+}
+StatusCode getDlyLine64fc16sc(const IirState* state, Complex64f* dly) {
+  return Driver<K64fc16sc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
+}
+StatusCode filter64fc32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
+  return filterOver<K64fc32fc>(src, dst, len, state, Narrow{});
+}
+StatusCode filter64fc32sc(const Complex32s* src, Complex32s* dst, int len, IirState* state, int sf) {
+  return filterOver<K64fc32sc>(src, dst, len, state, ToInt{Scale(sf)});
+}
+StatusCode filter64fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf) {
+  return filterOver<K64fc16sc>(src, dst, len, state, ToInt{Scale(sf)});
 }
 
 // ---- 32fc entries -------------------------------------------------------------------
@@ -442,9 +881,12 @@ namespace {
 struct Ar32fcLayout {
   int64_t taps, dly, x, c, one;
 };
-Ar32fcLayout ar32fcLayout(int64_t n) {
-  return {r32(16 * n + 8), r32(8 * n + 8), 64 * (n + 1), n <= 8 ? 64 * n + 264 : 8 * n + 24, 32 * n + 64};
+Ar32fcLayout ar32fcLayout(int64_t n, uint32_t tag) {
+  return {r32(16 * n + 8), r32(8 * n + 8), 64 * (n + 1), n <= 8 && tag == IirKindAr32fc ? 64 * n + 264 : 8 * n + 24,
+          32 * n + 64};
 }
+// The kinds over 16sc data keep a second block of 1024 values (convBuf).
+constexpr int64_t convBytes32fc(uint32_t tag) { return tag == IirKindAr32fc || tag == IirKindBq32fc ? 0 : 8192; }
 
 // A 64-byte recursion entry: four complex values, then each as (-im, re).
 void putEntry(float* e, const Cf* g) {
@@ -492,30 +934,31 @@ inline Cf mulWide(Cf x, double p, double q) {
 
 }  // namespace
 
-StatusCode getStateSizeAr32fc(int order, int* size) {
+StatusCode getStateSizeAr32fc(int order, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
-  const Ar32fcLayout l = ar32fcLayout(n);
-  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024), size);
+  const Ar32fcLayout l = ar32fcLayout(n, tag);
+  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024) + convBytes32fc(tag), size);
 }
 
-StatusCode getStateSizeBq32fc(int numBq, int* size) {
+StatusCode getStateSizeBq32fc(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B, size);
+  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B + convBytes32fc(tag), size);
 }
 
-StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf) {
+StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf,
+                      uint32_t tag) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
-  Rec32fc* s = alignRecord<Cf>(buf);
+  Rec32fc* s = alignRecord<Rec32fc>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int n = order;
-  const Ar32fcLayout l = ar32fcLayout(n);
+  const Ar32fcLayout l = ar32fcLayout(n, tag);
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, IirKindAr32fc, n, 0);
+  initHeader(s, tag, n, 0);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->dlyLine[n] = Cf{0, 0};
@@ -523,7 +966,7 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   s->yTaps = at(s->xTaps, l.x);
   s->oneTaps = s->yTaps + l.c;
   s->work = at(s->oneTaps, l.one);
-  s->convBuf = s->work;
+  s->convBuf = tag == IirKindAr32fc ? s->work : s->work + 1024;
   const Cf a0 = q[n + 1];
   if (isZero(a0)) return StatusZeroDivision;
   const double m = 1.0 / (double(a0.re) * a0.re + double(a0.im) * a0.im);
@@ -536,7 +979,7 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   }
   if (n <= 8) {
     // Build in complex double, append the exchanged copy, narrow in place.
-    Cd* md = reinterpret_cast<Cd*>(align64f(reinterpret_cast<float*>(s->yTaps)));
+    Cd* md = reinterpret_cast<Cd*>(matrixArea(s, IirKindAr32fc));
     const int rows = 2 * n + 8;
     Cd b[9], a[9];
     for (int i = 0; i <= n; ++i) b[i] = widen(t[i]);
@@ -577,36 +1020,28 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   return StatusOk;
 }
 
-StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf) {
+StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf,
+                      uint32_t tag) {
   if (!state || !taps || !buf) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
-  Rec32fc* s = alignRecord<Cf>(buf);
+  Rec32fc* s = alignRecord<Rec32fc>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, IirKindBq32fc, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq);
   s->dlyLine = at(s->taps, r32(40 * B));
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->xTaps = at(s->dlyLine, r32(16 * B));
   s->yTaps = s->xTaps + 24 * B;
   s->oneTaps = s->yTaps + 40 * B;
   s->work = at(s->oneTaps, r32(80 * B));
-  s->convBuf = nullptr;
+  s->convBuf = tag == IirKindBq32fc ? nullptr : s->work + 1024;
   auto inverse = [](Cf a0) {
     const float mag = static_cast<float>(double(a0.re) * a0.re + double(a0.im) * a0.im);
     return Cf{a0.re / mag, -a0.im / mag};
   };
-  for (int64_t k = 0; k < B; ++k) {
-    const Cf* e = q + 6 * k;
-    if (isZero(e[3]) || isZero(e[0])) return StatusZeroDivision;
-    const Cf r = inverse(e[3]);
-    Cf* p = s->taps + 5 * k;
-    p[0] = e[0] * r;
-    p[1] = e[1] * r;
-    p[2] = e[2] * r;
-    p[3] = e[4] * r;
-    p[4] = e[5] * r;
-  }
+  const StatusCode st = normaliseSections(q, s->taps, B, inverse);
+  if (st != StatusOk) return st;
   for (int64_t k = 0; k < B; ++k) {
     const Cf* e = q + 6 * k;
     const Cf r = inverse(e[3]);
@@ -646,6 +1081,20 @@ StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly) {
 }
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
   return Driver<K32fc>::filter(reinterpret_cast<const Cf*>(src), reinterpret_cast<Cf*>(dst), len, state);
+}
+
+}  // namespace ovk::iir
+
+namespace ovk::iir {
+
+StatusCode setDlyLine32fc16sc(IirState* state, const Complex32f* dly) {
+  return Driver<K32fc16sc>::setDlyLine(state, reinterpret_cast<const Cf*>(dly));
+}
+StatusCode getDlyLine32fc16sc(const IirState* state, Complex32f* dly) {
+  return Driver<K32fc16sc>::getDlyLine(state, reinterpret_cast<Cf*>(dly));
+}
+StatusCode filter32fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf) {
+  return filterOver<K32fc16sc>(src, dst, len, state, ToInt{Scale(sf)});
 }
 
 }  // namespace ovk::iir

@@ -24,7 +24,19 @@ inline Cf operator-(Cf a) { return {-a.re, -a.im}; }
 inline bool isZero(Cf a) { return a.re == 0.0f && a.im == 0.0f; }
 inline bool isZero(double a) { return a == 0.0; }
 
-template <class T>
+// Complex double precision, every product and sum rounded on its own.
+struct Cd {
+  double re, im;
+};
+inline Cd operator+(Cd a, Cd b) { return {a.re + b.re, a.im + b.im}; }
+inline Cd operator-(Cd a, Cd b) { return {a.re - b.re, a.im - b.im}; }
+inline Cd operator*(Cd p, Cd q) { return {p.re * q.re - p.im * q.im, p.re * q.im + q.re * p.im}; }
+inline Cd operator-(Cd a) { return {-a.re, -a.im}; }
+inline bool isZero(Cd a) { return a.re == 0.0 && a.im == 0.0; }
+
+// J: the length of the join and history arrays (order + group size, and the
+// inputs around a call's start).
+template <class T, int J = 24>
 struct IirRecord {
   uint32_t tag;
   T* taps;     // b0..bN, a1..aN divided by a0; biquads 5 per section
@@ -42,13 +54,15 @@ struct IirRecord {
   T* passBuf;
   int32_t phase;      // position in the four-output groups of the vector path
   int32_t histCount;  // samples since the delay line was set, up to order
-  T xJoin[24], yJoin[24];
-  T xLast[24], yLast[24];  // the last order + 4 inputs and outputs
+  T xJoin[J], yJoin[J];
+  T xLast[J], yLast[J];  // the last order + group inputs and outputs
 };
 using Rec64f = IirRecord<double>;
 using Rec32fc = IirRecord<Cf>;
-constexpr int64_t kWideHeader = 896;
+using Rec64fc = IirRecord<Cd, 22>;
+constexpr int64_t kWideHeader = 896, kHeader64fc = 1648;
 static_assert(sizeof(Rec64f) <= kWideHeader && sizeof(Rec32fc) <= kWideHeader, "the header holds the record");
+static_assert(sizeof(Rec64fc) <= kHeader64fc, "the header holds the record");
 static_assert(offsetof(Rec64f, order) == 24 && offsetof(Rec32fc, histCount) == 116, "record layout");
 
 enum : uint32_t {
@@ -58,6 +72,21 @@ enum : uint32_t {
   IirKindBq64f = 0x49493134u,
   IirKindAr64f32f = 0x49493137u,
   IirKindBq64f32f = 0x49493138u,
+  IirKindAr64fc = 0x49493135u,
+  IirKindBq64fc = 0x49493136u,
+  IirKindAr64fc32fc = 0x49493139u,
+  IirKindBq64fc32fc = 0x49493230u,
+  IirKindAr64f32s = 0x49493231u,
+  IirKindBq64f32s = 0x49493232u,
+  IirKindAr64fc32sc = 0x49493233u,
+  IirKindBq64fc32sc = 0x49493234u,
+  IirKindAr64f16s = 0x49493235u,
+  IirKindBq64f16s = 0x49493236u,
+  IirKindAr64fc16sc = 0x49493237u,
+  IirKindBq64fc16sc = 0x49493238u,
+  IirKindBqDf1_64f32s = 0x49493330u,
+  IirKindAr32fc16sc = 0x49493037u,
+  IirKindBq32fc16sc = 0x49493038u,
 };
 
 // The double-precision real builders serve every kind with such taps: the
@@ -75,10 +104,51 @@ StatusCode setDlyLine64f(IirState* state, const double* dly);
 StatusCode getDlyLine64f(const IirState* state, double* dly);
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state);
 
-StatusCode getStateSizeAr32fc(int order, int* size);
-StatusCode getStateSizeBq32fc(int numBq, int* size);
-StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf);
-StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf);
+// The 64f-taps kinds over 32s and 16s data: integer outputs y 2^-sf, rounded
+// in the current mode and saturated; the direct-form-1 kind over 32s data.
+StatusCode setDlyLine64f32s(IirState* state, const double* dly);
+StatusCode getDlyLine64f32s(const IirState* state, double* dly);
+StatusCode setDlyLine64f16s(IirState* state, const double* dly);
+StatusCode getDlyLine64f16s(const IirState* state, double* dly);
+StatusCode filter64f32s(const int32_t* src, int32_t* dst, int len, IirState* state, int sf);
+StatusCode filter64f16s(const int16_t* src, int16_t* dst, int len, IirState* state, int sf);
+StatusCode filterChannels64f32s(const int32_t* const* src, int32_t* const* dst, int len, int numChannels,
+                                IirState* const* states, const int* sf);
+StatusCode getStateSizeDf164f(int numBq, int* size);
+StatusCode initDf164f(IirState** state, const double* taps, int numBq, const int32_t* dly, uint8_t* buf);
+StatusCode setDlyLineDf164f(IirState* state, const int32_t* dly);
+StatusCode getDlyLineDf164f(const IirState* state, int32_t* dly);
+
+// Double-precision complex taps; the builders serve the kinds over 32fc,
+// 32sc and 16sc data too (the tag picks the kind).
+StatusCode getStateSizeAr64fc(int order, int* size, uint32_t tag = IirKindAr64fc);
+StatusCode getStateSizeBq64fc(int numBq, int* size, uint32_t tag = IirKindBq64fc);
+StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const Complex64f* dly, uint8_t* buf,
+                      uint32_t tag = IirKindAr64fc);
+StatusCode initBq64fc(IirState** state, const Complex64f* taps, int numBq, const Complex64f* dly, uint8_t* buf,
+                      uint32_t tag = IirKindBq64fc);
+StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly);
+StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly);
+StatusCode filter64fc(const Complex64f* src, Complex64f* dst, int len, IirState* state);
+StatusCode setDlyLine64fc32fc(IirState* state, const Complex64f* dly);
+StatusCode getDlyLine64fc32fc(const IirState* state, Complex64f* dly);
+StatusCode setDlyLine64fc32sc(IirState* state, const Complex64f* dly);
+StatusCode getDlyLine64fc32sc(const IirState* state, Complex64f* dly);
+StatusCode setDlyLine64fc16sc(IirState* state, const Complex64f* dly);
+StatusCode getDlyLine64fc16sc(const IirState* state, Complex64f* dly);
+StatusCode filter64fc32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state);
+StatusCode filter64fc32sc(const Complex32s* src, Complex32s* dst, int len, IirState* state, int sf);
+StatusCode filter64fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf);
+
+StatusCode getStateSizeAr32fc(int order, int* size, uint32_t tag = IirKindAr32fc);
+StatusCode getStateSizeBq32fc(int numBq, int* size, uint32_t tag = IirKindBq32fc);
+StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf,
+                      uint32_t tag = IirKindAr32fc);
+StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf,
+                      uint32_t tag = IirKindBq32fc);
+StatusCode setDlyLine32fc16sc(IirState* state, const Complex32f* dly);
+StatusCode getDlyLine32fc16sc(const IirState* state, Complex32f* dly);
+StatusCode filter32fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf);
 StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly);
 StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly);
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state);
@@ -94,6 +164,13 @@ void applyMatrix32fc(const Cf* x, const Cf* yPrev, Cf* yOut, int64_t len, int n,
 void xPart64f(const double* x, double* v, int64_t count, const double* xTaps, int n);
 void yPart64f(const double* v, double* y, int64_t count, const double* yTaps, int n);
 void xPart32fc(const Cf* x, Cf* v, int64_t count, const float* xTaps, int n);
+// Complex double: coefficient rows (re, im, im, re); the recursion blocks of
+// four rows hold c(k+1) and c1 c(k+1) + c(k+2), then the two merged into
+// (row0, row1) and (row0, row1) with the parts exchanged. yOut pairs: the
+// vector-path matrix's columns 0 and 1.
+void applyMatrix64fc(const Cd* x, const Cd* yPrev, Cd* yOut, int64_t len, int n, const double* mat);
+void xPart64fc(const Cd* x, Cd* v, int64_t count, const double* xTaps, int n);
+void yPart64fc(const Cd* v, Cd* y, int64_t count, const double* yTaps, int n);
 void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* yTaps, int n);
 
 // Biquad cascades over `groups` groups of four samples, all sections in
@@ -104,6 +181,9 @@ void cascade64f(const double* src, double* dst, int64_t groups, int sections, co
                 const double* yTaps, double* pin, double* pout);
 void cascade32fc(const Cf* src, Cf* dst, int64_t groups, int sections, const float* xTaps, const float* yTaps,
                  Cf* pin, Cf* pout);
+// The same over pairs of complex doubles (pin, pout: two values per section).
+void cascade64fc(const Cd* src, Cd* dst, int64_t groups, int sections, const double* xTaps, const double* yTaps,
+                 Cd* pin, Cd* pout);
 
 }  // namespace ovk::iir
 

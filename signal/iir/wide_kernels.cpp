@@ -119,9 +119,61 @@ void apply32fc(const Cf* x, const Cf* yPrev, Cf* yOut, int64_t len, const float*
   }
 }
 
+// Complex double, two outputs per vector: lanes (re, im) of output n, then
+// of n + 1. P sums the matrix columns (re, im) times the input (re, im), Q
+// the exchanged columns times the input; output = (P.re - P.im, Q.re + Q.im).
+template <int N, bool kFull>
+HWY_INLINE hn::Vec<D4d> pair64fc(const Cd* xb, const Cd* yp, const double* m, const double* mx) {
+  constexpr int kUsed = 2 * N + 4;
+  const D4d d;
+  hn::Vec<D4d> p[2], q[2];
+#pragma GCC unroll 32
+  for (int u = 0; u < kUsed; ++u) {
+    if (!kFull && u == N + 1) continue;  // the pair's second input: not read for a lone last output
+    if (u >= N + 2 && u < N + 4) continue;
+    const Cd* in = u < N + 2 ? xb + u : yp + (u - N - 4);
+    const auto v = hn::LoadDup128(d, reinterpret_cast<const double*>(in));
+    const int r = u < N + 4 ? u : u + 4;
+    const auto row = hn::Load(d, m + 16 * r), rowx = hn::Load(d, mx + 16 * r);
+    const int c = u & 1;
+    if (u < 2) {
+      p[c] = hn::Mul(row, v);
+      q[c] = hn::Mul(rowx, v);
+    } else {
+      p[c] = hn::MulAdd(row, v, p[c]);
+      q[c] = hn::MulAdd(rowx, v, q[c]);
+    }
+  }
+  const auto P = hn::Add(p[0], p[1]), Q = hn::Add(q[0], q[1]);
+  return hn::OddEven(hn::Add(Q, hn::Reverse2(d, Q)), hn::Sub(P, hn::Reverse2(d, P)));
+}
+
+template <int N>
+void apply64fc(const Cd* x, const Cd* yPrev, Cd* yOut, int64_t len, const double* m) {
+  const D4d d;
+  const double* mx = m + 16 * (2 * N + 8);
+  alignas(32) Cd head[2 * N + 2];
+  std::copy(yPrev, yPrev + N, head);
+  double* yo = reinterpret_cast<double*>(yOut);
+  int64_t b = 0;
+  for (; b + 2 <= len; b += 2) {
+    const auto v = pair64fc<N, true>(x + b, b >= N ? yOut + b - N : head + b, m, mx);
+    hn::StoreU(v, d, yo + 2 * b);
+    if (b < N) hn::StoreU(v, d, reinterpret_cast<double*>(head + N + b));
+  }
+  if (b < len) {
+    alignas(32) Cd tmp[2];
+    hn::Store(pair64fc<N, false>(x + b, b >= N ? yOut + b - N : head + b, m, mx), d, reinterpret_cast<double*>(tmp));
+    yOut[b] = tmp[0];
+  }
+}
+
 using Apply64fFn = void (*)(const double*, const double*, double*, int64_t, const double*);
 constexpr Apply64fFn kApply64f[8] = {apply64f<1>, apply64f<2>, apply64f<3>, apply64f<4>,
                                      apply64f<5>, apply64f<6>, apply64f<7>, apply64f<8>};
+using Apply64fcFn = void (*)(const Cd*, const Cd*, Cd*, int64_t, const double*);
+constexpr Apply64fcFn kApply64fc[8] = {apply64fc<1>, apply64fc<2>, apply64fc<3>, apply64fc<4>,
+                                       apply64fc<5>, apply64fc<6>, apply64fc<7>, apply64fc<8>};
 using Apply32fcFn = void (*)(const Cf*, const Cf*, Cf*, int64_t, const float*);
 constexpr Apply32fcFn kApply32fc[8] = {apply32fc<1>, apply32fc<2>, apply32fc<3>, apply32fc<4>,
                                        apply32fc<5>, apply32fc<6>, apply32fc<7>, apply32fc<8>};
@@ -130,6 +182,62 @@ constexpr Apply32fcFn kApply32fc[8] = {apply32fc<1>, apply32fc<2>, apply32fc<3>,
 
 void applyMatrix64f(const double* x, const double* yPrev, double* yOut, int64_t len, int n, const double* mat) {
   if (n >= 1 && n <= 8 && len > 0) kApply64f[n - 1](x, yPrev, yOut, len, mat);
+}
+
+void applyMatrix64fc(const Cd* x, const Cd* yPrev, Cd* yOut, int64_t len, int n, const double* mat) {
+  if (n >= 1 && n <= 8 && len > 0) kApply64fc[n - 1](x, yPrev, yOut, len, mat);
+}
+
+// Two outputs per vector: (x.re, x.re) times (c.re, c.im) and (x.im, x.im)
+// times (c.im, c.re), then subtract in the real lanes, add in the imaginary.
+void xPart64fc(const Cd* x, Cd* v, int64_t count, const double* rows, int n) {
+  const D4d d;
+  const double* xd = reinterpret_cast<const double*>(x);
+  double* vd = reinterpret_cast<double*>(v);
+  int64_t k = 0;
+  for (; k + 2 <= count; k += 2) {
+    auto a = hn::Zero(d), b = hn::Zero(d);
+    for (int i = n; i >= 0; --i) {
+      const auto s = hn::LoadU(d, xd + 2 * (k + n - i));
+      a = hn::Add(a, hn::Mul(hn::DupEven(s), hn::LoadDup128(d, rows + 4 * i)));
+      b = hn::Add(b, hn::Mul(hn::DupOdd(s), hn::LoadDup128(d, rows + 4 * i + 2)));
+    }
+    hn::StoreU(hn::OddEven(hn::Add(a, b), hn::Sub(a, b)), d, vd + 2 * k);
+  }
+  for (; k < count; ++k) {
+    Cd acc{0.0, 0.0};
+    for (int i = n; i >= 0; --i) acc = acc + Cd{rows[4 * i], rows[4 * i + 1]} * x[k + n - i];
+    v[k] = acc;
+  }
+}
+
+// Two outputs per step from the same past outputs: the merged rows give
+// sum c(k+1) y[n-1-k] and sum (c1 c(k+1) + c(k+2)) y[n-1-k] in one vector;
+// y[n] = w[n] + the first, y[n+1] = w[n+1] + c1 w[n] + the second.
+void yPart64fc(const Cd* v, Cd* y, int64_t count, const double* t, int n) {
+  const D4d d;
+  const Cd c1{t[0], t[1]};
+  int64_t k = 0;
+  for (; k + 2 <= count; k += 2) {
+    Cd* yo = y + n + k;
+    auto a = hn::Zero(d), b = hn::Zero(d);
+    for (int i = n - 1; i >= 0; --i) {
+      const Cd p = yo[-1 - i];
+      a = hn::Add(a, hn::Mul(hn::Set(d, p.re), hn::LoadU(d, t + 16 * i + 8)));
+      b = hn::Add(b, hn::Mul(hn::Set(d, p.im), hn::LoadU(d, t + 16 * i + 12)));
+    }
+    alignas(32) Cd acc[2];
+    hn::Store(hn::OddEven(hn::Add(a, b), hn::Sub(a, b)), d, reinterpret_cast<double*>(acc));
+    const Cd w0 = v[k], w1 = v[k + 1];
+    yo[0] = w0 + acc[0];
+    yo[1] = (w1 + c1 * w0) + acc[1];
+  }
+  if (k < count) {
+    Cd* yo = y + n + k;
+    Cd acc{0.0, 0.0};
+    for (int i = n - 1; i >= 0; --i) acc = acc + Cd{t[16 * i], t[16 * i + 1]} * yo[-1 - i];
+    yo[0] = v[k] + acc;
+  }
 }
 
 void applyMatrix32fc(const Cf* x, const Cf* yPrev, Cf* yOut, int64_t len, int n, const float* mat) {
@@ -360,6 +468,122 @@ void cascade32fc(const Cf* src, Cf* dst, int64_t groups, int sections, const flo
       hn::Store(y, d, po + 8 * k);
       if (k == sections - 1) hn::StoreU(y, d, df + 8 * j);
     }
+  }
+}
+
+}  // namespace ovk::iir
+
+namespace ovk::iir {
+
+// Pairs of complex doubles: the x-part of a pair from it and the pair before
+// (rows (re, im, im, re) of B0, B1, B2), then the pair's outputs from the
+// section's previous pair: y[n] = w[n] + c1 y[n-1] + c2 y[n-2], y[n+1] =
+// w[n+1] + c1 w[n] + (c1^2 + c2) y[n-1] + c1 c2 y[n-2] by the merged rows.
+// B sections keep their last input and output pairs in registers; in step g
+// section k filters pair g - k.
+namespace {
+
+// Per section, the x-part weights of the pair as (re, re) and (-im, im) lane
+// pairs: lower lane B0, B1, B2 on u[n], u[n-1], u[n-2], upper lane B0, B1 +
+// c1 B0, B2 + c1 B1, c1 B2 on u[n+1], u[n], u[n-1], u[n-2] (the upper x-part
+// then holds w[n+1] + c1 w[n]); the recursion weights of y[n-1] and y[n-2]
+// as (re, im) and (-im, re) of both lanes.
+struct Pair64fc {
+  double kr[4][4], ki[4][4], ra[2][4], rb[2][4];
+};
+
+inline void reIm(double* r, double* i, Cd lo, Cd hi) {
+  const double a[4] = {lo.re, lo.re, hi.re, hi.re}, b[4] = {-lo.im, lo.im, -hi.im, hi.im};
+  std::memcpy(r, a, sizeof a);
+  std::memcpy(i, b, sizeof b);
+}
+inline void weights(double* r, double* i, Cd lo, Cd hi) {
+  const double a[4] = {lo.re, lo.im, hi.re, hi.im}, b[4] = {-lo.im, lo.re, -hi.im, hi.re};
+  std::memcpy(r, a, sizeof a);
+  std::memcpy(i, b, sizeof b);
+}
+
+template <int B>
+void cascadeFixed64fc(const double* sd, double* dd, int64_t groups, const double* xTaps, const double* yTaps,
+                      double* pi, double* po) {
+  const D4d d;
+  alignas(32) Pair64fc w8[B];
+  for (int k = 0; k < B; ++k) {
+    const double* xt = xTaps + 12 * k;
+    const double* yt = yTaps + 32 * k;
+    const Cd b0{xt[0], xt[1]}, b1{xt[4], xt[5]}, b2{xt[8], xt[9]}, c1{yt[0], yt[1]}, c2{yt[16], yt[17]};
+    Pair64fc& q = w8[k];
+    reIm(q.kr[0], q.ki[0], b0, b0);
+    reIm(q.kr[1], q.ki[1], b1, b1 + c1 * b0);
+    reIm(q.kr[2], q.ki[2], b2, b2 + c1 * b1);
+    reIm(q.kr[3], q.ki[3], Cd{0, 0}, c1 * b2);
+    weights(q.ra[0], q.rb[0], c1, c1 * c1 + c2);
+    weights(q.ra[1], q.rb[1], c2, c1 * c2);
+  }
+  hn::Vec<D4d> vi[B], vs[B], vo[B];
+  alignas(32) double yb[B][4];  // the last output pair of each section, for lane broadcasts
+  for (int k = 0; k < B; ++k) {
+    vi[k] = hn::Load(d, pi + 4 * k);
+    vs[k] = hn::Reverse2(d, vi[k]);
+    vo[k] = hn::Load(d, po + 4 * k);
+    hn::Store(vo[k], d, yb[k]);
+  }
+  auto step = [&](int k, hn::Vec<D4d> in) HWY_ATTR {
+    const Pair64fc& q = w8[k];
+    const auto sin = hn::Reverse2(d, in);
+    const auto prev = vi[k], sprev = vs[k];
+    const auto u1 = hn::ConcatLowerUpper(d, in, prev), su1 = hn::ConcatLowerUpper(d, sin, sprev);
+    const auto u3 = hn::ConcatLowerLower(d, prev, prev), su3 = hn::ConcatLowerLower(d, sprev, sprev);
+    auto a = hn::MulAdd(hn::Load(d, q.ki[0]), sin, hn::Mul(hn::Load(d, q.kr[0]), in));
+    auto b = hn::MulAdd(hn::Load(d, q.ki[1]), su1, hn::Mul(hn::Load(d, q.kr[1]), u1));
+    auto c = hn::MulAdd(hn::Load(d, q.ki[2]), sprev, hn::Mul(hn::Load(d, q.kr[2]), prev));
+    auto e = hn::MulAdd(hn::Load(d, q.ki[3]), su3, hn::Mul(hn::Load(d, q.kr[3]), u3));
+    const auto w = hn::Add(hn::Add(a, b), hn::Add(c, e));
+    const double* y = yb[k];
+    auto r1 = hn::MulAdd(hn::Load(d, q.rb[0]), hn::Set(d, y[3]), hn::Mul(hn::Load(d, q.ra[0]), hn::Set(d, y[2])));
+    auto r2 = hn::MulAdd(hn::Load(d, q.rb[1]), hn::Set(d, y[1]), hn::Mul(hn::Load(d, q.ra[1]), hn::Set(d, y[0])));
+    vi[k] = in;
+    vs[k] = sin;
+    vo[k] = hn::Add(w, hn::Add(r1, r2));
+    hn::Store(vo[k], d, yb[k]);
+  };
+  for (int64_t g = 0; g < groups + B - 1; ++g) {
+    if (g >= B - 1 && g < groups) {
+#pragma GCC unroll 8
+      for (int k = B - 1; k >= 1; --k) step(k, vo[k - 1]);
+      step(0, hn::LoadU(d, sd + 4 * g));
+      hn::StoreU(vo[B - 1], d, dd + 4 * (g - B + 1));
+      continue;
+    }
+    for (int k = static_cast<int>(std::min<int64_t>(B - 1, g)); k >= 0; --k) {
+      const int64_t j = g - k;
+      if (j >= groups) continue;
+      step(k, k == 0 ? hn::LoadU(d, sd + 4 * j) : vo[k - 1]);
+      if (k == B - 1) hn::StoreU(vo[k], d, dd + 4 * j);
+    }
+  }
+  for (int k = 0; k < B; ++k) {
+    hn::Store(vi[k], d, pi + 4 * k);
+    hn::Store(vo[k], d, po + 4 * k);
+  }
+}
+
+using Cascade64fcFn = void (*)(const double*, double*, int64_t, const double*, const double*, double*, double*);
+constexpr Cascade64fcFn kCascade64fc[8] = {cascadeFixed64fc<1>, cascadeFixed64fc<2>, cascadeFixed64fc<3>,
+                                           cascadeFixed64fc<4>, cascadeFixed64fc<5>, cascadeFixed64fc<6>,
+                                           cascadeFixed64fc<7>, cascadeFixed64fc<8>};
+
+}  // namespace
+
+void cascade64fc(const Cd* src, Cd* dst, int64_t groups, int sections, const double* xTaps, const double* yTaps,
+                 Cd* pin, Cd* pout) {
+  const double* sd = reinterpret_cast<const double*>(src);
+  double* dd = reinterpret_cast<double*>(dst);
+  for (int k0 = 0; k0 < sections; k0 += 8) {
+    // Runs of up to eight sections, each run over the whole block.
+    const int b = std::min(8, sections - k0);
+    kCascade64fc[b - 1](k0 == 0 ? sd : dd, dd, groups, xTaps + 12 * k0, yTaps + 32 * k0,
+                        reinterpret_cast<double*>(pin + 2 * k0), reinterpret_cast<double*>(pout + 2 * k0));
   }
 }
 

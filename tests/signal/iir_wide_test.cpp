@@ -1,4 +1,4 @@
-// Double-precision real and single-precision complex IIR filters: AR orders 1
+// Double-precision real and complex and single-precision complex IIR filters: AR orders 1
 // to 12 and biquad cascades of 1 to 8 sections against a long-double
 // transposed direct form II; calls split at every length continue the signal
 // (bit for bit on the AR vector path of orders 1 to 8); in place; delay lines
@@ -23,9 +23,13 @@ using ovktest::Guarded;
 using LD = long double;
 using CL = std::complex<LD>;
 
+using Sizes = std::vector<std::pair<int, int>>;
+
 struct Kind64f {
   using T = double;
   static constexpr LD kTol = 1e-12L;
+  static Sizes arSizes() { return {{1, 9936}, {2, 10112}, {8, 11120}, {9, 9936}, {10, 10016}}; }
+  static Sizes bqSizes() { return {{1, 9472}, {2, 9776}, {4, 10400}}; }
   static T make(double re, double) { return re; }
   static CL wide(T v) { return CL(v, 0); }
   static StatusCode size(int n, int* s) { return ovksIIRGetStateSize_64f(n, s); }
@@ -43,6 +47,8 @@ struct Kind64f {
 struct Kind32fc {
   using T = Complex32f;
   static constexpr LD kTol = 3e-5L;
+  static Sizes arSizes() { return {{1, 12144}, {2, 12784}, {4, 14064}, {8, 16592}, {9, 11248}, {10, 11440}}; }
+  static Sizes bqSizes() { return {{1, 10496}, {2, 11712}, {4, 14176}, {8, 19136}}; }
   static T make(double re, double im) { return T{float(re), float(im)}; }
   static CL wide(T v) { return CL(v.re, v.im); }
   static StatusCode size(int n, int* s) { return ovksIIRGetStateSize_32fc(n, s); }
@@ -55,6 +61,25 @@ struct Kind32fc {
   static StatusCode filtI(T* s, int len, IirState* st) { return ovksIIR_32fc_I(s, len, st); }
   static StatusCode set(IirState* st, const T* d) { return ovksIIRSetDlyLine_32fc(st, d); }
   static StatusCode get(const IirState* st, T* d) { return ovksIIRGetDlyLine_32fc(st, d); }
+};
+
+struct Kind64fc {
+  using T = Complex64f;
+  static constexpr LD kTol = 1e-12L;
+  static Sizes arSizes() { return {{1, 21072}, {8, 25776}, {9, 20880}, {10, 21168}}; }
+  static Sizes bqSizes() { return {{1, 19232}, {10, 29456}}; }
+  static T make(double re, double im) { return T{re, im}; }
+  static CL wide(T v) { return CL(v.re, v.im); }
+  static StatusCode size(int n, int* s) { return ovksIIRGetStateSize_64fc(n, s); }
+  static StatusCode sizeBq(int n, int* s) { return ovksIIRGetStateSize_BiQuad_64fc(n, s); }
+  static StatusCode init(IirState** st, const T* t, int n, const T* d, uint8_t* b) { return ovksIIRInit_64fc(st, t, n, d, b); }
+  static StatusCode initBq(IirState** st, const T* t, int n, const T* d, uint8_t* b) {
+    return ovksIIRInit_BiQuad_64fc(st, t, n, d, b);
+  }
+  static StatusCode filt(const T* s, T* d, int len, IirState* st) { return ovksIIR_64fc(s, d, len, st); }
+  static StatusCode filtI(T* s, int len, IirState* st) { return ovksIIR_64fc_I(s, len, st); }
+  static StatusCode set(IirState* st, const T* d) { return ovksIIRSetDlyLine_64fc(st, d); }
+  static StatusCode get(const IirState* st, T* d) { return ovksIIRGetDlyLine_64fc(st, d); }
 };
 
 // Polynomial 1 + c1 z^-1 + ... from poles of radius 0.3..0.8 (complex poles
@@ -70,7 +95,7 @@ std::vector<CL> stableDenominator(int order, uint64_t seed) {
       for (size_t j = 0; j < f.size(); ++j) out[i + j] += a[i] * f[j];
     a = out;
   };
-  constexpr bool kComplex = std::is_same_v<typename K::T, Complex32f>;
+  constexpr bool kComplex = !std::is_same_v<typename K::T, double>;
   int k = 0;
   if (kComplex) {
     for (; k < order; ++k) mul({1, -std::polar<LD>(r[k], k % 2 ? -th[k] : th[k])});
@@ -188,7 +213,7 @@ void expectClose(const std::vector<typename K::T>& y, const std::vector<CL>& ref
 
 template <class K>
 class IirWide : public testing::Test {};
-using Kinds = testing::Types<Kind64f, Kind32fc>;
+using Kinds = testing::Types<Kind64f, Kind32fc, Kind64fc>;
 TYPED_TEST_SUITE(IirWide, Kinds);
 
 TYPED_TEST(IirWide, ArAgainstReference) {
@@ -373,19 +398,13 @@ TYPED_TEST(IirWide, SmallCases) {
 TYPED_TEST(IirWide, SizesAndErrors) {
   using K = TypeParam;
   using T = typename K::T;
-  constexpr bool kComplex = std::is_same_v<T, Complex32f>;
+  constexpr bool kComplex = !std::is_same_v<T, double>;
   int s = 0;
-  const std::vector<std::pair<int, int>> ar = kComplex
-      ? std::vector<std::pair<int, int>>{{1, 12144}, {2, 12784}, {4, 14064}, {8, 16592}, {9, 11248}, {10, 11440}}
-      : std::vector<std::pair<int, int>>{{1, 9936}, {2, 10112}, {8, 11120}, {9, 9936}, {10, 10016}};
-  for (auto [n, bytes] : ar) {
+  for (auto [n, bytes] : K::arSizes()) {
     ASSERT_EQ(K::size(n, &s), StatusOk);
     EXPECT_EQ(s, bytes) << n;
   }
-  const std::vector<std::pair<int, int>> bq = kComplex
-      ? std::vector<std::pair<int, int>>{{1, 10496}, {2, 11712}, {4, 14176}, {8, 19136}}
-      : std::vector<std::pair<int, int>>{{1, 9472}, {2, 9776}, {4, 10400}};
-  for (auto [n, bytes] : bq) {
+  for (auto [n, bytes] : K::bqSizes()) {
     ASSERT_EQ(K::sizeBq(n, &s), StatusOk);
     EXPECT_EQ(s, bytes) << n;
   }
