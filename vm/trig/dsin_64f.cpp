@@ -80,9 +80,9 @@ HWY_NOINLINE V largeSine(D d, V x) {
 // vdsin_cout_rare of every finite lane of K vectors, whole vectors at a time.
 template <int K, class D, class V = hn::Vec<D>>
 HWY_NOINLINE void coutSine(D d, const V* x, V* y) {
-  CoutSplitV<D> c[K];
-  coutSplitK<K>(d, x, c);
-  for (int u = 0; u < K; ++u) y[u] = coutEntryV(d, c[u].i, c[u]);
+  const auto c = coutSplitW<K>(d, x);
+  const auto s = coutEntryW(d, c.i, c);
+  for (int u = 0; u < K; ++u) y[u] = mv::part(s, u);
 }
 
 struct SinEP : KernelTraits<double> {
@@ -138,10 +138,15 @@ struct SinEP : KernelTraits<double> {
     static_assert(K % kGroup == 0, "whole groups");
     M large[K];
     M any = hn::FirstN(d, 0);
+    M all = hn::Not(any);
     for (int u = 0; u < K; ++u) {
-      r[u] = ordinary(d, x[u], large[u]);
+      large[u] = hn::Not(hn::Le(hn::Abs(x[u]), bitsConst(d, kBound)));
       any = hn::Or(any, large[u]);
+      all = hn::And(all, large[u]);
     }
+    // Every lane large: the ordinary values would all be replaced.
+    const bool allLarge = hn::AllTrue(d, all);
+    for (int u = 0; u < K; ++u) r[u] = allLarge ? x[u] : ordinary(d, x[u], large[u]);
     if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
       for (int g = 0; g < K; g += kGroup) {
         V c[kGroup];
