@@ -113,6 +113,13 @@ HWY_INLINE void largeLanes(D d, V x, V a, V bound, V& s, V& c, hn::Mask<D>& spec
   }
 }
 
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
+  const hn::RebindToUnsigned<D> du;
+  const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+  return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+}
+
 // largeSinCos of two vectors worked together.
 template <class D, class V = hn::Vec<D>>
 HWY_NOINLINE void largeSinCos2(D d, const V* x, V* s, V* c) {
@@ -137,7 +144,6 @@ HWY_NOINLINE void largeSinCos2(D d, const V* x, V* s, V* c) {
 template <class P, int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
 HWY_INLINE void sinCosBlock(D d, const V* x, V* rs, V* rc, M* special) {
   static_assert(K % 2 == 0, "whole pairs");
-  const hn::RebindToUnsigned<D> du;
   M large[K];
   M any = hn::FirstN(d, 0);
   M all = hn::Not(any);
@@ -157,12 +163,11 @@ HWY_INLINE void sinCosBlock(D d, const V* x, V* rs, V* rc, M* special) {
   if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
     for (int g = 0; g < K; g += 2) {
       V ls[2], lc[2];
-      largeSinCos2(d, x + g, ls, lc);
+      P::large2(d, x + g, ls, lc);
       for (int u = 0; u < 2; ++u) {
         rs[g + u] = hn::IfThenElse(large[g + u], ls[u], rs[g + u]);
         rc[g + u] = hn::IfThenElse(large[g + u], lc[u], rc[g + u]);
-        const auto e = hn::And(hn::BitCast(du, x[g + u]), hn::Set(du, kExpMask));
-        special[g + u] = hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+        special[g + u] = nonFinite(d, x[g + u]);
       }
     }
   }
@@ -234,6 +239,10 @@ struct SinCosHA : KernelTraits<double, 1, 2> {
   static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
     sinCosBlock<SinCosHA, K>(d, x, rs, rc, special);
   }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* s, V* c) {
+    largeSinCos2(d, x, s, c);
+  }
   static StatusCode rare(const double* x, double* rs, double* rc) { return nonFiniteLane(x, rs, rc); }
 };
 
@@ -293,6 +302,10 @@ struct SinCosLA : KernelTraits<double, 1, 2> {
   static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
     sinCosBlock<SinCosLA, K>(d, x, rs, rc, special);
   }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* s, V* c) {
+    largeSinCos2(d, x, s, c);
+  }
   static StatusCode rare(const double* x, double* rs, double* rc) { return nonFiniteLane(x, rs, rc); }
 };
 
@@ -310,19 +323,11 @@ HWY_NOINLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
   }
 }
 
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
-  const hn::RebindToUnsigned<D> du;
-  const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
-  return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
-}
-
 struct SinCosEP : KernelTraits<double, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
   static constexpr bool kBlock = true;
-  // Vectors of a block whose large lanes are evaluated side by side.
-  static constexpr int kGroup = 2;
+  static constexpr std::uint64_t kBound = ep::vdsincos_data::kBound;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
     using C = ep::vdsincos_data;
@@ -338,41 +343,18 @@ struct SinCosEP : KernelTraits<double, 1, 2> {
     }
     return s;
   }
-  // Infinite and NaN lanes are always large, so marking them in every vector
-  // of a block with a large lane is what compute() does vector by vector.
   template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
   static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
-    using C = ep::vdsincos_data;
-    static_assert(K % kGroup == 0, "whole groups");
-    M large[K];
-    M any = hn::FirstN(d, 0);
-    M all = hn::Not(any);
-    for (int u = 0; u < K; ++u) {
-      large[u] = hn::Not(hn::Le(hn::Abs(x[u]), bitsConst(d, C::kBound)));
-      any = hn::Or(any, large[u]);
-      all = hn::And(all, large[u]);
-    }
-    // Every lane large: the ordinary values would all be replaced.
-    const bool allLarge = hn::AllTrue(d, all);
-    for (int u = 0; u < K; ++u) {
-      if (allLarge) {
-        rs[u] = rc[u] = x[u];
-      } else {
-        V a;
-        rs[u] = sinCosByPi<C>(d, x[u], rc[u], a);
-      }
-    }
-    if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
-      for (int g = 0; g < K; g += kGroup) {
-        V ls[kGroup], lc[kGroup];
-        coutSinCos<kGroup>(d, x + g, ls, lc);
-        for (int u = 0; u < kGroup; ++u) {
-          rs[g + u] = hn::IfThenElse(large[g + u], ls[u], rs[g + u]);
-          rc[g + u] = hn::IfThenElse(large[g + u], lc[u], rc[g + u]);
-          special[g + u] = nonFinite(d, x[g + u]);
-        }
-      }
-    }
+    sinCosBlock<SinCosEP, K>(d, x, rs, rc, special);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V ordinary(D d, V x, V& rc) {
+    V a;
+    return sinCosByPi<ep::vdsincos_data>(d, x, rc, a);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* s, V* c) {
+    coutSinCos<2>(d, x, s, c);
   }
   static StatusCode rare(const double* x, double* rs, double* rc) { return vdsincos_cout_rare(x, rs, rc); }
 };

@@ -212,7 +212,19 @@ class Rows {
   TableRows<DU> rows_[kParts];
 };
 
-// K vectors from an array and back.
+// W (one vector or several) with every part equal to v.
+template <class W, class V>
+HWY_INLINE W splat(const V& v) {
+  if constexpr (WidthOf<W>::value == 0) {
+    return v;
+  } else {
+    W w;
+    for (int u = 0; u < WidthOf<W>::value; ++u) w.v[u] = v;
+    return w;
+  }
+}
+
+// K vectors from an array.
 template <int K, class V>
 HWY_INLINE Wide<K, V> join(const V* x) {
   if constexpr (K == 0) {
