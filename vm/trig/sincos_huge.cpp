@@ -214,23 +214,30 @@ HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
   const VU wt0 = words[1], wt1 = words[2], wt2 = words[3];
   const VU mant = mv::Or(mv::And(u, hn::Set(du, 0xFFFFFFFFFFFFFull)), hn::Set(du, 0x10000000000000ull));
   const VU mh = mv::ShiftRight<32>(mant), ml = mv::And(mant, m32);
-  const VU w[6] = {mv::And(wt2, m32), mv::ShiftRight<32>(wt2), mv::And(wt1, m32),
-                   mv::ShiftRight<32>(wt1), mv::And(wt0, m32), mv::ShiftRight<32>(wt0)};
+  // Limb i of the window (weight 2^(32i) from the bottom).
+  const auto limb = [&](int i) {
+    const VU& t = i < 2 ? wt2 : i < 4 ? wt1 : wt0;
+    return i % 2 == 0 ? mv::And(t, m32) : mv::ShiftRight<32>(t);
+  };
   auto mul = [&](const VU& a, const VU& b) { return mv::MulLow32(du, a, b); };
-  // col[k] gathers the 32-bit pieces of weight 2^(32k); at most four terms.
+  // col[k] gathers the 32-bit pieces of weight 2^(32k) (the low half of
+  // ml * limb k, the high half of ml * limb k-1, the low half of mh * limb
+  // k-1 and the high half of mh * limb k-2) plus the carry out of col[k-1];
+  // formed column by column, the sums being exact integers in any order.
   VU col[6];
-  for (int k = 0; k < 6; ++k) col[k] = mv::splat<VU>(hn::Zero(du));
-  for (int i = 0; i < 6; ++i) {
-    const VU p = mul(ml, w[i]);
-    col[i] = mv::Add(col[i], mv::And(p, m32));
-    if (i + 1 < 6) col[i + 1] = mv::Add(col[i + 1], mv::ShiftRight<32>(p));
+  VU pl, ph, phPrev;
+  for (int k = 0; k < 6; ++k) {
+    const VU w = limb(k);
+    const VU plk = mul(ml, w);
+    VU c = mv::And(plk, m32);
+    if (k >= 1) c = mv::Add(mv::Add(c, mv::ShiftRight<32>(pl)), mv::And(ph, m32));
+    if (k >= 2) c = mv::Add(c, mv::ShiftRight<32>(phPrev));
+    if (k >= 1) c = mv::Add(c, mv::ShiftRight<32>(col[k - 1]));
+    col[k] = c;
+    pl = plk;
+    phPrev = ph;
+    if (k < 5) ph = mul(mh, w);
   }
-  for (int i = 0; i < 5; ++i) {
-    const VU p = mul(mh, w[i]);
-    col[i + 1] = mv::Add(col[i + 1], mv::And(p, m32));
-    if (i + 2 < 6) col[i + 2] = mv::Add(col[i + 2], mv::ShiftRight<32>(p));
-  }
-  for (int k = 1; k < 6; ++k) col[k] = mv::Add(col[k], mv::ShiftRight<32>(col[k - 1]));
   const VU d0 = mv::Or(mv::ShiftLeft<32>(col[5]), mv::And(col[4], m32));
   const VU d1 = mv::Or(mv::ShiftLeft<32>(col[3]), mv::And(col[2], m32));
 
@@ -286,34 +293,38 @@ HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
   return y;
 }
 
+// Either precision's vector and lane evaluation.
+template <class D, class V>
+HWY_INLINE V hugeVector(D d, const V& x, Fn fn) {
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return hugeVector32(d, x, fn);
+  } else {
+    return hugeVector64(d, x, fn);
+  }
+}
+inline float hugeLane(float x, Fn fn) { return hugeLane32(b32(x), fn); }
+inline double hugeLane(double x, Fn fn) { return hugeLane64(b64(x), fn); }
+
+// Pairs of vectors worked together, then a last whole vector, then single
+// lanes.
+template <class T>
+void evalRun(const T* x, T* r, std::size_t n, Fn fn) {
+  const hn::ScalableTag<T> d;
+  const std::size_t L = hn::Lanes(d);
+  std::size_t i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    const mv::Multi<2, hn::Vec<decltype(d)>> v = {{hn::LoadU(d, x + i), hn::LoadU(d, x + i + L)}};
+    const auto y = hugeVector(d, v, fn);
+    hn::StoreU(y.v[0], d, r + i);
+    hn::StoreU(y.v[1], d, r + i + L);
+  }
+  for (; i + L <= n; i += L) hn::StoreU(hugeVector(d, hn::LoadU(d, x + i), fn), d, r + i);
+  for (; i < n; ++i) r[i] = hugeLane(x[i], fn);
+}
+
 }  // namespace
 
-void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) {
-  const hn::ScalableTag<float> d;
-  std::size_t i = 0;
-  const std::size_t L = hn::Lanes(d);
-  for (; i + 2 * L <= n; i += 2 * L) {
-    const mv::Multi<2, hn::Vec<decltype(d)>> v = {{hn::LoadU(d, x + i), hn::LoadU(d, x + i + L)}};
-    const auto y = hugeVector32(d, v, fn);
-    hn::StoreU(y.v[0], d, r + i);
-    hn::StoreU(y.v[1], d, r + i + L);
-  }
-  for (; i + L <= n; i += L) hn::StoreU(hugeVector32(d, hn::LoadU(d, x + i), fn), d, r + i);
-  for (; i < n; ++i) r[i] = hugeLane32(b32(x[i]), fn);
-}
-
-void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) {
-  const hn::ScalableTag<double> d;
-  std::size_t i = 0;
-  const std::size_t L = hn::Lanes(d);
-  for (; i + 2 * L <= n; i += 2 * L) {
-    const mv::Multi<2, hn::Vec<decltype(d)>> v = {{hn::LoadU(d, x + i), hn::LoadU(d, x + i + L)}};
-    const auto y = hugeVector64(d, v, fn);
-    hn::StoreU(y.v[0], d, r + i);
-    hn::StoreU(y.v[1], d, r + i + L);
-  }
-  for (; i + L <= n; i += L) hn::StoreU(hugeVector64(d, hn::LoadU(d, x + i), fn), d, r + i);
-  for (; i < n; ++i) r[i] = hugeLane64(b64(x[i]), fn);
-}
+void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) { evalRun(x, r, n, fn); }
+void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) { evalRun(x, r, n, fn); }
 
 }  // namespace ovk::vm::trig
