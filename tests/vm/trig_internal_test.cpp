@@ -8,13 +8,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "common/mpfr_ref.h"
 #include "common/random.h"
+#include "ovkvm.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_huge.h"
@@ -295,6 +299,145 @@ TEST(VmTrigInternal, QuarterTurnVectorMatchesScalar) {
       ASSERT_EQ(a, b) << "cosine " << xs[i + j];
     }
     }
+  }
+}
+
+// Arguments for the checks of several vectors worked together: groups of
+// four lanes each all huge, all small, or a mix of huge, small, bound
+// neighbours, zeros, subnormals, infinities and NaNs.
+template <class T>
+std::vector<T> mixedHuge(std::size_t n, std::uint64_t seed) {
+  using U = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+  constexpr int kMant = sizeof(T) == 8 ? 52 : 23;
+  constexpr U kSign = U(1) << (sizeof(T) * 8 - 1);
+  const int bias = sizeof(T) == 8 ? 1023 : 127, maxE = sizeof(T) == 8 ? 2046 : 254;
+  const T specials[] = {std::numeric_limits<T>::infinity(), -std::numeric_limits<T>::infinity(),
+                        std::numeric_limits<T>::quiet_NaN(), T(0), -T(0), std::numeric_limits<T>::denorm_min(),
+                        T(8388608), T(16777216), std::nextafter(T(8388608), T(1e30)), T(1073741824), T(524288)};
+  std::mt19937_64 g(seed);
+  auto pick = [&](int kind) {
+    const U m = static_cast<U>(g()) & ((U(1) << kMant) - 1);
+    const U sign = (g() & 1) ? kSign : 0;
+    int e;
+    switch (kind) {
+      case 0:  // beyond every main-path bound
+        e = bias + 24 + static_cast<int>(g() % static_cast<unsigned>(maxE - bias - 24 + 1));
+        break;
+      case 1:  // ordinary
+        e = bias - 3 + static_cast<int>(g() % 10);
+        break;
+      default:
+        return specials[g() % (sizeof(specials) / sizeof(specials[0]))];
+    }
+    const U bits = sign | (static_cast<U>(e) << kMant) | m;
+    T x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+  };
+  std::vector<T> xs(n);
+  for (std::size_t i = 0; i < n; i += 4) {
+    const int mode = static_cast<int>(g() % 4);
+    for (std::size_t k = i; k < i + 4 && k < n; ++k) xs[k] = pick(mode == 0 ? 0 : mode == 1 ? 1 : static_cast<int>(g() % 3));
+  }
+  return xs;
+}
+
+template <class T>
+bool sameBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The turn-fraction reduction and the turn table on two vectors worked
+// together against one vector at a time, on the same arguments.
+TEST(VmTrigInternal, TurnTableWorkedTogetherMatchesOneVector) {
+  using D = hn::ScalableTag<double>;
+  using V = hn::Vec<D>;
+  const D d;
+  const hn::RebindToUnsigned<D> du;
+  const std::size_t n = hn::Lanes(d);
+  auto xs = mixedHuge<double>(64000, 41);
+  for (double& x : xs) x = std::fabs(x);
+  for (std::size_t i = 0; i + 2 * n <= xs.size(); i += 2 * n) {
+    const V x[2] = {hn::LoadU(d, &xs[i]), hn::LoadU(d, &xs[i + n])};
+    mv::Multi<2, V> rHi2, rLo2;
+    const auto j2 = turnReduce(d, mv::join<2>(x), rHi2, rLo2);
+    const auto s2 = turnTableSine(d, j2, rHi2, rLo2);
+    for (int u = 0; u < 2; ++u) {
+      V rHi, rLo;
+      const auto j = turnReduce(d, x[u], rHi, rLo);
+      const V s = turnTableSine(d, j, rHi, rLo);
+      ASSERT_TRUE(hn::AllTrue(du, hn::Eq(j, j2.v[u])));
+      alignas(64) double a[8], b[8];
+      hn::Store(s, d, a);
+      hn::Store(s2.v[u], d, b);
+      for (std::size_t k = 0; k < n; ++k) {
+        if (!std::isfinite(xs[i + u * n + k])) continue;  // meaningless there
+        ASSERT_TRUE(sameBits(a[k], b[k])) << xs[i + u * n + k];
+      }
+    }
+  }
+}
+
+// Every sine, cosine and SinCos kernel over long runs of huge arguments and
+// of groups mixing huge, ordinary and special lanes (the block paths, where
+// several vectors' large lanes are evaluated together and blocks whose lanes
+// are all large skip the ordinary path) against each element computed alone;
+// the fast double kernels' large lanes also against their scalar routines.
+template <class T, class F1, class F2>
+void checkAgainstAlone(const char* name, F1 one, F2 both) {
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    auto xs = mixedHuge<T>(seed == 1 ? 16384 : 4099, 100 + seed);
+    if (seed == 3) {
+      for (T& x : xs) x = std::fabs(x) > T(1e6) ? x : T(3e7);
+    }
+    const int n = static_cast<int>(xs.size());
+    std::vector<T> r(n), s(n), c(n);
+    const StatusCode st = one(xs.data(), r.data(), n);
+    const StatusCode stb = both(xs.data(), s.data(), c.data(), n);
+    bool anyInf = false;
+    for (int i = 0; i < n; ++i) {
+      anyInf = anyInf || std::isinf(xs[i]);
+      T a, bs, bc;
+      const StatusCode sa = one(&xs[i], &a, 1);
+      const StatusCode sb = both(&xs[i], &bs, &bc, 1);
+      ASSERT_TRUE(sameBits(a, r[i])) << name << " " << xs[i];
+      ASSERT_TRUE(sameBits(bs, s[i])) << name << " sincos " << xs[i];
+      ASSERT_TRUE(sameBits(bc, c[i])) << name << " sincos " << xs[i];
+      ASSERT_EQ(sa, std::isinf(xs[i]) ? StatusOutsideDomainMet : StatusOk);
+      ASSERT_EQ(sb, sa);
+    }
+    ASSERT_EQ(st, anyInf ? StatusOutsideDomainMet : StatusOk) << name;
+    ASSERT_EQ(stb, st) << name;
+  }
+}
+
+TEST(VmTrigInternal, BlocksOfHugeArgumentsMatchOneElement) {
+  checkAgainstAlone<float>("sin A24", ovksSin_32f_A24, ovksSinCos_32f_A24);
+  checkAgainstAlone<float>("cos A24", ovksCos_32f_A24, ovksSinCos_32f_A24);
+  checkAgainstAlone<float>("sin A21", ovksSin_32f_A21, ovksSinCos_32f_A21);
+  checkAgainstAlone<float>("cos A21", ovksCos_32f_A21, ovksSinCos_32f_A21);
+  checkAgainstAlone<float>("sin A11", ovksSin_32f_A11, ovksSinCos_32f_A11);
+  checkAgainstAlone<float>("cos A11", ovksCos_32f_A11, ovksSinCos_32f_A11);
+  checkAgainstAlone<double>("sin A53", ovksSin_64f_A53, ovksSinCos_64f_A53);
+  checkAgainstAlone<double>("cos A53", ovksCos_64f_A53, ovksSinCos_64f_A53);
+  checkAgainstAlone<double>("sin A50", ovksSin_64f_A50, ovksSinCos_64f_A50);
+  checkAgainstAlone<double>("cos A50", ovksCos_64f_A50, ovksSinCos_64f_A50);
+  checkAgainstAlone<double>("sin A26", ovksSin_64f_A26, ovksSinCos_64f_A26);
+  checkAgainstAlone<double>("cos A26", ovksCos_64f_A26, ovksSinCos_64f_A26);
+
+  auto xs = mixedHuge<double>(8192, 77);
+  const int n = static_cast<int>(xs.size());
+  std::vector<double> r(n), s(n), c(n);
+  ovksSin_64f_A26(xs.data(), r.data(), n);
+  ovksSinCos_64f_A26(xs.data(), s.data(), c.data(), n);
+  for (int i = 0; i < n; ++i) {
+    if (!(std::fabs(xs[i]) > 16777216.0)) continue;
+    double a, bs, bc;
+    ovk::vm::vdsin_cout_rare(&xs[i], &a);
+    ASSERT_TRUE(sameBits(a, r[i])) << xs[i];
+    ovk::vm::vdsincos_cout_rare(&xs[i], &bs, &bc);
+    ASSERT_TRUE(sameBits(bs, s[i])) << xs[i];
+    ASSERT_TRUE(sameBits(bc, c[i])) << xs[i];
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
@@ -53,36 +54,87 @@ struct vdsin_data {
 }  // namespace la
 
 // sin |x| from the turn table entry j and the remainder, then the sign of x.
-template <class D, class V = hn::Vec<D>>
-HWY_NOINLINE V largeSine(D d, V x) {
+template <class D, class V>
+HWY_INLINE V largeSineW(D d, const V& x) {
   using C = vdsin_data_ha;
   V rHi, rLo;
-  const auto j = turnReduce(d, hn::And(x, bitsConst(d, kAbsMask)), rHi, rLo);
+  const auto j = turnReduce(d, mv::And(x, bitsConst(d, kAbsMask)), rHi, rLo);
   V f[4];
   turnEntry(d, j, f);
   const V f0 = f[0], f1 = f[1], f2 = f[2], f3 = f[3];
-  const V h1 = hn::MulAdd(rHi, f1, f2);
-  const V h2 = hn::MulAdd(f0, rHi, h1);
-  const V e1 = hn::MulAdd(rHi, f1, hn::Sub(f2, h1));
-  const V e2 = hn::MulAdd(rHi, f0, hn::Sub(h1, h2));
-  const V e = hn::Add(e2, e1);
-  const V z = hn::Mul(rHi, rHi);
-  const V cf = hn::Add(f0, f1);
-  const V sp = hn::Mul(hn::Mul(hn::MulAdd(bitsConst(d, C::kS5), z, bitsConst(d, C::kS3)), z), rHi);
-  const V w = hn::MulAdd(cf, sp, e);
-  V cp = hn::MulAdd(bitsConst(d, C::kC6), z, bitsConst(d, C::kC4));
-  cp = hn::Mul(hn::MulAdd(cp, z, bitsConst(d, C::kC2)), z);
-  const V v = hn::MulAdd(f2, cp, w);
-  const V y = hn::Add(h2, hn::Add(v, hn::MulAdd(rLo, hn::NegMulAdd(rHi, f2, cf), f3)));
-  return hn::Xor(y, hn::And(x, bitsConst(d, kSignBit)));
+  const V h1 = mv::MulAdd(rHi, f1, f2);
+  const V h2 = mv::MulAdd(f0, rHi, h1);
+  const V e1 = mv::MulAdd(rHi, f1, mv::Sub(f2, h1));
+  const V e2 = mv::MulAdd(rHi, f0, mv::Sub(h1, h2));
+  const V e = mv::Add(e2, e1);
+  const V z = mv::Mul(rHi, rHi);
+  const V cf = mv::Add(f0, f1);
+  const V sp = mv::Mul(mv::Mul(mv::MulAdd(bitsConst(d, C::kS5), z, bitsConst(d, C::kS3)), z), rHi);
+  const V w = mv::MulAdd(cf, sp, e);
+  V cp = mv::MulAdd(bitsConst(d, C::kC6), z, bitsConst(d, C::kC4));
+  cp = mv::Mul(mv::MulAdd(cp, z, bitsConst(d, C::kC2)), z);
+  const V v = mv::MulAdd(f2, cp, w);
+  const V y = mv::Add(h2, mv::Add(v, mv::MulAdd(rLo, mv::NegMulAdd(rHi, f2, cf), f3)));
+  return mv::Xor(y, mv::And(x, bitsConst(d, kSignBit)));
+}
+
+template <class D, class V = hn::Vec<D>>
+HWY_NOINLINE V largeSine(D d, V x) {
+  return largeSineW(d, x);
+}
+
+// largeSine of two vectors worked together.
+template <class D, class V = hn::Vec<D>>
+HWY_NOINLINE void largeSine2(D d, const V* x, V* y) {
+  const auto r = largeSineW(d, mv::join<2>(x));
+  y[0] = r.v[0];
+  y[1] = r.v[1];
 }
 
 // vdsin_cout_rare of every finite lane of K vectors, whole vectors at a time.
+
 template <int K, class D, class V = hn::Vec<D>>
 HWY_NOINLINE void coutSine(D d, const V* x, V* y) {
-  CoutSplitV<D> c[K];
-  coutSplitK<K>(d, x, c);
-  for (int u = 0; u < K; ++u) y[u] = coutEntryV(d, c[u].i, c[u]);
+  const auto c = coutSplitW<K>(d, x);
+  const auto s = coutEntryW(d, c.i, c);
+  for (int u = 0; u < K; ++u) y[u] = mv::part(s, u);
+}
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
+  const hn::RebindToUnsigned<D> du;
+  const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+  return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+}
+
+// A block of the LA or EP kernel: each vector's ordinary path (not run when
+// every lane is large, its values would all be replaced), then the large
+// lanes of pairs of vectors together. Infinite and NaN lanes are always
+// large, so marking them in every vector of a block with a large lane is
+// what compute() does vector by vector.
+template <class P, int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+HWY_INLINE void sineBlock(D d, const V* x, V* r, M* special) {
+  static_assert(K % 2 == 0, "whole pairs");
+  M large[K];
+  M any = hn::FirstN(d, 0);
+  M all = hn::Not(any);
+  for (int u = 0; u < K; ++u) {
+    large[u] = hn::Not(hn::Le(hn::Abs(x[u]), bitsConst(d, kBound)));
+    any = hn::Or(any, large[u]);
+    all = hn::And(all, large[u]);
+  }
+  const bool allLarge = hn::AllTrue(d, all);
+  for (int u = 0; u < K; ++u) r[u] = allLarge ? x[u] : P::ordinary(d, x[u]);
+  if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
+    for (int g = 0; g < K; g += 2) {
+      V y[2];
+      P::large2(d, x + g, y);
+      for (int u = 0; u < 2; ++u) {
+        r[g + u] = hn::IfThenElse(large[g + u], y[u], r[g + u]);
+        special[g + u] = nonFinite(d, x[g + u]);
+      }
+    }
+  }
 }
 
 struct SinEP : KernelTraits<double> {
@@ -112,13 +164,6 @@ struct SinEP : KernelTraits<double> {
   }
 
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
-    const hn::RebindToUnsigned<D> du;
-    const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
-    return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
-  }
-
-  template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     hn::Mask<D> large;
     V y = ordinary(d, x, large);
@@ -135,23 +180,16 @@ struct SinEP : KernelTraits<double> {
   // of a block with a large lane is what compute() does vector by vector.
   template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
   static HWY_INLINE void computeBlock(D d, const V* x, V* r, V*, M* special) {
-    static_assert(K % kGroup == 0, "whole groups");
-    M large[K];
-    M any = hn::FirstN(d, 0);
-    for (int u = 0; u < K; ++u) {
-      r[u] = ordinary(d, x[u], large[u]);
-      any = hn::Or(any, large[u]);
-    }
-    if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
-      for (int g = 0; g < K; g += kGroup) {
-        V c[kGroup];
-        coutSine<kGroup>(d, x + g, c);
-        for (int u = 0; u < kGroup; ++u) {
-          r[g + u] = hn::IfThenElse(large[g + u], c[u], r[g + u]);
-          special[g + u] = nonFinite(d, x[g + u]);
-        }
-      }
-    }
+    sineBlock<SinEP, K>(d, x, r, special);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V ordinary(D d, V x) {
+    hn::Mask<D> large;
+    return ordinary(d, x, large);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* y) {
+    coutSine<2>(d, x, y);
   }
   static StatusCode rare(const double* x, double* r) { return vdsin_cout_rare(x, r); }
 };
@@ -161,6 +199,27 @@ struct SinLA : KernelTraits<double> {
   static constexpr int kUnroll = 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
+    const hn::RebindToUnsigned<D> du;
+    V y = ordinary(d, x);
+    const hn::Mask<D> large = hn::Not(hn::Le(hn::And(x, bitsConst(d, kAbsMask)), bitsConst(d, kBound)));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
+      y = hn::IfThenElse(large, largeSine(d, x), y);
+      const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+      special = hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+    }
+    return y;
+  }
+  static constexpr bool kBlock = true;
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* r, V*, M* special) {
+    sineBlock<SinLA, K>(d, x, r, special);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* y) {
+    largeSine2(d, x, y);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V ordinary(D d, V x) {
     using C = la::vdsin_data;
     const hn::RebindToUnsigned<D> du;
     const V shifter = bitsConst(d, kShifter);
@@ -175,14 +234,7 @@ struct SinLA : KernelTraits<double> {
     V y = hn::MulAdd(hn::Mul(z, r), p, r);
     // The parity of n in the sign bit; a zero argument passes its own sign on.
     const V zeroBits = hn::IfThenElseZero(hn::Eq(x, hn::Zero(d)), x);
-    y = hn::Xor(y, hn::Or(hn::BitCast(d, hn::ShiftLeft<63>(hn::BitCast(du, t))), zeroBits));
-    const hn::Mask<D> large = hn::Not(hn::Le(hn::And(x, bitsConst(d, kAbsMask)), bitsConst(d, kBound)));
-    if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
-      y = hn::IfThenElse(large, largeSine(d, x), y);
-      const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
-      special = hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
-    }
-    return y;
+    return hn::Xor(y, hn::Or(hn::BitCast(d, hn::ShiftLeft<63>(hn::BitCast(du, t))), zeroBits));
   }
   // Infinite and NaN lanes only.
   static StatusCode rare(const double* x, double* r) {

@@ -19,6 +19,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/octant_vec.h"
 #include "vm/trig/sincos_common.h"
 #include "vm/trig/sincos_data.h"
@@ -112,11 +113,78 @@ HWY_INLINE void largeLanes(D d, V x, V a, V bound, V& s, V& c, hn::Mask<D>& spec
   }
 }
 
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
+  const hn::RebindToUnsigned<D> du;
+  const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
+  return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
+}
+
+// largeSinCos of two vectors worked together.
+template <class D, class V = hn::Vec<D>>
+HWY_NOINLINE void largeSinCos2(D d, const V* x, V* s, V* c) {
+  const hn::RebindToUnsigned<D> du;
+  const auto xw = mv::join<2>(x);
+  mv::Wide<2, V> rHi, rLo;
+  const auto j = turnReduce(d, mv::And(xw, bitsConst(d, kAbsMask)), rHi, rLo);
+  const auto jc = mv::And(mv::Add(j, hn::Set(du, 128)), hn::Set(du, 511));
+  const auto ys = mv::Xor(turnTableSine(d, j, rHi, rLo), mv::And(xw, bitsConst(d, kSignBit)));
+  const auto yc = turnTableSine(d, jc, rHi, rLo);
+  for (int u = 0; u < 2; ++u) {
+    s[u] = ys.v[u];
+    c[u] = yc.v[u];
+  }
+}
+
+// A block of the HA or LA kernel: each vector's ordinary path (not run when
+// every lane is large, its values would all be replaced), then the large
+// lanes of pairs of vectors together. Infinite and NaN lanes are always
+// large, so marking them in every vector of a block with a large lane is
+// what compute() does vector by vector.
+template <class P, int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+HWY_INLINE void sinCosBlock(D d, const V* x, V* rs, V* rc, M* special) {
+  static_assert(K % 2 == 0, "whole pairs");
+  M large[K];
+  M any = hn::FirstN(d, 0);
+  M all = hn::Not(any);
+  for (int u = 0; u < K; ++u) {
+    large[u] = hn::Not(hn::Le(hn::Abs(x[u]), bitsConst(d, P::kBound)));
+    any = hn::Or(any, large[u]);
+    all = hn::And(all, large[u]);
+  }
+  const bool allLarge = hn::AllTrue(d, all);
+  for (int u = 0; u < K; ++u) {
+    if (allLarge) {
+      rs[u] = rc[u] = x[u];
+    } else {
+      rs[u] = P::ordinary(d, x[u], rc[u]);
+    }
+  }
+  if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
+    for (int g = 0; g < K; g += 2) {
+      V ls[2], lc[2];
+      P::large2(d, x + g, ls, lc);
+      for (int u = 0; u < 2; ++u) {
+        rs[g + u] = hn::IfThenElse(large[g + u], ls[u], rs[g + u]);
+        rc[g + u] = hn::IfThenElse(large[g + u], lc[u], rc[g + u]);
+        special[g + u] = nonFinite(d, x[g + u]);
+      }
+    }
+  }
+}
+
 struct SinCosHA : KernelTraits<double, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 2;
+  static constexpr std::uint64_t kBound = ha::vdsincos_data::kBound;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
+    V s = ordinary(d, x, rc);
+    largeLanes(d, x, hn::And(x, bitsConst(d, kAbsMask)), bitsConst(d, kBound), s, rc, special);
+    return s;
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V ordinary(D d, V x, V& rc) {
     using C = ha::vdsincos_data;
     const hn::RebindToUnsigned<D> du;
     const V shifter = bitsConst(d, kShifter);
@@ -163,9 +231,17 @@ struct SinCosHA : KernelTraits<double, 1, 2> {
     const V half = hn::BitCast(d, hn::ShiftLeft<59>(hn::And(zb, hn::Set(du, 16))));
     s = hn::Xor(s, half);
     c = hn::Xor(c, half);
-    largeLanes(d, x, hn::And(x, bitsConst(d, kAbsMask)), bitsConst(d, C::kBound), s, c, special);
     rc = c;
     return s;
+  }
+  static constexpr bool kBlock = true;
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
+    sinCosBlock<SinCosHA, K>(d, x, rs, rc, special);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* s, V* c) {
+    largeSinCos2(d, x, s, c);
   }
   static StatusCode rare(const double* x, double* rs, double* rc) { return nonFiniteLane(x, rs, rc); }
 };
@@ -209,13 +285,26 @@ HWY_INLINE V sinCosByPi(D d, V x, V& rc, V& a) {
 struct SinCosLA : KernelTraits<double, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
+  static constexpr std::uint64_t kBound = la::vdsincos_data::kBound;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
-    using C = la::vdsincos_data;
-    V a;
-    V s = sinCosByPi<C>(d, x, rc, a);
-    largeLanes(d, x, a, bitsConst(d, C::kBound), s, rc, special);
+    V s = ordinary(d, x, rc);
+    largeLanes(d, x, hn::And(x, bitsConst(d, kAbsMask)), bitsConst(d, kBound), s, rc, special);
     return s;
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V ordinary(D d, V x, V& rc) {
+    V a;
+    return sinCosByPi<la::vdsincos_data>(d, x, rc, a);
+  }
+  static constexpr bool kBlock = true;
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
+    sinCosBlock<SinCosLA, K>(d, x, rs, rc, special);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* s, V* c) {
+    largeSinCos2(d, x, s, c);
   }
   static StatusCode rare(const double* x, double* rs, double* rc) { return nonFiniteLane(x, rs, rc); }
 };
@@ -225,27 +314,20 @@ struct SinCosLA : KernelTraits<double, 1, 2> {
 template <int K, class D, class V = hn::Vec<D>>
 HWY_NOINLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
   const hn::RebindToUnsigned<D> du;
-  CoutSplitV<D> c[K];
-  coutSplitK<K>(d, x, c);
+  const auto c = coutSplitW<K>(d, x);
+  const auto yc = coutEntryW(d, mv::And(mv::Add(c.i, hn::Set(du, 16)), hn::Set(du, 63)), c);
+  const auto ys = coutEntryW(d, c.i, c);
   for (int u = 0; u < K; ++u) {
-    rc[u] = coutEntryV(d, hn::And(hn::Add(c[u].i, hn::Set(du, 16)), hn::Set(du, 63)), c[u]);
-    rs[u] = coutEntryV(d, c[u].i, c[u]);
+    rc[u] = mv::part(yc, u);
+    rs[u] = mv::part(ys, u);
   }
-}
-
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
-  const hn::RebindToUnsigned<D> du;
-  const auto e = hn::And(hn::BitCast(du, x), hn::Set(du, kExpMask));
-  return hn::RebindMask(d, hn::Eq(e, hn::Set(du, kExpMask)));
 }
 
 struct SinCosEP : KernelTraits<double, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
   static constexpr bool kBlock = true;
-  // Vectors of a block whose large lanes are evaluated side by side.
-  static constexpr int kGroup = 2;
+  static constexpr std::uint64_t kBound = ep::vdsincos_data::kBound;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, V& rc, hn::Mask<D>& special) {
     using C = ep::vdsincos_data;
@@ -261,31 +343,18 @@ struct SinCosEP : KernelTraits<double, 1, 2> {
     }
     return s;
   }
-  // Infinite and NaN lanes are always large, so marking them in every vector
-  // of a block with a large lane is what compute() does vector by vector.
   template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
   static HWY_INLINE void computeBlock(D d, const V* x, V* rs, V* rc, M* special) {
-    using C = ep::vdsincos_data;
-    static_assert(K % kGroup == 0, "whole groups");
-    M large[K];
-    M any = hn::FirstN(d, 0);
-    for (int u = 0; u < K; ++u) {
-      V a;
-      rs[u] = sinCosByPi<C>(d, x[u], rc[u], a);
-      large[u] = hn::Not(hn::Le(a, bitsConst(d, C::kBound)));
-      any = hn::Or(any, large[u]);
-    }
-    if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
-      for (int g = 0; g < K; g += kGroup) {
-        V ls[kGroup], lc[kGroup];
-        coutSinCos<kGroup>(d, x + g, ls, lc);
-        for (int u = 0; u < kGroup; ++u) {
-          rs[g + u] = hn::IfThenElse(large[g + u], ls[u], rs[g + u]);
-          rc[g + u] = hn::IfThenElse(large[g + u], lc[u], rc[g + u]);
-          special[g + u] = nonFinite(d, x[g + u]);
-        }
-      }
-    }
+    sinCosBlock<SinCosEP, K>(d, x, rs, rc, special);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V ordinary(D d, V x, V& rc) {
+    V a;
+    return sinCosByPi<ep::vdsincos_data>(d, x, rc, a);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE void large2(D d, const V* x, V* s, V* c) {
+    coutSinCos<2>(d, x, s, c);
   }
   static StatusCode rare(const double* x, double* rs, double* rc) { return vdsincos_cout_rare(x, rs, rc); }
 };

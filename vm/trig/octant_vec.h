@@ -12,6 +12,7 @@
 
 #include <hwy/highway.h>
 
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_rows.h"
 
@@ -19,11 +20,12 @@ namespace ovk::vm::trig {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-// The vector form of CoutSplit: i (0..63 in 64-bit lanes), r, rl, sp, cp.
-template <class D>
+// The vector form of CoutSplit: i (0..63 in 64-bit lanes), r, rl, sp, cp;
+// for K > 0 those of K vectors worked together.
+template <class D, int K = 0>
 struct CoutSplitV {
-  hn::Vec<hn::RebindToUnsigned<D>> i;
-  hn::Vec<D> r, rl, sp, cp;
+  mv::Wide<K, hn::Vec<hn::RebindToUnsigned<D>>> i;
+  mv::Wide<K, hn::Vec<D>> r, rl, sp, cp;
 };
 
 namespace octv {
@@ -42,25 +44,24 @@ HWY_INLINE hn::Vec<D> tabV(D d, int i) {
 // Exact conversion of any 64-bit unsigned lane to the nearest double: the
 // high half scaled exactly, the sum rounded once.
 template <class D, class VU>
-HWY_INLINE hn::Vec<D> toDouble(D d, VU n) {
+HWY_INLINE auto toDouble(D d, const VU& n) {
   const hn::RebindToUnsigned<D> du;
   const hn::Vec<D> two52 = konst(d, 0x4330000000000000ull);
-  const hn::Vec<D> lo = hn::Sub(hn::BitCast(d, hn::Or(hn::And(n, hn::Set(du, 0xFFFFFFFFull)), hn::BitCast(du, two52))), two52);
-  const hn::Vec<D> hi32 = hn::Sub(hn::BitCast(d, hn::Or(hn::ShiftRight<32>(n), hn::BitCast(du, two52))), two52);
-  return hn::MulAdd(hi32, konst(d, 0x41F0000000000000ull), lo);  // hi * 2^32 exact, one rounding
+  const auto lo = mv::Sub(mv::BitCast(d, mv::Or(mv::And(n, hn::Set(du, 0xFFFFFFFFull)), hn::BitCast(du, two52))), two52);
+  const auto hi32 = mv::Sub(mv::BitCast(d, mv::Or(mv::ShiftRight<32>(n), hn::BitCast(du, two52))), two52);
+  return mv::MulAdd(hi32, konst(d, 0x41F0000000000000ull), lo);  // hi * 2^32 exact, one rounding
 }
 
 }  // namespace octv
 
-// octantReduce and coutSplit on every lane, in stages, so that a caller with
-// several vectors can run each stage on all of them in turn: the stages of
-// one vector form a long dependency chain, and placing the chains of several
-// vectors side by side lets them overlap.
-template <class D>
+// octantReduce and coutSplit on every lane of one vector (K = 0) or of K
+// vectors worked together (their dependency chains interleaved instruction
+// by instruction), in stages.
+template <class D, int K = 0>
 struct QuarterTurn {
-  using V = hn::Vec<D>;
-  using VU = hn::Vec<hn::RebindToUnsigned<D>>;
-  using MU = hn::Mask<hn::RebindToUnsigned<D>>;
+  using V = mv::Wide<K, hn::Vec<D>>;
+  using VU = mv::Wide<K, hn::Vec<hn::RebindToUnsigned<D>>>;
+  using MU = mv::Wide<K, hn::Mask<hn::RebindToUnsigned<D>>>;
   V a, sg, oHi, oLo;
   VU sBit, e, q;
   MU medium;
@@ -71,47 +72,47 @@ struct QuarterTurn {
   // Sign, exponent and the medium branch (x finite with |x| > 2^23 and
   // |x| < 2^30: n the even neighbour of floor(a * 4/pi), a - n * pi/4 with
   // pi/4 in five pieces).
-  HWY_INLINE void medium1(D d, V x) {
+  HWY_INLINE void medium1(D d, const V& x) {
     using octv::tabV;
     const hn::RebindToUnsigned<D> du;
     const hn::RebindToSigned<D> di;
-    const VU bx = hn::BitCast(du, x);
-    sBit = hn::ShiftRight<63>(bx);
-    a = hn::BitCast(d, hn::And(bx, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)));
-    e = hn::And(hn::ShiftRight<52>(bx), hn::Set(du, 0x7FF));
-    sg = hn::IfThenElse(hn::RebindMask(d, hn::Eq(sBit, hn::Zero(du))), tabV(d, 2), tabV(d, 3));
-    medium = hn::RebindMask(du, hn::Lt(hn::BitCast(di, e), hn::Set(di, 1053)));
-    allMedium = hn::AllTrue(du, medium);
+    const VU bx = mv::BitCast(du, x);
+    sBit = mv::ShiftRight<63>(bx);
+    a = mv::BitCast(d, mv::And(bx, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)));
+    e = mv::And(mv::ShiftRight<52>(bx), hn::Set(du, 0x7FF));
+    sg = mv::IfThenElse(mv::RebindMask(d, mv::Eq(sBit, hn::Zero(du))), tabV(d, 2), tabV(d, 3));
+    medium = mv::RebindMask(du, mv::Lt(mv::BitCast(di, e), hn::Set(di, 1053)));
+    allMedium = mv::AllTrue(du, medium);
     oHi = a;
     oLo = a;
     q = e;
-    if (hn::AllFalse(du, medium)) return;
-    const V v = hn::Mul(a, tabV(d, 8));
-    const VU bv = hn::BitCast(du, v);
-    const VU ev = hn::ShiftRight<52>(bv);
-    const VU sig32 = hn::Or(hn::And(hn::ShiftRight<21>(bv), hn::Set(du, 0xFFFFFFFFull)), hn::Set(du, 0x80000000ull));
+    if (mv::AllFalse(du, medium)) return;
+    const V v = mv::Mul(a, tabV(d, 8));
+    const VU bv = mv::BitCast(du, v);
+    const VU ev = mv::ShiftRight<52>(bv);
+    const VU sig32 = mv::Or(mv::And(mv::ShiftRight<21>(bv), hn::Set(du, 0xFFFFFFFFull)), hn::Set(du, 0x80000000ull));
     // Lanes of the other branch shift by 64 or more and give 0.
-    const VU nf = hn::Shr(sig32, hn::Sub(hn::Set(du, 1054), ev));
-    const VU n = hn::And(hn::Add(nf, hn::And(nf, hn::Set(du, 1))), hn::Set(du, 0xFFFFFFFFull));
-    q = hn::ShiftRight<1>(hn::And(hn::Add(nf, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
+    const VU nf = mv::Shr(sig32, mv::Sub(hn::Set(du, 1054), ev));
+    const VU n = mv::And(mv::Add(nf, mv::And(nf, hn::Set(du, 1))), hn::Set(du, 0xFFFFFFFFull));
+    q = mv::ShiftRight<1>(mv::And(mv::Add(nf, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
     const V N = octv::toDouble(d, n);
-    const V t1 = hn::Sub(a, hn::Mul(N, tabV(d, 14)));
-    V p = hn::Mul(N, tabV(d, 15));
-    const V t2 = hn::Sub(t1, p);
-    V err = hn::Sub(hn::Sub(t1, t2), p);
-    p = hn::Mul(N, tabV(d, 16));
-    const V t3 = hn::Sub(t2, p);
-    err = hn::Add(err, hn::Sub(hn::Sub(t2, t3), p));
-    const V t = hn::Add(err, t3);
-    err = hn::Add(err, hn::Sub(t3, t));
-    p = hn::Mul(N, tabV(d, 17));
-    const V t4 = hn::Sub(t, p);
-    err = hn::Add(err, hn::Sub(hn::Sub(t, t4), p));
-    const V last = hn::Mul(N, tabV(d, 18));
-    const V hi = hn::Mul(t4, sg);
-    const V lo = hn::Mul(hn::Sub(err, last), sg);
-    oHi = hn::Add(lo, hi);
-    oLo = hn::Add(lo, hn::Sub(hi, oHi));
+    const V t1 = mv::Sub(a, mv::Mul(N, tabV(d, 14)));
+    V p = mv::Mul(N, tabV(d, 15));
+    const V t2 = mv::Sub(t1, p);
+    V err = mv::Sub(mv::Sub(t1, t2), p);
+    p = mv::Mul(N, tabV(d, 16));
+    const V t3 = mv::Sub(t2, p);
+    err = mv::Add(err, mv::Sub(mv::Sub(t2, t3), p));
+    const V t = mv::Add(err, t3);
+    err = mv::Add(err, mv::Sub(t3, t));
+    p = mv::Mul(N, tabV(d, 17));
+    const V t4 = mv::Sub(t, p);
+    err = mv::Add(err, mv::Sub(mv::Sub(t, t4), p));
+    const V last = mv::Mul(N, tabV(d, 18));
+    const V hi = mv::Mul(t4, sg);
+    const V lo = mv::Mul(mv::Sub(err, last), sg);
+    oHi = mv::Add(lo, hi);
+    oLo = mv::Add(lo, mv::Sub(hi, oHi));
   }
 
   // Huge branch, first part: X = a * 2^-200 in 26 and 27 bits times the
@@ -120,40 +121,40 @@ struct QuarterTurn {
   HWY_INLINE void huge1(D d) {
     if (allMedium) return;
     const hn::RebindToUnsigned<D> du;
-    const V X = hn::BitCast(d, hn::Sub(hn::BitCast(du, a), hn::Set(du, 200ull << 52)));
-    Xh = hn::BitCast(d, hn::And(hn::BitCast(du, X), hn::Set(du, ~((1ull << 27) - 1))));
-    Xl = hn::Sub(X, Xh);
-    VU j = hn::ShiftRight<21>(
-        hn::And(hn::Add(hn::Mul(e, hn::Set(du, 83886u)), hn::Set(du, 4206719224u)), hn::Set(du, 0xFFFFFFFFull)));
-    j = hn::IfThenZeroElse(medium, j);
+    const V X = mv::BitCast(d, mv::Sub(mv::BitCast(du, a), hn::Set(du, 200ull << 52)));
+    Xh = mv::BitCast(d, mv::And(mv::BitCast(du, X), hn::Set(du, ~((1ull << 27) - 1))));
+    Xl = mv::Sub(X, Xh);
+    VU j = mv::ShiftRight<21>(
+        mv::And(mv::Add(mv::Mul(e, hn::Set(du, 83886u)), hn::Set(du, 4206719224u)), hn::Set(du, 0xFFFFFFFFull)));
+    j = mv::IfThenZeroElse(medium, j);
     // Chunks j .. j + 8 of the window as rows of four (j + 11 still inside
     // the table).
     {
-      TableRows<decltype(du)> rows(du, &__internal_ReductionTab[20], j);
+      mv::Rows<decltype(du), VU> rows(du, &__internal_ReductionTab[20], j);
       VU w[4];
       rows.template read<0>(du, w);
-      for (int k = 0; k < 4; ++k) c[k] = hn::BitCast(d, w[k]);
+      for (int k = 0; k < 4; ++k) c[k] = mv::BitCast(d, w[k]);
       rows.template read<4>(du, w);
-      for (int k = 0; k < 4; ++k) c[4 + k] = hn::BitCast(d, w[k]);
+      for (int k = 0; k < 4; ++k) c[4 + k] = mv::BitCast(d, w[k]);
       rows.template read<8>(du, w);
-      for (int k = 0; k < 4; ++k) c[8 + k] = hn::BitCast(d, w[k]);
+      for (int k = 0; k < 4; ++k) c[8 + k] = mv::BitCast(d, w[k]);
     }
-    const V A = hn::Mul(Xl, c[0]);
-    const V B = hn::Mul(c[1], Xh);
-    V S = hn::Add(B, A);
-    const V e1 = hn::Add(B, hn::Sub(A, S));
-    const V T = hn::Add(e1, S);
-    const VU sh = hn::And(hn::Sub(hn::Add(hn::Mul(j, hn::Set(du, 25)), hn::Set(du, 66)), e), hn::Set(du, 63));
-    const V Tc = hn::BitCast(d, hn::And(hn::BitCast(du, T), hn::Shl(hn::Set(du, ~0ull), sh)));
-    S = hn::Sub(S, Tc);
-    const V Dt = hn::Mul(Xl, c[1]);
-    const V S2 = hn::Add(Dt, S);
-    E = hn::Add(e1, hn::Add(Dt, hn::Sub(S, S2)));
-    const V F = hn::Mul(c[2], Xh);
-    S3 = hn::Add(F, S2);
-    E = hn::Add(E, hn::Add(F, hn::Sub(S2, S3)));
-    G = hn::Mul(Xl, c[2]);
-    H = hn::Mul(c[3], Xh);
+    const V A = mv::Mul(Xl, c[0]);
+    const V B = mv::Mul(c[1], Xh);
+    V S = mv::Add(B, A);
+    const V e1 = mv::Add(B, mv::Sub(A, S));
+    const V T = mv::Add(e1, S);
+    const VU sh = mv::And(mv::Sub(mv::Add(mv::Mul(j, hn::Set(du, 25)), hn::Set(du, 66)), e), hn::Set(du, 63));
+    const V Tc = mv::BitCast(d, mv::And(mv::BitCast(du, T), mv::Shl(hn::Set(du, ~0ull), sh)));
+    S = mv::Sub(S, Tc);
+    const V Dt = mv::Mul(Xl, c[1]);
+    const V S2 = mv::Add(Dt, S);
+    E = mv::Add(e1, mv::Add(Dt, mv::Sub(S, S2)));
+    const V F = mv::Mul(c[2], Xh);
+    S3 = mv::Add(F, S2);
+    E = mv::Add(E, mv::Add(F, mv::Sub(S2, S3)));
+    G = mv::Mul(Xl, c[2]);
+    H = mv::Mul(c[3], Xh);
   }
 
   // Huge branch, second part: the whole count taken off, the remaining
@@ -162,105 +163,130 @@ struct QuarterTurn {
     using octv::tabV;
     if (allMedium) return;
     const hn::RebindToUnsigned<D> du;
-    const V Vv = hn::Add(H, hn::Add(G, hn::Add(E, S3)));
+    const V Vv = mv::Add(H, mv::Add(G, mv::Add(E, S3)));
     // floor of a positive double below 2^52 from its bits, shifted as the
     // scalar shift instruction does (count taken modulo 64).
-    const VU bV = hn::BitCast(du, Vv);
-    const VU eV = hn::ShiftRight<52>(bV);
-    const VU sig = hn::Or(hn::And(bV, hn::Set(du, 0x000FFFFFFFFFFFFFull)), hn::Set(du, 0x0010000000000000ull));
-    const VU n = hn::Shr(sig, hn::And(hn::Sub(hn::Set(du, 1075), eV), hn::Set(du, 63)));
-    S3 = hn::Sub(S3, octv::toDouble(d, n));
-    const V S4 = hn::Add(E, S3);
-    E = hn::Add(E, hn::Sub(S3, S4));
-    V Sk = hn::Add(S4, hn::IfThenElse(hn::RebindMask(d, hn::Eq(hn::And(n, hn::Set(du, 1)), hn::Zero(du))),
+    const VU bV = mv::BitCast(du, Vv);
+    const VU eV = mv::ShiftRight<52>(bV);
+    const VU sig = mv::Or(mv::And(bV, hn::Set(du, 0x000FFFFFFFFFFFFFull)), hn::Set(du, 0x0010000000000000ull));
+    const VU n = mv::Shr(sig, mv::And(mv::Sub(hn::Set(du, 1075), eV), hn::Set(du, 63)));
+    S3 = mv::Sub(S3, octv::toDouble(d, n));
+    const V S4 = mv::Add(E, S3);
+    E = mv::Add(E, mv::Sub(S3, S4));
+    V Sk = mv::Add(S4, mv::IfThenElse(mv::RebindMask(d, mv::Eq(mv::And(n, hn::Set(du, 1)), hn::Zero(du))),
                                       tabV(d, 0), tabV(d, 1)));
-    const VU hq = hn::ShiftRight<1>(hn::And(hn::Add(n, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
-    const V terms[8] = {G,
-                        H,
-                        hn::Mul(Xl, c[3]),
-                        hn::Mul(c[4], Xh),
-                        hn::Mul(Xl, c[4]),
-                        hn::Mul(c[5], Xh),
-                        hn::MulAdd(Xl, c[5], hn::Mul(c[6], Xh)),
-                        hn::MulAdd(Xl, c[6], hn::Mul(c[7], Xh))};
-    for (const V& term : terms) {
-      const V sum = hn::Add(term, Sk);
-      E = hn::Add(E, hn::Add(term, hn::Sub(Sk, sum)));
+    const VU hq = mv::ShiftRight<1>(mv::And(mv::Add(n, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
+    // Each term formed just before it is added (fewer live registers).
+    const auto add = [&](const V& term) {
+      const V sum = mv::Add(term, Sk);
+      E = mv::Add(E, mv::Add(term, mv::Sub(Sk, sum)));
       Sk = sum;
-    }
-    const V O = hn::MulAdd(Xl, c[7], hn::Mul(c[8], Xh));
-    const V S14 = hn::Add(O, Sk);
-    const V t = hn::Mul(S14, tabV(d, 4));
-    const V hi = hn::Sub(hn::Add(t, S14), t);
-    const V lo = hn::Add(E, hn::Add(O, hn::Sub(Sk, hi)));
-    const V f = hn::Add(lo, hi);
-    const V yl = hn::MulAdd(lo, tabV(d, 6), hn::Mul(f, tabV(d, 7)));
-    const V ph = hn::Mul(hi, tabV(d, 6));
-    const V y = hn::Add(yl, ph);
-    const V hLo = hn::Mul(hn::Add(yl, hn::Sub(ph, y)), sg);
-    const V hHi = hn::Mul(y, sg);
-    const auto md = hn::RebindMask(d, medium);
-    oHi = hn::IfThenElse(md, oHi, hHi);
-    oLo = hn::IfThenElse(md, oLo, hLo);
-    q = hn::IfThenElse(medium, q, hq);
+    };
+    add(G);
+    add(H);
+    add(mv::Mul(Xl, c[3]));
+    add(mv::Mul(c[4], Xh));
+    add(mv::Mul(Xl, c[4]));
+    add(mv::Mul(c[5], Xh));
+    add(mv::MulAdd(Xl, c[5], mv::Mul(c[6], Xh)));
+    add(mv::MulAdd(Xl, c[6], mv::Mul(c[7], Xh)));
+    const V O = mv::MulAdd(Xl, c[7], mv::Mul(c[8], Xh));
+    const V S14 = mv::Add(O, Sk);
+    const V t = mv::Mul(S14, tabV(d, 4));
+    const V hi = mv::Sub(mv::Add(t, S14), t);
+    const V lo = mv::Add(E, mv::Add(O, mv::Sub(Sk, hi)));
+    const V f = mv::Add(lo, hi);
+    const V yl = mv::MulAdd(lo, tabV(d, 6), mv::Mul(f, tabV(d, 7)));
+    const V ph = mv::Mul(hi, tabV(d, 6));
+    const V y = mv::Add(yl, ph);
+    const V hLo = mv::Mul(mv::Add(yl, mv::Sub(ph, y)), sg);
+    const V hHi = mv::Mul(y, sg);
+    const auto md = mv::RebindMask(d, medium);
+    oHi = mv::IfThenElse(md, oHi, hHi);
+    oLo = mv::IfThenElse(md, oLo, hLo);
+    q = mv::IfThenElse(medium, q, hq);
   }
 
   // q of a negative argument negated (only q mod 4 is used), then the split
   // for the 64-angle table.
-  HWY_INLINE CoutSplitV<D> split(D d) const {
+  HWY_INLINE CoutSplitV<D, K> split(D d) const {
     using octv::konst;
     const hn::RebindToUnsigned<D> du;
-    const VU qs = hn::IfThenElse(hn::Eq(sBit, hn::Zero(du)), q, hn::Sub(hn::Zero(du), q));
-    const V shifter = konst(d, 0x4338000000000000ull);
-    const V zk = hn::Add(hn::Mul(oHi, konst(d, 0x40245F306DC9C883ull)), shifter);
-    const V K = hn::Sub(zk, shifter);
-    CoutSplitV<D> cs;
-    cs.i = hn::And(hn::Add(hn::BitCast(du, zk), hn::ShiftLeft<4>(qs)), hn::Set(du, 63));
-    const V t0 = hn::Sub(oHi, hn::Mul(K, konst(d, 0x3FB921FB54400000ull)));
-    const V p = hn::Mul(K, konst(d, 0x3D90B4611A600000ull));
-    cs.r = hn::Sub(t0, p);
-    cs.rl = hn::Add(oLo, hn::Sub(hn::Sub(hn::Sub(t0, cs.r), p), hn::Mul(K, konst(d, 0x3B63198A2E037073ull))));
-    const V v = hn::Mul(cs.r, cs.r);
-    V sq = hn::MulAdd(konst(d, 0x3EC71DE3A556C734ull), v, konst(d, 0xBF2A01A01A01A01Aull));
-    sq = hn::MulAdd(sq, v, konst(d, 0x3F81111111111111ull));
-    sq = hn::MulAdd(sq, v, konst(d, 0xBFC5555555555555ull));
-    V cq = hn::MulAdd(konst(d, 0x3EFA01A01A01A01Aull), v, konst(d, 0xBF56C16C16C16C17ull));
-    cq = hn::MulAdd(cq, v, konst(d, 0x3FA5555555555555ull));
-    cq = hn::MulAdd(cq, v, konst(d, 0xBFE0000000000000ull));
-    cs.sp = hn::Mul(cs.r, hn::Mul(v, sq));
-    cs.cp = hn::Mul(v, cq);
+    const VU qs = mv::IfThenElse(mv::Eq(sBit, hn::Zero(du)), q, mv::Sub(hn::Zero(du), q));
+    const hn::Vec<D> shifter = konst(d, 0x4338000000000000ull);
+    const V zk = mv::Add(mv::Mul(oHi, konst(d, 0x40245F306DC9C883ull)), shifter);
+    const V K0 = mv::Sub(zk, shifter);
+    CoutSplitV<D, K> cs;
+    cs.i = mv::And(mv::Add(mv::BitCast(du, zk), mv::ShiftLeft<4>(qs)), hn::Set(du, 63));
+    const V t0 = mv::Sub(oHi, mv::Mul(K0, konst(d, 0x3FB921FB54400000ull)));
+    const V p = mv::Mul(K0, konst(d, 0x3D90B4611A600000ull));
+    cs.r = mv::Sub(t0, p);
+    cs.rl = mv::Add(oLo, mv::Sub(mv::Sub(mv::Sub(t0, cs.r), p), mv::Mul(K0, konst(d, 0x3B63198A2E037073ull))));
+    const V v = mv::Mul(cs.r, cs.r);
+    V sq = mv::MulAdd(konst(d, 0x3EC71DE3A556C734ull), v, konst(d, 0xBF2A01A01A01A01Aull));
+    sq = mv::MulAdd(sq, v, konst(d, 0x3F81111111111111ull));
+    sq = mv::MulAdd(sq, v, konst(d, 0xBFC5555555555555ull));
+    V cq = mv::MulAdd(konst(d, 0x3EFA01A01A01A01Aull), v, konst(d, 0xBF56C16C16C16C17ull));
+    cq = mv::MulAdd(cq, v, konst(d, 0x3FA5555555555555ull));
+    cq = mv::MulAdd(cq, v, konst(d, 0xBFE0000000000000ull));
+    cs.sp = mv::Mul(cs.r, mv::Mul(v, sq));
+    cs.cp = mv::Mul(v, cq);
     return cs;
+  }
+
+  HWY_INLINE CoutSplitV<D, K> run(D d, const V& x) {
+    medium1(d, x);
+    huge1(d);
+    huge2(d);
+    return split(d);
   }
 };
 
-// coutSplit on every lane of K vectors, stage by stage.
+// coutSplit on every lane of K vectors worked together.
+template <int K, class D, class V = hn::Vec<D>>
+HWY_INLINE CoutSplitV<D, K == 1 ? 0 : K> coutSplitW(D d, const V* x) {
+  constexpr int kW = K == 1 ? 0 : K;
+  QuarterTurn<D, kW> s;
+  return s.run(d, mv::join<kW>(x));
+}
+
+// Part u of a split of several vectors.
+template <class D, int K>
+HWY_INLINE CoutSplitV<D> splitPart(const CoutSplitV<D, K>& c, int u) {
+  return {mv::part(c.i, u), mv::part(c.r, u), mv::part(c.rl, u), mv::part(c.sp, u), mv::part(c.cp, u)};
+}
+
+// coutSplit on every lane of K vectors.
 template <int K, class D, class V = hn::Vec<D>>
 HWY_INLINE void coutSplitK(D d, const V* x, CoutSplitV<D>* out) {
-  QuarterTurn<D> s[K];
-  for (int u = 0; u < K; ++u) s[u].medium1(d, x[u]);
-  for (int u = 0; u < K; ++u) s[u].huge1(d);
-  for (int u = 0; u < K; ++u) s[u].huge2(d);
-  for (int u = 0; u < K; ++u) out[u] = s[u].split(d);
+  const auto c = coutSplitW<K>(d, x);
+  for (int u = 0; u < K; ++u) out[u] = splitPart(c, u);
 }
 
 // sin(theta_i + r + rl) from the 64-angle table entry i of every lane (the
-// cosine is entry i + 16).
-template <class D, class VU, class V = hn::Vec<D>>
-HWY_INLINE V coutEntryV(D d, VU i, const CoutSplitV<D>& c) {
+// cosine is entry i + 16), on one vector or K worked together.
+template <class D, int K, class VU>
+HWY_INLINE mv::Wide<K, hn::Vec<D>> coutEntryW(D d, const VU& i, const CoutSplitV<D, K>& c) {
+  using V = mv::Wide<K, hn::Vec<D>>;
   const hn::RebindToUnsigned<D> du;
   VU w[4];
-  loadRows4(du, &__internal_CoutTab[0][0], hn::ShiftLeft<2>(i), w);
-  const V f0 = hn::BitCast(d, w[0]), f1 = hn::BitCast(d, w[1]), f2 = hn::BitCast(d, w[2]), f3 = hn::BitCast(d, w[3]);
-  const V cf = hn::Add(f0, f3);
-  const V f3r = hn::Mul(f3, c.r), f0r = hn::Mul(f0, c.r);
-  const V h1 = hn::Add(f1, f3r);
-  const V h2 = hn::Add(h1, f0r);
-  V acc = hn::MulAdd(c.rl, hn::NegMulAdd(f1, c.r, cf), f2);
-  acc = hn::Add(hn::Add(f3r, hn::Sub(f1, h1)), acc);
-  acc = hn::Add(hn::Add(f0r, hn::Sub(h1, h2)), acc);
-  acc = hn::Add(acc, hn::Mul(cf, c.sp));
-  acc = hn::Add(acc, hn::Mul(f1, c.cp));
-  return hn::Add(h2, acc);
+  mv::rows4(du, &__internal_CoutTab[0][0], mv::ShiftLeft<2>(i), w);
+  const V f0 = mv::BitCast(d, w[0]), f1 = mv::BitCast(d, w[1]), f2 = mv::BitCast(d, w[2]), f3 = mv::BitCast(d, w[3]);
+  const V cf = mv::Add(f0, f3);
+  const V f3r = mv::Mul(f3, c.r), f0r = mv::Mul(f0, c.r);
+  const V h1 = mv::Add(f1, f3r);
+  const V h2 = mv::Add(h1, f0r);
+  V acc = mv::MulAdd(c.rl, mv::NegMulAdd(f1, c.r, cf), f2);
+  acc = mv::Add(mv::Add(f3r, mv::Sub(f1, h1)), acc);
+  acc = mv::Add(mv::Add(f0r, mv::Sub(h1, h2)), acc);
+  acc = mv::Add(acc, mv::Mul(cf, c.sp));
+  acc = mv::Add(acc, mv::Mul(f1, c.cp));
+  return mv::Add(h2, acc);
+}
+
+template <class D, class VU, class V = hn::Vec<D>>
+HWY_INLINE V coutEntryV(D d, VU i, const CoutSplitV<D>& c) {
+  return coutEntryW<D, 0>(d, i, c);
 }
 
 }  // namespace ovk::vm::trig

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_rows.h"
 
@@ -165,141 +166,165 @@ double hugeLane64(std::uint64_t bits, Fn fn) {
 
 // The same single-precision evaluation on whole vectors, operation for
 // operation; the reduction is the shared vector one.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V hugeVector32(D d, V x, Fn fn) {
+template <class D, class V>
+HWY_INLINE V hugeVector32(D d, const V& x, Fn fn) {
   const hn::RebindToUnsigned<D> du;
-  using VU = hn::Vec<decltype(du)>;
+  using VU = decltype(mv::BitCast(du, x));
   V rhi, rlo;
-  const VU q = turnReduce32(d, hn::BitCast(du, x), rhi, rlo);
-  const VU j = hn::And(hn::Add(q, hn::Set(du, fn == Fn::Cos ? 64u : 0u)), hn::Set(du, 0xFF));
+  const VU q = turnReduce32(d, mv::BitCast(du, x), rhi, rlo);
+  const VU j = mv::And(mv::Add(q, hn::Set(du, fn == Fn::Cos ? 64u : 0u)), hn::Set(du, 0xFF));
 
   VU entry[4];
-  loadRows4(du, &kSinTable32[0][0], hn::ShiftLeft<2>(j), entry);
-  const V dlo = hn::BitCast(d, entry[0]), vhi = hn::BitCast(d, entry[1]);
-  const V vlo = hn::BitCast(d, entry[2]), dhi = hn::BitCast(d, entry[3]);
-  const V z = hn::Mul(rhi, rhi);
-  const V dp = hn::NegMulAdd(vhi, rhi, hn::Add(dlo, dhi));
-  V l = hn::MulAdd(rlo, dp, vlo);
-  const V pcos = hn::Mul(hn::MulAdd(hn::Set(d, f32(0x3D2AAA7Cu)), z, hn::Set(d, -0.5f)), z);
-  l = hn::MulAdd(vhi, pcos, l);
-  const V h1 = hn::MulAdd(dhi, rhi, vhi);
-  const V e1 = hn::MulAdd(dhi, rhi, hn::Sub(vhi, h1));
-  const V h2 = hn::MulAdd(dlo, rhi, h1);
-  const V e2 = hn::MulAdd(dlo, rhi, hn::Sub(h1, h2));
-  const V ps = hn::Mul(hn::Mul(hn::MulAdd(hn::Set(d, f32(0x3C08885Cu)), z, hn::Set(d, f32(0xBE2AAAABu))), z), rhi);
-  const V m = hn::MulAdd(ps, dp, hn::Add(e2, e1));
-  return hn::Add(h2, hn::Add(l, m));
+  mv::rows4(du, &kSinTable32[0][0], mv::ShiftLeft<2>(j), entry);
+  const V dlo = mv::BitCast(d, entry[0]), vhi = mv::BitCast(d, entry[1]);
+  const V vlo = mv::BitCast(d, entry[2]), dhi = mv::BitCast(d, entry[3]);
+  const V z = mv::Mul(rhi, rhi);
+  const V dp = mv::NegMulAdd(vhi, rhi, mv::Add(dlo, dhi));
+  V l = mv::MulAdd(rlo, dp, vlo);
+  const V pcos = mv::Mul(mv::MulAdd(hn::Set(d, f32(0x3D2AAA7Cu)), z, hn::Set(d, -0.5f)), z);
+  l = mv::MulAdd(vhi, pcos, l);
+  const V h1 = mv::MulAdd(dhi, rhi, vhi);
+  const V e1 = mv::MulAdd(dhi, rhi, mv::Sub(vhi, h1));
+  const V h2 = mv::MulAdd(dlo, rhi, h1);
+  const V e2 = mv::MulAdd(dlo, rhi, mv::Sub(h1, h2));
+  const V ps = mv::Mul(mv::Mul(mv::MulAdd(hn::Set(d, f32(0x3C08885Cu)), z, hn::Set(d, f32(0xBE2AAAABu))), z), rhi);
+  const V m = mv::MulAdd(ps, dp, mv::Add(e2, e1));
+  return mv::Add(h2, mv::Add(l, m));
 }
 
 // The same double-precision evaluation on whole vectors. The exact product
 // is formed from 32-bit limbs: every partial product of the 21- and 32-bit
 // halves of the significand with a 32-bit limb of the window is a lane
 // multiply to 64 bits, split into the two 32-bit columns it straddles.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V hugeVector64(D d, V x, Fn fn) {
+template <class D, class V>
+HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
   const hn::RebindToUnsigned<D> du;
-  const hn::Repartition<std::uint32_t, D> d32;
-  using VU = hn::Vec<decltype(du)>;
-  const VU bits = hn::BitCast(du, x);
-  const VU u = fn == Fn::Sin ? hn::And(bits, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)) : bits;
-  const VU sgn = hn::And(u, hn::Set(du, 0x8000000000000000ull));
-  const VU m32 = hn::Set(du, 0xFFFFFFFFull);
+  using VU = decltype(mv::BitCast(du, x));
+  const VU bits = mv::BitCast(du, x);
+  const VU u = fn == Fn::Sin ? mv::And(bits, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)) : bits;
+  const VU sgn = mv::And(u, hn::Set(du, 0x8000000000000000ull));
+  const auto m32 = hn::Set(du, 0xFFFFFFFFull);
   // As in single precision, four words from one before the row (entries 0
   // and 1 are zero).
-  const VU ex = hn::And(hn::ShiftRight<52>(u), hn::Set(du, 0x7FF));
-  const VU row = hn::Add(ex, hn::ShiftLeft<1>(ex));  // 3 words per row
+  const VU ex = mv::And(mv::ShiftRight<52>(u), hn::Set(du, 0x7FF));
+  const VU row = mv::Add(ex, mv::ShiftLeft<1>(ex));  // 3 words per row
   VU words[4];
-  const VU one = hn::Set(du, 1);
-  loadRows4(du, &kReduction64[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
+  const auto one = hn::Set(du, 1);
+  mv::rows4(du, &kReduction64[0][0], mv::IfThenElse(mv::Lt(row, one), row, mv::Sub(row, one)), words);
   const VU wt0 = words[1], wt1 = words[2], wt2 = words[3];
-  const VU mant = hn::Or(hn::And(u, hn::Set(du, 0xFFFFFFFFFFFFFull)), hn::Set(du, 0x10000000000000ull));
-  const VU mh = hn::ShiftRight<32>(mant), ml = hn::And(mant, m32);
-  const VU w[6] = {hn::And(wt2, m32), hn::ShiftRight<32>(wt2), hn::And(wt1, m32),
-                   hn::ShiftRight<32>(wt1), hn::And(wt0, m32), hn::ShiftRight<32>(wt0)};
-  auto mul = [&](VU a, VU b) { return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b)); };
-  // col[k] gathers the 32-bit pieces of weight 2^(32k); at most four terms.
+  const VU mant = mv::Or(mv::And(u, hn::Set(du, 0xFFFFFFFFFFFFFull)), hn::Set(du, 0x10000000000000ull));
+  const VU mh = mv::ShiftRight<32>(mant), ml = mv::And(mant, m32);
+  // Limb i of the window (weight 2^(32i) from the bottom).
+  const auto limb = [&](int i) {
+    const VU& t = i < 2 ? wt2 : i < 4 ? wt1 : wt0;
+    return i % 2 == 0 ? mv::And(t, m32) : mv::ShiftRight<32>(t);
+  };
+  auto mul = [&](const VU& a, const VU& b) { return mv::MulLow32(du, a, b); };
+  // col[k] gathers the 32-bit pieces of weight 2^(32k) (the low half of
+  // ml * limb k, the high half of ml * limb k-1, the low half of mh * limb
+  // k-1 and the high half of mh * limb k-2) plus the carry out of col[k-1];
+  // formed column by column, the sums being exact integers in any order.
   VU col[6];
-  for (int k = 0; k < 6; ++k) col[k] = hn::Zero(du);
-  for (int i = 0; i < 6; ++i) {
-    const VU p = mul(ml, w[i]);
-    col[i] = hn::Add(col[i], hn::And(p, m32));
-    if (i + 1 < 6) col[i + 1] = hn::Add(col[i + 1], hn::ShiftRight<32>(p));
+  VU pl, ph, phPrev;
+  for (int k = 0; k < 6; ++k) {
+    const VU w = limb(k);
+    const VU plk = mul(ml, w);
+    VU c = mv::And(plk, m32);
+    if (k >= 1) c = mv::Add(mv::Add(c, mv::ShiftRight<32>(pl)), mv::And(ph, m32));
+    if (k >= 2) c = mv::Add(c, mv::ShiftRight<32>(phPrev));
+    if (k >= 1) c = mv::Add(c, mv::ShiftRight<32>(col[k - 1]));
+    col[k] = c;
+    pl = plk;
+    phPrev = ph;
+    if (k < 5) ph = mul(mh, w);
   }
-  for (int i = 0; i < 5; ++i) {
-    const VU p = mul(mh, w[i]);
-    col[i + 1] = hn::Add(col[i + 1], hn::And(p, m32));
-    if (i + 2 < 6) col[i + 2] = hn::Add(col[i + 2], hn::ShiftRight<32>(p));
-  }
-  for (int k = 1; k < 6; ++k) col[k] = hn::Add(col[k], hn::ShiftRight<32>(col[k - 1]));
-  const VU d0 = hn::Or(hn::ShiftLeft<32>(col[5]), hn::And(col[4], m32));
-  const VU d1 = hn::Or(hn::ShiftLeft<32>(col[3]), hn::And(col[2], m32));
+  const VU d0 = mv::Or(mv::ShiftLeft<32>(col[5]), mv::And(col[4], m32));
+  const VU d1 = mv::Or(mv::ShiftLeft<32>(col[3]), mv::And(col[2], m32));
 
-  const VU e1 = hn::Or(sgn, hn::Set(du, 0x3CB0000000000000ull)), e2 = hn::Or(sgn, hn::Set(du, 0x3970000000000000ull));
-  const V v = hn::BitCast(d, hn::Or(hn::Or(sgn, hn::Set(du, 0x3FF0000000000000ull)), hn::ShiftRight<12>(d0)));
-  const V flo = hn::Sub(
-      hn::BitCast(d, hn::Or(e1, hn::Or(hn::ShiftLeft<40>(hn::And(d0, hn::Set(du, 0xFFF))), hn::ShiftRight<24>(d1)))),
-      hn::BitCast(d, e1));
-  const V f3 = hn::Sub(hn::BitCast(d, hn::Or(e2, hn::ShiftLeft<28>(hn::And(d1, hn::Set(du, 0xFFFFFF))))),
-                       hn::BitCast(d, e2));
+  const VU e1 = mv::Or(sgn, hn::Set(du, 0x3CB0000000000000ull)), e2 = mv::Or(sgn, hn::Set(du, 0x3970000000000000ull));
+  const V v = mv::BitCast(d, mv::Or(mv::Or(sgn, hn::Set(du, 0x3FF0000000000000ull)), mv::ShiftRight<12>(d0)));
+  const V flo = mv::Sub(
+      mv::BitCast(d, mv::Or(e1, mv::Or(mv::ShiftLeft<40>(mv::And(d0, hn::Set(du, 0xFFF))), mv::ShiftRight<24>(d1)))),
+      mv::BitCast(d, e1));
+  const V f3 = mv::Sub(mv::BitCast(d, mv::Or(e2, mv::ShiftLeft<28>(mv::And(d1, hn::Set(du, 0xFFFFFF))))),
+                       mv::BitCast(d, e2));
 
-  const V shifter = hn::Set(d, f64(0x42A8000000000000ull));
-  const V tau = hn::Add(v, shifter);
-  VU k = hn::And(hn::BitCast(du, tau), hn::Set(du, 511));
-  const V t1 = hn::Sub(v, hn::Sub(tau, shifter));
-  const V thi = hn::Add(t1, flo);
-  const V tlo = hn::Add(hn::Add(hn::Sub(t1, thi), flo), f3);
-  const V twoPiHi = hn::Set(d, f64(0x401921FB54442D18ull)), twoPiLo = hn::Set(d, f64(0x3CB1A62633145C07ull));
-  V r = hn::Mul(thi, twoPiHi);
-  V rl = hn::MulSub(thi, twoPiHi, r);
-  rl = hn::MulAdd(thi, twoPiLo, rl);
-  rl = hn::MulAdd(tlo, twoPiHi, rl);
+  const auto shifter = hn::Set(d, f64(0x42A8000000000000ull));
+  const V tau = mv::Add(v, shifter);
+  VU k = mv::And(mv::BitCast(du, tau), hn::Set(du, 511));
+  const V t1 = mv::Sub(v, mv::Sub(tau, shifter));
+  const V thi = mv::Add(t1, flo);
+  const V tlo = mv::Add(mv::Add(mv::Sub(t1, thi), flo), f3);
+  const auto twoPiHi = hn::Set(d, f64(0x401921FB54442D18ull)), twoPiLo = hn::Set(d, f64(0x3CB1A62633145C07ull));
+  V r = mv::Mul(thi, twoPiHi);
+  V rl = mv::MulSub(thi, twoPiHi, r);
+  rl = mv::MulAdd(thi, twoPiLo, rl);
+  rl = mv::MulAdd(tlo, twoPiHi, rl);
 
-  const V operand = hn::BitCast(d, u);
-  const auto nan = hn::IsNaN(operand);
-  const auto tiny = hn::Le(hn::Abs(operand), hn::Set(d, f64(0x3EB0000000000000ull)));
-  r = hn::IfThenZeroElse(nan, hn::IfThenElse(tiny, operand, r));
-  rl = hn::IfThenZeroElse(hn::Or(nan, tiny), rl);
-  k = hn::IfThenZeroElse(hn::RebindMask(du, tiny), k);
+  const V operand = mv::BitCast(d, u);
+  const auto nan = mv::IsNaN(operand);
+  const auto tiny = mv::Le(mv::Abs(operand), hn::Set(d, f64(0x3EB0000000000000ull)));
+  r = mv::IfThenZeroElse(nan, mv::IfThenElse(tiny, operand, r));
+  rl = mv::IfThenZeroElse(mv::Or(nan, tiny), rl);
+  k = mv::IfThenZeroElse(mv::RebindMask(du, tiny), k);
 
-  const VU ri = hn::ShiftLeft<2>(hn::And(hn::Add(k, hn::Set(du, fn == Fn::Cos ? 128u : 0u)), hn::Set(du, 511)));
+  const VU ri = mv::ShiftLeft<2>(mv::And(mv::Add(k, hn::Set(du, fn == Fn::Cos ? 128u : 0u)), hn::Set(du, 511)));
   VU entry[4];
-  loadRows4(du, &kSinTable64[0][0], ri, entry);
-  const V f0 = hn::BitCast(d, entry[0]), f1 = hn::BitCast(d, entry[1]);
-  const V f2 = hn::BitCast(d, entry[2]), f3r = hn::BitCast(d, entry[3]);
-  const V z = hn::Mul(r, r);
-  const V y1 = hn::MulAdd(r, f1, f2);
-  const V hi = hn::MulAdd(r, f0, y1);
-  const V ea = hn::MulAdd(r, f1, hn::Sub(f2, y1));
-  const V eb = hn::MulAdd(r, f0, hn::Sub(y1, hi));
-  const V e = hn::Add(eb, ea);
-  const V dd = hn::Add(f0, f1);
-  const V ps = hn::Mul(hn::MulAdd(hn::Set(d, f64(0x3F81110FABB3551Cull)), z, hn::Set(d, f64(0xBFC5555555554448ull))), z);
-  const V uu = hn::MulAdd(hn::Mul(ps, r), dd, e);
-  const V pcos = hn::Mul(
-      hn::MulAdd(hn::MulAdd(hn::Set(d, f64(0xBF56C16AB163B2D7ull)), z, hn::Set(d, f64(0x3FA5555555554CCFull))), z,
+  mv::rows4(du, &kSinTable64[0][0], ri, entry);
+  const V f0 = mv::BitCast(d, entry[0]), f1 = mv::BitCast(d, entry[1]);
+  const V f2 = mv::BitCast(d, entry[2]), f3r = mv::BitCast(d, entry[3]);
+  const V z = mv::Mul(r, r);
+  const V y1 = mv::MulAdd(r, f1, f2);
+  const V hi = mv::MulAdd(r, f0, y1);
+  const V ea = mv::MulAdd(r, f1, mv::Sub(f2, y1));
+  const V eb = mv::MulAdd(r, f0, mv::Sub(y1, hi));
+  const V e = mv::Add(eb, ea);
+  const V dd = mv::Add(f0, f1);
+  const V ps = mv::Mul(mv::MulAdd(hn::Set(d, f64(0x3F81110FABB3551Cull)), z, hn::Set(d, f64(0xBFC5555555554448ull))), z);
+  const V uu = mv::MulAdd(mv::Mul(ps, r), dd, e);
+  const V pcos = mv::Mul(
+      mv::MulAdd(mv::MulAdd(hn::Set(d, f64(0xBF56C16AB163B2D7ull)), z, hn::Set(d, f64(0x3FA5555555554CCFull))), z,
                  hn::Set(d, -0.5)),
       z);
-  const V ww = hn::MulAdd(pcos, f2, uu);
-  const V g = hn::MulAdd(rl, hn::NegMulAdd(r, f2, dd), f3r);
-  const V y = hn::Add(hi, hn::Add(ww, g));
-  if (fn == Fn::Sin) return hn::BitCast(d, hn::Xor(hn::BitCast(du, y), hn::And(bits, hn::Set(du, 0x8000000000000000ull))));
+  const V ww = mv::MulAdd(pcos, f2, uu);
+  const V g = mv::MulAdd(rl, mv::NegMulAdd(r, f2, dd), f3r);
+  const V y = mv::Add(hi, mv::Add(ww, g));
+  if (fn == Fn::Sin) return mv::BitCast(d, mv::Xor(mv::BitCast(du, y), mv::And(bits, hn::Set(du, 0x8000000000000000ull))));
   return y;
+}
+
+// Either precision's vector and lane evaluation.
+template <class D, class V>
+HWY_INLINE V hugeVector(D d, const V& x, Fn fn) {
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return hugeVector32(d, x, fn);
+  } else {
+    return hugeVector64(d, x, fn);
+  }
+}
+inline float hugeLane(float x, Fn fn) { return hugeLane32(b32(x), fn); }
+inline double hugeLane(double x, Fn fn) { return hugeLane64(b64(x), fn); }
+
+// Pairs of vectors worked together, then a last whole vector, then single
+// lanes.
+template <class T>
+void evalRun(const T* x, T* r, std::size_t n, Fn fn) {
+  const hn::ScalableTag<T> d;
+  const std::size_t L = hn::Lanes(d);
+  std::size_t i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    const mv::Multi<2, hn::Vec<decltype(d)>> v = {{hn::LoadU(d, x + i), hn::LoadU(d, x + i + L)}};
+    const auto y = hugeVector(d, v, fn);
+    hn::StoreU(y.v[0], d, r + i);
+    hn::StoreU(y.v[1], d, r + i + L);
+  }
+  for (; i + L <= n; i += L) hn::StoreU(hugeVector(d, hn::LoadU(d, x + i), fn), d, r + i);
+  for (; i < n; ++i) r[i] = hugeLane(x[i], fn);
 }
 
 }  // namespace
 
-void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) {
-  const hn::ScalableTag<float> d;
-  std::size_t i = 0;
-  for (; i + hn::Lanes(d) <= n; i += hn::Lanes(d)) hn::StoreU(hugeVector32(d, hn::LoadU(d, x + i), fn), d, r + i);
-  for (; i < n; ++i) r[i] = hugeLane32(b32(x[i]), fn);
-}
-
-void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) {
-  const hn::ScalableTag<double> d;
-  std::size_t i = 0;
-  for (; i + hn::Lanes(d) <= n; i += hn::Lanes(d)) hn::StoreU(hugeVector64(d, hn::LoadU(d, x + i), fn), d, r + i);
-  for (; i < n; ++i) r[i] = hugeLane64(b64(x[i]), fn);
-}
+void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) { evalRun(x, r, n, fn); }
+void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) { evalRun(x, r, n, fn); }
 
 }  // namespace ovk::vm::trig

@@ -14,6 +14,7 @@
 
 #include <hwy/highway.h>
 
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_rows.h"
 
@@ -31,53 +32,53 @@ enum class Fn { Sin, Cos };
 // x = 2*pi*(whole turns + j/256) + rhi + rlo, and the result holds j in its
 // low bits (bits of the index float, to be masked by the caller). Infinite
 // and NaN lanes give meaningless values and read inside the table.
-template <class D, class V = hn::Vec<D>, class VU = hn::Vec<hn::RebindToUnsigned<D>>>
-HWY_INLINE VU turnReduce32(D d, VU b, V& rhi, V& rlo) {
+template <class D, class V, class VU>
+HWY_INLINE VU turnReduce32(D d, const VU& b, V& rhi, V& rlo) {
   const hn::RebindToUnsigned<D> du;
-  const VU m16 = hn::Set(du, 0xFFFF);
+  const auto m16 = hn::Set(du, 0xFFFF);
   // Four words from one before the row (rows 0 and 1 are zero, so row 0 may
   // start at word 0): never past the end of the table.
-  const VU row = hn::Mul(hn::And(hn::ShiftRight<23>(b), hn::Set(du, 0xFF)), hn::Set(du, 3));
+  const VU row = mv::Mul(mv::And(mv::ShiftRight<23>(b), hn::Set(du, 0xFF)), hn::Set(du, 3));
   VU words[4];
-  const VU one = hn::Set(du, 1);
-  loadRows4(du, &kReduction32[0][0], hn::IfThenElse(hn::Lt(row, one), row, hn::Sub(row, one)), words);
+  const auto one = hn::Set(du, 1);
+  mv::rows4(du, &kReduction32[0][0], mv::IfThenElse(mv::Lt(row, one), row, mv::Sub(row, one)), words);
   const VU t0 = words[1], t1 = words[2], t2 = words[3];
-  const VU mh = hn::Or(hn::Set(du, 0x80), hn::And(hn::ShiftRight<16>(b), hn::Set(du, 0x7F)));
-  const VU ml = hn::And(b, m16);
-  const VU t0h = hn::ShiftRight<16>(t0), t0l = hn::And(t0, m16);
-  const VU t1h = hn::ShiftRight<16>(t1), t1l = hn::And(t1, m16);
-  const VU t2h = hn::ShiftRight<16>(t2), t2l = hn::And(t2, m16);
-  auto hi = [](VU p) { return hn::ShiftRight<16>(p); };
-  auto lo = [m16](VU p) { return hn::And(p, m16); };
-  const VU mlT1l = hn::Mul(ml, t1l), mlT1h = hn::Mul(ml, t1h), mlT0l = hn::Mul(ml, t0l);
-  const VU c2 = hn::Add(hn::Add(lo(mlT1l), hn::Mul(mh, t2h)), hn::Add(hi(hn::Mul(ml, t2h)), hi(hn::Mul(mh, t2l))));
-  const VU c3 = hn::Add(hn::Add(hi(mlT1l), hn::Mul(mh, t1l)), hn::Add(lo(mlT1h), hn::ShiftRight<16>(c2)));
-  const VU c4 = hn::Add(hn::Add(hi(mlT1h), lo(mlT0l)), hn::Add(hn::Mul(mh, t1h), hn::ShiftRight<16>(c3)));
+  const VU mh = mv::Or(hn::Set(du, 0x80), mv::And(mv::ShiftRight<16>(b), hn::Set(du, 0x7F)));
+  const VU ml = mv::And(b, m16);
+  const VU t0h = mv::ShiftRight<16>(t0), t0l = mv::And(t0, m16);
+  const VU t1h = mv::ShiftRight<16>(t1), t1l = mv::And(t1, m16);
+  const VU t2h = mv::ShiftRight<16>(t2), t2l = mv::And(t2, m16);
+  auto hi = [](VU p) { return mv::ShiftRight<16>(p); };
+  auto lo = [m16](VU p) { return mv::And(p, m16); };
+  const VU mlT1l = mv::Mul(ml, t1l), mlT1h = mv::Mul(ml, t1h), mlT0l = mv::Mul(ml, t0l);
+  const VU c2 = mv::Add(mv::Add(lo(mlT1l), mv::Mul(mh, t2h)), mv::Add(hi(mv::Mul(ml, t2h)), hi(mv::Mul(mh, t2l))));
+  const VU c3 = mv::Add(mv::Add(hi(mlT1l), mv::Mul(mh, t1l)), mv::Add(lo(mlT1h), mv::ShiftRight<16>(c2)));
+  const VU c4 = mv::Add(mv::Add(hi(mlT1h), lo(mlT0l)), mv::Add(mv::Mul(mh, t1h), mv::ShiftRight<16>(c3)));
   const VU w0 =
-      hn::Add(hn::ShiftLeft<16>(hn::Add(hn::Add(hn::Mul(mh, t0l), hn::Mul(ml, t0h)), hi(mlT0l))), c4);
-  const VU w1 = hn::Or(hn::ShiftLeft<16>(lo(c3)), lo(c2));
+      mv::Add(mv::ShiftLeft<16>(mv::Add(mv::Add(mv::Mul(mh, t0l), mv::Mul(ml, t0h)), hi(mlT0l))), c4);
+  const VU w1 = mv::Or(mv::ShiftLeft<16>(lo(c3)), lo(c2));
 
-  const VU sgn = hn::And(b, hn::Set(du, 0x80000000u));
-  const VU eb = hn::Or(sgn, hn::Set(du, 0x34000000u)), ec = hn::Or(sgn, hn::Set(du, 0x28800000u));
-  const V a = hn::BitCast(d, hn::Or(hn::Or(sgn, hn::Set(du, 0x3F800000u)), hn::ShiftRight<9>(w0)));
-  const V pb = hn::Sub(
-      hn::BitCast(d, hn::Or(eb, hn::Or(hn::ShiftLeft<14>(hn::And(w0, hn::Set(du, 0x1FF))), hn::ShiftRight<18>(w1)))),
-      hn::BitCast(d, eb));
-  const V pc = hn::Sub(hn::BitCast(d, hn::Or(ec, hn::ShiftLeft<5>(hn::And(w1, hn::Set(du, 0x3FFFF))))),
-                       hn::BitCast(d, ec));
+  const VU sgn = mv::And(b, hn::Set(du, 0x80000000u));
+  const VU eb = mv::Or(sgn, hn::Set(du, 0x34000000u)), ec = mv::Or(sgn, hn::Set(du, 0x28800000u));
+  const V a = mv::BitCast(d, mv::Or(mv::Or(sgn, hn::Set(du, 0x3F800000u)), mv::ShiftRight<9>(w0)));
+  const V pb = mv::Sub(
+      mv::BitCast(d, mv::Or(eb, mv::Or(mv::ShiftLeft<14>(mv::And(w0, hn::Set(du, 0x1FF))), mv::ShiftRight<18>(w1)))),
+      mv::BitCast(d, eb));
+  const V pc = mv::Sub(mv::BitCast(d, mv::Or(ec, mv::ShiftLeft<5>(mv::And(w1, hn::Set(du, 0x3FFFF))))),
+                       mv::BitCast(d, ec));
 
-  const V shifter = hn::Set(d, 49152.0f);
-  const V q = hn::Add(a, shifter);
-  const V sh = hn::Sub(a, hn::Sub(q, shifter));
-  const V s = hn::Add(sh, pb);
-  const V eps = hn::Add(pb, hn::Sub(sh, s));
-  const V tt = hn::Add(eps, pc);
-  const V twoPiHi = hn::BitCast(d, hn::Set(du, 0x40C90FDBu)), twoPiLo = hn::BitCast(d, hn::Set(du, 0xB43BBD2Eu));
-  rhi = hn::Mul(s, twoPiHi);
-  rlo = hn::MulSub(s, twoPiHi, rhi);
-  rlo = hn::MulAdd(s, twoPiLo, rlo);
-  rlo = hn::MulAdd(tt, twoPiHi, rlo);
-  return hn::BitCast(du, q);
+  const auto shifter = hn::Set(d, 49152.0f);
+  const V q = mv::Add(a, shifter);
+  const V sh = mv::Sub(a, mv::Sub(q, shifter));
+  const V s = mv::Add(sh, pb);
+  const V eps = mv::Add(pb, mv::Sub(sh, s));
+  const V tt = mv::Add(eps, pc);
+  const auto twoPiHi = hn::BitCast(d, hn::Set(du, 0x40C90FDBu)), twoPiLo = hn::BitCast(d, hn::Set(du, 0xB43BBD2Eu));
+  rhi = mv::Mul(s, twoPiHi);
+  rlo = mv::MulSub(s, twoPiHi, rhi);
+  rlo = mv::MulAdd(s, twoPiLo, rlo);
+  rlo = mv::MulAdd(tt, twoPiHi, rlo);
+  return mv::BitCast(du, q);
 }
 
 // n lanes of x to n results; no state, no status, reads only the tables.

@@ -24,8 +24,14 @@ class TableRows {
   using T = hn::TFromD<DU>;
   static constexpr std::size_t kLanes = HWY_MAX_BYTES / sizeof(T);
 
+  TableRows() = default;
   template <class VU = hn::Vec<DU>>
   HWY_INLINE TableRows(DU du, const T* base, VU offset) {
+    point(du, base, offset);
+  }
+  // Row starts from new offsets.
+  template <class VU = hn::Vec<DU>>
+  HWY_INLINE void point(DU du, const T* base, VU offset) {
     alignas(HWY_MAX_BYTES) T at[kLanes];
     hn::Store(offset, du, at);
     for (std::size_t i = 0; i < hn::Lanes(du); ++i) row_[i] = base + at[i];
