@@ -496,6 +496,19 @@ OVK_API StatusCode ovksErfc_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Standard normal distribution function Phi(x) = erfc(-x/sqrt(2))/2 of
+ * floats and doubles: +-0 give 0.5, -inf gives +0, +inf gives 1, NaNs are
+ * quietened with sign and payload kept; subnormal results are not reported.
+ * Finite x below -14.170185089111328 (floats) or -38.485408335567335
+ * (doubles) gives +0 with StatusUnderflowMet (17), the last such element
+ * deciding the status. pSrc == pDst is allowed. */
+OVK_API StatusCode ovksCdfNorm_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Inverse error functions. ErfInv: erfinv(x) on (-1, 1), odd, +-0 keep
  * their sign; x = +-1 gives +-inf with status 18 (StatusPoleMet), |x| > 1
  * and +-inf give a quiet NaN with status 19 (StatusOutsideDomainMet).
