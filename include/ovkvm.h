@@ -527,6 +527,13 @@ OVK_API StatusCode ovksErfcInv_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* erfcinv(x) of doubles, with the special values and statuses of the block
+ * above; the quiet NaN of a domain error is 0xFFF8000000000000. Results run
+ * up to 27.21329321081295 at the smallest subnormal x. */
+OVK_API StatusCode ovksErfcInv_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfcInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfcInv_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Normal quantile, the inverse of the standard normal distribution function,
  * sqrt(2) erfinv(2x - 1) on (0, 1): 0.5 gives +0; +-0 give -inf and 1 gives
  * +inf with status 18, x < 0, x > 1 and +-inf a quiet NaN with 19; NaNs as

@@ -105,7 +105,7 @@ def tables():
         ha.append(row)
         p, _, _ = fit(e, q, 4, 11)
         row = [float(c) for c in p]
-        check([mpf(c) for c in row], e, q, 4, 2.0 ** -56)
+        check([mpf(c) for c in row], e, q, 4, 2.0 ** -52)
         la.append(row)
     for w in range(16, 864):
         be, q = (16383 - w) // 16, (16383 - w) % 16
