@@ -542,6 +542,13 @@ OVK_API StatusCode ovksCdfNormInv_32f_A21(const float* pSrc, float* pDst, int le
 OVK_API StatusCode ovksCdfNormInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCdfNormInv_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* The normal quantile of doubles, with the special values and statuses of
+ * the float block and the quiet NaN 0xFFF8000000000000 of a domain error;
+ * results run down to -38.467405617144344 at the smallest subnormal x. */
+OVK_API StatusCode ovksCdfNormInv_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNormInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNormInv_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Complex inverse functions, principal values with the C99 annex's
  * branch cuts and special values: Acos (real part in [0, pi]), Asin, Atan,
  * Acosh (real part >= 0), Asinh, Atanh. A zero part's sign decides the side

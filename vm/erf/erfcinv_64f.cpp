@@ -1,4 +1,6 @@
-// Double-precision erfcinv. From 2^-53 (1 + 2^-20) up to 2 the argument is
+// Double-precision erfcinv and normal quantile. The quantile is
+// -sqrt(2) erfcinv(2x) and runs the same scheme on v = 2x with its own
+// tables of (2x - 1) Phi^-1 factors. For erfcinv, from 2^-53 (1 + 2^-20) up to 2 the argument is
 // folded to u = min(x, 2 - x), every binade of u from 2^-53 to 1 is cut into
 // 4 (HA, LA) or 16 (EP) pieces, and a polynomial per piece gives
 // g(u) = erfcinv(u)/(u - 1) in the offset t from the piece's centre in units
@@ -112,9 +114,10 @@ Dd negLog(double x) {
   return ddrows::fastTwoSum(-S.h, -T);
 }
 
-// erfcinv(x) for 0 < x < 2^-53 (1 + 2^-20), subnormals included, to about
-// half an ulp; the kernels send nothing else of (0, 2) here.
-double erfcInvTail(double x) {
+// erfcinv(x) as a double-double for 0 < x < 2^-52 (1 + 2^-20), subnormals
+// included: s N(s)/D(s), s = sqrt(-ln x), the set of coefficients chosen
+// at 2^-53.
+Dd erfcInvTail(double x) {
   const Dd L = negLog(x);
   // sqrt(L) by one Newton step on the rounded root.
   const double s0 = std::sqrt(L.h);
@@ -125,7 +128,33 @@ double erfcInvTail(double x) {
   const Dd den = ddPoly(setA ? kTailDenA : kTailDenB, s);
   const double q0 = num.h / den.h;
   const double rem = (std::fma(-q0, den.h, num.h) + num.l) - q0 * den.l;
-  return q0 + rem / den.h;
+  return ddrows::fastTwoSum(q0, rem / den.h);
+}
+
+// The special values shared by both routines: NaN quietened (0); +-inf the
+// default NaN (19); the two poles lo and hi give infinities (18) and
+// the rest outside [lo, hi] the default NaN (19). True when x lies inside.
+// sense (+-1) orients the poles: sense (x - mid)/(+0).
+bool inverseSpecial(double x, double lo, double hi, double sense, double* py, StatusCode* st) {
+  const std::uint64_t b = bitsOf(x);
+  if ((b & 0x7FF0000000000000ull) == 0x7FF0000000000000ull) {
+    const bool nan = (b & 0x000FFFFFFFFFFFFFull) != 0;
+    *py = nan ? x * x : fromBits<double>(kDefaultNaN);
+    *st = nan ? StatusOk : StatusOutsideDomainMet;
+    return false;
+  }
+  if (x <= lo || x >= hi) {
+    if (x == lo || x == hi) {
+      volatile double zero = 0.0;
+      *py = sense * (x - 0.5 * (lo + hi)) / zero;
+      *st = StatusPoleMet;
+    } else {
+      *py = fromBits<double>(kDefaultNaN);
+      *st = StatusOutsideDomainMet;
+    }
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -133,44 +162,51 @@ double erfcInvTail(double x) {
 // NaN: quietened (0); +-0: +inf, 2: -inf (18); outside [0, 2] and +-inf: the
 // default NaN (19); inside, the far-tail formula.
 StatusCode vderfcinv_cout_rare(const double* px, double* py) {
-  const double x = *px;
-  const std::uint64_t b = bitsOf(x);
-  if ((b & 0x7FF0000000000000ull) == 0x7FF0000000000000ull) {
-    if ((b & 0x000FFFFFFFFFFFFFull) == 0) {
-      *py = fromBits<double>(kDefaultNaN);
-      return StatusOutsideDomainMet;
-    }
-    *py = x * x;
-    return StatusOk;
+  StatusCode st = StatusOk;
+  if (inverseSpecial(*px, 0.0, 2.0, -1.0, py, &st)) {
+    const Dd q = erfcInvTail(*px);
+    *py = q.h + q.l;
   }
-  if (x <= 0.0 || x >= 2.0) {
-    if (x == 0.0 || x == 2.0) {
-      volatile double zero = 0.0;
-      *py = (1.0 - x) / zero;
-      return StatusPoleMet;
-    }
-    *py = fromBits<double>(kDefaultNaN);
-    return StatusOutsideDomainMet;
+  return st;
+}
+
+// The normal quantile's special values (+-0: -inf, 1: +inf with 18) and its
+// far tail below 2^-53 (1 + 2^-20): -sqrt(2) erfcinv(2x), the quotient kept
+// as a double-double into the product and rounded once.
+StatusCode vdcdfnorminv_cout_rare(const double* px, double* py) {
+  StatusCode st = StatusOk;
+  if (inverseSpecial(*px, 0.0, 1.0, 1.0, py, &st)) {
+    const Dd q = erfcInvTail(*px + *px);
+    const double s2 = fromBits<double>(0x3FF6A09E667F3BCDull);
+    const double p = q.h * s2;
+    const double e = std::fma(q.h, s2, -p);
+    *py = -(p + (e + (q.l * s2 + q.h * fromBits<double>(0xBC9BDD3413B26456ull))));
   }
-  *py = erfcInvTail(x);
-  return StatusOk;
+  return st;
 }
 
 namespace {
 
 using namespace erfnodes;
 
-// Lane classes, fold and piece of one kernel: kShift keeps the exponent and
-// the piece bits of u, kBase - (bits(u) >> kShift) is the entry, t the
+// Lane classes, fold and piece of one kernel. erfcinv works on v = x, the
+// normal quantile on v = 2x (exact); the fast lanes are those with
+// 2^-53 (1 + 2^-20) <= x < 2 (erfcinv) or < 1 (the quantile), told from the
+// upper 32 bits of x as a signed integer, and u = v below the fold, 2 - v
+// from there on. kShift keeps the exponent and the piece bits of u,
+// kBase - (bits(u) >> kShift) is the entry (0 for the special lanes and, in
+// the quantile, at the fold itself, where u = 1 has no piece), and t the
 // offset from the piece's centre kCentre within [1, 2).
-template <int kShift, std::int64_t kBase, std::uint64_t kCentre, int kWords>
-struct ErfcInv64K : KernelTraits<double> {
+template <bool kQuantile, int kShift, std::int64_t kBase, std::uint64_t kCentre, int kWords>
+struct Inverse64K : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 4;
-  static StatusCode rare(const double* x, double* r) { return vderfcinv_cout_rare(x, r); }
+  static StatusCode rare(const double* x, double* r) {
+    return kQuantile ? vdcdfnorminv_cout_rare(x, r) : vderfcinv_cout_rare(x, r);
+  }
 
   struct Piece {
-    hn::Vec<hn::ScalableTag<double>> t;
+    hn::Vec<hn::ScalableTag<double>> v, t;
     hn::Vec<hn::ScalableTag<std::int64_t>> at;  // first word of the entry
   };
 
@@ -178,19 +214,23 @@ struct ErfcInv64K : KernelTraits<double> {
   static HWY_INLINE Piece piece(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     const hn::RebindToUnsigned<D> du;
+    constexpr std::int64_t kTop = kQuantile ? 0x3FF00000 : 0x40000000;
+    constexpr std::int64_t kFold = kQuantile ? 0x3FE00000 : 0x3FF00000;
     const auto hi = hn::ShiftRight<32>(hn::BitCast(di, x));
-    const auto fast = hn::And(hn::Gt(hi, hn::Set(di, 0x3CA00000)), hn::Lt(hi, hn::Set(di, 0x40000000)));
+    const auto fast = hn::And(hn::Gt(hi, hn::Set(di, 0x3CA00000)), hn::Lt(hi, hn::Set(di, kTop)));
     special = hn::RebindMask(d, hn::Not(fast));
-    const V u = hn::IfThenElse(hn::RebindMask(d, hn::Lt(hi, hn::Set(di, 0x3FF00000))), x,
-                               hn::Sub(hn::Set(d, 2.0), x));
+    const V v = kQuantile ? hn::Add(x, x) : x;
+    const V u = hn::IfThenElse(hn::RebindMask(d, hn::Lt(hi, hn::Set(di, kFold))), v, hn::Sub(hn::Set(d, 2.0), v));
     const auto ub = hn::BitCast(du, u);
     auto w = hn::Sub(hn::Set(du, static_cast<std::uint64_t>(kBase)), hn::ShiftRight<kShift>(ub));
-    w = hn::IfThenElseZero(hn::RebindMask(du, fast), w);
+    auto keep = fast;
+    if constexpr (kQuantile) keep = hn::AndNot(hn::Eq(hi, hn::Set(di, kFold)), keep);
+    w = hn::IfThenElseZero(hn::RebindMask(du, keep), w);
     auto at = hn::ShiftLeft<2>(w);  // 4 words
     if constexpr (kWords == 17) at = hn::Add(hn::ShiftLeft<4>(w), w);
     if constexpr (kWords == 12) at = hn::ShiftLeft<2>(hn::Add(hn::Add(w, w), w));
     const V m = hn::BitCast(d, hn::Or(hn::And(ub, hn::Set(du, (1ull << kShift) - 1)), hn::Set(du, 0x3FF0000000000000ull)));
-    return {hn::Sub(m, dBits(d, kCentre)), hn::BitCast(di, at)};
+    return {v, hn::Sub(m, dBits(d, kCentre)), hn::BitCast(di, at)};
   }
 };
 
@@ -199,45 +239,68 @@ HWY_INLINE hn::Vec<D> word(D d, const std::uint64_t* tab, hn::Vec<hn::RebindToSi
   return hn::BitCast(d, hn::GatherIndex(hn::RebindToUnsigned<D>(), tab + k, at));
 }
 
-struct ErfcInv64HaK : ErfcInv64K<50, 4095, 0x3FF2000000000000ull, 17> {
+// High accuracy: the constant and linear terms as a 26-bit head H plus the
+// rest, and v - 1 split the same way for the last products.
+template <class P, const std::uint64_t* kTab>
+struct InverseHaK : P {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToUnsigned<D> du;
-    const Piece pc = piece(d, x, special);
+    const auto pc = P::piece(d, x, special);
     const V t = pc.t;
-    V Q = word(d, kErfcInv64Ha, pc.at, 14);
-    for (int k = 13; k >= 0; --k) Q = hn::MulAdd(Q, t, word(d, kErfcInv64Ha, pc.at, k));
-    const V H0 = word(d, kErfcInv64Ha, pc.at, 15);
-    const V H1 = word(d, kErfcInv64Ha, pc.at, 16);
+    V Q = word(d, kTab, pc.at, 14);
+    for (int k = 13; k >= 0; --k) Q = hn::MulAdd(Q, t, word(d, kTab, pc.at, k));
+    const V H0 = word(d, kTab, pc.at, 15);
+    const V H1 = word(d, kTab, pc.at, 16);
     const auto cut = hn::Set(du, 0xFFFFFFFFF8000000ull);
     const V H = hn::BitCast(d, hn::And(hn::BitCast(du, hn::MulAdd(t, H1, H0)), cut));
     const V G = hn::Add(hn::MulAdd(t, H1, hn::Sub(H0, H)), Q);
     const V one = hn::Set(d, 1.0);
-    const V dx = hn::Sub(x, one);
-    const V dh = hn::BitCast(d, hn::And(hn::BitCast(du, dx), cut));
-    const V dl = hn::Sub(x, hn::Add(dh, one));
-    return hn::MulAdd(dh, H, hn::MulAdd(dx, G, hn::Mul(H, dl)));
+    const V dv = hn::Sub(pc.v, one);
+    const V dh = hn::BitCast(d, hn::And(hn::BitCast(du, dv), cut));
+    const V dl = hn::Sub(pc.v, hn::Add(dh, one));
+    return hn::MulAdd(dh, H, hn::MulAdd(dv, G, hn::Mul(H, dl)));
   }
 };
 
 template <class P, const std::uint64_t* kTab, int kDeg>
-struct ErfcInv64PlainK : P {
+struct InversePlainK : P {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const auto pc = P::piece(d, x, special);
     V p = word(d, kTab, pc.at, kDeg);
     for (int k = kDeg - 1; k >= 0; --k) p = hn::MulAdd(p, pc.t, word(d, kTab, pc.at, k));
-    return hn::Mul(p, hn::Sub(x, hn::Set(d, 1.0)));
+    return hn::Mul(p, hn::Sub(pc.v, hn::Set(d, 1.0)));
   }
 };
 
-using ErfcInv64LaK = ErfcInv64PlainK<ErfcInv64K<50, 4095, 0x3FF2000000000000ull, 12>, kErfcInv64La, 11>;
-using ErfcInv64EpK = ErfcInv64PlainK<ErfcInv64K<48, 16383, 0x3FF0800000000000ull, 4>, kErfcInv64Ep, 3>;
+template <bool kQ>
+using Quarters = Inverse64K<kQ, 50, kQ ? 4091 : 4095, 0x3FF2000000000000ull, 17>;
+template <bool kQ>
+using QuartersLa = Inverse64K<kQ, 50, kQ ? 4091 : 4095, 0x3FF2000000000000ull, 12>;
+template <bool kQ>
+using Sixteenths = Inverse64K<kQ, 48, kQ ? 16367 : 16383, 0x3FF0800000000000ull, 4>;
+
+using ErfcInv64HaK = InverseHaK<Quarters<false>, kErfcInv64Ha>;
+using ErfcInv64LaK = InversePlainK<QuartersLa<false>, kErfcInv64La, 11>;
+using ErfcInv64EpK = InversePlainK<Sixteenths<false>, kErfcInv64Ep, 3>;
+using CdfNormInv64HaK = InverseHaK<Quarters<true>, kCdfNormInv64Ha>;
+using CdfNormInv64LaK = InversePlainK<QuartersLa<true>, kCdfNormInv64La, 11>;
+using CdfNormInv64EpK = InversePlainK<Sixteenths<true>, kCdfNormInv64Ep, 3>;
 
 }  // namespace
 
 StatusCode own_ovks_dErfcInv_D1LAynn(const double* s, double* d, int n) { return unaryKernel<ErfcInv64LaK>(s, d, n); }
 StatusCode own_ovks_dErfcInv_D1HAynn(const double* s, double* d, int n) { return unaryKernel<ErfcInv64HaK>(s, d, n); }
 StatusCode own_ovks_dErfcInv_D1EPnnn(const double* s, double* d, int n) { return unaryKernel<ErfcInv64EpK>(s, d, n); }
+StatusCode own_ovks_dCdfNormInv_D1LAynn(const double* s, double* d, int n) {
+  return unaryKernel<CdfNormInv64LaK>(s, d, n);
+}
+StatusCode own_ovks_dCdfNormInv_D1HAynn(const double* s, double* d, int n) {
+  return unaryKernel<CdfNormInv64HaK>(s, d, n);
+}
+StatusCode own_ovks_dCdfNormInv_D1EPnnn(const double* s, double* d, int n) {
+  return unaryKernel<CdfNormInv64EpK>(s, d, n);
+}
 
 }  // namespace ovk::vm

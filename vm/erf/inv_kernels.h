@@ -40,6 +40,15 @@ StatusCode own_ovks_sCdfNormInv_D1LAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCdfNormInv_D1HAynn(const float* src, float* dst, int len);
 StatusCode own_ovks_sCdfNormInv_D1EPnnn(const float* src, float* dst, int len);
 
+// The normal quantile of doubles, with the special values of the float one
+// and the quiet NaN 0xFFF8000000000000; below 2^-53 (1 + 2^-20) the far tail
+// -sqrt(2) erfcinv(2x) comes from the special-value routine to about half an
+// ulp.
+StatusCode own_ovks_dCdfNormInv_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCdfNormInv_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCdfNormInv_D1EPnnn(const double* src, double* dst, int len);
+StatusCode vdcdfnorminv_cout_rare(const double* x, double* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ERF_INV_KERNELS_H
