@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/cdfnorm_tables.inc: the tables of the normal distribution
 function kernels and of their scalar routine. With Q(x) = erfc(x/sqrt 2)/2
 the upper tail and g(x) = exp(-x^2/2)/sqrt(2 pi) the density:
@@ -22,13 +22,14 @@ Double node tables, every value times 2^128:
 Scalar routine: 22 rows of 23 doubles, row k for 2^k <= (a + 1)^4 < 2^(k+1):
 the negated centre, then a degree-15 polynomial in y = a - centre fitting
 Q(a) (rows 0-5) or Q(a) exp(a^2/2) (rows 6-21), c0 to c5 as double-double
-pairs and c6 to c15 as doubles. Needs mpmath; run from the repository
-root."""
+pairs and c6 to c15 as doubles.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import os
 import sys
-from mpmath import mp, mpf, erfc, exp, sqrt, pi, floor, cos
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erfc, exp, sqrt, pi, floor, cos  # noqa: E402
 from gen_erfc_tables import fbits, to_float, lawson  # noqa: E402
 from gen_erf64_tables import dbits, to_double  # noqa: E402
 

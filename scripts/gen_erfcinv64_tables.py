@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erfcinv64_tables.inc: the tables of the double-precision
 inverse complementary error function and normal quantile kernels and of
 their scalar routines.
@@ -18,14 +18,15 @@ index bases 4091 and 16367 (entry 0 the top piece, no zero entries).
 
 Scalar routine: RECIP[i] = 1/(1 + (i + 1/2)/256) rounded to 21 significant
 bits for i < 256 and RECIP[i - 256]/2 above; LOGT[j] = -ln(RECIP[j]) as a
-21-bit high part and the rest. Needs mpmath; run from the repository
-root."""
+21-bit high part and the rest.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import os
 import struct
 import sys
-from mpmath import mp, mpf, erfinv, ldexp, frexp, floor, cos, pi, log, chebyfit
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erfinv, ldexp, frexp, floor, cos, pi, log, sqrt  # noqa: E402
 
 mp.prec = 200
 
@@ -47,7 +48,7 @@ def g(u):
     return erfinv(1 - u) / (u - 1)
 
 
-SQRT2 = mpf(2).sqrt()
+SQRT2 = sqrt(mpf(2))
 
 
 def G(t):

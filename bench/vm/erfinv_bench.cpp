@@ -40,6 +40,9 @@ const int kRegistered = [] {
   regSizes("erfcinv64f/A53", ovkUnary<double, ovksErfcInv_64f_A53>, Range<double>{0.0, 2.0});
   regSizes("erfcinv64f/A50", ovkUnary<double, ovksErfcInv_64f_A50>, Range<double>{0.0, 2.0});
   regSizes("erfcinv64f/A26", ovkUnary<double, ovksErfcInv_64f_A26>, Range<double>{0.0, 2.0});
+  regSizes("cdfnorminv64f/A53", ovkUnary<double, ovksCdfNormInv_64f_A53>, Range<double>{0.0, 1.0});
+  regSizes("cdfnorminv64f/A50", ovkUnary<double, ovksCdfNormInv_64f_A50>, Range<double>{0.0, 1.0});
+  regSizes("cdfnorminv64f/A26", ovkUnary<double, ovksCdfNormInv_64f_A26>, Range<double>{0.0, 1.0});
   return 0;
 }();
 

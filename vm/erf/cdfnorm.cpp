@@ -67,56 +67,44 @@ double cdfNormRows(double x) {
   return (m.h * up + m.l * up) * 0x1p-200;
 }
 
-}  // namespace
-
-// Scalar Phi of any float; +0 with 17 below -14.170185089111328.
-StatusCode vscdfnorm_cout_rare(const float* px, float* pr) {
-  const float x = *px;
-  std::uint32_t xb;
-  std::memcpy(&xb, &x, sizeof xb);
-  if ((xb & 0x7F800000u) == 0x7F800000u) {
-    *pr = (xb & 0x007FFFFFu) != 0 ? x * x : (xb >> 31) != 0 ? 0.0f : 1.0f;
+// The special values and saturations of one type: NaN quietened, -inf +0,
+// +inf and x above `above` 1, |x| below 2^-70 0.5, finite x below `below`
+// +0 with 17; the rest from the rows, rounded once more to T.
+template <class T>
+StatusCode cdfNormRare(const T* px, T* pr, T below, T above) {
+  const T x = *px;
+  if (std::isnan(x)) {
+    *pr = x * x;
+    return StatusOk;
+  }
+  if (std::isinf(x)) {
+    *pr = x < 0 ? T(0) : T(1);
     return StatusOk;
   }
   if (std::fabs(static_cast<double>(x)) < 0x1p-70) {
-    *pr = x + 0.5f;
+    *pr = x + T(0.5);
     return StatusOk;
   }
-  if (x > 5.41998291015625f) {
-    *pr = 1.0f;
+  if (x > above) {
+    *pr = T(1);
     return StatusOk;
   }
-  if (x < -14.170185089111328f) {
-    *pr = 0.0f;
+  if (x < below) {
+    *pr = T(0);
     return StatusUnderflowMet;
   }
-  *pr = static_cast<float>(cdfNormRows(x));
+  *pr = static_cast<T>(cdfNormRows(x));
   return StatusOk;
 }
 
-// Scalar Phi of any double; +0 with 17 below -38.485408335567335.
+}  // namespace
+
+StatusCode vscdfnorm_cout_rare(const float* px, float* pr) {
+  return cdfNormRare(px, pr, -14.170185089111328f, 5.41998291015625f);
+}
+
 StatusCode vdcdfnorm_cout_rare(const double* px, double* pr) {
-  const double x = *px;
-  std::uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  if ((b & 0x7FF0000000000000ull) == 0x7FF0000000000000ull) {
-    *pr = (b & 0x000FFFFFFFFFFFFFull) != 0 ? x * x : (b >> 63) != 0 ? 0.0 : 1.0;
-    return StatusOk;
-  }
-  if (((b >> 52) & 0x7FF) < 0x3B9) {
-    *pr = x + 0.5;
-    return StatusOk;
-  }
-  if (x > 8.292361075813595) {
-    *pr = 1.0;
-    return StatusOk;
-  }
-  if (x < -38.485408335567335) {
-    *pr = 0.0;
-    return StatusUnderflowMet;
-  }
-  *pr = cdfNormRows(x);
-  return StatusOk;
+  return cdfNormRare(px, pr, -38.485408335567335, 8.292361075813595);
 }
 
 namespace {
