@@ -6,6 +6,10 @@
 
 #include <mpfr.h>
 
+#include <cstdint>
+#include <cstring>
+#include <map>
+
 namespace ovktest {
 
 // erfinv(x) on [-1, 1]: +-1 give +-inf, |x| > 1 and NaN give NaN.
@@ -16,6 +20,27 @@ int mpfrErfcInv(mpfr_ptr rop, mpfr_srcptr x, mpfr_rnd_t rnd);
 int mpfrCdfNorm(mpfr_ptr rop, mpfr_srcptr x, mpfr_rnd_t rnd);
 // The normal quantile -sqrt(2) erfcinv(2p) on [0, 1].
 int mpfrCdfNormInv(mpfr_ptr rop, mpfr_srcptr p, mpfr_rnd_t rnd);
+
+// A slow reference evaluated once per point (at 320 bits) however many
+// exports are checked against it; the point is an exact double.
+struct MpValue {
+  mpfr_t v;
+  MpValue() { mpfr_init2(v, 320); }
+  ~MpValue() { mpfr_clear(v); }
+  MpValue(const MpValue&) = delete;
+  MpValue& operator=(const MpValue&) = delete;
+};
+
+template <int (*F)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)>
+int memoized(mpfr_ptr rop, mpfr_srcptr x, mpfr_rnd_t rnd) {
+  static std::map<std::uint64_t, MpValue> memo;
+  const double xd = mpfr_get_d(x, MPFR_RNDN);
+  std::uint64_t key;
+  std::memcpy(&key, &xd, sizeof key);
+  const auto [it, fresh] = memo.try_emplace(key);
+  if (fresh) F(it->second.v, x, MPFR_RNDN);
+  return mpfr_set(rop, it->second.v, rnd);
+}
 
 }  // namespace ovktest
 

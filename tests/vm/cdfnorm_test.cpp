@@ -18,7 +18,8 @@ namespace {
 
 using ovktest::bitsOf;
 using ovktest::fromBits;
-using ovktest::mpfrCdfNorm;
+// The reference is kept per point for the three classes.
+constexpr ovktest::MpfrUnary mpfrCdfNorm = ovktest::memoized<ovktest::mpfrCdfNorm>;
 
 const ovktest::VmUnaryCase<float> kCdf32[] = {
     {"ovksCdfNorm_32f_A24", ovksCdfNorm_32f_A24, mpfrCdfNorm, AccuracyHigh},

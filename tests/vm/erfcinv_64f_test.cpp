@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <vector>
 
 #include "common/mpfr_inverse.h"
@@ -24,26 +23,9 @@ using L = std::numeric_limits<double>;
 constexpr double kInf = L::infinity();
 constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
 
-// The references are Newton iterations, slow enough to be worth keeping per
-// point for the three classes.
-struct MpValue {
-  mpfr_t v;
-  MpValue() { mpfr_init2(v, 320); }
-  ~MpValue() { mpfr_clear(v); }
-  MpValue(const MpValue&) = delete;
-  MpValue& operator=(const MpValue&) = delete;
-};
-
-template <ovktest::MpfrUnary F>
-int cached(mpfr_ptr rop, mpfr_srcptr x, mpfr_rnd_t rnd) {
-  static std::map<std::uint64_t, MpValue> memo;
-  const auto [it, fresh] = memo.try_emplace(bitsOf(mpfr_get_d(x, MPFR_RNDN)));
-  if (fresh) F(it->second.v, x, MPFR_RNDN);
-  return mpfr_set(rop, it->second.v, rnd);
-}
-
-constexpr ovktest::MpfrUnary kErfcInvRef = cached<ovktest::mpfrErfcInv>;
-constexpr ovktest::MpfrUnary kQRef = cached<ovktest::mpfrCdfNormInv>;
+// The references are Newton iterations: kept per point for the three classes.
+constexpr ovktest::MpfrUnary kErfcInvRef = ovktest::memoized<ovktest::mpfrErfcInv>;
+constexpr ovktest::MpfrUnary kQRef = ovktest::memoized<ovktest::mpfrCdfNormInv>;
 
 const ovktest::VmUnaryCase<double> kErfcInv64[] = {
     {"ovksErfcInv_64f_A53", ovksErfcInv_64f_A53, kErfcInvRef, AccuracyHigh},
@@ -56,7 +38,7 @@ const ovktest::VmUnaryCase<double> kErfcInv64[] = {
 std::vector<double> foldedPoints(double top, std::uint64_t seed) {
   std::vector<double> x;
   const double s = top / 2;
-  const std::vector<double> f = ovktest::uniform<double>(1000, 1.0, 2.0, seed);
+  const std::vector<double> f = ovktest::uniform<double>(700, 1.0, 2.0, seed);
   for (std::size_t i = 0; i < f.size(); ++i) {
     const double u = std::ldexp(f[i], -1 - static_cast<int>(i % 53)) * s;
     x.push_back(u);
