@@ -496,6 +496,19 @@ OVK_API StatusCode ovksErfc_64f_A50(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len);
 OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len);
 
+/* Standard normal distribution function Phi(x) = erfc(-x/sqrt(2))/2 of
+ * floats and doubles: +-0 give 0.5, -inf gives +0, +inf gives 1, NaNs are
+ * quietened with sign and payload kept; subnormal results are not reported.
+ * Finite x below -14.170185089111328 (floats) or -38.485408335567335
+ * (doubles) gives +0 with StatusUnderflowMet (17), the last such element
+ * deciding the status. pSrc == pDst is allowed. */
+OVK_API StatusCode ovksCdfNorm_32f_A21(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_32f_A24(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_32f_A11(const float* pSrc, float* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNorm_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Inverse error functions. ErfInv: erfinv(x) on (-1, 1), odd, +-0 keep
  * their sign; x = +-1 gives +-inf with status 18 (StatusPoleMet), |x| > 1
  * and +-inf give a quiet NaN with status 19 (StatusOutsideDomainMet).
@@ -514,6 +527,13 @@ OVK_API StatusCode ovksErfcInv_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksErfcInv_32f_A11(const float* pSrc, float* pDst, int len);
 
+/* erfcinv(x) of doubles, with the special values and statuses of the block
+ * above; the quiet NaN of a domain error is 0xFFF8000000000000. Results run
+ * up to 27.21329321081295 at the smallest subnormal x. */
+OVK_API StatusCode ovksErfcInv_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfcInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksErfcInv_64f_A26(const double* pSrc, double* pDst, int len);
+
 /* Normal quantile, the inverse of the standard normal distribution function,
  * sqrt(2) erfinv(2x - 1) on (0, 1): 0.5 gives +0; +-0 give -inf and 1 gives
  * +inf with status 18, x < 0, x > 1 and +-inf a quiet NaN with 19; NaNs as
@@ -521,6 +541,13 @@ OVK_API StatusCode ovksErfcInv_32f_A11(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCdfNormInv_32f_A21(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCdfNormInv_32f_A24(const float* pSrc, float* pDst, int len);
 OVK_API StatusCode ovksCdfNormInv_32f_A11(const float* pSrc, float* pDst, int len);
+
+/* The normal quantile of doubles, with the special values and statuses of
+ * the float block and the quiet NaN 0xFFF8000000000000 of a domain error;
+ * results run down to -38.467405617144344 at the smallest subnormal x. */
+OVK_API StatusCode ovksCdfNormInv_64f_A50(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNormInv_64f_A53(const double* pSrc, double* pDst, int len);
+OVK_API StatusCode ovksCdfNormInv_64f_A26(const double* pSrc, double* pDst, int len);
 
 /* Complex inverse functions, principal values with the C99 annex's
  * branch cuts and special values: Acos (real part in [0, pi]), Asin, Atan,

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erf64_tables.inc: the grid tables of the double-precision
 erf kernels, 768 entries for x_j = j/128. High accuracy: two 64-bit words per
 entry: word 0 holds erf(x_j) rounded toward zero to a double H_j, stored
@@ -6,9 +6,14 @@ entry: word 0 holds erf(x_j) rounded toward zero to a double H_j, stored
 K_j = floor((erf(x_j)/H_j - 1) 2^61); word 1 is 2^32 exp(-x_j^2) rounded to
 nearest. Entries 0 to 3 hold the values of x = 0. Lower accuracy (shared by
 the fast kernel): erf(x_j) and (2/sqrt(pi)) exp(-x_j^2), each rounded to
-nearest. Needs mpmath; run from the repository root."""
+nearest.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import struct
-from mpmath import mp, mpf, erf, exp, sqrt, pi, floor, ldexp, frexp
+import os  # noqa: E402
+import sys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erf, exp, sqrt, pi, floor, ldexp, frexp
 
 mp.prec = 256
 

@@ -1,14 +1,18 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erf_tables.inc: the grid tables of the single-precision erf
 kernels. High accuracy: 1008 entries for x_j = j/256, each two words: the
 packed value (erf(x_j) rounded toward zero to a float, stored 2^-120 times
 smaller in bits 0-25, and six further bits of erf(x_j) below it in bits
 26-31) and 64 exp(-x_j^2) rounded to a float; entries 0 to 3 hold the values
 of x = 0. Lower accuracy: 504 entries for x_j = j/128, erf(x_j) and
-(2/sqrt(pi)) exp(-x_j^2), each rounded to nearest. Needs mpmath; run from
-the repository root."""
+(2/sqrt(pi)) exp(-x_j^2), each rounded to nearest.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import struct
-from mpmath import mp, mpf, erf, exp, sqrt, pi, floor, ldexp, frexp
+import os  # noqa: E402
+import sys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erf, exp, sqrt, pi, floor, ldexp, frexp
 
 mp.prec = 200
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erfc64_tables.inc: the node tables of the double-precision
 erfc kernels, two 64-bit words per node x_j = j h, every value scaled by
 2^128 so that it stays a normal double, the last entry (the node of the
@@ -9,12 +9,13 @@ upper clamp) zero.
     m = round(2^61 (2^128 erfc(x_j) - T0) / D) in bits 55-63.
   Lower accuracy, h = 1/128, 3488 entries, and fast, h = 1/64, 1744
     entries: 2^128 erfc(x_j) and D, each rounded to nearest.
-Needs mpmath; run from the repository root."""
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import os
 import sys
-from mpmath import mp, mpf, erfc, exp, sqrt, pi, floor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erfc, exp, sqrt, pi, floor  # noqa: E402
 from gen_erf64_tables import dbits, to_double  # noqa: E402
 
 mp.prec = 200

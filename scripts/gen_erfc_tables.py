@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erfc32_tables.inc: the tables of the single-precision erfc
 kernels and of their scalar routine.
 
@@ -14,9 +14,14 @@ Scalar routine: 14 rows of 23 doubles, row e for 2^e <= (X + 1)^4 < 2^(e+1):
 the negated centre, then the degree-15 polynomial in y = X - centre fitting
 erfc (rows 0-5) or erfc(X) exp(X^2) (rows 6-13), c0 to c5 as double-double
 pairs and c6 to c15 as doubles; and 64 pairs for 2^(i/64), the high part
-truncated to 26 bits. Needs mpmath; run from the repository root."""
+truncated to 26 bits.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import struct
-from mpmath import mp, mpf, erfc, exp, sqrt, pi, floor, ldexp, frexp, cos, matrix, lu_solve
+import os  # noqa: E402
+import sys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erfc, exp, sqrt, pi, floor, ldexp, frexp, cos, matrix, lu_solve
 
 mp.prec = 256
 
@@ -166,4 +171,5 @@ def main():
         f.write('};\n')
 
 
-main()
+if __name__ == '__main__':
+    main()

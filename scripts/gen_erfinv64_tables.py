@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erfinv64_tables.inc: the grid tables of the double-precision
 inverse error function kernels. Grid points x0 have 8 (HA) or 7 (LA)
 significant bits: in x0 itself from 2^-35 up to 1/2, in 1 - x0 from 1/2 up
@@ -8,9 +8,14 @@ rounded toward zero and packed: the low 58 bits hold bits(y0) -
 0x3DBC000000000000 and the top 6 bits m = round(64 (erfinv(x0) - y0) /
 ulp(y0)), at most 63. The fast kernel's table holds cubics for
 erfinv(1 - w)/(1 - w) on the sixteenths of the binades of w = 1 - |x| from
-2^-53 on, and the value at w = 1. Needs mpmath; run from the repository root."""
+2^-53 on, and the value at w = 1.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import struct
-from mpmath import mp, mpf, erfinv, exp, frexp, ldexp, floor, nint, cos, pi, matrix, lu_solve
+import os  # noqa: E402
+import sys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erfinv, exp, frexp, ldexp, floor, nint, cos, pi, matrix, lu_solve
 
 mp.prec = 160
 

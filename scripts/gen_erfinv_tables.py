@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes vm/erf/erfinv_tables.inc: the piece tables of the single-precision
 inverse error function and normal quantile kernels and the logarithm and square-root tables of
 the far tail of the single-precision inverse complementary error function.
@@ -12,10 +12,14 @@ Chebyshev nodes of the piece. HA splits its constant term into g(1 - y_c)
 rounded to a float plus a low part, and its linear term into 12 significant
 bits plus a low part. The normal quantile's tables fit sqrt(2) g on the same
 pieces, 23 binades from 2^-23 on. A few entries are fixed rows (checked fits of the same
-kind) and are written as they stand. Needs mpmath; run from the repository
-root."""
+kind) and are written as they stand.
+Needs MPFR through gmpy2 (scripts/mpfr_math.py, run with the
+system python3); run from the repository root."""
 import struct
-from mpmath import mp, mpf, erfinv, log, sqrt, cos, pi, matrix, lu_solve, frexp, ldexp, floor
+import os  # noqa: E402
+import sys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mpfr_math import mp, mpf, erfinv, log, sqrt, cos, pi, matrix, lu_solve, frexp, ldexp, floor
 
 mp.prec = 160
 

@@ -1,5 +1,7 @@
-// Single- and double-precision erf and erfc against SLEEF AVX2 and libm
-// loops, on 1024 and 65536 elements.
+// Single- and double-precision erf, erfc and the normal distribution
+// function against SLEEF AVX2 and libm loops (Phi as erfc(-x/sqrt 2)/2 with
+// the scaling folded in), on 1024 and 65536 elements.
+#include <immintrin.h>
 #include <sleef.h>
 
 #include <cmath>
@@ -15,6 +17,18 @@ float erffLibm(float x) { return std::erf(x); }
 double erfLibm(double x) { return std::erf(x); }
 float erfcfLibm(float x) { return std::erfc(x); }
 double erfcLibm(double x) { return std::erfc(x); }
+
+constexpr double kMinusRsqrt2 = -0.70710678118654752440;
+float cdfLibmF(float x) { return 0.5f * std::erfc(static_cast<float>(kMinusRsqrt2) * x); }
+double cdfLibmD(double x) { return 0.5 * std::erfc(kMinusRsqrt2 * x); }
+const __m256 cdfSleefF(__m256 x) {
+  const __m256 y = Sleef_erfcf8_u15avx2(_mm256_mul_ps(x, _mm256_set1_ps(static_cast<float>(kMinusRsqrt2))));
+  return _mm256_mul_ps(y, _mm256_set1_ps(0.5f));
+}
+const __m256d cdfSleefD(__m256d x) {
+  const __m256d y = Sleef_erfcd4_u15avx2(_mm256_mul_pd(x, _mm256_set1_pd(kMinusRsqrt2)));
+  return _mm256_mul_pd(y, _mm256_set1_pd(0.5));
+}
 
 template <class F, class... A>
 void regSizes(const char* name, F f, A... a) {
@@ -47,6 +61,18 @@ const int kRegistered = [] {
   regSizes("erfc64f/A26", ovkUnary<double, ovksErfc_64f_A26>, kXcd);
   regSizes("erfc64f/sleef_u15", sleefUnaryD, Sleef_erfcd4_u15avx2, kXcd);
   regSizes("erfc64f/libm", libmUnary<double, erfcLibm>, kXcd);
+  const Range<float> kP = {-14.0f, 6.0f};
+  const Range<double> kPd = {-38.0, 9.0};
+  regSizes("cdfnorm32f/A24", ovkUnary<float, ovksCdfNorm_32f_A24>, kP);
+  regSizes("cdfnorm32f/A21", ovkUnary<float, ovksCdfNorm_32f_A21>, kP);
+  regSizes("cdfnorm32f/A11", ovkUnary<float, ovksCdfNorm_32f_A11>, kP);
+  regSizes("cdfnorm32f/sleef_u15", sleefUnaryF, cdfSleefF, kP);
+  regSizes("cdfnorm32f/libm", libmUnary<float, cdfLibmF>, kP);
+  regSizes("cdfnorm64f/A53", ovkUnary<double, ovksCdfNorm_64f_A53>, kPd);
+  regSizes("cdfnorm64f/A50", ovkUnary<double, ovksCdfNorm_64f_A50>, kPd);
+  regSizes("cdfnorm64f/A26", ovkUnary<double, ovksCdfNorm_64f_A26>, kPd);
+  regSizes("cdfnorm64f/sleef_u15", sleefUnaryD, cdfSleefD, kPd);
+  regSizes("cdfnorm64f/libm", libmUnary<double, cdfLibmD>, kPd);
   return 0;
 }();
 

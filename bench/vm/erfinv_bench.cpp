@@ -37,6 +37,12 @@ const int kRegistered = [] {
   regSizes("erfinv64f/A50", ovkUnary<double, ovksErfInv_64f_A50>, kInv64);
   regSizes("erfinv64f/A26", ovkUnary<double, ovksErfInv_64f_A26>, kInv64);
   regSizes("erf64f/sleef_u10", sleefUnaryD, Sleef_erfd4_u10avx2, kErf64);
+  regSizes("erfcinv64f/A53", ovkUnary<double, ovksErfcInv_64f_A53>, Range<double>{0.0, 2.0});
+  regSizes("erfcinv64f/A50", ovkUnary<double, ovksErfcInv_64f_A50>, Range<double>{0.0, 2.0});
+  regSizes("erfcinv64f/A26", ovkUnary<double, ovksErfcInv_64f_A26>, Range<double>{0.0, 2.0});
+  regSizes("cdfnorminv64f/A53", ovkUnary<double, ovksCdfNormInv_64f_A53>, Range<double>{0.0, 1.0});
+  regSizes("cdfnorminv64f/A50", ovkUnary<double, ovksCdfNormInv_64f_A50>, Range<double>{0.0, 1.0});
+  regSizes("cdfnorminv64f/A26", ovkUnary<double, ovksCdfNormInv_64f_A26>, Range<double>{0.0, 1.0});
   return 0;
 }();
 

@@ -108,6 +108,16 @@ int mpfrErfcInv(mpfr_ptr rop, mpfr_srcptr x, mpfr_rnd_t rnd) {
   return mpfr_set(rop, z.v, rnd);
 }
 
+int mpfrCdfNorm(mpfr_ptr rop, mpfr_srcptr x, mpfr_rnd_t rnd) {
+  Mp t, s;
+  mpfr_sqrt_ui(s.v, 2, MPFR_RNDN);
+  mpfr_div(t.v, x, s.v, MPFR_RNDN);
+  mpfr_neg(t.v, t.v, MPFR_RNDN);
+  mpfr_erfc(t.v, t.v, MPFR_RNDN);
+  mpfr_div_2ui(t.v, t.v, 1, MPFR_RNDN);
+  return mpfr_set(rop, t.v, rnd);
+}
+
 int mpfrCdfNormInv(mpfr_ptr rop, mpfr_srcptr p, mpfr_rnd_t rnd) {
   Mp t, s;
   mpfr_mul_2ui(t.v, p, 1, MPFR_RNDN);

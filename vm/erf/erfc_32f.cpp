@@ -14,6 +14,7 @@
 
 #include "vm/erf/dd_rows.h"
 #include "vm/erf/kernels.h"
+#include "vm/erf/nodes.h"
 #include "vm/frame/kernel.h"
 
 namespace ovk::vm {
@@ -21,45 +22,9 @@ namespace {
 
 #include "vm/erf/erfc32_tables.inc"
 
-template <class D>
-HWY_INLINE hn::Vec<D> fBits(D d, std::uint32_t b) {
-  return hn::BitCast(d, hn::Set(hn::RebindToUnsigned<D>(), b));
-}
+using namespace erfnodes;
 
 constexpr std::uint32_t kRareFrom = 0x4120DDFBu;  // 10.054194450378418
-
-// Node of a = min(|x|, clamp) (a NaN gives the clamp): x_j, d = max(a, m0)
-// - x_j, t = x_j d, and the two words of entry j.
-template <std::uint32_t kClamp, std::uint32_t kShifter, std::uint32_t kLowClamp, class D,
-          class V = hn::Vec<D>>
-struct Node {
-  V d, t;
-  hn::Vec<hn::RebindToUnsigned<D>> w0, w1;
-  HWY_INLINE Node(D dd, V x, const std::uint32_t* tab) {
-    const hn::RebindToSigned<D> di;
-    const hn::RebindToUnsigned<D> du;
-    const V clamp = fBits(dd, kClamp);
-    const V a = hn::IfThenElse(hn::IsNaN(x), clamp, hn::Min(hn::Abs(x), clamp));
-    const V shifter = fBits(dd, kShifter);
-    const V s = hn::Add(a, shifter);
-    const auto j = hn::Sub(hn::BitCast(di, s), hn::Set(di, static_cast<std::int32_t>(kShifter)));
-    const V xj = hn::Sub(s, shifter);
-    d = hn::Sub(hn::Max(a, fBits(dd, kLowClamp)), xj);
-    t = hn::Mul(xj, d);
-    const auto at = hn::Add(j, j);
-    w0 = hn::GatherIndex(du, tab, at);
-    w1 = hn::GatherIndex(du, tab + 1, at);
-  }
-};
-
-// r S^-1 for x >= 0, 2 - r S^-1 for x < 0 (-0 included), one rounding.
-template <std::uint32_t kUnscale, class D, class V = hn::Vec<D>>
-HWY_INLINE V unscale(D d, V x, V r) {
-  const V sign = hn::And(x, hn::Set(d, -0.0f));
-  const V one = hn::Set(d, 1.0f);
-  const V beta = hn::Sub(one, hn::Or(one, sign));
-  return hn::MulAdd(r, hn::Or(fBits(d, kUnscale), sign), beta);
-}
 
 }  // namespace
 
@@ -126,7 +91,7 @@ struct ErfcHaK : ErfcK {
     const hn::RebindToUnsigned<D> du;
     sp = special(d, x);
     const Node<0x4120C000u, 0x48000000u, 0x2F800000u, D> nd(d, x, kErfcHaNodes);
-    const V dd = nd.d, t = nd.t;
+    const V dd = nd.d, t = hn::Mul(nd.x0, nd.d);
     const V E = hn::BitCast(d, nd.w0);
     const V Dj = hn::BitCast(
         d, hn::Add(hn::And(nd.w1, hn::Set(du, 0x03FFFFFFu)), hn::And(nd.w0, hn::Set(du, 0x7F800000u))));
@@ -145,7 +110,7 @@ struct ErfcHaK : ErfcK {
     g = hn::MulSub(dd, Dj, g);
     u = hn::MulAdd(Dj, u, g);
     const V r = hn::Sub(hi, u);
-    return unscale<0x1F800000u>(d, x, r);
+    return signRule<0x1F800000u>(d, signOf(d, x), r, 1.0f);
   }
 };
 
@@ -154,7 +119,7 @@ struct ErfcLaK : ErfcK {
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& sp) {
     sp = special(d, x);
     const Node<0x41210000u, 0x48000000u, 0x27800000u, D> nd(d, x, kErfcLaNodes);
-    const V dd = nd.d, t = nd.t;
+    const V dd = nd.d, t = hn::Mul(nd.x0, nd.d);
     V P = hn::MulAdd(fBits(d, 0x3E08A7CAu), t, fBits(d, 0xBEAACF22u));
     P = hn::MulAdd(P, t, fBits(d, 0x3F2AAAA6u));
     P = hn::MulAdd(P, t, fBits(d, 0xBF7FFFFCu));
@@ -169,7 +134,7 @@ struct ErfcLaK : ErfcK {
     const V Dj = hn::BitCast(d, w1);
     z = hn::MulAdd(Dj, z, Dj);
     const V r = hn::NegMulAdd(dd, z, E);
-    return unscale<0x27800000u>(d, x, r);
+    return signRule<0x27800000u>(d, signOf(d, x), r, 1.0f);
   }
 };
 
@@ -178,7 +143,7 @@ struct ErfcEpK : ErfcK {
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& sp) {
     sp = special(d, x);
     const Node<0x41210000u, 0x48800000u, 0x27800000u, D> nd(d, x, kErfcEpNodes);
-    const V t = nd.t;
+    const V t = hn::Mul(nd.x0, nd.d);
     V P = hn::MulAdd(fBits(d, 0xBEAB6147u), t, fBits(d, 0x3F2B4F03u));
     P = hn::MulAdd(P, t, fBits(d, 0xBF7FFF8Bu));
     return ErfcLaK::finish(d, x, nd.w0, nd.w1, nd.d, hn::Mul(P, t));

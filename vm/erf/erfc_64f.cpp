@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "vm/erf/kernels.h"
+#include "vm/erf/nodes.h"
 #include "vm/frame/kernel.h"
 
 namespace ovk::vm {
@@ -21,10 +22,7 @@ namespace {
 
 #include "vm/erf/erfc64_tables.inc"
 
-template <class D>
-HWY_INLINE hn::Vec<D> dBits(D d, std::uint64_t b) {
-  return hn::BitCast(d, hn::Set(hn::RebindToUnsigned<D>(), b));
-}
+using namespace erfnodes;
 
 constexpr std::uint64_t kUnderflowFrom = 0x403B39DC41E48BFDull;  // 27.226017111108366
 
@@ -52,35 +50,13 @@ StatusCode vderfc_cout_rare(const double* px, double* pr) {
 
 namespace {
 
-// Node of a = min(|x|, clamp) (a NaN gives the clamp) on the grid of the
-// shifter: x_j, r = max(a, 2^-128) - x_j and the two words of entry j.
-template <std::uint64_t kClamp, std::uint64_t kShifter, class D, class V = hn::Vec<D>>
-struct Node64 {
-  V x0, r;
-  hn::Vec<hn::RebindToUnsigned<D>> w0, w1;
-  HWY_INLINE Node64(D d, V x, const std::uint64_t* tab) {
-    const hn::RebindToSigned<D> di;
-    const hn::RebindToUnsigned<D> du;
-    const V clamp = dBits(d, kClamp);
-    const V a = hn::IfThenElse(hn::IsNaN(x), clamp, hn::Min(hn::Abs(x), clamp));
-    const V shifter = dBits(d, kShifter);
-    const V s = hn::Add(a, shifter);
-    const auto j = hn::Sub(hn::BitCast(di, s), hn::Set(di, static_cast<std::int64_t>(kShifter)));
-    x0 = hn::Sub(s, shifter);
-    r = hn::Sub(hn::Max(a, dBits(d, 0x37F0000000000000ull)), x0);
-    const auto at = hn::Add(j, j);
-    w0 = hn::GatherIndex(du, tab, at);
-    w1 = hn::GatherIndex(du, tab + 1, at);
-  }
-};
+template <std::uint64_t kClamp, std::uint64_t kShifter, class D>
+using Node64 = Node<kClamp, kShifter, 0x37F0000000000000ull, D>;
 
 // 2^-128 R for x >= 0, 2 - 2^-128 R for x < 0 (-0 included), one rounding.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V unscale64(D d, V x, V R) {
-  const V sign = hn::And(x, hn::Set(d, -0.0));
-  const V one = hn::Set(d, 1.0);
-  const V addend = hn::Sub(one, hn::Or(one, sign));
-  return hn::MulAdd(hn::Or(dBits(d, 0x37F0000000000000ull), sign), R, addend);
+  return signRule<0x37F0000000000000ull>(d, signOf(d, x), R, 1.0);
 }
 
 struct Erfc64K : KernelTraits<double> {
@@ -99,7 +75,7 @@ struct Erfc64HaK : Erfc64K {
     const hn::RebindToUnsigned<D> du;
     sp = special(d, x);
     const Node64<0x403B3E0000000000ull, 0x42C0000000000000ull, D> nd(d, x, kErfc64HaNodes);
-    const V r = nd.r;
+    const V r = nd.d;
     const V u = hn::Mul(nd.x0, r);
     const V v = hn::Mul(r, r);
     const V r3 = hn::Mul(v, r);
@@ -146,7 +122,7 @@ struct Erfc64LaK : Erfc64K {
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& sp) {
     sp = special(d, x);
     const Node64<0x403B3E0000000000ull, 0x42C0000000000000ull, D> nd(d, x, kErfc64LaNodes);
-    const V r = nd.r;
+    const V r = nd.d;
     const V u = hn::Mul(nd.x0, r);
     V G = hn::MulAdd(dBits(d, 0xBF8441DF86900A46ull), u, dBits(d, 0x3FA117ABF1FEA28Cull));
     G = hn::MulAdd(G, u, dBits(d, 0xBFB8618412BC79ECull));
@@ -184,7 +160,7 @@ struct Erfc64EpK : Erfc64K {
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& sp) {
     sp = special(d, x);
     const Node64<0x403B3C0000000000ull, 0x42D0000000000000ull, D> nd(d, x, kErfc64EpNodes);
-    const V r = nd.r;
+    const V r = nd.d;
     const V u = hn::Mul(nd.x0, r);
     const V v = hn::Mul(r, r);
     V A = hn::MulAdd(dBits(d, 0xBF6A1FDD30652EA1ull), u, dBits(d, 0x3F8A1F05F5094FB6ull));

@@ -15,6 +15,11 @@ constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sErfc_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dErfc_D1_ttab = {
     {own_ovks_dErfc_D1LAynn, own_ovks_dErfc_D1HAynn, own_ovks_dErfc_D1EPnnn}};
 
+constexpr MathKernelTable<UnaryKernel<float>> own_ovks_sCdfNorm_D1_ttab = {
+    {own_ovks_sCdfNorm_D1LAynn, own_ovks_sCdfNorm_D1HAynn, own_ovks_sCdfNorm_D1EPnnn}};
+constexpr MathKernelTable<UnaryKernel<double>> own_ovks_dCdfNorm_D1_ttab = {
+    {own_ovks_dCdfNorm_D1LAynn, own_ovks_dCdfNorm_D1HAynn, own_ovks_dCdfNorm_D1EPnnn}};
+
 }  // namespace
 }  // namespace ovk::vm
 
@@ -60,6 +65,26 @@ OVK_API StatusCode ovksErfc_64f_A53(const double* pSrc, double* pDst, int len) {
 }
 OVK_API StatusCode ovksErfc_64f_A26(const double* pSrc, double* pDst, int len) {
   return own_ovks_dErfc_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+OVK_API StatusCode ovksCdfNorm_32f_A21(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCdfNorm_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCdfNorm_32f_A24(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCdfNorm_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCdfNorm_32f_A11(const float* pSrc, float* pDst, int len) {
+  return own_ovks_sCdfNorm_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
+
+OVK_API StatusCode ovksCdfNorm_64f_A50(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCdfNorm_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCdfNorm_64f_A53(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCdfNorm_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCdfNorm_64f_A26(const double* pSrc, double* pDst, int len) {
+  return own_ovks_dCdfNorm_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 
 }  // extern "C"

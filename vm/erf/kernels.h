@@ -33,6 +33,24 @@ StatusCode own_ovks_dErfc_D1HAynn(const double* src, double* dst, int len);
 StatusCode own_ovks_dErfc_D1EPnnn(const double* src, double* dst, int len);
 StatusCode vderfc_cout_rare(const double* x, double* r);
 
+// The standard normal distribution function of floats: -inf gives +0, +inf
+// 1, NaNs quietened; finite inputs below -14.170185089111328 give +0 with
+// StatusUnderflowMet through the hook.
+StatusCode own_ovks_sCdfNorm_D1LAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sCdfNorm_D1HAynn(const float* src, float* dst, int len);
+StatusCode own_ovks_sCdfNorm_D1EPnnn(const float* src, float* dst, int len);
+// The special-value routine of the float kernels, a complete double-double
+// Phi of one float.
+StatusCode vscdfnorm_cout_rare(const float* x, float* r);
+
+// Phi of doubles, with the same special values; finite inputs below
+// -38.485408335567335 give +0 with StatusUnderflowMet.
+StatusCode own_ovks_dCdfNorm_D1LAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCdfNorm_D1HAynn(const double* src, double* dst, int len);
+StatusCode own_ovks_dCdfNorm_D1EPnnn(const double* src, double* dst, int len);
+// A complete double-double Phi of one double.
+StatusCode vdcdfnorm_cout_rare(const double* x, double* r);
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_ERF_KERNELS_H
