@@ -3,10 +3,12 @@
 #include "signal/transform/core/cores.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ovkvm.h"
 
 #include "signal/transform/core/stockham.h"
+#include "signal/transform/core/stockham_reg.h"
 #include "signal/transform/core/twiddle.h"
 
 namespace ovk {
@@ -14,8 +16,42 @@ namespace fft {
 
 int orderOf(int n) { return n <= 1 ? 0 : __builtin_ctz(static_cast<unsigned>(n)); }
 
+namespace {
+
+// The passes of the orders kUnrolledFrom..kUnrolledTo unrolled whole (no
+// loops, constant addresses); larger orders would overflow the instruction
+// cache.
+template <class T>
+constexpr int kUnrolledFrom = sizeof(T) == 4 ? 8 : 7;
+template <class T>
+constexpr int kUnrolledTo = sizeof(T) == 4 ? 9 : 8;
+
+template <class T, bool kInv, int kOrder>
+void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw) {
+  regStockham<IlvPolicy<hn::ScalableTag<T>>, kInv, kOrder>(reinterpret_cast<const T*>(src),
+                                                            reinterpret_cast<T*>(dst), tw);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto unrolledTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{cFftUnrolled<T, kInv, kUnrolledFrom<T> + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kUnrolled = unrolledTable<T, kInv>(
+    std::make_integer_sequence<int, kUnrolledTo<T> - kUnrolledFrom<T> + 1>{});
+
+}  // namespace
+
 template <class T, bool kInv>
 void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work) {
+  if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
+    kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
+    return;
+  }
   stockham<T, IBuf<T>, kInv>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
                              IBuf<T>{reinterpret_cast<T*>(dst)},
                              IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
