@@ -1,7 +1,8 @@
-// The interleaved complex FFT drivers against the plain Stockham passes
-// (core/stockham.h, the loops every faster kernel must reproduce): the same
-// core table, the same inputs, bit for bit, both precisions and directions,
-// out of place and in place, orders 2 to 13.
+// The complex FFT drivers against the plain Stockham passes (core/stockham.h
+// with its first buffer schedule, the loops every faster kernel must
+// reproduce): the same core table, the same inputs, bit for bit, both
+// precisions and directions, interleaved and split, out of place and in
+// place, orders 2 to 13.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,10 +24,12 @@ namespace eng = ovk::engine;
 
 template <class T>
 constexpr eng::FftType kType = sizeof(T) == 4 ? eng::FftType::C32fc : eng::FftType::C64fc;
+template <class T>
+constexpr eng::FftType kSplitType = sizeof(T) == 4 ? eng::FftType::C32f : eng::FftType::C64f;
 
-// The reference: the loops of stockham.h with the table Init builds.
-template <class T, bool kInv>
-std::vector<T> reference(const std::vector<T>& in, int order) {
+// The core table Init builds for the order.
+template <class T>
+std::vector<T> coreTable(int order) {
   const size_t n = size_t(1) << order;
   const T* base;
   std::vector<T> own;
@@ -40,26 +43,47 @@ std::vector<T> reference(const std::vector<T>& in, int order) {
   }
   std::vector<T> tw(2 * n + 2);
   ovk::fft::initTabTwdCore<T>(order, base, order <= 10 ? 10 : order, tw.data());
+  return tw;
+}
+
+// The reference: the loops of stockham.h with that table; split data are
+// the real parts of `in` followed by the imaginary parts.
+template <class T, bool kInv, bool kSplit>
+std::vector<T> reference(const std::vector<T>& in, int order) {
+  const size_t n = size_t(1) << order;
+  const std::vector<T> tw = coreTable<T>(order);
   std::vector<T> src = in, dst(2 * n), work(2 * n);
-  ovk::fft::stockham<T, ovk::fft::IBuf<T>, kInv>({src.data()}, {dst.data()}, {work.data()}, order,
-                                                 tw.data());
+  if constexpr (kSplit) {
+    ovk::fft::stockham<T, ovk::fft::SBuf<T>, kInv>(
+        {src.data(), src.data() + n}, {dst.data(), dst.data() + n},
+        {work.data(), work.data() + n}, order, tw.data());
+  } else {
+    ovk::fft::stockham<T, ovk::fft::IBuf<T>, kInv>({src.data()}, {dst.data()}, {work.data()},
+                                                   order, tw.data());
+  }
   return dst;
 }
 
 // The engine driver, out of place or in place.
-template <class T, bool kInv>
+template <class T, bool kInv, bool kSplit>
 std::vector<T> engineRun(const std::vector<T>& in, int order, bool inPlace) {
+  constexpr eng::FftType kT = kSplit ? kSplitType<T> : kType<T>;
   int s, i, w;
-  EXPECT_EQ(eng::fftGetSize<kType<T>>(order, FftNoDivision, 0, &s, &i, &w), StatusOk);
+  EXPECT_EQ(eng::fftGetSize<kT>(order, FftNoDivision, 0, &s, &i, &w), StatusOk);
   std::vector<uint8_t> spec(s + 64), init(i + 64), work(w + 64);
   EngineFftSpec* p = nullptr;
-  EXPECT_EQ(eng::fftInit<kType<T>>(&p, order, FftNoDivision, 0, spec.data(), init.data()),
-            StatusOk);
+  EXPECT_EQ(eng::fftInit<kT>(&p, order, FftNoDivision, 0, spec.data(), init.data()), StatusOk);
   const size_t n = size_t(1) << order;
   std::vector<T> src = in, dst(2 * n, T(7));
-  auto* cs = reinterpret_cast<Cplx<T>*>(src.data());
-  auto* cd = inPlace ? cs : reinterpret_cast<Cplx<T>*>(dst.data());
-  EXPECT_EQ((eng::fftComplex<T, kInv>(cs, cd, p, work.data())), StatusOk);
+  T* out = inPlace ? src.data() : dst.data();
+  if constexpr (kSplit) {
+    EXPECT_EQ((eng::fftSplit<T, kInv>(src.data(), src.data() + n, out, out + n, p, work.data())),
+              StatusOk);
+  } else {
+    auto* cs = reinterpret_cast<Cplx<T>*>(src.data());
+    EXPECT_EQ((eng::fftComplex<T, kInv>(cs, reinterpret_cast<Cplx<T>*>(out), p, work.data())),
+              StatusOk);
+  }
   return inPlace ? src : dst;
 }
 
@@ -79,24 +103,26 @@ bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
 }
 
-template <class T, bool kInv>
+template <class T, bool kInv, bool kSplit = false>
 void checkOrders() {
   // Single precision up to order 7 runs the fixed kernels with their own
   // model test; from order 8 (double: 2) the Stockham passes fix the bits.
   const int first = sizeof(T) == 4 ? 8 : 2;
+  const auto reference = ::reference<T, kInv, kSplit>;
+  const auto engineRun = ::engineRun<T, kInv, kSplit>;
   for (int order = first; order <= 13; ++order) {
     for (uint64_t seed = 1; seed <= 3; ++seed) {
       const auto in = inputs<T>(order, seed * 1000 + order);
-      const auto want = reference<T, kInv>(in, order);
-      EXPECT_TRUE(sameBits(engineRun<T, kInv>(in, order, false), want))
+      const auto want = reference(in, order);
+      EXPECT_TRUE(sameBits(engineRun(in, order, false), want))
           << "order " << order << " seed " << seed;
-      EXPECT_TRUE(sameBits(engineRun<T, kInv>(in, order, true), want))
+      EXPECT_TRUE(sameBits(engineRun(in, order, true), want))
           << "in place, order " << order << " seed " << seed;
     }
     // All zeros of mixed signs: the signs of the zero outputs.
     std::vector<T> z(size_t(2) << order);
     for (size_t k = 0; k < z.size(); ++k) z[k] = (k * 0x9E3779B9u >> 7) & 1 ? T(-0.0) : T(0);
-    EXPECT_TRUE(sameBits(engineRun<T, kInv>(z, order, false), reference<T, kInv>(z, order)))
+    EXPECT_TRUE(sameBits(engineRun(z, order, false), reference(z, order)))
         << "zeros, order " << order;
   }
 }
@@ -105,5 +131,13 @@ TEST(FftCore, Forward32fcMatchesThePlainPasses) { checkOrders<float, false>(); }
 TEST(FftCore, Inverse32fcMatchesThePlainPasses) { checkOrders<float, true>(); }
 TEST(FftCore, Forward64fcMatchesThePlainPasses) { checkOrders<double, false>(); }
 TEST(FftCore, Inverse64fcMatchesThePlainPasses) { checkOrders<double, true>(); }
+TEST(FftCore, Split32fMatchesThePlainPasses) {
+  checkOrders<float, false, true>();
+  checkOrders<float, true, true>();
+}
+TEST(FftCore, Split64fMatchesThePlainPasses) {
+  checkOrders<double, false, true>();
+  checkOrders<double, true, true>();
+}
 
 }  // namespace

@@ -52,18 +52,18 @@ void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t*
     kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
     return;
   }
-  stockham<T, IBuf<T>, kInv>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
-                             IBuf<T>{reinterpret_cast<T*>(dst)},
-                             IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
+  stockham<T, IBuf<T>, kInv, true>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+                                   IBuf<T>{reinterpret_cast<T*>(dst)},
+                                   IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
 }
 
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
                uint8_t* work) {
   T* w = reinterpret_cast<T*>(work);
-  stockham<T, SBuf<T>, kInv>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
-                             SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)}, order,
-                             tw);
+  stockham<T, SBuf<T>, kInv, true>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
+                                   SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)},
+                                   order, tw);
 }
 
 template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);

@@ -507,8 +507,14 @@ struct Policies<T, SBuf<T>> {
 
 // Unnormalised FFT of 2^order points from src to dst (src may equal dst).
 // work holds 2^order complex values and may not overlap src or dst; tw is the
-// core table of the order (twiddle.h).
-template <class T, class Buf, bool kInv>
+// core table of the order (twiddle.h). The passes alternate between dst and
+// work so that the last ends in dst; with kLastInPlace the last pass (one
+// butterfly per stride class, reading and writing the same elements) runs in
+// place on dst and the ones before it end there, so that no pass reads one
+// buffer at the offsets it writes in the other (buffers a multiple of 4 KiB
+// apart make every such load wait for the store before it). The arithmetic
+// is the same either way.
+template <class T, class Buf, bool kInv, bool kLastInPlace = false>
 HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   const size_t N = size_t(1) << order;
   using S = ScalarPolicy<T, Buf>;
@@ -519,8 +525,9 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   }
   const int e = radix8Passes(order);
   const int passes = e + (order - 3 * e) / 2;
+  const int alternating = kLastInPlace ? passes - 1 : passes;
   Buf a = src;
-  if (sameBuf(src, dst) && (passes & 1)) {  // the first pass must not write src
+  if (sameBuf(src, dst) && (alternating & 1)) {  // the first pass must not write src
     copyBuf(work, src, N);
     a = work;
   }
@@ -531,7 +538,7 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   for (int k = 1; k <= passes; ++k) {
     const bool r8 = passRadix(order, k - 1) == 8;
     const size_t m = n / (r8 ? 8 : 4);
-    const Buf out = ((passes - k) & 1) ? work : dst;
+    const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
     if (!vec) {
       if (s == 1) r8 ? passFirst8<S, kInv>(a, out, m, tw) : passFirst<S, kInv>(a, out, m, tw);
       else r8 ? passStrided8<S, kInv>(a, out, s, m, tw) : passStrided<S, kInv>(a, out, s, m, tw);
