@@ -44,12 +44,39 @@ template <class T, bool kInv>
 constexpr auto kUnrolled = unrolledTable<T, kInv>(
     std::make_integer_sequence<int, kUnrolledTo<T> - kUnrolledFrom<T> + 1>{});
 
+// The orders above up to kFixedTo run the passes of stockham.h with constant
+// strides.
+constexpr int kFixedTo = 12;
+
+template <class T, bool kInv, int kOrder>
+void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work) {
+  stockhamFixed<T, IBuf<T>, kInv, kOrder>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+                                          IBuf<T>{reinterpret_cast<T*>(dst)},
+                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto fixedTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{cFftFixed<T, kInv, kUnrolledTo<T> + 1 + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kFixed =
+    fixedTable<T, kInv>(std::make_integer_sequence<int, kFixedTo - kUnrolledTo<T>>{});
+
 }  // namespace
 
 template <class T, bool kInv>
 void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work) {
   if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
     kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
+    return;
+  }
+  if (order > kUnrolledTo<T> && order <= kFixedTo) {
+    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work);
     return;
   }
   stockham<T, IBuf<T>, kInv, true>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace ovk::fft {
 namespace hn = hwy::HWY_NAMESPACE;
@@ -557,6 +558,48 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
     n = m;
     s *= r8 ? 8 : 4;
   }
+}
+
+// stockham<T, Buf, kInv, true> at a fixed order: the same passes and buffer
+// schedule with every stride and count a constant, so that each pass
+// addresses its eight (or four) streams from one base register instead of
+// keeping a register (or a stack slot) per stream.
+template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_t kS>
+HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
+  constexpr int e = radix8Passes(kOrder);
+  constexpr int passes = e + (kOrder - 3 * e) / 2;
+  constexpr int alternating = passes - 1;
+  constexpr int k = kPass + 1;
+  constexpr bool r8 = passRadix(kOrder, kPass) == 8;
+  constexpr size_t m = kN / (r8 ? 8 : 4);
+  using Pol = Policies<T, Buf>;
+  static_assert((size_t(1) << kOrder) / passRadix(kOrder, 0) % Pol::First::K == 0,
+                "the first pass runs on whole vectors");
+  const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
+  if constexpr (kS == 1) {
+    if constexpr (r8) passFirst8<typename Pol::First, kInv>(a, out, m, tw);
+    else passFirst<typename Pol::First, kInv>(a, out, m, tw);
+  } else {
+    using W = std::conditional_t<(kS < Pol::Wide::K), typename Pol::Narrow, typename Pol::Wide>;
+    if constexpr (r8) passStrided8<W, kInv>(a, out, kS, m, tw);
+    else passStrided<W, kInv>(a, out, kS, m, tw);
+  }
+  if constexpr (k < passes) {
+    constexpr size_t used = kS == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
+    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4)>(out, dst, work,
+                                                                             tw + used);
+  }
+}
+template <class T, class Buf, bool kInv, int kOrder>
+HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw) {
+  constexpr int e = radix8Passes(kOrder);
+  constexpr int passes = e + (kOrder - 3 * e) / 2;
+  Buf a = src;
+  if (sameBuf(src, dst) && ((passes - 1) & 1)) {  // the first pass must not write src
+    copyBuf(work, src, size_t(1) << kOrder);
+    a = work;
+  }
+  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1>(a, dst, work, tw);
 }
 
 }  // namespace ovk::fft
