@@ -2,7 +2,7 @@
 // with its first buffer schedule, the loops every faster kernel must
 // reproduce): the same core table, the same inputs, bit for bit, both
 // precisions and directions, interleaved and split, out of place and in
-// place, orders 2 to 13.
+// place, every order the cores serve.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,8 +110,10 @@ void checkOrders() {
   const int first = sizeof(T) == 4 ? 8 : 2;
   const auto reference = ::reference<T, kInv, kSplit>;
   const auto engineRun = ::engineRun<T, kInv, kSplit>;
-  for (int order = first; order <= 13; ++order) {
-    for (uint64_t seed = 1; seed <= 3; ++seed) {
+  // Up to the last order below the blocked large FFT (own bits).
+  const int last = eng::FftRanges<T>::kLargeMin - 1;
+  for (int order = first; order <= last; ++order) {
+    for (uint64_t seed = 1; seed <= (order <= 13 ? 3u : 1u); ++seed) {
       const auto in = inputs<T>(order, seed * 1000 + order);
       const auto want = reference(in, order);
       EXPECT_TRUE(sameBits(engineRun(in, order, false), want))
