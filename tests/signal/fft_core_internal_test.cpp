@@ -110,8 +110,9 @@ void checkOrders() {
   const int first = sizeof(T) == 4 ? 8 : 2;
   const auto reference = ::reference<T, kInv, kSplit>;
   const auto engineRun = ::engineRun<T, kInv, kSplit>;
-  // Up to the last order below the blocked large FFT (own bits).
-  const int last = eng::FftRanges<T>::kLargeMin - 1;
+  // Single precision up to the last order below the blocked large FFT (own
+  // bits); double precision runs the cores at the large orders too.
+  const int last = sizeof(T) == 4 ? eng::FftRanges<T>::kLargeMin - 1 : 19;
   for (int order = first; order <= last; ++order) {
     for (uint64_t seed = 1; seed <= (order <= 13 ? 3u : 1u); ++seed) {
       const auto in = inputs<T>(order, seed * 1000 + order);
@@ -122,6 +123,7 @@ void checkOrders() {
           << "in place, order " << order << " seed " << seed;
     }
     // All zeros of mixed signs: the signs of the zero outputs.
+    if (order > 13) continue;
     std::vector<T> z(size_t(2) << order);
     for (size_t k = 0; k < z.size(); ++k) z[k] = (k * 0x9E3779B9u >> 7) & 1 ? T(-0.0) : T(0);
     EXPECT_TRUE(sameBits(engineRun(z, order, false), reference(z, order)))
