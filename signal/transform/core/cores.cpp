@@ -19,12 +19,12 @@ int orderOf(int n) { return n <= 1 ? 0 : __builtin_ctz(static_cast<unsigned>(n))
 namespace {
 
 // The passes of the orders kUnrolledFrom..kUnrolledTo unrolled whole (no
-// loops, constant addresses); larger orders would overflow the instruction
-// cache.
+// loops, constant addresses); from there on the loops with constant strides
+// are as fast and far smaller.
 template <class T>
 constexpr int kUnrolledFrom = sizeof(T) == 4 ? 8 : 7;
 template <class T>
-constexpr int kUnrolledTo = sizeof(T) == 4 ? 9 : 8;
+constexpr int kUnrolledTo = 8;
 
 template <class T, bool kInv, int kOrder>
 void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw) {
