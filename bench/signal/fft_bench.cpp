@@ -1,5 +1,6 @@
 // Power-of-two FFT against FFTW (FFTW_MEASURE plans, same data, same binary):
-// complex, real and split-complex single-precision forward transforms.
+// complex transforms of both precisions and directions, real and split-complex
+// single-precision forward transforms.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -41,16 +42,38 @@ struct OvkSpec {
   }
 };
 
-void BM_OvkComplex(benchmark::State& st) {
+// Complex interleaved transforms of both precisions and directions.
+template <class T>
+struct OvkCplx;
+template <>
+struct OvkCplx<float> {
+  using C = Complex32f;
+  static constexpr auto getSize = ovksFFTGetSize_C_32fc;
+  static constexpr auto init = ovksFFTInit_C_32fc;
+  static constexpr auto fwd = ovksFFTFwd_CToC_32fc;
+  static constexpr auto inv = ovksFFTInv_CToC_32fc;
+};
+template <>
+struct OvkCplx<double> {
+  using C = Complex64f;
+  static constexpr auto getSize = ovksFFTGetSize_C_64fc;
+  static constexpr auto init = ovksFFTInit_C_64fc;
+  static constexpr auto fwd = ovksFFTFwd_CToC_64fc;
+  static constexpr auto inv = ovksFFTInv_CToC_64fc;
+};
+
+template <class T, bool kInv>
+void ovkComplex(benchmark::State& st) {
+  using O = OvkCplx<T>;
   const int order = static_cast<int>(st.range(0));
   const size_t n = size_t(1) << order;
-  OvkSpec s(ovksFFTGetSize_C_32fc, ovksFFTInit_C_32fc, order);
-  auto* src = reinterpret_cast<Complex32f*>(ovksMalloc_32f(2 * n));
-  auto* dst = reinterpret_cast<Complex32f*>(ovksMalloc_32f(2 * n));
+  OvkSpec s(O::getSize, O::init, order);
+  auto* src = reinterpret_cast<typename O::C*>(ovksMalloc_8u(static_cast<int>(2 * n * sizeof(T))));
+  auto* dst = reinterpret_cast<typename O::C*>(ovksMalloc_8u(static_cast<int>(2 * n * sizeof(T))));
   const auto d = data(2 * n);
-  std::copy(d.begin(), d.end(), reinterpret_cast<float*>(src));
+  std::copy(d.begin(), d.end(), reinterpret_cast<T*>(src));
   for (auto _ : st) {
-    ovksFFTFwd_CToC_32fc(src, dst, s.p, s.work);
+    (kInv ? O::inv : O::fwd)(src, dst, s.p, s.work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
@@ -58,23 +81,57 @@ void BM_OvkComplex(benchmark::State& st) {
   ovksFree(dst);
 }
 
-void BM_FftwComplex(benchmark::State& st) {
+template <class T>
+struct Fftw;
+template <>
+struct Fftw<float> {
+  using C = fftwf_complex;
+  using Plan = fftwf_plan;
+  static C* alloc(size_t n) { return fftwf_alloc_complex(n); }
+  static Plan plan(int n, C* a, C* b, int sign) { return fftwf_plan_dft_1d(n, a, b, sign, FFTW_MEASURE); }
+  static void execute(Plan p) { fftwf_execute(p); }
+  static void destroy(Plan p) { fftwf_destroy_plan(p); }
+  static void release(C* p) { fftwf_free(p); }
+};
+template <>
+struct Fftw<double> {
+  using C = fftw_complex;
+  using Plan = fftw_plan;
+  static C* alloc(size_t n) { return fftw_alloc_complex(n); }
+  static Plan plan(int n, C* a, C* b, int sign) { return fftw_plan_dft_1d(n, a, b, sign, FFTW_MEASURE); }
+  static void execute(Plan p) { fftw_execute(p); }
+  static void destroy(Plan p) { fftw_destroy_plan(p); }
+  static void release(C* p) { fftw_free(p); }
+};
+
+template <class T, bool kInv>
+void fftwComplex(benchmark::State& st) {
+  using F = Fftw<T>;
   const int order = static_cast<int>(st.range(0));
   const size_t n = size_t(1) << order;
-  auto* src = fftwf_alloc_complex(n);
-  auto* dst = fftwf_alloc_complex(n);
-  fftwf_plan p = fftwf_plan_dft_1d(static_cast<int>(n), src, dst, FFTW_FORWARD, FFTW_MEASURE);
+  auto* src = F::alloc(n);
+  auto* dst = F::alloc(n);
+  auto p = F::plan(static_cast<int>(n), src, dst, kInv ? FFTW_BACKWARD : FFTW_FORWARD);
   const auto d = data(2 * n);
-  std::copy(d.begin(), d.end(), reinterpret_cast<float*>(src));
+  std::copy(d.begin(), d.end(), reinterpret_cast<T*>(src));
   for (auto _ : st) {
-    fftwf_execute(p);
+    F::execute(p);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
-  fftwf_destroy_plan(p);
-  fftwf_free(src);
-  fftwf_free(dst);
+  F::destroy(p);
+  F::release(src);
+  F::release(dst);
 }
+
+void BM_OvkComplex(benchmark::State& st) { ovkComplex<float, false>(st); }
+void BM_FftwComplex(benchmark::State& st) { fftwComplex<float, false>(st); }
+void BM_OvkComplexInv(benchmark::State& st) { ovkComplex<float, true>(st); }
+void BM_FftwComplexInv(benchmark::State& st) { fftwComplex<float, true>(st); }
+void BM_OvkComplex64(benchmark::State& st) { ovkComplex<double, false>(st); }
+void BM_FftwComplex64(benchmark::State& st) { fftwComplex<double, false>(st); }
+void BM_OvkComplex64Inv(benchmark::State& st) { ovkComplex<double, true>(st); }
+void BM_FftwComplex64Inv(benchmark::State& st) { fftwComplex<double, true>(st); }
 
 void BM_OvkReal(benchmark::State& st) {
   const int order = static_cast<int>(st.range(0));
@@ -144,8 +201,15 @@ void BM_FftwSplit(benchmark::State& st) {
   for (float* q : {re, im, ore, oim}) fftwf_free(q);
 }
 #define ORDERS ->Arg(6)->Arg(10)->Arg(16)->Arg(20)
-BENCHMARK(BM_OvkComplex) ORDERS;
-BENCHMARK(BM_FftwComplex) ORDERS;
+#define SMALL_ORDERS ->DenseRange(4, 12)
+BENCHMARK(BM_OvkComplex) SMALL_ORDERS->Arg(16)->Arg(20);
+BENCHMARK(BM_FftwComplex) SMALL_ORDERS->Arg(16)->Arg(20);
+BENCHMARK(BM_OvkComplexInv) SMALL_ORDERS;
+BENCHMARK(BM_FftwComplexInv) SMALL_ORDERS;
+BENCHMARK(BM_OvkComplex64) SMALL_ORDERS;
+BENCHMARK(BM_FftwComplex64) SMALL_ORDERS;
+BENCHMARK(BM_OvkComplex64Inv) SMALL_ORDERS;
+BENCHMARK(BM_FftwComplex64Inv) SMALL_ORDERS;
 BENCHMARK(BM_OvkReal) ORDERS;
 BENCHMARK(BM_FftwReal) ORDERS;
 BENCHMARK(BM_OvkSplit)->Arg(4)->Arg(7);

@@ -3,10 +3,12 @@
 #include "signal/transform/core/cores.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ovkvm.h"
 
 #include "signal/transform/core/stockham.h"
+#include "signal/transform/core/stockham_reg.h"
 #include "signal/transform/core/twiddle.h"
 
 namespace ovk {
@@ -14,20 +16,81 @@ namespace fft {
 
 int orderOf(int n) { return n <= 1 ? 0 : __builtin_ctz(static_cast<unsigned>(n)); }
 
+namespace {
+
+// The passes of the orders kUnrolledFrom..kUnrolledTo unrolled whole (no
+// loops, constant addresses); from there on the loops with constant strides
+// are as fast and far smaller.
+template <class T>
+constexpr int kUnrolledFrom = sizeof(T) == 4 ? 8 : 7;
+template <class T>
+constexpr int kUnrolledTo = 8;
+
+template <class T, bool kInv, int kOrder>
+void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw) {
+  regStockham<IlvPolicy<hn::ScalableTag<T>>, kInv, kOrder>(reinterpret_cast<const T*>(src),
+                                                            reinterpret_cast<T*>(dst), tw);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto unrolledTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{cFftUnrolled<T, kInv, kUnrolledFrom<T> + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kUnrolled = unrolledTable<T, kInv>(
+    std::make_integer_sequence<int, kUnrolledTo<T> - kUnrolledFrom<T> + 1>{});
+
+// The orders above up to kFixedTo run the passes of stockham.h with constant
+// strides.
+constexpr int kFixedTo = 12;
+
+template <class T, bool kInv, int kOrder>
+void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work) {
+  stockhamFixed<T, IBuf<T>, kInv, kOrder>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+                                          IBuf<T>{reinterpret_cast<T*>(dst)},
+                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto fixedTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{cFftFixed<T, kInv, kUnrolledTo<T> + 1 + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kFixed =
+    fixedTable<T, kInv>(std::make_integer_sequence<int, kFixedTo - kUnrolledTo<T>>{});
+
+}  // namespace
+
 template <class T, bool kInv>
 void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work) {
-  stockham<T, IBuf<T>, kInv>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
-                             IBuf<T>{reinterpret_cast<T*>(dst)},
-                             IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
+  if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
+    kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
+    return;
+  }
+  if (order > kUnrolledTo<T> && order <= kFixedTo) {
+    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work);
+    return;
+  }
+  stockham<T, IBuf<T>, kInv, true>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+                                   IBuf<T>{reinterpret_cast<T*>(dst)},
+                                   IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
 }
 
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
                uint8_t* work) {
   T* w = reinterpret_cast<T*>(work);
-  stockham<T, SBuf<T>, kInv>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
-                             SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)}, order,
-                             tw);
+  stockham<T, SBuf<T>, kInv, true>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
+                                   SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)},
+                                   order, tw);
 }
 
 template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);

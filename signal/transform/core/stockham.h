@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace ovk::fft {
 namespace hn = hwy::HWY_NAMESPACE;
@@ -124,9 +125,8 @@ struct IlvPolicy {
     const V t = hn::Mul(hn::Reverse2(D(), v), w.i);
     return kInv ? mulSubAdd(v, w.r, t) : mulAddSub(v, w.r, t);
   }
-  // Lane j of y_k goes to element at + 4j + k.
-  static HWY_INLINE void storeT4(Buf b, size_t at, CV y0, CV y1, CV y2, CV y3) {
-    T* o = b.p + 2 * at;
+  // Lane j of y_k goes to element 4j + k of the four vectors o.
+  static HWY_INLINE void transposeT4(CV y0, CV y1, CV y2, CV y3, CV* o) {
     if constexpr (K == 4) {
       using DW = hn::Repartition<double, D>;
       const DW dw;
@@ -134,21 +134,20 @@ struct IlvPolicy {
       const auto a2 = hn::BitCast(dw, y2), a3 = hn::BitCast(dw, y3);
       const auto t0 = hn::InterleaveLower(dw, a0, a1), t1 = hn::InterleaveUpper(dw, a0, a1);
       const auto t2 = hn::InterleaveLower(dw, a2, a3), t3 = hn::InterleaveUpper(dw, a2, a3);
-      hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t2, t0)), D(), o);
-      hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t3, t1)), D(), o + 8);
-      hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t2, t0)), D(), o + 16);
-      hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t3, t1)), D(), o + 24);
+      o[0] = hn::BitCast(D(), hn::ConcatLowerLower(dw, t2, t0));
+      o[1] = hn::BitCast(D(), hn::ConcatLowerLower(dw, t3, t1));
+      o[2] = hn::BitCast(D(), hn::ConcatUpperUpper(dw, t2, t0));
+      o[3] = hn::BitCast(D(), hn::ConcatUpperUpper(dw, t3, t1));
     } else {
       static_assert(K == 2, "interleaved transpose for 2 or 4 complex lanes");
-      hn::StoreU(hn::ConcatLowerLower(D(), y1, y0), D(), o);
-      hn::StoreU(hn::ConcatLowerLower(D(), y3, y2), D(), o + 4);
-      hn::StoreU(hn::ConcatUpperUpper(D(), y1, y0), D(), o + 8);
-      hn::StoreU(hn::ConcatUpperUpper(D(), y3, y2), D(), o + 12);
+      o[0] = hn::ConcatLowerLower(D(), y1, y0);
+      o[1] = hn::ConcatLowerLower(D(), y3, y2);
+      o[2] = hn::ConcatUpperUpper(D(), y1, y0);
+      o[3] = hn::ConcatUpperUpper(D(), y3, y2);
     }
   }
-  // Lane j of y_k goes to element at + 8j + k.
-  static HWY_INLINE void storeT8(Buf b, size_t at, const CV* y) {
-    T* o = b.p + 2 * at;
+  // Lane j of y_k goes to element 8j + k of the eight vectors o.
+  static HWY_INLINE void transposeT8(const CV* y, CV* o) {
     if constexpr (K == 4) {
       using DW = hn::Repartition<double, D>;
       const DW dw;
@@ -157,18 +156,30 @@ struct IlvPolicy {
         const auto a2 = hn::BitCast(dw, y[4 * h + 2]), a3 = hn::BitCast(dw, y[4 * h + 3]);
         const auto t0 = hn::InterleaveLower(dw, a0, a1), t1 = hn::InterleaveUpper(dw, a0, a1);
         const auto t2 = hn::InterleaveLower(dw, a2, a3), t3 = hn::InterleaveUpper(dw, a2, a3);
-        T* oh = o + 8 * h;
-        hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t2, t0)), D(), oh);
-        hn::StoreU(hn::BitCast(D(), hn::ConcatLowerLower(dw, t3, t1)), D(), oh + 16);
-        hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t2, t0)), D(), oh + 32);
-        hn::StoreU(hn::BitCast(D(), hn::ConcatUpperUpper(dw, t3, t1)), D(), oh + 48);
+        o[h] = hn::BitCast(D(), hn::ConcatLowerLower(dw, t2, t0));
+        o[2 + h] = hn::BitCast(D(), hn::ConcatLowerLower(dw, t3, t1));
+        o[4 + h] = hn::BitCast(D(), hn::ConcatUpperUpper(dw, t2, t0));
+        o[6 + h] = hn::BitCast(D(), hn::ConcatUpperUpper(dw, t3, t1));
       }
     } else {
+      static_assert(K == 2, "interleaved transpose for 2 or 4 complex lanes");
       for (int h = 0; h < 4; ++h) {
-        hn::StoreU(hn::ConcatLowerLower(D(), y[2 * h + 1], y[2 * h]), D(), o + 4 * h);
-        hn::StoreU(hn::ConcatUpperUpper(D(), y[2 * h + 1], y[2 * h]), D(), o + 16 + 4 * h);
+        o[h] = hn::ConcatLowerLower(D(), y[2 * h + 1], y[2 * h]);
+        o[4 + h] = hn::ConcatUpperUpper(D(), y[2 * h + 1], y[2 * h]);
       }
     }
+  }
+  // Lane j of y_k goes to element at + 4j + k.
+  static HWY_INLINE void storeT4(Buf b, size_t at, CV y0, CV y1, CV y2, CV y3) {
+    CV o[4];
+    transposeT4(y0, y1, y2, y3, o);
+    for (int i = 0; i < 4; ++i) store(b, at + K * i, o[i]);
+  }
+  // Lane j of y_k goes to element at + 8j + k.
+  static HWY_INLINE void storeT8(Buf b, size_t at, const CV* y) {
+    CV o[8];
+    transposeT8(y, o);
+    for (int i = 0; i < 8; ++i) store(b, at + K * i, o[i]);
   }
   static HWY_INLINE CV scale(CV v, T c) { return hn::Mul(v, hn::Set(D(), c)); }
 };
@@ -337,6 +348,18 @@ HWY_INLINE void butterfly4(typename P::CV a, typename P::CV b, typename P::CV c,
   y3 = P::sub(t1, t3);
 }
 
+// Twiddles of the first radix-4 pass on the outputs 1..3 of the butterflies
+// p..p+K-1: w1 from the table, w2 = w1^2 and w3 = w1 w2 formed in registers.
+template <class P, bool kInv, class T>
+HWY_INLINE void firstTwiddles4(typename P::CV& y1, typename P::CV& y2, typename P::CV& y3,
+                               const T* tw, size_t p, size_t m) {
+  const auto w1 = P::template twDup<kInv>(tw + 2 * p, tw + 2 * m + 2 * p);
+  const auto w2 = P::twSquare(w1);
+  y1 = P::template mul<kInv>(y1, w1);
+  y2 = P::template mul<kInv>(y2, w2);
+  y3 = P::template mul<kInv>(y3, P::twMul(w1, w2));
+}
+
 // First pass (s = 1), vectorised over p; m is a multiple of P::K.
 template <class P, bool kInv, class T>
 HWY_INLINE void passFirst(typename P::Buf x, typename P::Buf y, size_t m, const T* tw) {
@@ -344,11 +367,7 @@ HWY_INLINE void passFirst(typename P::Buf x, typename P::Buf y, size_t m, const 
     typename P::CV y0, y1, y2, y3;
     butterfly4<P, kInv>(P::load(x, p), P::load(x, p + m), P::load(x, p + 2 * m),
                         P::load(x, p + 3 * m), y0, y1, y2, y3);
-    const auto w1 = P::template twDup<kInv>(tw + 2 * p, tw + 2 * m + 2 * p);
-    const auto w2 = P::twSquare(w1);
-    y1 = P::template mul<kInv>(y1, w1);
-    y2 = P::template mul<kInv>(y2, w2);
-    y3 = P::template mul<kInv>(y3, P::twMul(w1, w2));
+    firstTwiddles4<P, kInv>(y1, y2, y3, tw, p, m);
     P::storeT4(y, 4 * p, y0, y1, y2, y3);
   }
 }
@@ -418,6 +437,22 @@ HWY_INLINE void butterfly8(typename P::CV* a) {
   butterfly4<P, kInv>(v[0], v[1], v[2], v[3], a[1], a[3], a[5], a[7]);
 }
 
+// Twiddles of the first radix-8 pass on a[1..7]: w1 and w3 from the table,
+// the other powers formed in registers.
+template <class P, bool kInv, class T>
+HWY_INLINE void firstTwiddles8(typename P::CV* a, const T* tw, size_t p, size_t m) {
+  const auto w1 = P::template twDup<kInv>(tw + 2 * p, tw + 2 * m + 2 * p);
+  const auto w3 = P::template twDup<kInv>(tw + 4 * m + 2 * p, tw + 6 * m + 2 * p);
+  const auto w2 = P::twSquare(w1), w4 = P::twMul(w1, w3);
+  a[1] = P::template mul<kInv>(a[1], w1);
+  a[2] = P::template mul<kInv>(a[2], w2);
+  a[3] = P::template mul<kInv>(a[3], w3);
+  a[4] = P::template mul<kInv>(a[4], w4);
+  a[5] = P::template mul<kInv>(a[5], P::twMul(w2, w3));
+  a[6] = P::template mul<kInv>(a[6], P::twSquare(w3));
+  a[7] = P::template mul<kInv>(a[7], P::twMul(w3, w4));
+}
+
 // Radix-8 first pass (s = 1), vectorised over p; m is a multiple of P::K.
 template <class P, bool kInv, class T>
 HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const T* tw) {
@@ -425,16 +460,7 @@ HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const
     typename P::CV a[8];
     for (int k = 0; k < 8; ++k) a[k] = P::load(x, p + k * m);
     butterfly8<P, kInv, T>(a);
-    const auto w1 = P::template twDup<kInv>(tw + 2 * p, tw + 2 * m + 2 * p);
-    const auto w3 = P::template twDup<kInv>(tw + 4 * m + 2 * p, tw + 6 * m + 2 * p);
-    const auto w2 = P::twSquare(w1), w4 = P::twMul(w1, w3);
-    a[1] = P::template mul<kInv>(a[1], w1);
-    a[2] = P::template mul<kInv>(a[2], w2);
-    a[3] = P::template mul<kInv>(a[3], w3);
-    a[4] = P::template mul<kInv>(a[4], w4);
-    a[5] = P::template mul<kInv>(a[5], P::twMul(w2, w3));
-    a[6] = P::template mul<kInv>(a[6], P::twSquare(w3));
-    a[7] = P::template mul<kInv>(a[7], P::twMul(w3, w4));
+    firstTwiddles8<P, kInv>(a, tw, p, m);
     P::storeT8(y, 8 * p, a);
   }
 }
@@ -482,8 +508,14 @@ struct Policies<T, SBuf<T>> {
 
 // Unnormalised FFT of 2^order points from src to dst (src may equal dst).
 // work holds 2^order complex values and may not overlap src or dst; tw is the
-// core table of the order (twiddle.h).
-template <class T, class Buf, bool kInv>
+// core table of the order (twiddle.h). The passes alternate between dst and
+// work so that the last ends in dst; with kLastInPlace the last pass (one
+// butterfly per stride class, reading and writing the same elements) runs in
+// place on dst and the ones before it end there, so that no pass reads one
+// buffer at the offsets it writes in the other (buffers a multiple of 4 KiB
+// apart make every such load wait for the store before it). The arithmetic
+// is the same either way.
+template <class T, class Buf, bool kInv, bool kLastInPlace = false>
 HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   const size_t N = size_t(1) << order;
   using S = ScalarPolicy<T, Buf>;
@@ -494,8 +526,9 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   }
   const int e = radix8Passes(order);
   const int passes = e + (order - 3 * e) / 2;
+  const int alternating = kLastInPlace ? passes - 1 : passes;
   Buf a = src;
-  if (sameBuf(src, dst) && (passes & 1)) {  // the first pass must not write src
+  if (sameBuf(src, dst) && (alternating & 1)) {  // the first pass must not write src
     copyBuf(work, src, N);
     a = work;
   }
@@ -506,7 +539,7 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
   for (int k = 1; k <= passes; ++k) {
     const bool r8 = passRadix(order, k - 1) == 8;
     const size_t m = n / (r8 ? 8 : 4);
-    const Buf out = ((passes - k) & 1) ? work : dst;
+    const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
     if (!vec) {
       if (s == 1) r8 ? passFirst8<S, kInv>(a, out, m, tw) : passFirst<S, kInv>(a, out, m, tw);
       else r8 ? passStrided8<S, kInv>(a, out, s, m, tw) : passStrided<S, kInv>(a, out, s, m, tw);
@@ -525,6 +558,48 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
     n = m;
     s *= r8 ? 8 : 4;
   }
+}
+
+// stockham<T, Buf, kInv, true> at a fixed order: the same passes and buffer
+// schedule with every stride and count a constant, so that each pass
+// addresses its eight (or four) streams from one base register instead of
+// keeping a register (or a stack slot) per stream.
+template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_t kS>
+HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
+  constexpr int e = radix8Passes(kOrder);
+  constexpr int passes = e + (kOrder - 3 * e) / 2;
+  constexpr int alternating = passes - 1;
+  constexpr int k = kPass + 1;
+  constexpr bool r8 = passRadix(kOrder, kPass) == 8;
+  constexpr size_t m = kN / (r8 ? 8 : 4);
+  using Pol = Policies<T, Buf>;
+  static_assert((size_t(1) << kOrder) / passRadix(kOrder, 0) % Pol::First::K == 0,
+                "the first pass runs on whole vectors");
+  const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
+  if constexpr (kS == 1) {
+    if constexpr (r8) passFirst8<typename Pol::First, kInv>(a, out, m, tw);
+    else passFirst<typename Pol::First, kInv>(a, out, m, tw);
+  } else {
+    using W = std::conditional_t<(kS < Pol::Wide::K), typename Pol::Narrow, typename Pol::Wide>;
+    if constexpr (r8) passStrided8<W, kInv>(a, out, kS, m, tw);
+    else passStrided<W, kInv>(a, out, kS, m, tw);
+  }
+  if constexpr (k < passes) {
+    constexpr size_t used = kS == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
+    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4)>(out, dst, work,
+                                                                             tw + used);
+  }
+}
+template <class T, class Buf, bool kInv, int kOrder>
+HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw) {
+  constexpr int e = radix8Passes(kOrder);
+  constexpr int passes = e + (kOrder - 3 * e) / 2;
+  Buf a = src;
+  if (sameBuf(src, dst) && ((passes - 1) & 1)) {  // the first pass must not write src
+    copyBuf(work, src, size_t(1) << kOrder);
+    a = work;
+  }
+  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1>(a, dst, work, tw);
 }
 
 }  // namespace ovk::fft

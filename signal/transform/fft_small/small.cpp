@@ -8,6 +8,7 @@
 
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
+#include "signal/transform/core/stockham_reg.h"
 #include "signal/transform/core/twiddle.h"
 #include "signal/transform/fft_small/fixed.h"
 #include "signal/transform/fft_small/split_small.h"
@@ -38,11 +39,15 @@ inline void scaleArray(T* p, size_t n, T s) {
 }
 
 // Single precision: the fixed factorisations of fixed.h; double: the Stockham
-// passes at the fixed order, the scale on the outputs.
+// passes at the fixed order (in registers from order 4), the scale on the
+// outputs.
 template <class T, int kOrder, bool kInv>
 void cSmall(const Cplx<T>* src, Cplx<T>* dst) {
   if constexpr (sizeof(T) == 4) {
     fft_fixed::smallFft<kOrder, kInv>(src, dst, 1.0f, false);
+  } else if constexpr (kOrder >= 4) {
+    fft::regStockham<fft::IlvPolicy<fft::hn::ScalableTag<T>>, kInv, kOrder>(
+        reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), kSmallTw<T, kOrder>.v);
   } else {
     alignas(64) T work[2 << kOrder];
     fft::stockham<T, fft::IBuf<T>, kInv>(
