@@ -343,7 +343,11 @@ struct TableEntries {
   Lookup tab;
   const FastTable* f;
   std::uint32_t litMask, distMask;
-  std::uint32_t litRaw(std::uint64_t b) const { return f->lit[b & litMask]; }
+  // The general tables' primary lookups always take 10 bits.
+  static constexpr bool kGeneral = std::is_same_v<Lookup, GeneralLookup>;
+  std::uint32_t litBits() const { return kGeneral ? 1023u : litMask; }
+  std::uint32_t distBits() const { return kGeneral ? 1023u : distMask; }
+  std::uint32_t litRaw(std::uint64_t b) const { return f->lit[b & litBits()]; }
   std::uint32_t litResolve(std::uint32_t x, std::uint64_t b) const {
     return (x & kFastLink) ? fastLitEntry(tab.lit(b)) : x;
   }
@@ -352,7 +356,7 @@ struct TableEntries {
     return (x & kFastLiteral) ? x : litResolve(x, b);
   }
   std::uint32_t dist(std::uint64_t b) const {
-    const std::uint32_t x = f->dist[b & distMask];
+    const std::uint32_t x = f->dist[b & distBits()];
     return (x & kFastDistSlow) ? fastDistEntry(tab.dist(b)) : x;
   }
 };
@@ -433,8 +437,8 @@ template <class Lookup, class Entries, bool Batch>
                                     std::uint32_t& len, std::uint32_t& dist) {
   constexpr bool refillAfter = Lookup::fastRefillAfter;
   // A batched step consumes at most 48 bits (7 bytes of input at the
-  // refills it skips) and writes at most 6 literals or one match of 258
-  // bytes with 32 bytes of overshoot.
+  // refills it skips) and writes at most 6 literals (with one byte of
+  // overshoot) or one match of 258 bytes with 32 bytes of overshoot.
   constexpr std::int32_t batchIn = Lookup::fastInMin + 16;
   constexpr std::int32_t batchRoom = Lookup::fastRoomMin + 258 + 32;
   const std::uint8_t* const start = out.start;
@@ -485,8 +489,10 @@ template <class Lookup, class Entries, bool Batch>
     distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de & 63) >> ((de >> 8) & 15));
     return true;
   };
+  // The history in front of p is p - start + dstIdx bytes.
+  const std::uint64_t histBase = reinterpret_cast<std::uintptr_t>(start) - dstIdx;
   auto inDestination = [&](std::uint32_t distance) {
-    return distance != 0 && distance <= dstIdx + static_cast<std::uint64_t>(p - start);
+    return static_cast<std::uint64_t>(distance) - 1 < reinterpret_cast<std::uintptr_t>(p) - histBase;
   };
   // A match that is not copied in place: from the ring, handed back, or
   // invalid. Returns false with x set when the loop must stop.
