@@ -111,6 +111,9 @@ struct GeneralLookup {
   // input bytes remain and refills with 8-byte loads.
   static constexpr std::int32_t fastInEntry = 16, fastRoomEntry = 1;
   static constexpr std::int32_t fastInMin = 8, fastRoomMin = 1;
+  // The refill follows each symbol (and the entry), so the test of the
+  // thresholds sees the input left after it.
+  static constexpr bool fastRefillAfter = true;
 
   LitLookup lit(std::uint64_t b) const {
     const std::uint32_t idx = static_cast<std::uint32_t>(b & 1023);
@@ -156,6 +159,8 @@ struct ShortLookup {
   // symbol boundary; byte-by-byte refills below 32 input bytes.
   static constexpr std::int32_t fastInEntry = 7, fastRoomEntry = 9;
   static constexpr std::int32_t fastInMin = 7, fastRoomMin = 9;
+  // The thresholds are tested at the symbol boundary, before its refill.
+  static constexpr bool fastRefillAfter = false;
 
   LitLookup lit(std::uint64_t b) const {
     const std::uint32_t e = get16(lits + 2 * (b & litMask));
@@ -255,20 +260,22 @@ struct Output {
 enum FastExit { FastExhausted, FastEnd, FastBad, FastCopy };
 
 // Entries of the fast loop, one 32-bit word giving the next action. Bits
-// 0-5 are the bits the symbol takes with its extra bits (a shift by the
-// whole word uses just these), bits 8-11 the bits of the code alone.
-// Literal/length: bits 16-23 the literal or length - 3; bit 31 a literal,
-// bit 30 the end of block, bit 29 an invalid symbol, bit 28 a link to a
-// sub-table (resolved through the lookup itself). A literal whose following
-// code is a literal within the same lookup bits also holds that literal in
-// bits 8-15 and the bits of both codes in bits 24-27 (else 0). Distance:
-// bits 16-31 the distance or its base; bit 7 an invalid code or a link.
+// 0-5 are the bits the entry takes (a shift by the whole word uses just
+// these). Literal (bit 31): bits 8-15 the literal; when the following code is
+// a literal within the same lookup bits, bits 16-23 hold it too and the
+// entry takes both codes; bits 24-25 the literals written (1 or 2), bits
+// 26-29 the bits of the first code alone. Otherwise bits 8-11 are the bits of
+// the code alone; length: bits 16-23 the length - 3 (or its base - 3) and
+// bits 0-5 the code with its extra bits; bit 30 the end of block, bit 29 an
+// invalid symbol, bit 28 a link to a sub-table (resolved through the lookup
+// itself). Distance: bits 16-31 the distance or its base; bit 7 an invalid
+// code or a link.
 constexpr std::uint32_t kFastLiteral = 1u << 31, kFastEnd = 1u << 30, kFastBad = 1u << 29, kFastLink = 1u << 28;
 constexpr std::uint32_t kFastDistSlow = 1u << 7;
 
 constexpr std::uint32_t fastLitEntry(const LitLookup& e) {
   switch (e.kind) {
-    case KindLiteral: return kFastLiteral | e.value << 16 | e.n;
+    case KindLiteral: return kFastLiteral | e.n << 26 | 1u << 24 | e.value << 8 | e.n;
     case KindLength: return e.value << 16 | e.n << 8 | (e.n + e.extra);
     case KindEnd: return kFastEnd | e.n << 8 | e.n;
     default: return kFastBad;
@@ -277,6 +284,7 @@ constexpr std::uint32_t fastLitEntry(const LitLookup& e) {
 constexpr std::uint32_t fastDistEntry(const DistLookup& d) {
   return d.bad ? kFastDistSlow : d.value << 16 | d.n << 8 | (d.n + d.extra);
 }
+constexpr std::uint32_t firstCodeBits(std::uint32_t e) { return (e >> 26) & 15; }
 
 // The primary entries of a block in the fast format; built once per call
 // where the call has input and room enough to repay it.
@@ -291,12 +299,13 @@ constexpr std::int32_t kFastTableMinIn = 512, kFastTableMinRoom = 2048;
 constexpr void pairLiterals(FastTable& f, std::uint32_t bits) {
   for (std::uint32_t i = 0; i < (1u << bits); ++i) {
     const std::uint32_t e = f.lit[i];
-    const std::uint32_t n1 = e & 63;
     if (!(e & kFastLiteral)) continue;
+    const std::uint32_t n1 = firstCodeBits(e);
+    // Entries below i may be pairs already: their first literal is the one.
     const std::uint32_t e2 = f.lit[i >> n1];
-    const std::uint32_t n2 = e2 & 63;
+    const std::uint32_t n2 = firstCodeBits(e2);
     if ((e2 & kFastLiteral) && n1 + n2 <= bits) {
-      f.lit[i] = e | ((e2 >> 16) & 0xFF) << 8 | (n1 + n2) << 24;
+      f.lit[i] = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
     }
   }
 }
@@ -327,25 +336,36 @@ constexpr FastTable makeFixedFastTable() {
 inline constexpr FastTable kFixedFastTable = makeFixedFastTable();
 
 // Entry sources of the fast loop: a prepared table, or the block's own
-// lookup converted on the fly.
+// lookup converted on the fly. litRaw may return a link, which litResolve
+// turns into the symbol's entry; a literal is never a link.
 template <class Lookup>
 struct TableEntries {
   Lookup tab;
   const FastTable* f;
   std::uint32_t litMask, distMask;
-  std::uint32_t lit(std::uint64_t b) const {
-    const std::uint32_t x = f->lit[b & litMask];
+  // The general tables' primary lookups always take 10 bits.
+  static constexpr bool kGeneral = std::is_same_v<Lookup, GeneralLookup>;
+  std::uint32_t litBits() const { return kGeneral ? 1023u : litMask; }
+  std::uint32_t distBits() const { return kGeneral ? 1023u : distMask; }
+  std::uint32_t litRaw(std::uint64_t b) const { return f->lit[b & litBits()]; }
+  std::uint32_t litResolve(std::uint32_t x, std::uint64_t b) const {
     return (x & kFastLink) ? fastLitEntry(tab.lit(b)) : x;
   }
+  std::uint32_t lit(std::uint64_t b) const {
+    const std::uint32_t x = litRaw(b);
+    return (x & kFastLiteral) ? x : litResolve(x, b);
+  }
   std::uint32_t dist(std::uint64_t b) const {
-    const std::uint32_t x = f->dist[b & distMask];
+    const std::uint32_t x = f->dist[b & distBits()];
     return (x & kFastDistSlow) ? fastDistEntry(tab.dist(b)) : x;
   }
 };
 template <class Lookup>
 struct DirectEntries {
   Lookup tab;
-  std::uint32_t lit(std::uint64_t b) const { return fastLitEntry(tab.lit(b)); }
+  std::uint32_t litRaw(std::uint64_t b) const { return fastLitEntry(tab.lit(b)); }
+  static std::uint32_t litResolve(std::uint32_t x, std::uint64_t) { return x; }
+  std::uint32_t lit(std::uint64_t b) const { return litRaw(b); }
   std::uint32_t dist(std::uint64_t b) const { return fastDistEntry(tab.dist(b)); }
 };
 
@@ -369,14 +389,18 @@ constexpr PeriodShuffles makePeriodShuffles() {
 alignas(16) inline constexpr PeriodShuffles kPeriodShuffles = makePeriodShuffles();
 
 // Match of n bytes at distance 1 <= d <= the bytes written before q, with at
-// least 16 bytes of room after the match for the overshoot of whole-block
-// stores. A distance below 16 becomes one register of its pattern, stored at
-// steps of the largest multiple of d up to 16, so that no load waits for a
-// store of the same copy.
+// least 32 bytes of room after the match for the overshoot of whole-block
+// stores: the first 32 bytes (or two pattern blocks) are stored whatever the
+// length, so that short matches take no loop branch. A distance below 16
+// becomes one register of its pattern, stored at steps of the largest
+// multiple of d up to 16, so that no load waits for a store of the same copy.
 inline void copyMatch(std::uint8_t* q, std::uint32_t d, std::uint32_t n) {
   std::uint8_t* const e = q + n;
-
   if (d >= 16) {
+    store128(q, load128(q - d));
+    store128(q + 16, load128(q + 16 - d));
+    if (n <= 32) return;
+    q += 32;
     do {
       store128(q, load128(q - d));
       q += 16;
@@ -385,136 +409,214 @@ inline void copyMatch(std::uint8_t* q, std::uint32_t d, std::uint32_t n) {
   }
   const __m128i v = _mm_shuffle_epi8(load128(q - d), load128(kPeriodShuffles.s[d]));
   const std::uint32_t step = kPeriodShuffles.step[d];
-  do {
+  store128(q, v);
+  store128(q + step, v);
+  q += 2 * step;
+  while (q < e) {
     store128(q, v);
     q += step;
-  } while (q < e);
+  }
 }
 
-// Whole literals and matches with no per-bit checks: after a refill at least
-// 56 bits are buffered, a literal takes at most 15 and a match with its extra
-// bits at most 52. The reader, the output and the tables live in locals, so
-// that the byte stores cannot make the compiler reload them.
-template <class Lookup, class Entries>
+// The fast loop decodes whole literals and matches from a 64-bit buffer with
+// no per-bit checks. Every symbol starts from a buffer refilled to 57-64 bits
+// (one unaligned 8-byte load shifted in above the buffered bits, or bytes one
+// at a time where the one-level loop is short of input), and a match with its
+// extra bits takes at most 48. The loop stops at the first symbol boundary
+// where the input or the room is below the thresholds of its table kind.
+//
+// What the buffer holds after a refill depends only on the stream position,
+// so the batched steps below, which decode up to three literal entries or one
+// match per refill while input and room are far above the thresholds, end in
+// exactly the state of the one-symbol steps (Batch false decodes one symbol
+// per refill throughout: the reference of the internal tests). The reader,
+// the output and the tables live in locals, so that the byte stores cannot
+// make the compiler reload them.
+template <class Lookup, class Entries, bool Batch>
 [[gnu::noinline]] FastExit fastLoop(BitReader& br, Output& out, const Entries entry,
                                     std::uint32_t& len, std::uint32_t& dist) {
+  constexpr bool refillAfter = Lookup::fastRefillAfter;
+  // A batched step consumes at most 48 bits (7 bytes of input at the
+  // refills it skips) and writes at most 6 literals (with one byte of
+  // overshoot) or one match of 258 bytes with 32 bytes of overshoot.
+  constexpr std::int32_t batchIn = Lookup::fastInMin + 16;
+  constexpr std::int32_t batchRoom = Lookup::fastRoomMin + 258 + 32;
   const std::uint8_t* const start = out.start;
   const std::uint64_t dstIdx = out.dstIdx;
   std::uint64_t buf = br.buf;
   std::uint32_t cnt = br.cnt;
   const std::uint8_t* src = br.src;
-  std::int32_t inLen = br.len;
+  const std::uint8_t* const srcEnd = br.src + br.len;
   std::uint8_t* p = out.p;
-  std::int32_t room = out.room;
+  std::uint8_t* const pEnd = out.p + out.room;
+  // Past these the batched steps give way to single symbols (the bounds are
+  // compared as differences, never formed as pointers).
+  auto batchOk = [&] { return srcEnd - src >= batchIn && pEnd - p >= batchRoom; };
   FastExit x = FastExhausted;
-  std::uint32_t pending = 0;
-  while (inLen >= Lookup::fastInMin && room >= Lookup::fastRoomMin) {
-    if (Lookup::fastInMin >= 8 || inLen >= 32) {
-      // One unaligned 8-byte load shifted in above the buffered bits: 56 to
-      // 63 bits afterwards.
+
+  // cnt is at most 63 here: every step consumes a bit, the entry brings 32.
+  auto refill = [&] {
+    if (Lookup::fastInMin >= 8 || srcEnd - src >= 32) {
       std::uint64_t w;
       std::memcpy(&w, src, 8);
       buf |= w << cnt;
-      const std::uint32_t k = (63 - cnt) >> 3;
-      src += k;
-      inLen -= static_cast<std::int32_t>(k);
-      cnt |= 56;
+      const std::uint32_t t = 64 - cnt;
+      src += t >> 3;
+      cnt = 64 - (t & 7);
     } else {
-      while (cnt < 57 && inLen > 0) {
+      while (cnt < 57 && src < srcEnd) {
         buf |= static_cast<std::uint64_t>(*src++) << cnt;
         cnt += 8;
-        --inLen;
       }
     }
-    // A symbol looked up before the refill with 15 or more bits buffered
-    // needs no second lookup (the refill leaves those bits as they are); the
-    // early lookup also runs ahead of the copy's branches.
-    std::uint32_t e = pending != 0 ? pending : entry.lit(buf);
-    pending = 0;
-    if (e & kFastLiteral) {
-      // Runs of literals from one refill while a further lookup fits.
-      do {
-        // A pair stands for two turns of this loop when the second would
-        // pass the checks below after the first.
-        const std::uint32_t two = (e >> 24) & 15;
-        if (two != 0 && cnt >= 15 + (e & 63) && room > Lookup::fastRoomMin) {
-          buf >>= two;
-          cnt -= two;
-          p[0] = static_cast<std::uint8_t>(e >> 16);
-          p[1] = static_cast<std::uint8_t>(e >> 8);
-          p += 2;
-          room -= 2;
-        } else {
-          buf >>= e & 63;
-          cnt -= e & 63;
-          *p++ = static_cast<std::uint8_t>(e >> 16);
-          --room;
-        }
-        if (cnt < 15 || room < Lookup::fastRoomMin) break;
-        e = entry.lit(buf);
-      } while (e & kFastLiteral);
-      // A match needs up to 52 bits: refill first unless they are there.
-      if ((e & kFastLiteral) || cnt < 52 || room < Lookup::fastRoomMin) {
-        if (!(e & kFastLiteral)) pending = e;
-        continue;
-      }
-    }
-    if (e & (kFastEnd | kFastBad)) {
-      if (e & kFastBad) {
-        x = FastBad;
-        break;
-      }
-      buf >>= e & 63;
-      cnt -= e & 63;
-      x = FastEnd;
-      break;
-    }
+  };
+  auto consume = [&](std::uint32_t n) {
+    buf >>= n & 63;
+    cnt -= n & 63;
+  };
+  // Length and distance of a match from its length entry; false for an
+  // invalid distance code (the length's bits consumed).
+  auto decodeMatch = [&](std::uint32_t e, std::uint32_t& length, std::uint32_t& distance) -> bool {
     // The extra bits lie above the code: the low `total` bits of the buffer
     // shifted down by the code's length.
     const std::uint64_t lenBits = buf;
-    buf >>= e & 63;
-    cnt -= e & 63;
-    const std::uint32_t length =
-        ((e >> 16) & 0xFF) + 3 + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e & 63) >> ((e >> 8) & 15));
+    consume(e);
+    length = ((e >> 16) & 0xFF) + 3 + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e & 63) >> ((e >> 8) & 15));
     const std::uint32_t de = entry.dist(buf);
-    if (de & kFastDistSlow) {
-      x = FastBad;
-      break;
-    }
+    if (de & kFastDistSlow) return false;
     const std::uint64_t distBits = buf;
-    buf >>= de & 63;
-    cnt -= de & 63;
-    const std::uint32_t distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de & 63) >> ((de >> 8) & 15));
-    const std::uint64_t h = dstIdx + static_cast<std::uint64_t>(p - start);
-    if (distance != 0 && distance <= h && room - static_cast<std::int32_t>(length) >= 16) {
-      if (cnt >= 15) pending = entry.lit(buf);
-      copyMatch(p, distance, length);
-      p += length;
-      room -= static_cast<std::int32_t>(length);
-      continue;
-    }
+    consume(de);
+    distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de & 63) >> ((de >> 8) & 15));
+    return true;
+  };
+  // The history in front of p is p - start + dstIdx bytes.
+  const std::uint64_t histBase = reinterpret_cast<std::uintptr_t>(start) - dstIdx;
+  auto inDestination = [&](std::uint32_t distance) {
+    return static_cast<std::uint64_t>(distance) - 1 < reinterpret_cast<std::uintptr_t>(p) - histBase;
+  };
+  // A match that is not copied in place: from the ring, handed back, or
+  // invalid. Returns false with x set when the loop must stop.
+  auto matchSlow = [&](std::uint32_t length, std::uint32_t distance) -> bool {
     out.p = p;
-    out.room = room;
+    out.room = static_cast<std::int32_t>(pEnd - p);
     if (!out.distanceOk(distance)) {
       x = FastBad;
-      break;
+      return false;
     }
-    if (length > static_cast<std::uint32_t>(room)) {
+    if (length > static_cast<std::uint32_t>(out.room)) {
       len = length;
       dist = distance;
       x = FastCopy;
-      break;
+      return false;
     }
     out.copy(distance, length);
     p = out.p;
-    room = out.room;
+    return true;
+  };
+  // End of block or an invalid symbol: the stop.
+  auto stopAt = [&](std::uint32_t e) {
+    if (e & kFastBad) {
+      x = FastBad;
+    } else {
+      consume(e);
+      x = FastEnd;
+    }
+  };
+
+  if constexpr (refillAfter) refill();
+  // The entry of the next symbol when a batched step looked it up already
+  // (0: none; no entry is 0).
+  std::uint32_t pending = 0;
+  for (;;) {
+    if (Batch && batchOk()) {
+      if constexpr (!refillAfter) refill();
+      std::uint32_t e = pending != 0 ? pending : entry.litRaw(buf);
+      pending = 0;
+      if (e & kFastLiteral) {
+        // Up to three literal entries (45 bits), then the next lookup with
+        // at least 19 bits left; the refill comes before anything else.
+        auto put = [&](std::uint32_t v) {
+          const std::uint16_t two = static_cast<std::uint16_t>(v >> 8);
+          std::memcpy(p, &two, 2);
+          p += (v >> 24) & 3;
+          consume(v);
+        };
+        put(e);
+        e = entry.litRaw(buf);
+        if (e & kFastLiteral) {
+          put(e);
+          e = entry.litRaw(buf);
+          if (e & kFastLiteral) {
+            put(e);
+            e = entry.litRaw(buf);
+          }
+        }
+        pending = e;
+        if constexpr (refillAfter) refill();
+        continue;
+      }
+      e = entry.litResolve(e, buf);
+      if (e & kFastLiteral) {
+        *p++ = static_cast<std::uint8_t>(e >> 8);
+        consume(e);
+        if constexpr (refillAfter) refill();
+        continue;
+      }
+      if (e & (kFastEnd | kFastBad)) {
+        stopAt(e);
+        break;
+      }
+      std::uint32_t length, distance;
+      if (!decodeMatch(e, length, distance)) {
+        x = FastBad;
+        break;
+      }
+      if (inDestination(distance)) {
+        // The next entry and the refill go ahead of the copy, which nothing
+        // after it waits for. With byte refills the bits above cnt may be
+        // zeros.
+        if (refillAfter || cnt >= 15) pending = entry.litRaw(buf);
+        if constexpr (refillAfter) refill();
+        copyMatch(p, distance, length);
+        p += length;
+        continue;
+      }
+      if (!matchSlow(length, distance)) break;
+      if constexpr (refillAfter) refill();
+      continue;
+    }
+    // One symbol.
+    if (srcEnd - src < Lookup::fastInMin || pEnd - p < Lookup::fastRoomMin) break;
+    if constexpr (!refillAfter) refill();
+    pending = 0;
+    const std::uint32_t e = entry.lit(buf);
+    if (e & kFastLiteral) {
+      *p++ = static_cast<std::uint8_t>(e >> 8);
+      consume(firstCodeBits(e));
+    } else if (e & (kFastEnd | kFastBad)) {
+      stopAt(e);
+      break;
+    } else {
+      std::uint32_t length, distance;
+      if (!decodeMatch(e, length, distance)) {
+        x = FastBad;
+        break;
+      }
+      if (inDestination(distance) && pEnd - p - static_cast<std::int32_t>(length) >= 32) {
+        copyMatch(p, distance, length);
+        p += length;
+      } else if (!matchSlow(length, distance)) {
+        break;
+      }
+    }
+    if constexpr (refillAfter) refill();
   }
   br.buf = buf;
   br.cnt = cnt;
+  br.len = static_cast<std::int32_t>(srcEnd - src);
   br.src = src;
-  br.len = inLen;
   out.p = p;
-  out.room = room;
+  out.room = static_cast<std::int32_t>(pEnd - p);
   return x;
 }
 
@@ -527,7 +629,7 @@ struct Resume {
 
 enum class Stop { BlockDone, AtSymbol, InSymbol, Corrupt };
 
-template <class Lookup>
+template <bool Batch, class Lookup>
 Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
   std::int32_t state = r.state;
   std::uint32_t value = r.value, bits = r.bits, dist = r.dist;
@@ -562,9 +664,9 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
             }
           }
           if (fast != nullptr) {
-            x = fastLoop<Lookup>(br, out, TableEntries<Lookup>{tab, fast, litMask, distMask}, l, d);
+            x = fastLoop<Lookup, TableEntries<Lookup>, Batch>(br, out, {tab, fast, litMask, distMask}, l, d);
           } else {
-            x = fastLoop<Lookup>(br, out, DirectEntries<Lookup>{tab}, l, d);
+            x = fastLoop<Lookup, DirectEntries<Lookup>, Batch>(br, out, {tab}, l, d);
           }
           br.unread(entryLen - br.len);
           if (x == FastEnd) return Stop::BlockDone;
@@ -651,11 +753,10 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
   }
 }
 
-}  // namespace
-
-StatusCode inflate(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* pCode, std::uint32_t* pCodeLenBits,
-                   std::uint32_t winIdx, std::uint8_t** ppDst, std::int32_t* pDstLen, std::uint32_t dstIdx,
-                   std::int32_t* pMode, InflateState* pState) {
+template <bool Batch>
+StatusCode inflateWith(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* pCode, std::uint32_t* pCodeLenBits,
+                       std::uint32_t winIdx, std::uint8_t** ppDst, std::int32_t* pDstLen, std::uint32_t dstIdx,
+                       std::int32_t* pMode, InflateState* pState) {
   if (ppSrc == nullptr || pSrcLen == nullptr || pCode == nullptr || pCodeLenBits == nullptr || ppDst == nullptr ||
       pDstLen == nullptr || pMode == nullptr || pState == nullptr || *ppSrc == nullptr || *ppDst == nullptr) {
     return StatusNullPointer;
@@ -684,10 +785,10 @@ StatusCode inflate(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* p
     const std::uint8_t* distInfo = pState->tables + (2u << litBits);
     const ShortLookup tab{pState->tables, distInfo, distInfo + kShortDistBase, (1u << litBits) - 1,
                           (1u << distBits) - 1, litBits, distBits, litBits + 1};
-    stop = run(br, out, tab, r);
+    stop = run<Batch>(br, out, tab, r);
   } else {
     const GeneralLookup tab{kind == InflateTableFixed ? spec_table_fixed_Huffman.bytes : pState->tables};
-    stop = run(br, out, tab, r);
+    stop = run<Batch>(br, out, tab, r);
   }
 
   *ppSrc = const_cast<std::uint8_t*>(br.src);
@@ -714,6 +815,20 @@ StatusCode inflate(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* p
       break;
   }
   return StatusBadCodeLengths;
+}
+
+}  // namespace
+
+StatusCode inflate(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* pCode, std::uint32_t* pCodeLenBits,
+                   std::uint32_t winIdx, std::uint8_t** ppDst, std::int32_t* pDstLen, std::uint32_t dstIdx,
+                   std::int32_t* pMode, InflateState* pState) {
+  return inflateWith<true>(ppSrc, pSrcLen, pCode, pCodeLenBits, winIdx, ppDst, pDstLen, dstIdx, pMode, pState);
+}
+StatusCode inflateOneSymbolSteps(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* pCode,
+                                 std::uint32_t* pCodeLenBits, std::uint32_t winIdx, std::uint8_t** ppDst,
+                                 std::int32_t* pDstLen, std::uint32_t dstIdx, std::int32_t* pMode,
+                                 InflateState* pState) {
+  return inflateWith<false>(ppSrc, pSrcLen, pCode, pCodeLenBits, winIdx, ppDst, pDstLen, dstIdx, pMode, pState);
 }
 
 }  // namespace ovk::inflate

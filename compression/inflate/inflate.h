@@ -32,6 +32,13 @@ StatusCode ownsInflateBuildHuffTable(const std::uint16_t* litLens, const std::ui
 StatusCode inflate(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* pCode, std::uint32_t* pCodeLenBits,
                    std::uint32_t winIdx, std::uint8_t** ppDst, std::int32_t* pDstLen, std::uint32_t dstIdx,
                    std::int32_t* pMode, InflateState* pState);
+// The same inflater with the fast loop taking one symbol per refill
+// throughout (no batched steps): every returned value must agree with
+// inflate's. For the internal tests.
+StatusCode inflateOneSymbolSteps(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_t* pCode,
+                                 std::uint32_t* pCodeLenBits, std::uint32_t winIdx, std::uint8_t** ppDst,
+                                 std::int32_t* pDstLen, std::uint32_t dstIdx, std::int32_t* pMode,
+                                 InflateState* pState);
 
 }  // namespace ovk::inflate
 

@@ -26,6 +26,10 @@ struct InflateOptions {
   bool collect = true;             // copy the output into the result
   // Builds a dynamic block's tables; defaults to ovksInflateBuildHuffTable.
   std::function<StatusCode(const std::uint16_t*, std::uint32_t, std::uint32_t, InflateState*)> build;
+  // Decodes a block's symbols; defaults to ovksInflate_8u.
+  std::function<StatusCode(std::uint8_t**, std::int32_t*, std::uint32_t*, std::uint32_t*, std::uint32_t, std::uint8_t**,
+                           std::int32_t*, std::uint32_t, std::int32_t*, InflateState*)>
+      inflate;
 };
 
 struct InflateResult {
@@ -240,8 +244,9 @@ class InflateDriver {
       std::uint8_t* const dst0 = dst;
       std::int32_t dstLen = static_cast<std::int32_t>(room);
       ++res_.calls;
-      const StatusCode st = ovksInflate_8u(&src_, &srcLen_, &code_, &cnt_, static_cast<std::uint32_t>(winIdx_), &dst,
-                                           &dstLen, dstIdx, &mode, state_);
+      const std::uint32_t w = static_cast<std::uint32_t>(winIdx_);
+      const StatusCode st = opt_.inflate ? opt_.inflate(&src_, &srcLen_, &code_, &cnt_, w, &dst, &dstLen, dstIdx, &mode, state_)
+                                         : ovksInflate_8u(&src_, &srcLen_, &code_, &cnt_, w, &dst, &dstLen, dstIdx, &mode, state_);
       const std::size_t wrote = static_cast<std::size_t>(dst - dst0);
       if (wrote > room || static_cast<std::size_t>(dstLen) != room - wrote) return StatusGeneralFailure;
       advance(wrote);
