@@ -2,7 +2,8 @@
 // a binary16 number held in a float, and every operation (sum, product,
 // fused multiply-add, each component of a complex product or complex
 // multiply-add) is evaluated exactly and rounded once to the nearest half,
-// ties to even. The exact value is formed in binary128, which holds any sum
+// ties to even, whatever rounding mode, flush-to-zero or denormals-are-zero
+// setting MXCSR holds (zero signs included). The exact value is formed in binary128, which holds any sum
 // of three products of halves without loss; it is rounded to odd in double
 // precision and then to half, which rounds once.
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_HALF_OPS_H
@@ -38,6 +39,16 @@ inline float doubleToHalf(double d) {
   return toFloat(toBits(f));
 }
 
+// a + b with the sign an exact zero takes when rounding to nearest (-0 only
+// for -0 + -0), so that no sum depends on the rounding mode MXCSR holds: the
+// sums below are exact, their roundings explicit.
+template <class T>
+inline T sumNearest(T a, T b) {
+  const T s = a + b;
+  if (s != 0) return s;
+  return std::signbit(double(a)) && std::signbit(double(b)) ? T(-0.0) : T(0.0);
+}
+
 // The exact value rounded once to half, returned as a float.
 inline float rh(Q exact) {
   double d = static_cast<double>(exact);
@@ -56,9 +67,9 @@ inline float rh(Q exact) {
 // carry at most 22 significant bits); that case, and infinities and NaN, take
 // the binary128 path.
 inline float rh2(double a, double b) {
-  const double s = a + b;
+  const double s = sumNearest(a, b);
   if (s - a == b && s - b == a) return doubleToHalf(s);
-  return rh(Q(a) + Q(b));
+  return rh(sumNearest(Q(a), Q(b)));
 }
 
 struct H {
@@ -79,12 +90,13 @@ inline H addI(H p, H q) { return {rh2(p.re, -double(q.im)), rh2(p.im, q.re)}; }
 inline H subI(H p, H q) { return {rh2(p.re, q.im), rh2(p.im, -double(q.re))}; }
 // complex product a*w, and with conj(w)
 inline H cmul(H a, H w) {
-  return {rh(Q(a.re) * w.re - Q(a.im) * w.im), rh(Q(a.re) * w.im + Q(a.im) * w.re)};
+  return {rh(sumNearest(Q(a.re) * w.re, -(Q(a.im) * w.im))), rh(sumNearest(Q(a.re) * w.im, Q(a.im) * w.re))};
 }
 inline H conj(H w) { return {w.re, -w.im}; }
 // complex multiply-add c + b*w
 inline H cfma(H b, H w, H c) {
-  return {rh(Q(b.re) * w.re - Q(b.im) * w.im + c.re), rh(Q(b.re) * w.im + Q(b.im) * w.re + c.im)};
+  return {rh(sumNearest(sumNearest(Q(b.re) * w.re, -(Q(b.im) * w.im)), Q(c.re))),
+          rh(sumNearest(sumNearest(Q(b.re) * w.im, Q(b.im) * w.re), Q(c.im)))};
 }
 
 // The complex product a*w in two rounded steps: the products with w.re

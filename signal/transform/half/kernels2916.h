@@ -20,12 +20,12 @@ namespace ovk::half {
 // products with the zero real part of i are exact, so the first step is
 // one float addition (NaN for an infinite part of w).
 inline H accPlusI(H acc, H w) {
-  const float tr = acc.re + w.re * 0.0f, ti = acc.im + w.im * 0.0f;
-  return {rh(Q(tr) - w.im), rh(Q(ti) + w.re)};
+  const float tr = sumNearest(acc.re, w.re * 0.0f), ti = sumNearest(acc.im, w.im * 0.0f);
+  return {rh(sumNearest(Q(tr), -Q(w.im))), rh(sumNearest(Q(ti), Q(w.re)))};
 }
 inline H accMinusI(H acc, H w) {
-  const float tr = acc.re + w.re * 0.0f, ti = acc.im + w.im * 0.0f;
-  return {rh(Q(tr) + w.im), rh(Q(ti) - w.re)};
+  const float tr = sumNearest(acc.re, w.re * 0.0f), ti = sumNearest(acc.im, w.im * 0.0f);
+  return {rh(sumNearest(Q(tr), Q(w.im))), rh(sumNearest(Q(ti), -Q(w.re)))};
 }
 // acc + i*w in the forward form and acc - i*w in the inverse form, and the
 // reverse.
