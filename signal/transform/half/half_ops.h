@@ -113,6 +113,23 @@ inline H cfmaSplit(H a, H w, H c) {
   return {rh2(tr, -(double(a.im) * w.im)), rh2(ti, double(a.re) * w.im)};
 }
 
+// c + i*a and c - i*a as complex multiply-adds of a with i = (+0, +1) and
+// with conj(i) = (+0, -1) onto c, in their two rounded steps: the products
+// with the zero real part of i first (an infinite part of a turns that part
+// into NaN, as the native complex instructions do), then those with its
+// imaginary part, so a finite rotation costs no rounding of its own.
+inline H cmaPlusI(H c, H a) { return cfmaSplit(a, H{0.0f, 1.0f}, c); }
+inline H cmaMinusI(H c, H a) { return cfmaSplit(a, H{0.0f, -1.0f}, c); }
+// The forward form's c + i*a and c - i*a; the inverse form exchanges them.
+template <bool kInv>
+inline H rotFwdPlusI(H c, H a) {
+  return kInv ? cmaMinusI(c, a) : cmaPlusI(c, a);
+}
+template <bool kInv>
+inline H rotFwdMinusI(H c, H a) {
+  return kInv ? cmaPlusI(c, a) : cmaMinusI(c, a);
+}
+
 inline H load(const uint16_t* p) { return {toFloat(p[0]), toFloat(p[1])}; }
 inline void store(uint16_t* p, H v) {
   p[0] = toBits(v.re);

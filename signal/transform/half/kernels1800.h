@@ -24,18 +24,6 @@ inline H twPoolRoot(int e) {
 constexpr H kPoolPlusI{kTwSharedPool[2].re, kTwSharedPool[2].im};
 constexpr H kPoolMinusI{kTwSharedPool[15].re, kTwSharedPool[15].im};
 
-// f + i*g and f - i*g as complex multiply-adds of g with i and with conj(i).
-inline H cmaPlusI(H f, H g) { return cfmaSplit(g, kPoolPlusI, f); }
-inline H cmaMinusI(H f, H g) { return cfmaSplit(g, kPoolMinusI, f); }
-// The forward form's f + i*g and f - i*g; the inverse form exchanges them.
-template <bool kInv>
-inline H rotFwdPlusI(H f, H g) {
-  return kInv ? cmaMinusI(f, g) : cmaPlusI(f, g);
-}
-template <bool kInv>
-inline H rotFwdMinusI(H f, H g) {
-  return kInv ? cmaPlusI(f, g) : cmaMinusI(f, g);
-}
 
 // How a table rounds the zero parts of the axis roots w^0, w^(M/4), w^(M/2),
 // w^(3M/4): as cos and -sin of the full angle in double precision give them
