@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "common/fpenv.h"
-#include "common/half_bits.h"
-#include "common/random.h"
+#include "half_dft_common.h"
 #include "ovkcore.h"
 #include "ovks.h"
 
 namespace {
 
-using Vec = std::vector<Complex16f>;
+using namespace halfdft;
 
 constexpr int kLengths[] = {12,   24,   36,   48,   60,   72,   96,   108,  120,  144,  180,  192,  216,
                             240,  288,  300,  324,  360,  384,  432,  480,  540,  576,  600,  648,  720,
@@ -26,20 +25,8 @@ constexpr int kLengths[] = {12,   24,   36,   48,   60,   72,   96,   108,  120,
                             1728, 1800, 1920, 1944, 2160, 2304, 2400, 2592, 2700, 2880, 2916, 3000, 3072,
                             3240};
 
-struct Forced {
-  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
-  ~Forced() { ovkCoreForceFeatures(0); }
-};
-
-Vec randomHalf(int n, uint64_t seed) {
-  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
-  Vec x(n);
-  for (int k = 0; k < n; ++k) x[k] = {ovktest::f2h(float(v[2 * k])), ovktest::f2h(float(v[2 * k + 1]))};
-  return x;
-}
-
-// The outputs of the Direct form and of the record form scaled by 1/N in
-// the direction asked, one after the other.
+// The outputs of the Direct form and of the record form that scales both
+// directions by 1/sqrt(N), one after the other.
 Vec transforms(const Vec& x, bool inverse) {
   const int n = int(x.size());
   Vec out(2 * n);
