@@ -8,6 +8,7 @@
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES1200_H
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES1200_H
 
+#include "signal/transform/half/butterflies.h"
 #include "signal/transform/half/half_ops.h"
 #include "signal/transform/half/tables1200.h"
 
@@ -32,53 +33,13 @@ inline void directed(const H* x, H* X) {
     F(x, X);
 }
 
-// Radix-3 with w (W3 forward, its conjugate inverse): the same steps in both
-// directions.
-inline void bf3(H x0, H x1, H x2, H w, H* X) {
-  X[0] = add(add(x0, x1), x2);
-  X[1] = add(x0, cfmaSplit(x1, w, cmulSplit(x2, conj(w))));
-  X[2] = add(x0, cfmaSplit(x1, conj(w), cmulSplit(x2, w)));
-}
+// Radix-3 with w (W3 forward, its conjugate inverse, as read): the same
+// steps in both directions, those of radix3 (butterflies.h) given w as its
+// forward root.
+inline void bf3(H x0, H x1, H x2, H w, H* X) { radix3<false>(x0, x1, x2, w, X); }
 
 // Radix-4 with the rotation u (-i forward, +i inverse), an exact product.
-inline void bf4(const H* x, H u, H* X) {
-  const H a = add(x[0], x[2]), b = sub(x[0], x[2]), c = add(x[1], x[3]);
-  const H d = cmulSplit(sub(x[1], x[3]), u);
-  X[0] = add(a, c);
-  X[1] = add(b, d);
-  X[2] = sub(a, c);
-  X[3] = sub(b, d);
-}
-
-// Real-constant radix-5: C1 = cos 72, C2 = cos 36, S1 = sin 72, S2n = -sin 36.
-constexpr float kC1 = 0.30908203125f, kC2 = 0.80908203125f, kS1 = 0.951171875f, kS2n = -0.587890625f;
-inline void bf5(const H* x, H* X) {
-  const H s1 = add(x[1], x[4]), s2 = add(x[2], x[3]), d1 = sub(x[1], x[4]), d2 = sub(x[2], x[3]);
-  const H p1 = mul(kC2, s2), p2 = mul(kC2, s1), p3 = mul(kS1, d1), p4 = mul(kS1, d2);
-  const H a1 = add(x[0], fms(kC1, s1, p1)), a2 = add(x[0], fms(kC1, s2, p2));
-  const H b1 = fms(kS2n, d2, p3), b2 = fma(kS2n, d1, p4);
-  X[0] = add(x[0], add(s2, s1));
-  X[1] = cmaPlusI(a1, b1);
-  X[2] = cmaPlusI(a2, b2);
-  X[3] = cmaMinusI(a2, b2);
-  X[4] = cmaMinusI(a1, b1);
-}
-
-// 5-point multiply-add form with the fifth roots w5[e - 1] = w5^e (their
-// conjugates in the inverse form): X_e = x0 + sum of x_m * w5^(me), m = 1..4
-// in turn, each one complex multiply-add.
-template <bool kInv>
-inline void bf5Roots(const H* x, const H* w5, H* X) {
-  X[0] = add(add(add(add(x[0], x[1]), x[2]), x[3]), x[4]);
-  for (int e = 1; e < 5; ++e) {
-    H acc = x[0];
-    for (int m = 1; m < 5; ++m) {
-      const H w = w5[(m * e) % 5 - 1];
-      acc = cfmaSplit(x[m], kInv ? conj(w) : w, acc);
-    }
-    X[e] = acc;
-  }
-}
+inline void bf4(const H* x, H u, H* X) { radix4By(x, u, X); }
 
 // Radix-8 with c = sqrt(1/2).
 constexpr float kSqrtHalf = 0.70703125f;
@@ -253,9 +214,11 @@ inline void composite(const H* x, H* X) {
   }
 }
 
+// Real-constant radix-5 (radix5Rot; its inverse outputs are the forward
+// ones in the order k -> (5 - k) mod 5).
 template <bool kInv>
 inline void bf5Dir(const H* x, H* X) {
-  directed<kInv, 5, bf5>(x, X);
+  radix5Rot<kInv>(x, X);
 }
 template <bool kInv>
 inline void bf9Dir(const H* x, H* X) {

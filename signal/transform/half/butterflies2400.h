@@ -36,13 +36,11 @@ inline T twiddleBy(T a, W w) {
 
 // The 3-point transform with the direction's root w (W3 forward, its
 // conjugate inverse): y1 = x0 + (x2*conj(w) + x1*w), y2 = x0 + (x2*w +
-// x1*conj(w)), products and multiply-adds in their two rounded steps.
+// x1*conj(w)), products and multiply-adds in their two rounded steps
+// (radix3 of butterflies.h).
 template <bool kInv, class T>
 inline void butterfly3(T x0, T x1, T x2, T* y) {
-  const H w = kInv ? conj(rootOf<3>(1)) : rootOf<3>(1);
-  y[0] = add(add(x0, x1), x2);
-  y[1] = add(x0, cfmaSplit(x1, w, cmulSplit(x2, conj(w))));
-  y[2] = add(x0, cfmaSplit(x1, conj(w), cmulSplit(x2, w)));
+  radix3<kInv>(x0, x1, x2, rootOf<3>(1), y);
 }
 
 // The 5-point transform in the cosine form: c1 = cos(2 pi/5),

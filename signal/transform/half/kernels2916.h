@@ -142,22 +142,6 @@ inline void radix16Fused(const H* x, H* X) {
   X[3] = rotFwdPlusI<kInv>(P3, Q3);
 }
 
-// The second 5-point stage of the 3000-point codelet over z[0 .. 4]
-// (cos(2 pi/5), cos(pi/5), sin(2 pi/5), -sin(pi/5)), forward formula; the
-// inverse stores output b in place (5 - b) mod 5.
-inline void radix5Fwd(const H* z, H* Y) {
-  constexpr float C1 = 0.30908203125f, C2 = 0.80908203125f, S1 = 0.951171875f, S2 = -0.587890625f;
-  const H t1 = add(z[1], z[4]), t2 = add(z[2], z[3]), d1 = sub(z[1], z[4]), d2 = sub(z[2], z[3]);
-  const H m1 = mul(C2, t1), e1 = mul(S1, d1), e2 = mul(S1, d2);
-  const H p2 = fms(C1, t2, m1), q2 = fma(S2, d1, e2), u2 = add(z[0], p2);
-  Y[2] = cmaPlusI(u2, q2);
-  Y[3] = cmaMinusI(u2, q2);
-  const H q1 = fms(S2, d2, e1), m2 = mul(C2, t2), p1 = fms(C1, t1, m2), u1 = add(z[0], p1);
-  Y[0] = add(z[0], add(t2, t1));
-  Y[1] = cmaPlusI(u1, q1);
-  Y[4] = cmaMinusI(u1, q1);
-}
-
 // The 6-point butterfly of the 3072-point codelet: sums and differences of
 // A[c] and A[c + 3], then the 3-point transforms of the sums with
 // w = w6^2 and of the differences with w6 and w6^2 (conjugated in the
