@@ -22,13 +22,15 @@ inline H rootOf(int e) {
 // sin 60 degrees, the 12-point butterfly's coefficient.
 constexpr float kSin60 = 0.8662109375f;
 
-// p + i*q in the forward form, p - i*q in the inverse form, and the reverse.
-template <bool kInv>
-inline H rotP(H p, H q) {
+// p + i*q in the forward form, p - i*q in the inverse form, and the reverse,
+// as plain sums (no rounding of the rotation; an infinite part gives no
+// NaN), over one complex half (H) or two at once (Pair).
+template <bool kInv, class T>
+inline T rotP(T p, T q) {
   return kInv ? subI(p, q) : addI(p, q);
 }
-template <bool kInv>
-inline H rotM(H p, H q) {
+template <bool kInv, class T>
+inline T rotM(T p, T q) {
   return kInv ? addI(p, q) : subI(p, q);
 }
 // a*w in the forward form, a*conj(w) in the inverse form.
