@@ -4,11 +4,12 @@
 // 3 x 5) and 16 (radix 2 over two 8-point halves). Every sum, product and
 // fused step is rounded once to half in the order given here; iota is the
 // quarter turn of the direction, -i forward and +i inverse, and every
-// a +- iota*b is a complex multiply-add with i, so a rotation costs no
-// rounding of its own. Only those final combinations depend on the
-// direction (and the 3-point root), so the inverse output k of an n-point
-// butterfly equals its forward output (n - k) mod n. Each is a template over
-// the value type: one complex half (H) or two at once (Pair).
+// a +- iota*b is formed as plain sums of the exchanged parts (rotM and rotP
+// of butterflies.h), so a rotation costs no rounding of its own. Only those
+// final combinations depend on the direction (and the 3-point root), so the
+// inverse output k of an n-point butterfly equals its forward output
+// (n - k) mod n. Each is a template over the value type: one complex half
+// (H) or two at once (Pair).
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES2400_H
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES2400_H
 
@@ -21,6 +22,7 @@ namespace ovk::half {
 
 // a + iota*b and a - iota*b (iota = -i forward) are rotM and rotP of
 // butterflies.h.
+
 // a*w forward, a*conj(w) inverse (w one constant or a factor per lane).
 template <bool kInv, class T, class W>
 inline T twiddleBy(T a, W w) {
