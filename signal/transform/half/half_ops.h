@@ -39,15 +39,12 @@ inline float doubleToHalf(double d) {
   return toFloat(toBits(f));
 }
 
-// a + b with the sign an exact zero takes when rounding to nearest (-0 only
-// for -0 + -0), so that no sum depends on the rounding mode MXCSR holds: the
-// sums below are exact, their roundings explicit.
-template <class T>
-inline T sumNearest(T a, T b) {
-  const T s = a + b;
-  if (s != 0) return s;
-  return std::signbit(double(a)) && std::signbit(double(b)) ? T(-0.0) : T(0.0);
-}
+// The sign rounding to nearest gives an exact zero result: a sum is -0 only
+// when every term is -0 (a difference a - b counts -b), so that no result
+// depends on the rounding mode MXCSR holds (the sums below are exact, their
+// roundings explicit).
+inline bool negZero(double v) { return v == 0 && std::signbit(v); }
+inline float zeroNearest(bool negative) { return negative ? -0.0f : 0.0f; }
 
 // The exact value rounded once to half, returned as a float.
 inline float rh(Q exact) {
@@ -67,9 +64,9 @@ inline float rh(Q exact) {
 // carry at most 22 significant bits); that case, and infinities and NaN, take
 // the binary128 path.
 inline float rh2(double a, double b) {
-  const double s = sumNearest(a, b);
-  if (s - a == b && s - b == a) return doubleToHalf(s);
-  return rh(sumNearest(Q(a), Q(b)));
+  const double s = a + b;
+  if (s - a == b && s - b == a) return s != 0 ? doubleToHalf(s) : zeroNearest(negZero(a) && negZero(b));
+  return rh(Q(a) + Q(b));
 }
 
 struct H {
@@ -90,13 +87,18 @@ inline H addI(H p, H q) { return {rh2(p.re, -double(q.im)), rh2(p.im, q.re)}; }
 inline H subI(H p, H q) { return {rh2(p.re, q.im), rh2(p.im, -double(q.re))}; }
 // complex product a*w, and with conj(w)
 inline H cmul(H a, H w) {
-  return {rh(sumNearest(Q(a.re) * w.re, -(Q(a.im) * w.im))), rh(sumNearest(Q(a.re) * w.im, Q(a.im) * w.re))};
+  const Q re = Q(a.re) * w.re - Q(a.im) * w.im, im = Q(a.re) * w.im + Q(a.im) * w.re;
+  const double rr = double(a.re) * w.re, ri = double(a.im) * w.im, ir = double(a.re) * w.im, ii = double(a.im) * w.re;
+  return {re != 0 ? rh(re) : zeroNearest(negZero(rr) && ri == 0 && !std::signbit(ri)),
+          im != 0 ? rh(im) : zeroNearest(negZero(ir) && negZero(ii))};
 }
 inline H conj(H w) { return {w.re, -w.im}; }
 // complex multiply-add c + b*w
 inline H cfma(H b, H w, H c) {
-  return {rh(sumNearest(sumNearest(Q(b.re) * w.re, -(Q(b.im) * w.im)), Q(c.re))),
-          rh(sumNearest(sumNearest(Q(b.re) * w.im, Q(b.im) * w.re), Q(c.im)))};
+  const Q re = Q(b.re) * w.re - Q(b.im) * w.im + c.re, im = Q(b.re) * w.im + Q(b.im) * w.re + c.im;
+  const double rr = double(b.re) * w.re, ri = double(b.im) * w.im, ir = double(b.re) * w.im, ii = double(b.im) * w.re;
+  return {re != 0 ? rh(re) : zeroNearest(negZero(rr) && ri == 0 && !std::signbit(ri) && negZero(c.re)),
+          im != 0 ? rh(im) : zeroNearest(negZero(ir) && negZero(ii) && negZero(c.im))};
 }
 
 // The complex product a*w in two rounded steps: the products with w.re

@@ -58,7 +58,11 @@ inline __m256d sumNearest(__m256d a, __m256d b) {
   const __m256d zero = _mm256_cmp_pd(s, _mm256_setzero_pd(), _CMP_EQ_OQ);
   return _mm256_blendv_pd(s, _mm256_and_pd(_mm256_and_pd(a, b), signMask()), zero);
 }
-inline __m256d diffNearest(__m256d a, __m256d b) { return sumNearest(a, _mm256_xor_pd(b, signMask())); }
+inline __m256d diffNearest(__m256d a, __m256d b) {
+  const __m256d s = _mm256_sub_pd(a, b);
+  const __m256d zero = _mm256_cmp_pd(s, _mm256_setzero_pd(), _CMP_EQ_OQ);
+  return _mm256_blendv_pd(s, _mm256_and_pd(_mm256_andnot_pd(b, a), signMask()), zero);
+}
 
 // p + y rounded once to half, p a product of two halves (or a half) and y
 // a half.
