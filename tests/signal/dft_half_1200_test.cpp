@@ -26,11 +26,6 @@ namespace {
 using namespace halfdft;
 using dftcheck::refDft;
 
-int differing(const Vec& a, const Vec& b) {
-  int n = 0;
-  for (size_t k = 0; k < a.size(); ++k) n += !sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im);
-  return n;
-}
 bool isPlusZero(Complex16f v) { return v.re == 0 && v.im == 0; }
 
 struct Length {

@@ -20,82 +20,20 @@
 #include "common/half_bits.h"
 #include "common/random.h"
 #include "dft_check.h"
+#include "half_dft_common.h"
 #include "half_model2400.h"
 #include "ovkcore.h"
 #include "ovks.h"
 
 namespace {
 
+using namespace halfdft;
 using dftcheck::cl;
 using dftcheck::refDft;
 using ovktest::Guarded;
 using namespace halfmodel;
 
-using Vec = std::vector<Complex16f>;
 using MV = std::vector<M>;
-
-Vec randomHalf(int n, uint64_t seed) {
-  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
-  Vec x(n);
-  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
-  return x;
-}
-std::vector<cl> toL(const Vec& x) {
-  std::vector<cl> r(x.size());
-  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
-  return r;
-}
-// largest error relative to the largest magnitude of the reference
-double maxRel(const Vec& got, const std::vector<cl>& want) {
-  long double e = 0, m = 0;
-  for (size_t k = 0; k < want.size(); ++k) {
-    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
-    m = std::max(m, std::abs(want[k]));
-  }
-  return double(e / m);
-}
-// the first element whose bits differ (zeros of either sign equal), or -1
-int firstDiff(const Vec& a, const Vec& b) {
-  auto same = [](uint16_t u, uint16_t v) { return u == v || ((u & 0x7fff) == 0 && (v & 0x7fff) == 0); };
-  for (size_t k = 0; k < a.size(); ++k)
-    if (!same(a[k].re, b[k].re) || !same(a[k].im, b[k].im)) return int(k);
-  return -1;
-}
-Vec conjOf(Vec v) {
-  for (auto& c : v) c.im ^= 0x8000;
-  return v;
-}
-
-struct Forced {
-  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
-  ~Forced() { ovkCoreForceFeatures(0); }
-};
-
-struct Spec {
-  std::unique_ptr<Guarded<uint8_t>> spec;
-  Spec(int n, int flag) {
-    int s = -1, i = -1, w = -1;
-    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
-    EXPECT_EQ(w, 0) << n;
-    spec = std::make_unique<Guarded<uint8_t>>(s);
-    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), nullptr), StatusOk);
-  }
-  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
-};
-
-// One call on guarded arrays, each ending at an inaccessible page with
-// canaries before it; the native lengths need no work buffer.
-Vec run(Spec& s, const Vec& x, bool inverse) {
-  const int n = int(x.size());
-  Guarded<Complex16f> src(n), dst(n);
-  src.assign(x);
-  src.snapshot();
-  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), nullptr),
-            StatusOk);
-  EXPECT_TRUE(src.unchanged()) << "source written";
-  EXPECT_TRUE(dst.canariesIntact());
-  return dst.vec();
-}
 
 // ----- scalar models of the codelets' operation orders -----
 

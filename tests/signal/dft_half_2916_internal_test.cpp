@@ -17,26 +17,26 @@ bool eq(H a, H b) { return a.re == b.re && a.im == b.im; }  // zeros of either s
 
 TEST(HalfKernels2916, RotationsAreMultiplyAddsWithI) {
   const H r = {0.25f, -1.5f}, w = {0.75f, 2.0f};
-  EXPECT_TRUE(eq(hh::accPlusI(r, w), {-1.75f, -0.75f}));   // r + i w
-  EXPECT_TRUE(eq(hh::accMinusI(r, w), {2.25f, -2.25f}));   // r - i w
-  EXPECT_TRUE(eq(hh::accPlusI(r, w), hh::addI(r, w)));
-  EXPECT_TRUE(eq(hh::accMinusI(r, w), hh::subI(r, w)));
+  EXPECT_TRUE(eq(hh::cmaPlusI(r, w), {-1.75f, -0.75f}));   // r + i w
+  EXPECT_TRUE(eq(hh::cmaMinusI(r, w), {2.25f, -2.25f}));   // r - i w
+  EXPECT_TRUE(eq(hh::cmaPlusI(r, w), hh::addI(r, w)));
+  EXPECT_TRUE(eq(hh::cmaMinusI(r, w), hh::subI(r, w)));
   // once-rounded parts: 2048 + 1 ties to even, 2048 + 3 rounds up
-  EXPECT_EQ(hh::accPlusI({2048, 0}, {0, -1}).re, 2048.0f);
-  EXPECT_EQ(hh::accPlusI({2048, 0}, {0, -3}).re, 2052.0f);
+  EXPECT_EQ(hh::cmaPlusI({2048, 0}, {0, -1}).re, 2048.0f);
+  EXPECT_EQ(hh::cmaPlusI({2048, 0}, {0, -3}).re, 2052.0f);
   const float inf = INFINITY;
   // an infinite real part of w: both real parts NaN, the imaginary parts infinite
-  for (H o : {hh::accPlusI(r, {inf, 1}), hh::accMinusI(r, {inf, 1})}) {
+  for (H o : {hh::cmaPlusI(r, {inf, 1}), hh::cmaMinusI(r, {inf, 1})}) {
     EXPECT_TRUE(std::isnan(o.re));
     EXPECT_TRUE(std::isinf(o.im));
   }
   // an infinite imaginary part: the imaginary parts NaN
-  for (H o : {hh::accPlusI(r, {1, -inf}), hh::accMinusI(r, {1, -inf})}) {
+  for (H o : {hh::cmaPlusI(r, {1, -inf}), hh::cmaMinusI(r, {1, -inf})}) {
     EXPECT_TRUE(std::isnan(o.im));
     EXPECT_TRUE(std::isinf(o.re));
   }
-  EXPECT_EQ(hh::accPlusI(r, {1, -inf}).re, inf);
-  EXPECT_EQ(hh::accMinusI(r, {1, -inf}).re, -inf);
+  EXPECT_EQ(hh::cmaPlusI(r, {1, -inf}).re, inf);
+  EXPECT_EQ(hh::cmaMinusI(r, {1, -inf}).re, -inf);
 }
 
 TEST(HalfKernels2916, Radix8OneHot) {

@@ -18,79 +18,18 @@
 #include "common/half_bits.h"
 #include "common/random.h"
 #include "dft_check.h"
+#include "half_dft_common.h"
 #include "half_model.h"
 #include "ovkcore.h"
 #include "ovks.h"
 
 namespace {
 
+using namespace halfdft;
 using dftcheck::cl;
 using dftcheck::refDft;
 using ovktest::Guarded;
 using namespace halfmodel;
-
-using Vec = std::vector<Complex16f>;
-
-Vec randomHalf(int n, uint64_t seed) {
-  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
-  Vec x(n);
-  for (int k = 0; k < n; ++k) x[k] = {f2h(float(v[2 * k])), f2h(float(v[2 * k + 1]))};
-  return x;
-}
-std::vector<cl> toL(const Vec& x) {
-  std::vector<cl> r(x.size());
-  for (size_t k = 0; k < x.size(); ++k) r[k] = cl(h2f(x[k].re), h2f(x[k].im));
-  return r;
-}
-double maxRel(const Vec& got, const std::vector<cl>& want) {
-  long double e = 0, m = 0;
-  for (size_t k = 0; k < want.size(); ++k) {
-    e = std::max(e, std::abs(cl(h2f(got[k].re), h2f(got[k].im)) - want[k]));
-    m = std::max(m, std::abs(want[k]));
-  }
-  return double(e / m);
-}
-bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
-  return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
-}
-bool sameVec(const Vec& a, const Vec& b) {
-  for (size_t k = 0; k < a.size(); ++k)
-    if (!sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im)) return false;
-  return true;
-}
-
-struct Forced {
-  Forced() { ovkCoreForceFeatures(OVK_FEATURE_FP16); }
-  ~Forced() { ovkCoreForceFeatures(0); }
-};
-
-struct Spec {
-  std::unique_ptr<Guarded<uint8_t>> spec;
-  Spec(int n, int flag) {
-    int s = -1, i = -1, w = -1;
-    EXPECT_EQ(ovksDFTGetSize_C_16fc(n, flag, HintNone, &s, &i, &w), StatusOk);
-    EXPECT_EQ(s, 48) << n;
-    EXPECT_EQ(i, 0) << n;
-    EXPECT_EQ(w, 0) << n;
-    spec = std::make_unique<Guarded<uint8_t>>(s);
-    EXPECT_EQ(ovksDFTInit_C_16fc(n, flag, HintNone, p(), nullptr), StatusOk);
-  }
-  DftSpec* p() { return reinterpret_cast<DftSpec*>(spec->data()); }
-};
-
-// One call on guarded arrays (each ending at an inaccessible page, canaries
-// before it); no work buffer is needed by the native lengths.
-Vec run(Spec& s, const Vec& x, bool inverse) {
-  const int n = int(x.size());
-  Guarded<Complex16f> src(n), dst(n);
-  src.assign(x);
-  src.snapshot();
-  EXPECT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src.data(), dst.data(), s.p(), nullptr),
-            StatusOk);
-  EXPECT_TRUE(src.unchanged()) << "source written";
-  EXPECT_TRUE(dst.canariesIntact());
-  return dst.vec();
-}
 
 // ----- scalar models of the codelets' operation orders -----
 

@@ -339,13 +339,13 @@ TEST(HalfButterflies1200, RoundingOfSteps) {
   EXPECT_EQ(hh::toBits(float(c) + float(k) * float(c)), 0x3C02);
   // c + i a with an infinite real part of a meets the zero part of i: NaN
   const H inf{INFINITY, 0.0f};
-  const H p = hh::plusI(H{1, 1}, inf), m = hh::minusI(H{1, 1}, inf);
+  const H p = hh::cmaPlusI(H{1, 1}, inf), m = hh::cmaMinusI(H{1, 1}, inf);
   EXPECT_TRUE(std::isnan(p.re));
   EXPECT_TRUE(std::isinf(p.im));
   EXPECT_TRUE(std::isnan(m.re));
   EXPECT_TRUE(std::isinf(m.im));
   // finite: re = c.re - a.im, im = c.im + a.re, each rounded once
-  const H q = hh::plusI(H{0.5f, 0.25f}, H{hh::toFloat(0x3C01), 0.125f});
+  const H q = hh::cmaPlusI(H{0.5f, 0.25f}, H{hh::toFloat(0x3C01), 0.125f});
   EXPECT_EQ(q.re, 0.375f);
   EXPECT_EQ(hh::toBits(q.im), hh::toBits(0.25f + hh::toFloat(0x3C01)));
 }

@@ -1,6 +1,7 @@
 // Helpers of the half-precision DFT codelet tests: random half data, long
-// double views, error measures, the forced half-precision feature, a guarded
-// native record and one guarded call of the record-based operations.
+// double views, error measures, bit comparisons (zeros of either sign equal),
+// conjugates, the forced half-precision feature, a guarded native record and
+// one guarded call of the record-based operations.
 #ifndef OVK_TESTS_SIGNAL_HALF_DFT_COMMON_H
 #define OVK_TESTS_SIGNAL_HALF_DFT_COMMON_H
 
@@ -49,8 +50,29 @@ inline double maxRel(const Vec& got, const std::vector<cl>& want) {
   }
   return double(e / m);
 }
+inline cl val(Complex16f v) { return cl(h2f(v.re), h2f(v.im)); }
 inline bool sameBits(uint16_t a, uint16_t b) {  // zeros of either sign are equal
   return a == b || ((a & 0x7fff) == 0 && (b & 0x7fff) == 0);
+}
+inline bool sameVec(const Vec& a, const Vec& b) {
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im)) return false;
+  return true;
+}
+// the number of elements whose bits differ, and the first of them (or -1)
+inline int differing(const Vec& a, const Vec& b) {
+  int n = 0;
+  for (size_t k = 0; k < a.size(); ++k) n += !sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im);
+  return n;
+}
+inline int firstDiff(const Vec& a, const Vec& b) {
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!sameBits(a[k].re, b[k].re) || !sameBits(a[k].im, b[k].im)) return int(k);
+  return -1;
+}
+inline Vec conjOf(Vec x) {
+  for (auto& v : x) v.im ^= 0x8000;
+  return x;
 }
 
 struct Forced {

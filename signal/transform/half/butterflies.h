@@ -22,13 +22,15 @@ inline H rootOf(int e) {
 // sin 60 degrees, the 12-point butterfly's coefficient.
 constexpr float kSin60 = 0.8662109375f;
 
-// p + i*q in the forward form, p - i*q in the inverse form, and the reverse.
-template <bool kInv>
-inline H rotP(H p, H q) {
+// p + i*q in the forward form, p - i*q in the inverse form, and the reverse,
+// as plain sums (no rounding of the rotation; an infinite part gives no
+// NaN), over one complex half (H) or two at once (Pair).
+template <bool kInv, class T>
+inline T rotP(T p, T q) {
   return kInv ? subI(p, q) : addI(p, q);
 }
-template <bool kInv>
-inline H rotM(H p, H q) {
+template <bool kInv, class T>
+inline T rotM(T p, T q) {
   return kInv ? addI(p, q) : subI(p, q);
 }
 // a*w in the forward form, a*conj(w) in the inverse form.
@@ -45,9 +47,9 @@ inline void radix2Twiddle(H a, H b, H v, H& sum, H& diff) {
 }
 
 // Complex-root radix-3 with the forward root w3 (its conjugate is used in
-// the inverse form).
-template <bool kInv>
-inline void radix3(H a, H b, H c, H w3, H* X) {
+// the inverse form), over one complex half (H) or two at once (Pair).
+template <bool kInv, class T>
+inline void radix3(T a, T b, T c, H w3, T* X) {
   const H W = kInv ? conj(w3) : w3;
   X[0] = add(add(a, b), c);
   X[1] = add(a, cfmaSplit(b, W, cmulSplit(c, conj(W))));
@@ -66,8 +68,21 @@ inline void radix2Combine(const H* E, const H* O, H* Y) {
   }
 }
 
+// Radix-4 with the rotation u (-i forward, +i inverse), an exact complex
+// product of the odd difference.
+inline void radix4By(const H* x, H u, H* X) {
+  const H a = add(x[0], x[2]), b = sub(x[0], x[2]), c = add(x[1], x[3]);
+  const H d = cmulSplit(sub(x[1], x[3]), u);
+  X[0] = add(a, c);
+  X[1] = add(b, d);
+  X[2] = sub(a, c);
+  X[3] = sub(b, d);
+}
+
 // Radix-4 with the odd difference rotated by the complex product with -i
-// (with i in the inverse form).
+// (with i in the inverse form), taken as (-0, -1) and (-0, +1): the steps of
+// radix4By, whose callers pass the +0 real part, in another order, and a
+// zero of the other sign in the product.
 template <bool kInv>
 inline void radix4(const H* a, H* X) {
   const H p = add(a[0], a[2]), m = sub(a[0], a[2]), u = add(a[1], a[3]), d = sub(a[1], a[3]);
@@ -131,6 +146,25 @@ inline void radix5Direct(const H* a, H* X, const H* w5) {
   }
 }
 
+// Real-coefficient 5-point butterfly with its rotations as complex
+// multiply-adds with i (cmaPlusI); the inverse form delivers the same four
+// rotated values to the exchanged outputs. radix5 above computes the same
+// values with p + i*q formed as plain sums (no NaN from an infinite part)
+// and its sums with a[0] the other way round.
+template <bool kInv>
+inline void radix5Rot(const H* x, H* F) {
+  const Radix5Coef& k = kRadix5;
+  const H s1 = add(x[1], x[4]), s2 = add(x[2], x[3]), d1 = sub(x[1], x[4]), d2 = sub(x[2], x[3]);
+  const H p1 = mul(k.c2, s1), p2 = mul(k.c2, s2), p3 = mul(k.c3, d1), p4 = mul(k.c3, d2);
+  const H A2 = add(x[0], fms(k.c1, s2, p1)), A1 = add(x[0], fms(k.c1, s1, p2));
+  const H B2 = fma(k.c4, d1, p4), B1 = fms(k.c4, d2, p3);
+  F[0] = add(x[0], add(s2, s1));
+  F[kInv ? 4 : 1] = cmaPlusI(A1, B1);
+  F[kInv ? 3 : 2] = cmaPlusI(A2, B2);
+  F[kInv ? 2 : 3] = cmaMinusI(A2, B2);
+  F[kInv ? 1 : 4] = cmaMinusI(A1, B1);
+}
+
 // Real-constant radix-9 over nineteen coefficients (c0 = 1/2, c16 = sin 60,
 // c18 = sin 80 and sixteen combinations of them); every product inside a sum
 // is fused with it, the outer factors c16 and c18 are plain products.
@@ -190,6 +224,16 @@ inline void radix9x3(const H* x, H* X) {
 }
 
 // Radix-8 with sqrt(1/2).
+// The 8-, 9-, 12- and 16-point butterflies of the longer codelets stay
+// apart from radix8, radix9, pfa12 and radix16 (radix16.h): bf8, bf9 and
+// bf16 (butterflies1200.h), radix9Rot, radix16Rot and pfa12Rot
+// (kernels1800.h), radix8Fused, radix9Chain, radix16Fused and pfa12Fwd
+// (kernels2916.h) form their rotations as multiply-adds with i (NaN from an
+// infinite part) and each pairs its inputs or signs its differences in its
+// own order; butterfly9 and butterfly16 (butterflies2400.h) keep the plain-sum
+// rotations of these but run over one or two complex values, with the
+// differences x[3] - x[6] (radix9 takes x[6] - x[3]) and their own order of
+// sums.
 template <bool kInv>
 inline void radix8(const H* a, H* X) {
   constexpr float c = 0.70703125f;
@@ -209,6 +253,20 @@ inline void radix8(const H* a, H* X) {
 }
 
 // 15-point prime-factor transform, 3 x 5 without twiddles.
+//
+// The longer codelets have 15-point kernels of their own, kept apart because
+// their steps differ: the prime-factor ones give the same finite values as
+// this one, but their sums run in other orders and their differences with
+// the other sign, which decides the signs of exact zeros and where an
+// infinity turns into NaN. pfa15 here: heads 0, 6, 12, 3, 9, differences
+// x[+10] - x[+5], rotations as plain sums (rotP/rotM). bfPfa15
+// (butterflies1200.h) and pfa15Fwd (kernels2916.h): forward forms with the
+// rotations as multiply-adds with i, the inverse by output order, each with
+// its own grouping of the 5-point steps. pfa15Rot (kernels1800.h): heads 0,
+// 3, 6, 9, 12, differences x[+5] - x[+10], the direction in the rotations.
+// butterfly15 (butterflies2400.h): heads 0, 3, 6, 9, 12, plain-sum
+// rotations, over one or two complex values. dft15 below and bf15x3
+// (butterflies1200.h) are 5 x 3 with twiddles, other values altogether.
 template <bool kInv>
 inline void pfa15(const H* a, H* X) {
   constexpr float k618 = 0.6181640625f, k559 = 0.55908203125f, k866 = 0.8662109375f, k8237 = 0.82373046875f,

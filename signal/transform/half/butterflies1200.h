@@ -8,16 +8,13 @@
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES1200_H
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES1200_H
 
+#include "signal/transform/half/butterflies.h"
 #include "signal/transform/half/half_ops.h"
 #include "signal/transform/half/tables1200.h"
 
 namespace ovk::half {
 
 inline H cv(C16 c) { return {toFloat(c.re), toFloat(c.im)}; }
-
-// c + i*a and c - i*a
-inline H plusI(H c, H a) { return cfmaSplit(a, H{0.0f, 1.0f}, c); }
-inline H minusI(H c, H a) { return cfmaSplit(a, H{0.0f, -1.0f}, c); }
 
 // The forward form F of an r-point butterfly run as the inverse form:
 // output k of the inverse is output (r - k) mod r of the forward form.
@@ -36,53 +33,13 @@ inline void directed(const H* x, H* X) {
     F(x, X);
 }
 
-// Radix-3 with w (W3 forward, its conjugate inverse): the same steps in both
-// directions.
-inline void bf3(H x0, H x1, H x2, H w, H* X) {
-  X[0] = add(add(x0, x1), x2);
-  X[1] = add(x0, cfmaSplit(x1, w, cmulSplit(x2, conj(w))));
-  X[2] = add(x0, cfmaSplit(x1, conj(w), cmulSplit(x2, w)));
-}
+// Radix-3 with w (W3 forward, its conjugate inverse, as read): the same
+// steps in both directions, those of radix3 (butterflies.h) given w as its
+// forward root.
+inline void bf3(H x0, H x1, H x2, H w, H* X) { radix3<false>(x0, x1, x2, w, X); }
 
 // Radix-4 with the rotation u (-i forward, +i inverse), an exact product.
-inline void bf4(const H* x, H u, H* X) {
-  const H a = add(x[0], x[2]), b = sub(x[0], x[2]), c = add(x[1], x[3]);
-  const H d = cmulSplit(sub(x[1], x[3]), u);
-  X[0] = add(a, c);
-  X[1] = add(b, d);
-  X[2] = sub(a, c);
-  X[3] = sub(b, d);
-}
-
-// Real-constant radix-5: C1 = cos 72, C2 = cos 36, S1 = sin 72, S2n = -sin 36.
-constexpr float kC1 = 0.30908203125f, kC2 = 0.80908203125f, kS1 = 0.951171875f, kS2n = -0.587890625f;
-inline void bf5(const H* x, H* X) {
-  const H s1 = add(x[1], x[4]), s2 = add(x[2], x[3]), d1 = sub(x[1], x[4]), d2 = sub(x[2], x[3]);
-  const H p1 = mul(kC2, s2), p2 = mul(kC2, s1), p3 = mul(kS1, d1), p4 = mul(kS1, d2);
-  const H a1 = add(x[0], fms(kC1, s1, p1)), a2 = add(x[0], fms(kC1, s2, p2));
-  const H b1 = fms(kS2n, d2, p3), b2 = fma(kS2n, d1, p4);
-  X[0] = add(x[0], add(s2, s1));
-  X[1] = plusI(a1, b1);
-  X[2] = plusI(a2, b2);
-  X[3] = minusI(a2, b2);
-  X[4] = minusI(a1, b1);
-}
-
-// 5-point multiply-add form with the fifth roots w5[e - 1] = w5^e (their
-// conjugates in the inverse form): X_e = x0 + sum of x_m * w5^(me), m = 1..4
-// in turn, each one complex multiply-add.
-template <bool kInv>
-inline void bf5Roots(const H* x, const H* w5, H* X) {
-  X[0] = add(add(add(add(x[0], x[1]), x[2]), x[3]), x[4]);
-  for (int e = 1; e < 5; ++e) {
-    H acc = x[0];
-    for (int m = 1; m < 5; ++m) {
-      const H w = w5[(m * e) % 5 - 1];
-      acc = cfmaSplit(x[m], kInv ? conj(w) : w, acc);
-    }
-    X[e] = acc;
-  }
-}
+inline void bf4(const H* x, H u, H* X) { radix4By(x, u, X); }
 
 // Radix-8 with c = sqrt(1/2).
 constexpr float kSqrtHalf = 0.70703125f;
@@ -96,12 +53,12 @@ inline void bf8(const H* x, H* X) {
   const H G = add(s04, s26), Hs = add(s15, s37);
   X[0] = add(G, Hs);
   X[4] = sub(G, Hs);
-  X[2] = plusI(E, F);
-  X[6] = minusI(E, F);
-  X[1] = minusI(Up, Vm);
-  X[7] = plusI(Up, Vm);
-  X[3] = plusI(Um, Vp);
-  X[5] = minusI(Um, Vp);
+  X[2] = cmaPlusI(E, F);
+  X[6] = cmaMinusI(E, F);
+  X[1] = cmaMinusI(Up, Vm);
+  X[7] = cmaPlusI(Up, Vm);
+  X[3] = cmaPlusI(Um, Vp);
+  X[5] = cmaMinusI(Um, Vp);
 }
 
 // Tangent-form radix-16: the rotations by pi/8 and 3pi/8 as one fused step
@@ -119,14 +76,14 @@ inline void bf16(const H* x, H* X) {
   const H u1 = sub(r1, r4), u2 = add(r1, r4), u3 = add(r2, r3), u4 = sub(r2, r3);
   const H P1 = fma(C, u1, A1), P7 = fnma(C, u1, A1), P3 = fma(C, u4, A2), P5 = fnma(C, u4, A2);
   const H Q1 = fma(C, u3, B1), Q7 = fnma(C, u3, B1), Q3 = fnma(C, u2, B2), Q5 = fma(C, u2, B2);
-  X[1] = minusI(P1, Q1);
-  X[15] = plusI(P1, Q1);
-  X[7] = plusI(P7, Q7);
-  X[9] = minusI(P7, Q7);
-  X[3] = plusI(P3, Q3);
-  X[13] = minusI(P3, Q3);
-  X[5] = minusI(P5, Q5);
-  X[11] = plusI(P5, Q5);
+  X[1] = cmaMinusI(P1, Q1);
+  X[15] = cmaPlusI(P1, Q1);
+  X[7] = cmaPlusI(P7, Q7);
+  X[9] = cmaMinusI(P7, Q7);
+  X[3] = cmaPlusI(P3, Q3);
+  X[13] = cmaMinusI(P3, Q3);
+  X[5] = cmaMinusI(P5, Q5);
+  X[11] = cmaPlusI(P5, Q5);
 }
 
 // Radix-9 over nineteen pre-combined constants k0 .. k18.
@@ -167,14 +124,14 @@ inline void bf9(const H* x, H* X) {
   const H t38 = fma(k[15], t14, t26), t39 = fma(k[8], t30, t26);
   const H t40 = mul(k[18], t31), t41 = mul(k[18], t32), t42 = mul(k[16], t33);
   X[0] = add(t25, t27);
-  X[3] = plusI(t35, t37);
-  X[6] = minusI(t35, t37);
-  X[1] = minusI(t36, t40);
-  X[8] = plusI(t36, t40);
-  X[2] = minusI(t38, t41);
-  X[7] = plusI(t38, t41);
-  X[5] = minusI(t39, t42);
-  X[4] = plusI(t39, t42);
+  X[3] = cmaPlusI(t35, t37);
+  X[6] = cmaMinusI(t35, t37);
+  X[1] = cmaMinusI(t36, t40);
+  X[8] = cmaPlusI(t36, t40);
+  X[2] = cmaMinusI(t38, t41);
+  X[7] = cmaPlusI(t38, t41);
+  X[5] = cmaMinusI(t39, t42);
+  X[4] = cmaPlusI(t39, t42);
 }
 
 // 15-point prime-factor butterfly (3 x 5), no twiddles: 3-point sums over the
@@ -215,20 +172,20 @@ inline void bfPfa15(const H* U, H* Y) {
   const H a = fma(k.e2, N1, R1c), b = fnma(k.e2, N1, R1c), c = fnma(k.e2, N2, R2c), d = fma(k.e2, N2, R2c);
   const H e = fma(k.e1, Rv1, M1c), f = fnma(k.e1, Rv1, M1c), m = fnma(k.e1, Rv2, M2c), n = fma(k.e1, Rv2, M2c);
   const H a2 = mul(k.s5, a), b2 = mul(k.s5, b), c2 = mul(k.s5, c), d2 = mul(k.s5, d);
-  Y[1] = minusI(e, b2);
-  Y[2] = plusI(n, c2);
-  Y[3] = minusI(M2, sR2);
-  Y[4] = plusI(f, a2);
-  Y[5] = minusI(Z5, Zs);
-  Y[6] = minusI(M1, sR1);
-  Y[7] = plusI(m, d2);
-  Y[8] = minusI(m, d2);
-  Y[9] = plusI(M1, sR1);
-  Y[10] = plusI(Z5, Zs);
-  Y[11] = minusI(f, a2);
-  Y[12] = plusI(M2, sR2);
-  Y[13] = minusI(n, c2);
-  Y[14] = plusI(e, b2);
+  Y[1] = cmaMinusI(e, b2);
+  Y[2] = cmaPlusI(n, c2);
+  Y[3] = cmaMinusI(M2, sR2);
+  Y[4] = cmaPlusI(f, a2);
+  Y[5] = cmaMinusI(Z5, Zs);
+  Y[6] = cmaMinusI(M1, sR1);
+  Y[7] = cmaPlusI(m, d2);
+  Y[8] = cmaMinusI(m, d2);
+  Y[9] = cmaPlusI(M1, sR1);
+  Y[10] = cmaPlusI(Z5, Zs);
+  Y[11] = cmaMinusI(f, a2);
+  Y[12] = cmaPlusI(M2, sR2);
+  Y[13] = cmaMinusI(n, c2);
+  Y[14] = cmaPlusI(e, b2);
 }
 
 // A composite butterfly of A*B points, t = g + B*m: the A-point butterfly
@@ -257,9 +214,11 @@ inline void composite(const H* x, H* X) {
   }
 }
 
+// Real-constant radix-5 (radix5Rot; its inverse outputs are the forward
+// ones in the order k -> (5 - k) mod 5).
 template <bool kInv>
 inline void bf5Dir(const H* x, H* X) {
-  directed<kInv, 5, bf5>(x, X);
+  radix5Rot<kInv>(x, X);
 }
 template <bool kInv>
 inline void bf9Dir(const H* x, H* X) {

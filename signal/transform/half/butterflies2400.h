@@ -4,11 +4,12 @@
 // 3 x 5) and 16 (radix 2 over two 8-point halves). Every sum, product and
 // fused step is rounded once to half in the order given here; iota is the
 // quarter turn of the direction, -i forward and +i inverse, and every
-// a +- iota*b is a complex multiply-add with i, so a rotation costs no
-// rounding of its own. Only those final combinations depend on the
-// direction (and the 3-point root), so the inverse output k of an n-point
-// butterfly equals its forward output (n - k) mod n. Each is a template over
-// the value type: one complex half (H) or two at once (Pair).
+// a +- iota*b is formed as plain sums of the exchanged parts (rotM and rotP
+// of butterflies.h), so a rotation costs no rounding of its own. Only those
+// final combinations depend on the direction (and the 3-point root), so the
+// inverse output k of an n-point butterfly equals its forward output
+// (n - k) mod n. Each is a template over the value type: one complex half
+// (H) or two at once (Pair).
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES2400_H
 #define OVK_SIGNAL_TRANSFORM_HALF_BUTTERFLIES2400_H
 
@@ -19,15 +20,9 @@
 
 namespace ovk::half {
 
-// a + iota*b and a - iota*b: a - i*b and a + i*b forward.
-template <bool kInv, class T>
-inline T iotaP(T a, T b) {
-  return kInv ? addI(a, b) : subI(a, b);
-}
-template <bool kInv, class T>
-inline T iotaM(T a, T b) {
-  return kInv ? subI(a, b) : addI(a, b);
-}
+// a + iota*b and a - iota*b (iota = -i forward) are rotM and rotP of
+// butterflies.h.
+
 // a*w forward, a*conj(w) inverse (w one constant or a factor per lane).
 template <bool kInv, class T, class W>
 inline T twiddleBy(T a, W w) {
@@ -36,13 +31,11 @@ inline T twiddleBy(T a, W w) {
 
 // The 3-point transform with the direction's root w (W3 forward, its
 // conjugate inverse): y1 = x0 + (x2*conj(w) + x1*w), y2 = x0 + (x2*w +
-// x1*conj(w)), products and multiply-adds in their two rounded steps.
+// x1*conj(w)), products and multiply-adds in their two rounded steps
+// (radix3 of butterflies.h).
 template <bool kInv, class T>
 inline void butterfly3(T x0, T x1, T x2, T* y) {
-  const H w = kInv ? conj(rootOf<3>(1)) : rootOf<3>(1);
-  y[0] = add(add(x0, x1), x2);
-  y[1] = add(x0, cfmaSplit(x1, w, cmulSplit(x2, conj(w))));
-  y[2] = add(x0, cfmaSplit(x1, conj(w), cmulSplit(x2, w)));
+  radix3<kInv>(x0, x1, x2, rootOf<3>(1), y);
 }
 
 // The 5-point transform in the cosine form: c1 = cos(2 pi/5),
@@ -54,10 +47,10 @@ inline void butterfly5(const T* x, T* y) {
   y[0] = add(x[0], add(a1, a2));
   const T t1 = add(x[0], fms(c.c1, a1, mul(c.c2, a2))), t2 = add(x[0], fms(c.c1, a2, mul(c.c2, a1)));
   const T u1 = fms(c.c4, b2, mul(c.c3, b1)), u2 = fma(c.c4, b1, mul(c.c3, b2));
-  y[1] = iotaM<kInv>(t1, u1);
-  y[4] = iotaP<kInv>(t1, u1);
-  y[2] = iotaM<kInv>(t2, u2);
-  y[3] = iotaP<kInv>(t2, u2);
+  y[1] = rotP<kInv>(t1, u1);
+  y[4] = rotM<kInv>(t1, u1);
+  y[2] = rotP<kInv>(t2, u2);
+  y[3] = rotM<kInv>(t2, u2);
 }
 
 // The 9-point transform over the nineteen real constants of kRadix9
@@ -94,8 +87,8 @@ inline void butterfly9(const T* z, T* Z) {
   const T P3 = fnma(k[0], s12, s[0]), Q3 = mul(k[16], sub(s[1], s[2]));
   const T P[4] = {P1, P2, P3, P4}, Q[4] = {Q1, Q2, Q3, Q4};
   for (int j = 0; j < 4; ++j) {
-    Z[j + 1] = iotaP<kInv>(P[j], Q[j]);
-    Z[8 - j] = iotaM<kInv>(P[j], Q[j]);
+    Z[j + 1] = rotM<kInv>(P[j], Q[j]);
+    Z[8 - j] = rotP<kInv>(P[j], Q[j]);
   }
 }
 
@@ -149,20 +142,20 @@ inline void butterfly15(const T* a, T* F) {
   const T L2 = fma(c.alpha, J2, R2), M2 = fnma(c.alpha, J2, R2);
   const T U1p = mul(c.s, fma(c.beta, V1, I1)), U1m = mul(c.s, fnma(c.beta, V1, I1));
   const T U2p = mul(c.s, fma(c.beta, V2, I2)), U2m = mul(c.s, fnma(c.beta, V2, I2));
-  F[1] = iotaP<kInv>(L1, U1m);
-  F[14] = iotaM<kInv>(L1, U1m);
-  F[2] = iotaM<kInv>(L2, U2m);
-  F[13] = iotaP<kInv>(L2, U2m);
-  F[3] = iotaP<kInv>(A2, B2);
-  F[12] = iotaM<kInv>(A2, B2);
-  F[4] = iotaM<kInv>(M1, U1p);
-  F[11] = iotaP<kInv>(M1, U1p);
-  F[5] = iotaP<kInv>(R0, Hd);
-  F[10] = iotaM<kInv>(R0, Hd);
-  F[6] = iotaP<kInv>(A1, B1);
-  F[9] = iotaM<kInv>(A1, B1);
-  F[7] = iotaM<kInv>(M2, U2p);
-  F[8] = iotaP<kInv>(M2, U2p);
+  F[1] = rotM<kInv>(L1, U1m);
+  F[14] = rotP<kInv>(L1, U1m);
+  F[2] = rotP<kInv>(L2, U2m);
+  F[13] = rotM<kInv>(L2, U2m);
+  F[3] = rotM<kInv>(A2, B2);
+  F[12] = rotP<kInv>(A2, B2);
+  F[4] = rotP<kInv>(M1, U1p);
+  F[11] = rotM<kInv>(M1, U1p);
+  F[5] = rotM<kInv>(R0, Hd);
+  F[10] = rotP<kInv>(R0, Hd);
+  F[6] = rotM<kInv>(A1, B1);
+  F[9] = rotP<kInv>(A1, B1);
+  F[7] = rotP<kInv>(M2, U2p);
+  F[8] = rotM<kInv>(M2, U2p);
 }
 
 // The 16-point transform: pairs at distance 8, the 8-point transform of the
@@ -183,28 +176,28 @@ inline void butterfly16(const T* s, T* X) {
   const T AC = add(A, C), EG = add(E, G), AmC = sub(A, C), EmG = sub(E, G);
   X[0] = add(AC, EG);
   X[8] = sub(AC, EG);
-  X[4] = iotaP<kInv>(AmC, EmG);
-  X[12] = iotaM<kInv>(AmC, EmG);
+  X[4] = rotM<kInv>(AmC, EmG);
+  X[12] = rotP<kInv>(AmC, EmG);
   const T FH = add(F, Hh), FmH = sub(F, Hh);
   const T P = fma(kap, FH, B), Q = fnma(kap, FH, B), R = fma(kap, FmH, D), S = fnma(kap, FmH, D);
-  X[2] = iotaP<kInv>(P, R);
-  X[14] = iotaM<kInv>(P, R);
-  X[10] = iotaP<kInv>(Q, S);
-  X[6] = iotaM<kInv>(Q, S);
+  X[2] = rotM<kInv>(P, R);
+  X[14] = rotP<kInv>(P, R);
+  X[10] = rotM<kInv>(Q, S);
+  X[6] = rotP<kInv>(Q, S);
   const T M1 = sub(d[2], d[6]), M2 = add(d[2], d[6]);
   const T U0 = fma(kap, M1, d[0]), U1 = fnma(kap, M1, d[0]), V0 = fma(kap, M2, d[4]), V1 = fnma(kap, M2, d[4]);
   const T T1 = fma(tau, d[1], d[5]), T2 = fnma(tau, d[5], d[1]), T3 = fma(tau, d[7], d[3]), T4 = fnma(tau, d[3], d[7]);
   const T T24 = sub(T2, T4), T13 = add(T1, T3), T1m3 = sub(T1, T3), T2p4 = add(T2, T4);
   const T Y1 = fma(gam, T24, U0), Y7 = fnma(gam, T24, U0), Z1 = fma(gam, T13, V0), Z7 = fnma(gam, T13, V0);
   const T Y13 = fma(gam, T1m3, U1), Y5 = fnma(gam, T1m3, U1), Z5 = fma(gam, T2p4, V1), Z13 = fnma(gam, T2p4, V1);
-  X[1] = iotaP<kInv>(Y1, Z1);
-  X[15] = iotaM<kInv>(Y1, Z1);
-  X[9] = iotaP<kInv>(Y7, Z7);
-  X[7] = iotaM<kInv>(Y7, Z7);
-  X[5] = iotaP<kInv>(Y5, Z5);
-  X[11] = iotaM<kInv>(Y5, Z5);
-  X[13] = iotaP<kInv>(Y13, Z13);
-  X[3] = iotaM<kInv>(Y13, Z13);
+  X[1] = rotM<kInv>(Y1, Z1);
+  X[15] = rotP<kInv>(Y1, Z1);
+  X[9] = rotM<kInv>(Y7, Z7);
+  X[7] = rotP<kInv>(Y7, Z7);
+  X[5] = rotM<kInv>(Y5, Z5);
+  X[11] = rotP<kInv>(Y5, Z5);
+  X[13] = rotM<kInv>(Y13, Z13);
+  X[3] = rotP<kInv>(Y13, Z13);
 }
 
 // Roots whose zero parts at the quarter turns carry the other signs,

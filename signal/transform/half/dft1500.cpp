@@ -22,7 +22,7 @@ template <bool kInv>
 void bf5RootsShared(const H* x, H* X) {
   const H w5[4] = {cv(shared_consts_fp16.w5[0]), cv(shared_consts_fp16.w5[1]), cv(shared_consts_fp16.w5[2]),
                    cv(shared_consts_fp16.w5[3])};
-  bf5Roots<kInv>(x, w5, X);
+  radix5Direct<kInv>(x, X, w5);
 }
 
 template <bool kInv>

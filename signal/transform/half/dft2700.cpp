@@ -33,21 +33,21 @@ void radix12(const Pair* t, Pair* X) {
   const Pair E0 = add(S[0], S[2]), E1 = add(S[1], S[3]), F0 = sub(S[0], S[2]), F1 = sub(S[1], S[3]);
   X[0] = add(E0, E1);
   X[6] = sub(E0, E1);
-  X[3] = iotaM<kInv>(F0, F1);
-  X[9] = iotaP<kInv>(F0, F1);
+  X[3] = rotP<kInv>(F0, F1);
+  X[9] = rotM<kInv>(F0, F1);
   const Pair m02 = add(Mb[0], Mb[2]), m13 = add(Mb[1], Mb[3]), d02 = add(D[0], D[2]), d13 = add(D[1], D[3]);
   const Pair G = add(m02, m13), Hs = sub(m02, m13);
   const Pair P = mul(h, add(d02, d13)), Q = mul(h, sub(d13, d02));
-  X[4] = iotaM<kInv>(G, P);
-  X[8] = iotaP<kInv>(G, P);
-  X[2] = iotaM<kInv>(Hs, Q);
-  X[10] = iotaP<kInv>(Hs, Q);
+  X[4] = rotP<kInv>(G, P);
+  X[8] = rotM<kInv>(G, P);
+  X[2] = rotP<kInv>(Hs, Q);
+  X[10] = rotM<kInv>(Hs, Q);
   const Pair mm02 = sub(Mb[0], Mb[2]), mm13 = sub(Mb[1], Mb[3]), dd13 = sub(D[1], D[3]), dd02 = sub(D[0], D[2]);
   const Pair U = fma(h, dd13, mm02), U2 = fnma(h, dd13, mm02), V = fma(h, dd02, mm13), V2 = fnma(h, dd02, mm13);
-  X[1] = iotaP<kInv>(U, V2);
-  X[11] = iotaM<kInv>(U, V2);
-  X[7] = iotaM<kInv>(U2, V);
-  X[5] = iotaP<kInv>(U2, V);
+  X[1] = rotM<kInv>(U, V2);
+  X[11] = rotP<kInv>(U, V2);
+  X[7] = rotP<kInv>(U2, V);
+  X[5] = rotM<kInv>(U2, V);
 }
 
 template <bool kInv>

@@ -34,7 +34,7 @@ void body(const Complex16f* src, Complex16f* dst) {
     for (int a = 0; a < 5; ++a) {
       H z[5], o[5];
       for (int r = 0; r < 5; ++r) z[r] = y[r][a];
-      radix5Fwd(z, o);
+      radix5Rot<false>(z, o);
       for (int b = 0; b < 5; ++b) {
         const int k1 = a + 5 * b;
         const H v = o[kInv ? (5 - b) % 5 : b];

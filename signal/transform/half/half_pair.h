@@ -12,9 +12,9 @@
 // half-way point. Every result is then rounded once to half by scaling with
 // the power of two of the half quantum at its exponent and rounding to an
 // integer with an explicit nearest-even rounding. Flush-to-zero and
-// denormals-are-zero do not act (no double here is subnormal), and the
-// rounding mode of MXCSR reaches only the sign of an exact zero sum, -0
-// when rounding toward minus infinity, as with native half arithmetic.
+// denormals-are-zero do not act (no double here is subnormal), and every
+// sum gives an exact zero the sign rounding to nearest gives it (-0 only
+// for -0 + -0), so no result depends on the rounding mode MXCSR holds.
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_HALF_PAIR_H
 #define OVK_SIGNAL_TRANSFORM_HALF_HALF_PAIR_H
 
@@ -52,9 +52,21 @@ inline __m256d roundHalf(__m256d x) {
   return _mm256_or_pd(r, sign);
 }
 
+// a + b (exact here), an exact zero signed as rounding to nearest signs it.
+inline __m256d sumNearest(__m256d a, __m256d b) {
+  const __m256d s = _mm256_add_pd(a, b);
+  const __m256d zero = _mm256_cmp_pd(s, _mm256_setzero_pd(), _CMP_EQ_OQ);
+  return _mm256_blendv_pd(s, _mm256_and_pd(_mm256_and_pd(a, b), signMask()), zero);
+}
+inline __m256d diffNearest(__m256d a, __m256d b) {
+  const __m256d s = _mm256_sub_pd(a, b);
+  const __m256d zero = _mm256_cmp_pd(s, _mm256_setzero_pd(), _CMP_EQ_OQ);
+  return _mm256_blendv_pd(s, _mm256_and_pd(_mm256_andnot_pd(b, a), signMask()), zero);
+}
+
 // p + y rounded once to half, p a product of two halves (or a half) and y
 // a half.
-inline __m256d fusedSum(__m256d p, __m256d y) { return roundHalf(_mm256_add_pd(p, y)); }
+inline __m256d fusedSum(__m256d p, __m256d y) { return roundHalf(sumNearest(p, y)); }
 
 // (re, im) pairs exchanged: (im0, re0, im1, re1)
 inline __m256d swapParts(__m256d x) { return _mm256_permute_pd(x, 0x5); }
@@ -76,8 +88,8 @@ inline __m256d cfma(__m256d a, __m256d wr, __m256d wi, __m256d c) {
 
 }  // namespace pair
 
-inline Pair add(Pair a, Pair b) { return {pair::roundHalf(_mm256_add_pd(a.v, b.v))}; }
-inline Pair sub(Pair a, Pair b) { return {pair::roundHalf(_mm256_sub_pd(a.v, b.v))}; }
+inline Pair add(Pair a, Pair b) { return {pair::roundHalf(pair::sumNearest(a.v, b.v))}; }
+inline Pair sub(Pair a, Pair b) { return {pair::roundHalf(pair::diffNearest(a.v, b.v))}; }
 // c*x, c*x + y, c*x - y, y - c*x
 inline Pair mul(float c, Pair x) { return {pair::roundHalf(_mm256_mul_pd(_mm256_set1_pd(c), x.v))}; }
 inline Pair fma(float c, Pair x, Pair y) { return {pair::fusedSum(_mm256_mul_pd(_mm256_set1_pd(c), x.v), y.v)}; }
@@ -86,8 +98,8 @@ inline Pair fms(float c, Pair x, Pair y) {
 }
 inline Pair fnma(float c, Pair x, Pair y) { return {pair::fusedSum(_mm256_mul_pd(_mm256_set1_pd(-c), x.v), y.v)}; }
 // p + i*q and p - i*q
-inline Pair addI(Pair p, Pair q) { return {pair::roundHalf(_mm256_add_pd(p.v, pair::negRe(pair::swapParts(q.v))))}; }
-inline Pair subI(Pair p, Pair q) { return {pair::roundHalf(_mm256_sub_pd(p.v, pair::negRe(pair::swapParts(q.v))))}; }
+inline Pair addI(Pair p, Pair q) { return {pair::roundHalf(pair::sumNearest(p.v, pair::negRe(pair::swapParts(q.v))))}; }
+inline Pair subI(Pair p, Pair q) { return {pair::roundHalf(pair::diffNearest(p.v, pair::negRe(pair::swapParts(q.v))))}; }
 // products and multiply-adds with one complex constant w in both lanes
 inline Pair cmulSplit(Pair a, H w) { return {pair::cmul(a.v, _mm256_set1_pd(w.re), _mm256_set1_pd(w.im))}; }
 inline Pair cfmaSplit(Pair a, H w, Pair c) {

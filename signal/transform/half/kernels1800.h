@@ -24,18 +24,6 @@ inline H twPoolRoot(int e) {
 constexpr H kPoolPlusI{kTwSharedPool[2].re, kTwSharedPool[2].im};
 constexpr H kPoolMinusI{kTwSharedPool[15].re, kTwSharedPool[15].im};
 
-// f + i*g and f - i*g as complex multiply-adds of g with i and with conj(i).
-inline H cmaPlusI(H f, H g) { return cfmaSplit(g, kPoolPlusI, f); }
-inline H cmaMinusI(H f, H g) { return cfmaSplit(g, kPoolMinusI, f); }
-// The forward form's f + i*g and f - i*g; the inverse form exchanges them.
-template <bool kInv>
-inline H rotFwdPlusI(H f, H g) {
-  return kInv ? cmaMinusI(f, g) : cmaPlusI(f, g);
-}
-template <bool kInv>
-inline H rotFwdMinusI(H f, H g) {
-  return kInv ? cmaPlusI(f, g) : cmaMinusI(f, g);
-}
 
 // How a table rounds the zero parts of the axis roots w^0, w^(M/4), w^(M/2),
 // w^(3M/4): as cos and -sin of the full angle in double precision give them
@@ -123,15 +111,11 @@ inline void pfa15Rot(const H* x, H* X) {
   X[7] = sm(G3, H4), X[8] = sp(G3, H4);
 }
 
-// Radix-4 with the rotation an exact complex product by -i (forward) or +i.
+// Radix-4 with the rotation an exact complex product by -i (forward) or +i,
+// the pool's (+0, -1) and (+0, +1).
 template <bool kInv>
 inline void radix4Rot(const H* y, H* Z) {
-  const H s02 = add(y[0], y[2]), s13 = add(y[1], y[3]), d02 = sub(y[0], y[2]), d13 = sub(y[1], y[3]);
-  const H r = cmulSplit(d13, kInv ? kPoolPlusI : kPoolMinusI);
-  Z[0] = add(s02, s13);
-  Z[2] = sub(s02, s13);
-  Z[1] = add(d02, r);
-  Z[3] = sub(d02, r);
+  radix4By(y, kInv ? kPoolPlusI : kPoolMinusI, Z);
 }
 
 // Radix-16 with tan(pi/8), sqrt(1/2) and cos(pi/8) folded into fused steps.
@@ -162,22 +146,6 @@ inline void radix16Rot(const H* x, H* F) {
   F[7] = pI(A2, C2), F[9] = mI(A2, C2);
   F[3] = pI(B1, D1), F[13] = mI(B1, D1);
   F[5] = mI(B2, D2), F[11] = pI(B2, D2);
-}
-
-// Real-coefficient 5-point butterfly; the inverse form delivers the same four
-// rotated values to the exchanged outputs.
-template <bool kInv>
-inline void radix5Rot(const H* x, H* F) {
-  const Radix5Coef& k = kRadix5;
-  const H s1 = add(x[1], x[4]), s2 = add(x[2], x[3]), d1 = sub(x[1], x[4]), d2 = sub(x[2], x[3]);
-  const H p1 = mul(k.c2, s1), p2 = mul(k.c2, s2), p3 = mul(k.c3, d1), p4 = mul(k.c3, d2);
-  const H A2 = add(x[0], fms(k.c1, s2, p1)), A1 = add(x[0], fms(k.c1, s1, p2));
-  const H B2 = fma(k.c4, d1, p4), B1 = fms(k.c4, d2, p3);
-  F[0] = add(x[0], add(s2, s1));
-  F[kInv ? 4 : 1] = cmaPlusI(A1, B1);
-  F[kInv ? 3 : 2] = cmaPlusI(A2, B2);
-  F[kInv ? 2 : 3] = cmaMinusI(A2, B2);
-  F[kInv ? 1 : 4] = cmaMinusI(A1, B1);
 }
 
 // Real-constant 9-point butterfly over the nineteen constants of kRadix9.

@@ -16,28 +16,6 @@
 
 namespace ovk::half {
 
-// acc + i*w and acc - i*w as complex multiply-adds with i and conj(i); the
-// products with the zero real part of i are exact, so the first step is
-// one float addition (NaN for an infinite part of w).
-inline H accPlusI(H acc, H w) {
-  const float tr = acc.re + w.re * 0.0f, ti = acc.im + w.im * 0.0f;
-  return {rh(Q(tr) - w.im), rh(Q(ti) + w.re)};
-}
-inline H accMinusI(H acc, H w) {
-  const float tr = acc.re + w.re * 0.0f, ti = acc.im + w.im * 0.0f;
-  return {rh(Q(tr) + w.im), rh(Q(ti) - w.re)};
-}
-// acc + i*w in the forward form and acc - i*w in the inverse form, and the
-// reverse.
-template <bool kInv>
-inline H jPlus(H acc, H w) {
-  return kInv ? accMinusI(acc, w) : accPlusI(acc, w);
-}
-template <bool kInv>
-inline H jMinus(H acc, H w) {
-  return kInv ? accPlusI(acc, w) : accMinusI(acc, w);
-}
-
 // Root table w_M^e (e < M) for the twiddle tables of these codelets: the
 // nearest halves of roots.h with the stored zero signs 1 - 0i, -0 - 1i and
 // -1 + 0i of the exact factors 1, -i and -1.
@@ -70,23 +48,23 @@ inline void radix9Chain(const H* z, H* y) {
   const H m = add(S1, S2);
   y[0] = add(S0, m);
   const H e = fnma(c[0], m, S0), f = mul(c[16], sub(S2, S1));
-  y[3] = jPlus<kInv>(e, f);
-  y[6] = jMinus<kInv>(e, f);
+  y[3] = rotFwdPlusI<kInv>(e, f);
+  y[6] = rotFwdMinusI<kInv>(e, f);
   const H t1 = fma(c[5], d1, u1), t2 = fma(c[3], u2, d2), t3 = fma(c[6], t1, t2), R1 = fma(c[8], t3, u0);
   const H t4 = fma(c[4], u1, d1), t5 = fma(c[2], d2, u2), t6 = fma(c[7], t4, t5), t7 = fnma(c[17], d0, t6);
   const H I1 = mul(c[18], t7);
-  y[1] = jMinus<kInv>(R1, I1);
-  y[8] = jPlus<kInv>(R1, I1);
+  y[1] = rotFwdMinusI<kInv>(R1, I1);
+  y[8] = rotFwdPlusI<kInv>(R1, I1);
   const H t8 = fnma(c[7], t4, t5), t9 = fnma(c[0], t3, t8), R4 = fma(c[8], t9, u0);
   const H t10 = fnma(c[6], t1, t2), t11 = fma(c[11], t6, t10), t12 = fma(c[8], t11, d0);
   const H I4 = mul(c[16], t12);
-  y[4] = jPlus<kInv>(R4, I4);
-  y[5] = jMinus<kInv>(R4, I4);
+  y[4] = rotFwdPlusI<kInv>(R4, I4);
+  y[5] = rotFwdMinusI<kInv>(R4, I4);
   const H t13 = fma(c[9], u1, d2), t14 = fma(c[12], t13, d1), t15 = fma(c[14], t14, u2), R2 = fma(c[15], t15, u0);
   const H t16 = fma(c[1], d1, u2), t17 = fma(c[10], t16, d2), t18 = fma(c[13], t17, u1), t19 = fma(c[17], d0, t18);
   const H I2 = mul(c[18], t19);
-  y[2] = jMinus<kInv>(R2, I2);
-  y[7] = jPlus<kInv>(R2, I2);
+  y[2] = rotFwdMinusI<kInv>(R2, I2);
+  y[7] = rotFwdPlusI<kInv>(R2, I2);
 }
 
 // The 27-point column transform of the 2916- and 3240-point codelets over
@@ -128,12 +106,12 @@ inline void radix8Fused(const H* z, H* y) {
   const H e0 = add(s04, s26), e1 = add(s15, s73), e2 = sub(s04, s26), e3 = sub(s73, s15);
   y[0] = add(e0, e1);
   y[4] = sub(e0, e1);
-  y[1] = jMinus<kInv>(p, q);
-  y[7] = jPlus<kInv>(p, q);
-  y[2] = jPlus<kInv>(e2, e3);
-  y[6] = jMinus<kInv>(e2, e3);
-  y[3] = jPlus<kInv>(m, u);
-  y[5] = jMinus<kInv>(m, u);
+  y[1] = rotFwdMinusI<kInv>(p, q);
+  y[7] = rotFwdPlusI<kInv>(p, q);
+  y[2] = rotFwdPlusI<kInv>(e2, e3);
+  y[6] = rotFwdMinusI<kInv>(e2, e3);
+  y[3] = rotFwdPlusI<kInv>(m, u);
+  y[5] = rotFwdMinusI<kInv>(m, u);
 }
 
 // The 16-point butterfly over x[0 .. 15]: sums and differences of x[v] and
@@ -154,30 +132,14 @@ inline void radix16Fused(const H* x, H* X) {
   const H P1 = fma(cs, U, A0), Q1 = fma(cs, V, A4), P7 = fnma(cs, U, A0), Q7 = fnma(cs, V, A4);
   const H P5 = fnma(cs, Up, B0), Q5 = fma(cs, Vp, B4), P3 = fma(cs, Up, B0), Q3 = fnma(cs, Vp, B4);
   // + I w with I = -i forward, +i inverse
-  X[1] = jMinus<kInv>(P1, Q1);
-  X[15] = jPlus<kInv>(P1, Q1);
-  X[7] = jPlus<kInv>(P7, Q7);
-  X[9] = jMinus<kInv>(P7, Q7);
-  X[5] = jMinus<kInv>(P5, Q5);
-  X[11] = jPlus<kInv>(P5, Q5);
-  X[13] = jMinus<kInv>(P3, Q3);
-  X[3] = jPlus<kInv>(P3, Q3);
-}
-
-// The second 5-point stage of the 3000-point codelet over z[0 .. 4]
-// (cos(2 pi/5), cos(pi/5), sin(2 pi/5), -sin(pi/5)), forward formula; the
-// inverse stores output b in place (5 - b) mod 5.
-inline void radix5Fwd(const H* z, H* Y) {
-  constexpr float C1 = 0.30908203125f, C2 = 0.80908203125f, S1 = 0.951171875f, S2 = -0.587890625f;
-  const H t1 = add(z[1], z[4]), t2 = add(z[2], z[3]), d1 = sub(z[1], z[4]), d2 = sub(z[2], z[3]);
-  const H m1 = mul(C2, t1), e1 = mul(S1, d1), e2 = mul(S1, d2);
-  const H p2 = fms(C1, t2, m1), q2 = fma(S2, d1, e2), u2 = add(z[0], p2);
-  Y[2] = accPlusI(u2, q2);
-  Y[3] = accMinusI(u2, q2);
-  const H q1 = fms(S2, d2, e1), m2 = mul(C2, t2), p1 = fms(C1, t1, m2), u1 = add(z[0], p1);
-  Y[0] = add(z[0], add(t2, t1));
-  Y[1] = accPlusI(u1, q1);
-  Y[4] = accMinusI(u1, q1);
+  X[1] = rotFwdMinusI<kInv>(P1, Q1);
+  X[15] = rotFwdPlusI<kInv>(P1, Q1);
+  X[7] = rotFwdPlusI<kInv>(P7, Q7);
+  X[9] = rotFwdMinusI<kInv>(P7, Q7);
+  X[5] = rotFwdMinusI<kInv>(P5, Q5);
+  X[11] = rotFwdPlusI<kInv>(P5, Q5);
+  X[13] = rotFwdMinusI<kInv>(P3, Q3);
+  X[3] = rotFwdPlusI<kInv>(P3, Q3);
 }
 
 // The 6-point butterfly of the 3072-point codelet: sums and differences of
@@ -227,20 +189,20 @@ inline void pfa15Fwd(const H* z, H* X) {
   const H J1 = mul(S1, fnma(nu, cd.r1, cm.w1)), J2 = mul(S1, fma(nu, cd.r1, cm.w1)),
           J3 = mul(S1, fnma(nu, cd.r2, cm.w2)), J4 = mul(S1, fma(nu, cd.r2, cm.w2));
   X[0] = add(s[0], cs.sig);
-  X[5] = accMinusI(K0, K1);
-  X[10] = accPlusI(K0, K1);
-  X[1] = accMinusI(H1, J1);
-  X[6] = accMinusI(cs.r1, V1);
-  X[11] = accMinusI(H2, J2);
-  X[2] = accPlusI(H3, J3);
-  X[7] = accPlusI(H4, J4);
-  X[12] = accPlusI(cs.r2, V2);
-  X[3] = accMinusI(cs.r2, V2);
-  X[8] = accMinusI(H4, J4);
-  X[13] = accMinusI(H3, J3);
-  X[4] = accPlusI(H2, J2);
-  X[9] = accPlusI(cs.r1, V1);
-  X[14] = accPlusI(H1, J1);
+  X[5] = cmaMinusI(K0, K1);
+  X[10] = cmaPlusI(K0, K1);
+  X[1] = cmaMinusI(H1, J1);
+  X[6] = cmaMinusI(cs.r1, V1);
+  X[11] = cmaMinusI(H2, J2);
+  X[2] = cmaPlusI(H3, J3);
+  X[7] = cmaPlusI(H4, J4);
+  X[12] = cmaPlusI(cs.r2, V2);
+  X[3] = cmaMinusI(cs.r2, V2);
+  X[8] = cmaMinusI(H4, J4);
+  X[13] = cmaMinusI(H3, J3);
+  X[4] = cmaPlusI(H2, J2);
+  X[9] = cmaPlusI(cs.r1, V1);
+  X[14] = cmaPlusI(H1, J1);
 }
 
 // The 12-point prime-factor transform (3 x 4, triples (z0, z4, z8),
@@ -263,16 +225,16 @@ inline void pfa12Fwd(const H* z, H* X) {
   const H ua = fma(kap, dq1, mq0), ub = fnma(kap, dq1, mq0), wa = fnma(kap, dq0, mq1), wb = fma(kap, dq0, mq1);
   X[0] = add(sp0, sp1);
   X[6] = sub(sp0, sp1);
-  X[1] = accMinusI(ua, wa);
-  X[7] = accPlusI(ub, wb);
-  X[2] = accPlusI(gb, eb);
-  X[8] = accMinusI(ga, ea);
-  X[3] = accPlusI(sq0, sq1);
-  X[9] = accMinusI(sq0, sq1);
-  X[4] = accPlusI(ga, ea);
-  X[10] = accMinusI(gb, eb);
-  X[5] = accMinusI(ub, wb);
-  X[11] = accPlusI(ua, wa);
+  X[1] = cmaMinusI(ua, wa);
+  X[7] = cmaPlusI(ub, wb);
+  X[2] = cmaPlusI(gb, eb);
+  X[8] = cmaMinusI(ga, ea);
+  X[3] = cmaPlusI(sq0, sq1);
+  X[9] = cmaMinusI(sq0, sq1);
+  X[4] = cmaPlusI(ga, ea);
+  X[10] = cmaMinusI(gb, eb);
+  X[5] = cmaMinusI(ub, wb);
+  X[11] = cmaPlusI(ua, wa);
 }
 
 // Passes 2 and 3 of a Rows x G x L split (column c = L g + l of the

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "signal/transform/half/roots.h"
+#include "signal/transform/half/tw_pool.h"
 
 namespace ovk::half {
 
@@ -102,7 +103,8 @@ constexpr C16 r9tw1_1[2] = {rootBits<9>(1), rootBits<9>(1, true)};
 constexpr C16 r9tw2_1[2] = {rootBits<9>(2), rootBits<9>(2, true)};
 constexpr C16 r9tw4_1[2] = {rootBits<9>(4), rootBits<9>(4, true)};
 
-// Broadcast constants after r4tw1_1, forward values, in address order.
+// The broadcast constants the 1200- to 1728-point codelets name, forward
+// values, each read from its entry of the shared pool (tw_pool.h).
 struct SharedConsts {
   C16 w3, i, w3c;
   C16 w9[3];  // w9^1, w9^2, w9^4
@@ -116,18 +118,23 @@ struct SharedConsts {
 constexpr int kW27Exp[9] = {1, 2, 4, 8, 5, 10, 7, 14, 16};
 constexpr int kW15Exp[4] = {1, 2, 4, 8};
 constexpr int kW45Exp[9] = {1, 2, 4, 8, 16, 7, 14, 28, 32};
+constexpr C16 poolBits(int index) {
+  return {halfBitsOf(kTwSharedPool[index].re), halfBitsOf(kTwSharedPool[index].im)};
+}
+// w_M^e from the pool
+constexpr C16 poolRootBits(int M, int e) { return poolBits(twPoolIndex(M, e)); }
 constexpr SharedConsts makeShared() {
   SharedConsts s{};
-  s.w3 = rootBits<3>(1);
-  s.i = {0x0000, 0x3C00};
-  s.w3c = rootBits<3>(1, true);
-  s.w9[0] = rootBits<9>(1), s.w9[1] = rootBits<9>(2), s.w9[2] = rootBits<9>(4);
-  s.minusI = {0x0000, 0xBC00};
-  for (int e = 1; e <= 4; ++e) s.w5[e - 1] = rootBits<5>(e);
-  for (int k = 0; k < 9; ++k) s.w27[k] = rootBits<27>(kW27Exp[k]);
-  for (int k = 0; k < 4; ++k) s.w15[k] = rootBits<15>(kW15Exp[k]);
-  s.w15e7 = rootBits<15>(7);
-  for (int k = 0; k < 9; ++k) s.w45[k] = rootBits<45>(kW45Exp[k]);
+  s.w3 = poolRootBits(3, 1);
+  s.i = poolBits(2);  // +i, a constant of the pool
+  s.w3c = poolRootBits(3, 2);
+  s.w9[0] = poolRootBits(9, 1), s.w9[1] = poolRootBits(9, 2), s.w9[2] = poolRootBits(9, 4);
+  s.minusI = poolRootBits(4, 1);
+  for (int e = 1; e <= 4; ++e) s.w5[e - 1] = poolRootBits(5, e);
+  for (int k = 0; k < 9; ++k) s.w27[k] = poolRootBits(27, kW27Exp[k]);
+  for (int k = 0; k < 4; ++k) s.w15[k] = poolRootBits(15, kW15Exp[k]);
+  s.w15e7 = poolRootBits(15, 7);
+  for (int k = 0; k < 9; ++k) s.w45[k] = poolRootBits(45, kW45Exp[k]);
   return s;
 }
 constexpr SharedConsts shared_consts_fp16 = makeShared();
