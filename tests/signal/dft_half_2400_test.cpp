@@ -230,6 +230,20 @@ TEST(DftHalf2400, AgainstModelAndFftw) {
   }
 }
 
+// An infinity in an otherwise zero input. At element 0 it is never rotated
+// and meets only the products with the twiddles; at element 1 the rotations
+// by iota meet it: they are complex multiply-adds with i, whose zero part
+// turns an infinite part into NaN. Either way NaN parts stand exactly where
+// the model has them, and every other part has the model's bits.
+TEST(DftHalf2400, InfinityMeetsRotations) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    for (int at : {0, 1}) {
+      checkInfinityAt(L.n, at, at == 1, [&](const Vec& x, bool inv) { return modelRun(L.model, x, inv); });
+    }
+  }
+}
+
 TEST(DftHalf2400, InPlaceOverlapModesAndForms) {
   Forced on;
   for (const Length& L : kLengths) {

@@ -758,6 +758,21 @@ TEST(DftHalfLong, Values) {
   }
 }
 
+// An infinity in an otherwise zero input. At element 0 it is never rotated
+// (every output is x[0] plus zeros) and meets only the products with the
+// twiddles; at element 1 the rotations by +-i meet it: they are complex
+// multiply-adds with i, whose zero part turns an infinite part into NaN.
+// Either way NaN parts stand exactly where the model has them, and every
+// other part has the model's bits.
+TEST(DftHalfLong, InfinityMeetsRotations) {
+  Forced on;
+  for (const Length& L : kLengths) {
+    for (int at : {0, 1}) {
+      checkInfinityAt(L.n, at, at == 1, [&](const Vec& x, bool inv) { return modelRun(L.model, x, inv); });
+    }
+  }
+}
+
 // 648 points: a constant of many significant bits gives 648 c within a unit
 // of the last place at k = 0 and residues elsewhere far below it (the
 // largest, 0.0218, a sixth of that unit).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstdint>
 #include <cstdlib>
@@ -140,6 +141,44 @@ inline void expectPlacementAndModes(Spec& sp, const Vec& x, bool inverse) {
   s2.assign(x);
   ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n), StatusOk);
   EXPECT_EQ(std::memcmp(d2.data(), y.data(), bytes), 0) << "direct " << n;
+}
+
+// bits equal as sameBits, or both NaN (whatever sign and payload)
+inline bool sameOrNaN(uint16_t a, uint16_t b) {
+  const auto nan = [](uint16_t v) { return (v & 0x7c00) == 0x7c00 && (v & 0x3ff) != 0; };
+  return sameBits(a, b) || (nan(a) && nan(b));
+}
+// the number of NaN parts of v, and whether a and b agree part for part
+// under sameOrNaN
+inline int nanParts(const Vec& v) {
+  int n = 0;
+  for (const auto& e : v) n += std::isnan(h2f(e.re)) + std::isnan(h2f(e.im));
+  return n;
+}
+inline bool sameVecOrNaN(const Vec& a, const Vec& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (!sameOrNaN(a[k].re, b[k].re) || !sameOrNaN(a[k].im, b[k].im)) return false;
+  return true;
+}
+// An infinity (either part) at element at of an otherwise zero input of n
+// elements, both directions: the codelet's NaN parts stand where the model's
+// do, every other part has the model's bits; with wantNaN the model has NaN
+// parts. modelOf(x, inverse) gives the model's output.
+template <class ModelOf>
+inline void checkInfinityAt(int n, int at, bool wantNaN, ModelOf modelOf) {
+  Spec sp(n, FftNoDivision);
+  for (Complex16f inf : {Complex16f{0x7c00, 0}, Complex16f{0, 0xfc00}}) {
+    Vec x(n, {0, 0});
+    x[at] = inf;
+    for (bool inverse : {false, true}) {
+      const Vec y = run(sp, x, inverse), want = modelOf(x, inverse);
+      if (wantNaN) {
+        EXPECT_GT(nanParts(want), 0) << n << " at " << at << " inv " << inverse;
+      }
+      EXPECT_TRUE(sameVecOrNaN(y, want)) << n << " at " << at << " inv " << inverse;
+    }
+  }
 }
 
 }  // namespace halfdft

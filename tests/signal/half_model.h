@@ -90,9 +90,10 @@ inline M hroot(long e, long N) {
 }
 
 
-// the rotations p + i q (forward) / p - i q (inverse) and the reverse
-inline M mRotP(M p, M q, bool inv) { return inv ? mMinusI(p, q) : mPlusI(p, q); }
-inline M mRotM(M p, M q, bool inv) { return inv ? mPlusI(p, q) : mMinusI(p, q); }
+// the rotations p + i q (forward) / p - i q (inverse) and the reverse, as
+// complex multiply-adds of q with i = (0, 1) or -i = (0, -1) onto p
+inline M mRotP(M p, M q, bool inv) { return mCfma(q, M{0, inv ? -1.0 : 1.0}, p); }
+inline M mRotM(M p, M q, bool inv) { return mCfma(q, M{0, inv ? 1.0 : -1.0}, p); }
 
 // complex-root radix-3 with the forward root w3
 inline void mRadix3(M a, M b, M c, M w3, M* X, bool inv) {
@@ -109,7 +110,8 @@ inline void mRadix5(const M* a, M* X, bool inv) {
   const M s1 = mAdd(a[1], a[4]), s2 = mAdd(a[2], a[3]), d1 = mSub(a[1], a[4]), d2 = mSub(a[2], a[3]);
   const M P1 = mAdd(mFms(C1, s1, mMul(C2, s2)), a[0]), P2 = mAdd(mFms(C1, s2, mMul(C2, s1)), a[0]);
   const M Q1 = mFms(C4, d2, mMul(C3, d1)), Q2 = mFma(C4, d1, mMul(C3, d2));
-  const M Y[5] = {mAdd(mAdd(s2, s1), a[0]), mPlusI(P1, Q1), mPlusI(P2, Q2), mMinusI(P2, Q2), mMinusI(P1, Q1)};
+  const M Y[5] = {mAdd(mAdd(s2, s1), a[0]), mRotP(P1, Q1, false), mRotP(P2, Q2, false), mRotM(P2, Q2, false),
+                  mRotM(P1, Q1, false)};
   for (int k = 0; k < 5; ++k) X[inv ? (5 - k) % 5 : k] = Y[k];
 }
 

@@ -13,8 +13,8 @@
 namespace halfmodel {
 
 // a + iota*b and a - iota*b
-inline M mIotaP(M a, M b, bool inv) { return inv ? mPlusI(a, b) : mMinusI(a, b); }
-inline M mIotaM(M a, M b, bool inv) { return inv ? mMinusI(a, b) : mPlusI(a, b); }
+inline M mIotaP(M a, M b, bool inv) { return mRotM(a, b, inv); }
+inline M mIotaM(M a, M b, bool inv) { return mRotP(a, b, inv); }
 
 inline void mB9(const M* z, M* Z, bool inv) {
   const double t = 2 * M_PI / 9, h = std::sqrt(3.0) / 2;

@@ -23,15 +23,16 @@ inline H rootOf(int e) {
 constexpr float kSin60 = 0.8662109375f;
 
 // p + i*q in the forward form, p - i*q in the inverse form, and the reverse,
-// as plain sums (no rounding of the rotation; an infinite part gives no
-// NaN), over one complex half (H) or two at once (Pair).
+// as complex multiply-adds of q with i or -i onto p (a finite rotation costs
+// no rounding of its own; an infinite part of q meets the zero part of i and
+// gives NaN), over one complex half (H) or two at once (Pair).
 template <bool kInv, class T>
 inline T rotP(T p, T q) {
-  return kInv ? subI(p, q) : addI(p, q);
+  return kInv ? cmaMinusI(p, q) : cmaPlusI(p, q);
 }
 template <bool kInv, class T>
 inline T rotM(T p, T q) {
-  return kInv ? addI(p, q) : subI(p, q);
+  return kInv ? cmaPlusI(p, q) : cmaMinusI(p, q);
 }
 // a*w in the forward form, a*conj(w) in the inverse form.
 template <bool kInv>
@@ -125,10 +126,10 @@ inline void radix5(const H* a, H* X, const Radix5Coef& k) {
   const H Q1 = fms(k.c4, d2, mul(k.c3, d1));
   const H Q2 = fma(k.c4, d1, mul(k.c3, d2));
   X[0] = add(add(s2, s1), a[0]);
-  X[kInv ? 4 : 1] = addI(P1, Q1);
-  X[kInv ? 1 : 4] = subI(P1, Q1);
-  X[kInv ? 3 : 2] = addI(P2, Q2);
-  X[kInv ? 2 : 3] = subI(P2, Q2);
+  X[kInv ? 4 : 1] = cmaPlusI(P1, Q1);
+  X[kInv ? 1 : 4] = cmaMinusI(P1, Q1);
+  X[kInv ? 3 : 2] = cmaPlusI(P2, Q2);
+  X[kInv ? 2 : 3] = cmaMinusI(P2, Q2);
 }
 
 // Direct-form radix-5 with the forward roots w5^1 .. w5^4 (w5[e - 1]): each
@@ -149,8 +150,7 @@ inline void radix5Direct(const H* a, H* X, const H* w5) {
 // Real-coefficient 5-point butterfly with its rotations as complex
 // multiply-adds with i (cmaPlusI); the inverse form delivers the same four
 // rotated values to the exchanged outputs. radix5 above computes the same
-// values with p + i*q formed as plain sums (no NaN from an infinite part)
-// and its sums with a[0] the other way round.
+// values with its sums with a[0] the other way round.
 template <bool kInv>
 inline void radix5Rot(const H* x, H* F) {
   const Radix5Coef& k = kRadix5;
@@ -230,8 +230,8 @@ inline void radix9x3(const H* x, H* X) {
 // (kernels1800.h), radix8Fused, radix9Chain, radix16Fused and pfa12Fwd
 // (kernels2916.h) form their rotations as multiply-adds with i (NaN from an
 // infinite part) and each pairs its inputs or signs its differences in its
-// own order; butterfly9 and butterfly16 (butterflies2400.h) keep the plain-sum
-// rotations of these but run over one or two complex values, with the
+// own order; butterfly9 and butterfly16 (butterflies2400.h) form theirs the
+// same way but run over one or two complex values, with the
 // differences x[3] - x[6] (radix9 takes x[6] - x[3]) and their own order of
 // sums.
 template <bool kInv>
@@ -259,12 +259,12 @@ inline void radix8(const H* a, H* X) {
 // this one, but their sums run in other orders and their differences with
 // the other sign, which decides the signs of exact zeros and where an
 // infinity turns into NaN. pfa15 here: heads 0, 6, 12, 3, 9, differences
-// x[+10] - x[+5], rotations as plain sums (rotP/rotM). bfPfa15
+// x[+10] - x[+5], rotations as multiply-adds (rotP/rotM). bfPfa15
 // (butterflies1200.h) and pfa15Fwd (kernels2916.h): forward forms with the
 // rotations as multiply-adds with i, the inverse by output order, each with
 // its own grouping of the 5-point steps. pfa15Rot (kernels1800.h): heads 0,
 // 3, 6, 9, 12, differences x[+5] - x[+10], the direction in the rotations.
-// butterfly15 (butterflies2400.h): heads 0, 3, 6, 9, 12, plain-sum
+// butterfly15 (butterflies2400.h): heads 0, 3, 6, 9, 12, multiply-add
 // rotations, over one or two complex values. dft15 below and bf15x3
 // (butterflies1200.h) are 5 x 3 with twiddles, other values altogether.
 template <bool kInv>

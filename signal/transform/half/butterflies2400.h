@@ -4,8 +4,9 @@
 // 3 x 5) and 16 (radix 2 over two 8-point halves). Every sum, product and
 // fused step is rounded once to half in the order given here; iota is the
 // quarter turn of the direction, -i forward and +i inverse, and every
-// a +- iota*b is formed as plain sums of the exchanged parts (rotM and rotP
-// of butterflies.h), so a rotation costs no rounding of its own. Only those
+// a +- iota*b is a complex multiply-add of b with the constant i or -i onto
+// a (rotM and rotP of butterflies.h), so a finite rotation costs no rounding
+// of its own and an infinite part of b gives NaN. Only those
 // final combinations depend on the direction (and the 3-point root), so the
 // inverse output k of an n-point butterfly equals its forward output
 // (n - k) mod n. Each is a template over the value type: one complex half

@@ -92,7 +92,7 @@ void dft5c(const H* y, H* Y, bool inv) {
   Y[3] = plusI(a2, b2, inv);
 }
 
-void dft16r(const H* y, H* Y, bool inv) { radix16(y, Y, inv); }
+void dft16r(const H* y, H* Y, bool inv) { radix16Sums(y, Y, inv); }
 
 // Cooley-Tukey split M = M1 x M2: input n = M2*r + c, M1-point transforms
 // over r, twiddles w_M^(k1*c), M2-point transforms over c, output k1 + M1*k2.

@@ -129,7 +129,7 @@ void firstPass(const H* x, H* y, int n, bool inv) {
     const int c = reverseBits(s, bits);
     H col[16];
     for (int m = 0; m < 16; ++m) col[m] = x[c + m * cols];
-    radix16(col, y + 16 * s, inv);
+    radix16Sums(col, y + 16 * s, inv);
   }
 }
 
@@ -174,7 +174,7 @@ void fft128(const Complex16f* src, Complex16f* dst, int prescale, Real16f scale,
   for (int j = 0; j < 8; ++j) {
     H col[16];
     for (int m = 0; m < 16; ++m) col[m] = x[8 * m + j];
-    radix16(col, Y[j], inv);
+    radix16Sums(col, Y[j], inv);
     for (int k = 1; k < 16; ++k)
       if (j > 0) Y[j][k] = cmul(Y[j][k], twiddle<128>(j * k, inv));
   }

@@ -105,6 +105,11 @@ inline Pair cmulSplit(Pair a, H w) { return {pair::cmul(a.v, _mm256_set1_pd(w.re
 inline Pair cfmaSplit(Pair a, H w, Pair c) {
   return {pair::cfma(a.v, _mm256_set1_pd(w.re), _mm256_set1_pd(w.im), c.v)};
 }
+// c + i*a and c - i*a as complex multiply-adds of a with i = (+0, +1) and
+// with (+0, -1) onto c, in the two rounded steps of cmaPlusI / cmaMinusI of
+// half_ops.h (an infinite part of a meets the zero part and gives NaN)
+inline Pair cmaPlusI(Pair c, Pair a) { return cfmaSplit(a, H{0.0f, 1.0f}, c); }
+inline Pair cmaMinusI(Pair c, Pair a) { return cfmaSplit(a, H{0.0f, -1.0f}, c); }
 // products with a complex factor per lane, w = (w0.re, w0.im, w1.re, w1.im)
 inline Pair cmulSplit(Pair a, Pair w) {
   return {pair::cmul(a.v, _mm256_permute_pd(w.v, 0x0), _mm256_permute_pd(w.v, 0xF))};

@@ -1,6 +1,6 @@
 // The 16-point half-precision butterfly with rotations by multiples of pi/8
-// (tan(pi/8), sqrt(1/2), cos(pi/8)), shared by the codelets of 192 and 240
-// points; every operation rounded once to half.
+// (tan(pi/8), sqrt(1/2), cos(pi/8)), shared by the half-precision codelets
+// and power-of-two FFTs; every operation rounded once to half.
 #ifndef OVK_SIGNAL_TRANSFORM_HALF_RADIX16_H
 #define OVK_SIGNAL_TRANSFORM_HALF_RADIX16_H
 
@@ -9,11 +9,13 @@
 
 namespace ovk::half {
 
-// Radix-16; the inverse form exchanges every rotation by i and by -i.
-inline void radix16(const H* x, H* X, bool inv) {
+// Radix-16 with its rotations p + i*q and p - i*q formed by Plus and Minus;
+// the inverse form exchanges every rotation by i and by -i.
+template <H (*Plus)(H, H), H (*Minus)(H, H)>
+inline void radix16With(const H* x, H* X, bool inv) {
   const float t = toFloat(kTan8), c8 = toFloat(kC8), c16 = toFloat(kC16);
-  auto pI = [inv](H p, H q) { return inv ? subI(p, q) : addI(p, q); };
-  auto mI = [inv](H p, H q) { return inv ? addI(p, q) : subI(p, q); };
+  auto pI = [inv](H p, H q) { return inv ? Minus(p, q) : Plus(p, q); };
+  auto mI = [inv](H p, H q) { return inv ? Plus(p, q) : Minus(p, q); };
   H s[8], d[8];
   for (int m = 0; m < 8; ++m) s[m] = add(x[m], x[m + 8]), d[m] = sub(x[m], x[m + 8]);
   const H e0 = add(s[0], s[4]), e1 = sub(s[0], s[4]), f0 = add(s[2], s[6]), f1 = sub(s[6], s[2]);
@@ -47,6 +49,14 @@ inline void radix16(const H* x, H* X, bool inv) {
   X[11] = pI(Hm, Im);
   X[5] = mI(Hm, Im);
 }
+
+// The codelets of 240 points and up: rotations as complex multiply-adds with
+// i (an infinite part gives NaN where a rotation meets it).
+inline void radix16(const H* x, H* X, bool inv) { radix16With<cmaPlusI, cmaMinusI>(x, X, inv); }
+// The codelets of up to 216 points and the power-of-two FFTs: rotations as
+// plain sums of the exchanged parts (the same finite values, no NaN from an
+// infinite part).
+inline void radix16Sums(const H* x, H* X, bool inv) { radix16With<addI, subI>(x, X, inv); }
 
 }  // namespace ovk::half
 
