@@ -32,8 +32,8 @@ OVK_API StatusCode ovksIIRGetStateSize64f_32f(int order, int* pBufferSize) { ret
 OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_32f(int numBq, int* pBufferSize) { return getStateSizeBq64f(numBq, pBufferSize, IirKindBq64f32f); }
 OVK_API StatusCode ovksIIRInit64f_32f(IirState** ppState, const double* pTaps, int order, const double* pDlyLine, uint8_t* pBuf) { return initAr64f(ppState, pTaps, order, pDlyLine, pBuf, IirKindAr64f32f); }
 OVK_API StatusCode ovksIIRInit64f_BiQuad_32f(IirState** ppState, const double* pTaps, int numBq, const double* pDlyLine, uint8_t* pBuf) { return initBq64f(ppState, pTaps, numBq, pDlyLine, pBuf, IirKindBq64f32f); }
-OVK_API StatusCode ovksIIRSetDlyLine64f_32f(IirState* pState, const double* pDlyLine) { return setDlyLine64f32f(pState, pDlyLine); }
-OVK_API StatusCode ovksIIRGetDlyLine64f_32f(const IirState* pState, double* pDlyLine) { return getDlyLine64f32f(pState, pDlyLine); }
+OVK_API StatusCode ovksIIRSetDlyLine64f_32f(IirState* pState, const double* pDlyLine) { return setDlyLine64f(pState, pDlyLine, IirKindAr64f32f, IirKindBq64f32f); }
+OVK_API StatusCode ovksIIRGetDlyLine64f_32f(const IirState* pState, double* pDlyLine) { return getDlyLine64f(pState, pDlyLine, IirKindAr64f32f, IirKindBq64f32f); }
 OVK_API StatusCode ovksIIR64f_32f(const float* pSrc, float* pDst, int len, IirState* pState) { return filter64f32f(pSrc, pDst, len, pState); }
 OVK_API StatusCode ovksIIR64f_32f_I(float* pSrcDst, int len, IirState* pState) { return filter64f32f(pSrcDst, pSrcDst, len, pState); }
 

@@ -9,6 +9,7 @@
 #include "signal/iir/convert.h"
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
+#include "signal/iir/record.h"
 
 namespace ovk::iir {
 namespace {
@@ -31,19 +32,8 @@ void resetGrid(IirState* s) {
   s->histCount = 0;
 }
 
-void loadDly(IirState* s, const float* dly) {
-  if (dly) std::memcpy(s->dlyLine, dly, sizeof(float) * static_cast<size_t>(s->order));
-  else std::memset(s->dlyLine, 0, sizeof(float) * static_cast<size_t>(s->order));
-  resetGrid(s);
-}
-
-void initHeader(IirState* s, uint32_t tag, int order, int numBq) {
-  std::memset(static_cast<void*>(s), 0, sizeof(IirState));
-  s->tag = tag;
-  s->order = order;
-  s->numBq = numBq;
-  s->iirIirMark = 0;
-}
+// The taps follow the 512-byte header.
+constexpr int64_t kHeader32f = 512;
 
 // ---- One-sample kernels ---------------------------------------------------
 
@@ -179,8 +169,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   const int n = order;
   const ArLayout l = arLayout(n, tag);
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, tag, n, 0);
-  s->taps = reinterpret_cast<float*>(base + 512);
+  initHeader(s, tag, n, 0, kHeader32f);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + l.t);
   loadDly(s, dly);
   s->dlyLine[n] = 0.0f;
@@ -231,8 +220,7 @@ StatusCode initBq(IirState** state, const float* taps, int numBq, const float* d
   *state = s;
   const int64_t B = numBq;
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, tag, 2 * numBq, numBq);
-  s->taps = reinterpret_cast<float*>(base + 512);
+  initHeader(s, tag, 2 * numBq, numBq, kHeader32f);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
   s->xTaps = reinterpret_cast<float*>(base + 512 + r16(20 * B) + r16(8 * B));
@@ -280,8 +268,7 @@ StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* 
   *state = s;
   const int64_t B = numBq;
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, IirKindBqDf1_32f, 4 * numBq, numBq);
-  s->taps = reinterpret_cast<float*>(base + 512);
+  initHeader(s, IirKindBqDf1_32f, 4 * numBq, numBq, kHeader32f);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
   for (int64_t k = 0; k < B; ++k) {
@@ -299,19 +286,8 @@ StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* 
   return StatusOk;
 }
 
-StatusCode setDlyLine(IirState* s, const float* dly) {
-  if (!s) return StatusNullPointer;
-  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
-  loadDly(s, dly);
-  return StatusOk;
-}
-
-StatusCode getDlyLine(const IirState* s, float* dly) {
-  if (!s || !dly) return StatusNullPointer;
-  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
-  std::memcpy(dly, s->dlyLine, sizeof(float) * static_cast<size_t>(s->order));
-  return StatusOk;
-}
+StatusCode setDlyLine(IirState* s, const float* dly) { return setDlyLineOf<IirState>(s, dly, acceptsTag); }
+StatusCode getDlyLine(const IirState* s, float* dly) { return getDlyLineOf<IirState>(s, dly, acceptsTag); }
 
 StatusCode filter(const float* src, float* dst, int len, IirState* s) {
   if (!src || !dst || !s) return StatusNullPointer;
@@ -337,19 +313,8 @@ namespace {
 bool is16s(uint32_t tag) { return tag == IirKindAr32f16s || tag == IirKindBq32f16s; }
 }  // namespace
 
-StatusCode setDlyLine32f16s(IirState* s, const float* dly) {
-  if (!s) return StatusNullPointer;
-  if (!is16s(s->tag)) return StatusSpecMismatch;
-  loadDly(s, dly);
-  return StatusOk;
-}
-
-StatusCode getDlyLine32f16s(const IirState* s, float* dly) {
-  if (!s || !dly) return StatusNullPointer;
-  if (!is16s(s->tag)) return StatusSpecMismatch;
-  std::memcpy(dly, s->dlyLine, sizeof(float) * static_cast<size_t>(s->order));
-  return StatusOk;
-}
+StatusCode setDlyLine32f16s(IirState* s, const float* dly) { return setDlyLineOf<IirState>(s, dly, is16s); }
+StatusCode getDlyLine32f16s(const IirState* s, float* dly) { return getDlyLineOf<IirState>(s, dly, is16s); }
 
 // Each block widened to single precision, filtered into convBuf by the
 // single-precision block paths, then scaled and stored.

@@ -14,6 +14,7 @@
 #include "signal/iir/convert.h"
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
+#include "signal/iir/record.h"
 #include "signal/iir/wide.h"
 
 namespace ovk::iir {
@@ -26,28 +27,6 @@ StatusCode writeSize(int64_t bytes, int* size) {
   if (bytes > INT_MAX) return StatusSizeBeyondIntRange;
   *size = static_cast<int>(bytes);
   return StatusOk;
-}
-
-template <class Rec>
-Rec* alignRecord(uint8_t* p) {
-  return reinterpret_cast<Rec*>(alignState(p));
-}
-
-template <class Rec, class T>
-void loadDly(Rec* s, const T* dly) {
-  if (dly) std::memcpy(static_cast<void*>(s->dlyLine), dly, sizeof(T) * static_cast<size_t>(s->order));
-  else std::memset(static_cast<void*>(s->dlyLine), 0, sizeof(T) * static_cast<size_t>(s->order));
-  s->phase = 0;
-  s->histCount = 0;
-}
-
-template <class Rec>
-void initHeader(Rec* s, uint32_t tag, int order, int numBq, int64_t header = kWideHeader) {
-  std::memset(static_cast<void*>(s), 0, sizeof(Rec));
-  s->tag = tag;
-  s->order = order;
-  s->numBq = numBq;
-  s->taps = reinterpret_cast<decltype(s->taps)>(reinterpret_cast<uint8_t*>(s) + header);
 }
 
 template <class T>
@@ -334,21 +313,6 @@ struct Driver {
     return StatusOk;
   }
 
-  static StatusCode setDlyLine(IirState* state, const T* dly) {
-    if (!state) return StatusNullPointer;
-    Rec* s = reinterpret_cast<Rec*>(state);
-    if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
-    loadDly(s, dly);
-    return StatusOk;
-  }
-
-  static StatusCode getDlyLine(const IirState* state, T* dly) {
-    if (!state || !dly) return StatusNullPointer;
-    const Rec* s = reinterpret_cast<const Rec*>(state);
-    if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
-    std::memcpy(static_cast<void*>(dly), s->dlyLine, sizeof(T) * static_cast<size_t>(s->order));
-    return StatusOk;
-  }
 };
 
 // ---- 64f layouts and taps ---------------------------------------------------------
@@ -434,7 +398,7 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
   *state = reinterpret_cast<IirState*>(s);
   const int n = order;
   const Ar64fLayout l = ar64fLayout(n);
-  initHeader(s, tag, n, 0);
+  initHeader(s, tag, n, 0, kWideHeader);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, dly);
   s->dlyLine[n] = 0.0;
@@ -472,7 +436,7 @@ StatusCode initBq64f(IirState** state, const double* taps, int numBq, const doub
   Rec64f* s = alignRecord<Rec64f>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
-  initHeader(s, tag, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq, kWideHeader);
   s->dlyLine = at(s->taps, r16(40 * B));
   loadDly(s, dly);
   s->xTaps = s->dlyLine + 2 * B;
@@ -483,14 +447,10 @@ StatusCode initBq64f(IirState** state, const double* taps, int numBq, const doub
   return prepareBq64f(s, taps, B);
 }
 
-StatusCode setDlyLine64f(IirState* state, const double* dly) { return Driver<K64f>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f(const IirState* state, double* dly) { return Driver<K64f>::getDlyLine(state, dly); }
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state) {
   return Driver<K64f>::filter(src, dst, len, state);
 }
 
-StatusCode setDlyLine64f32f(IirState* state, const double* dly) { return Driver<K64f32f>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f32f(const IirState* state, double* dly) { return Driver<K64f32f>::getDlyLine(state, dly); }
 
 namespace {
 
@@ -616,10 +576,6 @@ StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state) 
   return filterOver<K64f32f>(src, dst, len, state, Narrow{});
 }
 
-StatusCode setDlyLine64f32s(IirState* state, const double* dly) { return Driver<K64f32s>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f32s(const IirState* state, double* dly) { return Driver<K64f32s>::getDlyLine(state, dly); }
-StatusCode setDlyLine64f16s(IirState* state, const double* dly) { return Driver<K64f16s>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f16s(const IirState* state, double* dly) { return Driver<K64f16s>::getDlyLine(state, dly); }
 
 StatusCode filter64f32s(const int32_t* src, int32_t* dst, int len, IirState* state, int sf) {
   if (!src || !dst || !state) return StatusNullPointer;
@@ -836,34 +792,10 @@ StatusCode initBq64fc(IirState** state, const Complex64f* taps, int numBq, const
   return StatusOk;
 }
 
-StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
 StatusCode filter64fc(const Complex64f* src, Complex64f* dst, int len, IirState* state) {
   return Driver<K64fc>::filter(reinterpret_cast<const Cd*>(src), reinterpret_cast<Cd*>(dst), len, state);
 }
 
-StatusCode setDlyLine64fc32fc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc32fc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc32fc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc32fc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
-StatusCode setDlyLine64fc32sc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc32sc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc32sc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc32sc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
-StatusCode setDlyLine64fc16sc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc16sc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc16sc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc16sc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
 StatusCode filter64fc32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
   return filterOver<K64fc32fc>(src, dst, len, state, Narrow{});
 }
@@ -958,7 +890,7 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   const int n = order;
   const Ar32fcLayout l = ar32fcLayout(n, tag);
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, tag, n, 0);
+  initHeader(s, tag, n, 0, kWideHeader);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->dlyLine[n] = Cf{0, 0};
@@ -1028,7 +960,7 @@ StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, tag, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq, kWideHeader);
   s->dlyLine = at(s->taps, r32(40 * B));
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->xTaps = at(s->dlyLine, r32(16 * B));
@@ -1073,12 +1005,6 @@ StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const
   return StatusOk;
 }
 
-StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly) {
-  return Driver<K32fc>::setDlyLine(state, reinterpret_cast<const Cf*>(dly));
-}
-StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly) {
-  return Driver<K32fc>::getDlyLine(state, reinterpret_cast<Cf*>(dly));
-}
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
   return Driver<K32fc>::filter(reinterpret_cast<const Cf*>(src), reinterpret_cast<Cf*>(dst), len, state);
 }
@@ -1087,14 +1013,36 @@ StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState*
 
 namespace ovk::iir {
 
-StatusCode setDlyLine32fc16sc(IirState* state, const Complex32f* dly) {
-  return Driver<K32fc16sc>::setDlyLine(state, reinterpret_cast<const Cf*>(dly));
-}
-StatusCode getDlyLine32fc16sc(const IirState* state, Complex32f* dly) {
-  return Driver<K32fc16sc>::getDlyLine(state, reinterpret_cast<Cf*>(dly));
-}
 StatusCode filter32fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf) {
   return filterOver<K32fc16sc>(src, dst, len, state, ToInt{Scale(sf)});
+}
+
+// ---- Delay lines -------------------------------------------------------------------
+
+namespace {
+struct Pair {
+  uint32_t ar, bq;
+  bool operator()(uint32_t tag) const { return tag == ar || tag == bq; }
+};
+}  // namespace
+
+StatusCode setDlyLine64f(IirState* state, const double* dly, uint32_t ar, uint32_t bq) {
+  return setDlyLineOf<Rec64f>(state, dly, Pair{ar, bq});
+}
+StatusCode getDlyLine64f(const IirState* state, double* dly, uint32_t ar, uint32_t bq) {
+  return getDlyLineOf<Rec64f>(state, dly, Pair{ar, bq});
+}
+StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly, uint32_t ar, uint32_t bq) {
+  return setDlyLineOf<Rec64fc>(state, reinterpret_cast<const Cd*>(dly), Pair{ar, bq});
+}
+StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly, uint32_t ar, uint32_t bq) {
+  return getDlyLineOf<Rec64fc>(state, reinterpret_cast<Cd*>(dly), Pair{ar, bq});
+}
+StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly, uint32_t ar, uint32_t bq) {
+  return setDlyLineOf<Rec32fc>(state, reinterpret_cast<const Cf*>(dly), Pair{ar, bq});
+}
+StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly, uint32_t ar, uint32_t bq) {
+  return getDlyLineOf<Rec32fc>(state, reinterpret_cast<Cf*>(dly), Pair{ar, bq});
 }
 
 }  // namespace ovk::iir
