@@ -23,8 +23,6 @@ ArLayout arLayout(int64_t n, uint32_t tag) {
   return {(8 * n + 19) & ~int64_t(15), (4 * n + 19) & ~int64_t(15), 16 * (n + 1),
           n <= 8 && tag == IirKindAr32f ? 32 * n + 144 : 4 * n + 12};
 }
-// The kinds over 16s data keep a second block of 1024 floats (convBuf).
-constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32f ? 0 : 4096; }
 constexpr int64_t kMaxOrder = 1 << 22;  // keeps every byte count inside int32
 
 void resetGrid(IirState* s) {
@@ -91,9 +89,6 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   }
 }
 
-// The vector-path matrix of AR orders 1 to 8: in yTaps, or for the kinds over
-// 16s data in work, which their filter leaves free (it filters into convBuf).
-float* matrixArea(const IirState* s) { return s->tag == IirKindAr32f ? s->yTaps : s->work; }
 
 // The single-precision real kind on the shared AR paths: eight-output groups.
 struct K32f {
@@ -102,7 +97,7 @@ struct K32f {
   static constexpr int64_t kGroup = 8;
   static float arOne(IirState* s, float x) { return iir::arOne(s, x); }
   static void apply(const float* x, const float* yPrev, float* yOut, int64_t len, int n, const IirState* s) {
-    applyArMatrix(x, yPrev, yOut, len, n, align64f(matrixArea(s)));
+    applyArMatrix(x, yPrev, yOut, len, n, matrixArea(s, IirKindAr32f));
   }
   static void xPartAr(const IirState* s, const float* x, float* v, int64_t count) {
     iir::xPartAr(x, v, count, s->taps, s->order);
@@ -142,7 +137,8 @@ StatusCode getStateSizeAr(int order, int* size, uint32_t tag) {
   if (order < 1) return StatusBadIirOrder;
   if (order > kMaxOrder) return StatusBadIirOrder;
   const ArLayout l = arLayout(order, tag);
-  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)) + convBytes(tag));
+  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)) +
+                           convBytes<float>(tag, IirKindAr32f, IirKindBq32f));
   return StatusOk;
 }
 
@@ -150,7 +146,7 @@ StatusCode getStateSizeBq(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
   *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq) +
-                           convBytes(tag));
+                           convBytes<float>(tag, IirKindAr32f, IirKindBq32f));
   return StatusOk;
 }
 
@@ -188,7 +184,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
     t[n + i] = taps[n + 1 + i] * r;
   }
   if (n <= 8) {
-    buildArMatrix(n, t, matrixArea(s));
+    buildArMatrix(n, t, matrixArea(s, IirKindAr32f));
     return StatusOk;
   }
   for (int i = 0; i <= n; ++i)

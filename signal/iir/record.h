@@ -1,6 +1,7 @@
 // What the IIR records of every taps type share: the header at the first
-// 32-byte boundary of the caller's buffer, and the delay line, set and read
-// through the same checks for each kind.
+// 32-byte boundary of the caller's buffer, the areas of the kinds over other
+// data, and the delay line, set and read through the same checks for each
+// kind.
 #ifndef OVK_SIGNAL_IIR_RECORD_H
 #define OVK_SIGNAL_IIR_RECORD_H
 
@@ -25,6 +26,21 @@ void initHeader(Rec* s, uint32_t tag, int order, int numBq, int64_t header) {
   s->order = order;
   s->numBq = numBq;
   s->taps = reinterpret_cast<decltype(s->taps)>(reinterpret_cast<uint8_t*>(s) + header);
+}
+
+// The kinds over other data keep a second block of 1024 elements of the
+// taps type T (convBuf); the plain kinds ar and bq none.
+template <class T>
+constexpr int64_t convBytes(uint32_t tag, uint32_t ar, uint32_t bq) {
+  return tag == ar || tag == bq ? 0 : 1024 * int64_t(sizeof(T));
+}
+
+// The 64-byte aligned vector-path matrix of AR orders 1 to 8: in yTaps for
+// the plain AR kind; the kinds over other data keep theirs in work, which
+// their filter leaves free (it filters widened blocks into convBuf).
+template <class Rec>
+float* matrixArea(const Rec* s, uint32_t plainAr) {
+  return align64f(reinterpret_cast<float*>(s->tag == plainAr ? s->yTaps : s->work));
 }
 
 // The caller's delay line, or zeros for a null one; the vector path starts

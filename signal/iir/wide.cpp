@@ -60,14 +60,6 @@ void buildMatrix(int n, const W* b, const W* a, W* m) {
 
 inline float narrow(double v) { return static_cast<float>(v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : v); }
 
-// The 64-byte aligned vector-path matrix of AR orders 1 to 8: in yTaps for the
-// plain complex kinds; the kinds over other data keep theirs in work, which
-// their filter leaves free (it filters widened blocks into convBuf).
-template <class Rec>
-float* matrixArea(const Rec* s, uint32_t plain) {
-  return align64f(reinterpret_cast<float*>(s->tag == plain ? s->yTaps : s->work));
-}
-
 // ---- The two kinds ------------------------------------------------------------
 
 struct K64f {
@@ -373,22 +365,22 @@ StatusCode prepareBq64f(Rec64f* s, const double* taps, int64_t B) {
 
 // ---- 64f entries ------------------------------------------------------------------
 
-// The kinds over other data keep a second block of 1024 doubles (convBuf).
-constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr64f || tag == IirKindBq64f ? 0 : 8192; }
 
 StatusCode getStateSizeAr64f(int order, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
   const Ar64fLayout l = ar64fLayout(n);
-  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k + convBytes(tag), size);
+  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k +
+                       convBytes<double>(tag, IirKindAr64f, IirKindBq64f),
+                   size);
 }
 
 StatusCode getStateSizeBq64f(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes(tag), size);
+  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes<double>(tag, IirKindAr64f, IirKindBq64f), size);
 }
 
 StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf, uint32_t tag) {
@@ -713,7 +705,7 @@ StatusCode getStateSizeAr64fc(int order, int* size, uint32_t tag) {
 StatusCode getStateSizeBq64fc(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
-  return writeSize(1136 * int64_t(numBq) + 18096 + (tag == IirKindBq64fc ? 0 : 16384), size);
+  return writeSize(1136 * int64_t(numBq) + 18096 + convBytes<Cd>(tag, IirKindAr64fc, IirKindBq64fc), size);
 }
 
 StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const Complex64f* dly, uint8_t* buf,
@@ -817,8 +809,6 @@ Ar32fcLayout ar32fcLayout(int64_t n, uint32_t tag) {
   return {r32(16 * n + 8), r32(8 * n + 8), 64 * (n + 1), n <= 8 && tag == IirKindAr32fc ? 64 * n + 264 : 8 * n + 24,
           32 * n + 64};
 }
-// The kinds over 16sc data keep a second block of 1024 values (convBuf).
-constexpr int64_t convBytes32fc(uint32_t tag) { return tag == IirKindAr32fc || tag == IirKindBq32fc ? 0 : 8192; }
 
 // A 64-byte recursion entry: four complex values, then each as (-im, re).
 void putEntry(float* e, const Cf* g) {
@@ -871,14 +861,16 @@ StatusCode getStateSizeAr32fc(int order, int* size, uint32_t tag) {
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
   const Ar32fcLayout l = ar32fcLayout(n, tag);
-  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024) + convBytes32fc(tag), size);
+  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024) + convBytes<Cf>(tag, IirKindAr32fc, IirKindBq32fc),
+                   size);
 }
 
 StatusCode getStateSizeBq32fc(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B + convBytes32fc(tag), size);
+  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B + convBytes<Cf>(tag, IirKindAr32fc, IirKindBq32fc),
+                   size);
 }
 
 StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf,
