@@ -722,7 +722,9 @@ TEST(IirDf1, DelayLine) {
   ASSERT_EQ(ovksIIRSetDlyLine64f_DF1_32s(f.st, line), StatusOk);
   ASSERT_EQ(ovksIIRGetDlyLine64f_DF1_32s(f.st, got), StatusOk);
   EXPECT_EQ(std::vector<int32_t>(got, got + 4), std::vector<int32_t>(line, line + 4));
-  Df1 z(t, 2, nullptr);
+  std::vector<double> t2 = t;  // two sections: 12 taps
+  t2.insert(t2.end(), t.begin(), t.end());
+  Df1 z(t2, 2, nullptr);
   int32_t eight[8];
   std::fill(eight, eight + 8, 9);
   ASSERT_EQ(ovksIIRGetDlyLine64f_DF1_32s(z.st, eight), StatusOk);
