@@ -1515,26 +1515,28 @@ OVK_API StatusCode ovksIIR_32f_P(const float* const* ppSrc, float* const* ppDst,
                                  IirState* const* ppState);
 OVK_API StatusCode ovksIIR_32f_IP(float* const* ppSrcDst, int len, int numChannels, IirState* const* ppState);
 
-/* IIR filters of double-precision taps over integer data: 32s and 16s samples
- * through AR (order N, taps b0..bN, a0..aN) or biquad states (6 taps per
- * section b0, b1, b2, a0, a1, a2), taps and delay lines in double precision
- * as ovksIIR..._64f; the samples are converted exactly, filtered in double
- * precision, and each output is stored as y 2^-scaleFactor (any factor, the
- * power formed exactly), saturated to the data type and rounded in the
- * calling thread's rounding mode (to nearest even by default); a NaN output
- * stores 0. The delay line holds unscaled values; AR orders 1 to 8 continue
- * any split of a signal bit for bit. The direct-form-1 biquad
- * kind over 32s data keeps its memory as x[n-2], x[n-1], y[n-2], y[n-1] per
+/* IIR filters of double-precision taps over integer data: 32s and 16s
+ * samples through AR (order N, taps b0..bN, a0..aN) or biquad states (6 taps
+ * per section b0, b1, b2, a0, a1, a2), taps and delay lines in double
+ * precision as ovksIIR..._64f; the samples are converted exactly, filtered
+ * in double precision, and each output is stored as y 2^-scaleFactor (any
+ * factor, the power formed exactly), saturated to the data type and rounded
+ * in the calling thread's rounding mode (to nearest even by default); a NaN
+ * output stores 0. The delay line holds unscaled values; AR orders 1 to 8
+ * continue any split of a signal bit for bit. The direct-form-1 biquad kind
+ * over 32s data keeps its memory as x[n-2], x[n-1], y[n-2], y[n-1] per
  * section (unscaled outputs), loaded from and read to 32-bit integers (read
  * rounded to nearest even and saturated); ovksIIR64f_32s_* accept all three
- * 32s kinds. pDlyLine may be null (zeros). Checks: pointers -8, count below 1
- * -25 (size queries: pointer first), len below 1 -6, another kind -13, a0 or a
- * section's b0 zero -10 (after the header and delay line are written), sizes
- * past 2^31 - 1 -232. Multi-channel: channel c through ppState[c] with
- * pScaleFactor[c]; arrays null -8, len -6, nChannels below 1 -47,
- * ppState[0] null -8 or of none of the three kinds -13; then per channel a
- * null pointer -8 or a kind other than channel 0's -13, returned with the
- * channels before it filtered and the rest untouched. */
+ * 32s kinds. Sizes (bytes) and placement in pBuf as for ovksIIR_32f;
+ * pDlyLine may be null (zeros); pDst may equal pSrc (the _ISfs and _IPSfs
+ * forms filter in place), otherwise they must not overlap. Checks: pointers
+ * -8, count below 1 -25 (size queries: pointer first), len below 1 -6,
+ * another kind -13, a0 or a section's b0 zero -10 (after the header and
+ * delay line are written), sizes past 2^31 - 1 -232. Multi-channel: channel
+ * c through ppState[c] with pScaleFactor[c]; arrays null -8, len -6,
+ * nChannels below 1 -47, ppState[0] null -8 or of none of the three kinds
+ * -13; then per channel a null pointer -8 or a kind other than channel 0's
+ * -13, returned with the channels before it filtered and the rest untouched. */
 OVK_API StatusCode ovksIIRGetStateSize64f_32s(int order, int* pBufferSize);
 OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_32s(int numBq, int* pBufferSize);
 OVK_API StatusCode ovksIIRGetStateSize64f_BiQuad_DF1_32s(int numBq, int* pBufferSize);
@@ -1566,13 +1568,14 @@ OVK_API StatusCode ovksIIR64f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int le
 OVK_API StatusCode ovksIIR64f_16s_ISfs(int16_t* pSrcDst, int len, IirState* pState, int scaleFactor);
 /* IIR filters of double-precision complex taps and data: AR (order N, taps
  * b0..bN, a0..aN) or biquad cascades (6 taps per section), taps divided by
- * a0 in complex double precision; pDlyLine may be null (zeros); in place
- * allowed. AR orders 1 to 8 continue any split of a signal bit for bit.
- * Checks: pointers -8, count below 1 -25 (size queries: pointer first),
- * len below 1 -6, another kind -13, a0 or a section's b0 zero -10, sizes past
- * 2^31 - 1 -232. The kinds over 32fc, 32sc and 16sc data take the same taps
- * and complex double delay lines, filter in double precision and store each
- * output rounded to single precision (32fc) or, per part, as y
+ * a0 in complex double precision; sizes (bytes) and placement as for
+ * ovksIIR_32f; pDlyLine may be null (zeros); pDst may equal pSrc, otherwise
+ * they must not overlap. AR orders 1 to 8 continue any split of a signal bit
+ * for bit. Checks: pointers -8, count below 1 -25 (size queries: pointer
+ * first), len below 1 -6, another kind -13, a0 or a section's b0 zero -10,
+ * sizes past 2^31 - 1 -232. The kinds over 32fc, 32sc and 16sc data take the
+ * same taps and complex double delay lines, filter in double precision and
+ * store each output rounded to single precision (32fc) or, per part, as y
  * 2^-scaleFactor saturated and rounded as the real integer kinds above. */
 OVK_API StatusCode ovksIIRGetStateSize_64fc(int order, int* pBufferSize);
 OVK_API StatusCode ovksIIRGetStateSize_BiQuad_64fc(int numBq, int* pBufferSize);
@@ -1618,11 +1621,12 @@ OVK_API StatusCode ovksIIR64fc_16sc_Sfs(const Complex16s* pSrc, Complex16s* pDst
 OVK_API StatusCode ovksIIR64fc_16sc_ISfs(Complex16s* pSrcDst, int len, IirState* pState, int scaleFactor);
 /* IIR filters of single-precision taps over 16-bit data: 16s samples through
  * the taps and delay lines of ovksIIR..._32f (real) or ..._32fc (complex
- * 16sc samples), filtered in single precision and stored as y
- * 2^-scaleFactor saturated and rounded as the integer kinds above (each part
- * on its own); AR orders 1 to 8 continue any split bit for bit. Checks as
- * the kinds above (the real kind refuses orders and section counts past
- * 2^22 with -25). */
+ * 16sc samples), filtered in single precision and stored as y 2^-scaleFactor
+ * saturated and rounded as the integer kinds above (each part on its own);
+ * AR orders 1 to 8 continue any split bit for bit. pDlyLine may be null
+ * (zeros); pDst may equal pSrc, otherwise they must not overlap. These
+ * states serve only these functions. Checks as the kinds above (the real
+ * kind refuses orders and section counts past 2^22 with -25). */
 OVK_API StatusCode ovksIIRGetStateSize32f_16s(int order, int* pBufferSize);
 OVK_API StatusCode ovksIIRGetStateSize32f_BiQuad_16s(int numBq, int* pBufferSize);
 OVK_API StatusCode ovksIIRInit32f_16s(IirState** ppState, const float* pTaps, int order, const float* pDlyLine,

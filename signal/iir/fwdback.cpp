@@ -15,38 +15,6 @@
 namespace ovk::iir {
 namespace {
 
-struct Fb64f {
-  using T = double;  // taps and delay line
-  using D = double;  // data and scratch
-  using Rec = Rec64f;
-  static constexpr uint32_t kTag = IirKindAr64f;
-  static StatusCode size(int n, int* s) { return getStateSizeAr64f(n, s); }
-  static StatusCode init(IirState** st, const T* t, int n, const T* d, uint8_t* b) { return initAr64f(st, t, n, d, b); }
-  static StatusCode filt(const D* s, D* d, int len, IirState* st) { return filter64f(s, d, len, st); }
-};
-
-struct Fb32f {
-  using T = float;
-  using D = float;
-  using Rec = IirState;
-  static constexpr uint32_t kTag = IirKindAr32f;
-  static StatusCode size(int n, int* s) { return getStateSizeAr(n, s); }
-  static StatusCode init(IirState** st, const T* t, int n, const T* d, uint8_t* b) { return initAr(st, t, n, d, b); }
-  static StatusCode filt(const D* s, D* d, int len, IirState* st) { return filter(s, d, len, st); }
-};
-
-struct Fb64f32f {
-  using T = double;
-  using D = float;
-  using Rec = Rec64f;
-  static constexpr uint32_t kTag = IirKindAr64f32f;
-  static StatusCode size(int n, int* s) { return getStateSizeAr64f(n, s, kTag); }
-  static StatusCode init(IirState** st, const T* t, int n, const T* d, uint8_t* b) {
-    return initAr64f(st, t, n, d, b, kTag);
-  }
-  static StatusCode filt(const D* s, D* d, int len, IirState* st) { return filter64f32f(s, d, len, st); }
-};
-
 template <class D>
 void reverseInPlace(D* p, int64_t n) {
   for (int64_t i = 0, j = n - 1; i < j; ++i, --j) {
@@ -56,174 +24,151 @@ void reverseInPlace(D* p, int64_t n) {
   }
 }
 
-template <class F>
-struct FwdBack {
-  using T = typename F::T;
-  using D = typename F::D;
-  using Rec = typename F::Rec;
-
-  static int64_t added(int64_t n) { return int64_t(sizeof(T)) * n + 2 * int64_t(sizeof(D)) * (6 * n + 1024); }
-
-  static StatusCode size(int order, int* size) {
-    if (!size) return StatusNullPointer;
-    if (order < 1) return StatusBadIirOrder;
-    int plain = 0;
-    const StatusCode st = F::size(order, &plain);
-    if (st != StatusOk) return st;
-    const int64_t total = int64_t(plain) + added(order);
-    if (total > INT_MAX) return StatusSizeBeyondIntRange;
-    *size = static_cast<int>(total);
-    return StatusOk;
-  }
-
-  // The delay line that a constant input of 1 leaves unchanged, from the
-  // caller's taps with a0 taken as 1.
-  static void steadyState(const T* taps, int n, T* z) {
-    const T* b = taps;
-    const T* a = taps + n + 1;
-    T* e = z;  // e_k held in z until z0 is known
-    T sum = 0, den = 1;
-    for (int k = 0; k < n; ++k) {
-      e[k] = std::fma(-a[k + 1], b[0], b[k + 1]);
-      sum = sum + e[k];
-    }
-    for (int k = 1; k <= n; ++k) den = den + a[k];
-    const T z0 = sum / den;
-    // z_j = sum_{i=j..N-1} (e_i - z0 a_{i+1}), summed from the top down, so
-    // each z_j (j >= 2) is the running sum once e_j has been folded in.
-    T acc = 0;
-    for (int i = n - 1; i >= 2; --i) {
-      acc = acc + std::fma(-z0, a[i + 1], e[i]);
-      z[i] = acc;
-    }
-    if (n >= 2) z[1] = std::fma(1 + a[1], z0, -e[0]);
-    z[0] = z0;
-  }
-
-  static StatusCode init(IirState** state, const T* taps, int order, const T* dly, uint8_t* buf) {
-    if (!state || !taps || !buf) return StatusNullPointer;
-    if (order < 1) return StatusBadIirOrder;
-    int total = 0;
-    const StatusCode sz = size(order, &total);
-    if (sz != StatusOk) return sz;
-    uint8_t* ext = buf + (int64_t(total) - added(order));
-    T* zi = reinterpret_cast<T*>(ext);
-    D* extBuf = reinterpret_cast<D*>(ext + int64_t(sizeof(T)) * order);
-    steadyState(taps, order, zi);
-    const StatusCode st = F::init(state, taps, order, dly ? dly : zi, buf);
-    Rec* s = reinterpret_cast<Rec*>(*state);
-    s->ziLine = zi;
-    // The record types its scratch pointers with the taps type.
-    s->extBuf = reinterpret_cast<T*>(extBuf);
-    s->passBuf = reinterpret_cast<T*>(extBuf + 6 * int64_t(order) + 1024);
-    if (st == StatusOk) s->iirIirMark = 1;
-    return st;
-  }
-
-  static StatusCode setDlyLine(IirState* state, const T* dly) {
-    if (!state) return StatusNullPointer;
-    Rec* s = reinterpret_cast<Rec*>(state);
-    if (s->tag != F::kTag) return StatusSpecMismatch;
-    const size_t bytes = sizeof(T) * static_cast<size_t>(s->order);
-    if (dly) std::memcpy(s->dlyLine, dly, bytes);
-    else if (s->iirIirMark == 1) std::memcpy(s->dlyLine, s->ziLine, bytes);
-    else std::memset(s->dlyLine, 0, bytes);
-    return StatusOk;
-  }
-
-  static StatusCode getDlyLine(const IirState* state, T* dly) {
-    if (!state || !dly) return StatusNullPointer;
-    const Rec* s = reinterpret_cast<const Rec*>(state);
-    if (s->tag != F::kTag) return StatusSpecMismatch;
-    std::memcpy(dly, s->dlyLine, sizeof(T) * static_cast<size_t>(s->order));
-    return StatusOk;
-  }
-
-  // Delay line = scale * from (from may be the delay line itself), and the
-  // vector path sent back through its warm-up so that it reads the new line.
-  static void startPass(Rec* s, const T* from, D scale) {
-    for (int i = 0; i < s->order; ++i) s->dlyLine[i] = T(scale) * from[i];  // data widened to the taps type
-    s->phase = 0;
-    s->histCount = 0;
-  }
-
-  static StatusCode filter(const D* src, D* dst, int len, IirState* state) {
-    if (!src || !dst || !state) return StatusNullPointer;
-    Rec* s = reinterpret_cast<Rec*>(state);
-    // A plain AR state has no initial line or scratch behind it.
-    if (s->tag != F::kTag || s->iirIirMark != 1) return StatusSpecMismatch;
-    const int64_t N = s->order, E = 3 * N, L = len;
-    // The reflections read x[1..3N] and x[L-1-3N..L-2]: L must exceed 3N.
-    if (L <= E) return StatusSignalShorterThanOrder;
-    D* ext = reinterpret_cast<D*>(s->extBuf);
-    D* pass = reinterpret_cast<D*>(s->passBuf);
-    const T* z = s->ziLine;
-    const D x0 = src[0], xl = src[L - 1];
-    for (int64_t k = 0; k < E; ++k) ext[k] = 2 * x0 - src[E - k];
-    startPass(s, s->dlyLine, ext[0]);
-    if (L <= 1024) {
-      std::memmove(ext + E, src, sizeof(D) * static_cast<size_t>(L));
-      for (int64_t k = 0; k < E; ++k) ext[E + L + k] = 2 * xl - ext[E + L - 2 - k];
-      const int m = static_cast<int>(L + 2 * E);
-      F::filt(ext, pass, m, state);
-      for (int64_t i = 0; i < m; ++i) ext[i] = pass[m - 1 - i];
-      startPass(s, z, ext[0]);
-      F::filt(ext, pass, m, state);
-      for (int64_t i = 0; i < L; ++i) dst[i] = pass[E + L - 1 - i];
-    } else {
-      F::filt(ext, pass, static_cast<int>(E), state);
-      if (src == dst) {
-        for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - src[L - 2 - k];
-        s->phase = 0;
-        s->histCount = 0;
-        F::filt(dst, dst, len, state);
-      } else {
-        F::filt(src, dst, len, state);
-        for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - src[L - 2 - k];
-      }
-      F::filt(ext, pass + E, static_cast<int>(E), state);
-      reverseInPlace(pass, 2 * E);
-      reverseInPlace(dst, L);
-      startPass(s, z, pass[0]);
-      F::filt(pass, ext, static_cast<int>(E), state);
-      F::filt(dst, dst, len, state);
-      reverseInPlace(dst, L);
-    }
-    startPass(s, z, D(1));
-    return StatusOk;
-  }
-};
-
 }  // namespace
 
-StatusCode fbGetStateSize64f32f(int order, int* size) { return FwdBack<Fb64f32f>::size(order, size); }
-StatusCode fbInit64f32f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf) {
-  return FwdBack<Fb64f32f>::init(state, taps, order, dly, buf);
-}
-StatusCode fbSetDlyLine64f32f(IirState* state, const double* dly) { return FwdBack<Fb64f32f>::setDlyLine(state, dly); }
-StatusCode fbGetDlyLine64f32f(const IirState* state, double* dly) { return FwdBack<Fb64f32f>::getDlyLine(state, dly); }
-StatusCode fbFilter64f32f(const float* src, float* dst, int len, IirState* state) {
-  return FwdBack<Fb64f32f>::filter(src, dst, len, state);
+template <class F>
+int64_t FwdBack<F>::added(int64_t n) {
+  return int64_t(sizeof(T)) * n + 2 * int64_t(sizeof(D)) * (6 * n + 1024);
 }
 
-StatusCode fbGetStateSize64f(int order, int* size) { return FwdBack<Fb64f>::size(order, size); }
-StatusCode fbInit64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf) {
-  return FwdBack<Fb64f>::init(state, taps, order, dly, buf);
-}
-StatusCode fbSetDlyLine64f(IirState* state, const double* dly) { return FwdBack<Fb64f>::setDlyLine(state, dly); }
-StatusCode fbGetDlyLine64f(const IirState* state, double* dly) { return FwdBack<Fb64f>::getDlyLine(state, dly); }
-StatusCode fbFilter64f(const double* src, double* dst, int len, IirState* state) {
-  return FwdBack<Fb64f>::filter(src, dst, len, state);
+template <class F>
+StatusCode FwdBack<F>::size(int order, int* size) {
+  if (!size) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  int plain = 0;
+  const StatusCode st = F::size(order, &plain);
+  if (st != StatusOk) return st;
+  const int64_t total = int64_t(plain) + added(order);
+  if (total > INT_MAX) return StatusSizeBeyondIntRange;
+  *size = static_cast<int>(total);
+  return StatusOk;
 }
 
-StatusCode fbGetStateSize32f(int order, int* size) { return FwdBack<Fb32f>::size(order, size); }
-StatusCode fbInit32f(IirState** state, const float* taps, int order, const float* dly, uint8_t* buf) {
-  return FwdBack<Fb32f>::init(state, taps, order, dly, buf);
+// The delay line that a constant input of 1 leaves unchanged, from the
+// caller's taps with a0 taken as 1.
+template <class F>
+void FwdBack<F>::steadyState(const T* taps, int n, T* z) {
+  const T* b = taps;
+  const T* a = taps + n + 1;
+  T* e = z;  // e_k held in z until z0 is known
+  T sum = 0, den = 1;
+  for (int k = 0; k < n; ++k) {
+    e[k] = std::fma(-a[k + 1], b[0], b[k + 1]);
+    sum = sum + e[k];
+  }
+  for (int k = 1; k <= n; ++k) den = den + a[k];
+  const T z0 = sum / den;
+  // z_j = sum_{i=j..N-1} (e_i - z0 a_{i+1}), summed from the top down, so
+  // each z_j (j >= 2) is the running sum once e_j has been folded in.
+  T acc = 0;
+  for (int i = n - 1; i >= 2; --i) {
+    acc = acc + std::fma(-z0, a[i + 1], e[i]);
+    z[i] = acc;
+  }
+  if (n >= 2) z[1] = std::fma(1 + a[1], z0, -e[0]);
+  z[0] = z0;
 }
-StatusCode fbSetDlyLine32f(IirState* state, const float* dly) { return FwdBack<Fb32f>::setDlyLine(state, dly); }
-StatusCode fbGetDlyLine32f(const IirState* state, float* dly) { return FwdBack<Fb32f>::getDlyLine(state, dly); }
-StatusCode fbFilter32f(const float* src, float* dst, int len, IirState* state) {
-  return FwdBack<Fb32f>::filter(src, dst, len, state);
+
+template <class F>
+StatusCode FwdBack<F>::init(IirState** state, const T* taps, int order, const T* dly, uint8_t* buf) {
+  if (!state || !taps || !buf) return StatusNullPointer;
+  if (order < 1) return StatusBadIirOrder;
+  int total = 0;
+  const StatusCode sz = size(order, &total);
+  if (sz != StatusOk) return sz;
+  uint8_t* ext = buf + (int64_t(total) - added(order));
+  T* zi = reinterpret_cast<T*>(ext);
+  D* extBuf = reinterpret_cast<D*>(ext + int64_t(sizeof(T)) * order);
+  steadyState(taps, order, zi);
+  const StatusCode st = F::init(state, taps, order, dly ? dly : zi, buf);
+  Rec* s = reinterpret_cast<Rec*>(*state);
+  s->ziLine = zi;
+  // The record types its scratch pointers with the taps type.
+  s->extBuf = reinterpret_cast<T*>(extBuf);
+  s->passBuf = reinterpret_cast<T*>(extBuf + 6 * int64_t(order) + 1024);
+  if (st == StatusOk) s->iirIirMark = 1;
+  return st;
 }
+
+template <class F>
+StatusCode FwdBack<F>::setDlyLine(IirState* state, const T* dly) {
+  if (!state) return StatusNullPointer;
+  Rec* s = reinterpret_cast<Rec*>(state);
+  if (s->tag != F::kTag) return StatusSpecMismatch;
+  const size_t bytes = sizeof(T) * static_cast<size_t>(s->order);
+  if (dly) std::memcpy(s->dlyLine, dly, bytes);
+  else if (s->iirIirMark == 1) std::memcpy(s->dlyLine, s->ziLine, bytes);
+  else std::memset(s->dlyLine, 0, bytes);
+  return StatusOk;
+}
+
+template <class F>
+StatusCode FwdBack<F>::getDlyLine(const IirState* state, T* dly) {
+  if (!state || !dly) return StatusNullPointer;
+  const Rec* s = reinterpret_cast<const Rec*>(state);
+  if (s->tag != F::kTag) return StatusSpecMismatch;
+  std::memcpy(dly, s->dlyLine, sizeof(T) * static_cast<size_t>(s->order));
+  return StatusOk;
+}
+
+// Delay line = scale * from (from may be the delay line itself), and the
+// vector path sent back through its warm-up so that it reads the new line.
+template <class F>
+void FwdBack<F>::startPass(Rec* s, const T* from, D scale) {
+  for (int i = 0; i < s->order; ++i) s->dlyLine[i] = T(scale) * from[i];  // data widened to the taps type
+  s->phase = 0;
+  s->histCount = 0;
+}
+
+template <class F>
+StatusCode FwdBack<F>::filter(const D* src, D* dst, int len, IirState* state) {
+  if (!src || !dst || !state) return StatusNullPointer;
+  Rec* s = reinterpret_cast<Rec*>(state);
+  // A plain AR state has no initial line or scratch behind it.
+  if (s->tag != F::kTag || s->iirIirMark != 1) return StatusSpecMismatch;
+  const int64_t N = s->order, E = 3 * N, L = len;
+  // The reflections read x[1..3N] and x[L-1-3N..L-2]: L must exceed 3N.
+  if (L <= E) return StatusSignalShorterThanOrder;
+  D* ext = reinterpret_cast<D*>(s->extBuf);
+  D* pass = reinterpret_cast<D*>(s->passBuf);
+  const T* z = s->ziLine;
+  const D x0 = src[0], xl = src[L - 1];
+  for (int64_t k = 0; k < E; ++k) ext[k] = 2 * x0 - src[E - k];
+  startPass(s, s->dlyLine, ext[0]);
+  if (L <= 1024) {
+    std::memmove(ext + E, src, sizeof(D) * static_cast<size_t>(L));
+    for (int64_t k = 0; k < E; ++k) ext[E + L + k] = 2 * xl - ext[E + L - 2 - k];
+    const int m = static_cast<int>(L + 2 * E);
+    F::filt(ext, pass, m, state);
+    for (int64_t i = 0; i < m; ++i) ext[i] = pass[m - 1 - i];
+    startPass(s, z, ext[0]);
+    F::filt(ext, pass, m, state);
+    for (int64_t i = 0; i < L; ++i) dst[i] = pass[E + L - 1 - i];
+  } else {
+    F::filt(ext, pass, static_cast<int>(E), state);
+    if (src == dst) {
+      for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - src[L - 2 - k];
+      s->phase = 0;
+      s->histCount = 0;
+      F::filt(dst, dst, len, state);
+    } else {
+      F::filt(src, dst, len, state);
+      for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - src[L - 2 - k];
+    }
+    F::filt(ext, pass + E, static_cast<int>(E), state);
+    reverseInPlace(pass, 2 * E);
+    reverseInPlace(dst, L);
+    startPass(s, z, pass[0]);
+    F::filt(pass, ext, static_cast<int>(E), state);
+    F::filt(dst, dst, len, state);
+    reverseInPlace(dst, L);
+  }
+  startPass(s, z, D(1));
+  return StatusOk;
+}
+
+template struct FwdBack<Fb64f>;
+template struct FwdBack<Fb32f>;
+template struct FwdBack<Fb64f32f>;
 
 }  // namespace ovk::iir

@@ -9,6 +9,7 @@
 #include "signal/iir/convert.h"
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
+#include "signal/iir/record.h"
 
 namespace ovk::iir {
 namespace {
@@ -22,8 +23,6 @@ ArLayout arLayout(int64_t n, uint32_t tag) {
   return {(8 * n + 19) & ~int64_t(15), (4 * n + 19) & ~int64_t(15), 16 * (n + 1),
           n <= 8 && tag == IirKindAr32f ? 32 * n + 144 : 4 * n + 12};
 }
-// The kinds over 16s data keep a second block of 1024 floats (convBuf).
-constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32f ? 0 : 4096; }
 constexpr int64_t kMaxOrder = 1 << 22;  // keeps every byte count inside int32
 
 void resetGrid(IirState* s) {
@@ -31,19 +30,8 @@ void resetGrid(IirState* s) {
   s->histCount = 0;
 }
 
-void loadDly(IirState* s, const float* dly) {
-  if (dly) std::memcpy(s->dlyLine, dly, sizeof(float) * static_cast<size_t>(s->order));
-  else std::memset(s->dlyLine, 0, sizeof(float) * static_cast<size_t>(s->order));
-  resetGrid(s);
-}
-
-void initHeader(IirState* s, uint32_t tag, int order, int numBq) {
-  std::memset(static_cast<void*>(s), 0, sizeof(IirState));
-  s->tag = tag;
-  s->order = order;
-  s->numBq = numBq;
-  s->iirIirMark = 0;
-}
+// The taps follow the 512-byte header.
+constexpr int64_t kHeader32f = 512;
 
 // ---- One-sample kernels ---------------------------------------------------
 
@@ -101,9 +89,6 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   }
 }
 
-// The vector-path matrix of AR orders 1 to 8: in yTaps, or for the kinds over
-// 16s data in work, which their filter leaves free (it filters into convBuf).
-float* matrixArea(const IirState* s) { return s->tag == IirKindAr32f ? s->yTaps : s->work; }
 
 // The single-precision real kind on the shared AR paths: eight-output groups.
 struct K32f {
@@ -112,7 +97,7 @@ struct K32f {
   static constexpr int64_t kGroup = 8;
   static float arOne(IirState* s, float x) { return iir::arOne(s, x); }
   static void apply(const float* x, const float* yPrev, float* yOut, int64_t len, int n, const IirState* s) {
-    applyArMatrix(x, yPrev, yOut, len, n, align64f(matrixArea(s)));
+    applyArMatrix(x, yPrev, yOut, len, n, matrixArea(s, IirKindAr32f));
   }
   static void xPartAr(const IirState* s, const float* x, float* v, int64_t count) {
     iir::xPartAr(x, v, count, s->taps, s->order);
@@ -152,7 +137,8 @@ StatusCode getStateSizeAr(int order, int* size, uint32_t tag) {
   if (order < 1) return StatusBadIirOrder;
   if (order > kMaxOrder) return StatusBadIirOrder;
   const ArLayout l = arLayout(order, tag);
-  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)) + convBytes(tag));
+  *size = static_cast<int>(632 + l.t + l.d + 4 * (l.c + 1024 + 4 * int64_t(order)) +
+                           convBytes<float>(tag, IirKindAr32f, IirKindBq32f));
   return StatusOk;
 }
 
@@ -160,7 +146,7 @@ StatusCode getStateSizeBq(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1 || numBq > kMaxOrder) return StatusBadIirOrder;
   *size = static_cast<int>(4712 + r16(20 * int64_t(numBq)) + r16(8 * int64_t(numBq)) + 160 * int64_t(numBq) +
-                           convBytes(tag));
+                           convBytes<float>(tag, IirKindAr32f, IirKindBq32f));
   return StatusOk;
 }
 
@@ -179,8 +165,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   const int n = order;
   const ArLayout l = arLayout(n, tag);
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, tag, n, 0);
-  s->taps = reinterpret_cast<float*>(base + 512);
+  initHeader(s, tag, n, 0, kHeader32f);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + l.t);
   loadDly(s, dly);
   s->dlyLine[n] = 0.0f;
@@ -199,7 +184,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
     t[n + i] = taps[n + 1 + i] * r;
   }
   if (n <= 8) {
-    buildArMatrix(n, t, matrixArea(s));
+    buildArMatrix(n, t, matrixArea(s, IirKindAr32f));
     return StatusOk;
   }
   for (int i = 0; i <= n; ++i)
@@ -231,8 +216,7 @@ StatusCode initBq(IirState** state, const float* taps, int numBq, const float* d
   *state = s;
   const int64_t B = numBq;
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, tag, 2 * numBq, numBq);
-  s->taps = reinterpret_cast<float*>(base + 512);
+  initHeader(s, tag, 2 * numBq, numBq, kHeader32f);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
   s->xTaps = reinterpret_cast<float*>(base + 512 + r16(20 * B) + r16(8 * B));
@@ -280,8 +264,7 @@ StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* 
   *state = s;
   const int64_t B = numBq;
   uint8_t* base = reinterpret_cast<uint8_t*>(s);
-  initHeader(s, IirKindBqDf1_32f, 4 * numBq, numBq);
-  s->taps = reinterpret_cast<float*>(base + 512);
+  initHeader(s, IirKindBqDf1_32f, 4 * numBq, numBq, kHeader32f);
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
   for (int64_t k = 0; k < B; ++k) {
@@ -299,19 +282,8 @@ StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* 
   return StatusOk;
 }
 
-StatusCode setDlyLine(IirState* s, const float* dly) {
-  if (!s) return StatusNullPointer;
-  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
-  loadDly(s, dly);
-  return StatusOk;
-}
-
-StatusCode getDlyLine(const IirState* s, float* dly) {
-  if (!s || !dly) return StatusNullPointer;
-  if (!acceptsTag(s->tag)) return StatusSpecMismatch;
-  std::memcpy(dly, s->dlyLine, sizeof(float) * static_cast<size_t>(s->order));
-  return StatusOk;
-}
+StatusCode setDlyLine(IirState* s, const float* dly) { return setDlyLineOf<IirState>(s, dly, acceptsTag); }
+StatusCode getDlyLine(const IirState* s, float* dly) { return getDlyLineOf<IirState>(s, dly, acceptsTag); }
 
 StatusCode filter(const float* src, float* dst, int len, IirState* s) {
   if (!src || !dst || !s) return StatusNullPointer;
@@ -337,19 +309,8 @@ namespace {
 bool is16s(uint32_t tag) { return tag == IirKindAr32f16s || tag == IirKindBq32f16s; }
 }  // namespace
 
-StatusCode setDlyLine32f16s(IirState* s, const float* dly) {
-  if (!s) return StatusNullPointer;
-  if (!is16s(s->tag)) return StatusSpecMismatch;
-  loadDly(s, dly);
-  return StatusOk;
-}
-
-StatusCode getDlyLine32f16s(const IirState* s, float* dly) {
-  if (!s || !dly) return StatusNullPointer;
-  if (!is16s(s->tag)) return StatusSpecMismatch;
-  std::memcpy(dly, s->dlyLine, sizeof(float) * static_cast<size_t>(s->order));
-  return StatusOk;
-}
+StatusCode setDlyLine32f16s(IirState* s, const float* dly) { return setDlyLineOf<IirState>(s, dly, is16s); }
+StatusCode getDlyLine32f16s(const IirState* s, float* dly) { return getDlyLineOf<IirState>(s, dly, is16s); }
 
 // Each block widened to single precision, filtered into convBuf by the
 // single-precision block paths, then scaled and stored.

@@ -14,6 +14,7 @@
 #include "signal/iir/convert.h"
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
+#include "signal/iir/record.h"
 #include "signal/iir/wide.h"
 
 namespace ovk::iir {
@@ -26,28 +27,6 @@ StatusCode writeSize(int64_t bytes, int* size) {
   if (bytes > INT_MAX) return StatusSizeBeyondIntRange;
   *size = static_cast<int>(bytes);
   return StatusOk;
-}
-
-template <class Rec>
-Rec* alignRecord(uint8_t* p) {
-  return reinterpret_cast<Rec*>(alignState(p));
-}
-
-template <class Rec, class T>
-void loadDly(Rec* s, const T* dly) {
-  if (dly) std::memcpy(static_cast<void*>(s->dlyLine), dly, sizeof(T) * static_cast<size_t>(s->order));
-  else std::memset(static_cast<void*>(s->dlyLine), 0, sizeof(T) * static_cast<size_t>(s->order));
-  s->phase = 0;
-  s->histCount = 0;
-}
-
-template <class Rec>
-void initHeader(Rec* s, uint32_t tag, int order, int numBq, int64_t header = kWideHeader) {
-  std::memset(static_cast<void*>(s), 0, sizeof(Rec));
-  s->tag = tag;
-  s->order = order;
-  s->numBq = numBq;
-  s->taps = reinterpret_cast<decltype(s->taps)>(reinterpret_cast<uint8_t*>(s) + header);
 }
 
 template <class T>
@@ -80,14 +59,6 @@ void buildMatrix(int n, const W* b, const W* a, W* m) {
 }
 
 inline float narrow(double v) { return static_cast<float>(v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : v); }
-
-// The 64-byte aligned vector-path matrix of AR orders 1 to 8: in yTaps for the
-// plain complex kinds; the kinds over other data keep theirs in work, which
-// their filter leaves free (it filters widened blocks into convBuf).
-template <class Rec>
-float* matrixArea(const Rec* s, uint32_t plain) {
-  return align64f(reinterpret_cast<float*>(s->tag == plain ? s->yTaps : s->work));
-}
 
 // ---- The two kinds ------------------------------------------------------------
 
@@ -334,21 +305,6 @@ struct Driver {
     return StatusOk;
   }
 
-  static StatusCode setDlyLine(IirState* state, const T* dly) {
-    if (!state) return StatusNullPointer;
-    Rec* s = reinterpret_cast<Rec*>(state);
-    if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
-    loadDly(s, dly);
-    return StatusOk;
-  }
-
-  static StatusCode getDlyLine(const IirState* state, T* dly) {
-    if (!state || !dly) return StatusNullPointer;
-    const Rec* s = reinterpret_cast<const Rec*>(state);
-    if (s->tag != K::kAr && s->tag != K::kBq) return StatusSpecMismatch;
-    std::memcpy(static_cast<void*>(dly), s->dlyLine, sizeof(T) * static_cast<size_t>(s->order));
-    return StatusOk;
-  }
 };
 
 // ---- 64f layouts and taps ---------------------------------------------------------
@@ -409,22 +365,22 @@ StatusCode prepareBq64f(Rec64f* s, const double* taps, int64_t B) {
 
 // ---- 64f entries ------------------------------------------------------------------
 
-// The kinds over other data keep a second block of 1024 doubles (convBuf).
-constexpr int64_t convBytes(uint32_t tag) { return tag == IirKindAr64f || tag == IirKindBq64f ? 0 : 8192; }
 
 StatusCode getStateSizeAr64f(int order, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
   const Ar64fLayout l = ar64fLayout(n);
-  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k + convBytes(tag), size);
+  return writeSize(9152 + l.taps + ((8 * n + 23) & ~int64_t(15)) + 8 * (2 * n + 2) + 8 * l.k +
+                       convBytes<double>(tag, IirKindAr64f, IirKindBq64f),
+                   size);
 }
 
 StatusCode getStateSizeBq64f(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes(tag), size);
+  return writeSize(9152 + r16(40 * B) + 272 * B + convBytes<double>(tag, IirKindAr64f, IirKindBq64f), size);
 }
 
 StatusCode initAr64f(IirState** state, const double* taps, int order, const double* dly, uint8_t* buf, uint32_t tag) {
@@ -434,7 +390,7 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
   *state = reinterpret_cast<IirState*>(s);
   const int n = order;
   const Ar64fLayout l = ar64fLayout(n);
-  initHeader(s, tag, n, 0);
+  initHeader(s, tag, n, 0, kWideHeader);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, dly);
   s->dlyLine[n] = 0.0;
@@ -472,7 +428,7 @@ StatusCode initBq64f(IirState** state, const double* taps, int numBq, const doub
   Rec64f* s = alignRecord<Rec64f>(buf);
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
-  initHeader(s, tag, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq, kWideHeader);
   s->dlyLine = at(s->taps, r16(40 * B));
   loadDly(s, dly);
   s->xTaps = s->dlyLine + 2 * B;
@@ -483,14 +439,10 @@ StatusCode initBq64f(IirState** state, const double* taps, int numBq, const doub
   return prepareBq64f(s, taps, B);
 }
 
-StatusCode setDlyLine64f(IirState* state, const double* dly) { return Driver<K64f>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f(const IirState* state, double* dly) { return Driver<K64f>::getDlyLine(state, dly); }
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state) {
   return Driver<K64f>::filter(src, dst, len, state);
 }
 
-StatusCode setDlyLine64f32f(IirState* state, const double* dly) { return Driver<K64f32f>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f32f(const IirState* state, double* dly) { return Driver<K64f32f>::getDlyLine(state, dly); }
 
 namespace {
 
@@ -616,10 +568,6 @@ StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state) 
   return filterOver<K64f32f>(src, dst, len, state, Narrow{});
 }
 
-StatusCode setDlyLine64f32s(IirState* state, const double* dly) { return Driver<K64f32s>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f32s(const IirState* state, double* dly) { return Driver<K64f32s>::getDlyLine(state, dly); }
-StatusCode setDlyLine64f16s(IirState* state, const double* dly) { return Driver<K64f16s>::setDlyLine(state, dly); }
-StatusCode getDlyLine64f16s(const IirState* state, double* dly) { return Driver<K64f16s>::getDlyLine(state, dly); }
 
 StatusCode filter64f32s(const int32_t* src, int32_t* dst, int len, IirState* state, int sf) {
   if (!src || !dst || !state) return StatusNullPointer;
@@ -757,7 +705,7 @@ StatusCode getStateSizeAr64fc(int order, int* size, uint32_t tag) {
 StatusCode getStateSizeBq64fc(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
-  return writeSize(1136 * int64_t(numBq) + 18096 + (tag == IirKindBq64fc ? 0 : 16384), size);
+  return writeSize(1136 * int64_t(numBq) + 18096 + convBytes<Cd>(tag, IirKindAr64fc, IirKindBq64fc), size);
 }
 
 StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const Complex64f* dly, uint8_t* buf,
@@ -836,34 +784,10 @@ StatusCode initBq64fc(IirState** state, const Complex64f* taps, int numBq, const
   return StatusOk;
 }
 
-StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
 StatusCode filter64fc(const Complex64f* src, Complex64f* dst, int len, IirState* state) {
   return Driver<K64fc>::filter(reinterpret_cast<const Cd*>(src), reinterpret_cast<Cd*>(dst), len, state);
 }
 
-StatusCode setDlyLine64fc32fc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc32fc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc32fc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc32fc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
-StatusCode setDlyLine64fc32sc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc32sc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc32sc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc32sc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
-StatusCode setDlyLine64fc16sc(IirState* state, const Complex64f* dly) {
-  return Driver<K64fc16sc>::setDlyLine(state, reinterpret_cast<const Cd*>(dly));
-}
-StatusCode getDlyLine64fc16sc(const IirState* state, Complex64f* dly) {
-  return Driver<K64fc16sc>::getDlyLine(state, reinterpret_cast<Cd*>(dly));
-}
 StatusCode filter64fc32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
   return filterOver<K64fc32fc>(src, dst, len, state, Narrow{});
 }
@@ -885,8 +809,6 @@ Ar32fcLayout ar32fcLayout(int64_t n, uint32_t tag) {
   return {r32(16 * n + 8), r32(8 * n + 8), 64 * (n + 1), n <= 8 && tag == IirKindAr32fc ? 64 * n + 264 : 8 * n + 24,
           32 * n + 64};
 }
-// The kinds over 16sc data keep a second block of 1024 values (convBuf).
-constexpr int64_t convBytes32fc(uint32_t tag) { return tag == IirKindAr32fc || tag == IirKindBq32fc ? 0 : 8192; }
 
 // A 64-byte recursion entry: four complex values, then each as (-im, re).
 void putEntry(float* e, const Cf* g) {
@@ -939,14 +861,16 @@ StatusCode getStateSizeAr32fc(int order, int* size, uint32_t tag) {
   if (order < 1) return StatusBadIirOrder;
   const int64_t n = order;
   const Ar32fcLayout l = ar32fcLayout(n, tag);
-  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024) + convBytes32fc(tag), size);
+  return writeSize(1168 + l.taps + l.dly + 8 * (l.c + 12 * n + 1024) + convBytes<Cf>(tag, IirKindAr32fc, IirKindBq32fc),
+                   size);
 }
 
 StatusCode getStateSizeBq32fc(int numBq, int* size, uint32_t tag) {
   if (!size) return StatusNullPointer;
   if (numBq < 1) return StatusBadIirOrder;
   const int64_t B = numBq;
-  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B + convBytes32fc(tag), size);
+  return writeSize(9216 + r32(40 * B) + r32(16 * B) + 8 * 148 * B + convBytes<Cf>(tag, IirKindAr32fc, IirKindBq32fc),
+                   size);
 }
 
 StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const Complex32f* dly, uint8_t* buf,
@@ -958,7 +882,7 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   const int n = order;
   const Ar32fcLayout l = ar32fcLayout(n, tag);
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, tag, n, 0);
+  initHeader(s, tag, n, 0, kWideHeader);
   s->dlyLine = at(s->taps, l.taps);
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->dlyLine[n] = Cf{0, 0};
@@ -1028,7 +952,7 @@ StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const
   *state = reinterpret_cast<IirState*>(s);
   const int64_t B = numBq;
   const Cf* q = reinterpret_cast<const Cf*>(taps);
-  initHeader(s, tag, 2 * numBq, numBq);
+  initHeader(s, tag, 2 * numBq, numBq, kWideHeader);
   s->dlyLine = at(s->taps, r32(40 * B));
   loadDly(s, reinterpret_cast<const Cf*>(dly));
   s->xTaps = at(s->dlyLine, r32(16 * B));
@@ -1073,12 +997,6 @@ StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const
   return StatusOk;
 }
 
-StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly) {
-  return Driver<K32fc>::setDlyLine(state, reinterpret_cast<const Cf*>(dly));
-}
-StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly) {
-  return Driver<K32fc>::getDlyLine(state, reinterpret_cast<Cf*>(dly));
-}
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state) {
   return Driver<K32fc>::filter(reinterpret_cast<const Cf*>(src), reinterpret_cast<Cf*>(dst), len, state);
 }
@@ -1087,14 +1005,36 @@ StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState*
 
 namespace ovk::iir {
 
-StatusCode setDlyLine32fc16sc(IirState* state, const Complex32f* dly) {
-  return Driver<K32fc16sc>::setDlyLine(state, reinterpret_cast<const Cf*>(dly));
-}
-StatusCode getDlyLine32fc16sc(const IirState* state, Complex32f* dly) {
-  return Driver<K32fc16sc>::getDlyLine(state, reinterpret_cast<Cf*>(dly));
-}
 StatusCode filter32fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf) {
   return filterOver<K32fc16sc>(src, dst, len, state, ToInt{Scale(sf)});
+}
+
+// ---- Delay lines -------------------------------------------------------------------
+
+namespace {
+struct Pair {
+  uint32_t ar, bq;
+  bool operator()(uint32_t tag) const { return tag == ar || tag == bq; }
+};
+}  // namespace
+
+StatusCode setDlyLine64f(IirState* state, const double* dly, uint32_t ar, uint32_t bq) {
+  return setDlyLineOf<Rec64f>(state, dly, Pair{ar, bq});
+}
+StatusCode getDlyLine64f(const IirState* state, double* dly, uint32_t ar, uint32_t bq) {
+  return getDlyLineOf<Rec64f>(state, dly, Pair{ar, bq});
+}
+StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly, uint32_t ar, uint32_t bq) {
+  return setDlyLineOf<Rec64fc>(state, reinterpret_cast<const Cd*>(dly), Pair{ar, bq});
+}
+StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly, uint32_t ar, uint32_t bq) {
+  return getDlyLineOf<Rec64fc>(state, reinterpret_cast<Cd*>(dly), Pair{ar, bq});
+}
+StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly, uint32_t ar, uint32_t bq) {
+  return setDlyLineOf<Rec32fc>(state, reinterpret_cast<const Cf*>(dly), Pair{ar, bq});
+}
+StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly, uint32_t ar, uint32_t bq) {
+  return getDlyLineOf<Rec32fc>(state, reinterpret_cast<Cf*>(dly), Pair{ar, bq});
 }
 
 }  // namespace ovk::iir

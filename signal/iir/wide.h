@@ -97,19 +97,11 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
                      uint32_t tag = IirKindAr64f);
 StatusCode initBq64f(IirState** state, const double* taps, int numBq, const double* dly, uint8_t* buf,
                      uint32_t tag = IirKindBq64f);
-StatusCode setDlyLine64f32f(IirState* state, const double* dly);
-StatusCode getDlyLine64f32f(const IirState* state, double* dly);
 StatusCode filter64f32f(const float* src, float* dst, int len, IirState* state);
-StatusCode setDlyLine64f(IirState* state, const double* dly);
-StatusCode getDlyLine64f(const IirState* state, double* dly);
 StatusCode filter64f(const double* src, double* dst, int len, IirState* state);
 
 // The 64f-taps kinds over 32s and 16s data: integer outputs y 2^-sf, rounded
 // in the current mode and saturated; the direct-form-1 kind over 32s data.
-StatusCode setDlyLine64f32s(IirState* state, const double* dly);
-StatusCode getDlyLine64f32s(const IirState* state, double* dly);
-StatusCode setDlyLine64f16s(IirState* state, const double* dly);
-StatusCode getDlyLine64f16s(const IirState* state, double* dly);
 StatusCode filter64f32s(const int32_t* src, int32_t* dst, int len, IirState* state, int sf);
 StatusCode filter64f16s(const int16_t* src, int16_t* dst, int len, IirState* state, int sf);
 StatusCode filterChannels64f32s(const int32_t* const* src, int32_t* const* dst, int len, int numChannels,
@@ -127,15 +119,7 @@ StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const
                       uint32_t tag = IirKindAr64fc);
 StatusCode initBq64fc(IirState** state, const Complex64f* taps, int numBq, const Complex64f* dly, uint8_t* buf,
                       uint32_t tag = IirKindBq64fc);
-StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly);
-StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly);
 StatusCode filter64fc(const Complex64f* src, Complex64f* dst, int len, IirState* state);
-StatusCode setDlyLine64fc32fc(IirState* state, const Complex64f* dly);
-StatusCode getDlyLine64fc32fc(const IirState* state, Complex64f* dly);
-StatusCode setDlyLine64fc32sc(IirState* state, const Complex64f* dly);
-StatusCode getDlyLine64fc32sc(const IirState* state, Complex64f* dly);
-StatusCode setDlyLine64fc16sc(IirState* state, const Complex64f* dly);
-StatusCode getDlyLine64fc16sc(const IirState* state, Complex64f* dly);
 StatusCode filter64fc32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state);
 StatusCode filter64fc32sc(const Complex32s* src, Complex32s* dst, int len, IirState* state, int sf);
 StatusCode filter64fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf);
@@ -146,12 +130,21 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
                       uint32_t tag = IirKindAr32fc);
 StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const Complex32f* dly, uint8_t* buf,
                       uint32_t tag = IirKindBq32fc);
-StatusCode setDlyLine32fc16sc(IirState* state, const Complex32f* dly);
-StatusCode getDlyLine32fc16sc(const IirState* state, Complex32f* dly);
 StatusCode filter32fc16sc(const Complex16s* src, Complex16s* dst, int len, IirState* state, int sf);
-StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly);
-StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly);
 StatusCode filter32fc(const Complex32f* src, Complex32f* dst, int len, IirState* state);
+
+// The delay lines of the kinds of one taps type: ar and bq name the AR and
+// biquad kinds of the data type (the plain kinds by default).
+StatusCode setDlyLine64f(IirState* state, const double* dly, uint32_t ar = IirKindAr64f, uint32_t bq = IirKindBq64f);
+StatusCode getDlyLine64f(const IirState* state, double* dly, uint32_t ar = IirKindAr64f, uint32_t bq = IirKindBq64f);
+StatusCode setDlyLine64fc(IirState* state, const Complex64f* dly, uint32_t ar = IirKindAr64fc,
+                          uint32_t bq = IirKindBq64fc);
+StatusCode getDlyLine64fc(const IirState* state, Complex64f* dly, uint32_t ar = IirKindAr64fc,
+                          uint32_t bq = IirKindBq64fc);
+StatusCode setDlyLine32fc(IirState* state, const Complex32f* dly, uint32_t ar = IirKindAr32fc,
+                          uint32_t bq = IirKindBq32fc);
+StatusCode getDlyLine32fc(const IirState* state, Complex32f* dly, uint32_t ar = IirKindAr32fc,
+                          uint32_t bq = IirKindBq32fc);
 
 // Kernels (no checks). `mat` is the 64-byte aligned vector-path matrix: rows
 // of 8 doubles (64f), or rows of 16 floats followed by the same rows with real

@@ -363,6 +363,32 @@ namespace {
 
 constexpr int64_t kLane2[4] = {2, 2, 2, 2}, kLane3[4] = {3, 3, 3, 3};
 
+// The schedule of B sections over the groups of four doubles: in step g
+// section k filters group g - k, section 0 from src, the others from their
+// predecessor's latest output out[k - 1] (taken before that predecessor's
+// step); the last section's outputs go to dst. step(k, in) leaves section
+// k's output in out[k]. The steps in which every section has a group run
+// without tests.
+template <int B, class V, class Step>
+HWY_INLINE void wavefront(const double* src, double* dst, int64_t groups, const V* out, Step step) {
+  const D4d d;
+  for (int64_t g = 0; g < groups + B - 1; ++g) {
+    if (g >= B - 1 && g < groups) {
+#pragma GCC unroll 8
+      for (int k = B - 1; k >= 1; --k) step(k, out[k - 1]);
+      step(0, hn::LoadU(d, src + 4 * g));
+      hn::StoreU(out[B - 1], d, dst + 4 * (g - B + 1));
+      continue;
+    }
+    for (int k = static_cast<int>(std::min<int64_t>(B - 1, g)); k >= 0; --k) {
+      const int64_t j = g - k;
+      if (j >= groups) continue;
+      step(k, k == 0 ? hn::LoadU(d, src + 4 * j) : out[k - 1]);
+      if (k == B - 1) hn::StoreU(out[k], d, dst + 4 * j);
+    }
+  }
+}
+
 // B sections with their last input and output groups in registers; the steps
 // in which every section has a group run without tests.
 template <int B>
@@ -395,21 +421,7 @@ void cascadeFixed64f(const double* src, double* dst, int64_t groups, const doubl
     pi[k] = in;
     po[k] = y;
   };
-  for (int64_t g = 0; g < groups + B - 1; ++g) {
-    if (g >= B - 1 && g < groups) {
-#pragma GCC unroll 8
-      for (int k = B - 1; k >= 1; --k) step(k, po[k - 1]);
-      step(0, hn::LoadU(d, src + 4 * g));
-      hn::StoreU(po[B - 1], d, dst + 4 * (g - B + 1));
-      continue;
-    }
-    for (int k = static_cast<int>(std::min<int64_t>(B - 1, g)); k >= 0; --k) {
-      const int64_t j = g - k;
-      if (j >= groups) continue;
-      step(k, k == 0 ? hn::LoadU(d, src + 4 * j) : po[k - 1]);
-      if (k == B - 1) hn::StoreU(po[k], d, dst + 4 * j);
-    }
-  }
+  wavefront<B>(src, dst, groups, po, step);
   for (int k = 0; k < B; ++k) {
     hn::Store(pi[k], d, pin + 4 * k);
     hn::Store(po[k], d, pout + 4 * k);
@@ -547,21 +559,7 @@ void cascadeFixed64fc(const double* sd, double* dd, int64_t groups, const double
     vo[k] = hn::Add(w, hn::Add(r1, r2));
     hn::Store(vo[k], d, yb[k]);
   };
-  for (int64_t g = 0; g < groups + B - 1; ++g) {
-    if (g >= B - 1 && g < groups) {
-#pragma GCC unroll 8
-      for (int k = B - 1; k >= 1; --k) step(k, vo[k - 1]);
-      step(0, hn::LoadU(d, sd + 4 * g));
-      hn::StoreU(vo[B - 1], d, dd + 4 * (g - B + 1));
-      continue;
-    }
-    for (int k = static_cast<int>(std::min<int64_t>(B - 1, g)); k >= 0; --k) {
-      const int64_t j = g - k;
-      if (j >= groups) continue;
-      step(k, k == 0 ? hn::LoadU(d, sd + 4 * j) : vo[k - 1]);
-      if (k == B - 1) hn::StoreU(vo[k], d, dd + 4 * j);
-    }
-  }
+  wavefront<B>(sd, dd, groups, vo, step);
   for (int k = 0; k < B; ++k) {
     hn::Store(vi[k], d, pi + 4 * k);
     hn::Store(vo[k], d, po + 4 * k);

@@ -722,7 +722,7 @@ TEST(IirDf1, DelayLine) {
   ASSERT_EQ(ovksIIRSetDlyLine64f_DF1_32s(f.st, line), StatusOk);
   ASSERT_EQ(ovksIIRGetDlyLine64f_DF1_32s(f.st, got), StatusOk);
   EXPECT_EQ(std::vector<int32_t>(got, got + 4), std::vector<int32_t>(line, line + 4));
-  std::vector<double> t2 = t;
+  std::vector<double> t2 = t;  // two sections: 12 taps
   t2.insert(t2.end(), t.begin(), t.end());
   Df1 z(t2, 2, nullptr);
   int32_t eight[8];

@@ -67,7 +67,7 @@ struct QuarterTurn {
   MU medium;
   bool allMedium;
   // Huge-branch intermediates.
-  V Xh, Xl, c[12], E, S3, G, H;
+  V Xh, Xl, c[9], E, S3, G, H;
 
   // Sign, exponent and the medium branch (x finite with |x| > 2^23 and
   // |x| < 2^30: n the even neighbour of floor(a * 4/pi), a - n * pi/4 with
@@ -127,8 +127,9 @@ struct QuarterTurn {
     VU j = mv::ShiftRight<21>(
         mv::And(mv::Add(mv::Mul(e, hn::Set(du, 83886u)), hn::Set(du, 4206719224u)), hn::Set(du, 0xFFFFFFFFull)));
     j = mv::IfThenZeroElse(medium, j);
-    // Chunks j .. j + 8 of the window as rows of four (j + 11 still inside
-    // the table).
+    // Chunks j .. j + 8 of the window as rows of four. Chunk j + 8 comes from
+    // the row at j + 5: the table ends at chunk j + 8 of the largest window,
+    // so no read may pass it.
     {
       mv::Rows<decltype(du), VU> rows(du, &__internal_ReductionTab[20], j);
       VU w[4];
@@ -136,8 +137,8 @@ struct QuarterTurn {
       for (int k = 0; k < 4; ++k) c[k] = mv::BitCast(d, w[k]);
       rows.template read<4>(du, w);
       for (int k = 0; k < 4; ++k) c[4 + k] = mv::BitCast(d, w[k]);
-      rows.template read<8>(du, w);
-      for (int k = 0; k < 4; ++k) c[8 + k] = mv::BitCast(d, w[k]);
+      rows.template read<5>(du, w);
+      c[8] = mv::BitCast(d, w[3]);
     }
     const V A = mv::Mul(Xl, c[0]);
     const V B = mv::Mul(c[1], Xh);
