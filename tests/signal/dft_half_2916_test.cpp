@@ -345,37 +345,7 @@ TEST(DftHalf2916, InPlaceOverlapModesAndForms) {
     Spec sp(n, FftNoDivision);
     const Vec x = randomHalf(n, 77 + n);
     for (bool inverse : {false, true}) {
-      auto fn = inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
-      const Vec y = run(sp, x, inverse);
-      Guarded<Complex16f> same(n);
-      same.assign(x);
-      ASSERT_EQ(fn(same.data(), same.data(), sp.p(), nullptr), StatusOk);
-      EXPECT_EQ(std::memcmp(same.data(), y.data(), n * sizeof(Complex16f)), 0) << "in place " << n;
-      for (int shift : {-1, -37, 16, 1001}) {  // destination overlapping the source, either side
-        const int a = std::abs(shift);
-        Guarded<Complex16f> buf(n + a);
-        Complex16f* src = buf.data() + (shift < 0 ? a : 0);
-        Complex16f* dst = buf.data() + (shift < 0 ? 0 : a);
-        std::memcpy(src, x.data(), n * sizeof(Complex16f));
-        ASSERT_EQ(fn(src, dst, sp.p(), nullptr), StatusOk);
-        EXPECT_EQ(std::memcmp(dst, y.data(), n * sizeof(Complex16f)), 0) << "overlap " << shift << " " << n;
-        EXPECT_TRUE(buf.canariesIntact());
-      }
-      {
-        ovktest::FpEnvGuard keep;
-        ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);  // flush to zero, denormals are zero
-        const Vec z = run(sp, x, inverse);
-        EXPECT_EQ(std::memcmp(z.data(), y.data(), n * sizeof(Complex16f)), 0) << "FTZ/DAZ " << n;
-      }
-      // the record-less form gives the same bits, unscaled
-      Guarded<Complex16f> s2(n), d2(n);
-      s2.assign(x);
-      s2.snapshot();
-      ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n),
-                StatusOk);
-      EXPECT_EQ(std::memcmp(d2.data(), y.data(), n * sizeof(Complex16f)), 0) << "direct " << n;
-      EXPECT_TRUE(s2.unchanged());
-      EXPECT_TRUE(d2.canariesIntact());
+      expectPlacementAndModes(sp, x, inverse, {-1, -37, 16, 1001});
     }
     // scaled forms: the codelet's result times the record's half-precision factor
     Spec fwd(n, FftDivFwdByN), sq(n, FftDivBySqrtN), invn(n, FftDivInvByN);

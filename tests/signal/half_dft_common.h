@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -109,9 +110,12 @@ inline Vec run(Spec& s, const Vec& x, bool inverse) {
 }
 
 // The results of run() for x, bit for bit, from the same call in place, with
-// the destination overlapping the source on either side, with flush to zero
-// and denormals are zero set, and from the record-less form.
-inline void expectPlacementAndModes(Spec& sp, const Vec& x, bool inverse) {
+// the destination overlapping the source by each shift (negative: below it),
+// with flush to zero and denormals are zero set, with rounding upward, and
+// from the record-less form (which writes nothing outside its destination
+// and leaves its source as it was).
+inline void expectPlacementAndModes(Spec& sp, const Vec& x, bool inverse,
+                                    std::initializer_list<int> shifts = {-21, 3}) {
   const int n = int(x.size());
   const size_t bytes = n * sizeof(Complex16f);
   auto fn = inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
@@ -121,7 +125,7 @@ inline void expectPlacementAndModes(Spec& sp, const Vec& x, bool inverse) {
   ASSERT_EQ(fn(same.data(), same.data(), sp.p(), nullptr), StatusOk);
   EXPECT_EQ(std::memcmp(same.data(), y.data(), bytes), 0) << "in place " << n;
   EXPECT_TRUE(same.canariesIntact());
-  for (int shift : {-21, 3}) {
+  for (int shift : shifts) {
     const int a = std::abs(shift);
     Guarded<Complex16f> buf(n + a);
     Complex16f* src = buf.data() + (shift < 0 ? a : 0);
@@ -133,14 +137,20 @@ inline void expectPlacementAndModes(Spec& sp, const Vec& x, bool inverse) {
   }
   {
     ovktest::FpEnvGuard keep;
-    ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);
+    ovktest::setMxcsr(ovktest::getMxcsr() | 0x8040);  // flush to zero, denormals are zero
     const Vec z = run(sp, x, inverse);
     EXPECT_EQ(std::memcmp(z.data(), y.data(), bytes), 0) << "FTZ/DAZ " << n;
+    ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | 0x4000u);  // and rounding upward
+    const Vec u = run(sp, x, inverse);
+    EXPECT_EQ(std::memcmp(u.data(), y.data(), bytes), 0) << "rounding up " << n;
   }
   Guarded<Complex16f> s2(n), d2(n);
   s2.assign(x);
+  s2.snapshot();
   ASSERT_EQ((inverse ? ovksDFTInv_Direct_CToC_16fc : ovksDFTFwd_Direct_CToC_16fc)(s2.data(), d2.data(), n), StatusOk);
   EXPECT_EQ(std::memcmp(d2.data(), y.data(), bytes), 0) << "direct " << n;
+  EXPECT_TRUE(s2.unchanged());
+  EXPECT_TRUE(d2.canariesIntact());
 }
 
 // bits equal as sameBits, or both NaN (whatever sign and payload)
