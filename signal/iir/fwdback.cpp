@@ -76,7 +76,13 @@ StatusCode FwdBack<F>::init(IirState** state, const T* taps, int order, const T*
   int total = 0;
   const StatusCode sz = size(order, &total);
   if (sz != StatusOk) return sz;
-  uint8_t* ext = buf + (int64_t(total) - added(order));
+  // The extension follows the plain record. It starts on an 8-byte boundary
+  // at most 7 bytes before the end of the plain size: every plain record is
+  // 32-byte aligned, ends on an 8-byte boundary and leaves more than 32 bytes
+  // of its slack unused, so the values in the extension are aligned for any
+  // buffer address and still end inside the buffer.
+  const uintptr_t plainEnd = reinterpret_cast<uintptr_t>(buf) + uintptr_t(int64_t(total) - added(order));
+  uint8_t* ext = buf + ((plainEnd & ~uintptr_t(7)) - reinterpret_cast<uintptr_t>(buf));
   T* zi = reinterpret_cast<T*>(ext);
   D* extBuf = reinterpret_cast<D*>(ext + int64_t(sizeof(T)) * order);
   steadyState(taps, order, zi);

@@ -204,6 +204,41 @@ TYPED_TEST(IirFwdBack, AgainstReference) {
   }
 }
 
+// The state may sit at any byte address: every offset gives the same bits,
+// and nothing is written outside the size the query reported.
+TYPED_TEST(IirFwdBack, AnyBufferAddress) {
+  using K = TypeParam;
+  using T = typename K::T;
+  using D = typename K::D;
+  for (int n : {1, 5, 9, 300}) {
+    const auto taps = arTaps<T>(n, 90 + n, 1.0);
+    int bytes = 0;
+    ASSERT_EQ(K::size(n, &bytes), StatusOk);
+    for (int len : {3 * n + 7, 2500}) {
+      const auto xd = ovktest::uniform<double>(len, -1.0, 1.0, 11 * n + len);
+      const std::vector<D> x(xd.begin(), xd.end());
+      std::vector<D> first;
+      for (size_t off = 0; off < 8; ++off) {
+        SCOPED_TRACE(testing::Message() << "order " << n << " len " << len << " offset " << off);
+        constexpr size_t kGuard = 64;
+        std::vector<uint8_t> mem(2 * kGuard + 64 + 8 + bytes, 0xA5);
+        // 64-byte aligned plus the offset, with guard bytes on both sides.
+        uint8_t* const base = mem.data() + kGuard;
+        uint8_t* const buf = base + ((64 - reinterpret_cast<uintptr_t>(base) % 64) % 64) + off;
+        IirState* st = nullptr;
+        ASSERT_EQ(K::init(&st, taps.data(), n, nullptr, buf), StatusOk);
+        std::vector<D> y(len);
+        ASSERT_EQ(K::filt(x.data(), y.data(), len, st), StatusOk);
+        for (uint8_t* p = mem.data(); p < buf; ++p) ASSERT_EQ(*p, 0xA5) << "byte " << (buf - p) << " before";
+        for (uint8_t* p = buf + bytes; p < mem.data() + mem.size(); ++p)
+          ASSERT_EQ(*p, 0xA5) << "byte " << (p - buf - bytes) << " past the end";
+        if (off == 0) first = y;
+        else ASSERT_EQ(0, std::memcmp(first.data(), y.data(), sizeof(D) * len));
+      }
+    }
+  }
+}
+
 TYPED_TEST(IirFwdBack, SteadyStateAndWorkedValues) {
   using K = TypeParam;
   using T = typename K::T;
