@@ -67,6 +67,30 @@ template <class T, bool kInv>
 constexpr auto kFixed =
     fixedTable<T, kInv>(std::make_integer_sequence<int, kFixedTo - kUnrolledTo<T>>{});
 
+// Split data from the first core order up to kFixedTo: the same passes with
+// constant strides, the first one on whole vectors too.
+template <class T>
+constexpr int kSplitFixedFrom = sizeof(T) == 4 ? 8 : 7;
+
+template <class T, bool kInv, int kOrder>
+void crFftFixed(const T* sr, const T* si, T* dr, T* di, const T* tw, T* work) {
+  stockhamFixed<T, SBuf<T>, kInv, kOrder, FullWidthPolicies<T>>(
+      SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, SBuf<T>{dr, di},
+      SBuf<T>{work, work + (size_t(1) << kOrder)}, tw);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto splitFixedTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const T*, const T*, T*, T*, const T*, T*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{crFftFixed<T, kInv, kSplitFixedFrom<T> + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kSplitFixed = splitFixedTable<T, kInv>(
+    std::make_integer_sequence<int, kFixedTo - kSplitFixedFrom<T> + 1>{});
+
 }  // namespace
 
 template <class T, bool kInv>
@@ -88,6 +112,10 @@ template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
                uint8_t* work) {
   T* w = reinterpret_cast<T*>(work);
+  if (order >= kSplitFixedFrom<T> && order <= kFixedTo) {
+    kSplitFixed<T, kInv>.fn[order - kSplitFixedFrom<T>](srcRe, srcIm, dstRe, dstIm, tw, w);
+    return;
+  }
   stockham<T, SBuf<T>, kInv, true>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
                                    SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)},
                                    order, tw);

@@ -75,9 +75,14 @@ void crSmall(const T* sr, const T* si, T* dr, T* di) {
     return;
   }
   alignas(64) T work[2 << kOrder];
-  fft::stockham<T, fft::SBuf<T>, kInv>(
-      fft::SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, fft::SBuf<T>{dr, di},
-      fft::SBuf<T>{work, work + (1 << kOrder)}, kOrder, kSmallTw<T, kOrder>.v);
+  const fft::SBuf<T> src{const_cast<T*>(sr), const_cast<T*>(si)}, dst{dr, di},
+      w{work, work + (1 << kOrder)};
+  if constexpr (sizeof(T) == 8 && kOrder >= 4) {  // constant strides, whole vectors
+    fft::stockhamFixed<T, fft::SBuf<T>, kInv, kOrder, fft::FullWidthPolicies<T>>(
+        src, dst, w, kSmallTw<T, kOrder>.v);
+  } else {
+    fft::stockham<T, fft::SBuf<T>, kInv>(src, dst, w, kOrder, kSmallTw<T, kOrder>.v);
+  }
 }
 template <class T, int kOrder, bool kInv>
 void crSmallScale(const T* sr, const T* si, T* dr, T* di, T scale) {
