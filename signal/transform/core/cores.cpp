@@ -7,6 +7,7 @@
 
 #include "ovkvm.h"
 
+#include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/stockham_reg.h"
 #include "signal/transform/core/twiddle.h"
@@ -20,11 +21,12 @@ namespace {
 
 // The passes of the orders kUnrolledFrom..kUnrolledTo unrolled whole (no
 // loops, constant addresses); from there on the loops with constant strides
-// are as fast and far smaller.
+// are as fast and far smaller. Single precision has no such order: at 256
+// points the unrolled passes were 15% slower than the loops.
 template <class T>
 constexpr int kUnrolledFrom = sizeof(T) == 4 ? 8 : 7;
 template <class T>
-constexpr int kUnrolledTo = 8;
+constexpr int kUnrolledTo = sizeof(T) == 4 ? 7 : 8;
 
 template <class T, bool kInv, int kOrder>
 void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw) {
@@ -48,16 +50,36 @@ constexpr auto kUnrolled = unrolledTable<T, kInv>(
 // strides.
 constexpr int kFixedTo = 12;
 
+// Up to order 10 the core table is a function of the fixed quarter wave, so
+// the seven first-pass twiddles that the first pass would form from it are
+// compile-time constants (buildFirstPass8).
+template <class T, int kOrder>
+struct FirstPassTable {
+  static constexpr size_t kK = IlvPolicy<hn::ScalableTag<T>>::K;
+  alignas(64) T v[28 * ((size_t(1) << kOrder) / 8)];
+  constexpr FirstPassTable() : v{} {
+    T core[2 * coreTwiddlePairs(kOrder) + 2] = {};
+    buildCoreTwiddles<T>(kOrder, fixedSine<T>(), 10, core);
+    buildFirstPass8<T, kK>(core, (size_t(1) << kOrder) / 8, v);
+  }
+};
+template <class T, int kOrder>
+inline constexpr FirstPassTable<T, kOrder> kFirstPass{};
+
 template <class T, bool kInv, int kOrder>
-void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work) {
+void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work, bool fixedQuarter) {
+  const T* full = nullptr;
+  if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
+    if (fixedQuarter) full = kFirstPass<T, kOrder>.v;
+  }
   stockhamFixed<T, IBuf<T>, kInv, kOrder>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
                                           IBuf<T>{reinterpret_cast<T*>(dst)},
-                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw);
+                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw, full);
 }
 
 template <class T, bool kInv, int... kOrders>
 constexpr auto fixedTable(std::integer_sequence<int, kOrders...>) {
-  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*);
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*, bool);
   struct Table {
     Fn fn[sizeof...(kOrders)];
   };
@@ -94,13 +116,16 @@ constexpr auto kSplitFixed = splitFixedTable<T, kInv>(
 }  // namespace
 
 template <class T, bool kInv>
-void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work) {
-  if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
-    kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
-    return;
+void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
+              bool fixedQuarter) {
+  if constexpr (kUnrolledTo<T> >= kUnrolledFrom<T>) {
+    if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
+      kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
+      return;
+    }
   }
   if (order > kUnrolledTo<T> && order <= kFixedTo) {
-    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work);
+    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work, fixedQuarter);
     return;
   }
   stockham<T, IBuf<T>, kInv, true>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
@@ -121,11 +146,14 @@ void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, co
                                    order, tw);
 }
 
-template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);
-template void cFftCore<float, true>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);
+template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*,
+                                     bool);
+template void cFftCore<float, true>(const Complex32f*, Complex32f*, int, const float*, uint8_t*,
+                                    bool);
 template void cFftCore<double, false>(const Complex64f*, Complex64f*, int, const double*,
-                                      uint8_t*);
-template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*);
+                                      uint8_t*, bool);
+template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*,
+                                     bool);
 template void crFftCore<float, false>(const float*, const float*, float*, float*, int,
                                       const float*, uint8_t*);
 template void crFftCore<float, true>(const float*, const float*, float*, float*, int, const float*,

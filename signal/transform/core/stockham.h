@@ -499,6 +499,66 @@ HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const
   }
 }
 
+// The twiddles of firstTwiddles8 with the interleaved policy's layout, all
+// seven powers read instead of five formed: for each block of kK butterflies
+// and j = 1..7, the real parts of w_j, each written twice, then the
+// imaginary parts likewise (4 kK values). The powers are the same products of
+// w1 and w3 in the same order, so the same values in either direction.
+template <class T>
+constexpr T fusedMulAdd(T a, T b, T c) {
+  if constexpr (sizeof(T) == 4) return __builtin_fmaf(a, b, c);
+  else return __builtin_fma(a, b, c);
+}
+template <class T, size_t kK>
+constexpr void buildFirstPass8(const T* tw, size_t m, T* dst) {
+  struct C {
+    T r, i;
+  };
+  const auto square = [](C a) {
+    const T ri = a.r * a.i;
+    return C{fusedMulAdd(a.r, a.r, -(a.i * a.i)), ri + ri};
+  };
+  const auto times = [](C a, C b) {
+    return C{fusedMulAdd(a.r, b.r, -(a.i * b.i)), fusedMulAdd(a.r, b.i, a.i * b.r)};
+  };
+  for (size_t p = 0; p < m; ++p) {
+    C w[8] = {};
+    w[1] = {tw[2 * p], tw[2 * m + 2 * p]};
+    w[3] = {tw[4 * m + 2 * p], tw[6 * m + 2 * p]};
+    w[2] = square(w[1]);
+    w[4] = times(w[1], w[3]);
+    w[5] = times(w[2], w[3]);
+    w[6] = square(w[3]);
+    w[7] = times(w[3], w[4]);
+    T* block = dst + 28 * kK * (p / kK);
+    const size_t lane = 2 * (p % kK);
+    for (int j = 1; j < 8; ++j) {
+      T* run = block + 4 * kK * (j - 1);
+      run[lane] = run[lane + 1] = w[j].r;
+      run[2 * kK + lane] = run[2 * kK + lane + 1] = w[j].i;
+    }
+  }
+}
+
+// passFirst8 on the interleaved layout with the table of buildFirstPass8.
+template <class P, bool kInv, class T>
+HWY_INLINE void passFirst8Read(typename P::Buf x, typename P::Buf y, size_t m, const T* full) {
+  using D = hn::DFromV<typename P::V>;
+  constexpr size_t K = P::K;
+  for (size_t p = 0; p < m; p += K) {
+    typename P::CV a[8];
+    for (int k = 0; k < 8; ++k) a[k] = P::load(x, p + k * m);
+    butterfly8<P, kInv, T>(a);
+    const T* block = full + 28 * p;
+    for (int j = 1; j < 8; ++j) {
+      const T* run = block + 4 * K * (j - 1);
+      const typename P::Tw w{hn::LoadU(D(), run), hn::LoadU(D(), run + 2 * K)};
+      a[j] = P::template mul<kInv>(a[j], w);
+    }
+    P::storeT8(y, 8 * p, a);
+  }
+}
+
 // Later radix-8 passes, vectorised over q; s is a multiple of P::K.
 template <class P, bool kInv, class T>
 HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
@@ -609,7 +669,7 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
 // keeping a register (or a stack slot) per stream.
 template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_t kS,
           class Pol = Policies<T, Buf>>
-HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
+HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const T* full) {
   constexpr int e = radix8Passes(kOrder);
   constexpr int passes = e + (kOrder - 3 * e) / 2;
   constexpr int alternating = passes - 1;
@@ -620,8 +680,14 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
                 "the first pass runs on whole vectors");
   const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
   if constexpr (kS == 1) {
-    if constexpr (r8) passFirst8<typename Pol::First, kInv>(a, out, m, tw);
-    else passFirst<typename Pol::First, kInv>(a, out, m, tw);
+    if constexpr (r8 && std::is_same_v<Buf, IBuf<T>>) {
+      if (full) passFirst8Read<typename Pol::First, kInv>(a, out, m, full);
+      else passFirst8<typename Pol::First, kInv>(a, out, m, tw);
+    } else if constexpr (r8) {
+      passFirst8<typename Pol::First, kInv>(a, out, m, tw);
+    } else {
+      passFirst<typename Pol::First, kInv>(a, out, m, tw);
+    }
   } else {
     using W = std::conditional_t<(kS < Pol::Wide::K), typename Pol::Narrow, typename Pol::Wide>;
     if constexpr (r8) passStrided8<W, kInv>(a, out, kS, m, tw);
@@ -629,13 +695,16 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
   }
   if constexpr (k < passes) {
     constexpr size_t used = kS == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
-    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4), Pol>(out, dst, work,
-                                                                                  tw + used);
+    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4), Pol>(
+        out, dst, work, tw + used, nullptr);
   }
 }
 // Pol: the policies per pass kind (Policies<T, Buf> or FullWidthPolicies).
+// full: null, or for interleaved data whose first pass is radix 8 the
+// buildFirstPass8 table of tw's first pass.
 template <class T, class Buf, bool kInv, int kOrder, class Pol = Policies<T, Buf>>
-HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw) {
+HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw,
+                              const T* full = nullptr) {
   constexpr int e = radix8Passes(kOrder);
   constexpr int passes = e + (kOrder - 3 * e) / 2;
   Buf a = src;
@@ -643,7 +712,8 @@ HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw) {
     copyBuf(work, src, size_t(1) << kOrder);
     a = work;
   }
-  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1, Pol>(a, dst, work, tw);
+  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1, Pol>(a, dst, work, tw,
+                                                                            full);
 }
 
 }  // namespace ovk::fft

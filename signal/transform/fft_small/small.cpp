@@ -17,12 +17,6 @@
 namespace ovk {
 namespace {
 
-template <class T>
-constexpr const T* fixedSine() {
-  if constexpr (sizeof(T) == 4) return fft_fix_twiddle_table_32f;
-  else return fft_fix_twiddle_table_64f;
-}
-
 template <class T, int kOrder>
 struct SmallTwiddles {
   T v[2 * fft::coreTwiddlePairs(kOrder) + 2];
