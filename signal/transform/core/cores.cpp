@@ -7,7 +7,7 @@
 
 #include "ovkvm.h"
 
-#include "signal/transform/core/fixed_table.h"
+#include "signal/transform/core/first_pass.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/stockham_reg.h"
 #include "signal/transform/core/twiddle.h"
@@ -29,14 +29,18 @@ template <class T>
 constexpr int kUnrolledTo = sizeof(T) == 4 ? 7 : 8;
 
 template <class T, bool kInv, int kOrder>
-void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw) {
+void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw, bool fixedQuarter) {
+  const T* full = nullptr;
+  if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
+    if (fixedQuarter) full = kFirstPass<T, kOrder>.v;
+  }
   regStockham<IlvPolicy<hn::ScalableTag<T>>, kInv, kOrder>(reinterpret_cast<const T*>(src),
-                                                            reinterpret_cast<T*>(dst), tw);
+                                                            reinterpret_cast<T*>(dst), tw, full);
 }
 
 template <class T, bool kInv, int... kOrders>
 constexpr auto unrolledTable(std::integer_sequence<int, kOrders...>) {
-  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*);
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, bool);
   struct Table {
     Fn fn[sizeof...(kOrders)];
   };
@@ -49,22 +53,6 @@ constexpr auto kUnrolled = unrolledTable<T, kInv>(
 // The orders above up to kFixedTo run the passes of stockham.h with constant
 // strides.
 constexpr int kFixedTo = 12;
-
-// Up to order 10 the core table is a function of the fixed quarter wave, so
-// the seven first-pass twiddles that the first pass would form from it are
-// compile-time constants (buildFirstPass8).
-template <class T, int kOrder>
-struct FirstPassTable {
-  static constexpr size_t kK = IlvPolicy<hn::ScalableTag<T>>::K;
-  alignas(64) T v[28 * ((size_t(1) << kOrder) / 8)];
-  constexpr FirstPassTable() : v{} {
-    T core[2 * coreTwiddlePairs(kOrder) + 2] = {};
-    buildCoreTwiddles<T>(kOrder, fixedSine<T>(), 10, core);
-    buildFirstPass8<T, kK>(core, (size_t(1) << kOrder) / 8, v);
-  }
-};
-template <class T, int kOrder>
-inline constexpr FirstPassTable<T, kOrder> kFirstPass{};
 
 template <class T, bool kInv, int kOrder>
 void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work, bool fixedQuarter) {
@@ -120,7 +108,7 @@ void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t*
               bool fixedQuarter) {
   if constexpr (kUnrolledTo<T> >= kUnrolledFrom<T>) {
     if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
-      kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
+      kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw, fixedQuarter);
       return;
     }
   }

@@ -499,47 +499,6 @@ HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const
   }
 }
 
-// The twiddles of firstTwiddles8 with the interleaved policy's layout, all
-// seven powers read instead of five formed: for each block of kK butterflies
-// and j = 1..7, the real parts of w_j, each written twice, then the
-// imaginary parts likewise (4 kK values). The powers are the same products of
-// w1 and w3 in the same order, so the same values in either direction.
-template <class T>
-constexpr T fusedMulAdd(T a, T b, T c) {
-  if constexpr (sizeof(T) == 4) return __builtin_fmaf(a, b, c);
-  else return __builtin_fma(a, b, c);
-}
-template <class T, size_t kK>
-constexpr void buildFirstPass8(const T* tw, size_t m, T* dst) {
-  struct C {
-    T r, i;
-  };
-  const auto square = [](C a) {
-    const T ri = a.r * a.i;
-    return C{fusedMulAdd(a.r, a.r, -(a.i * a.i)), ri + ri};
-  };
-  const auto times = [](C a, C b) {
-    return C{fusedMulAdd(a.r, b.r, -(a.i * b.i)), fusedMulAdd(a.r, b.i, a.i * b.r)};
-  };
-  for (size_t p = 0; p < m; ++p) {
-    C w[8] = {};
-    w[1] = {tw[2 * p], tw[2 * m + 2 * p]};
-    w[3] = {tw[4 * m + 2 * p], tw[6 * m + 2 * p]};
-    w[2] = square(w[1]);
-    w[4] = times(w[1], w[3]);
-    w[5] = times(w[2], w[3]);
-    w[6] = square(w[3]);
-    w[7] = times(w[3], w[4]);
-    T* block = dst + 28 * kK * (p / kK);
-    const size_t lane = 2 * (p % kK);
-    for (int j = 1; j < 8; ++j) {
-      T* run = block + 4 * kK * (j - 1);
-      run[lane] = run[lane + 1] = w[j].r;
-      run[2 * kK + lane] = run[2 * kK + lane + 1] = w[j].i;
-    }
-  }
-}
-
 // passFirst8 on the interleaved layout with the table of buildFirstPass8.
 template <class P, bool kInv, class T>
 HWY_INLINE void passFirst8Read(typename P::Buf x, typename P::Buf y, size_t m, const T* full) {

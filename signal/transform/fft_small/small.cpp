@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "signal/transform/core/first_pass.h"
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/stockham_reg.h"
@@ -40,8 +41,10 @@ void cSmall(const Cplx<T>* src, Cplx<T>* dst) {
   if constexpr (sizeof(T) == 4) {
     fft_fixed::smallFft<kOrder, kInv>(src, dst, 1.0f, false);
   } else if constexpr (kOrder >= 4) {
+    const T* full = nullptr;
+    if constexpr (fft::passRadix(kOrder, 0) == 8) full = fft::kFirstPass<T, kOrder>.v;
     fft::regStockham<fft::IlvPolicy<fft::hn::ScalableTag<T>>, kInv, kOrder>(
-        reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), kSmallTw<T, kOrder>.v);
+        reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), kSmallTw<T, kOrder>.v, full);
   } else {
     alignas(64) T work[2 << kOrder];
     fft::stockham<T, fft::IBuf<T>, kInv>(
