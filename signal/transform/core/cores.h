@@ -49,7 +49,7 @@ void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t*
               bool fixedQuarter = false);
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
-               uint8_t* work);
+               uint8_t* work, bool fixedQuarter = false);
 
 // Quarter-wave sine table of 2^order points: N/4 + 1 values sin(2*pi*k/N).
 template <class T>

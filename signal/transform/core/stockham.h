@@ -499,19 +499,20 @@ HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const
   }
 }
 
-// passFirst8 on the interleaved layout with the table of buildFirstPass8.
+// passFirst8 with the table of buildFirstPass8 for the policy.
 template <class P, bool kInv, class T>
 HWY_INLINE void passFirst8Read(typename P::Buf x, typename P::Buf y, size_t m, const T* full) {
   using D = hn::DFromV<typename P::V>;
   constexpr size_t K = P::K;
+  constexpr size_t kDup = std::is_same_v<typename P::Buf, IBuf<T>> ? 2 : 1;
   for (size_t p = 0; p < m; p += K) {
     typename P::CV a[8];
     for (int k = 0; k < 8; ++k) a[k] = P::load(x, p + k * m);
     butterfly8<P, kInv, T>(a);
-    const T* block = full + 28 * p;
+    const T* block = full + 14 * kDup * p;
     for (int j = 1; j < 8; ++j) {
-      const T* run = block + 4 * K * (j - 1);
-      const typename P::Tw w{hn::LoadU(D(), run), hn::LoadU(D(), run + 2 * K)};
+      const T* run = block + 2 * kDup * K * (j - 1);
+      const typename P::Tw w{hn::LoadU(D(), run), hn::LoadU(D(), run + kDup * K)};
       a[j] = P::template mul<kInv>(a[j], w);
     }
     P::storeT8(y, 8 * p, a);
@@ -639,11 +640,9 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const
                 "the first pass runs on whole vectors");
   const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
   if constexpr (kS == 1) {
-    if constexpr (r8 && std::is_same_v<Buf, IBuf<T>>) {
+    if constexpr (r8) {
       if (full) passFirst8Read<typename Pol::First, kInv>(a, out, m, full);
       else passFirst8<typename Pol::First, kInv>(a, out, m, tw);
-    } else if constexpr (r8) {
-      passFirst8<typename Pol::First, kInv>(a, out, m, tw);
     } else {
       passFirst<typename Pol::First, kInv>(a, out, m, tw);
     }
@@ -659,8 +658,8 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const
   }
 }
 // Pol: the policies per pass kind (Policies<T, Buf> or FullWidthPolicies).
-// full: null, or for interleaved data whose first pass is radix 8 the
-// buildFirstPass8 table of tw's first pass.
+// full: null, or when the first pass is radix 8 the buildFirstPass8 table of
+// tw's first pass for Pol::First.
 template <class T, class Buf, bool kInv, int kOrder, class Pol = Policies<T, Buf>>
 HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw,
                               const T* full = nullptr) {

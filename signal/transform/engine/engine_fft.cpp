@@ -268,7 +268,7 @@ void runSplit(const T* sr, const T* si, T* dr, T* di, int m, const EngineFftSpec
     return;
   }
   fft::crFftCore<T, kInv>(sr, si, dr, di, m, static_cast<const T*>(spec->twiddle),
-                          alignedWork<T>(work));
+                          alignedWork<T>(work), spec->order <= 10);
   if (scaled) {
     scaleInPlace(dr, size_t(1) << m, scale);
     scaleInPlace(di, size_t(1) << m, scale);

@@ -75,8 +75,10 @@ void crSmall(const T* sr, const T* si, T* dr, T* di) {
   const fft::SBuf<T> src{const_cast<T*>(sr), const_cast<T*>(si)}, dst{dr, di},
       w{work, work + (1 << kOrder)};
   if constexpr (sizeof(T) == 8 && kOrder >= 4) {  // constant strides, whole vectors
+    const T* full = nullptr;
+    if constexpr (fft::passRadix(kOrder, 0) == 8) full = fft::kSplitFirstPass<T, kOrder, kInv>.v;
     fft::stockhamFixed<T, fft::SBuf<T>, kInv, kOrder, fft::FullWidthPolicies<T>>(
-        src, dst, w, kSmallTw<T, kOrder>.v);
+        src, dst, w, kSmallTw<T, kOrder>.v, full);
   } else {
     fft::stockham<T, fft::SBuf<T>, kInv>(src, dst, w, kOrder, kSmallTw<T, kOrder>.v);
   }
