@@ -1,6 +1,6 @@
 // Power-of-two FFT against FFTW (FFTW_MEASURE plans, same data, same binary):
-// complex transforms of both precisions and directions, real and split-complex
-// single-precision forward transforms.
+// complex transforms of both precisions and directions, interleaved and split,
+// and the real single-precision forward transform.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -168,38 +168,101 @@ void BM_FftwReal(benchmark::State& st) {
   fftwf_free(dst);
 }
 
-void BM_OvkSplit(benchmark::State& st) {
+// Split complex transforms of both precisions and directions (FFTW's split
+// inverse is its forward transform with the real and imaginary parts swapped).
+template <class T>
+struct OvkSplit;
+template <>
+struct OvkSplit<float> {
+  static constexpr auto getSize = ovksFFTGetSize_C_32f;
+  static constexpr auto init = ovksFFTInit_C_32f;
+  static constexpr auto fwd = ovksFFTFwd_CToC_32f;
+  static constexpr auto inv = ovksFFTInv_CToC_32f;
+};
+template <>
+struct OvkSplit<double> {
+  static constexpr auto getSize = ovksFFTGetSize_C_64f;
+  static constexpr auto init = ovksFFTInit_C_64f;
+  static constexpr auto fwd = ovksFFTFwd_CToC_64f;
+  static constexpr auto inv = ovksFFTInv_CToC_64f;
+};
+
+template <class T, bool kInv>
+void ovkSplit(benchmark::State& st) {
+  using O = OvkSplit<T>;
   const int order = static_cast<int>(st.range(0));
   const size_t n = size_t(1) << order;
-  OvkSpec s(ovksFFTGetSize_C_32f, ovksFFTInit_C_32f, order);
-  float *re = ovksMalloc_32f(n), *im = ovksMalloc_32f(n), *ore = ovksMalloc_32f(n), *oim = ovksMalloc_32f(n);
+  OvkSpec s(O::getSize, O::init, order);
+  const int bytes = static_cast<int>(n * sizeof(T));
+  T* re = reinterpret_cast<T*>(ovksMalloc_8u(bytes));
+  T* im = reinterpret_cast<T*>(ovksMalloc_8u(bytes));
+  T* ore = reinterpret_cast<T*>(ovksMalloc_8u(bytes));
+  T* oim = reinterpret_cast<T*>(ovksMalloc_8u(bytes));
   const auto d = data(2 * n);
   std::copy(d.begin(), d.begin() + n, re);
   std::copy(d.begin() + n, d.end(), im);
   for (auto _ : st) {
-    ovksFFTFwd_CToC_32f(re, im, ore, oim, s.p, s.work);
+    (kInv ? O::inv : O::fwd)(re, im, ore, oim, s.p, s.work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
-  for (float* q : {re, im, ore, oim}) ovksFree(q);
+  for (T* q : {re, im, ore, oim}) ovksFree(q);
 }
-void BM_FftwSplit(benchmark::State& st) {
+
+template <class T>
+struct FftwSplit;
+template <>
+struct FftwSplit<float> {
+  using Plan = fftwf_plan;
+  static float* alloc(size_t n) { return fftwf_alloc_real(n); }
+  static Plan plan(int n, float* re, float* im, float* ore, float* oim) {
+    fftwf_iodim dim{n, 1, 1};
+    return fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+  }
+  static void execute(Plan p) { fftwf_execute(p); }
+  static void destroy(Plan p) { fftwf_destroy_plan(p); }
+  static void release(float* p) { fftwf_free(p); }
+};
+template <>
+struct FftwSplit<double> {
+  using Plan = fftw_plan;
+  static double* alloc(size_t n) { return fftw_alloc_real(n); }
+  static Plan plan(int n, double* re, double* im, double* ore, double* oim) {
+    fftw_iodim dim{n, 1, 1};
+    return fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+  }
+  static void execute(Plan p) { fftw_execute(p); }
+  static void destroy(Plan p) { fftw_destroy_plan(p); }
+  static void release(double* p) { fftw_free(p); }
+};
+
+template <class T, bool kInv>
+void fftwSplit(benchmark::State& st) {
+  using F = FftwSplit<T>;
   const int order = static_cast<int>(st.range(0));
   const int n = 1 << order;
-  float *re = fftwf_alloc_real(n), *im = fftwf_alloc_real(n), *ore = fftwf_alloc_real(n), *oim = fftwf_alloc_real(n);
-  fftwf_iodim dim{n, 1, 1};
-  fftwf_plan p = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, ore, oim, FFTW_MEASURE);
+  T *re = F::alloc(n), *im = F::alloc(n), *ore = F::alloc(n), *oim = F::alloc(n);
+  auto p = kInv ? F::plan(n, im, re, oim, ore) : F::plan(n, re, im, ore, oim);
   const auto d = data(2 * size_t(n));
   std::copy(d.begin(), d.begin() + n, re);
   std::copy(d.begin() + n, d.end(), im);
   for (auto _ : st) {
-    fftwf_execute(p);
+    F::execute(p);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
-  fftwf_destroy_plan(p);
-  for (float* q : {re, im, ore, oim}) fftwf_free(q);
+  F::destroy(p);
+  for (T* q : {re, im, ore, oim}) F::release(q);
 }
+
+void BM_OvkSplit(benchmark::State& st) { ovkSplit<float, false>(st); }
+void BM_FftwSplit(benchmark::State& st) { fftwSplit<float, false>(st); }
+void BM_OvkSplitInv(benchmark::State& st) { ovkSplit<float, true>(st); }
+void BM_FftwSplitInv(benchmark::State& st) { fftwSplit<float, true>(st); }
+void BM_OvkSplit64(benchmark::State& st) { ovkSplit<double, false>(st); }
+void BM_FftwSplit64(benchmark::State& st) { fftwSplit<double, false>(st); }
+void BM_OvkSplit64Inv(benchmark::State& st) { ovkSplit<double, true>(st); }
+void BM_FftwSplit64Inv(benchmark::State& st) { fftwSplit<double, true>(st); }
 #define ORDERS ->Arg(6)->Arg(10)->Arg(16)->Arg(20)
 #define SMALL_ORDERS ->DenseRange(4, 12)
 BENCHMARK(BM_OvkComplex) SMALL_ORDERS->Arg(16)->Arg(20);
@@ -212,7 +275,13 @@ BENCHMARK(BM_OvkComplex64Inv) SMALL_ORDERS;
 BENCHMARK(BM_FftwComplex64Inv) SMALL_ORDERS;
 BENCHMARK(BM_OvkReal) ORDERS;
 BENCHMARK(BM_FftwReal) ORDERS;
-BENCHMARK(BM_OvkSplit)->Arg(4)->Arg(7);
-BENCHMARK(BM_FftwSplit)->Arg(4)->Arg(7);
+BENCHMARK(BM_OvkSplit) SMALL_ORDERS;
+BENCHMARK(BM_FftwSplit) SMALL_ORDERS;
+BENCHMARK(BM_OvkSplitInv) SMALL_ORDERS;
+BENCHMARK(BM_FftwSplitInv) SMALL_ORDERS;
+BENCHMARK(BM_OvkSplit64) SMALL_ORDERS;
+BENCHMARK(BM_FftwSplit64) SMALL_ORDERS;
+BENCHMARK(BM_OvkSplit64Inv) SMALL_ORDERS;
+BENCHMARK(BM_FftwSplit64Inv) SMALL_ORDERS;
 
 }  // namespace

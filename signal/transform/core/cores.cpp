@@ -7,6 +7,7 @@
 
 #include "ovkvm.h"
 
+#include "signal/transform/core/first_pass.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/stockham_reg.h"
 #include "signal/transform/core/twiddle.h"
@@ -20,21 +21,26 @@ namespace {
 
 // The passes of the orders kUnrolledFrom..kUnrolledTo unrolled whole (no
 // loops, constant addresses); from there on the loops with constant strides
-// are as fast and far smaller.
+// are as fast and far smaller. Single precision has no such order: at 256
+// points the unrolled passes were 15% slower than the loops.
 template <class T>
 constexpr int kUnrolledFrom = sizeof(T) == 4 ? 8 : 7;
 template <class T>
-constexpr int kUnrolledTo = 8;
+constexpr int kUnrolledTo = sizeof(T) == 4 ? 7 : 8;
 
 template <class T, bool kInv, int kOrder>
-void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw) {
+void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw, bool fixedQuarter) {
+  const T* full = nullptr;
+  if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
+    if (fixedQuarter) full = kFirstPass<T, kOrder>.v;
+  }
   regStockham<IlvPolicy<hn::ScalableTag<T>>, kInv, kOrder>(reinterpret_cast<const T*>(src),
-                                                            reinterpret_cast<T*>(dst), tw);
+                                                            reinterpret_cast<T*>(dst), tw, full);
 }
 
 template <class T, bool kInv, int... kOrders>
 constexpr auto unrolledTable(std::integer_sequence<int, kOrders...>) {
-  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*);
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, bool);
   struct Table {
     Fn fn[sizeof...(kOrders)];
   };
@@ -49,15 +55,19 @@ constexpr auto kUnrolled = unrolledTable<T, kInv>(
 constexpr int kFixedTo = 12;
 
 template <class T, bool kInv, int kOrder>
-void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work) {
+void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work, bool fixedQuarter) {
+  const T* full = nullptr;
+  if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
+    if (fixedQuarter) full = kFirstPass<T, kOrder>.v;
+  }
   stockhamFixed<T, IBuf<T>, kInv, kOrder>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
                                           IBuf<T>{reinterpret_cast<T*>(dst)},
-                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw);
+                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw, full);
 }
 
 template <class T, bool kInv, int... kOrders>
 constexpr auto fixedTable(std::integer_sequence<int, kOrders...>) {
-  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*);
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*, bool);
   struct Table {
     Fn fn[sizeof...(kOrders)];
   };
@@ -67,16 +77,47 @@ template <class T, bool kInv>
 constexpr auto kFixed =
     fixedTable<T, kInv>(std::make_integer_sequence<int, kFixedTo - kUnrolledTo<T>>{});
 
+// Split data from the first core order up to kFixedTo: the same passes with
+// constant strides, the first one on whole vectors too.
+template <class T>
+constexpr int kSplitFixedFrom = sizeof(T) == 4 ? 8 : 7;
+
+template <class T, bool kInv, int kOrder>
+void crFftFixed(const T* sr, const T* si, T* dr, T* di, const T* tw, T* work, bool fixedQuarter) {
+  const T* full = nullptr;
+  if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
+    if (fixedQuarter) full = kSplitFirstPass<T, kOrder, kInv>.v;
+  }
+  stockhamFixed<T, SBuf<T>, kInv, kOrder, FullWidthPolicies<T>>(
+      SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, SBuf<T>{dr, di},
+      SBuf<T>{work, work + (size_t(1) << kOrder)}, tw, full);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto splitFixedTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const T*, const T*, T*, T*, const T*, T*, bool);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{crFftFixed<T, kInv, kSplitFixedFrom<T> + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kSplitFixed = splitFixedTable<T, kInv>(
+    std::make_integer_sequence<int, kFixedTo - kSplitFixedFrom<T> + 1>{});
+
 }  // namespace
 
 template <class T, bool kInv>
-void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work) {
-  if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
-    kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw);
-    return;
+void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
+              bool fixedQuarter) {
+  if constexpr (kUnrolledTo<T> >= kUnrolledFrom<T>) {
+    if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
+      kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw, fixedQuarter);
+      return;
+    }
   }
   if (order > kUnrolledTo<T> && order <= kFixedTo) {
-    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work);
+    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work, fixedQuarter);
     return;
   }
   stockham<T, IBuf<T>, kInv, true>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
@@ -86,26 +127,34 @@ void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t*
 
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
-               uint8_t* work) {
+               uint8_t* work, bool fixedQuarter) {
   T* w = reinterpret_cast<T*>(work);
+  if (order >= kSplitFixedFrom<T> && order <= kFixedTo) {
+    kSplitFixed<T, kInv>.fn[order - kSplitFixedFrom<T>](srcRe, srcIm, dstRe, dstIm, tw, w,
+                                                        fixedQuarter);
+    return;
+  }
   stockham<T, SBuf<T>, kInv, true>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
                                    SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)},
                                    order, tw);
 }
 
-template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);
-template void cFftCore<float, true>(const Complex32f*, Complex32f*, int, const float*, uint8_t*);
+template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*,
+                                     bool);
+template void cFftCore<float, true>(const Complex32f*, Complex32f*, int, const float*, uint8_t*,
+                                    bool);
 template void cFftCore<double, false>(const Complex64f*, Complex64f*, int, const double*,
-                                      uint8_t*);
-template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*);
+                                      uint8_t*, bool);
+template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*,
+                                     bool);
 template void crFftCore<float, false>(const float*, const float*, float*, float*, int,
-                                      const float*, uint8_t*);
+                                      const float*, uint8_t*, bool);
 template void crFftCore<float, true>(const float*, const float*, float*, float*, int, const float*,
-                                     uint8_t*);
+                                     uint8_t*, bool);
 template void crFftCore<double, false>(const double*, const double*, double*, double*, int,
-                                       const double*, uint8_t*);
+                                       const double*, uint8_t*, bool);
 template void crFftCore<double, true>(const double*, const double*, double*, double*, int,
-                                      const double*, uint8_t*);
+                                      const double*, uint8_t*, bool);
 
 // sin(2*pi*k/N) for k <= N/4, with the argument kept at or below pi/4: the
 // first N/8 + 1 entries are sines of k*d, the rest cosines of (N/4 - k)*d,

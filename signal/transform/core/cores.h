@@ -41,12 +41,15 @@ inline T rounded(T v) {
 namespace fft {
 
 // Interleaved and split cores of any order 0..30 (the named entries below fix
-// the ranges the engine uses them for).
+// the ranges the engine uses them for). fixedQuarter: tw was built from the
+// fixed quarter wave of order 10 (fixed_table.h), so that compile-time
+// tables derived from it may stand in for parts of it.
 template <class T, bool kInv>
-void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work);
+void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
+              bool fixedQuarter = false);
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
-               uint8_t* work);
+               uint8_t* work, bool fixedQuarter = false);
 
 // Quarter-wave sine table of 2^order points: N/4 + 1 values sin(2*pi*k/N).
 template <class T>

@@ -162,6 +162,13 @@ alignas(64) inline constexpr double fft_fix_twiddle_table_64f[257] = {
     9.99981175282601109e-01, 1.00000000000000000e+00,
 };
 
+// The table of the precision.
+template <class T>
+constexpr const T* fixedSine() {
+  if constexpr (sizeof(T) == 4) return fft_fix_twiddle_table_32f;
+  else return fft_fix_twiddle_table_64f;
+}
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_CORE_FIXED_TABLE_H

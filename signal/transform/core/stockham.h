@@ -263,16 +263,50 @@ struct SplitPolicy {
     store(b, at + 8, y2);
     store(b, at + 12, y3);
   }
-  static HWY_INLINE void storeT8(Buf b, size_t at, const CV* y) {
-    static_assert(K == 4, "split transpose for 4 lanes");
+  // 8 x 8 transpose of single-precision lanes: lane j of y[k] to o[j][k].
+  static HWY_INLINE void transpose8(const V* y, V* o) {
+    const D d;
+    using DW = hn::Repartition<double, D>;
+    const DW dw;
     for (int h = 0; h < 2; ++h) {
-      CV y0 = y[4 * h], y1 = y[4 * h + 1], y2 = y[4 * h + 2], y3 = y[4 * h + 3];
-      transpose4(y0.r, y1.r, y2.r, y3.r);
-      transpose4(y0.i, y1.i, y2.i, y3.i);
-      store(b, at + 4 * h, y0);
-      store(b, at + 8 + 4 * h, y1);
-      store(b, at + 16 + 4 * h, y2);
-      store(b, at + 24 + 4 * h, y3);
+      const V* x = y + 4 * h;
+      const auto t0 = hn::BitCast(dw, hn::InterleaveLower(d, x[0], x[1]));
+      const auto t1 = hn::BitCast(dw, hn::InterleaveUpper(d, x[0], x[1]));
+      const auto t2 = hn::BitCast(dw, hn::InterleaveLower(d, x[2], x[3]));
+      const auto t3 = hn::BitCast(dw, hn::InterleaveUpper(d, x[2], x[3]));
+      // columns 4h' + c of rows 4h..4h+3 in block h' of u[c]
+      V* u = o + 4 * h;
+      u[0] = hn::BitCast(d, hn::InterleaveLower(dw, t0, t2));
+      u[1] = hn::BitCast(d, hn::InterleaveUpper(dw, t0, t2));
+      u[2] = hn::BitCast(d, hn::InterleaveLower(dw, t1, t3));
+      u[3] = hn::BitCast(d, hn::InterleaveUpper(dw, t1, t3));
+    }
+    for (int c = 0; c < 4; ++c) {
+      const V lo = o[c], hi = o[4 + c];
+      o[c] = hn::ConcatLowerLower(d, hi, lo);
+      o[4 + c] = hn::ConcatUpperUpper(d, hi, lo);
+    }
+  }
+  static HWY_INLINE void storeT8(Buf b, size_t at, const CV* y) {
+    if constexpr (K == 8) {
+      V r[8], o[8];
+      for (int k = 0; k < 8; ++k) r[k] = y[k].r;
+      transpose8(r, o);
+      for (int j = 0; j < 8; ++j) hn::StoreU(o[j], D(), b.re + at + 8 * j);
+      for (int k = 0; k < 8; ++k) r[k] = y[k].i;
+      transpose8(r, o);
+      for (int j = 0; j < 8; ++j) hn::StoreU(o[j], D(), b.im + at + 8 * j);
+    } else {
+      static_assert(K == 4, "split transpose for 4 or 8 lanes");
+      for (int h = 0; h < 2; ++h) {
+        CV y0 = y[4 * h], y1 = y[4 * h + 1], y2 = y[4 * h + 2], y3 = y[4 * h + 3];
+        transpose4(y0.r, y1.r, y2.r, y3.r);
+        transpose4(y0.i, y1.i, y2.i, y3.i);
+        store(b, at + 4 * h, y0);
+        store(b, at + 8 + 4 * h, y1);
+        store(b, at + 16 + 4 * h, y2);
+        store(b, at + 24 + 4 * h, y3);
+      }
     }
   }
   static HWY_INLINE CV scale(CV v, T c) {
@@ -465,6 +499,26 @@ HWY_INLINE void passFirst8(typename P::Buf x, typename P::Buf y, size_t m, const
   }
 }
 
+// passFirst8 with the table of buildFirstPass8 for the policy.
+template <class P, bool kInv, class T>
+HWY_INLINE void passFirst8Read(typename P::Buf x, typename P::Buf y, size_t m, const T* full) {
+  using D = hn::DFromV<typename P::V>;
+  constexpr size_t K = P::K;
+  constexpr size_t kDup = std::is_same_v<typename P::Buf, IBuf<T>> ? 2 : 1;
+  for (size_t p = 0; p < m; p += K) {
+    typename P::CV a[8];
+    for (int k = 0; k < 8; ++k) a[k] = P::load(x, p + k * m);
+    butterfly8<P, kInv, T>(a);
+    const T* block = full + 14 * kDup * p;
+    for (int j = 1; j < 8; ++j) {
+      const T* run = block + 2 * kDup * K * (j - 1);
+      const typename P::Tw w{hn::LoadU(D(), run), hn::LoadU(D(), run + kDup * K)};
+      a[j] = P::template mul<kInv>(a[j], w);
+    }
+    P::storeT8(y, 8 * p, a);
+  }
+}
+
 // Later radix-8 passes, vectorised over q; s is a multiple of P::K.
 template <class P, bool kInv, class T>
 HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
@@ -504,6 +558,15 @@ struct Policies<T, SBuf<T>> {
   using First = SplitPolicy<hn::CappedTag<T, 4>>;
   using Narrow = First;
   using Wide = SplitPolicy<hn::ScalableTag<T>>;
+};
+
+// Split data with the first pass on whole vectors too (8 lanes in single
+// precision): the same operations lane for lane, so the same bits.
+template <class T>
+struct FullWidthPolicies {
+  using First = SplitPolicy<hn::ScalableTag<T>>;
+  using Narrow = SplitPolicy<hn::CappedTag<T, 4>>;
+  using Wide = First;
 };
 
 // Unnormalised FFT of 2^order points from src to dst (src may equal dst).
@@ -564,21 +627,25 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
 // schedule with every stride and count a constant, so that each pass
 // addresses its eight (or four) streams from one base register instead of
 // keeping a register (or a stack slot) per stream.
-template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_t kS>
-HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
+template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_t kS,
+          class Pol = Policies<T, Buf>>
+HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const T* full) {
   constexpr int e = radix8Passes(kOrder);
   constexpr int passes = e + (kOrder - 3 * e) / 2;
   constexpr int alternating = passes - 1;
   constexpr int k = kPass + 1;
   constexpr bool r8 = passRadix(kOrder, kPass) == 8;
   constexpr size_t m = kN / (r8 ? 8 : 4);
-  using Pol = Policies<T, Buf>;
   static_assert((size_t(1) << kOrder) / passRadix(kOrder, 0) % Pol::First::K == 0,
                 "the first pass runs on whole vectors");
   const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
   if constexpr (kS == 1) {
-    if constexpr (r8) passFirst8<typename Pol::First, kInv>(a, out, m, tw);
-    else passFirst<typename Pol::First, kInv>(a, out, m, tw);
+    if constexpr (r8) {
+      if (full) passFirst8Read<typename Pol::First, kInv>(a, out, m, full);
+      else passFirst8<typename Pol::First, kInv>(a, out, m, tw);
+    } else {
+      passFirst<typename Pol::First, kInv>(a, out, m, tw);
+    }
   } else {
     using W = std::conditional_t<(kS < Pol::Wide::K), typename Pol::Narrow, typename Pol::Wide>;
     if constexpr (r8) passStrided8<W, kInv>(a, out, kS, m, tw);
@@ -586,12 +653,16 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw) {
   }
   if constexpr (k < passes) {
     constexpr size_t used = kS == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
-    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4)>(out, dst, work,
-                                                                             tw + used);
+    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4), Pol>(
+        out, dst, work, tw + used, nullptr);
   }
 }
-template <class T, class Buf, bool kInv, int kOrder>
-HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw) {
+// Pol: the policies per pass kind (Policies<T, Buf> or FullWidthPolicies).
+// full: null, or when the first pass is radix 8 the buildFirstPass8 table of
+// tw's first pass for Pol::First.
+template <class T, class Buf, bool kInv, int kOrder, class Pol = Policies<T, Buf>>
+HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw,
+                              const T* full = nullptr) {
   constexpr int e = radix8Passes(kOrder);
   constexpr int passes = e + (kOrder - 3 * e) / 2;
   Buf a = src;
@@ -599,7 +670,8 @@ HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw) {
     copyBuf(work, src, size_t(1) << kOrder);
     a = work;
   }
-  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1>(a, dst, work, tw);
+  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1, Pol>(a, dst, work, tw,
+                                                                            full);
 }
 
 }  // namespace ovk::fft

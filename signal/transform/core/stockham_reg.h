@@ -35,9 +35,10 @@ struct MemView {
 };
 
 // One pass of radix kR, sub-length kN and stride kS from x to y (views);
-// tw is the pass's part of the core table.
+// tw is the pass's part of the core table; full, when not null, the
+// buildFirstPass8 table of a first radix-8 pass.
 template <class P, bool kInv, int kR, size_t kN, size_t kS, class T, class X, class Y>
-HWY_INLINE void regPass(X x, Y y, const T* tw) {
+HWY_INLINE void regPass(X x, Y y, const T* tw, const T* full) {
   using CV = typename P::CV;
   constexpr size_t K = P::K, m = kN / kR;
   if constexpr (kS == 1) {
@@ -56,7 +57,16 @@ HWY_INLINE void regPass(X x, Y y, const T* tw) {
         CV a[8];
         for (int k = 0; k < 8; ++k) a[k] = x.get((p + k * m) / K);
         butterfly8<P, kInv, T>(a);
-        firstTwiddles8<P, kInv>(a, tw, p, m);
+        if (full) {
+          using D = hn::DFromV<typename P::V>;
+          for (int j = 1; j < 8; ++j) {
+            const T* run = full + 28 * p + 4 * K * (j - 1);
+            a[j] = P::template mul<kInv>(a[j], typename P::Tw{hn::LoadU(D(), run),
+                                                              hn::LoadU(D(), run + 2 * K)});
+          }
+        } else {
+          firstTwiddles8<P, kInv>(a, tw, p, m);
+        }
         CV o[8];
         P::transposeT8(a, o);
         for (int k = 0; k < 8; ++k) y.set(8 * p / K + k, o[k]);
@@ -93,23 +103,25 @@ HWY_INLINE void regPass(X x, Y y, const T* tw) {
 // the transform stays in registers when it fits them (16 vectors), else it
 // goes through a stack buffer.
 template <class P, bool kInv, int kOrder, int kPass, size_t kN, size_t kS, class T, class X>
-HWY_INLINE void regPasses(X x, const T* tw, T* dst) {
+HWY_INLINE void regPasses(X x, const T* tw, T* dst, const T* full) {
   constexpr int R = passRadix(kOrder, kPass);
   constexpr size_t m = kN / R, V = (size_t(1) << kOrder) / P::K;
   if constexpr (m > 1) {
     constexpr size_t used = kS == 1 ? firstPassValues(R, m) : laterPassValues(R, m);
     if constexpr (V <= 16) {
       typename P::CV y[V];
-      regPass<P, kInv, R, kN, kS>(x, RegView<P>{y}, tw);
-      regPasses<P, kInv, kOrder, kPass + 1, m, kS * R>(RegView<P>{y}, tw + used, dst);
+      regPass<P, kInv, R, kN, kS>(x, RegView<P>{y}, tw, full);
+      regPasses<P, kInv, kOrder, kPass + 1, m, kS * R>(RegView<P>{y}, tw + used, dst,
+                                                       static_cast<const T*>(nullptr));
     } else {
       alignas(64) T y[2 * V * P::K];
-      regPass<P, kInv, R, kN, kS>(x, MemView<P>{y}, tw);
-      regPasses<P, kInv, kOrder, kPass + 1, m, kS * R>(MemView<P>{y}, tw + used, dst);
+      regPass<P, kInv, R, kN, kS>(x, MemView<P>{y}, tw, full);
+      regPasses<P, kInv, kOrder, kPass + 1, m, kS * R>(MemView<P>{y}, tw + used, dst,
+                                                       static_cast<const T*>(nullptr));
     }
   } else if constexpr (V <= 16) {
     typename P::CV y[V];
-    regPass<P, kInv, R, kN, kS>(x, RegView<P>{y}, tw);
+    regPass<P, kInv, R, kN, kS>(x, RegView<P>{y}, tw, full);
     // The empty asm pins each vector to a register; without it the compiler
     // may copy the array out through the stack in 16-byte pieces.
     for (size_t i = 0; i < V; ++i) {
@@ -117,15 +129,17 @@ HWY_INLINE void regPasses(X x, const T* tw, T* dst) {
       P::store(IBuf<T>{dst}, i * P::K, y[i]);
     }
   } else {
-    regPass<P, kInv, R, kN, kS>(x, MemView<P>{dst}, tw);
+    regPass<P, kInv, R, kN, kS>(x, MemView<P>{dst}, tw, full);
   }
 }
 
 // Unnormalised FFT of 2^kOrder points (kOrder >= 2) from src to dst (src may
 // equal dst: the first pass reads all of src before the last writes dst),
-// bit for bit stockham<T, IBuf<T>, kInv> with the same table.
+// bit for bit stockham<T, IBuf<T>, kInv> with the same table. full: null, or
+// when the first pass is radix 8 the buildFirstPass8 table of tw's first
+// pass.
 template <class P, bool kInv, int kOrder, class T>
-HWY_INLINE void regStockham(const T* src, T* dst, const T* tw) {
+HWY_INLINE void regStockham(const T* src, T* dst, const T* tw, const T* full = nullptr) {
   constexpr size_t V = (size_t(1) << kOrder) / P::K;
   if constexpr (V <= 16) {
     typename P::CV a[V];
@@ -133,10 +147,10 @@ HWY_INLINE void regStockham(const T* src, T* dst, const T* tw) {
       a[i] = P::load(IBuf<T>{const_cast<T*>(src)}, i * P::K);
       asm("" : "+x"(a[i].raw));
     }
-    regPasses<P, kInv, kOrder, 0, size_t(1) << kOrder, 1>(RegView<P>{a}, tw, dst);
+    regPasses<P, kInv, kOrder, 0, size_t(1) << kOrder, 1>(RegView<P>{a}, tw, dst, full);
   } else {
     regPasses<P, kInv, kOrder, 0, size_t(1) << kOrder, 1>(MemView<P>{const_cast<T*>(src)}, tw,
-                                                          dst);
+                                                          dst, full);
   }
 }
 

@@ -27,12 +27,6 @@ constexpr bool validFlag(int flag) {
 }
 
 template <class T>
-constexpr const T* fixedSine() {
-  if constexpr (sizeof(T) == 4) return fft_fix_twiddle_table_32f;
-  else return fft_fix_twiddle_table_64f;
-}
-
-template <class T>
 T scaleOf(const EngineFftSpec* s) {
   if constexpr (sizeof(T) == 4) return s->scale.f;
   else return s->scale.d;
@@ -253,7 +247,7 @@ void runComplex(const Cplx<T>* src, Cplx<T>* dst, int m, const EngineFftSpec* sp
     return;
   }
   fft::cFftCore<T, kInv>(src, dst, m, static_cast<const T*>(spec->twiddle),
-                         alignedWork<T>(work));
+                         alignedWork<T>(work), spec->order <= 10);
   if (scaled) scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) << m, scale);
 }
 
@@ -274,7 +268,7 @@ void runSplit(const T* sr, const T* si, T* dr, T* di, int m, const EngineFftSpec
     return;
   }
   fft::crFftCore<T, kInv>(sr, si, dr, di, m, static_cast<const T*>(spec->twiddle),
-                          alignedWork<T>(work));
+                          alignedWork<T>(work), spec->order <= 10);
   if (scaled) {
     scaleInPlace(dr, size_t(1) << m, scale);
     scaleInPlace(di, size_t(1) << m, scale);

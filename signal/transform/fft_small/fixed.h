@@ -279,41 +279,39 @@ template <int N1, int N2, int kColKind, int kRowKind, bool kInv, bool kScaleIn>
 HWY_INLINE void splitKernel(const Complex32f* src, Complex32f* dst, float scale, bool scaled) {
   const float* s = reinterpret_cast<const float*>(src);
   Row<N2> a[N1];
-  for (int r = 0; r < N1; ++r) {
-    a[r] = loadReg<N2>(s + 2 * N2 * r);
-    if (kScaleIn && scaled) a[r] = scaleBy(a[r], scale);
-  }
   // Lanes are independent, so each 4-lane slice runs the column transforms and
-  // twiddles on its own (fewer live vectors, the same bits).
+  // twiddles on its own (fewer live vectors, the same bits), loading its part
+  // of the rows itself; the results go to dst only after the last slice.
   constexpr const SplitTwiddles<N1, N2>& tw = kSplitTw<N1, N2>;
   for (int i = 0; i < Row<N2>::kVecs; ++i) {
     Row<4> h[N1];
-    for (int r = 0; r < N1; ++r) h[r].v[0] = a[r].v[i];
+    for (int r = 0; r < N1; ++r) {
+      h[r] = loadReg<4>(s + 2 * N2 * r + 8 * i);
+      if (kScaleIn && scaled) h[r] = scaleBy(h[r], scale);
+    }
     columns<kInv, kColKind>(h);
     for (int k1 = 1; k1 < N1; ++k1) h[k1] = twiddle<kInv>(h[k1], tw.re + 2 * N2 * k1 + 8 * i, tw.im + 2 * N2 * k1 + 8 * i);
     for (int r = 0; r < N1; ++r) a[r].v[i] = h[r].v[0];
   }
-  // Transpose in registers, 4 x 4 blocks of complex values: row c of b holds
-  // the elements (k1, c) in lanes k1.
-  Row<N1> b[N2];
+  // Each 4-lane slice j of the rows (lanes k1 = 4j..4j+3) is the transpose of
+  // the 4 x 4 blocks of complex values of a[4j..4j+3]: row c of h holds the
+  // elements (k1, c) in lanes k1.
   using DW = hn::FixedTag<double, 4>;
   const DW dw;
-  for (int bk = 0; bk < N1 / 4; ++bk)
+  using DF = typename Row<4>::D;
+  float* o = reinterpret_cast<float*>(dst);
+  for (int j = 0; j < N1 / 4; ++j) {
+    Row<4> h[N2];
     for (int bc = 0; bc < N2 / 4; ++bc) {
-      const auto a0 = hn::BitCast(dw, a[4 * bk].v[bc]), a1 = hn::BitCast(dw, a[4 * bk + 1].v[bc]);
-      const auto a2 = hn::BitCast(dw, a[4 * bk + 2].v[bc]), a3 = hn::BitCast(dw, a[4 * bk + 3].v[bc]);
+      const auto a0 = hn::BitCast(dw, a[4 * j].v[bc]), a1 = hn::BitCast(dw, a[4 * j + 1].v[bc]);
+      const auto a2 = hn::BitCast(dw, a[4 * j + 2].v[bc]), a3 = hn::BitCast(dw, a[4 * j + 3].v[bc]);
       const auto t0 = hn::InterleaveLower(dw, a0, a1), t1 = hn::InterleaveUpper(dw, a0, a1);
       const auto t2 = hn::InterleaveLower(dw, a2, a3), t3 = hn::InterleaveUpper(dw, a2, a3);
-      using DF = typename Row<N1>::D;
-      b[4 * bc].v[bk] = hn::BitCast(DF(), hn::ConcatLowerLower(dw, t2, t0));
-      b[4 * bc + 1].v[bk] = hn::BitCast(DF(), hn::ConcatLowerLower(dw, t3, t1));
-      b[4 * bc + 2].v[bk] = hn::BitCast(DF(), hn::ConcatUpperUpper(dw, t2, t0));
-      b[4 * bc + 3].v[bk] = hn::BitCast(DF(), hn::ConcatUpperUpper(dw, t3, t1));
+      h[4 * bc].v[0] = hn::BitCast(DF(), hn::ConcatLowerLower(dw, t2, t0));
+      h[4 * bc + 1].v[0] = hn::BitCast(DF(), hn::ConcatLowerLower(dw, t3, t1));
+      h[4 * bc + 2].v[0] = hn::BitCast(DF(), hn::ConcatUpperUpper(dw, t2, t0));
+      h[4 * bc + 3].v[0] = hn::BitCast(DF(), hn::ConcatUpperUpper(dw, t3, t1));
     }
-  float* o = reinterpret_cast<float*>(dst);
-  for (int j = 0; j < Row<N1>::kVecs; ++j) {
-    Row<4> h[N2];
-    for (int c = 0; c < N2; ++c) h[c].v[0] = b[c].v[j];
     columns<kInv, kRowKind>(h);
     for (int k2 = 0; k2 < N2; ++k2) store(!kScaleIn && scaled ? scaleBy(h[k2], scale) : h[k2], o + 2 * N1 * k2 + 8 * j);
   }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "signal/transform/core/first_pass.h"
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/stockham_reg.h"
@@ -16,12 +17,6 @@
 
 namespace ovk {
 namespace {
-
-template <class T>
-constexpr const T* fixedSine() {
-  if constexpr (sizeof(T) == 4) return fft_fix_twiddle_table_32f;
-  else return fft_fix_twiddle_table_64f;
-}
 
 template <class T, int kOrder>
 struct SmallTwiddles {
@@ -46,8 +41,10 @@ void cSmall(const Cplx<T>* src, Cplx<T>* dst) {
   if constexpr (sizeof(T) == 4) {
     fft_fixed::smallFft<kOrder, kInv>(src, dst, 1.0f, false);
   } else if constexpr (kOrder >= 4) {
+    const T* full = nullptr;
+    if constexpr (fft::passRadix(kOrder, 0) == 8) full = fft::kFirstPass<T, kOrder>.v;
     fft::regStockham<fft::IlvPolicy<fft::hn::ScalableTag<T>>, kInv, kOrder>(
-        reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), kSmallTw<T, kOrder>.v);
+        reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), kSmallTw<T, kOrder>.v, full);
   } else {
     alignas(64) T work[2 << kOrder];
     fft::stockham<T, fft::IBuf<T>, kInv>(
@@ -75,9 +72,16 @@ void crSmall(const T* sr, const T* si, T* dr, T* di) {
     return;
   }
   alignas(64) T work[2 << kOrder];
-  fft::stockham<T, fft::SBuf<T>, kInv>(
-      fft::SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, fft::SBuf<T>{dr, di},
-      fft::SBuf<T>{work, work + (1 << kOrder)}, kOrder, kSmallTw<T, kOrder>.v);
+  const fft::SBuf<T> src{const_cast<T*>(sr), const_cast<T*>(si)}, dst{dr, di},
+      w{work, work + (1 << kOrder)};
+  if constexpr (sizeof(T) == 8 && kOrder >= 4) {  // constant strides, whole vectors
+    const T* full = nullptr;
+    if constexpr (fft::passRadix(kOrder, 0) == 8) full = fft::kSplitFirstPass<T, kOrder, kInv>.v;
+    fft::stockhamFixed<T, fft::SBuf<T>, kInv, kOrder, fft::FullWidthPolicies<T>>(
+        src, dst, w, kSmallTw<T, kOrder>.v, full);
+  } else {
+    fft::stockham<T, fft::SBuf<T>, kInv>(src, dst, w, kOrder, kSmallTw<T, kOrder>.v);
+  }
 }
 template <class T, int kOrder, bool kInv>
 void crSmallScale(const T* sr, const T* si, T* dr, T* di, T scale) {

@@ -169,30 +169,55 @@ struct Net {
 template <bool kInv>
 using Scalar = Net<float, Ops<float>, kInv>;
 
+// Columns c and c + 4 (one per 128-bit block) of the four rows r, c = 0..3:
+// the first two steps of a transposition.
+template <class V>
+HWY_INLINE void blockColumns(const V* r, V* u) {
+  using D = hn::DFromV<V>;
+  const D d;
+  const hn::Repartition<double, D> dd;
+  const auto t0 = hn::BitCast(dd, hn::InterleaveLower(d, r[0], r[1]));
+  const auto t1 = hn::BitCast(dd, hn::InterleaveUpper(d, r[0], r[1]));
+  const auto t2 = hn::BitCast(dd, hn::InterleaveLower(d, r[2], r[3]));
+  const auto t3 = hn::BitCast(dd, hn::InterleaveUpper(d, r[2], r[3]));
+  u[0] = hn::BitCast(d, hn::InterleaveLower(dd, t0, t2));
+  u[1] = hn::BitCast(d, hn::InterleaveUpper(dd, t0, t2));
+  u[2] = hn::BitCast(d, hn::InterleaveLower(dd, t1, t3));
+  u[3] = hn::BitCast(d, hn::InterleaveUpper(dd, t1, t3));
+}
+
 // 8 x 8 transposition of the real (re) or imaginary parts of the rows
 // Y[0..7] (lane n) into the same parts of v[0..7] (lane k).
 template <class V>
 HWY_INLINE void transpose8(const Z<V>* Y, Z<V>* v, bool re) {
-  using D = hn::DFromV<V>;
-  const D d;
-  const hn::Repartition<double, D> dd;
-  V r[8];
+  const hn::DFromV<V> d;
+  V r[8], u[8];
   for (int k = 0; k < 8; ++k) r[k] = re ? Y[k].re : Y[k].im;
-  V t[8], u[8];
-  for (int k = 0; k < 4; ++k) {
-    t[2 * k] = hn::InterleaveLower(d, r[2 * k], r[2 * k + 1]);
-    t[2 * k + 1] = hn::InterleaveUpper(d, r[2 * k], r[2 * k + 1]);
-  }
-  for (int h = 0; h < 2; ++h)
-    for (int k = 0; k < 2; ++k) {
-      const auto a = hn::BitCast(dd, t[4 * h + k]), b = hn::BitCast(dd, t[4 * h + k + 2]);
-      u[4 * h + 2 * k] = hn::BitCast(d, hn::InterleaveLower(dd, a, b));
-      u[4 * h + 2 * k + 1] = hn::BitCast(d, hn::InterleaveUpper(dd, a, b));
-    }
+  blockColumns(r, u);
+  blockColumns(r + 4, u + 4);
   for (int k = 0; k < 4; ++k) {
     const V lo = hn::ConcatLowerLower(d, u[4 + k], u[k]), hi = hn::ConcatUpperUpper(d, u[4 + k], u[k]);
     (re ? v[k].re : v[k].im) = lo;
     (re ? v[k + 4].re : v[k + 4].im) = hi;
+  }
+}
+
+// 4 x N1 transposition (N1 = 4 or 8) of the real or imaginary parts of the
+// rows Y[0..3] (lane n) into the same parts of the 4-lane v[0..N1-1] (lane k).
+template <class V1, class V2>
+HWY_INLINE void transpose4xN(const Z<V1>* Y, Z<V2>* v, bool re) {
+  using D1 = hn::DFromV<V1>;
+  V1 r[4], u[4];
+  for (int k = 0; k < 4; ++k) r[k] = re ? Y[k].re : Y[k].im;
+  blockColumns(r, u);
+  for (int c = 0; c < 4; ++c) {
+    if constexpr (hn::MaxLanes(D1()) == 4) {
+      (re ? v[c].re : v[c].im) = u[c];
+    } else {
+      const hn::Half<D1> dh;
+      (re ? v[c].re : v[c].im) = hn::LowerHalf(dh, u[c]);
+      (re ? v[c + 4].re : v[c + 4].im) = hn::UpperHalf(dh, u[c]);
+    }
   }
 }
 
@@ -223,6 +248,9 @@ void twoLevel(const float* sr, const float* si, float* dr, float* di, float scal
     if constexpr (N1 == 8 && L2 == 8) {
       transpose8(Y + k0, v, true);
       transpose8(Y + k0, v, false);
+    } else if constexpr (L2 == 4) {
+      transpose4xN(Y + k0, v, true);
+      transpose4xN(Y + k0, v, false);
     } else {
       // through the stack: row k of N1 values becomes column k
       HWY_ALIGN float tr[L2 * N1], ti[L2 * N1], br[L2], bi[L2];
