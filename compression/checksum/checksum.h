@@ -14,6 +14,11 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
 // Carry-less folding kernel of CRC-32: takes and returns the finished value.
 // Reads only bytes of the source (aligned 16-byte blocks in the body).
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
+// The same folding on 256-bit registers (carry-less multiply on 256-bit
+// vectors, asked of the feature query): len >= 128, same contract.
+std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
+// Shortest input the entry hands to the 256-bit kernel.
+constexpr std::int32_t kCrc32WideMin = 256;
 
 // CRC-32C kernels over the raw register (nothing complemented), any length:
 // three streams through the CRC32 instruction recombined by carry-less

@@ -67,6 +67,31 @@ inline std::uint32_t crc32Tail(std::uint32_t r, const std::uint8_t* p, std::int6
   return r;
 }
 
+// The last lane (16 bytes, the older bytes in the low half) and the n < 16
+// bytes after it to the finished CRC. 128 bits to 64: the low half moves onto
+// the high half, 32 bits at a time so that every product fits in 64 bits;
+// the remainder of the 64 bits goes through the tables with the last bytes.
+inline std::uint32_t crc32Finish(__m128i x0, const std::uint8_t* p, std::int64_t n) {
+  constexpr std::uint64_t k64bits = crc32FoldConstant(64), k96bits = crc32FoldConstant(96);
+  const __m128i k8 = _mm_set_epi64x(static_cast<long long>(k64bits), static_cast<long long>(k96bits));
+  auto to64 = [&](__m128i x) {
+    const __m128i lo32 = _mm_and_si128(x, _mm_set_epi64x(0, 0xFFFFFFFFll));
+    const __m128i hi32 = _mm_srli_epi64(_mm_and_si128(x, _mm_set_epi64x(0, static_cast<long long>(0xFFFFFFFF00000000ull))), 32);
+    const __m128i t = _mm_xor_si128(clmul<0x10>(hi32, k8), clmul<0x00>(lo32, k8));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(t, _mm_unpackhi_epi64(x, x))));
+  };
+  std::uint64_t v = to64(x0);
+  if (n >= 8) {
+    const __m128i vx = _mm_set_epi64x(static_cast<long long>(load64(p)), static_cast<long long>(v));
+    v = to64(vx);
+    p += 8;
+    n -= 8;
+  }
+  std::uint32_t r = crc32Word(0, v);
+  for (; n > 0; --n) r = crc32Byte(r, *p++);
+  return ~r;
+}
+
 }  // namespace
 
 void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC) {
@@ -180,26 +205,91 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
     }
     x0 = acc;
   }
-  // 128 bits to 64: the low half (the older bytes) moves onto the high half,
-  // 32 bits at a time so that every product fits in 64 bits.
-  constexpr std::uint64_t k64bits = crc32FoldConstant(64), k96bits = crc32FoldConstant(96);
-  const __m128i k8 = _mm_set_epi64x(static_cast<long long>(k64bits), static_cast<long long>(k96bits));
-  auto to64 = [&](__m128i x) {
-    const __m128i lo32 = _mm_and_si128(x, _mm_set_epi64x(0, 0xFFFFFFFFll));
-    const __m128i hi32 = _mm_srli_epi64(_mm_and_si128(x, _mm_set_epi64x(0, static_cast<long long>(0xFFFFFFFF00000000ull))), 32);
-    const __m128i t = _mm_xor_si128(clmul<0x10>(hi32, k8), clmul<0x00>(lo32, k8));
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(t, _mm_unpackhi_epi64(x, x))));
-  };
-  std::uint64_t v = to64(x0);
-  if (p + 8 <= end) {
-    const __m128i vx = _mm_set_epi64x(static_cast<long long>(load64(base + p)), static_cast<long long>(v));
-    v = to64(vx);
-    p += 8;
+  return crc32Finish(x0, base + p, end - p);
+}
+
+// 256-bit folding for long inputs: each register holds two 16-byte lanes that
+// move forward together, so one VEX-encoded multiply does the work of two.
+// Compiled for the carry-less multiply on 256-bit registers beyond the build
+// level; run only where the feature query reports it. Needs len >= 128.
+#define OVK_CRC_WIDE __attribute__((target("avx2,vpclmulqdq")))
+
+namespace {
+
+template <int Imm>
+OVK_CRC_WIDE inline __m256i clmulWide(__m256i a, __m256i b) {
+  return _mm256_clmulepi64_epi128(a, b, Imm);
+}
+
+OVK_CRC_WIDE inline __m256i foldWide(__m256i x, __m256i k) {
+  return _mm256_xor_si256(clmulWide<0x11>(x, k), clmulWide<0x00>(x, k));
+}
+
+template <unsigned DistanceBytes>
+OVK_CRC_WIDE inline __m256i foldConstantsWide() {
+  return _mm256_broadcastsi128_si256(foldConstants<DistanceBytes>());
+}
+
+OVK_CRC_WIDE inline __m256i loadWide(const std::uint8_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+}  // namespace
+
+OVK_CRC_WIDE std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
+  const std::uint8_t* p = pSrc;
+  std::int64_t n = len;
+  const std::uint32_t r = ~crc;
+  __m256i y0 = _mm256_xor_si256(loadWide(p), _mm256_setr_epi32(static_cast<int>(r), 0, 0, 0, 0, 0, 0, 0));
+  __m256i y1 = loadWide(p + 32), y2 = loadWide(p + 64), y3 = loadWide(p + 96);
+  p += 128;
+  n -= 128;
+  if (n >= 256) {
+    // Eight registers, 256 bytes a round, hide the multiply latency; then
+    // the eight fold into four.
+    __m256i y4 = loadWide(p), y5 = loadWide(p + 32), y6 = loadWide(p + 64), y7 = loadWide(p + 96);
+    p += 128;
+    n -= 128;
+    const __m256i k256 = foldConstantsWide<256>();
+    for (; n >= 256; p += 256, n -= 256) {
+      y0 = _mm256_xor_si256(foldWide(y0, k256), loadWide(p));
+      y1 = _mm256_xor_si256(foldWide(y1, k256), loadWide(p + 32));
+      y2 = _mm256_xor_si256(foldWide(y2, k256), loadWide(p + 64));
+      y3 = _mm256_xor_si256(foldWide(y3, k256), loadWide(p + 96));
+      y4 = _mm256_xor_si256(foldWide(y4, k256), loadWide(p + 128));
+      y5 = _mm256_xor_si256(foldWide(y5, k256), loadWide(p + 160));
+      y6 = _mm256_xor_si256(foldWide(y6, k256), loadWide(p + 192));
+      y7 = _mm256_xor_si256(foldWide(y7, k256), loadWide(p + 224));
+    }
+    const __m256i k128 = foldConstantsWide<128>();
+    y0 = _mm256_xor_si256(foldWide(y0, k128), y4);
+    y1 = _mm256_xor_si256(foldWide(y1, k128), y5);
+    y2 = _mm256_xor_si256(foldWide(y2, k128), y6);
+    y3 = _mm256_xor_si256(foldWide(y3, k128), y7);
   }
-  // The remainder of the 64 bits, then the last 0 to 7 bytes.
-  r = crc32Word(0, v);
-  for (; p < end; ++p) r = crc32Byte(r, base[p]);
-  return ~r;
+  if (n >= 128) {
+    const __m256i k128 = foldConstantsWide<128>();
+    for (; n >= 128; p += 128, n -= 128) {
+      y0 = _mm256_xor_si256(foldWide(y0, k128), loadWide(p));
+      y1 = _mm256_xor_si256(foldWide(y1, k128), loadWide(p + 32));
+      y2 = _mm256_xor_si256(foldWide(y2, k128), loadWide(p + 64));
+      y3 = _mm256_xor_si256(foldWide(y3, k128), loadWide(p + 96));
+    }
+  }
+  // Four registers straight onto the newest: independent multiplies.
+  __m256i y = _mm256_xor_si256(_mm256_xor_si256(y3, foldWide(y0, foldConstantsWide<96>())),
+                               _mm256_xor_si256(foldWide(y1, foldConstantsWide<64>()), foldWide(y2, foldConstantsWide<32>())));
+  const __m256i k32 = foldConstantsWide<32>();
+  for (; n >= 32; p += 32, n -= 32) y = _mm256_xor_si256(foldWide(y, k32), loadWide(p));
+  // The older lane onto the newer one, then one more 16-byte block if whole.
+  const __m128i k16 = foldConstants<16>();
+  __m128i x = _mm_xor_si128(fold(_mm256_castsi256_si128(y), k16), _mm256_extracti128_si256(y, 1));
+  if (n >= 16) {
+    x = _mm_xor_si128(fold(x, k16), loadBlock(p));
+    p += 16;
+    n -= 16;
+  }
+  return crc32Finish(x, p, n);
 }
 
 }  // namespace ovk
