@@ -34,16 +34,17 @@ inline __m128i foldConstants() {
   return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
 }
 
-// Constant pairs (high, low) moving a lane forward by 16 j bytes, j = 1 to 6.
+// Constant pairs moving a lane forward by 16 j bytes, j = 1 to 6, in the
+// order of a vector (low constant first).
 struct TailFold {
   std::uint64_t k[7][2];
-  constexpr const std::uint64_t* operator[](int j) const { return k[j]; }
+  __m128i operator[](int j) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(k[j])); }
 };
 constexpr TailFold makeTailFold() {
   TailFold t{};
   for (unsigned j = 1; j < 7; ++j) {
-    t.k[j][0] = crc32FoldConstant(128 * j - 32);
-    t.k[j][1] = crc32FoldConstant(128 * j + 32);
+    t.k[j][0] = crc32FoldConstant(128 * j + 32);
+    t.k[j][1] = crc32FoldConstant(128 * j - 32);
   }
   return t;
 }
@@ -68,29 +69,78 @@ inline std::uint32_t crc32Tail(std::uint32_t r, const std::uint8_t* p, std::int6
 }
 
 // The last lane (16 bytes, the older bytes in the low half) and the n < 16
-// bytes after it to the finished CRC. 128 bits to 64: the low half moves onto
-// the high half, 32 bits at a time so that every product fits in 64 bits;
-// the remainder of the 64 bits goes through the tables with the last bytes.
-inline std::uint32_t crc32Finish(__m128i x0, const std::uint8_t* p, std::int64_t n) {
-  constexpr std::uint64_t k64bits = crc32FoldConstant(64), k96bits = crc32FoldConstant(96);
-  const __m128i k8 = _mm_set_epi64x(static_cast<long long>(k64bits), static_cast<long long>(k96bits));
-  auto to64 = [&](__m128i x) {
-    const __m128i lo32 = _mm_and_si128(x, _mm_set_epi64x(0, 0xFFFFFFFFll));
-    const __m128i hi32 = _mm_srli_epi64(_mm_and_si128(x, _mm_set_epi64x(0, static_cast<long long>(0xFFFFFFFF00000000ull))), 32);
-    const __m128i t = _mm_xor_si128(clmul<0x10>(hi32, k8), clmul<0x00>(lo32, k8));
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(t, _mm_unpackhi_epi64(x, x))));
-  };
-  std::uint64_t v = to64(x0);
+// bytes after it to the register (not yet complemented). With 8 or more
+// bytes left, the lane first moves onto the next 8 bytes (128 bits to 64, the
+// low half onto the high half 32 bits at a time so that every product fits
+// in 64 bits). The lane then becomes a 64-bit remainder: each of its first
+// three 32-bit words times x^(distance to the lane's end) mod P, the last
+// word as it stands; extra (a 64-bit remainder of the same form) joins it.
+// A Barrett reduction leaves the 32-bit register, and the last n % 8 bytes go
+// through the byte table.
+inline std::uint32_t crc32FinishRaw(__m128i x0, const std::uint8_t* p, std::int64_t n, __m128i extra = _mm_setzero_si128()) {
+  const __m128i lo32 = _mm_set_epi64x(0, 0xFFFFFFFFll);
   if (n >= 8) {
-    const __m128i vx = _mm_set_epi64x(static_cast<long long>(load64(p)), static_cast<long long>(v));
-    v = to64(vx);
+    constexpr std::uint64_t k64bits = crc32FoldConstant(64), k96bits = crc32FoldConstant(96);
+    const __m128i k8 = _mm_set_epi64x(static_cast<long long>(k64bits), static_cast<long long>(k96bits));
+    const __m128i t = _mm_xor_si128(clmul<0x10>(_mm_srli_epi64(x0, 32), k8), clmul<0x00>(_mm_and_si128(x0, lo32), k8));
+    const __m128i v = _mm_xor_si128(t, _mm_unpackhi_epi64(x0, x0));
+    x0 = _mm_unpacklo_epi64(v, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
     p += 8;
     n -= 8;
   }
-  std::uint32_t r = crc32Word(0, v);
+  constexpr std::uint64_t k128 = crc32FoldConstant(128), k96 = crc32FoldConstant(96), k64 = crc32FoldConstant(64);
+  const __m128i kAB = _mm_set_epi64x(static_cast<long long>(k96), static_cast<long long>(k128));
+  const __m128i kC = _mm_cvtsi64_si128(static_cast<long long>(k64));
+  const __m128i a = clmul<0x00>(_mm_and_si128(x0, lo32), kAB);
+  const __m128i b = clmul<0x10>(_mm_srli_epi64(x0, 32), kAB);
+  const __m128i c = clmul<0x01>(_mm_and_si128(x0, _mm_set_epi64x(0xFFFFFFFFll, 0)), kC);
+  const __m128i d = _mm_srli_si128(x0, 12);
+  const __m128i u = _mm_xor_si128(_mm_xor_si128(_mm_xor_si128(a, b), _mm_xor_si128(c, d)), extra);
+  const __m128i mp = _mm_set_epi64x(static_cast<long long>(kCrc32PolyReflected), static_cast<long long>(kCrc32BarrettMu));
+  const __m128i q = clmul<0x00>(_mm_and_si128(u, lo32), mp);
+  const __m128i qp = clmul<0x10>(_mm_and_si128(q, lo32), mp);
+  auto r = static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(u, qp), 1));
   for (; n > 0; --n) r = crc32Byte(r, *p++);
-  return ~r;
+  return r;
 }
+
+inline std::uint32_t crc32Finish(__m128i x0, const std::uint8_t* p, std::int64_t n) {
+  return ~crc32FinishRaw(x0, p, n);
+}
+
+// x^(8 len): the carry-less product of a register with it is a 64-bit
+// remainder of the register moved over len bytes of zeros.
+struct ShiftConstants {
+  std::uint64_t k[128];
+};
+constexpr ShiftConstants makeShiftConstants() {
+  ShiftConstants t{};
+  for (unsigned len = 0; len < 128; ++len) t.k[len] = crc32FoldConstant(8 * len);
+  return t;
+}
+inline constexpr ShiftConstants kShift = makeShiftConstants();
+
+// 32 to 127 bytes, in Blocks whole 16-byte blocks and up to 15 bytes after
+// them. The CRC is linear in the register and the data: the data go through
+// the folding from a zero register, and the caller's register, moved by one
+// multiply to the end of the last 8-byte word, joins the remainder before its
+// reduction. Chained calls then wait only on that short path, not on the
+// folding. Every block moves straight onto the last one: the multiplies are
+// independent, one step deep.
+template <int Blocks>
+std::uint32_t crc32Short(const std::uint8_t* base, std::int32_t len, std::uint32_t r) {
+  constexpr std::int64_t p = 16 * Blocks;
+  __m128i x0 = loadBlock(base + p - 16);
+  for (int i = 0; i < Blocks - 1; ++i) x0 = _mm_xor_si128(x0, fold(loadBlock(base + 16 * i), kTailFold[Blocks - 1 - i]));
+  const __m128i moved = clmul<0x00>(_mm_cvtsi32_si128(static_cast<int>(r)),
+                                    _mm_cvtsi64_si128(static_cast<long long>(kShift.k[len & ~7])));
+  return ~crc32FinishRaw(x0, base + p, len - p, moved);
+}
+
+using ShortKernel = std::uint32_t (*)(const std::uint8_t*, std::int32_t, std::uint32_t);
+// By the number of whole blocks, len / 16 (2 to 7).
+constexpr ShortKernel kShortKernels[8] = {nullptr,          nullptr,          crc32Short<2>, crc32Short<3>,
+                                          crc32Short<4>, crc32Short<5>, crc32Short<6>, crc32Short<7>};
 
 }  // namespace
 
@@ -112,6 +162,7 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
   std::uint32_t r = ~crc;
   if (len < 32) return ~crc32Tail(r, pSrc, len);
+  if (len < 128) return kShortKernels[len >> 4](pSrc, len, r);
   // Long inputs first reach a 16-byte boundary through the tables, so that
   // no block load of the wide loop splits a cache line.
   if (len >= 2048) {
@@ -131,18 +182,7 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
   const std::int64_t end = len;
   std::int64_t p;
   __m128i x0;
-  if (len < 128) {
-    // Two to seven blocks, each moved straight onto the last one: the
-    // multiplies are independent, one step deep.
-    const int blocks = len / 16;
-    p = 16 * blocks;
-    x0 = loadBlock(base + p - 16);
-    for (int i = 0; i < blocks - 1; ++i) {
-      const std::uint64_t* k = kTailFold[blocks - 1 - i];
-      const __m128i v = i == 0 ? first : loadBlock(base + 16 * i);
-      x0 = _mm_xor_si128(x0, fold(v, _mm_set_epi64x(static_cast<long long>(k[0]), static_cast<long long>(k[1]))));
-    }
-  } else {
+  {
     x0 = first;
     __m128i x1 = loadBlock(base + 16);
     p = 32;
@@ -199,10 +239,7 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
     // Every lane moves straight onto the newest one: the multiplies are
     // independent, one step deep whatever the count.
     __m128i acc = lane[lanes - 1];
-    for (int i = 0; i < lanes - 1; ++i) {
-      const std::uint64_t* k = kTailFold[lanes - 1 - i];
-      acc = _mm_xor_si128(acc, fold(lane[i], _mm_set_epi64x(static_cast<long long>(k[0]), static_cast<long long>(k[1]))));
-    }
+    for (int i = 0; i < lanes - 1; ++i) acc = _mm_xor_si128(acc, fold(lane[i], kTailFold[lanes - 1 - i]));
     x0 = acc;
   }
   return crc32Finish(x0, base + p, end - p);
