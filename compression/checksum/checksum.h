@@ -18,7 +18,7 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
 // vectors, asked of the feature query): len >= 128, same contract.
 std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
 // Shortest input the entry hands to the 256-bit kernel.
-constexpr std::int32_t kCrc32WideMin = 256;
+constexpr std::int32_t kCrc32WideMin = 128;
 
 // CRC-32C kernels over the raw register (nothing complemented), any length:
 // three streams through the CRC32 instruction recombined by carry-less

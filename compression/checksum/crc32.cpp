@@ -68,26 +68,31 @@ inline std::uint32_t crc32Tail(std::uint32_t r, const std::uint8_t* p, std::int6
   return r;
 }
 
+// Byte shuffles for the last 1 to 15 bytes: 16 bytes from offset 16 + n
+// move a lane down by n bytes, 16 bytes from offset n move its first n bytes
+// to its end; 0x80 clears a byte.
+alignas(16) inline constexpr std::uint8_t kTailShuffle[48] = {
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+    0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,
+    0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+
 // The last lane (16 bytes, the older bytes in the low half) and the n < 16
-// bytes after it to the register (not yet complemented). With 8 or more
-// bytes left, the lane first moves onto the next 8 bytes (128 bits to 64, the
-// low half onto the high half 32 bits at a time so that every product fits
-// in 64 bits). The lane then becomes a 64-bit remainder: each of its first
-// three 32-bit words times x^(distance to the lane's end) mod P, the last
-// word as it stands; extra (a 64-bit remainder of the same form) joins it.
-// A Barrett reduction leaves the 32-bit register, and the last n % 8 bytes go
-// through the byte table.
+// bytes after it (the source holds 16 bytes before its end) to the register,
+// not yet complemented. The n bytes first join the lane: the lane moves down
+// by n bytes and takes them in at its top (the last 16 source bytes,
+// blended), and its first n bytes, pushed out, fold over 16 bytes onto it
+// (leading zeros change nothing). The lane then becomes a 64-bit remainder:
+// each of its first three 32-bit words times x^(distance to the end) mod P,
+// the last word as it stands; extra (a 64-bit remainder of the same form)
+// joins it. A Barrett reduction leaves the 32-bit register.
 inline std::uint32_t crc32FinishRaw(__m128i x0, const std::uint8_t* p, std::int64_t n, __m128i extra = _mm_setzero_si128()) {
-  const __m128i lo32 = _mm_set_epi64x(0, 0xFFFFFFFFll);
-  if (n >= 8) {
-    constexpr std::uint64_t k64bits = crc32FoldConstant(64), k96bits = crc32FoldConstant(96);
-    const __m128i k8 = _mm_set_epi64x(static_cast<long long>(k64bits), static_cast<long long>(k96bits));
-    const __m128i t = _mm_xor_si128(clmul<0x10>(_mm_srli_epi64(x0, 32), k8), clmul<0x00>(_mm_and_si128(x0, lo32), k8));
-    const __m128i v = _mm_xor_si128(t, _mm_unpackhi_epi64(x0, x0));
-    x0 = _mm_unpacklo_epi64(v, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    p += 8;
-    n -= 8;
+  if (n > 0) {
+    const __m128i toTop = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailShuffle + n));
+    const __m128i down = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailShuffle + 16 + n));
+    const __m128i rest = _mm_blendv_epi8(loadBlock(p + n - 16), _mm_shuffle_epi8(x0, down), toTop);
+    x0 = _mm_xor_si128(fold(_mm_shuffle_epi8(x0, toTop), foldConstants<16>()), rest);
   }
+  const __m128i lo32 = _mm_set_epi64x(0, 0xFFFFFFFFll);
   constexpr std::uint64_t k128 = crc32FoldConstant(128), k96 = crc32FoldConstant(96), k64 = crc32FoldConstant(64);
   const __m128i kAB = _mm_set_epi64x(static_cast<long long>(k96), static_cast<long long>(k128));
   const __m128i kC = _mm_cvtsi64_si128(static_cast<long long>(k64));
@@ -99,9 +104,7 @@ inline std::uint32_t crc32FinishRaw(__m128i x0, const std::uint8_t* p, std::int6
   const __m128i mp = _mm_set_epi64x(static_cast<long long>(kCrc32PolyReflected), static_cast<long long>(kCrc32BarrettMu));
   const __m128i q = clmul<0x00>(_mm_and_si128(u, lo32), mp);
   const __m128i qp = clmul<0x10>(_mm_and_si128(q, lo32), mp);
-  auto r = static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(u, qp), 1));
-  for (; n > 0; --n) r = crc32Byte(r, *p++);
-  return r;
+  return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(u, qp), 1));
 }
 
 inline std::uint32_t crc32Finish(__m128i x0, const std::uint8_t* p, std::int64_t n) {
@@ -122,9 +125,8 @@ inline constexpr ShiftConstants kShift = makeShiftConstants();
 
 // 32 to 127 bytes, in Blocks whole 16-byte blocks and up to 15 bytes after
 // them. The CRC is linear in the register and the data: the data go through
-// the folding from a zero register, and the caller's register, moved by one
-// multiply to the end of the last 8-byte word, joins the remainder before its
-// reduction. Chained calls then wait only on that short path, not on the
+// the folding from a zero register, and the caller's register, moved over
+// the length by one multiply, joins the remainder before its reduction. Chained calls then wait only on that short path, not on the
 // folding. Every block moves straight onto the last one: the multiplies are
 // independent, one step deep.
 template <int Blocks>
@@ -133,7 +135,7 @@ std::uint32_t crc32Short(const std::uint8_t* base, std::int32_t len, std::uint32
   __m128i x0 = loadBlock(base + p - 16);
   for (int i = 0; i < Blocks - 1; ++i) x0 = _mm_xor_si128(x0, fold(loadBlock(base + 16 * i), kTailFold[Blocks - 1 - i]));
   const __m128i moved = clmul<0x00>(_mm_cvtsi32_si128(static_cast<int>(r)),
-                                    _mm_cvtsi64_si128(static_cast<long long>(kShift.k[len & ~7])));
+                                    _mm_cvtsi64_si128(static_cast<long long>(kShift.k[len])));
   return ~crc32FinishRaw(x0, base + p, len - p, moved);
 }
 
@@ -159,10 +161,11 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
   *pCRC = ~r;
 }
 
-std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
-  std::uint32_t r = ~crc;
-  if (len < 32) return ~crc32Tail(r, pSrc, len);
-  if (len < 128) return kShortKernels[len >> 4](pSrc, len, r);
+namespace {
+
+// 128 bytes and more (kept out of line, so that short inputs reach their
+// kernels without this one's register saves).
+[[gnu::noinline]] std::uint32_t crc32Long(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t r) {
   // Long inputs first reach a 16-byte boundary through the tables, so that
   // no block load of the wide loop splits a cache line.
   if (len >= 2048) {
@@ -243,6 +246,15 @@ std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_
     x0 = acc;
   }
   return crc32Finish(x0, base + p, end - p);
+}
+
+}  // namespace
+
+std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
+  const std::uint32_t r = ~crc;
+  if (len < 32) return ~crc32Tail(r, pSrc, len);
+  if (len < 128) return kShortKernels[len >> 4](pSrc, len, r);
+  return crc32Long(pSrc, len, r);
 }
 
 // 256-bit folding for long inputs: each register holds two 16-byte lanes that
