@@ -81,10 +81,10 @@ alignas(16) inline constexpr std::uint8_t kTailShuffle[48] = {
 // not yet complemented. The n bytes first join the lane: the lane moves down
 // by n bytes and takes them in at its top (the last 16 source bytes,
 // blended), and its first n bytes, pushed out, fold over 16 bytes onto it
-// (leading zeros change nothing). The lane then becomes a 64-bit remainder:
-// each of its first three 32-bit words times x^(distance to the end) mod P,
-// the last word as it stands; extra (a 64-bit remainder of the same form)
-// joins it. A Barrett reduction leaves the 32-bit register.
+// (leading zeros change nothing). The lane then becomes a 64-bit remainder
+// (its polynomial times x^32, reduced far enough); extra, a 64-bit remainder
+// of the same form, joins it, and a Barrett reduction leaves the 32-bit
+// register.
 inline std::uint32_t crc32FinishRaw(__m128i x0, const std::uint8_t* p, std::int64_t n, __m128i extra = _mm_setzero_si128()) {
   if (n > 0) {
     const __m128i toTop = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailShuffle + n));
@@ -92,15 +92,13 @@ inline std::uint32_t crc32FinishRaw(__m128i x0, const std::uint8_t* p, std::int6
     const __m128i rest = _mm_blendv_epi8(loadBlock(p + n - 16), _mm_shuffle_epi8(x0, down), toTop);
     x0 = _mm_xor_si128(fold(_mm_shuffle_epi8(x0, toTop), foldConstants<16>()), rest);
   }
+  // The low half times x^96 mod P, with the high half on top, is a 96-bit
+  // remainder; its top 32 bits times x^64 mod P onto the rest leave 64.
   const __m128i lo32 = _mm_set_epi64x(0, 0xFFFFFFFFll);
-  constexpr std::uint64_t k128 = crc32FoldConstant(128), k96 = crc32FoldConstant(96), k64 = crc32FoldConstant(64);
-  const __m128i kAB = _mm_set_epi64x(static_cast<long long>(k96), static_cast<long long>(k128));
-  const __m128i kC = _mm_cvtsi64_si128(static_cast<long long>(k64));
-  const __m128i a = clmul<0x00>(_mm_and_si128(x0, lo32), kAB);
-  const __m128i b = clmul<0x10>(_mm_srli_epi64(x0, 32), kAB);
-  const __m128i c = clmul<0x01>(_mm_and_si128(x0, _mm_set_epi64x(0xFFFFFFFFll, 0)), kC);
-  const __m128i d = _mm_srli_si128(x0, 12);
-  const __m128i u = _mm_xor_si128(_mm_xor_si128(_mm_xor_si128(a, b), _mm_xor_si128(c, d)), extra);
+  constexpr std::uint64_t k96 = crc32FoldConstant(96), k64 = crc32FoldConstant(64);
+  const __m128i k = _mm_set_epi64x(static_cast<long long>(k64), static_cast<long long>(k96));
+  const __m128i w = _mm_xor_si128(clmul<0x00>(x0, k), _mm_unpackhi_epi64(x0, _mm_setzero_si128()));
+  const __m128i u = _mm_xor_si128(_mm_xor_si128(clmul<0x10>(_mm_and_si128(w, lo32), k), _mm_srli_si128(w, 4)), extra);
   const __m128i mp = _mm_set_epi64x(static_cast<long long>(kCrc32PolyReflected), static_cast<long long>(kCrc32BarrettMu));
   const __m128i q = clmul<0x00>(_mm_and_si128(u, lo32), mp);
   const __m128i qp = clmul<0x10>(_mm_and_si128(q, lo32), mp);
@@ -124,11 +122,11 @@ constexpr ShiftConstants makeShiftConstants() {
 inline constexpr ShiftConstants kShift = makeShiftConstants();
 
 // 32 to 127 bytes, in Blocks whole 16-byte blocks and up to 15 bytes after
-// them. The CRC is linear in the register and the data: the data go through
-// the folding from a zero register, and the caller's register, moved over
-// the length by one multiply, joins the remainder before its reduction. Chained calls then wait only on that short path, not on the
-// folding. Every block moves straight onto the last one: the multiplies are
-// independent, one step deep.
+// them. The CRC is linear in the register and the data: the data fold from a
+// zero register, every block straight onto the last one (independent
+// multiplies, one step deep), and the caller's register, moved over the
+// length by one multiply, joins the remainder before its reduction. Chained
+// calls then wait only on that short path, not on the folding.
 template <int Blocks>
 std::uint32_t crc32Short(const std::uint8_t* base, std::int32_t len, std::uint32_t r) {
   constexpr std::int64_t p = 16 * Blocks;
