@@ -128,7 +128,8 @@ inline constexpr ShiftConstants kShift = makeShiftConstants();
 // length by one multiply, joins the remainder before its reduction. Chained
 // calls then wait only on that short path, not on the folding.
 template <int Blocks>
-std::uint32_t crc32Short(const std::uint8_t* base, std::int32_t len, std::uint32_t r) {
+std::uint32_t crc32Short(const std::uint8_t* base, std::int32_t len, std::uint32_t crc) {
+  const std::uint32_t r = ~crc;
   constexpr std::int64_t p = 16 * Blocks;
   __m128i x0 = loadBlock(base + p - 16);
   for (int i = 0; i < Blocks - 1; ++i) x0 = _mm_xor_si128(x0, fold(loadBlock(base + 16 * i), kTailFold[Blocks - 1 - i]));
@@ -137,12 +138,10 @@ std::uint32_t crc32Short(const std::uint8_t* base, std::int32_t len, std::uint32
   return ~crc32FinishRaw(x0, base + p, len - p, moved);
 }
 
-using ShortKernel = std::uint32_t (*)(const std::uint8_t*, std::int32_t, std::uint32_t);
-// By the number of whole blocks, len / 16 (2 to 7).
-constexpr ShortKernel kShortKernels[8] = {nullptr,          nullptr,          crc32Short<2>, crc32Short<3>,
-                                          crc32Short<4>, crc32Short<5>, crc32Short<6>, crc32Short<7>};
-
 }  // namespace
+
+const Crc32Kernel kCrc32ShortKernels[8] = {nullptr,          nullptr,          crc32Short<2>, crc32Short<3>,
+                                           crc32Short<4>, crc32Short<5>, crc32Short<6>, crc32Short<7>};
 
 void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC) {
   std::uint32_t r = ~*pCRC;
@@ -251,7 +250,7 @@ namespace {
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
   const std::uint32_t r = ~crc;
   if (len < 32) return ~crc32Tail(r, pSrc, len);
-  if (len < 128) return kShortKernels[len >> 4](pSrc, len, r);
+  if (len < 128) return kCrc32ShortKernels[len >> 4](pSrc, len, crc);
   return crc32Long(pSrc, len, r);
 }
 
