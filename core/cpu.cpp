@@ -41,6 +41,7 @@ std::uint64_t detectFeatures() {
   if ((l1.c >> 20) & 1) f |= OVK_FEATURE_CRC32;  // SSE4.2
   if ((l1.c >> 1) & 1) f |= OVK_FEATURE_CLMUL;
   if (((l1.c >> 29) & 1) && ymmState) f |= OVK_FEATURE_F16C;
+  const bool avx = ((l1.c >> 28) & 1) && ymmState;
 
   if (top >= 7) {
     const Regs l7 = cpuid(7, 0);
@@ -56,19 +57,22 @@ std::uint64_t detectFeatures() {
     const bool vbmi2 = (l7.c >> 6) & 1;
     const bool bitalg = (l7.c >> 12) & 1;
     const bool fp16 = (l7.d >> 23) & 1;
+    // VEX-encoded carry-less multiply on 256-bit registers (leaf 7 ECX bit 10),
+    // usable only where the processor and the system keep ymm state.
+    const bool vpclmul = (l7.c >> 10) & 1;
     const bool base512 = avx512f && avx512bw && avx512dq && avx512vl && avx512cd;
     if ((vnni512 && base512) || vnniAvx) f |= OVK_FEATURE_VNNI;
     if (base512) f |= OVK_FEATURE_AVX512;
     if (base512 && popcnt512 && vbmi2 && bitalg) f |= OVK_FEATURE_NEWLEVEL;
     if (base512 && fp16) f |= OVK_FEATURE_FP16;
+    if (vpclmul && avx) f |= OVK_FEATURE_VPCLMUL;
   }
   return f;
 }
 
-std::uint64_t presentFeatures() {
-  static const std::uint64_t f = detectFeatures();
-  return f;
-}
+// Read once when the library loads, so that the query is a few loads with
+// nothing to set up on its path.
+const std::uint64_t presentFeatureMask = detectFeatures();
 
 std::atomic<std::uint64_t> hiddenFeatures{0};
 std::atomic<std::uint64_t> forcedFeatures{0};
@@ -136,7 +140,7 @@ extern "C" {
 
 OVK_API int ownGetFeature(uint64_t featureMask) {
   if (featureMask == 0) return 0;
-  const std::uint64_t have = (presentFeatures() | forcedFeatures.load(std::memory_order_relaxed)) &
+  const std::uint64_t have = (presentFeatureMask | forcedFeatures.load(std::memory_order_relaxed)) &
                             ~hiddenFeatures.load(std::memory_order_relaxed);
   return (have & featureMask) == featureMask ? 1 : 0;
 }

@@ -31,6 +31,7 @@ OVK_API StatusCode ovk_get_cache_line_size(int32_t* pLineBytes);
 #define OVK_FEATURE_AVX512 0x20000000ull    /* 512-bit vectors with fused multiply-add */
 #define OVK_FEATURE_NEWLEVEL 0x400000000ull /* the newer instruction-set level */
 #define OVK_FEATURE_FP16 0x1000000000ull    /* native half-precision arithmetic */
+#define OVK_FEATURE_VPCLMUL 0x1000000000000ull /* carry-less multiply on 256-bit vectors */
 OVK_API int ownGetFeature(uint64_t featureMask);
 
 /* Flush-to-zero and denormals-are-zero of the calling thread's SIMD unit.

@@ -7,9 +7,9 @@ namespace ovk {
 namespace {
 
 constexpr std::uint32_t kAdlerMod = 65521;
-// Bytes per chunk between reductions: 256 groups of 128 bytes keep every
-// 32-bit lane sum below 2^32 (s2, the largest, below 4080 * 256^2); the total
-// is formed in 64 bits.
+// Bytes per chunk between reductions: 1024 vectors keep every 32-bit lane
+// sum below 2^32 (s2, the largest, below 2040 * 1024^2 / 2); the total is
+// formed in 64 bits.
 constexpr std::int32_t kChunk = 256 * 128;
 
 // x mod 65521 for any 32-bit x, by a multiply and a shift.
@@ -26,48 +26,73 @@ inline std::uint64_t hsum32(__m256i v) {
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(t)) + static_cast<std::uint64_t>(_mm_extract_epi64(t, 1));
 }
 
-// Sums over ng groups of 128 bytes (four vectors): a += sum of bytes,
-// b += n*a + the position-weighted sum; both come back reduced. Byte j of
-// vector i in group g weighs 128*(later groups) + 32*(3 - i) + (32 - j): the
-// first term through s2 (the running byte sum, added once per group), the
-// second through u (prefix sums of the vectors' byte sums), the third by
-// multiply-adds of the bytes with their weights, two vectors summed in 16-bit
-// lanes (2 * 255 * (32 + 31) < 32768) before they widen to 32 bits.
+// Sums over ng groups of 128 bytes: a += sum of bytes, b += n*a + the
+// position-weighted sum; both come back reduced. Byte t of quadword q of
+// vector k weighs 32*(later vectors) + 8*(3 - q) + (8 - t): the first term
+// through s2 (the running byte sum before each vector), the second from the
+// quadword lanes of the byte sums (the sum of absolute differences keeps each
+// quadword's sum in its own lane) weighed once at the end, the last by
+// multiply-adds of the bytes with 8..1. Those pair sums stay below
+// 255 * 15 = 3825, so eight vectors add up in 16-bit lanes before one
+// widening multiply-add. Few live values: nothing spills, and every vector
+// is loaded once.
 inline void adlerGroups(const std::uint8_t* p, std::int32_t ng, std::uint32_t& a, std::uint32_t& b) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
-                                           14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  const __m256i weights = _mm256_set1_epi64x(0x0102030405060708ll);
   const __m256i ones = _mm256_set1_epi16(1);
-  __m256i s1 = zero, s2 = zero, u = zero, w = zero;
-  for (std::int32_t k = 0; k < ng; ++k, p += 128) {
-    const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-    const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 64));
-    const __m256i v3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 96));
+  __m256i s1 = zero, s2 = zero, w = zero;
+  auto vector = [&](const std::uint8_t* q, __m256i acc) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
     s2 = _mm256_add_epi32(s2, s1);
-    const __m256i p1 = _mm256_sad_epu8(v0, zero);
-    const __m256i p2 = _mm256_add_epi32(p1, _mm256_sad_epu8(v1, zero));
-    const __m256i p3 = _mm256_add_epi32(p2, _mm256_sad_epu8(v2, zero));
-    u = _mm256_add_epi32(u, _mm256_add_epi32(_mm256_add_epi32(p1, p2), p3));
-    s1 = _mm256_add_epi32(s1, _mm256_add_epi32(p3, _mm256_sad_epu8(v3, zero)));
-    const __m256i m01 = _mm256_add_epi16(_mm256_maddubs_epi16(v0, weights), _mm256_maddubs_epi16(v1, weights));
-    const __m256i m23 = _mm256_add_epi16(_mm256_maddubs_epi16(v2, weights), _mm256_maddubs_epi16(v3, weights));
-    w = _mm256_add_epi32(w, _mm256_add_epi32(_mm256_madd_epi16(m01, ones), _mm256_madd_epi16(m23, ones)));
+    s1 = _mm256_add_epi32(s1, _mm256_sad_epu8(v, zero));
+    acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(v, weights));
+    // Keeps the compiler from hoisting the loads and multiplies of later
+    // vectors, which spills registers and loads vectors twice.
+    __asm__("" : "+x"(acc), "+x"(s1), "+x"(s2));
+    return acc;
+  };
+  std::int32_t k = 0;
+  for (; k + 2 <= ng; k += 2, p += 256) {
+    __m256i acc = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), weights);
+    s2 = _mm256_add_epi32(s2, s1);
+    s1 = _mm256_add_epi32(s1, _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), zero));
+    for (int j = 1; j < 8; ++j) acc = vector(p + 32 * j, acc);
+    w = _mm256_add_epi32(w, _mm256_madd_epi16(acc, ones));
   }
+  if (k < ng) {
+    __m256i acc = zero;
+    for (int j = 0; j < 4; ++j) acc = vector(p + 32 * j, acc);
+    w = _mm256_add_epi32(w, _mm256_madd_epi16(acc, ones));
+  }
+  // Quadword q (the byte sums sit in the low 32 bits of each 64-bit lane)
+  // weighs 8 * (3 - q).
+  const __m256i s1q = _mm256_mul_epu32(s1, _mm256_setr_epi32(24, 0, 16, 0, 8, 0, 0, 0));
+  const __m128i q2 = _mm_add_epi64(_mm256_castsi256_si128(s1q), _mm256_extracti128_si256(s1q, 1));
+  const std::uint64_t quads = static_cast<std::uint64_t>(_mm_cvtsi128_si64(q2)) + static_cast<std::uint64_t>(_mm_extract_epi64(q2, 1));
   const std::uint64_t n = static_cast<std::uint64_t>(ng) * 128;
-  const std::uint64_t bSum = b + n * a + hsum32(s2) * 128 + hsum32(u) * 32 + hsum32(w);
+  const std::uint64_t bSum = b + n * a + hsum32(s2) * 32 + quads + hsum32(w);
   a = mod65521(a + static_cast<std::uint32_t>(hsum32(s1)));
   b = static_cast<std::uint32_t>(bSum % kAdlerMod);
 }
 
-// One 32-byte block (a and b reduced, so nothing overflows).
-inline void adlerBlock32(const std::uint8_t* p, std::uint32_t& a, std::uint32_t& b) {
+// The sums of one 32-byte vector: a gets the byte sum, b the sum of byte j
+// weighed 32 - j on top of 32 times a. Zeroed bytes add nothing, so a vector
+// masked to its first or last bytes serves for the edges of the input.
+// Takes a and b below 2^24 (nothing overflows).
+inline void adlerVector(__m256i v, std::uint32_t& a, std::uint32_t& b) {
   const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
                                            14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i wsum = _mm256_madd_epi16(_mm256_maddubs_epi16(v, weights), _mm256_set1_epi16(1));
   b += 32 * a + static_cast<std::uint32_t>(hsum32(wsum));
   a += static_cast<std::uint32_t>(hsum32(_mm256_sad_epu8(v, _mm256_setzero_si256())));
+}
+
+inline __m256i loadVector(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// Bytes 0 to 31 of a vector: lane j holds j.
+inline __m256i laneIndex() {
+  return _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                          25, 26, 27, 28, 29, 30, 31);
 }
 
 }  // namespace
@@ -77,14 +102,28 @@ void ownsAdler32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* p
   std::uint32_t b = mod65521(*pAdler >> 16);
   const std::uint8_t* p = pSrc;
   std::int32_t n = len > 0 ? len : 0;
-  // Aligned blocks for long inputs: a 32-byte load that crosses a cache line
-  // costs double, but up to 31 bytes one at a time cost more than that below
-  // a few KiB.
-  if (n >= 4096) {
-    while (reinterpret_cast<std::uintptr_t>(p) & 31u) {
+  if (n < 32) {
+    for (; n > 0; --n) {
       a += *p++;
       b += a;
-      --n;
+    }
+    *pAdler = (mod65521(b) << 16) | mod65521(a);
+    return;
+  }
+  // Aligned vectors for long inputs (a 32-byte load that crosses a cache
+  // line costs double): the h bytes before the boundary come from the first
+  // vector with the rest zeroed. Weighed 32 - j, they count 32 - h times
+  // their sum too much, which comes off b.
+  if (n >= 4096) {
+    const auto h = static_cast<std::int32_t>((32 - (reinterpret_cast<std::uintptr_t>(p) & 31u)) & 31u);
+    if (h != 0) {
+      const __m256i keep = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(h)), laneIndex());
+      const std::uint32_t a0 = a;
+      std::uint32_t b0 = 0;
+      adlerVector(_mm256_and_si256(loadVector(p), keep), a, b0);
+      b = b + static_cast<std::uint32_t>(h) * a0 + b0 - 32 * a0 - static_cast<std::uint32_t>(32 - h) * (a - a0);
+      p += h;
+      n -= h;
     }
   }
   while (n >= 128) {
@@ -93,14 +132,16 @@ void ownsAdler32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* p
     p += chunk;
     n -= chunk;
   }
-  while (n >= 32) {
-    adlerBlock32(p, a, b);
-    p += 32;
-    n -= 32;
-  }
-  for (; n > 0; --n) {
-    a += *p++;
-    b += a;
+  for (; n >= 32; p += 32, n -= 32) adlerVector(loadVector(p), a, b);
+  // The last 1 to 31 bytes: the vector that ends with them (at least 32
+  // bytes were read before), earlier bytes zeroed; byte j then weighs 32 - j,
+  // as it should.
+  if (n > 0) {
+    const __m256i keep = _mm256_cmpgt_epi8(laneIndex(), _mm256_set1_epi8(static_cast<char>(31 - n)));
+    const std::uint32_t a0 = a;
+    std::uint32_t b0 = 0;
+    adlerVector(_mm256_and_si256(loadVector(p + n - 32), keep), a, b0);
+    b += static_cast<std::uint32_t>(n) * a0 + b0 - 32 * a0;
   }
   *pAdler = (mod65521(b) << 16) | mod65521(a);
 }

@@ -14,6 +14,21 @@ void ownsCRC32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCR
 // Carry-less folding kernel of CRC-32: takes and returns the finished value.
 // Reads only bytes of the source (aligned 16-byte blocks in the body).
 std::uint32_t owns_zlib_reduction_crc_proc(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
+// The folding kernel's code for 32 to 127 bytes, by the number of whole
+// 16-byte blocks (len / 16, 2 to 7); same contract.
+using Crc32Kernel = std::uint32_t (*)(const std::uint8_t*, std::int32_t, std::uint32_t);
+extern const Crc32Kernel kCrc32ShortKernels[8];
+// The folding kernel with its short inputs chosen here, one call less on the
+// path where a call costs most.
+inline std::uint32_t crc32Folding(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
+  if (len >= 32 && len < 128) return kCrc32ShortKernels[len >> 4](pSrc, len, crc);
+  return owns_zlib_reduction_crc_proc(pSrc, len, crc);
+}
+// The same folding on 256-bit registers (carry-less multiply on 256-bit
+// vectors, asked of the feature query): len >= 128, same contract.
+std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc);
+// Shortest input the entry hands to the 256-bit kernel.
+constexpr std::int32_t kCrc32WideMin = 128;
 
 // CRC-32C kernels over the raw register (nothing complemented), any length:
 // three streams through the CRC32 instruction recombined by carry-less

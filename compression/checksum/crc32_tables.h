@@ -68,6 +68,32 @@ constexpr std::uint64_t crc32FoldConstant(unsigned n) {
   return refl << 1;
 }
 
+// Reflected 33-bit forms (bit k stands for x^(32 - k)) of the polynomial and
+// of floor(x^64 / P), the two multipliers of the Barrett reduction of a
+// 64-bit remainder.
+constexpr std::uint64_t reflect33(std::uint64_t normal) {
+  std::uint64_t refl = 0;
+  for (int b = 0; b <= 32; ++b) {
+    if (normal & (1ull << b)) refl |= 1ull << (32 - b);
+  }
+  return refl;
+}
+constexpr std::uint64_t crc32BarrettQuotient() {
+  // Long division of x^64 by P, one quotient bit per step from the top.
+  unsigned __int128 rem = static_cast<unsigned __int128>(1) << 64;
+  std::uint64_t quotient = 0;
+  for (int d = 64; d >= 32; --d) {
+    if ((rem >> d) & 1) {
+      quotient |= 1ull << (d - 32);
+      rem ^= static_cast<unsigned __int128>(0x104C11DB7ull) << (d - 32);
+    }
+  }
+  return quotient;
+}
+inline constexpr std::uint64_t kCrc32BarrettMu = reflect33(crc32BarrettQuotient());
+inline constexpr std::uint64_t kCrc32PolyReflected = reflect33(0x104C11DB7ull);
+static_assert(kCrc32BarrettMu == 0x1F7011641ull && kCrc32PolyReflected == 0x1DB710641ull);
+
 static_assert(crc32FoldConstant(480) == 0x1C6E41596ull && crc32FoldConstant(544) == 0x154442BD4ull);
 static_assert(crc32FoldConstant(96) == 0xCCAA009Eull && crc32FoldConstant(160) == 0x1751997D0ull);
 static_assert(crc32FoldConstant(64) == 0x163CD6124ull);

@@ -9,8 +9,10 @@ namespace {
 StatusCode crc32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC) {
   if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  if (dc::hasFeature(dc::kFeatureClmul)) {
-    *pCRC = owns_zlib_reduction_crc_proc(pSrc, len, *pCRC);
+  if (len >= kCrc32WideMin && dc::hasFeature(dc::kFeatureClmulWide)) {
+    *pCRC = crc32FoldWide(pSrc, len, *pCRC);
+  } else if (dc::hasFeature(dc::kFeatureClmul)) {
+    *pCRC = crc32Folding(pSrc, len, *pCRC);
   } else {
     ownsCRC32_8u(pSrc, len, pCRC);
   }

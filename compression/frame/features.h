@@ -12,6 +12,8 @@ namespace ovk::dc {
 
 constexpr std::uint64_t kFeatureClmul = 0x800;  // carry-less multiplication
 constexpr std::uint64_t kFeatureCrc32 = 0x80;   // the CRC32 instruction
+// Carry-less multiplication on 256-bit vectors, with the 128-bit one.
+constexpr std::uint64_t kFeatureClmulWide = OVK_FEATURE_VPCLMUL | kFeatureClmul;
 
 inline bool hasFeature(std::uint64_t mask) { return ownGetFeature(mask) != 0; }
 

@@ -14,13 +14,15 @@
 
 namespace {
 
-// Runs the body once with every feature visible and once with the
-// carry-less multiply hidden, so both CRC kernels run.
+// Runs the body with every feature visible, with the 256-bit carry-less
+// multiply hidden and with all carry-less multiply hidden, so every CRC
+// kernel runs.
 struct FeatureMask {
   const char* name;
   std::uint64_t hidden;
 };
-constexpr FeatureMask kMasks[] = {{"all features", 0}, {"no clmul", OVK_FEATURE_CLMUL}, {"nothing", ~0ull}};
+constexpr FeatureMask kMasks[] = {
+    {"all features", 0}, {"no 256-bit clmul", OVK_FEATURE_VPCLMUL}, {"no clmul", OVK_FEATURE_CLMUL}, {"nothing", ~0ull}};
 
 using ovktest::ScopedMask;
 

@@ -1,5 +1,6 @@
 // The core layer: aligned blocks, features and their test mask, cache sizes,
 // pointer alignment and the FTZ/DAZ switches.
+#include <cpuid.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,6 +96,30 @@ TEST(CoreFeatures, BuildLevelFeaturesArePresent) {
   const int fp16 = ownGetFeature(OVK_FEATURE_FP16);
   EXPECT_EQ(ownGetFeature(OVK_FEATURE_FP16 | OVK_FEATURE_CRC32), fp16);
   EXPECT_EQ(ownGetFeature(1ull << 60), 0);  // no such feature
+}
+
+TEST(CoreFeatures, WideCarrylessMultiplyFollowsCpuid) {
+  // Leaf 7 ECX bit 10, with AVX (leaf 1 ECX bit 28) and the system keeping
+  // ymm state (XCR0 bits 1 and 2, readable when leaf 1 ECX bit 27 is set).
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  __get_cpuid(1, &a, &b, &c, &d);
+  bool ymm = false;
+  if ((c >> 27) & 1) {
+    unsigned lo = 0, hi = 0;
+    __asm__ volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+    ymm = (lo & 6u) == 6u;
+  }
+  const bool avx = ((c >> 28) & 1) && ymm;
+  bool vpclmul = false;
+  if (__get_cpuid_max(0, nullptr) >= 7) {
+    __get_cpuid_count(7, 0, &a, &b, &c, &d);
+    vpclmul = (c >> 10) & 1;
+  }
+  EXPECT_EQ(ownGetFeature(OVK_FEATURE_VPCLMUL) != 0, vpclmul && avx);
+  const std::uint64_t prev = ovkCoreMaskFeatures(OVK_FEATURE_VPCLMUL);
+  EXPECT_EQ(ownGetFeature(OVK_FEATURE_VPCLMUL), 0);
+  EXPECT_NE(ownGetFeature(OVK_FEATURE_CLMUL), 0);
+  ovkCoreMaskFeatures(prev);
 }
 
 TEST(CoreFeatures, MaskHidesFeaturesUntilCleared) {

@@ -1,0 +1,121 @@
+// Every CRC-32 and Adler-32 kernel against zlib and against each other on the
+// same inputs, called directly (whatever the feature query would choose):
+// every length to 4200 at 32 alignments, longer lengths to 70000 at random
+// alignments, and chained calls over uneven pieces.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "compression/checksum/checksum.h"
+#include "ovkcore.h"
+
+namespace {
+
+const std::vector<std::uint8_t>& data() {
+  static const std::vector<std::uint8_t> d = [] {
+    std::vector<std::uint8_t> v(70000 + 64);
+    std::mt19937 g(11);
+    for (auto& x : v) x = static_cast<std::uint8_t>(g());
+    // A run of 0xFF bytes gives the largest sums and carries.
+    for (std::size_t i = 30000; i < 36000; ++i) v[i] = 0xFF;
+    return v;
+  }();
+  return d;
+}
+
+bool haveWide() { return ownGetFeature(OVK_FEATURE_VPCLMUL | OVK_FEATURE_CLMUL) != 0; }
+
+// The CRC of every kernel that may run on [p, p + n) from seed, checked equal.
+void expectCrcKernelsAgree(const std::uint8_t* p, std::int32_t n, std::uint32_t seed) {
+  const auto ref = static_cast<std::uint32_t>(crc32(seed, p, static_cast<uInt>(n)));
+  if (n < 1) return;
+  std::uint32_t table = seed;
+  ovk::ownsCRC32_8u(p, n, &table);
+  ASSERT_EQ(table, ref) << "table, len " << n;
+  ASSERT_EQ(ovk::owns_zlib_reduction_crc_proc(p, n, seed), ref) << "128-bit, len " << n;
+  if (n >= 128 && haveWide()) {
+    ASSERT_EQ(ovk::crc32FoldWide(p, n, seed), ref) << "256-bit, len " << n;
+  }
+}
+
+TEST(ChecksumKernels, Crc32EveryLengthAndAlignment) {
+  const auto& d = data();
+  for (int off = 0; off < 32; ++off) {
+    for (int len = 1; len <= 4200; ++len) {
+      expectCrcKernelsAgree(d.data() + off, len, static_cast<std::uint32_t>(len * 2654435761u + off));
+      if (HasFailure()) return;
+    }
+  }
+  std::mt19937 g(3);
+  for (int len = 4200; len <= 70000; len += 61) {
+    const int off = static_cast<int>(g() % 64);
+    expectCrcKernelsAgree(d.data() + off, len, g());
+    if (HasFailure()) return;
+  }
+}
+
+TEST(ChecksumKernels, Crc32ChainedPieces) {
+  const auto& d = data();
+  std::mt19937 g(5);
+  for (int round = 0; round < 200; ++round) {
+    const int total = 1 + static_cast<int>(g() % 70000);
+    const auto ref = static_cast<std::uint32_t>(crc32(0, d.data(), static_cast<uInt>(total)));
+    std::uint32_t a = 0, b = 0, c = 0;
+    for (int pos = 0; pos < total;) {
+      const int piece = std::min(total - pos, 1 + static_cast<int>(g() % (round % 2 ? 600 : 9000)));
+      ovk::ownsCRC32_8u(d.data() + pos, piece, &a);
+      b = ovk::owns_zlib_reduction_crc_proc(d.data() + pos, piece, b);
+      c = piece >= 128 && haveWide() ? ovk::crc32FoldWide(d.data() + pos, piece, c)
+                                     : ovk::owns_zlib_reduction_crc_proc(d.data() + pos, piece, c);
+      pos += piece;
+    }
+    ASSERT_EQ(a, ref) << total;
+    ASSERT_EQ(b, ref) << total;
+    ASSERT_EQ(c, ref) << total;
+  }
+}
+
+TEST(ChecksumKernels, Adler32EveryLengthAndAlignment) {
+  const auto& d = data();
+  auto check = [&](const std::uint8_t* p, int n, std::uint32_t seed) {
+    std::uint32_t v = seed;
+    ovk::ownsAdler32_8u(p, n, &v);
+    const std::uint32_t reduced = ((seed >> 16) % 65521u) << 16 | ((seed & 0xFFFFu) % 65521u);
+    ASSERT_EQ(v, adler32(reduced, p, static_cast<uInt>(n))) << "len " << n;
+  };
+  for (int off = 0; off < 32; ++off) {
+    for (int len = 0; len <= 4200; ++len) {
+      check(d.data() + off, len, static_cast<std::uint32_t>(len * 40503u + off * 977u));
+      if (HasFailure()) return;
+    }
+  }
+  std::mt19937 g(4);
+  for (int len = 4200; len <= 70000; len += 61) {
+    check(d.data() + g() % 64, len, g());
+    if (HasFailure()) return;
+  }
+  // The 0xFF run from the largest unreduced halves.
+  for (std::uint32_t seed : {0xFFFFFFFFu, 0xFFF0FFF0u, 0x0000FFF0u}) check(d.data() + 29999, 36001 - 29999, seed);
+}
+
+TEST(ChecksumKernels, Adler32ChainedPieces) {
+  const auto& d = data();
+  std::mt19937 g(6);
+  for (int round = 0; round < 200; ++round) {
+    const int total = static_cast<int>(g() % 70000);
+    const auto ref = static_cast<std::uint32_t>(adler32(1, d.data(), static_cast<uInt>(total)));
+    std::uint32_t v = 1;
+    for (int pos = 0; pos < total;) {
+      const int piece = std::min(total - pos, static_cast<int>(g() % (round % 2 ? 600 : 40000)));
+      ovk::ownsAdler32_8u(d.data() + pos, piece, &v);
+      pos += piece;
+    }
+    ASSERT_EQ(v, ref) << total;
+  }
+}
+
+}  // namespace
