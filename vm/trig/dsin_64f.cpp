@@ -94,10 +94,9 @@ HWY_NOINLINE void largeSine2(D d, const V* x, V* y) {
 // vdsin_cout_rare of every finite lane of K vectors, whole vectors at a time.
 
 template <int K, class D, class V = hn::Vec<D>>
-HWY_NOINLINE void coutSine(D d, const V* x, V* y) {
-  const auto c = coutSplitW<K>(d, x);
-  const auto s = coutEntryW(d, c.i, c);
-  for (int u = 0; u < K; ++u) y[u] = mv::part(s, u);
+HWY_INLINE void coutSine(D d, const V* x, V* y) {
+  V* const out[1] = {y};
+  coutK<K, 0>(d, x, out);
 }
 
 template <class D, class V = hn::Vec<D>>

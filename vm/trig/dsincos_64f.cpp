@@ -312,15 +312,9 @@ struct SinCosLA : KernelTraits<double, 1, 2> {
 // vdsincos_cout_rare of every finite lane of K vectors, whole vectors at a
 // time.
 template <int K, class D, class V = hn::Vec<D>>
-HWY_NOINLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
-  const hn::RebindToUnsigned<D> du;
-  const auto c = coutSplitW<K>(d, x);
-  const auto yc = coutEntryW(d, mv::And(mv::Add(c.i, hn::Set(du, 16)), hn::Set(du, 63)), c);
-  const auto ys = coutEntryW(d, c.i, c);
-  for (int u = 0; u < K; ++u) {
-    rc[u] = mv::part(yc, u);
-    rs[u] = mv::part(ys, u);
-  }
+HWY_INLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
+  V* const out[2] = {rs, rc};
+  coutK<K, 0, 16>(d, x, out);
 }
 
 struct SinCosEP : KernelTraits<double, 1, 2> {
