@@ -257,8 +257,8 @@ struct QuarterTurn {
 // A = F * pi/4 in two words (relative error below 2^-100). The chunk sums
 // round their hi + lo within 2^-75.7 |A| of the exact angle (their own pi/4 in
 // two pieces and three rounded terms; measured over 30 million arguments of
-// every exponent), so with a bound D = 2^-68 |A| on the distance between the
-// two:
+// every exponent), so with a bound D = 2^-68 |A| + 2^-70 on the distance
+// between the two:
 // - the count (a floor of a sum within 2^-18.4 of the exact count) is the
 //   exact one whenever the fraction lies at least 2^-14 from an octant
 //   boundary;
@@ -314,7 +314,10 @@ struct QuarterTurnExact {
     al = mv::MulAdd(p0l, s, al);
     al = mv::MulAdd(p0h, tLo, al);
     const V y = mv::Add(ah, al);
-    const V bound = mv::Mul(mv::Abs(y), konst(d, 0x3BB0000000000000ull));  // 2^-68 |A|
+    // 2^-68 |A| + 2^-70: the absolute part covers rounding errors of the
+    // chunk sums at the magnitude of the whole count (below 2^32, their
+    // errors tracked to about 2^-72), should they not cancel.
+    const V bound = mv::MulAdd(mv::Abs(y), konst(d, 0x3BB0000000000000ull), konst(d, 0x3B90000000000000ull));
     const auto same = mv::Eq(mv::Add(ah, mv::Sub(al, bound)), mv::Add(ah, mv::Add(al, bound)));
     const V rest = mv::Sub(al, mv::Sub(y, ah));  // A - y, rounded
     const V loA = mv::Mul(mv::Sub(rest, bound), base.sg);
