@@ -220,22 +220,19 @@ HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
     return i % 2 == 0 ? mv::And(t, m32) : mv::ShiftRight<32>(t);
   };
   auto mul = [&](const VU& a, const VU& b) { return mv::MulLow32(du, a, b); };
-  // col[k] gathers the 32-bit pieces of weight 2^(32k) (the low half of
-  // ml * limb k, the high half of ml * limb k-1, the low half of mh * limb
-  // k-1 and the high half of mh * limb k-2) plus the carry out of col[k-1];
-  // formed column by column, the sums being exact integers in any order.
+  // col[k] sums what has weight 2^(32k): the low half of ml * limb k, the
+  // high half of ml * limb k-1, the whole of mh * limb k-1 (below 2^53) and
+  // the carry out of col[k-1] (its bits above 32); its low 32 bits are then
+  // word k of the product. The sums are exact integers below 2^54.
   VU col[6];
-  VU pl, ph, phPrev;
+  VU pl, ph;
   for (int k = 0; k < 6; ++k) {
     const VU w = limb(k);
     const VU plk = mul(ml, w);
     VU c = mv::And(plk, m32);
-    if (k >= 1) c = mv::Add(mv::Add(c, mv::ShiftRight<32>(pl)), mv::And(ph, m32));
-    if (k >= 2) c = mv::Add(c, mv::ShiftRight<32>(phPrev));
-    if (k >= 1) c = mv::Add(c, mv::ShiftRight<32>(col[k - 1]));
+    if (k >= 1) c = mv::Add(mv::Add(c, ph), mv::Add(mv::ShiftRight<32>(pl), mv::ShiftRight<32>(col[k - 1])));
     col[k] = c;
     pl = plk;
-    phPrev = ph;
     if (k < 5) ph = mul(mh, w);
   }
   const VU d0 = mv::Or(mv::ShiftLeft<32>(col[5]), mv::And(col[4], m32));
