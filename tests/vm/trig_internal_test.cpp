@@ -116,9 +116,10 @@ TEST(VmTrigInternal, DoubleHugeVectorMatchesLanes) {
   xs[1] = -1e300;
   xs[2] = 1e-300;  // tiny lanes take the operand itself
   xs[3] = -3e-7;
-  std::vector<double> vec(xs.size()), lane(xs.size());
+  std::vector<double> vec(xs.size()), lane(xs.size()), large(xs.size());
   for (Fn fn : {Fn::Sin, Fn::Cos}) {
     own_ovks_dHugeArgEval(xs.data(), vec.data(), xs.size(), fn);
+    own_ovks_dHugeArgEvalLarge(xs.data(), large.data(), xs.size(), fn);
     for (std::size_t i = 0; i < xs.size(); ++i) own_ovks_dHugeArgEval(&xs[i], &lane[i], 1, fn);
     for (std::size_t i = 0; i < xs.size(); ++i) {
       if (xs[i] != xs[i] || std::isinf(xs[i])) continue;
@@ -126,6 +127,11 @@ TEST(VmTrigInternal, DoubleHugeVectorMatchesLanes) {
       std::memcpy(&a, &vec[i], 8);
       std::memcpy(&b, &lane[i], 8);
       ASSERT_EQ(a, b) << xs[i];
+      // The kernels' variant agrees wherever its lanes matter.
+      std::memcpy(&b, &large[i], 8);
+      if (std::fabs(xs[i]) > 0x1p20) {
+        ASSERT_EQ(a, b) << xs[i];
+      }
     }
   }
 }

@@ -196,7 +196,9 @@ HWY_INLINE V hugeVector32(D d, const V& x, Fn fn) {
 // is formed from 32-bit limbs: every partial product of the 21- and 32-bit
 // halves of the significand with a 32-bit limb of the window is a lane
 // multiply to 64 bits, split into the two 32-bit columns it straddles.
-template <class D, class V>
+// kLargeOnly: only lanes beyond 2^20 that are finite matter (the kernels
+// replace the others), so NaN and small lanes keep the reduction's values.
+template <bool kLargeOnly = false, class D, class V>
 HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
   const hn::RebindToUnsigned<D> du;
   using VU = decltype(mv::BitCast(du, x));
@@ -213,11 +215,13 @@ HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
   mv::rows4(du, &kReduction64[0][0], mv::IfThenElse(mv::Lt(row, one), row, mv::Sub(row, one)), words);
   const VU wt0 = words[1], wt1 = words[2], wt2 = words[3];
   const VU mant = mv::Or(mv::And(u, hn::Set(du, 0xFFFFFFFFFFFFFull)), hn::Set(du, 0x10000000000000ull));
-  const VU mh = mv::ShiftRight<32>(mant), ml = mv::And(mant, m32);
-  // Limb i of the window (weight 2^(32i) from the bottom).
+  // The multiplies read the low 32 bits of each lane only, so the low halves
+  // (ml, and the even limbs) need no mask.
+  const VU mh = mv::ShiftRight<32>(mant), ml = mant;
+  // Limb i of the window (weight 2^(32i) from the bottom) in the low half.
   const auto limb = [&](int i) {
     const VU& t = i < 2 ? wt2 : i < 4 ? wt1 : wt0;
-    return i % 2 == 0 ? mv::And(t, m32) : mv::ShiftRight<32>(t);
+    return i % 2 == 0 ? t : mv::ShiftRight<32>(t);
   };
   auto mul = [&](const VU& a, const VU& b) { return mv::MulLow32(du, a, b); };
   // col[k] sums what has weight 2^(32k): the low half of ml * limb k, the
@@ -258,12 +262,14 @@ HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
   rl = mv::MulAdd(thi, twoPiLo, rl);
   rl = mv::MulAdd(tlo, twoPiHi, rl);
 
-  const V operand = mv::BitCast(d, u);
-  const auto nan = mv::IsNaN(operand);
-  const auto tiny = mv::Le(mv::Abs(operand), hn::Set(d, f64(0x3EB0000000000000ull)));
-  r = mv::IfThenZeroElse(nan, mv::IfThenElse(tiny, operand, r));
-  rl = mv::IfThenZeroElse(mv::Or(nan, tiny), rl);
-  k = mv::IfThenZeroElse(mv::RebindMask(du, tiny), k);
+  if constexpr (!kLargeOnly) {
+    const V operand = mv::BitCast(d, u);
+    const auto nan = mv::IsNaN(operand);
+    const auto tiny = mv::Le(mv::Abs(operand), hn::Set(d, f64(0x3EB0000000000000ull)));
+    r = mv::IfThenZeroElse(nan, mv::IfThenElse(tiny, operand, r));
+    rl = mv::IfThenZeroElse(mv::Or(nan, tiny), rl);
+    k = mv::IfThenZeroElse(mv::RebindMask(du, tiny), k);
+  }
 
   const VU ri = mv::ShiftLeft<2>(mv::And(mv::Add(k, hn::Set(du, fn == Fn::Cos ? 128u : 0u)), hn::Set(du, 511)));
   VU entry[4];
@@ -291,12 +297,12 @@ HWY_INLINE V hugeVector64(D d, const V& x, Fn fn) {
 }
 
 // Either precision's vector and lane evaluation.
-template <class D, class V>
+template <bool kLargeOnly, class D, class V>
 HWY_INLINE V hugeVector(D d, const V& x, Fn fn) {
   if constexpr (sizeof(hn::TFromD<D>) == 4) {
     return hugeVector32(d, x, fn);
   } else {
-    return hugeVector64(d, x, fn);
+    return hugeVector64<kLargeOnly>(d, x, fn);
   }
 }
 inline float hugeLane(float x, Fn fn) { return hugeLane32(b32(x), fn); }
@@ -304,18 +310,18 @@ inline double hugeLane(double x, Fn fn) { return hugeLane64(b64(x), fn); }
 
 // Pairs of vectors worked together, then a last whole vector, then single
 // lanes.
-template <class T>
+template <class T, bool kLargeOnly = false>
 void evalRun(const T* x, T* r, std::size_t n, Fn fn) {
   const hn::ScalableTag<T> d;
   const std::size_t L = hn::Lanes(d);
   std::size_t i = 0;
   for (; i + 2 * L <= n; i += 2 * L) {
     const mv::Multi<2, hn::Vec<decltype(d)>> v = {{hn::LoadU(d, x + i), hn::LoadU(d, x + i + L)}};
-    const auto y = hugeVector(d, v, fn);
+    const auto y = hugeVector<kLargeOnly>(d, v, fn);
     hn::StoreU(y.v[0], d, r + i);
     hn::StoreU(y.v[1], d, r + i + L);
   }
-  for (; i + L <= n; i += L) hn::StoreU(hugeVector(d, hn::LoadU(d, x + i), fn), d, r + i);
+  for (; i + L <= n; i += L) hn::StoreU(hugeVector<kLargeOnly>(d, hn::LoadU(d, x + i), fn), d, r + i);
   for (; i < n; ++i) r[i] = hugeLane(x[i], fn);
 }
 
@@ -323,5 +329,8 @@ void evalRun(const T* x, T* r, std::size_t n, Fn fn) {
 
 void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn) { evalRun(x, r, n, fn); }
 void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn) { evalRun(x, r, n, fn); }
+void own_ovks_dHugeArgEvalLarge(const double* x, double* r, std::size_t n, Fn fn) {
+  evalRun<double, true>(x, r, n, fn);
+}
 
 }  // namespace ovk::vm::trig

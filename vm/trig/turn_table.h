@@ -50,7 +50,7 @@ HWY_INLINE void turnFraction(D du, const V& a, VU& p0, VU& q) {
   const VU w0 = words[1], w1 = words[2], w2 = words[3];
   const VU w0h = mv::ShiftRight<32>(w0), w1h = mv::ShiftRight<32>(w1), w2h = mv::ShiftRight<32>(w2);
   const VU mh = mv::Or(mv::And(mv::ShiftRight<32>(ab), hn::Set(du, 0x000FFFFFull)), hn::Set(du, 0x00100000ull));
-  const VU ml = mv::And(ab, lo32);
+  const VU ml = ab;  // the multiplies read its low 32 bits only
   const VU lw0l = mul(ml, w0);
   const VU hw1h = mul(mh, w1h), hw1l = mul(mh, w1), lw1h = mul(ml, w1h), lw1l = mul(ml, w1);
   const VU hw2h = mul(mh, w2h), hw2l = mul(mh, w2), lw2h = mul(ml, w2h);
