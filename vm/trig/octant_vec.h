@@ -377,14 +377,19 @@ HWY_INLINE void coutChunksK(D d, const V* x, V* const* out) {
   }
 }
 
-// The exact reduction where it is proven, the chunk sums for the whole K
-// vectors where it is not (rare: lanes within 2^-14 of an octant boundary or
-// close to a rounding boundary).
 template <int K, unsigned... kOffset, class D, class V = hn::Vec<D>>
-HWY_NOINLINE void coutK(D d, const V* x, V* const* out) {
+HWY_NOINLINE void coutChunksOutOfLine(D d, const V* x, V* const* out) {
+  coutChunksK<K, kOffset...>(d, x, out);
+}
+
+// The exact reduction where it is proven, the chunk sums (out of line) for
+// the whole K vectors where it is not (rare: lanes within 2^-14 of an octant
+// boundary or close to a rounding boundary).
+template <int K, unsigned... kOffset, class D, class V = hn::Vec<D>>
+HWY_INLINE void coutK(D d, const V* x, V* const* out) {
   const bool proven = coutExactK<K, kOffset...>(d, x, out);
   if (HWY_LIKELY(proven)) return;
-  coutChunksK<K, kOffset...>(d, x, out);
+  coutChunksOutOfLine<K, kOffset...>(d, x, out);
 }
 
 // coutSplit on every lane of K vectors worked together.
