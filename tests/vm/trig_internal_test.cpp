@@ -116,9 +116,10 @@ TEST(VmTrigInternal, DoubleHugeVectorMatchesLanes) {
   xs[1] = -1e300;
   xs[2] = 1e-300;  // tiny lanes take the operand itself
   xs[3] = -3e-7;
-  std::vector<double> vec(xs.size()), lane(xs.size());
+  std::vector<double> vec(xs.size()), lane(xs.size()), large(xs.size());
   for (Fn fn : {Fn::Sin, Fn::Cos}) {
     own_ovks_dHugeArgEval(xs.data(), vec.data(), xs.size(), fn);
+    own_ovks_dHugeArgEvalLarge(xs.data(), large.data(), xs.size(), fn);
     for (std::size_t i = 0; i < xs.size(); ++i) own_ovks_dHugeArgEval(&xs[i], &lane[i], 1, fn);
     for (std::size_t i = 0; i < xs.size(); ++i) {
       if (xs[i] != xs[i] || std::isinf(xs[i])) continue;
@@ -126,6 +127,11 @@ TEST(VmTrigInternal, DoubleHugeVectorMatchesLanes) {
       std::memcpy(&a, &vec[i], 8);
       std::memcpy(&b, &lane[i], 8);
       ASSERT_EQ(a, b) << xs[i];
+      // The kernels' variant agrees wherever its lanes matter.
+      std::memcpy(&b, &large[i], 8);
+      if (std::fabs(xs[i]) > 0x1p20) {
+        ASSERT_EQ(a, b) << xs[i];
+      }
     }
   }
 }
@@ -439,6 +445,109 @@ TEST(VmTrigInternal, BlocksOfHugeArgumentsMatchOneElement) {
     ASSERT_TRUE(sameBits(bs, s[i])) << xs[i];
     ASSERT_TRUE(sameBits(bc, c[i])) << xs[i];
   }
+}
+
+// The octant fraction of |x| (exact product of the significand and the
+// exponent's window), as a signed distance to the nearest octant boundary.
+double octantOffset(std::uint64_t mant, int e) {
+  using U128 = unsigned __int128;
+  const std::uint64_t* w = kReduction64[e];
+  const U128 p2 = static_cast<U128>(mant) * w[2], p1 = static_cast<U128>(mant) * w[1];
+  const U128 mid = (p2 >> 64) + static_cast<std::uint64_t>(p1);
+  const std::uint64_t top = static_cast<std::uint64_t>(mid >> 64) + static_cast<std::uint64_t>(p1 >> 64) + mant * w[0];
+  const std::uint64_t u = (top << 3) | (static_cast<std::uint64_t>(mid) >> 61);
+  return static_cast<double>(static_cast<std::int64_t>(u)) * 0x1p-64;
+}
+
+// The reduction from the exact turn fraction against the chunk sums, both
+// entries, two vectors side by side: where it reports its lanes proven they
+// hold the chunk sums' bits, and the combined routine always does. Arguments
+// of every exponent, mixed with medium, small and special lanes, and
+// arguments within 2^-30 of octant boundaries (found in the lattice of
+// significands), whose lanes it must leave to the chunk sums.
+TEST(VmTrigInternal, ExactQuarterTurnMatchesChunkSums) {
+  using D = hn::ScalableTag<double>;
+  const D d;
+  const std::size_t n = hn::Lanes(d);
+  std::mt19937_64 g(43);
+  const auto fromBits = [](std::uint64_t b) {
+    double x;
+    std::memcpy(&x, &b, 8);
+    return x;
+  };
+  std::vector<double> xs;
+  for (int i = 0; i < 150000; ++i) {
+    const std::uint64_t e = 1053 + g() % 994;
+    xs.push_back(fromBits((g() & 0x800FFFFFFFFFFFFFull) | (e << 52)));
+  }
+  const std::size_t randomEnd = xs.size();
+  const double others[] = {0.0, -0.0, INFINITY, -INFINITY, NAN, 1e-310, 3.0, 16777216.0, 16777218.0,
+                           1073741823.0, -1073741824.0, 5e8, 1.7976931348623157e308};
+  for (int i = 0; i < 20000; ++i) {
+    const int c = static_cast<int>(g() % 3);
+    const std::uint64_t e = c == 0 ? 1053 + g() % 994 : 1047 + g() % 6;
+    xs.push_back(c == 2 ? others[g() % 13] : fromBits((g() & 0x800FFFFFFFFFFFFFull) | (e << 52)));
+  }
+  const std::size_t nearBegin = xs.size();
+  for (int it = 0; it < 120; ++it) {
+    const int e = 1053 + static_cast<int>(g() % 994);
+    std::uint64_t step = 1;
+    double best = 1;
+    for (std::uint64_t k = 1; k < (1u << 16); ++k) {
+      const double f = std::fabs(octantOffset(k, e));
+      if (f < best && f > 0) best = f, step = k;
+    }
+    const std::uint64_t m0 = (1ull << 52) | (g() & 0xFFFFFFFFFFFFFull);
+    const long long j = std::llround(-octantOffset(m0, e) / octantOffset(step, e));
+    for (long long dj = -2; dj <= 2; ++dj) {
+      const std::uint64_t m = m0 + static_cast<std::uint64_t>((j + dj) * static_cast<long long>(step));
+      if (m < (1ull << 52) || m >= (1ull << 53)) continue;
+      const double x = fromBits((static_cast<std::uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
+      for (double v : {x, std::nextafter(x, 0.0), -std::nextafter(x, INFINITY)}) xs.push_back(v);
+    }
+  }
+  // Two whose chunk sums take the count one off (the fraction 1e-6 from an
+  // odd octant boundary).
+  for (double x : {0x1.caee618ddd17dp+554, 0x1.a7e248e92eecfp+979}) xs.insert(xs.end(), {x, -x});
+  const std::size_t nearEnd = xs.size();
+  while (xs.size() % (2 * n) != 0) xs.push_back(1e10);
+  std::size_t proven = 0, randomProven = 0, randomGroups = 0, nearLeft = 0;
+  for (std::size_t i = 0; i < xs.size(); i += 2 * n) {
+    hn::Vec<D> x[2] = {hn::LoadU(d, &xs[i]), hn::LoadU(d, &xs[i + n])};
+    hn::Vec<D> es[2], ec[2], cs[2], cc[2], ks[2], kc[2];
+    hn::Vec<D>* const exact[2] = {es, ec};
+    hn::Vec<D>* const chunks[2] = {cs, cc};
+    hn::Vec<D>* const both[2] = {ks, kc};
+    const bool ok = coutExactK<2, 0, 16>(d, x, exact);
+    coutChunksK<2, 0, 16>(d, x, chunks);
+    coutK<2, 0, 16>(d, x, both);
+    proven += ok;
+    if (i + 2 * n <= randomEnd) randomGroups += 1, randomProven += ok;
+    if (i >= nearBegin && i + 2 * n <= nearEnd) nearLeft += !ok;
+    for (int u = 0; u < 2; ++u) {
+      alignas(64) double a[4][8], b[4][8];
+      hn::Store(es[u], d, a[0]);
+      hn::Store(ec[u], d, a[1]);
+      hn::Store(ks[u], d, a[2]);
+      hn::Store(kc[u], d, a[3]);
+      hn::Store(cs[u], d, b[0]);
+      hn::Store(cc[u], d, b[1]);
+      for (std::size_t l = 0; l < n; ++l) {
+        const double xv = xs[i + u * n + l];
+        if (!std::isfinite(xv)) continue;
+        for (int k = 0; k < 2; ++k) {
+          if (ok) {
+            ASSERT_TRUE(sameBits(a[k][l], b[k][l])) << "exact, entry " << 16 * k << ", x " << xv;
+          }
+          ASSERT_TRUE(sameBits(a[2 + k][l], b[k][l])) << "combined, entry " << 16 * k << ", x " << xv;
+        }
+      }
+    }
+  }
+  // Nearly every random pair is proven; the boundary cases fall back.
+  EXPECT_GT(randomProven * 1000, randomGroups * 995);
+  EXPECT_GT(nearLeft, 100u);
+  EXPECT_GT(proven, 0u);
 }
 
 }  // namespace

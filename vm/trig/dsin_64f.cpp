@@ -3,7 +3,9 @@
 //     polynomial of degree 9; a vector holding a lane beyond 2^24 also runs
 //     the routine of vdsin_cout_rare (quarter-turn reduction, the sine
 //     rebuilt from a table of 64 angles) on whole vectors and keeps it in
-//     those lanes; only infinities and NaNs reach scalar code.
+//     those lanes, the reduction beyond 2^30 taken from the exact turn
+//     fraction where that provably gives the routine's results (coutK); only
+//     infinities and NaNs reach scalar code.
 //   Lower accuracy: x reduced by the nearest multiple of pi in three pieces,
 //     degree 15; a vector holding a lane beyond 2^24 (or a NaN) also runs the
 //     turn-fraction reduction (integer product of the significand with 192
@@ -85,7 +87,7 @@ HWY_NOINLINE V largeSine(D d, V x) {
 
 // largeSine of two vectors worked together.
 template <class D, class V = hn::Vec<D>>
-HWY_NOINLINE void largeSine2(D d, const V* x, V* y) {
+HWY_INLINE void largeSine2(D d, const V* x, V* y) {
   const auto r = largeSineW(d, mv::join<2>(x));
   y[0] = r.v[0];
   y[1] = r.v[1];
@@ -94,10 +96,9 @@ HWY_NOINLINE void largeSine2(D d, const V* x, V* y) {
 // vdsin_cout_rare of every finite lane of K vectors, whole vectors at a time.
 
 template <int K, class D, class V = hn::Vec<D>>
-HWY_NOINLINE void coutSine(D d, const V* x, V* y) {
-  const auto c = coutSplitW<K>(d, x);
-  const auto s = coutEntryW(d, c.i, c);
-  for (int u = 0; u < K; ++u) y[u] = mv::part(s, u);
+HWY_INLINE void coutSine(D d, const V* x, V* y) {
+  V* const out[1] = {y};
+  coutK<K, 0>(d, x, out);
 }
 
 template <class D, class V = hn::Vec<D>>

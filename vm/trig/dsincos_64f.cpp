@@ -12,8 +12,10 @@
 // for the sine, j + 128 for the cosine) and keep those results in the large
 // lanes; only infinities and NaNs reach scalar code. EP runs the routine of
 // vdsincos_cout_rare (quarter-turn reduction and the 64-angle table) on whole
-// vectors holding a large lane and keeps it in those lanes; its infinities
-// and NaNs go to that routine one by one.
+// vectors holding a large lane and keeps it in those lanes, the reduction
+// beyond 2^30 taken from the exact turn fraction where that provably gives
+// the routine's results (coutK); its infinities and NaNs go to that routine
+// one by one.
 #include <cmath>
 #include <cstdint>
 
@@ -122,7 +124,7 @@ HWY_INLINE hn::Mask<D> nonFinite(D d, V x) {
 
 // largeSinCos of two vectors worked together.
 template <class D, class V = hn::Vec<D>>
-HWY_NOINLINE void largeSinCos2(D d, const V* x, V* s, V* c) {
+HWY_INLINE void largeSinCos2(D d, const V* x, V* s, V* c) {
   const hn::RebindToUnsigned<D> du;
   const auto xw = mv::join<2>(x);
   mv::Wide<2, V> rHi, rLo;
@@ -312,15 +314,9 @@ struct SinCosLA : KernelTraits<double, 1, 2> {
 // vdsincos_cout_rare of every finite lane of K vectors, whole vectors at a
 // time.
 template <int K, class D, class V = hn::Vec<D>>
-HWY_NOINLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
-  const hn::RebindToUnsigned<D> du;
-  const auto c = coutSplitW<K>(d, x);
-  const auto yc = coutEntryW(d, mv::And(mv::Add(c.i, hn::Set(du, 16)), hn::Set(du, 63)), c);
-  const auto ys = coutEntryW(d, c.i, c);
-  for (int u = 0; u < K; ++u) {
-    rc[u] = mv::part(yc, u);
-    rs[u] = mv::part(ys, u);
-  }
+HWY_INLINE void coutSinCos(D d, const V* x, V* rs, V* rc) {
+  V* const out[2] = {rs, rc};
+  coutK<K, 0, 16>(d, x, out);
 }
 
 struct SinCosEP : KernelTraits<double, 1, 2> {

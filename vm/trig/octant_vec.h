@@ -15,6 +15,7 @@
 #include "vm/trig/multi_vec.h"
 #include "vm/trig/sincos_data.h"
 #include "vm/trig/sincos_rows.h"
+#include "vm/trig/turn_table.h"
 
 namespace ovk::vm::trig {
 
@@ -210,7 +211,8 @@ struct QuarterTurn {
 
   // q of a negative argument negated (only q mod 4 is used), then the split
   // for the 64-angle table.
-  HWY_INLINE CoutSplitV<D, K> split(D d) const {
+  // rest: what the split adds to oLo to form rl.
+  HWY_INLINE CoutSplitV<D, K> split(D d, V& rest) const {
     using octv::konst;
     const hn::RebindToUnsigned<D> du;
     const VU qs = mv::IfThenElse(mv::Eq(sBit, hn::Zero(du)), q, mv::Sub(hn::Zero(du), q));
@@ -222,7 +224,8 @@ struct QuarterTurn {
     const V t0 = mv::Sub(oHi, mv::Mul(K0, konst(d, 0x3FB921FB54400000ull)));
     const V p = mv::Mul(K0, konst(d, 0x3D90B4611A600000ull));
     cs.r = mv::Sub(t0, p);
-    cs.rl = mv::Add(oLo, mv::Sub(mv::Sub(mv::Sub(t0, cs.r), p), mv::Mul(K0, konst(d, 0x3B63198A2E037073ull))));
+    rest = mv::Sub(mv::Sub(mv::Sub(t0, cs.r), p), mv::Mul(K0, konst(d, 0x3B63198A2E037073ull)));
+    cs.rl = mv::Add(oLo, rest);
     const V v = mv::Mul(cs.r, cs.r);
     V sq = mv::MulAdd(konst(d, 0x3EC71DE3A556C734ull), v, konst(d, 0xBF2A01A01A01A01Aull));
     sq = mv::MulAdd(sq, v, konst(d, 0x3F81111111111111ull));
@@ -235,6 +238,11 @@ struct QuarterTurn {
     return cs;
   }
 
+  HWY_INLINE CoutSplitV<D, K> split(D d) const {
+    V rest;
+    return split(d, rest);
+  }
+
   HWY_INLINE CoutSplitV<D, K> run(D d, const V& x) {
     medium1(d, x);
     huge1(d);
@@ -242,6 +250,147 @@ struct QuarterTurn {
     return split(d);
   }
 };
+
+// The quarter-turn reduction of lanes beyond 2^30 from the exact fraction of
+// a turn instead of the chunk sums: the octant count modulo 8 and the
+// fraction F in [-1, 1) come from the turn fraction's bits, the angle
+// A = F * pi/4 in two words (relative error below 2^-100). The chunk sums
+// round their hi + lo within 2^-75.7 |A| of the exact angle (their own pi/4 in
+// two pieces and three rounded terms; measured over 30 million arguments of
+// every exponent), so with a bound D = 2^-68 |A| + 2^-70 on the distance
+// between the two:
+// - the count (a floor of a sum within 2^-18.4 of the exact count) is the
+//   exact one whenever the fraction lies at least 2^-14 from an octant
+//   boundary;
+// - hi, the rounding of that sum, is the rounding of every value within D of
+//   A when the ends A - D and A + D round alike;
+// - lo, the rounding of the sum minus hi, lies between the roundings of
+//   A - hi - D and A - hi + D (rounding is monotonic).
+// Lanes where the first two fail are not sure; the caller evaluates the rest
+// at both ends of lo (the evaluation is monotonic in lo) and keeps lanes whose
+// two results agree. Lanes below 2^30 take the scalar routine's own
+// five-piece reduction, exactly.
+template <class D, int K = 0>
+struct QuarterTurnExact {
+  using V = mv::Wide<K, hn::Vec<D>>;
+  using VU = mv::Wide<K, hn::Vec<hn::RebindToUnsigned<D>>>;
+  using MU = mv::Wide<K, hn::Mask<hn::RebindToUnsigned<D>>>;
+  QuarterTurn<D, K> base;
+  V loB;    // the other end of lo (base.oLo holds one end)
+  MU sure;  // lanes whose hi and count are the scalar routine's
+
+  HWY_INLINE void reduce(D d, const V& x) {
+    using octv::konst;
+    const hn::RebindToUnsigned<D> du;
+    base.medium1(d, x);
+    loB = base.oLo;
+    sure = mv::map([du](const auto&) { return hn::FirstN(du, hn::Lanes(du)); }, base.e);
+    if (base.allMedium) return;
+    VU p0, q;
+    turnFraction(du, base.a, p0, q);
+    // The octant count modulo 8 and the fraction's bits u (2^-64) and v (2^-128).
+    const VU n8 = mv::ShiftRight<61>(p0);
+    const VU u = mv::Or(mv::ShiftLeft<3>(p0), mv::ShiftRight<61>(q));
+    const VU v = mv::ShiftLeft<3>(q);
+    const VU top = mv::ShiftRight<50>(u);
+    const MU inside = mv::AndNot(mv::Eq(top, hn::Zero(du)), mv::Not(mv::Eq(top, hn::Set(du, 0x3FFF))));
+    // F in three exact pieces, 1 taken off the leading one for an odd count.
+    const hn::Vec<D> one = konst(d, 0x3FF0000000000000ull);
+    const auto odd = mv::RebindMask(d, mv::Eq(mv::And(n8, hn::Set(du, 1)), hn::Set(du, 1)));
+    V tHi = mv::Sub(mv::BitCast(d, mv::Or(mv::ShiftRight<12>(u), hn::Set(du, 0x3FF0000000000000ull))), one);
+    tHi = mv::Sub(tHi, mv::IfThenElseZero(odd, mv::splat<V>(one)));
+    const VU mid = mv::And(mv::Or(mv::ShiftLeft<40>(u), mv::ShiftRight<24>(v)), hn::Set(du, 0x000FFFFFFFFFFFFFull));
+    const V tMid = mv::Sub(mv::BitCast(d, mv::Or(mid, hn::Set(du, 0x3CB0000000000000ull))),
+                           konst(d, 0x3CB0000000000000ull));
+    const VU low = mv::And(mv::ShiftLeft<28>(v), hn::Set(du, 0x000FFFFFF0000000ull));
+    const V tLow = mv::Sub(mv::BitCast(d, mv::Or(low, hn::Set(du, 0x3970000000000000ull))),
+                           konst(d, 0x3970000000000000ull));
+    const V s = mv::Add(tHi, tMid);
+    const V tLo = mv::Add(mv::Add(mv::Sub(tHi, s), tMid), tLow);
+    // A = ah + al with pi/4 in two words.
+    const hn::Vec<D> p0h = konst(d, 0x3FE921FB54442D18ull), p0l = konst(d, 0x3C81A62633145C07ull);
+    const V ah = mv::Mul(s, p0h);
+    V al = mv::MulSub(p0h, s, ah);
+    al = mv::MulAdd(p0l, s, al);
+    al = mv::MulAdd(p0h, tLo, al);
+    const V y = mv::Add(ah, al);
+    // 2^-68 |A| + 2^-70: the absolute part covers rounding errors of the
+    // chunk sums at the magnitude of the whole count (below 2^32, their
+    // errors tracked to about 2^-72), should they not cancel.
+    const V bound = mv::MulAdd(mv::Abs(y), konst(d, 0x3BB0000000000000ull), konst(d, 0x3B90000000000000ull));
+    const auto same = mv::Eq(mv::Add(ah, mv::Sub(al, bound)), mv::Add(ah, mv::Add(al, bound)));
+    const V rest = mv::Sub(al, mv::Sub(y, ah));  // A - y, rounded
+    const V loA = mv::Mul(mv::Sub(rest, bound), base.sg);
+    const V loHi = mv::Mul(mv::Add(rest, bound), base.sg);
+    const VU hq = mv::ShiftRight<1>(mv::And(mv::Add(n8, hn::Set(du, 1)), hn::Set(du, 7)));
+    const auto md = mv::RebindMask(d, base.medium);
+    base.oHi = mv::IfThenElse(md, base.oHi, mv::Mul(y, base.sg));
+    base.oLo = mv::IfThenElse(md, base.oLo, loA);
+    loB = mv::IfThenElse(md, loB, loHi);
+    base.q = mv::IfThenElse(base.medium, base.q, hq);
+    sure = mv::Or(base.medium, mv::And(inside, mv::RebindMask(du, same)));
+  }
+};
+
+// sin(theta_i + r + rl) at the entries i + kOffset (0 for the sine, 16 for
+// the cosine) of every lane of K vectors, by the exact quarter-turn reduction;
+// out[k][u] the result of offset k for vector u. Returns false when a finite
+// lane beyond 2^30 could not be proven to give the scalar routine's result
+// (then out holds meaningless values in that lane).
+template <int K, unsigned... kOffset, class D, class V = hn::Vec<D>>
+HWY_INLINE bool coutExactK(D d, const V* x, V* const* out) {
+  constexpr int kW = K == 1 ? 0 : K;
+  constexpr unsigned kOff[] = {kOffset...};
+  const hn::RebindToUnsigned<D> du;
+  QuarterTurnExact<D, kW> qt;
+  qt.reduce(d, mv::join<kW>(x));
+  typename QuarterTurn<D, kW>::V rest;
+  const CoutSplitV<D, kW> c = qt.base.split(d, rest);
+  const auto rlB = mv::Add(qt.loB, rest);
+  // Lanes that must be proven: finite beyond 2^30 (the others follow the
+  // scalar routine's own operations, or the caller replaces them).
+  const auto huge = mv::AndNot(mv::RebindMask(du, qt.base.medium),
+                               mv::Not(mv::Eq(qt.base.e, hn::Set(du, 0x7FF))));
+  auto ok = mv::Or(mv::Not(huge), qt.sure);
+  for (int k = 0; k < static_cast<int>(sizeof...(kOffset)); ++k) {
+    const auto idx = mv::And(mv::Add(c.i, hn::Set(du, kOff[k])), hn::Set(du, 63));
+    const auto parts = coutEntryParts(d, idx, c);
+    const auto ya = parts.finish(c, c.rl);
+    const auto yb = parts.finish(c, rlB);
+    ok = mv::And(ok, mv::Or(mv::Not(huge), mv::RebindMask(du, mv::Eq(ya, yb))));
+    for (int u = 0; u < K; ++u) out[k][u] = mv::part(ya, u);
+  }
+  return mv::AllTrue(du, ok);
+}
+
+// The same by the chunk sums, operation for operation as the scalar routine.
+template <int K, unsigned... kOffset, class D, class V = hn::Vec<D>>
+HWY_INLINE void coutChunksK(D d, const V* x, V* const* out) {
+  constexpr int kW = K == 1 ? 0 : K;
+  constexpr unsigned kOff[] = {kOffset...};
+  const hn::RebindToUnsigned<D> du;
+  QuarterTurn<D, kW> qt;
+  const CoutSplitV<D, kW> c = qt.run(d, mv::join<kW>(x));
+  for (int k = 0; k < static_cast<int>(sizeof...(kOffset)); ++k) {
+    const auto y = coutEntryW(d, mv::And(mv::Add(c.i, hn::Set(du, kOff[k])), hn::Set(du, 63)), c);
+    for (int u = 0; u < K; ++u) out[k][u] = mv::part(y, u);
+  }
+}
+
+template <int K, unsigned... kOffset, class D, class V = hn::Vec<D>>
+HWY_NOINLINE void coutChunksOutOfLine(D d, const V* x, V* const* out) {
+  coutChunksK<K, kOffset...>(d, x, out);
+}
+
+// The exact reduction where it is proven, the chunk sums (out of line) for
+// the whole K vectors where it is not (rare: lanes within 2^-14 of an octant
+// boundary or close to a rounding boundary).
+template <int K, unsigned... kOffset, class D, class V = hn::Vec<D>>
+HWY_INLINE void coutK(D d, const V* x, V* const* out) {
+  const bool proven = coutExactK<K, kOffset...>(d, x, out);
+  if (HWY_LIKELY(proven)) return;
+  coutChunksOutOfLine<K, kOffset...>(d, x, out);
+}
 
 // coutSplit on every lane of K vectors worked together.
 template <int K, class D, class V = hn::Vec<D>>
@@ -264,25 +413,46 @@ HWY_INLINE void coutSplitK(D d, const V* x, CoutSplitV<D>* out) {
   for (int u = 0; u < K; ++u) out[u] = splitPart(c, u);
 }
 
+// The parts of sin(theta_i + r + rl) that do not depend on rl, from the
+// entry's words f0 .. f3.
+template <class D, int K>
+struct CoutEntryParts {
+  using V = mv::Wide<K, hn::Vec<D>>;
+  V f1, f2, cf, f3r, f0r, h1, h2;
+  HWY_INLINE CoutEntryParts(const V& f0, const V& f1in, const V& f2in, const V& f3, const CoutSplitV<D, K>& c)
+      : f1(f1in), f2(f2in) {
+    cf = mv::Add(f0, f3);
+    f3r = mv::Mul(f3, c.r);
+    f0r = mv::Mul(f0, c.r);
+    h1 = mv::Add(f1, f3r);
+    h2 = mv::Add(h1, f0r);
+  }
+  // The sum for a given rl; every step is non-decreasing in the previous one,
+  // and the first is monotonic in rl, so the result is monotonic in rl.
+  HWY_INLINE V finish(const CoutSplitV<D, K>& c, const V& rl) const {
+    V acc = mv::MulAdd(rl, mv::NegMulAdd(f1, c.r, cf), f2);
+    acc = mv::Add(mv::Add(f3r, mv::Sub(f1, h1)), acc);
+    acc = mv::Add(mv::Add(f0r, mv::Sub(h1, h2)), acc);
+    acc = mv::Add(acc, mv::Mul(cf, c.sp));
+    acc = mv::Add(acc, mv::Mul(f1, c.cp));
+    return mv::Add(h2, acc);
+  }
+};
+
+template <class D, int K, class VU>
+HWY_INLINE CoutEntryParts<D, K> coutEntryParts(D d, const VU& i, const CoutSplitV<D, K>& c) {
+  const hn::RebindToUnsigned<D> du;
+  VU w[4];
+  mv::rows4(du, &__internal_CoutTab[0][0], mv::ShiftLeft<2>(i), w);
+  return CoutEntryParts<D, K>(mv::BitCast(d, w[0]), mv::BitCast(d, w[1]), mv::BitCast(d, w[2]),
+                              mv::BitCast(d, w[3]), c);
+}
+
 // sin(theta_i + r + rl) from the 64-angle table entry i of every lane (the
 // cosine is entry i + 16), on one vector or K worked together.
 template <class D, int K, class VU>
 HWY_INLINE mv::Wide<K, hn::Vec<D>> coutEntryW(D d, const VU& i, const CoutSplitV<D, K>& c) {
-  using V = mv::Wide<K, hn::Vec<D>>;
-  const hn::RebindToUnsigned<D> du;
-  VU w[4];
-  mv::rows4(du, &__internal_CoutTab[0][0], mv::ShiftLeft<2>(i), w);
-  const V f0 = mv::BitCast(d, w[0]), f1 = mv::BitCast(d, w[1]), f2 = mv::BitCast(d, w[2]), f3 = mv::BitCast(d, w[3]);
-  const V cf = mv::Add(f0, f3);
-  const V f3r = mv::Mul(f3, c.r), f0r = mv::Mul(f0, c.r);
-  const V h1 = mv::Add(f1, f3r);
-  const V h2 = mv::Add(h1, f0r);
-  V acc = mv::MulAdd(c.rl, mv::NegMulAdd(f1, c.r, cf), f2);
-  acc = mv::Add(mv::Add(f3r, mv::Sub(f1, h1)), acc);
-  acc = mv::Add(mv::Add(f0r, mv::Sub(h1, h2)), acc);
-  acc = mv::Add(acc, mv::Mul(cf, c.sp));
-  acc = mv::Add(acc, mv::Mul(f1, c.cp));
-  return mv::Add(h2, acc);
+  return coutEntryParts(d, i, c).finish(c, c.rl);
 }
 
 template <class D, class VU, class V = hn::Vec<D>>

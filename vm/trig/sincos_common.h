@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "vm/frame/kernel.h"
+#include "vm/trig/huge_vec64.h"
 #include "vm/trig/sincos_huge.h"
 
 namespace ovk::vm {
@@ -53,13 +54,25 @@ HWY_NOINLINE void hugeBlendBlock(D d, const V* x, V* r, const M* huge, M* specia
   using T = hn::TFromD<D>;
   constexpr std::size_t kMax = HWY_MAX_BYTES / sizeof(T);
   const std::size_t n = hn::Lanes(d);
-  alignas(64) T xs[K * kMax];
-  alignas(64) T rs[K * kMax];
-  for (int u = 0; u < K; ++u) hn::Store(x[u], d, xs + u * n);
-  hugeArgEval(xs, rs, K * n, kFn);
-  for (int u = 0; u < K; ++u) {
-    r[u] = hn::IfThenElse(huge[u], hn::Load(d, rs + u * n), r[u]);
-    special[u] = hn::Or(special[u], hn::Not(hn::IsFinite(x[u])));
+  if constexpr (sizeof(T) == 8 && K % 2 == 0) {
+    // Pairs of vectors, inline (what hugeArgEval computes for them).
+    (void)kMax;
+    (void)n;
+    for (int g = 0; g < K; g += 2) {
+      const mv::Multi<2, V> v = {{x[g], x[g + 1]}};
+      const auto y = hugeVector64<true>(d, v, kFn);
+      for (int u = 0; u < 2; ++u) r[g + u] = hn::IfThenElse(huge[g + u], y.v[u], r[g + u]);
+    }
+    for (int u = 0; u < K; ++u) special[u] = hn::Or(special[u], hn::Not(hn::IsFinite(x[u])));
+  } else {
+    alignas(64) T xs[K * kMax];
+    alignas(64) T rs[K * kMax];
+    for (int u = 0; u < K; ++u) hn::Store(x[u], d, xs + u * n);
+    hugeArgEval(xs, rs, K * n, kFn);
+    for (int u = 0; u < K; ++u) {
+      r[u] = hn::IfThenElse(huge[u], hn::Load(d, rs + u * n), r[u]);
+      special[u] = hn::Or(special[u], hn::Not(hn::IsFinite(x[u])));
+    }
   }
 }
 

@@ -84,9 +84,13 @@ HWY_INLINE VU turnReduce32(D d, const VU& b, V& rhi, V& rlo) {
 // n lanes of x to n results; no state, no status, reads only the tables.
 void own_ovks_sHugeArgEval(const float* x, float* r, std::size_t n, Fn fn);
 void own_ovks_dHugeArgEval(const double* x, double* r, std::size_t n, Fn fn);
+// The same where only finite lanes beyond 2^20 matter (others: meaningless).
+void own_ovks_dHugeArgEvalLarge(const double* x, double* r, std::size_t n, Fn fn);
 
+// For the kernels, which keep the results of lanes beyond their bounds
+// (2^23 or more) only and send infinities and NaNs to scalar code.
 inline void hugeArgEval(const float* x, float* r, std::size_t n, Fn fn) { own_ovks_sHugeArgEval(x, r, n, fn); }
-inline void hugeArgEval(const double* x, double* r, std::size_t n, Fn fn) { own_ovks_dHugeArgEval(x, r, n, fn); }
+inline void hugeArgEval(const double* x, double* r, std::size_t n, Fn fn) { own_ovks_dHugeArgEvalLarge(x, r, n, fn); }
 
 // The huge-argument result in the lanes of `huge`, `main` elsewhere.
 template <Fn kFn, class D, class V = hn::Vec<D>>

@@ -29,17 +29,16 @@ struct vdsin_data_ha {
   static constexpr std::uint64_t kTurnShifter = 0x42A8000000000000ull;  // 1.5 * 2^43
 };
 
-// Turn-fraction reduction of a = |x| (any finite value; other lanes give
-// meaningless values and read inside the table): a = 2*pi*(whole turns) +
-// 2*pi*j/512 + rHi + rLo.
-template <class D, class V>
-HWY_INLINE auto turnReduce(D d, const V& a, V& rHi, V& rLo) {
-  using C = vdsin_data_ha;
-  const hn::RebindToUnsigned<D> du;
-  using VU = decltype(mv::BitCast(du, a));
+// The first 128 bits of the fraction of a turn of a = |x| (any finite value;
+// other lanes give meaningless bits and read inside the table): the exact
+// product of the 53-bit significand and the 192 bits of 1/(2*pi) that its
+// exponent selects, the lowest partial products left out, so at most a few
+// units of 2^-128 short. p0 holds the top 64 bits, q the next 64.
+template <class D, class V, class VU>
+HWY_INLINE void turnFraction(D du, const V& a, VU& p0, VU& q) {
   const auto lo32 = hn::Set(du, 0xFFFFFFFFull);
   // 32 x 32 -> 64-bit product of the low halves.
-  const auto mul = [&](const VU& p, const VU& q) { return mv::MulLow32(du, p, q); };
+  const auto mul = [&](const VU& p, const VU& r) { return mv::MulLow32(du, p, r); };
   const VU ab = mv::BitCast(du, a);
   const VU e = mv::ShiftRight<52>(ab);
   const VU row = mv::Add(e, mv::ShiftLeft<1>(e));  // 3 words per row
@@ -51,7 +50,7 @@ HWY_INLINE auto turnReduce(D d, const V& a, V& rHi, V& rLo) {
   const VU w0 = words[1], w1 = words[2], w2 = words[3];
   const VU w0h = mv::ShiftRight<32>(w0), w1h = mv::ShiftRight<32>(w1), w2h = mv::ShiftRight<32>(w2);
   const VU mh = mv::Or(mv::And(mv::ShiftRight<32>(ab), hn::Set(du, 0x000FFFFFull)), hn::Set(du, 0x00100000ull));
-  const VU ml = mv::And(ab, lo32);
+  const VU ml = ab;  // the multiplies read its low 32 bits only
   const VU lw0l = mul(ml, w0);
   const VU hw1h = mul(mh, w1h), hw1l = mul(mh, w1), lw1h = mul(ml, w1h), lw1l = mul(ml, w1);
   const VU hw2h = mul(mh, w2h), hw2l = mul(mh, w2), lw2h = mul(ml, w2h);
@@ -63,8 +62,20 @@ HWY_INLINE auto turnReduce(D d, const V& a, V& rHi, V& rLo) {
       mv::Add(mv::Add(mv::And(lw1h, lo32), mv::ShiftRight<32>(lw1l)), mv::Add(hw1l, mv::ShiftRight<32>(l3)));
   const VU l1 =
       mv::Add(mv::Add(mv::And(lw0l, lo32), hw1h), mv::Add(mv::ShiftRight<32>(lw1h), mv::ShiftRight<32>(l2)));
-  const VU p0 = mv::Add(mv::AndNot(lo32, mv::Add(mv::ShiftLeft<32>(top), lw0l)), l1);
-  const VU q = mv::Or(mv::ShiftLeft<32>(l2), mv::And(l3, lo32));
+  p0 = mv::Add(mv::AndNot(lo32, mv::Add(mv::ShiftLeft<32>(top), lw0l)), l1);
+  q = mv::Or(mv::ShiftLeft<32>(l2), mv::And(l3, lo32));
+}
+
+// Turn-fraction reduction of a = |x| (any finite value; other lanes give
+// meaningless values and read inside the table): a = 2*pi*(whole turns) +
+// 2*pi*j/512 + rHi + rLo.
+template <class D, class V>
+HWY_INLINE auto turnReduce(D d, const V& a, V& rHi, V& rLo) {
+  using C = vdsin_data_ha;
+  const hn::RebindToUnsigned<D> du;
+  using VU = decltype(mv::BitCast(du, a));
+  VU p0, q;
+  turnFraction(du, a, p0, q);
   // The fraction of a turn in three pieces; the leading piece rounded to the
   // nearest 1/512 gives the table index.
   const V y = mv::BitCast(d, mv::Or(hn::Set(du, 0x3FF0000000000000ull), mv::ShiftRight<12>(p0)));
@@ -75,7 +86,7 @@ HWY_INLINE auto turnReduce(D d, const V& a, V& rHi, V& rLo) {
   const VU m = mv::And(mv::Or(mv::ShiftLeft<40>(p0), mv::ShiftRight<24>(q)), hn::Set(du, 0x000FFFFFFFFFFFFFull));
   const V tMid = mv::Sub(mv::BitCast(d, mv::Or(hn::Set(du, 0x3CB0000000000000ull), m)),
                          bitsConst(d, 0x3CB0000000000000ull));
-  const VU lowBits = mv::And(mv::ShiftLeft<28>(l3), hn::Set(du, 0x000FFFFFF0000000ull));
+  const VU lowBits = mv::And(mv::ShiftLeft<28>(q), hn::Set(du, 0x000FFFFFF0000000ull));
   const V tLow = mv::Sub(mv::BitCast(d, mv::Or(hn::Set(du, 0x3970000000000000ull), lowBits)),
                          bitsConst(d, 0x3970000000000000ull));
   const V s = mv::Add(tHi, tMid);
