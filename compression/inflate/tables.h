@@ -109,6 +109,12 @@ inline constexpr void canonicalCodes(const std::uint16_t* lens, int n, const int
   }
 }
 
+// The first len bits of a code (most significant first) in stream order, for
+// codes of at most 10 bits.
+inline constexpr std::uint32_t reverseShort(std::uint32_t code, std::uint32_t len) {
+  return kBitTables.tablofinv2[code] >> (10 - len);
+}
+
 // Entry of a symbol before folding: info class bits, value, extra bits.
 struct SymbolEntry {
   std::uint32_t cls;
@@ -150,7 +156,7 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
     const int len = lens[s];
     if (len == 0 || len > 10) continue;
     const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
-    const std::uint32_t rev = reverseBits(codes[s], static_cast<unsigned>(len));
+    const std::uint32_t rev = reverseShort(codes[s], static_cast<std::uint32_t>(len));
     if (e.extra != 0 && len + static_cast<int>(e.extra) <= 10) {
       const int total = len + static_cast<int>(e.extra);
       const std::uint32_t info = (Lit ? kClassLength : 0u) | static_cast<std::uint32_t>(total);
@@ -176,12 +182,16 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
   }
   std::uint32_t firstCode[16] = {};
   firstCodes(counts, firstCode);
+  // The long codes by length, then by symbol.
   int order[288] = {};
-  int m = 0;
-  for (int len = 11; len <= 15; ++len) {
-    for (int s = 0; s < n; ++s) {
-      if (lens[s] == len) order[m++] = s;
-    }
+  int at[17] = {};
+  for (int s = 0; s < n; ++s) {
+    if (lens[s] > 10 && lens[s] < 16) ++at[lens[s] + 1];
+  }
+  for (int len = 11; len < 16; ++len) at[len + 1] += at[len];
+  const int m = at[16];
+  for (int s = 0; s < n; ++s) {
+    if (lens[s] > 10 && lens[s] < 16) order[at[lens[s]]++] = s;
   }
   for (int i = 0; i < m;) {
     const int s0 = order[i];
@@ -194,7 +204,7 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
                       static_cast<int>(firstCode[lmax] & ~static_cast<std::uint32_t>(size - 1));
     if (start < 0 || start + size > subEntries) return false;
     const std::uint32_t link = Lit ? static_cast<std::uint32_t>(start / 2) : static_cast<std::uint32_t>(start);
-    setEntry(valueOff, infoOff, static_cast<int>(reverseBits(prefix, 10)), static_cast<std::uint32_t>(lmax), link);
+    setEntry(valueOff, infoOff, static_cast<int>(reverseShort(prefix, 10)), static_cast<std::uint32_t>(lmax), link);
     for (int k = i; k <= j; ++k) {
       const int s = order[k];
       const int len = lens[s];
