@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "compression/deflate/tables.h"
 #include "ovkdc.h"
@@ -151,21 +152,48 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
       put16(t + valueBase + 2 * idx, value);
     }
   };
-  // Short codes: fill the primary entries, folding extra bits that fit.
-  for (int s = 0; s < n; ++s) {
+  // Short codes, with the extra bits that fit folded in (2^extra codes of
+  // len + extra bits), by length L: their entries are written into the first
+  // 2^L entries, which are then doubled for length L + 1. Entries no code
+  // reaches keep their zeros.
+  auto stageOf = [&](int s) {
     const int len = lens[s];
-    if (len == 0 || len > 10) continue;
-    const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
-    const std::uint32_t rev = reverseShort(codes[s], static_cast<std::uint32_t>(len));
-    if (e.extra != 0 && len + static_cast<int>(e.extra) <= 10) {
-      const int total = len + static_cast<int>(e.extra);
-      const std::uint32_t info = (Lit ? kClassLength : 0u) | static_cast<std::uint32_t>(total);
-      for (std::uint32_t x = 0; x < (1u << e.extra); ++x) {
-        for (std::uint32_t j = rev | (x << len); j < 1024; j += 1u << total) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value + x);
+    if (len == 0 || len > 10) return 0;
+    const int extra = static_cast<int>((Lit ? literalEntry(s) : distanceEntry(s)).extra);
+    return extra != 0 && len + extra <= 10 ? len + extra : len;
+  };
+  int stageAt[12] = {};
+  for (int s = 0; s < n; ++s) ++stageAt[stageOf(s) + 1];
+  for (int l = 1; l < 12; ++l) stageAt[l] += stageAt[l - 1];
+  int byStage[288] = {};
+  {
+    int next[12] = {};
+    for (int l = 0; l < 12; ++l) next[l] = stageAt[l];
+    for (int s = 0; s < n; ++s) byStage[next[stageOf(s)]++] = s;
+  }
+  constexpr int valueBytes = Lit ? 1 : 2;
+  for (int stage = 1; stage <= 10; ++stage) {
+    const int half = 1 << (stage - 1);
+    if (stage > 1) {
+      if (__builtin_is_constant_evaluated()) {
+        for (int k = 0; k < half; ++k) t[infoOff + half + k] = t[infoOff + k];
+        for (int k = 0; k < valueBytes * half; ++k) t[valueOff + valueBytes * half + k] = t[valueOff + k];
+      } else {
+        std::memcpy(t + infoOff + half, t + infoOff, static_cast<std::size_t>(half));
+        std::memcpy(t + valueOff + valueBytes * half, t + valueOff, static_cast<std::size_t>(valueBytes * half));
       }
-    } else {
-      const std::uint32_t info = e.cls | (e.extra << 4) | static_cast<std::uint32_t>(len);
-      for (std::uint32_t j = rev; j < 1024; j += 1u << len) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value);
+    }
+    for (int k = stageAt[stage]; k < stageAt[stage + 1]; ++k) {
+      const int s = byStage[k];
+      const int len = lens[s];
+      const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
+      const std::uint32_t rev = reverseShort(codes[s], static_cast<std::uint32_t>(len));
+      if (stage != len) {
+        const std::uint32_t info = (Lit ? kClassLength : 0u) | static_cast<std::uint32_t>(stage);
+        for (std::uint32_t x = 0; x < (1u << e.extra); ++x) setEntry(valueOff, infoOff, static_cast<int>(rev | (x << len)), info, e.value + x);
+      } else {
+        setEntry(valueOff, infoOff, static_cast<int>(rev), e.cls | (e.extra << 4) | static_cast<std::uint32_t>(len), e.value);
+      }
     }
   }
   // Long codes (11 to 15 bits), in canonical order: codes that share a 10-bit
