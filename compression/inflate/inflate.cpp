@@ -581,11 +581,14 @@ template <class Entries>
         if (e & kFastLiteral) {
           put(e);
           e = litTab[buf & litMask];
+          refill();
+          if (src >= srcLimit || p >= pLimit) break;
+          continue;
         }
       }
+      // The next entry is known not to be a literal.
       refill();
       if (src >= srcLimit || p >= pLimit) break;
-      continue;
     }
     if (__builtin_expect((e & (kFastEnd | kFastBad | kFastLink)) != 0, 0)) {
       if (!(e & kFastLink)) break;
