@@ -353,6 +353,18 @@ inline void pairLiteralsFlat(FastTable& f, std::uint32_t bits) {
   }
 }
 
+// Bits of the shortest literal code among the first `count` entries (15 with
+// none): no two literals fit in `bits` when twice that is above them.
+inline std::uint32_t shortestLiteral(const FastTable& f, std::uint32_t count) {
+  std::uint32_t m = 15;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t e = f.lit[i];
+    const std::uint32_t n = (e & kFastLiteral) ? firstCodeBits(e) : 15u;
+    m = n < m ? n : m;
+  }
+  return m;
+}
+
 inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
   for (std::uint32_t i = 0; i < 1024; ++i) {
@@ -363,7 +375,7 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
     const std::uint32_t x = t[kDistInfo + i];
     f.dist[i] = r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x];
   }
-  pairLiteralsFlat(f, 10);
+  if (2 * shortestLiteral(f, 1024) <= 10) pairLiteralsFlat(f, 10);
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
@@ -375,7 +387,7 @@ inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
     const std::uint32_t x = tab.distInfo[i];
     f.dist[i] = r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x];
   }
-  pairLiteralsFlat(f, tab.litPeek);
+  if (2 * shortestLiteral(f, tab.litMask + 1) <= tab.litPeek) pairLiteralsFlat(f, tab.litPeek);
 }
 
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {

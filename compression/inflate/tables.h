@@ -156,20 +156,26 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
   // len + extra bits), by length L: their entries are written into the first
   // 2^L entries, which are then doubled for length L + 1. Entries no code
   // reaches keep their zeros.
-  auto stageOf = [&](int s) {
+  // The long codes (11 to 15 bits) follow as stages 11 to 15, by length,
+  // then by symbol; lengths above 15 are left out with the unused symbols.
+  std::uint8_t stageOf[288] = {};
+  int stageAt[17] = {};
+  for (int s = 0; s < n; ++s) {
     const int len = lens[s];
-    if (len == 0 || len > 10) return 0;
-    const int extra = static_cast<int>((Lit ? literalEntry(s) : distanceEntry(s)).extra);
-    return extra != 0 && len + extra <= 10 ? len + extra : len;
-  };
-  int stageAt[12] = {};
-  for (int s = 0; s < n; ++s) ++stageAt[stageOf(s) + 1];
-  for (int l = 1; l < 12; ++l) stageAt[l] += stageAt[l - 1];
+    int stage = len < 16 ? len : 0;
+    if (len != 0 && len <= 10) {
+      const int extra = static_cast<int>((Lit ? literalEntry(s) : distanceEntry(s)).extra);
+      if (extra != 0 && len + extra <= 10) stage = len + extra;
+    }
+    stageOf[s] = static_cast<std::uint8_t>(stage);
+    ++stageAt[stage + 1];
+  }
+  for (int l = 1; l < 17; ++l) stageAt[l] += stageAt[l - 1];
   int byStage[288] = {};
   {
-    int next[12] = {};
-    for (int l = 0; l < 12; ++l) next[l] = stageAt[l];
-    for (int s = 0; s < n; ++s) byStage[next[stageOf(s)]++] = s;
+    int next[17] = {};
+    for (int l = 0; l < 17; ++l) next[l] = stageAt[l];
+    for (int s = 0; s < n; ++s) byStage[next[stageOf[s]]++] = s;
   }
   constexpr int valueBytes = Lit ? 1 : 2;
   for (int stage = 1; stage <= 10; ++stage) {
@@ -210,17 +216,8 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
   }
   std::uint32_t firstCode[16] = {};
   firstCodes(counts, firstCode);
-  // The long codes by length, then by symbol.
-  int order[288] = {};
-  int at[17] = {};
-  for (int s = 0; s < n; ++s) {
-    if (lens[s] > 10 && lens[s] < 16) ++at[lens[s] + 1];
-  }
-  for (int len = 11; len < 16; ++len) at[len + 1] += at[len];
-  const int m = at[16];
-  for (int s = 0; s < n; ++s) {
-    if (lens[s] > 10 && lens[s] < 16) order[at[lens[s]]++] = s;
-  }
+  const int* const order = byStage + stageAt[11];
+  const int m = stageAt[16] - stageAt[11];
   for (int i = 0; i < m;) {
     const int s0 = order[i];
     const std::uint32_t prefix = codes[s0] >> (lens[s0] - 10);
