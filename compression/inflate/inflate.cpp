@@ -265,7 +265,7 @@ enum FastExit { FastExhausted, FastEnd, FastBad, FastCopy };
 // a literal within the same lookup bits, bits 16-23 hold it too and the
 // entry takes both codes; bits 24-25 the literals written (1 or 2), bits
 // 26-29 the bits of the first code alone. Otherwise bits 8-11 are the bits of
-// the code alone; length: bits 16-23 the length - 3 (or its base - 3) and
+// the code alone; length: bits 16-24 the length (or its base) and
 // bits 0-5 the code with its extra bits; bit 30 the end of block, bit 29 an
 // invalid symbol, bit 28 a link to a sub-table (resolved through the lookup
 // itself). Distance: bits 16-31 the distance or its base; bit 7 an invalid
@@ -276,7 +276,7 @@ constexpr std::uint32_t kFastDistSlow = 1u << 7;
 constexpr std::uint32_t fastLitEntry(const LitLookup& e) {
   switch (e.kind) {
     case KindLiteral: return kFastLiteral | e.n << 26 | 1u << 24 | e.value << 8 | e.n;
-    case KindLength: return e.value << 16 | e.n << 8 | (e.n + e.extra);
+    case KindLength: return (e.value + 3) << 16 | e.n << 8 | (e.n + e.extra);
     case KindEnd: return kFastEnd | e.n << 8 | e.n;
     default: return kFastBad;
   }
@@ -308,6 +308,86 @@ constexpr void pairLiterals(FastTable& f, std::uint32_t bits) {
       f.lit[i] = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
     }
   }
+}
+
+// The fast-loop entry of a table entry as a function of its info byte x:
+// add[x] + value * mul[x] (the value's field, or nothing). General tables
+// link codes above 10 bits; one-level tables take end of block as 0xF0 plus
+// the code length.
+struct EntryRecipes {
+  std::uint32_t litAdd[2][256], litMul[2][256];
+  std::uint32_t distAdd[2][256], distMul[2][256];
+};
+constexpr EntryRecipes makeEntryRecipes() {
+  EntryRecipes r{};
+  for (int general = 0; general < 2; ++general) {
+    for (std::uint32_t x = 0; x < 256; ++x) {
+      const std::uint32_t n = x & 15;
+      LitLookup l = classifyLit(x, 0);
+      if (!general && (x & 0xF0) == 0xF0 && n != 0) l = {n, KindEnd, 0, 0};
+      std::uint32_t add = fastLitEntry(l), mul = 0;
+      if (l.kind == KindLiteral) mul = 1u << 8;
+      if (l.kind == KindLength) mul = 1u << 16;
+      if (general && n > 10) add = kFastLink, mul = 0;
+      r.litAdd[general][x] = add;
+      r.litMul[general][x] = mul;
+      const bool bad = n == 0 || x > 0xDF || (general && n > 10);
+      r.distAdd[general][x] = bad ? kFastDistSlow : fastDistEntry({n, false, 0, x >> 4});
+      r.distMul[general][x] = bad ? 0 : 1u << 16;
+    }
+  }
+  return r;
+}
+inline constexpr EntryRecipes kEntryRecipes = makeEntryRecipes();
+
+// Pairs of literals without branches on the entries (the same entries as
+// pairLiterals).
+inline void pairLiteralsFlat(FastTable& f, std::uint32_t bits) {
+  for (std::uint32_t i = 0; i < (1u << bits); ++i) {
+    const std::uint32_t e = f.lit[i];
+    const std::uint32_t n1 = firstCodeBits(e);
+    const std::uint32_t e2 = f.lit[i >> n1];
+    const std::uint32_t n2 = firstCodeBits(e2);
+    const std::uint32_t pair = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
+    f.lit[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : e;
+  }
+}
+
+// Bits of the shortest literal code among the first `count` entries (15 with
+// none): no two literals fit in `bits` when twice that is above them.
+inline std::uint32_t shortestLiteral(const FastTable& f, std::uint32_t count) {
+  std::uint32_t m = 15;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t e = f.lit[i];
+    const std::uint32_t n = (e & kFastLiteral) ? firstCodeBits(e) : 15u;
+    m = n < m ? n : m;
+  }
+  return m;
+}
+
+inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
+  const EntryRecipes& r = kEntryRecipes;
+  for (std::uint32_t i = 0; i < 1024; ++i) {
+    const std::uint32_t x = t[kLitInfo + i];
+    f.lit[i] = r.litAdd[1][x] + t[kLitValue + i] * r.litMul[1][x];
+  }
+  for (std::uint32_t i = 0; i < 1024; ++i) {
+    const std::uint32_t x = t[kDistInfo + i];
+    f.dist[i] = r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x];
+  }
+  if (2 * shortestLiteral(f, 1024) <= 10) pairLiteralsFlat(f, 10);
+}
+inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
+  const EntryRecipes& r = kEntryRecipes;
+  for (std::uint32_t i = 0; i <= tab.litMask; ++i) {
+    const std::uint32_t e = get16(tab.lits + 2 * i);
+    f.lit[i] = r.litAdd[0][e & 0xFF] + (e >> 8) * r.litMul[0][e & 0xFF];
+  }
+  for (std::uint32_t i = 0; i <= tab.distMask; ++i) {
+    const std::uint32_t x = tab.distInfo[i];
+    f.dist[i] = r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x];
+  }
+  if (2 * shortestLiteral(f, tab.litMask + 1) <= tab.litPeek) pairLiteralsFlat(f, tab.litPeek);
 }
 
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
@@ -388,6 +468,19 @@ constexpr PeriodShuffles makePeriodShuffles() {
 }
 alignas(16) inline constexpr PeriodShuffles kPeriodShuffles = makePeriodShuffles();
 
+// Stores v, 16 bytes of a period-d pattern (d < 16), from q to at least e,
+// at steps of the largest multiple of d up to 16: at least two stores.
+inline void storePattern(std::uint8_t* q, const std::uint8_t* e, __m128i v, std::uint32_t d) {
+  const std::uint32_t step = kPeriodShuffles.step[d];
+  store128(q, v);
+  store128(q + step, v);
+  q += 2 * step;
+  while (q < e) {
+    store128(q, v);
+    q += step;
+  }
+}
+
 // Match of n bytes at distance 1 <= d <= the bytes written before q, with at
 // least 32 bytes of room after the match for the overshoot of whole-block
 // stores: the first 32 bytes (or two pattern blocks) are stored whatever the
@@ -407,15 +500,153 @@ inline void copyMatch(std::uint8_t* q, std::uint32_t d, std::uint32_t n) {
     } while (q < e);
     return;
   }
-  const __m128i v = _mm_shuffle_epi8(load128(q - d), load128(kPeriodShuffles.s[d]));
-  const std::uint32_t step = kPeriodShuffles.step[d];
-  store128(q, v);
-  store128(q + step, v);
-  q += 2 * step;
-  while (q < e) {
-    store128(q, v);
-    q += step;
+  storePattern(q, e, _mm_shuffle_epi8(load128(q - d), load128(kPeriodShuffles.s[d])), d);
+}
+
+// Byte i of row d is 16 - d + i mod d: a shuffle of the 16 bytes before the
+// write position gives 16 bytes of the period-d pattern, from a load that
+// ends where the copy starts.
+struct TailShuffles {
+  std::uint8_t s[16][16];
+};
+constexpr TailShuffles makeTailShuffles() {
+  TailShuffles t{};
+  for (int d = 1; d < 16; ++d) {
+    for (int i = 0; i < 16; ++i) t.s[d][i] = static_cast<std::uint8_t>(16 - d + i % d);
   }
+  return t;
+}
+alignas(16) inline constexpr TailShuffles kTailShuffles = makeTailShuffles();
+
+// Match copy of the inner loop, with at least 16 bytes of history and 64
+// bytes of room after the match. A distance below 16 takes its pattern from
+// the 16 bytes before the copy (a load that ends where the copy starts).
+inline void copyInner(std::uint8_t* q, std::uint32_t d, std::uint32_t n) {
+  if (d >= 16) {
+    copyMatch(q, d, n);
+    return;
+  }
+  storePattern(q, q + n, _mm_shuffle_epi8(load128(q - 16), load128(kTailShuffles.s[d])), d);
+}
+
+// The state the fast loop hands to its inner loop and gets back: the bit
+// buffer (whose bits above cnt are the next input bits), the input and the
+// write position, at a symbol boundary.
+struct InnerState {
+  std::uint64_t buf;
+  std::uint32_t cnt;
+  const std::uint8_t* src;
+  std::uint8_t* p;
+};
+
+// Margins of the inner loop at each symbol boundary: the input for the 8-byte
+// loads of the refill, the room for a match of 258 bytes with the overshoot
+// of its block stores.
+constexpr std::int32_t kInnerIn = 32, kInnerRoom = 258 + 64;
+
+// The inner loop of the fast loop, far from every threshold: it decodes
+// literals and matches whose source lies in the destination, and hands back
+// at the first symbol boundary where the margins fail or before a symbol it
+// leaves to the fast loop (end of block, invalid codes, matches reaching into
+// the ring), with nothing of that symbol consumed. It keeps the bit count in
+// the low byte of cnt (the bits above are left to the subtractions of whole
+// entries, whose low byte is the bits they take) and refills without a
+// branch to 56-63 bits; the fast loop refills its own way after it, which
+// depends only on the stream position. At most three literal entries (33
+// bits) or one match (48 bits) per refill.
+template <class Entries>
+[[gnu::noinline]] InnerState innerLoop(const InnerState st, const Entries& entry, const std::uint8_t* srcLimit,
+                                       const std::uint8_t* pLimit, std::uint64_t histBase) {
+  std::uint64_t buf = st.buf;
+  std::uint64_t cnt = st.cnt;
+  const std::uint8_t* src = st.src;
+  std::uint8_t* p = st.p;
+  // One base register for both tables: the distance entries follow the
+  // literal/length entries.
+  static_assert(offsetof(FastTable, dist) == sizeof(FastTable::lit));
+  const std::uint32_t* const litTab = entry.f->lit;
+  const std::uint32_t* const distTab = litTab + 2048;
+  const std::uint32_t litMask = entry.litBits(), distMask = entry.distBits();
+  auto refill = [&] {
+    std::uint64_t w;
+    std::memcpy(&w, src, 8);
+    buf |= w << (cnt & 63);
+    src += (~cnt & 63) >> 3;
+    cnt |= 56;
+  };
+  auto put = [&](std::uint32_t e) {
+    const std::uint16_t two = static_cast<std::uint16_t>(e >> 8);
+    std::memcpy(p, &two, 2);
+    p += (e >> 24) & 3;
+    buf >>= e & 63;
+    cnt -= e;
+  };
+  if (cnt < 64) refill();
+  std::uint32_t e = litTab[buf & litMask];
+  for (;;) {
+    if (e & kFastLiteral) {
+      put(e);
+      e = litTab[buf & litMask];
+      if (e & kFastLiteral) {
+        put(e);
+        e = litTab[buf & litMask];
+        if (e & kFastLiteral) {
+          put(e);
+          e = litTab[buf & litMask];
+          refill();
+          if (src >= srcLimit || p >= pLimit) break;
+          continue;
+        }
+      }
+      // The next entry is known not to be a literal.
+      refill();
+      if (src >= srcLimit || p >= pLimit) break;
+    }
+    if (__builtin_expect((e & (kFastEnd | kFastBad | kFastLink)) != 0, 0)) {
+      if (!(e & kFastLink)) break;
+      // Literal entries keep the first code's bits where the flags of the
+      // other kinds lie: the literal test comes first.
+      e = entry.litResolve(e, buf);
+      if (e & kFastLiteral) {
+        *p++ = static_cast<std::uint8_t>(e >> 8);
+        buf >>= e & 63;
+        cnt -= e;
+        e = litTab[buf & litMask];
+        refill();
+        if (src >= srcLimit || p >= pLimit) break;
+        continue;
+      }
+      if (e & (kFastEnd | kFastBad)) break;
+    }
+    const std::uint64_t lenBits = buf;
+    buf >>= e & 63;
+    const std::uint32_t length =
+        (e >> 16) + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e) >> ((e >> 8) & 63));
+    std::uint32_t de = distTab[buf & distMask];
+    if (__builtin_expect((de & kFastDistSlow) != 0, 0)) {
+      de = entry.dist(buf);
+      if (de & kFastDistSlow) {
+        buf = lenBits;
+        break;
+      }
+    }
+    const std::uint32_t distance =
+        (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(buf, de) >> ((de >> 8) & 63));
+    if (__builtin_expect(static_cast<std::uint64_t>(distance) - 1 >= reinterpret_cast<std::uintptr_t>(p) - histBase,
+                         0)) {
+      buf = lenBits;
+      break;
+    }
+    cnt -= e;
+    buf >>= de & 63;
+    cnt -= de;
+    e = litTab[buf & litMask];
+    refill();
+    copyInner(p, distance, length);
+    p += length;
+    if (src >= srcLimit || p >= pLimit) break;
+  }
+  return {buf, static_cast<std::uint32_t>(cnt & 0xFF), src, p};
 }
 
 // The fast loop decodes whole literals and matches from a 64-bit buffer with
@@ -481,12 +712,12 @@ template <class Lookup, class Entries, bool Batch>
     // shifted down by the code's length.
     const std::uint64_t lenBits = buf;
     consume(e);
-    length = ((e >> 16) & 0xFF) + 3 + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e & 63) >> ((e >> 8) & 15));
+    length = (e >> 16) + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e) >> ((e >> 8) & 63));
     const std::uint32_t de = entry.dist(buf);
     if (de & kFastDistSlow) return false;
     const std::uint64_t distBits = buf;
     consume(de);
-    distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de & 63) >> ((de >> 8) & 15));
+    distance = (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(distBits, de) >> ((de >> 8) & 63));
     return true;
   };
   // The history in front of p is p - start + dstIdx bytes.
@@ -529,6 +760,20 @@ template <class Lookup, class Entries, bool Batch>
   std::uint32_t pending = 0;
   for (;;) {
     if (Batch && batchOk()) {
+      if constexpr (std::is_same_v<Entries, TableEntries<Lookup>>) {
+        if (srcEnd - src >= kInnerIn && pEnd - p >= kInnerRoom && reinterpret_cast<std::uintptr_t>(p) - histBase >= 16) {
+          const InnerState st = innerLoop({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase);
+          buf = st.buf;
+          cnt = st.cnt;
+          src = st.src;
+          p = st.p;
+          pending = 0;
+          // A refill at 64 bits would shift by the whole word; below it the
+          // refill is the one the boundary would have had.
+          if (refillAfter && cnt < 64) refill();
+          if (!batchOk()) continue;
+        }
+      }
       if constexpr (!refillAfter) refill();
       std::uint32_t e = pending != 0 ? pending : entry.litRaw(buf);
       pending = 0;
@@ -653,13 +898,16 @@ Stop run(BitReader& br, Output& out, const Lookup& tab, Resume& r) {
           std::uint32_t l = 0, d = 0;
           FastExit x;
           if (fast == nullptr && br.len >= kFastTableMinIn && out.room >= kFastTableMinRoom) {
+            // The one-symbol steps keep the first fill, for comparison.
             if constexpr (std::is_same_v<Lookup, ShortLookup>) {
-              fillFastTable(tab, table);
+              if constexpr (Batch) fillFastTableFlat(tab, table);
+              else fillFastTable(tab, table);
               fast = &table;
             } else if (tab.t == spec_table_fixed_Huffman.bytes) {
               fast = &kFixedFastTable;
             } else {
-              fillFastTable(tab.t, table);
+              if constexpr (Batch) fillFastTableFlat(tab.t, table);
+              else fillFastTable(tab.t, table);
               fast = &table;
             }
           }

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "compression/deflate/tables.h"
 #include "ovkdc.h"
@@ -109,6 +110,12 @@ inline constexpr void canonicalCodes(const std::uint16_t* lens, int n, const int
   }
 }
 
+// The first len bits of a code (most significant first) in stream order, for
+// codes of at most 10 bits.
+inline constexpr std::uint32_t reverseShort(std::uint32_t code, std::uint32_t len) {
+  return kBitTables.tablofinv2[code] >> (10 - len);
+}
+
 // Entry of a symbol before folding: info class bits, value, extra bits.
 struct SymbolEntry {
   std::uint32_t cls;
@@ -145,21 +152,54 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
       put16(t + valueBase + 2 * idx, value);
     }
   };
-  // Short codes: fill the primary entries, folding extra bits that fit.
+  // Short codes, with the extra bits that fit folded in (2^extra codes of
+  // len + extra bits), by length L: their entries are written into the first
+  // 2^L entries, which are then doubled for length L + 1. Entries no code
+  // reaches keep their zeros.
+  // The long codes (11 to 15 bits) follow as stages 11 to 15, by length,
+  // then by symbol; lengths above 15 are left out with the unused symbols.
+  std::uint8_t stageOf[288] = {};
+  int stageAt[17] = {};
   for (int s = 0; s < n; ++s) {
     const int len = lens[s];
-    if (len == 0 || len > 10) continue;
-    const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
-    const std::uint32_t rev = reverseBits(codes[s], static_cast<unsigned>(len));
-    if (e.extra != 0 && len + static_cast<int>(e.extra) <= 10) {
-      const int total = len + static_cast<int>(e.extra);
-      const std::uint32_t info = (Lit ? kClassLength : 0u) | static_cast<std::uint32_t>(total);
-      for (std::uint32_t x = 0; x < (1u << e.extra); ++x) {
-        for (std::uint32_t j = rev | (x << len); j < 1024; j += 1u << total) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value + x);
+    int stage = len < 16 ? len : 0;
+    if (len != 0 && len <= 10) {
+      const int extra = static_cast<int>((Lit ? literalEntry(s) : distanceEntry(s)).extra);
+      if (extra != 0 && len + extra <= 10) stage = len + extra;
+    }
+    stageOf[s] = static_cast<std::uint8_t>(stage);
+    ++stageAt[stage + 1];
+  }
+  for (int l = 1; l < 17; ++l) stageAt[l] += stageAt[l - 1];
+  int byStage[288] = {};
+  {
+    int next[17] = {};
+    for (int l = 0; l < 17; ++l) next[l] = stageAt[l];
+    for (int s = 0; s < n; ++s) byStage[next[stageOf[s]]++] = s;
+  }
+  constexpr int valueBytes = Lit ? 1 : 2;
+  for (int stage = 1; stage <= 10; ++stage) {
+    const int half = 1 << (stage - 1);
+    if (stage > 1) {
+      if (__builtin_is_constant_evaluated()) {
+        for (int k = 0; k < half; ++k) t[infoOff + half + k] = t[infoOff + k];
+        for (int k = 0; k < valueBytes * half; ++k) t[valueOff + valueBytes * half + k] = t[valueOff + k];
+      } else {
+        std::memcpy(t + infoOff + half, t + infoOff, static_cast<std::size_t>(half));
+        std::memcpy(t + valueOff + valueBytes * half, t + valueOff, static_cast<std::size_t>(valueBytes * half));
       }
-    } else {
-      const std::uint32_t info = e.cls | (e.extra << 4) | static_cast<std::uint32_t>(len);
-      for (std::uint32_t j = rev; j < 1024; j += 1u << len) setEntry(valueOff, infoOff, static_cast<int>(j), info, e.value);
+    }
+    for (int k = stageAt[stage]; k < stageAt[stage + 1]; ++k) {
+      const int s = byStage[k];
+      const int len = lens[s];
+      const SymbolEntry e = Lit ? literalEntry(s) : distanceEntry(s);
+      const std::uint32_t rev = reverseShort(codes[s], static_cast<std::uint32_t>(len));
+      if (stage != len) {
+        const std::uint32_t info = (Lit ? kClassLength : 0u) | static_cast<std::uint32_t>(stage);
+        for (std::uint32_t x = 0; x < (1u << e.extra); ++x) setEntry(valueOff, infoOff, static_cast<int>(rev | (x << len)), info, e.value + x);
+      } else {
+        setEntry(valueOff, infoOff, static_cast<int>(rev), e.cls | (e.extra << 4) | static_cast<std::uint32_t>(len), e.value);
+      }
     }
   }
   // Long codes (11 to 15 bits), in canonical order: codes that share a 10-bit
@@ -176,13 +216,8 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
   }
   std::uint32_t firstCode[16] = {};
   firstCodes(counts, firstCode);
-  int order[288] = {};
-  int m = 0;
-  for (int len = 11; len <= 15; ++len) {
-    for (int s = 0; s < n; ++s) {
-      if (lens[s] == len) order[m++] = s;
-    }
-  }
+  const int* const order = byStage + stageAt[11];
+  const int m = stageAt[16] - stageAt[11];
   for (int i = 0; i < m;) {
     const int s0 = order[i];
     const std::uint32_t prefix = codes[s0] >> (lens[s0] - 10);
@@ -194,7 +229,7 @@ inline constexpr bool buildGeneralHalf(const std::uint16_t* lens, int n, const i
                       static_cast<int>(firstCode[lmax] & ~static_cast<std::uint32_t>(size - 1));
     if (start < 0 || start + size > subEntries) return false;
     const std::uint32_t link = Lit ? static_cast<std::uint32_t>(start / 2) : static_cast<std::uint32_t>(start);
-    setEntry(valueOff, infoOff, static_cast<int>(reverseBits(prefix, 10)), static_cast<std::uint32_t>(lmax), link);
+    setEntry(valueOff, infoOff, static_cast<int>(reverseShort(prefix, 10)), static_cast<std::uint32_t>(lmax), link);
     for (int k = i; k <= j; ++k) {
       const int s = order[k];
       const int len = lens[s];
