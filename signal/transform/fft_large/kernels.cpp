@@ -2,7 +2,6 @@
 // reversal of the blocked large FFT (layouts in blocked.h). Decimation in
 // time: the legs of a radix-4 butterfly hold the sub-transforms 0, 2, 1, 3
 // and those of a radix-8 butterfly 0, 4, 2, 6, 1, 5, 3, 7.
-#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include <cstring>
@@ -364,8 +363,8 @@ inline void transpose4(VD& a, VD& b, VD& c, VD& e) {
 
 // Column strip c0 .. c0 + 7 of every source row is read one cache line a row
 // (the rows go in the order that fills each destination line, 8 points, in
-// turn) and written as full lines of the 8 destination rows rev6(c0 + t); the
-// next strip's lines are fetched meanwhile.
+// turn) and written as full lines of the 8 destination rows rev6(c0 + t).
+// (Fetching the next strip ahead gained nothing: its 64 lines share one set.)
 void owns_cBitRevBlock64_32fc(const void* src, int64_t srcStride, void* dst,
                               int64_t dstStride) {
   const DD d;
@@ -389,8 +388,6 @@ void owns_cBitRevBlock64_32fc(const void* src, int64_t srcStride, void* dst,
           hn::StoreU(c, d, out[4 * k + 2] + 8 * m + 4 * h);
           hn::StoreU(e, d, out[4 * k + 3] + 8 * m + 4 * h);
         }
-        if (c0 + 8 < 64)
-          for (int q = 0; q < 4; ++q) hwy::Prefetch(row[q] + 8);
       }
     }
   }
