@@ -71,17 +71,24 @@ void bitRevOut(const E* src, E* dst, int64_t n, const int32_t* tables, uint8_t* 
   }
 }
 
-// The same for points by block transposes: out of place straight from src to
-// dst; in place the lower block of a pair through the work buffer.
+// The same for points by block transposes. Out of place straight from src to
+// dst, in 8 sweeps over src, each reading 8 of its 64 rows from end to end
+// (the block at element 64 q goes to element tables[q]: the table is its own
+// inverse); in place block by block, the lower block of a pair through the
+// work buffer.
 void bitRevPoints(const Point* src, Point* dst, int64_t n, const int32_t* tables,
                   uint8_t* work) {
   const int64_t count = n / 4096, stride = n / 64;
+  if (src != dst) {
+    for (int m = 0; m < 8; ++m)
+      for (int64_t q = 0; q < count; ++q)
+        owns_cBitRevRows64_32fc(src + 64 * q, stride, dst + tables[q], stride, m);
+    return;
+  }
   Point* buf = reinterpret_cast<Point*>(work);
   for (int64_t j = 0; j < count; ++j) {
     const int64_t e = tables[j];
-    if (src != dst) {
-      owns_cBitRevBlock64_32fc(src + e, stride, dst + 64 * j, stride);
-    } else if (64 * j < e) {
+    if (64 * j < e) {
       owns_cBitRevBlock64_32fc(dst + 64 * j, stride, buf, 64);
       owns_cBitRevBlock64_32fc(dst + e, stride, dst + 64 * j, stride);
       owns_cFft_RowCopy_32fc(buf, 64, dst + e, stride, 64, 64);

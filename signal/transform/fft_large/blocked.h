@@ -72,6 +72,10 @@ void owns_crFft_BlkSplit_32f(float* dstRe, float* dstIm, const float* src, int64
 // (strides in points; src and dst do not overlap).
 void owns_cBitRevBlock64_32fc(const void* src, int64_t srcStride, void* dst,
                               int64_t dstStride);
+// The same for the 8 source rows whose reversed indices are 8m .. 8m + 7 only
+// (destination points 8m .. 8m + 7 of every row).
+void owns_cBitRevRows64_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
+                             int m);
 // Rows of 8-byte points (cols a multiple of 8) from src to dst, strides in points.
 void owns_cFft_RowCopy_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
                             int rows, int cols);

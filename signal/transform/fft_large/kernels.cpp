@@ -359,6 +359,29 @@ inline void transpose4(VD& a, VD& b, VD& c, VD& e) {
   e = hn::ConcatUpperUpper(d, t3, t1);
 }
 
+// Points c0 .. c0 + 7 of the 8 rows whose reversed indices are 8m .. 8m + 7:
+// one cache line of each source row, one whole line of each of the 8
+// destination rows rev6(c0 + t).
+inline void bitRevStrip(const double* s, int64_t srcStride, double* o, int64_t dstStride,
+                        int c0, int m) {
+  const DD d;
+  double* out[8];
+  for (int t = 0; t < 8; ++t) out[t] = o + kRev.r6[c0 + t] * dstStride + 8 * m;
+  for (int h = 0; h < 2; ++h) {
+    const double* row[4];
+    for (int q = 0; q < 4; ++q) row[q] = s + (8 * kRev.r3[4 * h + q] + kRev.r3[m]) * srcStride + c0;
+    for (int k = 0; k < 2; ++k) {
+      VD a = hn::LoadU(d, row[0] + 4 * k), b = hn::LoadU(d, row[1] + 4 * k);
+      VD c = hn::LoadU(d, row[2] + 4 * k), e = hn::LoadU(d, row[3] + 4 * k);
+      transpose4(a, b, c, e);
+      hn::StoreU(a, d, out[4 * k + 0] + 4 * h);
+      hn::StoreU(b, d, out[4 * k + 1] + 4 * h);
+      hn::StoreU(c, d, out[4 * k + 2] + 4 * h);
+      hn::StoreU(e, d, out[4 * k + 3] + 4 * h);
+    }
+  }
+}
+
 }  // namespace
 
 // Column strip c0 .. c0 + 7 of every source row is read one cache line a row
@@ -367,30 +390,17 @@ inline void transpose4(VD& a, VD& b, VD& c, VD& e) {
 // (Fetching the next strip ahead gained nothing: its 64 lines share one set.)
 void owns_cBitRevBlock64_32fc(const void* src, int64_t srcStride, void* dst,
                               int64_t dstStride) {
-  const DD d;
   const auto* s = static_cast<const double*>(src);
   auto* o = static_cast<double*>(dst);
-  for (int c0 = 0; c0 < 64; c0 += 8) {
-    double* out[8];
-    for (int t = 0; t < 8; ++t) out[t] = o + kRev.r6[c0 + t] * dstStride;
-    for (int m = 0; m < 8; ++m) {
-      for (int h = 0; h < 2; ++h) {
-        // Rows whose reversed index is 8m + 4h + q.
-        const double* row[4];
-        for (int q = 0; q < 4; ++q)
-          row[q] = s + (8 * kRev.r3[4 * h + q] + kRev.r3[m]) * srcStride + c0;
-        for (int k = 0; k < 2; ++k) {
-          VD a = hn::LoadU(d, row[0] + 4 * k), b = hn::LoadU(d, row[1] + 4 * k);
-          VD c = hn::LoadU(d, row[2] + 4 * k), e = hn::LoadU(d, row[3] + 4 * k);
-          transpose4(a, b, c, e);
-          hn::StoreU(a, d, out[4 * k + 0] + 8 * m + 4 * h);
-          hn::StoreU(b, d, out[4 * k + 1] + 8 * m + 4 * h);
-          hn::StoreU(c, d, out[4 * k + 2] + 8 * m + 4 * h);
-          hn::StoreU(e, d, out[4 * k + 3] + 8 * m + 4 * h);
-        }
-      }
-    }
-  }
+  for (int c0 = 0; c0 < 64; c0 += 8)
+    for (int m = 0; m < 8; ++m) bitRevStrip(s, srcStride, o, dstStride, c0, m);
+}
+
+void owns_cBitRevRows64_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
+                             int m) {
+  const auto* s = static_cast<const double*>(src);
+  auto* o = static_cast<double*>(dst);
+  for (int c0 = 0; c0 < 64; c0 += 8) bitRevStrip(s, srcStride, o, dstStride, c0, m);
 }
 
 void owns_cFft_RowCopy_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
