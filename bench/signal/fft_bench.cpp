@@ -1,6 +1,6 @@
 // Power-of-two FFT against FFTW (FFTW_MEASURE plans, same data, same binary):
 // complex transforms of both precisions and directions, interleaved and split,
-// and the real single-precision forward transform.
+// and real single-precision transforms of both directions.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -133,16 +133,30 @@ void BM_FftwComplex64(benchmark::State& st) { fftwComplex<double, false>(st); }
 void BM_OvkComplex64Inv(benchmark::State& st) { ovkComplex<double, true>(st); }
 void BM_FftwComplex64Inv(benchmark::State& st) { fftwComplex<double, true>(st); }
 
-void BM_OvkReal(benchmark::State& st) {
+// Real transforms, forward from n reals to the CCS spectrum (n / 2 + 1 complex
+// values) and inverse back. The peer's inverse plan may overwrite its input:
+// from 2^14 points both sides get the spectrum anew before each call, outside
+// the timing; below, where pausing the timer would cost more than the call,
+// the peer runs on what it left (no slower on the non-finite values it
+// reaches).
+template <bool kInv>
+void ovkReal(benchmark::State& st) {
   const int order = static_cast<int>(st.range(0));
   const size_t n = size_t(1) << order;
   OvkSpec s(ovksFFTGetSize_R_32f, ovksFFTInit_R_32f, order);
-  float* src = ovksMalloc_32f(n);
-  float* dst = ovksMalloc_32f(n + 2);
-  const auto d = data(n);
+  const size_t in = kInv ? n + 2 : n;
+  float* src = ovksMalloc_32f(in);
+  float* dst = ovksMalloc_32f(kInv ? n : n + 2);
+  const auto d = data(in);
   std::copy(d.begin(), d.end(), src);
   for (auto _ : st) {
-    ovksFFTFwd_RToCCS_32f(src, dst, s.p, s.work);
+    if (kInv && order >= 14) {
+      st.PauseTiming();
+      std::copy(d.begin(), d.end(), src);
+      st.ResumeTiming();
+    }
+    if (kInv) ovksFFTInv_CCSToR_32f(src, dst, s.p, s.work);
+    else ovksFFTFwd_RToCCS_32f(src, dst, s.p, s.work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
@@ -150,23 +164,36 @@ void BM_OvkReal(benchmark::State& st) {
   ovksFree(dst);
 }
 
-void BM_FftwReal(benchmark::State& st) {
+template <bool kInv>
+void fftwReal(benchmark::State& st) {
   const int order = static_cast<int>(st.range(0));
   const size_t n = size_t(1) << order;
-  float* src = fftwf_alloc_real(n);
-  auto* dst = fftwf_alloc_complex(n / 2 + 1);
-  fftwf_plan p = fftwf_plan_dft_r2c_1d(static_cast<int>(n), src, dst, FFTW_MEASURE);
-  const auto d = data(n);
+  float* re = fftwf_alloc_real(n);
+  auto* cx = fftwf_alloc_complex(n / 2 + 1);
+  fftwf_plan p = kInv ? fftwf_plan_dft_c2r_1d(static_cast<int>(n), cx, re, FFTW_MEASURE)
+                      : fftwf_plan_dft_r2c_1d(static_cast<int>(n), re, cx, FFTW_MEASURE);
+  float* src = kInv ? reinterpret_cast<float*>(cx) : re;
+  const auto d = data(kInv ? n + 2 : n);
   std::copy(d.begin(), d.end(), src);
   for (auto _ : st) {
+    if (kInv && order >= 14) {
+      st.PauseTiming();
+      std::copy(d.begin(), d.end(), src);
+      st.ResumeTiming();
+    }
     fftwf_execute(p);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
   fftwf_destroy_plan(p);
-  fftwf_free(src);
-  fftwf_free(dst);
+  fftwf_free(re);
+  fftwf_free(cx);
 }
+
+void BM_OvkReal(benchmark::State& st) { ovkReal<false>(st); }
+void BM_FftwReal(benchmark::State& st) { fftwReal<false>(st); }
+void BM_OvkRealInv(benchmark::State& st) { ovkReal<true>(st); }
+void BM_FftwRealInv(benchmark::State& st) { fftwReal<true>(st); }
 
 // Split complex transforms of both precisions and directions (FFTW's split
 // inverse is its forward transform with the real and imaginary parts swapped).
@@ -263,7 +290,6 @@ void BM_OvkSplit64(benchmark::State& st) { ovkSplit<double, false>(st); }
 void BM_FftwSplit64(benchmark::State& st) { fftwSplit<double, false>(st); }
 void BM_OvkSplit64Inv(benchmark::State& st) { ovkSplit<double, true>(st); }
 void BM_FftwSplit64Inv(benchmark::State& st) { fftwSplit<double, true>(st); }
-#define ORDERS ->Arg(6)->Arg(10)->Arg(16)->Arg(20)
 #define SMALL_ORDERS ->DenseRange(4, 12)
 BENCHMARK(BM_OvkComplex) SMALL_ORDERS->Arg(16)->Arg(20);
 BENCHMARK(BM_FftwComplex) SMALL_ORDERS->Arg(16)->Arg(20);
@@ -273,8 +299,10 @@ BENCHMARK(BM_OvkComplex64) SMALL_ORDERS;
 BENCHMARK(BM_FftwComplex64) SMALL_ORDERS;
 BENCHMARK(BM_OvkComplex64Inv) SMALL_ORDERS;
 BENCHMARK(BM_FftwComplex64Inv) SMALL_ORDERS;
-BENCHMARK(BM_OvkReal) ORDERS;
-BENCHMARK(BM_FftwReal) ORDERS;
+BENCHMARK(BM_OvkReal)->DenseRange(4, 20);
+BENCHMARK(BM_FftwReal)->DenseRange(4, 20);
+BENCHMARK(BM_OvkRealInv)->DenseRange(4, 20);
+BENCHMARK(BM_FftwRealInv)->DenseRange(4, 20);
 BENCHMARK(BM_OvkSplit) SMALL_ORDERS;
 BENCHMARK(BM_FftwSplit) SMALL_ORDERS;
 BENCHMARK(BM_OvkSplitInv) SMALL_ORDERS;

@@ -200,6 +200,39 @@ TEST(LargeFftKernels, BlockBitReversalAndMovers) {
   EXPECT_EQ(far[2 * cols], -1.0f);  // between the rows: untouched
 }
 
+// The block-transpose bit reversal against the gather / reverse / scatter one
+// on the same data: out of place, in place, and unaligned arrays.
+TEST(LargeFftKernels, BlockTransposeBitReversalMatchesBufferedOne) {
+  for (int o : {19, 20, 21}) {
+    Record rec(o, FftNoDivision);
+    const int64_t n = p2(o);
+    std::vector<uint64_t> in(n + 1), a(n + 1), b(n + 1);
+    uint64_t x = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(o);
+    for (auto& v : in) v = (x = x * 6364136223846793005ull + 1442695040888963407ull);
+    std::vector<uint8_t> work(65536 + 64);
+    uint8_t* w = work.data() + (64 - reinterpret_cast<uintptr_t>(work.data()) % 64) % 64;
+    for (int off : {0, 1}) {
+      const auto* src = reinterpret_cast<const Complex32f*>(in.data() + off);
+      auto* pa = reinterpret_cast<Complex32f*>(a.data() + off);
+      auto* pb = reinterpret_cast<Complex32f*>(b.data() + off);
+      ovk::owns_cBitRev_Large(src, pa, n, rec.engine()->bitRev, w, false);
+      ovk::owns_cBitRev_Large(src, pb, n, rec.engine()->bitRev, w, true);
+      ASSERT_EQ(std::memcmp(a.data() + off, b.data() + off, 8 * n), 0) << o << " off " << off;
+      // Reversed twice in place: the input again, and once equals out of place.
+      ovk::owns_cBitRev_Large(pa, pa, n, rec.engine()->bitRev, w, false);
+      ASSERT_EQ(std::memcmp(a.data() + off, in.data() + off, 8 * n), 0) << o;
+      ovk::owns_cBitRev_Large(pa, pa, n, rec.engine()->bitRev, w, false);
+      ASSERT_EQ(std::memcmp(a.data() + off, b.data() + off, 8 * n), 0) << o;
+    }
+    // Point j goes to rev(j), order o.
+    for (int64_t j : {int64_t(1), int64_t(4097), n / 3, n - 2}) {
+      int64_t rv = 0;
+      for (int k = 0; k < o; ++k) rv |= ((j >> k) & 1) << (o - 1 - k);
+      EXPECT_EQ(b[1 + rv], in[1 + j]) << o << " " << j;
+    }
+  }
+}
+
 // Complex value of point p of an 8-split array.
 cd at8(const float* t, int64_t p) { return cd(t[16 * (p / 8) + p % 8], t[16 * (p / 8) + 8 + p % 8]); }
 void put8(float* t, int64_t p, cd v) {

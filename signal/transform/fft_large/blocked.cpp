@@ -50,9 +50,6 @@ void bitRevLarge(E* data, int64_t n, const int32_t* tables, uint8_t* work) {
   }
 }
 
-void cbBitRev1_Large(Complex32f* data, int64_t n, const int32_t* tables, uint8_t* work) {
-  bitRevLarge(reinterpret_cast<uint64_t*>(data), n, tables, work);
-}
 void rbBitRev1_Large(float* data, int64_t n, const int32_t* tables, uint8_t* work) {
   bitRevLarge(reinterpret_cast<uint32_t*>(data), n, tables, work);
 }
@@ -73,6 +70,47 @@ void bitRevOut(const E* src, E* dst, int64_t n, const int32_t* tables, uint8_t* 
     owns_cFft_BlkSplit_32fc(dst + 64 * j, buf, stride, 64, kCols, 0);
   }
 }
+
+// The same for points by block transposes. Out of place straight from src to
+// dst, in 8 sweeps over src, each reading 8 of its 64 rows from end to end
+// (the block at element 64 q goes to element tables[q]: the table is its own
+// inverse); in place block by block, the lower block of a pair through the
+// work buffer.
+void bitRevPoints(const Point* src, Point* dst, int64_t n, const int32_t* tables,
+                  uint8_t* work) {
+  const int64_t count = n / 4096, stride = n / 64;
+  if (src != dst) {
+    for (int m = 0; m < 8; ++m)
+      for (int64_t q = 0; q < count; ++q)
+        owns_cBitRevRows64_32fc(src + 64 * q, stride, dst + tables[q], stride, m);
+    return;
+  }
+  Point* buf = reinterpret_cast<Point*>(work);
+  for (int64_t j = 0; j < count; ++j) {
+    const int64_t e = tables[j];
+    if (64 * j < e) {
+      owns_cBitRevBlock64_32fc(dst + 64 * j, stride, buf, 64);
+      owns_cBitRevBlock64_32fc(dst + e, stride, dst + 64 * j, stride);
+      owns_cFft_RowCopy_32fc(buf, 64, dst + e, stride, 64, 64);
+    } else if (64 * j == e) {
+      owns_cBitRevBlock64_32fc(dst + e, stride, buf, 64);
+      owns_cFft_RowCopy_32fc(buf, 64, dst + e, stride, 64, 64);
+    }
+  }
+}
+
+}  // namespace
+
+void owns_cBitRev_Large(const Complex32f* src, Complex32f* dst, int64_t n,
+                        const int32_t* tables, uint8_t* work, bool viaBuffer) {
+  const auto* s = reinterpret_cast<const Point*>(src);
+  auto* d = reinterpret_cast<Point*>(dst);
+  if (!viaBuffer) return bitRevPoints(s, d, n, tables, work);
+  if (s == d) bitRevLarge(d, n, tables, work);
+  else bitRevOut(s, d, n, tables, work);
+}
+
+namespace {
 
 bool scaledFor(const EngineFftSpec* spec, bool inv) {
   return (inv ? spec->invScaled : spec->fwdScaled) != 0;
@@ -164,18 +202,15 @@ void cFftLarge(const EngineFftSpec* spec, const Complex32f* src, Complex32f* dst
                uint8_t* work) {
   const int64_t N = p2(order);
   const int32_t* tables = spec->bitRev;
-  if (src == dst) {
-    cbBitRev1_Large(dst, N, tables, work);
-  } else if (order < 23) {
-    bitRevOut(reinterpret_cast<const uint64_t*>(src), reinterpret_cast<uint64_t*>(dst), N,
-              tables, work);
+  if (src == dst || order < 23) {
+    owns_cBitRev_Large(src, dst, N, tables, work, false);
   } else {
     // Large arrays: a straight copy in 64 MiB pieces, then the in-place scheme.
     constexpr int kPiece = 67108864;
     const auto* s = reinterpret_cast<const uint8_t*>(src);
     auto* d = reinterpret_cast<uint8_t*>(dst);
     for (int64_t k = 0; k < N / p2(23); ++k) ovksCopy_8u(s + k * kPiece, d + k * kPiece, kPiece);
-    cbBitRev1_Large(dst, N, tables, work);
+    owns_cBitRev_Large(dst, dst, N, tables, work, false);
   }
   cFftBlkStep<kInv>(spec, reinterpret_cast<float*>(dst), order, 0, work);
 }

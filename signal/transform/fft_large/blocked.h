@@ -67,9 +67,28 @@ void owns_crFft_BlkMerge_32f(const float* srcRe, const float* srcIm, float* dst,
                              int rows, int cols);
 void owns_crFft_BlkSplit_32f(float* dstRe, float* dstIm, const float* src, int64_t stride,
                              int rows, int cols);
+// One 64 x 64 block of 8-byte points transposed with both indices reversed
+// in 6 bits: dst[rev6(c) * dstStride + rev6(r)] = src[r * srcStride + c]
+// (strides in points; src and dst do not overlap).
+void owns_cBitRevBlock64_32fc(const void* src, int64_t srcStride, void* dst,
+                              int64_t dstStride);
+// The same for the 8 source rows whose reversed indices are 8m .. 8m + 7 only
+// (destination points 8m .. 8m + 7 of every row).
+void owns_cBitRevRows64_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
+                             int m);
+// Rows of 8-byte points (cols a multiple of 8) from src to dst, strides in points.
+void owns_cFft_RowCopy_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
+                            int rows, int cols);
 // In-place bit reversal of n (power of two, >= 4) points or floats.
 void owns_cBitRev1_Blk(void* data, int n, const int32_t* swapTable);
 void owns_sBitRev1_Blk(float* data, int n, const int32_t* swapTable);
+
+// Bit reversal of n = 2^19 .. 2^27 points from src to dst (in place when they
+// are equal) by 64 x 64 blocks: transposed block by block, or, with
+// `viaBuffer`, gathered, reversed in the work buffer and scattered (the
+// earlier scheme, kept to check the first against). Work: 64 KiB.
+void owns_cBitRev_Large(const Complex32f* src, Complex32f* dst, int64_t n,
+                        const int32_t* tables, uint8_t* work, bool viaBuffer);
 
 // ------------------------------------------------------------- drivers
 void owns_cFftFwd_Large_32fc(const EngineFftSpec* spec, const Complex32f* src, Complex32f* dst,

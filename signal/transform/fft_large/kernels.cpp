@@ -332,7 +332,92 @@ void bitRevBlk(E* data, int n, const int32_t* t) {
   } while (*t != 0);
 }
 
+// Bit reversal of 6 and 3 bits.
+struct RevTables {
+  uint8_t r6[64], r3[8];
+  constexpr RevTables() : r6(), r3() {
+    for (int i = 0; i < 64; ++i) {
+      int r = 0;
+      for (int k = 0; k < 6; ++k) r |= ((i >> k) & 1) << (5 - k);
+      r6[i] = static_cast<uint8_t>(r);
+    }
+    for (int i = 0; i < 8; ++i) r3[i] = static_cast<uint8_t>(((i & 1) << 2) | (i & 2) | (i >> 2));
+  }
+};
+constexpr RevTables kRev{};
+
+// Transpose of four rows of four 8-byte points.
+using DD = hn::FixedTag<double, 4>;
+using VD = hn::Vec<DD>;
+inline void transpose4(VD& a, VD& b, VD& c, VD& e) {
+  const DD d;
+  const VD t0 = hn::InterleaveLower(d, a, b), t1 = hn::InterleaveUpper(d, a, b);
+  const VD t2 = hn::InterleaveLower(d, c, e), t3 = hn::InterleaveUpper(d, c, e);
+  a = hn::ConcatLowerLower(d, t2, t0);
+  b = hn::ConcatLowerLower(d, t3, t1);
+  c = hn::ConcatUpperUpper(d, t2, t0);
+  e = hn::ConcatUpperUpper(d, t3, t1);
+}
+
+// Points c0 .. c0 + 7 of the 8 rows whose reversed indices are 8m .. 8m + 7:
+// one cache line of each source row, one whole line of each of the 8
+// destination rows rev6(c0 + t).
+inline void bitRevStrip(const double* s, int64_t srcStride, double* o, int64_t dstStride,
+                        int c0, int m) {
+  const DD d;
+  double* out[8];
+  for (int t = 0; t < 8; ++t) out[t] = o + kRev.r6[c0 + t] * dstStride + 8 * m;
+  for (int h = 0; h < 2; ++h) {
+    const double* row[4];
+    for (int q = 0; q < 4; ++q) row[q] = s + (8 * kRev.r3[4 * h + q] + kRev.r3[m]) * srcStride + c0;
+    for (int k = 0; k < 2; ++k) {
+      VD a = hn::LoadU(d, row[0] + 4 * k), b = hn::LoadU(d, row[1] + 4 * k);
+      VD c = hn::LoadU(d, row[2] + 4 * k), e = hn::LoadU(d, row[3] + 4 * k);
+      transpose4(a, b, c, e);
+      hn::StoreU(a, d, out[4 * k + 0] + 4 * h);
+      hn::StoreU(b, d, out[4 * k + 1] + 4 * h);
+      hn::StoreU(c, d, out[4 * k + 2] + 4 * h);
+      hn::StoreU(e, d, out[4 * k + 3] + 4 * h);
+    }
+  }
+}
+
 }  // namespace
+
+// Column strip c0 .. c0 + 7 of every source row is read one cache line a row
+// (the rows go in the order that fills each destination line, 8 points, in
+// turn) and written as full lines of the 8 destination rows rev6(c0 + t).
+// (Fetching the next strip ahead gained nothing: its 64 lines share one set.)
+void owns_cBitRevBlock64_32fc(const void* src, int64_t srcStride, void* dst,
+                              int64_t dstStride) {
+  const auto* s = static_cast<const double*>(src);
+  auto* o = static_cast<double*>(dst);
+  for (int c0 = 0; c0 < 64; c0 += 8)
+    for (int m = 0; m < 8; ++m) bitRevStrip(s, srcStride, o, dstStride, c0, m);
+}
+
+void owns_cBitRevRows64_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
+                             int m) {
+  const auto* s = static_cast<const double*>(src);
+  auto* o = static_cast<double*>(dst);
+  for (int c0 = 0; c0 < 64; c0 += 8) bitRevStrip(s, srcStride, o, dstStride, c0, m);
+}
+
+void owns_cFft_RowCopy_32fc(const void* src, int64_t srcStride, void* dst, int64_t dstStride,
+                            int rows, int cols) {
+  const D d;
+  const auto* s = static_cast<const float*>(src);
+  auto* o = static_cast<float*>(dst);
+  for (int r = 0; r < rows; ++r) {
+    const float* in = s + 2 * r * srcStride;
+    float* out = o + 2 * r * dstStride;
+    for (int c = 0; c < 2 * cols; c += 16) {
+      const V a = hn::LoadU(d, in + c), b = hn::LoadU(d, in + c + 8);
+      hn::StoreU(a, d, out + c);
+      hn::StoreU(b, d, out + c + 8);
+    }
+  }
+}
 
 void owns_cRadix4Fwd_32fc(float* data, int n, const float* table, uint8_t* work) {
   cLeaf<false>(data, n, table, work);
