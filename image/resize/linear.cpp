@@ -37,7 +37,7 @@ inline T* byteOffset(T* p, D bytes) {
 
 // Destinations of at least this many bytes are written with streaming
 // stores, around the caches they would not stay in.
-constexpr std::int64_t kStreamBytes = std::int64_t{4} << 20;
+constexpr std::int64_t kStreamBytes = std::int64_t{2} << 20;
 
 template <class D>
 inline void putVec(D d, hn::Vec<D> v, hn::TFromD<D>* p, bool stream) {
@@ -686,7 +686,7 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
 // zero.
 template <class T, int C>
 bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const float* wx,
-             const float* wy, std::int64_t w, std::int64_t h) {
+             const float* wy, std::int64_t w, std::int64_t h, bool stream) {
   for (std::int64_t i = 0; i < w; ++i)
     if (wx[i] != 0.5f) return false;
   for (std::int64_t j = 0; j < h; ++j)
@@ -736,20 +736,32 @@ bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, c
     const T* a = byteOffset(src, 2 * j * srcStep);
     const T* b = byteOffset(a, srcStep);
     T* d = byteOffset(dst, j * dstStep);
+    auto one = [&](std::int64_t i) {
+      for (int c = 0; c < C; ++c) {
+        const std::int64_t e = 2 * C * i + c;
+        d[C * i + c] = mean(std::int32_t{a[e]} + a[e + C] + b[e] + b[e + C]);
+      }
+    };
     std::int64_t i = 0;
+    // Streaming stores (one and four channels) start at the first 16-byte
+    // aligned pixel.
+    bool st = false;
+    if constexpr (C != 3) {
+      const std::int64_t head = alignHead(d, 16);
+      st = stream && head >= 0 && head % C == 0 && head / C <= w;
+      if (st)
+        for (; i < head / C; ++i) one(i);
+    }
     for (; i + kStep + kAfter <= w; i += kStep) {
       const auto s = hn::Add(pairSums(load(a, i)), pairSums(load(b, i)));
       const auto r = hn::ShiftRight<2>(hn::Add(hn::Add(s, vBias), hn::And(hn::ShiftRight<2>(s), vTie)));
       auto m = hn::BitCast(h8, hn::Xor(hn::DemoteTo(o16, r), hn::LowerHalf(flip)));
       if constexpr (C == 3) m = hn::TableLookupBytes(m, pack3);
-      hn::StoreU(m, h8, reinterpret_cast<std::uint8_t*>(d + C * i));
+      putVec(h8, m, reinterpret_cast<std::uint8_t*>(d + C * i), st);
     }
-    for (; i < w; ++i)
-      for (int c = 0; c < C; ++c) {
-        const std::int64_t e = 2 * C * i + c;
-        d[C * i + c] = mean(std::int32_t{a[e]} + a[e + C] + b[e] + b[e + C]);
-      }
+    for (; i < w; ++i) one(i);
   }
+  if (stream) hwy::FlushStream();
   return true;
 }
 
@@ -781,7 +793,7 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   if constexpr (!kPlain && !std::is_same_v<P, Q14>) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
       if constexpr (sizeof(T) == 2)
-        if (halve16<T, C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), P::wx(ay, dstY), w, h)) return;
+        if (halve16<T, C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), P::wx(ay, dstY), w, h, stream)) return;
       std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
           (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
       P::template halve<C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), ay, dstY, w, h,

@@ -171,7 +171,8 @@ TEST(ResizeLinearRows, LargeDestinations) {
   const Case cases[] = {{kKinds[0], 4, 1536, 1536, 1024, 1024}, {kKinds[0], 3, 2048, 1024, 1024, 512},
                         {kKinds[4], 4, 2048, 1024, 1024, 512},  {kKinds[4], 1, 4096, 1024, 2048, 512},
                         {kKinds[4], 1, 1536, 1344, 1024, 1152}, {kKinds[5], 1, 1536, 1152, 1024, 768},
-                        {kKinds[5], 4, 1024, 512, 512, 256},    {kKinds[5], 3, 683, 512, 1024, 768}};
+                        {kKinds[5], 4, 1024, 512, 512, 256},    {kKinds[5], 3, 683, 512, 1024, 768},
+                        {kKinds[2], 4, 2048, 1024, 1024, 512},  {kKinds[3], 1, 4096, 1024, 2048, 512}};
   uint64_t seed = 200;
   for (const Case& cs : cases) {
     const ImageSize s{cs.sw, cs.sh}, d{cs.dw, cs.dh};
