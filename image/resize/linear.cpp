@@ -102,6 +102,40 @@ struct Q14 {
         const hn::Rebind<std::int16_t, decltype(dw32)> dwOut;
         const auto pick2 = hn::Combine(dw8, pick, pick);
         const auto round2 = hn::Set(dw32, 128);
+        {
+          // Four pixels a step as in the four-channel rows (pixels i, i + 2
+          // and i + 1, i + 3 in two vectors, packed in order); a byte shuffle
+          // within each block and a lane permute then close up each pixel's
+          // three channels: one 128-bit and one 64-bit store, no spill.
+          alignas(32) static constexpr std::int32_t kSpread[2][8] = {{0, 0, 0, 0, 2, 2, 2, 2},
+                                                                     {1, 1, 1, 1, 3, 3, 3, 3}};
+          alignas(16) static constexpr std::uint8_t kClose[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13,
+                                                                  0x80, 0x80, 0x80, 0x80};
+          alignas(32) static constexpr std::int32_t kJoin[8] = {0, 1, 2, 4, 5, 6, 3, 7};
+          const auto spreadA = hn::SetTableIndices(dw32, kSpread[0]);
+          const auto spreadB = hn::SetTableIndices(dw32, kSpread[1]);
+          const auto join = hn::SetTableIndices(dw32, kJoin);
+          const auto close = hn::LoadDup128(dw8, kClose);
+          const hn::Full128<std::int16_t> h16;
+          for (; i + 4 <= hi; i += 4) {
+            auto gather = [&](std::int64_t p, std::int64_t q) {
+              const auto v = hn::Combine(dw8, hn::LoadU(d8, row + off[q]), hn::LoadU(d8, row + off[p]));
+              return hn::BitCast(dw16, hn::TableLookupBytesOr0(v, pick2));
+            };
+            const auto pairs = hn::ZeroExtendVector(
+                dw32, hn::LoadU(d32, reinterpret_cast<const std::int32_t*>(w + 2 * i)));
+            auto unused = hn::Zero(dw32);
+            const auto a = hn::ReorderWidenMulAccumulate(
+                dw32, gather(i, i + 2), hn::BitCast(dw16, hn::TableLookupLanes(pairs, spreadA)), round2, unused);
+            const auto b = hn::ReorderWidenMulAccumulate(
+                dw32, gather(i + 1, i + 3), hn::BitCast(dw16, hn::TableLookupLanes(pairs, spreadB)), round2, unused);
+            const auto packed = hn::ReorderDemote2To(dw16, hn::ShiftRight<8>(a), hn::ShiftRight<8>(b));
+            const auto closed = hn::BitCast(dw32, hn::TableLookupBytes(hn::BitCast(dw8, packed), close));
+            const auto joined = hn::BitCast(dw16, hn::TableLookupLanes(closed, join));
+            hn::StoreU(hn::LowerHalf(h16, joined), h16, out + 3 * i);
+            hn::StoreU(hn::LowerHalf(dOut, hn::UpperHalf(h16, joined)), dOut, out + 3 * i + 8);
+          }
+        }
         for (; i + 2 < hi; i += 2) {
           const auto bytes = hn::Combine(dw8, hn::LoadU(d8, row + off[i + 1]), hn::LoadU(d8, row + off[i]));
           const auto src = hn::BitCast(dw16, hn::TableLookupBytesOr0(bytes, pick2));
