@@ -67,6 +67,36 @@ struct Q14 {
     const std::int32_t wl = w[2 * i], wr = w[2 * i + 1];
     for (int c = 0; c < C; ++c) out[C * i + c] = static_cast<Row>((a[c] * wl + b[c] * wr + 128) >> 8);
   }
+  // Row values of four pixels on 256-bit vectors, one pixel per 128-bit
+  // block: pixels i and i + 2 in one vector, i + 1 and i + 3 in the other,
+  // so that the in-block pack of the two leaves them in order, four 16-bit
+  // lanes each. `pick` gathers a pixel's taps from the 16 bytes at its
+  // offset; one lane permute of the four weight pairs spreads each block's
+  // pair over its lanes.
+  template <class V>
+  static hn::Vec<hn::Full256<std::int16_t>> fourPixels(const T* row, const std::int32_t* off,
+                                                       const std::int16_t* w, std::int64_t i, V pick) {
+    const hn::Full256<std::int32_t> d32;
+    const hn::Full256<std::int16_t> d16;
+    const hn::Full256<std::uint8_t> d8;
+    const hn::Full128<std::uint8_t> d8x16;
+    const hn::Full128<std::int32_t> d32x4;
+    alignas(32) static constexpr std::int32_t kSpread[2][8] = {{0, 0, 0, 0, 2, 2, 2, 2}, {1, 1, 1, 1, 3, 3, 3, 3}};
+    auto gather = [&](std::int64_t p, std::int64_t q) {
+      const auto v = hn::Combine(d8, hn::LoadU(d8x16, row + off[q]), hn::LoadU(d8x16, row + off[p]));
+      return hn::BitCast(d16, hn::TableLookupBytesOr0(v, pick));
+    };
+    const auto pairs = hn::ZeroExtendVector(d32, hn::LoadU(d32x4, reinterpret_cast<const std::int32_t*>(w + 2 * i)));
+    const auto round = hn::Set(d32, 128);
+    auto unused = hn::Zero(d32);
+    const auto a = hn::ReorderWidenMulAccumulate(
+        d32, gather(i, i + 2), hn::BitCast(d16, hn::TableLookupLanes(pairs, hn::SetTableIndices(d32, kSpread[0]))),
+        round, unused);
+    const auto b = hn::ReorderWidenMulAccumulate(
+        d32, gather(i + 1, i + 3), hn::BitCast(d16, hn::TableLookupLanes(pairs, hn::SetTableIndices(d32, kSpread[1]))),
+        round, unused);
+    return hn::ReorderDemote2To(d16, hn::ShiftRight<8>(a), hn::ShiftRight<8>(b));
+  }
   // Vector horizontal pass over interior columns [i, hi) of one- and
   // four-channel rows; returns the first column left to the scalar loop.
   // Each 128-bit block gathers its taps from 16 source bytes at its first
@@ -103,33 +133,17 @@ struct Q14 {
         const auto pick2 = hn::Combine(dw8, pick, pick);
         const auto round2 = hn::Set(dw32, 128);
         {
-          // Four pixels a step as in the four-channel rows (pixels i, i + 2
-          // and i + 1, i + 3 in two vectors, packed in order); a byte shuffle
-          // within each block and a lane permute then close up each pixel's
-          // three channels: one 128-bit and one 64-bit store, no spill.
-          alignas(32) static constexpr std::int32_t kSpread[2][8] = {{0, 0, 0, 0, 2, 2, 2, 2},
-                                                                     {1, 1, 1, 1, 3, 3, 3, 3}};
+          // Four pixels a step (`fourPixels`); a byte shuffle within each
+          // block and a lane permute then close up each pixel's three
+          // channels: one 128-bit and one 64-bit store, no spill.
           alignas(16) static constexpr std::uint8_t kClose[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13,
                                                                   0x80, 0x80, 0x80, 0x80};
           alignas(32) static constexpr std::int32_t kJoin[8] = {0, 1, 2, 4, 5, 6, 3, 7};
-          const auto spreadA = hn::SetTableIndices(dw32, kSpread[0]);
-          const auto spreadB = hn::SetTableIndices(dw32, kSpread[1]);
           const auto join = hn::SetTableIndices(dw32, kJoin);
           const auto close = hn::LoadDup128(dw8, kClose);
           const hn::Full128<std::int16_t> h16;
           for (; i + 4 <= hi; i += 4) {
-            auto gather = [&](std::int64_t p, std::int64_t q) {
-              const auto v = hn::Combine(dw8, hn::LoadU(d8, row + off[q]), hn::LoadU(d8, row + off[p]));
-              return hn::BitCast(dw16, hn::TableLookupBytesOr0(v, pick2));
-            };
-            const auto pairs = hn::ZeroExtendVector(
-                dw32, hn::LoadU(d32, reinterpret_cast<const std::int32_t*>(w + 2 * i)));
-            auto unused = hn::Zero(dw32);
-            const auto a = hn::ReorderWidenMulAccumulate(
-                dw32, gather(i, i + 2), hn::BitCast(dw16, hn::TableLookupLanes(pairs, spreadA)), round2, unused);
-            const auto b = hn::ReorderWidenMulAccumulate(
-                dw32, gather(i + 1, i + 3), hn::BitCast(dw16, hn::TableLookupLanes(pairs, spreadB)), round2, unused);
-            const auto packed = hn::ReorderDemote2To(dw16, hn::ShiftRight<8>(a), hn::ShiftRight<8>(b));
+            const auto packed = fourPixels(row, off, w, i, pick2);
             const auto closed = hn::BitCast(dw32, hn::TableLookupBytes(hn::BitCast(dw8, packed), close));
             const auto joined = hn::BitCast(dw16, hn::TableLookupLanes(closed, join));
             hn::StoreU(hn::LowerHalf(h16, joined), h16, out + 3 * i);
@@ -192,32 +206,8 @@ struct Q14 {
         alignas(16) static constexpr std::uint8_t kPick[16] = {0, 0x80, 4, 0x80, 1, 0x80, 5, 0x80,
                                                                2, 0x80, 6, 0x80, 3, 0x80, 7, 0x80};
         const auto pick = hn::LoadDup128(d8, kPick);
-        if constexpr (kBlocks == 2) {
-          // Four pixels a step: pixels i and i + 2 in one vector, i + 1 and
-          // i + 3 in the other, so that the in-block pack of the two leaves
-          // them in order. Each block's weight pair is spread over its four
-          // channels by one lane permute of the four pairs.
-          alignas(32) static constexpr std::int32_t kSpread[2][8] = {{0, 0, 0, 0, 2, 2, 2, 2},
-                                                                     {1, 1, 1, 1, 3, 3, 3, 3}};
-          const auto spreadA = hn::SetTableIndices(d32, kSpread[0]);
-          const auto spreadB = hn::SetTableIndices(d32, kSpread[1]);
-          const hn::Full128<std::int32_t> d32x4;
-          const hn::Repartition<std::int16_t, decltype(d32)> dRow;
-          for (; i + 4 <= hi; i += 4) {
-            auto gather = [&](std::int64_t p, std::int64_t q) {
-              const auto v = hn::Combine(d8, hn::LoadU(d8x16, row + off[q]), hn::LoadU(d8x16, row + off[p]));
-              return hn::BitCast(d16, hn::TableLookupBytesOr0(v, pick));
-            };
-            const auto pairs = hn::ZeroExtendVector(
-                d32, hn::LoadU(d32x4, reinterpret_cast<const std::int32_t*>(w + 2 * i)));
-            auto unused = hn::Zero(d32);
-            const auto a = hn::ReorderWidenMulAccumulate(
-                d32, gather(i, i + 2), hn::BitCast(d16, hn::TableLookupLanes(pairs, spreadA)), round, unused);
-            const auto b = hn::ReorderWidenMulAccumulate(
-                d32, gather(i + 1, i + 3), hn::BitCast(d16, hn::TableLookupLanes(pairs, spreadB)), round, unused);
-            hn::StoreU(hn::ReorderDemote2To(dRow, hn::ShiftRight<8>(a), hn::ShiftRight<8>(b)), dRow, out + 4 * i);
-          }
-        }
+        if constexpr (kBlocks == 2)
+          for (; i + 4 <= hi; i += 4) hn::StoreU(fourPixels(row, off, w, i, pick), d16, out + 4 * i);
         for (; i + kBlocks <= hi; i += kBlocks) {
           const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(loadBlocks(off + i), pick));
           // Weight pair of each block's pixel, repeated over its four channels.
