@@ -648,6 +648,22 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
                                                               10, 0x80, 11, 0x80, 0x80, 0x80, 0x80, 0x80};
       const auto left = hn::Load(b16, kLeft), right = hn::Load(b16, kRight);
       const auto two8 = hn::Set(w8, 2);
+      if constexpr (hn::MaxLanes(d16) == 16) {
+        // Four pixels per iteration, two in each 128-bit block; two 8-byte
+        // stores, each spilling two bytes into a pixel written after it.
+        const auto left2 = hn::Combine(d8, left, left), right2 = hn::Combine(d8, right, right);
+        for (; i + 5 <= w; i += 4) {
+          auto rows = [&](const std::uint8_t* r) {
+            return hn::Combine(d8, hn::LoadU(b16, r + 6 * i + 12), hn::LoadU(b16, r + 6 * i));
+          };
+          const auto a = rows(r0), b = rows(r1);
+          auto part = [&](decltype(a) v, decltype(left2) k) { return hn::BitCast(d16, hn::TableLookupBytesOr0(v, k)); };
+          const auto sum = hn::Add(hn::Add(part(a, left2), part(a, right2)), hn::Add(part(b, left2), part(b, right2)));
+          const auto mean = hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two))));
+          hn::StoreU(hn::LowerHalf(b8, mean), b8, d + 3 * i);
+          hn::StoreU(hn::UpperHalf(b8, mean), b8, d + 3 * i + 6);
+        }
+      }
       for (; i + 3 <= w; i += 2) {
         const auto a = hn::LoadU(b16, r0 + 6 * i), b = hn::LoadU(b16, r1 + 6 * i);
         auto part = [&](decltype(a) v, decltype(left) k) { return hn::BitCast(w8, hn::TableLookupBytesOr0(v, k)); };
