@@ -608,6 +608,19 @@ struct Real {
   }
 };
 
+// Sums of adjacent byte pairs in 16-bit lanes: on 256-bit vectors one
+// multiply-add of the bytes with ones (an instruction Highway does not
+// offer here).
+template <class D16>
+inline hn::Vec<D16> bytePairSums(D16 d16, hn::Vec<hn::Repartition<std::uint8_t, D16>> v) {
+  if constexpr (hn::MaxLanes(d16) == 16) {
+    return hn::Vec<D16>{_mm256_maddubs_epi16(v.raw, _mm256_set1_epi8(1))};
+  } else {
+    const auto u = hn::BitCast(d16, v);
+    return hn::Add(hn::And(u, hn::Set(d16, 0xFF)), hn::ShiftRight<8>(u));
+  }
+}
+
 // Exact halving on both axes with Q14 weights: every column pair weighs
 // (8192, 8192) and every row 8192, so the linear result (2 (a + b) 32 8192 +
 // 2^19) >> 20 is the rounded box mean (a + b + c + d + 2) >> 2, bit for bit.
@@ -620,7 +633,7 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
   const hn::Repartition<std::uint8_t, decltype(d16)> d8;
   const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));
   const hn::RebindToSigned<decltype(d16)> di16;  // the narrowing takes signed lanes
-  const auto two = hn::Set(d16, 2), lowByte = hn::Set(d16, 0xFF);
+  const auto two = hn::Set(d16, 2);
   for (std::int64_t j = 0; j < h; ++j) {
     const std::uint8_t* r0 = src + 2 * j * srcStep;
     const std::uint8_t* r1 = r0 + srcStep;
@@ -629,10 +642,8 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
     if constexpr (C == 1) {
       // n16 outputs from 2 n16 bytes of each row: even and odd bytes of u16 lanes.
       for (; i + n16 <= w; i += n16) {
-        const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * i));
-        const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * i));
-        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
-                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        const auto sum = hn::Add(bytePairSums(d16, hn::LoadU(d8, r0 + 2 * i)),
+                                 bytePairSums(d16, hn::LoadU(d8, r1 + 2 * i)));
         hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
       }
     } else if constexpr (C == 3) {
@@ -681,10 +692,8 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
                                                               8, 12, 9, 13, 10, 14, 11, 15};
       const auto pairs = hn::LoadDup128(d8, kPairs);
       for (; i + n16 <= 4 * w; i += n16) {
-        const auto a = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r0 + 2 * i), pairs));
-        const auto b = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r1 + 2 * i), pairs));
-        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
-                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        const auto sum = hn::Add(bytePairSums(d16, hn::TableLookupBytes(hn::LoadU(d8, r0 + 2 * i), pairs)),
+                                 bytePairSums(d16, hn::TableLookupBytes(hn::LoadU(d8, r1 + 2 * i), pairs)));
         hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
       }
       const hn::Repartition<std::uint64_t, decltype(d16)> d64;
@@ -726,7 +735,7 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
 // zero.
 template <class T, int C>
 bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const float* wx,
-             const float* wy, std::int64_t w, std::int64_t h, bool stream) {
+             const float* wy, std::int64_t w, std::int64_t h) {
   for (std::int64_t i = 0; i < w; ++i)
     if (wx[i] != 0.5f) return false;
   for (std::int64_t j = 0; j < h; ++j)
@@ -783,25 +792,15 @@ bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, c
       }
     };
     std::int64_t i = 0;
-    // Streaming stores (one and four channels) start at the first 16-byte
-    // aligned pixel.
-    bool st = false;
-    if constexpr (C != 3) {
-      const std::int64_t head = alignHead(d, 16);
-      st = stream && head >= 0 && head % C == 0 && head / C <= w;
-      if (st)
-        for (; i < head / C; ++i) one(i);
-    }
     for (; i + kStep + kAfter <= w; i += kStep) {
       const auto s = hn::Add(pairSums(load(a, i)), pairSums(load(b, i)));
       const auto r = hn::ShiftRight<2>(hn::Add(hn::Add(s, vBias), hn::And(hn::ShiftRight<2>(s), vTie)));
       auto m = hn::BitCast(h8, hn::Xor(hn::DemoteTo(o16, r), hn::LowerHalf(flip)));
       if constexpr (C == 3) m = hn::TableLookupBytes(m, pack3);
-      putVec(h8, m, reinterpret_cast<std::uint8_t*>(d + C * i), st);
+      hn::StoreU(m, h8, reinterpret_cast<std::uint8_t*>(d + C * i));
     }
     for (; i < w; ++i) one(i);
   }
-  if (stream) hwy::FlushStream();
   return true;
 }
 
@@ -833,7 +832,7 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   if constexpr (!kPlain && !std::is_same_v<P, Q14>) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
       if constexpr (sizeof(T) == 2)
-        if (halve16<T, C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), P::wx(ay, dstY), w, h, stream)) return;
+        if (halve16<T, C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), P::wx(ay, dstY), w, h)) return;
       std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
           (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
       P::template halve<C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), ay, dstY, w, h,
