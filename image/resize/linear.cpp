@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "signal/frame/fpctl.h"
@@ -34,6 +35,27 @@ inline T* byteOffset(T* p, D bytes) {
   return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + bytes);
 }
 
+// Destinations of at least this many bytes are written with streaming
+// stores, around the caches they would not stay in.
+constexpr std::int64_t kStreamBytes = std::int64_t{2} << 20;
+
+template <class D>
+inline void putVec(D d, hn::Vec<D> v, hn::TFromD<D>* p, bool stream) {
+  if (stream)
+    hn::Stream(v, d, p);
+  else
+    hn::StoreU(v, d, p);
+}
+
+// Elements from p to the first address aligned to `bytes` (a multiple of
+// the element size), or -1 when p is not aligned to its element size.
+template <class T>
+inline std::int64_t alignHead(const T* p, std::size_t bytes) {
+  const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(p);
+  if (a % sizeof(T) != 0) return -1;
+  return static_cast<std::int64_t>((bytes - a % bytes) % bytes / sizeof(T));
+}
+
 // Fixed point, 8-bit data: rows hold the value times 64.
 struct Q14 {
   using T = std::uint8_t;
@@ -45,18 +67,50 @@ struct Q14 {
     const std::int32_t wl = w[2 * i], wr = w[2 * i + 1];
     for (int c = 0; c < C; ++c) out[C * i + c] = static_cast<Row>((a[c] * wl + b[c] * wr + 128) >> 8);
   }
+  // Row values of four pixels on 256-bit vectors, one pixel per 128-bit
+  // block: pixels i and i + 2 in one vector, i + 1 and i + 3 in the other,
+  // so that the in-block pack of the two leaves them in order, four 16-bit
+  // lanes each. `pick` gathers a pixel's taps from the 16 bytes at its
+  // offset; one lane permute of the four weight pairs spreads each block's
+  // pair over its lanes.
+  template <class V>
+  static hn::Vec<hn::Full256<std::int16_t>> fourPixels(const T* row, const std::int32_t* off,
+                                                       const std::int16_t* w, std::int64_t i, V pick) {
+    const hn::Full256<std::int32_t> d32;
+    const hn::Full256<std::int16_t> d16;
+    const hn::Full256<std::uint8_t> d8;
+    const hn::Full128<std::uint8_t> d8x16;
+    const hn::Full128<std::int32_t> d32x4;
+    alignas(32) static constexpr std::int32_t kSpread[2][8] = {{0, 0, 0, 0, 2, 2, 2, 2}, {1, 1, 1, 1, 3, 3, 3, 3}};
+    auto gather = [&](std::int64_t p, std::int64_t q) {
+      const auto v = hn::Combine(d8, hn::LoadU(d8x16, row + off[q]), hn::LoadU(d8x16, row + off[p]));
+      return hn::BitCast(d16, hn::TableLookupBytesOr0(v, pick));
+    };
+    const auto pairs = hn::ZeroExtendVector(d32, hn::LoadU(d32x4, reinterpret_cast<const std::int32_t*>(w + 2 * i)));
+    const auto round = hn::Set(d32, 128);
+    auto unused = hn::Zero(d32);
+    const auto a = hn::ReorderWidenMulAccumulate(
+        d32, gather(i, i + 2), hn::BitCast(d16, hn::TableLookupLanes(pairs, hn::SetTableIndices(d32, kSpread[0]))),
+        round, unused);
+    const auto b = hn::ReorderWidenMulAccumulate(
+        d32, gather(i + 1, i + 3), hn::BitCast(d16, hn::TableLookupLanes(pairs, hn::SetTableIndices(d32, kSpread[1]))),
+        round, unused);
+    return hn::ReorderDemote2To(d16, hn::ShiftRight<8>(a), hn::ShiftRight<8>(b));
+  }
   // Vector horizontal pass over interior columns [i, hi) of one- and
   // four-channel rows; returns the first column left to the scalar loop.
   // Each 128-bit block gathers its taps from 16 source bytes at its first
   // column's offset with one byte shuffle (zero-extending to 16 bits), and
   // one pairwise multiply-add (s0 wl + s1 wr, adjacent pairs summed in lane
-  // order on x86) applies the stored weight pairs. `limit` is the row's byte
-  // count from the source origin: no block reads beyond it. C1 blocks need
-  // their four columns' taps within 16 bytes (`narrow`, checked per tile).
+  // order on x86) applies the stored weight pairs. Every block reads the
+  // 16 bytes from its first column's offset (`kReach`: the driver hands over
+  // only columns with that many bytes left in the row). C1 blocks need their
+  // four columns' taps within 16 bytes (`narrow`, checked per tile).
+  template <int C>
+  static constexpr std::int64_t kReach = 16;
   template <int C>
   static std::int64_t interior(const T* row, const std::int32_t* off, const std::int16_t* w,
-                               Row* out, std::int64_t i, std::int64_t hi, std::int64_t limit,
-                               bool narrow) {
+                               Row* out, std::int64_t i, std::int64_t hi, bool narrow) {
     if constexpr (C == 3) {
       // One pixel per 128-bit block: channel c takes bytes c and c + 3, the
       // fourth pair is zero. The 64-bit store's fourth lane spills into the
@@ -78,8 +132,25 @@ struct Q14 {
         const hn::Rebind<std::int16_t, decltype(dw32)> dwOut;
         const auto pick2 = hn::Combine(dw8, pick, pick);
         const auto round2 = hn::Set(dw32, 128);
+        {
+          // Four pixels a step (`fourPixels`); a byte shuffle within each
+          // block and a lane permute then close up each pixel's three
+          // channels: one 128-bit and one 64-bit store, no spill.
+          alignas(16) static constexpr std::uint8_t kClose[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13,
+                                                                  0x80, 0x80, 0x80, 0x80};
+          alignas(32) static constexpr std::int32_t kJoin[8] = {0, 1, 2, 4, 5, 6, 3, 7};
+          const auto join = hn::SetTableIndices(dw32, kJoin);
+          const auto close = hn::LoadDup128(dw8, kClose);
+          const hn::Full128<std::int16_t> h16;
+          for (; i + 4 <= hi; i += 4) {
+            const auto packed = fourPixels(row, off, w, i, pick2);
+            const auto closed = hn::BitCast(dw32, hn::TableLookupBytes(hn::BitCast(dw8, packed), close));
+            const auto joined = hn::BitCast(dw16, hn::TableLookupLanes(closed, join));
+            hn::StoreU(hn::LowerHalf(h16, joined), h16, out + 3 * i);
+            hn::StoreU(hn::LowerHalf(dOut, hn::UpperHalf(h16, joined)), dOut, out + 3 * i + 8);
+          }
+        }
         for (; i + 2 < hi; i += 2) {
-          if (off[i + 1] + 16 > limit) break;
           const auto bytes = hn::Combine(dw8, hn::LoadU(d8, row + off[i + 1]), hn::LoadU(d8, row + off[i]));
           const auto src = hn::BitCast(dw16, hn::TableLookupBytesOr0(bytes, pick2));
           std::int32_t p0, p1;
@@ -94,7 +165,6 @@ struct Q14 {
         }
       }
       for (; i + 1 < hi; ++i) {
-        if (off[i] + 16 > limit) break;
         const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(hn::LoadU(d8, row + off[i]), pick));
         std::int32_t pair;
         std::memcpy(&pair, w + 2 * i, sizeof(pair));
@@ -123,7 +193,6 @@ struct Q14 {
         const auto hiBits = hn::Set(d32, static_cast<std::int32_t>(0x80008000u));
         constexpr std::int64_t kStep = 4 * kBlocks;
         for (; i + kStep <= hi; i += kStep) {
-          if (off[i + kStep - 4] + 16 > limit) break;
           const auto o = hn::LoadU(d32, off + i);
           const auto rel = hn::Sub(o, hn::Broadcast<0>(o));
           const auto idx = hn::Or(hn::Or(rel, hn::ShiftLeft<16>(hn::Add(rel, hn::Set(d32, 1)))), hiBits);
@@ -137,8 +206,9 @@ struct Q14 {
         alignas(16) static constexpr std::uint8_t kPick[16] = {0, 0x80, 4, 0x80, 1, 0x80, 5, 0x80,
                                                                2, 0x80, 6, 0x80, 3, 0x80, 7, 0x80};
         const auto pick = hn::LoadDup128(d8, kPick);
+        if constexpr (kBlocks == 2)
+          for (; i + 4 <= hi; i += 4) hn::StoreU(fourPixels(row, off, w, i, pick), d16, out + 4 * i);
         for (; i + kBlocks <= hi; i += kBlocks) {
-          if (off[i + kBlocks - 1] + 16 > limit) break;
           const auto src = hn::BitCast(d16, hn::TableLookupBytesOr0(loadBlocks(off + i), pick));
           // Weight pair of each block's pixel, repeated over its four channels.
           const auto pairs = hn::LoadU(hn::Full128<std::int32_t>(), reinterpret_cast<const std::int32_t*>(w + 2 * i));
@@ -181,7 +251,7 @@ struct Q14 {
   // interleave and the in-block saturating pack of the two 32-bit halves
   // cancel, so the 16-bit results come in order; the pack's saturation and
   // the byte narrowing's equal the scalar clamp.
-  static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n) {
+  static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n, bool stream) {
     const std::int32_t w0 = 16384 - w;
     const hn::ScalableTag<std::int16_t> d16;
     const hn::Repartition<std::int32_t, decltype(d16)> d32;
@@ -191,13 +261,20 @@ struct Q14 {
                                                                            (static_cast<std::uint32_t>(w0) & 0xFFFFu))));
     const auto round = hn::Set(d32, 1 << 19);
     std::int64_t i = 0;
+    // Streaming stores start at the first aligned element.
+    const std::int64_t head = alignHead(d, n16);
+    const bool st = stream && head <= n;
+    if (st) {
+      verticalFrom(r0, r1, w, d, 0, head);
+      i = head;
+    }
     for (; i + n16 <= n; i += n16) {
       const auto a = hn::LoadU(d16, r0 + i), b = hn::LoadU(d16, r1 + i);
       auto unused = hn::Zero(d32);
       const auto lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, b), pair, round, unused);
       const auto hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, b), pair, round, unused);
       const auto v = hn::ReorderDemote2To(d16, hn::ShiftRight<20>(lo), hn::ShiftRight<20>(hi));
-      hn::StoreU(hn::DemoteTo(d8, v), d8, d + i);
+      putVec(d8, hn::DemoteTo(d8, v), d + i, st);
     }
     verticalFrom(r0, r1, w, d, i, n);
   }
@@ -256,11 +333,15 @@ struct Real {
   // from two loaded vectors by lane index (wider groups take the scalar
   // loop). Three and four channels: one pixel per four-lane vector, its
   // channels contiguous; three-channel stores write one lane into the next
-  // pixel, which is computed after it. `limit` is the row's element count
-  // from the source origin: no load reaches beyond it.
+  // pixel, which is computed after it. No load reaches more than `kReach`
+  // elements beyond a column's left-tap offset (the driver hands over only
+  // columns with that many elements left in the row).
+  template <int C>
+  static constexpr std::int64_t kReach =
+      C == 1 ? 2 * static_cast<std::int64_t>(hn::MaxLanes(hn::ScalableTag<W>())) + 1 : C + 4;
   template <int C>
   static std::int64_t interior(const T* row, const std::int32_t* off, const W* w, Row* out,
-                               std::int64_t i, std::int64_t hi, std::int64_t limit, bool) {
+                               std::int64_t i, std::int64_t hi, bool) {
     if constexpr (C == 1) {
       const hn::ScalableTag<W> d;
       const hn::RebindToSigned<decltype(d)> di;
@@ -269,10 +350,23 @@ struct Real {
       using I = hn::TFromD<decltype(di)>;
       const auto one = hn::Set(di, 1), lanes = hn::Set(di, static_cast<I>(n));
       const auto lowBits = hn::Set(di, static_cast<I>(n - 1));
+      if constexpr (std::is_same_v<T, double> && hn::MaxLanes(d) == 4) {
+        // Both taps of a column are neighbours: one 128-bit load each, two
+        // columns two apart per vector, so that the in-block interleaves of
+        // the two vectors give the left and right taps in column order.
+        const hn::Full128<W> dp;
+        for (; i + 4 <= hi; i += 4) {
+          const auto a = hn::Combine(d, hn::LoadU(dp, row + off[i + 2]), hn::LoadU(dp, row + off[i]));
+          const auto b = hn::Combine(d, hn::LoadU(dp, row + off[i + 3]), hn::LoadU(dp, row + off[i + 1]));
+          const auto s0 = hn::InterleaveLower(d, a, b), s1 = hn::InterleaveUpper(d, a, b);
+          hn::StoreU(hn::MulAdd(hn::LoadU(d, w + i), hn::Sub(s1, s0), s0), d, out + i);
+        }
+        return i;
+      }
       for (; i + n <= hi; i += n) {
         const std::int64_t base = off[i];
-        if (base + 2 * n > limit) break;
-        if (off[i + n - 1] + 1 - base >= 2 * n) {
+        const std::int64_t span = off[i + n - 1] + 1 - base;
+        if (span >= 2 * n) {
           for (std::int64_t k = i; k < i + n; ++k) pixel<1>(row + off[k], row + off[k] + 1, w, k, out);
           continue;
         }
@@ -283,6 +377,24 @@ struct Real {
           else
             return hn::PromoteTo(di, rel);
         }();
+        if constexpr (std::is_same_v<T, W>) {
+          // The right taps sit in the same lanes of the vectors loaded one
+          // element further on; a group within one vector needs no blend.
+          const auto ix = hn::IndicesFromVec(d, hn::And(idx, lowBits));
+          const auto a = hn::LoadU(d, row + base), a1 = hn::LoadU(d, row + base + 1);
+          hn::Vec<decltype(d)> s0, s1;
+          if (span < n) {
+            s0 = hn::TableLookupLanes(a, ix);
+            s1 = hn::TableLookupLanes(a1, ix);
+          } else {
+            const auto fromA = hn::RebindMask(d, hn::Lt(idx, lanes));
+            const auto b = hn::LoadU(d, row + base + n), b1 = hn::LoadU(d, row + base + n + 1);
+            s0 = hn::IfThenElse(fromA, hn::TableLookupLanes(a, ix), hn::TableLookupLanes(b, ix));
+            s1 = hn::IfThenElse(fromA, hn::TableLookupLanes(a1, ix), hn::TableLookupLanes(b1, ix));
+          }
+          hn::StoreU(hn::MulAdd(hn::LoadU(d, w + i), hn::Sub(s1, s0), s0), d, out + i);
+          continue;
+        }
         const auto a = loadRow(d, row + base), b = loadRow(d, row + base + n);
         auto pick = [&](hn::Vec<decltype(di)> k) {
           const auto fromA = hn::RebindMask(d, hn::Lt(k, lanes));
@@ -300,7 +412,6 @@ struct Real {
         const hn::ScalableTag<W> d2;
         for (; i + (C == 3 ? 2 : 1) < hi; i += 2) {
           const std::int64_t o0 = off[i], o1 = off[i + 1];
-          if (o1 + C + 4 > limit) break;
           const auto s0 = hn::Combine(d2, loadRow(d, row + o1), loadRow(d, row + o0));
           const auto s1 = hn::Combine(d2, loadRow(d, row + o1 + C), loadRow(d, row + o0 + C));
           const auto wv = hn::Combine(d2, hn::Set(d, w[i + 1]), hn::Set(d, w[i]));
@@ -310,7 +421,6 @@ struct Real {
       for (; i < hi; ++i) {
         if (C == 3 && i + 1 >= hi) break;
         const std::int64_t o = off[i];
-        if (o + C + 4 > limit) break;
         const auto s0 = loadRow(d, row + o), s1 = loadRow(d, row + o + C);
         hn::StoreU(hn::MulAdd(hn::Set(d, w[i]), hn::Sub(s1, s0), s0), d, out + C * i);
       }
@@ -382,7 +492,8 @@ struct Real {
   // row values) to the rounding store.
   template <int C>
   static void halve(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const W* wx,
-                    const ResizeAxis& ay, std::int64_t dstY, std::int64_t w, std::int64_t h, W* tmp) {
+                    const ResizeAxis& ay, std::int64_t dstY, std::int64_t w, std::int64_t h, W* tmp,
+                    bool stream) {
     constexpr bool kDirect = std::is_same_v<T, W>;
     for (std::int64_t j = 0; j < h; ++j) {
       const T* a = byteOffset(src, 2 * j * srcStep);
@@ -395,7 +506,27 @@ struct Real {
           return tmp;
       }();
       const W wy = Real::wy(ay, dstY + j);
+      auto one = [&](std::int64_t i) {
+        for (int c = 0; c < C; ++c) {
+          const std::int64_t e = 2 * C * i + c;
+          auto blend = [&](const T* r) {
+            const W s0 = static_cast<W>(r[e]), s1 = static_cast<W>(r[e + C]);
+            return std::fma(wx[i], s1 - s0, s0);
+          };
+          const W ha = blend(a), hb = blend(b);
+          out[C * i + c] = std::fma(wy, hb - ha, ha);
+        }
+      };
       std::int64_t i = 0;
+      // Streaming stores (direct rows only) start at the first vector-aligned
+      // pixel; pixels before it take the scalar blend.
+      bool st = false;
+      if constexpr (kDirect && C != 3) {
+        const std::int64_t head = alignHead(out, hn::MaxLanes(hn::ScalableTag<W>()) * sizeof(W));
+        st = stream && head >= 0 && head % C == 0 && head / C <= w;
+        if (st)
+          for (; i < head / C; ++i) one(i);
+      }
       if constexpr (C == 1) {
         const hn::ScalableTag<W> dv;
         const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dv));
@@ -408,7 +539,7 @@ struct Real {
             return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
           };
           const auto ha = blend(a), hb = blend(b);
-          hn::StoreU(hn::MulAdd(vy, hn::Sub(hb, ha), ha), dv, out + i);
+          putVec(dv, hn::MulAdd(vy, hn::Sub(hb, ha), ha), out + i, st);
         }
       } else {
         const hn::FixedTag<W, 4> dv;
@@ -425,7 +556,10 @@ struct Real {
               return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
             };
             const auto ha = blend(a), hb = blend(b);
-            storePair<C>(hn::MulAdd(vy2, hn::Sub(hb, ha), ha), out + C * i);
+            if constexpr (C == 4)
+              putVec(d2, hn::MulAdd(vy2, hn::Sub(hb, ha), ha), out + C * i, st);
+            else
+              storePair<C>(hn::MulAdd(vy2, hn::Sub(hb, ha), ha), out + C * i);
           }
         }
         for (; i + (C == 3 ? 1 : 0) < w; ++i) {
@@ -435,24 +569,33 @@ struct Real {
             return hn::MulAdd(wv, hn::Sub(s1, s0), s0);
           };
           const auto ha = blend(a), hb = blend(b);
-          hn::StoreU(hn::MulAdd(vy, hn::Sub(hb, ha), ha), dv, out + C * i);
+          const auto v = hn::MulAdd(vy, hn::Sub(hb, ha), ha);
+          if constexpr (C == 4 && sizeof(W) == 8)
+            putVec(dv, v, out + C * i, st);
+          else
+            hn::StoreU(v, dv, out + C * i);
         }
       }
-      for (; i < w; ++i)
-        for (int c = 0; c < C; ++c) {
-          const std::int64_t e = 2 * C * i + c;
-          auto blend = [&](const T* r) {
-            const W s0 = static_cast<W>(r[e]), s1 = static_cast<W>(r[e + C]);
-            return std::fma(wx[i], s1 - s0, s0);
-          };
-          const W ha = blend(a), hb = blend(b);
-          out[C * i + c] = std::fma(wy, hb - ha, ha);
-        }
+      for (; i < w; ++i) one(i);
       if constexpr (!kDirect) storeRow(tmp, d, C * w);
     }
   }
-  static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n) {
-    for (std::int64_t i = 0; i < n; ++i) {
+  static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n, bool stream) {
+    std::int64_t i = 0;
+    if constexpr (std::is_same_v<T, W>) {
+      const hn::ScalableTag<W> dv;
+      constexpr std::int64_t N = hn::MaxLanes(dv);
+      const std::int64_t head = alignHead(d, N * sizeof(W));
+      if (stream && head >= 0 && head <= n) {
+        for (; i < head; ++i) d[i] = std::fma(w, r1[i] - r0[i], r0[i]);
+        const auto vw = hn::Set(dv, w);
+        for (; i + N <= n; i += N) {
+          const auto a = hn::LoadU(dv, r0 + i);
+          hn::Stream(hn::MulAdd(vw, hn::Sub(hn::LoadU(dv, r1 + i), a), a), dv, d + i);
+        }
+      }
+    }
+    for (; i < n; ++i) {
       const W v = std::fma(w, r1[i] - r0[i], r0[i]);
       if constexpr (std::is_floating_point_v<T>) {
         d[i] = static_cast<T>(v);
@@ -464,6 +607,19 @@ struct Real {
     }
   }
 };
+
+// Sums of adjacent byte pairs in 16-bit lanes: on 256-bit vectors one
+// multiply-add of the bytes with ones (an instruction Highway does not
+// offer here).
+template <class D16>
+inline hn::Vec<D16> bytePairSums(D16 d16, hn::Vec<hn::Repartition<std::uint8_t, D16>> v) {
+  if constexpr (hn::MaxLanes(d16) == 16) {
+    return hn::Vec<D16>{_mm256_maddubs_epi16(v.raw, _mm256_set1_epi8(1))};
+  } else {
+    const auto u = hn::BitCast(d16, v);
+    return hn::Add(hn::And(u, hn::Set(d16, 0xFF)), hn::ShiftRight<8>(u));
+  }
+}
 
 // Exact halving on both axes with Q14 weights: every column pair weighs
 // (8192, 8192) and every row 8192, so the linear result (2 (a + b) 32 8192 +
@@ -477,7 +633,7 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
   const hn::Repartition<std::uint8_t, decltype(d16)> d8;
   const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));
   const hn::RebindToSigned<decltype(d16)> di16;  // the narrowing takes signed lanes
-  const auto two = hn::Set(d16, 2), lowByte = hn::Set(d16, 0xFF);
+  const auto two = hn::Set(d16, 2);
   for (std::int64_t j = 0; j < h; ++j) {
     const std::uint8_t* r0 = src + 2 * j * srcStep;
     const std::uint8_t* r1 = r0 + srcStep;
@@ -486,10 +642,8 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
     if constexpr (C == 1) {
       // n16 outputs from 2 n16 bytes of each row: even and odd bytes of u16 lanes.
       for (; i + n16 <= w; i += n16) {
-        const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * i));
-        const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * i));
-        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
-                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        const auto sum = hn::Add(bytePairSums(d16, hn::LoadU(d8, r0 + 2 * i)),
+                                 bytePairSums(d16, hn::LoadU(d8, r1 + 2 * i)));
         hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
       }
     } else if constexpr (C == 3) {
@@ -505,6 +659,22 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
                                                               10, 0x80, 11, 0x80, 0x80, 0x80, 0x80, 0x80};
       const auto left = hn::Load(b16, kLeft), right = hn::Load(b16, kRight);
       const auto two8 = hn::Set(w8, 2);
+      if constexpr (hn::MaxLanes(d16) == 16) {
+        // Four pixels per iteration, two in each 128-bit block; two 8-byte
+        // stores, each spilling two bytes into a pixel written after it.
+        const auto left2 = hn::Combine(d8, left, left), right2 = hn::Combine(d8, right, right);
+        for (; i + 5 <= w; i += 4) {
+          auto rows = [&](const std::uint8_t* r) {
+            return hn::Combine(d8, hn::LoadU(b16, r + 6 * i + 12), hn::LoadU(b16, r + 6 * i));
+          };
+          const auto a = rows(r0), b = rows(r1);
+          auto part = [&](decltype(a) v, decltype(left2) k) { return hn::BitCast(d16, hn::TableLookupBytesOr0(v, k)); };
+          const auto sum = hn::Add(hn::Add(part(a, left2), part(a, right2)), hn::Add(part(b, left2), part(b, right2)));
+          const auto mean = hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two))));
+          hn::StoreU(hn::LowerHalf(b8, mean), b8, d + 3 * i);
+          hn::StoreU(hn::UpperHalf(b8, mean), b8, d + 3 * i + 6);
+        }
+      }
       for (; i + 3 <= w; i += 2) {
         const auto a = hn::LoadU(b16, r0 + 6 * i), b = hn::LoadU(b16, r1 + 6 * i);
         auto part = [&](decltype(a) v, decltype(left) k) { return hn::BitCast(w8, hn::TableLookupBytesOr0(v, k)); };
@@ -522,10 +692,8 @@ void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, s
                                                               8, 12, 9, 13, 10, 14, 11, 15};
       const auto pairs = hn::LoadDup128(d8, kPairs);
       for (; i + n16 <= 4 * w; i += n16) {
-        const auto a = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r0 + 2 * i), pairs));
-        const auto b = hn::BitCast(d16, hn::TableLookupBytes(hn::LoadU(d8, r1 + 2 * i), pairs));
-        const auto sum = hn::Add(hn::Add(hn::And(a, lowByte), hn::ShiftRight<8>(a)),
-                                 hn::Add(hn::And(b, lowByte), hn::ShiftRight<8>(b)));
+        const auto sum = hn::Add(bytePairSums(d16, hn::TableLookupBytes(hn::LoadU(d8, r0 + 2 * i), pairs)),
+                                 bytePairSums(d16, hn::TableLookupBytes(hn::LoadU(d8, r1 + 2 * i), pairs)));
         hn::StoreU(hn::DemoteTo(d8h, hn::BitCast(di16, hn::ShiftRight<2>(hn::Add(sum, two)))), d8h, d + i);
       }
       const hn::Repartition<std::uint64_t, decltype(d16)> d64;
@@ -617,6 +785,12 @@ bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, c
     const T* a = byteOffset(src, 2 * j * srcStep);
     const T* b = byteOffset(a, srcStep);
     T* d = byteOffset(dst, j * dstStep);
+    auto one = [&](std::int64_t i) {
+      for (int c = 0; c < C; ++c) {
+        const std::int64_t e = 2 * C * i + c;
+        d[C * i + c] = mean(std::int32_t{a[e]} + a[e + C] + b[e] + b[e + C]);
+      }
+    };
     std::int64_t i = 0;
     for (; i + kStep + kAfter <= w; i += kStep) {
       const auto s = hn::Add(pairSums(load(a, i)), pairSums(load(b, i)));
@@ -625,11 +799,7 @@ bool halve16(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, c
       if constexpr (C == 3) m = hn::TableLookupBytes(m, pack3);
       hn::StoreU(m, h8, reinterpret_cast<std::uint8_t*>(d + C * i));
     }
-    for (; i < w; ++i)
-      for (int c = 0; c < C; ++c) {
-        const std::int64_t e = 2 * C * i + c;
-        d[C * i + c] = mean(std::int32_t{a[e]} + a[e + C] + b[e] + b[e + C]);
-      }
+    for (; i < w; ++i) one(i);
   }
   return true;
 }
@@ -652,6 +822,7 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   const bool memT = all || (border & kInMemTop), memB = all || (border & kInMemBottom);
   const bool memL = all || (border & kInMemLeft), memR = all || (border & kInMemRight);
   const std::int64_t sw = ax.srcLen, sh = ay.srcLen;
+  const bool stream = !kPlain && w * h * C * static_cast<std::int64_t>(sizeof(T)) >= kStreamBytes;
   if constexpr (!kPlain && std::is_same_v<P, Q14>) {
     if (ax.srcReduced == 2 && ax.dstReduced == 1 && ay.srcReduced == 2 && ay.dstReduced == 1) {
       halve8u<C>(pSrc, srcStep, pDst, dstStep, w, h);
@@ -665,7 +836,8 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
       std::uint8_t* b = reinterpret_cast<std::uint8_t*>(
           (reinterpret_cast<std::uintptr_t>(buffer) + 63) & ~std::uintptr_t{63});
       P::template halve<C>(pSrc, srcStep, pDst, dstStep, P::wx(ax, dstX), ay, dstY, w, h,
-                           reinterpret_cast<Row*>(b + r32(4 * w) + r32(4 * h)));
+                           reinterpret_cast<Row*>(b + r32(4 * w) + r32(4 * h)), stream);
+      if (stream) hwy::FlushStream();
       return;
     }
   }
@@ -725,6 +897,10 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
   const std::int32_t* offi = off0 + left;
   std::int64_t lo2 = std::max<std::int64_t>(lo - left, 0), hi2 = std::min<std::int64_t>(hi - left, iw);
   if (hi2 < lo2) hi2 = lo2;
+  // The vector kernels take columns [lo2, safe): those whose reads stay
+  // within the source row.
+  std::int64_t safe = lo2;
+  while (safe < hi2 && offi[safe] + P::template kReach<C> <= (sw - originX) * C) ++safe;
   std::int64_t id[2] = {INT64_MIN, INT64_MIN};
   auto fill = [&](std::int64_t r, int slot) {
     const T* row = byteOffset(pSrc, (r - originY) * srcStep);
@@ -737,7 +913,7 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
     };
     for (std::int64_t i = 0; i < lo2; ++i) edge(i);
     std::int64_t i = lo2;
-    if constexpr (!kPlain) i = P::template interior<C>(row, offi, wxi, out, lo2, hi2, (sw - originX) * C, narrow);
+    if constexpr (!kPlain) i = P::template interior<C>(row, offi, wxi, out, lo2, safe, narrow);
     for (; i < hi2; ++i) P::template pixel<C>(row + offi[i], row + offi[i] + C, wxi, i, out);
     for (std::int64_t i = hi2; i < iw; ++i) edge(i);
     id[slot] = r;
@@ -761,8 +937,9 @@ void driver(const void* src, std::int64_t srcStep, void* dst, std::int64_t dstSt
     if constexpr (kPlain && std::is_same_v<P, Q14>)
       P::verticalFrom(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, 0, C * iw);
     else
-      P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, C * iw);
+      P::vertical(bufs[s0], bufs[s1], P::wy(ay, dstY + j), d, C * iw, stream);
   }
+  if (stream) hwy::FlushStream();
 }
 
 using DriverFn = void (*)(const void*, std::int64_t, void*, std::int64_t, std::int64_t,

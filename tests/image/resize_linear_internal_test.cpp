@@ -161,4 +161,46 @@ TEST(ResizeLinearRows, SixteenBitHalvingInEveryRoundingMode) {
       }
 }
 
+TEST(ResizeLinearRows, LargeDestinations) {
+  // Destinations of several MiB (written with streaming stores), also
+  // starting one element past an aligned address.
+  struct Case {
+    Kind k;
+    int c, sw, sh, dw, dh;
+  };
+  const Case cases[] = {{kKinds[0], 4, 1536, 1536, 1024, 1024}, {kKinds[0], 3, 2048, 1024, 1024, 512},
+                        {kKinds[4], 4, 2048, 1024, 1024, 512},  {kKinds[4], 1, 4096, 1024, 2048, 512},
+                        {kKinds[4], 1, 1536, 1344, 1024, 1152}, {kKinds[5], 1, 1536, 1152, 1024, 768},
+                        {kKinds[5], 4, 1024, 512, 512, 256},    {kKinds[5], 3, 683, 512, 1024, 768},
+                        {kKinds[2], 4, 2048, 1024, 1024, 512},  {kKinds[3], 1, 4096, 1024, 2048, 512}};
+  uint64_t seed = 200;
+  for (const Case& cs : cases) {
+    const ImageSize s{cs.sw, cs.sh}, d{cs.dw, cs.dh};
+    std::vector<uint8_t> spec;
+    ASSERT_TRUE(makeSpec(cs.k, s, d, spec));
+    const auto src = randomSource(cs.k, static_cast<size_t>(s.width) * s.height * cs.c, ++seed);
+    const auto* p = reinterpret_cast<const ResizeSpec*>(spec.data());
+    int64_t bufSize = 0;
+    const auto f = cs.k.kind == ElemKind::k64f ? ovk::image::resize::Iface::k64f : ovk::image::resize::Iface::k8u;
+    ASSERT_EQ(ovk::image::resize::getBufferSizeL(p, {d.width, d.height}, cs.c, &bufSize, f), StatusOk);
+    std::vector<uint8_t> buf(bufSize);
+    const int64_t rowBytes = static_cast<int64_t>(d.width) * cs.c * cs.k.elem;
+    for (int shift : {0, 1}) {
+      auto runOnce = [&](bool plain) {
+        std::vector<uint8_t> dst(rowBytes * d.height + 64);
+        uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(dst.data()) + 31) & ~uintptr_t{31}) +
+                        shift * cs.k.elem;
+        EXPECT_EQ(resizeLinear(cs.k.kind, src.data(), static_cast<int64_t>(s.width) * cs.c * cs.k.elem, base,
+                               rowBytes, {0, 0}, {d.width, d.height}, BorderReplicate, p, buf.data(), cs.c, false,
+                               plain),
+                  StatusOk);
+        return std::vector<uint8_t>(base, base + rowBytes * d.height);
+      };
+      const auto want = runOnce(true), got = runOnce(false);
+      ASSERT_EQ(want, got) << "kind " << static_cast<int>(cs.k.kind) << " c " << cs.c << " " << s.width << "x"
+                           << s.height << " -> " << d.width << "x" << d.height << " shift " << shift;
+    }
+  }
+}
+
 }  // namespace
