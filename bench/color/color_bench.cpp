@@ -93,7 +93,7 @@ void BM_RGBToGray_8u_AC4_libyuvJ400(benchmark::State& st) {
 BENCHMARK(BM_RGBToGray_8u_ovk);
 BENCHMARK(BM_RGBToGray_8u_opencv);
 BENCHMARK(BM_RGBToGray_8u_AC4_ovk);
-BENCHMARK(BM_RGBToGray_8u_AC4_libyuvJ400);
+BENCHMARK(BM_RGBToGray_8u_AC4_libyuvJ400)->Name("BM_RGBToGray_8u_AC4_libyuv[J400]");
 
 // Four-channel YCbCr against libyuv's I444.
 void BM_RGBToYCbCr_AC4R_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToYCbCr_8u_AC4R, CV_8UC4, CV_8UC4); }
@@ -118,9 +118,9 @@ void BM_I444ToARGB_libyuv(benchmark::State& st) {
 }
 BENCHMARK(BM_RGBToYCbCr_AC4R_ovk);
 BENCHMARK(BM_RGBToYCbCr_AC4P3R_ovk);
-BENCHMARK(BM_ARGBToI444_libyuv);
+BENCHMARK(BM_ARGBToI444_libyuv)->Name("BM_RGBToYCbCr_AC4P3R_libyuv[I444]");
 BENCHMARK(BM_YCbCrToRGB_AC4R_ovk);
 BENCHMARK(BM_YCbCrToBGR_P3C4R_ovk);
-BENCHMARK(BM_I444ToARGB_libyuv);
+BENCHMARK(BM_I444ToARGB_libyuv)->Name("BM_YCbCrToBGR_P3C4R_libyuv[I444ToARGB]");
 
 }  // namespace

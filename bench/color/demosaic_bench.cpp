@@ -83,8 +83,8 @@ void BM_EdgeAware_16u_opencv(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
-BENCHMARK(BM_Ahd_16u_ovk);
-BENCHMARK(BM_EdgeAware_16u_opencv);
+BENCHMARK(BM_Ahd_16u_ovk)->Name("BM_Demosaic_16u_ovk[AHD]");
+BENCHMARK(BM_EdgeAware_16u_opencv)->Name("BM_Demosaic_16u_opencv[EA]");
 BENCHMARK(BM_Bilinear_8u_ovk);
 BENCHMARK(BM_Bilinear_8u_opencv);
 BENCHMARK(BM_Vng_8u_ovk);

@@ -33,7 +33,7 @@ void BM_ReduceBits_8u_C4(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
-BENCHMARK(BM_ReduceBits_8u_C4)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({4, 0})->Args({4, 30});
+BENCHMARK(BM_ReduceBits_8u_C4)->Name("BM_ReduceBits_8u_C4_ovk")->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({4, 0})->Args({4, 30});
 
 // Eight levels: scale 65536 / 36.43, interval 36, offset 18 (in place, as
 // the peer works).
@@ -45,7 +45,7 @@ void BM_ARGBQuantize_libyuv(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
-BENCHMARK(BM_ARGBQuantize_libyuv);
+BENCHMARK(BM_ARGBQuantize_libyuv)->Name("BM_ReduceBits_8u_C4_libyuv[ARGBQuantize]/0/0");
 
 }  // namespace
 

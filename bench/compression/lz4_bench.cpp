@@ -207,11 +207,11 @@ BENCHMARK(Lz4EncodeHC)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OvkEncodeFast)->DenseRange(0, 1);
 BENCHMARK(Lz4EncodeFast)->DenseRange(0, 1);
 BENCHMARK(OvkEncodeDict)->DenseRange(0, 1);
-BENCHMARK(Lz4EncodeContinue)->DenseRange(0, 1);
+BENCHMARK(Lz4EncodeContinue)->Name("Lz4EncodeDict[continue]")->DenseRange(0, 1);
 BENCHMARK(OvkEncode)->DenseRange(0, 1);
 BENCHMARK(Lz4Encode)->DenseRange(0, 1);
 BENCHMARK(OvkEncodeSafe)->DenseRange(0, 1);
-BENCHMARK(Lz4EncodeDestSize)->DenseRange(0, 1);
+BENCHMARK(Lz4EncodeDestSize)->Name("Lz4EncodeSafe[destSize]")->DenseRange(0, 1);
 BENCHMARK(OvkDecode)->DenseRange(0, 1);
 BENCHMARK(Lz4Decode)->DenseRange(0, 1);
 

@@ -104,7 +104,7 @@ void Lzo2Decode(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(OvkEncode)->ArgsProduct({{0, 1}, {LzoMethodStandard, LzoMethodFast}});
-BENCHMARK(Lzo2Encode)->ArgsProduct({{0, 1}, {1}});
+BENCHMARK(Lzo2Encode)->Name("LzoEncode[lzo1x_1]")->ArgsProduct({{0, 1}, {LzoMethodStandard}});
 BENCHMARK(OvkDecode)->ArgsProduct({{0, 1}, {0, 1}});
-BENCHMARK(Lzo2Decode)->ArgsProduct({{0, 1}, {0, 1}});
+BENCHMARK(Lzo2Decode)->Name("LzoDecode")->ArgsProduct({{0, 1}, {0, 1}});
 BENCHMARK_MAIN();

@@ -159,9 +159,9 @@ void BM_ConvDirect32f_Ovk(benchmark::State& st) { convDirect<float>(st); }
 BENCHMARK(BM_Hist8u_Ovk);
 BENCHMARK(BM_Hist8u_Cv);
 BENCHMARK(BM_NormL2_32f_Ovk)->Arg(HintFast)->Arg(HintAccurate);
-BENCHMARK(BM_NormL2_32f_Cv);
+BENCHMARK(BM_NormL2_32f_Cv)->Arg(HintFast)->Arg(HintAccurate);
 BENCHMARK(BM_NormDiffL1_32f_Ovk)->Arg(HintFast)->Arg(HintAccurate);
-BENCHMARK(BM_NormDiffL1_32f_Cv);
+BENCHMARK(BM_NormDiffL1_32f_Cv)->Arg(HintFast)->Arg(HintAccurate);
 BENCHMARK(BM_Conv32f_Ovk)->Arg(5)->Arg(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Conv32f_Cv)->Arg(5)->Arg(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvDirect8u_Ovk)->ArgsProduct({{3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);

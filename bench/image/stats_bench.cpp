@@ -123,15 +123,15 @@ void BM_Copy(benchmark::State& st) {
 BENCHMARK_TEMPLATE(BM_Copy, uint8_t);
 BENCHMARK_TEMPLATE(BM_Copy, float);
 BENCHMARK(BM_Sum8u_Ovk);
-BENCHMARK_TEMPLATE(BM_Sum_Cv, uint8_t, CV_8U);
+BENCHMARK_TEMPLATE(BM_Sum_Cv, uint8_t, CV_8U)->Name("BM_Sum8u_Cv");
 BENCHMARK(BM_Sum32f_Ovk)->Arg(HintFast)->Arg(HintAccurate);
-BENCHMARK_TEMPLATE(BM_Sum_Cv, float, CV_32F);
+BENCHMARK_TEMPLATE(BM_Sum_Cv, float, CV_32F)->Name("BM_Sum32f_Cv")->Arg(HintFast)->Arg(HintAccurate);
 BENCHMARK(BM_Mean32f_Ovk);
-BENCHMARK_TEMPLATE(BM_Mean_Cv, float, CV_32F);
+BENCHMARK_TEMPLATE(BM_Mean_Cv, float, CV_32F)->Name("BM_Mean32f_Cv");
 BENCHMARK(BM_MinMax8u_Ovk);
-BENCHMARK_TEMPLATE(BM_MinMax_Cv, uint8_t, CV_8U);
+BENCHMARK_TEMPLATE(BM_MinMax_Cv, uint8_t, CV_8U)->Name("BM_MinMax8u_Cv");
 BENCHMARK(BM_MinMax32f_Ovk);
 BENCHMARK(BM_Min32f_Ovk);
-BENCHMARK_TEMPLATE(BM_MinMax_Cv, float, CV_32F);
+BENCHMARK_TEMPLATE(BM_MinMax_Cv, float, CV_32F)->Name("BM_MinMax32f_Cv");
 
 }  // namespace

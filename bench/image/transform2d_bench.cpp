@@ -82,11 +82,11 @@ void BM_CvDftCplx(benchmark::State& st) {
   for (auto _ : st) cv::dft(a, d, 0);
 }
 BENCHMARK(BM_OvkFftReal)->Arg(8)->Arg(10);
-BENCHMARK(BM_FftwReal)->Arg(8)->Arg(10);
-BENCHMARK(BM_CvDftReal)->Arg(8)->Arg(10);
+BENCHMARK(BM_FftwReal)->Name("BM_FftwFftReal")->Arg(8)->Arg(10);
+BENCHMARK(BM_CvDftReal)->Name("BM_CvFftReal[dft]")->Arg(8)->Arg(10);
 BENCHMARK(BM_OvkFftCplx)->Arg(10);
-BENCHMARK(BM_FftwCplx)->Arg(10);
-BENCHMARK(BM_CvDftCplx)->Arg(10);
+BENCHMARK(BM_FftwCplx)->Name("BM_FftwFftCplx")->Arg(10);
+BENCHMARK(BM_CvDftCplx)->Name("BM_CvFftCplx[dft]")->Arg(10);
 
 void BM_OvkMulPack(benchmark::State& st) {
   cv::Mat a(1024, 1024, CV_32F), b(1024, 1024, CV_32F), d(1024, 1024, CV_32F);
@@ -103,7 +103,7 @@ void BM_CvMulSpectrums(benchmark::State& st) {
   for (auto _ : st) cv::mulSpectrums(a, b, d, 0);
 }
 BENCHMARK(BM_OvkMulPack);
-BENCHMARK(BM_CvMulSpectrums);
+BENCHMARK(BM_CvMulSpectrums)->Name("BM_CvMulPack[mulSpectrums]");
 
 void BM_OvkThresholdGT(benchmark::State& st) {
   const int type = st.range(0) ? CV_32F : CV_8U;
@@ -124,7 +124,7 @@ void BM_CvThresholdTrunc(benchmark::State& st) {
   for (auto _ : st) cv::threshold(a, d, 100, 255, cv::THRESH_TRUNC);
 }
 BENCHMARK(BM_OvkThresholdGT)->Arg(0)->Arg(1);
-BENCHMARK(BM_CvThresholdTrunc)->Arg(0)->Arg(1);
+BENCHMARK(BM_CvThresholdTrunc)->Name("BM_CvThresholdGT[trunc]")->Arg(0)->Arg(1);
 
 // 10^5 independent 8x8 blocks.
 void BM_OvkDct8x8(benchmark::State& st) {
@@ -151,7 +151,7 @@ void BM_CvDct8x8(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_OvkDct8x8)->Arg(0)->Arg(1);
-BENCHMARK(BM_CvDct8x8);
+BENCHMARK(BM_CvDct8x8)->Name("BM_CvDct8x8/0");
 
 // 2-D DCT of a square float image, forward.
 void BM_OvkDct2D(benchmark::State& st) {

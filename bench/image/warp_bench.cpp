@@ -98,7 +98,7 @@ void BM_HalveCvResize(benchmark::State& st) {
 BENCHMARK(BM_RotateOvk)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateCv)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HalveOvk)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HalveCvResize)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HalveCvResize)->Name("BM_HalveCv[resize]")->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

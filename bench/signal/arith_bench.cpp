@@ -134,7 +134,7 @@ void BM_OvkAdd16sSfs(benchmark::State& st) {
 }
 
 BENCHMARK(BM_OvkAdd8uSfs)->Arg(0)->Arg(1)->Arg(3)->Arg(-2)->Arg(-9);
-BENCHMARK(BM_LoopAdd8uSat);
+BENCHMARK(BM_LoopAdd8uSat)->Name("BM_LoopAdd8uSfs/0");
 BENCHMARK(BM_OvkAdd16sSfs)->Arg(0)->Arg(1)->Arg(3)->Arg(-2);
 
 }  // namespace

@@ -77,9 +77,9 @@ void BM_FftwSingle(benchmark::State& st) {
 }
 
 #define OVK_CASES ->ArgsProduct({{2400, 2592, 2700, 2880}, {0, 1}})
-BENCHMARK(BM_OvkHalfGeneral) OVK_CASES;
-BENCHMARK(BM_OvkHalfCodelet) OVK_CASES;
-BENCHMARK(BM_FftwSingle) OVK_CASES;
+BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_CASES;
+BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_CASES;
+BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_CASES;
 #undef OVK_CASES
 
 }  // namespace

@@ -79,9 +79,9 @@ void BM_FftwSingle(benchmark::State& st) {
 }
 
 #define OVK_LENGTHS ->ArgsProduct({{2916, 3000, 3072, 3240}, {0, 1}})
-BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
-BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
-BENCHMARK(BM_FftwSingle) OVK_LENGTHS;
+BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_LENGTHS;
+BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_LENGTHS;
+BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_LENGTHS;
 #undef OVK_LENGTHS
 
 }  // namespace

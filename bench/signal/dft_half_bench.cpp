@@ -75,15 +75,15 @@ void BM_FftwSingle(benchmark::State& st) {
 
 #define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)->Arg(480)->Arg(540)->Arg(576)->Arg(600) \
     ->Arg(648)->Arg(720)->Arg(768)->Arg(864)->Arg(900)->Arg(960)->Arg(972)->Arg(1080)->Arg(1152)
-BENCHMARK(BM_OvkHalfGeneral) OVK_LENGTHS;
-BENCHMARK(BM_OvkHalfCodelet) OVK_LENGTHS;
-BENCHMARK(BM_FftwSingle) OVK_LENGTHS;
+BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_LENGTHS;
+BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_LENGTHS;
+BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_LENGTHS;
 #undef OVK_LENGTHS
 // 1200 to 2304 points
 #define OVK_LONG_LENGTHS ->Arg(1200)->Arg(1536)->Arg(1800)->Arg(1920)->Arg(1944)->Arg(2160)->Arg(2304)
-BENCHMARK(BM_OvkHalfGeneral) OVK_LONG_LENGTHS;
-BENCHMARK(BM_OvkHalfCodelet) OVK_LONG_LENGTHS;
-BENCHMARK(BM_FftwSingle) OVK_LONG_LENGTHS;
+BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_LONG_LENGTHS;
+BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_LONG_LENGTHS;
+BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_LONG_LENGTHS;
 #undef OVK_LONG_LENGTHS
 
 }  // namespace

@@ -64,7 +64,7 @@ void BM_FftwSingle(benchmark::State& st) {
 }
 
 BENCHMARK(BM_OvkHalf)->Arg(10);
-BENCHMARK(BM_FftwSingle)->Arg(10);
+BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf")->Arg(10);
 
 }  // namespace
 

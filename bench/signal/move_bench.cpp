@@ -65,9 +65,9 @@ void BM_Memset(benchmark::State& st) {
 }
 
 BENCHMARK(BM_OvkCopy)->Arg(64 << 10)->Arg(64 << 20);
-BENCHMARK(BM_Memcpy)->Arg(64 << 10)->Arg(64 << 20);
+BENCHMARK(BM_Memcpy)->Name("BM_MemcpyCopy")->Arg(64 << 10)->Arg(64 << 20);
 BENCHMARK(BM_OvkSet)->Arg(64 << 10)->Arg(64 << 20);
 BENCHMARK(BM_OvkSet32f)->Arg(64 << 10)->Arg(64 << 20);
-BENCHMARK(BM_Memset)->Arg(64 << 10)->Arg(64 << 20);
+BENCHMARK(BM_Memset)->Name("BM_MemsetSet")->Arg(64 << 10)->Arg(64 << 20);
 
 }  // namespace

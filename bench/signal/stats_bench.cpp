@@ -160,18 +160,18 @@ constexpr int64_t kSmall = 4096, kLarge = 1 << 22;
 
 }  // namespace
 
-BENCHMARK(BM_Sum32f_OvkFast)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Sum32f_OvkAccurate)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Sum_Loop<float, float>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Sum_Loop<double, float>)->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Sum32f_OvkFast)->Name("BM_Sum32f_Ovk[fast]")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Sum32f_OvkAccurate)->Name("BM_Sum32f_Ovk[accurate]")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Sum_Loop<float, float>)->Name("BM_Sum32f_Loop[float]")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Sum_Loop<double, float>)->Name("BM_Sum32f_Loop[double]")->Arg(kSmall)->Arg(kLarge);
 BENCHMARK(BM_Sum64f_Ovk)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Sum_Loop<double, double>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Dot_Ovk<float, float, ovksDotProd_32f>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Dot_Loop<float, float>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Dot_Ovk<float, double, ovksDotProd_32f64f>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Dot_Loop<double, float>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Dot_Ovk<double, double, ovksDotProd_64f>)->Arg(kSmall)->Arg(kLarge);
-BENCHMARK(BM_Dot_Loop<double, double>)->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Sum_Loop<double, double>)->Name("BM_Sum64f_Loop")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Dot_Ovk<float, float, ovksDotProd_32f>)->Name("BM_Dot32f_Ovk")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Dot_Loop<float, float>)->Name("BM_Dot32f_Loop")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Dot_Ovk<float, double, ovksDotProd_32f64f>)->Name("BM_Dot32f64f_Ovk")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Dot_Loop<double, float>)->Name("BM_Dot32f64f_Loop")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Dot_Ovk<double, double, ovksDotProd_64f>)->Name("BM_Dot64f_Ovk")->Arg(kSmall)->Arg(kLarge);
+BENCHMARK(BM_Dot_Loop<double, double>)->Name("BM_Dot64f_Loop")->Arg(kSmall)->Arg(kLarge);
 BENCHMARK(BM_Dot32fc_Ovk)->Arg(kSmall)->Arg(kLarge);
 BENCHMARK(BM_Dot32fc_Loop)->Arg(kSmall)->Arg(kLarge);
 BENCHMARK(BM_Sort_Ovk<float>)->Arg(1000)->Arg(1 << 16)->Arg(1 << 20);

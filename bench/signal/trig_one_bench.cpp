@@ -38,8 +38,8 @@ void BM_OvkSinOneHuge(benchmark::State& st) { run<ovk::ovksSinOne>(st, 1e6, 1e22
 void BM_StdSinHuge(benchmark::State& st) { run<libSin>(st, 1e6, 1e22); }
 
 BENCHMARK(BM_OvkSinOne)->Arg(4096)->Arg(1 << 20);
-BENCHMARK(BM_StdSin)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_StdSin)->Name("BM_StdSinOne")->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_OvkSinOneHuge)->Arg(4096);
-BENCHMARK(BM_StdSinHuge)->Arg(4096);
+BENCHMARK(BM_StdSinHuge)->Name("BM_StdSinOneHuge")->Arg(4096);
 
 }  // namespace

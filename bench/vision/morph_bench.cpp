@@ -116,8 +116,8 @@ void BM_OpenCv(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
-BENCHMARK(BM_OpenOvk);
-BENCHMARK(BM_OpenCv);
+BENCHMARK(BM_OpenOvk)->Name("BM_Open_ovk");
+BENCHMARK(BM_OpenCv)->Name("BM_Open_opencv");
 
 }  // namespace
 

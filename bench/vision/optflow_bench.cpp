@@ -118,11 +118,11 @@ void BM_Ovk16u_Mixed(benchmark::State& st) { BM_Ovk<uint16_t>(st, {kW, kH}); }
 void BM_Ovk32f_Mixed(benchmark::State& st) { BM_Ovk<float>(st, {kW, kH}); }
 void BM_Ovk32f_Whole(benchmark::State& st) { BM_Ovk<float>(st, {kW + 1, kH + 1}); }
 
-BENCHMARK(BM_Ovk8u_Mixed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ovk8u_Whole)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ovk16u_Mixed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ovk32f_Mixed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ovk32f_Whole)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ovk8u_Mixed)->Name("BM_PyrLK8u_Ovk[mixed]")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ovk8u_Whole)->Name("BM_PyrLK8u_Ovk[whole]")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ovk16u_Mixed)->Name("BM_PyrLK16u_Ovk[mixed]")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ovk32f_Mixed)->Name("BM_PyrLK32f_Ovk[mixed]")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ovk32f_Whole)->Name("BM_PyrLK32f_Ovk[whole]")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cv)->Name("BM_PyrLK8u_Cv")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,7 +73,7 @@ BENCHMARK(BM_Watershed_ovk)
     ->Args({WatershedPropagation, WatershedNormL2})
     ->Args({WatershedPropagation, WatershedNormFastMarch})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Watershed_opencv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Watershed_opencv)->Args({WatershedPriorityQueue, WatershedNormInf})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -70,21 +70,21 @@ void BM_LoopUnary(benchmark::State& st) {
 
 #define SIZES ->Arg(1000)->Arg(16384)->Arg(1 << 20)
 
-BENCHMARK(BM_OvkBinary<float, ovksAdd_32f_A24>) SIZES;
-BENCHMARK(BM_LoopBinary<float, 0>) SIZES;
-BENCHMARK(BM_OvkBinary<float, ovksSub_32f_A24>) SIZES;
-BENCHMARK(BM_LoopBinary<float, 1>) SIZES;
-BENCHMARK(BM_OvkBinary<float, ovksMul_32f_A24>) SIZES;
-BENCHMARK(BM_LoopBinary<float, 2>) SIZES;
-BENCHMARK(BM_OvkUnary<float, ovksSqr_32f_A24>) SIZES;
-BENCHMARK(BM_LoopUnary<float, 0>) SIZES;
-BENCHMARK(BM_OvkUnary<float, ovksAbs_32f_A24>) SIZES;
-BENCHMARK(BM_LoopUnary<float, 1>) SIZES;
-BENCHMARK(BM_OvkBinary<double, ovksAdd_64f_A53>) SIZES;
-BENCHMARK(BM_LoopBinary<double, 0>) SIZES;
-BENCHMARK(BM_OvkBinary<double, ovksMul_64f_A53>) SIZES;
-BENCHMARK(BM_LoopBinary<double, 2>) SIZES;
-BENCHMARK(BM_OvkUnary<double, ovksAbs_64f_A53>) SIZES;
-BENCHMARK(BM_LoopUnary<double, 1>) SIZES;
+BENCHMARK(BM_OvkBinary<float, ovksAdd_32f_A24>)->Name("add32f/A24") SIZES;
+BENCHMARK(BM_LoopBinary<float, 0>)->Name("add32f/loop") SIZES;
+BENCHMARK(BM_OvkBinary<float, ovksSub_32f_A24>)->Name("sub32f/A24") SIZES;
+BENCHMARK(BM_LoopBinary<float, 1>)->Name("sub32f/loop") SIZES;
+BENCHMARK(BM_OvkBinary<float, ovksMul_32f_A24>)->Name("mul32f/A24") SIZES;
+BENCHMARK(BM_LoopBinary<float, 2>)->Name("mul32f/loop") SIZES;
+BENCHMARK(BM_OvkUnary<float, ovksSqr_32f_A24>)->Name("sqr32f/A24") SIZES;
+BENCHMARK(BM_LoopUnary<float, 0>)->Name("sqr32f/loop") SIZES;
+BENCHMARK(BM_OvkUnary<float, ovksAbs_32f_A24>)->Name("abs32f/A24") SIZES;
+BENCHMARK(BM_LoopUnary<float, 1>)->Name("abs32f/loop") SIZES;
+BENCHMARK(BM_OvkBinary<double, ovksAdd_64f_A53>)->Name("add64f/A53") SIZES;
+BENCHMARK(BM_LoopBinary<double, 0>)->Name("add64f/loop") SIZES;
+BENCHMARK(BM_OvkBinary<double, ovksMul_64f_A53>)->Name("mul64f/A53") SIZES;
+BENCHMARK(BM_LoopBinary<double, 2>)->Name("mul64f/loop") SIZES;
+BENCHMARK(BM_OvkUnary<double, ovksAbs_64f_A53>)->Name("abs64f/A53") SIZES;
+BENCHMARK(BM_LoopUnary<double, 1>)->Name("abs64f/loop") SIZES;
 
 }  // namespace

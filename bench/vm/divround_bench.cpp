@@ -122,20 +122,20 @@ void ovkConj(benchmark::State& st) {
 }
 
 #define SIZES ->Arg(1024)->Arg(1 << 16)
-BENCHMARK(ovkDiv<float, ovksDiv_32f_A24>) SIZES;
-BENCHMARK(ovkDiv<float, ovksDiv_32f_A21>) SIZES;
-BENCHMARK(ovkDiv<float, ovksDiv_32f_A11>) SIZES;
-BENCHMARK(loopDiv<float>) SIZES;
-BENCHMARK(ovkDiv<double, ovksDiv_64f_A53>) SIZES;
-BENCHMARK(ovkDiv<double, ovksDiv_64f_A50>) SIZES;
-BENCHMARK(ovkDiv<double, ovksDiv_64f_A26>) SIZES;
-BENCHMARK(loopDiv<double>) SIZES;
-BENCHMARK(ovkUnary<float, ovksFloor_32f>) SIZES;
-BENCHMARK(sleefF8<FloorF>) SIZES;
-BENCHMARK(ovkUnary<float, ovksRound_32f>) SIZES;
-BENCHMARK(sleefF8<RoundF>) SIZES;
-BENCHMARK(ovkUnary<double, ovksFloor_64f>) SIZES;
-BENCHMARK(libmFloorD) SIZES;
+BENCHMARK(ovkDiv<float, ovksDiv_32f_A24>)->Name("div32f/A24") SIZES;
+BENCHMARK(ovkDiv<float, ovksDiv_32f_A21>)->Name("div32f/A21") SIZES;
+BENCHMARK(ovkDiv<float, ovksDiv_32f_A11>)->Name("div32f/A11") SIZES;
+BENCHMARK(loopDiv<float>)->Name("div32f/loop") SIZES;
+BENCHMARK(ovkDiv<double, ovksDiv_64f_A53>)->Name("div64f/A53") SIZES;
+BENCHMARK(ovkDiv<double, ovksDiv_64f_A50>)->Name("div64f/A50") SIZES;
+BENCHMARK(ovkDiv<double, ovksDiv_64f_A26>)->Name("div64f/A26") SIZES;
+BENCHMARK(loopDiv<double>)->Name("div64f/loop") SIZES;
+BENCHMARK(ovkUnary<float, ovksFloor_32f>)->Name("floor32f/ovk") SIZES;
+BENCHMARK(sleefF8<FloorF>)->Name("floor32f/sleef") SIZES;
+BENCHMARK(ovkUnary<float, ovksRound_32f>)->Name("round32f/ovk") SIZES;
+BENCHMARK(sleefF8<RoundF>)->Name("round32f/sleef") SIZES;
+BENCHMARK(ovkUnary<double, ovksFloor_64f>)->Name("floor64f/ovk") SIZES;
+BENCHMARK(libmFloorD)->Name("floor64f/libm") SIZES;
 BENCHMARK(ovkCAdd) SIZES->Arg(1 << 22);
 BENCHMARK(loopCAdd) SIZES->Arg(1 << 22);
 BENCHMARK(ovkConj) SIZES->Arg(1 << 22);

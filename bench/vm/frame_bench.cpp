@@ -109,17 +109,17 @@ const int kRegistered = [] {
   regShort("frame_empty64f/ovk", emptyOvk<double>);
   regShort("frame_empty64f/loop", emptyLoop<double>);
 
-  regShort("short_exp32f/ovk_A24", ovkUnary<float, ovksExp_32f_A24>, kFExp);
+  regShort("short_exp32f/A24", ovkUnary<float, ovksExp_32f_A24>, kFExp);
   regShort("short_exp32f/sleef_u10", sleefAny<float, decltype(&Sleef_expf8_u10avx2)>, &Sleef_expf8_u10avx2, kFExp);
-  regShort("short_ln32f/ovk_A24", ovkUnary<float, ovksLn_32f_A24>, kFLog);
+  regShort("short_ln32f/A24", ovkUnary<float, ovksLn_32f_A24>, kFLog);
   regShort("short_ln32f/sleef_u10", sleefAny<float, decltype(&Sleef_logf8_u10avx2)>, &Sleef_logf8_u10avx2, kFLog);
-  regShort("short_sin32f/ovk_A24", ovkUnary<float, ovksSin_32f_A24>, kFSin);
+  regShort("short_sin32f/A24", ovkUnary<float, ovksSin_32f_A24>, kFSin);
   regShort("short_sin32f/sleef_u10", sleefAny<float, decltype(&Sleef_sinf8_u10avx2)>, &Sleef_sinf8_u10avx2, kFSin);
-  regShort("short_exp64f/ovk_A53", ovkUnary<double, ovksExp_64f_A53>, kDExp);
+  regShort("short_exp64f/A53", ovkUnary<double, ovksExp_64f_A53>, kDExp);
   regShort("short_exp64f/sleef_u10", sleefAny<double, decltype(&Sleef_expd4_u10avx2)>, &Sleef_expd4_u10avx2, kDExp);
-  regShort("short_ln64f/ovk_A53", ovkUnary<double, ovksLn_64f_A53>, kDLog);
+  regShort("short_ln64f/A53", ovkUnary<double, ovksLn_64f_A53>, kDLog);
   regShort("short_ln64f/sleef_u10", sleefAny<double, decltype(&Sleef_logd4_u10avx2)>, &Sleef_logd4_u10avx2, kDLog);
-  regShort("short_sin64f/ovk_A53", ovkUnary<double, ovksSin_64f_A53>, kDSin);
+  regShort("short_sin64f/A53", ovkUnary<double, ovksSin_64f_A53>, kDSin);
   regShort("short_sin64f/sleef_u10", sleefAny<double, decltype(&Sleef_sind4_u10avx2)>, &Sleef_sind4_u10avx2, kDSin);
   return 0;
 }();
