@@ -1,8 +1,9 @@
-// Half-precision complex DFT, forward, at the native codelet lengths: the
-// general path (feature masked off) and the codelets (feature forced on;
-// emulated where the processor lacks half-precision arithmetic) against
-// FFTW's single-precision DFT of the same values (FFTW_MEASURE plan, one
-// thread), whose timing includes the conversions from and to half.
+// Half-precision complex DFT at the native codelet lengths: the general path
+// (feature masked off) and the codelets (feature forced on; emulated where
+// the processor lacks half-precision arithmetic) against FFTW's
+// single-precision DFT of the same values (FFTW_MEASURE plan, one thread),
+// timed with the conversions from and to half. Arguments: length, direction
+// (0 forward, 1 inverse); up to 2304 points forward only.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -14,18 +15,21 @@
 
 namespace {
 
-std::vector<float> data(size_t n) {
-  std::vector<float> v(n);
-  uint32_t s = 12345;
+std::vector<Complex16f> halfData(int n) {
+  std::vector<float> v(2 * n);
+  uint32_t s = 2400;
   for (auto& x : v) {
     s = s * 1664525u + 1013904223u;
     x = static_cast<float>(s >> 8) / 16777216.0f - 0.5f;
   }
-  return v;
+  std::vector<Complex16f> h(n);
+  ovksConvert_32f16f(v.data(), reinterpret_cast<Real16f*>(h.data()), 2 * n, RoundNearestEven);
+  return h;
 }
 
 void runOvk(benchmark::State& st, bool codelet) {
   const int n = static_cast<int>(st.range(0));
+  const bool inv = st.range(1) != 0;
   if (codelet) ovkCoreForceFeatures(OVK_FEATURE_FP16);
   else ovkCoreMaskFeatures(OVK_FEATURE_FP16);
   int s, i, w;
@@ -35,11 +39,11 @@ void runOvk(benchmark::State& st, bool codelet) {
   uint8_t* work = w > 0 ? ovksMalloc_8u(w) : nullptr;
   auto* p = reinterpret_cast<DftSpec*>(spec);
   ovksDFTInit_C_16fc(n, FftNoDivision, HintNone, p, init);
-  const auto d = data(2 * n);
-  std::vector<Complex16f> src(n), dst(n);
-  ovksConvert_32f16f(d.data(), reinterpret_cast<Real16f*>(src.data()), 2 * n, RoundNearestEven);
+  const std::vector<Complex16f> src = halfData(n);
+  std::vector<Complex16f> dst(n);
+  auto fn = inv ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
   for (auto _ : st) {
-    ovksDFTFwd_CToC_16fc(src.data(), dst.data(), p, work);
+    fn(src.data(), dst.data(), p, work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
@@ -56,10 +60,9 @@ void BM_FftwSingle(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto* in = fftwf_alloc_complex(n);
   auto* out = fftwf_alloc_complex(n);
-  fftwf_plan plan = fftwf_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE);
-  const auto d = data(2 * n);
-  std::vector<Complex16f> src(n), dst(n);
-  ovksConvert_32f16f(d.data(), reinterpret_cast<Real16f*>(src.data()), 2 * n, RoundNearestEven);
+  fftwf_plan plan = fftwf_plan_dft_1d(n, in, out, st.range(1) ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_MEASURE);
+  const std::vector<Complex16f> src = halfData(n);
+  std::vector<Complex16f> dst(n);
   for (auto _ : st) {
     ovksConvert_16f32f(reinterpret_cast<const Real16f*>(src.data()), reinterpret_cast<float*>(in), 2 * n);
     fftwf_execute(plan);
@@ -73,19 +76,15 @@ void BM_FftwSingle(benchmark::State& st) {
   fftwf_free(out);
 }
 
-#define OVK_LENGTHS ->Arg(240)->Arg(288)->Arg(300)->Arg(324)->Arg(360)->Arg(384)->Arg(432)->Arg(480)->Arg(540)->Arg(576)->Arg(600) \
-    ->Arg(648)->Arg(720)->Arg(768)->Arg(864)->Arg(900)->Arg(960)->Arg(972)->Arg(1080)->Arg(1152)
-BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_LENGTHS;
-BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_LENGTHS;
-BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_LENGTHS;
-#undef OVK_LENGTHS
-// 1200 to 2304 points
-#define OVK_LONG_LENGTHS ->Arg(1200)->Arg(1536)->Arg(1800)->Arg(1920)->Arg(1944)->Arg(2160)->Arg(2304)
-BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_LONG_LENGTHS;
-BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_LONG_LENGTHS;
-BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_LONG_LENGTHS;
-#undef OVK_LONG_LENGTHS
+// 240 to 2304 points forward, 2400 to 3240 both directions.
+#define OVK_CASES                                                                                                  \
+  ->ArgsProduct({{240, 288, 300, 324, 360, 384, 432, 480, 540, 576, 600, 648, 720, 768, 864, 900, 960, 972, 1080, \
+                  1152, 1200, 1536, 1800, 1920, 1944, 2160, 2304},                                                \
+                 {0}})                                                                                             \
+      ->ArgsProduct({{2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240}, {0, 1}})
+BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_CASES;
+BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_CASES;
+BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_CASES;
+#undef OVK_CASES
 
 }  // namespace
-
-BENCHMARK_MAIN();
