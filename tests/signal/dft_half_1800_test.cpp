@@ -221,15 +221,6 @@ MV model2304(const MV& x, bool inv) {
   return X;
 }
 
-Vec modelRun(MV (*m)(const MV&, bool), const Vec& x, bool inv) {
-  MV in(x.size());
-  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
-  const MV out = m(in, inv);
-  Vec r(out.size());
-  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
-  return r;
-}
-
 TEST(DftHalf1800, AgainstModel) {
   Forced on;
   const struct {

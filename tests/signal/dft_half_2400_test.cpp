@@ -185,15 +185,6 @@ void model2880(const MV& x, MV& y, bool inv) {
 
 using Model = std::function<void(const MV&, MV&, bool)>;
 
-Vec modelRun(const Model& m, const Vec& x, bool inv) {
-  MV in(x.size()), out;
-  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
-  m(in, out, inv);
-  Vec r(out.size());
-  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
-  return r;
-}
-
 struct Length {
   int n;
   Model model;

@@ -268,15 +268,6 @@ void model3240(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   mGroupsLanes(Y, 27, 8, 15, mRadix8, m15, inv, y);
 }
 
-Vec modelRun(const Model& m, const Vec& x, bool inv) {
-  std::vector<M> in(x.size()), out;
-  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
-  m(in, out, inv);
-  Vec r(out.size());
-  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
-  return r;
-}
-
 struct Length {
   int n;
   Model model;

@@ -591,15 +591,6 @@ void model1152(const std::vector<M>& x, std::vector<M>& y, bool inv) {
   }
 }
 
-Vec modelRun(const Model& m, const Vec& x, bool inv) {
-  std::vector<M> in(x.size()), out;
-  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
-  m(in, out, inv);
-  Vec r(out.size());
-  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
-  return r;
-}
-
 // Constant input: which bins off k = 0 may carry rounding residues, and
 // their bound (0: every bin off k = 0 is exactly zero).
 struct Length {

@@ -8,8 +8,11 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
+#include <vector>
 
 #include "common/half_bits.h"
+#include "ovktypes.h"
 
 namespace halfmodel {
 
@@ -478,6 +481,20 @@ inline void mRadix6(const M* x, M* X, bool inv) {
   X[5] = mAdd(c, mCfma(tb, mConj(w3), mCmul(ta, w3)));
   X[2] = mAdd(C, mCfma(B, w3, mCmul(A, mConj(w3))));
   X[4] = mAdd(C, mCfma(B, mConj(w3), mCmul(A, w3)));
+}
+
+// A model run on half-precision data: the input taken exactly, the model's
+// outputs (binary16 values already) stored as half. The model either returns
+// its outputs or writes them to its second argument.
+template <class Model>
+std::vector<Complex16f> modelRun(const Model& model, const std::vector<Complex16f>& x, bool inv) {
+  std::vector<M> in(x.size()), out;
+  for (size_t k = 0; k < x.size(); ++k) in[k] = {h2f(x[k].re), h2f(x[k].im)};
+  if constexpr (std::is_invocable_v<const Model&, const std::vector<M>&, bool>) out = model(in, inv);
+  else model(in, out, inv);
+  std::vector<Complex16f> r(out.size());
+  for (size_t k = 0; k < out.size(); ++k) r[k] = {f2h(float(out[k].re)), f2h(float(out[k].im))};
+  return r;
 }
 
 }  // namespace halfmodel
