@@ -49,20 +49,13 @@ TEST(DftHalf1200, AgainstFftwRoundTripAndSymmetry) {
         EXPECT_LE(maxRel(y[inverse], refDft(toL(x), inverse)), 2e-3) << n << " inv " << inverse;
       }
       // the inverse against the conjugate of the forward of the conjugate
-      Vec cx = x;
-      for (auto& v : cx) v.im ^= 0x8000;
-      Vec f = run(sp, cx, false);
-      for (auto& v : f) v.im ^= 0x8000;
-      const int diff = differing(f, y[1]);
+      const int diff = differing(conjForward(sp, x), y[1]);
       if (L.conjExact)
         EXPECT_EQ(diff, 0) << n;
       else
         EXPECT_GT(diff, 0) << n;  // the products with the constant first round otherwise
       // forward then inverse gives n times the input
-      const Vec back = run(sp, y[0], true);
-      std::vector<cl> want = toL(x);
-      for (auto& v : want) v *= (long double)n;
-      EXPECT_LE(maxRel(back, want), 4e-3) << n;
+      expectRoundTrip(sp, x, y[0]);
     }
   }
 }

@@ -213,11 +213,9 @@ TEST(DftHalf2400, AgainstModelAndFftw) {
     }
     // both directions order every product alike: the inverse is the
     // conjugate of the forward of the conjugate, value for value
-    EXPECT_EQ(firstDiff(conjOf(run(sp, conjOf(x), false)), y[1]), -1) << n;
+    EXPECT_EQ(firstDiff(conjForward(sp, x), y[1]), -1) << n;
     // forward then inverse gives n times the input
-    std::vector<cl> want = toL(x);
-    for (auto& v : want) v *= (long double)n;
-    EXPECT_LE(maxRel(run(sp, y[0], true), want), 4e-3) << n;
+    expectRoundTrip(sp, x, y[0]);
   }
 }
 

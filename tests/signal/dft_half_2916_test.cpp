@@ -300,10 +300,7 @@ TEST(DftHalf2916, AgainstModelAndFftw) {
 
     }
     // forward then inverse gives n times the input
-    const Vec back = run(sp, run(sp, x, false), true);
-    std::vector<cl> want = toL(x);
-    for (auto& v : want) v *= (long double)n;
-    EXPECT_LE(maxRel(back, want), 4e-3) << n;
+    expectRoundTrip(sp, x, run(sp, x, false));
   }
 }
 
@@ -317,7 +314,7 @@ TEST(DftHalf2916, ConjugateSymmetry) {
     const int n = L.n;
     Spec sp(n, FftNoDivision);
     const Vec x = randomHalf(n, 31 + n);
-    const Vec inv = run(sp, x, true), f = conjOf(run(sp, conjOf(x), false));
+    const Vec inv = run(sp, x, true), f = conjForward(sp, x);
     if (n == 2916) {
       EXPECT_GT(differing(inv, f), 0);
       std::vector<cl> fl(n);

@@ -641,16 +641,9 @@ TEST(DftHalfLong, AgainstModelAndFftw) {
         EXPECT_LE(maxRel(y, refDft(toL(x), inverse)), 2e-3) << n << " inv " << inverse;
       }
       // the inverse is the conjugate of the forward of the conjugate
-      Vec cx = x;
-      for (auto& v : cx) v.im ^= 0x8000;
-      Vec f = run(sp, cx, false);
-      for (auto& v : f) v.im ^= 0x8000;
-      EXPECT_TRUE(sameVec(f, run(sp, x, true))) << n;
+      EXPECT_TRUE(sameVec(conjForward(sp, x), run(sp, x, true))) << n;
       // forward then inverse gives n times the input
-      const Vec back = run(sp, run(sp, x, false), true);
-      std::vector<cl> want = toL(x);
-      for (auto& v : want) v *= (long double)n;
-      EXPECT_LE(maxRel(back, want), 4e-3) << n;
+      expectRoundTrip(sp, x, run(sp, x, false));
     }
   }
 }

@@ -109,6 +109,18 @@ inline Vec run(Spec& s, const Vec& x, bool inverse) {
   return dst.vec();
 }
 
+// The conjugate of the forward transform of the conjugate of x, which the
+// inverse transform of x matches.
+inline Vec conjForward(Spec& s, const Vec& x) { return conjOf(run(s, conjOf(x), false)); }
+
+// The inverse of the forward transform `forward` of x gives n times x.
+inline void expectRoundTrip(Spec& s, const Vec& x, const Vec& forward) {
+  const int n = int(x.size());
+  std::vector<cl> want = toL(x);
+  for (auto& v : want) v *= (long double)n;
+  EXPECT_LE(maxRel(run(s, forward, true), want), 4e-3) << n;
+}
+
 // The results of run() for x, bit for bit, from the same call in place, with
 // the destination overlapping the source by each shift (negative: below it),
 // with flush to zero and denormals are zero set, with rounding upward, and
