@@ -4,6 +4,7 @@
 // the x-parts of a block and the four-output recursion by the step records.
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -45,23 +46,33 @@ HWY_INLINE hn::Vec<D4d> group64f(const double* xb, const double* yp, int64_t l, 
 }
 
 // The N outputs before group b come from yPrev while b < N (yPrev need not lie
-// before yOut), from yOut afterwards.
-template <int N>
-void apply64f(const double* x, const double* yPrev, double* yOut, int64_t len, const double* m) {
-  const D4d d;
-  alignas(32) double head[2 * N + 8];
+// before yOut), from yOut afterwards. Each vector holds G outputs; group(full,
+// xb, yp, l) forms those of inputs xb and the N outputs yp before them, l of
+// them given (full: all G); a partial last group is stored through a buffer.
+template <int N, int G, class T, class D, class Group>
+HWY_INLINE void applyGroups(D d, const T* x, const T* yPrev, T* yOut, int64_t len, Group group) {
+  using S = hn::TFromD<D>;
+  alignas(32) T head[2 * N + G];
   std::copy(yPrev, yPrev + N, head);
   int64_t b = 0;
-  for (; b + 4 <= len; b += 4) {
-    const auto v = group64f<N, true>(x + b, b >= N ? yOut + b - N : head + b, 4, m);
-    hn::StoreU(v, d, yOut + b);
-    if (b < N) hn::StoreU(v, d, head + N + b);
+  for (; b + G <= len; b += G) {
+    const auto v = group(std::true_type{}, x + b, b >= N ? yOut + b - N : head + b, G);
+    hn::StoreU(v, d, reinterpret_cast<S*>(yOut + b));
+    if (b < N) hn::StoreU(v, d, reinterpret_cast<S*>(head + N + b));
   }
   if (b < len) {
-    alignas(32) double tmp[4];
-    hn::Store(group64f<N, false>(x + b, b >= N ? yOut + b - N : head + b, len - b, m), d, tmp);
+    alignas(32) T tmp[G];
+    hn::Store(group(std::false_type{}, x + b, b >= N ? yOut + b - N : head + b, len - b), d,
+              reinterpret_cast<S*>(tmp));
     for (int64_t i = 0; i < len - b; ++i) yOut[b + i] = tmp[i];
   }
+}
+
+template <int N>
+void apply64f(const double* x, const double* yPrev, double* yOut, int64_t len, const double* m) {
+  applyGroups<N, 4>(D4d(), x, yPrev, yOut, len, [m](auto full, const double* xb, const double* yp, int64_t l) {
+    return group64f<N, decltype(full)::value>(xb, yp, l, m);
+  });
 }
 
 inline hn::Vec<D8f> pairs(Cf v) {
@@ -100,23 +111,10 @@ HWY_INLINE hn::Vec<D8f> group32fc(const Cf* xb, const Cf* yp, int64_t l, const f
 
 template <int N>
 void apply32fc(const Cf* x, const Cf* yPrev, Cf* yOut, int64_t len, const float* m) {
-  const D8f d;
   const float* mx = m + 16 * (2 * N + 8);
-  alignas(32) Cf head[2 * N + 8];
-  std::copy(yPrev, yPrev + N, head);
-  float* yo = reinterpret_cast<float*>(yOut);
-  int64_t b = 0;
-  for (; b + 4 <= len; b += 4) {
-    const auto v = group32fc<N, true>(x + b, b >= N ? yOut + b - N : head + b, 4, m, mx);
-    hn::StoreU(v, d, yo + 2 * b);
-    if (b < N) hn::StoreU(v, d, reinterpret_cast<float*>(head + N + b));
-  }
-  if (b < len) {
-    alignas(32) Cf tmp[4];
-    hn::Store(group32fc<N, false>(x + b, b >= N ? yOut + b - N : head + b, len - b, m, mx), d,
-              reinterpret_cast<float*>(tmp));
-    for (int64_t i = 0; i < len - b; ++i) yOut[b + i] = tmp[i];
-  }
+  applyGroups<N, 4>(D8f(), x, yPrev, yOut, len, [m, mx](auto full, const Cf* xb, const Cf* yp, int64_t l) {
+    return group32fc<N, decltype(full)::value>(xb, yp, l, m, mx);
+  });
 }
 
 // Complex double, two outputs per vector: lanes (re, im) of output n, then
@@ -148,24 +146,13 @@ HWY_INLINE hn::Vec<D4d> pair64fc(const Cd* xb, const Cd* yp, const double* m, co
   return hn::OddEven(hn::Add(Q, hn::Reverse2(d, Q)), hn::Sub(P, hn::Reverse2(d, P)));
 }
 
+// A lone last output takes the pair kernel's partial form.
 template <int N>
 void apply64fc(const Cd* x, const Cd* yPrev, Cd* yOut, int64_t len, const double* m) {
-  const D4d d;
   const double* mx = m + 16 * (2 * N + 8);
-  alignas(32) Cd head[2 * N + 2];
-  std::copy(yPrev, yPrev + N, head);
-  double* yo = reinterpret_cast<double*>(yOut);
-  int64_t b = 0;
-  for (; b + 2 <= len; b += 2) {
-    const auto v = pair64fc<N, true>(x + b, b >= N ? yOut + b - N : head + b, m, mx);
-    hn::StoreU(v, d, yo + 2 * b);
-    if (b < N) hn::StoreU(v, d, reinterpret_cast<double*>(head + N + b));
-  }
-  if (b < len) {
-    alignas(32) Cd tmp[2];
-    hn::Store(pair64fc<N, false>(x + b, b >= N ? yOut + b - N : head + b, m, mx), d, reinterpret_cast<double*>(tmp));
-    yOut[b] = tmp[0];
-  }
+  applyGroups<N, 2>(D4d(), x, yPrev, yOut, len, [m, mx](auto full, const Cd* xb, const Cd* yp, int64_t) {
+    return pair64fc<N, decltype(full)::value>(xb, yp, m, mx);
+  });
 }
 
 using Apply64fFn = void (*)(const double*, const double*, double*, int64_t, const double*);
