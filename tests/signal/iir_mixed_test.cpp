@@ -20,6 +20,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "iir_ref.h"
 #include "ovks.h"
 
 namespace {
@@ -199,32 +200,7 @@ std::vector<T> bqTaps(int sections, uint64_t seed) {
   return t;
 }
 
-// Transposed direct form II in long double over sections of (b, a) / a0.
-struct Ref {
-  std::vector<std::vector<CL>> b, a, d;
-  template <class T>
-  void add(const T* bb, const T* aa, int n, const T* dly) {
-    std::vector<CL> bs(n + 1), as(n + 1), ds(n + 1, 0);
-    for (int i = 0; i <= n; ++i) {
-      bs[i] = wide(bb[i]) / wide(aa[0]);
-      as[i] = wide(aa[i]) / wide(aa[0]);
-    }
-    for (int i = 0; dly && i < n; ++i) ds[i] = wide(dly[i]);
-    b.push_back(bs);
-    a.push_back(as);
-    d.push_back(ds);
-  }
-  CL step(CL x) {
-    for (size_t s = 0; s < b.size(); ++s) {
-      const size_t n = b[s].size() - 1;
-      auto& dd = d[s];
-      const CL y = b[s][0] * x + dd[0];
-      for (size_t i = 0; i < n; ++i) dd[i] = b[s][i + 1] * x - a[s][i + 1] * y + dd[i + 1];
-      x = y;
-    }
-    return x;
-  }
-};
+using Ref = Tdf2Ref<CL>;
 
 // The integer bounds of D (its parts for complex data).
 template <class D>
@@ -317,9 +293,9 @@ TYPED_TEST(IirMixed, AgainstReference) {
       const auto x = values<D>(len, K::kLo, K::kHi, len + n);
       Ref ref;
       if (bq) {
-        for (int k = 0; k < n; ++k) ref.add(&t[6 * k], &t[6 * k + 3], 2, &dly[2 * k]);
+        for (int k = 0; k < n; ++k) ref.add(&t[6 * k], &t[6 * k + 3], 2, &dly[2 * k], [](auto v) { return wide(v); });
       } else {
-        ref.add(t.data(), t.data() + n + 1, n, dly.data());
+        ref.add(t.data(), t.data() + n + 1, n, dly.data(), [](auto v) { return wide(v); });
       }
       std::vector<CL> want(len);
       for (int i = 0; i < len; ++i) want[i] = ref.step(wide(x[i]));
@@ -654,7 +630,7 @@ TEST(IirDf1, AgainstReference) {
       const int sf = len % 4 - 1;
       const auto x = values<int32_t>(len, -30000, 30000, len + b);
       Ref ref;
-      for (int k = 0; k < b; ++k) ref.add(&t[6 * k], &t[6 * k + 3], 2, static_cast<const double*>(nullptr));
+      for (int k = 0; k < b; ++k) ref.add(&t[6 * k], &t[6 * k + 3], 2, [](double v) { return wide(v); });
       loadDf1(ref, line.data());
       std::vector<CL> want(len);
       std::vector<std::vector<CL>> inputs(b, std::vector<CL>(len)), outputs = inputs;

@@ -11,6 +11,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "iir_ref.h"
 #include "ovks.h"
 
 namespace {
@@ -54,31 +55,8 @@ std::vector<double> bqTaps(int sections, uint64_t seed) {
   return t;
 }
 
-// Sections of (b, a) / a0 in long double.
-struct Ref {
-  std::vector<std::vector<LD>> b, a, d;
-  void add(const double* bb, const double* aa, int n, const double* dly) {
-    std::vector<LD> bs(n + 1), as(n + 1), ds(n + 1, 0);
-    for (int i = 0; i <= n; ++i) {
-      bs[i] = (LD)bb[i] / aa[0];
-      as[i] = (LD)aa[i] / aa[0];
-    }
-    for (int i = 0; dly && i < n; ++i) ds[i] = dly[i];
-    b.push_back(bs);
-    a.push_back(as);
-    d.push_back(ds);
-  }
-  LD step(LD x) {
-    for (size_t s = 0; s < b.size(); ++s) {
-      const size_t n = b[s].size() - 1;
-      auto& dd = d[s];
-      const LD y = b[s][0] * x + dd[0];
-      for (size_t i = 0; i < n; ++i) dd[i] = b[s][i + 1] * x - a[s][i + 1] * y + dd[i + 1];
-      x = y;
-    }
-    return x;
-  }
-};
+using Ref = Tdf2Ref<LD>;
+LD wideLD(double v) { return v; }
 
 struct Filt {
   std::vector<uint8_t> mem;
@@ -123,9 +101,9 @@ TEST(IirTaps64f32f, AgainstReference) {
       const auto x = ovktest::uniform<float>(len, -1.0f, 1.0f, len + n);
       Ref ref;
       if (bq) {
-        for (int k = 0; k < n; ++k) ref.add(&t[6 * k], &t[6 * k + 3], 2, &dly[2 * k]);
+        for (int k = 0; k < n; ++k) ref.add(&t[6 * k], &t[6 * k + 3], 2, &dly[2 * k], wideLD);
       } else {
-        ref.add(t.data(), t.data() + n + 1, n, dly.data());
+        ref.add(t.data(), t.data() + n + 1, n, dly.data(), wideLD);
       }
       std::vector<LD> want(len);
       for (int i = 0; i < len; ++i) want[i] = ref.step(x[i]);

@@ -13,6 +13,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "iir_ref.h"
 #include "ovks.h"
 
 namespace {
@@ -59,30 +60,7 @@ std::vector<float> bqTaps(int sections, uint64_t seed) {
   return t;
 }
 
-// Transposed direct form II in long double over sections of (b, a) / a0.
-struct RefTdf2 {
-  std::vector<std::vector<LD>> b, a, d;
-  void addSection(const float* bb, const float* aa, int n) {
-    std::vector<LD> bs(n + 1), as(n + 1);
-    for (int i = 0; i <= n; ++i) {
-      bs[i] = (LD)bb[i] / aa[0];
-      as[i] = (LD)aa[i] / aa[0];
-    }
-    b.push_back(bs);
-    a.push_back(as);
-    d.push_back(std::vector<LD>(n + 1, 0));
-  }
-  LD step(LD x) {
-    for (size_t s = 0; s < b.size(); ++s) {
-      const size_t n = b[s].size() - 1;
-      auto& dd = d[s];
-      const LD y = b[s][0] * x + dd[0];
-      for (size_t i = 0; i < n; ++i) dd[i] = b[s][i + 1] * x - a[s][i + 1] * y + dd[i + 1];
-      x = y;
-    }
-    return x;
-  }
-};
+using RefTdf2 = Tdf2Ref<LD>;
 
 struct Filt {
   std::vector<uint8_t> mem;
@@ -135,7 +113,7 @@ TEST(Iir, ArAgainstReference) {
       Filt f = makeAr(taps, n, dly.data(), n);
       const auto y = run(f, x, {});
       RefTdf2 ref;
-      ref.addSection(taps.data(), taps.data() + n + 1, n);
+      ref.add(taps.data(), taps.data() + n + 1, n, [](float v) { return LD(v); });
       for (int i = 0; i < n; ++i) ref.d[0][i] = dly[i];
       std::vector<LD> r(len);
       for (int i = 0; i < len; ++i) r[i] = ref.step(x[i]);
@@ -157,7 +135,7 @@ TEST(Iir, BiquadAgainstReference) {
       const auto y = run(f, x, {});
       RefTdf2 ref;
       for (int k = 0; k < b; ++k) {
-        ref.addSection(&taps[6 * k], &taps[6 * k + 3], 2);
+        ref.add(&taps[6 * k], &taps[6 * k + 3], 2, [](float v) { return LD(v); });
         ref.d[k][0] = dly[2 * k];
         ref.d[k][1] = dly[2 * k + 1];
       }

@@ -15,6 +15,7 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "iir_ref.h"
 #include "ovks.h"
 
 namespace {
@@ -143,31 +144,7 @@ std::vector<typename K::T> bqTaps(int sections, uint64_t seed) {
   return t;
 }
 
-// Transposed direct form II in long double over sections of (b, a) / a0.
-struct RefTdf2 {
-  std::vector<std::vector<CL>> b, a, d;
-  template <class K>
-  void addSection(const typename K::T* bb, const typename K::T* aa, int n) {
-    std::vector<CL> bs(n + 1), as(n + 1);
-    for (int i = 0; i <= n; ++i) {
-      bs[i] = K::wide(bb[i]) / K::wide(aa[0]);
-      as[i] = K::wide(aa[i]) / K::wide(aa[0]);
-    }
-    b.push_back(bs);
-    a.push_back(as);
-    d.push_back(std::vector<CL>(n + 1, 0));
-  }
-  CL step(CL x) {
-    for (size_t s = 0; s < b.size(); ++s) {
-      const size_t n = b[s].size() - 1;
-      auto& dd = d[s];
-      const CL y = b[s][0] * x + dd[0];
-      for (size_t i = 0; i < n; ++i) dd[i] = b[s][i + 1] * x - a[s][i + 1] * y + dd[i + 1];
-      x = y;
-    }
-    return x;
-  }
-};
+using RefTdf2 = Tdf2Ref<CL>;
 
 struct Filt {
   std::vector<uint8_t> mem;
@@ -228,7 +205,7 @@ TYPED_TEST(IirWide, ArAgainstReference) {
       Filt f = makeAr<K>(taps, n, dly.data(), n);
       const auto y = run<K>(f, x, {});
       RefTdf2 ref;
-      ref.addSection<K>(taps.data(), taps.data() + n + 1, n);
+      ref.add(taps.data(), taps.data() + n + 1, n, K::wide);
       for (int i = 0; i < n; ++i) ref.d[0][i] = K::wide(dly[i]);
       std::vector<CL> r(len);
       for (int i = 0; i < len; ++i) r[i] = ref.step(K::wide(x[i]));
@@ -253,7 +230,7 @@ TYPED_TEST(IirWide, BiquadAgainstReference) {
       const auto y = run<K>(f, x, {});
       RefTdf2 ref;
       for (int k = 0; k < b; ++k) {
-        ref.addSection<K>(&taps[6 * k], &taps[6 * k + 3], 2);
+        ref.add(&taps[6 * k], &taps[6 * k + 3], 2, K::wide);
         ref.d[k][0] = K::wide(dly[2 * k]);
         ref.d[k][1] = K::wide(dly[2 * k + 1]);
       }
