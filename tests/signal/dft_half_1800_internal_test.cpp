@@ -12,6 +12,7 @@
 
 #include "common/random.h"
 #include "half_model.h"
+#include "half_test_data.h"
 #include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/kernels1800.h"
 
@@ -20,20 +21,9 @@ namespace {
 using namespace halfmodel;
 namespace hh = ovk::half;
 
-// Random halves in [-1, 1], with exact zeros, ones, tiny and large values.
-std::vector<hh::H> randomH(int n, uint64_t seed) {
-  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
-  std::vector<hh::H> r(n);
-  for (int k = 0; k < n; ++k) {
-    float re = float(v[2 * k]), im = float(v[2 * k + 1]);
-    if (k % 7 == 3) re = 0;
-    if (k % 11 == 5) im = 1;
-    if (k % 13 == 6) re *= 1e-5f;
-    if (seed % 5 == 0) re *= 3000, im *= 3000;
-    r[k] = {hh::toFloat(hh::toBits(re)), hh::toFloat(hh::toBits(im))};
-  }
-  return r;
-}
+// Random halves in [-1, 1], with exact zeros, ones and tiny values, and
+// large ones for every fifth seed.
+std::vector<hh::H> randomH(int n, uint64_t seed) { return halftest::randomH(n, seed, seed % 5 == 0 ? 3000.0f : 1.0f); }
 M toM(hh::H h) { return {h.re, h.im}; }
 bool same(double a, float b) { return (a == 0 && b == 0) || a == double(b) || (std::isnan(a) && std::isnan(b)); }
 bool same(M m, hh::H h) { return same(m.re, h.re) && same(m.im, h.im); }

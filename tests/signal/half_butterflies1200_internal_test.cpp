@@ -14,6 +14,7 @@
 
 #include "common/random.h"
 #include "half_model.h"
+#include "half_test_data.h"
 #include "signal/transform/half/butterflies1200.h"
 #include "signal/transform/half/dft_long.h"
 #include "signal/transform/half/tables1200.h"
@@ -23,21 +24,9 @@ namespace {
 
 using namespace halfmodel;
 namespace hh = ovk::half;
+using halftest::randomH;
 using hh::H;
 
-// Random halves in [-1, 1] with a share of exact zeros, ones and tiny values.
-std::vector<H> randomH(int n, uint64_t seed) {
-  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
-  std::vector<H> r(n);
-  for (int k = 0; k < n; ++k) {
-    float re = float(v[2 * k]), im = float(v[2 * k + 1]);
-    if (k % 7 == 3) re = 0;
-    if (k % 11 == 5) im = 1;
-    if (k % 13 == 6) re *= 1e-5f;
-    r[k] = {hh::toFloat(hh::toBits(re)), hh::toFloat(hh::toBits(im))};
-  }
-  return r;
-}
 M toM(H h) { return {h.re, h.im}; }
 bool same(double a, float b) { return (a == 0 && b == 0) || a == double(b); }
 bool same(M m, H h) { return same(m.re, h.re) && same(m.im, h.im); }

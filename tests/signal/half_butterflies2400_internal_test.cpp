@@ -13,25 +13,15 @@
 
 #include "common/random.h"
 #include "half_model2400.h"
+#include "half_test_data.h"
 #include "signal/transform/half/butterflies2400.h"
 
 namespace {
 
 using namespace halfmodel;
 namespace hh = ovk::half;
+using halftest::randomH;
 
-std::vector<hh::H> randomH(int n, uint64_t seed) {
-  auto v = ovktest::uniform<double>(2 * n, -1.0, 1.0, seed);
-  std::vector<hh::H> r(n);
-  for (int k = 0; k < n; ++k) {
-    float re = float(v[2 * k]), im = float(v[2 * k + 1]);
-    if (k % 7 == 3) re = 0;
-    if (k % 11 == 5) im = 1;
-    if (k % 13 == 6) re *= 1e-5f;
-    r[k] = {hh::toFloat(hh::toBits(re)), hh::toFloat(hh::toBits(im))};
-  }
-  return r;
-}
 bool sameBits(float a, float b) {  // bit for bit, zeros of either sign equal
   return (a == 0 && b == 0) || std::memcmp(&a, &b, 4) == 0;
 }
