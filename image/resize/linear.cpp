@@ -16,6 +16,13 @@ namespace hn = hwy::HWY_NAMESPACE;
 namespace ovk::image::resize {
 namespace {
 
+// Vector tag of the row kernels: at most 256 bits. They are laid out for
+// one or two 128-bit blocks a vector (pixels per block, block pairs, the
+// two-block weight spreads); an AVX-512 build runs them on 256-bit vectors,
+// the same operations as the AVX2 build and so the same bits.
+template <class T>
+using VecTag = hn::CappedTag<T, 32 / sizeof(T)>;
+
 constexpr int kInMemTop = 0x10, kInMemBottom = 0x20, kInMemLeft = 0x40, kInMemRight = 0x80;
 
 // Source index of tap t on an axis of n pixels (n >= 2); sides flagged as
@@ -124,7 +131,7 @@ struct Q14 {
                                                              2, 0x80, 5, 0x80, 0x80, 0x80, 0x80, 0x80};
       const auto pick = hn::Load(d8, kPick);
       const auto round = hn::Set(d32, 128);
-      const hn::ScalableTag<std::int32_t> dw32;
+      const VecTag<std::int32_t> dw32;
       if constexpr (hn::MaxLanes(dw32) == 8) {
         // Two pixels per 256-bit vector, one in each block; two 64-bit stores.
         const hn::Repartition<std::int16_t, decltype(dw32)> dw16;
@@ -174,7 +181,7 @@ struct Q14 {
       }
       return i;
     } else {
-      const hn::ScalableTag<std::int32_t> d32;
+      const VecTag<std::int32_t> d32;
       const hn::Repartition<std::int16_t, decltype(d32)> d16;
       const hn::Repartition<std::uint8_t, decltype(d32)> d8;
       const hn::Rebind<std::int16_t, decltype(d32)> dOut;
@@ -253,7 +260,7 @@ struct Q14 {
   // the byte narrowing's equal the scalar clamp.
   static void vertical(const Row* r0, const Row* r1, std::int32_t w, T* d, std::int64_t n, bool stream) {
     const std::int32_t w0 = 16384 - w;
-    const hn::ScalableTag<std::int16_t> d16;
+    const VecTag<std::int16_t> d16;
     const hn::Repartition<std::int32_t, decltype(d16)> d32;
     const hn::Rebind<std::uint8_t, decltype(d16)> d8;
     const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));
@@ -303,14 +310,14 @@ struct Real {
   }
   static W wy(const ResizeAxis& a, std::int64_t y) { return *wx(a, y); }
   // Float rows on 256-bit vectors hold two pixels of four lanes.
-  static constexpr bool kPairs = sizeof(W) == 4 && hn::MaxLanes(hn::ScalableTag<W>()) == 8;
+  static constexpr bool kPairs = sizeof(W) == 4 && hn::MaxLanes(VecTag<W>()) == 8;
   // Stores two pixels of one vector (three channels: two four-lane stores,
   // the second's last lane spilling into the next pixel).
   template <int C, class V>
   static void storePair(V v, W* out) {
     const hn::FixedTag<W, 4> d;
     if constexpr (C == 4) {
-      hn::StoreU(v, hn::ScalableTag<W>(), out);
+      hn::StoreU(v, VecTag<W>(), out);
     } else {
       hn::StoreU(hn::LowerHalf(d, v), d, out);
       hn::StoreU(hn::UpperHalf(d, v), d, out + 3);
@@ -338,12 +345,12 @@ struct Real {
   // columns with that many elements left in the row).
   template <int C>
   static constexpr std::int64_t kReach =
-      C == 1 ? 2 * static_cast<std::int64_t>(hn::MaxLanes(hn::ScalableTag<W>())) + 1 : C + 4;
+      C == 1 ? 2 * static_cast<std::int64_t>(hn::MaxLanes(VecTag<W>())) + 1 : C + 4;
   template <int C>
   static std::int64_t interior(const T* row, const std::int32_t* off, const W* w, Row* out,
                                std::int64_t i, std::int64_t hi, bool) {
     if constexpr (C == 1) {
-      const hn::ScalableTag<W> d;
+      const VecTag<W> d;
       const hn::RebindToSigned<decltype(d)> di;
       const hn::Rebind<std::int32_t, decltype(d)> d32;
       const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d));
@@ -409,7 +416,7 @@ struct Real {
       const hn::FixedTag<W, 4> d;
       if constexpr (kPairs) {
         // Two pixels per vector, one in each half.
-        const hn::ScalableTag<W> d2;
+        const VecTag<W> d2;
         for (; i + (C == 3 ? 2 : 1) < hi; i += 2) {
           const std::int64_t o0 = off[i], o1 = off[i + 1];
           const auto s0 = hn::Combine(d2, loadRow(d, row + o1), loadRow(d, row + o0));
@@ -522,13 +529,13 @@ struct Real {
       // pixel; pixels before it take the scalar blend.
       bool st = false;
       if constexpr (kDirect && C != 3) {
-        const std::int64_t head = alignHead(out, hn::MaxLanes(hn::ScalableTag<W>()) * sizeof(W));
+        const std::int64_t head = alignHead(out, hn::MaxLanes(VecTag<W>()) * sizeof(W));
         st = stream && head >= 0 && head % C == 0 && head / C <= w;
         if (st)
           for (; i < head / C; ++i) one(i);
       }
       if constexpr (C == 1) {
-        const hn::ScalableTag<W> dv;
+        const VecTag<W> dv;
         const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dv));
         const auto vy = hn::Set(dv, wy);
         for (; i + n <= w; i += n) {
@@ -545,7 +552,7 @@ struct Real {
         const hn::FixedTag<W, 4> dv;
         const auto vy = hn::Set(dv, wy);
         if constexpr (kPairs) {
-          const hn::ScalableTag<W> d2;
+          const VecTag<W> d2;
           const auto vy2 = hn::Set(d2, wy);
           for (; i + (C == 3 ? 2 : 1) < w; i += 2) {
             const auto wv = hn::Combine(d2, hn::Set(dv, wx[i + 1]), hn::Set(dv, wx[i]));
@@ -583,7 +590,7 @@ struct Real {
   static void vertical(const Row* r0, const Row* r1, W w, T* d, std::int64_t n, bool stream) {
     std::int64_t i = 0;
     if constexpr (std::is_same_v<T, W>) {
-      const hn::ScalableTag<W> dv;
+      const VecTag<W> dv;
       constexpr std::int64_t N = hn::MaxLanes(dv);
       const std::int64_t head = alignHead(d, N * sizeof(W));
       if (stream && head >= 0 && head <= n) {
@@ -628,7 +635,7 @@ inline hn::Vec<D16> bytePairSums(D16 d16, hn::Vec<hn::Repartition<std::uint8_t, 
 template <int C>
 void halve8u(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
              std::int64_t w, std::int64_t h) {
-  const hn::ScalableTag<std::uint16_t> d16;
+  const VecTag<std::uint16_t> d16;
   const hn::Rebind<std::uint8_t, decltype(d16)> d8h;  // as many bytes as d16 lanes
   const hn::Repartition<std::uint8_t, decltype(d16)> d8;
   const std::int64_t n16 = static_cast<std::int64_t>(hn::Lanes(d16));

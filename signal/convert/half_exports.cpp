@@ -23,6 +23,10 @@ enum class HalfRnd { Even, Zero };
 // Exact widening: the 15 magnitude bits moved into single position, the
 // exponent field filled for infinities and NaNs, then rebiased by 2^112 (a
 // subnormal half becomes a normal single).
+// (f is set by the first memcpy; at -march=x86-64-v4 GCC 12 warns that it
+// may not be.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 float halfToFloat(std::uint16_t h) {
   std::uint32_t w = static_cast<std::uint32_t>(h & 0x7FFF) << 13;
   if ((h & 0x7C00) == 0x7C00) w |= 0x7F800000;
@@ -35,6 +39,7 @@ float halfToFloat(std::uint16_t h) {
   std::memcpy(&f, &b, 4);
   return f;
 }
+#pragma GCC diagnostic pop
 
 // IEEE narrowing of a single: subnormal halves below the normal range,
 // infinity above 65504 (65520 and above when rounding to nearest), the

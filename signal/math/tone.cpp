@@ -134,7 +134,12 @@ void fastBlock(T* dst, int m, int s, double A, double w, double phi) {
   double y[kHead];
   for (int k = 0; k < kN; ++k) y[k] = y0[k], y[kN + k] = y1[k];
   for (int i = 2 * kN; i < head * kN; ++i) y[i] = std::fma(r, y[i - kN], -y[i - 2 * kN]);
+  // Every y[i] read is set above; at -march=x86-64-v4 GCC 12 warns that
+  // it may not be.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
   for (int i = 0; i < head * kN; ++i) d[i] = fromDouble<P>(y[i]);
+#pragma GCC diagnostic pop
   if (m <= Tr::H) return;
   // Coefficient 2 cos(L w) for the lag in elements.
   const double c2 = std::fma(r, r, -2.0);

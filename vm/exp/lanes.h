@@ -71,8 +71,8 @@ HWY_INLINE V selectBySign(D d, V sel, V yes, V no) {
 // !(a < b) and !(a <= b), true for NaN lanes: one unordered comparison.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE hn::Mask<D> notLess(D d, V a, V b) {
-#if HWY_TARGET == HWY_AVX2
   (void)d;
+#if HWY_TARGET == HWY_AVX2
   if constexpr (sizeof(hn::TFromD<D>) == 4) {
     return hn::Mask<D>{_mm256_cmp_ps(a.raw, b.raw, _CMP_NLT_UQ)};
   } else {
@@ -84,8 +84,8 @@ HWY_INLINE hn::Mask<D> notLess(D d, V a, V b) {
 }
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE hn::Mask<D> notLessEq(D d, V a, V b) {
-#if HWY_TARGET == HWY_AVX2
   (void)d;
+#if HWY_TARGET == HWY_AVX2
   if constexpr (sizeof(hn::TFromD<D>) == 4) {
     return hn::Mask<D>{_mm256_cmp_ps(a.raw, b.raw, _CMP_NLE_UQ)};
   } else {

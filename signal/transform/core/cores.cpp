@@ -34,7 +34,7 @@ void cFftUnrolled(const Cplx<T>* src, Cplx<T>* dst, const T* tw, bool fixedQuart
   if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
     if (fixedQuarter) full = kFirstPass<T, kOrder>.v;
   }
-  regStockham<IlvPolicy<hn::ScalableTag<T>>, kInv, kOrder>(reinterpret_cast<const T*>(src),
+  regStockham<IlvPolicy<VecTag<T>>, kInv, kOrder>(reinterpret_cast<const T*>(src),
                                                             reinterpret_cast<T*>(dst), tw, full);
 }
 

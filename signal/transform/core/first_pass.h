@@ -72,7 +72,7 @@ struct FirstPassTable {
 // For the interleaved policy (both directions) and the split one of
 // FullWidthPolicies (per direction).
 template <class T, int kOrder>
-inline constexpr FirstPassTable<T, kOrder, IlvPolicy<hn::ScalableTag<T>>::K, 2, false>
+inline constexpr FirstPassTable<T, kOrder, IlvPolicy<VecTag<T>>::K, 2, false>
     kFirstPass{};
 template <class T, int kOrder, bool kInv>
 inline constexpr FirstPassTable<T, kOrder, FullWidthPolicies<T>::First::K, 1, kInv>

@@ -48,6 +48,14 @@ HWY_INLINE hn::Vec256<double> mulSubAdd(hn::Vec256<double> a, hn::Vec256<double>
   return hn::Vec256<double>{_mm256_fmsubadd_pd(a.raw, b.raw, c.raw)};
 }
 
+// Vector tag of the transform kernels: at most 256 bits. Their layouts (two
+// or four interleaved complex values a vector, the 4 x 4 and 8 x 8 register
+// transposes, 64-byte twiddle groups) and mulAddSub are written for that
+// width; an AVX-512 build runs them on 256-bit vectors, the same operations
+// as the AVX2 build and so the same bits.
+template <class T>
+using VecTag = hn::CappedTag<T, 32 / sizeof(T)>;
+
 // Complex arrays as the cores see them.
 template <class T>
 struct IBuf {
@@ -549,7 +557,7 @@ template <class T, class Buf>
 struct Policies;
 template <class T>
 struct Policies<T, IBuf<T>> {
-  using First = IlvPolicy<hn::ScalableTag<T>>;
+  using First = IlvPolicy<VecTag<T>>;
   using Narrow = First;
   using Wide = First;
 };
@@ -557,14 +565,14 @@ template <class T>
 struct Policies<T, SBuf<T>> {
   using First = SplitPolicy<hn::CappedTag<T, 4>>;
   using Narrow = First;
-  using Wide = SplitPolicy<hn::ScalableTag<T>>;
+  using Wide = SplitPolicy<VecTag<T>>;
 };
 
 // Split data with the first pass on whole vectors too (8 lanes in single
 // precision): the same operations lane for lane, so the same bits.
 template <class T>
 struct FullWidthPolicies {
-  using First = SplitPolicy<hn::ScalableTag<T>>;
+  using First = SplitPolicy<VecTag<T>>;
   using Narrow = SplitPolicy<hn::CappedTag<T, 4>>;
   using Wide = First;
 };

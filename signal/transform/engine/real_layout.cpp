@@ -15,7 +15,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Interleaved complex vectors: K complex lanes.
 template <class T>
 struct CxVec {
-  using D = hn::ScalableTag<T>;
+  using D = fft::VecTag<T>;
   using V = hn::Vec<D>;
   static constexpr int K = static_cast<int>(hn::MaxLanes(D())) / 2;
   // Complex lanes in reverse order.

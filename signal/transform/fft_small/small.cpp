@@ -43,7 +43,7 @@ void cSmall(const Cplx<T>* src, Cplx<T>* dst) {
   } else if constexpr (kOrder >= 4) {
     const T* full = nullptr;
     if constexpr (fft::passRadix(kOrder, 0) == 8) full = fft::kFirstPass<T, kOrder>.v;
-    fft::regStockham<fft::IlvPolicy<fft::hn::ScalableTag<T>>, kInv, kOrder>(
+    fft::regStockham<fft::IlvPolicy<fft::VecTag<T>>, kInv, kOrder>(
         reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), kSmallTw<T, kOrder>.v, full);
   } else {
     alignas(64) T work[2 << kOrder];

@@ -18,7 +18,7 @@ namespace radix {
 namespace hn = hwy::HWY_NAMESPACE;
 
 template <class T>
-using D = hn::ScalableTag<T>;
+using D = fft::VecTag<T>;
 template <class T>
 using V = hn::Vec<D<T>>;
 
