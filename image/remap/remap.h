@@ -305,8 +305,8 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
         if (hn::AllTrue(di, inI)) {
           hn::StoreU(v8, d8, dst + i);
         } else {
-          alignas(32) std::uint8_t lane[32];
-          alignas(32) std::int32_t keep[16];
+          HWY_ALIGN std::uint8_t lane[32];  // the aligned stores need the vector's alignment
+          HWY_ALIGN std::int32_t keep[16];
           hn::Store(v8, d8, lane);
           hn::Store(hn::VecFromMask(di, inI), di, keep);
           for (int j = 0; j < L; ++j)
