@@ -25,7 +25,9 @@ inline std::uint16_t scale16u(float s, float recip, bool round) {
 
 inline void column16u(const std::uint16_t* const* rows, std::uint16_t* dst, std::int64_t step, std::int64_t W,
                       std::int64_t H, const float* taps, int K, float recip) {
-  const hn::ScalableTag<float> df;
+  // Tap k is eight copies at taps + 8 k, loaded whole: vectors of at most
+  // eight lanes (256 bits also under AVX-512).
+  const hn::CappedTag<float, 8> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::uint16_t, decltype(df)> d16;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
