@@ -2,6 +2,7 @@
 // product scaled by 2^-scaleFactor, rounded half to even and saturated. The
 // double-constant form decomposes its constant exactly into an integer
 // mantissa and a power of two and runs the integer form.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -40,6 +41,40 @@ std::int64_t scaledProduct(std::int64_t x, std::int64_t val, int s) {
   return neg ? -static_cast<std::int64_t>(r) : static_cast<std::int64_t>(r);
 }
 
+// The signed product rounded to nearest even at bit s (0..126) and
+// saturated: floor((p + 2^(s-1) - 1 + bit s of p) / 2^s) rounds a tie up
+// exactly when the floor quotient is odd, for either sign of p. The same
+// values as scaledProduct without its sign and magnitude branches.
+// kLow: s below 64, where the shifts are 64-bit funnel shifts of the two
+// halves and the result fits when the high half is the low half's sign.
+template <bool kLow>
+void mulC64sRounded(std::int64_t val, std::int64_t* p, int len, int s) {
+  const __int128 v = val;
+  const __int128 bias = s > 0 ? (__int128{1} << (s - 1)) - 1 : 0;
+  const std::uint64_t tieBit = s > 0 ? 1 : 0;  // no rounding at s = 0
+  auto* bytes = reinterpret_cast<unsigned char*>(p);
+  for (int i = 0; i < len; ++i) {
+    std::int64_t x;
+    std::memcpy(&x, bytes + 8 * static_cast<std::size_t>(i), 8);
+    __int128 q = static_cast<__int128>(x) * v;  // |q| at most 2^126
+    std::int64_t r;
+    if constexpr (kLow) {
+      const auto lo0 = static_cast<std::uint64_t>(q);
+      q += bias + static_cast<__int128>((lo0 >> s) & tieBit);
+      const auto lo = static_cast<std::uint64_t>(q);
+      const auto hi = static_cast<std::int64_t>(q >> 64);
+      const std::uint64_t rl = s ? (lo >> s) | (static_cast<std::uint64_t>(hi) << (64 - s)) : lo;
+      const std::int64_t rh = hi >> s;
+      const auto rs = static_cast<std::int64_t>(rl);
+      r = rh == (rs >> 63) ? rs : hi < 0 ? kMin : kMax;
+    } else {
+      q = (q + bias + ((q >> s) & 1)) >> s;
+      r = q > kMax ? kMax : q < kMin ? kMin : static_cast<std::int64_t>(q);
+    }
+    std::memcpy(bytes + 8 * static_cast<std::size_t>(i), &r, 8);
+  }
+}
+
 StatusCode mulC64s(std::int64_t val, std::int64_t* p, int len, int s) {
   if (!p) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
@@ -51,6 +86,9 @@ StatusCode mulC64s(std::int64_t val, std::int64_t* p, int len, int s) {
     // unchanged
   } else if (s == 0 && val == -1) {
     for (int i = 0; i < len; ++i) p[i] = p[i] == kMin ? kMax : -p[i];
+  } else if (s >= 0) {
+    if (s < 64) mulC64sRounded<true>(val, p, len, s);
+    else mulC64sRounded<false>(val, p, len, s);
   } else {
     for (int i = 0; i < len; ++i) p[i] = scaledProduct(p[i], val, s);
   }
