@@ -71,7 +71,8 @@ T streamingNorm(const void* base, int64_t len, Term term) {
     if (addr % 16 == 8) a[0] = Rule::step(a[0], term(i++));
   }
   // A and B as 16-byte vectors (the lanes step exactly as the scalar ones)
-  // for terms with a vector form.
+  // for terms with a vector form. Where two NaNs meet in a sum, the one kept
+  // follows the operand order the compiler picks, as in the element loop.
   if constexpr (Term::kVector) {
     namespace hn = hwy::HWY_NAMESPACE;
     const hn::CappedTag<T, w> d;
