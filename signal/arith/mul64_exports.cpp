@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 
 namespace ovk::arith {
@@ -75,6 +77,65 @@ void mulC64sRounded(std::int64_t val, std::int64_t* p, int len, int s) {
   }
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Scale factors 0 .. 63 in vectors of 64-bit lanes, the same values as
+// scaledProduct: the magnitude product |x| |val| from four 32-bit partial
+// products as a 128-bit (hi, lo), rounded to nearest even at bit s by the
+// biased shift, saturated at 2^63 and signed. kNarrow: |val| below 2^32,
+// whose high partial products are zero. Returns the elements done.
+template <bool kNarrow, bool kShift>
+int mulC64sVector(std::int64_t val, std::int64_t* p, int len, int s) {
+  const hn::ScalableTag<std::uint64_t> du;
+  const hn::RebindToSigned<decltype(du)> di;
+  const hn::Repartition<std::uint32_t, decltype(du)> d32;
+  const int L = static_cast<int>(hn::Lanes(du));
+  const std::uint64_t av = val < 0 ? 0 - static_cast<std::uint64_t>(val) : static_cast<std::uint64_t>(val);
+  const auto vl = hn::BitCast(d32, hn::Set(du, av & 0xFFFFFFFFu));
+  const auto vh = hn::BitCast(d32, hn::Set(du, av >> 32));
+  const auto m32 = hn::Set(du, 0xFFFFFFFFu);
+  const auto bias = hn::Set(du, s > 0 ? (std::uint64_t{1} << (s - 1)) - 1 : 0);
+  const auto tie = hn::Set(du, 1);
+  const auto top = hn::Set(du, std::uint64_t{1} << 63);
+  const auto zero = hn::Zero(du);
+  const auto maxV = hn::Set(di, kMax);
+  const bool negVal = val < 0;
+  auto* bytes = reinterpret_cast<unsigned char*>(p);
+  int i = 0;
+  for (; i + L <= len; i += L) {
+    auto* at = reinterpret_cast<std::int64_t*>(bytes + 8 * static_cast<std::size_t>(i));
+    const auto x = hn::LoadU(di, at);
+    const auto ax = hn::BitCast(du, hn::Abs(x));  // |kMin| = 2^63 as unsigned
+    const auto xl = hn::BitCast(d32, ax), xh = hn::BitCast(d32, hn::ShiftRight<32>(ax));
+    const auto p0 = hn::MulEven(xl, vl), p2 = hn::MulEven(xh, vl);
+    auto t = hn::Add(hn::ShiftRight<32>(p0), hn::And(p2, m32));
+    auto hi = hn::Add(hn::ShiftRight<32>(p2), hn::ShiftRight<32>(t));
+    if constexpr (!kNarrow) {
+      const auto p1 = hn::MulEven(xl, vh), p3 = hn::MulEven(xh, vh);
+      t = hn::Add(t, hn::And(p1, m32));
+      hi = hn::Add(hn::Add(p3, hn::ShiftRight<32>(p1)), hn::Add(hn::ShiftRight<32>(p2), hn::ShiftRight<32>(t)));
+    }
+    auto lo = hn::Or(hn::And(p0, m32), hn::ShiftLeft<32>(t));
+    // + bias + bit s of the product, with the carry into hi
+    auto rl = lo, rh = hi;
+    if constexpr (kShift) {
+      const auto bit = hn::And(hn::ShiftRightSame(lo, s), tie);
+      const auto lo2 = hn::Add(lo, hn::Add(bias, bit));
+      hi = hn::Sub(hi, hn::BitCast(du, hn::VecFromMask(di, hn::RebindMask(di, hn::Lt(lo2, lo)))));
+      rl = hn::Or(hn::ShiftRightSame(lo2, s), hn::ShiftLeftSame(hi, 64 - s));
+      rh = hn::ShiftRightSame(hi, s);
+    }
+    const auto over = hn::Or(hn::Ne(rh, zero), hn::Ne(hn::And(rl, top), zero));
+    // the product is negative: x and val of opposite signs, x nonzero
+    const auto neg = negVal ? hn::Gt(x, hn::Zero(di)) : hn::Lt(x, hn::Zero(di));
+    // with m all ones where negative: (r ^ m) - m, and kMax ^ m for kMin
+    const auto m = hn::VecFromMask(di, neg);
+    const auto signedR = hn::Sub(hn::Xor(hn::BitCast(di, rl), m), m);
+    hn::StoreU(hn::IfThenElse(hn::RebindMask(di, over), hn::Xor(maxV, m), signedR), di, at);
+  }
+  return i;
+}
+
 StatusCode mulC64s(std::int64_t val, std::int64_t* p, int len, int s) {
   if (!p) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
@@ -87,7 +148,12 @@ StatusCode mulC64s(std::int64_t val, std::int64_t* p, int len, int s) {
   } else if (s == 0 && val == -1) {
     for (int i = 0; i < len; ++i) p[i] = p[i] == kMin ? kMax : -p[i];
   } else if (s >= 0) {
-    if (s < 64) mulC64sRounded<true>(val, p, len, s);
+    if (s < 64) {
+      const bool narrow = val > -(std::int64_t{1} << 32) && val < (std::int64_t{1} << 32);
+      const int done = narrow ? (s ? mulC64sVector<true, true>(val, p, len, s) : mulC64sVector<true, false>(val, p, len, s))
+                              : (s ? mulC64sVector<false, true>(val, p, len, s) : mulC64sVector<false, false>(val, p, len, s));
+      mulC64sRounded<true>(val, p + done, len - done, s);
+    }
     else mulC64sRounded<false>(val, p, len, s);
   } else {
     for (int i = 0; i < len; ++i) p[i] = scaledProduct(p[i], val, s);
