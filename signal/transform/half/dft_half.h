@@ -161,31 +161,26 @@ inline StatusCode dftHalfInit(int length, int flag, int hint, DftSpec* specMem, 
 // Half to single precision and back (rounding to nearest even), in vectors
 // of the same conversion instructions as half::toFloat and half::toBits;
 // the half data may sit at any byte address.
-inline void halfToFloat(const uint16_t* s, float* d, int64_t count) {
+template <bool kToFloat, class S, class D>
+inline void convertHalf(const S* s, D* d, int64_t count) {
   namespace hn = hwy::HWY_NAMESPACE;
   const hn::ScalableTag<float> df;
   const hn::Rebind<hwy::float16_t, decltype(df)> dh;
   const int64_t L = static_cast<int64_t>(hn::Lanes(df));
   int64_t j = 0;
-  for (; j + L <= count; j += L)
-    hn::StoreU(hn::PromoteTo(df, hn::LoadU(dh, reinterpret_cast<const hwy::float16_t*>(s) + j)), df, d + j);
-  for (; j < count; ++j) {
-    uint16_t b;
-    std::memcpy(&b, s + j, 2);
-    d[j] = half::toFloat(b);
+  for (; j + L <= count; j += L) {
+    if constexpr (kToFloat)
+      hn::StoreU(hn::PromoteTo(df, hn::LoadU(dh, reinterpret_cast<const hwy::float16_t*>(s) + j)), df, d + j);
+    else
+      hn::StoreU(hn::DemoteTo(dh, hn::LoadU(df, s + j)), dh, reinterpret_cast<hwy::float16_t*>(d) + j);
   }
-}
-inline void floatToHalf(const float* s, uint16_t* d, int64_t count) {
-  namespace hn = hwy::HWY_NAMESPACE;
-  const hn::ScalableTag<float> df;
-  const hn::Rebind<hwy::float16_t, decltype(df)> dh;
-  const int64_t L = static_cast<int64_t>(hn::Lanes(df));
-  int64_t j = 0;
-  for (; j + L <= count; j += L)
-    hn::StoreU(hn::DemoteTo(dh, hn::LoadU(df, s + j)), dh, reinterpret_cast<hwy::float16_t*>(d) + j);
   for (; j < count; ++j) {
-    const uint16_t b = half::toBits(s[j]);
-    std::memcpy(d + j, &b, 2);
+    S v;
+    std::memcpy(&v, s + j, sizeof(S));
+    D r;
+    if constexpr (kToFloat) r = half::toFloat(v);
+    else r = half::toBits(v);
+    std::memcpy(d + j, &r, sizeof(D));
   }
 }
 
@@ -208,13 +203,13 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   if (!work) return StatusNullPointer;
   auto* in = reinterpret_cast<float*>(work + p->inOffset);
   auto* out = reinterpret_cast<float*>(work + p->outOffset);
-  halfToFloat(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
+  convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
   const auto* ci = reinterpret_cast<const Complex32f*>(in);
   auto* co = reinterpret_cast<Complex32f*>(out);
   const StatusCode st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work)
                              : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
-  floatToHalf(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
+  convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
   return st;
 }
 
