@@ -146,6 +146,26 @@ void BM_Cv_Div32f(benchmark::State& st) {
   }
   items(st);
 }
+void BM_Ovk_Div64f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<double>(n, 1, 100), b = randomVec<double>(n, -100, 100);
+  std::vector<double> d(n);
+  for (auto _ : st) {
+    ovksDiv_64f(a.data(), b.data(), d.data(), n);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+void BM_Cv_Div64f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<double>(n, 1, 100), b = randomVec<double>(n, -100, 100);
+  cv::Mat ma(1, n, CV_64F, a.data()), mb(1, n, CV_64F, b.data()), d(1, n, CV_64F);
+  for (auto _ : st) {
+    cv::divide(mb, ma, d);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
 void BM_Ovk_And8u(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto a = randomVec<std::uint8_t>(n, 0, 255), b = randomVec<std::uint8_t>(n, 0, 255);
@@ -208,6 +228,8 @@ void BM_Cv_Flip32f(benchmark::State& st) {
 }
 BENCHMARK(BM_Ovk_Div32f) OVK_SIZES;
 BENCHMARK(BM_Cv_Div32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_Div64f) OVK_SIZES;
+BENCHMARK(BM_Cv_Div64f) OVK_SIZES;
 BENCHMARK(BM_Ovk_And8u) OVK_SIZES;
 BENCHMARK(BM_Cv_And8u) OVK_SIZES;
 BENCHMARK(BM_Ovk_AddProduct32f) OVK_SIZES;
@@ -423,6 +445,46 @@ void BM_Cv_PolarToCart32f(benchmark::State& st) {
   }
   items(st);
 }
+// ---- Norms ----
+void BM_Ovk_NormL1_32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100);
+  float r = 0;
+  for (auto _ : st) {
+    ovksNorm_L1_32f(a.data(), n, &r);
+    benchmark::DoNotOptimize(r);
+  }
+  items(st);
+}
+void BM_Cv_NormL1_32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100);
+  cv::Mat ma(1, n, CV_32F, a.data());
+  for (auto _ : st) benchmark::DoNotOptimize(cv::norm(ma, cv::NORM_L1));
+  items(st);
+}
+void BM_Ovk_NormDiffL2_32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100), b = randomVec<float>(n, -100, 100);
+  float r = 0;
+  for (auto _ : st) {
+    ovksNormDiff_L2_32f(a.data(), b.data(), n, &r);
+    benchmark::DoNotOptimize(r);
+  }
+  items(st);
+}
+void BM_Cv_NormDiffL2_32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto a = randomVec<float>(n, -100, 100), b = randomVec<float>(n, -100, 100);
+  cv::Mat ma(1, n, CV_32F, a.data()), mb(1, n, CV_32F, b.data());
+  for (auto _ : st) benchmark::DoNotOptimize(cv::norm(ma, mb, cv::NORM_L2));
+  items(st);
+}
+BENCHMARK(BM_Ovk_NormL1_32f) OVK_SIZES;
+BENCHMARK(BM_Cv_NormL1_32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_NormDiffL2_32f) OVK_SIZES;
+BENCHMARK(BM_Cv_NormDiffL2_32f) OVK_SIZES;
+
 BENCHMARK(BM_Ovk_Magnitude32f) OVK_SIZES;
 BENCHMARK(BM_Cv_Magnitude32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_Phase32f) OVK_SIZES;

@@ -40,22 +40,71 @@ constexpr float kEstHi = 0x1p125f;
 bool inEstimateRange(float ax) { return ax >= kEstLo && ax < kEstHi; }
 
 // ---------------------------------------------------------------- real
-// The divisor of a zero lane is replaced by 1; the special value is built
-// from the operands' signs, so the loop vectorises without branches.
+// d = b / a. A zero divisor gives a NaN for a zero or NaN numerator and
+// otherwise an infinity with the sign of the product of the operands' signs,
+// and is reported. Every other lane is the quotient as the division
+// instruction gives it (a NaN operand's own NaN, the numerator's first).
+template <class T>
+T realZeroNaN() {
+  if constexpr (sizeof(T) == 4) return fromBits(std::uint32_t{0x7FBFFFFFu});
+  else return fromBits(std::uint64_t{0x7FF7FFFFFFFFFFFFull});
+}
+
+template <class T>
+T divRealOne(T x, T n, int& met) {
+  if (x != T(0)) return n / x;
+  met = 1;
+  if (n == T(0) || n != n) return realZeroNaN<T>();
+  return std::copysign(std::numeric_limits<T>::infinity(),
+                       std::copysign(T(1), n) * std::copysign(T(1), x));
+}
+
+// Whole vectors of unaligned elements; a vector with a zero divisor lane
+// builds the special values by sign bits and selects them.
 template <class T>
 int divReal(const T* a, const T* b, T* d, int len) {
-  const T nan = sizeof(T) == 4 ? T(fromBits(std::uint32_t{0x7FBFFFFFu})) : T(fromBits(std::uint64_t{0x7FF7FFFFFFFFFFFFull}));
-  const T inf = std::numeric_limits<T>::infinity();
+  const hn::ScalableTag<T> dt;
+  const int L = static_cast<int>(hn::Lanes(dt));
+  const auto zeroV = hn::Zero(dt), one = hn::Set(dt, T(1));
+  const auto inf = hn::Set(dt, std::numeric_limits<T>::infinity());
+  const auto nan = hn::Set(dt, realZeroNaN<T>());
+  const auto signMask = hn::SignBit(dt);
   int met = 0;
-#pragma GCC ivdep
-  for (int i = 0; i < len; ++i) {
-    const T x = a[i], n = b[i];
-    const bool zero = x == T(0);
-    const T q = n / (zero ? T(1) : x);
-    const T sign = std::copysign(T(1), n) * std::copysign(T(1), x);
-    const T special = n == T(0) || n != n ? nan : std::copysign(inf, sign);
-    met |= zero;
-    d[i] = zero ? special : q;
+  auto block = [&](int at) {
+    const auto x = hn::LoadU(dt, a + at), n = hn::LoadU(dt, b + at);
+    const auto zero = hn::Eq(x, zeroV);
+    if (HWY_LIKELY(hn::AllFalse(dt, zero))) {
+      hn::StoreU(hn::Div(n, x), dt, d + at);
+      return;
+    }
+    met = 1;
+    const auto q = hn::Div(n, hn::IfThenElse(zero, one, x));
+    const auto signedInf = hn::Or(inf, hn::And(hn::Xor(n, x), signMask));
+    const auto special =
+        hn::IfThenElse(hn::Or(hn::Eq(n, zeroV), hn::IsNaN(n)), nan, signedInf);
+    hn::StoreU(hn::IfThenElse(zero, special, q), dt, d + at);
+  };
+  int i = 0;
+  // two vectors a step while no divisor is zero (both loaded before either
+  // is stored, so d may be a or b)
+  for (; i + 2 * L <= len; i += 2 * L) {
+    const auto x0 = hn::LoadU(dt, a + i), x1 = hn::LoadU(dt, a + i + L);
+    const auto n0 = hn::LoadU(dt, b + i), n1 = hn::LoadU(dt, b + i + L);
+    if (HWY_UNLIKELY(!hn::AllFalse(dt, hn::Or(hn::Eq(x0, zeroV), hn::Eq(x1, zeroV))))) {
+      block(i);
+      block(i + L);
+      continue;
+    }
+    hn::StoreU(hn::Div(n0, x0), dt, d + i);
+    hn::StoreU(hn::Div(n1, x1), dt, d + i + L);
+  }
+  for (; i + L <= len; i += L) block(i);
+  for (; i < len; ++i) {
+    T x, n;
+    std::memcpy(&x, a + i, sizeof(T));
+    std::memcpy(&n, b + i, sizeof(T));
+    const T q = divRealOne(x, n, met);
+    std::memcpy(d + i, &q, sizeof(T));
   }
   return met;
 }

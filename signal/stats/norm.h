@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "ovktypes.h"
 
 namespace ovk::stats {
@@ -27,18 +29,27 @@ struct MaxRule {
   static T step(T m, T v) {
     return m > v ? m : v;
   }
+  template <class V>
+  static HWY_INLINE V vstep(V m, V v) {
+    return hwy::HWY_NAMESPACE::IfThenElse(hwy::HWY_NAMESPACE::Gt(m, v), m, v);
+  }
 };
 struct AddRule {
   template <class T>
   static T step(T m, T v) {
     return m + v;
   }
+  template <class V>
+  static HWY_INLINE V vstep(V m, V v) {
+    return hwy::HWY_NAMESPACE::Add(m, v);
+  }
 };
 
 // Streaming layout: two accumulators A and B of 16 bytes each; a prologue up
 // to the 16-byte boundary of `base` for element-aligned sources, groups of 2w
 // elements into A then B, a tail into the low lanes of A, then A with B and
-// the lanes folded. term(i) gives the term of element i.
+// the lanes folded. term(i) gives the term of element i; a Term with
+// kVector also gives the terms of w elements from i by vec(d, i).
 template <class T, class Rule, class Term>
 T streamingNorm(const void* base, int64_t len, Term term) {
   constexpr int w = 16 / sizeof(T);
@@ -58,6 +69,20 @@ T streamingNorm(const void* base, int64_t len, Term term) {
     }
   } else {
     if (addr % 16 == 8) a[0] = Rule::step(a[0], term(i++));
+  }
+  // A and B as 16-byte vectors (the lanes step exactly as the scalar ones)
+  // for terms with a vector form. Where two NaNs meet in a sum, the one kept
+  // follows the operand order the compiler picks, as in the element loop.
+  if constexpr (Term::kVector) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::CappedTag<T, w> d;
+    auto va = hn::LoadU(d, a), vb = hn::LoadU(d, b);
+    for (; len - i >= 2 * w; i += 2 * w) {
+      va = Rule::vstep(va, term.vec(d, i));
+      vb = Rule::vstep(vb, term.vec(d, i + w));
+    }
+    hn::StoreU(va, d, a);
+    hn::StoreU(vb, d, b);
   }
   for (; len - i >= 2 * w; i += 2 * w) {
     for (int j = 0; j < w; ++j) a[j] = Rule::step(a[j], term(i + j));

@@ -11,32 +11,53 @@
 namespace ovk::stats {
 namespace {
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Vector terms load unaligned lanes; they round as the scalar ones do.
 template <class T>
 struct AbsTerm {
+  static constexpr bool kVector = true;
   const T* x;
   T operator()(int64_t i) const { return std::fabs(loadAt(x, i)); }
+  template <class D>
+  hn::Vec<D> vec(D d, int64_t i) const { return hn::Abs(hn::LoadU(d, x + i)); }
 };
 template <class T>
 struct SqTerm {
+  static constexpr bool kVector = true;
   const T* x;
   T operator()(int64_t i) const {
     const T v = loadAt(x, i);
     return v * v;
   }
+  template <class D>
+  hn::Vec<D> vec(D d, int64_t i) const {
+    const auto v = hn::LoadU(d, x + i);
+    return hn::Mul(v, v);
+  }
 };
 template <class T>
 struct AbsDiffTerm {
+  static constexpr bool kVector = true;
   const T* a;
   const T* b;
   T operator()(int64_t i) const { return std::fabs(loadAt(a, i) - loadAt(b, i)); }
+  template <class D>
+  hn::Vec<D> vec(D d, int64_t i) const { return hn::Abs(hn::Sub(hn::LoadU(d, a + i), hn::LoadU(d, b + i))); }
 };
 template <class T>
 struct SqDiffTerm {
+  static constexpr bool kVector = true;
   const T* a;
   const T* b;
   T operator()(int64_t i) const {
     const T d = loadAt(a, i) - loadAt(b, i);
     return d * d;
+  }
+  template <class D>
+  hn::Vec<D> vec(D d, int64_t i) const {
+    const auto v = hn::Sub(hn::LoadU(d, a + i), hn::LoadU(d, b + i));
+    return hn::Mul(v, v);
   }
 };
 

@@ -4,10 +4,30 @@
 // 2^-s, rounded to nearest even and saturated; sums are formed in 32 bits.
 #include <cstdint>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 
 namespace ovk::wavelet {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// x + y with the NaN of x (quieted) whenever x is one, as the element
+// loops give it: the compiler may exchange the operands of a vector sum.
+template <class D, class V>
+HWY_INLINE V addFirstNaN(D d, V x, V y) {
+  const hn::RebindToUnsigned<D> du;
+  using U = hn::TFromD<decltype(du)>;
+  const V quiet = hn::BitCast(d, hn::Or(hn::BitCast(du, x), hn::Set(du, U(1) << (sizeof(U) == 4 ? 22 : 51))));
+  return hn::IfThenElse(hn::IsNaN(x), quiet, hn::Add(x, y));
+}
+
+// True when the byte ranges [a, a + na) and [b, b + nb) share no byte.
+inline bool apart(const void* a, std::int64_t na, const void* b, std::int64_t nb) {
+  const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+  return x + static_cast<std::uintptr_t>(na) <= y || y + static_cast<std::uintptr_t>(nb) <= x;
+}
 
 template <class T>
 StatusCode haarFwd(const T* src, int len, T* low, T* high) {
@@ -15,7 +35,23 @@ StatusCode haarFwd(const T* src, int len, T* low, T* high) {
   if (len < 1) return StatusBadSize;
   const std::int64_t pairs = len / 2;
   const T half = T(0.5);
-  for (std::int64_t i = 0; i < pairs; ++i) {
+  std::int64_t i = 0;
+  // Vectors of pairs when the outputs overlap no input (the element loop
+  // defines the overlapping calls); the same operations lane by lane.
+  const std::int64_t bytes = static_cast<std::int64_t>(sizeof(T)) * pairs;
+  if (apart(src, 2 * bytes, low, bytes) && apart(src, 2 * bytes, high, bytes)) {
+    const hn::ScalableTag<T> d;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d));
+    const auto vh = hn::Set(d, half);
+    for (; i + L <= pairs; i += L) {
+      hn::Vec<decltype(d)> a, b;
+      hn::LoadInterleaved2(d, src + 2 * i, a, b);
+      const auto h = hn::Mul(vh, hn::Sub(b, a));
+      hn::StoreU(h, d, high + i);
+      hn::StoreU(addFirstNaN(d, a, h), d, low + i);
+    }
+  }
+  for (; i < pairs; ++i) {
     const T a = src[2 * i], b = src[2 * i + 1];
     const T h = half * (b - a);
     high[i] = h;
@@ -30,7 +66,17 @@ StatusCode haarInv(const T* low, const T* high, T* dst, int len) {
   if (!low || !high || !dst) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   const std::int64_t pairs = len / 2;
-  for (std::int64_t i = 0; i < pairs; ++i) {
+  std::int64_t i = 0;
+  const std::int64_t bytes = static_cast<std::int64_t>(sizeof(T)) * pairs;
+  if (apart(dst, 2 * bytes, low, bytes) && apart(dst, 2 * bytes, high, bytes)) {
+    const hn::ScalableTag<T> d;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d));
+    for (; i + L <= pairs; i += L) {
+      const auto l = hn::LoadU(d, low + i), h = hn::LoadU(d, high + i);
+      hn::StoreInterleaved2(hn::Sub(l, h), addFirstNaN(d, l, h), d, dst + 2 * i);
+    }
+  }
+  for (; i < pairs; ++i) {
     const T l = low[i], h = high[i];
     dst[2 * i] = l - h;
     dst[2 * i + 1] = l + h;

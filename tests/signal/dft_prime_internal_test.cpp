@@ -413,3 +413,33 @@ TEST(PrimeFirst, SevenOnesResidue) {
   EXPECT_TRUE(y[0].re == 7 && y[0].im == 7);
   for (int r = 1; r < 7; ++r) EXPECT_TRUE(y[r].re == 6.8901187e-08f && y[r].im == 6.8901187e-08f) << r;
 }
+
+// Real odd lengths without a prime-factor plan up to 49 (single) and 89
+// (double): the engine's sizes for the direct table, and the spec records
+// the table and a work size of n values plus the 64 bytes of slack.
+TEST(EngineDft, RealOddDirectSpec) {
+  struct Row {
+    int n;
+    bool single;
+    int spec, init, work;
+  };
+  for (const Row& r : {Row{17, true, 3520, 256, 192}, Row{47, true, 19328, 448, 256},
+                       Row{17, false, 5952, 384, 256}, Row{89, false, 129792, 1536, 832}}) {
+    int s = -1, i = -1, w = -1;
+    const auto getSize = r.single ? engine::dftGetSize<engine::FftType::R32f>
+                                  : engine::dftGetSize<engine::FftType::R64f>;
+    ASSERT_EQ(getSize(r.n, FftNoDivision, HintNone, &s, &i, &w), StatusOk) << r.n;
+    EXPECT_EQ(s, r.spec) << r.n;
+    EXPECT_EQ(i, r.init) << r.n;
+    EXPECT_EQ(w, r.work) << r.n;
+    std::vector<uint8_t> spec(s + 64), init(i);
+    auto* e = engine::align64<EngineDftSpec>(spec.data());
+    const auto init2 = r.single ? engine::dftInit<engine::FftType::R32f>
+                                : engine::dftInit<engine::FftType::R64f>;
+    ASSERT_EQ(init2(r.n, FftNoDivision, HintNone, e, init.data()), StatusOk) << r.n;
+    EXPECT_NE(e->direct, nullptr) << r.n;
+    EXPECT_EQ(e->realPlan, nullptr) << r.n;
+    EXPECT_EQ(e->primeFact, 0) << r.n;
+    EXPECT_EQ(e->workBytes, (r.single ? 4 : 8) * r.n + 64) << r.n;
+  }
+}

@@ -67,6 +67,44 @@ TEST(Dft, Sizes) {
   EXPECT_EQ(w2, w);
 }
 
+// Real odd lengths without a prime-factor plan up to 49 (single) and 89
+// (double precision) run the real direct DFT: the sizes it reports (spec
+// with the direct table, init with the root table, work of n values), and
+// the transforms in every layout and normalisation within buffers of exactly
+// those sizes.
+TEST(Dft, RealOddDirect) {
+  struct Row {
+    int n;
+    bool single;
+    int spec, init, work;
+  };
+  const Row rows[] = {
+      {17, true, 4864, 256, 192},    {19, true, 5440, 256, 192},    {23, true, 6848, 256, 192},
+      {29, true, 9472, 320, 192},    {31, true, 10432, 320, 192},   {37, true, 13824, 384, 256},
+      {41, true, 16384, 448, 256},   {43, true, 17728, 448, 256},   {47, true, 20672, 448, 256},
+      {17, false, 7296, 384, 256},   {19, false, 8512, 384, 256},   {23, false, 11264, 448, 256},
+      {29, false, 16448, 576, 320},  {31, false, 18368, 576, 320},  {37, false, 25088, 704, 384},
+      {41, false, 30144, 768, 448},  {43, false, 32896, 768, 448},  {47, false, 38720, 832, 448},
+      {53, false, 48512, 960, 512},  {59, false, 59392, 1024, 576}, {61, false, 63296, 1088, 576},
+      {67, false, 75712, 1152, 640}, {71, false, 84608, 1216, 640}, {73, false, 89280, 1280, 704},
+      {79, false, 104000, 1344, 704}, {83, false, 114496, 1408, 768},
+      {89, false, 131136, 1536, 832},
+  };
+  for (const Row& r : rows) {
+    int s = -1, i = -1, w = -1;
+    const auto getSize = r.single ? ovksDFTGetSize_R_32f : ovksDFTGetSize_R_64f;
+    ASSERT_EQ(getSize(r.n, FftDivFwdByN, HintNone, &s, &i, &w), StatusOk) << r.n;
+    EXPECT_EQ(s, r.spec) << r.n << " single " << r.single;
+    EXPECT_EQ(i, r.init) << r.n << " single " << r.single;
+    EXPECT_EQ(w, r.work) << r.n << " single " << r.single;
+    const Case cs = makeCase(r.n, r.n);
+    for (int flag : kFlags) {
+      if (r.single) checkReal<float>(r.n, flag, cs);
+      else checkReal<double>(r.n, flag, cs);
+    }
+  }
+}
+
 // Lengths up to 16 and powers of two up to 1024 need no init buffer; other
 // lengths do.
 TEST(Dft, NullInitBuffer) {

@@ -6,6 +6,9 @@
 
 #include <hwy/highway.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "signal/transform/engine/dft_tables.h"
 
 namespace ovk::engine {
@@ -93,6 +96,106 @@ void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cp
     }
   }
 }
+
+namespace {
+
+template <class T>
+T loadAt(const T* p, int i) {
+  T v;
+  std::memcpy(&v, p + i, sizeof(T));
+  return v;
+}
+template <class T>
+void storeAt(T* p, int i, T v) {
+  std::memcpy(p + i, &v, sizeof(T));
+}
+
+// The two sums of each output pair k = 1 .. P over the P fold records
+// (u_j, v_j) of rec: A[k-1] = start + sum u_j c, B[k-1] = sum v_j t with
+// (c, t) root (j*k mod n), row j of the table's matrix (the same values as
+// the roots through the index array), in vectors of consecutive k. Pairs 1,
+// 3, 5, .. go into the first sums and 2, 4, 6, .. into the second, joined
+// after the last complete group of two; an odd last pair is added after the
+// join. Products are rounded before they are added.
+template <class T>
+void realFoldSums(const T* rec, int P, int n, const void* table, T start, T* A, T* B) {
+  using D = hn::ScalableTag<T>;
+  using V = hn::Vec<D>;
+  const D dt;
+  constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
+  const Cplx<T>* mat = dirMatrix<T>(table, n);
+  for (int k0 = 1; k0 <= P; k0 += kL) {
+    V a1 = hn::Set(dt, start), b1 = hn::Zero(dt), a2 = hn::Zero(dt), b2 = hn::Zero(dt);
+    auto pair = [&](V& a, V& b, int j) {
+      V c, t;
+      hn::LoadInterleaved2(dt, &mat[int64_t(j) * n + k0].re, c, t);
+      a = hn::Add(a, hn::Mul(hn::Set(dt, rec[2 * (j - 1)]), c));
+      b = hn::Add(b, hn::Mul(hn::Set(dt, rec[2 * (j - 1) + 1]), t));
+    };
+    int j = 1;
+    for (; j + 1 <= P; j += 2) pair(a1, b1, j), pair(a2, b2, j + 1);
+    a1 = hn::Add(a1, a2);
+    b1 = hn::Add(b1, b2);
+    if (j <= P) pair(a1, b1, j);
+    HWY_ALIGN T ta[kL], tb[kL];
+    hn::Store(a1, dt, ta);
+    hn::Store(b1, dt, tb);
+    const int live = P - k0 + 1 < kL ? P - k0 + 1 : kL;
+    std::memcpy(A + k0 - 1, ta, sizeof(T) * size_t(live));
+    std::memcpy(B + k0 - 1, tb, sizeof(T) * size_t(live));
+  }
+}
+
+// Real odd lengths served by the direct DFT stay below 90.
+constexpr int kRealDirPairs = 48;
+
+}  // namespace
+
+template <class T>
+void ownsrDftFwd_Dir(const T* src, T* dst, int n, const void* table, T* buf) {
+  const int P = (n - 1) / 2;
+  const T x0 = loadAt(src, 0);
+  T sum = x0;
+  for (int j = 1; j <= P; ++j) {
+    const T a = loadAt(src, j), b = loadAt(src, n - j);
+    buf[2 * (j - 1)] = a + b;
+    buf[2 * (j - 1) + 1] = a - b;
+    sum += buf[2 * (j - 1)];
+  }
+  T A[kRealDirPairs], B[kRealDirPairs];
+  realFoldSums(buf, P, n, table, x0, A, B);
+  storeAt(dst, 0, sum);
+  for (int k = 1; k <= P; ++k) {
+    storeAt(dst, 2 * k - 1, A[k - 1]);
+    storeAt(dst, 2 * k, B[k - 1]);
+  }
+}
+
+// Records (2 Re X[k], 2 Im X[k]); x[j] = S + D and x[n-j] = S - D with
+// S = R0 + sum 2 Re X[k] cos, D = sum 2 Im X[k] (-sin).
+template <class T>
+void ownsrDftInv_Dir(const T* src, T* dst, int n, const void* table, T* buf) {
+  const int P = (n - 1) / 2;
+  const T r0 = loadAt(src, 0);
+  T sum = r0;
+  for (int k = 1; k <= P; ++k) {
+    buf[2 * (k - 1)] = T(2) * loadAt(src, 2 * k - 1);
+    buf[2 * (k - 1) + 1] = T(2) * loadAt(src, 2 * k);
+    sum += buf[2 * (k - 1)];
+  }
+  T S[kRealDirPairs], D[kRealDirPairs];
+  realFoldSums(buf, P, n, table, r0, S, D);
+  storeAt(dst, 0, sum);
+  for (int j = 1; j <= P; ++j) {
+    storeAt(dst, j, S[j - 1] + D[j - 1]);
+    storeAt(dst, n - j, S[j - 1] - D[j - 1]);
+  }
+}
+
+template void ownsrDftFwd_Dir<float>(const float*, float*, int, const void*, float*);
+template void ownsrDftFwd_Dir<double>(const double*, double*, int, const void*, double*);
+template void ownsrDftInv_Dir<float>(const float*, float*, int, const void*, float*);
+template void ownsrDftInv_Dir<double>(const double*, double*, int, const void*, double*);
 
 template void ownscDft_Dir<float, false>(const Complex32f*, Complex32f*, int, const void*, Complex32f*);
 template void ownscDft_Dir<float, true>(const Complex32f*, Complex32f*, int, const void*, Complex32f*);

@@ -5,8 +5,10 @@
 // (n for the complex types, n/2 for real even n): prime-factor plan, direct
 // DFT or chirp convolution. Split single precision runs its own prime-factor
 // plan on the split arrays where it factors the length; the other split
-// cases and real odd lengths without a real prime-factor plan reach the
-// complex method through interleaved copies in the work buffer; real even
+// cases reach the complex method through interleaved copies in the work
+// buffer; real odd lengths take a real prime-factor plan, the real direct DFT
+// (lengths up to 49 in single, 89 in double precision) or the complex method
+// through interleaved copies; real even
 // lengths through the half-length complex transform and the real
 // recombination.
 #include "signal/transform/engine/engine_dft.h"
@@ -275,6 +277,11 @@ StatusCode splitMethod(EngineDftSpec* spec, int n, const PrimeFactorPlan& probe,
   return StatusOk;
 }
 
+// Real odd lengths up to this one without a real prime-factor plan run the
+// real direct DFT.
+template <class T>
+constexpr int kRealDirMax = sizeof(T) == 4 ? 49 : 89;
+
 // Real odd lengths with a real prime-factor plan of their own.
 template <class T>
 bool realPlanServes(int n) {
@@ -385,6 +392,16 @@ StatusCode plan(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* initBuf
       spec->realOdd = 1;
     }
     st = StatusOk;
+  } else if (route == Route::RealOdd && n <= kRealDirMax<T>) {
+    // the real direct DFT: its fold records take n - 1 values of T
+    ms.spec = tabDftDirBytes<T>(n);
+    ms.work = int64_t(sizeof(T)) * n;
+    if (spec) {
+      uint8_t* at = align64<uint8_t>(cursor);
+      initTabDftDir<T>(n, root, n, at);
+      spec->direct = at;
+    }
+    st = StatusOk;
   } else {
     st = complexMethod<T>(spec, m, root, n, cursor,
                           initCursor ? align64<uint8_t>(initCursor) : nullptr, ms,
@@ -399,7 +416,11 @@ StatusCode plan(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* initBuf
     out = {0, 0, 0};
     return StatusBadSize;
   }
-  if (spec) spec->workBytes = int32_t(out.work);
+  if (spec) {
+    // the real direct DFT records its own figure, alignment slack included
+    const bool realDirect = route == Route::RealOdd && spec->direct;
+    spec->workBytes = int32_t(realDirect ? int64_t(sizeof(T)) * n + 64 : out.work);
+  }
   return StatusOk;
 }
 
@@ -540,6 +561,10 @@ StatusCode realFwdPerm(const T* src, T* dst, const EngineDftSpec* spec, uint8_t*
                                reinterpret_cast<T*>(w));
       return StatusOk;
     }
+    if (spec->direct) {
+      ownsrDftFwd_Dir<T>(src, dst, n, spec->direct, reinterpret_cast<T*>(w));
+      return StatusOk;
+    }
     auto* a = reinterpret_cast<Cplx<T>*>(w);
     auto* b = align64<Cplx<T>>(a + n);
     for (int k = 0; k < n; ++k) a[k] = {src[k], 0};
@@ -572,6 +597,10 @@ StatusCode realInvPerm(T* dst, const EngineDftSpec* spec, uint8_t* w) {
     if (spec->realPlan) {
       ownsrDftInv_PrimeFact<T>(static_cast<const RealPfPlan<T>*>(spec->realPlan), dst, dst,
                                reinterpret_cast<T*>(w));
+      return StatusOk;
+    }
+    if (spec->direct) {
+      ownsrDftInv_Dir<T>(dst, dst, n, spec->direct, reinterpret_cast<T*>(w));
       return StatusOk;
     }
     auto* a = reinterpret_cast<Cplx<T>*>(w);

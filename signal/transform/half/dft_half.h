@@ -12,7 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+
+#include <hwy/highway.h>
 
 #include "ovkcore.h"
 #include "ovks.h"
@@ -155,6 +158,32 @@ inline StatusCode dftHalfInit(int length, int flag, int hint, DftSpec* specMem, 
   return st;
 }
 
+// Half to single precision and back (rounding to nearest even), in vectors
+// of the same conversion instructions as half::toFloat and half::toBits;
+// the half data may sit at any byte address.
+template <bool kToFloat, class S, class D>
+inline void convertHalf(const S* s, D* d, int64_t count) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<hwy::float16_t, decltype(df)> dh;
+  const int64_t L = static_cast<int64_t>(hn::Lanes(df));
+  int64_t j = 0;
+  for (; j + L <= count; j += L) {
+    if constexpr (kToFloat)
+      hn::StoreU(hn::PromoteTo(df, hn::LoadU(dh, reinterpret_cast<const hwy::float16_t*>(s) + j)), df, d + j);
+    else
+      hn::StoreU(hn::DemoteTo(dh, hn::LoadU(df, s + j)), dh, reinterpret_cast<hwy::float16_t*>(d) + j);
+  }
+  for (; j < count; ++j) {
+    S v;
+    std::memcpy(&v, s + j, sizeof(S));
+    D r;
+    if constexpr (kToFloat) r = half::toFloat(v);
+    else r = half::toBits(v);
+    std::memcpy(d + j, &r, sizeof(D));
+  }
+}
+
 template <bool kInv>
 StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, uint8_t* work) {
   if (!spec) return StatusNullPointer;
@@ -174,15 +203,13 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   if (!work) return StatusNullPointer;
   auto* in = reinterpret_cast<float*>(work + p->inOffset);
   auto* out = reinterpret_cast<float*>(work + p->outOffset);
-  const auto* s = reinterpret_cast<const uint16_t*>(src);
-  for (int j = 0; j < 2 * n; ++j) in[j] = half::toFloat(s[j]);
+  convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
   const auto* ci = reinterpret_cast<const Complex32f*>(in);
   auto* co = reinterpret_cast<Complex32f*>(out);
   const StatusCode st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work)
                              : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
-  auto* d = reinterpret_cast<uint16_t*>(dst);
-  for (int j = 0; j < 2 * n; ++j) d[j] = half::toBits(out[j]);
+  convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
   return st;
 }
 
