@@ -1030,18 +1030,24 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
       }
       continue;
     }
-    std::uint32_t i = 0;
-    for (; i + 32 <= elems; i += 32) {
-      auto lo = hn::Zero(d16), hi = hn::Zero(d16);
-      for (std::uint32_t k = 0; k < sy; ++k) {
-        const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + i);
-        lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
-        hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+    // Column sums one source row after another: each pass reads one row
+    // in order (a stream the prefetchers follow) into the sums row, which
+    // stays in the first-level cache.
+    const std::uint32_t whole = elems & ~31u;
+    for (std::uint32_t k = 0; k < sy; ++k) {
+      const std::uint8_t* row = rowPtr(first, srcStep, k);
+      for (std::uint32_t i = 0; i < whole; i += 32) {
+        const auto v = hn::LoadU(d8, row + i);
+        auto lo = hn::PromoteTo(d16, hn::LowerHalf(h8, v)), hi = hn::PromoteTo(d16, hn::UpperHalf(h8, v));
+        if (k != 0) {
+          lo = hn::Add(lo, hn::LoadU(d16, sums + i));
+          hi = hn::Add(hi, hn::LoadU(d16, sums + i + 16));
+        }
+        hn::StoreU(lo, d16, sums + i);
+        hn::StoreU(hi, d16, sums + i + 16);
       }
-      hn::StoreU(lo, d16, sums + i);
-      hn::StoreU(hi, d16, sums + i + 16);
     }
-    for (; i < elems; ++i) {
+    for (std::uint32_t i = whole; i < elems; ++i) {
       std::uint16_t t = 0;
       for (std::uint32_t k = 0; k < sy; ++k) t = static_cast<std::uint16_t>(t + rowPtr(first, srcStep, k)[i]);
       sums[i] = t;
