@@ -32,19 +32,19 @@ namespace ovk::image::median {
 inline std::int64_t up32(std::int64_t v) { return (v + 31) & ~std::int64_t{31}; }
 
 // lo(a, b) keeps a unless b < a (so a NaN in b gives a), hi(a, b) keeps a
-// unless a < b; on vectors of outputs the same lane by lane.
+// unless a < b; on vectors of outputs the same lane by lane. Float vectors
+// take MINPS/MAXPS with b first: each returns its second operand unless
+// the first compares below (above) it, NaN and equal zeros included.
 namespace hn = hwy::HWY_NAMESPACE;
 template <class T>
 inline T lo(T a, T b) {
   if constexpr (std::is_arithmetic_v<T>) return b < a ? b : a;
-  else if constexpr (std::is_floating_point_v<hn::TFromV<T>>) return hn::IfThenElse(hn::Lt(b, a), b, a);
-  else return hn::Min(a, b);
+  else return hn::Min(b, a);
 }
 template <class T>
 inline T hi(T a, T b) {
   if constexpr (std::is_arithmetic_v<T>) return a < b ? b : a;
-  else if constexpr (std::is_floating_point_v<hn::TFromV<T>>) return hn::IfThenElse(hn::Lt(a, b), b, a);
-  else return hn::Max(a, b);
+  else return hn::Max(b, a);
 }
 template <class T>
 inline T med3(T a, T b, T c) { return lo(hi(a, lo(b, c)), hi(b, c)); }
