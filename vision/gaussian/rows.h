@@ -56,7 +56,7 @@ V tree8(const V* q) {
 
 // One output: x(o) is the value o elements from the centre, w(j) weight j.
 template <int F, class V, class X, class W>
-V rowEval(const X& x, const W& w, int r, int C, V zero) {
+HWY_INLINE V rowEval(const X& x, const W& w, int r, int C, V zero) {
   auto P = [&](int d) { return addF(x(-C * d), x(C * d)); };
   if constexpr (F == kCentreFirst) {
     V t = mulF(w(r), x(0));
@@ -211,7 +211,12 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
   }
   const hn::ScalableTag<float> df;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  auto wv = [&](int j) { return hn::Set(df, w[j]); };
+  // Weight vectors in locals (the float stores may alias the weights, which
+  // would reload them per vector), up to kHoist of them.
+  constexpr int kHoist = 16;
+  hn::Vec<decltype(df)> wk[kHoist];
+  for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
+  auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
   std::int64_t e = e0;
   for (; e + 2 * N <= e1; e += 2 * N) {
     const auto a = rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df));
