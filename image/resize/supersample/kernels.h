@@ -874,6 +874,21 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
       const hn::Full256<std::int16_t> ds;
       const hn::Rebind<std::uint8_t, decltype(ds)> dn;
       const auto lowByte = hn::Set(d16, 0xFF), one = hn::Set(d16, 1);
+      // Thirty-two blocks per step: byte pair sums by one multiply-add
+      // (pmaddubsw against ones, exact below 2^15), the two halves narrowed
+      // together and their 64-bit lanes put back in row order.
+      const auto ones = _mm256_set1_epi8(1), oneS = _mm256_set1_epi16(1);
+      for (; x + 32 <= srcWidth / 2; x += 32) {
+        auto sums = [&](std::uint32_t o) {
+          const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 2 * x + o));
+          const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 2 * x + o));
+          const __m256i t = _mm256_add_epi16(_mm256_maddubs_epi16(a, ones), _mm256_maddubs_epi16(b, ones));
+          const __m256i tie = _mm256_and_si256(_mm256_srli_epi16(t, 2), oneS);
+          return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, oneS), tie), 2);
+        };
+        const __m256i q = _mm256_permute4x64_epi64(_mm256_packus_epi16(sums(0), sums(32)), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), q);
+      }
       for (; x + 16 <= srcWidth / 2; x += 16) {
         const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * x));
         const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * x));
