@@ -283,6 +283,25 @@ struct Lanes16<IC1> : Q9Ycc<4769, 6537, 3330, 1605, 8263, 3> {};
 template <>
 struct Lanes16<IC2> : Q9Ycc<9535, 13074, 6660, 3211, 16523, 4> {};
 
+// FC2: each product floored alone. Luma: (k s) >> 8 with k < 2^16 is the
+// high half of the unsigned product (s 2^8) k; chroma: (k s) >> 9 with
+// |k| < 2^15 that of the signed (s 2^7) k. The sums stay within 15 bits.
+template <>
+struct Lanes16<FC2> {
+  static constexpr bool kHas = true;
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& cb, V16& cr) {
+    const D16 d;
+    const hn::RebindToUnsigned<D16> du;
+    auto q8 = [&](V16 s, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, hn::ShiftLeft<8>(s)), hn::Set(du, k)); };
+    auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(hn::ShiftLeft<7>(s), hn::Set(d, k)); };
+    y = hn::ShiftRight<7>(
+        hn::BitCast(d, hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)), hn::Set(du, 2112))));
+    const V16 bias = hn::Set(d, 16448);
+    cb = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(q9(r, -9699), q9(g, -19071)), q9(b, 28770)), bias));
+    cr = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(q9(r, 28770), q9(g, -24117)), q9(b, -4653)), bias));
+  }
+};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.
