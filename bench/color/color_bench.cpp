@@ -76,6 +76,48 @@ PAIR32(RGBToLUV, ovkiRGBToLUV_32f_C3R, cv::COLOR_LRGB2Luv)
 PAIR32(RGBToLab, ovkiRGBToLab_32f_C3R, cv::COLOR_LRGB2Lab)
 PAIR32(LabToRGB, ovkiLabToRGB_32f_C3R, cv::COLOR_Lab2LRGB)
 
+PAIR8(BGRToLUV, ovkiBGRToLUV_8u_C3R, cv::COLOR_LBGR2Luv)
+PAIR8(BGRToLab, ovkiBGRToLab_8u_C3R, cv::COLOR_LBGR2Lab)
+PAIR8(LabToBGR, ovkiLabToBGR_8u_C3R, cv::COLOR_Lab2LBGR)
+PAIR32(BGRToLUV, ovkiBGRToLUV_32f_C3R, cv::COLOR_LBGR2Luv)
+PAIR32(BGRToLab, ovkiBGRToLab_32f_C3R, cv::COLOR_LBGR2Lab)
+// Four-channel LUV (alpha kept) against OpenCV's four-channel input.
+void BM_RGBToLUV_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToLUV_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_RGBToLUV_8u_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_LRGB2Luv, CV_8UC4); }
+BENCHMARK(BM_RGBToLUV_8u_AC4_ovk);
+BENCHMARK(BM_RGBToLUV_8u_AC4_opencv);
+// Gray to three and four channels; caller weights to gray against cv::transform.
+void BM_GrayToRGB_8u_C3_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC1), d(kH, kW, CV_8UC3);
+  run(st, [&] { ovkiGrayToRGB_8u_C1C3R(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH}); });
+}
+void BM_GrayToRGB_8u_C3_opencv(benchmark::State& st) { opencv(st, cv::COLOR_GRAY2RGB, CV_8UC1); }
+void BM_GrayToRGB_8u_C4_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC1), d(kH, kW, CV_8UC4);
+  run(st, [&] {
+    ovkiGrayToRGB_8u_C1C4R(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH}, 255);
+  });
+}
+void BM_GrayToRGB_8u_C4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_GRAY2RGBA, CV_8UC1); }
+constexpr float kGrayWeights[3] = {0.25f, 0.5f, 0.25f};
+void BM_ColorToGray_8u_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC3), d(kH, kW, CV_8UC1);
+  run(st, [&] {
+    ovkiColorToGray_8u_C3C1R(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH},
+                             kGrayWeights);
+  });
+}
+void BM_ColorToGray_8u_opencv(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC3), d;
+  const cv::Matx13f m(kGrayWeights[0], kGrayWeights[1], kGrayWeights[2]);
+  run(st, [&] { cv::transform(s, d, m); });
+}
+BENCHMARK(BM_GrayToRGB_8u_C3_ovk);
+BENCHMARK(BM_GrayToRGB_8u_C3_opencv);
+BENCHMARK(BM_GrayToRGB_8u_C4_ovk);
+BENCHMARK(BM_GrayToRGB_8u_C4_opencv);
+BENCHMARK(BM_ColorToGray_8u_ovk);
+BENCHMARK(BM_ColorToGray_8u_opencv);
 // Gray.
 void BM_RGBToGray_8u_ovk(benchmark::State& st) {
   cv::Mat s = randomMat(CV_8UC3), d(kH, kW, CV_8UC1);

@@ -1,5 +1,6 @@
-// Median 3x3 and 5x5 of a 1920x1080 8-bit image with replicated borders,
-// against cv::medianBlur, one thread.
+// Median of a 1920x1080 image with replicated borders against
+// cv::medianBlur, one thread: 8u 3x3 to 31x31, 32f 3x3 and 5x5 (the
+// largest it takes for floats).
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -12,25 +13,26 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-void BM_MedianOvk(benchmark::State& st) {
+template <class T>
+void medianOvk(benchmark::State& st, DataTypeCode type, int cvType,
+               StatusCode (*fn)(const T*, int, T*, int, ImageSize, ImageSize, BorderType, T, uint8_t*)) {
   const int k = static_cast<int>(st.range(0));
-  cv::Mat src(kH, kW, CV_8UC1), dst(kH, kW, CV_8UC1);
+  cv::Mat src(kH, kW, cvType), dst(kH, kW, cvType);
   cv::randu(src, 0, 256);
   int size = 0;
-  ovkiFilterMedianBorderGetBufferSize({kW, kH}, {k, k}, Type8u, 1, &size);
+  ovkiFilterMedianBorderGetBufferSize({kW, kH}, {k, k}, type, 1, &size);
   std::vector<uint8_t> buf(size);
   for (auto _ : st) {
-    ovkiFilterMedianBorder_8u_C1R(src.data, (int)src.step, dst.data, (int)dst.step, {kW, kH}, {k, k},
-                                  BorderReplicate, 0, buf.data());
+    fn(src.ptr<T>(), (int)src.step, dst.ptr<T>(), (int)dst.step, {kW, kH}, {k, k}, BorderReplicate, 0, buf.data());
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
-void BM_MedianCv(benchmark::State& st) {
+void medianCv(benchmark::State& st, int cvType) {
   cv::setNumThreads(1);
   const int k = static_cast<int>(st.range(0));
-  cv::Mat src(kH, kW, CV_8UC1), dst(kH, kW, CV_8UC1);
+  cv::Mat src(kH, kW, cvType), dst(kH, kW, cvType);
   cv::randu(src, 0, 256);
   for (auto _ : st) {
     cv::medianBlur(src, dst, k);
@@ -39,8 +41,15 @@ void BM_MedianCv(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
-BENCHMARK(BM_MedianOvk)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MedianCv)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+void BM_MedianOvk(benchmark::State& st) { medianOvk<uint8_t>(st, Type8u, CV_8UC1, ovkiFilterMedianBorder_8u_C1R); }
+void BM_MedianCv(benchmark::State& st) { medianCv(st, CV_8UC1); }
+void BM_Median32fOvk(benchmark::State& st) { medianOvk<float>(st, Type32f, CV_32FC1, ovkiFilterMedianBorder_32f_C1R); }
+void BM_Median32fCv(benchmark::State& st) { medianCv(st, CV_32FC1); }
+
+BENCHMARK(BM_MedianOvk)->Arg(3)->Arg(5)->Arg(7)->Arg(15)->Arg(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MedianCv)->Arg(3)->Arg(5)->Arg(7)->Arg(15)->Arg(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Median32fOvk)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Median32fCv)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

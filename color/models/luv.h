@@ -98,14 +98,63 @@ inline void rgbToLuvBlock8u(const std::uint8_t* s, std::uint8_t* d) {
                 hn::NearestInt(hn::Mul(hn::MulAdd(m, dv, hn::Set(df, 140.0f)), hn::Set(df, 0.97328246f))));
 }
 
-// 8u, own bodies: C3 rows in blocks of 8, then single pixels; AC4 rows all
-// single pixels. kBgr reads channel 0 as B.
+// The single-pixel arithmetic of 8u rows on up to eight pixels at once,
+// lane by lane the same operations: the 128-entry seeds with the cube
+// rounded first, u' and v' zero where Z is zero, the results converted by
+// the current rounding mode and cut to their low byte.
 template <int kCh, bool kBgr>
+inline void rgbToLuvSingles8u(const std::uint8_t* s, std::uint8_t* d, int count) {
+  const DF8 df;
+  const DI8 di;
+  using xyz::kF;
+  VF8 c0, c1, c2;
+  loadGroup<kCh>(s, count, c0, c1, c2);
+  const VF8 k = hn::Set(df, 1.0f / 255.0f);
+  const VF8 r = hn::Mul(kBgr ? c2 : c0, k), g = hn::Mul(c1, k), b = hn::Mul(kBgr ? c0 : c2, k);
+  auto sum = [&](const float* f) {
+    return hn::MulAdd(b, hn::Set(df, f[2]), hn::MulAdd(r, hn::Set(df, f[0]), hn::Mul(g, hn::Set(df, f[1]))));
+  };
+  const VF8 x = sum(kF[0]), y = sum(kF[1]), z = sum(kF[2]);
+  const auto j = hn::Min(hn::Max(hn::ConvertTo(di, hn::Mul(y, hn::Set(df, 127.998046875f))), hn::Zero(di)),
+                         hn::Set(di, 127));
+  const auto j2 = hn::Add(j, j);
+  const VF8 vc = hn::GatherIndex(df, &POW_LUV_128[0].c, j2), vk = hn::GatherIndex(df, &POW_LUV_128[0].k, j2);
+  const VF8 t = hn::Mul(vk, hn::Sub(y, hn::Mul(hn::Mul(vc, vc), vc)));
+  VF8 p = hn::MulAdd(t, hn::Set(df, kCbrtSeriesLuv8[0]), hn::Set(df, 1.0f));
+  VF8 tn = t;
+  for (int n = 1; n < 4; ++n) {
+    tn = hn::Mul(tn, t);
+    p = hn::MulAdd(tn, hn::Set(df, kCbrtSeriesLuv8[n]), p);
+  }
+  const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)),
+                               hn::MulAdd(hn::Set(df, 116.0f), hn::Mul(vc, p), hn::Set(df, -16.0f)),
+                               hn::Mul(hn::Set(df, 903.3f), y));
+  const VF8 den = hn::Add(x, hn::MulAdd(z, hn::Set(df, 3.0f), hn::Mul(y, hn::Set(df, 15.0f))));
+  const VF8 e = hn::ApproximateReciprocal(den);
+  const VF8 rho = hn::NegMulAdd(e, hn::Mul(den, e), hn::Add(e, e));
+  const auto zeroZ = hn::Eq(z, hn::Zero(df));
+  const VF8 up = hn::IfThenZeroElse(zeroZ, hn::Mul(rho, hn::Mul(x, hn::Set(df, 4.0f))));
+  const VF8 vp = hn::IfThenZeroElse(zeroZ, hn::Mul(rho, hn::Mul(y, hn::Set(df, 9.0f))));
+  const VF8 du = hn::Sub(up, hn::Set(df, kUn)), dv = hn::Sub(vp, hn::Set(df, kVn));
+  const VF8 m = hn::Mul(l, hn::Set(df, 13.0f));
+  const auto low = [&](VF8 v) { return hn::And(hn::NearestInt(v), hn::Set(di, 0xFF)); };
+  storeGroup<kCh>(d, count, low(hn::Mul(l, hn::Set(df, 2.55f))),
+                  low(hn::Mul(hn::MulAdd(m, du, hn::Set(df, 134.0f)), hn::Set(df, 0.720339f))),
+                  low(hn::Mul(hn::MulAdd(m, dv, hn::Set(df, 140.0f)), hn::Set(df, 0.97328246f))));
+}
+
+// 8u, own bodies: C3 rows in blocks of 8, then single pixels; AC4 rows all
+// single pixels, eight at a time. kBgr reads channel 0 as B. kGroups false:
+// every single pixel alone.
+template <int kCh, bool kBgr, bool kGroups = true>
 void rgbToLuv8u(const std::uint8_t* s, std::uint8_t* d, int w) {
   constexpr float k255 = 1.0f / 255.0f;
   const int n = kCh == 3 ? (w & ~7) : 0;
   if constexpr (kCh == 3) {
     for (int i = 0; i < n; i += 8) rgbToLuvBlock8u<kBgr>(s + 3 * i, d + 3 * i);
+  } else if constexpr (kGroups) {
+    for (int i = 0; i < w; i += 8) rgbToLuvSingles8u<kCh, kBgr>(s + kCh * i, d + kCh * i, w - i < 8 ? w - i : 8);
+    return;
   }
   for (int i = n; i < w; ++i) {
     const std::uint8_t* p = s + kCh * i;

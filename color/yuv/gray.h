@@ -202,10 +202,21 @@ StatusCode toGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize si
 template <class T, int kCh>
 StatusCode fromGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size, T alpha = T(0)) {
   if (const StatusCode st = checkPacked(pSrc, pDst, size); st != StatusOk) return st;
+  const hn::ScalableTag<T> dv;
+  const int N = static_cast<int>(hn::Lanes(dv));
+  const auto va = hn::Set(dv, alpha);
   for (std::int64_t y = 0; y < size.height; ++y) {
     const T* s = rowOf(pSrc, srcStep, y);
     T* d = rowOf(pDst, dstStep, y);
-    for (int i = 0; i < size.width; ++i) {
+    int i = 0;
+    for (; i + N <= size.width; i += N) {
+      const auto g = hn::LoadU(dv, s + i);
+      if constexpr (kCh == 4)
+        hn::StoreInterleaved4(g, g, g, va, dv, d + kCh * i);
+      else
+        hn::StoreInterleaved3(g, g, g, dv, d + kCh * i);
+    }
+    for (; i < size.width; ++i) {
       const T g = s[i];
       d[kCh * i] = g;
       d[kCh * i + 1] = g;

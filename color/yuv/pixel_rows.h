@@ -96,14 +96,22 @@ struct PackedIn {
       const std::uint8_t* q = p + kStride * i;
       return kSwap ? Pix{q[2], q[1], q[0]} : Pix{q[0], q[1], q[2]};
     }
-    Run load(int i) const {
+    // The three channels of a run of pixels, in the model's order.
+    void loadBytes(int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) const {
       const D8 d;
       hn::Vec<D8> x, y, z, w;
       if constexpr (kStride == 3)
         hn::LoadInterleaved3(d, p + 3 * i, x, y, z);
       else
         hn::LoadInterleaved4(d, p + 4 * i, x, y, z, w);
-      return kSwap ? split(z, y, x) : split(x, y, z);
+      a = kSwap ? z : x;
+      b = y;
+      c = kSwap ? x : z;
+    }
+    Run load(int i) const {
+      hn::Vec<D8> a, b, c;
+      loadBytes(i, a, b, c);
+      return split(a, b, c);
     }
   };
   Row row(std::int64_t y) const { return {base + y * step}; }
@@ -118,6 +126,12 @@ struct PlanarIn {
   struct Row {
     const std::uint8_t *a, *b, *c;
     Pix operator()(int i) const { return {a[i], b[i], c[i]}; }
+    void loadBytes(int i, hn::Vec<D8>& x, hn::Vec<D8>& y, hn::Vec<D8>& z) const {
+      const D8 d;
+      x = hn::LoadU(d, a + i);
+      y = hn::LoadU(d, b + i);
+      z = hn::LoadU(d, c + i);
+    }
     Run load(int i) const {
       const D8 d;
       return split(hn::LoadU(d, a + i), hn::LoadU(d, b + i), hn::LoadU(d, c + i));
@@ -150,8 +164,12 @@ struct PackedOut {
     // A run of pixels; a kept alpha is read back and stored unchanged.
     template <Alpha kA>
     void store(int i, const Run& r) const {
+      storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
+    }
+    // The three result channels of a run as bytes, in the model's order.
+    template <Alpha kA>
+    void storeBytes(int i, hn::Vec<D8> x, hn::Vec<D8> y, hn::Vec<D8> z) const {
       const D8 d;
-      auto x = narrow(r, &PixT<VI>::a), y = narrow(r, &PixT<VI>::b), z = narrow(r, &PixT<VI>::c);
       if constexpr (kSwap) std::swap(x, z);
       std::uint8_t* q = p + kStride * i;
       if constexpr (kStride == 3) {
@@ -184,12 +202,16 @@ struct PlanarOut {
       b[i] = static_cast<std::uint8_t>(v.b);
       c[i] = static_cast<std::uint8_t>(v.c);
     }
-    template <Alpha>
+    template <Alpha kA>
     void store(int i, const Run& r) const {
+      storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
+    }
+    template <Alpha>
+    void storeBytes(int i, hn::Vec<D8> x, hn::Vec<D8> y, hn::Vec<D8> z) const {
       const D8 d;
-      hn::StoreU(narrow(r, &PixT<VI>::a), d, a + i);
-      hn::StoreU(narrow(r, &PixT<VI>::b), d, b + i);
-      hn::StoreU(narrow(r, &PixT<VI>::c), d, c + i);
+      hn::StoreU(x, d, a + i);
+      hn::StoreU(y, d, b + i);
+      hn::StoreU(z, d, c + i);
     }
   };
   Row row(std::int64_t y) const { return {p0 + y * step, p1 + y * step, p2 + y * step}; }
@@ -228,11 +250,82 @@ struct Plan {
 template <class Form, Alpha kA = Alpha::kKeep>
 using Whole = Plan<Form, Form, Split::kAll, kA, kA>;
 
+// Forms whose every intermediate fits in 16 bits have a form on 16-bit
+// lanes, twice the pixels per operation. Their products are (k a) >> 9 with
+// a centred sample (|a| < 256) and 0 < k < 2^15: the high half of the
+// 16-bit product (a 2^7) k, floored alike.
+using D16 = hn::Repartition<std::int16_t, D32>;
+using V16 = hn::Vec<D16>;
+template <class Form>
+struct Lanes16 {
+  static constexpr bool kHas = false;
+};
+// Y, Cb, Cr scaled to Q9 products; kY the luma factor, kShift and the
+// rounding term of the final shift.
+template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift>
+struct Q9Ycc {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    auto q9 = [&](V16 a, std::int16_t k) { return hn::MulHigh(a, hn::Set(d, k)); };
+    const V16 yq = q9(hn::ShiftLeft<7>(hn::Sub(y, hn::Set(d, 16))), kY);
+    const V16 u = hn::ShiftLeft<7>(hn::Sub(cb, hn::Set(d, 128))), v = hn::ShiftLeft<7>(hn::Sub(cr, hn::Set(d, 128)));
+    const V16 half = hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1)));
+    r = hn::ShiftRight<kShift>(hn::Add(hn::Add(yq, q9(v, kR)), half));
+    g = hn::ShiftRight<kShift>(hn::Add(hn::Sub(yq, hn::Add(q9(v, kGr), q9(u, kGb))), half));
+    b = hn::ShiftRight<kShift>(hn::Add(hn::Add(yq, q9(u, kB)), half));
+  }
+};
+// IC1: G subtracts (1605 cb >> 9) + (3330 cr >> 9); IC2: (6660 cr >> 9) +
+// (3211 cb >> 9), the same sum.
+template <>
+struct Lanes16<IC1> : Q9Ycc<4769, 6537, 3330, 1605, 8263, 3> {};
+template <>
+struct Lanes16<IC2> : Q9Ycc<9535, 13074, 6660, 3211, 16523, 4> {};
+
+// FC2: each product floored alone. Luma: (k s) >> 8 with k < 2^16 is the
+// high half of the unsigned product (s 2^8) k; chroma: (k s) >> 9 with
+// |k| < 2^15 that of the signed (s 2^7) k. The sums stay within 15 bits.
+template <>
+struct Lanes16<FC2> {
+  static constexpr bool kHas = true;
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& cb, V16& cr) {
+    const D16 d;
+    const hn::RebindToUnsigned<D16> du;
+    auto q8 = [&](V16 s, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, hn::ShiftLeft<8>(s)), hn::Set(du, k)); };
+    auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(hn::ShiftLeft<7>(s), hn::Set(d, k)); };
+    y = hn::ShiftRight<7>(
+        hn::BitCast(d, hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)), hn::Set(du, 2112))));
+    const V16 bias = hn::Set(d, 16448);
+    cb = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(q9(r, -9699), q9(g, -19071)), q9(b, 28770)), bias));
+    cr = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(q9(r, 28770), q9(g, -24117)), q9(b, -4653)), bias));
+  }
+};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
-// 32-bit lanes, the rest one at a time; both evaluate the same form exactly.
+// 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
+// form exactly.
 template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
+  if constexpr (Lanes16<Form>::kHas) {
+    const D16 d16;
+    const D8q dq;
+    const hn::Rebind<std::uint8_t, D16> dn;
+    auto wide = [&](hn::Vec<D8> x, bool upper) {
+      return hn::PromoteTo(d16, upper ? hn::UpperHalf(dq, x) : hn::LowerHalf(dq, x));
+    };
+    // Saturating narrowing: the clamp of every channel.
+    auto bytes = [&](V16 lo, V16 hi) { return hn::Combine(D8(), hn::DemoteTo(dn, hi), hn::DemoteTo(dn, lo)); };
+    for (; i + kLanes <= i1; i += kLanes) {
+      hn::Vec<D8> a, b, c;
+      s.loadBytes(i, a, b, c);
+      V16 r0, g0, b0, r1, g1, b1;
+      Lanes16<Form>::apply(wide(a, false), wide(b, false), wide(c, false), r0, g0, b0);
+      Lanes16<Form>::apply(wide(a, true), wide(b, true), wide(c, true), r1, g1, b1);
+      d.template storeBytes<kA>(i, bytes(r0, r1), bytes(g0, g1), bytes(b0, b1));
+    }
+  }
   for (; i + kLanes <= i1; i += kLanes) {
     Run r = s.load(i);
     for (auto& q : r.q) q = Form::apply(q);

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/filter/engine.h"
 #include "signal/stats/radix.h"
 #include "volume/filter/filter.h"
@@ -29,10 +31,21 @@ namespace ovk::image::median {
 
 inline std::int64_t up32(std::int64_t v) { return (v + 31) & ~std::int64_t{31}; }
 
+// lo(a, b) keeps a unless b < a (so a NaN in b gives a), hi(a, b) keeps a
+// unless a < b; on vectors of outputs the same lane by lane. Float vectors
+// take MINPS/MAXPS with b first: each returns its second operand unless
+// the first compares below (above) it, NaN and equal zeros included.
+namespace hn = hwy::HWY_NAMESPACE;
 template <class T>
-inline T lo(T a, T b) { return b < a ? b : a; }
+inline T lo(T a, T b) {
+  if constexpr (std::is_arithmetic_v<T>) return b < a ? b : a;
+  else return hn::Min(b, a);
+}
 template <class T>
-inline T hi(T a, T b) { return a < b ? b : a; }
+inline T hi(T a, T b) {
+  if constexpr (std::is_arithmetic_v<T>) return a < b ? b : a;
+  else return hn::Max(b, a);
+}
 template <class T>
 inline T med3(T a, T b, T c) { return lo(hi(a, lo(b, c)), hi(b, c)); }
 template <class T>
@@ -363,19 +376,42 @@ struct Kernels {
   }
   // 3x3: each column sorted once into (L, M, U); the median is
   // med3(max of L, median of M, min of U) over three columns.
+  // Vectors of outputs first (the same operations lane by lane), then
+  // single ones; kVector false gives the single form alone.
+  template <bool kVector = true>
   static void sq3(const T* const* r, T* out, int n, int, int, T*) {
     T L[kBlock + 2], M[kBlock + 2], U[kBlock + 2];
+    const hn::ScalableTag<T> d;
+    const int N = static_cast<int>(hn::Lanes(d));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
       const T *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
-      for (int u = 0; u < m + 2; ++u) {
+      int u = 0;
+      if constexpr (kVector)
+        for (; u + N <= m + 2; u += N) {
+          const auto va = hn::LoadU(d, a + u), vb = hn::LoadU(d, b + u), vc = hn::LoadU(d, c + u);
+          const auto t = lo(va, vb), v = hi(va, vb);
+          const auto w = hi(t, vc);
+          hn::StoreU(lo(t, vc), d, L + u);
+          hn::StoreU(lo(w, v), d, M + u);
+          hn::StoreU(hi(w, v), d, U + u);
+        }
+      for (; u < m + 2; ++u) {
         const T t = lo(a[u], b[u]), v = hi(a[u], b[u]);
         const T w = hi(t, c[u]);
         L[u] = lo(t, c[u]);
         M[u] = lo(w, v);
         U[u] = hi(w, v);
       }
-      for (int x = 0; x < m; ++x) {
+      int x = 0;
+      if constexpr (kVector)
+        for (; x + N <= m; x += N) {
+          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1)), hn::LoadU(d, L + x + 2));
+          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1), hn::LoadU(d, M + x + 2));
+          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1)), hn::LoadU(d, U + x + 2));
+          hn::StoreU(med3(l, mm, uu), d, out + x0 + x);
+        }
+      for (; x < m; ++x) {
         const T l = hi(hi(L[x], L[x + 1]), L[x + 2]);
         const T mm = med3(M[x], M[x + 1], M[x + 2]);
         const T uu = lo(lo(U[x], U[x + 1]), U[x + 2]);
@@ -387,16 +423,47 @@ struct Kernels {
   // k + j = 3, 4, 5 of the rank rows can hold the median:
   // med3(max(R0[3], R1[2], R2[1], R3[0]), med5(R0[4], R1[3], R2[2], R3[1],
   // R4[0]), min(R1[4], R2[3], R3[2], R4[1])).
+  template <bool kVector = true>
   static void sq5(const T* const* r, T* out, int n, int, int, T*) {
     T S[5][kBlock + 4];
+    const hn::ScalableTag<T> dv;
+    const int N = static_cast<int>(hn::Lanes(dv));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
-      for (int u = 0; u < m + 4; ++u) {
+      int u = 0;
+      if constexpr (kVector)
+        for (; u + N <= m + 4; u += N) {
+          auto a = hn::LoadU(dv, r[0] + x0 + u), b = hn::LoadU(dv, r[1] + x0 + u), c = hn::LoadU(dv, r[2] + x0 + u);
+          auto d = hn::LoadU(dv, r[3] + x0 + u), e = hn::LoadU(dv, r[4] + x0 + u);
+          sort5(a, b, c, d, e);
+          hn::StoreU(a, dv, S[0] + u);
+          hn::StoreU(b, dv, S[1] + u);
+          hn::StoreU(c, dv, S[2] + u);
+          hn::StoreU(d, dv, S[3] + u);
+          hn::StoreU(e, dv, S[4] + u);
+        }
+      for (; u < m + 4; ++u) {
         T a = r[0][x0 + u], b = r[1][x0 + u], c = r[2][x0 + u], d = r[3][x0 + u], e = r[4][x0 + u];
         sort5(a, b, c, d, e);
         S[0][u] = a, S[1][u] = b, S[2][u] = c, S[3][u] = d, S[4][u] = e;
       }
-      for (int x = 0; x < m; ++x) {
+      int x = 0;
+      if constexpr (kVector)
+        for (; x + N <= m; x += N) {
+          using V = hn::Vec<decltype(dv)>;
+          V q[5][5];
+          for (int k = 0; k < 5; ++k) {
+            V a = hn::LoadU(dv, S[k] + x), b = hn::LoadU(dv, S[k] + x + 1), c = hn::LoadU(dv, S[k] + x + 2);
+            V d = hn::LoadU(dv, S[k] + x + 3), e = hn::LoadU(dv, S[k] + x + 4);
+            sort5(a, b, c, d, e);
+            q[k][0] = a, q[k][1] = b, q[k][2] = c, q[k][3] = d, q[k][4] = e;
+          }
+          const V A = hi(hi(q[0][3], q[1][2]), hi(q[2][1], q[3][0]));
+          const V D = med5(q[0][4], q[1][3], q[2][2], q[3][1], q[4][0]);
+          const V B = lo(lo(q[1][4], q[2][3]), lo(q[3][2], q[4][1]));
+          hn::StoreU(med3(A, D, B), dv, out + x0 + x);
+        }
+      for (; x < m; ++x) {
         T q[5][5];
         for (int k = 0; k < 5; ++k) {
           T a = S[k][x], b = S[k][x + 1], c = S[k][x + 2], d = S[k][x + 3], e = S[k][x + 4];
@@ -419,18 +486,25 @@ struct Kernels {
       std::memset(h, 0, sizeof(h));
       for (int j = 0; j < mh; ++j)
         for (int i = 0; i < mw; ++i) ++h[r[j][i]];
+      // The median v (the smallest value whose count at or below it passes
+      // the rank) and `below`, the count of values under v, follow the
+      // window: each leaving and entering value under v moves the count,
+      // then v steps to the bin that holds the rank again.
+      int v = 0;
+      std::uint32_t below = 0;
+      const auto rk = static_cast<std::uint32_t>(rank);
+      while (below + h[v] <= rk) below += h[v++];
       for (int x = 0;; ++x) {
-        int v = 0;
-        for (std::uint32_t seen = 0;; ++v) {
-          seen += h[v];
-          if (seen > static_cast<std::uint32_t>(rank)) break;
-        }
         out[x] = static_cast<T>(v);
         if (x + 1 == n) break;
         for (int j = 0; j < mh; ++j) {
-          --h[r[j][x]];
-          ++h[r[j][x + mw]];
+          const int a = r[j][x], b = r[j][x + mw];
+          --h[a];
+          ++h[b];
+          below += static_cast<std::uint32_t>(b < v) - static_cast<std::uint32_t>(a < v);
         }
+        while (below > rk) below -= h[--v];
+        while (below + h[v] <= rk) below += h[v++];
       }
       (void)work;
     } else if constexpr (std::is_same_v<T, float>) {
@@ -447,7 +521,7 @@ struct Kernels {
     }
   }
   using RowFn = void (*)(const T* const*, T*, int, int, int, T*);
-  static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3, sq5, general};
+  static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3<>, sq5<>, general};
 };
 
 // Work of the general kernel (elements of T).

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "image/median/median.h"
@@ -99,6 +101,47 @@ TEST(MedianFloatGeneral, KernelShareWithinQuery) {
                                      4 * n + 20576);
       EXPECT_LE(generalWork(kGeneral, mw, mh, 4), term) << mw << "x" << mh;
     }
+}
+
+// The vector forms of the 3x3 and 5x5 networks against their single-output
+// forms, lane for lane the same operations, on rows of every type: widths
+// about a block boundary and not a multiple of the lanes; floats with NaN of
+// both signs, infinities and both zeros.
+template <class T>
+void networksMatch(std::mt19937_64& g) {
+  for (int n : {1, 7, 33, 255, 256, 257, 300, 777}) {
+    std::vector<std::vector<T>> rows(5, std::vector<T>(static_cast<std::size_t>(n) + 4));
+    for (auto& r : rows)
+      for (T& v : r) {
+        if constexpr (std::is_same_v<T, float>) {
+          const float special[] = {NAN, -NAN, INFINITY, -INFINITY, 0.0f, -0.0f};
+          v = g() % 8 == 0 ? special[g() % 6] : static_cast<float>(static_cast<int>(g() % 9) - 4);
+        } else {
+          v = static_cast<T>(g());
+        }
+      }
+    const T* r[5] = {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data(), rows[4].data()};
+    std::vector<T> a(static_cast<std::size_t>(n)), b(static_cast<std::size_t>(n));
+    for (int m : {3, 5}) {
+      if (m == 3) {
+        Kernels<T>::template sq3<true>(r, a.data(), n, 3, 3, nullptr);
+        Kernels<T>::template sq3<false>(r, b.data(), n, 3, 3, nullptr);
+      } else {
+        Kernels<T>::template sq5<true>(r, a.data(), n, 5, 5, nullptr);
+        Kernels<T>::template sq5<false>(r, b.data(), n, 5, 5, nullptr);
+      }
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), sizeof(T) * n), 0) << m << "x" << m << " width " << n
+                                                                    << " element size " << sizeof(T);
+    }
+  }
+}
+
+TEST(MedianNetworks, VectorFormsMatchSingleOutputs) {
+  std::mt19937_64 g(7);
+  networksMatch<std::uint8_t>(g);
+  networksMatch<std::uint16_t>(g);
+  networksMatch<std::int16_t>(g);
+  networksMatch<float>(g);
 }
 
 }  // namespace

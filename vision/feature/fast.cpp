@@ -216,6 +216,23 @@ inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cl
   using V = hn::Vec<decltype(du)>;
   const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
   const V v = hn::LoadU(du, c);
+  // An arc of more than half the circle holds two neighbouring quarter
+  // points (0, n/4, n/2, 3n/4) of its class: lanes without such a pair are
+  // no corner, and a vector of them is done after four loads.
+  {
+    V qb[4], qd[4];
+    for (int q = 0; q < 4; ++q) {
+      const V p = hn::LoadU(du, c + k.off[q * k.count / 4]);
+      qb[q] = hn::VecFromMask(du, hn::Gt(hn::SaturatedSub(p, v), t));
+      qd[q] = hn::VecFromMask(du, hn::Gt(hn::SaturatedSub(v, p), t));
+    }
+    const V pb = hn::Or(hn::And(qb[0], hn::Or(qb[1], qb[3])), hn::And(qb[2], hn::Or(qb[1], qb[3])));
+    const V pd = hn::Or(hn::And(qd[0], hn::Or(qd[1], qd[3])), hn::And(qd[2], hn::Or(qd[1], qd[3])));
+    if (hn::AllTrue(du, hn::Eq(hn::Or(pb, pd), hn::Zero(du)))) {
+      hn::StoreU(hn::Zero(du), du, cls);
+      return;
+    }
+  }
   V bright[16], dark[16], up[16], down[16];
   for (int i = 0; i < k.count; ++i) {
     const V p = hn::LoadU(du, c + k.off[i]);
@@ -264,8 +281,13 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn) {
     alignas(64) std::uint8_t cls[kLanes], score[kLanes];
     for (; x + kLanes - 1 <= xb; x += kLanes) {
       classifyVector(row + x, k, cls, withScore ? score : nullptr);
-      for (int j = 0; j < kLanes; ++j)
-        if (cls[j] != 0) fn(x + j, cls[j], withScore ? score[j] : 0);
+      for (int j0 = 0; j0 < kLanes; j0 += 8) {
+        std::uint64_t any;
+        std::memcpy(&any, cls + j0, 8);
+        if (any == 0) continue;
+        for (int j = j0; j < j0 + 8; ++j)
+          if (cls[j] != 0) fn(x + j, cls[j], withScore ? score[j] : 0);
+      }
     }
   }
   std::uint8_t flag[64];

@@ -78,7 +78,12 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       hn::StoreU(hn::DemoteTo(dt, trunc ? hn::ConvertTo(di, v) : hn::NearestInt(v)), dt, dst + at);
     }
   };
-  auto wv = [&](int j) { return hn::Set(df, w[j]); };
+  // Weight vectors in locals (the stores may alias the weights, which
+  // would reload them per vector), up to kHoist of them.
+  constexpr int kHoist = 16;
+  hn::Vec<decltype(df)> wk[kHoist];
+  for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
+  auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
   std::int64_t e = 0;
   for (; e + 2 * N <= n; e += 2 * N) {
     const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);

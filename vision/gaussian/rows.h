@@ -56,7 +56,7 @@ V tree8(const V* q) {
 
 // One output: x(o) is the value o elements from the centre, w(j) weight j.
 template <int F, class V, class X, class W>
-V rowEval(const X& x, const W& w, int r, int C, V zero) {
+HWY_INLINE V rowEval(const X& x, const W& w, int r, int C, V zero) {
   auto P = [&](int d) { return addF(x(-C * d), x(C * d)); };
   if constexpr (F == kCentreFirst) {
     V t = mulF(w(r), x(0));
@@ -170,11 +170,53 @@ int rowFormAt(std::int64_t e, std::int64_t n, int K) {
   return whole ? kLanes32 : kTail32;
 }
 
+// End of the stretch of one form that starts at element e: the first
+// element after e whose form differs (the forms change only at the tail of
+// whole groups, and for seven float taps of three channels every 16).
+template <class T, int C>
+std::int64_t formEnd(std::int64_t e, std::int64_t n, int K) {
+  if (K == 3 || K == 5 || K == 7) {
+    if (!std::is_same_v<T, float> || K == 3 || n < 32) return n;
+    const std::int64_t tail = n / 32 * 32;
+    if (e >= tail) return n;
+    return K == 7 && C == 3 ? (e / 16 + 1) * 16 : tail;
+  }
+  if (C == 3) return n;
+  const std::int64_t g = n / 8 * 8;
+  return e < g ? g : n;
+}
+
 template <int F, class T, int C>
 void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const float* w, int r) {
+  if constexpr (!std::is_same_v<T, float>) {
+    // Integer rows go in chunks whose elements, with the kernel's reach on
+    // either side, are converted to floats once (the values every form
+    // reads), not once per tap.
+    constexpr std::int64_t kChunk = 512, kReach = 64;
+    const std::int64_t h = static_cast<std::int64_t>(C) * r;
+    if (h <= kReach) {
+      alignas(64) float buf[kChunk + 2 * kReach];
+      const hn::ScalableTag<float> df;
+      const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+      for (std::int64_t c0 = e0; c0 < e1; c0 += kChunk) {
+        const std::int64_t m = e1 - c0 < kChunk ? e1 - c0 : kChunk, len = m + 2 * h;
+        const T* from = src + (c0 - h);
+        std::int64_t i = 0;
+        for (; i + N <= len; i += N) hn::Store(loadF(df, from + i), df, buf + i);
+        for (; i < len; ++i) buf[i] = static_cast<float>(from[i]);
+        rowRun<F, float, C>(buf + h, dst + c0, 0, m, w, r);
+      }
+      return;
+    }
+  }
   const hn::ScalableTag<float> df;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  auto wv = [&](int j) { return hn::Set(df, w[j]); };
+  // Weight vectors in locals (the float stores may alias the weights, which
+  // would reload them per vector), up to kHoist of them.
+  constexpr int kHoist = 16;
+  hn::Vec<decltype(df)> wk[kHoist];
+  for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
+  auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
   std::int64_t e = e0;
   for (; e + 2 * N <= e1; e += 2 * N) {
     const auto a = rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df));
@@ -193,12 +235,11 @@ template <class T, int C>
 void rowMem(const T* src, float* dst, std::int64_t width, const float* w, int K) {
   const std::int64_t n = C * width;
   const int r = K >> 1;
-  // Stretches of one form: the forms change only at multiples of eight.
+  // Stretches of one form.
   std::int64_t e = 0;
   while (e < n) {
     const int f = rowFormAt<T, C>(e, n, K);
-    std::int64_t e1 = e;
-    while (e1 < n && rowFormAt<T, C>(e1, n, K) == f) e1 = e1 + 8 - e1 % 8 < n ? e1 + 8 - e1 % 8 : n;
+    const std::int64_t e1 = formEnd<T, C>(e, n, K);
     switch (f) {
       case kCentreFirst: rowRun<kCentreFirst, T, C>(src, dst, e, e1, w, r); break;
       case kCanon: rowRun<kCanon, T, C>(src, dst, e, e1, w, r); break;

@@ -44,23 +44,40 @@ inline std::int16_t truncSat(float s) {
 // sum from the window values v(k) and the weights w(k) (vectors or single
 // floats alike), which is clamped, rounded by the thread's mode and
 // saturated to D.
+//
+// K is the number of taps sum reads: up to kHoist of them, the row pointers
+// and weight vectors are held in locals (byte stores may alias the caller's
+// arrays, which would reload them per vector).
 template <class D, class Sum>
 void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
-               float recip, const Sum& sum) {
+               float recip, int K, const Sum& sum) {
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::int16_t, decltype(df)> d16;
   const hn::Rebind<D, decltype(df)> dd;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  auto wv = [&](int k) { return hn::Set(df, static_cast<float>(t[k]) * recip); };
+  constexpr int kHoist = 16;
   std::int64_t x = x0;
-  for (; x + N <= x1; x += N) {
-    auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, r[k] + x))); }, wv);
-    s = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
-    // The conversion rounds by the thread's rounding mode.
-    auto v = hn::ConvertTo(df, hn::NearestInt(s));
-    v = hn::Min(hn::Max(v, hn::Set(df, Range<D>::lo)), hn::Set(df, Range<D>::hi));
-    hn::StoreU(hn::DemoteTo(dd, hn::ConvertTo(di, v)), dd, d + x);
+  auto vectors = [&](const auto& row, const auto& wv) {
+    for (; x + N <= x1; x += N) {
+      auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + x))); }, wv);
+      s = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
+      // The conversion rounds by the thread's rounding mode; the saturating
+      // narrowing is the clamp to D (the rounded value is integral).
+      hn::StoreU(hn::DemoteTo(dd, hn::NearestInt(s)), dd, d + x);
+    }
+  };
+  if (K <= kHoist) {
+    const std::int16_t* rk[kHoist] = {};
+    hn::Vec<decltype(df)> wk[kHoist];
+    for (int k = 0; k < kHoist; ++k) wk[k] = hn::Zero(df);
+    for (int k = 0; k < K; ++k) {
+      rk[k] = r[k];
+      wk[k] = hn::Set(df, static_cast<float>(t[k]) * recip);
+    }
+    vectors([&](int k) { return rk[k]; }, [&](int k) { return wk[k]; });
+  } else {
+    vectors([&](int k) { return r[k]; }, [&](int k) { return hn::Set(df, static_cast<float>(t[k]) * recip); });
   }
   auto ws = [&](int k) { return static_cast<float>(t[k]) * recip; };
   for (; x < x1; ++x) d[x] = roundSat<D>(sum([&](int k) { return static_cast<float>(r[k][x]); }, ws));
@@ -70,7 +87,7 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
 template <class D>
 void chainRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
                float recip, int K) {
-  weighRows(r, d, x0, x1, t, recip, [K](const auto& v, const auto& w) {
+  weighRows(r, d, x0, x1, t, recip, K, [K](const auto& v, const auto& w) {
     auto s = mulF(w(0), v(0));
     for (int k = 1; k < K; ++k) s = fmaF(w(k), v(k), s);
     return s;
@@ -81,7 +98,7 @@ void chainRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
 // added.
 template <class D>
 void splitRows5(const std::int16_t* const* r, D* d, std::int64_t W, const std::int16_t* t, float recip) {
-  weighRows(r, d, 0, W, t, recip, [](const auto& v, const auto& w) {
+  weighRows(r, d, 0, W, t, recip, 5, [](const auto& v, const auto& w) {
     auto a = mulF(w(1), v(1));
     auto b = mulF(w(3), v(3));
     a = fmaF(w(0), v(0), a);

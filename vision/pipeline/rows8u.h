@@ -64,11 +64,17 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
   std::int64_t i = 0;
   if constexpr (M != Conv::kFloatTrunc) {
     const int K4 = M == Conv::kRound5 ? 4 : K;
+    // Tap vectors in locals (the 16-bit stores may alias the taps, which
+    // would reload them per vector), up to kHoist taps.
+    constexpr int kHoist = 16;
+    hn::Vec<decltype(di)> tk[kHoist];
+    for (int k = 0; k < kHoist; ++k) tk[k] = hn::Set(di, k < K ? t[k] : 0);
+    auto tap = [&](int k) { return k < kHoist ? tk[k] : hn::Set(di, t[k]); };
     for (; i + N <= n; i += N) {
-      auto acc = hn::Mul(px(i, 0), hn::Set(di, t[0]));
-      for (int k = 1; k < K4; ++k) acc = hn::Add(acc, hn::Mul(px(i, k), hn::Set(di, t[k])));
+      auto acc = hn::Mul(px(i, 0), tap(0));
+      for (int k = 1; k < K4; ++k) acc = hn::Add(acc, hn::Mul(px(i, k), tap(k)));
       auto v = hn::ConvertTo(df, acc);
-      if constexpr (M == Conv::kRound5) v = hn::Add(v, hn::ConvertTo(df, hn::Mul(px(i, 4), hn::Set(di, t[4]))));
+      if constexpr (M == Conv::kRound5) v = hn::Add(v, hn::ConvertTo(df, hn::Mul(px(i, 4), tap(4))));
       v = hn::Mul(v, hn::Set(df, r));
       // Rounding by the thread's mode (the sums stay far inside int32), or
       // clamping, then truncation; both saturate to 16 bits.

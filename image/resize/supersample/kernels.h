@@ -874,6 +874,21 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
       const hn::Full256<std::int16_t> ds;
       const hn::Rebind<std::uint8_t, decltype(ds)> dn;
       const auto lowByte = hn::Set(d16, 0xFF), one = hn::Set(d16, 1);
+      // Thirty-two blocks per step: byte pair sums by one multiply-add
+      // (pmaddubsw against ones, exact below 2^15), the two halves narrowed
+      // together and their 64-bit lanes put back in row order.
+      const auto ones = _mm256_set1_epi8(1), oneS = _mm256_set1_epi16(1);
+      for (; x + 32 <= srcWidth / 2; x += 32) {
+        auto sums = [&](std::uint32_t o) {
+          const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 2 * x + o));
+          const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 2 * x + o));
+          const __m256i t = _mm256_add_epi16(_mm256_maddubs_epi16(a, ones), _mm256_maddubs_epi16(b, ones));
+          const __m256i tie = _mm256_and_si256(_mm256_srli_epi16(t, 2), oneS);
+          return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, oneS), tie), 2);
+        };
+        const __m256i q = _mm256_permute4x64_epi64(_mm256_packus_epi16(sums(0), sums(32)), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), q);
+      }
       for (; x + 16 <= srcWidth / 2; x += 16) {
         const auto a = hn::BitCast(d16, hn::LoadU(d8, r0 + 2 * x));
         const auto b = hn::BitCast(d16, hn::LoadU(d8, r1 + 2 * x));
@@ -1030,18 +1045,24 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
       }
       continue;
     }
-    std::uint32_t i = 0;
-    for (; i + 32 <= elems; i += 32) {
-      auto lo = hn::Zero(d16), hi = hn::Zero(d16);
-      for (std::uint32_t k = 0; k < sy; ++k) {
-        const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + i);
-        lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
-        hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+    // Column sums one source row after another: each pass reads one row
+    // in order (a stream the prefetchers follow) into the sums row, which
+    // stays in the first-level cache.
+    const std::uint32_t whole = elems & ~31u;
+    for (std::uint32_t k = 0; k < sy; ++k) {
+      const std::uint8_t* row = rowPtr(first, srcStep, k);
+      for (std::uint32_t i = 0; i < whole; i += 32) {
+        const auto v = hn::LoadU(d8, row + i);
+        auto lo = hn::PromoteTo(d16, hn::LowerHalf(h8, v)), hi = hn::PromoteTo(d16, hn::UpperHalf(h8, v));
+        if (k != 0) {
+          lo = hn::Add(lo, hn::LoadU(d16, sums + i));
+          hi = hn::Add(hi, hn::LoadU(d16, sums + i + 16));
+        }
+        hn::StoreU(lo, d16, sums + i);
+        hn::StoreU(hi, d16, sums + i + 16);
       }
-      hn::StoreU(lo, d16, sums + i);
-      hn::StoreU(hi, d16, sums + i + 16);
     }
-    for (; i < elems; ++i) {
+    for (std::uint32_t i = whole; i < elems; ++i) {
       std::uint16_t t = 0;
       for (std::uint32_t k = 0; k < sy; ++k) t = static_cast<std::uint16_t>(t + rowPtr(first, srcStep, k)[i]);
       sums[i] = t;
