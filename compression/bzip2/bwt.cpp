@@ -2,8 +2,8 @@
 // ending in a diminishing-gap insertion sort) for short blocks, the two-stage
 // sort (B* rotations sorted, every other rotation induced) for long ones, and
 // a sort that always finishes, taken when a budgeted sort gives up on a
-// repetitive block: induced suffix sorting of the doubled block, or prefix
-// doubling for periodic blocks. The block is doubled in the work buffer, so
+// repetitive block: induced suffix sorting of the block turned to its least
+// rotation, or prefix doubling for periodic blocks. The block is doubled in the work buffer, so
 // a rotation is a contiguous byte string.
 #include <cstdint>
 #include <cstring>
@@ -222,10 +222,8 @@ void doublingSort(const std::uint8_t* src, std::int64_t len, std::uint8_t* area,
   readOut(src, len, sa, dst, index);
 }
 
-// Induced sorting of the suffixes of the doubled block: with distinct
-// rotations, those starting in the first copy come in rotation order (two
-// rotations differ within len bytes, and each such suffix is longer). A
-// virtual end character below every byte closes the string; the types,
+// Induced suffix sorting. A virtual end character below every symbol closes
+// the string (a suffix that is a prefix of another comes first); the types,
 // buckets and reduced strings live in a pool carved from the work area, and
 // a level that would not fit gives up.
 class InducedSort {
@@ -373,18 +371,44 @@ bool periodic(const std::uint8_t* src, std::int64_t len, std::int32_t* fail) {
   return p < len && len % p == 0;
 }
 
-// The rotation sort that always finishes: induced sorting of the doubled
-// block `twice`, or doublingSort for periodic blocks and where the pool runs
-// out. area holds areaBytes bytes.
+// Start of the least rotation of a block that is not periodic (so that the
+// least rotation is unique). `twice` is the block doubled.
+std::int64_t leastRotation(const std::uint8_t* twice, std::int64_t len) {
+  std::int64_t i = 0, j = 1, k = 0;
+  while (i < len && j < len && k < len) {
+    const std::uint8_t a = twice[i + k], b = twice[j + k];
+    if (a == b) {
+      ++k;
+      continue;
+    }
+    if (a > b) {
+      i += k + 1;
+    } else {
+      j += k + 1;
+    }
+    if (i == j) ++j;
+    k = 0;
+  }
+  return i < j ? i : j;
+}
+
+// The rotation sort that always finishes. A block that is not periodic,
+// turned to its least rotation, is a word smaller than each of its proper
+// rotations, and the order of its rotations is then the order of its
+// suffixes: those come from induced sorting. Periodic blocks, and a pool
+// that runs out, take doublingSort. area holds areaBytes bytes.
 void finishingSort(const std::uint8_t* src, const std::uint8_t* twice, std::int64_t len, std::uint8_t* area,
                    std::int64_t areaBytes, std::uint8_t* dst, std::int64_t* index) {
   auto* sa = reinterpret_cast<std::int32_t*>(area);
-  if (areaBytes >= 8 * len && !periodic(src, len, sa)) {
-    InducedSort sorter(area + 8 * len, area + areaBytes);
-    if (sorter.sort(twice, sa, 2 * len, 256)) {
-      std::int64_t r = 0;
-      for (std::int64_t i = 0; i < 2 * len; ++i)
-        if (sa[i] < len) sa[r++] = sa[i];
+  if (areaBytes >= 4 * len && !periodic(src, len, sa)) {
+    const std::int64_t r = leastRotation(twice, len);
+    InducedSort sorter(area + 4 * len, area + areaBytes);
+    if (sorter.sort(twice + r, sa, len, 256)) {
+      for (std::int64_t i = 0; i < len; ++i) {
+        std::int64_t p = sa[i] + r;
+        if (p >= len) p -= len;
+        sa[i] = static_cast<std::int32_t>(p);
+      }
       readOut(src, len, sa, dst, index);
       return;
     }
