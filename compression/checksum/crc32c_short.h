@@ -78,7 +78,8 @@ inline std::uint32_t plcShort(const std::uint8_t* p, std::uint64_t n, std::uint3
     c = step8(c, load64(s + 8 * i));
   }
   if ((q - 1) & 1) c = step8(c, load64(s + 8 * h));
-  const __m128i k = _mm_set_epi64x(static_cast<long long>(K_table.e[q - h].k2), static_cast<long long>(K_table.e[q].k2));
+  const __m128i k =
+      _mm_set_epi64x(static_cast<long long>(K_table.e[q - h].k2), static_cast<long long>(K_table.e[q].k2));
   const __m128i x = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(r)), k, 0x00);
   const __m128i y = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(b)), k, 0x10);
   const std::uint64_t t = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(x, y))) ^
