@@ -1,10 +1,12 @@
 // The bzip2 chain built from our stages (run-length stage, transform,
 // reduction, move-to-front, Z1Z2, Huffman) against libbz2 level 9 on the
-// same 1 MB of text and binary records, compression and decompression of the
-// same stream (libbz2's). Throughput in bytes of uncompressed data.
+// same 1 MB of text, binary records and text with recurring passages,
+// compression and decompression of the same stream (libbz2's). Throughput
+// in bytes of uncompressed data.
 #include <benchmark/benchmark.h>
 #include <bzlib.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../../tests/compression/bz2_huff_test.h"
@@ -14,11 +16,37 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kSize = 1 << 20;
-const char* kKinds[] = {"text", "binary"};
+const char* kKinds[] = {"text", "binary", "repeats"};
+
+// Text whose passages of 2 to 30 KB recur a few times further on, as in a
+// collection of documents that quote each other: the budgeted transform
+// gives up on it.
+Bytes repeatedText(std::size_t n) {
+  const Bytes words = ovktest::textData(n, 11);
+  Bytes v;
+  std::uint32_t g = 12345;
+  auto next = [&g] { return g = g * 1103515245u + 12345u, g >> 8; };
+  std::size_t from = 0;
+  while (v.size() < n) {
+    const std::size_t len = 2000 + next() % 28000;
+    if (v.size() > len && next() % 3 != 0) {
+      const std::size_t at = next() % (v.size() - len);
+      v.insert(v.end(), v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at + len));
+    } else {
+      const std::size_t take = std::min(len, words.size() - from);
+      v.insert(v.end(), words.begin() + static_cast<std::ptrdiff_t>(from),
+               words.begin() + static_cast<std::ptrdiff_t>(from + take));
+      from = (from + take) % (words.size() - 30000);
+    }
+  }
+  v.resize(n);
+  return v;
+}
 
 const Bytes& raw(int kind) {
-  static Bytes cache[2];
-  if (cache[kind].empty()) cache[kind] = kind == 0 ? ovktest::textData(kSize) : ovktest::binaryData(kSize);
+  static Bytes cache[3];
+  if (cache[kind].empty())
+    cache[kind] = kind == 0 ? ovktest::textData(kSize) : kind == 1 ? ovktest::binaryData(kSize) : repeatedText(kSize);
   return cache[kind];
 }
 
@@ -74,8 +102,8 @@ void Bz2Decompress(benchmark::State& st) {
 
 }  // namespace
 
-BENCHMARK(OvkCompress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bz2Compress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(OvkDecompress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bz2Decompress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OvkCompress)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bz2Compress)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(OvkDecompress)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bz2Decompress)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

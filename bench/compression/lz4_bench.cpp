@@ -1,7 +1,8 @@
 // LZ4 blocks against liblz4 on the same 2 MB of text and binary records:
 // the block encoders (ours against LZ4_compress_default, the capacity-checked
 // one against LZ4_compress_destSize) and the decoders (against
-// LZ4_decompress_safe). Throughput in bytes of uncompressed data.
+// LZ4_decompress_safe, and with a prefix or a separate dictionary against
+// LZ4_decompress_safe_usingDict). Throughput in bytes of uncompressed data.
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <lz4hc.h>
@@ -174,6 +175,98 @@ void Lz4EncodeContinue(benchmark::State& st) {
   finish(st, z);
 }
 
+// The 64 KB blocks of LZ4_compress_fast_continue: each may reach 64 KB back
+// into the blocks before it.
+const std::vector<Bytes>& chainedBlocks(int kind) {
+  static std::vector<Bytes> cache[2];
+  if (cache[kind].empty()) {
+    LZ4_stream_t* s = LZ4_createStream();
+    for (int pos = 0; pos < kSize; pos += kBlock) {
+      Bytes z(static_cast<std::size_t>(LZ4_compressBound(kBlock)));
+      z.resize(static_cast<std::size_t>(
+          LZ4_compress_fast_continue(s, reinterpret_cast<const char*>(raw(kind).data() + pos),
+                                     reinterpret_cast<char*>(z.data()), kBlock, static_cast<int>(z.size()), 1)));
+      cache[kind].push_back(std::move(z));
+    }
+    LZ4_freeStream(s);
+  }
+  return cache[kind];
+}
+
+std::size_t totalSize(const std::vector<Bytes>& blocks) {
+  std::size_t z = 0;
+  for (const Bytes& b : blocks) z += b.size();
+  return z;
+}
+
+// Decoding the chained blocks one after another into one buffer, the
+// history being the output before each block (the prefix form).
+void OvkDecodePrefix(benchmark::State& st) {
+  const auto& blocks = chainedBlocks(static_cast<int>(st.range(0)));
+  Bytes out(kSize);
+  for (auto _ : st) {
+    for (int b = 0, pos = 0; pos < kSize; ++b, pos += kBlock) {
+      const std::int32_t d = pos < 65536 ? pos : 65536;
+      std::int32_t sl = static_cast<std::int32_t>(blocks[b].size()), len = kBlock;
+      if (ovksDecodeLZ4Dict_8u(blocks[b].data(), &sl, out.data(), pos, &len, out.data() + pos - d, d) != StatusOk ||
+          len != kBlock)
+        st.SkipWithError("decode failed");
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, totalSize(blocks));
+}
+
+void Lz4DecodePrefix(benchmark::State& st) {
+  const auto& blocks = chainedBlocks(static_cast<int>(st.range(0)));
+  Bytes out(kSize);
+  for (auto _ : st) {
+    for (int b = 0, pos = 0; pos < kSize; ++b, pos += kBlock) {
+      const int d = pos < 65536 ? pos : 65536;
+      LZ4_decompress_safe_usingDict(reinterpret_cast<const char*>(blocks[b].data()),
+                                    reinterpret_cast<char*>(out.data() + pos), static_cast<int>(blocks[b].size()),
+                                    kBlock, reinterpret_cast<const char*>(out.data() + pos - d), d);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, totalSize(blocks));
+}
+
+// Each chained block decoded on its own, the 64 KB of source before it as a
+// separate dictionary (ours: the block's place in the output follows the
+// dictionary's).
+void OvkDecodeSeparate(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  const auto& blocks = chainedBlocks(static_cast<int>(st.range(0)));
+  Bytes out(65536 + kBlock);
+  for (auto _ : st) {
+    for (int b = 1, pos = kBlock; pos < kSize; ++b, pos += kBlock) {
+      std::int32_t sl = static_cast<std::int32_t>(blocks[b].size()), len = kBlock;
+      if (ovksDecodeLZ4Dict_8u(blocks[b].data(), &sl, out.data(), 65536, &len, in.data() + pos - 65536, 65536) !=
+              StatusOk ||
+          len != kBlock)
+        st.SkipWithError("decode failed");
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  finish(st, totalSize(blocks) - blocks[0].size());
+}
+
+void Lz4DecodeSeparate(benchmark::State& st) {
+  const Bytes& in = raw(static_cast<int>(st.range(0)));
+  const auto& blocks = chainedBlocks(static_cast<int>(st.range(0)));
+  Bytes out(kBlock);
+  for (auto _ : st) {
+    for (int b = 1, pos = kBlock; pos < kSize; ++b, pos += kBlock) {
+      LZ4_decompress_safe_usingDict(reinterpret_cast<const char*>(blocks[b].data()),
+                                    reinterpret_cast<char*>(out.data()), static_cast<int>(blocks[b].size()), kBlock,
+                                    reinterpret_cast<const char*>(in.data() + pos - 65536), 65536);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  finish(st, totalSize(blocks) - blocks[0].size());
+}
+
 // High compression at level 9 against LZ4_compress_HC 9.
 void OvkEncodeHC(benchmark::State& st) {
   const Bytes& in = raw(static_cast<int>(st.range(0)));
@@ -214,6 +307,10 @@ BENCHMARK(OvkEncodeSafe)->DenseRange(0, 1);
 BENCHMARK(Lz4EncodeDestSize)->Name("Lz4EncodeSafe[destSize]")->DenseRange(0, 1);
 BENCHMARK(OvkDecode)->DenseRange(0, 1);
 BENCHMARK(Lz4Decode)->DenseRange(0, 1);
+BENCHMARK(OvkDecodePrefix)->DenseRange(0, 1);
+BENCHMARK(Lz4DecodePrefix)->DenseRange(0, 1);
+BENCHMARK(OvkDecodeSeparate)->DenseRange(0, 1);
+BENCHMARK(Lz4DecodeSeparate)->DenseRange(0, 1);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // Burrows-Wheeler transform of one block: the range sort (multikey quicksort
 // ending in a diminishing-gap insertion sort) for short blocks, the two-stage
 // sort (B* rotations sorted, every other rotation induced) for long ones, and
-// a prefix-doubling sort that always finishes, taken when a budgeted sort
-// gives up on a repetitive block. The block is doubled in the work buffer, so
+// a sort that always finishes, taken when a budgeted sort gives up on a
+// repetitive block: induced suffix sorting of the block turned to its least
+// rotation, or prefix doubling for periodic blocks. The block is doubled in the work buffer, so
 // a rotation is a contiguous byte string.
 #include <cstdint>
 #include <cstring>
@@ -221,6 +222,200 @@ void doublingSort(const std::uint8_t* src, std::int64_t len, std::uint8_t* area,
   readOut(src, len, sa, dst, index);
 }
 
+// Induced suffix sorting. A virtual end character below every symbol closes
+// the string (a suffix that is a prefix of another comes first); the types,
+// buckets and reduced strings live in a pool carved from the work area, and
+// a level that would not fit gives up.
+class InducedSort {
+ public:
+  InducedSort(std::uint8_t* pool, std::uint8_t* poolEnd) : at_(pool), end_(poolEnd) {}
+
+  // Suffix array of s[0 .. n) (symbols below k) into sa; false when the
+  // pool ran out.
+  template <class Sym>
+  bool sort(const Sym* s, std::int32_t* sa, std::int64_t n, std::int64_t k) {
+    std::uint8_t* const mark = at_;
+    const bool ok = level(s, sa, n, k);
+    at_ = mark;
+    return ok;
+  }
+
+ private:
+  std::uint8_t* at_;
+  std::uint8_t* end_;
+
+  template <class T>
+  T* take(std::int64_t count) {
+    const auto a = reinterpret_cast<std::uintptr_t>(at_);
+    std::uint8_t* p = at_ + ((8 - (a & 7)) & 7);
+    if (count < 0 || end_ - p < count * static_cast<std::int64_t>(sizeof(T))) return nullptr;
+    at_ = p + count * static_cast<std::int64_t>(sizeof(T));
+    return reinterpret_cast<T*>(p);
+  }
+
+  struct Types {
+    std::uint8_t* bits;
+    bool s(std::int64_t i) const { return (bits[i >> 3] >> (i & 7)) & 1; }
+    void set(std::int64_t i) const { bits[i >> 3] = static_cast<std::uint8_t>(bits[i >> 3] | (1u << (i & 7))); }
+    bool lms(std::int64_t i) const { return i > 0 && s(i) && !s(i - 1); }
+  };
+
+  // Bucket starts (ends false) or ends (ends true) of the symbols.
+  template <class Sym>
+  static void buckets(const Sym* s, std::int64_t n, std::int64_t k, std::int32_t* bkt, bool ends) {
+    std::memset(bkt, 0, static_cast<std::size_t>(k) * 4);
+    for (std::int64_t i = 0; i < n; ++i) ++bkt[s[i]];
+    std::int32_t sum = 0;
+    for (std::int64_t c = 0; c < k; ++c) {
+      sum += bkt[c];
+      bkt[c] = ends ? sum : sum - bkt[c];
+    }
+  }
+
+  template <class Sym>
+  static void induce(const Sym* s, std::int32_t* sa, std::int64_t n, std::int64_t k, const Types& t,
+                     std::int32_t* bkt) {
+    buckets(s, n, k, bkt, false);
+    // The suffix before the end character is L and the smallest of its bucket.
+    sa[bkt[s[n - 1]]++] = static_cast<std::int32_t>(n - 1);
+    for (std::int64_t i = 0; i < n; ++i) {
+      const std::int64_t j = static_cast<std::int64_t>(sa[i]) - 1;
+      if (sa[i] > 0 && !t.s(j)) sa[bkt[s[j]]++] = static_cast<std::int32_t>(j);
+    }
+    buckets(s, n, k, bkt, true);
+    for (std::int64_t i = n - 1; i >= 0; --i) {
+      const std::int64_t j = static_cast<std::int64_t>(sa[i]) - 1;
+      if (sa[i] > 0 && t.s(j)) sa[--bkt[s[j]]] = static_cast<std::int32_t>(j);
+    }
+  }
+
+  template <class Sym>
+  bool level(const Sym* s, std::int32_t* sa, std::int64_t n, std::int64_t k) {
+    if (n == 1) {
+      sa[0] = 0;
+      return true;
+    }
+    std::uint8_t* const bits = take<std::uint8_t>((n + 7) / 8);
+    std::int32_t* const bkt = take<std::int32_t>(k);
+    if (bits == nullptr || bkt == nullptr) return false;
+    std::memset(bits, 0, static_cast<std::size_t>((n + 7) / 8));
+    const Types t{bits};
+    // The last symbol is L (above the end character).
+    for (std::int64_t i = n - 2; i >= 0; --i)
+      if (s[i] < s[i + 1] || (s[i] == s[i + 1] && t.s(i + 1))) t.set(i);
+    // LMS substrings sorted by inducing from their positions.
+    for (std::int64_t i = 0; i < n; ++i) sa[i] = -1;
+    buckets(s, n, k, bkt, true);
+    for (std::int64_t i = 1; i < n; ++i)
+      if (t.lms(i)) sa[--bkt[s[i]]] = static_cast<std::int32_t>(i);
+    induce(s, sa, n, k, t, bkt);
+    std::int64_t n1 = 0;
+    for (std::int64_t i = 0; i < n; ++i)
+      if (t.lms(sa[i])) sa[n1++] = sa[i];
+    // Names of the LMS substrings, at sa[n1 + pos / 2] (LMS positions are
+    // at least two apart).
+    for (std::int64_t i = n1; i < n; ++i) sa[i] = -1;
+    std::int32_t names = 0;
+    std::int64_t prev = -1;
+    for (std::int64_t i = 0; i < n1; ++i) {
+      const std::int64_t pos = sa[i];
+      bool differ = prev < 0;
+      for (std::int64_t d = 0; !differ; ++d) {
+        if (pos + d == n || prev + d == n || s[pos + d] != s[prev + d] || t.s(pos + d) != t.s(prev + d)) {
+          differ = true;
+        } else if (d > 0 && (t.lms(pos + d) || t.lms(prev + d))) {
+          differ = !(t.lms(pos + d) && t.lms(prev + d));
+          break;
+        }
+      }
+      if (differ) {
+        ++names;
+        prev = pos;
+      }
+      sa[n1 + pos / 2] = names - 1;
+    }
+    for (std::int64_t i = n - 1, j = n - 1; i >= n1; --i)
+      if (sa[i] >= 0) sa[j--] = sa[i];
+    // Order of the LMS suffixes: from the reduced string, or its names
+    // directly when they are distinct.
+    std::int32_t* const s1 = sa + n - n1;
+    if (names < n1) {
+      if (!level(static_cast<const std::int32_t*>(s1), sa, n1, names)) return false;
+    } else {
+      for (std::int64_t i = 0; i < n1; ++i) sa[s1[i]] = static_cast<std::int32_t>(i);
+    }
+    for (std::int64_t i = 1, j = 0; i < n; ++i)
+      if (t.lms(i)) s1[j++] = static_cast<std::int32_t>(i);
+    for (std::int64_t i = 0; i < n1; ++i) sa[i] = s1[sa[i]];
+    for (std::int64_t i = n1; i < n; ++i) sa[i] = -1;
+    buckets(s, n, k, bkt, true);
+    for (std::int64_t i = n1 - 1; i >= 0; --i) {
+      const std::int32_t j = sa[i];
+      sa[i] = -1;
+      sa[--bkt[s[j]]] = j;
+    }
+    induce(s, sa, n, k, t, bkt);
+    return true;
+  }
+};
+
+// True when the block is a repetition of a shorter one (equal rotations).
+bool periodic(const std::uint8_t* src, std::int64_t len, std::int32_t* fail) {
+  fail[0] = 0;
+  for (std::int64_t i = 1, k = 0; i < len; ++i) {
+    while (k > 0 && src[i] != src[k]) k = fail[k - 1];
+    if (src[i] == src[k]) ++k;
+    fail[i] = static_cast<std::int32_t>(k);
+  }
+  const std::int64_t p = len - fail[len - 1];
+  return p < len && len % p == 0;
+}
+
+// Start of the least rotation of a block that is not periodic (so that the
+// least rotation is unique). `twice` is the block doubled.
+std::int64_t leastRotation(const std::uint8_t* twice, std::int64_t len) {
+  std::int64_t i = 0, j = 1, k = 0;
+  while (i < len && j < len && k < len) {
+    const std::uint8_t a = twice[i + k], b = twice[j + k];
+    if (a == b) {
+      ++k;
+      continue;
+    }
+    if (a > b) {
+      i += k + 1;
+    } else {
+      j += k + 1;
+    }
+    if (i == j) ++j;
+    k = 0;
+  }
+  return i < j ? i : j;
+}
+
+// The rotation sort that always finishes. A block that is not periodic,
+// turned to its least rotation, is a word smaller than each of its proper
+// rotations, and the order of its rotations is then the order of its
+// suffixes: those come from induced sorting. Periodic blocks, and a pool
+// that runs out, take doublingSort. area holds areaBytes bytes.
+void finishingSort(const std::uint8_t* src, const std::uint8_t* twice, std::int64_t len, std::uint8_t* area,
+                   std::int64_t areaBytes, std::uint8_t* dst, std::int64_t* index) {
+  auto* sa = reinterpret_cast<std::int32_t*>(area);
+  if (areaBytes >= 4 * len && !periodic(src, len, sa)) {
+    const std::int64_t r = leastRotation(twice, len);
+    InducedSort sorter(area + 4 * len, area + areaBytes);
+    if (sorter.sort(twice + r, sa, len, 256)) {
+      for (std::int64_t i = 0; i < len; ++i) {
+        std::int64_t p = sa[i] + r;
+        if (p >= len) p -= len;
+        sa[i] = static_cast<std::int32_t>(p);
+      }
+      readOut(src, len, sa, dst, index);
+      return;
+    }
+  }
+  doublingSort(src, len, area, dst, index);
+}
+
 // Two-stage sort; false when the budget ran out (nothing written then).
 bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8_t* work, Budget budget) {
   const std::uint8_t* t = tx.t;
@@ -313,6 +508,9 @@ StatusCode forward(const std::uint8_t* src, std::uint8_t* dst, std::int64_t len,
   }
   std::uint8_t* b = align64(buffer);
   std::uint8_t* dbl = b + ((2 * len + 3) & ~std::int64_t{3});
+  // Every hint that can end in the finishing sort comes with the doubling
+  // sort's buffer size.
+  const std::int64_t areaBytes = (buffer + 18 * len + 80) - dbl;
   if (len <= 99) {
     // Short blocks sort on the stack: the smallest buffer sizes leave no
     // room for the doubled block and its rows together.
@@ -335,13 +533,13 @@ StatusCode forward(const std::uint8_t* src, std::uint8_t* dst, std::int64_t len,
   const Text tx{b, len};
   std::uint8_t* area = align64(b + 2 * len);
   if (hint == BwtSortSuffix) {
-    doublingSort(src, len, dbl, dst, index);
+    finishingSort(src, b, len, dbl, areaBytes, dst, index);
     return StatusOk;
   }
   const Budget budget{hint != BwtSortUnlimited, len < 99900 ? 100 * len : 25 * len};
   if (twoStage(tx, dst, index, area, budget)) return StatusOk;
   if (hint == BwtSortLimited) return StatusSortNotCompleted;
-  doublingSort(src, len, dbl, dst, index);
+  finishingSort(src, b, len, dbl, areaBytes, dst, index);
   return StatusOk;
 }
 

@@ -8,10 +8,19 @@
 #include <cstring>
 
 #include "compression/checksum/checksum.h"
+#include "compression/checksum/crc32c_short.h"
 #include "compression/frame/bytes.h"
 
 namespace ovk {
 namespace {
+
+using c32c::K_table;
+using c32c::load32;
+using c32c::load64;
+using c32c::step1;
+using c32c::step2;
+using c32c::step4;
+using c32c::step8;
 
 constexpr std::uint32_t kCrc32cPoly = 0x82F63B78u;
 
@@ -39,37 +48,6 @@ constexpr std::uint32_t byteStep(std::uint32_t r, std::uint8_t b) {
   return (r >> 8) ^ CRC32CTable.t[0][(r ^ b) & 0xFFu];
 }
 
-// Carry-less multiplication by x^n modulo the polynomial (with its x^32
-// term), bit-reversed over 33 bits, moves a reflected register forward.
-struct KPair {
-  std::uint64_t k1, k2;
-};
-struct KTable {
-  KPair e[129];  // entry n for three streams of n 8-byte words (n = 1 .. 128)
-};
-// One walk through the powers of x, taking the constants on the way.
-constexpr KTable makeKTable() {
-  KTable t{};
-  std::uint64_t r = 1;
-  for (unsigned e = 0; e <= 128 * 128 - 32; ++e) {
-    if (e >= 32 && (e + 32) % 64 == 0) {
-      const unsigned m = (e + 32) / 64;  // e = 64m - 32
-      std::uint64_t refl = 0;
-      for (int b = 0; b < 32; ++b)
-        if (r & (1ull << b)) refl |= 1ull << (32 - b);
-      if (m <= 128) t.e[m].k2 = refl;
-      if (m % 2 == 0) t.e[m / 2].k1 = refl;  // 128(m/2) - 32
-    }
-    r <<= 1;
-    if (r & 0x100000000ull) r ^= 0x11EDC6F41ull;
-  }
-  return t;
-}
-inline constexpr KTable K_table = makeKTable();
-static_assert(K_table.e[1].k1 == 0x14CD00BD6ull && K_table.e[1].k2 == 0x105EC76F0ull);
-static_assert(K_table.e[2].k1 == 0xBA4FC28Eull && K_table.e[2].k2 == 0x14CD00BD6ull);
-static_assert(K_table.e[128].k1 == 0x1A0F717C4ull && K_table.e[128].k2 == 0x170076FAull);
-
 // Entry b: the register reached from the register value b after N zero
 // bytes (built from the eight single-bit registers, the map being linear).
 struct MulTable {
@@ -94,16 +72,6 @@ inline constexpr MulTable mul_table_280 = makeMulTable(280);
 inline constexpr MulTable mul_table_568 = makeMulTable(568);
 inline constexpr MulTable mul_table_1144 = makeMulTable(1144);
 static_assert(mul_table_64.e[1] == 0x740EEF02u);
-
-using dc::load16;
-using dc::load32;
-using dc::load64;
-
-// The CRC32 instruction on 8, 4, 2 and 1 bytes.
-inline std::uint32_t step8(std::uint32_t r, std::uint64_t w) { return static_cast<std::uint32_t>(_mm_crc32_u64(r, w)); }
-inline std::uint32_t step4(std::uint32_t r, const std::uint8_t* p) { return _mm_crc32_u32(r, load32(p)); }
-inline std::uint32_t step2(std::uint32_t r, const std::uint8_t* p) { return _mm_crc32_u16(r, load16(p)); }
-inline std::uint32_t step1(std::uint32_t r, const std::uint8_t* p) { return _mm_crc32_u8(r, *p); }
 
 // Register advanced by the table's byte count, as a value of up to 56 bits
 // that the following 8-byte step reduces.
@@ -138,49 +106,41 @@ inline std::uint32_t alignTo8(const std::uint8_t*& p, std::uint64_t& n, std::uin
   return r;
 }
 
+// kPlcShort bytes or more.
+[[gnu::noinline]] std::uint32_t plcLong(const std::uint8_t* p, std::uint64_t n, std::uint32_t r) {
+  r = alignTo8(p, n, r);
+  for (;;) {
+    std::uint64_t w;
+    if (n >= 3072)
+      w = 128;
+    else if (n >= 24)
+      w = n / 24;
+    else
+      break;
+    if (w <= 3) {
+      for (std::uint64_t i = 0; i < 3 * w; ++i) r = step8(r, load64(p + 8 * i));
+    } else {
+      std::uint32_t c0 = r, c1 = 0, c2 = 0;
+      threeStreams(p, w, c0, c1, c2);
+      const __m128i k = _mm_set_epi64x(static_cast<long long>(K_table.e[w].k2), static_cast<long long>(K_table.e[w].k1));
+      const __m128i a = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(c0)), k, 0x00);
+      const __m128i b = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(c1)), k, 0x10);
+      const std::uint64_t t = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(a, b))) ^
+                              load64(p + 24 * w - 8);
+      r = step8(c2, t);
+    }
+    p += 24 * w;
+    n -= 24 * w;
+    if (w < 128) break;
+  }
+  return c32c::plcShort(p, n, r);  // fewer than 24 bytes
+}
+
 }  // namespace
 
+// The short path keeps clear of the long one's register saves.
 std::uint32_t ownscrc_plc_asm(const std::uint8_t* p, std::uint64_t n, std::uint32_t r) {
-  if (n >= 8) {
-    r = alignTo8(p, n, r);
-    for (;;) {
-      std::uint64_t w;
-      if (n >= 3072)
-        w = 128;
-      else if (n >= 24)
-        w = n / 24;
-      else
-        break;
-      if (w <= 3) {
-        for (std::uint64_t i = 0; i < 3 * w; ++i) r = step8(r, load64(p + 8 * i));
-      } else {
-        std::uint32_t c0 = r, c1 = 0, c2 = 0;
-        threeStreams(p, w, c0, c1, c2);
-        const __m128i k = _mm_set_epi64x(static_cast<long long>(K_table.e[w].k2), static_cast<long long>(K_table.e[w].k1));
-        const __m128i a = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(c0)), k, 0x00);
-        const __m128i b = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(c1)), k, 0x10);
-        const std::uint64_t t = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(a, b))) ^
-                                load64(p + 24 * w - 8);
-        r = step8(c2, t);
-      }
-      p += 24 * w;
-      n -= 24 * w;
-      if (w < 128) break;
-    }
-    if (n >= 16) {
-      r = step8(step8(r, load64(p)), load64(p + 8));
-      p += 16;
-      n -= 16;
-    } else if (n >= 8) {
-      r = step8(r, load64(p));
-      p += 8;
-      n -= 8;
-    }
-  }
-  if (n & 4) r = step4(r, p), p += 4;
-  if (n & 2) r = step2(r, p), p += 2;
-  if (n & 1) r = step1(r, p);
-  return r;
+  return n < c32c::kPlcShort ? c32c::plcShort(p, n, r) : plcLong(p, n, r);
 }
 
 std::uint32_t ownscrc_216_asm(const std::uint8_t* p, std::uint64_t n, std::uint32_t r) {

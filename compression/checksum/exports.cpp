@@ -1,5 +1,6 @@
 // Checksum entries: argument checks, then the kernel the processor offers.
 #include "compression/checksum/checksum.h"
+#include "compression/checksum/crc32c_short.h"
 #include "compression/frame/features.h"
 #include "ovkdc.h"
 
@@ -24,7 +25,7 @@ StatusCode crc32c(const std::uint8_t* pSrc, std::uint32_t len, std::uint32_t* pC
   if (len == 0) return StatusBadSize;
   std::uint32_t r = *pCRC;
   if (dc::hasFeature(dc::kFeatureClmul))
-    r = ownscrc_plc_asm(pSrc, len, r);
+    r = len < c32c::kPlcShort ? c32c::plcShort(pSrc, len, r) : ownscrc_plc_asm(pSrc, len, r);
   else if (dc::hasFeature(dc::kFeatureCrc32))
     r = ownscrc_216_asm(pSrc, len, r);
   else

@@ -8,6 +8,8 @@
 namespace ovk::lz4 {
 namespace {
 
+using dc::load16;
+
 enum class History { None, Prefix, Separate };
 
 // Forward copy with the byte-at-a-time result of the format: a distance
@@ -61,6 +63,9 @@ inline bool readExtension(const std::uint8_t*& ip, const std::uint8_t* iend, std
   }
 }
 
+// Input and output room below which the short-sequence path is not taken.
+constexpr std::ptrdiff_t kFastIn = 32, kFastOut = 64;
+
 template <History kMode>
 StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uint8_t* pBase, std::uint8_t* pOut,
                        std::int32_t* pDstLen, const std::uint8_t* pDict, std::int32_t dictSize) {
@@ -83,6 +88,42 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
   };
 
   while (iend - ip >= 2) {
+    // A sequence of at most 14 literals and a match of at most 18 bytes from
+    // at least 8 back, with room to spare on both sides, takes one 16-byte
+    // literal copy and three 8-byte match copies (the bytes past the match
+    // are overwritten later). Any other sequence, and a bad offset, goes the
+    // general way from the token, which gives it the same result and
+    // status.
+    if (iend - ip >= kFastIn && oend - op >= kFastOut) {
+      const std::uint8_t token = ip[0];
+      const std::uint64_t ll = token >> 4, mc = token & 15;
+      if (ll < 15 && mc < 15) {
+        const std::uint8_t* const lit = ip + 1;
+        const std::uint32_t offset = load16(lit + ll);
+        std::uint8_t* const mop = op + ll;
+        bool fits = offset >= 8;
+        if constexpr (kMode == History::None) {
+          fits = fits && offset <= static_cast<std::uint64_t>(mop - pOut);
+        } else if constexpr (kMode == History::Prefix) {
+          fits = fits && offset <= static_cast<std::uint64_t>(mop - pOut) + static_cast<std::uint64_t>(dictSize);
+        } else {
+          // From the output side of the dictionary's end only.
+          fits = fits && mop - pBase >= dictSize &&
+                 offset <= static_cast<std::uint64_t>(mop - pBase) - static_cast<std::uint64_t>(dictSize);
+        }
+        if (__builtin_expect(fits, 1)) {
+          std::memcpy(op, lit, 16);
+          const std::uint8_t* const match = mop - offset;
+          // Each 8-byte copy reads bytes written before it.
+          std::memcpy(mop, match, 8);
+          std::memcpy(mop + 8, match + 8, 8);
+          std::memcpy(mop + 16, match + 16, 8);
+          op = mop + mc + 4;
+          ip = lit + ll + 2;
+          continue;
+        }
+      }
+    }
     const std::uint8_t token = *ip++;
     std::uint64_t ll = token >> 4;
     if (ll == 15 && !readExtension(ip, iend, ll)) {
