@@ -1839,6 +1839,17 @@ OVK_API StatusCode ovkiResizeLanczos_8u_C4R_L(const uint8_t* pSrc, int64_t srcSt
  * gives StatusUnsupportedMode. */
 OVK_API StatusCode ovkiResizeSetMode(AlgorithmHint hint, ResizeSpec* pSpec);
 
+/* Antialiasing resize records: linear, cubic (valueB, valueC) or Lanczos
+ * (numLobes 2 or 3, else StatusUnsupportedMode) windows; on an axis that
+ * shrinks, the half-support becomes ceil(K * src / dst) and the window is
+ * stretched by src / dst. Float tables, or double tables for the _64f forms;
+ * pInitBuf receives 8 bytes per destination row and column. */
+OVK_API StatusCode ovkiResizeAntialiasingLinearInit(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingLinearInit_64f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingCubicInit(ImageSize srcSize, ImageSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingCubicInit_64f(ImageSize srcSize, ImageSize dstSize, double valueB, double valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingLanczosInit(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingLanczosInit_64f(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
 /* Super-sampling (area-average) resize of one tile: every destination pixel
  * is the mean of the source area it covers. ovkiResizeSuperInit_* builds the
  * record (sizes from ovkiResizeGetSize_* with InterpSuper; the destination
