@@ -17,15 +17,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::uint32_t gcd(std::uint32_t a, std::uint32_t b) {
-  while (b != 0) {
-    const std::uint32_t t = a % b;
-    a = b;
-    b = t;
-  }
-  return a;
-}
-
 // The init buffer may sit at any byte address: its doubles go through memcpy.
 inline void storeD(std::uint8_t* p, std::size_t i, double v) { std::memcpy(p + 8 * i, &v, 8); }
 inline double loadD(const std::uint8_t* p, std::size_t i) {
@@ -109,13 +100,9 @@ void weigh(const std::uint8_t* frac, std::uint32_t count, W* weights, int suppor
   }
 }
 
-void setAxis(ResizeAxis& a, std::int64_t src, std::int64_t dst) {
-  const auto s = static_cast<std::uint32_t>(src), d = static_cast<std::uint32_t>(dst);
-  const std::uint32_t g = gcd(s, d);
-  a.srcLen = s;
-  a.dstLen = d;
-  a.srcReduced = s / g;
-  a.dstReduced = d / g;
+// Extents, reduced pair and no tables yet.
+void startAxis(ResizeAxis& a, std::int64_t src, std::int64_t dst) {
+  setAxis(a, static_cast<std::uint32_t>(src), static_cast<std::uint32_t>(dst));
   a.coeffs32f = nullptr;
   a.coeffs64f = nullptr;
   a.coeffsQ14 = nullptr;
@@ -162,8 +149,8 @@ StatusCode build(ImageSizeL src, ImageSizeL dst, std::uint32_t id, ResizeSpec* p
   double sx = 1, sy = 1;
   stretch(src.width, dst.width, K, &s->supportX, &sx);
   stretch(src.height, dst.height, K, &s->supportY, &sy);
-  setAxis(s->axisY, src.height, dst.height);
-  setAxis(s->axisX, src.width, dst.width);
+  startAxis(s->axisY, src.height, dst.height);
+  startAxis(s->axisX, src.width, dst.width);
   auto* tables = reinterpret_cast<std::uint8_t*>(s) + sizeof(ResizeSpec);
   s->axisY.index = reinterpret_cast<std::int32_t*>(tables);
   s->axisX.index = s->axisY.index + dst.height;
