@@ -43,6 +43,14 @@ HWY_INLINE void storePixels(D d, const V* v, hn::TFromD<D>* p) {
 }
 
 // One pixel: dst channel i from source channel map[i], the value, or kept.
+// Source elements a pixel's map reads: up to the highest channel it names.
+inline int readCount(const int* map, int cd) {
+  int n = 0;
+  for (int i = 0; i < cd; ++i)
+    if (map[i] >= n) n = map[i] + 1;
+  return n;
+}
+
 // Reads only the source channels up to the highest one the map names, so a
 // pointer at a channel of interest reads nothing past its last pixel.
 template <class T, int CS, int CD>
@@ -63,11 +71,8 @@ void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* m
   using V = hn::Vec<decltype(dt)>;
   const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
   bool keep = false;
-  int readElems = 0;
-  for (int i = 0; i < CD; ++i) {
-    keep |= map[i] == kMapKeep;
-    if (map[i] >= readElems) readElems = map[i] + 1;
-  }
+  for (int i = 0; i < CD; ++i) keep |= map[i] == kMapKeep;
+  const int readElems = readCount(map, CD);
   const V constant = hn::Set(dt, *value);
   std::int64_t x = 0;
   // A block is taken only while a pixel follows it: with pointers at a
@@ -90,6 +95,74 @@ void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* m
   for (; x < n; ++x) mapPixel<T, CS, CD>(s + x * CS * sizeof(T), d + x * CD * sizeof(T), map, value, readElems);
 }
 
+// Four channels to four: every 16-byte block holds whole pixels, so one byte
+// shuffle per block reorders them; kept channels are blended back from the
+// destination.
+template <class T>
+void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
+  alignas(64) std::uint8_t idx[hn::MaxLanes(d8)], keep[hn::MaxLanes(d8)];
+  bool anyKeep = false;
+  for (std::int64_t b = 0; b < lanes; ++b) {
+    const std::int64_t inBlock = b % 16, pixel = inBlock / (4 * sizeof(T)), ch = inBlock % (4 * sizeof(T)) / sizeof(T);
+    const int m = map[ch];
+    idx[b] = static_cast<std::uint8_t>(pixel * 4 * sizeof(T) + (m >= 0 ? m : static_cast<int>(ch)) * sizeof(T) +
+                                       inBlock % sizeof(T));
+    keep[b] = m == kMapKeep ? 0xFF : 0;
+    anyKeep |= m == kMapKeep;
+  }
+  const auto vi = hn::Load(d8, idx);
+  const auto vk = hn::MaskFromVec(hn::Load(d8, keep));
+  const std::int64_t bytes = n * 4 * sizeof(T);
+  std::int64_t x = 0;
+  // A pixel must follow each block: with pointers at a channel of interest
+  // the block reaches up to three elements into it.
+  for (; x + lanes + 4 * std::int64_t{sizeof(T)} <= bytes; x += lanes) {
+    auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+    if (anyKeep) v = hn::IfThenElse(vk, hn::LoadU(d8, d + x), v);
+    hn::StoreU(v, d8, d + x);
+  }
+  T value{};
+  const int readElems = readCount(map, 4);
+  for (x /= 4 * sizeof(T); x < n; ++x)
+    mapPixel<T, 4, 4>(s + x * 4 * sizeof(T), d + x * 4 * sizeof(T), map, &value, readElems);
+}
+
+// Three channels to three: 48 bytes hold whole pixels of every element size;
+// each 16-byte piece of the result gathers its bytes from the three source
+// pieces with one zeroing byte shuffle each.
+template <class T>
+void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+  constexpr int kP = 3 * sizeof(T);
+  const hn::Full128<std::uint8_t> d8;
+  alignas(16) std::uint8_t idx[3][3][16], keep[3][16];
+  bool anyKeep = false;
+  for (int g = 0; g < 48; ++g) {
+    const int pixel = g / kP, ch = g % kP / static_cast<int>(sizeof(T)), m = map[ch];
+    const int from = pixel * kP + (m >= 0 ? m : ch) * static_cast<int>(sizeof(T)) + g % static_cast<int>(sizeof(T));
+    for (int j = 0; j < 3; ++j) idx[g / 16][j][g % 16] = from / 16 == j ? static_cast<std::uint8_t>(from % 16) : 0x80;
+    keep[g / 16][g % 16] = m == kMapKeep ? 0xFF : 0;
+    anyKeep |= m == kMapKeep;
+  }
+  const std::int64_t bytes = n * kP;
+  std::int64_t x = 0;
+  // A pixel must follow each block (pointers at a channel of interest).
+  for (; x + 48 + kP <= bytes; x += 48) {
+    const hn::Vec<decltype(d8)> in[3] = {hn::LoadU(d8, s + x), hn::LoadU(d8, s + x + 16), hn::LoadU(d8, s + x + 32)};
+    for (int b = 0; b < 3; ++b) {
+      auto v = hn::Or(hn::Or(hn::TableLookupBytesOr0(in[0], hn::Load(d8, idx[b][0])),
+                             hn::TableLookupBytesOr0(in[1], hn::Load(d8, idx[b][1]))),
+                      hn::TableLookupBytesOr0(in[2], hn::Load(d8, idx[b][2])));
+      if (anyKeep) v = hn::IfThenElse(hn::MaskFromVec(hn::Load(d8, keep[b])), hn::LoadU(d8, d + x + 16 * b), v);
+      hn::StoreU(v, d8, d + x + 16 * b);
+    }
+  }
+  T value{};
+  const int readElems = readCount(map, 3);
+  for (x /= kP; x < n; ++x) mapPixel<T, 3, 3>(s + x * kP, d + x * kP, map, &value, readElems);
+}
+
 template <class T, int CS, int CD>
 void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds, std::int64_t w,
                std::int64_t h, const int* map, const void* value) {
@@ -99,6 +172,17 @@ void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int
     w *= h;
     h = 1;
   }
+  if constexpr (CS == CD && CS >= 3) {
+    bool constant = false;
+    for (int i = 0; i < CS; ++i) constant |= map[i] == kMapValue;
+    if (!constant) {
+      for (std::int64_t y = 0; y < h; ++y) {
+        if constexpr (CS == 4) shuffleRow4<T>(s + y * ss, d + y * ds, w, map);
+        else shuffleRow3<T>(s + y * ss, d + y * ds, w, map);
+      }
+      return;
+    }
+  }
   for (std::int64_t y = 0; y < h; ++y) mapRow<T, CS, CD>(s + y * ss, d + y * ds, w, map, &v);
 }
 
@@ -107,9 +191,7 @@ void mapRegionForward(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, s
                       std::int64_t h, const int* map, const void* value) {
   T v{};
   if (value != nullptr) std::memcpy(&v, value, sizeof(T));
-  int readElems = 0;
-  for (int i = 0; i < CD; ++i)
-    if (map[i] >= readElems) readElems = map[i] + 1;
+  const int readElems = readCount(map, CD);
   for (std::int64_t y = 0; y < h; ++y)
     for (std::int64_t x = 0; x < w; ++x)
       mapPixel<T, CS, CD>(s + y * ss + x * CS * sizeof(T), d + y * ds + x * CD * sizeof(T), map, &v, readElems);

@@ -46,6 +46,18 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
   const auto zero = hn::Zero(d8);
   const auto written = hn::Set(d8, static_cast<std::uint8_t>(kWritten));
   std::int64_t x = 0;
+  if constexpr (P == 1) {
+    // One-byte pixels: the mask vector is the byte mask, at full width.
+    const hn::ScalableTag<std::uint8_t> dv;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
+    const auto value = hn::Set(dv, src[0]);
+    for (; x + lanes <= n; x += lanes) {
+      const auto sel = hn::Ne(hn::LoadU(dv, mask + x), hn::Zero(dv));
+      if (hn::AllFalse(dv, sel)) continue;
+      const auto s = kSet ? value : hn::LoadU(dv, src + x);
+      hn::StoreU(hn::AllTrue(dv, sel) ? s : hn::IfThenElse(sel, s, hn::LoadU(dv, dst + x)), dv, dst + x);
+    }
+  }
   for (; x + kBlock <= n; x += kBlock) {
     const auto sel = hn::Ne(hn::LoadU(d8, mask + x), zero);
     if (hn::AllFalse(d8, sel)) continue;

@@ -6,7 +6,11 @@
 
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "image/resize/spec.h"
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 namespace ovk::image::resize {
 namespace {
@@ -18,32 +22,45 @@ inline std::int32_t loadIndex(const std::uint8_t* p, std::int64_t i) {
 }
 
 // Destination element n i + k of row j = source element xIndex[i] + k of row
-// yIndex[j]; steps in bytes. Whole pixels move as P bytes.
-template <int P>
+// yIndex[j]; steps in bytes. Whole pixels move as P bytes. When the tile's
+// column offsets step by exactly two pixels (a 2:1 reduction) one-byte
+// pixels are taken as the even lanes of deinterleaved pairs.
+template <int P, int E>
 void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
-                 std::int64_t width, std::int64_t height, const std::uint8_t* yIndex, const std::uint8_t* xIndex,
-                 int elemBytes) {
+                 std::int64_t width, std::int64_t height, const std::uint8_t* yIndex, const std::uint8_t* xIndex) {
+  bool halving = P == 1 && width > 1;
+  const std::int32_t first = loadIndex(xIndex, 0);
+  for (std::int64_t i = 1; halving && i < width; ++i) halving = loadIndex(xIndex, i) == first + 2 * i;
   for (std::int64_t j = 0; j < height; ++j) {
     const std::uint8_t* s = src + loadIndex(yIndex, j) * srcStep;
     std::uint8_t* d = dst + j * dstStep;
-    for (std::int64_t i = 0; i < width; ++i) std::memcpy(d + i * P, s + std::int64_t{loadIndex(xIndex, i)} * elemBytes, P);
+    std::int64_t i = 0;
+    if constexpr (P == 1) {
+      if (halving) {
+        const hn::ScalableTag<std::uint8_t> d8;
+        const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
+        // Each block reads 2 lanes pixels from the first; the last pixel it
+        // takes is 2 lanes - 2 bytes on, so a block needs one more pixel after.
+        for (; i + lanes < width; i += lanes) {
+          hn::Vec<decltype(d8)> even, odd;
+          hn::LoadInterleaved2(d8, s + first + 2 * i, even, odd);
+          hn::StoreU(even, d8, d + i);
+        }
+      }
+    }
+    for (; i < width; ++i) std::memcpy(d + i * P, s + std::int64_t{loadIndex(xIndex, i)} * E, P);
   }
 }
 
 using CopyFn = void (*)(const std::uint8_t*, std::int64_t, std::uint8_t*, std::int64_t, std::int64_t, std::int64_t,
-                        const std::uint8_t*, const std::uint8_t*, int);
+                        const std::uint8_t*, const std::uint8_t*);
 
-CopyFn copyOf(int pixelBytes) {
-  switch (pixelBytes) {
-    case 1: return copyNearest<1>;
-    case 2: return copyNearest<2>;
-    case 3: return copyNearest<3>;
-    case 4: return copyNearest<4>;
-    case 6: return copyNearest<6>;
-    case 8: return copyNearest<8>;
-    case 12: return copyNearest<12>;
-    default: return copyNearest<16>;
-  }
+// Indexed by element size (1, 2, 4) and channel count (1, 3, 4).
+CopyFn copyOf(int elemBytes, int channels) {
+  constexpr CopyFn k1[5] = {nullptr, copyNearest<1, 1>, nullptr, copyNearest<3, 1>, copyNearest<4, 1>};
+  constexpr CopyFn k2[5] = {nullptr, copyNearest<2, 2>, nullptr, copyNearest<6, 2>, copyNearest<8, 2>};
+  constexpr CopyFn k4[5] = {nullptr, copyNearest<4, 4>, nullptr, copyNearest<12, 4>, copyNearest<16, 4>};
+  return elemBytes == 1 ? k1[channels] : (elemBytes == 2 ? k2[channels] : k4[channels]);
 }
 
 }  // namespace
@@ -81,8 +98,8 @@ StatusCode resizeNearest(int elemBytes, int channels, bool wide, const void* pSr
     const std::int32_t v = s->axisY.index[dstY + j] - originY;
     std::memcpy(yIndex + 4 * j, &v, 4);
   }
-  copyOf(elemBytes * channels)(static_cast<const std::uint8_t*>(pSrc), srcStep, static_cast<std::uint8_t*>(pDst),
-                               dstStep, tileW, tileH, yIndex, xIndex, elemBytes);
+  copyOf(elemBytes, channels)(static_cast<const std::uint8_t*>(pSrc), srcStep, static_cast<std::uint8_t*>(pDst),
+                              dstStep, tileW, tileH, yIndex, xIndex);
   return width > dstW || height > dstH ? StatusRegionReduced : StatusOk;
 }
 
