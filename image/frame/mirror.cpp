@@ -19,14 +19,15 @@ template <int P, int kWritten>
 void reverseCopy(const std::uint8_t* s, std::uint8_t* d, std::int64_t n) {
   std::int64_t x = 0;
   if constexpr (P == 1) {
-    // Bytes reverse as 16-bit lanes reversed, then the two bytes of each.
+    // Bytes reverse within each 16-byte block by one shuffle, then the
+    // blocks swap places.
     const hn::ScalableTag<std::uint8_t> d8;
-    const hn::Repartition<std::uint16_t, decltype(d8)> d16;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
-    for (; x + lanes <= n; x += lanes) {
-      const auto w = hn::Reverse(d16, hn::BitCast(d16, hn::LoadU(d8, s + x)));
-      hn::StoreU(hn::BitCast(d8, hn::Or(hn::ShiftLeft<8>(w), hn::ShiftRight<8>(w))), d8, d + n - x - lanes);
-    }
+    alignas(64) std::uint8_t rev[hn::MaxLanes(d8)];
+    for (std::int64_t i = 0; i < lanes; ++i) rev[i] = static_cast<std::uint8_t>(15 - i % 16);
+    const auto vr = hn::Load(d8, rev);
+    for (; x + lanes <= n; x += lanes)
+      hn::StoreU(hn::ReverseBlocks(d8, hn::TableLookupBytes(hn::LoadU(d8, s + x), vr)), d8, d + n - x - lanes);
   } else if constexpr ((P == 2 || P == 4 || P == 8) && kWritten == P) {
     using T = hwy::UnsignedFromSize<P>;
     const hn::ScalableTag<T> dt;

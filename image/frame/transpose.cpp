@@ -44,11 +44,32 @@ inline void transpose8x8(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d
   for (int i = 0; i < 8; ++i) std::memcpy(d + i * ds, &r[i], 8);
 }
 
+// 16 x 16 bytes through registers: four rounds of interleaving row i with
+// row i + 8 each rotate the bits of (row, column) by one, four rounds swap
+// them.
+inline void transpose16x16(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds) {
+  const hn::Full128<std::uint8_t> d8;
+  hn::Vec<decltype(d8)> r[16], t[16];
+  for (int i = 0; i < 16; ++i) r[i] = hn::LoadU(d8, s + i * ss);
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 8; ++i) {
+      t[2 * i] = hn::InterleaveLower(d8, r[i], r[i + 8]);
+      t[2 * i + 1] = hn::InterleaveUpper(d8, r[i], r[i + 8]);
+    }
+    for (int i = 0; i < 16; ++i) r[i] = t[i];
+  }
+  for (int i = 0; i < 16; ++i) hn::StoreU(r[i], d8, d + i * ds);
+}
+
 // Destination pixel (column y, row x) = source pixel (column x, row y).
 template <int P>
 void tileT(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds, int w, int h) {
   int x0 = 0;
   if constexpr (P == 1) {
+    if (h % 16 == 0) {
+      for (; x0 + 16 <= w; x0 += 16)
+        for (int y = 0; y < h; y += 16) transpose16x16(s + y * ss + x0, ss, d + x0 * ds + y, ds);
+    }
     for (; x0 + 8 <= w; x0 += 8) {
       int y = 0;
       for (; y + 8 <= h; y += 8) transpose8x8(s + y * ss + x0, ss, d + x0 * ds + y, ds);
