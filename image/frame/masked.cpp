@@ -3,8 +3,9 @@
 // writes), the block is stored without reading the destination; mixed, each
 // 16-byte piece of the block is blended with the mask spread to its bytes by
 // one byte shuffle and stored back (unselected bytes rewritten with the values
-// just read). The last pixels of a row go one by one and write only the
-// selected pixels' bytes.
+// just read). One-byte pixels go by pairs of full vectors instead: an
+// unselected pair is skipped, any other blended. The last pixels of a row go
+// one by one and write only the selected pixels' bytes.
 #include <array>
 #include <cstring>
 
@@ -51,11 +52,15 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
     const hn::ScalableTag<std::uint8_t> dv;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
     const auto value = hn::Set(dv, src[0]);
-    for (; x + lanes <= n; x += lanes) {
-      const auto sel = hn::Ne(hn::LoadU(dv, mask + x), hn::Zero(dv));
-      if (hn::AllFalse(dv, sel)) continue;
-      const auto s = kSet ? value : hn::LoadU(dv, src + x);
-      hn::StoreU(hn::AllTrue(dv, sel) ? s : hn::IfThenElse(sel, s, hn::LoadU(dv, dst + x)), dv, dst + x);
+    // Two vectors per step; a pair without a selected byte is not touched.
+    const auto zero8 = hn::Zero(dv);
+    for (; x + 2 * lanes <= n; x += 2 * lanes) {
+      const auto m0 = hn::LoadU(dv, mask + x), m1 = hn::LoadU(dv, mask + x + lanes);
+      if (hn::AllTrue(dv, hn::Eq(hn::Or(m0, m1), zero8))) continue;
+      const auto s0 = kSet ? value : hn::LoadU(dv, src + x);
+      const auto s1 = kSet ? value : hn::LoadU(dv, src + x + lanes);
+      hn::StoreU(hn::IfThenElse(hn::Ne(m0, zero8), s0, hn::LoadU(dv, dst + x)), dv, dst + x);
+      hn::StoreU(hn::IfThenElse(hn::Ne(m1, zero8), s1, hn::LoadU(dv, dst + x + lanes)), dv, dst + x + lanes);
     }
   }
   for (; x + kBlock <= n; x += kBlock) {
