@@ -1991,6 +1991,16 @@ OVK_API StatusCode ovkiWarpAffineNearestInit(ImageSize srcSize, ImageSize dstSiz
 OVK_API StatusCode ovkiWarpAffineNearestInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
 OVK_API StatusCode ovkiWarpAffineLinearInit(ImageSize srcSize, ImageSize dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
 OVK_API StatusCode ovkiWarpAffineLinearInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+/* Quadrangle warps: srcQuad (four vertices around the figure) maps onto
+ * dstQuad through an affine (QuadAffine) or perspective (QuadPerspective)
+ * fit; the record warps the destination pixels whose source position lies
+ * inside srcQuad and runs through the affine or perspective warps. An affine
+ * fit whose fourth vertex misses returns StatusQuadNotParallelogram and uses
+ * the fitted vertex; a degenerate or concave quadrangle StatusDegenerateQuad. */
+OVK_API StatusCode ovkiWarpQuadGetSize(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int interpolation, int borderType, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiWarpQuadNearestInit(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpQuadLinearInit(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpQuadCubicInit(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
 OVK_API StatusCode ovkiWarpGetBufferSize(const WarpSpec* pSpec, ImageSize dstSize, int* pBufSize);
 OVK_API StatusCode ovkiWarpGetBufferSize_L(const WarpSpec* pSpec, ImageSizeL dstSize, int64_t* pBufSize);
 OVK_API StatusCode ovkiWarpAffineNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
