@@ -180,6 +180,235 @@ OVK_API StatusCode ovkiSet_32f_AC4R(const float* pValue, float* pDst, int dstSte
 OVK_API StatusCode ovkiSet_32f_C3CR(float value, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiSet_32f_C4CR(float value, float* pDst, int dstStep, ImageSize roiSize);
 
+/* Masked copy: pixels whose mask byte (one per pixel, row y at pMask + y *
+ * maskStep) is not 0 are copied whole; AC4MR copies channels 0..2 and never
+ * writes alpha. Other pixels keep their values. */
+OVK_API StatusCode ovkiCopy_8u_C1MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_8u_C3MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_8u_C4MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_8u_AC4MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16u_C1MR(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16u_C3MR(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16u_C4MR(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16u_AC4MR(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16s_C1MR(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16s_C3MR(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16s_C4MR(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_16s_AC4MR(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32s_C1MR(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32s_C3MR(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32s_C4MR(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32s_AC4MR(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32f_C1MR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32f_C3MR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32f_C4MR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiCopy_32f_AC4MR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+/* Masked set: pixels whose mask byte is not 0 receive the value (C1MR), the
+ * three (C3MR, AC4MR: alpha never written) or four (C4MR) values. */
+OVK_API StatusCode ovkiSet_8u_C1MR(uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_8u_C3MR(const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_8u_C4MR(const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_8u_AC4MR(const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16u_C1MR(uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16u_C3MR(const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16u_C4MR(const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16u_AC4MR(const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16s_C1MR(int16_t value, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16s_C3MR(const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16s_C4MR(const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_16s_AC4MR(const int16_t* pValue, int16_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32s_C1MR(int32_t value, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32s_C3MR(const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32s_C4MR(const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32s_AC4MR(const int32_t* pValue, int32_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32f_C1MR(float value, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32f_C3MR(const float* pValue, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32f_C4MR(const float* pValue, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+OVK_API StatusCode ovkiSet_32f_AC4MR(const float* pValue, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
+/* Channel copies. C3C1R, C4C1R read, C1C3R, C1C4R write, and C3CR, C4CR do
+ * both at the channel the pointer addresses, stepping by the pixel; other
+ * channels are left as they are. C3AC4R keeps the destination alpha, AC4C3R
+ * drops the source alpha. C3CR and C4CR copy forward for overlapping images. */
+OVK_API StatusCode ovkiCopy_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C3C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C3C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C3C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C3C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C4C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C4C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C4C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C4C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C4C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C1C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C1C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C1C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C1C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C1C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C1C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C1C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C1C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C1C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C1C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C3CR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C3CR(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C3CR(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C3CR(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C3CR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C4CR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C4CR(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C4CR(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C4CR(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C4CR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C3AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C3AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C3AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C3AC4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C3AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_AC4C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_AC4C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_AC4C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_AC4C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_AC4C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+/* Interleaved to planes: channel c of each pixel goes to plane pDst[c]; all
+ * planes share dstStep. */
+OVK_API StatusCode ovkiCopy_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_C4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C3P3R(const uint16_t* pSrc, int srcStep, uint16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_C4P4R(const uint16_t* pSrc, int srcStep, uint16_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C3P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_C4P4R(const int16_t* pSrc, int srcStep, int16_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C3P3R(const int32_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_C4P4R(const int32_t* pSrc, int srcStep, int32_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C3P3R(const float* pSrc, int srcStep, float* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_C4P4R(const float* pSrc, int srcStep, float* const pDst[4], int dstStep, ImageSize roiSize);
+/* Planes to interleaved: plane pSrc[c] gives channel c; all planes share
+ * srcStep. */
+OVK_API StatusCode ovkiCopy_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_8u_P4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_P3C3R(const uint16_t* const pSrc[3], int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16u_P4C4R(const uint16_t* const pSrc[4], int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_P3C3R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_16s_P4C4R(const int16_t* const pSrc[4], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_P3C3R(const int32_t* const pSrc[3], int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32s_P4C4R(const int32_t* const pSrc[4], int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_P3C3R(const float* const pSrc[3], int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCopy_32f_P4C4R(const float* const pSrc[4], int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+/* Channel duplication: every channel of the destination pixel (alpha
+ * included) receives the one-channel source value. */
+OVK_API StatusCode ovkiDup_8u_C1C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDup_8u_C1C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+/* Channel swapping: destination channel i = source channel dstOrder[i].
+ * AC4R keeps the destination alpha; C4C3R may pick the source alpha; C3C4R
+ * entry 3 writes val and entries of 4 or more keep the destination channel.
+ * Zero steps are refused (StatusBadStep), bad entries StatusBadChannelOrder. */
+OVK_API StatusCode ovkiSwapChannels_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_8u_C4C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_8u_C3C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder, uint8_t val);
+OVK_API StatusCode ovkiSwapChannels_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16u_C4C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16u_C3C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder, uint16_t val);
+OVK_API StatusCode ovkiSwapChannels_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16s_C4C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_16s_C3C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder, int16_t val);
+OVK_API StatusCode ovkiSwapChannels_32s_C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32s_C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32s_AC4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32s_C4C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32s_C3C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder, int32_t val);
+OVK_API StatusCode ovkiSwapChannels_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32f_C4C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_32f_C3C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const int* dstOrder, float val);
+OVK_API StatusCode ovkiSwapChannels_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int* dstOrder);
+OVK_API StatusCode ovkiSwapChannels_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int* dstOrder);
+/* Transpose: destination pixel (column y, row x) = source pixel (column x,
+ * row y) of the roiSize source. One-channel forms with pSrc == pDst, and
+ * multi-channel forms with equal pointers and steps, transpose in place. */
+OVK_API StatusCode ovkiTranspose_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32s_C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32s_C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32s_C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32fc_C1R(const Complex32f* pSrc, int srcStep, Complex32f* pDst, int dstStep, ImageSize roiSize);
+/* In-place transpose of a square region. */
+OVK_API StatusCode ovkiTranspose_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32s_C3IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32s_C4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiTranspose_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+/* Mirror about MirrorRows, MirrorColumns or MirrorBoth; C1R also about
+ * MirrorMainDiagonal and MirrorAntiDiagonal (roiSize is the destination; the
+ * source is roiSize.height wide; overlapping regions give
+ * StatusUnsupportedMode). AC4 forms keep the destination alpha. Equal pointers
+ * and steps mirror in place. */
+OVK_API StatusCode ovkiMirror_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_AC4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_C3IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_C4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+OVK_API StatusCode ovkiMirror_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, MirrorAxis flip);
+
 /* Addition of two images: pDst = pSrc1 + pSrc2 (in place pSrcDst += pSrc).
  * Integer forms scale the exact sum by 2^-scaleFactor, rounding half to even,
  * and saturate; 32f adds in single precision. AC4 keeps the destination's
@@ -1416,6 +1645,35 @@ OVK_API StatusCode ovkiResizeGetBufferSize_L(const ResizeSpec* pSpec, ImageSizeL
 OVK_API StatusCode ovkiResizeGetSrcOffset_L(const ResizeSpec* pSpec, ImagePointL dstOffset, ImagePointL* pSrcOffset);
 OVK_API StatusCode ovkiResizeGetSrcRoi_L(const ResizeSpec* pSpec, ImagePointL dstOffset, ImageSizeL dstSize, ImagePointL* pSrcOffset, ImageSizeL* pSrcSize);
 OVK_API StatusCode ovkiResizeGetBorderSize_L(const ResizeSpec* pSpec, BorderWidths* pBorderSize);
+/* Nearest resize of one tile: destination pixel (i, j) of the tile at
+ * dstOffset = source pixel (index X at dstOffset.x + i, index Y at
+ * dstOffset.y + j) of a nearest record, pSrc at the tile's source offset. A
+ * tile reaching past the destination is clipped; one larger than it returns
+ * StatusRegionReduced. pBuffer holds the tile's offsets (any alignment). */
+OVK_API StatusCode ovkiResizeNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeNearest_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
 /* Linear resize of one tile from pSrc (the source pixel of the tile's
  * origin) into pDst (the tile's first pixel). Borders: BorderReplicate or,
  * in the 32-bit forms, BorderMirror (BorderMirrorRepeat runs as replicate),
@@ -1581,6 +1839,17 @@ OVK_API StatusCode ovkiResizeLanczos_8u_C4R_L(const uint8_t* pSrc, int64_t srcSt
  * gives StatusUnsupportedMode. */
 OVK_API StatusCode ovkiResizeSetMode(AlgorithmHint hint, ResizeSpec* pSpec);
 
+/* Antialiasing resize records: linear, cubic (valueB, valueC) or Lanczos
+ * (numLobes 2 or 3, else StatusUnsupportedMode) windows; on an axis that
+ * shrinks, the half-support becomes ceil(K * src / dst) and the window is
+ * stretched by src / dst. Float tables, or double tables for the _64f forms;
+ * pInitBuf receives 8 bytes per destination row and column. */
+OVK_API StatusCode ovkiResizeAntialiasingLinearInit(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingLinearInit_64f(ImageSize srcSize, ImageSize dstSize, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingCubicInit(ImageSize srcSize, ImageSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingCubicInit_64f(ImageSize srcSize, ImageSize dstSize, double valueB, double valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingLanczosInit(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeAntialiasingLanczosInit_64f(ImageSize srcSize, ImageSize dstSize, int numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
 /* Super-sampling (area-average) resize of one tile: every destination pixel
  * is the mean of the source area it covers. ovkiResizeSuperInit_* builds the
  * record (sizes from ovkiResizeGetSize_* with InterpSuper; the destination
@@ -1722,6 +1991,16 @@ OVK_API StatusCode ovkiWarpAffineNearestInit(ImageSize srcSize, ImageSize dstSiz
 OVK_API StatusCode ovkiWarpAffineNearestInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
 OVK_API StatusCode ovkiWarpAffineLinearInit(ImageSize srcSize, ImageSize dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
 OVK_API StatusCode ovkiWarpAffineLinearInit_L(ImageSizeL srcSize, ImageSizeL dstSize, int dataType, const double coeffs[2][3], int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+/* Quadrangle warps: srcQuad (four vertices around the figure) maps onto
+ * dstQuad through an affine (QuadAffine) or perspective (QuadPerspective)
+ * fit; the record warps the destination pixels whose source position lies
+ * inside srcQuad and runs through the affine or perspective warps. An affine
+ * fit whose fourth vertex misses returns StatusQuadNotParallelogram and uses
+ * the fitted vertex; a degenerate or concave quadrangle StatusDegenerateQuad. */
+OVK_API StatusCode ovkiWarpQuadGetSize(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int interpolation, int borderType, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiWarpQuadNearestInit(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpQuadLinearInit(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+OVK_API StatusCode ovkiWarpQuadCubicInit(ImageSize srcSize, const double srcQuad[4][2], ImageSize dstSize, const double dstQuad[4][2], QuadTransformKind kind, int dataType, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
 OVK_API StatusCode ovkiWarpGetBufferSize(const WarpSpec* pSpec, ImageSize dstSize, int* pBufSize);
 OVK_API StatusCode ovkiWarpGetBufferSize_L(const WarpSpec* pSpec, ImageSizeL dstSize, int64_t* pBufSize);
 OVK_API StatusCode ovkiWarpAffineNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstRoiOffset, ImageSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);

@@ -78,6 +78,12 @@ inline void fillRow(T* d, const T* value, std::int64_t n) {
     for (std::int64_t x = 0; x < n; ++x) putPixel<T, kWritten>(d + kElems * x, value);
 }
 
+// A band of `height` full rows of `width` pixels (1 to 4 bytes) set to the
+// pixel, with streaming stores for bands above 6 MiB that reach the cache
+// size; the in-place constant borders write their top and bottom rows so.
+void setBand(const std::uint8_t* pixel, int pixelBytes, std::uint8_t* dst, std::int64_t step, std::int64_t width,
+             std::int64_t height);
+
 // The body. dst is the first pixel of the destination image; src the first
 // source pixel, or null in place (the source then lies at row top, column
 // left of dst and is never written).
@@ -119,6 +125,15 @@ void extend(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, co
       copyPixels<T, kElems, kWritten>(from, drow, g.W);
     }
   };
+  if constexpr (kKind == kConst && kElems == kWritten && kElems * sizeof(T) <= 4) {
+    if (src == nullptr) {
+      auto* d = reinterpret_cast<std::uint8_t*>(dst);
+      const auto* v = reinterpret_cast<const std::uint8_t*>(pixel);
+      setBand(v, kElems * sizeof(T), d, dstStep, g.W, g.top);
+      setBand(v, kElems * sizeof(T), d + (g.top + g.h) * dstStep, dstStep, g.W, g.H - g.top - g.h);
+      return;
+    }
+  }
   for (std::int64_t y = 0; y < g.top; ++y) borderRow(y);
   for (std::int64_t y = g.top + g.h; y < g.H; ++y) borderRow(y);
 }

@@ -19,6 +19,8 @@ std::uint32_t gcd(std::uint32_t a, std::uint32_t b) {
   return a;
 }
 
+}  // namespace
+
 void setAxis(ResizeAxis& axis, std::uint32_t src, std::uint32_t dst) {
   const std::uint32_t g = gcd(src, dst);
   axis.srcLen = src;
@@ -26,6 +28,8 @@ void setAxis(ResizeAxis& axis, std::uint32_t src, std::uint32_t dst) {
   axis.srcReduced = src / g;
   axis.dstReduced = dst / g;
 }
+
+namespace {
 
 // Super-sampling taps per destination position of one axis.
 std::int64_t superTaps(std::int64_t src, std::int64_t dst) {

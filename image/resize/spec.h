@@ -102,6 +102,9 @@ StatusCode getSrcRoiL(const ResizeSpec* pSpec, ImagePointL dstOffset, ImageSizeL
 // Source pixel of destination position (x, y) by the record's kind.
 ImagePointL srcOffsetOfTile(const ResizeSpec* s, std::int64_t x, std::int64_t y);
 
+// Extents and gcd-reduced pair of one axis.
+void setAxis(ResizeAxis& axis, std::uint32_t src, std::uint32_t dst);
+
 // Starts a record at the aligned s: clears the header, writes the identifier,
 // mode 2 and both axes' extents, places the index tables at the table start;
 // returns the byte after them.

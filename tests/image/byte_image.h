@@ -40,6 +40,18 @@ struct ByteImage {
   Guarded<std::uint8_t> buf;
 };
 
+// Pixel images over bytes: `w` pixels of P bytes per row, rows padded by
+// `pad` bytes, first byte at `offset`; at<T> is the first pixel as the
+// export's element type (possibly off its alignment).
+using PixelImage = ByteImage<std::uint8_t>;
+inline PixelImage pixelImage(int w, int h, int P, int offset = 0, int pad = 5) {
+  return PixelImage(w * P, h, w * P + pad, offset);
+}
+template <class T>
+T* at(PixelImage& m) {
+  return reinterpret_cast<T*>(m.data());
+}
+
 }  // namespace ovktest
 
 #endif  // OVK_TESTS_IMAGE_BYTE_IMAGE_H

@@ -1,0 +1,189 @@
+// Masked copy and set, plane split and merge, channel swaps, transpose,
+// mirror and nearest resize of 1920x1080 8u images against OpenCV (one
+// thread) and libyuv on the same data.
+#include <benchmark/benchmark.h>
+#include <libyuv.h>
+
+#include <cstdint>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+#include "ovki.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+cv::Mat image(int type, int rows = kH, int cols = kW) {
+  cv::setNumThreads(1);
+  cv::Mat m(rows, cols, type);
+  cv::RNG rng(3);
+  rng.fill(m, cv::RNG::UNIFORM, 0, 256);
+  return m;
+}
+
+cv::Mat randomMask() {
+  cv::Mat m = image(CV_8UC1);
+  cv::threshold(m, m, 127, 255, cv::THRESH_BINARY);
+  return m;
+}
+
+int step(const cv::Mat& m) { return static_cast<int>(m.step); }
+
+template <class F>
+void run(benchmark::State& st, F f, std::int64_t bytes) {
+  for (auto _ : st) {
+    f();
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(st.iterations() * bytes);
+}
+
+void BM_MaskedCopyC3_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3), d = image(CV_8UC3), m = randomMask();
+  run(st, [&] { ovkiCopy_8u_C3MR(s.data, step(s), d.data, step(d), {kW, kH}, m.data, step(m)); }, 3 * kW * kH);
+}
+void BM_MaskedCopyC3_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3), d = image(CV_8UC3), m = randomMask();
+  run(st, [&] { s.copyTo(d, m); }, 3 * kW * kH);
+}
+void BM_MaskedCopyC1_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1), m = randomMask();
+  run(st, [&] { ovkiCopy_8u_C1MR(s.data, step(s), d.data, step(d), {kW, kH}, m.data, step(m)); }, kW * kH);
+}
+void BM_MaskedCopyC1_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1), m = randomMask();
+  run(st, [&] { s.copyTo(d, m); }, kW * kH);
+}
+void BM_MaskedSetC3_Ovk(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC3), m = randomMask();
+  const std::uint8_t v[3] = {1, 2, 3};
+  run(st, [&] { ovkiSet_8u_C3MR(v, d.data, step(d), {kW, kH}, m.data, step(m)); }, 3 * kW * kH);
+}
+void BM_MaskedSetC3_Cv(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC3), m = randomMask();
+  run(st, [&] { d.setTo(cv::Scalar(1, 2, 3), m); }, 3 * kW * kH);
+}
+
+void BM_SplitC3_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3), a = image(CV_8UC1), b = image(CV_8UC1), c = image(CV_8UC1);
+  std::uint8_t* p[3] = {a.data, b.data, c.data};
+  run(st, [&] { ovkiCopy_8u_C3P3R(s.data, step(s), p, step(a), {kW, kH}); }, 3 * kW * kH);
+}
+void BM_SplitC3_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3);
+  std::vector<cv::Mat> planes{image(CV_8UC1), image(CV_8UC1), image(CV_8UC1)};
+  run(st, [&] { cv::split(s, planes); }, 3 * kW * kH);
+}
+void BM_SplitC3_Yuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3), a = image(CV_8UC1), b = image(CV_8UC1), c = image(CV_8UC1);
+  run(st, [&] { libyuv::SplitRGBPlane(s.data, step(s), a.data, kW, b.data, kW, c.data, kW, kW, kH); }, 3 * kW * kH);
+}
+void BM_MergeC3_Ovk(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC3), a = image(CV_8UC1), b = image(CV_8UC1), c = image(CV_8UC1);
+  const std::uint8_t* p[3] = {a.data, b.data, c.data};
+  run(st, [&] { ovkiCopy_8u_P3C3R(p, step(a), d.data, step(d), {kW, kH}); }, 3 * kW * kH);
+}
+void BM_MergeC3_Cv(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC3);
+  std::vector<cv::Mat> planes{image(CV_8UC1), image(CV_8UC1), image(CV_8UC1)};
+  run(st, [&] { cv::merge(planes, d); }, 3 * kW * kH);
+}
+void BM_MergeC3_Yuv(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC3), a = image(CV_8UC1), b = image(CV_8UC1), c = image(CV_8UC1);
+  run(st, [&] { libyuv::MergeRGBPlane(a.data, kW, b.data, kW, c.data, kW, d.data, step(d), kW, kH); }, 3 * kW * kH);
+}
+
+void BM_SwapC3_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3), d = image(CV_8UC3);
+  const int order[3] = {2, 1, 0};
+  run(st, [&] { ovkiSwapChannels_8u_C3R(s.data, step(s), d.data, step(d), {kW, kH}, order); }, 3 * kW * kH);
+}
+void BM_SwapC3_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC3), d = image(CV_8UC3);
+  run(st, [&] { cv::cvtColor(s, d, cv::COLOR_BGR2RGB); }, 3 * kW * kH);
+}
+void BM_SwapC4_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
+  const int order[4] = {2, 1, 0, 3};
+  run(st, [&] { ovkiSwapChannels_8u_C4R(s.data, step(s), d.data, step(d), {kW, kH}, order); }, 4 * kW * kH);
+}
+void BM_SwapC4_Yuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
+  const std::uint8_t shuffle[16] = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15};
+  run(st, [&] { libyuv::ARGBShuffle(s.data, step(s), d.data, step(d), shuffle, kW, kH); }, 4 * kW * kH);
+}
+
+void BM_Transpose_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kW, kH);
+  run(st, [&] { ovkiTranspose_8u_C1R(s.data, step(s), d.data, step(d), {kW, kH}); }, kW * kH);
+}
+void BM_Transpose_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kW, kH);
+  run(st, [&] { cv::transpose(s, d); }, kW * kH);
+}
+void BM_Transpose_Yuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kW, kH);
+  run(st, [&] { libyuv::TransposePlane(s.data, step(s), d.data, step(d), kW, kH); }, kW * kH);
+}
+void BM_Mirror_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { ovkiMirror_8u_C1R(s.data, step(s), d.data, step(d), {kW, kH}, MirrorColumns); }, kW * kH);
+}
+void BM_Mirror_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { cv::flip(s, d, 1); }, kW * kH);
+}
+void BM_Mirror_Yuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { libyuv::MirrorPlane(s.data, step(s), d.data, step(d), kW, kH); }, kW * kH);
+}
+
+void BM_Nearest_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
+  int specSize = 0, initSize = 0;
+  ovkiResizeGetSize_8u({kW, kH}, {kW / 2, kH / 2}, InterpNearest, 0, &specSize, &initSize);
+  std::vector<std::uint8_t> spec(specSize), buf(4 * (kW + kH));
+  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
+  ovkiResizeNearestInit_8u({kW, kH}, {kW / 2, kH / 2}, p);
+  run(st, [&] { ovkiResizeNearest_8u_C1R(s.data, step(s), d.data, step(d), {0, 0}, {kW / 2, kH / 2}, p, buf.data()); },
+      kW * kH / 4);
+}
+void BM_Nearest_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
+  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, kW * kH / 4);
+}
+void BM_Nearest_Yuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
+  run(st, [&] { libyuv::ScalePlane(s.data, step(s), kW, kH, d.data, step(d), kW / 2, kH / 2, libyuv::kFilterNone); },
+      kW * kH / 4);
+}
+
+BENCHMARK(BM_MaskedCopyC1_Ovk);
+BENCHMARK(BM_MaskedCopyC1_Cv);
+BENCHMARK(BM_MaskedCopyC3_Ovk);
+BENCHMARK(BM_MaskedCopyC3_Cv);
+BENCHMARK(BM_MaskedSetC3_Ovk);
+BENCHMARK(BM_MaskedSetC3_Cv);
+BENCHMARK(BM_SplitC3_Ovk);
+BENCHMARK(BM_SplitC3_Cv);
+BENCHMARK(BM_SplitC3_Yuv);
+BENCHMARK(BM_MergeC3_Ovk);
+BENCHMARK(BM_MergeC3_Cv);
+BENCHMARK(BM_MergeC3_Yuv);
+BENCHMARK(BM_SwapC3_Ovk);
+BENCHMARK(BM_SwapC3_Cv);
+BENCHMARK(BM_SwapC4_Ovk);
+BENCHMARK(BM_SwapC4_Yuv);
+BENCHMARK(BM_Transpose_Ovk);
+BENCHMARK(BM_Transpose_Cv);
+BENCHMARK(BM_Transpose_Yuv);
+BENCHMARK(BM_Mirror_Ovk);
+BENCHMARK(BM_Mirror_Cv);
+BENCHMARK(BM_Mirror_Yuv);
+BENCHMARK(BM_Nearest_Ovk);
+BENCHMARK(BM_Nearest_Cv);
+BENCHMARK(BM_Nearest_Yuv);
+
+}  // namespace

@@ -1,0 +1,336 @@
+// Channel copies, channel duplication, channel swaps and plane copies: one
+// channel-map kernel over interleaved vectors. A block of lanes pixels is
+// loaded deinterleaved, its channels are picked by the map (a source channel,
+// the constant, or the destination's own channel loaded from it), and the
+// block is stored interleaved again; the last pixels go one by one through a
+// local copy of the pixel, so a pixel is read whole before it is written and
+// equal source and destination rows are safe.
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "image/frame/rearrange.h"
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+namespace ovk::image {
+namespace {
+
+template <int C, class D, class V>
+HWY_INLINE void loadPixels(D d, const hn::TFromD<D>* p, V* v) {
+  if constexpr (C == 1) {
+    v[0] = hn::LoadU(d, p);
+  } else if constexpr (C == 2) {
+    hn::LoadInterleaved2(d, p, v[0], v[1]);
+  } else if constexpr (C == 3) {
+    hn::LoadInterleaved3(d, p, v[0], v[1], v[2]);
+  } else {
+    hn::LoadInterleaved4(d, p, v[0], v[1], v[2], v[3]);
+  }
+}
+
+template <int C, class D, class V>
+HWY_INLINE void storePixels(D d, const V* v, hn::TFromD<D>* p) {
+  if constexpr (C == 1) {
+    hn::StoreU(v[0], d, p);
+  } else if constexpr (C == 2) {
+    hn::StoreInterleaved2(v[0], v[1], d, p);
+  } else if constexpr (C == 3) {
+    hn::StoreInterleaved3(v[0], v[1], v[2], d, p);
+  } else {
+    hn::StoreInterleaved4(v[0], v[1], v[2], v[3], d, p);
+  }
+}
+
+// One pixel: dst channel i from source channel map[i], the value, or kept.
+// Source elements a pixel's map reads: up to the highest channel it names.
+inline int readCount(const int* map, int cd) {
+  int n = 0;
+  for (int i = 0; i < cd; ++i)
+    if (map[i] >= n) n = map[i] + 1;
+  return n;
+}
+
+// Reads only the source channels up to the highest one the map names, so a
+// pointer at a channel of interest reads nothing past its last pixel.
+template <class T, int CS, int CD>
+HWY_INLINE void mapPixel(const std::uint8_t* s, std::uint8_t* d, const int* map, const T* value, int readElems) {
+  T in[CS];
+  std::memcpy(in, s, static_cast<std::size_t>(readElems) * sizeof(T));
+  for (int i = 0; i < CD; ++i) {
+    if (map[i] >= 0)
+      std::memcpy(d + i * sizeof(T), &in[map[i]], sizeof(T));
+    else if (map[i] == kMapValue)
+      std::memcpy(d + i * sizeof(T), value, sizeof(T));
+  }
+}
+
+template <class T, int CS, int CD>
+void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const T* value) {
+  const hn::ScalableTag<T> dt;
+  using V = hn::Vec<decltype(dt)>;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  bool keep = false;
+  for (int i = 0; i < CD; ++i) keep |= map[i] == kMapKeep;
+  const int readElems = readCount(map, CD);
+  const V constant = hn::Set(dt, *value);
+  std::int64_t x = 0;
+  // A block is taken only while a pixel follows it: with pointers at a
+  // channel of interest its loads and stores reach into the next pixel.
+  for (; x + lanes < n; x += lanes) {
+    V in[CS], out[CD];
+    loadPixels<CS>(dt, reinterpret_cast<const T*>(s + x * CS * sizeof(T)), in);
+    T* dp = reinterpret_cast<T*>(d + x * CD * sizeof(T));
+    if (keep) {
+      loadPixels<CD>(dt, dp, out);
+    } else {
+      for (int i = 0; i < CD; ++i) out[i] = constant;
+    }
+    for (int i = 0; i < CD; ++i) {
+      if (map[i] >= 0) out[i] = in[map[i]];
+      else if (map[i] == kMapValue) out[i] = constant;
+    }
+    storePixels<CD>(dt, out, dp);
+  }
+  for (; x < n; ++x) mapPixel<T, CS, CD>(s + x * CS * sizeof(T), d + x * CD * sizeof(T), map, value, readElems);
+}
+
+// Four channels to four: every 16-byte block holds whole pixels, so one byte
+// shuffle per block reorders them; kept channels are blended back from the
+// destination.
+template <class T>
+void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
+  alignas(64) std::uint8_t idx[hn::MaxLanes(d8)], keep[hn::MaxLanes(d8)];
+  bool anyKeep = false;
+  for (std::int64_t b = 0; b < lanes; ++b) {
+    const std::int64_t inBlock = b % 16, pixel = inBlock / (4 * sizeof(T)), ch = inBlock % (4 * sizeof(T)) / sizeof(T);
+    const int m = map[ch];
+    idx[b] = static_cast<std::uint8_t>(pixel * 4 * sizeof(T) + (m >= 0 ? m : static_cast<int>(ch)) * sizeof(T) +
+                                       inBlock % sizeof(T));
+    keep[b] = m == kMapKeep ? 0xFF : 0;
+    anyKeep |= m == kMapKeep;
+  }
+  const auto vi = hn::Load(d8, idx);
+  const auto vk = hn::MaskFromVec(hn::Load(d8, keep));
+  const std::int64_t bytes = n * 4 * sizeof(T);
+  std::int64_t x = 0;
+  // A pixel must follow each block: with pointers at a channel of interest
+  // the block reaches up to three elements into it.
+  for (; x + lanes + 4 * std::int64_t{sizeof(T)} <= bytes; x += lanes) {
+    auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+    if (anyKeep) v = hn::IfThenElse(vk, hn::LoadU(d8, d + x), v);
+    hn::StoreU(v, d8, d + x);
+  }
+  T value{};
+  const int readElems = readCount(map, 4);
+  for (x /= 4 * sizeof(T); x < n; ++x)
+    mapPixel<T, 4, 4>(s + x * 4 * sizeof(T), d + x * 4 * sizeof(T), map, &value, readElems);
+}
+
+// Three channels to three: 48 bytes hold whole pixels of every element size;
+// each 16-byte piece of the result gathers its bytes from the three source
+// pieces with one zeroing byte shuffle each.
+template <class T>
+void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+  constexpr int kP = 3 * sizeof(T);
+  const hn::Full128<std::uint8_t> d8;
+  alignas(16) std::uint8_t idx[3][3][16], keep[3][16];
+  bool anyKeep = false;
+  for (int g = 0; g < 48; ++g) {
+    const int pixel = g / kP, ch = g % kP / static_cast<int>(sizeof(T)), m = map[ch];
+    const int from = pixel * kP + (m >= 0 ? m : ch) * static_cast<int>(sizeof(T)) + g % static_cast<int>(sizeof(T));
+    for (int j = 0; j < 3; ++j) idx[g / 16][j][g % 16] = from / 16 == j ? static_cast<std::uint8_t>(from % 16) : 0x80;
+    keep[g / 16][g % 16] = m == kMapKeep ? 0xFF : 0;
+    anyKeep |= m == kMapKeep;
+  }
+  const std::int64_t bytes = n * kP;
+  std::int64_t x = 0;
+  // A pixel must follow each block (pointers at a channel of interest).
+  for (; x + 48 + kP <= bytes; x += 48) {
+    const hn::Vec<decltype(d8)> in[3] = {hn::LoadU(d8, s + x), hn::LoadU(d8, s + x + 16), hn::LoadU(d8, s + x + 32)};
+    for (int b = 0; b < 3; ++b) {
+      auto v = hn::Or(hn::Or(hn::TableLookupBytesOr0(in[0], hn::Load(d8, idx[b][0])),
+                             hn::TableLookupBytesOr0(in[1], hn::Load(d8, idx[b][1]))),
+                      hn::TableLookupBytesOr0(in[2], hn::Load(d8, idx[b][2])));
+      if (anyKeep) v = hn::IfThenElse(hn::MaskFromVec(hn::Load(d8, keep[b])), hn::LoadU(d8, d + x + 16 * b), v);
+      hn::StoreU(v, d8, d + x + 16 * b);
+    }
+  }
+  T value{};
+  const int readElems = readCount(map, 3);
+  for (x /= kP; x < n; ++x) mapPixel<T, 3, 3>(s + x * kP, d + x * kP, map, &value, readElems);
+}
+
+template <class T, int CS, int CD>
+void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds, std::int64_t w,
+               std::int64_t h, const int* map, const void* value) {
+  T v{};
+  if (value != nullptr) std::memcpy(&v, value, sizeof(T));
+  if (ss == w * CS * std::int64_t{sizeof(T)} && ds == w * CD * std::int64_t{sizeof(T)}) {
+    w *= h;
+    h = 1;
+  }
+  if constexpr (CS == CD && CS >= 3) {
+    bool constant = false;
+    for (int i = 0; i < CS; ++i) constant |= map[i] == kMapValue;
+    if (!constant) {
+      for (std::int64_t y = 0; y < h; ++y) {
+        if constexpr (CS == 4) shuffleRow4<T>(s + y * ss, d + y * ds, w, map);
+        else shuffleRow3<T>(s + y * ss, d + y * ds, w, map);
+      }
+      return;
+    }
+  }
+  for (std::int64_t y = 0; y < h; ++y) mapRow<T, CS, CD>(s + y * ss, d + y * ds, w, map, &v);
+}
+
+template <class T, int CS, int CD>
+void mapRegionForward(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds, std::int64_t w,
+                      std::int64_t h, const int* map, const void* value) {
+  T v{};
+  if (value != nullptr) std::memcpy(&v, value, sizeof(T));
+  const int readElems = readCount(map, CD);
+  for (std::int64_t y = 0; y < h; ++y)
+    for (std::int64_t x = 0; x < w; ++x)
+      mapPixel<T, CS, CD>(s + y * ss + x * CS * sizeof(T), d + y * ds + x * CD * sizeof(T), map, &v, readElems);
+}
+
+using MapFn = void (*)(const std::uint8_t*, std::int64_t, std::uint8_t*, std::int64_t, std::int64_t, std::int64_t,
+                       const int*, const void*);
+
+template <class T, bool kForward>
+struct MapTable {
+  // Indexed [source channels - 1][destination channels - 1].
+  static constexpr MapFn fn(int cs, int cd) {
+    constexpr MapFn t[4][4] = {
+        {pick<1, 1>(), pick<1, 2>(), pick<1, 3>(), pick<1, 4>()},
+        {pick<2, 1>(), pick<2, 2>(), pick<2, 3>(), pick<2, 4>()},
+        {pick<3, 1>(), pick<3, 2>(), pick<3, 3>(), pick<3, 4>()},
+        {pick<4, 1>(), pick<4, 2>(), pick<4, 3>(), pick<4, 4>()},
+    };
+    return t[cs - 1][cd - 1];
+  }
+  template <int CS, int CD>
+  static constexpr MapFn pick() {
+    return kForward ? mapRegionForward<T, CS, CD> : mapRegion<T, CS, CD>;
+  }
+};
+
+template <bool kForward>
+MapFn mapFn(int elemBytes, int cs, int cd) {
+  switch (elemBytes) {
+    case 1: return MapTable<std::uint8_t, kForward>::fn(cs, cd);
+    case 2: return MapTable<std::uint16_t, kForward>::fn(cs, cd);
+    default: return MapTable<std::uint32_t, kForward>::fn(cs, cd);
+  }
+}
+
+template <class T, int C>
+void splitRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* const* planes, std::int64_t ds,
+                 std::int64_t w, std::int64_t h) {
+  const hn::ScalableTag<T> dt;
+  using V = hn::Vec<decltype(dt)>;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  std::uint8_t* p[C];
+  for (int c = 0; c < C; ++c) p[c] = planes[c];
+  if (ss == C * ds && ds == w * std::int64_t{sizeof(T)}) {
+    w *= h;
+    h = 1;
+  }
+  for (std::int64_t y = 0; y < h; ++y) {
+    const std::uint8_t* row = s + y * ss;
+    std::int64_t x = 0;
+    for (; x + lanes <= w; x += lanes) {
+      V v[C];
+      loadPixels<C>(dt, reinterpret_cast<const T*>(row + x * C * sizeof(T)), v);
+      for (int c = 0; c < C; ++c) hn::StoreU(v[c], dt, reinterpret_cast<T*>(p[c] + y * ds + x * sizeof(T)));
+    }
+    for (; x < w; ++x)
+      for (int c = 0; c < C; ++c) std::memcpy(p[c] + y * ds + x * sizeof(T), row + (x * C + c) * sizeof(T), sizeof(T));
+  }
+}
+
+template <class T, int C>
+void mergeRegion(const std::uint8_t* const* planes, std::int64_t ss, std::uint8_t* d, std::int64_t ds,
+                 std::int64_t w, std::int64_t h) {
+  const hn::ScalableTag<T> dt;
+  using V = hn::Vec<decltype(dt)>;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  const std::uint8_t* p[C];
+  for (int c = 0; c < C; ++c) p[c] = planes[c];
+  if (ds == C * ss && ss == w * std::int64_t{sizeof(T)}) {
+    w *= h;
+    h = 1;
+  }
+  for (std::int64_t y = 0; y < h; ++y) {
+    std::uint8_t* row = d + y * ds;
+    std::int64_t x = 0;
+    for (; x + lanes <= w; x += lanes) {
+      V v[C];
+      for (int c = 0; c < C; ++c) v[c] = hn::LoadU(dt, reinterpret_cast<const T*>(p[c] + y * ss + x * sizeof(T)));
+      storePixels<C>(dt, v, reinterpret_cast<T*>(row + x * C * sizeof(T)));
+    }
+    for (; x < w; ++x)
+      for (int c = 0; c < C; ++c) std::memcpy(row + (x * C + c) * sizeof(T), p[c] + y * ss + x * sizeof(T), sizeof(T));
+  }
+}
+
+template <class T>
+void splitT(const std::uint8_t* s, std::int64_t ss, std::uint8_t* const* p, std::int64_t ds, std::int64_t w,
+            std::int64_t h, int planes) {
+  if (planes == 3) splitRegion<T, 3>(s, ss, p, ds, w, h);
+  else splitRegion<T, 4>(s, ss, p, ds, w, h);
+}
+
+template <class T>
+void mergeT(const std::uint8_t* const* p, std::int64_t ss, std::uint8_t* d, std::int64_t ds, std::int64_t w,
+            std::int64_t h, int planes) {
+  if (planes == 3) mergeRegion<T, 3>(p, ss, d, ds, w, h);
+  else mergeRegion<T, 4>(p, ss, d, ds, w, h);
+}
+
+}  // namespace
+
+void mapChannels(const void* pSrc, std::int64_t srcStep, void* pDst, std::int64_t dstStep, std::int64_t width,
+                 std::int64_t height, int elemBytes, int srcChannels, int dstChannels, const int* map,
+                 const void* value) {
+  mapFn<false>(elemBytes, srcChannels, dstChannels)(static_cast<const std::uint8_t*>(pSrc), srcStep,
+                                                    static_cast<std::uint8_t*>(pDst), dstStep, width, height, map,
+                                                    value);
+}
+
+void mapChannelsForward(const void* pSrc, std::int64_t srcStep, void* pDst, std::int64_t dstStep,
+                        std::int64_t width, std::int64_t height, int elemBytes, int srcChannels,
+                        int dstChannels, const int* map, const void* value) {
+  mapFn<true>(elemBytes, srcChannels, dstChannels)(static_cast<const std::uint8_t*>(pSrc), srcStep,
+                                                   static_cast<std::uint8_t*>(pDst), dstStep, width, height, map,
+                                                   value);
+}
+
+void splitPlanes(const void* pSrc, int srcStep, void* const* pDst, int dstStep, ImageSize roiSize, int elemBytes,
+                 int planes) {
+  std::uint8_t* p[4] = {};
+  for (int c = 0; c < planes; ++c) p[c] = static_cast<std::uint8_t*>(pDst[c]);
+  const auto* s = static_cast<const std::uint8_t*>(pSrc);
+  switch (elemBytes) {
+    case 1: splitT<std::uint8_t>(s, srcStep, p, dstStep, roiSize.width, roiSize.height, planes); break;
+    case 2: splitT<std::uint16_t>(s, srcStep, p, dstStep, roiSize.width, roiSize.height, planes); break;
+    default: splitT<std::uint32_t>(s, srcStep, p, dstStep, roiSize.width, roiSize.height, planes); break;
+  }
+}
+
+void mergePlanes(const void* const* pSrc, int srcStep, void* pDst, int dstStep, ImageSize roiSize, int elemBytes,
+                 int planes) {
+  const std::uint8_t* p[4] = {};
+  for (int c = 0; c < planes; ++c) p[c] = static_cast<const std::uint8_t*>(pSrc[c]);
+  auto* d = static_cast<std::uint8_t*>(pDst);
+  switch (elemBytes) {
+    case 1: mergeT<std::uint8_t>(p, srcStep, d, dstStep, roiSize.width, roiSize.height, planes); break;
+    case 2: mergeT<std::uint16_t>(p, srcStep, d, dstStep, roiSize.width, roiSize.height, planes); break;
+    default: mergeT<std::uint32_t>(p, srcStep, d, dstStep, roiSize.width, roiSize.height, planes); break;
+  }
+}
+
+}  // namespace ovk::image

@@ -1,0 +1,147 @@
+// Masked copy and masked set. Blocks of 16 pixels are classified by their
+// mask bytes: none selected, nothing is touched; all selected (whole-pixel
+// writes), the block is stored without reading the destination; mixed, each
+// 16-byte piece of the block is blended with the mask spread to its bytes by
+// one byte shuffle and stored back (unselected bytes rewritten with the values
+// just read). One-byte pixels go by pairs of full vectors instead: an
+// unselected pair is skipped, any other blended. The last pixels of a row go
+// one by one and write only the selected pixels' bytes.
+#include <array>
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "image/frame/rearrange.h"
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+namespace ovk::image {
+namespace {
+
+constexpr int kBlock = 16;  // pixels per block: the mask bytes of one 16-byte vector
+
+// Piece b of a block of 16 pixels of P bytes holds bytes 16b .. 16b + 15;
+// byte i of it belongs to pixel (16b + i) / P, at byte (16b + i) % P of it.
+template <int P>
+struct Spread {
+  alignas(16) std::uint8_t pixel[P][16];
+  alignas(16) std::uint8_t byte[P][16];
+};
+template <int P>
+constexpr Spread<P> makeSpread() {
+  Spread<P> s{};
+  for (int b = 0; b < P; ++b)
+    for (int i = 0; i < 16; ++i) {
+      s.pixel[b][i] = static_cast<std::uint8_t>((16 * b + i) / P);
+      s.byte[b][i] = static_cast<std::uint8_t>((16 * b + i) % P);
+    }
+  return s;
+}
+
+// One row of n pixels. kSet: `src` is a block of 16 value pixels used for
+// every block (and its first pixel for the single pixels).
+template <int P, int kWritten, bool kSet>
+void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* mask, std::int64_t n) {
+  static constexpr Spread<P> kSpread = makeSpread<P>();
+  const hn::Full128<std::uint8_t> d8;
+  const auto zero = hn::Zero(d8);
+  const auto written = hn::Set(d8, static_cast<std::uint8_t>(kWritten));
+  std::int64_t x = 0;
+  if constexpr (P == 1) {
+    // One-byte pixels: the mask vector is the byte mask, at full width.
+    const hn::ScalableTag<std::uint8_t> dv;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
+    const auto value = hn::Set(dv, src[0]);
+    // Two vectors per step; a pair without a selected byte is not touched.
+    const auto zero8 = hn::Zero(dv);
+    for (; x + 2 * lanes <= n; x += 2 * lanes) {
+      const auto m0 = hn::LoadU(dv, mask + x), m1 = hn::LoadU(dv, mask + x + lanes);
+      if (hn::AllTrue(dv, hn::Eq(hn::Or(m0, m1), zero8))) continue;
+      const auto s0 = kSet ? value : hn::LoadU(dv, src + x);
+      const auto s1 = kSet ? value : hn::LoadU(dv, src + x + lanes);
+      hn::StoreU(hn::IfThenElse(hn::Ne(m0, zero8), s0, hn::LoadU(dv, dst + x)), dv, dst + x);
+      hn::StoreU(hn::IfThenElse(hn::Ne(m1, zero8), s1, hn::LoadU(dv, dst + x + lanes)), dv, dst + x + lanes);
+    }
+  }
+  for (; x + kBlock <= n; x += kBlock) {
+    const auto sel = hn::Ne(hn::LoadU(d8, mask + x), zero);
+    if (hn::AllFalse(d8, sel)) continue;
+    const std::uint8_t* s = kSet ? src : src + x * P;
+    std::uint8_t* d = dst + x * P;
+    if (kWritten == P && hn::AllTrue(d8, sel)) {
+      std::memcpy(d, s, kBlock * P);
+      continue;
+    }
+    const auto selBytes = hn::VecFromMask(d8, sel);
+    for (int b = 0; b < P; ++b) {
+      auto m = hn::TableLookupBytes(selBytes, hn::Load(d8, kSpread.pixel[b]));
+      if constexpr (kWritten != P) m = hn::And(m, hn::VecFromMask(d8, hn::Lt(hn::Load(d8, kSpread.byte[b]), written)));
+      const auto old = hn::LoadU(d8, d + 16 * b);
+      hn::StoreU(hn::IfThenElse(hn::MaskFromVec(m), hn::LoadU(d8, s + 16 * b), old), d8, d + 16 * b);
+    }
+  }
+  for (; x < n; ++x)
+    if (mask[x] != 0) std::memcpy(dst + x * P, kSet ? src : src + x * P, kWritten);
+}
+
+template <int P, int kWritten, bool kSet>
+void maskedRegion(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, int width,
+                  int height, const std::uint8_t* mask, int maskStep) {
+  std::int64_t n = width, rows = height;
+  // A contiguous region is one row.
+  if (dstStep == n * P && maskStep == width && (kSet || srcStep == n * P) && (width | height) < 0x8000) {
+    n *= rows;
+    rows = 1;
+  }
+  for (std::int64_t y = 0; y < rows; ++y)
+    maskedRow<P, kWritten, kSet>(kSet ? src : src + y * srcStep, dst + y * dstStep, mask + y * maskStep, n);
+}
+
+using RegionFn = void (*)(const std::uint8_t*, int, std::uint8_t*, int, int, int, const std::uint8_t*, int);
+
+struct Kernel {
+  int pixelBytes, written;
+  RegionFn copy, set;
+};
+
+template <int P, int W>
+constexpr Kernel kernelOf() {
+  return {P, W, maskedRegion<P, W, false>, maskedRegion<P, W, true>};
+}
+
+// Whole pixels of every layout, and the colour channels of AC4 pixels.
+constexpr Kernel kKernels[] = {kernelOf<1, 1>(),   kernelOf<2, 2>(),  kernelOf<3, 3>(),   kernelOf<4, 4>(),
+                               kernelOf<6, 6>(),   kernelOf<8, 8>(),  kernelOf<12, 12>(), kernelOf<16, 16>(),
+                               kernelOf<4, 3>(),   kernelOf<8, 6>(),  kernelOf<16, 12>()};
+
+const Kernel* find(int pixelBytes, int written) {
+  for (const Kernel& k : kKernels)
+    if (k.pixelBytes == pixelBytes && k.written == written) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+StatusCode maskedCopy(const void* pSrc, int srcStep, void* pDst, int dstStep, ImageSize roiSize,
+                      const std::uint8_t* pMask, int maskStep, int pixelBytes, int writtenBytes) {
+  if (pSrc == nullptr || pDst == nullptr || pMask == nullptr) return StatusNullPointer;
+  if (roiSize.width < 1 || roiSize.height < 1) return StatusBadSize;
+  find(pixelBytes, writtenBytes)->copy(static_cast<const std::uint8_t*>(pSrc), srcStep, static_cast<std::uint8_t*>(pDst),
+                                       dstStep, roiSize.width, roiSize.height, pMask, maskStep);
+  return StatusOk;
+}
+
+StatusCode maskedSet(const void* pValue, void* pDst, int dstStep, ImageSize roiSize, const std::uint8_t* pMask,
+                     int maskStep, int pixelBytes, int writtenBytes) {
+  if (pDst == nullptr || pMask == nullptr || pValue == nullptr) return StatusNullPointer;
+  if (roiSize.width < 1 || roiSize.height < 1) return StatusBadSize;
+  // The value is read once, before anything is written: it may lie inside the
+  // region. Bytes of an AC4 pixel's alpha in the block are never stored.
+  std::uint8_t block[kBlock * 16] = {};
+  for (int i = 0; i < kBlock; ++i) std::memcpy(block + i * pixelBytes, pValue, static_cast<std::size_t>(writtenBytes));
+  find(pixelBytes, writtenBytes)->set(block, 0, static_cast<std::uint8_t*>(pDst), dstStep, roiSize.width,
+                                      roiSize.height, pMask, maskStep);
+  return StatusOk;
+}
+
+}  // namespace ovk::image
