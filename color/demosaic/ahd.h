@@ -43,7 +43,7 @@ struct AhdSource {
       r = reflectIndex(r, maxY);
       c = reflectIndex(c, maxX);
     }
-    return reinterpret_cast<const std::uint16_t*>(base + r * step)[c];
+    return ovk::load<std::uint16_t>(base + r * step + 2 * c);
   }
 };
 

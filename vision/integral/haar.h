@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "vision/integral/integral.h"
 
 struct HaarClassifierState {
@@ -58,14 +59,12 @@ static_assert(sizeof(HaarRectEntry<float>) == 36, "rect entry layout");
 // classifier and rectangle entries are copied in and out whole.
 template <class R>
 inline R loadAt(const void* at) {
-  R r;
-  std::memcpy(&r, at, sizeof r);
-  return r;
+  return ovk::load<R>(at);
 }
 
 template <class R>
 inline void storeAt(void* at, const R& r) {
-  std::memcpy(at, &r, sizeof r);
+  ovk::store<R>(at, r);
 }
 
 template <class T>

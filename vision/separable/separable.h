@@ -28,6 +28,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "signal/frame/unaligned.h"
 #include <limits>
 #include <type_traits>
 
@@ -174,7 +176,7 @@ void buildRange(const S* row, std::int64_t W, int kw, int border, const S* value
   for (std::int64_t x = x0; x < x1; ++x) {
     const std::int64_t src = rb.at(x, a, b);
     L* o = dest + (x - x0) * C;
-    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : ovk::load<S>(row + src * C + c));
   }
 }
 
@@ -185,12 +187,12 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
   auto put = [&](std::int64_t x) {
     const std::int64_t src = rb.at(x, a, b);
     L* o = ext + (x + a) * C;
-    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : ovk::load<S>(row + src * C + c));
   };
   for (std::int64_t x = -a; x < 0; ++x) put(x);
   L* mid = ext + a * C;
   const std::int64_t n = W * C;
-  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(row[i]);
+  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(ovk::load<S>(row + i));
   for (std::int64_t x = W; x < W + b; ++x) put(x);
 }
 
@@ -718,7 +720,7 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
       acc = cv(0) * rowAt(0)[i];
       for (int k = 1; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
     }
-    dst[i] = convertSum<D>(acc);
+    ovk::store<D>(dst + i, convertSum<D>(acc));
   }
 }
 
