@@ -179,9 +179,9 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
         plain(
             s, [&](int dc, int dr) { return img.reflected(cc + dc, rr + dr); }, rgb);
       T* px = row + 3 * (c - roi.x);
-      px[0] = static_cast<T>(rgb[0]);
-      px[1] = static_cast<T>(rgb[1]);
-      px[2] = static_cast<T>(rgb[2]);
+      ovk::store<T>(px, static_cast<T>(rgb[0]));
+      ovk::store<T>(px + 1, static_cast<T>(rgb[1]));
+      ovk::store<T>(px + 2, static_cast<T>(rgb[2]));
     }
   }
   return StatusOk;

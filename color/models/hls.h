@@ -271,7 +271,7 @@ void hlsToRgb(const T* s, T* d, int w) {
         v[2] = convert(laterV(xb, m1, m2, dm) * 65535.0f);
       }
     }
-    for (int c = 0; c < 3; ++c) o[c] = store<T>(k8 ? (v[c] & 0xFF) : (v[c] & 0xFFFF));
+    for (int c = 0; c < 3; ++c) ovk::store<T>(o + c, store<T>(k8 ? (v[c] & 0xFF) : (v[c] & 0xFFFF)));
   }
 }
 
@@ -322,9 +322,9 @@ void hlsToRgb32f(const float* s, float* d, int w) {
       g = singleG(h, H, kC6f, m1, m2, dm);
       b = singleV(xb, m1, m2, dm);
     }
-    o[0] = r;
-    o[1] = g;
-    o[2] = b;
+    ovk::store<float>(o, r);
+    ovk::store<float>(o + 1, g);
+    ovk::store<float>(o + 2, b);
   }
 }
 

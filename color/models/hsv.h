@@ -98,9 +98,9 @@ template <class T>
 inline void sector(T* o, int i, T v, T p, T q, T t) {
   static constexpr int kPick[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
   const T val[4] = {v, p, q, t};
-  o[0] = val[kPick[i][0]];
-  o[1] = val[kPick[i][1]];
-  o[2] = val[kPick[i][2]];
+  ovk::store<T>(o, val[kPick[i][0]]);
+  ovk::store<T>(o + 1, val[kPick[i][1]]);
+  ovk::store<T>(o + 2, val[kPick[i][2]]);
 }
 
 // Eight pixels per step; a row's last pixels take the same arithmetic in a
@@ -147,7 +147,7 @@ void hsvToRgb16u(const std::uint16_t* s, std::uint16_t* d, int w) {
                        V = ovk::load<std::uint16_t>(s + (kCh * i + 2));
     std::uint16_t* o = d + kCh * i;
     if (S == 0) {
-      o[0] = o[1] = o[2] = static_cast<std::uint16_t>(V);
+      for (int c = 0; c < 3; ++c) ovk::store<std::uint16_t>(o + c, static_cast<std::uint16_t>(V));
       continue;
     }
     const float sv = float(S) * k1, vf = float(V);

@@ -26,6 +26,19 @@ inline void store(void* p, typename Exactly<T>::type v) {
   std::memcpy(p, &v, sizeof v);
 }
 
+// An element at any byte address, read and written as a T (for code that
+// indexes an image through an accessor).
+template <class T>
+struct Unaligned {
+  void* p;
+  operator T() const { return load<T>(p); }
+  Unaligned& operator=(T v) {
+    store<T>(p, v);
+    return *this;
+  }
+  Unaligned& operator=(const Unaligned& o) { return *this = static_cast<T>(o); }
+};
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_FRAME_UNALIGNED_H

@@ -74,8 +74,9 @@ constexpr Elem elemOf<double>() {
 
 // Any: steps in bytes. Element: a step that is not a multiple of the element
 // is refused. RoundDown: the call uses the step rounded down to whole
-// elements.
-enum class Step { Any, Element, RoundDown };
+// elements. Whole: only element multiples are tried (the call has no defined
+// result for others).
+enum class Step { Any, Element, RoundDown, Whole };
 
 enum class Role { In, Out, InOut };
 
@@ -132,6 +133,11 @@ class Ctx {
     return b + offset_;
   }
   int offset() const { return offset_; }
+  // Results outside the planes (counts, records, points), compared as bytes.
+  void keep(const void* p, std::size_t n) {
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    kept_.insert(kept_.end(), b, b + n);
+  }
 
  private:
   friend class Run;
@@ -141,6 +147,7 @@ class Ctx {
   std::vector<int> step_;
   std::vector<std::unique_ptr<std::uint8_t, decltype(&std::free)>> blocks_;
   int offset_ = 0;
+  std::vector<std::uint8_t> kept_;
 };
 
 struct Case {
@@ -178,6 +185,14 @@ class Run {
     }
   }
 
+  // True when some plane's step is not a multiple of its element and the
+  // call is not defined for it.
+  bool skipped() const {
+    for (std::size_t i = 0; i < c_.planes.size(); ++i)
+      if (c_.planes[i].rule == Step::Whole && ctx_.step_[i] % elemBytes(c_.planes[i].elem) != 0) return true;
+    return false;
+  }
+
   // True when the step of some plane must be refused.
   bool refuses() const {
     for (std::size_t i = 0; i < c_.planes.size(); ++i)
@@ -186,6 +201,7 @@ class Run {
   }
 
   StatusCode call() { return c_.call(ctx_); }
+  const std::vector<std::uint8_t>& kept() const { return ctx_.kept_; }
 
   // The rows of plane i, packed.
   std::vector<std::uint8_t> packed(std::size_t i) const {
@@ -276,6 +292,7 @@ inline void check(const Case& c) {
       if (offset == 0 && extra == 0) continue;
       SCOPED_TRACE("offset " + std::to_string(offset) + ", step +" + std::to_string(extra));
       Run r(c, Layout{offset, extra});
+      if (r.skipped()) continue;
       const bool refuse = r.refuses();
       const StatusCode st = r.call();
       if (refuse) {
@@ -284,6 +301,7 @@ inline void check(const Case& c) {
         continue;
       }
       ASSERT_EQ(st, StatusOk);
+      EXPECT_TRUE(r.kept() == ref.kept()) << "results outside the planes differ";
       for (std::size_t i = 0; i < c.planes.size(); ++i) {
         if (c.planes[i].role == Role::In) {
           EXPECT_TRUE(r.untouched(i, true)) << "input plane " << i << " changed";

@@ -6,6 +6,7 @@
 // sanitizer in CI).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -53,6 +54,13 @@ struct Bv {
   operator T() const { return T(7); }
   operator const T*() const { return values<T>(); }
 };
+
+// The status of a call, keeping results it wrote outside the planes.
+template <class... R>
+StatusCode kept(Ctx& c, StatusCode s, const R*... r) {
+  (c.keep(r, sizeof *r), ...);
+  return s;
+}
 
 // ---------------------------------------------------------------- morphology
 
@@ -377,6 +385,100 @@ std::vector<Case> integralCases() {
   return v;
 }
 
+// Haar stages: records built at the layout's offset (upright, tilted, and
+// upright with one classifier turned), applied over integral tables whose
+// pointers sit inside them so that every corner is readable.
+template <class I, class Tap>
+std::vector<Case> haarOf(const std::string& t) {
+  constexpr bool kF = std::is_same_v<Tap, float>;
+  const Step e = Step::Element;
+  const ImageSize roi{W - 16, H - 12};
+  auto table = [](int x, int y) { return double(3 * x + 5 * y + (x * y) % 7); };
+  auto dev = [](int x, int y) { return double(1 + (x + y) % 3); };
+  auto build = [](Ctx& c, int kind) -> HaarClassifierState* {
+    static const int num[2] = {2, 2};
+    // Tilted rectangles need height <= x + 1.
+    static const ImageRect up[4] = {{4, 0, 4, 4}, {5, 1, 2, 2}, {6, 0, 2, 2}, {7, 1, 1, 1}};
+    static const Tap w[4] = {Tap(1), Tap(-2), Tap(2), Tap(-1)}, thr[2] = {Tap(0), Tap(1)};
+    static const Tap v1[2] = {Tap(1), Tap(-2)}, v2[2] = {Tap(-1), Tap(3)};
+    int size = 0;
+    if (ovkiHaarClassifierGetSize(kF ? Type32f : Type32s, {W, H}, num, 2, &size) != StatusOk) return nullptr;
+    auto* st = reinterpret_cast<HaarClassifierState*>(c.mem(size));
+    StatusCode s;
+    if constexpr (kF)
+      s = kind == 1 ? ovkiTiltedHaarClassifierInit_32f(st, up, w, thr, v1, v2, num, 2)
+                    : ovkiHaarClassifierInit_32f(st, up, w, thr, v1, v2, num, 2);
+    else
+      s = kind == 1 ? ovkiTiltedHaarClassifierInit_32s(st, up, w, thr, v1, v2, num, 2)
+                    : ovkiHaarClassifierInit_32s(st, up, w, thr, v1, v2, num, 2);
+    static const std::uint8_t turn[2] = {0, 1};
+    if (s == StatusOk && kind == 2)
+      s = kF ? ovkiTiltHaarFeatures_32f(turn, 1, st) : ovkiTiltHaarFeatures_32s(turn, 1, st);
+    return s == StatusOk ? st : nullptr;
+  };
+  using Dev = std::conditional_t<std::is_same_v<I, float> || kF, float, std::int32_t>;
+  std::vector<Plane> plain = {in<I>(W, H, e, table), in<Dev>(W, H, e, dev), inout<std::uint8_t>(W, H, Step::Any)};
+  std::vector<Plane> mixed = plain;
+  mixed.insert(mixed.begin() + 1, in<I>(W, H, e, table));
+  auto at = [](Ctx& c, int i, auto* t) { return reinterpret_cast<decltype(t)>(c.p(i) + 4 * c.step(i)) + 6; };
+  std::vector<Case> v;
+  for (int kind : {0, 1}) {
+    v.push_back(
+        {"ApplyHaar_" + t + "_" + std::to_string(kind), plain, [=](Ctx& c) -> StatusCode {
+           HaarClassifierState* st = build(c, kind);
+           if (!st) return StatusFailed;
+           int n = 0;
+           const I* src = at(c, 0, static_cast<I*>(nullptr));
+           const Dev* d = at(c, 1, static_cast<Dev*>(nullptr));
+           if constexpr (std::is_same_v<I, float>)
+             return kept(
+                 c, ovkiApplyHaarClassifier_32f_C1R(src, c.step(0), d, c.step(1), c.p(2), c.step(2), roi, &n, 0.5f, st),
+                 &n);
+           else if constexpr (kF)
+             return kept(
+                 c,
+                 ovkiApplyHaarClassifier_32s32f_C1R(src, c.step(0), d, c.step(1), c.p(2), c.step(2), roi, &n, 0.5f, st),
+                 &n);
+           else
+             return kept(
+                 c,
+                 ovkiApplyHaarClassifier_32s_C1RSfs(src, c.step(0), d, c.step(1), c.p(2), c.step(2), roi, &n, 1, st, 0),
+                 &n);
+         }});
+  }
+  v.push_back({"ApplyMixedHaar_" + t, mixed, [=](Ctx& c) -> StatusCode {
+                 HaarClassifierState* st = build(c, 2);
+                 if (!st) return StatusFailed;
+                 int n = 0;
+                 const I* src = at(c, 0, static_cast<I*>(nullptr));
+                 const I* tilt = at(c, 1, static_cast<I*>(nullptr));
+                 const Dev* d = at(c, 2, static_cast<Dev*>(nullptr));
+                 if constexpr (std::is_same_v<I, float>)
+                   return kept(c,
+                               ovkiApplyMixedHaarClassifier_32f_C1R(src, c.step(0), tilt, c.step(1), d, c.step(2),
+                                                                    c.p(3), c.step(3), roi, &n, 0.5f, st),
+                               &n);
+                 else if constexpr (kF)
+                   return kept(c,
+                               ovkiApplyMixedHaarClassifier_32s32f_C1R(src, c.step(0), tilt, c.step(1), d, c.step(2),
+                                                                       c.p(3), c.step(3), roi, &n, 0.5f, st),
+                               &n);
+                 else
+                   return kept(c,
+                               ovkiApplyMixedHaarClassifier_32s_C1RSfs(src, c.step(0), tilt, c.step(1), d, c.step(2),
+                                                                       c.p(3), c.step(3), roi, &n, 1, st, 0),
+                               &n);
+               }});
+  return v;
+}
+
+std::vector<Case> haarCases() {
+  std::vector<Case> v = haarOf<float, float>("32f");
+  for (auto* more : {&haarOf<std::int32_t, float>, &haarOf<std::int32_t, std::int32_t>})
+    for (Case& c : more(more == &haarOf<std::int32_t, float> ? "32s32f" : "32s")) v.push_back(std::move(c));
+  return v;
+}
+
 // ---------------------------------------------------------------- pyramids and sub-pixel copies
 
 std::vector<Case> pyramidCases() {
@@ -458,21 +560,77 @@ std::vector<Case> pyramidCases() {
   return v;
 }
 
+// Pyramidal tracking on level 0 of pyramids whose records are built at the
+// layout's offset over the two images. Level steps of 16-bit and float
+// images that are not element multiples lose every point (the window
+// sampler refuses them), so only whole-element steps are tried.
+template <class T>
+Step whole() {
+  return sizeof(T) == 1 ? Step::Any : Step::Whole;
+}
+
+template <class T>
+Case flowOf(const std::string& t,
+            StatusCode (*init)(OpticalFlowPyrLKState**, ImageSize, int, AlgorithmHint, std::uint8_t*),
+            StatusCode (*track)(const PyramidRecord*, const PyramidRecord*, const ImagePoint32f*, ImagePoint32f*,
+                                std::int8_t*, float*, int, int, int, int, float, OpticalFlowPyrLKState*)) {
+  auto blob = [](double sx) {
+    return [sx](int x, int y) {
+      const double dx = x - 30.0 - sx, dy = y - 10.0;
+      return 40.0 + 150.0 / (1.0 + (dx * dx + dy * dy) / 20.0);
+    };
+  };
+  return {"OpticalFlowPyrLK_" + t, {in<T>(W, H, whole<T>(), blob(0)), in<T>(W, H, whole<T>(), blob(1.5))}, [=](Ctx& c) {
+            PyramidRecord* pyr[2] = {};
+            for (int i = 0; i < 2; ++i) {
+              int ps = 0, bs = 0;
+              if (StatusCode s = ovkiPyramidGetSize(&ps, &bs, 1, kRoi, 2.0f)) return s;
+              if (StatusCode s = ovkiPyramidInit(&pyr[i], 1, kRoi, c.mem(ps), c.mem(bs), 2.0f)) return s;
+              // The record and its arrays may sit at any address.
+              PyramidRecord rec;
+              std::memcpy(&rec, pyr[i], sizeof rec);
+              const void* image = c.p(i);
+              const std::int32_t step = c.step(i);
+              std::memcpy(rec.levelImages, &image, sizeof image);
+              std::memcpy(rec.levelSteps, &step, sizeof step);
+            }
+            int ss = 0;
+            if (StatusCode s = ovkiOpticalFlowPyrLKGetSize(9, kRoi, elemType<T>(), HintNone, &ss)) return s;
+            OpticalFlowPyrLKState* st = nullptr;
+            if (StatusCode s = init(&st, kRoi, 9, HintNone, c.mem(ss))) return s;
+            const ImagePoint32f prev[3] = {{30, 10}, {26, 9}, {33, 12}};
+            ImagePoint32f next[3] = {prev[0], prev[1], prev[2]};
+            std::int8_t status[3];
+            float err[3];
+            const StatusCode s = track(pyr[0], pyr[1], prev, next, status, err, 3, 9, 0, 10, 0.01f, st);
+            c.keep(next, sizeof next), c.keep(status, sizeof status), c.keep(err, sizeof err);
+            return s;
+          }};
+}
+
+std::vector<Case> flowCases() {
+  return {flowOf<std::uint8_t>("8u", ovkiOpticalFlowPyrLKInit_8u_C1R, ovkiOpticalFlowPyrLK_8u_C1R),
+          flowOf<std::uint16_t>("16u", ovkiOpticalFlowPyrLKInit_16u_C1R, ovkiOpticalFlowPyrLK_16u_C1R),
+          flowOf<float>("32f", ovkiOpticalFlowPyrLKInit_32f_C1R, ovkiOpticalFlowPyrLK_32f_C1R)};
+}
+
 std::vector<Case> subpixCases() {
   std::vector<Case> v;
   using U = std::uint8_t;
   const ImagePoint32f pt{20.3f, 9.6f};
   const ImageSize win{9, 7};
-#define OVK_SUBPIX(t, S, D, ...)                                                                                    \
-  v.push_back({"CopySubpix_" #t, {in<S>(W + 1, H + 1, rule<S>()), out<D>(W, H, rule<D>())}, [](Ctx& c) {            \
-                 return ovkiCopySubpix_##t(c.p<S>(0), c.step(0), c.p<D>(1), c.step(1), kRoi, 0.25f, 0.625f,         \
-                                           ##__VA_ARGS__);                                                          \
-               }});                                                                                                 \
-  v.push_back(                                                                                                      \
-      {"CopySubpixIntersect_" #t, {in<S>(W, H, rule<S>()), out<D>(win.width, win.height, rule<D>())}, [=](Ctx& c) { \
-         ImagePoint lo{}, hi{};                                                                                     \
-         return ovkiCopySubpixIntersect_##t(c.p<S>(0), c.step(0), kRoi, c.p<D>(1), c.step(1), win, pt, &lo, &hi,    \
-                                            ##__VA_ARGS__);                                                         \
+#define OVK_SUBPIX(t, S, D, ...)                                                                                      \
+  v.push_back({"CopySubpix_" #t, {in<S>(W + 1, H + 1, rule<S>()), out<D>(W, H, rule<D>())}, [](Ctx& c) {              \
+                 return ovkiCopySubpix_##t(c.p<S>(0), c.step(0), c.p<D>(1), c.step(1), kRoi, 0.25f, 0.625f,           \
+                                           ##__VA_ARGS__);                                                            \
+               }});                                                                                                   \
+  v.push_back(                                                                                                        \
+      {"CopySubpixIntersect_" #t, {in<S>(W, H, rule<S>()), out<D>(win.width, win.height, rule<D>())}, [=](Ctx& c) {   \
+         ImagePoint lo{}, hi{};                                                                                       \
+         return kept(c,                                                                                               \
+                     ovkiCopySubpixIntersect_##t(c.p<S>(0), c.step(0), kRoi, c.p<D>(1), c.step(1), win, pt, &lo, &hi, \
+                                                 ##__VA_ARGS__),                                                      \
+                     &lo, &hi);                                                                                       \
        }})
   OVK_SUBPIX(8u_C1R, U, U);
   OVK_SUBPIX(8u16u_C1R_Sfs, U, std::uint16_t, -7);
@@ -499,8 +657,10 @@ std::vector<Case> featureCases() {
            if (StatusCode s = ovkiFastNInit(kRoi, 3, 9, 8, opt, 20.0f, Type8u, 1, spec)) return s;
            if (StatusCode s = ovkiFastNGetBufferSize(spec, {W - 6, H - 6}, &bs)) return s;
            int n = 0;
-           return ovkiFastN_8u_C1R(c.p(0), c.step(0), c.p(1), c.step(1), (opt & FastNScore) ? c.p(2) : nullptr,
-                                   c.step(2), &n, {3, 3}, {W - 6, H - 6}, spec, c.mem(bs));
+           return kept(c,
+                       ovkiFastN_8u_C1R(c.p(0), c.step(0), c.p(1), c.step(1), (opt & FastNScore) ? c.p(2) : nullptr,
+                                        c.step(2), &n, {3, 3}, {W - 6, H - 6}, spec, c.mem(bs)),
+                       &n);
          }});
   }
   // Derivatives large enough for edges; thresholds well inside their range.
@@ -576,8 +736,10 @@ std::vector<Case> segmentCases() {
          int bs = 0;                                                                                                  \
          ovkiFloodFillGetSize(kRoi, &bs);                                                                             \
          ConnectedComponent cc{};                                                                                     \
-         return (con == 4 ? ovkiFloodFill_4Con_##t##_##ch##IR : ovkiFloodFill_8Con_##t##_##ch##IR)(                   \
-             c.p<T>(0), c.step(0), kRoi, seed, nv, &cc, c.mem(bs));                                                   \
+         return kept(c,                                                                                               \
+                     (con == 4 ? ovkiFloodFill_4Con_##t##_##ch##IR : ovkiFloodFill_8Con_##t##_##ch##IR)(              \
+                         c.p<T>(0), c.step(0), kRoi, seed, nv, &cc, c.mem(bs)),                                       \
+                     &cc);                                                                                            \
        }})
   OVK_FLOOD(8u, U, C1, U(200));
   OVK_FLOOD(16u, std::uint16_t, C1, std::uint16_t(200));
@@ -637,8 +799,8 @@ struct Family {
 };
 const Family kFamilies[] = {{"morphology", morphCases}, {"separable", separableCases}, {"gaussian", gaussianCases},
                             {"fixed", fixedCases},      {"pipeline", pipelineCases},   {"integral", integralCases},
-                            {"pyramid", pyramidCases},  {"subpix", subpixCases},       {"feature", featureCases},
-                            {"segment", segmentCases}};
+                            {"haar", haarCases},        {"pyramid", pyramidCases},     {"flow", flowCases},
+                            {"subpix", subpixCases},    {"feature", featureCases},     {"segment", segmentCases}};
 
 class VisionOddAddress : public ::testing::TestWithParam<Family> {};
 

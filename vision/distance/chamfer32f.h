@@ -25,25 +25,15 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 inline float fmin2(float a, float b) { return b < a ? b : a; }
 
-// A destination element at any byte address, read and written as a float.
-struct Cell {
-  std::uint8_t* p;
-  operator float() const { return ovk::load<float>(p); }
-  Cell& operator=(float v) {
-    ovk::store<float>(p, v);
-    return *this;
-  }
-  Cell& operator=(const Cell& o) { return *this = static_cast<float>(o); }
-};
-
-// Destination and source of one call; at() is the value store.
+// Destination and source of one call; at() is the value store (at any byte
+// address).
 struct Plane {
   const std::uint8_t* src;
   std::int64_t srcStep;
   std::uint8_t* dst;
   std::int64_t dstStep;
   std::int64_t w, h;
-  Cell at(std::int64_t x, std::int64_t y) const { return Cell{dst + y * dstStep + 4 * x}; }
+  ovk::Unaligned<float> at(std::int64_t x, std::int64_t y) const { return {dst + y * dstStep + 4 * x}; }
   bool zero(std::int64_t x, std::int64_t y) const { return src[y * srcStep + x] == 0; }
   bool inside(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < w && y < h; }
 };

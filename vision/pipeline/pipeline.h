@@ -218,7 +218,7 @@ std::int64_t buildEndsC(const Ext& ext, std::int64_t W, int K, int A, T* strip) 
     struct Lane {
       T* base;
       int c;
-      T& operator[](std::int64_t i) const { return base[C * i + c]; }
+      ovk::Unaligned<T> operator[](std::int64_t i) const { return {base + C * i + c}; }
     } lane{strip, c};
     r0 = buildEnds([&](std::int64_t p) { return ext(p, c); }, W, K, A, lane);
   }

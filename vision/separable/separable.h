@@ -535,7 +535,7 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
     }
   }
   for (; i < n; ++i) {
-    auto x = [&](int k) { return in[i + std::int64_t{k} * C]; };
+    auto x = [&](int k) { return ovk::load<float>(in + (i + std::int64_t{k} * C)); };
     auto mul = [](float a, float b) { return a * b; };
     auto fma = [](float a, float b, float c) { return std::fma(a, b, c); };
     auto add = [](float a, float b) { return a + b; };
@@ -544,7 +544,7 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
       f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
     else if (form == kSumPairLead0)
       f = i % C == 0 && (i / C) % 2 == 0 ? kSumSecondFirst : kSumChain;
-    out[i] = one(x, mul, fma, add, f);
+    ovk::store<float>(out + i, one(x, mul, fma, add, f));
   }
 }
 
@@ -568,23 +568,23 @@ inline void filterBlocks32(const float* in, float* out, std::int64_t n, const fl
         for (int q = 0; q < 4; ++q)
           for (int l = 0; l < 8; ++l) {
             const int j = 32 * b + 8 * q + l;
-            Q[q][l] = std::fma(t[j], e[j], Q[q][l]);
+            Q[q][l] = std::fma(t[j], ovk::load<float>(e + j), Q[q][l]);
           }
       float v[8];
       for (int l = 0; l < 8; ++l) v[l] = (Q[0][l] + Q[1][l]) + (Q[2][l] + Q[3][l]);
       s = reduce(v);
     }
     if (nb > 0 && m <= 10) {
-      for (int j = j0; j < kw; ++j) s = std::fma(t[j], e[j], s);
+      for (int j = j0; j < kw; ++j) s = std::fma(t[j], ovk::load<float>(e + j), s);
     } else {
       const int g = m / 8 * 8;
       float p[8] = {};
-      for (int j = 0; j < g; ++j) p[j % 8] = std::fma(t[j0 + j], e[j0 + j], p[j % 8]);
+      for (int j = 0; j < g; ++j) p[j % 8] = std::fma(t[j0 + j], ovk::load<float>(e + (j0 + j)), p[j % 8]);
       float u = reduce(p);
-      for (int j = j0 + g; j < kw; ++j) u = std::fma(t[j], e[j], u);
+      for (int j = j0 + g; j < kw; ++j) u = std::fma(t[j], ovk::load<float>(e + j), u);
       s = nb > 0 ? s + u : u;
     }
-    out[i] = s;
+    ovk::store<float>(out + i, s);
   }
 }
 
