@@ -59,12 +59,14 @@ static_assert(sizeof(HaarRectEntry<float>) == 36, "rect entry layout");
 // classifier and rectangle entries are copied in and out whole.
 template <class R>
 inline R loadAt(const void* at) {
-  return ovk::load<R>(at);
+  R r;
+  std::memcpy(&r, at, sizeof r);
+  return r;
 }
 
 template <class R>
 inline void storeAt(void* at, const R& r) {
-  ovk::store<R>(at, r);
+  std::memcpy(at, &r, sizeof r);
 }
 
 template <class T>
