@@ -561,9 +561,9 @@ std::vector<Case> pyramidCases() {
 }
 
 // Pyramidal tracking on level 0 of pyramids whose records are built at the
-// layout's offset over the two images. Level steps of 16-bit and float
-// images that are not element multiples lose every point (the window
-// sampler refuses them), so only whole-element steps are tried.
+// layout's offset over the two images. With 16-bit or float level steps
+// that are not element multiples the points stay where they were and are
+// still reported tracked, so only whole-element steps are tried.
 template <class T>
 Step whole() {
   return sizeof(T) == 1 ? Step::Any : Step::Whole;
