@@ -43,7 +43,7 @@ struct AhdSource {
       r = reflectIndex(r, maxY);
       c = reflectIndex(c, maxX);
     }
-    return reinterpret_cast<const std::uint16_t*>(base + r * step)[c];
+    return ovk::load<std::uint16_t>(base + r * step + 2 * c);
   }
 };
 
@@ -319,9 +319,9 @@ class AhdStrip {
         s = sum != 0 ? sum : s;
         const Planes& p = pl[s < 0 ? 0 : 1];
         const std::int64_t e = k0 + i + 3;
-        dst[3 * (k0 + i)] = p.r[e];
-        dst[3 * (k0 + i) + 1] = p.g[e];
-        dst[3 * (k0 + i) + 2] = p.b[e];
+        ovk::store<std::uint16_t>(dst + 3 * (k0 + i), p.r[e]);
+        ovk::store<std::uint16_t>(dst + 3 * (k0 + i) + 1, p.g[e]);
+        ovk::store<std::uint16_t>(dst + 3 * (k0 + i) + 2, p.b[e]);
       }
     }
   }

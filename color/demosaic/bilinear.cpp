@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "ovkcc.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::demosaic {
 namespace {
@@ -34,8 +35,7 @@ struct Image {
   int step;  // bytes
   int w, h;
   int at(int c, int r) const {
-    const T* row = reinterpret_cast<const T*>(base + static_cast<std::ptrdiff_t>(step) * r);
-    return row[c];
+    return ovk::load<T>(base + static_cast<std::ptrdiff_t>(step) * r + static_cast<std::ptrdiff_t>(sizeof(T)) * c);
   }
   // Reflected across the edge pixel (the edge itself is not repeated).
   int reflected(int c, int r) const {
@@ -179,9 +179,9 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
         plain(
             s, [&](int dc, int dr) { return img.reflected(cc + dc, rr + dr); }, rgb);
       T* px = row + 3 * (c - roi.x);
-      px[0] = static_cast<T>(rgb[0]);
-      px[1] = static_cast<T>(rgb[1]);
-      px[2] = static_cast<T>(rgb[2]);
+      ovk::store<T>(px, static_cast<T>(rgb[0]));
+      ovk::store<T>(px + 1, static_cast<T>(rgb[1]));
+      ovk::store<T>(px + 2, static_cast<T>(rgb[2]));
     }
   }
   return StatusOk;

@@ -17,6 +17,7 @@
 
 #include "color/frame/lanes.h"
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::demosaic {
 
@@ -295,7 +296,7 @@ void ownCFAToBGRA_VNG_C1C4R_L(const T* pSrc, std::int64_t srcStep, std::int64_t 
     }
     for (; c < width; ++c) {
       const auto p = [&](int dy, int dx) -> std::int32_t {
-        return reinterpret_cast<const T*>(src + (r + dy) * srcStep)[c + dx];
+        return ovk::load<T>(src + (r + dy) * srcStep + (c + dx) * static_cast<std::int64_t>(sizeof(T)));
       };
       const Colour own = cellColour(code, static_cast<int>(r), static_cast<int>(c));
       const Colour hor = cellColour(code, static_cast<int>(r), static_cast<int>(c + 1));
@@ -308,7 +309,7 @@ void ownCFAToBGRA_VNG_C1C4R_L(const T* pSrc, std::int64_t srcStep, std::int64_t 
           v = roundCurrent(static_cast<float>(v) * scale.f[k]);
           v = v < 0 ? 0 : v > kMax ? kMax : v;
         }
-        out[4 * c + k] = static_cast<T>(v);
+        ovk::store<T>(out + 4 * c + k, static_cast<T>(v));
       }
     }
   }

@@ -19,6 +19,7 @@
 
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
+#include "signal/frame/unaligned.h"
 #include "color/models/frame.h"
 
 namespace ovk::color::dither {
@@ -85,7 +86,7 @@ void bayerRow(const S* src, D* dst, std::int32_t width, int stride, bool alpha, 
     bayerRun<S, D, kRounded>(src + x0 * stride, alpha ? tmp : dst + x0 * stride, len * stride, te, step, invStep);
     if (alpha)
       for (std::int64_t x = 0; x < len; ++x)
-        for (int c = 0; c < 3; ++c) dst[4 * (x0 + x) + c] = tmp[4 * x + c];
+        for (int c = 0; c < 3; ++c) ovk::store<D>(dst + (4 * (x0 + x) + c), tmp[4 * x + c]);
   }
 }
 

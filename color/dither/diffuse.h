@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "color/dither/levels.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::color::dither {
 
@@ -58,7 +59,7 @@ void innerReduceBits_fs(const S* src, D* dst, const float* prev, float* cur, std
   constexpr float kBottom = P::kFloatSrc ? 1.1920929e-7f : 0.0f;
   const float half = step * 0.5f;
   for (std::int64_t x = 0; x < width; ++x) {
-    const float s = P::sample(src[x * stride]);
+    const float s = P::sample(ovk::load<S>(src + (x * stride)));
     float t;
     if constexpr (kSecond) {
       t = std::fma(7.0f, cur[x - 1], prev[x - 1]);
@@ -71,17 +72,17 @@ void innerReduceBits_fs(const S* src, D* dst, const float* prev, float* cur, std
     }
     const float v = std::fma(t, 0.0625f, s);
     if (v >= P::kTop) {
-      dst[x * stride] = kDstMax<D>;
+      ovk::store<D>(dst + (x * stride), kDstMax<D>);
       cur[x] = 0.0f;
     } else if (v < kBottom) {
-      dst[x * stride] = kDstMin<D>;
+      ovk::store<D>(dst + (x * stride), kDstMin<D>);
       cur[x] = 0.0f;
     } else {
       const float base = static_cast<float>(truncInt(v * invStep)) * step;
       const float limit = kNoise ? thr.at(x) : half;
       const float q = v - base > limit ? base + step : base;
       cur[x] = v - q;
-      dst[x * stride] = fsLevelToDst<S, D>(q);
+      ovk::store<D>(dst + (x * stride), fsLevelToDst<S, D>(q));
     }
   }
 }
@@ -107,12 +108,12 @@ void innerReduceBits_st_jj(const S* src, D* dst, const float* twoAbove, const fl
     for (int k = 0; k < 5; ++k) sum = std::fma(w.above[k], above[x - 2 + k], sum);
     sum = std::fma(w.own[0], cur[x - 2], sum);
     sum = std::fma(w.own[1], cur[x - 1], sum);
-    const float v = std::fma(sum, w.factor, P::sample(src[x * stride]));
+    const float v = std::fma(sum, w.factor, P::sample(ovk::load<S>(src + (x * stride))));
     if (v >= P::kTop) {
-      dst[x * stride] = kDstMax<D>;
+      ovk::store<D>(dst + (x * stride), kDstMax<D>);
       cur[x] = 0.0f;
     } else if (v < 0.0f) {
-      dst[x * stride] = kDstMin<D>;
+      ovk::store<D>(dst + (x * stride), kDstMin<D>);
       cur[x] = 0.0f;
     } else {
       const float base = step * static_cast<float>(truncInt(v * invStep));
@@ -120,7 +121,7 @@ void innerReduceBits_st_jj(const S* src, D* dst, const float* twoAbove, const fl
       if constexpr (kNoise) limit = thr.at(x < grouped ? (x & ~std::int64_t{3}) : x);
       const float q = v - base > limit ? base + step : base;
       cur[x] = v - q;
-      dst[x * stride] = levelToDst<S, D>(q);
+      ovk::store<D>(dst + (x * stride), levelToDst<S, D>(q));
     }
   }
 }

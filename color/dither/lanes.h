@@ -11,6 +11,7 @@
 
 #include "color/dither/levels.h"
 #include "color/frame/lanes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::color::dither {
 
@@ -20,7 +21,11 @@ namespace hn = hwy::HWY_NAMESPACE;
 template <class S, class D, class DF>
 inline hn::Vec<DF> loadWork(DF df, const S* p) {
   if constexpr (Pair<S, D>::kFloatSrc) {
-    return hn::LoadU(df, p);
+    // A one-lane load of a float dereferences it as a float.
+    if constexpr (hn::MaxLanes(DF()) == 1)
+      return hn::Set(df, ovk::load<float>(p));
+    else
+      return hn::LoadU(df, p);
   } else {
     const hn::RebindToSigned<DF> di;
     const hn::Rebind<S, DF> ds;

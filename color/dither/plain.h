@@ -9,6 +9,7 @@
 
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::color::dither {
 
@@ -37,7 +38,7 @@ void alphaRows(D* dst, std::int32_t width, const Run& run) {
     const std::int64_t len = width - x0 < kChunk ? width - x0 : kChunk;
     run(x0, len, tmp);
     for (std::int64_t x = 0; x < len; ++x)
-      for (int c = 0; c < 3; ++c) dst[4 * (x0 + x) + c] = tmp[4 * x + c];
+      for (int c = 0; c < 3; ++c) ovk::store<D>(dst + (4 * (x0 + x) + c), tmp[4 * x + c]);
   }
 }
 

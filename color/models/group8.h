@@ -10,6 +10,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/unaligned.h"
+
 namespace ovk::color::models {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -85,7 +87,8 @@ inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
     return;
   }
   alignas(32) float t[3][8] = {};
-  for (int j = 0; j < count; ++j) t[0][j] = s[kCh * j], t[1][j] = s[kCh * j + 1], t[2][j] = s[kCh * j + 2];
+  for (int j = 0; j < count; ++j)
+    for (int c = 0; c < 3; ++c) t[c][j] = ovk::load<float>(s + kCh * j + c);
   r = hn::Load(df, t[0]), g = hn::Load(df, t[1]), b = hn::Load(df, t[2]);
 }
 template <int kCh>
@@ -105,7 +108,8 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
   hn::Store(x, df, o[0]);
   hn::Store(y, df, o[1]);
   hn::Store(z, df, o[2]);
-  for (int j = 0; j < count; ++j) d[kCh * j] = o[0][j], d[kCh * j + 1] = o[1][j], d[kCh * j + 2] = o[2][j];
+  for (int j = 0; j < count; ++j)
+    for (int c = 0; c < 3; ++c) ovk::store<float>(d + kCh * j + c, o[c][j]);
 }
 
 }  // namespace ovk::color::models

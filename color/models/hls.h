@@ -94,7 +94,8 @@ void rgbToHls(const T* s, T* d, int w) {
     i0 = n;
   }
   for (int i = i0; i < w; ++i) {
-    const float r = float(load(s[kCh * i])), g = float(load(s[kCh * i + 1])), b = float(load(s[kCh * i + 2]));
+    const float r = float(load(ovk::load<T>(s + (kCh * i)))), g = float(load(ovk::load<T>(s + (kCh * i + 1)))),
+                b = float(load(ovk::load<T>(s + (kCh * i + 2))));
     T* q = d + kCh * i;
     const bool grp = i < n;
     const bool rnd = grp || (k8 && kCh == 4);
@@ -120,9 +121,9 @@ void rgbToHls(const T* s, T* d, int w) {
       if (hue < 0.0f) hue = hue + 360.0f;
       H = fin(hue * Sc::kH);
     }
-    q[0] = store<T>(H);
-    q[1] = store<T>(L);
-    q[2] = store<T>(S);
+    ovk::store<T>(q, store<T>(H));
+    ovk::store<T>(q + 1, store<T>(L));
+    ovk::store<T>(q + 2, store<T>(S));
   }
 }
 
@@ -229,7 +230,8 @@ void hlsToRgb(const T* s, T* d, int w) {
     i0 = n;
   }
   for (int i = i0; i < w; ++i) {
-    const std::int32_t iH = load(s[kCh * i]), iL = load(s[kCh * i + 1]), iS = load(s[kCh * i + 2]);
+    const std::int32_t iH = load(ovk::load<T>(s + (kCh * i))), iL = load(ovk::load<T>(s + (kCh * i + 1))),
+                       iS = load(ovk::load<T>(s + (kCh * i + 2)));
     T* o = d + kCh * i;
     const float h = float(iH) * Sc::kInvH, l = float(iL) * Sc::kInv, sv = float(iS) * Sc::kInv;
     std::int32_t v[3];
@@ -269,7 +271,7 @@ void hlsToRgb(const T* s, T* d, int w) {
         v[2] = convert(laterV(xb, m1, m2, dm) * 65535.0f);
       }
     }
-    for (int c = 0; c < 3; ++c) o[c] = store<T>(k8 ? (v[c] & 0xFF) : (v[c] & 0xFFFF));
+    for (int c = 0; c < 3; ++c) ovk::store<T>(o + c, store<T>(k8 ? (v[c] & 0xFF) : (v[c] & 0xFFFF)));
   }
 }
 
@@ -304,7 +306,8 @@ void hlsToRgb32f(const float* s, float* d, int w) {
   constexpr float kC6f = 6.000000476837158203125f;
   for (int g = 0; g < n; g += 8) hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
   for (int i = n; i < w; ++i) {
-    const float H = s[kCh * i], L = s[kCh * i + 1], S = s[kCh * i + 2];
+    const float H = ovk::load<float>(s + (kCh * i)), L = ovk::load<float>(s + (kCh * i + 1)),
+                S = ovk::load<float>(s + (kCh * i + 2));
     float* o = d + kCh * i;
     const float h = H * 360.0f;
     float r, g, b;
@@ -319,9 +322,9 @@ void hlsToRgb32f(const float* s, float* d, int w) {
       g = singleG(h, H, kC6f, m1, m2, dm);
       b = singleV(xb, m1, m2, dm);
     }
-    o[0] = r;
-    o[1] = g;
-    o[2] = b;
+    ovk::store<float>(o, r);
+    ovk::store<float>(o + 1, g);
+    ovk::store<float>(o + 2, b);
   }
 }
 

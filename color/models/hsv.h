@@ -68,7 +68,8 @@ void rgbToHsv8u(const std::uint8_t* s, std::uint8_t* d, int w) {
 template <int kCh>
 void rgbToHsv16u(const std::uint16_t* s, std::uint16_t* d, int w) {
   for (int i = 0; i < w; ++i) {
-    const std::int32_t R = s[kCh * i], G = s[kCh * i + 1], B = s[kCh * i + 2];
+    const std::int32_t R = ovk::load<std::uint16_t>(s + (kCh * i)), G = ovk::load<std::uint16_t>(s + (kCh * i + 1)),
+                       B = ovk::load<std::uint16_t>(s + (kCh * i + 2));
     std::uint16_t* q = d + kCh * i;
     const std::int32_t V = std::max(R, std::max(G, B)), M = std::min(R, std::min(G, B)), D = V - M;
     std::int32_t hh = 0, ss = 0;
@@ -86,9 +87,9 @@ void rgbToHsv16u(const std::uint16_t* s, std::uint16_t* d, int w) {
       if (h + 1.1920929e-07f < 0.0f) h = h + 6.0f;
       hh = truncate(fma(h, 10922.5f, 0.5f));
     }
-    q[0] = static_cast<std::uint16_t>(hh);
-    q[1] = static_cast<std::uint16_t>(ss);
-    q[2] = static_cast<std::uint16_t>(V);
+    ovk::store<std::uint16_t>(q, static_cast<std::uint16_t>(hh));
+    ovk::store<std::uint16_t>(q + 1, static_cast<std::uint16_t>(ss));
+    ovk::store<std::uint16_t>(q + 2, static_cast<std::uint16_t>(V));
   }
 }
 
@@ -97,9 +98,9 @@ template <class T>
 inline void sector(T* o, int i, T v, T p, T q, T t) {
   static constexpr int kPick[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
   const T val[4] = {v, p, q, t};
-  o[0] = val[kPick[i][0]];
-  o[1] = val[kPick[i][1]];
-  o[2] = val[kPick[i][2]];
+  ovk::store<T>(o, val[kPick[i][0]]);
+  ovk::store<T>(o + 1, val[kPick[i][1]]);
+  ovk::store<T>(o + 2, val[kPick[i][2]]);
 }
 
 // Eight pixels per step; a row's last pixels take the same arithmetic in a
@@ -142,10 +143,11 @@ template <int kCh>
 void hsvToRgb16u(const std::uint16_t* s, std::uint16_t* d, int w) {
   const float k1 = 1.0f / 65535.0f, k60 = 1.0f / 60.0f, k360 = 360.0f / 65535.0f;
   for (int i = 0; i < w; ++i) {
-    const std::int32_t H = s[kCh * i], S = s[kCh * i + 1], V = s[kCh * i + 2];
+    const std::int32_t H = ovk::load<std::uint16_t>(s + (kCh * i)), S = ovk::load<std::uint16_t>(s + (kCh * i + 1)),
+                       V = ovk::load<std::uint16_t>(s + (kCh * i + 2));
     std::uint16_t* o = d + kCh * i;
     if (S == 0) {
-      o[0] = o[1] = o[2] = static_cast<std::uint16_t>(V);
+      for (int c = 0; c < 3; ++c) ovk::store<std::uint16_t>(o + c, static_cast<std::uint16_t>(V));
       continue;
     }
     const float sv = float(S) * k1, vf = float(V);

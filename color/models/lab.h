@@ -104,9 +104,11 @@ inline void bgrToLab8u16u(const std::uint8_t* s, std::uint16_t* d, int w) {
   for (int i = 0; i < w; ++i) {
     const Lab v = fromBytes<true>(s + 3 * i, 1, i < n);
     std::uint16_t* q = d + 3 * i;
-    q[0] = static_cast<std::uint16_t>(nearestSat(v.l * 655.35f, 65535.0f));
-    q[1] = static_cast<std::uint16_t>(nearestSat(fma(v.a, 500.0f, 128.0f) * 255.0f, 65535.0f));
-    q[2] = static_cast<std::uint16_t>(nearestSat(fma(v.b, 200.0f, 128.0f) * 255.0f, 65535.0f));
+    ovk::store<std::uint16_t>(q, static_cast<std::uint16_t>(nearestSat(v.l * 655.35f, 65535.0f)));
+    ovk::store<std::uint16_t>(q + 1,
+                              static_cast<std::uint16_t>(nearestSat(fma(v.a, 500.0f, 128.0f) * 255.0f, 65535.0f)));
+    ovk::store<std::uint16_t>(q + 2,
+                              static_cast<std::uint16_t>(nearestSat(fma(v.b, 200.0f, 128.0f) * 255.0f, 65535.0f)));
   }
 }
 
@@ -183,8 +185,9 @@ inline void labToBgr16u8u(const std::uint16_t* s, std::uint8_t* d, int w) {
   const int n = w & ~3;
   for (int i = 0; i < w; ++i) {
     const std::uint16_t* p = s + 3 * i;
-    const float fy = fma(float(p[0]), 0.0015259022f, 16.0f) * 0.00862069f;
-    const float a = fma(float(p[1]), 0.003921569f, -128.0f), b = fma(float(p[2]), 0.003921569f, -128.0f);
+    const float fy = fma(float(ovk::load<std::uint16_t>(p)), 0.0015259022f, 16.0f) * 0.00862069f;
+    const float a = fma(float(ovk::load<std::uint16_t>(p + 1)), 0.003921569f, -128.0f),
+                b = fma(float(ovk::load<std::uint16_t>(p + 2)), 0.003921569f, -128.0f);
     const float fx = fma(a, 0.002f, fy);
     const float fz = i < n ? fma(b, -0.005f, fy) : fy - (b * 0.005f);
     storeBytes(d + 3 * i, rgbOfF(fx, fy, fz, 242.366f, 255.0f, 277.632f), 1);
@@ -195,13 +198,13 @@ template <bool kBgr>
 void labToRgb32f(const float* s, float* d, int w) {
   for (int i = 0; i < w; ++i) {
     const float* p = s + 3 * i;
-    const float fy = (p[0] + 16.0f) * 0.00862069f;
-    const float fx = fma(p[1], 0.002f, fy), fz = fma(p[2], -0.005f, fy);
+    const float fy = (ovk::load<float>(p) + 16.0f) * 0.00862069f;
+    const float fx = fma(ovk::load<float>(p + 1), 0.002f, fy), fz = fma(ovk::load<float>(p + 2), -0.005f, fy);
     const Rgb c = rgbOfF(fx, fy, fz, 0.950456f, 1.0f, 1.0887539f);
     float* q = d + 3 * i;
-    q[kBgr ? 2 : 0] = c.r;
-    q[1] = c.g;
-    q[kBgr ? 0 : 2] = c.b;
+    ovk::store<float>(q + (kBgr ? 2 : 0), c.r);
+    ovk::store<float>(q + 1, c.g);
+    ovk::store<float>(q + (kBgr ? 0 : 2), c.b);
   }
 }
 

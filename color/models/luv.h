@@ -188,7 +188,7 @@ void rgbToLuv16(const T* s, T* d, int w) {
   for (int i = 0; i < w; ++i) {
     const T* p = s + kCh * i;
     auto raw = [](T v) { return float(kSigned ? fromSigned(static_cast<std::int16_t>(v)) : std::int32_t(v)); };
-    const Xyz c = toXyz(raw(p[0]), raw(p[1]), raw(p[2]));
+    const Xyz c = toXyz(raw(ovk::load<T>(p)), raw(ovk::load<T>(p + 1)), raw(ovk::load<T>(p + 2)));
     const bool blk = i < n;
     const bool trunc = blk || kTailTruncates;
     const float yn = c.y * k65535;
@@ -221,7 +221,7 @@ void rgbToLuv16(const T* s, T* d, int w) {
     T* q = d + kCh * i;
     for (int k = 0; k < 3; ++k) {
       const std::int32_t cl = v[k] < 0 ? 0 : (v[k] > 65535 ? 65535 : v[k]);
-      q[k] = kSigned ? static_cast<T>(toSigned(cl)) : static_cast<T>(cl);
+      ovk::store<T>(q + k, kSigned ? static_cast<T>(toSigned(cl)) : static_cast<T>(cl));
     }
   }
 }
@@ -244,7 +244,8 @@ void rgbToLuv32f(const float* s, float* d, int w) {
   }
   for (int i = n; i < w; ++i) {
     const float* p = s + kCh * i;
-    const Xyz c = toXyz(p[kBgr ? 2 : 0], p[1], p[kBgr ? 0 : 2]);
+    const Xyz c =
+        toXyz(ovk::load<float>(p + (kBgr ? 2 : 0)), ovk::load<float>(p + 1), ovk::load<float>(p + (kBgr ? 0 : 2)));
     float L;
     if (c.y > 0.008856f) {
       const CbrtSeed sd = POW_LUV[seedIndex(truncate(c.y * kIdx), 129)];
@@ -256,9 +257,9 @@ void rgbToLuv32f(const float* s, float* d, int w) {
     singleDiff<kCh == 3>(c, du, dv);
     const float m = L * 13.0f;
     float* q = d + kCh * i;
-    q[0] = L;
-    q[1] = m * du;
-    q[2] = m * dv;
+    ovk::store<float>(q, L);
+    ovk::store<float>(q + 1, m * du);
+    ovk::store<float>(q + 2, m * dv);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "color/models/frame.h"
 #include "color/models/group8.h"
 #include "color/yuv/pixel_rows.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::color::models::xyz {
 
@@ -50,12 +51,13 @@ inline float mix(const float* k, float r, float g, float b) { return fma(b, k[2]
 template <int kCh>
 void rgbToXyz16u(const std::uint16_t* s, std::uint16_t* d, int w) {
   for (int i = 0; i < w; ++i) {
-    const float r = s[kCh * i], g = s[kCh * i + 1], b = s[kCh * i + 2];
+    const float r = ovk::load<std::uint16_t>(s + (kCh * i)), g = ovk::load<std::uint16_t>(s + (kCh * i + 1)),
+                b = ovk::load<std::uint16_t>(s + (kCh * i + 2));
     std::uint16_t* q = d + kCh * i;
     const float x = mix(kF[0], r, g, b), y = mix(kF[1], r, g, b), z = mix(kF[2], r, g, b);
-    q[0] = clampTo<std::uint16_t>(truncate(x), 0, 65535);
-    q[1] = clampTo<std::uint16_t>(truncate(y), 0, 65535);
-    q[2] = clampTo<std::uint16_t>(truncate(z), 0, 65535);
+    ovk::store<std::uint16_t>(q, clampTo<std::uint16_t>(truncate(x), 0, 65535));
+    ovk::store<std::uint16_t>(q + 1, clampTo<std::uint16_t>(truncate(y), 0, 65535));
+    ovk::store<std::uint16_t>(q + 2, clampTo<std::uint16_t>(truncate(z), 0, 65535));
   }
 }
 
@@ -63,15 +65,16 @@ void rgbToXyz16u(const std::uint16_t* s, std::uint16_t* d, int w) {
 template <int kCh>
 void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
   for (int i = 0; i < w; ++i) {
-    const float r = float(fromSigned(s[kCh * i])), g = float(fromSigned(s[kCh * i + 1])),
-                b = float(fromSigned(s[kCh * i + 2]));
+    const float r = float(fromSigned(ovk::load<std::int16_t>(s + (kCh * i)))),
+                g = float(fromSigned(ovk::load<std::int16_t>(s + (kCh * i + 1)))),
+                b = float(fromSigned(ovk::load<std::int16_t>(s + (kCh * i + 2))));
     std::int16_t* q = d + kCh * i;
     std::int32_t v[3];
     for (int c = 0; c < 3; ++c) v[c] = truncate(fma(b, kF[c][2], fma(g, kF[c][1], fma(r, kF[c][0], 0.5f))));
-    q[0] = toSigned(v[0]);
-    q[1] = toSigned(v[1]);
-    q[2] = toSigned(v[2] < 0 ? 0 : (v[2] > 65535 ? 65535 : v[2]));
-    if constexpr (kCh == 4) q[3] = 0;
+    ovk::store<std::int16_t>(q, toSigned(v[0]));
+    ovk::store<std::int16_t>(q + 1, toSigned(v[1]));
+    ovk::store<std::int16_t>(q + 2, toSigned(v[2] < 0 ? 0 : (v[2] > 65535 ? 65535 : v[2])));
+    if constexpr (kCh == 4) ovk::store<std::int16_t>(q + 3, 0);
   }
 }
 
@@ -102,9 +105,9 @@ template <class T, int kCh>
 void xyzToRgb16(const T* s, T* d, int w) {
   constexpr bool kSigned = std::is_signed_v<T>;
   for (int i = 0; i < w; ++i) {
-    const std::int32_t ix = kSigned ? fromSigned(s[kCh * i]) : s[kCh * i];
-    const std::int32_t iy = kSigned ? fromSigned(s[kCh * i + 1]) : s[kCh * i + 1];
-    const std::int32_t iz = kSigned ? fromSigned(s[kCh * i + 2]) : s[kCh * i + 2];
+    const std::int32_t ix = kSigned ? fromSigned(ovk::load<T>(s + (kCh * i))) : ovk::load<T>(s + (kCh * i));
+    const std::int32_t iy = kSigned ? fromSigned(ovk::load<T>(s + (kCh * i + 1))) : ovk::load<T>(s + (kCh * i + 1));
+    const std::int32_t iz = kSigned ? fromSigned(ovk::load<T>(s + (kCh * i + 2))) : ovk::load<T>(s + (kCh * i + 2));
     const float x = float(ix), y = float(iy), z = float(iz);
     std::int32_t v[3];
     v[0] = truncate(inv3(kI[0], x, y, z));
@@ -120,9 +123,9 @@ void xyzToRgb16(const T* s, T* d, int w) {
     T* q = d + kCh * i;
     for (int c = 0; c < 3; ++c) {
       const std::int32_t cl = v[c] < 0 ? 0 : (v[c] > 65535 ? 65535 : v[c]);
-      q[c] = kSigned ? static_cast<T>(toSigned(cl)) : static_cast<T>(cl);
+      ovk::store<T>(q + c, kSigned ? static_cast<T>(toSigned(cl)) : static_cast<T>(cl));
     }
-    if constexpr (kCh == 4) q[3] = 0;
+    if constexpr (kCh == 4) ovk::store<T>(q + 3, 0);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "color/yuv/pixel_rows.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::color::gray {
 
@@ -109,13 +110,17 @@ void rows16u(const std::uint16_t* src, std::int64_t sstep, std::uint16_t* dst, s
     std::uint16_t* d = rowOf(dst, dstep, y);
     for (int i = 0; i < n; ++i) {
       const std::uint16_t* p = s + kCh * i;
-      const float v = std::fma(float(p[2]), wb, std::fma(float(p[0]), wr, float(p[1]) * wg));
-      d[i] = static_cast<std::uint16_t>(roundClamp(v, 0.0f, 65535.0f));
+      const float v =
+          std::fma(float(ovk::load<std::uint16_t>(p + 2)), wb,
+                   std::fma(float(ovk::load<std::uint16_t>(p)), wr, float(ovk::load<std::uint16_t>(p + 1)) * wg));
+      ovk::store<std::uint16_t>(d + i, static_cast<std::uint16_t>(roundClamp(v, 0.0f, 65535.0f)));
     }
     for (int i = n; i < size.width; ++i) {
       const std::uint16_t* p = s + kCh * i;
-      const float v = std::fma(float(p[2]), wb, std::fma(float(p[1]), wg, float(p[0]) * wr));
-      d[i] = static_cast<std::uint16_t>(roundClamp(v, 0.0f, 65535.0f));
+      const float v =
+          std::fma(float(ovk::load<std::uint16_t>(p + 2)), wb,
+                   std::fma(float(ovk::load<std::uint16_t>(p + 1)), wg, float(ovk::load<std::uint16_t>(p)) * wr));
+      ovk::store<std::uint16_t>(d + i, static_cast<std::uint16_t>(roundClamp(v, 0.0f, 65535.0f)));
     }
   }
 }
@@ -135,9 +140,10 @@ void rows16s(const std::int16_t* src, std::int64_t sstep, std::int16_t* dst, std
     std::int16_t* d = rowOf(dst, dstep, y);
     for (int i = 0; i < size.width; ++i) {
       const std::int16_t* p = s + kCh * i;
-      const float r = float(p[0] + 32768), g = float(p[1] + 32768), b = float(p[2] + 32768);
+      const float r = float(ovk::load<std::int16_t>(p) + 32768), g = float(ovk::load<std::int16_t>(p + 1) + 32768),
+                  b = float(ovk::load<std::int16_t>(p + 2) + 32768);
       const float v = i < n ? std::fma(b, wb, std::fma(g, wg, r * wr)) : std::fma(b, wb, r * wr + g * wg);
-      d[i] = static_cast<std::int16_t>(roundClamp(v, 0.0f, 65535.0f) - 32768);
+      ovk::store<std::int16_t>(d + i, static_cast<std::int16_t>(roundClamp(v, 0.0f, 65535.0f) - 32768));
     }
   }
 }
@@ -153,8 +159,9 @@ void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dste
     float* d = rowOf(dst, dstep, y);
     for (int i = 0; i < size.width; ++i) {
       const float* p = s + kCh * i;
-      d[i] = (i < n && (i & 1)) ? std::fma(p[2], wb, std::fma(p[1], wg, p[0] * wr))
-                                : std::fma(p[2], wb, std::fma(p[0], wr, p[1] * wg));
+      const float r = ovk::load<float>(p), g = ovk::load<float>(p + 1), b = ovk::load<float>(p + 2);
+      ovk::store<float>(d + i, (i < n && (i & 1)) ? std::fma(b, wb, std::fma(g, wg, r * wr))
+                                                  : std::fma(b, wb, std::fma(r, wr, g * wg)));
     }
   }
 }
@@ -171,8 +178,10 @@ void rows64f(const double* src, std::int64_t sstep, double* dst, std::int64_t ds
     double* d = rowOf(dst, dstep, y);
     for (int i = 0; i < size.width; ++i) {
       const double* p = s + kCh * i;
-      const double g = p[1] * wg;
-      d[i] = (i < n && (i & 1)) ? std::fma(p[0], wr, std::fma(p[2], wb, g)) : std::fma(p[2], wb, std::fma(p[0], wr, g));
+      const double g = ovk::load<double>(p + 1) * wg;
+      ovk::store<double>(d + i, (i < n && (i & 1))
+                                    ? std::fma(ovk::load<double>(p), wr, std::fma(ovk::load<double>(p + 2), wb, g))
+                                    : std::fma(ovk::load<double>(p + 2), wb, std::fma(ovk::load<double>(p), wr, g)));
     }
   }
 }
@@ -217,11 +226,11 @@ StatusCode fromGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize 
         hn::StoreInterleaved3(g, g, g, dv, d + kCh * i);
     }
     for (; i < size.width; ++i) {
-      const T g = s[i];
-      d[kCh * i] = g;
-      d[kCh * i + 1] = g;
-      d[kCh * i + 2] = g;
-      if constexpr (kCh == 4) d[kCh * i + 3] = alpha;
+      const T g = ovk::load<T>(s + i);
+      ovk::store<T>(d + (kCh * i), g);
+      ovk::store<T>(d + (kCh * i + 1), g);
+      ovk::store<T>(d + (kCh * i + 2), g);
+      if constexpr (kCh == 4) ovk::store<T>(d + (kCh * i + 3), alpha);
     }
   }
   return StatusOk;

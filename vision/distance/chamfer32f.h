@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::distance {
 
@@ -24,14 +25,15 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 inline float fmin2(float a, float b) { return b < a ? b : a; }
 
-// Destination and source of one call; at() is the value store.
+// Destination and source of one call; at() is the value store (at any byte
+// address).
 struct Plane {
   const std::uint8_t* src;
   std::int64_t srcStep;
   std::uint8_t* dst;
   std::int64_t dstStep;
   std::int64_t w, h;
-  float& at(std::int64_t x, std::int64_t y) const { return reinterpret_cast<float*>(dst + y * dstStep)[x]; }
+  ovk::Unaligned<float> at(std::int64_t x, std::int64_t y) const { return {dst + y * dstStep + 4 * x}; }
   bool zero(std::int64_t x, std::int64_t y) const { return src[y * srcStep + x] == 0; }
   bool inside(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < w && y < h; }
 };
@@ -128,7 +130,7 @@ inline void chamfer3x3(const Plane& p, float a, float b) {
   }
   const float t = lastRowRule ? b : a;
   const auto lower = [&](std::int64_t x, std::int64_t y, float v) {
-    float& d = D.at(x, y);
+    auto d = D.at(x, y);
     if (d > t) d = fmin2(d, v);
   };
   for (std::int64_t x = W - 2; x >= 0; --x) {
@@ -190,7 +192,7 @@ inline void chamfer5x5Small(const Plane& p, float a, float b1, float c, bool irr
       for (std::int64_t j = 0; j < innerN; ++j) {
         const std::int64_t o = sign > 0 ? i : outer - 1 - i, k = sign > 0 ? j : innerN - 1 - j;
         const std::int64_t x = columns ? o : k, y = columns ? k : o;
-        float& d = p.at(x, y);
+        auto d = p.at(x, y);
         if (d == 0.0f && p.zero(x, y)) continue;
         const float v = relax(p, x, y, sign, weight, d);
         if (v < d) d = v, changed = true;
@@ -252,7 +254,7 @@ inline void chamfer5x5Regular(const Plane& D, float a, float b1, float c) {
     for (; x < W; ++x) one(x);
   }
   const auto lower = [&](std::int64_t x, std::int64_t y, float v) {
-    float& d = D.at(x, y);
+    auto d = D.at(x, y);
     if (d > a) d = fmin2(d, v);
   };
   for (std::int64_t x = W - 2; x >= 0; --x) lower(x, H - 1, D.at(x + 1, H - 1) + a);
@@ -268,14 +270,14 @@ inline void chamfer5x5Regular(const Plane& D, float a, float b1, float c) {
     for (; x >= W - 2; --x) edge(x);
     if (y <= H - 3) {
       // Inner pixels: every neighbour of the half inside the image.
-      float* r0 = &D.at(0, y);
-      const float* r1 = &D.at(0, y + 1);
-      const float* r2 = &D.at(0, y + 2);
+      const auto r0 = [&](std::int64_t i) { return D.at(i, y); };
+      const auto r1 = [&](std::int64_t i) -> float { return D.at(i, y + 1); };
+      const auto r2 = [&](std::int64_t i) -> float { return D.at(i, y + 2); };
       for (; x >= 2; --x) {
-        if (r0[x] <= a) continue;
-        const float v = fmin2(fmin2(fmin2(r0[x + 1] + a, r1[x + 1] + b1), fmin2(r1[x] + a, r1[x - 1] + b1)),
-                              fmin2(fmin2(r1[x + 2] + c, r1[x - 2] + c), fmin2(r2[x + 1] + c, r2[x - 1] + c)));
-        r0[x] = fmin2(r0[x], v);
+        if (r0(x) <= a) continue;
+        const float v = fmin2(fmin2(fmin2(r0(x + 1) + a, r1(x + 1) + b1), fmin2(r1(x) + a, r1(x - 1) + b1)),
+                              fmin2(fmin2(r1(x + 2) + c, r1(x - 2) + c), fmin2(r2(x + 1) + c, r2(x - 1) + c)));
+        r0(x) = fmin2(r0(x), v);
       }
     }
     for (; x >= 0; --x) edge(x);
@@ -322,7 +324,7 @@ inline void chamfer5x5Irregular(const Plane& D, float a, float b1, float c) {
       {0, -1, kOrth}, {0, -2, kStraight2}, {-1, 0, kOrth},    {-1, -2, kKnight}, {-1, 2, kKnight}, {-1, -1, kDiag},
       {-1, 1, kDiag}, {-2, 0, kStraight2}, {-2, -1, kKnight}, {-2, 1, kKnight},  {-2, -2, kDiag2}, {-2, 2, kDiag2}};
   const auto bandPixel = [&](std::int64_t x, std::int64_t y, int sign) {
-    float& v = D.at(x, y);
+    auto v = D.at(x, y);
     float best = v;
     for (const Offset& f : kBandFirst) {
       const std::int64_t qx = x + sign * f.dx, qy = y + sign * f.dy;
@@ -354,7 +356,7 @@ inline void chamfer5x5Irregular(const Plane& D, float a, float b1, float c) {
   const std::int64_t start = H - 5 > 1 ? H - 5 : 1;
   for (std::int64_t y = start; y >= 0; --y)
     for (std::int64_t x = W - 1; x >= 0; --x) {
-      float& v = D.at(x, y);
+      auto v = D.at(x, y);
       if (v <= t) continue;
       v = relax(
           D, x, y, -1,

@@ -22,6 +22,7 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::feature {
 
@@ -67,13 +68,14 @@ inline void cannyMagRow(const std::int16_t* dx, const std::int16_t* dy, std::int
                         std::int32_t low, bool l2, CannyGate) {
   if (!l2) {
     for (std::int64_t i = 0; i < w; ++i) {
-      std::uint32_t s = absU16(dx[i]) + absU16(dy[i]);
+      std::uint32_t s = absU16(ovk::load<std::int16_t>(dx + i)) + absU16(ovk::load<std::int16_t>(dy + i));
       s = s > 65535u ? 65535u : s;
       out[i] = static_cast<std::int32_t>(s) > low ? static_cast<std::int32_t>(s) : 0;
     }
   } else {
     for (std::int64_t i = 0; i < w; ++i) {
-      const std::int32_t a = dx[i] < -32767 ? -32767 : dx[i], b = dy[i] < -32767 ? -32767 : dy[i];
+      const std::int16_t x = ovk::load<std::int16_t>(dx + i), y = ovk::load<std::int16_t>(dy + i);
+      const std::int32_t a = x < -32767 ? -32767 : x, b = y < -32767 ? -32767 : y;
       const std::int32_t s = a * a + b * b;
       out[i] = s > low ? s : 0;
     }
@@ -85,17 +87,18 @@ inline void cannyMagRow(const float* dx, const float* dy, float* out, std::int64
   if (!l2) {
     if (gate == CannyGate::AtLeast)
       for (std::int64_t i = 0; i < w; ++i) {
-        const float s = std::fabs(dx[i]) + std::fabs(dy[i]);
+        const float s = std::fabs(ovk::load<float>(dx + i)) + std::fabs(ovk::load<float>(dy + i));
         out[i] = s < low ? 0.0f : s;
       }
     else
       for (std::int64_t i = 0; i < w; ++i) {
-        const float s = std::fabs(dx[i]) + std::fabs(dy[i]);
+        const float s = std::fabs(ovk::load<float>(dx + i)) + std::fabs(ovk::load<float>(dy + i));
         out[i] = low < s ? s : 0.0f;
       }
   } else {
     for (std::int64_t i = 0; i < w; ++i) {
-      const float s = std::fma(dx[i], dx[i], dy[i] * dy[i]);
+      const float x = ovk::load<float>(dx + i), y = ovk::load<float>(dy + i);
+      const float s = std::fma(x, x, y * y);
       out[i] = low < s ? s : 0.0f;
     }
   }
@@ -241,8 +244,10 @@ void cannyRun(const CannyArgs& a, std::uint8_t* buffer) {
     const D* dx = derivRow(a.dx, a.dxStep, y);
     const D* dy = derivRow(a.dy, a.dyStep, y);
     cannySuppressRow(ringRow(y - 1), ringRow(y), ringRow(y + 1), map + (y + 1) * stride + 1, a.edge + y * a.edgeStep,
-                     high, w, y, st,
-                     [&](std::int64_t x) { return cannyCode(absF(dx[x]), absF(dy[x]), signsDiffer(dx[x], dy[x])); });
+                     high, w, y, st, [&](std::int64_t x) {
+                       const D u = ovk::load<D>(dx + x), v = ovk::load<D>(dy + x);
+                       return cannyCode(absF(u), absF(v), signsDiffer(u, v));
+                     });
   }
   cannyHysteresis(map, stride, a.edge, a.edgeStep, st);
 }

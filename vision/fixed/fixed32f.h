@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "vision/fixed/fixed.h"
 
 namespace ovk::vision::fixed {
@@ -32,7 +33,9 @@ inline char narrowAvr5Order(std::int64_t W, std::int64_t x) {
 
 template <FloatRow T>
 void floatRow(const float* s, std::int64_t W, int border, float value, float* out) {
-  auto e = [&](std::int64_t p) { return p >= 0 && p < W ? s[p] : pipeline::borderPixel<float, 1>(s, W, border, &value, p, 0); };
+  auto e = [&](std::int64_t p) {
+    return p >= 0 && p < W ? ovk::load<float>(s + p) : pipeline::borderPixel<float, 1>(s, W, border, &value, p, 0);
+  };
   const int kind = border & 0xF;
   const bool right = border == BorderInMemAll || (border & BorderInMemRight) != 0;
   // Interior outputs of rows wider than 10 pixels straight from the row
@@ -44,16 +47,19 @@ void floatRow(const float* s, std::int64_t W, int border, float value, float* ou
     lo = h;
     hi = W - h;
     if constexpr (T == FloatRow::kAvr3)
-      for (std::int64_t x = lo; x < hi; ++x) out[x] = (s[x - 1] + s[x + 1]) + s[x];
+      for (std::int64_t x = lo; x < hi; ++x)
+        out[x] = (ovk::load<float>(s + (x - 1)) + ovk::load<float>(s + (x + 1))) + ovk::load<float>(s + x);
     else if constexpr (T == FloatRow::kDxNeg3)
-      for (std::int64_t x = lo; x < hi; ++x) out[x] = s[x - 1] - s[x + 1];
+      for (std::int64_t x = lo; x < hi; ++x) out[x] = ovk::load<float>(s + (x - 1)) - ovk::load<float>(s + (x + 1));
     else if constexpr (T == FloatRow::kDxNeg5)
       for (std::int64_t x = lo; x < hi; ++x) {
-        const float g = s[x - 1] - s[x + 1];
-        out[x] = (s[x - 2] - s[x + 2]) + (g + g);
+        const float g = ovk::load<float>(s + (x - 1)) - ovk::load<float>(s + (x + 1));
+        out[x] = (ovk::load<float>(s + (x - 2)) - ovk::load<float>(s + (x + 2))) + (g + g);
       }
     else
-      for (std::int64_t x = lo; x < hi; ++x) out[x] = ((s[x - 2] + s[x + 2]) + s[x]) + (s[x - 1] + s[x + 1]);
+      for (std::int64_t x = lo; x < hi; ++x)
+        out[x] = ((ovk::load<float>(s + (x - 2)) + ovk::load<float>(s + (x + 2))) + ovk::load<float>(s + x)) +
+                 (ovk::load<float>(s + (x - 1)) + ovk::load<float>(s + (x + 1)));
   }
   auto edge = [&](std::int64_t x) {
     if constexpr (T == FloatRow::kAvr3) {
@@ -170,7 +176,7 @@ inline StatusCode lowpass32f(const float* src, int srcStep, float* dst, int dstS
     run32f<FloatRow::kAvr3>(src, srcStep, roi, border, value, buffer, [&](const float* const* r, std::int64_t y0, std::int64_t n) {
       for (std::int64_t i = 0; i < n; ++i) {
         float* d = rowOf(dst, dstStep, y0 + i);
-        for (std::int64_t x = 0; x < W; ++x) d[x] = ((r[i][x] + r[i + 1][x]) + r[i + 2][x]) * c9;
+        for (std::int64_t x = 0; x < W; ++x) ovk::store<float>(d + x, ((r[i][x] + r[i + 1][x]) + r[i + 2][x]) * c9);
       }
     });
   } else {
@@ -183,19 +189,21 @@ inline StatusCode lowpass32f(const float* src, int srcStep, float* dst, int dstS
         const float *r0 = r[i], *r1 = r[i + 1], *r2 = r[i + 2], *r3 = r[i + 3], *r4 = r[i + 4], *r5 = r[i + 5];
         for (std::int64_t x = 0; x < B; ++x) {
           const float P = (r1[x] + r2[x]) + (r3[x] + r4[x]);
-          d0[x] = (P + r0[x]) * c25;
-          d1[x] = (P + r5[x]) * c25;
+          ovk::store<float>(d0 + x, (P + r0[x]) * c25);
+          ovk::store<float>(d1 + x, (P + r5[x]) * c25);
         }
         for (std::int64_t x = B; x < W; ++x) {
-          d0[x] = (((r0[x] + r1[x]) + (r2[x] + r3[x])) + r4[x]) * c25;
-          d1[x] = (((r1[x] + r2[x]) + (r3[x] + r4[x])) + r5[x]) * c25;
+          ovk::store<float>(d0 + x, (((r0[x] + r1[x]) + (r2[x] + r3[x])) + r4[x]) * c25);
+          ovk::store<float>(d1 + x, (((r1[x] + r2[x]) + (r3[x] + r4[x])) + r5[x]) * c25);
         }
       }
       if (i < n) {
         float* d = rowOf(dst, dstStep, y0 + i);
         const float *r0 = r[i], *r1 = r[i + 1], *r2 = r[i + 2], *r3 = r[i + 3], *r4 = r[i + 4];
-        for (std::int64_t x = 0; x < B; ++x) d[x] = (((r1[x] + r2[x]) + r0[x]) + (r3[x] + r4[x])) * c25;
-        for (std::int64_t x = B; x < W; ++x) d[x] = ((((r0[x] + r1[x]) + r2[x]) + r3[x]) + r4[x]) * c25;
+        for (std::int64_t x = 0; x < B; ++x)
+          ovk::store<float>(d + x, (((r1[x] + r2[x]) + r0[x]) + (r3[x] + r4[x])) * c25);
+        for (std::int64_t x = B; x < W; ++x)
+          ovk::store<float>(d + x, ((((r0[x] + r1[x]) + r2[x]) + r3[x]) + r4[x]) * c25);
       }
     });
   }

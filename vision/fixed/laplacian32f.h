@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "vision/fixed/fixed32f.h"
 
 namespace ovk::vision::fixed {
@@ -35,7 +36,7 @@ inline void copyPiece(const float* s, std::int64_t ss, std::int64_t w, std::int6
     for (std::int64_t x = 0; x < pw; ++x) {
       const std::int64_t sx = x - left;
       const bool in = rowIn && sx >= 0 && sx < w;
-      d[y * pw + x] = kind == BorderConstant && !in ? value : sr[extentIndex(kind, sx, w)];
+      d[y * pw + x] = kind == BorderConstant && !in ? value : ovk::load<float>(sr + (extentIndex(kind, sx, w)));
     }
   }
 }
@@ -46,7 +47,9 @@ inline void laplace3(const float* s, std::int64_t ss, float* d, std::int64_t ds,
     const float *u = s + (y - 1) * ss, *m = s + y * ss, *l = s + (y + 1) * ss;
     float* o = d + y * ds;
     for (std::int64_t x = 0; x < W; ++x)
-      o[x] = std::fma(-8.0f, m[x], 2.0f * ((u[x - 1] + u[x + 1]) + (l[x - 1] + l[x + 1])));
+      ovk::store<float>(o + x, std::fma(-8.0f, ovk::load<float>(m + x),
+                                        2.0f * ((ovk::load<float>(u + (x - 1)) + ovk::load<float>(u + (x + 1))) +
+                                                (ovk::load<float>(l + (x - 1)) + ovk::load<float>(l + (x + 1))))));
   }
 }
 
@@ -55,21 +58,28 @@ inline void laplace3(const float* s, std::int64_t ss, float* d, std::int64_t ds,
 // the call pair the middle terms.
 inline void laplace5(const float* s, std::int64_t ss, float* d, std::int64_t ds, std::int64_t W, std::int64_t H) {
   auto P = [&](const float* r, std::int64_t x) {
-    const float A = r[x - 2] + r[x + 2], B = r[x - 1] + r[x + 1];
-    return std::fma(2.0f, A, 4.0f * (B + r[x]));
+    const float A = ovk::load<float>(r + (x - 2)) + ovk::load<float>(r + (x + 2)),
+                B = ovk::load<float>(r + (x - 1)) + ovk::load<float>(r + (x + 1));
+    return std::fma(2.0f, A, 4.0f * (B + ovk::load<float>(r + x)));
   };
-  auto Q = [&](const float* r, std::int64_t x) { return std::fma(-8.0f, r[x], 4.0f * (r[x - 2] + r[x + 2])); };
+  auto Q = [&](const float* r, std::int64_t x) {
+    return std::fma(-8.0f, ovk::load<float>(r + x),
+                    4.0f * (ovk::load<float>(r + (x - 2)) + ovk::load<float>(r + (x + 2))));
+  };
   auto R = [&](const float* r, std::int64_t x) {
-    const float A = r[x - 2] + r[x + 2], B = r[x - 1] + r[x + 1];
-    return 4.0f * A + std::fma(-24.0f, r[x], -8.0f * B);
+    const float A = ovk::load<float>(r + (x - 2)) + ovk::load<float>(r + (x + 2)),
+                B = ovk::load<float>(r + (x - 1)) + ovk::load<float>(r + (x + 1));
+    return 4.0f * A + std::fma(-24.0f, ovk::load<float>(r + x), -8.0f * B);
   };
   const std::int64_t g = W / 16 * 16;
   for (std::int64_t y = 0; y < H; ++y) {
     const float *r0 = s + (y - 2) * ss, *r1 = s + (y - 1) * ss, *r2 = s + y * ss, *r3 = s + (y + 1) * ss,
                 *r4 = s + (y + 2) * ss;
     float* o = d + y * ds;
-    for (std::int64_t x = 0; x < g; ++x) o[x] = (((Q(r1, x) + P(r0, x)) + R(r2, x)) + Q(r3, x)) + P(r4, x);
-    for (std::int64_t x = g; x < W; ++x) o[x] = ((Q(r1, x) + P(r0, x)) + (R(r2, x) + Q(r3, x))) + P(r4, x);
+    for (std::int64_t x = 0; x < g; ++x)
+      ovk::store<float>(o + x, (((Q(r1, x) + P(r0, x)) + R(r2, x)) + Q(r3, x)) + P(r4, x));
+    for (std::int64_t x = g; x < W; ++x)
+      ovk::store<float>(o + x, ((Q(r1, x) + P(r0, x)) + (R(r2, x) + Q(r3, x))) + P(r4, x));
   }
 }
 

@@ -84,7 +84,7 @@ void sobelCrossFused(const S* src, int srcStep, CrossElem<S>* dst, int dstStep, 
   D* last = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(dst) + (H - 1) * std::int64_t{dstStep});
   const D* top = ring[0];
   if constexpr (kFloat) {
-    for (std::int64_t x = 0; x < W; ++x) last[x] = below[x] - top[x];
+    for (std::int64_t x = 0; x < W; ++x) ovk::store<D>(last + x, below[x] - top[x]);
   } else {
     const std::int16_t* win[3] = {top, ring[1], below};
     pipeline::columnDx3(win, last, 0, W, 1);
@@ -101,7 +101,7 @@ void sobelCrossStrip3(const S* src, int srcStep, CrossElem<S>* dst, int dstStep,
                               [&](const float* const* r, std::int64_t y0, std::int64_t n) {
                                 for (std::int64_t i = 0; i < n; ++i) {
                                   float* d = rowOf(dst, dstStep, y0 + i);
-                                  for (std::int64_t x = 0; x < W; ++x) d[x] = r[i + 2][x] - r[i][x];
+                                  for (std::int64_t x = 0; x < W; ++x) ovk::store<float>(d + x, r[i + 2][x] - r[i][x]);
                                 }
                               });
   } else {
@@ -142,7 +142,8 @@ inline StatusCode sobelCross32f(const float* src, int srcStep, float* dst, int d
                                 for (std::int64_t i = 0; i < n; ++i) {
                                   float* d = rowOf(dst, dstStep, y0 + i);
                                   for (std::int64_t x = 0; x < W; ++x)
-                                    d[x] = std::fma(2.0f, r[i + 3][x] - r[i + 1][x], r[i + 4][x] - r[i][x]);
+                                    ovk::store<float>(d + x,
+                                                      std::fma(2.0f, r[i + 3][x] - r[i + 1][x], r[i + 4][x] - r[i][x]));
                                 }
                               });
   }

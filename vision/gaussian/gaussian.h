@@ -11,6 +11,7 @@
 
 #include "ovkcore.h"
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "signal/scalar/scalar.h"
 #include "vision/gaussian/rows.h"
 
@@ -95,10 +96,10 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   for (; e < n; ++e) {
     float v = value([&](int j) { return rows[j][e]; }, [&](int j) { return w[j]; });
     if constexpr (flt) {
-      dst[e] = v;
+      ovk::store<T>(dst + e, v);
     } else {
       v = v < lo ? lo : (v > hi ? hi : v);
-      dst[e] = static_cast<T>(trunc ? v : std::nearbyint(v));
+      ovk::store<T>(dst + e, static_cast<T>(trunc ? v : std::nearbyint(v)));
     }
   }
 }
@@ -144,10 +145,10 @@ struct Rows {
     const int kind = border & 0xF;
     const std::int64_t N = width - 1;
     auto e = [&](std::int64_t i) -> float {
-      if (i >= 0 && i <= N) return static_cast<float>(p[i]);
+      if (i >= 0 && i <= N) return static_cast<float>(ovk::load<T>(p + i));
       if (kind == BorderConstant) return static_cast<float>(value[0]);
-      if (kind == BorderReplicate) return static_cast<float>(p[i < 0 ? 0 : N]);
-      return static_cast<float>(p[i < 0 ? -i : 2 * N - i]);
+      if (kind == BorderReplicate) return static_cast<float>(ovk::load<T>(p + (i < 0 ? 0 : N)));
+      return static_cast<float>(ovk::load<T>(p + (i < 0 ? -i : 2 * N - i)));
     };
     const std::int64_t x0 = left ? 0 : width - r;
     for (std::int64_t x = x0; x < x0 + r; ++x) {
@@ -168,7 +169,7 @@ struct Rows {
         std::int64_t i = j - r;
         const bool inside = i >= 0 && i < width;
         const bool fromRow = inside || borderIndex(i, width, kind, L, H);
-        for (int c = 0; c < C; ++c) scratch[C * j + c] = fromRow ? p[C * i + c] : value[c];
+        for (int c = 0; c < C; ++c) scratch[C * j + c] = fromRow ? ovk::load<T>(p + C * i + c) : value[c];
       }
       return rowMem<T, C>(scratch + C * r, out, width, w, K);
     }
@@ -181,7 +182,8 @@ struct Rows {
         std::memcpy(scratch + C * r, p, sizeof(T) * C * 2 * r);
         for (int j = 0; j < r; ++j)
           for (int c = 0; c < C; ++c)
-            scratch[C * j + c] = kind == BorderConstant ? value[c] : (kind == BorderReplicate ? p[c] : p[C * (r - j) + c]);
+            scratch[C * j + c] =
+                kind == BorderConstant ? value[c] : ovk::load<T>(p + (kind == BorderReplicate ? c : C * (r - j) + c));
         rowMem<T, C>(scratch + C * r, out, r, w, K);
       }
       a = r;
@@ -194,8 +196,9 @@ struct Rows {
     for (int j = 0; j < r; ++j)
       for (int c = 0; c < C; ++c)
         scratch[C * (2 * r + j) + c] =
-            kind == BorderConstant ? value[c]
-                                   : (kind == BorderReplicate ? p[C * (width - 1) + c] : p[C * (width - 2 - j) + c]);
+            kind == BorderConstant
+                ? value[c]
+                : ovk::load<T>(p + (kind == BorderReplicate ? C * (width - 1) + c : C * (width - 2 - j) + c));
     rowMem<T, C>(scratch + C * r, out + C * (width - r), r, w, K);
   }
 

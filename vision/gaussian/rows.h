@@ -16,6 +16,7 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/unaligned.h"
 #include "vision/pipeline/forms.h"
 
 namespace ovk::vision::gaussian {
@@ -227,7 +228,8 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
   for (; e + N <= e1; e += N)
     hn::StoreU(rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df)), df, dst + e);
   auto ws = [&](int j) { return w[j]; };
-  for (; e < e1; ++e) dst[e] = rowEval<F>([&](int o) { return static_cast<float>(src[e + o]); }, ws, r, C, 0.0f);
+  for (; e < e1; ++e)
+    dst[e] = rowEval<F>([&](int o) { return static_cast<float>(ovk::load<T>(src + e + o)); }, ws, r, C, 0.0f);
 }
 
 // Row of width pixels from src (channel 0 of its first pixel) into dst.

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "vision/integral/integral.h"
 
 struct HaarClassifierState {
@@ -356,7 +357,7 @@ StatusCode haarApply(const I* pSrc, std::int32_t srcStep, const I* pTilt, std::i
           I v[4];
           for (int q = 0; q < 4; ++q) {
             const std::int64_t at = kMixed ? std::int64_t(r.p[2 * q + 1]) * pitch + r.p[2 * q] : *work++;
-            v[q] = o[at];
+            v[q] = ovk::load<I>(o + at);
           }
           if constexpr (std::is_same_v<I, float>) {
             const float sum = ((v[0] - v[1]) - v[2]) + v[3];
@@ -375,9 +376,9 @@ StatusCode haarApply(const I* pSrc, std::int32_t srcStep, const I* pTilt, std::i
         if constexpr (kInt) {
           const std::int64_t lhs =
               shift >= 64 ? 0 : static_cast<std::int64_t>(static_cast<std::uint64_t>(f) << shift);
-          below = lhs < std::int64_t(c.threshold) * sigma[x];
+          below = lhs < std::int64_t(c.threshold) * ovk::load<T>(sigma + x);
         } else {
-          below = f < c.threshold * sigma[x];
+          below = f < c.threshold * ovk::load<T>(sigma + x);
         }
         if constexpr (kInt) {
           stage += static_cast<std::uint32_t>(below ? c.val1 : c.val2);

@@ -22,6 +22,7 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::integral {
 
@@ -119,8 +120,8 @@ template <class S, class D, class Q, bool kSqr, bool kWide>
 void rowPlain(const S* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w, D val, Q valSqr) {
   using R = RunOf<S, D, kWide>;
   using RQ = std::conditional_t<std::is_same_v<Q, double>, std::uint64_t, std::uint32_t>;
-  out[0] = val;
-  if constexpr (kSqr) outQ[0] = valSqr;
+  ovk::store<D>(out, val);
+  if constexpr (kSqr) ovk::store<Q>(outQ, valSqr);
   R run = 0;
   RQ runQ = 0;
   std::int32_t x = 0;
@@ -130,15 +131,15 @@ void rowPlain(const S* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std:
   }
   for (; x < w; ++x) {
     if constexpr (std::is_same_v<R, float>) {
-      run = run + static_cast<float>(s[x]);
+      run = run + static_cast<float>(ovk::load<S>(s + x));
     } else {
-      run += static_cast<R>(s[x]);
+      run += static_cast<R>(ovk::load<S>(s + x));
     }
-    out[x + 1] = addRun(above[x + 1], run);
+    ovk::store<D>(out + (x + 1), addRun(ovk::load<D>(above + (x + 1)), run));
     if constexpr (kSqr) {
-      const RQ p = s[x];
+      const RQ p = ovk::load<S>(s + x);
       runQ += p * p;
-      outQ[x + 1] = addRun(aboveQ[x + 1], runQ);
+      ovk::store<Q>(outQ + (x + 1), addRun(ovk::load<Q>(aboveQ + (x + 1)), runQ));
     }
   }
 }
@@ -146,9 +147,9 @@ void rowPlain(const S* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std:
 template <class S, class D, class Q, bool kSqr, bool kWide>
 void plainImage(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, Q* pSqr, std::int32_t sqrStep,
                 std::int32_t w, std::int32_t h, D val, Q valSqr) {
-  for (std::int32_t x = 0; x <= w; ++x) pDst[x] = val;
+  for (std::int32_t x = 0; x <= w; ++x) ovk::store<D>(pDst + x, val);
   if constexpr (kSqr) {
-    for (std::int32_t x = 0; x <= w; ++x) pSqr[x] = valSqr;
+    for (std::int32_t x = 0; x <= w; ++x) ovk::store<Q>(pSqr + x, valSqr);
   }
   for (std::int32_t y = 0; y < h; ++y) {
     const D* above = rowAt(pDst, dstStep, y);
@@ -178,16 +179,17 @@ inline D tiltStep(D a, D b, D c, std::uint32_t p) {
 // kSquare uses the squares of the pixels.
 template <class D, bool kSquare>
 void rowTilted(const std::uint8_t* s, const D* up, const D* up2, D* out, std::int32_t w) {
-  out[0] = up[1];
+  ovk::store<D>(out, ovk::load<D>(up + 1));
   for (std::int32_t x = 1; x < w; ++x) {
     const std::uint32_t p0 = s[x - 1];
     const std::uint32_t p1 = s[x];
     const std::uint32_t p = kSquare ? p0 * p0 + p1 * p1 : p0 + p1;
-    out[x] = tiltStep(up[x - 1], up[x + 1], up2[x], p);
+    ovk::store<D>(out + x, tiltStep(ovk::load<D>(up + (x - 1)), ovk::load<D>(up + (x + 1)), ovk::load<D>(up2 + x), p));
   }
   const std::uint32_t pl = s[w - 1];
-  out[w] = tiltStep(up[w - 1], up[w + 1], up2[w], kSquare ? pl * pl : pl);
-  out[w + 1] = up[w];
+  ovk::store<D>(out + w, tiltStep(ovk::load<D>(up + (w - 1)), ovk::load<D>(up + (w + 1)), ovk::load<D>(up2 + w),
+                                  kSquare ? pl * pl : pl));
+  ovk::store<D>(out + (w + 1), ovk::load<D>(up + w));
 }
 
 template <class D, class Q, bool kSqr>
@@ -195,10 +197,10 @@ void tiltedImage(const std::uint8_t* pSrc, std::int32_t srcStep, D* pDst, std::i
                  std::int32_t sqrStep, std::int32_t w, std::int32_t h, D val, Q valSqr) {
   for (std::int32_t r = 0; r < 2; ++r) {
     D* row = rowAt(pDst, dstStep, r);
-    for (std::int32_t x = 0; x <= w + 1; ++x) row[x] = val;
+    for (std::int32_t x = 0; x <= w + 1; ++x) ovk::store<D>(row + x, val);
     if constexpr (kSqr) {
       Q* rq = rowAt(pSqr, sqrStep, r);
-      for (std::int32_t x = 0; x <= w + 1; ++x) rq[x] = valSqr;
+      for (std::int32_t x = 0; x <= w + 1; ++x) ovk::store<Q>(rq + x, valSqr);
     }
   }
   for (std::int32_t j = 0; j < h; ++j) {

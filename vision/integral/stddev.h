@@ -88,17 +88,19 @@ StatusCode rectStdDev(const I* pSrc, std::int32_t srcStep, const Q* pSqr, std::i
     }
     D* out = rowAt(pDst, dstStep, j);
     for (std::int32_t i = 0; i < roi.width; ++i) {
-      const I s = cornerSum(ip[0][i], ip[1][i], ip[2][i], ip[3][i]);
-      const Q sq = cornerSum(qp[0][i], qp[1][i], qp[2][i], qp[3][i]);
+      const I s =
+          cornerSum(ovk::load<I>(ip[0] + i), ovk::load<I>(ip[1] + i), ovk::load<I>(ip[2] + i), ovk::load<I>(ip[3] + i));
+      const Q sq =
+          cornerSum(ovk::load<Q>(qp[0] + i), ovk::load<Q>(qp[1] + i), ovk::load<Q>(qp[2] + i), ovk::load<Q>(qp[3] + i));
       if constexpr (std::is_same_v<D, float>) {
         const double m = invD * static_cast<double>(s);
         const float v = static_cast<float>(std::fma(-m, m, invD * static_cast<double>(sq)));
-        out[i] = std::sqrt(v > 0.0f ? v : 0.0f);
+        ovk::store<D>(out + i, std::sqrt(v > 0.0f ? v : 0.0f));
       } else {
         const float m = invF * static_cast<float>(s);
         const float v = std::fma(-m, m, invF * static_cast<float>(sq));
         const float d = std::sqrt(v > 0.0f ? v : 0.0f);
-        out[i] = truncSat(std::fma(d, scale, 0.5f));
+        ovk::store<D>(out + i, truncSat(std::fma(d, scale, 0.5f)));
       }
     }
   }

@@ -15,6 +15,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/unaligned.h"
+
 namespace ovk::vision::morph {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -68,10 +70,10 @@ void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
         hn::StoreU(acc, d, dst + i);
       },
       [&](int i) {
-        T acc = p[0][i];
-        for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, p[r][i]);
-        if (withDst) acc = extremeScalar<kMax>(acc, dst[i]);
-        dst[i] = acc;
+        T acc = ovk::load<T>(p[0] + i);
+        for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
+        if (withDst) acc = extremeScalar<kMax>(acc, ovk::load<T>(dst + i));
+        ovk::store<T>(dst + i, acc);
       });
 }
 

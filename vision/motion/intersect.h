@@ -89,7 +89,7 @@ StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* d
   auto fixedOut = [&](std::int32_t s) {
     return static_cast<D>(static_cast<std::int32_t>(static_cast<std::uint32_t>(s) + round) >> (shift & 31));
   };
-  auto at = [&](std::int64_t x, std::int64_t y) { return srcRow(src, srcStep, y)[x]; };
+  auto at = [&](std::int64_t x, std::int64_t y) { return ovk::load<S>(srcRow(src, srcStep, y) + x); };
   auto single = [&](S s) -> D {
     if constexpr (kFixed) {
       return fixedOut((qa + wx) * static_cast<std::int32_t>(s));
@@ -137,12 +137,12 @@ StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* d
   const std::int64_t rt = g.sy, rb = g.sy + (g.hi.y - g.lo.y) + 1;
   // One row of a border band from the single source row r.
   auto borderRow = [&](std::int64_t r, D* d) {
-    for (std::int64_t x = 0; x < g.lo.x; ++x) d[x] = single(at(cl, r));
+    for (std::int64_t x = 0; x < g.lo.x; ++x) ovk::store<D>(d + x, single(at(cl, r)));
     for (std::int64_t x = g.lo.x; x <= g.hi.x; ++x) {
       const std::int64_t sxp = cl + x - g.lo.x;
-      d[x] = horizontal(at(sxp, r), at(sxp + 1, r));
+      ovk::store<D>(d + x, horizontal(at(sxp, r), at(sxp + 1, r)));
     }
-    for (std::int64_t x = g.hi.x + 1; x < w; ++x) d[x] = single(at(cr, r));
+    for (std::int64_t x = g.hi.x + 1; x < w; ++x) ovk::store<D>(d + x, single(at(cr, r)));
   };
   if (g.lo.y > 0) {
     D* first = dstRow(dst, dstStep, 0);
@@ -165,16 +165,17 @@ StatusCode copySubpixIntersect(const S* src, int srcStep, ImageSize srcRoi, D* d
   for (std::int64_t y = g.lo.y; y <= g.hi.y; ++y) {
     const std::int64_t r0 = g.sy + (y - g.lo.y), r1 = r0 + 1;
     D* d = dstRow(dst, dstStep, y);
-    for (std::int64_t x = 0; x < g.lo.x; ++x) d[x] = vertical(at(cl, r0), at(cl, r1));
+    for (std::int64_t x = 0; x < g.lo.x; ++x) ovk::store<D>(d + x, vertical(at(cl, r0), at(cl, r1)));
     if (!kBlock || (kFloatOut && iw < 8)) {
       const S* s0 = srcRow(src, srcStep, r0);
       const S* s1 = srcRow(src, srcStep, r1);
       for (std::int64_t x = g.lo.x; x <= g.hi.x; ++x) {
         const std::int64_t sxp = cl + x - g.lo.x;
-        d[x] = inner(s0[sxp], s0[sxp + 1], s1[sxp], s1[sxp + 1]);
+        ovk::store<D>(d + x, inner(ovk::load<S>(s0 + sxp), ovk::load<S>(s0 + (sxp + 1)), ovk::load<S>(s1 + sxp),
+                                   ovk::load<S>(s1 + (sxp + 1))));
       }
     }
-    for (std::int64_t x = g.hi.x + 1; x < w; ++x) d[x] = vertical(at(cr, r0), at(cr, r1));
+    for (std::int64_t x = g.hi.x + 1; x < w; ++x) ovk::store<D>(d + x, vertical(at(cr, r0), at(cr, r1)));
   }
   if (g.hi.y + 1 < h) {
     D* first = dstRow(dst, dstStep, g.hi.y + 1);

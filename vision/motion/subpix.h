@@ -18,6 +18,7 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::motion {
 
@@ -81,11 +82,11 @@ inline T* dstRow(T* p, std::int64_t step, std::int64_t y) {
 }
 
 template <class S, class D>
-inline void storeFloat(D& out, float v) {
+inline void storeFloat(D* out, float v) {
   if constexpr (std::is_same_v<D, float>) {
-    out = v;
+    ovk::store<D>(out, v);
   } else {
-    out = static_cast<D>(std::nearbyint(v));
+    ovk::store<D>(out, static_cast<D>(std::nearbyint(v)));
   }
 }
 
@@ -173,19 +174,23 @@ void blendFloat(const S* src, std::int64_t srcStep, D* dst, std::int64_t dstStep
       return;
     }
   }
-  auto top = [&](const S* r, std::int64_t x) { return c.c00 * static_cast<float>(r[x]) + c.c01 * static_cast<float>(r[x + 1]); };
-  auto bottom = [&](const S* r, std::int64_t x) { return c.c10 * static_cast<float>(r[x]) + c.c11 * static_cast<float>(r[x + 1]); };
+  auto top = [&](const S* r, std::int64_t x) {
+    return c.c00 * static_cast<float>(ovk::load<S>(r + x)) + c.c01 * static_cast<float>(ovk::load<S>(r + x + 1));
+  };
+  auto bottom = [&](const S* r, std::int64_t x) {
+    return c.c10 * static_cast<float>(ovk::load<S>(r + x)) + c.c11 * static_cast<float>(ovk::load<S>(r + x + 1));
+  };
   walkBlendRows(
       src, srcStep, dst, dstStep, h, pairs,
       [&](const S* r0, const S* r1, const S* r2, D* d0, D* d1) {
         for (std::int64_t x = 0; x < w; ++x) {
           const float t = bottom(r1, x);
-          storeFloat<S>(d0[x], top(r0, x) + t);
-          storeFloat<S>(d1[x], c.q * t + bottom(r2, x));
+          storeFloat<S>(d0 + x, top(r0, x) + t);
+          storeFloat<S>(d1 + x, c.q * t + bottom(r2, x));
         }
       },
       [&](const S* r0, const S* r1, D* d) {
-        for (std::int64_t x = 0; x < w; ++x) storeFloat<S>(d[x], top(r0, x) + bottom(r1, x));
+        for (std::int64_t x = 0; x < w; ++x) storeFloat<S>(d + x, top(r0, x) + bottom(r1, x));
       });
 }
 
@@ -233,7 +238,9 @@ void blendFixed(const std::uint8_t* src, std::int64_t srcStep, D* dst, std::int6
     D* d = dstRow(dst, dstStep, y);
     for (std::int64_t x = 0; x < w; ++x) {
       const std::int32_t s = c.w00 * r0[x] + c.w01 * r0[x + 1] + c.w10 * r1[x] + c.w11 * r1[x + 1];
-      d[x] = static_cast<D>(static_cast<std::int32_t>(static_cast<std::uint32_t>(s) + static_cast<std::uint32_t>(round)) >> (shift & 31));
+      ovk::store<D>(d + x, static_cast<D>(static_cast<std::int32_t>(static_cast<std::uint32_t>(s) +
+                                                                    static_cast<std::uint32_t>(round)) >>
+                                          (shift & 31)));
     }
   }
 }

@@ -80,7 +80,9 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
     vectors([&](int k) { return r[k]; }, [&](int k) { return hn::Set(df, static_cast<float>(t[k]) * recip); });
   }
   auto ws = [&](int k) { return static_cast<float>(t[k]) * recip; };
-  for (; x < x1; ++x) d[x] = roundSat<D>(sum([&](int k) { return static_cast<float>(r[k][x]); }, ws));
+  for (; x < x1; ++x)
+    ovk::store<D>(d + x,
+                  roundSat<D>(sum([&](int k) { return static_cast<float>(ovk::load<std::int16_t>(r[k] + x)); }, ws)));
 }
 
 // Ordered chain over the weights tap_k x recip: a product, then fused steps.
@@ -129,10 +131,10 @@ void column16sTo8(const std::int16_t* const* rows, D* dst, std::int64_t step, st
                       static_cast<float>(t[2]) * recip};
   auto general = [&](const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1) {
     for (std::int64_t x = x0; x < x1; ++x) {
-      float s = w[1] * static_cast<float>(r[1][x]);
-      s = std::fma(w[0], static_cast<float>(r[0][x]), s);
-      s = std::fma(w[2], static_cast<float>(r[2][x]), s);
-      d[x] = roundSat<D>(s);
+      float s = w[1] * static_cast<float>(ovk::load<std::int16_t>(r[1] + x));
+      s = std::fma(w[0], static_cast<float>(ovk::load<std::int16_t>(r[0] + x)), s);
+      s = std::fma(w[2], static_cast<float>(ovk::load<std::int16_t>(r[2] + x)), s);
+      ovk::store<D>(d + x, roundSat<D>(s));
     }
   };
   general(rows, dst, 0, W);
@@ -142,8 +144,10 @@ void column16sTo8(const std::int16_t* const* rows, D* dst, std::int64_t step, st
     D* d = dst + y * step;
     if (t[0] == t[2]) {
       for (std::int64_t x = 0; x < g8; ++x) {
-        const float o = static_cast<float>(r[0][x]) + static_cast<float>(r[2][x]);
-        d[x] = roundSat<D>(std::fma(w[1], static_cast<float>(r[1][x]), w[2] * o));
+        const float o = static_cast<float>(ovk::load<std::int16_t>(r[0] + x)) +
+                        static_cast<float>(ovk::load<std::int16_t>(r[2] + x));
+        ovk::store<D>(d + x,
+                      roundSat<D>(std::fma(w[1], static_cast<float>(ovk::load<std::int16_t>(r[1] + x)), w[2] * o)));
       }
       general(r, d, g8, W);
     } else {
@@ -166,15 +170,16 @@ inline void column16s(const std::int16_t* const* rows, std::int16_t* dst, std::i
     for (std::int64_t x = body; x < W; ++x) {
       float s;
       if (K == 3 || K == 5) {
-        s = static_cast<float>(t[0]) * static_cast<float>(r[0][x]);
-        for (int k = 1; k < K; ++k) s = std::fma(static_cast<float>(t[k]), static_cast<float>(r[k][x]), s);
+        s = static_cast<float>(t[0]) * static_cast<float>(ovk::load<std::int16_t>(r[0] + x));
+        for (int k = 1; k < K; ++k)
+          s = std::fma(static_cast<float>(t[k]), static_cast<float>(ovk::load<std::int16_t>(r[k] + x)), s);
       } else {
         s = 0.0f;
-        auto p = [&](int k) { return static_cast<float>(std::int32_t{t[k]} * r[k][x]); };
+        auto p = [&](int k) { return static_cast<float>(std::int32_t{t[k]} * ovk::load<std::int16_t>(r[k] + x)); };
         for (int g = 0; g < K / 4 * 4; g += 4) s = s + ((p(g) + p(g + 2)) + (p(g + 1) + p(g + 3)));
         for (int k = K - 1; k >= K / 4 * 4; --k) s = s + p(k);
       }
-      d[x] = truncSat(s * recip);
+      ovk::store<std::int16_t>(d + x, truncSat(s * recip));
     }
   }
 }

@@ -48,18 +48,18 @@ inline void column16u(const std::uint16_t* const* rows, std::uint16_t* dst, std:
     for (; x < W; ++x) {
       float s;
       if (x < body || K == 5) {
-        s = t(0) * static_cast<float>(r[0][x]);
-        for (int k = 1; k < K; ++k) s = std::fma(t(k), static_cast<float>(r[k][x]), s);
+        s = t(0) * static_cast<float>(ovk::load<std::uint16_t>(r[0] + x));
+        for (int k = 1; k < K; ++k) s = std::fma(t(k), static_cast<float>(ovk::load<std::uint16_t>(r[k] + x)), s);
       } else {
         float e = 0.0f, o = 0.0f;
         for (int k = 0; k + 1 < K; k += 2) {
-          e = std::fma(static_cast<float>(r[k][x]), t(k), e);
-          o = std::fma(static_cast<float>(r[k + 1][x]), t(k + 1), o);
+          e = std::fma(static_cast<float>(ovk::load<std::uint16_t>(r[k] + x)), t(k), e);
+          o = std::fma(static_cast<float>(ovk::load<std::uint16_t>(r[k + 1] + x)), t(k + 1), o);
         }
-        s = K == 1 ? t(0) * static_cast<float>(r[0][x]) : e + o;
-        if (K > 1 && (K & 1)) s = std::fma(static_cast<float>(r[K - 1][x]), t(K - 1), s);
+        s = K == 1 ? t(0) * static_cast<float>(ovk::load<std::uint16_t>(r[0] + x)) : e + o;
+        if (K > 1 && (K & 1)) s = std::fma(static_cast<float>(ovk::load<std::uint16_t>(r[K - 1] + x)), t(K - 1), s);
       }
-      d[x] = scale16u(s, recip, x < body);
+      ovk::store<std::uint16_t>(d + x, scale16u(s, recip, x < body));
     }
   }
 }

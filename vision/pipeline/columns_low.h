@@ -52,16 +52,18 @@ void lowRange(const Base& base, std::int16_t* d, std::int64_t W, std::int64_t bl
   }
   for (; x < W; ++x) {
     std::uint32_t s = 0;
-    for (int k = 0; k < K; ++k) s += static_cast<std::uint32_t>(std::int32_t{t[k]} * std::int32_t{base(k)[x]});
+    for (int k = 0; k < K; ++k)
+      s += static_cast<std::uint32_t>(std::int32_t{t[k]} * std::int32_t{ovk::load<std::int16_t>(base(k) + x)});
     if (shift4) {
-      d[x] = static_cast<std::int16_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(s)) >> 4);
+      ovk::store<std::int16_t>(
+          d + x, static_cast<std::int16_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(s)) >> 4));
     } else if (x < blocks) {
       const std::int32_t s16 = static_cast<std::int16_t>(static_cast<std::uint16_t>(s));
       std::int32_t v = one ? s16 : (s16 * F) >> 14;
       v = v < -32768 ? -32768 : (v > 32767 ? 32767 : v);
-      d[x] = static_cast<std::int16_t>(v);
+      ovk::store<std::int16_t>(d + x, static_cast<std::int16_t>(v));
     } else {
-      d[x] = lowWide(s, F);
+      ovk::store<std::int16_t>(d + x, lowWide(s, F));
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "signal/frame/unaligned.h"
+
 namespace ovk::vision::pipeline {
 
 inline std::int16_t wrap16(std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
@@ -19,7 +21,7 @@ void columnMap(const std::int16_t* const* rows, D* dst, std::int64_t step, std::
   for (std::int64_t y = 0; y < H; ++y) {
     const std::int16_t* const* r = rows + y;
     D* d = dst + y * step;
-    for (std::int64_t x = 0; x < W; ++x) d[x] = f(r, x, d[x]);
+    for (std::int64_t x = 0; x < W; ++x) ovk::store<D>(d + x, f(r, x, ovk::load<D>(d + x)));
   }
 }
 
@@ -48,7 +50,7 @@ inline void columnDx3(const std::int16_t* const* rows, std::int16_t* dst, std::i
   for (std::int64_t y = 0; y < H; ++y) {
     const std::int16_t *top = rows[y], *bottom = rows[y + 2];
     std::int16_t* d = dst + y * step;
-    for (std::int64_t x = 0; x < W; ++x) d[x] = static_cast<std::int16_t>(bottom[x] - top[x]);
+    for (std::int64_t x = 0; x < W; ++x) ovk::store<std::int16_t>(d + x, static_cast<std::int16_t>(bottom[x] - top[x]));
   }
 }
 

@@ -14,6 +14,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/unaligned.h"
+
 namespace ovk::vision::pipeline {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -207,7 +209,9 @@ void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, con
   for (; i + N <= i1; i += N)
     hn::StoreU(evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero), df, out + i);
   auto ts = [&](int k) { return taps[8 * k]; };
-  for (; i < i1; ++i) out[i] = evalForm<F>(K, [&](int k) { return base(k)[i]; }, ts, 0.0f);
+  for (; i < i1; ++i)
+    ovk::store<float>(out + i, evalForm<F>(
+                                   K, [&](int k) { return ovk::load<float>(base(k) + i); }, ts, 0.0f));
 }
 
 }  // namespace ovk::vision::pipeline

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "vision/pipeline/forms.h"
 
 namespace ovk::vision::pipeline {
@@ -131,13 +132,13 @@ T borderPixel(const T* s, std::int64_t W, int border, const T* value, std::int64
   const bool all = border == BorderInMemAll;
   const bool left = all || (border & BorderInMemLeft) != 0, right = all || (border & BorderInMemRight) != 0;
   const int kind = border & 0xF;
-  if (W == 1 && kind != BorderConstant && !left && !right) return s[c];
+  if (W == 1 && kind != BorderConstant && !left && !right) return ovk::load<T>(s + c);
   for (;;) {
-    if (p >= 0 && p < W) return s[C * p + c];
+    if (p >= 0 && p < W) return ovk::load<T>(s + (C * p + c));
     const bool onLeft = p < 0;
-    if (onLeft ? left : right) return s[C * p + c];
+    if (onLeft ? left : right) return ovk::load<T>(s + (C * p + c));
     if (kind == BorderConstant) return value[c];
-    if (kind == BorderReplicate) return onLeft ? s[c] : s[C * (W - 1) + c];
+    if (kind == BorderReplicate) return onLeft ? ovk::load<T>(s + c) : ovk::load<T>(s + (C * (W - 1) + c));
     p = onLeft ? -p : 2 * (W - 1) - p;
   }
 }
@@ -174,19 +175,20 @@ struct FloatBorder {
 
   float at(std::int64_t p, int c) const {
     const bool onLeft = p < 0;
-    if (onLeft ? left : right) return src[C * p + c];
+    if (onLeft ? left : right) return ovk::load<float>(src + (C * p + c));
     if (kind == BorderConstant) return value[c];
-    if (kind == BorderReplicate) return onLeft ? src[c] : src[C * (W - 1) + c];
+    if (kind == BorderReplicate) return onLeft ? ovk::load<float>(src + c) : ovk::load<float>(src + (C * (W - 1) + c));
     // Mirror, the edge pixel not repeated. A row at least as wide as the
     // kernel reflects once; a narrower one reflects once when the other
     // side is in memory (reading real pixels there), else repeatedly.
-    if (W >= K || left || right) return onLeft ? src[C * -p + c] : src[C * (2 * W - 2 - p) + c];
+    if (W >= K || left || right)
+      return onLeft ? ovk::load<float>(src + (C * -p + c)) : ovk::load<float>(src + (C * (2 * W - 2 - p) + c));
     const std::int64_t period = 2 * W - 2;
     std::int64_t r = p % period;
     if (r < 0) r += period;
-    return r < W ? src[C * r + c] : src[C * (period - r) + c];
+    return r < W ? ovk::load<float>(src + (C * r + c)) : ovk::load<float>(src + (C * (period - r) + c));
   }
-  float ext(std::int64_t p, int c) const { return p >= 0 && p < W ? src[C * p + c] : at(p, c); }
+  float ext(std::int64_t p, int c) const { return p >= 0 && p < W ? ovk::load<float>(src + (C * p + c)) : at(p, c); }
 };
 
 // Row-end scratch: for W >= K the left run ext[-A ... K - 2] then the right
@@ -216,7 +218,7 @@ std::int64_t buildEndsC(const Ext& ext, std::int64_t W, int K, int A, T* strip) 
     struct Lane {
       T* base;
       int c;
-      T& operator[](std::int64_t i) const { return base[C * i + c]; }
+      ovk::Unaligned<T> operator[](std::int64_t i) const { return {base + C * i + c}; }
     } lane{strip, c};
     r0 = buildEnds([&](std::int64_t p) { return ext(p, c); }, W, K, A, lane);
   }

@@ -54,7 +54,7 @@ inline std::int32_t add32(std::int32_t a, std::int32_t b) {
 // Window value k of an output: w[C k].
 template <int C>
 float xf(const std::int16_t* w, int k) {
-  return static_cast<float>(w[C * k]);
+  return static_cast<float>(ovk::load<std::int16_t>(w + (C * k)));
 }
 
 // Product then fused steps over the plain taps, times the reciprocal,
@@ -76,7 +76,7 @@ std::int16_t scaledChainRound(const std::int16_t* w, const Taps& T) {
 template <int C>
 std::int16_t intRound(const std::int16_t* w, const Taps& T) {
   std::int32_t I = 0;
-  for (int k = 0; k < T.K; ++k) I = add32(I, mul32(T.k[k], w[C * k]));
+  for (int k = 0; k < T.K; ++k) I = add32(I, mul32(T.k[k], ovk::load<std::int16_t>(w + (C * k))));
   return roundSat(static_cast<float>(I) * T.r);
 }
 // Five taps: the rounded products as a tree, truncated.
@@ -94,8 +94,8 @@ inline std::int16_t right5(const std::int16_t* w, const Taps& T) {
 // Five taps: taps 0 to 3 in integers plus tap 4's exact product, rounded.
 inline std::int16_t int4plus(const std::int16_t* w, const Taps& T) {
   std::int32_t I = 0;
-  for (int k = 0; k < 4; ++k) I = add32(I, mul32(T.k[k], w[k]));
-  const float s = static_cast<float>(I) + static_cast<float>(mul32(T.k[4], w[4]));
+  for (int k = 0; k < 4; ++k) I = add32(I, mul32(T.k[k], ovk::load<std::int16_t>(w + k)));
+  const float s = static_cast<float>(I) + static_cast<float>(mul32(T.k[4], ovk::load<std::int16_t>(w + 4)));
   return roundSat(s * T.r);
 }
 // Five scaled taps without fused steps: groups of four, the general and
@@ -108,7 +108,8 @@ inline std::int16_t scaledGroup(const std::int16_t* w, const Taps& T) {
 }
 inline std::int16_t scaledSym(const std::int16_t* w, const Taps& T) {
   const float* K = T.st;
-  const float a = static_cast<float>(std::int32_t{w[0]} + w[4]), b = static_cast<float>(std::int32_t{w[1]} + w[3]);
+  const float a = static_cast<float>(std::int32_t{ovk::load<std::int16_t>(w)} + ovk::load<std::int16_t>(w + 4)),
+              b = static_cast<float>(std::int32_t{ovk::load<std::int16_t>(w + 1)} + ovk::load<std::int16_t>(w + 3));
   return roundSat(a * K[4] + (b * K[3] + xf<1>(w, 2) * K[2]));
 }
 inline std::int16_t scaledSingle(const std::int16_t* w, const Taps& T) {
@@ -137,7 +138,7 @@ inline std::int16_t blockX(const std::int16_t* w, const Taps& T) {
     const std::int32_t I = add32(add32(mul32(t[0], q[0]), mul32(t[1], q[1])), add32(mul32(t[2], q[2]), mul32(t[3], q[3])));
     acc = acc + static_cast<float>(I);
   }
-  for (int k = 4 * G; k < K; ++k) acc = acc + static_cast<float>(mul32(T.k[k], w[k]));
+  for (int k = 4 * G; k < K; ++k) acc = acc + static_cast<float>(mul32(T.k[k], ovk::load<std::int16_t>(w + k)));
   return roundSat(acc * T.r);
 }
 // Other lengths, one channel, left end and interior rest: runs of 64 taps
@@ -191,8 +192,11 @@ inline std::int16_t orderB(const std::int16_t* w, const Taps& T) {
 // Other lengths, three channels, one pixel at a time: exact products
 // converted to float and added.
 inline std::int16_t lanesX3(const std::int16_t* w, const Taps& T) {
-  return truncSat(
-      lanes16to4(T.K, [&](float a, int k) { return a + static_cast<float>(mul32(T.k[k], w[3 * k])); }) * T.r);
+  return truncSat(lanes16to4(T.K,
+                             [&](float a, int k) {
+                               return a + static_cast<float>(mul32(T.k[k], ovk::load<std::int16_t>(w + (3 * k))));
+                             }) *
+                  T.r);
 }
 
 using Form = std::int16_t (*)(const std::int16_t*, const Taps&);
@@ -327,18 +331,18 @@ void rows(const std::int16_t* src, std::int64_t step, std::int16_t* const* dstRo
     std::int16_t* d = dstRows[y];
     auto ext = [&](std::int64_t p, int c) {
       if (periodic && !(p < 0 ? inL : inR)) {
-        if (W == 1) return s[c];
+        if (W == 1) return ovk::load<std::int16_t>(s + c);
         const std::int64_t per = 2 * W - 2;
         std::int64_t m = p % per;
         if (m < 0) m += per;
-        return s[C * (m < W ? m : per - m) + c];
+        return ovk::load<std::int16_t>(s + (C * (m < W ? m : per - m) + c));
       }
       return borderPixel<std::int16_t, C>(s, W, border, value, p, c);
     };
     const std::int64_t r0 = buildEndsC<C>(ext, W, K, A, strip);
     const std::int64_t L = A < W ? A : W;
     for (std::int64_t x = 0; x < L; ++x)
-      for (int c = 0; c < C; ++c) d[C * x + c] = P.left(strip + C * x + c, T);
+      for (int c = 0; c < C; ++c) ovk::store<std::int16_t>(d + (C * x + c), P.left(strip + C * x + c, T));
     std::int64_t at = A;
     if (W >= K) {
       const std::int64_t n = W - K + 1, V = P.blocks(n);
@@ -349,14 +353,15 @@ void rows(const std::int16_t* src, std::int64_t step, std::int16_t* const* dstRo
         else
           e = scaledBlocks(s, d + C * A, C * V, T);
       }
-      for (; e < C * V; ++e) d[C * A + e] = P.block(s + e, T);
-      for (; e < C * n; ++e) d[C * A + e] = P.rest(s + e, T);
+      for (; e < C * V; ++e) ovk::store<std::int16_t>(d + (C * A + e), P.block(s + e, T));
+      for (; e < C * n; ++e) ovk::store<std::int16_t>(d + (C * A + e), P.rest(s + e, T));
       at = A + n;
     }
     const std::int64_t room = W - A > 0 ? W - A : 0;
     const std::int64_t nR = R < room ? R : room;
     for (std::int64_t j = 0; j < nR; ++j)
-      for (int c = 0; c < C; ++c) d[C * (at + j) + c] = P.right(strip + C * (r0 + j) + c, T);
+      for (int c = 0; c < C; ++c)
+        ovk::store<std::int16_t>(d + (C * (at + j) + c), P.right(strip + C * (r0 + j) + c, T));
   }
 }
 

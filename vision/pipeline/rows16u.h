@@ -44,10 +44,12 @@ void run16u(const std::uint16_t* in, std::uint16_t* out, std::int64_t e0, std::i
   }
   auto ts = [&](int k) { return taps[k]; };
   for (; e < e1; ++e) {
-    float s = evalForm<F>(K, [&](int k) { return static_cast<float>(in[e + C * k]); }, ts, 0.0f) * recip;
+    float s = evalForm<F>(
+                  K, [&](int k) { return static_cast<float>(ovk::load<std::uint16_t>(in + (e + C * k))); }, ts, 0.0f) *
+              recip;
     s = s > 0.0f ? s : 0.0f;
     s = s < 65535.0f ? s : 65535.0f;
-    out[e] = static_cast<std::uint16_t>(Round ? std::nearbyint(s) : s);
+    ovk::store<std::uint16_t>(out + e, static_cast<std::uint16_t>(Round ? std::nearbyint(s) : s));
   }
 }
 

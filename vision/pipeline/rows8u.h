@@ -89,14 +89,14 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
     if constexpr (M == Conv::kFloatTrunc) {
       float a = 0.0f;
       for (int k = 0; k < K; ++k) a = std::fma(static_cast<float>(s[C * k]), static_cast<float>(t[k]), a);
-      out[i] = truncTo16s(std::trunc(a) * r);
+      ovk::store<std::int16_t>(out + i, truncTo16s(std::trunc(a) * r));
     } else {
       const int K4 = M == Conv::kRound5 ? 4 : K;
       std::int32_t acc = 0;
       for (int k = 0; k < K4; ++k) acc += std::int32_t{t[k]} * s[C * k];
       float v = static_cast<float>(acc);
       if constexpr (M == Conv::kRound5) v = v + static_cast<float>(std::int32_t{t[4]} * s[4 * C]);
-      out[i] = M == Conv::kTrunc ? truncTo16s(v * r) : roundTo16s(v * r);
+      ovk::store<std::int16_t>(out + i, M == Conv::kTrunc ? truncTo16s(v * r) : roundTo16s(v * r));
     }
   }
 }

@@ -46,7 +46,8 @@ inline float sum8u3(const std::uint8_t* in, const std::int16_t* t, int K, bool r
 // n pixels of a wide row by the per-pixel path.
 inline void pixels8u3(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K,
                       float r, bool right) {
-  for (std::int64_t e = 0; e < 3 * n; ++e) out[e] = truncTo16s(sum8u3(in + e, t, K, right) * r);
+  for (std::int64_t e = 0; e < 3 * n; ++e)
+    ovk::store<std::int16_t>(out + e, truncTo16s(sum8u3(in + e, t, K, right) * r));
 }
 
 // Elements [0, n) by the block path: a chain over the scaled taps.
@@ -67,7 +68,7 @@ inline void blocks8u3(const std::uint8_t* in, std::int16_t* out, std::int64_t n,
   for (; e < n; ++e) {
     float s = static_cast<float>(in[e]) * w[0];
     for (int k = 1; k < K; ++k) s = std::fma(static_cast<float>(in[e + 3 * k]), w[k], s);
-    out[e] = roundTo16s(s);
+    ovk::store<std::int16_t>(out + e, roundTo16s(s));
   }
 }
 

@@ -24,6 +24,7 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::pipeline {
 
@@ -57,20 +58,20 @@ int crossRowEnds(const S* s, S* e, std::int64_t W, int border, S value) {
   const bool memL = all || (border & BorderInMemLeft) != 0, memR = all || (border & BorderInMemRight) != 0;
   const bool single = W == 1 && kind != BorderConstant && !memL && !memR;
   auto side = [&](bool left) -> S {
-    if (left ? memL : memR) return left ? s[-1] : s[W];
-    if (single) return s[0];
+    if (left ? memL : memR) return left ? ovk::load<S>(s + (-1)) : ovk::load<S>(s + W);
+    if (single) return ovk::load<S>(s + 0);
     if (kind == BorderConstant) return value;
-    if (kind == BorderReplicate) return left ? s[0] : s[W - 1];
-    if (kind == BorderWrap) return left ? s[W - 1] : s[0];
-    return left ? s[1] : s[W - 2];
+    if (kind == BorderReplicate) return left ? ovk::load<S>(s + 0) : ovk::load<S>(s + (W - 1));
+    if (kind == BorderWrap) return left ? ovk::load<S>(s + (W - 1)) : ovk::load<S>(s + 0);
+    return left ? ovk::load<S>(s + 1) : ovk::load<S>(s + (W - 2));
   };
   int o = 0;
   e[o++] = side(true);
-  e[o++] = s[0];
-  if (W >= 2) e[o++] = s[1];
+  e[o++] = ovk::load<S>(s + 0);
+  if (W >= 2) e[o++] = ovk::load<S>(s + 1);
   if (W >= 3) {
-    e[o++] = s[W - 2];
-    e[o++] = s[W - 1];
+    e[o++] = ovk::load<S>(s + (W - 2));
+    e[o++] = ovk::load<S>(s + (W - 1));
   }
   e[o] = side(false);
   return W >= 3 ? 3 : 1;
@@ -83,12 +84,13 @@ inline void crossInner(const S* s, std::int64_t W, CrossElem<S>* d, const CrossE
   using D = CrossElem<S>;
   if (out) {
     for (std::int64_t x = 1; x < W - 1; ++x) {
-      const D v = crossSub(s[x - 1], s[x + 1]);
-      d[x] = v;
-      out[x] = crossSubD(v, old[x]);
+      const D v = crossSub(ovk::load<S>(s + (x - 1)), ovk::load<S>(s + (x + 1)));
+      ovk::store<CrossElem<S>>(d + x, v);
+      ovk::store<CrossElem<S>>(out + x, crossSubD(v, old[x]));
     }
   } else {
-    for (std::int64_t x = 1; x < W - 1; ++x) d[x] = crossSub(s[x - 1], s[x + 1]);
+    for (std::int64_t x = 1; x < W - 1; ++x)
+      ovk::store<CrossElem<S>>(d + x, crossSub(ovk::load<S>(s + (x - 1)), ovk::load<S>(s + (x + 1))));
   }
 }
 
@@ -96,11 +98,11 @@ inline void crossInner(const S* s, std::int64_t W, CrossElem<S>* d, const CrossE
 template <class S>
 inline void crossEnds(const S* s, std::int64_t W, S L, S R, CrossElem<S>* d, const CrossElem<S>* old,
                       CrossElem<S>* out) {
-  d[0] = crossSub(L, W >= 2 ? s[1] : R);
-  if (W >= 2) d[W - 1] = crossSub(s[W - 2], R);
+  ovk::store<CrossElem<S>>(d + 0, crossSub(L, W >= 2 ? ovk::load<S>(s + 1) : R));
+  if (W >= 2) ovk::store<CrossElem<S>>(d + (W - 1), crossSub(ovk::load<S>(s + (W - 2)), R));
   if (out) {
-    out[0] = crossSubD(d[0], old[0]);
-    if (W >= 2) out[W - 1] = crossSubD(d[W - 1], old[W - 1]);
+    ovk::store<CrossElem<S>>(out + 0, crossSubD(ovk::load<CrossElem<S>>(d + 0), old[0]));
+    if (W >= 2) ovk::store<CrossElem<S>>(out + (W - 1), crossSubD(ovk::load<CrossElem<S>>(d + (W - 1)), old[W - 1]));
   }
 }
 
@@ -150,17 +152,17 @@ void crossWide(const S* src, std::int64_t srcStep, CrossElem<S>* dst, std::int64
       L = value;
       R = value;
     } else if constexpr (K == CrossKind::kRepl) {
-      L = s[0];
-      R = s[W - 1];
+      L = ovk::load<S>(s + 0);
+      R = ovk::load<S>(s + (W - 1));
     } else if constexpr (K == CrossKind::kWrap) {
-      L = s[W - 1];
-      R = s[0];
+      L = ovk::load<S>(s + (W - 1));
+      R = ovk::load<S>(s + 0);
     } else {
-      L = s[1];
-      R = s[W - 2];
+      L = ovk::load<S>(s + 1);
+      R = ovk::load<S>(s + (W - 2));
     }
-    if (memL) L = s[-1];
-    if (memR) R = s[W];
+    if (memL) L = ovk::load<S>(s + (-1));
+    if (memR) R = ovk::load<S>(s + W);
   });
 }
 

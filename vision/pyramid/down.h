@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "signal/frame/unaligned.h"
 #include "vision/pyramid/down_state.h"
 
 namespace ovk::vision::pyramid {
@@ -98,12 +99,13 @@ void rowPass(const T* s, std::int64_t w, const typename DownTraits<T>::Tap* taps
   const auto* t = taps + r;  // t[j]: tap at distance j
   auto edge = [&](std::int64_t x) {
     for (int ch = 0; ch < C; ++ch)
-      out[x * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return s[mirrorIndex(x + d, w) * C + ch]; }, t, r);
+      out[x * C + ch] =
+          rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(s + (mirrorIndex(x + d, w) * C + ch)); }, t, r);
   };
   for (std::int64_t x = 0; x < r; ++x) edge(x);
   const std::int64_t end = (w - r) * C;
   for (std::int64_t i = r * C; i < end; ++i)
-    out[i] = rowValue<T, C, K>([&](std::int64_t d) { return s[i + d * C]; }, t, r);
+    out[i] = rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(s + (i + d * C)); }, t, r);
   for (std::int64_t x = w - r; x < w; ++x) edge(x);
 }
 
@@ -254,13 +256,14 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     auto edge = [&](std::int64_t j) {
       const std::int64_t x = centre(j, w);
       for (int ch = 0; ch < C; ++ch)
-        out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return s[mirrorIndex(x + d, w) * C + ch]; }, t, r);
+        out[j * C + ch] =
+            rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(s + (mirrorIndex(x + d, w) * C + ch)); }, t, r);
     };
     for (std::int64_t j = 0; j < std::min(jLo, dw); ++j) edge(j);
     for (std::int64_t j = jLo; j < jHi; ++j)
       for (int ch = 0; ch < C; ++ch) {
         const T* q = s + 2 * j * C + ch;
-        out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return q[d * C]; }, t, r);
+        out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(q + d * C); }, t, r);
       }
     for (std::int64_t j = std::max(jHi, jLo); j < dw; ++j) edge(j);
   };
@@ -276,12 +279,13 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     // Destination value j * C + ch sits at intermediate value 2j * C + ch;
     // pixels wholly inside the whole blocks take the block form in one loop.
     const std::int64_t jSplit = full >= C ? std::min<std::int64_t>(dw, (full - C) / (2 * C) + 1) : 0;
-    for (std::int64_t q = 0; q < jSplit * C; ++q) d[q] = finalValue<T>(columnValue<T, K, true>(slot, q, taps, k));
+    for (std::int64_t q = 0; q < jSplit * C; ++q)
+      ovk::store<T>(d + q, finalValue<T>(columnValue<T, K, true>(slot, q, taps, k)));
     for (std::int64_t jj = jSplit; jj < dw; ++jj)
       for (int ch = 0; ch < C; ++ch) {
         const std::int64_t x = centre(jj, w) * C + ch;
-        d[jj * C + ch] = finalValue<T>(x < full ? columnValue<T, K, true>(slot, jj * C + ch, taps, k)
-                                                : columnValue<T, K, false>(slot, jj * C + ch, taps, k));
+        ovk::store<T>(d + jj * C + ch, finalValue<T>(x < full ? columnValue<T, K, true>(slot, jj * C + ch, taps, k)
+                                                              : columnValue<T, K, false>(slot, jj * C + ch, taps, k)));
       }
   }
 }
@@ -314,7 +318,8 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
           for (std::int32_t rr = 0; rr < k; ++rr) {
             const float* row = rowPtr(src, srcStep, mirrorIndex(y - a + rr, h));
             float s = 0.0f;
-            for (std::int32_t j = 0; j < k; ++j) s = std::fma(taps[j], row[mirrorIndex(x - a + j, w) * C + ch], s);
+            for (std::int32_t j = 0; j < k; ++j)
+              s = std::fma(taps[j], ovk::load<float>(row + (mirrorIndex(x - a + j, w) * C + ch)), s);
             tot = std::fma(taps[rr], s, tot);
           }
           inter[(y * w + x) * C + ch] = tot;
@@ -324,7 +329,8 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
             const T* row = rowPtr(src, srcStep, mirrorIndex(y - a + rr, h));
             std::int32_t s = 0;
             for (std::int32_t j = 0; j < k; ++j)
-              s += (static_cast<std::int32_t>(taps[j]) * row[mirrorIndex(x - a + j, w) * C + ch]) >> Tr::kRowShift;
+              s += (static_cast<std::int32_t>(taps[j]) * ovk::load<T>(row + (mirrorIndex(x - a + j, w) * C + ch))) >>
+                   Tr::kRowShift;
             tot = static_cast<std::int32_t>(static_cast<std::uint32_t>(tot) +
                                             static_cast<std::uint32_t>(static_cast<std::int32_t>(taps[rr]) * s));
           }
@@ -365,7 +371,9 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
     const std::uint8_t* s = rowPtr(src, srcStep, y);
     auto edge = [&](std::int64_t j) {
       const std::int64_t x = centre(j, w);
-      auto p = [&](std::int64_t d) { return static_cast<std::int32_t>(s[mirrorIndex(x + d, w)]); };
+      auto p = [&](std::int64_t d) {
+        return static_cast<std::int32_t>(ovk::load<std::uint8_t>(s + (mirrorIndex(x + d, w))));
+      };
       out[j] = value(c0 * p(0) + c1 * (p(-1) + p(1)) + c2 * (p(-2) + p(2)));
     };
     edge(0);
@@ -390,7 +398,7 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
     std::uint8_t* d = dst + i * dstStep;
     for (std::int64_t j = 0; j < dw; ++j) {
       const std::int32_t v = c0 * r2[j] + c1 * (r1[j] + r3[j]) + c2 * (r0[j] + r4[j]);
-      d[j] = static_cast<std::uint8_t>(std::min(std::max((v + kRound) >> 18, 0), 255));
+      ovk::store<std::uint8_t>(d + j, static_cast<std::uint8_t>(std::min(std::max((v + kRound) >> 18, 0), 255)));
     }
   }
 }
@@ -445,7 +453,7 @@ void downSample(typename DownTraits<T>::Inter* inter, std::int64_t interStep, st
       T* d = drow(y);
       for (std::int64_t x = 0; x < dw; ++x) {
         const std::int64_t sx = 2 * x < sw ? 2 * x : sw - 1;
-        for (int ch = 0; ch < C; ++ch) d[x * C + ch] = finalValue<T>(in[sx * C + ch]);
+        for (int ch = 0; ch < C; ++ch) ovk::store<T>(d + (x * C + ch), finalValue<T>(in[sx * C + ch]));
       }
     }
     return;
@@ -466,8 +474,10 @@ void downSample(typename DownTraits<T>::Inter* inter, std::int64_t interStep, st
       if (n > sw - 1) n = sw - 1;
       const bool last = n + 1 >= sw;
       for (int ch = 0; ch < C; ++ch) {
-        const Inter a = row[n * C + ch];
-        row[x * C + ch] = last ? a : interp<T>(a, row[(n + 1) * C + ch], f, wide, kWide, formOf<T, C>(ch, false));
+        const Inter a = ovk::load<Inter>(row + (n * C + ch));
+        ovk::store<Inter>(row + (x * C + ch), last ? a
+                                                   : interp<T>(a, ovk::load<Inter>(row + ((n + 1) * C + ch)), f, wide,
+                                                               kWide, formOf<T, C>(ch, false)));
       }
     }
   }
@@ -482,7 +492,7 @@ void downSample(typename DownTraits<T>::Inter* inter, std::int64_t interStep, st
     T* d = drow(y);
     for (std::int64_t x = 0; x < dw * C; ++x) {
       const Inter v = last ? ra[x] : interp<T>(ra[x], rb[x], f, wide, kWide, formOf<T, C>(static_cast<int>(x % C), true));
-      d[x] = finalValue<T>(v);
+      ovk::store<T>(d + x, finalValue<T>(v));
     }
   }
 }

@@ -174,7 +174,9 @@ void upFixed(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t s
       const bool row = sh == 1;
       const std::int64_t n = row ? sw : sh;
       for (int ch = 0; ch < C; ++ch) {
-        auto s = [&](std::int64_t i) { return row ? src[i * C + ch] : upRow(src, srcStep, i)[ch]; };
+        auto s = [&](std::int64_t i) {
+          return row ? ovk::load<T>(src + (i * C + ch)) : ovk::load<T>(upRow(src, srcStep, i) + ch);
+        };
         for (std::int64_t pos = 0; pos < 2 * n; ++pos) {
           const std::int64_t k = pos >> 1;
           float v;
@@ -184,11 +186,11 @@ void upFixed(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t s
             v = expand<float, kWide>(s, pos, n) * 0.125f;
           }
           if (row) {
-            upRowW(dst, dstStep, 0)[pos * C + ch] = v;
-            if (dh > 1) upRowW(dst, dstStep, 1)[pos * C + ch] = v;
+            ovk::store<T>(upRowW(dst, dstStep, 0) + pos * C + ch, v);
+            if (dh > 1) ovk::store<T>(upRowW(dst, dstStep, 1) + pos * C + ch, v);
           } else {
-            upRowW(dst, dstStep, pos)[ch] = v;
-            upRowW(dst, dstStep, pos)[C + ch] = v;
+            ovk::store<T>(upRowW(dst, dstStep, pos) + ch, v);
+            ovk::store<T>(upRowW(dst, dstStep, pos) + C + ch, v);
           }
         }
       }
@@ -206,7 +208,8 @@ void upFixed(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t s
     const T* s = upRow(src, srcStep, y);
     auto pair = [&](std::int64_t k, std::int64_t l, std::int64_t r) {
       for (int ch = 0; ch < C; ++ch) {
-        const E a = static_cast<E>(s[l * C + ch]), b = static_cast<E>(s[k * C + ch]), c = static_cast<E>(s[r * C + ch]);
+        const E a = static_cast<E>(ovk::load<T>(s + (l * C + ch))), b = static_cast<E>(ovk::load<T>(s + (k * C + ch))),
+                c = static_cast<E>(ovk::load<T>(s + (r * C + ch)));
         if constexpr (std::is_same_v<E, float>) {
           out[2 * k * C + ch] = three<kWide>(a, b, c);
           out[(2 * k + 1) * C + ch] = 4.0f * b + 4.0f * c;
@@ -230,11 +233,12 @@ void upFixed(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t s
     T* even = upRowW(dst, dstStep, 2 * i);
     T* odd = upRowW(dst, dstStep, 2 * i + 1);
     if constexpr (std::is_same_v<T, float>) {
-      for (std::int64_t x = 0; x < len; ++x) even[x] = three<kWide>(a[x], b[x], c[x]) * 0.015625f;
-      for (std::int64_t x = 0; x < len; ++x) odd[x] = (b[x] + c[x]) * 0.0625f;
+      for (std::int64_t x = 0; x < len; ++x) ovk::store<T>(even + x, three<kWide>(a[x], b[x], c[x]) * 0.015625f);
+      for (std::int64_t x = 0; x < len; ++x) ovk::store<T>(odd + x, (b[x] + c[x]) * 0.0625f);
     } else {
-      for (std::int64_t x = 0; x < len; ++x) even[x] = static_cast<T>((a[x] + 6 * b[x] + c[x] + 32) >> 6);
-      for (std::int64_t x = 0; x < len; ++x) odd[x] = static_cast<T>((4 * b[x] + 4 * c[x] + 32) >> 6);
+      for (std::int64_t x = 0; x < len; ++x)
+        ovk::store<T>(even + x, static_cast<T>((a[x] + 6 * b[x] + c[x] + 32) >> 6));
+      for (std::int64_t x = 0; x < len; ++x) ovk::store<T>(odd + x, static_cast<T>((4 * b[x] + 4 * c[x] + 32) >> 6));
     }
   }
 }
@@ -325,16 +329,17 @@ void upGeneral(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t
         for (int c = 0; c < C; ++c) {
           Acc& e = out[d * C + c];
           if constexpr (k8) {
-            e += tk >= 0 ? static_cast<std::int32_t>(tapsRaw[tk]) * px[c]
-                         : static_cast<std::int32_t>(static_cast<double>(w * static_cast<float>(px[c])) + 0.5);
+            e += tk >= 0 ? static_cast<std::int32_t>(tapsRaw[tk]) * ovk::load<T>(px + c)
+                         : static_cast<std::int32_t>(static_cast<double>(w * static_cast<float>(ovk::load<T>(px + c))) +
+                                                     0.5);
           } else if constexpr (kF) {
             if constexpr (kWide) {
-              e = std::fma(w, px[c], e);
+              e = std::fma(w, ovk::load<T>(px + c), e);
             } else {
-              e = e + w * px[c];
+              e = e + w * ovk::load<T>(px + c);
             }
           } else {
-            e = e + w * static_cast<float>(px[c]);
+            e = e + w * static_cast<float>(ovk::load<T>(px + c));
           }
         }
       });
@@ -358,16 +363,16 @@ void upGeneral(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t
         float* d = upRowW(dst, dstStep, y);
         for (std::int64_t x = 0; x < dw * C; ++x) {
           if constexpr (kWide) {
-            d[x] = std::fma(w, e[x], d[x]);
+            ovk::store<float>(d + x, std::fma(w, e[x], ovk::load<float>(d + x)));
           } else {
-            d[x] = d[x] + w * e[x];
+            ovk::store<float>(d + x, ovk::load<float>(d + x) + w * e[x]);
           }
         }
       });
     }
     for (std::int64_t y = 0; y < dh; ++y) {
       float* d = upRowW(dst, dstStep, y);
-      for (std::int64_t x = 0; x < dw * C; ++x) d[x] = d[x] * rec[y];
+      for (std::int64_t x = 0; x < dw * C; ++x) ovk::store<float>(d + x, ovk::load<float>(d + x) * rec[y]);
     }
   } else {
     for (std::int64_t x = 0; x < dw; ++x) {
@@ -390,10 +395,10 @@ void upGeneral(const T* src, std::int64_t srcStep, std::int64_t sw, std::int64_t
         for (int c = 0; c < C; ++c) {
           if constexpr (k8) {
             const std::int32_t t = truncSat<std::int32_t>(static_cast<float>(colAcc[C * y + c]) * rec[y] + 2097152.0f);
-            d[c] = t < 0 ? 0 : static_cast<T>(std::min<std::int32_t>(t >> 22, 255));
+            ovk::store<T>(d + c, t < 0 ? 0 : static_cast<T>(std::min<std::int32_t>(t >> 22, 255)));
           } else {
             const float f = rec[y] * colAcc[C * y + c];
-            d[c] = f > 65535.0f ? 65535 : static_cast<T>(static_cast<std::int32_t>(std::max(f, 0.0f)));
+            ovk::store<T>(d + c, f > 65535.0f ? 65535 : static_cast<T>(static_cast<std::int32_t>(std::max(f, 0.0f))));
           }
         }
       }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "signal/frame/unaligned.h"
 #include "vision/segment/watershed.h"
 
 namespace ovk::vision::segment {
@@ -21,17 +22,19 @@ void ownBound(T* m, std::int64_t step, int w, T val, int firstRow, int endRow) {
   int y = firstRow;
   if (y == 0) {
     for (int x = 1; x < w; ++x)
-      if (differs(m[x - 1], m[x])) m[x] = val;
+      if (differs(ovk::load<T>(m + (x - 1)), ovk::load<T>(m + x))) ovk::store<T>(m + x, val);
     y = 1;
   }
   for (; y < endRow; ++y) {
     T* row = m + y * step;
     const T* up = row - step;
     for (int x = 0; x < w; ++x) {
-      const T q = row[x];
-      bool mark = differs(up[x], q) || (x > 0 && differs(row[x - 1], q));
-      if constexpr (kEight) mark = mark || (x > 0 && differs(up[x - 1], q)) || (x + 1 < w && differs(up[x + 1], q));
-      if (mark) row[x] = val;
+      const T q = ovk::load<T>(row + x);
+      bool mark = differs(ovk::load<T>(up + x), q) || (x > 0 && differs(ovk::load<T>(row + (x - 1)), q));
+      if constexpr (kEight)
+        mark = mark || (x > 0 && differs(ovk::load<T>(up + (x - 1)), q)) ||
+               (x + 1 < w && differs(ovk::load<T>(up + (x + 1)), q));
+      if (mark) ovk::store<T>(row + x, val);
     }
   }
 }
@@ -83,7 +86,7 @@ struct KeyGuided {
   int w;
   T val;
 
-  T& at(int y, int x) const { return m[y * mStep + x]; }
+  ovk::Unaligned<T> at(int y, int x) const { return {m + (y * mStep + x)}; }
   // True when a (ya, xa) was marked, false when b was.
   bool resolve(int ya, int xa, int yb, int xb) const {
     if (order.later(ya, xa, yb, xb)) {

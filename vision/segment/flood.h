@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ovkcv.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::segment {
 
@@ -17,16 +18,17 @@ struct FillSegment {
 StatusCode floodFillGetSize(ImageSize roi, int* pSize);
 
 // Pixel equality over C channels: integers exactly, floats by IEEE ==.
+// Pixels may sit at any byte address.
 template <class T, int C>
 inline bool samePixel(const T* p, const T* q) {
   for (int c = 0; c < C; ++c)
-    if (!(p[c] == q[c])) return false;
+    if (!(ovk::load<T>(p + c) == ovk::load<T>(q + c))) return false;
   return true;
 }
 
 template <class T, int C>
 inline void setPixel(T* p, const T* v) {
-  for (int c = 0; c < C; ++c) p[c] = v[c];
+  for (int c = 0; c < C; ++c) ovk::store<T>(p + c, ovk::load<T>(v + c));
 }
 
 template <class T, int C, bool kEight>

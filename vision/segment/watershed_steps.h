@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "signal/frame/unaligned.h"
 #include "vision/segment/watershed.h"
 
 namespace ovk::vision::segment {
@@ -97,7 +98,7 @@ struct WsRowPass {
 
     if constexpr (P == WsPass::First) {
       for (int x = 0; x < w; ++x) {
-        if (M[x] != 0) {
+        if (ovk::load<T>(M + x) != 0) {
           K[x] = static_cast<std::int32_t>(S[x]) << 23;
           D[x] = WsSeed;
         } else {
@@ -110,25 +111,25 @@ struct WsRowPass {
     const auto forward = [&](int x) {
       WsPick<T> p;
       if (x == 0) {
-        p = plain(Ka[0], ae, cV, Ma[0]);
+        p = plain(Ka[0], ae, cV, ovk::load<T>(Ma + 0));
       } else if constexpr (F == WsNeighbours::FastMarch) {
-        p = eikonal(K[x - 1], WsLeft, M[x - 1], Ka[x], cV, Ma[x]);
+        p = eikonal(K[x - 1], WsLeft, ovk::load<T>(M + (x - 1)), Ka[x], cV, ovk::load<T>(Ma + x));
       } else if constexpr (F == WsNeighbours::Four) {
-        p = plain(K[x - 1], ae, WsLeft, M[x - 1]);
-        better(p, plain(Ka[x], ae, cV, Ma[x]));
+        p = plain(K[x - 1], ae, WsLeft, ovk::load<T>(M + (x - 1)));
+        better(p, plain(Ka[x], ae, cV, ovk::load<T>(Ma + x)));
       } else {
-        p = plain(K[x - 1], ae, WsLeft, M[x - 1]);
+        p = plain(K[x - 1], ae, WsLeft, ovk::load<T>(M + (x - 1)));
         if (x == w - 1) {
-          better(p, plain(Ka[x - 1], de, cDL, Ma[x - 1]));
-          better(p, plain(Ka[x], ae, cV, Ma[x]));
+          better(p, plain(Ka[x - 1], de, cDL, ovk::load<T>(Ma + (x - 1))));
+          better(p, plain(Ka[x], ae, cV, ovk::load<T>(Ma + x)));
         } else if (P == WsPass::Check && up) {
-          better(p, plain(Ka[x + 1], de, cDR, Ma[x + 1]));
-          better(p, plain(Ka[x], ae, cV, Ma[x]));
-          better(p, plain(Ka[x - 1], de, cDL, Ma[x - 1]));
+          better(p, plain(Ka[x + 1], de, cDR, ovk::load<T>(Ma + (x + 1))));
+          better(p, plain(Ka[x], ae, cV, ovk::load<T>(Ma + x)));
+          better(p, plain(Ka[x - 1], de, cDL, ovk::load<T>(Ma + (x - 1))));
         } else {
-          better(p, plain(Ka[x - 1], de, cDL, Ma[x - 1]));
-          better(p, plain(Ka[x], ae, cV, Ma[x]));
-          better(p, plain(Ka[x + 1], de, cDR, Ma[x + 1]));
+          better(p, plain(Ka[x - 1], de, cDL, ovk::load<T>(Ma + (x - 1))));
+          better(p, plain(Ka[x], ae, cV, ovk::load<T>(Ma + x)));
+          better(p, plain(Ka[x + 1], de, cDR, ovk::load<T>(Ma + (x + 1))));
         }
       }
       return p;
@@ -137,10 +138,11 @@ struct WsRowPass {
     const auto backward = [&](int x) {
       WsPick<T> p;
       if constexpr (F == WsNeighbours::FastMarch) {
-        p = eikonal(K[x + 1], WsRight, M[x + 1], Ka[x], cV, Ma[x]);
+        p = eikonal(K[x + 1], WsRight, ovk::load<T>(M + (x + 1)), Ka[x], cV, ovk::load<T>(Ma + x));
       } else {
-        p = plain(K[x + 1], ae, WsRight, M[x + 1]);
-        if constexpr (F == WsNeighbours::Eight && P == WsPass::First) better(p, plain(Ka[x], ae, cV, Ma[x]));
+        p = plain(K[x + 1], ae, WsRight, ovk::load<T>(M + (x + 1)));
+        if constexpr (F == WsNeighbours::Eight && P == WsPass::First)
+          better(p, plain(Ka[x], ae, cV, ovk::load<T>(Ma + x)));
       }
       return p;
     };
@@ -151,7 +153,7 @@ struct WsRowPass {
     };
     const auto take = [&](int x, const WsPick<T>& p, std::int32_t c) {
       K[x] = c;
-      M[x] = p.label;
+      ovk::store<T>(M + x, p.label);
       D[x] = p.code;
     };
 
@@ -177,9 +179,9 @@ struct WsRowPass {
           take(x, p, c);
           changed = true;
         } else {
-          const T q = M[x + offs[D[x]]];
-          if (q != M[x]) {
-            M[x] = q;
+          const T q = ovk::load<T>(M + x + offs[D[x]]);
+          if (q != ovk::load<T>(M + x)) {
+            ovk::store<T>(M + x, q);
             changed = true;
           }
         }
@@ -318,7 +320,7 @@ void ownWSLineFirst(const std::uint8_t* pSrc, T* pMarker, std::uint8_t* pDirecti
   const int w = roi.width;
   const std::int32_t cost = axialExtra + 1;
   for (int x = 0; x < w; ++x) {
-    if (pMarker[x] != 0) {
+    if (ovk::load<T>(pMarker + x) != 0) {
       pKey[x] = static_cast<std::int32_t>(pSrc[x]) << 23;
       pDirection[x] = WsSeed;
     } else {
@@ -330,7 +332,7 @@ void ownWSLineFirst(const std::uint8_t* pSrc, T* pMarker, std::uint8_t* pDirecti
     if (pDirection[x] != WsSeed) {
       const std::int32_t l = static_cast<std::int32_t>(pSrc[x]) << 23, c = wsAdd(pKey[x - 1], cost);
       pKey[x] = c > l ? c : l;
-      pMarker[x] = pMarker[x - 1];
+      ovk::store<T>(pMarker + x, ovk::load<T>(pMarker + (x - 1)));
       pDirection[x] = WsLeft;
     }
   for (int x = w - 2; x >= 0; --x)
@@ -339,7 +341,7 @@ void ownWSLineFirst(const std::uint8_t* pSrc, T* pMarker, std::uint8_t* pDirecti
       const std::int32_t c = c0 > l ? c0 : l;
       if (pKey[x] > c) {
         pKey[x] = c;
-        pMarker[x] = pMarker[x + 1];
+        ovk::store<T>(pMarker + x, ovk::load<T>(pMarker + (x + 1)));
         pDirection[x] = WsRight;
       }
     }

@@ -28,6 +28,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "signal/frame/unaligned.h"
 #include <limits>
 #include <type_traits>
 
@@ -174,7 +176,7 @@ void buildRange(const S* row, std::int64_t W, int kw, int border, const S* value
   for (std::int64_t x = x0; x < x1; ++x) {
     const std::int64_t src = rb.at(x, a, b);
     L* o = dest + (x - x0) * C;
-    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : ovk::load<S>(row + src * C + c));
   }
 }
 
@@ -185,12 +187,12 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
   auto put = [&](std::int64_t x) {
     const std::int64_t src = rb.at(x, a, b);
     L* o = ext + (x + a) * C;
-    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : row[src * C + c]);
+    for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : ovk::load<S>(row + src * C + c));
   };
   for (std::int64_t x = -a; x < 0; ++x) put(x);
   L* mid = ext + a * C;
   const std::int64_t n = W * C;
-  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(row[i]);
+  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(ovk::load<S>(row + i));
   for (std::int64_t x = W; x < W + b; ++x) put(x);
 }
 
@@ -533,7 +535,7 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
     }
   }
   for (; i < n; ++i) {
-    auto x = [&](int k) { return in[i + std::int64_t{k} * C]; };
+    auto x = [&](int k) { return ovk::load<float>(in + (i + std::int64_t{k} * C)); };
     auto mul = [](float a, float b) { return a * b; };
     auto fma = [](float a, float b, float c) { return std::fma(a, b, c); };
     auto add = [](float a, float b) { return a + b; };
@@ -542,7 +544,7 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
       f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
     else if (form == kSumPairLead0)
       f = i % C == 0 && (i / C) % 2 == 0 ? kSumSecondFirst : kSumChain;
-    out[i] = one(x, mul, fma, add, f);
+    ovk::store<float>(out + i, one(x, mul, fma, add, f));
   }
 }
 
@@ -566,23 +568,23 @@ inline void filterBlocks32(const float* in, float* out, std::int64_t n, const fl
         for (int q = 0; q < 4; ++q)
           for (int l = 0; l < 8; ++l) {
             const int j = 32 * b + 8 * q + l;
-            Q[q][l] = std::fma(t[j], e[j], Q[q][l]);
+            Q[q][l] = std::fma(t[j], ovk::load<float>(e + j), Q[q][l]);
           }
       float v[8];
       for (int l = 0; l < 8; ++l) v[l] = (Q[0][l] + Q[1][l]) + (Q[2][l] + Q[3][l]);
       s = reduce(v);
     }
     if (nb > 0 && m <= 10) {
-      for (int j = j0; j < kw; ++j) s = std::fma(t[j], e[j], s);
+      for (int j = j0; j < kw; ++j) s = std::fma(t[j], ovk::load<float>(e + j), s);
     } else {
       const int g = m / 8 * 8;
       float p[8] = {};
-      for (int j = 0; j < g; ++j) p[j % 8] = std::fma(t[j0 + j], e[j0 + j], p[j % 8]);
+      for (int j = 0; j < g; ++j) p[j % 8] = std::fma(t[j0 + j], ovk::load<float>(e + (j0 + j)), p[j % 8]);
       float u = reduce(p);
-      for (int j = j0 + g; j < kw; ++j) u = std::fma(t[j], e[j], u);
+      for (int j = j0 + g; j < kw; ++j) u = std::fma(t[j], ovk::load<float>(e + j), u);
       s = nb > 0 ? s + u : u;
     }
-    out[i] = s;
+    ovk::store<float>(out + i, s);
   }
 }
 
@@ -718,7 +720,7 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
       acc = cv(0) * rowAt(0)[i];
       for (int k = 1; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
     }
-    dst[i] = convertSum<D>(acc);
+    ovk::store<D>(dst + i, convertSum<D>(acc));
   }
 }
 
