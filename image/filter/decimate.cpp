@@ -56,34 +56,53 @@ inline std::uint8_t finish(std::int32_t s) {
   return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-// Row kernel: each of the dst.height rows independently, phase by phase.
+// Row kernel: each of the dst.height rows independently, phase by phase; a
+// chunk of groups gathers one tap per pass (source stride r).
 template <int F>
 void ownpi_DecimatePolyphaseH(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImageSize dst) {
   constexpr Fraction fr = kFractions[F];
+  constexpr int kChunk = 256;
   const int groups = dst.width / fr.q;
+  std::int32_t acc[kChunk];
   for (int y = 0; y < dst.height; ++y) {
     const std::uint8_t* s = pSrc + std::int64_t{y} * srcStep;
     std::uint8_t* d = pDst + std::int64_t{y} * dstStep;
-    for (int p = 0; p < fr.q; ++p) {
-      const Phase& ph = fr.phase[p];
-      const std::uint8_t* sp = s + ph.offset;
-      for (int g = 0; g < groups; ++g) {
-        const std::uint8_t* t = sp + std::int64_t{g} * fr.r;
-        std::int32_t acc = 0;
-        for (int i = 0; i < ph.length; ++i) acc += ph.taps[i] * t[i];
-        d[std::int64_t{g} * fr.q + p] = finish(acc);
+    for (int g0 = 0; g0 < groups; g0 += kChunk) {
+      const int n = groups - g0 < kChunk ? groups - g0 : kChunk;
+      for (int p = 0; p < fr.q; ++p) {
+        const Phase& ph = fr.phase[p];
+        const std::uint8_t* sp = s + std::int64_t{g0} * fr.r + ph.offset;
+        for (int g = 0; g < n; ++g) acc[g] = 0;
+        for (int i = 0; i < ph.length; ++i) {
+          const std::int32_t ti = ph.taps[i];
+          const std::uint8_t* t = sp + i;
+          for (int g = 0; g < n; ++g) acc[g] += ti * t[g * fr.r];
+        }
+        std::uint8_t* dp = d + std::int64_t{g0} * fr.q + p;
+        for (int g = 0; g < n; ++g) dp[g * fr.q] = finish(acc[g]);
       }
     }
   }
 }
 
-// One destination row from L source rows, every column.
+// One destination row from L source rows, every column: a chunk of 32-bit
+// sums gathers one source row per pass, so each pass is a plain widening
+// multiply-add over the chunk.
 template <int L>
 void sumRows(const std::uint8_t* const* rows, const int* taps, std::uint8_t* d, int w) {
-  for (int x = 0; x < w; ++x) {
-    std::int32_t acc = 0;
-    for (int i = 0; i < L; ++i) acc += taps[i] * rows[i][x];
-    d[x] = finish(acc);
+  constexpr int kChunk = 512;
+  std::int32_t acc[kChunk];
+  for (int x0 = 0; x0 < w; x0 += kChunk) {
+    const int n = w - x0 < kChunk ? w - x0 : kChunk;
+    const std::uint8_t* r0 = rows[0] + x0;
+    const std::int32_t t0 = taps[0];
+    for (int x = 0; x < n; ++x) acc[x] = t0 * r0[x];
+    for (int i = 1; i < L; ++i) {
+      const std::uint8_t* ri = rows[i] + x0;
+      const std::int32_t ti = taps[i];
+      for (int x = 0; x < n; ++x) acc[x] += ti * ri[x];
+    }
+    for (int x = 0; x < n; ++x) d[x0 + x] = finish(acc[x]);
   }
 }
 

@@ -82,9 +82,10 @@ struct Source {
 TEST(Decimate, MatchesTapTableOnBothAxes) {
   for (int f = 0; f < 5; ++f) {
     for (bool columns : {false, true}) {
-      for (int n : {10, 11, 13, 19, 20, 41, 77, 160}) {
+      for (int n : {10, 11, 13, 19, 20, 41, 77, 160, 1203}) {
         SCOPED_TRACE(::testing::Message() << "fraction " << f << (columns ? " columns" : " rows") << " n " << n);
-        const int w = columns ? 37 : n, h = columns ? n : 5;
+        // Long rows and wide columns cross the kernels' chunks.
+        const int w = columns ? (n > 100 ? 600 : 37) : n, h = columns ? n : 5;
         const int step = columns ? w + 3 : w + 9;
         Source src(f, columns, w, h, step, 11 * f + n);
         const Fraction& fr = kTable[f];
