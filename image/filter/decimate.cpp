@@ -85,28 +85,77 @@ void ownpi_DecimatePolyphaseH(const std::uint8_t* pSrc, int srcStep, std::uint8_
   }
 }
 
-// One destination row from L source rows, every column: a chunk of 32-bit
-// sums gathers one source row per pass, so each pass is a plain widening
-// multiply-add over the chunk.
+// The column kernels sum most products in 16-bit lanes: the products of the
+// largest taps (wide) go to 32-bit sums, all other products and the rounding
+// 128 to one signed 16-bit sum. wideMask picks, largest first, just enough
+// taps that the 16-bit part cannot leave its range; splitFits proves that for
+// every phase, for any pixels and in any order of summation, so the 32-bit
+// total is exact.
+constexpr unsigned wideMask(const Phase& ph) {
+  unsigned mask = 0;
+  for (;;) {
+    int rest = 0, best = -1;
+    for (int i = 0; i < ph.length; ++i) {
+      if (mask >> i & 1u) continue;
+      if (ph.taps[i] > 0) rest += ph.taps[i];
+      if (best < 0 || ph.taps[i] > ph.taps[best]) best = i;
+    }
+    if (rest * 255 + 128 <= 32767 || best < 0) return mask;
+    mask |= 1u << best;
+  }
+}
+constexpr bool splitFits() {
+  for (const Fraction& fr : kFractions)
+    for (int p = 0; p < fr.q; ++p) {
+      const Phase& ph = fr.phase[p];
+      const unsigned mask = wideMask(ph);
+      int pos = 0, neg = 0;
+      for (int i = 0; i < ph.length; ++i) {
+        if (mask >> i & 1u) {
+          continue;
+        } else if (ph.taps[i] > 0) {
+          pos += ph.taps[i];
+        } else {
+          neg += ph.taps[i];
+        }
+      }
+      if (pos * 255 + 128 > 32767 || neg * 255 + 128 < -32768) return false;
+    }
+  return true;
+}
+static_assert(splitFits(), "a decimation phase overflows its 16-bit partial sums");
+
+// One destination row from L source rows, every column, in chunks: each
+// pass adds one source row's products into the 16-bit partial sums.
 template <int L>
-void sumRows(const std::uint8_t* const* rows, const int* taps, std::uint8_t* d, int w) {
+void sumRows(const std::uint8_t* const* rows, const int* taps, unsigned wide, std::uint8_t* d, int w) {
   constexpr int kChunk = 512;
-  std::int32_t acc[kChunk];
+  std::int32_t hi[kChunk];
+  std::int16_t lo[kChunk];
   for (int x0 = 0; x0 < w; x0 += kChunk) {
     const int n = w - x0 < kChunk ? w - x0 : kChunk;
-    const std::uint8_t* r0 = rows[0] + x0;
-    const std::int32_t t0 = taps[0];
-    for (int x = 0; x < n; ++x) acc[x] = t0 * r0[x];
-    for (int i = 1; i < L; ++i) {
-      const std::uint8_t* ri = rows[i] + x0;
-      const std::int32_t ti = taps[i];
-      for (int x = 0; x < n; ++x) acc[x] += ti * ri[x];
+    for (int x = 0; x < n; ++x) {
+      hi[x] = 0;
+      lo[x] = 128;
     }
-    for (int x = 0; x < n; ++x) d[x0 + x] = finish(acc[x]);
+    for (int i = 0; i < L; ++i) {
+      const std::uint8_t* ri = rows[i] + x0;
+      if (wide >> i & 1u) {
+        const std::int32_t ti = taps[i];
+        for (int x = 0; x < n; ++x) hi[x] += ti * ri[x];
+      } else {
+        const auto ti = static_cast<std::int16_t>(taps[i]);
+        for (int x = 0; x < n; ++x) lo[x] = static_cast<std::int16_t>(lo[x] + ti * ri[x]);
+      }
+    }
+    for (int x = 0; x < n; ++x) {
+      const std::int32_t v = (hi[x] + std::int32_t{lo[x]}) >> 8;
+      d[x0 + x] = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
   }
 }
 
-using SumRows = void (*)(const std::uint8_t* const*, const int*, std::uint8_t*, int);
+using SumRows = void (*)(const std::uint8_t* const*, const int*, unsigned, std::uint8_t*, int);
 constexpr SumRows kSumRows[] = {sumRows<7>, sumRows<8>, sumRows<9>, sumRows<10>};
 
 // Column kernel: destination row g q + p from source rows r g + o_p + t,
@@ -123,7 +172,7 @@ void ownpi_DecimatePolyphaseV(const std::uint8_t* pSrc, int srcStep, std::uint8_
       for (int i = 0; i < ph.length; ++i)
         rows[i] = pSrc + (std::int64_t{g} * fr.r + ph.offset + i) * srcStep;
       std::uint8_t* d = pDst + (std::int64_t{g} * fr.q + p) * dstStep;
-      kSumRows[ph.length - 7](rows, ph.taps, d, w);
+      kSumRows[ph.length - 7](rows, ph.taps, wideMask(ph), d, w);
     }
   }
 }

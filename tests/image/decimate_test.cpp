@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -130,6 +131,12 @@ TEST(Decimate, ConstantAndClamps) {
     uint8_t out = 9;
     ASSERT_EQ(ovkiDecimateFilterRow_8u_C1R(line + 4, 12, {2, 1}, &out, 1, Fraction1of2), StatusOk);
     EXPECT_EQ(out, positive ? 255 : 0);
+    // The same pattern down 40 columns of a column kernel.
+    std::vector<uint8_t> col(12 * 40), outs(40, 9);
+    for (int t = 0; t < 12; ++t) std::fill(col.begin() + t * 40, col.begin() + (t + 1) * 40, line[t]);
+    ASSERT_EQ(ovkiDecimateFilterColumn_8u_C1R(col.data() + 4 * 40, 40, {40, 2}, outs.data(), 40, Fraction1of2),
+              StatusOk);
+    for (uint8_t v : outs) EXPECT_EQ(v, positive ? 255 : 0);
   }
 }
 
