@@ -2229,6 +2229,25 @@ OVK_API StatusCode ovkiFilterBorder_64f_C1R(const double* pSrc, int srcStep, dou
 OVK_API StatusCode ovkiFilter_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, const double* pKernel, ImageSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWidth, int* pSize);
 
+/* Decimation of one-channel 8u images by a fixed fraction q/r (1/2, 3/5, 2/3,
+ * 7/10, 3/4): every group of r source pixels along the filtered axis gives q
+ * destination pixels, each a fixed polyphase low-pass sum in units of 1/256,
+ * rounded half up and clamped. The Row form shrinks the width to
+ * q * (width / r), the Column form the height to q * (height / r); pixels of
+ * an incomplete last group give no output. No border is built: the taps read
+ * up to 4 pixels before the region and up to 4 beyond its end along the
+ * filtered axis, which the caller makes readable. */
+OVK_API StatusCode ovkiDecimateFilterRow_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, DecimationFraction fraction);
+OVK_API StatusCode ovkiDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, DecimationFraction fraction);
+
+/* Content-adaptive deinterlacing of a one-channel 8u frame (height even and
+ * at least 8): even rows are copied; every odd row is rebuilt by a seven-row
+ * vertical filter (1, -4, 7, 8, 7, -4, 1) / 16 and, where the odd field's
+ * vertical detail |8 p(r) - 4 (p(r-2) + p(r+2))| is below threshold, clamped
+ * into the range of its two even neighbours. Missing rows at the top and
+ * bottom are the nearest rows of the same parity. Steps may be negative. */
+OVK_API StatusCode ovkiDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, uint16_t threshold, ImageSize roiSize);
+
 /* Bordered bilateral filter: each pixel becomes the weighted mean of the
  * pixels within the disk of `radius` (>= 1) around it, a weight being
  * exp(-d^2 / (2 valSquareSigma)) of the value difference d (one channel |a-b|,
@@ -2352,6 +2371,14 @@ OVK_API StatusCode ovkiFilterBoxBorder_32f_C3R(const float* pSrc, int srcStep, f
 OVK_API StatusCode ovkiFilterBoxBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterBoxBorder_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterBoxBorderGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
+/* Box filter of one-channel 64f images without a border: pDst(x, y) is the
+ * mean of the maskSize window whose pixel (anchor.x, anchor.y) lies on source
+ * pixel (x, y); every window pixel is read from memory around the region
+ * (any anchor is accepted and only moves the window). The destination rows
+ * serve as the working storage; source and destination must not overlap.
+ * Steps are used rounded down to whole elements. */
+OVK_API StatusCode ovkiFilterBox_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor);
 
 /* Window sums: the plain sum over the box filter's mask, with its anchor,
    border words and work buffer (ovkiSumWindowGetBufferSize answers as the box

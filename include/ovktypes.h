@@ -241,6 +241,10 @@ enum {
   RoundModeFlag = 0x10
 };
 
+/* Fixed fractions of the decimation filters. */
+typedef int32_t DecimationFraction;
+enum { Fraction1of2 = 0, Fraction3of5 = 1, Fraction2of3 = 2, Fraction7of10 = 3, Fraction3of4 = 4 };
+
 typedef int32_t AlgorithmHint;
 enum { HintNone = 0, HintFast = 1, HintAccurate = 2 };
 

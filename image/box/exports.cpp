@@ -1,5 +1,6 @@
 // Exported box filters and window sums with their buffer queries.
 #include "image/box/box.h"
+#include "image/box/box64f.h"
 #include "ovki.h"
 
 using namespace ovk::image::box;
@@ -107,6 +108,10 @@ OVK_API StatusCode ovkiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float*
 }
 OVK_API StatusCode ovkiSumWindowGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize) {
   return bufferSize(roiSize, maskSize, dataType, numChannels, pBufferSize);
+}
+
+OVK_API StatusCode ovkiFilterBox_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor) {
+  return filterBox64f(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize, anchor);
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // mode, the bordered filters of every type and layout, and the plain 64f
 // filter with its buffer size.
 #include "image/filter/filter.h"
+#include "image/filter/periphery.h"
 #include "ovki.h"
 
 using namespace ovk::image::filter;
@@ -64,6 +65,16 @@ OVK_API StatusCode ovkiFilter_64f_C1R(const double* pSrc, int srcStep, double* p
 }
 OVK_API StatusCode ovkiFilterGetBufSize_64f_C1R(ImageSize kernelSize, int dstWidth, int* pSize) {
   return filterGetBufSize64f(kernelSize, dstWidth, pSize);
+}
+
+OVK_API StatusCode ovkiDecimateFilterRow_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, DecimationFraction fraction) {
+  return decimateFilter(pSrc, srcStep, srcRoiSize, pDst, dstStep, fraction, false);
+}
+OVK_API StatusCode ovkiDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, DecimationFraction fraction) {
+  return decimateFilter(pSrc, srcStep, srcRoiSize, pDst, dstStep, fraction, true);
+}
+OVK_API StatusCode ovkiDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, uint16_t threshold, ImageSize roiSize) {
+  return deinterlaceCavt(pSrc, srcStep, pDst, dstStep, threshold, roiSize);
 }
 
 }  // extern "C"
