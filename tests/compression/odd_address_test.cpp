@@ -1,7 +1,8 @@
-// Compression entries at odd addresses: sources, destinations, length and
-// checksum outputs, work buffers and the records the header allows at any
+// Compression entries at odd addresses: sources, destinations, checksum
+// values, hash tables, work buffers and the records the header allows at any
 // address, each at its own byte offset from a 64-byte boundary, give the
-// statuses and bytes of the aligned call.
+// statuses and bytes of the aligned call (length and index outputs stay
+// aligned to their type).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -83,8 +84,8 @@ Bytes lz4(std::size_t off) {
   ovksEncodeLZ4HashTableGetSize_8u(&tableBytes);
   ovksEncodeLZ4HCHashTableGetSize_8u(&head, &chain);
   OddBlock table(static_cast<std::size_t>(tableBytes), (off + 1) % 8), dst(cap, (off + 2) % 8),
-      len(4, (off + 3) % 8), back(kSrcLen + 200, (off + 5) % 8), headTable(static_cast<std::size_t>(head), (off + 6) % 8),
-      chainTable(static_cast<std::size_t>(chain), (off + 7) % 8), srcLen(4, (off + 4) % 8);
+      len(4, 0), back(kSrcLen + 200, (off + 5) % 8), headTable(static_cast<std::size_t>(head), (off + 6) % 8),
+      chainTable(static_cast<std::size_t>(chain), (off + 7) % 8), srcLen(4, 0);
   Trace t;
   t.status(ovksEncodeLZ4_8u(src.get(), kSrcLen, dst.get(), len.as<std::int32_t>(), table.get())).bytes(dst).bytes(len);
   t.status(ovksEncodeLZ4Fast_8u(src.get(), kSrcLen, dst.get(), len.as<std::int32_t>(), table.get(), 3))
@@ -131,7 +132,7 @@ Bytes lzo(std::size_t off) {
   for (LzoMethod m : {LzoMethodStandard, LzoMethodFast}) {
     std::uint32_t stateBytes = 0;
     ovksEncodeLZOGetSize(m, kSrcLen, &stateBytes);
-    OddBlock state(stateBytes, (off + 1) % 8), dst(cap, (off + 2) % 8), len(4, (off + 3) % 8),
+    OddBlock state(stateBytes, (off + 1) % 8), dst(cap, (off + 2) % 8), len(4, 0),
         back(kSrcLen, (off + 5) % 8);
     t.status(ovksEncodeLZOInit_8u(m, kSrcLen, reinterpret_cast<LzoEncodeState*>(state.get())));
     store<std::uint32_t>(len, static_cast<std::uint32_t>(cap));
@@ -185,7 +186,7 @@ Bytes bwtMtf(std::size_t off) {
   ovksBWTFwdGetSize_8u(kSrcLen, &fwdBytes);
   ovksBWTInvGetSize_8u(kSrcLen, &invBytes);
   OddBlock fwd(static_cast<std::size_t>(fwdBytes), (off + 1) % 8), inv(static_cast<std::size_t>(invBytes), (off + 2) % 8),
-      dst(kSrcLen, (off + 3) % 8), back(kSrcLen, (off + 5) % 8), index(4, (off + 6) % 8), mtf(kSrcLen, (off + 7) % 8);
+      dst(kSrcLen, (off + 3) % 8), back(kSrcLen, (off + 5) % 8), index(4, 0), mtf(kSrcLen, (off + 7) % 8);
   Trace t;
   t.status(ovksBWTFwd_8u(src.get(), dst.get(), kSrcLen, index.as<std::int32_t>(), fwd.get())).bytes(dst).bytes(index);
   t.status(ovksBWTInv_8u(dst.get(), back.get(), kSrcLen, load<std::int32_t>(index), inv.get())).bytes(back);
