@@ -463,7 +463,7 @@ const NamedRecordCase kRecordCases[] = {
 
 // The same at odd addresses where the real FFT, the DFT and the FIR and IIR
 // kernels still form typed accesses from caller addresses: the results match,
-// but the undefined-behaviour build leaves these out (its test preset filters
+// but the sanitizer builds leave these out (their test presets filter
 // *UndefinedBehaviourOpen*) until those kernels load and store unaligned.
 const NamedRecordCase kOpenRecordCases[] = {
     {"FFT R 32f order 7",
