@@ -3,6 +3,7 @@
 #include "compression/checksum/crc32c_short.h"
 #include "compression/frame/features.h"
 #include "ovkdc.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk {
 namespace {
@@ -10,48 +11,55 @@ namespace {
 StatusCode crc32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC) {
   if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
+  // The running value may sit at any byte address.
+  std::uint32_t r = load<std::uint32_t>(pCRC);
   if (len >= kCrc32WideMin && dc::hasFeature(dc::kFeatureClmulWide)) {
-    *pCRC = crc32FoldWide(pSrc, len, *pCRC);
+    r = crc32FoldWide(pSrc, len, r);
   } else if (dc::hasFeature(dc::kFeatureClmul)) {
-    *pCRC = crc32Folding(pSrc, len, *pCRC);
+    r = crc32Folding(pSrc, len, r);
   } else {
-    ownsCRC32_8u(pSrc, len, pCRC);
+    ownsCRC32_8u(pSrc, len, &r);
   }
+  store<std::uint32_t>(pCRC, r);
   return StatusOk;
 }
 
 StatusCode crc32c(const std::uint8_t* pSrc, std::uint32_t len, std::uint32_t* pCRC) {
   if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
   if (len == 0) return StatusBadSize;
-  std::uint32_t r = *pCRC;
+  std::uint32_t r = load<std::uint32_t>(pCRC);
   if (dc::hasFeature(dc::kFeatureClmul))
     r = len < c32c::kPlcShort ? c32c::plcShort(pSrc, len, r) : ownscrc_plc_asm(pSrc, len, r);
   else if (dc::hasFeature(dc::kFeatureCrc32))
     r = ownscrc_216_asm(pSrc, len, r);
   else
     r = crc32cTableKernel(pSrc, len, r);
-  *pCRC = r;
+  store<std::uint32_t>(pCRC, r);
   return StatusOk;
 }
 
 StatusCode crc32Bz2(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pCRC) {
   if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
+  std::uint32_t r = load<std::uint32_t>(pCRC);
   if (dc::hasFeature(dc::kFeatureClmul)) {
-    *pCRC = owns_bzip2_reduction_crc_proc(pSrc, len, *pCRC);
+    r = owns_bzip2_reduction_crc_proc(pSrc, len, r);
   } else {
-    ownsCRC32_BZ2_8u(pSrc, len, pCRC);
+    ownsCRC32_BZ2_8u(pSrc, len, &r);
   }
+  store<std::uint32_t>(pCRC, r);
   return StatusOk;
 }
 
 StatusCode adler32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pAdler) {
   if (pAdler == nullptr) return StatusNullPointer;
   if (pSrc == nullptr) {
-    *pAdler = 1;
+    store<std::uint32_t>(pAdler, 1);
     return StatusOk;
   }
-  ownsAdler32_8u(pSrc, len, pAdler);
+  std::uint32_t a = load<std::uint32_t>(pAdler);
+  ownsAdler32_8u(pSrc, len, &a);
+  store<std::uint32_t>(pAdler, a);
   return StatusOk;
 }
 

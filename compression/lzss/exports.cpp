@@ -1,8 +1,20 @@
 // LZSS entries: null checks, then the codec bodies.
+#include <cstdint>
+
 #include "compression/lzss/lzss.h"
 
 namespace ovk::lzss {
 namespace {
+
+// The caller's state memory has any alignment: the record lives at its first
+// boundary of the record's alignment (the same place on every call, as the
+// memory never moves after Init).
+template <class S, class P>
+S* record(P* p) {
+  static_assert(sizeof(S) + alignof(S) - 1 <= static_cast<std::size_t>(kStateSize), "LZSS state has no slack");
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  return reinterpret_cast<S*>((a + alignof(S) - 1) & ~static_cast<std::uintptr_t>(alignof(S) - 1));
+}
 
 StatusCode getSize(std::int32_t* pSize) {
   if (pSize == nullptr) return StatusNullPointer;
@@ -12,7 +24,7 @@ StatusCode getSize(std::int32_t* pSize) {
 
 StatusCode encodeInitEntry(LzssEncodeState* pState) {
   if (pState == nullptr) return StatusNullPointer;
-  encodeInit(reinterpret_cast<EncodeState*>(pState));
+  encodeInit(record<EncodeState>(pState));
   return StatusOk;
 }
 
@@ -21,17 +33,17 @@ StatusCode encodeEntry(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::u
   if (ppSrc == nullptr || *ppSrc == nullptr || pSrcLen == nullptr || ppDst == nullptr || *ppDst == nullptr ||
       pDstLen == nullptr || pState == nullptr)
     return StatusNullPointer;
-  return encode(ppSrc, pSrcLen, ppDst, pDstLen, reinterpret_cast<EncodeState*>(pState));
+  return encode(ppSrc, pSrcLen, ppDst, pDstLen, record<EncodeState>(pState));
 }
 
 StatusCode flushEntry(std::uint8_t** ppDst, std::int32_t* pDstLen, LzssEncodeState* pState) {
   if (ppDst == nullptr || *ppDst == nullptr || pDstLen == nullptr || pState == nullptr) return StatusNullPointer;
-  return flush(ppDst, pDstLen, reinterpret_cast<EncodeState*>(pState));
+  return flush(ppDst, pDstLen, record<EncodeState>(pState));
 }
 
 StatusCode decodeInitEntry(LzssDecodeState* pState) {
   if (pState == nullptr) return StatusNullPointer;
-  decodeInit(reinterpret_cast<DecodeState*>(pState));
+  decodeInit(record<DecodeState>(pState));
   return StatusOk;
 }
 
@@ -40,7 +52,7 @@ StatusCode decodeEntry(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::u
   if (ppSrc == nullptr || *ppSrc == nullptr || pSrcLen == nullptr || ppDst == nullptr || *ppDst == nullptr ||
       pDstLen == nullptr || pState == nullptr)
     return StatusNullPointer;
-  return decode(ppSrc, pSrcLen, ppDst, pDstLen, reinterpret_cast<DecodeState*>(pState));
+  return decode(ppSrc, pSrcLen, ppDst, pDstLen, record<DecodeState>(pState));
 }
 
 }  // namespace

@@ -54,6 +54,41 @@ void roundTrip(const Bytes& data, int level) {
   check(len, n);
 }
 
+// Output bytes before which ours stops on a block liblz4 may still take: the
+// first literal run that is not the block's last yet ends less than 8 bytes
+// before the input end (ours then copies the run and returns
+// StatusInputExhausted). -1 when no run breaks that rule before the block
+// ends, the output fills or the input ends inside a length.
+std::int64_t shortRunStop(const Bytes& b, std::int64_t cap) {
+  std::size_t ip = 0;
+  std::int64_t op = 0;
+  auto extend = [&](std::uint64_t& len) {
+    for (;;) {
+      if (ip >= b.size()) return false;
+      const std::uint8_t x = b[ip++];
+      len += x;
+      if (x != 255) return true;
+    }
+  };
+  while (b.size() - ip >= 2) {
+    const std::uint8_t token = b[ip++];
+    std::uint64_t ll = token >> 4;
+    if (ll == 15 && !extend(ll)) return -1;
+    const std::uint64_t left = b.size() - ip;
+    if (ll > static_cast<std::uint64_t>(cap - op) || ll > left) return -1;
+    if (ll < left && left - ll < 8) return op + static_cast<std::int64_t>(ll);
+    ip += ll;
+    op += static_cast<std::int64_t>(ll);
+    if (ip == b.size() || op == cap) return -1;
+    ip += 2;
+    std::uint64_t ml = (token & 15) + 4;
+    if ((token & 15) == 15 && !extend(ml)) return -1;
+    if (ml > static_cast<std::uint64_t>(cap - op)) return -1;
+    op += static_cast<std::int64_t>(ml);
+  }
+  return -1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,17 +100,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // No history, then a 64-byte prefix, then a separate 40-byte dictionary.
   // Every block of two bytes or more that liblz4 accepts decodes to the same
   // bytes, unless ours rejects it as corrupt (an offset of 0, which liblz4
-  // lets through); ours also takes blocks whose literals end exactly at a
-  // full output, and a single byte is never a block here.
+  // lets through) or stops with StatusInputExhausted at a literal run ending
+  // less than 8 bytes before the input end that is not the last (the same
+  // bytes written up to there); ours also takes blocks whose literals end
+  // exactly at a full output, and a single byte is never a block here.
   Bytes out(static_cast<std::size_t>(cap)), ref(static_cast<std::size_t>(cap));
   std::int32_t len = cap;
   const StatusCode a = ovksDecodeLZ4_8u(block.data(), srcLen, out.data(), &len);
   const int r = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(ref.data()),
                                     srcLen, cap);
   if (len < 0 || len > cap) std::abort();
-  if (r >= 0 && srcLen >= 2 && a != StatusGeneralFailure &&
-      (a != StatusOk || len != r || std::memcmp(out.data(), ref.data(), static_cast<std::size_t>(r)) != 0))
-    std::abort();
+  if (r >= 0 && srcLen >= 2 && a != StatusGeneralFailure) {
+    const bool same = a == StatusOk && len == r;
+    const bool refused = a == StatusInputExhausted && len <= r && len == shortRunStop(block, cap);
+    if ((!same && !refused) || std::memcmp(out.data(), ref.data(), static_cast<std::size_t>(len)) != 0)
+      std::abort();
+  }
   Bytes dict(40, static_cast<std::uint8_t>(mode));
   for (int m = 0; m < 2; ++m) {
     std::int32_t sl = srcLen;

@@ -6,13 +6,15 @@
 #include "signal/arith/arith.h"
 #include "signal/arith/entries.h"
 #include "signal/move/chunked.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk {
 
 void ownovksAbs_16s(const std::int16_t* src, std::int16_t* dst, int len) {
   for (int i = 0; i < len; ++i) {
-    const std::int16_t x = src[i] < -32767 ? std::int16_t{-32767} : src[i];
-    dst[i] = static_cast<std::int16_t>(x < 0 ? -x : x);
+    const std::int16_t v = load<std::int16_t>(src + i);
+    const std::int16_t x = v < -32767 ? std::int16_t{-32767} : v;
+    store<std::int16_t>(dst + i, static_cast<std::int16_t>(x < 0 ? -x : x));
   }
 }
 
@@ -20,8 +22,9 @@ void ownovksAbs_32s(const std::int32_t* src, std::int32_t* dst, int len) {
   for (int i = 0; i < len; ++i) {
     // The wrapped absolute value of -2^31 stays negative; its complement is
     // 2^31 - 1.
-    const std::int32_t a = static_cast<std::int32_t>(src[i] < 0 ? 0u - static_cast<std::uint32_t>(src[i]) : static_cast<std::uint32_t>(src[i]));
-    dst[i] = a < 0 ? ~a : a;
+    const std::int32_t v = load<std::int32_t>(src + i);
+    const std::int32_t a = static_cast<std::int32_t>(v < 0 ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v));
+    store<std::int32_t>(dst + i, a < 0 ? ~a : a);
   }
 }
 
@@ -43,8 +46,8 @@ template <class T>
 StatusCode absFloat(const T* s, T* d, int len) {
   if (const StatusCode st = checkVec2(s, d, len)) return st;
   for (int i = 0; i < len; ++i) {
-    const T x = s[i], y = -x;
-    d[i] = y > x ? y : x;
+    const T x = load<T>(s + i), y = -x;
+    store<T>(d + i, y > x ? y : x);
   }
   return StatusOk;
 }

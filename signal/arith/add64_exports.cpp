@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::arith {
 namespace {
@@ -47,7 +48,7 @@ i128 roundShift(i128 x, int s) {
 template <class T>
 struct Vec {
   const T* p;
-  T operator[](std::int64_t i) const { return p[i]; }
+  T operator[](std::int64_t i) const { return load<T>(p + i); }
 };
 template <class T>
 struct Val {
@@ -59,16 +60,16 @@ struct Val {
 template <class T, class B>
 void addSat(const T* a, B b, T* d, std::int64_t n) {
   for (std::int64_t i = 0; i < n; ++i) {
-    const T x = a[i], y = b[i];
+    const T x = load<T>(a + i), y = b[i];
     T r;
     if constexpr (std::is_signed_v<T>) {
       r = static_cast<T>(static_cast<std::uint64_t>(x) + static_cast<std::uint64_t>(y));
       // Overflow only when both operands share a sign the sum does not.
       const bool over = ((x ^ r) & (y ^ r)) < 0;
-      d[i] = over ? static_cast<T>((x >> 63) ^ std::numeric_limits<T>::max()) : r;
+      store<T>(d + i, over ? static_cast<T>((x >> 63) ^ std::numeric_limits<T>::max()) : r);
     } else {
       r = x + y;
-      d[i] = r < x ? std::numeric_limits<T>::max() : r;
+      store<T>(d + i, r < x ? std::numeric_limits<T>::max() : r);
     }
   }
 }
@@ -80,8 +81,8 @@ void addShift(const T* a, B b, T* d, std::int64_t len, int n) {
   const i128 hi = static_cast<i128>(std::numeric_limits<T>::max()) >> n;
   const i128 lo = static_cast<i128>(std::numeric_limits<T>::min()) >> n;  // exact: -2^(63-n) or 0
   for (std::int64_t i = 0; i < len; ++i) {
-    const i128 x = static_cast<i128>(a[i]) + b[i];
-    d[i] = x > hi ? std::numeric_limits<T>::max() : x < lo ? std::numeric_limits<T>::min() : static_cast<T>(x * (i128{1} << n));
+    const i128 x = static_cast<i128>(load<T>(a + i)) + b[i];
+    store<T>(d + i, x > hi ? std::numeric_limits<T>::max() : x < lo ? std::numeric_limits<T>::min() : static_cast<T>(x * (i128{1} << n)));
   }
 }
 
@@ -89,8 +90,8 @@ void addShift(const T* a, B b, T* d, std::int64_t len, int n) {
 template <class T, class B>
 void addBound(const T* a, B b, T* d, std::int64_t len) {
   for (std::int64_t i = 0; i < len; ++i) {
-    const i128 x = static_cast<i128>(a[i]) + b[i];
-    d[i] = x > 0 ? std::numeric_limits<T>::max() : x < 0 ? std::numeric_limits<T>::min() : T{0};
+    const i128 x = static_cast<i128>(load<T>(a + i)) + b[i];
+    store<T>(d + i, x > 0 ? std::numeric_limits<T>::max() : x < 0 ? std::numeric_limits<T>::min() : T{0});
   }
 }
 
@@ -105,7 +106,7 @@ void addRoundSplit(const T* a, B b, T* d, std::int64_t len, int s) {
   const U half = U{1} << (s - 1);
 #pragma GCC ivdep
   for (std::int64_t i = 0; i < len; ++i) {
-    const T x = a[i], y = b[i];
+    const T x = load<T>(a + i), y = b[i];
     const U low = (static_cast<U>(x) & m) + (static_cast<U>(y) & m);
     const T q = static_cast<T>((x >> s) + (y >> s) + static_cast<T>(low >> s));
     const U rem = low & m;
@@ -119,7 +120,7 @@ void addRoundSplit(const T* a, B b, T* d, std::int64_t len, int s) {
     } else {
       inc = q < 0 && rem != 0 ? 1 : 0;
     }
-    d[i] = static_cast<T>(static_cast<U>(q) + inc);
+    store<T>(d + i, static_cast<T>(static_cast<U>(q) + inc));
   }
 }
 
@@ -129,7 +130,7 @@ void addRound(const T* a, B b, T* d, std::int64_t len, int s) {
     addRoundSplit<R>(a, b, d, len, s);
     return;
   }
-  for (std::int64_t i = 0; i < len; ++i) d[i] = static_cast<T>(roundShift<R>(static_cast<i128>(a[i]) + b[i], s));
+  for (std::int64_t i = 0; i < len; ++i) store<T>(d + i, static_cast<T>(roundShift<R>(static_cast<i128>(load<T>(a + i)) + b[i], s)));
 }
 
 template <class T, class B>
@@ -158,7 +159,7 @@ void addScaled(const T* a, B b, T* d, std::int64_t len, int s, Rounding r) {
 
 template <class T>
 void fill(T* d, std::int64_t len, T v) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = v;
+  for (std::int64_t i = 0; i < len; ++i) store<T>(d + i, v);
 }
 
 // The 32-bit-length data-movement functions on a vector of up to 2^32 - 1

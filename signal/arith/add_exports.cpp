@@ -6,6 +6,7 @@
 #include "ovks.h"
 #include "signal/arith/arith.h"
 #include "signal/arith/entries.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk {
 
@@ -69,7 +70,8 @@ StatusCode addPlain(const T* a, const T* b, T* d, int len) {
 
 StatusCode add8u16u(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t* d, int len) {
   if (const StatusCode st = checkVec3(a, b, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<std::uint16_t>(a[i] + b[i]);
+  for (int i = 0; i < len; ++i)
+    store<std::uint16_t>(d + i, static_cast<std::uint16_t>(load<std::uint8_t>(a + i) + load<std::uint8_t>(b + i)));
   return StatusOk;
 }
 

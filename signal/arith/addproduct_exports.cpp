@@ -8,6 +8,7 @@
 
 #include "ovks.h"
 #include "signal/arith/entries.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::arith {
 namespace {
@@ -17,23 +18,23 @@ using i128 = __int128;
 // One rounding: fma(a, b, d).
 template <class T>
 void addProductReal(const T* a, const T* b, T* d, int len) {
-  for (int i = 0; i < len; ++i) d[i] = std::fma(a[i], b[i], d[i]);
+  for (int i = 0; i < len; ++i) storeAt(d, i, std::fma(loadAt(a, i), loadAt(b, i), loadAt(d, i)));
 }
 // Two roundings: the product, then the sum.
 template <class T>
 void addProductCReal(const T* a, T v, T* d, int len) {
 #pragma GCC ivdep
   for (int i = 0; i < len; ++i) {
-    const T p = a[i] * v;
-    d[i] = p + d[i];
+    const T p = loadAt(a, i) * v;
+    storeAt(d, i, p + loadAt(d, i));
   }
 }
 // re = fma(a.re, b.re, d.re) - a.im*b.im; im = fma(a.re, b.im, d.im) + a.im*b.re.
 template <class C>
 void addProductComplex(const C* a, const C* b, C* d, int len) {
   for (int i = 0; i < len; ++i) {
-    const auto pr = a[i].im * b[i].im, pi = a[i].im * b[i].re;
-    d[i] = C{std::fma(a[i].re, b[i].re, d[i].re) - pr, std::fma(a[i].re, b[i].im, d[i].im) + pi};
+    const auto pr = loadAt(a, i).im * loadAt(b, i).im, pi = loadAt(a, i).im * loadAt(b, i).re;
+    storeAt(d, i, C{std::fma(loadAt(a, i).re, loadAt(b, i).re, loadAt(d, i).re) - pr, std::fma(loadAt(a, i).re, loadAt(b, i).im, loadAt(d, i).im) + pi});
   }
 }
 // Every product and sum rounded separately, then added to d.
@@ -55,8 +56,8 @@ __attribute__((optimize("no-tree-vectorize"))) void addProductCComplex(const C* 
   int fusedEnd = 0;
   if constexpr (sizeof(C) == 16) fusedEnd = len - len % 8;
   for (int i = 0; i < len; ++i) {
-    const C p = i < fusedEnd ? productFused(a[i], v) : productSeparate(a[i], v);
-    d[i] = C{p.re + d[i].re, p.im + d[i].im};
+    const C p = i < fusedEnd ? productFused(loadAt(a, i), v) : productSeparate(loadAt(a, i), v);
+    storeAt(d, i, C{p.re + loadAt(d, i).re, p.im + loadAt(d, i).im});
   }
 }
 
@@ -112,7 +113,7 @@ StatusCode addProductSfs(const F* a, const F* b, D* d, int len, int s, int zeroF
     if constexpr (sizeof(D) == 2) return ovksZero_16s(reinterpret_cast<std::int16_t*>(d), len);
     if constexpr (sizeof(D) == 4) return ovksZero_16sc(reinterpret_cast<Complex16s*>(d), len);
   }
-  for (int i = 0; i < len; ++i) d[i] = scaleSum<D>(static_cast<i128>(d[i]) + static_cast<i128>(a[i]) * b[i], s);
+  for (int i = 0; i < len; ++i) storeAt(d, i, scaleSum<D>(static_cast<i128>(loadAt(d, i)) + static_cast<i128>(loadAt(a, i)) * loadAt(b, i), s));
   return StatusOk;
 }
 

@@ -14,6 +14,8 @@
 #include <hwy/highway.h>
 
 #include "signal/arith/div_kernels.h"
+#include "signal/frame/unaligned.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk {
 namespace {
@@ -162,7 +164,7 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
     const auto sq = hn::Mul(vd, vd);
     const auto m = hn::Add(sq, hn::Shuffle2301(sq));
     if (!hn::AllTrue(df, hn::And(hn::Ge(m, lo), hn::Lt(m, hi)))) {
-      for (int k = i; k < i + 4; ++k) d[k] = div32fcOne(a[k], b[k], met);
+      for (int k = i; k < i + 4; ++k) storeAt(d, k, div32fcOne(loadAt(a, k), loadAt(b, k), met));
       continue;
     }
     const auto p1 = hn::Mul(vd, vn);                     // c*a, s*b
@@ -173,7 +175,7 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
     const auto t = hn::Mul(r, hn::Sub(two, hn::Mul(m, r)));
     hn::StoreU(hn::Mul(hn::OddEven(im, re), t), df, pd + 2 * i);
   }
-  for (; i < len; ++i) d[i] = div32fcOne(a[i], b[i], met);
+  for (; i < len; ++i) storeAt(d, i, div32fcOne(loadAt(a, i), loadAt(b, i), met));
   return met;
 }
 
@@ -200,7 +202,7 @@ OVK_UNFUSED double magnitude64(Complex64f v) { return v.re * v.re + v.im * v.im;
 bool sharedPair(double p) { return p >= std::numeric_limits<double>::min() && p <= std::numeric_limits<double>::max(); }
 
 OVK_UNFUSED void div64fcPair(const Complex64f* a, const Complex64f* b, Complex64f* d, int& met) {
-  const double m0 = magnitude64(a[0]), m1 = magnitude64(a[1]);
+  const double m0 = magnitude64(loadAt(a, 0)), m1 = magnitude64(loadAt(a, 1));
   const double p = m0 * m1;
   double t0, t1;
   if (sharedPair(p)) {
@@ -211,9 +213,9 @@ OVK_UNFUSED void div64fcPair(const Complex64f* a, const Complex64f* b, Complex64
     t0 = recip64(m0, met);
     t1 = recip64(m1, met);
   }
-  const Complex64f r0 = parts64(a[0], b[0], m0, t0), r1 = parts64(a[1], b[1], m1, t1);
-  d[0] = r0;
-  d[1] = r1;
+  const Complex64f r0 = parts64(loadAt(a, 0), loadAt(b, 0), m0, t0), r1 = parts64(loadAt(a, 1), loadAt(b, 1), m1, t1);
+  storeAt(d, 0, r0);
+  storeAt(d, 1, r1);
 }
 
 // One pair per vector of four doubles: (c0 s0 c1 s1).
@@ -244,8 +246,8 @@ int div64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) {
     hn::StoreU(hn::Mul(hn::OddEven(im, re), t), dd, pd + 2 * i);
   }
   if (i < len) {
-    const double m = magnitude64(a[i]);
-    d[i] = parts64(a[i], b[i], m, recip64(m, met));
+    const double m = magnitude64(loadAt(a, i));
+    storeAt(d, i, parts64(loadAt(a, i), loadAt(b, i), m, recip64(m, met)));
   }
   return met;
 }
@@ -282,12 +284,12 @@ void crevGroup(const float* s, float v, float* d, int n, float zeroValue, bool f
   float x[4], y[4];
   std::memcpy(x, s, sizeof(float) * static_cast<std::size_t>(n));
   bool zero = false;
-  for (int k = 0; k < n; ++k) zero |= x[k] == 0.0f;
+  for (int k = 0; k < n; ++k) zero |= loadAt(x, k) == 0.0f;
   if (zero) {
     met = 1;
-    for (int k = 0; k < n; ++k) y[k] = crevZeroGroupLane(x[k], v, zeroValue);
+    for (int k = 0; k < n; ++k) storeAt(y, k, crevZeroGroupLane(loadAt(x, k), v, zeroValue));
   } else {
-    for (int k = 0; k < n; ++k) y[k] = crevLane(x[k], v, finiteV);
+    for (int k = 0; k < n; ++k) storeAt(y, k, crevLane(loadAt(x, k), v, finiteV));
   }
   std::memcpy(d, y, sizeof(float) * static_cast<std::size_t>(n));
 }

@@ -16,6 +16,7 @@
 #include "ovks.h"
 #include "signal/arith/div_kernels.h"
 #include "signal/arith/entries.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::arith {
 namespace {
@@ -92,12 +93,12 @@ template <QRound R, class D, class N, class T>
 bool divVectorsExact(const D* a, const N* b, T* d, int len, int s) {
   bool met = false;
   for (int i = 0; i < len; ++i) {
-    const i128 n = b[i], v = a[i];
+    const i128 n = loadAt(b, i), v = loadAt(a, i);
     if (v == 0) {
       met = true;
-      d[i] = zeroDivisorValue<T>(n);
+      storeAt(d, i, zeroDivisorValue<T>(n));
     } else {
-      d[i] = static_cast<T>(scaledQuotient<R>(n, v, s, kLo<T>, kHi<T>));
+      storeAt(d, i, static_cast<T>(scaledQuotient<R>(n, v, s, kLo<T>, kHi<T>)));
     }
   }
   return met;
@@ -131,14 +132,14 @@ bool divVectorsSmall(const T* a, const T* b, T* d, int len, int s) {
   int met = 0;
 #pragma GCC ivdep
   for (int i = 0; i < len; ++i) {
-    const double n = static_cast<double>(b[i]);
-    const bool zero = a[i] == 0;
-    const double v = zero ? 1.0 : static_cast<double>(a[i]);
+    const double n = static_cast<double>(loadAt(b, i));
+    const bool zero = loadAt(a, i) == 0;
+    const double v = zero ? 1.0 : static_cast<double>(loadAt(a, i));
     double r = roundQuotient<R>(n * m / v);
     r = zero ? (n > 0 ? hi : n < 0 ? lo : 0.0) : r;
     r = r < lo ? lo : r > hi ? hi : r;
     met |= zero;
-    d[i] = static_cast<T>(static_cast<std::int32_t>(r));
+    storeAt(d, i, static_cast<T>(static_cast<std::int32_t>(r)));
   }
   return met != 0;
 }
@@ -176,20 +177,20 @@ StatusCode divSfs(const D* a, const N* b, T* d, int len, int s) {
 bool divComplex16(const Complex16s* a, const Complex16s* b, Complex16s* d, int len, int s) {
   bool met = false;
   for (int i = 0; i < len; ++i) {
-    const i128 c = a[i].re, e = a[i].im, x = b[i].re, y = b[i].im;
+    const i128 c = loadAt(a, i).re, e = loadAt(a, i).im, x = loadAt(b, i).re, y = loadAt(b, i).im;
     const i128 m = c * c + e * e;
     if (m == 0) {
       met = true;
-      d[i] = Complex16s{0, 0};
+      storeAt(d, i, Complex16s{0, 0});
       continue;
     }
     const i128 re = x * c + y * e, im = y * c - x * e;
     if (s <= -33) {
-      d[i] = Complex16s{static_cast<std::int16_t>(re > 0 ? 32767 : re < 0 ? -32768 : 0),
-                        static_cast<std::int16_t>(im > 0 ? 32767 : im < 0 ? -32768 : 0)};
+      storeAt(d, i, Complex16s{static_cast<std::int16_t>(re > 0 ? 32767 : re < 0 ? -32768 : 0),
+                        static_cast<std::int16_t>(im > 0 ? 32767 : im < 0 ? -32768 : 0)});
     } else {
-      d[i] = Complex16s{static_cast<std::int16_t>(scaledQuotient<QRound::Even>(re, m, s, -32768, 32767)),
-                        static_cast<std::int16_t>(scaledQuotient<QRound::Even>(im, m, s, -32768, 32767))};
+      storeAt(d, i, Complex16s{static_cast<std::int16_t>(scaledQuotient<QRound::Even>(re, m, s, -32768, 32767)),
+                        static_cast<std::int16_t>(scaledQuotient<QRound::Even>(im, m, s, -32768, 32767))});
     }
   }
   return met;
@@ -214,7 +215,7 @@ StatusCode divC(const T* src, T val, T* d, int len, int s) {
       return StatusOk;
     }
   }
-  for (int i = 0; i < len; ++i) d[i] = static_cast<T>(scaledQuotient<QRound::Even>(src[i], val, s, kLo<T>, kHi<T>));
+  for (int i = 0; i < len; ++i) storeAt(d, i, static_cast<T>(scaledQuotient<QRound::Even>(loadAt(src, i), val, s, kLo<T>, kHi<T>)));
   return StatusOk;
 }
 
@@ -228,9 +229,9 @@ StatusCode divC16sc(const Complex16s* src, Complex16s val, Complex16s* d, int le
   }
   const i128 c = val.re, e = val.im, m = c * c + e * e;
   for (int i = 0; i < len; ++i) {
-    const i128 x = src[i].re, y = src[i].im;
-    d[i] = Complex16s{static_cast<std::int16_t>(scaledQuotient<QRound::Even>(x * c + y * e, m, s, -32768, 32767)),
-                      static_cast<std::int16_t>(scaledQuotient<QRound::Even>(y * c - x * e, m, s, -32768, 32767))};
+    const i128 x = loadAt(src, i).re, y = loadAt(src, i).im;
+    storeAt(d, i, Complex16s{static_cast<std::int16_t>(scaledQuotient<QRound::Even>(x * c + y * e, m, s, -32768, 32767)),
+                      static_cast<std::int16_t>(scaledQuotient<QRound::Even>(y * c - x * e, m, s, -32768, 32767))});
   }
   return StatusOk;
 }
@@ -241,10 +242,10 @@ StatusCode divC64s(std::int64_t val, std::int64_t* p, std::uint32_t len, int s) 
   if (!p) return StatusNullPointer;
   if (len == 0) return StatusBadSize;
   if (val == 0) {
-    for (std::uint32_t i = 0; i < len; ++i) p[i] = zeroDivisorValue<std::int64_t>(p[i]);
+    for (std::uint32_t i = 0; i < len; ++i) storeAt(p, i, zeroDivisorValue<std::int64_t>(loadAt(p, i)));
     return StatusZeroDivisorMet;
   }
-  for (std::uint32_t i = 0; i < len; ++i) p[i] = static_cast<std::int64_t>(scaledQuotient<QRound::Even>(p[i], val, s, kLo<std::int64_t>, kHi<std::int64_t>));
+  for (std::uint32_t i = 0; i < len; ++i) storeAt(p, i, static_cast<std::int64_t>(scaledQuotient<QRound::Even>(loadAt(p, i), val, s, kLo<std::int64_t>, kHi<std::int64_t>)));
   return StatusOk;
 }
 
@@ -256,8 +257,8 @@ StatusCode divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t
   if (val != 0) return ownovksDivCRev_16u(src, val, d, len) ? StatusZeroDivisorMet : StatusOk;
   bool met = false;
   for (int i = 0; i < len; ++i) {
-    met |= src[i] == 0;
-    d[i] = 0;
+    met |= loadAt(src, i) == 0;
+    storeAt(d, i, 0);
   }
   return met ? StatusZeroDivisorMet : StatusOk;
 }

@@ -10,6 +10,7 @@
 #include <hwy/highway.h>
 
 #include "signal/arith/div_kernels.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk {
 namespace {
@@ -63,7 +64,7 @@ int div32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int le
     }
     hn::StoreU(hn::DemoteTo(di, roundCurrent(q)), di, d + i);
   }
-  for (; i < len; ++i) d[i] = div32sOne(a[i], b[i], scale, met);
+  for (; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
   return met;
 }
 
@@ -87,7 +88,7 @@ int div32s16s(const std::int16_t* a, const std::int32_t* b, std::int16_t* d, int
   if (head > len) head = len;
   int met = 0;
   int i = 0;
-  for (; i < head; ++i) d[i] = div32s16sOne(a[i], b[i], scale, met);
+  for (; i < head; ++i) storeAt(d, i, div32s16sOne(loadAt(a, i), loadAt(b, i), scale, met));
   const hn::Full256<double> dd;
   const hn::Rebind<std::int32_t, decltype(dd)> di;
   const hn::Rebind<std::int16_t, decltype(dd)> dh;
@@ -107,7 +108,7 @@ int div32s16s(const std::int16_t* a, const std::int32_t* b, std::int16_t* d, int
     }
     hn::StoreU(hn::DemoteTo(dh, hn::DemoteTo(di, roundCurrent(q))), dh, d + i);
   }
-  for (; i < len; ++i) d[i] = div32s16sOne(a[i], b[i], scale, met);
+  for (; i < len; ++i) storeAt(d, i, div32s16sOne(loadAt(a, i), loadAt(b, i), scale, met));
   return met;
 }
 
@@ -118,13 +119,13 @@ int div16sc(const Complex16s* a, const Complex16s* b, Complex16s* d, int len, in
   const double scale = std::ldexp(1.0, -sf);
   int met = 0;
   for (int i = 0; i < len; ++i) {
-    const std::int64_t c = a[i].re, e = a[i].im, x = b[i].re, y = b[i].im;
+    const std::int64_t c = loadAt(a, i).re, e = loadAt(a, i).im, x = loadAt(b, i).re, y = loadAt(b, i).im;
     const std::int64_t m = c * c + e * e;
     const bool zero = m == 0;
     const double s = scale / static_cast<double>(zero ? 1 : m);
     const double re = static_cast<double>(x * c + y * e) * s, im = static_cast<double>(y * c - x * e) * s;
     met |= zero;
-    d[i] = zero ? Complex16s{0, 0} : Complex16s{clampRound<std::int16_t>(re), clampRound<std::int16_t>(im)};
+    storeAt(d, i, zero ? Complex16s{0, 0} : Complex16s{clampRound<std::int16_t>(re), clampRound<std::int16_t>(im)});
   }
   return met;
 }
@@ -134,9 +135,9 @@ void divC16sc(const Complex16s* src, Complex16s val, Complex16s* d, int len, int
   const std::int64_t c = val.re, e = val.im;
   const double s = std::ldexp(1.0, -sf) / static_cast<double>(c * c + e * e);
   for (int i = 0; i < len; ++i) {
-    const std::int64_t x = src[i].re, y = src[i].im;
+    const std::int64_t x = loadAt(src, i).re, y = loadAt(src, i).im;
     const double re = static_cast<double>(x * c + y * e) * s, im = static_cast<double>(y * c - x * e) * s;
-    d[i] = Complex16s{clampRound<std::int16_t>(re), clampRound<std::int16_t>(im)};
+    storeAt(d, i, Complex16s{clampRound<std::int16_t>(re), clampRound<std::int16_t>(im)});
   }
 }
 
@@ -154,7 +155,7 @@ void divC16s(const std::int16_t* src, std::int16_t val, std::int16_t* d, int len
     const auto q = hn::Min(hn::Max(hn::Mul(x, vr), lo), hi);
     hn::StoreU(hn::DemoteTo(dh, hn::NearestInt(q)), dh, d + i);
   }
-  for (; i < len; ++i) d[i] = clampRound<std::int16_t>(static_cast<float>(src[i]) * r);
+  for (; i < len; ++i) storeAt(d, i, clampRound<std::int16_t>(static_cast<float>(loadAt(src, i)) * r));
 }
 
 // ---------------------------------------------------------------- v / 16u
@@ -177,7 +178,7 @@ int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, in
   if (head > len) head = len;
   int met = 0;
   int i = 0;
-  for (; i < head; ++i) d[i] = divCRev16uOne(src[i], v, met);
+  for (; i < head; ++i) storeAt(d, i, divCRev16uOne(loadAt(src, i), v, met));
   const hn::Full256<float> df;
   const hn::Rebind<std::int32_t, decltype(df)> di;
   const hn::Rebind<std::uint16_t, decltype(df)> du;
@@ -197,7 +198,7 @@ int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, in
     hn::StoreU(hn::DemoteTo(du, hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(q.raw)}), du, d + i);
   }
   if (!hn::AllFalse(df, zeros)) met = 1;
-  for (; i < len; ++i) d[i] = divCRev16uOne(src[i], v, met);
+  for (; i < len; ++i) storeAt(d, i, divCRev16uOne(loadAt(src, i), v, met));
   return met;
 }
 

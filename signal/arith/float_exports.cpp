@@ -14,6 +14,7 @@
 #include "signal/arith/entries.h"
 #include "signal/arith/sfs.h"
 #include "signal/move/chunked.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::arith {
 namespace {
@@ -97,7 +98,7 @@ void loop(A a, B b, T* d, std::int64_t n) {
     }
     for (; i + L <= n; i += L) hn::StoreU(op.vec(operand(t, a, i), operand(t, b, i)), t, d + i);
   }
-  for (; i < n; ++i) d[i] = op(a[i], b[i]);
+  for (; i < n; ++i) store<T>(d + i, op(sfs::elemAt(a, i), sfs::elemAt(b, i)));
 }
 
 template <class T, class Op>
@@ -174,7 +175,11 @@ StatusCode mulCL(const T* s, T val, T* d, std::int64_t len) {
 
 StatusCode mulRealComplex(const float* a, const Complex32f* b, Complex32f* d, int len) {
   if (const StatusCode st = checkVec3(a, b, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = Complex32f{a[i] * b[i].re, a[i] * b[i].im};
+  for (int i = 0; i < len; ++i) {
+    const float x = load<float>(a + i);
+    const Complex32f y = load<Complex32f>(b + i);
+    store<Complex32f>(d + i, Complex32f{x * y.re, x * y.im});
+  }
   return StatusOk;
 }
 
@@ -263,7 +268,8 @@ template <class Op>
 StatusCode widen16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int len) {
   if (const StatusCode st = checkVec3(a, b, d, len)) return st;
   const Op op;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(op(std::int32_t{a[i]}, std::int32_t{b[i]}));
+  for (int i = 0; i < len; ++i)
+    store<float>(d + i, static_cast<float>(op(std::int32_t{load<std::int16_t>(a + i)}, std::int32_t{load<std::int16_t>(b + i)})));
   return StatusOk;
 }
 

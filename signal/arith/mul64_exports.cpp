@@ -10,6 +10,7 @@
 #include <hwy/highway.h>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::arith {
 namespace {
@@ -140,13 +141,13 @@ StatusCode mulC64s(std::int64_t val, std::int64_t* p, int len, int s) {
   if (!p) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (val == 0 || s >= 127) {
-    for (int i = 0; i < len; ++i) p[i] = 0;
+    for (int i = 0; i < len; ++i) storeAt(p, i, 0);
   } else if (s <= -63) {
-    for (int i = 0; i < len; ++i) p[i] = p[i] == 0 ? 0 : ((p[i] < 0) == (val < 0) ? kMax : kMin);
+    for (int i = 0; i < len; ++i) storeAt(p, i, loadAt(p, i) == 0 ? 0 : ((loadAt(p, i) < 0) == (val < 0) ? kMax : kMin));
   } else if (s == 0 && val == 1) {
     // unchanged
   } else if (s == 0 && val == -1) {
-    for (int i = 0; i < len; ++i) p[i] = p[i] == kMin ? kMax : -p[i];
+    for (int i = 0; i < len; ++i) storeAt(p, i, loadAt(p, i) == kMin ? kMax : -loadAt(p, i));
   } else if (s >= 0) {
     if (s < 64) {
       const bool narrow = val > -(std::int64_t{1} << 32) && val < (std::int64_t{1} << 32);
@@ -156,7 +157,7 @@ StatusCode mulC64s(std::int64_t val, std::int64_t* p, int len, int s) {
     }
     else mulC64sRounded<false>(val, p, len, s);
   } else {
-    for (int i = 0; i < len; ++i) p[i] = scaledProduct(p[i], val, s);
+    for (int i = 0; i < len; ++i) storeAt(p, i, scaledProduct(loadAt(p, i), val, s));
   }
   return StatusOk;
 }

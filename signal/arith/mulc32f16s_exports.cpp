@@ -13,6 +13,7 @@
 
 #include "ovks.h"
 #include "signal/arith/entries.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::arith {
 namespace {
@@ -43,16 +44,16 @@ void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, in
   if (i < len) {
     float x[16] = {};
     std::int16_t z[16];
-    for (int k = 0; k < len - i; ++k) x[k] = s[i + k];
+    for (int k = 0; k < len - i; ++k) x[k] = load<float>(s + i + k);
     one(x, z);
-    for (int k = 0; k < len - i; ++k) d[i + k] = z[k];
+    for (int k = 0; k < len - i; ++k) store<std::int16_t>(d + i + k, z[k]);
   }
 }
 
 void ownsMulC_Low_32f16s(const float* s, float val, std::int16_t* d, int len) {
   for (int i = 0; i < len; ++i) {
-    const int r = _mm_cvtss_si32(_mm_set_ss(s[i] * val));
-    d[i] = static_cast<std::int16_t>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
+    const int r = _mm_cvtss_si32(_mm_set_ss(load<float>(s + i) * val));
+    store<std::int16_t>(d + i, static_cast<std::int16_t>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r)));
   }
 }
 

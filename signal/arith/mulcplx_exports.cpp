@@ -9,6 +9,7 @@
 #include "ovks.h"
 #include "signal/arith/entries.h"
 #include "signal/arith/sfs.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::arith {
 namespace {
@@ -35,11 +36,11 @@ inline std::int64_t roundShift64(std::int64_t x, int s) {
 template <class A, class B, class C, class F>
 void cmulLoop(A a, B b, C* d, int len, F scale) {
   for (int i = 0; i < len; ++i) {
-    const C x = a[i], y = b[i];
+    const C x = sfs::elemAt(a, i), y = sfs::elemAt(b, i);
     const std::int64_t re = std::int64_t{x.re} * y.re - std::int64_t{x.im} * y.im;
     std::int64_t im;
     if (__builtin_add_overflow(std::int64_t{x.re} * y.im, std::int64_t{x.im} * y.re, &im)) im = INT64_MAX;
-    d[i] = C{scale(re), scale(im)};
+    store<C>(d + i, C{scale(re), scale(im)});
   }
 }
 

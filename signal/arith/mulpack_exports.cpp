@@ -11,6 +11,7 @@
 
 #include "ovks.h"
 #include "signal/arith/arith.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::arith {
 namespace {
@@ -20,13 +21,13 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Pack pair product a * b (Conj: a * conj(b)), one fused step per part.
 template <bool Conj, class T>
 void packPair(const T* a, const T* b, T* d) {
-  const T ar = a[0], ai = a[1], br = b[0], bi = b[1];
+  const T ar = loadAt(a, 0), ai = loadAt(a, 1), br = loadAt(b, 0), bi = loadAt(b, 1);
   if constexpr (Conj) {
-    d[0] = std::fma(ar, br, ai * bi);
-    d[1] = std::fma(ai, br, -(ar * bi));
+    storeAt(d, 0, std::fma(ar, br, ai * bi));
+    storeAt(d, 1, std::fma(ai, br, -(ar * bi)));
   } else {
-    d[0] = std::fma(ar, br, -(ai * bi));
-    d[1] = std::fma(ar, bi, ai * br);
+    storeAt(d, 0, std::fma(ar, br, -(ai * bi)));
+    storeAt(d, 1, std::fma(ar, bi, ai * br));
   }
 }
 
@@ -35,8 +36,8 @@ void packPair(const T* a, const T* b, T* d) {
 template <bool Conj, class T>
 void packProduct(const T* a, const T* b, T* d, int len) {
   const int pairs = (len - 1) / 2;
-  d[0] = a[0] * b[0];
-  if (!(len & 1)) d[len - 1] = a[len - 1] * b[len - 1];
+  storeAt(d, 0, loadAt(a, 0) * loadAt(b, 0));
+  if (!(len & 1)) storeAt(d, len - 1, loadAt(a, len - 1) * loadAt(b, len - 1));
   for (int i = 0; i < pairs; ++i) packPair<Conj>(a + 1 + 2 * i, b + 1 + 2 * i, d + 1 + 2 * i);
 }
 
@@ -67,19 +68,19 @@ void ownps_Mpy3(const T* x, const T* y, T* d, int n) {
     hn::StoreU(hn::OddEven(hn::Add(p1, p2), hn::Sub(p1, p2)), t, d + i);
   }
   for (; i < parts; i += 2) {
-    const T xr = x[i], xi = x[i + 1], yr = y[i], yi = y[i + 1];
+    const T xr = loadAt(x, i), xi = loadAt(x, i + 1), yr = loadAt(y, i), yi = loadAt(y, i + 1);
     const T rr = opaque(xr * yr), ii = opaque(xi * yi), ir = opaque(xi * yr), ri = opaque(xr * yi);
-    d[i] = rr - ii;
-    d[i + 1] = ir + ri;
+    storeAt(d, i, rr - ii);
+    storeAt(d, i + 1, ir + ri);
   }
 }
 
 template <class T>
 void permProduct(const T* a, const T* b, T* d, int len) {
-  d[0] = a[0] * b[0];
+  storeAt(d, 0, loadAt(a, 0) * loadAt(b, 0));
   int first = 1;
   if (!(len & 1)) {
-    d[1] = a[1] * b[1];
+    storeAt(d, 1, loadAt(a, 1) * loadAt(b, 1));
     first = 2;
   }
   ownps_Mpy3(a + first, b + first, d + first, (len - first) / 2);

@@ -12,6 +12,7 @@
 #include "ovks.h"
 #include "signal/arith/entries.h"
 #include "signal/arith/sfs.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::arith {
 namespace {
@@ -33,7 +34,7 @@ struct Rule {
 
 template <class A, class B, class D, class F>
 void productLoop(const A* a, B b, D* d, std::int64_t len, F rule) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = rule(static_cast<std::int64_t>(a[i]) * b[i]);
+  for (std::int64_t i = 0; i < len; ++i) store<D>(d + i, rule(static_cast<std::int64_t>(load<A>(a + i)) * sfs::elemAt(b, i)));
 }
 
 template <class A, class B, class D>
@@ -46,14 +47,16 @@ StatusCode mixed(const A* a, const B* b, D* d, int len, int f, int zeroFrom) {
 
 StatusCode mul8u16u(const std::uint8_t* a, const std::uint8_t* b, std::uint16_t* d, int len) {
   if (const StatusCode st = checkVec3(a, b, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<std::uint16_t>(a[i] * b[i]);
+  for (int i = 0; i < len; ++i)
+    store<std::uint16_t>(d + i, static_cast<std::uint16_t>(load<std::uint8_t>(a + i) * load<std::uint8_t>(b + i)));
   return StatusOk;
 }
 
 // Converted in the caller's rounding mode (products above 2^24 round).
 StatusCode mul16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int len) {
   if (const StatusCode st = checkVec3(a, b, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(std::int32_t{a[i]} * b[i]);
+  for (int i = 0; i < len; ++i)
+    store<float>(d + i, static_cast<float>(std::int32_t{load<std::int16_t>(a + i)} * load<std::int16_t>(b + i)));
   return StatusOk;
 }
 
@@ -79,9 +82,9 @@ void ownsMul_32s_Sfs(const std::int32_t* a, const std::int32_t* b, std::int32_t*
   for (; i + lanes <= len; i += lanes) one(a + i, b + i, d + i);
   if (i < len) {
     std::int32_t x[8] = {}, y[8] = {}, z[8];
-    for (int k = 0; k < len - i; ++k) x[k] = a[i + k], y[k] = b[i + k];
+    for (int k = 0; k < len - i; ++k) x[k] = load<std::int32_t>(a + i + k), y[k] = load<std::int32_t>(b + i + k);
     one(x, y, z);
-    for (int k = 0; k < len - i; ++k) d[i + k] = z[k];
+    for (int k = 0; k < len - i; ++k) store<std::int32_t>(d + i + k, z[k]);
   }
 }
 

@@ -22,6 +22,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/unaligned.h"
+
 namespace ovk::sfs {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -81,10 +83,24 @@ inline W roundShift(W r, int s) {
   return (r + ((W(1) << (s - 1)) - 1) + ((r >> s) & 1)) >> s;
 }
 
+// Element i of an operand: a caller array (any byte address) or a constant.
+template <class T>
+inline T elemAt(const T* p, std::int64_t i) {
+  return load<T>(p + i);
+}
+template <class T>
+inline T elemAt(T* p, std::int64_t i) {
+  return load<T>(p + i);
+}
+template <class C>
+inline auto elemAt(const C& c, std::int64_t i) {
+  return c[i];
+}
+
 template <class Op, class T, class A, class B>
 inline auto exactAt(const A& a, const B& b, std::int64_t i) {
   using W = Wide<Op, T>;
-  return Op::template exact<W>(static_cast<W>(a[i]), static_cast<W>(b[i]));
+  return Op::template exact<W>(static_cast<W>(elemAt(a, i)), static_cast<W>(elemAt(b, i)));
 }
 
 // A vector operand: loaded from a vector, broadcast from a constant.
@@ -117,7 +133,7 @@ void kSat(A a, B b, T* d, std::int64_t len) {
       }
     }
   }
-  for (; i < len; ++i) d[i] = sat<T>(exactAt<Op, T>(a, b, i));
+  for (; i < len; ++i) store<T>(d + i, sat<T>(exactAt<Op, T>(a, b, i)));
 }
 
 // Sums and differences of 8- and 16-bit elements in vector lanes twice as
@@ -163,7 +179,7 @@ void kPos(A a, B b, T* d, std::int64_t len, int s) {
     const auto lsb = hn::And(hn::ShiftRightSame(r, s), hn::Set(w, L{1}));
     return clampTo<T>(hn::ShiftRightSame(hn::Add(hn::Add(r, hn::Set(w, static_cast<L>((1 << (s - 1)) - 1))), lsb), s));
   });
-  for (; i < len; ++i) d[i] = sat<T>(roundShift(exactAt<Op, T>(a, b, i), s));
+  for (; i < len; ++i) store<T>(d + i, sat<T>(roundShift(exactAt<Op, T>(a, b, i), s)));
 }
 
 template <class Op, class T, class A, class B>
@@ -183,7 +199,7 @@ void kNeg(A a, B b, T* d, std::int64_t len, int n) {
   if (n <= 15) i = wideLoop<Op, T>(a, b, d, len, [n](auto r) { return clampTo<T>(hn::ShiftLeftSame(clampTo<T>(r), n)); });
   for (; i < len; ++i) {
     const W c = sat<T, W>(exactAt<Op, T>(a, b, i));
-    d[i] = c > hi ? static_cast<T>(kMax<T>) : c < lo ? static_cast<T>(kMin<T>) : static_cast<T>(c * (W(1) << n));
+    store<T>(d + i, c > hi ? static_cast<T>(kMax<T>) : c < lo ? static_cast<T>(kMin<T>) : static_cast<T>(c * (W(1) << n)));
   }
 }
 
@@ -193,7 +209,7 @@ template <class Op, class T, class A, class B>
 void kBound(A a, B b, T* d, std::int64_t len) {
   for (std::int64_t i = 0; i < len; ++i) {
     const auto r = exactAt<Op, T>(a, b, i);
-    d[i] = r > 0 ? static_cast<T>(kMax<T>) : r < 0 ? static_cast<T>(kMin<T>) : T(0);
+    store<T>(d + i, r > 0 ? static_cast<T>(kMax<T>) : r < 0 ? static_cast<T>(kMin<T>) : T(0));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ovks.h"
 #include "signal/arith/entries.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::bitwise {
 namespace {
@@ -36,12 +37,12 @@ struct XorOp {
 template <class Op, class T>
 void logic2(const T* a, const T* b, T* d, int len) {
 #pragma GCC ivdep
-  for (int i = 0; i < len; ++i) d[i] = Op::apply(a[i], b[i]);
+  for (int i = 0; i < len; ++i) store<T>(d + i, Op::apply(load<T>(a + i), load<T>(b + i)));
 }
 template <class Op, class T>
 void logicC(const T* a, T val, T* d, int len) {
 #pragma GCC ivdep
-  for (int i = 0; i < len; ++i) d[i] = Op::apply(a[i], val);
+  for (int i = 0; i < len; ++i) store<T>(d + i, Op::apply(load<T>(a + i), val));
 }
 
 template <class Op, class T>
@@ -132,7 +133,7 @@ void shiftKernel(const T* s, T* d, int len, int v) {
     i = 8 * words;
   }
 #pragma GCC ivdep
-  for (; i < len; ++i) d[i] = Op::apply(s[i], v);
+  for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
 }
 
 // Front to back, each element read just before its result is written: the

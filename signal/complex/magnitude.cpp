@@ -11,6 +11,7 @@
 #include "ovks.h"
 #include "ovkvm.h"
 #include "signal/move/chunked.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::cplx {
 namespace {
@@ -26,7 +27,7 @@ void magnitudeParts(const T* re, const T* im, T* d, std::int64_t len) {
     const auto r = hn::LoadU(dt, re + i), m = hn::LoadU(dt, im + i);
     hn::StoreU(hn::Sqrt(hn::MulAdd(r, r, hn::Mul(m, m))), dt, d + i);
   }
-  for (; i < len; ++i) d[i] = std::sqrt(std::fma(re[i], re[i], im[i] * im[i]));
+  for (; i < len; ++i) storeAt(d, i, std::sqrt(std::fma(loadAt(re, i), loadAt(re, i), loadAt(im, i) * loadAt(im, i))));
 }
 
 template <class C, class T>
@@ -40,7 +41,7 @@ void magnitudeInterleaved(const C* s, T* d, std::int64_t len) {
     hn::LoadInterleaved2(dt, p + 2 * i, r, m);
     hn::StoreU(hn::Sqrt(hn::MulAdd(r, r, hn::Mul(m, m))), dt, d + i);
   }
-  for (; i < len; ++i) d[i] = std::sqrt(std::fma(s[i].re, s[i].re, s[i].im * s[i].im));
+  for (; i < len; ++i) storeAt(d, i, std::sqrt(std::fma(loadAt(s, i).re, loadAt(s, i).re, loadAt(s, i).im * loadAt(s, i).im)));
 }
 
 // The exact sum of squares of two 16-bit parts, 0..2^31.
@@ -117,22 +118,22 @@ StatusCode magnCplx(const C* s, T* d, int len) {
 
 StatusCode magn16s32f(const std::int16_t* re, const std::int16_t* im, float* d, int len) {
   if (const StatusCode st = check3(re, im, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = std::sqrt(static_cast<float>(sumSquares(re[i], im[i])));
+  for (int i = 0; i < len; ++i) storeAt(d, i, std::sqrt(static_cast<float>(sumSquares(loadAt(re, i), loadAt(im, i)))));
   return StatusOk;
 }
 StatusCode magn16sc32f(const Complex16s* s, float* d, int len) {
   if (const StatusCode st = check2(s, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = std::sqrt(static_cast<float>(sumSquares(s[i].re, s[i].im)));
+  for (int i = 0; i < len; ++i) storeAt(d, i, std::sqrt(static_cast<float>(sumSquares(loadAt(s, i).re, loadAt(s, i).im))));
   return StatusOk;
 }
 StatusCode magn16sSfs(const std::int16_t* re, const std::int16_t* im, std::int16_t* d, int len, int sf) {
   if (const StatusCode st = check3(re, im, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = magnitude16(sumSquares(re[i], im[i]), sf);
+  for (int i = 0; i < len; ++i) storeAt(d, i, magnitude16(sumSquares(loadAt(re, i), loadAt(im, i)), sf));
   return StatusOk;
 }
 StatusCode magn16scSfs(const Complex16s* s, std::int16_t* d, int len, int sf) {
   if (const StatusCode st = check2(s, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = magnitude16(sumSquares(s[i].re, s[i].im), sf);
+  for (int i = 0; i < len; ++i) storeAt(d, i, magnitude16(sumSquares(loadAt(s, i).re, loadAt(s, i).im), sf));
   return StatusOk;
 }
 // 32-bit complex: the double sum of squares (each step rounded), its
@@ -144,7 +145,7 @@ StatusCode magn32scSfs(const Complex32s* s, std::int32_t* d, int len, int sf) {
   for (int at = 0; at < len; at += 128) {
     const int n = len - at < 128 ? len - at : 128;
     for (int i = 0; i < n; ++i) {
-      const double r = s[at + i].re, m = s[at + i].im;
+      const double r = loadAt(s, at + i).re, m = loadAt(s, at + i).im;
       const double rr = r * r, mm = m * m;
       buf[i] = std::sqrt(rr + mm);
     }
@@ -159,12 +160,12 @@ template <class T>
 StatusCode powerParts(const T* re, const T* im, T* d, int len) {
   if (const StatusCode st = check3(re, im, d, len)) return st;
   if constexpr (sizeof(T) == 4) {
-    for (int i = 0; i < len; ++i) d[i] = std::fma(im[i], im[i], re[i] * re[i]);
+    for (int i = 0; i < len; ++i) storeAt(d, i, std::fma(loadAt(im, i), loadAt(im, i), loadAt(re, i) * loadAt(re, i)));
   } else {
 #pragma GCC ivdep
     for (int i = 0; i < len; ++i) {
-      const T a = re[i] * re[i], b = im[i] * im[i];
-      d[i] = a + b;
+      const T a = loadAt(re, i) * loadAt(re, i), b = loadAt(im, i) * loadAt(im, i);
+      storeAt(d, i, a + b);
     }
   }
   return StatusOk;
@@ -173,29 +174,29 @@ template <class C, class T>
 StatusCode powerCplx(const C* s, T* d, int len) {
   if (const StatusCode st = check2(s, d, len)) return st;
   for (int i = 0; i < len; ++i) {
-    const T a = s[i].re * s[i].re, b = s[i].im * s[i].im;
-    d[i] = a + b;
+    const T a = loadAt(s, i).re * loadAt(s, i).re, b = loadAt(s, i).im * loadAt(s, i).im;
+    storeAt(d, i, a + b);
   }
   return StatusOk;
 }
 StatusCode power16s32f(const std::int16_t* re, const std::int16_t* im, float* d, int len) {
   if (const StatusCode st = check3(re, im, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(sumSquares(re[i], im[i]));
+  for (int i = 0; i < len; ++i) storeAt(d, i, static_cast<float>(sumSquares(loadAt(re, i), loadAt(im, i))));
   return StatusOk;
 }
 StatusCode power16sc32f(const Complex16s* s, float* d, int len) {
   if (const StatusCode st = check2(s, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(sumSquares(s[i].re, s[i].im));
+  for (int i = 0; i < len; ++i) storeAt(d, i, static_cast<float>(sumSquares(loadAt(s, i).re, loadAt(s, i).im)));
   return StatusOk;
 }
 StatusCode power16sSfs(const std::int16_t* re, const std::int16_t* im, std::int16_t* d, int len, int sf) {
   if (const StatusCode st = check3(re, im, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = power16(sumSquares(re[i], im[i]), sf);
+  for (int i = 0; i < len; ++i) storeAt(d, i, power16(sumSquares(loadAt(re, i), loadAt(im, i)), sf));
   return StatusOk;
 }
 StatusCode power16scSfs(const Complex16s* s, std::int16_t* d, int len, int sf) {
   if (const StatusCode st = check2(s, d, len)) return st;
-  for (int i = 0; i < len; ++i) d[i] = power16(sumSquares(s[i].re, s[i].im), sf);
+  for (int i = 0; i < len; ++i) storeAt(d, i, power16(sumSquares(loadAt(s, i).re, loadAt(s, i).im), sf));
   return StatusOk;
 }
 

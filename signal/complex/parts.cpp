@@ -10,6 +10,7 @@
 
 #include "ovks.h"
 #include "signal/move/chunked.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::cplx {
 namespace {
@@ -36,7 +37,7 @@ StatusCode conj(const C* s, C* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
 #pragma GCC ivdep
-  for (int i = 0; i < len; ++i) d[i] = conjOf(s[i]);
+  for (int i = 0; i < len; ++i) store<C>(d + i, conjOf(load<C>(s + i)));
   return StatusOk;
 }
 
@@ -50,7 +51,7 @@ template <class C>
 void conjFlipKernel(const C* s, C* d, std::int64_t count) {
   const C* __restrict src = s;
   C* __restrict dst = d;
-  for (std::int64_t k = 0; k < count; ++k) dst[k] = conjOf(src[count - 1 - k]);
+  for (std::int64_t k = 0; k < count; ++k) store<C>(dst + k, conjOf(load<C>(src + count - 1 - k)));
 }
 
 template <class C>
@@ -69,14 +70,14 @@ template <class P, class C>
 void expandPairs(const P* s, C* d, std::int64_t n, std::int64_t pairAt, std::int64_t nyqAt) {
   const std::int64_t h = n / 2;
   const std::int64_t pairs = (n - 1) / 2;
-  if (n % 2 == 0) d[h] = C{s[nyqAt], P(0)};
+  if (n % 2 == 0) store<C>(d + h, C{load<P>(s + nyqAt), P(0)});
   for (std::int64_t k = pairs; k >= 1; --k) {
-    const P re = s[pairAt + 2 * (k - 1)];
-    const P im = s[pairAt + 2 * (k - 1) + 1];
-    d[k] = C{re, im};
-    d[n - k] = C{re, negate(im)};
+    const P re = load<P>(s + pairAt + 2 * (k - 1));
+    const P im = load<P>(s + pairAt + 2 * (k - 1) + 1);
+    store<C>(d + k, C{re, im});
+    store<C>(d + n - k, C{re, negate(im)});
   }
-  d[0] = C{s[0], P(0)};
+  store<C>(d, C{load<P>(s), P(0)});
 }
 
 template <class P, class C>
@@ -100,7 +101,7 @@ void expandCcs(const P* s, C* d, std::int64_t n) {
   const C* sc = reinterpret_cast<const C*>(s);
   if (sc != d) std::memcpy(d, sc, static_cast<std::size_t>(h + 1) * sizeof(C));
   const std::int64_t mirror = (n + 1) / 2 - 1;
-  for (std::int64_t k = 1; k <= mirror; ++k) d[n - k] = conjOf(d[k]);
+  for (std::int64_t k = 1; k <= mirror; ++k) store<C>(d + n - k, conjOf(load<C>(d + k)));
 }
 
 enum class Layout { Pack, Perm, Ccs };
@@ -140,14 +141,14 @@ template <class C>
 StatusCode real(const C* s, PartOf<C>* re, int len) {
   if (!s || !re) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  for (int i = 0; i < len; ++i) re[i] = s[i].re;
+  for (int i = 0; i < len; ++i) store<PartOf<C>>(re + i, load<C>(s + i).re);
   return StatusOk;
 }
 template <class C>
 StatusCode imag(const C* s, PartOf<C>* im, int len) {
   if (!s || !im) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  for (int i = 0; i < len; ++i) im[i] = s[i].im;
+  for (int i = 0; i < len; ++i) store<PartOf<C>>(im + i, load<C>(s + i).im);
   return StatusOk;
 }
 
@@ -156,8 +157,9 @@ StatusCode cplxToReal(const C* s, PartOf<C>* re, PartOf<C>* im, int len) {
   if (!s || !re || !im) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   for (int i = 0; i < len; ++i) {
-    re[i] = s[i].re;
-    im[i] = s[i].im;
+    const C v = load<C>(s + i);
+    store<PartOf<C>>(re + i, v.re);
+    store<PartOf<C>>(im + i, v.im);
   }
   return StatusOk;
 }
@@ -176,11 +178,11 @@ StatusCode realToCplx(const P* re, const P* im, C* d, int len) {
   if (len < 1) return StatusBadSize;
   if (!re && !im) return StatusNullPointer;
   if (re && im) {
-    for (int i = 0; i < len; ++i) d[i] = C{re[i], im[i]};
+    for (int i = 0; i < len; ++i) store<C>(d + i, C{load<P>(re + i), load<P>(im + i)});
   } else if (re) {
-    for (int i = 0; i < len; ++i) d[i] = C{re[i], P(0)};
+    for (int i = 0; i < len; ++i) store<C>(d + i, C{load<P>(re + i), P(0)});
   } else {
-    for (int i = 0; i < len; ++i) d[i] = C{P(0), im[i]};
+    for (int i = 0; i < len; ++i) store<C>(d + i, C{P(0), load<P>(im + i)});
   }
   return StatusOk;
 }

@@ -8,6 +8,7 @@
 
 #include "ovks.h"
 #include "ovkvm.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::cplx {
 namespace {
@@ -53,7 +54,7 @@ StatusCode phase16f(float* d, int len, Get get) {
   for (int i = 0; i < len; ++i) {
     std::int16_t re, im;
     get(i, re, im);
-    d[i] = static_cast<float>(angle(re, im));
+    storeAt(d, i, static_cast<float>(angle(re, im)));
   }
   return StatusOk;
 }
@@ -62,7 +63,7 @@ StatusCode phase16Sfs(std::int16_t* d, int len, int sf, Get get) {
   for (int i = 0; i < len; ++i) {
     std::int16_t re, im;
     get(i, re, im);
-    d[i] = scaledAngle(angle(re, im), sf);
+    storeAt(d, i, scaledAngle(angle(re, im), sf));
   }
   return StatusOk;
 }
@@ -70,22 +71,22 @@ StatusCode phase16Sfs(std::int16_t* d, int len, int sf, Get get) {
 StatusCode phase16sc32f(const Complex16s* s, float* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return phase16f(d, len, [s](int i, std::int16_t& re, std::int16_t& im) { re = s[i].re; im = s[i].im; });
+  return phase16f(d, len, [s](int i, std::int16_t& re, std::int16_t& im) { re = loadAt(s, i).re; im = loadAt(s, i).im; });
 }
 StatusCode phase16s32f(const std::int16_t* pr, const std::int16_t* pi, float* d, int len) {
   if (!pr || !pi || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return phase16f(d, len, [pr, pi](int i, std::int16_t& re, std::int16_t& im) { re = pr[i]; im = pi[i]; });
+  return phase16f(d, len, [pr, pi](int i, std::int16_t& re, std::int16_t& im) { re = loadAt(pr, i); im = loadAt(pi, i); });
 }
 StatusCode phase16scSfs(const Complex16s* s, std::int16_t* d, int len, int sf) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return phase16Sfs(d, len, sf, [s](int i, std::int16_t& re, std::int16_t& im) { re = s[i].re; im = s[i].im; });
+  return phase16Sfs(d, len, sf, [s](int i, std::int16_t& re, std::int16_t& im) { re = loadAt(s, i).re; im = loadAt(s, i).im; });
 }
 StatusCode phase16sSfs(const std::int16_t* pr, const std::int16_t* pi, std::int16_t* d, int len, int sf) {
   if (!pr || !pi || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  return phase16Sfs(d, len, sf, [pr, pi](int i, std::int16_t& re, std::int16_t& im) { re = pr[i]; im = pi[i]; });
+  return phase16Sfs(d, len, sf, [pr, pi](int i, std::int16_t& re, std::int16_t& im) { re = loadAt(pr, i); im = loadAt(pi, i); });
 }
 
 StatusCode magnitude(const float* re, const float* im, float* d, int n) { return ovksMagnitude_32f(re, im, d, n); }
@@ -166,10 +167,10 @@ StatusCode polarToCart16sc(const std::int16_t* mag, const std::int16_t* ph, Comp
   std::int16_t re[kBlock], im[kBlock];
   for (int at = 0; at < len; at += kBlock) {
     const int n = len - at < kBlock ? len - at : kBlock;
-    for (int i = 0; i < n; ++i) p[i] = static_cast<float>(ph[at + i]) * sp;
+    for (int i = 0; i < n; ++i) p[i] = static_cast<float>(loadAt(ph, at + i)) * sp;
     ovksSinCos_32f_A21(p, p, c, n);
     for (int i = 0; i < n; ++i) {
-      const float m = static_cast<float>(mag[at + i]) * sm;
+      const float m = static_cast<float>(loadAt(mag, at + i)) * sm;
       c[i] *= m;
       p[i] *= m;
     }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::convert {
 
@@ -25,8 +26,8 @@ struct Io {
   using Value = T;
   static constexpr Value lo = std::numeric_limits<T>::lowest();
   static constexpr Value hi = std::numeric_limits<T>::max();
-  static Value get(CPtr p, std::int64_t i) { return p[i]; }
-  static void put(Ptr p, std::int64_t i, Value v) { p[i] = v; }
+  static Value get(CPtr p, std::int64_t i) { return load<T>(p + i); }
+  static void put(Ptr p, std::int64_t i, Value v) { store<T>(p + i, v); }
 };
 template <>
 struct Io<U24> {

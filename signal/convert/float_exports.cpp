@@ -5,6 +5,7 @@
 
 #include "ovks.h"
 #include "signal/convert/convert.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::convert {
 namespace {
@@ -13,7 +14,7 @@ template <class S, class D>
 StatusCode toFloat(typename Io<S>::CPtr s, D* d, int len) {
   if (const StatusCode st = checkConvert(s, d, len)) return st;
 #pragma GCC ivdep
-  for (int i = 0; i < len; ++i) d[i] = static_cast<D>(Io<S>::get(s, i));
+  for (int i = 0; i < len; ++i) store<D>(d + i, static_cast<D>(Io<S>::get(s, i)));
   return StatusOk;
 }
 
@@ -31,7 +32,7 @@ StatusCode toFloatPow2(const S* s, D* d, int len, int sf, int eLo, int eHi) {
   } else {
     m = pow2d(e);
   }
-  for (int i = 0; i < len; ++i) d[i] = static_cast<D>(s[i]) * m;
+  for (int i = 0; i < len; ++i) store<D>(d + i, static_cast<D>(load<S>(s + i)) * m);
   return StatusOk;
 }
 
@@ -45,7 +46,7 @@ StatusCode convert16s32fSfs(const std::int16_t* s, float* d, int len, int sf) {
   const int steps = sf > 0 ? (sf > 400 ? 400 : sf) : (sf < -400 ? 400 : -sf);
   const float step = sf > 0 ? 0.5f : 2.0f;
   for (int k = 0; k < steps; ++k) m *= step;
-  for (int i = 0; i < len; ++i) d[i] = static_cast<float>(s[i]) * m;
+  for (int i = 0; i < len; ++i) store<float>(d + i, static_cast<float>(load<std::int16_t>(s + i)) * m);
   return StatusOk;
 }
 
@@ -54,9 +55,10 @@ StatusCode convert64f32f(const double* s, float* d, int len) {
   if (const StatusCode st = checkConvert(s, d, len)) return st;
   constexpr double kMax = 3.4028234663852886e38;
   for (int i = 0; i < len; ++i) {
-    double v = s[i] < -kMax ? -kMax : s[i];
+    const double x = load<double>(s + i);
+    double v = x < -kMax ? -kMax : x;
     v = v > kMax ? kMax : v;
-    d[i] = static_cast<float>(v);
+    store<float>(d + i, static_cast<float>(v));
   }
   return StatusOk;
 }

@@ -11,6 +11,7 @@
 #include "ovkcore.h"
 #include "ovks.h"
 #include "signal/convert/convert.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::convert {
 namespace {
@@ -89,7 +90,7 @@ void f16c16f32f(const std::uint16_t* s, float* d, std::int64_t len) {
   for (; i + 8 <= len; i += 8) {
     _mm256_storeu_ps(d + i, _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
   }
-  for (; i < len; ++i) d[i] = _cvtsh_ss(s[i]);
+  for (; i < len; ++i) store<float>(d + i, _cvtsh_ss(load<std::uint16_t>(s + i)));
 }
 
 template <HalfRnd R>
@@ -109,7 +110,7 @@ template <HalfRnd R>
 void f16c32f16f(const float* s, std::uint16_t* d, std::int64_t len) {
   std::int64_t i = 0;
   for (; i + 8 <= len; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), cvtToHalf<R>(_mm256_loadu_ps(s + i)));
-  for (; i < len; ++i) d[i] = cvtToHalf1<R>(s[i]);
+  for (; i < len; ++i) store<std::uint16_t>(d + i, cvtToHalf1<R>(load<float>(s + i)));
 }
 
 template <HalfRnd R>
@@ -119,16 +120,16 @@ void f16c16s16f(const std::int16_t* s, std::uint16_t* d, std::int64_t len) {
     const __m256i w = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), cvtToHalf<R>(_mm256_cvtepi32_ps(w)));
   }
-  for (; i < len; ++i) d[i] = cvtToHalf1<R>(static_cast<float>(s[i]));
+  for (; i < len; ++i) store<std::uint16_t>(d + i, cvtToHalf1<R>(static_cast<float>(load<std::int16_t>(s + i))));
 }
 
 template <HalfRnd R>
 void soft16s16f(const std::int16_t* s, std::uint16_t* d, std::int64_t len) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = floatToHalf(static_cast<float>(s[i]), R);
+  for (std::int64_t i = 0; i < len; ++i) store<std::uint16_t>(d + i, floatToHalf(static_cast<float>(load<std::int16_t>(s + i)), R));
 }
 
 void soft16f32f(const std::uint16_t* s, float* d, std::int64_t len) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = halfToFloat(s[i]);
+  for (std::int64_t i = 0; i < len; ++i) store<float>(d + i, halfToFloat(load<std::uint16_t>(s + i)));
 }
 
 // ---- Half to 16s with a scale factor ----
@@ -158,7 +159,7 @@ std::int16_t halfTo16s(std::uint16_t h, int sf, HalfRnd r) {
 }
 
 void soft16f16s(const std::uint16_t* s, std::int16_t* d, std::int64_t len, int sf, HalfRnd r) {
-  for (std::int64_t i = 0; i < len; ++i) d[i] = halfTo16s(s[i], sf, r);
+  for (std::int64_t i = 0; i < len; ++i) store<std::int16_t>(d + i, halfTo16s(load<std::uint16_t>(s + i), sf, r));
 }
 
 // -14 <= sf <= 16: the exact single-precision value (NaN as 0) times 2^-sf,

@@ -16,6 +16,7 @@
 #include "ovks.h"
 #include "signal/convert/convert.h"
 #include "signal/frame/fpctl.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::convert {
 namespace {
@@ -64,7 +65,7 @@ typename Io<D>::Value saturate(F r, typename Io<D>::Value nanValue) {
 
 template <Rnd R, class F, class D>
 void toIntScalar(const F* s, typename Io<D>::Ptr d, std::int64_t len, F m, typename Io<D>::Value nanValue) {
-  for (std::int64_t i = 0; i < len; ++i) Io<D>::put(d, i, saturate<D>(roundTo<R>(s[i] * m), nanValue));
+  for (std::int64_t i = 0; i < len; ++i) Io<D>::put(d, i, saturate<D>(roundTo<R>(load<F>(s + i) * m), nanValue));
 }
 
 // Single-precision sources into the 8-, 16- and 32-bit types: the same

@@ -4,6 +4,7 @@
 #include "signal/fir/firsr.h"
 
 #include <cmath>
+#include "signal/frame/element_at.h"
 
 namespace ovk::fir {
 namespace {
@@ -29,38 +30,38 @@ void layoutTaps(const typename Traits<F>::Tap* h, int t, FirSrSpec* s, int64_t a
       // lane further on.
       std::memset(a, 0, static_cast<size_t>(area));
       for (int c = 0; c < 8; ++c)
-        for (int j = 0; j < t; ++j) a[9 * c + 8 * j] = h[t - 1 - j];
+        for (int j = 0; j < t; ++j) a[9 * c + 8 * j] = loadAt(h, t - 1 - j);
     } else {
       for (int i = 0; i < t; ++i)
-        for (int c = 0; c < 8; ++c) a[8 * i + c] = h[i];
+        for (int c = 0; c < 8; ++c) a[8 * i + c] = loadAt(h, i);
     }
   } else if constexpr (F == Flavour::R64f) {
     double* a = reinterpret_cast<double*>(base);
     if (t >= 9) {
       const int p = (t & ~1) + 2, q = (t + 2) | 1;
       std::memset(a, 0, static_cast<size_t>(align64(16 * p)));
-      for (int j = 0; j < t; ++j) a[j] = a[q + j] = h[t - 1 - j];
+      for (int j = 0; j < t; ++j) a[j] = a[q + j] = loadAt(h, t - 1 - j);
     } else {
       for (int i = 0; i < t; ++i)
-        for (int c = 0; c < 4; ++c) a[4 * i + c] = h[i];
+        for (int c = 0; c < 4; ++c) a[4 * i + c] = loadAt(h, i);
     }
   } else if constexpr (F == Flavour::C32fc) {
     float* a = reinterpret_cast<float*>(base);
     for (int i = 0; i < t; ++i) {
-      const float re = h[i].re, im = h[i].im;
+      const float re = loadAt(h, i).re, im = loadAt(h, i).im;
       const float v[8] = {re, re, re, re, -im, im, -im, im};
       std::memcpy(a + 8 * i, v, sizeof v);
     }
   } else if constexpr (F == Flavour::C64fc) {
     double* a = reinterpret_cast<double*>(base);
     for (int i = 0; i < t; ++i) {
-      const double re = h[i].re, im = h[i].im;
+      const double re = loadAt(h, i).re, im = loadAt(h, i).im;
       const double v[8] = {re, re, re, re, im, -im, im, -im};
       std::memcpy(a + 8 * i, v, sizeof v);
     }
   } else {
     float* a = reinterpret_cast<float*>(base);
-    for (int j = 0; j < t; ++j) a[j] = h[t - 1 - j];
+    for (int j = 0; j < t; ++j) a[j] = loadAt(h, t - 1 - j);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "signal/scalar/trig_one.h"
 #include "signal/transform/core/cores.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::goertz {
 
@@ -22,8 +23,9 @@ struct Z {
 // eps).
 template <class T, class S>
 inline Z<T> sample(const S* x, int64_t n, T eps) {
-  if constexpr (std::is_arithmetic_v<S>) return {T(x[n]), eps};
-  else return {T(x[n].re), T(x[n].im)};
+  const S v = load<S>(x + n);
+  if constexpr (std::is_arithmetic_v<S>) return {T(v), eps};
+  else return {T(v.re), T(v.im)};
 }
 
 // z * (c - i s).
@@ -127,12 +129,14 @@ StatusCode goertz(const S* src, int64_t len, V* val, double freq, int scaleFacto
     int lead = 0;
     if constexpr (kReal) lead = std::is_same_v<S, float> ? int(len & 1) : int(len % 4);
     const Z<float> z = fourAcc(src, len, c, s, lead);
-    if constexpr (std::is_same_v<V, Complex16s>) *val = {toInt16(z.re, scaleFactor), toInt16(z.im, scaleFactor)};
-    else *val = {z.re, z.im};
+    if constexpr (std::is_same_v<V, Complex16s>)
+      store<V>(val, V{toInt16(z.re, scaleFactor), toInt16(z.im, scaleFactor)});
+    else
+      store<V>(val, V{z.re, z.im});
   } else {
     const Z<double> z = kM == Method::Horner ? horner(src, len, c, s) : recurrence(src, len, theta, c, s);
     using T = decltype(val->re);
-    *val = {T(z.re), T(z.im)};
+    store<V>(val, V{T(z.re), T(z.im)});
   }
   return StatusOk;
 }

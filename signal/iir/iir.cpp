@@ -10,6 +10,7 @@
 #include "signal/iir/driver.h"
 #include "signal/iir/iir.h"
 #include "signal/iir/record.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::iir {
 namespace {
@@ -109,7 +110,7 @@ struct K32f {
 
 // One direct-form-1 section over the whole signal; src may equal dst.
 void df1Section(const float* src, float* dst, int64_t len, const float* p, float* dly) {
-  float x2 = dly[0], x1 = dly[1], y2 = dly[2], y1 = dly[3];
+  float x2 = loadAt(dly, 0), x1 = loadAt(dly, 1), y2 = loadAt(dly, 2), y1 = loadAt(dly, 3);
   const float b0 = p[0], b1 = p[1], b2 = p[2], a1 = p[3], a2 = p[4];
   for (int64_t i = 0; i < len; ++i) {
     const float x = src[i];
@@ -120,10 +121,10 @@ void df1Section(const float* src, float* dst, int64_t len, const float* p, float
     y1 = y;
     dst[i] = y;
   }
-  dly[0] = x2;
-  dly[1] = x1;
-  dly[2] = y2;
-  dly[3] = y1;
+  storeAt(dly, 0, x2);
+  storeAt(dly, 1, x1);
+  storeAt(dly, 2, y2);
+  storeAt(dly, 3, y1);
 }
 
 bool acceptsTag(uint32_t tag) { return tag == IirKindAr32f || tag == IirKindBq32f || tag == IirKindBqDf1_32f; }
@@ -174,14 +175,14 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
   s->work = s->yTaps + l.c;
   s->convBuf = tag == IirKindAr32f ? s->work : s->work + 1024;
   resetGrid(s);
-  const float a0 = taps[n + 1];
+  const float a0 = loadAt(taps, n + 1);
   if (a0 == 0.0f) return StatusZeroDivision;
   const float r = 1.0f / a0;
   float* t = s->taps;
-  t[0] = taps[0] * r;
+  t[0] = loadAt(taps, 0) * r;
   for (int i = 1; i <= n; ++i) {
-    t[i] = taps[i] * r;
-    t[n + i] = taps[n + 1 + i] * r;
+    t[i] = loadAt(taps, i) * r;
+    t[n + i] = loadAt(taps, n + 1 + i) * r;
   }
   if (n <= 8) {
     buildArMatrix(n, t, matrixArea(s, IirKindAr32f));
@@ -191,7 +192,7 @@ StatusCode initAr(IirState** state, const float* taps, int order, const float* d
     for (int c = 0; c < 4; ++c) s->xTaps[4 * i + c] = t[i];
   // Four-step table: c(i, j) is the weight of y[n-1-i] in y[n+j].
   const float mr = -r;
-  auto A = [&](int k) { return k >= 1 && k <= n ? taps[n + 1 + k] * mr : 0.0f; };
+  auto A = [&](int k) { return k >= 1 && k <= n ? loadAt(taps, n + 1 + k) * mr : 0.0f; };
   float* c = s->yTaps;
   for (int i = 0; i < n; ++i) {
     const float c0 = A(i + 1);

@@ -16,6 +16,7 @@
 #include "signal/iir/iir.h"
 #include "signal/iir/record.h"
 #include "signal/iir/wide.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::iir {
 namespace {
@@ -398,14 +399,14 @@ StatusCode initAr64f(IirState** state, const double* taps, int order, const doub
   s->yTaps = at(s->xTaps, l.x);
   s->work = s->yTaps + l.k;
   s->convBuf = tag == IirKindAr64f ? s->work : s->work + 1024;
-  const double a0 = taps[n + 1];
+  const double a0 = loadAt(taps, n + 1);
   if (a0 == 0.0) return StatusZeroDivision;
   const double r = 1.0 / a0;
   double* t = s->taps;
-  t[0] = taps[0] * r;
+  t[0] = loadAt(taps, 0) * r;
   for (int i = 1; i <= n; ++i) {
-    t[i] = taps[i] * r;
-    t[n + i] = taps[n + 1 + i] * r;
+    t[i] = loadAt(taps, i) * r;
+    t[n + i] = loadAt(taps, n + 1 + i) * r;
   }
   // Every AR kind of these taps runs the vector path for orders 1 to 8 (its
   // area has room for the matrix; the kinds over other data run it on their
@@ -640,7 +641,7 @@ StatusCode setDlyLineDf164f(IirState* state, const int32_t* dly) {
   if (!state) return StatusNullPointer;
   if (state->tag != IirKindBqDf1_64f32s) return StatusSpecMismatch;
   RecDf1* s = reinterpret_cast<RecDf1*>(state);
-  for (int64_t i = 0; i < 2 * int64_t(s->order); ++i) s->df1DlyLine[i] = dly ? double(dly[i]) : 0.0;
+  for (int64_t i = 0; i < 2 * int64_t(s->order); ++i) s->df1DlyLine[i] = dly ? double(loadAt(dly, i)) : 0.0;
   return StatusOk;
 }
 
@@ -648,7 +649,7 @@ StatusCode getDlyLineDf164f(const IirState* state, int32_t* dly) {
   if (!state || !dly) return StatusNullPointer;
   if (state->tag != IirKindBqDf1_64f32s) return StatusSpecMismatch;
   const RecDf1* s = reinterpret_cast<const RecDf1*>(state);
-  for (int64_t i = 0; i < 2 * int64_t(s->order); ++i) dly[i] = roundEven32(s->df1DlyLine[i]);
+  for (int64_t i = 0; i < 2 * int64_t(s->order); ++i) storeAt(dly, i, roundEven32(s->df1DlyLine[i]));
   return StatusOk;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ovks.h"
 #include "ovkvm.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::math {
 namespace {
@@ -28,7 +29,7 @@ StatusCode logarithm(const T* s, T* d, int len, Service<T> fn) {
   if (len < 1) return StatusBadSize;
   StatusCode st = StatusOk;
   for (int i = 0; i < len; ++i) {
-    if (s[i] < 0) {
+    if (loadAt(s, i) < 0) {
       st = StatusLogOfNegativeMet;
       break;
     }

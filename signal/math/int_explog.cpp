@@ -15,6 +15,7 @@
 
 #include "ovks.h"
 #include "signal/scalar/scalar.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::math {
 namespace {
@@ -49,12 +50,12 @@ StatusCode expInt(const T* s, T* d, int len, int f) {
     T tab[kWin];
     for (int i = 0; i < kWin; ++i) tab[i] = expScaled<T>(static_cast<T>(first + i), f);
     for (int i = 0; i < len; ++i) {
-      const std::int64_t x = s[i];
-      d[i] = x < first ? T(0) : (x >= first + kWin ? std::numeric_limits<T>::max() : tab[x - first]);
+      const std::int64_t x = loadAt(s, i);
+      storeAt(d, i, x < first ? T(0) : (x >= first + kWin ? std::numeric_limits<T>::max() : tab[x - first]));
     }
     return StatusOk;
   }
-  for (int i = 0; i < len; ++i) d[i] = expScaled<T>(s[i], f);
+  for (int i = 0; i < len; ++i) storeAt(d, i, expScaled<T>(loadAt(s, i), f));
   return StatusOk;
 }
 
@@ -110,10 +111,10 @@ StatusCode lnInt(const T* s, T* d, int len, int f) {
   if (f < 0) std::memcpy(&M, &mbits, sizeof M);
   const float L = M * 0.6931471824645996f;
   for (int i = 0; i < len; ++i) {
-    const std::int32_t x = s[i];
+    const std::int32_t x = loadAt(s, i);
     if (x <= 0) {
       if (st == StatusOk) st = x == 0 ? StatusLogOfZeroMet : StatusLogOfNegativeMet;
-      d[i] = kMin;
+      storeAt(d, i, kMin);
       continue;
     }
     std::int32_t r;
@@ -133,7 +134,7 @@ StatusCode lnInt(const T* s, T* d, int len, int f) {
       r = lnKernel(x, M, L);
     }
     if constexpr (k16) r = r > 32767 ? 32767 : (r < -32768 ? -32768 : r);
-    d[i] = static_cast<T>(r > kMax ? kMax : r);
+    storeAt(d, i, static_cast<T>(r > kMax ? kMax : r));
   }
   return st;
 }

@@ -8,6 +8,7 @@
 
 #include "ovks.h"
 #include "signal/math/window.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::math {
 namespace {
@@ -47,7 +48,7 @@ StatusCode normalizeFloat(const T* s, T* d, int len, T vSub, D vDiv) {
   const P sub[2] = {partOf(vSub, 0), partOf(vSub, kN - 1)};
   // The difference first, then the product: an element equal to vSub gives
   // exactly 0 (a fused x * r - vSub * r leaves the rounding residue).
-  for (int i = 0; i < kN * len; ++i) y[i] = (x[i] - sub[i % kN]) * r;
+  for (int i = 0; i < kN * len; ++i) storeAt(y, i, (loadAt(x, i) - sub[i % kN]) * r);
   return StatusOk;
 }
 
@@ -74,19 +75,19 @@ StatusCode normalizeInt(const T* s, T* d, int len, T vSub, int vDiv, int f) {
     const float c = sc * inv;
     float b[2];
     for (int j = 0; j < kN; ++j) {
-      b[j] = kN == 1 ? (sc * static_cast<float>(sub[j])) / static_cast<float>(vDiv) : (sc * static_cast<float>(sub[j])) * inv;
+      storeAt(b, j, kN == 1 ? (sc * static_cast<float>(sub[j])) / static_cast<float>(vDiv) : (sc * static_cast<float>(sub[j])) * inv);
     }
-    for (int i = 0; i < kN * len; ++i) y[i] = win::toInt16(std::fma(static_cast<float>(x[i]), c, -b[i % kN]));
+    for (int i = 0; i < kN * len; ++i) storeAt(y, i, win::toInt16(std::fma(static_cast<float>(loadAt(x, i)), c, -loadAt(b, i % kN))));
     return StatusOk;
   }
   for (int i = 0; i < kN * len; ++i) {
-    const std::int32_t diff = std::int32_t{x[i]} - sub[i % kN];
+    const std::int32_t diff = std::int32_t{loadAt(x, i)} - sub[i % kN];
     if (diff == 0) {
-      y[i] = 0;
+      storeAt(y, i, 0);
       continue;
     }
     const float v = std::fmin((static_cast<float>(diff) * inv) * sc, 2147483520.0f);
-    y[i] = win::toInt16(v);
+    storeAt(y, i, win::toInt16(v));
   }
   return StatusOk;
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::math {
 namespace {
@@ -54,15 +55,15 @@ constexpr int kFarLeft = 16;
 
 template <class T, class Scale>
 void realLoop(const T* s, T* d, int len, Scale sc) {
-  for (int i = 0; i < len; ++i) d[i] = sat<T>(sc(square(s[i])));
+  for (int i = 0; i < len; ++i) storeAt(d, i, sat<T>(sc(square(loadAt(s, i)))));
 }
 
 template <class Scale>
 void cplxLoop(const Complex16s* s, Complex16s* d, int len, Scale sc) {
   for (int i = 0; i < len; ++i) {
-    const std::int64_t a = s[i].re, b = s[i].im;
+    const std::int64_t a = loadAt(s, i).re, b = loadAt(s, i).im;
     const std::int64_t re = a * a - b * b, im = 2 * a * b;
-    d[i] = Complex16s{sat<std::int16_t>(sc(re)), sat<std::int16_t>(sc(im))};
+    storeAt(d, i, Complex16s{sat<std::int16_t>(sc(re)), sat<std::int16_t>(sc(im))});
   }
 }
 
@@ -93,7 +94,7 @@ template <class T>
 StatusCode sqrReal(const T* s, T* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  for (int i = 0; i < len; ++i) d[i] = s[i] * s[i];
+  for (int i = 0; i < len; ++i) storeAt(d, i, loadAt(s, i) * loadAt(s, i));
   return StatusOk;
 }
 
@@ -107,14 +108,14 @@ StatusCode sqrCplx(const C* s, C* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if constexpr (std::is_same_v<C, Complex64f>) {
-    for (int i = 0; i < len; ++i) d[i] = sqrFused(s[i]);
+    for (int i = 0; i < len; ++i) storeAt(d, i, sqrFused(loadAt(s, i)));
   } else {
     const int body = len & ~7;
-    for (int i = 0; i < body; ++i) d[i] = sqrFused(s[i]);
+    for (int i = 0; i < body; ++i) storeAt(d, i, sqrFused(loadAt(s, i)));
     for (int i = body; i < len; ++i) {
-      const float a = s[i].re, b = s[i].im;
+      const float a = loadAt(s, i).re, b = loadAt(s, i).im;
       const float aa = a * a, bb = b * b;
-      d[i] = Complex32f{aa - bb, a * (2 * b)};
+      storeAt(d, i, Complex32f{aa - bb, a * (2 * b)});
     }
   }
   return StatusOk;

@@ -16,6 +16,7 @@
 #include <hwy/highway.h>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::math {
 
@@ -37,9 +38,9 @@ int ownovksSqrtReal(const T* s, T* d, int len) {
   }
   bool tailNeg = false;
   for (; i < len; ++i) {
-    const auto v = hn::Set(t, s[i]);
-    tailNeg |= s[i] < 0;
-    d[i] = hn::GetLane(hn::Sqrt(v));
+    const auto v = hn::Set(t, loadAt(s, i));
+    tailNeg |= loadAt(s, i) < 0;
+    storeAt(d, i, hn::GetLane(hn::Sqrt(v)));
   }
   return (!hn::AllFalse(t, hn::MaskFromVec(neg)) || tailNeg) ? 1 : 0;
 }
@@ -72,15 +73,15 @@ inline Root rootOf(double u, double v) {
 
 void ownovksSqrt_32fc(const Complex32f* s, Complex32f* d, int len) {
   for (int i = 0; i < len; ++i) {
-    const Root r = rootOf(s[i].re, s[i].im);
-    d[i] = Complex32f{static_cast<float>(r.re), static_cast<float>(r.im)};
+    const Root r = rootOf(loadAt(s, i).re, loadAt(s, i).im);
+    storeAt(d, i, Complex32f{static_cast<float>(r.re), static_cast<float>(r.im)});
   }
 }
 
 void ownovksSqrt_64fc(const Complex64f* s, Complex64f* d, int len) {
   constexpr double kBig = 0x1p+500, kSmall = 0x1p-500;
   for (int i = 0; i < len; ++i) {
-    const double u = s[i].re, v = s[i].im;
+    const double u = loadAt(s, i).re, v = loadAt(s, i).im;
     const double big = std::fmax(std::fabs(u), std::fabs(v));
     Root r;
     if (big > kBig && big <= std::numeric_limits<double>::max()) {
@@ -92,7 +93,7 @@ void ownovksSqrt_64fc(const Complex64f* s, Complex64f* d, int len) {
     } else {
       r = rootOf(u, v);
     }
-    d[i] = Complex64f{r.re, r.im};
+    storeAt(d, i, Complex64f{r.re, r.im});
   }
 }
 
@@ -123,14 +124,14 @@ int rootScaled(const S* s, D* d, int len, int f) {
   for (int i = 0; i < len; i += kBlock) {
     const int n = len - i < kBlock ? len - i : kBlock;
     for (int k = 0; k < n; ++k) {
-      const S x = s[i + k];
+      const S x = loadAt(s, i + k);
       if constexpr (std::is_signed_v<S>) neg |= x < 0;
       buf[k] = x > 0 ? static_cast<double>(x) : 0.0;
     }
     ownovksSqrtReal(buf, buf, n);
     for (int k = 0; k < n; ++k) {
       const double r = std::nearbyint(buf[k] * scale);
-      d[i + k] = static_cast<D>(r > kHi ? kHi : r);
+      storeAt(d, i + k, static_cast<D>(r > kHi ? kHi : r));
     }
   }
   return neg;
@@ -151,7 +152,7 @@ void ownovksSqrt_16sc(const Complex16s* s, Complex16s* d, int len, int f) {
   if (f < -60) f = -60;
   const double c = std::ldexp(1.0, -2 * f) * 0.5;
   for (int i = 0; i < len; ++i) {
-    const int a = s[i].re, b = s[i].im;
+    const int a = loadAt(s, i).re, b = loadAt(s, i).im;
     const std::int64_t q = static_cast<std::int64_t>(a) * a + static_cast<std::int64_t>(b) * b;
     float re, im;
     if (f == 0) {
@@ -170,7 +171,7 @@ void ownovksSqrt_16sc(const Complex16s* s, Complex16s* d, int len, int f) {
     } else if (im > 32767) {
       im = 32767;
     }
-    d[i] = Complex16s{static_cast<std::int16_t>(re), static_cast<std::int16_t>(im)};
+    storeAt(d, i, Complex16s{static_cast<std::int16_t>(re), static_cast<std::int16_t>(im)});
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "ovks.h"
 #include "ovkvm.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::math {
 namespace {
@@ -36,7 +37,7 @@ void sineBlock(Work<T>* b, int n) {
 template <class T>
 void storeBlock(Work<T>* b, T* d, int n, Work<T> m) {
   if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) {
-    for (int i = 0; i < n; ++i) b[i] = std::fma(m, b[i], m);
+    for (int i = 0; i < n; ++i) storeAt(b, i, std::fma(m, loadAt(b, i), m));
     if constexpr (std::is_same_v<T, std::uint8_t>) {
       ovksConvert_32f8u_Sfs(b, d, n, RoundNearestEven, 0);
     } else {
@@ -49,7 +50,7 @@ void storeBlock(Work<T>* b, T* d, int n, Work<T> m) {
     ovksMulC_64f_I(m, b, n);
     ovksConvert_64f32s_Sfs(b, d, n, RoundNearestEven, 0);
   } else {
-    for (int i = 0; i < n; ++i) d[i] = m * b[i];
+    for (int i = 0; i < n; ++i) storeAt(d, i, m * loadAt(b, i));
   }
 }
 
@@ -62,7 +63,7 @@ StatusCode jaehne(T* d, int len, T magn) {
     if (magn < 0) return StatusNegativeMagnitude;
   }
   if (len == 1) {
-    d[0] = T(0);
+    storeAt(d, 0, T(0));
     return StatusOk;
   }
   const W c = std::is_same_v<W, float> ? static_cast<W>(kHalfPi / len) : static_cast<W>((1.0 / len) * kHalfPi);
@@ -88,19 +89,19 @@ StatusCode slopeVec(T* d, int len, A offset, A slope) {
   if (!d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if constexpr (std::is_floating_point_v<T>) {
-    for (int i = 0; i < len; ++i) d[i] = std::fma(static_cast<A>(i), slope, offset);
+    for (int i = 0; i < len; ++i) storeAt(d, i, std::fma(static_cast<A>(i), slope, offset));
   } else {
     constexpr A lo = static_cast<A>(std::numeric_limits<T>::min()), hi = static_cast<A>(std::numeric_limits<T>::max());
     auto clampTo = [&](A v) { return v < lo ? lo : (v > hi ? hi : v); };
     if (slope == 0) {
       const A v = offset > 0 ? offset + A(0.5) : (offset < 0 ? offset - A(0.5) : offset);
       const T c = static_cast<T>(std::trunc(clampTo(v)));
-      for (int i = 0; i < len; ++i) d[i] = c;
+      for (int i = 0; i < len; ++i) storeAt(d, i, c);
       return StatusOk;
     }
     for (int i = 0; i < len; ++i) {
       const A v = std::nearbyint(std::fma(static_cast<A>(i), slope, offset));
-      d[i] = static_cast<T>(clampTo(v != v ? lo : v));
+      storeAt(d, i, static_cast<T>(clampTo(v != v ? lo : v)));
     }
   }
   return StatusOk;

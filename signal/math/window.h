@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::win {
 
@@ -75,9 +76,9 @@ inline T weigh(T x, W w) {
 template <class T, class W>
 inline void applyPairs(const T* s, T* d, int lo, int hi, const W* w, int n) {
   for (int i = 0; i < n; ++i) {
-    const T a = s[lo + i], b = s[hi - i];
-    d[lo + i] = weigh(a, w[i]);
-    d[hi - i] = weigh(b, w[i]);
+    const T a = loadAt(s, lo + i), b = loadAt(s, hi - i);
+    storeAt(d, lo + i, weigh(a, w[i]));
+    storeAt(d, hi - i, weigh(b, w[i]));
   }
 }
 
@@ -94,7 +95,7 @@ void twoEnded(const T* s, T* d, int len, Gen&& gen) {
     gen(buf, m);
     applyPairs(s, d, n, len - 1 - n, buf, m);
   }
-  if (len & 1) d[half] = s[half];
+  if (len & 1) storeAt(d, half, loadAt(s, half));
 }
 
 // cos and sin of an angle; the sum and the double of angles from theirs, in
@@ -132,9 +133,9 @@ void centreOut(const T* s, T* d, int len, CS one, CS half, WeightFn weight) {
     const int n = count - j < kA ? count - j : kA;
     for (int k = 0; k < n; ++k) {
       const float w = weight(C[k], S[k]);
-      const T a = s[left - j - k], b = s[right + j + k];
-      d[left - j - k] = weigh(a, w);
-      d[right + j + k] = weigh(b, w);
+      const T a = loadAt(s, left - j - k), b = loadAt(s, right + j + k);
+      storeAt(d, left - j - k, weigh(a, w));
+      storeAt(d, right + j + k, weigh(b, w));
     }
     for (int k = 0; k < kA; ++k) {
       const float c2 = std::fma(cd, C[k], -(sd * S[k]));
@@ -142,7 +143,7 @@ void centreOut(const T* s, T* d, int len, CS one, CS half, WeightFn weight) {
       C[k] = c2, S[k] = s2;
     }
   }
-  if (len & 1) d[len / 2] = s[len / 2];
+  if (len & 1) storeAt(d, len / 2, loadAt(s, len / 2));
 }
 
 }  // namespace ovk::win

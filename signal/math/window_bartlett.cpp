@@ -8,6 +8,7 @@
 
 #include "ovks.h"
 #include "signal/math/window.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::win {
 namespace {
@@ -60,7 +61,7 @@ StatusCode bartlett(const T* s, T* d, int len) {
       }
     }
   });
-  if constexpr (!kInt) d[0] = T{}, d[len - 1] = T{};
+  if constexpr (!kInt) store<T>(d, T{}), store<T>(d + len - 1, T{});
   return StatusOk;
 }
 

@@ -12,6 +12,7 @@
 #include "ovkvm.h"
 #include "signal/math/window.h"
 #include "signal/scalar/scalar.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::win {
 namespace {
@@ -41,10 +42,10 @@ void singleKernel(const T* s, T* d, int len, float alpha, bool inPlace) {
     const double x2 = tc * x1 - x0;
     x0 = x1, x1 = x2;
     if (inPlace) {
-      d[n] = weigh(d[n], w);
-      d[len - 1 - n] = weigh(d[len - 1 - n], w);
+      storeAt(d, n, weigh(loadAt(d, n), w));
+      storeAt(d, len - 1 - n, weigh(loadAt(d, len - 1 - n), w));
     } else {
-      d[n] = weigh(s[n], w);  // the front write of step n
+      storeAt(d, n, weigh(loadAt(s, n), w));  // the front write of step n
     }
   }
   if (!inPlace) {
@@ -60,7 +61,7 @@ void singleKernel(const T* s, T* d, int len, float alpha, bool inPlace) {
       const double y2 = tc * y1 - y0;
       y0 = y1, y1 = y2;
       const int k = len - 1 - n;
-      if (blockOf(n) >= blockOf(k)) d[k] = weigh(s[k], w);
+      if (blockOf(n) >= blockOf(k)) storeAt(d, k, weigh(loadAt(s, k), w));
     }
   }
 }
@@ -111,7 +112,7 @@ void intKernel(const T* s, T* d, int len, float alpha) {
     const float t = std::fma(0.5f, C, 0.5f);
     return std::fma(alpha, S * S, t);
   });
-  d[0] = T{}, d[len - 1] = T{};
+  storeAt(d, 0, T{}), storeAt(d, len - 1, T{});
 }
 
 template <class T>
@@ -119,8 +120,8 @@ StatusCode blackman(const T* s, T* d, int len, Alpha<T> alpha) {
   constexpr bool kSingle = std::is_same_v<typename Elem<T>::Part, float>;
   if (const StatusCode st = check(s, d, len)) return st;
   if (len == 3) {
-    const T mid = s[1];
-    d[0] = T{}, d[2] = T{}, d[1] = mid;
+    const T mid = loadAt(s, 1);
+    storeAt(d, 0, T{}), storeAt(d, 2, T{}), storeAt(d, 1, mid);
     return StatusOk;
   }
   if constexpr (kSingle) {

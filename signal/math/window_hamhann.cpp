@@ -14,6 +14,7 @@
 #include "signal/math/window.h"
 #include "signal/scalar/scalar.h"
 #include "signal/scalar/trig_one.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::win {
 namespace {
@@ -105,13 +106,13 @@ void intHamHann(const T* s, T* d, int len) {
       return static_cast<T>(static_cast<int>(static_cast<float>(x) * kEnd));
     }
   };
-  const T e0 = endOf(s[0]), e1 = endOf(s[len - 1]);
+  const T e0 = endOf(loadAt(s, 0)), e1 = endOf(loadAt(s, len - 1));
   const double c = ovksCosOne(kTwoPi / (len - 1));
   const CS one{c, ovksSqrtOne(1 - c * c)};
   const CS halfA{ovksSqrtOne(0.5 * c + 0.5), ovksSqrtOne(0.5 - 0.5 * c)};
   centreOut(s, d, len, one, halfA, [](float C, float) { return std::fma(Kind::Kf, C, Kind::Lf); });
-  d[0] = e0;
-  d[len - 1] = e1;
+  storeAt(d, 0, e0);
+  storeAt(d, len - 1, e1);
 }
 
 template <class T, class Kind>
@@ -122,8 +123,8 @@ StatusCode hamHann(const T* s, T* d, int len) {
   } else {
     if constexpr (std::is_same_v<Kind, HannK> && std::is_same_v<typename Elem<T>::Part, float>) {
       if (len == 3) {
-        const T mid = s[1];
-        d[0] = T{}, d[2] = T{}, d[1] = mid;
+        const T mid = loadAt(s, 1);
+        storeAt(d, 0, T{}), storeAt(d, 2, T{}), storeAt(d, 1, mid);
         return StatusOk;
       }
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ovks.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::move {
 namespace {
@@ -16,9 +17,9 @@ void ownsFlipCommon_I_L(T* v, std::int64_t len) {
   T* hi = v + len - 1;
   const std::int64_t half = len / 2;
   for (std::int64_t i = 0; i < half; ++i) {
-    const T t = lo[i];
-    lo[i] = hi[-i];
-    hi[-i] = t;
+    const T t = load<T>(lo + i);
+    store<T>(lo + i, load<T>(hi - i));
+    store<T>(hi - i, t);
   }
 }
 
@@ -45,7 +46,7 @@ void ownsFlipCommon_L(const T* s, T* d, std::int64_t len) {
   }
   const T* __restrict src = s;
   T* __restrict dst = d;
-  for (std::int64_t i = 0; i < len; ++i) dst[i] = src[len - 1 - i];
+  for (std::int64_t i = 0; i < len; ++i) store<T>(dst + i, load<T>(src + len - 1 - i));
 }
 
 template <class T>
@@ -86,7 +87,7 @@ StatusCode swapBytes(const T* s, T* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
 #pragma GCC ivdep
-  for (std::int64_t i = 0; i < len; ++i) d[i] = bswap(s[i]);
+  for (std::int64_t i = 0; i < len; ++i) store<T>(d + i, bswap(load<T>(s + i)));
   return StatusOk;
 }
 

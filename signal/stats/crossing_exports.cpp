@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
@@ -32,15 +33,15 @@ int64_t crossings(const T* x, int64_t len, ZeroCrossKind kind) {
   if (kind == ZeroCrossProduct) {
     for (int64_t i = 0; i + 1 < len; ++i) {
       if constexpr (std::is_same_v<T, float>)
-        c += x[i] * x[i + 1] < 0.0f;
+        c += loadAt(x, i) * loadAt(x, i + 1) < 0.0f;
       else
-        c += int32_t{x[i]} * x[i + 1] < 0;
+        c += int32_t{loadAt(x, i)} * loadAt(x, i + 1) < 0;
     }
   } else if (kind == ZeroCrossSignBit) {
-    for (int64_t i = 0; i + 1 < len; ++i) c += signBit(x[i]) != signBit(x[i + 1]);
+    for (int64_t i = 0; i + 1 < len; ++i) c += signBit(loadAt(x, i)) != signBit(loadAt(x, i + 1));
   } else {
     for (int64_t i = 0; i + 1 < len; ++i) {
-      const int d = sgn(x[i + 1]) - sgn(x[i]);
+      const int d = sgn(loadAt(x, i + 1)) - sgn(loadAt(x, i));
       c += d < 0 ? -d : d;
     }
   }
@@ -79,17 +80,17 @@ float firstSum(const uint8_t* x, int64_t m) {
     float p[4][8] = {};
     for (int64_t g = 0; g < full; g += 32)
       for (int q = 0; q < 4; ++q)
-        for (int j = 0; j < 8; ++j) p[q][j] += static_cast<float>(x[g + 8 * q + j]);
+        for (int j = 0; j < 8; ++j) p[q][j] += static_cast<float>(loadAt(x, g + 8 * q + j));
     float r[8];
     for (int j = 0; j < 8; ++j) r[j] = (p[0][j] + p[1][j]) + (p[2][j] + p[3][j]);
     s = lanes8(r);
   }
   const int64_t rest = m - full;
   if (rest < 11) {
-    for (int64_t i = full; i < m; ++i) s += static_cast<float>(x[i]);
+    for (int64_t i = full; i < m; ++i) s += static_cast<float>(loadAt(x, i));
   } else {
     float p[8] = {};
-    for (int64_t i = full; i < m; ++i) p[(i - full) % 8] += static_cast<float>(x[i]);
+    for (int64_t i = full; i < m; ++i) p[(i - full) % 8] += static_cast<float>(loadAt(x, i));
     s += lanes8(p);
   }
   return s;
@@ -100,10 +101,10 @@ float firstSum(const int16_t* x, int64_t m) {
   const int64_t full = m / 8 * 8;
   for (int64_t g = 0; g < full; g += 8) {
     float t = 0.0f;
-    for (int j = 0; j < 8; ++j) t += static_cast<float>(x[g + j]);
+    for (int j = 0; j < 8; ++j) t += static_cast<float>(loadAt(x, g + j));
     s += t;
   }
-  for (int64_t i = m - 1; i >= full; --i) s += static_cast<float>(x[i]);
+  for (int64_t i = m - 1; i >= full; --i) s += static_cast<float>(loadAt(x, i));
   return s;
 }
 
@@ -114,8 +115,8 @@ StatusCode sumWindow(const T* src, float* dst, int len, int maskLen) {
   if (maskLen < 1) return StatusBadMaskSize;
   float s = firstSum(src, maskLen);
   for (int64_t i = 0; i < len; ++i) {
-    dst[i] = s;
-    if (i + 1 < len) s += static_cast<float>(int32_t{src[i + maskLen]} - int32_t{src[i]});
+    storeAt(dst, i, s);
+    if (i + 1 < len) s += static_cast<float>(int32_t{loadAt(src, i + maskLen)} - int32_t{loadAt(src, i)});
   }
   return StatusOk;
 }

@@ -9,6 +9,7 @@
 
 #include "signal/frame/fpctl.h"
 #include "signal/stats/lanes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk {
 namespace {
@@ -76,7 +77,7 @@ A dotReal(const S* a, const S* b, int64_t len) {
     }
     s = s + reduce(t);
   } else {
-    for (int64_t i = m; i < len; ++i) s = std::fma(static_cast<A>(a[i]), static_cast<A>(b[i]), s);
+    for (int64_t i = m; i < len; ++i) s = std::fma(static_cast<A>(loadAt(a, i)), static_cast<A>(loadAt(b, i)), s);
   }
   return s;
 }
@@ -144,9 +145,9 @@ void dotComplex(const S1* x, const S2* y, int64_t len, A out[2]) {
     ii = stats::reduce4(im);
   }
   for (int64_t e = m; e < len; ++e) {
-    const A re2 = static_cast<A>(y[2 * e]), im2 = static_cast<A>(y[2 * e + 1]);
+    const A re2 = static_cast<A>(loadAt(y, 2 * e)), im2 = static_cast<A>(loadAt(y, 2 * e + 1));
     if constexpr (kComplexOne) {
-      const A re1 = static_cast<A>(x[2 * e]), im1 = static_cast<A>(x[2 * e + 1]);
+      const A re1 = static_cast<A>(loadAt(x, 2 * e)), im1 = static_cast<A>(loadAt(x, 2 * e + 1));
       if constexpr (kFusedTail) {
         re = std::fma(-im1, im2, std::fma(re1, re2, re));
         ii = std::fma(re1, im2, std::fma(im1, re2, ii));
@@ -155,7 +156,7 @@ void dotComplex(const S1* x, const S2* y, int64_t len, A out[2]) {
         ii = std::fma(im1, re2, ii) + re1 * im2;
       }
     } else {
-      const A s = static_cast<A>(x[e]);
+      const A s = static_cast<A>(loadAt(x, e));
       re = std::fma(s, re2, re);
       ii = std::fma(s, im2, ii);
     }
@@ -183,8 +184,7 @@ void dotComplexTo(const S1* x, const S2* y, int64_t len, R* out) {
   A v[2];
   dotComplex<A, kComplexOne, kFusedTail>(reinterpret_cast<const typename ScalarOf<S1>::type*>(x),
                                          reinterpret_cast<const typename ScalarOf<S2>::type*>(y), len, v);
-  out->re = v[0];
-  out->im = v[1];
+  store<R>(out, R{v[0], v[1]});
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ double ownsDotProd_64f(const double* a, const double* b, int64_t len) {
   }
   alignas(32) double c0[4];
   hn::Store(p0, d, c0);
-  for (; i < len; ++i) c0[0] = std::fma(a[i], b[i], c0[0]);
+  for (; i < len; ++i) c0[0] = std::fma(loadAt(a, i), loadAt(b, i), c0[0]);
   alignas(32) double c[4];
   hn::Store(hn::Add(hn::Add(hn::Add(hn::Load(d, c0), p1), p2), p3), d, c);
   return stats::reducePairs4(c);
@@ -241,26 +241,26 @@ void ownsDotProd_64f64fc(const double* a, const Complex64f* b, int64_t len, Comp
 // overflow.
 int64_t DotProd_16s64s(const int16_t* a, const int16_t* b, int len) {
   int64_t s = 0;
-  for (int i = 0; i < len; ++i) s += static_cast<int32_t>(a[i]) * b[i];
+  for (int i = 0; i < len; ++i) s += static_cast<int32_t>(loadAt(a, i)) * loadAt(b, i);
   return s;
 }
 
 void DotProd_16sc64sc(const Complex16s* a, const Complex16s* b, int len, Complex64s* out) {
   int64_t re = 0, im = 0;
   for (int i = 0; i < len; ++i) {
-    re += static_cast<int64_t>(static_cast<int32_t>(a[i].re) * b[i].re) - static_cast<int32_t>(a[i].im) * b[i].im;
-    im += static_cast<int64_t>(static_cast<int32_t>(a[i].im) * b[i].re) + static_cast<int32_t>(a[i].re) * b[i].im;
+    re += static_cast<int64_t>(static_cast<int32_t>(loadAt(a, i).re) * loadAt(b, i).re) - static_cast<int32_t>(loadAt(a, i).im) * loadAt(b, i).im;
+    im += static_cast<int64_t>(static_cast<int32_t>(loadAt(a, i).im) * loadAt(b, i).re) + static_cast<int32_t>(loadAt(a, i).re) * loadAt(b, i).im;
   }
-  *out = {re, im};
+  store<Complex64s>(out, Complex64s{re, im});
 }
 
 void DotProd_16s16sc64sc(const int16_t* a, const Complex16s* b, int len, Complex64s* out) {
   int64_t re = 0, im = 0;
   for (int i = 0; i < len; ++i) {
-    re += static_cast<int32_t>(a[i]) * b[i].re;
-    im += static_cast<int32_t>(a[i]) * b[i].im;
+    re += static_cast<int32_t>(loadAt(a, i)) * loadAt(b, i).re;
+    im += static_cast<int32_t>(loadAt(a, i)) * loadAt(b, i).im;
   }
-  *out = {re, im};
+  store<Complex64s>(out, Complex64s{re, im});
 }
 
 int32_t ownsDotProd_scaleExact(int64_t s, int sf) {
@@ -292,7 +292,7 @@ int32_t scaleToInt32(double a0, double a1, double b0, double b1, double mul) {
 
 __attribute__((noinline)) int32_t ownsDotProd_32s_M7(const int32_t* a, const int32_t* b, int len, const double* mul) {
   double acc[2][2] = {{0, 0}, {0, 0}};  // A lanes 0, 1 and B lanes 0, 1
-  auto prod = [&](int i) { return static_cast<double>(a[i]) * static_cast<double>(b[i]); };
+  auto prod = [&](int i) { return static_cast<double>(loadAt(a, i)) * static_cast<double>(loadAt(b, i)); };
   int i = 0;
   if (len >= 12) {
     const int grouped = 6 * (len / 6 - 1);
@@ -312,7 +312,7 @@ __attribute__((noinline)) int32_t ownsDotProd_32s_M7(const int32_t* a, const int
 __attribute__((noinline)) int32_t ownsDotProd_16s32s32s_M7(const int16_t* a, const int32_t* b, int len,
                                                            const double* mul) {
   double acc[2][2] = {{0, 0}, {0, 0}};
-  auto prod = [&](int i) { return static_cast<double>(a[i]) * static_cast<double>(b[i]); };
+  auto prod = [&](int i) { return static_cast<double>(loadAt(a, i)) * static_cast<double>(loadAt(b, i)); };
   int i = 0;
   while (i < len && (reinterpret_cast<std::uintptr_t>(a + i) & 15) != 0) acc[0][0] += prod(i++);
   for (; i + 8 <= len; i += 8) {

@@ -7,6 +7,7 @@
 #include "signal/frame/fpctl.h"
 #include "signal/stats/dotprod.h"
 #include "signal/stats/lanes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
@@ -17,20 +18,20 @@ StatusCode dotTo(const S1* a, const S2* b, int64_t len, R* out) {
   if constexpr (std::is_invocable_v<decltype(kKernel), const S1*, const S2*, int64_t, R*>)
     kKernel(a, b, len, out);
   else
-    *out = static_cast<R>(kKernel(a, b, len));
+    storeAt(out, 0, static_cast<R>(kKernel(a, b, len)));
   return StatusOk;
 }
 
 StatusCode dot16s64s(const int16_t* a, const int16_t* b, int len, int64_t* out) {
   if (const StatusCode st = checkVec(len, a, b, out)) return st;
-  *out = DotProd_16s64s(a, b, len);
+  storeAt(out, 0, DotProd_16s64s(a, b, len));
   return StatusOk;
 }
 
 // The exact sum converted with the rounding mode in force.
 StatusCode dot16s32f(const int16_t* a, const int16_t* b, int len, float* out) {
   if (const StatusCode st = checkVec(len, a, b, out)) return st;
-  *out = static_cast<float>(DotProd_16s64s(a, b, len));
+  storeAt(out, 0, static_cast<float>(DotProd_16s64s(a, b, len)));
   return StatusOk;
 }
 
@@ -46,7 +47,7 @@ StatusCode dot16sc(const S1* a, const Complex16s* b, int len, Complex64s* out) {
 
 StatusCode dot16s32sSfs(const int16_t* a, const int16_t* b, int len, int32_t* out, int sf) {
   if (const StatusCode st = checkVec(len, a, b, out)) return st;
-  *out = ownsDotProd_scaleExact(DotProd_16s64s(a, b, len), sf);
+  storeAt(out, 0, ownsDotProd_scaleExact(DotProd_16s64s(a, b, len), sf));
   return StatusOk;
 }
 
@@ -62,7 +63,7 @@ StatusCode dotScaledDouble(const S1* a, const int32_t* b, int len, int32_t* out,
   if (force) ovk_set_rc_ssx(0);
   const int32_t r = kKernel(a, b, len, &mul);
   if (force) ovk_set_cw_ssx(saved);
-  *out = r;
+  storeAt(out, 0, r);
   return StatusOk;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ovks.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::stats {
 namespace {
@@ -19,7 +20,7 @@ template <bool kMax, class T>
 StatusCode every(const T* a, const T* b, T* dst, int64_t len) {
   if (a == nullptr || b == nullptr || dst == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  for (int64_t i = 0; i < len; ++i) dst[i] = pick<kMax>(a[i], b[i]);
+  for (int64_t i = 0; i < len; ++i) store<T>(dst + i, pick<kMax>(load<T>(a + i), load<T>(b + i)));
   return StatusOk;
 }
 
@@ -31,7 +32,7 @@ template <bool kMax, class T>
 StatusCode everyI(const T* a, T* b, int64_t len) {
   if (a == nullptr || b == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  for (int64_t i = 0; i < len; ++i) b[i] = pick<kMax>(a[i], b[i]);
+  for (int64_t i = 0; i < len; ++i) store<T>(b + i, pick<kMax>(load<T>(a + i), load<T>(b + i)));
   return StatusOk;
 }
 

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "signal/frame/unaligned.h"
+
 namespace ovk {
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -106,7 +108,7 @@ void MiniMax(const T* x, int64_t len, typename Map::U* ra, typename Map::U* rb) 
   const hn::Full256<T> d;
   const hn::Full256<U> du;
   constexpr int64_t kN = static_cast<int64_t>(hn::MaxLanes(d));
-  const U first = Map::one(x[0]);
+  const U first = Map::one(load<T>(x));
   U a = first, b = first;
   int64_t i = 0;
   if (len >= kN) {
@@ -143,12 +145,12 @@ void MiniMax(const T* x, int64_t len, typename Map::U* ra, typename Map::U* rb) 
     b = lb[0];
   }
   for (; i < len; ++i) {
-    const U v = Map::one(x[i]);
+    const U v = Map::one(load<T>(x + i));
     a = OpA::one(a, v);
     b = OpB::one(b, v);
   }
-  *ra = a;
-  if (rb != nullptr) *rb = b;
+  store<U>(ra, a);
+  if (rb != nullptr) store<U>(rb, b);
 }
 
 }  // namespace ovk

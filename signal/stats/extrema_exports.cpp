@@ -6,6 +6,7 @@
 #include "ovks.h"
 #include "signal/stats/extrema.h"
 #include "signal/stats/lanes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::stats {
 namespace {
@@ -24,7 +25,7 @@ StatusCode extremum(const T* x, int len, T* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   typename Map<T>::U v;
   MiniMax<T, Map<T>, Op, NoStep>(x, len, &v, nullptr);
-  *r = toResult<T>(v);
+  store<T>(r, toResult<T>(v));
   return StatusOk;
 }
 
@@ -42,29 +43,30 @@ constexpr int64_t kChunk = (int64_t{1} << 31) / static_cast<int64_t>(sizeof(T)) 
 template <template <class> class Map, class Op, class T>
 StatusCode extremumL(const T* x, int64_t len, T* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
-  T out = x[0];
-  if constexpr (std::is_same_v<Map<T>, Magnitude<T>>) out = MaxStep::one(x[0], -x[0]);
+  const T x0 = load<T>(x);
+  T out = x0;
+  if constexpr (std::is_same_v<Map<T>, Magnitude<T>>) out = MaxStep::one(x0, -x0);
   for (int64_t pos = 0; pos < len; pos += kChunk<T>) {
     T c;
     extremum<Map, Op>(x + pos, static_cast<int>(std::min(kChunk<T>, len - pos)), &c);
     out = Op::one(out, c);
   }
-  *r = out;
+  store<T>(r, out);
   return StatusOk;
 }
 
 template <class T>
 StatusCode minMaxL(const T* x, int64_t len, T* mn, T* mx) {
   if (const StatusCode st = checkVec(len, x, mn, mx)) return st;
-  T lo = x[0], hi = x[0];
+  T lo = load<T>(x), hi = lo;
   for (int64_t pos = 0; pos < len; pos += kChunk<T>) {
     T cl, ch;
     minMax(x + pos, static_cast<int>(std::min(kChunk<T>, len - pos)), &cl, &ch);
     lo = MinStep::one(lo, cl);
     hi = MaxStep::one(hi, ch);
   }
-  *mn = lo;
-  *mx = hi;
+  store<T>(mn, lo);
+  store<T>(mx, hi);
   return StatusOk;
 }
 

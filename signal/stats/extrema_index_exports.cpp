@@ -11,6 +11,7 @@
 #include "ovks.h"
 #include "signal/stats/extrema.h"
 #include "signal/stats/lanes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::stats {
 namespace {
@@ -41,14 +42,15 @@ T magnitude(T v) {
 // The running extreme over [first, len) starting from (cur, pos).
 template <class Cmp, bool Abs, class T, class I>
 void scanFrom(const T* x, I first, I len, T* cur, I* pos) {
-  T c = *cur;
-  I p = *pos;
+  T c = load<T>(cur);
+  I p = load<I>(pos);
   for (I i = first; i < len; ++i) {
-    const T v = Abs ? magnitude(x[i]) : x[i];
+    const T e = load<T>(x + i);
+    const T v = Abs ? magnitude(e) : e;
     if (Cmp::beyond(v, c)) c = v, p = i;
   }
-  *cur = c;
-  *pos = p;
+  store<T>(cur, c);
+  store<I>(pos, p);
 }
 
 // Start value: the first element (its saturated magnitude for integers);
@@ -59,14 +61,14 @@ T startValue(const T* x) {
   if constexpr (Abs && std::is_floating_point_v<T>)
     return std::is_same_v<Cmp, Below> ? std::numeric_limits<T>::infinity() : T(0);
   else
-    return Abs ? magnitude(x[0]) : x[0];
+    return Abs ? magnitude(load<T>(x)) : load<T>(x);
 }
 
 template <class Cmp, bool Abs, class T, class I>
 void findIndx(const T* x, I len, T* v, I* pos) {
   constexpr bool fromStart = Abs && std::is_floating_point_v<T>;
-  *v = startValue<Cmp, Abs>(x);
-  *pos = 0;
+  store<T>(v, startValue<Cmp, Abs>(x));
+  store<I>(pos, I{0});
   scanFrom<Cmp, Abs>(x, I{fromStart ? 0 : 1}, len, v, pos);
 }
 
@@ -99,8 +101,8 @@ StatusCode extremumIndxL(const T* x, int64_t len, T* v, int64_t* pos, Plain plai
     findIndx<Cmp, Abs>(x + b, n, &cv, &cp);
     if (Cmp::beyond(cv, cur)) cur = cv, at = b + cp;
   }
-  *v = cur;
-  *pos = at;
+  store<T>(v, cur);
+  store<int64_t>(pos, at);
   return StatusOk;
 }
 
@@ -108,7 +110,7 @@ StatusCode extremumIndxL(const T* x, int64_t len, T* v, int64_t* pos, Plain plai
 template <class T, class I>
 I firstEqual(const T* x, I len, T v) {
   for (I i = 0; i < len; ++i)
-    if (x[i] == v) return i;
+    if (load<T>(x + i) == v) return i;
   return 0;
 }
 
@@ -118,10 +120,10 @@ StatusCode minMaxIndx(const T* x, I len, T* mn, I* mnPos, T* mx, I* mxPos) {
   if (len < 1) return StatusBadSize;
   T lo, hi;
   MiniMax<T, Plain<T>, MinStep, MaxStep>(x, len, &lo, &hi);
-  *mn = lo;
-  *mx = hi;
-  *mnPos = firstEqual(x, len, lo);
-  *mxPos = firstEqual(x, len, hi);
+  store<T>(mn, lo);
+  store<T>(mx, hi);
+  store<I>(mnPos, firstEqual(x, len, lo));
+  store<I>(mxPos, firstEqual(x, len, hi));
   return StatusOk;
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "signal/stats/sort.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::sort {
 
@@ -19,36 +20,36 @@ namespace ovk::sort {
 template <bool kGuarded, class L, class T>
 void insertion(T* a, int64_t n) {
   for (int64_t i = 1; i < n; ++i) {
-    const T x = a[i];
+    const T x = loadAt(a, i);
     int64_t j = i;
     if (kGuarded) {
-      for (; j > 0 && L::gt(a[j - 1], x); --j) a[j] = a[j - 1];
+      for (; j > 0 && L::gt(loadAt(a, j - 1), x); --j) storeAt(a, j, loadAt(a, j - 1));
     } else {
-      for (; L::gt(a[j - 1], x); --j) a[j] = a[j - 1];
+      for (; L::gt(loadAt(a, j - 1), x); --j) storeAt(a, j, loadAt(a, j - 1));
     }
-    a[j] = x;
+    storeAt(a, j, x);
   }
 }
 
 template <class L, class T>
 void siftDown(T* a, int64_t root, int64_t n) {
-  const T x = a[root];
+  const T x = loadAt(a, root);
   for (;;) {
     int64_t c = 2 * root + 1;
     if (c >= n) break;
-    if (c + 1 < n && L::gt(a[c + 1], a[c])) ++c;
-    if (!L::gt(a[c], x)) break;
-    a[root] = a[c];
+    if (c + 1 < n && L::gt(loadAt(a, c + 1), loadAt(a, c))) ++c;
+    if (!L::gt(loadAt(a, c), x)) break;
+    storeAt(a, root, loadAt(a, c));
     root = c;
   }
-  a[root] = x;
+  storeAt(a, root, x);
 }
 
 template <class L, class T>
 void heapSort(T* a, int64_t n) {
   for (int64_t i = n / 2; i-- > 0;) siftDown<L>(a, i, n);
   for (int64_t e = n - 1; e > 0; --e) {
-    std::swap(a[0], a[e]);
+    swapAt(a, 0, e);
     siftDown<L>(a, 0, e);
   }
 }
@@ -56,10 +57,10 @@ void heapSort(T* a, int64_t n) {
 // Orders a[i] <= a[j] <= a[k] (under L) by exchanges.
 template <class L, class T>
 void sort3(T* a, int64_t i, int64_t j, int64_t k) {
-  if (L::gt(a[i], a[j])) std::swap(a[i], a[j]);
-  if (L::gt(a[j], a[k])) {
-    std::swap(a[j], a[k]);
-    if (L::gt(a[i], a[j])) std::swap(a[i], a[j]);
+  if (L::gt(loadAt(a, i), loadAt(a, j))) swapAt(a, i, j);
+  if (L::gt(loadAt(a, j), loadAt(a, k))) {
+    swapAt(a, j, k);
+    if (L::gt(loadAt(a, i), loadAt(a, j))) swapAt(a, i, j);
   }
 }
 
@@ -75,20 +76,20 @@ void choosePivot(T* a, int64_t n) {
   } else {
     sort3<L>(a, 0, h, n - 1);
   }
-  std::swap(a[0], a[h]);
+  swapAt(a, 0, h);
 }
 
 // Branch-free Lomuto partition around p = a[0]: the elements for which
 // goesLeft holds end in a[1 .. m), the rest after; returns m.
 template <bool kLeftEqual, class L, class T>
 int64_t lomuto(T* a, int64_t n) {
-  const T p = a[0];
+  const T p = loadAt(a, 0);
   int64_t m = 1;
   for (int64_t r = 1; r < n; ++r) {
-    const T x = a[r];
+    const T x = loadAt(a, r);
     const bool left = kLeftEqual ? !L::gt(x, p) : L::gt(p, x);
-    a[r] = a[m];
-    a[m] = x;
+    storeAt(a, r, loadAt(a, m));
+    storeAt(a, m, x);
     m += left;
   }
   return m;
@@ -104,14 +105,14 @@ void quick(T* a, int64_t n, int depth, bool leftmost) {
     choosePivot<L>(a, n);
     // A pivot equal to the element before the range (an earlier pivot, no
     // greater than anything here) starts a run of equal keys: split it off.
-    if (!leftmost && !L::gt(a[0], a[-1])) {
+    if (!leftmost && !L::gt(loadAt(a, 0), loadAt(a, -1))) {
       const int64_t m = lomuto<true, L>(a, n);
       a += m;
       n -= m;
       continue;
     }
     const int64_t m = lomuto<false, L>(a, n);
-    std::swap(a[0], a[m - 1]);
+    swapAt(a, 0, m - 1);
     const int64_t p = m - 1;  // the pivot's place
     if (p < n - p - 1) {
       quick<L>(a, p, depth, leftmost);

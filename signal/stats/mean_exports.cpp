@@ -8,13 +8,14 @@
 #include "ovks.h"
 #include "signal/stats/lanes.h"
 #include "signal/stats/sum.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
 
 StatusCode mean32f(const float* x, int len, float* r, AlgorithmHint hint) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
-  *r = static_cast<float>(ownovksSum_32f_L(x, len, hint) / static_cast<double>(len));
+  storeAt(r, 0, static_cast<float>(ownovksSum_32f_L(x, len, hint) / static_cast<double>(len)));
   return StatusOk;
 }
 
@@ -22,13 +23,13 @@ StatusCode mean32fL(const float* x, int64_t len, float* r, AlgorithmHint hint) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   float s;
   ownsSumCommon_32f_L(x, len, &s, hint);
-  *r = s / static_cast<float>(len);
+  storeAt(r, 0, s / static_cast<float>(len));
   return StatusOk;
 }
 
 StatusCode mean64f(const double* x, int64_t len, double* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
-  *r = ownovksSum_64f_L(x, len) / static_cast<double>(len);
+  storeAt(r, 0, ownovksSum_64f_L(x, len) / static_cast<double>(len));
   return StatusOk;
 }
 
@@ -37,8 +38,7 @@ StatusCode mean32fc(const Complex32f* x, int len, Complex32f* r, AlgorithmHint h
   const double rec = 1.0 / static_cast<double>(len);
   Complex64f s;
   ownovksSum_32fc_L(x, len, &s, hint);
-  r->re = static_cast<float>(s.re * rec);
-  r->im = static_cast<float>(s.im * rec);
+  store<Complex32f>(r, Complex32f{static_cast<float>(s.re * rec), static_cast<float>(s.im * rec)});
   return StatusOk;
 }
 
@@ -47,8 +47,7 @@ StatusCode mean32fcL(const Complex32f* x, int64_t len, Complex32f* r, AlgorithmH
   const float rec = 1.0f / static_cast<float>(len);
   Complex32f s;
   ownsSumCommon_32fc_L(x, len, &s, hint);
-  r->re = s.re * rec;
-  r->im = s.im * rec;
+  store<Complex32f>(r, Complex32f{s.re * rec, s.im * rec});
   return StatusOk;
 }
 
@@ -57,8 +56,7 @@ StatusCode mean64fc(const Complex64f* x, int64_t len, Complex64f* r) {
   const double rec = 1.0 / static_cast<double>(len);
   Complex64f s;
   ownsSumCommon_64fc_L(x, len, &s);
-  r->re = s.re * rec;
-  r->im = s.im * rec;
+  store<Complex64f>(r, Complex64f{s.re * rec, s.im * rec});
   return StatusOk;
 }
 
@@ -69,7 +67,7 @@ StatusCode mean16s(const int16_t* x, int len, int16_t* r, int sf) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   double s;
   ownovksSum_16s64f(x, &s, len);
-  *r = s == 0 ? 0 : to16((s / len) * ownScaleFactor(sf));
+  storeAt(r, 0, s == 0 ? 0 : to16((s / len) * ownScaleFactor(sf)));
   return StatusOk;
 }
 
@@ -78,8 +76,7 @@ StatusCode mean16sc(const Complex16s* x, int len, Complex16s* r, int sf) {
   Complex64f s;
   ownovksSum_16sc64fc(x, &s, len);
   const double f = ownScaleFactor(sf);
-  r->re = s.re == 0 ? 0 : to16((s.re * f) / len);
-  r->im = s.im == 0 ? 0 : to16((s.im * f) / len);
+  storeParts(r, s.re == 0 ? 0 : to16((s.re * f) / len), s.im == 0 ? 0 : to16((s.im * f) / len));
   return StatusOk;
 }
 
@@ -116,8 +113,8 @@ int32_t mean32sValue(int64_t s, int len, int sf) {
 StatusCode mean32s(const int32_t* x, int len, int32_t* r, int sf) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   int64_t s = 0;
-  for (int i = 0; i < len; ++i) s += x[i];
-  *r = mean32sValue(s, len, sf);
+  for (int i = 0; i < len; ++i) s += loadAt(x, i);
+  storeAt(r, 0, mean32sValue(s, len, sf));
   return StatusOk;
 }
 

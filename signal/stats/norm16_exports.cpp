@@ -8,6 +8,7 @@
 #include "ovks.h"
 #include "signal/scalar/scalar.h"
 #include "signal/stats/lanes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
@@ -16,12 +17,12 @@ namespace {
 // 65535, formed in 32 bits).
 struct One {
   const int16_t* x;
-  uint32_t operator()(int64_t i) const { return static_cast<uint32_t>(std::abs(int32_t{x[i]})); }
+  uint32_t operator()(int64_t i) const { return static_cast<uint32_t>(std::abs(int32_t{loadAt(x, i)})); }
 };
 struct Diff {
   const int16_t* a;
   const int16_t* b;
-  uint32_t operator()(int64_t i) const { return static_cast<uint32_t>(std::abs(int32_t{a[i]} - int32_t{b[i]})); }
+  uint32_t operator()(int64_t i) const { return static_cast<uint32_t>(std::abs(int32_t{loadAt(a, i)} - int32_t{loadAt(b, i)})); }
 };
 
 template <class M>
@@ -89,20 +90,20 @@ uint64_t exactNorm(M m, int len) {
 template <Of K>
 void store(uint64_t t, float* r, int) {
   if constexpr (K == Of::L2)
-    *r = static_cast<float>(ovksSqrtOne(static_cast<double>(t)));
+    storeAt(r, 0, static_cast<float>(ovksSqrtOne(static_cast<double>(t))));
   else
-    *r = static_cast<float>(t);
+    storeAt(r, 0, static_cast<float>(t));
 }
 template <Of K>
 void store(uint64_t t, int32_t* r, int sf) {
   if constexpr (K == Of::L2)
-    *r = rootScaled(t, sf);
+    storeAt(r, 0, rootScaled(t, sf));
   else
-    *r = static_cast<int32_t>(scaleSat(t, sf, INT32_MAX));
+    storeAt(r, 0, static_cast<int32_t>(scaleSat(t, sf, INT32_MAX)));
 }
 template <Of K>
 void store(uint64_t t, int64_t* r, int sf) {
-  *r = static_cast<int64_t>(scaleSat(t, sf, INT64_MAX));
+  storeAt(r, 0, static_cast<int64_t>(scaleSat(t, sf, INT64_MAX)));
 }
 
 template <Of K, class R>

@@ -6,6 +6,7 @@
 #include "ovks.h"
 #include "signal/scalar/scalar.h"
 #include "signal/stats/lanes.h"
+#include "signal/frame/element_at.h"
 #include "signal/stats/norm.h"
 
 namespace ovk::stats {
@@ -77,7 +78,7 @@ struct CompDiff {
 template <class Rule, template <class> class Term, class T, class R>
 StatusCode realNorm(const T* x, int len, R* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
-  *r = static_cast<R>(streamingNorm<T, Rule>(x, len, Term<T>{x}));
+  storeAt(r, 0, static_cast<R>(streamingNorm<T, Rule>(x, len, Term<T>{x})));
   return StatusOk;
 }
 
@@ -85,7 +86,7 @@ template <NormShape K, class C, class R>
 StatusCode complexNorm(const C* x, int64_t len, R* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   using T = decltype(x->re);
-  *r = static_cast<R>(complexGroupNorm<T, K>(len, Comp<T>{reinterpret_cast<const T*>(x)}));
+  storeAt(r, 0, static_cast<R>(complexGroupNorm<T, K>(len, Comp<T>{reinterpret_cast<const T*>(x)})));
   return StatusOk;
 }
 
@@ -93,37 +94,37 @@ StatusCode normL2f(const float* x, int64_t len, float* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   if (len < 64) {
     const float s = streamingNorm<float, AddRule>(x, len, SqTerm<float>{x});
-    *r = static_cast<float>(ovksSqrtOne(static_cast<double>(s)));
+    storeAt(r, 0, static_cast<float>(ovksSqrtOne(static_cast<double>(s))));
   } else {
-    *r = static_cast<float>(ovksSqrtOne(wideSumSquares(x, len)));
+    storeAt(r, 0, static_cast<float>(ovksSqrtOne(wideSumSquares(x, len))));
   }
   return StatusOk;
 }
 
 StatusCode normL2d(const double* x, int64_t len, double* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
-  *r = ovksSqrtOne(wideSumSquares(x, len));
+  storeAt(r, 0, ovksSqrtOne(wideSumSquares(x, len)));
   return StatusOk;
 }
 
 StatusCode normL2fc(const Complex32f* x, int64_t len, double* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
   const float* v = reinterpret_cast<const float*>(x);
-  *r = len < 192 ? complexGroupNorm<float, NormShape::L2>(len, Comp<float>{v})
-                 : ovksSqrtOne(wideSumSquares(v, 2 * len));
+  storeAt(r, 0, len < 192 ? complexGroupNorm<float, NormShape::L2>(len, Comp<float>{v})
+                 : ovksSqrtOne(wideSumSquares(v, 2 * len)));
   return StatusOk;
 }
 
 StatusCode normL2dc(const Complex64f* x, int64_t len, double* r) {
   if (const StatusCode st = checkVec(len, x, r)) return st;
-  *r = ovksSqrtOne(wideSumSquares(reinterpret_cast<const double*>(x), 2 * len));
+  storeAt(r, 0, ovksSqrtOne(wideSumSquares(reinterpret_cast<const double*>(x), 2 * len)));
   return StatusOk;
 }
 
 template <class Rule, template <class> class Term, class T>
 StatusCode realNormDiff(const T* a, const T* b, int len, T* r) {
   if (const StatusCode st = checkVec(len, a, b, r)) return st;
-  *r = streamingNorm<T, Rule>(a, len, Term<T>{a, b});
+  storeAt(r, 0, streamingNorm<T, Rule>(a, len, Term<T>{a, b}));
   return StatusOk;
 }
 
@@ -132,9 +133,9 @@ StatusCode normDiffL2(const T* a, const T* b, int len, T* r) {
   if (const StatusCode st = checkVec(len, a, b, r)) return st;
   const T s = streamingNorm<T, AddRule>(a, len, SqDiffTerm<T>{a, b});
   if constexpr (sizeof(T) == 4)
-    *r = ovksSqrtOneF(s);
+    storeAt(r, 0, ovksSqrtOneF(s));
   else
-    *r = ovksSqrtOne(s);
+    storeAt(r, 0, ovksSqrtOne(s));
   return StatusOk;
 }
 
@@ -143,7 +144,7 @@ StatusCode complexNormDiff(const C* a, const C* b, int len, R* r) {
   if (const StatusCode st = checkVec(len, a, b, r)) return st;
   using T = decltype(a->re);
   const CompDiff<T> d{reinterpret_cast<const T*>(a), reinterpret_cast<const T*>(b)};
-  *r = static_cast<R>(complexGroupNorm<T, K>(len, d));
+  storeAt(r, 0, static_cast<R>(complexGroupNorm<T, K>(len, d)));
   return StatusOk;
 }
 

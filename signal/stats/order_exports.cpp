@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::stats {
 namespace {
@@ -27,11 +28,12 @@ StatusCode maxOrderInt(const T* src, int len, int* order) {
   using U = std::make_unsigned_t<T>;
   T hi = 0, lo = 0;
   for (int i = 0; i < len; ++i) {
-    hi = src[i] > hi ? src[i] : hi;
-    lo = src[i] < lo ? src[i] : lo;
+    const T v = load<T>(src + i);
+    hi = v > hi ? v : hi;
+    lo = v < lo ? v : lo;
   }
   const U bits = U(U(hi) | U(U(0) - U(lo)));
-  *order = bits == 0 ? 0 : 64 - __builtin_clzll(static_cast<unsigned long long>(bits));
+  store<int>(order, bits == 0 ? 0 : 64 - __builtin_clzll(static_cast<unsigned long long>(bits)));
   return StatusOk;
 }
 
@@ -50,13 +52,13 @@ StatusCode maxOrderFloat(const T* src, int len, int* order) {
   U top = 0;
   bool nonFinite = false;
   for (int i = 0; i < len; ++i) {
-    const U m = magBits(src[i]);
+    const U m = magBits(load<T>(src + i));
     const bool finite = m < kInf;
     nonFinite |= !finite;
     const U f = finite ? m : U(0);
     top = f > top ? f : top;
   }
-  *order = top == 0 ? 0 : static_cast<int>(top >> kMant) - kBias;
+  store<int>(order, top == 0 ? 0 : static_cast<int>(top >> kMant) - kBias);
   return nonFinite ? StatusNonFiniteInput : StatusOk;
 }
 
@@ -64,8 +66,11 @@ StatusCode countInRange(const int32_t* src, int len, int* count, int32_t lower, 
   if (src == nullptr || count == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   int c = 0;
-  for (int i = 0; i < len; ++i) c += (src[i] > lower) & (src[i] < upper);
-  *count = c;
+  for (int i = 0; i < len; ++i) {
+    const int32_t v = load<int32_t>(src + i);
+    c += (v > lower) & (v < upper);
+  }
+  store<int>(count, c);
   return StatusOk;
 }
 
@@ -75,7 +80,10 @@ StatusCode replaceNan(T* x, int len, T value) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   constexpr UBits<T> kInf = sizeof(T) == 8 ? UBits<T>(0x7FF0000000000000ull) : UBits<T>(0x7F800000u);
-  for (int i = 0; i < len; ++i) x[i] = magBits(x[i]) > kInf ? value : x[i];
+  for (int i = 0; i < len; ++i) {
+    const T v = load<T>(x + i);
+    store<T>(x + i, magBits(v) > kInf ? value : v);
+  }
   return StatusOk;
 }
 

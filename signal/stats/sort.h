@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <utility>
+#include "signal/frame/element_at.h"
 
 namespace ovk::sort {
 
@@ -32,18 +33,18 @@ template <class T>
 struct Keys {
   using Key = T;
   T* k;
-  T operator[](std::int64_t i) const { return k[i]; }
-  void swap(std::int64_t i, std::int64_t j) const { std::swap(k[i], k[j]); }
+  T operator[](std::int64_t i) const { return loadAt(k, i); }
+  void swap(std::int64_t i, std::int64_t j) const { swapAt(k, i, j); }
 };
 template <class T>
 struct KeysWithIndex {
   using Key = T;
   T* k;
   std::int32_t* idx;
-  T operator[](std::int64_t i) const { return k[i]; }
+  T operator[](std::int64_t i) const { return loadAt(k, i); }
   void swap(std::int64_t i, std::int64_t j) const {
-    std::swap(k[i], k[j]);
-    std::swap(idx[i], idx[j]);
+    swapAt(k, i, j);
+    swapAt(idx, i, j);
   }
 };
 
@@ -181,7 +182,7 @@ void quickSort(const A& x, I n) {
 // of the key now at k. Equal keys end where the exchanges leave them.
 template <bool kDescend, bool kFloat, class T>
 void indexSort(T* keys, std::int32_t* idx, std::int32_t n) {
-  for (std::int32_t i = 0; i < n; ++i) idx[i] = i;
+  for (std::int32_t i = 0; i < n; ++i) storeAt(idx, i, i);
   if (n > 1) quickSort<kDescend, kFloat, 32, true>(KeysWithIndex<T>{keys, idx}, n);
 }
 

@@ -9,6 +9,7 @@
 #include "signal/stats/lanes.h"
 #include "signal/stats/norm.h"
 #include "signal/stats/sum.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
@@ -61,7 +62,7 @@ SumSq sumSqFast(const float* x, int64_t n) {
   const int64_t h = std::min(static_cast<int64_t>(((32 - a % 32) % 32) / 4), n);
   double ds[8] = {}, dq[8] = {};
   for (int64_t i = 0; i < h; ++i) {
-    const double v = x[i];
+    const double v = loadAt(x, i);
     ds[0] += v;
     dq[0] = std::fma(v, v, dq[0]);
   }
@@ -108,7 +109,7 @@ StatusCode stdDev32f(const float* x, int len, float* dev, AlgorithmHint hint) {
   const double n = len;
   const double d = clampD(std::fma(n, t.q, -(t.s * t.s)));
   const float den = static_cast<float>((n - 1) * n);
-  *dev = std::sqrt(static_cast<float>(d) / den);
+  storeAt(dev, 0, std::sqrt(static_cast<float>(d) / den));
   return StatusOk;
 }
 
@@ -136,8 +137,8 @@ StatusCode meanStdDevFloat(const T* x, int len, R* mean, R* dev) {
   if (x == nullptr || dev == nullptr) return StatusNullPointer;
   if (len < 2) return StatusBadSize;
   const SumSq t = sumSqPlain(x, len);
-  if (mean != nullptr) *mean = static_cast<R>(t.s / len);
-  *dev = static_cast<R>(devOf(t, len));
+  if (mean != nullptr) storeAt(mean, 0, static_cast<R>(t.s / len));
+  storeAt(dev, 0, static_cast<R>(devOf(t, len)));
   return StatusOk;
 }
 
@@ -147,7 +148,7 @@ void stdDev16(const int16_t* x, int len, int32_t* dev, int32_t* mean, int sf) {
   int64_t s = 0;
   uint64_t q = 0;
   for (int i = 0; i < len; ++i) {
-    const int32_t v = x[i];
+    const int32_t v = loadAt(x, i);
     s += v;
     q += static_cast<uint64_t>(v * v);
   }
@@ -155,7 +156,7 @@ void stdDev16(const int16_t* x, int len, int32_t* dev, int32_t* mean, int sf) {
   const double f = ownScaleFactor(sf);
   const double d = clampD(n * static_cast<double>(q) - static_cast<double>(s) * static_cast<double>(s));
   const double r = std::sqrt(d / (n * static_cast<double>(len - 1)));
-  *dev = r == 0 ? 0 : static_cast<int32_t>(std::lrint(std::min(r * f, 2147483647.0)));
+  storeAt(dev, 0, r == 0 ? 0 : static_cast<int32_t>(std::lrint(std::min(r * f, 2147483647.0))));
   if (mean != nullptr)
     *mean = s == 0 ? 0
                    : static_cast<int32_t>(std::lrint(
@@ -169,11 +170,11 @@ StatusCode stdDev16s(const int16_t* x, int len, R* mean, R* dev, bool wantMean, 
   int32_t d, m;
   stdDev16(x, len, &d, wantMean ? &m : nullptr, sf);
   if constexpr (sizeof(R) == 2) {
-    *dev = static_cast<R>(std::min(d, 32767));
-    if (wantMean) *mean = static_cast<R>(std::clamp(m, -32768, 32767));
+    storeAt(dev, 0, static_cast<R>(std::min(d, 32767)));
+    if (wantMean) storeAt(mean, 0, static_cast<R>(std::clamp(m, -32768, 32767)));
   } else {
-    *dev = d;
-    if (wantMean) *mean = m;
+    storeAt(dev, 0, d);
+    if (wantMean) storeAt(mean, 0, m);
   }
   return StatusOk;
 }

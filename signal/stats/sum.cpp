@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "signal/stats/lanes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk {
 namespace {
@@ -154,7 +155,7 @@ double ownovksSum_32f_L_Fast(const float* x, int64_t len) {
   if (!aligned4(x)) return ownovksSum_32f_L_Accur(x, len);
   const int64_t h = std::min(stats::headTo32(x, 4), len);
   float head = 0;
-  for (int64_t i = 0; i < h; ++i) head += x[i];
+  for (int64_t i = 0; i < h; ++i) head += loadAt(x, i);
   double dacc[4] = {static_cast<double>(head), 0, 0, 0};
   sumFastBlocks(x + h, len - h, dacc);
   return static_cast<float>(stats::reducePairs4(dacc));
@@ -180,8 +181,7 @@ void ownovksSum_32fc_L_Accur(const Complex32f* x, int64_t len, Complex64f* out) 
   const float* v = reinterpret_cast<const float*>(x);
   double parts[2];
   sumComplexDouble(v, 2 * len, alignedHead(v, 4), parts);
-  out->re = parts[0];
-  out->im = parts[1];
+  storeParts(out, parts[0], parts[1]);
 }
 
 void ownovksSum_32fc_L_Fast(const Complex32f* x, int64_t len, Complex64f* out) {
@@ -198,8 +198,7 @@ void ownovksSum_32fc_L_Fast(const Complex32f* x, int64_t len, Complex64f* out) {
   dacc[re] = head[0];
   dacc[re ^ 1] = head[1];
   sumFastBlocks(v + h, n - h, dacc);
-  out->re = dacc[re] + dacc[re + 2];
-  out->im = dacc[re ^ 1] + dacc[(re ^ 1) + 2];
+  storeParts(out, dacc[re] + dacc[re + 2], dacc[re ^ 1] + dacc[(re ^ 1) + 2]);
 }
 
 void ownovksSum_32fc_L(const Complex32f* x, int64_t len, Complex64f* out, AlgorithmHint hint) {
@@ -219,13 +218,12 @@ void ownovksSum_64fc_L(const Complex64f* x, int64_t len, Complex64f* out) {
   const double* v = reinterpret_cast<const double*>(x);
   double parts[2];
   sumComplexDouble(v, 2 * len, alignedHead(v, 8), parts);
-  out->re = parts[0];
-  out->im = parts[1];
+  storeParts(out, parts[0], parts[1]);
 }
 
 StatusCode ownsSumCommon_32f_L(const float* x, int64_t len, float* sum, AlgorithmHint hint) {
   if (const StatusCode st = stats::checkVec(len, x, sum)) return st;
-  *sum = static_cast<float>(ownovksSum_32f_L(x, len, hint));
+  storeAt(sum, 0, static_cast<float>(ownovksSum_32f_L(x, len, hint)));
   return StatusOk;
 }
 
@@ -233,14 +231,13 @@ StatusCode ownsSumCommon_32fc_L(const Complex32f* x, int64_t len, Complex32f* su
   if (const StatusCode st = stats::checkVec(len, x, sum)) return st;
   Complex64f s;
   ownovksSum_32fc_L(x, len, &s, hint);
-  sum->re = static_cast<float>(s.re);
-  sum->im = static_cast<float>(s.im);
+  storeParts(sum, static_cast<float>(s.re), static_cast<float>(s.im));
   return StatusOk;
 }
 
 StatusCode ownsSumCommon_64f_L(const double* x, int64_t len, double* sum) {
   if (const StatusCode st = stats::checkVec(len, x, sum)) return st;
-  *sum = ownovksSum_64f_L(x, len);
+  storeAt(sum, 0, ownovksSum_64f_L(x, len));
   return StatusOk;
 }
 
@@ -263,7 +260,7 @@ void sum16Exact(const int16_t* x, int len, double out[kParts]) {
     const int end = std::min(len, start + std::min(kBlock, len - start));
     int32_t acc[kParts] = {};
     for (int i = start; i < end; ++i)
-      for (int p = 0; p < kParts; ++p) acc[p] += x[static_cast<int64_t>(i) * kParts + p];
+      for (int p = 0; p < kParts; ++p) acc[p] += loadAt(x, static_cast<int64_t>(i) * kParts + p);
     for (int p = 0; p < kParts; ++p) out[p] += static_cast<double>(acc[p]);
   }
 }
@@ -275,8 +272,7 @@ void ownovksSum_16s64f(const int16_t* x, double* out, int len) { sum16Exact<1>(x
 void ownovksSum_16sc64fc(const Complex16s* x, Complex64f* out, int len) {
   double parts[2];
   sum16Exact<2>(reinterpret_cast<const int16_t*>(x), len, parts);
-  out->re = parts[0];
-  out->im = parts[1];
+  storeParts(out, parts[0], parts[1]);
 }
 
 int32_t ownovksSum_16s32s_ASM(const double* s, int sf) {
@@ -286,8 +282,7 @@ int32_t ownovksSum_16s32s_ASM(const double* s, int sf) {
 }
 
 void ownovksSum_16sc32sc_ASM(const double* s, Complex32s* out, int sf) {
-  out->re = ownovksSum_16s32s_ASM(s, sf);
-  out->im = ownovksSum_16s32s_ASM(s + 1, sf);
+  storeParts(out, ownovksSum_16s32s_ASM(s, sf), ownovksSum_16s32s_ASM(s + 1, sf));
 }
 
 int32_t ownovksSum_16s32s_Sfs(const int16_t* x, int len, int sf) {
@@ -305,7 +300,7 @@ void ownovksSum_16sc32sc_Sfs(const Complex16s* x, int len, Complex32s* out, int 
 
 int32_t ownsSum_32s_Sfs(const int32_t* x, int len, int sf) {
   int64_t s = 0;  // |s| < 2^62 for any 32-bit length
-  for (int i = 0; i < len; ++i) s += x[i];
+  for (int i = 0; i < len; ++i) s += loadAt(x, i);
   constexpr int64_t kMax = INT32_MAX, kMin = INT32_MIN;
   if (sf > 0) {
     const int sh = std::min(sf, 63);

@@ -5,13 +5,14 @@
 #include "ovks.h"
 #include "signal/stats/lanes.h"
 #include "signal/stats/sum.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
 
 StatusCode sum16s32s(const int16_t* x, int len, int32_t* sum, int sf) {
   if (const StatusCode st = checkVec(len, x, sum)) return st;
-  *sum = ownovksSum_16s32s_Sfs(x, len, sf);
+  storeAt(sum, 0, ownovksSum_16s32s_Sfs(x, len, sf));
   return StatusOk;
 }
 
@@ -19,7 +20,7 @@ StatusCode sum16s(const int16_t* x, int len, int16_t* sum, int sf) {
   if (const StatusCode st = checkVec(len, x, sum)) return st;
   int32_t wide;
   sum16s32s(x, len, &wide, sf);
-  *sum = static_cast<int16_t>(std::clamp<int32_t>(wide, INT16_MIN, INT16_MAX));
+  storeAt(sum, 0, static_cast<int16_t>(std::clamp<int32_t>(wide, INT16_MIN, INT16_MAX)));
   return StatusOk;
 }
 
@@ -33,14 +34,13 @@ StatusCode sum16sc(const Complex16s* x, int len, Complex16s* sum, int sf) {
   if (const StatusCode st = checkVec(len, x, sum)) return st;
   Complex32s wide;
   sum16sc32sc(x, len, &wide, sf);
-  sum->re = static_cast<int16_t>(std::clamp<int32_t>(wide.re, INT16_MIN, INT16_MAX));
-  sum->im = static_cast<int16_t>(std::clamp<int32_t>(wide.im, INT16_MIN, INT16_MAX));
+  storeParts(sum, static_cast<int16_t>(std::clamp<int32_t>(wide.re, INT16_MIN, INT16_MAX)), static_cast<int16_t>(std::clamp<int32_t>(wide.im, INT16_MIN, INT16_MAX)));
   return StatusOk;
 }
 
 StatusCode sum32s(const int32_t* x, int len, int32_t* sum, int sf) {
   if (const StatusCode st = checkVec(len, x, sum)) return st;
-  *sum = ownsSum_32s_Sfs(x, len, sf);
+  storeAt(sum, 0, ownsSum_32s_Sfs(x, len, sf));
   return StatusOk;
 }
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
@@ -72,7 +73,7 @@ ChunkCode chunkSum(const T* x, int64_t n, double& sum) {
   for (int64_t i = 0; i < n; ++i) {
     double m;
     int k;
-    if (const ChunkCode c = split(x[i], m, k)) return c;
+    if (const ChunkCode c = split(loadAt(x, i), m, k)) return c;
     p *= m;
     e += k;
   }
@@ -93,20 +94,20 @@ StatusCode sumLn(const T* src, int len, R* res) {
     double s = 0.0;
     const ChunkCode c = chunkSum(src + i, n, s);
     if (c == kChunkZero) {
-      *res = static_cast<R>(INFINITY);
+      storeAt(res, 0, static_cast<R>(INFINITY));
       return StatusLogOfZeroMet;
     }
     if (c == kChunkNegative) {
-      *res = -static_cast<R>(NAN);
+      storeAt(res, 0, -static_cast<R>(NAN));
       return StatusLogOfNegativeMet;
     }
     if (c == kChunkNonFinite) {
-      *res = static_cast<R>(NAN);
+      storeAt(res, 0, static_cast<R>(NAN));
       return StatusOk;
     }
     total += s;
   }
-  *res = static_cast<R>(total);
+  storeAt(res, 0, static_cast<R>(total));
   return StatusOk;
 }
 

@@ -5,6 +5,7 @@
 #include <hwy/highway.h>
 
 #include <cstdint>
+#include "signal/frame/unaligned.h"
 
 namespace ovk {
 namespace hn = hwy::HWY_NAMESPACE;
@@ -28,8 +29,8 @@ void ownsThreshClip(const T* src, T* dst, int64_t len, T level) {
     hn::StoreU(kGreater ? hn::Min(b, l) : hn::Max(b, l), d, dst + i + kN);
   }
   for (; i < len; ++i) {
-    const T x = src[i];
-    dst[i] = kGreater ? (x < level ? x : level) : (x > level ? x : level);
+    const T x = load<T>(src + i);
+    store<T>(dst + i, kGreater ? (x < level ? x : level) : (x > level ? x : level));
   }
 }
 
@@ -49,8 +50,10 @@ void ownsThreshClipMasked_I(T* x, int64_t len, T level) {
     const auto m = kGreater ? hn::Gt(v, l) : hn::Lt(v, l);
     if (!hn::AllFalse(d, m)) hn::BlendedStore(l, m, d, x + i);
   }
-  for (; i < len; ++i)
-    if (kGreater ? x[i] > level : x[i] < level) x[i] = level;
+  for (; i < len; ++i) {
+    const T v = load<T>(x + i);
+    if (kGreater ? v > level : v < level) store<T>(x + i, level);
+  }
 }
 
 }  // namespace ovk

@@ -10,6 +10,7 @@
 #include "ovks.h"
 #include "signal/stats/lanes.h"
 #include "signal/stats/threshold_ops.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 namespace {
@@ -20,7 +21,7 @@ template <class T>
 bool invReal(const T* src, T* dst, int64_t len, T level) {
   if (level == T(0)) {
     bool zero = false;
-    for (int64_t i = 0; i < len; ++i) zero |= src[i] == T(0);
+    for (int64_t i = 0; i < len; ++i) zero |= loadAt(src, i) == T(0);
     mapEach(src, dst, len, [](T x) { return T(1) / x; });
     return zero;
   }
@@ -42,7 +43,7 @@ bool invComplex(const C* src, C* dst, int64_t len, PartOf<C> level) {
   const T l2 = level * level;
   bool zero = false;
   for (int64_t i = 0; i < len; ++i) {
-    const C z = src[i];
+    const C z = loadAt(src, i);
     const T m = sqMag(z);
     C r;
     if (m == T(0)) {
@@ -55,7 +56,7 @@ bool invComplex(const C* src, C* dst, int64_t len, PartOf<C> level) {
       const T s = std::sqrt(m) * level;
       r = {z.re / s, -z.im / s};
     }
-    dst[i] = r;
+    storeAt(dst, i, r);
   }
   return zero;
 }

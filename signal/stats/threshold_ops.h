@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::stats {
 
@@ -14,7 +15,7 @@ namespace ovk::stats {
 // select-shaped functions of the real types.
 template <class T, class F>
 inline void mapEach(const T* src, T* dst, int64_t len, F f) {
-  for (int64_t i = 0; i < len; ++i) dst[i] = f(src[i]);
+  for (int64_t i = 0; i < len; ++i) store<T>(dst + i, f(load<T>(src + i)));
 }
 
 // Component type of a complex element.

@@ -7,6 +7,7 @@
 #include <hwy/highway.h>
 
 #include "ovks.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::wavelet {
 namespace {
@@ -52,12 +53,12 @@ StatusCode haarFwd(const T* src, int len, T* low, T* high) {
     }
   }
   for (; i < pairs; ++i) {
-    const T a = src[2 * i], b = src[2 * i + 1];
+    const T a = load<T>(src + 2 * i), b = load<T>(src + 2 * i + 1);
     const T h = half * (b - a);
-    high[i] = h;
-    low[i] = a + h;
+    store<T>(high + i, h);
+    store<T>(low + i, a + h);
   }
-  if (len & 1) low[pairs] = src[len - 1];
+  if (len & 1) store<T>(low + pairs, load<T>(src + len - 1));
   return StatusOk;
 }
 
@@ -77,11 +78,11 @@ StatusCode haarInv(const T* low, const T* high, T* dst, int len) {
     }
   }
   for (; i < pairs; ++i) {
-    const T l = low[i], h = high[i];
-    dst[2 * i] = l - h;
-    dst[2 * i + 1] = l + h;
+    const T l = load<T>(low + i), h = load<T>(high + i);
+    store<T>(dst + 2 * i, l - h);
+    store<T>(dst + 2 * i + 1, l + h);
   }
-  if (len & 1) dst[len - 1] = low[pairs];
+  if (len & 1) store<T>(dst + len - 1, load<T>(low + pairs));
   return StatusOk;
 }
 
@@ -113,11 +114,11 @@ StatusCode haarFwd16s(const std::int16_t* src, int len, std::int16_t* low, std::
   const int k = clampFactor(scale) + 1;
   const std::int64_t pairs = len / 2;
   for (std::int64_t i = 0; i < pairs; ++i) {
-    const std::int32_t a = src[2 * i], b = src[2 * i + 1];
-    low[i] = scaleRound(a + b, k);
-    high[i] = scaleRound(b - a, k);
+    const std::int32_t a = load<std::int16_t>(src + 2 * i), b = load<std::int16_t>(src + 2 * i + 1);
+    store<std::int16_t>(low + i, scaleRound(a + b, k));
+    store<std::int16_t>(high + i, scaleRound(b - a, k));
   }
-  if (len & 1) low[pairs] = scaleRound(2 * std::int32_t{src[len - 1]}, k);
+  if (len & 1) store<std::int16_t>(low + pairs, scaleRound(2 * std::int32_t{load<std::int16_t>(src + len - 1)}, k));
   return StatusOk;
 }
 
@@ -127,11 +128,11 @@ StatusCode haarInv16s(const std::int16_t* low, const std::int16_t* high, std::in
   const int k = clampFactor(scale);
   const std::int64_t pairs = len / 2;
   for (std::int64_t i = 0; i < pairs; ++i) {
-    const std::int32_t l = low[i], h = high[i];
-    dst[2 * i] = scaleRound(l - h, k);
-    dst[2 * i + 1] = scaleRound(l + h, k);
+    const std::int32_t l = load<std::int16_t>(low + i), h = load<std::int16_t>(high + i);
+    store<std::int16_t>(dst + 2 * i, scaleRound(l - h, k));
+    store<std::int16_t>(dst + 2 * i + 1, scaleRound(l + h, k));
   }
-  if (len & 1) dst[len - 1] = scaleRound(low[pairs], k);
+  if (len & 1) store<std::int16_t>(dst + len - 1, scaleRound(load<std::int16_t>(low + pairs), k));
   return StatusOk;
 }
 

@@ -457,7 +457,7 @@ std::vector<M> modelPlan(const std::vector<M>& x, int N1, int R, int L, MB first
   }
   for (int K = 0; K < N1; ++K)
     for (int l = 0; l < L; ++l) {
-      M a[4], A[4];
+      M a[5], A[5];  // radices up to 5
       for (int r = 0; r < R; ++r) {
         const int q = l + L * r;
         a[r] = K ? times(W[K * N2 + q], zeroSigned(root(q * K, N), q * K, N, tw)) : W[K * N2 + q];

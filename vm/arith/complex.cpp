@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "ovkvm.h"
+#include "signal/frame/unaligned.h"
 #include "vm/frame/fpstate.h"
 #include "vm/frame/hooks.h"
 #include "vm/frame/table.h"
@@ -70,9 +71,9 @@ StatusCode reportOne(const C* a, const C* b, C* slot, const C* pSrc1, const C* p
                      std::size_t idx) {
   const StatusCode st = rareAddSub<C, Op>(a, b, slot);
   if (st == StatusOk) return st;
-  pDst[idx] = *slot;
+  store<C>(pDst + idx, *slot);
   HookOf<C>::fn(st, static_cast<int>(idx), pSrc1, pSrc2, pDst, pDst, kThisFuncName<Op>);
-  *slot = pDst[idx];
+  *slot = load<C>(pDst + idx);
   return st;
 }
 
@@ -113,22 +114,22 @@ StatusCode addSub(const C* pSrc1, const C* pSrc2, C* pDst, int len) {
           hn::StoreU(v[u], d, reinterpret_cast<T*>(cr) + u * n);
         }
         for (std::size_t e = 0; e < elems; ++e) {
-          ca[e] = pSrc1[i / 2 + e];
-          cb[e] = pSrc2[i / 2 + e];
+          ca[e] = load<C>(pSrc1 + i / 2 + e);
+          cb[e] = load<C>(pSrc2 + i / 2 + e);
         }
         for (std::size_t e = 0; e < elems; ++e) {
           if (!std::isinf(cr[e].re) && !std::isinf(cr[e].im)) continue;
           const StatusCode st = reportOne<C, Op>(&ca[e], &cb[e], &cr[e], pSrc1, pSrc2, pDst, i / 2 + e);
           if (st != StatusOk) status = st;
         }
-        for (std::size_t e = 0; e < elems; ++e) pDst[i / 2 + e] = cr[e];
+        for (std::size_t e = 0; e < elems; ++e) store<C>(pDst + i / 2 + e, cr[e]);
         continue;
       }
     }
     for (std::size_t u = 0; u < kVecs; ++u) hn::StoreU(v[u], d, r + i + u * n);
   }
   for (std::size_t e = i / 2; e < static_cast<std::size_t>(len); ++e) {
-    const C x = pSrc1[e], y = pSrc2[e];
+    const C x = load<C>(pSrc1 + e), y = load<C>(pSrc2 + e);
     C z{Op::one(x.re, y.re), Op::one(x.im, y.im)};
     if constexpr (kDetect) {
       if (std::isinf(z.re) || std::isinf(z.im)) {
@@ -136,7 +137,7 @@ StatusCode addSub(const C* pSrc1, const C* pSrc2, C* pDst, int len) {
         if (st != StatusOk) status = st;
       }
     }
-    pDst[e] = z;
+    store<C>(pDst + e, z);
   }
   return status;
 }

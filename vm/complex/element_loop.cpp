@@ -7,6 +7,7 @@
 // so the source may be the destination.
 #include <cstdint>
 
+#include "signal/frame/unaligned.h"
 #include "vm/complex/kernels.h"
 #include "vm/complex/scalar.h"
 #include "vm/frame/bits.h"
@@ -65,7 +66,7 @@ struct Loop {
 
   void store(int i, Complex64f r, bool exempt) {
     const C o = Io<C>::narrow(r);
-    dst[i] = o;
+    ovk::store<C>(dst + i, o);
     if constexpr (kWarn) {
       if (!exempt && (Io<C>::infinite(o.re) || Io<C>::infinite(o.im))) {
         status = StatusOverflowMet;
@@ -87,7 +88,7 @@ StatusCode unaryLoop(const C* src, C* dst, int len) {
   FpFrameGuard<FpFrame::ExtendedX87> fp;
   Loop<C, kWarn, UnaryTag<C, kFn>> loop{src, src, dst};
   for (int i = 0; i < len; ++i) {
-    const C z = src[i];
+    const C z = load<C>(src + i);
     const Complex64f r = kFn(Io<C>::widen(z.re), Io<C>::widen(z.im));
     loop.store(i, r, kWarn && specialPair(z));
   }
@@ -104,8 +105,8 @@ StatusCode powLoop(const C* src1, const C* src2, C* dst, int len) {
   FpFrameGuard<FpFrame::ExtendedX87> fp;
   Loop<C, true, PowTag<C>> loop{src1, src2, dst};
   for (int i = 0; i < len; ++i) {
-    const C z = src1[i];
-    const C w = src2[i];
+    const C z = load<C>(src1 + i);
+    const C w = load<C>(src2 + i);
     const Complex64f r = own_ovks_cpow_scalar(Io<C>::widen(z.re), Io<C>::widen(z.im), Io<C>::widen(w.re),
                                               Io<C>::widen(w.im));
     loop.store(i, r, specialPair(z) || specialPair(w));
@@ -127,7 +128,7 @@ StatusCode powxLoop(const C* src, C value, C* dst, int len) {
   const double wr = Io<C>::widen(value.re), wi = Io<C>::widen(value.im);
   const bool allExempt = specialPair(value);
   for (int i = 0; i < len; ++i) {
-    const C z = src[i];
+    const C z = load<C>(src + i);
     const Complex64f r = own_ovks_cpow_scalar(Io<C>::widen(z.re), Io<C>::widen(z.im), wr, wi);
     loop.store(i, r, allExempt || specialPair(z));
   }

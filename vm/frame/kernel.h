@@ -47,6 +47,7 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 #include "vm/frame/fpstate.h"
 #include "vm/frame/hooks.h"
 
@@ -166,13 +167,13 @@ class KernelFrame {
         if (st != StatusOk) {
           status = st;
           const std::size_t idx = base + j;
-          a.d0[idx] = sr0[j];
-          if constexpr (kDst == 2) a.d1[idx] = sr1[j];
+          store<T>(a.d0 + idx, sr0[j]);
+          if constexpr (kDst == 2) store<T>(a.d1 + idx, sr1[j]);
           T* d1 = kDst == 2 ? a.d1 : a.d0;
           const T* s1 = kSrc == 2 ? a.s1 : a.s0;
           HookOf<T>::fn(st, static_cast<int>(idx), a.s0, s1, a.d0, d1, kThisFuncName<P>);
-          sr0[j] = a.d0[idx];
-          if constexpr (kDst == 2) sr1[j] = a.d1[idx];
+          sr0[j] = load<T>(a.d0 + idx);
+          if constexpr (kDst == 2) sr1[j] = load<T>(a.d1 + idx);
         }
       } else {
         (void)st;
