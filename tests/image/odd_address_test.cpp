@@ -108,6 +108,13 @@ class Env {
     blocks_.emplace_back(l_, w * static_cast<std::int64_t>(sizeof(T)), rows, bytesOf(px), false);
     return reinterpret_cast<T*>(blocks_.back().p());
   }
+  // Results of n elements of T in aligned memory (compared like images).
+  template <class T>
+  T* results(int n) {
+    blocks_.emplace_back(kAligned, n * static_cast<std::int64_t>(sizeof(T)), 1,
+                         std::vector<std::uint8_t>(n * sizeof(T)), true);
+    return reinterpret_cast<T*>(blocks_.back().p());
+  }
   // The step of the image made last.
   int step() const { return static_cast<int>(blocks_.back().step); }
   // Records and work buffers, at the layout's base offset.
@@ -488,6 +495,57 @@ Entry volumeFilter(std::string name, F f, bool median) {
           }};
 }
 
+// Element-wise families: f(src, srcStep, dst, dstStep, roi[, value(s)]).
+template <class S, class D = S, class F>
+Entry pointwise(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const S* src = e.image<S>(W, H, ch);
+            const int ss = e.step();
+            D* dst = e.image<D>(W, H, ch, true);
+            if constexpr (Arity<F>::value == 6) {
+              return f(src, ss, dst, e.step(), kRoi, borderArg<5, F>(borderValues<S>()));
+            } else {
+              return f(src, ss, dst, e.step(), kRoi);
+            }
+          }};
+}
+
+// f(src1, step1, src2, step2, dst, dstStep, roi).
+template <class T, class F>
+Entry binary(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(W, H, ch);
+            const int bs = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            return f(a, as, b, bs, dst, e.step(), kRoi);
+          }};
+}
+
+// Reductions: f(src, srcStep, roi, results[, second results | hint]).
+template <class T, class R, class F>
+Entry reduce(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            R* out = e.results<R>(4);
+            if constexpr (Arity<F>::value == 4) {
+              return f(src, ss, kRoi, out);
+            } else if constexpr (std::is_pointer_v<typename ArgOf<4, F>::type>) {
+              return f(src, ss, kRoi, out, e.results<R>(4));
+            } else {
+              return f(src, ss, kRoi, out, HintNone);
+            }
+          }};
+}
+
+// A family that takes steps as the element step below them.
+Entry truncating(Entry e) {
+  e.truncates = true;
+  return e;
+}
+
 #define OVK_NAME(fn) #fn, fn
 // The C1, C3 and C4 forms of one family and type.
 #define OVK_C134(make, T, fn, ...)                                                                  \
@@ -598,6 +656,19 @@ std::vector<Entry> entries() {
       OVK_TYPES(warp, ovkiWarpPerspectiveNearest, InterpNearest, 2),
       OVK_TYPES(warp, ovkiWarpPerspectiveLinear, InterpLinear, 2),
       OVK_TYPES(warp, ovkiWarpPerspectiveCubic, InterpCubicParam, 2),
+      truncating(pointwise<u16>(OVK_NAME(ovkiThreshold_GT_16u_C1R), 1)),
+      pointwise<s16>(OVK_NAME(ovkiThreshold_GT_16s_C3R), 3),
+      pointwise<float>(OVK_NAME(ovkiThreshold_GT_32f_C3R), 3),
+      pointwise<u16, float>(OVK_NAME(ovkiConvert_16u32f_C3R), 3),
+      pointwise<s16, float>(OVK_NAME(ovkiConvert_16s32f_C4R), 4),
+      binary<float>(OVK_NAME(ovkiMul_32f_C1R), 1),
+      binary<float>(OVK_NAME(ovkiMul_32f_C3R), 3),
+      reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
+      reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
+      reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
+      reduce<s16, s16>(OVK_NAME(ovkiMinMax_16s_C1R), 1),
+      reduce<float, float>(OVK_NAME(ovkiMax_32f_C4R), 4),
+      reduce<u16, double>(OVK_NAME(ovkiNorm_L2_16u_C1R), 1),
   };
   v.insert(v.end(), more.begin(), more.end());
   return v;
