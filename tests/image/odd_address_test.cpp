@@ -540,6 +540,17 @@ Entry reduce(std::string name, F f, int ch) {
           }};
 }
 
+// Border copies: the image lands at (top 2, left 3) of one 5 x 4 larger.
+template <class T, class F>
+Entry borderCopy(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(W + 5, H + 4, ch, true);
+            return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3);
+          }};
+}
+
 // A family that takes steps as the element step below them.
 Entry truncating(Entry e) {
   e.truncates = true;
@@ -663,6 +674,40 @@ std::vector<Entry> entries() {
       pointwise<s16, float>(OVK_NAME(ovkiConvert_16s32f_C4R), 4),
       binary<float>(OVK_NAME(ovkiMul_32f_C1R), 1),
       binary<float>(OVK_NAME(ovkiMul_32f_C3R), 3),
+      binary<float>(OVK_NAME(ovkiDiv_32f_C3R), 3),
+      binary<u16>(OVK_NAME(ovkiAnd_16u_C3R), 3),
+      borderCopy<u16>(OVK_NAME(ovkiCopyMirrorBorder_16u_C3R), 3),
+      borderCopy<float>(OVK_NAME(ovkiCopyMirrorBorder_32f_C1R), 1),
+      {"ovkiCompare_16u_C1R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 1);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 1);
+         const int bs = e.step();
+         std::uint8_t* d = e.image<std::uint8_t>(W, H, 1, true);
+         return ovkiCompare_16u_C1R(a, as, b, bs, d, e.step(), kRoi, CmpGreater);
+       }},
+      {"ovkiCompareC_32f_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         std::uint8_t* d = e.image<std::uint8_t>(W, H, 1, true);
+         return ovkiCompareC_32f_C1R(a, as, 10.5f, d, e.step(), kRoi, CmpLessEq);
+       }},
+      truncating({"ovkiScaleC_16u32f_C1R", StatusOk,
+                  [](Env& e) {
+                    const u16* a = e.image<u16>(W, H, 1);
+                    const int as = e.step();
+                    float* d = e.image<float>(W, H, 1, true);
+                    return ovkiScaleC_16u32f_C1R(a, as, 0.37, -12.5, d, e.step(), kRoi, HintNone);
+                  }}),
+      {"ovkiMulC_16s_C3RSfs", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(W, H, 3);
+         const int as = e.step();
+         s16* d = e.image<s16>(W, H, 3, true);
+         return ovkiMulC_16s_C3RSfs(a, as, borderValues<s16>(), d, e.step(), kRoi, 2);
+       }},
       reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
       reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
       reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
