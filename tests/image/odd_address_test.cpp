@@ -547,7 +547,11 @@ Entry borderCopy(std::string name, F f, int ch) {
             const T* src = e.image<T>(W, H, ch);
             const int ss = e.step();
             T* dst = e.image<T>(W + 5, H + 4, ch, true);
-            return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3);
+            if constexpr (Arity<F>::value == 9) {
+              return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3, borderValues<T>());
+            } else {
+              return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3);
+            }
           }};
 }
 
@@ -678,6 +682,15 @@ std::vector<Entry> entries() {
       binary<u16>(OVK_NAME(ovkiAnd_16u_C3R), 3),
       borderCopy<u16>(OVK_NAME(ovkiCopyMirrorBorder_16u_C3R), 3),
       borderCopy<float>(OVK_NAME(ovkiCopyMirrorBorder_32f_C1R), 1),
+      borderCopy<float>(OVK_NAME(ovkiCopyConstBorder_32f_C3R), 3),
+      borderCopy<s16>(OVK_NAME(ovkiCopyReplicateBorder_16s_C4R), 4),
+      {"ovkiLBPImageMode5x5_32f16u_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         u16* d = e.image<u16>(W, H, 1, true);
+         return ovkiLBPImageMode5x5_32f16u_C1R(a, as, d, e.step(), kRoi, 1, BorderReplicate);
+       }},
       {"ovkiCompare_16u_C1R", StatusOk,
        [](Env& e) {
          const u16* a = e.image<u16>(W, H, 1);
