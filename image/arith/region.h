@@ -23,8 +23,9 @@ inline T ld(const T* p, std::int64_t i) {
   std::memcpy(&v, reinterpret_cast<const unsigned char*>(p) + i * static_cast<std::int64_t>(sizeof(T)), sizeof(T));
   return v;
 }
+// The value converts to T as in an assignment (T is taken from the pointer).
 template <class T>
-inline void st(T* p, std::int64_t i, T v) {
+inline void st(T* p, std::int64_t i, typename std::remove_cv<T>::type v) {
   std::memcpy(reinterpret_cast<unsigned char*>(p) + i * static_cast<std::int64_t>(sizeof(T)), &v, sizeof(T));
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "image/arith/region.h"
 #include "signal/scalar/scalar.h"
 
 namespace ovk::image::bilateral {
@@ -49,12 +50,14 @@ inline float valueWeight32f(float d, float u) {
 template <class T, int Ch>
 inline float difference(const T* q, const T* c) {
   if constexpr (Ch == 1) {
-    return static_cast<float>(q[0]) - static_cast<float>(c[0]);
+    return static_cast<float>(region::ld(q, 0)) - static_cast<float>(region::ld(c, 0));
   } else if constexpr (sizeof(T) == 1) {
-    return static_cast<float>(std::abs(int(q[0]) - int(c[0])) + std::abs(int(q[1]) - int(c[1])) +
-                              std::abs(int(q[2]) - int(c[2])));
+    return static_cast<float>(std::abs(int(region::ld(q, 0)) - int(region::ld(c, 0))) +
+                              std::abs(int(region::ld(q, 1)) - int(region::ld(c, 1))) +
+                              std::abs(int(region::ld(q, 2)) - int(region::ld(c, 2))));
   } else {
-    return std::fabs(q[0] - c[0]) + std::fabs(q[1] - c[1]) + std::fabs(q[2] - c[2]);
+    return std::fabs(region::ld(q, 0) - region::ld(c, 0)) + std::fabs(region::ld(q, 1) - region::ld(c, 1)) +
+           std::fabs(region::ld(q, 2) - region::ld(c, 2));
   }
 }
 
@@ -74,7 +77,7 @@ struct Acc {
   template <class T>
   void add(float w, const T* q) {
     d += w;
-    for (int k = 0; k < Ch; ++k) n[k] = std::fma(w, static_cast<float>(q[k]), n[k]);
+    for (int k = 0; k < Ch; ++k) n[k] = std::fma(w, static_cast<float>(region::ld(q, k)), n[k]);
   }
 };
 
@@ -86,20 +89,20 @@ template <class T, int Ch, bool kNarrow>
 inline void store(uint8_t* row, int64_t x, const float* n, float d) {
   T* o = reinterpret_cast<T*>(row) + x * Ch;
   if constexpr (sizeof(T) == 4) {
-    for (int k = 0; k < Ch; ++k) o[k] = n[k] / d;
+    for (int k = 0; k < Ch; ++k) region::st(o, k, n[k] / d);
   } else if constexpr (!kNarrow) {
     for (int k = 0; k < Ch; ++k) {
       const float q = n[k] / d;
-      o[k] = q == q ? static_cast<T>(std::nearbyint(q)) : T(0);
+      region::st(o, k, q == q ? static_cast<T>(std::nearbyint(q)) : T(0));
     }
   } else if constexpr (Ch == 1) {
     const float q = n[0] / d;
-    o[0] = q == q ? static_cast<T>(static_cast<int>(q + 0.5f)) : T(0);
+    region::st(o, 0, q == q ? static_cast<T>(static_cast<int>(q + 0.5f)) : T(0));
   } else {
     const float inv = 1.0f / d;
     for (int k = 0; k < Ch; ++k) {
       const float q = n[k] * inv;
-      o[k] = q == q ? static_cast<T>(static_cast<int>(q + 0.5f)) : T(0);
+      region::st(o, k, q == q ? static_cast<T>(static_cast<int>(q + 0.5f)) : T(0));
     }
   }
 }
@@ -123,10 +126,10 @@ void filterR1(const Region& g, const float* tab) {
       }
       float n[Ch], d;
       if constexpr (!k8u && Ch == 1) {
-        n[0] = std::fma(s1, a.n[0], static_cast<float>(c[0]));
+        n[0] = std::fma(s1, a.n[0], static_cast<float>(region::ld(c, 0)));
         d = std::fma(s1, a.d, 1.0f);
       } else {
-        for (int k = 0; k < Ch; ++k) n[k] = a.n[k] + static_cast<float>(c[k]);
+        for (int k = 0; k < Ch; ++k) n[k] = a.n[k] + static_cast<float>(region::ld(c, k));
         d = a.d + 1.0f;
       }
       store<T, Ch, kNarrow>(g.dst + y * g.dstStep, x, n, d);
@@ -155,7 +158,7 @@ void filterR2(const Region& g, const float* tab) {
           }
         if constexpr (k8u) {
           d = 1.0f;
-          for (int k = 0; k < Ch; ++k) n[k] = static_cast<float>(c[k]);
+          for (int k = 0; k < Ch; ++k) n[k] = static_cast<float>(region::ld(c, k));
           for (int r = 0; r < 3; ++r) {
             d = std::fma(s[r], a[r].d, d);
             for (int k = 0; k < Ch; ++k) n[k] = std::fma(s[r], a[r].n[k], n[k]);
@@ -168,7 +171,7 @@ void filterR2(const Region& g, const float* tab) {
             n[0] = std::fma(s[r], a[r].n[0], n[0]);
           }
           d = d + 1.0f;
-          n[0] = n[0] + static_cast<float>(c[0]);
+          n[0] = n[0] + static_cast<float>(region::ld(c, 0));
         }
       } else {
         Acc<Ch> a;
@@ -178,7 +181,7 @@ void filterR2(const Region& g, const float* tab) {
             a.add(valueOf<T, Ch>(q, c, tab) * s[r], q);
           }
         d = a.d + 1.0f;
-        for (int k = 0; k < Ch; ++k) n[k] = a.n[k] + static_cast<float>(c[k]);
+        for (int k = 0; k < Ch; ++k) n[k] = a.n[k] + static_cast<float>(region::ld(c, k));
       }
       store<T, Ch, kNarrow>(g.dst + y * g.dstStep, x, n, d);
     }
@@ -231,7 +234,7 @@ inline void filterQuadrant32fC3(const Region& g, const float* tab) {
         for (int64_t dx = r - 1; dx >= 1; --dx)
           if (dx * dx + dy * dy <= r * r) four(dx, dy, s[k++], false);
       float n[3];
-      for (int i = 0; i < 3; ++i) n[i] = a.n[i] + c[i];
+      for (int i = 0; i < 3; ++i) n[i] = a.n[i] + region::ld(c, i);
       store<float, 3, false>(g.dst + y * g.dstStep, x, n, a.d + 1.0f);
     }
 }

@@ -200,7 +200,7 @@ void filter32fC3Vec(const Region& g, const float* tab) {
       alignas(16) float res[3][4];
       for (int k = 0; k < 3; ++k) hn::Store(hn::Div(hn::Add(N[k], c[k]), den), df, res[k]);
       for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 3; ++k) out[3 * (x + i) + k] = res[k][i];
+        for (int k = 0; k < 3; ++k) region::st(out, 3 * (x + i) + k, res[k][i]);
     }
     if (x < g.w)
       kScalar(Region{reinterpret_cast<const uint8_t*>(row + 3 * x), g.srcStep, reinterpret_cast<uint8_t*>(out + 3 * x),

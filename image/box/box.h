@@ -141,9 +141,9 @@ struct Runner {
   }
   A sample(const T* p, int j, int c) const {
     if (!p) return static_cast<A>(cval[c]);
-    if (j >= g.jd0 && j < g.jd1) return static_cast<A>(p[(j - g.ax) * CH + c]);
+    if (j >= g.jd0 && j < g.jd1) return static_cast<A>(region::ld(p, (j - g.ax) * CH + c));
     const int x = col(j);
-    return x == INT32_MIN ? static_cast<A>(cval[c]) : static_cast<A>(p[x * CH + c]);
+    return x == INT32_MIN ? static_cast<A>(cval[c]) : static_cast<A>(region::ld(p, x * CH + c));
   }
 
   // acc[j] += e[j] - l[j] over the bordered row.
@@ -154,7 +154,8 @@ struct Runner {
       const T* pl = l + (g.jd0 - g.ax) * CH;
       F* pa = acc + g.jd0 * CH;
       const int n = (g.jd1 - g.jd0) * CH;
-      for (int k = 0; k < n; ++k) pa[k] += static_cast<F>(static_cast<A>(pe[k]) - static_cast<A>(pl[k]));
+      for (int k = 0; k < n; ++k)
+        pa[k] += static_cast<F>(static_cast<A>(region::ld(pe, k)) - static_cast<A>(region::ld(pl, k)));
     } else {
       for (int j = g.jd0; j < g.jd1; ++j)
         for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(sample(e, j, c) - sample(l, j, c));
@@ -175,7 +176,7 @@ struct Runner {
         const T* pd = p + (g.jd0 - g.ax) * CH;
         F* pa = acc + g.jd0 * CH;
         const int n = (g.jd1 - g.jd0) * CH;
-        for (int k = 0; k < n; ++k) pa[k] += static_cast<F>(pd[k]) + kBias;
+        for (int k = 0; k < n; ++k) pa[k] += static_cast<F>(region::ld(pd, k)) + kBias;
       } else {
         for (int j = g.jd0; j < g.jd1; ++j)
           for (int c = 0; c < CH; ++c) acc[j * CH + c] += static_cast<F>(cval[c]) + kBias;
@@ -214,10 +215,10 @@ struct Runner {
           }
         }
         if constexpr (NC == CH) {
-          for (int i = 0; i < m; ++i) out[i0 + i] = convert<T, D, kConv, F>(s[i], r);
+          for (int i = 0; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
         } else {
           for (int i = 0; i < m; ++i)
-            if (((i0 + i) & 3) != 3) out[i0 + i] = convert<T, D, kConv, F>(s[i], r);
+            if (((i0 + i) & 3) != 3) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
         }
       }
       return;
@@ -228,7 +229,7 @@ struct Runner {
       F s = 0;
       for (int k = 0; k < mw; ++k) s += acc[k * CH + c];
       for (int x = 0; x < w; ++x) {
-        out[x * CH + c] = convert<T, D, kConv, F>(s, r);
+        region::st(out, x * CH + c, convert<T, D, kConv, F>(s, r));
         s = (s + acc[(x + mw) * CH + c]) - acc[x * CH + c];
       }
     }
@@ -269,7 +270,7 @@ void run(const T* src, int sstep, D* dst, int dstep, ImageSize roi, ImageSize ma
       std::memcpy(to, from, sizeof(D) * ringRow);
     } else {
       for (int x = 0; x < g.w; ++x)
-        for (int c = 0; c < NC; ++c) to[x * CH + c] = from[x * CH + c];
+        for (int c = 0; c < NC; ++c) region::st(to, x * CH + c, from[x * CH + c]);
     }
   };
 

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/arith/region.h"
 #include "ovktypes.h"
 
 namespace ovk::image::window {
@@ -165,10 +166,10 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
           std::memcpy(out + (lo - px0) * C, s + lo * C, static_cast<std::size_t>(hi - lo) * C * sizeof(Src));
           for (std::int64_t x = px0; x < lo; ++x)
             for (int c = 0; c < C; ++c)
-              out[(x - px0) * C + c] = f.kind == kConst ? value[c] : s[mapIndex(f.kind, x, W) * C + c];
+              out[(x - px0) * C + c] = f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c);
           for (std::int64_t x = hi; x < px1; ++x)
             for (int c = 0; c < C; ++c)
-              out[(x - px0) * C + c] = f.kind == kConst ? value[c] : s[mapIndex(f.kind, x, W) * C + c];
+              out[(x - px0) * C + c] = f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c);
         }
         in = out;
         if constexpr (kStage == kCopy) {

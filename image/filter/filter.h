@@ -162,13 +162,13 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
     }
   }
   for (; e < e1; ++e) {
-    A a = k.product ? taps[0] * A(rows[0][e]) : std::fma(taps[0], A(rows[0][e]), A(0));
-    order([&](const S* p, A tap) { a = std::fma(tap, A(p[e]), a); });
+    A a = k.product ? taps[0] * A(region::ld(rows[0], e)) : std::fma(taps[0], A(region::ld(rows[0], e)), A(0));
+    order([&](const S* p, A tap) { a = std::fma(tap, A(region::ld(p, e)), a); });
     if constexpr (std::is_floating_point_v<T>) {
-      dst[e] = static_cast<T>(a);
+      region::st(dst, e, static_cast<T>(a));
     } else {
       const float v = static_cast<float>(a) + offset;
-      dst[e] = narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord);
+      region::st(dst, e, narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord));
     }
   }
 }
@@ -221,14 +221,14 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   for (; e < e1; ++e) {
     A a = A(0);
     runs([&](int r, int j0, int j1) {
-      A v = taps[-(r * kw + j0)] * A(rows[r][e + j0 * C]);
-      for (int j = j0 + 1; j < j1; ++j) v = std::fma(taps[-(r * kw + j)], A(rows[r][e + j * C]), v);
+      A v = taps[-(r * kw + j0)] * A(region::ld(rows[r], e + j0 * C));
+      for (int j = j0 + 1; j < j1; ++j) v = std::fma(taps[-(r * kw + j)], A(region::ld(rows[r], e + j * C)), v);
       a = r == 0 && j0 == 0 ? v : a + v;
     });
     if constexpr (std::is_floating_point_v<T>)
-      dst[e] = static_cast<T>(a);
+      region::st(dst, e, static_cast<T>(a));
     else
-      dst[e] = convertNear<T>(static_cast<float>(a) + offset);
+      region::st(dst, e, convertNear<T>(static_cast<float>(a) + offset));
   }
 }
 
@@ -290,9 +290,9 @@ void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
                    [](auto a, auto b) { return hn::Add(a, b); }, e),
                d, dst + e);
   for (; e < e1; ++e)
-    dst[e] = sum(A(0), [](const S* p) { return A(*p); }, [](A v) { return v; },
+    region::st(dst, e, sum(A(0), [](const S* p) { return A(region::ld(p, 0)); }, [](A v) { return v; },
                  [](A a, A b, A c) { return std::fma(a, b, c); }, [](A a, A b) { return a * b; },
-                 [](A a, A b) { return a + b; }, e);
+                 [](A a, A b) { return a + b; }, e));
 }
 
 // Pieces under eight pixels of three-channel floats: from +0, kernel rows
@@ -308,7 +308,7 @@ void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
     for (int r = 0; r < kh; ++r) {
       // Visit j meets column kw - 1 - j of footprint row r.
       auto U = [&](int j) { return taps[-(r * kw + kw - 1 - j)]; };
-      auto P = [&](int j) { return A(rows[r][e + (kw - 1 - j) * C]); };
+      auto P = [&](int j) { return A(region::ld(rows[r], e + (kw - 1 - j) * C)); };
       if (G > 0) {
         A q[8] = {};
         for (int g = 0; g < G; ++g)
@@ -317,7 +317,7 @@ void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
       }
       for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
     }
-    dst[e] = static_cast<T>(a);
+    region::st(dst, e, static_cast<T>(a));
   }
 }
 
@@ -493,7 +493,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
     window::slide<T, A, window::kConvert>(
         pSrc, srcStep, f, pValue, pBuffer, engineBytes,
         [](const T* in, A* out, int pixels) {
-          for (int i = 0; i < pixels * C; ++i) out[i] = static_cast<A>(in[i]);
+          for (int i = 0; i < pixels * C; ++i) out[i] = static_cast<A>(region::ld(in, i));
         },
         rowFn);
   }

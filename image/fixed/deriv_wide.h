@@ -20,6 +20,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "image/arith/region.h"
 #include "image/fixed/deriv.h"
 
 namespace ovk::image::deriv {
@@ -84,13 +85,13 @@ struct WideRing {
       out[x] = weighAll<M, false>(A(0), [&](int i) {
         std::int64_t c = x + i - R;
         if (!resolve(c, w, kind, memLeft, memRight)) return value;
-        return static_cast<A>(s[c]);
+        return static_cast<A>(region::ld(s, c));
       });
     };
     for (int x = 0; x < lo && x < w; ++x) edge(x);
     const T* b = s - R;
     for (int x = lo; x < hi; ++x)
-      out[x] = weighAll<M, false>(A(0), [&](int i) { return static_cast<A>(b[x + i]); });
+      out[x] = weighAll<M, false>(A(0), [&](int i) { return static_cast<A>(region::ld(b, x + i)); });
     for (int x = hi; x < w; ++x) edge(x);
   }
 
@@ -145,7 +146,8 @@ void colPass(const WideAcc<T>* const* in, T* __restrict out, int w) {
   constexpr int K = M::m.side;
   const A* r[K];
   for (int j = 0; j < K; ++j) r[j] = in[j];
-  for (int x = 0; x < w; ++x) out[x] = storeWide<T>(weighAll<M, true>(A(0), [&](int j) { return r[j][x]; }));
+  for (int x = 0; x < w; ++x)
+    region::st(out, x, storeWide<T>(weighAll<M, true>(A(0), [&](int j) { return r[j][x]; })));
 }
 
 template <class M, class T>

@@ -54,9 +54,9 @@ void fixedRow(const T* const* rows, T* dst, int n, int C) {
       const T* r3 = rows[3] + e0;
       const T* r4 = rows[4] + e0;
       for (int i = 0; i < span; ++i) {
-        a[i] = V(r0[i]) + V(r4[i]);
-        b[i] = V(r1[i]) + V(r3[i]);
-        c[i] = V(r2[i]);
+        a[i] = V(region::ld(r0, i)) + V(region::ld(r4, i));
+        b[i] = V(region::ld(r1, i)) + V(region::ld(r3, i));
+        c[i] = V(region::ld(r2, i));
       }
       for (int i = 0; i < m; ++i) {
         const int C2 = 2 * C;
@@ -67,15 +67,15 @@ void fixedRow(const T* const* rows, T* dst, int n, int C) {
       }
     } else {
       for (int i = 0; i < span; ++i) {
-        V s = V(rows[0][e0 + i]);
-        for (int r = 1; r <= 2 * kR; ++r) s += V(rows[r][e0 + i]);
+        V s = V(region::ld(rows[0], e0 + i));
+        for (int r = 1; r <= 2 * kR; ++r) s += V(region::ld(rows[r], e0 + i));
         a[i] = s;
       }
       const T* centre = rows[kR] + e0 + kR * C;
       for (int i = 0; i < m; ++i) {
         V s = a[i];
         for (int j = 1; j <= 2 * kR; ++j) s += a[i + j * C];
-        const V ctr = V(centre[i]);
+        const V ctr = V(region::ld(centre, i));
         if constexpr (kMask == kLaplace3) {
           out[i] = 9 * ctr - s;
         } else if constexpr (kMask == kHipass5) {
@@ -91,9 +91,9 @@ void fixedRow(const T* const* rows, T* dst, int n, int C) {
     T* d = dst + e0;
     if constexpr (kAlpha) {
       for (int i = 0; i < m; ++i)
-        if (((e0 + i) & 3) != 3) d[i] = saturate<T>(out[i]);
+        if (((e0 + i) & 3) != 3) region::st(d, i, saturate<T>(out[i]));
     } else {
-      for (int i = 0; i < m; ++i) d[i] = saturate<T>(out[i]);
+      for (int i = 0; i < m; ++i) region::st(d, i, saturate<T>(out[i]));
     }
   }
 }

@@ -47,14 +47,14 @@ inline void emitRow(float* d, int x0, int x1, bool stream, F&& value) {
   if (stream) {
     const hn::ScalableTag<float> df;
     const int L = static_cast<int>(hn::Lanes(df));
-    for (; x < x1 && (reinterpret_cast<std::uintptr_t>(d + x) & 31) != 0; ++x) d[x] = value(x);
+    for (; x < x1 && (reinterpret_cast<std::uintptr_t>(d + x) & 31) != 0; ++x) region::st(d, x, value(x));
     alignas(64) float block[64];
     for (; x + 64 <= x1; x += 64) {
       for (int i = 0; i < 64; ++i) block[i] = value(x + i);
       for (int i = 0; i < 64; i += L) hn::Stream(hn::Load(df, block + i), df, d + x + i);
     }
   }
-  for (; x < x1; ++x) d[x] = value(x);
+  for (; x < x1; ++x) region::st(d, x, value(x));
 }
 
 // Rule of one side: a border kind (BorderReplicate, BorderMirror,
@@ -88,7 +88,7 @@ inline float pixelAt(const float* pSrc, int srcStep, int w, int h, int x, int y,
     if (!mapIndex(y, h, kind, flags & BorderInMemTop, flags & BorderInMemBottom)) return v;
     if (!mapIndex(x, w, kind, flags & BorderInMemLeft, flags & BorderInMemRight)) return v;
   }
-  return rowPtr(pSrc, srcStep, y)[x];
+  return region::ld(rowPtr(pSrc, srcStep, y), x);
 }
 
 template <class M>
@@ -105,7 +105,7 @@ struct Engine {
     for (int k = 0; k < K; ++k) r[k] = ring[k];
     emitRow(d, 0, w, stream, [&](int x) {
       float c[K];
-      for (int k = 0; k < K; ++k) c[k] = r[k][x];
+      for (int k = 0; k < K; ++k) c[k] = region::ld(r[k], x);
       return M::col(c);
     });
   }
@@ -129,8 +129,8 @@ struct Engine {
     auto combine = [&](const float* const* r, float* d) {
       for (int x = 0; x < w; ++x) {
         float c[K];
-        for (int k = 0; k < K; ++k) c[k] = r[k][x];
-        d[x] = M::smallCol(c);
+        for (int k = 0; k < K; ++k) c[k] = region::ld(r[k], x);
+        region::st(d, x, M::smallCol(c));
       }
     };
     for (int k = 0; k + 1 < K; ++k) pass(k - H, ring[k]);
@@ -171,13 +171,13 @@ struct Engine {
         const int off = static_cast<int>((reinterpret_cast<std::uintptr_t>(d) & 63) / 4);
         head = off == 0 ? 0 : (16 - off < w ? 16 - off : w);
         tail = (w - head) % 8;
-        for (int x = 0; x < head; ++x) d[x] = M::directEdge(r, x);
+        for (int x = 0; x < head; ++x) region::st(d, x, M::directEdge(r, x));
       }
       const int c0 = head - H, c1 = w - tail + H;
       for (int c = c0; c < c1; ++c) sums[c] = M::dcol(r, c);
       emitRow(d, head, w - tail, stream, [&](int x) { return M::drow(sums + x); });
       if constexpr (M::kDirectEdge)
-        for (int x = w - tail; x < w; ++x) d[x] = M::directEdge(r, x);
+        for (int x = w - tail; x < w; ++x) region::st(d, x, M::directEdge(r, x));
     }
     if (stream) hwy::FlushStream();
   }

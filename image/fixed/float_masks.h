@@ -22,6 +22,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "image/arith/region.h"
 #include "image/fixed/deriv.h"
 #include "image/fixed/float_engine.h"
 
@@ -31,10 +32,10 @@ inline float f(float a, float b, float c) { return std::fma(a, b, c); }
 
 // P(x) of the row s beyond its ends by a rule (one fold).
 inline float outside(int rule, const float* s, int w, float v, int x) {
-  if (rule == kInMem) return s[x];
+  if (rule == kInMem) return region::ld(s, x);
   if (rule == BorderConstant) return v;
-  if (x < 0) return rule == BorderMirror ? s[-x] : s[0];
-  return rule == BorderMirror ? s[2 * w - 2 - x] : s[w - 1];
+  if (x < 0) return rule == BorderMirror ? region::ld(s, -x) : region::ld(s, 0);
+  return rule == BorderMirror ? region::ld(s, 2 * w - 2 - x) : region::ld(s, w - 1);
 }
 
 // A sum from +0 of fused products c x r[dy + H][x + dx], in table order.
@@ -45,7 +46,7 @@ struct Term {
 template <int H, int N>
 inline float accumulate(const Term (&t)[N], const float* const* r, int x) {
   float acc = 0.0f;
-  for (const Term& e : t) acc = f(e.c, r[e.dy + H][x + e.dx], acc);
+  for (const Term& e : t) acc = f(e.c, region::ld(r[e.dy + H], x + e.dx), acc);
   return acc;
 }
 
@@ -53,18 +54,18 @@ inline float accumulate(const Term (&t)[N], const float* const* r, int x) {
 
 struct VertDiff3 {
   static constexpr int K = 3;
-  static float row(const float* p) { return p[-1] - p[1]; }
+  static float row(const float* p) { return region::ld(p, -1) - region::ld(p, 1); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
-    q[0] = rule == kInMem ? s[-1] - s[1]
+    q[0] = rule == kInMem ? region::ld(s, -1) - region::ld(s, 1)
          : rule == BorderMirror ? 0.0f
-         : rule == BorderReplicate ? s[0] - s[1]
-                                   : v - s[1];
+         : rule == BorderReplicate ? region::ld(s, 0) - region::ld(s, 1)
+                                   : v - region::ld(s, 1);
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 2];
-    q[w - 1] = rule == kInMem ? a - s[w]
+    const float a = region::ld(s, w - 2);
+    q[w - 1] = rule == kInMem ? a - region::ld(s, w)
              : rule == BorderMirror ? 0.0f
-             : rule == BorderReplicate ? a - s[w - 1]
+             : rule == BorderReplicate ? a - region::ld(s, w - 1)
                                        : a - v;
   }
   static float constRow(float) { return 0.0f; }
@@ -78,30 +79,37 @@ struct SobelVert3 : VertDiff3 {
     return p(-1) - p(1);
   }
   static float smallCol(const float* c) { return f(2, c[1], c[0]) + c[2]; }
-  static float dcol(const float* const* r, int c) { return f(2, r[1][c], r[0][c] + r[2][c]); }
+  static float dcol(const float* const* r, int c) {
+    return f(2, region::ld(r[1], c), region::ld(r[0], c) + region::ld(r[2], c));
+  }
   static float drow(const float* C) { return C[-1] - C[1]; }
 };
 
 // The column sums 1 4 6 4 1 of the five rows at c (u2, u1, m, d1, d2).
-inline float smooth5(const float* const* r, int c) { return f(4, r[1][c] + r[3][c], f(6, r[2][c], r[0][c] + r[4][c])); }
+inline float smooth5(const float* const* r, int c) {
+  return f(4, region::ld(r[1], c) + region::ld(r[3], c),
+           f(6, region::ld(r[2], c), region::ld(r[0], c) + region::ld(r[4], c)));
+}
 inline float smoothCol5(const float* c) { return f(4, c[1] + c[3], f(6, c[2], c[0] + c[4])); }
 inline float smoothSmall5(const float* c) { return f(4, c[1] + c[3], f(6, c[2], c[0]) + c[4]); }
 
 struct SobelVert5 {
   static constexpr int K = 5;
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = false;
-  static float row(const float* p) { return f(2, p[-1] - p[1], p[-2] - p[2]); }
+  static float row(const float* p) {
+    return f(2, region::ld(p, -1) - region::ld(p, 1), region::ld(p, -2) - region::ld(p, 2));
+  }
   // The row formula over the pixels as the rule gives them; a mirrored end
   // element is 0.
   static void edgeLeft(int rule, const float* s, float v, float* q) {
     const float m2 = outside(rule, s, 0, v, -2), m1 = outside(rule, s, 0, v, -1);
-    q[0] = rule == BorderMirror ? 0.0f : f(2, m1 - s[1], m2 - s[2]);
-    q[1] = f(2, s[0] - s[2], m1 - s[3]);
+    q[0] = rule == BorderMirror ? 0.0f : f(2, m1 - region::ld(s, 1), m2 - region::ld(s, 2));
+    q[1] = f(2, region::ld(s, 0) - region::ld(s, 2), m1 - region::ld(s, 3));
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
     const float p0 = outside(rule, s, w, v, w), p1 = outside(rule, s, w, v, w + 1);
-    q[w - 2] = f(2, s[w - 3] - s[w - 1], s[w - 4] - p0);
-    q[w - 1] = rule == BorderMirror ? 0.0f : f(2, s[w - 2] - p0, s[w - 3] - p1);
+    q[w - 2] = f(2, region::ld(s, w - 3) - region::ld(s, w - 1), region::ld(s, w - 4) - p0);
+    q[w - 1] = rule == BorderMirror ? 0.0f : f(2, region::ld(s, w - 2) - p0, region::ld(s, w - 3) - p1);
   }
   static float constRow(float) { return 0.0f; }
   static float col(const float* c) { return smoothCol5(c); }
@@ -119,18 +127,18 @@ struct SobelVert5 {
 struct SobelNegVert3 {
   static constexpr int K = 3;
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
-  static float row(const float* p) { return p[1] - p[-1]; }
+  static float row(const float* p) { return region::ld(p, 1) - region::ld(p, -1); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
-    q[0] = rule == kInMem ? s[1] - s[-1]
+    q[0] = rule == kInMem ? region::ld(s, 1) - region::ld(s, -1)
          : rule == BorderMirror ? 0.0f
-         : rule == BorderReplicate ? s[1] - s[0]
-                                   : s[1] - v;
+         : rule == BorderReplicate ? region::ld(s, 1) - region::ld(s, 0)
+                                   : region::ld(s, 1) - v;
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 2];
-    q[w - 1] = rule == kInMem ? s[w] - a
+    const float a = region::ld(s, w - 2);
+    q[w - 1] = rule == kInMem ? region::ld(s, w) - a
              : rule == BorderMirror ? 0.0f
-             : rule == BorderReplicate ? s[w - 1] - a
+             : rule == BorderReplicate ? region::ld(s, w - 1) - a
                                        : v - a;
   }
   static float constRow(float) { return 0.0f; }
@@ -140,10 +148,12 @@ struct SobelNegVert3 {
     return p(1) - p(-1);
   }
   static float smallCol(const float* c) { return f(2, c[1], c[0]) + c[2]; }
-  static float dcol(const float* const* r, int c) { return f(2, r[1][c], r[0][c] + r[2][c]); }
+  static float dcol(const float* const* r, int c) {
+    return f(2, region::ld(r[1], c), region::ld(r[0], c) + region::ld(r[2], c));
+  }
   static float drow(const float* C) { return C[1] - C[-1]; }
   static float directEdge(const float* const* r, int x) {
-    auto d = [&](int k) { return r[k][x + 1] - r[k][x - 1]; };
+    auto d = [&](int k) { return region::ld(r[k], x + 1) - region::ld(r[k], x - 1); };
     return f(2, d(1), d(0) + d(2));
   }
 };
@@ -151,28 +161,31 @@ struct SobelNegVert3 {
 struct SobelNegVert5 {
   static constexpr int K = 5;
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
-  static float row(const float* p) { return f(2, p[1] - p[-1], p[2] - p[-2]); }
+  static float row(const float* p) {
+    return f(2, region::ld(p, 1) - region::ld(p, -1), region::ld(p, 2) - region::ld(p, -2));
+  }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
     if (rule == kInMem) {
-      q[0] = f(2, s[1] - s[-1], s[2] - s[-2]);
-      q[1] = f(2, s[2] - s[0], s[3]) - s[-1];
+      q[0] = f(2, region::ld(s, 1) - region::ld(s, -1), region::ld(s, 2) - region::ld(s, -2));
+      q[1] = f(2, region::ld(s, 2) - region::ld(s, 0), region::ld(s, 3)) - region::ld(s, -1);
     } else if (rule == BorderMirror) {
       q[0] = 0.0f;
-      q[1] = f(2, s[2] - s[0], s[3] - s[1]);
+      q[1] = f(2, region::ld(s, 2) - region::ld(s, 0), region::ld(s, 3) - region::ld(s, 1));
     } else if (rule == BorderReplicate) {
-      const float r = -3.0f * s[0];
-      q[0] = f(2, s[1], s[2] + r);
-      q[1] = f(2, s[2], r) + s[3];
+      const float r = -3.0f * region::ld(s, 0);
+      q[0] = f(2, region::ld(s, 1), region::ld(s, 2) + r);
+      q[1] = f(2, region::ld(s, 2), r) + region::ld(s, 3);
     } else {
-      q[0] = f(2, s[1], f(-3, v, s[2]));
-      q[1] = f(2, s[2] - s[0], s[3] - v);
+      q[0] = f(2, region::ld(s, 1), f(-3, v, region::ld(s, 2)));
+      q[1] = f(2, region::ld(s, 2) - region::ld(s, 0), region::ld(s, 3) - v);
     }
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 4], b = s[w - 3], c = s[w - 2], d = s[w - 1], t = 2.0f * (d - b);
+    const float a = region::ld(s, w - 4), b = region::ld(s, w - 3), c = region::ld(s, w - 2), d = region::ld(s, w - 1),
+                t = 2.0f * (d - b);
     if (rule == kInMem) {
-      q[w - 2] = (t - a) + s[w];
-      q[w - 1] = f(2, s[w] - c, s[w + 1] - b);
+      q[w - 2] = (t - a) + region::ld(s, w);
+      q[w - 1] = f(2, region::ld(s, w) - c, region::ld(s, w + 1) - b);
     } else if (rule == BorderMirror) {
       q[w - 2] = (t - a) + c;
       q[w - 1] = 0.0f;
@@ -206,16 +219,16 @@ struct SobelNegVert5 {
 
 struct Smooth3 {
   static constexpr int K = 3;
-  static float row(const float* p) { return f(2, p[0], p[-1] + p[1]); }
+  static float row(const float* p) { return f(2, region::ld(p, 0), region::ld(p, -1) + region::ld(p, 1)); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
-    q[0] = rule == kInMem ? f(2, s[0], s[1]) + s[-1]
-         : rule == BorderMirror ? (s[1] + s[0]) + (s[1] + s[0])
-         : rule == BorderReplicate ? f(3, s[0], s[1])
-                                   : f(2, s[0], v) + s[1];
+    q[0] = rule == kInMem ? f(2, region::ld(s, 0), region::ld(s, 1)) + region::ld(s, -1)
+         : rule == BorderMirror ? (region::ld(s, 1) + region::ld(s, 0)) + (region::ld(s, 1) + region::ld(s, 0))
+         : rule == BorderReplicate ? f(3, region::ld(s, 0), region::ld(s, 1))
+                                   : f(2, region::ld(s, 0), v) + region::ld(s, 1);
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 2], b = s[w - 1];
-    q[w - 1] = rule == kInMem ? f(2, b, a) + s[w]
+    const float a = region::ld(s, w - 2), b = region::ld(s, w - 1);
+    q[w - 1] = rule == kInMem ? f(2, b, a) + region::ld(s, w)
              : rule == BorderMirror ? (b + a) + (b + a)
              : rule == BorderReplicate ? f(3, b, a)
                                        : f(2, b, a + v);
@@ -229,27 +242,29 @@ struct Smooth3 {
 
 struct Smooth5 {
   static constexpr int K = 5;
-  static float row(const float* p) { return f(4, p[-1] + p[1], f(6, p[0], p[-2] + p[2])); }
+  static float row(const float* p) {
+    return f(4, region::ld(p, -1) + region::ld(p, 1), f(6, region::ld(p, 0), region::ld(p, -2) + region::ld(p, 2)));
+  }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
     if (rule == kInMem) {
-      q[0] = f(4, s[1] + s[-1], f(6, s[0], s[2]) + s[-2]);
-      q[1] = f(4, s[0] + s[2], f(6, s[1], s[3])) + s[-1];
+      q[0] = f(4, region::ld(s, 1) + region::ld(s, -1), f(6, region::ld(s, 0), region::ld(s, 2)) + region::ld(s, -2));
+      q[1] = f(4, region::ld(s, 0) + region::ld(s, 2), f(6, region::ld(s, 1), region::ld(s, 3))) + region::ld(s, -1);
     } else if (rule == BorderMirror) {
-      q[0] = f(2, s[2], f(6, s[0], 8.0f * s[1]));
-      q[1] = f(4, s[0] + s[2], f(7, s[1], s[3]));
+      q[0] = f(2, region::ld(s, 2), f(6, region::ld(s, 0), 8.0f * region::ld(s, 1)));
+      q[1] = f(4, region::ld(s, 0) + region::ld(s, 2), f(7, region::ld(s, 1), region::ld(s, 3)));
     } else if (rule == BorderReplicate) {
-      q[0] = f(11, s[0], 4.0f * s[1]) + s[2];
-      q[1] = f(4, s[2], f(6, s[1], 5.0f * s[0])) + s[3];
+      q[0] = f(11, region::ld(s, 0), 4.0f * region::ld(s, 1)) + region::ld(s, 2);
+      q[1] = f(4, region::ld(s, 2), f(6, region::ld(s, 1), 5.0f * region::ld(s, 0))) + region::ld(s, 3);
     } else {
-      q[0] = f(6, s[0], 5.0f * v) + f(4, s[1], s[2]);
-      q[1] = f(6, s[1], v) + f(4, s[0] + s[2], s[3]);
+      q[0] = f(6, region::ld(s, 0), 5.0f * v) + f(4, region::ld(s, 1), region::ld(s, 2));
+      q[1] = f(6, region::ld(s, 1), v) + f(4, region::ld(s, 0) + region::ld(s, 2), region::ld(s, 3));
     }
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 4], b = s[w - 3], c = s[w - 2], d = s[w - 1];
+    const float a = region::ld(s, w - 4), b = region::ld(s, w - 3), c = region::ld(s, w - 2), d = region::ld(s, w - 1);
     if (rule == kInMem) {
-      q[w - 2] = f(4, b + d, f(6, c, a)) + s[w];
-      q[w - 1] = f(6, d, f(4, c + s[w], b + s[w + 1]));
+      q[w - 2] = f(4, b + d, f(6, c, a)) + region::ld(s, w);
+      q[w - 1] = f(6, d, f(4, c + region::ld(s, w), b + region::ld(s, w + 1)));
     } else if (rule == BorderMirror) {
       q[w - 2] = f(4, b + d, f(7, c, a));
       q[w - 1] = f(6, d, f(8, c, b + b));
@@ -275,7 +290,7 @@ struct SobelHoriz3 : Smooth3 {
   static constexpr bool kZeroMirrorLast = true, kDirectEdge = true;
   static float col(const float* c) { return c[2] - c[0]; }
   static float smallCol(const float* c) { return c[2] - c[0]; }
-  static float dcol(const float* const* r, int c) { return r[2][c] - r[0][c]; }
+  static float dcol(const float* const* r, int c) { return region::ld(r[2], c) - region::ld(r[0], c); }
   static float drow(const float* C) { return f(2, C[0], C[-1] + C[1]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{-1, -1, -1}, {-1, 1, -1}, {1, -1, 1}, {1, 1, 1}, {-2, 0, -1}, {2, 0, 1}};
@@ -287,7 +302,9 @@ struct SobelHoriz5 : Smooth5 {
   static constexpr bool kZeroMirrorLast = true, kDirectEdge = true;
   static float col(const float* c) { return f(2, c[3] - c[1], c[4] - c[0]); }
   static float smallCol(const float* c) { return f(2, c[3] - c[1], c[4] - c[0]); }
-  static float dcol(const float* const* r, int c) { return f(2, r[3][c] - r[1][c], r[4][c] - r[0][c]); }
+  static float dcol(const float* const* r, int c) {
+    return f(2, region::ld(r[3], c) - region::ld(r[1], c), region::ld(r[4], c) - region::ld(r[0], c));
+  }
   static float drow(const float* C) { return f(4, C[-1] + C[1], f(6, C[0], C[-2] + C[2])); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{-1, -2, -2}, {-1, 2, -2}, {1, -2, 2},  {1, 2, 2},  {-2, -2, -1},
@@ -303,16 +320,16 @@ struct SobelHoriz5 : Smooth5 {
 struct SobelVertSecond3 {
   static constexpr int K = 3;
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
-  static float row(const float* p) { return f(-2, p[0], p[-1] + p[1]); }
+  static float row(const float* p) { return f(-2, region::ld(p, 0), region::ld(p, -1) + region::ld(p, 1)); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
-    q[0] = rule == kInMem ? f(-2, s[0], s[1]) + s[-1]
-         : rule == BorderMirror ? 2.0f * (s[1] - s[0])
-         : rule == BorderReplicate ? s[1] - s[0]
-                                   : f(-2, s[0], v) + s[1];
+    q[0] = rule == kInMem ? f(-2, region::ld(s, 0), region::ld(s, 1)) + region::ld(s, -1)
+         : rule == BorderMirror ? 2.0f * (region::ld(s, 1) - region::ld(s, 0))
+         : rule == BorderReplicate ? region::ld(s, 1) - region::ld(s, 0)
+                                   : f(-2, region::ld(s, 0), v) + region::ld(s, 1);
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 2], b = s[w - 1];
-    q[w - 1] = rule == kInMem ? f(-2, b, a) + s[w]
+    const float a = region::ld(s, w - 2), b = region::ld(s, w - 1);
+    q[w - 1] = rule == kInMem ? f(-2, b, a) + region::ld(s, w)
              : rule == BorderMirror ? 2.0f * (a - b)
              : rule == BorderReplicate ? a - b
                                        : f(-2, b, a + v);
@@ -324,7 +341,9 @@ struct SobelVertSecond3 {
     return f(-2, p(0), p(-1)) + p(1);
   }
   static float smallCol(const float* c) { return f(2, c[1], c[0]) + c[2]; }
-  static float dcol(const float* const* r, int c) { return f(2, r[1][c], r[0][c] + r[2][c]); }
+  static float dcol(const float* const* r, int c) {
+    return f(2, region::ld(r[1], c), region::ld(r[0], c) + region::ld(r[2], c));
+  }
   static float drow(const float* C) { return f(-2, C[0], C[-1] + C[1]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -1, -1}, {1, 1, -1}, {1, -1, 1}, {1, 1, 1},  {-2, 0, -1},
@@ -336,27 +355,27 @@ struct SobelVertSecond3 {
 struct SobelVertSecond5 {
   static constexpr int K = 5;
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
-  static float row(const float* p) { return f(-2, p[0], p[-2] + p[2]); }
+  static float row(const float* p) { return f(-2, region::ld(p, 0), region::ld(p, -2) + region::ld(p, 2)); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
     if (rule == kInMem) {
-      q[0] = f(-2, s[0], s[2]) + s[-2];
-      q[1] = f(-2, s[1], s[3]) + s[-1];
+      q[0] = f(-2, region::ld(s, 0), region::ld(s, 2)) + region::ld(s, -2);
+      q[1] = f(-2, region::ld(s, 1), region::ld(s, 3)) + region::ld(s, -1);
     } else if (rule == BorderMirror) {
-      q[0] = 2.0f * (s[2] - s[0]);
-      q[1] = s[3] - s[1];
+      q[0] = 2.0f * (region::ld(s, 2) - region::ld(s, 0));
+      q[1] = region::ld(s, 3) - region::ld(s, 1);
     } else if (rule == BorderReplicate) {
-      q[0] = s[2] - s[0];
-      q[1] = f(-2, s[1], s[0]) + s[3];
+      q[0] = region::ld(s, 2) - region::ld(s, 0);
+      q[1] = f(-2, region::ld(s, 1), region::ld(s, 0)) + region::ld(s, 3);
     } else {
-      q[0] = f(-2, s[0], v) + s[2];
-      q[1] = f(-2, s[1], v) + s[3];
+      q[0] = f(-2, region::ld(s, 0), v) + region::ld(s, 2);
+      q[1] = f(-2, region::ld(s, 1), v) + region::ld(s, 3);
     }
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 4], b = s[w - 3], c = s[w - 2], d = s[w - 1];
+    const float a = region::ld(s, w - 4), b = region::ld(s, w - 3), c = region::ld(s, w - 2), d = region::ld(s, w - 1);
     if (rule == kInMem) {
-      q[w - 2] = f(-2, c, a) + s[w];
-      q[w - 1] = f(-2, d, b) + s[w + 1];
+      q[w - 2] = f(-2, c, a) + region::ld(s, w);
+      q[w - 1] = f(-2, d, b) + region::ld(s, w + 1);
     } else if (rule == BorderMirror) {
       q[w - 2] = a - c;
       q[w - 1] = 2.0f * (b - d);
@@ -391,7 +410,9 @@ struct SobelHorizSecond3 : Smooth3 {
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
   static float col(const float* c) { return f(-2, c[1], c[0] + c[2]); }
   static float smallCol(const float* c) { return f(-2, c[1], c[0]) + c[2]; }
-  static float dcol(const float* const* r, int c) { return f(-2, r[1][c], r[0][c] + r[2][c]); }
+  static float dcol(const float* const* r, int c) {
+    return f(-2, region::ld(r[1], c), region::ld(r[0], c) + region::ld(r[2], c));
+  }
   static float drow(const float* C) { return f(2, C[0], C[-1] + C[1]); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -1, -1}, {1, 1, -1}, {1, -1, 1}, {1, 1, 1},  {2, 0, -1},
@@ -404,7 +425,9 @@ struct SobelHorizSecond5 : Smooth5 {
   static constexpr bool kZeroMirrorLast = false, kDirectEdge = true;
   static float col(const float* c) { return f(-2, c[2], c[0] + c[4]); }
   static float smallCol(const float* c) { return f(-2, c[2], c[0]) + c[4]; }
-  static float dcol(const float* const* r, int c) { return f(-2, r[2][c], r[0][c] + r[4][c]); }
+  static float dcol(const float* const* r, int c) {
+    return f(-2, region::ld(r[2], c), region::ld(r[0], c) + region::ld(r[4], c));
+  }
   static float drow(const float* C) { return f(4, C[-1] + C[1], f(6, C[0], C[-2] + C[2])); }
   static float directEdge(const float* const* r, int x) {
     static constexpr Term t[] = {{1, -2, -2}, {1, 2, -2}, {1, -2, 2},  {1, 2, 2},  {-2, -2, 0},
@@ -424,23 +447,25 @@ struct ScharrVert3 : VertDiff3 {
     return p(1) - p(-1);
   }
   static float smallCol(const float* c) { return f(10, c[1], 3.0f * (c[0] + c[2])); }
-  static float dcol(const float* const* r, int c) { return f(10, r[1][c], 3.0f * (r[0][c] + r[2][c])); }
+  static float dcol(const float* const* r, int c) {
+    return f(10, region::ld(r[1], c), 3.0f * (region::ld(r[0], c) + region::ld(r[2], c)));
+  }
   static float drow(const float* C) { return C[1] - C[-1]; }
 };
 
 struct ScharrHoriz3 {
   static constexpr int K = 3;
   static constexpr bool kZeroMirrorLast = true, kDirectEdge = true;
-  static float row(const float* p) { return f(10, p[0], 3.0f * (p[-1] + p[1])); }
+  static float row(const float* p) { return f(10, region::ld(p, 0), 3.0f * (region::ld(p, -1) + region::ld(p, 1))); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
-    q[0] = rule == kInMem ? f(10, s[0], 3.0f * (s[-1] + s[1]))
-         : rule == BorderMirror ? f(10, s[0], 6.0f * s[1])
-         : rule == BorderReplicate ? f(13, s[0], 3.0f * s[1])
-                                   : f(10, s[0], 3.0f * (v + s[1]));
+    q[0] = rule == kInMem ? f(10, region::ld(s, 0), 3.0f * (region::ld(s, -1) + region::ld(s, 1)))
+         : rule == BorderMirror ? f(10, region::ld(s, 0), 6.0f * region::ld(s, 1))
+         : rule == BorderReplicate ? f(13, region::ld(s, 0), 3.0f * region::ld(s, 1))
+                                   : f(10, region::ld(s, 0), 3.0f * (v + region::ld(s, 1)));
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 2], b = s[w - 1];
-    q[w - 1] = rule == kInMem ? f(10, b, 3.0f * (a + s[w]))
+    const float a = region::ld(s, w - 2), b = region::ld(s, w - 1);
+    q[w - 1] = rule == kInMem ? f(10, b, 3.0f * (a + region::ld(s, w)))
              : rule == BorderMirror ? f(10, b, 6.0f * a)
              : rule == BorderReplicate ? f(13, b, 3.0f * a)
                                        : f(10, b, 3.0f * (a + v));
@@ -452,7 +477,7 @@ struct ScharrHoriz3 {
     return f(10, p(0), 3.0f * (p(-1) + p(1)));
   }
   static float smallCol(const float* c) { return c[2] - c[0]; }
-  static float dcol(const float* const* r, int c) { return r[2][c] - r[0][c]; }
+  static float dcol(const float* const* r, int c) { return region::ld(r[2], c) - region::ld(r[0], c); }
   static float drow(const float* C) { return f(10, C[0], 3.0f * (C[-1] + C[1])); }
   static float directEdge(const float* const* r, int x) {
     const float* t = r[0];
@@ -471,23 +496,25 @@ struct PrewittVert3 : VertDiff3 {
     return p(-1) - p(1);
   }
   static float smallCol(const float* c) { return (c[0] + c[1]) + c[2]; }
-  static float dcol(const float* const* r, int c) { return (r[0][c] + r[1][c]) + r[2][c]; }
+  static float dcol(const float* const* r, int c) {
+    return (region::ld(r[0], c) + region::ld(r[1], c)) + region::ld(r[2], c);
+  }
   static float drow(const float* C) { return C[-1] - C[1]; }
 };
 
 struct PrewittHoriz3 {
   static constexpr int K = 3;
   static constexpr bool kZeroMirrorLast = true, kDirectEdge = false;
-  static float row(const float* p) { return (p[-1] + p[0]) + p[1]; }
+  static float row(const float* p) { return (region::ld(p, -1) + region::ld(p, 0)) + region::ld(p, 1); }
   static void edgeLeft(int rule, const float* s, float v, float* q) {
-    q[0] = rule == kInMem ? (s[1] + s[0]) + s[-1]
-         : rule == BorderMirror ? f(2, s[1], s[0])
-         : rule == BorderReplicate ? f(2, s[0], s[1])
-                                   : (s[1] + s[0]) + v;
+    q[0] = rule == kInMem ? (region::ld(s, 1) + region::ld(s, 0)) + region::ld(s, -1)
+         : rule == BorderMirror ? f(2, region::ld(s, 1), region::ld(s, 0))
+         : rule == BorderReplicate ? f(2, region::ld(s, 0), region::ld(s, 1))
+                                   : (region::ld(s, 1) + region::ld(s, 0)) + v;
   }
   static void edgeRight(int rule, const float* s, int w, float v, float* q) {
-    const float a = s[w - 2], b = s[w - 1];
-    q[w - 1] = rule == kInMem ? (a + b) + s[w]
+    const float a = region::ld(s, w - 2), b = region::ld(s, w - 1);
+    q[w - 1] = rule == kInMem ? (a + b) + region::ld(s, w)
              : rule == BorderMirror ? f(2, a, b)
              : rule == BorderReplicate ? f(2, b, a)
                                        : (a + b) + v;
@@ -499,7 +526,7 @@ struct PrewittHoriz3 {
     return (p(-1) + p(0)) + p(1);
   }
   static float smallCol(const float* c) { return c[2] - c[0]; }
-  static float dcol(const float* const* r, int c) { return r[2][c] - r[0][c]; }
+  static float dcol(const float* const* r, int c) { return region::ld(r[2], c) - region::ld(r[0], c); }
   static float drow(const float* C) { return (C[-1] + C[0]) + C[1]; }
 };
 

@@ -97,7 +97,7 @@ inline StatusCode check(const S* src, int sstep, const G* gx, int gxStep, const 
 // first column r left of the pixel; st is the element distance of columns.
 template <Op kOp, class A, class T>
 inline void derive(const T* const* p, int i, int st, A& gx, A& gy) {
-  auto at = [&](int row, int col) { return static_cast<A>(p[row][i + col * st]); };
+  auto at = [&](int row, int col) { return static_cast<A>(region::ld(p[row], i + col * st)); };
   if constexpr (kOp == kSobel5) {
     auto v = [&](int c) { return at(0, c) + 4 * at(1, c) + 6 * at(2, c) + 4 * at(3, c) + at(4, c); };
     auto d = [&](int c) { return (at(4, c) - at(0, c)) + 2 * (at(3, c) - at(1, c)); };
@@ -133,8 +133,8 @@ inline void deriveRow(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
     for (int x = 0; x < w; ++x) {
       A a, b;
       derive<kOp>(p, x, 1, a, b);
-      gx[x] = static_cast<Out<T>>(a);
-      gy[x] = static_cast<Out<T>>(b);
+      region::st(gx, x, static_cast<Out<T>>(a));
+      region::st(gy, x, static_cast<Out<T>>(b));
     }
   } else {
     using E = Energy<T>;
@@ -152,8 +152,8 @@ inline void deriveRow(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
           by = cy;
         }
       }
-      gx[x] = static_cast<Out<T>>(bx);
-      gy[x] = static_cast<Out<T>>(by);
+      region::st(gx, x, static_cast<Out<T>>(bx));
+      region::st(gy, x, static_cast<Out<T>>(by));
     }
   }
 }
@@ -162,19 +162,24 @@ template <class G>
 inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
   if (norm == NormL1) {
     if constexpr (std::is_same_v<G, float>) {
-      for (int x = 0; x < w; ++x) mag[x] = std::fabs(gx[x]) + std::fabs(gy[x]);
+      for (int x = 0; x < w; ++x) region::st(mag, x, std::fabs(region::ld(gx, x)) + std::fabs(region::ld(gy, x)));
     } else {
       for (int x = 0; x < w; ++x)
-        mag[x] = static_cast<G>(static_cast<std::uint16_t>(std::abs(gx[x]) + std::abs(gy[x])));
+        region::st(
+            mag, x,
+            static_cast<G>(static_cast<std::uint16_t>(std::abs(region::ld(gx, x)) + std::abs(region::ld(gy, x)))));
     }
   } else if constexpr (std::is_same_v<G, float>) {
-    for (int x = 0; x < w; ++x) mag[x] = std::sqrt(gx[x] * gx[x] + gy[x] * gy[x]);
+    for (int x = 0; x < w; ++x)
+      region::st(mag, x, std::sqrt(region::ld(gx, x) * region::ld(gx, x) + region::ld(gy, x) * region::ld(gy, x)));
   } else {
     // The root of an integer is never an exact half: rounding half up is
     // rounding to nearest.
     for (int x = 0; x < w; ++x) {
-      const double v = std::sqrt(static_cast<double>(gx[x] * gx[x] + gy[x] * gy[x])) + 0.5;
-      mag[x] = static_cast<G>(v > 32767 ? 32767 : static_cast<int>(v));
+      const double v = std::sqrt(static_cast<double>(region::ld(gx, x) * region::ld(gx, x) +
+                                                     region::ld(gy, x) * region::ld(gy, x))) +
+                       0.5;
+      region::st(mag, x, static_cast<G>(v > 32767 ? 32767 : static_cast<int>(v)));
     }
   }
 }
@@ -222,7 +227,7 @@ inline void atan2Run(const float* y, const float* x, float* out, int n) {
     a = hn::IfThenElse(hn::Lt(vx, zero), hn::Sub(hn::Set(d, 3.14159265f), a), a);
     hn::StoreU(hn::IfThenElse(hn::Lt(vy, zero), hn::Neg(a), a), d, out + i);
   }
-  for (; i < n; ++i) out[i] = atan2Fast(y[i], x[i]);
+  for (; i < n; ++i) region::st(out, i, atan2Fast(region::ld(y, i), region::ld(x, i)));
 }
 
 template <class G>
@@ -235,8 +240,8 @@ inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
     for (int x0 = 0; x0 < w; x0 += kBlock) {
       const int m = w - x0 < kBlock ? w - x0 : kBlock;
       for (int i = 0; i < m; ++i) {
-        fx[i] = static_cast<float>(gx[x0 + i]);
-        fy[i] = static_cast<float>(gy[x0 + i]);
+        fx[i] = static_cast<float>(region::ld(gx, x0 + i));
+        fy[i] = static_cast<float>(region::ld(gy, x0 + i));
       }
       atan2Run(fy, fx, angle + x0, m);
     }
@@ -271,7 +276,7 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
     T* d = ring + static_cast<std::size_t>(s) * span;
     if (!inRows && kind == BorderConstant) {
       for (int j = 0; j < w + K - 1; ++j)
-        for (int c = 0; c < CH; ++c) d[j * CH + c] = cval[c];
+        for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, cval[c]);
       return d;
     }
     const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
@@ -281,12 +286,12 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
       int xs = x;
       if (x < c0 || x >= c1) {
         if (kind == BorderConstant) {
-          for (int c = 0; c < CH; ++c) d[j * CH + c] = cval[c];
+          for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, cval[c]);
           continue;
         }
         xs = c0 + static_cast<int>(mapIndex(kind, x - c0, c1 - c0));
       }
-      for (int c = 0; c < CH; ++c) d[j * CH + c] = p[xs * CH + c];
+      for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, region::ld(p, xs * CH + c));
     }
     return d;
   };

@@ -155,9 +155,9 @@ struct FloatGeneral {
   // equals.
   static void mergeInto(const U* a, int na, const U* e, int ne, U* out) {
     int i = 0, k = 0, o = 0;
-    while (i < na && k < ne) out[o++] = e[k] >= a[i] ? a[i++] : e[k++];
-    while (i < na) out[o++] = a[i++];
-    while (k < ne) out[o++] = e[k++];
+    while (i < na && k < ne) region::st(out, o++, e[k] >= a[i] ? a[i++] : e[k++]);
+    while (i < na) region::st(out, o++, a[i++]);
+    while (k < ne) region::st(out, o++, e[k++]);
   }
   // Removes the first element equal to v from the sorted w of len values.
   static void removeOne(U* w, int len, U v) {
@@ -174,7 +174,7 @@ struct FloatGeneral {
     const int rank = N / 2;
     for (int i = 0; i < N; ++i) w[i] = orderKey(s[i]);
     std::sort(w, w + N);
-    out[0] = fromKey(w[rank]);
+    region::st(out, 0, fromKey(w[rank]));
     for (int x = 1; x < n; ++x) {
       const U leave = orderKey(s[x - 1]), enter = orderKey(s[x - 1 + N]);
       int k = std::min(static_cast<int>(std::lower_bound(w, w + N, leave) - w), N - 1);
@@ -184,25 +184,25 @@ struct FloatGeneral {
         for (; k + 1 < N && w[k + 1] < enter; ++k) w[k] = w[k + 1];
       }
       w[k] = enter;
-      out[x] = fromKey(w[rank]);
+      region::st(out, x, fromKey(w[rank]));
     }
   }
   static void column(const float* const* r, float* out, int n, int mh, U* a) {
     const int ry = mh / 2;
     for (int x = 0; x < n; ++x) {
-      for (int j = 0; j < mh; ++j) a[j] = orderKey(r[j][x]);
+      for (int j = 0; j < mh; ++j) a[j] = orderKey(region::ld(r[j], x));
       if (mh <= 624) {
         for (int i = 0; i <= ry; ++i)
           for (int j = i + 1; j < mh; ++j)
             if (a[i] > a[j]) std::swap(a[i], a[j]);
-        out[x] = fromKey(a[ry]);
+        region::st(out, x, fromKey(a[ry]));
       } else {
         int len = mh;
         for (int t = 0; t < ry; ++t, --len) {
           const int m = static_cast<int>(std::min_element(a, a + len) - a);
           std::memmove(a + m, a + m + 1, sizeof(U) * (len - m - 1));
         }
-        out[x] = fromKey(*std::min_element(a, a + ry + 1));
+        region::st(out, x, fromKey(*std::min_element(a, a + ry + 1)));
       }
     }
   }
@@ -214,29 +214,29 @@ struct FloatGeneral {
       // row of this one enters.
       for (int j = 0; j < mw; ++j) {
         removeOne(start, N - j, top[j]);
-        enter[j] = orderKey(r[mh - 1][j]);
+        enter[j] = orderKey(region::ld(r[mh - 1], j));
       }
       std::sort(enter, enter + mw);
       mergeInto(start, N - mw, enter, mw, merge);
       std::memcpy(start, merge, sizeof(U) * N);
     } else {
       for (int j = 0, t = 0; j < mh; ++j)
-        for (int i = 0; i < mw; ++i) start[t++] = orderKey(r[j][i]);
+        for (int i = 0; i < mw; ++i) start[t++] = orderKey(region::ld(r[j], i));
       if (N >= kRadixFrom) radix::sortValues<U, false, std::int32_t>(start, N, reinterpret_cast<std::uint8_t*>(merge));
       else std::sort(start, start + N);
     }
-    for (int j = 0; j < mw; ++j) top[j] = orderKey(r[0][j]);
+    for (int j = 0; j < mw; ++j) top[j] = orderKey(region::ld(r[0], j));
     std::memcpy(run, start, sizeof(U) * N);
-    out[0] = fromKey(run[rank]);
+    region::st(out, 0, fromKey(run[rank]));
     for (int x = 1; x < n; ++x) {
       for (int j = 0; j < mh; ++j) {
-        removeOne(run, N - j, orderKey(r[j][x - 1]));
-        enter[j] = orderKey(r[j][x - 1 + mw]);
+        removeOne(run, N - j, orderKey(region::ld(r[j], x - 1)));
+        enter[j] = orderKey(region::ld(r[j], x - 1 + mw));
       }
       std::sort(enter, enter + mh);
       mergeInto(run, N - mh, enter, mh, merge);
       std::memcpy(run, merge, sizeof(U) * N);
-      out[x] = fromKey(run[rank]);
+      region::st(out, x, fromKey(run[rank]));
     }
   }
   static void histogram(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down, State& st) {
@@ -254,7 +254,7 @@ struct FloatGeneral {
       int dOut = 0, dIn = 0;
       for (int j = 0; j < mw; ++j) {
         U& k = keys0[j * mh + st.t];
-        const U now = orderKey(r[mh - 1][j]);
+        const U now = orderKey(region::ld(r[mh - 1], j));
         --coarse0[k >> 21];
         ++coarse0[now >> 21];
         dOut += static_cast<int>(k >> 21) <= st.b0;
@@ -268,7 +268,7 @@ struct FloatGeneral {
       std::memset(coarse0, 0, 2048 * sizeof(std::int32_t));
       for (int j = 0; j < mw; ++j)
         for (int i = 0; i < mh; ++i) {
-          const U k = orderKey(r[i][j]);
+          const U k = orderKey(region::ld(r[i], j));
           keys0[j * mh + i] = k;
           ++coarse0[k >> 21];
         }
@@ -311,13 +311,13 @@ struct FloatGeneral {
       }
       return (top << 10) | static_cast<U>(g);
     };
-    out[0] = fromKey(select());
+    region::st(out, 0, fromKey(select()));
     int slot = 0;
     for (int x = 1; x < n; ++x) {
       int dOut = 0, dIn = 0;
       U* col = keys + slot * mh;
       for (int i = 0; i < mh; ++i) {
-        const U old = col[i], now = orderKey(r[i][x - 1 + mw]);
+        const U old = col[i], now = orderKey(region::ld(r[i], x - 1 + mw));
         --coarse[old >> 21];
         ++coarse[now >> 21];
         col[i] = now;
@@ -334,7 +334,7 @@ struct FloatGeneral {
       c += dIn - dOut;
       refind(coarse, rank, b, c);
       if (dIn != dOut || b != oldB) fineOk = finestOk = false;
-      out[x] = fromKey(select());
+      region::st(out, x, fromKey(select()));
     }
   }
 };
@@ -361,18 +361,24 @@ constexpr int kBlock = 256;
 template <class T>
 struct Kernels {
   static void col3(const T* const* r, T* out, int n, int, int, T*) {
-    for (int x = 0; x < n; ++x) out[x] = med3(r[0][x], r[1][x], r[2][x]);
+    for (int x = 0; x < n; ++x) region::st(out, x, med3(region::ld(r[0], x), region::ld(r[1], x), region::ld(r[2], x)));
   }
   static void col5(const T* const* r, T* out, int n, int, int, T*) {
-    for (int x = 0; x < n; ++x) out[x] = med5(r[1][x], r[2][x], r[3][x], r[4][x], r[0][x]);
+    for (int x = 0; x < n; ++x)
+      region::st(out, x,
+                 med5(region::ld(r[1], x), region::ld(r[2], x), region::ld(r[3], x), region::ld(r[4], x),
+                      region::ld(r[0], x)));
   }
   static void row3(const T* const* r, T* out, int n, int, int, T*) {
     const T* s = r[0];
-    for (int x = 0; x < n; ++x) out[x] = med3(s[x], s[x + 1], s[x + 2]);
+    for (int x = 0; x < n; ++x) region::st(out, x, med3(region::ld(s, x), region::ld(s, x + 1), region::ld(s, x + 2)));
   }
   static void row5(const T* const* r, T* out, int n, int, int, T*) {
     const T* s = r[0];
-    for (int x = 0; x < n; ++x) out[x] = med5(s[x], s[x + 1], s[x + 2], s[x + 3], s[x + 4]);
+    for (int x = 0; x < n; ++x)
+      region::st(out, x,
+                 med5(region::ld(s, x), region::ld(s, x + 1), region::ld(s, x + 2), region::ld(s, x + 3),
+                      region::ld(s, x + 4)));
   }
   // 3x3: each column sorted once into (L, M, U); the median is
   // med3(max of L, median of M, min of U) over three columns.
@@ -415,7 +421,7 @@ struct Kernels {
         const T l = hi(hi(L[x], L[x + 1]), L[x + 2]);
         const T mm = med3(M[x], M[x + 1], M[x + 2]);
         const T uu = lo(lo(U[x], U[x + 1]), U[x + 2]);
-        out[x0 + x] = med3(l, mm, uu);
+        region::st(out, x0 + x, med3(l, mm, uu));
       }
     }
   }
@@ -443,7 +449,8 @@ struct Kernels {
           hn::StoreU(e, dv, S[4] + u);
         }
       for (; u < m + 4; ++u) {
-        T a = r[0][x0 + u], b = r[1][x0 + u], c = r[2][x0 + u], d = r[3][x0 + u], e = r[4][x0 + u];
+        T a = region::ld(r[0], x0 + u), b = region::ld(r[1], x0 + u), c = region::ld(r[2], x0 + u),
+          d = region::ld(r[3], x0 + u), e = region::ld(r[4], x0 + u);
         sort5(a, b, c, d, e);
         S[0][u] = a, S[1][u] = b, S[2][u] = c, S[3][u] = d, S[4][u] = e;
       }
@@ -473,7 +480,7 @@ struct Kernels {
         const T A = hi(hi(q[0][3], q[1][2]), hi(q[2][1], q[3][0]));
         const T D = med5(q[0][4], q[1][3], q[2][2], q[3][1], q[4][0]);
         const T B = lo(lo(q[1][4], q[2][3]), lo(q[3][2], q[4][1]));
-        out[x0 + x] = med3(A, D, B);
+        region::st(out, x0 + x, med3(A, D, B));
       }
     }
   }
@@ -485,7 +492,7 @@ struct Kernels {
       std::uint32_t h[256];
       std::memset(h, 0, sizeof(h));
       for (int j = 0; j < mh; ++j)
-        for (int i = 0; i < mw; ++i) ++h[r[j][i]];
+        for (int i = 0; i < mw; ++i) ++h[region::ld(r[j], i)];
       // The median v (the smallest value whose count at or below it passes
       // the rank) and `below`, the count of values under v, follow the
       // window: each leaving and entering value under v moves the count,
@@ -495,10 +502,10 @@ struct Kernels {
       const auto rk = static_cast<std::uint32_t>(rank);
       while (below + h[v] <= rk) below += h[v++];
       for (int x = 0;; ++x) {
-        out[x] = static_cast<T>(v);
+        region::st(out, x, static_cast<T>(v));
         if (x + 1 == n) break;
         for (int j = 0; j < mh; ++j) {
-          const int a = r[j][x], b = r[j][x + mw];
+          const int a = region::ld(r[j], x), b = region::ld(r[j], x + mw);
           --h[a];
           ++h[b];
           below += static_cast<std::uint32_t>(b < v) - static_cast<std::uint32_t>(a < v);
@@ -514,9 +521,9 @@ struct Kernels {
       for (int x = 0; x < n; ++x) {
         T* p = work;
         for (int j = 0; j < mh; ++j)
-          for (int i = 0; i < mw; ++i) *p++ = r[j][x + i];
+          for (int i = 0; i < mw; ++i) *p++ = region::ld(r[j], x + i);
         std::nth_element(work, work + rank, work + mw * mh, before<T>);
-        out[x] = work[rank];
+        region::st(out, x, work[rank]);
       }
     }
   }
@@ -636,9 +643,13 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   if (H < 1) return;
   const int shape = shapeOf(mw, mh);
   const std::int64_t gw = generalWork(shape, mw, mh, sizeof(T));
-  // The float general kernel's area starts on 32 bytes within its share.
+  // The float general kernel's area starts on 32 bytes within its share, the
+  // 16-bit window copy on an element boundary (the caller's buffer may sit at
+  // any byte; the engine's share starts on 8 bytes after it, so the byte this
+  // may take stays clear of it).
   T* gen = reinterpret_cast<T*>(sizeof(T) == 4 ? (reinterpret_cast<std::uintptr_t>(work) + 31) & ~std::uintptr_t{31}
-                                               : reinterpret_cast<std::uintptr_t>(work));
+                                               : (reinterpret_cast<std::uintptr_t>(work) + sizeof(T) - 1) &
+                                                     ~std::uintptr_t{sizeof(T) - 1});
   work += gw;
   workBytes = workBytes > static_cast<std::size_t>(gw) ? workBytes - gw : 0;
   const window::Frame f{W, H, 1, mw, mh, (mw - 1) / 2, (mh - 1) / 2, kind, inMem};

@@ -11,6 +11,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "image/arith/region.h"
+
 namespace ovk::image::norm {
 
 enum Kind { kInf, kL1, kL2 };
@@ -110,9 +112,11 @@ void intQuantity(const T* a, int aStep, const T* b, int bStep, int w, int h, dou
         std::int64_t i = 0;
         for (; i + kLanes <= m; i += kLanes)
           for (int j = 0; j < kLanes; ++j)
-            acc[j] += termOf<T, K>(kDiff ? magOf<T>(pp[i + j], qq[i + j]) : magOf<T>(pp[i + j]));
+            acc[j] += termOf<T, K>(kDiff ? magOf<T>(region::ld(pp, i + j), region::ld(qq, i + j))
+                                         : magOf<T>(region::ld(pp, i + j)));
         for (int j = 0; i + j < m; ++j)
-          acc[j] += termOf<T, K>(kDiff ? magOf<T>(pp[i + j], qq[i + j]) : magOf<T>(pp[i + j]));
+          acc[j] += termOf<T, K>(kDiff ? magOf<T>(region::ld(pp, i + j), region::ld(qq, i + j))
+                                       : magOf<T>(region::ld(pp, i + j)));
         fill += perLane;
       }
       perChan += static_cast<std::uint64_t>(w);

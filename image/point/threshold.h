@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "image/arith/region.h"
 #include "ovktypes.h"
 
 namespace ovk::image::point {
@@ -65,11 +66,11 @@ void thresholdRows(const T* src, int srcStep, T* dst, int dstStep, std::int64_t 
     T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(dst) + y * dStep);
     if constexpr (Stride == 1) {
       const T t = l.t[0], v = l.v[0], t2 = l.t2[0], v2 = l.v2[0];
-      for (std::int64_t x = 0; x < w; ++x) d[x] = apply<R>(s[x], t, v, t2, v2);
+      for (std::int64_t x = 0; x < w; ++x) region::st(d, x, apply<R>(region::ld(s, x), t, v, t2, v2));
     } else {
       for (std::int64_t x = 0; x < w; ++x)
         for (int c = 0; c < N; ++c)
-          d[x * Stride + c] = apply<R>(s[x * Stride + c], l.t[c], l.v[c], l.t2[c], l.v2[c]);
+          region::st(d, x * Stride + c, apply<R>(region::ld(s, x * Stride + c), l.t[c], l.v[c], l.t2[c], l.v2[c]));
     }
   }
 }

@@ -89,10 +89,10 @@ struct CatmullRom {
         P r[4];
         for (int j = 0; j < 4; ++j) {
           const T* p = at(base, j * step) + k;
-          r[j] = sum4(wx, static_cast<P>(p[0]), static_cast<P>(p[N]), static_cast<P>(p[2 * N]),
-                      static_cast<P>(p[3 * N]));
+          r[j] = sum4(wx, static_cast<P>(region::ld(p, 0)), static_cast<P>(region::ld(p, N)),
+                      static_cast<P>(region::ld(p, 2 * N)), static_cast<P>(region::ld(p, 3 * N)));
         }
-        d[k] = storeSat<T>(sum4(wy, r[0], r[1], r[2], r[3]));
+        region::st(d, k, storeSat<T>(sum4(wy, r[0], r[1], r[2], r[3])));
       }
       return;
     }
@@ -107,10 +107,10 @@ struct CatmullRom {
       double s[4];
       for (int j = 0; j < 4; ++j) {
         const T* row = at(src, rows[j] * step);
-        s[j] = (wx[0] * row[cols[0] * N + k] + wx[1] * row[cols[1] * N + k]) +
-               (wx[2] * row[cols[2] * N + k] + wx[3] * row[cols[3] * N + k]);
+        s[j] = (wx[0] * region::ld(row, cols[0] * N + k) + wx[1] * region::ld(row, cols[1] * N + k)) +
+               (wx[2] * region::ld(row, cols[2] * N + k) + wx[3] * region::ld(row, cols[3] * N + k));
       }
-      d[k] = storeBorder<T>((wy[0] * s[0] + wy[1] * s[1]) + (wy[2] * s[2] + wy[3] * s[3]));
+      region::st(d, k, storeBorder<T>((wy[0] * s[0] + wy[1] * s[1]) + (wy[2] * s[2] + wy[3] * s[3])));
     }
   }
 };

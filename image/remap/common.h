@@ -12,6 +12,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "image/arith/region.h"
 #include "ovktypes.h"
 
 namespace ovk::image::remap {
@@ -115,8 +116,8 @@ inline void bandPixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const B
   const P w = (ox && oy) ? std::fma(P(1) - dx, dy - P(1), P(1)) : (ox ? dx : dy);
   const T* e = at(src, row * step) + col * N;
   for (int k = 0; k < W; ++k) {
-    const P s = static_cast<P>(e[k]), dv = static_cast<P>(d[k]);
-    d[k] = store<T>(std::fma(w, dv - s, s));
+    const P s = static_cast<P>(region::ld(e, k)), dv = static_cast<P>(region::ld(d, k));
+    region::st(d, k, store<T>(std::fma(w, dv - s, s)));
   }
 }
 
@@ -130,7 +131,7 @@ void plainRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf
   const Bounds<P> b(c);
   const std::ptrdiff_t step = srcStep;
   for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
+    const P x = region::ld(xm, i), y = region::ld(ym, i);
     if (b.inside(x, y)) Inner::pixel(src, step, dst + static_cast<std::ptrdiff_t>(i) * N, x, y, c);
   }
 }
@@ -141,7 +142,7 @@ void smoothRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapO
   const Bounds<P> b(c);
   const std::ptrdiff_t step = srcStep;
   for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
+    const P x = region::ld(xm, i), y = region::ld(ym, i);
     if (!b.inBand(x, y)) continue;
     T* d = dst + static_cast<std::ptrdiff_t>(i) * N;
     if (b.inside(x, y)) {
@@ -170,7 +171,7 @@ void rejectRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapO
   const Bounds<P> b(c);
   const std::ptrdiff_t step = srcStep;
   for (int i = 0; i < width; ++i) {
-    const P x = xm[i], y = ym[i];
+    const P x = region::ld(xm, i), y = region::ld(ym, i);
     T* d = dst + static_cast<std::ptrdiff_t>(i) * N;
     if constexpr (Smooth) {
       if (x < b.oxMin || y < b.oyMin || x > b.oxMax || y > b.oyMax) continue;

@@ -85,10 +85,10 @@ struct CubicLagrange {
       P r[4];
       for (int j = 0; j < 4; ++j) {
         const T* p = at(base, j * step) + k;
-        r[j] = cubicRowSum<S>(wx, static_cast<P>(p[0]), static_cast<P>(p[N]), static_cast<P>(p[2 * N]),
-                              static_cast<P>(p[3 * N]));
+        r[j] = cubicRowSum<S>(wx, static_cast<P>(region::ld(p, 0)), static_cast<P>(region::ld(p, N)),
+                              static_cast<P>(region::ld(p, 2 * N)), static_cast<P>(region::ld(p, 3 * N)));
       }
-      d[k] = storeSat<T>(cubicColumnSum<S>(wy, r));
+      region::st(d, k, storeSat<T>(cubicColumnSum<S>(wy, r)));
     }
   }
 };
@@ -152,10 +152,12 @@ struct CubicQ14 {
       std::int32_t acc = 524288;
       for (int j = 0; j < 4; ++j) {
         const std::uint8_t* p = at(base, j * step) + k;
-        const std::int32_t h = (p[0] * wx[0] + p[N] * wx[1] + p[2 * N] * wx[2] + p[3 * N] * wx[3]) >> 8;
+        const std::int32_t h = (region::ld(p, 0) * wx[0] + region::ld(p, N) * wx[1] + region::ld(p, 2 * N) * wx[2] +
+                                region::ld(p, 3 * N) * wx[3]) >>
+                               8;
         acc += static_cast<std::int16_t>(h) * wy[j];
       }
-      d[k] = static_cast<std::uint8_t>(std::clamp(acc >> 20, 0, 255));
+      region::st(d, k, static_cast<std::uint8_t>(std::clamp(acc >> 20, 0, 255)));
     }
   }
 };
@@ -183,9 +185,10 @@ struct CubicPower {
       float r[4];
       for (int j = 0; j < 4; ++j) {
         const float* p = at(base, j * step) + k;
-        r[j] = (p[0] * wx[0] + p[N] * wx[1]) + (p[2 * N] * wx[2] + p[3 * N] * wx[3]);
+        r[j] = (region::ld(p, 0) * wx[0] + region::ld(p, N) * wx[1]) +
+               (region::ld(p, 2 * N) * wx[2] + region::ld(p, 3 * N) * wx[3]);
       }
-      d[k] = (r[0] * wy[0] + r[2] * wy[2]) + (r[1] * wy[1] + r[3] * wy[3]);
+      region::st(d, k, (r[0] * wy[0] + r[2] * wy[2]) + (r[1] * wy[1] + r[3] * wy[3]));
     }
   }
 };

@@ -90,10 +90,10 @@ struct Lanczos {
         for (int j = 0; j < 6; ++j) {
           const T* p = at(base, j * step) + k;
           float r = 0.0f;
-          for (int i = 0; i < 6; ++i) r += wx[i] * static_cast<float>(p[i * N]);
+          for (int i = 0; i < 6; ++i) r += wx[i] * static_cast<float>(region::ld(p, i * N));
           acc += wy[j] * r;
         }
-        d[k] = storeSat<T>(acc);
+        region::st(d, k, storeSat<T>(acc));
       }
       return;
     }
@@ -112,10 +112,10 @@ struct Lanczos {
       for (int j = 0; j < 6; ++j) {
         const T* row = at(src, rows[j] * step);
         double r = 0.0;
-        for (int i = 0; i < 6; ++i) r += wx[i] * static_cast<double>(row[cols[i] * N + k]);
+        for (int i = 0; i < 6; ++i) r += wx[i] * static_cast<double>(region::ld(row, cols[i] * N + k));
         acc += wy[j] * r;
       }
-      d[k] = storeBorder<T>(acc);
+      region::st(d, k, storeBorder<T>(acc));
     }
   }
 };
@@ -141,7 +141,7 @@ struct LanczosBand64 {
       share = 1.0 - w;
     }
     const double* e = at(src, row * step) + col * N;
-    for (int k = 0; k < W; ++k) d[k] = std::fma(share, e[k], w * d[k]);
+    for (int k = 0; k < W; ++k) region::st(d, k, std::fma(share, region::ld(e, k), w * region::ld(d, k)));
   }
 };
 

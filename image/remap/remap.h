@@ -43,7 +43,7 @@ struct Nearest {
     const std::int64_t col = std::min<std::int64_t>(static_cast<std::int64_t>(x + P(0.5)), c.xMax);
     const std::int64_t row = std::min<std::int64_t>(static_cast<std::int64_t>(y + P(0.5)), c.yMax);
     const T* s = at(src, row * step) + col * N;
-    for (int k = 0; k < W; ++k) d[k] = s[k];
+    for (int k = 0; k < W; ++k) region::st(d, k, region::ld(s, k));
   }
 };
 
@@ -62,8 +62,8 @@ struct LinearImage {
     const T* r0 = at(src, iy * step) + ix * N;
     const T* r1 = at(r0, step);
     for (int k = 0; k < W; ++k) {
-      const P a = static_cast<P>(r0[k]), b = static_cast<P>(r0[N + k]);
-      const P e = static_cast<P>(r1[k]), f = static_cast<P>(r1[N + k]);
+      const P a = static_cast<P>(region::ld(r0, k)), b = static_cast<P>(region::ld(r0, N + k));
+      const P e = static_cast<P>(region::ld(r1, k)), f = static_cast<P>(region::ld(r1, N + k));
       const P top = std::fma(fx, b - a, a), bottom = std::fma(fx, f - e, e);
       P v;
       if constexpr (RoundedProd) {
@@ -72,7 +72,7 @@ struct LinearImage {
       } else {
         v = std::fma(fy, bottom - top, top);
       }
-      d[k] = store<T>(v);
+      region::st(d, k, store<T>(v));
     }
   }
 };
@@ -100,8 +100,8 @@ struct LinearClipFloat {
     const T* r1 = at(src, (iy + 1) * step);
     const T *p00 = r0 + cx * N, *p10 = r0 + (ix + 1) * N, *p01 = r1 + cx * N, *p11 = r1 + (ix + 1) * N;
     for (int k = 0; k < W; ++k) {
-      const P a = static_cast<P>(p00[k]), b = static_cast<P>(p10[k]);
-      const P e = static_cast<P>(p01[k]), f = static_cast<P>(p11[k]);
+      const P a = static_cast<P>(region::ld(p00, k)), b = static_cast<P>(region::ld(p10, k));
+      const P e = static_cast<P>(region::ld(p01, k)), f = static_cast<P>(region::ld(p11, k));
       P v;
       if constexpr (N == 1) {
         const P gx = P(1) - fx, gy = P(1) - fy;
@@ -111,7 +111,7 @@ struct LinearClipFloat {
         const P upper = a + fx * (b - a), lower = e + fx * (f - e);
         v = upper + fy * (lower - upper);
       }
-      d[k] = store<T>(v);
+      region::st(d, k, store<T>(v));
     }
   }
 };
@@ -132,10 +132,10 @@ struct LinearClipQ14 {
     const std::uint8_t *p00 = r0 + cx * N, *p10 = r0 + (ix + 1) * N, *p01 = r1 + cx * N,
                        *p11 = r1 + (ix + 1) * N;
     for (int k = 0; k < W; ++k) {
-      const std::int32_t hu = (p00[k] * (16384 - wx) + p10[k] * wx) >> 8;
-      const std::int32_t hl = (p01[k] * (16384 - wx) + p11[k] * wx) >> 8;
+      const std::int32_t hu = (region::ld(p00, k) * (16384 - wx) + region::ld(p10, k) * wx) >> 8;
+      const std::int32_t hl = (region::ld(p01, k) * (16384 - wx) + region::ld(p11, k) * wx) >> 8;
       const std::int32_t v = (hu * (16384 - wy) + hl * wy + 33) >> 20;
-      d[k] = static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+      region::st(d, k, static_cast<std::uint8_t>(std::clamp(v, 0, 255)));
     }
   }
 };
@@ -264,7 +264,8 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
       const auto neg = hn::Lt(hn::Min(ix, iy), hn::Zero(di));
       if (!hn::AllFalse(di, hn::Or(neg, hn::Gt(o0, limit)))) {
         for (int j = i; j < i + L; ++j)
-          if (b.inside(xm[j], ym[j])) Scalar::pixel(src, step, dst + j * N, xm[j], ym[j], c);
+          if (b.inside(region::ld(xm, j), region::ld(ym, j)))
+            Scalar::pixel(src, step, dst + j * N, region::ld(xm, j), region::ld(ym, j), c);
         continue;
       }
       const auto fx = hn::IfThenElseZero(in, hn::Sub(x, hn::ConvertTo(df, ix)));
@@ -316,7 +317,8 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
     }
   }
   for (; i < width; ++i)
-    if (b.inside(xm[i], ym[i])) Scalar::pixel(src, step, dst + i * N, xm[i], ym[i], c);
+    if (b.inside(region::ld(xm, i), region::ld(ym, i)))
+      Scalar::pixel(src, step, dst + i * N, region::ld(xm, i), region::ld(ym, i), c);
 }
 
 template <class T, int N, int W, class Inner>

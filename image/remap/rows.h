@@ -34,7 +34,7 @@ void nearestPlanar(const T* const* pSrc, int srcStep, T* const* pDst, int dstSte
     const float* xm = at(pxMap, ri * xMapStep);
     const float* ym = at(pyMap, ri * yMapStep);
     for (int k = 0; k < width; ++k) {
-      const float x = xm[k], y = ym[k];
+      const float x = region::ld(xm, k), y = region::ld(ym, k);
       if (!b.inside(x, y)) continue;
       for (int p = 0; p < P; ++p) Nearest<T, 1, 1>::pixel(pSrc[p], srcStep, at(pDst[p], ri * dstStep) + k, x, y, c);
     }
@@ -138,7 +138,10 @@ inline void linearPixel(const T* src, std::ptrdiff_t step, T* d, const LinearWin
   const auto ch = linearChannel<T, N == 1, (N > 1), Lower>(w);
   const T* u = at(src, w.r0 * step);
   const T* l = at(src, w.r1 * step);
-  for (int k = 0; k < W; ++k) d[k] = ch(u[w.c0 * N + k], u[w.c1 * N + k], l[w.c0 * N + k], l[w.c1 * N + k]);
+  for (int k = 0; k < W; ++k)
+    region::st(d, k,
+               ch(region::ld(u, w.c0 * N + k), region::ld(u, w.c1 * N + k), region::ld(l, w.c0 * N + k),
+                  region::ld(l, w.c1 * N + k)));
 }
 
 // Planar pixel at run position k: every plane as a one-channel 8u member,
@@ -149,7 +152,7 @@ inline void linearPlanarPixel(const T* const* src, std::ptrdiff_t step, T* const
   for (int p = 0; p < P; ++p) {
     const T* u = at(src[p], w.r0 * step);
     const T* l = at(src[p], w.r1 * step);
-    dst[p][k] = ch(u[w.c0], u[w.c1], l[w.c0], l[w.c1]);
+    region::st(dst[p], k, ch(region::ld(u, w.c0), region::ld(u, w.c1), region::ld(l, w.c0), region::ld(l, w.c1)));
   }
 }
 

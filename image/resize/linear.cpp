@@ -9,6 +9,7 @@
 #include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
+#include "image/arith/region.h"
 #include "signal/frame/fpctl.h"
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -437,7 +438,7 @@ struct Real {
   template <int C>
   static void pixel(const T* a, const T* b, const W* w, std::int64_t i, Row* out) {
     for (int c = 0; c < C; ++c) {
-      const W s0 = static_cast<W>(a[c]), s1 = static_cast<W>(b[c]);
+      const W s0 = static_cast<W>(region::ld(a, c)), s1 = static_cast<W>(region::ld(b, c));
       out[C * i + c] = std::fma(w[i], s1 - s0, s0);
     }
   }
@@ -476,13 +477,15 @@ struct Real {
     const W wx = *Real::wx(ax, I), wy = Real::wy(ay, J);
     for (int c = 0; c < C; ++c) {
       if (mirror) {
-        const W A = std::fma(wx, diff(ra[q + c], ra[p + c]), static_cast<W>(ra[p + c]));
-        const W D = std::fma(wx, diff(rb[q + c], rb[p + c]), static_cast<W>(rb[p + c]) - A);
-        out[c] = store(std::fma(wy, D, A));
+        const W A =
+            std::fma(wx, diff(region::ld(ra, q + c), region::ld(ra, p + c)), static_cast<W>(region::ld(ra, p + c)));
+        const W D =
+            std::fma(wx, diff(region::ld(rb, q + c), region::ld(rb, p + c)), static_cast<W>(region::ld(rb, p + c)) - A);
+        region::st(out, c, store(std::fma(wy, D, A)));
       } else if (rowBand) {
-        out[c] = blend(ra[p + c], ra[q + c], wx);
+        region::st(out, c, blend(region::ld(ra, p + c), region::ld(ra, q + c), wx));
       } else {
-        out[c] = blend(ra[p + c], rb[p + c], wy);
+        region::st(out, c, blend(region::ld(ra, p + c), region::ld(rb, p + c), wy));
       }
     }
   }
@@ -594,7 +597,7 @@ struct Real {
       constexpr std::int64_t N = hn::MaxLanes(dv);
       const std::int64_t head = alignHead(d, N * sizeof(W));
       if (stream && head >= 0 && head <= n) {
-        for (; i < head; ++i) d[i] = std::fma(w, r1[i] - r0[i], r0[i]);
+        for (; i < head; ++i) region::st(d, i, std::fma(w, region::ld(r1, i) - region::ld(r0, i), region::ld(r0, i)));
         const auto vw = hn::Set(dv, w);
         for (; i + N <= n; i += N) {
           const auto a = hn::LoadU(dv, r0 + i);
@@ -603,13 +606,13 @@ struct Real {
       }
     }
     for (; i < n; ++i) {
-      const W v = std::fma(w, r1[i] - r0[i], r0[i]);
+      const W v = std::fma(w, region::ld(r1, i) - region::ld(r0, i), region::ld(r0, i));
       if constexpr (std::is_floating_point_v<T>) {
-        d[i] = static_cast<T>(v);
+        region::st(d, i, static_cast<T>(v));
       } else {
         const W r = std::nearbyint(v);
         constexpr W lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-        d[i] = static_cast<T>(r < lo ? lo : (r > hi ? hi : r));
+        region::st(d, i, static_cast<T>(r < lo ? lo : (r > hi ? hi : r)));
       }
     }
   }

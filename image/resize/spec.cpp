@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "image/arith/region.h"
+
 namespace ovk::image::resize {
 namespace {
 
@@ -192,7 +194,7 @@ void buildFilter(ResizeAxis& axis, W* fractions, int h = 1) {
     const double x = std::is_same_v<W, double> ? std::fma(p, r, -0.5) : p * r - 0.5;
     const double f = std::floor(x);
     axis.index[i] = static_cast<std::int32_t>(f);
-    fractions[i] = static_cast<W>(x - f);
+    region::st(fractions, i, static_cast<W>(x - f));  // float tables may sit in an unaligned init buffer
     head += std::is_same_v<W, double> ? x < h - 1 : f < h - 1;
     tail += std::is_same_v<W, double> ? x >= static_cast<double>(axis.srcLen) - h
                                       : f >= static_cast<double>(axis.srcLen) - h;

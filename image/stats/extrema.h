@@ -49,12 +49,12 @@ inline void extremaInt(const T* p, int step, int w, int h, T* mn, T* mx) {
     std::int64_t i = 0;
     for (; i + kLanes <= n; i += kLanes)
       for (int j = 0; j < kLanes; ++j) {
-        if constexpr (kWantMin) amin[j] = r[i + j] < amin[j] ? r[i + j] : amin[j];
-        if constexpr (kWantMax) amax[j] = r[i + j] > amax[j] ? r[i + j] : amax[j];
+        if constexpr (kWantMin) amin[j] = region::ld(r, i + j) < amin[j] ? region::ld(r, i + j) : amin[j];
+        if constexpr (kWantMax) amax[j] = region::ld(r, i + j) > amax[j] ? region::ld(r, i + j) : amax[j];
       }
     for (int j = 0; i + j < n; ++j) {
-      if constexpr (kWantMin) amin[j] = r[i + j] < amin[j] ? r[i + j] : amin[j];
-      if constexpr (kWantMax) amax[j] = r[i + j] > amax[j] ? r[i + j] : amax[j];
+      if constexpr (kWantMin) amin[j] = region::ld(r, i + j) < amin[j] ? region::ld(r, i + j) : amin[j];
+      if constexpr (kWantMax) amax[j] = region::ld(r, i + j) > amax[j] ? region::ld(r, i + j) : amax[j];
     }
     fold();
     bool done = true;
@@ -123,11 +123,11 @@ inline void extreme32fC4(const float* p, int step, int w, int h, float* out) {
     int x = 0;
     for (; x + 2 <= w; x += 2)
       for (int c = 0; c < 4; ++c) {
-        a0[c] = pick<kMax>(a0[c], r[4 * x + c]);
-        a1[c] = pick<kMax>(a1[c], r[4 * x + 4 + c]);
+        a0[c] = pick<kMax>(a0[c], region::ld(r, 4 * x + c));
+        a1[c] = pick<kMax>(a1[c], region::ld(r, 4 * x + 4 + c));
       }
     if (x < w)
-      for (int c = 0; c < 4; ++c) a0[c] = pick<kMax>(a0[c], r[4 * x + c]);
+      for (int c = 0; c < 4; ++c) a0[c] = pick<kMax>(a0[c], region::ld(r, 4 * x + c));
   }
   for (int c = 0; c < R; ++c) out[c] = pick<kMax>(a0[c], a1[c]);
 }
@@ -144,12 +144,12 @@ inline void extreme32fC3(const float* p, int step, int w, int h, float* out) {
     const float* r = rowAt(p, step, y);
     int x = 0;
     for (; x + 4 <= w; x += 4)
-      for (int i = 0; i < 12; ++i) a[i / 4][i % 4] = pick<kMax>(a[i / 4][i % 4], r[3 * x + i]);
+      for (int i = 0; i < 12; ++i) a[i / 4][i % 4] = pick<kMax>(a[i / 4][i % 4], region::ld(r, 3 * x + i));
     const int rem = 3 * (w - x);
     if (rem > 0) {
       const int vecs = (rem + 3) / 4;
       for (int i = 0; i < 4 * vecs; ++i)
-        a[i / 4][i % 4] = pick<kMax>(a[i / 4][i % 4], i < rem ? r[3 * x + i] : s);
+        a[i / 4][i % 4] = pick<kMax>(a[i / 4][i % 4], i < rem ? region::ld(r, 3 * x + i) : s);
     }
   }
   const float p0 = pick<kMax>(a[1][2], a[0][0]), p1 = pick<kMax>(a[1][3], a[0][1]);

@@ -12,6 +12,7 @@
 
 #include <hwy/highway.h>
 
+#include "image/arith/region.h"
 #include "ovktypes.h"
 
 namespace ovk::image::stats {
@@ -66,8 +67,8 @@ inline void sumInt(const T* p, int step, int w, int h, std::int64_t* tot) {
       const T* q = r + s;
       std::int64_t i = 0;
       for (; i + kLanes <= m; i += kLanes)
-        for (int j = 0; j < kLanes; ++j) acc[j] += static_cast<Acc>(q[i + j]);
-      for (int j = 0; i + j < m; ++j) acc[j] += static_cast<Acc>(q[i + j]);
+        for (int j = 0; j < kLanes; ++j) acc[j] += static_cast<Acc>(region::ld(q, i + j));
+      for (int j = 0; i + j < m; ++j) acc[j] += static_cast<Acc>(region::ld(q, i + j));
       fill += perLane;
     }
   }
@@ -122,8 +123,8 @@ template <class Acc, int E>
 inline void sumRow32f(const float* q, std::int64_t m, Acc* acc) {
   std::int64_t i = 0;
   for (; i + kLanes <= m; i += kLanes)
-    for (int j = 0; j < kLanes; ++j) acc[j] += static_cast<Acc>(q[i + j]);
-  for (int j = 0; i + j < m; ++j) acc[j] += static_cast<Acc>(q[i + j]);
+    for (int j = 0; j < kLanes; ++j) acc[j] += static_cast<Acc>(region::ld(q, i + j));
+  for (int j = 0; i + j < m; ++j) acc[j] += static_cast<Acc>(region::ld(q, i + j));
 }
 
 template <class Acc, int E>

@@ -5,19 +5,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include "image/arith/region.h"
 #include "ovktypes.h"
 
 namespace ovk::image::warp {
 
+// The tail records sit in the caller's record at any byte address (the
+// Inits build it at the caller's pointer as given): packed, so that every
+// access to them is an unaligned one. Their layouts have no padding.
+
 // Inclusive destination columns of one row; last < first is an empty row.
-struct RowSpan {
+struct __attribute__((packed)) RowSpan {
   std::int32_t first;
   std::int32_t last;
 };
 
 // An identity matrix with an integral translation: the warp is a block copy.
-struct QuarterTurnRecord {
+struct __attribute__((packed)) QuarterTurnRecord {
   std::int64_t left, top, right, bottom;  // destination block, inclusive
   std::int32_t reservedWord;
   std::int32_t angle;
@@ -72,5 +78,36 @@ static_assert(sizeof(WarpSpec) == 336, "warp record fixed part");
 static_assert(offsetof(WarpSpec, dstToSrc) == 56, "warp record layout");
 static_assert(offsetof(WarpSpec, borderValues) == 176, "warp record layout");
 static_assert(offsetof(WarpSpec, quarterTurn) == 256, "warp record layout");
+
+namespace ovk::image::warp {
+
+// The fixed part of a caller's record (any byte address) in an aligned
+// local; null stays null.
+inline const WarpSpec* alignedSpec(const WarpSpec* p, WarpSpec& local) {
+  if (p == nullptr) return nullptr;
+  std::memcpy(static_cast<void*>(&local), p, sizeof local);
+  return &local;
+}
+
+// Builds the fixed part of a caller's record in an aligned local, copied
+// out to the caller's pointer when the builder goes out of scope.
+class SpecBuilder {
+ public:
+  explicit SpecBuilder(WarpSpec* to) : to_(to) {
+    if (to_ != nullptr) std::memcpy(static_cast<void*>(&s_), to_, sizeof s_);
+  }
+  ~SpecBuilder() {
+    if (to_ != nullptr) std::memcpy(static_cast<void*>(to_), &s_, sizeof s_);
+  }
+  SpecBuilder(const SpecBuilder&) = delete;
+  SpecBuilder& operator=(const SpecBuilder&) = delete;
+  WarpSpec* get() { return to_ != nullptr ? &s_ : nullptr; }
+
+ private:
+  WarpSpec s_;
+  WarpSpec* to_;
+};
+
+}  // namespace ovk::image::warp
 
 #endif

@@ -25,6 +25,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "image/arith/region.h"
 #include "ovktypes.h"
 #include "signal/frame/fpctl.h"
 #include "signal/scalar/scalar.h"
@@ -273,7 +274,7 @@ struct Plane {
   const T* p;
   std::ptrdiff_t rs;  // row step, elements
   int Ws, Hs;
-  T at(std::int64_t c, std::int64_t r) const { return p[r * rs + c]; }
+  T at(std::int64_t c, std::int64_t r) const { return image::region::ld(p, r * rs + c); }
 };
 
 inline std::int64_t clampTap(std::int64_t v, int E) { return std::clamp<std::int64_t>(v, 0, E - 1); }
@@ -292,12 +293,14 @@ void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, fl
     const T* r = s.p + row * s.rs;
     auto edge = [&](int i) {
       const int c = X.idx[i];
-      const float a = static_cast<float>(r[tapA(c, s.Ws)]), b = static_cast<float>(r[tapB(c, s.Ws)]);
+      const float a = static_cast<float>(image::region::ld(r, tapA(c, s.Ws))),
+                  b = static_cast<float>(image::region::ld(r, tapB(c, s.Ws)));
       rb[i] = std::fma(b - a, X.frac[i], a);
     };
     for (int i = 0; i < X.lo; ++i) edge(i);
     for (int i = X.lo; i < X.hi; ++i) {
-      const float a = static_cast<float>(r[X.idx[i]]), b = static_cast<float>(r[X.idx[i] + 1]);
+      const float a = static_cast<float>(image::region::ld(r, X.idx[i])),
+                  b = static_cast<float>(image::region::ld(r, X.idx[i] + 1));
       rb[i] = std::fma(b - a, X.frac[i], a);
     }
     for (int i = X.hi; i < W; ++i) edge(i);
@@ -328,13 +331,16 @@ void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, fl
     auto edge = [&](int i) {
       const std::int64_t col = X.idx[i] < 0 ? 0 : s.Ws - 1;
       const float a = static_cast<float>(s.at(col, iy)), b = static_cast<float>(s.at(col, iy + 1));
-      o[i] = std::fma(b - a, fy, a);
+      image::region::st(o, i, std::fma(b - a, fy, a));
     };
     for (int i = 0; i < X.lo; ++i) edge(i);
     if (front && !std::is_floating_point_v<T>) {
-      for (int i = X.lo; i < X.hi; ++i) o[i] = std::fma(r1[i] - r0[i], fy, r0[i]);
+      for (int i = X.lo; i < X.hi; ++i)
+        image::region::st(o, i,
+                          std::fma(image::region::ld(r1, i) - image::region::ld(r0, i), fy, image::region::ld(r0, i)));
     } else {
-      for (int i = X.lo; i < X.hi; ++i) o[i] = std::fma(gy, r0[i], fy * r1[i]);
+      for (int i = X.lo; i < X.hi; ++i)
+        image::region::st(o, i, std::fma(gy, image::region::ld(r0, i), fy * image::region::ld(r1, i)));
     }
     for (int i = X.hi; i < W; ++i) edge(i);
   }
@@ -345,12 +351,12 @@ void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, fl
 template <class T>
 inline void storeRow(T* d, const float* v, const Axis& X, bool innerRow) {
   if (!innerRow) {
-    for (int i = 0; i < X.n; ++i) d[i] = roundStore<T>(v[i]);
+    for (int i = 0; i < X.n; ++i) image::region::st(d, i, roundStore<T>(v[i]));
     return;
   }
-  for (int i = 0; i < X.lo; ++i) d[i] = roundStore<T>(v[i]);
-  for (int i = X.lo; i < X.hi; ++i) d[i] = truncStore<T>(v[i]);
-  for (int i = X.hi; i < X.n; ++i) d[i] = roundStore<T>(v[i]);
+  for (int i = 0; i < X.lo; ++i) image::region::st(d, i, roundStore<T>(v[i]));
+  for (int i = X.lo; i < X.hi; ++i) image::region::st(d, i, truncStore<T>(v[i]));
+  for (int i = X.hi; i < X.n; ++i) image::region::st(d, i, roundStore<T>(v[i]));
 }
 
 // Linear 8u in fixed point. `front`: cells are the final 8u values of a
@@ -372,7 +378,8 @@ inline void linearPlane8(const Plane<std::uint8_t>& s, const Axis& X, const Axis
       const std::int64_t row = iy < 0 ? 0 : s.Hs - 1;
       for (int i = 0; i < W; ++i) {
         const int w = X.q[i];
-        o[i] = (s.at(tapA(X.idx[i], s.Ws), row) * (16384 - w) + s.at(tapB(X.idx[i], s.Ws), row) * w + 8192) >> 14;
+        image::region::st(
+            o, i, (s.at(tapA(X.idx[i], s.Ws), row) * (16384 - w) + s.at(tapB(X.idx[i], s.Ws), row) * w + 8192) >> 14);
       }
       continue;
     }
@@ -381,11 +388,11 @@ inline void linearPlane8(const Plane<std::uint8_t>& s, const Axis& X, const Axis
     for (int i = 0; i < W; ++i) {
       if (!X.linInner(i)) {
         const std::int64_t col = X.idx[i] < 0 ? 0 : s.Ws - 1;
-        o[i] = (s.at(col, iy) * (16384 - wy) + s.at(col, iy + 1) * wy + 8192) >> 14;
+        image::region::st(o, i, (s.at(col, iy) * (16384 - wy) + s.at(col, iy + 1) * wy + 8192) >> 14);
       } else if (front) {
-        o[i] = std::min((rb0[i] * (16384 - wy) + rb1[i] * wy + 524288) >> 20, 255);
+        image::region::st(o, i, std::min((rb0[i] * (16384 - wy) + rb1[i] * wy + 524288) >> 20, 255));
       } else {
-        o[i] = (rb0[i] * (16384 - wy) + rb1[i] * wy + 8192) >> 14;
+        image::region::st(o, i, (rb0[i] * (16384 - wy) + rb1[i] * wy + 8192) >> 14);
       }
     }
   }
@@ -423,7 +430,7 @@ void cubicPlane(const Plane<T>& s, const Axis& X, const Axis& Y, float* out, std
       const std::int64_t c = X.idx[i];
       const float p0 = wx[0] * static_cast<float>(s.at(c - 1, row)), p1 = wx[1] * static_cast<float>(s.at(c, row));
       const float p2 = wx[2] * static_cast<float>(s.at(c + 1, row)), p3 = wx[3] * static_cast<float>(s.at(c + 2, row));
-      o[li] = li < IW4 ? (p0 + p1) + (p2 + p3) : (p0 + p2) + (p1 + p3);
+      image::region::st(o, li, li < IW4 ? (p0 + p1) + (p2 + p3) : (p0 + p2) + (p1 + p3));
     }
   };
   std::int64_t held[4] = {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN};
@@ -439,11 +446,11 @@ void cubicPlane(const Plane<T>& s, const Axis& X, const Axis& Y, float* out, std
   for (int j = 0; j < H; ++j) {
     float* o = out + j * os;
     if (!Y.cubInner(j)) {
-      for (int i = 0; i < W; ++i) o[i] = border(i, j);
+      for (int i = 0; i < W; ++i) image::region::st(o, i, border(i, j));
       continue;
     }
-    for (int i = 0; i < L; ++i) o[i] = border(i, j);
-    for (int i = W - R; i < W; ++i) o[i] = border(i, j);
+    for (int i = 0; i < L; ++i) image::region::st(o, i, border(i, j));
+    for (int i = W - R; i < W; ++i) image::region::st(o, i, border(i, j));
     const std::int64_t r = Y.idx[j];
     const float* rows[4];
     for (int a = 0; a < 4; ++a) rows[a] = rowOf(r - 1 + a, r - 1);
@@ -451,7 +458,7 @@ void cubicPlane(const Plane<T>& s, const Axis& X, const Axis& Y, float* out, std
     for (int li = 0; li < IW; ++li) {
       const float P = std::fma(c[0], rows[0][li], c[1] * rows[1][li]);
       const float Q = std::fma(c[2], rows[2][li], c[3] * rows[3][li]);
-      o[L + li] = P + Q;
+      image::region::st(o, L + li, P + Q);
     }
   }
 }
@@ -517,7 +524,7 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
       for (int j = 0; j < H; ++j) {
         const T* r = s.p + static_cast<std::ptrdiff_t>(Y.idx[j]) * srcStep;
         T* o = d + j * dstStep;
-        for (int i = 0; i < W; ++i) o[i] = r[X.idx[i]];
+        for (int i = 0; i < W; ++i) image::region::st(o, i, image::region::ld(r, X.idx[i]));
       }
     }
     return StatusOk;
@@ -546,7 +553,7 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
       T* d = slice(k);
       for (int j = 0; j < H; ++j) {
         if constexpr (std::is_same_v<C, int>) {
-          for (int i = 0; i < W; ++i) d[j * dstStep + i] = static_cast<T>(c[j * stride + i]);
+          for (int i = 0; i < W; ++i) image::region::st(d, j * dstStep + i, static_cast<T>(c[j * stride + i]));
         } else {
           storeRow(d + j * dstStep, c + j * stride, X, j >= Y.lo && j < Y.hi);
         }
@@ -576,7 +583,7 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
             const int a = lo[j * stride + i], b = hi[j * stride + i];
             const bool in = X.linInner(i) && Y.linInner(j);
             const int v = in ? (a * (16384 - wz) + b * wz + 524288) >> 20 : (a * (16384 - wz) + b * wz + 8192) >> 14;
-            d[j * dstStep + i] = static_cast<T>(std::min(v, 255));
+            image::region::st(d, j * dstStep + i, static_cast<T>(std::min(v, 255)));
           }
       } else {
         const float wz = Z.frac[k], gz = 1.0f - wz;
@@ -612,13 +619,13 @@ StatusCode run(const Volumes<T>& vol, VolumeSize sv, std::ptrdiff_t srcStep, std
           if (X.cubInner(i) && Y.cubInner(j)) {
             const float P = std::fma(wz[0], c[0][e], wz[1] * c[1][e]);
             const float Q = std::fma(wz[2], c[2][e], wz[3] * c[3][e]);
-            d[j * dstStep + i] = truncStore<T>(P + Q);
+            image::region::st(d, j * dstStep + i, truncStore<T>(P + Q));
           } else {
             float v = wz[0] * c[0][e];
             v = std::fma(wz[1], c[1][e], v);
             v = std::fma(wz[2], c[2][e], v);
             v = std::fma(wz[3], c[3][e], v);
-            d[j * dstStep + i] = roundStore<T>(v);
+            image::region::st(d, j * dstStep + i, roundStore<T>(v));
           }
         }
     };

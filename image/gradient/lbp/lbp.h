@@ -72,19 +72,19 @@ StatusCode lbpImage(const T* src, int sstep, D* dst, int dstep, ImageSize roi, i
     const T* c = rows[r];
     D* out = window::rowPtr(dst, dstep, y);
     auto code = [&](int x, auto col) {
-      const T v = c[x];
+      const T v = region::ld(c, x);
       unsigned k = 0;
       for (int i = 0; i < n; ++i) {
         const Offset o = Tr::at[i];
-        k |= static_cast<unsigned>(atLeast(rows[o.dy + r][col(x + o.dx)], v)) << shift[i];
+        k |= static_cast<unsigned>(atLeast(region::ld(rows[o.dy + r], col(x + o.dx)), v)) << shift[i];
       }
       return static_cast<D>(k);
     };
     auto clamped = [&](int xx) { return clampTo(xx, left, right); };
     auto direct = [](int xx) { return xx; };
-    for (int x = 0; x < x0; ++x) out[x] = code(x, clamped);
-    for (int x = x0; x < x1; ++x) out[x] = code(x, direct);
-    for (int x = x1; x < w; ++x) out[x] = code(x, clamped);
+    for (int x = 0; x < x0; ++x) region::st(out, x, code(x, clamped));
+    for (int x = x0; x < x1; ++x) region::st(out, x, code(x, direct));
+    for (int x = x1; x < w; ++x) region::st(out, x, code(x, clamped));
   }
   return StatusOk;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "image/arith/region.h"
 #include "image/resize/cubic/cubic.h"
 #include "signal/frame/fpctl.h"
 
@@ -18,7 +19,7 @@ struct Poly {
 
 void weigh(const float* pFrac, std::uint32_t count, float* pWeights, const Poly& p) {
   for (std::uint32_t i = 0; i < count; ++i) {
-    float x = -1.0f - pFrac[i];
+    float x = -1.0f - region::ld(pFrac, i);  // the init buffer sits at any address
     for (int k = 0; k < 4; ++k, x += 1.0f) {
       const double ax = std::fabs(static_cast<double>(x));
       double w = 0.0;

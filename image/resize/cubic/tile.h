@@ -195,7 +195,8 @@ void rowPass(const T* s, int n, const std::int32_t* xi, const Wt<kQ14>* cx, Wt<k
     for (int j = 0; j < n; ++j) {
       const T* p = s + xi[j];
       for (int c = 0; c < C; ++c)
-        out[C * j + c] = rowSumQ14<K>(cx + K * j, [&](int k) { return static_cast<std::int32_t>(p[(k - L) * C + c]); });
+        out[C * j + c] =
+            rowSumQ14<K>(cx + K * j, [&](int k) { return static_cast<std::int32_t>(region::ld(p, (k - L) * C + c)); });
     }
     return;
   } else {
@@ -208,7 +209,7 @@ void rowPass(const T* s, int n, const std::int32_t* xi, const Wt<kQ14>* cx, Wt<k
       const T* p = s + xi[j];
       for (int c = 0; c < C; ++c)
         out[C * j + c] =
-            rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(p[(k - L) * C + c]); });
+            rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(region::ld(p, (k - L) * C + c)); });
     }
   }
 }
@@ -246,9 +247,9 @@ void interior(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep
       Wt<kQ14> r[K];
       for (int q = 0; q < K; ++q) r[q] = in[q][e];
       if constexpr (kQ14)
-        d[e] = colSumQ14<K>(w, r);
+        region::st(d, e, colSumQ14<K>(w, r));
       else
-        d[e] = store<T>(colSum<K>(w, r));
+        region::st(d, e, store<T>(colSum<K>(w, r)));
     }
   }
 }
@@ -275,7 +276,9 @@ void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstSt
       ovksFloorOne(static_cast<double>(x) * static_cast<double>(ax.srcReduced) / static_cast<double>(ax.dstReduced)));
   const std::int64_t oy = static_cast<std::int64_t>(
       ovksFloorOne(static_cast<double>(y) * static_cast<double>(ay.srcReduced) / static_cast<double>(ay.dstReduced)));
-  auto* xi = reinterpret_cast<std::int32_t*>(pBuffer);
+  // The caller's buffer may sit at any byte; its 64 bytes of slack take the
+  // index tables to a 4-byte boundary.
+  auto* xi = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 3) & ~std::uintptr_t{3});
   std::int32_t* yi = xi + W;
   for (int j = 0; j < W; ++j) xi[j] = static_cast<std::int32_t>(C * (ax.index[x + j] - ox));
   for (int i = 0; i < H; ++i) yi[i] = static_cast<std::int32_t>(ay.index[y + i] - oy);
@@ -322,17 +325,19 @@ void resizeTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstSt
       const T* row = rowPtr(pSrc, srcStep, fold(ty + q - L, sH, kind, mT, mB) - oy);
       for (int c = 0; c < C; ++c) {
         if constexpr (kQ14)
-          r[c][q] = rowSumQ14<K>(cx + K * j, [&](int k) { return static_cast<std::int32_t>(row[cols[k] * C + c]); });
+          r[c][q] = rowSumQ14<K>(cx + K * j,
+                                 [&](int k) { return static_cast<std::int32_t>(region::ld(row, cols[k] * C + c)); });
         else
-          r[c][q] = rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(row[cols[k] * C + c]); });
+          r[c][q] =
+              rowSum<T, C, K>(cx + K * j, [&](int k) { return static_cast<float>(region::ld(row, cols[k] * C + c)); });
       }
     }
     T* d = rowPtr(pDst, dstStep, i) + C * j;
     for (int c = 0; c < C; ++c) {
       if constexpr (kQ14)
-        d[c] = colSumQ14<K>(cy + K * i, r[c]);
+        region::st(d, c, colSumQ14<K>(cy + K * i, r[c]));
       else
-        d[c] = store<T>(colSum<K>(cy + K * i, r[c]));
+        region::st(d, c, store<T>(colSum<K>(cy + K * i, r[c])));
     }
   };
   for (int i = 0; i < H; ++i) {

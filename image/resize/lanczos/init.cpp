@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "image/arith/region.h"
 #include "image/resize/cubic/cubic.h"
 #include "image/resize/lanczos/lanczos.h"
 #include "signal/frame/fpctl.h"
@@ -31,7 +32,7 @@ void lanczosKernel(const float* pFrac, std::uint32_t count, float* pWeights, int
   const float fa = static_cast<float>(a);
   for (std::uint32_t i = 0; i < count; ++i) {
     float w[6];
-    float x = static_cast<float>(1 - a) - pFrac[i];
+    float x = static_cast<float>(1 - a) - region::ld(pFrac, i);  // the init buffer sits at any address
     float s = 0.0f;
     for (int k = 0; k < K; ++k, x += 1.0f) {
       w[k] = 0.0f;

@@ -21,6 +21,8 @@
 #include <hwy/highway.h>
 #include <immintrin.h>
 
+#include "image/arith/region.h"
+
 namespace ovk::image::resize::super {
 
 template <class T>
@@ -207,7 +209,7 @@ void vsum(const T* src, std::int64_t srcStep, std::uint32_t width, const Rows& r
       for (; i < width; ++i) {
         float a = fresh ? 0.0f : acc[i];
         for (std::uint32_t t = 0; t < cnt; ++t) {
-          const float x = static_cast<float>(rp[t][i]);
+          const float x = static_cast<float>(region::ld(rp[t], i));
           a = rw[t] == 1.0f ? x + a : std::fma(rw[t], x, a);
         }
         acc[i] = a;
@@ -675,13 +677,14 @@ T* phases(T* dst, const float* base, const std::int32_t* index, const float* wei
     const std::int32_t* idx = index + static_cast<std::size_t>(r) * n;
     const float* w = weight + static_cast<std::size_t>(r) * n;
     if constexpr (C == 1) {
-      *dst++ = toPixel<T>(scale * tapSum1<O>(base, idx, w, n, lead));
+      region::st(dst++, 0, toPixel<T>(scale * tapSum1<O>(base, idx, w, n, lead)));
     } else if (C == 4 && n <= 5) {
       storePixel4(sum4(base, idx, w, n, scale), dst);
       dst += 4;
     } else {
       constexpr std::uint32_t longLimit = O == Order::kFourRows ? 7 : (C == 3 ? 5 : 6);
-      for (int ch = 0; ch < C; ++ch) *dst++ = toPixel<T>(scale * tapSumC<C, longLimit>(base, idx, w, n, ch));
+      for (int ch = 0; ch < C; ++ch)
+        region::st(dst++, 0, toPixel<T>(scale * tapSumC<C, longLimit>(base, idx, w, n, ch)));
     }
   }
   return dst;
@@ -726,7 +729,7 @@ void wholeFixed(T* dst, const float* base, const std::int32_t* index, const floa
       if constexpr (C == 1) {
         float s = kProduct ? w[0] * b[o[0]] : std::fma(w[0], b[o[0]], 0.0f);
         for (int k = 1; k < N; ++k) s = std::fma(w[k], b[o[k]], s);
-        *d = toPixel<T>(scale * s);
+        region::st(d, 0, toPixel<T>(scale * s));
       } else {
         const D4 d4;
         V4 sum = hn::Zero(d4);
@@ -853,7 +856,7 @@ void keepWidth(const T* pSrc, std::int64_t srcStep, std::uint32_t width, T* pDst
     const D8 d;
     std::uint32_t i = 0;
     for (; i + 8 <= width; i += 8) storePixels8(hn::Mul(hn::Set(d, scale), hn::LoadU(d, acc + i)), dst + i);
-    for (; i < width; ++i) dst[i] = toPixel<T>(scale * acc[i]);
+    for (; i < width; ++i) region::st(dst, i, toPixel<T>(scale * acc[i]));
   });
 }
 
@@ -917,8 +920,9 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
       }
     }
     for (; x < srcWidth / 2; ++x) {
-      const std::int32_t s = static_cast<std::int32_t>(r0[2 * x]) + r0[2 * x + 1] + r1[2 * x] + r1[2 * x + 1];
-      d[x] = static_cast<T>((s + 1 + ((s >> 2) & 1)) >> 2);
+      const std::int32_t s = static_cast<std::int32_t>(region::ld(r0, 2 * x)) + region::ld(r0, 2 * x + 1) +
+                             region::ld(r1, 2 * x) + region::ld(r1, 2 * x + 1);
+      region::st(d, x, static_cast<T>((s + 1 + ((s >> 2) & 1)) >> 2));
     }
   }
 }
@@ -945,7 +949,10 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
           hn::LoadInterleaved2(d8, r1 + 2 * x, e1, o1);
           hn::StoreU(hn::Mul(hn::Set(d8, scale), hn::Add(hn::Add(e0, e1), hn::Add(o0, o1))), d8, d + x);
         }
-        for (; x < srcWidth / 2; ++x) d[x] = scale * ((r0[2 * x] + r1[2 * x]) + (r0[2 * x + 1] + r1[2 * x + 1]));
+        for (; x < srcWidth / 2; ++x)
+          region::st(d, x,
+                     scale * ((region::ld(r0, 2 * x) + region::ld(r1, 2 * x)) +
+                              (region::ld(r0, 2 * x + 1) + region::ld(r1, 2 * x + 1))));
       }
     } else {
       mean2x2(first, srcStep, srcWidth, pDst, dstStep, dstHeight);
@@ -980,7 +987,7 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
       else if constexpr (N == 3) s = (g[0] + g[1]) + g[2];
       else if constexpr (N == 4) s = (g[0] + g[1]) + (g[2] + g[3]);
       else s = ((g[0] + g[4]) + (g[2] + g[6])) + ((g[1] + g[5]) + (g[3] + g[7]));
-      dst[x] = toPixel<T>(scale * s);
+      region::st(dst, x, toPixel<T>(scale * s));
     }
   });
 }

@@ -234,9 +234,10 @@ StatusCode initL(ImageSizeL src, ImageSizeL dst, int dataType, const double coef
       dst.height >= kSideLimit)
     return StatusSizeBeyondIntRange;
 
-  std::memset(pSpec, 0, sizeof(WarpSpec));
+  SpecBuilder out(pSpec);
+  WarpSpec& s = *out.get();
+  std::memset(static_cast<void*>(&s), 0, sizeof(WarpSpec));
   RowSpan* tail = reinterpret_cast<RowSpan*>(reinterpret_cast<std::uint8_t*>(pSpec) + kFixedBytes);
-  WarpSpec& s = *pSpec;
   QuarterTurnRecord rec{};
   const int shift =
       cubic && cubicB != 0.0
@@ -370,6 +371,8 @@ StatusCode bufferSizeL(const WarpSpec* pSpec, std::int64_t width, std::int64_t h
 }
 
 StatusCode bufferSize32(const WarpSpec* pSpec, ImageSize tile, int* pSize) {
+  WarpSpec local;
+  pSpec = alignedSpec(pSpec, local);
   if (pSize == nullptr) return StatusNullPointer;
   if (pSpec != nullptr && (pSpec->id & ~2u) == kSpecIdL) return StatusSpecMismatch;
   std::int64_t size = 0;
@@ -381,6 +384,8 @@ StatusCode bufferSize32(const WarpSpec* pSpec, ImageSize tile, int* pSize) {
 }
 
 StatusCode bufferSizeLForm(const WarpSpec* pSpec, ImageSizeL tile, std::int64_t* pSize) {
+  WarpSpec local;
+  pSpec = alignedSpec(pSpec, local);
   if (pSize == nullptr) return StatusNullPointer;
   if (pSpec != nullptr && (pSpec->id & ~2u) == kSpecId32) return StatusSpecMismatch;
   std::int64_t size = 0;

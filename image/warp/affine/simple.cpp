@@ -120,8 +120,8 @@ void buildLinearAxis(WarpSimpleAxis* a, std::int32_t lo, std::int32_t hi, std::i
         w = static_cast<float>(u - f);
       }
     }
-    a->srcIndex[k] = index;
-    a->weights[k] = w;
+    region::st(a->srcIndex, k, index);
+    region::st(a->weights, k, w);
   }
 }
 
@@ -131,8 +131,10 @@ void buildCubicAxis(WarpSimpleAxis* a, std::int32_t lo, std::int32_t hi, float* 
     const std::int64_t k = j - a->firstDst;
     const double u = (static_cast<double>(j) - a->shift) * a->invScale;
     std::int32_t index;
-    clampTap(u, lo, hi, &index, frac + k);
-    a->srcIndex[k] = index;
+    float f;
+    clampTap(u, lo, hi, &index, &f);
+    region::st(frac, k, f);
+    region::st(a->srcIndex, k, index);
   }
 }
 
@@ -316,7 +318,8 @@ StatusCode simpleCubicInit(std::int64_t srcW, std::int64_t srcH, const double F[
 int simpleTiles(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
                 const WarpSimpleSpec* rec, Rect64* inner, std::int64_t offsets[4][2],
                 std::int64_t sizes[4][2]) {
-  const std::int64_t* R = rec->dstRect;
+  std::int64_t R[4];
+  std::memcpy(R, rec->dstRect, sizeof R);
   const std::int64_t xl = x + width - 1, yl = y + height - 1;
   Rect64 in{x > R[0] ? x : R[0], y > R[1] ? y : R[1], xl < R[2] ? xl : R[2], yl < R[3] ? yl : R[3]};
   *inner = in;
@@ -362,7 +365,7 @@ void cubicWeights32f(const float* frac, std::int64_t count, float* w, float B, f
     return 0.0f;
   };
   for (std::int64_t i = 0; i < count; ++i) {
-    const float t = frac[i];
+    const float t = region::ld(frac, i);  // fractions sit in the init buffer, at any address
     w[4 * i + 0] = k(-1.0f - t);
     w[4 * i + 1] = k(-t);
     w[4 * i + 2] = k(1.0f - t);

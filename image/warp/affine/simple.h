@@ -12,21 +12,28 @@
 
 namespace ovk::image::warp {
 
-struct WarpSimpleAxis {
+// The record sits in the tail of the caller's warp record, at any byte
+// address: packed (the padding spelled out), so that every access to it is an
+// unaligned one. Its tables (srcIndex, the linear weights) are read and
+// written through region::ld and st.
+struct __attribute__((packed)) WarpSimpleAxis {
   double invScale;
   double shift;
   std::int32_t firstDst, lastDst;
   std::int32_t srcLength;
+  std::int32_t reserved;
   std::int32_t* srcIndex;
   float* weights;  // linear: weight of tap index + 1; cubic: four per position
   std::int32_t leadBorderCount, trailBorderCount;
 };
+static_assert(sizeof(WarpSimpleAxis) == 56, "scale-and-shift axis layout");
 
-struct WarpSimpleSpec {
+struct __attribute__((packed)) WarpSimpleSpec {
   WarpSimpleAxis rowAxis;
   WarpSimpleAxis colAxis;
   std::int64_t dstRect[4];  // x0, y0, x1, y1, inclusive
 };
+static_assert(sizeof(WarpSimpleSpec) == 144, "scale-and-shift record layout");
 
 // Inclusive corner rectangle.
 struct Rect64 {

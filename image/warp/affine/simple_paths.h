@@ -51,8 +51,8 @@ void linearAcross(const T* src, std::int32_t W, const std::int32_t* off, const f
                   float* out) {
   for (std::int32_t i = 0; i < W; ++i)
     for (int c = 0; c < C; ++c) {
-      const T s0 = src[off[i] + c], s1 = src[off[i] + C + c];
-      out[C * i + c] = std::fma(cw[i], diff(s1, s0), static_cast<float>(s0));
+      const T s0 = region::ld(src, off[i] + c), s1 = region::ld(src, off[i] + C + c);
+      out[C * i + c] = std::fma(region::ld(cw, i), diff(s1, s0), static_cast<float>(s0));
     }
 }
 
@@ -78,12 +78,12 @@ void linearProcess(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstS
   };
   const std::int32_t n = W * C;
   for (std::int32_t r = 0; r < H; ++r) {
-    const std::int64_t y = rowIdx[r];
+    const std::int64_t y = region::ld(rowIdx, r);
     float* a = get(y, y + 1);
     float* c = get(y + 1, y);
     T* d = dst + r * dstStep;
-    const float t = rw[r];
-    for (std::int32_t e = 0; e < n; ++e) d[e] = store<T>(std::fma(t, c[e] - a[e], a[e]));
+    const float t = region::ld(rw, r);
+    for (std::int32_t e = 0; e < n; ++e) region::st(d, e, store<T>(std::fma(t, c[e] - a[e], a[e])));
   }
 }
 
@@ -99,20 +99,20 @@ void linearBands(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstSte
                  std::int32_t right, const T* border) {
   const auto along = [&](const T* s, std::int32_t k, int c) {
     const std::int32_t j = off[k] / C;
-    const float wx = cw[k];
+    const float wx = region::ld(cw, k);
     const T b = border[c];
-    if (j == -1) return std::fma(wx, diff(s[c], b), static_cast<float>(b));
+    if (j == -1) return std::fma(wx, diff(region::ld(s, c), b), static_cast<float>(b));
     if (j == srcW - 1) {
-      const T e = s[(srcW - 1) * C + c];
+      const T e = region::ld(s, (srcW - 1) * C + c);
       return std::fma(wx, diff(b, e), static_cast<float>(e));
     }
-    const T s0 = s[j * C + c], s1 = s[(j + 1) * C + c];
+    const T s0 = region::ld(s, j * C + c), s1 = region::ld(s, (j + 1) * C + c);
     return std::fma(wx, diff(s1, s0), static_cast<float>(s0));
   };
   for (std::int32_t r = 0; r < H; ++r) {
     const bool isTop = r < top, isBottom = r >= H - bottom;
-    const std::int32_t i = rowIdx[r];
-    const float w = rw[r];
+    const std::int32_t i = region::ld(rowIdx, r);
+    const float w = region::ld(rw, r);
     T* d = dst + r * dstStep;
     if (isTop || isBottom) {
       const T* s = row(src, srcStep, i == -1 ? 0 : srcH - 1);
@@ -121,10 +121,10 @@ void linearBands(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstSte
           const float h = along(s, k, c), b = static_cast<float>(border[c]);
           if (isTop) {
             const float wIn = i == -1 ? w : 1.0f - w;
-            d[k * C + c] = store<T>(std::fma(wIn, h - b, b));
+            region::st(d, k * C + c, store<T>(std::fma(wIn, h - b, b)));
           } else {
             const float wOut = i == -1 ? 1.0f - w : w;
-            d[k * C + c] = store<T>(std::fma(wOut, b - h, h));
+            region::st(d, k * C + c, store<T>(std::fma(wOut, b - h, h)));
           }
         }
       continue;
@@ -136,10 +136,11 @@ void linearBands(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstSte
       const std::int32_t j = off[k] / C;
       const std::int32_t jIn = j == -1 ? 0 : srcW - 1;
       for (int c = 0; c < C; ++c) {
-        const T a = s0[jIn * C + c], e = s1[jIn * C + c];
+        const T a = region::ld(s0, jIn * C + c), e = region::ld(s1, jIn * C + c);
         const float v = std::fma(w, diff(e, a), static_cast<float>(a));
         const float b = static_cast<float>(border[c]);
-        d[k * C + c] = store<T>(j == -1 ? std::fma(cw[k], v - b, b) : std::fma(cw[k], b - v, v));
+        region::st(d, k * C + c,
+                   store<T>(j == -1 ? std::fma(region::ld(cw, k), v - b, b) : std::fma(region::ld(cw, k), b - v, v)));
       }
     }
   }
@@ -156,7 +157,7 @@ inline void bandSizes(const WarpSimpleAxis& a, std::int64_t p0, std::int64_t p1,
   t = t < 0 ? 0 : (t > n ? n : t);
   if (l + t >= n) {
     std::int32_t neg = 0;
-    for (std::int32_t k = 0; k < n; ++k) neg += idx[k] < 0;
+    for (std::int32_t k = 0; k < n; ++k) neg += region::ld(idx, k) < 0;
     l = a.invScale > 0 ? neg : n - neg;
     t = n - l;
   }
@@ -170,8 +171,10 @@ void linearRegion(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
   const std::int32_t W = static_cast<std::int32_t>(g.x1 - g.x0 + 1);
   const std::int32_t H = static_cast<std::int32_t>(g.y1 - g.y0 + 1);
   const WarpSimpleAxis &ra = rec->rowAxis, &ca = rec->colAxis;
-  std::int32_t* off = reinterpret_cast<std::int32_t*>(buf);
-  for (std::int32_t k = 0; k < W; ++k) off[k] = C * ca.srcIndex[g.x0 - ca.firstDst + k];
+  // The work buffer may sit at any byte; its 64 bytes of slack take the
+  // offsets to a 4-byte boundary.
+  std::int32_t* off = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(buf) + 3) & ~std::uintptr_t{3});
+  for (std::int32_t k = 0; k < W; ++k) off[k] = C * region::ld(ca.srcIndex, g.x0 - ca.firstDst + k);
   float* b0 = next32<float>(off + W);
   float* b1 = next32<float>(b0 + static_cast<std::int64_t>(W) * C);
   const std::int32_t* rowIdx = ra.srcIndex + (g.y0 - ra.firstDst);
@@ -199,7 +202,7 @@ void fillRect(T* origin, std::int64_t step, std::int64_t x0, std::int64_t y0, st
   for (std::int64_t y = y0; y <= y1; ++y) {
     T* d = origin + y * step;
     for (std::int64_t x = x0; x <= x1; ++x)
-      for (int c = 0; c < C; ++c) d[x * C + c] = v[c];
+      for (int c = 0; c < C; ++c) region::st(d, x * C + c, v[c]);
   }
 }
 
@@ -251,8 +254,8 @@ void cubicAcross(const T* src, std::int32_t W, const std::int32_t* off, const fl
     const bool inLead = i < lead;
     for (int c = 0; c < C; ++c) {
       const T* s = src + off[i] + c;
-      const float v0 = static_cast<float>(s[-C]), v1 = static_cast<float>(s[0]);
-      const float v2 = static_cast<float>(s[C]), v3 = static_cast<float>(s[2 * C]);
+      const float v0 = static_cast<float>(region::ld(s, -C)), v1 = static_cast<float>(region::ld(s, 0));
+      const float v2 = static_cast<float>(region::ld(s, C)), v3 = static_cast<float>(region::ld(s, 2 * C));
       const float p0 = w[0] * v0, p1 = w[1] * v1, p2 = w[2] * v2, p3 = w[3] * v3;
       float r;
       if constexpr (C == 1) {
@@ -279,7 +282,7 @@ void cubicDown(T* d, std::int32_t n, const float* w, const float* r0, const floa
     const float hi = std::fma(w[2], r2[e], w[3] * r3[e]);
     const float lo = e < lead ? std::fma(w[0], r0[e], w[1] * r1[e])
                               : std::fma(w[1], r1[e], w[0] * r0[e]);
-    d[e] = store<T>(lo + hi);
+    region::st(d, e, store<T>(lo + hi));
   }
 }
 
@@ -301,7 +304,7 @@ void cubicProcess(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstSt
     return ring[k];
   };
   for (std::int32_t r = 0; r < H; ++r) {
-    const std::int64_t y = rowIdx[r];
+    const std::int64_t y = region::ld(rowIdx, r);
     float* q[4];
     for (int k = 0; k < 4; ++k) q[k] = get(y - 1 + k, y - 1, y + 2);
     cubicDown<T>(dst + r * dstStep, W * C, rw + 4 * r, q[0], q[1], q[2], q[3]);
@@ -315,9 +318,9 @@ void cubicRegion(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   const std::int32_t H = static_cast<std::int32_t>(g.y1 - g.y0 + 1);
   const WarpSimpleAxis &ra = rec->rowAxis, &ca = rec->colAxis;
   std::int32_t* off = next32<std::int32_t>(buf);
-  for (std::int32_t k = 0; k < W; ++k) off[k] = C * ca.srcIndex[g.x0 - ca.firstDst + k];
+  for (std::int32_t k = 0; k < W; ++k) off[k] = C * region::ld(ca.srcIndex, g.x0 - ca.firstDst + k);
   std::int32_t* rows = next32<std::int32_t>(off + W);
-  for (std::int32_t k = 0; k < H; ++k) rows[k] = ra.srcIndex[g.y0 - ra.firstDst + k];
+  for (std::int32_t k = 0; k < H; ++k) rows[k] = region::ld(ra.srcIndex, g.y0 - ra.firstDst + k);
   float* ring[4];
   ring[0] = next32<float>(rows + H);
   for (int k = 1; k < 4; ++k) ring[k] = next32<float>(ring[k - 1] + static_cast<std::int64_t>(W) * C);

@@ -32,7 +32,7 @@ void fillBlock(T* origin, std::int64_t dstStep, std::int64_t x0, std::int64_t y0
   for (std::int64_t Y = y0; Y <= y1; ++Y) {
     T* d = dstRow(origin, dstStep, Y) + x0 * C;
     for (std::int64_t X = x0; X <= x1; ++X, d += C)
-      for (int c = 0; c < C; ++c) d[c] = value[c];
+      for (int c = 0; c < C; ++c) region::st(d, c, value[c]);
   }
 }
 
@@ -66,7 +66,7 @@ StatusCode shiftCopy(const T* pSrc, std::int64_t srcStep, T* origin, std::int64_
         std::int64_t sx = X + q.backShiftX;
         sx = sx < 0 ? 0 : (sx > q.srcLastX ? q.srcLastX : sx);
         const T* s = srcPixel(pSrc, srcStep, sx, sy, C);
-        for (int c = 0; c < C; ++c) d[X * C + c] = s[c];
+        for (int c = 0; c < C; ++c) region::st(d, X * C + c, region::ld(s, c));
       }
     }
     return StatusOk;
@@ -346,6 +346,8 @@ StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t
 template <class T, int C, int kInterp>
 StatusCode warpAffine32(const T* pSrc, int srcStep, T* pDst, int dstStep, ImagePoint offset,
                         ImageSize size, const WarpSpec* spec, std::uint8_t* pBuffer) {
+  WarpSpec local;
+  spec = alignedSpec(spec, local);
   if (spec != nullptr && spec->id != kSpecId32) return StatusSpecMismatch;
   return warpAffine<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, ImagePointL{offset.x, offset.y},
                                    ImageSizeL{size.width, size.height}, spec, pBuffer);
@@ -355,6 +357,8 @@ template <class T, int C, int kInterp>
 StatusCode warpAffineL(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
                        ImagePointL offset, ImageSizeL size, const WarpSpec* spec,
                        std::uint8_t* pBuffer) {
+  WarpSpec local;
+  spec = alignedSpec(spec, local);
   if (spec != nullptr && spec->id != kSpecIdL) return StatusSpecMismatch;
   return warpAffine<T, C, kInterp>(pSrc, srcStep, pDst, dstStep, offset, size, spec, pBuffer);
 }

@@ -77,7 +77,7 @@ inline void linearSample(const T* pSrc, std::int64_t srcStep, T* d, double xs, d
       const double a = p0[c], b = p0[C + c], e = p1[c], g = p1[C + c];
       const double top = a + fx * (b - a);
       const double bot = e + fx * (g - e);
-      d[c] = toPixel<T>(top + fy * (bot - top));
+      region::st(d, c, toPixel<T>(top + fy * (bot - top)));
     }
   } else {
     if (!(fx0 > -2.0)) fx0 = -2.0;
@@ -101,10 +101,11 @@ inline void linearSample(const T* pSrc, std::int64_t srcStep, T* d, double xs, d
         }
       }
     for (int c = 0; c < C; ++c) {
-      const double a = taps[0][c], b = taps[1][c], e = taps[2][c], g = taps[3][c];
+      const double a = region::ld(taps[0], c), b = region::ld(taps[1], c), e = region::ld(taps[2], c),
+                   g = region::ld(taps[3], c);
       const double top = a + fx * (b - a);
       const double bot = e + fx * (g - e);
-      d[c] = toPixel<T>(top + fy * (bot - top));
+      region::st(d, c, toPixel<T>(top + fy * (bot - top)));
     }
   }
 }
@@ -139,12 +140,12 @@ inline void storeLanes(LinV v, T* d, int stride) {
   if constexpr (std::is_same_v<T, double>) {
     HWY_ALIGN double o[4];
     hn::Store(v, dd, o);
-    for (int k = 0; k < 4; ++k) d[k * stride] = o[k];
+    for (int k = 0; k < 4; ++k) region::st(d, k * stride, o[k]);
   } else if constexpr (std::is_same_v<T, float>) {
     const hn::Rebind<float, LinD> df;
     HWY_ALIGN float o[4];
     hn::Store(hn::DemoteTo(df, v), df, o);
-    for (int k = 0; k < 4; ++k) d[k * stride] = o[k];
+    for (int k = 0; k < 4; ++k) region::st(d, k * stride, o[k]);
   } else {
     const hn::Rebind<std::int32_t, LinD> di;
     // Max before Min: a NaN takes the lowest value.
@@ -153,7 +154,7 @@ inline void storeLanes(LinV v, T* d, int stride) {
                            hn::Set(dd, static_cast<double>(std::numeric_limits<T>::max())));
     HWY_ALIGN std::int32_t o[4];
     hn::Store(hn::DemoteTo(di, r), di, o);
-    for (int k = 0; k < 4; ++k) d[k * stride] = static_cast<T>(o[k]);
+    for (int k = 0; k < 4; ++k) region::st(d, k * stride, static_cast<T>(o[k]));
   }
 }
 
@@ -256,7 +257,8 @@ void linearInnerRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0
       HWY_ALIGN TapOf<T> a[4], b[4], e[4], g[4];
       for (int k = 0; k < 4; ++k) {
         const T* q = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(p[k]) + srcStep);
-        a[k] = p[k][c], b[k] = p[k][C + c], e[k] = q[c], g[k] = q[C + c];
+        a[k] = region::ld(p[k], c), b[k] = region::ld(p[k], C + c), e[k] = region::ld(q, c),
+        g[k] = region::ld(q, C + c);
       }
       const auto va = loadTaps<T>(a), vb = loadTaps<T>(b), ve = loadTaps<T>(e),
                  vg = loadTaps<T>(g);

@@ -106,8 +106,8 @@ inline void storeChannels(T* d, const T* const taps[4][4], F&& combine) {
   for (int c = 0; c < C; ++c) {
     W p[4][4];
     for (int r = 0; r < 4; ++r)
-      for (int k = 0; k < 4; ++k) p[r][k] = static_cast<W>(taps[r][k][c]);
-    d[c] = toPixel<T, W>(combine(p));
+      for (int k = 0; k < 4; ++k) p[r][k] = static_cast<W>(region::ld(taps[r][k], c));
+    region::st(d, c, toPixel<T, W>(combine(p)));
   }
 }
 
@@ -187,7 +187,7 @@ struct CubicRow {
     for (int k = 0; k < 4; ++k) {
       W p[4][C];
       for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < C; ++c) p[r][c] = static_cast<W>(taps[r][k][c]);
+        for (int c = 0; c < C; ++c) p[r][c] = static_cast<W>(region::ld(taps[r][k], c));
       for (int c = 0; c < C; ++c) {
         if constexpr (C == 1)
           v[k][c] = std::fma(p[0][c], wy[0], wy[1] * p[1][c]) + std::fma(p[2][c], wy[2], wy[3] * p[3][c]);
@@ -197,7 +197,7 @@ struct CubicRow {
       }
     }
     for (int c = 0; c < C; ++c)
-      d[c] = toPixel<T, W>((wx[0] * v[0][c] + wx[1] * v[1][c]) + (wx[2] * v[2][c] + wx[3] * v[3][c]));
+      region::st(d, c, toPixel<T, W>((wx[0] * v[0][c] + wx[1] * v[1][c]) + (wx[2] * v[2][c] + wx[3] * v[3][c])));
   }
 
   // Inner-span pixels: the integer part truncated and clamped so the whole
@@ -427,7 +427,7 @@ struct CubicRow {
           hn::Set(df, static_cast<float>(std::numeric_limits<T>::max())));
       HWY_ALIGN std::int32_t o[4];
       hn::Store(hn::ConvertTo(di, r), di, o);
-      for (int k = 0; k < 4; ++k) d[k] = static_cast<T>(o[k]);
+      for (int k = 0; k < 4; ++k) region::st(d, k, static_cast<T>(o[k]));
     }
   }
 

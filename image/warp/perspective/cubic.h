@@ -98,7 +98,7 @@ inline void cubicStore(const float wx[4], const float wy[4], Tap tap, T* d) {
     return;
   }
   for (int c = 0; c < C; ++c) {
-    const auto p = [&](int r, int k) { return static_cast<float>(tap(r, k)[c]); };
+    const auto p = [&](int r, int k) { return static_cast<float>(region::ld(tap(r, k), c)); };
     float v;
     if constexpr (C == 4 && S == Sum::Single) {
       float h[4];
@@ -123,7 +123,7 @@ inline void cubicStore(const float wx[4], const float wy[4], Tap tap, T* d) {
       else
         v = (wx[0] * q[0] + wx[1] * q[1]) + (wx[2] * q[2] + wx[3] * q[3]);
     }
-    d[c] = storeF<T>(v);
+    region::st(d, c, storeF<T>(v));
   }
 }
 
@@ -158,7 +158,7 @@ struct CubicSampler {
                              hn::MulAdd(hn::Set(df, wy[2]), row(2), hn::Mul(hn::Set(df, wy[3]), row(3))));
       const auto prod = hn::Mul(hn::LoadU(df, wx), q);
       const auto pairs = hn::Add(prod, hn::Shuffle2301(prod));
-      d[0] = storeF<T>(hn::GetLane(hn::Add(pairs, hn::Shuffle1032(pairs))));
+      region::st(d, 0, storeF<T>(hn::GetLane(hn::Add(pairs, hn::Shuffle1032(pairs)))));
     } else {
       cubicStore<T, C, S>(wx, wy, [r0, step](int r, int k) { return srcAt(r0, step, k, r, C); }, d);
     }

@@ -114,7 +114,9 @@ StatusCode region(const Request& q, const double F[9], const double M[9], const 
   return StatusOk;
 }
 
-StatusCode body(const Request& q, WarpSpec* s, std::int64_t* specBytes) {
+StatusCode body(const Request& q, WarpSpec* pSpec, std::int64_t* specBytes) {
+  SpecBuilder out(pSpec);
+  WarpSpec* s = out.get();
   const int given = q.borderType;
   if (!acceptedBorder(given)) return StatusBadBorderType;
   if (q.coeffs == nullptr || (!q.forSize && s == nullptr)) return StatusNullPointer;
@@ -143,7 +145,7 @@ StatusCode body(const Request& q, WarpSpec* s, std::int64_t* specBytes) {
   if (q.src.width == 1 || q.src.height == 1) return StatusBadSize;
   if (singular(q.coeffs)) return StatusSingularCoefficients;
 
-  if (s != nullptr) std::memset(s, 0, sizeof(WarpSpec));
+  if (s != nullptr) std::memset(static_cast<void*>(s), 0, sizeof(WarpSpec));
   // Source region and stored border word.
   std::int64_t rx = 0, ry = 0, rw = q.src.width, rh = q.src.height;
   int word = given;
@@ -177,7 +179,7 @@ StatusCode body(const Request& q, WarpSpec* s, std::int64_t* specBytes) {
   const bool k16 = k == BorderReplicate || k == BorderConstant;
 
   RowSpan* tail =
-      s != nullptr ? reinterpret_cast<RowSpan*>(reinterpret_cast<std::uint8_t*>(s) + sizeof(WarpSpec))
+      s != nullptr ? reinterpret_cast<RowSpan*>(reinterpret_cast<std::uint8_t*>(pSpec) + sizeof(WarpSpec))
                    : nullptr;
   std::int32_t i0 = -1, i1 = -2;
   bool hit, degenerate;
@@ -291,8 +293,9 @@ StatusCode perspectiveInit(ImageSize src, ImageRect roi, ImageSize dst, int data
                   false, interpolation == InterpCubicParam && pInitBuf == nullptr};
   StatusCode st = body(q, pSpec, nullptr);
   if (st >= 0 && interpolation == InterpCubicParam) {
-    pSpec->cubicB = cubicB;
-    pSpec->cubicC = cubicC;
+    SpecBuilder out(pSpec);
+    out.get()->cubicB = cubicB;
+    out.get()->cubicC = cubicC;
   }
   return st;
 }

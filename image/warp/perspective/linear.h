@@ -119,8 +119,8 @@ struct LinearSampler {
       return;
     }
     for (int k = 0; k < C; ++k) {
-      const float a = static_cast<float>(tl[k]), b = static_cast<float>(tr[k]);
-      const float e = static_cast<float>(bl[k]), g = static_cast<float>(br[k]);
+      const float a = static_cast<float>(region::ld(tl, k)), b = static_cast<float>(region::ld(tr, k));
+      const float e = static_cast<float>(region::ld(bl, k)), g = static_cast<float>(region::ld(br, k));
       float v;
       if constexpr (kAcross) {
         const float t = std::fma(fx, b - a, a), u = std::fma(fx, g - e, e);
@@ -132,7 +132,7 @@ struct LinearSampler {
         else
           v = l + fx * (r - l);
       }
-      d[k] = storeF<T>(v);
+      region::st(d, k, storeF<T>(v));
     }
   }
 

@@ -56,7 +56,7 @@ struct NearestKernel {
       iy = iy < 0 ? 0 : (iy > yMax ? yMax : iy);
     }
     const T* s = srcPixel(src, srcStep, ix, iy, C);
-    for (int c = 0; c < C; ++c) d[c] = s[c];
+    for (int c = 0; c < C; ++c) region::st(d, c, region::ld(s, c));
   }
 
   StatusCode run(Rows rows, Rows inner) const {
@@ -261,6 +261,8 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
 template <class T, int C, int kInterp>
 StatusCode warpPerspective(const T* pSrc, int srcStep, T* pDst, int dstStep, ImagePoint offset,
                            ImageSize size, const WarpSpec* spec, std::uint8_t* pBuffer) {
+  WarpSpec local;
+  spec = alignedSpec(spec, local);
   if (pSrc == nullptr || pDst == nullptr || spec == nullptr || pBuffer == nullptr)
     return StatusNullPointer;
   std::int64_t w = size.width, h = size.height;

@@ -1,0 +1,782 @@
+// Caller memory at any byte address: every image and volume family runs with
+// its images, maps, records and work buffers at base offsets 1 and 2 and row
+// steps of the row plus 0, 1 and 2 bytes, and must give bit for bit what the
+// same call gives on 64-byte aligned memory with aligned steps. A family that
+// refuses steps which are not element multiples returns its status for them
+// and writes nothing. Bytes outside the rows a call writes stay as they were.
+// Built with -fsanitize=undefined (alignment included) this also stops on any
+// misaligned typed access inside the libraries.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "common/random.h"
+#include "ovki.h"
+
+namespace {
+
+constexpr int W = 67, H = 21;
+constexpr ImageSize kRoi{W, H};
+
+// Where a call's memory sits: base offset from a 64-byte boundary and the
+// bytes added to each row (pad < 0: the aligned reference, rows rounded up
+// to 64 bytes).
+struct Layout {
+  int off, pad;
+};
+constexpr Layout kAligned{0, -1};
+constexpr Layout kLayouts[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+
+// One block of caller memory: rows of rowBytes at the layout's step.
+struct Block {
+  Block(const Layout& l, std::int64_t rowBytes, std::int64_t rows, const std::vector<std::uint8_t>& px, bool out)
+      : rowBytes(rowBytes), rows(rows), out(out) {
+    step = l.pad < 0 ? (rowBytes + 63) / 64 * 64 : rowBytes + l.pad;
+    mem.assign(static_cast<std::size_t>(128 + step * rows + 64), 0xA5);
+    const auto addr = reinterpret_cast<std::uintptr_t>(mem.data());
+    off = static_cast<std::int64_t>((64 - addr % 64) % 64) + l.off;
+    for (std::int64_t y = 0; y < rows; ++y)
+      std::memcpy(p() + y * step, px.data() + y * rowBytes, static_cast<std::size_t>(rowBytes));
+    before = mem;
+  }
+  std::uint8_t* p() { return mem.data() + off; }
+  std::vector<std::uint8_t> pixels() const {
+    std::vector<std::uint8_t> v(static_cast<std::size_t>(rowBytes * rows));
+    for (std::int64_t y = 0; y < rows; ++y)
+      std::memcpy(v.data() + y * rowBytes, mem.data() + off + y * step, static_cast<std::size_t>(rowBytes));
+    return v;
+  }
+  // Inputs are never written; outputs only inside their rows.
+  bool restWritten() const {
+    for (std::size_t i = 0; i < mem.size(); ++i) {
+      const std::int64_t at = static_cast<std::int64_t>(i) - off;
+      const bool inRow = out && at >= 0 && at / step < rows && at % step < rowBytes;
+      if (!inRow && mem[i] != before[i]) return true;
+    }
+    return false;
+  }
+  std::int64_t rowBytes, rows, step, off;
+  bool out;
+  std::vector<std::uint8_t> mem, before;
+};
+
+template <class T>
+std::vector<std::uint8_t> bytesOf(const std::vector<T>& v) {
+  std::vector<std::uint8_t> b(v.size() * sizeof(T));
+  if (!v.empty()) std::memcpy(b.data(), v.data(), b.size());
+  return b;
+}
+
+// Pixels of every value class the kernels meet: the full integer range, floats
+// of both signs with fractions.
+template <class T>
+std::vector<std::uint8_t> pixels(std::size_t n, std::uint64_t seed) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return bytesOf(ovktest::uniform<T>(n, T(-300), T(300), seed));
+  } else {
+    return bytesOf(ovktest::uniform<T>(n, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), seed));
+  }
+}
+
+// The memory of one run: every block at the run's layout.
+class Env {
+ public:
+  explicit Env(Layout l) : l_(l) {}
+  // An image of w x rows pixels of ch channels of T (out: compared after
+  // the call; its starting pixels are the same random ones in every layout).
+  template <class T>
+  T* image(std::int64_t w, std::int64_t rows, int ch, bool out = false) {
+    elem_ = std::max<int>(elem_, sizeof(T));
+    const std::int64_t rb = w * ch * static_cast<std::int64_t>(sizeof(T));
+    blocks_.emplace_back(l_, rb, rows, pixels<T>(static_cast<std::size_t>(w * ch * rows), 100 + blocks_.size()), out);
+    return reinterpret_cast<T*>(blocks_.back().p());
+  }
+  template <class T>
+  T* image(std::int64_t w, std::int64_t rows, const std::vector<T>& px) {
+    elem_ = std::max<int>(elem_, sizeof(T));
+    blocks_.emplace_back(l_, w * static_cast<std::int64_t>(sizeof(T)), rows, bytesOf(px), false);
+    return reinterpret_cast<T*>(blocks_.back().p());
+  }
+  // Results of n elements of T in aligned memory (compared like images).
+  template <class T>
+  T* results(int n) {
+    blocks_.emplace_back(kAligned, n * static_cast<std::int64_t>(sizeof(T)), 1,
+                         std::vector<std::uint8_t>(n * sizeof(T)), true);
+    return reinterpret_cast<T*>(blocks_.back().p());
+  }
+  // The step of the image made last.
+  int step() const { return static_cast<int>(blocks_.back().step); }
+  // Records and work buffers, at the layout's base offset.
+  std::uint8_t* scratch(std::int64_t n) {
+    scratch_.emplace_back(Layout{l_.off, 0}, std::max<std::int64_t>(n, 1), 1, std::vector<std::uint8_t>(std::max<std::int64_t>(n, 1)), true);
+    return scratch_.back().p();
+  }
+  bool oddSteps() const { return l_.pad >= 0 && l_.pad % elem_ != 0; }
+  std::deque<Block>& blocks() { return blocks_; }
+
+ private:
+  Layout l_;
+  int elem_ = 1;
+  std::deque<Block> blocks_, scratch_;
+};
+
+struct Entry {
+  std::string name;
+  // Status for steps that are not element multiples, where the family
+  // refuses them (StatusOk: it takes any step).
+  StatusCode refused;
+  std::function<StatusCode(Env&)> run;
+  // The family takes such steps as the element step below them: only the
+  // run itself (status, no undefined access) is checked.
+  bool truncates = false;
+};
+
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
+
+void check(const Entry& e) {
+  SCOPED_TRACE(e.name);
+  Env ref(kAligned);
+  const StatusCode want = e.run(ref);
+  ASSERT_GE(want, StatusOk);
+  for (const Layout& l : kLayouts) {
+    SCOPED_TRACE("offset " + std::to_string(l.off) + " pad " + std::to_string(l.pad));
+    Env got(l);
+    const StatusCode s = e.run(got);
+    bool written = false;
+    for (auto& b : got.blocks()) written |= b.restWritten();
+    EXPECT_TRUE(!written || (e.truncates && got.oddSteps()));
+    if (e.refused != StatusOk && got.oddSteps()) {
+      EXPECT_EQ(s, e.refused);
+      for (auto& b : got.blocks()) EXPECT_EQ(b.mem, b.before);
+      continue;
+    }
+    ASSERT_EQ(s, want);
+    if (e.truncates && got.oddSteps()) continue;
+    for (std::size_t i = 0; i < ref.blocks().size(); ++i) {
+      if (!ref.blocks()[i].out) continue;
+      EXPECT_EQ(got.blocks()[i].pixels(), ref.blocks()[i].pixels()) << "block " << i;
+    }
+  }
+}
+
+template <class T>
+constexpr DataTypeCode typeOf() {
+  if constexpr (std::is_same_v<T, std::uint16_t>) return Type16u;
+  if constexpr (std::is_same_v<T, std::int16_t>) return Type16s;
+  if constexpr (std::is_same_v<T, float>) return Type32f;
+  return Type64f;
+}
+
+// The I-th parameter type of a C entry.
+template <std::size_t I, class F>
+struct ArgOf;
+template <std::size_t I, class R, class... A>
+struct ArgOf<I, R (*)(A...)> {
+  using type = std::tuple_element_t<I, std::tuple<A...>>;
+};
+template <class F>
+struct Arity;
+template <class R, class... A>
+struct Arity<R (*)(A...)> {
+  static constexpr std::size_t value = sizeof...(A);
+};
+// A border value argument: C1 forms take the value, the others a pointer.
+template <std::size_t I, class F, class T>
+auto borderArg(const T* v) {
+  using P = typename ArgOf<I, F>::type;
+  if constexpr (std::is_pointer_v<P>) {
+    return v;
+  } else {
+    return v[0];
+  }
+}
+template <class T>
+const T* borderValues() {
+  static const T v[4] = {T(7), T(100), T(3), T(12)};
+  return v;
+}
+
+using Query = std::function<int(DataTypeCode, DataTypeCode, int)>;
+
+// f(src, srcStep, dst, dstStep, roi, mask, border, value(s), buffer) with the
+// buffer size from query(source type, destination type, channels).
+template <class S, class D = S, class F, class M>
+Entry masked(std::string name, F f, int ch, M mask, Query query, StatusCode refused = StatusOk,
+             BorderType border = BorderReplicate) {
+  return {name, refused, [=](Env& e) {
+            const S* src = e.image<S>(W, H, ch);
+            const int ss = e.step();
+            D* dst = e.image<D>(W, H, ch, true);
+            const int ds = e.step();
+            std::uint8_t* buf = e.scratch(query(typeOf<S>(), typeOf<D>(), ch));
+            return f(src, ss, dst, ds, kRoi, mask, border, borderArg<7, F>(borderValues<S>()), buf);
+          }};
+}
+
+Query maskQuery(StatusCode (*q)(ImageSize, ImageSize, DataTypeCode, int, int*), ImageSize mask) {
+  return [=](DataTypeCode s, DataTypeCode, int ch) {
+    int n = 0;
+    EXPECT_EQ(q(kRoi, mask, s, ch, &n), StatusOk);
+    return n;
+  };
+}
+Query fixedQuery(StatusCode (*q)(ImageSize, MaskSizeCode, DataTypeCode, DataTypeCode, int, int*), MaskSizeCode mask) {
+  return [=](DataTypeCode s, DataTypeCode d, int ch) {
+    int n = 0;
+    EXPECT_EQ(q(kRoi, mask, s, d, ch, &n), StatusOk);
+    return n;
+  };
+}
+
+// General filter: a 3x5 float kernel in a record at the layout's offset.
+template <class T, class F>
+Entry general(std::string name, F f, int ch, RoundMode round) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize k{3, 5};
+            int specSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiFilterBorderGetSize(k, kRoi, typeOf<T>(), Type32f, ch, &specSize, &bufSize), StatusOk);
+            const auto taps = ovktest::uniform<float>(15, -1.f, 1.f, 5);
+            auto* spec = reinterpret_cast<FilterBorderSpec*>(e.scratch(specSize));
+            EXPECT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            const int ds = e.step();
+            return f(src, ss, dst, ds, kRoi, BorderReplicate, borderValues<T>(), spec, e.scratch(bufSize));
+          }};
+}
+
+template <class T, class F>
+Entry bilateral(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            int specSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiFilterBilateralBorderGetBufferSize(BilateralGauss, kRoi, 2, typeOf<T>(), ch, NormL1,
+                                                             &specSize, &bufSize),
+                      StatusOk);
+            auto* spec = reinterpret_cast<BilateralBorderSpec*>(e.scratch(specSize));
+            EXPECT_EQ(ovkiFilterBilateralBorderInit(BilateralGauss, kRoi, 2, typeOf<T>(), ch, NormL1, 4000.f, 4.f, spec),
+                      StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            const int ds = e.step();
+            return f(src, ss, dst, ds, kRoi, BorderReplicate, nullptr, spec, e.scratch(bufSize));
+          }};
+}
+
+// Gx, Gy, magnitude and angle, all four written.
+template <class T, class F>
+Entry gradient(std::string name, F f, int ch, MaskSizeCode mask) {
+  return {name, StatusStepNotElementMultiple, [=](Env& e) {
+            int n = 0;
+            EXPECT_EQ(ovkiGradientVectorGetBufferSize(kRoi, mask, typeOf<T>(), ch, &n), StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            float* o[4];
+            int os[4];
+            for (int i = 0; i < 4; ++i) {
+              o[i] = e.image<float>(W, H, 1, true);
+              os[i] = e.step();
+            }
+            return f(src, ss, o[0], os[0], o[1], os[1], o[2], os[2], o[3], os[3], kRoi, mask, NormL2, BorderReplicate,
+                     borderArg<14, F>(borderValues<T>()), e.scratch(n));
+          }};
+}
+
+// Float maps at the layout too; some positions fall outside the source.
+template <class T, class F>
+Entry remap(std::string name, F f, int ch, int interpolation) {
+  return {name, StatusOk, [=](Env& e) {
+            const int dw = 45, dh = 27;
+            std::vector<float> mx(dw * dh), my(dw * dh);
+            for (int i = 0; i < dh; ++i)
+              for (int j = 0; j < dw; ++j) {
+                mx[i * dw + j] = 1.47f * j + 0.11f * i - 1.3f;
+                my[i * dw + j] = 0.77f * i - 0.06f * j + 0.4f;
+              }
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            const float* px = e.image<float>(dw, dh, mx);
+            const int xs = e.step();
+            const float* py = e.image<float>(dw, dh, my);
+            const int ys = e.step();
+            T* dst = e.image<T>(dw, dh, ch, true);
+            return f(src, kRoi, ss, ImageRect{0, 0, W, H}, px, xs, py, ys, dst, e.step(), ImageSize{dw, dh},
+                     interpolation);
+          }};
+}
+
+// Resize of the whole destination as one tile; records and the init buffer
+// at the layout's offset.
+enum class Rs { Linear, Cubic, Lanczos, Super };
+template <class T>
+StatusCode resizeInit(Rs kind, ImageSize s, ImageSize d, ResizeSpec* spec, std::uint8_t* init) {
+  constexpr DataTypeCode t = typeOf<T>();
+  switch (kind) {
+    case Rs::Linear:
+      return t == Type16u ? ovkiResizeLinearInit_16u(s, d, spec)
+             : t == Type16s ? ovkiResizeLinearInit_16s(s, d, spec)
+                            : ovkiResizeLinearInit_32f(s, d, spec);
+    case Rs::Cubic:
+      return t == Type16u ? ovkiResizeCubicInit_16u(s, d, 0.f, 0.5f, spec, init)
+             : t == Type16s ? ovkiResizeCubicInit_16s(s, d, 0.f, 0.5f, spec, init)
+                            : ovkiResizeCubicInit_32f(s, d, 0.f, 0.5f, spec, init);
+    case Rs::Lanczos:
+      return t == Type16u ? ovkiResizeLanczosInit_16u(s, d, 3, spec, init)
+             : t == Type16s ? ovkiResizeLanczosInit_16s(s, d, 3, spec, init)
+                            : ovkiResizeLanczosInit_32f(s, d, 3, spec, init);
+    case Rs::Super:
+      return t == Type16u ? ovkiResizeSuperInit_16u(s, d, spec)
+             : t == Type16s ? ovkiResizeSuperInit_16s(s, d, spec)
+                            : ovkiResizeSuperInit_32f(s, d, spec);
+  }
+  return StatusOk;
+}
+template <class T>
+StatusCode resizeBuffer(const ResizeSpec* spec, ImageSize d, int ch, int* n) {
+  constexpr DataTypeCode t = typeOf<T>();
+  return t == Type16u ? ovkiResizeGetBufferSize_16u(spec, d, ch, n)
+         : t == Type16s ? ovkiResizeGetBufferSize_16s(spec, d, ch, n)
+                        : ovkiResizeGetBufferSize_32f(spec, d, ch, n);
+}
+template <class T>
+StatusCode resizeSize(ImageSize s, ImageSize d, int interp, int* spec, int* init) {
+  constexpr DataTypeCode t = typeOf<T>();
+  return t == Type16u ? ovkiResizeGetSize_16u(s, d, interp, 0, spec, init)
+         : t == Type16s ? ovkiResizeGetSize_16s(s, d, interp, 0, spec, init)
+                        : ovkiResizeGetSize_32f(s, d, interp, 0, spec, init);
+}
+template <class T, class F>
+Entry resize(std::string name, F f, int ch, Rs kind) {
+  return {name, StatusBadStep, [=](Env& e) {
+            const ImageSize d = kind == Rs::Super ? ImageSize{41, 13} : ImageSize{45, 31};
+            const int interp[] = {InterpLinear, InterpCubicParam, InterpLanczos, InterpSuper};
+            int specSize = 0, initSize = 0, bufSize = 0;
+            EXPECT_EQ(resizeSize<T>(kRoi, d, interp[static_cast<int>(kind)], &specSize, &initSize), StatusOk);
+            auto* spec = reinterpret_cast<ResizeSpec*>(e.scratch(specSize));
+            EXPECT_EQ(resizeInit<T>(kind, kRoi, d, spec, e.scratch(initSize)), StatusOk);
+            EXPECT_EQ(resizeBuffer<T>(spec, d, ch, &bufSize), StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(d.width, d.height, ch, true);
+            const int ds = e.step();
+            std::uint8_t* buf = e.scratch(bufSize);
+            if constexpr (std::is_invocable_v<F, const T*, int, T*, int, ImagePoint, ImageSize, const ResizeSpec*,
+                                              std::uint8_t*>) {
+              return f(src, ss, dst, ds, ImagePoint{0, 0}, d, spec, buf);
+            } else {
+              return f(src, ss, dst, ds, ImagePoint{0, 0}, d, BorderReplicate, nullptr, spec, buf);
+            }
+          }};
+}
+
+// Affine (rotated, or scaled only: the separable path) and perspective
+// warps; the record at the caller's pointer as given.
+constexpr double kRotated[2][3] = {{0.93, 0.21, 3.5}, {-0.17, 1.08, -2.25}};
+constexpr double kScaled[2][3] = {{1.3, 0, 2.5}, {0, 0.8, 1.25}};
+constexpr double kPerspective[3][3] = {{0.95, 0.1, 2}, {-0.08, 1.05, 1}, {0.002, -0.001, 1}};
+template <class T, class F>
+Entry warp(std::string name, F f, int ch, int interp, int matrix) {
+  return {name, StatusBadStep, [=](Env& e) {
+            const ImageSize d{59, 25};
+            const double bv[4] = {7, 100, 3, 12};
+            const int border = BorderConstant;
+            int specSize = 0, initSize = 0, bufSize = 0;
+            const ImageRect srcRoi{0, 0, W, H};
+            WarpSpec* spec;
+            StatusCode s;
+            if (matrix == 2) {
+              EXPECT_EQ(ovkiWarpPerspectiveGetSize(kRoi, srcRoi, d, typeOf<T>(), kPerspective, interp, WarpForward,
+                                                   border, &specSize, &initSize),
+                        StatusOk);
+              spec = reinterpret_cast<WarpSpec*>(e.scratch(specSize));
+              s = interp == InterpNearest ? ovkiWarpPerspectiveNearestInit(kRoi, srcRoi, d, typeOf<T>(), kPerspective,
+                                                                           WarpForward, ch, border, bv, 0, spec)
+                  : interp == InterpLinear
+                      ? ovkiWarpPerspectiveLinearInit(kRoi, srcRoi, d, typeOf<T>(), kPerspective, WarpForward, ch,
+                                                      border, bv, 0, spec)
+                      : ovkiWarpPerspectiveCubicInit(kRoi, srcRoi, d, typeOf<T>(), kPerspective, WarpForward, ch, 0,
+                                                     0.5, border, bv, 0, spec, e.scratch(initSize));
+            } else {
+              const auto& m = matrix == 0 ? kRotated : kScaled;
+              EXPECT_EQ(ovkiWarpAffineGetSize(kRoi, d, typeOf<T>(), m, interp, WarpForward, border, &specSize, &initSize),
+                        StatusOk);
+              spec = reinterpret_cast<WarpSpec*>(e.scratch(specSize));
+              s = interp == InterpNearest
+                      ? ovkiWarpAffineNearestInit(kRoi, d, typeOf<T>(), m, WarpForward, ch, border, bv, 0, spec)
+                  : interp == InterpLinear
+                      ? ovkiWarpAffineLinearInit(kRoi, d, typeOf<T>(), m, WarpForward, ch, border, bv, 0, spec)
+                      : ovkiWarpAffineCubicInit(kRoi, d, typeOf<T>(), m, WarpForward, ch, 0, 0.5, border, bv, 0, spec,
+                                                e.scratch(initSize));
+            }
+            EXPECT_EQ(s, StatusOk);
+            EXPECT_EQ(ovkiWarpGetBufferSize(spec, d, &bufSize), StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(d.width, d.height, ch, true);
+            return f(src, ss, dst, e.step(), ImagePoint{0, 0}, d, spec, e.scratch(bufSize));
+          }};
+}
+
+// Volumes: planes of H rows stacked in one block, the plane step H row steps.
+constexpr VolumeSize kVol{23, 11, 5};
+template <class T>
+T* volume(Env& e, VolumeSize v, bool out, int& rowStep, int& planeStep) {
+  T* p = e.image<T>(v.width, std::int64_t{v.height} * v.depth, 1, out);
+  rowStep = e.step();
+  planeStep = rowStep * v.height;
+  return p;
+}
+
+template <class T, class F>
+Entry volumeResize(std::string name, F f, int interp) {
+  return {name, StatusOk, [=](Env& e) {
+            const VolumeRegion sv{0, 0, 0, kVol.width, kVol.height, kVol.depth};
+            const VolumeSize dv{31, 9, 7};
+            const VolumeRegion dvoi{0, 0, 0, dv.width, dv.height, dv.depth};
+            int n = 0;
+            EXPECT_EQ(ovkrResizeGetBufSize(sv, dvoi, 1, interp, &n), StatusOk);
+            int srs, sps, drs, dps;
+            const T* src = volume<T>(e, kVol, false, srs, sps);
+            T* dst = volume<T>(e, dv, true, drs, dps);
+            return f(src, kVol, srs, sps, sv, dst, drs, dps, dvoi, 31.0 / 23, 9.0 / 11, 7.0 / 5, 0.25, -0.5, 0.0, interp,
+                     e.scratch(n));
+          },
+          true};
+}
+
+template <class T, class F>
+Entry volumeBorder(std::string name, F f) {
+  return {name, StatusOk, [=](Env& e) {
+            const VolumeSize dv{kVol.width + 5, kVol.height + 3, kVol.depth + 2};
+            int srs, sps, drs, dps;
+            const T* src = volume<T>(e, kVol, false, srs, sps);
+            T* dst = volume<T>(e, dv, true, drs, dps);
+            if constexpr (Arity<F>::value == 12) {
+              return f(src, sps, srs, kVol, dst, dps, drs, dv, 1, 3, 1, borderValues<T>());
+            } else {
+              return f(src, sps, srs, kVol, dst, dps, drs, dv, 1, 3, 1);
+            }
+          }};
+}
+
+// Volume filter (median: median == true) with its record at the layout.
+template <class T, class F>
+Entry volumeFilter(std::string name, F f, bool median) {
+  return {name, StatusOk, [=](Env& e) {
+            const VolumeSize k{3, 3, 3};
+            int specSize = 0, bufSize = 0;
+            std::uint8_t* spec;
+            if (median) {
+              EXPECT_EQ(ovkrFilterMedianGetSize(k, kVol, typeOf<T>(), 1, &specSize, &bufSize), StatusOk);
+              spec = e.scratch(specSize);
+              EXPECT_EQ(ovkrFilterMedianInit(k, typeOf<T>(), 1, spec), StatusOk);
+            } else {
+              EXPECT_EQ(ovkrFilterBorderGetSize(k, kVol, typeOf<T>(), Type32f, 1, &specSize, &bufSize), StatusOk);
+              spec = e.scratch(specSize);
+              const auto taps = ovktest::uniform<float>(27, -1.f, 1.f, 9);
+              EXPECT_EQ(ovkrFilterBorderInit_32f(taps.data(), k, typeOf<T>(), 1, spec), StatusOk);
+            }
+            int srs, sps, drs, dps;
+            const T* src = volume<T>(e, kVol, false, srs, sps);
+            T* dst = volume<T>(e, kVol, true, drs, dps);
+            return f(src, sps, srs, dst, dps, drs, kVol, BorderReplicate, borderValues<T>(), spec, e.scratch(bufSize));
+          }};
+}
+
+// Element-wise families: f(src, srcStep, dst, dstStep, roi[, value(s)]).
+template <class S, class D = S, class F>
+Entry pointwise(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const S* src = e.image<S>(W, H, ch);
+            const int ss = e.step();
+            D* dst = e.image<D>(W, H, ch, true);
+            if constexpr (Arity<F>::value == 6) {
+              return f(src, ss, dst, e.step(), kRoi, borderArg<5, F>(borderValues<S>()));
+            } else {
+              return f(src, ss, dst, e.step(), kRoi);
+            }
+          }};
+}
+
+// f(src1, step1, src2, step2, dst, dstStep, roi).
+template <class T, class F>
+Entry binary(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(W, H, ch);
+            const int bs = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            return f(a, as, b, bs, dst, e.step(), kRoi);
+          }};
+}
+
+// Reductions: f(src, srcStep, roi, results[, second results | hint]).
+template <class T, class R, class F>
+Entry reduce(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            R* out = e.results<R>(4);
+            if constexpr (Arity<F>::value == 4) {
+              return f(src, ss, kRoi, out);
+            } else if constexpr (std::is_pointer_v<typename ArgOf<4, F>::type>) {
+              return f(src, ss, kRoi, out, e.results<R>(4));
+            } else {
+              return f(src, ss, kRoi, out, HintNone);
+            }
+          }};
+}
+
+// Border copies: the image lands at (top 2, left 3) of one 5 x 4 larger.
+template <class T, class F>
+Entry borderCopy(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(W + 5, H + 4, ch, true);
+            if constexpr (Arity<F>::value == 9) {
+              return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3, borderValues<T>());
+            } else {
+              return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3);
+            }
+          }};
+}
+
+// A family that takes steps as the element step below them.
+Entry truncating(Entry e) {
+  e.truncates = true;
+  return e;
+}
+
+#define OVK_NAME(fn) #fn, fn
+// The C1, C3 and C4 forms of one family and type.
+#define OVK_C134(make, T, fn, ...)                                                                  \
+  make<T>(#fn "_C1R", fn##_C1R, 1, __VA_ARGS__), make<T>(#fn "_C3R", fn##_C3R, 3, __VA_ARGS__), \
+      make<T>(#fn "_C4R", fn##_C4R, 4, __VA_ARGS__)
+#define OVK_TYPES(make, fn, ...)                                                                     \
+  OVK_C134(make, std::uint16_t, fn##_16u, __VA_ARGS__), OVK_C134(make, std::int16_t, fn##_16s, __VA_ARGS__), \
+      OVK_C134(make, float, fn##_32f, __VA_ARGS__)
+
+template <class T, class F>
+Entry minMax(std::string name, F f, int ch, Query q) {
+  return masked<T>(name, f, ch, ImageSize{5, 3}, q);
+}
+template <class T, class F>
+Entry box(std::string name, F f, int ch, Query q) {
+  return masked<T>(name, f, ch, ImageSize{4, 5}, q);
+}
+template <class S, class F>
+Entry sumWindow(std::string name, F f, int ch, Query q) {
+  return masked<S, float>(name, f, ch, ImageSize{4, 5}, q);
+}
+template <class T, class F>
+Entry fixed(std::string name, F f, int ch, MaskSizeCode mask, Query q) {
+  return masked<T>(name, f, ch, mask, q);
+}
+
+std::vector<Entry> entries() {
+  const ImageSize m53{5, 3}, m45{4, 5};
+  const Query minQ = maskQuery(ovkiFilterMinBorderGetBufferSize, m53);
+  const Query maxQ = maskQuery(ovkiFilterMaxBorderGetBufferSize, m53);
+  const Query boxQ = maskQuery(ovkiFilterBoxBorderGetBufferSize, m45);
+  const Query sumQ = maskQuery(ovkiSumWindowGetBufferSize, m45);
+  const Query lap3 = fixedQuery(ovkiFilterLaplaceBorderGetBufferSize, Mask3x3);
+  const Query lap5 = fixedQuery(ovkiFilterLaplaceBorderGetBufferSize, Mask5x5);
+  const Query sharp = fixedQuery(ovkiFilterSharpenBorderGetBufferSize, Mask3x3);
+  const Query hip5 = fixedQuery(ovkiFilterHipassBorderGetBufferSize, Mask5x5);
+  const Query sobV3 = fixedQuery(ovkiFilterSobelVertBorderGetBufferSize, Mask3x3);
+  const Query sobH5 = fixedQuery(ovkiFilterSobelHorizBorderGetBufferSize, Mask5x5);
+  const Query sobN5 = fixedQuery(ovkiFilterSobelNegVertBorderGetBufferSize, Mask5x5);
+  const Query sobVS3 = fixedQuery(ovkiFilterSobelVertSecondBorderGetBufferSize, Mask3x3);
+  const Query sobHS5 = fixedQuery(ovkiFilterSobelHorizSecondBorderGetBufferSize, Mask5x5);
+  const Query schV = fixedQuery(ovkiFilterScharrVertMaskBorderGetBufferSize, Mask3x3);
+  const Query schH = fixedQuery(ovkiFilterScharrHorizMaskBorderGetBufferSize, Mask3x3);
+  const Query preV = fixedQuery(ovkiFilterPrewittVertBorderGetBufferSize, Mask3x3);
+  const Query preH = fixedQuery(ovkiFilterPrewittHorizBorderGetBufferSize, Mask3x3);
+  const Query medQ = [](DataTypeCode s, DataTypeCode, int ch) {
+    int n = 0;
+    EXPECT_EQ(ovkiFilterMedianBorderGetBufferSize(kRoi, ImageSize{5, 3}, s, ch, &n), StatusOk);
+    return n;
+  };
+  using u16 = std::uint16_t;
+  using s16 = std::int16_t;
+  std::vector<Entry> v = {
+      OVK_TYPES(general, ovkiFilterBorder, RoundNearestEven),
+      OVK_TYPES(minMax, ovkiFilterMinBorder, minQ),
+      OVK_TYPES(minMax, ovkiFilterMaxBorder, maxQ),
+      OVK_TYPES(box, ovkiFilterBoxBorder, boxQ),
+      OVK_C134(sumWindow, u16, ovkiSumWindow_16u32f, sumQ),
+      OVK_C134(sumWindow, s16, ovkiSumWindow_16s32f, sumQ),
+      masked<u16>(OVK_NAME(ovkiFilterMedianBorder_16u_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
+      masked<s16>(OVK_NAME(ovkiFilterMedianBorder_16s_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
+      masked<float>(OVK_NAME(ovkiFilterMedianBorder_32f_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
+      OVK_C134(fixed, s16, ovkiFilterLaplaceBorder_16s, Mask3x3, lap3),
+      OVK_C134(fixed, float, ovkiFilterLaplaceBorder_32f, Mask5x5, lap5),
+      OVK_C134(fixed, s16, ovkiFilterSharpenBorder_16s, Mask3x3, sharp),
+      OVK_C134(fixed, float, ovkiFilterSharpenBorder_32f, Mask3x3, sharp),
+      OVK_C134(fixed, s16, ovkiFilterHipassBorder_16s, Mask5x5, hip5),
+      OVK_C134(fixed, float, ovkiFilterHipassBorder_32f, Mask5x5, hip5),
+      bilateral<float>(OVK_NAME(ovkiFilterBilateralBorder_32f_C1R), 1),
+      bilateral<float>(OVK_NAME(ovkiFilterBilateralBorder_32f_C3R), 3),
+  };
+  // Derivatives of 16s and 32f images.
+  auto deriv = [&](auto t, auto f16, auto f32, const char* name, MaskSizeCode mask, const Query& q) {
+    (void)t;
+    if (f16) v.push_back(masked<s16>(std::string(name) + "_16s_C1R", f16, 1, mask, q, StatusStepNotElementMultiple));
+    v.push_back(masked<float>(std::string(name) + "_32f_C1R", f32, 1, mask, q, StatusStepNotElementMultiple));
+  };
+  using F16 = decltype(&ovkiFilterSobelVertBorder_16s_C1R);
+  deriv(0, &ovkiFilterSobelVertBorder_16s_C1R, &ovkiFilterSobelVertBorder_32f_C1R, "ovkiFilterSobelVertBorder", Mask3x3, sobV3);
+  deriv(0, &ovkiFilterSobelHorizBorder_16s_C1R, &ovkiFilterSobelHorizBorder_32f_C1R, "ovkiFilterSobelHorizBorder", Mask5x5, sobH5);
+  deriv(0, F16{}, &ovkiFilterSobelNegVertBorder_32f_C1R, "ovkiFilterSobelNegVertBorder", Mask5x5, sobN5);
+  deriv(0, F16{}, &ovkiFilterSobelVertSecondBorder_32f_C1R, "ovkiFilterSobelVertSecondBorder", Mask3x3, sobVS3);
+  deriv(0, F16{}, &ovkiFilterSobelHorizSecondBorder_32f_C1R, "ovkiFilterSobelHorizSecondBorder", Mask5x5, sobHS5);
+  deriv(0, &ovkiFilterScharrVertMaskBorder_16s_C1R, &ovkiFilterScharrVertMaskBorder_32f_C1R, "ovkiFilterScharrVertMaskBorder", Mask3x3, schV);
+  deriv(0, &ovkiFilterScharrHorizMaskBorder_16s_C1R, &ovkiFilterScharrHorizMaskBorder_32f_C1R, "ovkiFilterScharrHorizMaskBorder", Mask3x3, schH);
+  deriv(0, &ovkiFilterPrewittVertBorder_16s_C1R, &ovkiFilterPrewittVertBorder_32f_C1R, "ovkiFilterPrewittVertBorder", Mask3x3, preV);
+  deriv(0, &ovkiFilterPrewittHorizBorder_16s_C1R, &ovkiFilterPrewittHorizBorder_32f_C1R, "ovkiFilterPrewittHorizBorder", Mask3x3, preH);
+
+  const std::vector<Entry> more = {
+      gradient<u16>(OVK_NAME(ovkiGradientVectorSobel_16u32f_C1R), 1, Mask5x5),
+      gradient<u16>(OVK_NAME(ovkiGradientVectorSobel_16u32f_C3C1R), 3, Mask3x3),
+      gradient<s16>(OVK_NAME(ovkiGradientVectorScharr_16s32f_C1R), 1, Mask3x3),
+      gradient<s16>(OVK_NAME(ovkiGradientVectorPrewitt_16s32f_C3C1R), 3, Mask3x3),
+      gradient<float>(OVK_NAME(ovkiGradientVectorSobel_32f_C1R), 1, Mask3x3),
+      gradient<float>(OVK_NAME(ovkiGradientVectorScharr_32f_C3C1R), 3, Mask3x3),
+      gradient<float>(OVK_NAME(ovkiGradientVectorPrewitt_32f_C1R), 1, Mask3x3),
+      OVK_TYPES(remap, ovkiRemap, InterpLinear),
+      OVK_TYPES(remap, ovkiRemap, InterpNearest),
+      OVK_TYPES(resize, ovkiResizeLinear, Rs::Linear),
+      OVK_TYPES(resize, ovkiResizeCubic, Rs::Cubic),
+      OVK_TYPES(resize, ovkiResizeLanczos, Rs::Lanczos),
+      OVK_TYPES(resize, ovkiResizeSuper, Rs::Super),
+      OVK_TYPES(warp, ovkiWarpAffineNearest, InterpNearest, 0),
+      OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 0),
+      OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 1),
+      OVK_TYPES(warp, ovkiWarpAffineCubic, InterpCubicParam, 0),
+      OVK_TYPES(warp, ovkiWarpAffineCubic, InterpCubicParam, 1),
+      OVK_TYPES(warp, ovkiWarpPerspectiveNearest, InterpNearest, 2),
+      OVK_TYPES(warp, ovkiWarpPerspectiveLinear, InterpLinear, 2),
+      OVK_TYPES(warp, ovkiWarpPerspectiveCubic, InterpCubicParam, 2),
+      truncating(pointwise<u16>(OVK_NAME(ovkiThreshold_GT_16u_C1R), 1)),
+      pointwise<s16>(OVK_NAME(ovkiThreshold_GT_16s_C3R), 3),
+      pointwise<float>(OVK_NAME(ovkiThreshold_GT_32f_C3R), 3),
+      pointwise<u16, float>(OVK_NAME(ovkiConvert_16u32f_C3R), 3),
+      pointwise<s16, float>(OVK_NAME(ovkiConvert_16s32f_C4R), 4),
+      binary<float>(OVK_NAME(ovkiMul_32f_C1R), 1),
+      binary<float>(OVK_NAME(ovkiMul_32f_C3R), 3),
+      binary<float>(OVK_NAME(ovkiDiv_32f_C3R), 3),
+      binary<u16>(OVK_NAME(ovkiAnd_16u_C3R), 3),
+      borderCopy<u16>(OVK_NAME(ovkiCopyMirrorBorder_16u_C3R), 3),
+      borderCopy<float>(OVK_NAME(ovkiCopyMirrorBorder_32f_C1R), 1),
+      borderCopy<float>(OVK_NAME(ovkiCopyConstBorder_32f_C3R), 3),
+      borderCopy<s16>(OVK_NAME(ovkiCopyReplicateBorder_16s_C4R), 4),
+      {"ovkiLBPImageMode5x5_32f16u_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         u16* d = e.image<u16>(W, H, 1, true);
+         return ovkiLBPImageMode5x5_32f16u_C1R(a, as, d, e.step(), kRoi, 1, BorderReplicate);
+       }},
+      {"ovkiCompare_16u_C1R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 1);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 1);
+         const int bs = e.step();
+         std::uint8_t* d = e.image<std::uint8_t>(W, H, 1, true);
+         return ovkiCompare_16u_C1R(a, as, b, bs, d, e.step(), kRoi, CmpGreater);
+       }},
+      {"ovkiCompareC_32f_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         std::uint8_t* d = e.image<std::uint8_t>(W, H, 1, true);
+         return ovkiCompareC_32f_C1R(a, as, 10.5f, d, e.step(), kRoi, CmpLessEq);
+       }},
+      truncating({"ovkiScaleC_16u32f_C1R", StatusOk,
+                  [](Env& e) {
+                    const u16* a = e.image<u16>(W, H, 1);
+                    const int as = e.step();
+                    float* d = e.image<float>(W, H, 1, true);
+                    return ovkiScaleC_16u32f_C1R(a, as, 0.37, -12.5, d, e.step(), kRoi, HintNone);
+                  }}),
+      {"ovkiMulC_16s_C3RSfs", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(W, H, 3);
+         const int as = e.step();
+         s16* d = e.image<s16>(W, H, 3, true);
+         return ovkiMulC_16s_C3RSfs(a, as, borderValues<s16>(), d, e.step(), kRoi, 2);
+       }},
+      reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
+      reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
+      reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
+      reduce<s16, s16>(OVK_NAME(ovkiMinMax_16s_C1R), 1),
+      reduce<float, float>(OVK_NAME(ovkiMax_32f_C4R), 4),
+      reduce<u16, double>(OVK_NAME(ovkiNorm_L2_16u_C1R), 1),
+  };
+  v.insert(v.end(), more.begin(), more.end());
+  return v;
+}
+
+std::vector<Entry> volumeEntries() {
+  using u16 = std::uint16_t;
+  using s16 = std::int16_t;
+  std::vector<Entry> v;
+  for (int interp : {InterpNearest, InterpLinear, InterpCubic, InterpCubicParam}) {
+    v.push_back(volumeResize<u16>(OVK_NAME(ovkrResize_16u_C1V), interp));
+    v.push_back(volumeResize<s16>(OVK_NAME(ovkrResize_16s_C1V), interp));
+    v.push_back(volumeResize<float>(OVK_NAME(ovkrResize_32f_C1V), interp));
+  }
+  const std::vector<Entry> more = {
+      volumeBorder<u16>(OVK_NAME(ovkrCopyReplicateBorder_16u_C1V)),
+      volumeBorder<s16>(OVK_NAME(ovkrCopyConstBorder_16s_C1V)),
+      volumeBorder<float>(OVK_NAME(ovkrCopyReplicateBorder_32f_C1V)),
+      volumeBorder<float>(OVK_NAME(ovkrCopyConstBorder_32f_C1V)),
+      volumeBorder<double>(OVK_NAME(ovkrCopyConstBorder_64f_C1V)),
+      volumeFilter<u16>(OVK_NAME(ovkrFilterBorder_16u_C1V), false),
+      volumeFilter<s16>(OVK_NAME(ovkrFilterBorder_16s_C1V), false),
+      volumeFilter<float>(OVK_NAME(ovkrFilterBorder_32f_C1V), false),
+      volumeFilter<u16>(OVK_NAME(ovkrFilterMedian_16u_C1V), true),
+      volumeFilter<s16>(OVK_NAME(ovkrFilterMedian_16s_C1V), true),
+      volumeFilter<float>(OVK_NAME(ovkrFilterMedian_32f_C1V), true),
+  };
+  v.insert(v.end(), more.begin(), more.end());
+  return v;
+}
+
+std::vector<Entry> allEntries() {
+  std::vector<Entry> v = entries();
+  const std::vector<Entry> vol = volumeEntries();
+  v.insert(v.end(), vol.begin(), vol.end());
+  // Names as test names: the entry, then the case that tells its forms apart.
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    std::string n = v[i].name.substr(v[i].name.find_first_not_of("ovkir"));
+    for (char& ch : n)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    v[i].name = n + "_" + std::to_string(i);
+  }
+  return v;
+}
+
+class OddAddress : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(OddAddress, MatchesAlignedRun) { check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Families, OddAddress, ::testing::ValuesIn(allEntries()),
+                         [](const ::testing::TestParamInfo<Entry>& i) { return i.param.name; });
+
+}  // namespace
