@@ -10,6 +10,7 @@
 #define OVK_IMAGE_ARITH_MUL_H
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -148,6 +149,32 @@ int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
   return 0;
 }
 
+// 32f AC4 in place (b == d): every element of d times the factor
+// (a0, a1, a2, 1.0), so alpha becomes alpha * 1.0 in the caller's modes (a
+// signalling NaN comes out quiet, a denormal is flushed when the caller
+// flushes). The tail goes through a local vector so that the alpha product
+// is a real multiplication too.
+inline int mulRowAC4TimesOne(const float* a, const float* b, float* d, std::int64_t n, int) {
+  (void)b;
+  const hn::ScalableTag<float> t;
+  const hn::RebindToSigned<decltype(t)> ti;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
+  const auto alpha = hn::RebindMask(t, hn::Eq(hn::And(hn::Iota(ti, 0), hn::Set(ti, 3)), hn::Set(ti, 3)));
+  const auto one = hn::Set(t, 1.0f);
+  auto f = [&](auto va, auto vd) { return hn::Mul(vd, hn::IfThenElse(alpha, one, va)); };
+  std::int64_t i = 0;
+  for (; i + L <= n; i += L) hn::StoreU(f(hn::LoadU(t, a + i), hn::LoadU(t, d + i)), t, d + i);
+  if (i < n) {
+    float ba[HWY_MAX_BYTES / sizeof(float)] = {}, bd[HWY_MAX_BYTES / sizeof(float)] = {};
+    const std::size_t bytes = static_cast<std::size_t>(n - i) * sizeof(float);
+    std::memcpy(ba, a + i, bytes);
+    std::memcpy(bd, d + i, bytes);
+    hn::StoreU(f(hn::LoadU(t, ba), hn::LoadU(t, bd)), t, bd);
+    std::memcpy(d + i, bd, bytes);
+  }
+  return 0;
+}
+
 template <class T>
 using RowFn = int (*)(const T*, const T*, T*, std::int64_t, int);
 
@@ -158,7 +185,9 @@ constexpr RowFn<T> kRows[4] = {
 
 // d = a * b. In place passes (pSrc, pSrcDst, pSrcDst). C3 and C4 test the
 // width first and run as one-channel rows of width * channels elements.
-template <class T, int kLayout>
+// kAlphaTimesOne (32f AC4 in place): alpha is multiplied by 1.0 instead of
+// being left unread.
+template <class T, int kLayout, bool kAlphaTimesOne = false>
 StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d, std::int64_t dStep,
                   std::int64_t width, std::int64_t height, int f) {
   if constexpr (kLayout == kC3 || kLayout == kC4) {
@@ -170,20 +199,21 @@ StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep
     const Class cls = kIsFloat<T> ? kPlain : classify<T>(f);
     if (cls == kFill) return region::zeroFill<T, kLayout>(d, dStep, width, height);
     constexpr int kElems = kLayout == kAC4 ? 4 : 1;
-    const RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+    RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+    if constexpr (kAlphaTimesOne) row = mulRowAC4TimesOne;
     region::walk<T, kElems>(a, aStep, b, bStep, d, dStep, width, height,
                             [&](const T* ra, const T* rb, T* rd, std::int64_t n) { return row(ra, rb, rd, n, f); });
     return StatusOk;
   }
 }
 
-template <class T, int kLayout>
+template <class T, int kLayout, bool kAlphaTimesOne = false>
 StatusCode imagesL(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d, std::int64_t dStep,
                    ImageSizeL roi, int f) {
   constexpr std::int64_t kPixel = sizeof(T) * (kLayout == kAC4 ? 4 : kLayout);
   return region::frameL(region::narrowStep(aStep) && region::narrowStep(bStep) && region::narrowStep(dStep), kPixel,
                         roi, a != nullptr && b != nullptr && d != nullptr, [&](std::int64_t w, std::int64_t h) {
-                          return images<T, kLayout>(a, aStep, b, bStep, d, dStep, w, h, f);
+                          return images<T, kLayout, kAlphaTimesOne>(a, aStep, b, bStep, d, dStep, w, h, f);
                         });
 }
 

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <opencv2/core.hpp>
+#include <vector>
 
 #include "image/binary_check.h"
 #include "image/image_util.h"
@@ -125,6 +127,42 @@ TEST(ImageMul, ContractExamples) {
   EXPECT_EQ(ovkiMul_32f_AC4IR(s, 16, v, 16, ImageSize{1, 1}), StatusOk);
   EXPECT_EQ(v[2], 4.0f);
   EXPECT_TRUE(std::isnan(v[3]));
+}
+
+// 32f AC4 in place multiplies alpha by 1.0: a signalling NaN comes out
+// quiet with its payload, other values stay; out of place alpha is not read.
+TEST(ImageMul, FloatAC4AlphaTimesOne) {
+  auto bitsOf = [](float x) {
+    uint32_t u;
+    std::memcpy(&u, &x, 4);
+    return u;
+  };
+  auto fromBits = [](uint32_t u) {
+    float x;
+    std::memcpy(&x, &u, 4);
+    return x;
+  };
+  const uint32_t sNaN = 0x7F800001u, qNaN = 0x7FC00005u;
+  for (int w = 1; w <= 17; ++w) {
+    std::vector<float> s(4 * w), v(4 * w), d(4 * w, -9.0f);
+    for (int i = 0; i < 4 * w; ++i) {
+      s[i] = static_cast<float>(i % 7) - 2.5f;
+      v[i] = i % 4 != 3 ? static_cast<float>(i % 5) * 0.75f : fromBits(i % 3 == 0 ? sNaN : i % 3 == 1 ? qNaN : 0x40200000u);
+    }
+    std::vector<float> v0 = v;
+    ASSERT_EQ(ovkiMul_32f_AC4R(s.data(), 16 * w, v.data(), 16 * w, d.data(), 16 * w, ImageSize{w, 1}), StatusOk);
+    ASSERT_EQ(ovkiMul_32f_AC4IR(s.data(), 16 * w, v.data(), 16 * w, ImageSize{w, 1}), StatusOk);
+    for (int i = 0; i < 4 * w; ++i) {
+      if (i % 4 != 3) {
+        EXPECT_EQ(v[i], s[i] * v0[i]) << w << " " << i;
+        EXPECT_EQ(d[i], s[i] * v0[i]) << w << " " << i;
+        continue;
+      }
+      EXPECT_EQ(bitsOf(d[i]), bitsOf(-9.0f));
+      const uint32_t was = bitsOf(v0[i]);
+      EXPECT_EQ(bitsOf(v[i]), was == sNaN ? 0x7FC00001u : was) << "w=" << w << " pixel " << i / 4;
+    }
+  }
 }
 
 // OpenCV's multiply with the scale 2^-f rounds half to even and saturates
