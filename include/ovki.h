@@ -893,6 +893,34 @@ OVK_API StatusCode ovkiDivC_32f_C4R_L(const float* pSrc, int64_t srcStep, const 
 OVK_API StatusCode ovkiDivC_32f_C4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+/* Div_Round: pSrc2 * 2^-scaleFactor / pSrc1 rounded by rndMode (0 toward
+ * zero, 1 nearest with halves up, 2 nearest with halves away from zero) and
+ * saturated; AC4 alpha kept. Zero divisors as ovkiDiv (warning 2). Null
+ * pointer -8, size -6, step below 1 -16, rndMode outside 0..2 -213. */
+OVK_API StatusCode ovkiDiv_Round_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C1IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C3RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C3IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_AC4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_AC4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C1RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C1IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C3RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C3IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_AC4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_AC4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C1RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C1IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C3RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C3IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_AC4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_AC4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
 
 /* Comparison into a one-channel 8u mask, one byte per pixel: 255 where
  * pSrc1 cmpOp pSrc2 (or pSrc cmpOp value) holds in every compared channel
