@@ -776,6 +776,41 @@ OVK_API StatusCode ovkiMulC_16s_C4RSfs_L(const int16_t* pSrc, int64_t srcStep, c
 OVK_API StatusCode ovkiMulC_16s_C4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_16s_AC4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_16s_AC4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+/* Unsigned 16-bit Mul and MulC: the product times 2^-scaleFactor rounded
+ * half to even and saturated to 0..65535 (scale factor 32: 1 for products
+ * above 2^31; 33 or more: 0; -16 or less: 65535 for nonzero products). */
+OVK_API StatusCode ovkiMul_16u_C1RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C1IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C1RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C1IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1IRSfs(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1RSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t value, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1IRSfs_L(uint16_t value, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_32f_C1R_L(const float* pSrc, int64_t srcStep, float value, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiMulC_32f_C1IR_L(float value, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiMulC_32f_C3R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);

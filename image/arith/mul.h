@@ -30,12 +30,15 @@ enum Class { kPlain, kPos, kNeg, kBound, kFill };
 template <class T>
 constexpr bool kIsFloat = std::is_floating_point_v<T>;
 
-// Class limits: 65025 * 2^-16 still rounds to 1, 2^30 * 2^-30 is 1; a left
-// shift of 8 (8u) or 15 (16s) saturates every nonzero product.
+// Class limits: 65025 * 2^-16 still rounds to 1, 2^30 * 2^-30 is 1, a 16u
+// product above 2^31 times 2^-32 is 1; a left shift of 8 (8u), 15 (16s) or
+// 16 (16u) saturates every nonzero product.
 template <class T>
-constexpr int kPosTo = sizeof(T) == 1 ? 16 : 30;
+constexpr bool kIs16u = std::is_same_v<T, std::uint16_t>;
 template <class T>
-constexpr int kNegTo = sizeof(T) == 1 ? 7 : 14;
+constexpr int kPosTo = sizeof(T) == 1 ? 16 : kIs16u<T> ? 32 : 30;
+template <class T>
+constexpr int kNegTo = sizeof(T) == 1 ? 7 : kIs16u<T> ? 15 : 14;
 
 template <class T>
 constexpr Class classify(int f) {
@@ -74,9 +77,9 @@ inline T mulElem(T a, T b, int f) {
 }
 
 // Lanes that hold every product exactly: 8u products fit 16 unsigned bits,
-// 16s products 32 signed bits.
+// 16s products 32 signed bits, 16u products 32 unsigned bits.
 template <class T>
-using Wide = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::int32_t>;
+using Wide = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::conditional_t<kIs16u<T>, std::uint32_t, std::int32_t>>;
 
 // Narrows wide lanes already clamped below the type's maximum (8u) or
 // saturates them (16s) into T.
@@ -86,6 +89,9 @@ inline auto narrow(DT t, V w) {
   if constexpr (sizeof(T) == 1) {
     const hn::Rebind<std::int16_t, DT> di;
     return hn::DemoteTo(t, hn::BitCast(di, w));
+  } else if constexpr (kIs16u<T>) {
+    const hn::Rebind<std::int32_t, DT> di;
+    return hn::DemoteTo(t, hn::BitCast(di, w));
   } else {
     return hn::DemoteTo(t, w);
   }
@@ -93,14 +99,16 @@ inline auto narrow(DT t, V w) {
 
 // Vector rows of the classes whose arithmetic stays inside the wide lanes:
 // plain, up-scale, and down-scale by s <= 8 (8u: 65025 plus the addend stays
-// below 2^16) or any s (16s: 2^30 plus 2^29 fits 32 bits). Returns the
-// elements done; the caller finishes the tail.
+// below 2^16), any s (16s: 2^30 plus 2^29 fits 32 bits) or s <= 16 (16u:
+// 4294836225 plus the addend stays below 2^32). Returns the elements done;
+// the caller finishes the tail.
 template <class T, int kCls>
 inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int f) {
   std::int64_t i = 0;
   if constexpr (!kIsFloat<T> && kCls != kBound && kCls != kFill) {
     using W = Wide<T>;
     if (kCls == kPos && sizeof(T) == 1 && f > 8) return 0;
+    if (kCls == kPos && kIs16u<T> && f > 16) return 0;
     const hn::ScalableTag<W> w;
     const hn::Rebind<T, decltype(w)> t;
     const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(w));
@@ -113,7 +121,7 @@ inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int 
       auto p = hn::Mul(hn::PromoteTo(w, hn::LoadU(t, a + k)), hn::PromoteTo(w, hn::LoadU(t, b + k)));
       if constexpr (kCls == kPos) p = hn::ShiftRightSame(hn::Add(hn::Add(p, addend), hn::And(hn::ShiftRightSame(p, s), one)), s);
       if constexpr (kCls == kNeg) p = hn::ShiftLeftSame(hn::Min(hn::Max(p, lo), hi), s);
-      if constexpr (sizeof(T) == 1) p = hn::Min(p, hi);
+      if constexpr (std::is_unsigned_v<T>) p = hn::Min(p, hi);
       hn::StoreU(narrow(t, p), t, d + k);
     };
     for (; i + 2 * L <= n; i += 2 * L) {

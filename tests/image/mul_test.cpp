@@ -319,3 +319,94 @@ TEST(ImageMulC, ShortcutsAndErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+using ovktest::BinaryCase;
+using ovktest::ConstCase;
+
+const std::vector<int> kFactors16u = {INT32_MIN, -100, -17, -16, -15, -8, -1, 0, 1, 2,
+                                      15,        16,   17,  20,  31,  32, 33, 40, 1000};
+
+#define MUL16U(L, e, c)                                                                                         \
+  ovktest::checkBinary<uint16_t>(BinaryCase<uint16_t>{"Mul 16u " #L, e, c, ovkiMul_16u_##L##RSfs,                 \
+                                                      ovkiMul_16u_##L##IRSfs, kFactors16u, refMul<uint16_t>})
+#define MULC16U(L, e, c, vals)                                                                                   \
+  ovktest::checkConstant<uint16_t>(ConstCase<uint16_t>{"MulC 16u " #L, e, c, ovkiMulC_16u_##L##RSfs,              \
+                                                       ovkiMulC_16u_##L##IRSfs, kFactors16u, vals, refMul<uint16_t>})
+
+TEST(ImageMul16u, EveryLayoutAndFactor) {
+  MUL16U(C1, 1, 1);
+  MUL16U(C3, 3, 3);
+  MUL16U(C4, 4, 4);
+  MUL16U(AC4, 4, 3);
+  const std::vector<std::vector<uint16_t>> v1 = {{0}, {1}, {2}, {65535}, {40000}};
+  const std::vector<std::vector<uint16_t>> vn = {{0, 1, 2, 65535}, {5, 5, 5, 5}, {1, 1, 1, 2}, {49152, 3, 0, 1}};
+  ovktest::checkConstant<uint16_t>(ConstCase<uint16_t>{"MulC 16u C1", 1, 1, ovktest::byValue<uint16_t>(ovkiMulC_16u_C1RSfs),
+                                                       ovktest::byValueI<uint16_t>(ovkiMulC_16u_C1IRSfs), kFactors16u, v1,
+                                                       refMul<uint16_t>});
+  MULC16U(C3, 3, 3, vn);
+  MULC16U(C4, 4, 4, vn);
+  MULC16U(AC4, 4, 3, vn);
+}
+
+TEST(ImageMul16u, ContractExamples) {
+  auto m = [](uint16_t x, uint16_t y, int f) {
+    uint16_t d = 7;
+    EXPECT_EQ(ovkiMul_16u_C1RSfs(&x, 2, &y, 2, &d, 2, ImageSize{1, 1}, f), StatusOk);
+    return +d;
+  };
+  EXPECT_EQ(m(300, 300, 0), 65535);
+  EXPECT_EQ(m(256, 255, 0), 65280);
+  EXPECT_EQ(m(5, 1, 1), 2);
+  EXPECT_EQ(m(7, 1, 1), 4);
+  EXPECT_EQ(m(65535, 65535, 16), 65534);
+  EXPECT_EQ(m(256, 128, 16), 0);
+  EXPECT_EQ(m(256, 384, 16), 2);
+  EXPECT_EQ(m(65535, 65535, 31), 2);
+  EXPECT_EQ(m(65535, 32769, 32), 1);
+  EXPECT_EQ(m(46341, 46340, 32), 0);
+  EXPECT_EQ(m(65535, 65535, 33), 0);
+  EXPECT_EQ(m(1, 1, -15), 32768);
+  EXPECT_EQ(m(1, 2, -15), 65535);
+  EXPECT_EQ(m(0, 65535, -15), 0);
+  EXPECT_EQ(m(1, 1, -16), 65535);
+  auto c = [](uint16_t x, uint16_t k, int f) {
+    uint16_t d = 7;
+    EXPECT_EQ(ovkiMulC_16u_C1RSfs(&x, 2, k, &d, 2, ImageSize{1, 1}, f), StatusOk);
+    return +d;
+  };
+  EXPECT_EQ(c(49152, 4, 17), 2);
+  EXPECT_EQ(c(16384, 4, 17), 0);
+  EXPECT_EQ(c(65535, 4, 17), 2);
+  EXPECT_EQ(c(65535, 3, 17), 1);
+  EXPECT_EQ(c(3, 2, 1), 3);
+  EXPECT_EQ(c(65535, 65535, 16), 65534);
+  EXPECT_EQ(c(65535, 0, 40), 0);
+  EXPECT_EQ(c(65535, 0, -20), 0);
+  // Check order: a width below 1 first for the multi-channel image forms.
+  uint16_t v[4] = {1, 2, 3, 4};
+  EXPECT_EQ(ovkiMul_16u_C3RSfs(nullptr, 6, v, 6, v, 6, ImageSize{0, 1}, 0), StatusBadSize);
+  EXPECT_EQ(ovkiMul_16u_C1RSfs(nullptr, 6, v, 6, v, 6, ImageSize{0, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMul_16u_AC4RSfs(nullptr, 8, v, 8, v, 8, ImageSize{0, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_16u_C3RSfs(v, 6, nullptr, v, 6, ImageSize{0, 0}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_16u_C1RSfs(nullptr, 2, 1, v, 2, ImageSize{1, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_16u_C1IRSfs(0, nullptr, 2, ImageSize{1, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(v[0], 1);
+  EXPECT_EQ(v[3], 4);
+  // 64-bit sizes: the wide path (a step beyond 32 bits, one row) and the
+  // narrowed one agree; an empty region on the wide path is StatusOk.
+  const int64_t huge = int64_t{1} << 33;
+  const int w = 37;
+  TestImage<uint16_t> a(w * 4, 1), b(w * 4, 1), d0(w * 4, 1), d1(w * 4, 1);
+  ASSERT_EQ(ovkiMul_16u_AC4RSfs(a.data(), a.step(), b.data(), b.step(), d0.data(), d0.step(), ImageSize{w, 1}, 20), StatusOk);
+  ASSERT_EQ(ovkiMul_16u_AC4RSfs_L(a.data(), huge, b.data(), huge, d1.data(), huge, ImageSizeL{w, 1}, 20), StatusOk);
+  for (int e = 0; e < w * 4; ++e)
+    if (e % 4 != 3) {
+      EXPECT_EQ(d0.at(0, e), d1.at(0, e)) << e;
+    }
+  EXPECT_EQ(ovkiMulC_16u_C4RSfs_L(a.data(), huge, v, nullptr, huge, ImageSizeL{0, 3}, 0), StatusOk);
+  EXPECT_EQ(ovkiMul_16u_C1RSfs_L(a.data(), a.step(), b.data(), b.step(), d0.data(), d0.step(), ImageSizeL{w, 0}, 0), StatusBadSize);
+}
+
+}  // namespace
