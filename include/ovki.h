@@ -900,6 +900,66 @@ OVK_API StatusCode ovkiNot_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDs
 OVK_API StatusCode ovkiNot_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiNot_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiNot_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+/* Shifts of every channel value by constant bit counts (one per channel;
+ * AC4 alpha kept). Left shifts drop the bits shifted out; right shifts of
+ * 8u and 16u are logical, of 16s and 32s arithmetic. Counts of the element
+ * width or more give 0, or the sign for 16s and 32s right shifts. */
+OVK_API StatusCode ovkiLShiftC_8u_C1R(const uint8_t* pSrc, int srcStep, uint32_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint32_t value[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_C3IR(const uint32_t value[3], uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint32_t value[4], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_C4IR(const uint32_t value[4], uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint32_t value[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_8u_AC4IR(const uint32_t value[3], uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_C1R(const uint16_t* pSrc, int srcStep, uint32_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_C1IR(uint32_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint32_t value[3], uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_C3IR(const uint32_t value[3], uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint32_t value[4], uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_C4IR(const uint32_t value[4], uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint32_t value[3], uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_16u_AC4IR(const uint32_t value[3], uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_C1R(const int32_t* pSrc, int srcStep, uint32_t value, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_C1IR(uint32_t value, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_C3R(const int32_t* pSrc, int srcStep, const uint32_t value[3], int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_C3IR(const uint32_t value[3], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_C4R(const int32_t* pSrc, int srcStep, const uint32_t value[4], int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_C4IR(const uint32_t value[4], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_AC4R(const int32_t* pSrc, int srcStep, const uint32_t value[3], int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLShiftC_32s_AC4IR(const uint32_t value[3], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_C1R(const uint8_t* pSrc, int srcStep, uint32_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint32_t value[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_C3IR(const uint32_t value[3], uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_C4R(const uint8_t* pSrc, int srcStep, const uint32_t value[4], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_C4IR(const uint32_t value[4], uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint32_t value[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_8u_AC4IR(const uint32_t value[3], uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_C1R(const uint16_t* pSrc, int srcStep, uint32_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_C1IR(uint32_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_C3R(const uint16_t* pSrc, int srcStep, const uint32_t value[3], uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_C3IR(const uint32_t value[3], uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_C4R(const uint16_t* pSrc, int srcStep, const uint32_t value[4], uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_C4IR(const uint32_t value[4], uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint32_t value[3], uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16u_AC4IR(const uint32_t value[3], uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_C1R(const int16_t* pSrc, int srcStep, uint32_t value, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_C1IR(uint32_t value, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_C3R(const int16_t* pSrc, int srcStep, const uint32_t value[3], int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_C3IR(const uint32_t value[3], int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_C4R(const int16_t* pSrc, int srcStep, const uint32_t value[4], int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_C4IR(const uint32_t value[4], int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_AC4R(const int16_t* pSrc, int srcStep, const uint32_t value[3], int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_16s_AC4IR(const uint32_t value[3], int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_C1R(const int32_t* pSrc, int srcStep, uint32_t value, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_C1IR(uint32_t value, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_C3R(const int32_t* pSrc, int srcStep, const uint32_t value[3], int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_C3IR(const uint32_t value[3], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_C4R(const int32_t* pSrc, int srcStep, const uint32_t value[4], int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_C4IR(const uint32_t value[4], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_AC4R(const int32_t* pSrc, int srcStep, const uint32_t value[3], int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRShiftC_32s_AC4IR(const uint32_t value[3], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Multiplication by a constant: pDst = pSrc * value, per channel in C3, C4
  * (four values) and AC4 (three values, alpha untouched); scaling and
@@ -945,6 +1005,41 @@ OVK_API StatusCode ovkiMulC_16s_C4RSfs_L(const int16_t* pSrc, int64_t srcStep, c
 OVK_API StatusCode ovkiMulC_16s_C4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_16s_AC4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValue, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_16s_AC4IRSfs_L(const int16_t* pValue, int16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+/* Unsigned 16-bit Mul and MulC: the product times 2^-scaleFactor rounded
+ * half to even and saturated to 0..65535 (scale factor 32: 1 for products
+ * above 2^31; 33 or more: 0; -16 or less: 65535 for nonzero products). */
+OVK_API StatusCode ovkiMul_16u_C1RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C1IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C1RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C1IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C3IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_C4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMul_16u_AC4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1IRSfs(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1RSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t value, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C1IRSfs_L(uint16_t value, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C3IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_C4IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiMulC_16u_AC4IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_32f_C1R_L(const float* pSrc, int64_t srcStep, float value, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiMulC_32f_C1IR_L(float value, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiMulC_32f_C3R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
@@ -1062,6 +1157,34 @@ OVK_API StatusCode ovkiDivC_32f_C4R_L(const float* pSrc, int64_t srcStep, const 
 OVK_API StatusCode ovkiDivC_32f_C4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+/* Div_Round: pSrc2 * 2^-scaleFactor / pSrc1 rounded by rndMode (0 toward
+ * zero, 1 nearest with halves up, 2 nearest with halves away from zero) and
+ * saturated; AC4 alpha kept. Zero divisors as ovkiDiv (warning 2). Null
+ * pointer -8, size -6, step below 1 -16, rndMode outside 0..2 -213. */
+OVK_API StatusCode ovkiDiv_Round_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C1IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C3RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C3IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_C4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_AC4RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_8u_AC4IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C1RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C1IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C3RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C3IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_C4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_AC4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16u_AC4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C1RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C1IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C3RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C3IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_C4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_AC4RSfs(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
+OVK_API StatusCode ovkiDiv_Round_16s_AC4IRSfs(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, RoundMode rndMode, int scaleFactor);
 
 /* Comparison into a one-channel 8u mask, one byte per pixel: 255 where
  * pSrc1 cmpOp pSrc2 (or pSrc cmpOp value) holds in every compared channel

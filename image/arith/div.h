@@ -231,6 +231,119 @@ StatusCode constantL(const T* s, std::int64_t sStep, const T* values, T* d, std:
   return constantBody<T, kLayout, false>(s, sStep, values, d, dStep, roi.width, roi.height, f);
 }
 
+// Division with a rounding mode (8u, 16u, 16s): d = n * 2^-f / v rounded by
+// the mode and saturated: 0 truncates, 1 rounds to nearest with halves up
+// (5 / 2 gives 3, -5 / 2 gives -2), 2 to nearest with halves away from zero.
+// Zero divisors as above. The quotient is the double-precision division of
+// exact operands; a non-integer quotient that does not saturate lies at
+// least 2^-32 from every integer and half-integer, more than an ulp, so the
+// roundings below, done by fixed operations (truncate, floor), see the
+// exact quotient's position whatever rounding mode the caller has set.
+// Factors beyond -40..40 give the results of those bounds (0 or saturated).
+enum class RoundBy { Zero, HalfUp, HalfAway };
+
+template <RoundBy R>
+inline double roundBy(double q) {
+  if constexpr (R == RoundBy::Zero) return std::trunc(q);
+  if constexpr (R == RoundBy::HalfUp) return std::floor(q + 0.5);
+  if constexpr (R == RoundBy::HalfAway) return std::trunc(q + std::copysign(0.5, q));
+}
+
+template <class T>
+struct RoundScales {
+  explicit RoundScales(int f) {
+    const int g = f < -40 ? -40 : f > 40 ? 40 : f;
+    sn = std::ldexp(1.0, g < 0 ? -g : 0);
+    sd = std::ldexp(1.0, g > 0 ? g : 0);
+  }
+  double sn, sd;
+};
+
+template <class T, RoundBy R>
+inline T divRoundElem(T v, T n, const RoundScales<T>& k, int& zero) {
+  if (v == 0) {
+    zero = 1;
+    return n > 0 ? kMax<T> : n < 0 ? kMin<T> : T(0);
+  }
+  double q = (double(n) * k.sn) / (double(v) * k.sd);
+  q = q < double(kMin<T>) ? double(kMin<T>) : q > double(kMax<T>) ? double(kMax<T>) : q;
+  return static_cast<T>(roundBy<R>(q));
+}
+
+// Vector part of a one-channel row in double lanes; returns elements done.
+template <class T, RoundBy R>
+inline std::int64_t divRoundVector(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k,
+                                   int& zero) {
+  const hn::ScalableTag<double> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<T, decltype(df)> dt;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto sn = hn::Set(df, k.sn), sd = hn::Set(df, k.sd);
+  const auto lo = hn::Set(df, double(kMin<T>)), hi = hn::Set(df, double(kMax<T>));
+  const auto half = hn::Set(df, 0.5), zd = hn::Zero(df);
+  const auto zi = hn::Zero(di), top = hn::Set(di, std::int32_t{kMax<T>}), bottom = hn::Set(di, std::int32_t{kMin<T>});
+  auto anyZero = hn::Zero(di);
+  auto one = [&](std::int64_t j) {
+    const auto vi = hn::PromoteTo(di, hn::LoadU(dt, v + j)), ni = hn::PromoteTo(di, hn::LoadU(dt, n + j));
+    const auto vz = hn::Eq(vi, zi);
+    anyZero = hn::Or(anyZero, hn::VecFromMask(di, vz));
+    // A zero divisor divides by 1 here; its lane is replaced below.
+    const auto vd = hn::PromoteTo(df, hn::IfThenElse(vz, hn::Set(di, 1), vi));
+    auto q = hn::Div(hn::Mul(hn::PromoteTo(df, ni), sn), hn::Mul(vd, sd));
+    q = hn::Min(hn::Max(q, lo), hi);
+    if constexpr (R == RoundBy::Zero) q = hn::Trunc(q);
+    if constexpr (R == RoundBy::HalfUp) q = hn::Floor(hn::Add(q, half));
+    if constexpr (R == RoundBy::HalfAway) q = hn::Trunc(hn::Add(q, hn::CopySign(half, q)));
+    (void)zd;
+    const auto r = hn::DemoteTo(di, q);
+    const auto zv = hn::IfThenElse(hn::Gt(ni, zi), top, hn::IfThenElseZero(hn::Lt(ni, zi), bottom));
+    hn::StoreU(hn::DemoteTo(dt, hn::IfThenElse(vz, zv, r)), dt, d + j);
+  };
+  std::int64_t i = 0;
+  for (; i + 2 * L <= len; i += 2 * L) {
+    one(i);
+    one(i + L);
+  }
+  for (; i + L <= len; i += L) one(i);
+  if (!hn::AllTrue(di, hn::Eq(anyZero, zi))) zero = 1;
+  return i;
+}
+
+template <class T, RoundBy R, bool kAC4Row>
+int divRoundRow(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k) {
+  int zero = 0;
+  if constexpr (kAC4Row) {
+    for (std::int64_t i = 0; i < len; i += 4)
+      for (int c = 0; c < 3; ++c) st(d, i + c, divRoundElem<T, R>(ld(v, i + c), ld(n, i + c), k, zero));
+  } else {
+    std::int64_t i = divRoundVector<T, R>(v, n, d, len, k, zero);
+    for (; i < len; ++i) st(d, i, divRoundElem<T, R>(ld(v, i), ld(n, i), k, zero));
+  }
+  return zero;
+}
+
+// d = n / v with a rounding mode (in place: v = pSrc, n = d = pSrcDst).
+// Checks: null pointers, sizes, steps below 1, then the mode (only 0, 1, 2).
+template <class T, int kLayout>
+StatusCode imagesRound(const T* v, int vStep, const T* n, int nStep, T* d, int dStep, ImageSize roi, int mode, int f) {
+  const StatusCode s = check(v && n && d, roi.width, roi.height, vStep >= 1 && nStep >= 1 && dStep >= 1);
+  if (s != StatusOk) return s;
+  if (static_cast<std::uint32_t>(mode) > 2) return StatusBadRoundMode;
+  constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+  const RoundScales<T> k(f);
+  auto run = [&](auto row) {
+    return region::walk<T, kElems>(v, vStep, n, nStep, d, dStep, roi.width, roi.height,
+                                   [&](const T* rv, const T* rn, T* rd, std::int64_t len) {
+                                     return row(rv, rn, rd, len, k);
+                                   });
+  };
+  constexpr bool kA = kLayout == kAC4;
+  const int zero = mode == 0   ? run(divRoundRow<T, RoundBy::Zero, kA>)
+                   : mode == 1 ? run(divRoundRow<T, RoundBy::HalfUp, kA>)
+                               : run(divRoundRow<T, RoundBy::HalfAway, kA>);
+  return zero ? StatusZeroDivisorMet : StatusOk;
+}
+
 }  // namespace ovk::image::div
 
 #endif  // OVK_IMAGE_ARITH_DIV_H

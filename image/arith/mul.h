@@ -10,6 +10,7 @@
 #define OVK_IMAGE_ARITH_MUL_H
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -29,12 +30,15 @@ enum Class { kPlain, kPos, kNeg, kBound, kFill };
 template <class T>
 constexpr bool kIsFloat = std::is_floating_point_v<T>;
 
-// Class limits: 65025 * 2^-16 still rounds to 1, 2^30 * 2^-30 is 1; a left
-// shift of 8 (8u) or 15 (16s) saturates every nonzero product.
+// Class limits: 65025 * 2^-16 still rounds to 1, 2^30 * 2^-30 is 1, a 16u
+// product above 2^31 times 2^-32 is 1; a left shift of 8 (8u), 15 (16s) or
+// 16 (16u) saturates every nonzero product.
 template <class T>
-constexpr int kPosTo = sizeof(T) == 1 ? 16 : 30;
+constexpr bool kIs16u = std::is_same_v<T, std::uint16_t>;
 template <class T>
-constexpr int kNegTo = sizeof(T) == 1 ? 7 : 14;
+constexpr int kPosTo = sizeof(T) == 1 ? 16 : kIs16u<T> ? 32 : 30;
+template <class T>
+constexpr int kNegTo = sizeof(T) == 1 ? 7 : kIs16u<T> ? 15 : 14;
 
 template <class T>
 constexpr Class classify(int f) {
@@ -73,9 +77,9 @@ inline T mulElem(T a, T b, int f) {
 }
 
 // Lanes that hold every product exactly: 8u products fit 16 unsigned bits,
-// 16s products 32 signed bits.
+// 16s products 32 signed bits, 16u products 32 unsigned bits.
 template <class T>
-using Wide = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::int32_t>;
+using Wide = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::conditional_t<kIs16u<T>, std::uint32_t, std::int32_t>>;
 
 // Narrows wide lanes already clamped below the type's maximum (8u) or
 // saturates them (16s) into T.
@@ -85,6 +89,9 @@ inline auto narrow(DT t, V w) {
   if constexpr (sizeof(T) == 1) {
     const hn::Rebind<std::int16_t, DT> di;
     return hn::DemoteTo(t, hn::BitCast(di, w));
+  } else if constexpr (kIs16u<T>) {
+    const hn::Rebind<std::int32_t, DT> di;
+    return hn::DemoteTo(t, hn::BitCast(di, w));
   } else {
     return hn::DemoteTo(t, w);
   }
@@ -92,14 +99,16 @@ inline auto narrow(DT t, V w) {
 
 // Vector rows of the classes whose arithmetic stays inside the wide lanes:
 // plain, up-scale, and down-scale by s <= 8 (8u: 65025 plus the addend stays
-// below 2^16) or any s (16s: 2^30 plus 2^29 fits 32 bits). Returns the
-// elements done; the caller finishes the tail.
+// below 2^16), any s (16s: 2^30 plus 2^29 fits 32 bits) or s <= 16 (16u:
+// 4294836225 plus the addend stays below 2^32). Returns the elements done;
+// the caller finishes the tail.
 template <class T, int kCls>
 inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int f) {
   std::int64_t i = 0;
   if constexpr (!kIsFloat<T> && kCls != kBound && kCls != kFill) {
     using W = Wide<T>;
     if (kCls == kPos && sizeof(T) == 1 && f > 8) return 0;
+    if (kCls == kPos && kIs16u<T> && f > 16) return 0;
     const hn::ScalableTag<W> w;
     const hn::Rebind<T, decltype(w)> t;
     const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(w));
@@ -112,7 +121,7 @@ inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int 
       auto p = hn::Mul(hn::PromoteTo(w, hn::LoadU(t, a + k)), hn::PromoteTo(w, hn::LoadU(t, b + k)));
       if constexpr (kCls == kPos) p = hn::ShiftRightSame(hn::Add(hn::Add(p, addend), hn::And(hn::ShiftRightSame(p, s), one)), s);
       if constexpr (kCls == kNeg) p = hn::ShiftLeftSame(hn::Min(hn::Max(p, lo), hi), s);
-      if constexpr (sizeof(T) == 1) p = hn::Min(p, hi);
+      if constexpr (std::is_unsigned_v<T>) p = hn::Min(p, hi);
       hn::StoreU(narrow(t, p), t, d + k);
     };
     for (; i + 2 * L <= n; i += 2 * L) {
@@ -148,6 +157,32 @@ int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
   return 0;
 }
 
+// 32f AC4 in place (b == d): every element of d times the factor
+// (a0, a1, a2, 1.0), so alpha becomes alpha * 1.0 in the caller's modes (a
+// signalling NaN comes out quiet, a denormal is flushed when the caller
+// flushes). The tail goes through a local vector so that the alpha product
+// is a real multiplication too.
+inline int mulRowAC4TimesOne(const float* a, const float* b, float* d, std::int64_t n, int) {
+  (void)b;
+  const hn::ScalableTag<float> t;
+  const hn::RebindToSigned<decltype(t)> ti;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
+  const auto alpha = hn::RebindMask(t, hn::Eq(hn::And(hn::Iota(ti, 0), hn::Set(ti, 3)), hn::Set(ti, 3)));
+  const auto one = hn::Set(t, 1.0f);
+  auto f = [&](auto va, auto vd) { return hn::Mul(vd, hn::IfThenElse(alpha, one, va)); };
+  std::int64_t i = 0;
+  for (; i + L <= n; i += L) hn::StoreU(f(hn::LoadU(t, a + i), hn::LoadU(t, d + i)), t, d + i);
+  if (i < n) {
+    float ba[HWY_MAX_BYTES / sizeof(float)] = {}, bd[HWY_MAX_BYTES / sizeof(float)] = {};
+    const std::size_t bytes = static_cast<std::size_t>(n - i) * sizeof(float);
+    std::memcpy(ba, a + i, bytes);
+    std::memcpy(bd, d + i, bytes);
+    hn::StoreU(f(hn::LoadU(t, ba), hn::LoadU(t, bd)), t, bd);
+    std::memcpy(d + i, bd, bytes);
+  }
+  return 0;
+}
+
 template <class T>
 using RowFn = int (*)(const T*, const T*, T*, std::int64_t, int);
 
@@ -158,7 +193,9 @@ constexpr RowFn<T> kRows[4] = {
 
 // d = a * b. In place passes (pSrc, pSrcDst, pSrcDst). C3 and C4 test the
 // width first and run as one-channel rows of width * channels elements.
-template <class T, int kLayout>
+// kAlphaTimesOne (32f AC4 in place): alpha is multiplied by 1.0 instead of
+// being left unread.
+template <class T, int kLayout, bool kAlphaTimesOne = false>
 StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d, std::int64_t dStep,
                   std::int64_t width, std::int64_t height, int f) {
   if constexpr (kLayout == kC3 || kLayout == kC4) {
@@ -170,20 +207,21 @@ StatusCode images(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep
     const Class cls = kIsFloat<T> ? kPlain : classify<T>(f);
     if (cls == kFill) return region::zeroFill<T, kLayout>(d, dStep, width, height);
     constexpr int kElems = kLayout == kAC4 ? 4 : 1;
-    const RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+    RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+    if constexpr (kAlphaTimesOne) row = mulRowAC4TimesOne;
     region::walk<T, kElems>(a, aStep, b, bStep, d, dStep, width, height,
                             [&](const T* ra, const T* rb, T* rd, std::int64_t n) { return row(ra, rb, rd, n, f); });
     return StatusOk;
   }
 }
 
-template <class T, int kLayout>
+template <class T, int kLayout, bool kAlphaTimesOne = false>
 StatusCode imagesL(const T* a, std::int64_t aStep, const T* b, std::int64_t bStep, T* d, std::int64_t dStep,
                    ImageSizeL roi, int f) {
   constexpr std::int64_t kPixel = sizeof(T) * (kLayout == kAC4 ? 4 : kLayout);
   return region::frameL(region::narrowStep(aStep) && region::narrowStep(bStep) && region::narrowStep(dStep), kPixel,
                         roi, a != nullptr && b != nullptr && d != nullptr, [&](std::int64_t w, std::int64_t h) {
-                          return images<T, kLayout>(a, aStep, b, bStep, d, dStep, w, h, f);
+                          return images<T, kLayout, kAlphaTimesOne>(a, aStep, b, bStep, d, dStep, w, h, f);
                         });
 }
 

@@ -76,7 +76,7 @@ OVK_API StatusCode ovkiMul_32f_AC4R(const float* pSrc1, int src1Step, const floa
   return images<float, kAC4>(pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, roiSize.width, roiSize.height, 0);
 }
 OVK_API StatusCode ovkiMul_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize) {
-  return images<float, kAC4>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize.width, roiSize.height, 0);
+  return images<float, kAC4, true>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize.width, roiSize.height, 0);
 }
 OVK_API StatusCode ovkiMul_8u_C1RSfs_L(const uint8_t* pSrc1, int64_t src1Step, const uint8_t* pSrc2, int64_t src2Step, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor) {
   return imagesL<uint8_t, kC1>(pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, roiSize, scaleFactor);
@@ -148,7 +148,7 @@ OVK_API StatusCode ovkiMul_32f_AC4R_L(const float* pSrc1, int64_t src1Step, cons
   return imagesL<float, kAC4>(pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, roiSize, 0);
 }
 OVK_API StatusCode ovkiMul_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize) {
-  return imagesL<float, kAC4>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, 0);
+  return imagesL<float, kAC4, true>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, 0);
 }
 
 }  // extern "C"

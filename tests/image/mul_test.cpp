@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <opencv2/core.hpp>
+#include <vector>
 
 #include "image/binary_check.h"
 #include "image/image_util.h"
@@ -125,6 +127,42 @@ TEST(ImageMul, ContractExamples) {
   EXPECT_EQ(ovkiMul_32f_AC4IR(s, 16, v, 16, ImageSize{1, 1}), StatusOk);
   EXPECT_EQ(v[2], 4.0f);
   EXPECT_TRUE(std::isnan(v[3]));
+}
+
+// 32f AC4 in place multiplies alpha by 1.0: a signalling NaN comes out
+// quiet with its payload, other values stay; out of place alpha is not read.
+TEST(ImageMul, FloatAC4AlphaTimesOne) {
+  auto bitsOf = [](float x) {
+    uint32_t u;
+    std::memcpy(&u, &x, 4);
+    return u;
+  };
+  auto fromBits = [](uint32_t u) {
+    float x;
+    std::memcpy(&x, &u, 4);
+    return x;
+  };
+  const uint32_t sNaN = 0x7F800001u, qNaN = 0x7FC00005u;
+  for (int w = 1; w <= 17; ++w) {
+    std::vector<float> s(4 * w), v(4 * w), d(4 * w, -9.0f);
+    for (int i = 0; i < 4 * w; ++i) {
+      s[i] = static_cast<float>(i % 7) - 2.5f;
+      v[i] = i % 4 != 3 ? static_cast<float>(i % 5) * 0.75f : fromBits(i % 3 == 0 ? sNaN : i % 3 == 1 ? qNaN : 0x40200000u);
+    }
+    std::vector<float> v0 = v;
+    ASSERT_EQ(ovkiMul_32f_AC4R(s.data(), 16 * w, v.data(), 16 * w, d.data(), 16 * w, ImageSize{w, 1}), StatusOk);
+    ASSERT_EQ(ovkiMul_32f_AC4IR(s.data(), 16 * w, v.data(), 16 * w, ImageSize{w, 1}), StatusOk);
+    for (int i = 0; i < 4 * w; ++i) {
+      if (i % 4 != 3) {
+        EXPECT_EQ(v[i], s[i] * v0[i]) << w << " " << i;
+        EXPECT_EQ(d[i], s[i] * v0[i]) << w << " " << i;
+        continue;
+      }
+      EXPECT_EQ(bitsOf(d[i]), bitsOf(-9.0f));
+      const uint32_t was = bitsOf(v0[i]);
+      EXPECT_EQ(bitsOf(v[i]), was == sNaN ? 0x7FC00001u : was) << "w=" << w << " pixel " << i / 4;
+    }
+  }
 }
 
 // OpenCV's multiply with the scale 2^-f rounds half to even and saturates
@@ -278,6 +316,97 @@ TEST(ImageMulC, ShortcutsAndErrors) {
   ASSERT_EQ(ovkiMulC_16s_C3RSfs_L(x, huge, c, y, huge, ImageSizeL{1, 1}, 2), StatusOk);
   EXPECT_EQ(y[0], 7500);
   EXPECT_EQ(y[1], -525);
+}
+
+}  // namespace
+
+namespace {
+
+using ovktest::BinaryCase;
+using ovktest::ConstCase;
+
+const std::vector<int> kFactors16u = {INT32_MIN, -100, -17, -16, -15, -8, -1, 0, 1, 2,
+                                      15,        16,   17,  20,  31,  32, 33, 40, 1000};
+
+#define MUL16U(L, e, c)                                                                                         \
+  ovktest::checkBinary<uint16_t>(BinaryCase<uint16_t>{"Mul 16u " #L, e, c, ovkiMul_16u_##L##RSfs,                 \
+                                                      ovkiMul_16u_##L##IRSfs, kFactors16u, refMul<uint16_t>})
+#define MULC16U(L, e, c, vals)                                                                                   \
+  ovktest::checkConstant<uint16_t>(ConstCase<uint16_t>{"MulC 16u " #L, e, c, ovkiMulC_16u_##L##RSfs,              \
+                                                       ovkiMulC_16u_##L##IRSfs, kFactors16u, vals, refMul<uint16_t>})
+
+TEST(ImageMul16u, EveryLayoutAndFactor) {
+  MUL16U(C1, 1, 1);
+  MUL16U(C3, 3, 3);
+  MUL16U(C4, 4, 4);
+  MUL16U(AC4, 4, 3);
+  const std::vector<std::vector<uint16_t>> v1 = {{0}, {1}, {2}, {65535}, {40000}};
+  const std::vector<std::vector<uint16_t>> vn = {{0, 1, 2, 65535}, {5, 5, 5, 5}, {1, 1, 1, 2}, {49152, 3, 0, 1}};
+  ovktest::checkConstant<uint16_t>(ConstCase<uint16_t>{"MulC 16u C1", 1, 1, ovktest::byValue<uint16_t>(ovkiMulC_16u_C1RSfs),
+                                                       ovktest::byValueI<uint16_t>(ovkiMulC_16u_C1IRSfs), kFactors16u, v1,
+                                                       refMul<uint16_t>});
+  MULC16U(C3, 3, 3, vn);
+  MULC16U(C4, 4, 4, vn);
+  MULC16U(AC4, 4, 3, vn);
+}
+
+TEST(ImageMul16u, ContractExamples) {
+  auto m = [](uint16_t x, uint16_t y, int f) {
+    uint16_t d = 7;
+    EXPECT_EQ(ovkiMul_16u_C1RSfs(&x, 2, &y, 2, &d, 2, ImageSize{1, 1}, f), StatusOk);
+    return +d;
+  };
+  EXPECT_EQ(m(300, 300, 0), 65535);
+  EXPECT_EQ(m(256, 255, 0), 65280);
+  EXPECT_EQ(m(5, 1, 1), 2);
+  EXPECT_EQ(m(7, 1, 1), 4);
+  EXPECT_EQ(m(65535, 65535, 16), 65534);
+  EXPECT_EQ(m(256, 128, 16), 0);
+  EXPECT_EQ(m(256, 384, 16), 2);
+  EXPECT_EQ(m(65535, 65535, 31), 2);
+  EXPECT_EQ(m(65535, 32769, 32), 1);
+  EXPECT_EQ(m(46341, 46340, 32), 0);
+  EXPECT_EQ(m(65535, 65535, 33), 0);
+  EXPECT_EQ(m(1, 1, -15), 32768);
+  EXPECT_EQ(m(1, 2, -15), 65535);
+  EXPECT_EQ(m(0, 65535, -15), 0);
+  EXPECT_EQ(m(1, 1, -16), 65535);
+  auto c = [](uint16_t x, uint16_t k, int f) {
+    uint16_t d = 7;
+    EXPECT_EQ(ovkiMulC_16u_C1RSfs(&x, 2, k, &d, 2, ImageSize{1, 1}, f), StatusOk);
+    return +d;
+  };
+  EXPECT_EQ(c(49152, 4, 17), 2);
+  EXPECT_EQ(c(16384, 4, 17), 0);
+  EXPECT_EQ(c(65535, 4, 17), 2);
+  EXPECT_EQ(c(65535, 3, 17), 1);
+  EXPECT_EQ(c(3, 2, 1), 3);
+  EXPECT_EQ(c(65535, 65535, 16), 65534);
+  EXPECT_EQ(c(65535, 0, 40), 0);
+  EXPECT_EQ(c(65535, 0, -20), 0);
+  // Check order: a width below 1 first for the multi-channel image forms.
+  uint16_t v[4] = {1, 2, 3, 4};
+  EXPECT_EQ(ovkiMul_16u_C3RSfs(nullptr, 6, v, 6, v, 6, ImageSize{0, 1}, 0), StatusBadSize);
+  EXPECT_EQ(ovkiMul_16u_C1RSfs(nullptr, 6, v, 6, v, 6, ImageSize{0, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMul_16u_AC4RSfs(nullptr, 8, v, 8, v, 8, ImageSize{0, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_16u_C3RSfs(v, 6, nullptr, v, 6, ImageSize{0, 0}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_16u_C1RSfs(nullptr, 2, 1, v, 2, ImageSize{1, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiMulC_16u_C1IRSfs(0, nullptr, 2, ImageSize{1, 1}, 0), StatusNullPointer);
+  EXPECT_EQ(v[0], 1);
+  EXPECT_EQ(v[3], 4);
+  // 64-bit sizes: the wide path (a step beyond 32 bits, one row) and the
+  // narrowed one agree; an empty region on the wide path is StatusOk.
+  const int64_t huge = int64_t{1} << 33;
+  const int w = 37;
+  TestImage<uint16_t> a(w * 4, 1), b(w * 4, 1), d0(w * 4, 1), d1(w * 4, 1);
+  ASSERT_EQ(ovkiMul_16u_AC4RSfs(a.data(), a.step(), b.data(), b.step(), d0.data(), d0.step(), ImageSize{w, 1}, 20), StatusOk);
+  ASSERT_EQ(ovkiMul_16u_AC4RSfs_L(a.data(), huge, b.data(), huge, d1.data(), huge, ImageSizeL{w, 1}, 20), StatusOk);
+  for (int e = 0; e < w * 4; ++e)
+    if (e % 4 != 3) {
+      EXPECT_EQ(d0.at(0, e), d1.at(0, e)) << e;
+    }
+  EXPECT_EQ(ovkiMulC_16u_C4RSfs_L(a.data(), huge, v, nullptr, huge, ImageSizeL{0, 3}, 0), StatusOk);
+  EXPECT_EQ(ovkiMul_16u_C1RSfs_L(a.data(), a.step(), b.data(), b.step(), d0.data(), d0.step(), ImageSizeL{w, 0}, 0), StatusBadSize);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+// Division with a rounding mode: every type, layout and mode against the
+// exact rational n * 2^-f / v rounded by the mode, over the whole factor
+// range, zero divisors, alpha kept; the contract's examples; the check
+// order with nothing written; the caller's rounding mode neither used nor
+// changed.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "image/binary_check.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::BinaryCase;
+using i128 = __int128;
+
+// floor(a / b), b > 0.
+i128 floorDiv(i128 a, i128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+template <class T>
+T model(T v, T n, int f, int mode) {
+  const i128 lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  if (v == 0) return static_cast<T>(n > 0 ? hi : n < 0 ? lo : 0);
+  if (n == 0) return 0;
+  const int g = f < -60 ? -60 : f > 60 ? 60 : f;
+  i128 num = n, den = v;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  if (g < 0) num *= i128{1} << -g;
+  if (g > 0) den *= i128{1} << g;
+  i128 q;
+  if (mode == 0) q = num >= 0 ? num / den : -((-num) / den);
+  else if (mode == 1) q = floorDiv(2 * num + den, 2 * den);
+  else q = num >= 0 ? floorDiv(2 * num + den, 2 * den) : -floorDiv(-2 * num + den, 2 * den);
+  return static_cast<T>(q < lo ? lo : q > hi ? hi : q);
+}
+
+// Divisors and dividends mixing small values (ties, zeros) and random ones.
+template <class T>
+void mixed(ovktest::ByteImage<T>& a, ovktest::ByteImage<T>& b) {
+  uint64_t x = 0x9E3779B97F4A7C15ull;
+  auto next = [&] { return x = x * 6364136223846793005ull + 1442695040888963407ull, static_cast<uint32_t>(x >> 33); };
+  for (int r = 0; r < a.rows; ++r)
+    for (int e = 0; e < a.rowElems; ++e) {
+      const uint32_t k = next();
+      if (k % 3 == 0) a.set(r, e, static_cast<T>(static_cast<int>(k % 9) - (std::is_signed_v<T> ? 4 : 0)));
+      if (k % 5 == 0) b.set(r, e, static_cast<T>(static_cast<int>(next() % 17) - (std::is_signed_v<T> ? 8 : 0)));
+    }
+}
+
+const std::vector<int> kFactors = {INT32_MIN, -100, -33, -32, -31, -30, -17, -16, -15, -9, -1, 0, 1,
+                                   2,         7,    8,   9,   15,  16,  17,  31,  1000};
+
+#define DIVR(t, T, L, e, c, m)                                                                                      \
+  ovktest::checkBinary<T>(BinaryCase<T>{                                                                            \
+      "Div_Round " #t " " #L " mode " #m, e, c,                                                                     \
+      [](const T* a, int as, const T* b, int bs, T* d, int ds, ImageSize r, int f) {                                \
+        return ovkiDiv_Round_##t##_##L##RSfs(a, as, b, bs, d, ds, r, m, f);                                         \
+      },                                                                                                            \
+      [](const T* a, int as, T* b, int bs, ImageSize r, int f) { return ovkiDiv_Round_##t##_##L##IRSfs(a, as, b, bs, r, m, f); }, \
+      kFactors, [](T x, T y, int f) { return model<T>(x, y, f, m); }, mixed<T>, [](T x, T) { return x == 0; }})
+#define DIVR_TYPE(t, T, m) \
+  DIVR(t, T, C1, 1, 1, m); \
+  DIVR(t, T, C3, 3, 3, m); \
+  DIVR(t, T, C4, 4, 4, m); \
+  DIVR(t, T, AC4, 4, 3, m)
+
+TEST(ImageDivRound, EveryTypeLayoutModeAndFactor) {
+  DIVR_TYPE(8u, uint8_t, 0);
+  DIVR_TYPE(8u, uint8_t, 1);
+  DIVR_TYPE(8u, uint8_t, 2);
+  DIVR_TYPE(16u, uint16_t, 0);
+  DIVR_TYPE(16u, uint16_t, 1);
+  DIVR_TYPE(16u, uint16_t, 2);
+  DIVR_TYPE(16s, int16_t, 0);
+  DIVR_TYPE(16s, int16_t, 1);
+  DIVR_TYPE(16s, int16_t, 2);
+}
+
+template <class T, class F>
+std::vector<int> modes(F fn, T v, T n, int f, StatusCode want = StatusOk) {
+  std::vector<int> out;
+  for (int m = 0; m < 3; ++m) {
+    T d = 7;
+    EXPECT_EQ(fn(&v, 2, &n, 2, &d, 2, ImageSize{1, 1}, m, f), want);
+    out.push_back(d);
+  }
+  return out;
+}
+
+TEST(ImageDivRound, ContractExamples) {
+  using V = std::vector<int>;
+  const int saved = std::fegetround();
+  for (int rnd : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    std::fesetround(rnd);
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 2, 5, 0), (V{2, 3, 3}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 2, 7, 0), (V{3, 4, 4}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 3, 2, 0), (V{0, 1, 1}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 1, 255, 8), (V{0, 1, 1}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 1, 255, 9), (V{0, 0, 0}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 0, 1, 9, StatusZeroDivisorMet), (V{255, 255, 255}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 255, 1, -16), (V{255, 255, 255}));
+    EXPECT_EQ(modes<uint8_t>(ovkiDiv_Round_8u_C1RSfs, 0, 0, -16, StatusZeroDivisorMet), (V{0, 0, 0}));
+    EXPECT_EQ(modes<int16_t>(ovkiDiv_Round_16s_C1RSfs, 2, -5, 0), (V{-2, -2, -3}));
+    EXPECT_EQ(modes<int16_t>(ovkiDiv_Round_16s_C1RSfs, 1, 32767, 16), (V{0, 0, 0}));
+    EXPECT_EQ(modes<int16_t>(ovkiDiv_Round_16s_C1RSfs, 1, -32768, 16), (V{0, 0, -1}));
+    EXPECT_EQ(modes<int16_t>(ovkiDiv_Round_16s_C1RSfs, -3, 1, -31), (V{-32768, -32768, -32768}));
+    EXPECT_EQ(modes<int16_t>(ovkiDiv_Round_16s_C1RSfs, -3, -1, -31), (V{32767, 32767, 32767}));
+    EXPECT_EQ(modes<int16_t>(ovkiDiv_Round_16s_C1RSfs, 0, -9, 0, StatusZeroDivisorMet), (V{-32768, -32768, -32768}));
+    EXPECT_EQ(modes<uint16_t>(ovkiDiv_Round_16u_C1RSfs, 1, 65535, 16), (V{0, 1, 1}));
+    EXPECT_EQ(modes<uint16_t>(ovkiDiv_Round_16u_C1RSfs, 65535, 1, -31), (V{32768, 32769, 32769}));
+    EXPECT_EQ(modes<uint16_t>(ovkiDiv_Round_16u_C1RSfs, 65535, 1, -32), (V{65535, 65535, 65535}));
+    EXPECT_EQ(modes<uint16_t>(ovkiDiv_Round_16u_C1RSfs, 0, 9, 0, StatusZeroDivisorMet), (V{65535, 65535, 65535}));
+    EXPECT_EQ(std::fegetround(), rnd);
+  }
+  std::fesetround(saved);
+}
+
+// Checks: null pointers, sizes, steps below 1, the mode; nothing written.
+TEST(ImageDivRound, CheckOrderWritesNothing) {
+  ovktest::ByteImage<uint16_t> a(8, 2, 16), b(8, 2, 16), d(8, 2, 16);
+  const std::vector<uint8_t> before = d.bytes();
+  const ImageSize ok{8, 2};
+  auto call = [&](const uint16_t* pa, int as, uint16_t* pd, int ds, ImageSize r, int mode) {
+    return ovkiDiv_Round_16u_C1RSfs(pa, as, b.data(), 16, pd, ds, r, mode, 0);
+  };
+  EXPECT_EQ(call(nullptr, 0, d.data(), 16, ImageSize{0, 0}, 3), StatusNullPointer);
+  EXPECT_EQ(call(a.data(), 0, d.data(), 16, ImageSize{0, 2}, 3), StatusBadSize);
+  EXPECT_EQ(call(a.data(), 0, d.data(), 16, ok, 3), StatusBadStep);
+  EXPECT_EQ(call(a.data(), 16, d.data(), -16, ok, 0), StatusBadStep);
+  for (int mode : {3, -1, 0x10, 0x11}) EXPECT_EQ(call(a.data(), 16, d.data(), 16, ok, mode), StatusBadRoundMode);
+  EXPECT_EQ(ovkiDiv_Round_8u_AC4IRSfs(reinterpret_cast<uint8_t*>(a.data()), 16, reinterpret_cast<uint8_t*>(d.data()),
+                                      16, ImageSize{4, 2}, 0x10, 0),
+            StatusBadRoundMode);
+  EXPECT_EQ(d.bytes(), before);
+}
+
+}  // namespace
