@@ -357,21 +357,6 @@ struct SinCosEP : KernelTraits<double, 1, 2> {
 
 // sin(theta + r + rl) for the table entry {cos - D, sin, sin low, D} of
 // theta; every product and sum rounded, fma only where written.
-double coutEntry(const std::uint64_t* e, const CoutSplit& c) {
-  const double r = c.r, rl = c.rl, sp = c.sp, cp = c.cp;
-  const double f0 = fromBits<double>(e[0]), f1 = fromBits<double>(e[1]), f2 = fromBits<double>(e[2]),
-               f3 = fromBits<double>(e[3]);
-  const double cf = f0 + f3;
-  const double h1 = f1 + f3 * r;
-  const double h2 = f0 * r + h1;
-  double acc = std::fma(rl, std::fma(-f1, r, cf), f2);
-  acc = ((f1 - h1) + f3 * r) + acc;
-  acc = ((h1 - h2) + f0 * r) + acc;
-  acc = cf * sp + acc;
-  acc = f1 * cp + acc;
-  return h2 + acc;
-}
-
 }  // namespace
 }  // namespace trig
 
