@@ -14,6 +14,10 @@
 #include "common/ulp.h"
 #include "vm/trig/octant.h"
 
+namespace tables {
+#include "vm/complex/cexp_tables.inc"
+}
+
 namespace {
 
 using ovktest::bitsOf;
@@ -69,6 +73,21 @@ TEST(VmSinCosScalar, BordersAndSpecialValues) {
     ovk::vm::trig::sincos_scalar(x, &s, &c);
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
     EXPECT_NE(bitsOf(s) & 0x0008000000000000ull, 0u) << "quiet";
+  }
+}
+
+TEST(VmComplexExp32Tables, SampleRows) {
+  EXPECT_EQ(tables::kCexpHA[0], 0x3FC5555556E68764ull);
+  EXPECT_EQ(tables::kCexpHA[1], 0x3FC55908096AAE03ull);
+  EXPECT_EQ(tables::kCexpHA[512], 0x3FCE2B7DE0365AB3ull);
+  EXPECT_EQ(tables::kCexpHA[1023], 0x3FD551A348610137ull);
+  const std::uint32_t la[][3] = {{0, 0x3F800000u, 0x00000000u},
+                                 {1, 0x3F80B1EDu, 0x331FB333u},
+                                 {2, 0x3F8164D2u, 0xB1C43FD0u},
+                                 {127, 0x3FFE9E11u, 0x3338F71Fu}};
+  for (const auto& r : la) {
+    EXPECT_EQ(tables::kCexpLA[2 * r[0]], r[1]) << r[0];
+    EXPECT_EQ(tables::kCexpLA[2 * r[0] + 1], r[2]) << r[0];
   }
 }
 

@@ -49,6 +49,12 @@ StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* src, Complex32f* dst, int le
 StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
 StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
 
+// Single-precision complex exponential: vector range in double (high
+// accuracy) or float (lower accuracy), the rest through vcexp_cout_rare with
+// status 12 and the hook for overflow of finite nonzero parts.
+StatusCode own_ovks_cExp_D1HAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_cExp_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
+
 // Double-precision complex logarithm at the lower-accuracy and fast levels
 // (no status after the checks).
 StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
