@@ -649,6 +649,10 @@ OVK_API StatusCode ovksTanh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, i
 OVK_API StatusCode ovksExp_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksExp_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksExp_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+/* The same for Complex64f, high-accuracy class: each part within 1 ulp;
+ * StatusOverflowMet (12) for an element with finite nonzero parts and an
+ * infinite result part, the hook seeing each one. */
+OVK_API StatusCode ovksExp_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 
 /* Complex natural logarithm ln|z| + i arg z, arg in [-pi, pi] (the sign of
  * a zero imaginary part picks the side of the cut: -1 + 0i gives pi i, -1 -

@@ -36,30 +36,33 @@ struct M {
 
 // Error of one part in ulps of the part, or of |e^z| where that is smaller
 // (a part that cancels near a zero of the cosine or sine).
-double partError(mpfr_ptr exact, mpfr_ptr mag, float got) {
+template <class R>
+double partError(mpfr_ptr exact, mpfr_ptr mag, R got) {
+  constexpr long kDigits = std::numeric_limits<R>::digits;
+  constexpr long kTiny = std::numeric_limits<R>::min_exponent - kDigits;  // the smallest subnormal
   const double own = ovktest::ulpError(exact, got);
   if (!std::isfinite(got)) return own;
   M diff;
   mpfr_sub_d(diff, exact, static_cast<double>(got), MPFR_RNDN);
   const long e = mpfr_get_exp(mag);  // |e^z| in [2^(e-1), 2^e)
-  const double ulp = std::ldexp(1.0, static_cast<int>(std::max(e - 24, -149L)));
+  const double ulp = std::ldexp(1.0, static_cast<int>(std::max(e - kDigits, kTiny)));
   return std::min(own, std::fabs(mpfr_get_d(diff, MPFR_RNDN)) / ulp);
 }
 
-double worstError(Fn f, const std::vector<Complex32f>& z) {
-  std::vector<Complex32f> r(z.size());
+template <class C>
+double worstError(StatusCode (*f)(const C*, C*, int), const std::vector<C>& z) {
+  std::vector<C> r(z.size());
   f(z.data(), r.data(), static_cast<int>(z.size()));
   double worst = 0;
   M x, y, mag, c, s;
   for (std::size_t i = 0; i < z.size(); ++i) {
-    mpfr_set_flt(x, z[i].re, MPFR_RNDN);
-    mpfr_set_flt(y, z[i].im, MPFR_RNDN);
+    mpfr_set_d(x, z[i].re, MPFR_RNDN);
+    mpfr_set_d(y, z[i].im, MPFR_RNDN);
     mpfr_exp(mag, x, MPFR_RNDN);
     mpfr_sin_cos(s, c, y, MPFR_RNDN);
     mpfr_mul(c, c, mag, MPFR_RNDN);
     mpfr_mul(s, s, mag, MPFR_RNDN);
-    const double e = std::max(partError(c, mag, r[i].re), partError(s, mag, r[i].im));
-    if (e > worst) worst = e;
+    worst = std::max(worst, std::max(partError(c, mag, r[i].re), partError(s, mag, r[i].im)));
   }
   return worst;
 }
@@ -235,6 +238,109 @@ TEST(VmComplexExp32, ArgumentChecks) {
     EXPECT_EQ(f(src.data(), nullptr, 1), StatusNullPointer);
     EXPECT_TRUE(dst.unchanged());
   }
+}
+
+// ---- double precision, high accuracy -----------------------------------------------
+
+TEST(VmComplexExp64, HighAccuracyAgainstMpfr) {
+  const double pi = 3.141592653589793;
+  struct {
+    double x0, x1, y0, y1;
+  } spans[] = {{-2, 2, -4, 4},          {-511.99, 511.99, -511.99, 511.99}, {-1, 1, pi / 2 - 1e-6, pi / 2 + 1e-6},
+               {-1, 1, 511, 513},       {511, 513, -3, 3},                  {-513, -511, -3, 3},
+               {-745, -700, -3, 3},     {700, 709.78, -3, 3},               {-1, 1, 1e5, 1e300},
+               {-1e-300, 1e-300, -1e-300, 1e-300}};
+  std::mt19937_64 rng(53);
+  double worst = 0;
+  for (const auto& sp : spans) {
+    std::uniform_real_distribution<double> ux(sp.x0, sp.x1), uy(sp.y0, sp.y1);
+    std::vector<Complex64f> z(3000);
+    for (auto& v : z) v = Complex64f{ux(rng), uy(rng)};
+    const double e = worstError(ovksExp_64fc_A53, z);
+    EXPECT_LE(e, 1.0) << "x in [" << sp.x0 << ", " << sp.x1 << "], y in [" << sp.y0 << ", " << sp.y1 << "]";
+    worst = std::max(worst, e);
+  }
+  std::printf("Exp_64fc A53 max error %.3f ulp\n", worst);
+}
+
+TEST(VmComplexExp64, ValuesSignsStatusAndLengths) {
+  const double pi = 3.141592653589793, tiny = std::numeric_limits<double>::denorm_min();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct {
+    Complex64f z, w;
+  } rows[] = {{{2, tiny}, {7.38905609893065, 7 * tiny}},
+              {{0.5, pi}, {-1.6487212707001282, 2.0191012268490687e-16}},
+              {{0.5, -pi / 2}, {1.0095506134245343e-16, -1.6487212707001282}},
+              {{-511, 1e-300}, {1.189925434026365e-222, 0.0}},
+              {{0, 0}, {1, 0}},
+              {{-0.0, -0.0}, {1, -0.0}},
+              {{1, 0}, {2.718281828459045, 0}},
+              {{1, -0.0}, {2.718281828459045, -0.0}},
+              {{-300, -0.0}, {std::exp(-300.0), -0.0}},
+              {{710, 0}, {inf, 0}}};
+  for (const auto& r : rows) {
+    Complex64f out{};
+    EXPECT_EQ(ovksExp_64fc_A53(&r.z, &out, 1), StatusOk);
+    if (std::isinf(r.w.re)) {
+      EXPECT_EQ(out.re, r.w.re);
+    } else {
+      EXPECT_NEAR(out.re, r.w.re, std::fabs(r.w.re) * 2e-16) << r.z.re << " " << r.z.im;
+    }
+    EXPECT_EQ(out.im, r.w.im) << r.z.re << " " << r.z.im;
+    EXPECT_EQ(std::signbit(out.im), std::signbit(r.w.im)) << r.z.re << " " << r.z.im;
+  }
+  const Complex64f warn[] = {{1000, 1e-300}, {711, 1}, {1, 1}, {kNaN, 1}, {1, kNaN}, {800, 0}};
+  Complex64f out[6];
+  EXPECT_EQ(ovksExp_64fc_A53(warn, out, 1), StatusOverflowMet);
+  EXPECT_EQ(ovksExp_64fc_A53(warn + 1, out, 1), StatusOverflowMet);
+  EXPECT_EQ(ovksExp_64fc_A53(warn + 2, out, 4), StatusOk) << "NaNs and a zero part never warn";
+  EXPECT_EQ(ovksExp_64fc_A53(warn, out, 6), StatusOverflowMet);
+  EXPECT_TRUE(std::isinf(out[0].re) && std::isinf(out[1].im) && std::isnan(out[3].re) && std::isinf(out[5].re));
+  // Each element equals its one-element call, at odd addresses, in place.
+  std::mt19937_64 rng(9);
+  std::uniform_real_distribution<double> u(-600, 600);
+  std::vector<Complex64f> z(40);
+  for (auto& v : z) v = Complex64f{u(rng), u(rng)};
+  z[4] = Complex64f{kNaN, 1};
+  std::vector<Complex64f> all(z.size());
+  ovksExp_64fc_A53(z.data(), all.data(), static_cast<int>(z.size()));
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    Complex64f one;
+    ovksExp_64fc_A53(&z[i], &one, 1);
+    ASSERT_EQ(std::memcmp(&one, &all[i], sizeof(one)), 0) << i;
+  }
+  for (int len : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33}) {
+    for (std::size_t shift : {0, 1, 5}) {
+      ovktest::GuardedBytes src(len * sizeof(Complex64f) + shift), dst(len * sizeof(Complex64f) + shift);
+      std::memcpy(src.data() + shift, z.data() + 2, len * sizeof(Complex64f));
+      ovksExp_64fc_A53(reinterpret_cast<const Complex64f*>(src.data() + shift),
+                       reinterpret_cast<Complex64f*>(dst.data() + shift), len);
+      EXPECT_TRUE(dst.canariesIntact());
+      ASSERT_EQ(std::memcmp(dst.data() + shift, all.data() + 2, len * sizeof(Complex64f)), 0) << len << " " << shift;
+      auto* in = reinterpret_cast<Complex64f*>(src.data() + shift);
+      ovksExp_64fc_A53(in, in, len);
+      ASSERT_EQ(std::memcmp(src.data() + shift, dst.data() + shift, len * sizeof(Complex64f)), 0) << len;
+    }
+  }
+  // The caller's registers come back; the x87 unit runs at 64 bits inside.
+  {
+    ovktest::FpEnvGuard env;
+    ovktest::setX87Control(0x027F);
+    ovktest::setMxcsr(0x1F80u & ~0x0400u);
+    std::vector<Complex64f> again(z.size());
+    ovksExp_64fc_A53(z.data(), again.data(), static_cast<int>(z.size()));
+    EXPECT_EQ(ovktest::getX87Control(), 0x027F);
+    EXPECT_EQ(ovktest::getMxcsr() & 0xFFC0u, 0x1F80u & ~0x0400u);
+  }
+  ovktest::Guarded<Complex64f> s4(4), d4(4);
+  s4.fill(Complex64f{0.5, 0.25});
+  d4.fill(Complex64f{7, 7});
+  d4.snapshot();
+  EXPECT_EQ(ovksExp_64fc_A53(nullptr, nullptr, 0), StatusBadSize);
+  EXPECT_EQ(ovksExp_64fc_A53(s4.data(), d4.data(), -1), StatusBadSize);
+  EXPECT_EQ(ovksExp_64fc_A53(nullptr, d4.data(), 1), StatusNullPointer);
+  EXPECT_EQ(ovksExp_64fc_A53(s4.data(), nullptr, 1), StatusNullPointer);
+  EXPECT_TRUE(d4.unchanged());
 }
 
 }  // namespace

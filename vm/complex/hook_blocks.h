@@ -1,5 +1,6 @@
 // The block driver of the complex vector kernels that report a status:
-// checks (length first), the standard floating-point frame, whole vectors
+// checks (length first), the floating-point frame F (standard unless the
+// kernel's scalar routine needs the extended unit), whole vectors
 // of interleaved elements and a last partial vector from a padded copy (its
 // idle lanes hold 1 + 1i, never special, never stored). After a vector is
 // computed, its flagged lanes are recomputed in element order by the
@@ -30,7 +31,7 @@ namespace ovk::vm {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-template <class K>
+template <class K, FpFrame F = FpFrame::Standard>
 class ComplexHookBlocks {
  public:
   using C = typename K::C;
@@ -41,7 +42,7 @@ class ComplexHookBlocks {
   static StatusCode run(const C* src, C* dst, int len) {
     if (len < 1) return StatusBadSize;
     if (src == nullptr || dst == nullptr) return StatusNullPointer;
-    FpFrameGuard<FpFrame::Standard> fp;
+    FpFrameGuard<F> fp;
     const D d;
     const std::size_t n = hn::Lanes(d);
     const std::size_t count = static_cast<std::size_t>(len);

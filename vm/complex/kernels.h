@@ -54,6 +54,9 @@ StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* src, Complex64f* dst, int le
 // status 12 and the hook for overflow of finite nonzero parts.
 StatusCode own_ovks_cExp_D1HAynn(const Complex32f* src, Complex32f* dst, int len);
 StatusCode own_ovks_cExp_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
+// Double-precision complex exponential, high accuracy: compensated vector
+// arithmetic below 512 in both parts, the extended scalar routine beyond.
+StatusCode own_ovks_zExp_L9HAynn(const Complex64f* src, Complex64f* dst, int len);
 
 // Double-precision complex logarithm at the lower-accuracy and fast levels
 // (no status after the checks).
