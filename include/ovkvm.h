@@ -654,6 +654,12 @@ OVK_API StatusCode ovksExp_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, in
  * infinite result part, the hook seeing each one. */
 OVK_API StatusCode ovksExp_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 
+/* CIS: cos x + i sin x of each double, exactly reduced for every finite x.
+ * _A53 within 1 ulp per part, _A50 within 4 ulps. +-inf and NaN give NaN in
+ * both parts (a NaN comes back quiet); no status after the checks. */
+OVK_API StatusCode ovksCIS_64fc_A50(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCIS_64fc_A53(const double* pSrc, Complex64f* pDst, int len);
+
 /* Complex natural logarithm ln|z| + i arg z, arg in [-pi, pi] (the sign of
  * a zero imaginary part picks the side of the cut: -1 + 0i gives pi i, -1 -
  * 0i gives -pi i); +-0 give -inf, an infinite part +inf, NaNs propagate.

@@ -58,6 +58,12 @@ StatusCode own_ovks_cExp_D1LAynn(const Complex32f* src, Complex32f* dst, int len
 // arithmetic below 512 in both parts, the extended scalar routine beyond.
 StatusCode own_ovks_zExp_L9HAynn(const Complex64f* src, Complex64f* dst, int len);
 
+// cos x + i sin x of double vectors (the SinCos kernels' arithmetic, built
+// with them): high accuracy below 2^24, lower accuracy below 2^23, the turn
+// reduction beyond; infinities and NaNs give NaNs, no status.
+StatusCode own_ovks_zCIS_D1HAynn(const double* src, Complex64f* dst, int len);
+StatusCode own_ovks_zCIS_D1LAynn(const double* src, Complex64f* dst, int len);
+
 // Double-precision complex logarithm at the lower-accuracy and fast levels
 // (no status after the checks).
 StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
