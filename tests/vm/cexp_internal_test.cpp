@@ -16,6 +16,7 @@
 
 namespace tables {
 #include "vm/complex/cexp_tables.inc"
+#include "vm/complex/ccis_tables.inc"
 }
 
 namespace {
@@ -89,6 +90,17 @@ TEST(VmComplexExp32Tables, SampleRows) {
     EXPECT_EQ(tables::kCexpLA[2 * r[0]], r[1]) << r[0];
     EXPECT_EQ(tables::kCexpLA[2 * r[0] + 1], r[2]) << r[0];
   }
+}
+
+TEST(VmComplexCisTables, PiecesOfTwoOverPi) {
+  // {k, head, remainder}: 2/pi itself and with its top bits removed.
+  const std::uint64_t rows[][3] = {{0, 0x3FE45F306DC9C883ull, 0xBC86B01EC5417056ull},
+                                   {1, 0x3F87CC1B727220A9ull, 0x3C23F84EAFA3EA6Aull}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(tables::kCisRT[r[0]], r[1]);
+    EXPECT_EQ(tables::kCisRT[16 + r[0]], r[2]);
+  }
+  EXPECT_EQ(tables::kCisRT[15], 0x387C0DB6295993C4ull);
 }
 
 }  // namespace

@@ -158,4 +158,112 @@ TEST(VmCis64, BordersSpecialValuesAndSinCos) {
   }
 }
 
+// ---- single precision ------------------------------------------------------------
+
+using Cis32 = StatusCode (*)(const float*, Complex32f*, int);
+
+TEST(VmCis32, AgainstMpfrAndValues) {
+  const struct {
+    const char* name;
+    Cis32 f;
+    double bound;
+  } classes[] = {{"A24", ovksCIS_32fc_A24, 1.0}, {"A21", ovksCIS_32fc_A21, 2.0}};
+  const double spans[][2] = {{0x1p-30, 1.0}, {1.0, 0x1p10}, {0x1p18, 0x1p19}, {0x1p19, 0x1p20},
+                             {0x1p20, 0x1p60}, {0x1p60, 0x1p127}, {0x1p-149, 0x1p-120}};
+  mpfr_t x, s, c;
+  mpfr_inits2(ovktest::kRefPrecision, x, s, c, static_cast<mpfr_ptr>(nullptr));
+  std::mt19937_64 rng(106);
+  for (const auto& k : classes) {
+    double worst = 0;
+    for (const auto& sp : spans) {
+      std::uniform_real_distribution<double> u(std::log2(sp[0]), std::log2(sp[1]));
+      std::vector<float> v(4000);
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<float>(std::exp2(u(rng))) * (i & 1 ? -1 : 1);
+      v[0] = std::numeric_limits<float>::max();
+      v[1] = std::nextafter(524288.0f, 0.0f);
+      std::vector<Complex32f> r(v.size());
+      ASSERT_EQ(k.f(v.data(), r.data(), static_cast<int>(v.size())), StatusOk);
+      double spanWorst = 0;
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        mpfr_set_flt(x, v[i], MPFR_RNDN);
+        mpfr_sin_cos(s, c, x, MPFR_RNDN);
+        for (int p = 0; p < 2; ++p) {
+          const float g = p ? r[i].im : r[i].re;
+          mpfr_srcptr e = p ? s : c;
+          const double own = ovktest::ulpError(e, g);
+          spanWorst = std::max(spanWorst, std::min(own, std::fabs(mpfr_get_d(e, MPFR_RNDN) - g) / 0x1p-23));
+        }
+      }
+      EXPECT_LE(spanWorst, k.bound) << k.name << " [" << sp[0] << ", " << sp[1] << "]";
+      worst = std::max(worst, spanWorst);
+    }
+    std::printf("CIS_32fc %s max error %.3f ulp\n", k.name, worst);
+  }
+  mpfr_clears(x, s, c, static_cast<mpfr_ptr>(nullptr));
+  struct {
+    float x, c, s;
+  } rows[] = {{fromBits<float>(0x3FC90FDBu), -4.37113883e-08f, 1.0f},
+              {524287.96875f, 0.990607917f, 0.136733323f},
+              {524288.0f, 0.985852003f, 0.167618021f},
+              {1.0f, 0.540302277f, 0.841470957f},
+              {-1.0f, 0.540302277f, -0.841470957f},
+              {std::numeric_limits<float>::max(), 0.853021026f, -0.521876514f}};
+  for (const auto& r : rows) {
+    Complex32f out;
+    ovksCIS_32fc_A24(&r.x, &out, 1);
+    EXPECT_EQ(out.re, r.c) << r.x;
+    EXPECT_EQ(out.im, r.s) << r.x;
+  }
+}
+
+TEST(VmCis32, SpecialsClassesLengthsAndChecks) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float qnan = fromBits<float>(0x7FC00123u), snan = fromBits<float>(0x7F800123u);
+  std::mt19937_64 rng(6);
+  std::uniform_real_distribution<float> u(-3e5f, 3e5f);
+  std::vector<float> v(203);
+  for (float& e : v) e = u(rng);
+  v[2] = 1e30f;
+  v[9] = qnan;
+  for (Cis32 f : {ovksCIS_32fc_A24, ovksCIS_32fc_A21, ovksCIS_32fc_A11}) {
+    const float z[] = {0.0f, -0.0f, inf, -inf, qnan, snan};
+    Complex32f out[6];
+    EXPECT_EQ(f(z, out, 6), StatusOk);
+    EXPECT_EQ(out[0].re, 1.0f);
+    EXPECT_EQ(bitsOf(out[0].im), 0u);
+    EXPECT_EQ(out[1].re, 1.0f);
+    EXPECT_EQ(bitsOf(out[1].im), 0x80000000u);
+    for (int i : {2, 3}) EXPECT_TRUE(bitsOf(out[i].re) == 0xFFC00000u && bitsOf(out[i].im) == 0xFFC00000u);
+    EXPECT_TRUE(bitsOf(out[4].re) == bitsOf(qnan) && bitsOf(out[4].im) == bitsOf(qnan));
+    EXPECT_TRUE(bitsOf(out[5].re) == 0x7FC00123u && bitsOf(out[5].im) == 0x7FC00123u);
+    std::vector<Complex32f> all(v.size());
+    f(v.data(), all.data(), static_cast<int>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      Complex32f one;
+      f(&v[i], &one, 1);
+      ASSERT_EQ(std::memcmp(&one, &all[i], sizeof(one)), 0) << i;
+    }
+    for (int len : {1, 7, 9, 15, 16, 17, 31, 32, 33}) {
+      ovktest::GuardedBytes src(len * sizeof(float) + 1), dst(len * sizeof(Complex32f) + 1);
+      std::memcpy(src.data() + 1, v.data() + 1, len * sizeof(float));
+      f(reinterpret_cast<const float*>(src.data() + 1), reinterpret_cast<Complex32f*>(dst.data() + 1), len);
+      EXPECT_TRUE(dst.canariesIntact());
+      ASSERT_EQ(std::memcmp(dst.data() + 1, all.data() + 1, len * sizeof(Complex32f)), 0) << len;
+    }
+    ovktest::Guarded<float> s4(4);
+    ovktest::Guarded<Complex32f> d4(4);
+    s4.fill(0.5f);
+    d4.fill(Complex32f{7, 7});
+    d4.snapshot();
+    EXPECT_EQ(f(nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(f(nullptr, d4.data(), 1), StatusNullPointer);
+    EXPECT_EQ(f(s4.data(), nullptr, 1), StatusNullPointer);
+    EXPECT_TRUE(d4.unchanged());
+  }
+  std::vector<Complex32f> la(v.size()), fast(v.size());
+  ovksCIS_32fc_A21(v.data(), la.data(), static_cast<int>(v.size()));
+  ovksCIS_32fc_A11(v.data(), fast.data(), static_cast<int>(v.size()));
+  EXPECT_EQ(std::memcmp(la.data(), fast.data(), la.size() * sizeof(Complex32f)), 0);
+}
+
 }  // namespace

@@ -64,6 +64,11 @@ StatusCode own_ovks_zExp_L9HAynn(const Complex64f* src, Complex64f* dst, int len
 StatusCode own_ovks_zCIS_D1HAynn(const double* src, Complex64f* dst, int len);
 StatusCode own_ovks_zCIS_D1LAynn(const double* src, Complex64f* dst, int len);
 
+// cos x + i sin x of float vectors: high accuracy in double, lower accuracy
+// (also the fast class) in float, exact reduction from 2^19; no status.
+StatusCode own_ovks_cCIS_D1HAynn(const float* src, Complex32f* dst, int len);
+StatusCode own_ovks_cCIS_D1LAynn(const float* src, Complex32f* dst, int len);
+
 // Double-precision complex logarithm at the lower-accuracy and fast levels
 // (no status after the checks).
 StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
