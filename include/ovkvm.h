@@ -655,15 +655,17 @@ OVK_API StatusCode ovksExp_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, in
 OVK_API StatusCode ovksExp_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 
 /* CIS: cos x + i sin x of each double, exactly reduced for every finite x.
- * _A53 within 1 ulp per part, _A50 within 4 ulps. +-inf and NaN give NaN in
+ * _A53 within 1 ulp per part, _A50 within 4 ulps, _A26 within 7e-9
+ * absolute up to 2^23 and half an ulp beyond. +-inf and NaN give NaN in
  * both parts (a NaN comes back quiet); no status after the checks. */
 OVK_API StatusCode ovksCIS_64fc_A50(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCIS_64fc_A53(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCIS_64fc_A26(const double* pSrc, Complex64f* pDst, int len);
 /* The same of floats: _A24 within 1 ulp, _A21 and _A11 (one kernel) within
  * 2 ulps. */
 OVK_API StatusCode ovksCIS_32fc_A21(const float* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksCIS_32fc_A24(const float* pSrc, Complex32f* pDst, int len);
 OVK_API StatusCode ovksCIS_32fc_A11(const float* pSrc, Complex32f* pDst, int len);
-OVK_API StatusCode ovksCIS_64fc_A53(const double* pSrc, Complex64f* pDst, int len);
 
 /* Complex natural logarithm ln|z| + i arg z, arg in [-pi, pi] (the sign of
  * a zero imaginary part picks the side of the cut: -1 + 0i gives pi i, -1 -

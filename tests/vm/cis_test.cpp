@@ -29,10 +29,12 @@ struct Class64 {
   const char* name;
   Cis64 cis;
   SinCos64 sincos;
-  double bound;
+  double bound;  // ulps, or absolute below 2^23 for the fast class
+  bool absolute;
 };
-const Class64 kClasses64[] = {{"A53", ovksCIS_64fc_A53, ovksSinCos_64f_A53, 1.0},
-                              {"A50", ovksCIS_64fc_A50, ovksSinCos_64f_A50, 4.0}};
+const Class64 kClasses64[] = {{"A53", ovksCIS_64fc_A53, ovksSinCos_64f_A53, 1.0, false},
+                              {"A50", ovksCIS_64fc_A50, ovksSinCos_64f_A50, 4.0, false},
+                              {"A26", ovksCIS_64fc_A26, ovksSinCos_64f_A26, 7e-9, true}};
 
 // Error of a part in its own ulps or, where the part cancels, in ulps of
 // |cis x| = 1.
@@ -62,12 +64,20 @@ TEST(VmCis64, AgainstMpfr) {
       for (std::size_t i = 0; i < v.size(); ++i) {
         mpfr_set_d(x, v[i], MPFR_RNDN);
         mpfr_sin_cos(s, c, x, MPFR_RNDN);
-        spanWorst = std::max(spanWorst, std::max(partError(c, r[i].re), partError(s, r[i].im)));
+        double e = std::max(partError(c, r[i].re), partError(s, r[i].im));
+        if (k.absolute) {
+          // Beyond 2^23 the exact scalar path: half an ulp, checked as 1 ulp
+          // scaled to the absolute bound's units.
+          const double ea = std::max(std::fabs(mpfr_get_d(c, MPFR_RNDN) - r[i].re),
+                                     std::fabs(mpfr_get_d(s, MPFR_RNDN) - r[i].im));
+          e = std::fabs(v[i]) > 0x1p23 ? (e <= 0.5001 ? 0.0 : 1.0) : ea;
+        }
+        spanWorst = std::max(spanWorst, e);
       }
       EXPECT_LE(spanWorst, k.bound) << k.name << " [" << sp[0] << ", " << sp[1] << "]";
       worst = std::max(worst, spanWorst);
     }
-    std::printf("CIS_64fc %s max error %.3f ulp\n", k.name, worst);
+    std::printf("CIS_64fc %s max error %.3g %s\n", k.name, worst, k.absolute ? "absolute" : "ulp");
   }
   mpfr_clears(x, s, c, static_cast<mpfr_ptr>(nullptr));
 }
@@ -77,13 +87,17 @@ TEST(VmCis64, BordersSpecialValuesAndSinCos) {
     int cls;  // -1 both classes, else the index into kClasses64
     double x, c, s;
   } rows[] = {{0, 1.0, 0.5403023058681398, 0.8414709848078965},
+              {2, 1.0, 0.5403023086701383, 0.8414709796697977},
+              {2, 8388608.0, -0.9017546731800687, 0.4322482052088729},
+              {-1, 1073741824.0, 0.7867071229411882, -0.6173264150460421},
+              {2, 1073741823.0, -0.09440259384870735, -0.9955341030193974},
               {0, 16777216.0, 0.6263229832915329, -0.7795636732177778},
               {0, 16777218.0, 0.4482129139501618, 0.8939268335654238},
               {-1, 8388609.0, -0.8509444499937001, -0.5252556929962008},
               {-1, 1.0e300, -0.5753861119575491, -0.8178819121159085},
               {-1, -1.0e300, -0.5753861119575491, 0.8178819121159085}};
   for (const auto& r : rows) {
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < 3; ++k) {
       if (r.cls >= 0 && r.cls != k) continue;
       Complex64f out;
       kClasses64[k].cis(&r.x, &out, 1);

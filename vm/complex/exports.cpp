@@ -50,9 +50,8 @@ constexpr MathKernelTable<UnaryKernel<Complex32f>> own_ovks_cExp_D1_ttab = {
 constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zExp_D1_ttab = {{nullptr, own_ovks_zExp_L9HAynn, nullptr}};
 constexpr MathKernelTable<StatusCode (*)(const float*, Complex32f*, int)> own_ovks_cCIS_D1_ttab = {
     {own_ovks_cCIS_D1LAynn, own_ovks_cCIS_D1HAynn, own_ovks_cCIS_D1LAynn}};
-// The fast slot stays empty until its kernel exists; no export reads it.
 constexpr MathKernelTable<StatusCode (*)(const double*, Complex64f*, int)> own_ovks_zCIS_D1_ttab = {
-    {own_ovks_zCIS_D1LAynn, own_ovks_zCIS_D1HAynn, nullptr}};
+    {own_ovks_zCIS_D1LAynn, own_ovks_zCIS_D1HAynn, own_ovks_zCIS_D1EPnnn}};
 // The high-accuracy slot stays empty until its kernel exists; no export
 // reads it.
 constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zLn_D1_ttab = {
@@ -379,6 +378,9 @@ OVK_API StatusCode ovksCIS_64fc_A50(const double* pSrc, Complex64f* pDst, int le
 }
 OVK_API StatusCode ovksCIS_64fc_A53(const double* pSrc, Complex64f* pDst, int len) {
   return own_ovks_zCIS_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksCIS_64fc_A26(const double* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zCIS_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 OVK_API StatusCode ovksLn_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len) {
   return own_ovks_zLn_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);

@@ -60,9 +60,11 @@ StatusCode own_ovks_zExp_L9HAynn(const Complex64f* src, Complex64f* dst, int len
 
 // cos x + i sin x of double vectors (the SinCos kernels' arithmetic, built
 // with them): high accuracy below 2^24, lower accuracy below 2^23, the turn
-// reduction beyond; infinities and NaNs give NaNs, no status.
+// reduction beyond; fast below 2^23, the exact octant reduction beyond;
+// infinities and NaNs give NaNs, no status.
 StatusCode own_ovks_zCIS_D1HAynn(const double* src, Complex64f* dst, int len);
 StatusCode own_ovks_zCIS_D1LAynn(const double* src, Complex64f* dst, int len);
+StatusCode own_ovks_zCIS_D1EPnnn(const double* src, Complex64f* dst, int len);
 
 // cos x + i sin x of float vectors: high accuracy in double, lower accuracy
 // (also the fast class) in float, exact reduction from 2^19; no status.

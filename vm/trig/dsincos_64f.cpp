@@ -439,6 +439,9 @@ StatusCode own_ovks_zCIS_D1HAynn(const double* src, Complex64f* dst, int len) {
 StatusCode own_ovks_zCIS_D1LAynn(const double* src, Complex64f* dst, int len) {
   return cisKernel<trig::SinCosLA>(src, dst, len);
 }
+StatusCode own_ovks_zCIS_D1EPnnn(const double* src, Complex64f* dst, int len) {
+  return cisKernel<trig::SinCosEP>(src, dst, len);
+}
 
 StatusCode own_ovks_dSinCos_D1HAynn(const double* s, double* rs, double* rc, int n) {
   return twoDstKernel<trig::SinCosHA>(s, rs, rc, n);
