@@ -638,6 +638,35 @@ OVK_API StatusCode ovksTanh_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, i
 OVK_API StatusCode ovksTanh_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
 OVK_API StatusCode ovksTanh_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
 
+/* Complex exponential, e^re (cos im + i sin im), of Complex32f vectors.
+ * _A24 computes in double and rounds each part once more (within 1 ulp);
+ * _A21 and _A11 (one kernel) are within a few ulps. A zero im gives im as
+ * the imaginary part; +-inf and NaN parts follow C99 cexp. Returns
+ * StatusOverflowMet (12) when an element with finite nonzero parts has an
+ * infinite result part (in _A24 only beyond re 708.39 or |im| 10000; nearer
+ * overflows give infinities silently), the last such element's status; the
+ * error hook sees each one. pSrc == pDst is allowed. */
+OVK_API StatusCode ovksExp_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksExp_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksExp_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
+/* The same for Complex64f, high-accuracy class: each part within 1 ulp;
+ * StatusOverflowMet (12) for an element with finite nonzero parts and an
+ * infinite result part, the hook seeing each one. */
+OVK_API StatusCode ovksExp_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+
+/* CIS: cos x + i sin x of each double, exactly reduced for every finite x.
+ * _A53 within 1 ulp per part, _A50 within 4 ulps, _A26 within 7e-9
+ * absolute up to 2^23 and half an ulp beyond. +-inf and NaN give NaN in
+ * both parts (a NaN comes back quiet); no status after the checks. */
+OVK_API StatusCode ovksCIS_64fc_A50(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCIS_64fc_A53(const double* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksCIS_64fc_A26(const double* pSrc, Complex64f* pDst, int len);
+/* The same of floats: _A24 within 1 ulp, _A21 and _A11 (one kernel) within
+ * 2 ulps. */
+OVK_API StatusCode ovksCIS_32fc_A21(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCIS_32fc_A24(const float* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksCIS_32fc_A11(const float* pSrc, Complex32f* pDst, int len);
+
 /* Complex natural logarithm ln|z| + i arg z, arg in [-pi, pi] (the sign of
  * a zero imaginary part picks the side of the cut: -1 + 0i gives pi i, -1 -
  * 0i gives -pi i); +-0 give -inf, an infinite part +inf, NaNs propagate.

@@ -49,6 +49,28 @@ StatusCode own_ovks_cSqrt_D1HAynn(const Complex32f* src, Complex32f* dst, int le
 StatusCode own_ovks_cSqrt_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
 StatusCode own_ovks_zSqrt_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
 
+// Single-precision complex exponential: vector range in double (high
+// accuracy) or float (lower accuracy), the rest through vcexp_cout_rare with
+// status 12 and the hook for overflow of finite nonzero parts.
+StatusCode own_ovks_cExp_D1HAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_cExp_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
+// Double-precision complex exponential, high accuracy: compensated vector
+// arithmetic below 512 in both parts, the extended scalar routine beyond.
+StatusCode own_ovks_zExp_L9HAynn(const Complex64f* src, Complex64f* dst, int len);
+
+// cos x + i sin x of double vectors (the SinCos kernels' arithmetic, built
+// with them): high accuracy below 2^24, lower accuracy below 2^23, the turn
+// reduction beyond; fast below 2^23, the exact octant reduction beyond;
+// infinities and NaNs give NaNs, no status.
+StatusCode own_ovks_zCIS_D1HAynn(const double* src, Complex64f* dst, int len);
+StatusCode own_ovks_zCIS_D1LAynn(const double* src, Complex64f* dst, int len);
+StatusCode own_ovks_zCIS_D1EPnnn(const double* src, Complex64f* dst, int len);
+
+// cos x + i sin x of float vectors: high accuracy in double, lower accuracy
+// (also the fast class) in float, exact reduction from 2^19; no status.
+StatusCode own_ovks_cCIS_D1HAynn(const float* src, Complex32f* dst, int len);
+StatusCode own_ovks_cCIS_D1LAynn(const float* src, Complex32f* dst, int len);
+
 // Double-precision complex logarithm at the lower-accuracy and fast levels
 // (no status after the checks).
 StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);

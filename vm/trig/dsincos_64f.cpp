@@ -18,7 +18,9 @@
 // one by one.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "vm/complex/kernels.h"
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
 #include "vm/trig/multi_vec.h"
@@ -357,21 +359,6 @@ struct SinCosEP : KernelTraits<double, 1, 2> {
 
 // sin(theta + r + rl) for the table entry {cos - D, sin, sin low, D} of
 // theta; every product and sum rounded, fma only where written.
-double coutEntry(const std::uint64_t* e, const CoutSplit& c) {
-  const double r = c.r, rl = c.rl, sp = c.sp, cp = c.cp;
-  const double f0 = fromBits<double>(e[0]), f1 = fromBits<double>(e[1]), f2 = fromBits<double>(e[2]),
-               f3 = fromBits<double>(e[3]);
-  const double cf = f0 + f3;
-  const double h1 = f1 + f3 * r;
-  const double h2 = f0 * r + h1;
-  double acc = std::fma(rl, std::fma(-f1, r, cf), f2);
-  acc = ((f1 - h1) + f3 * r) + acc;
-  acc = ((h1 - h2) + f0 * r) + acc;
-  acc = cf * sp + acc;
-  acc = f1 * cp + acc;
-  return h2 + acc;
-}
-
 }  // namespace
 }  // namespace trig
 
@@ -384,6 +371,76 @@ StatusCode vdsincos_cout_rare(const double* in, double* rs, double* rc) {
   *rs = trig::coutEntry(trig::__internal_CoutTab[c.i], c);
   *rc = trig::coutEntry(trig::__internal_CoutTab[(c.i + 16u) & 63u], c);
   return StatusOk;
+}
+
+namespace {
+
+// cos x + i sin x of a real vector: the SinCos policies' blocks, their
+// infinite and NaN lanes finished in the vector (x*0 for infinities, x*x for
+// NaNs) with no status, the two results interleaved. A last partial vector
+// runs from a padded copy (idle lanes 0.5). No hook; status 0 after the
+// checks. Caller memory is reached by unaligned vector operations and byte
+// copies only.
+HWY_INLINE void cisFinish(hn::ScalableTag<double> d, hn::Vec<decltype(d)> x, hn::Vec<decltype(d)>& s,
+                          hn::Vec<decltype(d)>& c, hn::Mask<decltype(d)> special) {
+  if (HWY_UNLIKELY(!hn::AllFalse(d, special))) {
+    const auto nan = hn::IfThenElse(hn::IsNaN(x), hn::Mul(x, x), hn::Mul(x, hn::Zero(d)));
+    s = hn::IfThenElse(special, nan, s);
+    c = hn::IfThenElse(special, nan, c);
+  }
+}
+
+template <class P>
+StatusCode cisKernel(const double* src, Complex64f* dst, int len) {
+  if (len < 1) return StatusBadSize;
+  if (src == nullptr || dst == nullptr) return StatusNullPointer;
+  FpFrameGuard<FpFrame::Standard> fp;
+  using D = hn::ScalableTag<double>;
+  using V = hn::Vec<D>;
+  const D d;
+  const std::size_t n = hn::Lanes(d), count = static_cast<std::size_t>(len);
+  double* out = reinterpret_cast<double*>(dst);
+  constexpr int K = 2;
+  std::size_t i = 0;
+  for (; i + K * n <= count; i += K * n) {
+    V x[K], s[K], c[K];
+    hn::Mask<D> special[K];
+    for (int u = 0; u < K; ++u) {
+      x[u] = hn::LoadU(d, src + i + u * n);
+      special[u] = hn::FirstN(d, 0);
+    }
+    P::template computeBlock<K>(d, x, s, c, special);
+    for (int u = 0; u < K; ++u) {
+      cisFinish(d, x[u], s[u], c[u], special[u]);
+      hn::StoreInterleaved2(c[u], s[u], d, out + 2 * (i + u * n));
+    }
+  }
+  for (; i < count; i += n) {
+    const std::size_t k = count - i < n ? count - i : n;
+    alignas(64) double in[HWY_MAX_BYTES / sizeof(double)], res[2 * HWY_MAX_BYTES / sizeof(double)];
+    for (std::size_t j = 0; j < n; ++j) in[j] = 0.5;
+    std::memcpy(in, src + i, k * sizeof(double));
+    const V x = hn::Load(d, in);
+    hn::Mask<D> special = hn::FirstN(d, 0);
+    V c;
+    V s = P::compute(d, x, c, special);
+    cisFinish(d, x, s, c, special);
+    hn::StoreInterleaved2(c, s, d, res);
+    std::memcpy(out + 2 * i, res, k * sizeof(Complex64f));
+  }
+  return StatusOk;
+}
+
+}  // namespace
+
+StatusCode own_ovks_zCIS_D1HAynn(const double* src, Complex64f* dst, int len) {
+  return cisKernel<trig::SinCosHA>(src, dst, len);
+}
+StatusCode own_ovks_zCIS_D1LAynn(const double* src, Complex64f* dst, int len) {
+  return cisKernel<trig::SinCosLA>(src, dst, len);
+}
+StatusCode own_ovks_zCIS_D1EPnnn(const double* src, Complex64f* dst, int len) {
+  return cisKernel<trig::SinCosEP>(src, dst, len);
 }
 
 StatusCode own_ovks_dSinCos_D1HAynn(const double* s, double* rs, double* rc, int n) {

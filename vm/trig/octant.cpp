@@ -21,6 +21,15 @@ std::uint64_t floorOf(double v) {
   return ((b & 0x000FFFFFFFFFFFFFull) | 0x0010000000000000ull) >> (1075 - e);
 }
 
+// floor(a * 4/pi) for 2^17 <= a < 2^30, from the top 32 bits of the rounded
+// product's significand.
+std::uint32_t floorQuarterPi(double a) {
+  const std::uint64_t bv = bitsOf(a * tab(8));
+  const int ev = static_cast<int>(bv >> 52);
+  const std::uint32_t sig32 = static_cast<std::uint32_t>(bv >> 21) | 0x80000000u;
+  return sig32 >> (1054 - ev);
+}
+
 // sum = b + a with its rounding error added to err.
 double addTracked(double b, double a, double& err) {
   const double sum = b + a;
@@ -40,11 +49,7 @@ Octant octantReduce(double x) {
   if (e <= 1052) {
     // Medium: n the even neighbour of floor(a * 4/pi), a - n * pi/4 with pi/4
     // in five pieces, the first product exact.
-    const double v = a * tab(8);
-    const std::uint64_t bv = bitsOf(v);
-    const int ev = static_cast<int>(bv >> 52);
-    const std::uint32_t sig32 = static_cast<std::uint32_t>(bv >> 21) | 0x80000000u;
-    const std::uint32_t nf = sig32 >> (1054 - ev);
+    const std::uint32_t nf = floorQuarterPi(a);
     const std::uint32_t n = nf + (nf & 1);
     const std::int32_t q = static_cast<std::int32_t>((nf + 1) >> 1);
     const double N = static_cast<double>(n);
@@ -118,8 +123,9 @@ Octant octantReduce(double x) {
   return r;
 }
 
-CoutSplit coutSplit(double x) {
-  const Octant o = octantReduce(x);
+CoutSplit coutSplit(double x) { return coutSplitOf(octantReduce(x)); }
+
+CoutSplit coutSplitOf(const Octant& o) {
   const double shifter = fromBits<double>(0x4338000000000000ull);  // 1.5 * 2^52
   const double zk = o.hi * fromBits<double>(0x40245F306DC9C883ull) + shifter;  // 32/pi
   const std::uint32_t k = static_cast<std::uint32_t>(bitsOf(zk));
@@ -141,6 +147,87 @@ CoutSplit coutSplit(double x) {
   c.sp = c.r * (v * sq);
   c.cp = v * cq;
   return c;
+}
+
+double coutEntry(const std::uint64_t* e, const CoutSplit& c) {
+  const double r = c.r, rl = c.rl, sp = c.sp, cp = c.cp;
+  const double f0 = fromBits<double>(e[0]), f1 = fromBits<double>(e[1]), f2 = fromBits<double>(e[2]),
+               f3 = fromBits<double>(e[3]);
+  const double cf = f0 + f3;
+  const double h1 = f1 + f3 * r;
+  const double h2 = f0 * r + h1;
+  double acc = std::fma(rl, std::fma(-f1, r, cf), f2);
+  acc = ((f1 - h1) + f3 * r) + acc;
+  acc = ((h1 - h2) + f0 * r) + acc;
+  acc = cf * sp + acc;
+  acc = f1 * cp + acc;
+  return h2 + acc;
+}
+
+namespace {
+
+// 2^17 <= |x| < 2^23: n the even neighbour of floor(|x| * 4/pi), |x| - n*pi/4
+// with pi/4 in four pieces (the first three products exact), every error
+// carried into the low word.
+Octant octantMedium4(double x) {
+  const std::uint64_t bx = bitsOf(x);
+  const int s = static_cast<int>(bx >> 63);
+  const double a = fromBits<double>(bx & 0x7FFFFFFFFFFFFFFFull);
+  const std::uint32_t k = (floorQuarterPi(a) + 1) >> 1;
+  const double N = static_cast<double>(2 * k);
+  const double t1 = a - N * tab(10);
+  double p = N * tab(11);
+  const double t2 = t1 - p;
+  double err = (t1 - t2) - p;
+  p = N * tab(12);
+  const double t3 = t2 - p;
+  err = err + ((t2 - t3) - p);
+  err = err - N * tab(13);
+  const double sg = tab(2 + s);
+  const double hi = t3 * sg;
+  const double lo = err * sg;
+  Octant r;
+  r.hi = hi + lo;
+  r.lo = (hi - r.hi) + lo;
+  r.q = s ? -static_cast<std::int32_t>(k) : static_cast<std::int32_t>(k);
+  return r;
+}
+
+}  // namespace
+
+void sincos_scalar(double x, double* sin_out, double* cos_out) {
+  const std::uint64_t bx = bitsOf(x);
+  const int e = static_cast<int>((bx >> 52) & 0x7FF);
+  if (e == 0x7FF) {
+    const double r = (bx & 0x000FFFFFFFFFFFFFull) == 0 ? x * 0.0 : x * x;
+    *sin_out = r;
+    *cos_out = r;
+    return;
+  }
+  if (e < 0x303) {
+    if ((bx << 1) == 0) {
+      *sin_out = x;
+      *cos_out = 1.0;
+    } else {
+      // x*(1 - 2^-55) rounds back to x, raising inexact as a sine would.
+      *sin_out = std::fma(x, 0x1p55, -x) * 0x1p-55;
+      *cos_out = 1.0 - std::fabs(x);
+    }
+    return;
+  }
+  Octant o;
+  if (e < 0x410) {
+    o.hi = x;
+    o.lo = 0.0;
+    o.q = 0;
+  } else if (e < 0x416) {
+    o = octantMedium4(x);
+  } else {
+    o = octantReduce(x);
+  }
+  const CoutSplit c = coutSplitOf(o);
+  *sin_out = coutEntry(__internal_CoutTab[c.i], c);
+  *cos_out = coutEntry(__internal_CoutTab[(c.i + 16u) & 63u], c);
 }
 
 }  // namespace ovk::vm::trig

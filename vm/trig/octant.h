@@ -26,6 +26,17 @@ struct CoutSplit {
   double r, rl, sp, cp;
 };
 CoutSplit coutSplit(double x);
+// The same split of an already reduced argument.
+CoutSplit coutSplitOf(const Octant& o);
+
+// sin(i*pi/32 + r + rl) from the table entry e = {cos - c, sin hi, sin lo, c}
+// of angle i*pi/32 (c a power of two), carrying the tail of the sum.
+double coutEntry(const std::uint64_t* e, const CoutSplit& c);
+
+// Sine and cosine of any double to about half an ulp: unreduced below 2^17,
+// pi/4 in four pieces below 2^23, then octantReduce. Infinities give the
+// default NaN, NaNs themselves made quiet; the control state is untouched.
+void sincos_scalar(double x, double* sin_out, double* cos_out);
 
 }  // namespace ovk::vm::trig
 
