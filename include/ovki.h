@@ -2748,6 +2748,48 @@ OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize ro
 OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
 OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
 
+/* Minimum or maximum of every channel with the first position holding it in
+ * row-major order: pIndexX the column, pIndexY the row, both from the
+ * region's first pixel; 1, 3 or 4 entries per array, AC4 writes three. The
+ * step is not checked (negative steps count rows upward from pSrc).
+ * Integer scans stop once every channel holds the type's bound; later rows
+ * are not read. 32f: ordered comparisons, infinities are ordinary values,
+ * NaN elements never become the extreme unless the first pixel is NaN
+ * (then reported at (0, 0)). Null pointers (all tested together) -8, size
+ * below 1 -6; nothing written on failure. */
+OVK_API StatusCode ovkiMinIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+
 /* Volume resize, one channel: destination voxel centres dst = factor * src
  * + shift per axis (factors > 0 and finite, shifts finite, else
  * StatusBadResizeFactor). The V forms take pSrc/pDst at voxel (0, 0, 0) with
