@@ -2790,6 +2790,50 @@ OVK_API StatusCode ovkiMaxIndx_32f_C4R(const float* pSrc, int srcStep, ImageSize
 OVK_API StatusCode ovkiMinIndx_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
 OVK_API StatusCode ovkiMaxIndx_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
 
+/* Pixels of every channel whose value lies in [lower, upper] (both
+ * inclusive): one count for C1, three for C3 and AC4 (alpha never counted).
+ * C1 takes the bounds by value, C3 and AC4 arrays of three. 32f: a pixel
+ * counts when it is not below lower and at most upper, so NaN pixels never
+ * count, a NaN upper bound counts nothing and a NaN lower bound leaves only
+ * the upper test. Null pointers -8, srcStep below 1 -16 (before the size),
+ * size below 1 -6, a lower bound above its upper bound -7 (channels in
+ * order); nothing written on failure. */
+OVK_API StatusCode ovkiCountInRange_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int* pCounts, uint8_t lowerBound, uint8_t upperBound);
+OVK_API StatusCode ovkiCountInRange_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const uint8_t* lowerBound, const uint8_t* upperBound);
+OVK_API StatusCode ovkiCountInRange_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const uint8_t* lowerBound, const uint8_t* upperBound);
+OVK_API StatusCode ovkiCountInRange_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, int* pCounts, float lowerBound, float upperBound);
+OVK_API StatusCode ovkiCountInRange_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const float* lowerBound, const float* upperBound);
+OVK_API StatusCode ovkiCountInRange_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const float* lowerBound, const float* upperBound);
+
+/* Image moments. A MomentState of ovkiMomentGetStateSize_64f bytes (400)
+ * in caller memory, any alignment, is built by ovkiMomentInit_64f (the hint
+ * is stored, not used); a Moments64f scan replaces its ten raw moments
+ * m_pq = sum x^p y^q I (p + q <= 3, x and y from the region's first pixel)
+ * of every channel (C1: 1, C3 and AC4: 3). Scans: null -8, identifier -13,
+ * srcStep below 1 -16, size below 1 -6, row wider than srcStep -37. Getters
+ * (order sum above 3 -6, channel outside the last scan -47, |m00| not above
+ * 2^-52 -21 for central, normalised and Hu forms): spatial moments about
+ * roiOffset, central moments, both normalised by m00^(-(m + n + 2) / 2)
+ * (on -21 the plain moment has been written), and the seven Hu invariants.
+ * Orders below 0 with a sum up to 3 give 0. */
+typedef struct MomentState MomentState;
+OVK_API StatusCode ovkiMomentGetStateSize_64f(AlgorithmHint hint, int* pSize);
+OVK_API StatusCode ovkiMomentInit_64f(MomentState* pState, AlgorithmHint hint);
+OVK_API StatusCode ovkiMoments64f_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiGetSpatialMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, ImagePoint roiOffset, double* pValue);
+OVK_API StatusCode ovkiGetCentralMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, double* pValue);
+OVK_API StatusCode ovkiGetNormalizedSpatialMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, ImagePoint roiOffset, double* pValue);
+OVK_API StatusCode ovkiGetNormalizedCentralMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, double* pValue);
+OVK_API StatusCode ovkiGetHuMoments_64f(const MomentState* pState, int nChannel, double* pHm);
+
 /* Volume resize, one channel: destination voxel centres dst = factor * src
  * + shift per axis (factors > 0 and finite, shifts finite, else
  * StatusBadResizeFactor). The V forms take pSrc/pDst at voxel (0, 0, 0) with
