@@ -2834,6 +2834,23 @@ OVK_API StatusCode ovkiGetNormalizedSpatialMoment_64f(const MomentState* pState,
 OVK_API StatusCode ovkiGetNormalizedCentralMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, double* pValue);
 OVK_API StatusCode ovkiGetHuMoments_64f(const MomentState* pState, int nChannel, double* pHm);
 
+/* Sums of absolute differences of a template (pTpl, tplRoiSize) against
+ * every valid window of a one-channel source: Wd = Ws - Wt + 1 by
+ * Hd = Hs - Ht + 1 results, dstStep a multiple of 4. Integer sums are exact
+ * (64-bit, no wrap), scaled by 2^-(scaleFactor mod 32) rounding half to
+ * even and saturated at 2147483647; 32f sums in single precision. algType
+ * must be 0x10000 (valid shape); pBuffer is not used and may be null.
+ * Null -8; a step below 1, dstStep not a multiple of 4, or a source or
+ * template step not a multiple of the element size -16; size below 1 (or a
+ * template larger than the source) -6; other algType -14; a result whose
+ * corners lie in an input row, or a template corner in a result row, -14;
+ * scaleFactor below 0 -5. The size query writes 0. */
+OVK_API StatusCode ovkiSAD_8u32s_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, int32_t* pDst, int dstStep, AlgorithmWord algType, int scaleFactor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSAD_16u32s_C1RSfs(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint16_t* pTpl, int tplStep, ImageSize tplRoiSize, int32_t* pDst, int dstStep, AlgorithmWord algType, int scaleFactor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSAD_16s32s_C1RSfs(const int16_t* pSrc, int srcStep, ImageSize srcRoiSize, const int16_t* pTpl, int tplStep, ImageSize tplRoiSize, int32_t* pDst, int dstStep, AlgorithmWord algType, int scaleFactor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSAD_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, const float* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSADGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, DataTypeCode dataType, int numChannels, AlgorithmWord algType, int* pBufferSize);
+
 /* Volume resize, one channel: destination voxel centres dst = factor * src
  * + shift per axis (factors > 0 and finite, shifts finite, else
  * StatusBadResizeFactor). The V forms take pSrc/pDst at voxel (0, 0, 0) with
