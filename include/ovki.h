@@ -3177,6 +3177,109 @@ OVK_API StatusCode ovkiMin_32f_AC4R(const float* pSrc, int srcStep, ImageSize ro
 OVK_API StatusCode ovkiMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax);
 OVK_API StatusCode ovkiMinMax_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, float* pMax);
 
+/* Minimum or maximum of every channel with the first position holding it in
+ * row-major order: pIndexX the column, pIndexY the row, both from the
+ * region's first pixel; 1, 3 or 4 entries per array, AC4 writes three. The
+ * step is not checked (negative steps count rows upward from pSrc).
+ * Integer scans stop once every channel holds the type's bound; later rows
+ * are not read. 32f: ordered comparisons, infinities are ordinary values,
+ * NaN elements never become the extreme unless the first pixel is NaN
+ * (then reported at (0, 0)). Null pointers (all tested together) -8, size
+ * below 1 -6; nothing written on failure. */
+OVK_API StatusCode ovkiMinIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_C4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_C4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_C3R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_C4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_16s_AC4R(const int16_t* pSrc, int srcStep, ImageSize roiSize, int16_t* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_C4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMinIndx_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMin, int* pIndexX, int* pIndexY);
+OVK_API StatusCode ovkiMaxIndx_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMax, int* pIndexX, int* pIndexY);
+
+/* Pixels of every channel whose value lies in [lower, upper] (both
+ * inclusive): one count for C1, three for C3 and AC4 (alpha never counted).
+ * C1 takes the bounds by value, C3 and AC4 arrays of three. 32f: a pixel
+ * counts when it is not below lower and at most upper, so NaN pixels never
+ * count, a NaN upper bound counts nothing and a NaN lower bound leaves only
+ * the upper test. Null pointers -8, srcStep below 1 -16 (before the size),
+ * size below 1 -6, a lower bound above its upper bound -7 (channels in
+ * order); nothing written on failure. */
+OVK_API StatusCode ovkiCountInRange_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int* pCounts, uint8_t lowerBound, uint8_t upperBound);
+OVK_API StatusCode ovkiCountInRange_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const uint8_t* lowerBound, const uint8_t* upperBound);
+OVK_API StatusCode ovkiCountInRange_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const uint8_t* lowerBound, const uint8_t* upperBound);
+OVK_API StatusCode ovkiCountInRange_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, int* pCounts, float lowerBound, float upperBound);
+OVK_API StatusCode ovkiCountInRange_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const float* lowerBound, const float* upperBound);
+OVK_API StatusCode ovkiCountInRange_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, int* pCounts, const float* lowerBound, const float* upperBound);
+
+/* Image moments. A MomentState of ovkiMomentGetStateSize_64f bytes (400)
+ * in caller memory, any alignment, is built by ovkiMomentInit_64f (the hint
+ * is stored, not used); a Moments64f scan replaces its ten raw moments
+ * m_pq = sum x^p y^q I (p + q <= 3, x and y from the region's first pixel)
+ * of every channel (C1: 1, C3 and AC4: 3). Scans: null -8, identifier -13,
+ * srcStep below 1 -16, size below 1 -6, row wider than srcStep -37. Getters
+ * (order sum above 3 -6, channel outside the last scan -47, |m00| not above
+ * 2^-52 -21 for central, normalised and Hu forms): spatial moments about
+ * roiOffset, central moments, both normalised by m00^(-(m + n + 2) / 2)
+ * (on -21 the plain moment has been written), and the seven Hu invariants.
+ * Orders below 0 with a sum up to 3 give 0. */
+typedef struct MomentState MomentState;
+OVK_API StatusCode ovkiMomentGetStateSize_64f(AlgorithmHint hint, int* pSize);
+OVK_API StatusCode ovkiMomentInit_64f(MomentState* pState, AlgorithmHint hint);
+OVK_API StatusCode ovkiMoments64f_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_8u_AC4R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_16u_AC4R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiMoments64f_32f_AC4R(const float* pSrc, int srcStep, ImageSize roiSize, MomentState* pState);
+OVK_API StatusCode ovkiGetSpatialMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, ImagePoint roiOffset, double* pValue);
+OVK_API StatusCode ovkiGetCentralMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, double* pValue);
+OVK_API StatusCode ovkiGetNormalizedSpatialMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, ImagePoint roiOffset, double* pValue);
+OVK_API StatusCode ovkiGetNormalizedCentralMoment_64f(const MomentState* pState, int mOrd, int nOrd, int nChannel, double* pValue);
+OVK_API StatusCode ovkiGetHuMoments_64f(const MomentState* pState, int nChannel, double* pHm);
+
+/* Sums of absolute differences of a template (pTpl, tplRoiSize) against
+ * every valid window of a one-channel source: Wd = Ws - Wt + 1 by
+ * Hd = Hs - Ht + 1 results, dstStep a multiple of 4. Integer sums are exact
+ * (64-bit, no wrap), scaled by 2^-(scaleFactor mod 32) rounding half to
+ * even and saturated at 2147483647; 32f sums in single precision. algType
+ * must be 0x10000 (valid shape); pBuffer is not used and may be null.
+ * Null -8; a step below 1, dstStep not a multiple of 4, or a source or
+ * template step not a multiple of the element size -16; size below 1 (or a
+ * template larger than the source) -6; other algType -14; a result whose
+ * corners lie in an input row, or a template corner in a result row, -14;
+ * scaleFactor below 0 -5. The size query writes 0. */
+OVK_API StatusCode ovkiSAD_8u32s_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, int32_t* pDst, int dstStep, AlgorithmWord algType, int scaleFactor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSAD_16u32s_C1RSfs(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint16_t* pTpl, int tplStep, ImageSize tplRoiSize, int32_t* pDst, int dstStep, AlgorithmWord algType, int scaleFactor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSAD_16s32s_C1RSfs(const int16_t* pSrc, int srcStep, ImageSize srcRoiSize, const int16_t* pTpl, int tplStep, ImageSize tplRoiSize, int32_t* pDst, int dstStep, AlgorithmWord algType, int scaleFactor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSAD_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, const float* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSADGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, DataTypeCode dataType, int numChannels, AlgorithmWord algType, int* pBufferSize);
+
 /* Volume resize, one channel: destination voxel centres dst = factor * src
  * + shift per axis (factors > 0 and finite, shifts finite, else
  * StatusBadResizeFactor). The V forms take pSrc/pDst at voxel (0, 0, 0) with
