@@ -5,16 +5,27 @@
 // and write elements of the type the memory holds; a byte copy (memcpy)
 // serves where the bytes hold another type. A byte copy here would let every
 // element store alias every other object (loop bounds and row pointers
-// captured by reference are then reloaded, and loops stay scalar).
+// captured by reference are then reloaded, and loops stay scalar). Records
+// (complex pairs and the like) are still copied bytewise: their copy would
+// bind a reference to the misaligned object.
 #ifndef OVK_SIGNAL_FRAME_UNALIGNED_H
 #define OVK_SIGNAL_FRAME_UNALIGNED_H
+
+#include <cstring>
+#include <type_traits>
 
 namespace ovk {
 
 template <class T>
 inline T load(const void* p) {
-  typedef T Any __attribute__((aligned(1)));
-  return *static_cast<const Any*>(p);
+  if constexpr (std::is_scalar_v<T>) {
+    typedef T Any __attribute__((aligned(1)));
+    return *static_cast<const Any*>(p);
+  } else {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
 }
 
 template <class T>
@@ -25,8 +36,12 @@ struct Exactly {
 // The type is always named: store<std::int16_t>(p, v).
 template <class T>
 inline void store(void* p, typename Exactly<T>::type v) {
-  typedef T Any __attribute__((aligned(1)));
-  *static_cast<Any*>(p) = v;
+  if constexpr (std::is_scalar_v<T>) {
+    typedef T Any __attribute__((aligned(1)));
+    *static_cast<Any*>(p) = v;
+  } else {
+    std::memcpy(p, &v, sizeof v);
+  }
 }
 
 // An element at any byte address, read and written as a T (for code that

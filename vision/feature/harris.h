@@ -21,6 +21,7 @@
 
 #include "ovki.h"
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::vision::feature {
 
@@ -60,7 +61,7 @@ void centralDiff(const S* src, int sstep, G* dx, int dxStep, G* dy, int dyStep, 
     y = resolve(y, h, top, bottom);
     x = resolve(x, w, left, right);
     if (x == kConst || y == kConst) return value;
-    return reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(src) + std::int64_t{y} * sstep)[x];
+    return ovk::load<S>(reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(src) + std::int64_t{y} * sstep) + x);
   };
   for (int y = 0; y < h; ++y) {
     G* ox = reinterpret_cast<G*>(reinterpret_cast<std::uint8_t*>(dx) + std::int64_t{y} * dxStep);
@@ -71,11 +72,11 @@ void centralDiff(const S* src, int sstep, G* dx, int dxStep, G* dy, int dyStep, 
       if (rowInside && x > 0 && x < w - 1) {
         const S* up = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(row) - sstep);
         const S* dn = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(row) + sstep);
-        ox[x] = static_cast<G>(row[x + 1] - row[x - 1]);
-        oy[x] = static_cast<G>(up[x] - dn[x]);
+        ovk::store<G>(ox + x, static_cast<G>(ovk::load<S>(row + x + 1) - ovk::load<S>(row + x - 1)));
+        ovk::store<G>(oy + x, static_cast<G>(ovk::load<S>(up + x) - ovk::load<S>(dn + x)));
       } else {
-        ox[x] = static_cast<G>(at(x + 1, y) - at(x - 1, y));
-        oy[x] = static_cast<G>(at(x, y - 1) - at(x, y + 1));
+        ovk::store<G>(ox + x, static_cast<G>(at(x + 1, y) - at(x - 1, y)));
+        ovk::store<G>(oy + x, static_cast<G>(at(x, y - 1) - at(x, y + 1)));
       }
     }
   }
@@ -115,7 +116,7 @@ void harrisProducts(const G* dx, const G* dy, int gstep, float* xx, float* xy, f
     const G* b = reinterpret_cast<const G*>(reinterpret_cast<const std::uint8_t*>(dy) + std::int64_t{y} * gstep);
     const std::int64_t o = std::int64_t{y} * (pstep / 4);
     for (int x = 0; x < wd; ++x) {
-      const float gx = static_cast<float>(a[x]), gy = static_cast<float>(b[x]);
+      const float gx = static_cast<float>(ovk::load<G>(a + x)), gy = static_cast<float>(ovk::load<G>(b + x));
       xx[o + x] = gx * gx;
       xy[o + x] = gx * gy;
       yy[o + x] = gy * gy;
@@ -137,7 +138,7 @@ inline void harrisResponse(const float* xx, const float* xy, const float* yy, in
       float t = tr * tr;
       t = std::fma(p.k, t, b * b);
       t = std::fma(c, a, -t);
-      out[x] = t * s;
+      ovk::store<float>(out + x, t * s);
     }
   }
 }

@@ -204,7 +204,7 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
         const T* from = src + (c0 - h);
         std::int64_t i = 0;
         for (; i + N <= len; i += N) hn::Store(loadF(df, from + i), df, buf + i);
-        for (; i < len; ++i) buf[i] = static_cast<float>(from[i]);
+        for (; i < len; ++i) buf[i] = static_cast<float>(ovk::load<T>(from + i));
         rowRun<F, float, C>(buf + h, dst + c0, 0, m, w, r);
       }
       return;
