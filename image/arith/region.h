@@ -3,8 +3,9 @@
 // 64-bit-size frame.
 //
 // Rows may start at any byte (steps are arbitrary byte counts), so 16- and
-// 32-bit elements are read and written through memcpy-style loads and stores
-// or vector LoadU/StoreU, never through a dereferenced typed pointer.
+// 32-bit elements are read and written through the element helpers of
+// signal/frame/element_at.h or vector LoadU/StoreU, never through a
+// dereferenced typed pointer.
 #ifndef OVK_IMAGE_ARITH_REGION_H
 #define OVK_IMAGE_ARITH_REGION_H
 
@@ -13,20 +14,19 @@
 #include <type_traits>
 
 #include "image/frame/move.h"
+#include "signal/frame/element_at.h"
 #include "ovktypes.h"
 
 namespace ovk::image::region {
 
 template <class T>
 inline T ld(const T* p, std::int64_t i) {
-  T v;
-  std::memcpy(&v, reinterpret_cast<const unsigned char*>(p) + i * static_cast<std::int64_t>(sizeof(T)), sizeof(T));
-  return v;
+  return ovk::loadAt(p, i);
 }
 // The value converts to T as in an assignment (T is taken from the pointer).
 template <class T>
 inline void st(T* p, std::int64_t i, typename std::remove_cv<T>::type v) {
-  std::memcpy(reinterpret_cast<unsigned char*>(p) + i * static_cast<std::int64_t>(sizeof(T)), &v, sizeof(T));
+  ovk::storeAt(p, i, v);
 }
 
 // Walks a region of two sources and a destination: row(a, b, d, n) is called

@@ -11,16 +11,11 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::stats {
 
-// Element i of a source that need not be aligned to its element.
-template <class T>
-inline T loadAt(const T* p, int64_t i) {
-  T v;
-  std::memcpy(&v, reinterpret_cast<const unsigned char*>(p) + i * static_cast<int64_t>(sizeof(T)), sizeof v);
-  return v;
-}
+// Elements of sources that need not be aligned to their type: ovk::loadAt.
 
 // The running value m meets v: it becomes v unless m > v (a NaN in the lane is
 // replaced by the next element of that lane).

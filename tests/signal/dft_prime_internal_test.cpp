@@ -415,7 +415,7 @@ TEST(PrimeFirst, SevenOnesResidue) {
 }
 
 // Real odd lengths without a prime-factor plan up to 49 (single) and 89
-// (double): the engine's sizes for the direct table, and the spec records
+// (double): the engine's sizes for the direct table, and the DFT record holds
 // the table and a work size of n values plus the 64 bytes of slack.
 TEST(EngineDft, RealOddDirectSpec) {
   struct Row {
