@@ -653,6 +653,11 @@ OVK_API StatusCode ovksExp_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, in
  * StatusOverflowMet (12) for an element with finite nonzero parts and an
  * infinite result part, the hook seeing each one. */
 OVK_API StatusCode ovksExp_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+/* Lower-accuracy and fast classes of Complex64f (one kernel): each part
+ * within 4 ulps (a part that cancels: of |e^z|), exactly reduced for every
+ * finite im; statuses and the hook as _A53. */
+OVK_API StatusCode ovksExp_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
+OVK_API StatusCode ovksExp_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
 
 /* CIS: cos x + i sin x of each double, exactly reduced for every finite x.
  * _A53 within 1 ulp per part, _A50 within 4 ulps, _A26 within 7e-9

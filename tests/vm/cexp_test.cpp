@@ -343,4 +343,156 @@ TEST(VmComplexExp64, ValuesSignsStatusAndLengths) {
   EXPECT_TRUE(d4.unchanged());
 }
 
+// ---- double precision, lower accuracy and fast (one kernel) --------------------------
+
+using Fn64 = StatusCode (*)(const Complex64f*, Complex64f*, int);
+
+TEST(VmComplexExp64, LowerAccuracyAgainstMpfr) {
+  const double xb = fromBits<double>(0x4086232AFFFFFFFFull);  // the last x of the vector range
+  struct {
+    double x0, x1, y0, y1;
+  } spans[] = {{-2, 2, -4, 4},           {-708, 708, -65536, 65536}, {-1, 1, 65530, 65536.0034},
+               {-1, 1, 65536.0035, 70000}, {-1, 1, 1e5, 1e300},      {-1, 1, 8388600, 8388620},
+               {xb - 1, xb, -3, 3},      {708.396, 709.78, -3, 3},   {-745, -708.396, -3, 3},
+               {-1e-300, 1e-300, -1e-300, 1e-300}, {-1, 1, 0x1p-1000, 0x1p-1000 * 3}};
+  std::mt19937_64 rng(50);
+  double worst = 0;
+  for (const auto& sp : spans) {
+    std::uniform_real_distribution<double> ux(sp.x0, sp.x1), uy(sp.y0, sp.y1);
+    std::vector<Complex64f> z(3000);
+    for (auto& v : z) v = Complex64f{ux(rng), uy(rng)};
+    const double e = worstError(ovksExp_64fc_A50, z);
+    EXPECT_LE(e, 4.0) << "x in [" << sp.x0 << ", " << sp.x1 << "], y in [" << sp.y0 << ", " << sp.y1 << "]";
+    worst = std::max(worst, e);
+  }
+  std::printf("Exp_64fc A50 max error %.3f ulp\n", worst);
+}
+
+TEST(VmComplexExp64, LowerAccuracyValuesAndStatus) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const double snan = fromBits<double>(0x7FF0000000000001ull), dmax = std::numeric_limits<double>::max();
+  const double xb = fromBits<double>(0x4086232AFFFFFFFFull);
+  // {z, want, status}; a NaN part is checked for a quiet NaN, a finite
+  // nonzero part within 4 ulps.
+  struct {
+    Complex64f z, w;
+    StatusCode st;
+  } rows[] = {
+      {{0, 0}, {1, 0}, StatusOk},
+      {{0, -0.0}, {1, -0.0}, StatusOk},
+      {{-0.0, -0.0}, {1, -0.0}, StatusOk},
+      {{710, 0}, {inf, 0}, StatusOk},
+      {{710, -0.0}, {inf, -0.0}, StatusOk},
+      {{711, 1}, {inf, inf}, StatusOverflowMet},
+      {{711, -2}, {-inf, -inf}, StatusOverflowMet},
+      {{3000, 1}, {inf, inf}, StatusOverflowMet},
+      {{-3000, 1}, {0, 0}, StatusOk},
+      {{inf, 1}, {inf, inf}, StatusOk},
+      {{inf, -2}, {-inf, -inf}, StatusOk},
+      {{-inf, 1}, {0, 0}, StatusOk},
+      {{-inf, -1}, {0, -0.0}, StatusOk},
+      {{inf, inf}, {inf, nan}, StatusOk},
+      {{-inf, -inf}, {0, -0.0}, StatusOk},
+      {{-inf, inf}, {0, 0}, StatusOk},
+      {{-inf, nan}, {0, 0}, StatusOk},
+      {{1, inf}, {nan, nan}, StatusOk},
+      {{1, nan}, {nan, nan}, StatusOk},
+      {{0, inf}, {nan, nan}, StatusOk},
+      {{nan, 0}, {nan, 0}, StatusOk},
+      {{nan, -0.0}, {nan, -0.0}, StatusOk},
+      {{nan, 1}, {nan, nan}, StatusOk},
+      {{snan, 1}, {nan, nan}, StatusOk},
+      {{1, snan}, {nan, nan}, StatusOk},
+      {{snan, 0}, {nan, 0}, StatusOk},
+  };
+  for (Fn64 f : {ovksExp_64fc_A50, ovksExp_64fc_A26}) {
+    for (const auto& r : rows) {
+      Complex64f out{};
+      EXPECT_EQ(f(&r.z, &out, 1), r.st) << r.z.re << " " << r.z.im;
+      for (int p = 0; p < 2; ++p) {
+        const double g = p ? out.im : out.re, w = p ? r.w.im : r.w.re;
+        if (std::isnan(w)) {
+          EXPECT_TRUE(std::isnan(g) && (bitsOf(g) & 0x0008000000000000ull)) << r.z.re << " " << r.z.im << " " << p;
+        } else {
+          EXPECT_EQ(bitsOf(g), bitsOf(w)) << r.z.re << " " << r.z.im << " part " << p;
+        }
+      }
+    }
+    // Both sides of the vector range in x: finite, no status; subnormal
+    // parts at -740; huge y reduced exactly.
+    const Complex64f edge[] = {{xb, 1}, {708.39599609375, 1}, {-740, 1}, {0.5, 1e300}, {0.5, dmax}, {0.5, -65537}};
+    Complex64f out[6];
+    EXPECT_EQ(f(edge, out, 6), StatusOk);
+    EXPECT_TRUE(std::isfinite(out[0].re) && std::isfinite(out[1].re) && std::isfinite(out[1].im));
+    EXPECT_TRUE(out[2].re != 0 && std::fabs(out[2].re) < 0x1p-1022);
+    EXPECT_LE(worstError(f, std::vector<Complex64f>(edge, edge + 6)), 4.0);
+  }
+  // Status of the last reporting element, every element written.
+  const Complex64f many[] = {{1, 1}, {800, 1}, {2, 2}, {-900, 0.5}, {3, 3}, {inf, 1}, {710, 0}};
+  Complex64f out[7];
+  EXPECT_EQ(ovksExp_64fc_A50(many, out, 7), StatusOverflowMet);
+  EXPECT_EQ(ovksExp_64fc_A50(many + 2, out, 5), StatusOk);
+}
+
+TEST(VmComplexExp64, LowerAccuracyLanesLengthsAddressesAndState) {
+  std::mt19937_64 rng(26);
+  std::uniform_real_distribution<double> ux(-750, 750), uy(-70000, 70000);
+  std::vector<Complex64f> z(120);
+  for (auto& v : z) v = Complex64f{ux(rng), uy(rng)};
+  z[5] = Complex64f{kNaN, 1};
+  z[17] = Complex64f{1, 1e300};  // sends its vector through the exact reduction
+  z[18] = Complex64f{0.25, 65536};
+  z[40] = Complex64f{1, -std::numeric_limits<double>::infinity()};
+  z[77] = Complex64f{800, -3};
+  const int n = static_cast<int>(z.size());
+  std::vector<Complex64f> la(n), fast(n);
+  EXPECT_EQ(ovksExp_64fc_A50(z.data(), la.data(), n), StatusOverflowMet);
+  EXPECT_EQ(ovksExp_64fc_A26(z.data(), fast.data(), n), StatusOverflowMet);
+  ASSERT_EQ(std::memcmp(la.data(), fast.data(), n * sizeof(Complex64f)), 0);
+  // Each element equals its one-element call: a huge or NaN lane leaves its
+  // neighbours' bits, the tail computes as the blocks do.
+  for (int i = 0; i < n; ++i) {
+    Complex64f one;
+    ovksExp_64fc_A50(&z[i], &one, 1);
+    ASSERT_EQ(std::memcmp(&one, &la[i], sizeof(one)), 0) << i;
+  }
+  for (int len : {1, 7, 9, 15, 16, 17, 31, 32, 33}) {
+    for (std::size_t shift : {0, 1, 5}) {
+      ovktest::GuardedBytes src(len * sizeof(Complex64f) + shift), dst(len * sizeof(Complex64f) + shift);
+      std::memcpy(src.data() + shift, z.data() + 2, len * sizeof(Complex64f));
+      ovksExp_64fc_A50(reinterpret_cast<const Complex64f*>(src.data() + shift),
+                       reinterpret_cast<Complex64f*>(dst.data() + shift), len);
+      EXPECT_TRUE(dst.canariesIntact());
+      ASSERT_EQ(std::memcmp(dst.data() + shift, la.data() + 2, len * sizeof(Complex64f)), 0) << len << " " << shift;
+      auto* in = reinterpret_cast<Complex64f*>(src.data() + shift);
+      ovksExp_64fc_A50(in, in, len);
+      ASSERT_EQ(std::memcmp(src.data() + shift, dst.data() + shift, len * sizeof(Complex64f)), 0) << len;
+    }
+  }
+  // The caller's registers come back; its rounding and flush modes do not
+  // reach the computation.
+  {
+    ovktest::FpEnvGuard env;
+    ovktest::setMxcsr(0x1F80u | 0x6000u | 0x8040u);
+    ovktest::setX87Control(0x0072);
+    std::vector<Complex64f> again(n);
+    EXPECT_EQ(ovksExp_64fc_A50(z.data(), again.data(), n), StatusOverflowMet);
+    EXPECT_EQ(ovktest::getMxcsr() & 0xFFFFu, 0x1F80u | 0x6000u | 0x8040u);
+    EXPECT_EQ(ovktest::getX87Control(), 0x0072);
+    ovktest::setMxcsr(0x1F80u);
+    ASSERT_EQ(std::memcmp(again.data(), la.data(), n * sizeof(Complex64f)), 0);
+  }
+  for (Fn64 f : {ovksExp_64fc_A50, ovksExp_64fc_A26}) {
+    ovktest::Guarded<Complex64f> s4(4), d4(4);
+    s4.fill(Complex64f{0.5, 0.25});
+    d4.fill(Complex64f{7, 7});
+    d4.snapshot();
+    EXPECT_EQ(f(nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(f(s4.data(), d4.data(), -1), StatusBadSize);
+    EXPECT_EQ(f(nullptr, d4.data(), 1), StatusNullPointer);
+    EXPECT_EQ(f(s4.data(), nullptr, 1), StatusNullPointer);
+    EXPECT_TRUE(d4.unchanged());
+  }
+}
+
 }  // namespace

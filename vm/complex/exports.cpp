@@ -46,8 +46,8 @@ constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zSqrt_D1_ttab = {
     {own_ovks_zSqrt_D1LAynn, own_ovks_zSqrt_EXHAynn, own_ovks_zSqrt_D1LAynn}};
 constexpr MathKernelTable<UnaryKernel<Complex32f>> own_ovks_cExp_D1_ttab = {
     {own_ovks_cExp_D1LAynn, own_ovks_cExp_D1HAynn, own_ovks_cExp_D1LAynn}};
-// Only the high-accuracy slot is filled so far; no export reads the others.
-constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zExp_D1_ttab = {{nullptr, own_ovks_zExp_L9HAynn, nullptr}};
+constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zExp_D1_ttab = {
+    {own_ovks_zExp_D1LAynn, own_ovks_zExp_L9HAynn, own_ovks_zExp_D1LAynn}};
 constexpr MathKernelTable<StatusCode (*)(const float*, Complex32f*, int)> own_ovks_cCIS_D1_ttab = {
     {own_ovks_cCIS_D1LAynn, own_ovks_cCIS_D1HAynn, own_ovks_cCIS_D1LAynn}};
 constexpr MathKernelTable<StatusCode (*)(const double*, Complex64f*, int)> own_ovks_zCIS_D1_ttab = {
@@ -361,8 +361,14 @@ OVK_API StatusCode ovksExp_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, in
 OVK_API StatusCode ovksExp_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len) {
   return own_ovks_cExp_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
+OVK_API StatusCode ovksExp_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zExp_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
 OVK_API StatusCode ovksExp_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len) {
   return own_ovks_zExp_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksExp_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zExp_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
 OVK_API StatusCode ovksCIS_32fc_A21(const float* pSrc, Complex32f* pDst, int len) {
   return own_ovks_cCIS_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);

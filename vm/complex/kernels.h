@@ -57,6 +57,11 @@ StatusCode own_ovks_cExp_D1LAynn(const Complex32f* src, Complex32f* dst, int len
 // Double-precision complex exponential, high accuracy: compensated vector
 // arithmetic below 512 in both parts, the extended scalar routine beyond.
 StatusCode own_ovks_zExp_L9HAynn(const Complex64f* src, Complex64f* dst, int len);
+// Double-precision complex exponential, lower accuracy (also the fast
+// class): double arithmetic with the exact turn reduction beyond 65536 in
+// the imaginary part, the extended routine for |re| >= 708.396 and
+// infinite or NaN parts (status 12 and the hook as above).
+StatusCode own_ovks_zExp_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
 
 // cos x + i sin x of double vectors (the SinCos kernels' arithmetic, built
 // with them): high accuracy below 2^24, lower accuracy below 2^23, the turn
