@@ -678,6 +678,14 @@ OVK_API StatusCode ovksCIS_32fc_A11(const float* pSrc, Complex32f* pDst, int len
  * Lower-accuracy and fast classes; no status; pSrc == pDst is allowed. */
 OVK_API StatusCode ovksLn_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len);
 OVK_API StatusCode ovksLn_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len);
+/* High-accuracy class of Complex64f: each part within 1 ulp; no status. */
+OVK_API StatusCode ovksLn_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len);
+/* The same of Complex32f: _A24 within 1 ulp per part, _A21 within 4 ulps,
+ * _A11 within 2^-11 relative (a part that cancels: of |ln z|); |z|^2 is
+ * formed in double, so no element overflows or underflows. */
+OVK_API StatusCode ovksLn_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksLn_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len);
+OVK_API StatusCode ovksLn_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len);
 
 /* Complex base-10 logarithm log10|z| + i arg(z)/ln 10, arg in [-pi, pi]
  * (the sign of a zero imaginary part picks the side of the cut); 0 gives

@@ -18,6 +18,7 @@
 #include "common/mpfr_ref.h"
 #include "common/ulp.h"
 #include "ovkvm.h"
+#include "vm/complex_lanes.h"
 
 namespace {
 
@@ -449,50 +450,8 @@ TEST(VmComplexExp64, LowerAccuracyLanesLengthsAddressesAndState) {
   EXPECT_EQ(ovksExp_64fc_A50(z.data(), la.data(), n), StatusOverflowMet);
   EXPECT_EQ(ovksExp_64fc_A26(z.data(), fast.data(), n), StatusOverflowMet);
   ASSERT_EQ(std::memcmp(la.data(), fast.data(), n * sizeof(Complex64f)), 0);
-  // Each element equals its one-element call: a huge or NaN lane leaves its
-  // neighbours' bits, the tail computes as the blocks do.
-  for (int i = 0; i < n; ++i) {
-    Complex64f one;
-    ovksExp_64fc_A50(&z[i], &one, 1);
-    ASSERT_EQ(std::memcmp(&one, &la[i], sizeof(one)), 0) << i;
-  }
-  for (int len : {1, 7, 9, 15, 16, 17, 31, 32, 33}) {
-    for (std::size_t shift : {0, 1, 5}) {
-      ovktest::GuardedBytes src(len * sizeof(Complex64f) + shift), dst(len * sizeof(Complex64f) + shift);
-      std::memcpy(src.data() + shift, z.data() + 2, len * sizeof(Complex64f));
-      ovksExp_64fc_A50(reinterpret_cast<const Complex64f*>(src.data() + shift),
-                       reinterpret_cast<Complex64f*>(dst.data() + shift), len);
-      EXPECT_TRUE(dst.canariesIntact());
-      ASSERT_EQ(std::memcmp(dst.data() + shift, la.data() + 2, len * sizeof(Complex64f)), 0) << len << " " << shift;
-      auto* in = reinterpret_cast<Complex64f*>(src.data() + shift);
-      ovksExp_64fc_A50(in, in, len);
-      ASSERT_EQ(std::memcmp(src.data() + shift, dst.data() + shift, len * sizeof(Complex64f)), 0) << len;
-    }
-  }
-  // The caller's registers come back; its rounding and flush modes do not
-  // reach the computation.
-  {
-    ovktest::FpEnvGuard env;
-    ovktest::setMxcsr(0x1F80u | 0x6000u | 0x8040u);
-    ovktest::setX87Control(0x0072);
-    std::vector<Complex64f> again(n);
-    EXPECT_EQ(ovksExp_64fc_A50(z.data(), again.data(), n), StatusOverflowMet);
-    EXPECT_EQ(ovktest::getMxcsr() & 0xFFFFu, 0x1F80u | 0x6000u | 0x8040u);
-    EXPECT_EQ(ovktest::getX87Control(), 0x0072);
-    ovktest::setMxcsr(0x1F80u);
-    ASSERT_EQ(std::memcmp(again.data(), la.data(), n * sizeof(Complex64f)), 0);
-  }
-  for (Fn64 f : {ovksExp_64fc_A50, ovksExp_64fc_A26}) {
-    ovktest::Guarded<Complex64f> s4(4), d4(4);
-    s4.fill(Complex64f{0.5, 0.25});
-    d4.fill(Complex64f{7, 7});
-    d4.snapshot();
-    EXPECT_EQ(f(nullptr, nullptr, 0), StatusBadSize);
-    EXPECT_EQ(f(s4.data(), d4.data(), -1), StatusBadSize);
-    EXPECT_EQ(f(nullptr, d4.data(), 1), StatusNullPointer);
-    EXPECT_EQ(f(s4.data(), nullptr, 1), StatusNullPointer);
-    EXPECT_TRUE(d4.unchanged());
-  }
+  for (Fn64 f : {ovksExp_64fc_A50, ovksExp_64fc_A26})
+    ovktest::complexLanesLengthsAddressesAndState<Complex64f, double>(f, z, StatusOverflowMet);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ const ovktest::OddEntry kEntries[] = {
     E(ovksExpm1_32f_A21), E(ovksExpm1_32f_A24), E(ovksExpm1_32f_A11), E(ovksExpm1_64f_A50), E(ovksExpm1_64f_A53),
     E(ovksExpm1_64f_A26),
     E(ovksLn_32f_A21), E(ovksLn_32f_A24), E(ovksLn_32f_A11), E(ovksLn_64f_A50), E(ovksLn_64f_A53), E(ovksLn_64f_A26),
-    E(ovksLn_64fc_A50), E(ovksLn_64fc_A26),
+    E(ovksLn_64fc_A50), E(ovksLn_64fc_A53), E(ovksLn_64fc_A26), E(ovksLn_32fc_A21), E(ovksLn_32fc_A24), E(ovksLn_32fc_A11),
     E(ovksExp_32fc_A21), E(ovksExp_32fc_A24), E(ovksExp_32fc_A11), E(ovksExp_64fc_A50), E(ovksExp_64fc_A53),
     E(ovksExp_64fc_A26),
     E(ovksCIS_32fc_A21), E(ovksCIS_32fc_A24), E(ovksCIS_32fc_A11), E(ovksCIS_64fc_A50), E(ovksCIS_64fc_A53),

@@ -1,11 +1,10 @@
-// The block driver of the complex vector kernels: checks (length first),
-// the standard floating-point frame (masks, round to nearest, FTZ and DAZ
-// off), whole vectors of interleaved elements, and a last partial vector
-// run through the same arithmetic from a padded copy (its idle lanes hold
-// 1 + 1i). Lanes the vector arithmetic cannot finish are recomputed one by
-// one in element order by the kernel's special-element routine before the
-// vector is stored. No status, no hook. Each vector is loaded whole before
-// it is stored, so the source may be the destination.
+// The block driver of the complex vector kernels that report no status:
+// the status-reporting driver of hook_blocks.h (checks, the standard
+// floating-point frame, whole vectors and a padded last vector, special
+// lanes recomputed in element order from a private copy of the input,
+// caller memory reached only by unaligned vector operations and byte
+// copies) over a special-element routine of one value that cannot fail,
+// so the hook is never called and the result is 0 after the checks.
 //
 // Kernel K: using C (Complex32f or Complex64f), R (its part type);
 //   HWY_INLINE static void compute(D, V re, V im, V& outRe, V& outIm,
@@ -14,75 +13,36 @@
 #ifndef OVK_VM_COMPLEX_BLOCKS_H
 #define OVK_VM_COMPLEX_BLOCKS_H
 
-#include <cstddef>
 #include <cstring>
 
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
-#include "vm/frame/fpstate.h"
+#include "vm/complex/hook_blocks.h"
 
 namespace ovk::vm {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
 template <class K>
-class ComplexBlocks {
- public:
+struct StatuslessKernel {
   using C = typename K::C;
   using R = typename K::R;
-  using D = hn::ScalableTag<R>;
-  using V = hn::Vec<D>;
-
-  static StatusCode run(const C* src, C* dst, int len) {
-    if (len < 1) return StatusBadSize;
-    if (src == nullptr || dst == nullptr) return StatusNullPointer;
-    FpFrameGuard<FpFrame::Standard> fp;
-    const D d;
-    const std::size_t n = hn::Lanes(d);
-    const std::size_t count = static_cast<std::size_t>(len);
-    std::size_t i = 0;
-    for (; i + n <= count; i += n) block(d, src + i, dst + i);
-    if (i < count) {
-      alignas(64) C in[kMaxLanes], out[kMaxLanes];
-      for (std::size_t j = 0; j < n; ++j) in[j] = C{R(1), R(1)};
-      std::memcpy(in, src + i, (count - i) * sizeof(C));
-      block(d, in, out);
-      std::memcpy(dst + i, out, (count - i) * sizeof(C));
-    }
+  template <class D, class V>
+  HWY_INLINE static void compute(D d, V re, V im, V& outRe, V& outIm, hn::Mask<D>& special) {
+    K::compute(d, re, im, outRe, outIm, special);
+  }
+  static StatusCode rare(const C* z, C* r) {
+    C v;
+    std::memcpy(&v, z, sizeof v);
+    v = K::rare(v);
+    std::memcpy(r, &v, sizeof v);
     return StatusOk;
   }
-
- private:
-  static constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(R);
-
-  static HWY_INLINE void block(D d, const C* src, C* dst) {
-    V re, im;
-    hn::LoadInterleaved2(d, reinterpret_cast<const R*>(src), re, im);
-    V outRe, outIm;
-    hn::Mask<D> special = hn::FirstN(d, 0);
-    K::compute(d, re, im, outRe, outIm, special);
-    if (HWY_UNLIKELY(!hn::AllFalse(d, special))) fixLanes(d, src, special, outRe, outIm);
-    hn::StoreInterleaved2(outRe, outIm, d, reinterpret_cast<R*>(dst));
-  }
-
-  static HWY_NOINLINE void fixLanes(D d, const C* src, hn::Mask<D> special, V& outRe, V& outIm) {
-    alignas(64) R re[kMaxLanes], im[kMaxLanes], flag[kMaxLanes];
-    hn::Store(outRe, d, re);
-    hn::Store(outIm, d, im);
-    hn::Store(hn::VecFromMask(d, special), d, flag);
-    for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
-      unsigned char probe[sizeof(R)];
-      std::memcpy(probe, &flag[j], sizeof(R));
-      if (probe[0] == 0) continue;
-      const C r = K::rare(src[j]);
-      re[j] = r.re;
-      im[j] = r.im;
-    }
-    outRe = hn::Load(d, re);
-    outIm = hn::Load(d, im);
-  }
 };
+
+template <class K>
+using ComplexBlocks = ComplexHookBlocks<StatuslessKernel<K>>;
 
 }  // namespace ovk::vm
 

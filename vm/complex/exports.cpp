@@ -52,10 +52,10 @@ constexpr MathKernelTable<StatusCode (*)(const float*, Complex32f*, int)> own_ov
     {own_ovks_cCIS_D1LAynn, own_ovks_cCIS_D1HAynn, own_ovks_cCIS_D1LAynn}};
 constexpr MathKernelTable<StatusCode (*)(const double*, Complex64f*, int)> own_ovks_zCIS_D1_ttab = {
     {own_ovks_zCIS_D1LAynn, own_ovks_zCIS_D1HAynn, own_ovks_zCIS_D1EPnnn}};
-// The high-accuracy slot stays empty until its kernel exists; no export
-// reads it.
+constexpr MathKernelTable<UnaryKernel<Complex32f>> own_ovks_cLn_D1_ttab = {
+    {own_ovks_cLn_D1LAynn, own_ovks_cLn_D1HAynn, own_ovks_cLn_D1EPnnn}};
 constexpr MathKernelTable<UnaryKernel<Complex64f>> own_ovks_zLn_D1_ttab = {
-    {own_ovks_zLn_D1LAynn, nullptr, own_ovks_zLn_D1EPnnn}};
+    {own_ovks_zLn_D1LAynn, own_ovks_zLn_D1HAynn, own_ovks_zLn_D1EPnnn}};
 
 }  // namespace
 }  // namespace ovk::vm
@@ -388,8 +388,20 @@ OVK_API StatusCode ovksCIS_64fc_A53(const double* pSrc, Complex64f* pDst, int le
 OVK_API StatusCode ovksCIS_64fc_A26(const double* pSrc, Complex64f* pDst, int len) {
   return own_ovks_zCIS_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
 }
+OVK_API StatusCode ovksLn_32fc_A21(const Complex32f* pSrc, Complex32f* pDst, int len) {
+  return own_ovks_cLn_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksLn_32fc_A24(const Complex32f* pSrc, Complex32f* pDst, int len) {
+  return own_ovks_cLn_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksLn_32fc_A11(const Complex32f* pSrc, Complex32f* pDst, int len) {
+  return own_ovks_cLn_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);
+}
 OVK_API StatusCode ovksLn_64fc_A50(const Complex64f* pSrc, Complex64f* pDst, int len) {
   return own_ovks_zLn_D1_ttab.slot[AccuracyLow](pSrc, pDst, len);
+}
+OVK_API StatusCode ovksLn_64fc_A53(const Complex64f* pSrc, Complex64f* pDst, int len) {
+  return own_ovks_zLn_D1_ttab.slot[AccuracyHigh](pSrc, pDst, len);
 }
 OVK_API StatusCode ovksLn_64fc_A26(const Complex64f* pSrc, Complex64f* pDst, int len) {
   return own_ovks_zLn_D1_ttab.slot[AccuracyFast](pSrc, pDst, len);

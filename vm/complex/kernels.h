@@ -80,6 +80,15 @@ StatusCode own_ovks_cCIS_D1LAynn(const float* src, Complex32f* dst, int len);
 // (no status after the checks).
 StatusCode own_ovks_zLn_D1LAynn(const Complex64f* src, Complex64f* dst, int len);
 StatusCode own_ovks_zLn_D1EPnnn(const Complex64f* src, Complex64f* dst, int len);
+// High accuracy: double-double |z|^2, five reference angles, the extended
+// special-element routine below 2^-500 and from 2^500.
+StatusCode own_ovks_zLn_D1HAynn(const Complex64f* src, Complex64f* dst, int len);
+
+// Single-precision complex logarithm in the three classes: |z|^2 in double,
+// no status after the checks.
+StatusCode own_ovks_cLn_D1HAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_cLn_D1LAynn(const Complex32f* src, Complex32f* dst, int len);
+StatusCode own_ovks_cLn_D1EPnnn(const Complex32f* src, Complex32f* dst, int len);
 
 StatusCode own_ovks_cPow_EXHAynn(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 StatusCode own_ovks_zPow_EXHAynn(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);

@@ -10,10 +10,12 @@
 // No status after the checks.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "vm/complex/blocks.h"
 #include "vm/complex/classify.h"
 #include "vm/complex/kernels.h"
+#include "vm/complex/ln.h"
 #include "vm/complex/xl.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/fpstate.h"
@@ -25,6 +27,8 @@ using cplx::Ext;
 constexpr double fromBitsC(std::uint64_t b) { return __builtin_bit_cast(double, b); }
 
 #include "vm/complex/ln_tables.inc"
+#include "vm/complex/cln_tables.inc"
+#include "vm/complex/xl_tables.inc"
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kPiLo = 1.2246467991473532e-16;
@@ -60,10 +64,12 @@ double atanPoly(double z) {
   return p;
 }
 
+}  // namespace
+
 // Four-quadrant arctangent of y/x to about half an ulp: double-double
 // quotients and a table of atan(b_j) for the reduction N = (Y - bX)/(X + bY).
 double atan2_scalar(double y, double x) {
-  using namespace cplx;
+  using cplx::isInf, cplx::isNan, cplx::isSubnormal, cplx::isZero, cplx::signOf, cplx::withSign;
   if (isNan(y) || isNan(x)) return y + x;
   if (isInf(y)) {
     const double a = isInf(x) ? (signOf(x) ? 2.356194490192345 : 0.7853981633974483) : kPi2;
@@ -112,10 +118,23 @@ double atan2_scalar(double y, double x) {
   return withSign(a.hi + a.lo, y);
 }
 
+// Every float is a normal double, so the double routine applies unscaled;
+// its result rounds once more, to float.
+float atan2f_scalar(float y, float x) {
+  return static_cast<float>(atan2_scalar(static_cast<double>(y), static_cast<double>(x)));
+}
+
+namespace {
+
 // ---- the special-element routine -------------------------------------------------
 
-// ln(A^2 + B^2)/2 in extended precision; near |z| = 1 from |z|^2 - 1 formed
-// exactly (31-bit heads) and a degree-8 series of ln(1 + P)/P.
+// ln(M^2 + m^2)/2 in extended precision (no scaling: the sum of the squares
+// of two doubles neither overflows nor underflows there), rounded once to
+// double. Near |z| = 1 from |z|^2 - 1 formed exactly (31-bit heads) and a
+// degree-9 series; for 0.96875 <= S < 1 + 2049/2^15 outside that from a
+// series in t = S - 1 whose leading terms are formed on an 11-bit head of t;
+// otherwise from the 256 reciprocals of 1 + (k + 1/2)/256 and a degree-7
+// series.
 double halfLogNorm(double re, double im) {
   cplx::X87Precision64 precision;
   const Ext ar = std::fabs(re), ai = std::fabs(im);
@@ -123,7 +142,7 @@ double halfLogNorm(double re, double im) {
   const Ext A2 = A * A, B2 = B * B;
   const Ext F = A2 + B2;
   const Ext G = F - 1;
-  if (__builtin_fabsl(G) <= static_cast<Ext>(0.03)) {
+  if (__builtin_fabsl(G) <= static_cast<Ext>(fromBitsC(0x3F9EB851EB851EB8ull))) {
     const Ext errA = cplx::squareError(A, A2), errB = cplx::squareError(B, B2);
     const Ext v = F - A2;
     const Ext e1 = (A2 - (F - v)) + (B2 - v);
@@ -139,11 +158,57 @@ double halfLogNorm(double re, double im) {
     g = g * P + (1.0L + 0x1p-63L);
     return static_cast<double>((0.5L * g) * P);
   }
-  return static_cast<double>(0.5L * xl::own_ovks_logl_scalar(F));
+  if (F == 0) return -cplx::kInf;
+  std::uint64_t mant;
+  std::uint16_t se;
+  std::memcpy(&mant, &F, sizeof mant);
+  std::memcpy(&se, reinterpret_cast<const unsigned char*>(&F) + 8, sizeof se);
+  const int E = static_cast<int>(se & 0x7FFF) - 16383;
+  const unsigned top15 = static_cast<unsigned>(mant >> 48) & 0x7FFF;
+  if ((E == 0 && top15 <= 0x800) || (E == -1 && top15 >= 0x7800)) {
+    const Ext t = G;
+    const Ext ts = t * static_cast<Ext>(0x1.8p52f);
+    const Ext v = t + ts;
+    const Ext th = v - ts, tl = t - th;
+    const Ext D2 = t * tl + tl * th;
+    const Ext t2 = D2 + th * th;
+    static constexpr Ext kD[14] = {-0x9F28EA2D2DF7E646p-138L, 0xAAAAAAAAAAAAADC6p-77L,  -0xFFFFFFFFFFFFFFEAp-66L,
+                                   0xCCCCCCCCCCCCC236p-66L,  -0xAAAAAAAAAAAB8F55p-66L, 0x9249249249A4A0C4p-66L,
+                                   -0xFFFFFFFFFF0A3715p-67L, 0xE38E38DDBC1754F0p-67L,  -0xCCCCCC8103D7E06Ep-67L,
+                                   0xBA2E9A1CE811D305p-67L,  -0xAAAC2BCE12338B18p-67L, 0x9D86222D7A648AC4p-67L,
+                                   -0x9033450A5189D630p-67L, 0xDA3EB73F2509BDB7p-68L};  // d2 .. d15
+    Ext odd = kD[13], even = kD[12];
+    for (int i = 11; i >= 1; i -= 2) {
+      odd = kD[i] + t2 * odd;
+      even = kD[i - 1] + t2 * even;
+    }
+    constexpr Ext kK3 = static_cast<Ext>(0x1.554p-2f);
+    const Ext R1 = t * even + t2 * odd;
+    const Ext A1 = kK3 * (th * th) + (-0.5L) * th;
+    const Ext R3 = (R1 + kK3 * D2) + (-0.5L) * tl;
+    const Ext R5 = ((A1 + R3) * tl + R3 * th) + tl;
+    const Ext H = th + A1 * th;
+    const Ext e = (th - H) + A1 * th;
+    return static_cast<double>(0.5L * (H + (R5 + e)));
+  }
+  const Ext m = F * __builtin_ldexpl(1.0L, -E);
+  const unsigned k = static_cast<unsigned>(mant >> 55) & 0xFF;
+  const Ext r = kLogRcp[k];
+  constexpr Ext kSh32 = 0x1.8p32L;
+  const Ext mHi = (m + kSh32) - kSh32, mLo = m - mHi;
+  const Ext h = r * mHi - 1, l = r * mLo, u = l + h, w = u * u;
+  const Ext pa = ((0x92497ECBBF12A224p-66L * w + 0xCCCCCCCCB4796149p-66L) * w + 0xAAAAAAAAAAAAABEAp-65L) * w;
+  const Ext pb = (-0xAAAAFBDE6BC3DEDDp-66L * w + -0xFFFFFFFFEFE6E52Ep-66L) * w + -0x8000000000000041p-64L;
+  const Ext L = l + (u * pa + w * pb);
+  const Ext Ld = L + (static_cast<Ext>(E) * fromBitsC(0xBDC718432A1B0E26ull) + kLnRareTab[k][1]);
+  const Ext Hd = h + (static_cast<Ext>(E) * fromBitsC(0x3FE62E42FF000000ull) + kLnRareTab[k][0]);
+  return static_cast<double>(0.5L * (Hd + Ld));
 }
 
+}  // namespace
+
 Complex64f vzln_cout_rare(Complex64f z) {
-  using namespace cplx;
+  using cplx::isInf, cplx::isNan, cplx::kInf, cplx::pair;
   const double re = z.re * 1.0, im = z.im * 1.0;
   if (isNan(re)) return isInf(im) ? pair(kInf, re * re) : pair(re * im, re * im);
   if (isInf(re)) return isNan(im) ? pair(kInf, im * im) : pair(kInf, atan2_scalar(im, re));
@@ -152,6 +217,8 @@ Complex64f vzln_cout_rare(Complex64f z) {
   const double l = halfLogNorm(re, im);
   return pair(l, atan2_scalar(im, re));
 }
+
+namespace {
 
 // ---- the vector arithmetic ----------------------------------------------------------
 
@@ -235,8 +302,41 @@ HWY_INLINE V hornerV(V x, const double (&c)[kN]) {
   return p;
 }
 
-// ln(A^2 + B^2), lower accuracy: double-double |z|^2 and the 65-row table.
-HWY_INLINE V lnNormLaV(V A, V B) {
+// Polynomials and tables of the double-double |z|^2 logarithm: lower
+// accuracy (degree-7 table series, degree-10 near-one series) and high
+// accuracy (degree 8 and 11, the table heads on the 2^-42 grid).
+struct NormLa {
+  static constexpr const double (&kTab)[65][3] = kZlnLaTab;
+  static constexpr double kQ[] = {0.13871134284597175, -0.16661224430955382, 0.19999964749660223,
+                                  -0.24999999884426233, 0.33333333333159015, -0.4999999999999991};
+  static constexpr double kP[] = {-0.10089486309142254, 0.11200555611907916, -0.1249965269924019,
+                                  0.14285407396380942,  -0.16666667253937745, 0.200000004293863,
+                                  -0.2499999999959678,  0.3333333333312314,  -0.5000000000000008};
+  static HWY_INLINE hn::Mask<D> near(V A, V B) { return nearOneV(A, B); }
+};
+struct NormHa {
+  static constexpr const double (&kTab)[65][3] = kLnHaTab;
+  static constexpr double kQ[] = {fromBitsC(0xBFC000B405A2836Dull), fromBitsC(0x3FC249C02481059Dull),
+                                  fromBitsC(0xBFC555555228B38Full), fromBitsC(0x3FC9999997B36C81ull),
+                                  fromBitsC(0xBFD0000000000262ull), fromBitsC(0x3FD5555555555613ull), -0.5};
+  static constexpr double kP[] = {fromBitsC(0x3FB7820E9766E2B0ull), fromBitsC(0xBFB9D5CF64C0CD03ull),
+                                  fromBitsC(0x3FBC71826BA0DDF7ull), fromBitsC(0xBFBFFFC27495CE53ull),
+                                  fromBitsC(0x3FC24924A446D630ull), fromBitsC(0xBFC555556314A98Eull),
+                                  fromBitsC(0x3FC9999999955B1Dull), fromBitsC(0xBFCFFFFFFFFD7E87ull),
+                                  fromBitsC(0x3FD5555555555584ull), fromBitsC(0xBFE0000000000008ull)};
+  // The window on the larger part and |M^2 - 1 + m^2| <= 1/16, the square
+  // of the smaller rounded apart.
+  static HWY_INLINE hn::Mask<D> near(V A, V B) {
+    const V t = hn::Abs(hn::Add(hn::MulAdd(A, A, setV(-1.0)), hn::Mul(B, B)));
+    return hn::And(hn::And(hn::Gt(A, setV(0.6846531968814576)), hn::Le(A, setV(1.0307764064044151))),
+                   hn::Le(t, setV(0.0625)));
+  }
+};
+
+// ln(A^2 + B^2), A >= B: double-double |z|^2 and the 65-row table, or the
+// series in the exact |z|^2 - 1 near the unit circle.
+template <class K>
+HWY_INLINE V lnNormDdV(V A, V B) {
   const DI di;
   const V Ah = highPartV(A), Al = hn::Sub(A, Ah), Bh = highPartV(B), Bl = hn::Sub(B, Bh);
   const V a2lo = hn::MulAdd(Al, A, hn::Mul(Ah, Al)), b2lo = hn::MulAdd(Bl, B, hn::Mul(Bh, Bl));
@@ -250,26 +350,21 @@ HWY_INLINE V lnNormLaV(V A, V B) {
   const V Mh = hn::Sub(hn::Add(sp.M, setV(0x1p21)), setV(0x1p21));
   const V Ml = hn::MulAdd(sLo, sp.inv, hn::Sub(sp.M, Mh));
   const VI row = hn::Mul(j, hn::Set(di, 3));
-  const double* tab = &kZlnLaTab[0][0];
+  const double* tab = &K::kTab[0][0];
   const V r = hn::GatherIndex(D(), tab, row);
   const V thi = hn::GatherIndex(D(), tab + 1, row);
   const V tlo = hn::GatherIndex(D(), tab + 2, row);
   const V Rhi = hn::MulSub(r, Mh, setV(1.0));
   const V R = hn::MulAdd(r, Ml, Rhi);
-  static constexpr double kP[] = {0.13871134284597175, -0.16661224430955382, 0.19999964749660223,
-                                  -0.24999999884426233, 0.33333333333159015, -0.4999999999999991};
-  const V p = hornerV(R, kP);
+  const V p = hornerV(R, K::kQ);
   constexpr double kLn2Hi = fromBitsC(0x3FE62E42FEFA3800ull), kLn2Lo = 5.497923018708371e-14;
   const V low = hn::MulAdd(hn::Mul(R, R), p, hn::MulAdd(r, Ml, hn::MulAdd(sp.E, setV(kLn2Lo), tlo)));
   const V high = hn::Add(hn::MulAdd(sp.E, setV(kLn2Hi), thi), Rhi);
   const V table = hn::Add(high, low);
-  const auto near = nearOneV(A, B);
+  const auto near = K::near(A, B);
   if (HWY_LIKELY(hn::AllFalse(D(), near))) return table;
   const DdV t = normMinusOneV(A, B);
-  static constexpr double kP1[] = {-0.10089486309142254, 0.11200555611907916, -0.1249965269924019,
-                                   0.14285407396380942,  -0.16666667253937745, 0.200000004293863,
-                                   -0.2499999999959678,  0.3333333333312314,  -0.5000000000000008};
-  const V n1 = hn::Add(t.hi, hn::MulAdd(hn::Mul(t.hi, t.hi), hornerV(t.hi, kP1), t.lo));
+  const V n1 = hn::Add(t.hi, hn::MulAdd(hn::Mul(t.hi, t.hi), hornerV(t.hi, K::kP), t.lo));
   return hn::IfThenElse(near, n1, table);
 }
 
@@ -348,7 +443,7 @@ struct LnK {
     const V ar = hn::Abs(re), ai = hn::Abs(im);
     special = specialV(ar, ai);
     const V A = hn::Max(ar, ai), B = hn::Min(ar, ai);
-    outRe = hn::Mul(setV(0.5), kLa ? lnNormLaV(A, B) : lnNormEpV(A, B));
+    outRe = hn::Mul(setV(0.5), kLa ? lnNormDdV<NormLa>(A, B) : lnNormEpV(A, B));
     const auto swap = hn::Ge(ai, ar);
     const V N = hn::IfThenElse(swap, hn::Neg(ar), ai), Dn = hn::IfThenElse(swap, ai, ar);
     const V offset = hn::IfThenElseZero(swap, setV(kPi2));
@@ -359,9 +454,81 @@ struct LnK {
   static C rare(C z) { return vzln_cout_rare(z); }
 };
 
+// atan(b/a) in [0, pi] (pi - atan for x < 0), high accuracy: the upper
+// words of b and K_i a (K = 7/16, 11/16, 19/16, 39/16) pick the reference
+// angle c_k; the reduced quotient (b - c a)/(a + c b), or -a/b above 39/16,
+// comes from a reciprocal estimate with one cubic and one Newton step and is
+// carried with its remainder into an odd series of degree 25.
+HWY_INLINE V angleHaV(V a, V b, hn::Mask<D> xNeg) {
+  const D d;
+  const hn::Rebind<std::uint32_t, D> du32;
+  const hn::Rebind<float, D> df;
+  const hn::RebindToUnsigned<D> du;
+  const auto upperOf = [&](V v) { return hn::ShiftRight<32>(bitsV(v)); };
+  const VI ub = upperOf(b);
+  const auto above = [&](double k) { return hn::RebindMask(d, hn::Gt(ub, upperOf(hn::Mul(setV(k), a)))); };
+  const auto g1 = above(0.4375), g2 = above(0.6875), g3 = above(1.1875), g4 = above(2.4375);
+  V c = hn::IfThenElseZero(g1, setV(0.5));
+  c = hn::IfThenElse(g2, setV(1.0), c);
+  c = hn::IfThenElse(g3, setV(1.5), c);
+  c = hn::IfThenElse(g4, setV(1.0), c);
+  V aHi = hn::IfThenElseZero(g1, setV(fromBitsC(0x3FDDAC670561BB4Full)));
+  V aLo = hn::IfThenElseZero(g1, setV(fromBitsC(0x3C7A2B7F222F65E2ull)));
+  aHi = hn::IfThenElse(g2, setV(fromBitsC(0x3FE921FB54442D18ull)), aHi);
+  aLo = hn::IfThenElse(g2, setV(fromBitsC(0x3C81A62633145C07ull)), aLo);
+  aHi = hn::IfThenElse(g3, setV(fromBitsC(0x3FEF730BD281F69Bull)), aHi);
+  aLo = hn::IfThenElse(g3, setV(fromBitsC(0x3C7007887AF0CBBDull)), aLo);
+  aHi = hn::IfThenElse(g4, setV(fromBitsC(0x3FF921FB54442D18ull)), aHi);
+  aLo = hn::IfThenElse(g4, setV(fromBitsC(0x3C91A62633145C07ull)), aLo);
+  const V N = hn::NegMulAdd(c, a, hn::IfThenZeroElse(g4, b));
+  const V Dn = hn::MulAdd(c, b, hn::IfThenZeroElse(g4, a));
+  // 1/D: the float estimate of D's significand (20 fraction bits), its
+  // exponent replaced by integer operations, then refined to a double.
+  const auto uD = hn::BitCast(du, upperOf(Dn));
+  const auto fBits = hn::Or(hn::And(hn::ShiftLeft<3>(uD), hn::Set(du, 0x7FFFFFull)), hn::Set(du, 0x3F800000ull));
+  const auto g = hn::ApproximateReciprocal(hn::BitCast(df, hn::TruncateTo(du32, fBits)));
+  const auto gBits = hn::PromoteTo(du, hn::BitCast(du32, g));
+  const auto up = hn::Add(hn::Sub(hn::ShiftRight<3>(gBits), hn::Set(du, 0x07F00000ull)),
+                          hn::Sub(hn::Set(du, 0x7FE00000ull), hn::And(uD, hn::Set(du, 0xFFF00000ull))));
+  const V r0 = hn::BitCast(d, hn::ShiftLeft<32>(up));
+  const V one = setV(1.0);
+  const V e = hn::NegMulAdd(Dn, r0, one);
+  const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
+  const V r2 = hn::MulAdd(r1, hn::NegMulAdd(Dn, r1, one), r1);
+  const V q = hn::Mul(N, r2);
+  const V qLo = hn::Mul(hn::NegMulAdd(q, Dn, N), r2);
+  static constexpr double kOdd[] = {fromBitsC(0x3F8BE4FBE6733718ull), fromBitsC(0x3FA6AD5558FE19C9ull),
+                                    fromBitsC(0x3FAE12F1EDF7C393ull), fromBitsC(0x3FB3B132B731E73Aull),
+                                    fromBitsC(0x3FBC71C719F99F96ull), fromBitsC(0x3FC9999999998F43ull)};
+  static constexpr double kEven[] = {fromBitsC(0xBFA04CD71F92185Eull), fromBitsC(0xBFAA9E755CA13D23ull),
+                                     fromBitsC(0xBFB1108D326C68EDull), fromBitsC(0xBFB745D119677A4Full),
+                                     fromBitsC(0xBFC2492492441A21ull), fromBitsC(0xBFD5555555555552ull)};
+  const V z = hn::Mul(q, q), z2 = hn::Mul(z, z);
+  const V W = hn::MulAdd(z, hornerV(z2, kOdd), hornerV(z2, kEven));
+  const V zW = hn::Mul(z, W);
+  V acc = hn::Add(hn::Add(qLo, aLo), hn::IfThenElseZero(xNeg, setV(-fromBitsC(0x3CA1A64000000000ull))));
+  acc = hn::MulAdd(q, zW, acc);
+  const V s = hn::Add(hn::Add(q, acc), aHi);
+  return hn::IfThenElse(xNeg, hn::Add(hn::Neg(s), setV(kPi)), s);
+}
+
+struct LnHa {
+  using C = Complex64f;
+  using R = double;
+  static HWY_INLINE void compute(D, V re, V im, V& outRe, V& outIm, hn::Mask<D>& special) {
+    const V ar = hn::Abs(re), ai = hn::Abs(im);
+    special = specialV(ar, ai);
+    outRe = hn::Mul(setV(0.5), lnNormDdV<NormHa>(hn::Max(ar, ai), hn::Min(ar, ai)));
+    const V s = angleHaV(ar, ai, hn::Lt(re, hn::Zero(D())));
+    outIm = hn::Or(s, hn::And(im, setV(-0.0)));
+  }
+  static C rare(C z) { return vzln_cout_rare(z); }
+};
+
 }  // namespace
 
 StatusCode own_ovks_zLn_D1LAynn(const Complex64f* s, Complex64f* d, int n) { return ComplexBlocks<LnK<true>>::run(s, d, n); }
 StatusCode own_ovks_zLn_D1EPnnn(const Complex64f* s, Complex64f* d, int n) { return ComplexBlocks<LnK<false>>::run(s, d, n); }
+StatusCode own_ovks_zLn_D1HAynn(const Complex64f* s, Complex64f* d, int n) { return ComplexBlocks<LnHa>::run(s, d, n); }
 
 }  // namespace ovk::vm
