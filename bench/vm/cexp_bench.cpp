@@ -1,4 +1,5 @@
-// Complex exponential and CIS against the C library's cexp/cexpf loops and
+// Complex exponential, logarithm and CIS against the C library's
+// cexp/cexpf and clog/clogf loops and
 // SLEEF AVX2 sine-cosine (u10 for high accuracy, u35 for the others) and
 // libm sincos loops, at 1024 and 65536 elements, on ordinary arguments and
 // on arguments from 1e6 up.
@@ -13,6 +14,8 @@
 extern "C" {
 __complex__ double cexp(__complex__ double);
 __complex__ float cexpf(__complex__ float);
+__complex__ double clog(__complex__ double);
+__complex__ float clogf(__complex__ float);
 }
 
 namespace {
@@ -44,7 +47,7 @@ void ovkExp(benchmark::State& st, Range<R> re, Range<R> im) {
   st.SetItemsProcessed(st.iterations() * n);
 }
 
-template <class C, class R = decltype(C::re)>
+template <class C, bool kLog = false, class R = decltype(C::re)>
 void libcExp(benchmark::State& st, Range<R> re, Range<R> im) {
   const int n = static_cast<int>(st.range(0));
   const auto x = complexData<C, R>(n, re, im);
@@ -55,13 +58,13 @@ void libcExp(benchmark::State& st, Range<R> re, Range<R> im) {
         __complex__ float z;
         __real__ z = x[i].re;
         __imag__ z = x[i].im;
-        z = cexpf(z);
+        z = kLog ? clogf(z) : cexpf(z);
         y[i] = C{__real__ z, __imag__ z};
       } else {
         __complex__ double z;
         __real__ z = x[i].re;
         __imag__ z = x[i].im;
-        z = cexp(z);
+        z = kLog ? clog(z) : cexp(z);
         y[i] = C{__real__ z, __imag__ z};
       }
     }
@@ -147,6 +150,21 @@ const int kRegistered = [] {
   reg2("cexp64fc/libc", libcExp<Complex64f>, kDx, kDy);
   reg2("cexp64fc_huge/A53", ovkExp<Complex64f, ovksExp_64fc_A53>, kDx, kDHuge);
   reg2("cexp64fc_huge/libc", libcExp<Complex64f>, kDx, kDHuge);
+  reg2("cexp64fc/A50", ovkExp<Complex64f, ovksExp_64fc_A50>, kDx, kDy);
+  reg2("cexp64fc_huge/A50", ovkExp<Complex64f, ovksExp_64fc_A50>, kDx, kDHuge);
+
+  reg2("clog32fc/A24", ovkExp<Complex32f, ovksLn_32fc_A24>, kFx, kFy);
+  reg2("clog32fc/A21", ovkExp<Complex32f, ovksLn_32fc_A21>, kFx, kFy);
+  reg2("clog32fc/A11", ovkExp<Complex32f, ovksLn_32fc_A11>, kFx, kFy);
+  reg2("clog32fc/libc", libcExp<Complex32f, true>, kFx, kFy);
+  reg2("clog32fc_huge/A24", ovkExp<Complex32f, ovksLn_32fc_A24>, kFHuge, kFHuge);
+  reg2("clog32fc_huge/A21", ovkExp<Complex32f, ovksLn_32fc_A21>, kFHuge, kFHuge);
+  reg2("clog32fc_huge/libc", libcExp<Complex32f, true>, kFHuge, kFHuge);
+  reg2("clog64fc/A53", ovkExp<Complex64f, ovksLn_64fc_A53>, kDx, kDy);
+  reg2("clog64fc/A50", ovkExp<Complex64f, ovksLn_64fc_A50>, kDx, kDy);
+  reg2("clog64fc/libc", libcExp<Complex64f, true>, kDx, kDy);
+  reg2("clog64fc_huge/A53", ovkExp<Complex64f, ovksLn_64fc_A53>, kDHuge, kDHuge);
+  reg2("clog64fc_huge/libc", libcExp<Complex64f, true>, kDHuge, kDHuge);
 
   reg2("cis32fc/A24", ovkCis<float, Complex32f, ovksCIS_32fc_A24>, kFx);
   reg2("cis32fc/A21", ovkCis<float, Complex32f, ovksCIS_32fc_A21>, kFx);

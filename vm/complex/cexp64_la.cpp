@@ -18,6 +18,7 @@
 
 #include <hwy/highway.h>
 
+#include "vm/complex/cexp.h"
 #include "vm/complex/classify.h"
 #include "vm/complex/hook_blocks.h"
 #include "vm/complex/kernels.h"
@@ -164,7 +165,7 @@ struct ExpLA64 {
 // sign bit of x.
 const xl::Ext kBigSmall[2] = {0x1p16383L, 0x1p-16382L};
 
-xl::Ext expl(double x) { return xl::own_ovks_expl_scalar(static_cast<xl::Ext>(x)); }
+xl::Ext expl(double x) { return expl_scalar(static_cast<xl::Ext>(x)); }
 
 // e^z of one element in extended precision, each part rounded once to
 // double. Returns 12 for finite nonzero parts with an infinite result part.
@@ -179,7 +180,7 @@ StatusCode vzexp_cout_rare(const Complex64f* src, Complex64f* dst) {
   double re, im;
   if (yFin && !isZero(y)) {
     Ext s, c;
-    xl::own_ovks_sincosl_scalar(&s, &c, static_cast<Ext>(y));
+    sincosl_scalar(static_cast<Ext>(y), &s, &c);
     Ext E;
     if (mayReport && ((bitsOf(x) >> 52) & 0x7FF) >= 0x40A) {
       const Ext b = kBigSmall[bitsOf(x) >> 63];

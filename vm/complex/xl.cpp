@@ -87,12 +87,14 @@ inline std::uint64_t twoOverPiWindow(long i) {
   return (hi << off) | (bit0(i - off + 64) >> (64 - off));
 }
 
+}  // namespace
+
 // Exact reduction of a large finite a = M 2^e (M the 64-bit significand):
 // a 2/pi mod 4 from the 192 bits of 2/pi that can reach the two integer
 // bits and the first 190 fraction bits of the product (the earlier bits
-// give multiples of 4); j the nearest quadrant, r = f pi/2 with
-// |f| <= 1/2 from the top 128 fraction bits.
-void reduceHuge(Ext a, unsigned& j, Ext& r) {
+// give multiples of 4); j the nearest quadrant, |f| <= 1/2 the signed
+// fraction from the top 128 fraction bits.
+QuarterTurns quarterTurns(Ext a) {
   using U128 = unsigned __int128;
   const Parts pa = partsOf(a);
   const std::uint64_t M = pa.mant;
@@ -105,19 +107,29 @@ void reduceHuge(Ext a, unsigned& j, Ext& r) {
   const std::uint64_t p1 = static_cast<std::uint64_t>(t);
   t = (t >> 64) + (q1 >> 64) + static_cast<std::uint64_t>(q0);
   const std::uint64_t p2 = static_cast<std::uint64_t>(t);
-  j = static_cast<unsigned>(p2 >> 62) & 3;
+  QuarterTurns r;
+  r.j = static_cast<unsigned>(p2 >> 62) & 3;
   // The fraction: bits 189 .. 62 of P as a 128-bit fixed-point number.
   U128 frac = (static_cast<U128>((p2 << 2) | (p1 >> 62)) << 64) | ((p1 << 2) | (p0 >> 62));
-  bool neg = false;
+  r.negative = false;
   if (frac >> 127) {  // at or above one half: the next quadrant, f - 1
-    j = (j + 1) & 3;
+    r.j = (r.j + 1) & 3;
     frac = ~frac + 1;
-    neg = true;
+    r.negative = true;
   }
-  const Ext f = static_cast<Ext>(static_cast<std::uint64_t>(frac >> 64)) * 0x1p-64L +
-                static_cast<Ext>(static_cast<std::uint64_t>(frac)) * 0x1p-128L;
+  r.hi = static_cast<std::uint64_t>(frac >> 64);
+  r.lo = static_cast<std::uint64_t>(frac);
+  return r;
+}
+
+namespace {
+
+void reduceHuge(Ext a, unsigned& j, Ext& r) {
+  const QuarterTurns q = quarterTurns(a);
+  j = q.j;
+  const Ext f = static_cast<Ext>(q.hi) * 0x1p-64L + static_cast<Ext>(q.lo) * 0x1p-128L;
   constexpr Ext kPio2 = 1.570796326794896619231321691639751442L;
-  r = neg ? -(f * kPio2) : f * kPio2;
+  r = q.negative ? -(f * kPio2) : f * kPio2;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #ifndef OVK_VM_COMPLEX_XL_H
 #define OVK_VM_COMPLEX_XL_H
 
+#include <cstdint>
+
 namespace ovk::vm::xl {
 
 using Ext = long double;
@@ -33,6 +35,16 @@ Ext own_ovks_logl_scalar(Ext x);
 Ext own_ovks_log1pl_scalar(Ext x);
 
 void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x);
+
+// a = (4n + j + f) pi/2 for a finite a >= 2^17: the nearest quadrant j mod 4
+// and the fraction |f| <= 1/2 exactly to 128 bits, hi and lo its two
+// 64-bit words (f = (hi 2^-64 + lo 2^-128), negated when `negative`).
+struct QuarterTurns {
+  unsigned j;
+  bool negative;
+  std::uint64_t hi, lo;
+};
+QuarterTurns quarterTurns(Ext a);
 inline Ext own_ovks_sinl_scalar(Ext x) {
   Ext s, c;
   own_ovks_sincosl_scalar(&s, &c, x);
