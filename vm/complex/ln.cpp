@@ -191,7 +191,10 @@ double halfLogNorm(double re, double im) {
     const Ext e = (th - H) + A1 * th;
     return static_cast<double>(0.5L * (H + (R5 + e)));
   }
-  const Ext m = F * __builtin_ldexpl(1.0L, -E);
+  Ext m;  // F with the exponent of 1
+  const std::uint16_t one = 0x3FFF;
+  std::memcpy(&m, &mant, sizeof mant);
+  std::memcpy(reinterpret_cast<unsigned char*>(&m) + 8, &one, sizeof one);
   const unsigned k = static_cast<unsigned>(mant >> 55) & 0xFF;
   const Ext r = kLogRcp[k];
   constexpr Ext kSh32 = 0x1.8p32L;
