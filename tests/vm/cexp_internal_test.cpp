@@ -15,6 +15,7 @@
 #include "common/mpfr_ref.h"
 #include "common/ulp.h"
 #include "vm/complex/cexp.h"
+#include "vm/complex/kernels.h"
 #include "vm/trig/octant.h"
 
 namespace tables {
@@ -225,6 +226,46 @@ TEST(VmComplexExp64Extended, ExponentialTableRows) {
   for (const auto& r : rows) {
     EXPECT_EQ(bitsOf(tables::kExplTab[r[0]][0]), r[1]) << r[0];
     EXPECT_EQ(bitsOf(tables::kExplTab[r[0]][1]), r[2]) << r[0];
+  }
+}
+
+// Elements with a huge imaginary part run on whole vectors by the special
+// routine's own operations: every one keeps the routine's bits, in both
+// classes, among ordinary and special neighbours.
+TEST(VmComplexExp32, HugeImaginaryPartsKeepTheRoutineBits) {
+  std::mt19937_64 rng(104);
+  const double spans[][2] = {{10000, 0x1p17}, {0x1p17, 0x1p23}, {0x1p23, 0x1p30}, {0x1p30, 0x1p60}, {0x1p60, 3.4e38}};
+  std::vector<Complex32f> z;
+  for (const auto& sp : spans) {
+    std::uniform_real_distribution<double> ly(std::log2(sp[0]), std::log2(sp[1])), ux(-520, 95);
+    for (int k = 0; k < 4000; ++k) {
+      const float y = static_cast<float>(std::exp2(ly(rng)));
+      z.push_back(Complex32f{static_cast<float>(ux(rng)), k & 1 ? -y : y});
+      if (k % 7 == 0) z.push_back(Complex32f{0.5f, 3.0f});
+    }
+  }
+  const float up = std::nextafter(10000.0f, 2e4f);
+  for (float y : {up, 131072.0f, std::nextafter(131072.0f, 0.0f), 8388608.0f, std::nextafter(8388608.0f, 0.0f),
+                  1073741824.0f, std::nextafter(1073741824.0f, 0.0f), 3.4028235e38f}) {
+    for (float x : {0.0f, -0.0f, 88.0f, std::nextafter(88.0f, 100.0f), -511.9f, -512.0f, 1.0f}) {
+      z.push_back(Complex32f{x, y});
+      z.push_back(Complex32f{x, -y});
+    }
+  }
+  const int n = static_cast<int>(z.size());
+  for (auto k : {ovk::vm::own_ovks_cExp_D1HAynn, ovk::vm::own_ovks_cExp_D1LAynn}) {
+    std::vector<Complex32f> out(n);
+    k(z.data(), out.data(), n);
+    int bad = 0;
+    for (int i = 0; i < n; ++i) {
+      if (!(std::fabs(z[i].im) > 10000.0f)) continue;
+      Complex32f want;
+      ovk::vm::vcexp_cout_rare(&z[i], &want);
+      if (std::memcmp(&want, &out[i], sizeof want) != 0 && ++bad <= 5)
+        ADD_FAILURE() << std::hexfloat << z[i].re << " " << z[i].im << ": " << out[i].re << " " << out[i].im
+                      << " want " << want.re << " " << want.im;
+    }
+    EXPECT_EQ(bad, 0);
   }
 }
 

@@ -12,7 +12,10 @@
 // the products overflow to infinities without a status) or |x| <= 87.3365
 // (lower accuracy). Every other element, NaNs and infinities included, goes
 // to vcexp_cout_rare, a double routine over the exact scalar sine and cosine;
-// it alone reports 12 (finite nonzero parts, infinite result part).
+// it alone reports 12 (finite nonzero parts, infinite result part). Its
+// elements with a finite |y| > 10000 and -512 < x <= 88 (no overflow, no
+// status) are computed on whole vectors by the routine's own operations, one
+// for one, so that they keep its bits.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +28,7 @@
 #include "vm/exp/scalar_exp.h"
 #include "vm/frame/bits.h"
 #include "vm/trig/octant.h"
+#include "vm/trig/octant_vec.h"
 
 namespace ovk::vm {
 namespace {
@@ -208,12 +212,103 @@ StatusCode vcexp_cout_rare(const Complex32f* src, Complex32f* dst) {
 
 namespace {
 
+// e^x of exp_scalar (the double exponential's special routine) for
+// -512 < x <= 88, operation for operation: every product and sum rounded on
+// its own, fma where the routine has one.
+HWY_INLINE VD expScalarV(DD d, VD x) {
+  const hn::RebindToUnsigned<DD> du;
+  const hn::RebindToSigned<DD> di;
+  const ExpHATab& t = _fmzdExpHATab;
+  const VD sh = hn::Set(d, t.shifter);
+  const VD u = hn::Add(hn::Mul(x, hn::Set(d, t.k64ByLn2)), sh);
+  const VD n = hn::Sub(u, sh);
+  const VD r = hn::Add(hn::Add(x, hn::Mul(n, hn::Set(d, -t.absA))), hn::Mul(n, hn::Set(d, -t.absB)));
+  const auto ni = hn::BitCast(di, hn::Sub(hn::BitCast(du, u), hn::BitCast(du, sh)));
+  const auto j2 = hn::BitCast(di, hn::ShiftLeft<1>(hn::And(hn::BitCast(du, u), hn::Set(du, 63))));
+  VD w = hn::MulAdd(r, hn::Set(d, t.w[4]), hn::Set(d, t.w[3]));
+  w = hn::MulAdd(r, w, hn::Set(d, t.w[2]));
+  w = hn::MulAdd(r, w, hn::Set(d, t.w[1]));
+  w = hn::MulAdd(r, w, hn::Set(d, t.w[0]));
+  const VD p = hn::MulAdd(r, hn::Mul(r, w), r);
+  const VD hi = hn::BitCast(d, hn::GatherIndex(du, &t.tab[0].hi, j2));
+  const VD lo = hn::BitCast(d, hn::GatherIndex(du, &t.tab[0].lo, j2));
+  const VD s = hn::Add(hi, hn::Mul(hi, hn::Add(p, lo)));
+  const VD scale = hn::BitCast(d, hn::ShiftLeft<52>(hn::Add(hn::ShiftRight<6>(ni), hn::Set(di, 1023))));
+  return hn::Mul(s, scale);
+}
+
+// sin y and cos y of sincos_scalar for finite |y| >= 2^-252 (here > 10000):
+// unreduced below 2^17, pi/4 in four pieces below 2^23, the octant
+// reduction beyond, then the 64-angle table, each step as the routine.
+HWY_INLINE void sinCosScalarV(DD d, VD y, VD& s, VD& c) {
+  using trig::octv::tabV;
+  const hn::RebindToUnsigned<DD> du;
+  trig::QuarterTurn<DD> qt;
+  qt.medium1(d, y);
+  qt.huge1(d);
+  qt.huge2(d);
+  const auto small = hn::Lt(qt.a, hn::Set(d, 0x1p17));
+  const auto mid = hn::AndNot(small, hn::Lt(qt.a, hn::Set(d, 0x1p23)));
+  if (!hn::AllFalse(d, mid)) {
+    const auto bv = hn::BitCast(du, hn::Mul(qt.a, tabV(d, 8)));
+    const auto sig32 = hn::Or(hn::And(hn::ShiftRight<21>(bv), hn::Set(du, 0xFFFFFFFFull)), hn::Set(du, 0x80000000ull));
+    const auto nf = hn::Shr(sig32, hn::Sub(hn::Set(du, 1054), hn::ShiftRight<52>(bv)));
+    const auto k = hn::ShiftRight<1>(hn::And(hn::Add(nf, hn::Set(du, 1)), hn::Set(du, 0xFFFFFFFFull)));
+    const VD N = trig::octv::toDouble(d, hn::ShiftLeft<1>(k));
+    const VD t1 = hn::Sub(qt.a, hn::Mul(N, tabV(d, 10)));
+    VD p = hn::Mul(N, tabV(d, 11));
+    const VD t2 = hn::Sub(t1, p);
+    VD err = hn::Sub(hn::Sub(t1, t2), p);
+    p = hn::Mul(N, tabV(d, 12));
+    const VD t3 = hn::Sub(t2, p);
+    err = hn::Add(err, hn::Sub(hn::Sub(t2, t3), p));
+    err = hn::Sub(err, hn::Mul(N, tabV(d, 13)));
+    const VD hi = hn::Mul(t3, qt.sg), lo = hn::Mul(err, qt.sg);
+    const VD oHi = hn::Add(hi, lo);
+    qt.oHi = hn::IfThenElse(mid, oHi, qt.oHi);
+    qt.oLo = hn::IfThenElse(mid, hn::Add(hn::Sub(hi, oHi), lo), qt.oLo);
+    qt.q = hn::IfThenElse(hn::RebindMask(du, mid), k, qt.q);
+  }
+  qt.oHi = hn::IfThenElse(small, y, qt.oHi);
+  qt.oLo = hn::IfThenZeroElse(small, qt.oLo);
+  qt.q = hn::IfThenZeroElse(hn::RebindMask(du, small), qt.q);
+  const trig::CoutSplitV<DD> cs = qt.split(d);
+  s = trig::coutEntryV(d, cs.i, cs);
+  c = trig::coutEntryV(d, hn::And(hn::Add(cs.i, hn::Set(du, 16)), hn::Set(du, 63)), cs);
+}
+
+// vcexp_cout_rare's result on lanes with a finite |y| > 10000 and
+// -512 < x <= 88, whole vectors at a time; those lanes leave `special`.
+HWY_NOINLINE void hugeImaginary(DF d, VF x, VF y, VF& outRe, VF& outIm, hn::Mask<DF>& special) {
+  const DD dd;
+  const DH dh;
+  const auto take = hn::And(special, hn::And(hn::And(hn::Gt(hn::Abs(y), hn::Set(d, 10000.0f)), hn::IsFinite(y)),
+                                             hn::And(hn::Gt(x, hn::Set(d, -512.0f)), hn::Le(x, hn::Set(d, 88.0f)))));
+  if (hn::AllFalse(d, take)) return;
+  VD re[2], im[2];
+  for (int h = 0; h < 2; ++h) {
+    const VD X = hn::PromoteTo(dd, h ? hn::UpperHalf(dh, x) : hn::LowerHalf(dh, x));
+    const VD Y = hn::PromoteTo(dd, h ? hn::UpperHalf(dh, y) : hn::LowerHalf(dh, y));
+    VD sn, cs;
+    sinCosScalarV(dd, Y, sn, cs);
+    const VD e = expScalarV(dd, X);
+    re[h] = hn::Mul(e, cs);
+    im[h] = hn::Mul(e, sn);
+  }
+  const VF vr = hn::Combine(d, hn::DemoteTo(dh, re[1]), hn::DemoteTo(dh, re[0]));
+  const VF vi = hn::Combine(d, hn::DemoteTo(dh, im[1]), hn::DemoteTo(dh, im[0]));
+  outRe = hn::IfThenElse(take, vr, outRe);
+  outIm = hn::IfThenElse(take, vi, outIm);
+  special = hn::AndNot(take, special);
+}
+
 template <class K>
 struct Exp32 {
   using C = Complex32f;
   using R = float;
   HWY_INLINE static void compute(DF d, VF re, VF im, VF& outRe, VF& outIm, hn::Mask<DF>& special) {
     K::compute(d, re, im, outRe, outIm, special);
+    if (HWY_UNLIKELY(!hn::AllFalse(d, special))) hugeImaginary(d, re, im, outRe, outIm, special);
   }
   static StatusCode rare(const C* z, C* r) { return vcexp_cout_rare(z, r); }
 };
