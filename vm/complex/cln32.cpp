@@ -74,7 +74,8 @@ HWY_INLINE VF byHalves(DF d, const F& f, VF a, VF b) {
   return hn::Combine(d, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
 }
 
-// Unary double stage over the two halves of a float vector pair.
+// The double stage of the real part, both halves of the vectors, narrowed
+// to float (exactly where the float arithmetic needs it).
 struct Norm {
   VF S_near;  // 1 where |S - 1| <= 0.03
   VF nearL;   // HA: the near-one logarithm; LA, EP: t = S - 1 rounded to float

@@ -1,13 +1,15 @@
-// Double-precision complex logarithm ln|z| + i arg z, arg in (-pi, pi], at
-// the lower-accuracy and fast levels. Elements with both parts in
-// [2^-500, 2^500) take the main arithmetic: ln(A^2 + B^2) from a table of
-// reciprocals of 1 + j/64 (double-double |z|^2, degree-7 polynomial) or of
-// 1 + j/256 (one double, degree 3), with an expansion of |z|^2 - 1 carried
-// exactly where |z| is near 1; the angle from the octant-reduced quotient
-// and an odd polynomial. Every other element (a zero, subnormal, huge,
-// infinite or NaN part) goes to the special-element routine, which works in
-// extended precision and takes its angle from the double-double arctangent.
-// No status after the checks.
+// Double-precision complex logarithm ln|z| + i arg z, arg in [-pi, pi], in
+// the three classes. Elements with both parts in [2^-500, 2^500) take the
+// main arithmetic: ln(A^2 + B^2) from a table of reciprocals of 1 + j/64
+// (double-double |z|^2; degree 7, or 8 at high accuracy with its own table
+// heads) or of 1 + j/256 (fast: one double, degree 3), with an expansion of
+// |z|^2 - 1 carried exactly where |z| is near 1; the angle from the
+// octant-reduced quotient and an odd polynomial (lower accuracy and fast) or
+// from five reference angles and a double-double quotient (high accuracy).
+// Every other element (a zero, subnormal, huge, infinite or NaN part) goes
+// to the special-element routine, which works in extended precision and
+// takes its angle from the double-double arctangent. No status after the
+// checks.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
