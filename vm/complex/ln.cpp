@@ -523,6 +523,11 @@ struct LnHa {
   static HWY_INLINE void compute(D, V re, V im, V& outRe, V& outIm, hn::Mask<D>& special) {
     const V ar = hn::Abs(re), ai = hn::Abs(im);
     special = specialV(ar, ai);
+    // Every lane's vector result would be replaced.
+    if (HWY_UNLIKELY(hn::AllTrue(D(), special))) {
+      outRe = outIm = hn::Zero(D());
+      return;
+    }
     outRe = hn::Mul(setV(0.5), lnNormDdV<NormHa>(hn::Max(ar, ai), hn::Min(ar, ai)));
     const V s = angleHaV(ar, ai, hn::Lt(re, hn::Zero(D())));
     outIm = hn::Or(s, hn::And(im, setV(-0.0)));
