@@ -1,0 +1,239 @@
+// Row and column passes of the integer resize filter. Both run whole groups
+// of Pdst outputs over Psrc source pixels; every output is an exact 32-bit
+// sum of 16-bit weights times pixels, rounded once ((s + half) >> shift) and
+// clamped to 0..255.
+//
+// Row pass: eight outputs per step. Each output's taps are read as slots of
+// eight pixels widened to 16 bits; the slots of two outputs share one
+// 256-bit multiply-add of adjacent pairs, and three rounds of even/odd lane
+// sums fold the eight outputs' partial sums into one vector. Outputs whose
+// last slot would reach past the readable source take the scalar path.
+//
+// Column pass: 16 columns per step; two tap rows are interleaved byte-wise
+// and widened so that one multiply-add of pairs applies both rows' weights.
+#include <cstring>
+
+#include <hwy/highway.h>
+
+#include "image/resize/filter/filter.h"
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+namespace ovk::image::resize::filter {
+namespace {
+
+// Taps of the row pass: per phase slots * 8 int16 weights and the offset of
+// tap 0 from its group's first source pixel.
+struct RowPlan {
+  std::int32_t psrc, pdst, taps, slots;
+  const std::int16_t* coefs;
+  const std::int32_t* starts;
+  std::int32_t bias, shift;
+};
+
+inline std::uint8_t clampByte(std::int32_t v) {
+  return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// Outputs [from, to) of one row, output `from` in phase p of the group at
+// source pixel base.
+void rowScalar(const std::uint8_t* s, std::uint8_t* d, std::int64_t from, std::int64_t to, std::int64_t base,
+               std::int32_t p, const RowPlan& pl) {
+  for (std::int64_t o = from; o < to; ++o) {
+    const std::int16_t* c = pl.coefs + std::int64_t{p} * pl.slots * 8;
+    const std::uint8_t* x = s + base + pl.starts[p];
+    std::int32_t sum = 0;
+    for (std::int32_t k = 0; k < pl.taps; ++k) sum += std::int32_t{c[k]} * x[k];
+    d[o] = clampByte((sum + pl.bias) >> pl.shift);
+    if (++p == pl.pdst) {
+      p = 0;
+      base += pl.psrc;
+    }
+  }
+}
+
+// Outputs [from, to) of one row; source positions up to readEnd - 1 exist.
+void rowVector(const std::uint8_t* s, std::uint8_t* d, std::int64_t from, std::int64_t to, std::int64_t readEnd,
+               const RowPlan& pl) {
+  const hn::Full64<std::uint8_t> d8;
+  const hn::Full128<std::int16_t> h16;
+  const hn::Full256<std::int16_t> w16;
+  const hn::Full256<std::int32_t> w32;
+  const std::int64_t span = 8 * std::int64_t{pl.slots};
+  const auto bias = hn::Set(w32, pl.bias);
+  const auto zero = hn::Zero(w32);
+  const auto top = hn::Set(w32, 255);
+  std::int64_t base = from / pl.pdst * pl.psrc;
+  std::int32_t p = 0;
+  std::int64_t o = from;
+  const std::uint8_t* xs[8];
+  const std::int16_t* cs[8];
+  for (; o + 8 <= to; o += 8) {
+    std::int64_t b = base;
+    std::int32_t q = p;
+    for (int i = 0; i < 8; ++i) {
+      xs[i] = s + b + pl.starts[q];
+      cs[i] = pl.coefs + std::int64_t{q} * pl.slots * 8;
+      if (++q == pl.pdst) {
+        q = 0;
+        b += pl.psrc;
+      }
+    }
+    if (xs[7] - s + span > readEnd) break;
+    hn::Vec<decltype(w32)> acc[4];
+    for (int j = 0; j < 4; ++j) {
+      auto sum0 = zero, sum1 = zero;
+      for (std::int32_t k = 0; k < pl.slots; ++k) {
+        const auto lo = hn::PromoteTo(h16, hn::LoadU(d8, xs[2 * j] + 8 * k));
+        const auto hi = hn::PromoteTo(h16, hn::LoadU(d8, xs[2 * j + 1] + 8 * k));
+        const auto c = hn::Combine(w16, hn::LoadU(h16, cs[2 * j + 1] + 8 * k), hn::LoadU(h16, cs[2 * j] + 8 * k));
+        sum0 = hn::ReorderWidenMulAccumulate(w32, hn::Combine(w16, hi, lo), c, sum0, sum1);
+      }
+      acc[j] = hn::RearrangeToOddPlusEven(sum0, sum1);
+    }
+    // Lanes 0-3 of acc[j] belong to output 2j, lanes 4-7 to output 2j + 1.
+    auto fold = [&](hn::Vec<decltype(w32)> a, hn::Vec<decltype(w32)> c) {
+      return hn::Add(hn::ConcatEven(w32, c, a), hn::ConcatOdd(w32, c, a));
+    };
+    auto r = fold(fold(acc[0], acc[1]), fold(acc[2], acc[3]));
+    r = hn::ShiftRightSame(hn::Add(r, bias), pl.shift);
+    r = hn::Min(hn::Max(r, zero), top);
+    hn::StoreU(hn::DemoteTo(d8, r), d8, d + o);
+    base = b;
+    p = q;
+  }
+  rowScalar(s, d, o, to, base, p, pl);
+}
+
+// The row plan of the axis's own weights, converted into caller-provided
+// buffers; false when they do not fit.
+constexpr std::int64_t kPlanCoefs = 8192, kPlanPhases = 1024;
+
+bool axisPlan(const ResizeFilterAxis& a, std::int16_t* coefs, std::int32_t* starts, RowPlan& pl) {
+  const std::int32_t slots = (a.tapCount + 7) / 8;
+  if (a.dstReduced > kPlanPhases || std::int64_t{a.dstReduced} * slots * 8 > kPlanCoefs) return false;
+  for (std::int32_t p = 0; p < a.dstReduced; ++p) {
+    std::int16_t* c = coefs + std::int64_t{p} * slots * 8;
+    for (std::int32_t k = 0; k < slots * 8; ++k) c[k] = k < a.tapCount ? static_cast<std::int16_t>(a.weights32s[p][k]) : 0;
+    starts[p] = a.phaseIndex[p] - a.halfTaps;
+  }
+  pl = RowPlan{a.srcReduced, a.dstReduced, a.tapCount, slots, coefs, starts, 256, 9};
+  return true;
+}
+
+const BuiltinSet* builtinOf(std::int32_t psrc, std::int32_t pdst) {
+  for (const BuiltinSet& b : kBuiltinSets)
+    if (b.srcPeriod == psrc && b.phases == pdst) return &b;
+  return nullptr;
+}
+
+// Integer weights of the axis applied directly, for plans too large for the
+// conversion buffers.
+void rowAxis(const std::uint8_t* s, std::uint8_t* d, std::int64_t from, std::int64_t to, const ResizeFilterAxis& a) {
+  std::int64_t base = from / a.dstReduced * a.srcReduced;
+  std::int32_t p = 0;
+  for (std::int64_t o = from; o < to; ++o) {
+    const std::int32_t* c = a.weights32s[p];
+    const std::uint8_t* x = s + base + a.phaseIndex[p] - a.halfTaps;
+    std::int32_t sum = 0;
+    for (std::int32_t k = 0; k < a.tapCount; ++k) sum += std::int32_t{static_cast<std::int16_t>(c[k])} * x[k];
+    d[o] = clampByte((sum + 256) >> 9);
+    if (++p == a.dstReduced) {
+      p = 0;
+      base += a.srcReduced;
+    }
+  }
+}
+
+}  // namespace
+
+void ownHorResizeFilter(const std::uint8_t* pSrc, std::uint8_t* pDst, int srcStep, int dstStep, int dstWidth,
+                        int height, const ResizeFilterAxis* pAxis, int kindFlag) {
+  if (height <= 0 || dstWidth <= 0) return;
+  const ResizeFilterAxis& a = *pAxis;
+  alignas(32) std::int16_t coefs[kPlanCoefs];
+  std::int32_t starts[kPlanPhases];
+  RowPlan generic{};
+  const bool planned = axisPlan(a, coefs, starts, generic);
+  const std::int64_t groups = (std::int64_t{dstWidth} + a.dstReduced - 1) / a.dstReduced;
+  const std::int64_t readEnd = groups * a.srcReduced + a.halfTaps;
+
+  // Built-in sets cover whole blocks from output 0.
+  const BuiltinSet* b = builtinOf(a.srcReduced, a.dstReduced);
+  std::int64_t builtinEnd = 0;
+  RowPlan fixed{};
+  std::int32_t fixedStarts[16];
+  if (b != nullptr) {
+    builtinEnd = std::int64_t{dstWidth} / b->block * b->block;
+    for (std::int32_t p = 0; p < b->phases; ++p) fixedStarts[p] = b->firstTap[p] - b->radius;
+    fixed = RowPlan{b->srcPeriod, b->phases,       2 * b->radius + 1, b->slots, kindFlag == 1 ? b->lanczos : b->hann,
+                    fixedStarts,  128, 8};
+  }
+  for (int r = 0; r < height; ++r) {
+    const std::uint8_t* s = pSrc + std::int64_t{r} * srcStep;
+    std::uint8_t* d = pDst + std::int64_t{r} * dstStep;
+    if (builtinEnd > 0) rowVector(s, d, 0, builtinEnd, readEnd, fixed);
+    if (planned) {
+      rowVector(s, d, builtinEnd, dstWidth, readEnd, generic);
+    } else {
+      rowAxis(s, d, builtinEnd, dstWidth, a);
+    }
+  }
+}
+
+void ownVerResizeFilter(const std::uint8_t* pSrc, std::uint8_t* pDst, int srcStep, int dstStep, int width,
+                        int dstHeight, const ResizeFilterState* pState) {
+  if (dstHeight <= 0 || width <= 0) return;
+  const ResizeFilterAxis& a = pState->axisY;
+  const hn::Full128<std::uint8_t> q8;
+  const hn::Full64<std::uint8_t> d8;
+  const hn::Full256<std::int16_t> w16;
+  const hn::Full256<std::int32_t> w32;
+  const auto bias = hn::Set(w32, 256);
+  const auto zero = hn::Zero(w32);
+  const auto top = hn::Set(w32, 255);
+  const std::int32_t T = a.tapCount, pairs = (T + 1) / 2;
+  std::int64_t base = 0;
+  std::int32_t p = 0;
+  for (std::int64_t o = 0; o < dstHeight; ++o) {
+    const std::int32_t* w = a.weights32s[p];
+    const std::uint8_t* rows = pSrc + (base + a.phaseIndex[p] - a.halfTaps) * srcStep;
+    std::uint8_t* d = pDst + o * dstStep;
+    std::int64_t c = 0;
+    if (width >= 16) {
+      for (;; c += 16) {
+        if (c + 16 > width) c = width - 16;
+        auto lo = zero, hi = zero, lo1 = zero, hi1 = zero;
+        for (std::int32_t j = 0; j < pairs; ++j) {
+          const std::int32_t k = 2 * j;
+          const std::uint8_t* r0 = rows + std::int64_t{k} * srcStep + c;
+          const std::uint8_t* r1 = k + 1 < T ? r0 + srcStep : r0;
+          const std::int32_t c1 = k + 1 < T ? w[k + 1] : 0;
+          const std::uint32_t pair = static_cast<std::uint16_t>(w[k]) | std::uint32_t{static_cast<std::uint16_t>(c1)} << 16;
+          const auto cp = hn::BitCast(w16, hn::Set(hn::Full256<std::uint32_t>(), pair));
+          const auto x0 = hn::LoadU(q8, r0), x1 = hn::LoadU(q8, r1);
+          lo = hn::ReorderWidenMulAccumulate(w32, hn::PromoteTo(w16, hn::InterleaveLower(q8, x0, x1)), cp, lo, lo1);
+          hi = hn::ReorderWidenMulAccumulate(w32, hn::PromoteTo(w16, hn::InterleaveUpper(q8, x0, x1)), cp, hi, hi1);
+        }
+        auto rl = hn::ShiftRight<9>(hn::Add(hn::RearrangeToOddPlusEven(lo, lo1), bias));
+        auto rh = hn::ShiftRight<9>(hn::Add(hn::RearrangeToOddPlusEven(hi, hi1), bias));
+        hn::StoreU(hn::DemoteTo(d8, hn::Min(hn::Max(rl, zero), top)), d8, d + c);
+        hn::StoreU(hn::DemoteTo(d8, hn::Min(hn::Max(rh, zero), top)), d8, d + c + 8);
+        if (c + 16 >= width) break;
+      }
+    } else {
+      for (; c < width; ++c) {
+        std::int32_t sum = 0;
+        for (std::int32_t k = 0; k < T; ++k)
+          sum += std::int32_t{static_cast<std::int16_t>(w[k])} * rows[std::int64_t{k} * srcStep + c];
+        d[c] = clampByte((sum + 256) >> 9);
+      }
+    }
+    if (++p == a.dstReduced) {
+      p = 0;
+      base += a.srcReduced;
+    }
+  }
+}
+
+}  // namespace ovk::image::resize::filter
