@@ -1,6 +1,6 @@
 // Integer resize filter (three-lobe windowed sinc, Lanczos window) of a
 // one-channel 8-bit 1920x1080 image to 960x540, 1280x720, 2880x1620,
-// 3840x2160 and the generic ratio 1000x563, against cv::resize with its
+// 3840x2160 and the generic ratio 1000x563 (and along one axis only), against cv::resize with its
 // eight-tap Lanczos and its bicubic interpolation, one thread.
 // Arguments: destination width and height.
 #include <benchmark/benchmark.h>
@@ -53,6 +53,8 @@ void BM_ResizeFilterOpenCV_cubic(benchmark::State& st) { peer(st, cv::INTER_CUBI
 
 void args(benchmark::internal::Benchmark* b) {
   b->Args({960, 540})->Args({1280, 720})->Args({2880, 1620})->Args({3840, 2160})->Args({1000, 563});
+  // One axis only: the row pass, then the column pass alone.
+  b->Args({960, 1080})->Args({2880, 1080})->Args({1920, 540})->Args({1920, 1620});
 }
 BENCHMARK(BM_ResizeFilterOvk)->Apply(args);
 BENCHMARK(BM_ResizeFilterOpenCV_lanczos4)->Apply(args);

@@ -23,13 +23,42 @@ namespace ovk::image::resize::filter {
 namespace {
 
 // Taps of the row pass: per phase slots * 8 int16 weights and the offset of
-// tap 0 from its group's first source pixel.
+// tap 0 from its group's first source pixel. Where it fits, a program lists
+// for every step of eight outputs over one period of lcm(8, pdst) outputs
+// the outputs' tap-0 offsets (from the period's first source pixel) and
+// weight offsets; a period advances the source by `advance` pixels.
 struct RowPlan {
   std::int32_t psrc, pdst, taps, slots;
   const std::int16_t* coefs;
   const std::int32_t* starts;
   std::int32_t bias, shift;
+  std::int32_t blocks = 0;
+  const std::int32_t* rel = nullptr;
+  const std::int32_t* cof = nullptr;
+  std::int64_t advance = 0;
 };
+
+constexpr std::int32_t kProgramBlocks = 128;
+
+void addProgram(RowPlan& pl, std::int32_t* rel, std::int32_t* cof) {
+  std::int32_t a = 8, b = pl.pdst;
+  while (b != 0) {
+    const std::int32_t t = a % b;
+    a = b;
+    b = t;
+  }
+  const std::int64_t outputs = std::int64_t{8} / a * pl.pdst;  // lcm(8, pdst)
+  if (outputs / 8 > kProgramBlocks) return;
+  for (std::int64_t o = 0; o < outputs; ++o) {
+    const std::int32_t p = static_cast<std::int32_t>(o % pl.pdst);
+    rel[o] = static_cast<std::int32_t>(o / pl.pdst * pl.psrc) + pl.starts[p];
+    cof[o] = p * pl.slots * 8;
+  }
+  pl.blocks = static_cast<std::int32_t>(outputs / 8);
+  pl.rel = rel;
+  pl.cof = cof;
+  pl.advance = outputs / pl.pdst * pl.psrc;
+}
 
 inline std::uint8_t clampByte(std::int32_t v) {
   return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
@@ -53,57 +82,93 @@ void rowScalar(const std::uint8_t* s, std::uint8_t* d, std::int64_t from, std::i
 }
 
 // Outputs [from, to) of one row; source positions up to readEnd - 1 exist.
+// kSlots is the slot count when it is 1 to 4 (fully unrolled), else 0 and
+// taken from the plan.
+template <int kSlots>
 void rowVector(const std::uint8_t* s, std::uint8_t* d, std::int64_t from, std::int64_t to, std::int64_t readEnd,
                const RowPlan& pl) {
   const hn::Full64<std::uint8_t> d8;
   const hn::Full128<std::int16_t> h16;
   const hn::Full256<std::int16_t> w16;
   const hn::Full256<std::int32_t> w32;
-  const std::int64_t span = 8 * std::int64_t{pl.slots};
+  const hn::Full256<std::int64_t> w64;
+  const std::int32_t slots = kSlots > 0 ? kSlots : pl.slots;
+  const std::int64_t span = 8 * std::int64_t{slots};
   const auto bias = hn::Set(w32, pl.bias);
   const auto zero = hn::Zero(w32);
   const auto top = hn::Set(w32, 255);
-  std::int64_t base = from / pl.pdst * pl.psrc;
-  std::int32_t p = 0;
-  std::int64_t o = from;
   const std::uint8_t* xs[8];
   const std::int16_t* cs[8];
-  for (; o + 8 <= to; o += 8) {
-    std::int64_t b = base;
-    std::int32_t q = p;
-    for (int i = 0; i < 8; ++i) {
-      xs[i] = s + b + pl.starts[q];
-      cs[i] = pl.coefs + std::int64_t{q} * pl.slots * 8;
-      if (++q == pl.pdst) {
-        q = 0;
-        b += pl.psrc;
-      }
-    }
-    if (xs[7] - s + span > readEnd) break;
+  auto step = [&](std::int64_t o) {
+    // acc[j]: the partial sums of output j in the lower block, of output
+    // j + 4 in the upper one.
     hn::Vec<decltype(w32)> acc[4];
     for (int j = 0; j < 4; ++j) {
       auto sum0 = zero, sum1 = zero;
-      for (std::int32_t k = 0; k < pl.slots; ++k) {
-        const auto lo = hn::PromoteTo(h16, hn::LoadU(d8, xs[2 * j] + 8 * k));
-        const auto hi = hn::PromoteTo(h16, hn::LoadU(d8, xs[2 * j + 1] + 8 * k));
-        const auto c = hn::Combine(w16, hn::LoadU(h16, cs[2 * j + 1] + 8 * k), hn::LoadU(h16, cs[2 * j] + 8 * k));
+      for (std::int32_t k = 0; k < slots; ++k) {
+        const auto lo = hn::PromoteTo(h16, hn::LoadU(d8, xs[j] + 8 * k));
+        const auto hi = hn::PromoteTo(h16, hn::LoadU(d8, xs[j + 4] + 8 * k));
+        const auto c = hn::Combine(w16, hn::LoadU(h16, cs[j + 4] + 8 * k), hn::LoadU(h16, cs[j] + 8 * k));
         sum0 = hn::ReorderWidenMulAccumulate(w32, hn::Combine(w16, hi, lo), c, sum0, sum1);
       }
       acc[j] = hn::RearrangeToOddPlusEven(sum0, sum1);
     }
-    // Lanes 0-3 of acc[j] belong to output 2j, lanes 4-7 to output 2j + 1.
-    auto fold = [&](hn::Vec<decltype(w32)> a, hn::Vec<decltype(w32)> c) {
-      return hn::Add(hn::ConcatEven(w32, c, a), hn::ConcatOdd(w32, c, a));
-    };
-    auto r = fold(fold(acc[0], acc[1]), fold(acc[2], acc[3]));
+    // Per block: interleaving 32-bit lanes and adding leaves pair sums of
+    // two outputs; interleaving 64-bit halves and adding leaves the totals
+    // of outputs 0-3 (lower block) and 4-7 (upper block) in order.
+    const auto t0 = hn::Add(hn::InterleaveLower(w32, acc[0], acc[1]), hn::InterleaveUpper(w32, acc[0], acc[1]));
+    const auto t1 = hn::Add(hn::InterleaveLower(w32, acc[2], acc[3]), hn::InterleaveUpper(w32, acc[2], acc[3]));
+    const auto u0 = hn::BitCast(w64, t0), u1 = hn::BitCast(w64, t1);
+    auto r = hn::Add(hn::BitCast(w32, hn::InterleaveLower(w64, u0, u1)),
+                     hn::BitCast(w32, hn::InterleaveUpper(w64, u0, u1)));
     r = hn::ShiftRightSame(hn::Add(r, bias), pl.shift);
     r = hn::Min(hn::Max(r, zero), top);
     hn::StoreU(hn::DemoteTo(d8, r), d8, d + o);
-    base = b;
-    p = q;
+  };
+  std::int64_t o = from;
+  if (pl.blocks > 0) {
+    const std::uint8_t* period = s + from / pl.pdst * pl.psrc;
+    std::int32_t blk = 0;
+    for (; o + 8 <= to; o += 8) {
+      const std::int32_t* rel = pl.rel + 8 * blk;
+      const std::int32_t* cof = pl.cof + 8 * blk;
+      for (int i = 0; i < 8; ++i) {
+        xs[i] = period + rel[i];
+        cs[i] = pl.coefs + cof[i];
+      }
+      if (xs[7] - s + span > readEnd) break;
+      step(o);
+      if (++blk == pl.blocks) {
+        blk = 0;
+        period += pl.advance;
+      }
+    }
+  } else {
+    std::int64_t base = from / pl.pdst * pl.psrc;
+    std::int32_t p = 0;
+    for (; o + 8 <= to; o += 8) {
+      std::int64_t b = base;
+      std::int32_t q = p;
+      for (int i = 0; i < 8; ++i) {
+        xs[i] = s + b + pl.starts[q];
+        cs[i] = pl.coefs + std::int64_t{q} * slots * 8;
+        if (++q == pl.pdst) {
+          q = 0;
+          b += pl.psrc;
+        }
+      }
+      if (xs[7] - s + span > readEnd) break;
+      step(o);
+      base = b;
+      p = q;
+    }
   }
-  rowScalar(s, d, o, to, base, p, pl);
+  rowScalar(s, d, o, to, o / pl.pdst * pl.psrc, static_cast<std::int32_t>(o % pl.pdst), pl);
 }
+
+using RowFn = void (*)(const std::uint8_t*, std::uint8_t*, std::int64_t, std::int64_t, std::int64_t, const RowPlan&);
+constexpr RowFn kRowBySlots[5] = {rowVector<0>, rowVector<1>, rowVector<2>, rowVector<3>, rowVector<4>};
+RowFn rowFor(std::int32_t slots) { return kRowBySlots[slots <= 4 ? slots : 0]; }
 
 // The row plan of the axis's own weights, converted into caller-provided
 // buffers; false when they do not fit.
@@ -169,12 +234,16 @@ void ownHorResizeFilter(const std::uint8_t* pSrc, std::uint8_t* pDst, int srcSte
     fixed = RowPlan{b->srcPeriod, b->phases,       2 * b->radius + 1, b->slots, kindFlag == 1 ? b->lanczos : b->hann,
                     fixedStarts,  128, 8};
   }
+  std::int32_t rel[2][8 * kProgramBlocks], cof[2][8 * kProgramBlocks];
+  if (b != nullptr) addProgram(fixed, rel[0], cof[0]);
+  if (planned) addProgram(generic, rel[1], cof[1]);
+  const RowFn fixedRow = rowFor(fixed.slots), genericRow = rowFor(generic.slots);
   for (int r = 0; r < height; ++r) {
     const std::uint8_t* s = pSrc + std::int64_t{r} * srcStep;
     std::uint8_t* d = pDst + std::int64_t{r} * dstStep;
-    if (builtinEnd > 0) rowVector(s, d, 0, builtinEnd, readEnd, fixed);
+    if (builtinEnd > 0) fixedRow(s, d, 0, builtinEnd, readEnd, fixed);
     if (planned) {
-      rowVector(s, d, builtinEnd, dstWidth, readEnd, generic);
+      genericRow(s, d, builtinEnd, dstWidth, readEnd, generic);
     } else {
       rowAxis(s, d, builtinEnd, dstWidth, a);
     }
