@@ -11,6 +11,9 @@
 #include <numeric>
 #include <vector>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include "common/guarded.h"
 #include "common/random.h"
 #include "image/resize/filter/filter.h"
@@ -464,6 +467,30 @@ TEST(ResizeFilter, VerticalWidthsAgree) {
   ovk::image::resize::filter::ownVerResizeFilter(origin, none.data(), 40, 40, 40, 0, &st.copy);
   ovk::image::resize::filter::ownHorResizeFilter(origin, none.data(), 40, 40, 20, 0, &st.copy.axisX, 1);
   EXPECT_EQ(none, std::vector<std::uint8_t>(40, 3));
+}
+
+// Both are three-lobe windowed sincs sampling at (i + 1/2) src / dst - 1/2
+// with clamped edges: on a smooth image they agree closely (a shifted grid
+// or a wrong phase would not).
+TEST(ResizeFilter, CloseToOpenCvLanczosOnSmoothImages) {
+  const ImageSize s{96, 64};
+  cv::Mat src(s.height, s.width, CV_8UC1);
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      src.at<std::uint8_t>(y, x) =
+          static_cast<std::uint8_t>(128 + 90 * std::sin(0.11 * x + 0.3) * std::cos(0.07 * y - 0.2));
+  std::vector<std::uint8_t> px(src.data, src.data + src.total());
+  cv::setNumThreads(1);
+  for (const ImageSize d : {ImageSize{150, 100}, ImageSize{48, 32}, ImageSize{71, 53}}) {
+    State st;
+    makeState(st, s, d, ResizeFilterLanczos);
+    const auto ours = run(st, px, s, d);
+    cv::Mat ref;
+    cv::resize(src, ref, cv::Size(d.width, d.height), 0, 0, cv::INTER_LANCZOS4);
+    int worst = 0;
+    for (int i = 0; i < d.width * d.height; ++i) worst = std::max(worst, std::abs(int(ours[i]) - int(ref.data[i])));
+    EXPECT_LE(worst, 3) << d.width << "x" << d.height;
+  }
 }
 
 TEST(ResizeFilter, EqualSizesCopy) {
