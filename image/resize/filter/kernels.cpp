@@ -4,10 +4,12 @@
 // clamped to 0..255.
 //
 // Row pass: eight outputs per step. Each output's taps are read as slots of
-// eight pixels widened to 16 bits; the slots of two outputs share one
-// 256-bit multiply-add of adjacent pairs, and three rounds of even/odd lane
-// sums fold the eight outputs' partial sums into one vector. Outputs whose
-// last slot would reach past the readable source take the scalar path.
+// eight pixels widened to 16 bits; the slots of outputs j and j + 4 share
+// one 256-bit multiply-add of adjacent pairs, and two rounds of in-block
+// interleaves and adds fold the eight outputs' partial sums into one vector
+// in order. The steps' tap and weight offsets come from a program over one
+// period where it fits the stack buffers. Outputs whose last slot would
+// reach past the readable source take the scalar path.
 //
 // Column pass: 16 columns per step; two tap rows are interleaved byte-wise
 // and widened so that one multiply-add of pairs applies both rows' weights.
