@@ -48,8 +48,8 @@ void peer(benchmark::State& st, int interpolation) {
   st.SetItemsProcessed(st.iterations() * dw * dh);
 }
 
-void BM_ResizeFilterOpenCV_lanczos4(benchmark::State& st) { peer(st, cv::INTER_LANCZOS4); }
-void BM_ResizeFilterOpenCV_cubic(benchmark::State& st) { peer(st, cv::INTER_CUBIC); }
+void BM_ResizeFilterOpenCVLanczos(benchmark::State& st) { peer(st, cv::INTER_LANCZOS4); }
+void BM_ResizeFilterOpenCVCubic(benchmark::State& st) { peer(st, cv::INTER_CUBIC); }
 
 void args(benchmark::internal::Benchmark* b) {
   b->Args({960, 540})->Args({1280, 720})->Args({2880, 1620})->Args({3840, 2160})->Args({1000, 563});
@@ -57,7 +57,7 @@ void args(benchmark::internal::Benchmark* b) {
   b->Args({960, 1080})->Args({2880, 1080})->Args({1920, 540})->Args({1920, 1620});
 }
 BENCHMARK(BM_ResizeFilterOvk)->Apply(args);
-BENCHMARK(BM_ResizeFilterOpenCV_lanczos4)->Apply(args);
-BENCHMARK(BM_ResizeFilterOpenCV_cubic)->Apply(args);
+BENCHMARK(BM_ResizeFilterOpenCVLanczos)->Name("BM_ResizeFilterOpenCV[lanczos4]")->Apply(args);
+BENCHMARK(BM_ResizeFilterOpenCVCubic)->Name("BM_ResizeFilterOpenCV[cubic]")->Apply(args);
 
 }  // namespace
