@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -193,8 +194,10 @@ const BuiltinSet* findSet(int ps, int pd) {
 
 // ---- the state, read through the library's record ----------------------
 
+// The block ends at a guard page: the Init's tables and every use of the
+// work area must stay inside the size the query gave.
 struct State {
-  std::vector<std::uint8_t> mem;
+  std::unique_ptr<ovktest::GuardedBytes> mem;
   ResizeFilterState* p = nullptr;
   ResizeFilterState copy{};
 };
@@ -202,8 +205,9 @@ struct State {
 void makeState(State& st, ImageSize src, ImageSize dst, int kind, std::size_t offset = 0) {
   int size = 0;
   ASSERT_EQ(ovkiResizeFilterGetSize_8u_C1R(src, dst, kind, &size), StatusOk);
-  st.mem.assign(static_cast<std::size_t>(size) + offset, 0xA5);
-  st.p = reinterpret_cast<ResizeFilterState*>(st.mem.data() + offset);
+  st.mem = std::make_unique<ovktest::GuardedBytes>(static_cast<std::size_t>(size) + offset);
+  std::memset(st.mem->data(), 0xA5, st.mem->size());
+  st.p = reinterpret_cast<ResizeFilterState*>(st.mem->data() + offset);
   ASSERT_EQ(ovkiResizeFilterInit_8u_C1R(st.p, src, dst, kind), StatusOk);
   std::memcpy(&st.copy, st.p, sizeof st.copy);
 }
@@ -244,7 +248,7 @@ TEST(ResizeFilterInit, TablesMatchModel) {
       ASSERT_EQ(a.dstReduced, m.d);
       ASSERT_EQ(a.halfTaps, m.R);
       // Everything inside the block the size query gave, 16-byte aligned.
-      const std::uint8_t* end = st.mem.data() + st.mem.size();
+      const std::uint8_t* end = st.mem->data() + st.mem->size();
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(st.copy.workArea) % 16, 0u);
       EXPECT_LE(st.copy.workArea, end);
       for (int p = 0; p < m.d; ++p) {
