@@ -11,8 +11,9 @@
 // period where it fits the stack buffers. Outputs whose last slot would
 // reach past the readable source take the scalar path.
 //
-// Column pass: 16 columns per step; two tap rows are interleaved byte-wise
-// and widened so that one multiply-add of pairs applies both rows' weights.
+// Column pass: 32 columns per step, then 16; two tap rows are interleaved
+// byte-wise and widened so that one multiply-add of pairs applies both
+// rows' weights.
 #include <cstring>
 
 #include <hwy/highway.h>
@@ -252,48 +253,61 @@ void ownHorResizeFilter(const std::uint8_t* pSrc, std::uint8_t* pDst, int srcSte
   }
 }
 
-void ownVerResizeFilter(const std::uint8_t* pSrc, std::uint8_t* pDst, int srcStep, int dstStep, int width,
-                        int dstHeight, const ResizeFilterState* pState) {
-  if (dstHeight <= 0 || width <= 0) return;
-  const ResizeFilterAxis& a = pState->axisY;
+namespace {
+
+// 16 kBlocks columns of one destination row from column c: the tap pairs'
+// weights and rows serve every block.
+template <int kBlocks>
+void verStep(const std::uint8_t* rows, std::int64_t srcStep, const std::int32_t* w, std::int32_t T,
+             std::uint8_t* d, std::int64_t c) {
   const hn::Full128<std::uint8_t> q8;
   const hn::Full64<std::uint8_t> d8;
   const hn::Full256<std::int16_t> w16;
   const hn::Full256<std::int32_t> w32;
-  const auto bias = hn::Set(w32, 256);
   const auto zero = hn::Zero(w32);
-  const auto top = hn::Set(w32, 255);
-  const std::int32_t T = a.tapCount, pairs = (T + 1) / 2;
+  hn::Vec<decltype(w32)> acc[2 * kBlocks], odd[2 * kBlocks];
+  for (int i = 0; i < 2 * kBlocks; ++i) acc[i] = odd[i] = zero;
+  for (std::int32_t k = 0; k < T; k += 2) {
+    const std::uint8_t* r0 = rows + std::int64_t{k} * srcStep + c;
+    const std::uint8_t* r1 = k + 1 < T ? r0 + srcStep : r0;
+    const std::int32_t c1 = k + 1 < T ? w[k + 1] : 0;
+    const std::uint32_t pair = static_cast<std::uint16_t>(w[k]) | std::uint32_t{static_cast<std::uint16_t>(c1)} << 16;
+    const auto cp = hn::BitCast(w16, hn::Set(hn::Full256<std::uint32_t>(), pair));
+    for (int b = 0; b < kBlocks; ++b) {
+      const auto x0 = hn::LoadU(q8, r0 + 16 * b), x1 = hn::LoadU(q8, r1 + 16 * b);
+      acc[2 * b] = hn::ReorderWidenMulAccumulate(w32, hn::PromoteTo(w16, hn::InterleaveLower(q8, x0, x1)), cp,
+                                                 acc[2 * b], odd[2 * b]);
+      acc[2 * b + 1] = hn::ReorderWidenMulAccumulate(w32, hn::PromoteTo(w16, hn::InterleaveUpper(q8, x0, x1)), cp,
+                                                     acc[2 * b + 1], odd[2 * b + 1]);
+    }
+  }
+  const auto bias = hn::Set(w32, 256), top = hn::Set(w32, 255);
+  for (int i = 0; i < 2 * kBlocks; ++i) {
+    const auto r = hn::ShiftRight<9>(hn::Add(hn::RearrangeToOddPlusEven(acc[i], odd[i]), bias));
+    hn::StoreU(hn::DemoteTo(d8, hn::Min(hn::Max(r, zero), top)), d8, d + c + 8 * i);
+  }
+}
+
+}  // namespace
+
+void ownVerResizeFilter(const std::uint8_t* pSrc, std::uint8_t* pDst, int srcStep, int dstStep, int width,
+                        int dstHeight, const ResizeFilterState* pState) {
+  if (dstHeight <= 0 || width <= 0) return;
+  const ResizeFilterAxis& a = pState->axisY;
+  const std::int32_t T = a.tapCount;
   std::int64_t base = 0;
   std::int32_t p = 0;
   for (std::int64_t o = 0; o < dstHeight; ++o) {
     const std::int32_t* w = a.weights32s[p];
     const std::uint8_t* rows = pSrc + (base + a.phaseIndex[p] - a.halfTaps) * srcStep;
     std::uint8_t* d = pDst + o * dstStep;
-    std::int64_t c = 0;
     if (width >= 16) {
-      for (;; c += 16) {
-        if (c + 16 > width) c = width - 16;
-        auto lo = zero, hi = zero, lo1 = zero, hi1 = zero;
-        for (std::int32_t j = 0; j < pairs; ++j) {
-          const std::int32_t k = 2 * j;
-          const std::uint8_t* r0 = rows + std::int64_t{k} * srcStep + c;
-          const std::uint8_t* r1 = k + 1 < T ? r0 + srcStep : r0;
-          const std::int32_t c1 = k + 1 < T ? w[k + 1] : 0;
-          const std::uint32_t pair = static_cast<std::uint16_t>(w[k]) | std::uint32_t{static_cast<std::uint16_t>(c1)} << 16;
-          const auto cp = hn::BitCast(w16, hn::Set(hn::Full256<std::uint32_t>(), pair));
-          const auto x0 = hn::LoadU(q8, r0), x1 = hn::LoadU(q8, r1);
-          lo = hn::ReorderWidenMulAccumulate(w32, hn::PromoteTo(w16, hn::InterleaveLower(q8, x0, x1)), cp, lo, lo1);
-          hi = hn::ReorderWidenMulAccumulate(w32, hn::PromoteTo(w16, hn::InterleaveUpper(q8, x0, x1)), cp, hi, hi1);
-        }
-        auto rl = hn::ShiftRight<9>(hn::Add(hn::RearrangeToOddPlusEven(lo, lo1), bias));
-        auto rh = hn::ShiftRight<9>(hn::Add(hn::RearrangeToOddPlusEven(hi, hi1), bias));
-        hn::StoreU(hn::DemoteTo(d8, hn::Min(hn::Max(rl, zero), top)), d8, d + c);
-        hn::StoreU(hn::DemoteTo(d8, hn::Min(hn::Max(rh, zero), top)), d8, d + c + 8);
-        if (c + 16 >= width) break;
-      }
+      std::int64_t c = 0;
+      for (; c + 32 <= width; c += 32) verStep<2>(rows, srcStep, w, T, d, c);
+      // The last 16 columns overlap the ones before: the same values again.
+      for (; c < width; c += 16) verStep<1>(rows, srcStep, w, T, d, c + 16 > width ? width - 16 : c);
     } else {
-      for (; c < width; ++c) {
+      for (std::int64_t c = 0; c < width; ++c) {
         std::int32_t sum = 0;
         for (std::int32_t k = 0; k < T; ++k)
           sum += std::int32_t{static_cast<std::int16_t>(w[k])} * rows[std::int64_t{k} * srcStep + c];
