@@ -3574,6 +3574,27 @@ OVK_API StatusCode ovkiConv_32f_C3R(const float* pSrc1, int src1Step, ImageSize 
 OVK_API StatusCode ovkiConv_32f_C4R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
 OVK_API StatusCode ovkiConvGetBufferSize(ImageSize src1Size, ImageSize src2Size, DataTypeCode dataType, int numChannels, AlgorithmWord algorithm, int* pBufferSize);
 
+/* Integer resize filter of one-channel 8-bit images: a separable three-lobe
+ * windowed sinc, Hann (ResizeFilterHann) or Lanczos (ResizeFilterLanczos)
+ * window, support 3 source pixels each side when enlarging, stretched by the
+ * ratio when reducing; weights in units of 1/512 per phase of the
+ * gcd-reduced ratio, sum 512, one rounding ((s + 256) >> 9) and clamping.
+ * Horizontal passes of 34 common ratios (1:2 .. 10:11 and inverses) use
+ * built-in sets in units of 1/256 for whole blocks of outputs.
+ * ovkiResizeFilterGetSize_8u_C1R: the state size for the two sizes (-6 size,
+ * -14 kind, -8 null, -232 beyond int); ovkiResizeFilterInit_8u_C1R builds
+ * the state at pState as given (any address; -8, -6, -14). The state holds
+ * its work area: one call at a time per state. ovkiResizeFilter_8u_C1R:
+ * -8 null, -16 srcStep, -6 source size, -16 dstStep, -6 destination size,
+ * -13 not a filter state, -6 sizes other than the Init's; equal sizes copy.
+ * Nothing is written on failure. */
+typedef int32_t ResizeFilterKind;
+enum { ResizeFilterHann = 0, ResizeFilterLanczos = 1 };
+typedef struct ResizeFilterState ResizeFilterState;
+OVK_API StatusCode ovkiResizeFilterGetSize_8u_C1R(ImageSize srcRoiSize, ImageSize dstRoiSize, ResizeFilterKind filterKind, int* pSize);
+OVK_API StatusCode ovkiResizeFilterInit_8u_C1R(ResizeFilterState* pState, ImageSize srcRoiSize, ImageSize dstRoiSize, ResizeFilterKind filterKind);
+OVK_API StatusCode ovkiResizeFilter_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, const ResizeFilterState* pState);
+
 #ifdef __cplusplus
 }
 #endif

@@ -721,6 +721,18 @@ std::vector<Entry> entries() {
          s16* d = e.image<s16>(W, H, 3, true);
          return ovkiMulC_16s_C3RSfs(a, as, borderValues<s16>(), d, e.step(), kRoi, 2);
        }},
+      {"ovkiResizeFilter_8u_C1R", StatusOk,
+       [](Env& e) {
+         const ImageSize d{45, 31};
+         int size = 0;
+         EXPECT_EQ(ovkiResizeFilterGetSize_8u_C1R(kRoi, d, ResizeFilterLanczos, &size), StatusOk);
+         auto* st = reinterpret_cast<ResizeFilterState*>(e.scratch(size));
+         EXPECT_EQ(ovkiResizeFilterInit_8u_C1R(st, kRoi, d, ResizeFilterLanczos), StatusOk);
+         const std::uint8_t* a = e.image<std::uint8_t>(W, H, 1);
+         const int as = e.step();
+         std::uint8_t* o = e.image<std::uint8_t>(d.width, d.height, 1, true);
+         return ovkiResizeFilter_8u_C1R(a, as, kRoi, o, e.step(), d, st);
+       }},
       reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
       reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
       reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
