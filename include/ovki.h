@@ -1049,6 +1049,77 @@ OVK_API StatusCode ovkiMulC_32f_C4IR_L(const float* pValue, float* pSrcDst, int6
 OVK_API StatusCode ovkiMulC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiMulC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 
+/* MulScale and MulCScale: pDst = floor(pSrc1 * pSrc2 / M) (or pSrc times
+ * the channel's value), M = 255 (8u) or 65535 (16u), so M acts as 1 and
+ * the result never saturates. AC4 leaves the destination alpha as it was.
+ * Checks: null pointers, steps below 1 (StatusBadStep), then the size; the
+ * two-image C3 and C4 forms test the size first. */
+OVK_API StatusCode ovkiMulScale_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C3IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_AC4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C3IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_AC4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* MulC64f: pDst = pSrc * pConst[channel] (one double per channel, C4
+ * multiplies all four), rounded and saturated. rndMode RoundNearestAway:
+ * product and single-precision rounding in the caller's mode, then half away
+ * from zero. RoundTowardZero truncates, RoundNearestEven rounds half to even
+ * (every product and conversion in that mode); any other value rounds in the
+ * caller's mode. HintAccurate multiplies in double precision, other hints in
+ * single. A NaN product stores 0 in integer images. The caller's MXCSR is
+ * unchanged on return. Steps are not checked. */
+OVK_API StatusCode ovkiMulC64f_8u_C1R(const uint8_t* pSrc, int srcStep, const double* pConst, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C3R(const uint8_t* pSrc, int srcStep, const double* pConst, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C4R(const uint8_t* pSrc, int srcStep, const double* pConst, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C1R(const uint16_t* pSrc, int srcStep, const double* pConst, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C3R(const uint16_t* pSrc, int srcStep, const double* pConst, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C4R(const uint16_t* pSrc, int srcStep, const double* pConst, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C1R(const int16_t* pSrc, int srcStep, const double* pConst, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C1IR(int16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C3R(const int16_t* pSrc, int srcStep, const double* pConst, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C3IR(int16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C4R(const int16_t* pSrc, int srcStep, const double* pConst, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C4IR(int16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C1R(const float* pSrc, int srcStep, const double* pConst, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C1IR(float* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C3R(const float* pSrc, int srcStep, const double* pConst, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C3IR(float* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C4R(const float* pSrc, int srcStep, const double* pConst, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C4IR(float* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+
 /* Division of two images: pDst = pSrc2 / pSrc1, the second source divided by
  * the first (in place pSrcDst = pSrcDst / pSrc). Integer forms: the quotient
  * times 2^-scaleFactor rounded to nearest (ties to even) and saturated; a
