@@ -1534,6 +1534,46 @@ OVK_API StatusCode ovkiScaleC_64f32f_C1R(const double* pSrc, int srcStep, double
 OVK_API StatusCode ovkiScaleC_64f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
 OVK_API StatusCode ovkiScaleC_64f_C1IR(double* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
 
+/* Scale: maps the whole 8u range onto the full 16u, 16s or 32s range or onto
+ * [vMin, vMax] (32f), and back (0..255 from the full range or from [vMin,
+ * vMax], saturated). 8u16u d = 257 s, 8u16s 257 s - 32768, 8u32s 16843009 s
+ * - 2^31. HintAccurate narrows in floating point rounded to nearest even;
+ * other hints by integer shifts. AC4 leaves the destination alpha as it was.
+ * Checks: vMax - vMin <= 0 (StatusEmptyValueRange, first), null pointers,
+ * the size, steps below 1. */
+OVK_API StatusCode ovkiScale_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16u_C3R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16u_C4R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16u_AC4R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_C4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_AC4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_8u32f_AC4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16u8u_C3R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16u8u_C4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16u8u_AC4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_C1R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_C3R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_C4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_AC4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_C1R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_C3R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_C4R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_AC4R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_32f8u_C3R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_32f8u_C4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+
 /* Alpha compositing of 8u images with per-pixel alpha: pSrc1 (upper) on
  * pSrc2 (lower) by alphaType (AlphaOver .. AlphaPlus, and the Premul forms
  * 6..11 for premultiplied inputs; 12 or more, or negative, is

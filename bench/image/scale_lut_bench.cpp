@@ -1,0 +1,56 @@
+// Scale (8u to 32f, 16u to 8u) against OpenCV's convertTo and lookup tables
+// (8u C1 and C3) against cv::LUT on 1920x1080 images, one thread.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <opencv2/core.hpp>
+#include <vector>
+
+#include "ovki.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+const bool kOneThread = (cv::setNumThreads(1), true);
+
+template <class T>
+std::vector<T> data(int channels) {
+  std::vector<T> v(static_cast<size_t>(kW) * kH * channels);
+  uint32_t x = 12345u;
+  for (T& e : v) e = static_cast<T>((x = x * 1664525u + 1013904223u) >> 16);
+  return v;
+}
+
+void BM_Scale8u32fOvk(benchmark::State& st) {
+  auto a = data<uint8_t>(1);
+  std::vector<float> d(a.size());
+  for (auto _ : st) ovkiScale_8u32f_C1R(a.data(), kW, d.data(), kW * 4, ImageSize{kW, kH}, -1.0f, 1.0f);
+}
+void BM_Scale8u32fCv(benchmark::State& st) {
+  auto a = data<uint8_t>(1);
+  cv::Mat ma(kH, kW, CV_8U, a.data()), md(kH, kW, CV_32F);
+  for (auto _ : st) ma.convertTo(md, CV_32F, 2.0 / 255, -1.0);
+}
+void BM_Scale16u8uOvk(benchmark::State& st) {
+  auto a = data<uint16_t>(1);
+  std::vector<uint8_t> d(a.size());
+  for (auto _ : st) ovkiScale_16u8u_C1R(a.data(), kW * 2, d.data(), kW, ImageSize{kW, kH}, HintFast);
+}
+void BM_Scale16u8uAccurateOvk(benchmark::State& st) {
+  auto a = data<uint16_t>(1);
+  std::vector<uint8_t> d(a.size());
+  for (auto _ : st) ovkiScale_16u8u_C1R(a.data(), kW * 2, d.data(), kW, ImageSize{kW, kH}, HintAccurate);
+}
+void BM_Scale16u8uCv(benchmark::State& st) {
+  auto a = data<uint16_t>(1);
+  cv::Mat ma(kH, kW, CV_16U, a.data()), md(kH, kW, CV_8U);
+  for (auto _ : st) ma.convertTo(md, CV_8U, 1.0 / 257);
+}
+
+BENCHMARK(BM_Scale8u32fOvk);
+BENCHMARK(BM_Scale8u32fCv);
+BENCHMARK(BM_Scale16u8uOvk);
+BENCHMARK(BM_Scale16u8uAccurateOvk);
+BENCHMARK(BM_Scale16u8uCv);
+
+}  // namespace
