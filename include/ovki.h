@@ -1574,6 +1574,60 @@ OVK_API StatusCode ovkiScale_32f8u_C3R(const float* pSrc, int srcStep, uint8_t* 
 OVK_API StatusCode ovkiScale_32f8u_C4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
 OVK_API StatusCode ovkiScale_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
 
+/* Lookup tables. Per channel (C1 one, C3 and AC4 three, C4 four) the caller
+ * gives nLevels[c] >= 2 input levels (ascending) and output values: an input
+ * in [level k, level k + 1) maps by InterpNearest to value k, by
+ * InterpLinear along the line to value k + 1, by InterpCubicParam along the
+ * cubic through four neighbouring pairs (linear for every channel when one
+ * has fewer than 4 levels); inputs below the first level and from the last
+ * on are unchanged. ovkiLUT_GetSize gives the record size for a data type
+ * (Type8u, Type16u, Type16s, Type32f): checks interpolation, null pointers,
+ * size, channels, counts (StatusTooFewLutLevels), type, then the 32-bit
+ * range (StatusSizeBeyondIntRange). ovkiLUT_Init_* builds the record at pSpec
+ * itself (no alignment; the record holds absolute pointers and cannot be
+ * moved); a failed Init leaves no valid record. Integer results are rounded
+ * half up and saturated. ovkiLUT_* applies a record: null pointers, steps
+ * below 1, the size, then a record of another type or layout
+ * (StatusBadArgument). AC4 leaves alpha as it was. */
+typedef struct LutSpec LutSpec;
+OVK_API StatusCode ovkiLUT_GetSize(InterpolationKind interpolation, DataTypeCode dataType, ChannelCode channels, ImageSize roiSize, const int32_t* nLevels, int* pSize);
+OVK_API StatusCode ovkiLUT_Init_8u(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const int32_t* const* pValues, const int32_t* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_Init_16u(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const int32_t* const* pValues, const int32_t* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_Init_16s(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const int32_t* const* pValues, const int32_t* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_Init_32f(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const float* const* pValues, const float* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+
 /* Alpha compositing of 8u images with per-pixel alpha: pSrc1 (upper) on
  * pSrc2 (lower) by alphaType (AlphaOver .. AlphaPlus, and the Premul forms
  * 6..11 for premultiplied inputs; 12 or more, or negative, is

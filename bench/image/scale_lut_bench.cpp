@@ -47,6 +47,46 @@ void BM_Scale16u8uCv(benchmark::State& st) {
   for (auto _ : st) ma.convertTo(md, CV_8U, 1.0 / 257);
 }
 
+// A per-value nearest table (levels 0..256): every input has its own entry.
+struct Lut8u {
+  explicit Lut8u(int channels) {
+    std::vector<int32_t> lev(257), val(257);
+    for (int i = 0; i < 257; ++i) lev[i] = i, val[i] = (i * 37 + 11) % 256;
+    const int32_t n[3] = {257, 257, 257};
+    const int32_t* pv[3] = {val.data(), val.data(), val.data()};
+    const int32_t* pl[3] = {lev.data(), lev.data(), lev.data()};
+    int size = 0;
+    ovkiLUT_GetSize(InterpNearest, Type8u, channels, ImageSize{1, 1}, n, &size);
+    mem.resize(size);
+    ovkiLUT_Init_8u(InterpNearest, channels, ImageSize{1, 1}, pv, pl, n, spec());
+    table = cv::Mat(1, 256, CV_8U);
+    for (int i = 0; i < 256; ++i) table.at<uint8_t>(i) = uint8_t(val[i]);
+  }
+  LutSpec* spec() { return reinterpret_cast<LutSpec*>(mem.data()); }
+  std::vector<uint8_t> mem;
+  cv::Mat table;
+};
+
+template <int kCh>
+void BM_Lut8uOvk(benchmark::State& st) {
+  Lut8u lut(kCh);
+  auto a = data<uint8_t>(kCh);
+  std::vector<uint8_t> d(a.size());
+  const auto fn = kCh == 1 ? ovkiLUT_8u_C1R : ovkiLUT_8u_C3R;
+  for (auto _ : st) fn(a.data(), kW * kCh, d.data(), kW * kCh, ImageSize{kW, kH}, lut.spec());
+}
+template <int kCh>
+void BM_Lut8uCv(benchmark::State& st) {
+  Lut8u lut(kCh);
+  auto a = data<uint8_t>(kCh);
+  cv::Mat ma(kH, kW, CV_8UC(kCh), a.data()), md(kH, kW, CV_8UC(kCh));
+  for (auto _ : st) cv::LUT(ma, lut.table, md);
+}
+
+BENCHMARK(BM_Lut8uOvk<1>);
+BENCHMARK(BM_Lut8uCv<1>);
+BENCHMARK(BM_Lut8uOvk<3>);
+BENCHMARK(BM_Lut8uCv<3>);
 BENCHMARK(BM_Scale8u32fOvk);
 BENCHMARK(BM_Scale8u32fCv);
 BENCHMARK(BM_Scale16u8uOvk);
