@@ -1628,6 +1628,40 @@ OVK_API StatusCode ovkiLUT_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize ro
 OVK_API StatusCode ovkiLUT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
 OVK_API StatusCode ovkiLUT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
 
+/* LUTPalette: pDst = pTable[pSrc AND (2^nBitSize - 1)] (C3, C4, AC4: one
+ * palette per channel, pTable[c]; 24u: three-byte entries and pixels). AC4
+ * leaves the destination alpha as it was. Checks: null pointers, the size,
+ * null channel palettes, nBitSize outside 1..8 (8u) or 1..16 (16u)
+ * (StatusOutOfRange), steps below the row sizes (StatusBadStep). */
+OVK_API StatusCode ovkiLUTPalette_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u32u_C1R(const uint8_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize, const uint32_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u24u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u32u_C1R(const uint16_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize, const uint32_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u24u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+
+/* GrayToBin: packed 1-bit rows, bit set where the pixel is greater than the
+ * threshold (NaN gives 0); BinToGray: setValue for a set bit, clearValue
+ * otherwise. The 1-bit row starts at bit (bitOffset mod 8), bit 0 the least
+ * significant, of the byte the pointer addresses; bits outside the row keep
+ * their values. Checks: null pointers, the size, steps below 1, a negative
+ * bit offset (StatusBadSize). */
+OVK_API StatusCode ovkiGrayToBin_8u1u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiGrayToBin_16u1u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiGrayToBin_16s1u_C1R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiGrayToBin_32f1u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiBinToGray_1u8u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t clearValue, uint8_t setValue);
+OVK_API StatusCode ovkiBinToGray_1u16u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t clearValue, uint16_t setValue);
+OVK_API StatusCode ovkiBinToGray_1u16s_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t clearValue, int16_t setValue);
+OVK_API StatusCode ovkiBinToGray_1u32f_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, float* pDst, int dstStep, ImageSize roiSize, float clearValue, float setValue);
+
 /* Alpha compositing of 8u images with per-pixel alpha: pSrc1 (upper) on
  * pSrc2 (lower) by alphaType (AlphaOver .. AlphaPlus, and the Premul forms
  * 6..11 for premultiplied inputs; 12 or more, or negative, is
