@@ -164,6 +164,23 @@ void fullMap(int interp, const std::int32_t* V, const std::int32_t* Lv, int n, E
   for (std::int64_t x = L(n - 1) > lo ? L(n - 1) : lo; x <= hi; ++x) map[x - lo] = static_cast<E>(x);
 }
 
+// Verbatim copies of each channel's values, then levels (4-byte elements),
+// from p on; sets the copy pointers and counts; returns the end.
+template <class V>
+inline std::uint8_t* copyPairs(Header& h, std::uint8_t* p, int T, const V* const* vals, const V* const* levs,
+                               const std::int32_t* n) {
+  for (int c = 0; c < T; ++c) {
+    h.valueCopies[c] = p;
+    std::memcpy(p, vals[c], 4 * std::size_t(n[c]));
+    p += 4 * std::int64_t{n[c]};
+    h.levelCopies[c] = p;
+    std::memcpy(p, levs[c], 4 * std::size_t(n[c]));
+    p += 4 * std::int64_t{n[c]};
+    h.levelCounts[c] = n[c];
+  }
+  return p;
+}
+
 // GetSize.
 inline StatusCode getSize(int interpolation, int dataType, int channels, ImageSize roi, const std::int32_t* nLevels,
                           int* pSize) {
@@ -236,16 +253,7 @@ StatusCode init(int interpolation, int channels, ImageSize roi, const V* const* 
     if (interp == kNearest && (l == 0 || l == 1)) {
       // Verbatim copies of the pairs (value, then level), after the map for
       // C1 and before the maps for C3.
-      std::uint8_t* p = l == 0 ? area + 131072 : area;
-      for (int c = 0; c < T; ++c) {
-        h.valueCopies[c] = p;
-        std::memcpy(p, vals[c], 4 * std::size_t(n[c]));
-        p += 4 * std::int64_t{n[c]};
-        h.levelCopies[c] = p;
-        std::memcpy(p, levs[c], 4 * std::size_t(n[c]));
-        p += 4 * std::int64_t{n[c]};
-        h.levelCounts[c] = n[c];
-      }
+      std::uint8_t* p = copyPairs(h, l == 0 ? area + 131072 : area, T, vals, levs, n);
       if (l == 1) maps = area + a64(p - area);
     }
     if (interp == kCubic)
@@ -253,16 +261,7 @@ StatusCode init(int interpolation, int channels, ImageSize roi, const V* const* 
     h.tableBase = maps;
     for (int c = 0; c < T; ++c) fullMap<E>(kind, vals[c], levs[c], n[c], reinterpret_cast<E*>(maps + 131072 * c));
   } else {
-    std::uint8_t* p = area;
-    for (int c = 0; c < T; ++c) {
-      h.valueCopies[c] = p;
-      std::memcpy(p, vals[c], 4 * std::size_t(n[c]));
-      p += 4 * std::int64_t{n[c]};
-      h.levelCopies[c] = p;
-      std::memcpy(p, levs[c], 4 * std::size_t(n[c]));
-      p += 4 * std::int64_t{n[c]};
-      h.levelCounts[c] = n[c];
-    }
+    std::uint8_t* p = copyPairs(h, area, T, vals, levs, n);
     auto* q = reinterpret_cast<double*>(area + a64(p - area));
     if (kind == kLinear) {
       for (int c = 0; c < T; ++c) {
@@ -318,6 +317,29 @@ inline float lut32f(float x, int kind, const Header& h, int c) {
   return static_cast<float>(std::fma(u, t, w));
 }
 
+// Nearest 16-bit element of channel c from the copies: the output of the
+// largest i <= n - 2 with level i <= x, found by halving the candidates.
+template <class T>
+inline T bisect(T x, const Header& h, int c) {
+  const auto* Lv = static_cast<const std::int32_t*>(h.levelCopies[c]);
+  const auto* V = static_cast<const std::int32_t*>(h.valueCopies[c]);
+  const int n = h.levelCounts[c];
+  if (x < Lv[0] || x >= Lv[n - 1]) return x;
+  int start = 0, count = n - 1;
+  while (count > 1) {
+    const int half = count / 2;
+    if (Lv[start + half] <= x) {
+      start += half;
+      count -= half;
+    } else {
+      count = half;
+    }
+  }
+  constexpr std::int32_t lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  const std::int32_t v = V[start];
+  return static_cast<T>(v < lo ? lo : v > hi ? hi : v);
+}
+
 // Application. kLayout 1, 3, 4 or 9 (AC4); in place passes the image twice.
 template <class T, int kLayout>
 StatusCode apply(const T* s, int sStep, T* d, int dStep, ImageSize roi, const void* pSpec) {
@@ -342,6 +364,15 @@ StatusCode apply(const T* s, int sStep, T* d, int dStep, ImageSize roi, const vo
     region::walk1<T, kElems>(s, sStep, d, dStep, roi.width, roi.height, [&](const T* rs, T* rd, std::int64_t n) {
       for (std::int64_t i = 0; i < n; i += kElems)
         for (int c = 0; c < kMapped; ++c) st(rd, i + c, lut32f(ld(rs, i + c), kind, h, c));
+      return 0;
+    });
+  } else if (t != 0 && kind == kNearest && (kLayout == 1 || kLayout == 3) &&
+             static_cast<std::uint32_t>(roi.width) * static_cast<std::uint32_t>(roi.height) <= 4096) {
+    // Small images search the record's copies of the pairs by bisection
+    // instead of touching the 128 KiB maps.
+    region::walk1<T, kElems>(s, sStep, d, dStep, roi.width, roi.height, [&](const T* rs, T* rd, std::int64_t n) {
+      for (std::int64_t i = 0; i < n; i += kElems)
+        for (int c = 0; c < kMapped; ++c) st(rd, i + c, bisect(ld(rs, i + c), h, c));
       return 0;
     });
   } else {

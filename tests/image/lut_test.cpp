@@ -245,6 +245,35 @@ TEST(ImageLut, ContractExamples) {
   EXPECT_EQ(c[2], 0);
 }
 
+TEST(ImageLut, SixteenBitNearestSearchAndMapAgree) {
+  const std::vector<int32_t> lev = {-40000, -5000, -4999, 0, 7, 300, 30000}, val = {1, -70000, 9, 70000, -3, 12, 5};
+  for (int t : {int(Type16u), int(Type16s)}) {
+    const int32_t n[3] = {7, 7, 7};
+    const int32_t* pv[3] = {val.data(), val.data(), val.data()};
+    const int32_t* pl[3] = {lev.data(), lev.data(), lev.data()};
+    int size = 0;
+    ASSERT_EQ(ovkiLUT_GetSize(InterpNearest, t, ChannelsC3, ImageSize{1, 1}, n, &size), StatusOk);
+    Record r(size);
+    auto init = t == Type16u ? ovkiLUT_Init_16u : ovkiLUT_Init_16s;
+    ASSERT_EQ(init(InterpNearest, ChannelsC3, ImageSize{1, 1}, pv, pl, n, r.spec()), StatusOk);
+    // The same pixels in both images (the larger one has a 65th column).
+    std::vector<uint16_t> src(65 * 64 * 3), src64(64 * 64 * 3), small(64 * 64 * 3), large(src.size());
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(i * 2654435761u >> 16);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 192; ++x) src64[y * 192 + x] = src[y * 195 + x];
+    if (t == Type16u) {
+      ASSERT_EQ(ovkiLUT_16u_C3R(src64.data(), 64 * 6, small.data(), 64 * 6, ImageSize{64, 64}, r.spec()), StatusOk);
+      ASSERT_EQ(ovkiLUT_16u_C3R(src.data(), 65 * 6, large.data(), 65 * 6, ImageSize{65, 64}, r.spec()), StatusOk);
+    } else {
+      auto* s16 = reinterpret_cast<int16_t*>(src.data());
+      ASSERT_EQ(ovkiLUT_16s_C3R(reinterpret_cast<int16_t*>(src64.data()), 64 * 6, reinterpret_cast<int16_t*>(small.data()), 64 * 6, ImageSize{64, 64}, r.spec()), StatusOk);
+      ASSERT_EQ(ovkiLUT_16s_C3R(s16, 65 * 6, reinterpret_cast<int16_t*>(large.data()), 65 * 6, ImageSize{65, 64}, r.spec()), StatusOk);
+    }
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64 * 3; ++x) ASSERT_EQ(small[y * 192 + x], large[y * 195 + x]) << t << " " << y << " " << x;
+  }
+}
+
 TEST(ImageLut, NearestPerValueEqualsOpenCv) {
   std::vector<int32_t> lev(257), val(257);
   cv::Mat table(1, 256, CV_8U);
