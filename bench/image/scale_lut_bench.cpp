@@ -36,7 +36,7 @@ void BM_Scale16u8uOvk(benchmark::State& st) {
   std::vector<uint8_t> d(a.size());
   for (auto _ : st) ovkiScale_16u8u_C1R(a.data(), kW * 2, d.data(), kW, ImageSize{kW, kH}, HintFast);
 }
-void BM_Scale16u8uAccurateOvk(benchmark::State& st) {
+void BM_Scale16u8uOvkAccurate(benchmark::State& st) {
   auto a = data<uint16_t>(1);
   std::vector<uint8_t> d(a.size());
   for (auto _ : st) ovkiScale_16u8u_C1R(a.data(), kW * 2, d.data(), kW, ImageSize{kW, kH}, HintAccurate);
@@ -89,8 +89,8 @@ BENCHMARK(BM_Lut8uOvk<3>);
 BENCHMARK(BM_Lut8uCv<3>);
 BENCHMARK(BM_Scale8u32fOvk);
 BENCHMARK(BM_Scale8u32fCv);
-BENCHMARK(BM_Scale16u8uOvk);
-BENCHMARK(BM_Scale16u8uAccurateOvk);
+BENCHMARK(BM_Scale16u8uOvk)->Name("BM_Scale16u8uOvk[fast]");
+BENCHMARK(BM_Scale16u8uOvkAccurate)->Name("BM_Scale16u8uOvk[accurate]");
 BENCHMARK(BM_Scale16u8uCv);
 
 }  // namespace
