@@ -391,7 +391,16 @@ StatusCode apply(const T* s, int sStep, T* d, int dStep, ImageSize roi, const vo
         }
         for (; i < n; ++i) st(rd, i, m[ld(rs, i) + kBias]);
       } else {
-        for (std::int64_t i = 0; i < n; i += kElems)
+        // Four pixels per step, every lookup before the stores.
+        std::int64_t i = 0;
+        for (; i + 4 * kElems <= n; i += 4 * kElems) {
+          E v[4][kMapped];
+          for (int p = 0; p < 4; ++p)
+            for (int c = 0; c < kMapped; ++c) v[p][c] = map[c][ld(rs, i + p * kElems + c) + kBias];
+          for (int p = 0; p < 4; ++p)
+            for (int c = 0; c < kMapped; ++c) st(rd, i + p * kElems + c, v[p][c]);
+        }
+        for (; i < n; i += kElems)
           for (int c = 0; c < kMapped; ++c) st(rd, i + c, map[c][ld(rs, i + c) + kBias]);
       }
       return 0;
