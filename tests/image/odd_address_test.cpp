@@ -721,6 +721,12 @@ std::vector<Entry> entries() {
          s16* d = e.image<s16>(W, H, 3, true);
          return ovkiMulC_16s_C3RSfs(a, as, borderValues<s16>(), d, e.step(), kRoi, 2);
        }},
+      reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
+      reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
+      reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
+      reduce<s16, s16>(OVK_NAME(ovkiMinMax_16s_C1R), 1),
+      reduce<float, float>(OVK_NAME(ovkiMax_32f_C4R), 4),
+      reduce<u16, double>(OVK_NAME(ovkiNorm_L2_16u_C1R), 1),
       binary<u16>(OVK_NAME(ovkiMulScale_16u_C4R), 4),
       {"ovkiDiv_16u_C3RSfs", StatusOk,
        [](Env& e) {
@@ -787,12 +793,6 @@ std::vector<Entry> entries() {
          float* d = e.image<float>(W, H, 1, true);
          return ovkiBinToGray_1u32f_C1R(a, as, 5, d, e.step(), kRoi, -1.0f, 3.5f);
        }},
-      reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
-      reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
-      reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
-      reduce<s16, s16>(OVK_NAME(ovkiMinMax_16s_C1R), 1),
-      reduce<float, float>(OVK_NAME(ovkiMax_32f_C4R), 4),
-      reduce<u16, double>(OVK_NAME(ovkiNorm_L2_16u_C1R), 1),
   };
   v.insert(v.end(), more.begin(), more.end());
   return v;
