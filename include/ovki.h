@@ -1049,6 +1049,77 @@ OVK_API StatusCode ovkiMulC_32f_C4IR_L(const float* pValue, float* pSrcDst, int6
 OVK_API StatusCode ovkiMulC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiMulC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 
+/* MulScale and MulCScale: pDst = floor(pSrc1 * pSrc2 / M) (or pSrc times
+ * the channel's value), M = 255 (8u) or 65535 (16u), so M acts as 1 and
+ * the result never saturates. AC4 leaves the destination alpha as it was.
+ * Checks: null pointers, steps below 1 (StatusBadStep), then the size; the
+ * two-image C3 and C4 forms test the size first. */
+OVK_API StatusCode ovkiMulScale_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C3IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_C4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_AC4R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_8u_AC4IR(const uint8_t* pValue, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulScale_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C3R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C3IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_C4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_AC4R(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMulCScale_16u_AC4IR(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* MulC64f: pDst = pSrc * pConst[channel] (one double per channel, C4
+ * multiplies all four), rounded and saturated. rndMode RoundNearestAway:
+ * product and single-precision rounding in the caller's mode, then half away
+ * from zero. RoundTowardZero truncates, RoundNearestEven rounds half to even
+ * (every product and conversion in that mode); any other value rounds in the
+ * caller's mode. HintAccurate multiplies in double precision, other hints in
+ * single. A NaN product stores 0 in integer images. The caller's MXCSR is
+ * unchanged on return. Steps are not checked. */
+OVK_API StatusCode ovkiMulC64f_8u_C1R(const uint8_t* pSrc, int srcStep, const double* pConst, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C3R(const uint8_t* pSrc, int srcStep, const double* pConst, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C4R(const uint8_t* pSrc, int srcStep, const double* pConst, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C1R(const uint16_t* pSrc, int srcStep, const double* pConst, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C3R(const uint16_t* pSrc, int srcStep, const double* pConst, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C4R(const uint16_t* pSrc, int srcStep, const double* pConst, uint16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C1R(const int16_t* pSrc, int srcStep, const double* pConst, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C1IR(int16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C3R(const int16_t* pSrc, int srcStep, const double* pConst, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C3IR(int16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C4R(const int16_t* pSrc, int srcStep, const double* pConst, int16_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_16s_C4IR(int16_t* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C1R(const float* pSrc, int srcStep, const double* pConst, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C1IR(float* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C3R(const float* pSrc, int srcStep, const double* pConst, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C3IR(float* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C4R(const float* pSrc, int srcStep, const double* pConst, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+OVK_API StatusCode ovkiMulC64f_32f_C4IR(float* pSrcDst, int srcDstStep, const double* pConst, ImageSize roiSize, AlgorithmHint hint, RoundMode rndMode);
+
 /* Division of two images: pDst = pSrc2 / pSrc1, the second source divided by
  * the first (in place pSrcDst = pSrcDst / pSrc). Integer forms: the quotient
  * times 2^-scaleFactor rounded to nearest (ties to even) and saturated; a
@@ -1157,6 +1228,48 @@ OVK_API StatusCode ovkiDivC_32f_C4R_L(const float* pSrc, int64_t srcStep, const 
 OVK_API StatusCode ovkiDivC_32f_C4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValue, float* pDst, int64_t dstStep, ImageSizeL roiSize);
 OVK_API StatusCode ovkiDivC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize);
+/* Unsigned 16-bit division: pDst = pSrc2 / pSrc1 (in place pSrcDst /=
+ * pSrc), DivC pDst = pSrc / value per channel, times 2^-scaleFactor, rounded
+ * to nearest with ties to even and saturated to 65535. AC4 forms and DivC
+ * with unequal channel constants round in 16-bit fixed point, which differs
+ * from exact rounding only for fractions within 2^-16 of one half (32768 /
+ * 65535 gives 0). Zero divisors in the data store 65535 (0 for 0 / 0) and
+ * return StatusZeroDivisorMet after the whole region is written; a zero
+ * constant is StatusZeroDivision. Steps are not checked; the C3 and C4
+ * two-image forms test the size before the pointers. */
+OVK_API StatusCode ovkiDiv_16u_C1RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C1IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C3RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C3IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_AC4RSfs(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_AC4IRSfs(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t value, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C1IRSfs(uint16_t value, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C3RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C3IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_AC4RSfs(const uint16_t* pSrc, int srcStep, const uint16_t* pValue, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_AC4IRSfs(const uint16_t* pValue, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C1RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C1IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C3RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C3IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_C4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_AC4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDiv_16u_AC4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C1RSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t value, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C1IRSfs_L(uint16_t value, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C3RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C3IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_C4IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_AC4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValue, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, int scaleFactor);
+OVK_API StatusCode ovkiDivC_16u_AC4IRSfs_L(const uint16_t* pValue, uint16_t* pSrcDst, int64_t srcDstStep, ImageSizeL roiSize, int scaleFactor);
+
 /* Div_Round: pSrc2 * 2^-scaleFactor / pSrc1 rounded by rndMode (0 toward
  * zero, 1 nearest with halves up, 2 nearest with halves away from zero) and
  * saturated; AC4 alpha kept. Zero divisors as ovkiDiv (warning 2). Null
@@ -1420,6 +1533,134 @@ OVK_API StatusCode ovkiScaleC_64f32s_C1R(const double* pSrc, int srcStep, double
 OVK_API StatusCode ovkiScaleC_64f32f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, float* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
 OVK_API StatusCode ovkiScaleC_64f_C1R(const double* pSrc, int srcStep, double multiplier, double addend, double* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
 OVK_API StatusCode ovkiScaleC_64f_C1IR(double* pSrcDst, int srcDstStep, double multiplier, double addend, ImageSize roiSize, AlgorithmHint hint);
+
+/* Scale: maps the whole 8u range onto the full 16u, 16s or 32s range or onto
+ * [vMin, vMax] (32f), and back (0..255 from the full range or from [vMin,
+ * vMax], saturated). 8u16u d = 257 s, 8u16s 257 s - 32768, 8u32s 16843009 s
+ * - 2^31. HintAccurate narrows in floating point rounded to nearest even;
+ * other hints by integer shifts. AC4 leaves the destination alpha as it was.
+ * Checks: vMax - vMin <= 0 (StatusEmptyValueRange, first), null pointers,
+ * the size, steps below 1. */
+OVK_API StatusCode ovkiScale_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16u_C3R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16u_C4R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16u_AC4R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_C4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u16s_AC4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_C3R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_C4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32s_AC4R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiScale_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_8u32f_AC4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16u8u_C3R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16u8u_C4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16u8u_AC4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_C1R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_C3R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_C4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_16s8u_AC4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_C1R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_C3R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_C4R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32s8u_AC4R(const int32_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, AlgorithmHint hint);
+OVK_API StatusCode ovkiScale_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_32f8u_C3R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_32f8u_C4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiScale_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+
+/* Lookup tables. Per channel (C1 one, C3 and AC4 three, C4 four) the caller
+ * gives nLevels[c] >= 2 input levels (ascending) and output values: an input
+ * in [level k, level k + 1) maps by InterpNearest to value k, by
+ * InterpLinear along the line to value k + 1, by InterpCubicParam along the
+ * cubic through four neighbouring pairs (linear for every channel when one
+ * has fewer than 4 levels); inputs below the first level and from the last
+ * on are unchanged. ovkiLUT_GetSize gives the record size for a data type
+ * (Type8u, Type16u, Type16s, Type32f): checks interpolation, null pointers,
+ * size, channels, counts (StatusTooFewLutLevels), type, then the 32-bit
+ * range (StatusSizeBeyondIntRange). ovkiLUT_Init_* builds the record at pSpec
+ * itself (no alignment; the record holds absolute pointers and cannot be
+ * moved); a failed Init leaves no valid record. Integer results are rounded
+ * half up and saturated. ovkiLUT_* applies a record: null pointers, steps
+ * below 1, the size, then a record of another type or layout
+ * (StatusBadArgument). AC4 leaves alpha as it was. */
+typedef struct LutSpec LutSpec;
+OVK_API StatusCode ovkiLUT_GetSize(InterpolationKind interpolation, DataTypeCode dataType, ChannelCode channels, ImageSize roiSize, const int32_t* nLevels, int* pSize);
+OVK_API StatusCode ovkiLUT_Init_8u(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const int32_t* const* pValues, const int32_t* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_Init_16u(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const int32_t* const* pValues, const int32_t* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_Init_16s(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const int32_t* const* pValues, const int32_t* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_Init_32f(InterpolationKind interpolation, ChannelCode channels, ImageSize roiSize, const float* const* pValues, const float* const* pLevels, const int32_t* nLevels, LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const LutSpec* pSpec);
+OVK_API StatusCode ovkiLUT_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const LutSpec* pSpec);
+
+/* LUTPalette: pDst = pTable[pSrc AND (2^nBitSize - 1)] (C3, C4, AC4: one
+ * palette per channel, pTable[c]; 24u: three-byte entries and pixels). AC4
+ * leaves the destination alpha as it was. Checks: null pointers, the size,
+ * null channel palettes, nBitSize outside 1..8 (8u) or 1..16 (16u)
+ * (StatusOutOfRange), steps below the row sizes (StatusBadStep). */
+OVK_API StatusCode ovkiLUTPalette_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u32u_C1R(const uint8_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize, const uint32_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_8u24u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t* const* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u8u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u32u_C1R(const uint16_t* pSrc, int srcStep, uint32_t* pDst, int dstStep, ImageSize roiSize, const uint32_t* pTable, int nBitSize);
+OVK_API StatusCode ovkiLUTPalette_16u24u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pTable, int nBitSize);
+
+/* GrayToBin: packed 1-bit rows, bit set where the pixel is greater than the
+ * threshold (NaN gives 0); BinToGray: setValue for a set bit, clearValue
+ * otherwise. The 1-bit row starts at bit (bitOffset mod 8), bit 0 the least
+ * significant, of the byte the pointer addresses; bits outside the row keep
+ * their values. Checks: null pointers, the size, steps below 1, a negative
+ * bit offset (StatusBadSize). */
+OVK_API StatusCode ovkiGrayToBin_8u1u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, uint8_t threshold);
+OVK_API StatusCode ovkiGrayToBin_16u1u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, uint16_t threshold);
+OVK_API StatusCode ovkiGrayToBin_16s1u_C1R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, int16_t threshold);
+OVK_API StatusCode ovkiGrayToBin_32f1u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, float threshold);
+OVK_API StatusCode ovkiBinToGray_1u8u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t clearValue, uint8_t setValue);
+OVK_API StatusCode ovkiBinToGray_1u16u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t clearValue, uint16_t setValue);
+OVK_API StatusCode ovkiBinToGray_1u16s_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t clearValue, int16_t setValue);
+OVK_API StatusCode ovkiBinToGray_1u32f_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, float* pDst, int dstStep, ImageSize roiSize, float clearValue, float setValue);
 
 /* Alpha compositing of 8u images with per-pixel alpha: pSrc1 (upper) on
  * pSrc2 (lower) by alphaType (AlphaOver .. AlphaPlus, and the Premul forms

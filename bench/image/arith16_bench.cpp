@@ -1,6 +1,6 @@
-// Unsigned 16-bit multiplication, division with a rounding mode and shifts
-// on 1920x1080 one-channel images, against OpenCV's multiply and divide and
-// against a plain copy of the same bytes (the memory baseline).
+// Unsigned 16-bit multiplication and division, division with a rounding mode
+// and shifts on 1920x1080 one-channel images, against OpenCV's multiply and
+// divide and against a plain copy of the same bytes (the memory baseline).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
+
+// The rivals run on one thread, as ours do.
+const bool kOneThread = (cv::setNumThreads(1), true);
 
 template <class T>
 std::vector<T> data(int seed) {
@@ -40,6 +43,15 @@ void BM_Div8uCv(benchmark::State& st) {
   cv::Mat ma(kH, kW, CV_8U, a.data()), mb(kH, kW, CV_8U, b.data()), md(kH, kW, CV_8U, d.data());
   for (auto _ : st) cv::divide(mb, ma, md);
 }
+void BM_Div16uOvk(benchmark::State& st) {
+  auto a = data<uint16_t>(1), b = data<uint16_t>(2), d = a;
+  for (auto _ : st) ovkiDiv_16u_C1RSfs(a.data(), kW * 2, b.data(), kW * 2, d.data(), kW * 2, ImageSize{kW, kH}, 0);
+}
+void BM_Div16uCv(benchmark::State& st) {
+  auto a = data<uint16_t>(1), b = data<uint16_t>(2), d = a;
+  cv::Mat ma(kH, kW, CV_16U, a.data()), mb(kH, kW, CV_16U, b.data()), md(kH, kW, CV_16U, d.data());
+  for (auto _ : st) cv::divide(mb, ma, md);
+}
 void BM_RShift8uOvk(benchmark::State& st) {
   auto a = data<uint8_t>(1), d = a;
   for (auto _ : st) ovkiRShiftC_8u_C1R(a.data(), kW, 3, d.data(), kW, ImageSize{kW, kH});
@@ -61,6 +73,8 @@ BENCHMARK(BM_Mul16uOvk);
 BENCHMARK(BM_Mul16uCv);
 BENCHMARK(BM_DivRound8uOvk);
 BENCHMARK(BM_Div8uCv);
+BENCHMARK(BM_Div16uOvk);
+BENCHMARK(BM_Div16uCv);
 BENCHMARK(BM_RShift8uOvk);
 BENCHMARK(BM_RShift16sC3Ovk);
 BENCHMARK(BM_Copy8u);

@@ -344,6 +344,231 @@ StatusCode imagesRound(const T* v, int vStep, const T* n, int nStep, T* d, int d
   return zero ? StatusZeroDivisorMet : StatusOk;
 }
 
+
+// Unsigned 16-bit division. One-channel rows (and C3, C4 as longer rows,
+// and constant rows of equal constants) store n * 2^-f / v rounded to
+// nearest and saturated to 65535: the quotient of exactly represented
+// operands is one IEEE division, in single precision for factors from -7
+// up (n * 2^7 stays below 2^23, so a non-tie quotient lies farther from a
+// tie than half an ulp of any quotient that does not saturate) and in
+// double precision below; the quotient is rounded half to even by explicit
+// rounding, whatever the caller's rounding mode (which nothing here
+// reads or changes). Factors from 17 on give
+// 0, from -32 down 65535 for a nonzero dividend: the factor is clamped to
+// those bounds. A zero divisor stores 65535 over a nonzero dividend and 0
+// over 0 and makes the call return StatusZeroDivisorMet.
+//
+// AC4 rows and per-channel constants that differ compute in fixed point:
+// Q = floor(n * 2^(16 - f) / v) (v * 2^f shifted for f >= 0), stored as
+// (Q + 32767 + 2 * bit 16 of Q) >> 16, limited to 65535. That is the exact
+// rounding except for fractions within 2^-16 of one half (32768 / 65535
+// gives 0, 49153 / 32769 gives 2).
+namespace u16 {
+
+using U = std::uint16_t;
+
+inline int clampF(int f) { return f > 17 ? 17 : f < -32 ? -32 : f; }
+
+// One element of a one-channel row (f already clamped).
+inline U quotient(U v, U n, int f, int& zero) {
+  if (v == 0) {
+    zero = 1;
+    return n ? U(65535) : U(0);
+  }
+  double q;
+  if (f >= -7) {
+    const float nf = std::ldexp(static_cast<float>(n), f < 0 ? -f : 0);
+    const float vf = std::ldexp(static_cast<float>(v), f > 0 ? f : 0);
+    q = nf / vf;
+  } else {
+    q = std::ldexp(static_cast<double>(n), -f) / v;
+  }
+  q = q > 65535.0 ? 65535.0 : q;
+  const double r = std::floor(q), h = q - r;  // both exact
+  return static_cast<U>(h > 0.5 || (h == 0.5 && std::fmod(r, 2.0) != 0) ? r + 1 : r);
+}
+
+// Vector part of a one-channel row; returns elements done.
+inline std::int64_t quotientsVector(const U* v, const U* n, U* d, std::int64_t len, int f, int& zero) {
+  std::int64_t i = 0;
+  const hn::ScalableTag<std::int32_t> di;
+  const hn::Rebind<U, decltype(di)> du;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(di));
+  const auto zi = hn::Zero(di);
+  if (f >= -7) {
+    // IEEE gives n / 0 = +inf, clamped to 65535, and 0 / 0 = NaN, which the
+    // clamp (maximum first) turns into 0: zero divisors need no lane fix-up.
+    const hn::Rebind<float, decltype(di)> df;
+    const auto sn = hn::Set(df, std::ldexp(1.0f, f < 0 ? -f : 0)), sd = hn::Set(df, std::ldexp(1.0f, f > 0 ? f : 0));
+    const auto top = hn::Set(df, 65535.0f), zf = hn::Zero(df);
+    auto least = hn::Set(di, 1);
+    auto one = [&](std::int64_t k) {
+      const auto vi = hn::PromoteTo(di, hn::LoadU(du, v + k)), ni = hn::PromoteTo(di, hn::LoadU(du, n + k));
+      least = hn::Min(least, vi);
+      auto q = f == 0 ? hn::Div(hn::ConvertTo(df, ni), hn::ConvertTo(df, vi))
+                      : hn::Div(hn::Mul(hn::ConvertTo(df, ni), sn), hn::Mul(hn::ConvertTo(df, vi), sd));
+      return hn::DemoteTo(du, pack::toInt32InRange(di, hn::Round(pack::clampNan<false>(q, zf, top))));
+    };
+    for (; i + 2 * L <= len; i += 2 * L) {
+      const auto a = one(i), b = one(i + L);
+      hn::StoreU(a, du, d + i);
+      hn::StoreU(b, du, d + i + L);
+    }
+    for (; i + L <= len; i += L) hn::StoreU(one(i), du, d + i);
+    if (!hn::AllFalse(di, hn::Eq(least, zi))) zero = 1;
+  } else {
+    const hn::ScalableTag<double> dd;
+    const hn::Rebind<std::int32_t, decltype(dd)> dh;
+    const hn::Rebind<U, decltype(dd)> dhu;
+    const std::int64_t H = static_cast<std::int64_t>(hn::Lanes(dd));
+    const auto sn = hn::Set(dd, std::ldexp(1.0, -f)), top = hn::Set(dd, 65535.0);
+    const auto zh = hn::Zero(dh), fullh = hn::Set(dh, 65535);
+    auto anyZeroH = hn::Zero(dh);
+    for (; i + H <= len; i += H) {
+      const auto vi = hn::PromoteTo(dh, hn::LoadU(dhu, v + i)), ni = hn::PromoteTo(dh, hn::LoadU(dhu, n + i));
+      const auto vz = hn::Eq(vi, zh);
+      anyZeroH = hn::Or(anyZeroH, hn::VecFromMask(dh, vz));
+      const auto vd = hn::PromoteTo(dd, hn::IfThenElse(vz, hn::Set(dh, 1), vi));
+      const auto q = hn::Min(hn::Div(hn::Mul(hn::PromoteTo(dd, ni), sn), vd), top);
+      const auto r = hn::DemoteTo(dh, hn::Round(q));
+      hn::StoreU(hn::DemoteTo(dhu, hn::IfThenElse(vz, hn::IfThenElseZero(hn::Gt(ni, zh), fullh), r)), dhu, d + i);
+    }
+    if (!hn::AllTrue(dh, hn::Eq(anyZeroH, zh))) zero = 1;
+  }
+  return i;
+}
+
+inline int quotientsRow(const U* v, const U* n, U* d, std::int64_t len, int f) {
+  int zero = 0;
+  std::int64_t i = quotientsVector(v, n, d, len, f, zero);
+  for (; i < len; ++i) st(d, i, quotient(ld(v, i), ld(n, i), f, zero));
+  return zero;
+}
+
+// Fixed-point element for a nonzero divisor v (any factor).
+inline U fixedPoint(std::uint32_t v, U n, int f) {
+  if (n == 0 || f >= 17) return 0;
+  if (f <= -32) return 65535;
+  std::uint64_t q;
+  if (f >= 0)
+    q = (std::uint64_t{n} << 16) / (std::uint64_t{v} << f);
+  else
+    q = (std::uint64_t{n} << (16 - f)) / v;
+  const std::uint64_t r = (q + 32767 + 2 * ((q >> 16) & 1)) >> 16;
+  return static_cast<U>(r > 65535 ? 65535 : r);
+}
+
+inline int fixedPointRowAC4(const U* v, const U* n, U* d, std::int64_t len, int f) {
+  int zero = 0;
+  for (std::int64_t i = 0; i < len; i += 4)
+    for (int c = 0; c < 3; ++c) {
+      const U vv = ld(v, i + c), nn = ld(n, i + c);
+      if (vv == 0) zero = 1;
+      st(d, i + c, vv == 0 ? (nn ? U(65535) : U(0)) : fixedPoint(vv, nn, f));
+    }
+  return zero;
+}
+
+// d = n / v over two images (in place: v = pSrc, n = d = pSrcDst). C3 and C4
+// test the size first and run as one-channel rows.
+template <int kLayout>
+StatusCode images(const U* v, std::int64_t vStep, const U* n, std::int64_t nStep, U* d, std::int64_t dStep,
+                  std::int64_t width, std::int64_t height, int f) {
+  if constexpr (kLayout == kC3 || kLayout == kC4) {
+    if (width < 1 || height < 1) return StatusBadSize;
+    return images<kC1>(v, vStep, n, nStep, d, dStep, width * kLayout, height, f);
+  } else {
+    if (v == nullptr || n == nullptr || d == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    const int g = clampF(f);
+    const int zero =
+        kLayout == kAC4
+            ? region::walk<U, 4>(v, vStep, n, nStep, d, dStep, width, height,
+                                 [&](const U* rv, const U* rn, U* rd, std::int64_t m) { return fixedPointRowAC4(rv, rn, rd, m, g); })
+            : region::walk<U, 1>(v, vStep, n, nStep, d, dStep, width, height,
+                                 [&](const U* rv, const U* rn, U* rd, std::int64_t m) { return quotientsRow(rv, rn, rd, m, g); });
+    return zero ? StatusZeroDivisorMet : StatusOk;
+  }
+}
+
+template <int kLayout>
+StatusCode imagesL(const U* v, std::int64_t vStep, const U* n, std::int64_t nStep, U* d, std::int64_t dStep,
+                   ImageSizeL roi, int f) {
+  constexpr std::int64_t kPixel = 2 * (kLayout == kAC4 ? 4 : kLayout);
+  return region::frameL(region::narrowStep(vStep) && region::narrowStep(nStep) && region::narrowStep(dStep), kPixel,
+                        roi, v != nullptr && n != nullptr && d != nullptr,
+                        [&](std::int64_t w, std::int64_t h) { return images<kLayout>(v, vStep, n, nStep, d, dStep, w, h, f); });
+}
+
+// One-channel division by the constant c (C1 forms, and C3/C4 with equal
+// constants on rows of width * channels): the special cases come first, in
+// the order of the forms (a large factor clears the region before the size
+// is looked at; c = 1 at factor 0 is a copy, in place nothing).
+template <bool kInPlace>
+StatusCode constantC1(const U* s, std::int64_t sStep, U c, U* d, std::int64_t dStep, std::int64_t width,
+                      std::int64_t height, int f) {
+  if constexpr (kInPlace) {
+    if (f >= 17 && c != 0) return region::zeroFill<U, kC1>(d, dStep, width, height);
+    if (d == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    if (c == 0) return StatusZeroDivision;
+    if (c == 1 && f == 0) return StatusOk;
+  } else {
+    if (f >= 17 && c != 0) {
+      if (s == nullptr) return StatusNullPointer;
+      return region::zeroFill<U, kC1>(d, dStep, width, height);
+    }
+    if (f == 0 && c == 1) return copyImage<U, 1>(s, sStep, d, dStep, width, height);
+    if (s == nullptr || d == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    if (c == 0) return StatusZeroDivision;
+  }
+  const int g = clampF(f);
+  region::walkConst<U, 1>(s, sStep, &c, d, dStep, width, height,
+                          [&](const U* rs, const U* rc, U* rd, std::int64_t m) { return quotientsRow(rc, rs, rd, m, g); });
+  return StatusOk;
+}
+
+// Per-channel constants: values holds three (C3, AC4) or four (C4).
+template <int kLayout, bool kInPlace>
+StatusCode constant(const U* s, std::int64_t sStep, const U* values, U* d, std::int64_t dStep, std::int64_t width,
+                    std::int64_t height, int f) {
+  if constexpr (kLayout == kC1) {
+    return constantC1<kInPlace>(s, sStep, ld(values, 0), d, dStep, width, height, f);
+  } else {
+    if (s == nullptr || d == nullptr || values == nullptr) return StatusNullPointer;
+    if (width < 1 || height < 1) return StatusBadSize;
+    constexpr int kValued = kLayout == kC4 ? 4 : 3;
+    constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+    U c[4] = {1, 1, 1, 1};
+    bool equal = true;
+    for (int k = 0; k < kValued; ++k) {
+      c[k] = ld(values, k);
+      equal = equal && c[k] == c[0];
+    }
+    if (kLayout != kAC4 && equal) return constantC1<kInPlace>(s, sStep, c[0], d, dStep, width * kLayout, height, f);
+    for (int k = 0; k < kValued; ++k)
+      if (c[k] == 0) return StatusZeroDivision;
+    if (f >= 17) return region::zeroFill<U, kLayout>(d, dStep, width, height);
+    region::walk1<U, kElems>(s, sStep, d, dStep, width, height, [&](const U* rs, U* rd, std::int64_t m) {
+      for (std::int64_t i = 0; i < m; i += kElems)
+        for (int k = 0; k < kValued; ++k) st(rd, i + k, fixedPoint(c[k], ld(rs, i + k), f));
+      return 0;
+    });
+    return StatusOk;
+  }
+}
+
+template <int kLayout, bool kInPlace>
+StatusCode constantL(const U* s, std::int64_t sStep, const U* values, U* d, std::int64_t dStep, ImageSizeL roi, int f) {
+  constexpr std::int64_t kPixel = 2 * (kLayout == kAC4 ? 4 : kLayout);
+  return region::frameL(region::narrowStep(sStep) && region::narrowStep(dStep), kPixel, roi,
+                        s != nullptr && d != nullptr && values != nullptr,
+                        [&](std::int64_t w, std::int64_t h) { return constant<kLayout, kInPlace>(s, sStep, values, d, dStep, w, h, f); });
+}
+
+}  // namespace u16
+
 }  // namespace ovk::image::div
 
 #endif  // OVK_IMAGE_ARITH_DIV_H

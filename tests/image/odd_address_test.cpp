@@ -739,6 +739,72 @@ std::vector<Entry> entries() {
       reduce<s16, s16>(OVK_NAME(ovkiMinMax_16s_C1R), 1),
       reduce<float, float>(OVK_NAME(ovkiMax_32f_C4R), 4),
       reduce<u16, double>(OVK_NAME(ovkiNorm_L2_16u_C1R), 1),
+      binary<u16>(OVK_NAME(ovkiMulScale_16u_C4R), 4),
+      {"ovkiDiv_16u_C3RSfs", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 3);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 3);
+         const int bs = e.step();
+         u16* d = e.image<u16>(W, H, 3, true);
+         return ovkiDiv_16u_C3RSfs(a, as, b, bs, d, e.step(), kRoi, -3);
+       }},
+      {"ovkiMulC64f_16s_C3R", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(W, H, 3);
+         const int as = e.step();
+         s16* d = e.image<s16>(W, H, 3, true);
+         const double c[3] = {0.37, -1.5, 2.25};
+         return ovkiMulC64f_16s_C3R(a, as, c, d, e.step(), kRoi, HintNone, RoundNearestEven);
+       }},
+      {"ovkiScale_16u8u_C3R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 3);
+         const int as = e.step();
+         std::uint8_t* d = e.image<std::uint8_t>(W, H, 3, true);
+         return ovkiScale_16u8u_C3R(a, as, d, e.step(), kRoi, HintAccurate);
+       }},
+      {"ovkiLUT_16s_C3R", StatusOk,
+       [](Env& e) {
+         const std::int32_t lev[4] = {-30000, -100, 50, 20000}, val[4] = {5, -900, 3000, 40000}, n[3] = {4, 4, 4};
+         const std::int32_t* pv[3] = {val, val, val};
+         const std::int32_t* pl[3] = {lev, lev, lev};
+         int size = 0;
+         ovkiLUT_GetSize(InterpCubicParam, Type16s, ChannelsC3, kRoi, n, &size);
+         auto* spec = reinterpret_cast<LutSpec*>(e.scratch(size));
+         ovkiLUT_Init_16s(InterpCubicParam, ChannelsC3, kRoi, pv, pl, n, spec);
+         const s16* a = e.image<s16>(W, H, 3);
+         const int as = e.step();
+         s16* d = e.image<s16>(W, H, 3, true);
+         return ovkiLUT_16s_C3R(a, as, d, e.step(), kRoi, spec);
+       }},
+      {"ovkiLUTPalette_16u_C3R", StatusOk,
+       [](Env& e) {
+         static std::vector<u16> pal = [] {
+           std::vector<u16> p(4096);
+           for (int i = 0; i < 4096; ++i) p[i] = static_cast<u16>(i * 40503u);
+           return p;
+         }();
+         const u16* p3[3] = {pal.data(), pal.data() + 1, pal.data() + 2};
+         const u16* a = e.image<u16>(W, H, 3);
+         const int as = e.step();
+         u16* d = e.image<u16>(W, H, 3, true);
+         return ovkiLUTPalette_16u_C3R(a, as, d, e.step(), kRoi, p3, 12);
+       }},
+      {"ovkiGrayToBin_16s1u_C1R", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(W, H, 1);
+         const int as = e.step();
+         std::uint8_t* d = e.image<std::uint8_t>((W + 7) / 8 + 1, H, 1, true);
+         return ovkiGrayToBin_16s1u_C1R(a, as, d, e.step(), 3, kRoi, -5);
+       }},
+      {"ovkiBinToGray_1u32f_C1R", StatusOk,
+       [](Env& e) {
+         const std::uint8_t* a = e.image<std::uint8_t>((W + 7) / 8 + 1, H, 1);
+         const int as = e.step();
+         float* d = e.image<float>(W, H, 1, true);
+         return ovkiBinToGray_1u32f_C1R(a, as, 5, d, e.step(), kRoi, -1.0f, 3.5f);
+       }},
   };
   v.insert(v.end(), more.begin(), more.end());
   return v;
