@@ -386,16 +386,25 @@ constexpr DataTypeCode kTypeOf = std::is_same_v<T, std::uint8_t>    ? Type8u
                                  : std::is_same_v<T, float>         ? Type32f
                                                                     : Type64f;
 
-// The bordered filter of one element type and channel count.
-template <class T, int C>
-StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border,
-                        const T* pValue, const FilterBorderSpec* pSpec, std::uint8_t* pBuffer) {
+// Argument checks of the bordered entries, in their order.
+template <class T>
+StatusCode borderArgs(const T* pSrc, int srcStep, const T* pDst, int dstStep, ImageSize roi, int border,
+                      const T* pValue, const FilterBorderSpec* pSpec, const std::uint8_t* pBuffer) {
   if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
   if ((border & 0xF) == BorderConstant && pValue == nullptr) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   if (srcStep < 1 || std::int64_t{dstStep} < std::int64_t{roi.width} * static_cast<int>(sizeof(T)))
     return StatusBadStep;
   if (!validBorder(border)) return StatusBadBorderType;
+  return StatusOk;
+}
+
+// The bordered filter of one element type and channel count.
+template <class T, int C>
+StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border,
+                        const T* pValue, const FilterBorderSpec* pSpec, std::uint8_t* pBuffer) {
+  const StatusCode st = borderArgs(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
+  if (st != StatusOk) return st;
 
   using A = AccOf<T>;
   constexpr DataTypeCode type = kTypeOf<T>;

@@ -16,36 +16,14 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/filter_call.h"
 #include "image/window_util.h"
 #include "ovki.h"
 
 namespace {
 
 using ovktest::Plane;
-
-template <class T, int C>
-StatusCode callFilter(const T* s, int ss, T* d, int ds, ImageSize r, int b, const T* v, const FilterBorderSpec* sp,
-                      uint8_t* buf) {
-  if constexpr (std::is_same_v<T, uint8_t>) {
-    if constexpr (C == 1) return ovkiFilterBorder_8u_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_8u_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_8u_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else if constexpr (std::is_same_v<T, uint16_t>) {
-    if constexpr (C == 1) return ovkiFilterBorder_16u_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_16u_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_16u_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else if constexpr (std::is_same_v<T, int16_t>) {
-    if constexpr (C == 1) return ovkiFilterBorder_16s_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_16s_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_16s_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else if constexpr (std::is_same_v<T, float>) {
-    if constexpr (C == 1) return ovkiFilterBorder_32f_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_32f_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_32f_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else {
-    return ovkiFilterBorder_64f_C1R(s, ss, d, ds, r, b, v, sp, buf);
-  }
-}
+using ovktest::callFilter;
 
 template <class T>
 constexpr DataTypeCode kType = std::is_same_v<T, uint8_t>    ? Type8u
