@@ -1,7 +1,8 @@
 // Window filters on 1920x1080 images against OpenCV with one thread: the
 // general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9)
 // against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
-// cv::erode; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
+// cv::erode; integer taps with a divisor (8u C1, C4, 16s C1; 3x3, 7x7)
+// against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
 // 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
 #include <benchmark/benchmark.h>
 
@@ -84,6 +85,73 @@ void filterArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FilterOvk)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterCv)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
+
+// Integer taps with a divisor (8u C1, C4; 16s C1) against cv::filter2D with
+// the float kernel taps / divisor. range: type (0 8u, 1 16s), channels, side.
+std::vector<int16_t> intKernel(int k) {
+  std::vector<int16_t> t(size_t(k) * k);
+  for (int i = 0; i < k * k; ++i) t[i] = int16_t((i * 7) % 9 - 2);
+  return t;
+}
+int intDivisor(const std::vector<int16_t>& t) {
+  int s = 0;
+  for (int16_t v : t) s += v;
+  return s != 0 ? s : 1;
+}
+
+void BM_FilterIntOvk(benchmark::State& st) {
+  const bool s16 = st.range(0) == 1;
+  const int c = int(st.range(1)), k = int(st.range(2));
+  const std::vector<int16_t> taps = intKernel(k);
+  const DataTypeCode type = s16 ? Type16s : Type8u;
+  int specSize = 0, bufSize = 0;
+  ovkiFilterBorderGetSize({k, k}, {kW, kH}, type, Type16s, c, &specSize, &bufSize);
+  std::vector<uint8_t> spec(specSize), buf(bufSize);
+  auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+  ovkiFilterBorderInit_16s(taps.data(), {k, k}, intDivisor(taps), type, c, RoundNearestEven, sp);
+  const size_t n = size_t(kW) * kH * c;
+  if (s16) {
+    std::vector<int16_t> src(n), dst(n);
+    fill(src.data(), n);
+    for (auto _ : st) {
+      ovkiFilterBorder_16s_C1R(src.data(), kW * 2, dst.data(), kW * 2, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+      benchmark::ClobberMemory();
+    }
+  } else {
+    std::vector<uint8_t> src(n), dst(n);
+    fill(src.data(), n);
+    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : ovkiFilterBorder_8u_C4R;
+    for (auto _ : st) {
+      fn(src.data(), kW * c, dst.data(), kW * c, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+      benchmark::ClobberMemory();
+    }
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_FilterIntCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const bool s16 = st.range(0) == 1;
+  const int c = int(st.range(1)), k = int(st.range(2));
+  const std::vector<int16_t> taps = intKernel(k);
+  const int d = intDivisor(taps);
+  std::vector<float> f(taps.size());
+  for (size_t i = 0; i < f.size(); ++i) f[i] = float(taps[i]) / float(d);
+  cv::Mat src(kH, kW, s16 ? CV_16SC(c) : CV_8UC(c)), dst;
+  if (s16) fill(src.ptr<int16_t>(), src.total() * c); else fill(src.data, src.total() * c);
+  const cv::Mat kern(k, k, CV_32F, f.data());
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point((k - 1) / 2, (k - 1) / 2), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void filterIntArgs(benchmark::internal::Benchmark* b) {
+  for (int k : {3, 7}) b->Args({0, 1, k})->Args({0, 4, k})->Args({1, 1, k});
+}
+BENCHMARK(BM_FilterIntOvk)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterIntCv)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
 
 // range: channels, mask side.
 void BM_MinOvk(benchmark::State& st) {

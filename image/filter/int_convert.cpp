@@ -16,7 +16,8 @@ namespace ovk::image::filter {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
-using DI = hn::ScalableTag<std::int32_t>;
+// Fixed 256-bit vectors: the byte packing below relies on their layout.
+using DI = hn::Full256<std::int32_t>;
 using DF = hn::Rebind<float, DI>;
 
 // Runs q over the row in vectors; q maps a vector of sums to a vector of
@@ -32,6 +33,17 @@ void convertRow(const std::int32_t* sums, int n, T* dst, Q&& q) {
     return hn::DemoteTo(dt, v);
   };
   int i = 0;
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    // Sixteen at a time: signed saturation to 16 bits, then unsigned to 8.
+    const hn::Full128<std::int16_t> dh;
+    const hn::Full256<std::int16_t> dw;
+    const hn::Full128<std::uint8_t> db;
+    for (; i + 2 * N <= n; i += 2 * N) {
+      const auto a = hn::DemoteTo(dh, q(hn::LoadU(di, sums + i)));
+      const auto b = hn::DemoteTo(dh, q(hn::LoadU(di, sums + i + N)));
+      hn::StoreU(hn::DemoteTo(db, hn::Combine(dw, b, a)), db, dst + i);
+    }
+  }
   for (; i + N <= n; i += N) hn::StoreU(sat(q(hn::LoadU(di, sums + i))), dt, dst + i);
   if (i < n) {
     alignas(64) std::int32_t in[hn::MaxLanes(di)] = {};

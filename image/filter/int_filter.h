@@ -87,6 +87,266 @@ void intSums(const S* const* rows, const std::int16_t* last, int kw, int kh, int
   }
 }
 
+// Taps in pairs for the pair multiply-add: each term multiplies two pixels
+// (footprint rows ra, rb at element offsets oa, ob) by two taps packed as
+// (a & 0xFFFF) | b << 16. Neighbouring taps of a row pair up; the odd last
+// taps of the rows pair across rows, a final single one with 0.
+struct PairTerm {
+  int ra, oa, rb, ob;
+  std::int32_t taps;
+};
+constexpr int kMaxPairTerms = 160;
+
+inline int pairTerms(const std::int16_t* last, int kw, int kh, int C, PairTerm* out) {
+  int n = 0, single = -1;
+  auto pack = [](std::int16_t a, std::int16_t b) {
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
+                                     static_cast<std::uint16_t>(a));
+  };
+  for (int r = 0; r < kh; ++r) {
+    const std::int16_t* t = last - r * kw;
+    for (int c = 0; c + 1 < kw; c += 2) {
+      if (n == kMaxPairTerms) return -1;
+      out[n++] = {r, c * C, r, (c + 1) * C, pack(t[-c], t[-(c + 1)])};
+    }
+    if (kw & 1) {
+      if (single < 0) {
+        if (n == kMaxPairTerms) return -1;
+        single = n;
+        out[n++] = {r, (kw - 1) * C, r, (kw - 1) * C, pack(t[-(kw - 1)], 0)};
+      } else {
+        out[single].rb = r;
+        out[single].taps = pack(static_cast<std::int16_t>(out[single].taps & 0xFFFF), t[-(kw - 1)]);
+        single = -1;
+      }
+    }
+  }
+  return n;
+}
+
+// Exact 32-bit sums of elements [e0, e1) by pairs: pixels widened to 16
+// bits, each term one 16-bit pair multiply-add into 32 bits. Blocks of 16
+// outputs in fixed 256-bit vectors (the interleave of 128-bit halves is
+// undone once at the store); the rest by intSums.
+template <class S>
+void pairSums(const S* const* rows, const PairTerm* terms, int nTerms, const std::int16_t* last, int kw, int kh,
+              int C, int e0, int e1, std::int32_t* out) {
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full256<std::int16_t> d16;
+  auto load = [&](const S* p) {
+    if constexpr (std::is_same_v<S, std::uint8_t>)
+      return hn::PromoteTo(d16, hn::LoadU(hn::Full128<std::uint8_t>(), p));
+    else
+      return hn::LoadU(d16, p);
+  };
+  auto madd = [&](hn::Vec<decltype(d16)> a, hn::Vec<decltype(d16)> t, hn::Vec<decltype(d32)> acc) {
+    hn::Vec<decltype(d32)> unused = hn::Zero(d32);
+    return hn::ReorderWidenMulAccumulate(d32, a, t, acc, unused);
+  };
+  int e = e0;
+  for (; e + 32 <= e1; e += 32) {
+    auto l0 = hn::Zero(d32), h0 = l0, l1 = l0, h1 = l0;
+    for (int i = 0; i < nTerms; ++i) {
+      const PairTerm& q = terms[i];
+      const S* pa = rows[q.ra] + e + q.oa;
+      const S* pb = rows[q.rb] + e + q.ob;
+      const auto t = hn::BitCast(d16, hn::Set(d32, q.taps));
+      const auto a0 = load(pa), b0 = load(pb), a1 = load(pa + 16), b1 = load(pb + 16);
+      l0 = madd(hn::InterleaveLower(d16, a0, b0), t, l0);
+      h0 = madd(hn::InterleaveUpper(d16, a0, b0), t, h0);
+      l1 = madd(hn::InterleaveLower(d16, a1, b1), t, l1);
+      h1 = madd(hn::InterleaveUpper(d16, a1, b1), t, h1);
+    }
+    std::int32_t* o = out + (e - e0);
+    hn::StoreU(hn::ConcatLowerLower(d32, h0, l0), d32, o);
+    hn::StoreU(hn::ConcatUpperUpper(d32, h0, l0), d32, o + 8);
+    hn::StoreU(hn::ConcatLowerLower(d32, h1, l1), d32, o + 16);
+    hn::StoreU(hn::ConcatUpperUpper(d32, h1, l1), d32, o + 24);
+  }
+  for (; e + 16 <= e1; e += 16) {
+    auto l0 = hn::Zero(d32), h0 = l0;
+    for (int i = 0; i < nTerms; ++i) {
+      const PairTerm& q = terms[i];
+      const auto t = hn::BitCast(d16, hn::Set(d32, q.taps));
+      const auto a0 = load(rows[q.ra] + e + q.oa), b0 = load(rows[q.rb] + e + q.ob);
+      l0 = madd(hn::InterleaveLower(d16, a0, b0), t, l0);
+      h0 = madd(hn::InterleaveUpper(d16, a0, b0), t, h0);
+    }
+    std::int32_t* o = out + (e - e0);
+    hn::StoreU(hn::ConcatLowerLower(d32, h0, l0), d32, o);
+    hn::StoreU(hn::ConcatUpperUpper(d32, h0, l0), d32, o + 8);
+  }
+  if (e < e1) intSums(rows, last, kw, kh, C, e, e1, out + (e - e0));
+}
+
+// One-channel pairs: a 16-bit lane pair of the row loaded at column c holds
+// the pixels (x + c, x + c + 1) of output x for every even lane offset, so
+// a load at c gives the even outputs and one at c + 1 the odd ones of a tap
+// pair (c, c + 1); a single tap c multiplies the load at c by (a, 0) for the
+// even outputs and by (0, a) for the odd ones, reading nothing past column
+// c + 15.
+struct RowPair {
+  int r, c;
+  std::int32_t even, odd;  // packed taps for the even and the odd outputs
+  bool single;
+};
+
+inline int rowPairs(const std::int16_t* last, int kw, int kh, RowPair* out) {
+  auto pack = [](std::int16_t a, std::int16_t b) {
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
+                                     static_cast<std::uint16_t>(a));
+  };
+  int n = 0;
+  for (int r = 0; r < kh; ++r) {
+    const std::int16_t* t = last - r * kw;
+    for (int c = 0; c < kw; c += 2) {
+      if (n == kMaxPairTerms) return -1;
+      if (c + 1 < kw)
+        out[n++] = {r, c, pack(t[-c], t[-(c + 1)]), pack(t[-c], t[-(c + 1)]), false};
+      else
+        out[n++] = {r, c, pack(t[-c], 0), pack(0, t[-c]), true};
+    }
+  }
+  return n;
+}
+
+template <class S>
+void rowPairSums(const S* const* rows, const RowPair* terms, int nTerms, const std::int16_t* last, int kw, int kh,
+                 int e0, int e1, std::int32_t* out) {
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full256<std::int16_t> d16;
+  auto load = [&](const S* p) {
+    if constexpr (std::is_same_v<S, std::uint8_t>)
+      return hn::PromoteTo(d16, hn::LoadU(hn::Full128<std::uint8_t>(), p));
+    else
+      return hn::LoadU(d16, p);
+  };
+  auto madd = [&](hn::Vec<decltype(d16)> a, std::int32_t t, hn::Vec<decltype(d32)> acc) {
+    hn::Vec<decltype(d32)> unused = hn::Zero(d32);
+    return hn::ReorderWidenMulAccumulate(d32, a, hn::BitCast(d16, hn::Set(d32, t)), acc, unused);
+  };
+  auto store = [&](hn::Vec<decltype(d32)> ev, hn::Vec<decltype(d32)> od, std::int32_t* o) {
+    const auto lo = hn::InterleaveLower(d32, ev, od), hi = hn::InterleaveUpper(d32, ev, od);
+    hn::StoreU(hn::ConcatLowerLower(d32, hi, lo), d32, o);
+    hn::StoreU(hn::ConcatUpperUpper(d32, hi, lo), d32, o + 8);
+  };
+  int e = e0;
+  for (; e + 32 <= e1; e += 32) {
+    auto ev0 = hn::Zero(d32), od0 = ev0, ev1 = ev0, od1 = ev0;
+    for (int i = 0; i < nTerms; ++i) {
+      const RowPair& q = terms[i];
+      const S* p = rows[q.r] + e + q.c;
+      const auto a0 = load(p), a1 = load(p + 16);
+      ev0 = madd(a0, q.even, ev0);
+      ev1 = madd(a1, q.even, ev1);
+      if (q.single) {
+        od0 = madd(a0, q.odd, od0);
+        od1 = madd(a1, q.odd, od1);
+      } else {
+        od0 = madd(load(p + 1), q.odd, od0);
+        od1 = madd(load(p + 17), q.odd, od1);
+      }
+    }
+    store(ev0, od0, out + (e - e0));
+    store(ev1, od1, out + (e - e0) + 16);
+  }
+  for (; e + 16 <= e1; e += 16) {
+    auto ev0 = hn::Zero(d32), od0 = ev0;
+    for (int i = 0; i < nTerms; ++i) {
+      const RowPair& q = terms[i];
+      const S* p = rows[q.r] + e + q.c;
+      const auto a0 = load(p);
+      ev0 = madd(a0, q.even, ev0);
+      od0 = madd(q.single ? a0 : load(p + 1), q.odd, od0);
+    }
+    store(ev0, od0, out + (e - e0));
+  }
+  if (e < e1) intSums(rows, last, kw, kh, 1, e, e1, out + (e - e0));
+}
+
+// One-channel 8u in four phases. A 32-byte load at column c, read as 16-bit
+// lanes, splits by a mask and a shift into the pixels (c, c + 2) of the
+// outputs x = 0, 4, ... (even bytes) and x = 1, 5, ... (odd bytes) as lane
+// pairs: taps pair with the tap two columns on, (c, c + 2) at loads c and
+// c + 2 give the four phases of 32 outputs; a single tap c multiplies the
+// one load at c by (a, 0) for phases 0, 1 and (0, a) for phases 2, 3.
+// Nothing past column c + 33 of a pair (c + 31 of a single) is read.
+struct PhasePair {
+  int r, c;
+  std::int32_t taps;  // (a, b) packed; single: (a, 0)
+  std::int32_t high;  // single: (0, a)
+  bool single;
+};
+
+inline int phasePairs(const std::int16_t* last, int kw, int kh, PhasePair* out) {
+  auto pack = [](std::int16_t a, std::int16_t b) {
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
+                                     static_cast<std::uint16_t>(a));
+  };
+  int n = 0;
+  for (int r = 0; r < kh; ++r) {
+    const std::int16_t* t = last - r * kw;
+    for (int par = 0; par < 2; ++par)
+      for (int c = par; c < kw; c += 4) {
+        if (n == kMaxPairTerms) return -1;
+        if (c + 2 < kw)
+          out[n++] = {r, c, pack(t[-c], t[-(c + 2)]), 0, false};
+        else
+          out[n++] = {r, c, pack(t[-c], 0), pack(0, t[-c]), true};
+      }
+  }
+  return n;
+}
+
+inline void phaseSums8u(const std::uint8_t* const* rows, const PhasePair* terms, int nTerms,
+                        const std::int16_t* last, int kw, int kh, int e0, int e1, std::int32_t* out) {
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full256<std::int16_t> d16;
+  const hn::Full256<std::uint16_t> du;
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full256<std::int64_t> d64;
+  const auto mask = hn::Set(du, 0xFF);
+  auto madd = [&](hn::Vec<decltype(du)> a, std::int32_t t, hn::Vec<decltype(d32)> acc) {
+    hn::Vec<decltype(d32)> unused = hn::Zero(d32);
+    return hn::ReorderWidenMulAccumulate(d32, hn::BitCast(d16, a), hn::BitCast(d16, hn::Set(d32, t)), acc, unused);
+  };
+  int e = e0;
+  for (; e + 32 <= e1; e += 32) {
+    auto v0 = hn::Zero(d32), v1 = v0, v2 = v0, v3 = v0;
+    for (int i = 0; i < nTerms; ++i) {
+      const PhasePair& q = terms[i];
+      const std::uint8_t* p = rows[q.r] + e + q.c;
+      const auto a = hn::BitCast(du, hn::LoadU(d8, p));
+      const auto ae = hn::And(a, mask), ao = hn::ShiftRight<8>(a);
+      v0 = madd(ae, q.taps, v0);
+      v1 = madd(ao, q.taps, v1);
+      if (q.single) {
+        v2 = madd(ae, q.high, v2);
+        v3 = madd(ao, q.high, v3);
+      } else {
+        const auto b = hn::BitCast(du, hn::LoadU(d8, p + 2));
+        v2 = madd(hn::And(b, mask), q.taps, v2);
+        v3 = madd(hn::ShiftRight<8>(b), q.taps, v3);
+      }
+    }
+    // Lane k of phase f is output 4k + f.
+    const auto A = hn::BitCast(d64, hn::InterleaveLower(d32, v0, v1));
+    const auto B = hn::BitCast(d64, hn::InterleaveLower(d32, v2, v3));
+    const auto Cc = hn::BitCast(d64, hn::InterleaveUpper(d32, v0, v1));
+    const auto D = hn::BitCast(d64, hn::InterleaveUpper(d32, v2, v3));
+    const auto r0 = hn::BitCast(d32, hn::InterleaveLower(d64, A, B));
+    const auto r1 = hn::BitCast(d32, hn::InterleaveUpper(d64, A, B));
+    const auto r2 = hn::BitCast(d32, hn::InterleaveLower(d64, Cc, D));
+    const auto r3 = hn::BitCast(d32, hn::InterleaveUpper(d64, Cc, D));
+    std::int32_t* o = out + (e - e0);
+    hn::StoreU(hn::ConcatLowerLower(d32, r1, r0), d32, o);
+    hn::StoreU(hn::ConcatLowerLower(d32, r3, r2), d32, o + 8);
+    hn::StoreU(hn::ConcatUpperUpper(d32, r1, r0), d32, o + 16);
+    hn::StoreU(hn::ConcatUpperUpper(d32, r3, r2), d32, o + 24);
+  }
+  if (e < e1) intSums(rows, last, kw, kh, 1, e, e1, out + (e - e0));
+}
+
 // The 64-bit sum of one element.
 template <class S>
 std::int64_t intSum64(const S* const* rows, const std::int16_t* last, int kw, int kh, int C, int e) {
@@ -155,6 +415,14 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   const bool accurate = flag || mode == RoundNearestAway;
   const bool usable = s.tapPairsUsable != 0;
   const bool fused = C == 1 || ownGetFeature(0x8000000) != 0;
+  PairTerm terms[C == 1 ? 1 : kMaxPairTerms];
+  RowPair rowTerms[C == 1 ? kMaxPairTerms : 1];
+  // Every path that forms 32-bit sums keeps the absolute taps below 2^31 /
+  // 255 (8u) or 65535 (16s), so no pair sum leaves 32 bits.
+  PhasePair phase[is8u && C == 1 ? kMaxPairTerms : 1];
+  int nPhase = -1;
+  if constexpr (is8u && C == 1) nPhase = phasePairs(last, kw, kh, phase);
+  const int nTerms = C == 1 ? rowPairs(last, kw, kh, rowTerms) : pairTerms(last, kw, kh, C, terms);
   float factor = s.scaleFactor, divisorFloat = s.divisorFloat, scaleValue = s.scaleValue;
 
   // The path of a band or interior piece of width w.
@@ -219,7 +487,14 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
       alignas(64) std::int32_t sums[kChunk];
       for (int e = e0; e < e1; e += kChunk) {
         const int m = e1 - e < kChunk ? e1 - e : kChunk;
-        intSums(rows, last, kw, kh, C, e, e + m, sums);
+        if (is8u && C == 1 && nPhase > 0)
+          phaseSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), phase, nPhase, last, kw, kh, e, e + m, sums);
+        else if (C == 1 && nTerms > 0)
+          rowPairSums(rows, rowTerms, nTerms, last, kw, kh, e, e + m, sums);
+        else if (nTerms > 0)
+          pairSums(rows, terms, nTerms, last, kw, kh, C, e, e + m, sums);
+        else
+          intSums(rows, last, kw, kh, C, e, e + m, sums);
         convert(p, sums, m, drow + e);
       }
       if (setRc && (saved & kMxcsrRounding) != rc) ovk_set_cw_ssx(saved);
@@ -248,8 +523,18 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   const std::int64_t total = bordersBytes(ks, roi, type, C) +
                              driverBytes(kw, kh, W, type, effectiveTaps(ks, type, Type16s, C), C) + 63;
   window::Frame f{W, H, C, kw, kh, (kw - 1) >> 1, (kh - 1) >> 1, border & 0xF, static_cast<unsigned>(border) & 0xF0u};
-  window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, static_cast<std::size_t>(total - 32),
-                                     [](const T*, T*, int) {}, rowFn);
+  const std::size_t workBytes = static_cast<std::size_t>(total - 32);
+  auto noStage = [](const T*, T*, int) {};
+  // Columns whose footprints stay inside the region read their rows in
+  // place; only the edge columns are built with the border rule.
+  const int ax = (kw - 1) >> 1, R = kw - 1 - ax;
+  if (W - kw + 1 >= 32) {
+    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, ax, W - R);
+    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, 0, ax);
+    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, W - R, W);
+  } else {
+    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn);
+  }
   return StatusOk;
 }
 
