@@ -295,6 +295,102 @@ void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
                  [](A a, A b) { return a + b; }, e));
 }
 
+// One-column kernels over integer pixels: groups of eight rows, then the
+// kh mod 8 rest, each operation in its fixed form over the partial sum W
+// (with Q = P01 + P23, and Qw = Q, or Q + W once a sum exists):
+//   1: t0 x0 | fma(t0, x0, W)        2: P01 | P01 + W
+//   3: fma(t2, x2, P01) (+ W)        4: Qw
+//   5: fma(t4, x4, Qw)               6: Qw + P45
+//   7: P45 + fma(t6, x6, Qw)         8: P45 + fma(t6, x6, fma(t7, x7, Qw))
+// except that a five-row rest over the columns below the piece's width
+// rounded down to 16 forms P01 + fma(t2, x2, fma(t3, x3, t4 x4)), or with a
+// sum fma(t1, x1, fma(t0, x0, W)) + fma(t2, x2, fma(t3, x3, t4 x4)), and the
+// last column of a piece of odd width adds every operation in tap order.
+// [p0, p1) is the piece (the driver's region) in elements relative to rows.
+template <class A, class T, class S = A>
+void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int p0, int p1) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kh = k.kh;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  enum Form { kTable, kFive, kChain };
+  auto sum = [&](auto zero, auto&& load, auto&& set, auto&& fma, auto&& mul, auto&& add, int e, Form form) {
+    using V = decltype(zero);
+    V x[8], t[8], w = zero;
+    for (int r0 = 0; r0 < kh; r0 += 8) {
+      const int n = kh - r0 < 8 ? kh - r0 : 8;
+      const bool first = r0 == 0;
+      for (int j = 0; j < n; ++j) {
+        x[j] = load(rows[r0 + j] + e);
+        t[j] = set(taps[-(r0 + j)]);
+      }
+      if (form == kChain || n == 1) {
+        V a = first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
+        for (int j = 1; j < n; ++j) a = fma(t[j], x[j], a);
+        w = a;
+        continue;
+      }
+      if (form == kFive && n == 5) {
+        const V tail = fma(t[2], x[2], fma(t[3], x[3], mul(t[4], x[4])));
+        w = first ? add(fma(t[0], x[0], mul(t[1], x[1])), tail) : add(fma(t[1], x[1], fma(t[0], x[0], w)), tail);
+        continue;
+      }
+      const V p01 = fma(t[0], x[0], mul(t[1], x[1]));
+      if (n == 2) {
+        w = first ? p01 : add(p01, w);
+        continue;
+      }
+      if (n == 3) {
+        const V b = fma(t[2], x[2], p01);
+        w = first ? b : add(b, w);
+        continue;
+      }
+      V qw = add(p01, fma(t[2], x[2], mul(t[3], x[3])));
+      if (!first) qw = add(qw, w);
+      if (n == 4) {
+        w = qw;
+      } else if (n == 5) {
+        w = fma(t[4], x[4], qw);
+      } else {
+        const V p45 = fma(t[4], x[4], mul(t[5], x[5]));
+        if (n == 6)
+          w = add(qw, p45);
+        else if (n == 7)
+          w = add(p45, fma(t[6], x[6], qw));
+        else
+          w = add(p45, fma(t[6], x[6], fma(t[7], x[7], qw)));
+      }
+    }
+    return w;
+  };
+  const auto off = hn::Set(d, static_cast<A>(offset));
+  auto vec = [&](int e, Form form) {
+    auto v = sum(hn::Zero(d), [&](const S* p) { return loadAs(d, p); }, [&](A a) { return hn::Set(d, a); },
+                 [](auto a, auto b, auto c) { return hn::MulAdd(a, b, c); }, [](auto a, auto b) { return hn::Mul(a, b); },
+                 [](auto a, auto b) { return hn::Add(a, b); }, e, form);
+    storeNear(d, hn::Add(v, off), dst + e);
+  };
+  auto one = [&](int e, Form form) {
+    const A v = sum(A(0), [](const S* p) { return A(region::ld(p, 0)); }, [](A a) { return a; },
+                    [](A a, A b, A c) { return std::fma(a, b, c); }, [](A a, A b) { return a * b; },
+                    [](A a, A b) { return a + b; }, e, form);
+    region::st(dst, e, convertNear<T>(static_cast<float>(v) + offset));
+  };
+  auto range = [&](int a, int b, Form form) {
+    if (a < e0) a = e0;
+    if (b > e1) b = e1;
+    int e = a;
+    for (; e + N <= b; e += N) vec(e, form);
+    for (; e < b; ++e) one(e, form);
+  };
+  const int width = p1 - p0;
+  const int last = (width & 1) ? p1 - 1 : p1;
+  range(p0, p0 + (width & ~15), kFive);
+  range(p0 + (width & ~15), last, kTable);
+  range(last, p1, kChain);
+}
+
 // Pieces under eight pixels of three-channel floats: from +0, kernel rows
 // top to bottom, each row from its right end to its left; rows of eight
 // taps or more first fill eight lane sums over the groups, folded as
@@ -436,8 +532,8 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
 
   // Narrow pieces, for integer data under a rounding word other than nearest.
   constexpr int threshold = (std::is_same_v<T, std::uint8_t> && C == 4) ? 9 : 8;
-  const bool ints = !std::is_floating_point_v<T>;
-  const bool oneCh16s = std::is_same_v<T, std::int16_t> && C == 1;
+  constexpr bool ints = !std::is_floating_point_v<T>;
+  constexpr bool oneCh16s = std::is_same_v<T, std::int16_t> && C == 1;
   const int word = s->roundWord & 3;
   const bool pieces = ints && !oneCh16s && word != RoundNearestEven;
   const Pieces pc = piecesOf(W, H, kw, kh, border, threshold);
@@ -454,6 +550,10 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
   const bool byRuns = byRow || ((floatShapes || rgb8) && kw > 1 && kh > 1);
   constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
+  // One-column kernels over integer pixels (not one-channel 16s, whose
+  // driver sends every shape to its two-dimensional kernel).
+  constexpr bool intColumns = ints && !oneCh16s;
+  const bool intColumn = intColumns && kw == 1 && kh > 1;
   auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
     if constexpr (floatShapes || intRows || rgb8)
       if (byRuns) return firRuns<A, T>(rows, k, a, b, drow, offset);
@@ -478,7 +578,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
     // Narrow pieces keep the per-pixel order of the reference scheme; they
     // differ from the wide ones only under one-row kernels or another
     // rounding word.
-    if (!pieces && !(intRows && byRow)) {
+    if (!pieces && !(intRows && byRow) && !intColumn) {
       wide(rows, 0, cnt * C, drow);
       return;
     }
@@ -488,6 +588,8 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
       if (narrow)
         firRow<A, T>(rows, k, ea, eb, drow, offset, pieces ? word : -1);
+      else if (intColumn)
+        columnInt<A, T>(rows, k, ea, eb, drow, offset, static_cast<int>((a - x0) * C), static_cast<int>((b - x0) * C));
       else
         wide(rows, ea, eb, drow);
     });

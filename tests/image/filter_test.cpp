@@ -6,6 +6,7 @@
 // write nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -115,6 +116,50 @@ float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, in
   return a;
 }
 
+// One-column kernels over integer pixels: operations of eight rows, then the
+// rest, each in its form over the partial sum w (P01 = fma(t0, x0, t1 x1)
+// and so on, Q = P01 + P23, Qw = Q or Q + w); five-row rests below the
+// element width rounded down to 16 take their own form, and the last element
+// of an odd width sums every operation in tap order.
+template <class T>
+float columnRef(const Plane<T>& p, const std::vector<float>& k, int kh, int x, int y, int ch, int border,
+                const T* value, int elements) {
+  const int ay = (kh - 1) / 2, e = x * p.c + ch;
+  const bool chain = (elements & 1) && e == elements - 1, five = e < (elements & ~15);
+  float w = 0;
+  for (int r0 = 0; r0 < kh; r0 += 8) {
+    const int n = std::min(8, kh - r0);
+    const bool first = r0 == 0;
+    float t[8], v[8];
+    for (int j = 0; j < n; ++j) {
+      t[j] = k[r0 + j];
+      v[j] = static_cast<float>(ovktest::bordered(p, x, y - ay + r0 + j, ch, border, value));
+    }
+    auto P = [&](int j) { return std::fma(t[j], v[j], t[j + 1] * v[j + 1]); };
+    if (chain || n == 1) {
+      float a = first ? t[0] * v[0] : std::fma(t[0], v[0], w);
+      for (int j = 1; j < n; ++j) a = std::fma(t[j], v[j], a);
+      w = a;
+    } else if (five && n == 5) {
+      const float tail = std::fma(t[2], v[2], std::fma(t[3], v[3], t[4] * v[4]));
+      w = first ? P(0) + tail : std::fma(t[1], v[1], std::fma(t[0], v[0], w)) + tail;
+    } else if (n == 2) {
+      w = first ? P(0) : P(0) + w;
+    } else if (n == 3) {
+      w = first ? std::fma(t[2], v[2], P(0)) : std::fma(t[2], v[2], P(0)) + w;
+    } else {
+      float qw = P(0) + P(2);
+      if (!first) qw = qw + w;
+      if (n == 4) w = qw;
+      else if (n == 5) w = std::fma(t[4], v[4], qw);
+      else if (n == 6) w = qw + P(4);
+      else if (n == 7) w = P(4) + std::fma(t[6], v[6], qw);
+      else w = P(4) + std::fma(t[6], v[6], std::fma(t[7], v[7], qw));
+    }
+  }
+  return w;
+}
+
 template <class T>
 T nearRef(float v) {
   constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
@@ -154,8 +199,13 @@ void checkIntegers(double lo, double hi, float tapScale, int offset) {
               const int ax = (s.kw - 1) / 2, R = s.kw - 1 - ax;
               const bool wideHere = w >= 8 && x >= ax && x < w - R && (s.kw >= w || w - s.kw >= 8);
               if (runs && w >= 8 && !wideHere) continue;
-              const float sum = runs && wideHere ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
-                                                 : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true);
+              // One-column kernels over regions of eight pixels or more (nine
+              // for 8u C4) run in their fixed forms, except one-channel 16s.
+              const bool column = s.kw == 1 && s.kh > 1 && !(std::is_same_v<T, int16_t> && C == 1) &&
+                                  w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
+              const float sum = column                 ? columnRef(p, taps, s.kh, x, y, c, b, value, w * C)
+                                : runs && wideHere     ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
+                                                       : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true);
               const T want = nearRef<T>(sum + float(offset));
               ASSERT_EQ(got[(size_t(y) * w + x) * C + c], want)
                   << "k " << s.kw << "x" << s.kh << " w " << w << " border " << b << " at " << x << "," << y;
@@ -191,6 +241,60 @@ TEST(FilterBorder, Integer16MatchesReferenceAndOpenCv) {
   checkIntegers<int16_t, 1>(-32768, 32767, 0.3f, 0);
   checkIntegers<int16_t, 3>(-32768, 32767, 0.3f, 0);
   checkIntegers<int16_t, 4>(-32768, 32767, 0.3f, 0);
+}
+
+// One-column kernels of every length 2 to 17 over every width 1 to 17 and
+// beyond, bit for bit in their fixed forms.
+template <class T, int C>
+void checkColumns(double lo, double hi, int offset) {
+  int seed = 300;
+  for (int kh = 2; kh <= 17; ++kh)
+    for (int w : {1, 2, 3, 7, 8, 9, 15, 16, 17, 33}) {
+      const int h = 5;
+      Plane<T> p(w, h, C, 0, ++seed, lo, hi);
+      std::vector<float> taps = ovktest::uniform<float>(size_t(kh), -0.4f, 0.4f, seed);
+      const T value[4] = {};
+      const std::vector<T> got = runFilter<T, C>(p, taps, 1, kh, BorderMirror, value, RoundNearestEven, offset);
+      const bool wide = w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          for (int c = 0; c < C; ++c) {
+            const float sum = wide ? columnRef(p, taps, kh, x, y, c, BorderMirror, value, w * C)
+                                   : sumRef(p, taps, 1, kh, x, y, c, BorderMirror, value, true);
+            ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset))) << kh << " w " << w;
+          }
+    }
+}
+TEST(FilterBorder, IntegerColumnsInFixedForms) {
+  checkColumns<uint8_t, 1>(0, 255, 3);
+  checkColumns<uint8_t, 3>(0, 255, 0);
+  checkColumns<uint8_t, 4>(0, 255, 0);
+  checkColumns<uint16_t, 1>(0, 65535, 7);
+  checkColumns<uint16_t, 3>(0, 65535, 0);
+  checkColumns<uint16_t, 4>(0, 65535, 0);
+  checkColumns<int16_t, 3>(-32768, 32767, 0);
+  checkColumns<int16_t, 4>(-32768, 32767, 0);
+}
+
+// Chosen columns: (0.25, 0.5, 0.25) over 100, 200, 300 gives 200; an offset
+// of 10 on a sum of 2.5 gives 12 (ties to even); a NaN tap saturates high
+// (16u: 0).
+TEST(FilterBorder, IntegerColumnValues) {
+  const std::vector<float> taps = {0.25f, 0.5f, 0.25f};
+  Plane<int16_t> p(12, 3, 3, 0, 1);
+  for (int x = 0; x < 36; ++x) p.data[x] = 100, p.data[36 + x] = 200, p.data[72 + x] = 300;
+  const int16_t zero[3] = {};
+  EXPECT_EQ((runFilter<int16_t, 3>(p, taps, 1, 3, BorderReplicate, zero)[40]), 200);
+  Plane<uint8_t> q(12, 3, 1, 0, 1);
+  std::fill(q.data.begin(), q.data.end(), uint8_t(5));
+  const uint8_t z8 = 0;
+  EXPECT_EQ((runFilter<uint8_t, 1>(q, {0.5f, 0.0f, 0.0f}, 1, 3, BorderReplicate, &z8, RoundNearestEven, 10)[15]), 12);
+  const std::vector<float> nan = {0.5f, std::nanf(""), 0.5f};
+  EXPECT_EQ((runFilter<uint8_t, 1>(q, nan, 1, 3, BorderReplicate, &z8)[15]), 255);
+  Plane<uint16_t> u(12, 3, 1, 0, 1);
+  const uint16_t z16 = 0;
+  EXPECT_EQ((runFilter<uint16_t, 1>(u, nan, 1, 3, BorderReplicate, &z16)[15]), 0);
+  EXPECT_EQ((runFilter<int16_t, 3>(p, nan, 1, 3, BorderReplicate, zero)[40]), 32767);
 }
 
 // Constant borders with a nonzero value against OpenCV through copyMakeBorder.
