@@ -543,9 +543,10 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // one-column kernels in their fixed pairing, three-channel pieces under
   // eight pixels in their own order.
   // Three- and four-channel floats and three-channel 8u sum their 2-D
-  // kernels in runs; one-channel 8u and 16u one-row kernels too.
+  // kernels in runs; one-row kernels over integer pixels too (not
+  // one-channel 16s).
   constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
-  constexpr bool intRows = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) && C == 1;
+  constexpr bool intRows = !std::is_floating_point_v<T> && !(std::is_same_v<T, std::int16_t> && C == 1);
   constexpr bool rgb8 = std::is_same_v<T, std::uint8_t> && C == 3;
   const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
   const bool byRuns = byRow || ((floatShapes || rgb8) && kw > 1 && kh > 1);

@@ -58,29 +58,6 @@ struct Case {
   std::vector<int16_t> taps;          // caller order
 };
 
-// Width of the sub-region the band scheme hands pixel (x, y) to.
-int pieceWidth(int W, int H, int kw, int kh, int border, int x, int y) {
-  const int ax = (kw - 1) >> 1, ay = (kh - 1) >> 1;
-  int R = kw - 1 - ax, B = kh - 1 - ay;
-  const bool bandMode = kw < W && kh < H;
-  if (bandMode && (border & 0xF) == BorderMirror) {
-    if (kw == 2) R = 2;
-    if (kh == 2) B = 2;
-  }
-  int s = border & 0xF0;
-  if (kw <= 2) s |= BorderInMemLeft;
-  if (R == 0) s |= BorderInMemRight;
-  if (kh <= 2) s |= BorderInMemTop;
-  if (B == 0) s |= BorderInMemBottom;
-  if (s == 0xF0 || !bandMode) return W;
-  if (!(s & BorderInMemTop) && y < ay) return W;
-  if (!(s & BorderInMemBottom) && y >= H - B) return W;
-  const int l = (s & BorderInMemLeft) ? 0 : ax, r = (s & BorderInMemRight) ? 0 : R;
-  if (x < l) return ax;
-  if (x >= W - r) return R;
-  return W - l - r;
-}
-
 template <class T, int C>
 Path pathOf(const Case& k, int w) {
   long long absTaps = 0;
@@ -251,7 +228,7 @@ std::vector<T> model(const Plane<T>& p, const Case& k, int border, const T* valu
   const int ax = (k.kw - 1) >> 1, ay = (k.kh - 1) >> 1;
   for (int y = 0; y < p.h; ++y)
     for (int x = 0; x < p.w; ++x) {
-      const Path path = pathOf<T, C>(k, pieceWidth(p.w, p.h, k.kw, k.kh, border, x, y));
+      const Path path = pathOf<T, C>(k, ovktest::pieceWidth(p.w, p.h, k.kw, k.kh, border, x, y));
       for (int c = 0; c < C; ++c) {
         long long S = 0;
         for (int r = 0; r < k.kh; ++r)

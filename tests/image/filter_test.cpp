@@ -265,6 +265,42 @@ void checkColumns(double lo, double hi, int offset) {
           }
     }
 }
+// One-row kernels of every length 2 to 17 over integer pixels: groups of
+// eight taps then the rest, each summed on its own and added in order, on
+// the pieces of eight pixels or more (nine for 8u C4) the band scheme makes.
+template <class T, int C>
+void checkRows(double lo, double hi, int offset) {
+  int seed = 500;
+  for (int kw = 2; kw <= 17; ++kw)
+    for (int w : {1, 3, 8, 9, 15, 17, 26, 40})
+      for (int b : {int(BorderReplicate), BorderMirror | BorderInMemLeft}) {
+        const int h = 3;
+        Plane<T> p(w, h, C, 20, ++seed, lo, hi);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(kw), -0.4f, 0.4f, seed);
+        const T value[4] = {};
+        const std::vector<T> got = runFilter<T, C>(p, taps, kw, 1, b, value, RoundNearestEven, offset);
+        const int thr = std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            for (int c = 0; c < C; ++c) {
+              const bool wide = ovktest::pieceWidth(w, h, kw, 1, b, x, y) >= thr;
+              const float sum = wide ? runsRef(p, taps, kw, 1, x, y, c, b, value)
+                                     : sumRef(p, taps, kw, 1, x, y, c, b, value, true);
+              ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset)))
+                  << kw << " w " << w << " at " << x;
+            }
+      }
+}
+TEST(FilterBorder, IntegerRowsInGroups) {
+  checkRows<uint8_t, 1>(0, 255, 0);
+  checkRows<uint8_t, 3>(0, 255, 4);
+  checkRows<uint8_t, 4>(0, 255, 0);
+  checkRows<uint16_t, 3>(0, 65535, 0);
+  checkRows<uint16_t, 4>(0, 65535, 9);
+  checkRows<int16_t, 3>(-32768, 32767, 0);
+  checkRows<int16_t, 4>(-32768, 32767, 0);
+}
+
 TEST(FilterBorder, IntegerColumnsInFixedForms) {
   checkColumns<uint8_t, 1>(0, 255, 3);
   checkColumns<uint8_t, 3>(0, 255, 0);
