@@ -35,13 +35,14 @@ template <class T>
 using AccOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
 
 // Rounding of the per-pixel loop by the record's word: 0 toward zero,
-// 1 to nearest even, 2 to nearest away from zero; saturated.
+// 1 to nearest even, 2 to nearest away from zero; saturated, a NaN 0.
 template <class T>
 inline T roundByWord(float p, int word) {
   constexpr float lo = static_cast<float>(std::numeric_limits<T>::min());
   constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
   if (p >= hi) return std::numeric_limits<T>::max();
   if (p <= lo) return std::numeric_limits<T>::min();
+  if (p != p) return 0;
   const double d = p;
   double r;
   if (word == 0) {
@@ -391,20 +392,23 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
   range(last, p1, kChain);
 }
 
-// Pieces under eight pixels of three-channel floats: from +0, kernel rows
-// top to bottom, each row from its right end to its left; rows of eight
-// taps or more first fill eight lane sums over the groups, folded as
-// ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 + q7)), then fuse the rest.
-template <class A, class T, class S = A>
-void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+// Pieces under eight pixels summed per pixel: from +0, kernel rows top to
+// bottom; rows of eight taps or more first fill eight lane sums over the
+// groups, folded as ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 + q7)), then
+// fuse the rest. Three-channel floats walk each row from its right end
+// (kFromRight), four-channel 16-bit pixels from its left end; integer
+// results add the offset and round by the record's word.
+template <class A, class T, bool kFromRight, class S = A>
+void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset = 0, int word = 0) {
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, G = kw / 8;
   for (int e = e0; e < e1; ++e) {
     A a = A(0);
     for (int r = 0; r < kh; ++r) {
-      // Visit j meets column kw - 1 - j of footprint row r.
-      auto U = [&](int j) { return taps[-(r * kw + kw - 1 - j)]; };
-      auto P = [&](int j) { return A(region::ld(rows[r], e + (kw - 1 - j) * C)); };
+      // Visit j meets column col(j) of footprint row r.
+      auto col = [&](int j) { return kFromRight ? kw - 1 - j : j; };
+      auto U = [&](int j) { return taps[-(r * kw + col(j))]; };
+      auto P = [&](int j) { return A(region::ld(rows[r], e + col(j) * C)); };
       if (G > 0) {
         A q[8] = {};
         for (int g = 0; g < G; ++g)
@@ -413,7 +417,10 @@ void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
       }
       for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
     }
-    region::st(dst, e, static_cast<T>(a));
+    if constexpr (std::is_floating_point_v<T>)
+      region::st(dst, e, static_cast<T>(a));
+    else
+      region::st(dst, e, roundByWord<T>(static_cast<float>(a) + offset, word));
   }
 }
 
@@ -523,8 +530,10 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const bool oneChannelDirect = (type == Type32f || type == Type64f) && C == 1;
   const bool fixedShape = (kw == 3 && kh == 3) || (kw == 5 && kh == 5) || (kh == 1 && (kw == 3 || kw == 5)) ||
                           (kw == 1 && (kh == 3 || kh == 5));
-  k.kwMain = oneChannelDirect ? 0 : kw & ~7;
-  k.product = !oneChannelDirect || fixedShape;
+  // One-channel 16s sums every shape from +0 in tap order, row after row.
+  constexpr bool strict16s = std::is_same_v<T, std::int16_t> && C == 1;
+  k.kwMain = oneChannelDirect ? 0 : strict16s ? kw : kw & ~7;
+  k.product = (!oneChannelDirect || fixedShape) && !strict16s;
 
   // Read backwards from the last stored tap, the taps come in caller order.
   k.taps = static_cast<const A*>(k.taps) + (static_cast<std::size_t>(kw) * kh - 1);
@@ -535,7 +544,10 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   constexpr bool ints = !std::is_floating_point_v<T>;
   constexpr bool oneCh16s = std::is_same_v<T, std::int16_t> && C == 1;
   const int word = s->roundWord & 3;
-  const bool pieces = ints && !oneCh16s && word != RoundNearestEven;
+  // Four-channel 16-bit pieces under eight pixels round by the record's word
+  // under every word, in their own order.
+  constexpr bool narrow16C4 = (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t>) && C == 4;
+  const bool pieces = ints && !oneCh16s && (word != RoundNearestEven || narrow16C4);
   const Pieces pc = piecesOf(W, H, kw, kh, border, threshold);
   const float offset = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) ? s->offsetFloat : 0.0f;
 
@@ -570,7 +582,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
         if (lo >= hi) return;
         const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
         if (narrow)
-          narrowRows<A, T>(rows, k, ea, eb, drow);
+          narrowRows<A, T, true>(rows, k, ea, eb, drow);
         else
           wide(rows, ea, eb, drow);
       });
@@ -587,7 +599,9 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
       if (lo >= hi) return;
       const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
-      if (narrow)
+      if (narrow && narrow16C4)
+        narrowRows<A, T, false>(rows, k, ea, eb, drow, offset, word);
+      else if (narrow)
         firRow<A, T>(rows, k, ea, eb, drow, offset, pieces ? word : -1);
       else if (intColumn)
         columnInt<A, T>(rows, k, ea, eb, drow, offset, static_cast<int>((a - x0) * C), static_cast<int>((b - x0) * C));

@@ -116,6 +116,28 @@ float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, in
   return a;
 }
 
+// Pieces under eight pixels of four-channel 16-bit pixels: from +0, rows
+// top to bottom; a row of eight taps or more fills eight lane sums over its
+// groups from the left, folded ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 +
+// q7)); then the rest fused left to right.
+template <class T>
+float narrow16Ref(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int border,
+                  const T* value) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, G = kw / 8;
+  float a = 0;
+  for (int r = 0; r < kh; ++r) {
+    auto px = [&](int m) { return static_cast<float>(ovktest::bordered(p, x - ax + m, y - ay + r, ch, border, value)); };
+    if (G > 0) {
+      float q[8] = {};
+      for (int g = 0; g < G; ++g)
+        for (int i = 0; i < 8; ++i) q[i] = std::fma(k[r * kw + 8 * g + i], px(8 * g + i), q[i]);
+      a = a + (((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+    }
+    for (int m = 8 * G; m < kw; ++m) a = std::fma(k[r * kw + m], px(m), a);
+  }
+  return a;
+}
+
 // One-column kernels over integer pixels: operations of eight rows, then the
 // rest, each in its form over the partial sum w (P01 = fma(t0, x0, t1 x1)
 // and so on, Q = P01 + P23, Qw = Q or Q + w); five-row rests below the
@@ -203,9 +225,15 @@ void checkIntegers(double lo, double hi, float tapScale, int offset) {
               // for 8u C4) run in their fixed forms, except one-channel 16s.
               const bool column = s.kw == 1 && s.kh > 1 && !(std::is_same_v<T, int16_t> && C == 1) &&
                                   w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
+              // Four-channel 16-bit pieces under eight pixels sum per pixel in
+              // lane groups; one-channel 16s sums in tap order throughout.
+              constexpr bool is16 = !std::is_same_v<T, uint8_t>;
+              const bool narrow16 = is16 && C == 4 && ovktest::pieceWidth(w, h, s.kw, s.kh, b, x, y) < 8;
               const float sum = column                 ? columnRef(p, taps, s.kh, x, y, c, b, value, w * C)
+                                : narrow16             ? narrow16Ref(p, taps, s.kw, s.kh, x, y, c, b, value)
                                 : runs && wideHere     ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
-                                                       : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true);
+                                                       : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value,
+                                                                !(std::is_same_v<T, int16_t> && C == 1));
               const T want = nearRef<T>(sum + float(offset));
               ASSERT_EQ(got[(size_t(y) * w + x) * C + c], want)
                   << "k " << s.kw << "x" << s.kh << " w " << w << " border " << b << " at " << x << "," << y;
@@ -284,8 +312,9 @@ void checkRows(double lo, double hi, int offset) {
           for (int x = 0; x < w; ++x)
             for (int c = 0; c < C; ++c) {
               const bool wide = ovktest::pieceWidth(w, h, kw, 1, b, x, y) >= thr;
-              const float sum = wide ? runsRef(p, taps, kw, 1, x, y, c, b, value)
-                                     : sumRef(p, taps, kw, 1, x, y, c, b, value, true);
+              const float sum = wide                              ? runsRef(p, taps, kw, 1, x, y, c, b, value)
+                                : !std::is_same_v<T, uint8_t> && C == 4 ? narrow16Ref(p, taps, kw, 1, x, y, c, b, value)
+                                                                        : sumRef(p, taps, kw, 1, x, y, c, b, value, true);
               ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset)))
                   << kw << " w " << w << " at " << x;
             }
@@ -596,6 +625,41 @@ TEST(FilterBorder, SpecialSumsSaturate) {
   checkSpecialSums<uint8_t>(255);
   checkSpecialSums<uint16_t>(0);
   checkSpecialSums<int16_t>(32767);
+}
+
+// Four-channel 16-bit regions under eight pixels round by the record's
+// word (a NaN to 0), wider ones by the thread's mode; one-channel 16s always
+// by the thread's mode.
+TEST(FilterBorder, SixteenBitDrivers) {
+  auto c4 = [](auto v, int w, float tap, int mode, int offset) {
+    using T = decltype(v);
+    Plane<T> p(w, 2, 4, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), v);
+    return runFilter<T, 4>(p, {tap}, 1, 1, BorderReplicate, nullptr, mode, offset)[0];
+  };
+  EXPECT_EQ(c4(int16_t(11), 7, 0.25f, RoundTowardZero, 0), 2);
+  EXPECT_EQ(c4(int16_t(11), 8, 0.25f, RoundTowardZero, 0), 3);
+  EXPECT_EQ(c4(uint16_t(1), 5, 0.5f, RoundNearestEven, 100), 100);
+  EXPECT_EQ(c4(uint16_t(3), 5, 0.5f, RoundNearestEven, 100), 102);
+  const int16_t ties[] = {5, 7, -5, 1, -1};
+  const int16_t even[] = {2, 4, -2, 0, 0}, away[] = {3, 4, -3, 1, -1};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c4(ties[i], 3, 0.5f, RoundNearestEven, 0), even[i]) << ties[i];
+    EXPECT_EQ(c4(ties[i], 3, 0.5f, RoundNearestAway, 0), away[i]) << ties[i];
+  }
+  EXPECT_EQ(c4(int16_t(3), 4, std::nanf(""), RoundNearestEven, 0), 0);
+  EXPECT_EQ(c4(uint16_t(3), 4, std::nanf(""), RoundTowardZero, 0), 0);
+  EXPECT_EQ(c4(int16_t(3), 9, std::nanf(""), RoundNearestEven, 0), 32767);
+  // One channel: sums beyond the 32-bit range saturate; the spec's word is
+  // not read.
+  for (int w : {3, 20}) {
+    Plane<int16_t> p(w, 2, 1, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), int16_t(32767));
+    EXPECT_EQ((runFilter<int16_t, 1>(p, {35000.f, 35000.f}, 2, 1, BorderReplicate, nullptr)[0]), 32767);
+    std::fill(p.data.begin(), p.data.end(), int16_t(5));
+    EXPECT_EQ((runFilter<int16_t, 1>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, RoundNearestAway)[0]), 2);
+    EXPECT_EQ((runFilter<int16_t, 1>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, RoundTowardZero)[0]), 2);
+  }
 }
 
 TEST(FilterBorder, RoundingWordOnNarrowPieces) {
