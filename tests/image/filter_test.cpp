@@ -576,6 +576,28 @@ TEST(FilterBorder, Double64AndInMemoryViewMatchOpenCv) {
 }
 
 // The plain 64f filter convolves around the anchor, reading memory only.
+// The bordered 64f filter places its footprint as every other type: a 3x3
+// kernel's first tap meets (x - 1, y - 1), a 2x2 kernel covers rows y, y + 1
+// and columns x, x + 1.
+TEST(FilterBorder, Double64Footprint) {
+  for (int kk : {2, 3}) {
+    Plane<double> p(9, 7, 1, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), 0.0);
+    p.data[3 * 9 + 4] = 1.0;  // pixel (4, 3)
+    std::vector<double> taps(size_t(kk) * kk);
+    for (size_t i = 0; i < taps.size(); ++i) taps[i] = double(i + 1);
+    const std::vector<double> got = runFilter<double, 1>(p, taps, kk, kk, BorderConstant, &p.data[0]);
+    const int a = (kk - 1) / 2;
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 9; ++x) {
+        // Output (x, y) sees the pixel at column 4 - x + a, row 3 - y + a of its footprint.
+        const int m = 4 - x + a, r = 3 - y + a;
+        const double want = (m >= 0 && m < kk && r >= 0 && r < kk) ? taps[r * kk + m] : 0.0;
+        ASSERT_EQ(got[size_t(y) * 9 + x], want) << kk << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(Filter64f, ConvolvesAroundAnchor) {
   int size = 0;
   EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({3, 3}, 10, &size), StatusOk);
