@@ -2,7 +2,8 @@
 // general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9)
 // against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
 // cv::erode; integer taps with a divisor (8u C1, C4, 16s C1; 3x3, 7x7)
-// against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
+// against cv::filter2D; float taps over 16u C4, 16s C1, 8u C3 (1x5, 5x1,
+// 5x5) against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
 // 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
 #include <benchmark/benchmark.h>
 
@@ -152,6 +153,66 @@ void filterIntArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FilterIntOvk)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterIntCv)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
+
+// Float taps over 16u C4, 16s C1 and 8u C3 (range: type 0, 1, 2; shape 0 a
+// 5-tap row, 1 a 5-tap column, 2 5x5) against cv::filter2D.
+struct FloatCase {
+  DataTypeCode type;
+  int c, cvDepth;
+};
+constexpr FloatCase kFloatCases[] = {{Type16u, 4, CV_16U}, {Type16s, 1, CV_16S}, {Type8u, 3, CV_8U}};
+constexpr int kShapeW[] = {5, 1, 5}, kShapeH[] = {1, 5, 5};
+
+void BM_FilterFloatTapsOvk(benchmark::State& st) {
+  const FloatCase fc = kFloatCases[st.range(0)];
+  const int kw = kShapeW[st.range(1)], kh = kShapeH[st.range(1)];
+  std::vector<float> taps(size_t(kw) * kh);
+  for (size_t i = 0; i < taps.size(); ++i) taps[i] = float(i % 3 + 1) / float(2 * taps.size());
+  int specSize = 0, bufSize = 0;
+  ovkiFilterBorderGetSize({kw, kh}, {kW, kH}, fc.type, Type32f, fc.c, &specSize, &bufSize);
+  std::vector<uint8_t> spec(specSize), buf(bufSize);
+  auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+  ovkiFilterBorderInit_32f(taps.data(), {kw, kh}, fc.type, fc.c, RoundNearestEven, sp);
+  const size_t n = size_t(kW) * kH * fc.c;
+  std::vector<uint16_t> s16(n), d16(n);
+  std::vector<uint8_t> s8(n), d8(n);
+  fill(s16.data(), n);
+  fill(s8.data(), n);
+  for (auto _ : st) {
+    if (fc.type == Type16u)
+      ovkiFilterBorder_16u_C4R(s16.data(), kW * 8, d16.data(), kW * 8, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    else if (fc.type == Type16s)
+      ovkiFilterBorder_16s_C1R(reinterpret_cast<int16_t*>(s16.data()), kW * 2, reinterpret_cast<int16_t*>(d16.data()),
+                               kW * 2, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    else
+      ovkiFilterBorder_8u_C3R(s8.data(), kW * 3, d8.data(), kW * 3, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_FilterFloatTapsCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const FloatCase fc = kFloatCases[st.range(0)];
+  const int kw = kShapeW[st.range(1)], kh = kShapeH[st.range(1)];
+  std::vector<float> taps(size_t(kw) * kh);
+  for (size_t i = 0; i < taps.size(); ++i) taps[i] = float(i % 3 + 1) / float(2 * taps.size());
+  cv::Mat src(kH, kW, CV_MAKETYPE(fc.cvDepth, fc.c)), dst;
+  if (fc.cvDepth == CV_8U) fill(src.data, src.total() * fc.c); else fill(src.ptr<uint16_t>(), src.total() * fc.c);
+  const cv::Mat kern(kh, kw, CV_32F, taps.data());
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point((kw - 1) / 2, (kh - 1) / 2), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void floatTapArgs(benchmark::internal::Benchmark* b) {
+  for (int t = 0; t < 3; ++t)
+    for (int sh = 0; sh < 3; ++sh) b->Args({t, sh});
+}
+BENCHMARK(BM_FilterFloatTapsOvk)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterFloatTapsCv)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
 
 // range: channels, mask side.
 void BM_MinOvk(benchmark::State& st) {

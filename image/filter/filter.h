@@ -316,74 +316,115 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
   const D d;
   const int N = static_cast<int>(hn::Lanes(d));
   enum Form { kTable, kFive, kChain };
-  auto sum = [&](auto zero, auto&& load, auto&& set, auto&& fma, auto&& mul, auto&& add, int e, Form form) {
-    using V = decltype(zero);
-    V x[8], t[8], w = zero;
-    for (int r0 = 0; r0 < kh; r0 += 8) {
-      const int n = kh - r0 < 8 ? kh - r0 : 8;
-      const bool first = r0 == 0;
-      for (int j = 0; j < n; ++j) {
-        x[j] = load(rows[r0 + j] + e);
-        t[j] = set(taps[-(r0 + j)]);
-      }
-      if (form == kChain || n == 1) {
-        V a = first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
-        for (int j = 1; j < n; ++j) a = fma(t[j], x[j], a);
-        w = a;
-        continue;
-      }
-      if (form == kFive && n == 5) {
-        const V tail = fma(t[2], x[2], fma(t[3], x[3], mul(t[4], x[4])));
-        w = first ? add(fma(t[0], x[0], mul(t[1], x[1])), tail) : add(fma(t[1], x[1], fma(t[0], x[0], w)), tail);
-        continue;
-      }
+  // One operation of n rows over the partial sum w, with the count, the
+  // first-operation flag and the form fixed at compile time.
+  auto op = [](auto nc, auto firstC, auto formC, const auto* x, const auto* t, auto w, auto&& fma, auto&& mul,
+               auto&& add) __attribute__((always_inline)) {
+    constexpr int n = decltype(nc)::value;
+    constexpr bool first = decltype(firstC)::value;
+    constexpr Form form = decltype(formC)::value;
+    using V = decltype(w);
+    if constexpr (form == kChain || n == 1) {
+      V a = first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
+      for (int j = 1; j < n; ++j) a = fma(t[j], x[j], a);
+      return a;
+    } else if constexpr (n == 5 && form == kFive) {
+      const V tail = fma(t[2], x[2], fma(t[3], x[3], mul(t[4], x[4])));
+      if constexpr (first) return add(fma(t[0], x[0], mul(t[1], x[1])), tail);
+      else return add(fma(t[1], x[1], fma(t[0], x[0], w)), tail);
+    } else {
       const V p01 = fma(t[0], x[0], mul(t[1], x[1]));
-      if (n == 2) {
-        w = first ? p01 : add(p01, w);
-        continue;
-      }
-      if (n == 3) {
+      if constexpr (n == 2) {
+        if constexpr (first) return p01; else return add(p01, w);
+      } else if constexpr (n == 3) {
         const V b = fma(t[2], x[2], p01);
-        w = first ? b : add(b, w);
-        continue;
-      }
-      V qw = add(p01, fma(t[2], x[2], mul(t[3], x[3])));
-      if (!first) qw = add(qw, w);
-      if (n == 4) {
-        w = qw;
-      } else if (n == 5) {
-        w = fma(t[4], x[4], qw);
+        if constexpr (first) return b; else return add(b, w);
       } else {
-        const V p45 = fma(t[4], x[4], mul(t[5], x[5]));
-        if (n == 6)
-          w = add(qw, p45);
-        else if (n == 7)
-          w = add(p45, fma(t[6], x[6], qw));
-        else
-          w = add(p45, fma(t[6], x[6], fma(t[7], x[7], qw)));
+        V qw = add(p01, fma(t[2], x[2], mul(t[3], x[3])));
+        if constexpr (!first) qw = add(qw, w);
+        if constexpr (n == 4) {
+          return qw;
+        } else if constexpr (n == 5) {
+          return fma(t[4], x[4], qw);
+        } else {
+          const V p45 = fma(t[4], x[4], mul(t[5], x[5]));
+          if constexpr (n == 6) return add(qw, p45);
+          else if constexpr (n == 7) return add(p45, fma(t[6], x[6], qw));
+          else return add(p45, fma(t[6], x[6], fma(t[7], x[7], qw)));
+        }
       }
     }
-    return w;
   };
-  const auto off = hn::Set(d, static_cast<A>(offset));
-  auto vec = [&](int e, Form form) {
-    auto v = sum(hn::Zero(d), [&](const S* p) { return loadAs(d, p); }, [&](A a) { return hn::Set(d, a); },
-                 [](auto a, auto b, auto c) { return hn::MulAdd(a, b, c); }, [](auto a, auto b) { return hn::Mul(a, b); },
-                 [](auto a, auto b) { return hn::Add(a, b); }, e, form);
-    storeNear(d, hn::Add(v, off), dst + e);
-  };
-  auto one = [&](int e, Form form) {
-    const A v = sum(A(0), [](const S* p) { return A(region::ld(p, 0)); }, [](A a) { return a; },
-                    [](A a, A b, A c) { return std::fma(a, b, c); }, [](A a, A b) { return a * b; },
-                    [](A a, A b) { return a + b; }, e, form);
-    region::st(dst, e, convertNear<T>(static_cast<float>(v) + offset));
-  };
+  const auto vfma = [](auto x, auto y, auto z) { return hn::MulAdd(x, y, z); };
+  const auto vmul = [](auto x, auto y) { return hn::Mul(x, y); };
+  const auto vadd = [](auto x, auto y) { return hn::Add(x, y); };
+  const auto sfma = [](A x, A y, A z) { return std::fma(x, y, z); };
+  const auto smul = [](A x, A y) { return x * y; };
+  const auto sadd = [](A x, A y) { return x + y; };
+  // Operation-major over chunks of a float row: the partial sums are kept
+  // between operations (a float either way).
+  constexpr int kChunk = 256;
+  alignas(64) A wrow[kChunk];
   auto range = [&](int a, int b, Form form) {
     if (a < e0) a = e0;
     if (b > e1) b = e1;
-    int e = a;
-    for (; e + N <= b; e += N) vec(e, form);
-    for (; e < b; ++e) one(e, form);
+    for (int c0 = a; c0 < b; c0 += kChunk) {
+      const int m = b - c0 < kChunk ? b - c0 : kChunk;
+      for (int r0 = 0; r0 < kh; r0 += 8) {
+        const int n = kh - r0 < 8 ? kh - r0 : 8;
+        auto sweep = [&](auto nc, auto firstC, auto formC) {
+          constexpr int nn = decltype(nc)::value;
+          const S* rp[nn];
+          A ta[nn];
+          hn::Vec<D> tv[nn];
+          for (int j = 0; j < nn; ++j) {
+            rp[j] = rows[r0 + j] + c0;
+            ta[j] = taps[-(r0 + j)];
+            tv[j] = hn::Set(d, ta[j]);
+          }
+          int i = 0;
+          for (; i + N <= m; i += N) {
+            hn::Vec<D> x[nn];
+            for (int j = 0; j < nn; ++j) x[j] = loadAs(d, rp[j] + i);
+            const auto w = decltype(firstC)::value ? hn::Zero(d) : hn::LoadU(d, wrow + i);
+            hn::StoreU(op(nc, firstC, formC, x, tv, w, vfma, vmul, vadd), d, wrow + i);
+          }
+          for (; i < m; ++i) {
+            A x[nn];
+            for (int j = 0; j < nn; ++j) x[j] = A(region::ld(rp[j], i));
+            wrow[i] = op(nc, firstC, formC, x, ta, decltype(firstC)::value ? A(0) : wrow[i], sfma, smul, sadd);
+          }
+        };
+        auto byForm = [&](auto nc, auto firstC) {
+          if (form == kFive)
+            sweep(nc, firstC, std::integral_constant<Form, kFive>{});
+          else if (form == kChain)
+            sweep(nc, firstC, std::integral_constant<Form, kChain>{});
+          else
+            sweep(nc, firstC, std::integral_constant<Form, kTable>{});
+        };
+        auto byFirst = [&](auto nc) {
+          if (r0 == 0)
+            byForm(nc, std::true_type{});
+          else
+            byForm(nc, std::false_type{});
+        };
+        switch (n) {
+          case 1: byFirst(std::integral_constant<int, 1>{}); break;
+          case 2: byFirst(std::integral_constant<int, 2>{}); break;
+          case 3: byFirst(std::integral_constant<int, 3>{}); break;
+          case 4: byFirst(std::integral_constant<int, 4>{}); break;
+          case 5: byFirst(std::integral_constant<int, 5>{}); break;
+          case 6: byFirst(std::integral_constant<int, 6>{}); break;
+          case 7: byFirst(std::integral_constant<int, 7>{}); break;
+          default: byFirst(std::integral_constant<int, 8>{}); break;
+        }
+      }
+      const auto off = hn::Set(d, static_cast<A>(offset));
+      int i = 0;
+      for (; i + N <= m; i += N) storeNear(d, hn::Add(hn::LoadU(d, wrow + i), off), dst + c0 + i);
+      for (; i < m; ++i) region::st(dst, c0 + i, convertNear<T>(static_cast<float>(wrow[i]) + offset));
+    }
   };
   const int width = p1 - p0;
   const int last = (width & 1) ? p1 - 1 : p1;
