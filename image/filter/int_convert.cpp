@@ -20,6 +20,14 @@ namespace hn = hwy::HWY_NAMESPACE;
 using DI = hn::Full256<std::int32_t>;
 using DF = hn::Rebind<float, DI>;
 
+// Conversion to int32 with the current rounding in one instruction: the
+// value is first held at or below the largest float under 2^31, so positive
+// overflow goes to the top of the range (2^31 - 128) rather than to the
+// instruction's INT_MIN; sums of integer products are never NaN.
+HWY_INLINE hn::Vec<DI> cvtCurrent(hn::Vec<DF> v) {
+  return hn::Vec<DI>{_mm256_cvtps_epi32(hn::Min(v, hn::Set(DF(), 2147483520.0f)).raw)};
+}
+
 // Runs q over the row in vectors; q maps a vector of sums to a vector of
 // integers, which are saturated to T.
 template <class T, class Q>
@@ -79,7 +87,7 @@ void convertScaled(const std::int32_t* sums, int n, T* dst, const float* factor,
   float f;
   std::memcpy(&f, factor, sizeof f);
   const auto vf = hn::Set(df, f);
-  convertRow(sums, n, dst, [&](auto s) { return hn::Add(hn::NearestInt(hn::Mul(hn::ConvertTo(df, s), vf)), off); });
+  convertRow(sums, n, dst, [&](auto s) { return hn::Add(cvtCurrent(hn::Mul(hn::ConvertTo(df, s), vf)), off); });
 }
 
 }  // namespace
@@ -99,7 +107,7 @@ void convertFused32s_8u(const std::int32_t* sums, int n, std::uint8_t* dst, int 
   volatile float dv = static_cast<float>(divisor);
   const float r = 1.0f / dv;
   const auto vr = hn::Set(df, r), vo = hn::Set(df, static_cast<float>(offset));
-  convertRow(sums, n, dst, [&](auto s) { return hn::NearestInt(hn::MulAdd(hn::ConvertTo(df, s), vr, vo)); });
+  convertRow(sums, n, dst, [&](auto s) { return cvtCurrent(hn::MulAdd(hn::ConvertTo(df, s), vr, vo)); });
 }
 
 void ownAConvert_Round32s_16s(const std::int32_t* sums, int n, std::int16_t* dst, const float* value, int multiply,

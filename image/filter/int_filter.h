@@ -26,6 +26,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <immintrin.h>
+
 #include <hwy/highway.h>
 
 #include "image/filter/convert_sums.h"
@@ -347,6 +349,81 @@ inline void phaseSums8u(const std::uint8_t* const* rows, const PhasePair* terms,
   if (e < e1) intSums(rows, last, kw, kh, 1, e, e1, out + (e - e0));
 }
 
+// One-channel 8u kernels of byte taps whose absolute values add up to 128 at
+// most: every sum fits 16 bits (255 x 128 < 2^15), so pixel byte pairs times
+// tap byte pairs accumulate in 16-bit lanes with no saturation. A 32-byte
+// load at column c holds the pixel pairs (c, c + 1) of the even outputs; the
+// load at c + 1 those of the odd ones; a single tap c meets the load at c as
+// (a, 0) for the even outputs and (0, a) for the odd ones.
+inline bool smallTaps(const std::int16_t* last, std::int64_t n) {
+  std::int64_t sum = 0;
+  for (std::int64_t i = 0; i < n; ++i) {
+    const int t = last[-i];
+    if (t < -128 || t > 127) return false;
+    sum += t < 0 ? -t : t;
+  }
+  return sum <= 128;
+}
+
+// Pixel bytes times signed tap bytes, neighbouring products added into 16
+// bits (no op of the vector library covers it).
+HWY_INLINE hn::Vec<hn::Full256<std::int16_t>> byteProducts(hn::Vec<hn::Full256<std::uint8_t>> px,
+                                                           hn::Vec<hn::Full256<std::uint8_t>> taps) {
+  return hn::Vec<hn::Full256<std::int16_t>>{_mm256_maddubs_epi16(px.raw, taps.raw)};
+}
+
+inline void smallSums8u(const std::uint8_t* const* rows, const RowPair* terms, int nTerms, const std::int16_t* last,
+                        int kw, int kh, int e0, int e1, std::int32_t* out) {
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full256<std::int16_t> d16;
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full128<std::int16_t> dh;
+  // Taps as byte pairs (a, b); odd outputs of a single tap use (0, a).
+  std::int16_t evenTaps[kMaxPairTerms], oddTaps[kMaxPairTerms];
+  auto bytes = [](std::int32_t packed) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((packed & 0xFF) | ((packed >> 8) & 0xFF00)));
+  };
+  for (int i = 0; i < nTerms; ++i) {
+    evenTaps[i] = bytes(terms[i].even);
+    oddTaps[i] = bytes(terms[i].odd);
+  }
+  auto store = [&](hn::Vec<decltype(d16)> ev, hn::Vec<decltype(d16)> od, std::int32_t* o) {
+    const auto lo = hn::InterleaveLower(d16, ev, od), hi = hn::InterleaveUpper(d16, ev, od);
+    hn::StoreU(hn::PromoteTo(d32, hn::LowerHalf(dh, lo)), d32, o);
+    hn::StoreU(hn::PromoteTo(d32, hn::LowerHalf(dh, hi)), d32, o + 8);
+    hn::StoreU(hn::PromoteTo(d32, hn::UpperHalf(dh, lo)), d32, o + 16);
+    hn::StoreU(hn::PromoteTo(d32, hn::UpperHalf(dh, hi)), d32, o + 24);
+  };
+  int e = e0;
+  for (; e + 64 <= e1; e += 64) {
+    auto ev0 = hn::Zero(d16), od0 = ev0, ev1 = ev0, od1 = ev0;
+    for (int i = 0; i < nTerms; ++i) {
+      const RowPair& q = terms[i];
+      const std::uint8_t* p = rows[q.r] + e + q.c;
+      const auto te = hn::BitCast(d8, hn::Set(d16, evenTaps[i])), to = hn::BitCast(d8, hn::Set(d16, oddTaps[i]));
+      const auto a0 = hn::LoadU(d8, p), a1 = hn::LoadU(d8, p + 32);
+      ev0 = hn::Add(ev0, byteProducts(a0, te));
+      ev1 = hn::Add(ev1, byteProducts(a1, te));
+      od0 = hn::Add(od0, byteProducts(q.single ? a0 : hn::LoadU(d8, p + 1), to));
+      od1 = hn::Add(od1, byteProducts(q.single ? a1 : hn::LoadU(d8, p + 33), to));
+    }
+    store(ev0, od0, out + (e - e0));
+    store(ev1, od1, out + (e - e0) + 32);
+  }
+  for (; e + 32 <= e1; e += 32) {
+    auto ev = hn::Zero(d16), od = ev;
+    for (int i = 0; i < nTerms; ++i) {
+      const RowPair& q = terms[i];
+      const std::uint8_t* p = rows[q.r] + e + q.c;
+      const auto a = hn::LoadU(d8, p);
+      ev = hn::Add(ev, byteProducts(a, hn::BitCast(d8, hn::Set(d16, evenTaps[i]))));
+      od = hn::Add(od, byteProducts(q.single ? a : hn::LoadU(d8, p + 1), hn::BitCast(d8, hn::Set(d16, oddTaps[i]))));
+    }
+    store(ev, od, out + (e - e0));
+  }
+  if (e < e1) intSums(rows, last, kw, kh, 1, e, e1, out + (e - e0));
+}
+
 // The 64-bit sum of one element.
 template <class S>
 std::int64_t intSum64(const S* const* rows, const std::int16_t* last, int kw, int kh, int C, int e) {
@@ -419,6 +496,7 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   RowPair rowTerms[C == 1 ? kMaxPairTerms : 1];
   // Every path that forms 32-bit sums keeps the absolute taps below 2^31 /
   // 255 (8u) or 65535 (16s), so no pair sum leaves 32 bits.
+  const bool small = is8u && C == 1 && smallTaps(last, n);
   PhasePair phase[is8u && C == 1 ? kMaxPairTerms : 1];
   int nPhase = -1;
   if constexpr (is8u && C == 1) nPhase = phasePairs(last, kw, kh, phase);
@@ -487,7 +565,10 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
       alignas(64) std::int32_t sums[kChunk];
       for (int e = e0; e < e1; e += kChunk) {
         const int m = e1 - e < kChunk ? e1 - e : kChunk;
-        if (is8u && C == 1 && nPhase > 0)
+        if (is8u && C == 1 && small && nTerms > 0)
+          smallSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), rowTerms, nTerms, last, kw, kh, e, e + m,
+                      sums);
+        else if (is8u && C == 1 && nPhase > 0)
           phaseSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), phase, nPhase, last, kw, kh, e, e + m, sums);
         else if (C == 1 && nTerms > 0)
           rowPairSums(rows, rowTerms, nTerms, last, kw, kh, e, e + m, sums);

@@ -320,7 +320,13 @@ TEST(FilterInt, ModelWide) {
     for (Case k : {Case{3, 3, 9, RoundNearestEven, 2, randomTaps(9, -30, 60, 3)},
                    Case{5, 1, 7, RoundNearestEven, 0, randomTaps(5, -30, 60, 4)},
                    Case{1, 5, 16, RoundTowardZero, 1, randomTaps(5, -30, 60, 5)},
-                   Case{7, 7, 100, RoundNearestEven | RoundModeFlag, 0, randomTaps(49, -30, 60, 6)}}) {
+                   Case{7, 7, 100, RoundNearestEven | RoundModeFlag, 0, randomTaps(49, -30, 60, 6)},
+                   // Byte taps adding up to 128 at most.
+                   Case{3, 3, 9, RoundNearestEven, 1, randomTaps(9, -8, 14, 10)},
+                   Case{5, 5, 13, RoundTowardZero, 0, randomTaps(25, -5, 5, 11)},
+                   Case{7, 7, 20, RoundNearestEven, 0, randomTaps(49, -2, 2, 12)},
+                   Case{2, 2, 128, RoundNearestEven, 0, {127, 1, 0, 0}},
+                   Case{3, 2, 64, RoundNearestEven, 0, {0, 0, -128, 0, 0, 0}}}) {
       const uint8_t v = uint8_t(value);
       EXPECT_EQ((run<uint8_t, 1>(p, k, BorderReplicate, &v)), (model<uint8_t, 1>(p, k, BorderReplicate, &v, true)));
     }
