@@ -424,6 +424,40 @@ inline void smallSums8u(const std::uint8_t* const* rows, const RowPair* terms, i
   if (e < e1) intSums(rows, last, kw, kh, 1, e, e1, out + (e - e0));
 }
 
+// Interleaved 8u kernels of small byte taps: the two pixels of a pair term,
+// loaded at their own rows and offsets, are interleaved byte by byte and
+// meet the tap byte pair in one 16-bit product sum.
+inline void smallPairSums8u(const std::uint8_t* const* rows, const PairTerm* terms, int nTerms,
+                            const std::int16_t* last, int kw, int kh, int C, int e0, int e1, std::int32_t* out) {
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full256<std::int16_t> d16;
+  const hn::Full256<std::uint8_t> d8;
+  const hn::Full128<std::int16_t> dh;
+  std::int16_t pairTaps[kMaxPairTerms];
+  for (int i = 0; i < nTerms; ++i) {
+    const std::int32_t t = terms[i].taps;
+    pairTaps[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>((t & 0xFF) | ((t >> 8) & 0xFF00)));
+  }
+  int e = e0;
+  for (; e + 32 <= e1; e += 32) {
+    auto lo = hn::Zero(d16), hi = lo;
+    for (int i = 0; i < nTerms; ++i) {
+      const PairTerm& q = terms[i];
+      const auto a = hn::LoadU(d8, rows[q.ra] + e + q.oa), b = hn::LoadU(d8, rows[q.rb] + e + q.ob);
+      const auto t = hn::BitCast(d8, hn::Set(d16, pairTaps[i]));
+      lo = hn::Add(lo, byteProducts(hn::InterleaveLower(d8, a, b), t));
+      hi = hn::Add(hi, byteProducts(hn::InterleaveUpper(d8, a, b), t));
+    }
+    // Lanes: lo holds outputs 0-7 and 16-23, hi 8-15 and 24-31.
+    std::int32_t* o = out + (e - e0);
+    hn::StoreU(hn::PromoteTo(d32, hn::LowerHalf(dh, lo)), d32, o);
+    hn::StoreU(hn::PromoteTo(d32, hn::LowerHalf(dh, hi)), d32, o + 8);
+    hn::StoreU(hn::PromoteTo(d32, hn::UpperHalf(dh, lo)), d32, o + 16);
+    hn::StoreU(hn::PromoteTo(d32, hn::UpperHalf(dh, hi)), d32, o + 24);
+  }
+  if (e < e1) pairSums(rows, terms, nTerms, last, kw, kh, C, e, e1, out + (e - e0));
+}
+
 // The 64-bit sum of one element.
 template <class S>
 std::int64_t intSum64(const S* const* rows, const std::int16_t* last, int kw, int kh, int C, int e) {
@@ -496,7 +530,7 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   RowPair rowTerms[C == 1 ? kMaxPairTerms : 1];
   // Every path that forms 32-bit sums keeps the absolute taps below 2^31 /
   // 255 (8u) or 65535 (16s), so no pair sum leaves 32 bits.
-  const bool small = is8u && C == 1 && smallTaps(last, n);
+  const bool small = is8u && smallTaps(last, n);
   PhasePair phase[is8u && C == 1 ? kMaxPairTerms : 1];
   int nPhase = -1;
   if constexpr (is8u && C == 1) nPhase = phasePairs(last, kw, kh, phase);
@@ -572,6 +606,9 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
           phaseSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), phase, nPhase, last, kw, kh, e, e + m, sums);
         else if (C == 1 && nTerms > 0)
           rowPairSums(rows, rowTerms, nTerms, last, kw, kh, e, e + m, sums);
+        else if (is8u && small && nTerms > 0)
+          smallPairSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), terms, nTerms, last, kw, kh, C, e, e + m,
+                          sums);
         else if (nTerms > 0)
           pairSums(rows, terms, nTerms, last, kw, kh, C, e, e + m, sums);
         else

@@ -340,6 +340,30 @@ TEST(FilterInt, ModelWide) {
   }
 }
 
+// Small byte taps over three and four channels, with and without the
+// byte-product feature.
+template <int C>
+void smallTapsWide() {
+  for (bool feature : {true, false}) {
+    ovktest::ScopedMask mask(feature ? 0 : OVK_FEATURE_VNNI);
+    const bool on = feature && ownGetFeature(OVK_FEATURE_VNNI) != 0;
+    for (int w : {11, 17, 40}) {
+      Plane<uint8_t> p(w, 5, C, 8, w + C);
+      const uint8_t v[4] = {9, 80, 200, 1};
+      for (Case k : {Case{3, 3, 9, RoundNearestEven, 2, randomTaps(9, -8, 14, 20)},
+                     Case{5, 5, 11, RoundTowardZero, 0, randomTaps(25, -5, 5, 21)},
+                     Case{4, 3, 1, RoundNearestEven, 0, {127, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                     Case{3, 3, 64, RoundNearestEven | RoundModeFlag, 0, randomTaps(9, -10, 10, 22)}})
+        for (int b : {int(BorderReplicate), BorderConstant | BorderInMemTop})
+          EXPECT_EQ((run<uint8_t, C>(p, k, b, v)), (model<uint8_t, C>(p, k, b, v, on))) << w;
+    }
+  }
+}
+TEST(FilterInt, SmallTapsWide) {
+  smallTapsWide<3>();
+  smallTapsWide<4>();
+}
+
 // ---- chosen values ----
 
 template <class T, int C>
