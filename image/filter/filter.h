@@ -651,9 +651,11 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
     });
   };
   // Rows converted once into a ring of the working type where the work
-  // memory holds it; otherwise the kernel converts as it loads.
+  // memory holds it; otherwise the kernel converts as it loads. One-column
+  // kernels over integer pixels convert as they load: each row meets every
+  // tap once, and the ring stays in the source type's width.
   const std::int64_t probe = W < 256 ? W : 256;
-  if (std::is_same_v<T, A> || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
+  if (std::is_same_v<T, A> || intColumn || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
     window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
                                        [](const T*, T*, int) {}, rowFn);
   } else {
