@@ -2575,6 +2575,12 @@ OVK_API StatusCode ovkiWarpPerspectiveCubic_32f_C4R(const float* pSrc, int srcSt
  * 180 degrees around the anchor, reading every pixel it needs from memory. */
 OVK_API StatusCode ovkiFilterBorderGetSize(ImageSize kernelSize, ImageSize dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int numChannels, int* pSpecSize, int* pBufferSize);
 OVK_API StatusCode ovkiFilterBorderInit_32f(const float* pKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec);
+/* ovkiFilterBorderInit_16s: int16 taps and a non-zero divisor. 8u records, and
+ * 16s records of one or two channels with kernels at least 3 wide and 2
+ * high, keep the integer taps: exact integer sums divided by the divisor
+ * under the rounding mode (RoundModeFlag, or HintAccurate in SetMode, selects
+ * the exact conversions). Other records get float taps tap / divisor. */
+OVK_API StatusCode ovkiFilterBorderInit_16s(const int16_t* pKernel, ImageSize kernelSize, int divisor, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec);
 OVK_API StatusCode ovkiFilterBorderInit_64f(const double* pKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec);
 OVK_API StatusCode ovkiFilterBorderSetMode(AlgorithmHint hint, int offset, FilterBorderSpec* pSpec);
 OVK_API StatusCode ovkiFilterBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);

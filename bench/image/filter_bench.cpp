@@ -1,7 +1,9 @@
 // Window filters on 1920x1080 images against OpenCV with one thread: the
 // general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9)
 // against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
-// cv::erode; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
+// cv::erode; integer taps with a divisor (8u C1, C4, 16s C1; 3x3, 7x7)
+// against cv::filter2D; float taps over 16u C4, 16s C1, 8u C3 (1x5, 5x1,
+// 5x5) against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
 // 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
 #include <benchmark/benchmark.h>
 
@@ -84,6 +86,133 @@ void filterArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FilterOvk)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterCv)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
+
+// Integer taps with a divisor (8u C1, C4; 16s C1) against cv::filter2D with
+// the float kernel taps / divisor. range: type (0 8u, 1 16s), channels, side.
+std::vector<int16_t> intKernel(int k) {
+  std::vector<int16_t> t(size_t(k) * k);
+  for (int i = 0; i < k * k; ++i) t[i] = int16_t((i * 7) % 9 - 2);
+  return t;
+}
+int intDivisor(const std::vector<int16_t>& t) {
+  int s = 0;
+  for (int16_t v : t) s += v;
+  return s != 0 ? s : 1;
+}
+
+void BM_FilterIntOvk(benchmark::State& st) {
+  const bool s16 = st.range(0) == 1;
+  const int c = int(st.range(1)), k = int(st.range(2));
+  const std::vector<int16_t> taps = intKernel(k);
+  const DataTypeCode type = s16 ? Type16s : Type8u;
+  int specSize = 0, bufSize = 0;
+  ovkiFilterBorderGetSize({k, k}, {kW, kH}, type, Type16s, c, &specSize, &bufSize);
+  std::vector<uint8_t> spec(specSize), buf(bufSize);
+  auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+  ovkiFilterBorderInit_16s(taps.data(), {k, k}, intDivisor(taps), type, c, RoundNearestEven, sp);
+  const size_t n = size_t(kW) * kH * c;
+  if (s16) {
+    std::vector<int16_t> src(n), dst(n);
+    fill(src.data(), n);
+    for (auto _ : st) {
+      ovkiFilterBorder_16s_C1R(src.data(), kW * 2, dst.data(), kW * 2, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+      benchmark::ClobberMemory();
+    }
+  } else {
+    std::vector<uint8_t> src(n), dst(n);
+    fill(src.data(), n);
+    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : ovkiFilterBorder_8u_C4R;
+    for (auto _ : st) {
+      fn(src.data(), kW * c, dst.data(), kW * c, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+      benchmark::ClobberMemory();
+    }
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_FilterIntCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const bool s16 = st.range(0) == 1;
+  const int c = int(st.range(1)), k = int(st.range(2));
+  const std::vector<int16_t> taps = intKernel(k);
+  const int d = intDivisor(taps);
+  std::vector<float> f(taps.size());
+  for (size_t i = 0; i < f.size(); ++i) f[i] = float(taps[i]) / float(d);
+  cv::Mat src(kH, kW, s16 ? CV_16SC(c) : CV_8UC(c)), dst;
+  if (s16) fill(src.ptr<int16_t>(), src.total() * c); else fill(src.data, src.total() * c);
+  const cv::Mat kern(k, k, CV_32F, f.data());
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point((k - 1) / 2, (k - 1) / 2), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void filterIntArgs(benchmark::internal::Benchmark* b) {
+  for (int k : {3, 7}) b->Args({0, 1, k})->Args({0, 4, k})->Args({1, 1, k});
+}
+BENCHMARK(BM_FilterIntOvk)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterIntCv)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
+
+// Float taps over 16u C4, 16s C1 and 8u C3 (range: type 0, 1, 2; shape 0 a
+// 5-tap row, 1 a 5-tap column, 2 5x5) against cv::filter2D.
+struct FloatCase {
+  DataTypeCode type;
+  int c, cvDepth;
+};
+constexpr FloatCase kFloatCases[] = {{Type16u, 4, CV_16U}, {Type16s, 1, CV_16S}, {Type8u, 3, CV_8U}};
+constexpr int kShapeW[] = {5, 1, 5}, kShapeH[] = {1, 5, 5};
+
+void BM_FilterFloatTapsOvk(benchmark::State& st) {
+  const FloatCase fc = kFloatCases[st.range(0)];
+  const int kw = kShapeW[st.range(1)], kh = kShapeH[st.range(1)];
+  std::vector<float> taps(size_t(kw) * kh);
+  for (size_t i = 0; i < taps.size(); ++i) taps[i] = float(i % 3 + 1) / float(2 * taps.size());
+  int specSize = 0, bufSize = 0;
+  ovkiFilterBorderGetSize({kw, kh}, {kW, kH}, fc.type, Type32f, fc.c, &specSize, &bufSize);
+  std::vector<uint8_t> spec(specSize), buf(bufSize);
+  auto* sp = reinterpret_cast<FilterBorderSpec*>(spec.data());
+  ovkiFilterBorderInit_32f(taps.data(), {kw, kh}, fc.type, fc.c, RoundNearestEven, sp);
+  const size_t n = size_t(kW) * kH * fc.c;
+  std::vector<uint16_t> s16(n), d16(n);
+  std::vector<uint8_t> s8(n), d8(n);
+  fill(s16.data(), n);
+  fill(s8.data(), n);
+  for (auto _ : st) {
+    if (fc.type == Type16u)
+      ovkiFilterBorder_16u_C4R(s16.data(), kW * 8, d16.data(), kW * 8, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    else if (fc.type == Type16s)
+      ovkiFilterBorder_16s_C1R(reinterpret_cast<int16_t*>(s16.data()), kW * 2, reinterpret_cast<int16_t*>(d16.data()),
+                               kW * 2, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    else
+      ovkiFilterBorder_8u_C3R(s8.data(), kW * 3, d8.data(), kW * 3, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_FilterFloatTapsCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const FloatCase fc = kFloatCases[st.range(0)];
+  const int kw = kShapeW[st.range(1)], kh = kShapeH[st.range(1)];
+  std::vector<float> taps(size_t(kw) * kh);
+  for (size_t i = 0; i < taps.size(); ++i) taps[i] = float(i % 3 + 1) / float(2 * taps.size());
+  cv::Mat src(kH, kW, CV_MAKETYPE(fc.cvDepth, fc.c)), dst;
+  if (fc.cvDepth == CV_8U) fill(src.data, src.total() * fc.c); else fill(src.ptr<uint16_t>(), src.total() * fc.c);
+  const cv::Mat kern(kh, kw, CV_32F, taps.data());
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point((kw - 1) / 2, (kh - 1) / 2), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void floatTapArgs(benchmark::internal::Benchmark* b) {
+  for (int t = 0; t < 3; ++t)
+    for (int sh = 0; sh < 3; ++sh) b->Args({t, sh});
+}
+BENCHMARK(BM_FilterFloatTapsOvk)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterFloatTapsCv)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
 
 // range: channels, mask side.
 void BM_MinOvk(benchmark::State& st) {

@@ -87,15 +87,22 @@ inline std::size_t tileBytes(const Frame& f, std::int64_t t) {
 // each pointing at the element of footprint column 0 for pixel x0 (for
 // kReduce, at the reduced value of pixel x0). maxTile, when positive, caps
 // the tile width so that a family whose row function reads every ring slot
-// keeps the ring in the first-level cache.
+// keeps the ring in the first-level cache. [xBegin, xEnd) limits the output
+// columns (xEnd < 0: to the region's width); border rules still refer to the
+// whole region, so a range whose footprints stay inside it reads its rows in
+// place.
 template <class Src, class Buf, StageKind kStage, class Stage, class RowFn>
 void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* value, void* work,
-           std::size_t workBytes, Stage&& stage, RowFn&& rowFn, std::int64_t maxTile = 0) {
+           std::size_t workBytes, Stage&& stage, RowFn&& rowFn, std::int64_t maxTile = 0, std::int64_t xBegin = 0,
+           std::int64_t xEnd = -1) {
   const int C = f.channels;
   const std::int64_t W = f.width, H = f.height;
   const int R = f.kw - 1 - f.ax, B = f.kh - 1 - f.ay;
+  if (xEnd < 0 || xEnd > W) xEnd = W;
+  if (xBegin >= xEnd) return;
+  const std::int64_t span0 = xEnd - xBegin;
   // Widest tile that fits: the need grows linearly with the width.
-  std::int64_t t = maxTile > 0 && maxTile < W ? maxTile : W;
+  std::int64_t t = maxTile > 0 && maxTile < span0 ? maxTile : span0;
   const bool direct = kStage == kCopy && (f.inMem & BorderInMemAll) == BorderInMemAll;
   const std::size_t need1 = tileBytes<Src, Buf, kStage>(f, 1);
   if (!direct && tileBytes<Src, Buf, kStage>(f, t) > workBytes) {
@@ -110,7 +117,7 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
   if (!direct && need1 > workBytes && need1 <= kStackWork) {
     work = stackWork;
     workBytes = kStackWork;
-    t = maxTile > 0 && maxTile < W ? maxTile : W;
+    t = maxTile > 0 && maxTile < span0 ? maxTile : span0;
     while (t > 1 && tileBytes<Src, Buf, kStage>(f, t) > workBytes) --t;
   }
   std::uint8_t* base = reinterpret_cast<std::uint8_t*>(alignUp(reinterpret_cast<std::uintptr_t>(work), 8));
@@ -130,8 +137,8 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
   const bool memTop = f.inMem & BorderInMemTop, memBottom = f.inMem & BorderInMemBottom;
   const bool memLeft = f.inMem & BorderInMemLeft, memRight = f.inMem & BorderInMemRight;
 
-  for (std::int64_t x0 = 0; x0 < W; x0 += t) {
-    const std::int64_t n = x0 + t <= W ? t : W - x0;
+  for (std::int64_t x0 = xBegin; x0 < xEnd; x0 += t) {
+    const std::int64_t n = x0 + t <= xEnd ? t : xEnd - x0;
     const std::int64_t px0 = x0 - f.ax, px1 = x0 + n + R;  // footprint columns [px0, px1)
     const bool edgeL = px0 < 0 && !memLeft, edgeR = px1 > W && !memRight;
     const std::int64_t span = px1 - px0;

@@ -2,6 +2,7 @@
 // mode, the bordered filters of every type and layout, and the plain 64f
 // filter with its buffer size.
 #include "image/filter/filter.h"
+#include "image/filter/int_filter.h"
 #include "image/filter/periphery.h"
 #include "ovki.h"
 
@@ -15,6 +16,9 @@ OVK_API StatusCode ovkiFilterBorderGetSize(ImageSize kernelSize, ImageSize dstRo
 OVK_API StatusCode ovkiFilterBorderInit_32f(const float* pKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec) {
   return init32f(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec);
 }
+OVK_API StatusCode ovkiFilterBorderInit_16s(const int16_t* pKernel, ImageSize kernelSize, int divisor, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec) {
+  return init16s(pKernel, kernelSize, divisor, dataType, numChannels, roundMode, pSpec);
+}
 OVK_API StatusCode ovkiFilterBorderInit_64f(const double* pKernel, ImageSize kernelSize, DataTypeCode dataType, int numChannels, RoundMode roundMode, FilterBorderSpec* pSpec) {
   return init64f(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec);
 }
@@ -22,31 +26,31 @@ OVK_API StatusCode ovkiFilterBorderSetMode(AlgorithmHint hint, int offset, Filte
   return setMode(hint, offset, pSpec);
 }
 OVK_API StatusCode ovkiFilterBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint8_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const uint16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const int16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<int16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<int16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const int16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<int16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<int16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const int16_t* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
-  return filterBorder<int16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
+  return filterBorderInt<int16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);
 }
 OVK_API StatusCode ovkiFilterBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, BorderType border, const float* pBorderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer) {
   return filterBorder<float, 1>(pSrc, srcStep, pDst, dstStep, dstRoiSize, border, pBorderValue, pSpec, pBuffer);

@@ -35,13 +35,14 @@ template <class T>
 using AccOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
 
 // Rounding of the per-pixel loop by the record's word: 0 toward zero,
-// 1 to nearest even, 2 to nearest away from zero; saturated.
+// 1 to nearest even, 2 to nearest away from zero; saturated, a NaN 0.
 template <class T>
 inline T roundByWord(float p, int word) {
   constexpr float lo = static_cast<float>(std::numeric_limits<T>::min());
   constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
   if (p >= hi) return std::numeric_limits<T>::max();
   if (p <= lo) return std::numeric_limits<T>::min();
+  if (p != p) return 0;
   const double d = p;
   double r;
   if (word == 0) {
@@ -295,20 +296,160 @@ void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
                  [](A a, A b) { return a + b; }, e));
 }
 
-// Pieces under eight pixels of three-channel floats: from +0, kernel rows
-// top to bottom, each row from its right end to its left; rows of eight
-// taps or more first fill eight lane sums over the groups, folded as
-// ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 + q7)), then fuse the rest.
+// One-column kernels over integer pixels: groups of eight rows, then the
+// kh mod 8 rest, each operation in its fixed form over the partial sum W
+// (with Q = P01 + P23, and Qw = Q, or Q + W once a sum exists):
+//   1: t0 x0 | fma(t0, x0, W)        2: P01 | P01 + W
+//   3: fma(t2, x2, P01) (+ W)        4: Qw
+//   5: fma(t4, x4, Qw)               6: Qw + P45
+//   7: P45 + fma(t6, x6, Qw)         8: P45 + fma(t6, x6, fma(t7, x7, Qw))
+// except that a five-row rest over the columns below the piece's width
+// rounded down to 16 forms P01 + fma(t2, x2, fma(t3, x3, t4 x4)), or with a
+// sum fma(t1, x1, fma(t0, x0, W)) + fma(t2, x2, fma(t3, x3, t4 x4)), and the
+// last column of a piece of odd width adds every operation in tap order.
+// [p0, p1) is the piece (the driver's region) in elements relative to rows.
 template <class A, class T, class S = A>
-void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int p0, int p1) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kh = k.kh;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  enum Form { kTable, kFive, kChain };
+  // One operation of n rows over the partial sum w, with the count, the
+  // first-operation flag and the form fixed at compile time.
+  auto op = [](auto nc, auto firstC, auto formC, const auto* x, const auto* t, auto w, auto&& fma, auto&& mul,
+               auto&& add) __attribute__((always_inline)) {
+    constexpr int n = decltype(nc)::value;
+    constexpr bool first = decltype(firstC)::value;
+    constexpr Form form = decltype(formC)::value;
+    using V = decltype(w);
+    if constexpr (form == kChain || n == 1) {
+      V a = first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
+      for (int j = 1; j < n; ++j) a = fma(t[j], x[j], a);
+      return a;
+    } else if constexpr (n == 5 && form == kFive) {
+      const V tail = fma(t[2], x[2], fma(t[3], x[3], mul(t[4], x[4])));
+      if constexpr (first) return add(fma(t[0], x[0], mul(t[1], x[1])), tail);
+      else return add(fma(t[1], x[1], fma(t[0], x[0], w)), tail);
+    } else {
+      const V p01 = fma(t[0], x[0], mul(t[1], x[1]));
+      if constexpr (n == 2) {
+        if constexpr (first) return p01; else return add(p01, w);
+      } else if constexpr (n == 3) {
+        const V b = fma(t[2], x[2], p01);
+        if constexpr (first) return b; else return add(b, w);
+      } else {
+        V qw = add(p01, fma(t[2], x[2], mul(t[3], x[3])));
+        if constexpr (!first) qw = add(qw, w);
+        if constexpr (n == 4) {
+          return qw;
+        } else if constexpr (n == 5) {
+          return fma(t[4], x[4], qw);
+        } else {
+          const V p45 = fma(t[4], x[4], mul(t[5], x[5]));
+          if constexpr (n == 6) return add(qw, p45);
+          else if constexpr (n == 7) return add(p45, fma(t[6], x[6], qw));
+          else return add(p45, fma(t[6], x[6], fma(t[7], x[7], qw)));
+        }
+      }
+    }
+  };
+  const auto vfma = [](auto x, auto y, auto z) { return hn::MulAdd(x, y, z); };
+  const auto vmul = [](auto x, auto y) { return hn::Mul(x, y); };
+  const auto vadd = [](auto x, auto y) { return hn::Add(x, y); };
+  const auto sfma = [](A x, A y, A z) { return std::fma(x, y, z); };
+  const auto smul = [](A x, A y) { return x * y; };
+  const auto sadd = [](A x, A y) { return x + y; };
+  // Operation-major over chunks of a float row: the partial sums are kept
+  // between operations (a float either way).
+  constexpr int kChunk = 256;
+  alignas(64) A wrow[kChunk];
+  auto range = [&](int a, int b, Form form) {
+    if (a < e0) a = e0;
+    if (b > e1) b = e1;
+    for (int c0 = a; c0 < b; c0 += kChunk) {
+      const int m = b - c0 < kChunk ? b - c0 : kChunk;
+      for (int r0 = 0; r0 < kh; r0 += 8) {
+        const int n = kh - r0 < 8 ? kh - r0 : 8;
+        auto sweep = [&](auto nc, auto firstC, auto formC) {
+          constexpr int nn = decltype(nc)::value;
+          const S* rp[nn];
+          A ta[nn];
+          hn::Vec<D> tv[nn];
+          for (int j = 0; j < nn; ++j) {
+            rp[j] = rows[r0 + j] + c0;
+            ta[j] = taps[-(r0 + j)];
+            tv[j] = hn::Set(d, ta[j]);
+          }
+          int i = 0;
+          for (; i + N <= m; i += N) {
+            hn::Vec<D> x[nn];
+            for (int j = 0; j < nn; ++j) x[j] = loadAs(d, rp[j] + i);
+            const auto w = decltype(firstC)::value ? hn::Zero(d) : hn::LoadU(d, wrow + i);
+            hn::StoreU(op(nc, firstC, formC, x, tv, w, vfma, vmul, vadd), d, wrow + i);
+          }
+          for (; i < m; ++i) {
+            A x[nn];
+            for (int j = 0; j < nn; ++j) x[j] = A(region::ld(rp[j], i));
+            wrow[i] = op(nc, firstC, formC, x, ta, decltype(firstC)::value ? A(0) : wrow[i], sfma, smul, sadd);
+          }
+        };
+        auto byForm = [&](auto nc, auto firstC) {
+          if (form == kFive)
+            sweep(nc, firstC, std::integral_constant<Form, kFive>{});
+          else if (form == kChain)
+            sweep(nc, firstC, std::integral_constant<Form, kChain>{});
+          else
+            sweep(nc, firstC, std::integral_constant<Form, kTable>{});
+        };
+        auto byFirst = [&](auto nc) {
+          if (r0 == 0)
+            byForm(nc, std::true_type{});
+          else
+            byForm(nc, std::false_type{});
+        };
+        switch (n) {
+          case 1: byFirst(std::integral_constant<int, 1>{}); break;
+          case 2: byFirst(std::integral_constant<int, 2>{}); break;
+          case 3: byFirst(std::integral_constant<int, 3>{}); break;
+          case 4: byFirst(std::integral_constant<int, 4>{}); break;
+          case 5: byFirst(std::integral_constant<int, 5>{}); break;
+          case 6: byFirst(std::integral_constant<int, 6>{}); break;
+          case 7: byFirst(std::integral_constant<int, 7>{}); break;
+          default: byFirst(std::integral_constant<int, 8>{}); break;
+        }
+      }
+      const auto off = hn::Set(d, static_cast<A>(offset));
+      int i = 0;
+      for (; i + N <= m; i += N) storeNear(d, hn::Add(hn::LoadU(d, wrow + i), off), dst + c0 + i);
+      for (; i < m; ++i) region::st(dst, c0 + i, convertNear<T>(static_cast<float>(wrow[i]) + offset));
+    }
+  };
+  const int width = p1 - p0;
+  const int last = (width & 1) ? p1 - 1 : p1;
+  range(p0, p0 + (width & ~15), kFive);
+  range(p0 + (width & ~15), last, kTable);
+  range(last, p1, kChain);
+}
+
+// Pieces under eight pixels summed per pixel: from +0, kernel rows top to
+// bottom; rows of eight taps or more first fill eight lane sums over the
+// groups, folded as ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 + q7)), then
+// fuse the rest. Three-channel floats walk each row from its right end
+// (kFromRight), four-channel 16-bit pixels from its left end; integer
+// results add the offset and round by the record's word.
+template <class A, class T, bool kFromRight, class S = A>
+void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset = 0, int word = 0) {
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, G = kw / 8;
   for (int e = e0; e < e1; ++e) {
     A a = A(0);
     for (int r = 0; r < kh; ++r) {
-      // Visit j meets column kw - 1 - j of footprint row r.
-      auto U = [&](int j) { return taps[-(r * kw + kw - 1 - j)]; };
-      auto P = [&](int j) { return A(region::ld(rows[r], e + (kw - 1 - j) * C)); };
+      // Visit j meets column col(j) of footprint row r.
+      auto col = [&](int j) { return kFromRight ? kw - 1 - j : j; };
+      auto U = [&](int j) { return taps[-(r * kw + col(j))]; };
+      auto P = [&](int j) { return A(region::ld(rows[r], e + col(j) * C)); };
       if (G > 0) {
         A q[8] = {};
         for (int g = 0; g < G; ++g)
@@ -317,7 +458,10 @@ void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
       }
       for (int j = 8 * G; j < kw; ++j) a = std::fma(U(j), P(j), a);
     }
-    region::st(dst, e, static_cast<T>(a));
+    if constexpr (std::is_floating_point_v<T>)
+      region::st(dst, e, static_cast<T>(a));
+    else
+      region::st(dst, e, roundByWord<T>(static_cast<float>(a) + offset, word));
   }
 }
 
@@ -386,16 +530,25 @@ constexpr DataTypeCode kTypeOf = std::is_same_v<T, std::uint8_t>    ? Type8u
                                  : std::is_same_v<T, float>         ? Type32f
                                                                     : Type64f;
 
-// The bordered filter of one element type and channel count.
-template <class T, int C>
-StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border,
-                        const T* pValue, const FilterBorderSpec* pSpec, std::uint8_t* pBuffer) {
+// Argument checks of the bordered entries, in their order.
+template <class T>
+StatusCode borderArgs(const T* pSrc, int srcStep, const T* pDst, int dstStep, ImageSize roi, int border,
+                      const T* pValue, const FilterBorderSpec* pSpec, const std::uint8_t* pBuffer) {
   if (pSrc == nullptr || pDst == nullptr || pSpec == nullptr || pBuffer == nullptr) return StatusNullPointer;
   if ((border & 0xF) == BorderConstant && pValue == nullptr) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   if (srcStep < 1 || std::int64_t{dstStep} < std::int64_t{roi.width} * static_cast<int>(sizeof(T)))
     return StatusBadStep;
   if (!validBorder(border)) return StatusBadBorderType;
+  return StatusOk;
+}
+
+// The bordered filter of one element type and channel count.
+template <class T, int C>
+StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border,
+                        const T* pValue, const FilterBorderSpec* pSpec, std::uint8_t* pBuffer) {
+  const StatusCode st = borderArgs(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
+  if (st != StatusOk) return st;
 
   using A = AccOf<T>;
   constexpr DataTypeCode type = kTypeOf<T>;
@@ -418,8 +571,10 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const bool oneChannelDirect = (type == Type32f || type == Type64f) && C == 1;
   const bool fixedShape = (kw == 3 && kh == 3) || (kw == 5 && kh == 5) || (kh == 1 && (kw == 3 || kw == 5)) ||
                           (kw == 1 && (kh == 3 || kh == 5));
-  k.kwMain = oneChannelDirect ? 0 : kw & ~7;
-  k.product = !oneChannelDirect || fixedShape;
+  // One-channel 16s sums every shape from +0 in tap order, row after row.
+  constexpr bool strict16s = std::is_same_v<T, std::int16_t> && C == 1;
+  k.kwMain = oneChannelDirect ? 0 : strict16s ? kw : kw & ~7;
+  k.product = (!oneChannelDirect || fixedShape) && !strict16s;
 
   // Read backwards from the last stored tap, the taps come in caller order.
   k.taps = static_cast<const A*>(k.taps) + (static_cast<std::size_t>(kw) * kh - 1);
@@ -427,10 +582,13 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
 
   // Narrow pieces, for integer data under a rounding word other than nearest.
   constexpr int threshold = (std::is_same_v<T, std::uint8_t> && C == 4) ? 9 : 8;
-  const bool ints = !std::is_floating_point_v<T>;
-  const bool oneCh16s = std::is_same_v<T, std::int16_t> && C == 1;
+  constexpr bool ints = !std::is_floating_point_v<T>;
+  constexpr bool oneCh16s = std::is_same_v<T, std::int16_t> && C == 1;
   const int word = s->roundWord & 3;
-  const bool pieces = ints && !oneCh16s && word != RoundNearestEven;
+  // Four-channel 16-bit pieces under eight pixels round by the record's word
+  // under every word, in their own order.
+  constexpr bool narrow16C4 = (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t>) && C == 4;
+  const bool pieces = ints && !oneCh16s && (word != RoundNearestEven || narrow16C4);
   const Pieces pc = piecesOf(W, H, kw, kh, border, threshold);
   const float offset = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) ? s->offsetFloat : 0.0f;
 
@@ -438,13 +596,18 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // one-column kernels in their fixed pairing, three-channel pieces under
   // eight pixels in their own order.
   // Three- and four-channel floats and three-channel 8u sum their 2-D
-  // kernels in runs; one-channel 8u and 16u one-row kernels too.
+  // kernels in runs; one-row kernels over integer pixels too (not
+  // one-channel 16s).
   constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
-  constexpr bool intRows = (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) && C == 1;
+  constexpr bool intRows = !std::is_floating_point_v<T> && !(std::is_same_v<T, std::int16_t> && C == 1);
   constexpr bool rgb8 = std::is_same_v<T, std::uint8_t> && C == 3;
   const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
   const bool byRuns = byRow || ((floatShapes || rgb8) && kw > 1 && kh > 1);
   constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
+  // One-column kernels over integer pixels (not one-channel 16s, whose
+  // driver sends every shape to its two-dimensional kernel).
+  constexpr bool intColumns = ints && !oneCh16s;
+  const bool intColumn = intColumns && kw == 1 && kh > 1;
   auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
     if constexpr (floatShapes || intRows || rgb8)
       if (byRuns) return firRuns<A, T>(rows, k, a, b, drow, offset);
@@ -460,7 +623,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
         if (lo >= hi) return;
         const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
         if (narrow)
-          narrowRows<A, T>(rows, k, ea, eb, drow);
+          narrowRows<A, T, true>(rows, k, ea, eb, drow);
         else
           wide(rows, ea, eb, drow);
       });
@@ -469,7 +632,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
     // Narrow pieces keep the per-pixel order of the reference scheme; they
     // differ from the wide ones only under one-row kernels or another
     // rounding word.
-    if (!pieces && !(intRows && byRow)) {
+    if (!pieces && !(intRows && byRow) && !intColumn) {
       wide(rows, 0, cnt * C, drow);
       return;
     }
@@ -477,16 +640,22 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
       if (lo >= hi) return;
       const int ea = static_cast<int>((lo - x0) * C), eb = static_cast<int>((hi - x0) * C);
-      if (narrow)
+      if (narrow && narrow16C4)
+        narrowRows<A, T, false>(rows, k, ea, eb, drow, offset, word);
+      else if (narrow)
         firRow<A, T>(rows, k, ea, eb, drow, offset, pieces ? word : -1);
+      else if (intColumn)
+        columnInt<A, T>(rows, k, ea, eb, drow, offset, static_cast<int>((a - x0) * C), static_cast<int>((b - x0) * C));
       else
         wide(rows, ea, eb, drow);
     });
   };
   // Rows converted once into a ring of the working type where the work
-  // memory holds it; otherwise the kernel converts as it loads.
+  // memory holds it; otherwise the kernel converts as it loads. One-column
+  // kernels over integer pixels convert as they load: each row meets every
+  // tap once, and the ring stays in the source type's width.
   const std::int64_t probe = W < 256 ? W : 256;
-  if (std::is_same_v<T, A> || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
+  if (std::is_same_v<T, A> || intColumn || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
     window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
                                        [](const T*, T*, int) {}, rowFn);
   } else {

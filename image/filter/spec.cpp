@@ -1,6 +1,7 @@
 // Size queries, Inits and mode setting of the general filter record.
 #include "image/filter/spec.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "ovkcore.h"
@@ -80,6 +81,8 @@ std::int64_t driverBase(std::int64_t kw, std::int64_t kh, std::int64_t W, DataTy
   }
 }
 
+}  // namespace
+
 // The tap type the Init will build for a data type and a requested kernel type.
 DataTypeCode effectiveTaps(ImageSize k, DataTypeCode type, DataTypeCode kernelType, int C) {
   if (type == Type16u) return Type32f;
@@ -87,6 +90,8 @@ DataTypeCode effectiveTaps(ImageSize k, DataTypeCode type, DataTypeCode kernelTy
     return Type32f;
   return kernelType;
 }
+
+namespace {
 
 bool validPair(DataTypeCode type, DataTypeCode kernelType) {
   if (type == Type64f) return kernelType == Type64f;
@@ -179,6 +184,110 @@ StatusCode init32f(const float* taps, ImageSize k, DataTypeCode type, int C, int
   s->offsetFloat = 0.0f;
   s->numChannels = C;
   return (roundMode & RoundModeFlag) ? StatusRoundFlagIgnored : StatusOk;
+}
+
+namespace {
+
+// Pair layouts of integer taps, read backwards from the last reversed tap
+// (the caller's order): for each kernel
+// row, one block per pair of neighbouring taps (an odd last tap paired with
+// 0), the pair repeated to fill the block (rep pairs). A tap of 32767 or
+// -32768 ends the layout incomplete (0); the row and two-dimensional pair
+// kernels cannot take them.
+int preparePairs(const std::int16_t* last, int kw, int kh, std::int16_t* out, int rep) {
+  for (int r = 0; r < kh; ++r) {
+    for (int c = 0; c < kw; c += 2) {
+      const bool two = c + 1 < kw;
+      const std::int16_t a = last[-(r * kw + c)], b = two ? last[-(r * kw + c + 1)] : std::int16_t{0};
+      if (a == 32767 || a == -32768 || b == 32767 || b == -32768) return 0;
+      for (int i = 0; i < rep; ++i) {
+        out[2 * i] = a;
+        out[2 * i + 1] = b;
+      }
+      out += 2 * rep;
+    }
+  }
+  return 1;
+}
+
+void getScale(FilterBorderSpec* s, int d, int word) {
+  s->scaleShift = 0;
+  s->scaleFactor = 1.0f;
+  s->divisor = d;
+  s->scaleValue = s->divisorFloat = static_cast<float>(d);
+  s->scaleValue64 = static_cast<double>(d);
+  s->roundWord = word;
+  if (d == 1) {
+    s->scaleKind = 0;
+  } else if (d > 1 && (d & (d - 1)) == 0) {
+    int k = 0;
+    while ((1 << k) < d) ++k;
+    s->scaleKind = 1;
+    s->scaleShift = k;
+    s->scaleHalf = 1 << (k - 1);
+    s->scaleMask = d - 1;
+    s->scaleFactor = s->scaleValue = std::ldexp(1.0f, -k);
+    s->scaleValue64 = std::ldexp(1.0, -k);
+  } else {
+    s->scaleKind = 2;
+    s->scaleFactor = 1.0f / static_cast<float>(d);
+  }
+}
+
+}  // namespace
+
+StatusCode init16s(const std::int16_t* taps, ImageSize k, int divisor, DataTypeCode type, int C, int roundMode,
+                   void* mem) {
+  if (taps == nullptr || mem == nullptr) return StatusNullPointer;
+  if (k.width < 1 || k.height < 1) return StatusBadSize;
+  if (type != Type8u && type != Type16u && type != Type16s) return StatusBadDataType;
+  if (C < 1 || C > 4) return StatusBadChannelLayout;
+  const int mode = roundMode & ~RoundModeFlag;
+  if (mode < 0 || mode > 2) return StatusBadRoundMode;
+  if (divisor == 0) return StatusZeroDivisor;
+  FilterBorderSpec* s = specAt(mem);
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>(s);
+  const std::int64_t n = std::int64_t{k.width} * k.height;
+  if (effectiveTaps(k, type, Type16s, C) == Type32f) {
+    // Float taps tap / divisor through a double reciprocal, reversed in place
+    // by the float Init.
+    float* f = reinterpret_cast<float*>(base + 128);
+    const double r = 1.0 / divisor;
+    for (std::int64_t t = 0; t < n; ++t) f[t] = static_cast<float>(taps[t] * r);
+    return init32f(f, k, type, C, roundMode, mem);
+  }
+  std::int16_t* flipped = reinterpret_cast<std::int16_t*>(base + 128);
+  std::int16_t* pairs = reinterpret_cast<std::int16_t*>(base + 128 + align64(2 * n));
+  s->kernelWidth = k.width;
+  s->kernelHeight = k.height;
+  if (taps == flipped) {
+    for (std::int64_t t = 0; t < n / 2; ++t) {
+      const std::int16_t a = flipped[t];
+      flipped[t] = flipped[n - 1 - t];
+      flipped[n - 1 - t] = a;
+    }
+  } else {
+    for (std::int64_t t = 0; t < n; ++t) flipped[t] = taps[n - 1 - t];
+  }
+  s->pTaps16 = flipped;
+  s->pFlippedTaps = flipped;
+  s->pTapPairs = pairs;
+  s->pPreparedTaps = reinterpret_cast<const float*>(base + 128 + align64(4 * n));
+  // Layout A of 16-byte blocks; one-channel 16s records add layout B of
+  // 64-byte blocks right behind it.
+  const std::int16_t* last = flipped + (n - 1);
+  int usable = preparePairs(last, k.width, k.height, pairs, 4);
+  if (type == Type16s && C == 1) {
+    const std::int64_t sizeA = std::int64_t{k.height} * ((k.width + 1) / 2) * 8;
+    usable = preparePairs(last, k.width, k.height, pairs + sizeA, 16);
+  }
+  s->tapPairsUsable = usable;
+  getScale(s, divisor, roundMode);
+  s->offset = 0;
+  s->offsetFloat = 0.0f;
+  s->kernelCode = type == Type8u ? kInt8u : kInt16s;
+  s->numChannels = C;
+  return (type == Type16s && C == 2 && (roundMode & RoundModeFlag)) ? StatusRoundFlagIgnored : StatusOk;
 }
 
 StatusCode init64f(const double* taps, ImageSize k, DataTypeCode type, int C, int roundMode, void* mem) {

@@ -57,9 +57,15 @@ std::int64_t bordersBytes(ImageSize kernel, ImageSize roi, DataTypeCode type, in
 // Bytes of the filter drivers' work area.
 std::int64_t driverBytes(int kw, int kh, int width, DataTypeCode type, DataTypeCode taps, int channels);
 
+// The tap type an Init builds (and the size query sizes) for a data type and
+// a requested kernel type.
+DataTypeCode effectiveTaps(ImageSize kernel, DataTypeCode type, DataTypeCode kernelType, int channels);
+
 StatusCode getSize(ImageSize kernel, ImageSize roi, DataTypeCode type, DataTypeCode kernelType, int channels,
                    int* pSpecSize, int* pBufferSize);
 StatusCode init32f(const float* taps, ImageSize kernel, DataTypeCode type, int channels, int roundMode, void* mem);
+StatusCode init16s(const std::int16_t* taps, ImageSize kernel, int divisor, DataTypeCode type, int channels,
+                   int roundMode, void* mem);
 StatusCode init64f(const double* taps, ImageSize kernel, DataTypeCode type, int channels, int roundMode, void* mem);
 StatusCode setMode(AlgorithmHint hint, int offset, void* spec);
 

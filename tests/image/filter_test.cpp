@@ -6,6 +6,7 @@
 // write nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,36 +17,14 @@
 
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/filter_call.h"
 #include "image/window_util.h"
 #include "ovki.h"
 
 namespace {
 
 using ovktest::Plane;
-
-template <class T, int C>
-StatusCode callFilter(const T* s, int ss, T* d, int ds, ImageSize r, int b, const T* v, const FilterBorderSpec* sp,
-                      uint8_t* buf) {
-  if constexpr (std::is_same_v<T, uint8_t>) {
-    if constexpr (C == 1) return ovkiFilterBorder_8u_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_8u_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_8u_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else if constexpr (std::is_same_v<T, uint16_t>) {
-    if constexpr (C == 1) return ovkiFilterBorder_16u_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_16u_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_16u_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else if constexpr (std::is_same_v<T, int16_t>) {
-    if constexpr (C == 1) return ovkiFilterBorder_16s_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_16s_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_16s_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else if constexpr (std::is_same_v<T, float>) {
-    if constexpr (C == 1) return ovkiFilterBorder_32f_C1R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 3) return ovkiFilterBorder_32f_C3R(s, ss, d, ds, r, b, v, sp, buf);
-    if constexpr (C == 4) return ovkiFilterBorder_32f_C4R(s, ss, d, ds, r, b, v, sp, buf);
-  } else {
-    return ovkiFilterBorder_64f_C1R(s, ss, d, ds, r, b, v, sp, buf);
-  }
-}
+using ovktest::callFilter;
 
 template <class T>
 constexpr DataTypeCode kType = std::is_same_v<T, uint8_t>    ? Type8u
@@ -137,6 +116,72 @@ float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, in
   return a;
 }
 
+// Pieces under eight pixels of four-channel 16-bit pixels: from +0, rows
+// top to bottom; a row of eight taps or more fills eight lane sums over its
+// groups from the left, folded ((q0 + q4) + (q2 + q6)) + ((q1 + q5) + (q3 +
+// q7)); then the rest fused left to right.
+template <class T>
+float narrow16Ref(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int border,
+                  const T* value) {
+  const int ax = (kw - 1) / 2, ay = (kh - 1) / 2, G = kw / 8;
+  float a = 0;
+  for (int r = 0; r < kh; ++r) {
+    auto px = [&](int m) { return static_cast<float>(ovktest::bordered(p, x - ax + m, y - ay + r, ch, border, value)); };
+    if (G > 0) {
+      float q[8] = {};
+      for (int g = 0; g < G; ++g)
+        for (int i = 0; i < 8; ++i) q[i] = std::fma(k[r * kw + 8 * g + i], px(8 * g + i), q[i]);
+      a = a + (((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+    }
+    for (int m = 8 * G; m < kw; ++m) a = std::fma(k[r * kw + m], px(m), a);
+  }
+  return a;
+}
+
+// One-column kernels over integer pixels: operations of eight rows, then the
+// rest, each in its form over the partial sum w (P01 = fma(t0, x0, t1 x1)
+// and so on, Q = P01 + P23, Qw = Q or Q + w); five-row rests below the
+// element width rounded down to 16 take their own form, and the last element
+// of an odd width sums every operation in tap order.
+template <class T>
+float columnRef(const Plane<T>& p, const std::vector<float>& k, int kh, int x, int y, int ch, int border,
+                const T* value, int elements) {
+  const int ay = (kh - 1) / 2, e = x * p.c + ch;
+  const bool chain = (elements & 1) && e == elements - 1, five = e < (elements & ~15);
+  float w = 0;
+  for (int r0 = 0; r0 < kh; r0 += 8) {
+    const int n = std::min(8, kh - r0);
+    const bool first = r0 == 0;
+    float t[8], v[8];
+    for (int j = 0; j < n; ++j) {
+      t[j] = k[r0 + j];
+      v[j] = static_cast<float>(ovktest::bordered(p, x, y - ay + r0 + j, ch, border, value));
+    }
+    auto P = [&](int j) { return std::fma(t[j], v[j], t[j + 1] * v[j + 1]); };
+    if (chain || n == 1) {
+      float a = first ? t[0] * v[0] : std::fma(t[0], v[0], w);
+      for (int j = 1; j < n; ++j) a = std::fma(t[j], v[j], a);
+      w = a;
+    } else if (five && n == 5) {
+      const float tail = std::fma(t[2], v[2], std::fma(t[3], v[3], t[4] * v[4]));
+      w = first ? P(0) + tail : std::fma(t[1], v[1], std::fma(t[0], v[0], w)) + tail;
+    } else if (n == 2) {
+      w = first ? P(0) : P(0) + w;
+    } else if (n == 3) {
+      w = first ? std::fma(t[2], v[2], P(0)) : std::fma(t[2], v[2], P(0)) + w;
+    } else {
+      float qw = P(0) + P(2);
+      if (!first) qw = qw + w;
+      if (n == 4) w = qw;
+      else if (n == 5) w = std::fma(t[4], v[4], qw);
+      else if (n == 6) w = qw + P(4);
+      else if (n == 7) w = P(4) + std::fma(t[6], v[6], qw);
+      else w = P(4) + std::fma(t[6], v[6], std::fma(t[7], v[7], qw));
+    }
+  }
+  return w;
+}
+
 template <class T>
 T nearRef(float v) {
   constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
@@ -176,8 +221,19 @@ void checkIntegers(double lo, double hi, float tapScale, int offset) {
               const int ax = (s.kw - 1) / 2, R = s.kw - 1 - ax;
               const bool wideHere = w >= 8 && x >= ax && x < w - R && (s.kw >= w || w - s.kw >= 8);
               if (runs && w >= 8 && !wideHere) continue;
-              const float sum = runs && wideHere ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
-                                                 : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value, true);
+              // One-column kernels over regions of eight pixels or more (nine
+              // for 8u C4) run in their fixed forms, except one-channel 16s.
+              const bool column = s.kw == 1 && s.kh > 1 && !(std::is_same_v<T, int16_t> && C == 1) &&
+                                  w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
+              // Four-channel 16-bit pieces under eight pixels sum per pixel in
+              // lane groups; one-channel 16s sums in tap order throughout.
+              constexpr bool is16 = !std::is_same_v<T, uint8_t>;
+              const bool narrow16 = is16 && C == 4 && ovktest::pieceWidth(w, h, s.kw, s.kh, b, x, y) < 8;
+              const float sum = column                 ? columnRef(p, taps, s.kh, x, y, c, b, value, w * C)
+                                : narrow16             ? narrow16Ref(p, taps, s.kw, s.kh, x, y, c, b, value)
+                                : runs && wideHere     ? runsRef(p, taps, s.kw, s.kh, x, y, c, b, value)
+                                                       : sumRef(p, taps, s.kw, s.kh, x, y, c, b, value,
+                                                                !(std::is_same_v<T, int16_t> && C == 1));
               const T want = nearRef<T>(sum + float(offset));
               ASSERT_EQ(got[(size_t(y) * w + x) * C + c], want)
                   << "k " << s.kw << "x" << s.kh << " w " << w << " border " << b << " at " << x << "," << y;
@@ -213,6 +269,97 @@ TEST(FilterBorder, Integer16MatchesReferenceAndOpenCv) {
   checkIntegers<int16_t, 1>(-32768, 32767, 0.3f, 0);
   checkIntegers<int16_t, 3>(-32768, 32767, 0.3f, 0);
   checkIntegers<int16_t, 4>(-32768, 32767, 0.3f, 0);
+}
+
+// One-column kernels of every length 2 to 17 over every width 1 to 17 and
+// beyond, bit for bit in their fixed forms.
+template <class T, int C>
+void checkColumns(double lo, double hi, int offset) {
+  int seed = 300;
+  for (int kh = 2; kh <= 17; ++kh)
+    for (int w : {1, 2, 3, 7, 8, 9, 15, 16, 17, 33}) {
+      const int h = 5;
+      Plane<T> p(w, h, C, 0, ++seed, lo, hi);
+      std::vector<float> taps = ovktest::uniform<float>(size_t(kh), -0.4f, 0.4f, seed);
+      const T value[4] = {};
+      const std::vector<T> got = runFilter<T, C>(p, taps, 1, kh, BorderMirror, value, RoundNearestEven, offset);
+      const bool wide = w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          for (int c = 0; c < C; ++c) {
+            const float sum = wide ? columnRef(p, taps, kh, x, y, c, BorderMirror, value, w * C)
+                                   : sumRef(p, taps, 1, kh, x, y, c, BorderMirror, value, true);
+            ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset))) << kh << " w " << w;
+          }
+    }
+}
+// One-row kernels of every length 2 to 17 over integer pixels: groups of
+// eight taps then the rest, each summed on its own and added in order, on
+// the pieces of eight pixels or more (nine for 8u C4) the band scheme makes.
+template <class T, int C>
+void checkRows(double lo, double hi, int offset) {
+  int seed = 500;
+  for (int kw = 2; kw <= 17; ++kw)
+    for (int w : {1, 3, 8, 9, 15, 17, 26, 40})
+      for (int b : {int(BorderReplicate), BorderMirror | BorderInMemLeft}) {
+        const int h = 3;
+        Plane<T> p(w, h, C, 20, ++seed, lo, hi);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(kw), -0.4f, 0.4f, seed);
+        const T value[4] = {};
+        const std::vector<T> got = runFilter<T, C>(p, taps, kw, 1, b, value, RoundNearestEven, offset);
+        const int thr = std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            for (int c = 0; c < C; ++c) {
+              const bool wide = ovktest::pieceWidth(w, h, kw, 1, b, x, y) >= thr;
+              const float sum = wide                              ? runsRef(p, taps, kw, 1, x, y, c, b, value)
+                                : !std::is_same_v<T, uint8_t> && C == 4 ? narrow16Ref(p, taps, kw, 1, x, y, c, b, value)
+                                                                        : sumRef(p, taps, kw, 1, x, y, c, b, value, true);
+              ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset)))
+                  << kw << " w " << w << " at " << x;
+            }
+      }
+}
+TEST(FilterBorder, IntegerRowsInGroups) {
+  checkRows<uint8_t, 1>(0, 255, 0);
+  checkRows<uint8_t, 3>(0, 255, 4);
+  checkRows<uint8_t, 4>(0, 255, 0);
+  checkRows<uint16_t, 3>(0, 65535, 0);
+  checkRows<uint16_t, 4>(0, 65535, 9);
+  checkRows<int16_t, 3>(-32768, 32767, 0);
+  checkRows<int16_t, 4>(-32768, 32767, 0);
+}
+
+TEST(FilterBorder, IntegerColumnsInFixedForms) {
+  checkColumns<uint8_t, 1>(0, 255, 3);
+  checkColumns<uint8_t, 3>(0, 255, 0);
+  checkColumns<uint8_t, 4>(0, 255, 0);
+  checkColumns<uint16_t, 1>(0, 65535, 7);
+  checkColumns<uint16_t, 3>(0, 65535, 0);
+  checkColumns<uint16_t, 4>(0, 65535, 0);
+  checkColumns<int16_t, 3>(-32768, 32767, 0);
+  checkColumns<int16_t, 4>(-32768, 32767, 0);
+}
+
+// Chosen columns: (0.25, 0.5, 0.25) over 100, 200, 300 gives 200; an offset
+// of 10 on a sum of 2.5 gives 12 (ties to even); a NaN tap saturates high
+// (16u: 0).
+TEST(FilterBorder, IntegerColumnValues) {
+  const std::vector<float> taps = {0.25f, 0.5f, 0.25f};
+  Plane<int16_t> p(12, 3, 3, 0, 1);
+  for (int x = 0; x < 36; ++x) p.data[x] = 100, p.data[36 + x] = 200, p.data[72 + x] = 300;
+  const int16_t zero[3] = {};
+  EXPECT_EQ((runFilter<int16_t, 3>(p, taps, 1, 3, BorderReplicate, zero)[40]), 200);
+  Plane<uint8_t> q(12, 3, 1, 0, 1);
+  std::fill(q.data.begin(), q.data.end(), uint8_t(5));
+  const uint8_t z8 = 0;
+  EXPECT_EQ((runFilter<uint8_t, 1>(q, {0.5f, 0.0f, 0.0f}, 1, 3, BorderReplicate, &z8, RoundNearestEven, 10)[15]), 12);
+  const std::vector<float> nan = {0.5f, std::nanf(""), 0.5f};
+  EXPECT_EQ((runFilter<uint8_t, 1>(q, nan, 1, 3, BorderReplicate, &z8)[15]), 255);
+  Plane<uint16_t> u(12, 3, 1, 0, 1);
+  const uint16_t z16 = 0;
+  EXPECT_EQ((runFilter<uint16_t, 1>(u, nan, 1, 3, BorderReplicate, &z16)[15]), 0);
+  EXPECT_EQ((runFilter<int16_t, 3>(p, nan, 1, 3, BorderReplicate, zero)[40]), 32767);
 }
 
 // Constant borders with a nonzero value against OpenCV through copyMakeBorder.
@@ -429,6 +576,28 @@ TEST(FilterBorder, Double64AndInMemoryViewMatchOpenCv) {
 }
 
 // The plain 64f filter convolves around the anchor, reading memory only.
+// The bordered 64f filter places its footprint as every other type: a 3x3
+// kernel's first tap meets (x - 1, y - 1), a 2x2 kernel covers rows y, y + 1
+// and columns x, x + 1.
+TEST(FilterBorder, Double64Footprint) {
+  for (int kk : {2, 3}) {
+    Plane<double> p(9, 7, 1, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), 0.0);
+    p.data[3 * 9 + 4] = 1.0;  // pixel (4, 3)
+    std::vector<double> taps(size_t(kk) * kk);
+    for (size_t i = 0; i < taps.size(); ++i) taps[i] = double(i + 1);
+    const std::vector<double> got = runFilter<double, 1>(p, taps, kk, kk, BorderConstant, &p.data[0]);
+    const int a = (kk - 1) / 2;
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 9; ++x) {
+        // Output (x, y) sees the pixel at column 4 - x + a, row 3 - y + a of its footprint.
+        const int m = 4 - x + a, r = 3 - y + a;
+        const double want = (m >= 0 && m < kk && r >= 0 && r < kk) ? taps[r * kk + m] : 0.0;
+        ASSERT_EQ(got[size_t(y) * 9 + x], want) << kk << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(Filter64f, ConvolvesAroundAnchor) {
   int size = 0;
   EXPECT_EQ(ovkiFilterGetBufSize_64f_C1R({3, 3}, 10, &size), StatusOk);
@@ -478,6 +647,41 @@ TEST(FilterBorder, SpecialSumsSaturate) {
   checkSpecialSums<uint8_t>(255);
   checkSpecialSums<uint16_t>(0);
   checkSpecialSums<int16_t>(32767);
+}
+
+// Four-channel 16-bit regions under eight pixels round by the record's
+// word (a NaN to 0), wider ones by the thread's mode; one-channel 16s always
+// by the thread's mode.
+TEST(FilterBorder, SixteenBitDrivers) {
+  auto c4 = [](auto v, int w, float tap, int mode, int offset) {
+    using T = decltype(v);
+    Plane<T> p(w, 2, 4, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), v);
+    return runFilter<T, 4>(p, {tap}, 1, 1, BorderReplicate, nullptr, mode, offset)[0];
+  };
+  EXPECT_EQ(c4(int16_t(11), 7, 0.25f, RoundTowardZero, 0), 2);
+  EXPECT_EQ(c4(int16_t(11), 8, 0.25f, RoundTowardZero, 0), 3);
+  EXPECT_EQ(c4(uint16_t(1), 5, 0.5f, RoundNearestEven, 100), 100);
+  EXPECT_EQ(c4(uint16_t(3), 5, 0.5f, RoundNearestEven, 100), 102);
+  const int16_t ties[] = {5, 7, -5, 1, -1};
+  const int16_t even[] = {2, 4, -2, 0, 0}, away[] = {3, 4, -3, 1, -1};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c4(ties[i], 3, 0.5f, RoundNearestEven, 0), even[i]) << ties[i];
+    EXPECT_EQ(c4(ties[i], 3, 0.5f, RoundNearestAway, 0), away[i]) << ties[i];
+  }
+  EXPECT_EQ(c4(int16_t(3), 4, std::nanf(""), RoundNearestEven, 0), 0);
+  EXPECT_EQ(c4(uint16_t(3), 4, std::nanf(""), RoundTowardZero, 0), 0);
+  EXPECT_EQ(c4(int16_t(3), 9, std::nanf(""), RoundNearestEven, 0), 32767);
+  // One channel: sums beyond the 32-bit range saturate; the spec's word is
+  // not read.
+  for (int w : {3, 20}) {
+    Plane<int16_t> p(w, 2, 1, 0, 1);
+    std::fill(p.data.begin(), p.data.end(), int16_t(32767));
+    EXPECT_EQ((runFilter<int16_t, 1>(p, {35000.f, 35000.f}, 2, 1, BorderReplicate, nullptr)[0]), 32767);
+    std::fill(p.data.begin(), p.data.end(), int16_t(5));
+    EXPECT_EQ((runFilter<int16_t, 1>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, RoundNearestAway)[0]), 2);
+    EXPECT_EQ((runFilter<int16_t, 1>(p, {0.5f}, 1, 1, BorderReplicate, nullptr, RoundTowardZero)[0]), 2);
+  }
 }
 
 TEST(FilterBorder, RoundingWordOnNarrowPieces) {

@@ -172,6 +172,7 @@ void check(const Entry& e) {
 
 template <class T>
 constexpr DataTypeCode typeOf() {
+  if constexpr (std::is_same_v<T, std::uint8_t>) return Type8u;
   if constexpr (std::is_same_v<T, std::uint16_t>) return Type16u;
   if constexpr (std::is_same_v<T, std::int16_t>) return Type16s;
   if constexpr (std::is_same_v<T, float>) return Type32f;
@@ -249,6 +250,24 @@ Entry general(std::string name, F f, int ch, RoundMode round) {
             const auto taps = ovktest::uniform<float>(15, -1.f, 1.f, 5);
             auto* spec = reinterpret_cast<FilterBorderSpec*>(e.scratch(specSize));
             EXPECT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            const int ds = e.step();
+            return f(src, ss, dst, ds, kRoi, BorderReplicate, borderValues<T>(), spec, e.scratch(bufSize));
+          }};
+}
+
+// General filter with 16-bit integer taps and a divisor.
+template <class T, class F>
+Entry generalInt(std::string name, F f, int ch, RoundMode round) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize k{3, 5};
+            int specSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiFilterBorderGetSize(k, kRoi, typeOf<T>(), Type16s, ch, &specSize, &bufSize), StatusOk);
+            const std::int16_t taps[15] = {1, -2, 3, 4, 9, -5, 2, 7, 2, 1, 0, -1, 3, 3, 1};
+            auto* spec = reinterpret_cast<FilterBorderSpec*>(e.scratch(specSize));
+            EXPECT_EQ(ovkiFilterBorderInit_16s(taps, k, 27, typeOf<T>(), ch, round, spec), StatusOk);
             const T* src = e.image<T>(W, H, ch);
             const int ss = e.step();
             T* dst = e.image<T>(W, H, ch, true);
@@ -615,6 +634,8 @@ std::vector<Entry> entries() {
   using s16 = std::int16_t;
   std::vector<Entry> v = {
       OVK_TYPES(general, ovkiFilterBorder, RoundNearestEven),
+      OVK_C134(generalInt, std::uint8_t, ovkiFilterBorder_8u, RoundNearestEven),
+      OVK_C134(generalInt, s16, ovkiFilterBorder_16s, RoundNearestEven),
       OVK_TYPES(minMax, ovkiFilterMinBorder, minQ),
       OVK_TYPES(minMax, ovkiFilterMaxBorder, maxQ),
       OVK_TYPES(box, ovkiFilterBoxBorder, boxQ),
