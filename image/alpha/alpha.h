@@ -166,9 +166,16 @@ void rowAC1(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d, std
   }
 }
 
-using RowAC4 = void (*)(const std::uint8_t*, const std::uint8_t*, std::uint8_t*, std::int64_t);
-using RowC1 = void (*)(const std::uint8_t*, const std::uint8_t*, const std::uint8_t*, const std::uint8_t*,
-                       std::uint8_t*, std::int64_t);
+// Row kernels of the per-pixel-alpha drivers, for any element type:
+// interleaved or one-channel rows (s1, s2, d, pixels) and planar colour rows
+// (s1, a1, s2, a2, d, len). Tables hold twelve entries indexed by AlphaOp.
+template <class T>
+using RowPix = void (*)(const T*, const T*, T*, std::int64_t);
+template <class T>
+using RowPlane = void (*)(const T*, const T*, const T*, const T*, T*, std::int64_t);
+
+using RowAC4 = RowPix<std::uint8_t>;
+using RowC1 = RowPlane<std::uint8_t>;
 
 constexpr RowAC4 kAC4[12] = {rowAC4<kOver, false>, rowAC4<kIn, false>, rowAC4<kOut, false>, rowAC4<kAtop, false>,
                              rowAC4<kXor, false>,  rowAC4<kPlus, false>, rowAC4<kOver, true>, rowAC4<kIn, true>,
@@ -176,44 +183,66 @@ constexpr RowAC4 kAC4[12] = {rowAC4<kOver, false>, rowAC4<kIn, false>, rowAC4<kO
 constexpr RowC1 kC1[12] = {rowC1<kOver, false>, rowC1<kIn, false>, rowC1<kOut, false>, rowC1<kAtop, false>,
                            rowC1<kXor, false>,  rowC1<kPlus, false>, rowC1<kOver, true>, rowC1<kIn, true>,
                            rowC1<kOut, true>,   rowC1<kAtop, true>, rowC1<kXor, true>,  rowC1<kPlus, true>};
-constexpr RowAC4 kAC1[6] = {rowAC1<kOver>, rowAC1<kIn>, rowAC1<kOut>, rowAC1<kAtop>, rowAC1<kXor>, rowAC1<kPlus>};
+constexpr RowAC4 kAC1[12] = {rowAC1<kOver>, rowAC1<kIn>, rowAC1<kOut>, rowAC1<kAtop>, rowAC1<kXor>, rowAC1<kPlus>,
+                             rowAC1<kOver>, rowAC1<kIn>, rowAC1<kOut>, rowAC1<kAtop>, rowAC1<kXor>, rowAC1<kPlus>};
 
+// Check order of every compositing entry: pointers, size, operation (read
+// unsigned, so a negative code fails too); kLast is 11, or 5 where only
+// the plain operations are taken.
+template <std::uint32_t kLast = 11>
 inline StatusCode check(bool pointersOk, ImageSize roi, AlphaOp op) {
   if (!pointersOk) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (static_cast<std::uint32_t>(op) > 11) return StatusBadAlphaOperation;
+  if (static_cast<std::uint32_t>(op) > kLast) return StatusBadAlphaOperation;
   return StatusOk;
 }
 
-// Interleaved (kPixel 4) or one-channel (kPixel 1) images; in place: source
-// 2 is the destination. Steps are not checked.
-template <int kPixel>
-StatusCode images(const std::uint8_t* s1, int s1Step, const std::uint8_t* s2, int s2Step, std::uint8_t* d,
-                  int dStep, ImageSize roi, AlphaOp op) {
+// All twelve plane pointers of three planar images, in the order s1, s2, d.
+template <class A, class B, class C>
+inline bool planesOk(A s1, B s2, C d) {
+  bool ok = s1 && s2 && d;
+  for (int k = 0; ok && k < 4; ++k) ok = s1[k] && s2[k] && d[k];
+  return ok;
+}
+
+// Interleaved or one-channel images, one row call per row; in place:
+// source 2 is the destination. Steps are not checked.
+template <class T>
+StatusCode images(const RowPix<T> (&table)[12], const T* s1, int s1Step, const T* s2, int s2Step, T* d, int dStep,
+                  ImageSize roi, AlphaOp op) {
   const StatusCode st = check(s1 && s2 && d, roi, op);
   if (st != StatusOk) return st;
-  const RowAC4 row = kPixel == 4 ? kAC4[op] : kAC1[op % 6];
+  const RowPix<T> row = table[op];
   for (std::int64_t y = 0; y < roi.height; ++y) row(rowAt(s1, s1Step, y), rowAt(s2, s2Step, y), rowAt(d, dStep, y), roi.width);
   return StatusOk;
 }
 
 // Planar images: three colour planes, then the alpha plane (so source 2's
 // alpha is still intact in place while the colours are composited).
-inline StatusCode planes(const std::uint8_t* const s1[4], int s1Step, const std::uint8_t* const s2[4], int s2Step,
-                         std::uint8_t* const d[4], int dStep, ImageSize roi, AlphaOp op) {
-  bool ok = s1 && s2 && d;
-  for (int k = 0; ok && k < 4; ++k) ok = s1[k] && s2[k] && d[k];
-  const StatusCode st = check(ok, roi, op);
+template <class T>
+StatusCode planes(const RowPlane<T> (&colourTable)[12], const RowPix<T> (&alphaTable)[12], const T* const s1[4],
+                  int s1Step, const T* const s2[4], int s2Step, T* const d[4], int dStep, ImageSize roi, AlphaOp op) {
+  const StatusCode st = check(planesOk(s1, s2, d), roi, op);
   if (st != StatusOk) return st;
-  const RowC1 colour = kC1[op];
+  const RowPlane<T> colour = colourTable[op];
   for (int c = 0; c < 3; ++c)
     for (std::int64_t y = 0; y < roi.height; ++y)
       colour(rowAt(s1[c], s1Step, y), rowAt(s1[3], s1Step, y), rowAt(s2[c], s2Step, y), rowAt(s2[3], s2Step, y),
              rowAt(d[c], dStep, y), roi.width);
-  const RowAC4 alpha = kAC1[op % 6];
+  const RowPix<T> alpha = alphaTable[op];
   for (std::int64_t y = 0; y < roi.height; ++y)
     alpha(rowAt(s1[3], s1Step, y), rowAt(s2[3], s2Step, y), rowAt(d[3], dStep, y), roi.width);
   return StatusOk;
+}
+
+// The in-place planar form: the lower image's planes as source 2.
+template <class T>
+StatusCode planesInPlace(const RowPlane<T> (&colourTable)[12], const RowPix<T> (&alphaTable)[12],
+                         const T* const s[4], int sStep, T* const sd[4], int sdStep, ImageSize roi, AlphaOp op) {
+  const T* lower[4] = {nullptr, nullptr, nullptr, nullptr};
+  if (sd != nullptr)
+    for (int k = 0; k < 4; ++k) lower[k] = sd[k];
+  return planes(colourTable, alphaTable, s, sStep, sd != nullptr ? lower : nullptr, sdStep, sd, sdStep, roi, op);
 }
 
 }  // namespace ovk::image::alpha

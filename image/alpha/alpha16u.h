@@ -1,0 +1,157 @@
+// 16-bit unsigned alpha compositing with per-pixel alpha, full opacity
+// 65535. The premultiplied forms and every Plus are exact integers with the
+// rounded division by 65535; the plain Over, In, Out, Atop and Xor are
+// single precision (each product rounded as it is formed, the fused
+// multiply-adds where written, the last step times k = 32769 * 2^-47, the
+// float nearest 1/65535^2), converted in the caller's rounding mode, except
+// the last len mod 4 samples of a planar colour row, which take the integer
+// formulas. The single-precision paths neither set nor restore MXCSR.
+#ifndef OVK_IMAGE_ALPHA_ALPHA16U_H
+#define OVK_IMAGE_ALPHA_ALPHA16U_H
+
+#include <immintrin.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "image/alpha/alpha.h"
+#include "signal/frame/element_at.h"
+
+namespace ovk::image::alpha::w16 {
+
+using U = std::uint64_t;
+
+// Nearest x / 65535 for x <= 65535^2 (beyond it one short at most).
+inline U div65535(U x) {
+  const U t = x + 32768;
+  return (t + (t >> 16)) >> 16;
+}
+// Within one of x / 65535^2 for x <= 65535^3; s * 65535^2 gives s.
+inline U div65535Sq(U x) {
+  const U u = x + (U{1} << 31);
+  return (u + (u >> 15) - (u >> 32)) >> 32;
+}
+inline std::uint16_t sat(U x) { return static_cast<std::uint16_t>(x < 65535 ? x : 65535); }
+
+constexpr float kSq = static_cast<float>(32769.0 * 0x1p-47);  // nearest 1/65535^2
+constexpr float kInv = static_cast<float>(65537.0 * 0x1p-32);  // nearest 1/65535
+
+// A float to a sample: the 32-bit conversion in the caller's rounding mode,
+// then limited to 0..65535.
+inline std::uint16_t toSample(float r) {
+  const int v = _mm_cvtss_si32(_mm_set_ss(r));
+  return static_cast<std::uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
+}
+
+// Exact integer forms: premultiplied (every position), plain (Plus
+// everywhere, the others at the end of a planar row).
+template <int kOp, bool kPremul>
+inline std::uint16_t exact(U x1, U a1, U x2, U a2) {
+  const U n1 = 65535 - a1, n2 = 65535 - a2;
+  if constexpr (kPremul) {
+    if constexpr (kOp == kOver) return sat(x1 + div65535(x2 * n1));
+    if constexpr (kOp == kIn) return sat(div65535(x1 * a2));
+    if constexpr (kOp == kOut) return sat(div65535(x1 * n2));
+    if constexpr (kOp == kAtop) return sat(div65535(x1 * a2 + x2 * n1));
+    if constexpr (kOp == kXor) return sat(div65535(x1 * n2 + x2 * n1));
+    if constexpr (kOp == kPlus) return sat(x1 + x2);
+  } else {
+    if constexpr (kOp == kOver) return static_cast<std::uint16_t>(div65535(x1 * a1 + div65535(n1 * a2 * x2)));
+    if constexpr (kOp == kIn) return static_cast<std::uint16_t>(div65535Sq(x1 * a1 * a2));
+    if constexpr (kOp == kOut) return static_cast<std::uint16_t>(div65535Sq(x1 * a1 * n2));
+    if constexpr (kOp == kAtop) return static_cast<std::uint16_t>(div65535Sq(a2 * (x1 * a1 + x2 * n1)));
+    if constexpr (kOp == kXor) return static_cast<std::uint16_t>(div65535Sq(x1 * a1 * n2 + x2 * a2 * n1));
+    if constexpr (kOp == kPlus) return sat(div65535(x1 * a1 + x2 * a2));
+  }
+}
+
+// The plain single-precision forms with per-pixel alphas; kAC4 selects the
+// interleaved grouping of In and Out.
+template <int kOp, bool kAC4>
+inline std::uint16_t single(float x1, float a1, float x2, float a2) {
+  const float n1 = 65535.0f - a1, n2 = 65535.0f - a2;
+  float r = 0;
+  if constexpr (kOp == kOver) r = std::fma(65535.0f, x1 * a1, n1 * (x2 * a2)) * kSq;
+  if constexpr (kOp == kIn) r = (kAC4 ? a1 * (x1 * a2) : (x1 * a1) * a2) * kSq;
+  if constexpr (kOp == kOut) r = (kAC4 ? a1 * (n2 * x1) : (x1 * a1) * n2) * kSq;
+  if constexpr (kOp == kAtop) r = std::fma(a2, x1 * a1, n1 * (x2 * a2)) * kSq;
+  if constexpr (kOp == kXor) r = std::fma(x1 * a1, n2, n1 * (x2 * a2)) * kSq;
+  return toSample(r);
+}
+
+// One sample of a per-pixel row: kTail selects the integer end of a
+// planar row.
+template <int kOp, bool kPremul, bool kAC4, bool kTail = false>
+inline std::uint16_t sample(std::uint32_t x1, std::uint32_t a1, std::uint32_t x2, std::uint32_t a2) {
+  if constexpr (kPremul || kOp == kPlus || kTail)
+    return exact<kOp, kPremul>(x1, a1, x2, a2);
+  else
+    return single<kOp, kAC4>(static_cast<float>(x1), static_cast<float>(a1), static_cast<float>(x2),
+                             static_cast<float>(a2));
+}
+
+// In and Out (and the premultiplied Over) do not read every input; the
+// kernels still load the rows they are given only where the formula needs
+// them.
+template <int kOp, bool kPremul>
+constexpr bool kReadsX2 = !(kOp == kIn || kOp == kOut);
+
+// Interleaved rows: all four elements written; the alpha element takes the
+// colour formula with the samples replaced (plain: 65535; premultiplied:
+// the alphas).
+template <int kOp, bool kPremul>
+void rowAC4(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, std::int64_t width) {
+  for (std::int64_t x = 0; x < width; ++x) {
+    const std::int64_t i = 4 * x;
+    const std::uint32_t a1 = loadAt(s1, i + 3), a2 = loadAt(s2, i + 3);
+    std::uint16_t out[4];
+    for (int c = 0; c < 3; ++c)
+      out[c] = sample<kOp, kPremul, true>(loadAt(s1, i + c), a1, kReadsX2<kOp, kPremul> ? loadAt(s2, i + c) : 0, a2);
+    if constexpr (kPremul)
+      out[3] = sample<kOp, true, true>(a1, a1, a2, a2);
+    else
+      out[3] = sample<kOp, false, true>(65535, a1, 65535, a2);
+    for (int c = 0; c < 4; ++c) storeAt(d, i + c, out[c]);
+  }
+}
+
+// Planar colour rows: the last len mod 4 samples take the integer end.
+template <int kOp, bool kPremul>
+void rowC1(const std::uint16_t* s1, const std::uint16_t* a1, const std::uint16_t* s2, const std::uint16_t* a2,
+           std::uint16_t* d, std::int64_t len) {
+  const std::int64_t body = len - len % 4;
+  auto x2 = [&](std::int64_t i) -> std::uint32_t { return kReadsX2<kOp, kPremul> ? loadAt(s2, i) : 0; };
+  for (std::int64_t i = 0; i < body; ++i)
+    storeAt(d, i, sample<kOp, kPremul, false>(loadAt(s1, i), loadAt(a1, i), x2(i), loadAt(a2, i)));
+  for (std::int64_t i = body; i < len; ++i)
+    storeAt(d, i, sample<kOp, kPremul, false, true>(loadAt(s1, i), loadAt(a1, i), x2(i), loadAt(a2, i)));
+}
+
+// Alpha-only rows: the premultiplied integer forms with x = a (Atop copies
+// source 2, Plus adds with saturation).
+template <int kOp>
+void rowAC1(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, std::int64_t len) {
+  if constexpr (kOp == kAtop)
+    std::memmove(d, s2, static_cast<std::size_t>(len) * 2);
+  else
+    for (std::int64_t i = 0; i < len; ++i) {
+      const std::uint32_t a = loadAt(s1, i), b = loadAt(s2, i);
+      storeAt(d, i, exact<kOp, true>(a, a, b, b));
+    }
+}
+
+constexpr RowPix<std::uint16_t> kAC4[12] = {
+    rowAC4<kOver, false>, rowAC4<kIn, false>, rowAC4<kOut, false>, rowAC4<kAtop, false>,
+    rowAC4<kXor, false>,  rowAC4<kPlus, false>, rowAC4<kOver, true>, rowAC4<kIn, true>,
+    rowAC4<kOut, true>,   rowAC4<kAtop, true>, rowAC4<kXor, true>,  rowAC4<kPlus, true>};
+constexpr RowPlane<std::uint16_t> kC1[12] = {
+    rowC1<kOver, false>, rowC1<kIn, false>, rowC1<kOut, false>, rowC1<kAtop, false>,
+    rowC1<kXor, false>,  rowC1<kPlus, false>, rowC1<kOver, true>, rowC1<kIn, true>,
+    rowC1<kOut, true>,   rowC1<kAtop, true>, rowC1<kXor, true>,  rowC1<kPlus, true>};
+constexpr RowPix<std::uint16_t> kAC1[12] = {rowAC1<kOver>, rowAC1<kIn>,  rowAC1<kOut>,  rowAC1<kAtop>,
+                                            rowAC1<kXor>,  rowAC1<kPlus>, rowAC1<kOver>, rowAC1<kIn>,
+                                            rowAC1<kOut>,  rowAC1<kAtop>, rowAC1<kXor>,  rowAC1<kPlus>};
+
+}  // namespace ovk::image::alpha::w16
+
+#endif  // OVK_IMAGE_ALPHA_ALPHA16U_H
