@@ -88,33 +88,80 @@ inline std::uint8_t sample(std::uint32_t x1, std::uint32_t a1, std::uint32_t x2,
   return static_cast<std::uint8_t>(d < 255 ? d : 255);
 }
 
+// Interleaved 8u pixels in full vectors without widening across lanes: the
+// bytes of a vector seen as 16-bit lanes split into their even (low) and odd
+// (high) bytes, each half computed in 16-bit lanes, the halves joined back.
+// A pixel is two 16-bit lanes (c0 c1, c2 alpha).
+struct Bytes8u {
+  hn::ScalableTag<std::uint8_t> d8;
+  hn::Repartition<std::uint16_t, decltype(d8)> d16;
+  hn::Repartition<std::uint32_t, decltype(d8)> d32;
+  using V8 = hn::Vec<decltype(d8)>;
+  using V16 = hn::Vec<decltype(d16)>;
+  std::int64_t lanes() const { return static_cast<std::int64_t>(hn::Lanes(d8)); }
+  V16 even(V8 v) const { return hn::And(hn::BitCast(d16, v), hn::Set(d16, std::uint16_t{0x00FF})); }
+  V16 odd(V8 v) const { return hn::ShiftRight<8>(hn::BitCast(d16, v)); }
+  V8 join(V16 e, V16 o) const { return hn::BitCast(d8, hn::Or(e, hn::ShiftLeft<8>(o))); }
+  // Each pixel's alpha in both of its 16-bit lanes.
+  V16 alpha(V8 v) const {
+    const auto a = hn::ShiftRight<24>(hn::BitCast(d32, v));
+    return hn::BitCast(d16, hn::Or(a, hn::ShiftLeft<16>(a)));
+  }
+  // The odd byte of each pixel's second lane (the alpha byte) set to 255.
+  V16 fullAlphaByte(V16 o) const { return hn::Or(o, hn::BitCast(d16, hn::Set(d32, 0x00FF0000u))); }
+  // Nearest t / 255 for t + 128 <= 65535: ((t + 128) * 257) >> 16.
+  V16 div255(V16 t) const {
+    return hn::MulHigh(hn::Add(t, hn::Set(d16, std::uint16_t{128})), hn::Set(d16, std::uint16_t{257}));
+  }
+};
+
 // Premultiplied Over of interleaved pixels, every byte by one formula:
-// min(255, x1 + div255((255 - a1) x2)), a1 broadcast from the pixel's alpha
-// byte (the alpha byte itself follows the same formula). Returns the pixels
-// done.
+// min(255, x1 + div255((255 - a1) x2)), a1 the pixel's alpha byte (the
+// alpha byte itself follows the same formula). Returns the pixels done.
 inline std::int64_t overPremulVector(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d,
                                      std::int64_t width) {
-  const hn::ScalableTag<std::uint16_t> dw;
-  const hn::Rebind<std::uint8_t, decltype(dw)> d8;
-  const std::int64_t bytes = static_cast<std::int64_t>(hn::Lanes(dw));  // bytes per step, whole pixels
-  alignas(64) std::uint8_t idx[64];
-  for (int i = 0; i < 64; ++i) idx[i] = static_cast<std::uint8_t>((i & ~3) | 3);
-  const auto shuf = hn::Load(d8, idx);
-  const auto full = hn::Set(dw, std::uint16_t{255}), round = hn::Set(dw, std::uint16_t{128});
+  const Bytes8u b;
+  const std::int64_t n = width * 4, step = b.lanes();
+  const auto full = hn::Set(b.d16, std::uint16_t{255});
   std::int64_t i = 0;
-  const std::int64_t n = width * 4;
-  auto step = [&](std::int64_t k) {
-    const auto v1 = hn::LoadU(d8, s1 + k), v2 = hn::LoadU(d8, s2 + k);
-    const auto a1 = hn::PromoteTo(dw, hn::TableLookupBytes(v1, shuf));
-    const auto t = hn::Add(hn::Mul(hn::Sub(full, a1), hn::PromoteTo(dw, v2)), round);  // <= 65153
-    const auto q = hn::ShiftRight<8>(hn::Add(t, hn::ShiftRight<8>(t)));
-    hn::StoreU(hn::SaturatedAdd(v1, hn::DemoteTo(d8, hn::BitCast(hn::RebindToSigned<decltype(dw)>(), q))), d8, d + k);
-  };
-  for (; i + 2 * bytes <= n; i += 2 * bytes) {
-    step(i);
-    step(i + bytes);
+  for (; i + step <= n; i += step) {
+    const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
+    const auto n1 = hn::Sub(full, b.alpha(v1));
+    const auto q = b.join(b.div255(hn::Mul(n1, b.even(v2))), b.div255(hn::Mul(n1, b.odd(v2))));
+    hn::StoreU(hn::SaturatedAdd(v1, q), b.d8, d + i);
   }
-  for (; i + bytes <= n; i += bytes) step(i);
+  return i / 4;
+}
+
+// Plain Over of interleaved pixels, a whole block by one formula:
+// div255(a1 x1 + R) with R = a2 x2 (255 - a1) / 255 rounded exactly, the
+// alpha byte with x1 = x2 = 255 (which gives a1 + div255(a2 (255 - a1))
+// exactly). R comes from the 32-bit product q = P * 257 (255 - a1),
+// P = a2 x2, kept as its 16-bit halves: R = hi + lo / 32768, plus one when
+// lo > (R + lo) mod 2^16 as signed 16-bit numbers. Returns the pixels done.
+inline std::int64_t overPlainVector(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d,
+                                    std::int64_t width) {
+  const Bytes8u b;
+  const hn::RebindToSigned<decltype(b.d16)> di;
+  const std::int64_t n = width * 4, step = b.lanes();
+  const auto full = hn::Set(b.d16, std::uint16_t{255}), k257 = hn::Set(b.d16, std::uint16_t{257});
+  std::int64_t i = 0;
+  for (; i + step <= n; i += step) {
+    const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
+    const auto a1 = b.alpha(v1), a2 = b.alpha(v2);
+    const auto k = hn::Mul(hn::Sub(full, a1), k257);
+    auto half = [&](auto x1, auto x2) {
+      const auto p = hn::Mul(a2, x2);
+      const auto lo = hn::Mul(p, k), hi = hn::MulHigh(p, k);
+      auto r = hn::Add(hi, hn::ShiftRight<15>(lo));
+      const auto carry = hn::Gt(hn::BitCast(di, lo), hn::BitCast(di, hn::Add(r, lo)));
+      r = hn::Sub(r, hn::BitCast(b.d16, hn::VecFromMask(di, carry)));
+      return b.div255(hn::Add(hn::Mul(a1, x1), r));  // a1 x1 + R <= 65025
+    };
+    const auto e = half(b.even(v1), b.even(v2));
+    const auto o = half(b.fullAlphaByte(b.odd(v1)), b.fullAlphaByte(b.odd(v2)));
+    hn::StoreU(b.join(e, o), b.d8, d + i);
+  }
   return i / 4;
 }
 
@@ -125,6 +172,7 @@ template <int kOp, bool kPremul>
 void rowAC4(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d, std::int64_t width) {
   std::int64_t x = 0;
   if constexpr (kOp == kOver && kPremul) x = overPremulVector(s1, s2, d, width);
+  if constexpr (kOp == kOver && !kPremul) x = overPlainVector(s1, s2, d, width);
   for (; x < width; ++x) {
     const std::uint8_t* p = s1 + 4 * x;
     const std::uint8_t* q = s2 + 4 * x;

@@ -17,12 +17,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
+
+#include <hwy/highway.h>
 
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha16u.h"
 #include "signal/frame/element_at.h"
 
 namespace ovk::image::alpha::constant {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 // The sample arithmetic of one operation with constant opacities: body
 // (every position of interleaved rows, all but the end of one-channel rows)
@@ -93,21 +98,75 @@ struct Arith<std::uint16_t, kOp, kPremul, kAC4> {
 template <int kOp>
 constexpr bool kReads2 = kOp != kIn && kOp != kOut;
 
+// 8u in 16-bit lanes, for the forms whose result does not depend on the
+// position (premultiplied, and the plain Plus): the integer formulas with
+// saturating sums (the limit at 65535 of the scalar path) and div255 on
+// saturating adds. kKeep4: every fourth byte keeps the destination's value.
+// Returns the samples done (a multiple of the block).
+template <int kOp, bool kPremul, bool kKeep4>
+inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std::uint8_t* s2, std::uint32_t a2,
+                             std::uint8_t* d, std::int64_t len) {
+  if constexpr (!kPremul && kOp != kPlus) {
+    return 0;
+  } else {
+    const hn::ScalableTag<std::uint16_t> dw;
+    const hn::RebindToSigned<decltype(dw)> di;
+    const hn::Rebind<std::uint8_t, decltype(dw)> d8;
+    const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dw));
+    alignas(64) std::uint8_t keepLane[64];
+    for (int i = 0; i < 64; ++i) keepLane[i] = kKeep4 && (i & 3) == 3 ? 0xFF : 0;
+    const auto keep = hn::MaskFromVec(hn::Load(d8, keepLane));
+    const auto A1 = hn::Set(dw, static_cast<std::uint16_t>(a1)), A2 = hn::Set(dw, static_cast<std::uint16_t>(a2));
+    const auto N1 = hn::Set(dw, static_cast<std::uint16_t>(255 - a1)), N2 = hn::Set(dw, static_cast<std::uint16_t>(255 - a2));
+    const auto round = hn::Set(dw, std::uint16_t{128});
+    auto div = [&](auto v) {
+      const auto t = hn::SaturatedAdd(v, round);
+      return hn::ShiftRight<8>(hn::SaturatedAdd(t, hn::ShiftRight<8>(t)));
+    };
+    std::int64_t i = 0;
+    for (; i + n <= len; i += n) {
+      const auto v1 = hn::LoadU(d8, s1 + i);
+      const auto v2 = kReads2<kOp> ? hn::LoadU(d8, s2 + i) : hn::Zero(d8);
+      std::remove_const_t<decltype(v1)> r;
+      if constexpr (kPremul && kOp == kPlus) {
+        r = hn::SaturatedAdd(v1, v2);
+      } else {
+        const auto p = hn::PromoteTo(dw, v1), q = hn::PromoteTo(dw, v2);
+        std::remove_const_t<decltype(p)> w;
+        if constexpr (!kPremul) w = div(hn::SaturatedAdd(hn::Mul(A1, p), hn::Mul(A2, q)));
+        if constexpr (kPremul && kOp == kOver) w = hn::Add(p, div(hn::Mul(N1, q)));
+        if constexpr (kPremul && kOp == kIn) w = div(hn::Mul(A2, p));
+        if constexpr (kPremul && kOp == kOut) w = div(hn::Mul(N2, p));
+        if constexpr (kPremul && kOp == kAtop) w = div(hn::SaturatedAdd(hn::Mul(A2, p), hn::Mul(N1, q)));
+        if constexpr (kPremul && kOp == kXor) w = div(hn::SaturatedAdd(hn::Mul(N2, p), hn::Mul(N1, q)));
+        r = hn::DemoteTo(d8, hn::BitCast(di, w));  // saturates at 255
+      }
+      if constexpr (kKeep4) r = hn::IfThenElse(keep, hn::LoadU(d8, d + i), r);
+      hn::StoreU(r, d8, d + i);
+    }
+    return i;
+  }
+}
+
 // A run of len samples; the last len mod 4 take the tail arithmetic.
 template <class T, int kOp, bool kPremul>
 void rowC1(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, std::int64_t len) {
   const Arith<T, kOp, kPremul, false> f(a1, a2);
   const std::int64_t body = len - len % 4;
   auto q = [&](std::int64_t i) -> std::uint32_t { return kReads2<kOp> ? loadAt(s2, i) : 0; };
-  for (std::int64_t i = 0; i < body; ++i) storeAt(d, i, f.body(loadAt(s1, i), q(i)));
-  for (std::int64_t i = body; i < len; ++i) storeAt(d, i, f.tail(loadAt(s1, i), q(i)));
+  std::int64_t i = 0;
+  if constexpr (sizeof(T) == 1) i = vector8u<kOp, kPremul, false>(s1, a1, s2, a2, d, body);
+  for (; i < body; ++i) storeAt(d, i, f.body(loadAt(s1, i), q(i)));
+  for (i = body; i < len; ++i) storeAt(d, i, f.tail(loadAt(s1, i), q(i)));
 }
 
 // Interleaved pixels: three samples composited, the fourth not written.
 template <class T, int kOp, bool kPremul>
 void rowAC4(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, std::int64_t width) {
   const Arith<T, kOp, kPremul, true> f(a1, a2);
-  for (std::int64_t x = 0; x < width; ++x)
+  std::int64_t x = 0;
+  if constexpr (sizeof(T) == 1) x = vector8u<kOp, kPremul, true>(s1, a1, s2, a2, d, 4 * width) / 4;
+  for (; x < width; ++x)
     for (std::int64_t i = 4 * x; i < 4 * x + 3; ++i) storeAt(d, i, f.body(loadAt(s1, i), kReads2<kOp> ? loadAt(s2, i) : 0));
 }
 

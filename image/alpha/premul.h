@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include <hwy/highway.h>
+
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha16u.h"
 #include "image/frame/move.h"
@@ -30,11 +32,42 @@ inline std::uint16_t scale(std::uint16_t x, std::uint32_t a) {
 template <class T>
 constexpr std::uint32_t kMax = sizeof(T) == 1 ? 255 : 65535;
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// 8u interleaved pixels, the bytes split into 16-bit halves (Bytes8u):
+// colours times the pixel's alpha or the constant through div255 (x a + 128
+// <= 65153), the fourth byte then replaced by the alpha or the constant.
+// Returns the pixels done.
+template <bool kConst>
+inline std::int64_t rowAC4Vector(const std::uint8_t* s, std::uint8_t* d, std::uint32_t alpha, std::int64_t width) {
+  const Bytes8u b;
+  const std::int64_t n = width * 4, step = b.lanes();
+  const auto ca = hn::Set(b.d16, static_cast<std::uint16_t>(alpha));
+  const auto colour = hn::Set(b.d32, 0x00FFFFFFu), top = hn::Set(b.d32, 0xFF000000u);
+  const auto ctop = hn::Set(b.d32, alpha << 24);
+  auto block = [&](std::int64_t i) {
+    const auto v = hn::LoadU(b.d8, s + i);
+    const auto a = kConst ? ca : b.alpha(v);
+    const auto r = hn::BitCast(b.d32, b.join(b.div255(hn::Mul(b.even(v), a)), b.div255(hn::Mul(b.odd(v), a))));
+    const auto keep = kConst ? ctop : hn::And(hn::BitCast(b.d32, v), top);
+    hn::StoreU(hn::BitCast(b.d8, hn::Or(hn::And(r, colour), keep)), b.d8, d + i);
+  };
+  std::int64_t i = 0;
+  for (; i + 2 * step <= n; i += 2 * step) {
+    block(i);
+    block(i + step);
+  }
+  for (; i + step <= n; i += step) block(i);
+  return i / 4;
+}
+
 // Interleaved pixels; kConst: alpha for every pixel and as the fourth
 // sample, else the pixel's own alpha (kept).
 template <class T, bool kConst>
 void rowAC4(const T* s, T* d, std::uint32_t alpha, std::int64_t width) {
-  for (std::int64_t x = 0; x < width; ++x) {
+  std::int64_t x = 0;
+  if constexpr (sizeof(T) == 1) x = rowAC4Vector<kConst>(s, d, alpha, width);
+  for (; x < width; ++x) {
     const std::int64_t i = 4 * x;
     const std::uint32_t a = kConst ? alpha : loadAt(s, i + 3);
     const T c0 = scale(loadAt(s, i), a), c1 = scale(loadAt(s, i + 1), a), c2 = scale(loadAt(s, i + 2), a);

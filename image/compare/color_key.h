@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <hwy/base.h>
+#include <hwy/highway.h>
 
 #include "image/alpha/alpha.h"
 #include "image/frame/move.h"
@@ -27,28 +27,87 @@ namespace ovk::image::colorkey {
 
 // Pixels of kCh samples compared as one unsigned word where one fits
 // (1, 2, 4 or 8 bytes), else sample by sample.
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Pixels that fit a lane: compare lanes with the key, select. Returns the
+// pixels done.
+template <class W>
+inline std::int64_t rowWords(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
+                             W key) {
+  const hn::ScalableTag<W> dw;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dw));
+  const auto k = hn::Set(dw, key);
+  auto block = [&](std::int64_t x) {
+    const auto p = hn::LoadU(dw, reinterpret_cast<const W*>(a) + x);
+    const auto q = hn::LoadU(dw, reinterpret_cast<const W*>(b) + x);
+    hn::StoreU(hn::IfThenElse(hn::Eq(p, k), q, p), dw, reinterpret_cast<W*>(o) + x);
+  };
+  std::int64_t x = 0;
+  for (; x + 4 * n <= width; x += 4 * n) {
+    block(x);
+    block(x + n);
+    block(x + 2 * n);
+    block(x + 3 * n);
+  }
+  for (; x + n <= width; x += n) block(x);
+  return x;
+}
+
+// Three-byte pixels, four per 16-byte block: each pixel spread into a
+// 32-bit lane (fourth byte zero) and compared with the key, the lane masks
+// spread back over the pixels' bytes. A block reads and writes 16 bytes and
+// keeps 12 (its last 4 bytes are image 1's, rewritten by the next block),
+// so blocks stop 4 bytes before the row's end; the destination must not
+// overlap a source. Returns the pixels done.
+inline std::int64_t rowRgb(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
+                           std::uint32_t key) {
+  const hn::Full128<std::uint8_t> d8;
+  const hn::Full128<std::uint32_t> d32;
+  alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 0x80, 3, 4, 5, 0x80, 6, 7, 8, 0x80, 9, 10, 11, 0x80};
+  alignas(16) static constexpr std::uint8_t kBack[16] = {0, 0, 0, 4, 4, 4, 8, 8, 8, 12, 12, 12, 0x80, 0x80, 0x80, 0x80};
+  const auto spread = hn::Load(d8, kSpread), back = hn::Load(d8, kBack);
+  const auto k = hn::Set(d32, key);
+  const std::int64_t bytes = width * 3;
+  std::int64_t i = 0;
+  for (; i + 16 <= bytes; i += 12) {
+    const auto p = hn::LoadU(d8, a + i), q = hn::LoadU(d8, b + i);
+    const auto lanes = hn::BitCast(d32, hn::TableLookupBytesOr0(p, spread));
+    const auto m = hn::BitCast(d8, hn::VecFromMask(d32, hn::Eq(lanes, k)));
+    const auto sel = hn::TableLookupBytesOr0(m, back);
+    hn::StoreU(hn::IfThenElse(hn::MaskFromVec(sel), q, p), d8, o + i);
+  }
+  return i / 3;
+}
+
 template <class T, int kCh>
 void row(const T* s1, const T* s2, T* d, std::int64_t width, const T* key) {
   constexpr std::size_t kBytes = kCh * sizeof(T);
+  const auto* a = reinterpret_cast<const std::uint8_t*>(s1);
+  const auto* b = reinterpret_cast<const std::uint8_t*>(s2);
+  auto* o = reinterpret_cast<std::uint8_t*>(d);
+  std::int64_t x = 0;
   if constexpr (kBytes == 1 || kBytes == 2 || kBytes == 4 || kBytes == 8) {
     using W = hwy::UnsignedFromSize<kBytes>;
     const W k = load<W>(key);
-    const auto* a = reinterpret_cast<const std::uint8_t*>(s1);
-    const auto* b = reinterpret_cast<const std::uint8_t*>(s2);
-    auto* o = reinterpret_cast<std::uint8_t*>(d);
-    for (std::int64_t x = 0; x < width; ++x) {
+    x = rowWords<W>(a, b, o, width, k);
+    for (; x < width; ++x) {
       const W p = load<W>(a + x * sizeof(W)), q = load<W>(b + x * sizeof(W));
       store<W>(o + x * sizeof(W), p == k ? q : p);
     }
-  } else {
-    T k[kCh];
-    for (int c = 0; c < kCh; ++c) k[c] = loadAt(key, c);
-    for (std::int64_t x = 0; x < width; ++x) {
-      bool match = true;
-      for (int c = 0; c < kCh; ++c) match &= loadAt(s1, kCh * x + c) == k[c];
-      const T* from = match ? s2 : s1;
-      for (int c = 0; c < kCh; ++c) storeAt(d, kCh * x + c, loadAt(from, kCh * x + c));
-    }
+    return;
+  }
+  if constexpr (kBytes == 3) {
+    std::uint32_t k = 0;
+    std::memcpy(&k, key, 3);
+    x = rowRgb(a, b, o, width, k);
+  }
+  T k[kCh];
+  for (int c = 0; c < kCh; ++c) k[c] = loadAt(key, c);
+  for (; x < width; ++x) {
+    bool match = true;
+    for (int c = 0; c < kCh; ++c) match &= loadAt(s1, kCh * x + c) == k[c];
+    const T* from = match ? s2 : s1;
+    for (int c = 0; c < kCh; ++c) storeAt(d, kCh * x + c, loadAt(from, kCh * x + c));
   }
 }
 
