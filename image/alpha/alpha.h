@@ -123,13 +123,18 @@ inline std::int64_t overPremulVector(const std::uint8_t* s1, const std::uint8_t*
   const Bytes8u b;
   const std::int64_t n = width * 4, step = b.lanes();
   const auto full = hn::Set(b.d16, std::uint16_t{255});
-  std::int64_t i = 0;
-  for (; i + step <= n; i += step) {
+  auto block = [&](std::int64_t i) {
     const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
     const auto n1 = hn::Sub(full, b.alpha(v1));
     const auto q = b.join(b.div255(hn::Mul(n1, b.even(v2))), b.div255(hn::Mul(n1, b.odd(v2))));
     hn::StoreU(hn::SaturatedAdd(v1, q), b.d8, d + i);
+  };
+  std::int64_t i = 0;
+  for (; i + 2 * step <= n; i += 2 * step) {
+    block(i);
+    block(i + step);
   }
+  for (; i + step <= n; i += step) block(i);
   return i / 4;
 }
 
@@ -145,8 +150,7 @@ inline std::int64_t overPlainVector(const std::uint8_t* s1, const std::uint8_t* 
   const hn::RebindToSigned<decltype(b.d16)> di;
   const std::int64_t n = width * 4, step = b.lanes();
   const auto full = hn::Set(b.d16, std::uint16_t{255}), k257 = hn::Set(b.d16, std::uint16_t{257});
-  std::int64_t i = 0;
-  for (; i + step <= n; i += step) {
+  auto block = [&](std::int64_t i) {
     const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
     const auto a1 = b.alpha(v1), a2 = b.alpha(v2);
     const auto k = hn::Mul(hn::Sub(full, a1), k257);
@@ -161,7 +165,13 @@ inline std::int64_t overPlainVector(const std::uint8_t* s1, const std::uint8_t* 
     const auto e = half(b.even(v1), b.even(v2));
     const auto o = half(b.fullAlphaByte(b.odd(v1)), b.fullAlphaByte(b.odd(v2)));
     hn::StoreU(b.join(e, o), b.d8, d + i);
+  };
+  std::int64_t i = 0;
+  for (; i + 2 * step <= n; i += 2 * step) {
+    block(i);
+    block(i + step);
   }
+  for (; i + step <= n; i += step) block(i);
   return i / 4;
 }
 

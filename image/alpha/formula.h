@@ -223,7 +223,10 @@ struct W32 {
     if constexpr (kSigned) return div(x * y);
     else return static_cast<I64>(divU(static_cast<U64>(x) * static_cast<U64>(y)));
   }
-  static T divDouble(double p) { return wrap(div(static_cast<I64>(p))); }  // 32s: an integer-valued double
+  // 32s, the division of an integer-valued double product: converted by
+  // truncation, a value beyond the 64-bit range (alpha-only Xor of negative
+  // alphas reaches -2^64) as -2^63 rather than by an undefined conversion.
+  static T divDouble(double p) { return wrap(div(_mm_cvttsd_si64(_mm_set_sd(p)))); }
 
   template <int kOp>
   static T ac1(I64 a1, I64 a2) {
@@ -248,7 +251,7 @@ struct W32 {
       if constexpr (kSigned) {
         const double p = n1 * da2;
         for (int c = 0; c < 3; ++c) o[c] = round((da1 * d(x1[c]) + (p * K1) * d(x2[c])) * K1);
-        o[3] = wrap(a1 + div(static_cast<I64>(p)));
+        o[3] = wrap(a1 + div(_mm_cvttsd_si64(_mm_set_sd(p))));
       } else {
         const double q = n1 * (da2 * K1);
         for (int c = 0; c < 3; ++c) o[c] = round((da1 * d(x1[c]) + q * d(x2[c])) * K1);

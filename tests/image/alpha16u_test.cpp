@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "common/fpenv.h"
 #include "image/image_util.h"
 #include "ovki.h"
 
@@ -308,6 +309,30 @@ TEST(ImageAlphaComp16u, CheckOrder) {
   EXPECT_EQ(ovkiAlphaCompC_16u_AP4R(p, 32, 1, p, 32, 2, q, 32, roi, 0), StatusNullPointer);
   EXPECT_EQ(ovkiAlphaCompC_16u_AP4IR(p, 32, 1, q4, 32, 2, roi, 12), StatusBadAlphaOperation);
   EXPECT_TRUE(d.buf.unchanged());
+}
+
+// The single-precision paths round in the caller's mode and leave MXCSR as
+// it was: rounding down, the worked Over value 34639.5 becomes 34639.
+TEST(ImageAlphaComp16u, CallerRoundingMode) {
+  ovktest::FpEnvGuard guard;
+  const uint32_t base = ovktest::getMxcsr() & ~0x6000u;
+  uint16_t p[4] = {56191, 56191, 56191, 15672}, q[4] = {33956, 33956, 33956, 53781}, o[4];
+  for (uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u}) {
+    ovktest::setMxcsr(base | mode);
+    const auto a = samples(4 * 64, mode), b = samples(4 * 64, mode + 1);
+    std::vector<uint16_t> d(4 * 64);
+    for (int op : {0, 1, 3, 4}) {
+      ASSERT_EQ(ovkiAlphaComp_16u_AC4R(a.data(), 512, b.data(), 512, d.data(), 512, ImageSize{64, 1}, op), StatusOk);
+      EXPECT_EQ(ovktest::getMxcsr(), base | mode);
+      for (int i = 0; i < 4 * 64; ++i) {
+        if (i % 4 == 3) continue;
+        ASSERT_EQ(d[i], single(op, true, a[i], a[i / 4 * 4 + 3], b[i], b[i / 4 * 4 + 3])) << mode;
+      }
+    }
+    ASSERT_EQ(ovkiAlphaComp_16u_AC4R(p, 8, q, 8, o, 8, ImageSize{1, 1}, AlphaOver), StatusOk);
+    EXPECT_EQ(o[0], mode == 0x0000u ? 34640 : mode == 0x4000u ? o[0] : 34639) << mode;
+    EXPECT_EQ(ovktest::getMxcsr(), base | mode);
+  }
 }
 
 }  // namespace

@@ -178,7 +178,11 @@ int32_t ac1s(int k, i64 a1, i64 a2) {
     case 1: return wrap(divS(a1 * a2));
     case 2: return wrap(divS(a1 * (M - a2)));
     case 3: return static_cast<int32_t>(a2);
-    case 4: return wrap(divS(static_cast<i64>(d(M - a1) * d(a2) + d(a1) * d(M - a2))));
+    case 4: {
+      // Below -2^63 (negative alphas) the product converts as -2^63.
+      const double p = d(M - a1) * d(a2) + d(a1) * d(M - a2);
+      return wrap(divS(p < -0x1p63 ? INT64_MIN : static_cast<i64>(p)));
+    }
     default: return sat(a1 + a2);
   }
 }
@@ -485,7 +489,12 @@ TEST(ImageAlphaCompWide, WorkedValues32) {
   EXPECT_EQ(ac4One<int32_t>(ovkiAlphaComp_32s_AC4R, {M, 0, 0, INT32_MIN}, {0, 0, 0, INT32_MIN}, AlphaIn, 0), INT32_MIN);
   EXPECT_EQ(ac4One<int32_t>(ovkiAlphaComp_32s_AC4R, {-1, 0, 0, 5}, {0, 0, 0, M}, AlphaInPremul, 0), 0);
   EXPECT_EQ(ac4One<int32_t>(ovkiAlphaComp_32s_AC4R, {INT32_MIN, 0, 0, 5}, {0, 0, 0, M}, AlphaInPremul, 0), INT32_MIN + 1);
-  int32_t a = M, b = 1, o = 0;
+  // Alpha-only Xor of two -2^31 alphas: the double sum -2 (2^32 - 1) 2^31
+  // leaves the 64-bit range and divides as -2^63.
+  int32_t lo = INT32_MIN, o = 0;
+  ASSERT_EQ(ovkiAlphaComp_32s_AC1R(&lo, 4, &lo, 4, &o, 4, ImageSize{1, 1}, AlphaXor), StatusOk);
+  EXPECT_EQ(o, static_cast<int32_t>(static_cast<uint32_t>((INT64_MIN + (int64_t{1} << 30)) / 2147483647)));
+  int32_t a = M, b = 1;
   ASSERT_EQ(ovkiAlphaComp_32s_AC1R(&a, 4, &b, 4, &o, 4, ImageSize{1, 1}, AlphaPlus), StatusOk);
   EXPECT_EQ(o, M);
   a = 0, b = 123456789;
