@@ -88,6 +88,21 @@ inline std::uint8_t sample(std::uint32_t x1, std::uint32_t a1, std::uint32_t x2,
   return static_cast<std::uint8_t>(d < 255 ? d : 255);
 }
 
+// Byte shuffles within 128-bit blocks for four-byte pixels: alpha puts
+// each pixel's alpha in the low byte of both its 16-bit lanes (high bytes
+// zero), alpha257 in both bytes (the alpha times 257).
+struct AlphaShuffles {
+  alignas(64) std::uint8_t alpha[64], alpha257[64];
+  constexpr AlphaShuffles() : alpha(), alpha257() {
+    for (int i = 0; i < 64; ++i) {
+      const std::uint8_t at = static_cast<std::uint8_t>(((i & 15) & ~3) | 3);
+      alpha[i] = i % 2 == 0 ? at : 0x80;
+      alpha257[i] = at;
+    }
+  }
+};
+inline constexpr AlphaShuffles kAlphaShuffles{};
+
 // Interleaved 8u pixels in full vectors without widening across lanes: the
 // bytes of a vector seen as 16-bit lanes split into their even (low) and odd
 // (high) bytes, each half computed in 16-bit lanes, the halves joined back.
@@ -102,16 +117,18 @@ struct Bytes8u {
   V16 even(V8 v) const { return hn::And(hn::BitCast(d16, v), hn::Set(d16, std::uint16_t{0x00FF})); }
   V16 odd(V8 v) const { return hn::ShiftRight<8>(hn::BitCast(d16, v)); }
   V8 join(V16 e, V16 o) const { return hn::BitCast(d8, hn::Or(e, hn::ShiftLeft<8>(o))); }
-  // Each pixel's alpha in both of its 16-bit lanes.
-  V16 alpha(V8 v) const {
-    const auto a = hn::ShiftRight<24>(hn::BitCast(d32, v));
-    return hn::BitCast(d16, hn::Or(a, hn::ShiftLeft<16>(a)));
+  V16 alpha(V8 v) const { return hn::BitCast(d16, hn::TableLookupBytesOr0(v, hn::Load(d8, kAlphaShuffles.alpha))); }
+  // 257 (255 - alpha) per lane: the complement of the alpha in both bytes.
+  V16 alphaComplement257(V8 v) const {
+    return hn::BitCast(d16, hn::Not(hn::TableLookupBytesOr0(v, hn::Load(d8, kAlphaShuffles.alpha257))));
   }
   // The odd byte of each pixel's second lane (the alpha byte) set to 255.
   V16 fullAlphaByte(V16 o) const { return hn::Or(o, hn::BitCast(d16, hn::Set(d32, 0x00FF0000u))); }
-  // Nearest t / 255 for t + 128 <= 65535: ((t + 128) * 257) >> 16.
+  // Nearest t / 255 for t + 128 <= 65535: (u + (u >> 8)) >> 8 with
+  // u = t + 128 (shifts and adds, which leave the multipliers free).
   V16 div255(V16 t) const {
-    return hn::MulHigh(hn::Add(t, hn::Set(d16, std::uint16_t{128})), hn::Set(d16, std::uint16_t{257}));
+    const auto u = hn::Add(t, hn::Set(d16, std::uint16_t{128}));
+    return hn::ShiftRight<8>(hn::Add(u, hn::ShiftRight<8>(u)));
   }
 };
 
@@ -149,11 +166,10 @@ inline std::int64_t overPlainVector(const std::uint8_t* s1, const std::uint8_t* 
   const Bytes8u b;
   const hn::RebindToSigned<decltype(b.d16)> di;
   const std::int64_t n = width * 4, step = b.lanes();
-  const auto full = hn::Set(b.d16, std::uint16_t{255}), k257 = hn::Set(b.d16, std::uint16_t{257});
   auto block = [&](std::int64_t i) {
     const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
     const auto a1 = b.alpha(v1), a2 = b.alpha(v2);
-    const auto k = hn::Mul(hn::Sub(full, a1), k257);
+    const auto k = b.alphaComplement257(v1);
     auto half = [&](auto x1, auto x2) {
       const auto p = hn::Mul(a2, x2);
       const auto lo = hn::Mul(p, k), hi = hn::MulHigh(p, k);
