@@ -132,19 +132,100 @@ struct Bytes8u {
   }
 };
 
-// Premultiplied Over of interleaved pixels, every byte by one formula:
-// min(255, x1 + div255((255 - a1) x2)), a1 the pixel's alpha byte (the
-// alpha byte itself follows the same formula). Returns the pixels done.
-inline std::int64_t overPremulVector(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d,
-                                     std::int64_t width) {
+// The factors of one operation, per 16-bit lane: the alphas (per pixel, or
+// constants broadcast), their complements, the alpha products that weigh
+// source 1 (c1) and source 2 (c2) in the plain three-factor forms, and
+// k = 257 (255 - a1) for the plain Over's inner quotient.
+struct Factors8u {
+  Bytes8u::V16 a1, a2, n1, n2, c1, c2, k;
+};
+template <int kOp>
+inline Factors8u factors8u(const Bytes8u& b, Bytes8u::V16 a1, Bytes8u::V16 a2) {
+  const auto full = hn::Set(b.d16, std::uint16_t{255});
+  const auto n1 = hn::Sub(full, a1), n2 = hn::Sub(full, a2);
+  return {a1, a2, n1, n2, hn::Mul(a1, kOp == kOut || kOp == kXor ? n2 : a2), hn::Mul(a2, n1),
+          hn::Mul(n1, hn::Set(b.d16, std::uint16_t{257}))};
+}
+
+// One half of a vector of 8u samples p (upper) and q (lower), in 16-bit
+// lanes, by the integer arithmetic of sample() at every position (the
+// scalar row ends are not vector work). Three-factor products are carried
+// as the 16-bit halves of their 32-bit values: div255Sq and the plain
+// Over's exactly rounded inner quotient R run on those halves (R from
+// P * 257 (255 - a1), P = a2 q: hi + lo / 32768, plus one when lo >
+// (R + lo) mod 2^16 as signed 16-bit numbers). Sums that the scalar path
+// limits to 65535 saturate. Results 0..255.
+template <int kOp, bool kPremul>
+inline Bytes8u::V16 lanes8u(const Bytes8u& b, const Factors8u& f, Bytes8u::V16 p, Bytes8u::V16 q) {
+  using V16 = Bytes8u::V16;
+  const hn::RebindToSigned<decltype(b.d16)> di;
+  const V16 full = hn::Set(b.d16, std::uint16_t{255}), round = hn::Set(b.d16, std::uint16_t{128});
+  auto satDiv = [&](V16 t) {
+    const auto u = hn::SaturatedAdd(t, round);
+    return hn::Min(hn::ShiftRight<8>(hn::SaturatedAdd(u, hn::ShiftRight<8>(u))), full);
+  };
+  auto ones = [&](auto mask) { return hn::BitCast(b.d16, hn::VecFromMask(di, mask)); };  // -1 where set
+  auto div255Sq = [&](V16 lo, V16 hi) {
+    auto r = hn::Add(hi, hn::ShiftRight<15>(lo));
+    r = hn::Add(r, hn::ShiftRight<7>(r));  // one more from 128 on (r <= 253 here)
+    auto w = hn::Add(hn::ShiftLeft<9>(r), hn::ShiftRight<7>(lo));
+    w = hn::Add(hn::SaturatedSub(w, r), lo);
+    r = hn::Sub(r, ones(hn::Gt(hn::BitCast(di, lo), hn::BitCast(di, w))));
+    return hn::Min(r, full);
+  };
+  if constexpr (kPremul) {
+    if constexpr (kOp == kOver) return hn::Min(hn::Add(p, b.div255(hn::Mul(f.n1, q))), full);
+    if constexpr (kOp == kIn) return b.div255(hn::Mul(f.a2, p));
+    if constexpr (kOp == kOut) return b.div255(hn::Mul(f.n2, p));
+    if constexpr (kOp == kAtop) return satDiv(hn::SaturatedAdd(hn::Mul(f.a2, p), hn::Mul(f.n1, q)));
+    if constexpr (kOp == kXor) return satDiv(hn::SaturatedAdd(hn::Mul(f.n2, p), hn::Mul(f.n1, q)));
+    if constexpr (kOp == kPlus) return hn::Min(hn::Add(p, q), full);
+  } else {
+    if constexpr (kOp == kPlus) return satDiv(hn::SaturatedAdd(hn::Mul(f.a1, p), hn::Mul(f.a2, q)));
+    if constexpr (kOp == kOver) {
+      const auto pq = hn::Mul(f.a2, q);
+      const auto lo = hn::Mul(pq, f.k), hi = hn::MulHigh(pq, f.k);
+      auto r = hn::Add(hi, hn::ShiftRight<15>(lo));
+      r = hn::Sub(r, ones(hn::Gt(hn::BitCast(di, lo), hn::BitCast(di, hn::Add(r, lo)))));
+      return b.div255(hn::Add(hn::Mul(f.a1, p), r));  // a1 p + R <= 65025
+    }
+    if constexpr (kOp == kIn || kOp == kOut) return div255Sq(hn::Mul(f.c1, p), hn::MulHigh(f.c1, p));
+    if constexpr (kOp == kAtop || kOp == kXor) {
+      const auto lo1 = hn::Mul(f.c1, p), lo2 = hn::Mul(f.c2, q);
+      const auto lo = hn::Add(lo1, lo2);
+      const auto hi = hn::Add(hn::MulHigh(f.c1, p), hn::MulHigh(f.c2, q));
+      return div255Sq(lo, hn::Sub(hi, hn::BitCast(b.d16, hn::VecFromMask(b.d16, hn::Lt(lo, lo1)))));
+    }
+  }
+}
+
+// In and Out never read the lower image's samples.
+template <int kOp>
+constexpr bool kReads2 = kOp != kIn && kOp != kOut;
+
+// Interleaved pixels, whole vectors: both halves with the pixels' alphas;
+// the alpha byte with x1 = x2 = 255 for the plain forms (which yields the
+// result alpha: a1 + div255(a2 (255 - a1)) for Over, exactly a2 for Atop,
+// min(255, a1 + a2) for Plus) and as it stands for the premultiplied forms.
+// Returns the pixels done.
+template <int kOp, bool kPremul>
+inline std::int64_t ac4Vector(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d, std::int64_t width) {
   const Bytes8u b;
   const std::int64_t n = width * 4, step = b.lanes();
-  const auto full = hn::Set(b.d16, std::uint16_t{255});
   auto block = [&](std::int64_t i) {
     const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
-    const auto n1 = hn::Sub(full, b.alpha(v1));
-    const auto q = b.join(b.div255(hn::Mul(n1, b.even(v2))), b.div255(hn::Mul(n1, b.odd(v2))));
-    hn::StoreU(hn::SaturatedAdd(v1, q), b.d8, d + i);
+    if constexpr (kPremul && kOp == kPlus) {
+      hn::StoreU(hn::SaturatedAdd(v1, v2), b.d8, d + i);
+    } else {
+      const Factors8u f = factors8u<kOp>(b, b.alpha(v1), b.alpha(v2));
+      auto o1 = b.odd(v1), o2 = b.odd(v2);
+      if constexpr (!kPremul) {
+        o1 = b.fullAlphaByte(o1);
+        o2 = b.fullAlphaByte(o2);
+      }
+      hn::StoreU(b.join(lanes8u<kOp, kPremul>(b, f, b.even(v1), b.even(v2)), lanes8u<kOp, kPremul>(b, f, o1, o2)), b.d8,
+                 d + i);
+    }
   };
   std::int64_t i = 0;
   for (; i + 2 * step <= n; i += 2 * step) {
@@ -155,40 +236,27 @@ inline std::int64_t overPremulVector(const std::uint8_t* s1, const std::uint8_t*
   return i / 4;
 }
 
-// Plain Over of interleaved pixels, a whole block by one formula:
-// div255(a1 x1 + R) with R = a2 x2 (255 - a1) / 255 rounded exactly, the
-// alpha byte with x1 = x2 = 255 (which gives a1 + div255(a2 (255 - a1))
-// exactly). R comes from the 32-bit product q = P * 257 (255 - a1),
-// P = a2 x2, kept as its 16-bit halves: R = hi + lo / 32768, plus one when
-// lo > (R + lo) mod 2^16 as signed 16-bit numbers. Returns the pixels done.
-inline std::int64_t overPlainVector(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d,
-                                    std::int64_t width) {
+// Planar colour rows, whole vectors within len: the alphas from their own
+// rows, each half with its own factors. Returns the samples done.
+template <int kOp, bool kPremul>
+inline std::int64_t planeVector(const std::uint8_t* s1, const std::uint8_t* a1, const std::uint8_t* s2,
+                                const std::uint8_t* a2, std::uint8_t* d, std::int64_t len) {
   const Bytes8u b;
-  const hn::RebindToSigned<decltype(b.d16)> di;
-  const std::int64_t n = width * 4, step = b.lanes();
-  auto block = [&](std::int64_t i) {
-    const auto v1 = hn::LoadU(b.d8, s1 + i), v2 = hn::LoadU(b.d8, s2 + i);
-    const auto a1 = b.alpha(v1), a2 = b.alpha(v2);
-    const auto k = b.alphaComplement257(v1);
-    auto half = [&](auto x1, auto x2) {
-      const auto p = hn::Mul(a2, x2);
-      const auto lo = hn::Mul(p, k), hi = hn::MulHigh(p, k);
-      auto r = hn::Add(hi, hn::ShiftRight<15>(lo));
-      const auto carry = hn::Gt(hn::BitCast(di, lo), hn::BitCast(di, hn::Add(r, lo)));
-      r = hn::Sub(r, hn::BitCast(b.d16, hn::VecFromMask(di, carry)));
-      return b.div255(hn::Add(hn::Mul(a1, x1), r));  // a1 x1 + R <= 65025
-    };
-    const auto e = half(b.even(v1), b.even(v2));
-    const auto o = half(b.fullAlphaByte(b.odd(v1)), b.fullAlphaByte(b.odd(v2)));
-    hn::StoreU(b.join(e, o), b.d8, d + i);
-  };
+  const std::int64_t step = b.lanes();
   std::int64_t i = 0;
-  for (; i + 2 * step <= n; i += 2 * step) {
-    block(i);
-    block(i + step);
+  for (; i + step <= len; i += step) {
+    const auto v1 = hn::LoadU(b.d8, s1 + i);
+    const auto v2 = kReads2<kOp> ? hn::LoadU(b.d8, s2 + i) : hn::Zero(b.d8);
+    if constexpr (kPremul && kOp == kPlus) {
+      hn::StoreU(hn::SaturatedAdd(v1, v2), b.d8, d + i);
+    } else {
+      const auto w1 = hn::LoadU(b.d8, a1 + i), w2 = hn::LoadU(b.d8, a2 + i);
+      const auto e = lanes8u<kOp, kPremul>(b, factors8u<kOp>(b, b.even(w1), b.even(w2)), b.even(v1), b.even(v2));
+      const auto o = lanes8u<kOp, kPremul>(b, factors8u<kOp>(b, b.odd(w1), b.odd(w2)), b.odd(v1), b.odd(v2));
+      hn::StoreU(b.join(e, o), b.d8, d + i);
+    }
   }
-  for (; i + step <= n; i += step) block(i);
-  return i / 4;
+  return i;
 }
 
 // Interleaved four-channel rows: colours by the operation, the alpha byte by
@@ -196,9 +264,7 @@ inline std::int64_t overPlainVector(const std::uint8_t* s1, const std::uint8_t* 
 // alphas themselves).
 template <int kOp, bool kPremul>
 void rowAC4(const std::uint8_t* s1, const std::uint8_t* s2, std::uint8_t* d, std::int64_t width) {
-  std::int64_t x = 0;
-  if constexpr (kOp == kOver && kPremul) x = overPremulVector(s1, s2, d, width);
-  if constexpr (kOp == kOver && !kPremul) x = overPlainVector(s1, s2, d, width);
+  std::int64_t x = ac4Vector<kOp, kPremul>(s1, s2, d, width);
   for (; x < width; ++x) {
     const std::uint8_t* p = s1 + 4 * x;
     const std::uint8_t* q = s2 + 4 * x;
@@ -225,8 +291,10 @@ template <int kOp, bool kPremul>
 void rowC1(const std::uint8_t* s1, const std::uint8_t* a1, const std::uint8_t* s2, const std::uint8_t* a2,
            std::uint8_t* d, std::int64_t len) {
   const std::int64_t body = len - len % 4;
-  for (std::int64_t i = 0; i < body; ++i) d[i] = sample<kOp, kPremul>(s1[i], a1[i], s2[i], a2[i]);
-  for (std::int64_t i = body; i < len; ++i) d[i] = sample<kOp, kPremul, true>(s1[i], a1[i], s2[i], a2[i]);
+  std::int64_t i = planeVector<kOp, kPremul>(s1, a1, s2, a2, d, body);
+  auto q = [&](std::int64_t k) -> std::uint32_t { return kReads2<kOp> ? s2[k] : 0; };
+  for (; i < body; ++i) d[i] = sample<kOp, kPremul>(s1[i], a1[i], q(i), a2[i]);
+  for (i = body; i < len; ++i) d[i] = sample<kOp, kPremul, true>(s1[i], a1[i], q(i), a2[i]);
 }
 
 // Rows whose values are their own alpha: premultiplied with x = a (Atop

@@ -94,71 +94,16 @@ struct Arith<std::uint16_t, kOp, kPremul, kAC4> {
   std::uint16_t tail(std::uint32_t p, std::uint32_t q) const { return w16::exact<kOp, kPremul>(p, a1, q, a2); }
 };
 
-// In and Out never read source 2.
-template <int kOp>
-constexpr bool kReads2 = kOp != kIn && kOp != kOut;
-
-// 8u vectors, the bytes split into 16-bit halves (Bytes8u), for the
-// arithmetic that is the same at every position (all but the scalar ends
-// of one-channel rows). Three-factor products are carried as the 16-bit
-// halves of their 32-bit values: div255Sq and the plain Over's exactly
-// rounded inner quotient run on those halves. Sums that the scalar path
-// limits to 65535 saturate. kKeep4: every fourth byte keeps the
-// destination's value. Returns the samples done (whole vectors).
+// 8u vectors: the per-pixel lane arithmetic of alpha.h with the constants
+// broadcast (the factors formed once per call). kKeep4: every fourth byte
+// keeps the destination's value. Returns the samples done (whole vectors).
 template <int kOp, bool kPremul, bool kKeep4>
 inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std::uint8_t* s2, std::uint32_t a2,
                              std::uint8_t* d, std::int64_t len) {
   const Bytes8u b;
-  const auto& d16 = b.d16;
-  const hn::RebindToSigned<std::remove_const_t<std::remove_reference_t<decltype(d16)>>> di;
-  using V16 = Bytes8u::V16;
   const std::int64_t n = b.lanes();
-  auto set = [&](std::uint32_t v) { return hn::Set(d16, static_cast<std::uint16_t>(v)); };
-  const std::uint32_t n1 = 255 - a1, n2 = 255 - a2;
-  const V16 A1 = set(a1), A2 = set(a2), N1 = set(n1), N2 = set(n2), full = set(255);
-  // Constant factors of the plain forms: c1 times source 1, c2 times source 2.
-  const std::uint32_t c1 = kOp == kOut || kOp == kXor ? a1 * n2 : a1 * a2;
-  const V16 C1 = set(c1), C2 = set(a2 * n1), K = set(257 * n1);
-  const V16 round = set(128);
-  auto satDiv = [&](V16 t) {  // div255 of a sum already limited to 65535
-    const auto u = hn::SaturatedAdd(t, round);
-    return hn::ShiftRight<8>(hn::SaturatedAdd(u, hn::ShiftRight<8>(u)));
-  };
-  auto div255Sq = [&](V16 lo, V16 hi) {
-    auto r = hn::Add(hi, hn::ShiftRight<15>(lo));
-    r = hn::Add(r, hn::ShiftRight<7>(r));  // one more from 128 on (r <= 253 here)
-    auto w = hn::Add(hn::ShiftLeft<9>(r), hn::ShiftRight<7>(lo));
-    w = hn::Add(hn::SaturatedSub(w, r), lo);
-    r = hn::Sub(r, hn::BitCast(d16, hn::VecFromMask(di, hn::Gt(hn::BitCast(di, lo), hn::BitCast(di, w)))));
-    return hn::Min(r, full);
-  };
-  auto f = [&](V16 p, V16 q) -> V16 {
-    if constexpr (kPremul) {
-      if constexpr (kOp == kOver) return hn::Min(hn::Add(p, b.div255(hn::Mul(N1, q))), full);
-      if constexpr (kOp == kIn) return b.div255(hn::Mul(A2, p));
-      if constexpr (kOp == kOut) return b.div255(hn::Mul(N2, p));
-      if constexpr (kOp == kAtop) return hn::Min(satDiv(hn::SaturatedAdd(hn::Mul(A2, p), hn::Mul(N1, q))), full);
-      if constexpr (kOp == kXor) return hn::Min(satDiv(hn::SaturatedAdd(hn::Mul(N2, p), hn::Mul(N1, q))), full);
-      if constexpr (kOp == kPlus) return hn::Min(hn::Add(p, q), full);  // (bytes add directly below)
-    } else {
-      if constexpr (kOp == kPlus) return hn::Min(satDiv(hn::SaturatedAdd(hn::Mul(A1, p), hn::Mul(A2, q))), full);
-      if constexpr (kOp == kOver) {
-        // R = a2 q (255 - a1) / 255 exactly rounded, from P * 257 (255 - a1).
-        const auto pq = hn::Mul(A2, q);
-        const auto lo = hn::Mul(pq, K), hi = hn::MulHigh(pq, K);
-        auto r = hn::Add(hi, hn::ShiftRight<15>(lo));
-        r = hn::Sub(r, hn::BitCast(d16, hn::VecFromMask(di, hn::Gt(hn::BitCast(di, lo), hn::BitCast(di, hn::Add(r, lo))))));
-        return b.div255(hn::Add(hn::Mul(A1, p), r));
-      }
-      if constexpr (kOp == kIn || kOp == kOut) return div255Sq(hn::Mul(C1, p), hn::MulHigh(C1, p));
-      if constexpr (kOp == kAtop || kOp == kXor) {
-        const auto lo1 = hn::Mul(C1, p), lo2 = hn::Mul(C2, q);
-        const auto lo = hn::Add(lo1, lo2);
-        const auto carry = hn::BitCast(d16, hn::VecFromMask(d16, hn::Lt(lo, lo1)));
-        return div255Sq(lo, hn::Sub(hn::Add(hn::MulHigh(C1, p), hn::MulHigh(C2, q)), carry));
-      }
-    }
-  };
+  const Factors8u f = factors8u<kOp>(b, hn::Set(b.d16, static_cast<std::uint16_t>(a1)),
+                                     hn::Set(b.d16, static_cast<std::uint16_t>(a2)));
   const auto keep = hn::MaskFromVec(hn::BitCast(b.d8, hn::Set(b.d32, kKeep4 ? 0xFF000000u : 0u)));
   std::int64_t i = 0;
   for (; i + n <= len; i += n) {
@@ -168,7 +113,7 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
     if constexpr (kPremul && kOp == kPlus)
       r = hn::SaturatedAdd(v1, v2);
     else
-      r = b.join(f(b.even(v1), b.even(v2)), f(b.odd(v1), b.odd(v2)));
+      r = b.join(lanes8u<kOp, kPremul>(b, f, b.even(v1), b.even(v2)), lanes8u<kOp, kPremul>(b, f, b.odd(v1), b.odd(v2)));
     if constexpr (kKeep4) r = hn::IfThenElse(keep, hn::LoadU(b.d8, d + i), r);
     hn::StoreU(r, b.d8, d + i);
   }
