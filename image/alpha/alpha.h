@@ -1,11 +1,14 @@
-// 8-bit alpha compositing with per-pixel alpha: source 1 (upper) placed on
-// source 2 (lower) by Over, In, Out, Atop, Xor or Plus, plain (colours times
-// their own alpha) or premultiplied (AlphaOp 6..11). Results are
-// premultiplied and limited to 255.
+// Alpha compositing: source 1 (upper) placed on source 2 (lower) by Over,
+// In, Out, Atop, Xor or Plus, plain (colours times their own alpha) or
+// premultiplied (AlphaOp 6..11). Results are premultiplied. This header
+// holds the check order and the row drivers shared by every element type
+// (alpha16u.h, constant.h, premul.h, formula.h build on them) and the 8u
+// arithmetic, limited to 255.
 //
-// The integer arithmetic is fixed to the bit: div255 is the rounded x / 255;
-// div255Sq and div255SqTail are the two approximations of x / 65025 of the
-// three-factor products (the second ends the rows of the planar kernels).
+// The 8u integer arithmetic is fixed to the bit: div255 is the rounded
+// x / 255; div255Sq and div255SqTail are the two approximations of x / 65025
+// of the three-factor products (the second ends the rows of the planar
+// kernels). The vector kernels compute the same values at every position.
 #ifndef OVK_IMAGE_ALPHA_ALPHA_H
 #define OVK_IMAGE_ALPHA_ALPHA_H
 

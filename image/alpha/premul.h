@@ -35,22 +35,18 @@ constexpr std::uint32_t kMax = sizeof(T) == 1 ? 255 : 65535;
 namespace hn = hwy::HWY_NAMESPACE;
 
 // 8u interleaved pixels, the bytes split into 16-bit halves (Bytes8u):
-// colours times the pixel's alpha or the constant through div255 (x a + 128
-// <= 65153), the fourth byte then replaced by the alpha or the constant.
-// Returns the pixels done.
+// every byte times the pixel's alpha or the constant through div255 (x a +
+// 128 <= 65153), the fourth byte taken as 255 first, so that it comes back
+// as the alpha (or the constant). Returns the pixels done.
 template <bool kConst>
 inline std::int64_t rowAC4Vector(const std::uint8_t* s, std::uint8_t* d, std::uint32_t alpha, std::int64_t width) {
   const Bytes8u b;
   const std::int64_t n = width * 4, step = b.lanes();
   const auto ca = hn::Set(b.d16, static_cast<std::uint16_t>(alpha));
-  const auto colour = hn::Set(b.d32, 0x00FFFFFFu), top = hn::Set(b.d32, 0xFF000000u);
-  const auto ctop = hn::Set(b.d32, alpha << 24);
   auto block = [&](std::int64_t i) {
     const auto v = hn::LoadU(b.d8, s + i);
     const auto a = kConst ? ca : b.alpha(v);
-    const auto r = hn::BitCast(b.d32, b.join(b.div255(hn::Mul(b.even(v), a)), b.div255(hn::Mul(b.odd(v), a))));
-    const auto keep = kConst ? ctop : hn::And(hn::BitCast(b.d32, v), top);
-    hn::StoreU(hn::BitCast(b.d8, hn::Or(hn::And(r, colour), keep)), b.d8, d + i);
+    hn::StoreU(b.join(b.div255(hn::Mul(b.even(v), a)), b.div255(hn::Mul(b.fullAlphaByte(b.odd(v)), a))), b.d8, d + i);
   };
   std::int64_t i = 0;
   for (; i + 2 * step <= n; i += 2 * step) {
