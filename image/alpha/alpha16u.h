@@ -90,12 +90,6 @@ inline std::uint16_t sample(std::uint32_t x1, std::uint32_t a1, std::uint32_t x2
                              static_cast<float>(a2));
 }
 
-// In and Out (and the premultiplied Over) do not read every input; the
-// kernels still load the rows they are given only where the formula needs
-// them.
-template <int kOp, bool kPremul>
-constexpr bool kReadsX2 = !(kOp == kIn || kOp == kOut);
-
 // Interleaved rows: all four elements written; the alpha element takes the
 // colour formula with the samples replaced (plain: 65535; premultiplied:
 // the alphas).
@@ -106,7 +100,7 @@ void rowAC4(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, 
     const std::uint32_t a1 = loadAt(s1, i + 3), a2 = loadAt(s2, i + 3);
     std::uint16_t out[4];
     for (int c = 0; c < 3; ++c)
-      out[c] = sample<kOp, kPremul, true>(loadAt(s1, i + c), a1, kReadsX2<kOp, kPremul> ? loadAt(s2, i + c) : 0, a2);
+      out[c] = sample<kOp, kPremul, true>(loadAt(s1, i + c), a1, kReads2<kOp> ? loadAt(s2, i + c) : 0, a2);
     if constexpr (kPremul)
       out[3] = sample<kOp, true, true>(a1, a1, a2, a2);
     else
@@ -120,7 +114,7 @@ template <int kOp, bool kPremul>
 void rowC1(const std::uint16_t* s1, const std::uint16_t* a1, const std::uint16_t* s2, const std::uint16_t* a2,
            std::uint16_t* d, std::int64_t len) {
   const std::int64_t body = len - len % 4;
-  auto x2 = [&](std::int64_t i) -> std::uint32_t { return kReadsX2<kOp, kPremul> ? loadAt(s2, i) : 0; };
+  auto x2 = [&](std::int64_t i) -> std::uint32_t { return kReads2<kOp> ? loadAt(s2, i) : 0; };
   for (std::int64_t i = 0; i < body; ++i)
     storeAt(d, i, sample<kOp, kPremul, false>(loadAt(s1, i), loadAt(a1, i), x2(i), loadAt(a2, i)));
   for (std::int64_t i = body; i < len; ++i)

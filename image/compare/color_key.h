@@ -169,6 +169,30 @@ struct Blend {
   }
 };
 
+// The exact Over in vectors: the constant-opacity plain Over of the
+// compositing lanes (the same B and Q), key pixels taking image 2's
+// colours, the fourth byte of every destination pixel kept. Returns the
+// pixels done.
+inline std::int64_t overVector(const std::uint8_t* p, const std::uint8_t* q, std::uint8_t* o, std::int64_t width,
+                               std::uint32_t a1, std::uint32_t a2, std::uint32_t key) {
+  const alpha::Bytes8u b;
+  const alpha::Factors8u f = alpha::factors8u<alpha::kOver>(b, hn::Set(b.d16, static_cast<std::uint16_t>(a1)),
+                                                            hn::Set(b.d16, static_cast<std::uint16_t>(a2)));
+  const auto k = hn::Set(b.d32, key);
+  const auto top = hn::MaskFromVec(hn::BitCast(b.d8, hn::Set(b.d32, 0xFF000000u)));
+  const std::int64_t n = width * 4, step = b.lanes();
+  std::int64_t i = 0;
+  for (; i + step <= n; i += step) {
+    const auto v1 = hn::LoadU(b.d8, p + i), v2 = hn::LoadU(b.d8, q + i);
+    auto r = b.join(alpha::lanes8u<alpha::kOver, false>(b, f, b.even(v1), b.even(v2)),
+                    alpha::lanes8u<alpha::kOver, false>(b, f, b.odd(v1), b.odd(v2)));
+    const auto match = hn::BitCast(b.d8, hn::VecFromMask(b.d32, hn::Eq(hn::BitCast(b.d32, v1), k)));
+    r = hn::IfThenElse(hn::MaskFromVec(match), v2, r);
+    hn::StoreU(hn::IfThenElse(top, hn::LoadU(b.d8, o + i), r), b.d8, o + i);
+  }
+  return i / 4;
+}
+
 template <int kOp>
 void alphaRows(const std::uint8_t* s1, int s1Step, std::uint32_t a1, const std::uint8_t* s2, int s2Step,
                std::uint32_t a2, std::uint8_t* d, int dStep, ImageSize roi, const std::uint8_t* key) {
@@ -178,7 +202,9 @@ void alphaRows(const std::uint8_t* s1, int s1Step, std::uint32_t a1, const std::
     const std::uint8_t* p = rowAt(s1, s1Step, y);
     const std::uint8_t* q = rowAt(s2, s2Step, y);
     std::uint8_t* o = rowAt(d, dStep, y);
-    for (std::int64_t x = 0; x < roi.width; ++x) {
+    std::int64_t x = 0;
+    if constexpr (kOp == alpha::kOver) x = overVector(p, q, o, roi.width, a1, a2, k);
+    for (; x < roi.width; ++x) {
       const std::int64_t i = 4 * x;
       const bool match = load<std::uint32_t>(p + i) == k;
       std::uint8_t c[3];
