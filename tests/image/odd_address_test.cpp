@@ -706,6 +706,29 @@ std::vector<Entry> entries() {
       binary<float>(OVK_NAME(ovkiMul_32f_C3R), 3),
       binary<float>(OVK_NAME(ovkiDiv_32f_C3R), 3),
       binary<u16>(OVK_NAME(ovkiAnd_16u_C3R), 3),
+      composite<u16>(OVK_NAME(ovkiAlphaComp_16u_AC4R), 4, AlphaOver),
+      composite<s16>(OVK_NAME(ovkiAlphaComp_16s_AC4R), 4, AlphaPlus),
+      composite<float>(OVK_NAME(ovkiAlphaComp_32f_AC4R), 4, AlphaAtop),
+      composite<std::uint32_t>(OVK_NAME(ovkiAlphaComp_32u_AC1R), 1, AlphaXor),
+      compositeC<u16>(OVK_NAME(ovkiAlphaCompC_16u_C3R), 3, u16(40000), u16(9000), AlphaXor),
+      compositeC<std::int32_t>(OVK_NAME(ovkiAlphaCompC_32s_C1R), 1, 1 << 30, 12345, AlphaOverPremul),
+      {"ovkiAlphaPremul_16u_AC4R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 4);
+         const int as = e.step();
+         u16* d = e.image<u16>(W, H, 4, true);
+         return ovkiAlphaPremul_16u_AC4R(a, as, d, e.step(), kRoi);
+       }},
+      {"ovkiCompColorKey_16u_C3R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 3);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 3);
+         const int bs = e.step();
+         u16* d = e.image<u16>(W, H, 3, true);
+         const u16* key = reinterpret_cast<const u16*>(e.scratch(6));
+         return ovkiCompColorKey_16u_C3R(a, as, b, bs, d, e.step(), kRoi, key);
+       }},
       borderCopy<u16>(OVK_NAME(ovkiCopyMirrorBorder_16u_C3R), 3),
       borderCopy<float>(OVK_NAME(ovkiCopyMirrorBorder_32f_C1R), 1),
       borderCopy<float>(OVK_NAME(ovkiCopyConstBorder_32f_C3R), 3),
@@ -746,29 +769,6 @@ std::vector<Entry> entries() {
          const int as = e.step();
          s16* d = e.image<s16>(W, H, 3, true);
          return ovkiMulC_16s_C3RSfs(a, as, borderValues<s16>(), d, e.step(), kRoi, 2);
-       }},
-      composite<u16>(OVK_NAME(ovkiAlphaComp_16u_AC4R), 4, AlphaOver),
-      composite<s16>(OVK_NAME(ovkiAlphaComp_16s_AC4R), 4, AlphaPlus),
-      composite<float>(OVK_NAME(ovkiAlphaComp_32f_AC4R), 4, AlphaAtop),
-      composite<std::uint32_t>(OVK_NAME(ovkiAlphaComp_32u_AC1R), 1, AlphaXor),
-      compositeC<u16>(OVK_NAME(ovkiAlphaCompC_16u_C3R), 3, u16(40000), u16(9000), AlphaXor),
-      compositeC<std::int32_t>(OVK_NAME(ovkiAlphaCompC_32s_C1R), 1, 1 << 30, 12345, AlphaOverPremul),
-      {"ovkiAlphaPremul_16u_AC4R", StatusOk,
-       [](Env& e) {
-         const u16* a = e.image<u16>(W, H, 4);
-         const int as = e.step();
-         u16* d = e.image<u16>(W, H, 4, true);
-         return ovkiAlphaPremul_16u_AC4R(a, as, d, e.step(), kRoi);
-       }},
-      {"ovkiCompColorKey_16u_C3R", StatusOk,
-       [](Env& e) {
-         const u16* a = e.image<u16>(W, H, 3);
-         const int as = e.step();
-         const u16* b = e.image<u16>(W, H, 3);
-         const int bs = e.step();
-         u16* d = e.image<u16>(W, H, 3, true);
-         const u16* key = reinterpret_cast<const u16*>(e.scratch(6));
-         return ovkiCompColorKey_16u_C3R(a, as, b, bs, d, e.step(), kRoi, key);
        }},
       reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
       reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
