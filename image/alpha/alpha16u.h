@@ -13,11 +13,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
+
+#include <hwy/highway.h>
 
 #include "image/alpha/alpha.h"
 #include "signal/frame/element_at.h"
 
 namespace ovk::image::alpha::w16 {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 using U = std::uint64_t;
 
@@ -90,12 +95,48 @@ inline std::uint16_t sample(std::uint32_t x1, std::uint32_t a1, std::uint32_t x2
                              static_cast<float>(a2));
 }
 
+// The plain single-precision forms of interleaved rows in float lanes, a
+// pixel per 128-bit block (its alpha broadcast within the block), the alpha
+// lanes with the samples taken as 65535; products rounded as formed, MulAdd
+// where the formula fuses (a fused multiply-add on the AVX2 and AVX-512
+// builds), the conversion in the caller's rounding mode,
+// the saturating narrowing doing the limit to 0..65535. Returns the pixels
+// done.
+template <int kOp>
+inline std::int64_t ac4Single(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d,
+                              std::int64_t width) {
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::uint16_t, decltype(df)> d16;
+  const std::int64_t step = static_cast<std::int64_t>(hn::Lanes(df)), n = 4 * width;
+  const auto isAlpha = hn::RebindMask(df, hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
+  const auto full = hn::Set(df, 65535.0f), k = hn::Set(df, kSq);
+  std::int64_t i = 0;
+  for (; i + step <= n; i += step) {
+    const auto v1 = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s1 + i)));
+    const auto v2 = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s2 + i)));
+    const auto a1 = hn::Broadcast<3>(v1), a2 = hn::Broadcast<3>(v2);
+    const auto x1 = hn::IfThenElse(isAlpha, full, v1), x2 = hn::IfThenElse(isAlpha, full, v2);
+    const auto n1 = hn::Sub(full, a1), n2 = hn::Sub(full, a2);
+    std::remove_const_t<decltype(v1)> r;
+    if constexpr (kOp == kOver) r = hn::MulAdd(full, hn::Mul(x1, a1), hn::Mul(n1, hn::Mul(x2, a2)));
+    if constexpr (kOp == kIn) r = hn::Mul(a1, hn::Mul(x1, a2));
+    if constexpr (kOp == kOut) r = hn::Mul(a1, hn::Mul(n2, x1));
+    if constexpr (kOp == kAtop) r = hn::MulAdd(a2, hn::Mul(x1, a1), hn::Mul(n1, hn::Mul(x2, a2)));
+    if constexpr (kOp == kXor) r = hn::MulAdd(hn::Mul(x1, a1), n2, hn::Mul(n1, hn::Mul(x2, a2)));
+    hn::StoreU(hn::DemoteTo(d16, hn::NearestInt(hn::Mul(r, k))), d16, d + i);
+  }
+  return i / 4;
+}
+
 // Interleaved rows: all four elements written; the alpha element takes the
 // colour formula with the samples replaced (plain: 65535; premultiplied:
 // the alphas).
 template <int kOp, bool kPremul>
 void rowAC4(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, std::int64_t width) {
-  for (std::int64_t x = 0; x < width; ++x) {
+  std::int64_t x = 0;
+  if constexpr (!kPremul && kOp != kPlus) x = ac4Single<kOp>(s1, s2, d, width);
+  for (; x < width; ++x) {
     const std::int64_t i = 4 * x;
     const std::uint32_t a1 = loadAt(s1, i + 3), a2 = loadAt(s2, i + 3);
     std::uint16_t out[4];

@@ -130,7 +130,7 @@ std::vector<uint16_t> samples(size_t n, uint64_t seed) {
 
 TEST(ImageAlphaComp16u, PerPixelEveryOperation) {
   for (int op = 0; op < 12; ++op)
-    for (int w : {1, 3, 4, 5, 9, 18}) {
+    for (int w : {1, 3, 4, 5, 9, 18, 301}) {
       const int h = 2, stepE = 4 * w + 3, step = 2 * stepE;
       auto a = samples(stepE * h, op * 40 + w), b = samples(stepE * h, op * 40 + w + 1), bi = b;
       std::vector<uint16_t> d(stepE * h, 0x5A5A);
