@@ -120,6 +120,35 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
   return i;
 }
 
+// 16u single-precision forms in float lanes: r = s1 k1 (In, Out) or
+// fma(s1, k1, s2 k2) (MulAdd: fused on the AVX2 and AVX-512 builds),
+// converted in the caller's mode, the saturating narrowing doing the limit
+// to 0..65535. kKeep4: every fourth sample keeps the destination's value.
+// Returns the samples done.
+template <int kOp, bool kKeep4>
+inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, std::int64_t len,
+                              float k1, float k2) {
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<std::uint16_t, decltype(df)> d16;
+  const std::int64_t step = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto keep = hn::Eq(hn::And(hn::Iota(d16, 0), hn::Set(d16, std::uint16_t{3})), hn::Set(d16, std::uint16_t{3}));
+  const auto K1 = hn::Set(df, k1), K2 = hn::Set(df, k2);
+  std::int64_t i = 0;
+  for (; i + step <= len; i += step) {
+    const auto x = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s1 + i)));
+    std::remove_const_t<decltype(x)> r;
+    if constexpr (kOp == kIn || kOp == kOut)
+      r = hn::Mul(x, K1);
+    else
+      r = hn::MulAdd(x, K1, hn::Mul(hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s2 + i))), K2));
+    auto out = hn::DemoteTo(d16, hn::NearestInt(r));
+    if constexpr (kKeep4) out = hn::IfThenElse(keep, hn::LoadU(d16, d + i), out);
+    hn::StoreU(out, d16, d + i);
+  }
+  return i;
+}
+
 // A run of len samples; the last len mod 4 take the tail arithmetic.
 template <class T, int kOp, bool kPremul>
 void rowC1(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, std::int64_t len) {
@@ -128,6 +157,9 @@ void rowC1(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, s
   auto q = [&](std::int64_t i) -> std::uint32_t { return kReads2<kOp> ? loadAt(s2, i) : 0; };
   std::int64_t i = 0;
   if constexpr (sizeof(T) == 1) i = vector8u<kOp, kPremul, false>(s1, a1, s2, a2, d, body);
+  if constexpr (sizeof(T) == 2) {
+    if constexpr (Arith<T, kOp, kPremul, false>::kSingle) i = single16u<kOp, false>(s1, s2, d, body, f.k1, f.k2);
+  }
   for (; i < body; ++i) storeAt(d, i, f.body(loadAt(s1, i), q(i)));
   for (i = body; i < len; ++i) storeAt(d, i, f.tail(loadAt(s1, i), q(i)));
 }
@@ -138,6 +170,9 @@ void rowAC4(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, 
   const Arith<T, kOp, kPremul, true> f(a1, a2);
   std::int64_t x = 0;
   if constexpr (sizeof(T) == 1) x = vector8u<kOp, kPremul, true>(s1, a1, s2, a2, d, 4 * width) / 4;
+  if constexpr (sizeof(T) == 2) {
+    if constexpr (Arith<T, kOp, kPremul, true>::kSingle) x = single16u<kOp, true>(s1, s2, d, 4 * width, f.k1, f.k2) / 4;
+  }
   for (; x < width; ++x)
     for (std::int64_t i = 4 * x; i < 4 * x + 3; ++i) storeAt(d, i, f.body(loadAt(s1, i), kReads2<kOp> ? loadAt(s2, i) : 0));
 }
