@@ -1349,6 +1349,24 @@ OVK_API StatusCode ovkiCompareEqualEpsC_32f_C3R(const float* pSrc, int srcStep, 
 OVK_API StatusCode ovkiCompareEqualEpsC_32f_C4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
 OVK_API StatusCode ovkiCompareEqualEpsC_32f_AC4R(const float* pSrc, int srcStep, const float* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, float eps);
 
+/* Color keys. CompColorKey: each pixel of image 1 equal to colorKey in
+ * every channel (bit patterns) takes the pixel of image 2, any other pixel
+ * passes; checks null pointers (the key address too), size, then steps
+ * below 1 (StatusBadStep). AlphaCompColorKey: the plain compositing
+ * operations (alphaType 0..5) of two 8u AC4 images with constant opacities;
+ * pixels of image 1 equal to the four key bytes take image 2's colours; the
+ * destination's fourth byte is never written. */
+OVK_API StatusCode ovkiCompColorKey_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t colorKey);
+OVK_API StatusCode ovkiCompColorKey_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t colorKey[3]);
+OVK_API StatusCode ovkiCompColorKey_8u_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t colorKey[4]);
+OVK_API StatusCode ovkiCompColorKey_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, uint16_t colorKey);
+OVK_API StatusCode ovkiCompColorKey_16u_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t colorKey[3]);
+OVK_API StatusCode ovkiCompColorKey_16u_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, const uint16_t colorKey[4]);
+OVK_API StatusCode ovkiCompColorKey_16s_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t colorKey);
+OVK_API StatusCode ovkiCompColorKey_16s_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t colorKey[3]);
+OVK_API StatusCode ovkiCompColorKey_16s_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, const int16_t colorKey[4]);
+OVK_API StatusCode ovkiAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int src1Step, uint8_t alpha1, const uint8_t* pSrc2, int src2Step, uint8_t alpha2, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t colorKey[4], AlphaOp alphaType);
+
 /* Conversion between element types. Widening is exact (32u and 32s to 32f
  * round in the caller's rounding mode); narrowing and signed-to-unsigned
  * (_C1Rs) saturate. 32f to integer with roundMode: RoundTowardZero,
@@ -1676,6 +1694,109 @@ OVK_API StatusCode ovkiAlphaComp_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint
 OVK_API StatusCode ovkiAlphaComp_8u_AP4R(const uint8_t* const pSrc1[4], int src1Step, const uint8_t* const pSrc2[4], int src2Step, uint8_t* const pDst[4], int dstStep, ImageSize roiSize, AlphaOp alphaType);
 OVK_API StatusCode ovkiAlphaComp_8u_AP4IR(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
 OVK_API StatusCode ovkiAlphaComp_8u_AC1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+
+/* Alpha compositing of 16u images with per-pixel alpha (full opacity
+ * 65535), as the 8u forms: AC4 (result alpha written), AP4 (alpha plane
+ * last), AC1 (alpha-only). Premultiplied forms and Plus are exact integers;
+ * the plain Over, In, Out, Atop and Xor are single precision converted in
+ * the caller's rounding mode, except the last width mod 4 samples of each
+ * AP4 colour-plane row, which take the integer formulas. */
+OVK_API StatusCode ovkiAlphaComp_16u_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_16u_AP4R(const uint16_t* const pSrc1[4], int src1Step, const uint16_t* const pSrc2[4], int src2Step, uint16_t* const pDst[4], int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_16u_AP4IR(const uint16_t* const pSrc[4], int srcStep, uint16_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_16u_AC1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+
+/* Alpha compositing with one constant opacity per image (alpha1 upper,
+ * alpha2 lower), 8u and 16u: C1, C3, C4 composite every sample alike (C4's
+ * fourth too), AC4 the three colours (the destination's fourth sample is
+ * kept), AP4 planes 0..2 (plane 3 untouched, its pointers still required).
+ * No result alpha is formed. The last (samples per row) mod 4 samples of
+ * C1 and C3 rows follow the scalar variants of the plain arithmetic. Checks:
+ * null pointers, size, alphaType; steps are not checked. */
+OVK_API StatusCode ovkiAlphaCompC_8u_C1R(const uint8_t* pSrc1, int src1Step, uint8_t alpha1, const uint8_t* pSrc2, int src2Step, uint8_t alpha2, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t alpha1, uint8_t* pSrcDst, int srcDstStep, uint8_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_C3R(const uint8_t* pSrc1, int src1Step, uint8_t alpha1, const uint8_t* pSrc2, int src2Step, uint8_t alpha2, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t alpha1, uint8_t* pSrcDst, int srcDstStep, uint8_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_C4R(const uint8_t* pSrc1, int src1Step, uint8_t alpha1, const uint8_t* pSrc2, int src2Step, uint8_t alpha2, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t alpha1, uint8_t* pSrcDst, int srcDstStep, uint8_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_AC4R(const uint8_t* pSrc1, int src1Step, uint8_t alpha1, const uint8_t* pSrc2, int src2Step, uint8_t alpha2, uint8_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t alpha1, uint8_t* pSrcDst, int srcDstStep, uint8_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_AP4R(const uint8_t* const pSrc1[4], int src1Step, uint8_t alpha1, const uint8_t* const pSrc2[4], int src2Step, uint8_t alpha2, uint8_t* const pDst[4], int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_8u_AP4IR(const uint8_t* const pSrc[4], int srcStep, uint8_t alpha1, uint8_t* const pSrcDst[4], int srcDstStep, uint8_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_C1R(const uint16_t* pSrc1, int src1Step, uint16_t alpha1, const uint16_t* pSrc2, int src2Step, uint16_t alpha2, uint16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t alpha1, uint16_t* pSrcDst, int srcDstStep, uint16_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_C3R(const uint16_t* pSrc1, int src1Step, uint16_t alpha1, const uint16_t* pSrc2, int src2Step, uint16_t alpha2, uint16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t alpha1, uint16_t* pSrcDst, int srcDstStep, uint16_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_C4R(const uint16_t* pSrc1, int src1Step, uint16_t alpha1, const uint16_t* pSrc2, int src2Step, uint16_t alpha2, uint16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t alpha1, uint16_t* pSrcDst, int srcDstStep, uint16_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_AC4R(const uint16_t* pSrc1, int src1Step, uint16_t alpha1, const uint16_t* pSrc2, int src2Step, uint16_t alpha2, uint16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t alpha1, uint16_t* pSrcDst, int srcDstStep, uint16_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_AP4R(const uint16_t* const pSrc1[4], int src1Step, uint16_t alpha1, const uint16_t* const pSrc2[4], int src2Step, uint16_t alpha2, uint16_t* const pDst[4], int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16u_AP4IR(const uint16_t* const pSrc[4], int srcStep, uint16_t alpha1, uint16_t* const pSrcDst[4], int srcDstStep, uint16_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+
+/* Premultiplication, 8u and 16u: samples times alpha divided by the full
+ * opacity, rounded to nearest. AlphaPremul: AC4 by each pixel's alpha (kept),
+ * AP4 planes 0..2 by plane 3 (copied; in place untouched). AlphaPremulC: by
+ * a constant; C1, C3, C4 every sample, AC4 colours with the fourth set to
+ * alpha, AP4 planes 0..2 with plane 3 filled with alpha. Checks: null
+ * pointers (all plane pointers), size. */
+OVK_API StatusCode ovkiAlphaPremul_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_8u_AP4IR(uint8_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t alpha, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_C1IR(uint8_t alpha, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t alpha, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_C3IR(uint8_t alpha, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t alpha, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_C4IR(uint8_t alpha, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t alpha, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_AC4IR(uint8_t alpha, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t alpha, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_8u_AP4IR(uint8_t alpha, uint8_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_16u_AP4R(const uint16_t* const pSrc[4], int srcStep, uint16_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremul_16u_AP4IR(uint16_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t alpha, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_C1IR(uint16_t alpha, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t alpha, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_C3IR(uint16_t alpha, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t alpha, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_C4IR(uint16_t alpha, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t alpha, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_AC4IR(uint16_t alpha, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_AP4R(const uint16_t* const pSrc[4], int srcStep, uint16_t alpha, uint16_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAlphaPremulC_16u_AP4IR(uint16_t alpha, uint16_t* const pSrcDst[4], int srcDstStep, ImageSize roiSize);
+
+/* Alpha compositing of 16s (full opacity 32767), 32s (2^31 - 1), 32u
+ * (2^32 - 1) and 32f (1.0) images: AC4 and AC1 with per-pixel alpha, C1
+ * with constant opacities. Every AlphaOp code has its own formula in
+ * single or double precision or exact integers; integer results are
+ * converted in the caller's rounding mode (a 32-bit value out of range is
+ * -2^31 in the 32s forms) and saturate or wrap as each operation fixes.
+ * 32f clamps nothing. */
+OVK_API StatusCode ovkiAlphaComp_16s_AC4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_16s_AC4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_16s_AC1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, int16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16s_C1R(const int16_t* pSrc1, int src1Step, int16_t alpha1, const int16_t* pSrc2, int src2Step, int16_t alpha2, int16_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_16s_C1IR(const int16_t* pSrc, int srcStep, int16_t alpha1, int16_t* pSrcDst, int srcDstStep, int16_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32s_AC4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32s_AC4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32s_AC1R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, int32_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_32s_C1R(const int32_t* pSrc1, int src1Step, int32_t alpha1, const int32_t* pSrc2, int src2Step, int32_t alpha2, int32_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_32s_C1IR(const int32_t* pSrc, int srcStep, int32_t alpha1, int32_t* pSrcDst, int srcDstStep, int32_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32u_AC4R(const uint32_t* pSrc1, int src1Step, const uint32_t* pSrc2, int src2Step, uint32_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32u_AC4IR(const uint32_t* pSrc, int srcStep, uint32_t* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32u_AC1R(const uint32_t* pSrc1, int src1Step, const uint32_t* pSrc2, int src2Step, uint32_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_32u_C1R(const uint32_t* pSrc1, int src1Step, uint32_t alpha1, const uint32_t* pSrc2, int src2Step, uint32_t alpha2, uint32_t* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_32u_C1IR(const uint32_t* pSrc, int srcStep, uint32_t alpha1, uint32_t* pSrcDst, int srcDstStep, uint32_t alpha2, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaComp_32f_AC1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_32f_C1R(const float* pSrc1, int src1Step, float alpha1, const float* pSrc2, int src2Step, float alpha2, float* pDst, int dstStep, ImageSize roiSize, AlphaOp alphaType);
+OVK_API StatusCode ovkiAlphaCompC_32f_C1IR(const float* pSrc, int srcStep, float alpha1, float* pSrcDst, int srcDstStep, float alpha2, ImageSize roiSize, AlphaOp alphaType);
 
 /* Border extension. The source region (srcRoiSize) lands at row
  * topBorderHeight and column leftBorderWidth of the destination image

@@ -542,6 +542,32 @@ Entry binary(std::string name, F f, int ch) {
           }};
 }
 
+// Alpha compositing: f(a, aStep, b, bStep, dst, dstStep, roi, op), or with
+// constant opacities f(a, aStep, alpha1, b, bStep, alpha2, dst, dstStep, roi,
+// op).
+template <class T, class F>
+Entry composite(std::string name, F f, int ch, AlphaOp op) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(W, H, ch);
+            const int bs = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            return f(a, as, b, bs, dst, e.step(), kRoi, op);
+          }};
+}
+template <class T, class F>
+Entry compositeC(std::string name, F f, int ch, T a1, T a2, AlphaOp op) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(W, H, ch);
+            const int bs = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            return f(a, as, a1, b, bs, a2, dst, e.step(), kRoi, op);
+          }};
+}
+
 // Reductions: f(src, srcStep, roi, results[, second results | hint]).
 template <class T, class R, class F>
 Entry reduce(std::string name, F f, int ch) {
@@ -701,6 +727,29 @@ std::vector<Entry> entries() {
       binary<float>(OVK_NAME(ovkiMul_32f_C3R), 3),
       binary<float>(OVK_NAME(ovkiDiv_32f_C3R), 3),
       binary<u16>(OVK_NAME(ovkiAnd_16u_C3R), 3),
+      composite<u16>(OVK_NAME(ovkiAlphaComp_16u_AC4R), 4, AlphaOver),
+      composite<s16>(OVK_NAME(ovkiAlphaComp_16s_AC4R), 4, AlphaPlus),
+      composite<float>(OVK_NAME(ovkiAlphaComp_32f_AC4R), 4, AlphaAtop),
+      composite<std::uint32_t>(OVK_NAME(ovkiAlphaComp_32u_AC1R), 1, AlphaXor),
+      compositeC<u16>(OVK_NAME(ovkiAlphaCompC_16u_C3R), 3, u16(40000), u16(9000), AlphaXor),
+      compositeC<std::int32_t>(OVK_NAME(ovkiAlphaCompC_32s_C1R), 1, 1 << 30, 12345, AlphaOverPremul),
+      {"ovkiAlphaPremul_16u_AC4R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 4);
+         const int as = e.step();
+         u16* d = e.image<u16>(W, H, 4, true);
+         return ovkiAlphaPremul_16u_AC4R(a, as, d, e.step(), kRoi);
+       }},
+      {"ovkiCompColorKey_16u_C3R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 3);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 3);
+         const int bs = e.step();
+         u16* d = e.image<u16>(W, H, 3, true);
+         const u16* key = reinterpret_cast<const u16*>(e.scratch(6));
+         return ovkiCompColorKey_16u_C3R(a, as, b, bs, d, e.step(), kRoi, key);
+       }},
       borderCopy<u16>(OVK_NAME(ovkiCopyMirrorBorder_16u_C3R), 3),
       borderCopy<float>(OVK_NAME(ovkiCopyMirrorBorder_32f_C1R), 1),
       borderCopy<float>(OVK_NAME(ovkiCopyConstBorder_32f_C3R), 3),
