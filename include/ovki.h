@@ -3574,6 +3574,29 @@ OVK_API StatusCode ovkiConv_32f_C3R(const float* pSrc1, int src1Step, ImageSize 
 OVK_API StatusCode ovkiConv_32f_C4R(const float* pSrc1, int src1Step, ImageSize src1Size, const float* pSrc2, int src2Step, ImageSize src2Size, float* pDst, int dstStep, AlgorithmWord algorithm, uint8_t* pBuffer);
 OVK_API StatusCode ovkiConvGetBufferSize(ImageSize src1Size, ImageSize src2Size, DataTypeCode dataType, int numChannels, AlgorithmWord algorithm, int* pBufferSize);
 
+/* Image quality index of two images of one size, per channel:
+ * Q = 4 cov mu1 mu2 / ((sq1 + sq2) (mu1^2 + mu2^2)) with the channel means
+ * mu (32f with HintFast) and the sums cov, sq1, sq2 of the centred products
+ * and squares accumulated in float. One value for C1, three for C3 and AC4
+ * (alpha never read). pBuffer: ovkiQualityIndexGetBufferSize bytes for the
+ * type, layout and width (used from the pointer rounded up to 64). Null -8,
+ * size below 1 -6, step below 1 -16, nothing written; a channel whose
+ * denominator is below 2^-23 or NaN gets the NaN 0xFFC00000 and the call
+ * returns -210 after writing every value. The size query: null -8, size
+ * -6, type other than 8u, 16u, 32f -59, channels other than C1, C3, AC4
+ * -47; it writes 8 x W16 + 64 for C1 and 27, 30, 24 x W16 + 64 for three
+ * channels of 8u, 16u, 32f (W16 the width rounded up to 16). */
+OVK_API StatusCode ovkiQualityIndex_8u32f_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_16u32f_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_8u32f_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_16u32f_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_8u32f_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_16u32f_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndexGetBufferSize(DataTypeCode type, ChannelCode channels, ImageSize roiSize, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif
