@@ -3597,6 +3597,37 @@ OVK_API StatusCode ovkiQualityIndex_16u32f_AC4R(const uint16_t* pSrc1, int src1S
 OVK_API StatusCode ovkiQualityIndex_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
 OVK_API StatusCode ovkiQualityIndexGetBufferSize(DataTypeCode type, ChannelCode channels, ImageSize roiSize, int* pBufferSize);
 
+/* Template matching of a one-channel source (srcRoiSize) with a template of
+ * the same element type (tplRoiSize, no larger than the source) at every
+ * position of the result shape in algType: AlgShapeFull (sW + tW - 1 by
+ * sH + tH - 1), AlgShapeSame (sW by sH, template centre (tW/2, tH/2) over
+ * the pixel) or AlgShapeValid (sW - tW + 1 by sH - tH + 1); the source is
+ * zero outside its region. CrossCorrNorm: AlgNormNone the correlation C,
+ * AlgNormA C / (|window| |template|), AlgNormB the correlation coefficient
+ * of the mean-removed template and window (0 where a norm vanishes).
+ * SqrDistanceNorm: the squared distance, or with AlgNormA divided by the
+ * two norms. Results are formed through 2-D real FFTs in single precision
+ * (window energies in double), or for narrow valid AlgNormB correlations of
+ * 8u and 32f sources by direct sums (exact integers for 8u); the algorithm
+ * byte AlgFft forces the FFT. The 8u results round to nearest even and
+ * saturate, scaled by 2^-scaleFactor. pBuffer: the size the query reports
+ * for the same sizes and algType, used from its pointer as given. Errors
+ * in order: null source, template or destination -8, size -6, step -16,
+ * null buffer -8, algorithm byte above 2, shape, normalisation (0x200 not
+ * for squared distance) -228; nothing written. The size queries: -8, -6,
+ * -228; a total beyond int range is written and -232 returned. Bits 24-31
+ * of algType are ignored. */
+OVK_API StatusCode ovkiCrossCorrNorm_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, const float* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNorm_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNorm_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint16_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, uint8_t* pDst, int dstStep, int scaleFactor, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNormGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, AlgorithmWord algType, int* pBufferSize);
+OVK_API StatusCode ovkiSqrDistanceNorm_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, const float* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNorm_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNorm_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint16_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, uint8_t* pDst, int dstStep, int scaleFactor, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNormGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, AlgorithmWord algType, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif
