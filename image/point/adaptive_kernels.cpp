@@ -74,15 +74,16 @@ inline void rowSums(const std::uint8_t* row, int w, int r, Vals<T> out, std::int
   }
 }
 
-// Exact integer box decision.
-void boxExact(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize size, int r, float delta,
-              std::uint8_t above, std::uint8_t other, std::uint8_t* work) {
-  const int w = size.width, h = size.height, m = 2 * r + 1, n = m * m;
-  const int c = ceilOf(static_cast<float>(n) * delta);
-  const Vals<std::int32_t> v{splitWork(work, w, r).values};
-  // Ring slots 0 .. m-1 of w sums, then the column totals S.
-  const std::int64_t sAt = static_cast<std::int64_t>(m) * w;
-  for (int x = 0; x < w; ++x) v.set(sAt + x, 0);
+// Box ring: m horizontal row sums and the per-column window value (A: int32
+// S, or float V started at -d), the window moved down by subtracting the
+// leaving row sum and then adding the entering one. above(p, value) decides.
+template <class A, class Above>
+void boxRing(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize size, int r, A start,
+             std::uint8_t above, std::uint8_t other, std::uint8_t* work, Above isAbove) {
+  const int w = size.width, h = size.height, m = 2 * r + 1;
+  const Vals<A> v{splitWork(work, w, r).values};
+  const std::int64_t sAt = static_cast<std::int64_t>(m) * w;  // after ring slots 0 .. m-1
+  for (int x = 0; x < w; ++x) v.set(sAt + x, start);
   for (int i = 0; i < m; ++i) {
     rowSums(rowOf(src, srcStep, i - r), w, r, v, static_cast<std::int64_t>(i) * w);
     for (int x = 0; x < w; ++x) v.set(sAt + x, v.get(sAt + x) + v.get(static_cast<std::int64_t>(i) * w + x));
@@ -90,7 +91,7 @@ void boxExact(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstSt
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* s = rowOf(src, srcStep, y);
     std::uint8_t* d = rowOf(dst, dstStep, y);
-    for (int x = 0; x < w; ++x) d[x] = n * s[x] > v.get(sAt + x) - c ? above : other;
+    for (int x = 0; x < w; ++x) d[x] = isAbove(s[x], v.get(sAt + x)) ? above : other;
     if (y + 1 < h) {
       const std::int64_t slot = static_cast<std::int64_t>(y % m) * w;  // row y - r
       for (int x = 0; x < w; ++x) v.set(sAt + x, v.get(sAt + x) - v.get(slot + x));
@@ -100,29 +101,21 @@ void boxExact(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstSt
   }
 }
 
-// Single-precision box decision.
+// Exact integer box decision: N p > S - c.
+void boxExact(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize size, int r, float delta,
+              std::uint8_t above, std::uint8_t other, std::uint8_t* work) {
+  const int n = (2 * r + 1) * (2 * r + 1);
+  const int c = ceilOf(static_cast<float>(n) * delta);
+  boxRing<std::int32_t>(src, srcStep, dst, dstStep, size, r, 0, above, other, work,
+                        [&](int p, std::int32_t s) { return n * p > s - c; });
+}
+
+// Single-precision box decision: N p > V.
 void boxFloat(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize size, int r, float delta,
               std::uint8_t above, std::uint8_t other, std::uint8_t* work) {
-  const int w = size.width, h = size.height, m = 2 * r + 1;
-  const float n = static_cast<float>(m * m), d = n * delta;
-  const Vals<float> v{splitWork(work, w, r).values};
-  const std::int64_t vAt = static_cast<std::int64_t>(m) * w;
-  for (int x = 0; x < w; ++x) v.set(vAt + x, -d);
-  for (int i = 0; i < m; ++i) {
-    rowSums(rowOf(src, srcStep, i - r), w, r, v, static_cast<std::int64_t>(i) * w);
-    for (int x = 0; x < w; ++x) v.set(vAt + x, v.get(vAt + x) + v.get(static_cast<std::int64_t>(i) * w + x));
-  }
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* s = rowOf(src, srcStep, y);
-    std::uint8_t* o = rowOf(dst, dstStep, y);
-    for (int x = 0; x < w; ++x) o[x] = n * static_cast<float>(s[x]) > v.get(vAt + x) ? above : other;
-    if (y + 1 < h) {
-      const std::int64_t slot = static_cast<std::int64_t>(y % m) * w;
-      for (int x = 0; x < w; ++x) v.set(vAt + x, v.get(vAt + x) - v.get(slot + x));
-      rowSums(rowOf(src, srcStep, y + r + 1), w, r, v, slot);
-      for (int x = 0; x < w; ++x) v.set(vAt + x, v.get(vAt + x) + v.get(slot + x));
-    }
-  }
+  const float n = static_cast<float>((2 * r + 1) * (2 * r + 1));
+  boxRing<float>(src, srcStep, dst, dstStep, size, r, -(n * delta), above, other, work,
+                 [&](int p, float v) { return n * static_cast<float>(p) > v; });
 }
 
 // One pass over values v(-r..r) (at(k) gives v(k)). kRow picks the row
