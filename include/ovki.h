@@ -3628,6 +3628,32 @@ OVK_API StatusCode ovkiSqrDistanceNorm_16u32f_C1R(const uint16_t* pSrc, int srcS
 OVK_API StatusCode ovkiSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, uint8_t* pDst, int dstStep, int scaleFactor, AlgorithmWord algType, uint8_t* pBuffer);
 OVK_API StatusCode ovkiSqrDistanceNormGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, AlgorithmWord algType, int* pBufferSize);
 
+/* Ramp images: the region filled with offset + slope * x (RampHorizontal,
+ * produced by the slope generator and copied to every row), * y
+ * (RampVertical) or * (x y mod 2^32) (RampBoth), in single precision; the
+ * vertical and product values are converted by rounding halves away from
+ * zero with saturation, the horizontal integer rows round in the current
+ * mode. C3 and C4 write every element of a pixel, AC4 the first three.
+ * Rows start floor(dstStep / element size) elements apart. Null -8, step
+ * below 1 -16 (before the size), size below 1 -6, nothing written; another
+ * axis writes nothing and returns 0. */
+OVK_API StatusCode ovkiImageRamp_8u_C1R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_8u_C4R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_8u_AC4R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_C1R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_C3R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_C4R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_AC4R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_C1R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_C3R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_C4R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_AC4R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_C1R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_C3R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_C4R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_AC4R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+
 #ifdef __cplusplus
 }
 #endif
