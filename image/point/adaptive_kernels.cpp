@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "hwy/highway.h"
 #include "image/point/adaptive.h"
 #include "signal/frame/element_at.h"
 
@@ -135,10 +136,71 @@ inline float pass(const float* wt, int r, At at) {
   }
 }
 
+// General wide member: eight pixels at a time, each pass accumulating the
+// pairs from the outermost inwards in registers (the order of the general
+// pass for every pixel), the rest of a row one pixel at a time.
+void gaussWideGeneral(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize size, int r,
+                      float delta, std::uint8_t above, std::uint8_t other, const float* wt, std::uint8_t* work) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  const hn::FixedTag<std::uint8_t, 8> d8;
+  const int w = size.width, h = size.height, m = 2 * r + 1, stride = (w + 7) & ~7;
+  float* vals = reinterpret_cast<float*>(splitWork(work, w, r).values);
+  auto slotRow = [&](int slot) { return vals + static_cast<std::int64_t>(slot) * stride; };
+  auto px = [&](const std::uint8_t* p) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p))); };
+  const int w8 = w & ~7;
+  auto rowPass = [&](int y, float* out) {
+    const std::uint8_t* s = rowOf(src, srcStep, y);
+    for (int x = 0; x < w8; x += 8) {
+      auto acc = hn::Zero(df);
+      for (int k = r; k >= 1; --k) acc = hn::MulAdd(hn::Set(df, wt[r - k]), hn::Add(px(s + x - k), px(s + x + k)), acc);
+      hn::StoreU(hn::MulAdd(hn::Set(df, wt[r]), px(s + x), acc), df, out + x);
+    }
+    for (int x = w8; x < w; ++x) {
+      float acc = 0.0f;
+      for (int k = r; k >= 1; --k) acc = std::fma(wt[r - k], static_cast<float>(s[x - k]) + static_cast<float>(s[x + k]), acc);
+      store<float>(out + x, std::fma(wt[r], static_cast<float>(s[x]), acc));
+    }
+  };
+  for (int i = 0; i < m; ++i) rowPass(i - r, slotRow(i));
+  for (int y = 0; y < h; ++y) {
+    // Ring slot of source row y + k is (y + k + r) mod m; the rows of the
+    // window are looked up once per output row (up to radius 127).
+    constexpr int kRows = 255;
+    const float* rows[kRows];
+    for (int k = -r; k <= r && m <= kRows; ++k) rows[k + r] = slotRow((y + k + r) % m);
+    auto at = [&](int k) { return m <= kRows ? rows[k + r] : slotRow((y + k + r) % m); };
+    const float* mid = at(0);
+    const std::uint8_t* s = rowOf(src, srcStep, y);
+    std::uint8_t* o = rowOf(dst, dstStep, y);
+    for (int x0 = 0; x0 < w; x0 += 64) {
+      const int n = w - x0 < 64 ? w - x0 : 64;
+      alignas(32) float t[64];
+      const int n8 = n & ~7;
+      for (int x = 0; x < n8; x += 8) {
+        auto acc = hn::Zero(df);
+        for (int k = r; k >= 1; --k)
+          acc = hn::MulAdd(hn::Set(df, wt[r - k]), hn::Add(hn::LoadU(df, at(-k) + x0 + x), hn::LoadU(df, at(k) + x0 + x)),
+                           acc);
+        hn::Store(hn::MulAdd(hn::Set(df, wt[r]), hn::LoadU(df, mid + x0 + x), acc), df, t + x);
+      }
+      for (int x = n8; x < n; ++x) {
+        float acc = 0.0f;
+        for (int k = r; k >= 1; --k) acc = std::fma(wt[r - k], load<float>(at(-k) + x0 + x) + load<float>(at(k) + x0 + x), acc);
+        t[x] = std::fma(wt[r], load<float>(mid + x0 + x), acc);
+      }
+      for (int x = 0; x < n; ++x) o[x0 + x] = (t[x] - delta) < static_cast<float>(s[x0 + x]) ? above : other;
+    }
+    if (y + 1 < h) rowPass(y + r + 1, slotRow(y % m));
+  }
+}
+
 template <int R>
 void gaussWide(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize size, int r,
                float delta, std::uint8_t above, std::uint8_t other, const float* wt, std::uint8_t* work) {
-  if constexpr (R > 0) r = R;
+  if constexpr (R == 0) return gaussWideGeneral(src, srcStep, dst, dstStep, size, r, delta, above, other, wt, work);
+  r = R;
   const int w = size.width, h = size.height, m = 2 * r + 1, stride = (w + 7) & ~7;
   const Vals<float> v{splitWork(work, w, r).values};
   auto rowPass = [&](int y, std::int64_t slot) {
