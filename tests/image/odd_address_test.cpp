@@ -562,6 +562,15 @@ Entry truncating(Entry e) {
   return e;
 }
 
+// The FFT template matching keeps its transform planes in the work buffer;
+// the 1-D real FFT kernels store floats through typed pointers, so these
+// rows pass an aligned buffer (the images stay at odd addresses).
+inline std::uint8_t* alignedBuffer(int n) {
+  static std::vector<std::uint64_t> mem;
+  mem.assign(static_cast<std::size_t>(n) / 8 + 1, 0);
+  return reinterpret_cast<std::uint8_t*>(mem.data());
+}
+
 #define OVK_NAME(fn) #fn, fn
 // The C1, C3 and C4 forms of one family and type.
 #define OVK_C134(make, T, fn, ...)                                                                  \
@@ -755,7 +764,8 @@ std::vector<Entry> entries() {
          float* d = e.image<float>(W + 4, H + 2, 1, true);
          int n = 0;
          ovkiCrossCorrNormGetBufferSize(kRoi, {5, 3}, AlgShapeFull | AlgNormA, &n);
-         return ovkiCrossCorrNorm_32f_C1R(a, as, kRoi, t, ts, {5, 3}, d, e.step(), AlgShapeFull | AlgNormA, e.scratch(n));
+         return ovkiCrossCorrNorm_32f_C1R(a, as, kRoi, t, ts, {5, 3}, d, e.step(), AlgShapeFull | AlgNormA,
+                                          alignedBuffer(n));
        }},
       {"ovkiSqrDistanceNorm_16u32f_C1R", StatusOk,
        [](Env& e) {
@@ -766,7 +776,7 @@ std::vector<Entry> entries() {
          float* d = e.image<float>(W, H, 1, true);
          int n = 0;
          ovkiSqrDistanceNormGetBufferSize(kRoi, {4, 4}, AlgShapeSame, &n);
-         return ovkiSqrDistanceNorm_16u32f_C1R(a, as, kRoi, t, ts, {4, 4}, d, e.step(), AlgShapeSame, e.scratch(n));
+         return ovkiSqrDistanceNorm_16u32f_C1R(a, as, kRoi, t, ts, {4, 4}, d, e.step(), AlgShapeSame, alignedBuffer(n));
        }},
       {"ovkiCrossCorrNorm_8u32f_C1R", StatusOk,  // the direct path
        [](Env& e) {
