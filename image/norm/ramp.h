@@ -34,22 +34,23 @@ inline void copyAlphaKept(const std::int16_t* s, int ss, std::int16_t* d, int ds
 inline void copyAlphaKept(const float* s, int ss, float* d, int ds, ImageSize z) { ovkiCopy_32f_AC4R(s, ss, d, ds, z); }
 
 // Vertical and product values to the element type; NaN gives 0 for the
-// integer types.
+// integer types. Written as selects of floats so that rows vectorise.
 template <class T>
 inline T convert(float v) {
   if constexpr (std::is_same_v<T, float>) {
     return v;
   } else if constexpr (std::is_same_v<T, std::int16_t>) {
-    if (v >= 32766.5f) return 32767;
-    if (v < -32768.0f) return -32768;
-    if (v > 0.0f) return static_cast<T>(std::trunc(v + 0.5f));
-    if (v <= 0.0f) return static_cast<T>(std::trunc(v - 0.5f));
-    return 0;
+    const float up = std::trunc(v + 0.5f), down = std::trunc(v - 0.5f);
+    float r = v > 0.0f ? up : v <= 0.0f ? down : 0.0f;
+    r = v >= 32766.5f ? 32767.0f : r;
+    r = v < -32768.0f ? -32768.0f : r;
+    return static_cast<T>(static_cast<std::int32_t>(r));
   } else {
     constexpr float top = std::is_same_v<T, std::uint8_t> ? 254.5f : 65534.5f;
-    if (v >= top) return std::is_same_v<T, std::uint8_t> ? 255 : 65535;
-    if (!(v >= 0.0f)) return 0;
-    return static_cast<T>(std::trunc(v + 0.5f));
+    constexpr float most = std::is_same_v<T, std::uint8_t> ? 255.0f : 65535.0f;
+    float r = v >= 0.0f ? std::trunc(v + 0.5f) : 0.0f;
+    r = v >= top ? most : r;
+    return static_cast<T>(static_cast<std::int32_t>(r));
   }
 }
 
@@ -96,9 +97,14 @@ StatusCode imageRamp(T* pDst, int dstStep, ImageSize roi, float offset, float sl
   } else if (axis == RampBoth) {
     for (int y = 0; y < h; ++y) {
       T* r = row(y);
-      for (std::int64_t x = 0; x < w; ++x) {
-        const std::uint32_t p = static_cast<std::uint32_t>(x) * static_cast<std::uint32_t>(y);
-        put(r, x, convert<T>(std::fma(slope, static_cast<float>(p), offset)));
+      const std::uint32_t uy = static_cast<std::uint32_t>(y);
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t p = static_cast<std::uint32_t>(x) * uy;
+        const T v = convert<T>(std::fma(slope, static_cast<float>(p), offset));
+        if constexpr (L == kC1)
+          storeAt(r, x, v);
+        else
+          put(r, x, v);
       }
     }
   }

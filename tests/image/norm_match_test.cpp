@@ -124,7 +124,7 @@ double worst(const std::vector<float>& got, const std::vector<double>& want, boo
 template <class T>
 void checkFamily(CcFn<T> f, QueryFn q, bool sqr, T lo, T hi) {
   const int cases[][4] = {{1, 1, 1, 1}, {7, 5, 3, 2}, {16, 16, 10, 10}, {20, 20, 10, 10}, {100, 37, 10, 10},
-                          {45, 30, 11, 4}, {70, 9, 4, 9},  {130, 40, 16, 16}, {9, 9, 9, 9}};
+                          {45, 30, 11, 4}, {70, 9, 4, 9},  {130, 40, 16, 16}, {9, 9, 9, 9}, {47, 12, 10, 3}};
   const AlgorithmWord norms[] = {AlgNormNone, AlgNormA, AlgNormB};
   std::uint64_t seed = 40;
   for (const auto& c : cases) {
