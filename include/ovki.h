@@ -3963,6 +3963,86 @@ OVK_API StatusCode ovkiResizeFilterGetSize_8u_C1R(ImageSize srcRoiSize, ImageSiz
 OVK_API StatusCode ovkiResizeFilterInit_8u_C1R(ResizeFilterState* pState, ImageSize srcRoiSize, ImageSize dstRoiSize, ResizeFilterKind filterKind);
 OVK_API StatusCode ovkiResizeFilter_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, const ResizeFilterState* pState);
 
+/* Image quality index of two images of one size, per channel:
+ * Q = 4 cov mu1 mu2 / ((sq1 + sq2) (mu1^2 + mu2^2)) with the channel means
+ * mu (32f with HintFast) and the sums cov, sq1, sq2 of the centred products
+ * and squares accumulated in float. One value for C1, three for C3 and AC4
+ * (alpha never read). pBuffer: ovkiQualityIndexGetBufferSize bytes for the
+ * type, layout and width (used from the pointer rounded up to 64). Null -8,
+ * size below 1 -6, step below 1 -16, nothing written; a channel whose
+ * denominator is below 2^-23 or NaN gets the NaN 0xFFC00000 and the call
+ * returns -210 after writing every value. The size query: null -8, size
+ * -6, type other than 8u, 16u, 32f -59, channels other than C1, C3, AC4
+ * -47; it writes 8 x W16 + 64 for C1 and 27, 30, 24 x W16 + 64 for three
+ * channels of 8u, 16u, 32f (W16 the width rounded up to 16). */
+OVK_API StatusCode ovkiQualityIndex_8u32f_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_16u32f_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_8u32f_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_16u32f_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_32f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_8u32f_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_16u32f_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndex_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+OVK_API StatusCode ovkiQualityIndexGetBufferSize(DataTypeCode type, ChannelCode channels, ImageSize roiSize, int* pBufferSize);
+
+/* Template matching of a one-channel source (srcRoiSize) with a template of
+ * the same element type (tplRoiSize, no larger than the source) at every
+ * position of the result shape in algType: AlgShapeFull (sW + tW - 1 by
+ * sH + tH - 1), AlgShapeSame (sW by sH, template centre (tW/2, tH/2) over
+ * the pixel) or AlgShapeValid (sW - tW + 1 by sH - tH + 1); the source is
+ * zero outside its region. CrossCorrNorm: AlgNormNone the correlation C,
+ * AlgNormA C / (|window| |template|), AlgNormB the correlation coefficient
+ * of the mean-removed template and window (0 where a norm vanishes).
+ * SqrDistanceNorm: the squared distance, or with AlgNormA divided by the
+ * two norms. Results are formed through 2-D real FFTs in single precision
+ * (window energies in double), or for narrow valid AlgNormB correlations of
+ * 8u and 32f sources by direct sums (exact integers for 8u); the algorithm
+ * byte AlgFft forces the FFT. The 8u results round to nearest even and
+ * saturate, scaled by 2^-scaleFactor. pBuffer: the size the query reports
+ * for the same sizes and algType, used from its pointer as given. Errors
+ * in order: null source, template or destination -8, size -6, step -16,
+ * null buffer -8, algorithm byte above 2, shape, normalisation (0x200 not
+ * for squared distance) -228; nothing written. The size queries: -8, -6,
+ * -228; a total beyond int range is written and -232 returned. Bits 24-31
+ * of algType are ignored. */
+OVK_API StatusCode ovkiCrossCorrNorm_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, const float* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNorm_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNorm_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint16_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, uint8_t* pDst, int dstStep, int scaleFactor, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiCrossCorrNormGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, AlgorithmWord algType, int* pBufferSize);
+OVK_API StatusCode ovkiSqrDistanceNorm_32f_C1R(const float* pSrc, int srcStep, ImageSize srcRoiSize, const float* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNorm_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNorm_16u32f_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint16_t* pTpl, int tplStep, ImageSize tplRoiSize, float* pDst, int dstStep, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int srcStep, ImageSize srcRoiSize, const uint8_t* pTpl, int tplStep, ImageSize tplRoiSize, uint8_t* pDst, int dstStep, int scaleFactor, AlgorithmWord algType, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSqrDistanceNormGetBufferSize(ImageSize srcRoiSize, ImageSize tplRoiSize, AlgorithmWord algType, int* pBufferSize);
+
+/* Ramp images: the region filled with offset + slope * x (RampHorizontal,
+ * produced by the slope generator and copied to every row), * y
+ * (RampVertical) or * (x y mod 2^32) (RampBoth), in single precision; the
+ * vertical and product values are converted by rounding halves away from
+ * zero with saturation, the horizontal integer rows round in the current
+ * mode. C3 and C4 write every element of a pixel, AC4 the first three.
+ * Rows start floor(dstStep / element size) elements apart. Null -8, step
+ * below 1 -16 (before the size), size below 1 -6, nothing written; another
+ * axis writes nothing and returns 0. */
+OVK_API StatusCode ovkiImageRamp_8u_C1R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_8u_C4R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_8u_AC4R(uint8_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_C1R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_C3R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_C4R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16u_AC4R(uint16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_C1R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_C3R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_C4R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_16s_AC4R(int16_t* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_C1R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_C3R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_C4R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+OVK_API StatusCode ovkiImageRamp_32f_AC4R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
+
 #ifdef __cplusplus
 }
 #endif

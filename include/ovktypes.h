@@ -388,6 +388,10 @@ OVK_LAYOUT_CHECK(complex32f_size, sizeof(Complex32f) == 8);
 OVK_LAYOUT_CHECK(complex64f_size, sizeof(Complex64f) == 16);
 OVK_LAYOUT_CHECK(image_size_l, sizeof(ImageSizeL) == 16);
 
+/* Shape of a ramp image: value by column, by row, or by their product. */
+typedef int32_t RampAxis;
+enum { RampHorizontal = 0, RampVertical = 1, RampBoth = 2 };
+
 #ifdef __cplusplus
 }
 #endif

@@ -65,8 +65,8 @@ inline void extremaInt(const T* p, int step, int w, int h, T* mn, T* mx) {
     if (done) break;
   }
   for (int c = 0; c < R; ++c) {
-    if constexpr (kWantMin) mn[c] = rmin[c];
-    if constexpr (kWantMax) mx[c] = rmax[c];
+    if constexpr (kWantMin) region::st(mn, c, rmin[c]);
+    if constexpr (kWantMax) region::st(mx, c, rmax[c]);
   }
 }
 
@@ -77,9 +77,9 @@ inline void extreme32fC1(const float* p, int step, int w, int h, float* out) {
   constexpr int V = 16;
   float a[4][V];
   for (auto& acc : a)
-    for (float& v : acc) v = p[0];
+    for (float& v : acc) v = region::ld(p, 0);
   auto feed = [](float* acc, const float* s, int n) {
-    for (int i = 0; i < n; ++i) acc[i] = pick<kMax>(acc[i], s[i]);
+    for (int i = 0; i < n; ++i) acc[i] = pick<kMax>(acc[i], region::ld(s, i));
   };
   for (int y = 0; y < h; ++y) {
     const float* r = rowAt(p, step, y);
@@ -105,7 +105,7 @@ inline void extreme32fC1(const float* p, int step, int w, int h, float* out) {
   }
   for (int n = V / 2; n >= 1; n /= 2)
     for (int i = 0; i < n; ++i) d[i] = pick<kMax>(d[i], d[i + n]);
-  out[0] = d[0];
+  region::st(out, 0, d[0]);
 }
 
 template <bool kMax>
@@ -129,7 +129,7 @@ inline void extreme32fC4(const float* p, int step, int w, int h, float* out) {
     if (x < w)
       for (int c = 0; c < 4; ++c) a0[c] = pick<kMax>(a0[c], region::ld(r, 4 * x + c));
   }
-  for (int c = 0; c < R; ++c) out[c] = pick<kMax>(a0[c], a1[c]);
+  for (int c = 0; c < R; ++c) region::st(out, c, pick<kMax>(a0[c], a1[c]));
 }
 
 // C3: groups of 12 floats into A0, A1, A2; a 1 to 3 pixel remainder is
@@ -155,9 +155,9 @@ inline void extreme32fC3(const float* p, int step, int w, int h, float* out) {
   const float p0 = pick<kMax>(a[1][2], a[0][0]), p1 = pick<kMax>(a[1][3], a[0][1]);
   const float q1 = pick<kMax>(a[2][2], a[1][0]), q2 = pick<kMax>(a[2][3], a[1][1]);
   const float r2 = pick<kMax>(a[0][2], a[2][0]), r0 = pick<kMax>(a[0][3], a[2][1]);
-  out[0] = pick<kMax>(r0, p0);
-  out[1] = pick<kMax>(p1, q1);
-  out[2] = pick<kMax>(q2, r2);
+  region::st(out, 0, pick<kMax>(r0, p0));
+  region::st(out, 1, pick<kMax>(p1, q1));
+  region::st(out, 2, pick<kMax>(q2, r2));
 }
 
 template <bool kMax, int L>
@@ -182,10 +182,10 @@ inline void minMax32f(const float* p, int step, int w, int h, float* pMin, float
   constexpr int narrow = L == kC1 ? 10 : L == kC3 ? 14 : 8;
   constexpr int blockFloats = L == kC1 ? 8 : 8 * E;
   float mn[4], mx[4];
-  for (int c = 0; c < R; ++c) mn[c] = mx[c] = p[c];
+  for (int c = 0; c < R; ++c) mn[c] = mx[c] = region::ld(p, c);
   auto pixel = [&](const float* px) {
     for (int c = 0; c < R; ++c) {
-      const float v = px[c];
+      const float v = region::ld(px, c);
       if (v < mn[c])
         mn[c] = v;
       else if (v > mx[c])
@@ -301,8 +301,8 @@ inline void minMax32f(const float* p, int step, int w, int h, float* pMin, float
     if (done) break;
   }
   for (int c = 0; c < R; ++c) {
-    pMin[c] = mn[c];
-    pMax[c] = mx[c];
+    region::st(pMin, c, mn[c]);
+    region::st(pMax, c, mx[c]);
   }
 }
 

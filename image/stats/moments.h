@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "image/arith/region.h"
@@ -65,6 +66,52 @@ struct Split {
   static int padFrom(int w) { return kSlots == 8 && (w & 7) != 0 ? (w & 7) : kSlots; }
 };
 
+// One-channel integer rows whose exact S3 bound, max * (sum of x^3), stays
+// below 2^53: every partial sum of non-negative integer terms is then exact
+// in double whatever the order, so the row sums may be formed in vector
+// lanes with the same results as the even/odd split.
+template <class T>
+inline bool exactRows(int w) {
+  const double sx = 0.5 * static_cast<double>(w) * static_cast<double>(w - 1);
+  return static_cast<double>(std::numeric_limits<T>::max()) * sx * sx < 0x1p53;
+}
+
+template <class T>
+inline void rowSumsExact(const T* r, int w, double* out) {
+  const hn::ScalableTag<double> d;
+  const hn::Rebind<std::int32_t, decltype(d)> di;
+  const hn::Rebind<T, decltype(d)> dt;
+  const int n = static_cast<int>(hn::Lanes(d));
+  auto load = [&](int x) { return hn::PromoteTo(d, hn::PromoteTo(di, hn::LoadU(dt, r + x))); };
+  auto s0a = hn::Zero(d), s1a = s0a, s2a = s0a, s3a = s0a, s0b = s0a, s1b = s0a, s2b = s0a, s3b = s0a;
+  auto xa = hn::Iota(d, 0.0), xb = hn::Add(xa, hn::Set(d, static_cast<double>(n)));
+  const auto step = hn::Set(d, static_cast<double>(2 * n));
+  auto lane = [](auto v, auto x, auto& s0, auto& s1, auto& s2, auto& s3) {
+    const auto x2 = hn::Mul(x, x);
+    s0 = hn::Add(s0, v);
+    s1 = hn::MulAdd(x, v, s1);
+    s2 = hn::MulAdd(x2, v, s2);
+    s3 = hn::MulAdd(hn::Mul(x2, x), v, s3);
+  };
+  int x = 0;
+  for (; x + 2 * n <= w; x += 2 * n) {
+    lane(load(x), xa, s0a, s1a, s2a, s3a);
+    lane(load(x + n), xb, s0b, s1b, s2b, s3b);
+    xa = hn::Add(xa, step);
+    xb = hn::Add(xb, step);
+  }
+  auto total = [&](auto a, auto b) { return hn::GetLane(hn::SumOfLanes(d, hn::Add(a, b))); };
+  double t[4] = {total(s0a, s0b), total(s1a, s1b), total(s2a, s2b), total(s3a, s3b)};
+  for (; x < w; ++x) {
+    const double v = static_cast<double>(ld(r, x)), xd = static_cast<double>(x);
+    t[0] += v;
+    t[1] += xd * v;
+    t[2] += xd * (xd * v);
+    t[3] += xd * (xd * (xd * v));
+  }
+  for (int k = 0; k < 4; ++k) out[k] = t[k];
+}
+
 // Adds the ten raw moments of channels 0..R-1 of the region to tab.
 template <class T, int L>
 inline void accumulate(const T* p, int step, int w, int h, double (*tab)[4][4]) {
@@ -72,9 +119,32 @@ inline void accumulate(const T* p, int step, int w, int h, double (*tab)[4][4]) 
   constexpr int R = outsOf<L>();
   using S = Split<T, L>;
   constexpr int K = S::kSlots;
+  bool fast = false;
+  if constexpr (L == kC1 && !std::is_floating_point_v<T>) fast = exactRows<T>(w);
+  // A row's contribution, weighted by y.
+  auto addRow = [](double(*m)[4], double yd, double S0, double S1, double S2, double S3) {
+    m[0][0] += S0;
+    m[0][1] += S1;
+    m[0][2] += S2;
+    m[0][3] += S3;
+    m[1][0] += yd * S0;
+    m[1][1] += yd * S1;
+    m[1][2] = std::fma(yd, S2, m[1][2]);
+    m[2][0] += yd * (yd * S0);
+    m[2][1] += yd * (yd * S1);
+    m[3][0] = std::fma(yd, yd * (yd * S0), m[3][0]);
+  };
   for (int y = 0; y < h; ++y) {
     const T* r = rowAt(p, step, y);
     const double yd = static_cast<double>(y);
+    if constexpr (L == kC1 && !std::is_floating_point_v<T>) {
+      if (fast) {
+        double sum[4];
+        rowSumsExact(r, w, sum);
+        addRow(tab[0], yd, sum[0], sum[1], sum[2], sum[3]);
+        continue;
+      }
+    }
     for (int c = 0; c < R; ++c) {
       double s0[K] = {}, s1[K] = {}, s2[K] = {}, s3[K] = {};
       double xd = 0.0;
@@ -99,18 +169,7 @@ inline void accumulate(const T* p, int step, int w, int h, double (*tab)[4][4]) 
         else
           return s[0] + s[1];
       };
-      const double S0 = total(s0), S1 = total(s1), S2 = total(s2), S3 = total(s3);
-      double(*m)[4] = tab[c];
-      m[0][0] += S0;
-      m[0][1] += S1;
-      m[0][2] += S2;
-      m[0][3] += S3;
-      m[1][0] += yd * S0;
-      m[1][1] += yd * S1;
-      m[1][2] = std::fma(yd, S2, m[1][2]);
-      m[2][0] += yd * (yd * S0);
-      m[2][1] += yd * (yd * S1);
-      m[3][0] = std::fma(yd, yd * (yd * S0), m[3][0]);
+      addRow(tab[c], yd, total(s0), total(s1), total(s2), total(s3));
     }
   }
 }

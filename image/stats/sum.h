@@ -114,7 +114,7 @@ inline StatusCode sum(const T* pSrc, int srcStep, ImageSize roi, double* pSum) {
   } else {
     sumInt<T, L>(pSrc, srcStep, w, h, tot);
   }
-  for (int c = 0; c < outsOf<L>(); ++c) pSum[c] = static_cast<double>(tot[c]);
+  for (int c = 0; c < outsOf<L>(); ++c) region::st(pSum, c, static_cast<double>(tot[c]));
   return StatusOk;
 }
 
@@ -168,7 +168,7 @@ inline void sum32fKernel(const float* p, int step, int w, int h, AlgorithmHint h
       for (int c = 0; c < E; ++c) tot[c] += s[c];
     }
   }
-  for (int c = 0; c < outsOf<L>(); ++c) res[c] = tot[c];
+  for (int c = 0; c < outsOf<L>(); ++c) region::st(res, c, tot[c]);
 }
 
 template <int L>
@@ -189,10 +189,10 @@ inline StatusCode meanOf(ImageSize roi, double* pMean, SumFn sumFn) {
   const double n = static_cast<double>(static_cast<std::int32_t>(
       static_cast<std::uint32_t>(roi.width) * static_cast<std::uint32_t>(roi.height)));
   if constexpr (L == kC1) {
-    pMean[0] = s[0] / n;
+    region::st(pMean, 0, s[0] / n);
   } else {
     const double r = 1.0 / n;
-    for (int c = 0; c < outsOf<L>(); ++c) pMean[c] = s[c] * r;
+    for (int c = 0; c < outsOf<L>(); ++c) region::st(pMean, c, s[c] * r);
   }
   return StatusOk;
 }

@@ -108,10 +108,11 @@ class Env {
     blocks_.emplace_back(l_, w * static_cast<std::int64_t>(sizeof(T)), rows, bytesOf(px), false);
     return reinterpret_cast<T*>(blocks_.back().p());
   }
-  // Results of n elements of T in aligned memory (compared like images).
+  // Results of n elements of T in aligned memory, or with odd at the
+  // layout's base offset (compared like images).
   template <class T>
-  T* results(int n) {
-    blocks_.emplace_back(kAligned, n * static_cast<std::int64_t>(sizeof(T)), 1,
+  T* results(int n, bool odd = false) {
+    blocks_.emplace_back(odd ? Layout{l_.off, 0} : kAligned, n * static_cast<std::int64_t>(sizeof(T)), 1,
                          std::vector<std::uint8_t>(n * sizeof(T)), true);
     return reinterpret_cast<T*>(blocks_.back().p());
   }
@@ -570,15 +571,15 @@ Entry compositeC(std::string name, F f, int ch, T a1, T a2, AlphaOp op) {
 
 // Reductions: f(src, srcStep, roi, results[, second results | hint]).
 template <class T, class R, class F>
-Entry reduce(std::string name, F f, int ch) {
+Entry reduce(std::string name, F f, int ch, bool oddOut = false) {
   return {name, StatusOk, [=](Env& e) {
             const T* src = e.image<T>(W, H, ch);
             const int ss = e.step();
-            R* out = e.results<R>(4);
+            R* out = e.results<R>(4, oddOut);
             if constexpr (Arity<F>::value == 4) {
               return f(src, ss, kRoi, out);
             } else if constexpr (std::is_pointer_v<typename ArgOf<4, F>::type>) {
-              return f(src, ss, kRoi, out, e.results<R>(4));
+              return f(src, ss, kRoi, out, e.results<R>(4, oddOut));
             } else {
               return f(src, ss, kRoi, out, HintNone);
             }
@@ -604,6 +605,15 @@ Entry borderCopy(std::string name, F f, int ch) {
 Entry truncating(Entry e) {
   e.truncates = true;
   return e;
+}
+
+// The FFT template matching keeps its transform planes in the work buffer;
+// the 1-D real FFT kernels store floats through typed pointers, so these
+// rows pass an aligned buffer (the images stay at odd addresses).
+inline std::uint8_t* alignedBuffer(int n) {
+  static std::vector<std::uint64_t> mem;
+  mem.assign(static_cast<std::size_t>(n) / 8 + 1, 0);
+  return reinterpret_cast<std::uint8_t*>(mem.data());
 }
 
 #define OVK_NAME(fn) #fn, fn
@@ -875,6 +885,68 @@ std::vector<Entry> entries() {
          float* d = e.image<float>(W, H, 1, true);
          return ovkiBinToGray_1u32f_C1R(a, as, 5, d, e.step(), kRoi, -1.0f, 3.5f);
        }},
+      // Sums, means and extrema written at odd addresses too.
+      reduce<std::uint8_t, double>(OVK_NAME(ovkiSum_8u_C1R), 1, true),
+      reduce<s16, double>(OVK_NAME(ovkiMean_16s_C4R), 4, true),
+      reduce<float, double>(OVK_NAME(ovkiMean_32f_C1R), 1, true),
+      reduce<u16, u16>(OVK_NAME(ovkiMinMax_16u_C3R), 3, true),
+      reduce<float, float>(OVK_NAME(ovkiMinMax_32f_C1R), 1, true),
+      reduce<float, float>(OVK_NAME(ovkiMin_32f_C3R), 3, true),
+      reduce<float, float>(OVK_NAME(ovkiMax_32f_C1R), 1, true),
+      {"ovkiQualityIndex_16u32f_C3R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 3);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 3);
+         const int bs = e.step();
+         int n = 0;
+         ovkiQualityIndexGetBufferSize(Type16u, ChannelsC3, kRoi, &n);
+         return ovkiQualityIndex_16u32f_C3R(a, as, b, bs, kRoi, e.results<float>(3, true), e.scratch(n));
+       }},
+      {"ovkiCrossCorrNorm_32f_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         const float* t = e.image<float>(5, 3, 1);
+         const int ts = e.step();
+         float* d = e.image<float>(W + 4, H + 2, 1, true);
+         int n = 0;
+         ovkiCrossCorrNormGetBufferSize(kRoi, {5, 3}, AlgShapeFull | AlgNormA, &n);
+         return ovkiCrossCorrNorm_32f_C1R(a, as, kRoi, t, ts, {5, 3}, d, e.step(), AlgShapeFull | AlgNormA,
+                                          alignedBuffer(n));
+       }},
+      {"ovkiSqrDistanceNorm_16u32f_C1R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 1);
+         const int as = e.step();
+         const u16* t = e.image<u16>(4, 4, 1);
+         const int ts = e.step();
+         float* d = e.image<float>(W, H, 1, true);
+         int n = 0;
+         ovkiSqrDistanceNormGetBufferSize(kRoi, {4, 4}, AlgShapeSame, &n);
+         return ovkiSqrDistanceNorm_16u32f_C1R(a, as, kRoi, t, ts, {4, 4}, d, e.step(), AlgShapeSame, alignedBuffer(n));
+       }},
+      {"ovkiCrossCorrNorm_8u32f_C1R", StatusOk,  // the direct path
+       [](Env& e) {
+         const std::uint8_t* a = e.image<std::uint8_t>(30, H, 1);
+         const int as = e.step();
+         const std::uint8_t* t = e.image<std::uint8_t>(5, 3, 1);
+         const int ts = e.step();
+         float* d = e.image<float>(26, H - 2, 1, true);
+         int n = 0;
+         ovkiCrossCorrNormGetBufferSize({30, H}, {5, 3}, AlgShapeValid | AlgNormB, &n);
+         return ovkiCrossCorrNorm_8u32f_C1R(a, as, {30, H}, t, ts, {5, 3}, d, e.step(), AlgShapeValid | AlgNormB, e.scratch(n));
+       }},
+      truncating({"ovkiImageRamp_16s_C3R", StatusOk,
+                  [](Env& e) {
+                    s16* d = e.image<s16>(W, H, 3, true);
+                    return ovkiImageRamp_16s_C3R(d, e.step(), kRoi, -3.5f, 0.75f, RampBoth);
+                  }}),
+      truncating({"ovkiImageRamp_32f_AC4R", StatusOk,
+                  [](Env& e) {
+                    float* d = e.image<float>(W, H, 4, true);
+                    return ovkiImageRamp_32f_AC4R(d, e.step(), kRoi, 1.5f, 0.25f, RampHorizontal);
+                  }}),
   };
   v.insert(v.end(), more.begin(), more.end());
   return v;

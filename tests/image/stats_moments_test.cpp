@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
@@ -99,6 +100,31 @@ void checkIntegerExact(const Member<T>& m, int maxv) {
 TEST(StatsMoments, IntegerRawMomentsExact) {
   for (const auto& m : k8u) checkIntegerExact(m, 255);
   for (const auto& m : k16u) checkIntegerExact(m, 65535);
+}
+
+// One-channel integer rows whose sums stay exact take vector lanes; the
+// three-channel kernel keeps the even/odd split. The same values in every
+// channel give the same bits, on both sides of the exactness bound.
+template <class T>
+void checkC1AgainstC3(Scan<T> c1, Scan<T> c3, int maxv, std::initializer_list<int> widths) {
+  for (int w : widths) {
+    const int h = 3;
+    const auto r = ovktest::uniform<int>(static_cast<std::size_t>(w) * h, maxv - 3, maxv, 500 + w);
+    const std::vector<T> v(r.begin(), r.end());
+    std::vector<T> v3(v.size() * 3);
+    for (std::size_t i = 0; i < v.size(); ++i) v3[3 * i] = v3[3 * i + 1] = v3[3 * i + 2] = v[i];
+    State a, b;
+    ASSERT_EQ(c1(v.data(), w * static_cast<int>(sizeof(T)), {w, h}, a.s), StatusOk);
+    ASSERT_EQ(c3(v3.data(), 3 * w * static_cast<int>(sizeof(T)), {w, h}, b.s), StatusOk);
+    for (const auto& o : kOrders) EXPECT_EQ(rawOf(a.s, o[0], o[1], 0), rawOf(b.s, o[0], o[1], 1)) << w;
+  }
+}
+
+TEST(StatsMoments, IntegerLanesMatchSplitSums) {
+  checkC1AgainstC3<std::uint8_t>(ovkiMoments64f_8u_C1R, ovkiMoments64f_8u_C3R, 255,
+                                 {1, 8, 31, 100, 1920, 3445, 3446, 3447, 6000});
+  checkC1AgainstC3<std::uint16_t>(ovkiMoments64f_16u_C1R, ovkiMoments64f_16u_C3R, 65535,
+                                  {1, 9, 100, 860, 861, 862, 863, 3000});
 }
 
 // Row sums in partial sums: x mod 8 for C1 and C3 (a short last group adds
