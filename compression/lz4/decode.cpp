@@ -3,6 +3,7 @@
 // match may reach and in where match bytes are read from.
 #include <cstring>
 
+#include "compression/frame/pattern.h"
 #include "compression/lz4/lz4.h"
 
 namespace ovk::lz4 {
@@ -12,22 +13,40 @@ using dc::load16;
 
 enum class History { None, Prefix, Separate };
 
-// Forward copy with the byte-at-a-time result of the format: a distance
-// below 16 first writes one period of at least 16 bytes, after which 16-byte
-// blocks never overlap their source. Blocks may run past n up to dLimit.
+// Forward copy with the byte-at-a-time result of the format. A distance
+// below 16 becomes one register of its period, stored at steps of the largest
+// multiple of the distance up to 16 (no load of bytes the copy has just
+// written); a longer one copies 16-byte blocks, which never overlap their
+// source. Blocks may run past n up to dLimit, never beyond it.
 inline void copyForward(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n, const std::uint8_t* dLimit) {
   if (s >= d) {
     std::memmove(d, s, n);
     return;
   }
-  std::uint64_t dist = static_cast<std::uint64_t>(d - s);
+  const std::uint64_t dist = static_cast<std::uint64_t>(d - s);
   if (dist < 16) {
-    const std::uint64_t period = dist * ((15 + dist) / dist);
-    const std::uint64_t head = n < period ? n : period;
-    for (std::uint64_t i = 0; i < head; ++i) d[i] = s[i];
-    d += head;
-    n -= head;
-    s = d - period;
+    const auto period = static_cast<std::uint32_t>(dist);
+    __m128i v;
+    if (dLimit - d >= 16) {
+      v = dc::periodPattern(s, period);
+    } else {
+      // Near the end the 16 bytes from s may leave the buffer.
+      alignas(16) std::uint8_t first[16] = {};
+      std::memcpy(first, s, dist);
+      v = dc::periodPattern(first, period);
+    }
+    const std::uint64_t step = dc::kPeriodShuffles.step[period];
+    std::uint8_t* const e = d + n;
+    while (d < e && dLimit - d >= 16) {
+      dc::store128(d, v);
+      d += step;
+    }
+    if (d < e) {
+      alignas(16) std::uint8_t pattern[16];
+      dc::store128(pattern, v);
+      std::memcpy(d, pattern, static_cast<std::size_t>(e - d));
+    }
+    return;
   }
   if (static_cast<std::uint64_t>(dLimit - d) >= ((n + 15) & ~std::uint64_t{15})) {
     for (std::uint64_t i = 0; i < n; i += 16) std::memcpy(d + i, s + i, 16);
@@ -63,8 +82,70 @@ inline bool readExtension(const std::uint8_t*& ip, const std::uint8_t* iend, std
   }
 }
 
-// Input and output room below which the short-sequence path is not taken.
+// Input and output room below which the short-sequence loop stops.
 constexpr std::ptrdiff_t kFastIn = 32, kFastOut = 64;
+
+struct Position {
+  const std::uint8_t* ip;
+  std::uint8_t* op;
+};
+
+// Short sequences far from both ends, from ip and op with at least kFastIn
+// bytes of input and kFastOut of room left: at most 14 literals and a match
+// of at most 18 bytes whose source starts at or after low (an address of the
+// output side). Each takes one 16-byte literal copy and one or two 16-byte
+// match stores (the bytes past the match are overwritten later). A match
+// from fewer than 16 bytes back is a shuffle of the bytes before it into its
+// period; from farther back the same shuffle is the identity. Returns at the
+// first sequence it does not take, which the general way decodes from its
+// token with the same result and status, or where the margins end.
+//
+// With kDict the positions from base up to low stand for the separate
+// dictionary at dict: a match of at most 16 bytes with 16 bytes of it there
+// is one 16-byte copy from the dictionary.
+template <bool kDict>
+[[gnu::noinline]] Position fastLoop(const std::uint8_t* ip, std::uint8_t* op, const std::uint8_t* iend,
+                                    const std::uint8_t* oend, std::uintptr_t low, std::uintptr_t base,
+                                    const std::uint8_t* dict) {
+  do {
+    const std::uint8_t token = ip[0];
+    const std::uint64_t ll = token >> 4, mc = token & 15;
+    if (ll == 15 || mc == 15) break;
+    const std::uint8_t* const lit = ip + 1;
+    const std::uint32_t offset = load16(lit + ll);
+    std::uint8_t* const mop = op + ll;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(mop) - offset;
+    if (__builtin_expect(offset == 0 || from < low, 0)) {
+      if constexpr (!kDict) {
+        break;
+      } else {
+        if (offset == 0 || from < base || from + 16 > low || mc > 12) break;
+        std::memcpy(op, lit, 16);
+        std::memcpy(mop, dict + (from - base), 16);
+        op = mop + mc + 4;
+        ip = lit + ll + 2;
+        continue;
+      }
+    }
+    std::memcpy(op, lit, 16);
+    const std::uint8_t* const match = mop - offset;
+    const std::uint32_t period = offset < 16 ? offset : 16;
+    const __m128i v = dc::periodPattern(match, period);
+    dc::store128(mop, v);
+    if (__builtin_expect(mc > 12, 0)) {
+      // 17 or 18 bytes: the pattern once more one period step on, or the
+      // next block of a distant source.
+      if (offset < 16) {
+        dc::store128(mop + dc::kPeriodShuffles.step[offset], v);
+      } else {
+        dc::store128(mop + 16, dc::load128(match + 16));
+      }
+    }
+    op = mop + mc + 4;
+    ip = lit + ll + 2;
+  } while (iend - ip >= kFastIn && oend - op >= kFastOut);
+  return {ip, op};
+}
 
 template <History kMode>
 StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uint8_t* pBase, std::uint8_t* pOut,
@@ -74,6 +155,12 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
   std::uint8_t* op = pOut;
   std::uint8_t* const oend = pOut + *pDstLen;
   StatusCode status = *pSrcLen == 1 ? StatusInputExhausted : StatusOk;
+  // The first address a match may copy from: the output, the prefix before
+  // it, or (separate dictionary) the output side of the dictionary's end.
+  std::uintptr_t low = reinterpret_cast<std::uintptr_t>(pOut);
+  if constexpr (kMode == History::Prefix) low -= static_cast<std::uintptr_t>(dictSize);
+  if constexpr (kMode == History::Separate)
+    low = reinterpret_cast<std::uintptr_t>(pBase) + static_cast<std::uintptr_t>(dictSize);
 
   // Copies what is left of a literal run that cannot be taken whole.
   auto partialLiterals = [&](std::uint64_t ll) {
@@ -88,41 +175,11 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
   };
 
   while (iend - ip >= 2) {
-    // A sequence of at most 14 literals and a match of at most 18 bytes from
-    // at least 8 back, with room to spare on both sides, takes one 16-byte
-    // literal copy and three 8-byte match copies (the bytes past the match
-    // are overwritten later). Any other sequence, and a bad offset, goes the
-    // general way from the token, which gives it the same result and
-    // status.
     if (iend - ip >= kFastIn && oend - op >= kFastOut) {
-      const std::uint8_t token = ip[0];
-      const std::uint64_t ll = token >> 4, mc = token & 15;
-      if (ll < 15 && mc < 15) {
-        const std::uint8_t* const lit = ip + 1;
-        const std::uint32_t offset = load16(lit + ll);
-        std::uint8_t* const mop = op + ll;
-        bool fits = offset >= 8;
-        if constexpr (kMode == History::None) {
-          fits = fits && offset <= static_cast<std::uint64_t>(mop - pOut);
-        } else if constexpr (kMode == History::Prefix) {
-          fits = fits && offset <= static_cast<std::uint64_t>(mop - pOut) + static_cast<std::uint64_t>(dictSize);
-        } else {
-          // From the output side of the dictionary's end only.
-          fits = fits && mop - pBase >= dictSize &&
-                 offset <= static_cast<std::uint64_t>(mop - pBase) - static_cast<std::uint64_t>(dictSize);
-        }
-        if (__builtin_expect(fits, 1)) {
-          std::memcpy(op, lit, 16);
-          const std::uint8_t* const match = mop - offset;
-          // Each 8-byte copy reads bytes written before it.
-          std::memcpy(mop, match, 8);
-          std::memcpy(mop + 8, match + 8, 8);
-          std::memcpy(mop + 16, match + 16, 8);
-          op = mop + mc + 4;
-          ip = lit + ll + 2;
-          continue;
-        }
-      }
+      const Position at = fastLoop<kMode == History::Separate>(ip, op, iend, oend, low,
+                                                               reinterpret_cast<std::uintptr_t>(pBase), pDict);
+      ip = at.ip;
+      op = at.op;
     }
     const std::uint8_t token = *ip++;
     std::uint64_t ll = token >> 4;
