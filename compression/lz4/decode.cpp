@@ -107,6 +107,9 @@ template <bool kDict>
 [[gnu::noinline]] Position fastLoop(const std::uint8_t* ip, std::uint8_t* op, const std::uint8_t* iend,
                                     const std::uint8_t* oend, std::uintptr_t low, std::uintptr_t base,
                                     const std::uint8_t* dict) {
+  // The loop is entered with both margins, so these lie inside the buffers.
+  const std::uint8_t* const ipLast = iend - kFastIn;
+  const std::uint8_t* const opLast = oend - kFastOut;
   do {
     const std::uint8_t token = ip[0];
     const std::uint64_t ll = token >> 4, mc = token & 15;
@@ -143,7 +146,7 @@ template <bool kDict>
     }
     op = mop + mc + 4;
     ip = lit + ll + 2;
-  } while (iend - ip >= kFastIn && oend - op >= kFastOut);
+  } while (ip <= ipLast && op <= opLast);
   return {ip, op};
 }
 
