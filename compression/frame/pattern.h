@@ -1,5 +1,6 @@
-// Period patterns of overlapping match copies: one register holds 16 bytes of
-// a pattern of period d < 16, so that a copy whose source overlaps its own
+// Unaligned 16-byte loads and stores of the codecs' copies, and period
+// patterns of overlapping match copies: one register holds 16 bytes of a
+// pattern of period d < 16, so that a copy whose source overlaps its own
 // output stores that register instead of loading bytes it has just written.
 #ifndef OVK_COMPRESSION_FRAME_PATTERN_H
 #define OVK_COMPRESSION_FRAME_PATTERN_H
@@ -14,15 +15,14 @@ inline __m128i load128(const std::uint8_t* p) { return _mm_loadu_si128(reinterpr
 inline void store128(std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
 // Byte i of row d is i mod d: a shuffle of the d bytes before the write
-// position gives 16 bytes of the period-d pattern. Row 16 is the identity, so
-// that a distance of 16 or more (clamped to 16) takes the same shuffle.
+// position gives 16 bytes of the period-d pattern.
 struct PeriodShuffles {
-  std::uint8_t s[17][16];
-  std::uint8_t step[17];  // 16 - 16 mod d
+  std::uint8_t s[16][16];
+  std::uint8_t step[16];  // 16 - 16 mod d
 };
 constexpr PeriodShuffles makePeriodShuffles() {
   PeriodShuffles t{};
-  for (int d = 1; d <= 16; ++d) {
+  for (int d = 1; d < 16; ++d) {
     for (int i = 0; i < 16; ++i) t.s[d][i] = static_cast<std::uint8_t>(i % d);
     t.step[d] = static_cast<std::uint8_t>(16 - 16 % d);
   }
@@ -30,7 +30,7 @@ constexpr PeriodShuffles makePeriodShuffles() {
 }
 alignas(16) inline constexpr PeriodShuffles kPeriodShuffles = makePeriodShuffles();
 
-// 16 bytes of the period-d pattern (1 <= d <= 16) whose first d bytes are at
+// 16 bytes of the period-d pattern (1 <= d < 16) whose first d bytes are at
 // p; reads p[0, 16).
 inline __m128i periodPattern(const std::uint8_t* p, std::uint32_t d) {
   return _mm_shuffle_epi8(load128(p), load128(kPeriodShuffles.s[d]));

@@ -13,11 +13,40 @@ using dc::load16;
 
 enum class History { None, Prefix, Separate };
 
+// The tables of the match copy (ownCopyDst): byte i of masksArray row d is
+// i mod d for d from 1 to 16 (row 0 is 0..15 twice), so that a shuffle of
+// the 16 bytes at a match source, placed in both 16-byte halves, gives 32
+// bytes of the period-d pattern; shifts[d] is the largest multiple of d up to
+// 32 (entry 0: 32), the step between stores of that pattern.
+struct CopyTables {
+  std::uint8_t masksArray[17][32];
+  std::int32_t shifts[17];
+};
+constexpr CopyTables makeCopyTables() {
+  CopyTables t{};
+  for (int i = 0; i < 32; ++i) t.masksArray[0][i] = static_cast<std::uint8_t>(i % 16);
+  t.shifts[0] = 32;
+  for (int d = 1; d <= 16; ++d) {
+    for (int i = 0; i < 32; ++i) t.masksArray[d][i] = static_cast<std::uint8_t>(i % d);
+    t.shifts[d] = 32 - 32 % d;
+  }
+  return t;
+}
+alignas(32) constexpr CopyTables kCopy = makeCopyTables();
+
+// 32 bytes of the period-d pattern (1 <= d <= 16) whose first d bytes are at
+// s; reads s[0, 16).
+inline __m256i pattern32(const std::uint8_t* s, std::uint32_t d) {
+  const __m256i twice = _mm256_broadcastsi128_si256(dc::load128(s));
+  return _mm256_shuffle_epi8(twice, _mm256_load_si256(reinterpret_cast<const __m256i*>(kCopy.masksArray[d])));
+}
+inline void store256(std::uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
 // Forward copy with the byte-at-a-time result of the format. A distance
-// below 16 becomes one register of its period, stored at steps of the largest
-// multiple of the distance up to 16 (no load of bytes the copy has just
-// written); a longer one copies 16-byte blocks, which never overlap their
-// source. Blocks may run past n up to dLimit, never beyond it.
+// below 16 becomes one 32-byte register of its period, stored at steps of
+// shifts[distance] (no load of bytes the copy has just written); a longer one
+// copies 16-byte blocks, which never overlap their source. Blocks may run
+// past n up to dLimit, never beyond it.
 inline void copyForward(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n, const std::uint8_t* dLimit) {
   if (s >= d) {
     std::memmove(d, s, n);
@@ -26,24 +55,24 @@ inline void copyForward(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n,
   const std::uint64_t dist = static_cast<std::uint64_t>(d - s);
   if (dist < 16) {
     const auto period = static_cast<std::uint32_t>(dist);
-    __m128i v;
+    __m256i v;
     if (dLimit - d >= 16) {
-      v = dc::periodPattern(s, period);
+      v = pattern32(s, period);
     } else {
       // Near the end the 16 bytes from s may leave the buffer.
       alignas(16) std::uint8_t first[16] = {};
       std::memcpy(first, s, dist);
-      v = dc::periodPattern(first, period);
+      v = pattern32(first, period);
     }
-    const std::uint64_t step = dc::kPeriodShuffles.step[period];
+    const std::int64_t step = kCopy.shifts[period];
     std::uint8_t* const e = d + n;
-    while (d < e && dLimit - d >= 16) {
-      dc::store128(d, v);
+    while (d < e && dLimit - d >= 32) {
+      store256(d, v);
       d += step;
     }
     if (d < e) {
-      alignas(16) std::uint8_t pattern[16];
-      dc::store128(pattern, v);
+      alignas(32) std::uint8_t pattern[32];
+      store256(pattern, v);
       std::memcpy(d, pattern, static_cast<std::size_t>(e - d));
     }
     return;
@@ -93,10 +122,11 @@ struct Position {
 // Short sequences far from both ends, from ip and op with at least kFastIn
 // bytes of input and kFastOut of room left: at most 14 literals and a match
 // of at most 18 bytes whose source starts at or after low (an address of the
-// output side). Each takes one 16-byte literal copy and one or two 16-byte
-// match stores (the bytes past the match are overwritten later). A match
-// from fewer than 16 bytes back is a shuffle of the bytes before it into its
-// period; from farther back the same shuffle is the identity. Returns at the
+// output side). Each takes one 16-byte literal copy and one 32-byte match
+// store (the bytes past the match are overwritten later): a match from
+// fewer than 16 bytes back is a shuffle of the bytes before it into its
+// period, one from farther back the shuffle of row 16 (its first 16 bytes
+// copied), followed for 17 or 18 bytes by the source's next 16. Returns at the
 // first sequence it does not take, which the general way decodes from its
 // token with the same result and status, or where the margins end.
 //
@@ -133,17 +163,10 @@ template <bool kDict>
     std::memcpy(op, lit, 16);
     const std::uint8_t* const match = mop - offset;
     const std::uint32_t period = offset < 16 ? offset : 16;
-    const __m128i v = dc::periodPattern(match, period);
-    dc::store128(mop, v);
-    if (__builtin_expect(mc > 12, 0)) {
-      // 17 or 18 bytes: the pattern once more one period step on, or the
-      // next block of a distant source.
-      if (offset < 16) {
-        dc::store128(mop + dc::kPeriodShuffles.step[offset], v);
-      } else {
-        dc::store128(mop + 16, dc::load128(match + 16));
-      }
-    }
+    store256(mop, pattern32(match, period));
+    // 17 or 18 bytes from 17 or more back: the next block of the source
+    // (its first two bytes lie before what the pattern store got wrong).
+    if (__builtin_expect(mc > 12 && offset > 16, 0)) dc::store128(mop + 16, dc::load128(match + 16));
     op = mop + mc + 4;
     ip = lit + ll + 2;
   } while (ip <= ipLast && op <= opLast);
