@@ -104,7 +104,8 @@ void Lzo2Decode(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(OvkEncode)->ArgsProduct({{0, 1}, {LzoMethodStandard, LzoMethodFast}});
-BENCHMARK(Lzo2Encode)->Name("LzoEncode[lzo1x_1]")->ArgsProduct({{0, 1}, {LzoMethodStandard}});
+// The peer's one method against both of ours (its second argument unused).
+BENCHMARK(Lzo2Encode)->Name("LzoEncode[lzo1x_1]")->ArgsProduct({{0, 1}, {LzoMethodStandard, LzoMethodFast}});
 BENCHMARK(OvkDecode)->ArgsProduct({{0, 1}, {0, 1}});
 BENCHMARK(Lzo2Decode)->Name("LzoDecode")->ArgsProduct({{0, 1}, {0, 1}});
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // Block float coder against libzfp's strided block calls on a smooth 64^3
 // field: fixed rates 8 and 16 bits per value and an absolute accuracy of
-// 1e-3, compression and decompression of all 4096 blocks. Throughput in
-// bytes of float data.
+// 1e-3 given as parameters, and the accuracy mode at tolerances 1e-3 and
+// 1e-6 (ours SetAccuracy, libzfp zfp_stream_set_accuracy); compression and
+// decompression of all 4096 blocks. Throughput in bytes of float data.
 #include <benchmark/benchmark.h>
 #include <zfp.h>
 
@@ -19,8 +20,28 @@ constexpr std::size_t kBytes = std::size_t{kN} * kN * kN * sizeof(float);
 struct Mode {
   const char* name;
   std::int32_t minBits, maxBits, maxPrec, minExp;
+  double accuracy;  // above 0: the accuracy mode with this tolerance
 };
-const Mode kModes[] = {{"rate8", 512, 512, 64, -1074}, {"rate16", 1024, 1024, 64, -1074}, {"acc1e-3", 1, 4171, 64, -10}};
+const Mode kModes[] = {{"rate8", 512, 512, 64, -1074, 0},
+                       {"rate16", 1024, 1024, 64, -1074, 0},
+                       {"acc1e-3", 1, 4171, 64, -10, 0},
+                       {"accuracy1e-3", 0, 0, 0, 0, 1e-3},
+                       {"accuracy1e-6", 0, 0, 0, 0, 1e-6}};
+
+void setEncode(const Mode& m, ZfpState* s) {
+  if (m.accuracy > 0) {
+    ovksEncodeZfpSetAccuracy_32f(m.accuracy, s);
+  } else {
+    ovksEncodeZfpSet_32f(m.minBits, m.maxBits, m.maxPrec, m.minExp, s);
+  }
+}
+void setDecode(const Mode& m, ZfpState* s) {
+  if (m.accuracy > 0) {
+    ovksDecodeZfpSetAccuracy_32f(m.accuracy, s);
+  } else {
+    ovksDecodeZfpSet_32f(m.minBits, m.maxBits, m.maxPrec, m.minExp, s);
+  }
+}
 
 const std::vector<float>& field() {
   static std::vector<float> f;
@@ -46,7 +67,7 @@ void OvkEncode(benchmark::State& st) {
   std::int64_t size = 0;
   for (auto _ : st) {
     ovksEncodeZfpInit_32f(out.data(), static_cast<std::int32_t>(out.size()), s);
-    ovksEncodeZfpSet_32f(m.minBits, m.maxBits, m.maxPrec, m.minExp, s);
+    setEncode(m, s);
     for (int bz = 0; bz < kN / 4; ++bz)
       for (int by = 0; by < kN / 4; ++by)
         for (int bx = 0; bx < kN / 4; ++bx) ovksEncodeZfp444_32f(blockAt(f, bx, by, bz), kN * 4, kN * kN * 4, s);
@@ -65,7 +86,7 @@ void OvkDecode(benchmark::State& st) {
   std::vector<float> back(f.size());
   auto* s = reinterpret_cast<ZfpState*>(state.data());
   ovksEncodeZfpInit_32f(z.data(), static_cast<std::int32_t>(z.size()), s);
-  ovksEncodeZfpSet_32f(m.minBits, m.maxBits, m.maxPrec, m.minExp, s);
+  setEncode(m, s);
   for (int bz = 0; bz < kN / 4; ++bz)
     for (int by = 0; by < kN / 4; ++by)
       for (int bx = 0; bx < kN / 4; ++bx) ovksEncodeZfp444_32f(blockAt(f, bx, by, bz), kN * 4, kN * kN * 4, s);
@@ -74,7 +95,7 @@ void OvkDecode(benchmark::State& st) {
   ovksEncodeZfpGetCompressedSize_32f(s, &size);
   for (auto _ : st) {
     ovksDecodeZfpInit_32f(z.data(), size, s);
-    ovksDecodeZfpSet_32f(m.minBits, m.maxBits, m.maxPrec, m.minExp, s);
+    setDecode(m, s);
     for (int bz = 0; bz < kN / 4; ++bz)
       for (int by = 0; by < kN / 4; ++by)
         for (int bx = 0; bx < kN / 4; ++bx)
@@ -87,8 +108,12 @@ void OvkDecode(benchmark::State& st) {
 
 zfp_stream* refOpen(bitstream* bs, const Mode& m) {
   zfp_stream* zs = zfp_stream_open(bs);
-  zfp_stream_set_params(zs, static_cast<unsigned>(m.minBits), static_cast<unsigned>(m.maxBits),
-                        static_cast<unsigned>(m.maxPrec), m.minExp);
+  if (m.accuracy > 0) {
+    zfp_stream_set_accuracy(zs, m.accuracy);
+  } else {
+    zfp_stream_set_params(zs, static_cast<unsigned>(m.minBits), static_cast<unsigned>(m.maxBits),
+                          static_cast<unsigned>(m.maxPrec), m.minExp);
+  }
   return zs;
 }
 
@@ -143,10 +168,10 @@ void ZfpDecode(benchmark::State& st) {
   st.SetLabel(m.name);
 }
 
-BENCHMARK(OvkEncode)->DenseRange(0, 2);
-BENCHMARK(ZfpEncode)->DenseRange(0, 2);
-BENCHMARK(OvkDecode)->DenseRange(0, 2);
-BENCHMARK(ZfpDecode)->DenseRange(0, 2);
+BENCHMARK(OvkEncode)->DenseRange(0, 4);
+BENCHMARK(ZfpEncode)->DenseRange(0, 4);
+BENCHMARK(OvkDecode)->DenseRange(0, 4);
+BENCHMARK(ZfpDecode)->DenseRange(0, 4);
 
 }  // namespace
 

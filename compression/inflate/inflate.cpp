@@ -9,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "compression/frame/pattern.h"
 #include "compression/inflate/inflate.h"
 #include "compression/inflate/tables.h"
 
@@ -449,37 +450,9 @@ struct DirectEntries {
   std::uint32_t dist(std::uint64_t b) const { return fastDistEntry(tab.dist(b)); }
 };
 
-inline __m128i load128(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void store128(std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-
-// Byte i of row d is i mod d: a shuffle of the d bytes before the write
-// position gives 16 bytes of the period-d pattern.
-struct PeriodShuffles {
-  std::uint8_t s[16][16];
-  std::uint8_t step[16];  // 16 - 16 mod d
-};
-constexpr PeriodShuffles makePeriodShuffles() {
-  PeriodShuffles t{};
-  for (int d = 1; d < 16; ++d) {
-    for (int i = 0; i < 16; ++i) t.s[d][i] = static_cast<std::uint8_t>(i % d);
-    t.step[d] = static_cast<std::uint8_t>(16 - 16 % d);
-  }
-  return t;
-}
-alignas(16) inline constexpr PeriodShuffles kPeriodShuffles = makePeriodShuffles();
-
-// Stores v, 16 bytes of a period-d pattern (d < 16), from q to at least e,
-// at steps of the largest multiple of d up to 16: at least two stores.
-inline void storePattern(std::uint8_t* q, const std::uint8_t* e, __m128i v, std::uint32_t d) {
-  const std::uint32_t step = kPeriodShuffles.step[d];
-  store128(q, v);
-  store128(q + step, v);
-  q += 2 * step;
-  while (q < e) {
-    store128(q, v);
-    q += step;
-  }
-}
+using dc::load128;
+using dc::store128;
+using dc::storePattern;
 
 // Match of n bytes at distance 1 <= d <= the bytes written before q, with at
 // least 32 bytes of room after the match for the overshoot of whole-block
@@ -500,7 +473,7 @@ inline void copyMatch(std::uint8_t* q, std::uint32_t d, std::uint32_t n) {
     } while (q < e);
     return;
   }
-  storePattern(q, e, _mm_shuffle_epi8(load128(q - d), load128(kPeriodShuffles.s[d])), d);
+  storePattern(q, e, dc::periodPattern(q - d, d), d);
 }
 
 // Byte i of row d is 16 - d + i mod d: a shuffle of the 16 bytes before the

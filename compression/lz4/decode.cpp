@@ -3,6 +3,7 @@
 // match may reach and in where match bytes are read from.
 #include <cstring>
 
+#include "compression/frame/pattern.h"
 #include "compression/lz4/lz4.h"
 
 namespace ovk::lz4 {
@@ -12,22 +13,69 @@ using dc::load16;
 
 enum class History { None, Prefix, Separate };
 
-// Forward copy with the byte-at-a-time result of the format: a distance
-// below 16 first writes one period of at least 16 bytes, after which 16-byte
-// blocks never overlap their source. Blocks may run past n up to dLimit.
+// The tables of the match copy (ownCopyDst): byte i of masksArray row d is
+// i mod d for d from 1 to 16 (row 0 is 0..15 twice), so that a shuffle of
+// the 16 bytes at a match source, placed in both 16-byte halves, gives 32
+// bytes of the period-d pattern; shifts[d] is the largest multiple of d up to
+// 32 (entry 0: 32), the step between stores of that pattern.
+struct CopyTables {
+  std::uint8_t masksArray[17][32];
+  std::int32_t shifts[17];
+};
+constexpr CopyTables makeCopyTables() {
+  CopyTables t{};
+  for (int i = 0; i < 32; ++i) t.masksArray[0][i] = static_cast<std::uint8_t>(i % 16);
+  t.shifts[0] = 32;
+  for (int d = 1; d <= 16; ++d) {
+    for (int i = 0; i < 32; ++i) t.masksArray[d][i] = static_cast<std::uint8_t>(i % d);
+    t.shifts[d] = 32 - 32 % d;
+  }
+  return t;
+}
+alignas(32) constexpr CopyTables kCopy = makeCopyTables();
+
+// 32 bytes of the period-d pattern (1 <= d <= 16) whose first d bytes are at
+// s; reads s[0, 16).
+inline __m256i pattern32(const std::uint8_t* s, std::uint32_t d) {
+  const __m256i twice = _mm256_broadcastsi128_si256(dc::load128(s));
+  return _mm256_shuffle_epi8(twice, _mm256_load_si256(reinterpret_cast<const __m256i*>(kCopy.masksArray[d])));
+}
+inline void store256(std::uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
+// Forward copy with the byte-at-a-time result of the format. A distance
+// below 16 becomes one 32-byte register of its period, stored at steps of
+// shifts[distance] (no load of bytes the copy has just written); a longer one
+// copies 16-byte blocks, which never overlap their source. Blocks may run
+// past n up to dLimit, never beyond it.
 inline void copyForward(std::uint8_t* d, const std::uint8_t* s, std::uint64_t n, const std::uint8_t* dLimit) {
   if (s >= d) {
     std::memmove(d, s, n);
     return;
   }
-  std::uint64_t dist = static_cast<std::uint64_t>(d - s);
+  const std::uint64_t dist = static_cast<std::uint64_t>(d - s);
   if (dist < 16) {
-    const std::uint64_t period = dist * ((15 + dist) / dist);
-    const std::uint64_t head = n < period ? n : period;
-    for (std::uint64_t i = 0; i < head; ++i) d[i] = s[i];
-    d += head;
-    n -= head;
-    s = d - period;
+    const auto period = static_cast<std::uint32_t>(dist);
+    __m256i v;
+    if (dLimit - d >= 16) {
+      v = pattern32(s, period);
+    } else {
+      // Near the end the 16 bytes from s may leave the buffer.
+      alignas(16) std::uint8_t first[16] = {};
+      std::memcpy(first, s, dist);
+      v = pattern32(first, period);
+    }
+    const std::int64_t step = kCopy.shifts[period];
+    std::uint8_t* const e = d + n;
+    while (d < e && dLimit - d >= 32) {
+      store256(d, v);
+      d += step;
+    }
+    if (d < e) {
+      alignas(32) std::uint8_t pattern[32];
+      store256(pattern, v);
+      std::memcpy(d, pattern, static_cast<std::size_t>(e - d));
+    }
+    return;
   }
   if (static_cast<std::uint64_t>(dLimit - d) >= ((n + 15) & ~std::uint64_t{15})) {
     for (std::uint64_t i = 0; i < n; i += 16) std::memcpy(d + i, s + i, 16);
@@ -63,8 +111,67 @@ inline bool readExtension(const std::uint8_t*& ip, const std::uint8_t* iend, std
   }
 }
 
-// Input and output room below which the short-sequence path is not taken.
+// Input and output room below which the short-sequence loop stops.
 constexpr std::ptrdiff_t kFastIn = 32, kFastOut = 64;
+
+struct Position {
+  const std::uint8_t* ip;
+  std::uint8_t* op;
+};
+
+// Short sequences far from both ends, from ip and op with at least kFastIn
+// bytes of input and kFastOut of room left: at most 14 literals and a match
+// of at most 18 bytes whose source starts at or after low (an address of the
+// output side). Each takes one 16-byte literal copy and one 32-byte match
+// store (the bytes past the match are overwritten later): a match from
+// fewer than 16 bytes back is a shuffle of the bytes before it into its
+// period, one from farther back the shuffle of row 16 (its first 16 bytes
+// copied), followed for 17 or 18 bytes by the source's next 16. Returns at the
+// first sequence it does not take, which the general way decodes from its
+// token with the same result and status, or where the margins end.
+//
+// With kDict the positions from base up to low stand for the separate
+// dictionary at dict: a match of at most 16 bytes with 16 bytes of it there
+// is one 16-byte copy from the dictionary.
+template <bool kDict>
+[[gnu::noinline]] Position fastLoop(const std::uint8_t* ip, std::uint8_t* op, const std::uint8_t* iend,
+                                    const std::uint8_t* oend, std::uintptr_t low, std::uintptr_t base,
+                                    const std::uint8_t* dict) {
+  // The loop is entered with both margins, so these lie inside the buffers.
+  const std::uint8_t* const ipLast = iend - kFastIn;
+  const std::uint8_t* const opLast = oend - kFastOut;
+  do {
+    const std::uint8_t token = ip[0];
+    const std::uint64_t ll = token >> 4, mc = token & 15;
+    if (ll == 15 || mc == 15) break;
+    const std::uint8_t* const lit = ip + 1;
+    const std::uint32_t offset = load16(lit + ll);
+    std::uint8_t* const mop = op + ll;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(mop) - offset;
+    if (__builtin_expect(offset == 0 || from < low, 0)) {
+      if constexpr (!kDict) {
+        break;
+      } else {
+        if (offset == 0 || from < base || from + 16 > low || mc > 12) break;
+        std::memcpy(op, lit, 16);
+        std::memcpy(mop, dict + (from - base), 16);
+        op = mop + mc + 4;
+        ip = lit + ll + 2;
+        continue;
+      }
+    }
+    std::memcpy(op, lit, 16);
+    const std::uint8_t* const match = mop - offset;
+    const std::uint32_t period = offset < 16 ? offset : 16;
+    store256(mop, pattern32(match, period));
+    // 17 or 18 bytes from 17 or more back: the next block of the source
+    // (its first two bytes lie before what the pattern store got wrong).
+    if (__builtin_expect(mc > 12 && offset > 16, 0)) dc::store128(mop + 16, dc::load128(match + 16));
+    op = mop + mc + 4;
+    ip = lit + ll + 2;
+  } while (ip <= ipLast && op <= opLast);
+  return {ip, op};
+}
 
 template <History kMode>
 StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uint8_t* pBase, std::uint8_t* pOut,
@@ -74,6 +181,12 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
   std::uint8_t* op = pOut;
   std::uint8_t* const oend = pOut + *pDstLen;
   StatusCode status = *pSrcLen == 1 ? StatusInputExhausted : StatusOk;
+  // The first address a match may copy from: the output, the prefix before
+  // it, or (separate dictionary) the output side of the dictionary's end.
+  std::uintptr_t low = reinterpret_cast<std::uintptr_t>(pOut);
+  if constexpr (kMode == History::Prefix) low -= static_cast<std::uintptr_t>(dictSize);
+  if constexpr (kMode == History::Separate)
+    low = reinterpret_cast<std::uintptr_t>(pBase) + static_cast<std::uintptr_t>(dictSize);
 
   // Copies what is left of a literal run that cannot be taken whole.
   auto partialLiterals = [&](std::uint64_t ll) {
@@ -88,41 +201,11 @@ StatusCode decodeBlock(const std::uint8_t* pSrc, std::int32_t* pSrcLen, std::uin
   };
 
   while (iend - ip >= 2) {
-    // A sequence of at most 14 literals and a match of at most 18 bytes from
-    // at least 8 back, with room to spare on both sides, takes one 16-byte
-    // literal copy and three 8-byte match copies (the bytes past the match
-    // are overwritten later). Any other sequence, and a bad offset, goes the
-    // general way from the token, which gives it the same result and
-    // status.
     if (iend - ip >= kFastIn && oend - op >= kFastOut) {
-      const std::uint8_t token = ip[0];
-      const std::uint64_t ll = token >> 4, mc = token & 15;
-      if (ll < 15 && mc < 15) {
-        const std::uint8_t* const lit = ip + 1;
-        const std::uint32_t offset = load16(lit + ll);
-        std::uint8_t* const mop = op + ll;
-        bool fits = offset >= 8;
-        if constexpr (kMode == History::None) {
-          fits = fits && offset <= static_cast<std::uint64_t>(mop - pOut);
-        } else if constexpr (kMode == History::Prefix) {
-          fits = fits && offset <= static_cast<std::uint64_t>(mop - pOut) + static_cast<std::uint64_t>(dictSize);
-        } else {
-          // From the output side of the dictionary's end only.
-          fits = fits && mop - pBase >= dictSize &&
-                 offset <= static_cast<std::uint64_t>(mop - pBase) - static_cast<std::uint64_t>(dictSize);
-        }
-        if (__builtin_expect(fits, 1)) {
-          std::memcpy(op, lit, 16);
-          const std::uint8_t* const match = mop - offset;
-          // Each 8-byte copy reads bytes written before it.
-          std::memcpy(mop, match, 8);
-          std::memcpy(mop + 8, match + 8, 8);
-          std::memcpy(mop + 16, match + 16, 8);
-          op = mop + mc + 4;
-          ip = lit + ll + 2;
-          continue;
-        }
-      }
+      const Position at = fastLoop<kMode == History::Separate>(ip, op, iend, oend, low,
+                                                               reinterpret_cast<std::uintptr_t>(pBase), pDict);
+      ip = at.ip;
+      op = at.op;
     }
     const std::uint8_t token = *ip++;
     std::uint64_t ll = token >> 4;

@@ -19,9 +19,16 @@ constexpr std::int32_t kMaxOffset = 65534;
 
 inline std::uint32_t hcHash(const std::uint8_t* p) { return _mm_crc32_u32(0, load32(p)) & (kHeadEntries - 1); }
 
-// Equal leading bytes of a and b, at most n.
+// Equal leading bytes of a and b, at most n. With 16 bytes to compare, the
+// first 16 go as two 64-bit differences (most candidates of a chain differ
+// there), then 32-byte blocks.
 inline std::int32_t common(const std::uint8_t* a, const std::uint8_t* b, std::int32_t n) {
   std::int32_t i = 0;
+  if (n >= 16) {
+    const std::uint64_t x0 = load64(a) ^ load64(b), x1 = load64(a + 8) ^ load64(b + 8);
+    if ((x0 | x1) != 0) return static_cast<std::int32_t>((x0 != 0 ? _tzcnt_u64(x0) : 64 + _tzcnt_u64(x1)) >> 3);
+    i = 16;
+  }
   for (; i + 32 <= n; i += 32) {
     const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
     const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));

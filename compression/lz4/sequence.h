@@ -41,13 +41,17 @@ inline std::uint8_t* writeLen(std::uint8_t* op, std::int64_t len) {
 }
 
 // Equal leading bytes of a and b: the first 32 always, then up to limit.
-// One 16-byte comparison first: matches shorter than 16 end on one branch,
-// well predicted whether they are shorter than eight bytes or not.
+// The first 16 bytes as two 64-bit differences: matches shorter than 16 end
+// on one branch, well predicted whether they are shorter than eight bytes or
+// not, and their length comes from trailing-zero counts (64 for a zero
+// word) and a select, without the vector-to-integer move of a byte mask
+// on the encoder's dependency chain.
 inline std::int32_t matchLength(const std::uint8_t* a, const std::uint8_t* b, std::int32_t limit) {
-  const __m128i xa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  const __m128i xb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-  const auto m16 = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(xa, xb))) ^ 0xFFFFu;
-  if (m16 != 0) return static_cast<std::int32_t>(__builtin_ctz(m16));
+  const std::uint64_t x0 = load64(a) ^ load64(b), x1 = load64(a + 8) ^ load64(b + 8);
+  if ((x0 | x1) != 0) {
+    const std::uint64_t bits = x0 != 0 ? _tzcnt_u64(x0) : 64 + _tzcnt_u64(x1);
+    return static_cast<std::int32_t>(bits >> 3);
+  }
   auto diff32 = [](const std::uint8_t* p, const std::uint8_t* q) {
     const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));

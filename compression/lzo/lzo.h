@@ -65,7 +65,7 @@ inline std::uint64_t extensionBytes(std::uint64_t v) { return (v - 1) / 255 + 1;
 
 // Literal run of n >= 1 bytes in front of a match (never the first-run form).
 template <bool kChecked>
-bool putLiterals(OutCursor<kChecked>& o, std::uint8_t* mark, const std::uint8_t* lit, std::uint64_t n) {
+[[gnu::always_inline]] inline bool putLiterals(OutCursor<kChecked>& o, std::uint8_t* mark, const std::uint8_t* lit, std::uint64_t n) {
   if (n <= 3 && mark != nullptr) {
     if (!o.room(n)) return false;
     *mark |= static_cast<std::uint8_t>(n);
@@ -85,7 +85,7 @@ bool putLiterals(OutCursor<kChecked>& o, std::uint8_t* mark, const std::uint8_t*
 // Match of length len >= 4 at distance 1..49151; sets mark to the byte that
 // takes the next run's trailing count.
 template <bool kChecked>
-bool putMatch(OutCursor<kChecked>& o, std::uint8_t*& mark, std::uint64_t len, std::uint32_t dist) {
+[[gnu::always_inline]] inline bool putMatch(OutCursor<kChecked>& o, std::uint8_t*& mark, std::uint64_t len, std::uint32_t dist) {
   if (len <= 8 && dist <= 2048) {
     if (!o.room(2)) return false;
     const std::uint32_t d = dist - 1;

@@ -135,6 +135,48 @@ TEST(LZ4, LibBlocksDecodeWithOurs) {
   }
 }
 
+// Matches at every short distance and at lengths around the register and
+// pattern-step sizes, three to a block and at the block's end: the pattern
+// each writes is the byte-by-byte copy, in every mode, and liblz4 agrees.
+TEST(LZ4, ShortDistanceMatches) {
+  std::mt19937 rng(17);
+  auto putLen = [](Bytes& b, std::size_t v) {
+    for (; v >= 255; v -= 255) b.push_back(255);
+    b.push_back(static_cast<std::uint8_t>(v));
+  };
+  for (std::size_t dist = 1; dist <= 33; ++dist) {
+    for (std::size_t ml : {4, 5, 7, 8, 9, 15, 16, 17, 18, 19, 20, 31, 32, 33, 47, 300}) {
+      SCOPED_TRACE(testing::Message() << "distance " << dist << " length " << ml);
+      Bytes block, expect;
+      for (int seq = 0; seq < 3; ++seq) {
+        const std::size_t ll = dist;
+        block.push_back(static_cast<std::uint8_t>((ll < 15 ? ll : 15) << 4 | (ml - 4 < 15 ? ml - 4 : 15)));
+        if (ll >= 15) putLen(block, ll - 15);
+        for (std::size_t i = 0; i < ll; ++i) {
+          const auto c = static_cast<std::uint8_t>(rng());
+          block.push_back(c);
+          expect.push_back(c);
+        }
+        block.push_back(static_cast<std::uint8_t>(dist));
+        block.push_back(static_cast<std::uint8_t>(dist >> 8));
+        if (ml - 4 >= 15) putLen(block, ml - 4 - 15);
+        for (std::size_t i = 0; i < ml; ++i) expect.push_back(expect[expect.size() - dist]);
+      }
+      block.push_back(0xC0);
+      for (int i = 0; i < 12; ++i) {
+        block.push_back(static_cast<std::uint8_t>(i));
+        expect.push_back(static_cast<std::uint8_t>(i));
+      }
+      Bytes out(expect.size());
+      ASSERT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(out.data()),
+                                    static_cast<int>(block.size()), static_cast<int>(out.size())),
+                static_cast<int>(out.size()));
+      ASSERT_EQ(out, expect);
+      decodeAllModes(block, expect);
+    }
+  }
+}
+
 // Streams of liblz4 against history: the second block refers to the first.
 TEST(LZ4, LibStreamsDecodeWithHistory) {
   const Bytes first = ovktest::textData(40000, 5);
