@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "image/resize/spec.h"
@@ -22,29 +23,63 @@ inline std::int32_t loadIndex(const std::uint8_t* p, std::int64_t i) {
 }
 
 // Destination element n i + k of row j = source element xIndex[i] + k of row
-// yIndex[j]; steps in bytes. Whole pixels move as P bytes. When the tile's
-// column offsets step by exactly two pixels (a 2:1 reduction) one-byte
-// pixels are taken as the even lanes of deinterleaved pairs.
+// yIndex[j]; steps in bytes. Whole pixels move as P bytes. A row whose source
+// row is the previous one's is a copy of the previous destination row (rows
+// that do not overlap). When the tile's column offsets step by exactly two
+// pixels (a 2:1 reduction) one-byte pixels are taken as one lane of each
+// deinterleaved pair: the odd lanes from one byte before the first pixel when
+// there is one (the last pair then ends on the last pixel), else the even
+// lanes from it. The row's final block overlaps the one before it.
 template <int P, int E>
 void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
                  std::int64_t width, std::int64_t height, const std::uint8_t* yIndex, const std::uint8_t* xIndex) {
   bool halving = P == 1 && width > 1;
   const std::int32_t first = loadIndex(xIndex, 0);
   for (std::int64_t i = 1; halving && i < width; ++i) halving = loadIndex(xIndex, i) == first + 2 * i;
+  const std::int64_t rowBytes = width * P;
+  const bool rowsApart = dstStep >= rowBytes || -dstStep >= rowBytes;
   for (std::int64_t j = 0; j < height; ++j) {
-    const std::uint8_t* s = src + loadIndex(yIndex, j) * srcStep;
+    const std::int32_t y = loadIndex(yIndex, j);
     std::uint8_t* d = dst + j * dstStep;
+    if (j > 0 && rowsApart && y == loadIndex(yIndex, j - 1)) {
+      std::memcpy(d, d - dstStep, static_cast<std::size_t>(rowBytes));
+      continue;
+    }
+    const std::uint8_t* s = src + y * srcStep;
+    const std::uint8_t* next = j + 2 < height ? src + loadIndex(yIndex, j + 2) * srcStep : s;
     std::int64_t i = 0;
     if constexpr (P == 1) {
       if (halving) {
         const hn::ScalableTag<std::uint8_t> d8;
         const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
-        // Each block reads 2 lanes pixels from the first; the last pixel it
-        // takes is 2 lanes - 2 bytes on, so a block needs one more pixel after.
-        for (; i + lanes < width; i += lanes) {
-          hn::Vec<decltype(d8)> even, odd;
-          hn::LoadInterleaved2(d8, s + first + 2 * i, even, odd);
+        hn::Vec<decltype(d8)> even, odd;
+        if (first >= 1) {
+          // Block i reads bytes first - 1 + 2 i to first + 2 (i + lanes) - 2.
+          const std::uint8_t* base = s + first - 1;
+          if (width >= lanes) {
+            for (; i + lanes <= width; i += lanes) {
+              hn::LoadInterleaved2(d8, base + 2 * i, even, odd);
+              hn::StoreU(odd, d8, d + i);
+            }
+            if (i < width) {
+              i = width - lanes;
+              hn::LoadInterleaved2(d8, base + 2 * i, even, odd);
+              hn::StoreU(odd, d8, d + i);
+              i = width;
+            }
+          }
+        } else if (width > lanes) {
+          // Block i reads bytes 2 i to 2 (i + lanes) - 1: one past its last
+          // pixel, so the block needs one more pixel after it.
+          for (; i + lanes < width; i += lanes) {
+            hwy::Prefetch(next + 2 * i);
+            hn::LoadInterleaved2(d8, s + 2 * i, even, odd);
+            hn::StoreU(even, d8, d + i);
+          }
+          i = width - 1 - lanes;
+          hn::LoadInterleaved2(d8, s + 2 * i, even, odd);
           hn::StoreU(even, d8, d + i);
+          i = width - 1;
         }
       }
     }
