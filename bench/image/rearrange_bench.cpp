@@ -5,6 +5,7 @@
 #include <libyuv.h>
 
 #include <cstdint>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vector>
@@ -160,6 +161,60 @@ void BM_Nearest_Yuv(benchmark::State& st) {
       kW * kH / 4);
 }
 
+// Other ratios: 3:2 down (1920x1080 to 1280x720) and 1:2 up (960x540 to
+// 1920x1080), the general column path.
+template <int SW, int SH, int DW, int DH>
+void nearestOvk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1, SH, SW), d = image(CV_8UC1, DH, DW);
+  int specSize = 0, initSize = 0;
+  ovkiResizeGetSize_8u({SW, SH}, {DW, DH}, InterpNearest, 0, &specSize, &initSize);
+  std::vector<std::uint8_t> spec(specSize), buf(4 * (DW + DH));
+  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
+  ovkiResizeNearestInit_8u({SW, SH}, {DW, DH}, p);
+  run(st, [&] { ovkiResizeNearest_8u_C1R(s.data, step(s), d.data, step(d), {0, 0}, {DW, DH}, p, buf.data()); },
+      DW * DH);
+}
+template <int SW, int SH, int DW, int DH>
+void nearestCv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1, SH, SW), d = image(CV_8UC1, DH, DW);
+  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, DW * DH);
+}
+template <int SW, int SH, int DW, int DH>
+void nearestYuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1, SH, SW), d = image(CV_8UC1, DH, DW);
+  run(st, [&] { libyuv::ScalePlane(s.data, step(s), SW, SH, d.data, step(d), DW, DH, libyuv::kFilterNone); }, DW * DH);
+}
+void BM_Nearest3to2_Ovk(benchmark::State& st) { nearestOvk<kW, kH, 1280, 720>(st); }
+void BM_Nearest3to2_Cv(benchmark::State& st) { nearestCv<kW, kH, 1280, 720>(st); }
+void BM_Nearest3to2_Yuv(benchmark::State& st) { nearestYuv<kW, kH, 1280, 720>(st); }
+void BM_NearestUp2_Ovk(benchmark::State& st) { nearestOvk<kW / 2, kH / 2, kW, kH>(st); }
+void BM_NearestUp2_Cv(benchmark::State& st) { nearestCv<kW / 2, kH / 2, kW, kH>(st); }
+void BM_NearestUp2_Yuv(benchmark::State& st) { nearestYuv<kW / 2, kH / 2, kW, kH>(st); }
+
+// Bandwidth references: the same bytes through a plain row copy (our plane
+// copy against memcpy), one and four bytes a pixel, and the rows a 2:1
+// nearest reduction reads (every other row) copied whole.
+void BM_CopyC1_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { ovkiCopy_8u_C1R(s.data, step(s), d.data, step(d), {kW, kH}); }, kW * kH);
+}
+void BM_CopyC1_Memcpy(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { for (int y = 0; y < kH; ++y) std::memcpy(d.ptr(y), s.ptr(y), kW); }, kW * kH);
+}
+void BM_CopyC4_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
+  run(st, [&] { ovkiCopy_8u_C4R(s.data, step(s), d.data, step(d), {kW, kH}); }, 4 * kW * kH);
+}
+void BM_CopyC4_Memcpy(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
+  run(st, [&] { for (int y = 0; y < kH; ++y) std::memcpy(d.ptr(y), s.ptr(y), 4 * kW); }, 4 * kW * kH);
+}
+void BM_NearestRows_Memcpy(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW);
+  run(st, [&] { for (int y = 0; y < kH / 2; ++y) std::memcpy(d.ptr(y), s.ptr(2 * y), kW); }, kW * kH / 2);
+}
+
 BENCHMARK(BM_MaskedCopyC1_Ovk);
 BENCHMARK(BM_MaskedCopyC1_Cv);
 BENCHMARK(BM_MaskedCopyC3_Ovk);
@@ -185,5 +240,16 @@ BENCHMARK(BM_Mirror_Yuv);
 BENCHMARK(BM_Nearest_Ovk);
 BENCHMARK(BM_Nearest_Cv);
 BENCHMARK(BM_Nearest_Yuv);
+BENCHMARK(BM_Nearest3to2_Ovk);
+BENCHMARK(BM_Nearest3to2_Cv);
+BENCHMARK(BM_Nearest3to2_Yuv);
+BENCHMARK(BM_NearestUp2_Ovk);
+BENCHMARK(BM_NearestUp2_Cv);
+BENCHMARK(BM_NearestUp2_Yuv);
+BENCHMARK(BM_CopyC1_Ovk);
+BENCHMARK(BM_CopyC1_Memcpy);
+BENCHMARK(BM_CopyC4_Ovk);
+BENCHMARK(BM_CopyC4_Memcpy);
+BENCHMARK(BM_NearestRows_Memcpy);
 
 }  // namespace
