@@ -192,8 +192,8 @@ void BM_NearestUp2_Cv(benchmark::State& st) { nearestCv<kW / 2, kH / 2, kW, kH>(
 void BM_NearestUp2_Yuv(benchmark::State& st) { nearestYuv<kW / 2, kH / 2, kW, kH>(st); }
 
 // Bandwidth references: the same bytes through a plain row copy (our plane
-// copy against memcpy), one and four bytes a pixel, and the rows a 2:1
-// nearest reduction reads (every other row) copied whole.
+// copy against memcpy), one and four bytes a pixel, and a read of the rows a
+// 2:1 nearest reduction takes (every other row), nothing stored.
 void BM_CopyC1_Ovk(benchmark::State& st) {
   cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
   run(st, [&] { ovkiCopy_8u_C1R(s.data, step(s), d.data, step(d), {kW, kH}); }, kW * kH);
@@ -210,9 +210,18 @@ void BM_CopyC4_Memcpy(benchmark::State& st) {
   cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
   run(st, [&] { for (int y = 0; y < kH; ++y) std::memcpy(d.ptr(y), s.ptr(y), 4 * kW); }, 4 * kW * kH);
 }
-void BM_NearestRows_Memcpy(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW);
-  run(st, [&] { for (int y = 0; y < kH / 2; ++y) std::memcpy(d.ptr(y), s.ptr(2 * y), kW); }, kW * kH / 2);
+void BM_NearestRows_Loop(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1);
+  run(st, [&] {
+    std::uint64_t acc = 0;
+    for (int y = 0; y < kH; y += 2)
+      for (int x = 0; x < kW; x += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, s.ptr(y) + x, 8);
+        acc |= v;
+      }
+    benchmark::DoNotOptimize(acc);
+  }, kW * kH / 2);
 }
 
 BENCHMARK(BM_MaskedCopyC1_Ovk);
@@ -250,6 +259,6 @@ BENCHMARK(BM_CopyC1_Ovk);
 BENCHMARK(BM_CopyC1_Memcpy);
 BENCHMARK(BM_CopyC4_Ovk);
 BENCHMARK(BM_CopyC4_Memcpy);
-BENCHMARK(BM_NearestRows_Memcpy);
+BENCHMARK(BM_NearestRows_Loop);
 
 }  // namespace
