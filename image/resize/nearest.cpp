@@ -22,40 +22,48 @@ inline std::int32_t loadIndex(const std::uint8_t* p, std::int64_t i) {
   return v;
 }
 
-// One-byte pixels at any ratio: destination pixels i .. i + 15 whose source
-// offsets lie within 32 bytes of the first one's are two 16-byte loads from
-// there and one byte shuffle of each. The offsets of the block, less the
-// first, narrow to bytes; those of 16 and up select from the upper load
-// (pshufb zeroes a lane whose index has bit 7 set). A block is taken while
-// its 32 bytes end at or before the row's last source pixel. Returns the
-// pixels done, from the start of the row.
-inline std::int64_t gatherWindows(const std::uint8_t* s, std::uint8_t* d, std::int64_t width,
-                                  const std::uint8_t* xIndex) {
+// One-channel pixels of E bytes at any ratio: the N = 16 / E destination
+// pixels i .. i + N - 1 whose source bytes lie within 32 bytes of the first
+// one's are two 16-byte loads from there and one byte shuffle of each. The
+// block's offsets, less the first, narrow to byte positions (two-byte pixels
+// take bytes 2 v and 2 v + 1: v 0x0202 + 0x0100 in a 16-bit lane); those of 16
+// and up select from the upper load (pshufb zeroes a lane whose index has
+// bit 7 set). A block is taken while its 32 bytes end at or before the row's
+// last source byte. Returns the pixels done, from the start of the row.
+template <int E>
+std::int64_t gatherWindows(const std::uint8_t* s, std::uint8_t* d, std::int64_t width, const std::uint8_t* xIndex) {
+  static_assert(E == 1 || E == 2, "one- and two-byte elements");
+  constexpr std::int64_t kN = 16 / E;
   const hn::Full128<std::uint8_t> d8;
   const hn::Full128<std::int16_t> d16;
   const hn::Full128<std::int32_t> d32;
   const hn::Half<decltype(d8)> h8;
   const hn::Half<decltype(d16)> h16;
-  const std::int64_t last = loadIndex(xIndex, width - 1);
+  const std::int64_t end = E * (std::int64_t{loadIndex(xIndex, width - 1)} + 1);
   const auto sixteen = hn::Set(d8, 16);
   const auto high = hn::Set(d8, 0x80);
   std::int64_t i = 0;
-  for (; i + 16 <= width; i += 16) {
+  for (; i + kN <= width; i += kN) {
     const std::int32_t base = loadIndex(xIndex, i);
-    if (base + 32 > last + 1 || loadIndex(xIndex, i + 15) - base > 31) break;
+    if (E * std::int64_t{base} + 32 > end || E * (loadIndex(xIndex, i + kN - 1) - base) + E > 32) break;
     const auto b = hn::Set(d32, base);
     const auto* q = reinterpret_cast<const std::int32_t*>(xIndex + 4 * i);
     const auto w0 = hn::Sub(hn::LoadU(d32, q), b), w1 = hn::Sub(hn::LoadU(d32, q + 4), b);
-    const auto w2 = hn::Sub(hn::LoadU(d32, q + 8), b), w3 = hn::Sub(hn::LoadU(d32, q + 12), b);
     const auto a = hn::Combine(d16, hn::DemoteTo(h16, w1), hn::DemoteTo(h16, w0));
-    const auto c = hn::Combine(d16, hn::DemoteTo(h16, w3), hn::DemoteTo(h16, w2));
-    const auto idx = hn::Combine(d8, hn::DemoteTo(h8, c), hn::DemoteTo(h8, a));
+    hn::Vec<decltype(d8)> idx;
+    if constexpr (E == 1) {
+      const auto w2 = hn::Sub(hn::LoadU(d32, q + 8), b), w3 = hn::Sub(hn::LoadU(d32, q + 12), b);
+      const auto c = hn::Combine(d16, hn::DemoteTo(h16, w3), hn::DemoteTo(h16, w2));
+      idx = hn::Combine(d8, hn::DemoteTo(h8, c), hn::DemoteTo(h8, a));
+    } else {
+      idx = hn::BitCast(d8, hn::Add(hn::Mul(a, hn::Set(d16, 0x0202)), hn::Set(d16, 0x0100)));
+    }
     const auto upper = hn::Gt(idx, hn::Set(d8, 15));
     const auto lo = hn::IfThenElse(upper, high, idx);
     const auto hi = hn::IfThenElse(upper, hn::Sub(idx, sixteen), high);
-    const auto v = hn::Or(hn::TableLookupBytesOr0(hn::LoadU(d8, s + base), lo),
-                          hn::TableLookupBytesOr0(hn::LoadU(d8, s + base + 16), hi));
-    hn::StoreU(v, d8, d + i);
+    const std::uint8_t* w = s + E * std::int64_t{base};
+    const auto v = hn::Or(hn::TableLookupBytesOr0(hn::LoadU(d8, w), lo), hn::TableLookupBytesOr0(hn::LoadU(d8, w + 16), hi));
+    hn::StoreU(v, d8, d + E * i);
   }
   return i;
 }
@@ -122,7 +130,9 @@ void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* ds
       }
     }
     if constexpr (P == 1) {
-      if (!halving) i = gatherWindows(s, d, width, xIndex);
+      if (!halving) i = gatherWindows<1>(s, d, width, xIndex);
+    } else if constexpr (P == 2 && E == 2) {
+      i = gatherWindows<2>(s, d, width, xIndex);
     }
     for (; i < width; ++i) std::memcpy(d + i * P, s + std::int64_t{loadIndex(xIndex, i)} * E, P);
   }
