@@ -161,6 +161,26 @@ void BM_Nearest_Yuv(benchmark::State& st) {
       kW * kH / 4);
 }
 
+void BM_NearestC4_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4, kH / 2, kW / 2);
+  int specSize = 0, initSize = 0;
+  ovkiResizeGetSize_8u({kW, kH}, {kW / 2, kH / 2}, InterpNearest, 0, &specSize, &initSize);
+  std::vector<std::uint8_t> spec(specSize), buf(4 * (kW + kH));
+  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
+  ovkiResizeNearestInit_8u({kW, kH}, {kW / 2, kH / 2}, p);
+  run(st, [&] { ovkiResizeNearest_8u_C4R(s.data, step(s), d.data, step(d), {0, 0}, {kW / 2, kH / 2}, p, buf.data()); },
+      kW * kH);
+}
+void BM_NearestC4_Cv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4, kH / 2, kW / 2);
+  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, kW * kH);
+}
+void BM_NearestC4_Yuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4, kH / 2, kW / 2);
+  run(st, [&] { libyuv::ARGBScale(s.data, step(s), kW, kH, d.data, step(d), kW / 2, kH / 2, libyuv::kFilterNone); },
+      kW * kH);
+}
+
 // Other ratios: 3:2 down (1920x1080 to 1280x720) and 1:2 up (960x540 to
 // 1920x1080), the general column path.
 template <int SW, int SH, int DW, int DH>
@@ -249,6 +269,9 @@ BENCHMARK(BM_Mirror_Yuv);
 BENCHMARK(BM_Nearest_Ovk);
 BENCHMARK(BM_Nearest_Cv);
 BENCHMARK(BM_Nearest_Yuv);
+BENCHMARK(BM_NearestC4_Ovk);
+BENCHMARK(BM_NearestC4_Cv);
+BENCHMARK(BM_NearestC4_Yuv);
 BENCHMARK(BM_Nearest3to2_Ovk);
 BENCHMARK(BM_Nearest3to2_Cv);
 BENCHMARK(BM_Nearest3to2_Yuv);

@@ -68,20 +68,50 @@ std::int64_t gatherWindows(const std::uint8_t* s, std::uint8_t* d, std::int64_t 
   return i;
 }
 
+// Pixels of P = sizeof(T) bytes at offsets (in bytes) first + 2 P i of row s
+// to pixel i of row d, i < width, as one lane of each deinterleaved pair:
+// the odd lanes from one pixel before the first when there is one (the last
+// pair then ends on the last pixel), else the even lanes from it, whose last
+// pair reaches one pixel past the last it takes. The row's final block
+// overlaps the one before it; `next` (the row after the next) is prefetched
+// alongside. Returns the pixels done, from the start of the row.
+template <class T>
+std::int64_t halveRow(const std::uint8_t* s, const std::uint8_t* next, std::uint8_t* d, std::int64_t width,
+                      std::int64_t first) {
+  constexpr std::int64_t P = sizeof(T);
+  const hn::ScalableTag<T> dt;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  hn::Vec<decltype(dt)> even, odd;
+  const bool before = first >= P;
+  const std::uint8_t* base = s + first - (before ? P : 0);
+  const std::int64_t limit = before ? width : width - 1;
+  if (limit < lanes) return 0;
+  auto block = [&](std::int64_t i) {
+    hn::LoadInterleaved2(dt, reinterpret_cast<const T*>(base + 2 * P * i), even, odd);
+    hn::StoreU(before ? odd : even, dt, reinterpret_cast<T*>(d + P * i));
+  };
+  std::int64_t i = 0;
+  for (; i + lanes <= limit; i += lanes) {
+    for (std::int64_t k = 0; k < 2 * P * lanes; k += 64) hwy::Prefetch(next + first + 2 * P * i + k);
+    block(i);
+  }
+  if (i < limit) block(limit - lanes);
+  return limit;
+}
+
 // Destination element n i + k of row j = source element xIndex[i] + k of row
 // yIndex[j]; steps in bytes. Whole pixels move as P bytes. A row whose source
 // row is the previous one's is a copy of the previous destination row (rows
 // that do not overlap). When the tile's column offsets step by exactly two
-// pixels (a 2:1 reduction) one-byte pixels are taken as one lane of each
-// deinterleaved pair: the odd lanes from one byte before the first pixel when
-// there is one (the last pair then ends on the last pixel), else the even
-// lanes from it. The row's final block overlaps the one before it.
+// pixels (a 2:1 reduction) pixels of 1, 2, 4 or 8 bytes go by halveRow.
 template <int P, int E>
 void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
                  std::int64_t width, std::int64_t height, const std::uint8_t* yIndex, const std::uint8_t* xIndex) {
-  bool halving = P == 1 && width > 1;
+  constexpr bool kLanes = P == 1 || P == 2 || P == 4 || P == 8;
+  constexpr std::int32_t kChannels = P / E;
+  bool halving = kLanes && width > 1;
   const std::int32_t first = loadIndex(xIndex, 0);
-  for (std::int64_t i = 1; halving && i < width; ++i) halving = loadIndex(xIndex, i) == first + 2 * i;
+  for (std::int64_t i = 1; halving && i < width; ++i) halving = loadIndex(xIndex, i) == first + 2 * kChannels * i;
   const std::int64_t rowBytes = width * P;
   const bool rowsApart = dstStep >= rowBytes || -dstStep >= rowBytes;
   for (std::int64_t j = 0; j < height; ++j) {
@@ -94,45 +124,11 @@ void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* ds
     const std::uint8_t* s = src + y * srcStep;
     const std::uint8_t* next = j + 2 < height ? src + loadIndex(yIndex, j + 2) * srcStep : s;
     std::int64_t i = 0;
-    if constexpr (P == 1) {
-      if (halving) {
-        const hn::ScalableTag<std::uint8_t> d8;
-        const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
-        hn::Vec<decltype(d8)> even, odd;
-        if (first >= 1) {
-          // Block i reads bytes first - 1 + 2 i to first + 2 (i + lanes) - 2.
-          const std::uint8_t* base = s + first - 1;
-          if (width >= lanes) {
-            for (; i + lanes <= width; i += lanes) {
-              hn::LoadInterleaved2(d8, base + 2 * i, even, odd);
-              hn::StoreU(odd, d8, d + i);
-            }
-            if (i < width) {
-              i = width - lanes;
-              hn::LoadInterleaved2(d8, base + 2 * i, even, odd);
-              hn::StoreU(odd, d8, d + i);
-              i = width;
-            }
-          }
-        } else if (width > lanes) {
-          // Block i reads bytes 2 i to 2 (i + lanes) - 1: one past its last
-          // pixel, so the block needs one more pixel after it.
-          for (; i + lanes < width; i += lanes) {
-            hwy::Prefetch(next + 2 * i);
-            hn::LoadInterleaved2(d8, s + 2 * i, even, odd);
-            hn::StoreU(even, d8, d + i);
-          }
-          i = width - 1 - lanes;
-          hn::LoadInterleaved2(d8, s + 2 * i, even, odd);
-          hn::StoreU(even, d8, d + i);
-          i = width - 1;
-        }
-      }
+    if constexpr (kLanes) {
+      if (halving) i = halveRow<hwy::UnsignedFromSize<P>>(s, next, d, width, std::int64_t{first} * E);
     }
-    if constexpr (P == 1) {
-      if (!halving) i = gatherWindows<1>(s, d, width, xIndex);
-    } else if constexpr (P == 2 && E == 2) {
-      i = gatherWindows<2>(s, d, width, xIndex);
+    if constexpr (P == 1 || (P == 2 && E == 2)) {
+      if (!halving) i = gatherWindows<P>(s, d, width, xIndex);
     }
     for (; i < width; ++i) std::memcpy(d + i * P, s + std::int64_t{loadIndex(xIndex, i)} * E, P);
   }
