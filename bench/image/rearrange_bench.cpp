@@ -141,69 +141,41 @@ void BM_Mirror_Yuv(benchmark::State& st) {
   run(st, [&] { libyuv::MirrorPlane(s.data, step(s), d.data, step(d), kW, kH); }, kW * kH);
 }
 
-void BM_Nearest_Ovk(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
-  int specSize = 0, initSize = 0;
-  ovkiResizeGetSize_8u({kW, kH}, {kW / 2, kH / 2}, InterpNearest, 0, &specSize, &initSize);
-  std::vector<std::uint8_t> spec(specSize), buf(4 * (kW + kH));
-  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
-  ovkiResizeNearestInit_8u({kW, kH}, {kW / 2, kH / 2}, p);
-  run(st, [&] { ovkiResizeNearest_8u_C1R(s.data, step(s), d.data, step(d), {0, 0}, {kW / 2, kH / 2}, p, buf.data()); },
-      kW * kH / 4);
-}
-void BM_Nearest_Cv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
-  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, kW * kH / 4);
-}
-void BM_Nearest_Yuv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
-  run(st, [&] { libyuv::ScalePlane(s.data, step(s), kW, kH, d.data, step(d), kW / 2, kH / 2, libyuv::kFilterNone); },
-      kW * kH / 4);
-}
 
-void BM_NearestC4_Ovk(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4, kH / 2, kW / 2);
-  int specSize = 0, initSize = 0;
-  ovkiResizeGetSize_8u({kW, kH}, {kW / 2, kH / 2}, InterpNearest, 0, &specSize, &initSize);
-  std::vector<std::uint8_t> spec(specSize), buf(4 * (kW + kH));
-  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
-  ovkiResizeNearestInit_8u({kW, kH}, {kW / 2, kH / 2}, p);
-  run(st, [&] { ovkiResizeNearest_8u_C4R(s.data, step(s), d.data, step(d), {0, 0}, {kW / 2, kH / 2}, p, buf.data()); },
-      kW * kH);
-}
-void BM_NearestC4_Cv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4, kH / 2, kW / 2);
-  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, kW * kH);
-}
-void BM_NearestC4_Yuv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4, kH / 2, kW / 2);
-  run(st, [&] { libyuv::ARGBScale(s.data, step(s), kW, kH, d.data, step(d), kW / 2, kH / 2, libyuv::kFilterNone); },
-      kW * kH);
-}
 
-// Other ratios: 3:2 down (1920x1080 to 1280x720) and 1:2 up (960x540 to
-// 1920x1080), the general column path.
-template <int SW, int SH, int DW, int DH>
+// Nearest resize of C-channel 8u images: 2:1 down (1920x1080 to 960x540,
+// one and four channels), 3:2 down (to 1280x720) and 1:2 up (960x540 to
+// 1920x1080).
+template <int SW, int SH, int DW, int DH, int C = 1>
 void nearestOvk(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1, SH, SW), d = image(CV_8UC1, DH, DW);
+  cv::Mat s = image(CV_8UC(C), SH, SW), d = image(CV_8UC(C), DH, DW);
   int specSize = 0, initSize = 0;
   ovkiResizeGetSize_8u({SW, SH}, {DW, DH}, InterpNearest, 0, &specSize, &initSize);
   std::vector<std::uint8_t> spec(specSize), buf(4 * (DW + DH));
   auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
   ovkiResizeNearestInit_8u({SW, SH}, {DW, DH}, p);
-  run(st, [&] { ovkiResizeNearest_8u_C1R(s.data, step(s), d.data, step(d), {0, 0}, {DW, DH}, p, buf.data()); },
-      DW * DH);
+  const auto fn = C == 1 ? ovkiResizeNearest_8u_C1R : ovkiResizeNearest_8u_C4R;
+  run(st, [&] { fn(s.data, step(s), d.data, step(d), {0, 0}, {DW, DH}, p, buf.data()); }, C * DW * DH);
 }
-template <int SW, int SH, int DW, int DH>
+template <int SW, int SH, int DW, int DH, int C = 1>
 void nearestCv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1, SH, SW), d = image(CV_8UC1, DH, DW);
-  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, DW * DH);
+  cv::Mat s = image(CV_8UC(C), SH, SW), d = image(CV_8UC(C), DH, DW);
+  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, C * DW * DH);
 }
-template <int SW, int SH, int DW, int DH>
+template <int SW, int SH, int DW, int DH, int C = 1>
 void nearestYuv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1, SH, SW), d = image(CV_8UC1, DH, DW);
-  run(st, [&] { libyuv::ScalePlane(s.data, step(s), SW, SH, d.data, step(d), DW, DH, libyuv::kFilterNone); }, DW * DH);
+  cv::Mat s = image(CV_8UC(C), SH, SW), d = image(CV_8UC(C), DH, DW);
+  run(st, [&] {
+    if (C == 1) libyuv::ScalePlane(s.data, step(s), SW, SH, d.data, step(d), DW, DH, libyuv::kFilterNone);
+    else libyuv::ARGBScale(s.data, step(s), SW, SH, d.data, step(d), DW, DH, libyuv::kFilterNone);
+  }, C * DW * DH);
 }
+void BM_Nearest_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2>(st); }
+void BM_Nearest_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2>(st); }
+void BM_Nearest_Yuv(benchmark::State& st) { nearestYuv<kW, kH, kW / 2, kH / 2>(st); }
+void BM_NearestC4_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2, 4>(st); }
+void BM_NearestC4_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2, 4>(st); }
+void BM_NearestC4_Yuv(benchmark::State& st) { nearestYuv<kW, kH, kW / 2, kH / 2, 4>(st); }
 void BM_Nearest3to2_Ovk(benchmark::State& st) { nearestOvk<kW, kH, 1280, 720>(st); }
 void BM_Nearest3to2_Cv(benchmark::State& st) { nearestCv<kW, kH, 1280, 720>(st); }
 void BM_Nearest3to2_Yuv(benchmark::State& st) { nearestYuv<kW, kH, 1280, 720>(st); }

@@ -68,35 +68,40 @@ std::int64_t gatherWindows(const std::uint8_t* s, std::uint8_t* d, std::int64_t 
   return i;
 }
 
-// Pixels of P = sizeof(T) bytes at offsets (in bytes) first + 2 P i of row s
-// to pixel i of row d, i < width, as one lane of each deinterleaved pair:
-// the odd lanes from one pixel before the first when there is one (the last
-// pair then ends on the last pixel), else the even lanes from it, whose last
-// pair reaches one pixel past the last it takes. The row's final block
-// overlaps the one before it; `next` (the row after the next) is prefetched
-// alongside. Returns the pixels done, from the start of the row.
-template <class T>
-std::int64_t halveRow(const std::uint8_t* s, const std::uint8_t* next, std::uint8_t* d, std::int64_t width,
-                      std::int64_t first) {
+// Pixels of P = sizeof(T) bytes at byte offsets first + 2 P i of row s to
+// pixel i of row d, i < width, as one lane of each deinterleaved pair: the
+// odd lanes from one pixel before the first when there is one (the last pair
+// then ends on the last pixel), else the even lanes from it, whose pairs
+// reach one pixel past the last they take (so the last pixel is left to the
+// caller). halveRowFrom does the `limit` pixels from `base`; the row's final
+// block overlaps the one before it, and `next` (the same place in the row
+// after the next) is prefetched alongside. Both return the pixels done.
+template <class T, bool kOdd>
+std::int64_t halveRowFrom(const std::uint8_t* base, const std::uint8_t* next, std::uint8_t* d, std::int64_t limit) {
   constexpr std::int64_t P = sizeof(T);
   const hn::ScalableTag<T> dt;
   const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
-  hn::Vec<decltype(dt)> even, odd;
-  const bool before = first >= P;
-  const std::uint8_t* base = s + first - (before ? P : 0);
-  const std::int64_t limit = before ? width : width - 1;
   if (limit < lanes) return 0;
   auto block = [&](std::int64_t i) {
+    hn::Vec<decltype(dt)> even, odd;
     hn::LoadInterleaved2(dt, reinterpret_cast<const T*>(base + 2 * P * i), even, odd);
-    hn::StoreU(before ? odd : even, dt, reinterpret_cast<T*>(d + P * i));
+    hn::StoreU(kOdd ? odd : even, dt, reinterpret_cast<T*>(d + P * i));
   };
   std::int64_t i = 0;
   for (; i + lanes <= limit; i += lanes) {
-    for (std::int64_t k = 0; k < 2 * P * lanes; k += 64) hwy::Prefetch(next + first + 2 * P * i + k);
+    for (std::int64_t k = 0; k < 2 * P * lanes; k += 64) hwy::Prefetch(next + 2 * P * i + k);
     block(i);
   }
   if (i < limit) block(limit - lanes);
   return limit;
+}
+
+template <class T>
+std::int64_t halveRow(const std::uint8_t* s, const std::uint8_t* next, std::uint8_t* d, std::int64_t width,
+                      std::int64_t first) {
+  constexpr std::int64_t P = sizeof(T);
+  if (first >= P) return halveRowFrom<T, true>(s + first - P, next + first - P, d, width);
+  return halveRowFrom<T, false>(s + first, next + first, d, width - 1);
 }
 
 // Destination element n i + k of row j = source element xIndex[i] + k of row
