@@ -144,7 +144,7 @@ void BM_Mirror_Yuv(benchmark::State& st) {
 
 
 // Nearest resize of C-channel 8u images: 2:1 down (1920x1080 to 960x540,
-// one and four channels), 3:2 down (to 1280x720) and 1:2 up (960x540 to
+// one, three and four channels), 3:2 down (to 1280x720) and 1:2 up (960x540 to
 // 1920x1080).
 template <int SW, int SH, int DW, int DH, int C = 1>
 void nearestOvk(benchmark::State& st) {
@@ -154,7 +154,7 @@ void nearestOvk(benchmark::State& st) {
   std::vector<std::uint8_t> spec(specSize), buf(4 * (DW + DH));
   auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
   ovkiResizeNearestInit_8u({SW, SH}, {DW, DH}, p);
-  const auto fn = C == 1 ? ovkiResizeNearest_8u_C1R : ovkiResizeNearest_8u_C4R;
+  const auto fn = C == 1 ? ovkiResizeNearest_8u_C1R : (C == 3 ? ovkiResizeNearest_8u_C3R : ovkiResizeNearest_8u_C4R);
   run(st, [&] { fn(s.data, step(s), d.data, step(d), {0, 0}, {DW, DH}, p, buf.data()); }, C * DW * DH);
 }
 template <int SW, int SH, int DW, int DH, int C = 1>
@@ -173,6 +173,8 @@ void nearestYuv(benchmark::State& st) {
 void BM_Nearest_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2>(st); }
 void BM_Nearest_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2>(st); }
 void BM_Nearest_Yuv(benchmark::State& st) { nearestYuv<kW, kH, kW / 2, kH / 2>(st); }
+void BM_NearestC3_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2, 3>(st); }
+void BM_NearestC3_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2, 3>(st); }
 void BM_NearestC4_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2, 4>(st); }
 void BM_NearestC4_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2, 4>(st); }
 void BM_NearestC4_Yuv(benchmark::State& st) { nearestYuv<kW, kH, kW / 2, kH / 2, 4>(st); }
@@ -241,6 +243,8 @@ BENCHMARK(BM_Mirror_Yuv);
 BENCHMARK(BM_Nearest_Ovk);
 BENCHMARK(BM_Nearest_Cv);
 BENCHMARK(BM_Nearest_Yuv);
+BENCHMARK(BM_NearestC3_Ovk);
+BENCHMARK(BM_NearestC3_Cv);
 BENCHMARK(BM_NearestC4_Ovk);
 BENCHMARK(BM_NearestC4_Cv);
 BENCHMARK(BM_NearestC4_Yuv);

@@ -104,17 +104,43 @@ std::int64_t halveRow(const std::uint8_t* s, const std::uint8_t* next, std::uint
   return halveRowFrom<T, false>(s + first, next + first, d, width - 1);
 }
 
+// Three-byte pixels at byte offsets first + 6 i of row s to pixel i of row
+// d: five pixels a block from the 27 bytes their sources span, two 16-byte
+// loads and one zeroing byte shuffle of each; the store's sixteenth byte is
+// the next block's or the last pixels' to overwrite, so a block is taken
+// while a pixel follows it (which also keeps the loads within the row).
+// Returns the pixels done.
+inline std::int64_t halveRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t width, std::int64_t first) {
+  const hn::Full128<std::uint8_t> d8;
+  alignas(16) std::uint8_t lo[16], hi[16];
+  for (int j = 0; j < 16; ++j) {
+    const int from = j < 15 ? 6 * (j / 3) + j % 3 : 0;
+    lo[j] = j < 15 && from < 16 ? static_cast<std::uint8_t>(from) : 0x80;
+    hi[j] = j < 15 && from >= 16 ? static_cast<std::uint8_t>(from - 16) : 0x80;
+  }
+  const auto vlo = hn::Load(d8, lo), vhi = hn::Load(d8, hi);
+  const std::uint8_t* base = s + first;
+  std::int64_t i = 0;
+  for (; i + 6 <= width; i += 5) {
+    const std::uint8_t* w = base + 6 * i;
+    hn::StoreU(hn::Or(hn::TableLookupBytesOr0(hn::LoadU(d8, w), vlo), hn::TableLookupBytesOr0(hn::LoadU(d8, w + 16), vhi)),
+               d8, d + 3 * i);
+  }
+  return i;
+}
+
 // Destination element n i + k of row j = source element xIndex[i] + k of row
 // yIndex[j]; steps in bytes. Whole pixels move as P bytes. A row whose source
 // row is the previous one's is a copy of the previous destination row (rows
 // that do not overlap). When the tile's column offsets step by exactly two
-// pixels (a 2:1 reduction) pixels of 1, 2, 4 or 8 bytes go by halveRow.
+// pixels (a 2:1 reduction) pixels of 1, 2, 4 or 8 bytes go by halveRow, those
+// of three one-byte channels by halveRow3.
 template <int P, int E>
 void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
                  std::int64_t width, std::int64_t height, const std::uint8_t* yIndex, const std::uint8_t* xIndex) {
   constexpr bool kLanes = P == 1 || P == 2 || P == 4 || P == 8;
   constexpr std::int32_t kChannels = P / E;
-  bool halving = kLanes && width > 1;
+  bool halving = (kLanes || (P == 3 && E == 1)) && width > 1;
   const std::int32_t first = loadIndex(xIndex, 0);
   for (std::int64_t i = 1; halving && i < width; ++i) halving = loadIndex(xIndex, i) == first + 2 * kChannels * i;
   const std::int64_t rowBytes = width * P;
@@ -131,6 +157,8 @@ void copyNearest(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* ds
     std::int64_t i = 0;
     if constexpr (kLanes) {
       if (halving) i = halveRow<hwy::UnsignedFromSize<P>>(s, next, d, width, std::int64_t{first} * E);
+    } else if constexpr (P == 3 && E == 1) {
+      if (halving) i = halveRow3(s, d, width, first);
     }
     if constexpr (P == 1 || (P == 2 && E == 2)) {
       if (!halving) i = gatherWindows<P>(s, d, width, xIndex);
