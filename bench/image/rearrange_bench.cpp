@@ -5,6 +5,7 @@
 #include <libyuv.h>
 
 #include <cstdint>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vector>
@@ -140,24 +141,81 @@ void BM_Mirror_Yuv(benchmark::State& st) {
   run(st, [&] { libyuv::MirrorPlane(s.data, step(s), d.data, step(d), kW, kH); }, kW * kH);
 }
 
-void BM_Nearest_Ovk(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
+
+
+// Nearest resize of C-channel 8u images: 2:1 down (1920x1080 to 960x540,
+// one, three and four channels), 3:2 down (to 1280x720) and 1:2 up (960x540 to
+// 1920x1080).
+template <int SW, int SH, int DW, int DH, int C = 1>
+void nearestOvk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC(C), SH, SW), d = image(CV_8UC(C), DH, DW);
   int specSize = 0, initSize = 0;
-  ovkiResizeGetSize_8u({kW, kH}, {kW / 2, kH / 2}, InterpNearest, 0, &specSize, &initSize);
-  std::vector<std::uint8_t> spec(specSize), buf(4 * (kW + kH));
+  ovkiResizeGetSize_8u({SW, SH}, {DW, DH}, InterpNearest, 0, &specSize, &initSize);
+  std::vector<std::uint8_t> spec(specSize), buf(4 * (DW + DH));
   auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
-  ovkiResizeNearestInit_8u({kW, kH}, {kW / 2, kH / 2}, p);
-  run(st, [&] { ovkiResizeNearest_8u_C1R(s.data, step(s), d.data, step(d), {0, 0}, {kW / 2, kH / 2}, p, buf.data()); },
-      kW * kH / 4);
+  ovkiResizeNearestInit_8u({SW, SH}, {DW, DH}, p);
+  const auto fn = C == 1 ? ovkiResizeNearest_8u_C1R : (C == 3 ? ovkiResizeNearest_8u_C3R : ovkiResizeNearest_8u_C4R);
+  run(st, [&] { fn(s.data, step(s), d.data, step(d), {0, 0}, {DW, DH}, p, buf.data()); }, C * DW * DH);
 }
-void BM_Nearest_Cv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
-  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, kW * kH / 4);
+template <int SW, int SH, int DW, int DH, int C = 1>
+void nearestCv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC(C), SH, SW), d = image(CV_8UC(C), DH, DW);
+  run(st, [&] { cv::resize(s, d, d.size(), 0, 0, cv::INTER_NEAREST_EXACT); }, C * DW * DH);
 }
-void BM_Nearest_Yuv(benchmark::State& st) {
-  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1, kH / 2, kW / 2);
-  run(st, [&] { libyuv::ScalePlane(s.data, step(s), kW, kH, d.data, step(d), kW / 2, kH / 2, libyuv::kFilterNone); },
-      kW * kH / 4);
+template <int SW, int SH, int DW, int DH, int C = 1>
+void nearestYuv(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC(C), SH, SW), d = image(CV_8UC(C), DH, DW);
+  run(st, [&] {
+    if (C == 1) libyuv::ScalePlane(s.data, step(s), SW, SH, d.data, step(d), DW, DH, libyuv::kFilterNone);
+    else libyuv::ARGBScale(s.data, step(s), SW, SH, d.data, step(d), DW, DH, libyuv::kFilterNone);
+  }, C * DW * DH);
+}
+void BM_Nearest_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2>(st); }
+void BM_Nearest_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2>(st); }
+void BM_Nearest_Yuv(benchmark::State& st) { nearestYuv<kW, kH, kW / 2, kH / 2>(st); }
+void BM_NearestC3_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2, 3>(st); }
+void BM_NearestC3_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2, 3>(st); }
+void BM_NearestC4_Ovk(benchmark::State& st) { nearestOvk<kW, kH, kW / 2, kH / 2, 4>(st); }
+void BM_NearestC4_Cv(benchmark::State& st) { nearestCv<kW, kH, kW / 2, kH / 2, 4>(st); }
+void BM_NearestC4_Yuv(benchmark::State& st) { nearestYuv<kW, kH, kW / 2, kH / 2, 4>(st); }
+void BM_Nearest3to2_Ovk(benchmark::State& st) { nearestOvk<kW, kH, 1280, 720>(st); }
+void BM_Nearest3to2_Cv(benchmark::State& st) { nearestCv<kW, kH, 1280, 720>(st); }
+void BM_Nearest3to2_Yuv(benchmark::State& st) { nearestYuv<kW, kH, 1280, 720>(st); }
+void BM_NearestUp2_Ovk(benchmark::State& st) { nearestOvk<kW / 2, kH / 2, kW, kH>(st); }
+void BM_NearestUp2_Cv(benchmark::State& st) { nearestCv<kW / 2, kH / 2, kW, kH>(st); }
+void BM_NearestUp2_Yuv(benchmark::State& st) { nearestYuv<kW / 2, kH / 2, kW, kH>(st); }
+
+// Bandwidth references: the same bytes through a plain row copy (our plane
+// copy against memcpy), one and four bytes a pixel, and a read of the rows a
+// 2:1 nearest reduction takes (every other row), nothing stored.
+void BM_CopyC1_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { ovkiCopy_8u_C1R(s.data, step(s), d.data, step(d), {kW, kH}); }, kW * kH);
+}
+void BM_CopyC1_Memcpy(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1);
+  run(st, [&] { for (int y = 0; y < kH; ++y) std::memcpy(d.ptr(y), s.ptr(y), kW); }, kW * kH);
+}
+void BM_CopyC4_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
+  run(st, [&] { ovkiCopy_8u_C4R(s.data, step(s), d.data, step(d), {kW, kH}); }, 4 * kW * kH);
+}
+void BM_CopyC4_Memcpy(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC4), d = image(CV_8UC4);
+  run(st, [&] { for (int y = 0; y < kH; ++y) std::memcpy(d.ptr(y), s.ptr(y), 4 * kW); }, 4 * kW * kH);
+}
+void BM_NearestRows_Loop(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1);
+  run(st, [&] {
+    std::uint64_t acc = 0;
+    for (int y = 0; y < kH; y += 2)
+      for (int x = 0; x < kW; x += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, s.ptr(y) + x, 8);
+        acc |= v;
+      }
+    benchmark::DoNotOptimize(acc);
+  }, kW * kH / 2);
 }
 
 BENCHMARK(BM_MaskedCopyC1_Ovk);
@@ -185,5 +243,21 @@ BENCHMARK(BM_Mirror_Yuv);
 BENCHMARK(BM_Nearest_Ovk);
 BENCHMARK(BM_Nearest_Cv);
 BENCHMARK(BM_Nearest_Yuv);
+BENCHMARK(BM_NearestC3_Ovk);
+BENCHMARK(BM_NearestC3_Cv);
+BENCHMARK(BM_NearestC4_Ovk);
+BENCHMARK(BM_NearestC4_Cv);
+BENCHMARK(BM_NearestC4_Yuv);
+BENCHMARK(BM_Nearest3to2_Ovk);
+BENCHMARK(BM_Nearest3to2_Cv);
+BENCHMARK(BM_Nearest3to2_Yuv);
+BENCHMARK(BM_NearestUp2_Ovk);
+BENCHMARK(BM_NearestUp2_Cv);
+BENCHMARK(BM_NearestUp2_Yuv);
+BENCHMARK(BM_CopyC1_Ovk);
+BENCHMARK(BM_CopyC1_Memcpy);
+BENCHMARK(BM_CopyC4_Ovk);
+BENCHMARK(BM_CopyC4_Memcpy);
+BENCHMARK(BM_NearestRows_Loop);
 
 }  // namespace

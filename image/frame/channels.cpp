@@ -132,9 +132,50 @@ void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
 // Three channels to three: 48 bytes hold whole pixels of every element size;
 // each 16-byte piece of the result gathers its bytes from the three source
 // pieces with one zeroing byte shuffle each.
+// One-byte elements, rows the same or apart: a 16-byte vector holds five
+// pixels and the first byte of the sixth, so one byte shuffle reorders the
+// five and carries that byte through unchanged (the source's, or the
+// destination's when channels are kept); blocks step by 15 bytes and the
+// next block or the last pixels overwrite it. In place, a block's store
+// leaves the byte the next block loads as it was. Returns the pixels done.
+inline std::int64_t shuffleRow3Step15(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+  const hn::Full128<std::uint8_t> d8;
+  alignas(16) std::uint8_t idx[16], keep[16];
+  bool anyKeep = false;
+  for (int g = 0; g < 15; ++g) {
+    const int ch = g % 3, m = map[ch];
+    idx[g] = static_cast<std::uint8_t>(g - ch + (m >= 0 ? m : ch));
+    keep[g] = m == kMapKeep ? 0xFF : 0;
+    anyKeep |= m == kMapKeep;
+  }
+  idx[15] = 15;
+  keep[15] = anyKeep ? 0xFF : 0;
+  const auto vi = hn::Load(d8, idx);
+  const auto vk = hn::MaskFromVec(hn::Load(d8, keep));
+  const std::int64_t bytes = n * 3;
+  std::int64_t x = 0;
+  // A pixel must follow each block (pointers at a channel of interest).
+  for (; x + 16 + 3 <= bytes; x += 15) {
+    auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+    if (anyKeep) v = hn::IfThenElse(vk, hn::LoadU(d8, d + x), v);
+    hn::StoreU(v, d8, d + x);
+  }
+  return x / 3;
+}
+
 template <class T>
 void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
   constexpr int kP = 3 * sizeof(T);
+  if constexpr (sizeof(T) == 1) {
+    const std::int64_t bytes = n * kP;
+    if (s == d || d + bytes <= s || s + bytes <= d) {
+      T value{};
+      const int readElems = readCount(map, 3);
+      for (std::int64_t x = shuffleRow3Step15(s, d, n, map); x < n; ++x)
+        mapPixel<T, 3, 3>(s + x * kP, d + x * kP, map, &value, readElems);
+      return;
+    }
+  }
   const hn::Full128<std::uint8_t> d8;
   alignas(16) std::uint8_t idx[3][3][16], keep[3][16];
   bool anyKeep = false;

@@ -529,7 +529,7 @@ TEST(SwapChannels, EveryTypeAndLayout) {
 
 // In place (and the 8u C3R form with equal pointers) equals the copy.
 TEST(SwapChannels, InPlace) {
-  for (int w : {1, 4, 5, 15, 16, 17, 33, 100}) {
+  for (int w : {1, 4, 5, 6, 7, 15, 16, 17, 33, 100}) {
     for (int C : {3, 4}) {
       const int h = 3;
       Img a = image(w, h, C, 1), b = image(w, h, C, 1), ref = image(w, h, C, 2);

@@ -52,7 +52,8 @@ void checkNearest(NearestFn<T> fn, NearestFnL<T> fnL, int C, const char* name) {
   struct Size2 {
     int sw, sh, dw, dh;
   };
-  for (Size2 z : {Size2{10, 6, 4, 3}, Size2{17, 9, 40, 23}, Size2{5, 5, 5, 5}, Size2{1, 1, 9, 4}, Size2{64, 33, 31, 32}, Size2{140, 20, 70, 10}, Size2{71, 3, 35, 1}}) {
+  for (Size2 z : {Size2{10, 6, 4, 3}, Size2{17, 9, 40, 23}, Size2{5, 5, 5, 5}, Size2{1, 1, 9, 4}, Size2{64, 33, 31, 32}, Size2{140, 20, 70, 10}, Size2{71, 3, 35, 1},
+                    Size2{93, 3, 46, 2}, Size2{67, 2, 33, 7}, Size2{7, 90, 33, 200}}) {
     for (int wide : {0, 1}) {
       Spec sp({z.sw, z.sh}, {z.dw, z.dh}, wide != 0);
       Img src = ovktest::pixelImage(z.sw, z.sh, P, 0, 2 * sizeof(T));
