@@ -138,6 +138,28 @@ inline float f(float a, float b) {
   return kMax ? (a > b ? a : b) : (a < b ? a : b);
 }
 
+// out[k] lane b = in[b] lane k, for 8 x 8 floats.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void transpose8(D d, const V* in, V* out) {
+  const hn::Repartition<double, D> dd;
+  V a[8];
+  for (int i = 0; i < 8; i += 2) {
+    a[i] = hn::InterleaveLower(d, in[i], in[i + 1]);
+    a[i + 1] = hn::InterleaveUpper(d, in[i], in[i + 1]);
+  }
+  V b[8];
+  for (int h = 0; h < 8; h += 4) {
+    b[h] = hn::BitCast(d, hn::InterleaveLower(dd, hn::BitCast(dd, a[h]), hn::BitCast(dd, a[h + 2])));
+    b[h + 1] = hn::BitCast(d, hn::InterleaveUpper(dd, hn::BitCast(dd, a[h]), hn::BitCast(dd, a[h + 2])));
+    b[h + 2] = hn::BitCast(d, hn::InterleaveLower(dd, hn::BitCast(dd, a[h + 1]), hn::BitCast(dd, a[h + 3])));
+    b[h + 3] = hn::BitCast(d, hn::InterleaveUpper(dd, hn::BitCast(dd, a[h + 1]), hn::BitCast(dd, a[h + 3])));
+  }
+  for (int k = 0; k < 4; ++k) {
+    out[k] = hn::ConcatLowerLower(d, b[4 + k], b[k]);
+    out[k + 4] = hn::ConcatUpperUpper(d, b[4 + k], b[k]);
+  }
+}
+
 // Floats, any block size other than 16 x 16.
 template <int kK>
 void floatBlocks(const float* pSrc, int srcStep, ImageSize size, ImageSize block, const Out<float>& o) {
@@ -161,10 +183,76 @@ void floatBlocks(const float* pSrc, int srcStep, ImageSize size, ImageSize block
     for (; i < n; ++i) r = f<kMax>(r, region::ld(p, i));
     return r;
   };
+  const int BW = block.width, full = W / BW;
+  alignas(32) float vals[2][8];
   for (int y0 = 0, by = 0; y0 < H; y0 += block.height, ++by) {
     const int bh = H - y0 < block.height ? H - y0 : block.height;
-    for (int x0 = 0, bx = 0; x0 < W; x0 += block.width, ++bx) {
-      const int bw = W - x0 < block.width ? W - x0 : block.width;
+    int bx = 0;
+    // Eight full blocks side by side, lane b holding block bx + b: the same
+    // steps as one block at a time, the elements transposed across lanes.
+    for (; bx + 8 <= full; bx += 8) {
+      const std::int64_t x0 = std::int64_t{bx} * BW;
+      // Lane b of col[k]: element i + k of block b's row, from eight loads
+      // (masked for the last 1 to 7 elements) and a transpose.
+      hn::Vec<decltype(d)> rowv[8], col[8];
+      auto columns = [&](const float* p, int i) {
+        const int m = BW - i < 8 ? BW - i : 8;
+        for (int b = 0; b < 8; ++b)
+          rowv[b] = m == 8 ? hn::LoadU(d, p + std::int64_t{b} * BW + i) : loadPart(d, p + std::int64_t{b} * BW + i, m);
+        transpose8(d, rowv, col);
+        return m;
+      };
+      const float* top = window::rowPtr(pSrc, srcStep, y0) + x0;
+      auto vMin = hn::Zero(d);
+      {
+        alignas(32) float t[8];
+        for (int b = 0; b < 8; ++b) t[b] = region::ld(top, std::int64_t{b} * BW);
+        vMin = hn::Load(d, t);
+      }
+      auto vMax = vMin;
+      for (int r = 0; r < bh; ++r) {
+        const float* p = window::rowPtr(pSrc, srcStep, y0 + r) + x0;
+        int i = 0;
+        if (BW >= 8) {
+          hn::Vec<decltype(d)> runMin[8], runMax[8];
+          for (int k = 0; k < 8; ++k) runMin[k] = vMin, runMax[k] = vMax;
+          for (; i + 8 <= BW; i += 8) {
+            columns(p, i);
+            for (int k = 0; k < 8; ++k) {
+              if constexpr (kMn) runMin[k] = pickV<false>(d, runMin[k], col[k]);
+              if constexpr (kMx) runMax[k] = pickV<true>(d, runMax[k], col[k]);
+            }
+          }
+          vMin = runMin[0];
+          vMax = runMax[0];
+          for (int k = 1; k < 8; ++k) {
+            if constexpr (kMn) vMin = hn::IfThenElse(hn::Or(hn::IsNaN(vMin), hn::Lt(runMin[k], vMin)), runMin[k], vMin);
+            if constexpr (kMx) vMax = hn::IfThenElse(hn::Or(hn::IsNaN(vMax), hn::Gt(runMax[k], vMax)), runMax[k], vMax);
+          }
+        }
+        for (; i < BW; i += 8) {
+          const int m = columns(p, i);
+          for (int k = 0; k < m; ++k) {
+            if constexpr (kMn) vMin = pickV<false>(d, vMin, col[k]);
+            if constexpr (kMx) vMax = pickV<true>(d, vMax, col[k]);
+          }
+        }
+      }
+      hn::Store(vMin, d, vals[0]);
+      hn::Store(vMax, d, vals[1]);
+      for (int b = 0; b < 8; ++b) {
+        if constexpr (kMn) {
+          region::st(window::rowPtr(o.map[0], o.step[0], by), bx + b, vals[0][b]);
+          gMin = f<false>(gMin, vals[0][b]);
+        }
+        if constexpr (kMx) {
+          region::st(window::rowPtr(o.map[1], o.step[1], by), bx + b, vals[1][b]);
+          gMax = f<true>(gMax, vals[1][b]);
+        }
+      }
+    }
+    for (std::int64_t x0 = std::int64_t{bx} * BW; x0 < W; x0 += BW, ++bx) {
+      const int bw = W - x0 < BW ? static_cast<int>(W - x0) : BW;
       const float tl = region::ld(window::rowPtr(pSrc, srcStep, y0), x0);
       float rMin = tl, rMax = tl;
       for (int r = 0; r < bh; ++r) {

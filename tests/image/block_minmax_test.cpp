@@ -272,9 +272,9 @@ TEST(BlockMinMax, FloatNanAndSignedZeros) {
     }
   // NaN and mixed zeros anywhere, against the model, every block size.
   std::mt19937 rng(5);
-  for (ImageSize b : {ImageSize{16, 16}, ImageSize{12, 5}, ImageSize{3, 3}, ImageSize{40, 2}})
+  for (ImageSize b : {ImageSize{16, 16}, ImageSize{12, 5}, ImageSize{3, 3}, ImageSize{40, 2}, ImageSize{8, 3}})
     for (int trial = 0; trial < 40; ++trial) {
-      const int W = 1 + int(rng() % 70), H = 1 + int(rng() % 40);
+      const int W = 1 + int(rng() % 200), H = 1 + int(rng() % 40);
       std::vector<float> v(size_t(W) * H);
       for (float& e : v) {
         const unsigned r = rng() % 16;
