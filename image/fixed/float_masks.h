@@ -110,21 +110,15 @@ inline void smoothCols5Short(const float* r0, const float* r1, const float* r2, 
 }
 
 // smooth5 of the columns [c0, c1) into q[c0 .. c1): whole 16-column pieces
-// with plain loads, the last 1 to 15 columns through smoothCols5Short.
-inline void smoothCols5(const float* const* r, int c0, int c1, float* q) {
-  const hn::ScalableTag<float> d;
-  const int L = static_cast<int>(hn::Lanes(d));
-  const auto k4 = hn::Set(d, 4.0f), k6 = hn::Set(d, 6.0f);
-  int c = c0;
-  for (; c + 16 <= c1; c += 16)
-    for (int h = 0; h < 16; h += L) {
-      const int x = c + h;
-      const auto a = hn::Add(hn::LoadU(d, r[0] + x), hn::LoadU(d, r[4] + x));
-      const auto b = hn::Add(hn::LoadU(d, r[1] + x), hn::LoadU(d, r[3] + x));
-      hn::StoreU(hn::MulAdd(k4, b, hn::MulAdd(k6, hn::LoadU(d, r[2] + x), a)), d, q + x);
-    }
-  if (c < c1) smoothCols5Short(r[0] + c, r[1] + c, r[2] + c, r[3] + c, r[4] + c, q + c, c1 - c);
+// by the plain loop (which the compiler vectorises with the same fused
+// steps), the last 1 to 15 columns through smoothCols5Short.
+inline void smoothCols5(const float* const* r, int c0, int c1, float* __restrict q) {
+  const int whole = c0 + (c1 - c0) / 16 * 16;
+  for (int c = c0; c < whole; ++c) q[c] = smooth5(r, c);
+  if (whole < c1) smoothCols5Short(r[0] + whole, r[1] + whole, r[2] + whole, r[3] + whole, r[4] + whole, q + whole,
+                                   c1 - whole);
 }
+
 inline float smoothCol5(const float* c) { return f(4, c[1] + c[3], f(6, c[2], c[0] + c[4])); }
 inline float smoothSmall5(const float* c) { return f(4, c[1] + c[3], f(6, c[2], c[0]) + c[4]); }
 
