@@ -2831,6 +2831,26 @@ OVK_API StatusCode ovkiFilterMaxBorder_32f_AC4R(const float* pSrc, int srcStep, 
 OVK_API StatusCode ovkiFilterMaxBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterMinBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Block minimum and maximum: the region cut into blockSize blocks (the last
+ * map column and row cut at the edges) gives one minimum and one maximum per
+ * block in the maps (W / BW by H / BH, rounded up; either map may be null,
+ * not both) and the region's extremes in the global outputs (may be null;
+ * the kind whose map is null receives the first source element). Steps are
+ * bytes. Floats: a NaN or an equal pair takes the later operand in a fixed
+ * order of comparisons. */
+OVK_API StatusCode ovkiBlockMinMax_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize srcSize, uint8_t* pDstMin, int dstMinStep, uint8_t* pDstMax, int dstMaxStep, ImageSize blockSize, uint8_t* pDstGlobalMin, uint8_t* pDstGlobalMax);
+OVK_API StatusCode ovkiBlockMinMax_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize srcSize, uint16_t* pDstMin, int dstMinStep, uint16_t* pDstMax, int dstMaxStep, ImageSize blockSize, uint16_t* pDstGlobalMin, uint16_t* pDstGlobalMax);
+OVK_API StatusCode ovkiBlockMinMax_16s_C1R(const int16_t* pSrc, int srcStep, ImageSize srcSize, int16_t* pDstMin, int dstMinStep, int16_t* pDstMax, int dstMaxStep, ImageSize blockSize, int16_t* pDstGlobalMin, int16_t* pDstGlobalMax);
+OVK_API StatusCode ovkiBlockMinMax_32f_C1R(const float* pSrc, int srcStep, ImageSize srcSize, float* pDstMin, int dstMinStep, float* pDstMax, int dstMaxStep, ImageSize blockSize, float* pDstGlobalMin, float* pDstGlobalMax);
+
+/* 3x3 erosion (minimum) and dilation (maximum) of 64f images with no border:
+ * the source holds one readable pixel on every side of the region, and must
+ * not overlap the destination. Steps are bytes, used rounded down to whole
+ * elements; the source step must reach 8 w + 16, the destination's 8 w.
+ * NaN and signed zeros follow a fixed order of pairwise comparisons. */
+OVK_API StatusCode ovkiErode3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiDilate3x3_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize roiSize);
+
 /* Box filter: every pixel becomes the mean of the mask around it, anchored at
    ((mask width - 1) / 2, (mask height - 1) / 2), so even masks reach one more
    pixel right and down. Steps in bytes. The border word is BorderReplicate,

@@ -67,6 +67,52 @@ void sobelArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_SobelVertOvk)->Apply(sobelArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SobelVertCv)->Apply(sobelArgs)->Unit(benchmark::kMicrosecond);
 
+// 8u to 16s with replicated borders against OpenCV's forms. range(0): 0
+// horizontal Sobel 5x5, 1 vertical second derivative 3x3, 2 the same 5x5,
+// 3 vertical Scharr, 4 Roberts down.
+void BM_Deriv8uOvk(benchmark::State& st) {
+  std::vector<uint8_t> src(size_t(kW) * kH);
+  std::vector<int16_t> dst(src.size());
+  for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 7 % 251);
+  uint8_t buf[64];
+  const int k = int(st.range(0));
+  for (auto _ : st) {
+    const ImageSize r{kW, kH};
+    if (k == 0)
+      ovkiFilterSobelHorizBorder_8u16s_C1R(src.data(), kW, dst.data(), kW * 2, r, Mask5x5, BorderReplicate, 0, buf);
+    else if (k == 1 || k == 2)
+      ovkiFilterSobelVertSecondBorder_8u16s_C1R(src.data(), kW, dst.data(), kW * 2, r, k == 1 ? Mask3x3 : Mask5x5,
+                                                BorderReplicate, 0, buf);
+    else if (k == 3)
+      ovkiFilterScharrVertMaskBorder_8u16s_C1R(src.data(), kW, dst.data(), kW * 2, r, Mask3x3, BorderReplicate, 0, buf);
+    else
+      ovkiFilterRobertsDownBorder_8u16s_C1R(src.data(), kW, dst.data(), kW * 2, r, Mask3x3, BorderReplicate, 0, buf);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_Deriv8uCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  cv::Mat src(kH, kW, CV_8U), dst;
+  for (size_t i = 0; i < src.total(); ++i) src.data[i] = uint8_t(i * 7 % 251);
+  const cv::Mat roberts = (cv::Mat_<float>(2, 2) << -1, 0, 0, 1);
+  const int k = int(st.range(0));
+  for (auto _ : st) {
+    if (k == 0)
+      cv::Sobel(src, dst, CV_16S, 0, 1, 5, 1, 0, cv::BORDER_REPLICATE);
+    else if (k == 1 || k == 2)
+      cv::Sobel(src, dst, CV_16S, 2, 0, k == 1 ? 3 : 5, 1, 0, cv::BORDER_REPLICATE);
+    else if (k == 3)
+      cv::Scharr(src, dst, CV_16S, 1, 0, 1, 0, cv::BORDER_REPLICATE);
+    else
+      cv::filter2D(src, dst, CV_16S, roberts, cv::Point(1, 1), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_Deriv8uOvk)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Deriv8uCv)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -12,9 +12,12 @@
 // because every result lies in the int16 range.
 //
 // Small regions (narrower than 17 or one row high for 3x3; narrower than 21
-// or under 5 rows for 5x5) go pixel by pixel through that resolver; larger
-// ones run on the window engine with a stack work block, where the folding
-// cases cannot arise. The caller's work buffer is never touched.
+// or under 5 rows for 5x5) go pixel by pixel through that resolver. Larger
+// ones resolve each window row once (a memory row, or a row of the constant
+// on the stack) and run the columns whose footprint lies inside the region
+// in vectors straight from those rows; the R columns at each end go
+// through the resolver. Within a row only the bytes the results need are
+// read. The caller's work buffer is never touched.
 #ifndef OVK_IMAGE_FIXED_DERIV_H
 #define OVK_IMAGE_FIXED_DERIV_H
 
@@ -187,6 +190,38 @@ void derivRow(const std::uint8_t* const* rows, std::int16_t* dst, int n) {
   }
 }
 
+// derivRow with the column weights formed again at each row offset instead
+// of through a stored column row: more arithmetic, no store and reload.
+template <class M>
+void derivRowFused(const std::uint8_t* const* rows, std::int16_t* dst, int n) {
+  const hn::ScalableTag<std::int16_t> d;
+  const hn::Rebind<std::uint8_t, decltype(d)> d8;
+  const int L = static_cast<int>(hn::Lanes(d));
+  if (n < L) {
+    derivRow<M>(rows, dst, n);
+    return;
+  }
+  for (int x = 0;; x += L) {
+    if (x > n - L) x = n - L;
+    auto acc = hn::Zero(d);
+    auto offset = [&](auto ic) {
+      constexpr int i = decltype(ic)::value;
+      if constexpr (i < M::m.side && M::m.row[i] != 0) {
+        const auto col =
+            weigh<M, true>(d, [&](int j) { return hn::PromoteTo(d, hn::LoadU(d8, rows[j] + x + i)); });
+        acc = mulAdd<M::m.row[i]>(d, acc, col);
+      }
+    };
+    offset(std::integral_constant<int, 0>{});
+    offset(std::integral_constant<int, 1>{});
+    offset(std::integral_constant<int, 2>{});
+    offset(std::integral_constant<int, 3>{});
+    offset(std::integral_constant<int, 4>{});
+    hn::StoreU(acc, d, dst + x);
+    if (x == n - L) break;
+  }
+}
+
 template <class M>
 void derivFilter(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int dstStep, ImageSize roi, int border,
                  std::uint8_t value) {
@@ -208,13 +243,45 @@ void derivFilter(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int 
     }
     return;
   }
-  const window::Frame f{roi.width, roi.height, 1, K, K, R, R, F == BorderInMemAll ? BorderReplicate : kind, F};
-  alignas(64) std::uint8_t work[32 << 10];
-  window::slide<std::uint8_t, std::uint8_t, window::kCopy>(
-      pSrc, srcStep, f, &value, work, sizeof work, [](const std::uint8_t*, std::uint8_t*, int) {},
-      [&](std::int64_t y, std::int64_t x0, int n, const std::uint8_t* const* rows) {
-        derivRow<M>(rows, window::rowPtr(pDst, dstStep, y) + x0, n);
-      });
+  // Every other row from K row pointers: each row of the window is a memory
+  // row (inside the region or on a side in memory) or, under the constant,
+  // a row of the value. The columns whose footprint lies inside [0, w) come
+  // from those rows in pieces; the R columns at each end from the resolver.
+  constexpr int kPiece = 4096;
+  alignas(64) std::uint8_t constRow[kPiece + 8];
+  for (int i = 0; i < kPiece + 8; ++i) constRow[i] = value;
+  const int w = roi.width;
+  auto edge = [&](std::int16_t* out, int y, int x) {
+    int s = 0;
+    for (int j = 0; j < K; ++j)
+      for (int i = 0; i < K; ++i)
+        if (M::m.col[j] * M::m.row[i] != 0)
+          s += M::m.col[j] * M::m.row[i] * pixelAt(pSrc, srcStep, roi, x + i - R, y + j - R, kind, F, value);
+    out[x] = static_cast<std::int16_t>(s);
+  };
+  for (int y = 0; y < roi.height; ++y) {
+    const std::uint8_t* rows[K];
+    bool mem[K];
+    for (int j = 0; j < K; ++j) {
+      std::int64_t yy = y + j - R;
+      mem[j] = F == BorderInMemAll || resolve(yy, roi.height, kind, F & BorderInMemTop, F & BorderInMemBottom);
+      rows[j] = mem[j] ? window::rowPtr(pSrc, srcStep, yy) : nullptr;
+    }
+    std::int16_t* out = window::rowPtr(pDst, dstStep, y);
+    for (int x = 0; x < R; ++x) {
+      edge(out, y, x);
+      edge(out, y, w - 1 - x);
+    }
+    for (int x0 = R; x0 < w - R; x0 += kPiece) {
+      const int n = w - R - x0 < kPiece ? w - R - x0 : kPiece;
+      const std::uint8_t* at[K];
+      for (int j = 0; j < K; ++j) at[j] = mem[j] ? rows[j] + x0 - R : constRow;
+      if constexpr (K == 3)
+        derivRowFused<M>(at, out + x0, n);
+      else
+        derivRow<M>(at, out + x0, n);
+    }
+  }
 }
 
 // Argument checks shared by every derivative filter; steps must be

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include <hwy/cache_control.h>
 #include <hwy/highway.h>
@@ -90,6 +91,13 @@ inline float pixelAt(const float* pSrc, int srcStep, int w, int h, int x, int y,
   }
   return region::ld(rowPtr(pSrc, srcStep, y), x);
 }
+
+// Masks with a whole-row column pass dcols(r, c0, c1, q) for the direct
+// path; the others give it column by column through dcol.
+template <class M, class = void>
+struct HasColumnPass : std::false_type {};
+template <class M>
+struct HasColumnPass<M, std::void_t<decltype(&M::dcols)>> : std::true_type {};
 
 template <class M>
 struct Engine {
@@ -174,7 +182,10 @@ struct Engine {
         for (int x = 0; x < head; ++x) region::st(d, x, M::directEdge(r, x));
       }
       const int c0 = head - H, c1 = w - tail + H;
-      for (int c = c0; c < c1; ++c) sums[c] = M::dcol(r, c);
+      if constexpr (HasColumnPass<M>::value)
+        M::dcols(r, c0, c1, sums);
+      else
+        for (int c = c0; c < c1; ++c) sums[c] = M::dcol(r, c);
       emitRow(d, head, w - tail, stream, [&](int x) { return M::drow(sums + x); });
       if constexpr (M::kDirectEdge)
         for (int x = w - tail; x < w; ++x) region::st(d, x, M::directEdge(r, x));

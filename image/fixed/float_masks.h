@@ -90,6 +90,35 @@ inline float smooth5(const float* const* r, int c) {
   return f(4, region::ld(r[1], c) + region::ld(r[3], c),
            f(6, region::ld(r[2], c), region::ld(r[0], c) + region::ld(r[4], c)));
 }
+// smooth5 for the columns 0 <= j < n <= 16 of five rows at once: lanes at
+// or beyond n load as zero through masked loads that touch no memory, and
+// are not stored, so every row may end right after element n - 1 and the
+// destination keeps its elements from n on. The same two fused steps as
+// smooth5, so a column has the same bits on every path.
+inline void smoothCols5Short(const float* r0, const float* r1, const float* r2, const float* r3, const float* r4,
+                             float* dst, int n) {
+  const hn::ScalableTag<float> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  for (int h = 0; h < n && h < 16; h += L) {
+    const int m = n - h < L ? n - h : L;
+    const auto k = hn::FirstN(d, static_cast<std::size_t>(m));
+    const auto a = hn::Add(hn::MaskedLoad(k, d, r0 + h), hn::MaskedLoad(k, d, r4 + h));
+    const auto b = hn::Add(hn::MaskedLoad(k, d, r1 + h), hn::MaskedLoad(k, d, r3 + h));
+    const auto u = hn::MulAdd(hn::Set(d, 6.0f), hn::MaskedLoad(k, d, r2 + h), a);
+    hn::BlendedStore(hn::MulAdd(hn::Set(d, 4.0f), b, u), k, d, dst + h);
+  }
+}
+
+// smooth5 of the columns [c0, c1) into q[c0 .. c1): whole 16-column pieces
+// by the plain loop (which the compiler vectorises with the same fused
+// steps), the last 1 to 15 columns through smoothCols5Short.
+inline void smoothCols5(const float* const* r, int c0, int c1, float* __restrict q) {
+  const int whole = c0 + (c1 - c0) / 16 * 16;
+  for (int c = c0; c < whole; ++c) q[c] = smooth5(r, c);
+  if (whole < c1) smoothCols5Short(r[0] + whole, r[1] + whole, r[2] + whole, r[3] + whole, r[4] + whole, q + whole,
+                                   c1 - whole);
+}
+
 inline float smoothCol5(const float* c) { return f(4, c[1] + c[3], f(6, c[2], c[0] + c[4])); }
 inline float smoothSmall5(const float* c) { return f(4, c[1] + c[3], f(6, c[2], c[0]) + c[4]); }
 
@@ -119,6 +148,7 @@ struct SobelVert5 {
   }
   static float smallCol(const float* c) { return smoothSmall5(c); }
   static float dcol(const float* const* r, int c) { return smooth5(r, c); }
+  static void dcols(const float* const* r, int c0, int c1, float* q) { smoothCols5(r, c0, c1, q); }
   static float drow(const float* C) { return f(2, C[-1] - C[1], C[-2] - C[2]); }
 };
 

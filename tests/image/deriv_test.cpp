@@ -246,6 +246,148 @@ TEST(DerivBorder, RobertsAgainstPlainReference) {
       }
 }
 
+// Each filter against the OpenCV form that computes it: cv::Sobel (the
+// vertical filter as dx 1 negated, the negated vertical as dx 1, the second
+// derivatives as dx 2 and dy 2), cv::Scharr, cv::filter2D with the Prewitt
+// and the 2-tap Roberts masks; constants through an explicit frame.
+cv::Mat cvForm(int idx, int side, Plane<uint8_t>& p, int border, int v) {
+  const int r = side / 2;
+  cv::Mat src = p.isolated(), out;
+  int cvb = ovktest::cvBorder(border);
+  if ((border & 0xF) == BorderConstant) {
+    cv::copyMakeBorder(src, src, r, r, r, r, cv::BORDER_CONSTANT, cv::Scalar(v));
+    cvb = cv::BORDER_REPLICATE;
+  }
+  auto fir = [&](cv::Mat kern, cv::Point anchor) { cv::filter2D(src, out, CV_16S, kern, anchor, 0, cvb); };
+  switch (idx) {
+    case 0: cv::Sobel(src, out, CV_16S, 0, 1, side, 1, 0, cvb); break;
+    case 1: cv::Sobel(src, out, CV_16S, 1, 0, side, -1, 0, cvb); break;
+    case 2: cv::Sobel(src, out, CV_16S, 1, 0, side, 1, 0, cvb); break;
+    case 3: cv::Sobel(src, out, CV_16S, 2, 0, side, 1, 0, cvb); break;
+    case 4: cv::Sobel(src, out, CV_16S, 0, 2, side, 1, 0, cvb); break;
+    case 5: cv::Scharr(src, out, CV_16S, 1, 0, 1, 0, cvb); break;
+    case 6: cv::Scharr(src, out, CV_16S, 0, 1, 1, 0, cvb); break;
+    case 7: fir((cv::Mat_<float>(3, 3) << 1, 0, -1, 1, 0, -1, 1, 0, -1), {1, 1}); break;
+    case 8: fir((cv::Mat_<float>(3, 3) << -1, -1, -1, 0, 0, 0, 1, 1, 1), {1, 1}); break;
+    case 9: fir((cv::Mat_<float>(2, 3) << 0, 0, -1, 0, 1, 0), {1, 1}); break;  // Roberts up
+    default: fir((cv::Mat_<float>(2, 2) << -1, 0, 0, 1), {1, 1}); break;       // Roberts down
+  }
+  if ((border & 0xF) == BorderConstant) out = out(cv::Rect(r, r, p.w, p.h)).clone();
+  return out;
+}
+
+TEST(DerivBorder, EveryFilterAgainstItsOpenCvForm) {
+  const Fn fns[] = {ovkiFilterSobelHorizBorder_8u16s_C1R,      ovkiFilterSobelVertBorder_8u16s_C1R,
+                    ovkiFilterSobelNegVertBorder_8u16s_C1R,    ovkiFilterSobelVertSecondBorder_8u16s_C1R,
+                    ovkiFilterSobelHorizSecondBorder_8u16s_C1R, ovkiFilterScharrVertMaskBorder_8u16s_C1R,
+                    ovkiFilterScharrHorizMaskBorder_8u16s_C1R, ovkiFilterPrewittVertBorder_8u16s_C1R,
+                    ovkiFilterPrewittHorizBorder_8u16s_C1R,    ovkiFilterRobertsUpBorder_8u16s_C1R,
+                    ovkiFilterRobertsDownBorder_8u16s_C1R};
+  const ImageSize rois[] = {{1, 1}, {3, 2}, {16, 1}, {16, 3}, {17, 2}, {20, 4}, {20, 5}, {21, 4},
+                            {21, 5}, {22, 6}, {47, 13}, {130, 9}};
+  int seed = 1300;
+  for (int idx = 0; idx < 11; ++idx)
+    for (int side : {3, 5}) {
+      if (side == 5 && idx >= 5) continue;
+      for (ImageSize r : rois)
+        for (int b : {BorderReplicate, BorderMirror, BorderConstant}) {
+          Plane<uint8_t> p(r.width, r.height, 1, 3, ++seed);
+          const std::vector<int16_t> got = run(fns[idx], p, side == 3 ? Mask3x3 : Mask5x5, b, 161);
+          const cv::Mat want = cvForm(idx, side, p, b, 161);
+          for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+              ASSERT_EQ(got[size_t(y) * r.width + x], want.at<int16_t>(y, x))
+                  << idx << " " << side << " " << r.width << "x" << r.height << " b " << b << " at " << x << "," << y;
+        }
+    }
+}
+
+// Every combination of the four side flags with each kind, on both sides of
+// the path thresholds (per-pixel, bordered with row-by-row or whole middle
+// rows, all in memory), against the plain bordered source.
+TEST(DerivBorder, EveryFlagCombinationAgainstPlainReference) {
+  const ImageSize rois[] = {{16, 2}, {17, 1}, {17, 3}, {20, 5}, {21, 4}, {21, 5}, {38, 7}};
+  int seed = 2100;
+  for (const Case& k : kCases)
+    for (int side : {3, 5}) {
+      if (side == 5 && !k.has5) continue;
+      for (ImageSize r : rois)
+        for (int kind : {BorderReplicate, BorderMirror, BorderConstant})
+          for (int f = 0; f < 16; ++f) {
+            const int b = kind | f << 4;
+            Plane<uint8_t> p(r.width, r.height, 1, 3, ++seed);
+            ASSERT_EQ(run(k.fn, p, side == 3 ? Mask3x3 : Mask5x5, b, 201), plainRef(k, side, p, b, 201))
+                << k.name << " " << side << " " << r.width << "x" << r.height << " b " << std::hex << b;
+          }
+    }
+}
+
+// Constant 255 around zeros: the Prewitt and Scharr edges, the 5x5 second
+// derivatives' rows; rows and columns past the first and last stay 0.
+TEST(DerivBorder, ConstantFrameValues) {
+  Plane<uint8_t> z(32, 8, 1, 0, 1, 0, 0);
+  auto g = run(ovkiFilterPrewittHorizBorder_8u16s_C1R, z, Mask3x3, BorderConstant, 255);
+  EXPECT_EQ(g[0], -510);
+  EXPECT_EQ(g[15], -765);
+  EXPECT_EQ(g[31], -510);
+  EXPECT_EQ(g[7 * 32], 510);
+  EXPECT_EQ(g[7 * 32 + 9], 765);
+  EXPECT_EQ(g[3 * 32 + 9], 0);
+  g = run(ovkiFilterPrewittVertBorder_8u16s_C1R, z, Mask3x3, BorderConstant, 255);
+  EXPECT_EQ(g[0], 510);
+  EXPECT_EQ(g[31], -510);
+  EXPECT_EQ(g[3 * 32], 765);
+  EXPECT_EQ(g[3 * 32 + 31], -765);
+  EXPECT_EQ(g[3 * 32 + 5], 0);
+  g = run(ovkiFilterScharrVertMaskBorder_8u16s_C1R, z, Mask3x3, BorderConstant, 255);
+  EXPECT_EQ(g[0], -3315);
+  EXPECT_EQ(g[7 * 32 + 31], 3315);
+  EXPECT_EQ(g[4 * 32], -4080);
+  EXPECT_EQ(g[4 * 32 + 31], 4080);
+  g = run(ovkiFilterScharrHorizMaskBorder_8u16s_C1R, z, Mask3x3, BorderConstant, 255);
+  EXPECT_EQ(g[7 * 32 + 31], 3315);
+  EXPECT_EQ(g[7 * 32 + 20], 4080);
+  for (Fn f : {ovkiFilterSobelHorizBorder_8u16s_C1R, ovkiFilterSobelVertSecondBorder_8u16s_C1R,
+               ovkiFilterSobelHorizSecondBorder_8u16s_C1R}) {
+    g = run(f, z, Mask5x5, BorderConstant, 255);
+    int s = 0;
+    for (int x = 5; x < 27; ++x) s |= g[3 * 32 + x] | g[4 * 32 + x];
+    EXPECT_EQ(s, 0);
+  }
+  g = run(ovkiFilterSobelHorizBorder_8u16s_C1R, z, Mask5x5, BorderConstant, 255);
+  const int rows[] = {-12240, -4080, 0, 0, 0, 0, 4080, 12240};
+  for (int y = 0; y < 8; ++y) EXPECT_EQ(g[y * 32 + 11], rows[y]) << y;
+}
+
+// A source whose last needed byte (row h - 1, or h with the bottom in
+// memory; column w - 1, or up to w + 1 with the right side in memory) ends
+// at an unreadable page, for every width up to 50 and flag combination.
+TEST(DerivBorder, FlaggedReadsEndAtLastNeededByte) {
+  for (int side : {3, 5})
+    for (int w = 1; w <= 50; ++w)
+      for (int h : {1, 2, 5, 6})
+        for (int b : {0x21, 0xA3, 0x86, 0xF0, 0x71, 0xE6}) {
+          const int r = side / 2, m = r, stride = w + 2 * m;
+          const int lastRow = (b & BorderInMemBottom) ? h - 1 + r : h - 1;
+          const int lastCol = (b & BorderInMemRight) ? w - 1 + r : w - 1;
+          const size_t n = size_t(lastRow + m) * stride + size_t(lastCol + m) + 1;
+          ovktest::Guarded<uint8_t> src(n);
+          for (size_t i = 0; i < n; ++i) src[i] = uint8_t(i * 29 + 3);
+          const uint8_t* roi = src.data() + size_t(m) * stride + m;
+          std::vector<int16_t> dst(size_t(w) * h);
+          uint8_t buf[32];
+          for (const Case& k : kCases) {
+            if (side == 5 && !k.has5) continue;
+            ASSERT_EQ(k.fn(roi, stride, dst.data(), w * 2, {w, h}, side == 3 ? Mask3x3 : Mask5x5, b, 0, buf),
+                      StatusOk);
+          }
+          if (side == 3) {
+            for (Fn f : {ovkiFilterRobertsUpBorder_8u16s_C1R, ovkiFilterRobertsDownBorder_8u16s_C1R})
+              ASSERT_EQ(f(roi, stride, dst.data(), w * 2, {w, h}, Mask3x3, b, 0, buf), StatusOk);
+          }
+        }
+}
+
 TEST(DerivBorder, ChecksInOrderWriteNothing) {
   Plane<uint8_t> p(20, 6, 1, 0, 3);
   ovktest::Guarded<int16_t> dst(120);

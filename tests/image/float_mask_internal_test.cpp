@@ -13,8 +13,10 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+#include "common/guarded.h"
 #include "image/fixed/float_masks.h"
 #include "image/window_util.h"
 #include "ovki.h"
@@ -250,6 +252,64 @@ TEST(FloatMaskInternal, LargeRegionsMatchModel) {
   check<SobelVert3>("SobelVert3", ovkiFilterSobelVertBorder_32f_C1R, Mask3x3, big, borders);
   check<SobelHoriz5>("SobelHoriz5", ovkiFilterSobelHorizBorder_32f_C1R, Mask5x5, big, borders);
   check<SobelNegVert5>("SobelNegVert5", ovkiFilterSobelNegVertBorder_32f_C1R, Mask5x5, big, borders);
+}
+
+// The five-row column core for short pieces: r0 + 4 r1 + 6 r2 + 4 r3 + r4
+// as (r0 + r4), then 6 r2 + that fused, then 4 (r1 + r3) + that fused, for
+// n = 0 to 16 on rows that end right after element n - 1 (at an unreadable
+// page); elements from n on keep their values; NaN and infinities pass
+// through; ones give 16.
+TEST(FloatMaskInternal, SmoothColumnsShortPiece) {
+  const float specials[] = {std::nanf(""), INFINITY, -INFINITY, 1e30f, -3e-38f, 0.1f, -0.0f};
+  for (int n = 0; n <= 16; ++n)
+    for (int trial = 0; trial < 4; ++trial) {
+      std::unique_ptr<ovktest::Guarded<float>> guards[5];
+      float* rows[5];
+      for (int k = 0; k < 5; ++k) {
+        guards[k] = std::make_unique<ovktest::Guarded<float>>(size_t(n));
+        rows[k] = guards[k]->data();
+      }
+      for (int k = 0; k < 5; ++k)
+        for (int j = 0; j < n; ++j) {
+          const unsigned h = unsigned(j * 131 + k * 29 + trial * 7919) * 2654435761u;
+          rows[k][j] = trial == 0 ? 1.0f
+                       : (h >> 28) == 0 ? specials[(h >> 8) % 7]
+                                       : std::ldexp(float(int(h >> 9) - (1 << 22)), int(h % 40) - 40);
+        }
+      ovktest::Guarded<float> dst(16);
+      dst.fill(-7.5f);
+      smoothCols5Short(rows[0], rows[1], rows[2], rows[3], rows[4], dst.data(), n);
+      for (int j = 0; j < 16; ++j) {
+        float want = -7.5f;
+        if (j < n) {
+          const float a = rows[0][j] + rows[4][j], b = rows[1][j] + rows[3][j];
+          want = std::fmaf(4.0f, b, std::fmaf(6.0f, rows[2][j], a));
+          if (trial == 0) {
+            ASSERT_EQ(want, 16.0f);
+          }
+        }
+        ASSERT_EQ(std::memcmp(&dst[j], &want, 4), 0) << "n " << n << " trial " << trial << " at " << j;
+      }
+      ASSERT_TRUE(dst.canariesIntact());
+    }
+}
+
+// The whole-row column pass against smooth5 column by column, for every
+// span length and start up to two vector pieces.
+TEST(FloatMaskInternal, SmoothColumnsMatchColumnByColumn) {
+  std::vector<float> data(5 * 64);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = std::ldexp(float(int(i * 2654435761u >> 8) % 100003), -int(i % 13));
+  const float* r[5];
+  for (int k = 0; k < 5; ++k) r[k] = data.data() + 64 * k;
+  for (int c0 = 0; c0 < 3; ++c0)
+    for (int c1 = c0; c1 <= 40; ++c1) {
+      std::vector<float> q(64, -1.0f);
+      smoothCols5(r, c0, c1, q.data());
+      for (int c = 0; c < 64; ++c) {
+        const float want = c >= c0 && c < c1 ? smooth5(r, c) : -1.0f;
+        ASSERT_EQ(std::memcmp(&q[c], &want, 4), 0) << c0 << " " << c1 << " " << c;
+      }
+    }
 }
 
 }  // namespace

@@ -813,6 +813,34 @@ std::vector<Entry> entries() {
          std::uint8_t* o = e.image<std::uint8_t>(d.width, d.height, 1, true);
          return ovkiResizeFilter_8u_C1R(a, as, kRoi, o, e.step(), d, st);
        }},
+      {"ovkiBlockMinMax_32f_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         float* mn = e.image<float>((W + 15) / 16, (H + 15) / 16, 1, true);
+         const int ms = e.step();
+         float* mx = e.image<float>((W + 15) / 16, (H + 15) / 16, 1, true);
+         const int xs = e.step();
+         float* g = e.results<float>(2);
+         return ovkiBlockMinMax_32f_C1R(a, as, kRoi, mn, ms, mx, xs, {16, 16}, g, g + 1);
+       }},
+      {"ovkiBlockMinMax_16s_C1R", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(W, H, 1);
+         const int as = e.step();
+         s16* mx = e.image<s16>((W + 4) / 5, (H + 2) / 3, 1, true);
+         const int xs = e.step();
+         s16* g = e.results<s16>(2);
+         return ovkiBlockMinMax_16s_C1R(a, as, kRoi, nullptr, 0, mx, xs, {5, 3}, g, g + 1);
+       }},
+      truncating({"ovkiErode3x3_64f_C1R", StatusOk,
+                  [](Env& e) {
+                    const double* a = e.image<double>(W + 2, H + 2, 1);
+                    const int as = e.step();
+                    double* d = e.image<double>(W, H, 1, true);
+                    const auto* s = reinterpret_cast<const double*>(reinterpret_cast<const std::uint8_t*>(a) + as + 8);
+                    return ovkiErode3x3_64f_C1R(s, as, d, e.step(), kRoi);
+                  }}),
       reduce<u16, double>(OVK_NAME(ovkiSum_16u_C3R), 3),
       reduce<float, double>(OVK_NAME(ovkiSum_32f_C1R), 1),
       reduce<float, double>(OVK_NAME(ovkiMean_32f_C3R), 3),
