@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/core/cores.h"
 
 namespace ovk {
@@ -31,25 +32,26 @@ template <class T>
 Cplx<T>* owns_initTabTwdCcsRec(int order, const T* sine, int sineOrder, Cplx<T>* dst);
 
 // The same recombination steps for one pair k with its twiddle (w0, w1); the
-// small real kernels form their twiddles on the fly.
+// small real kernels form their twiddles on the fly. The data may sit at any
+// byte address.
 template <class T>
 inline void realRecombinePair(Cplx<T>* z, int M, int k, T w0, T w1) {
-  const Cplx<T> a = z[k], bb = z[M - k];
+  const Cplx<T> a = loadAt(z, k), bb = loadAt(z, M - k);
   const T br = bb.re, bi = -bb.im;
   const T dr = a.re - br, di = a.im - bi;
   const T fr = dr * w1 + di * w0, fi = di * w1 - dr * w0;
-  z[k] = {br + fr, bi + fi};
-  z[M - k] = {a.re - fr, -(a.im - fi)};
+  storeParts(z + k, br + fr, bi + fi);
+  storeParts(z + (M - k), a.re - fr, -(a.im - fi));
 }
 template <class T>
 inline void ccsRecombinePair(const Cplx<T>* x, Cplx<T>* z, int M, int k, T w0, T w1) {
-  const Cplx<T> a = x[k], bb = x[M - k];
+  const Cplx<T> a = loadAt(x, k), bb = loadAt(x, M - k);
   const T br = bb.re, bi = -bb.im;
   const T sr = a.re + br, si = a.im + bi;
   const T er = a.re - br, ei = a.im - bi;
   const T gr = er * w1 - ei * w0, gi = er * w0 + ei * w1;
-  z[k] = {sr + gr, si + gi};
-  z[M - k] = {sr - gr, -(si - gi)};
+  storeParts(z + k, sr + gr, si + gi);
+  storeParts(z + (M - k), sr - gr, -(si - gi));
 }
 
 }  // namespace ovk
