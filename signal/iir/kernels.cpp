@@ -2,6 +2,9 @@
 // outputs as one matrix-vector product of the block's inputs and the outputs
 // before it), the x-parts of AR filters and biquads, and the four-step
 // recursions driven by the precomputed tables.
+// The inputs x and outputs y are the caller's (any byte address: read and
+// written through the element helpers, complex values by their parts in the
+// hot loops); the x-parts v, the tables and matrices lie in the aligned record.
 #include <algorithm>
 #include <cfloat>
 
@@ -98,7 +101,7 @@ void xPartAr(const float* x, float* v, int64_t count, const float* t, int n) {
   for (; k < count; ++k) {
     float acc = 0.0f;
     for (int i = n; i >= 0; --i) acc = acc + t[i] * loadAt(x, k + n - i);
-    storeAt(v, k, acc);
+    v[k] = acc;
   }
 }
 
@@ -114,23 +117,23 @@ void yPartAr(const float* v, float* y, int64_t count, const float* table, int n)
     auto acc = hn::Zero(d);
     for (int i = n - 1; i >= 0; --i)
       acc = hn::Add(acc, hn::Mul(hn::Load(d, table + 4 * i), hn::Set(d, loadAt(yo, -1 - i))));
-    const auto last = hn::InsertLane(hn::Zero(d), 3, loadAt(v, k + 3));
-    const auto vx = hn::Add(hn::Add(hn::Mul(w0, hn::Set(d, loadAt(v, k))), hn::Mul(w1, hn::Set(d, loadAt(v, k + 1)))),
-                            hn::Add(hn::Mul(w2, hn::Set(d, loadAt(v, k + 2))), last));
+    const auto last = hn::InsertLane(hn::Zero(d), 3, v[k + 3]);
+    const auto vx = hn::Add(hn::Add(hn::Mul(w0, hn::Set(d, v[k])), hn::Mul(w1, hn::Set(d, v[k + 1]))),
+                            hn::Add(hn::Mul(w2, hn::Set(d, v[k + 2])), last));
     hn::StoreU(hn::Add(acc, vx), d, yo);
   }
   for (; k < count; ++k) {
     float* yo = y + n + k;
     float acc = 0.0f;
     for (int i = n - 1; i >= 0; --i) acc = acc + table[4 * i] * loadAt(yo, -1 - i);
-    storeAt(yo, 0, acc + loadAt(v, k));
+    storeAt(yo, 0, acc + v[k]);
   }
 }
 
 void xPartBq(const float* u, float* v, int64_t count, const float* p) {
   const float b0 = p[0], b1 = p[1], b2 = p[2];
   for (int64_t m = 0; m < count; ++m)
-    storeAt(v, m, (b2 * loadAt(u, m) + b1 * loadAt(u, m + 1)) + b0 * loadAt(u, m + 2));
+    v[m] = (b2 * loadAt(u, m) + b1 * loadAt(u, m + 1)) + b0 * loadAt(u, m + 2);
 }
 
 // y[m+2..m+5] = (y[m] t4..7 + y[m+1] t0..3) + ((v[m] t8..11 + v[m+1] t12..15)
@@ -142,13 +145,13 @@ void yPartBq(const float* v, float* y, int64_t count, const float* t) {
   int64_t m = 0;
   for (; m + 4 <= count; m += 4) {
     const auto hist = hn::Add(hn::Mul(hn::Set(d, loadAt(y, m)), t4), hn::Mul(hn::Set(d, loadAt(y, m + 1)), t0));
-    const auto last = hn::InsertLane(hn::Zero(d), 3, loadAt(v, m + 3));
-    const auto vx = hn::Add(hn::Add(hn::Mul(hn::Set(d, loadAt(v, m)), t8), hn::Mul(hn::Set(d, loadAt(v, m + 1)), t12)),
-                            hn::Add(hn::Mul(hn::Set(d, loadAt(v, m + 2)), t16), last));
+    const auto last = hn::InsertLane(hn::Zero(d), 3, v[m + 3]);
+    const auto vx = hn::Add(hn::Add(hn::Mul(hn::Set(d, v[m]), t8), hn::Mul(hn::Set(d, v[m + 1]), t12)),
+                            hn::Add(hn::Mul(hn::Set(d, v[m + 2]), t16), last));
     hn::StoreU(hn::Add(hist, vx), d, y + m + 2);
   }
   const float a1 = t[0], a2 = t[4];
-  for (; m < count; ++m) storeAt(y, m + 2, (loadAt(v, m) + a2 * loadAt(y, m)) + a1 * loadAt(y, m + 1));
+  for (; m < count; ++m) storeAt(y, m + 2, (v[m] + a2 * loadAt(y, m)) + a1 * loadAt(y, m + 1));
 }
 
 // All sections of a cascade over one block, group of four outputs after group:

@@ -2,6 +2,9 @@
 // filters: the vector path of AR orders 1 to 8 (four outputs as one product of
 // the group's inputs and the outputs before it with the precomputed matrix),
 // the x-parts of a block and the four-output recursion by the step records.
+// The inputs x and outputs y are the caller's (any byte address: read and
+// written through the element helpers, complex values by their parts in the
+// hot loops); the x-parts v, the tables and matrices lie in the aligned record.
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -195,7 +198,7 @@ void xPart64fc(const Cd* x, Cd* v, int64_t count, const double* rows, int n) {
   for (; k < count; ++k) {
     Cd acc{0.0, 0.0};
     for (int i = n; i >= 0; --i) acc = acc + Cd{rows[4 * i], rows[4 * i + 1]} * loadAt(x, k + n - i);
-    storeAt(v, k, acc);
+    v[k] = acc;
   }
 }
 
@@ -209,22 +212,28 @@ void yPart64fc(const Cd* v, Cd* y, int64_t count, const double* t, int n) {
   for (; k + 2 <= count; k += 2) {
     Cd* yo = y + n + k;
     auto a = hn::Zero(d), b = hn::Zero(d);
+    const double* yd = reinterpret_cast<const double*>(yo);  // parts as scalars
     for (int i = n - 1; i >= 0; --i) {
-      const Cd p = loadAt(yo, -1 - i);
-      a = hn::Add(a, hn::Mul(hn::Set(d, p.re), hn::LoadU(d, t + 16 * i + 8)));
-      b = hn::Add(b, hn::Mul(hn::Set(d, p.im), hn::LoadU(d, t + 16 * i + 12)));
+      const double* p = yd - 2 * (i + 1);
+      const double pr = loadAt(p, 0), pi = loadAt(p, 1);
+      a = hn::Add(a, hn::Mul(hn::Set(d, pr), hn::LoadU(d, t + 16 * i + 8)));
+      b = hn::Add(b, hn::Mul(hn::Set(d, pi), hn::LoadU(d, t + 16 * i + 12)));
     }
     alignas(32) Cd acc[2];
     hn::Store(hn::OddEven(hn::Add(a, b), hn::Sub(a, b)), d, reinterpret_cast<double*>(acc));
-    const Cd w0 = loadAt(v, k), w1 = loadAt(v, k + 1);
-    storeAt(yo, 0, w0 + acc[0]);
-    storeAt(yo, 1, (w1 + c1 * w0) + acc[1]);
+    const Cd w0 = v[k], w1 = v[k + 1];
+    const Cd o0 = w0 + acc[0], o1 = (w1 + c1 * w0) + acc[1];
+    double* yw = reinterpret_cast<double*>(yo);
+    storeAt(yw, 0, o0.re);
+    storeAt(yw, 1, o0.im);
+    storeAt(yw, 2, o1.re);
+    storeAt(yw, 3, o1.im);
   }
   if (k < count) {
     Cd* yo = y + n + k;
     Cd acc{0.0, 0.0};
     for (int i = n - 1; i >= 0; --i) acc = acc + Cd{t[16 * i], t[16 * i + 1]} * loadAt(yo, -1 - i);
-    storeAt(yo, 0, loadAt(v, k) + acc);
+    storeAt(yo, 0, v[k] + acc);
   }
 }
 
@@ -244,7 +253,7 @@ void xPart64f(const double* x, double* v, int64_t count, const double* xTaps, in
   for (; k < count; ++k) {
     double acc = xTaps[2 * n] * loadAt(x, k);
     for (int i = n - 1; i >= 0; --i) acc = acc + xTaps[2 * i] * loadAt(x, k + n - i);
-    storeAt(v, k, acc);
+    v[k] = acc;
   }
 }
 
@@ -258,16 +267,16 @@ void yPart64f(const double* v, double* y, int64_t count, const double* t, int n)
     double* yo = y + n + k;
     auto acc = hn::Mul(hn::LoadU(d, t + 4 * (n - 1)), hn::Set(d, loadAt(yo, -n)));
     for (int i = n - 2; i >= 0; --i) acc = hn::MulAdd(hn::LoadU(d, t + 4 * i), hn::Set(d, loadAt(yo, -1 - i)), acc);
-    const auto last = hn::InsertLane(hn::Zero(d), 3, loadAt(v, k + 3));
-    const auto vx = hn::Add(hn::Add(hn::Mul(w0, hn::Set(d, loadAt(v, k))), hn::Mul(w1, hn::Set(d, loadAt(v, k + 1)))),
-                            hn::Add(hn::Mul(w2, hn::Set(d, loadAt(v, k + 2))), last));
+    const auto last = hn::InsertLane(hn::Zero(d), 3, v[k + 3]);
+    const auto vx = hn::Add(hn::Add(hn::Mul(w0, hn::Set(d, v[k])), hn::Mul(w1, hn::Set(d, v[k + 1]))),
+                            hn::Add(hn::Mul(w2, hn::Set(d, v[k + 2])), last));
     hn::StoreU(hn::Add(acc, vx), d, yo);
   }
   for (; k < count; ++k) {
     double* yo = y + n + k;
     double acc = t[4 * (n - 1)] * loadAt(yo, -n);
     for (int i = n - 2; i >= 0; --i) acc = acc + t[4 * i] * loadAt(yo, -1 - i);
-    storeAt(yo, 0, acc + loadAt(v, k));
+    storeAt(yo, 0, acc + v[k]);
   }
 }
 
@@ -293,7 +302,7 @@ void xPart32fc(const Cf* x, Cf* v, int64_t count, const float* e, int n) {
       const Cf s = loadAt(x, k + n - i);
       acc = acc + Cf{s.re * br - s.im * bi, s.im * br + s.re * bi};
     }
-    storeAt(v, k, acc);
+    v[k] = acc;
   }
 }
 
@@ -309,17 +318,19 @@ void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* t, int n) {
   int64_t k = 0;
   for (; k + 4 <= count; k += 4) {
     Cf* yo = y + n + k;
-    auto acc = weigh(loadAt(yo, -n), t + 16 * (n - 1));
-    for (int i = n - 2; i >= 0; --i) acc = hn::Add(acc, weigh(loadAt(yo, -1 - i), t + 16 * i));
-    const auto vx = hn::Add(hn::Add(weigh(loadAt(v, k), tw), weigh(loadAt(v, k + 1), tw + 16)),
-                            hn::Add(weigh(loadAt(v, k + 2), tw + 32), hn::LoadU(d, vf + 2 * k)));
+    const float* yf = reinterpret_cast<const float*>(yo);  // parts as scalars
+    auto past = [yf](int64_t j) { return Cf{loadAt(yf, 2 * j), loadAt(yf, 2 * j + 1)}; };
+    auto acc = weigh(past(-n), t + 16 * (n - 1));
+    for (int i = n - 2; i >= 0; --i) acc = hn::Add(acc, weigh(past(-1 - i), t + 16 * i));
+    const auto vx = hn::Add(hn::Add(weigh(v[k], tw), weigh(v[k + 1], tw + 16)),
+                            hn::Add(weigh(v[k + 2], tw + 32), hn::LoadU(d, vf + 2 * k)));
     hn::StoreU(hn::Add(acc, vx), d, reinterpret_cast<float*>(yo));
   }
   for (; k < count; ++k) {
     Cf* yo = y + n + k;
     Cf acc{0.0f, 0.0f};
     for (int i = n - 1; i >= 0; --i) acc = acc + Cf{t[16 * i], t[16 * i + 1]} * loadAt(yo, -1 - i);
-    storeAt(yo, 0, acc + loadAt(v, k));
+    storeAt(yo, 0, acc + v[k]);
   }
 }
 

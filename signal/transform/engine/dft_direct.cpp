@@ -27,12 +27,16 @@ void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cp
   const int P = even ? M - 1 : (n - 1) / 2;
   Cplx<T>* s = buf;
   Cplx<T>* d = buf + P;
-  const Cplx<T> x0 = loadAt(src, 0);
-  const Cplx<T> xm = even ? loadAt(src, M) : Cplx<T>{0, 0};
+  // Inputs read as their scalar parts (record copies would go through
+  // integer registers).
+  const T* sv = reinterpret_cast<const T*>(src);
+  auto input = [sv](int64_t i) { return Cplx<T>{loadAt(sv, 2 * i), loadAt(sv, 2 * i + 1)}; };
+  const Cplx<T> x0 = input(0);
+  const Cplx<T> xm = even ? input(M) : Cplx<T>{0, 0};
   Cplx<T> sum = even ? Cplx<T>{x0.re + xm.re, x0.im + xm.im} : x0;
   Cplx<T> alt = x0;
   for (int j = 1; j <= P; ++j) {
-    const Cplx<T> a = loadAt(src, j), b = loadAt(src, n - j);
+    const Cplx<T> a = input(j), b = input(n - j);
     s[j - 1] = {a.re + b.re, a.im + b.im};
     d[j - 1] = {a.re - b.re, a.im - b.im};
     sum.re += s[j - 1].re;

@@ -575,8 +575,9 @@ StatusCode realFwdPerm(const T* src, T* dst, const EngineDftSpec* spec, uint8_t*
   auto* z = reinterpret_cast<Cplx<T>*>(dst);
   const StatusCode st = runMethod<T, false>(spec, h, reinterpret_cast<const Cplx<T>*>(src), z, w);
   if (st != StatusOk) return st;
-  const Cplx<T> z0 = loadAt(z, 0);
-  storeParts(z, z0.re + z0.im, z0.re - z0.im);
+  const T r = loadAt(dst, 0), i = loadAt(dst, 1);
+  storeAt(dst, 0, r + i);
+  storeAt(dst, 1, r - i);
   owns_cRealRecombine<T>(z, h, static_cast<const Cplx<T>*>(spec->fwdRec));
   return StatusOk;
 }
@@ -617,7 +618,8 @@ StatusCode realInvPerm(T* dst, const EngineDftSpec* spec, uint8_t* w) {
   auto* z = reinterpret_cast<Cplx<T>*>(dst);
   const T r0 = loadAt(dst, 0), top = loadAt(dst, 1);
   owns_cCcsRecombine<T>(z, z, h, static_cast<const Cplx<T>*>(spec->invRec));
-  storeParts(z, r0 + top, r0 - top);
+  storeAt(dst, 0, r0 + top);
+  storeAt(dst, 1, r0 - top);
   return runMethod<T, true>(spec, h, z, z, w);
 }
 

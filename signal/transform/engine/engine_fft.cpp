@@ -328,8 +328,9 @@ StatusCode fftRealFwd(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
     const int M = N / 2;
     auto* z = reinterpret_cast<Cplx<T>*>(dst);
     runComplex<T, false>(reinterpret_cast<const Cplx<T>*>(src), z, order - 1, spec, work, scaled);
-    const Cplx<T> z0 = loadAt(z, 0);
-    storeParts(z, z0.re + z0.im, z0.re - z0.im);
+    const T r = loadAt(dst, 0), i = loadAt(dst, 1);
+    storeAt(dst, 0, r + i);
+    storeAt(dst, 1, r - i);
     owns_cRealRecombine<T>(z, M, static_cast<const Cplx<T>*>(spec->realRec));
   }
   if constexpr (kLayout == LayoutPack) {
@@ -397,7 +398,8 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
   auto* z = reinterpret_cast<Cplx<T>*>(dst);
   owns_cCcsRecombine<T>(reinterpret_cast<const Cplx<T>*>(perm), z, M,
                         static_cast<const Cplx<T>*>(spec->ccsRec));
-  storeParts(z, r0 + top, r0 - top);
+  storeAt(dst, 0, r0 + top);
+  storeAt(dst, 1, r0 - top);
   runComplex<T, true>(z, z, order - 1, spec, work, scaled);
   return StatusOk;
 }

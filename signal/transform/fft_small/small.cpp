@@ -109,8 +109,9 @@ void rSmallFwd(const T* src, T* dst) {
     constexpr int M = 1 << (kOrder - 1);
     auto* z = reinterpret_cast<Cplx<T>*>(dst);
     cSmall<T, kOrder - 1, false>(reinterpret_cast<const Cplx<T>*>(src), z);
-    const Cplx<T> z0 = loadAt(z, 0);
-    storeParts(z, z0.re + z0.im, z0.re - z0.im);
+    const T r = loadAt(dst, 0), i = loadAt(dst, 1);
+    storeAt(dst, 0, r + i);
+    storeAt(dst, 1, r - i);
     constexpr int d = 10 - kOrder, quarter = M / 2;
     for (int k = 1; k <= M / 2; ++k) {
       const T c = fixedSine<T>()[(quarter - k) << d], s = fixedSine<T>()[k << d];

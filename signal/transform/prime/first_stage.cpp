@@ -1002,8 +1002,8 @@ void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
       const int nb = P - k0 < kB ? P - k0 : kB;
       T ar[kB] = {}, ai[kB] = {}, br[kB] = {}, bi[kB] = {};
       for (int s = 0; s < P; ++s) {
-        const Cplx<T> xs = loadAt(x, s * step);
-        const T xr = xs.re, xi = xs.im;
+        const T* xs = reinterpret_cast<const T*>(x + s * step);  // parts as scalars
+        const T xr = loadAt(xs, 0), xi = loadAt(xs, 1);
         const Cplx<T>* w = W + int64_t(s) * P + k0;
         for (int c = 0; c < nb; ++c) {
           ar[c] = std::fma(w[c].re, xr, ar[c]);
@@ -1042,12 +1042,16 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
       return {rounded(w.re * x.re) - rounded(w.im * x.im), rounded(w.im * x.re) + rounded(w.re * x.im)};
     }
   };
+  // Inputs read as their scalar parts (record copies would go through
+  // integer registers).
+  const T* sv = reinterpret_cast<const T*>(src);
+  auto input = [sv](int64_t i) { return Cplx<T>{loadAt(sv, 2 * i), loadAt(sv, 2 * i + 1)}; };
   for (int k = 0; k < m; ++k) {
-    const Cplx<T> x0 = loadAt(src, k);
+    const Cplx<T> x0 = input(k);
     const Cplx<T>* w = twiddle + int64_t(k) * R;
     Cplx<T> y0 = x0;
     for (int s = 1; s <= p; ++s) {
-      Cplx<T> a = loadAt(src, int64_t(s) * m + k), b = loadAt(src, int64_t(R - s) * m + k);
+      Cplx<T> a = input(int64_t(s) * m + k), b = input(int64_t(R - s) * m + k);
       if (k > 0) a = twiddled(a, w[s]), b = twiddled(b, w[R - s]);
       const Cplx<T> u = {a.re + b.re, a.im + b.im}, v = {a.re - b.re, a.im - b.im};
       scratch[2 * (s - 1)] = u;
