@@ -86,7 +86,14 @@ void filterBlocks(const D* src, D* dst, int64_t len, T* out, Run run, const Stor
   T in[1024];
   for (int64_t a = 0; a < len; a += 1024) {
     const int64_t n = std::min<int64_t>(1024, len - a);
-    for (int64_t i = 0; i < n; ++i) in[i] = wideAs<T>(loadAt(src, a + i));
+    if constexpr (std::is_scalar_v<D>) {
+      for (int64_t i = 0; i < n; ++i) in[i] = wideAs<T>(loadAt(src, a + i));
+    } else {
+      // Complex samples by their parts (record copies would go through
+      // integer registers).
+      const auto* p = reinterpret_cast<const decltype(D{}.re)*>(src + a);
+      for (int64_t i = 0; i < n; ++i) in[i] = wideAs<T>(D{loadAt(p, 2 * i), loadAt(p, 2 * i + 1)});
+    }
     run(in, out, n);
     store(out, dst + a, n);
   }
