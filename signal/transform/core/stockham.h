@@ -334,15 +334,15 @@ struct ScalarPolicy {
   };
   static constexpr size_t K = 1;
   using Tw = CV;
-  static CV load(IBuf<T> b, size_t i) { return {loadAt(b.p, 2 * i), loadAt(b.p, 2 * i + 1)}; }
-  static CV load(SBuf<T> b, size_t i) { return {loadAt(b.re, i), loadAt(b.im, i)}; }
+  static CV load(IBuf<T> b, size_t i) { return {ovk::load<T>(b.p + 2 * i), ovk::load<T>(b.p + 2 * i + 1)}; }
+  static CV load(SBuf<T> b, size_t i) { return {ovk::load<T>(b.re + i), ovk::load<T>(b.im + i)}; }
   static void store(IBuf<T> b, size_t i, CV v) {
-    storeAt(b.p, 2 * i, v.r);
-    storeAt(b.p, 2 * i + 1, v.i);
+    ovk::store<T>(b.p + 2 * i, v.r);
+    ovk::store<T>(b.p + 2 * i + 1, v.i);
   }
   static void store(SBuf<T> b, size_t i, CV v) {
-    storeAt(b.re, i, v.r);
-    storeAt(b.im, i, v.i);
+    ovk::store<T>(b.re + i, v.r);
+    ovk::store<T>(b.im + i, v.i);
   }
   static CV add(CV a, CV b) { return {a.r + b.r, a.i + b.i}; }
   static CV sub(CV a, CV b) { return {a.r - b.r, a.i - b.i}; }
