@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "signal/frame/element_at.h"
+#include "signal/frame/unaligned.h"
 #include "signal/transform/core/cores.h"
 #include "signal/transform/dft_small/roots.h"
 
@@ -67,7 +67,7 @@ inline void pairFwd(const Roots& rt, X x, T* out, T* pairs, T scale) {
   }
   T y0 = x0;
   for (int k = 1; k < h; ++k) y0 += pairs[2 * k - 2];
-  storeAt(out, 0, y0);
+  store<T>(out + 0, y0);
   for (int m = 1; m < h; ++m) {
     T re = x0, im = 0;
     int idx = 0;
@@ -76,8 +76,8 @@ inline void pairFwd(const Roots& rt, X x, T* out, T* pairs, T scale) {
       re = std::fma(pairs[2 * k - 2], rt.c(idx), re);
       im = std::fma(pairs[2 * k - 1], -rt.s(idx), im);
     }
-    storeAt(out, 2 * m - 1, re);
-    storeAt(out, 2 * m, im);
+    store<T>(out + (2 * m - 1), re);
+    store<T>(out + (2 * m), im);
   }
 }
 

@@ -4,6 +4,7 @@
 // loads its N inputs into locals first and stores its N outputs last.
 #include "signal/transform/dft_small/real_small.h"
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/dft_small/real_factor.h"
 
 namespace ovk {

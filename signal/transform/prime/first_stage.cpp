@@ -922,7 +922,7 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   for (int r = 0; r < P; ++r) hn::StoreInterleaved2(y[r].re, y[r].im, d, &res[r][0].re);
   for (int l = 0; l < live; ++l) {
     Cplx<T>* o = out(l);
-    for (int r = 0; r < P; ++r) storeAt(o, r, res[r][l]);
+    for (int r = 0; r < P; ++r) store<Cplx<T>>(o + r, res[r][l]);
   }
 }
 
@@ -941,7 +941,7 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
   HWY_ALIGN Cplx<T> in[P][16];
   auto gatherTail = [&](const Cplx<T>* base, int live, int64_t laneStep) {
     for (int q = 0; q < P; ++q)
-      for (int l = 0; l < kL; ++l) in[q][l] = l < live ? loadAt(base, q * step + l * laneStep) : Cplx<T>{T(0), T(0)};
+      for (int l = 0; l < kL; ++l) in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l * laneStep)) : Cplx<T>{T(0), T(0)};
   };
   if (count >= stride && count == 1) {
     // one group: transform i reads src[i + q*m]
@@ -980,7 +980,7 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
         continue;
       }
       const Cplx<T>* p = src + index[j] + int64_t(i) * stride;
-      for (int q = 0; q < P; ++q) in[q][l] = loadAt(p, q * step);
+      for (int q = 0; q < P; ++q) in[q][l] = load<Cplx<T>>(p + q * step);
       if (++i == m) i = 0, ++j;
     }
     vectorBlock<T, P, kInv>(nullptr, 0, in, live, [&](int l) { return dst + (t0 + l) * P; });

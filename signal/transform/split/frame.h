@@ -36,7 +36,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "signal/frame/element_at.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::split::frame {
 
@@ -262,8 +262,8 @@ void lastStage(const T* src, T* dstRe, T* dstIm, int m, const T* tw, const Bfly&
     stageStep<R, kInv>(d, shape, src + 2 * j, m, t, bfly, [&](int k, auto re, auto im) {
       const int64_t at = int64_t(k) * m + j;
       if constexpr (kLanes<decltype(d)> == 1) {
-        storeAt(dstRe, at, hn::GetLane(re));
-        storeAt(dstIm, at, hn::GetLane(im));
+        store<T>(dstRe + at, hn::GetLane(re));
+        store<T>(dstIm + at, hn::GetLane(im));
       } else {
         hn::StoreU(re, d, dstRe + at);
         hn::StoreU(im, d, dstIm + at);
@@ -293,8 +293,9 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
     hn::Vec<D> xr[P], xi[P];
     for (int k = 0; k < P; ++k) {
       if constexpr (kL == 1) {
-        xr[k] = hn::Set(d, loadAt(sr, in + k * step));
-        xi[k] = hn::Set(d, loadAt(si, in + k * step));
+        const T a = load<T>(sr + in + k * step), b = load<T>(si + in + k * step);
+        xr[k] = hn::LoadU(d, &a);
+        xi[k] = hn::LoadU(d, &b);
       } else {
         xr[k] = hn::GatherIndex(d, sr + in + k * step, at);
         xi[k] = hn::GatherIndex(d, si + in + k * step, at);
