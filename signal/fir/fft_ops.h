@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::fir {
 
@@ -36,15 +37,20 @@ OVK_FIR_FFT_OPS(Complex64f, C_64fc, ovksFFTFwd_CToC_64fc, ovksFFTInv_CToC_64fc)
 // Spectrum product in place: b[k] *= a[k]. Real sequences hold the Perm
 // layout (bins 0 and N/2 as two reals, then re/im pairs), complex ones N
 // complex bins. Each complex product rounds its two products separately.
+// Either array may sit at any byte address.
+template <class R>
+inline void pairProducts(const R* a, R* b, int64_t from, int64_t n) {
+  for (int64_t k = from; k < n; k += 2) {
+    const R xr = loadAt(b, k), xi = loadAt(b, k + 1), yr = loadAt(a, k), yi = loadAt(a, k + 1);
+    storeAt(b, k, xr * yr - xi * yi);
+    storeAt(b, k + 1, xr * yi + xi * yr);
+  }
+}
 template <class R>
 inline void permProduct(const R* a, R* b, int64_t n) {
-  b[0] = b[0] * a[0];
-  b[1] = b[1] * a[1];
-  for (int64_t k = 2; k < n; k += 2) {
-    const R xr = b[k], xi = b[k + 1], yr = a[k], yi = a[k + 1];
-    b[k] = xr * yr - xi * yi;
-    b[k + 1] = xr * yi + xi * yr;
-  }
+  storeAt(b, 0, loadAt(b, 0) * loadAt(a, 0));
+  storeAt(b, 1, loadAt(b, 1) * loadAt(a, 1));
+  pairProducts(a, b, 2, n);
 }
 template <class S>
 inline void spectrumProduct(const S* a, S* b, int64_t n) {
@@ -52,11 +58,7 @@ inline void spectrumProduct(const S* a, S* b, int64_t n) {
     permProduct(a, b, n);
   } else {
     using R = decltype(S::re);
-    for (int64_t k = 0; k < n; ++k) {
-      const R xr = b[k].re, xi = b[k].im, yr = a[k].re, yi = a[k].im;
-      b[k].re = xr * yr - xi * yi;
-      b[k].im = xr * yi + xi * yr;
-    }
+    pairProducts(reinterpret_cast<const R*>(a), reinterpret_cast<R*>(b), 0, 2 * n);
   }
 }
 

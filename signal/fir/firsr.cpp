@@ -228,7 +228,7 @@ StatusCode firInit(const typename Traits<F>::Tap* pTaps, int tapsLen, int algTyp
     S* ft = static_cast<S*>(s->pFftTaps);
     if constexpr (F == Flavour::R32f32fc) {
       for (int i = 0; i < tapsLen; ++i) {
-        ft[2 * i] = pTaps[i];
+        ft[2 * i] = loadAt(pTaps, i);
         ft[2 * i + 1] = 0.0f;
       }
       zeroN(ft + 2 * tapsLen, l.fftLen - 2 * int64_t(tapsLen));
@@ -291,6 +291,7 @@ StatusCode firFilter(const typename Traits<F>::Data* pSrc, typename Traits<F>::D
 // int16 data through the single-precision kernels, chunk by chunk; the input
 // of a chunk is converted before any of its outputs is stored and the delay
 // lines are read first and written last, so in place needs no extra path.
+// The work areas in pBuf are used at whatever alignment the caller gives.
 template <bool kComplex>
 StatusCode firFilter16(const void* pSrc, void* pDst, int numIters, const uint8_t* pSpec, const void* pDlySrc,
                        void* pDlyDst, uint8_t* pBuf) {
@@ -310,7 +311,7 @@ StatusCode firFilter16(const void* pSrc, void* pDst, int numIters, const uint8_t
   float* out = in + 4096;
   if (pDlySrc) {
     const int16_t* ds = static_cast<const int16_t*>(pDlySrc);
-    for (int64_t i = 0; i < v * d; ++i) cur[i] = ds[i];
+    for (int64_t i = 0; i < v * d; ++i) storeAt(cur, i, loadAt(ds, i));
   } else {
     zeroN(cur, v * d);
   }
@@ -318,7 +319,7 @@ StatusCode firFilter16(const void* pSrc, void* pDst, int numIters, const uint8_t
     const int64_t c = std::min<int64_t>(numIters - at, chunk), m = std::min(c, d),
                   k = std::max<int64_t>(d - c, 0);
     const int16_t* cs = src + v * at;
-    for (int64_t i = 0; i < v * c; ++i) in[i] = cs[i];
+    for (int64_t i = 0; i < v * c; ++i) storeAt(in, i, loadAt(cs, i));
     copyN(cur + v * (d - k), nxt, v * k);
     copyN(in + v * (c - (d - k)), nxt + v * k, v * (d - k));
     copyN(cur, scratch, v * d);
@@ -327,13 +328,13 @@ StatusCode firFilter16(const void* pSrc, void* pDst, int numIters, const uint8_t
     if (c > m)
       directKernel<F>(s, reinterpret_cast<const T*>(in), reinterpret_cast<T*>(out + v * m), c - m);
     int16_t* cd = dst + v * at;
-    for (int64_t i = 0; i < v * c; ++i) cd[i] = toInt16(out[i]);
+    for (int64_t i = 0; i < v * c; ++i) storeAt(cd, i, toInt16(loadAt(out, i)));
     std::swap(cur, nxt);
     at += c;
   }
   if (pDlyDst) {
     int16_t* dd = static_cast<int16_t*>(pDlyDst);
-    for (int64_t i = 0; i < v * d; ++i) dd[i] = toInt16(cur[i]);
+    for (int64_t i = 0; i < v * d; ++i) storeAt(dd, i, toInt16(loadAt(cur, i)));
   }
   return StatusOk;
 }

@@ -7,6 +7,7 @@
 #include <hwy/highway.h>
 
 #include "signal/fir/fir.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::fir {
 namespace hn = hwy::HWY_NAMESPACE;
@@ -44,8 +45,8 @@ void firRealKernel(const T* tap0, ptrdiff_t tapStep, int stride, const T* w, T* 
     T a = 0;
     const T* p = w + i;
     const T* h = tap0;
-    for (int j = 0; j < taps; ++j, p += stride, h += tapStep) a = std::fma(*p, *h, a);
-    y[i] = a;
+    for (int j = 0; j < taps; ++j, p += stride, h += tapStep) a = std::fma(load<T>(p), *h, a);
+    storeAt(y, i, a);
   }
 }
 
@@ -96,11 +97,12 @@ void firComplexKernel(const T* layout, int imOffset, const T* w, T* y, int64_t l
     const T* h = last;
     for (int j = 0; j < taps; ++j, p += 2, h -= 8) {
       const T re = h[0], im = h[imOffset];
-      ar = std::fma(p[1], -im, std::fma(p[0], re, ar));
-      ai = std::fma(p[0], im, std::fma(p[1], re, ai));
+      const T xr = loadAt(p, 0), xi = loadAt(p, 1);
+      ar = std::fma(xi, -im, std::fma(xr, re, ar));
+      ai = std::fma(xr, im, std::fma(xi, re, ai));
     }
-    y[i] = ar;
-    y[i + 1] = ai;
+    storeAt(y, i, ar);
+    storeAt(y, i + 1, ai);
   }
 }
 

@@ -3,6 +3,7 @@
 // there into the record's second work area and stored converted. Integer
 // outputs are y 2^-sf for every scale factor sf, saturated to the data type
 // and rounded in the calling thread's current rounding mode; a NaN stores 0.
+// The caller's data may sit at any byte address.
 #ifndef OVK_SIGNAL_IIR_CONVERT_H
 #define OVK_SIGNAL_IIR_CONVERT_H
 
@@ -13,6 +14,7 @@
 #include <type_traits>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 #include "signal/iir/wide.h"
 
 namespace ovk::iir {
@@ -45,7 +47,7 @@ inline I toInt(double v) {
 
 struct Narrow {
   void operator()(const double* y, float* d, int64_t n) const {
-    for (int64_t i = 0; i < n; ++i) d[i] = static_cast<float>(y[i]);
+    for (int64_t i = 0; i < n; ++i) storeAt(d, i, static_cast<float>(y[i]));
   }
   void operator()(const Cd* y, Complex32f* d, int64_t n) const {
     (*this)(reinterpret_cast<const double*>(y), reinterpret_cast<float*>(d), 2 * n);
@@ -60,9 +62,9 @@ struct ToInt {
   void operator()(const Y* y, I* d, int64_t n) const {
     if (sc.exact) {
       const double s = sc.s;
-      for (int64_t i = 0; i < n; ++i) d[i] = toInt<I>(double(y[i]) * s);
+      for (int64_t i = 0; i < n; ++i) storeAt(d, i, toInt<I>(double(y[i]) * s));
     } else {
-      for (int64_t i = 0; i < n; ++i) d[i] = toInt<I>(sc(double(y[i])));
+      for (int64_t i = 0; i < n; ++i) storeAt(d, i, toInt<I>(sc(double(y[i]))));
     }
   }
   void operator()(const Cd* y, Complex32s* d, int64_t n) const {
@@ -84,7 +86,14 @@ void filterBlocks(const D* src, D* dst, int64_t len, T* out, Run run, const Stor
   T in[1024];
   for (int64_t a = 0; a < len; a += 1024) {
     const int64_t n = std::min<int64_t>(1024, len - a);
-    for (int64_t i = 0; i < n; ++i) in[i] = wideAs<T>(src[a + i]);
+    if constexpr (std::is_scalar_v<D>) {
+      for (int64_t i = 0; i < n; ++i) in[i] = wideAs<T>(loadAt(src, a + i));
+    } else {
+      // Complex samples by their parts (record copies would go through
+      // integer registers).
+      const auto* p = reinterpret_cast<const decltype(D{}.re)*>(src + a);
+      for (int64_t i = 0; i < n; ++i) in[i] = wideAs<T>(D{loadAt(p, 2 * i), loadAt(p, 2 * i + 1)});
+    }
     run(in, out, n);
     store(out, dst + a, n);
   }

@@ -5,13 +5,16 @@
 // longer ones through the x-parts and the four-step recursion; AR orders 1 to
 // 8 run on the vector path, whose grid of output groups continues from call to
 // call, so that any split of a signal gives the same outputs. Every path
-// leaves the delay line current.
+// leaves the delay line current. The caller's src and dst may sit at any
+// byte address; the record and its work areas are aligned.
 #ifndef OVK_SIGNAL_IIR_DRIVER_H
 #define OVK_SIGNAL_IIR_DRIVER_H
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "signal/frame/element_at.h"
 
 namespace ovk::iir {
 
@@ -27,22 +30,22 @@ struct ArPaths {
     const T* t = s->taps;
     T* d = s->dlyLine;
     if (n <= 4 * int64_t(N)) {
-      for (int64_t i = 0; i < n; ++i) dst[i] = K::arOne(s, src[i]);
+      for (int64_t i = 0; i < n; ++i) storeAt(dst, i, K::arOne(s, loadAt(src, i)));
       return;
     }
     // The x-parts and the numerator part of the final delay line read the
     // inputs before in-place outputs overwrite them (n > 4N keeps the last N
     // inputs apart from the first N outputs).
     K::xPartAr(s, src, s->work, n - N);
-    for (int i = 0; i < N; ++i) dst[i] = K::arOne(s, src[i]);
+    for (int i = 0; i < N; ++i) storeAt(dst, i, K::arOne(s, loadAt(src, i)));
     for (int j = 0; j < N; ++j) {
       T acc{};
-      for (int i = 0; i <= N - 1 - j; ++i) acc = acc + t[N - i] * src[n - N + j + i];
+      for (int i = 0; i <= N - 1 - j; ++i) acc = acc + t[N - i] * loadAt(src, n - N + j + i);
       d[j] = acc;
     }
     K::yPartAr(s, s->work, dst, n - N);
     for (int j = 0; j < N; ++j)
-      for (int i = 0; i <= N - 1 - j; ++i) d[j] = d[j] - t[2 * N - i] * dst[n - N + j + i];
+      for (int i = 0; i <= N - 1 - j; ++i) d[j] = d[j] - t[2 * N - i] * loadAt(dst, n - N + j + i);
   }
 
 
@@ -57,7 +60,7 @@ struct ArPaths {
     if (h < N) {
       const int64_t k = std::min<int64_t>(n, N - h);
       if (h == 0 && n >= N) {
-        for (int i = 0; i < N; ++i) out[i] = K::arOne(s, src[i]);
+        for (int i = 0; i < N; ++i) storeAt(out, i, K::arOne(s, loadAt(src, i)));
         if (n > N) {
           K::apply(src, out, out + N, n - N, N, s);
           ran = true;
@@ -65,9 +68,9 @@ struct ArPaths {
         g = n - N;
       } else {
         for (int64_t i = 0; i < k; ++i) {
-          const T y = K::arOne(s, src[i]);
+          const T y = K::arOne(s, loadAt(src, i));
           s->yJoin[h + i] = y;
-          out[i] = y;
+          storeAt(out, i, y);
         }
         if (n == k) {
           grid = false;
@@ -79,7 +82,7 @@ struct ArPaths {
             s->xJoin[i] = s->xLast[hist - h + i];
           }
           const int64_t take = std::min(k + c, n);
-          for (int64_t i = 0; i < take; ++i) s->xJoin[h + i] = src[i];
+          for (int64_t i = 0; i < take; ++i) s->xJoin[h + i] = loadAt(src, i);
           K::apply(s->xJoin, s->yJoin, out + k, c, N, s);
           if (n - k - c > 0) K::apply(src + k + c - N, out + k + c - N, out + k + c, n - k - c, N, s);
           ran = true;
@@ -91,9 +94,9 @@ struct ArPaths {
       if (e < N) e = std::min(n, e + roundUpG(N - e));
       for (int i = 0; i < N; ++i) s->yJoin[i] = s->yLast[G - p + i];
       for (int64_t i = 0; i < N + p; ++i) s->xJoin[i] = s->xLast[G - p + i];
-      for (int64_t i = 0; i < e; ++i) s->xJoin[N + p + i] = src[i];
+      for (int64_t i = 0; i < e; ++i) s->xJoin[N + p + i] = loadAt(src, i);
       K::apply(s->xJoin, s->yJoin, s->yJoin + N, p + e, N, s);
-      for (int64_t i = 0; i < e; ++i) out[i] = s->yJoin[N + p + i];
+      for (int64_t i = 0; i < e; ++i) storeAt(out, i, s->yJoin[N + p + i]);
       if (n > e) K::apply(src + e - N, s->yJoin + p + e, out + e, n - e, N, s);
       ran = true;
       g = n;
@@ -105,8 +108,8 @@ struct ArPaths {
       T xs[8], ys[8];
       for (int i = 0; i < N; ++i) {
         const int64_t a = n - N + i;  // index within the block; negative: before it
-        xs[i] = a >= 0 ? src[a] : s->xLast[hist + a];
-        ys[i] = a >= 0 ? out[a] : s->yLast[hist + a];
+        xs[i] = a >= 0 ? loadAt(src, a) : s->xLast[hist + a];
+        ys[i] = a >= 0 ? loadAt(out, a) : s->yLast[hist + a];
       }
       T* d = s->dlyLine;
       for (int j = 0; j < N; ++j) {

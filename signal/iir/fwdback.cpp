@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "signal/frame/element_at.h"
 #include "signal/iir/fwdback.h"
 #include "signal/iir/iir.h"
 #include "signal/iir/wide.h"
@@ -17,11 +18,7 @@ namespace {
 
 template <class D>
 void reverseInPlace(D* p, int64_t n) {
-  for (int64_t i = 0, j = n - 1; i < j; ++i, --j) {
-    const D t = p[i];
-    p[i] = p[j];
-    p[j] = t;
-  }
+  for (int64_t i = 0, j = n - 1; i < j; ++i, --j) swapAt(p, i, j);
 }
 
 }  // namespace
@@ -138,8 +135,8 @@ StatusCode FwdBack<F>::filter(const D* src, D* dst, int len, IirState* state) {
   D* ext = reinterpret_cast<D*>(s->extBuf);
   D* pass = reinterpret_cast<D*>(s->passBuf);
   const T* z = s->ziLine;
-  const D x0 = src[0], xl = src[L - 1];
-  for (int64_t k = 0; k < E; ++k) ext[k] = 2 * x0 - src[E - k];
+  const D x0 = loadAt(src, 0), xl = loadAt(src, L - 1);
+  for (int64_t k = 0; k < E; ++k) ext[k] = 2 * x0 - loadAt(src, E - k);
   startPass(s, s->dlyLine, ext[0]);
   if (L <= 1024) {
     std::memmove(ext + E, src, sizeof(D) * static_cast<size_t>(L));
@@ -149,17 +146,17 @@ StatusCode FwdBack<F>::filter(const D* src, D* dst, int len, IirState* state) {
     for (int64_t i = 0; i < m; ++i) ext[i] = pass[m - 1 - i];
     startPass(s, z, ext[0]);
     F::filt(ext, pass, m, state);
-    for (int64_t i = 0; i < L; ++i) dst[i] = pass[E + L - 1 - i];
+    for (int64_t i = 0; i < L; ++i) storeAt(dst, i, pass[E + L - 1 - i]);
   } else {
     F::filt(ext, pass, static_cast<int>(E), state);
     if (src == dst) {
-      for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - src[L - 2 - k];
+      for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - loadAt(src, L - 2 - k);
       s->phase = 0;
       s->histCount = 0;
       F::filt(dst, dst, len, state);
     } else {
       F::filt(src, dst, len, state);
-      for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - src[L - 2 - k];
+      for (int64_t k = 0; k < E; ++k) ext[k] = 2 * xl - loadAt(src, L - 2 - k);
     }
     F::filt(ext, pass + E, static_cast<int>(E), state);
     reverseInPlace(pass, 2 * E);

@@ -62,7 +62,7 @@ inline float bqOne(IirState* s, float x) {
 void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
   const int B = s->numBq;
   if (n <= 4 * int64_t(B)) {
-    for (int64_t i = 0; i < n; ++i) dst[i] = bqOne(s, src[i]);
+    for (int64_t i = 0; i < n; ++i) storeAt(dst, i, bqOne(s, loadAt(src, i)));
     return;
   }
   if (B <= kCascadeMax) {
@@ -75,16 +75,17 @@ void bqBlock(IirState* s, const float* src, float* dst, int64_t n) {
     const float* y20 = s->yTaps + 20 * k;
     float* d = s->dlyLine + 2 * k;
     xPartBq(u, s->work, n - 2, p);
-    const float u0 = u[0], u1 = u[1], un2 = u[n - 2], un1 = u[n - 1];
+    const float u0 = loadAt(u, 0), u1 = loadAt(u, 1), un2 = loadAt(u, n - 2), un1 = loadAt(u, n - 1);
     const float y0 = p[0] * u0 + d[0];
     const float y1 = ((d[1] - p[3] * y0) + p[1] * u0) + p[0] * u1;
-    dst[0] = y0;
-    dst[1] = y1;
+    storeAt(dst, 0, y0);
+    storeAt(dst, 1, y1);
     float d0 = p[2] * un2 + p[1] * un1, d1 = p[2] * un1;
     yPartBq(s->work, dst, n - 2, y20);
     const float a1 = y20[0], a2 = y20[4];
-    d0 = (a2 * dst[n - 2] + a1 * dst[n - 1]) + d0;
-    d1 = a2 * dst[n - 1] + d1;
+    const float yn2 = loadAt(dst, n - 2), yn1 = loadAt(dst, n - 1);
+    d0 = (a2 * yn2 + a1 * yn1) + d0;
+    d1 = a2 * yn1 + d1;
     d[0] = d0;
     d[1] = d1;
   }
@@ -113,13 +114,13 @@ void df1Section(const float* src, float* dst, int64_t len, const float* p, float
   float x2 = loadAt(dly, 0), x1 = loadAt(dly, 1), y2 = loadAt(dly, 2), y1 = loadAt(dly, 3);
   const float b0 = p[0], b1 = p[1], b2 = p[2], a1 = p[3], a2 = p[4];
   for (int64_t i = 0; i < len; ++i) {
-    const float x = src[i];
+    const float x = loadAt(src, i);
     const float y = (((b0 * x + b1 * x1) + b2 * x2) - a1 * y1) - a2 * y2;
     x2 = x1;
     x1 = x;
     y2 = y1;
     y1 = y;
-    dst[i] = y;
+    storeAt(dst, i, y);
   }
   storeAt(dly, 0, x2);
   storeAt(dly, 1, x1);
@@ -227,7 +228,8 @@ StatusCode initBq(IirState** state, const float* taps, int numBq, const float* d
   s->convBuf = tag == IirKindBq32f ? nullptr : s->work + 1024;
   resetGrid(s);
   for (int64_t k = 0; k < B; ++k) {
-    const float* q = taps + 6 * k;
+    float q[6];
+    std::memcpy(q, taps + 6 * k, sizeof q);
     if (q[3] == 0.0f || q[0] == 0.0f) return StatusZeroDivision;
     const float r = 1.0f / q[3];
     float* p = s->taps + 5 * k;
@@ -238,7 +240,8 @@ StatusCode initBq(IirState** state, const float* taps, int numBq, const float* d
     p[4] = q[5] * r;
   }
   for (int64_t k = 0; k < B; ++k) {
-    const float* q = taps + 6 * k;
+    float q[6];
+    std::memcpy(q, taps + 6 * k, sizeof q);
     const float r = 1.0f / q[3];
     const float b0 = q[0] * r, b1 = q[1] * r, b2 = q[2] * r;
     const float a1 = q[4] * -r, a2 = q[5] * -r;
@@ -269,7 +272,8 @@ StatusCode initDf1(IirState** state, const float* taps, int numBq, const float* 
   s->dlyLine = reinterpret_cast<float*>(base + 512 + r16(20 * B));
   loadDly(s, dly);
   for (int64_t k = 0; k < B; ++k) {
-    const float* q = taps + 6 * k;
+    float q[6];
+    std::memcpy(q, taps + 6 * k, sizeof q);
     float* p = s->taps + 5 * k;
     const float v[5] = {q[0], q[1], q[2], q[4], q[5]};
     if (q[3] == 1.0f) {

@@ -2,11 +2,15 @@
 // outputs as one matrix-vector product of the block's inputs and the outputs
 // before it), the x-parts of AR filters and biquads, and the four-step
 // recursions driven by the precomputed tables.
+// The inputs x and outputs y are the caller's (any byte address: read and
+// written through the element helpers, complex values by their parts in the
+// hot loops); the x-parts v, the tables and matrices lie in the aligned record.
 #include <algorithm>
 #include <cfloat>
 
 #include <hwy/highway.h>
 
+#include "signal/frame/element_at.h"
 #include "signal/iir/iir.h"
 
 namespace ovk::iir {
@@ -26,8 +30,8 @@ HWY_INLINE hn::Vec<D8> blockN(const float* xb, const float* yp, int64_t l, const
 #pragma GCC unroll 32
   for (int r = 0; r < kRows; ++r) {
     float in;
-    if (r < N + 8) in = (kFull || r < N + l) ? xb[r] : 0.0f;
-    else in = yp[r - N - 8];
+    if (r < N + 8) in = (kFull || r < N + l) ? loadAt(xb, r) : 0.0f;
+    else in = loadAt(yp, r - N - 8);
     const auto row = hn::Load(d, m + 8 * r);
     if (r < kChains) c[r] = hn::Mul(hn::Set(d, in), row);
     else c[r % kChains] = hn::MulAdd(hn::Set(d, in), row, c[r % kChains]);
@@ -46,7 +50,7 @@ void applyN(const float* x, const float* yPrev, float* yOut, int64_t len, const 
     const int64_t l = len - b;
     alignas(32) float tmp[8];
     hn::Store(blockN<N, false>(x + b, b == 0 ? yPrev : yOut + b - N, l, m), d, tmp);
-    for (int64_t i = 0; i < l; ++i) yOut[b + i] = tmp[i];
+    for (int64_t i = 0; i < l; ++i) storeAt(yOut, b + i, tmp[i]);
   }
 }
 
@@ -96,7 +100,7 @@ void xPartAr(const float* x, float* v, int64_t count, const float* t, int n) {
   }
   for (; k < count; ++k) {
     float acc = 0.0f;
-    for (int i = n; i >= 0; --i) acc = acc + t[i] * x[k + n - i];
+    for (int i = n; i >= 0; --i) acc = acc + t[i] * loadAt(x, k + n - i);
     v[k] = acc;
   }
 }
@@ -111,7 +115,8 @@ void yPartAr(const float* v, float* y, int64_t count, const float* table, int n)
   for (; k + 4 <= count; k += 4) {
     float* yo = y + n + k;
     auto acc = hn::Zero(d);
-    for (int i = n - 1; i >= 0; --i) acc = hn::Add(acc, hn::Mul(hn::Load(d, table + 4 * i), hn::Set(d, yo[-1 - i])));
+    for (int i = n - 1; i >= 0; --i)
+      acc = hn::Add(acc, hn::Mul(hn::Load(d, table + 4 * i), hn::Set(d, loadAt(yo, -1 - i))));
     const auto last = hn::InsertLane(hn::Zero(d), 3, v[k + 3]);
     const auto vx = hn::Add(hn::Add(hn::Mul(w0, hn::Set(d, v[k])), hn::Mul(w1, hn::Set(d, v[k + 1]))),
                             hn::Add(hn::Mul(w2, hn::Set(d, v[k + 2])), last));
@@ -120,14 +125,15 @@ void yPartAr(const float* v, float* y, int64_t count, const float* table, int n)
   for (; k < count; ++k) {
     float* yo = y + n + k;
     float acc = 0.0f;
-    for (int i = n - 1; i >= 0; --i) acc = acc + table[4 * i] * yo[-1 - i];
-    yo[0] = acc + v[k];
+    for (int i = n - 1; i >= 0; --i) acc = acc + table[4 * i] * loadAt(yo, -1 - i);
+    storeAt(yo, 0, acc + v[k]);
   }
 }
 
 void xPartBq(const float* u, float* v, int64_t count, const float* p) {
   const float b0 = p[0], b1 = p[1], b2 = p[2];
-  for (int64_t m = 0; m < count; ++m) v[m] = (b2 * u[m] + b1 * u[m + 1]) + b0 * u[m + 2];
+  for (int64_t m = 0; m < count; ++m)
+    v[m] = (b2 * loadAt(u, m) + b1 * loadAt(u, m + 1)) + b0 * loadAt(u, m + 2);
 }
 
 // y[m+2..m+5] = (y[m] t4..7 + y[m+1] t0..3) + ((v[m] t8..11 + v[m+1] t12..15)
@@ -138,14 +144,14 @@ void yPartBq(const float* v, float* y, int64_t count, const float* t) {
              t12 = hn::LoadU(d, t + 12), t16 = hn::LoadU(d, t + 16);
   int64_t m = 0;
   for (; m + 4 <= count; m += 4) {
-    const auto hist = hn::Add(hn::Mul(hn::Set(d, y[m]), t4), hn::Mul(hn::Set(d, y[m + 1]), t0));
+    const auto hist = hn::Add(hn::Mul(hn::Set(d, loadAt(y, m)), t4), hn::Mul(hn::Set(d, loadAt(y, m + 1)), t0));
     const auto last = hn::InsertLane(hn::Zero(d), 3, v[m + 3]);
     const auto vx = hn::Add(hn::Add(hn::Mul(hn::Set(d, v[m]), t8), hn::Mul(hn::Set(d, v[m + 1]), t12)),
                             hn::Add(hn::Mul(hn::Set(d, v[m + 2]), t16), last));
     hn::StoreU(hn::Add(hist, vx), d, y + m + 2);
   }
   const float a1 = t[0], a2 = t[4];
-  for (; m < count; ++m) y[m + 2] = (v[m] + a2 * y[m]) + a1 * y[m + 1];
+  for (; m < count; ++m) storeAt(y, m + 2, (v[m] + a2 * loadAt(y, m)) + a1 * loadAt(y, m + 1));
 }
 
 // All sections of a cascade over one block, group of four outputs after group:
@@ -159,7 +165,7 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
   constexpr int kMax = kCascadeMax;
   alignas(32) float prevIn[4 * (kMax + 1)], prevOut[4 * (kMax + 1)];
   // The first two outputs of every section from its delay line.
-  float u0 = src[0], u1 = src[1];
+  float u0 = loadAt(src, 0), u1 = loadAt(src, 1);
   for (int k = 0; k < sections; ++k) {
     const float* q = p + 5 * k;
     const float* dd = dly + 2 * k;
@@ -171,8 +177,8 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
     u0 = y0;
     u1 = y1;
   }
-  dst[0] = u0;
-  dst[1] = u1;
+  storeAt(dst, 0, u0);
+  storeAt(dst, 1, u1);
   // Section k handles group g - k in step g: within a step the sections are
   // independent, each taking the group its predecessor finished one step
   // earlier, so two sections share a 256-bit vector (section 2j in the lower
@@ -274,7 +280,7 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
   // The last (n - 2) mod 4 outputs one at a time, then the delay lines.
   const int64_t rem = n - 2 - m;
   float uu[6], yy[6];
-  for (int64_t j = 0; j < rem; ++j) uu[2 + j] = src[m + 2 + j];
+  for (int64_t j = 0; j < rem; ++j) uu[2 + j] = loadAt(src, m + 2 + j);
   for (int k = 0; k < sections; ++k) {
     const float* q = p + 5 * k;
     const float* t = tab + 20 * k;
@@ -296,7 +302,7 @@ void cascadeBq(const float* src, float* dst, int64_t n, int sections, const floa
     dd[1] = d1;
     for (int64_t j = 0; j < rem; ++j) uu[2 + j] = yy[2 + j];
   }
-  for (int64_t j = 0; j < rem; ++j) dst[m + 2 + j] = uu[2 + j];
+  for (int64_t j = 0; j < rem; ++j) storeAt(dst, m + 2 + j, uu[2 + j]);
 }
 
 }  // namespace ovk::iir

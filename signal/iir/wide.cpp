@@ -138,7 +138,8 @@ struct ComplexSteps {
 template <class C, class Inverse>
 StatusCode normaliseSections(const C* q, C* taps, int64_t B, Inverse inverse) {
   for (int64_t k = 0; k < B; ++k) {
-    const C* e = q + 6 * k;
+    C e[6];
+    std::memcpy(static_cast<void*>(e), q + 6 * k, sizeof e);
     if (isZero(e[3]) || isZero(e[0])) return StatusZeroDivision;
     const C r = inverse(e[3]);
     C* p = taps + 5 * k;
@@ -218,7 +219,7 @@ struct Driver {
   static void bqBlock(Rec* s, const T* src, T* dst, int64_t n) {
     const int B = s->numBq;
     if (n <= 4 * int64_t(B)) {
-      for (int64_t i = 0; i < n; ++i) dst[i] = K::bqOne(s, src[i]);
+      for (int64_t i = 0; i < n; ++i) storeAt(dst, i, K::bqOne(s, loadAt(src, i)));
       return;
     }
     if constexpr (K::kCascade) {
@@ -232,15 +233,16 @@ struct Driver {
       const T* p = s->taps + 5 * k;
       T* d = s->dlyLine + 2 * k;
       K::xPart(u, s->work, n - 2, s->xTaps + K::kXTapsPerSection * k, 2);
-      const T u0 = u[0], u1 = u[1], un2 = u[n - 2], un1 = u[n - 1];
+      const T u0 = loadAt(u, 0), u1 = loadAt(u, 1), un2 = loadAt(u, n - 2), un1 = loadAt(u, n - 1);
       const T y0 = p[0] * u0 + d[0];
       const T y1 = p[0] * u1 + ((d[1] - p[3] * y0) + p[1] * u0);
-      dst[0] = y0;
-      dst[1] = y1;
+      storeAt(dst, 0, y0);
+      storeAt(dst, 1, y1);
       T d0 = p[2] * un2 + p[1] * un1, d1 = p[2] * un1;
       K::yPart(s->work, dst, n - 2, s->yTaps + K::kYTapsPerSection * k, 2);
-      d0 = d0 - (p[4] * dst[n - 2] + p[3] * dst[n - 1]);
-      d1 = d1 - p[4] * dst[n - 1];
+      const T yn2 = loadAt(dst, n - 2), yn1 = loadAt(dst, n - 1);
+      d0 = d0 - (p[4] * yn2 + p[3] * yn1);
+      d1 = d1 - p[4] * yn1;
       d[0] = d0;
       d[1] = d1;
     }
@@ -253,7 +255,7 @@ struct Driver {
     const int B = s->numBq;
     constexpr int G = K::kCascadeGroup;
     alignas(32) T pin[G * kWideCascadeMax], pout[G * kWideCascadeMax];
-    T u0 = src[0], u1 = src[1];
+    T u0 = loadAt(src, 0), u1 = loadAt(src, 1);
     for (int k = 0; k < B; ++k) {
       const T* p = s->taps + 5 * k;
       const T* d = s->dlyLine + 2 * k;
@@ -266,12 +268,12 @@ struct Driver {
       u0 = y0;
       u1 = y1;
     }
-    dst[0] = u0;
-    dst[1] = u1;
+    storeAt(dst, 0, u0);
+    storeAt(dst, 1, u1);
     const int64_t groups = (n - 2) / G, m = G * groups, rem = n - 2 - m;
     K::cascade(src + 2, dst + 2, groups, B, s, pin, pout);
     T uu[6], yy[6];
-    for (int64_t j = 0; j < rem; ++j) uu[2 + j] = src[m + 2 + j];
+    for (int64_t j = 0; j < rem; ++j) uu[2 + j] = loadAt(src, m + 2 + j);
     for (int k = 0; k < B; ++k) {
       const T* p = s->taps + 5 * k;
       uu[0] = pin[G * k + G - 2];
@@ -288,7 +290,7 @@ struct Driver {
       d[1] = p[2] * un1 - p[4] * yn1;
       for (int64_t j = 0; j < rem; ++j) uu[2 + j] = yy[2 + j];
     }
-    for (int64_t j = 0; j < rem; ++j) dst[m + 2 + j] = uu[2 + j];
+    for (int64_t j = 0; j < rem; ++j) storeAt(dst, m + 2 + j, uu[2 + j]);
   }
 
   static StatusCode filter(const T* src, T* dst, int len, IirState* state) {
@@ -335,7 +337,8 @@ void records64f(int n, const double* c, double* y) {
 // 64f biquad cascade.
 StatusCode prepareBq64f(Rec64f* s, const double* taps, int64_t B) {
   for (int64_t k = 0; k < B; ++k) {
-    const double* q = taps + 6 * k;
+    double q[6];
+    std::memcpy(q, taps + 6 * k, sizeof q);
     if (q[3] == 0.0 || q[0] == 0.0) return StatusZeroDivision;
     double* p = s->taps + 5 * k;
     p[0] = q[0] / q[3];
@@ -345,7 +348,8 @@ StatusCode prepareBq64f(Rec64f* s, const double* taps, int64_t B) {
     p[4] = q[5] / q[3];
   }
   for (int64_t k = 0; k < B; ++k) {
-    const double* q = taps + 6 * k;
+    double q[6];
+    std::memcpy(q, taps + 6 * k, sizeof q);
     const double r = 1.0 / q[3];
     const double b0 = q[0] * r, b1 = q[1] * r, b2 = q[2] * r, c1 = -q[4] * r, c2 = -q[5] * r;
     const double x[6] = {b0, b0, b1, b1, b2, b2};
@@ -727,14 +731,14 @@ StatusCode initAr64fc(IirState** state, const Complex64f* taps, int order, const
   s->oneTaps = s->yTaps + l.t;
   s->work = s->oneTaps + 4 * n + 8;
   s->convBuf = l.h == 1 ? s->work : s->work + n + 1024;
-  const Cd a0 = q[n + 1];
+  const Cd a0 = loadAt(q, n + 1);
   if (isZero(a0)) return StatusZeroDivision;
   const Cd r = inverse(a0);
   Cd* t = s->taps;
-  t[0] = q[0] * r;
+  t[0] = loadAt(q, 0) * r;
   for (int i = 1; i <= n; ++i) {
-    t[i] = q[i] * r;
-    t[n + i] = q[n + 1 + i] * r;
+    t[i] = loadAt(q, i) * r;
+    t[n + i] = loadAt(q, n + 1 + i) * r;
   }
   if (n <= 8) {
     Cd* m = reinterpret_cast<Cd*>(matrixArea(s, IirKindAr64fc));
@@ -892,15 +896,15 @@ StatusCode initAr32fc(IirState** state, const Complex32f* taps, int order, const
   s->oneTaps = s->yTaps + l.c;
   s->work = at(s->oneTaps, l.one);
   s->convBuf = tag == IirKindAr32fc ? s->work : s->work + 1024;
-  const Cf a0 = q[n + 1];
+  const Cf a0 = loadAt(q, n + 1);
   if (isZero(a0)) return StatusZeroDivision;
   const double m = 1.0 / (double(a0.re) * a0.re + double(a0.im) * a0.im);
   const double ip = a0.re * m, iq = -a0.im * m;
   Cf* t = s->taps;
-  t[0] = mulWide(q[0], ip, iq);
+  t[0] = mulWide(loadAt(q, 0), ip, iq);
   for (int i = 1; i <= n; ++i) {
-    t[i] = mulWide(q[i], ip, iq);
-    t[n + i] = mulWide(q[n + 1 + i], ip, iq);
+    t[i] = mulWide(loadAt(q, i), ip, iq);
+    t[n + i] = mulWide(loadAt(q, n + 1 + i), ip, iq);
   }
   if (n <= 8) {
     // Build in complex double, append the exchanged copy, narrow in place.
@@ -968,7 +972,8 @@ StatusCode initBq32fc(IirState** state, const Complex32f* taps, int numBq, const
   const StatusCode st = normaliseSections(q, s->taps, B, inverse);
   if (st != StatusOk) return st;
   for (int64_t k = 0; k < B; ++k) {
-    const Cf* e = q + 6 * k;
+    Cf e[6];
+    std::memcpy(static_cast<void*>(e), q + 6 * k, sizeof e);
     const Cf r = inverse(e[3]);
     float* xe = reinterpret_cast<float*>(s->xTaps + 24 * k);
     for (int i = 0; i < 3; ++i) putXEntry(xe + 16 * i, e[i] * r);

@@ -2,12 +2,16 @@
 // filters: the vector path of AR orders 1 to 8 (four outputs as one product of
 // the group's inputs and the outputs before it with the precomputed matrix),
 // the x-parts of a block and the four-output recursion by the step records.
+// The inputs x and outputs y are the caller's (any byte address: read and
+// written through the element helpers, complex values by their parts in the
+// hot loops); the x-parts v, the tables and matrices lie in the aligned record.
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
 
 #include <hwy/highway.h>
 
+#include "signal/frame/element_at.h"
 #include "signal/iir/wide.h"
 
 namespace ovk::iir {
@@ -35,8 +39,8 @@ HWY_INLINE hn::Vec<D4d> group64f(const double* xb, const double* yp, int64_t l, 
 #pragma GCC unroll 32
   for (int u = 0; u < kUsed; ++u) {
     double in;
-    if (u < N + 4) in = (kFull || u < N + l) ? xb[u] : 0.0;
-    else in = yp[u - N - 4];
+    if (u < N + 4) in = (kFull || u < N + l) ? loadAt(xb, u) : 0.0;
+    else in = loadAt(yp, u - N - 4);
     const auto row = hn::Load(d, m + 8 * rowOf<N>(u));
     if (u < C) c[u] = hn::Mul(hn::Set(d, in), row);
     else c[u % C] = hn::MulAdd(hn::Set(d, in), row, c[u % C]);
@@ -53,7 +57,7 @@ template <int N, int G, class T, class D, class Group>
 HWY_INLINE void applyGroups(D d, const T* x, const T* yPrev, T* yOut, int64_t len, Group group) {
   using S = hn::TFromD<D>;
   alignas(32) T head[2 * N + G];
-  std::copy(yPrev, yPrev + N, head);
+  std::memcpy(static_cast<void*>(head), yPrev, sizeof(T) * N);
   int64_t b = 0;
   for (; b + G <= len; b += G) {
     const auto v = group(std::true_type{}, x + b, b >= N ? yOut + b - N : head + b, G);
@@ -64,7 +68,7 @@ HWY_INLINE void applyGroups(D d, const T* x, const T* yPrev, T* yOut, int64_t le
     alignas(32) T tmp[G];
     hn::Store(group(std::false_type{}, x + b, b >= N ? yOut + b - N : head + b, len - b), d,
               reinterpret_cast<S*>(tmp));
-    for (int64_t i = 0; i < len - b; ++i) yOut[b + i] = tmp[i];
+    for (int64_t i = 0; i < len - b; ++i) storeAt(yOut, b + i, tmp[i]);
   }
 }
 
@@ -92,8 +96,8 @@ HWY_INLINE hn::Vec<D8f> group32fc(const Cf* xb, const Cf* yp, int64_t l, const f
 #pragma GCC unroll 32
   for (int u = 0; u < kUsed; ++u) {
     Cf in;
-    if (u < N + 4) in = (kFull || u < N + l) ? xb[u] : Cf{0.0f, 0.0f};
-    else in = yp[u - N - 4];
+    if (u < N + 4) in = (kFull || u < N + l) ? loadAt(xb, u) : Cf{0.0f, 0.0f};
+    else in = loadAt(yp, u - N - 4);
     const auto v = pairs(in);
     const int r = rowOf<N>(u);
     const auto row = hn::Load(d, m + 16 * r), rowx = hn::Load(d, mx + 16 * r);
@@ -193,7 +197,7 @@ void xPart64fc(const Cd* x, Cd* v, int64_t count, const double* rows, int n) {
   }
   for (; k < count; ++k) {
     Cd acc{0.0, 0.0};
-    for (int i = n; i >= 0; --i) acc = acc + Cd{rows[4 * i], rows[4 * i + 1]} * x[k + n - i];
+    for (int i = n; i >= 0; --i) acc = acc + Cd{rows[4 * i], rows[4 * i + 1]} * loadAt(x, k + n - i);
     v[k] = acc;
   }
 }
@@ -208,22 +212,28 @@ void yPart64fc(const Cd* v, Cd* y, int64_t count, const double* t, int n) {
   for (; k + 2 <= count; k += 2) {
     Cd* yo = y + n + k;
     auto a = hn::Zero(d), b = hn::Zero(d);
+    const double* yd = reinterpret_cast<const double*>(yo);  // parts as scalars
     for (int i = n - 1; i >= 0; --i) {
-      const Cd p = yo[-1 - i];
-      a = hn::Add(a, hn::Mul(hn::Set(d, p.re), hn::LoadU(d, t + 16 * i + 8)));
-      b = hn::Add(b, hn::Mul(hn::Set(d, p.im), hn::LoadU(d, t + 16 * i + 12)));
+      const double* p = yd - 2 * (i + 1);
+      const double pr = loadAt(p, 0), pi = loadAt(p, 1);
+      a = hn::Add(a, hn::Mul(hn::Set(d, pr), hn::LoadU(d, t + 16 * i + 8)));
+      b = hn::Add(b, hn::Mul(hn::Set(d, pi), hn::LoadU(d, t + 16 * i + 12)));
     }
     alignas(32) Cd acc[2];
     hn::Store(hn::OddEven(hn::Add(a, b), hn::Sub(a, b)), d, reinterpret_cast<double*>(acc));
     const Cd w0 = v[k], w1 = v[k + 1];
-    yo[0] = w0 + acc[0];
-    yo[1] = (w1 + c1 * w0) + acc[1];
+    const Cd o0 = w0 + acc[0], o1 = (w1 + c1 * w0) + acc[1];
+    double* yw = reinterpret_cast<double*>(yo);
+    storeAt(yw, 0, o0.re);
+    storeAt(yw, 1, o0.im);
+    storeAt(yw, 2, o1.re);
+    storeAt(yw, 3, o1.im);
   }
   if (k < count) {
     Cd* yo = y + n + k;
     Cd acc{0.0, 0.0};
-    for (int i = n - 1; i >= 0; --i) acc = acc + Cd{t[16 * i], t[16 * i + 1]} * yo[-1 - i];
-    yo[0] = v[k] + acc;
+    for (int i = n - 1; i >= 0; --i) acc = acc + Cd{t[16 * i], t[16 * i + 1]} * loadAt(yo, -1 - i);
+    storeAt(yo, 0, v[k] + acc);
   }
 }
 
@@ -241,8 +251,8 @@ void xPart64f(const double* x, double* v, int64_t count, const double* xTaps, in
     hn::StoreU(acc, d, v + k);
   }
   for (; k < count; ++k) {
-    double acc = xTaps[2 * n] * x[k];
-    for (int i = n - 1; i >= 0; --i) acc = acc + xTaps[2 * i] * x[k + n - i];
+    double acc = xTaps[2 * n] * loadAt(x, k);
+    for (int i = n - 1; i >= 0; --i) acc = acc + xTaps[2 * i] * loadAt(x, k + n - i);
     v[k] = acc;
   }
 }
@@ -255,8 +265,8 @@ void yPart64f(const double* v, double* y, int64_t count, const double* t, int n)
   int64_t k = 0;
   for (; k + 4 <= count; k += 4) {
     double* yo = y + n + k;
-    auto acc = hn::Mul(hn::LoadU(d, t + 4 * (n - 1)), hn::Set(d, yo[-n]));
-    for (int i = n - 2; i >= 0; --i) acc = hn::MulAdd(hn::LoadU(d, t + 4 * i), hn::Set(d, yo[-1 - i]), acc);
+    auto acc = hn::Mul(hn::LoadU(d, t + 4 * (n - 1)), hn::Set(d, loadAt(yo, -n)));
+    for (int i = n - 2; i >= 0; --i) acc = hn::MulAdd(hn::LoadU(d, t + 4 * i), hn::Set(d, loadAt(yo, -1 - i)), acc);
     const auto last = hn::InsertLane(hn::Zero(d), 3, v[k + 3]);
     const auto vx = hn::Add(hn::Add(hn::Mul(w0, hn::Set(d, v[k])), hn::Mul(w1, hn::Set(d, v[k + 1]))),
                             hn::Add(hn::Mul(w2, hn::Set(d, v[k + 2])), last));
@@ -264,9 +274,9 @@ void yPart64f(const double* v, double* y, int64_t count, const double* t, int n)
   }
   for (; k < count; ++k) {
     double* yo = y + n + k;
-    double acc = t[4 * (n - 1)] * yo[-n];
-    for (int i = n - 2; i >= 0; --i) acc = acc + t[4 * i] * yo[-1 - i];
-    yo[0] = acc + v[k];
+    double acc = t[4 * (n - 1)] * loadAt(yo, -n);
+    for (int i = n - 2; i >= 0; --i) acc = acc + t[4 * i] * loadAt(yo, -1 - i);
+    storeAt(yo, 0, acc + v[k]);
   }
 }
 
@@ -289,7 +299,7 @@ void xPart32fc(const Cf* x, Cf* v, int64_t count, const float* e, int n) {
     Cf acc{0.0f, 0.0f};
     for (int i = n; i >= 0; --i) {
       const float br = e[16 * i], bi = e[16 * i + 9];
-      const Cf s = x[k + n - i];
+      const Cf s = loadAt(x, k + n - i);
       acc = acc + Cf{s.re * br - s.im * bi, s.im * br + s.re * bi};
     }
     v[k] = acc;
@@ -308,8 +318,10 @@ void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* t, int n) {
   int64_t k = 0;
   for (; k + 4 <= count; k += 4) {
     Cf* yo = y + n + k;
-    auto acc = weigh(yo[-n], t + 16 * (n - 1));
-    for (int i = n - 2; i >= 0; --i) acc = hn::Add(acc, weigh(yo[-1 - i], t + 16 * i));
+    const float* yf = reinterpret_cast<const float*>(yo);  // parts as scalars
+    auto past = [yf](int64_t j) { return Cf{loadAt(yf, 2 * j), loadAt(yf, 2 * j + 1)}; };
+    auto acc = weigh(past(-n), t + 16 * (n - 1));
+    for (int i = n - 2; i >= 0; --i) acc = hn::Add(acc, weigh(past(-1 - i), t + 16 * i));
     const auto vx = hn::Add(hn::Add(weigh(v[k], tw), weigh(v[k + 1], tw + 16)),
                             hn::Add(weigh(v[k + 2], tw + 32), hn::LoadU(d, vf + 2 * k)));
     hn::StoreU(hn::Add(acc, vx), d, reinterpret_cast<float*>(yo));
@@ -317,8 +329,8 @@ void yPart32fc(const Cf* v, Cf* y, int64_t count, const float* t, int n) {
   for (; k < count; ++k) {
     Cf* yo = y + n + k;
     Cf acc{0.0f, 0.0f};
-    for (int i = n - 1; i >= 0; --i) acc = acc + Cf{t[16 * i], t[16 * i + 1]} * yo[-1 - i];
-    yo[0] = acc + v[k];
+    for (int i = n - 1; i >= 0; --i) acc = acc + Cf{t[16 * i], t[16 * i + 1]} * loadAt(yo, -1 - i);
+    storeAt(yo, 0, acc + v[k]);
   }
 }
 

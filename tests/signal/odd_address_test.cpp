@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "common/odd_args.h"
@@ -376,71 +376,138 @@ std::vector<std::uint8_t> withStatus(StatusCode a, StatusCode b, std::vector<std
   return out;
 }
 
-template <class T, class D, auto GetSize, auto Init, auto Fwd>
+// Spec, init and work buffers of the sizes a query gave, the source (filled),
+// the forward transform's destination and the inverse's output, each at its
+// own offset.
+struct TransformBuffers {
+  TransformBuffers(const int (&sizes)[3], std::size_t off, std::size_t srcBytes, std::size_t dstBytes)
+      : spec(static_cast<std::size_t>(sizes[0]), off), init(static_cast<std::size_t>(sizes[1]), (off + 1) % 8),
+        work(static_cast<std::size_t>(sizes[2]), (off + 2) % 8), src(srcBytes, (off + 3) % 8),
+        dst(dstBytes, (off + 5) % 8), back(srcBytes, (off + 6) % 8) {}
+  // The forward transform src -> dst, then the inverse dst -> back; the
+  // bytes of both outputs.
+  template <class T, class D, class Fwd, class Inv>
+  std::vector<std::uint8_t> run(StatusCode initStatus, Fwd fwd, Inv inv) {
+    src.fill<T>();
+    StatusCode f = fwd(src.as<T>(), dst.as<D>(), work.get());
+    if (f == StatusOk) f = inv(dst.as<D>(), back.as<T>(), work.get());
+    auto out = dst.bytes();
+    const auto b = back.bytes();
+    out.insert(out.end(), b.begin(), b.end());
+    return withStatus(initStatus, f, out);
+  }
+  ovktest::OddBlock spec, init, work, src, dst, back;
+};
+
+template <class T, class D, auto GetSize, auto Init, auto Fwd, auto Inv>
 std::vector<std::uint8_t> fftCase(std::size_t off, int order, std::size_t srcN, std::size_t dstN) {
-  int spec = 0, init = 0, work = 0;
-  GetSize(order, FftDivInvByN, HintNone, &spec, &init, &work);
-  ovktest::OddBlock specMem(static_cast<std::size_t>(spec), off), initMem(static_cast<std::size_t>(init), (off + 1) % 8),
-      workMem(static_cast<std::size_t>(work), (off + 2) % 8), src(srcN * sizeof(T), (off + 3) % 8),
-      dst(dstN * sizeof(D), (off + 5) % 8);
-  src.fill<T>();
+  int sizes[3] = {};
+  GetSize(order, FftDivInvByN, HintNone, &sizes[0], &sizes[1], &sizes[2]);
+  TransformBuffers m(sizes, off, srcN * sizeof(T), dstN * sizeof(D));
   FftSpec* p = nullptr;
-  const StatusCode s = Init(&p, order, FftDivInvByN, HintNone, specMem.get(), initMem.get());
-  const StatusCode f = Fwd(src.as<T>(), dst.as<D>(), p, workMem.get());
-  return withStatus(s, f, dst.bytes());
+  const StatusCode s = Init(&p, order, FftDivInvByN, HintNone, m.spec.get(), m.init.get());
+  return m.run<T, D>(
+      s, [&](const T* a, D* b, std::uint8_t* w) { return Fwd(a, b, p, w); },
+      [&](const D* a, T* b, std::uint8_t* w) { return Inv(a, b, p, w); });
 }
 
-template <class T, class D, auto GetSize, auto Init, auto Fwd>
+template <class T, class D, auto GetSize, auto Init, auto Fwd, auto Inv>
 std::vector<std::uint8_t> dftCase(std::size_t off, int length, std::size_t srcN, std::size_t dstN) {
-  int spec = 0, init = 0, work = 0;
-  GetSize(length, FftDivFwdByN, HintNone, &spec, &init, &work);
-  ovktest::OddBlock specMem(static_cast<std::size_t>(spec), off), initMem(static_cast<std::size_t>(init), (off + 1) % 8),
-      workMem(static_cast<std::size_t>(work), (off + 2) % 8), src(srcN * sizeof(T), (off + 3) % 8),
-      dst(dstN * sizeof(D), (off + 5) % 8);
-  src.fill<T>();
-  const StatusCode s = Init(length, FftDivFwdByN, HintNone, specMem.get(), initMem.get());
-  const StatusCode f = Fwd(src.as<T>(), dst.as<D>(), reinterpret_cast<const DftSpec*>(specMem.get()), workMem.get());
-  return withStatus(s, f, dst.bytes());
+  int sizes[3] = {};
+  GetSize(length, FftDivFwdByN, HintNone, &sizes[0], &sizes[1], &sizes[2]);
+  TransformBuffers m(sizes, off, srcN * sizeof(T), dstN * sizeof(D));
+  const StatusCode s = Init(length, FftDivFwdByN, HintNone, m.spec.get(), m.init.get());
+  const auto* p = reinterpret_cast<const DftSpec*>(m.spec.get());
+  return m.run<T, D>(
+      s, [&](const T* a, D* b, std::uint8_t* w) { return Fwd(a, b, p, w); },
+      [&](const D* a, T* b, std::uint8_t* w) { return Inv(a, b, p, w); });
 }
 
-template <class T, auto Init, auto Filter>
-std::vector<std::uint8_t> firCase(std::size_t off, int taps, DataTypeCode type, AlgorithmWord alg) {
+// The split-complex DFT: four arrays of n values, forward then inverse.
+template <class T, auto GetSize, auto Init, auto Fwd, auto Inv>
+std::vector<std::uint8_t> splitDftCase(std::size_t off, int n) {
+  int spec = 0, init = 0, work = 0;
+  GetSize(n, FftDivInvByN, HintNone, &spec, &init, &work);
+  const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(T);
+  ovktest::OddBlock specMem(static_cast<std::size_t>(spec), off), initMem(static_cast<std::size_t>(init), (off + 1) % 8),
+      workMem(static_cast<std::size_t>(work), (off + 2) % 8), sr(bytes, (off + 3) % 8), si(bytes, (off + 4) % 8),
+      dr(bytes, (off + 5) % 8), di(bytes, (off + 6) % 8);
+  sr.fill<T>();
+  si.fill<T>();
+  const StatusCode s = Init(n, FftDivInvByN, HintNone, specMem.get(), initMem.get());
+  const auto* p = reinterpret_cast<const DftSpec*>(specMem.get());
+  StatusCode f = Fwd(sr.as<T>(), si.as<T>(), dr.as<T>(), di.as<T>(), p, workMem.get());
+  auto out = dr.bytes();
+  const auto im = di.bytes();
+  out.insert(out.end(), im.begin(), im.end());
+  if (f == StatusOk) f = Inv(dr.as<T>(), di.as<T>(), sr.as<T>(), si.as<T>(), p, workMem.get());
+  for (const auto& b : {sr.bytes(), si.bytes()}) out.insert(out.end(), b.begin(), b.end());
+  return withStatus(s, f, out);
+}
+
+template <DataTypeCode kType>
+StatusCode firSize(int taps, int* spec, int* work) {
+  return ovksFIRSRGetSize(taps, kType, spec, work);
+}
+
+// Taps type T, data type D.
+template <class T, class D, auto GetSize, auto Init, auto Filter>
+std::vector<std::uint8_t> firCase(std::size_t off, int taps, AlgorithmWord alg) {
   constexpr int kN = 301;
   int spec = 0, work = 0;
-  ovksFIRSRGetSize(taps, type, &spec, &work);
+  GetSize(taps, &spec, &work);
   ovktest::OddBlock tapMem(static_cast<std::size_t>(taps) * sizeof(T), (off + 7) % 8),
       specMem(static_cast<std::size_t>(spec), off), workMem(static_cast<std::size_t>(work), (off + 1) % 8),
-      src(kN * sizeof(T), (off + 3) % 8), dst(kN * sizeof(T), (off + 5) % 8),
-      dly(static_cast<std::size_t>(taps - 1) * sizeof(T), (off + 6) % 8),
-      dlyOut(static_cast<std::size_t>(taps - 1) * sizeof(T), (off + 2) % 8);
+      src(kN * sizeof(D), (off + 3) % 8), dst(kN * sizeof(D), (off + 5) % 8),
+      dly(static_cast<std::size_t>(taps - 1) * sizeof(D), (off + 6) % 8),
+      dlyOut(static_cast<std::size_t>(taps - 1) * sizeof(D), (off + 2) % 8);
   tapMem.fill<T>();
-  src.fill<T>();
-  dly.fill<T>();
+  src.fill<D>();
+  dly.fill<D>();
   const StatusCode s = Init(tapMem.as<T>(), taps, alg, specMem.get());
-  const StatusCode f = Filter(src.as<T>(), dst.as<T>(), kN, specMem.get(), dly.as<T>(), dlyOut.as<T>(), workMem.get());
+  const StatusCode f = Filter(src.as<D>(), dst.as<D>(), kN, specMem.get(), dly.as<D>(), dlyOut.as<D>(), workMem.get());
   auto out = dst.bytes();
   const auto d = dlyOut.bytes();
   out.insert(out.end(), d.begin(), d.end());
   return withStatus(s, f, out);
 }
 
-template <class T, auto GetSize, auto Init, auto Filter>
+// A tap value as the taps type: complex taps get the real value.
+template <class T>
+T tapOf(double v) {
+  if constexpr (std::is_floating_point_v<T>) return static_cast<T>(v);
+  else return T{static_cast<decltype(T{}.re)>(v), 0};
+}
+
+// Taps type T, data type D; two calls of kN samples continue the signal
+// (the second starts off the first one's group grid).
+template <class T, class D, auto GetSize, auto Init, auto Filter>
 std::vector<std::uint8_t> iirCase(std::size_t off, int order, const std::vector<double>& taps, std::size_t dly) {
   constexpr int kN = 157;
   int bytes = 0;
   GetSize(order, &bytes);
   ovktest::OddBlock state(static_cast<std::size_t>(bytes), off), tapMem(taps.size() * sizeof(T), (off + 7) % 8),
-      dlyMem(dly * sizeof(T), (off + 6) % 8), src(kN * sizeof(T), (off + 3) % 8), dst(kN * sizeof(T), (off + 5) % 8);
+      dlyMem(dly * sizeof(T), (off + 6) % 8), src(2 * kN * sizeof(D), (off + 3) % 8),
+      dst(2 * kN * sizeof(D), (off + 5) % 8);
   for (std::size_t i = 0; i < taps.size(); ++i) {
-    const T v = static_cast<T>(taps[i]);
+    const T v = tapOf<T>(taps[i]);
     std::memcpy(tapMem.get() + i * sizeof(T), &v, sizeof(T));
   }
   dlyMem.fill<T>();
-  src.fill<T>();
+  src.fill<D>();
   IirState* p = nullptr;
   const StatusCode s = Init(&p, tapMem.as<T>(), order, dlyMem.as<T>(), state.get());
-  const StatusCode f = Filter(src.as<T>(), dst.as<T>(), kN, p);
+  StatusCode f = Filter(src.as<D>(), dst.as<D>(), kN, p);
+  if (f == StatusOk) {
+    auto* a = reinterpret_cast<D*>(src.get() + kN * sizeof(D));
+    auto* b = reinterpret_cast<D*>(dst.get() + kN * sizeof(D));
+    f = Filter(a, b, kN, p);
+  }
   return withStatus(s, f, dst.bytes());
+}
+
+StatusCode iir64f16s(const int16_t* src, int16_t* dst, int len, IirState* p) {
+  return ovksIIR64f_16s_Sfs(src, dst, len, p, 0);
 }
 
 struct NamedRecordCase {
@@ -448,85 +515,126 @@ struct NamedRecordCase {
   RecordCase run;
 };
 
+// Taps of AR filters (b0..bN, a0..aN) and biquad sections (b0 b1 b2 a0 a1 a2).
+const std::vector<double> kAr2 = {0.5, 0.25, 0.125, 1, -0.3, 0.1};
+const std::vector<double> kAr3 = {0.5, 0.25, 0.125, 0.0625, 1, -0.2, 0.1, -0.05};
+std::vector<double> arTaps(int order) {
+  std::vector<double> t(2 * static_cast<std::size_t>(order) + 2);
+  for (int i = 0; i <= order; ++i) t[static_cast<std::size_t>(i)] = 0.5 / (i + 1);
+  t[static_cast<std::size_t>(order) + 1] = 1;
+  for (int i = 1; i <= order; ++i) t[static_cast<std::size_t>(order + 1 + i)] = (i % 2 ? 0.05 : -0.03) / i;
+  return t;
+}
+const std::vector<double> kBq2 = {0.5, 0.3, 0.1, 1, -0.4, 0.2, 0.25, -0.1, 0.05, 2, 0.3, -0.1};
+const std::vector<double> kBq3 = {0.5, 0.3, 0.1, 1, -0.4, 0.2, 0.25, -0.1, 0.05, 2, 0.3, -0.1, 1, 0.5, 0.25, 1, 0.1, 0.05};
+
+#define FFT_R(T, K, FWD, INV) T, T, ovksFFTGetSize_R_##K, ovksFFTInit_R_##K, ovksFFTFwd_RTo##FWD##_##K, ovksFFTInv_##INV##ToR_##K
+#define FFT_C(C, K) C, C, ovksFFTGetSize_C_##K, ovksFFTInit_C_##K, ovksFFTFwd_CToC_##K, ovksFFTInv_CToC_##K
+#define DFT_R(T, K, FWD, INV) T, T, ovksDFTGetSize_R_##K, ovksDFTInit_R_##K, ovksDFTFwd_RTo##FWD##_##K, ovksDFTInv_##INV##ToR_##K
+#define DFT_C(C, K) C, C, ovksDFTGetSize_C_##K, ovksDFTInit_C_##K, ovksDFTFwd_CToC_##K, ovksDFTInv_CToC_##K
+#define DFT_S(T, K) T, ovksDFTGetSize_C_##K, ovksDFTInit_C_##K, ovksDFTFwd_CToC_##K, ovksDFTInv_CToC_##K
+#define FIR(T, D, K, F) T, D, firSize<Type##K>, ovksFIRSRInit_##K, ovksFIRSR##F
+#define IIR(T, D, K, F) T, D, ovksIIRGetStateSize##K, ovksIIRInit##K, F
+
+// Every kernel family of the transforms and filters: the small, in-cache and
+// table-driven real FFT in each layout, the DFT methods (small kernels,
+// prime-factor plan, direct table, chirp convolution, the real odd plans and
+// the even half-length transform, split arrays), the direct and FFT FIR
+// kernels and the IIR vector, block, cascade and converting paths.
 const NamedRecordCase kRecordCases[] = {
-    {"FFT C 32fc order 6",
-     [](std::size_t o) {
-       return fftCase<Complex32f, Complex32f, ovksFFTGetSize_C_32fc, ovksFFTInit_C_32fc, ovksFFTFwd_CToC_32fc>(o, 6, 64,
-                                                                                                         64);
-     }},
-    {"FFT C 64fc order 9",
-     [](std::size_t o) {
-       return fftCase<Complex64f, Complex64f, ovksFFTGetSize_C_64fc, ovksFFTInit_C_64fc, ovksFFTFwd_CToC_64fc>(o, 9, 512,
-                                                                                                         512);
-     }},
-};
-
-// The same at odd addresses where the real FFT, the DFT and the FIR and IIR
-// kernels still form typed accesses from caller addresses: the results match,
-// but the sanitizer builds leave these out (their test presets filter
-// *UndefinedBehaviourOpen*) until those kernels load and store unaligned.
-const NamedRecordCase kOpenRecordCases[] = {
-    {"FFT R 32f order 7",
-     [](std::size_t o) {
-       return fftCase<float, float, ovksFFTGetSize_R_32f, ovksFFTInit_R_32f, ovksFFTFwd_RToCCS_32f>(o, 7, 128, 130);
-     }},
-    {"FFT R 64f order 5",
-     [](std::size_t o) {
-       return fftCase<double, double, ovksFFTGetSize_R_64f, ovksFFTInit_R_64f, ovksFFTFwd_RToCCS_64f>(o, 5, 32, 34);
-     }},
-    {"DFT C 32fc length 45",
-     [](std::size_t o) {
-       return dftCase<Complex32f, Complex32f, ovksDFTGetSize_C_32fc, ovksDFTInit_C_32fc, ovksDFTFwd_CToC_32fc>(o, 45, 45,
-                                                                                                         45);
-     }},
-    {"DFT C 64fc length 67",
-     [](std::size_t o) {
-       return dftCase<Complex64f, Complex64f, ovksDFTGetSize_C_64fc, ovksDFTInit_C_64fc, ovksDFTFwd_CToC_64fc>(o, 67, 67,
-                                                                                                         67);
-     }},
-    {"DFT R 32f length 67",
-     [](std::size_t o) {
-       return dftCase<float, float, ovksDFTGetSize_R_32f, ovksDFTInit_R_32f, ovksDFTFwd_RToCCS_32f>(o, 67, 67, 68);
-     }},
-    {"DFT R 64f length 1200",
-     [](std::size_t o) {
-       return dftCase<double, double, ovksDFTGetSize_R_64f, ovksDFTInit_R_64f, ovksDFTFwd_RToCCS_64f>(o, 1200, 1200,
-                                                                                                   1202);
-     }},
-    {"FIR 32f direct 13 taps",
-     [](std::size_t o) { return firCase<float, ovksFIRSRInit_32f, ovksFIRSR_32f>(o, 13, Type32f, AlgDirect); }},
-    {"FIR 32f FFT 40 taps",
-     [](std::size_t o) { return firCase<float, ovksFIRSRInit_32f, ovksFIRSR_32f>(o, 40, Type32f, AlgFft); }},
+    {"FFT C 32fc order 6", [](std::size_t o) { return fftCase<FFT_C(Complex32f, 32fc)>(o, 6, 64, 64); }},
+    {"FFT C 64fc order 9", [](std::size_t o) { return fftCase<FFT_C(Complex64f, 64fc)>(o, 9, 512, 512); }},
+    {"FFT R 32f order 7 CCS", [](std::size_t o) { return fftCase<FFT_R(float, 32f, CCS, CCS)>(o, 7, 128, 130); }},
+    {"FFT R 64f order 5 CCS", [](std::size_t o) { return fftCase<FFT_R(double, 64f, CCS, CCS)>(o, 5, 32, 34); }},
+    {"FFT R 32f order 3 Pack", [](std::size_t o) { return fftCase<FFT_R(float, 32f, Pack, Pack)>(o, 3, 8, 8); }},
+    {"FFT R 32f order 5 CCS", [](std::size_t o) { return fftCase<FFT_R(float, 32f, CCS, CCS)>(o, 5, 32, 34); }},
+    {"FFT R 64f order 3 Perm", [](std::size_t o) { return fftCase<FFT_R(double, 64f, Perm, Perm)>(o, 3, 8, 8); }},
+    {"FFT R 64f order 1 CCS", [](std::size_t o) { return fftCase<FFT_R(double, 64f, CCS, CCS)>(o, 1, 2, 4); }},
+    {"FFT R 32f order 12 Perm",
+     [](std::size_t o) { return fftCase<FFT_R(float, 32f, Perm, Perm)>(o, 12, 4096, 4096); }},
+    {"FFT R 64f order 11 Pack",
+     [](std::size_t o) { return fftCase<FFT_R(double, 64f, Pack, Pack)>(o, 11, 2048, 2048); }},
+    {"DFT C 32fc length 45", [](std::size_t o) { return dftCase<DFT_C(Complex32f, 32fc)>(o, 45, 45, 45); }},
+    {"DFT C 64fc length 67", [](std::size_t o) { return dftCase<DFT_C(Complex64f, 64fc)>(o, 67, 67, 67); }},
+    {"DFT C 32fc length 97", [](std::size_t o) { return dftCase<DFT_C(Complex32f, 32fc)>(o, 97, 97, 97); }},
+    {"DFT C 64fc length 12", [](std::size_t o) { return dftCase<DFT_C(Complex64f, 64fc)>(o, 12, 12, 12); }},
+    {"DFT C 32fc length 24", [](std::size_t o) { return dftCase<DFT_C(Complex32f, 32fc)>(o, 24, 24, 24); }},
+    {"DFT R 32f length 67 CCS", [](std::size_t o) { return dftCase<DFT_R(float, 32f, CCS, CCS)>(o, 67, 67, 68); }},
+    {"DFT R 64f length 1200 CCS",
+     [](std::size_t o) { return dftCase<DFT_R(double, 64f, CCS, CCS)>(o, 1200, 1200, 1202); }},
+    {"DFT R 32f length 45 Pack", [](std::size_t o) { return dftCase<DFT_R(float, 32f, Pack, Pack)>(o, 45, 45, 45); }},
+    {"DFT R 64f length 21 Perm", [](std::size_t o) { return dftCase<DFT_R(double, 64f, Perm, Perm)>(o, 21, 21, 21); }},
+    {"DFT R 32f length 14 CCS", [](std::size_t o) { return dftCase<DFT_R(float, 32f, CCS, CCS)>(o, 14, 14, 16); }},
+    {"DFT R 64f length 194 Pack",
+     [](std::size_t o) { return dftCase<DFT_R(double, 64f, Pack, Pack)>(o, 194, 194, 194); }},
+    {"DFT R 32f length 64 Perm", [](std::size_t o) { return dftCase<DFT_R(float, 32f, Perm, Perm)>(o, 64, 64, 64); }},
+    {"DFT C 32f split length 45", [](std::size_t o) { return splitDftCase<DFT_S(float, 32f)>(o, 45); }},
+    {"DFT C 64f split length 97", [](std::size_t o) { return splitDftCase<DFT_S(double, 64f)>(o, 97); }},
+    {"DFT C 32f split length 120", [](std::size_t o) { return splitDftCase<DFT_S(float, 32f)>(o, 120); }},
+    {"DFT C 64f split length 45", [](std::size_t o) { return splitDftCase<DFT_S(double, 64f)>(o, 45); }},
+    {"DFT C 64f split length 1001", [](std::size_t o) { return splitDftCase<DFT_S(double, 64f)>(o, 1001); }},
+    {"FIR 32f direct 13 taps", [](std::size_t o) { return firCase<FIR(float, float, 32f, _32f)>(o, 13, AlgDirect); }},
+    {"FIR 32f direct 40 taps", [](std::size_t o) { return firCase<FIR(float, float, 32f, _32f)>(o, 40, AlgDirect); }},
+    {"FIR 32f FFT 40 taps", [](std::size_t o) { return firCase<FIR(float, float, 32f, _32f)>(o, 40, AlgFft); }},
+    {"FIR 64f direct 11 taps",
+     [](std::size_t o) { return firCase<FIR(double, double, 64f, _64f)>(o, 11, AlgDirect); }},
+    {"FIR 64f FFT 30 taps", [](std::size_t o) { return firCase<FIR(double, double, 64f, _64f)>(o, 30, AlgFft); }},
     {"FIR 64fc auto 9 taps",
-     [](std::size_t o) { return firCase<Complex64f, ovksFIRSRInit_64fc, ovksFIRSR_64fc>(o, 9, Type64fc, AlgAuto); }},
+     [](std::size_t o) { return firCase<FIR(Complex64f, Complex64f, 64fc, _64fc)>(o, 9, AlgAuto); }},
+    {"FIR 32fc FFT 21 taps",
+     [](std::size_t o) { return firCase<FIR(Complex32f, Complex32f, 32fc, _32fc)>(o, 21, AlgFft); }},
+    {"FIR 32f taps over 32fc direct 7 taps",
+     [](std::size_t o) {
+       return firCase<float, Complex32f, ovksFIRSRGetSize32f_32fc, ovksFIRSRInit32f_32fc, ovksFIRSR32f_32fc>(
+           o, 7, AlgDirect);
+     }},
+    {"FIR 32f taps over 16s direct 10 taps",
+     [](std::size_t o) { return firCase<FIR(float, std::int16_t, 32f, _16s)>(o, 10, AlgDirect); }},
+    {"FIR 32fc taps over 16sc direct 5 taps",
+     [](std::size_t o) { return firCase<FIR(Complex32f, Complex16s, 32fc, _16sc)>(o, 5, AlgDirect); }},
     {"IIR 32f order 3",
-     [](std::size_t o) {
-       return iirCase<float, ovksIIRGetStateSize_32f, ovksIIRInit_32f, ovksIIR_32f>(
-           o, 3, {0.5, 0.25, 0.125, 0.0625, 1, -0.2, 0.1, -0.05}, 3);
-     }},
+     [](std::size_t o) { return iirCase<IIR(float, float, _32f, ovksIIR_32f)>(o, 3, kAr3, 3); }},
+    {"IIR 32f order 12", [](std::size_t o) { return iirCase<IIR(float, float, _32f, ovksIIR_32f)>(o, 12, arTaps(12), 12); }},
+    {"IIR 32f three biquads",
+     [](std::size_t o) { return iirCase<IIR(float, float, _BiQuad_32f, ovksIIR_32f)>(o, 3, kBq3, 6); }},
+    {"IIR 32f direct-form-1 biquads",
+     [](std::size_t o) { return iirCase<IIR(float, float, _BiQuad_DF1_32f, ovksIIR_32f)>(o, 2, kBq2, 8); }},
     {"IIR 64f two biquads",
-     [](std::size_t o) {
-       return iirCase<double, ovksIIRGetStateSize_BiQuad_64f, ovksIIRInit_BiQuad_64f, ovksIIR_64f>(
-           o, 2, {0.5, 0.3, 0.1, 1, -0.4, 0.2, 0.25, -0.1, 0.05, 2, 0.3, -0.1}, 4);
-     }},
+     [](std::size_t o) { return iirCase<IIR(double, double, _BiQuad_64f, ovksIIR_64f)>(o, 2, kBq2, 4); }},
+    {"IIR 64f order 2", [](std::size_t o) { return iirCase<IIR(double, double, _64f, ovksIIR_64f)>(o, 2, kAr2, 2); }},
+    {"IIR 64f order 10",
+     [](std::size_t o) { return iirCase<IIR(double, double, _64f, ovksIIR_64f)>(o, 10, arTaps(10), 10); }},
+    {"IIR 32fc order 2",
+     [](std::size_t o) { return iirCase<IIR(Complex32f, Complex32f, _32fc, ovksIIR_32fc)>(o, 2, kAr2, 2); }},
+    {"IIR 32fc order 9",
+     [](std::size_t o) { return iirCase<IIR(Complex32f, Complex32f, _32fc, ovksIIR_32fc)>(o, 9, arTaps(9), 9); }},
+    {"IIR 64fc order 3",
+     [](std::size_t o) { return iirCase<IIR(Complex64f, Complex64f, _64fc, ovksIIR_64fc)>(o, 3, kAr3, 3); }},
+    {"IIR 64fc order 10",
+     [](std::size_t o) { return iirCase<IIR(Complex64f, Complex64f, _64fc, ovksIIR_64fc)>(o, 10, arTaps(10), 10); }},
+    {"IIR 64fc two biquads",
+     [](std::size_t o) { return iirCase<IIR(Complex64f, Complex64f, _BiQuad_64fc, ovksIIR_64fc)>(o, 2, kBq2, 4); }},
+    {"IIR 32fc two biquads",
+     [](std::size_t o) { return iirCase<IIR(Complex32f, Complex32f, _BiQuad_32fc, ovksIIR_32fc)>(o, 2, kBq2, 4); }},
+    {"IIR 64f over 16s order 3",
+     [](std::size_t o) { return iirCase<IIR(double, std::int16_t, 64f_16s, iir64f16s)>(o, 3, kAr3, 3); }},
 };
 
-void expectRecordCases(const NamedRecordCase* cases, std::size_t n) {
-  for (std::size_t k = 0; k < n; ++k) {
-    const auto& c = cases[k];
+#undef FFT_R
+#undef FFT_C
+#undef DFT_R
+#undef DFT_C
+#undef DFT_S
+#undef FIR
+#undef IIR
+
+TEST(SignalOddAddress, RecordsAndBuffersAtOddAddressesMatchAlignedOnes) {
+  for (const auto& c : kRecordCases) {
     const auto aligned = c.run(0);
     ASSERT_EQ(aligned[aligned.size() - 2], 0) << c.name << ": init status";
     ASSERT_EQ(aligned.back(), 0) << c.name << ": call status";
     for (std::size_t off = 1; off < 8; ++off) EXPECT_EQ(c.run(off), aligned) << c.name << " at offset " << off;
   }
-}
-
-TEST(SignalOddAddress, RecordsAndBuffersAtOddAddressesMatchAlignedOnes) {
-  expectRecordCases(kRecordCases, std::size(kRecordCases));
-}
-
-TEST(SignalOddAddress, UndefinedBehaviourOpenRecordsMatchAlignedOnes) {
-  expectRecordCases(kOpenRecordCases, std::size(kOpenRecordCases));
 }
 
 }  // namespace

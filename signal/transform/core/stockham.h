@@ -17,6 +17,7 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/core/twiddle.h"
 
 #include <cmath>
@@ -323,7 +324,8 @@ struct SplitPolicy {
   }
 };
 
-// One complex value at a time, for either layout.
+// One complex value at a time, for either layout; the arrays may sit at any
+// byte address.
 template <class T, class B>
 struct ScalarPolicy {
   using Buf = B;
@@ -332,15 +334,15 @@ struct ScalarPolicy {
   };
   static constexpr size_t K = 1;
   using Tw = CV;
-  static CV load(IBuf<T> b, size_t i) { return {b.p[2 * i], b.p[2 * i + 1]}; }
-  static CV load(SBuf<T> b, size_t i) { return {b.re[i], b.im[i]}; }
+  static CV load(IBuf<T> b, size_t i) { return {ovk::load<T>(b.p + 2 * i), ovk::load<T>(b.p + 2 * i + 1)}; }
+  static CV load(SBuf<T> b, size_t i) { return {ovk::load<T>(b.re + i), ovk::load<T>(b.im + i)}; }
   static void store(IBuf<T> b, size_t i, CV v) {
-    b.p[2 * i] = v.r;
-    b.p[2 * i + 1] = v.i;
+    ovk::store<T>(b.p + 2 * i, v.r);
+    ovk::store<T>(b.p + 2 * i + 1, v.i);
   }
   static void store(SBuf<T> b, size_t i, CV v) {
-    b.re[i] = v.r;
-    b.im[i] = v.i;
+    ovk::store<T>(b.re + i, v.r);
+    ovk::store<T>(b.im + i, v.i);
   }
   static CV add(CV a, CV b) { return {a.r + b.r, a.i + b.i}; }
   static CV sub(CV a, CV b) { return {a.r - b.r, a.i - b.i}; }

@@ -1,6 +1,7 @@
 // Prime stages of the real prime-factor DFT: the pair form of the odd length
 // on strided columns. The dedicated lengths use the built-in constants, the
 // generic stage the plan's direct table; both share one body per direction.
+#include "signal/frame/unaligned.h"
 #include "signal/transform/dft_real/stages.h"
 #include "signal/transform/dft_small/real_pair.h"
 
@@ -10,14 +11,14 @@ namespace {
 // One column, forward: L samples at in[q*step] into the spectrum at out.
 template <class T, class Roots>
 inline void columnFwd(const Roots& rt, const T* in, int64_t step, T* out, T* pairs) {
-  dft::pairFwd<false>(rt, [&](int q) { return in[q * step]; }, out, pairs, T(1));
+  dft::pairFwd<false>(rt, [&](int q) { return load<T>(in + (q * step)); }, out, pairs, T(1));
 }
 
 // One column, inverse: the spectrum at in into the L samples out[q*step].
 template <class T, class Roots>
 inline void columnInv(const Roots& rt, const T* in, T* out, int64_t step, T* pairs) {
-  dft::pairInv<false>(rt, [&](int t) { return in[t]; },
-                      [&](int q, T v) { out[q * step] = v; }, pairs, T(1));
+  dft::pairInv<false>(rt, [&](int t) { return load<T>(in + t); },
+                      [&](int q, T v) { store<T>(out + (q * step), v); }, pairs, T(1));
 }
 
 // Position-table strategy of the lengths 3 and 5 when the index table is a
@@ -44,7 +45,7 @@ void positionTable(const T* src, int s, T* dst, int r, int c, const int32_t* P) 
       alignas(64) T out[L][kLanes];
       if constexpr (!kInv) {
         for (int q = 0; q < L; ++q)
-          for (int l = 0; l < n; ++l) v[q][l] = src[p0 + l + col + q * step];
+          for (int l = 0; l < n; ++l) v[q][l] = load<T>(src + (p0 + l + col + q * step));
         for (int k = 1; k <= H; ++k)
           for (int l = 0; l < kLanes; ++l) {
             pr[2 * k - 2][l] = v[k][l] + v[L - k][l];
@@ -68,10 +69,10 @@ void positionTable(const T* src, int s, T* dst, int r, int c, const int32_t* P) 
             out[2 * m][l] = im;
           }
         for (int l = 0; l < n; ++l)
-          for (int t = 0; t < L; ++t) dst[Q[p0 + l] + int64_t(i) * L + t] = out[t][l];
+          for (int t = 0; t < L; ++t) store<T>(dst + (Q[p0 + l] + int64_t(i) * L + t), out[t][l]);
       } else {
         for (int l = 0; l < n; ++l)
-          for (int t = 0; t < L; ++t) v[t][l] = src[Q[p0 + l] + int64_t(i) * L + t];
+          for (int t = 0; t < L; ++t) v[t][l] = load<T>(src + (Q[p0 + l] + int64_t(i) * L + t));
         for (int m = 1; m <= H; ++m)
           for (int l = 0; l < kLanes; ++l) {
             pr[2 * m - 2][l] = T(2) * v[2 * m - 1][l];
@@ -95,7 +96,7 @@ void positionTable(const T* src, int s, T* dst, int r, int c, const int32_t* P) 
             out[L - q][l] = a - b;
           }
         for (int q = 0; q < L; ++q)
-          for (int l = 0; l < n; ++l) dst[p0 + l + col + q * step] = out[q][l];
+          for (int l = 0; l < n; ++l) store<T>(dst + (p0 + l + col + q * step), out[q][l]);
       }
     }
   }
@@ -141,7 +142,7 @@ void ownsrDftFwd_Prime(const T* src, int stride, T* dst, int L, int columns, con
   const int64_t step = int64_t(stride) * columns;
   for (int c = 0; c < columns; ++c) {
     if (L == 1)
-      dst[c] = src[int64_t(c) * stride];
+      store<T>(dst + c, load<T>(src + (int64_t(c) * stride)));
     else
       columnFwd(rt, src + int64_t(c) * stride, step, dst + int64_t(c) * L, scratch);
   }
@@ -154,7 +155,7 @@ void ownsrDftInv_Prime(const T* src, int stride, T* dst, int L, int columns, con
   const int64_t step = int64_t(stride) * columns;
   for (int c = 0; c < columns; ++c) {
     if (L == 1)
-      dst[int64_t(c) * stride] = src[c];
+      store<T>(dst + (int64_t(c) * stride), load<T>(src + c));
     else
       columnInv(rt, src + int64_t(c) * L, dst + int64_t(c) * stride, step, scratch);
   }

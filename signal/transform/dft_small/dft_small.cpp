@@ -2,6 +2,7 @@
 // 3 x 3 step, written once over precision, length and direction.
 #include "signal/transform/dft_small/dft_small.h"
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/dft_small/roots.h"
 
 namespace ovk {
@@ -102,7 +103,7 @@ struct Form {
 template <class T, int N, bool kInv, bool kScale, bool kFirst = false>
 inline void dftN(const C<T>* x, C<T>* out, T scale) {
   C<T> in[N];
-  for (int n = 0; n < N; ++n) in[n] = x[n];  // every input before any output
+  for (int n = 0; n < N; ++n) in[n] = loadAt(x, n);  // every input before any output
   C<T> y[N];
   const T* first = kFirst ? &scale : nullptr;
   if constexpr (N == 3 || N == 5 || N == 7 || N == 11 || N == 13) {
@@ -151,20 +152,20 @@ inline void dftN(const C<T>* x, C<T>* out, T scale) {
       for (int k1 = 0; k1 < N1; ++k1) y[(N2 * u * k1 + N1 * v * k2) % N] = o[k1];
     }
     if constexpr (early) {
-      for (int k = 0; k < N; ++k) out[k] = y[k];
+      for (int k = 0; k < N; ++k) storeAt(out, k, y[k]);
       return;
     }
   }
-  for (int k = 0; k < N; ++k) out[k] = kScale && !kFirst ? mulr(y[k], scale) : y[k];
+  for (int k = 0; k < N; ++k) storeAt(out, k, kScale && !kFirst ? mulr(y[k], scale) : y[k]);
 }
 
 // Split data through the same networks, the scale at the first level.
 template <class T, int N, bool kInv, bool kScale>
 inline void dftSplitN(const T* sr, const T* si, T* dr, T* di, T scale) {
   C<T> x[N], y[N];
-  for (int n = 0; n < N; ++n) x[n] = {sr[n], si[n]};
+  for (int n = 0; n < N; ++n) x[n] = {loadAt(sr, n), loadAt(si, n)};
   dftN<T, N, kInv, kScale, kScale>(x, y, scale);
-  for (int k = 0; k < N; ++k) dr[k] = y[k].re, di[k] = y[k].im;
+  for (int k = 0; k < N; ++k) storeAt(dr, k, y[k].re), storeAt(di, k, y[k].im);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 // frequency and its mirror through conjugate symmetry. Written once over
 // the roots policy of real_pair.h and a twiddle lookup tw(j, p) = t_p[j] =
 // exp(-2*pi*i*p*j/(r*M)); the factor stages of the real prime-factor DFT
-// and the 9-point small kernel (3 x 3) run it. src and dst must not overlap.
+// and the 9-point small kernel (3 x 3) run it. src and dst must not overlap;
+// either may sit at any byte address.
 #ifndef OVK_SIGNAL_TRANSFORM_DFT_SMALL_REAL_FACTOR_H
 #define OVK_SIGNAL_TRANSFORM_DFT_SMALL_REAL_FACTOR_H
 
 #include <cstdint>
 
+#include "signal/frame/unaligned.h"
 #include "signal/transform/dft_small/real_pair.h"
 
 namespace ovk::dft {
@@ -55,20 +57,20 @@ inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
                     bool complexColumns = true) {
   const int r = rt.n(), H = (r - 1) / 2, h = (M - 1) / 2;
   if (r == 1) {
-    for (int t = 0; t < M; ++t) dst[t] = src[t];
+    for (int t = 0; t < M; ++t) store<T>(dst + t, load<T>(src + t));
     return;
   }
   // column 0: real values
   {
-    const T y0 = src[0];
+    const T y0 = load<T>(src + 0);
     T x0 = y0;
     for (int k = 1; k <= H; ++k) {
-      const T a = src[int64_t(k) * M], b = src[int64_t(r - k) * M];
+      const T a = load<T>(src + (int64_t(k) * M)), b = load<T>(src + (int64_t(r - k) * M));
       scratch[2 * k - 2] = a + b;
       scratch[2 * k - 1] = a - b;
       x0 += a + b;
     }
-    dst[0] = x0;
+    store<T>(dst + 0, x0);
     for (int q = 1; q <= H; ++q) {
       T re = y0, im = 0;
       int idx = 0;
@@ -78,18 +80,18 @@ inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
         im = std::fma(-rt.s(idx), scratch[2 * k - 1], im);
       }
       const int64_t e = 2 * int64_t(q) * M;
-      dst[e - 1] = re;
-      dst[e] = im;
+      store<T>(dst + (e - 1), re);
+      store<T>(dst + e, im);
     }
   }
   for (int j = 1; complexColumns && j <= h; ++j) {
-    const Cx<T> z0 = {src[2 * j - 1], src[2 * j]};
+    const Cx<T> z0 = {load<T>(src + (2 * j - 1)), load<T>(src + (2 * j))};
     Cx<T> x = z0;
     for (int k = 1; k <= H; ++k) {
       const T* yk = src + int64_t(k) * M;
       const T* yr = src + int64_t(r - k) * M;
-      const Cx<T> a = mul(Cx<T>{yk[2 * j - 1], yk[2 * j]}, tw(j, k));
-      const Cx<T> b = mul(Cx<T>{yr[2 * j - 1], yr[2 * j]}, tw(j, r - k));
+      const Cx<T> a = mul(Cx<T>{load<T>(yk + (2 * j - 1)), load<T>(yk + (2 * j))}, tw(j, k));
+      const Cx<T> b = mul(Cx<T>{load<T>(yr + (2 * j - 1)), load<T>(yr + (2 * j))}, tw(j, r - k));
       T* sc = scratch + 4 * (k - 1);
       sc[0] = a.re + b.re;
       sc[1] = a.im + b.im;
@@ -98,16 +100,16 @@ inline void factFwd(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
       x.re += sc[0];
       x.im += sc[1];
     }
-    dst[2 * j - 1] = x.re;
-    dst[2 * j] = x.im;
+    store<T>(dst + (2 * j - 1), x.re);
+    store<T>(dst + (2 * j), x.im);
     for (int q = 1; q <= H; ++q) {
       Cx<T> C, S;
       weighted(rt, q, z0, scratch, C, S);
       const int64_t up = 2 * (int64_t(q) * M + j), dn = 2 * (int64_t(q) * M - j);
-      dst[up - 1] = C.re + S.im;  // X[qM + j] = C - iS
-      dst[up] = C.im - S.re;
-      dst[dn - 1] = C.re - S.im;  // conj(X[(r-q)M + j]) = conj(C + iS)
-      dst[dn] = -(C.im + S.re);
+      store<T>(dst + (up - 1), C.re + S.im);  // X[qM + j] = C - iS
+      store<T>(dst + up, C.im - S.re);
+      store<T>(dst + (dn - 1), C.re - S.im);  // conj(X[(r-q)M + j]) = conj(C + iS)
+      store<T>(dst + dn, -(C.im + S.re));
     }
   }
 }
@@ -119,19 +121,19 @@ inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
                     bool complexColumns = true) {
   const int r = rt.n(), H = (r - 1) / 2, h = (M - 1) / 2;
   if (r == 1) {
-    for (int t = 0; t < M; ++t) dst[t] = src[t];
+    for (int t = 0; t < M; ++t) store<T>(dst + t, load<T>(src + t));
     return;
   }
   {
-    const T x0 = src[0];
+    const T x0 = load<T>(src + 0);
     T y0 = x0;
     for (int q = 1; q <= H; ++q) {
       const int64_t e = 2 * int64_t(q) * M;
-      scratch[2 * q - 2] = T(2) * src[e - 1];
-      scratch[2 * q - 1] = T(2) * src[e];
+      scratch[2 * q - 2] = T(2) * load<T>(src + (e - 1));
+      scratch[2 * q - 1] = T(2) * load<T>(src + e);
       y0 += scratch[2 * q - 2];
     }
-    dst[0] = y0;
+    store<T>(dst + 0, y0);
     for (int p = 1; p <= H; ++p) {
       T a = x0, b = 0;
       int idx = 0;
@@ -140,17 +142,17 @@ inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
         a = std::fma(rt.c(idx), scratch[2 * q - 2], a);
         b = std::fma(rt.s(idx), scratch[2 * q - 1], b);
       }
-      dst[int64_t(p) * M] = a - b;
-      dst[int64_t(r - p) * M] = a + b;
+      store<T>(dst + (int64_t(p) * M), a - b);
+      store<T>(dst + (int64_t(r - p) * M), a + b);
     }
   }
   for (int j = 1; complexColumns && j <= h; ++j) {
-    const Cx<T> v0 = {src[2 * j - 1], src[2 * j]};
+    const Cx<T> v0 = {load<T>(src + (2 * j - 1)), load<T>(src + (2 * j))};
     Cx<T> u0 = v0;
     for (int k = 1; k <= H; ++k) {
       const int64_t up = 2 * (int64_t(k) * M + j), dn = 2 * (int64_t(k) * M - j);
-      const Cx<T> a = {src[up - 1], src[up]};
-      const Cx<T> b = {src[dn - 1], -src[dn]};
+      const Cx<T> a = {load<T>(src + (up - 1)), load<T>(src + up)};
+      const Cx<T> b = {load<T>(src + (dn - 1)), -load<T>(src + dn)};
       T* sc = scratch + 4 * (k - 1);
       sc[0] = a.re + b.re;
       sc[1] = a.im + b.im;
@@ -159,8 +161,8 @@ inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
       u0.re += sc[0];
       u0.im += sc[1];
     }
-    dst[2 * j - 1] = u0.re;
-    dst[2 * j] = u0.im;
+    store<T>(dst + (2 * j - 1), u0.re);
+    store<T>(dst + (2 * j), u0.im);
     for (int p = 1; p <= H; ++p) {
       Cx<T> C, S;
       weighted(rt, p, v0, scratch, C, S);
@@ -168,10 +170,10 @@ inline void factInv(const Roots& rt, const T* src, T* dst, int M, Tw tw, T* scra
       const Cx<T> dn = mulConj(Cx<T>{C.re + S.im, C.im - S.re}, tw(j, r - p));  // C - iS
       T* yp = dst + int64_t(p) * M;
       T* yr = dst + int64_t(r - p) * M;
-      yp[2 * j - 1] = up.re;
-      yp[2 * j] = up.im;
-      yr[2 * j - 1] = dn.re;
-      yr[2 * j] = dn.im;
+      store<T>(yp + (2 * j - 1), up.re);
+      store<T>(yp + (2 * j), up.im);
+      store<T>(yr + (2 * j - 1), dn.re);
+      store<T>(yr + (2 * j), dn.im);
     }
   }
 }

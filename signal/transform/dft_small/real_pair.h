@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "signal/frame/unaligned.h"
 #include "signal/transform/core/cores.h"
 #include "signal/transform/dft_small/roots.h"
 
@@ -46,7 +47,7 @@ inline int stepMod(int i, int a, int n) {
 }
 
 // Forward pair form. x(q) yields sample q, q = 0..n-1; out receives the Perm
-// spectrum X_0, Re X_1, Im X_1, ... at out[0..n-1]. pairs holds n - 1 values
+// spectrum X_0, Re X_1, Im X_1, ... at out[0..n-1] (any byte address). pairs holds n - 1 values
 // of scratch. Every product scales by `scale` folded into x_0 and the first
 // pair sums and differences (kScaled false leaves them unscaled).
 template <bool kScaled, class T, class Roots, class X>
@@ -66,7 +67,7 @@ inline void pairFwd(const Roots& rt, X x, T* out, T* pairs, T scale) {
   }
   T y0 = x0;
   for (int k = 1; k < h; ++k) y0 += pairs[2 * k - 2];
-  out[0] = y0;
+  store<T>(out + 0, y0);
   for (int m = 1; m < h; ++m) {
     T re = x0, im = 0;
     int idx = 0;
@@ -75,8 +76,8 @@ inline void pairFwd(const Roots& rt, X x, T* out, T* pairs, T scale) {
       re = std::fma(pairs[2 * k - 2], rt.c(idx), re);
       im = std::fma(pairs[2 * k - 1], -rt.s(idx), im);
     }
-    out[2 * m - 1] = re;
-    out[2 * m] = im;
+    store<T>(out + (2 * m - 1), re);
+    store<T>(out + (2 * m), im);
   }
 }
 

@@ -4,6 +4,7 @@
 // loads its N inputs into locals first and stores its N outputs last.
 #include "signal/transform/dft_small/real_small.h"
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/dft_small/real_factor.h"
 
 namespace ovk {
@@ -132,7 +133,7 @@ inline void nine(const T* in, T* out, T scale) {
 template <bool kScaled, class T, int N, bool kInv>
 inline void rdft(const T* src, T* dst, T scale) {
   T in[N], out[N];
-  for (int i = 0; i < N; ++i) in[i] = src[i];
+  for (int i = 0; i < N; ++i) in[i] = loadAt(src, i);
   if constexpr (N == 9) {
     nine<kScaled, kInv>(in, out, scale);
   } else if constexpr (N == 15) {
@@ -150,7 +151,7 @@ inline void rdft(const T* src, T* dst, T scale) {
     else
       dft::pairFwd<kScaled>(rt, [&](int q) { return in[q]; }, out, pairs, scale);
   }
-  for (int i = 0; i < N; ++i) dst[i] = out[i];
+  for (int i = 0; i < N; ++i) storeAt(dst, i, out[i]);
 }
 
 }  // namespace

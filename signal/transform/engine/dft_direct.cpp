@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/engine/dft_tables.h"
 
 namespace ovk::engine {
@@ -18,7 +19,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 template <class T, bool kInv>
 void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cplx<T>* buf) {
   if (n == 1) {
-    dst[0] = src[0];
+    storeAt(dst, 0, loadAt(src, 0));
     return;
   }
   const bool even = n % 2 == 0;
@@ -26,23 +27,27 @@ void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cp
   const int P = even ? M - 1 : (n - 1) / 2;
   Cplx<T>* s = buf;
   Cplx<T>* d = buf + P;
-  const Cplx<T> x0 = src[0];
-  const Cplx<T> xm = even ? src[M] : Cplx<T>{0, 0};
+  // Inputs read as their scalar parts (record copies would go through
+  // integer registers).
+  const T* sv = reinterpret_cast<const T*>(src);
+  auto input = [sv](int64_t i) { return Cplx<T>{loadAt(sv, 2 * i), loadAt(sv, 2 * i + 1)}; };
+  const Cplx<T> x0 = input(0);
+  const Cplx<T> xm = even ? input(M) : Cplx<T>{0, 0};
   Cplx<T> sum = even ? Cplx<T>{x0.re + xm.re, x0.im + xm.im} : x0;
   Cplx<T> alt = x0;
   for (int j = 1; j <= P; ++j) {
-    const Cplx<T> a = src[j], b = src[n - j];
+    const Cplx<T> a = input(j), b = input(n - j);
     s[j - 1] = {a.re + b.re, a.im + b.im};
     d[j - 1] = {a.re - b.re, a.im - b.im};
     sum.re += s[j - 1].re;
     sum.im += s[j - 1].im;
     alt = {s[j - 1].re - alt.re, s[j - 1].im - alt.im};
   }
-  dst[0] = sum;
+  storeAt(dst, 0, sum);
   if (even) {
     alt = {alt.re - xm.re, alt.im - xm.im};
     if (n % 4 == 0) alt = {-alt.re, -alt.im};
-    dst[M] = alt;
+    storeAt(dst, M, alt);
   }
   // Outputs k in vectors of consecutive k: row j of the table's matrix holds
   // root (j*k mod n) at column k, so lane l reads its roots contiguously and
@@ -91,24 +96,13 @@ void ownscDft_Dir(const Cplx<T>* src, Cplx<T>* dst, int n, const void* table, Cp
     for (int l = 0; l < live; ++l) {
       const int k = k0 + l;
       const Cplx<T> plus = {plusRe[l], plusIm[l]}, minus = {minusRe[l], minusIm[l]};
-      dst[k] = kInv ? minus : plus;
-      dst[n - k] = kInv ? plus : minus;
+      storeAt(dst, k, kInv ? minus : plus);
+      storeAt(dst, n - k, kInv ? plus : minus);
     }
   }
 }
 
 namespace {
-
-template <class T>
-T loadAt(const T* p, int i) {
-  T v;
-  std::memcpy(&v, p + i, sizeof(T));
-  return v;
-}
-template <class T>
-void storeAt(T* p, int i, T v) {
-  std::memcpy(p + i, &v, sizeof(T));
-}
 
 // The two sums of each output pair k = 1 .. P over the P fold records
 // (u_j, v_j) of rec: A[k-1] = start + sum u_j c, B[k-1] = sum v_j t with

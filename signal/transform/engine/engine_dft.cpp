@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 #include "signal/scalar/scalar.h"
 #include "signal/transform/dft_real/plan.h"
 #include "signal/transform/dft_real/prime_fact.h"
@@ -155,11 +156,7 @@ StatusCode bluesteinRun(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* 
   if (st != StatusOk) return st;
   complexMul(c, a, dst, n);
   if (kInv)
-    for (int k = 1; k < n - k; ++k) {
-      const Cplx<T> t = dst[k];
-      dst[k] = dst[n - k];
-      dst[n - k] = t;
-    }
+    for (int k = 1; k < n - k; ++k) swapAt(dst, k, n - k);
   return StatusOk;
 }
 
@@ -533,13 +530,13 @@ StatusCode dftSplit(const T* sr, const T* si, T* dr, T* di, const EngineDftSpec*
     b = align64<Cplx<T>>(a + n);
     mw = align64<uint8_t>(b + n);
   }
-  for (int k = 0; k < n; ++k) a[k] = {sr[k], si[k]};
+  for (int k = 0; k < n; ++k) a[k] = {loadAt(sr, k), loadAt(si, k)};
   st = runMethod<T, kInv>(spec, n, a, b, mw);
   if (st != StatusOk) return st;
   const T s = scaled ? scaleOf<T>(spec) : T(1);
   for (int k = 0; k < n; ++k) {
-    dr[k] = scaled ? b[k].re * s : b[k].re;
-    di[k] = scaled ? b[k].im * s : b[k].im;
+    storeAt(dr, k, scaled ? b[k].re * s : b[k].re);
+    storeAt(di, k, scaled ? b[k].im * s : b[k].im);
   }
   return StatusOk;
 }
@@ -567,19 +564,20 @@ StatusCode realFwdPerm(const T* src, T* dst, const EngineDftSpec* spec, uint8_t*
     }
     auto* a = reinterpret_cast<Cplx<T>*>(w);
     auto* b = align64<Cplx<T>>(a + n);
-    for (int k = 0; k < n; ++k) a[k] = {src[k], 0};
+    for (int k = 0; k < n; ++k) a[k] = {loadAt(src, k), 0};
     const StatusCode st = runMethod<T, false>(spec, n, a, b, align64<uint8_t>(b + n));
     if (st != StatusOk) return st;
-    dst[0] = b[0].re;
-    for (int k = 1; 2 * k < n; ++k) dst[2 * k - 1] = b[k].re, dst[2 * k] = b[k].im;
+    storeAt(dst, 0, b[0].re);
+    for (int k = 1; 2 * k < n; ++k) storeAt(dst, 2 * k - 1, b[k].re), storeAt(dst, 2 * k, b[k].im);
     return StatusOk;
   }
   const int h = n / 2;
   auto* z = reinterpret_cast<Cplx<T>*>(dst);
   const StatusCode st = runMethod<T, false>(spec, h, reinterpret_cast<const Cplx<T>*>(src), z, w);
   if (st != StatusOk) return st;
-  const T r = z[0].re, i = z[0].im;
-  z[0] = {r + i, r - i};
+  const T r = loadAt(dst, 0), i = loadAt(dst, 1);
+  storeAt(dst, 0, r + i);
+  storeAt(dst, 1, r - i);
   owns_cRealRecombine<T>(z, h, static_cast<const Cplx<T>*>(spec->fwdRec));
   return StatusOk;
 }
@@ -605,21 +603,23 @@ StatusCode realInvPerm(T* dst, const EngineDftSpec* spec, uint8_t* w) {
     }
     auto* a = reinterpret_cast<Cplx<T>*>(w);
     auto* b = align64<Cplx<T>>(a + n);
-    a[0] = {dst[0], 0};
+    a[0] = {loadAt(dst, 0), 0};
     for (int k = 1; 2 * k < n; ++k) {
-      a[k] = {dst[2 * k - 1], dst[2 * k]};
-      a[n - k] = {dst[2 * k - 1], -dst[2 * k]};
+      const T re = loadAt(dst, 2 * k - 1), im = loadAt(dst, 2 * k);
+      a[k] = {re, im};
+      a[n - k] = {re, -im};
     }
     const StatusCode st = runMethod<T, true>(spec, n, a, b, align64<uint8_t>(b + n));
     if (st != StatusOk) return st;
-    for (int k = 0; k < n; ++k) dst[k] = b[k].re;
+    for (int k = 0; k < n; ++k) storeAt(dst, k, b[k].re);
     return StatusOk;
   }
   const int h = n / 2;
   auto* z = reinterpret_cast<Cplx<T>*>(dst);
-  const T r0 = dst[0], top = dst[1];
+  const T r0 = loadAt(dst, 0), top = loadAt(dst, 1);
   owns_cCcsRecombine<T>(z, z, h, static_cast<const Cplx<T>*>(spec->invRec));
-  z[0] = {r0 + top, r0 - top};
+  storeAt(dst, 0, r0 + top);
+  storeAt(dst, 1, r0 - top);
   return runMethod<T, true>(spec, h, z, z, w);
 }
 
@@ -641,11 +641,11 @@ StatusCode dftRealFwd(const T* src, T* dst, const EngineDftSpec* spec, uint8_t* 
     if (n % 2 == 0 && n >= 4) owns_sPermToPack<T>(dst, n);
   } else if constexpr (kLayout == LayoutCcs) {
     if (n % 2 == 0) {
-      if (n > 1) dst[n] = dst[1], dst[n + 1] = 0;
+      if (n > 1) storeAt(dst, n, loadAt(dst, 1)), storeAt(dst, n + 1, 0);
     } else {
-      for (int k = n - 1; k >= 1; --k) dst[k + 1] = dst[k];
+      for (int k = n - 1; k >= 1; --k) storeAt(dst, k + 1, loadAt(dst, k));
     }
-    dst[1] = 0;
+    storeAt(dst, 1, 0);
   }
   return st;
 }
@@ -665,12 +665,12 @@ StatusCode dftRealInv(const T* src, T* dst, const EngineDftSpec* spec, uint8_t* 
     else if (dst != src) std::memmove(dst, src, sizeof(T) * size_t(n));
   } else if constexpr (kLayout == LayoutCcs) {
     if (n % 2 == 0) {
-      const T top = n > 1 ? src[n] : T(0);
+      const T top = n > 1 ? loadAt(src, n) : T(0);
       if (dst != src && n > 2) std::memmove(dst + 2, src + 2, sizeof(T) * size_t(n - 2));
-      dst[0] = src[0];
-      if (n > 1) dst[1] = top;
+      storeAt(dst, 0, loadAt(src, 0));
+      if (n > 1) storeAt(dst, 1, top);
     } else {
-      dst[0] = src[0];
+      storeAt(dst, 0, loadAt(src, 0));
       std::memmove(dst + 1, src + 2, sizeof(T) * size_t(n - 1));
     }
   } else {

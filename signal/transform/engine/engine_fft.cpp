@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/engine/bitrev.h"
 #include "signal/transform/engine/real_layout.h"
@@ -327,18 +328,19 @@ StatusCode fftRealFwd(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
     const int M = N / 2;
     auto* z = reinterpret_cast<Cplx<T>*>(dst);
     runComplex<T, false>(reinterpret_cast<const Cplx<T>*>(src), z, order - 1, spec, work, scaled);
-    const T r = z[0].re, i = z[0].im;
-    z[0] = {r + i, r - i};
+    const T r = loadAt(dst, 0), i = loadAt(dst, 1);
+    storeAt(dst, 0, r + i);
+    storeAt(dst, 1, r - i);
     owns_cRealRecombine<T>(z, M, static_cast<const Cplx<T>*>(spec->realRec));
   }
   if constexpr (kLayout == LayoutPack) {
     if (order >= 2) owns_sPermToPack<T>(dst, N);
   } else if constexpr (kLayout == LayoutCcs) {
     if (order > 0) {
-      dst[N] = dst[1];
-      dst[N + 1] = 0;
+      storeAt(dst, N, loadAt(dst, 1));
+      storeAt(dst, N + 1, 0);
     }
-    dst[1] = 0;
+    storeAt(dst, 1, 0);
   }
   return StatusOk;
 }
@@ -361,16 +363,16 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
       owns_sPackToPerm<T>(src, dst, N);
       perm = dst;
     }
-    top = N > 1 ? perm[1] : 0;
+    top = N > 1 ? loadAt(perm, 1) : 0;
   } else if constexpr (kLayout == LayoutCcs) {
-    top = N > 1 ? src[N] : 0;
+    top = N > 1 ? loadAt(src, N) : 0;
   } else {
-    top = N > 1 ? src[1] : 0;
+    top = N > 1 ? loadAt(src, 1) : 0;
   }
   if constexpr (sizeof(T) == 4 && kLayout != LayoutPack) {
     if (order == 5) {  // the 32-point kernel takes R0 and R16 from dst
-      dst[0] = src[0];
-      dst[1] = top;
+      storeAt(dst, 0, loadAt(src, 0));
+      storeAt(dst, 1, top);
       if (scaled) ovks_rFFTinv_32_scale_AVX2_32f(src, dst, scaleOf<T>(spec));
       else ovks_rFFTinv_32_AVX2_32f(src, dst);
       return StatusOk;
@@ -382,9 +384,9 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
       // The Perm form in dst, then the kernel in place.
       if (order > 0) {
         if (dst != src) std::memmove(dst + 2, src + 2, static_cast<size_t>(N - 2) * sizeof(T));
-        dst[1] = top;
+        storeAt(dst, 1, top);
       }
-      dst[0] = src[0];
+      storeAt(dst, 0, loadAt(src, 0));
       perm = dst;
     }
     if (scaled) Tab::tbl_rFFTinv_small_scale[order](perm, dst, scaleOf<T>(spec));
@@ -392,11 +394,12 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
     return StatusOk;
   }
   const int M = N / 2;
-  const T r0 = perm[0];
+  const T r0 = loadAt(perm, 0);
   auto* z = reinterpret_cast<Cplx<T>*>(dst);
   owns_cCcsRecombine<T>(reinterpret_cast<const Cplx<T>*>(perm), z, M,
                         static_cast<const Cplx<T>*>(spec->ccsRec));
-  z[0] = {r0 + top, r0 - top};
+  storeAt(dst, 0, r0 + top);
+  storeAt(dst, 1, r0 - top);
   runComplex<T, true>(z, z, order - 1, spec, work, scaled);
   return StatusOk;
 }

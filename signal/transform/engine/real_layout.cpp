@@ -88,18 +88,18 @@ void owns_cCcsRecombine(const Cplx<T>* src, Cplx<T>* dst, int M, const Cplx<T>* 
 
 template <class T>
 void owns_sPermToPack(T* buffer, int N) {
-  const T top = buffer[1];
+  const T top = loadAt(buffer, 1);
   std::memmove(buffer + 1, buffer + 2, static_cast<size_t>(N - 2) * sizeof(T));
-  buffer[N - 1] = top;
+  storeAt(buffer, N - 1, top);
 }
 
 template <class T>
 void owns_sPackToPerm(const T* src, T* dst, int N) {
-  dst[0] = src[0];
+  storeAt(dst, 0, loadAt(src, 0));
   if (N == 1) return;
-  const T top = src[N - 1];
+  const T top = loadAt(src, N - 1);
   std::memmove(dst + 2, src + 1, static_cast<size_t>(N - 2) * sizeof(T));
-  dst[1] = top;
+  storeAt(dst, 1, top);
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/core/cores.h"
 
 namespace ovk {
@@ -31,25 +32,35 @@ template <class T>
 Cplx<T>* owns_initTabTwdCcsRec(int order, const T* sine, int sineOrder, Cplx<T>* dst);
 
 // The same recombination steps for one pair k with its twiddle (w0, w1); the
-// small real kernels form their twiddles on the fly.
+// small real kernels form their twiddles on the fly. The data may sit at any
+// byte address.
 template <class T>
 inline void realRecombinePair(Cplx<T>* z, int M, int k, T w0, T w1) {
-  const Cplx<T> a = z[k], bb = z[M - k];
-  const T br = bb.re, bi = -bb.im;
-  const T dr = a.re - br, di = a.im - bi;
+  T* v = reinterpret_cast<T*>(z);  // the parts as scalars keep scalar moves
+  const int64_t lo = 2 * int64_t(k), hi = 2 * int64_t(M - k);
+  const T ar = loadAt(v, lo), ai = loadAt(v, lo + 1);
+  const T br = loadAt(v, hi), bi = -loadAt(v, hi + 1);
+  const T dr = ar - br, di = ai - bi;
   const T fr = dr * w1 + di * w0, fi = di * w1 - dr * w0;
-  z[k] = {br + fr, bi + fi};
-  z[M - k] = {a.re - fr, -(a.im - fi)};
+  storeAt(v, lo, br + fr);
+  storeAt(v, lo + 1, bi + fi);
+  storeAt(v, hi, ar - fr);
+  storeAt(v, hi + 1, -(ai - fi));
 }
 template <class T>
 inline void ccsRecombinePair(const Cplx<T>* x, Cplx<T>* z, int M, int k, T w0, T w1) {
-  const Cplx<T> a = x[k], bb = x[M - k];
-  const T br = bb.re, bi = -bb.im;
-  const T sr = a.re + br, si = a.im + bi;
-  const T er = a.re - br, ei = a.im - bi;
+  const T* u = reinterpret_cast<const T*>(x);
+  T* v = reinterpret_cast<T*>(z);
+  const int64_t lo = 2 * int64_t(k), hi = 2 * int64_t(M - k);
+  const T ar = loadAt(u, lo), ai = loadAt(u, lo + 1);
+  const T br = loadAt(u, hi), bi = -loadAt(u, hi + 1);
+  const T sr = ar + br, si = ai + bi;
+  const T er = ar - br, ei = ai - bi;
   const T gr = er * w1 - ei * w0, gi = er * w0 + ei * w1;
-  z[k] = {sr + gr, si + gi};
-  z[M - k] = {sr - gr, -(si - gi)};
+  storeAt(v, lo, sr + gr);
+  storeAt(v, lo + 1, si + gi);
+  storeAt(v, hi, sr - gr);
+  storeAt(v, hi + 1, -(si - gi));
 }
 
 }  // namespace ovk

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/core/cores.h"
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/twiddle.h"
@@ -533,13 +534,14 @@ HWY_INLINE void realFwd(const float* src, float* dst, float scale, bool scaled) 
   constexpr int N = 1 << kOrder;
   if constexpr (kOrder == 2) {
     float y[4];
-    realFwd4(src[0], src[1], src[2], src[3], y);
-    for (int i = 0; i < 4; ++i) dst[i] = scaled ? y[i] * scale : y[i];
+    realFwd4(loadAt(src, 0), loadAt(src, 1), loadAt(src, 2), loadAt(src, 3), y);
+    for (int i = 0; i < 4; ++i) storeAt(dst, i, scaled ? y[i] * scale : y[i]);
   } else if constexpr (kOrder <= 4) {
     float u[N / 2], v[N / 2], y[N];
     for (int n = 0; n < N / 2; ++n) {
-      u[n] = src[n] + src[n + N / 2];
-      v[n] = src[n] - src[n + N / 2];
+      const float a = loadAt(src, n), b = loadAt(src, n + N / 2);
+      u[n] = a + b;
+      v[n] = a - b;
       if (scaled) {
         u[n] *= scale;
         v[n] *= scale;
@@ -556,13 +558,13 @@ HWY_INLINE void realFwd(const float* src, float* dst, float scale, bool scaled) 
     // place); reads of single values from whole-vector stores forward.
     alignas(32) C zz[16];
     for (int m = 0; m < 4; ++m) store(loadReg<4>(dst + 8 * m), reinterpret_cast<float*>(zz) + 8 * m);
-    dst[0] = zz[0].re + zz[0].im;
-    dst[1] = zz[0].re - zz[0].im;
+    storeAt(dst, 0, zz[0].re + zz[0].im);
+    storeAt(dst, 1, zz[0].re - zz[0].im);
     for (int k = 1; k < 16; ++k) {
       const C b{zz[16 - k].re, -zz[16 - k].im};
       const C x = b + twiddleC<false>(zz[k] - b, kRealHalf32.w1[k], kRealHalf32.w0[k]);
-      dst[2 * k] = x.re;
-      dst[2 * k + 1] = x.im;
+      storeAt(dst, 2 * k, x.re);
+      storeAt(dst, 2 * k + 1, x.im);
     }
   }
 }
@@ -576,8 +578,9 @@ HWY_INLINE void realInv(const float* src, float* dst, float scale, bool scaled) 
   if constexpr (kOrder <= 4) {
     const float two = scaled ? 2.0f * scale : 2.0f;
     float b[N - 2], out[N];
-    for (int i = 0; i < N - 2; ++i) b[i] = src[i + 2] * two;
-    const float r0 = scaled ? src[0] * scale : src[0], rh = scaled ? src[1] * scale : src[1];
+    for (int i = 0; i < N - 2; ++i) b[i] = loadAt(src, i + 2) * two;
+    const float s0 = loadAt(src, 0), s1 = loadAt(src, 1);
+    const float r0 = scaled ? s0 * scale : s0, rh = scaled ? s1 * scale : s1;
     if constexpr (kOrder == 2) realInv4(r0, rh, b[0], b[1], out);
     else if constexpr (kOrder == 3) realInv8(r0, rh, b, out);
     else realInv16(r0, rh, b, out);
@@ -585,15 +588,15 @@ HWY_INLINE void realInv(const float* src, float* dst, float scale, bool scaled) 
   } else {
     static_assert(kOrder == 5, "orders 2 to 5");
     C x[16];
-    for (int k = 1; k < 16; ++k) x[k] = {src[2 * k], src[2 * k + 1]};
-    const float r0 = dst[0], r16 = dst[1];
-    dst[0] = r0 + r16;
-    dst[1] = r0 - r16;
+    for (int k = 1; k < 16; ++k) x[k] = {loadAt(src, 2 * k), loadAt(src, 2 * k + 1)};
+    const float r0 = loadAt(dst, 0), r16 = loadAt(dst, 1);
+    storeAt(dst, 0, r0 + r16);
+    storeAt(dst, 1, r0 - r16);
     for (int k = 1; k < 16; ++k) {
       const C b{x[16 - k].re, -x[16 - k].im};
       const C w = (x[k] + b) + twiddleC<true>(x[k] - b, kRealHalf32.ms[k], kRealHalf32.c[k]);
-      dst[2 * k] = w.re;
-      dst[2 * k + 1] = w.im;
+      storeAt(dst, 2 * k, w.re);
+      storeAt(dst, 2 * k + 1, w.im);
     }
     auto* z = reinterpret_cast<Complex32f*>(dst);
     smallFft<4, true>(z, z, scale, scaled);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/core/first_pass.h"
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
@@ -30,7 +31,7 @@ inline constexpr SmallTwiddles<T, kOrder> kSmallTw{};
 
 template <class T>
 inline void scaleArray(T* p, size_t n, T s) {
-  for (size_t i = 0; i < n; ++i) p[i] *= s;
+  for (size_t i = 0; i < n; ++i) storeAt(p, int64_t(i), loadAt(p, int64_t(i)) * s);
 }
 
 // Single precision: the fixed factorisations of fixed.h; double: the Stockham
@@ -99,17 +100,18 @@ void crSmallScale(const T* sr, const T* si, T* dr, T* di, T scale) {
 template <class T, int kOrder>
 void rSmallFwd(const T* src, T* dst) {
   if constexpr (kOrder == 0) {
-    dst[0] = src[0];
+    storeAt(dst, 0, loadAt(src, 0));
   } else if constexpr (kOrder == 1) {
-    const T a = src[0], b = src[1];
-    dst[0] = a + b;
-    dst[1] = a - b;
+    const T a = loadAt(src, 0), b = loadAt(src, 1);
+    storeAt(dst, 0, a + b);
+    storeAt(dst, 1, a - b);
   } else {
     constexpr int M = 1 << (kOrder - 1);
     auto* z = reinterpret_cast<Cplx<T>*>(dst);
     cSmall<T, kOrder - 1, false>(reinterpret_cast<const Cplx<T>*>(src), z);
-    const T r = z[0].re, i = z[0].im;
-    z[0] = {r + i, r - i};
+    const T r = loadAt(dst, 0), i = loadAt(dst, 1);
+    storeAt(dst, 0, r + i);
+    storeAt(dst, 1, r - i);
     constexpr int d = 10 - kOrder, quarter = M / 2;
     for (int k = 1; k <= M / 2; ++k) {
       const T c = fixedSine<T>()[(quarter - k) << d], s = fixedSine<T>()[k << d];
@@ -120,16 +122,16 @@ void rSmallFwd(const T* src, T* dst) {
 template <class T, int kOrder>
 void rSmallInv(const T* src, T* dst) {
   if constexpr (kOrder == 0) {
-    dst[0] = src[0];
+    storeAt(dst, 0, loadAt(src, 0));
   } else if constexpr (kOrder == 1) {
-    const T a = src[0], b = src[1];
-    dst[0] = a + b;
-    dst[1] = a - b;
+    const T a = loadAt(src, 0), b = loadAt(src, 1);
+    storeAt(dst, 0, a + b);
+    storeAt(dst, 1, a - b);
   } else {
     constexpr int M = 1 << (kOrder - 1);
     alignas(64) Cplx<T> z[M];
     const auto* x = reinterpret_cast<const Cplx<T>*>(src);
-    const T r0 = src[0], rh = src[1];
+    const T r0 = loadAt(src, 0), rh = loadAt(src, 1);
     constexpr int d = 10 - kOrder, quarter = M / 2;
     for (int k = 1; k <= M / 2; ++k) {
       const T c = fixedSine<T>()[(quarter - k) << d], s = fixedSine<T>()[k << d];
@@ -156,9 +158,9 @@ template <class T, int kOrder>
 void rInvAny(const T* src, T* dst, T scale, bool scaled) {
   if constexpr (sizeof(T) == 4 && kOrder >= 2) {
     if constexpr (kOrder == 5) {
-      const T r0 = src[0], r16 = src[1];
-      dst[0] = r0;
-      dst[1] = r16;
+      const T r0 = loadAt(src, 0), r16 = loadAt(src, 1);
+      storeAt(dst, 0, r0);
+      storeAt(dst, 1, r16);
     }
     fft_fixed::realInv<kOrder>(src, dst, scale, scaled);
   } else {

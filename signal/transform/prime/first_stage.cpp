@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "signal/frame/element_at.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
 #include "signal/transform/radix/radix.h"
@@ -913,7 +914,7 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   C<T, V> x[P], y[P];
   for (int q = 0; q < P; ++q) {
-    const T* at = contiguous ? &contiguous[q * rowStep].re : &in[q][0].re;
+    const T* at = contiguous ? reinterpret_cast<const T*>(contiguous + q * rowStep) : &in[q][0].re;
     hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
   }
   Butterfly<T, P, kInv>::run(x, y);
@@ -921,7 +922,7 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   for (int r = 0; r < P; ++r) hn::StoreInterleaved2(y[r].re, y[r].im, d, &res[r][0].re);
   for (int l = 0; l < live; ++l) {
     Cplx<T>* o = out(l);
-    for (int r = 0; r < P; ++r) o[r] = res[r][l];
+    for (int r = 0; r < P; ++r) store<Cplx<T>>(o + r, res[r][l]);
   }
 }
 
@@ -940,7 +941,7 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
   HWY_ALIGN Cplx<T> in[P][16];
   auto gatherTail = [&](const Cplx<T>* base, int live, int64_t laneStep) {
     for (int q = 0; q < P; ++q)
-      for (int l = 0; l < kL; ++l) in[q][l] = l < live ? base[q * step + l * laneStep] : Cplx<T>{T(0), T(0)};
+      for (int l = 0; l < kL; ++l) in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l * laneStep)) : Cplx<T>{T(0), T(0)};
   };
   if (count >= stride && count == 1) {
     // one group: transform i reads src[i + q*m]
@@ -979,7 +980,7 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
         continue;
       }
       const Cplx<T>* p = src + index[j] + int64_t(i) * stride;
-      for (int q = 0; q < P; ++q) in[q][l] = p[q * step];
+      for (int q = 0; q < P; ++q) in[q][l] = load<Cplx<T>>(p + q * step);
       if (++i == m) i = 0, ++j;
     }
     vectorBlock<T, P, kInv>(nullptr, 0, in, live, [&](int l) { return dst + (t0 + l) * P; });
@@ -1001,7 +1002,8 @@ void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
       const int nb = P - k0 < kB ? P - k0 : kB;
       T ar[kB] = {}, ai[kB] = {}, br[kB] = {}, bi[kB] = {};
       for (int s = 0; s < P; ++s) {
-        const T xr = x[s * step].re, xi = x[s * step].im;
+        const T* xs = reinterpret_cast<const T*>(x + s * step);  // parts as scalars
+        const T xr = loadAt(xs, 0), xi = loadAt(xs, 1);
         const Cplx<T>* w = W + int64_t(s) * P + k0;
         for (int c = 0; c < nb; ++c) {
           ar[c] = std::fma(w[c].re, xr, ar[c]);
@@ -1011,8 +1013,8 @@ void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
         }
       }
       for (int c = 0; c < nb; ++c) {
-        if (kInv) y[k0 + c] = {ar[c] + bi[c], br[c] - ai[c]};
-        else y[k0 + c] = {ar[c] - bi[c], ai[c] + br[c]};
+        if (kInv) storeParts(y + k0 + c, ar[c] + bi[c], br[c] - ai[c]);
+        else storeParts(y + k0 + c, ar[c] - bi[c], ai[c] + br[c]);
       }
     }
   }
@@ -1040,19 +1042,23 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
       return {rounded(w.re * x.re) - rounded(w.im * x.im), rounded(w.im * x.re) + rounded(w.re * x.im)};
     }
   };
+  // Inputs read as their scalar parts (record copies would go through
+  // integer registers).
+  const T* sv = reinterpret_cast<const T*>(src);
+  auto input = [sv](int64_t i) { return Cplx<T>{loadAt(sv, 2 * i), loadAt(sv, 2 * i + 1)}; };
   for (int k = 0; k < m; ++k) {
-    const Cplx<T> x0 = src[k];
+    const Cplx<T> x0 = input(k);
     const Cplx<T>* w = twiddle + int64_t(k) * R;
     Cplx<T> y0 = x0;
     for (int s = 1; s <= p; ++s) {
-      Cplx<T> a = src[int64_t(s) * m + k], b = src[int64_t(R - s) * m + k];
+      Cplx<T> a = input(int64_t(s) * m + k), b = input(int64_t(R - s) * m + k);
       if (k > 0) a = twiddled(a, w[s]), b = twiddled(b, w[R - s]);
       const Cplx<T> u = {a.re + b.re, a.im + b.im}, v = {a.re - b.re, a.im - b.im};
       scratch[2 * (s - 1)] = u;
       scratch[2 * (s - 1) + 1] = v;
       y0 = {y0.re + u.re, y0.im + u.im};
     }
-    dst[k] = y0;
+    storeAt(dst, k, y0);
     for (int r = 1; r <= p; ++r) {
       T Sre = x0.re, Sim = x0.im, Dre = 0, Dim = 0;
       int j = 0;
@@ -1066,8 +1072,8 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
         Dim = std::fma(v.im, rho[j].im, Dim);
       }
       const Cplx<T> lo = {Sre - Dim, Sim + Dre}, hi = {Sre + Dim, Sim - Dre};
-      dst[int64_t(r) * m + k] = kInv ? hi : lo;
-      dst[int64_t(R - r) * m + k] = kInv ? lo : hi;
+      storeAt(dst, int64_t(r) * m + k, kInv ? hi : lo);
+      storeAt(dst, int64_t(R - r) * m + k, kInv ? lo : hi);
     }
   }
 }

@@ -1,6 +1,9 @@
 // Stage frame of the split-format kernels of both precisions: the loops over
 // blocks and columns, the loads and stores of the work-buffer layouts and
-// the twiddle products, around a radix's butterfly.
+// the twiddle products, around a radix's butterfly. The caller's split
+// arrays may sit at any byte address: one-lane steps read and write them
+// through the element helpers (the one-lane vector load and store of the
+// 128-bit target dereference a typed pointer).
 //
 // A butterfly is a functor bfly(xr, xi, shape) over arrays of R vectors
 // holding the real and the imaginary parts of R rows of some columns; it
@@ -32,6 +35,8 @@
 
 #include <cstdint>
 #include <type_traits>
+
+#include "signal/frame/unaligned.h"
 
 namespace ovk::split::frame {
 
@@ -255,8 +260,14 @@ template <int R, bool kInv, class T, class Bfly>
 void lastStage(const T* src, T* dstRe, T* dstIm, int m, const T* tw, const Bfly& bfly) {
   blockSteps<R>(m, tw, [&](auto d, auto shape, int j, const T* t) {
     stageStep<R, kInv>(d, shape, src + 2 * j, m, t, bfly, [&](int k, auto re, auto im) {
-      hn::StoreU(re, d, dstRe + int64_t(k) * m + j);
-      hn::StoreU(im, d, dstIm + int64_t(k) * m + j);
+      const int64_t at = int64_t(k) * m + j;
+      if constexpr (kLanes<decltype(d)> == 1) {
+        store<T>(dstRe + at, hn::GetLane(re));
+        store<T>(dstIm + at, hn::GetLane(im));
+      } else {
+        hn::StoreU(re, d, dstRe + at);
+        hn::StoreU(im, d, dstIm + at);
+      }
     });
   });
 }
@@ -282,8 +293,9 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
     hn::Vec<D> xr[P], xi[P];
     for (int k = 0; k < P; ++k) {
       if constexpr (kL == 1) {
-        xr[k] = hn::LoadU(d, sr + in + k * step);
-        xi[k] = hn::LoadU(d, si + in + k * step);
+        const T a = load<T>(sr + in + k * step), b = load<T>(si + in + k * step);
+        xr[k] = hn::LoadU(d, &a);
+        xi[k] = hn::LoadU(d, &b);
       } else {
         xr[k] = hn::GatherIndex(d, sr + in + k * step, at);
         xi[k] = hn::GatherIndex(d, si + in + k * step, at);
