@@ -198,26 +198,46 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   };
   const bool fuseSingle = kh > 1;
   int e = e0;
+  // One run of U vectors from element e: taps j0 to j1 - 1 of kernel row r.
+  auto runOf = [&](auto units, int r, int j0, int j1, hn::Vec<D>* v) {
+    constexpr int U = decltype(units)::value;
+    const S* p = rows[r] + e + j0 * C;
+    const A* tp = taps - (r * kw + j0);
+    auto t = hn::Set(d, tp[0]);
+    for (int u = 0; u < U; ++u) v[u] = hn::Mul(t, loadAs(d, p + u * N));
+    for (int j = 1; j < j1 - j0; ++j) {
+      p += C;
+      t = hn::Set(d, tp[-j]);
+      for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
+    }
+  };
   auto block = [&](auto units) {
     constexpr int U = decltype(units)::value;
-    hn::Vec<D> acc[U];
-    runs([&](int r, int j0, int j1) {
-      const bool first = r == 0 && j0 == 0;
-      hn::Vec<D> v[U];
-      const S* p = rows[r] + e + j0 * C;
-      auto t = hn::Set(d, taps[-(r * kw + j0)]);
-      if (fuseSingle && j1 - j0 == 1 && !first) {
-        for (int u = 0; u < U; ++u) acc[u] = hn::MulAdd(t, loadAs(d, p + u * N), acc[u]);
-        return;
+    hn::Vec<D> acc[U], v[U];
+    // The first run is the sum; loops in run order with plain bounds.
+    runOf(units, 0, 0, km > 0 ? 8 : kw, acc);
+    auto add = [&](int r, int j0, int j1) {
+      runOf(units, r, j0, j1, v);
+      for (int u = 0; u < U; ++u) acc[u] = hn::Add(acc[u], v[u]);
+    };
+    if (km > 0) {
+      for (int g = 8; g < km; g += 8) add(0, g, g + 8);
+      for (int r = 1; r < kh; ++r)
+        for (int g = 0; g < km; g += 8) add(r, g, g + 8);
+      if (km < kw) {
+        if (fuseSingle && kw - km == 1) {
+          for (int r = 0; r < kh; ++r) {
+            const S* p = rows[r] + e + km * C;
+            const auto t = hn::Set(d, taps[-(r * kw + km)]);
+            for (int u = 0; u < U; ++u) acc[u] = hn::MulAdd(t, loadAs(d, p + u * N), acc[u]);
+          }
+        } else {
+          for (int r = 0; r < kh; ++r) add(r, km, kw);
+        }
       }
-      for (int u = 0; u < U; ++u) v[u] = hn::Mul(t, loadAs(d, p + u * N));
-      for (int j = j0 + 1; j < j1; ++j) {
-        p = rows[r] + e + j * C;
-        t = hn::Set(d, taps[-(r * kw + j)]);
-        for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
-      }
-      for (int u = 0; u < U; ++u) acc[u] = first ? v[u] : hn::Add(acc[u], v[u]);
-    });
+    } else {
+      for (int r = 1; r < kh; ++r) add(r, 0, kw);
+    }
     for (int u = 0; u < U; ++u) {
       if constexpr (!std::is_floating_point_v<T>) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
       storeNear(d, acc[u], dst + e + u * N);
