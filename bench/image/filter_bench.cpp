@@ -154,13 +154,16 @@ void filterIntArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FilterIntOvk)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterIntCv)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
 
-// Float taps over 16u C4, 16s C1 and 8u C3 (range: type 0, 1, 2; shape 0 a
-// 5-tap row, 1 a 5-tap column, 2 5x5) against cv::filter2D.
+// Float taps over 16u C4, 16s C1, 8u C3 and (5x5 only) 8u C1, 8u C4, 16s
+// C4, 16u C1 (range: case 0 to 6; shape 0 a 5-tap row, 1 a 5-tap column,
+// 2 5x5) against cv::filter2D.
 struct FloatCase {
   DataTypeCode type;
   int c, cvDepth;
 };
-constexpr FloatCase kFloatCases[] = {{Type16u, 4, CV_16U}, {Type16s, 1, CV_16S}, {Type8u, 3, CV_8U}};
+constexpr FloatCase kFloatCases[] = {{Type16u, 4, CV_16U}, {Type16s, 1, CV_16S}, {Type8u, 3, CV_8U},
+                                     {Type8u, 1, CV_8U},   {Type8u, 4, CV_8U},   {Type16s, 4, CV_16S},
+                                     {Type16u, 1, CV_16U}};
 constexpr int kShapeW[] = {5, 1, 5}, kShapeH[] = {1, 5, 5};
 
 void BM_FilterFloatTapsOvk(benchmark::State& st) {
@@ -178,14 +181,20 @@ void BM_FilterFloatTapsOvk(benchmark::State& st) {
   std::vector<uint8_t> s8(n), d8(n);
   fill(s16.data(), n);
   fill(s8.data(), n);
+  auto* i16 = reinterpret_cast<int16_t*>(s16.data());
+  auto* o16 = reinterpret_cast<int16_t*>(d16.data());
+  const ImageSize roi{kW, kH};
+  const int b = BorderReplicate;
   for (auto _ : st) {
-    if (fc.type == Type16u)
-      ovkiFilterBorder_16u_C4R(s16.data(), kW * 8, d16.data(), kW * 8, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
-    else if (fc.type == Type16s)
-      ovkiFilterBorder_16s_C1R(reinterpret_cast<int16_t*>(s16.data()), kW * 2, reinterpret_cast<int16_t*>(d16.data()),
-                               kW * 2, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
-    else
-      ovkiFilterBorder_8u_C3R(s8.data(), kW * 3, d8.data(), kW * 3, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
+    switch (st.range(0)) {
+      case 0: ovkiFilterBorder_16u_C4R(s16.data(), kW * 8, d16.data(), kW * 8, roi, b, nullptr, sp, buf.data()); break;
+      case 1: ovkiFilterBorder_16s_C1R(i16, kW * 2, o16, kW * 2, roi, b, nullptr, sp, buf.data()); break;
+      case 2: ovkiFilterBorder_8u_C3R(s8.data(), kW * 3, d8.data(), kW * 3, roi, b, nullptr, sp, buf.data()); break;
+      case 3: ovkiFilterBorder_8u_C1R(s8.data(), kW, d8.data(), kW, roi, b, nullptr, sp, buf.data()); break;
+      case 4: ovkiFilterBorder_8u_C4R(s8.data(), kW * 4, d8.data(), kW * 4, roi, b, nullptr, sp, buf.data()); break;
+      case 5: ovkiFilterBorder_16s_C4R(i16, kW * 8, o16, kW * 8, roi, b, nullptr, sp, buf.data()); break;
+      default: ovkiFilterBorder_16u_C1R(s16.data(), kW * 2, d16.data(), kW * 2, roi, b, nullptr, sp, buf.data()); break;
+    }
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
@@ -210,6 +219,7 @@ void BM_FilterFloatTapsCv(benchmark::State& st) {
 void floatTapArgs(benchmark::internal::Benchmark* b) {
   for (int t = 0; t < 3; ++t)
     for (int sh = 0; sh < 3; ++sh) b->Args({t, sh});
+  for (int t = 3; t < 7; ++t) b->Args({t, 2});
 }
 BENCHMARK(BM_FilterFloatTapsOvk)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterFloatTapsCv)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);

@@ -179,8 +179,9 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
 // (a product, then fused multiply-adds). Runs enter the sum in the order
 // groups of row 0, groups of row 1, ... , groups of row kh - 1, then the
 // rest of row 0, row 1, ... ; the first run is the sum, every later one is
-// added with one rounding. A one-row kernel is thus its group sums added in
-// order.
+// added with one rounding, except that a rest of one tap in a kernel of two
+// rows or more joins the sum in one fused multiply-add. A one-row kernel is
+// thus its group sums added in order.
 template <class A, class T, class S = A>
 void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
   const A* taps = static_cast<const A*>(k.taps);
@@ -195,23 +196,48 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
     if (km < kw)
       for (int r = 0; r < kh; ++r) run(r, km, kw);
   };
+  const bool fuseSingle = kh > 1;
   int e = e0;
+  // One run of U vectors from element e: taps j0 to j1 - 1 of kernel row r.
+  auto runOf = [&](auto units, int r, int j0, int j1, hn::Vec<D>* v) {
+    constexpr int U = decltype(units)::value;
+    const S* p = rows[r] + e + j0 * C;
+    const A* tp = taps - (r * kw + j0);
+    auto t = hn::Set(d, tp[0]);
+    for (int u = 0; u < U; ++u) v[u] = hn::Mul(t, loadAs(d, p + u * N));
+    for (int j = 1; j < j1 - j0; ++j) {
+      p += C;
+      t = hn::Set(d, tp[-j]);
+      for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
+    }
+  };
   auto block = [&](auto units) {
     constexpr int U = decltype(units)::value;
-    hn::Vec<D> acc[U];
-    runs([&](int r, int j0, int j1) {
-      const bool first = r == 0 && j0 == 0;
-      hn::Vec<D> v[U];
-      const S* p = rows[r] + e + j0 * C;
-      auto t = hn::Set(d, taps[-(r * kw + j0)]);
-      for (int u = 0; u < U; ++u) v[u] = hn::Mul(t, loadAs(d, p + u * N));
-      for (int j = j0 + 1; j < j1; ++j) {
-        p = rows[r] + e + j * C;
-        t = hn::Set(d, taps[-(r * kw + j)]);
-        for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
+    hn::Vec<D> acc[U], v[U];
+    // The first run is the sum; loops in run order with plain bounds.
+    runOf(units, 0, 0, km > 0 ? 8 : kw, acc);
+    auto add = [&](int r, int j0, int j1) {
+      runOf(units, r, j0, j1, v);
+      for (int u = 0; u < U; ++u) acc[u] = hn::Add(acc[u], v[u]);
+    };
+    if (km > 0) {
+      for (int g = 8; g < km; g += 8) add(0, g, g + 8);
+      for (int r = 1; r < kh; ++r)
+        for (int g = 0; g < km; g += 8) add(r, g, g + 8);
+      if (km < kw) {
+        if (fuseSingle && kw - km == 1) {
+          for (int r = 0; r < kh; ++r) {
+            const S* p = rows[r] + e + km * C;
+            const auto t = hn::Set(d, taps[-(r * kw + km)]);
+            for (int u = 0; u < U; ++u) acc[u] = hn::MulAdd(t, loadAs(d, p + u * N), acc[u]);
+          }
+        } else {
+          for (int r = 0; r < kh; ++r) add(r, km, kw);
+        }
       }
-      for (int u = 0; u < U; ++u) acc[u] = first ? v[u] : hn::Add(acc[u], v[u]);
-    });
+    } else {
+      for (int r = 1; r < kh; ++r) add(r, 0, kw);
+    }
     for (int u = 0; u < U; ++u) {
       if constexpr (!std::is_floating_point_v<T>) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
       storeNear(d, acc[u], dst + e + u * N);
@@ -222,6 +248,10 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   for (; e < e1; ++e) {
     A a = A(0);
     runs([&](int r, int j0, int j1) {
+      if (fuseSingle && j1 - j0 == 1 && !(r == 0 && j0 == 0)) {
+        a = std::fma(taps[-(r * kw + j0)], A(region::ld(rows[r], e + j0 * C)), a);
+        return;
+      }
       A v = taps[-(r * kw + j0)] * A(region::ld(rows[r], e + j0 * C));
       for (int j = j0 + 1; j < j1; ++j) v = std::fma(taps[-(r * kw + j)], A(region::ld(rows[r], e + j * C)), v);
       a = r == 0 && j0 == 0 ? v : a + v;
@@ -595,21 +625,19 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // Three- and four-channel floats: one-row kernels in groups of eight taps,
   // one-column kernels in their fixed pairing, three-channel pieces under
   // eight pixels in their own order.
-  // Three- and four-channel floats and three-channel 8u sum their 2-D
-  // kernels in runs; one-row kernels over integer pixels too (not
-  // one-channel 16s).
+  // Three- and four-channel floats and integer pixels (not one-channel
+  // 16s) sum their 2-D kernels and one-row kernels in runs.
   constexpr bool floatShapes = std::is_same_v<T, float> && (C == 3 || C == 4);
   constexpr bool intRows = !std::is_floating_point_v<T> && !(std::is_same_v<T, std::int16_t> && C == 1);
-  constexpr bool rgb8 = std::is_same_v<T, std::uint8_t> && C == 3;
   const bool byRow = (floatShapes || intRows) && kh == 1, byColumn = floatShapes && kh > 1 && kw == 1;
-  const bool byRuns = byRow || ((floatShapes || rgb8) && kw > 1 && kh > 1);
+  const bool byRuns = byRow || ((floatShapes || intRows) && kw > 1 && kh > 1);
   constexpr bool narrowFloat = std::is_same_v<T, float> && C == 3;
   // One-column kernels over integer pixels (not one-channel 16s, whose
   // driver sends every shape to its two-dimensional kernel).
   constexpr bool intColumns = ints && !oneCh16s;
   const bool intColumn = intColumns && kw == 1 && kh > 1;
   auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
-    if constexpr (floatShapes || intRows || rgb8)
+    if constexpr (floatShapes || intRows)
       if (byRuns) return firRuns<A, T>(rows, k, a, b, drow, offset);
     if constexpr (floatShapes)
       if (byColumn) return columnGroups<A, T>(rows, k, a, b, drow);
@@ -630,9 +658,9 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       return;
     }
     // Narrow pieces keep the per-pixel order of the reference scheme; they
-    // differ from the wide ones only under one-row kernels or another
+    // differ from the wide ones only under kernels summed in runs or another
     // rounding word.
-    if (!pieces && !(intRows && byRow) && !intColumn) {
+    if (!pieces && !(intRows && byRuns) && !intColumn) {
       wide(rows, 0, cnt * C, drow);
       return;
     }

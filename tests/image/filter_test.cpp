@@ -95,7 +95,8 @@ float sumRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int
 // Two-dimensional runs: each group of eight taps of a kernel row, and the
 // rest of each row, summed on its own (a product, then fused multiply-adds);
 // the runs added in order: groups of row 0, of row 1, ..., then the rests of
-// row 0, row 1, ...
+// row 0, row 1, ...; a rest of one tap under two rows or more is fused into
+// the sum.
 template <class T>
 float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, int x, int y, int ch, int border,
               const T* value) {
@@ -104,6 +105,10 @@ float runsRef(const Plane<T>& p, const std::vector<float>& k, int kw, int kh, in
   bool first = true;
   auto run = [&](int r, int j0, int j1) {
     auto px = [&](int j) { return static_cast<float>(ovktest::bordered(p, x - ax + j, y - ay + r, ch, border, value)); };
+    if (kh > 1 && j1 - j0 == 1 && !first) {
+      a = std::fma(k[r * kw + j0], px(j0), a);
+      return;
+    }
     float v = k[r * kw + j0] * px(j0);
     for (int j = j0 + 1; j < j1; ++j) v = std::fma(k[r * kw + j], px(j), v);
     a = first ? v : a + v;
@@ -213,11 +218,11 @@ void checkIntegers(double lo, double hi, float tapScale, int offset) {
         for (int y = 0; y < h; ++y)
           for (int x = 0; x < w; ++x)
             for (int c = 0; c < C; ++c) {
-              // Three-channel 8u 2-D kernels sum in runs on pieces of eight
-              // pixels or more (the interior of wide rows); narrow pieces
-              // keep the per-pixel order; edges of wide rows are left to
-              // the OpenCV check below.
-              const bool runs = std::is_same_v<T, uint8_t> && C == 3 && s.kw > 1 && s.kh > 1;
+              // 2-D kernels over integer pixels (not one-channel 16s) sum in
+              // runs on pieces of eight pixels or more (the interior of wide
+              // rows); narrow pieces keep the per-pixel order; edges of wide
+              // rows are left to the OpenCV check below.
+              const bool runs = !(std::is_same_v<T, int16_t> && C == 1) && s.kw > 1 && s.kh > 1;
               const int ax = (s.kw - 1) / 2, R = s.kw - 1 - ax;
               const bool wideHere = w >= 8 && x >= ax && x < w - R && (s.kw >= w || w - s.kw >= 8);
               if (runs && w >= 8 && !wideHere) continue;
@@ -320,6 +325,86 @@ void checkRows(double lo, double hi, int offset) {
             }
       }
 }
+// 2-D kernels over integer pixels (not one-channel 16s) with every side in
+// memory, so that a row is one piece: in runs from eight pixels (nine for
+// four-channel 8u), in the per-pixel order below; within 1 of OpenCV.
+template <class T, int C>
+void checkIntRuns(double lo, double hi, int offset) {
+  const int threshold = std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8;
+  const int b = BorderReplicate | BorderInMemTop | BorderInMemBottom | BorderInMemLeft | BorderInMemRight;
+  int seed = 900;
+  for (int kw = 2; kw <= 17; ++kw)
+    for (int kh : {2, 3})
+      for (int w = 1; w <= 48; w += w < 18 ? 1 : 6) {
+        const int h = 3, m = 20;
+        Plane<T> p(w, h, C, m, ++seed, lo, hi);
+        const std::vector<float> taps = ovktest::uniform<float>(size_t(kw) * kh, -0.3f, 0.3f, seed);
+        const std::vector<T> got = runFilter<T, C>(p, taps, kw, kh, b, nullptr, RoundNearestEven, offset);
+        cv::Mat out;
+        cv::filter2D(p.whole(), out, -1, cv::Mat(kh, kw, CV_32F, const_cast<float*>(taps.data())),
+                     cv::Point((kw - 1) / 2, (kh - 1) / 2), offset, cv::BORDER_REPLICATE);
+        constexpr bool is16C4 = !std::is_same_v<T, uint8_t> && C == 4;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            for (int c = 0; c < C; ++c) {
+              const float sum = w >= threshold ? runsRef(p, taps, kw, kh, x, y, c, b, (const T*)nullptr)
+                                : is16C4       ? narrow16Ref(p, taps, kw, kh, x, y, c, b, (const T*)nullptr)
+                                               : sumRef(p, taps, kw, kh, x, y, c, b, (const T*)nullptr, true);
+              const T g = got[(size_t(y) * w + x) * C + c];
+              ASSERT_EQ(g, nearRef<T>(sum + float(offset))) << C << " k " << kw << "x" << kh << " w " << w << " at "
+                                                             << x << "," << y << "," << c;
+              ASSERT_LE(std::abs(int(g) - int(out.ptr<T>(m + y)[(m + x) * C + c])), 1);
+            }
+      }
+}
+
+// Constant pixels 1, 2, ... by channel under taps 2 and 0.5 (first and last,
+// the rest 0): sums 2.5 k round to even, the offset added first; a NaN tap
+// gives the top of the range, 0 for 16u, on regions of nine pixels or more.
+template <class T, int C>
+void checkIntRunValues(T nanWant) {
+  constexpr bool unsignedT = !std::is_same_v<T, int16_t>;
+  for (const Shape s : {Shape{2, 2}, Shape{9, 2}, Shape{16, 3}, Shape{17, 2}})
+    for (int w : {9, 17, 48})
+      for (int offset : {0, 1}) {
+        if (!unsignedT && offset) continue;
+        Plane<T> p(w, 4, C, 20, 1, 0, 0);
+        for (size_t i = 0; i < p.data.size(); ++i) p.data[i] = T(i % C + 1);
+        std::vector<float> taps(size_t(s.kw) * s.kh, 0.f);
+        taps.front() = 2.f;
+        taps.back() = 0.5f;
+        const std::vector<T> got = runFilter<T, C>(p, taps, s.kw, s.kh, BorderReplicate, nullptr, RoundNearestEven, offset);
+        for (size_t i = 0; i < got.size(); ++i) {
+          const float v = 2.5f * float(i % C + 1) + float(offset);
+          ASSERT_EQ(got[i], T(std::nearbyint(v))) << s.kw << "x" << s.kh << " w " << w << " offset " << offset;
+        }
+        // Every side in memory: one piece per row (four-channel 16-bit
+        // pieces under eight pixels take a NaN to 0).
+        taps[taps.size() / 2] = std::nanf("");
+        const int inMem = BorderReplicate | BorderInMemTop | BorderInMemBottom | BorderInMemLeft | BorderInMemRight;
+        for (T g : runFilter<T, C>(p, taps, s.kw, s.kh, inMem, nullptr, RoundNearestEven, offset))
+          ASSERT_EQ(g, nanWant) << s.kw << "x" << s.kh << " w " << w;
+      }
+}
+
+TEST(FilterBorder, IntegerTwoDimensionalRuns) {
+  checkIntRuns<uint8_t, 1>(0, 255, 0);
+  checkIntRuns<uint8_t, 3>(0, 255, 2);
+  checkIntRuns<uint8_t, 4>(0, 255, 1);
+  checkIntRuns<int16_t, 3>(-32768, 32767, 0);
+  checkIntRuns<int16_t, 4>(-32768, 32767, 0);
+  checkIntRuns<uint16_t, 1>(0, 65535, 3);
+  checkIntRuns<uint16_t, 3>(0, 65535, 0);
+  checkIntRuns<uint16_t, 4>(0, 65535, 0);
+  checkIntRunValues<uint8_t, 1>(255);
+  checkIntRunValues<uint8_t, 4>(255);
+  checkIntRunValues<int16_t, 3>(32767);
+  checkIntRunValues<int16_t, 4>(32767);
+  checkIntRunValues<uint16_t, 1>(0);
+  checkIntRunValues<uint16_t, 3>(0);
+  checkIntRunValues<uint16_t, 4>(0);
+}
+
 TEST(FilterBorder, IntegerRowsInGroups) {
   checkRows<uint8_t, 1>(0, 255, 0);
   checkRows<uint8_t, 3>(0, 255, 4);
