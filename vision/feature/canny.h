@@ -21,10 +21,14 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovktypes.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::vision::feature {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 // Cells of the framed map; the size of one cell in the buffer (map byte plus
 // a stack entry) depends on the coordinate width.
@@ -138,7 +142,7 @@ inline int cannyCode(float ax, float ay, bool signsDiffer) {
 // map; those above high become 255 and are pushed.
 template <class M, class C, class Code>
 void cannySuppressRow(const M* prev, const M* cur, const M* next, std::uint8_t* map, std::uint8_t* edge, M high,
-                      std::int64_t w, std::int64_t y, CannyStack<C>& st, const Code& code) {
+                      std::int64_t w, std::int64_t y, CannyStack<C>& st, const Code& code, std::int64_t x0 = 0) {
   // Per code: row and column of the neighbour behind, of the one ahead, and
   // whether a tie with the one ahead keeps the pixel.
   struct Pair {
@@ -147,7 +151,7 @@ void cannySuppressRow(const M* prev, const M* cur, const M* next, std::uint8_t* 
   static constexpr Pair kPairs[5] = {{1, -1, 1, 1, 1}, {1, -1, 1, 1, 1}, {0, 1, 2, -1, 0}, {0, 0, 2, 0, 1},
                                      {0, -1, 2, 1, 0}};
   const M* rows[3] = {prev, cur, next};
-  std::int64_t x = 0;
+  std::int64_t x = x0;
   while (x < w) {
     // Runs of zero magnitudes (flat parts of an image) are passed eight at a time.
     if (x + 8 <= w) {
@@ -172,6 +176,60 @@ void cannySuppressRow(const M* prev, const M* cur, const M* next, std::uint8_t* 
       }
     }
   }
+}
+
+// The suppression of 16s derivatives eight pixels at a time in 32-bit
+// lanes: the sector from the same single-precision products and strict
+// tests, the two neighbours selected by it, the maxima marked and the strong
+// ones pushed in increasing x as the scalar form does; the last pixels run
+// the scalar form. The ring rows have one readable element on either side.
+template <class C>
+void cannySuppressRow16s(const std::int32_t* prev, const std::int32_t* cur, const std::int32_t* next,
+                         std::uint8_t* map, std::uint8_t* edge, std::int32_t high, std::int64_t w, std::int64_t y,
+                         CannyStack<C>& st, const std::int16_t* dx, const std::int16_t* dy) {
+  const hn::Full256<std::int32_t> d;
+  const hn::Full256<float> df;
+  const hn::Full128<std::int16_t> d16;
+  const auto kV = hn::Set(df, 2.4142137f), kH = hn::Set(df, 0.41421357f);
+  const auto vHigh = hn::Set(d, high);
+  std::int64_t x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const auto m = hn::LoadU(d, cur + x);
+    if (hn::AllTrue(d, hn::Eq(m, hn::Zero(d)))) continue;
+    const auto u = hn::PromoteTo(d, hn::LoadU(d16, dx + x)), v = hn::PromoteTo(d, hn::LoadU(d16, dy + x));
+    const auto ax = hn::ConvertTo(df, hn::Abs(u)), ay = hn::ConvertTo(df, hn::Abs(v));
+    const auto vertical = hn::RebindMask(d, hn::Lt(hn::Mul(ax, kV), ay));
+    const auto horizontal = hn::RebindMask(d, hn::Lt(ay, hn::Mul(ax, kH)));
+    const auto differ = hn::Lt(hn::Xor(u, v), hn::Zero(d));
+    // Diagonals: signs differing pair the upper-right with the lower-left.
+    auto mb = hn::IfThenElse(differ, hn::LoadU(d, prev + x + 1), hn::LoadU(d, prev + x - 1));
+    auto ma = hn::IfThenElse(differ, hn::LoadU(d, next + x - 1), hn::LoadU(d, next + x + 1));
+    mb = hn::IfThenElse(horizontal, hn::LoadU(d, cur + x - 1), mb);
+    ma = hn::IfThenElse(horizontal, hn::LoadU(d, cur + x + 1), ma);
+    mb = hn::IfThenElse(vertical, hn::LoadU(d, prev + x), mb);
+    ma = hn::IfThenElse(vertical, hn::LoadU(d, next + x), ma);
+    const auto tie = hn::Or(vertical, horizontal);
+    const auto keep = hn::And(hn::Gt(m, mb), hn::Or(hn::Gt(m, ma), hn::And(tie, hn::Eq(m, ma))));
+    std::uint8_t bits[8];
+    hn::StoreMaskBits(d, keep, bits);
+    unsigned kept = bits[0];
+    if (kept == 0) continue;
+    hn::StoreMaskBits(d, hn::And(keep, hn::Gt(m, vHigh)), bits);
+    const unsigned strong = bits[0];
+    for (int i = 0; i < 8; ++i) {
+      if ((kept >> i) & 1u) map[x + i] = static_cast<std::uint8_t>(map[x + i] | 0x80u);
+      if ((strong >> i) & 1u) {
+        edge[x + i] = 255;
+        st.push(y, x + i);
+      }
+    }
+  }
+  cannySuppressRow(prev, cur, next, map, edge, high, w, y, st,
+                   [&](std::int64_t i) {
+                     const std::int16_t u = ovk::load<std::int16_t>(dx + i), v = ovk::load<std::int16_t>(dy + i);
+                     return cannyCode(absF(u), absF(v), signsDiffer(u, v));
+                   },
+                   x);
 }
 
 // Grows edges from the stacked strong pixels through 8-connected candidates.
@@ -243,6 +301,11 @@ void cannyRun(const CannyArgs& a, std::uint8_t* buffer) {
     else std::memset(ringRow(y + 1), 0, static_cast<std::size_t>(w) * sizeof(M));
     const D* dx = derivRow(a.dx, a.dxStep, y);
     const D* dy = derivRow(a.dy, a.dyStep, y);
+    if constexpr (std::is_same_v<D, std::int16_t>) {
+      cannySuppressRow16s(ringRow(y - 1), ringRow(y), ringRow(y + 1), map + (y + 1) * stride + 1,
+                          a.edge + y * a.edgeStep, high, w, y, st, dx, dy);
+      continue;
+    }
     cannySuppressRow(ringRow(y - 1), ringRow(y), ringRow(y + 1), map + (y + 1) * stride + 1, a.edge + y * a.edgeStep,
                      high, w, y, st, [&](std::int64_t x) {
                        const D u = ovk::load<D>(dx + x), v = ovk::load<D>(dy + x);

@@ -62,7 +62,13 @@ using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
 // integer carry and block prefix in double, then the element above, so the
 // results equal the scalar loop's. Returns the number of pixels done and
 // leaves the row sums in `run` and `runQ`.
-template <class D, class Q, bool kSqr, class RQ>
+//
+// Plain rows alone (kSplit, not kSqr) form the four block prefixes of a
+// group first and offset them by the earlier blocks' totals, so that only
+// one add and one broadcast per 16 pixels wait on the carry; 32-bit sums
+// wrap alike in any order. kSplit false keeps the chained form, to check
+// the split one against.
+template <class D, class Q, bool kSqr, class RQ, bool kSplit = true>
 std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
                            std::uint32_t& run, RQ& runQ) {
   const hn::Full128<std::int32_t> d;
@@ -75,6 +81,30 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
   double carryD = static_cast<double>(runQ);
   std::int32_t x = 0;
   for (; x + 16 <= w; x += 16) {
+    if constexpr (kSplit && !kSqr) {
+      hn::Vec128<std::int32_t> v[4];
+      for (int k = 0; k < 4; ++k) {
+        const auto p = hn::BitCast(d, hn::PromoteTo(du, hn::LoadU(d8, s + x + 4 * k)));
+        v[k] = hn::Add(p, hn::ShiftLeftLanes<1>(d, p));
+        v[k] = hn::Add(v[k], hn::ShiftLeftLanes<2>(d, v[k]));
+      }
+      const auto b0 = hn::Broadcast<3>(v[0]), b1 = hn::Broadcast<3>(v[1]), b2 = hn::Broadcast<3>(v[2]);
+      const auto o2 = hn::Add(b0, b1);
+      v[1] = hn::Add(v[1], b0);
+      v[2] = hn::Add(v[2], o2);
+      v[3] = hn::Add(v[3], hn::Add(o2, b2));
+      for (int k = 0; k < 4; ++k) {
+        const std::int32_t at = x + 4 * k;
+        const auto r = hn::Add(v[k], carry);
+        if constexpr (std::is_same_v<D, std::int32_t>) {
+          hn::StoreU(hn::Add(r, hn::LoadU(d, above + at)), d, out + at);
+        } else {
+          hn::StoreU(hn::Add(hn::LoadU(df, above + at), hn::ConvertTo(df, r)), df, out + at);
+        }
+        if (k == 3) carry = hn::Broadcast<3>(r);
+      }
+      continue;
+    }
     for (int k = 0; k < 4; ++k) {
       const std::int32_t at = x + 4 * k;
       const auto p = hn::BitCast(d, hn::PromoteTo(du, hn::LoadU(d8, s + at)));

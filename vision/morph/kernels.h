@@ -12,6 +12,7 @@
 #define OVK_VISION_MORPH_KERNELS_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -100,7 +101,7 @@ void columnPass(const T* const* rows, int count, T* dst, int n) {
 
 // Row pass: the column pass over the row seen at the taps' offsets.
 template <bool kMax, class T>
-void rowPass(const T* in, T* out, int n, int taps, int stride) {
+void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
   bool withDst = false;
   for (int k = 0; k < taps;) {
@@ -110,6 +111,78 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
     k += g;
     withDst = true;
   }
+}
+
+// Integer row pass for taps whose offsets span at most 16 bytes: one vector
+// at the pixel and one 16 bytes on give every shifted neighbour vector by a
+// byte alignment within each 128-bit block (block j of the second load
+// continues block j of the first), so a vector of outputs costs two loads
+// in place of one per tap. Integer extremes do not depend on the order of
+// the operands. Vectors whose second load would pass the end of the input
+// run the loads form.
+template <bool kMax, int kO, int kK, int kTaps, class D8, class D, class V8, class V>
+HWY_INLINE V shiftedTaps(D8 d8, D d, V8 lo, V8 hi, V acc) {
+  if constexpr (kK >= kTaps || kK * kO > 16) {
+    return acc;
+  } else {
+    if constexpr (kK * kO == 16)
+      acc = extreme<kMax>(acc, hn::BitCast(d, hi));
+    else
+      acc = extreme<kMax>(acc, hn::BitCast(d, hn::CombineShiftRightBytes<kK * kO>(d8, hi, lo)));
+    return shiftedTaps<kMax, kO, kK + 1, kTaps>(d8, d, lo, hi, acc);
+  }
+}
+
+template <bool kMax, class T, int kO, int kTaps>
+void rowPassShifted(const T* in, T* out, int n, int stride) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  const hn::ScalableTag<T> d;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d8));
+  const std::uint8_t* src = reinterpret_cast<const std::uint8_t*>(in);
+  std::uint8_t* dst = reinterpret_cast<std::uint8_t*>(out);
+  const std::int64_t bytes = std::int64_t{n} * static_cast<std::int64_t>(sizeof(T));
+  const std::int64_t spanBytes = bytes + std::int64_t{kTaps - 1} * kO;
+  std::int64_t i = 0;
+  for (; i + L <= bytes && i + 16 + L <= spanBytes; i += L) {
+    const auto lo = hn::LoadU(d8, src + i);
+    const auto hi = hn::LoadU(d8, src + i + 16);
+    auto acc = hn::BitCast(d, lo);
+    acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
+    hn::StoreU(hn::BitCast(d8, acc), d8, dst + i);
+  }
+  if (i < bytes) {
+    std::int64_t s = i / static_cast<std::int64_t>(sizeof(T));
+    const std::int64_t back = std::int64_t{n} - static_cast<std::int64_t>(hn::Lanes(d));
+    if (back >= 0 && back < s) s = back;
+    rowPassLoads<kMax>(in + s, out + s, static_cast<int>(n - s), kTaps, stride);
+  }
+}
+
+template <bool kMax, class T, int kO, int kTaps = 2>
+bool rowPassShiftedFor(const T* in, T* out, int n, int taps, int stride) {
+  if constexpr ((kTaps - 1) * kO > 16) {
+    return false;
+  } else {
+    if (taps == kTaps) {
+      rowPassShifted<kMax, T, kO, kTaps>(in, out, n, stride);
+      return true;
+    }
+    return rowPassShiftedFor<kMax, T, kO, kTaps + 1>(in, out, n, taps, stride);
+  }
+}
+
+template <bool kMax, class T>
+void rowPass(const T* in, T* out, int n, int taps, int stride) {
+  if constexpr (std::is_integral_v<T>) {
+    const int o = stride * static_cast<int>(sizeof(T));
+    const bool done = o == 1   ? rowPassShiftedFor<kMax, T, 1>(in, out, n, taps, stride)
+                      : o == 2 ? rowPassShiftedFor<kMax, T, 2>(in, out, n, taps, stride)
+                      : o == 3 ? rowPassShiftedFor<kMax, T, 3>(in, out, n, taps, stride)
+                      : o == 4 ? rowPassShiftedFor<kMax, T, 4>(in, out, n, taps, stride)
+                               : false;
+    if (done) return;
+  }
+  rowPassLoads<kMax>(in, out, n, taps, stride);
 }
 
 struct Cell {

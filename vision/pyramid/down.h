@@ -17,10 +17,14 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "signal/frame/unaligned.h"
 #include "vision/pyramid/down_state.h"
 
 namespace ovk::vision::pyramid {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 // Mirror about the edges without repeating them, folded as often as needed.
 inline std::int64_t mirrorIndex(std::int64_t x, std::int64_t n) {
@@ -355,9 +359,22 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
 // the even rows are filtered; the column sum is rounded with three quarters
 // of the divisor. Destination pixels beyond the decimated extent repeat the
 // last centre.
-inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
-                            const PyramidLayerDownState* st, std::uint8_t* dst, std::int64_t dstStep, std::int64_t dw,
-                            std::int64_t dh) {
+//
+// kVec adds the vector form of the interior row values and of the column
+// sums, eight values at a time in 32-bit lanes with the scalar form's
+// integer operations (the row value keeps the low 16 bits of its shifted
+// sum, the column sum is clamped before narrowing); false leaves the scalar
+// form alone, to check the vector one against.
+template <bool kVec = true>
+void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
+                     const PyramidLayerDownState* st, std::uint8_t* dst, std::int64_t dstStep, std::int64_t dw,
+                     std::int64_t dh) {
+  const hn::Full128<std::uint8_t> d8;
+  const hn::Full128<std::uint16_t> d16;
+  const hn::Full128<std::int16_t> ds16;
+  const hn::Full256<std::int32_t> d32;
+  const hn::Full256<std::uint32_t> du32;
+  const hn::Full64<std::uint8_t> dq8;
   const std::int16_t* taps = static_cast<const std::int16_t*>(st->taps);
   const std::int32_t c0 = taps[2], c1 = taps[3], c2 = taps[4];
   const std::int64_t pitch = roundUp(max64(10, st->width), 4);
@@ -377,7 +394,26 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
       out[j] = value(c0 * p(0) + c1 * (p(-1) + p(1)) + c2 * (p(-2) + p(2)));
     };
     edge(0);
-    for (std::int64_t j = 1; j < jEnd; ++j) {
+    std::int64_t j0 = 1;
+    if constexpr (kVec) {
+      const auto vc0 = hn::Set(d32, c0), vc1 = hn::Set(d32, c1), vc2 = hn::Set(d32, c2);
+      const auto low = hn::Set(d16, std::uint16_t{0xFF});
+      auto even = [&](hn::Vec128<std::uint16_t> v) { return hn::BitCast(d32, hn::PromoteTo(du32, hn::And(v, low))); };
+      auto odd = [&](hn::Vec128<std::uint16_t> v) { return hn::BitCast(d32, hn::PromoteTo(du32, hn::ShiftRight<8>(v))); };
+      // Eight values j .. j + 7 read bytes 2j - 2 .. 2j + 17.
+      for (; j0 + 8 <= jEnd && 2 * j0 + 18 <= w; j0 += 8) {
+        const std::uint8_t* q = s + 2 * j0;
+        const auto lm = hn::BitCast(d16, hn::LoadU(d8, q - 2));
+        const auto l0 = hn::BitCast(d16, hn::LoadU(d8, q));
+        const auto lp = hn::BitCast(d16, hn::LoadU(d8, q + 2));
+        auto acc = hn::Mul(vc0, even(l0));
+        acc = hn::Add(acc, hn::Mul(vc1, hn::Add(odd(lm), odd(l0))));
+        acc = hn::Add(acc, hn::Mul(vc2, hn::Add(even(lm), even(lp))));
+        const auto v = hn::TruncateTo(d16, hn::BitCast(du32, hn::ShiftRight<8>(acc)));
+        hn::StoreU(hn::BitCast(ds16, v), ds16, out + j0);
+      }
+    }
+    for (std::int64_t j = j0; j < jEnd; ++j) {
       const std::uint8_t* q = s + 2 * j;
       out[j] = value(c0 * q[0] + c1 * (q[-1] + q[1]) + c2 * (q[-2] + q[2]));
     }
@@ -396,7 +432,20 @@ inline void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::
     const std::int16_t* r3 = ring + (mirrorIndex(yc + 1, h) % 5) * pitch;
     const std::int16_t* r4 = ring + (mirrorIndex(yc + 2, h) % 5) * pitch;
     std::uint8_t* d = dst + i * dstStep;
-    for (std::int64_t j = 0; j < dw; ++j) {
+    std::int64_t j0 = 0;
+    if constexpr (kVec) {
+      const auto vc0 = hn::Set(d32, c0), vc1 = hn::Set(d32, c1), vc2 = hn::Set(d32, c2);
+      const auto round = hn::Set(d32, kRound), zero = hn::Zero(d32), top = hn::Set(d32, 255);
+      auto at = [&](const std::int16_t* r) { return hn::PromoteTo(d32, hn::LoadU(ds16, r + j0)); };
+      for (; j0 + 8 <= dw; j0 += 8) {
+        auto v = hn::Mul(vc0, at(r2));
+        v = hn::Add(v, hn::Mul(vc1, hn::Add(at(r1), at(r3))));
+        v = hn::Add(v, hn::Mul(vc2, hn::Add(at(r0), at(r4))));
+        v = hn::Min(hn::Max(hn::ShiftRight<18>(hn::Add(v, round)), zero), top);
+        hn::StoreU(hn::DemoteTo(dq8, v), dq8, d + j0);
+      }
+    }
+    for (std::int64_t j = j0; j < dw; ++j) {
       const std::int32_t v = c0 * r2[j] + c1 * (r1[j] + r3[j]) + c2 * (r0[j] + r4[j]);
       ovk::store<std::uint8_t>(d + j, static_cast<std::uint8_t>(std::min(std::max((v + kRound) >> 18, 0), 255)));
     }

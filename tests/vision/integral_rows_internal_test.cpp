@@ -1,0 +1,43 @@
+// The split-carry form of the 8u plain integral row against the chained
+// form on the same rows: widths 1 to 70, sources at odd offsets, carries
+// near the 32-bit wrap, 32s and 32f outputs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "vision/integral/integral.h"
+
+namespace {
+
+using namespace ovk::vision::integral;
+
+template <class D>
+void splitMatchesChained() {
+  std::uint32_t seed = 4242;
+  auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int w = 1; w <= 70; ++w)
+    for (std::uint32_t start : {0u, 1000u, 0xFFFFFF00u})
+      for (int off : {0, 1, 3}) {
+        std::vector<std::uint8_t> src(off + w);
+        for (auto& v : src) v = static_cast<std::uint8_t>(rnd());
+        std::vector<D> above(w), a(w + 1, D(7)), b(w + 1, D(7));
+        for (auto& v : above) v = static_cast<D>(std::is_same_v<D, float> ? rnd() % 100000 : rnd() * 65599u);
+        std::uint32_t runA = std::is_same_v<D, float> ? start % 5000 : start, runB = runA, qa = 0, qb = 0;
+        const std::int32_t xa = rowPlain8uVec<D, D, false, std::uint32_t, true>(
+            src.data() + off, above.data(), a.data(), nullptr, nullptr, w, runA, qa);
+        const std::int32_t xb = rowPlain8uVec<D, D, false, std::uint32_t, false>(
+            src.data() + off, above.data(), b.data(), nullptr, nullptr, w, runB, qb);
+        ASSERT_EQ(xa, xb);
+        ASSERT_EQ(runA, runB) << w;
+        ASSERT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(D))) << w << " " << start << " " << off;
+      }
+}
+
+TEST(IntegralRows, SplitMatchesChained) {
+  splitMatchesChained<std::int32_t>();
+  splitMatchesChained<float>();
+}
+
+}  // namespace
