@@ -7,6 +7,7 @@
 #define OVK_IMAGE_TRANSFORM_DCT_DCT8X8F_H
 
 #include <cmath>
+#include <cstring>
 
 #include "ovktypes.h"
 
@@ -104,7 +105,11 @@ inline void dct_8x8_inv_32f(const float* src, float* dst) {
 template <void (*Kernel)(const float*, float*)>
 StatusCode block32f(const float* src, float* dst) {
   if (!src || !dst) return StatusNullPointer;
-  Kernel(src, dst);
+  // The caller's blocks at any byte address.
+  float b[64], o[64];
+  std::memcpy(b, src, sizeof(b));
+  Kernel(b, o);
+  std::memcpy(dst, o, sizeof(o));
   return StatusOk;
 }
 
