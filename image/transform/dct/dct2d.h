@@ -188,8 +188,12 @@ StatusCode dct2dC1(const float* pSrc, int srcStep, float* pDst, int dstStep, con
   auto* u8 = reinterpret_cast<uint8_t*>(v);
   const int w = r->width, h = r->height;
   if (r->is8x8) {
-    // The block goes through the aligned work floats: the caller's rows may
-    // sit at any byte address.
+    // The block kernel takes any byte address; other steps go through the
+    // aligned work floats.
+    if (srcStep == 32 && dstStep == 32) {
+      D::block8x8(pSrc, pDst);
+      return StatusOk;
+    }
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) v[8 * y + x] = loadAt(rowAt(pSrc, srcStep, y), x);
     D::block8x8(v, v);

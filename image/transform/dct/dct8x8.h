@@ -152,10 +152,18 @@ StatusCode fwdR(const T* src, int srcStep, i16* dst, i16 level) {
   return StatusOk;
 }
 
-// Blocks at any byte address: copied into aligned locals and back (Out: the
-// values the kernel writes).
+// Blocks at 16-bit addresses run as they are; others are copied into
+// aligned locals and back (Out: the values the kernel writes).
+inline bool elementAligned(const void* a, const void* b) {
+  return (reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(i16) == 0;
+}
+
 inline StatusCode fwdBlock(const i16* src, i16* dst) {
   if (!src || !dst) return StatusNullPointer;
+  if (elementAligned(src, dst)) {
+    fwd16s(src, dst);
+    return StatusOk;
+  }
   i16 b[64], o[64];
   std::memcpy(b, src, sizeof(b));
   fwd16s(b, o);
@@ -166,6 +174,10 @@ inline StatusCode fwdBlock(const i16* src, i16* dst) {
 template <void (*Kernel)(const i16*, i16*), int Out = 64>
 StatusCode invBlock(const i16* src, i16* dst) {
   if (!src || !dst) return StatusNullPointer;
+  if (elementAligned(src, dst)) {
+    Kernel(src, dst);
+    return StatusOk;
+  }
   i16 b[64], o[64];
   std::memcpy(b, src, sizeof(b));
   Kernel(b, o);

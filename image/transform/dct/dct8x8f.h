@@ -7,6 +7,7 @@
 #define OVK_IMAGE_TRANSFORM_DCT_DCT8X8F_H
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "ovktypes.h"
@@ -105,7 +106,12 @@ inline void dct_8x8_inv_32f(const float* src, float* dst) {
 template <void (*Kernel)(const float*, float*)>
 StatusCode block32f(const float* src, float* dst) {
   if (!src || !dst) return StatusNullPointer;
-  // The caller's blocks at any byte address.
+  // Blocks at float addresses run as they are; others go through aligned
+  // copies (the kernels read the whole block before writing).
+  if ((reinterpret_cast<std::uintptr_t>(src) | reinterpret_cast<std::uintptr_t>(dst)) % alignof(float) == 0) {
+    Kernel(src, dst);
+    return StatusOk;
+  }
   float b[64], o[64];
   std::memcpy(b, src, sizeof(b));
   Kernel(b, o);
