@@ -601,6 +601,24 @@ Entry reduce(std::string name, F f, int ch, bool oddOut = false) {
           }};
 }
 
+// Norms of a difference or relative to a reference: f(a, aStep, b, bStep,
+// roi, results[, hint]), the results at odd addresses.
+template <class T, class F>
+Entry normPair(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(W, H, ch);
+            const int bs = e.step();
+            double* out = e.results<double>(4, true);
+            if constexpr (Arity<F>::value == 7) {
+              return f(a, as, b, bs, kRoi, out, HintNone);
+            } else {
+              return f(a, as, b, bs, kRoi, out);
+            }
+          }};
+}
+
 // Border copies: the image lands at (top 2, left 3) of one 5 x 4 larger.
 template <class T, class F>
 Entry borderCopy(std::string name, F f, int ch) {
@@ -1183,6 +1201,9 @@ std::vector<Entry> moreEntries() {
       reduce<s16, double>(OVK_NAME(ovkiNorm_Inf_16s_C3R), 3, true),
       truncating(reduce<float, double>(OVK_NAME(ovkiNorm_L1_32f_C1R), 1, true)),
       truncating(reduce<float, double>(OVK_NAME(ovkiNorm_L2_32f_C3R), 3, true)),
+      normPair<std::uint8_t>(OVK_NAME(ovkiNormDiff_L1_8u_C3R), 3),
+      normPair<u16>(OVK_NAME(ovkiNormRel_L2_16u_C1R), 1),
+      truncating(normPair<float>(OVK_NAME(ovkiNormDiff_Inf_32f_C3R), 3)),
   };
 }
 
