@@ -17,6 +17,7 @@
 
 #include "image/frame/move.h"
 #include "ovktypes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::border {
 
@@ -92,8 +93,9 @@ void extend(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, co
             const T* value) {
   T pixel[4] = {};
   if constexpr (kKind == kConst) {
-    // The value is read once, before anything is written.
-    for (int c = 0; c < kWritten; ++c) pixel[c] = value[c];
+    // The value is read once, before anything is written (the caller's
+    // array at any byte address).
+    for (int c = 0; c < kWritten; ++c) pixel[c] = loadAt(value, c);
   }
   const std::int64_t right = g.W - g.w - g.left;
   for (std::int64_t i = 0; i < g.h; ++i) {

@@ -12,6 +12,7 @@
 #include "image/norm/norm_32f.h"
 #include "image/norm/norm_int.h"
 #include "ovktypes.h"
+#include "signal/frame/element_at.h"
 #include "signal/scalar/scalar.h"
 
 namespace ovk::image::norm {
@@ -68,7 +69,8 @@ void diffRaw(const T* a, int aStep, const T* b, int bStep, int w, int h, double*
 // Width of the column stripes in which 8u sums of squares are measured.
 constexpr int kStripe8u = 32768;
 
-// Norms of one region (square roots taken for L2).
+// Norms of one region (square roots taken for L2); out is the caller's
+// pointer at any byte address.
 template <class T, int C, Kind K>
 void normValues(const T* p, int step, ImageSize roi, double* out, AlgorithmHint hint) {
   double r[C];
@@ -83,18 +85,18 @@ void normValues(const T* p, int step, ImageSize roi, double* out, AlgorithmHint 
         acc[c] += s * s;
       }
     }
-    for (int c = 0; c < C; ++c) out[c] = ovksSqrtOne(acc[c]);
+    for (int c = 0; c < C; ++c) storeAt(out, c, ovksSqrtOne(acc[c]));
     return;
   }
   normRaw<T, C, K>(p, step, roi.width, roi.height, r, hint);
-  for (int c = 0; c < C; ++c) out[c] = K == kL2 ? ovksSqrtOne(r[c]) : r[c];
+  for (int c = 0; c < C; ++c) storeAt(out, c, K == kL2 ? ovksSqrtOne(r[c]) : r[c]);
 }
 
 template <class T, int C, Kind K>
 void diffValues(const T* a, int aStep, const T* b, int bStep, ImageSize roi, double* out, AlgorithmHint hint) {
   double r[C];
   diffRaw<T, C, K>(a, aStep, b, bStep, roi.width, roi.height, r, hint);
-  for (int c = 0; c < C; ++c) out[c] = K == kL2 ? ovksSqrtOne(r[c]) : r[c];
+  for (int c = 0; c < C; ++c) storeAt(out, c, K == kL2 ? ovksSqrtOne(r[c]) : r[c]);
 }
 
 template <class T, int C, Kind K>
@@ -182,10 +184,10 @@ StatusCode normRelEntry(const T* a, int aStep, const T* b, int bStep, ImageSize 
     }
     if (rZero) {
       zeroMet = true;
-      v[c] = dZero ? bitsToDouble(0xFFF8000000000000ull) : bitsToDouble(0x7FF0000000000000ull);
+      storeAt(v, c, dZero ? bitsToDouble(0xFFF8000000000000ull) : bitsToDouble(0x7FF0000000000000ull));
     } else {
       const double q = d[c] / r[c];
-      v[c] = way == kFusedSquares ? ovksSqrtOne(q) : q;
+      storeAt(v, c, way == kFusedSquares ? ovksSqrtOne(q) : q);
     }
   }
   return zeroMet ? StatusZeroDivisorMet : StatusOk;

@@ -18,6 +18,8 @@
 
 #include <hwy/highway.h>
 
+#include "signal/frame/element_at.h"
+
 namespace ovk::image::norm {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -350,14 +352,16 @@ void rel32fC4(const float* a, int aStep, const float* b, int bStep, int w, int h
       for (int px = 0; px < 2; ++px)
         for (int c = 0; c < 4; ++c) {
           const std::int64_t i = 4 * static_cast<std::int64_t>(x + px) + c;
-          ad[c] = pairStep(ad[c], p[i] - q[i]);
-          ar[c] = pairStep(ar[c], q[i]);
+          const float pv = loadAt(p, i), qv = loadAt(q, i);
+          ad[c] = pairStep(ad[c], pv - qv);
+          ar[c] = pairStep(ar[c], qv);
         }
     if (x < w)
       for (int c = 0; c < 4; ++c) {
         const std::int64_t i = 4 * static_cast<std::int64_t>(x) + c;
-        ad[c] = Op::elem(ad[c], p[i] - q[i]);
-        ar[c] = Op::elem(ar[c], q[i]);
+        const float pv = loadAt(p, i), qv = loadAt(q, i);
+        ad[c] = Op::elem(ad[c], pv - qv);
+        ar[c] = Op::elem(ar[c], qv);
       }
   }
   for (int c = 0; c < 4; ++c) {

@@ -73,11 +73,11 @@ void intQuantity(const T* a, int aStep, const T* b, int bStep, int w, int h, dou
       std::int64_t i = 0;
       for (; i + kLanes <= n; i += kLanes)
         for (int j = 0; j < kLanes; ++j) {
-          const Mag<T> v = kDiff ? magOf<T>(p[i + j], q[i + j]) : magOf<T>(p[i + j]);
+          const Mag<T> v = kDiff ? magOf<T>(region::ld(p, i + j), region::ld(q, i + j)) : magOf<T>(region::ld(p, i + j));
           acc[j] = acc[j] > v ? acc[j] : v;
         }
       for (int j = 0; i + j < n; ++j) {
-        const Mag<T> v = kDiff ? magOf<T>(p[i + j], q[i + j]) : magOf<T>(p[i + j]);
+        const Mag<T> v = kDiff ? magOf<T>(region::ld(p, i + j), region::ld(q, i + j)) : magOf<T>(region::ld(p, i + j));
         acc[j] = acc[j] > v ? acc[j] : v;
       }
     }

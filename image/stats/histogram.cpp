@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "signal/frame/element_at.h"
 #include "signal/move/move.h"
 
 namespace ovk::image::stats {
@@ -213,7 +214,7 @@ void binsFromTable(const U32u* table, const void* levels, int n, std::int32_t* b
     const std::int64_t hi = clampL(levelAt(levels, k + 1));
     std::uint32_t s = 0;
     for (std::int64_t v = lo; v < hi; ++v) s += table[v - lo0];
-    bins[k] = static_cast<std::int32_t>(s);
+    storeAt(bins, k, static_cast<std::int32_t>(s));
     lo = hi;
   }
 }
@@ -261,7 +262,7 @@ void count16Table(const T* p, int step, int w, int h, U32u* tables) {
   for (int y = 0; y < h; ++y) {
     const T* r = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(p) + static_cast<std::int64_t>(step) * y);
     for (std::int64_t i = 0; i < n; i += C)
-      for (int c = 0; c < C; ++c) ++tables[65536 * c + (static_cast<std::int64_t>(r[i + c]) + tableBias<T>())];
+      for (int c = 0; c < C; ++c) ++tables[65536 * c + (static_cast<std::int64_t>(loadAt(r, i + c)) + tableBias<T>())];
   }
 }
 
@@ -327,9 +328,10 @@ namespace {
 
 inline float levelF(const void* levels, int k) { return static_cast<const F32u*>(levels)[k]; }
 
+// Counts at any byte address; they wrap modulo 2^32.
 inline void bump(std::int32_t* bins, std::int64_t k) {
-  std::uint32_t& b = reinterpret_cast<std::uint32_t&>(bins[k]);
-  ++b;
+  auto* b = reinterpret_cast<std::uint32_t*>(bins);
+  storeAt(b, k, loadAt(b, k) + 1u);
 }
 
 // Bin of v by binary search over n levels (v already in range): the largest
@@ -377,7 +379,7 @@ void count32f(const float* p, int step, int w, int h, const HistogramSpec& hs, s
     const float* r = reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + step * y);
     for (std::int64_t x = 0; x < rowLen; ++x)
       for (int c = 0; c < C; ++c) {
-        const float v = r[x * C + c];
+        const float v = loadAt(r, x * C + c);
         if (!(lo[c] <= v) || !(v < hi[c])) continue;
         const void* lv = hs.channelLevels[c];
         const int n = hs.nLevels[c];

@@ -209,6 +209,21 @@ const T* borderValues() {
   return v;
 }
 
+// Border values for the I-th argument of F: the value itself for C1 forms,
+// else an array copied to the layout's offset.
+template <std::size_t I, class F>
+auto oddValues(Env& e) {
+  using P = typename ArgOf<I, F>::type;
+  if constexpr (std::is_pointer_v<P>) {
+    using T = std::remove_const_t<std::remove_pointer_t<P>>;
+    std::uint8_t* at = e.scratch(4 * sizeof(T));
+    std::memcpy(at, borderValues<T>(), 4 * sizeof(T));
+    return reinterpret_cast<P>(at);
+  } else {
+    return borderValues<P>()[0];
+  }
+}
+
 using Query = std::function<int(DataTypeCode, DataTypeCode, int)>;
 
 // f(src, srcStep, dst, dstStep, roi, mask, border, value(s), buffer) with the
@@ -586,6 +601,24 @@ Entry reduce(std::string name, F f, int ch, bool oddOut = false) {
           }};
 }
 
+// Norms of a difference or relative to a reference: f(a, aStep, b, bStep,
+// roi, results[, hint]), the results at odd addresses.
+template <class T, class F>
+Entry normPair(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(W, H, ch);
+            const int bs = e.step();
+            double* out = e.results<double>(4, true);
+            if constexpr (Arity<F>::value == 7) {
+              return f(a, as, b, bs, kRoi, out, HintNone);
+            } else {
+              return f(a, as, b, bs, kRoi, out);
+            }
+          }};
+}
+
 // Border copies: the image lands at (top 2, left 3) of one 5 x 4 larger.
 template <class T, class F>
 Entry borderCopy(std::string name, F f, int ch) {
@@ -593,10 +626,13 @@ Entry borderCopy(std::string name, F f, int ch) {
             const T* src = e.image<T>(W, H, ch);
             const int ss = e.step();
             T* dst = e.image<T>(W + 5, H + 4, ch, true);
+            const int ds = e.step();
             if constexpr (Arity<F>::value == 9) {
-              return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3, borderValues<T>());
+              // C1 forms take the value; the others read an array at the
+              // layout's offset.
+              return f(src, ss, kRoi, dst, ds, ImageSize{W + 5, H + 4}, 2, 3, oddValues<8, F>(e));
             } else {
-              return f(src, ss, kRoi, dst, e.step(), ImageSize{W + 5, H + 4}, 2, 3);
+              return f(src, ss, kRoi, dst, ds, ImageSize{W + 5, H + 4}, 2, 3);
             }
           }};
 }
@@ -617,6 +653,140 @@ inline std::uint8_t* alignedBuffer(int n) {
 }
 
 #define OVK_NAME(fn) #fn, fn
+
+// Histograms: the record and work buffer at the layout's offset, the counts
+// written at odd addresses; uniform or listed levels.
+template <class T, class F>
+Entry histogram(std::string name, F f, int ch, bool uniform) {
+  return {name, StatusOk, [=](Env& e) {
+            const int n[4] = {17, 9, 33, 5};
+            int specSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiHistogramGetBufferSize(typeOf<T>(), kRoi, n, ch, uniform, &specSize, &bufSize), StatusOk);
+            auto* spec = reinterpret_cast<HistogramSpec*>(e.scratch(specSize));
+            constexpr DataTypeCode t = typeOf<T>();
+            const float l = t == Type8u ? 3.f : t == Type16u ? 100.f : t == Type16s ? -30000.f : -250.f;
+            const float h = t == Type8u ? 250.f : t == Type16u ? 60000.f : t == Type16s ? 30000.f : 250.f;
+            const float lo[4] = {l, l, l / 2, l}, hi[4] = {h, h / 2, h, h};
+            if (uniform) {
+              EXPECT_EQ(ovkiHistogramUniformInit(typeOf<T>(), lo, hi, n, ch, spec), StatusOk);
+            } else {
+              std::vector<std::vector<float>> lev(4);
+              const float* pl[4];
+              for (int c = 0; c < 4; ++c) {
+                for (int k = 0; k < n[c]; ++k) lev[c].push_back(lo[c] + (hi[c] - lo[c]) * k * k / ((n[c] - 1.f) * (n[c] - 1)));
+                pl[c] = lev[c].data();
+              }
+              EXPECT_EQ(ovkiHistogramInit(typeOf<T>(), pl, n, ch, spec), StatusOk);
+            }
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            std::int32_t* hist[4];
+            for (int c = 0; c < ch; ++c) hist[c] = e.results<std::int32_t>(n[c] - 1, true);
+            std::uint8_t* buf = e.scratch(bufSize);
+            if constexpr (std::is_same_v<typename ArgOf<3, F>::type, std::int32_t*>) {
+              return f(src, ss, kRoi, hist[0], spec, buf);
+            } else {
+              return f(src, ss, kRoi, hist, spec, buf);
+            }
+          }};
+}
+
+// HOG descriptors of three windows, the configuration, locations, record,
+// buffer and descriptors at the layout's offset, with a constant border.
+template <class T, class F>
+Entry hog(std::string name, F f, int ch) {
+  return {name, StatusStepNotElementMultiple, [=](Env& e) {
+            const HOGConfig c{0, 4, 8, 4, 9, 2.f, 0.2f, ImageSize{16, 12}};
+            auto* cfg = reinterpret_cast<HOGConfig*>(e.scratch(sizeof c));
+            std::memcpy(cfg, &c, sizeof c);
+            int specSize = 0, descSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiHOGGetSize(cfg, &specSize), StatusOk);
+            auto* spec = reinterpret_cast<HOGSpec*>(e.scratch(specSize));
+            EXPECT_EQ(ovkiHOGInit(cfg, spec), StatusOk);
+            EXPECT_EQ(ovkiHOGGetDescriptorSize(spec, &descSize), StatusOk);
+            EXPECT_EQ(ovkiHOGGetBufferSize(spec, kRoi, &bufSize), StatusOk);
+            const ImagePoint loc[3] = {{0, 0}, {8, 4}, {48, 8}};
+            auto* pl = reinterpret_cast<ImagePoint*>(e.scratch(sizeof loc));
+            std::memcpy(pl, loc, sizeof loc);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            float* dst = e.results<float>(3 * descSize / 4, true);
+            return f(src, ss, kRoi, pl, 3, dst, spec, BorderConstant, oddValues<8, F>(e), e.scratch(bufSize));
+          }};
+}
+
+// 2-D FFT and DFT: records, init and work buffers at the layout's offset
+// (the Inits round the records up), images at the layout. Left out: the
+// one-channel real forms and the complex DFT, which hand the caller's rows
+// to 1-D kernels that load them as typed floats.
+enum class Tr { FftR, FftC, DftR, DftC };
+template <class T, class F>
+Entry transform2d(std::string name, F f, int ch, Tr kind) {
+  return {name, StatusOk, [=](Env& e) {
+            const bool fft = kind == Tr::FftR || kind == Tr::FftC, real = kind == Tr::FftR || kind == Tr::DftR;
+            const ImageSize d = fft ? ImageSize{16, 8} : ImageSize{13, 6};
+            int specSize = 0, initSize = 0, bufSize = 0;
+            StatusCode s = fft ? (real ? ovkiFFTGetSize_R_32f(4, 3, FftDivInvByN, HintNone, &specSize, &initSize, &bufSize)
+                                       : ovkiFFTGetSize_C_32fc(4, 3, FftDivInvByN, HintNone, &specSize, &initSize, &bufSize))
+                               : (real ? ovkiDFTGetSize_R_32f(d, FftDivInvByN, HintNone, &specSize, &initSize, &bufSize)
+                                       : ovkiDFTGetSize_C_32fc(d, FftDivInvByN, HintNone, &specSize, &initSize, &bufSize));
+            EXPECT_EQ(s, StatusOk);
+            std::uint8_t* spec = e.scratch(specSize);
+            std::uint8_t* init = e.scratch(initSize);
+            s = fft ? (real ? ovkiFFTInit_R_32f(4, 3, FftDivInvByN, HintNone, spec, init)
+                            : ovkiFFTInit_C_32fc(4, 3, FftDivInvByN, HintNone, spec, init))
+                    : (real ? ovkiDFTInit_R_32f(d, FftDivInvByN, HintNone, spec, init)
+                            : ovkiDFTInit_C_32fc(d, FftDivInvByN, HintNone, spec, init));
+            EXPECT_EQ(s, StatusOk);
+            const int w = real ? d.width : 2 * d.width;
+            const float* src = e.image<float>(w, d.height, ch);
+            const int ss = e.step();
+            float* dst = e.image<float>(w, d.height, ch, true);
+            std::uint8_t* buf = e.scratch(bufSize);
+            using S = typename ArgOf<4, F>::type;
+            return f(reinterpret_cast<const T*>(src), ss, reinterpret_cast<T*>(dst), e.step(),
+                     reinterpret_cast<S>(spec), buf);
+          }};
+}
+
+// 2-D DCT of a 12 x 5 region (or 8 x 8: the block kernel).
+template <class F>
+Entry dct2d(std::string name, F f, int ch, bool fwd, ImageSize d) {
+  return {name, StatusOk, [=](Env& e) {
+            int specSize = 0, initSize = 0, bufSize = 0;
+            EXPECT_EQ((fwd ? ovkiDCTFwdGetSize_32f : ovkiDCTInvGetSize_32f)(d, &specSize, &initSize, &bufSize), StatusOk);
+            auto* spec = reinterpret_cast<Dct2DSpec*>(e.scratch(specSize));
+            EXPECT_EQ((fwd ? ovkiDCTFwdInit_32f : ovkiDCTInvInit_32f)(spec, d, e.scratch(initSize)), StatusOk);
+            const float* src = e.image<float>(d.width, d.height, ch);
+            const int ss = e.step();
+            float* dst = e.image<float>(d.width, d.height, ch, true);
+            return f(src, ss, dst, e.step(), spec, e.scratch(bufSize));
+          }};
+}
+
+// 2-D convolution of the image with a 5 x 3 kernel (full or valid shape).
+template <class T, class F>
+Entry conv(std::string name, F f, int ch, int alg) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize k{5, 3};
+            const bool full = (alg & 0xFF0000) == AlgShapeFull;
+            const ImageSize d = full ? ImageSize{W + 4, H + 2} : ImageSize{W - 4, H - 2};
+            int n = 0;
+            EXPECT_EQ(ovkiConvGetBufferSize(kRoi, k, typeOf<T>(), ch, static_cast<AlgorithmWord>(alg), &n), StatusOk);
+            const T* a = e.image<T>(W, H, ch);
+            const int as = e.step();
+            const T* b = e.image<T>(k.width, k.height, ch);
+            const int bs = e.step();
+            T* dst = e.image<T>(d.width, d.height, ch, true);
+            const int ds = e.step();
+            if constexpr (Arity<F>::value == 11) {
+              return f(a, as, kRoi, b, bs, k, dst, ds, 37, static_cast<AlgorithmWord>(alg), e.scratch(n));
+            } else {
+              return f(a, as, kRoi, b, bs, k, dst, ds, static_cast<AlgorithmWord>(alg), e.scratch(n));
+            }
+          }};
+}
+
 // The C1, C3 and C4 forms of one family and type.
 #define OVK_C134(make, T, fn, ...)                                                                  \
   make<T>(#fn "_C1R", fn##_C1R, 1, __VA_ARGS__), make<T>(#fn "_C3R", fn##_C3R, 3, __VA_ARGS__), \
@@ -980,6 +1150,91 @@ std::vector<Entry> entries() {
   return v;
 }
 
+// Constant borders with value arrays, histograms, HOG, 2-D transforms and
+// convolution, and the 8u and 64f forms of the filter, geometry and
+// reduction families.
+std::vector<Entry> moreEntries() {
+  using u8 = std::uint8_t;
+  using u16 = std::uint16_t;
+  using s16 = std::int16_t;
+  const ImageSize m53{5, 3}, m45{4, 5};
+  const Query minQ = maskQuery(ovkiFilterMinBorderGetBufferSize, m53);
+  const Query boxQ = maskQuery(ovkiFilterBoxBorderGetBufferSize, m45);
+  const Query lap3 = fixedQuery(ovkiFilterLaplaceBorderGetBufferSize, Mask3x3);
+  const int full = AlgShapeFull, valid = AlgShapeValid;
+  return {
+      borderCopy<u8>(OVK_NAME(ovkiCopyConstBorder_8u_C3R), 3),
+      borderCopy<u8>(OVK_NAME(ovkiCopyConstBorder_8u_C1R), 1),
+      borderCopy<u16>(OVK_NAME(ovkiCopyConstBorder_16u_C4R), 4),
+      borderCopy<s16>(OVK_NAME(ovkiCopyConstBorder_16s_AC4R), 4),
+      borderCopy<std::int32_t>(OVK_NAME(ovkiCopyConstBorder_32s_C3R), 3),
+      borderCopy<float>(OVK_NAME(ovkiCopyConstBorder_32f_C4R), 4),
+      borderCopy<u8>(OVK_NAME(ovkiCopyReplicateBorder_8u_C3R), 3),
+      histogram<u8>(OVK_NAME(ovkiHistogram_8u_C1R), 1, true),
+      histogram<u8>(OVK_NAME(ovkiHistogram_8u_C4R), 4, false),
+      histogram<u16>(OVK_NAME(ovkiHistogram_16u_C3R), 3, false),
+      histogram<s16>(OVK_NAME(ovkiHistogram_16s_C4R), 4, true),
+      histogram<float>(OVK_NAME(ovkiHistogram_32f_C1R), 1, false),
+      histogram<float>(OVK_NAME(ovkiHistogram_32f_C3R), 3, true),
+      hog<u8>(OVK_NAME(ovkiHOG_8u32f_C1R), 1),
+      hog<u16>(OVK_NAME(ovkiHOG_16u32f_C3R), 3),
+      hog<s16>(OVK_NAME(ovkiHOG_16s32f_C1R), 1),
+      hog<float>(OVK_NAME(ovkiHOG_32f_C3R), 3),
+      transform2d<float>(OVK_NAME(ovkiFFTInv_PackToR_32f_C3R), 3, Tr::FftR),
+      transform2d<float>(OVK_NAME(ovkiFFTFwd_RToPack_32f_AC4R), 4, Tr::FftR),
+      transform2d<Complex32f>(OVK_NAME(ovkiFFTFwd_CToC_32fc_C1R), 1, Tr::FftC),
+      transform2d<Complex32f>(OVK_NAME(ovkiFFTInv_CToC_32fc_C1R), 1, Tr::FftC),
+      transform2d<float>(OVK_NAME(ovkiDFTFwd_RToPack_32f_C4R), 4, Tr::DftR),
+      dct2d(OVK_NAME(ovkiDCTFwd_32f_C3R), 3, true, {12, 5}),
+      dct2d(OVK_NAME(ovkiDCTInv_32f_C4R), 4, false, {12, 5}),
+      dct2d(OVK_NAME(ovkiDCTFwd_32f_C1R), 1, true, {8, 8}),
+      dct2d(OVK_NAME(ovkiDCTInv_32f_AC4R), 4, false, {8, 8}),
+      {"ovkiDCT8x8Fwd_16s_C1R", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(8, 8, 1);
+         const int as = e.step();
+         return ovkiDCT8x8Fwd_16s_C1R(a, as, e.results<s16>(64, true));
+       }},
+      {"ovkiDCT8x8Inv_16s8u_C1R", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(64, 1, 1);
+         u8* d = e.image<u8>(8, 8, 1, true);
+         return ovkiDCT8x8Inv_16s8u_C1R(a, d, e.step());
+       }},
+      {"ovkiDCT8x8Inv_16s_C1", StatusOk,
+       [](Env& e) {
+         const s16* a = e.image<s16>(64, 1, 1);
+         return ovkiDCT8x8Inv_16s_C1(a, e.results<s16>(64, true));
+       }},
+      {"ovkiDCT8x8Fwd_32f_C1", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(64, 1, 1);
+         return ovkiDCT8x8Fwd_32f_C1(a, e.results<float>(64, true));
+       }},
+      conv<u8>(OVK_NAME(ovkiConv_8u_C1R), 1, AlgDirect | full),
+      conv<u8>(OVK_NAME(ovkiConv_8u_C3R), 3, AlgFft | valid),
+      minMax<u8>(OVK_NAME(ovkiFilterMinBorder_8u_C3R), 3, minQ),
+      box<u8>(OVK_NAME(ovkiFilterBoxBorder_8u_C4R), 4, boxQ),
+      fixed<u8>(OVK_NAME(ovkiFilterLaplaceBorder_8u_C1R), 1, Mask3x3, lap3),
+      remap<u8>(OVK_NAME(ovkiRemap_8u_C3R), 3, InterpLinear),
+      warp<u8>(OVK_NAME(ovkiWarpAffineLinear_8u_C3R), 3, InterpLinear, 0),
+      warp<u8>(OVK_NAME(ovkiWarpAffineNearest_8u_C1R), 1, InterpNearest, 0),
+      warp<double>(OVK_NAME(ovkiWarpAffineLinear_64f_C1R), 1, InterpLinear, 0),
+      warp<double>(OVK_NAME(ovkiWarpAffineCubic_64f_C3R), 3, InterpCubicParam, 1),
+      reduce<u8, double>(OVK_NAME(ovkiMean_8u_C3R), 3, true),
+      reduce<u8, u8>(OVK_NAME(ovkiMinMax_8u_C1R), 1, true),
+      reduce<u8, u8>(OVK_NAME(ovkiMax_8u_C4R), 4, true),
+      reduce<u8, double>(OVK_NAME(ovkiNorm_Inf_8u_C1R), 1, true),
+      reduce<u16, double>(OVK_NAME(ovkiNorm_L2_16u_C1R), 1, true),
+      reduce<s16, double>(OVK_NAME(ovkiNorm_Inf_16s_C3R), 3, true),
+      truncating(reduce<float, double>(OVK_NAME(ovkiNorm_L1_32f_C1R), 1, true)),
+      truncating(reduce<float, double>(OVK_NAME(ovkiNorm_L2_32f_C3R), 3, true)),
+      normPair<std::uint8_t>(OVK_NAME(ovkiNormDiff_L1_8u_C3R), 3),
+      normPair<u16>(OVK_NAME(ovkiNormRel_L2_16u_C1R), 1),
+      truncating(normPair<float>(OVK_NAME(ovkiNormDiff_Inf_32f_C3R), 3)),
+  };
+}
+
 std::vector<Entry> volumeEntries() {
   using u16 = std::uint16_t;
   using s16 = std::int16_t;
@@ -1008,6 +1263,8 @@ std::vector<Entry> volumeEntries() {
 
 std::vector<Entry> allEntries() {
   std::vector<Entry> v = entries();
+  const std::vector<Entry> more = moreEntries();
+  v.insert(v.end(), more.begin(), more.end());
   const std::vector<Entry> vol = volumeEntries();
   v.insert(v.end(), vol.begin(), vol.end());
   // Names as test names: the entry, then the case that tells its forms apart.

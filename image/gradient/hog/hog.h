@@ -8,7 +8,9 @@
 // The work buffer holds three float planes over the region cut to the block
 // grid: dx and dy first (central differences, the border rule per axis), then
 // the scaled orientation, the magnitude, and finally the votes (bin pair,
-// weight toward each bin) in place of them.
+// weight toward each bin) in place of them. The buffer, the descriptors and
+// the locations may sit at any byte address: their elements go through
+// memcpy-based loads and stores.
 #ifndef OVK_IMAGE_GRADIENT_HOG_HOG_H
 #define OVK_IMAGE_GRADIENT_HOG_HOG_H
 
@@ -19,13 +21,16 @@
 
 #include "image/filter/engine.h"
 #include "ovki.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::hog {
 
 constexpr std::uint32_t kSpecId = 0x4B61738F;
 
-// The record at the caller's pointer: identifier, the configuration, four
-// derived counts, then blockSize^2 groups of four cell weights.
+// The record at the caller's pointer (any byte address, so every field and
+// weight goes through memcpy-based loads and stores): identifier, the
+// configuration, four derived counts, then blockSize^2 groups of four cell
+// weights.
 struct Head {
   std::uint32_t id;
   HOGConfig cfg;
@@ -50,8 +55,19 @@ inline StatusCode validate(const HOGConfig* c) {
   return StatusOk;
 }
 
-inline StatusCode specSize(const HOGConfig* c, int* size) {
+// The caller's configuration copied into an aligned local (null stays null).
+struct ConfigCopy {
+  explicit ConfigCopy(const HOGConfig* c) : p(c ? &v : nullptr) {
+    if (c) std::memcpy(&v, c, sizeof(v));
+  }
+  HOGConfig v;
+  const HOGConfig* p;
+};
+
+inline StatusCode specSize(const HOGConfig* cfg, int* size) {
   if (!size) return StatusNullPointer;
+  const ConfigCopy cc(cfg);
+  const HOGConfig* c = cc.p;
   const StatusCode st = validate(c);
   if (st != StatusOk) return st;
   *size = 16 * c->blockSize * c->blockSize + 72;
@@ -67,8 +83,10 @@ inline const float* weights(const HOGSpec* s) {
   return reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(s) + sizeof(Head));
 }
 
-inline StatusCode init(const HOGConfig* c, HOGSpec* spec) {
-  if (!c || !spec) return StatusNullPointer;
+inline StatusCode init(const HOGConfig* cfg, HOGSpec* spec) {
+  if (!cfg || !spec) return StatusNullPointer;
+  const ConfigCopy cc(cfg);
+  const HOGConfig* c = cc.p;
   const StatusCode st = validate(c);
   if (st != StatusOk) return st;
   Head h;
@@ -93,10 +111,10 @@ inline StatusCode init(const HOGConfig* c, HOGSpec* spec) {
   for (int y = 0; y < b; ++y)
     for (int x = 0; x < b; ++x) {
       float* g = out + 4 * (y * b + x);
-      g[0] = weight(y, x);
-      g[1] = weight(b - 1 - y, x);
-      g[2] = weight(y, b - 1 - x);
-      g[3] = weight(b - 1 - y, b - 1 - x);
+      storeAt(g, 0, weight(y, x));
+      storeAt(g, 1, weight(b - 1 - y, x));
+      storeAt(g, 2, weight(y, b - 1 - x));
+      storeAt(g, 3, weight(b - 1 - y, b - 1 - x));
     }
   return StatusOk;
 }
@@ -130,14 +148,14 @@ void gradients(float* dx, float* dy, const T* src, int sstep, int w, int h, int 
   const bool left = all || (word & BorderInMemLeft), right = all || (word & BorderInMemRight);
   using A = std::conditional_t<std::is_floating_point_v<T>, float, std::int32_t>;
   auto px = [&](int x, int y, int c) -> A {
-    return static_cast<A>(window::rowPtr(src, sstep, y)[x * CH + c]);
+    return static_cast<A>(loadAt(window::rowPtr(src, sstep, y), x * CH + c));
   };
   // Extended sample along a row (x beyond the region) or a column.
   auto alongRow = [&](int x, int y, int c) -> A {
     if ((x < 0 && !left) || (x >= w && !right)) {
       if (kind == BorderReplicate) return px(x < 0 ? 0 : w - 1, y, c);
       if (kind == BorderMirror) return px(x < 0 ? 1 : w - 2, y, c);
-      return static_cast<A>(value[c]);
+      return static_cast<A>(loadAt(value, c));
     }
     return px(x, y, c);
   };
@@ -145,7 +163,7 @@ void gradients(float* dx, float* dy, const T* src, int sstep, int w, int h, int 
     if ((y < 0 && !top) || (y >= h && !bottom)) {
       if (kind == BorderReplicate) return px(x, y < 0 ? 0 : h - 1, c);
       if (kind == BorderMirror) return px(x, y < 0 ? 1 : h - 2, c);
-      return static_cast<A>(value[c]);
+      return static_cast<A>(loadAt(value, c));
     }
     return px(x, y, c);
   };
@@ -159,9 +177,10 @@ void gradients(float* dx, float* dy, const T* src, int sstep, int w, int h, int 
       float bx = 0, by = 0, best = 0;
       for (int c = 0; c < CH; ++c) {
         A gx, gy;
-        if (x > 0 && x < w - 1) gx = static_cast<A>(mid[(x + 1) * CH + c]) - static_cast<A>(mid[(x - 1) * CH + c]);
+        if (x > 0 && x < w - 1)
+          gx = static_cast<A>(loadAt(mid, (x + 1) * CH + c)) - static_cast<A>(loadAt(mid, (x - 1) * CH + c));
         else gx = alongRow(x + 1, y, c) - alongRow(x - 1, y, c);
-        if (up && down) gy = static_cast<A>(down[x * CH + c]) - static_cast<A>(up[x * CH + c]);
+        if (up && down) gy = static_cast<A>(loadAt(down, x * CH + c)) - static_cast<A>(loadAt(up, x * CH + c));
         else gy = alongColumn(x, y + 1, c) - alongColumn(x, y - 1, c);
         const float fx = static_cast<float>(gx), fy = static_cast<float>(gy);
         if constexpr (CH == 1) {
@@ -176,8 +195,8 @@ void gradients(float* dx, float* dy, const T* src, int sstep, int w, int h, int 
           }
         }
       }
-      ox[x] = bx;
-      oy[x] = by;
+      storeAt(ox, x, bx);
+      storeAt(oy, x, by);
     }
   }
 }
@@ -205,7 +224,7 @@ inline void normalizeBlock(float* dst, float* hist, int len, int bins, float cli
   }
   const float r2 = 1.0f / std::sqrt(s2 + 2.3841858e-7f);
   for (int b = 0; b < len / 4; ++b)
-    for (int k = 0; k < 4; ++k) dst[k * bins + b] = r2 * hist[b * 4 + k];
+    for (int k = 0; k < 4; ++k) storeAt(dst, k * bins + b, r2 * hist[b * 4 + k]);
 }
 
 inline void window(float* dst, const float* w0, const float* w1, const float* pairs, int row, const Head& h,
@@ -225,8 +244,9 @@ inline void window(float* dst, const float* w0, const float* w1, const float* pa
           std::memcpy(pr, pairs + at, 4);
           float* h0 = hist + pr[0] * 4;
           float* h1 = hist + pr[1] * 4;
-          for (int k = 0; k < 4; ++k) h0[k] = std::fma(c[k], w0[at], h0[k]);
-          for (int k = 0; k < 4; ++k) h1[k] = std::fma(c[k], w1[at], h1[k]);
+          const float a0 = loadAt(w0, at), a1 = loadAt(w1, at);
+          for (int k = 0; k < 4; ++k) h0[k] = std::fma(loadAt(c, k), a0, h0[k]);
+          for (int k = 0; k < 4; ++k) h1[k] = std::fma(loadAt(c, k), a1, h1[k]);
         }
       const int blk = h.cfg.columnMajorBlocks ? j * (lastRow + 1) + i : i * (lastCol + 1) + j;
       normalizeBlock(dst + static_cast<std::size_t>(blk) * h.blockHist, hist, h.blockHist, bins, h.cfg.clipThreshold);
@@ -259,7 +279,7 @@ StatusCode compute(const T* src, int sstep, ImageSize roi, const ImagePoint* loc
   const float scale = static_cast<float>(h.cfg.binCount * 0.3183098861837907);
   const int bins = h.cfg.binCount;
   for (std::size_t i = 0; i < n; ++i) {
-    const float x = p1[i], y = p2[i];
+    const float x = loadAt(p1, i), y = loadAt(p2, i);
     const float o = orientation(x, y, scale);
     const float m = std::sqrt(y * y + x * x);
     const float t = o - 0.5f;
@@ -269,13 +289,14 @@ StatusCode compute(const T* src, int sstep, ImageSize roi, const ImagePoint* loc
     const std::int16_t pr[2] = {static_cast<std::int16_t>((k + bins) % bins),
                                 static_cast<std::int16_t>(((k + bins) % bins + 1) % bins)};
     std::memcpy(p0 + i, pr, 4);
-    p1[i] = m * (1.0f - f);
-    p2[i] = m * f;
+    storeAt(p1, i, m * (1.0f - f));
+    storeAt(p2, i, m * f);
   }
   const float* cw = weights(spec);
   float* out = dst;
   for (int l = 0; l < nLoc; ++l) {
-    const ImagePoint pt = loc ? loc[l] : ImagePoint{0, 0};
+    ImagePoint pt{0, 0};
+    if (loc) std::memcpy(&pt, loc + l, sizeof(pt));
     if (pt.x < 0 || pt.y < 0) continue;
     if (static_cast<std::int64_t>(pt.x) + h.cfg.windowSize.width > w) continue;
     if (static_cast<std::int64_t>(pt.y) + h.cfg.windowSize.height > hh) continue;

@@ -12,6 +12,7 @@
 
 #include "ovki.h"
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 struct Dct2DSpec {
   int32_t id;  // 33 forward, 34 inverse
@@ -127,13 +128,13 @@ inline float* rowAt(float* p, int step, int64_t y) {
 inline void gatherCols(const float* img, int step, int h, int c, int n, int ch, int k, float* v) {
   for (int y = 0; y < h; ++y) {
     const float* s = rowAt(img, step, y) + c * ch + k;
-    for (int j = 0; j < n; ++j) v[j * h + y] = s[j * ch];
+    for (int j = 0; j < n; ++j) v[j * h + y] = loadAt(s, j * ch);
   }
 }
 inline void scatterCols(const float* v, float* img, int step, int h, int c, int n, int ch, int k) {
   for (int y = 0; y < h; ++y) {
     float* d = rowAt(img, step, y) + c * ch + k;
-    for (int j = 0; j < n; ++j) d[j * ch] = v[j * h + y];
+    for (int j = 0; j < n; ++j) storeAt(d, j * ch, v[j * h + y]);
   }
 }
 
@@ -153,9 +154,9 @@ StatusCode columnPass1(float* dst, int dstStep, int w, int h, const DctSpec* col
       const bool more = c + 16 <= w;
       for (int y = 0; y < h; ++y) {
         float* d = rowAt(dst, dstStep, y) + c;
-        for (int j = 0; j < 8; ++j) d[j] = v[j * h + y];
+        for (int j = 0; j < 8; ++j) storeAt(d, j, v[j * h + y]);
         if (more)
-          for (int j = 0; j < 8; ++j) v[j * h + y] = d[8 + j];
+          for (int j = 0; j < 8; ++j) v[j * h + y] = loadAt(d, 8 + j);
       }
     }
   }
@@ -187,32 +188,26 @@ StatusCode dct2dC1(const float* pSrc, int srcStep, float* pDst, int dstStep, con
   auto* u8 = reinterpret_cast<uint8_t*>(v);
   const int w = r->width, h = r->height;
   if (r->is8x8) {
+    // The block kernel takes any byte address; other steps go through the
+    // aligned work floats.
     if (srcStep == 32 && dstStep == 32) {
       D::block8x8(pSrc, pDst);
       return StatusOk;
     }
-    const float* s = pSrc;
-    if (srcStep != 32) {
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) v[8 * y + x] = rowAt(pSrc, srcStep, y)[x];
-      s = v;
-    }
-    if (dstStep == 32) {
-      D::block8x8(s, pDst);
-    } else {
-      D::block8x8(s, v);
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) rowAt(pDst, dstStep, y)[x] = v[8 * y + x];
-    }
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) v[8 * y + x] = loadAt(rowAt(pSrc, srcStep, y), x);
+    D::block8x8(v, v);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) storeAt(rowAt(pDst, dstStep, y), x, v[8 * y + x]);
     return StatusOk;
   }
   const DctSpec* col = r->col ? r->col : r->row;
   if (h == 1) return D::run(pSrc, pDst, r->row, u8);
   if (w == 1) {
     if (srcStep == 4 && dstStep == 4) return D::run(pSrc, pDst, col, u8);
-    for (int y = 0; y < h; ++y) v[y] = *rowAt(pSrc, srcStep, y);
+    for (int y = 0; y < h; ++y) v[y] = loadAt(rowAt(pSrc, srcStep, y), 0);
     if (StatusCode st = D::run(v, v, col, u8 + 4 * int64_t(h))) return st;
-    for (int y = 0; y < h; ++y) *rowAt(pDst, dstStep, y) = v[y];
+    for (int y = 0; y < h; ++y) storeAt(rowAt(pDst, dstStep, y), 0, v[y]);
     return StatusOk;
   }
   for (int y = 0; y < h; ++y)
@@ -239,11 +234,11 @@ StatusCode dct2dCn(const float* pSrc, int srcStep, float* pDst, int dstStep, con
   if (r->is8x8) {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        for (int k = 0; k < C; ++k) v[64 * k + 8 * y + x] = rowAt(pSrc, srcStep, y)[x * P + k];
+        for (int k = 0; k < C; ++k) v[64 * k + 8 * y + x] = loadAt(rowAt(pSrc, srcStep, y), x * P + k);
     for (int k = 0; k < C; ++k) D::block8x8(v + 64 * k, v + 64 * k);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        for (int k = 0; k < C; ++k) rowAt(pDst, dstStep, y)[x * P + k] = v[64 * k + 8 * y + x];
+        for (int k = 0; k < C; ++k) storeAt(rowAt(pDst, dstStep, y), x * P + k, v[64 * k + 8 * y + x]);
     return StatusOk;
   }
   const DctSpec* col = r->col ? r->col : r->row;
@@ -252,11 +247,11 @@ StatusCode dct2dCn(const float* pSrc, int srcStep, float* pDst, int dstStep, con
       const float* s = rowAt(pSrc, srcStep, y);
       float* d = rowAt(pDst, dstStep, y);
       for (int x = 0; x < w; ++x)
-        for (int k = 0; k < C; ++k) v[k * w + x] = s[x * P + k];
+        for (int k = 0; k < C; ++k) v[k * w + x] = loadAt(s, x * P + k);
       for (int k = 0; k < C; ++k)
         if (StatusCode st = D::run(v + k * w, v + k * w, r->row, u8 + 4 * int64_t(C) * w)) return st;
       for (int x = 0; x < w; ++x)
-        for (int k = 0; k < C; ++k) d[x * P + k] = v[k * w + x];
+        for (int k = 0; k < C; ++k) storeAt(d, x * P + k, v[k * w + x]);
     }
     if (h == 1) return StatusOk;
   }

@@ -8,9 +8,11 @@
 #define OVK_IMAGE_TRANSFORM_DCT_DCT8X8_H
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::dct {
 
@@ -143,21 +145,43 @@ StatusCode fwdR(const T* src, int srcStep, i16* dst, i16 level) {
   if (srcStep < 1) return StatusBadStep;
   i16 b[64];
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) b[y * 8 + x] = i16(std::uint16_t(rowAt(src, srcStep, y)[x] + std::uint16_t(level)));
-  fwd16s(b, dst);
+    for (int x = 0; x < 8; ++x) b[y * 8 + x] = i16(std::uint16_t(loadAt(rowAt(src, srcStep, y), x) + std::uint16_t(level)));
+  i16 o[64];
+  fwd16s(b, o);
+  std::memcpy(dst, o, sizeof(o));
   return StatusOk;
+}
+
+// Blocks at 16-bit addresses run as they are; others are copied into
+// aligned locals and back (Out: the values the kernel writes).
+inline bool elementAligned(const void* a, const void* b) {
+  return (reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(i16) == 0;
 }
 
 inline StatusCode fwdBlock(const i16* src, i16* dst) {
   if (!src || !dst) return StatusNullPointer;
-  fwd16s(src, dst);
+  if (elementAligned(src, dst)) {
+    fwd16s(src, dst);
+    return StatusOk;
+  }
+  i16 b[64], o[64];
+  std::memcpy(b, src, sizeof(b));
+  fwd16s(b, o);
+  std::memcpy(dst, o, sizeof(o));
   return StatusOk;
 }
 
-template <void (*Kernel)(const i16*, i16*)>
+template <void (*Kernel)(const i16*, i16*), int Out = 64>
 StatusCode invBlock(const i16* src, i16* dst) {
   if (!src || !dst) return StatusNullPointer;
-  Kernel(src, dst);
+  if (elementAligned(src, dst)) {
+    Kernel(src, dst);
+    return StatusOk;
+  }
+  i16 b[64], o[64];
+  std::memcpy(b, src, sizeof(b));
+  Kernel(b, o);
+  std::memcpy(dst, o, Out * sizeof(i16));
   return StatusOk;
 }
 
@@ -167,18 +191,19 @@ template <class T>
 StatusCode invR(const i16* src, T* dst, int dstStep, i16 level, std::uint8_t lo, std::uint8_t hi) {
   if (!src || !dst) return StatusNullPointer;
   if (dstStep < 1) return StatusBadStep;
-  i16 b[64];
-  inv16s<false>(src, b);
+  i16 in[64], b[64];
+  std::memcpy(in, src, sizeof(in));
+  inv16s<false>(in, b);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
       if constexpr (sizeof(T) == 2) {
-        rowAt(dst, dstStep, y)[x] = b[y * 8 + x];
+        storeAt(rowAt(dst, dstStep, y), x, b[y * 8 + x]);
       } else {
         int t = i16(std::uint16_t(b[y * 8 + x]) + std::uint16_t(level));
         t = t < 0 ? 0 : t > 255 ? 255 : t;
         t = t < lo ? lo : t;
         t = t > hi ? hi : t;
-        rowAt(dst, dstStep, y)[x] = T(t);
+        storeAt(rowAt(dst, dstStep, y), x, T(t));
       }
     }
   return StatusOk;

@@ -7,6 +7,8 @@
 #define OVK_IMAGE_TRANSFORM_DCT_DCT8X8F_H
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "ovktypes.h"
 
@@ -104,7 +106,16 @@ inline void dct_8x8_inv_32f(const float* src, float* dst) {
 template <void (*Kernel)(const float*, float*)>
 StatusCode block32f(const float* src, float* dst) {
   if (!src || !dst) return StatusNullPointer;
-  Kernel(src, dst);
+  // Blocks at float addresses run as they are; others go through aligned
+  // copies (the kernels read the whole block before writing).
+  if ((reinterpret_cast<std::uintptr_t>(src) | reinterpret_cast<std::uintptr_t>(dst)) % alignof(float) == 0) {
+    Kernel(src, dst);
+    return StatusOk;
+  }
+  float b[64], o[64];
+  std::memcpy(b, src, sizeof(b));
+  Kernel(b, o);
+  std::memcpy(dst, o, sizeof(o));
   return StatusOk;
 }
 

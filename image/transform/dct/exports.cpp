@@ -34,9 +34,9 @@ OVK_API StatusCode ovkiDCT8x8Fwd_32f_C1I(float* pSrcDst) { return block32f<dct_8
 OVK_API StatusCode ovkiDCT8x8Inv_32f_C1(const float* pSrc, float* pDst) { return block32f<dct_8x8_inv_32f>(pSrc, pDst); }
 OVK_API StatusCode ovkiDCT8x8Inv_32f_C1I(float* pSrcDst) { return block32f<dct_8x8_inv_32f>(pSrcDst, pSrcDst); }
 
-OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) { return invBlock<dct_8x8To2x2_inv_16s>(pSrc, pDst); }
-OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst) { return invBlock<dct_8x8To2x2_inv_16s>(pSrcDst, pSrcDst); }
-OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) { return invBlock<dct_8x8To4x4_inv_16s>(pSrc, pDst); }
-OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst) { return invBlock<dct_8x8To4x4_inv_16s>(pSrcDst, pSrcDst); }
+OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) { return invBlock<dct_8x8To2x2_inv_16s, 4>(pSrc, pDst); }
+OVK_API StatusCode ovkiDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst) { return invBlock<dct_8x8To2x2_inv_16s, 4>(pSrcDst, pSrcDst); }
+OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst) { return invBlock<dct_8x8To4x4_inv_16s, 16>(pSrc, pDst); }
+OVK_API StatusCode ovkiDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst) { return invBlock<dct_8x8To4x4_inv_16s, 16>(pSrcDst, pSrcDst); }
 
 }  // extern "C"
