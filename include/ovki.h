@@ -2893,6 +2893,34 @@ OVK_API StatusCode ovkiSumWindow_32f_C4R(const float* pSrc, int srcStep, float* 
 OVK_API StatusCode ovkiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiSumWindowGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Row and column window sums, stored as float: row sums give pDst(x, y) the
+   sum of source pixels x - anchor .. x - anchor + maskSize - 1 of row y, per
+   channel; column sums the same down column x. No border is built: the
+   caller makes anchor pixels before and maskSize - 1 - anchor after the
+   region readable. 0 <= anchor < maskSize, else StatusAnchorOutsideMask.
+   Exact while a sum stays within 2^24 (8u and 16s windows up to 257 pixels;
+   16u rows keep exact integer sums, rounded to the nearest float). An empty
+   region is StatusOk with nothing written, except for the 16u rows and the
+   16-bit three-channel columns (StatusBadSize). Steps are not checked. */
+OVK_API StatusCode ovkiSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+
 /* Gradient vectors: Gx, Gy, magnitude and angle (atan2(Gy, Gx) in radians,
    float) under Sobel (Mask3x3, Mask5x5), Scharr or Prewitt (Mask3x3) masks.
    Gy is the rows below minus the rows above; Gx is left minus right for Sobel
