@@ -3,7 +3,9 @@
 // and untouched pixels around the region.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -63,10 +65,11 @@ void check(StatusCode (*f)(const T*, int, D*, int, ImageSize, int, int), const s
 }
 
 template <class T, class D>
-void checkAll(StatusCode (*f)(const T*, int, D*, int, ImageSize, int, int), const std::vector<Off>& set) {
-  const int sizes[][2] = {{23, 17}, {4, 4}, {1, 1}, {3, 9}, {2, 2}, {40, 5}};
+void checkAll(StatusCode (*f)(const T*, int, D*, int, ImageSize, int, int), const std::vector<Off>& set,
+              std::vector<int> modes = {0, 1, 2, 3, 5, 6}) {
+  const int sizes[][2] = {{23, 17}, {4, 4}, {1, 1}, {3, 9}, {2, 2}, {40, 5}, {9, 3}, {12, 3}, {7, 2}};
   for (const auto& s : sizes)
-    for (int mode : {0, 1, 2, 3, 5, 6})
+    for (int mode : modes)
       for (int word : {1, 0, 0x36, 0xF0, 0xFF, 0x10, 0x20, 0x40, 0x80, 0x93, 0x162}) {
         check(f, set, s[0], s[1], mode, word);
         if (::testing::Test::HasFatalFailure()) return;
@@ -79,6 +82,53 @@ TEST(LbpImage, Reference) {
   checkAll(ovkiLBPImageMode5x5_8u16u_C1R, kSet16);
   checkAll(ovkiLBPImageMode5x5_32f8u_C1R, kSet8);
   checkAll(ovkiLBPImageMode5x5_32f16u_C1R, kSet16);
+  checkAll(ovkiLBPImageMode3x3_32f8u_C1R, kSet3, {0, 1, 2, 3});
+}
+
+// Float 3x3 codes: fixed images, the single-pixel region, modes outside
+// 0 ... 3, and infinities by the difference rule on every path (inf - inf is
+// NaN, so a window of +inf gives 0 at every pixel and width).
+TEST(LbpImage, Float3x3Codes) {
+  for (int w : {1, 5, 8, 9, 12, 17}) {
+    const int h = 3, W = w + 2;
+    std::vector<float> img(static_cast<std::size_t>(W) * (h + 2), 1.0f);
+    std::vector<uint8_t> out(static_cast<std::size_t>(w) * h, 7);
+    const float* roi = img.data() + W + 1;
+    for (int mode = 0; mode < 4; ++mode)
+      for (int word : {static_cast<int>(BorderReplicate), static_cast<int>(BorderConstant), 0xF0, 0xF1}) {
+        ASSERT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(roi, W * 4, out.data(), w, {w, h}, mode, word), StatusOk);
+        for (uint8_t c : out) ASSERT_EQ(c, 255) << "constant w " << w;
+      }
+    // 0 on 1s at (0, 1): its code 255, its right neighbour's 127 / 253 / 254 / 254.
+    if (w >= 2) {
+      img[static_cast<std::size_t>(2) * W + 1] = 0.0f;
+      const int right[4] = {253, 127, 254, 254};
+      for (int mode = 0; mode < 4; ++mode) {
+        ASSERT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(roi, W * 4, out.data(), w, {w, h}, mode, 0xF0), StatusOk);
+        EXPECT_EQ(out[w], 255) << mode;
+        EXPECT_EQ(out[w + 1], right[mode]) << mode << " w " << w;
+      }
+      img[static_cast<std::size_t>(2) * W + 1] = 1.0f;
+    }
+    std::fill(img.begin(), img.end(), std::numeric_limits<float>::infinity());
+    for (int word : {0xF0, 0}) {
+      ASSERT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(roi, W * 4, out.data(), w, {w, h}, 1, word), StatusOk);
+      for (uint8_t c : out) ASSERT_EQ(c, 0) << "infinite w " << w;
+    }
+  }
+  const float one[1] = {3.0f};
+  uint8_t code = 0;
+  ASSERT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(one, 4, &code, 1, {1, 1}, 2, 0), StatusOk);
+  EXPECT_EQ(code, 255);
+  ovktest::Guarded<float> src(64);
+  src.fill(1.0f);
+  ovktest::Guarded<uint8_t> dst(64);
+  dst.snapshot();
+  for (int mode : {4, -1, 7}) EXPECT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(src.data() + 9, 32, dst.data(), 8, {6, 6}, mode, 0), StatusOk);
+  EXPECT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(nullptr, 32, dst.data(), 8, {6, 6}, 4, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(src.data(), 32, nullptr, 8, {6, 6}, 1, 0), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageMode3x3_32f8u_C1R(src.data(), 32, dst.data(), 8, {6, 0}, 1, 0), StatusBadSize);
+  EXPECT_TRUE(dst.unchanged());
 }
 
 TEST(LbpImage, FixedCodes) {

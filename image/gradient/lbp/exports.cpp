@@ -9,6 +9,9 @@ extern "C" {
 OVK_API StatusCode ovkiLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border) {
   return lbpImage<k3x3>(pSrc, srcStep, pDst, dstStep, roiSize, mode, border);
 }
+OVK_API StatusCode ovkiLBPImageMode3x3_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border) {
+  return lbpImage<k3x3, float, uint8_t, true>(pSrc, srcStep, pDst, dstStep, roiSize, mode, border);
+}
 OVK_API StatusCode ovkiLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border) {
   return lbpImage<k5x5Eight>(pSrc, srcStep, pDst, dstStep, roiSize, mode, border);
 }

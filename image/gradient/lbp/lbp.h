@@ -49,10 +49,13 @@ inline bool atLeast(T nb, T c) {
   else return nb >= c;
 }
 
-template <Set kSet, class T, class D>
+// kModeChecked: a mode outside 0 ... 3 computes nothing and returns StatusOk
+// (otherwise only the mode's two low bits are read).
+template <Set kSet, class T, class D, bool kModeChecked = false>
 StatusCode lbpImage(const T* src, int sstep, D* dst, int dstep, ImageSize roi, int mode, int word) {
   if (!src || !dst) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (kModeChecked && (mode & ~3) != 0) return StatusOk;
   using Tr = Traits<kSet>;
   constexpr int n = Tr::n, r = Tr::r;
   const int m = mode & 3;
