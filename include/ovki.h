@@ -2973,6 +2973,13 @@ OVK_API StatusCode ovkiLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int srcStep, 
 OVK_API StatusCode ovkiLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+/* Horizontal correlation of two code images: pDst(x, y) counts the bits that
+   differ between the 5x5 window of pSrc1 at (x, y) and that of pSrc2 at
+   (x + horShift, y); horShift is clamped to -width ... width. Rows, and the
+   columns of each image, beyond a side not in memory repeat the edge. At
+   most 200 (8u) or 400 (16u). */
+OVK_API StatusCode ovkiLBPImageHorizCorr_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int horShift, int border);
+OVK_API StatusCode ovkiLBPImageHorizCorr_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int horShift, int border);
 
 /* Histograms of oriented gradients. Fill a HOGConfig (cell 2 ... 16, block
    twice the cell, stride a multiple of the cell, bins 2 ... 16, sigma and

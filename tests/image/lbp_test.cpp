@@ -164,4 +164,79 @@ TEST(LbpImage, Errors) {
   EXPECT_TRUE(d16.unchanged());
 }
 
+// Horizontal correlation against the definition: rows, and columns of each
+// image, beyond a side not in memory clamped to the edge; offsets clamped to
+// -w ... w; low regions (heights 1 to 3) included; nothing written around.
+template <class T>
+void corrCase(StatusCode (*f)(const T*, int, const T*, int, T*, int, ImageSize, int, int), int w, int h, int s,
+              int word, unsigned seed) {
+  const int mA = 2, mB = 2 + w + 1;  // margins: B is read up to the clamped offset past a side in memory
+  const int aw = w + 2 * mA, bw = w + 2 * mB, rh = h + 4;
+  std::vector<T> A(static_cast<std::size_t>(aw) * rh), B(static_cast<std::size_t>(bw) * rh);
+  unsigned r = seed;
+  auto next = [&] { r = r * 1103515245u + 12345u; return static_cast<T>(r >> 9); };
+  for (auto& v : A) v = next();
+  for (auto& v : B) v = next();
+  const int dw = w + 4;
+  std::vector<T> D(static_cast<std::size_t>(dw) * rh, static_cast<T>(77));
+  const std::vector<T> before = D;
+  const T* a0 = A.data() + 2 * aw + mA;
+  const T* b0 = B.data() + 2 * bw + mB;
+  T* d0 = D.data() + 2 * dw + 2;
+  ASSERT_EQ(f(a0, aw * static_cast<int>(sizeof(T)), b0, bw * static_cast<int>(sizeof(T)), d0,
+              dw * static_cast<int>(sizeof(T)), {w, h}, s, word),
+            StatusOk);
+  const int sc = s > w ? w : s < -w ? -w : s;
+  const bool all = (word >> 4) == 15;
+  const bool top = all || (word & 0x10), bot = all || (word & 0x20), lft = all || (word & 0x40), rgt = all || (word & 0x80);
+  auto cl = [](int v, bool lo, bool hi, int n) { return (!lo && v < 0) ? 0 : (!hi && v >= n) ? n - 1 : v; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int want = 0;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int yy = cl(y + dy, top, bot, h);
+          const T va = a0[static_cast<std::ptrdiff_t>(yy) * aw + cl(x + dx, lft, rgt, w)];
+          const T vb = b0[static_cast<std::ptrdiff_t>(yy) * bw + cl(x + dx + sc, lft, rgt, w)];
+          want += __builtin_popcount(static_cast<unsigned>(va ^ vb));
+        }
+      ASSERT_EQ(d0[static_cast<std::ptrdiff_t>(y) * dw + x], want)
+          << "w " << w << " h " << h << " s " << s << " word " << word << " at " << x << "," << y;
+    }
+  for (int y = -2; y < h + 2; ++y)
+    for (int x = -2; x < w + 2; ++x)
+      if (x < 0 || y < 0 || x >= w || y >= h) {
+        ASSERT_EQ(d0[static_cast<std::ptrdiff_t>(y) * dw + x], 77);
+      }
+}
+
+TEST(LbpHorizCorr, Definition) {
+  const int sizes[][2] = {{23, 17}, {5, 6}, {1, 1}, {7, 1}, {9, 2}, {30, 3}, {6, 4}, {40, 9}, {300, 5}};
+  unsigned seed = 1;
+  for (const auto& z : sizes)
+    for (int s : {0, 1, 2, 3, -1, -4, z[0], -z[0], z[0] + 10, -(z[0] + 10)})
+      for (int word : {1, 0, 0xF0, 0xF1, 0x10, 0x20, 0x40, 0x80, 0xC0, 0x93, 0x130}) {
+        corrCase(ovkiLBPImageHorizCorr_8u_C1R, z[0], z[1], s, word, ++seed);
+        corrCase(ovkiLBPImageHorizCorr_16u_C1R, z[0], z[1], s, word, ++seed);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+}
+
+TEST(LbpHorizCorr, ExtremesAndErrors) {
+  std::vector<uint8_t> z8(64, 0), o8(64, 0xFF), d8(64, 9);
+  std::vector<uint16_t> z16(64, 0), o16(64, 0xFFFF), d16(64, 9);
+  ASSERT_EQ(ovkiLBPImageHorizCorr_8u_C1R(z8.data(), 8, o8.data(), 8, d8.data(), 8, {8, 8}, 3, 1), StatusOk);
+  for (uint8_t v : d8) EXPECT_EQ(v, 200);
+  ASSERT_EQ(ovkiLBPImageHorizCorr_16u_C1R(z16.data(), 16, o16.data(), 16, d16.data(), 16, {8, 8}, -2, 0), StatusOk);
+  for (uint16_t v : d16) EXPECT_EQ(v, 400);
+  ovktest::Guarded<uint8_t> dst(64);
+  dst.snapshot();
+  EXPECT_EQ(ovkiLBPImageHorizCorr_8u_C1R(nullptr, 8, o8.data(), 8, dst.data(), 8, {8, 8}, 0, 1), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageHorizCorr_8u_C1R(z8.data(), 8, nullptr, 8, dst.data(), 8, {8, 8}, 0, 1), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageHorizCorr_8u_C1R(z8.data(), 8, o8.data(), 8, nullptr, 8, {0, 8}, 0, 1), StatusNullPointer);
+  EXPECT_EQ(ovkiLBPImageHorizCorr_8u_C1R(z8.data(), 8, o8.data(), 8, dst.data(), 8, {0, 8}, 0, 1), StatusBadSize);
+  EXPECT_EQ(ovkiLBPImageHorizCorr_8u_C1R(z8.data(), 8, o8.data(), 8, dst.data(), 8, {8, -1}, 0, 1), StatusBadSize);
+  EXPECT_TRUE(dst.unchanged());
+}
+
 }  // namespace
