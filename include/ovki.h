@@ -3332,6 +3332,7 @@ OVK_API StatusCode ovkiThreshold_32f_C1R(const float* pSrc, int srcStep, float* 
 OVK_API StatusCode ovkiThreshold_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+
 OVK_API StatusCode ovkiThreshold_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_GT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold);
@@ -3494,6 +3495,15 @@ OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3R(const float* pSrc, int srcSt
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+
+/* Natural logarithm of float images (one or three channels, or in place):
+   each row goes to the single-precision vector logarithm; the first nonzero
+   row status from the top (StatusLogOfZeroMet, StatusLogOfNegativeMet) is
+   returned, every row computed. Steps in bytes, at least 1. */
+OVK_API StatusCode ovkiLn_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Sums and means of every channel of a region (pSrc first pixel, srcStep in
  * bytes, any value, not checked; roiSize at least 1x1). pSum / pMean receive
