@@ -241,6 +241,14 @@ TEST(GradientVector, RowTails) {
   tails<float, 0>();
   tails<float, 2>();
   tails<float, 3>();
+  // 16u columns 0, 0, 65535: Gx of the middle pixel is -4 * 65535 exactly.
+  const uint16_t img[9] = {0, 0, 65535, 0, 0, 65535, 0, 0, 65535};
+  float gx = 0;
+  uint8_t buf[256];
+  ASSERT_EQ(ovkiGradientVectorSobel_16u32f_C1R(img + 4, 6, &gx, 4, nullptr, 4, nullptr, 4, nullptr, 4, {1, 1}, Mask3x3,
+                                               NormL1, BorderInMemAll, 0, buf),
+            StatusOk);
+  EXPECT_EQ(gx, -262140.0f);
 }
 
 // Against OpenCV: Sobel (dx negated), Scharr, magnitude and phase.
