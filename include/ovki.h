@@ -2913,6 +2913,34 @@ OVK_API StatusCode ovkiSumWindow_32f_C4R(const float* pSrc, int srcStep, float* 
 OVK_API StatusCode ovkiSumWindow_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiSumWindowGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Row and column window sums, stored as float: row sums give pDst(x, y) the
+   sum of source pixels x - anchor .. x - anchor + maskSize - 1 of row y, per
+   channel; column sums the same down column x. No border is built: the
+   caller makes anchor pixels before and maskSize - 1 - anchor after the
+   region readable. 0 <= anchor < maskSize, else StatusAnchorOutsideMask.
+   Exact while a sum stays within 2^24 (8u and 16s windows up to 257 pixels;
+   16u rows keep exact integer sums, rounded to the nearest float). An empty
+   region is StatusOk with nothing written, except for the 16u rows and the
+   16-bit three-channel columns (StatusBadSize). Steps are not checked. */
+OVK_API StatusCode ovkiSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowRow_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_8u32f_C3R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_8u32f_C4R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16u32f_C3R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16u32f_C4R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16s32f_C3R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+OVK_API StatusCode ovkiSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int maskSize, int anchor);
+
 /* Gradient vectors: Gx, Gy, magnitude and angle (atan2(Gy, Gx) in radians,
    float) under Sobel (Mask3x3, Mask5x5), Scharr or Prewitt (Mask3x3) masks.
    Gy is the rows below minus the rows above; Gx is left minus right for Sobel
@@ -2959,10 +2987,19 @@ OVK_API StatusCode ovkiGradientVectorGetBufferSize(ImageSize roiSize, MaskSizeCo
    higher bits are ignored. Only the border word's in-memory flags count: the
    other sides repeat the edge pixel. Steps in bytes, any value. */
 OVK_API StatusCode ovkiLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+/* 3x3 codes of a float image; a mode outside 0 ... 3 writes nothing and returns StatusOk. */
+OVK_API StatusCode ovkiLBPImageMode3x3_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
 OVK_API StatusCode ovkiLBPImageMode5x5_32f16u_C1R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int mode, int border);
+/* Horizontal correlation of two code images: pDst(x, y) counts the bits that
+   differ between the 5x5 window of pSrc1 at (x, y) and that of pSrc2 at
+   (x + horShift, y); horShift is clamped to -width ... width. Rows, and the
+   columns of each image, beyond a side not in memory repeat the edge. At
+   most 200 (8u) or 400 (16u). */
+OVK_API StatusCode ovkiLBPImageHorizCorr_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int horShift, int border);
+OVK_API StatusCode ovkiLBPImageHorizCorr_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize, int horShift, int border);
 
 /* Histograms of oriented gradients. Fill a HOGConfig (cell 2 ... 16, block
    twice the cell, stride a multiple of the cell, bins 2 ... 16, sigma and
@@ -3315,6 +3352,7 @@ OVK_API StatusCode ovkiThreshold_32f_C1R(const float* pSrc, int srcStep, float* 
 OVK_API StatusCode ovkiThreshold_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
+
 OVK_API StatusCode ovkiThreshold_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* threshold, CmpOp cmpOp);
 OVK_API StatusCode ovkiThreshold_GT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t threshold);
@@ -3477,6 +3515,15 @@ OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3R(const float* pSrc, int srcSt
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
 OVK_API StatusCode ovkiThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float* thresholdLT, const float* valueLT, const float* thresholdGT, const float* valueGT);
+
+/* Natural logarithm of float images (one or three channels, or in place):
+   each row goes to the single-precision vector logarithm; the first nonzero
+   row status from the top (StatusLogOfZeroMet, StatusLogOfNegativeMet) is
+   returned, every row computed. Steps in bytes, at least 1. */
+OVK_API StatusCode ovkiLn_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Sums and means of every channel of a region (pSrc first pixel, srcStep in
  * bytes, any value, not checked; roiSize at least 1x1). pSum / pMean receive

@@ -202,6 +202,55 @@ TEST(GradientVector, Reference32f) {
   checkOps<float, 3>();
 }
 
+// Row tails of the one-channel drivers: every width 1 to 15 against the
+// reference, and the same widths on a source that ends at an inaccessible
+// page (replicated sides read nothing beyond the region).
+template <class T, int kOp>
+void tails() {
+  for (int n = 1; n <= 15; ++n) {
+    for (int word : {static_cast<int>(BorderReplicate), 0xF0}) {
+      checkGradient<T, 1, kOp>({n, 11, word}, NormL1, 15);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    const int h = 11;
+    ovktest::Guarded<T> src(static_cast<std::size_t>(n) * h);
+    for (int i = 0; i < n * h; ++i) src[i] = static_cast<T>((i * 37) % 200);
+    int size = 0;
+    ASSERT_EQ(ovkiGradientVectorGetBufferSize({n, h}, kOp == 1 ? Mask5x5 : Mask3x3,
+                                              std::is_same_v<T, uint8_t> ? Type8u : std::is_same_v<T, uint16_t> ? Type16u
+                                              : std::is_same_v<T, int16_t> ? Type16s : Type32f, 1, &size),
+              StatusOk);
+    std::vector<uint8_t> buf(size);
+    std::vector<G<T>> gx(static_cast<std::size_t>(n) * h);
+    const T v[1] = {T(0)};
+    ASSERT_EQ((call<T, 1, kOp>(src.data(), n * static_cast<int>(sizeof(T)), gx.data(), n * static_cast<int>(sizeof(G<T>)),
+                               nullptr, 4, nullptr, 4, nullptr, 4, {n, h}, kOp == 1 ? Mask5x5 : Mask3x3, NormL1,
+                               BorderReplicate, v, buf.data())),
+              StatusOk);
+  }
+}
+
+TEST(GradientVector, RowTails) {
+  tails<uint8_t, 0>();
+  tails<uint8_t, 1>();
+  tails<uint16_t, 0>();
+  tails<uint16_t, 1>();
+  tails<uint16_t, 2>();
+  tails<int16_t, 1>();
+  tails<int16_t, 3>();
+  tails<float, 0>();
+  tails<float, 2>();
+  tails<float, 3>();
+  // 16u columns 0, 0, 65535: Gx of the middle pixel is -4 * 65535 exactly.
+  const uint16_t img[9] = {0, 0, 65535, 0, 0, 65535, 0, 0, 65535};
+  float gx = 0;
+  uint8_t buf[256];
+  ASSERT_EQ(ovkiGradientVectorSobel_16u32f_C1R(img + 4, 6, &gx, 4, nullptr, 4, nullptr, 4, nullptr, 4, {1, 1}, Mask3x3,
+                                               NormL1, BorderInMemAll, 0, buf),
+            StatusOk);
+  EXPECT_EQ(gx, -262140.0f);
+}
+
 // Against OpenCV: Sobel (dx negated), Scharr, magnitude and phase.
 TEST(GradientVector, OpenCv) {
   const int w = 61, h = 37;

@@ -49,10 +49,13 @@ inline bool atLeast(T nb, T c) {
   else return nb >= c;
 }
 
-template <Set kSet, class T, class D>
+// kModeChecked: a mode outside 0 ... 3 computes nothing and returns StatusOk
+// (otherwise only the mode's two low bits are read).
+template <Set kSet, class T, class D, bool kModeChecked = false>
 StatusCode lbpImage(const T* src, int sstep, D* dst, int dstep, ImageSize roi, int mode, int word) {
   if (!src || !dst) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (kModeChecked && (mode & ~3) != 0) return StatusOk;
   using Tr = Traits<kSet>;
   constexpr int n = Tr::n, r = Tr::r;
   const int m = mode & 3;
@@ -85,6 +88,56 @@ StatusCode lbpImage(const T* src, int sstep, D* dst, int dstep, ImageSize roi, i
     for (int x = 0; x < x0; ++x) region::st(out, x, code(x, clamped));
     for (int x = x0; x < x1; ++x) region::st(out, x, code(x, direct));
     for (int x = x1; x < w; ++x) region::st(out, x, code(x, clamped));
+  }
+  return StatusOk;
+}
+
+// Horizontal correlation of two code images at displacement s: D(x, y) is
+// the number of differing bits between A and B moved s columns right, over
+// the 5x5 window of (x, y). Rows beyond a side not in memory repeat the edge
+// row; columns of A and of B beyond a side not in memory repeat their edge
+// column (each image separately, so B is clamped after the shift). Every
+// height works, 1 to 3 included, and nothing outside the region is read
+// beyond the in-memory sides or written.
+//
+// Both clamps depend only on the window column j, so each row is the sliding
+// sum of five column sums (five rows of popcount(A ^ B)), built in chunks
+// on the stack.
+template <class T>
+StatusCode lbpHorizCorr(const T* a, int astep, const T* b, int bstep, T* dst, int dstep, ImageSize roi, int s,
+                        int word) {
+  if (!a || !b || !dst) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  const int w = roi.width, h = roi.height;
+  s = s >= 0 ? (s < w ? s : w) : (s > -w ? s : -w);
+  const bool all = (word >> 4) == 15;
+  const bool top = all || (word & BorderInMemTop), bottom = all || (word & BorderInMemBottom);
+  const bool left = all || (word & BorderInMemLeft), right = all || (word & BorderInMemRight);
+  auto clampIf = [](int v, bool lo, bool hi, int n) { return !lo && v < 0 ? 0 : !hi && v >= n ? n - 1 : v; };
+  constexpr int kChunk = 256;
+  for (int y = 0; y < h; ++y) {
+    const T* ra[5];
+    const T* rb[5];
+    for (int d = 0; d < 5; ++d) {
+      const int yy = clampIf(y + d - 2, top, bottom, h);
+      ra[d] = window::rowPtr(a, astep, yy);
+      rb[d] = window::rowPtr(b, bstep, yy);
+    }
+    T* out = window::rowPtr(dst, dstep, y);
+    for (int x0 = 0; x0 < w; x0 += kChunk) {
+      const int n = w - x0 < kChunk ? w - x0 : kChunk;
+      int col[kChunk + 4];
+      for (int k = 0; k < n + 4; ++k) {
+        const int j = x0 + k - 2;
+        const int ja = clampIf(j, left, right, w), jb = clampIf(j + s, left, right, w);
+        int c = 0;
+        for (int d = 0; d < 5; ++d)
+          c += __builtin_popcount(static_cast<unsigned>(region::ld(ra[d], ja) ^ region::ld(rb[d], jb)));
+        col[k] = c;
+      }
+      for (int k = 0; k < n; ++k)
+        region::st(out, x0 + k, static_cast<T>(col[k] + col[k + 1] + col[k + 2] + col[k + 3] + col[k + 4]));
+    }
   }
   return StatusOk;
 }
