@@ -18,6 +18,7 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::conv {
 
@@ -239,8 +240,9 @@ bool sumsWithin24(const Operands<T>& o) {
       const T* r = rowOf(p, step, y);
       std::int32_t lo = 0, hi = 0;
       for (std::int64_t e = 0; e < static_cast<std::int64_t>(s.width) * C; ++e) {
-        lo = r[e] < lo ? r[e] : lo;
-        hi = r[e] > hi ? r[e] : hi;
+        const std::int32_t v = ovk::loadAt(r, e);
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
       }
       m = -static_cast<std::int64_t>(lo) > m ? -static_cast<std::int64_t>(lo) : m;
       m = hi > m ? hi : m;
