@@ -1193,6 +1193,8 @@ std::vector<Entry> moreEntries() {
       dct2d(OVK_NAME(ovkiDCTFwd_32f_C1R), 1, true, {8, 8}),
       dct2d(OVK_NAME(ovkiDCTInv_32f_AC4R), 4, false, {8, 8}),
       dct2d(OVK_NAME(ovkiDCTInv_32f_C1R), 1, false, {12, 5}),
+      dct2d(OVK_NAME(ovkiDCTFwd_32f_C1R), 1, true, {16, 4}),
+      dct2d(OVK_NAME(ovkiDCTInv_32f_C1R), 1, false, {70, 3}),
       {"ovkiDCT8x8Fwd_16s_C1R", StatusOk,
        [](Env& e) {
          const s16* a = e.image<s16>(8, 8, 1);
@@ -1221,6 +1223,8 @@ std::vector<Entry> moreEntries() {
       conv<s16>(OVK_NAME(ovkiConv_16s_C3R), 3, AlgFft | valid),
       conv<float>(OVK_NAME(ovkiConv_32f_C1R), 1, AlgFft | valid),
       conv<float>(OVK_NAME(ovkiConv_32f_C3R), 3, AlgDirect | full),
+      conv<float>(OVK_NAME(ovkiConv_32f_C4R), 4, AlgDirect | valid),
+      conv<s16>(OVK_NAME(ovkiConv_16s_C1R), 1, AlgDirect | full),
       minMax<u8>(OVK_NAME(ovkiFilterMinBorder_8u_C3R), 3, minQ),
       box<u8>(OVK_NAME(ovkiFilterBoxBorder_8u_C4R), 4, boxQ),
       fixed<u8>(OVK_NAME(ovkiFilterLaplaceBorder_8u_C1R), 1, Mask3x3, lap3),
