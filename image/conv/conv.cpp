@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ovki.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::conv {
 
@@ -170,7 +171,7 @@ void clipRectZeroTail(const T* src, int srcStep, int w, int h, F32u* plane, Imag
     std::int64_t e = 0;
     if (y < h) {
       const T* s = rowOf(src, srcStep, y);
-      for (; e < static_cast<std::int64_t>(w) * C; ++e) d[e] = static_cast<float>(s[e]);
+      for (; e < static_cast<std::int64_t>(w) * C; ++e) d[e] = static_cast<float>(ovk::loadAt(s, e));
     }
     for (; e < rowElems; ++e) d[e] = 0.0f;
   }
@@ -241,11 +242,11 @@ StatusCode convFft(const ConvTask& t) {
         T* d = rowOf(dst, t.dstStep, n + y) + static_cast<std::int64_t>(v) * C;
         for (std::int64_t e = 0; e < static_cast<std::int64_t>(outW) * C; ++e) {
           if constexpr (std::is_same_v<T, float>) {
-            d[e] = r[e];
+            ovk::storeAt(d, e, static_cast<float>(r[e]));
           } else if constexpr (std::is_same_v<T, std::uint8_t>) {
             d[e] = to8u(r[e] * t.scale);
           } else {
-            d[e] = to16s(r[e] * t.scale);
+            ovk::storeAt(d, e, to16s(r[e] * t.scale));
           }
         }
       }

@@ -18,6 +18,7 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::conv {
 
@@ -89,9 +90,9 @@ void directBlock(const Operands<T>& o, ImageSize dSize, int ox, int oy, bool dow
             for (int ch = 0; ch < C; ++ch) {
               Acc& a = acc[(p - p0) * C + ch];
               if constexpr (std::is_integral_v<Acc>) {
-                a += k[ch] * static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]);
+                a += k[ch] * static_cast<Acc>(ovk::loadAt(s, static_cast<std::int64_t>(p) * C + ch));
               } else {
-                a = std::fma(k[ch], static_cast<Acc>(s[static_cast<std::int64_t>(p) * C + ch]), a);
+                a = std::fma(k[ch], static_cast<Acc>(ovk::loadAt(s, static_cast<std::int64_t>(p) * C + ch)), a);
               }
             }
         }
@@ -127,9 +128,9 @@ struct ScaleRound {
     for (int e = 0; e < n * C; ++e) {
       const float v = static_cast<float>(acc[e]) * scale;
       if constexpr (std::is_same_v<T, std::uint8_t>) {
-        d[e] = to8u(v);
+        ovk::storeAt(d, e, to8u(v));
       } else {
-        d[e] = to16s(v);
+        ovk::storeAt(d, e, to16s(v));
       }
     }
   }
@@ -143,7 +144,7 @@ struct ScaleHalfUp8u {
   void operator()(const std::uint32_t* acc, int n, std::uint8_t* d) const {
     for (int e = 0; e < n * C; ++e) {
       const float v = static_cast<float>(acc[e]) * scale;
-      d[e] = v > 255.0f ? 255 : v <= 0.0f ? 0 : static_cast<std::uint8_t>(v + 0.5f);
+      ovk::storeAt(d, e, v > 255.0f ? 255 : v <= 0.0f ? 0 : static_cast<std::uint8_t>(v + 0.5f));
     }
   }
 };
@@ -157,7 +158,7 @@ struct ShiftRound8u {
     for (int e = 0; e < cnt; ++e) {
       const std::uint32_t q = acc[e] >> n, rem = acc[e] & mask;
       const std::uint32_t r = q + (rem > half || (rem == half && (q & 1)) ? 1 : 0);
-      d[e] = static_cast<std::uint8_t>(r < 255 ? r : 255);
+      ovk::storeAt(d, e, static_cast<std::uint8_t>(r < 255 ? r : 255));
     }
   }
 };
@@ -177,7 +178,7 @@ inline int powerOfTwoShift(float scale) {
 template <class T, int C>
 auto rawTap(const Operands<T>& o) {
   return [&o](int j, int i, int ch) {
-    return static_cast<AccOf<T>>(rowOf(o.ker, o.kerStep, j)[static_cast<std::int64_t>(i) * C + ch]);
+    return static_cast<AccOf<T>>(ovk::loadAt(rowOf(o.ker, o.kerStep, j), static_cast<std::int64_t>(i) * C + ch));
   };
 }
 
@@ -185,17 +186,17 @@ auto rawTap(const Operands<T>& o) {
 // single-precision product of the tap and the scale, truncated toward zero.
 template <class T>
 void scaleCopy(const Operands<T>& o, float scale) {
-  const float f = static_cast<float>(o.ker[0]) * scale;
+  const float f = static_cast<float>(ovk::loadAt(o.ker, 0)) * scale;
   constexpr float lo = std::is_same_v<T, std::uint8_t> ? 0.0f : -32768.0f;
   constexpr float hi = std::is_same_v<T, std::uint8_t> ? 255.0f : 32767.0f;
   for (int y = 0; y < o.srcSize.height; ++y) {
     const T* s = rowOf(o.src, o.srcStep, y);
     T* d = rowOf(o.dst, o.dstStep, y);
     for (int x = 0; x < o.srcSize.width; ++x) {
-      float v = static_cast<float>(s[x]) * f;
+      float v = static_cast<float>(ovk::loadAt(s, x)) * f;
       v = v < hi ? v : hi;
       v = v > lo ? v : lo;
-      d[x] = static_cast<T>(std::trunc(v));
+      ovk::storeAt(d, x, static_cast<T>(std::trunc(v)));
     }
   }
 }
@@ -239,8 +240,9 @@ bool sumsWithin24(const Operands<T>& o) {
       const T* r = rowOf(p, step, y);
       std::int32_t lo = 0, hi = 0;
       for (std::int64_t e = 0; e < static_cast<std::int64_t>(s.width) * C; ++e) {
-        lo = r[e] < lo ? r[e] : lo;
-        hi = r[e] > hi ? r[e] : hi;
+        const std::int32_t v = ovk::loadAt(r, e);
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
       }
       m = -static_cast<std::int64_t>(lo) > m ? -static_cast<std::int64_t>(lo) : m;
       m = hi > m ? hi : m;

@@ -60,7 +60,7 @@ void c1FullEdge(const Operands<float>& o, int Y, int X0, int X1, float* out) {
       // Source value of column sc, zero outside the row (read clamped, then
       // selected, so no branch depends on the column).
       auto at = [&](int sc) {
-        const float raw = s[sc < 0 ? 0 : sc >= W ? W - 1 : sc];
+        const float raw = ovk::loadAt(s, sc < 0 ? 0 : sc >= W ? W - 1 : sc);
         return static_cast<unsigned>(sc) < static_cast<unsigned>(W) ? raw : 0.0f;
       };
       for (int X = maxI(c0, g.i0); X < c1 && X - g.i0 <= W + g.n - 2; ++X) {
@@ -69,14 +69,14 @@ void c1FullEdge(const Operands<float>& o, int Y, int X0, int X1, float* out) {
         int t = t0;
         if (write) {
           const float sv = at(x - t0);
-          v = x < b16 ? kg[t0] * sv : std::fma(kg[t0], sv, 0.0f);
+          v = x < b16 ? ovk::loadAt(kg, t0) * sv : std::fma(ovk::loadAt(kg, t0), sv, 0.0f);
           ++t;
         }
-        for (; t < g.n; ++t) v = std::fma(kg[t], at(x - t), v);
+        for (; t < g.n; ++t) v = std::fma(ovk::loadAt(kg, t), at(x - t), v);
         a[X - c0] = v;
       }
     });
-    for (int X = c0; X < c1; ++X) out[X] = a[X - c0];
+    for (int X = c0; X < c1; ++X) ovk::storeAt(out, X, a[X - c0]);
   }
 }
 
@@ -168,13 +168,13 @@ void groupedPixel(const Operands<float>& o, int X, int Y, bool valid, float* out
       const bool inside = static_cast<unsigned>(sc) < static_cast<unsigned>(W);
       const float* sx = s + static_cast<std::int64_t>(sc < 0 ? 0 : sc >= W ? W - 1 : sc) * C;
       for (int ch = 0; ch < C; ++ch) {
-        kv[ch][t] = k[static_cast<std::int64_t>(kc) * C + ch];
-        sv[ch][t] = inside ? sx[ch] : 0.0f;
+        kv[ch][t] = ovk::loadAt(k, static_cast<std::int64_t>(kc) * C + ch);
+        sv[ch][t] = inside ? ovk::loadAt(sx, ch) : 0.0f;
       }
     }
     for (int ch = 0; ch < C; ++ch) a[ch] = groupStepN(ScalarOps{}, g.n, write, a[ch], kv[ch], sv[ch]);
   });
-  for (int ch = 0; ch < C; ++ch) out[ch] = a[ch];
+  for (int ch = 0; ch < C; ++ch) ovk::storeAt(out, ch, a[ch]);
 }
 
 // One step of an n-tap group, written or added, over E elements of a row.
@@ -188,7 +188,7 @@ void groupSweepAs(const float* const* kp, const float* const* spIn, std::int64_t
   alignas(64) float pat[n][C][kMaxN];
   for (int t = 0; t < n; ++t)
     for (int ph = 0; ph < C; ++ph)
-      for (int l = 0; l < N; ++l) pat[t][ph][l] = kp[t][(ph + l) % C];
+      for (int l = 0; l < N; ++l) pat[t][ph][l] = ovk::loadAt(kp[t], (ph + l) % C);
   const float* sp[n];
   for (int t = 0; t < n; ++t) sp[t] = spIn[t];
   const int step = N % C;
@@ -206,10 +206,10 @@ void groupSweepAs(const float* const* kp, const float* const* spIn, std::int64_t
     const int ch = static_cast<int>(e % C);
     float kv[n], sv[n];
     for (int t = 0; t < n; ++t) {
-      kv[t] = kp[t][ch];
-      sv[t] = sp[t][e];
+      kv[t] = ovk::loadAt(kp[t], ch);
+      sv[t] = ovk::loadAt(sp[t], e);
     }
-    dst[e] = groupStep<n>(ScalarOps{}, kWrite, kWrite ? 0.0f : dst[e], kv, sv);
+    ovk::storeAt(dst, e, groupStep<n>(ScalarOps{}, kWrite, kWrite ? 0.0f : ovk::loadAt(dst, e), kv, sv));
   }
 }
 
@@ -233,7 +233,7 @@ void groupedRow(const Operands<float>& o, int Y, int X0, int X1, float* dst, boo
                                       groupSweep<C, 5>, groupSweep<C, 6>, groupSweep<C, 7>, groupSweep<C, 8>};
   const std::int64_t E = static_cast<std::int64_t>(X1 - X0) * C;
   if (!valid && Y - o.kerSize.height + 1 > 0)
-    for (std::int64_t e = 0; e < E; ++e) dst[e] = 0.0f;
+    for (std::int64_t e = 0; e < E; ++e) ovk::storeAt(dst, e, 0.0f);
   forEachStep(o, Y, valid, [&](const Group& g, bool write, const float* s, const float* k) {
     const float* kp[8];
     const float* sp[8];

@@ -20,8 +20,8 @@ namespace {
 // Product of image pixel x + j and kernel pixel len2 - 1 - j in channel ch.
 template <class T, int C>
 inline std::int64_t prod(const T* img, const T* ker, int len2, int x, int j, int ch) {
-  return static_cast<std::int64_t>(img[static_cast<std::int64_t>(x + j) * C + ch]) *
-         static_cast<std::int64_t>(ker[static_cast<std::int64_t>(len2 - 1 - j) * C + ch]);
+  return static_cast<std::int64_t>(loadAt(img, static_cast<std::int64_t>(x + j) * C + ch)) *
+         static_cast<std::int64_t>(loadAt(ker, static_cast<std::int64_t>(len2 - 1 - j) * C + ch));
 }
 
 template <class T>
@@ -42,7 +42,7 @@ struct TapPattern {
   // Tap q takes kernel pixel px[q] (negative: a zero tap).
   TapPattern(const std::int16_t* ker, const int* px) {
     for (int q = 0; q < 4; ++q)
-      for (int l = 0; l < 12; ++l) k[q][l] = px[q] < 0 ? 0.0 : static_cast<double>(ker[px[q] * C + l % C]);
+      for (int l = 0; l < 12; ++l) k[q][l] = px[q] < 0 ? 0.0 : static_cast<double>(loadAt(ker, px[q] * C + l % C));
   }
 };
 
@@ -53,8 +53,8 @@ template <int C>
 void addPairs(float* acc, const std::int16_t* const* a, const TapPattern<C>& t, std::int64_t E, bool hiFirst) {
   std::int64_t e = 0;
   auto one = [&](std::int64_t i, int l) {
-    const float lo = static_cast<float>(static_cast<double>(a[0][i]) * t.k[0][l] + static_cast<double>(a[1][i]) * t.k[1][l]);
-    const float hi = static_cast<float>(static_cast<double>(a[2][i]) * t.k[2][l] + static_cast<double>(a[3][i]) * t.k[3][l]);
+    const float lo = static_cast<float>(static_cast<double>(loadAt(a[0], i)) * t.k[0][l] + static_cast<double>(loadAt(a[1], i)) * t.k[1][l]);
+    const float hi = static_cast<float>(static_cast<double>(loadAt(a[2], i)) * t.k[2][l] + static_cast<double>(loadAt(a[3], i)) * t.k[3][l]);
     acc[i] = hiFirst ? (acc[i] + hi) + lo : (acc[i] + lo) + hi;
   };
   for (; e + 12 <= E; e += 12)
@@ -83,7 +83,7 @@ void validUpdate(const T* img, int N, const T* ker, int len2, std::uint32_t* cel
         addPairs<C>(acc, a, TapPattern<C>(ker, px), E, false);
       }
       if (pending == 1)
-        for (std::int64_t e = 0; e < E; ++e) dst[e] = finish<T>(acc[e], scale);
+        for (std::int64_t e = 0; e < E; ++e) storeAt(dst, e, finish<T>(acc[e], scale));
       return;
     }
   }
@@ -134,7 +134,7 @@ void validUpdate(const T* img, int N, const T* ker, int len2, std::uint32_t* cel
         }
       }
       if (pending == 1) {
-        dst[static_cast<std::int64_t>(x) * C + ch] = finish<T>(v, scale);
+        storeAt(dst, static_cast<std::int64_t>(x) * C + ch, finish<T>(v, scale));
       } else {
         std::memcpy(&cell, &v, 4);
       }
@@ -153,7 +153,7 @@ void pixelUpdate16sC4(const std::int16_t* img, int N, const std::int16_t* ker, i
       std::memcpy(&a, &cells[x * 4 + ch], 4);
       a += s;
       if (pending < 2) {
-        dst[x * 4 + ch] = finish<std::int16_t>(a, scale);
+        storeAt(dst, x * 4 + ch, finish<std::int16_t>(a, scale));
       } else {
         std::memcpy(&cells[x * 4 + ch], &a, 4);
       }
@@ -227,7 +227,7 @@ void convFullRows16s(const Operands<std::int16_t>& o, float scale, std::uint8_t*
         auto p = [&](int q) -> std::int64_t {
           const int x = n - q;
           if (q >= kW || x < 0 || x >= W) return 0;
-          return static_cast<std::int64_t>(k[static_cast<std::int64_t>(q) * C + ch]) * a[static_cast<std::int64_t>(x) * C + ch];
+          return static_cast<std::int64_t>(loadAt(k, static_cast<std::int64_t>(q) * C + ch)) * loadAt(a, static_cast<std::int64_t>(x) * C + ch);
         };
         float& v = acc[static_cast<std::int64_t>(n) * C + ch];
         if (b < 0) {
@@ -266,7 +266,7 @@ void convFullRows16s(const Operands<std::int16_t>& o, float scale, std::uint8_t*
       }
     }
     std::int16_t* d = rowOf(o.dst, o.dstStep, y);
-    for (std::int64_t e = 0; e < cells; ++e) d[e] = to16s(acc[e] * scale);
+    for (std::int64_t e = 0; e < cells; ++e) storeAt(d, e, to16s(acc[e] * scale));
   }
 }
 

@@ -104,11 +104,11 @@ StatusCode dctTransform(const T* src, T* dst, const DctSpec* spec, uint8_t* buf)
   T* w = reinterpret_cast<T*>(buf);
   if (!kInv) {
     sDctFwdDir(src, dst, n, r->direct, w);
-    dst[0] *= r->scale0;
-    for (int k = 1; k < n; ++k) dst[k] *= r->scale1;
+    storeAt(dst, 0, loadAt(dst, 0) * r->scale0);
+    for (int k = 1; k < n; ++k) storeAt(dst, k, loadAt(dst, k) * r->scale1);
   } else {
-    w[0] = src[0] * r->scale0;
-    for (int k = 1; k < n; ++k) w[k] = src[k] * r->scale1;
+    w[0] = loadAt(src, 0) * r->scale0;
+    for (int k = 1; k < n; ++k) w[k] = loadAt(src, k) * r->scale1;
     sDctInvDir(w, dst, n, r->direct);
   }
   return StatusOk;

@@ -5,6 +5,7 @@
 #ifndef OVK_SIGNAL_DCT_DIRECT_H
 #define OVK_SIGNAL_DCT_DIRECT_H
 
+#include "signal/frame/element_at.h"
 #include "signal/scalar/trig_one.h"
 
 namespace ovk::dct {
@@ -50,10 +51,10 @@ template <class T>
 void sDctFwdDir(const T* src, T* dst, int n, const T* table, T* work) {
   const int h = n / 2, n4 = 4 * n;
   const bool odd = (n & 1) != 0;
-  const T mid = odd ? src[h] : T(0);
+  const T mid = odd ? loadAt(src, h) : T(0);
   T x0 = T(0), x1 = T(0);
   for (int i = 0; i < h; ++i) {
-    const T a = src[i], b = src[n - 1 - i];
+    const T a = loadAt(src, i), b = loadAt(src, n - 1 - i);
     work[2 * i] = a + b;
     work[2 * i + 1] = a - b;
     x0 += work[2 * i];
@@ -63,10 +64,10 @@ void sDctFwdDir(const T* src, T* dst, int n, const T* table, T* work) {
   for (int k = odd ? 1 : 2; k < n; ++k) {
     T acc = T(0);
     if (odd && (k & 1) == 0) acc = ((k / 2) & 1) ? -mid : mid;
-    dst[k] = foldedSum(work, k & 1, h, k, n4, table, acc);
+    storeAt(dst, k, foldedSum(work, k & 1, h, k, n4, table, acc));
   }
-  dst[0] = x0;
-  if (!odd) dst[1] = x1;
+  storeAt(dst, 0, x0);
+  if (!odd) storeAt(dst, 1, x1);
 }
 
 // Unscaled inverse sums of the coefficients in src (already scaled); src is
@@ -88,13 +89,13 @@ void sDctInvDir(const T* src, T* dst, int n, const T* table) {
         ie -= n4 & -int(ie >= n4);
       }
     }
-    dst[i] = ev + od;
-    dst[n - 1 - i] = ev - od;
+    storeAt(dst, i, ev + od);
+    storeAt(dst, n - 1 - i, ev - od);
   }
   if (n & 1) {
     T m = T(0);
     for (int k = 0; k < n; k += 2) m += ((k & 2) ? -src[k] : src[k]);
-    dst[h] = m;
+    storeAt(dst, h, m);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ovks.h"
+#include "signal/frame/element_at.h"
 
 // The exported handle; the record behind it is DctRecord<T> of its precision.
 struct DctSpec {
@@ -79,15 +80,15 @@ inline C cmul(C a, C b) {
 template <class T>
 inline void evenOddOrder(const T* x, T* v, int n) {
   for (int i = 0; i < n / 2; ++i) {
-    v[i] = x[2 * i];
-    v[n - 1 - i] = x[2 * i + 1];
+    v[i] = loadAt(x, 2 * i);
+    v[n - 1 - i] = loadAt(x, 2 * i + 1);
   }
 }
 template <class T>
 inline void evenOddRestore(const T* v, T* x, int n) {
   for (int i = 0; i < n / 2; ++i) {
-    x[2 * i] = v[i];
-    x[2 * i + 1] = v[n - 1 - i];
+    storeAt(x, 2 * i, v[i]);
+    storeAt(x, 2 * i + 1, v[n - 1 - i]);
   }
 }
 

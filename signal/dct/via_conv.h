@@ -163,8 +163,8 @@ StatusCode sDctFwdConv(const DctRecord<T>* r, const T* x, T* dst, uint8_t* buf) 
     for (int64_t j = n; j < 2 * p; ++j) v[j] = T(0);
   } else {
     const int half = (n - 1) / 2;
-    for (int j = 0; j < half; ++j) z[j] = cmul(C{x[2 * j], x[2 * j + 1]}, W[j]);
-    z[half] = C{W[half].re * x[n - 1], W[half].im * x[n - 1]};
+    for (int j = 0; j < half; ++j) z[j] = cmul(C{loadAt(x, 2 * j), loadAt(x, 2 * j + 1)}, W[j]);
+    z[half] = C{W[half].re * loadAt(x, n - 1), W[half].im * loadAt(x, n - 1)};
     for (int64_t j = n + 1; j < 2 * p; ++j) v[j] = T(0);
   }
   if (StatusCode st = chirpDft(r, z, buf + p * int64_t(sizeof(C)))) return st;
@@ -180,15 +180,15 @@ StatusCode sDctFwdConv(const DctRecord<T>* r, const T* x, T* dst, uint8_t* buf) 
 
   const C* t = r->twiddle;
   if ((n & 1) == 0) {
-    dst[0] = t[0].re * z[0].re;
-    dst[n / 2] = t[0].re * z[0].im;
+    storeAt(dst, 0, t[0].re * z[0].re);
+    storeAt(dst, n / 2, t[0].re * z[0].im);
     for (int64_t k = 1; k < m; ++k) {
       const T re = z[k].re, im = z[k].im;
-      dst[k] = t[k].re * re + t[k].im * im;
-      dst[n - k] = t[k].im * re - t[k].re * im;
+      storeAt(dst, k, t[k].re * re + t[k].im * im);
+      storeAt(dst, n - k, t[k].im * re - t[k].re * im);
     }
   } else {
-    for (int64_t k = 0; k < n; ++k) dst[k] = t[k].re * z[k].re + t[k].im * z[k].im;
+    for (int64_t k = 0; k < n; ++k) storeAt(dst, k, t[k].re * z[k].re + t[k].im * z[k].im);
   }
   return StatusOk;
 }
@@ -202,13 +202,13 @@ StatusCode sDctInvConv(const DctRecord<T>* r, const T* X, T* dst, uint8_t* buf) 
   T* v = reinterpret_cast<T*>(buf);
   const C* t = r->twiddle;
   if ((n & 1) == 0) {
-    z[0] = C{t[0].re * X[0], t[0].re * X[n / 2]};
+    z[0] = C{t[0].re * loadAt(X, 0), t[0].re * loadAt(X, n / 2)};
     for (int64_t k = 1; k < m; ++k) {
-      const T tr = t[k].re, ti = t[k].im, a = X[k], b = X[n - k];
+      const T tr = t[k].re, ti = t[k].im, a = loadAt(X, k), b = loadAt(X, n - k);
       z[k] = C{tr * a + ti * b, ti * a - tr * b};
     }
   } else {
-    for (int64_t k = 0; k < n; ++k) z[k] = C{t[k].re * X[k], t[k].im * X[k]};
+    for (int64_t k = 0; k < n; ++k) z[k] = C{t[k].re * loadAt(X, k), t[k].im * loadAt(X, k)};
   }
   splitPairs(z, m, r->recomb, [](T a, T b, T c, T d, T dr, T di, C* zk, C* zmk) {
     const T f1 = a - c, f2 = d + b, s = a + c, tt = b - d;
@@ -224,7 +224,7 @@ StatusCode sDctInvConv(const DctRecord<T>* r, const T* X, T* dst, uint8_t* buf) 
   if ((n & 1) == 0) {
     evenOddRestore(v, dst, n);
   } else {
-    for (int i = 0; i < n; ++i) dst[i] = v[i];
+    for (int i = 0; i < n; ++i) storeAt(dst, i, v[i]);
   }
   return StatusOk;
 }

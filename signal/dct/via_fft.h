@@ -64,12 +64,12 @@ StatusCode initDctFft(DctRecord<T>* r, uint8_t* tableArea, uint8_t* initBuf) {
 template <class T, class C>
 void sDctFwdPostMul(const T* perm, T* dst, const C* t, int n) {
   const int h = n / 2;
-  dst[0] = t[0].re * perm[0];
-  dst[h] = t[0].re * perm[1];
+  storeAt(dst, 0, t[0].re * perm[0]);
+  storeAt(dst, h, t[0].re * perm[1]);
   for (int k = 1; k < h; ++k) {
     const T re = perm[2 * k], im = perm[2 * k + 1];
-    dst[k] = t[k].im * im - t[k].re * re;
-    dst[n - k] = t[k].re * im + t[k].im * re;
+    storeAt(dst, k, t[k].im * im - t[k].re * re);
+    storeAt(dst, n - k, t[k].re * im + t[k].im * re);
   }
 }
 
@@ -77,10 +77,10 @@ void sDctFwdPostMul(const T* perm, T* dst, const C* t, int n) {
 template <class T, class C>
 void sDctInvPreMul(const T* src, T* perm, const C* t, int n) {
   const int h = n / 2;
-  perm[0] = t[0].re * src[0];
-  perm[1] = t[0].re * src[h];
+  perm[0] = t[0].re * loadAt(src, 0);
+  perm[1] = t[0].re * loadAt(src, h);
   for (int k = 1; k < h; ++k) {
-    const T xk = src[k], xm = src[n - k];
+    const T xk = loadAt(src, k), xm = loadAt(src, n - k);
     perm[2 * k] = t[k].im * xm - t[k].re * xk;
     perm[2 * k + 1] = t[k].re * xm + t[k].im * xk;
   }
