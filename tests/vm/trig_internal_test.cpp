@@ -544,8 +544,10 @@ TEST(VmTrigInternal, ExactQuarterTurnMatchesChunkSums) {
       }
     }
   }
-  // Nearly every random pair is proven; the boundary cases fall back.
-  EXPECT_GT(randomProven * 1000, randomGroups * 995);
+  // Nearly every random pair is proven (a group falls back when any of its
+  // 2n lanes does, so the allowance grows with the vector width: 0.5% for
+  // 8 lanes); the boundary cases fall back.
+  EXPECT_GT(randomProven * 1000, randomGroups * (1000 - 5 * (2 * n) / 8));
   EXPECT_GT(nearLeft, 100u);
   EXPECT_GT(proven, 0u);
 }
