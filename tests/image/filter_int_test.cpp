@@ -382,7 +382,7 @@ TEST(FilterInt, ChosenValues) {
   EXPECT_EQ((flat<uint8_t, 1>(20, 20, 253, {3, 3, 9, RoundNearestEven, 5, ones9})[0]), 255);
   // The reciprocal of 9 rounded toward zero: 900 of it falls below 100.
   EXPECT_EQ((flat<uint8_t, 1>(20, 20, 100, {3, 3, 9, RoundTowardZero, 0, ones9})[0]), 99);
-  // Three and four channels without the byte-product feature: the spec's
+  // Three and four channels without the byte-product feature: the record's
   // reciprocal (rounded to nearest) gives 100.
   {
     ovktest::ScopedMask off(OVK_FEATURE_VNNI);

@@ -757,7 +757,7 @@ TEST(FilterBorder, SixteenBitDrivers) {
   EXPECT_EQ(c4(int16_t(3), 4, std::nanf(""), RoundNearestEven, 0), 0);
   EXPECT_EQ(c4(uint16_t(3), 4, std::nanf(""), RoundTowardZero, 0), 0);
   EXPECT_EQ(c4(int16_t(3), 9, std::nanf(""), RoundNearestEven, 0), 32767);
-  // One channel: sums beyond the 32-bit range saturate; the spec's word is
+  // One channel: sums beyond the 32-bit range saturate; the record's rounding word is
   // not read.
   for (int w : {3, 20}) {
     Plane<int16_t> p(w, 2, 1, 0, 1);
