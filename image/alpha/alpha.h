@@ -202,6 +202,19 @@ inline Bytes8u::V16 lanes8u(const Bytes8u& b, const Factors8u& f, Bytes8u::V16 p
   }
 }
 
+// block(i) at every whole step of n from 0, two at a time (independent
+// chains), then one; returns the elements covered.
+template <class F>
+inline std::int64_t wholeBlocks(std::int64_t n, std::int64_t step, F&& block) {
+  std::int64_t i = 0;
+  for (; i + 2 * step <= n; i += 2 * step) {
+    block(i);
+    block(i + step);
+  }
+  for (; i + step <= n; i += step) block(i);
+  return i;
+}
+
 // In and Out never read the lower image's samples.
 template <int kOp>
 constexpr bool kReads2 = kOp != kIn && kOp != kOut;
@@ -230,13 +243,7 @@ inline std::int64_t ac4Vector(const std::uint8_t* s1, const std::uint8_t* s2, st
                  d + i);
     }
   };
-  std::int64_t i = 0;
-  for (; i + 2 * step <= n; i += 2 * step) {
-    block(i);
-    block(i + step);
-  }
-  for (; i + step <= n; i += step) block(i);
-  return i / 4;
+  return wholeBlocks(n, step, block) / 4;
 }
 
 // Planar colour rows, whole vectors within len: the alphas from their own

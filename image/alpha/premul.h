@@ -48,13 +48,7 @@ inline std::int64_t rowAC4Vector(const std::uint8_t* s, std::uint8_t* d, std::ui
     const auto a = kConst ? ca : b.alpha(v);
     hn::StoreU(b.join(b.div255(hn::Mul(b.even(v), a)), b.div255(hn::Mul(b.fullAlphaByte(b.odd(v)), a))), b.d8, d + i);
   };
-  std::int64_t i = 0;
-  for (; i + 2 * step <= n; i += 2 * step) {
-    block(i);
-    block(i + step);
-  }
-  for (; i + step <= n; i += step) block(i);
-  return i / 4;
+  return wholeBlocks(n, step, block) / 4;
 }
 
 // Interleaved pixels; kConst: alpha for every pixel and as the fourth

@@ -97,28 +97,31 @@ struct PairTerm {
   int ra, oa, rb, ob;
   std::int32_t taps;
 };
+
+// Two 16-bit taps in one 32-bit lane for a pair multiply-add: a low, b high.
+inline std::int32_t packTaps(std::int16_t a, std::int16_t b) {
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
+                                   static_cast<std::uint16_t>(a));
+}
+
 constexpr int kMaxPairTerms = 160;
 
 inline int pairTerms(const std::int16_t* last, int kw, int kh, int C, PairTerm* out) {
   int n = 0, single = -1;
-  auto pack = [](std::int16_t a, std::int16_t b) {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
-                                     static_cast<std::uint16_t>(a));
-  };
   for (int r = 0; r < kh; ++r) {
     const std::int16_t* t = last - r * kw;
     for (int c = 0; c + 1 < kw; c += 2) {
       if (n == kMaxPairTerms) return -1;
-      out[n++] = {r, c * C, r, (c + 1) * C, pack(t[-c], t[-(c + 1)])};
+      out[n++] = {r, c * C, r, (c + 1) * C, packTaps(t[-c], t[-(c + 1)])};
     }
     if (kw & 1) {
       if (single < 0) {
         if (n == kMaxPairTerms) return -1;
         single = n;
-        out[n++] = {r, (kw - 1) * C, r, (kw - 1) * C, pack(t[-(kw - 1)], 0)};
+        out[n++] = {r, (kw - 1) * C, r, (kw - 1) * C, packTaps(t[-(kw - 1)], 0)};
       } else {
         out[single].rb = r;
-        out[single].taps = pack(static_cast<std::int16_t>(out[single].taps & 0xFFFF), t[-(kw - 1)]);
+        out[single].taps = packTaps(static_cast<std::int16_t>(out[single].taps & 0xFFFF), t[-(kw - 1)]);
         single = -1;
       }
     }
@@ -194,19 +197,15 @@ struct RowPair {
 };
 
 inline int rowPairs(const std::int16_t* last, int kw, int kh, RowPair* out) {
-  auto pack = [](std::int16_t a, std::int16_t b) {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
-                                     static_cast<std::uint16_t>(a));
-  };
   int n = 0;
   for (int r = 0; r < kh; ++r) {
     const std::int16_t* t = last - r * kw;
     for (int c = 0; c < kw; c += 2) {
       if (n == kMaxPairTerms) return -1;
       if (c + 1 < kw)
-        out[n++] = {r, c, pack(t[-c], t[-(c + 1)]), pack(t[-c], t[-(c + 1)]), false};
+        out[n++] = {r, c, packTaps(t[-c], t[-(c + 1)]), packTaps(t[-c], t[-(c + 1)]), false};
       else
-        out[n++] = {r, c, pack(t[-c], 0), pack(0, t[-c]), true};
+        out[n++] = {r, c, packTaps(t[-c], 0), packTaps(0, t[-c]), true};
     }
   }
   return n;
@@ -281,10 +280,6 @@ struct PhasePair {
 };
 
 inline int phasePairs(const std::int16_t* last, int kw, int kh, PhasePair* out) {
-  auto pack = [](std::int16_t a, std::int16_t b) {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(b)) << 16) |
-                                     static_cast<std::uint16_t>(a));
-  };
   int n = 0;
   for (int r = 0; r < kh; ++r) {
     const std::int16_t* t = last - r * kw;
@@ -292,9 +287,9 @@ inline int phasePairs(const std::int16_t* last, int kw, int kh, PhasePair* out) 
       for (int c = par; c < kw; c += 4) {
         if (n == kMaxPairTerms) return -1;
         if (c + 2 < kw)
-          out[n++] = {r, c, pack(t[-c], t[-(c + 2)]), 0, false};
+          out[n++] = {r, c, packTaps(t[-c], t[-(c + 2)]), 0, false};
         else
-          out[n++] = {r, c, pack(t[-c], 0), pack(0, t[-c]), true};
+          out[n++] = {r, c, packTaps(t[-c], 0), packTaps(0, t[-c]), true};
       }
   }
   return n;
