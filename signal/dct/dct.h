@@ -5,6 +5,8 @@
 #ifndef OVK_SIGNAL_DCT_DCT_H
 #define OVK_SIGNAL_DCT_DCT_H
 
+#include <cstring>
+
 #include "signal/dct/direct.h"
 #include "signal/dct/record.h"
 #include "signal/dct/small.h"
@@ -95,7 +97,12 @@ StatusCode dctTransform(const T* src, T* dst, const DctSpec* spec, uint8_t* buf)
   if (!buf && r->workBytes > 0) return StatusNullPointer;
   const int n = r->len;
   if (r->fixedKernel) {
-    (kInv ? tbl_sDCTinv_small<T> : tbl_sDCTfwd_small<T>)[n - 1](src, dst);
+    // The caller's arrays may sit at any address: the kernels work on
+    // aligned copies.
+    T in[8], out[8];
+    std::memcpy(in, src, sizeof(T) * static_cast<size_t>(n));
+    (kInv ? tbl_sDCTinv_small<T> : tbl_sDCTfwd_small<T>)[n - 1](in, out);
+    std::memcpy(dst, out, sizeof(T) * static_cast<size_t>(n));
     return StatusOk;
   }
   buf = align64(buf);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "signal/fir/firsr.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::fir {
 namespace {
@@ -159,7 +160,7 @@ void buildState(const typename MrTraits<K>::Tap* h, const Geo& g, int64_t up, in
   if constexpr (kRealKind<K>) st->method = g.method;
   if constexpr (kComplexKind<K>) st->tapsPerGroup = int32_t(g.P2);
   else st->tapsPerGroup = int32_t(g.method == kMrDirect ? g.q1 : P);
-  for (int64_t i = 0; i < L; ++i) rev[i] = h[L - 1 - i];
+  for (int64_t i = 0; i < L; ++i) rev[i] = loadAt(h, L - 1 - i);
 
   if (g.method == kMrDirect) {
     if constexpr (kRealKind<K>) {
@@ -205,13 +206,13 @@ void buildState(const typename MrTraits<K>::Tap* h, const Geo& g, int64_t up, in
     startTab[per] = int32_t(4 * D);
     if constexpr (kRealKind<K>) {
       Tap* tt = reinterpret_cast<Tap*>(tapTab);
-      for (int64_t i = 0; i < per * P; ++i) tt[i] = tapIdx[i] >= 0 ? h[tapIdx[i]] : Tap(0);
+      for (int64_t i = 0; i < per * P; ++i) tt[i] = tapIdx[i] >= 0 ? loadAt(h, tapIdx[i]) : Tap(0);
     } else if constexpr (kComplexKind<K>) {
       Tap* first = reinterpret_cast<Tap*>(tapTab);
       Tap* second = first + per * row;
       for (int64_t i = 0; i < per * row; ++i) {
         Tap v{};
-        if (tapIdx[i] >= 0) v = h[tapIdx[i]];
+        if (tapIdx[i] >= 0) v = loadAt(h, tapIdx[i]);
         first[i] = conjOf(v);
         second[i] = Tap{v.im, v.re};
         if (tapIdx[i] < 0) second[i] = Tap{0, 0};
@@ -223,12 +224,12 @@ void buildState(const typename MrTraits<K>::Tap* h, const Geo& g, int64_t up, in
       float* tt = reinterpret_cast<float*>(tapTab);
       std::memset(tt, 0, static_cast<size_t>(8 * M) * sizeof(float));
       if (U == 1) {
-        for (int64_t n = 0; n < L; ++n) tt[2 * n] = tt[2 * n + 1] = h[L - 1 - n];
+        for (int64_t n = 0; n < L; ++n) tt[2 * n] = tt[2 * n + 1] = loadAt(h, L - 1 - n);
       } else {
         for (int64_t m = 0; m < per; ++m)
           for (int64_t n = 0; n < P; ++n) {
             const int32_t t = tapIdx[m * P + n];
-            tt[8 * ((m >> 2) * P + n) + 2 * (m & 3)] = t >= 0 ? h[t] : 0.0f;
+            tt[8 * ((m >> 2) * P + n) + 2 * (m & 3)] = t >= 0 ? loadAt(h, t) : 0.0f;
           }
       }
       MrAux* aux = reinterpret_cast<MrAux*>(work + std::max<int64_t>(32 * M, 32768));
@@ -243,7 +244,7 @@ void buildState(const typename MrTraits<K>::Tap* h, const Geo& g, int64_t up, in
         for (int64_t b = 0; b < P + 3; ++b)
           for (int64_t p = 0; p < 8; ++p) {
             const int64_t i = p + 2 * (P - 1 - b);
-            at2[16 * b + 2 * p] = at2[16 * b + 2 * p + 1] = i >= 0 && i < L ? h[i] : 0.0f;
+            at2[16 * b + 2 * p] = at2[16 * b + 2 * p + 1] = i >= 0 && i < L ? loadAt(h, i) : 0.0f;
           }
       } else {
         const int64_t R = r16(2 * P);
@@ -370,8 +371,8 @@ struct Runner {
           if (k == 0) cur += st[j];
           const int64_t n = std::min(q, limit - cur);
           T a = 0;
-          for (int64_t i = 0; i < n; ++i) a = std::fma(base[cur + i], tt[4 * (j * q + i) + k], a);
-          dst[o] = a;
+          for (int64_t i = 0; i < n; ++i) a = std::fma(loadAt(base, cur + i), tt[4 * (j * q + i) + k], a);
+          storeAt(dst, o, a);
           if (++m == per) {
             m = 0;
             cur += st[U];
@@ -383,8 +384,8 @@ struct Runner {
           const T* row = tt + (s->method == kMrDecimating ? 0 : m * P);
           const int64_t n = std::min(P, limit - at);
           T a = 0;
-          for (int64_t i = 0; i < n; ++i) a = std::fma(base[at + i], row[i], a);
-          dst[o] = a;
+          for (int64_t i = 0; i < n; ++i) a = std::fma(loadAt(base, at + i), row[i], a);
+          storeAt(dst, o, a);
           if (++m == per) {
             m = 0;
             off += st[per];
@@ -401,12 +402,12 @@ struct Runner {
         const int64_t n = std::min(P, limit - cur);
         R re = 0, im = 0;
         for (int64_t i = 0; i < n; ++i) {
-          const T x = base[cur + i];
+          const T x = loadAt(base, cur + i);
           const R hr = h[i].re, hi = -h[i].im;
           re = std::fma(-x.im, hi, std::fma(x.re, hr, re));
           im = std::fma(x.im, hr, std::fma(x.re, hi, im));
         }
-        dst[o] = T{re, im};
+        storeParts(dst + o, re, im);
         if (++m == per) {
           m = 0;
           cur += st[per] / Tr::E;
@@ -524,7 +525,7 @@ StatusCode mrFilter16(const void* pSrc, void* pDst, int numIters, const uint8_t*
   uint8_t* inner = pBuf + 32768 + ((E * P + 127) & ~int64_t(127));
   if (pDlySrc) {
     const int16_t* ds = static_cast<const int16_t*>(pDlySrc);
-    for (int64_t i = 0; i < v * P; ++i) F[i] = ds[i];
+    for (int64_t i = 0; i < v * P; ++i) storeAt(F, i, loadAt(ds, i));
   } else {
     zeroN(F, v * P);
   }
@@ -561,7 +562,7 @@ StatusCode mrFilter16(const void* pSrc, void* pDst, int numIters, const uint8_t*
   }
   if (pDlyDst) {
     int16_t* dd = static_cast<int16_t*>(pDlyDst);
-    for (int64_t i = 0; i < v * P; ++i) dd[i] = static_cast<int16_t>(F[i]);
+    for (int64_t i = 0; i < v * P; ++i) storeAt(dd, i, static_cast<int16_t>(loadAt(F, i)));
   }
   return StatusOk;
 }

@@ -3,12 +3,14 @@
 // zero taps included; the drivers hand the last period to a bounded tail.
 // The real and complex kernels multiply and add separately; the mixed kernel
 // (real taps stored as equal pairs against interleaved complex samples) uses
-// fused multiply-adds.
+// fused multiply-adds. Samples and outputs may sit at any byte address (the
+// caller's arrays and work buffer): scalar accesses go through load/store.
 #include <cmath>
 
 #include <hwy/highway.h>
 
 #include "signal/fir/firmr.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::fir {
 namespace hn = hwy::HWY_NAMESPACE;
@@ -34,7 +36,7 @@ inline T dotN(const T* a, const T* b, int64_t n) {
     }
     s = hn::GetLane(hn::SumOfLanes(d, hn::Add(a0, a1)));
   }
-  for (; i < n; ++i) s += a[i] * b[i];
+  for (; i < n; ++i) s += load<T>(a + i) * load<T>(b + i);
   return s;
 }
 
@@ -64,11 +66,11 @@ inline void pairDot(const float* t, const float* x, int64_t n2, float* re, float
     }
   }
   for (; i < n2; i += 2) {
-    r = std::fma(x[i], t[i], r);
-    m = std::fma(x[i + 1], t[i + 1], m);
+    r = std::fma(load<float>(x + i), t[i], r);
+    m = std::fma(load<float>(x + i + 1), t[i + 1], m);
   }
-  *re = r;
-  *im = m;
+  store<float>(re, r);
+  store<float>(im, m);
 }
 
 // Taps 8 floats apart (one lane of a group's interleaved rows) against
@@ -76,11 +78,11 @@ inline void pairDot(const float* t, const float* x, int64_t n2, float* re, float
 inline void laneDot(const float* t, const float* x, int64_t n, float* re, float* im) {
   float r = 0, m = 0;
   for (int64_t i = 0; i < n; ++i) {
-    r = std::fma(t[8 * i], x[2 * i], r);
-    m = std::fma(t[8 * i], x[2 * i + 1], m);
+    r = std::fma(t[8 * i], load<float>(x + 2 * i), r);
+    m = std::fma(t[8 * i], load<float>(x + 2 * i + 1), m);
   }
-  *re = r;
-  *im = m;
+  store<float>(re, r);
+  store<float>(im, m);
 }
 
 }  // namespace
@@ -104,13 +106,13 @@ int64_t mrDirect(const T* tapTab, const T* base, T* dst, int64_t count, const in
     int64_t i = 0;
     for (; i + 4 <= q; i += 4) {
       for (int c = 0; c < 4; ++c) {
-        const auto b = hn::Set(d, x[i + c]);
+        const auto b = hn::Set(d, load<T>(x + i + c));
         for (int v = 0; v < NV; ++v)
           acc[c][v] = hn::Add(acc[c][v], hn::Mul(b, hn::Load(d, taps + 4 * (i + c) + v * NL)));
       }
     }
     for (; i < q; ++i) {
-      const auto b = hn::Set(d, x[i]);
+      const auto b = hn::Set(d, load<T>(x + i));
       for (int v = 0; v < NV; ++v) acc[0][v] = hn::Add(acc[0][v], hn::Mul(b, hn::Load(d, taps + 4 * i + v * NL)));
     }
     for (int v = 0; v < NV; ++v)
@@ -131,7 +133,7 @@ template <class T>
 int64_t mrDecimate(const T* tapTab, const T* base, T* dst, int64_t count, int64_t offset, int64_t taps,
                    int64_t stride) {
   for (int64_t g = 0; g < count / 4; ++g) {
-    for (int k = 0; k < 4; ++k) dst[4 * g + k] = dotN(tapTab, base + offset + k * stride, taps);
+    for (int k = 0; k < 4; ++k) store<T>(dst + 4 * g + k, dotN(tapTab, base + offset + k * stride, taps));
     offset += 4 * stride;
   }
   return offset;
@@ -143,7 +145,7 @@ int64_t mrIndexed(const T* tapTab, const T* base, T* dst, int64_t count, const i
   const int64_t per = 4 * U;
   for (int64_t o = 0; o < count;) {
     const T* row = tapTab;
-    for (int64_t m = 0; m < per; ++m, ++o, row += taps) dst[o] = dotN(row, base + offset + starts[m], taps);
+    for (int64_t m = 0; m < per; ++m, ++o, row += taps) store<T>(dst + o, dotN(row, base + offset + starts[m], taps));
     offset += starts[per];
   }
   return offset;
@@ -162,8 +164,8 @@ int64_t mrIndexedComplex(const T* tapTab, const T* base, T* dst, int64_t count, 
     for (int64_t m = 0; m < per; ++m, ++o) {
       offset += steps[m] / E;
       const T* x = base + 2 * offset;
-      dst[2 * o] = dotN(x, tapTab + 2 * m * perRow, 2 * taps);
-      dst[2 * o + 1] = dotN(x, second + 2 * m * perRow, 2 * taps);
+      store<T>(dst + 2 * o, dotN(x, tapTab + 2 * m * perRow, 2 * taps));
+      store<T>(dst + 2 * o + 1, dotN(x, second + 2 * m * perRow, 2 * taps));
     }
     offset += steps[per] / E;
   }

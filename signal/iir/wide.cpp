@@ -593,13 +593,18 @@ StatusCode filterChannels64f32s(const int32_t* const* src, int32_t* const* dst, 
   if (!states || !src || !dst || !sf) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (numChannels < 1) return StatusBadChannelLayout;
-  if (!states[0]) return StatusNullPointer;
-  const uint32_t kind = states[0]->tag;
+  // The caller's arrays of pointers and scale factors may sit at any address.
+  IirState* const first = loadAt(states, 0);
+  if (!first) return StatusNullPointer;
+  const uint32_t kind = first->tag;
   if (kind != IirKindAr64f32s && kind != IirKindBq64f32s && kind != IirKindBqDf1_64f32s) return StatusSpecMismatch;
   for (int c = 0; c < numChannels; ++c) {
-    if (!states[c] || !src[c] || !dst[c]) return StatusNullPointer;
-    if (states[c]->tag != kind) return StatusSpecMismatch;
-    filter64f32s(src[c], dst[c], len, states[c], sf[c]);
+    IirState* const st = loadAt(states, c);
+    const int32_t* const s = loadAt(src, c);
+    int32_t* const d = loadAt(dst, c);
+    if (!st || !s || !d) return StatusNullPointer;
+    if (st->tag != kind) return StatusSpecMismatch;
+    filter64f32s(s, d, len, st, loadAt(sf, c));
   }
   return StatusOk;
 }

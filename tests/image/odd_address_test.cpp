@@ -256,16 +256,24 @@ Query fixedQuery(StatusCode (*q)(ImageSize, MaskSizeCode, DataTypeCode, DataType
   };
 }
 
-// General filter: a 3x5 float kernel in a record at the layout's offset.
+// General filter: a 3x5 float kernel (double for 64f images) in a record at
+// the layout's offset.
 template <class T, class F>
 Entry general(std::string name, F f, int ch, RoundMode round) {
   return {name, StatusOk, [=](Env& e) {
             const ImageSize k{3, 5};
+            constexpr bool wide = std::is_same_v<T, double>;
             int specSize = 0, bufSize = 0;
-            EXPECT_EQ(ovkiFilterBorderGetSize(k, kRoi, typeOf<T>(), Type32f, ch, &specSize, &bufSize), StatusOk);
-            const auto taps = ovktest::uniform<float>(15, -1.f, 1.f, 5);
+            EXPECT_EQ(ovkiFilterBorderGetSize(k, kRoi, typeOf<T>(), wide ? Type64f : Type32f, ch, &specSize, &bufSize),
+                      StatusOk);
             auto* spec = reinterpret_cast<FilterBorderSpec*>(e.scratch(specSize));
-            EXPECT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
+            if constexpr (wide) {
+              const auto taps = ovktest::uniform<double>(15, -1.0, 1.0, 5);
+              EXPECT_EQ(ovkiFilterBorderInit_64f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
+            } else {
+              const auto taps = ovktest::uniform<float>(15, -1.f, 1.f, 5);
+              EXPECT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
+            }
             const T* src = e.image<T>(W, H, ch);
             const int ss = e.step();
             T* dst = e.image<T>(W, H, ch, true);
@@ -329,22 +337,24 @@ Entry gradient(std::string name, F f, int ch, MaskSizeCode mask) {
           }};
 }
 
-// Float maps at the layout too; some positions fall outside the source.
+// Maps (float, or double for 64f images) at the layout too; some positions
+// fall outside the source.
 template <class T, class F>
 Entry remap(std::string name, F f, int ch, int interpolation) {
   return {name, StatusOk, [=](Env& e) {
+            using M = std::remove_const_t<std::remove_pointer_t<typename ArgOf<4, F>::type>>;
             const int dw = 45, dh = 27;
-            std::vector<float> mx(dw * dh), my(dw * dh);
+            std::vector<M> mx(dw * dh), my(dw * dh);
             for (int i = 0; i < dh; ++i)
               for (int j = 0; j < dw; ++j) {
-                mx[i * dw + j] = 1.47f * j + 0.11f * i - 1.3f;
-                my[i * dw + j] = 0.77f * i - 0.06f * j + 0.4f;
+                mx[i * dw + j] = M(1.47) * j + M(0.11) * i - M(1.3);
+                my[i * dw + j] = M(0.77) * i - M(0.06) * j + M(0.4);
               }
             const T* src = e.image<T>(W, H, ch);
             const int ss = e.step();
-            const float* px = e.image<float>(dw, dh, mx);
+            const M* px = e.image<M>(dw, dh, mx);
             const int xs = e.step();
-            const float* py = e.image<float>(dw, dh, my);
+            const M* py = e.image<M>(dw, dh, my);
             const int ys = e.step();
             T* dst = e.image<T>(dw, dh, ch, true);
             return f(src, kRoi, ss, ImageRect{0, 0, W, H}, px, xs, py, ys, dst, e.step(), ImageSize{dw, dh},
@@ -354,49 +364,64 @@ Entry remap(std::string name, F f, int ch, int interpolation) {
 
 // Resize of the whole destination as one tile; records and the init buffer
 // at the layout's offset.
-enum class Rs { Linear, Cubic, Lanczos, Super };
+// (64f images: linear only.)
+enum class Rs { Linear, Cubic, Lanczos, Super, Nearest };
 template <class T>
 StatusCode resizeInit(Rs kind, ImageSize s, ImageSize d, ResizeSpec* spec, std::uint8_t* init) {
   constexpr DataTypeCode t = typeOf<T>();
+  if constexpr (t == Type64f) return ovkiResizeLinearInit_64f(s, d, spec);
   switch (kind) {
     case Rs::Linear:
-      return t == Type16u ? ovkiResizeLinearInit_16u(s, d, spec)
+      return t == Type8u    ? ovkiResizeLinearInit_8u(s, d, spec)
+             : t == Type16u ? ovkiResizeLinearInit_16u(s, d, spec)
              : t == Type16s ? ovkiResizeLinearInit_16s(s, d, spec)
                             : ovkiResizeLinearInit_32f(s, d, spec);
     case Rs::Cubic:
-      return t == Type16u ? ovkiResizeCubicInit_16u(s, d, 0.f, 0.5f, spec, init)
+      return t == Type8u    ? ovkiResizeCubicInit_8u(s, d, 0.f, 0.5f, spec, init)
+             : t == Type16u ? ovkiResizeCubicInit_16u(s, d, 0.f, 0.5f, spec, init)
              : t == Type16s ? ovkiResizeCubicInit_16s(s, d, 0.f, 0.5f, spec, init)
                             : ovkiResizeCubicInit_32f(s, d, 0.f, 0.5f, spec, init);
     case Rs::Lanczos:
-      return t == Type16u ? ovkiResizeLanczosInit_16u(s, d, 3, spec, init)
+      return t == Type8u    ? ovkiResizeLanczosInit_8u(s, d, 3, spec, init)
+             : t == Type16u ? ovkiResizeLanczosInit_16u(s, d, 3, spec, init)
              : t == Type16s ? ovkiResizeLanczosInit_16s(s, d, 3, spec, init)
                             : ovkiResizeLanczosInit_32f(s, d, 3, spec, init);
     case Rs::Super:
-      return t == Type16u ? ovkiResizeSuperInit_16u(s, d, spec)
+      return t == Type8u    ? ovkiResizeSuperInit_8u(s, d, spec)
+             : t == Type16u ? ovkiResizeSuperInit_16u(s, d, spec)
              : t == Type16s ? ovkiResizeSuperInit_16s(s, d, spec)
                             : ovkiResizeSuperInit_32f(s, d, spec);
+    case Rs::Nearest:
+      return t == Type8u    ? ovkiResizeNearestInit_8u(s, d, spec)
+             : t == Type16u ? ovkiResizeNearestInit_16u(s, d, spec)
+             : t == Type16s ? ovkiResizeNearestInit_16s(s, d, spec)
+                            : ovkiResizeNearestInit_32f(s, d, spec);
   }
   return StatusOk;
 }
 template <class T>
 StatusCode resizeBuffer(const ResizeSpec* spec, ImageSize d, int ch, int* n) {
   constexpr DataTypeCode t = typeOf<T>();
-  return t == Type16u ? ovkiResizeGetBufferSize_16u(spec, d, ch, n)
+  return t == Type8u    ? ovkiResizeGetBufferSize_8u(spec, d, ch, n)
+         : t == Type16u ? ovkiResizeGetBufferSize_16u(spec, d, ch, n)
          : t == Type16s ? ovkiResizeGetBufferSize_16s(spec, d, ch, n)
+         : t == Type64f ? ovkiResizeGetBufferSize_64f(spec, d, ch, n)
                         : ovkiResizeGetBufferSize_32f(spec, d, ch, n);
 }
 template <class T>
 StatusCode resizeSize(ImageSize s, ImageSize d, int interp, int* spec, int* init) {
   constexpr DataTypeCode t = typeOf<T>();
-  return t == Type16u ? ovkiResizeGetSize_16u(s, d, interp, 0, spec, init)
+  return t == Type8u    ? ovkiResizeGetSize_8u(s, d, interp, 0, spec, init)
+         : t == Type16u ? ovkiResizeGetSize_16u(s, d, interp, 0, spec, init)
          : t == Type16s ? ovkiResizeGetSize_16s(s, d, interp, 0, spec, init)
+         : t == Type64f ? ovkiResizeGetSize_64f(s, d, interp, 0, spec, init)
                         : ovkiResizeGetSize_32f(s, d, interp, 0, spec, init);
 }
 template <class T, class F>
 Entry resize(std::string name, F f, int ch, Rs kind) {
   return {name, StatusBadStep, [=](Env& e) {
             const ImageSize d = kind == Rs::Super ? ImageSize{41, 13} : ImageSize{45, 31};
-            const int interp[] = {InterpLinear, InterpCubicParam, InterpLanczos, InterpSuper};
+            const int interp[] = {InterpLinear, InterpCubicParam, InterpLanczos, InterpSuper, InterpNearest};
             int specSize = 0, initSize = 0, bufSize = 0;
             EXPECT_EQ(resizeSize<T>(kRoi, d, interp[static_cast<int>(kind)], &specSize, &initSize), StatusOk);
             auto* spec = reinterpret_cast<ResizeSpec*>(e.scratch(specSize));
@@ -1249,6 +1274,24 @@ std::vector<Entry> moreEntries() {
       normPair<std::uint8_t>(OVK_NAME(ovkiNormDiff_L1_8u_C3R), 3),
       normPair<u16>(OVK_NAME(ovkiNormRel_L2_16u_C1R), 1),
       truncating(normPair<float>(OVK_NAME(ovkiNormDiff_Inf_32f_C3R), 3)),
+      general<double>(OVK_NAME(ovkiFilterBorder_64f_C1R), 1, RoundNearestEven),
+      remap<double>(OVK_NAME(ovkiRemap_64f_C1R), 1, InterpLinear),
+      remap<double>(OVK_NAME(ovkiRemap_64f_C3R), 3, InterpCubic),
+      remap<double>(OVK_NAME(ovkiRemap_64f_AC4R), 4, InterpNearest),
+      remap<double>(OVK_NAME(ovkiRemap_64f_C4R), 4, InterpLinear),
+      remap<u8>(OVK_NAME(ovkiRemap_8u_C1R), 1, InterpCubic),
+      resize<u8>(OVK_NAME(ovkiResizeLinear_8u_C1R), 1, Rs::Linear),
+      resize<u8>(OVK_NAME(ovkiResizeLinear_8u_C3R), 3, Rs::Linear),
+      resize<u8>(OVK_NAME(ovkiResizeCubic_8u_C4R), 4, Rs::Cubic),
+      resize<u8>(OVK_NAME(ovkiResizeLanczos_8u_C1R), 1, Rs::Lanczos),
+      resize<u8>(OVK_NAME(ovkiResizeSuper_8u_C3R), 3, Rs::Super),
+      resize<u8>(OVK_NAME(ovkiResizeNearest_8u_C1R), 1, Rs::Nearest),
+      resize<u8>(OVK_NAME(ovkiResizeNearest_8u_C4R), 4, Rs::Nearest),
+      resize<u16>(OVK_NAME(ovkiResizeNearest_16u_C3R), 3, Rs::Nearest),
+      resize<float>(OVK_NAME(ovkiResizeNearest_32f_C1R), 1, Rs::Nearest),
+      resize<double>(OVK_NAME(ovkiResizeLinear_64f_C1R), 1, Rs::Linear),
+      resize<double>(OVK_NAME(ovkiResizeLinear_64f_C3R), 3, Rs::Linear),
+      resize<double>(OVK_NAME(ovkiResizeLinear_64f_C4R), 4, Rs::Linear),
   };
 }
 

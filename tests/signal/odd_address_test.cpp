@@ -4,6 +4,7 @@
 // addresses in odd buffers give the results of aligned ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -510,6 +511,121 @@ StatusCode iir64f16s(const int16_t* src, int16_t* dst, int len, IirState* p) {
   return ovksIIR64f_16s_Sfs(src, dst, len, p, 0);
 }
 
+// Forward then inverse DCT, each record built at an odd address from an odd
+// init buffer, then the forward transform in place over the inverse's output.
+template <class T, auto GetSize, auto InitFwd, auto InitInv, auto Fwd, auto Inv, auto FwdInPlace>
+std::vector<std::uint8_t> dctCase(std::size_t off, int n) {
+  int sizes[3] = {};
+  GetSize(n, HintNone, &sizes[0], &sizes[1], &sizes[2]);
+  TransformBuffers m(sizes, off, n * sizeof(T), n * sizeof(T));
+  ovktest::OddBlock invSpec(static_cast<std::size_t>(sizes[0]), (off + 4) % 8);
+  DctSpec *fwd = nullptr, *inv = nullptr;
+  StatusCode s = InitFwd(&fwd, n, HintNone, m.spec.get(), m.init.get());
+  if (s == StatusOk) s = InitInv(&inv, n, HintNone, invSpec.get(), m.init.get());
+  auto out = m.run<T, T>(
+      s, [&](const T* a, T* b, std::uint8_t* w) { return Fwd(a, b, fwd, w); },
+      [&](const T* a, T* b, std::uint8_t* w) { return Inv(a, b, inv, w); });
+  const StatusCode f = FwdInPlace(m.back.as<T>(), fwd, m.work.get());
+  const auto b = m.back.bytes();
+  out.insert(out.end() - 2, b.begin(), b.end());
+  if (f != StatusOk) out.back() = static_cast<std::uint8_t>(f);
+  return out;
+}
+
+template <DataTypeCode kType>
+StatusCode mrSize(int taps, int up, int down, int* spec, int* work) {
+  return ovksFIRMRGetSize(taps, up, down, kType, spec, work);
+}
+
+// Multi-rate FIR of taps type T over data type D with factors up/down: a
+// long call (whole blocks and the bounded tail), a one-iteration call
+// continuing from the first one's delay line, then an in-place call.
+template <class T, class D, auto GetSize, auto Init, auto Filter>
+std::vector<std::uint8_t> mrCase(std::size_t off, int taps, int up, int upPhase, int down, int downPhase) {
+  constexpr int kIters = 37, kInPlace = 5;
+  int spec = 0, work = 0;
+  GetSize(taps, up, down, &spec, &work);
+  const std::size_t dlyBytes = static_cast<std::size_t>((taps + up - 1) / up) * sizeof(D);
+  const std::size_t ioBytes = static_cast<std::size_t>(kInPlace) * std::max(up, down) * sizeof(D);
+  ovktest::OddBlock tapMem(static_cast<std::size_t>(taps) * sizeof(T), (off + 7) % 8),
+      specMem(static_cast<std::size_t>(spec), off), workMem(static_cast<std::size_t>(work), (off + 1) % 8),
+      src(static_cast<std::size_t>(kIters) * down * sizeof(D), (off + 3) % 8),
+      dst(static_cast<std::size_t>(kIters + 1) * up * sizeof(D), (off + 5) % 8), dly(dlyBytes, (off + 6) % 8),
+      dlyOut(dlyBytes, (off + 2) % 8), dlyLast(dlyBytes, (off + 4) % 8), io(ioBytes, (off + 3) % 8);
+  tapMem.fill<T>();
+  src.fill<D>();
+  dly.fill<D>();
+  io.fill<D>();
+  const StatusCode s = Init(tapMem.as<T>(), taps, up, upPhase, down, downPhase, specMem.get());
+  StatusCode f = Filter(src.as<D>(), dst.as<D>(), kIters, specMem.get(), dly.as<D>(), dlyOut.as<D>(), workMem.get());
+  if (f == StatusOk)
+    f = Filter(src.as<D>(), reinterpret_cast<D*>(dst.get() + kIters * up * sizeof(D)), 1, specMem.get(),
+               dlyOut.as<D>(), dlyLast.as<D>(), workMem.get());
+  if (f == StatusOk) f = Filter(io.as<D>(), io.as<D>(), kInPlace, specMem.get(), dly.as<D>(), nullptr, workMem.get());
+  auto out = dst.bytes();
+  for (const auto& b : {dlyOut.bytes(), dlyLast.bytes(), io.bytes()}) out.insert(out.end(), b.begin(), b.end());
+  return withStatus(s, f, out);
+}
+
+// Several channels through their own biquad states: the arrays of channel
+// pointers, states and scale factors at odd addresses too.
+template <class D, class StateSize, class InitState, class Run>
+std::vector<std::uint8_t> channelsCase(std::size_t off, StateSize size, InitState init, Run run) {
+  constexpr int kCh = 3, kN = 61;
+  int bytes = 0;
+  size(2, &bytes);
+  std::vector<ovktest::OddBlock> mem;
+  for (int c = 0; c < kCh; ++c) {
+    mem.emplace_back(static_cast<std::size_t>(bytes), (off + c) % 8);
+    mem.emplace_back(kN * sizeof(D), (off + 2 * c + 1) % 8);
+    mem.emplace_back(kN * sizeof(D), (off + 2 * c + 3) % 8);
+  }
+  ovktest::OddBlock srcs(kCh * sizeof(void*), off), dsts(kCh * sizeof(void*), (off + 1) % 8),
+      states(kCh * sizeof(void*), (off + 2) % 8), scales(kCh * sizeof(int), (off + 3) % 8);
+  StatusCode s = StatusOk;
+  const int sf[kCh] = {0, 1, -2};
+  std::memcpy(scales.get(), sf, sizeof sf);
+  for (int c = 0; c < kCh; ++c) {
+    IirState* st = nullptr;
+    if (StatusCode i = init(&st, mem[3 * c].get()); i != StatusOk) s = i;
+    mem[3 * c + 1].fill<D>();
+    std::uint8_t* p[2] = {mem[3 * c + 1].get(), mem[3 * c + 2].get()};
+    std::memcpy(srcs.get() + c * sizeof(void*), &p[0], sizeof(void*));
+    std::memcpy(dsts.get() + c * sizeof(void*), &p[1], sizeof(void*));
+    std::memcpy(states.get() + c * sizeof(void*), &st, sizeof(void*));
+  }
+  const StatusCode f = run(srcs.as<const D* const>(), dsts.as<D* const>(), kN, kCh, states.as<IirState* const>(),
+                           scales.as<const int>());
+  std::vector<std::uint8_t> out;
+  for (int c = 0; c < kCh; ++c) {
+    const auto b = mem[3 * c + 2].bytes();
+    out.insert(out.end(), b.begin(), b.end());
+  }
+  return withStatus(s, f, out);
+}
+
+std::vector<std::uint8_t> channels32f(std::size_t off) {
+  return channelsCase<float>(
+      off, ovksIIRGetStateSize_BiQuad_32f,
+      [](IirState** st, std::uint8_t* buf) {
+        const float taps[12] = {0.5f, 0.3f, 0.1f, 1, -0.4f, 0.2f, 0.25f, -0.1f, 0.05f, 2, 0.3f, -0.1f};
+        return ovksIIRInit_BiQuad_32f(st, taps, 2, nullptr, buf);
+      },
+      [](const float* const* a, float* const* b, int n, int ch, IirState* const* st, const int*) {
+        return ovksIIR_32f_P(a, b, n, ch, st);
+      });
+}
+
+std::vector<std::uint8_t> channels64f32s(std::size_t off) {
+  return channelsCase<std::int32_t>(
+      off, ovksIIRGetStateSize64f_BiQuad_32s,
+      [](IirState** st, std::uint8_t* buf) {
+        const double taps[12] = {0.5, 0.3, 0.1, 1, -0.4, 0.2, 0.25, -0.1, 0.05, 2, 0.3, -0.1};
+        return ovksIIRInit64f_BiQuad_32s(st, taps, 2, nullptr, buf);
+      },
+      ovksIIR64f_32s_PSfs);
+}
+
 struct NamedRecordCase {
   const char* name;
   RecordCase run;
@@ -535,6 +651,10 @@ const std::vector<double> kBq3 = {0.5, 0.3, 0.1, 1, -0.4, 0.2, 0.25, -0.1, 0.05,
 #define DFT_S(T, K) T, ovksDFTGetSize_C_##K, ovksDFTInit_C_##K, ovksDFTFwd_CToC_##K, ovksDFTInv_CToC_##K
 #define FIR(T, D, K, F) T, D, firSize<Type##K>, ovksFIRSRInit_##K, ovksFIRSR##F
 #define IIR(T, D, K, F) T, D, ovksIIRGetStateSize##K, ovksIIRInit##K, F
+#define DCT(T, K) T, ovksDCTFwdGetSize_##K, ovksDCTFwdInit_##K, ovksDCTInvInit_##K, ovksDCTFwd_##K, ovksDCTInv_##K, \
+                  ovksDCTFwd_##K##_I
+#define MR(T, D, K, F) T, D, mrSize<Type##K>, ovksFIRMRInit_##K, ovksFIRMR##F
+#define MIXED float, Complex32f, ovksFIRMRGetSize32f_32fc, ovksFIRMRInit32f_32fc, ovksFIRMR32f_32fc
 
 // Every kernel family of the transforms and filters: the small, in-cache and
 // table-driven real FFT in each layout, the DFT methods (small kernels,
@@ -618,6 +738,31 @@ const NamedRecordCase kRecordCases[] = {
      [](std::size_t o) { return iirCase<IIR(Complex32f, Complex32f, _BiQuad_32fc, ovksIIR_32fc)>(o, 2, kBq2, 4); }},
     {"IIR 64f over 16s order 3",
      [](std::size_t o) { return iirCase<IIR(double, std::int16_t, 64f_16s, iir64f16s)>(o, 3, kAr3, 3); }},
+    {"IIR 32f biquads over three channels", channels32f},
+    {"IIR 64f biquads over three 32s channels", channels64f32s},
+    {"DCT 32f length 8", [](std::size_t o) { return dctCase<DCT(float, 32f)>(o, 8); }},
+    {"DCT 64f length 4", [](std::size_t o) { return dctCase<DCT(double, 64f)>(o, 4); }},
+    {"DCT 32f length 64", [](std::size_t o) { return dctCase<DCT(float, 32f)>(o, 64); }},
+    {"DCT 64f length 128", [](std::size_t o) { return dctCase<DCT(double, 64f)>(o, 128); }},
+    {"DCT 32f length 30", [](std::size_t o) { return dctCase<DCT(float, 32f)>(o, 30); }},
+    {"DCT 64f length 45", [](std::size_t o) { return dctCase<DCT(double, 64f)>(o, 45); }},
+    {"DCT 32f length 100", [](std::size_t o) { return dctCase<DCT(float, 32f)>(o, 100); }},
+    {"DCT 64f length 321", [](std::size_t o) { return dctCase<DCT(double, 64f)>(o, 321); }},
+    {"FIR MR 32f direct 3/2", [](std::size_t o) { return mrCase<MR(float, float, 32f, _32f)>(o, 24, 3, 1, 2, 1); }},
+    {"FIR MR 32f decimating 1/3", [](std::size_t o) { return mrCase<MR(float, float, 32f, _32f)>(o, 5, 1, 0, 3, 2); }},
+    {"FIR MR 64f indexed 2/3", [](std::size_t o) { return mrCase<MR(double, double, 64f, _64f)>(o, 3, 2, 1, 3, 0); }},
+    {"FIR MR 64f direct 1/2", [](std::size_t o) { return mrCase<MR(double, double, 64f, _64f)>(o, 21, 1, 0, 2, 1); }},
+    {"FIR MR 32fc 2/3", [](std::size_t o) { return mrCase<MR(Complex32f, Complex32f, 32fc, _32fc)>(o, 11, 2, 0, 3, 2); }},
+    {"FIR MR 64fc 3/1", [](std::size_t o) { return mrCase<MR(Complex64f, Complex64f, 64fc, _64fc)>(o, 7, 3, 2, 1, 0); }},
+    {"FIR MR 32f taps over 32fc 2/1",
+     [](std::size_t o) { return mrCase<MIXED>(o, 9, 2, 0, 1, 0); }},
+    {"FIR MR 32f taps over 32fc 3/2",
+     [](std::size_t o) { return mrCase<MIXED>(o, 10, 3, 1, 2, 1); }},
+    {"FIR MR 32f taps over 32fc 1/2",
+     [](std::size_t o) { return mrCase<MIXED>(o, 8, 1, 0, 2, 1); }},
+    {"FIR MR 32f taps over 16s 2/3", [](std::size_t o) { return mrCase<MR(float, std::int16_t, 32f, _16s)>(o, 8, 2, 1, 3, 2); }},
+    {"FIR MR 32fc taps over 16sc 3/2",
+     [](std::size_t o) { return mrCase<MR(Complex32f, Complex16s, 32fc, _16sc)>(o, 6, 3, 0, 2, 1); }},
 };
 
 #undef FFT_R
@@ -627,6 +772,9 @@ const NamedRecordCase kRecordCases[] = {
 #undef DFT_S
 #undef FIR
 #undef IIR
+#undef DCT
+#undef MR
+#undef MIXED
 
 TEST(SignalOddAddress, RecordsAndBuffersAtOddAddressesMatchAlignedOnes) {
   for (const auto& c : kRecordCases) {
