@@ -36,6 +36,12 @@ constexpr std::int32_t kCrc32WideMin = 128;
 std::uint32_t ownscrc_plc_asm(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
 std::uint32_t ownscrc_216_asm(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
 std::uint32_t crc32cTableKernel(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
+// CRC-32C by the 256-bit folding of crc32FoldWide, the last lane and bytes
+// through the CRC32 instruction: raw register, len >= 128. Reads the source
+// in order, so it keeps its speed where the three streams wait on memory.
+std::uint32_t crc32cFoldWide(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc);
+// Shortest input the CRC-32C entry hands to the folding kernel.
+constexpr std::uint32_t kCrc32cWideMin = 1024;
 
 // bzip2 CRC: the table kernel updates the finished value at pCRC (len >= 1);
 // the folding kernel takes and returns the finished value.

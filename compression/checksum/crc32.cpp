@@ -6,6 +6,7 @@
 
 #include "compression/checksum/checksum.h"
 #include "compression/checksum/crc32_tables.h"
+#include "compression/checksum/crc32c_short.h"
 
 namespace ovk {
 namespace {
@@ -27,10 +28,10 @@ inline __m128i clmul(__m128i a, __m128i b) {
 // (high constant in the high half, low constant in the low half of k).
 inline __m128i fold(__m128i x, __m128i k) { return _mm_xor_si128(clmul<0x11>(x, k), clmul<0x00>(x, k)); }
 
-template <unsigned DistanceBytes>
+template <unsigned DistanceBytes, std::uint64_t Poly = kCrc32FoldPoly>
 inline __m128i foldConstants() {
-  constexpr std::uint64_t hi = crc32FoldConstant(8 * DistanceBytes - 32);
-  constexpr std::uint64_t lo = crc32FoldConstant(8 * DistanceBytes + 32);
+  constexpr std::uint64_t hi = crcFoldConstant(Poly, 8 * DistanceBytes - 32);
+  constexpr std::uint64_t lo = crcFoldConstant(Poly, 8 * DistanceBytes + 32);
   return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
 }
 
@@ -271,21 +272,21 @@ OVK_CRC_WIDE inline __m256i foldWide(__m256i x, __m256i k) {
   return _mm256_xor_si256(clmulWide<0x11>(x, k), clmulWide<0x00>(x, k));
 }
 
-template <unsigned DistanceBytes>
+template <unsigned DistanceBytes, std::uint64_t Poly>
 OVK_CRC_WIDE inline __m256i foldConstantsWide() {
-  return _mm256_broadcastsi128_si256(foldConstants<DistanceBytes>());
+  return _mm256_broadcastsi128_si256(foldConstants<DistanceBytes, Poly>());
 }
 
 OVK_CRC_WIDE inline __m256i loadWide(const std::uint8_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-}  // namespace
-
-OVK_CRC_WIDE std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
-  const std::uint8_t* p = pSrc;
-  std::int64_t n = len;
-  const std::uint32_t r = ~crc;
+// The raw register r and n >= 128 bytes from p folded into one 16-byte lane
+// (the older bytes in its low half) whose CRC from a zero register is the
+// register over the bytes folded; p and n are left at the fewer than 16
+// bytes after it.
+template <std::uint64_t Poly>
+OVK_CRC_WIDE inline __m128i foldWideLanes(const std::uint8_t*& p, std::int64_t& n, std::uint32_t r) {
   __m256i y0 = _mm256_xor_si256(loadWide(p), _mm256_setr_epi32(static_cast<int>(r), 0, 0, 0, 0, 0, 0, 0));
   __m256i y1 = loadWide(p + 32), y2 = loadWide(p + 64), y3 = loadWide(p + 96);
   p += 128;
@@ -296,7 +297,7 @@ OVK_CRC_WIDE std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t 
     __m256i y4 = loadWide(p), y5 = loadWide(p + 32), y6 = loadWide(p + 64), y7 = loadWide(p + 96);
     p += 128;
     n -= 128;
-    const __m256i k256 = foldConstantsWide<256>();
+    const __m256i k256 = foldConstantsWide<256, Poly>();
     for (; n >= 256; p += 256, n -= 256) {
       y0 = _mm256_xor_si256(foldWide(y0, k256), loadWide(p));
       y1 = _mm256_xor_si256(foldWide(y1, k256), loadWide(p + 32));
@@ -307,14 +308,14 @@ OVK_CRC_WIDE std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t 
       y6 = _mm256_xor_si256(foldWide(y6, k256), loadWide(p + 192));
       y7 = _mm256_xor_si256(foldWide(y7, k256), loadWide(p + 224));
     }
-    const __m256i k128 = foldConstantsWide<128>();
+    const __m256i k128 = foldConstantsWide<128, Poly>();
     y0 = _mm256_xor_si256(foldWide(y0, k128), y4);
     y1 = _mm256_xor_si256(foldWide(y1, k128), y5);
     y2 = _mm256_xor_si256(foldWide(y2, k128), y6);
     y3 = _mm256_xor_si256(foldWide(y3, k128), y7);
   }
   if (n >= 128) {
-    const __m256i k128 = foldConstantsWide<128>();
+    const __m256i k128 = foldConstantsWide<128, Poly>();
     for (; n >= 128; p += 128, n -= 128) {
       y0 = _mm256_xor_si256(foldWide(y0, k128), loadWide(p));
       y1 = _mm256_xor_si256(foldWide(y1, k128), loadWide(p + 32));
@@ -323,19 +324,40 @@ OVK_CRC_WIDE std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t 
     }
   }
   // Four registers straight onto the newest: independent multiplies.
-  __m256i y = _mm256_xor_si256(_mm256_xor_si256(y3, foldWide(y0, foldConstantsWide<96>())),
-                               _mm256_xor_si256(foldWide(y1, foldConstantsWide<64>()), foldWide(y2, foldConstantsWide<32>())));
-  const __m256i k32 = foldConstantsWide<32>();
+  __m256i y = _mm256_xor_si256(
+      _mm256_xor_si256(y3, foldWide(y0, foldConstantsWide<96, Poly>())),
+      _mm256_xor_si256(foldWide(y1, foldConstantsWide<64, Poly>()), foldWide(y2, foldConstantsWide<32, Poly>())));
+  const __m256i k32 = foldConstantsWide<32, Poly>();
   for (; n >= 32; p += 32, n -= 32) y = _mm256_xor_si256(foldWide(y, k32), loadWide(p));
   // The older lane onto the newer one, then one more 16-byte block if whole.
-  const __m128i k16 = foldConstants<16>();
+  const __m128i k16 = foldConstants<16, Poly>();
   __m128i x = _mm_xor_si128(fold(_mm256_castsi256_si128(y), k16), _mm256_extracti128_si256(y, 1));
   if (n >= 16) {
     x = _mm_xor_si128(fold(x, k16), loadBlock(p));
     p += 16;
     n -= 16;
   }
+  return x;
+}
+
+}  // namespace
+
+OVK_CRC_WIDE std::uint32_t crc32FoldWide(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t crc) {
+  const std::uint8_t* p = pSrc;
+  std::int64_t n = len;
+  const __m128i x = foldWideLanes<kCrc32FoldPoly>(p, n, ~crc);
   return crc32Finish(x, p, n);
+}
+
+// The lane's CRC through the CRC32 instruction (its two words from a zero
+// register), then the last bytes.
+OVK_CRC_WIDE std::uint32_t crc32cFoldWide(const std::uint8_t* pSrc, std::uint64_t len, std::uint32_t crc) {
+  const std::uint8_t* p = pSrc;
+  std::int64_t n = static_cast<std::int64_t>(len);
+  const __m128i x = foldWideLanes<kCrc32cFoldPoly>(p, n, crc);
+  std::uint64_t r = _mm_crc32_u64(0, static_cast<std::uint64_t>(_mm_cvtsi128_si64(x)));
+  r = _mm_crc32_u64(r, static_cast<std::uint64_t>(_mm_extract_epi64(x, 1)));
+  return c32c::plcShort(p, static_cast<std::uint64_t>(n), static_cast<std::uint32_t>(r));
 }
 
 }  // namespace ovk

@@ -51,15 +51,19 @@ inline std::uint32_t crc32Byte(std::uint32_t r, std::uint8_t b) {
   return (r >> 8) ^ zlib_crc_tab[(r ^ b) & 0xFFu];
 }
 
-// x^n modulo the CRC polynomial in the bit-reflected form of the carry-less
-// folding kernels (33 bits, shifted left by one so that the reflected product
-// lands on the right bit). Folding a 16-byte lane forward by d bytes uses
-// x^(8d-32) for its high half and x^(8d+32) for its low half.
-constexpr std::uint64_t crc32FoldConstant(unsigned n) {
+// The CRC-32 and CRC-32C polynomials in normal form, x^32 term included.
+constexpr std::uint64_t kCrc32FoldPoly = 0x104C11DB7ull;
+constexpr std::uint64_t kCrc32cFoldPoly = 0x11EDC6F41ull;
+
+// x^n modulo a reflected CRC's polynomial in the bit-reflected form of the
+// carry-less folding kernels (33 bits, shifted left by one so that the
+// reflected product lands on the right bit). Folding a 16-byte lane forward
+// by d bytes uses x^(8d-32) for its high half and x^(8d+32) for its low half.
+constexpr std::uint64_t crcFoldConstant(std::uint64_t poly, unsigned n) {
   std::uint64_t r = 1;  // normal (unreflected) form, degree below 32
   for (unsigned i = 0; i < n; ++i) {
     r <<= 1;
-    if (r & 0x100000000ull) r ^= 0x104C11DB7ull;
+    if (r & 0x100000000ull) r ^= poly;
   }
   std::uint64_t refl = 0;
   for (int b = 0; b < 32; ++b) {
@@ -67,6 +71,7 @@ constexpr std::uint64_t crc32FoldConstant(unsigned n) {
   }
   return refl << 1;
 }
+constexpr std::uint64_t crc32FoldConstant(unsigned n) { return crcFoldConstant(kCrc32FoldPoly, n); }
 
 // Reflected 33-bit forms (bit k stands for x^(32 - k)) of the polynomial and
 // of floor(x^64 / P), the two multipliers of the Barrett reduction of a

@@ -28,7 +28,9 @@ StatusCode crc32c(const std::uint8_t* pSrc, std::uint32_t len, std::uint32_t* pC
   if (pSrc == nullptr || pCRC == nullptr) return StatusNullPointer;
   if (len == 0) return StatusBadSize;
   std::uint32_t r = load<std::uint32_t>(pCRC);
-  if (dc::hasFeature(dc::kFeatureClmul))
+  if (len >= kCrc32cWideMin && dc::hasFeature(dc::kFeatureClmulWide | dc::kFeatureCrc32))
+    r = crc32cFoldWide(pSrc, len, r);
+  else if (dc::hasFeature(dc::kFeatureClmul))
     r = len < c32c::kPlcShort ? c32c::plcShort(pSrc, len, r) : ownscrc_plc_asm(pSrc, len, r);
   else if (dc::hasFeature(dc::kFeatureCrc32))
     r = ownscrc_216_asm(pSrc, len, r);

@@ -1,5 +1,5 @@
 // Every CRC-32 and Adler-32 kernel against zlib and against each other on the
-// same inputs, called directly (whatever the feature query would choose):
+// same inputs (the CRC-32C folding kernel against the three-stream one), called directly (whatever the feature query would choose):
 // every length to 4200 at 32 alignments, longer lengths to 70000 at random
 // alignments, and chained calls over uneven pieces.
 #include <gtest/gtest.h>
@@ -76,6 +76,26 @@ TEST(ChecksumKernels, Crc32ChainedPieces) {
     ASSERT_EQ(a, ref) << total;
     ASSERT_EQ(b, ref) << total;
     ASSERT_EQ(c, ref) << total;
+  }
+}
+
+// The CRC-32C folding kernel against the three-stream one on the same bytes.
+TEST(ChecksumKernels, Crc32cFoldingEqualsThreeStreams) {
+  if (!haveWide()) GTEST_SKIP() << "no carry-less multiply on 256-bit vectors";
+  const auto& d = data();
+  for (int off = 0; off < 32; ++off) {
+    for (int len = 128; len <= 4200; ++len) {
+      const auto seed = static_cast<std::uint32_t>(len * 2654435761u + off);
+      ASSERT_EQ(ovk::crc32cFoldWide(d.data() + off, len, seed), ovk::ownscrc_plc_asm(d.data() + off, len, seed))
+          << "len " << len << " offset " << off;
+    }
+  }
+  std::mt19937 g(7);
+  for (int len = 4200; len <= 70000; len += 61) {
+    const int off = static_cast<int>(g() % 64);
+    const std::uint32_t seed = g();
+    ASSERT_EQ(ovk::crc32cFoldWide(d.data() + off, len, seed), ovk::ownscrc_plc_asm(d.data() + off, len, seed))
+        << "len " << len;
   }
 }
 

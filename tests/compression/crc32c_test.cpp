@@ -19,9 +19,12 @@ struct FeatureMask {
   const char* name;
   std::uint64_t hidden;
 };
-// Three-stream carry-less, three-stream tables, and the portable tables.
-constexpr FeatureMask kMasks[] = {
-    {"all features", 0}, {"no clmul", OVK_FEATURE_CLMUL}, {"nothing", OVK_FEATURE_CLMUL | OVK_FEATURE_CRC32}};
+// 256-bit folding for long inputs, three-stream carry-less, three-stream
+// tables, and the portable tables.
+constexpr FeatureMask kMasks[] = {{"all features", 0},
+                                  {"no 256-bit clmul", OVK_FEATURE_VPCLMUL},
+                                  {"no clmul", OVK_FEATURE_CLMUL},
+                                  {"nothing", OVK_FEATURE_CLMUL | OVK_FEATURE_CRC32}};
 
 using ovktest::ScopedMask;
 
@@ -116,8 +119,11 @@ TEST(Crc32c, SplitCallsAndReadsInsideTheSource) {
       ovksCRC32_BZ2_8u(d.data() + cut, 4000 - cut, &c);
       ASSERT_EQ(c, wholeBz) << m.name << " cut " << cut;
     }
-    // Sources that end at a guard page.
-    for (int len = 1; len <= 300; ++len) {
+    // Sources that end at a guard page (the folding kernel's lengths too).
+    std::vector<int> lens;
+    for (int len = 1; len <= 300; ++len) lens.push_back(len);
+    for (int len : {1023, 1024, 1025, 1040, 1071, 1151, 1279, 1280, 1311, 2047, 4000}) lens.push_back(len);
+    for (int len : lens) {
       ovktest::Guarded<std::uint8_t> buf(static_cast<std::size_t>(len));
       std::memcpy(buf.data(), d.data(), static_cast<std::size_t>(len));
       std::uint32_t r = 0, c = 0, want = 0, wantBz = 0xFFFFFFFFu;
