@@ -3241,6 +3241,52 @@ OVK_API StatusCode ovkiMulPackConj_32f_C4IR(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiMulPackConj_32f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiMulPackConj_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
+/* Conversions around 2-D spectra. CplxExtendToPack packs the full complex
+ * spectrum of a real image (W x H, only the kept half read) into RCPack2D;
+ * PackToCplxExtend expands an RCPack2D plane to the full spectrum (the other
+ * half from conjugate symmetry; note the size comes before the step).
+ * Magnitude, Phase: per pixel sqrt(re^2 + im^2), atan2(im, re). PolarToCart:
+ * (m cos p, m sin p), magnitude and phase sharing srcStep. MagnitudePack,
+ * PhasePack: the full W x H magnitude or phase image of an RCPack2D source,
+ * one row at a time in pBuffer (size from the GetBufferSize query, numChannels
+ * 1 or 3). Checks: pointers, size, then steps (bytes, at least 1). */
+OVK_API StatusCode ovkiCplxExtendToPack_32fc32f_C1R(const Complex32f* pSrc, int srcStep, ImageSize roiSize, float* pDst, int dstStep);
+OVK_API StatusCode ovkiCplxExtendToPack_32fc32f_C3R(const Complex32f* pSrc, int srcStep, ImageSize roiSize, float* pDst, int dstStep);
+OVK_API StatusCode ovkiPackToCplxExtend_32f32fc_C1R(const float* pSrc, ImageSize roiSize, int srcStep, Complex32f* pDst, int dstStep);
+OVK_API StatusCode ovkiMagnitude_32fc32f_C1R(const Complex32f* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMagnitude_32fc32f_C3R(const Complex32f* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiPhase_32fc32f_C1R(const Complex32f* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiPhase_32fc32f_C3R(const Complex32f* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase, int srcStep, ImageSize roiSize, Complex32f* pDst, int dstStep);
+OVK_API StatusCode ovkiPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase, int srcStep, ImageSize roiSize, Complex32f* pDst, int dstStep);
+OVK_API StatusCode ovkiMagnitudePack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMagnitudePack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMagnitudePackGetBufferSize_32f(int numChannels, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiPhasePack_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiPhasePack_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiPhasePackGetBufferSize_32f(int numChannels, ImageSize roiSize, int* pBufferSize);
+
+/* Deconvolution of float images by a known K x K kernel (taps row by row,
+ * C3R: three interleaved floats per tap). Threshold at least 2^-23 (a NaN
+ * passes); output values whose magnitude is not above it become 0. Steps in
+ * bytes, multiples of 4, at least a row. States live in caller memory of the
+ * queried size, hold pointers into themselves (do not move them) and serve
+ * one run at a time.
+ * DeconvFFT: one 2^order square block per image, region plus K - 1 at most
+ * the block side; the image is restored by the regularised inverse of the
+ * kernel spectrum (bins with both parts not above the threshold pass).
+ * DeconvLR: numIter Lucy-Richardson rounds; regions up to maxRoi - K + 1. */
+OVK_API StatusCode ovkiDeconvFFTGetSize_32f(int numChannels, int kernelSize, int FFTorder, int* pSize);
+OVK_API StatusCode ovkiDeconvFFTInit_32f_C1R(DeconvFftState* pDeconvFFTState, const float* pKernel, int kernelSize, int FFTorder, float threshold);
+OVK_API StatusCode ovkiDeconvFFTInit_32f_C3R(DeconvFftState* pDeconvFFTState, const float* pKernel, int kernelSize, int FFTorder, float threshold);
+OVK_API StatusCode ovkiDeconvFFT_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DeconvFftState* pDeconvFFTState);
+OVK_API StatusCode ovkiDeconvFFT_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DeconvFftState* pDeconvFFTState);
+OVK_API StatusCode ovkiDeconvLRGetSize_32f(int numChannels, int kernelSize, ImageSize maxRoi, int* pSize);
+OVK_API StatusCode ovkiDeconvLRInit_32f_C1R(DeconvLrState* pDeconvLR, const float* pKernel, int kernelSize, ImageSize maxRoi, float threshold);
+OVK_API StatusCode ovkiDeconvLRInit_32f_C3R(DeconvLrState* pDeconvLR, const float* pKernel, int kernelSize, ImageSize maxRoi, float threshold);
+OVK_API StatusCode ovkiDeconvLR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int numIter, DeconvLrState* pDeconvLR);
+OVK_API StatusCode ovkiDeconvLR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int numIter, DeconvLrState* pDeconvLR);
+
 /* 8x8 DCT of one block of 16-bit values (64 contiguous int16, row-major;
  * R forms: eight rows a byte step >= 1 apart). Orthonormal (a constant block
  * a gives X(0,0) = 8a), computed in fixed 16/32-bit integer arithmetic: the

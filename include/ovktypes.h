@@ -192,6 +192,10 @@ typedef struct GaussianSpec GaussianSpec;
 typedef struct GaussianBorderSpec GaussianBorderSpec;
 typedef struct SeparableFilterSpec SeparableFilterSpec;
 typedef struct PyramidRecord PyramidRecord;
+typedef struct DeconvFftState DeconvFftState;
+typedef struct DeconvLrState DeconvLrState;
+typedef struct WaveletFwdSpec WaveletFwdSpec;
+typedef struct WaveletInvSpec WaveletInvSpec;
 
 /* Identifier word at the start of a spec or state record. */
 typedef uint32_t SpecId;

@@ -227,4 +227,56 @@ TEST(Dct8x8, DownscalingInverses) {
   EXPECT_EQ(ovkiDCT8x8To4x4Inv_16s_C1I(nullptr), StatusNullPointer);
 }
 
+// Single-coefficient blocks with known reduced pictures, the saturation of
+// the shifted outputs, the rows and columns each inverse never reads, and the
+// in-place forms leaving the rest of the block alone.
+TEST(Dct8x8, DownscalingInverseFixedPoints) {
+  auto run2 = [](const int16_t* c, int16_t* o) { return ovkiDCT8x8To2x2Inv_16s_C1(c, o); };
+  auto run4 = [](const int16_t* c, int16_t* o) { return ovkiDCT8x8To4x4Inv_16s_C1(c, o); };
+  struct Case { int idx, value; int16_t two[4]; int16_t four[4]; bool rows; };
+  // four[] is one row (X(0, v)) or one column (X(u, 0)) of the 4x4 block.
+  const Case cases[] = {{0, 800, {100, 100, 100, 100}, {100, 100, 100, 100}, true},
+                        {1, 100, {11, -11, 11, -11}, {16, 7, -7, -16}, true},
+                        {8, 100, {11, 11, -11, -11}, {16, 7, -7, -16}, false},
+                        {0, 4096, {255, 255, 255, 255}, {511, 511, 511, 511}, true},
+                        {0, 32767, {255, 255, 255, 255}, {511, 511, 511, 511}, true},
+                        {0, -32768, {-256, -256, -256, -256}, {-512, -512, -512, -512}, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.idx << " " << k.value);
+    int16_t c[64] = {}, o[16];
+    c[k.idx] = int16_t(k.value);
+    ASSERT_EQ(run2(c, o), StatusOk);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(o[i], k.two[i]) << i;
+    ASSERT_EQ(run4(c, o), StatusOk);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(o[y * 4 + x], k.four[k.rows ? x : y]) << y << " " << x;
+  }
+  std::mt19937 g(4);
+  std::uniform_int_distribution<int> v(-400, 400);
+  for (int it = 0; it < 50; ++it) {
+    int16_t c[64], d[64], a[16], b[16];
+    for (auto& x : c) x = int16_t(v(g));
+    std::copy(c, c + 64, d);
+    for (int i = 0; i < 8; ++i) {
+      for (int j : {2, 4, 6}) d[8 * j + i] = int16_t(v(g)), d[8 * i + j] = int16_t(v(g));
+    }
+    ASSERT_EQ(run2(c, a), StatusOk);
+    ASSERT_EQ(run2(d, b), StatusOk);
+    EXPECT_TRUE(std::equal(a, a + 4, b));
+    std::copy(c, c + 64, d);
+    for (int i = 0; i < 8; ++i) d[32 + i] = int16_t(v(g)), d[8 * i + 4] = int16_t(v(g));
+    ASSERT_EQ(run4(c, a), StatusOk);
+    ASSERT_EQ(run4(d, b), StatusOk);
+    EXPECT_TRUE(std::equal(a, a + 16, b));
+    // In place: only the first 4 or 16 elements change.
+    std::copy(c, c + 64, d);
+    ASSERT_EQ(ovkiDCT8x8To4x4Inv_16s_C1I(d), StatusOk);
+    EXPECT_TRUE(std::equal(a, a + 16, d));
+    EXPECT_TRUE(std::equal(c + 16, c + 64, d + 16));
+    std::copy(c, c + 64, d);
+    ASSERT_EQ(ovkiDCT8x8To2x2Inv_16s_C1I(d), StatusOk);
+    EXPECT_TRUE(std::equal(c + 4, c + 64, d + 4));
+  }
+}
+
 }  // namespace
