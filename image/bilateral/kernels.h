@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "image/arith/region.h"
+#include "image/bilateral/short_exp.h"
 #include "signal/scalar/scalar.h"
 
 namespace ovk::image::bilateral {
@@ -41,10 +42,20 @@ struct Pixels {
   }
 };
 
-// Value weight of a float difference d for the factor u = -0.5 / sigma^2.
+// Value weight of a float difference d for the factor u = -0.5 / sigma^2:
+// the library's scalar exponential (narrow one-channel kernels).
 inline float valueWeight32f(float d, float u) {
   const float x = (d * d) * u;
   return x > -25.0f ? ovksExpOneF(x) : 0.0f;
+}
+
+// The same weight with the 8-lane exponential of the wide kernels, one lane
+// in use (their row tails give the bits the vector steps would).
+inline float valueWeight32fWide(float d, float u) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const float x = (d * d) * u;
+  const hn::FixedTag<float, 4> df;
+  return x > -25.0f ? hn::GetLane(sx::expC(df, hn::Set(df, x))) : 0.0f;
 }
 
 template <class T, int Ch>
@@ -62,12 +73,14 @@ inline float difference(const T* q, const T* c) {
 }
 
 // Value weight of neighbour q: the 8-bit table entry of |difference| or the
-// float exponential.
-template <class T, int Ch>
+// float exponential (the scalar one in narrow kernels, the wide kernels'
+// otherwise).
+template <class T, int Ch, bool kNarrow>
 inline float valueOf(const T* q, const T* c, const float* tables) {
   const float d = difference<T, Ch>(q, c);
   if constexpr (sizeof(T) == 1) return tables[static_cast<int>(std::fabs(d))];
-  else return valueWeight32f(d, tables[0]);
+  else if constexpr (kNarrow) return valueWeight32f(d, tables[0]);
+  else return valueWeight32fWide(d, tables[0]);
 }
 
 template <int Ch>
@@ -119,7 +132,7 @@ void filterR1(const Region& g, const float* tab) {
       Acc<Ch> a;
       for (const auto& o : kRing1) {
         const T* q = px.at(x + o[0], y + o[1]);
-        const float v = valueOf<T, Ch>(q, c, tab);
+        const float v = valueOf<T, Ch, kNarrow>(q, c, tab);
         // 8-bit tables already hold the product with S(1); float C3 weights
         // each neighbour, float C1 scales the sums once.
         a.add(k8u || Ch == 1 ? v : v * s1, q);
@@ -154,7 +167,7 @@ void filterR2(const Region& g, const float* tab) {
         for (int r = 0; r < 3; ++r)
           for (int i = 0; i < 4; ++i) {
             const T* q = px.at(x + rings[r][i][0], y + rings[r][i][1]);
-            a[r].add(valueOf<T, Ch>(q, c, tab), q);
+            a[r].add(valueOf<T, Ch, kNarrow>(q, c, tab), q);
           }
         if constexpr (k8u) {
           d = 1.0f;
@@ -178,7 +191,7 @@ void filterR2(const Region& g, const float* tab) {
         for (int r = 0; r < 3; ++r)
           for (int i = 0; i < 4; ++i) {
             const T* q = px.at(x + rings[r][i][0], y + rings[r][i][1]);
-            a.add(valueOf<T, Ch>(q, c, tab) * s[r], q);
+            a.add(valueOf<T, Ch, kNarrow>(q, c, tab) * s[r], q);
           }
         d = a.d + 1.0f;
         for (int k = 0; k < Ch; ++k) n[k] = a.n[k] + static_cast<float>(region::ld(c, k));
@@ -203,7 +216,7 @@ void filterDisk(const Region& g, const float* tab) {
         for (int64_t dx = -r; dx <= r; ++dx) {
           if (dx * dx + dy * dy > r * r) continue;
           const T* q = px.at(x + dx, y + dy);
-          a.add(valueOf<T, Ch>(q, c, tab) * s[k++], q);
+          a.add(valueOf<T, Ch, kNarrow>(q, c, tab) * s[k++], q);
         }
       store<T, Ch, kNarrow>(g.dst + y * g.dstStep, x, a.n, a.d);
     }
@@ -225,7 +238,7 @@ inline void filterQuadrant32fC3(const Region& g, const float* tab) {
         const int64_t offAxis[4][2] = {{-dx, 0}, {dx, 0}, {0, -dx}, {0, dx}};
         for (int i = 0; i < 4; ++i) {
           const float* q = axis ? px.at(x + offAxis[i][0], y + offAxis[i][1]) : px.at(x + off[i][0], y + off[i][1]);
-          a.add(valueOf<float, 3>(q, c, tab) * sw, q);
+          a.add(valueOf<float, 3, false>(q, c, tab) * sw, q);
         }
       };
       int64_t k = 0;

@@ -1,10 +1,12 @@
-// In-memory one-channel float bilateral kernels, four pixels per step. The
-// value weights use a four-lane form of the library's single-precision
-// exponential (the same reduction, table and polynomial in double
-// precision), so each lane gives the scalar kernel's bits; lanes that leave
-// the common range (a large positive exponent or a NaN) fall back to the
-// scalar exponential. The last fewer than four pixels of a row run the
-// scalar kernel.
+// Float bilateral kernels, four pixels per step. The wide kernels (regions
+// of 16 pixels or more, and every three-channel region) weigh by the 8-lane
+// short-vector exponential, lanes at or below -25 zeroed before and after
+// the call; the narrow one-channel kernels by a four-lane form of the
+// library's single-precision exponential (the same reduction, table and
+// polynomial in double precision), so each lane gives the scalar bits, with
+// lanes that leave the common range (a large positive exponent or a NaN)
+// falling back to the scalar exponential. The last fewer than four pixels of
+// a row run the scalar kernel of the same exponential.
 #ifndef OVK_IMAGE_BILATERAL_KERNELS_32F_VEC_H
 #define OVK_IMAGE_BILATERAL_KERNELS_32F_VEC_H
 
@@ -57,25 +59,33 @@ inline Vf4 expOneF4(Vf4 x, const double* table) {
 // its vector path.
 inline Vf4 clampLow(Vf4 x) { return hn::Max(x, hn::Set(Df4(), -26.0f)); }
 
-// Value weight of neighbours q for centres c: 0 where (d d) u <= -25.
-inline Vf4 valueWeight4(Vf4 q, Vf4 c, Vf4 u, const double* table) {
+// Weight e^x of exponents x: 0 where x <= -25 (or NaN).
+template <bool kWide>
+inline Vf4 weightOf(Vf4 x, const double* table) {
   const Df4 df;
+  const auto keep = hn::Gt(x, hn::Set(df, -25.0f));
+  if constexpr (kWide) return hn::IfThenElseZero(keep, sx::expC(df, hn::IfThenElseZero(keep, x)));
+  else return hn::IfThenElseZero(keep, expOneF4(clampLow(x), table));
+}
+
+// Value weight of neighbours q for centres c.
+template <bool kWide>
+inline Vf4 valueWeight4(Vf4 q, Vf4 c, Vf4 u, const double* table) {
   const Vf4 d = hn::Sub(q, c);
-  const Vf4 x = hn::Mul(hn::Mul(d, d), u);
-  return hn::IfThenElseZero(hn::Gt(x, hn::Set(df, -25.0f)), expOneF4(clampLow(x), table));
+  return weightOf<kWide>(hn::Mul(hn::Mul(d, d), u), table);
 }
 
 // kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
-template <int kKind>
+template <int kKind, bool kWide>
 void filter32fC1Vec(const Region& g, const float* tab) {
   const Df4 df;
   const Vf4 u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
   const double* et = ownsExpOneFTable();
   const int64_t r = g.radius;
-  constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 1, false>
-                             : kKind == 2 ? filterR2<float, 1, false>
-                                          : filterDisk<float, 1, false>;
+  constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 1, !kWide>
+                             : kKind == 2 ? filterR2<float, 1, !kWide>
+                                          : filterDisk<float, 1, !kWide>;
   for (int64_t y = 0; y < g.h; ++y) {
     const float* row = reinterpret_cast<const float*>(g.src + y * g.srcStep);
     float* out = reinterpret_cast<float*>(g.dst + y * g.dstStep);
@@ -84,7 +94,7 @@ void filter32fC1Vec(const Region& g, const float* tab) {
       const Vf4 c = hn::LoadU(df, row + x);
       auto at = [&](int64_t dx, int64_t dy, Vf4* q) {
         *q = hn::LoadU(df, reinterpret_cast<const float*>(g.src + (y + dy) * g.srcStep) + x + dx);
-        return valueWeight4(*q, c, u, et);
+        return valueWeight4<kWide>(*q, c, u, et);
       };
       Vf4 Q;
       if constexpr (kKind == 1) {
@@ -167,7 +177,7 @@ void filter32fC3Vec(const Region& g, const float* tab) {
         const Vf4 d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
                               hn::Abs(hn::Sub(q[2], c[2])));
         const Vf4 e = hn::Mul(hn::Mul(d, d), u);
-        const Vf4 w = hn::Mul(hn::IfThenElseZero(hn::Gt(e, hn::Set(df, -25.0f)), expOneF4(clampLow(e), et)), hn::Set(df, sw));
+        const Vf4 w = hn::Mul(weightOf<true>(e, et), hn::Set(df, sw));
         D = hn::Add(D, w);
         for (int k = 0; k < 3; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
       };

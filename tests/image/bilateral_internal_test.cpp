@@ -37,3 +37,41 @@ TEST(BilateralExp, MatchesScalar) {
 }
 
 }  // namespace
+
+// The vector float kernels against the scalar kernels of the same
+// exponential, bit for bit: the wide ones (8-lane short-vector exponential)
+// and the narrow one-channel ones (the scalar exponential), every radius
+// class, widths with and without a tail.
+namespace {
+
+using namespace ovk::image::bilateral;
+
+template <int Ch>
+void compareKernels(Kernel vec, Kernel scalar, int64_t r) {
+  const int64_t w = 23, h = 5, pw = w + 2 * r, ph = h + 2 * r;
+  std::vector<float> src(pw * ph * Ch), a(w * h * Ch), b(w * h * Ch);
+  uint32_t s = 12345;
+  for (float& v : src) v = float((s = s * 1664525u + 1013904223u) >> 24) / 4.0f;
+  std::vector<float> tab(1 + 4 * (2 * r + 1) * (2 * r + 1), 0.5f);
+  tab[0] = -0.5f / 900.0f;
+  for (size_t i = 1; i < tab.size(); ++i) tab[i] = 1.0f / float(i + 1);
+  const auto* base = reinterpret_cast<const uint8_t*>(src.data() + (r * pw + r) * Ch);
+  vec(Region{base, int64_t(pw * Ch * 4), reinterpret_cast<uint8_t*>(a.data()), int64_t(w * Ch * 4), w, h, r}, tab.data());
+  scalar(Region{base, int64_t(pw * Ch * 4), reinterpret_cast<uint8_t*>(b.data()), int64_t(w * Ch * 4), w, h, r},
+         tab.data());
+  ASSERT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * 4)) << "C" << Ch << " r" << r;
+}
+
+TEST(BilateralKernels, VectorMatchesScalarOfSameExponential) {
+  compareKernels<1>(filter32fC1Vec<1, true>, filterR1<float, 1, false>, 1);
+  compareKernels<1>(filter32fC1Vec<2, true>, filterR2<float, 1, false>, 2);
+  compareKernels<1>(filter32fC1Vec<3, true>, filterDisk<float, 1, false>, 4);
+  compareKernels<1>(filter32fC1Vec<1, false>, filterR1<float, 1, true>, 1);
+  compareKernels<1>(filter32fC1Vec<2, false>, filterR2<float, 1, true>, 2);
+  compareKernels<1>(filter32fC1Vec<3, false>, filterDisk<float, 1, true>, 3);
+  compareKernels<3>(filter32fC3Vec<1>, filterR1<float, 3, false>, 1);
+  compareKernels<3>(filter32fC3Vec<2>, filterR2<float, 3, false>, 2);
+  compareKernels<3>(filter32fC3Vec<3>, filterQuadrant32fC3, 3);
+}
+
+}  // namespace
