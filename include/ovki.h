@@ -2739,6 +2739,39 @@ OVK_API StatusCode ovkiDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int srcS
  * bottom are the nearest rows of the same parity. Steps may be negative. */
 OVK_API StatusCode ovkiDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, uint16_t threshold, ImageSize roiSize);
 
+/* Wiener filter: each pixel x becomes m + (x - m) (V' - v) / V', with m the
+ * mean and V the scatter (sum of squared deviations) of the source over the
+ * maskSize neighbourhood (at least 2 x 2), V' = max(V, v), and v the noise in
+ * scatter units. The anchor counts from the mask's bottom-right cell: the
+ * pixel has maskSize.width - 1 - anchor.x columns to its left and
+ * maskSize.height - 1 - anchor.y rows above it in its neighbourhood, and the
+ * whole neighbourhood of the region must be readable (no border is built).
+ * pNoise holds one value per channel (C1 one, C3 and AC4 three, C4 four) as
+ * a fraction of the squared full scale (255^2 for 8u, 65535^2 for 16s, the
+ * squared range of the float neighbourhood for 32f), each in [0, 1). When
+ * any value is below 2^-23 every channel is estimated as the mean local
+ * variance and written back; a noise level too small to filter copies the
+ * source. The work buffer takes ovkiFilterWienerGetBufferSize bytes for the
+ * same region, mask and channel count (4 for AC4); sizes past the int range
+ * give StatusSizeBeyondIntRange. AC4 keeps the destination alpha. Integer
+ * results round in the thread's rounding mode and saturate. Checks, nothing
+ * written on failure: null -8, region below 1 -6, mask below 2 -33, anchor
+ * outside the mask -34, step below 1 -16, a noise value outside [0, 1) or
+ * NaN -125; the size query: null -8, region -6, channels -53, mask -33. */
+OVK_API StatusCode ovkiFilterWienerGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterWiener_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterWiener_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, float* pNoise, uint8_t* pBuffer);
+
 /* Bordered bilateral filter: each pixel becomes the weighted mean of the
  * pixels within the disk of `radius` (>= 1) around it, a weight being
  * exp(-d^2 / (2 valSquareSigma)) of the value difference d (one channel |a-b|,
