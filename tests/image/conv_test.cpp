@@ -1261,6 +1261,48 @@ TEST(Conv, IntegerEdgeValues) {
     }
 }
 
+TEST(Conv, EightBitValidFilterDivisions) {
+  // One-channel 8u valid shapes of kernels 3 or more wide and results 16 or
+  // more wide: exact integer sums (here past 2^24), divided by a shift with
+  // ties to even for divisors 2^n, else the float sum times the scale,
+  // rounded to nearest; saturated. Work buffers at odd addresses.
+  struct Shape {
+    int w, h, kw, kh;
+  };
+  const Shape shapes[] = {{120, 24, 25, 20}, {18, 3, 3, 1}, {83, 5, 4, 2}, {51, 9, 13, 9}};
+  for (const Shape& sh : shapes)
+    for (int divisor : {1, 2, 4, 1 << 17, 3, 100003, -2, -7}) {
+      SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " div " << divisor);
+      Region<uint8_t> a(sh.w, sh.h, 1, 3, 90 + sh.w, 0, 256), k(sh.kw, sh.kh, 1, 1, 91 + sh.kh, 150, 256);
+      const int dw = sh.w - sh.kw + 1, dh = sh.h - sh.kh + 1;
+      const float scale = 1.0f / static_cast<float>(divisor);
+      std::vector<uint8_t> want(static_cast<std::size_t>(dw) * dh);
+      for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+          int64_t s = 0;
+          for (int i = 0; i < sh.kh; ++i)
+            for (int j = 0; j < sh.kw; ++j) s += int64_t{a.at(y + i, x + j, 0)} * k.at(sh.kh - 1 - i, sh.kw - 1 - j, 0);
+          int64_t q;
+          if (divisor > 1 && (divisor & (divisor - 1)) == 0) {
+            q = s / divisor;
+            const int64_t r = s - q * divisor;
+            q += 2 * r > divisor || (2 * r == divisor && (q & 1)) ? 1 : 0;
+          } else {
+            q = static_cast<int64_t>(std::nearbyint(static_cast<float>(s) * scale));
+          }
+          want[static_cast<std::size_t>(y) * dw + x] = static_cast<uint8_t>(q < 0 ? 0 : q > 255 ? 255 : q);
+        }
+      const AlgorithmWord alg = AlgDirect | AlgShapeValid;
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type8u, 1, alg)) + 1, 3);
+      std::vector<uint8_t> got(want.size(), 7);
+      ASSERT_EQ(ovkiConv_8u_C1R(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw,
+                                divisor, alg, buf.data() + 1),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want);
+    }
+}
+
 TEST(Conv, WorkBufferAtAnyAlignment) {
   // The same FFT results from work buffers 0, 1 and 4 bytes off alignment.
   Region<float> a(45, 37, 3, 0, 5, -1, 1), k(20, 21, 3, 0, 6, -1, 1);
