@@ -132,7 +132,7 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
     // exact integer sums: the integer engine serves those calls.
     if (t.valid) {
       if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
-        if (t.form == kValidFirst && convValidFilter8u(o, t.scale)) return StatusOk;
+        if (t.form == kValidFirst && convValidFilter8u(o, t.scale, pBuffer)) return StatusOk;
       }
       if (sumsWithin24<T, C>(o)) {
         convValidEngine<T, C>(o, t.scale);

@@ -258,22 +258,10 @@ bool sumsWithin24(const Operands<T>& o) {
 }
 
 // Valid shape of one-channel 8u images by the integer filter of the form
-// chosen for small kernels: exact sums, divided by a shift for divisors 2^n
-// (n >= 1), otherwise scaled. It takes kernels of 3 or more columns and
-// results of 16 or more pixels; false leaves the others to the row method.
-inline bool convValidFilter8u(const Operands<std::uint8_t>& o, float scale) {
-  const ImageSize d{o.srcSize.width - o.kerSize.width + 1, o.srcSize.height - o.kerSize.height + 1};
-  if (o.kerSize.width < 3 || d.width < 16) return false;
-  const int ox = o.kerSize.width - 1, oy = o.kerSize.height - 1;
-  const auto tap = rawTap<std::uint8_t, 1>(o);
-  const int n = powerOfTwoShift(scale);
-  if (n > 0) {
-    directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ShiftRound8u{n});
-  } else {
-    directBlock<std::uint8_t, 1, std::uint32_t>(o, d, ox, oy, true, 0, tap, ScaleRound<std::uint8_t, 1>{scale});
-  }
-  return true;
-}
+// chosen for small kernels (kernels of 3 or more columns, results of 16 or
+// more pixels; false leaves the others to the row method). buffer: the work
+// buffer of that form.
+bool convValidFilter8u(const Operands<std::uint8_t>& o, float scale, std::uint8_t* buffer);
 
 }  // namespace ovk::image::conv
 

@@ -97,6 +97,10 @@ void ownAConvertOffset32s_8u(const std::int32_t* sums, int n, std::uint8_t* dst,
   convertScaled(sums, n, dst, factor, shift, offset);
 }
 
+void ownAConvert32s_8u(const std::int32_t* sums, int n, std::uint8_t* dst, const float* factor, int shift) {
+  convertScaled(sums, n, dst, factor, shift, 0);
+}
+
 void ownAConvert32s_16s(const std::int32_t* sums, int n, std::int16_t* dst, const float* factor, int shift) {
   convertScaled(sums, n, dst, factor, shift, 0);
 }
@@ -120,10 +124,14 @@ void ownAConvert_Round32s_16s(const std::int32_t* sums, int n, std::int16_t* dst
     std::memcpy(&s, sums + i, sizeof s);
     const double q = multiply != 0 ? s * v : s / v;
     std::int64_t r;
-    if (mode == 2)
-      r = static_cast<std::int64_t>(std::trunc(q + (q < 0 ? -0.5 : 0.5)));
-    else
+    if (mode == 2) {
+      // Half added to the magnitude: both signs round alike in every
+      // rounding direction. Held below 2^15 before the integer conversion.
+      const double a = std::fmin(std::trunc(std::fabs(q) + 0.5), 32768.0);
+      r = static_cast<std::int64_t>(q < 0 ? -a : a);
+    } else {
       r = _mm_cvtsd_si64(_mm_set_sd(q));
+    }
     const std::int16_t o = static_cast<std::int16_t>(r < -32768 ? -32768 : r > 32767 ? 32767 : r);
     std::memcpy(dst + i, &o, sizeof o);
   }

@@ -20,12 +20,16 @@ namespace ovk::image::filter {
 void ownAConvertOffset32s_8u(const std::int32_t* sums, int n, std::uint8_t* dst, const float* factor, int shift,
                              int offset);
 
+// ownAConvertOffset32s_8u with no offset.
+void ownAConvert32s_8u(const std::int32_t* sums, int n, std::uint8_t* dst, const float* factor, int shift);
+
 // The same quotient as ownAConvertOffset32s_8u, saturated to 16s.
 void ownAConvert32s_16s(const std::int32_t* sums, int n, std::int16_t* dst, const float* factor, int shift);
 
 // Double-precision quotient: sum * value when multiply is non-zero, else
-// sum / value; mode 2 adds 0.5 with the quotient's sign and truncates, other
-// modes convert with the current rounding. Saturated to 16s.
+// sum / value (current rounding); mode 2 adds 0.5 to the magnitude (current
+// rounding), truncates and restores the sign, other modes convert with the
+// current rounding. Saturated to 16s.
 void ownAConvert_Round32s_16s(const std::int32_t* sums, int n, std::int16_t* dst, const float* value, int multiply,
                               int mode);
 

@@ -453,6 +453,52 @@ inline void smallPairSums8u(const std::uint8_t* const* rows, const PairTerm* ter
   if (e < e1) pairSums(rows, terms, nTerms, last, kw, kh, C, e, e1, out + (e - e0));
 }
 
+// Exact 32-bit sums (modulo 2^32) of one footprint over element ranges by
+// the fastest kernel its taps allow: byte products for small 8u taps, the
+// four phases (8u) or pairs along the row (one channel), pairs of terms
+// (interleaved pixels), plain products for footprints of too many terms.
+// tap(r, c) = last[-(r kw + c)]; C is the element distance of neighbouring
+// taps in a row.
+template <class S, int C>
+class FootprintSums {
+  static constexpr bool kIs8u = std::is_same_v<S, std::uint8_t>;
+
+ public:
+  FootprintSums(const std::int16_t* last, int kw, int kh) : last_(last), kw_(kw), kh_(kh) {
+    small_ = kIs8u && smallTaps(last, std::int64_t{kw} * kh);
+    if constexpr (kIs8u && C == 1) nPhase_ = phasePairs(last, kw, kh, phase_);
+    if constexpr (C == 1)
+      nTerms_ = rowPairs(last, kw, kh, rowTerms_);
+    else
+      nTerms_ = pairTerms(last, kw, kh, C, terms_);
+  }
+
+  void operator()(const S* const* rows, int e0, int e1, std::int32_t* out) const {
+    auto bytes = [&] { return reinterpret_cast<const std::uint8_t* const*>(rows); };
+    if (kIs8u && C == 1 && small_ && nTerms_ > 0)
+      smallSums8u(bytes(), rowTerms_, nTerms_, last_, kw_, kh_, e0, e1, out);
+    else if (kIs8u && C == 1 && nPhase_ > 0)
+      phaseSums8u(bytes(), phase_, nPhase_, last_, kw_, kh_, e0, e1, out);
+    else if (C == 1 && nTerms_ > 0)
+      rowPairSums(rows, rowTerms_, nTerms_, last_, kw_, kh_, e0, e1, out);
+    else if (kIs8u && small_ && nTerms_ > 0)
+      smallPairSums8u(bytes(), terms_, nTerms_, last_, kw_, kh_, C, e0, e1, out);
+    else if (nTerms_ > 0)
+      pairSums(rows, terms_, nTerms_, last_, kw_, kh_, C, e0, e1, out);
+    else
+      intSums(rows, last_, kw_, kh_, C, e0, e1, out);
+  }
+
+ private:
+  const std::int16_t* last_;
+  int kw_, kh_;
+  bool small_ = false;
+  int nTerms_ = -1, nPhase_ = -1;
+  PairTerm terms_[C == 1 ? 1 : kMaxPairTerms];
+  RowPair rowTerms_[C == 1 ? kMaxPairTerms : 1];
+  PhasePair phase_[kIs8u && C == 1 ? kMaxPairTerms : 1];
+};
+
 // The 64-bit sum of one element.
 template <class S>
 std::int64_t intSum64(const S* const* rows, const std::int16_t* last, int kw, int kh, int C, int e) {
@@ -521,15 +567,9 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   const bool accurate = flag || mode == RoundNearestAway;
   const bool usable = s.tapPairsUsable != 0;
   const bool fused = C == 1 || ownGetFeature(0x8000000) != 0;
-  PairTerm terms[C == 1 ? 1 : kMaxPairTerms];
-  RowPair rowTerms[C == 1 ? kMaxPairTerms : 1];
   // Every path that forms 32-bit sums keeps the absolute taps below 2^31 /
   // 255 (8u) or 65535 (16s), so no pair sum leaves 32 bits.
-  const bool small = is8u && smallTaps(last, n);
-  PhasePair phase[is8u && C == 1 ? kMaxPairTerms : 1];
-  int nPhase = -1;
-  if constexpr (is8u && C == 1) nPhase = phasePairs(last, kw, kh, phase);
-  const int nTerms = C == 1 ? rowPairs(last, kw, kh, rowTerms) : pairTerms(last, kw, kh, C, terms);
+  const FootprintSums<T, C> sumsOf(last, kw, kh);
   float factor = s.scaleFactor, divisorFloat = s.divisorFloat, scaleValue = s.scaleValue;
 
   // The path of a band or interior piece of width w.
@@ -594,20 +634,7 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
       alignas(64) std::int32_t sums[kChunk];
       for (int e = e0; e < e1; e += kChunk) {
         const int m = e1 - e < kChunk ? e1 - e : kChunk;
-        if (is8u && C == 1 && small && nTerms > 0)
-          smallSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), rowTerms, nTerms, last, kw, kh, e, e + m,
-                      sums);
-        else if (is8u && C == 1 && nPhase > 0)
-          phaseSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), phase, nPhase, last, kw, kh, e, e + m, sums);
-        else if (C == 1 && nTerms > 0)
-          rowPairSums(rows, rowTerms, nTerms, last, kw, kh, e, e + m, sums);
-        else if (is8u && small && nTerms > 0)
-          smallPairSums8u(reinterpret_cast<const std::uint8_t* const*>(rows), terms, nTerms, last, kw, kh, C, e, e + m,
-                          sums);
-        else if (nTerms > 0)
-          pairSums(rows, terms, nTerms, last, kw, kh, C, e, e + m, sums);
-        else
-          intSums(rows, last, kw, kh, C, e, e + m, sums);
+        sumsOf(rows, e, e + m, sums);
         convert(p, sums, m, drow + e);
       }
       if (setRc && (saved & kMxcsrRounding) != rc) ovk_set_cw_ssx(saved);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -986,6 +987,320 @@ TEST(Conv, SixteenBitFullPairOrderPastTwoTo24) {
   const auto r4 = run(4, {{3, 4096}, {6, 1}, {2, 4096}, {0, 1}}, {{3, 4096}, {0, 1}, {4, -4096}, {6, 1}}, 6);
   EXPECT_EQ(r4.first, 1);
   EXPECT_EQ(r4.second, 1);
+}
+
+// A second model of the three- and four-channel integer roads, written as
+// the drivers call the row kernels: an accumulator row of 32-bit cells
+// (integer or float bits) cleared per result row, one call per row pair, the
+// last call finishing. Valid calls take the block road (16s four channels
+// always; otherwise N + kW >= 12) or the short road; the 16s last result row
+// has its split final pass. Full calls take the kernel row in blocks of four
+// pixels, or products one by one for images under 4 pixels.
+template <class T, int C>
+struct RowCallModel {
+  static constexpr bool k8u = std::is_same_v<T, uint8_t>;
+  float scale;
+
+  static float f(uint32_t b) { float v; std::memcpy(&v, &b, 4); return v; }
+  static uint32_t b(float v) { uint32_t r; std::memcpy(&r, &v, 4); return r; }
+  T finish(float v) const {
+    const double q = std::nearbyint(static_cast<double>(v * scale));
+    const double lo = k8u ? 0 : -32768, hi = k8u ? 255 : 32767;
+    return static_cast<T>(q < lo ? lo : q > hi ? hi : q);
+  }
+
+  // Valid row kernel: N results from img, kernel row ker of n pixels.
+  void valid(const T* img, int N, const T* ker, int n, uint32_t* cell, T* dst, int pending) const {
+    const bool block = (!k8u && C == 4) || N + n >= 12;
+    for (int x = 0; x < N; ++x)
+      for (int c = 0; c < C; ++c) {
+        auto p = [&](int j) { return int64_t{img[(x + j) * C + c]} * ker[(n - 1 - j) * C + c]; };
+        uint32_t& u = cell[x * C + c];
+        float v;
+        if (block && k8u) {
+          int64_t s = 0;
+          for (int j = 0; j < n; ++j) s += p(j);
+          u += static_cast<uint32_t>(s);
+          v = static_cast<float>(static_cast<int32_t>(u));
+        } else if (block) {
+          v = f(u);
+          for (int j = 0; j < n; j += 4) {
+            const int m = std::min(4, n - j);
+            v += static_cast<float>(m >= 2 ? p(j) + p(j + 1) : p(j));
+            if (m == 3) v += static_cast<float>(p(j + 2));
+            if (m == 4) v += static_cast<float>(p(j + 2) + p(j + 3));
+          }
+          u = b(v);
+        } else {
+          float r = 0.0f;
+          if (k8u) {
+            int64_t s = 0;
+            for (int j = 0; j < n; ++j) s += p(j);
+            r = static_cast<float>(s);
+          } else {
+            int j = 0;
+            for (; j + 4 <= n; j += 4) {
+              r += static_cast<float>(p(j) + p(j + 1));
+              r += static_cast<float>(p(j + 2) + p(j + 3));
+            }
+            for (; j < n; ++j) r += static_cast<float>(p(j));
+          }
+          v = f(u) + r;
+          u = b(v);
+        }
+        if (pending == 1) dst[x * C + c] = finish(v);
+      }
+  }
+  // Per-pixel valid kernel of four-channel 16s rows.
+  void validPx(const T* img, int N, const T* ker, int n, uint32_t* cell, T* dst, int pending) const {
+    for (int e = 0; e < N * C; ++e) {
+      float s = 0.0f;
+      for (int j = 0; j < n; ++j) s += static_cast<float>(int64_t{img[(e / C + j) * C + e % C]} * ker[(n - 1 - j) * C + e % C]);
+      const float v = f(cell[e]) + s;
+      cell[e] = b(v);
+      if (pending < 2) dst[e] = finish(v);
+    }
+  }
+  // Full row kernel: first row a of W pixels, second row k of n pixels.
+  void full(const T* a, int W, const T* k, int n, uint32_t* cell, int remaining, T* dst) const {
+    for (int x = 0; x < W + n - 1; ++x)
+      for (int c = 0; c < C; ++c) {
+        auto p = [&](int q) -> int64_t {
+          const int j = x - q;
+          return q < n && j >= 0 && j < W ? int64_t{k[q * C + c]} * a[j * C + c] : 0;
+        };
+        uint32_t& u = cell[x * C + c];
+        float v = f(u);
+        if (W < 4) {
+          for (int q = 0; q < n; ++q) {
+            if (k8u) u += static_cast<uint32_t>(p(q));
+            else v += static_cast<float>(p(q));
+          }
+        } else {
+          for (int bl = 0; 4 * bl < n; ++bl) {
+            const int m = x - 4 * bl;
+            const int64_t lo = p(4 * bl) + p(4 * bl + 1), hi = p(4 * bl + 2) + p(4 * bl + 3);
+            if (k8u) {
+              u += static_cast<uint32_t>(lo + hi);
+            } else if (m >= 3 || (C == 3 && c == 2 && m == 2)) {
+              v += static_cast<float>(hi);
+              v += static_cast<float>(lo);
+            } else {
+              v += static_cast<float>(lo);
+              v += static_cast<float>(hi);
+            }
+          }
+        }
+        if (!k8u) u = b(v);
+        if (remaining != 0) continue;
+        if (k8u && W < 4) {
+          const float s = static_cast<float>(u) * scale;
+          dst[x * C + c] = s > 255.0f ? 255 : s <= 0.0f ? 0 : static_cast<T>(s + 0.5f);
+        } else {
+          dst[x * C + c] = finish(k8u ? static_cast<float>(static_cast<int32_t>(u)) : v);
+        }
+      }
+  }
+
+  std::vector<T> run(const Region<T>& im, const Region<T>& ke, bool isValid) const {
+    const int W = im.w, H = im.h, kw = ke.w, kh = ke.h;
+    const int dW = isValid ? W - kw + 1 : W + kw - 1, dH = isValid ? H - kh + 1 : H + kh - 1;
+    std::vector<T> out(static_cast<std::size_t>(dW) * dH * C);
+    std::vector<uint32_t> cells(static_cast<std::size_t>(dW + 4) * C);
+    auto I = [&](int r) { return &im.buf[static_cast<std::size_t>(r) * im.stride]; };
+    auto K = [&](int r) { return &ke.buf[static_cast<std::size_t>(r) * ke.stride]; };
+    for (int y = 0; y < dH; ++y) {
+      std::fill(cells.begin(), cells.end(), 0u);
+      T* d = &out[static_cast<std::size_t>(y) * dW * C];
+      if (!isValid) {
+        const int i0 = std::max(0, y - kh + 1), i1 = std::min(y, H - 1);
+        for (int i = i0; i <= i1; ++i) full(I(i), W, K(y - i), kw, cells.data(), i1 - i, d);
+        continue;
+      }
+      const int last = (dW - 1) * C;
+      if (!k8u && y == dH - 1 && C == 3 && dW > 1) {
+        for (int i = 0; i + 1 < kh; ++i) valid(I(y + i), dW, K(kh - 1 - i), kw, cells.data(), d, kh - i);
+        uint32_t copy[3] = {cells[last], cells[last + 1], cells[last + 2]};
+        valid(I(H - 1) + last, 1, K(0), kw, copy, d + last, 1);
+        valid(I(H - 1), dW - 1, K(0), kw, cells.data(), d, 1);
+      } else if (!k8u && y == dH - 1 && C == 4) {
+        if (dW == 1) {
+          validPx(I(H - 1), 1, K(0), kw, cells.data(), d, kh);
+        } else {
+          uint32_t four[4] = {0, 0, 0, 0};
+          validPx(I(H - 1) + last, 1, K(0), kw, four, d + last, kh);
+          valid(I(H - 1), dW - 1, K(0), kw, cells.data(), d, kh);
+          std::memcpy(&cells[last], four, sizeof four);
+        }
+        for (int i = 0; i + 1 < kh; ++i) valid(I(y + i), dW, K(kh - 1 - i), kw, cells.data(), d, kh - 1 - i);
+      } else {
+        for (int i = 0; i < kh; ++i) valid(I(y + i), dW, K(kh - 1 - i), kw, cells.data(), d, kh - i);
+      }
+    }
+    return out;
+  }
+};
+
+template <class T, int C>
+void rowRoadCase(int w, int h, int kw, int kh, bool isValid, int divisor, int data) {
+  SCOPED_TRACE(testing::Message() << (std::is_same_v<T, uint8_t> ? "8u" : "16s") << " C" << C << " " << w << "x" << h
+                                  << " kernel " << kw << "x" << kh << (isValid ? " valid" : " full") << " div "
+                                  << divisor << " data " << data);
+  // data 0: random over the range; 1: values of 4096 and small ones, whose
+  // partial float sums pass 2^24 and lose the small ones by their order;
+  // 2: every sample at the bottom (16s) or top (8u) of the range.
+  Region<T> a(w, h, C, 0, 300 + w * 3 + h + C + data, std::is_same_v<T, uint8_t> ? 0 : -32768,
+              std::is_same_v<T, uint8_t> ? 256 : 32768);
+  Region<T> k(kw, kh, C, 1, 400 + kw * 5 + kh + C + data, std::is_same_v<T, uint8_t> ? 0 : -32768,
+              std::is_same_v<T, uint8_t> ? 256 : 32768);
+  std::mt19937 g(static_cast<unsigned>(w * 31 + kw * 7 + data));
+  for (Region<T>* r : {&a, &k})
+    for (int y = 0; y < r->h; ++y)
+      for (int x = 0; x < r->w; ++x)
+        for (int c = 0; c < C; ++c) {
+          T& v = r->at(y, x, c);
+          if (data == 1) {
+            const int pick = static_cast<int>(g() % 6);
+            v = static_cast<T>(pick == 0 ? 4096 : pick == 1 && std::is_same_v<T, int16_t> ? -4096 : static_cast<int>(g() % 4));
+          } else if (data == 2) {
+            v = std::is_same_v<T, uint8_t> ? T(255) : static_cast<T>(-32768);
+          }
+        }
+  const float scale = 1.0f / static_cast<float>(divisor);
+  const std::vector<T> want = RowCallModel<T, C>{scale}.run(a, k, isValid);
+  const int dW = isValid ? w - kw + 1 : w + kw - 1;
+  const AlgorithmWord alg = AlgDirect | (isValid ? AlgShapeValid : AlgShapeFull);
+  const DataTypeCode type = std::is_same_v<T, uint8_t> ? Type8u : Type16s;
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({w, h}, {kw, kh}, type, C, alg)), 1);
+  Guarded<T> got(want.size());
+  ConvFn<T> fn;
+  if constexpr (std::is_same_v<T, uint8_t>)
+    fn = C == 3 ? ovkiConv_8u_C3R : ovkiConv_8u_C4R;
+  else
+    fn = C == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+  ASSERT_EQ(fn(a.buf.data(), a.step(), {w, h}, k.buf.data(), k.step(), {kw, kh}, got.data(),
+               dW * C * static_cast<int>(sizeof(T)), divisor, alg, buf.data()),
+            StatusOk);
+  EXPECT_TRUE(buf.canariesIntact());
+  EXPECT_TRUE(got.canariesIntact());
+  int bad = 0;
+  for (std::size_t e = 0; e < want.size(); ++e) bad += got[e] != want[e];
+  EXPECT_EQ(bad, 0) << "first " << [&] {
+    for (std::size_t e = 0; e < want.size(); ++e)
+      if (got[e] != want[e]) return testing::Message() << e << ": " << int{got[e]} << " want " << int{want[e]};
+    return testing::Message() << "-";
+  }();
+}
+
+TEST(Conv, IntegerRowRoadsAgainstTheCallModel) {
+  struct Shape {
+    int w, h, kw, kh;
+    bool valid;
+  };
+  // Valid: N + kW of 11 and 12 (short and block roads) with N = 1, 2, 3;
+  // kernel rows of 1 pixel; kH = 1 (the split pass alone); one-pixel results.
+  // Full: images of 3 and 4 pixels, kernels of 1 and 5 pixels, wider rows.
+  const Shape shapes[] = {{10, 3, 10, 2, true}, {11, 3, 10, 2, true}, {11, 2, 11, 1, true}, {11, 4, 9, 3, true},
+                          {10, 4, 8, 3, true},  {7, 3, 1, 1, true},   {7, 4, 1, 3, true},   {20, 1, 5, 1, true},
+                          {5, 3, 5, 2, true},   {40, 6, 7, 3, true},  {33, 5, 13, 4, true}, {3, 2, 3, 2, false},
+                          {3, 2, 2, 3, false},  {4, 2, 1, 1, false},  {9, 2, 5, 2, false},  {17, 3, 9, 3, false},
+                          {6, 1, 6, 1, false},  {30, 4, 7, 2, false}};
+  for (const Shape& s : shapes)
+    for (int data = 0; data < 3; ++data)
+      for (int divisor : {1, -1, 3}) {
+        // 16s random data with scale 1 saturates nearly everywhere: larger
+        // divisors keep the results in range.
+        const int d16 = data == 0 ? divisor * (1 << 20) : divisor;
+        const int d8 = data == 1 ? divisor : divisor * 100;
+        rowRoadCase<int16_t, 3>(s.w, s.h, s.kw, s.kh, s.valid, d16, data);
+        rowRoadCase<int16_t, 4>(s.w, s.h, s.kw, s.kh, s.valid, d16, data);
+        rowRoadCase<uint8_t, 3>(s.w, s.h, s.kw, s.kh, s.valid, d8, data);
+        rowRoadCase<uint8_t, 4>(s.w, s.h, s.kw, s.kh, s.valid, d8, data);
+      }
+  // 8u sums past 2^24: the float accumulator of the short road rounds.
+  for (bool shortRoad : {true, false}) {
+    rowRoadCase<uint8_t, 3>(shortRoad ? 10 : 11, 40, 10, 30, true, 77777, 0);
+    rowRoadCase<uint8_t, 4>(shortRoad ? 10 : 11, 40, 10, 30, true, 77777, 2);
+  }
+}
+
+TEST(Conv, IntegerEdgeValues) {
+  // 16s rows of -32768 with a kernel of -32768, scale 1: every sum is 2^30
+  // or more and gives 32767; divisor -1 turns a sum of -32768 into 32767;
+  // 8u with a negative divisor gives 0.
+  for (bool isValid : {false, true})
+    for (int ch : {1, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << (isValid ? "valid" : "full") << " C" << ch);
+      const int w = 6, h = 3, kw = 4, kh = 2;
+      const int dW = isValid ? w - kw + 1 : w + kw - 1, dH = isValid ? h - kh + 1 : h + kh - 1;
+      const AlgorithmWord alg = AlgDirect | (isValid ? AlgShapeValid : AlgShapeFull);
+      ConvFn<int16_t> f16 = ch == 1 ? ovkiConv_16s_C1R : ch == 3 ? ovkiConv_16s_C3R : ovkiConv_16s_C4R;
+      ConvFn<uint8_t> f8 = ch == 1 ? ovkiConv_8u_C1R : ch == 3 ? ovkiConv_8u_C3R : ovkiConv_8u_C4R;
+      std::vector<uint8_t> buf(static_cast<std::size_t>(bufferSize({w, h}, {kw, kh}, Type16s, ch, alg)) + 64);
+      std::vector<int16_t> a(static_cast<std::size_t>(w) * h * ch, -32768), k(static_cast<std::size_t>(kw) * kh * ch, -32768);
+      std::vector<int16_t> d(static_cast<std::size_t>(dW) * dH * ch, 0);
+      ASSERT_EQ(f16(a.data(), w * ch * 2, {w, h}, k.data(), kw * ch * 2, {kw, kh}, d.data(), dW * ch * 2, 1, alg, buf.data()),
+                StatusOk);
+      EXPECT_EQ(std::count(d.begin(), d.end(), int16_t{32767}), static_cast<long>(d.size()));
+      // A kernel of a single 1 at its first pixel passes the image through.
+      std::fill(k.begin(), k.end(), int16_t{0});
+      for (int c = 0; c < ch; ++c) k[c] = 1;
+      ASSERT_EQ(f16(a.data(), w * ch * 2, {w, h}, k.data(), kw * ch * 2, {kw, kh}, d.data(), dW * ch * 2, -1, alg, buf.data()),
+                StatusOk);
+      // Valid: every window holds one -32768 under the 1; full: the first
+      // pixel does, the last row's last pixel lies beyond the image.
+      for (int c = 0; c < ch; ++c) {
+        EXPECT_EQ(d[c], 32767) << c;
+        EXPECT_EQ(d[d.size() - ch + c], isValid ? 32767 : 0) << c;
+      }
+      std::vector<uint8_t> buf8(static_cast<std::size_t>(bufferSize({w, h}, {kw, kh}, Type8u, ch, alg)) + 64);
+      std::vector<uint8_t> a8(a.size(), 200), k8(k.size(), 100), d8(d.size(), 7);
+      ASSERT_EQ(f8(a8.data(), w * ch, {w, h}, k8.data(), kw * ch, {kw, kh}, d8.data(), dW * ch, -3, alg, buf8.data()),
+                StatusOk);
+      EXPECT_EQ(std::count(d8.begin(), d8.end(), uint8_t{0}), static_cast<long>(d8.size()));
+    }
+}
+
+TEST(Conv, EightBitValidFilterDivisions) {
+  // One-channel 8u valid shapes of kernels 3 or more wide and results 16 or
+  // more wide: exact integer sums (here past 2^24), divided by a shift with
+  // ties to even for divisors 2^n, else the float sum times the scale,
+  // rounded to nearest; saturated. Work buffers at odd addresses.
+  struct Shape {
+    int w, h, kw, kh;
+  };
+  const Shape shapes[] = {{120, 24, 25, 20}, {18, 3, 3, 1}, {83, 5, 4, 2}, {51, 9, 13, 9}};
+  for (const Shape& sh : shapes)
+    for (int divisor : {1, 2, 4, 1 << 17, 3, 100003, -2, -7}) {
+      SCOPED_TRACE(testing::Message() << sh.w << "x" << sh.h << " kernel " << sh.kw << "x" << sh.kh << " div " << divisor);
+      Region<uint8_t> a(sh.w, sh.h, 1, 3, 90 + sh.w, 0, 256), k(sh.kw, sh.kh, 1, 1, 91 + sh.kh, 150, 256);
+      const int dw = sh.w - sh.kw + 1, dh = sh.h - sh.kh + 1;
+      const float scale = 1.0f / static_cast<float>(divisor);
+      std::vector<uint8_t> want(static_cast<std::size_t>(dw) * dh);
+      for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+          int64_t s = 0;
+          for (int i = 0; i < sh.kh; ++i)
+            for (int j = 0; j < sh.kw; ++j) s += int64_t{a.at(y + i, x + j, 0)} * k.at(sh.kh - 1 - i, sh.kw - 1 - j, 0);
+          int64_t q;
+          if (divisor > 1 && (divisor & (divisor - 1)) == 0) {
+            q = s / divisor;
+            const int64_t r = s - q * divisor;
+            q += 2 * r > divisor || (2 * r == divisor && (q & 1)) ? 1 : 0;
+          } else {
+            q = static_cast<int64_t>(std::nearbyint(static_cast<float>(s) * scale));
+          }
+          want[static_cast<std::size_t>(y) * dw + x] = static_cast<uint8_t>(q < 0 ? 0 : q > 255 ? 255 : q);
+        }
+      const AlgorithmWord alg = AlgDirect | AlgShapeValid;
+      ovktest::GuardedBytes buf(static_cast<std::size_t>(bufferSize({sh.w, sh.h}, {sh.kw, sh.kh}, Type8u, 1, alg)) + 1, 3);
+      std::vector<uint8_t> got(want.size(), 7);
+      ASSERT_EQ(ovkiConv_8u_C1R(a.buf.data(), a.step(), {sh.w, sh.h}, k.buf.data(), k.step(), {sh.kw, sh.kh}, got.data(), dw,
+                                divisor, alg, buf.data() + 1),
+                StatusOk);
+      EXPECT_TRUE(buf.canariesIntact());
+      EXPECT_EQ(got, want);
+    }
 }
 
 TEST(Conv, WorkBufferAtAnyAlignment) {

@@ -1321,12 +1321,66 @@ std::vector<Entry> volumeEntries() {
   return v;
 }
 
+// Row and column window sums (the source reaches the anchor's side of the
+// region), float LBP codes, LBP correlation and the natural logarithm.
+template <class S, class F>
+Entry windowSum(std::string name, F f, int ch, bool row) {
+  return {name, StatusOk, [=](Env& e) {
+            const int m = 5, a = 2;
+            const S* src = e.image<S>(row ? W + m - 1 : W, row ? H : H + m - 1, ch);
+            const int ss = e.step();
+            const S* at = row ? src + a * ch
+                              : reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(src) + a * ss);
+            float* dst = e.image<float>(W, H, ch, true);
+            return f(at, ss, dst, e.step(), kRoi, m, a);
+          }};
+}
+
+std::vector<Entry> windowAndCodeEntries() {
+  using u8 = std::uint8_t;
+  using u16 = std::uint16_t;
+  using s16 = std::int16_t;
+  return {
+      windowSum<u8>(OVK_NAME(ovkiSumWindowRow_8u32f_C4R), 4, true),
+      windowSum<u16>(OVK_NAME(ovkiSumWindowRow_16u32f_C3R), 3, true),
+      windowSum<s16>(OVK_NAME(ovkiSumWindowRow_16s32f_C1R), 1, true),
+      windowSum<u8>(OVK_NAME(ovkiSumWindowColumn_8u32f_C1R), 1, false),
+      windowSum<u16>(OVK_NAME(ovkiSumWindowColumn_16u32f_C4R), 4, false),
+      windowSum<s16>(OVK_NAME(ovkiSumWindowColumn_16s32f_C3R), 3, false),
+      {"ovkiLBPImageMode3x3_32f8u_C1R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 1);
+         const int as = e.step();
+         u8* d = e.image<u8>(W, H, 1, true);
+         return ovkiLBPImageMode3x3_32f8u_C1R(a, as, d, e.step(), kRoi, 2, BorderReplicate);
+       }},
+      {"ovkiLBPImageHorizCorr_16u_C1R", StatusOk,
+       [](Env& e) {
+         const u16* a = e.image<u16>(W, H, 1);
+         const int as = e.step();
+         const u16* b = e.image<u16>(W, H, 1);
+         const int bs = e.step();
+         u16* d = e.image<u16>(W, H, 1, true);
+         return ovkiLBPImageHorizCorr_16u_C1R(a, as, b, bs, d, e.step(), kRoi, 3, BorderReplicate);
+       }},
+      {"ovkiLn_32f_C3R", StatusOk,
+       [](Env& e) {
+         const float* a = e.image<float>(W, H, 3);
+         const int as = e.step();
+         float* d = e.image<float>(W, H, 3, true);
+         return ovkiLn_32f_C3R(a, as, d, e.step(), kRoi);
+       }},
+  };
+}
+
 std::vector<Entry> allEntries() {
   std::vector<Entry> v = entries();
   const std::vector<Entry> more = moreEntries();
   v.insert(v.end(), more.begin(), more.end());
   const std::vector<Entry> vol = volumeEntries();
   v.insert(v.end(), vol.begin(), vol.end());
+  const std::vector<Entry> codes = windowAndCodeEntries();
+  v.insert(v.end(), codes.begin(), codes.end());
   // Names as test names: the entry, then the case that tells its forms apart.
   for (std::size_t i = 0; i < v.size(); ++i) {
     std::string n = v[i].name.substr(v[i].name.find_first_not_of("ovkir"));
