@@ -133,6 +133,8 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
     if (t.valid) {
       if constexpr (std::is_same_v<T, std::uint8_t> && C == 1) {
         if (t.form == kValidFirst && convValidFilter8u(o, t.scale, pBuffer)) return StatusOk;
+      } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        if (convValidSums8u<C>(o, t.scale, pBuffer)) return StatusOk;
       }
       if (sumsWithin24<T, C>(o)) {
         convValidEngine<T, C>(o, t.scale);
@@ -146,6 +148,9 @@ StatusCode convEntry(const T* pSrc1, int src1Step, ImageSize src1Size, const T* 
         convFullRows16s<C>(o, t.scale, pBuffer);
       }
     } else {
+      if constexpr (C != 1) {
+        if (convFullSums8u<C>(o, t.scale, pBuffer)) return StatusOk;
+      }
       convFullDirect<T, C>(o, t.scale);
     }
     return StatusOk;

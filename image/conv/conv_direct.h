@@ -263,6 +263,17 @@ bool sumsWithin24(const Operands<T>& o) {
 // buffer of that form.
 bool convValidFilter8u(const Operands<std::uint8_t>& o, float scale, std::uint8_t* buffer);
 
+// Valid shape of three- and four-channel 8u images from exact window sums
+// where the row updates give the same results (false leaves the call to
+// them); the sum row at the work buffer.
+template <int C>
+bool convValidSums8u(const Operands<std::uint8_t>& o, float scale, std::uint8_t* buffer);
+// The full shape of the same images, for images of 4 or more pixels wide:
+// the columns whose window lies in the image row summed as in the valid
+// shape, the edges apart, rows outside the image left out.
+template <int C>
+bool convFullSums8u(const Operands<std::uint8_t>& o, float scale, std::uint8_t* buffer);
+
 }  // namespace ovk::image::conv
 
 #endif  // OVK_IMAGE_CONV_CONV_DIRECT_H

@@ -1204,14 +1204,16 @@ TEST(Conv, IntegerRowRoadsAgainstTheCallModel) {
                           {10, 4, 8, 3, true},  {7, 3, 1, 1, true},   {7, 4, 1, 3, true},   {20, 1, 5, 1, true},
                           {5, 3, 5, 2, true},   {40, 6, 7, 3, true},  {33, 5, 13, 4, true}, {3, 2, 3, 2, false},
                           {3, 2, 2, 3, false},  {4, 2, 1, 1, false},  {9, 2, 5, 2, false},  {17, 3, 9, 3, false},
-                          {6, 1, 6, 1, false},  {30, 4, 7, 2, false}};
+                          {6, 1, 6, 1, false},  {30, 4, 7, 2, false}, {12, 2, 5, 4, false}, {70, 5, 5, 3, false}, {80, 12, 25, 9, false}};
   for (const Shape& s : shapes)
     for (int data = 0; data < 3; ++data)
       for (int divisor : {1, -1, 3}) {
         // 16s random data with scale 1 saturates nearly everywhere: larger
         // divisors keep the results in range.
         const int d16 = data == 0 ? divisor * (1 << 20) : divisor;
-        const int d8 = data == 1 ? divisor : divisor * 100;
+        // 8u: divisors near the sums' scale keep the results off 255.
+        const int n = s.kw * s.kh;
+        const int d8 = divisor * (data == 0 ? 64 * n : data == 1 ? 1 + n / 64 : 255 * n);
         rowRoadCase<int16_t, 3>(s.w, s.h, s.kw, s.kh, s.valid, d16, data);
         rowRoadCase<int16_t, 4>(s.w, s.h, s.kw, s.kh, s.valid, d16, data);
         rowRoadCase<uint8_t, 3>(s.w, s.h, s.kw, s.kh, s.valid, d8, data);

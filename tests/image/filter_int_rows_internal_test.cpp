@@ -216,7 +216,7 @@ TEST(IntFilterRows, TwoRowTableLayout) {
 
 // Nearest with ties to even of x / 2^s, exactly.
 int64_t shiftModel(int64_t x, int s) {
-  const int64_t q = x >> s, rem = x - (q << s), half = int64_t{1} << (s - 1);
+  const int64_t q = x >> s, rem = x - q * (int64_t{1} << s), half = int64_t{1} << (s - 1);
   return q + (rem > half || (rem == half && (q & 1)) ? 1 : 0);
 }
 
@@ -274,7 +274,7 @@ TEST(IntConvert, ShiftAndFactorAgainstTheModel) {
           for (auto& v : s) {
             const int64_t lim = shift > 0 ? (int64_t{1} << 30) : int64_t{1} << 26;
             v = static_cast<int32_t>(static_cast<int64_t>(g() % (2 * lim)) - lim);
-            if (g() % 3 == 0 && shift > 0) v = static_cast<int32_t>((v >> shift << shift) | (int32_t{1} << (shift - 1)));
+            if (g() % 3 == 0 && shift > 0) v = static_cast<int32_t>((static_cast<uint32_t>(v >> shift) << shift) | (1u << (shift - 1)));
             if (g() % 5 == 0) v = static_cast<int32_t>(static_cast<int>(g() % 2000) - 1000);
           }
           const int offset = static_cast<int>(g() % 200) - 100;
