@@ -202,18 +202,94 @@ void nextSumsRunning(const std::uint8_t* old, const std::uint8_t* nw, int E, int
     }
 }
 
+using DF = hn::ScalableTag<float>;
+using DI = hn::RebindToSigned<DF>;
+using VF = hn::Vec<DF>;
+constexpr std::size_t kMaxLanes = 64 / sizeof(float);
+
+// Per-lane values of a pixel (one per channel) laid over vectors: block b of
+// N lanes starting at element b N takes vals[(b N + j) mod CH] in lane j, so
+// the blocks cycle through CH patterns.
+template <int CH>
+struct LanePattern {
+  explicit LanePattern(const float* vals) {
+    const DF df;
+    const int n = static_cast<int>(hn::Lanes(df));
+    alignas(64) float lanes[CH * kMaxLanes];
+    for (int j = 0; j < CH * n; ++j) lanes[j] = vals[j % CH];
+    for (int c = 0; c < CH; ++c) v[c] = hn::Load(df, lanes + c * n);
+  }
+  VF v[CH];
+};
+
 // Sums to means and floored scatters, in place.
 template <class T, int CH>
 void toStatistics(float* A, float* B, int E, float invN, const float* floors) {
   using S = Sum<T>;
-  for (int p = 0; p < E; p += CH)
-    for (int c = 0; c < CH; ++c) {
-      const int e = p + c;
-      const float s1 = static_cast<float>(get<S>(A, e)), s2 = static_cast<float>(get<S>(B, e));
-      const float v = s2 - (s1 * s1) * invN;
-      A[e] = s1 * invN;
-      B[e] = v > floors[c] ? v : floors[c];
+  const DF df;
+  const DI di;
+  const int N = static_cast<int>(hn::Lanes(df));
+  const LanePattern<CH> fl(floors);
+  const VF vn = hn::Set(df, invN);
+  int e = 0;
+  for (int b = 0; e + N <= E; e += N, b = b + 1 == CH ? 0 : b + 1) {
+    VF s1, s2;
+    if constexpr (std::is_same_v<S, float>) {
+      s1 = hn::LoadU(df, A + e);
+      s2 = hn::LoadU(df, B + e);
+    } else {
+      s1 = hn::ConvertTo(df, hn::LoadU(di, reinterpret_cast<const std::int32_t*>(A + e)));
+      s2 = hn::ConvertTo(df, hn::LoadU(di, reinterpret_cast<const std::int32_t*>(B + e)));
     }
+    const VF v = hn::Sub(s2, hn::Mul(hn::Mul(s1, s1), vn));
+    hn::StoreU(hn::Mul(s1, vn), df, A + e);
+    // A NaN scatter compares false and takes the floor.
+    hn::StoreU(hn::IfThenElse(hn::Gt(v, fl.v[b]), v, fl.v[b]), df, B + e);
+  }
+  for (; e < E; ++e) {
+    const float s1 = static_cast<float>(get<S>(A, e)), s2 = static_cast<float>(get<S>(B, e));
+    const float v = s2 - (s1 * s1) * invN, f = floors[e % CH];
+    A[e] = s1 * invN;
+    B[e] = v > f ? v : f;
+  }
+}
+
+// 8u next-row sums for masks up to kDirect8u wide: each window's change is
+// the sum of its column differences, formed for 8 lanes at once. The sums
+// are exact integers, so this equals the running form.
+constexpr int kDirect8u = 8;
+template <int CH>
+void nextSums8u(const std::uint8_t* old, const std::uint8_t* nw, int E, int mw, const float* A, const float* B,
+                float* An, float* Bn) {
+  const DI di;
+  const hn::Rebind<std::uint8_t, DI> d8;
+  const int N = static_cast<int>(hn::Lanes(di));
+  const auto* a = reinterpret_cast<const std::int32_t*>(A);
+  const auto* b = reinterpret_cast<const std::int32_t*>(B);
+  auto* an = reinterpret_cast<std::int32_t*>(An);
+  auto* bn = reinterpret_cast<std::int32_t*>(Bn);
+  int e = 0;
+  for (; e + N <= E; e += N) {
+    auto t1 = hn::Zero(di), t2 = hn::Zero(di);
+    for (int j = 0; j < mw; ++j) {
+      const auto o = hn::PromoteTo(di, hn::LoadU(d8, old + e + j * CH));
+      const auto n = hn::PromoteTo(di, hn::LoadU(d8, nw + e + j * CH));
+      t1 = hn::Add(t1, hn::Sub(n, o));
+      t2 = hn::Add(t2, hn::Sub(hn::Mul(n, n), hn::Mul(o, o)));
+    }
+    hn::StoreU(hn::Add(hn::LoadU(di, a + e), t1), di, an + e);
+    hn::StoreU(hn::Add(hn::LoadU(di, b + e), t2), di, bn + e);
+  }
+  for (; e < E; ++e) {
+    std::int32_t t1 = 0, t2 = 0;
+    for (int j = 0; j < mw; ++j) {
+      const std::int32_t o = old[e + j * CH], n = nw[e + j * CH];
+      t1 += n - o;
+      t2 += n * n - o * o;
+    }
+    put(An, e, get<std::int32_t>(A, e) + t1);
+    put(Bn, e, get<std::int32_t>(B, e) + t2);
+  }
 }
 
 // One row's statistics. nb: first element of the neighbourhood of the row's
@@ -228,7 +304,10 @@ void rowStats(const std::uint8_t* nb, int srcStep, ImageSize mask, float* A, flo
   if (i == 0) firstSums<T, CH>(row, E, mw, mh, A, B);
   if (i < roi.height - 1) {
     bool direct = false;
-    if constexpr (CH == 1 && !std::is_same_v<T, std::uint8_t>) {
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      direct = mw <= kDirect8u;
+      if (direct) nextSums8u<CH>(row(0), row(mh), E, mw, A, B, A + next, B + next);
+    } else if constexpr (CH == 1) {
       direct = mw == 3 || mw == 5;
       if (direct) nextSumsDirect<T>(row(0), row(mh), roi.width, mw, A, B, A + next, B + next);
     }
@@ -238,11 +317,6 @@ void rowStats(const std::uint8_t* nb, int srcStep, ImageSize mask, float* A, flo
 }
 
 // ---- Estimate rows ----------------------------------------------------
-
-using DF = hn::ScalableTag<float>;
-using DI = hn::RebindToSigned<DF>;
-using VF = hn::Vec<DF>;
-constexpr std::size_t kMaxLanes = 64 / sizeof(float);
 
 template <class T>
 HWY_INLINE VF loadX(const T* p) {
@@ -316,16 +390,12 @@ void wienerRow(const std::uint8_t* x, const float* m, const float* vp, std::uint
   else if constexpr (CH == 3) ev = W >= 8 ? 3 * (W - W % 4) : 0;
   else ev = E;
 
-  // The noise of lane j of a block starting at element b N is v[(b N + j) mod CH].
-  alignas(64) float pattern[CH * kMaxLanes];
-  for (int j = 0; j < CH * N; ++j) pattern[j] = v[j % CH];
-  VF nv[CH];
-  for (int c = 0; c < CH; ++c) nv[c] = hn::Load(df, pattern + c * N);
+  const LanePattern<CH> noise(v);
 
   int e = 0, b = 0;
   for (; e + N <= ev; e += N, b = b + 1 == CH ? 0 : b + 1) {
     const VF y = estimate<kComplement>(loadX(reinterpret_cast<const T*>(x + e * kSize)), hn::LoadU(df, m + e),
-                                       hn::LoadU(df, vp + e), nv[b]);
+                                       hn::LoadU(df, vp + e), noise.v[b]);
     storeOut<T, kAlpha>(y, reinterpret_cast<T*>(dst + e * kSize));
   }
   if (e < ev) {
@@ -338,7 +408,7 @@ void wienerRow(const std::uint8_t* x, const float* m, const float* vp, std::uint
     std::memcpy(ds, dst + e * kSize, static_cast<std::size_t>(k) * kSize);
     std::memcpy(ms, m + e, static_cast<std::size_t>(k) * sizeof(float));
     std::memcpy(vs, vp + e, static_cast<std::size_t>(k) * sizeof(float));
-    storeOut<T, kAlpha>(estimate<kComplement>(loadX(xs), hn::Load(df, ms), hn::Load(df, vs), nv[b]), ds);
+    storeOut<T, kAlpha>(estimate<kComplement>(loadX(xs), hn::Load(df, ms), hn::Load(df, vs), noise.v[b]), ds);
     std::memcpy(dst + e * kSize, ds, static_cast<std::size_t>(k) * kSize);
     e = ev;
   }

@@ -837,6 +837,28 @@ Entry fixed(std::string name, F f, int ch, MaskSizeCode mask, Query q) {
   return masked<T>(name, f, ch, mask, q);
 }
 
+// Wiener filter: the source pointer inside its neighbourhood rectangle, the
+// given noise levels and the work buffer at the layout's offset.
+template <class T, class F>
+Entry wiener(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize m{4, 3};
+            const ImagePoint a{1, 2};
+            const T* rect = e.image<T>(W + m.width - 1, H + m.height - 1, ch);
+            const int ss = e.step();
+            const T* src = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(rect) +
+                                                      (m.height - 1 - a.y) * ss + (m.width - 1 - a.x) * ch * sizeof(T));
+            T* dst = e.image<T>(W, H, ch, true);
+            const int ds = e.step();
+            int n = 0;
+            EXPECT_EQ(ovkiFilterWienerGetBufferSize(kRoi, m, ch, &n), StatusOk);
+            const float levels[4] = {0.02f, 0.05f, 0.01f, 0.03f};
+            auto* noise = reinterpret_cast<float*>(e.scratch(sizeof levels));
+            std::memcpy(noise, levels, sizeof levels);
+            return f(src, ss, dst, ds, kRoi, m, a, noise, e.scratch(n));
+          }};
+}
+
 std::vector<Entry> entries() {
   const ImageSize m53{5, 3}, m45{4, 5};
   const Query minQ = maskQuery(ovkiFilterMinBorderGetBufferSize, m53);
@@ -1292,6 +1314,9 @@ std::vector<Entry> moreEntries() {
       resize<double>(OVK_NAME(ovkiResizeLinear_64f_C1R), 1, Rs::Linear),
       resize<double>(OVK_NAME(ovkiResizeLinear_64f_C3R), 3, Rs::Linear),
       resize<double>(OVK_NAME(ovkiResizeLinear_64f_C4R), 4, Rs::Linear),
+      wiener<u8>(OVK_NAME(ovkiFilterWiener_8u_C3R), 3),
+      wiener<s16>(OVK_NAME(ovkiFilterWiener_16s_AC4R), 4),
+      wiener<float>(OVK_NAME(ovkiFilterWiener_32f_C1R), 1),
   };
 }
 

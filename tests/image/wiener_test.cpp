@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -78,8 +79,13 @@ constexpr std::uint8_t kAlphaFill = 0x5A;
 template <class T>
 struct Problem {
   Problem(Geo g, Lay lay, const std::vector<T>& px)
-      : g(g), lay(lay), ch(elemsOf(lay)), rw(g.w + g.mw - 1), rh(g.h + g.mh - 1),
-        rect(static_cast<std::size_t>(rw) * ch * rh), dst(static_cast<std::size_t>(g.w) * ch * g.h),
+      : g(g),
+        lay(lay),
+        ch(elemsOf(lay)),
+        rw(g.w + g.mw - 1),
+        rh(g.h + g.mh - 1),
+        rect(static_cast<std::size_t>(rw) * ch * rh),
+        dst(static_cast<std::size_t>(g.w) * ch * g.h),
         buf(static_cast<std::size_t>(bufferSize(g, lay))) {
     rect.assign(px);
     std::memset(dst.data(), kAlphaFill, dst.size() * sizeof(T));
@@ -185,7 +191,7 @@ void expectModel(const Problem<T>& p, const std::vector<double>& v, const std::s
 }
 
 const Geo kGeos[] = {
-    {1, 1, 2, 2, 0, 0},   {1, 5, 3, 3, 1, 1},  {7, 3, 3, 3, 0, 0},   {8, 4, 5, 3, 4, 2},  {9, 6, 3, 5, 2, 4},
+    {1, 1, 2, 2, 0, 0},   {1, 5, 3, 3, 1, 1},  {7, 3, 3, 3, 0, 0},   {8, 4, 5, 3, 4, 2},   {9, 6, 3, 5, 2, 4},
     {13, 7, 4, 4, 3, 0},  {17, 5, 5, 5, 2, 2}, {37, 9, 7, 2, 0, 1},  {21, 11, 2, 6, 1, 5}, {31, 3, 6, 3, 5, 0},
     {64, 16, 3, 3, 1, 1}, {35, 8, 5, 5, 0, 4}, {70, 12, 9, 7, 4, 3},
 };
@@ -202,9 +208,9 @@ void givenAndEstimated() {
   std::uint64_t seed = 11;
   for (const Entry<T>& e : entriesOf<T>())
     for (const Geo& g : kGeos) {
-      const std::string where = std::string(e.name) + " " + std::to_string(g.w) + "x" + std::to_string(g.h) +
-                                " mask " + std::to_string(g.mw) + "x" + std::to_string(g.mh) + " anchor " +
-                                std::to_string(g.ax) + "," + std::to_string(g.ay);
+      const std::string where = std::string(e.name) + " " + std::to_string(g.w) + "x" + std::to_string(g.h) + " mask " +
+                                std::to_string(g.mw) + "x" + std::to_string(g.mh) + " anchor " + std::to_string(g.ax) +
+                                "," + std::to_string(g.ay);
       const auto [lo, hi] = dataRange<T>();
       const int ch = elemsOf(e.lay);
       const auto px = randomPixels<T>(std::size_t(g.w + g.mw - 1) * ch * (g.h + g.mh - 1), ++seed, lo, hi);
@@ -242,29 +248,37 @@ TEST(FilterWiener, Given16sAndEstimated) { givenAndEstimated<std::int16_t>(); }
 TEST(FilterWiener, Given32fAndEstimated) { givenAndEstimated<float>(); }
 
 // One-channel 8u rows below 8 pixels take the exact division: a float model
-// of the statistics from exact integer sums, bit for bit, row after row.
+// of the statistics from exact integer sums, bit for bit, row after row, in
+// the thread's rounding mode (which the filter leaves as it finds it).
 TEST(FilterWiener, Narrow8uRowsMatchFloatArithmetic) {
-  for (const Geo g : {Geo{7, 200, 3, 3, 1, 1}, Geo{5, 90, 6, 4, 0, 3}, Geo{1, 64, 2, 9, 1, 0}, Geo{3, 40, 11, 2, 10, 1}})
-    for (const Lay lay : {C1, C3}) {
-      const int ch = elemsOf(lay);
-      const auto px = randomPixels<std::uint8_t>(std::size_t(g.w + g.mw - 1) * ch * (g.h + g.mh - 1), 77, 0, 256);
-      Problem<std::uint8_t> p(g, lay, px);
-      float noise[3] = {0.004f, 0.02f, 0.06f};
-      ASSERT_EQ(p.run(lay == C1 ? ovkiFilterWiener_8u_C1R : ovkiFilterWiener_8u_C3R, noise), StatusOk);
-      const float invN = 1.0f / float(g.mw * g.mh);
-      for (int r = 0; r < g.h; ++r)
-        for (int c = 0; c < g.w; ++c)
-          for (int k = 0; k < ch; ++k) {
-            double d1, d2;
-            windowSums(p, r, c, k, d1, d2);
-            const float s1 = float(d1), s2 = float(d2);
-            const float v = ((float(g.mw) * 65025.0f) * float(g.mh)) * noise[k];
-            const float var = s2 - (s1 * s1) * invN, m = s1 * invN;
-            const float vp = var > v ? var : v;
-            const float y = m + (float(p.x(r, c, k)) - m) * ((vp - v) / vp);
-            ASSERT_EQ(p.out(r, c, k), std::uint8_t(std::nearbyint(y))) << r << "," << c << "," << k;
-          }
-    }
+  for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (const Geo g :
+         {Geo{7, 200, 3, 3, 1, 1}, Geo{5, 90, 6, 4, 0, 3}, Geo{1, 64, 2, 9, 1, 0}, Geo{3, 40, 11, 2, 10, 1}})
+      for (const Lay lay : {C1, C3}) {
+        const int ch = elemsOf(lay);
+        const auto px = randomPixels<std::uint8_t>(std::size_t(g.w + g.mw - 1) * ch * (g.h + g.mh - 1), 77, 0, 256);
+        Problem<std::uint8_t> p(g, lay, px);
+        float noise[3] = {0.004f, 0.02f, 0.06f};
+        ASSERT_EQ(p.run(lay == C1 ? ovkiFilterWiener_8u_C1R : ovkiFilterWiener_8u_C3R, noise), StatusOk);
+        const float invN = 1.0f / float(g.mw * g.mh);
+        for (int r = 0; r < g.h; ++r)
+          for (int c = 0; c < g.w; ++c)
+            for (int k = 0; k < ch; ++k) {
+              double d1, d2;
+              windowSums(p, r, c, k, d1, d2);
+              const float s1 = float(d1), s2 = float(d2);
+              const float v = ((float(g.mw) * 65025.0f) * float(g.mh)) * noise[k];
+              const float var = s2 - (s1 * s1) * invN, m = s1 * invN;
+              const float vp = var > v ? var : v;
+              const float y = m + (float(p.x(r, c, k)) - m) * ((vp - v) / vp);
+              ASSERT_EQ(p.out(r, c, k), std::uint8_t(std::nearbyint(y))) << r << "," << c << "," << k;
+            }
+        EXPECT_EQ(std::fegetround(), mode);
+      }
+  }
+  std::fesetround(FE_TONEAREST);
 }
 
 // A neighbourhood that varies no more than the noise gives its mean: exact
@@ -306,8 +320,7 @@ TEST(FilterWiener, Constant8uIsCopied) {
     for (int k = 0; k < outsOf(e.lay); ++k) EXPECT_EQ(noise[k], 0.0f) << e.name;
     for (int r = 0; r < g.h; ++r)
       for (int c = 0; c < g.w; ++c)
-        for (int k = 0; k < ch; ++k)
-          EXPECT_EQ(p.out(r, c, k), k < outsOf(e.lay) ? 100 : kAlphaFill) << e.name;
+        for (int k = 0; k < ch; ++k) EXPECT_EQ(p.out(r, c, k), k < outsOf(e.lay) ? 100 : kAlphaFill) << e.name;
   }
 }
 
@@ -334,7 +347,7 @@ TEST(FilterWiener, BufferSize) {
     int ch, want;
   };
   const Case cases[] = {
-      {{3, 2}, {3, 3}, 1, 207}, {{3, 2}, {3, 3}, 4, 271},   {{1, 1}, {2, 2}, 1, 143},
+      {{3, 2}, {3, 3}, 1, 207}, {{3, 2}, {3, 3}, 4, 271},      {{1, 1}, {2, 2}, 1, 143},
       {{1, 1}, {2, 2}, 3, 143}, {{1920, 1}, {5, 5}, 3, 92239}, {{5, 9}, {40, 2}, 1, 783},
   };
   for (const Case& c : cases) {
@@ -349,9 +362,12 @@ TEST(FilterWiener, BufferSize) {
     StatusCode want;
   };
   const Bad bad[] = {
-      {{0, 0}, {1, 1}, 2, true, StatusNullPointer},   {{0, 5}, {1, 1}, 2, false, StatusBadSize},
-      {{5, 0}, {3, 3}, 1, false, StatusBadSize},      {{5, 5}, {1, 1}, 2, false, StatusBadChannelNumber},
-      {{5, 5}, {3, 3}, 0, false, StatusBadChannelNumber}, {{5, 5}, {1, 3}, 4, false, StatusBadMaskSize},
+      {{0, 0}, {1, 1}, 2, true, StatusNullPointer},
+      {{0, 5}, {1, 1}, 2, false, StatusBadSize},
+      {{5, 0}, {3, 3}, 1, false, StatusBadSize},
+      {{5, 5}, {1, 1}, 2, false, StatusBadChannelNumber},
+      {{5, 5}, {3, 3}, 0, false, StatusBadChannelNumber},
+      {{5, 5}, {1, 3}, 4, false, StatusBadMaskSize},
       {{5, 5}, {3, 1}, 3, false, StatusBadMaskSize},
       // 16 x 4 x 40000000 bytes: past the int range instead of wrapping.
       {{40000000, 1}, {3, 3}, 4, false, StatusSizeBeyondIntRange},
@@ -417,10 +433,10 @@ void errorsInOrder() {
       p.dst.snapshot();
       p.buf.snapshot();
       noise.snapshot();
-      const StatusCode s = e.f(c.nullSrc ? nullptr : p.src(), c.srcStep == kValid ? p.srcStep() : c.srcStep,
-                               c.nullDst ? nullptr : p.dst.data(), c.dstStep == kValid ? p.dstStep() : c.dstStep,
-                               c.roi, c.mask, c.anchor, c.nullNoise ? nullptr : noise.data(),
-                               c.nullBuf ? nullptr : p.buf.data());
+      const StatusCode s =
+          e.f(c.nullSrc ? nullptr : p.src(), c.srcStep == kValid ? p.srcStep() : c.srcStep,
+              c.nullDst ? nullptr : p.dst.data(), c.dstStep == kValid ? p.dstStep() : c.dstStep, c.roi, c.mask,
+              c.anchor, c.nullNoise ? nullptr : noise.data(), c.nullBuf ? nullptr : p.buf.data());
       EXPECT_EQ(s, c.want);
       EXPECT_TRUE(p.dst.unchanged());
       EXPECT_TRUE(p.buf.unchanged());
@@ -444,16 +460,20 @@ TEST(FilterWiener, HighestNoiseAndOddSteps) {
   // The same pixels at a byte offset of 1 and rows pad bytes longer.
   const int step = rw * 6 + pad, dstStep = g.w * 6 + pad;
   std::vector<std::uint8_t> srcMem(std::size_t(step) * rh + 1), dstMem(std::size_t(dstStep) * g.h + 1);
-  for (int r = 0; r < rh; ++r) std::memcpy(srcMem.data() + 1 + std::size_t(r) * step, px.data() + std::size_t(r) * rw * 3, rw * 6);
+  for (int r = 0; r < rh; ++r)
+    std::memcpy(srcMem.data() + 1 + std::size_t(r) * step, px.data() + std::size_t(r) * rw * 3, rw * 6);
   const auto* src = reinterpret_cast<const std::int16_t*>(srcMem.data() + 1 + std::size_t(g.mh - 1 - g.ay) * step +
-                                                         (g.mw - 1 - g.ax) * 6);
+                                                          (g.mw - 1 - g.ax) * 6);
   auto* dst = reinterpret_cast<std::int16_t*>(dstMem.data() + 1);
   std::vector<std::uint8_t> buf(std::size_t(bufferSize(g, C3)) + 1);
   float n2[3] = {0.999f, 0.5f, 0.001f};
-  ASSERT_EQ(ovkiFilterWiener_16s_C3R(src, step, dst, dstStep, {g.w, g.h}, {g.mw, g.mh}, {g.ax, g.ay}, n2, buf.data() + 1),
-            StatusOk);
+  ASSERT_EQ(
+      ovkiFilterWiener_16s_C3R(src, step, dst, dstStep, {g.w, g.h}, {g.mw, g.mh}, {g.ax, g.ay}, n2, buf.data() + 1),
+      StatusOk);
   for (int r = 0; r < g.h; ++r)
-    EXPECT_EQ(std::memcmp(dstMem.data() + 1 + std::size_t(r) * dstStep, packed.dst.data() + std::size_t(r) * g.w * 3, g.w * 6), 0)
+    EXPECT_EQ(std::memcmp(dstMem.data() + 1 + std::size_t(r) * dstStep, packed.dst.data() + std::size_t(r) * g.w * 3,
+                          g.w * 6),
+              0)
         << "row " << r;
 }
 

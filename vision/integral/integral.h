@@ -63,11 +63,12 @@ using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
 // results equal the scalar loop's. Returns the number of pixels done and
 // leaves the row sums in `run` and `runQ`.
 //
-// Plain rows alone (kSplit, not kSqr) form the four block prefixes of a
-// group first and offset them by the earlier blocks' totals, so that only
-// one add and one broadcast per 16 pixels wait on the carry; 32-bit sums
-// wrap alike in any order. kSplit false keeps the chained form, to check
-// the split one against.
+// Plain rows alone (kSplit, not kSqr) take 256-bit vectors of eight lanes:
+// each vector's prefix is formed in its two 128-bit blocks and the lower
+// block's total added to the upper one, the second vector is offset by the
+// first one's total, and the carry then takes one add per 16 pixels; 32-bit
+// sums wrap alike in any order. kSplit false keeps the chained form, to
+// check the split one against.
 template <class D, class Q, bool kSqr, class RQ, bool kSplit = true>
 std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
                            std::uint32_t& run, RQ& runQ) {
@@ -76,33 +77,43 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
   const hn::Full128<std::uint32_t> du;
   const hn::Full128<float> df;
   const hn::Full256<double> dd;
+  const hn::Full256<std::int32_t> dw;
+  const hn::Full256<std::uint32_t> duw;
+  const hn::Full64<std::uint8_t> dwb;
+  const hn::Full256<float> dfw;
+  // All ones in the upper block's lanes.
+  const auto upper = hn::VecFromMask(dw, hn::Gt(hn::Iota(dw, 0), hn::Set(dw, 3)));
   auto carry = hn::Set(d, static_cast<std::int32_t>(run));
+  auto carryW = hn::Set(dw, static_cast<std::int32_t>(run));
   auto carryQ = hn::Set(d, static_cast<std::int32_t>(runQ));
   double carryD = static_cast<double>(runQ);
   std::int32_t x = 0;
   for (; x + 16 <= w; x += 16) {
     if constexpr (kSplit && !kSqr) {
-      hn::Vec128<std::int32_t> v[4];
-      for (int k = 0; k < 4; ++k) {
-        const auto p = hn::BitCast(d, hn::PromoteTo(du, hn::LoadU(d8, s + x + 4 * k)));
-        v[k] = hn::Add(p, hn::ShiftLeftLanes<1>(d, p));
-        v[k] = hn::Add(v[k], hn::ShiftLeftLanes<2>(d, v[k]));
+      hn::Vec256<std::int32_t> v[2], tot[2];
+      for (int k = 0; k < 2; ++k) {
+        const auto p = hn::BitCast(dw, hn::PromoteTo(duw, hn::LoadU(dwb, s + x + 8 * k)));
+        auto q = hn::Add(p, hn::ShiftLeftLanes<1>(dw, p));
+        q = hn::Add(q, hn::ShiftLeftLanes<2>(dw, q));
+        // b: each block's total; sw: the same with the blocks swapped. The
+        // lower block's total goes into the upper block; b + sw is the
+        // vector's total in every lane.
+        const auto b = hn::Broadcast<3>(q);
+        const auto sw = hn::ConcatLowerUpper(dw, b, b);
+        v[k] = hn::Add(q, hn::And(sw, upper));
+        tot[k] = hn::Add(b, sw);
       }
-      const auto b0 = hn::Broadcast<3>(v[0]), b1 = hn::Broadcast<3>(v[1]), b2 = hn::Broadcast<3>(v[2]);
-      const auto o2 = hn::Add(b0, b1);
-      v[1] = hn::Add(v[1], b0);
-      v[2] = hn::Add(v[2], o2);
-      v[3] = hn::Add(v[3], hn::Add(o2, b2));
-      for (int k = 0; k < 4; ++k) {
-        const std::int32_t at = x + 4 * k;
-        const auto r = hn::Add(v[k], carry);
+      v[1] = hn::Add(v[1], tot[0]);
+      for (int k = 0; k < 2; ++k) {
+        const std::int32_t at = x + 8 * k;
+        const auto r = hn::Add(v[k], carryW);
         if constexpr (std::is_same_v<D, std::int32_t>) {
-          hn::StoreU(hn::Add(r, hn::LoadU(d, above + at)), d, out + at);
+          hn::StoreU(hn::Add(r, hn::LoadU(dw, above + at)), dw, out + at);
         } else {
-          hn::StoreU(hn::Add(hn::LoadU(df, above + at), hn::ConvertTo(df, r)), df, out + at);
+          hn::StoreU(hn::Add(hn::LoadU(dfw, above + at), hn::ConvertTo(dfw, r)), dfw, out + at);
         }
-        if (k == 3) carry = hn::Broadcast<3>(r);
       }
+      carryW = hn::Add(carryW, hn::Add(tot[0], tot[1]));
       continue;
     }
     for (int k = 0; k < 4; ++k) {
@@ -133,7 +144,11 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
       }
     }
   }
-  run = static_cast<std::uint32_t>(hn::GetLane(carry));
+  if constexpr (kSplit && !kSqr) {
+    run = static_cast<std::uint32_t>(hn::GetLane(carryW));
+  } else {
+    run = static_cast<std::uint32_t>(hn::GetLane(carry));
+  }
   if constexpr (kSqr) {
     if constexpr (std::is_same_v<Q, std::int32_t>) {
       runQ = static_cast<RQ>(static_cast<std::uint32_t>(hn::GetLane(carryQ)));
