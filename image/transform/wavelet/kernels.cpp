@@ -1,0 +1,166 @@
+// Column filter and three-channel row filters of the wavelet transforms.
+#include "image/transform/wavelet/kernels.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ovk::image::wavelet {
+namespace {
+
+inline std::int32_t l16(std::int64_t bytes) { return std::int32_t((bytes + 15) & ~std::int64_t(15)); }
+
+template <class S>
+float* after(S* state) {
+  return reinterpret_cast<float*>(reinterpret_cast<std::uint8_t*>(state) + sizeof(S));
+}
+
+inline const float* rowBelow(const float* p, std::int64_t step, std::int64_t j) {
+  return reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + step * j);
+}
+inline float ldf(const float* p, std::int64_t i) {
+  float v;
+  std::memcpy(&v, p + i, 4);
+  return v;
+}
+
+// Columns in blocks that stay in the first level cache while every tap's
+// row is streamed over them; the sum of a column runs from the first row to
+// the last. Source rows are caller memory read through unaligned copies.
+constexpr std::int64_t kBlock = 512;
+
+template <bool kAdd>
+void columns(const ColumnsDPSState* s, const float* src, std::int32_t width, std::int32_t step, float* dst) {
+  const std::int32_t n = s->count;
+  const float* t = s->table;
+  float acc[kBlock], row[kBlock];
+  for (std::int64_t x0 = 0; x0 < width; x0 += kBlock) {
+    const std::int64_t m = std::min<std::int64_t>(kBlock, width - x0);
+    std::memcpy(row, rowBelow(src, step, 0) + x0, size_t(m) * 4);
+    const float h0 = t[0];
+    for (std::int64_t x = 0; x < m; ++x) acc[x] = h0 * row[x];
+    for (std::int32_t j = 1; j < n; ++j) {
+      std::memcpy(row, rowBelow(src, step, j) + x0, size_t(m) * 4);
+      const float h = t[4 * j];
+      for (std::int64_t x = 0; x < m; ++x) acc[x] = acc[x] + h * row[x];
+    }
+    if (kAdd) {
+      for (std::int64_t x = 0; x < m; ++x) dst[x0 + x] = dst[x0 + x] + acc[x];
+    } else {
+      std::memcpy(dst + x0, acc, size_t(m) * 4);
+    }
+  }
+}
+
+template <bool kAdd>
+void up2C3(const Up2ConvC3State* s, const float* src, float* dst, std::int32_t dstLen, std::int32_t phase) {
+  const std::int32_t n = s->len;
+  const float* h = s->taps;
+  for (std::int64_t m = 0; m < dstLen; ++m) {
+    const std::int64_t j = m + phase;
+    for (int c = 0; c < 3; ++c) {
+      float v = 0.0f;
+      for (std::int64_t k = j & 1; k < n; k += 2) v = v + h[k] * src[3 * ((j - k) >> 1) + c];
+      if (kAdd)
+        dst[3 * m + c] = dst[3 * m + c] + v;
+      else
+        dst[3 * m + c] = v;
+    }
+  }
+}
+
+}  // namespace
+
+std::int32_t owniColumnsDPSInit_32f_new(ColumnsDPSState* state, const float* taps, std::int32_t len) {
+  if (state) {
+    state->table = after(state);
+    state->count = len;
+    for (std::int32_t j = 0; j < len; ++j)
+      for (int l = 0; l < 4; ++l) state->table[4 * j + l] = taps[len - 1 - j];
+  }
+  return 16 * len + 16;
+}
+
+std::int32_t owniColumnsDPSInitEven_32f_new(ColumnsDPSState* state, const float* taps, std::int32_t len) {
+  const std::int32_t ne = (len + 1) / 2, m = 2 * (ne - 1);
+  if (state) {
+    state->table = after(state);
+    state->count = ne;
+    for (std::int32_t j = 0; j < ne; ++j)
+      for (int l = 0; l < 4; ++l) state->table[4 * j + l] = taps[m - 2 * j];
+  }
+  return 16 * ne + 16;
+}
+
+int owniColumnsDPSCheck_32f(const ColumnsDPSState* s) { return s && s->table && s->count >= 1; }
+
+void owniColumnsDPS_32f(const ColumnsDPSState* s, const float* src, std::int32_t width, std::int32_t step, float* dst) {
+  columns<false>(s, src, width, step, dst);
+}
+void owniColumnsDPSAdd_32f(const ColumnsDPSState* s, const float* src, std::int32_t width, std::int32_t step,
+                           float* dst) {
+  columns<true>(s, src, width, step, dst);
+}
+
+std::int32_t owniConvDown2Init_32f_C3_new(ConvDown2C3State* state, const float* taps, std::int32_t len) {
+  if (state) {
+    state->table = after(state);
+    state->len = len;
+    for (std::int32_t j = 0; j < len; ++j) state->table[j] = taps[len - 1 - j];
+  }
+  return l16(12 * std::int64_t(len)) + 16;
+}
+
+int owniConvDown2Check_32f_C3(const ConvDown2C3State* s) { return s && s->table && s->len >= 1; }
+
+void owniConvDown2_32f_C3(const ConvDown2C3State* s, const float* src, float* dst, std::int32_t dstLen) {
+  const std::int32_t n = s->len;
+  if (dstLen <= 0) return;
+  if (n <= 0) {
+    std::fill(dst, dst + 3 * std::int64_t(dstLen), 0.0f);
+    return;
+  }
+  // table[j] = h[n - 1 - j] against the samples from 2i - n + 1 up to 2i.
+  const float* t = s->table;
+  for (std::int64_t i = 0; i < dstLen; ++i) {
+    const float* p = src + 3 * (2 * i - n + 1);
+    float a0 = 0.0f, a1 = 0.0f, a2 = 0.0f;
+    for (std::int32_t j = 0; j < n; ++j) {
+      a0 = a0 + t[j] * p[3 * j];
+      a1 = a1 + t[j] * p[3 * j + 1];
+      a2 = a2 + t[j] * p[3 * j + 2];
+    }
+    dst[3 * i] = a0, dst[3 * i + 1] = a1, dst[3 * i + 2] = a2;
+  }
+}
+
+std::int32_t owniUp2ConvInit_32f_C3_new(Up2ConvC3State* state, const float* taps, std::int32_t len) {
+  const std::int32_t ne = (len + 1) / 2, no = len / 2;
+  if (state) {
+    float* base = after(state);
+    state->len = len;
+    state->taps = base;
+    state->even = base + l16(4 * std::int64_t(len)) / 4;
+    state->ne = ne;
+    state->odd = no ? state->even + l16(4 * std::int64_t(ne)) / 4 : nullptr;
+    state->no = no;
+    std::memcpy(state->taps, taps, size_t(len) * 4);
+    for (std::int32_t i = 0; i < ne; ++i) state->even[i] = taps[2 * (ne - 1 - i)];
+    for (std::int32_t i = 0; i < no; ++i) state->odd[i] = taps[2 * (no - 1 - i) + 1];
+  }
+  return 48 + l16(4 * std::int64_t(len)) + l16(4 * std::int64_t(ne)) + l16(4 * std::int64_t(no));
+}
+
+int owniUp2ConvCheck_32f_C3(const Up2ConvC3State* s) {
+  return s && s->len >= 1 && s->even && s->ne >= 1 && (!s->odd || s->no >= 1);
+}
+
+void owniUp2Conv_32f_C3(const Up2ConvC3State* s, const float* src, float* dst, std::int32_t dstLen,
+                        std::int32_t phase) {
+  up2C3<false>(s, src, dst, dstLen, phase);
+}
+void owniUp2ConvAdd_32f_C3(const Up2ConvC3State* s, const float* src, float* dst, std::int32_t dstLen,
+                           std::int32_t phase) {
+  up2C3<true>(s, src, dst, dstLen, phase);
+}
+
+}  // namespace ovk::image::wavelet
