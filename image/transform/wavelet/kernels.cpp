@@ -51,19 +51,47 @@ void columns(const ColumnsDPSState* s, const float* src, std::int32_t width, std
   }
 }
 
+// Upsampling of interleaved three-channel rows as two polyphase sums over
+// the float stream: A(i) = sum over even k of h[k] src[i - k / 2] and
+// B(i) = sum over odd k of h[k] src[i - (k - 1) / 2], per channel, each in
+// ascending k. Phase 0 writes A(i), B(i) to outputs 2i, 2i + 1; phase 1
+// writes B(i), A(i + 1).
+constexpr std::int64_t kPairs = 256;
+
 template <bool kAdd>
 void up2C3(const Up2ConvC3State* s, const float* src, float* dst, std::int32_t dstLen, std::int32_t phase) {
   const std::int32_t n = s->len;
   const float* h = s->taps;
-  for (std::int64_t m = 0; m < dstLen; ++m) {
-    const std::int64_t j = m + phase;
-    for (int c = 0; c < 3; ++c) {
-      float v = 0.0f;
-      for (std::int64_t k = j & 1; k < n; k += 2) v = v + h[k] * src[3 * ((j - k) >> 1) + c];
-      if (kAdd)
-        dst[3 * m + c] = dst[3 * m + c] + v;
-      else
-        dst[3 * m + c] = v;
+  float A[3 * (kPairs + 1)], Bv[3 * kPairs];
+  for (std::int64_t i0 = 0; 2 * i0 < dstLen; i0 += kPairs) {
+    const std::int64_t pairs = std::min<std::int64_t>(kPairs, (dstLen - 2 * i0 + 1) / 2);
+    const std::int64_t outs = std::min<std::int64_t>(2 * pairs, dstLen - 2 * i0);
+    // Only the sums the outputs use, so nothing past the reach is read.
+    const std::int64_t na = 3 * (phase ? outs / 2 + 1 : pairs), nb = 3 * (phase ? pairs : outs / 2);
+    const float* base = src + 3 * i0;
+    for (std::int64_t f = 0; f < na; ++f) A[f] = 0.0f;
+    for (std::int64_t f = 0; f < nb; ++f) Bv[f] = 0.0f;
+    for (std::int32_t k = 0; k < n; k += 2) {
+      const float t = h[k];
+      const float* p = base - 3 * (k / 2);
+      for (std::int64_t f = 0; f < na; ++f) A[f] = A[f] + t * p[f];
+    }
+    for (std::int32_t k = 1; k < n; k += 2) {
+      const float t = h[k];
+      const float* p = base - 3 * ((k - 1) / 2);
+      for (std::int64_t f = 0; f < nb; ++f) Bv[f] = Bv[f] + t * p[f];
+    }
+    const float* even = phase ? Bv : A;
+    const float* odd = phase ? A + 3 : Bv;
+    float* o = dst + 3 * 2 * i0;
+    for (std::int64_t m = 0; m < outs; ++m) {
+      const float* v = (m & 1 ? odd : even) + 3 * (m >> 1);
+      for (int c = 0; c < 3; ++c) {
+        if (kAdd)
+          o[3 * m + c] = o[3 * m + c] + v[c];
+        else
+          o[3 * m + c] = v[c];
+      }
     }
   }
 }
