@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -51,15 +52,17 @@ struct Pair {
   Filter lo, hi;
 };
 
+// Records and work buffers of exactly the reported size, ending at a guard
+// page (records at an offset that is not a multiple of 16).
 struct Fwd {
-  std::vector<uint8_t> spec, buf;
+  std::unique_ptr<ovktest::GuardedBytes> specMem, bufMem;
   int ch;
   Fwd(int ch_, const Pair& p, int off = 0) : ch(ch_) {
     int s = 0, b = 0;
     EXPECT_EQ(ovkiWTFwdGetSize_32f(ch, int(p.lo.t.size()), p.lo.a, int(p.hi.t.size()), p.hi.a, &s, &b), StatusOk);
-    spec.assign(size_t(s) + off, 0);
-    buf.assign(size_t(b) + 1, 0);
-    auto* sp = reinterpret_cast<WaveletFwdSpec*>(spec.data() + off);
+    specMem = std::make_unique<ovktest::GuardedBytes>(size_t(s) + off);
+    bufMem = std::make_unique<ovktest::GuardedBytes>(size_t(b) + 1);
+    auto* sp = reinterpret_cast<WaveletFwdSpec*>(specMem->data() + off);
     EXPECT_EQ((ch == 1 ? ovkiWTFwdInit_32f_C1R : ovkiWTFwdInit_32f_C3R)(sp, p.lo.t.data(), int(p.lo.t.size()), p.lo.a,
                                                                          p.hi.t.data(), int(p.hi.t.size()), p.hi.a),
               StatusOk);
@@ -69,20 +72,20 @@ struct Fwd {
   StatusCode run(Img& src, Img* d[4], int w, int h) {
     return (ch == 1 ? ovkiWTFwd_32f_C1R : ovkiWTFwd_32f_C3R)(src.origin(), src.step, d[0]->origin(), d[0]->step,
                                                              d[1]->origin(), d[1]->step, d[2]->origin(), d[2]->step,
-                                                             d[3]->origin(), d[3]->step, {w, h}, specPtr, buf.data() + 1);
+                                                             d[3]->origin(), d[3]->step, {w, h}, specPtr, bufMem->data() + 1);
   }
 };
 
 struct Inv {
-  std::vector<uint8_t> spec, buf;
+  std::unique_ptr<ovktest::GuardedBytes> specMem, bufMem;
   int ch;
   const WaveletInvSpec* specPtr;
   Inv(int ch_, const Pair& p, int off = 0) : ch(ch_) {
     int s = 0, b = 0;
     EXPECT_EQ(ovkiWTInvGetSize_32f(ch, int(p.lo.t.size()), p.lo.a, int(p.hi.t.size()), p.hi.a, &s, &b), StatusOk);
-    spec.assign(size_t(s) + off, 0);
-    buf.assign(size_t(b) + 3, 0);
-    auto* sp = reinterpret_cast<WaveletInvSpec*>(spec.data() + off);
+    specMem = std::make_unique<ovktest::GuardedBytes>(size_t(s) + off);
+    bufMem = std::make_unique<ovktest::GuardedBytes>(size_t(b) + 3);
+    auto* sp = reinterpret_cast<WaveletInvSpec*>(specMem->data() + off);
     EXPECT_EQ((ch == 1 ? ovkiWTInvInit_32f_C1R : ovkiWTInvInit_32f_C3R)(sp, p.lo.t.data(), int(p.lo.t.size()), p.lo.a,
                                                                          p.hi.t.data(), int(p.hi.t.size()), p.hi.a),
               StatusOk);
@@ -91,7 +94,7 @@ struct Inv {
   StatusCode run(Img* s[4], Img& dst, int w, int h) {
     return (ch == 1 ? ovkiWTInv_32f_C1R : ovkiWTInv_32f_C3R)(s[0]->origin(), s[0]->step, s[1]->origin(), s[1]->step,
                                                              s[2]->origin(), s[2]->step, s[3]->origin(), s[3]->step,
-                                                             {w, h}, dst.origin(), dst.step, specPtr, buf.data() + 3);
+                                                             {w, h}, dst.origin(), dst.step, specPtr, bufMem->data() + 3);
   }
 };
 
@@ -108,7 +111,7 @@ void checkForward(const Pair& p, int ch, int w, int h) {
   Img o0(w, h, ch, 1), o1(w, h, ch, 1), o2(w, h, ch, 1), o3(w, h, ch, 1);
   Img* d[4] = {&o0, &o1, &o2, &o3};
   for (Img* i : d) std::fill(i->mem.begin(), i->mem.end(), 99.0f);
-  Fwd f(ch, p, 5);
+  Fwd f(ch, p, 5 + w % 7);
   ASSERT_EQ(f.run(src, d, w, h), StatusOk);
   for (int b = 0; b < 4; ++b) {
     const Filter &V = vert(p, b), &F = horz(p, b);
@@ -324,7 +327,7 @@ TEST(Wavelet, SizesAndChecks) {
   // (header: identifier, then the low filter record's address; that record
   // starts with its even-row phase, whose first word is its column state).
   uint8_t* low = nullptr;
-  std::memcpy(&low, i1.spec.data() + 8, sizeof low);
+  std::memcpy(&low, reinterpret_cast<const uint8_t*>(i1.specPtr) + 8, sizeof low);
   uint8_t* phase = nullptr;
   std::memcpy(&phase, low, sizeof phase);
   uint8_t* cols = nullptr;
