@@ -3320,6 +3320,30 @@ OVK_API StatusCode ovkiDeconvLRInit_32f_C3R(DeconvLrState* pDeconvLR, const floa
 OVK_API StatusCode ovkiDeconvLR_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int numIter, DeconvLrState* pDeconvLR);
 OVK_API StatusCode ovkiDeconvLR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, int numIter, DeconvLrState* pDeconvLR);
 
+/* One level of the 2-D wavelet transform of float images (C1R, or C3R with
+ * three interleaved channels) with a low- and a high-pass filter of at least
+ * two taps, each with an anchor 0 <= a < len. Forward: a 2w x 2h source gives
+ * w x h approximation (low down the columns and along the rows), detail X
+ * (high down, low along), detail Y (low down, high along) and detail XY;
+ * output (i, j) = sum_p sum_q tV[p] tF[q] src(2i + aV - p, 2j + aF - q), the
+ * pixels around the source that the filters reach read in place. Inverse:
+ * the four w x h sub-bands are spread to even positions and filtered back,
+ * out(n) = sum_k t[k] v[n + a - k] in both directions, into 2w x 2h; the
+ * sub-bands are read beyond their regions where the filters reach. Records
+ * are built at pSpec itself by the Inits and may not be moved; work buffers
+ * of the queried size at any address. A record of another direction or
+ * channel count gives StatusSpecMismatch. */
+OVK_API StatusCode ovkiWTFwdGetSize_32f(int numChannels, int lenLow, int anchorLow, int lenHigh, int anchorHigh, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovkiWTFwdInit_32f_C1R(WaveletFwdSpec* pSpec, const float* pTapsLow, int lenLow, int anchorLow, const float* pTapsHigh, int lenHigh, int anchorHigh);
+OVK_API StatusCode ovkiWTFwdInit_32f_C3R(WaveletFwdSpec* pSpec, const float* pTapsLow, int lenLow, int anchorLow, const float* pTapsHigh, int lenHigh, int anchorHigh);
+OVK_API StatusCode ovkiWTFwd_32f_C1R(const float* pSrc, int srcStep, float* pApproxDst, int approxStep, float* pDetailXDst, int detailXStep, float* pDetailYDst, int detailYStep, float* pDetailXYDst, int detailXYStep, ImageSize dstRoiSize, const WaveletFwdSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWTFwd_32f_C3R(const float* pSrc, int srcStep, float* pApproxDst, int approxStep, float* pDetailXDst, int detailXStep, float* pDetailYDst, int detailYStep, float* pDetailXYDst, int detailXYStep, ImageSize dstRoiSize, const WaveletFwdSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWTInvGetSize_32f(int numChannels, int lenLow, int anchorLow, int lenHigh, int anchorHigh, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovkiWTInvInit_32f_C1R(WaveletInvSpec* pSpec, const float* pTapsLow, int lenLow, int anchorLow, const float* pTapsHigh, int lenHigh, int anchorHigh);
+OVK_API StatusCode ovkiWTInvInit_32f_C3R(WaveletInvSpec* pSpec, const float* pTapsLow, int lenLow, int anchorLow, const float* pTapsHigh, int lenHigh, int anchorHigh);
+OVK_API StatusCode ovkiWTInv_32f_C1R(const float* pApproxSrc, int approxStep, const float* pDetailXSrc, int detailXStep, const float* pDetailYSrc, int detailYStep, const float* pDetailXYSrc, int detailXYStep, ImageSize srcRoiSize, float* pDst, int dstStep, const WaveletInvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWTInv_32f_C3R(const float* pApproxSrc, int approxStep, const float* pDetailXSrc, int detailXStep, const float* pDetailYSrc, int detailYStep, const float* pDetailXYSrc, int detailXYStep, ImageSize srcRoiSize, float* pDst, int dstStep, const WaveletInvSpec* pSpec, uint8_t* pBuffer);
+
 /* 8x8 DCT of one block of 16-bit values (64 contiguous int16, row-major;
  * R forms: eight rows a byte step >= 1 apart). Orthonormal (a constant block
  * a gives X(0,0) = 8a), computed in fixed 16/32-bit integer arithmetic: the

@@ -9,6 +9,7 @@
 #include <complex>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -231,13 +232,15 @@ void expectClose(const std::vector<float>& got, const std::vector<double>& want,
   for (size_t i = 0; i < want.size(); ++i) ASSERT_NEAR(got[i], want[i], rel * std::max(scale, 1e-30)) << i;
 }
 
+// States of exactly the reported size ending at a guard page, at addresses
+// that are not multiples of 64.
 struct Fft {
-  std::vector<uint8_t> mem;
-  DeconvFftState* st() { return reinterpret_cast<DeconvFftState*>(mem.data() + 3); }
+  std::unique_ptr<ovktest::GuardedBytes> mem;
+  DeconvFftState* st() { return reinterpret_cast<DeconvFftState*>(mem->data() + 3); }
   StatusCode init(int ch, const std::vector<float>& k, int K, int order, float thr) {
     int sz = 0;
     if (StatusCode s = ovkiDeconvFFTGetSize_32f(ch, K, order, &sz)) return s;
-    mem.assign(size_t(sz) + 3, 0xCD);
+    mem = std::make_unique<ovktest::GuardedBytes>(size_t(sz) + 3);
     return (ch == 1 ? ovkiDeconvFFTInit_32f_C1R : ovkiDeconvFFTInit_32f_C3R)(st(), k.data(), K, order, thr);
   }
   StatusCode run(int ch, const float* s, int ss, float* d, int ds, ImageSize r) {
@@ -246,12 +249,12 @@ struct Fft {
 };
 
 struct Lr {
-  std::vector<uint8_t> mem;
-  DeconvLrState* st() { return reinterpret_cast<DeconvLrState*>(mem.data() + 5); }
+  std::unique_ptr<ovktest::GuardedBytes> mem;
+  DeconvLrState* st() { return reinterpret_cast<DeconvLrState*>(mem->data() + 5); }
   StatusCode init(int ch, const std::vector<float>& k, int K, ImageSize maxRoi, float thr) {
     int sz = 0;
     if (StatusCode s = ovkiDeconvLRGetSize_32f(ch, K, maxRoi, &sz)) return s;
-    mem.assign(size_t(sz) + 5, 0xCD);
+    mem = std::make_unique<ovktest::GuardedBytes>(size_t(sz) + 5);
     return (ch == 1 ? ovkiDeconvLRInit_32f_C1R : ovkiDeconvLRInit_32f_C3R)(st(), k.data(), K, maxRoi, thr);
   }
   StatusCode run(int ch, const float* s, int ss, float* d, int ds, ImageSize r, int it) {

@@ -774,6 +774,92 @@ Entry transform2d(std::string name, F f, int ch, Tr kind) {
           }};
 }
 
+// Packed-spectrum magnitude or phase with its one-row work buffer.
+template <class F>
+Entry packRows(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            const float* src = e.image<float>(W, H, ch);
+            const int ss = e.step();
+            float* dst = e.image<float>(W, H, ch, true);
+            const int ds = e.step();
+            int n = 0;
+            EXPECT_EQ(ovkiMagnitudePackGetBufferSize_32f(ch, kRoi, &n), StatusOk);
+            return f(src, ss, dst, ds, kRoi, e.scratch(n));
+          }};
+}
+// Full complex spectrum to and from the packed layout.
+Entry packConvert(std::string name, bool expand, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            if (expand) {
+              const float* src = e.image<float>(W, H, 1);
+              const int ss = e.step();
+              auto* dst = reinterpret_cast<Complex32f*>(e.image<float>(2 * W, H, 1, true));
+              return ovkiPackToCplxExtend_32f32fc_C1R(src, kRoi, ss, dst, e.step());
+            }
+            const auto* src = reinterpret_cast<const Complex32f*>(e.image<float>(2 * W, H, ch));
+            const int ss = e.step();
+            float* dst = e.image<float>(W, H, ch, true);
+            return (ch == 1 ? ovkiCplxExtendToPack_32fc32f_C1R : ovkiCplxExtendToPack_32fc32f_C3R)(src, ss, kRoi, dst,
+                                                                                                   e.step());
+          }};
+}
+// Forward and inverse wavelet with two-tap filters (no border read), the
+// record and the work buffer at the layout's offset.
+Entry wavelet(std::string name, bool inverse, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            static const float lo[2] = {0.5f, 0.25f}, hi[2] = {0.5f, -0.75f};
+            const int a = inverse ? 0 : 1;
+            int specSize = 0, bufSize = 0;
+            EXPECT_EQ((inverse ? ovkiWTInvGetSize_32f : ovkiWTFwdGetSize_32f)(ch, 2, a, 2, a, &specSize, &bufSize), StatusOk);
+            std::uint8_t* spec = e.scratch(specSize);
+            std::uint8_t* buf = e.scratch(bufSize);
+            if (inverse) {
+              auto* sp = reinterpret_cast<WaveletInvSpec*>(spec);
+              EXPECT_EQ((ch == 1 ? ovkiWTInvInit_32f_C1R : ovkiWTInvInit_32f_C3R)(sp, lo, 2, a, hi, 2, a), StatusOk);
+              const float* sb[4];
+              int st[4];
+              for (int b = 0; b < 4; ++b) sb[b] = e.image<float>(W, H, ch), st[b] = e.step();
+              float* dst = e.image<float>(2 * W, 2 * H, ch, true);
+              return (ch == 1 ? ovkiWTInv_32f_C1R : ovkiWTInv_32f_C3R)(sb[0], st[0], sb[1], st[1], sb[2], st[2], sb[3], st[3],
+                                                                       kRoi, dst, e.step(), sp, buf);
+            }
+            auto* sp = reinterpret_cast<WaveletFwdSpec*>(spec);
+            EXPECT_EQ((ch == 1 ? ovkiWTFwdInit_32f_C1R : ovkiWTFwdInit_32f_C3R)(sp, lo, 2, a, hi, 2, a), StatusOk);
+            const float* src = e.image<float>(2 * W, 2 * H, ch);
+            const int ss = e.step();
+            float* d[4];
+            int st[4];
+            for (int b = 0; b < 4; ++b) d[b] = e.image<float>(W, H, ch, true), st[b] = e.step();
+            return (ch == 1 ? ovkiWTFwd_32f_C1R : ovkiWTFwd_32f_C3R)(src, ss, d[0], st[0], d[1], st[1], d[2], st[2], d[3],
+                                                                     st[3], kRoi, sp, buf);
+          }};
+}
+// Deconvolutions with their states at the layout's offset; steps that are
+// not float multiples are refused.
+Entry deconv(std::string name, bool lr, int ch) {
+  return {name, StatusStepNotElementMultiple, [=](Env& e) {
+            static const float k3[27] = {0.05f, 0.1f, 0.05f, 0.1f, 0.4f, 0.1f, 0.05f, 0.1f, 0.05f,
+                                         0.05f, 0.1f, 0.05f, 0.1f, 0.4f, 0.1f, 0.05f, 0.1f, 0.05f,
+                                         0.05f, 0.1f, 0.05f, 0.1f, 0.4f, 0.1f, 0.05f, 0.1f, 0.05f};
+            int n = 0;
+            const float* src = e.image<float>(W, H, ch);
+            const int ss = e.step();
+            float* dst = e.image<float>(W, H, ch, true);
+            const int ds = e.step();
+            if (lr) {
+              const ImageSize maxRoi{W + 2, H + 2};
+              EXPECT_EQ(ovkiDeconvLRGetSize_32f(ch, 3, maxRoi, &n), StatusOk);
+              auto* st = reinterpret_cast<DeconvLrState*>(e.scratch(n));
+              EXPECT_EQ((ch == 1 ? ovkiDeconvLRInit_32f_C1R : ovkiDeconvLRInit_32f_C3R)(st, k3, 3, maxRoi, 1e-3f), StatusOk);
+              return (ch == 1 ? ovkiDeconvLR_32f_C1R : ovkiDeconvLR_32f_C3R)(src, ss, dst, ds, kRoi, 2, st);
+            }
+            EXPECT_EQ(ovkiDeconvFFTGetSize_32f(ch, 3, 7, &n), StatusOk);
+            auto* st = reinterpret_cast<DeconvFftState*>(e.scratch(n));
+            EXPECT_EQ((ch == 1 ? ovkiDeconvFFTInit_32f_C1R : ovkiDeconvFFTInit_32f_C3R)(st, k3, 3, 7, 1e-3f), StatusOk);
+            return (ch == 1 ? ovkiDeconvFFT_32f_C1R : ovkiDeconvFFT_32f_C3R)(src, ss, dst, ds, kRoi, st);
+          }};
+}
+
 // 2-D DCT of a 12 x 5 region (or 8 x 8: the block kernel).
 template <class F>
 Entry dct2d(std::string name, F f, int ch, bool fwd, ImageSize d) {
@@ -1238,6 +1324,15 @@ std::vector<Entry> moreEntries() {
       transform2d<Complex32f>(OVK_NAME(ovkiDFTInv_CToC_32fc_C1R), 1, Tr::DftC),
       transform2d<float>(OVK_NAME(ovkiFFTInv_PackToR_32f_C1R), 1, Tr::FftR),
       transform2d<float>(OVK_NAME(ovkiDFTFwd_RToPack_32f_C1R), 1, Tr::DftR),
+      packRows(OVK_NAME(ovkiMagnitudePack_32f_C3R), 3),
+      packRows(OVK_NAME(ovkiPhasePack_32f_C1R), 1),
+      packConvert("ovkiPackToCplxExtend_32f32fc_C1R", true, 1),
+      packConvert("ovkiCplxExtendToPack_32fc32f_C3R", false, 3),
+      wavelet("ovkiWTFwd_32f_C1R", false, 1),
+      wavelet("ovkiWTFwd_32f_C3R", false, 3),
+      wavelet("ovkiWTInv_32f_C3R", true, 3),
+      deconv("ovkiDeconvFFT_32f_C3R", false, 3),
+      deconv("ovkiDeconvLR_32f_C1R", true, 1),
       dct2d(OVK_NAME(ovkiDCTFwd_32f_C3R), 3, true, {12, 5}),
       dct2d(OVK_NAME(ovkiDCTInv_32f_C4R), 4, false, {12, 5}),
       dct2d(OVK_NAME(ovkiDCTFwd_32f_C1R), 1, true, {8, 8}),

@@ -16,6 +16,8 @@
 #include "ovki.h"
 #include "ovks.h"
 
+#include <hwy/highway.h>
+
 namespace ovk::image::deconv {
 namespace {
 
@@ -45,6 +47,35 @@ struct LrHeader {
 static_assert(sizeof(LrHeader<1>) == 128 && sizeof(LrHeader<3>) == 192, "Lucy-Richardson state headers");
 
 inline i64 ru16(i64 n) { return (n + 15) & ~i64(15); }
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// b = o / b where |b| > thr, else 0 (a NaN b or threshold gives 0).
+void ratioRow(const float* o, float* b, i64 n, float thr) {
+  const hn::ScalableTag<float> d;
+  const i64 L = i64(hn::Lanes(d));
+  const auto t = hn::Set(d, thr);
+  i64 x = 0;
+  for (; x + L <= n; x += L) {
+    const auto vb = hn::LoadU(d, b + x);
+    hn::StoreU(hn::IfThenElseZero(hn::Gt(hn::Abs(vb), t), hn::Div(hn::LoadU(d, o + x), vb)), d, b + x);
+  }
+  for (; x < n; ++x) b[x] = std::fabs(b[x]) > thr ? o[x] / b[x] : 0.0f;
+}
+
+// e = e * r where both magnitudes exceed the update floor, else 0.
+void updateRow(float* e, const float* r, i64 n) {
+  const hn::ScalableTag<float> d;
+  const i64 L = i64(hn::Lanes(d));
+  const auto t = hn::Set(d, kUpdateFloor);
+  i64 x = 0;
+  for (; x + L <= n; x += L) {
+    const auto ve = hn::LoadU(d, e + x), vr = hn::LoadU(d, r + x);
+    const auto ok = hn::And(hn::Gt(hn::Abs(ve), t), hn::Gt(hn::Abs(vr), t));
+    hn::StoreU(hn::IfThenElseZero(ok, hn::Mul(ve, vr)), d, e + x);
+  }
+  for (; x < n; ++x) e[x] = std::fabs(e[x]) > kUpdateFloor && std::fabs(r[x]) > kUpdateFloor ? e[x] * r[x] : 0.0f;
+}
 
 struct Sizes {
   int specBytes, bufferBytes;
@@ -165,19 +196,10 @@ StatusCode run(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSi
     for (int it = 0; it < numIter; ++it) {
       ovkiFilterBorder_32f_C1R(est + q * S + q, planeStep, blurG, planeStep, grid, BorderInMemAll, nullptr,
                                h.forwardSpec[c], h.filterBuffer);
-      for (i64 y = 0; y < gh; ++y) {
-        const float* o = obs + y * S;
-        float* b = blurG + y * S;
-        for (i64 x = 0; x < gw; ++x) b[x] = std::fabs(b[x]) > thr ? o[x] / b[x] : 0.0f;
-      }
+      for (i64 y = 0; y < gh; ++y) ratioRow(obs + y * S, blurG + y * S, gw, thr);
       ovkiFilterBorder_32f_C1R(blurG, planeStep, corrG, planeStep, grid, BorderInMemAll, nullptr, h.backwardSpec[c],
                                h.filterBuffer);
-      for (i64 y = 0; y < gh; ++y) {
-        float* e = estG + y * S;
-        const float* r = corrG + y * S;
-        for (i64 x = 0; x < gw; ++x)
-          e[x] = std::fabs(e[x]) > kUpdateFloor && std::fabs(r[x]) > kUpdateFloor ? e[x] * r[x] : 0.0f;
-      }
+      for (i64 y = 0; y < gh; ++y) updateRow(estG + y * S, corrG + y * S, gw);
     }
     for (i64 y = 0; y < H; ++y) {
       auto* row = reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep;
