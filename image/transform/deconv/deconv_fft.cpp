@@ -9,6 +9,7 @@
 #include "image/transform/deconv/frame.h"
 #include "ovki.h"
 #include "ovks.h"
+#include "signal/scalar/scalar.h"
 
 namespace ovk::image::deconv {
 namespace {
@@ -40,7 +41,7 @@ struct Plan {
 // Block side, kernel test and the FFT's sizes; the state size in 64 bits,
 // refused when it leaves the int range.
 StatusCode plan(int ch, int K, int order, Plan& pl) {
-  const double t = std::pow(2.0, double(order));
+  const double t = ovk::ovksPowOne(2.0, double(order));
   if (t > 2147483647.0) {
     pl.T = 2147483647;
   } else {
