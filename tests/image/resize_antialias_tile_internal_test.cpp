@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -527,6 +528,13 @@ TEST(AntialiasTile, Checks) {
               StatusOk);
     EXPECT_EQ(ovkiResizeAntialiasing_8u_C1R(s8.data(), 3, d8.data(), 4, {0, 0}, {3, 2}, BorderReplicate, nullptr, r8.p,
                                             b8.data()),
+              StatusRegionReduced);
+  }
+  // A 64-bit tile size far beyond the destination is clipped.
+  {
+    std::vector<std::uint8_t> bl(static_cast<std::size_t>(bufferSize(rl, {10, 10}, 1)));
+    EXPECT_EQ(ovkiResizeAntialiasing_16u_C1R_L(S, 40, D, 20, {9, 9}, {INT64_MAX, INT64_MAX}, BorderMirror, nullptr,
+                                               rl.p, bl.data()),
               StatusRegionReduced);
   }
   // The 64-bit-size Inits.

@@ -262,8 +262,9 @@ StatusCode driver(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, Imag
   const ResizeSpec* s = alignedSpec(pSpec);
   const ResizeAxis &ax = s->axisX, &ay = s->axisY;
   const int64_t dW = ax.dstLen, dH = ay.dstLen;
-  const int W = static_cast<int>(off.x + size.width > dW ? dW - off.x : size.width);
-  const int H = static_cast<int>(off.y + size.height > dH ? dH - off.y : size.height);
+  // Compared without forming offset + size, which may not fit in 64 bits.
+  const int W = static_cast<int>(size.width > dW - off.x ? dW - off.x : size.width);
+  const int H = static_cast<int>(size.height > dH - off.y ? dH - off.y : size.height);
   const int h = s->supportX, m = s->supportY, xLen = 2 * h, yLen = 2 * m;
   const auto oy = static_cast<int64_t>(ovksFloorOne(static_cast<double>(ay.srcReduced) * static_cast<double>(off.y) /
                                                     static_cast<double>(ay.dstReduced)));
