@@ -556,7 +556,8 @@ TEST(AntialiasTile, Checks) {
 // interpolation with OpenCV's pixel-centre convention and the replicated
 // border (32f within 1e-4, 8u within 1 of OpenCV's 11-bit fixed point). A
 // reduction is a triangle filter stretched by the ratio, wider than
-// INTER_AREA's box: on a smooth image they differ by a few levels only.
+// INTER_AREA's box: on this smooth image they differ by at most two levels
+// (1.6 in 32f, 2 in 8u).
 TEST(AntialiasTile, AgainstOpenCv) {
   const int sw = 37, sh = 29, ew = 80, eh = 61, rw = 12, rh = 9;
   cv::Mat f(sh, sw, CV_32F), u(sh, sw, CV_8U);
@@ -597,8 +598,8 @@ TEST(AntialiasTile, AgainstOpenCv) {
   cv::resize(f, cva, {rw, rh}, 0, 0, cv::INTER_AREA);
   cv::resize(u, cvau, {rw, rh}, 0, 0, cv::INTER_AREA);
   const double df = maxDiff(ours(f, rw, rh), cva), du = maxDiff(ours(u, rw, rh), cvau);
-  EXPECT_LE(df, 12.0);
-  EXPECT_LE(du, 12.0);
+  EXPECT_LE(df, 2.0);
+  EXPECT_LE(du, 2.0);
   RecordProperty("area_difference_32f", std::to_string(df));
 }
 
