@@ -194,11 +194,12 @@ HWY_INLINE __m256 block4(const T* p) {
   }
 }
 
-template <class T>
-void rowWide4(const T* s, int n, int h, const std::int32_t* xi, const float* cx, float* __restrict o) {
-  const int K = 2 * h;
+// KK > 0 fixes the tap count at compile time (unrolled); 0 takes K = 2h.
+template <class T, int KK>
+void rowWide4K(const T* s, int n, int h, const std::int32_t* xi, const float* cx, float* __restrict o) {
+  const int K = KK > 0 ? KK : 2 * h;
   const __m256i spread = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
-  for (int j = 0; j < n; ++j) {
+  auto pixel = [&](int j) HWY_ATTR __attribute__((always_inline)) {
     const T* p = s + static_cast<std::int64_t>(xi[j]) - 4 * (h - 1);
     const float* w = cx + static_cast<std::int64_t>(K) * j;
     auto wt = [&](int k) {
@@ -208,8 +209,22 @@ void rowWide4(const T* s, int n, int h, const std::int32_t* xi, const float* cx,
     };
     __m256 acc = _mm256_mul_ps(block4(p), wt(0));
     for (int k = 2; k < K; k += 2) acc = _mm256_add_ps(acc, _mm256_mul_ps(block4(p + 4 * k), wt(k)));
-    _mm_storeu_ps(o + 4 * j, _mm_add_ps(_mm256_castps256_ps128(acc), _mm256_extractf128_ps(acc, 1)));
+    return _mm_add_ps(_mm256_castps256_ps128(acc), _mm256_extractf128_ps(acc, 1));
+  };
+  int j = 0;
+  for (; j + 2 <= n; j += 2) {
+    const __m128 a = pixel(j), b = pixel(j + 1);
+    _mm_storeu_ps(o + 4 * j, a);
+    _mm_storeu_ps(o + 4 * j + 4, b);
   }
+  if (j < n) _mm_storeu_ps(o + 4 * j, pixel(j));
+}
+
+template <class T>
+void rowWide4(const T* s, int n, int h, const std::int32_t* xi, const float* cx, float* o) {
+  if (h == 2) return rowWide4K<T, 4>(s, n, h, xi, cx, o);
+  if (h == 3) return rowWide4K<T, 6>(s, n, h, xi, cx, o);
+  rowWide4K<T, 0>(s, n, h, xi, cx, o);
 }
 
 template <class T>
