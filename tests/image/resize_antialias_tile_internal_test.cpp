@@ -484,35 +484,36 @@ TEST(AntialiasTile, Checks) {
     plain.p = reinterpret_cast<ResizeSpec*>(plain.spec.data());
     ASSERT_EQ(ovkiResizeLinearInit_32f({20, 20}, {10, 10}, plain.p), StatusOk);
   }
-  std::vector<std::uint16_t> src(20 * 20, 7), dst(10 * 10, 0xABCD);
+  // The source has a margin of 4 pixels: the in-memory words read it.
+  std::vector<std::uint16_t> src(28 * 28, 7), dst(10 * 10, 0xABCD);
   std::vector<std::uint8_t> buf(static_cast<std::size_t>(bufferSize(r, {10, 10}, 1)));
   const std::vector<std::uint16_t> before = dst;
   auto run = [&](const std::uint16_t* s, int ss, std::uint16_t* d, ImagePoint o, ImageSize z, int b, const ResizeSpec* p,
                  std::uint8_t* bf) {
     return ovkiResizeAntialiasing_16u_C1R(s, ss, d, 20, o, z, static_cast<BorderType>(b), nullptr, p, bf);
   };
-  const std::uint16_t* S = src.data();
+  const std::uint16_t* S = src.data() + 4 * 28 + 4;
   std::uint16_t* D = dst.data();
-  EXPECT_EQ(run(nullptr, 40, nullptr, {0, 0}, {10, 10}, 0x1F0, nullptr, nullptr), StatusBadBorderType);
-  EXPECT_EQ(run(nullptr, 40, D, {0, 0}, {10, 10}, 0xF0, r.p, buf.data()), StatusNullPointer);
+  EXPECT_EQ(run(nullptr, 56, nullptr, {0, 0}, {10, 10}, 0x1F0, nullptr, nullptr), StatusBadBorderType);
+  EXPECT_EQ(run(nullptr, 56, D, {0, 0}, {10, 10}, 0xF0, r.p, buf.data()), StatusNullPointer);
   for (int b : {0x00, 0x02, 0x06, 0x10, 0xF2, 0xF6, -1, 0x100})
-    EXPECT_EQ(run(S, 40, D, {0, 0}, {10, 10}, b, r.p, buf.data()), StatusBadBorderType) << b;
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {10, 10}, BorderMirror, r.p, nullptr), StatusNullPointer);
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {10, 10}, BorderMirror, nullptr, buf.data()), StatusNullPointer);
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {0, -5}, BorderMirror, r.p, buf.data()), StatusNothingToDo);
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {-5, 3}, BorderMirror, rl.p, buf.data()), StatusSpecMismatch);
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {-5, 3}, BorderMirror, r64.p, buf.data()), StatusSpecMismatch);
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {-5, 3}, BorderMirror, r.p, buf.data()), StatusBadSize);
+    EXPECT_EQ(run(S, 56, D, {0, 0}, {10, 10}, b, r.p, buf.data()), StatusBadBorderType) << b;
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {10, 10}, BorderMirror, r.p, nullptr), StatusNullPointer);
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {10, 10}, BorderMirror, nullptr, buf.data()), StatusNullPointer);
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {0, -5}, BorderMirror, r.p, buf.data()), StatusNothingToDo);
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {-5, 3}, BorderMirror, rl.p, buf.data()), StatusSpecMismatch);
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {-5, 3}, BorderMirror, r64.p, buf.data()), StatusSpecMismatch);
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {-5, 3}, BorderMirror, r.p, buf.data()), StatusBadSize);
   EXPECT_EQ(run(S, 3, D, {0, 0}, {10, 10}, BorderMirror, r.p, buf.data()), StatusBadStep);
-  EXPECT_EQ(run(S, 40, D, {10, 0}, {1, 1}, BorderMirror, r.p, buf.data()), StatusOutOfRange);
-  EXPECT_EQ(run(S, 40, D, {0, -1}, {1, 1}, BorderMirror, r.p, buf.data()), StatusOutOfRange);
-  EXPECT_EQ(run(S, 40, D, {0, 0}, {10, 10}, BorderMirror, plain.p, buf.data()), StatusUnsupportedMode);
+  EXPECT_EQ(run(S, 56, D, {10, 0}, {1, 1}, BorderMirror, r.p, buf.data()), StatusOutOfRange);
+  EXPECT_EQ(run(S, 56, D, {0, -1}, {1, 1}, BorderMirror, r.p, buf.data()), StatusOutOfRange);
+  EXPECT_EQ(run(S, 56, D, {0, 0}, {10, 10}, BorderMirror, plain.p, buf.data()), StatusUnsupportedMode);
   EXPECT_EQ(dst, before);
-  EXPECT_EQ(ovkiResizeAntialiasing_16u_C1R_L(S, 40, D, 20, {0, 0}, {10, 10}, BorderMirror, nullptr, r.p, buf.data()),
+  EXPECT_EQ(ovkiResizeAntialiasing_16u_C1R_L(S, 56, D, 20, {0, 0}, {10, 10}, BorderMirror, nullptr, r.p, buf.data()),
             StatusSpecMismatch);
   EXPECT_EQ(dst, before);
   for (int b : {0x11, 0x13, 0x14, 0xF1, 0xF3, 0xF4, 0xD3})
-    EXPECT_EQ(run(S, 40, D, {0, 0}, {10, 10}, b, r.p, buf.data()), StatusOk) << b;
+    EXPECT_EQ(run(S, 56, D, {0, 0}, {10, 10}, b, r.p, buf.data()), StatusOk) << b;
   // An 8u source step of 3 runs; the tile reaching past the edge is clipped.
   {
     Record r8;
@@ -523,8 +524,9 @@ TEST(AntialiasTile, Checks) {
                                             b8.data()),
               StatusOk);
     EXPECT_EQ(d8[0], 9);
-    EXPECT_EQ(ovkiResizeAntialiasing_8u_C1R(s8.data(), 3, d8.data(), 4, {1, 0}, {2, 2}, BorderReplicate, nullptr, r8.p,
-                                            b8.data()),
+    // Column 1 of the destination starts at source column floor(1 x 3 / 2).
+    EXPECT_EQ(ovkiResizeAntialiasing_8u_C1R(s8.data() + 1, 3, d8.data() + 1, 4, {1, 0}, {2, 2}, BorderReplicate, nullptr,
+                                            r8.p, b8.data()),
               StatusOk);
     EXPECT_EQ(ovkiResizeAntialiasing_8u_C1R(s8.data(), 3, d8.data(), 4, {0, 0}, {3, 2}, BorderReplicate, nullptr, r8.p,
                                             b8.data()),
@@ -533,7 +535,7 @@ TEST(AntialiasTile, Checks) {
   // A 64-bit tile size far beyond the destination is clipped.
   {
     std::vector<std::uint8_t> bl(static_cast<std::size_t>(bufferSize(rl, {10, 10}, 1)));
-    EXPECT_EQ(ovkiResizeAntialiasing_16u_C1R_L(S, 40, D, 20, {9, 9}, {INT64_MAX, INT64_MAX}, BorderMirror, nullptr,
+    EXPECT_EQ(ovkiResizeAntialiasing_16u_C1R_L(S, 56, D, 20, {9, 9}, {INT64_MAX, INT64_MAX}, BorderMirror, nullptr,
                                                rl.p, bl.data()),
               StatusRegionReduced);
   }
