@@ -365,7 +365,7 @@ Entry remap(std::string name, F f, int ch, int interpolation) {
 // Resize of the whole destination as one tile; records and the init buffer
 // at the layout's offset.
 // (64f images: linear only.)
-enum class Rs { Linear, Cubic, Lanczos, Super, Nearest };
+enum class Rs { Linear, Cubic, Lanczos, Super, Nearest, Antialias };
 template <class T>
 StatusCode resizeInit(Rs kind, ImageSize s, ImageSize d, ResizeSpec* spec, std::uint8_t* init) {
   constexpr DataTypeCode t = typeOf<T>();
@@ -396,6 +396,8 @@ StatusCode resizeInit(Rs kind, ImageSize s, ImageSize d, ResizeSpec* spec, std::
              : t == Type16u ? ovkiResizeNearestInit_16u(s, d, spec)
              : t == Type16s ? ovkiResizeNearestInit_16s(s, d, spec)
                             : ovkiResizeNearestInit_32f(s, d, spec);
+    case Rs::Antialias:
+      return ovkiResizeAntialiasingLinearInit(s, d, spec, init);
   }
   return StatusOk;
 }
@@ -409,21 +411,24 @@ StatusCode resizeBuffer(const ResizeSpec* spec, ImageSize d, int ch, int* n) {
                         : ovkiResizeGetBufferSize_32f(spec, d, ch, n);
 }
 template <class T>
-StatusCode resizeSize(ImageSize s, ImageSize d, int interp, int* spec, int* init) {
+StatusCode resizeSize(ImageSize s, ImageSize d, int interp, int aa, int* spec, int* init) {
   constexpr DataTypeCode t = typeOf<T>();
-  return t == Type8u    ? ovkiResizeGetSize_8u(s, d, interp, 0, spec, init)
-         : t == Type16u ? ovkiResizeGetSize_16u(s, d, interp, 0, spec, init)
-         : t == Type16s ? ovkiResizeGetSize_16s(s, d, interp, 0, spec, init)
-         : t == Type64f ? ovkiResizeGetSize_64f(s, d, interp, 0, spec, init)
-                        : ovkiResizeGetSize_32f(s, d, interp, 0, spec, init);
+  return t == Type8u    ? ovkiResizeGetSize_8u(s, d, interp, aa, spec, init)
+         : t == Type16u ? ovkiResizeGetSize_16u(s, d, interp, aa, spec, init)
+         : t == Type16s ? ovkiResizeGetSize_16s(s, d, interp, aa, spec, init)
+         : t == Type64f ? ovkiResizeGetSize_64f(s, d, interp, aa, spec, init)
+                        : ovkiResizeGetSize_32f(s, d, interp, aa, spec, init);
 }
 template <class T, class F>
 Entry resize(std::string name, F f, int ch, Rs kind) {
   return {name, StatusBadStep, [=](Env& e) {
             const ImageSize d = kind == Rs::Super ? ImageSize{41, 13} : ImageSize{45, 31};
-            const int interp[] = {InterpLinear, InterpCubicParam, InterpLanczos, InterpSuper, InterpNearest};
+            const int interp[] = {InterpLinear, InterpCubicParam, InterpLanczos, InterpSuper, InterpNearest,
+                                  InterpLinear};
             int specSize = 0, initSize = 0, bufSize = 0;
-            EXPECT_EQ(resizeSize<T>(kRoi, d, interp[static_cast<int>(kind)], &specSize, &initSize), StatusOk);
+            EXPECT_EQ(resizeSize<T>(kRoi, d, interp[static_cast<int>(kind)], kind == Rs::Antialias ? 1 : 0, &specSize,
+                                    &initSize),
+                      StatusOk);
             auto* spec = reinterpret_cast<ResizeSpec*>(e.scratch(specSize));
             EXPECT_EQ(resizeInit<T>(kind, kRoi, d, spec, e.scratch(initSize)), StatusOk);
             EXPECT_EQ(resizeBuffer<T>(spec, d, ch, &bufSize), StatusOk);
@@ -1023,6 +1028,7 @@ std::vector<Entry> entries() {
       OVK_TYPES(resize, ovkiResizeCubic, Rs::Cubic),
       OVK_TYPES(resize, ovkiResizeLanczos, Rs::Lanczos),
       OVK_TYPES(resize, ovkiResizeSuper, Rs::Super),
+      OVK_TYPES(resize, ovkiResizeAntialiasing, Rs::Antialias),
       OVK_TYPES(warp, ovkiWarpAffineNearest, InterpNearest, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 1),

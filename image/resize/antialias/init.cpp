@@ -189,16 +189,41 @@ StatusCode check(ImageSize src, ImageSize dst, const ResizeSpec* pSpec, const st
 
 ImageSizeL wide(ImageSize s) { return ImageSizeL{s.width, s.height}; }
 
+// The checks of the 64-bit-size Inits before their kind's own (the lobes).
+StatusCode checkL(ImageSizeL src, ImageSizeL dst, const ResizeSpec* pSpec, const std::uint8_t* pInitBuf) {
+  if (pSpec == nullptr || pInitBuf == nullptr) return StatusNullPointer;
+  if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0) return StatusNothingToDo;
+  if (src.width < 0 || src.height < 0 || dst.width < 0 || dst.height < 0) return StatusBadSize;
+  return StatusOk;
+}
+
+// Their data-type and extent checks: the four single-precision types only,
+// extents below 2^25.
+StatusCode checkTypeL(ImageSizeL src, ImageSizeL dst, int dataType) {
+  if (dataType != Type8u && dataType != Type16u && dataType != Type16s && dataType != Type32f)
+    return StatusBadDataType;
+  if (src.width >= kMaxExtentL || src.height >= kMaxExtentL || dst.width >= kMaxExtentL ||
+      dst.height >= kMaxExtentL)
+    return StatusSizeBeyondIntRange;
+  return StatusOk;
+}
+
+// Linear records build with subnormal weights flushed to zero; the
+// caller's flush-to-zero, underflow mask and underflow flag come back
+// afterwards.
+StatusCode buildLinear(ImageSizeL src, ImageSizeL dst, std::uint32_t id, ResizeSpec* pSpec, std::uint8_t* pInitBuf,
+                       bool doubles) {
+  const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
+  const StatusCode st = build(src, dst, id, pSpec, pInitBuf, doubles, Window{Window::kLinear, 0, 0});
+  ps_set_ssx(saved, 0x8810);
+  return st;
+}
+
 }  // namespace
 
 StatusCode linearInit(ImageSize src, ImageSize dst, ResizeSpec* pSpec, std::uint8_t* pInitBuf, bool doubles) {
   if (const StatusCode st = check(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
-  // Subnormal weights flush to zero while the tables are built; the caller's
-  // flush-to-zero, underflow mask and underflow flag come back afterwards.
-  const std::uint32_t saved = ps_set_ssx(0x8800, 0x8800);
-  const StatusCode st = build(wide(src), wide(dst), kSpecId, pSpec, pInitBuf, doubles, Window{Window::kLinear, 0, 0});
-  ps_set_ssx(saved, 0x8810);
-  return st;
+  return buildLinear(wide(src), wide(dst), kSpecId, pSpec, pInitBuf, doubles);
 }
 
 StatusCode cubicInit(ImageSize src, ImageSize dst, double valueB, double valueC, ResizeSpec* pSpec,
@@ -212,6 +237,28 @@ StatusCode lanczosInit(ImageSize src, ImageSize dst, int numLobes, ResizeSpec* p
   if (const StatusCode st = check(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
   if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
   return build(wide(src), wide(dst), kSpecId, pSpec, pInitBuf, doubles,
+               Window{numLobes == 2 ? Window::kLanczos2 : Window::kLanczos3, 0, 0});
+}
+
+StatusCode linearInitL(ImageSizeL src, ImageSizeL dst, int dataType, ResizeSpec* pSpec, std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkL(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (const StatusCode st = checkTypeL(src, dst, dataType); st != StatusOk) return st;
+  return buildLinear(src, dst, kSpecIdL, pSpec, pInitBuf, false);
+}
+
+StatusCode cubicInitL(ImageSizeL src, ImageSizeL dst, int dataType, double valueB, double valueC, ResizeSpec* pSpec,
+                      std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkL(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (const StatusCode st = checkTypeL(src, dst, dataType); st != StatusOk) return st;
+  return build(src, dst, kSpecIdL, pSpec, pInitBuf, false, Window{Window::kCubic, valueB, valueC});
+}
+
+StatusCode lanczosInitL(ImageSizeL src, ImageSizeL dst, int dataType, int numLobes, ResizeSpec* pSpec,
+                        std::uint8_t* pInitBuf) {
+  if (const StatusCode st = checkL(src, dst, pSpec, pInitBuf); st != StatusOk) return st;
+  if (numLobes != 2 && numLobes != 3) return StatusUnsupportedMode;
+  if (const StatusCode st = checkTypeL(src, dst, dataType); st != StatusOk) return st;
+  return build(src, dst, kSpecIdL, pSpec, pInitBuf, false,
                Window{numLobes == 2 ? Window::kLanczos2 : Window::kLanczos3, 0, 0});
 }
 
