@@ -1083,9 +1083,10 @@ std::vector<Entry> entries() {
        }},
       {"ovkiLUTPalette_16u_C3R", StatusOk,
        [](Env& e) {
+         // Three 4096-entry palettes one entry apart.
          static std::vector<u16> pal = [] {
-           std::vector<u16> p(4096);
-           for (int i = 0; i < 4096; ++i) p[i] = static_cast<u16>(i * 40503u);
+           std::vector<u16> p(4096 + 2);
+           for (int i = 0; i < 4096 + 2; ++i) p[i] = static_cast<u16>(i * 40503u);
            return p;
          }();
          const u16* p3[3] = {pal.data(), pal.data() + 1, pal.data() + 2};
