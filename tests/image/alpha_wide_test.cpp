@@ -412,7 +412,7 @@ void everyOperation(const Type<T>& t, bool splitsXor) {
         }
       // Constant opacities: alphas from the samples.
       for (int trial = 0; trial < 3; ++trial) {
-        const T a1 = a[trial * 5 + 3], a2 = b[trial * 7 + 1];
+        const T a1 = a[(trial * 5 + 3) % a.size()], a2 = b[(trial * 7 + 1) % b.size()];
         std::vector<T> e(stepE * h, T(77));
         auto ei = b;
         ASSERT_EQ(t.c1(a.data(), step, a1, b.data(), step, a2, e.data(), step, ImageSize{4 * w, h}, op), StatusOk);

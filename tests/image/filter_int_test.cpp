@@ -106,7 +106,7 @@ Scale scaleOf(int d) {
 }
 
 long long halfEven(long long s, int k) {
-  const long long q = s >> k, rem = s - (q << k), half = 1LL << (k - 1);
+  const long long q = s >> k, rem = s - q * (1LL << k), half = 1LL << (k - 1);
   return q + (rem > half || (rem == half && (q & 1)) ? 1 : 0);
 }
 

@@ -1197,8 +1197,8 @@ std::vector<Entry> entries() {
        }},
       {"ovkiLUTPalette_16u_C3R", StatusOk,
        [](Env& e) {
+         // Three 4096-entry palettes one entry apart.
          static std::vector<u16> pal = [] {
-           // Each channel's table starts one entry further on and needs 4096 entries.
            std::vector<u16> p(4096 + 2);
            for (int i = 0; i < 4096 + 2; ++i) p[i] = static_cast<u16>(i * 40503u);
            return p;
