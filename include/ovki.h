@@ -4196,6 +4196,41 @@ OVK_API StatusCode ovkiSqrt_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize r
 OVK_API StatusCode ovkiSqrt_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiSqrt_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
+/* Exponential and logarithm of images. 8u and 16u: min(M, floor(f(x) *
+   2^-scaleFactor + 1/2)) for every factor (ln 0 gives 0 and
+   StatusLogOfZeroMet; the 16u logarithm at factors -14 to -2 is evaluated
+   in single precision and rounds in the caller's mode); 16s and 32f as the
+   signal library's vector functions, with their warnings. The status is the
+   first row's that reported one, returned after the whole region. */
+OVK_API StatusCode ovkiExp_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_8u_C1IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_8u_C3RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_8u_C3IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C1IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C3RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C3IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiExp_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiExp_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiExp_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_8u_C1IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_8u_C3RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_8u_C3IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C1IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C3RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C3IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+
 #ifdef __cplusplus
 }
 #endif
