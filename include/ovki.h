@@ -4231,6 +4231,79 @@ OVK_API StatusCode ovkiLn_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSiz
 OVK_API StatusCode ovkiLn_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiLn_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
 
+/* Complement of signed images: two's complement to sign and magnitude and
+   back (negative x becomes MIN - x; MIN stays MIN, or becomes 0 in the
+   out-of-place 32s C1, C3 and C4 forms). AC4 keeps the destination's fourth
+   channel. Steps are checked before the size. */
+OVK_API StatusCode ovkiComplement_8s_C1R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C1IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C3R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C3IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C4R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C4IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_AC4R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_AC4IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C3IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_AC4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* Per-pixel minimum and maximum of two images (in place: the second image
+   is overwritten). Floats keep on a NaN or a tie: out of place the second
+   source; C1 in place the source sample unless it is NaN; C3, C4 and AC4 in
+   place the destination sample. AC4 keeps the destination's fourth channel. */
+OVK_API StatusCode ovkiMinEvery_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_C1IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_C3IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_C4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_AC4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+OVK_API StatusCode ovkiMaxEvery_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_C1IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_C3IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_C4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_AC4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
