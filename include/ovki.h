@@ -4304,6 +4304,10 @@ OVK_API StatusCode ovkiMaxEvery_32f_C3IR(const float* pSrc, int srcStep, float* 
 OVK_API StatusCode ovkiMaxEvery_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiMaxEvery_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
+/* Otsu threshold of an 8u image: the level that maximises the between-class
+   variance (ties keep the lowest level; 0 when no level splits the image). */
+OVK_API StatusCode ovkiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pThreshold);
+
 #ifdef __cplusplus
 }
 #endif
