@@ -4308,6 +4308,20 @@ OVK_API StatusCode ovkiMaxEvery_32f_AC4IR(const float* pSrc, int srcStep, float*
    variance (ties keep the lowest level; 0 when no level splits the image). */
 OVK_API StatusCode ovkiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pThreshold);
 
+/* Adaptive thresholds of 8u images: dst = valGT where src > mean - delta,
+   else valLE, the mean over the m x m window (box) or its separable Gaussian
+   weighting (the record built by the Init, which must not be moved); pixels
+   outside the ROI from memory on the in-memory sides, else replicated or
+   borderValue. */
+typedef struct ThresholdAdaptiveSpec ThresholdAdaptiveSpec;
+OVK_API StatusCode ovkiThresholdAdaptiveBoxGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiThresholdAdaptiveGaussGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiThresholdAdaptiveGaussInit(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, float sigma, ThresholdAdaptiveSpec* pSpec);
+OVK_API StatusCode ovkiThresholdAdaptiveBox_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiThresholdAdaptiveBox_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, ImageSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiThresholdAdaptiveGauss_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, const ThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, const ThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
