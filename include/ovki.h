@@ -4322,6 +4322,27 @@ OVK_API StatusCode ovkiThresholdAdaptiveBox_8u_C1IR(uint8_t* pSrcDst, int srcDst
 OVK_API StatusCode ovkiThresholdAdaptiveGauss_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, const ThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, const ThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer);
 
+/* Jaehne test image: concentric rings s = sin(pi/2 ((x - cx)^2 + (y - cy)^2)
+   / H) mapped onto the element range (8u 128 s + 128, 16u 32768 s + 32768,
+   16s 16384 s, 32f 0.5 s + 0.5), exactly symmetric about both centre lines.
+   AC4 keeps the fourth channel. The step is checked before the size. */
+OVK_API StatusCode ovkiImageJaehne_8u_C1R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_8u_C4R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_8u_AC4R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_C1R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_C3R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_C4R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_AC4R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_C1R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_C3R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_C4R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_AC4R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_C1R(float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_C3R(float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_C4R(float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_AC4R(float* pDst, int dstStep, ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
