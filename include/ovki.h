@@ -4343,6 +4343,38 @@ OVK_API StatusCode ovkiImageJaehne_32f_C3R(float* pDst, int dstStep, ImageSize r
 OVK_API StatusCode ovkiImageJaehne_32f_C4R(float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiImageJaehne_32f_AC4R(float* pDst, int dstStep, ImageSize roiSize);
 
+/* Bartlett and Hamming windows of one-channel images: radial (weight from
+   the elliptic distance to the centre) or separable (row window times
+   column window); pBuffer of the size the query reports, any alignment. */
+OVK_API StatusCode ovkiWinBartlett_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiWinBartlettSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSepGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiWinHamming_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiWinHammingSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSepGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+
 #ifdef __cplusplus
 }
 #endif
