@@ -4375,6 +4375,42 @@ OVK_API StatusCode ovkiWinHammingSep_32f_C1R(const float* pSrc, int srcStep, flo
 OVK_API StatusCode ovkiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWinHammingSepGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
 
+/* Additive uniform (low .. high) and Gaussian (mean, stdDev) noise, in
+   place, reproducible from the caller's seed word, which the call replaces.
+   Integer sums saturate; AC4 keeps the fourth channel. */
+OVK_API StatusCode ovkiAddRandUniform_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+
 #ifdef __cplusplus
 }
 #endif
