@@ -4343,6 +4343,221 @@ OVK_API StatusCode ovkiSqrt_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize r
 OVK_API StatusCode ovkiSqrt_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiSqrt_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
+/* Exponential and logarithm of images. 8u and 16u: min(M, floor(f(x) *
+   2^-scaleFactor + 1/2)) for every factor (ln 0 gives 0 and
+   StatusLogOfZeroMet; the 16u logarithm at factors -14 to -2 is evaluated
+   in single precision and rounds in the caller's mode); 16s and 32f as the
+   signal library's vector functions, with their warnings. The status is the
+   first row's that reported one, returned after the whole region. */
+OVK_API StatusCode ovkiExp_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_8u_C1IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_8u_C3RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_8u_C3IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C1IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C3RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16u_C3IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiExp_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiExp_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiExp_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiExp_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLn_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_8u_C1IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_8u_C3RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_8u_C3IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C1IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C3RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16u_C3IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
+OVK_API StatusCode ovkiLn_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
+
+/* Complement of signed images: two's complement to sign and magnitude and
+   back (negative x becomes MIN - x; MIN stays MIN, or becomes 0 in the
+   out-of-place 32s C1, C3 and C4 forms). AC4 keeps the destination's fourth
+   channel. Steps are checked before the size. */
+OVK_API StatusCode ovkiComplement_8s_C1R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C1IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C3R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C3IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C4R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_C4IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_AC4R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_8s_AC4IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C1IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C3R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C3IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_C4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_AC4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiComplement_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* Per-pixel minimum and maximum of two images (in place: the second image
+   is overwritten). Floats keep on a NaN or a tie: out of place the second
+   source; C1 in place the source sample unless it is NaN; C3, C4 and AC4 in
+   place the destination sample. AC4 keeps the destination's fourth channel. */
+OVK_API StatusCode ovkiMinEvery_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_C1IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_C3IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_C4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_16s_AC4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMinEvery_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+OVK_API StatusCode ovkiMaxEvery_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_C4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_8u_AC4IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C3IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_C4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16u_AC4IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_C1IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_C3IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_C4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_16s_AC4IR(const int16_t* pSrc, int srcStep, int16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C3IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_C4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiMaxEvery_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+
+/* Otsu threshold of an 8u image: the level that maximises the between-class
+   variance (ties keep the lowest level; 0 when no level splits the image). */
+OVK_API StatusCode ovkiComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pThreshold);
+
+/* Adaptive thresholds of 8u images: dst = valGT where src > mean - delta,
+   else valLE, the mean over the m x m window (box) or its separable Gaussian
+   weighting (the record built by the Init, which must not be moved); pixels
+   outside the ROI from memory on the in-memory sides, else replicated or
+   borderValue. */
+typedef struct ThresholdAdaptiveSpec ThresholdAdaptiveSpec;
+OVK_API StatusCode ovkiThresholdAdaptiveBoxGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiThresholdAdaptiveGaussGetBufferSize(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiThresholdAdaptiveGaussInit(ImageSize roiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, float sigma, ThresholdAdaptiveSpec* pSpec);
+OVK_API StatusCode ovkiThresholdAdaptiveBox_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, ImageSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiThresholdAdaptiveBox_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, ImageSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiThresholdAdaptiveGauss_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, const ThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderType borderType, uint8_t borderValue, const ThresholdAdaptiveSpec* pSpec, uint8_t* pBuffer);
+
+/* Jaehne test image: concentric rings s = sin(pi/2 ((x - cx)^2 + (y - cy)^2)
+   / H) mapped onto the element range (8u 128 s + 128, 16u 32768 s + 32768,
+   16s 16384 s, 32f 0.5 s + 0.5), exactly symmetric about both centre lines.
+   AC4 keeps the fourth channel. The step is checked before the size. */
+OVK_API StatusCode ovkiImageJaehne_8u_C1R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_8u_C4R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_8u_AC4R(uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_C1R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_C3R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_C4R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16u_AC4R(uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_C1R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_C3R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_C4R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_16s_AC4R(int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_C1R(float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_C3R(float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_C4R(float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiImageJaehne_32f_AC4R(float* pDst, int dstStep, ImageSize roiSize);
+
+/* Bartlett and Hamming windows of one-channel images: radial (weight from
+   the elliptic distance to the centre) or separable (row window times
+   column window); pBuffer of the size the query reports, any alignment. */
+OVK_API StatusCode ovkiWinBartlett_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlett_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiWinBartlettSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSep_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinBartlettSepGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiWinHamming_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHamming_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiWinHammingSep_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSep_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWinHammingSepGetBufferSize(DataTypeCode dataType, ImageSize roiSize, int* pBufferSize);
+
+/* Additive uniform (low .. high) and Gaussian (mean, stdDev) noise, in
+   place, reproducible from the caller's seed word, which the call replaces.
+   Integer sums saturate; AC4 keeps the fourth channel. */
+OVK_API StatusCode ovkiAddRandUniform_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t low, uint8_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t low, uint16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t low, int16_t high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandUniform_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float low, float high, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t mean, uint8_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_C4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t mean, uint16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_C4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t mean, int16_t stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+OVK_API StatusCode ovkiAddRandGauss_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
+
 #ifdef __cplusplus
 }
 #endif

@@ -28,13 +28,17 @@ struct Walk {
   bool elemSteps;  // C1 and C3 rows advance by the step cut down to whole elements
   bool mergeC4;    // a contiguous C4 region is one run
   Ac4 ac4;
+  bool stepsFirst = false;  // steps are checked before the size
 };
 
 template <class T>
-inline StatusCode checkUnary(const T* src, int srcStep, const T* dst, int dstStep, ImageSize roi) {
+inline StatusCode checkUnary(const T* src, int srcStep, const T* dst, int dstStep, ImageSize roi,
+                             bool stepsFirst = false) {
   if (!src || !dst) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const bool badSize = roi.width < 1 || roi.height < 1, badStep = srcStep < 1 || dstStep < 1;
+  if (stepsFirst && badStep) return StatusBadStep;
+  if (badSize) return StatusBadSize;
+  if (badStep) return StatusBadStep;
   return StatusOk;
 }
 
@@ -54,7 +58,7 @@ inline int runOp(const T* s, T* d, std::int64_t n, const Op& op) {
 template <class T, int kCh, class Op>
 StatusCode unaryRegion(const T* src, int srcStep, T* dst, int dstStep, ImageSize roi, const Walk& walk,
                        const Op& op) {
-  if (StatusCode st = checkUnary(src, srcStep, dst, dstStep, roi)) return st;
+  if (StatusCode st = checkUnary(src, srcStep, dst, dstStep, roi, walk.stepsFirst)) return st;
   constexpr std::int64_t es = sizeof(T);
   const std::int64_t w = roi.width, h = roi.height;
   std::int64_t ss = srcStep, ds = dstStep;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "image/point/explog.h"
 #include "image/point/sqr_stream.h"
 #include "image/point/unary.h"
 #include "ovki.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr Walk kWholeWalk{true, true, Ac4::Whole};
 constexpr Walk kGatherWalk{true, true, Ac4::Gather};
+// Exponential and logarithm: rows advance by the byte steps, never merged.
+constexpr Walk kRowWalk{false, false, Ac4::Whole};
 
 template <class T>
 struct AbsOp {
@@ -53,6 +56,25 @@ struct SqrtOp {
     } else {
       return s == d ? ovksSqrt_32f_I(d, n) : ovksSqrt_32f(s, d, n);
     }
+  }
+};
+
+// 16s and 32f exponential and 16s logarithm: the signal library's kernels
+// and their warnings.
+template <class T>
+struct ExpSigOp {
+  int sf;
+  int operator()(const T* s, T* d, int n) const {
+    if constexpr (std::is_same_v<T, int16_t>) return s == d ? ovksExp_16s_ISfs(d, n, sf) : ovksExp_16s_Sfs(s, d, n, sf);
+    else return s == d ? ovksExp_32f_I(d, n) : ovksExp_32f(s, d, n);
+  }
+};
+
+template <class T>
+struct LnSigOp {
+  int sf;
+  int operator()(const T* s, T* d, int n) const {
+    return s == d ? ovksLn_16s_ISfs(d, n, sf) : ovksLn_16s_Sfs(s, d, n, sf);
   }
 };
 
@@ -179,5 +201,35 @@ OVK_API StatusCode ovkiSqrt_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize r
 OVK_API StatusCode ovkiSqrt_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize) { return unaryRegion<float, 4>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kGatherWalk, SqrtOp<float>{0}); }
 OVK_API StatusCode ovkiSqrt_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return unaryRegion<float, 5>(pSrc, srcStep, pDst, dstStep, roiSize, kGatherWalk, SqrtOp<float>{0}); }
 OVK_API StatusCode ovkiSqrt_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize) { return unaryRegion<float, 5>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kGatherWalk, SqrtOp<float>{0}); }
+
+OVK_API StatusCode ovkiExp_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_8u_C1IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_8u_C3RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_8u_C3IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16u_C1IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16u_C3RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16u_C3IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiExp_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return unaryRegion<float, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpSigOp<float>{0}); }
+OVK_API StatusCode ovkiExp_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize) { return unaryRegion<float, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpSigOp<float>{0}); }
+OVK_API StatusCode ovkiExp_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return unaryRegion<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, ExpSigOp<float>{0}); }
+OVK_API StatusCode ovkiExp_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize) { return unaryRegion<float, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, ExpSigOp<float>{0}); }
+
+OVK_API StatusCode ovkiLn_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, LnOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_8u_C1IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, LnOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_8u_C3RSfs(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, LnOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_8u_C3IRSfs(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint8_t, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, LnOp<uint8_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16u_C1RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, LnOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16u_C1IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, LnOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16u_C3RSfs(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, LnOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16u_C3IRSfs(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<uint16_t, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, LnOp<uint16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16s_C1RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, LnSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16s_C1IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 1>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, LnSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16s_C3RSfs(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, kRowWalk, LnSigOp<int16_t>{scaleFactor}); }
+OVK_API StatusCode ovkiLn_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor) { return unaryRegion<int16_t, 3>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, kRowWalk, LnSigOp<int16_t>{scaleFactor}); }
 
 }  // extern "C"
