@@ -4,11 +4,13 @@
 // place the source unless it is NaN (b < a ? b : a over a NaN-free a), the
 // other in-place layouts the destination (a < b ? a : b). AC4 never writes
 // the destination's fourth sample. In-place rows run sample by sample in
-// row order, so overlapping regions read what earlier samples left.
+// row order, so overlapping regions read what earlier samples left; AC4 rows
+// run in vector blocks (the compare family's kernels).
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
 
+#include "image/compare/minmax_ac4.h"
 #include "image/point/unary.h"
 #include "ovki.h"
 #include "signal/frame/element_at.h"
@@ -36,6 +38,11 @@ StatusCode everyInPlace(const T* src, int srcStep, T* sd, int sdStep, ImageSize 
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const T* a = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(src) + y * srcStep);
     T* b = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(sd) + y * sdStep);
+    if constexpr (kCh == 5) {  // the compare family's vector rows, alpha untouched
+      kMax ? compare::ownMaxEvery_AC4S<T>(a, b, static_cast<std::uint32_t>(n))
+           : compare::ownMinEvery_AC4S<T>(a, b, static_cast<std::uint32_t>(n));
+      continue;
+    }
     for (std::int64_t i = 0; i < n; ++i) {
       if (kCh == 5 && i % 4 == 3) continue;
       const T u = loadAt(a, i), v = loadAt(b, i);
