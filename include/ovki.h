@@ -2408,8 +2408,12 @@ OVK_API StatusCode ovkiResizeSuperShiftInit_32f(ImageSize srcSize, ImageSize dst
  * StatusOddChromaGeometry); GetBorderSize how far beyond its source region
  * the Lanczos filter reads. Super_8u_P2R reduces one tile of both planes
  * by area averaging: pSrcY addresses the Y pixel GetSrcOffset gives for the
- * tile, pSrcUV the UV pair at half those coordinates. A record of the other
- * kind gives StatusSpecMismatch. */
+ * tile, pSrcUV the UV pair at half those coordinates. Lanczos_8u_P2R
+ * interpolates one tile of both planes (any ratio) with the same source
+ * pointers; border BorderReplicate replicates the planes' edges,
+ * BorderInMemAll reads up to the border widths beyond the source region;
+ * pBorderValue is not read. A record of the other kind gives
+ * StatusSpecMismatch. */
 typedef struct Yuv420ResizeSpec Yuv420ResizeSpec;
 OVK_API StatusCode ovkiResizeYUV420GetSize(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiResizeYUV420SuperInit(ImageSize srcSize, ImageSize dstSize, Yuv420ResizeSpec* pSpec);
@@ -2419,6 +2423,7 @@ OVK_API StatusCode ovkiResizeYUV420GetBorderSize(const Yuv420ResizeSpec* pSpec, 
 OVK_API StatusCode ovkiResizeYUV420GetSrcOffset(const Yuv420ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
 OVK_API StatusCode ovkiResizeYUV420GetSrcRoi(const Yuv420ResizeSpec* pSpec, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImagePoint* pSrcRoiOffset, ImageSize* pSrcRoiSize);
 OVK_API StatusCode ovkiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer);
 
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter

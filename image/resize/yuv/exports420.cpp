@@ -32,4 +32,9 @@ OVK_API StatusCode ovkiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYSt
   return yuv420Super(pSrcY, srcYStep, pSrcUV, srcUVStep, pDstY, dstYStep, pDstUV, dstUVStep, dstOffset, dstSize, pSpec, pBuffer);
 }
 
+OVK_API StatusCode ovkiResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return yuv420Lanczos(pSrcY, srcYStep, pSrcUV, srcUVStep, pDstY, dstYStep, pDstUV, dstUVStep, dstOffset, dstSize, border, pSpec, pBuffer);
+}
+
 }  // extern "C"

@@ -283,4 +283,32 @@ StatusCode yuv420GetSrcRoi(const Yuv420ResizeSpec* pSpec, ImagePoint dstOffset, 
   return reduced ? StatusRegionReduced : StatusOk;
 }
 
+StatusCode checkTile(const void* pSrcY, const void* pSrcUV, const void* pDstY, const void* pDstUV, ImagePoint dstOffset,
+                     ImageSize dstSize, const Yuv420ResizeSpec* pSpec, const void* pBuffer, int interpolation,
+                     ImageSize* pClipped) {
+  if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
+  if (dstSize.width < 2 || dstSize.height < 2) return StatusBadSize;
+  if (pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr ||
+      pBuffer == nullptr)
+    return StatusNullPointer;
+  const Yuv420ResizeSpec* s = aligned420(pSpec);
+  if (s->id != kYuv420Id || s->interpolation != interpolation) return StatusSpecMismatch;
+  if (const StatusCode st = checkOffset(s, dstOffset); st != StatusOk) return st;
+  if (((dstOffset.x | dstOffset.y) & 1) != 0) return StatusOddChromaGeometry;
+  const std::int64_t W = s->axisX.dstLen, H = s->axisY.dstLen;
+  auto clip = [](std::int64_t o, std::int64_t n, std::int64_t len) {
+    return static_cast<std::uint32_t>(o + n) <= static_cast<std::uint32_t>(len) ? n : len - o;
+  };
+  *pClipped = ImageSize{static_cast<int>(clip(dstOffset.x, dstSize.width, W)),
+                        static_cast<int>(clip(dstOffset.y, dstSize.height, H))};
+  return StatusOk;
+}
+
+StatusCode tileStatus(const Yuv420ResizeSpec* pSpec, ImageSize dstSize) {
+  const Yuv420ResizeSpec* s = aligned420(pSpec);
+  const bool reduced = ((dstSize.width | dstSize.height) & 1) != 0 || dstSize.width > s->axisX.dstLen ||
+                       dstSize.height > s->axisY.dstLen;
+  return reduced ? StatusRegionReduced : StatusOk;
+}
+
 }  // namespace ovk::image::resize::yuv

@@ -130,25 +130,15 @@ void planeUV(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
 StatusCode yuv420Super(const std::uint8_t* pSrcY, int srcYStep, const std::uint8_t* pSrcUV, int srcUVStep,
                        std::uint8_t* pDstY, int dstYStep, std::uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset,
                        ImageSize dstSize, const Yuv420ResizeSpec* pSpec, std::uint8_t* pBuffer) {
-  if (dstSize.width == 0 || dstSize.height == 0) return StatusNothingToDo;
-  if (dstSize.width < 2 || dstSize.height < 2) return StatusBadSize;
-  if (pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr ||
-      pBuffer == nullptr)
-    return StatusNullPointer;
+  ImageSize c{};
+  if (const StatusCode st = checkTile(pSrcY, pSrcUV, pDstY, pDstUV, dstOffset, dstSize, pSpec, pBuffer, InterpSuper, &c);
+      st != StatusOk)
+    return st;
   const Yuv420ResizeSpec* s = aligned420(pSpec);
-  if (s->id != kYuv420Id || s->interpolation != InterpSuper) return StatusSpecMismatch;
-  const std::int64_t W = s->axisX.dstLen, H = s->axisY.dstLen;
-  const std::int64_t x = dstOffset.x, y = dstOffset.y;
-  if (x < 0 || y < 0 || x >= W || y >= H) return StatusOutOfRange;
-  if (((x | y) & 1) != 0) return StatusOddChromaGeometry;
-  auto clip = [](std::int64_t o, std::int64_t n, std::int64_t len) {
-    return static_cast<std::uint32_t>(o + n) <= static_cast<std::uint32_t>(len) ? n : len - o;
-  };
-  const std::int64_t cw = clip(x, dstSize.width, W), ch = clip(y, dstSize.height, H);
+  const std::int64_t x = dstOffset.x, y = dstOffset.y, cw = c.width, ch = c.height;
   planeY(pSrcY, srcYStep, pDstY, dstYStep, x, y, cw & ~std::int64_t{1}, ch & ~std::int64_t{1}, s, pBuffer);
   planeUV(pSrcUV, srcUVStep, pDstUV, dstUVStep, x / 2, y / 2, cw / 2, ch / 2, s, pBuffer);
-  const bool reduced = ((dstSize.width | dstSize.height) & 1) != 0 || dstSize.width > W || dstSize.height > H;
-  return reduced ? StatusRegionReduced : StatusOk;
+  return tileStatus(pSpec, dstSize);
 }
 
 }  // namespace ovk::image::resize::yuv

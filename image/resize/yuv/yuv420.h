@@ -69,6 +69,23 @@ StatusCode yuv420Super(const std::uint8_t* pSrcY, int srcYStep, const std::uint8
                        std::uint8_t* pDstY, int dstYStep, std::uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset,
                        ImageSize dstSize, const Yuv420ResizeSpec* pSpec, std::uint8_t* pBuffer);
 
+// Lanczos resize of one tile of both planes (checks included); border
+// BorderReplicate or BorderInMemAll.
+StatusCode yuv420Lanczos(const std::uint8_t* pSrcY, int srcYStep, const std::uint8_t* pSrcUV, int srcUVStep,
+                         std::uint8_t* pDstY, int dstYStep, std::uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset,
+                         ImageSize dstSize, int border, const Yuv420ResizeSpec* pSpec, std::uint8_t* pBuffer);
+
+// The checks the two tile resizes share, in their order; interpolation is
+// the record kind the entry serves (the other kind, with the same
+// identifier, is a mismatch). On success *pClipped is the tile clipped to
+// the destination.
+StatusCode checkTile(const void* pSrcY, const void* pSrcUV, const void* pDstY, const void* pDstUV, ImagePoint dstOffset,
+                     ImageSize dstSize, const Yuv420ResizeSpec* pSpec, const void* pBuffer, int interpolation,
+                     ImageSize* pClipped);
+// The status of a tile that passed: StatusRegionReduced for odd extents or
+// a tile larger than the destination.
+StatusCode tileStatus(const Yuv420ResizeSpec* pSpec, ImageSize dstSize);
+
 }  // namespace ovk::image::resize::yuv
 
 #endif  // OVK_IMAGE_RESIZE_YUV_YUV420_H
