@@ -416,6 +416,34 @@ Entry resize(std::string name, F f, int ch, Rs kind) {
           }};
 }
 
+// The two-plane 4:2:0 resizes of the whole destination as one tile; the
+// record, the init and the work buffer at the layout's offset.
+Entry yuv420(std::string name, bool lanczos) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize s{66, 20}, d = lanczos ? ImageSize{90, 30} : ImageSize{40, 14};
+            const int interp = lanczos ? InterpLanczos : InterpSuper;
+            int specSize = 0, initSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiResizeYUV420GetSize(s, d, interp, 0, &specSize, &initSize), StatusOk);
+            auto* spec = reinterpret_cast<Yuv420ResizeSpec*>(e.scratch(specSize));
+            EXPECT_EQ(lanczos ? ovkiResizeYUV420LanczosInit(s, d, 3, spec, e.scratch(initSize))
+                              : ovkiResizeYUV420SuperInit(s, d, spec),
+                      StatusOk);
+            EXPECT_EQ(ovkiResizeYUV420GetBufferSize(spec, d, &bufSize), StatusOk);
+            const std::uint8_t* y = e.image<std::uint8_t>(s.width, s.height, 1);
+            const int ys = e.step();
+            const std::uint8_t* uv = e.image<std::uint8_t>(s.width / 2, s.height / 2, 2);
+            const int uvs = e.step();
+            std::uint8_t* dy = e.image<std::uint8_t>(d.width, d.height, 1, true);
+            const int dys = e.step();
+            std::uint8_t* duv = e.image<std::uint8_t>(d.width / 2, d.height / 2, 2, true);
+            const int duvs = e.step();
+            std::uint8_t* buf = e.scratch(bufSize);
+            return lanczos ? ovkiResizeYUV420Lanczos_8u_P2R(y, ys, uv, uvs, dy, dys, duv, duvs, {0, 0}, d,
+                                                            BorderReplicate, nullptr, spec, buf)
+                           : ovkiResizeYUV420Super_8u_P2R(y, ys, uv, uvs, dy, dys, duv, duvs, {0, 0}, d, spec, buf);
+          }};
+}
+
 // Affine (rotated, or scaled only: the separable path) and perspective
 // warps; the record at the caller's pointer as given.
 constexpr double kRotated[2][3] = {{0.93, 0.21, 3.5}, {-0.17, 1.08, -2.25}};
@@ -890,6 +918,8 @@ std::vector<Entry> entries() {
       OVK_TYPES(resize, ovkiResizeCubic, Rs::Cubic),
       OVK_TYPES(resize, ovkiResizeLanczos, Rs::Lanczos),
       OVK_TYPES(resize, ovkiResizeSuper, Rs::Super),
+      yuv420("ovkiResizeYUV420Super_8u_P2R", false),
+      yuv420("ovkiResizeYUV420Lanczos_8u_P2R", true),
       OVK_TYPES(warp, ovkiWarpAffineNearest, InterpNearest, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 1),

@@ -10,6 +10,7 @@
 
 #include "image/frame/move.h"
 #include "image/resize/spec.h"
+#include "image/resize/supersample/blocks.h"
 #include "image/resize/supersample/pairs.h"
 #include "image/resize/supersample/super.h"
 #include "image/resize/yuv/yuv420.h"
@@ -102,6 +103,12 @@ void planeUV(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
   }
   if (spy.count == th) {
     super::keepHeight<2>(pSrc, srcStep, x0, w, pDst, dstStep, dX, dw, dh, cols, accum, rowLen);
+    return;
+  }
+  // 2:1 on both axes: the exact 2x2 mean, rounded as the float quarter of
+  // the block sum would be.
+  if (sx == 2 && dx == 1 && sy == 2 && dy == 1) {
+    super::mean2x2Bytes<2>(origin + 2 * dY * srcStep + 2 * spx.first, srcStep, dw, pDst, dstStep, dh);
     return;
   }
   // dx/sx as a float constant for the ratios whose kernels scale by one.
