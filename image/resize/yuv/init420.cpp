@@ -193,8 +193,10 @@ StatusCode yuv420GetBufferSize(const Yuv420ResizeSpec* pSpec, ImageSize dstSize,
   switch (s->interpolation) {
     case 0: case 1: case 2: case 6: return StatusUnsupportedMode;
     case InterpSuper: {
-      const std::int32_t sx = s->axisX.srcPeriod, dx = s->axisX.dstPeriod;
-      const std::int32_t n = sx * static_cast<std::int32_t>(Wt / dx + extraTaps(Wt % dx));
+      // The span bound in 64 bits: a 32-bit product could wrap to a size
+      // smaller than the tile needs.
+      const std::int64_t sx = s->axisX.srcPeriod, dx = s->axisX.dstPeriod;
+      const std::int64_t n = sx * (Wt / dx + extraTaps(Wt % dx));
       size += 8 * std::int64_t{s->axisY.dstPeriod} * (up32(std::min<std::int64_t>(s->axisX.srcLen, n)) + 1);
       break;
     }
