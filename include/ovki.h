@@ -2425,6 +2425,27 @@ OVK_API StatusCode ovkiResizeYUV420GetSrcRoi(const Yuv420ResizeSpec* pSpec, Imag
 OVK_API StatusCode ovkiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* Resize of packed 4:2:2 images (pixel pairs Y0, U, Y1, V; widths and
+ * offsets count pixels), tile by tile, through a record of its own in caller
+ * memory (placed at the pointer rounded up to 64). GetSize gives the record
+ * and init-buffer sizes for InterpNearest or InterpLinear; the Inits build
+ * the record (odd widths: StatusRegionReduced, the last pixel of a row is
+ * not produced, and chroma is taken from whole source pairs only);
+ * GetBufSize gives the work buffer of a tile, GetSrcOffset and GetSrcRoi
+ * where a tile reads (tile offsets x even, else StatusOddChromaGeometry),
+ * GetBorderSize how far beyond its source region the linear kind reads.
+ * Nearest_8u_C2R resizes one tile; pSrc addresses the source pixel
+ * GetSrcOffset gives for the tile. */
+typedef struct Yuv422ResizeSpec Yuv422ResizeSpec;
+OVK_API StatusCode ovkiResizeYUV422GetSize(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeYUV422NearestInit(ImageSize srcSize, ImageSize dstSize, Yuv422ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeYUV422LinearInit(ImageSize srcSize, ImageSize dstSize, Yuv422ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeYUV422GetBufSize(const Yuv422ResizeSpec* pSpec, ImageSize dstSize, int* pBufSize);
+OVK_API StatusCode ovkiResizeYUV422GetBorderSize(const Yuv422ResizeSpec* pSpec, BorderWidths* pBorderSize);
+OVK_API StatusCode ovkiResizeYUV422GetSrcOffset(const Yuv422ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeYUV422GetSrcRoi(const Yuv422ResizeSpec* pSpec, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImagePoint* pSrcRoiOffset, ImageSize* pSrcRoiSize);
+OVK_API StatusCode ovkiResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
+
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter
  * turns; an infinite or NaN angle gives StatusOutOfRange);
