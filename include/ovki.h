@@ -2434,8 +2434,12 @@ OVK_API StatusCode ovkiResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int srcY
  * GetBufSize gives the work buffer of a tile, GetSrcOffset and GetSrcRoi
  * where a tile reads (tile offsets x even, else StatusOddChromaGeometry),
  * GetBorderSize how far beyond its source region the linear kind reads.
- * Nearest_8u_C2R resizes one tile; pSrc addresses the source pixel
- * GetSrcOffset gives for the tile. */
+ * Nearest_8u_C2R and Linear_8u_C2R resize one tile; pSrc addresses the
+ * source pixel GetSrcOffset gives for the tile. The linear resize takes
+ * BorderReplicate (the source edges repeated, nothing read outside the
+ * image) or BorderInMemAll (one row below and one pair right of the source
+ * region read from memory); pBorderValue is not read. A record of the other
+ * kind gives StatusSpecMismatch. */
 typedef struct Yuv422ResizeSpec Yuv422ResizeSpec;
 OVK_API StatusCode ovkiResizeYUV422GetSize(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
 OVK_API StatusCode ovkiResizeYUV422NearestInit(ImageSize srcSize, ImageSize dstSize, Yuv422ResizeSpec* pSpec);
@@ -2445,6 +2449,7 @@ OVK_API StatusCode ovkiResizeYUV422GetBorderSize(const Yuv422ResizeSpec* pSpec, 
 OVK_API StatusCode ovkiResizeYUV422GetSrcOffset(const Yuv422ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
 OVK_API StatusCode ovkiResizeYUV422GetSrcRoi(const Yuv422ResizeSpec* pSpec, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImagePoint* pSrcRoiOffset, ImageSize* pSrcRoiSize);
 OVK_API StatusCode ovkiResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
 
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter

@@ -444,19 +444,25 @@ Entry yuv420(std::string name, bool lanczos) {
           }};
 }
 
-// The packed 4:2:2 nearest resize of the whole destination as one tile.
-Entry yuv422(std::string name) {
+// The packed 4:2:2 nearest and linear resizes of the whole destination as
+// one tile.
+Entry yuv422(std::string name, bool linear) {
   return {name, StatusOk, [=](Env& e) {
             const ImageSize s{66, 20}, d{44, 27};
             int specSize = 0, initSize = 0, bufSize = 0;
-            EXPECT_EQ(ovkiResizeYUV422GetSize(s, d, InterpNearest, 0, &specSize, &initSize), StatusOk);
+            EXPECT_EQ(ovkiResizeYUV422GetSize(s, d, linear ? InterpLinear : InterpNearest, 0, &specSize, &initSize),
+                      StatusOk);
             auto* spec = reinterpret_cast<Yuv422ResizeSpec*>(e.scratch(specSize));
-            EXPECT_EQ(ovkiResizeYUV422NearestInit(s, d, spec), StatusOk);
+            EXPECT_EQ(linear ? ovkiResizeYUV422LinearInit(s, d, spec) : ovkiResizeYUV422NearestInit(s, d, spec),
+                      StatusOk);
             EXPECT_EQ(ovkiResizeYUV422GetBufSize(spec, d, &bufSize), StatusOk);
             const std::uint8_t* src = e.image<std::uint8_t>(s.width, s.height, 2);
             const int ss = e.step();
             std::uint8_t* dst = e.image<std::uint8_t>(d.width, d.height, 2, true);
-            return ovkiResizeYUV422Nearest_8u_C2R(src, ss, dst, e.step(), {0, 0}, d, spec, e.scratch(bufSize));
+            const int ds = e.step();
+            std::uint8_t* buf = e.scratch(bufSize);
+            return linear ? ovkiResizeYUV422Linear_8u_C2R(src, ss, dst, ds, {0, 0}, d, BorderReplicate, nullptr, spec, buf)
+                          : ovkiResizeYUV422Nearest_8u_C2R(src, ss, dst, ds, {0, 0}, d, spec, buf);
           }};
 }
 
@@ -936,7 +942,8 @@ std::vector<Entry> entries() {
       OVK_TYPES(resize, ovkiResizeSuper, Rs::Super),
       yuv420("ovkiResizeYUV420Super_8u_P2R", false),
       yuv420("ovkiResizeYUV420Lanczos_8u_P2R", true),
-      yuv422("ovkiResizeYUV422Nearest_8u_C2R"),
+      yuv422("ovkiResizeYUV422Nearest_8u_C2R", false),
+      yuv422("ovkiResizeYUV422Linear_8u_C2R", true),
       OVK_TYPES(warp, ovkiWarpAffineNearest, InterpNearest, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 1),

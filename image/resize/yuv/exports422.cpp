@@ -1,5 +1,5 @@
 // Exported packed 4:2:2 resize: size queries, Inits, tile queries and the
-// nearest-neighbour resize of one tile.
+// nearest-neighbour and linear resizes of one tile.
 #include "image/resize/yuv/yuv422.h"
 #include "ovki.h"
 
@@ -30,6 +30,11 @@ OVK_API StatusCode ovkiResizeYUV422GetSrcRoi(const Yuv422ResizeSpec* pSpec, Imag
 }
 OVK_API StatusCode ovkiResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer) {
   return yuv422Nearest(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, pSpec, pBuffer);
+}
+
+OVK_API StatusCode ovkiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer) {
+  (void)pBorderValue;
+  return yuv422Linear(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer);
 }
 
 }  // extern "C"

@@ -1,6 +1,6 @@
 // Resize of packed 4:2:2 images (pairs Y0, U, Y1, V) tile by tile through a
 // record of its own: the size queries, both Inits, the tile queries and the
-// nearest-neighbour resize. The record sits at the caller's pointer rounded
+// nearest-neighbour and linear resizes. The record sits at the caller's pointer rounded
 // up to 64, its tables 128 bytes after that start; table entries are byte
 // offsets from the source image's origin (row 0, pixel 0).
 #ifndef OVK_IMAGE_RESIZE_YUV_YUV422_H
@@ -56,6 +56,10 @@ StatusCode yuv422GetSrcRoi(const Yuv422ResizeSpec* pSpec, ImagePoint dstOffset, 
                            ImagePoint* pSrcOffset, ImageSize* pSrcSize);
 StatusCode yuv422Nearest(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImagePoint dstOffset,
                          ImageSize dstSize, const Yuv422ResizeSpec* pSpec, std::uint8_t* pBuffer);
+
+// Linear resize of one tile; border BorderReplicate or BorderInMemAll.
+StatusCode yuv422Linear(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImagePoint dstOffset,
+                        ImageSize dstSize, int border, const Yuv422ResizeSpec* pSpec, std::uint8_t* pBuffer);
 
 }  // namespace ovk::image::resize::yuv
 
