@@ -2441,6 +2441,60 @@ OVK_API StatusCode ovkiResizeSuperShiftInit_16u(ImageSize srcSize, ImageSize dst
 OVK_API StatusCode ovkiResizeSuperShiftInit_16s(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
 OVK_API StatusCode ovkiResizeSuperShiftInit_32f(ImageSize srcSize, ImageSize dstSize, BorderType border, const void* reserved, int superShiftFlag, int numChannels, double shiftX, double shiftY, ResizeSpec* pSpec);
 
+/* Resize of two-plane 4:2:0 images (a Y plane and an interleaved UV plane of
+ * half width and height, U then V), tile by tile, through a record of its
+ * own in caller memory (placed at the pointer rounded up to 64). All sizes
+ * and offsets count Y pixels; the odd last column or row of an extent is not
+ * produced (StatusRegionReduced). GetSize gives the record and init-buffer
+ * sizes for InterpSuper (reduction only) or InterpLanczos (2 or 3 lobes);
+ * GetBufferSize the work buffer of a tile; GetSrcOffset and GetSrcRoi where
+ * a tile reads (even coordinates; tile offsets must be even, else
+ * StatusOddChromaGeometry); GetBorderSize how far beyond its source region
+ * the Lanczos filter reads. Super_8u_P2R reduces one tile of both planes
+ * by area averaging: pSrcY addresses the Y pixel GetSrcOffset gives for the
+ * tile, pSrcUV the UV pair at half those coordinates. Lanczos_8u_P2R
+ * interpolates one tile of both planes (any ratio) with the same source
+ * pointers; border BorderReplicate replicates the planes' edges,
+ * BorderInMemAll reads up to the border widths beyond the source region;
+ * pBorderValue is not read. A record of the other kind gives
+ * StatusSpecMismatch. */
+typedef struct Yuv420ResizeSpec Yuv420ResizeSpec;
+OVK_API StatusCode ovkiResizeYUV420GetSize(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeYUV420SuperInit(ImageSize srcSize, ImageSize dstSize, Yuv420ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeYUV420LanczosInit(ImageSize srcSize, ImageSize dstSize, int numLobes, Yuv420ResizeSpec* pSpec, uint8_t* pInitBuf);
+OVK_API StatusCode ovkiResizeYUV420GetBufferSize(const Yuv420ResizeSpec* pSpec, ImageSize dstSize, int* pBufSize);
+OVK_API StatusCode ovkiResizeYUV420GetBorderSize(const Yuv420ResizeSpec* pSpec, BorderWidths* pBorderSize);
+OVK_API StatusCode ovkiResizeYUV420GetSrcOffset(const Yuv420ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeYUV420GetSrcRoi(const Yuv420ResizeSpec* pSpec, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImagePoint* pSrcRoiOffset, ImageSize* pSrcRoiSize);
+OVK_API StatusCode ovkiResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcUV, int srcUVStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstUV, int dstUVStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv420ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Resize of packed 4:2:2 images (pixel pairs Y0, U, Y1, V; widths and
+ * offsets count pixels), tile by tile, through a record of its own in caller
+ * memory (placed at the pointer rounded up to 64). GetSize gives the record
+ * and init-buffer sizes for InterpNearest or InterpLinear; the Inits build
+ * the record (odd widths: StatusRegionReduced, the last pixel of a row is
+ * not produced, and chroma is taken from whole source pairs only);
+ * GetBufSize gives the work buffer of a tile, GetSrcOffset and GetSrcRoi
+ * where a tile reads (tile offsets x even, else StatusOddChromaGeometry),
+ * GetBorderSize how far beyond its source region the linear kind reads.
+ * Nearest_8u_C2R and Linear_8u_C2R resize one tile; pSrc addresses the
+ * source pixel GetSrcOffset gives for the tile. The linear resize takes
+ * BorderReplicate (the source edges repeated, nothing read outside the
+ * image) or BorderInMemAll (one row below and one pair right of the source
+ * region read from memory); pBorderValue is not read. A record of the other
+ * kind gives StatusSpecMismatch. */
+typedef struct Yuv422ResizeSpec Yuv422ResizeSpec;
+OVK_API StatusCode ovkiResizeYUV422GetSize(ImageSize srcSize, ImageSize dstSize, int interpolation, int antialiasing, int* pSpecSize, int* pInitBufSize);
+OVK_API StatusCode ovkiResizeYUV422NearestInit(ImageSize srcSize, ImageSize dstSize, Yuv422ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeYUV422LinearInit(ImageSize srcSize, ImageSize dstSize, Yuv422ResizeSpec* pSpec);
+OVK_API StatusCode ovkiResizeYUV422GetBufSize(const Yuv422ResizeSpec* pSpec, ImageSize dstSize, int* pBufSize);
+OVK_API StatusCode ovkiResizeYUV422GetBorderSize(const Yuv422ResizeSpec* pSpec, BorderWidths* pBorderSize);
+OVK_API StatusCode ovkiResizeYUV422GetSrcOffset(const Yuv422ResizeSpec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+OVK_API StatusCode ovkiResizeYUV422GetSrcRoi(const Yuv422ResizeSpec* pSpec, ImagePoint dstRoiOffset, ImageSize dstRoiSize, ImagePoint* pSrcRoiOffset, ImageSize* pSrcRoiSize);
+OVK_API StatusCode ovkiResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
+
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter
  * turns; an infinite or NaN angle gives StatusOutOfRange);

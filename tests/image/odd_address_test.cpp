@@ -446,6 +446,56 @@ Entry resize(std::string name, F f, int ch, Rs kind) {
           }};
 }
 
+// The two-plane 4:2:0 resizes of the whole destination as one tile; the
+// record, the init and the work buffer at the layout's offset.
+Entry yuv420(std::string name, bool lanczos) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize s{66, 20}, d = lanczos ? ImageSize{90, 30} : ImageSize{40, 14};
+            const int interp = lanczos ? InterpLanczos : InterpSuper;
+            int specSize = 0, initSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiResizeYUV420GetSize(s, d, interp, 0, &specSize, &initSize), StatusOk);
+            auto* spec = reinterpret_cast<Yuv420ResizeSpec*>(e.scratch(specSize));
+            EXPECT_EQ(lanczos ? ovkiResizeYUV420LanczosInit(s, d, 3, spec, e.scratch(initSize))
+                              : ovkiResizeYUV420SuperInit(s, d, spec),
+                      StatusOk);
+            EXPECT_EQ(ovkiResizeYUV420GetBufferSize(spec, d, &bufSize), StatusOk);
+            const std::uint8_t* y = e.image<std::uint8_t>(s.width, s.height, 1);
+            const int ys = e.step();
+            const std::uint8_t* uv = e.image<std::uint8_t>(s.width / 2, s.height / 2, 2);
+            const int uvs = e.step();
+            std::uint8_t* dy = e.image<std::uint8_t>(d.width, d.height, 1, true);
+            const int dys = e.step();
+            std::uint8_t* duv = e.image<std::uint8_t>(d.width / 2, d.height / 2, 2, true);
+            const int duvs = e.step();
+            std::uint8_t* buf = e.scratch(bufSize);
+            return lanczos ? ovkiResizeYUV420Lanczos_8u_P2R(y, ys, uv, uvs, dy, dys, duv, duvs, {0, 0}, d,
+                                                            BorderReplicate, nullptr, spec, buf)
+                           : ovkiResizeYUV420Super_8u_P2R(y, ys, uv, uvs, dy, dys, duv, duvs, {0, 0}, d, spec, buf);
+          }};
+}
+
+// The packed 4:2:2 nearest and linear resizes of the whole destination as
+// one tile.
+Entry yuv422(std::string name, bool linear) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize s{66, 20}, d{44, 27};
+            int specSize = 0, initSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiResizeYUV422GetSize(s, d, linear ? InterpLinear : InterpNearest, 0, &specSize, &initSize),
+                      StatusOk);
+            auto* spec = reinterpret_cast<Yuv422ResizeSpec*>(e.scratch(specSize));
+            EXPECT_EQ(linear ? ovkiResizeYUV422LinearInit(s, d, spec) : ovkiResizeYUV422NearestInit(s, d, spec),
+                      StatusOk);
+            EXPECT_EQ(ovkiResizeYUV422GetBufSize(spec, d, &bufSize), StatusOk);
+            const std::uint8_t* src = e.image<std::uint8_t>(s.width, s.height, 2);
+            const int ss = e.step();
+            std::uint8_t* dst = e.image<std::uint8_t>(d.width, d.height, 2, true);
+            const int ds = e.step();
+            std::uint8_t* buf = e.scratch(bufSize);
+            return linear ? ovkiResizeYUV422Linear_8u_C2R(src, ss, dst, ds, {0, 0}, d, BorderReplicate, nullptr, spec, buf)
+                          : ovkiResizeYUV422Nearest_8u_C2R(src, ss, dst, ds, {0, 0}, d, spec, buf);
+          }};
+}
+
 // Affine (rotated, or scaled only: the separable path) and perspective
 // warps; the record at the caller's pointer as given.
 constexpr double kRotated[2][3] = {{0.93, 0.21, 3.5}, {-0.17, 1.08, -2.25}};
@@ -1029,6 +1079,10 @@ std::vector<Entry> entries() {
       OVK_TYPES(resize, ovkiResizeLanczos, Rs::Lanczos),
       OVK_TYPES(resize, ovkiResizeSuper, Rs::Super),
       OVK_TYPES(resize, ovkiResizeAntialiasing, Rs::Antialias),
+      yuv420("ovkiResizeYUV420Super_8u_P2R", false),
+      yuv420("ovkiResizeYUV420Lanczos_8u_P2R", true),
+      yuv422("ovkiResizeYUV422Nearest_8u_C2R", false),
+      yuv422("ovkiResizeYUV422Linear_8u_C2R", true),
       OVK_TYPES(warp, ovkiWarpAffineNearest, InterpNearest, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 1),

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -284,6 +285,91 @@ TEST(ResizeSuperShift, TinyShiftIsPlain) {
   std::vector<float> b(20 * 14);
   ASSERT_EQ(ovkiResizeSuper_32f_C1R(src.data(), 45 * 4, b.data(), 20 * 4, {0, 0}, d, spec, buf.data()), StatusOk);
   EXPECT_EQ(a, b);
+}
+
+// The first and last covered column (row) of a shifted axis and the
+// blended ring, bit for bit against a double reference of the footprint
+// (weights (c0 + 1) - u0, 1, u1 - c1; products added by fused
+// multiply-adds, row by row) and of the blend: P + t (Q - P) fused for 8u,
+// 16u and 32f, the rounded difference term added for 16s.
+template <class T>
+T pixelOf(double v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return T(v);
+  } else {
+    const double r = std::nearbyint(v), lo = double(std::numeric_limits<T>::min());
+    const double hi = double(std::numeric_limits<T>::max());
+    return T(r < lo ? lo : (r > hi ? hi : r));
+  }
+}
+
+template <class T>
+T blendOf(T p, T q, double t) {
+  if constexpr (std::is_same_v<T, int16_t>) return pixelOf<T>(double(p) + std::nearbyint(t * (double(q) - p)));
+  return pixelOf<T>(std::fma(t, double(q) - double(p), double(p)));
+}
+
+template <class T>
+void stripsExact() {
+  const ImageSize s{37, 29}, d{15, 11};
+  for (int c : {1, 3})
+    for (const Shift sh : {Shift{0.3, 0, 1}, Shift{-1.7, 2.6, 1}, Shift{2.3, -0.4, 0}}) {
+      const std::vector<T> src = source<T>(size_t(s.width) * s.height * c, 11);
+      const std::vector<T> got = resizeTiled(src, s, d, c, sh, d.width, d.height);
+      int xs, xe, ys, ye;
+      covered(d, sh, xs, xe, ys, ye);
+      const double fx = double(s.width) / d.width, fy = double(s.height) / d.height;
+      auto at = [&](const std::vector<T>& v, int w, int x, int y, int ch) { return v[(size_t(y) * w + x) * c + ch]; };
+      for (int i = ys; i < ye; ++i)
+        for (int j = xs; j < xe; ++j) {
+          const bool edge = (sh.x != 0 && (j == xs || j == xe - 1)) || (sh.y != 0 && (i == ys || i == ye - 1));
+          if (!edge) continue;
+          const double u0 = (j - sh.x) * fx, u1 = u0 + fx, z0 = (i - sh.y) * fy, z1 = z0 + fy;
+          const int c0 = int(std::floor(u0 + 1e-10)), c1 = int(std::floor(u1 - 1e-10));
+          const int r0 = int(std::floor(z0 + 1e-10)), r1 = int(std::floor(z1 - 1e-10));
+          double sw = 0, sv[3] = {};
+          for (int r = r0; r <= r1; ++r) {
+            const double wr = r == r0 ? (r0 + 1) - z0 : (r == r1 ? z1 - r1 : 1.0);
+            for (int q = c0; q <= c1; ++q) {
+              const double wq = q == c0 ? (c0 + 1) - u0 : (q == c1 ? u1 - c1 : 1.0), w = wr * wq;
+              const int rr = std::min(std::max(r, 0), s.height - 1), qq = std::min(std::max(q, 0), s.width - 1);
+              sw += w;
+              for (int ch = 0; ch < c; ++ch) sv[ch] = std::fma(w, double(at(src, s.width, qq, rr, ch)), sv[ch]);
+            }
+          }
+          for (int ch = 0; ch < c; ++ch)
+            ASSERT_EQ(at(got, d.width, j, i, ch), pixelOf<T>(sv[ch] / sw)) << j << "," << i << " c " << c;
+        }
+      if (sh.flag == 0) continue;
+      // The left ring column (shiftX > 0): P + (1 - frac) (Q - P).
+      if (sh.x > 0 && std::floor(sh.x) < xs) {
+        const int xa = int(std::floor(sh.x + 1e-10));
+        const double t = 1 - std::fabs(std::trunc(sh.x) - sh.x);
+        for (int i = ys; i < ye; ++i)
+          for (int ch = 0; ch < c; ++ch)
+            ASSERT_EQ(at(got, d.width, xa, i, ch), blendOf<T>(T(kFill), at(got, d.width, xs, i, ch), t)) << i;
+      }
+    }
+}
+
+TEST(ResizeSuperShift, StripsAndRingExact8u) { stripsExact<uint8_t>(); }
+TEST(ResizeSuperShift, StripsAndRingExact16u) { stripsExact<uint16_t>(); }
+TEST(ResizeSuperShift, StripsAndRingExact16s) { stripsExact<int16_t>(); }
+TEST(ResizeSuperShift, StripsAndRingExact32f) { stripsExact<float>(); }
+
+// A blend of exactly half a unit: 8u and 16u round 77.5 to even, 16s rounds
+// the difference term 0.5 first and keeps 77.
+TEST(ResizeSuperShift, HalfUnitBlendByType) {
+  const ImageSize s{8, 2}, d{4, 1};
+  auto run = [&](auto zero) {
+    using T = decltype(zero);
+    const std::vector<T> src(16, T(kFill + 1));
+    return resizeTiled(src, s, d, 1, {0.5, 0, 1}, 4, 1)[0];
+  };
+  EXPECT_EQ(run(uint8_t{}), 78);
+  EXPECT_EQ(run(uint16_t{}), 78);
+  EXPECT_EQ(run(int16_t{}), 77);
+  EXPECT_EQ(run(float{}), 77.5f);
 }
 
 TEST(ResizeSuperShift, InitChecksWriteNothing) {

@@ -21,6 +21,7 @@
 #include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
+#include "image/super_axis.h"
 #include "image/super_half_model.h"
 #include "ovki.h"
 
@@ -28,43 +29,8 @@ namespace {
 
 // ---- reference -------------------------------------------------------------
 
-struct Axis {
-  int64_t s, d, taps;  // reduced extents
-  std::vector<int32_t> idx;
-  std::vector<float> w;
-};
-
-Axis axisOf(int64_t src, int64_t dst) {
-  const int64_t g = std::gcd(src, dst);
-  Axis a{src / g, dst / g, 0, {}, {}};
-  if (a.s == a.d) {
-    a.taps = 1;
-    a.idx = {0};
-    a.w = {1.0f};
-    return a;
-  }
-  a.taps = a.s / a.d + (a.s % a.d == 0 ? 0 : (a.s % a.d == 1 ? 1 : 2));
-  const double c = double(a.s) / double(a.d);
-  double h = 1.0;
-  for (int64_t p = 0; p < a.d; ++p) {
-    const int64_t l = int64_t(double(p) * c);
-    std::vector<std::pair<int64_t, double>> e{{l, h}};
-    double m = c - h;
-    while (int64_t(e.size()) < a.taps - 1 && m >= 1.0) {
-      e.push_back({l + int64_t(e.size()), 1.0});
-      m -= 1.0;
-    }
-    const int64_t k = int64_t(e.size());
-    e.push_back((p == a.d - 1 && l + k >= a.s) ? std::make_pair(a.s - 1, 0.0) : std::make_pair(l + k, m));
-    while (int64_t(e.size()) < a.taps) e.push_back({l + k, 0.0});
-    for (auto& [i, v] : e) {
-      a.idx.push_back(int32_t(i));
-      a.w.push_back(v <= 1e-10 ? 0.0f : float(v));
-    }
-    h = 1.0 - m;
-  }
-  return a;
-}
+using ovktest::Axis;
+using ovktest::axisOf;
 
 template <class T>
 T toPix(float v) {

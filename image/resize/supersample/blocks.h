@@ -132,7 +132,7 @@ inline hn::Vec256<std::uint8_t> packBlocks(hn::Vec256<std::int16_t> a, hn::Vec25
   return r;
 }
 
-// 2x2 mean of three- or four-channel bytes: the block sum s of each channel
+// 2x2 mean of two-, three- or four-channel bytes: the block sum s of each channel
 // divided by four and rounded in the caller's rounding mode, as converting
 // the float s / 4 would (nearest even, upward, or downward and toward zero
 // alike for these non-negative sums), in 16-bit lanes: pixel pairs
@@ -142,7 +142,7 @@ inline hn::Vec256<std::uint8_t> packBlocks(hn::Vec256<std::int16_t> a, hn::Vec25
 template <int C>
 void mean2x2Bytes(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t tw, std::uint8_t* pDst,
                   std::int64_t dstStep, std::uint32_t th) {
-  static_assert(C == 3 || C == 4);
+  static_assert(C == 2 || C == 3 || C == 4);
   const std::uint32_t mode = ps_get_ssx() & kMxcsrRounding;
   const std::int32_t bias = mode == 0 ? 1 : (mode == 0x4000 ? 3 : 0), tie = mode == 0 ? 1 : 0;
   auto mean = [&](std::int32_t s) { return static_cast<std::uint8_t>((s + bias + ((s >> 2) & tie)) >> 2); };
@@ -154,7 +154,8 @@ void mean2x2Bytes(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t 
   // Source bytes of each 16-bit lane: channel c of pixels 2k and 2k + 1.
   alignas(16) static constexpr std::uint8_t kPairs4[16] = {0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15};
   alignas(16) static constexpr std::uint8_t kPairs3[16] = {0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, 0, 0, 0, 0};
-  const auto pairs = hn::LoadDup128(d8, C == 4 ? kPairs4 : kPairs3);
+  alignas(16) static constexpr std::uint8_t kPairs2[16] = {0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15};
+  const auto pairs = hn::LoadDup128(d8, C == 4 ? kPairs4 : (C == 2 ? kPairs2 : kPairs3));
   // The rounded means of 16 lanes from two rows of bytes.
   auto means = [&](hn::Vec256<std::uint8_t> a, hn::Vec256<std::uint8_t> b) {
     const auto s = hn::Add(bytePairSums(hn::TableLookupBytes(a, pairs)), bytePairSums(hn::TableLookupBytes(b, pairs)));
@@ -165,18 +166,20 @@ void mean2x2Bytes(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t 
     const std::uint8_t* r1 = rowPtr(r0, srcStep, 1);
     std::uint8_t* d = rowPtr(pDst, dstStep, y);
     std::uint32_t k = 0;
-    if constexpr (C == 4) {
-      // Eight destination pixels from 64 bytes of each row, then four.
-      for (; k + 8 <= tw; k += 8) {
-        const std::uint32_t e = 8 * k;
+    if constexpr (C != 3) {
+      // 32 destination bytes from 64 bytes of each row, then 16.
+      constexpr std::uint32_t kWide = 32 / C, kNarrow = 16 / C;
+      for (; k + kWide <= tw; k += kWide) {
+        const std::uint32_t e = 2 * C * k;
         const auto a = means(hn::LoadU(d8, r0 + e), hn::LoadU(d8, r1 + e));
         const auto b = means(hn::LoadU(d8, r0 + e + 32), hn::LoadU(d8, r1 + e + 32));
         const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(d64, packBlocks(a, b)),
                                                             hn::SetTableIndices(d64, kBlockOrder)));
-        hn::StoreU(v, d8, d + 4 * k);
+        hn::StoreU(v, d8, d + C * k);
       }
-      for (; k + 4 <= tw; k += 4)
-        hn::StoreU(hn::DemoteTo(h8, means(hn::LoadU(d8, r0 + 8 * k), hn::LoadU(d8, r1 + 8 * k))), h8, d + 4 * k);
+      for (; k + kNarrow <= tw; k += kNarrow)
+        hn::StoreU(hn::DemoteTo(h8, means(hn::LoadU(d8, r0 + 2 * C * k), hn::LoadU(d8, r1 + 2 * C * k))), h8,
+                   d + C * k);
     } else {
       // Eight destination pixels from four 12-byte groups of each row (each
       // read as 16 bytes, so a block needs 4 bytes beyond it), groups 0 and

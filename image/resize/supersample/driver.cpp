@@ -395,6 +395,16 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
 }  // namespace
 
 template <class T, int C>
+void driveTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t ox,
+               std::int64_t oy, std::int64_t width, std::int64_t height, const ResizeSpec* pSpec,
+               std::uint8_t* pBuffer) {
+  drive<T, C>(pSrc, srcStep, pDst, dstStep, ox, oy, width, height, pSpec, pBuffer);
+}
+template void driveTile<std::uint8_t, 1>(const std::uint8_t*, std::int64_t, std::uint8_t*, std::int64_t,
+                                         std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                                         const ResizeSpec*, std::uint8_t*);
+
+template <class T, int C>
 StatusCode resizeSuper(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
                        ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec,
                        std::uint8_t* pBuffer, bool wide) {

@@ -616,12 +616,12 @@ inline float fold16(const float* l) {
   return (v[0] + v[2]) + (v[1] + v[3]);
 }
 
-// Three and four channels: channel ch of one phase, the taps in lanes of
+// Two, three and four channels: channel ch of one phase, the taps in lanes of
 // sixteen above the short limit.
-template <int C, std::uint32_t longLimit = C == 3 ? 5 : 6>
+template <int C, std::uint32_t longLimit = C <= 3 ? 5 : 6>
 inline float tapSumC(const float* base, const std::int32_t* idx, const float* w, std::uint32_t n,
                      int ch) {
-  constexpr std::uint32_t shortLimit = C == 3 ? 4 : 5;
+  constexpr std::uint32_t shortLimit = C <= 3 ? 4 : 5;
   auto v = [&](std::uint32_t k) { return base[C * idx[k] + ch]; };
   float s = 0.0f;
   if (n <= shortLimit) {
@@ -682,7 +682,7 @@ T* phases(T* dst, const float* base, const std::int32_t* index, const float* wei
       storePixel4(sum4(base, idx, w, n, scale), dst);
       dst += 4;
     } else {
-      constexpr std::uint32_t longLimit = O == Order::kFourRows ? 7 : (C == 3 ? 5 : 6);
+      constexpr std::uint32_t longLimit = O == Order::kFourRows ? 7 : (C <= 3 ? 5 : 6);
       for (int ch = 0; ch < C; ++ch)
         region::st(dst++, 0, toPixel<T>(scale * tapSumC<C, longLimit>(base, idx, w, n, ch)));
     }

@@ -41,6 +41,14 @@ StatusCode resizeSuper(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_
                        ImagePointL dstOffset, ImageSizeL dstSize, const ResizeSpec* pSpec,
                        std::uint8_t* pBuffer, bool wide);
 
+// The unshifted tile of a record without the checks: pSrc at the tile's
+// first source pixel, the tile inside the destination; the work buffer as
+// resizeSuper lays it out (instantiated for 8u, one channel).
+template <class T, int C>
+void driveTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t ox,
+               std::int64_t oy, std::int64_t width, std::int64_t height, const ResizeSpec* pSpec,
+               std::uint8_t* pBuffer);
+
 }  // namespace ovk::image::resize::super
 
 #endif  // OVK_IMAGE_RESIZE_SUPERSAMPLE_SUPER_H
