@@ -1,6 +1,7 @@
 // Volume resize (linear, 16u and 32f: 256^3 to 128^3 and 128^3 to 192^3)
 // and a 3x3x3 volume filter on 256^3 (32f, replicated border), each against
-// a plain loop of the same arithmetic; one thread, no peer library.
+// a plain loop of the same arithmetic, and the 3x3x3 integer-kernel filter
+// on 256^3 16s against plain loops; one thread, no peer library.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -127,12 +128,63 @@ void BM_Filter3Plain(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations() * int64_t(kSide) * kSide * kSide);
 }
 
+// Integer-kernel 3x3x3 filter on 256^3 16s (source with a one-voxel margin),
+// divisor 16; the plain loop forms the same 32-bit sums and rounds the
+// quotient half to even.
+struct Int16Vol {
+  static constexpr int n = kSide, m = kSide + 2;
+  std::vector<int16_t> src, dst;
+  std::vector<int32_t> taps;
+  Int16Vol() : src(size_t(m) * m * m), dst(size_t(n) * n * n), taps(27) {
+    std::mt19937 g(3);
+    for (auto& v : src) v = static_cast<int16_t>(int(g() % 8000) - 4000);
+    for (int t = 0; t < 27; ++t) taps[t] = 1 + t % 3;
+  }
+};
+
+void BM_IntFilter3Ovk(benchmark::State& st) {
+  Int16Vol v;
+  const int n = Int16Vol::n, m = Int16Vol::m;
+  int bs = 0;
+  ovkrFilterGetBufSize({n, n, n}, {3, 3, 3}, 1, &bs);
+  std::vector<uint8_t> buf(bs);
+  for (auto _ : st)
+    benchmark::DoNotOptimize(ovkrFilter_16s_C1V(v.src.data() + (size_t(m) + 1) * m + 1, 2 * m, 2 * m * m, v.dst.data(),
+                                                2 * n, 2 * n * n, {n, n, n}, v.taps.data(), {3, 3, 3}, {1, 1, 1}, 16,
+                                                buf.data()));
+  st.SetItemsProcessed(st.iterations() * int64_t(n) * n * n);
+}
+
+void BM_IntFilter3Plain(benchmark::State& st) {
+  Int16Vol v;
+  const int n = Int16Vol::n, m = Int16Vol::m;
+  for (auto _ : st) {
+    for (int z = 0; z < n; ++z)
+      for (int y = 0; y < n; ++y) {
+        int16_t* o = &v.dst[(size_t(z) * n + y) * n];
+        for (int x = 0; x < n; ++x) {
+          int32_t acc = 0;
+          for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 3; ++j)
+              for (int i = 0; i < 3; ++i)
+                acc += v.taps[(k * 3 + j) * 3 + i] * v.src[(size_t(z + 2 - k) * m + (y + 2 - j)) * m + (x + 2 - i)];
+          const int32_t q = (acc + 7 + ((acc >> 4) & 1)) >> 4;
+          o[x] = static_cast<int16_t>(std::clamp(q, -32768, 32767));
+        }
+      }
+    benchmark::DoNotOptimize(v.dst.data());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(n) * n * n);
+}
+
 BENCHMARK(BM_ResizeOvk<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizePlain<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeOvk<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizePlain<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter3Ovk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter3Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntFilter3Ovk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntFilter3Plain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -112,25 +112,31 @@ inline void ownpr_Filter_16s(const std::int16_t* pSrc, std::int32_t* pAcc, const
     intk::tapRows<0>(s, t, 1, pAcc, len, kernelWidth, accumulate != 0);
 }
 
-// Whole 3x3x3 window sums of a row (written, never added to); srcRowStep in
-// elements; each plane table holds three rows of 32 bytes.
+// Whole K x K x K window sums of a row (written, never added to): plane P
+// row r reads planes[P] + r srcRowStep (elements) with table row r of
+// plane table P (16 (K + 1) / 2 int16 per row).
+template <int K>
+inline void windowRows(const std::int16_t* const* planes, std::ptrdiff_t srcRowStep, std::int32_t* pAcc,
+                       const std::int16_t* const* tabs, int len) {
+  const std::int16_t* s[K * K];
+  const std::int16_t* t[K * K];
+  for (int p = 0; p < K; ++p)
+    for (int r = 0; r < K; ++r) {
+      s[K * p + r] = planes[p] + r * srcRowStep;
+      t[K * p + r] = tabs[p] + 8 * ((K + 1) / 2) * r;
+    }
+  intk::tapRows<K>(s, t, K * K, pAcc, len, K, false);
+}
+
 inline void ownpr_Filter3x3x3_16s(const std::int16_t* pSrc0, const std::int16_t* pSrc1,
                                   const std::int16_t* pSrc2, std::ptrdiff_t srcRowStep, std::int32_t* pAcc,
                                   const std::int16_t* pTaps0, const std::int16_t* pTaps1,
                                   const std::int16_t* pTaps2, int len) {
   const std::int16_t* planes[3] = {pSrc0, pSrc1, pSrc2};
   const std::int16_t* tabs[3] = {pTaps0, pTaps1, pTaps2};
-  const std::int16_t* s[9];
-  const std::int16_t* t[9];
-  for (int p = 0; p < 3; ++p)
-    for (int r = 0; r < 3; ++r) {
-      s[3 * p + r] = planes[p] + r * srcRowStep;
-      t[3 * p + r] = tabs[p] + 16 * r;
-    }
-  intk::tapRows<3>(s, t, 9, pAcc, len, 3, false);
+  windowRows<3>(planes, srcRowStep, pAcc, tabs, len);
 }
 
-// The same for 5x5x5 (plane tables of five rows of 48 bytes).
 inline void ownpr_Filter5x5x5_16s(const std::int16_t* pSrc0, const std::int16_t* pSrc1,
                                   const std::int16_t* pSrc2, const std::int16_t* pSrc3,
                                   const std::int16_t* pSrc4, std::ptrdiff_t srcRowStep, std::int32_t* pAcc,
@@ -139,14 +145,7 @@ inline void ownpr_Filter5x5x5_16s(const std::int16_t* pSrc0, const std::int16_t*
                                   const std::int16_t* pTaps4, int len) {
   const std::int16_t* planes[5] = {pSrc0, pSrc1, pSrc2, pSrc3, pSrc4};
   const std::int16_t* tabs[5] = {pTaps0, pTaps1, pTaps2, pTaps3, pTaps4};
-  const std::int16_t* s[25];
-  const std::int16_t* t[25];
-  for (int p = 0; p < 5; ++p)
-    for (int r = 0; r < 5; ++r) {
-      s[5 * p + r] = planes[p] + r * srcRowStep;
-      t[5 * p + r] = tabs[p] + 24 * r;
-    }
-  intk::tapRows<5>(s, t, 25, pAcc, len, 5, false);
+  windowRows<5>(planes, srcRowStep, pAcc, tabs, len);
 }
 
 // Row of sums to 16s: shift != 0 rounds s / 2^shift half to even (wrapping
