@@ -43,48 +43,76 @@ inline std::int16_t sat16(std::int64_t v) {
   return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
 }
 
+// Sums of one block of Lanes(d16) outputs from j into (lo, hi): lo gets
+// the outputs of the lower half of every 128-bit block, hi the upper half
+// (pairs interleave within blocks). For int16 lanes the reordered widening
+// multiply-accumulate is the pairwise multiply-add (pmaddwd) added to the
+// running sum; its second sum stays untouched. The last group of an odd
+// width is paired with zeros so nothing past the window is read.
+template <class D16, class V32>
+inline void tapBlock(D16 d16, const std::int16_t* const* src, const std::int16_t* const* taps, int nRows, int j,
+                     int pairs, bool odd, V32& lo, V32& hi) {
+  const hn::Repartition<std::int32_t, D16> d32;
+  auto unused = hn::Zero(d32);
+  for (int q = 0; q < nRows; ++q) {
+    const std::int16_t* s = src[q] + j;
+    const std::int16_t* t = taps[q];
+    for (int g = 0; g < pairs; ++g) {
+      const auto w = hn::LoadDup128(d16, t + 8 * g);
+      const auto a = hn::LoadU(d16, s + 2 * g), b = hn::LoadU(d16, s + 2 * g + 1);
+      lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, b), w, lo, unused);
+      hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, b), w, hi, unused);
+    }
+    if (odd) {
+      const auto w = hn::LoadDup128(d16, t + 8 * pairs);
+      const auto a = hn::LoadU(d16, s + 2 * pairs), z = hn::Zero(d16);
+      lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, z), w, lo, unused);
+      hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, z), w, hi, unused);
+    }
+  }
+}
+
 // acc[j] (overwritten, or added to when `add`) = sum over q < nRows of
 // sum over i < kw of w_q[i] * src[q][j + i], 32-bit wrapping, with w_q the
 // tap-pair table row taps[q]. KW is 3 or 5 for the fixed forms, 0 for any
-// width. Blocks of eight outputs use the pairwise multiply-add on the
-// interleaved pairs (s[j+k], s[j+k+1]); the last group of an odd width is
-// paired with zeros so nothing past the window is read. The rest of the row
-// is summed in scalars, which gives the same wrapping sums.
+// width. Blocks of sixteen outputs (two 128-bit blocks, put back in order
+// at the store), then of eight, then scalars: all give the same wrapping
+// sums.
 template <int KW>
 inline void tapRows(const std::int16_t* const* src, const std::int16_t* const* taps, int nRows,
                     std::int32_t* acc, int len, int kwRun, bool add) {
   const int kw = KW ? KW : kwRun;
   const int pairs = kw / 2;
   const bool odd = (kw & 1) != 0;
-  const hn::FixedTag<std::int16_t, 8> d16;
-  const hn::FixedTag<std::int32_t, 4> d32;
   int j = 0;
-  for (; j + 8 <= len; j += 8) {
-    // For int16 lanes this is the pairwise multiply-add (pmaddwd) added to
-    // the running sum; the second sum stays untouched.
-    auto lo = hn::Zero(d32), hi = hn::Zero(d32), unused = hn::Zero(d32);
-    if (add) {
-      lo = hn::LoadU(d32, acc + j);
-      hi = hn::LoadU(d32, acc + j + 4);
-    }
-    for (int q = 0; q < nRows; ++q) {
-      const std::int16_t* s = src[q] + j;
-      const std::int16_t* t = taps[q];
-      for (int g = 0; g < pairs; ++g) {
-        const auto w = hn::LoadU(d16, t + 8 * g);
-        const auto a = hn::LoadU(d16, s + 2 * g), b = hn::LoadU(d16, s + 2 * g + 1);
-        lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, b), w, lo, unused);
-        hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, b), w, hi, unused);
+  {
+    const hn::FixedTag<std::int16_t, 16> d16;
+    const hn::FixedTag<std::int32_t, 8> d32;
+    for (; j + 16 <= len; j += 16) {
+      auto lo = hn::Zero(d32), hi = hn::Zero(d32);
+      if (add) {
+        const auto a0 = hn::LoadU(d32, acc + j), a1 = hn::LoadU(d32, acc + j + 8);
+        lo = hn::ConcatLowerLower(d32, a1, a0);  // outputs 0..3, 8..11
+        hi = hn::ConcatUpperUpper(d32, a1, a0);  // outputs 4..7, 12..15
       }
-      if (odd) {
-        const auto w = hn::LoadU(d16, t + 8 * pairs);
-        const auto a = hn::LoadU(d16, s + 2 * pairs), z = hn::Zero(d16);
-        lo = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveLower(d16, a, z), w, lo, unused);
-        hi = hn::ReorderWidenMulAccumulate(d32, hn::InterleaveUpper(d16, a, z), w, hi, unused);
-      }
+      tapBlock(d16, src, taps, nRows, j, pairs, odd, lo, hi);
+      hn::StoreU(hn::ConcatLowerLower(d32, hi, lo), d32, acc + j);
+      hn::StoreU(hn::ConcatUpperUpper(d32, hi, lo), d32, acc + j + 8);
     }
-    hn::StoreU(lo, d32, acc + j);
-    hn::StoreU(hi, d32, acc + j + 4);
+  }
+  {
+    const hn::FixedTag<std::int16_t, 8> d16;
+    const hn::FixedTag<std::int32_t, 4> d32;
+    for (; j + 8 <= len; j += 8) {
+      auto lo = hn::Zero(d32), hi = hn::Zero(d32);
+      if (add) {
+        lo = hn::LoadU(d32, acc + j);
+        hi = hn::LoadU(d32, acc + j + 4);
+      }
+      tapBlock(d16, src, taps, nRows, j, pairs, odd, lo, hi);
+      hn::StoreU(lo, d32, acc + j);
+      hn::StoreU(hi, d32, acc + j + 4);
+    }
   }
   for (; j < len; ++j) {
     std::uint32_t v = add ? static_cast<std::uint32_t>(acc[j]) : 0u;
