@@ -1,4 +1,5 @@
-// Volume resize (linear, 16u and 32f: 256^3 to 128^3 and 128^3 to 192^3)
+// Volume resize (linear and cubic, 16u and 32f: 256^3 to 128^3 and 128^3 to
+// 192^3)
 // and a 3x3x3 volume filter on 256^3 (32f, replicated border), each against
 // a plain loop of the same arithmetic, and the 3x3x3 integer-kernel filter
 // on 256^3 16s against plain loops; one thread, no peer library.
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "ovki.h"
@@ -53,15 +55,15 @@ void plainResize(const Vol<T>& s, T* d, int m) {
 }
 
 template <class T>
-StatusCode ovkResize(const Vol<T>& s, T* d, int m, uint8_t* buf) {
+StatusCode ovkResize(const Vol<T>& s, T* d, int m, uint8_t* buf, int interp = InterpLinear) {
   const int es = sizeof(T);
   const double f = double(m) / s.n;
   if constexpr (sizeof(T) == 2)
     return ovkrResize_16u_C1V(s.px.data(), {s.n, s.n, s.n}, s.n * es, s.n * s.n * es, {0, 0, 0, s.n, s.n, s.n}, d, m * es,
-                              m * m * es, {0, 0, 0, m, m, m}, f, f, f, 0, 0, 0, InterpLinear, buf);
+                              m * m * es, {0, 0, 0, m, m, m}, f, f, f, 0, 0, 0, interp, buf);
   else
     return ovkrResize_32f_C1V(s.px.data(), {s.n, s.n, s.n}, s.n * es, s.n * s.n * es, {0, 0, 0, s.n, s.n, s.n}, d, m * es,
-                              m * m * es, {0, 0, 0, m, m, m}, f, f, f, 0, 0, 0, InterpLinear, buf);
+                              m * m * es, {0, 0, 0, m, m, m}, f, f, f, 0, 0, 0, interp, buf);
 }
 
 template <class T>
@@ -83,6 +85,65 @@ void BM_ResizePlain(benchmark::State& st) {
   std::vector<T> d(size_t(to) * to * to);
   for (auto _ : st) {
     plainResize(s, d.data(), to);
+    benchmark::DoNotOptimize(d.data());
+  }
+  st.SetItemsProcessed(st.iterations() * int64_t(to) * to * to);
+}
+
+// Cubic (4-point Lagrange): ours against a plain loop over the 4 x 4 x 4
+// clamped taps with per-axis weight tables.
+template <class T>
+void plainCubic(const Vol<T>& s, T* d, int m) {
+  const double r = double(s.n) / m;
+  std::vector<int> ix(4 * m);
+  std::vector<float> w(4 * m);
+  for (int i = 0; i < m; ++i) {
+    const double p = (i + 0.5) * r - 0.5, fl = std::floor(p), t = p - fl;
+    const double l[4] = {-t * (t - 1) * (t - 2) / 6, (t + 1) * (t - 1) * (t - 2) / 2, -(t + 1) * t * (t - 2) / 2,
+                         (t + 1) * t * (t - 1) / 6};
+    for (int k = 0; k < 4; ++k) {
+      ix[4 * i + k] = std::clamp(int(fl) - 1 + k, 0, s.n - 1);
+      w[4 * i + k] = float(l[k]);
+    }
+  }
+  const size_t n = s.n, nn = n * n;
+  for (int z = 0; z < m; ++z)
+    for (int y = 0; y < m; ++y) {
+      T* o = d + (size_t(z) * m + y) * m;
+      for (int x = 0; x < m; ++x) {
+        float acc = 0;
+        for (int c = 0; c < 4; ++c)
+          for (int b = 0; b < 4; ++b) {
+            const T* row = &s.px[ix[4 * z + c] * nn + ix[4 * y + b] * n];
+            float rs = 0;
+            for (int a = 0; a < 4; ++a) rs += w[4 * x + a] * float(row[ix[4 * x + a]]);
+            acc += w[4 * z + c] * w[4 * y + b] * rs;
+          }
+        if constexpr (std::is_floating_point_v<T>) o[x] = acc;
+        else o[x] = static_cast<T>(std::clamp(acc + 0.5f, 0.0f, 65535.0f));
+      }
+    }
+}
+
+template <class T>
+void BM_CubicOvk(benchmark::State& st) {
+  const int from = int(st.range(0)), to = int(st.range(1));
+  Vol<T> s(from);
+  std::vector<T> d(size_t(to) * to * to);
+  int size = 0;
+  ovkrResizeGetBufSize({0, 0, 0, from, from, from}, {0, 0, 0, to, to, to}, 1, InterpCubic, &size);
+  std::vector<uint8_t> buf(size);
+  for (auto _ : st) benchmark::DoNotOptimize(ovkResize(s, d.data(), to, buf.data(), InterpCubic));
+  st.SetItemsProcessed(st.iterations() * int64_t(to) * to * to);
+}
+
+template <class T>
+void BM_CubicPlain(benchmark::State& st) {
+  const int from = int(st.range(0)), to = int(st.range(1));
+  Vol<T> s(from);
+  std::vector<T> d(size_t(to) * to * to);
+  for (auto _ : st) {
+    plainCubic(s, d.data(), to);
     benchmark::DoNotOptimize(d.data());
   }
   st.SetItemsProcessed(st.iterations() * int64_t(to) * to * to);
@@ -181,6 +242,10 @@ BENCHMARK(BM_ResizeOvk<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benc
 BENCHMARK(BM_ResizePlain<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeOvk<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizePlain<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubicOvk<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubicPlain<uint16_t>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubicOvk<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubicPlain<float>)->Args({256, 128})->Args({128, 192})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter3Ovk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter3Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntFilter3Ovk)->Unit(benchmark::kMillisecond);
