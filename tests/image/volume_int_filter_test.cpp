@@ -26,9 +26,18 @@ struct Layout {
   int rowStep = 0, planeStep = 0;
   int64_t z0 = 0, z1 = 0;  // plane indices covered
   std::vector<const int16_t*> planes;
+  uint8_t* ext = nullptr;  // a copy in guarded memory, when set
   uint8_t* at(int64_t x, int64_t y, int64_t z) {
-    return mem.data() + origin + z * planeStep + y * 2 * (rowStep >> 1) + 2 * x;
+    return (ext ? ext : mem.data()) + origin + z * planeStep + y * 2 * (rowStep >> 1) + 2 * x;
   }
+  // Moves the voxels into guarded memory that ends right after the highest
+  // voxel address, so any read past it faults.
+  void guard(GuardedBytes& g) {
+    std::memcpy(g.data(), mem.data() + 8, g.size());
+    ext = g.data() - 8;
+    for (int64_t z = z0; z <= z1; ++z) planes[z - z0] = reinterpret_cast<const int16_t*>(at(0, 0, z));
+  }
+  size_t span() const { return mem.size() - 16; }
   int16_t get(int64_t x, int64_t y, int64_t z) {
     int16_t v;
     std::memcpy(&v, at(x, y, z), 2);
@@ -156,8 +165,9 @@ struct Case {
   bool pv;
 };
 
-// Runs one case against the model; checks every byte outside the
-// destination region untouched.
+// Runs one case against the model, the source in guarded memory that ends
+// at the window's last voxel; checks every byte outside the destination
+// region untouched.
 void check(const Case& c, uint32_t seed, Model* outModel = nullptr, std::vector<int32_t> taps = {},
            int constVoxel = INT_MIN) {
   std::mt19937 rng(seed);
@@ -178,6 +188,8 @@ void check(const Case& c, uint32_t seed, Model* outModel = nullptr, std::vector<
                         planeStep, [&](int64_t, int64_t, int64_t) {
                           return static_cast<int16_t>(constVoxel != INT_MIN ? constVoxel : dv(rng));
                         });
+  GuardedBytes guardedSrc(s.span());
+  s.guard(guardedSrc);
   const int dRow = 2 * W + 6, dPlane = (H + 1) * dRow;
   Layout d = makeLayout(0, W - 1, 0, H - 1, 0, D - 1, dRow, dPlane, [](int64_t, int64_t, int64_t) { return int16_t{0x5A5A}; });
   Model m{c.k, c.a, taps, c.divisor, W};
