@@ -4017,6 +4017,18 @@ OVK_API StatusCode ovkrFilterMedian_16s_C1V(const int16_t* pSrc, int srcPlaneSte
 OVK_API StatusCode ovkrFilterMedian_32f_C1V(const float* pSrc, int srcPlaneStep, int srcRowStep, float* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
 
+/* Volume filter with int32 taps and an integer divisor, 16s, no border:
+ * every source voxel under a window must be readable (the kernel is
+ * convolved, anchor over the output voxel). Row step before plane step;
+ * row steps are used as whole elements (srcStep >> 1). The PV form takes
+ * arrays of plane pointers and reads them at the window's plane indices.
+ * Results: the sum divided, rounded half to even, saturated. pBuffer of
+ * ovkrFilterGetBufSize bytes (any alignment; null gives StatusNullPointer);
+ * divisor 0 gives StatusBadSize. */
+OVK_API StatusCode ovkrFilterGetBufSize(VolumeSize dstVolume, VolumeSize kernelVolume, int nChannels, int* pBufferSize);
+OVK_API StatusCode ovkrFilter_16s_C1V(const int16_t* pSrc, int srcStep, int srcPlaneStep, int16_t* pDst, int dstStep, int dstPlaneStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int divisor, uint8_t* pBuffer);
+OVK_API StatusCode ovkrFilter_16s_C1PV(const int16_t* const pSrc[], int srcStep, int16_t* const pDst[], int dstStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int divisor, uint8_t* pBuffer);
+
 /* Histograms. A HistogramSpec record (size from ovkiHistogramGetBufferSize,
  * caller memory at any alignment, built by ovkiHistogramInit with arbitrary
  * strictly increasing levels or by ovkiHistogramUniformInit with evenly

@@ -157,6 +157,7 @@ typedef struct { int64_t width; int64_t height; int64_t depth; } VolumeSizeL;
 typedef struct {
   int32_t x; int32_t y; int32_t z; int32_t width; int32_t height; int32_t depth;
 } VolumeRegion;
+typedef struct { int32_t x; int32_t y; int32_t z; } VolumePoint;
 
 /* Constant record returned by every library's version function. */
 typedef struct {

@@ -43,7 +43,7 @@ inline void catmullRomWeightsDouble(P tf, double* w) {
 }
 
 // Conversion of a double-precision border result: integers saturate and
-// round halves up (NaN gives 0); 32f flushes magnitudes below the smallest
+// round halves away from zero (NaN gives 0); 32f flushes magnitudes below the smallest
 // normal to +0 and otherwise rounds under the thread's mode; 64f as is.
 template <class T>
 inline T storeBorder(double r) {
@@ -56,7 +56,10 @@ inline T storeBorder(double r) {
     if (std::isnan(r)) return 0;
     if (r > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
     if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
-    return static_cast<T>(std::floor(r + 0.5));
+    // Halves away from zero for signed types (-2.5 gives -3), up otherwise.
+    if constexpr (std::is_signed_v<T>)
+      return static_cast<T>(r > 0 ? std::trunc(r + 0.5) : std::trunc(r - 0.5));
+    return static_cast<T>(std::trunc(r + 0.5));
   }
 }
 

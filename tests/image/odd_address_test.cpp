@@ -586,6 +586,26 @@ Entry volumeBorder(std::string name, F f) {
           }};
 }
 
+// Integer-kernel volume filter (3x3x3, the kernel path at width 23): the
+// source holds the window's two extra voxels per axis, the anchor (2, 2, 2)
+// keeps every read inside it. Row steps are taken as whole elements.
+template <class F>
+Entry volumeIntFilter(std::string name, F f) {
+  return {name, StatusOk, [=](Env& e) {
+            const VolumeSize sv{kVol.width + 2, kVol.height + 2, kVol.depth + 2};
+            int n = 0;
+            EXPECT_EQ(ovkrFilterGetBufSize(kVol, {3, 3, 3}, 1, &n), StatusOk);
+            std::vector<std::int32_t> taps(27);
+            for (int i = 0; i < 27; ++i) taps[i] = i % 5 - 2;
+            int srs, sps, drs, dps;
+            const std::int16_t* src = volume<std::int16_t>(e, sv, false, srs, sps);
+            std::int16_t* dst = volume<std::int16_t>(e, kVol, true, drs, dps);
+            return f(src, srs, sps, dst, drs, dps, kVol, taps.data(), VolumeSize{3, 3, 3}, VolumePoint{2, 2, 2}, 6,
+                     e.scratch(n));
+          },
+          true};
+}
+
 // Volume filter (median: median == true) with its record at the layout.
 template <class T, class F>
 Entry volumeFilter(std::string name, F f, bool median) {
@@ -1497,6 +1517,7 @@ std::vector<Entry> volumeEntries() {
       volumeFilter<u16>(OVK_NAME(ovkrFilterMedian_16u_C1V), true),
       volumeFilter<s16>(OVK_NAME(ovkrFilterMedian_16s_C1V), true),
       volumeFilter<float>(OVK_NAME(ovkrFilterMedian_32f_C1V), true),
+      volumeIntFilter(OVK_NAME(ovkrFilter_16s_C1V)),
   };
   v.insert(v.end(), more.begin(), more.end());
   return v;

@@ -171,7 +171,8 @@ struct Ref {
       return std::min<Q>(std::max<Q>(r, std::numeric_limits<T>::min()), std::numeric_limits<T>::max());
     }
   }
-  // Border results of the exact routes: halves up, saturated, NaN 0; 32f
+  // Border results of the exact routes: halves away from zero, saturated,
+  // NaN 0; 32f
   // flushes tiny magnitudes to +0.
   static T border(double r) {
     if constexpr (std::is_same_v<T, double>) {
@@ -182,6 +183,7 @@ struct Ref {
       if (std::isnan(r)) return 0;
       if (r > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
       if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+      if (std::is_signed_v<T> && r < 0) return static_cast<T>(std::ceil(r - 0.5));
       return static_cast<T>(std::floor(r + 0.5));
     }
   }
@@ -570,6 +572,13 @@ TEST(Remap, WorkedValues) {
   int16_t d = 0;
   ASSERT_EQ(ovkiRemap_16s_C1R(s16, {2, 2}, 4, {0, 0, 2, 2}, &x, 4, &y, 4, &d, 2, {1, 1}, InterpLinear), StatusOk);
   EXPECT_EQ(d, -2);  // -2.5
+  // 16s Catmull-Rom at the left edge (columns 0, 0, 1, 2 weighted -1/16,
+  // 9/16, 9/16, -1/16): -2.5 rounds away from zero.
+  const int16_t cr[16] = {-2, -3, -3, 0, -2, -3, -3, 0, -2, -3, -3, 0, -2, -3, -3, 0};
+  const float crx = 0.5f, cry = 1.0f;
+  d = 0;
+  ASSERT_EQ(ovkiRemap_16s_C1R(cr, {4, 4}, 8, {0, 0, 4, 4}, &crx, 4, &cry, 4, &d, 2, {1, 1}, InterpCubicParam), StatusOk);
+  EXPECT_EQ(d, -3);
   // NaN positions leave the pixel untouched.
   const float nan = std::nanf("");
   uint8_t dn = 9;

@@ -308,6 +308,10 @@ const Case kCases[] = {
     {{1, 6, 5}, {0, 0, 0, 1, 6, 5}, {0, 0, 0, 3, 9, 8}, {3.0, 1.5, 1.5}, {0, 0, 0}},
     // srcVoi reaching past the volume (clipped).
     {{10, 10, 10}, {4, 3, 2, 20, 20, 20}, {0, 0, 0, 50, 50, 50}, {1.25, 0.8, 1.0}, {-2.0, 1.0, 0.5}},
+    // Strong upscales (wide border strips in the queried buffer) and cubic
+    // axes of two voxels (every tap clamped).
+    {{5, 4, 3}, {0, 0, 0, 5, 4, 3}, {0, 0, 0, 80, 64, 14}, {16.0, 16.0, 4.5}, {0, 0, 0}},
+    {{2, 2, 6}, {0, 0, 0, 2, 2, 6}, {0, 0, 0, 27, 24, 9}, {13.5, 12.0, 1.5}, {0, 0, 0}},
 };
 
 TEST(VolumeResize, MatchesReferenceEveryTypeKindForm) {
@@ -404,6 +408,50 @@ TEST(VolumeResize, WorkedValues) {
             StatusOk);
   EXPECT_EQ(_mm_getcsr() & 0x8840u, before & 0x8840u);
   for (float v : fo) EXPECT_NEAR(v, 1.5f, 1e-5f);
+}
+
+// The cubic weights through a 32f impulse: with unit factors and an x
+// shift of -t the source positions have fraction t along x and 0 along y
+// and z, so destination columns 7, 6, 5, 4 hold the weights of the taps
+// floor - 1 .. floor + 2 (exactly for the kinds that interpolate; the
+// smoothing kinds scale them by their centre weight along y and z).
+TEST(VolumeResize, CubicWeightsThroughAnImpulse) {
+  std::vector<float> src(12 * 5 * 5, 0.0f);
+  src[(2 * 5 + 2) * 12 + 6] = 1.0f;
+  const VolumeRegion all{0, 0, 0, 12, 5, 5};
+  int size = 0;
+  ASSERT_EQ(ovkrResizeGetBufSize(all, all, 1, InterpCubic, &size), StatusOk);
+  std::vector<uint8_t> buf(size);
+  struct Want {
+    int kind;
+    double t;
+    float w[4];
+  };
+  const Want wants[] = {
+      {InterpCubic, 0.0, {0, 1, 0, 0}},
+      {InterpCubicParam, 0.0, {0, 1, 0, 0}},
+      {InterpCubic, 0.5, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
+      {InterpCubicParam, 0.5, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
+      {InterpCubic, 0.25, {-0.0546875f, 0.8203125f, 0.2734375f, -0.0390625f}},
+      {InterpCubicParam, 0.25, {-0.0703125f, 0.8671875f, 0.2265625f, -0.0234375f}},
+      {InterpCubicSecond, 0.5, {float(1.0 / 48), float(23.0 / 48), float(23.0 / 48), float(1.0 / 48)}},
+      {InterpCubicSecond, 0.0, {float(1.0 / 6), float(2.0 / 3), float(1.0 / 6), 0}},
+      {InterpCubicFourth, 0.0, {float(1.0 / 12), float(5.0 / 6), float(1.0 / 12), 0}},
+  };
+  for (const Want& w : wants) {
+    const double centre0 = w.kind == InterpCubicSecond ? 2.0 / 3 : 5.0 / 6;
+    std::vector<float> dst(12 * 5 * 5, -9.0f);
+    ASSERT_EQ(ovkrResize_32f_C1V(src.data(), {12, 5, 5}, 48, 240, all, dst.data(), 48, 240, all, 1, 1, 1, -w.t, 0, 0,
+                                 w.kind, buf.data()),
+              StatusOk);
+    for (int k = 0; k < 4; ++k) {
+      const float got = dst[(2 * 5 + 2) * 12 + 7 - k];
+      if (w.kind == InterpCubic || w.kind == InterpCubicParam)
+        EXPECT_EQ(got, w.w[k]) << "kind " << w.kind << " t " << w.t << " tap " << k;
+      else  // the centre weight at t 0 along y and z scales the impulse
+        EXPECT_NEAR(got, w.w[k] * centre0 * centre0, 1e-6) << "kind " << w.kind << " t " << w.t << " tap " << k;
+    }
+  }
 }
 
 TEST(VolumeResize, Queries) {

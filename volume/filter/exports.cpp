@@ -1,6 +1,8 @@
-// Exported volume border copies, bordered volume filters and volume medians.
+// Exported volume border copies, bordered volume filters, volume medians
+// and the integer-kernel volume filter.
 #include "ovki.h"
 #include "volume/filter/filter.h"
+#include "volume/filter/int_filter.h"
 
 using namespace ovk::volume::filter;
 
@@ -143,6 +145,28 @@ OVK_API StatusCode ovkrFilterMedian_32f_C1V(const float* pSrc, int srcPlaneStep,
 }
 OVK_API StatusCode ovkrFilterMedian_64f_C1V(const double* pSrc, int srcPlaneStep, int srcRowStep, double* pDst, int dstPlaneStep, int dstRowStep, VolumeSize dstRoiSize, BorderType borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer) {
   return filterMedian(pSrc, srcPlaneStep, srcRowStep, pDst, dstPlaneStep, dstRowStep, dstRoiSize, borderType, pBorderValue, pSpec, pBuffer);
+}
+
+}  // extern "C"
+
+// Integer-kernel volume filter.
+
+extern "C" {
+
+OVK_API StatusCode ovkrFilterGetBufSize(VolumeSize dstVolume, VolumeSize kernelVolume, int nChannels, int* pBufferSize) {
+  return intk::getBufSize(dstVolume, kernelVolume, nChannels, pBufferSize);
+}
+OVK_API StatusCode ovkrFilter_16s_C1V(const int16_t* pSrc, int srcStep, int srcPlaneStep, int16_t* pDst, int dstStep, int dstPlaneStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int divisor, uint8_t* pBuffer) {
+  const intk::Planes16 s{reinterpret_cast<const uint8_t*>(pSrc), nullptr, srcPlaneStep};
+  const intk::Planes16 d{reinterpret_cast<const uint8_t*>(pDst), nullptr, dstPlaneStep};
+  return intk::filter16s(s, srcStep, d, dstStep, dstVolume, pKernel, kernelVolume, anchor, divisor, pBuffer);
+}
+OVK_API StatusCode ovkrFilter_16s_C1PV(const int16_t* const pSrc[], int srcStep, int16_t* const pDst[], int dstStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int divisor, uint8_t* pBuffer) {
+  const auto* sa = reinterpret_cast<const uint8_t* const*>(pSrc);
+  const auto* da = reinterpret_cast<const uint8_t* const*>(pDst);
+  const intk::Planes16 s{reinterpret_cast<const uint8_t*>(sa), sa, 0};
+  const intk::Planes16 d{reinterpret_cast<const uint8_t*>(da), da, 0};
+  return intk::filter16s(s, srcStep, d, dstStep, dstVolume, pKernel, kernelVolume, anchor, divisor, pBuffer);
 }
 
 }  // extern "C"
