@@ -1,9 +1,9 @@
-// Scale-and-shift affine warps (linear 16u and 32f, positive and negative
-// scales) against cv::warpAffine with the same forward matrix. OpenCV
+// Scale-and-shift affine warps (linear and cubic 16u and 32f, positive and
+// negative scales) against cv::warpAffine with the same forward matrix. OpenCV
 // quantises source positions to 1/32 pixel and its 16u path interpolates in
 // fixed point, so on a ramp of slope s per pixel the two differ by at most
 // s / 64 plus rounding: within 0.2 on the slope-5 ramp used here (16u within
-// 1), over the pixels whose 2 x 2 window lies in the source.
+// 1), over the pixels whose 2 x 2 (cubic 4 x 4) window lies in the source.
 #include <gtest/gtest.h>
 
 #include <opencv2/core.hpp>
@@ -22,8 +22,11 @@
 
 namespace {
 
+// Cubic with B 0 and C 0.75 is OpenCV's INTER_CUBIC kernel; both reproduce
+// a ramp exactly, so the same bounds hold over the pixels whose 4 x 4 window
+// lies in the source.
 template <class T>
-void compare(const double m[2][3], double tol) {
+void compare(const double m[2][3], double tol, int interp = InterpLinear) {
   constexpr int sw = 61, sh = 47, dw = 53, dh = 41;
   const int depth = sizeof(T) == 2 ? CV_16U : CV_32F;
   cv::Mat src(sh, sw, depth);
@@ -31,31 +34,38 @@ void compare(const double m[2][3], double tol) {
     for (int x = 0; x < sw; ++x) src.at<T>(y, x) = static_cast<T>(100 + 3 * x + 2 * y);
   const ImageSize sz{sw, sh}, dz{dw, dh};
   const int type = sizeof(T) == 2 ? Type16u : Type32f;
+  const bool cubic = interp == InterpCubicParam;
   int specSize = 0, initSize = 0, bufSize = 0;
-  ASSERT_EQ(ovkiWarpAffineGetSize(sz, dz, type, m, InterpLinear, 0, BorderConstant, &specSize, &initSize), StatusOk);
-  std::vector<std::uint8_t> spec(static_cast<std::size_t>(specSize));
+  ASSERT_EQ(ovkiWarpAffineGetSize(sz, dz, type, m, interp, 0, BorderConstant, &specSize, &initSize), StatusOk);
+  std::vector<std::uint8_t> spec(static_cast<std::size_t>(specSize)), init(static_cast<std::size_t>(initSize + 1));
   auto* ps = reinterpret_cast<WarpSpec*>(spec.data());
   const double bv[4] = {0, 0, 0, 0};
-  ASSERT_EQ(ovkiWarpAffineLinearInit(sz, dz, type, m, 0, 1, BorderConstant, bv, 0, ps), StatusOk);
+  if (cubic)
+    ASSERT_EQ(ovkiWarpAffineCubicInit(sz, dz, type, m, 0, 1, 0.0, 0.75, BorderConstant, bv, 0, ps, init.data()), StatusOk);
+  else
+    ASSERT_EQ(ovkiWarpAffineLinearInit(sz, dz, type, m, 0, 1, BorderConstant, bv, 0, ps), StatusOk);
   ASSERT_EQ(ovkiWarpGetBufferSize(ps, dz, &bufSize), StatusOk);
   std::vector<std::uint8_t> buf(static_cast<std::size_t>(bufSize));
   cv::Mat ours(dh, dw, depth, cv::Scalar::all(0));
   StatusCode st;
+  const int ss = static_cast<int>(src.step), ds = static_cast<int>(ours.step);
   if constexpr (sizeof(T) == 2)
-    st = ovkiWarpAffineLinear_16u_C1R(src.ptr<std::uint16_t>(), static_cast<int>(src.step), ours.ptr<std::uint16_t>(),
-                                      static_cast<int>(ours.step), {0, 0}, dz, ps, buf.data());
+    st = (cubic ? ovkiWarpAffineCubic_16u_C1R : ovkiWarpAffineLinear_16u_C1R)(
+        src.ptr<std::uint16_t>(), ss, ours.ptr<std::uint16_t>(), ds, {0, 0}, dz, ps, buf.data());
   else
-    st = ovkiWarpAffineLinear_32f_C1R(src.ptr<float>(), static_cast<int>(src.step), ours.ptr<float>(),
-                                      static_cast<int>(ours.step), {0, 0}, dz, ps, buf.data());
+    st = (cubic ? ovkiWarpAffineCubic_32f_C1R : ovkiWarpAffineLinear_32f_C1R)(src.ptr<float>(), ss, ours.ptr<float>(),
+                                                                              ds, {0, 0}, dz, ps, buf.data());
   ASSERT_EQ(st, StatusOk);
   const cv::Mat M = (cv::Mat_<double>(2, 3) << m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2]);
   cv::Mat theirs;
-  cv::warpAffine(src, theirs, M, cv::Size(dw, dh), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0));
+  cv::warpAffine(src, theirs, M, cv::Size(dw, dh), cubic ? cv::INTER_CUBIC : cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                 cv::Scalar(0));
+  const double rim = cubic ? 1 : 0;
   int compared = 0;
   for (int y = 0; y < dh; ++y)
     for (int x = 0; x < dw; ++x) {
       const double u = (x - m[0][2]) / m[0][0], v = (y - m[1][2]) / m[1][1];
-      if (u < 0 || v < 0 || u > sw - 1 || v > sh - 1) continue;
+      if (u < rim || v < rim || u > sw - 1 - 2 * rim || v > sh - 1 - 2 * rim) continue;
       ++compared;
       EXPECT_NEAR(static_cast<double>(ours.at<T>(y, x)), static_cast<double>(theirs.at<T>(y, x)), tol)
           << x << "," << y;
@@ -71,6 +81,16 @@ TEST(WarpScale, LinearAgainstOpenCv) {
   for (const auto* m : {&half, &grow, &flip, &both}) {
     compare<float>(*m, 0.2);
     compare<std::uint16_t>(*m, 1.0);
+  }
+}
+
+TEST(WarpScale, CubicAgainstOpenCv) {
+  const double grow[2][3] = {{1.7, 0, -3.25}, {0, 1.3, 2.0}};
+  const double flip[2][3] = {{-0.8, 0, 50.5}, {0, 0.9, 0.25}};
+  const double both[2][3] = {{-1.25, 0, 70.0}, {0, -0.75, 36.0}};
+  for (const auto* m : {&grow, &flip, &both}) {
+    compare<float>(*m, 0.2, InterpCubicParam);
+    compare<std::uint16_t>(*m, 1.0, InterpCubicParam);
   }
 }
 
@@ -396,7 +416,130 @@ void checkLinear(ImageSize sz, ImageSize dz, const double m[2][3], int word, std
   expectSame(got, want, tol);
 }
 
+// Cubic tables of one axis: the second tap's index, truncated and clamped to
+// [1, n - 3], and its fraction; dstRect is where all four taps lie inside.
+Axis cubicAxis(double a, double t, int n, int D) {
+  Axis x;
+  x.n = n, x.inv = 1.0 / a;
+  range(a, t, 1, n - 3, false, D, &x.first, &x.last);
+  for (int d = x.first; d <= x.last; ++d) {
+    const double s = (d - t) * x.inv;
+    int i = static_cast<int>(std::trunc(s));
+    float f = static_cast<float>(s - i);
+    if (s < 1)
+      i = 1, f = 0.0f;
+    else if (i > n - 3)
+      i = n - 3, f = 1.0f;
+    x.idx.push_back(i);
+    x.w.push_back(f);
+  }
+  return x;
+}
+
+// Four weights of the taps -1 .. 2 from a fraction, B = 0 and C = 0.5.
+void cubicWeights(float t, float w[4]) {
+  const auto k = [](float d) {
+    const double x = std::fabs(static_cast<double>(d)), x2 = x * x, x3 = x2 * x;
+    if (x < 1) return static_cast<float>(1.5 * x3 + -2.5 * x2 + 1);
+    if (x < 2) return static_cast<float>(-0.5 * x3 + 2.5 * x2 + -4 * x + 2);
+    return 0.0f;
+  };
+  w[0] = k(-1.0f - t), w[1] = k(-t), w[2] = k(1.0f - t), w[3] = k(2.0f - t);
+}
+
+// The cubic kernel over [xs, xe] x [ys, ye]. The grouping of the four row
+// products is the implementation's: pairs of neighbours over the columns of
+// whole groups of four from the region's start, every second tap over the
+// rest. Down the rows (w0 r0 + w1 r1) + (w2 r2 + w3 r3), the pairs fused on
+// the first product, 32f elements past the last whole group of four on the
+// second in the first pair.
+template <class T>
+void cubicKernel(const Image<T>& S, Image<T>& D, const Axis& R, const Axis& Cx, int xs, int ys, int xe, int ye) {
+  const int W = xe - xs + 1, lead = W / 4 * 4, tail32 = W / 4 * 4;
+  for (int y = ys; y <= ye; ++y) {
+    float wy[4];
+    cubicWeights(R.weight(y), wy);
+    const int k = R.index(y);
+    for (int x = xs; x <= xe; ++x) {
+      float wx[4];
+      cubicWeights(Cx.weight(x), wx);
+      const int p = Cx.index(x);
+      float h[4];
+      for (int q = 0; q < 4; ++q) {
+        float pr[4];
+        for (int m = 0; m < 4; ++m) pr[m] = wx[m] * static_cast<float>(S.at(p - 1 + m, k - 1 + q));
+        h[q] = x - xs < lead ? (pr[0] + pr[1]) + (pr[2] + pr[3]) : (pr[0] + pr[2]) + (pr[1] + pr[3]);
+      }
+      const float hi = std::fma(wy[2], h[2], wy[3] * h[3]);
+      const float lo = std::is_floating_point_v<T> && x - xs >= tail32 ? std::fma(wy[1], h[1], wy[0] * h[0])
+                                                                       : std::fma(wy[0], h[0], wy[1] * h[1]);
+      D.at(x, y) = put<T>(lo + hi);
+    }
+  }
+}
+
+template <class T>
+void checkCubic(ImageSize sz, ImageSize dz, const double m[2][3], int word) {
+  SCOPED_TRACE(testing::Message() << "type " << typeOf<T>() << " a00 " << m[0][0] << " a11 " << m[1][1] << " word "
+                                  << word);
+  const Image<T> S = noise<T>(sz.width, sz.height, 11u + static_cast<unsigned>(word));
+  const Image<T> bg = noise<T>(dz.width, dz.height, 98u);
+  const double bv[4] = {10, 20, 30, 40};
+  Built b;
+  ASSERT_EQ(build(b, InterpCubicParam, sz, dz, typeOf<T>(), m, word, bv), StatusOk);
+  const Axis Cx = cubicAxis(m[0][0], m[0][2], sz.width, dz.width);
+  const Axis R = cubicAxis(m[1][1], m[1][2], sz.height, dz.height);
+  ASSERT_GE(Cx.last - Cx.first, 40);
+  ASSERT_GE(R.last - R.first, 40);
+  // The whole image: the inner tile is the kernel's but for the columns
+  // shared with a side tile, which the per-pixel driver writes again.
+  Image<T> got = bg, want = bg;
+  ASSERT_EQ(cubicEntry(S, got, {0, 0}, dz, b.get(), b.buf.data()), StatusOk);
+  cubicKernel(S, want, R, Cx, Cx.first, R.first, Cx.last, R.last);
+  for (int y = R.first; y <= R.last; ++y)
+    for (int x = Cx.first + (Cx.first > 0); x <= Cx.last - (Cx.last < dz.width - 1); ++x)
+      ASSERT_EQ(got.at(x, y), want.at(x, y)) << "pixel " << x << "," << y;
+  // 33 x 33 inside the rectangle: the kernel alone, from the tile's own
+  // offsets into the tables.
+  const int x0 = Cx.first + 3, y0 = R.first + 5;
+  Image<T> t33 = bg, e33 = bg;
+  ASSERT_EQ(cubicEntry(S, t33, {x0, y0}, {33, 33}, b.get(), b.buf.data()), StatusOk);
+  cubicKernel(S, e33, R, Cx, x0, y0, x0 + 32, y0 + 32);
+  expectSame(t33, e33);
+  // 32 x 32: the per-pixel driver, whose values any tiling repeats.
+  Image<T> t32 = bg, p32 = bg;
+  ASSERT_EQ(cubicEntry(S, t32, {x0, y0}, {32, 32}, b.get(), b.buf.data()), StatusOk);
+  for (int ty = 0; ty < 32; ty += 16)
+    for (int tx = 0; tx < 32; tx += 16)
+      ASSERT_EQ(cubicEntry(S, p32, {x0 + tx, y0 + ty}, {16, 16}, b.get(), b.buf.data()), StatusOk);
+  expectSame(t32, p32);
+  // The per-pixel sums differ from the separable ones by rounding only.
+  Image<T> e32 = bg;
+  cubicKernel(S, e32, R, Cx, x0, y0, x0 + 31, y0 + 31);
+  for (int y = y0; y < y0 + 32; ++y)
+    for (int x = x0; x < x0 + 32; ++x) {
+      const double a = t32.at(x, y), e = e32.at(x, y);
+      ASSERT_LE(std::fabs(a - e), std::is_floating_point_v<T> ? 1e-4 * (1 + std::fabs(e)) : 1.0) << x << "," << y;
+    }
+}
+
 }  // namespace model
+
+TEST(WarpScale, CubicInnerTilesMatchModel) {
+  const double grow[2][3] = {{1.3, 0, 2.6}, {0, 1.45, -1.2}};
+  const double flip[2][3] = {{-1.35, 0, 57.3}, {0, 1.5, -0.6}};
+  const double shrink[2][3] = {{0.7, 0, 3.2}, {0, -0.75, 52.1}};
+  for (int word : {int{BorderConstant}, int{BorderReplicate}, int{BorderTransparent}}) {
+    for (const auto* m : {&grow, &flip}) {
+      model::checkCubic<std::uint8_t>({40, 36}, {62, 58}, *m, word);
+      model::checkCubic<std::uint16_t>({40, 36}, {62, 58}, *m, word);
+      model::checkCubic<std::int16_t>({40, 36}, {62, 58}, *m, word);
+      model::checkCubic<float>({40, 36}, {62, 58}, *m, word);
+    }
+    model::checkCubic<std::uint16_t>({90, 75}, {62, 58}, shrink, word);
+    model::checkCubic<float>({90, 75}, {62, 58}, shrink, word);
+  }
+}
 
 TEST(WarpScale, LinearMatchesModel) {
   const double grow[2][3] = {{1.7, 0, -2.35}, {0, 1.3, 1.1}};
