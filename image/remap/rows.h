@@ -196,6 +196,93 @@ void linearRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const fl
     linearPlanarPixel<T, P, true>(pSrc, srcStep, pDst, k, lastWindow(pxMap[k], pyMap[k], xLast, yLast));
 }
 
+// ---------------------------------------------------------------------------
+// Nearest runs of one destination row: point k of the coordinate rows is
+// rounded in the thread's rounding mode (ties to even by default) and the
+// source pixel there is copied as bits. N elements per pixel, W of them
+// written (AC4: N 4, W 3, the fourth element kept). The plain run trusts
+// every point to lie in the source and forms the offset in 64 bits; the
+// clipped run tests the unrounded point against [xMin, xMax] x [yMin, yMax]
+// in single precision first (a rejected point leaves its pixel) and forms
+// the offset in unsigned 32-bit arithmetic.
+template <class T, int N, int W>
+void nearestRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width) {
+  for (int k = 0; k < width; ++k) {
+    const std::uint32_t rx = static_cast<std::uint32_t>(roundCurrent(pxMap[k]));
+    const std::uint32_t ry = static_cast<std::uint32_t>(roundCurrent(pyMap[k]));
+    const T* s = at(pSrc, static_cast<std::ptrdiff_t>(ry) * srcStep + static_cast<std::ptrdiff_t>(rx) * N * sizeof(T));
+    for (int c = 0; c < W; ++c) region::st(pDst + static_cast<std::ptrdiff_t>(k) * N, c, region::ld(s, c));
+  }
+}
+
+// Offset of a clipped point: row ry, column rx, 32-bit unsigned.
+template <class T, int N>
+inline std::uint32_t nearestClipOffset(float x, float y, int srcStep) {
+  const std::uint32_t rx = static_cast<std::uint32_t>(roundCurrent(x));
+  const std::uint32_t ry = static_cast<std::uint32_t>(roundCurrent(y));
+  return ry * static_cast<std::uint32_t>(srcStep) + rx * static_cast<std::uint32_t>(N * sizeof(T));
+}
+
+template <class T, int N, int W>
+void nearestClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width,
+                    int xMin, int yMin, int xMax, int yMax) {
+  const Bounds<float> b(Clip{xMin, yMin, xMax, yMax, xMax, yMax});
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    const T* q = at(pSrc, static_cast<std::ptrdiff_t>(nearestClipOffset<T, N>(x, y, srcStep)));
+    for (int c = 0; c < W; ++c) region::st(pDst + static_cast<std::ptrdiff_t>(k) * N, c, region::ld(q, c));
+  }
+}
+
+// Planar nearest runs: P planes sampled at the same point, element k of
+// each destination plane written.
+template <class T, int P>
+void nearestRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const float* pxMap, const float* pyMap,
+                      int width) {
+  for (int k = 0; k < width; ++k) {
+    const std::uint32_t rx = static_cast<std::uint32_t>(roundCurrent(pxMap[k]));
+    const std::uint32_t ry = static_cast<std::uint32_t>(roundCurrent(pyMap[k]));
+    const std::ptrdiff_t off = static_cast<std::ptrdiff_t>(ry) * srcStep + static_cast<std::ptrdiff_t>(rx) * sizeof(T);
+    for (int p = 0; p < P; ++p) region::st(pDst[p], k, region::ld(at(pSrc[p], off), 0));
+  }
+}
+
+template <class T, int P>
+void nearestClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const float* pxMap,
+                          const float* pyMap, int width, int xMin, int yMin, int xMax, int yMax) {
+  const Bounds<float> b(Clip{xMin, yMin, xMax, yMax, xMax, yMax});
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    const std::ptrdiff_t off = nearestClipOffset<T, 1>(x, y, srcStep);
+    for (int p = 0; p < P; ++p) region::st(pDst[p], k, region::ld(at(pSrc[p], off), 0));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Clipped cubic run: a point inside [xMin, xMax] x [yMin, yMax] (single-
+// precision test of the unrounded point) takes the four-point cubic of its
+// 4 x 4 window, the window placed by the image's last column and row (so it
+// stays inside the image and may read outside the rectangle); 8u by the
+// fixed-point weight table, 16u and 32f by Lagrange weights in single
+// precision. Images at least 4 x 4; points in [0, xLast] x [0, yLast].
+template <class T, int N>
+void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
+                  int yMin, int xMax, int yMax, int xLast, int yLast) {
+  const Clip c{xMin, yMin, xMax, yMax, xLast, yLast};
+  const Bounds<float> b(c);
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    T* d = pDst + static_cast<std::ptrdiff_t>(k) * N;
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+      CubicQ14<N, N>::pixel(pSrc, srcStep, d, x, y, c);
+    else
+      Cubic<T, N, N>::pixel(pSrc, srcStep, d, x, y, c);
+  }
+}
+
 }  // namespace ovk::image::remap
 
 #endif  // OVK_IMAGE_REMAP_ROWS_H
