@@ -4110,6 +4110,37 @@ OVK_API StatusCode ovkiImageRamp_32f_C3R(float* pDst, int dstStep, ImageSize roi
 OVK_API StatusCode ovkiImageRamp_32f_C4R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
 OVK_API StatusCode ovkiImageRamp_32f_AC4R(float* pDst, int dstStep, ImageSize roiSize, float offset, float slope, RampAxis axis);
 
+/* Backward bilinear warps: destination pixel (x, y) of dstRoi takes the
+ * source value at xs = c00 x y + c01 x + c02 y + c03, ys = c10 x y + c11 x +
+ * c12 y + c13 (coeffs from destination to source, absolute coordinates;
+ * pSrc and pDst at pixel (0, 0) of their images). Both xy terms zero take
+ * the affine path. interpolation: InterpNearest, InterpLinear or
+ * InterpCubic (InterpSmoothEdge accepted and ignored); a source one pixel
+ * wide or high samples nearest, cubic below 4 x 4 linear. Pixels whose
+ * point lies outside the source region clipped to the image keep their
+ * values. Checks, in order: null pointers, sizes (StatusBadSize), steps
+ * (StatusBadStep), interpolation, a singular linear part
+ * (StatusSingularCoefficients), StatusSourceOutsideImage (warning),
+ * StatusNoDestinationOverlap (warning); nothing is written before they
+ * pass. pBuffer holds ovkiWarpBilinearGetBufferSize(..., WarpBackward, ...)
+ * bytes.
+ * ovkiWarpBilinearGetBufferSize: work-buffer size of the forward
+ * (WarpForward) or backward (WarpBackward) bilinear warp with the same
+ * arguments; StatusBadWarpDirection for another direction, warnings 29 and
+ * 30 without a size. ovkiWarpBilinearQuadGetBufferSize: that of the
+ * quadrangle warp (StatusDegenerateQuad for a rejected quadrangle). */
+OVK_API StatusCode ovkiWarpBilinearBack_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearGetBufferSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, int direction, const double coeffs[2][4], int interpolation, int* pBufSize);
+OVK_API StatusCode ovkiWarpBilinearQuadGetBufferSize(ImageSize srcSize, ImageRect srcRoi, const double srcQuad[4][2], ImageRect dstRoi, const double dstQuad[4][2], int interpolation, int* pBufSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,311 @@
+// Backward bilinear warps and the bilinear buffer-size queries: nearest
+// exact against a model of the incremental coordinates; linear and cubic
+// against OpenCV's remap on the same coordinates; the affine path; small
+// sources; the switch to the clip kernels; statuses in order with nothing
+// written; every warp at exactly the queried size before a guard page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <type_traits>
+#include <vector>
+
+#include "common/guarded.h"
+#include "image/warp_images.h"
+#include "ovki.h"
+
+namespace {
+
+using ovktest::Img;
+using ovktest::randomImage;
+
+template <class T>
+using Back = StatusCode (*)(const T*, ImageSize, int, ImageRect, T*, int, ImageRect, const double[2][4], int, uint8_t*);
+
+template <class T>
+Back<T> backFn(int c);
+template <>
+Back<std::uint8_t> backFn(int c) {
+  return c == 1 ? ovkiWarpBilinearBack_8u_C1R : c == 3 ? ovkiWarpBilinearBack_8u_C3R : ovkiWarpBilinearBack_8u_C4R;
+}
+template <>
+Back<std::uint16_t> backFn(int c) {
+  return c == 1 ? ovkiWarpBilinearBack_16u_C1R : c == 3 ? ovkiWarpBilinearBack_16u_C3R : ovkiWarpBilinearBack_16u_C4R;
+}
+template <>
+Back<float> backFn(int c) {
+  return c == 1 ? ovkiWarpBilinearBack_32f_C1R : c == 3 ? ovkiWarpBilinearBack_32f_C3R : ovkiWarpBilinearBack_32f_C4R;
+}
+
+// One backward warp with a guarded buffer of exactly the queried size.
+template <class T>
+StatusCode warp(int c, const Img<T>& src, ImageRect srcRoi, Img<T>& dst, ImageRect dstRoi, const double k[2][4],
+                int interp) {
+  int size = -1;
+  const ImageSize sz{src.w, src.h};
+  const StatusCode q = ovkiWarpBilinearGetBufferSize(sz, srcRoi, dstRoi, WarpBackward, k, interp, &size);
+  if (q != StatusOk) return q;
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(size));
+  return backFn<T>(c)(src.px.data(), sz, src.step(), srcRoi, dst.px.data(), dst.step(), dstRoi, k, interp, buf.data());
+}
+
+// Source coordinates of destination row y as the kernels form them: the
+// column step and row constant fused at the first row and carried by
+// addition, each row fused at its first column, then one addition per
+// pixel; single precision for the sampled rows.
+void coords(const double k[2][4], ImageRect d, int i, std::vector<double>& xs, std::vector<double>& ys) {
+  const double y0 = d.y;
+  double ax = std::fma(k[0][0], y0, k[0][1]), ay = std::fma(k[1][0], y0, k[1][1]);
+  double bx = std::fma(k[0][2], y0, k[0][3]), by = std::fma(k[1][2], y0, k[1][3]);
+  for (int r = 0; r < i; ++r) ax += k[0][0], ay += k[1][0], bx += k[0][2], by += k[1][2];
+  double X = std::fma(ax, d.x, bx), Y = std::fma(ay, d.x, by);
+  xs.resize(d.width), ys.resize(d.width);
+  for (int j = 0; j < d.width; ++j) xs[j] = X, ys[j] = Y, X += ax, Y += ay;
+}
+
+const double kMap[2][4] = {{0.0013, 0.81, 0.06, 1.7}, {-0.0011, 0.04, 0.77, 2.3}};
+
+// Nearest: the plain kernels round the double coordinates, the clip
+// kernels the single-precision ones after the rectangle test.
+template <class T>
+void nearestModel(int c, ImageRect srcRoi, bool clip) {
+  SCOPED_TRACE(testing::Message() << "c" << c << " clip " << clip);
+  const Img<T> src = randomImage<T>(41, 33, c, 3u);
+  Img<T> got = randomImage<T>(40, 36, c, 4u), want = got;
+  const ImageRect d{2, 3, 35, 30};
+  ASSERT_EQ(warp<T>(c, src, srcRoi, got, d, kMap, InterpNearest), StatusOk);
+  std::vector<double> xs, ys;
+  const int x1 = std::min(srcRoi.x + srcRoi.width, src.w) - 1, y1 = std::min(srcRoi.y + srcRoi.height, src.h) - 1;
+  for (int i = 0; i < d.height; ++i) {
+    coords(kMap, d, i, xs, ys);
+    for (int j = 0; j < d.width; ++j) {
+      int ix, iy;
+      if (clip) {
+        const float fx = static_cast<float>(xs[j]), fy = static_cast<float>(ys[j]);
+        if (fx < srcRoi.x || fy < srcRoi.y || fx > x1 || fy > y1) continue;
+        ix = static_cast<int>(std::nearbyint(fx)), iy = static_cast<int>(std::nearbyint(fy));
+      } else {
+        ix = static_cast<int>(std::nearbyint(xs[j])), iy = static_cast<int>(std::nearbyint(ys[j]));
+      }
+      for (int k = 0; k < c; ++k) want.at(d.x + j, d.y + i, k) = src.at(ix, iy, k);
+    }
+  }
+  ASSERT_EQ(std::memcmp(got.px.data(), want.px.data(), got.px.size() * sizeof(T)), 0);
+}
+
+TEST(WarpBilinearBack, NearestMatchesTheModel) {
+  const ImageRect whole{0, 0, 41, 33}, part{5, 6, 20, 18};
+  for (int c : {1, 3, 4}) {
+    nearestModel<std::uint8_t>(c, whole, false);
+    nearestModel<std::uint8_t>(c, part, true);
+    nearestModel<std::uint16_t>(c, whole, false);
+    nearestModel<std::uint16_t>(c, part, true);
+    nearestModel<float>(c, whole, false);
+    nearestModel<float>(c, part, true);
+  }
+}
+
+// Linear and cubic against cv::remap on the single-precision coordinates
+// (points inside the source region); cubic only where the 4 x 4 window
+// lies inside the image, since ours is held inside it at the edges.
+// OpenCV quantizes the fractions to 1/32 for every type, so the linear
+// bounds are that step times the image's slope (up to 20 per pixel, 0.31
+// for 32f, 80 for 16u); its cubic is the A = -0.75 kernel, ours the
+// four-point Lagrange cubic.
+template <class T>
+double againstRemap(int c, int interp, ImageRect srcRoi) {
+  const Img<T> src = randomImage<T>(41, 33, c, 7u, true);
+  Img<T> got = randomImage<T>(40, 36, c, 8u);
+  const ImageRect d{2, 3, 35, 30};
+  EXPECT_EQ(warp<T>(c, src, srcRoi, got, d, kMap, interp), StatusOk);
+  const int depth = std::is_same_v<T, float> ? CV_32F : std::is_same_v<T, std::uint16_t> ? CV_16U : CV_8U;
+  cv::Mat s(src.h, src.w, CV_MAKETYPE(depth, c), const_cast<T*>(src.px.data()), src.step());
+  cv::Mat mx(d.height, d.width, CV_32F), my(d.height, d.width, CV_32F);
+  std::vector<double> xs, ys;
+  for (int i = 0; i < d.height; ++i) {
+    coords(kMap, d, i, xs, ys);
+    for (int j = 0; j < d.width; ++j) mx.at<float>(i, j) = static_cast<float>(xs[j]), my.at<float>(i, j) = static_cast<float>(ys[j]);
+  }
+  cv::Mat r;
+  cv::remap(s, r, mx, my, interp == InterpLinear ? cv::INTER_LINEAR : cv::INTER_CUBIC, cv::BORDER_REPLICATE);
+  const int x1 = std::min(srcRoi.x + srcRoi.width, src.w) - 1, y1 = std::min(srcRoi.y + srcRoi.height, src.h) - 1;
+  double worst = 0;
+  for (int i = 0; i < d.height; ++i)
+    for (int j = 0; j < d.width; ++j) {
+      const float x = mx.at<float>(i, j), y = my.at<float>(i, j);
+      if (x < srcRoi.x || y < srcRoi.y || x > x1 || y > y1) continue;
+      if (interp != InterpLinear && (x < 1 || y < 1 || x >= src.w - 2 || y >= src.h - 2)) continue;
+      for (int k = 0; k < c; ++k) {
+        const double a = got.at(d.x + j, d.y + i, k), b = r.ptr<T>(i)[j * c + k];
+        worst = std::max(worst, std::fabs(a - b));
+      }
+    }
+  return worst;
+}
+
+TEST(WarpBilinearBack, LinearAndCubicAgreeWithOpenCvRemap) {
+  const ImageRect whole{0, 0, 41, 33}, part{5, 6, 20, 18};
+  for (const ImageRect& roi : {whole, part})
+    for (int c : {1, 3, 4}) {
+      EXPECT_LE(againstRemap<std::uint8_t>(c, InterpLinear, roi), 1.0);
+      EXPECT_LE(againstRemap<std::uint16_t>(c, InterpLinear, roi), 82.0);
+      EXPECT_LE(againstRemap<float>(c, InterpLinear, roi), 0.32);
+      EXPECT_LE(againstRemap<std::uint8_t>(c, InterpCubic, roi), 3.0);
+      EXPECT_LE(againstRemap<std::uint16_t>(c, InterpCubic, roi), 3.0 * 257);
+      EXPECT_LE(againstRemap<float>(c, InterpCubic, roi), 3.0);
+    }
+}
+
+TEST(WarpBilinearBack, AffinePathSmallSourcesAndTheClipSwitch) {
+  // {{0, 1, 0, 5}, {0, 0, 1, 7}}: the affine path, dst(x, y) = src(x + 5, y + 7).
+  const double shift[2][4] = {{0, 1, 0, 5}, {0, 0, 1, 7}};
+  const Img<std::uint8_t> src = randomImage<std::uint8_t>(30, 25, 1, 5u);
+  for (int interp : {InterpNearest, InterpLinear, InterpCubic}) {
+    Img<std::uint8_t> d(20, 15, 1);
+    ASSERT_EQ(warp<std::uint8_t>(1, src, {0, 0, 30, 25}, d, {0, 0, 20, 15}, shift, interp), StatusOk) << interp;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 20; ++x) ASSERT_EQ(d.at(x, y, 0), src.at(x + 5, y + 7, 0)) << interp << " " << x << "," << y;
+  }
+  // Nearest and linear on the affine path: the size does not depend on the
+  // destination width.
+  int a = 0, b = 0;
+  ASSERT_EQ(ovkiWarpBilinearGetBufferSize({30, 25}, {0, 0, 30, 25}, {0, 0, 20, 15}, WarpBackward, shift, InterpLinear, &a), StatusOk);
+  ASSERT_EQ(ovkiWarpBilinearGetBufferSize({30, 25}, {0, 0, 30, 25}, {0, 0, 40, 15}, WarpBackward, shift, InterpLinear, &b), StatusOk);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a, 88 + 8 * 14);
+  // A source 1 pixel high samples nearest; 3 wide turns cubic into linear.
+  for (const ImageSize sz : {ImageSize{1000, 1}, ImageSize{3, 20}}) {
+    const Img<float> s = randomImage<float>(sz.width, sz.height, 1, 6u);
+    const double k[2][4] = {{0.001, 0.3, 0.02, 0.2}, {0, 0, 0.05, 0}};
+    const int lowered = sz.height == 1 ? InterpNearest : InterpLinear;
+    Img<float> p(8, 6, 1), q(8, 6, 1);
+    ASSERT_EQ(warp<float>(1, s, {0, 0, sz.width, sz.height}, p, {0, 0, 8, 6}, k, InterpCubic), StatusOk);
+    ASSERT_EQ(warp<float>(1, s, {0, 0, sz.width, sz.height}, q, {0, 0, 8, 6}, k, lowered), StatusOk);
+    EXPECT_EQ(std::memcmp(p.px.data(), q.px.data(), p.px.size() * sizeof(float)), 0) << sz.width;
+  }
+  // Cubic: a rectangle that maps inside the source region is written
+  // whole; one more column mapping outside it switches to the clip kernels,
+  // which leave that column.
+  const double k[2][4] = {{-1e-6, 1, 0, 3}, {0, 0, 1, 2}};
+  for (int w : {20, 21}) {
+    Img<std::uint8_t> d(24, 10, 1);
+    std::fill(d.px.begin(), d.px.end(), std::uint8_t{77});
+    const Img<std::uint8_t> s2 = randomImage<std::uint8_t>(40, 20, 1, 9u);
+    ASSERT_EQ(warp<std::uint8_t>(1, s2, {3, 2, 20, 10}, d, {0, 0, w, 10}, k, InterpCubic), StatusOk);
+    // Column 20 lies in the rectangle only for w = 21; the plain cubic
+    // kernel would write it (its test bounds reach a column past the image).
+    for (int y = 0; y < 10; ++y) EXPECT_EQ(d.at(20, y, 0), 77) << w;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x) ASSERT_NE(d.at(x, y, 0) == 77 && s2.at(x + 3, y + 2, 0) != 77, true) << w << " " << x << "," << y;
+  }
+}
+
+TEST(WarpBilinearBack, StatusesInOrderWriteNothing) {
+  const Img<std::uint8_t> src = randomImage<std::uint8_t>(16, 12, 1, 2u);
+  ovktest::GuardedBytes dst(16 * 12), buf(4096);
+  const ImageSize sz{16, 12};
+  const ImageRect r{0, 0, 16, 12};
+  const double bil[2][4] = {{0.01, 1, 0, 0}, {0, 0, 1, 0}}, aff[2][4] = {{0, 1, 0, 0}, {0, 0, 1, 0}};
+  const double zero[2][4] = {{1, 0, 0, 0}, {1, 0, 0, 0}}, away[2][4] = {{0.01, 1, 0, 500}, {0, 0, 1, 0}};
+  struct Case {
+    const std::uint8_t* s;
+    int srcStep, dstStep;
+    ImageRect sr, dr;
+    const double (*k)[4];
+    int interp;
+    StatusCode want;
+  };
+  const std::uint8_t* p = src.px.data();
+  const Case cases[] = {
+      {p, 19, 16, r, r, nullptr, InterpLinear, StatusNullPointer},
+      {nullptr, 19, 16, r, r, bil, InterpLinear, StatusNullPointer},
+      {nullptr, 19, 16, r, r, aff, InterpLinear, StatusNullPointer},
+      {p, 19, 16, {0, 0, 0, 12}, r, bil, InterpLinear, StatusBadSize},
+      {p, 19, 16, r, {-1, 0, 4, 4}, aff, InterpLinear, StatusBadSize},
+      {p, 0, 16, r, r, bil, InterpLinear, StatusBadStep},
+      {p, 0, 16, r, r, aff, InterpLinear, StatusBadStep},
+      {p, 19, 16, r, r, bil, InterpCubicParam, StatusBadInterpolation},
+      {p, 19, 16, r, r, aff, 3, StatusBadInterpolation},
+      {p, 19, 16, r, r, zero, InterpLinear, StatusSingularCoefficients},
+      {p, 19, 16, {16, 0, 4, 4}, r, bil, InterpLinear, StatusSourceOutsideImage},
+      {p, 19, 16, {0, 12, 4, 4}, r, aff, InterpLinear, StatusSourceOutsideImage},
+      {p, 19, 16, r, r, away, InterpLinear, StatusNoDestinationOverlap},
+      {p, 19, 16, r, r, bil, InterpSmoothEdge | InterpLinear, StatusOk},
+  };
+  for (const Case& k : cases) {
+    dst.snapshot();
+    const StatusCode st = ovkiWarpBilinearBack_8u_C1R(k.s, sz, k.srcStep, k.sr, dst.data(), k.dstStep, k.dr, k.k, k.interp, buf.data());
+    EXPECT_EQ(st, k.want) << &k - cases;
+    EXPECT_TRUE(st == StatusOk || dst.unchanged()) << &k - cases;
+  }
+  // A null destination or buffer: -8 on both paths.
+  EXPECT_EQ(ovkiWarpBilinearBack_8u_C1R(p, sz, 19, r, nullptr, 16, r, bil, 1, buf.data()), StatusNullPointer);
+  EXPECT_EQ(ovkiWarpBilinearBack_8u_C1R(p, sz, 19, r, dst.data(), 16, r, aff, 1, nullptr), StatusNullPointer);
+}
+
+TEST(WarpBilinearBack, BufferSizeQueries) {
+  const ImageSize sz{40, 30};
+  const ImageRect r{0, 0, 40, 30}, d{0, 0, 50, 45};
+  const double bil[2][4] = {{0.001, 1.1, 0.1, 2}, {0.0005, 0.05, 0.9, 1}};
+  int size = -5;
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, d, 2, bil, InterpLinear, &size), StatusBadWarpDirection);
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, {40, 0, 4, 4}, d, WarpBackward, bil, InterpLinear, &size), StatusSourceOutsideImage);
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, {40, 0, 4, 4}, d, WarpForward, bil, InterpLinear, &size), StatusSourceOutsideImage);
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, d, WarpBackward, nullptr, InterpLinear, &size), StatusNullPointer);
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, {0, 0, 0, 4}, WarpBackward, bil, InterpLinear, &size), StatusBadSize);
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, d, WarpForward, bil, InterpCubicParam, &size), StatusBadInterpolation);
+  EXPECT_EQ(ovkiWarpBilinearGetBufferSize(sz, {0, 0, 1, 30}, d, WarpForward, bil, InterpLinear, &size), StatusBadSourceRect);
+  EXPECT_EQ(size, -5);
+  ASSERT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, d, WarpBackward, bil, InterpCubic, &size), StatusOk);
+  EXPECT_EQ(size, 8 * 50 + 128);
+  // Forward: spans of the rows the quadrangle covers plus one coordinate row.
+  double quad[4][2];
+  ASSERT_EQ(ovkiGetBilinearQuad(r, quad, bil), StatusOk);
+  const double top = std::min(quad[0][1], quad[1][1]), bottom = std::min(std::max(quad[2][1], quad[3][1]), 44.0);
+  const int rows = static_cast<int>(std::floor(bottom)) - static_cast<int>(std::ceil(std::max(top, 0.0)));
+  ASSERT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, d, WarpForward, bil, InterpNearest | InterpSmoothEdge, &size), StatusOk);
+  EXPECT_EQ(size, 8 * 50 + 128 + (8 * rows + 55) / 32 * 32);
+  const double aff[2][4] = {{0, 1, 0, 2}, {0, 0, 1, 3}};
+  ASSERT_EQ(ovkiWarpBilinearGetBufferSize(sz, r, d, WarpForward, aff, InterpCubicParam, &size), StatusOk);
+  EXPECT_EQ(size, 8 * 50 + 128 + (8 * 29 + 55) / 32 * 32);
+  // Quadrangle: the upright rectangle takes the shortcut's size; the same
+  // rectangle from its bottom-left corner the general one.
+  const double sq[4][2] = {{0, 0}, {39, 0}, {39, 29}, {0, 29}};
+  const double up[4][2] = {{10, 10}, {50, 10}, {50, 40}, {10, 40}}, bl[4][2] = {{10, 40}, {50, 40}, {50, 10}, {10, 10}};
+  ASSERT_EQ(ovkiWarpBilinearQuadGetBufferSize(sz, r, sq, {0, 0, 60, 50}, up, InterpLinear, &size), StatusOk);
+  EXPECT_EQ(size, 8 * (40 / 32 * 32) + 320);
+  ASSERT_EQ(ovkiWarpBilinearQuadGetBufferSize(sz, r, sq, {0, 0, 60, 50}, bl, InterpLinear, &size), StatusOk);
+  EXPECT_EQ(size, (8 * 60 + 255) / 256 * 256 + 72 + 8 * 30);
+  const double bad[4][2] = {{0, 0}, {10, 0}, {20, 0}, {0, 10}};
+  EXPECT_EQ(ovkiWarpBilinearQuadGetBufferSize(sz, r, bad, {0, 0, 60, 50}, up, InterpLinear, &size), StatusDegenerateQuad);
+  EXPECT_EQ(ovkiWarpBilinearQuadGetBufferSize(sz, r, sq, {0, 0, 60, 50}, bad, InterpLinear, &size), StatusDegenerateQuad);
+  const double far[4][2] = {{100, 100}, {140, 100}, {140, 130}, {100, 130}};
+  EXPECT_EQ(ovkiWarpBilinearQuadGetBufferSize(sz, r, sq, {0, 0, 60, 50}, far, InterpLinear, &size), StatusNoDestinationOverlap);
+}
+
+// Every type, layout and interpolation on the bilinear and the affine path,
+// whole and partial source regions, at exactly the queried size.
+TEST(WarpBilinearBack, EveryWarpFitsTheQueriedBuffer) {
+  const double aff[2][4] = {{0, 0.9, 0.1, 1.5}, {0, -0.05, 0.95, 2.5}};
+  for (int c : {1, 3, 4})
+    for (int interp : {InterpNearest, InterpLinear, InterpCubic})
+      for (const auto* k : {kMap, aff})
+        for (const ImageRect roi : {ImageRect{0, 0, 41, 33}, ImageRect{4, 5, 12, 9}}) {
+          const Img<std::uint8_t> s8 = randomImage<std::uint8_t>(41, 33, c, 1u);
+          const Img<std::uint16_t> s16 = randomImage<std::uint16_t>(41, 33, c, 1u);
+          const Img<float> s32 = randomImage<float>(41, 33, c, 1u);
+          Img<std::uint8_t> d8(37, 31, c);
+          Img<std::uint16_t> d16(37, 31, c);
+          Img<float> d32(37, 31, c);
+          const ImageRect d{1, 2, 36, 29};
+          EXPECT_EQ(warp<std::uint8_t>(c, s8, roi, d8, d, k, interp), StatusOk);
+          EXPECT_EQ(warp<std::uint16_t>(c, s16, roi, d16, d, k, interp), StatusOk);
+          EXPECT_EQ(warp<float>(c, s32, roi, d32, d, k, interp), StatusOk);
+        }
+}
+
+}  // namespace
