@@ -4129,6 +4129,26 @@ OVK_API StatusCode ovkiImageRamp_32f_AC4R(float* pDst, int dstStep, ImageSize ro
  * arguments; StatusBadWarpDirection for another direction, warnings 29 and
  * 30 without a size. ovkiWarpBilinearQuadGetBufferSize: that of the
  * quadrangle warp (StatusDegenerateQuad for a rejected quadrangle). */
+/* Forward bilinear warps: coeffs carry source coordinates to destination
+ * ones (x' = c00 x y + c01 x + c02 y + c03, y' likewise with row 1); the
+ * source region clipped to the image (at least 2 x 2) becomes a destination
+ * quadrangle, and each destination pixel of dstRoi inside it takes the
+ * source value at the inverted map; other pixels keep their values. Both
+ * xy terms zero take the affine path, which also accepts
+ * InterpCubicParam (Catmull-Rom). InterpSmoothEdge blends the pixels along
+ * the quadrangle's edges. Statuses as for the backward warps, with
+ * StatusBadSourceRect for a clipped region below 2 x 2 and
+ * StatusSingularCoefficients for a quadrangle that is not convex. pBuffer
+ * holds ovkiWarpBilinearGetBufferSize(..., WarpForward, ...) bytes. */
+OVK_API StatusCode ovkiWarpBilinear_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpBilinearBack_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpBilinearBack_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpBilinearBack_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <xmmintrin.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <type_traits>
@@ -306,6 +308,253 @@ TEST(WarpBilinearBack, EveryWarpFitsTheQueriedBuffer) {
           EXPECT_EQ(warp<std::uint16_t>(c, s16, roi, d16, d, k, interp), StatusOk);
           EXPECT_EQ(warp<float>(c, s32, roi, d32, d, k, interp), StatusOk);
         }
+}
+
+// ---- Forward warps ---------------------------------------------------------
+
+template <class T>
+using Fwd = StatusCode (*)(const T*, ImageSize, int, ImageRect, T*, int, ImageRect, const double[2][4], int, uint8_t*);
+template <class T>
+Fwd<T> fwdFn(int c);
+template <>
+Fwd<std::uint8_t> fwdFn(int c) {
+  return c == 1 ? ovkiWarpBilinear_8u_C1R : c == 3 ? ovkiWarpBilinear_8u_C3R : ovkiWarpBilinear_8u_C4R;
+}
+template <>
+Fwd<std::uint16_t> fwdFn(int c) {
+  return c == 1 ? ovkiWarpBilinear_16u_C1R : c == 3 ? ovkiWarpBilinear_16u_C3R : ovkiWarpBilinear_16u_C4R;
+}
+template <>
+Fwd<float> fwdFn(int c) {
+  return c == 1 ? ovkiWarpBilinear_32f_C1R : c == 3 ? ovkiWarpBilinear_32f_C3R : ovkiWarpBilinear_32f_C4R;
+}
+
+template <class T>
+StatusCode warpFwd(int c, const Img<T>& src, ImageRect srcRoi, Img<T>& dst, ImageRect dstRoi, const double k[2][4],
+                   int interp) {
+  int size = -1;
+  const ImageSize sz{src.w, src.h};
+  const StatusCode q = ovkiWarpBilinearGetBufferSize(sz, srcRoi, dstRoi, WarpForward, k, interp, &size);
+  if (q != StatusOk) return q;
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(size));
+  return fwdFn<T>(c)(src.px.data(), sz, src.step(), srcRoi, dst.px.data(), dst.step(), dstRoi, k, interp, buf.data());
+}
+
+// The inversion of the map of the rectangle (x0, y0, x1, y1) onto q as the
+// warp forms it: linear forms V, U, W of the destination point, a mode and
+// the root; row terms of U and W carried from the first row, V's fused per
+// row, each form advanced along the row by addition.
+struct Inverse {
+  double v[3], u[3], w[3], k = 0, shift = 0;  // x, y, constant terms
+  int mode = 3, root = 0;
+  Inverse(const double q[4][2], double x0, double y0, double x1, double y1) {
+    const double g = q[1][0] - q[0][0], h = q[1][1] - q[0][1], a = q[2][0] - q[1][0], b = q[2][1] - q[1][1];
+    const double c = q[3][0] - q[2][0], d = q[3][1] - q[2][1], e = q[0][0] - q[3][0], f = q[0][1] - q[3][1];
+    const double D = h * e - g * f, W = x1 - x0, H = y1 - y0;
+    const auto zero = [](double p, double r) { return std::fabs(p) <= 1e-200 ? std::fabs(r) <= 1e-10 : std::fabs((p - r) / p) <= 1e-10; };
+    const double A1 = zero(d * g, c * h) ? 0 : c * h - d * g, A2 = zero(b * e, a * f) ? 0 : a * f - b * e;
+    double u0 = 0, w0 = 0;
+    for (double* t : {v, u, w}) t[0] = t[1] = t[2] = 0;
+    if (A1 != 0 && A2 != 0) {
+      mode = 0;
+      const double r = 1.0 / (2.0 * (A1 / W));
+      v[0] = -(h + d) * r, v[1] = (c + g) * r, v[2] = -D * r - v[0] * q[0][0] - v[1] * q[0][1];
+      k = -(A1 / W) / (A2 / H);
+      u[0] = W * f * (W / A1), u[1] = -W * e * (W / A1);
+      w[0] = -(h + d) * (H / A2), w[1] = (c + g) * (H / A2), w0 = y0, shift = x0;
+    } else if (A1 == 0 && A2 != 0) {
+      mode = 1;
+      v[0] = h + d, v[1] = -(c + g), v[2] = D - (h + d) * q[0][0] + (c + g) * q[0][1];
+      u[0] = -W * f, u[1] = W * e, w[0] = -(h + d) * H / A2, w[1] = (c + g) * H / A2, w0 = y0, shift = x0;
+    } else if (A1 != 0) {
+      mode = 2;
+      v[0] = h + d, v[1] = -(c + g), v[2] = (c + g) * q[0][1] - (h + d) * q[0][0] - D;
+      u[0] = -(h + d) * W / A1, u[1] = (c + g) * W / A1, u0 = x0, w[0] = h * H, w[1] = -g * H, shift = y0;
+    } else {
+      u[0] = -W * f / D, u[1] = W * e / D, u0 = x0, w[0] = -H * h / D, w[1] = H * g / D, w0 = y0;
+    }
+    u[2] = u0 - (u[0] * q[0][0] + u[1] * q[0][1]);
+    w[2] = w0 - (w[0] * q[0][0] + w[1] * q[0][1]);
+    const int orient = (q[3][0] - q[2][0]) * (q[0][1] - q[3][1]) > (q[3][1] - q[2][1]) * (q[0][0] - q[3][0]);
+    root = (A1 > 0 && orient == 1) || (A1 < 0 && orient == 0);
+  }
+  // Source point of destination pixel (x, y), the rows from yFirst and the
+  // span from xFirst carried as the warp carries them.
+  void point(int x, int y, int xFirst, int yFirst, float* sx, float* sy) const {
+    double Ur = std::fma(u[1], yFirst, u[2]), Wr = std::fma(w[1], yFirst, w[2]);
+    for (int r = yFirst; r < y; ++r) Ur += u[1], Wr += w[1];
+    const double Vr = std::fma(v[1], y, v[2]);
+    double V = std::fma(v[0], xFirst, Vr), U = std::fma(u[0], xFirst, Ur), Wv = std::fma(w[0], xFirst, Wr);
+    for (int i = xFirst; i < x; ++i) V += v[0], U += u[0], Wv += w[0];
+    double X = U, Y = Wv;
+    if (mode == 0) {
+      const double s = std::sqrt(std::fma(V, V, -U)), rr = root ? V + s : V - s;
+      X = rr + shift, Y = std::fma(k, rr, Wv);
+    } else if (mode == 1) {
+      X = U / V + shift;
+    } else if (mode == 2) {
+      Y = Wv / V + shift;
+    }
+    *sx = static_cast<float>(X), *sy = static_cast<float>(Y);
+  }
+};
+
+// Forward warps against the model: a written pixel of a span holds, for
+// nearest, the source pixel at the model's point exactly, and for linear
+// and cubic the value of cv::remap at that point within the bounds of the
+// backward test. Spans: the written pixels of each row, which must form one
+// run and include every pixel whose model point lies well inside the source
+// region.
+template <class T>
+double forwardCheck(int c, int interp, const double k[2][4], ImageRect roi) {
+  SCOPED_TRACE(testing::Message() << "c" << c << " interp " << interp << " k00 " << k[0][0]);
+  Img<T> src = randomImage<T>(41, 33, c, 17u, true);
+  for (T& v : src.px) v = std::min<T>(v, static_cast<T>(250));  // 255 marks unwritten 8u pixels
+  const T mark = std::is_same_v<T, float> ? T(-1000) : std::numeric_limits<T>::max();
+  Img<T> got(48, 40, c);
+  std::fill(got.px.begin(), got.px.end(), mark);
+  const ImageRect d{0, 0, 48, 40};
+  EXPECT_EQ(warpFwd<T>(c, src, roi, got, d, k, interp), StatusOk);
+  const int x0 = roi.x, y0 = roi.y, x1 = std::min(roi.x + roi.width, src.w) - 1, y1 = std::min(roi.y + roi.height, src.h) - 1;
+  double quad[4][2];
+  const ImageRect clipped{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  EXPECT_EQ(ovkiGetBilinearQuad(clipped, quad, k), StatusOk);
+  const Inverse inv(quad, x0, y0, x1, y1);
+  const int depth = std::is_same_v<T, float> ? CV_32F : std::is_same_v<T, std::uint16_t> ? CV_16U : CV_8U;
+  cv::Mat s(src.h, src.w, CV_MAKETYPE(depth, c), src.px.data(), src.step());
+  int yFirst = -1;
+  for (int y = 0; y < d.height && yFirst < 0; ++y)
+    for (int x = 0; x < d.width; ++x) yFirst = got.at(x, y, 0) != mark && yFirst < 0 ? y : yFirst;
+  double worst = 0;
+  for (int y = 0; y < d.height; ++y) {
+    int a = -1, b = -2;
+    for (int x = 0; x < d.width; ++x)
+      if (got.at(x, y, 0) != mark) b = x, a = a < 0 ? x : a;
+    for (int x = a; x <= b; ++x) EXPECT_NE(got.at(x, y, 0), mark) << "one run " << x << "," << y;
+    for (int x = 0; x < d.width; ++x) {
+      float sx, sy;
+      if (x < a || x > b) {
+        // Unwritten: its model point lies outside or on the edge.
+        inv.point(x, y, x, y, &sx, &sy);
+        EXPECT_FALSE(sx > x0 + 0.01 && sx < x1 - 0.01 && sy > y0 + 0.01 && sy < y1 - 0.01) << x << "," << y;
+        continue;
+      }
+      inv.point(x, y, a, yFirst, &sx, &sy);
+      if (interp == InterpNearest) {
+        const int ix = static_cast<int>(std::nearbyint(std::clamp(sx, 0.0f, src.w - 1.0f)));
+        const int iy = static_cast<int>(std::nearbyint(std::clamp(sy, 0.0f, src.h - 1.0f)));
+        for (int ch = 0; ch < c; ++ch) EXPECT_EQ(got.at(x, y, ch), src.at(ix, iy, ch)) << x << "," << y;
+        continue;
+      }
+      if (interp == InterpCubic && (sx < 1 || sy < 1 || sx >= src.w - 2 || sy >= src.h - 2)) continue;
+      cv::Mat mx(1, 1, CV_32F, &sx), my(1, 1, CV_32F, &sy), r;
+      cv::remap(s, r, mx, my, interp == InterpLinear ? cv::INTER_LINEAR : cv::INTER_CUBIC, cv::BORDER_REPLICATE);
+      for (int ch = 0; ch < c; ++ch) worst = std::max(worst, std::fabs(double(got.at(x, y, ch)) - double(r.ptr<T>(0)[ch])));
+    }
+  }
+  return worst;
+}
+
+TEST(WarpBilinear, ForwardMatchesTheInversionModel) {
+  // No parallel edges, the images of the top and bottom rows parallel
+  // (c00 : c01 = c10 : c11), and of the left and right columns
+  // (c00 : c02 = c10 : c12).
+  const double maps[3][2][4] = {{{0.0009, 1.05, 0.08, 2.2}, {-0.0012, 0.03, 1.1, 1.4}},
+                                {{0.002, 1.0, 0.05, 3.0}, {0.0001, 0.05, 1.08, 2.0}},
+                                {{0.0001, 1.02, 0.05, 2.0}, {0.0021, 0.03, 1.05, 1.0}}};
+  for (const auto& k : maps)
+    for (const ImageRect roi : {ImageRect{0, 0, 41, 33}, ImageRect{3, 4, 30, 25}})
+      for (int c : {1, 3, 4}) {
+        forwardCheck<std::uint8_t>(c, InterpNearest, k, roi);
+        forwardCheck<std::uint16_t>(c, InterpNearest, k, roi);
+        forwardCheck<float>(c, InterpNearest, k, roi);
+        EXPECT_LE(forwardCheck<std::uint8_t>(c, InterpLinear, k, roi), 1.0);
+        EXPECT_LE(forwardCheck<std::uint16_t>(c, InterpLinear, k, roi), 90.0);
+        EXPECT_LE(forwardCheck<float>(c, InterpLinear, k, roi), 0.35);
+        EXPECT_LE(forwardCheck<std::uint8_t>(c, InterpCubic, k, roi), 3.0);
+        EXPECT_LE(forwardCheck<float>(c, InterpCubic, k, roi), 3.0);
+      }
+}
+
+TEST(WarpBilinear, ForwardStatusesAndTheAffinePath) {
+  const Img<std::uint8_t> src = randomImage<std::uint8_t>(16, 12, 1, 2u);
+  const ImageSize sz{16, 12};
+  const ImageRect r{0, 0, 16, 12};
+  ovktest::GuardedBytes dst(20 * 20), buf(8192);
+  const double aff[2][4] = {{0, 1, 0, 5}, {0, 0, 1, 7}}, bil[2][4] = {{1e-9, 1, 0, 5}, {0, 0, 1, 7}};
+  const double away[2][4] = {{0.001, 1, 0, 500}, {0, 0, 1, 0}};
+  const std::uint8_t* p = src.px.data();
+  struct Case {
+    int srcStep;
+    ImageRect sr;
+    const double (*k)[4];
+    int interp;
+    StatusCode want;
+  };
+  const Case cases[] = {
+      {16, r, nullptr, InterpLinear, StatusNullPointer},
+      {16, {0, 0, 16, 0}, bil, InterpLinear, StatusBadSize},
+      {0, r, bil, InterpLinear, StatusBadStep},
+      {0, r, aff, InterpLinear, StatusBadStep},
+      {16, r, bil, InterpCubicParam, StatusBadInterpolation},
+      {16, r, aff, 5, StatusBadInterpolation},
+      {16, {16, 0, 3, 3}, bil, InterpLinear, StatusSourceOutsideImage},
+      {16, {15, 0, 3, 3}, bil, InterpLinear, StatusBadSourceRect},
+      {16, {15, 0, 3, 3}, aff, InterpLinear, StatusBadSourceRect},
+      {16, r, away, InterpLinear, StatusNoDestinationOverlap},
+  };
+  for (const Case& k : cases) {
+    dst.snapshot();
+    EXPECT_EQ(ovkiWarpBilinear_8u_C1R(p, sz, k.srcStep, k.sr, dst.data(), 20, {0, 0, 20, 20}, k.k, k.interp, buf.data()), k.want)
+        << &k - cases;
+    EXPECT_TRUE(dst.unchanged()) << &k - cases;
+  }
+  // The backward warp of a one-column source region proceeds.
+  Img<std::uint8_t> b(20, 20, 1);
+  const double onto15[2][4] = {{1e-9, 1, 0, 14}, {0, 0, 1, 0}};
+  EXPECT_EQ(warp<std::uint8_t>(1, src, {15, 0, 3, 3}, b, {0, 0, 4, 4}, onto15, InterpLinear), StatusOk);
+  for (int y = 0; y < 3; ++y) EXPECT_EQ(b.at(1, y, 0), src.at(15, y, 0));
+  // The translation by (5, 7) on the affine path, Catmull-Rom accepted.
+  for (int interp : {InterpNearest, InterpLinear, InterpCubic, InterpCubicParam}) {
+    Img<std::uint8_t> d(24, 22, 1);
+    ASSERT_EQ(warpFwd<std::uint8_t>(1, src, r, d, {0, 0, 24, 22}, aff, interp), StatusOk) << interp;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 16; ++x) ASSERT_EQ(d.at(x + 5, y + 7, 0), src.at(x, y, 0)) << interp << " " << x << "," << y;
+    for (int x = 0; x < 24; ++x) ASSERT_EQ(d.at(x, 6, 0), 0) << interp;
+  }
+  // Underflow unmasked by the caller: no trap, mask and flag given back.
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr((csr & ~0x800u) & ~0x10u);
+  Img<float> fs(16, 12, 1), fd(24, 22, 1);
+  for (float& v : fs.px) v = 1e-38f;
+  const double shrink[2][4] = {{0, 0.75, 0.1, 5}, {0, 0.05, 0.8, 7}};
+  EXPECT_EQ(warpFwd<float>(1, fs, r, fd, {0, 0, 24, 22}, shrink, InterpLinear), StatusOk);
+  EXPECT_EQ(_mm_getcsr() & 0x810u, 0u);
+  _mm_setcsr(csr);
+}
+
+// Every forward warp at exactly the queried size, with and without smooth
+// edges; smooth edges keep the pixels away from the edges.
+TEST(WarpBilinear, EveryForwardWarpFitsTheQueriedBuffer) {
+  const double aff[2][4] = {{0, 0.9, 0.1, 1.5}, {0, -0.05, 0.95, 2.5}};
+  for (int c : {1, 3, 4})
+    for (int interp : {InterpNearest, InterpLinear, InterpCubic})
+      for (const auto* k : {kMap, aff}) {
+        const Img<std::uint8_t> s8 = randomImage<std::uint8_t>(41, 33, c, 1u);
+        const Img<std::uint16_t> s16 = randomImage<std::uint16_t>(41, 33, c, 1u);
+        const Img<float> s32 = randomImage<float>(41, 33, c, 1u);
+        Img<std::uint8_t> d8(37, 31, c), e8(37, 31, c);
+        Img<std::uint16_t> d16(37, 31, c);
+        Img<float> d32(37, 31, c);
+        const ImageRect d{1, 2, 36, 29}, roi{2, 3, 30, 22};
+        EXPECT_EQ(warpFwd<std::uint8_t>(c, s8, roi, d8, d, k, interp), StatusOk);
+        EXPECT_EQ(warpFwd<std::uint8_t>(c, s8, roi, e8, d, k, interp | InterpSmoothEdge), StatusOk);
+        EXPECT_EQ(warpFwd<std::uint16_t>(c, s16, roi, d16, d, k, interp | InterpSmoothEdge), StatusOk);
+        EXPECT_EQ(warpFwd<float>(c, s32, roi, d32, d, k, interp), StatusOk);
+        for (int y = 12; y < 18; ++y)
+          for (int x = 15; x < 20; ++x)
+            for (int ch = 0; ch < c; ++ch) ASSERT_EQ(d8.at(x, y, ch), e8.at(x, y, ch));
+      }
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
-// Backward bilinear warps: destination pixel (x, y) of dstRoi samples the
+// Bilinear warps. Backward: destination pixel (x, y) of dstRoi samples the
 // source at the bilinear map of (x, y) (coefficients from destination to
-// source), or, when both xy terms are zero, at the affine map through the
-// affine row-kernel table. The drivers check in a fixed order, clip the
+// source). Forward: the map carries the source region onto a destination
+// quadrangle, and each covered destination pixel samples the source at the
+// inverted map. When both xy terms are zero either direction takes the
+// affine path through the affine row-kernel table. The drivers check in a fixed order, clip the
 // source region to the image and write no pixel before every check has
 // passed; then one row kernel covers the whole region. The buffer-size
 // queries of the bilinear warps repeat the drivers' geometry.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
+#include "image/warp/affine/smooth.h"
 #include "image/warp/bilinear/affine_rows.h"
+#include "image/warp/bilinear/forward_rows.h"
 #include "image/warp/bilinear/tables.h"
 #include "image/warp/geometry/geometry.h"
 #include "ovki.h"
@@ -171,6 +176,143 @@ StatusCode warpBilinearBack(const void* pSrc, ImageSize srcSize, int srcStep, Im
 
 namespace {
 
+// The forward paths' source checks and destination quadrangle: the source
+// origin outside the image (29), a clipped region below 2 x 2 (-57), the
+// image of the clipped region under the affine matrix m or, when m is
+// null, the bilinear coefficients, rejected as not convex (-56).
+StatusCode forwardQuad(ImageSize srcSize, ImageRect srcRoi, const double* m, const double coeffs[2][4], Clipped* c,
+                       double quad[4][2]) {
+  if (outsideImage(srcSize, srcRoi)) return StatusSourceOutsideImage;
+  *c = Clipped(srcSize, srcRoi);
+  if (c->x1 - c->x0 + 1 < 2 || c->y1 - c->y0 + 1 < 2) return StatusBadSourceRect;
+  const ImageRect clipped{srcRoi.x, srcRoi.y, static_cast<int>(c->x1 - c->x0 + 1), static_cast<int>(c->y1 - c->y0 + 1)};
+  StatusCode qs;
+  if (m != nullptr) {
+    const double am[2][3] = {{m[0], m[1], m[2]}, {m[3], m[4], m[5]}};
+    qs = ovkiGetAffineQuad(clipped, quad, am);
+  } else {
+    qs = ovkiGetBilinearQuad(clipped, quad, coeffs);
+  }
+  return qs == StatusOk ? StatusOk : StatusSingularCoefficients;
+}
+
+// Element type and channels of a layout code.
+template <int Code>
+struct Format {
+  using T = std::conditional_t<Code / 8 == 0, std::uint8_t, std::conditional_t<Code / 8 == 1, float, std::uint16_t>>;
+  static constexpr int C = Code % 8 == 0 ? 1 : Code % 8 == 1 ? 3 : 4;
+};
+
+using ForwardKernel = void (*)(const void*, void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                               const RowSpan*, const InverseCoeffs*, std::int32_t, std::int32_t, float*, std::int32_t,
+                               std::int32_t);
+
+template <class T, int N>
+ForwardKernel forwardKernelOf(int index) {
+  return index == 0 ? forwardKernel<T, N, 0> : index == 1 ? forwardKernel<T, N, 1> : forwardKernel<T, N, 2>;
+}
+
+// The smooth-edge pass over dstRoi for the destination quadrangle, with
+// the warp's spans as the written pixels.
+template <int Code>
+void smoothEdges(void* pDst, int dstStep, const double quad[4][2], std::int32_t orientation, const RowSpan* spans,
+                 std::int32_t yFirst, std::int32_t yLast, ImageRect dstRoi) {
+  using F = Format<Code>;
+  WarpSpec s{};
+  s.outerSpans = const_cast<RowSpan*>(spans);
+  s.outerFirstRow = yFirst, s.outerLastRow = yLast;
+  smoothBorder<typename F::T, F::C>(static_cast<typename F::T*>(pDst), dstStep, quad, orientation, &s, dstRoi.x,
+                                    dstRoi.y, std::int64_t{dstRoi.x} + dstRoi.width - 1,
+                                    std::int64_t{dstRoi.y} + dstRoi.height - 1);
+}
+
+// The span table at the buffer rounded up to its element alignment, then
+// the coordinate rows at the next multiple of 64 bytes.
+struct Layout {
+  RowSpan* spans;
+  float* coords;
+};
+Layout layout(std::uint8_t* pBuffer, std::int32_t yFirst, std::int32_t yLast) {
+  RowSpan* spans = reinterpret_cast<RowSpan*>(alignUp(pBuffer, alignof(RowSpan)));
+  return {spans, reinterpret_cast<float*>(alignUp(reinterpret_cast<std::uint8_t*>(spans + (yLast - yFirst + 1)), 64))};
+}
+
+}  // namespace
+
+// Affine forward path: m maps source to destination. Underflow is masked
+// while the kernel runs; the caller's mask and underflow flag come back.
+template <int Code>
+StatusCode warpAffine(const void* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, void* pDst, int dstStep,
+                      ImageRect dstRoi, const double m[6], int interpolation, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (badSizes(srcSize, srcRoi, dstRoi)) return StatusBadSize;
+  const int kind = interpolation & kKindMask;
+  if (kind != InterpNearest && kind != InterpLinear && kind != InterpCubic && kind != InterpCubicParam)
+    return StatusBadInterpolation;
+  if (nearlySingular(m)) return StatusSingularCoefficients;
+  const int index = interpIndex(kind, srcSize);
+  Clipped c(srcSize, srcRoi);
+  double quad[4][2];
+  if (const StatusCode q = forwardQuad(srcSize, srcRoi, m, nullptr, &c, quad); q != StatusOk) return q;
+  // The map of the rectangle's corners onto q0, q1, q2, inverted.
+  const double W = static_cast<double>(c.x1 - c.x0), H = static_cast<double>(c.y1 - c.y0);
+  const double x0 = static_cast<double>(c.x0), y0 = static_cast<double>(c.y0);
+  double fwd[6], inv[6];
+  for (int i = 0; i < 2; ++i) {
+    fwd[3 * i] = (quad[1][i] - quad[0][i]) / W;
+    fwd[3 * i + 1] = (quad[2][i] - quad[1][i]) / H;
+    fwd[3 * i + 2] = quad[0][i] - x0 * fwd[3 * i] - y0 * fwd[3 * i + 1];
+  }
+  inverseAffine(fwd, inv);
+  const std::int32_t orientation = quadOrientation(quad);
+  std::int32_t yFirst = 0, yLast = -1;
+  RowSpan* spans = reinterpret_cast<RowSpan*>(alignUp(pBuffer, alignof(RowSpan)));
+  if (!quadRows(quad, spans, dstRoi, &yFirst, &yLast)) return StatusNoDestinationOverlap;
+  const Layout l = layout(pBuffer, yFirst, yLast);
+  const std::uint32_t saved = ps_get_ssx();
+  if ((saved & 0x800) == 0) ps_set_ssx(saved | 0x800, 0x1F80);
+  affineKernel(Code, index)(pSrc, static_cast<std::uint8_t*>(pDst) + std::int64_t{yFirst} * dstStep, srcStep, dstStep,
+                            yFirst, yLast, l.spans, inv, srcSize.width - 1, srcSize.height - 1, l.coords);
+  const std::uint32_t now = ps_get_ssx();
+  if ((saved & 0x800) == 0) ps_set_ssx(now & ~0x800u, 0x1F80);
+  if ((saved & 0x10) == 0 && (now & 0x10) != 0) ps_set_ssx(now & ~0x10u, 0x3F);
+  if (interpolation & InterpSmoothEdge) smoothEdges<Code>(pDst, dstStep, quad, orientation, l.spans, yFirst, yLast, dstRoi);
+  return StatusOk;
+}
+
+// Bilinear forward path.
+template <int Code>
+StatusCode warpBilinear(const void* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, void* pDst, int dstStep,
+                        ImageRect dstRoi, const double coeffs[2][4], int interpolation, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (badSizes(srcSize, srcRoi, dstRoi)) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const int kind = interpolation & kKindMask;
+  if (kind != InterpNearest && kind != InterpLinear && kind != InterpCubic) return StatusBadInterpolation;
+  Clipped c(srcSize, srcRoi);
+  double quad[4][2];
+  if (const StatusCode q = forwardQuad(srcSize, srcRoi, nullptr, coeffs, &c, quad); q != StatusOk) return q;
+  InverseCoeffs rec;
+  std::int32_t mode = 0;
+  const std::int32_t orientation = quadOrientation(quad);
+  const std::int32_t root = inverseRecord(quad, orientation, static_cast<double>(c.x0), static_cast<double>(c.y0),
+                                          static_cast<double>(c.x1), static_cast<double>(c.y1), &rec, &mode);
+  std::int32_t yFirst = 0, yLast = -1;
+  RowSpan* spans = reinterpret_cast<RowSpan*>(alignUp(pBuffer, alignof(RowSpan)));
+  if (!clipQuad(quad, orientation, spans, &yFirst, &yLast, dstRoi.x, dstRoi.y, std::int64_t{dstRoi.x} + dstRoi.width - 1,
+                std::int64_t{dstRoi.y} + dstRoi.height - 1))
+    return StatusNoDestinationOverlap;
+  const Layout l = layout(pBuffer, yFirst, yLast);
+  using F = Format<Code>;
+  forwardKernelOf<typename F::T, F::C>(interpIndex(kind, srcSize))(
+      pSrc, static_cast<std::uint8_t*>(pDst) + std::int64_t{yFirst} * dstStep, srcStep, dstStep, yFirst, yLast, l.spans,
+      &rec, mode, root, l.coords, srcSize.width - 1, srcSize.height - 1);
+  if (interpolation & InterpSmoothEdge) smoothEdges<Code>(pDst, dstStep, quad, orientation, l.spans, yFirst, yLast, dstRoi);
+  return StatusOk;
+}
+
+namespace {
+
 // Size of the forward paths: spans of the destination rows and one
 // coordinate row of the destination width, aligned.
 StatusCode forwardSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, const double coeffs[2][4], int kind,
@@ -181,14 +323,9 @@ StatusCode forwardSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, co
   if (!ok) return StatusBadInterpolation;
   const double m[6] = {coeffs[0][1], coeffs[0][2], coeffs[0][3], coeffs[1][1], coeffs[1][2], coeffs[1][3]};
   if (affine && nearlySingular(m)) return StatusSingularCoefficients;
-  if (outsideImage(srcSize, srcRoi)) return StatusSourceOutsideImage;
-  const Clipped c(srcSize, srcRoi);
-  if (c.x1 - c.x0 + 1 < 2 || c.y1 - c.y0 + 1 < 2) return StatusBadSourceRect;
-  const ImageRect clipped{srcRoi.x, srcRoi.y, static_cast<int>(c.x1 - c.x0 + 1), static_cast<int>(c.y1 - c.y0 + 1)};
+  Clipped c(srcSize, srcRoi);
   double quad[4][2];
-  const double am[2][3] = {{m[0], m[1], m[2]}, {m[3], m[4], m[5]}};
-  const StatusCode qs = affine ? ovkiGetAffineQuad(clipped, quad, am) : ovkiGetBilinearQuad(clipped, quad, coeffs);
-  if (qs != StatusOk) return StatusSingularCoefficients;
+  if (const StatusCode q = forwardQuad(srcSize, srcRoi, affine ? m : nullptr, coeffs, &c, quad); q != StatusOk) return q;
   std::int32_t yFirst = 0, yLast = -1;
   if (!quadRows(quad, nullptr, dstRoi, &yFirst, &yLast)) return StatusNoDestinationOverlap;
   *size = 8 * dstRoi.width + 128 + (8 * (yLast - yFirst) + 55) / 32 * 32;
@@ -279,41 +416,59 @@ StatusCode quadBufferSize(ImageSize srcSize, ImageRect srcRoi, const double srcQ
   return StatusOk;
 }
 
-template <int Code>
-StatusCode back(const void* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, void* pDst, int dstStep,
-                ImageRect dstRoi, const double coeffs[2][4], int interpolation, std::uint8_t* pBuffer) {
+// The exported warps: null coefficients first, then the affine path when
+// both xy terms are zero (its steps checked here), else the bilinear one.
+template <int Code, bool Backward>
+StatusCode entry(const void* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, void* pDst, int dstStep,
+                 ImageRect dstRoi, const double coeffs[2][4], int interpolation, std::uint8_t* pBuffer) {
   if (coeffs == nullptr) return StatusNullPointer;
   if (coeffs[0][0] == 0 && coeffs[1][0] == 0) {
     if (srcStep < 1 || dstStep < 1) return StatusBadStep;
     const double m[6] = {coeffs[0][1], coeffs[0][2], coeffs[0][3], coeffs[1][1], coeffs[1][2], coeffs[1][3]};
-    return warpAffineBack(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, Code, m, interpolation, pBuffer);
+    if constexpr (Backward)
+      return warpAffineBack(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, Code, m, interpolation, pBuffer);
+    else
+      return warpAffine<Code>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, m, interpolation, pBuffer);
   }
-  return warpBilinearBack(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, Code, coeffs, interpolation, pBuffer);
+  if constexpr (Backward)
+    return warpBilinearBack(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, Code, coeffs, interpolation, pBuffer);
+  else
+    return warpBilinear<Code>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, coeffs, interpolation, pBuffer);
 }
 
 }  // namespace ovk::image::warp::bilinear
 
-using ovk::image::warp::bilinear::back;
+using ovk::image::warp::bilinear::entry;
 
 extern "C" {
 
-#define OVK_BILINEAR_BACK(t, T, c, code)                                                                           \
+// The nine formats: name, element, layout, type-and-layout code.
+#define OVK_BILINEAR_FORMATS(X) \
+  X(8u, uint8_t, C1, 0)         \
+  X(8u, uint8_t, C3, 1)         \
+  X(8u, uint8_t, C4, 4)         \
+  X(32f, float, C1, 8)          \
+  X(32f, float, C3, 9)          \
+  X(32f, float, C4, 12)         \
+  X(16u, uint16_t, C1, 16)      \
+  X(16u, uint16_t, C3, 17)      \
+  X(16u, uint16_t, C4, 20)
+
+#define OVK_BILINEAR_WARPS(t, T, c, code)                                                                          \
+  OVK_API StatusCode ovkiWarpBilinear_##t##_##c##R(const T* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, \
+                                                   T* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], \
+                                                   int interpolation, uint8_t* pBuffer) {                          \
+    return entry<code, false>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, coeffs, interpolation, pBuffer);     \
+  }                                                                                                                \
   OVK_API StatusCode ovkiWarpBilinearBack_##t##_##c##R(const T* pSrc, ImageSize srcSize, int srcStep,             \
                                                        ImageRect srcRoi, T* pDst, int dstStep, ImageRect dstRoi,   \
                                                        const double coeffs[2][4], int interpolation,              \
                                                        uint8_t* pBuffer) {                                        \
-    return back<code>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, coeffs, interpolation, pBuffer);     \
+    return entry<code, true>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, coeffs, interpolation, pBuffer);     \
   }
-OVK_BILINEAR_BACK(8u, uint8_t, C1, 0)
-OVK_BILINEAR_BACK(8u, uint8_t, C3, 1)
-OVK_BILINEAR_BACK(8u, uint8_t, C4, 4)
-OVK_BILINEAR_BACK(32f, float, C1, 8)
-OVK_BILINEAR_BACK(32f, float, C3, 9)
-OVK_BILINEAR_BACK(32f, float, C4, 12)
-OVK_BILINEAR_BACK(16u, uint16_t, C1, 16)
-OVK_BILINEAR_BACK(16u, uint16_t, C3, 17)
-OVK_BILINEAR_BACK(16u, uint16_t, C4, 20)
-#undef OVK_BILINEAR_BACK
+OVK_BILINEAR_FORMATS(OVK_BILINEAR_WARPS)
+#undef OVK_BILINEAR_WARPS
+#undef OVK_BILINEAR_FORMATS
 
 OVK_API StatusCode ovkiWarpBilinearGetBufferSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, int direction,
                                                  const double coeffs[2][4], int interpolation, int* pBufSize) {
