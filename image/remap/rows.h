@@ -180,13 +180,64 @@ void linearClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, cons
   }
 }
 
+#if HWY_TARGET <= HWY_AVX2
+// Eight one-channel 8u points of an unclipped run, lane for lane the
+// operations of the scalar path (windows, Q14 weights, shifts). Each row's
+// pair of samples comes from one 32-bit gather whose top two bytes are
+// columns c0 and c0 + 1, so no read passes the pair; a group whose first
+// read would start before the image goes back to the scalar path.
+inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
+                          int xLast, int yLast) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  const auto place = [&](hn::Vec<decltype(df)> v, int last, hn::Vec<decltype(di)>& i) {
+    const auto t = hn::Vec<decltype(di)>{_mm256_cvttps_epi32(v.raw)};
+    i = hn::Min(hn::Max(t, hn::Zero(di)), hn::Set(di, last - 1));
+    const auto f = hn::Sub(v, hn::ConvertTo(df, i));
+    // Weight: min(f * 16384, 16384) with the NaN kept, rounded in the
+    // current mode, held in [0, 16384].
+    const auto a = _mm256_min_ps(_mm256_set1_ps(16384.0f), hn::Mul(f, hn::Set(df, 16384.0f)).raw);
+    return hn::Min(hn::Max(hn::Vec<decltype(di)>{_mm256_cvtps_epi32(a)}, hn::Zero(di)), hn::Set(di, 16384));
+  };
+  hn::Vec<decltype(di)> ix, iy;
+  const auto wx = place(hn::LoadU(df, px), xLast, ix);
+  const auto wy = place(hn::LoadU(df, py), yLast, iy);
+  const auto off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::Sub(ix, hn::Set(di, 2)));
+  if (!hn::AllFalse(di, hn::Gt(hn::Zero(di), off))) return false;
+  const auto* base = reinterpret_cast<const std::int32_t*>(src);
+  const auto u = hn::GatherOffset(di, base, off), l = hn::GatherOffset(di, base, hn::Add(off, hn::Set(di, step)));
+  const auto m = hn::Set(di, 0xFF), one = hn::Set(di, 16384);
+  const auto blend = [&](hn::Vec<decltype(di)> w) {
+    const auto a = hn::And(hn::ShiftRight<16>(w), m), b = hn::ShiftRight<24>(w);
+    return hn::ShiftRight<8>(hn::Add(hn::Mul(a, hn::Sub(one, wx)), hn::Mul(hn::And(b, m), wx)));
+  };
+  const auto top = blend(u), bottom = blend(l);
+  const auto v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(top, hn::Sub(one, wy)), hn::Mul(bottom, wy)), hn::Set(di, 33)));
+  const hn::Rebind<std::uint8_t, decltype(di)> d8;
+  hn::StoreU(hn::DemoteTo(d8, hn::And(v, m)), d8, d);
+  return true;
+}
+#endif
+
 // Unclipped runs: every point written.
 template <class T, int N, int W>
 void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xLast,
                int yLast) {
-  for (int k = 0; k < width; ++k)
+  const auto one = [&](int k) {
     linearPixel<T, N, W, true>(pSrc, srcStep, pDst + static_cast<std::ptrdiff_t>(k) * N,
                                lastWindow(pxMap[k], pyMap[k], xLast, yLast));
+  };
+  int k = 0;
+#if HWY_TARGET <= HWY_AVX2
+  if constexpr (std::is_same_v<T, std::uint8_t> && N == 1 && W == 1) {
+    // Windows of two columns and two rows, and byte offsets within 32 bits.
+    if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
+      for (; k + 8 <= width; k += 8)
+        if (!linearGroup8u(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast))
+          for (int j = k; j < k + 8; ++j) one(j);
+  }
+#endif
+  for (; k < width; ++k) one(k);
 }
 
 template <class T, int P>
