@@ -181,6 +181,21 @@ void linearClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, cons
 }
 
 #if HWY_TARGET <= HWY_AVX2
+// Eight points of one axis of an unclipped 8u run: the window's first
+// index (the coordinate truncated, NaN and out of range to the lowest
+// integer, held in [0, last - 1]) and the Q14 weight, min(f * 16384, 16384)
+// with a NaN kept, rounded in the current mode and held in [0, 16384].
+inline hn::Vec<hn::FixedTag<std::int32_t, 8>> q14Lanes(hn::Vec<hn::FixedTag<float, 8>> v, int last,
+                                                      hn::Vec<hn::FixedTag<std::int32_t, 8>>& i) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  using VI = hn::Vec<decltype(di)>;
+  i = hn::Min(hn::Max(VI{_mm256_cvttps_epi32(v.raw)}, hn::Zero(di)), hn::Set(di, last - 1));
+  const auto f = hn::Sub(v, hn::ConvertTo(df, i));
+  const auto a = _mm256_min_ps(_mm256_set1_ps(16384.0f), hn::Mul(f, hn::Set(df, 16384.0f)).raw);
+  return hn::Min(hn::Max(VI{_mm256_cvtps_epi32(a)}, hn::Zero(di)), hn::Set(di, 16384));
+}
+
 // Eight one-channel 8u points of an unclipped run, lane for lane the
 // operations of the scalar path (windows, Q14 weights, shifts). Each row's
 // pair of samples comes from one 32-bit gather whose top two bytes are
@@ -190,18 +205,9 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
                           int xLast, int yLast) {
   const hn::FixedTag<float, 8> df;
   const hn::FixedTag<std::int32_t, 8> di;
-  const auto place = [&](hn::Vec<decltype(df)> v, int last, hn::Vec<decltype(di)>& i) {
-    const auto t = hn::Vec<decltype(di)>{_mm256_cvttps_epi32(v.raw)};
-    i = hn::Min(hn::Max(t, hn::Zero(di)), hn::Set(di, last - 1));
-    const auto f = hn::Sub(v, hn::ConvertTo(df, i));
-    // Weight: min(f * 16384, 16384) with the NaN kept, rounded in the
-    // current mode, held in [0, 16384].
-    const auto a = _mm256_min_ps(_mm256_set1_ps(16384.0f), hn::Mul(f, hn::Set(df, 16384.0f)).raw);
-    return hn::Min(hn::Max(hn::Vec<decltype(di)>{_mm256_cvtps_epi32(a)}, hn::Zero(di)), hn::Set(di, 16384));
-  };
   hn::Vec<decltype(di)> ix, iy;
-  const auto wx = place(hn::LoadU(df, px), xLast, ix);
-  const auto wy = place(hn::LoadU(df, py), yLast, iy);
+  const auto wx = q14Lanes(hn::LoadU(df, px), xLast, ix);
+  const auto wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
   const auto off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::Sub(ix, hn::Set(di, 2)));
   if (!hn::AllFalse(di, hn::Gt(hn::Zero(di), off))) return false;
   const auto* base = reinterpret_cast<const std::int32_t*>(src);
@@ -216,6 +222,34 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
   const hn::Rebind<std::uint8_t, decltype(di)> d8;
   hn::StoreU(hn::DemoteTo(d8, hn::And(v, m)), d8, d);
   return true;
+}
+
+// Eight four-channel 8u points: each tap a 32-bit gather of its pixel, the
+// channels taken apart, blended as the scalar path does (clamped to 8
+// bits) and put back together.
+inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
+                            int xLast, int yLast) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  using VI = hn::Vec<decltype(di)>;
+  VI ix, iy;
+  const VI wx = q14Lanes(hn::LoadU(df, px), xLast, ix);
+  const VI wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
+  const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
+  const auto* base = reinterpret_cast<const std::int32_t*>(src);
+  const VI s4 = hn::Set(di, 4), sr = hn::Set(di, step);
+  const VI tl = hn::GatherOffset(di, base, off), tr = hn::GatherOffset(di, base, hn::Add(off, s4));
+  const VI bl = hn::GatherOffset(di, base, hn::Add(off, sr)), br = hn::GatherOffset(di, base, hn::Add(hn::Add(off, sr), s4));
+  const VI m = hn::Set(di, 0xFF), one = hn::Set(di, 16384), gx = hn::Sub(one, wx), gy = hn::Sub(one, wy);
+  VI out = hn::Zero(di);
+  const auto channel = [&](VI w, int c) { return hn::And(hn::ShiftRightSame(w, 8 * c), m); };
+  for (int c = 0; c < 4; ++c) {
+    const VI top = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(tl, c), gx), hn::Mul(channel(tr, c), wx)));
+    const VI bottom = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(bl, c), gx), hn::Mul(channel(br, c), wx)));
+    const VI v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(top, gy), hn::Mul(bottom, wy)), hn::Set(di, 33)));
+    out = hn::Or(out, hn::ShiftLeftSame(hn::Min(hn::Max(v, hn::Zero(di)), m), 8 * c));
+  }
+  hn::StoreU(out, di, reinterpret_cast<std::int32_t*>(d));
 }
 #endif
 
@@ -235,6 +269,10 @@ void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const fl
       for (; k + 8 <= width; k += 8)
         if (!linearGroup8u(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast))
           for (int j = k; j < k + 8; ++j) one(j);
+  }
+  if constexpr (std::is_same_v<T, std::uint8_t> && N == 4 && W == 4) {
+    if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
+      for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast);
   }
 #endif
   for (; k < width; ++k) one(k);
