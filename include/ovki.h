@@ -4158,6 +4158,24 @@ OVK_API StatusCode ovkiWarpBilinearBack_16u_C4R(const uint16_t* pSrc, ImageSize 
 OVK_API StatusCode ovkiWarpBilinearBack_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpBilinearBack_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpBilinearBack_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+/* Quadrangle bilinear warps: the destination pixels of dstRoi inside
+ * dstQuad take the source value at the point of srcQuad with the same
+ * bilinear parameters of the unit square (corner k of one onto corner k of
+ * the other); pixels whose point leaves the source region keep their
+ * values. interpolation as for the backward warps; InterpSmoothEdge blends
+ * the edges of a dstQuad that is not an axis-aligned rectangle when srcQuad
+ * lies inside the source region. StatusDegenerateQuad for a quadrangle
+ * that is not convex or has three vertices on a line. pBuffer holds
+ * ovkiWarpBilinearQuadGetBufferSize bytes. */
+OVK_API StatusCode ovkiWarpBilinearQuad_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint8_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint8_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint8_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint16_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint16_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint16_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
 OVK_API StatusCode ovkiWarpBilinearGetBufferSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, int direction, const double coeffs[2][4], int interpolation, int* pBufSize);
 OVK_API StatusCode ovkiWarpBilinearQuadGetBufferSize(ImageSize srcSize, ImageRect srcRoi, const double srcQuad[4][2], ImageRect dstRoi, const double dstQuad[4][2], int interpolation, int* pBufSize);
 

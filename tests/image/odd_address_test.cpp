@@ -373,6 +373,25 @@ Entry bilinear(std::string name, F f, int ch, int interpolation, bool forward) {
           }};
 }
 
+// Quadrangle warps, general case with the clip test, work buffer at the
+// layout's offset.
+template <class T, class F>
+Entry bilinearQuad(std::string name, F f, int ch, int interpolation) {
+  return {name, StatusOk, [=](Env& e) {
+            const int dw = 45, dh = 19;
+            const double sq[4][2] = {{-3, -2}, {70, 1}, {66, 22}, {2, 19}}, dq[4][2] = {{2, 1}, {43, 3}, {40, 18}, {1, 16}};
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(dw, dh, ch, true);
+            int size = 0;
+            const StatusCode q = ovkiWarpBilinearQuadGetBufferSize(kRoi, ImageRect{0, 0, W, H}, sq, ImageRect{0, 0, dw, dh},
+                                                                   dq, interpolation, &size);
+            if (q != StatusOk) return q;
+            return f(src, kRoi, ss, ImageRect{0, 0, W, H}, sq, dst, e.step(), ImageRect{0, 0, dw, dh}, dq, interpolation,
+                     e.scratch(size));
+          }};
+}
+
 // Resize of the whole destination as one tile; records and the init buffer
 // at the layout's offset.
 enum class Rs { Linear, Cubic, Lanczos, Super };
@@ -1259,6 +1278,8 @@ std::vector<Entry> moreEntries() {
       bilinear<u16>(OVK_NAME(ovkiWarpBilinear_16u_C3R), 3, InterpCubic, true),
       bilinear<float>(OVK_NAME(ovkiWarpBilinearBack_32f_C4R), 4, InterpCubic, false),
       bilinear<u8>(OVK_NAME(ovkiWarpBilinearBack_8u_C4R), 4, InterpLinear, false),
+      bilinearQuad<u16>(OVK_NAME(ovkiWarpBilinearQuad_16u_C4R), 4, InterpCubic),
+      bilinearQuad<float>(OVK_NAME(ovkiWarpBilinearQuad_32f_C1R), 1, InterpLinear),
       warp<u8>(OVK_NAME(ovkiWarpAffineLinear_8u_C3R), 3, InterpLinear, 0),
       warp<u8>(OVK_NAME(ovkiWarpAffineNearest_8u_C1R), 1, InterpNearest, 0),
       warp<double>(OVK_NAME(ovkiWarpAffineLinear_64f_C1R), 1, InterpLinear, 0),

@@ -557,4 +557,157 @@ TEST(WarpBilinear, EveryForwardWarpFitsTheQueriedBuffer) {
       }
 }
 
+// ---- Quadrangle warps ------------------------------------------------------
+
+template <class T>
+using QuadFn = StatusCode (*)(const T*, ImageSize, int, ImageRect, const double[4][2], T*, int, ImageRect,
+                              const double[4][2], int, uint8_t*);
+template <class T>
+QuadFn<T> quadFn(int c);
+template <>
+QuadFn<std::uint8_t> quadFn(int c) {
+  return c == 1 ? ovkiWarpBilinearQuad_8u_C1R : c == 3 ? ovkiWarpBilinearQuad_8u_C3R : ovkiWarpBilinearQuad_8u_C4R;
+}
+template <>
+QuadFn<std::uint16_t> quadFn(int c) {
+  return c == 1 ? ovkiWarpBilinearQuad_16u_C1R : c == 3 ? ovkiWarpBilinearQuad_16u_C3R : ovkiWarpBilinearQuad_16u_C4R;
+}
+template <>
+QuadFn<float> quadFn(int c) {
+  return c == 1 ? ovkiWarpBilinearQuad_32f_C1R : c == 3 ? ovkiWarpBilinearQuad_32f_C3R : ovkiWarpBilinearQuad_32f_C4R;
+}
+
+template <class T>
+StatusCode warpQuad(int c, const Img<T>& src, ImageRect srcRoi, const double sq[4][2], Img<T>& dst, ImageRect dstRoi,
+                    const double dq[4][2], int interp) {
+  int size = -1;
+  const ImageSize sz{src.w, src.h};
+  const StatusCode q = ovkiWarpBilinearQuadGetBufferSize(sz, srcRoi, sq, dstRoi, dq, interp, &size);
+  if (q != StatusOk) return q;
+  ovktest::GuardedBytes buf(static_cast<std::size_t>(size));
+  return quadFn<T>(c)(src.px.data(), sz, src.step(), srcRoi, sq, dst.px.data(), dst.step(), dstRoi, dq, interp,
+                      buf.data());
+}
+
+// The point of quadrangle q at unit-square parameters (s, t).
+void unitPoint(const double q[4][2], double s, double t, double* x, double* y) {
+  *x = q[0][0] + s * (q[1][0] - q[0][0]) + t * (q[3][0] - q[0][0]) + s * t * (q[0][0] - q[1][0] + q[2][0] - q[3][0]);
+  *y = q[0][1] + s * (q[1][1] - q[0][1]) + t * (q[3][1] - q[0][1]) + s * t * (q[0][1] - q[1][1] + q[2][1] - q[3][1]);
+}
+
+TEST(WarpBilinearQuad, ParametersCarryOneQuadrangleOntoTheOther) {
+  // A written pixel at the image of (s, t) under dstQuad holds the linear
+  // sample at the image of (s, t) under srcQuad (points away from the
+  // pixel grid's ties), for the general case, the source-rectangle and the
+  // destination-rectangle shortcuts, with and without clip.
+  const Img<float> src = randomImage<float>(60, 50, 1, 31u, true);
+  const double skew[4][2] = {{6, 5}, {52, 9}, {47, 44}, {3, 38}}, rect[4][2] = {{0, 0}, {59, 0}, {59, 49}, {0, 49}};
+  const double dskew[4][2] = {{4, 6}, {55, 3}, {50, 47}, {9, 42}}, drect[4][2] = {{10, 10}, {50, 10}, {50, 40}, {10, 40}};
+  const double wide[4][2] = {{-8, -5}, {70, 2}, {64, 57}, {-3, 52}};
+  struct Case {
+    const double (*sq)[2];
+    const double (*dq)[2];
+  };
+  for (const Case& k : {Case{skew, dskew}, Case{rect, dskew}, Case{skew, drect}, Case{wide, dskew}, Case{wide, drect}}) {
+    Img<float> d(64, 56, 1);
+    std::fill(d.px.begin(), d.px.end(), -100.0f);
+    ASSERT_EQ(warpQuad<float>(1, src, {0, 0, 60, 50}, k.sq, d, {0, 0, 64, 56}, k.dq, InterpLinear), StatusOk);
+    int checked = 0;
+    for (int i = 1; i < 40; ++i)
+      for (int j = 1; j < 40; ++j) {
+        const double s = i / 40.0, t = j / 40.0;
+        double dx, dy, sx, sy;
+        unitPoint(k.dq, s, t, &dx, &dy);
+        // Pixels near (dx, dy) carry (s, t) only approximately: take the
+        // pixel centre itself and invert by a few Newton steps.
+        const int px = static_cast<int>(std::lround(dx)), py = static_cast<int>(std::lround(dy));
+        double u = s, v = t;
+        for (int it = 0; it < 20; ++it) {
+          double qx, qy;
+          unitPoint(k.dq, u, v, &qx, &qy);
+          const double ax = (k.dq[1][0] - k.dq[0][0]) + v * (k.dq[0][0] - k.dq[1][0] + k.dq[2][0] - k.dq[3][0]);
+          const double ay = (k.dq[1][1] - k.dq[0][1]) + v * (k.dq[0][1] - k.dq[1][1] + k.dq[2][1] - k.dq[3][1]);
+          const double bx = (k.dq[3][0] - k.dq[0][0]) + u * (k.dq[0][0] - k.dq[1][0] + k.dq[2][0] - k.dq[3][0]);
+          const double by = (k.dq[3][1] - k.dq[0][1]) + u * (k.dq[0][1] - k.dq[1][1] + k.dq[2][1] - k.dq[3][1]);
+          const double det = ax * by - ay * bx, ex = px - qx, ey = py - qy;
+          u += (ex * by - ey * bx) / det, v += (ax * ey - ay * ex) / det;
+        }
+        unitPoint(k.sq, u, v, &sx, &sy);
+        const bool in = sx >= 0.01 && sy >= 0.01 && sx <= 58.99 && sy <= 48.99;
+        if (!in) {
+          const bool away = sx < -0.01 || sy < -0.01 || sx > 59.01 || sy > 49.01;
+          EXPECT_TRUE(!away || d.at(px, py, 0) == -100.0f) << px << "," << py;
+          continue;
+        }
+        const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+        const double fx = sx - x0, fy = sy - y0;
+        const double want = (1 - fy) * ((1 - fx) * src.at(x0, y0, 0) + fx * src.at(x0 + 1, y0, 0)) +
+                            fy * ((1 - fx) * src.at(x0, y0 + 1, 0) + fx * src.at(x0 + 1, y0 + 1, 0));
+        EXPECT_NEAR(d.at(px, py, 0), want, 1e-2) << px << "," << py;
+        ++checked;
+      }
+    EXPECT_GT(checked, 500);
+  }
+}
+
+TEST(WarpBilinearQuad, RectangleOrderStatusesAndBuffers) {
+  const Img<std::uint8_t> src = randomImage<std::uint8_t>(41, 31, 1, 3u);
+  const double sq[4][2] = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
+  const double up[4][2] = {{10, 10}, {50, 10}, {50, 40}, {10, 40}}, bl[4][2] = {{10, 40}, {50, 40}, {50, 10}, {10, 10}};
+  // From the bottom-left corner the same rectangle turns the image upside
+  // down; smooth edges are not applied to a rectangle in either order.
+  Img<std::uint8_t> a(60, 50, 1), b(60, 50, 1), e(60, 50, 1);
+  ASSERT_EQ(warpQuad<std::uint8_t>(1, src, {0, 0, 41, 31}, sq, a, {0, 0, 60, 50}, up, InterpNearest), StatusOk);
+  ASSERT_EQ(warpQuad<std::uint8_t>(1, src, {0, 0, 41, 31}, sq, b, {0, 0, 60, 50}, bl, InterpNearest), StatusOk);
+  ASSERT_EQ(warpQuad<std::uint8_t>(1, src, {0, 0, 41, 31}, sq, e, {0, 0, 60, 50}, bl, InterpNearest | InterpSmoothEdge), StatusOk);
+  EXPECT_EQ(b.px, e.px);
+  int same = 0;
+  for (int y = 10; y <= 40; ++y)
+    for (int x = 10; x <= 50; ++x) {
+      EXPECT_EQ(a.at(x, y, 0), src.at(x - 10, y - 10, 0)) << x << "," << y;
+      same += b.at(x, y, 0) == src.at(x - 10, 40 - y, 0);
+    }
+  EXPECT_GE(same, 41 * 31 * 95 / 100);
+  for (int x = 0; x < 60; ++x) EXPECT_EQ(a.at(x, 9, 0) | a.at(x, 41, 0) | b.at(x, 9, 0) | b.at(x, 41, 0), 0);
+  // Statuses.
+  ovktest::GuardedBytes dst(60 * 50), buf(8192);
+  const double flat[4][2] = {{0, 0}, {10, 0}, {20, 0}, {0, 10}}, far[4][2] = {{100, 100}, {140, 100}, {140, 130}, {100, 130}};
+  const ImageRect r{0, 0, 41, 31}, dr{0, 0, 60, 50};
+  struct Case {
+    const double (*s)[2];
+    const double (*d)[2];
+    int step, interp;
+    ImageRect sr;
+    StatusCode want;
+  };
+  const Case cases[] = {{nullptr, up, 41, 1, r, StatusNullPointer},   {sq, up, 41, 1, {0, 0, 0, 3}, StatusBadSize},
+                        {sq, up, 0, 1, r, StatusBadStep},             {sq, up, 41, 6, r, StatusBadInterpolation},
+                        {flat, up, 41, 1, r, StatusDegenerateQuad},   {sq, flat, 41, 1, r, StatusDegenerateQuad},
+                        {sq, up, 41, 1, {41, 0, 3, 3}, StatusSourceOutsideImage},
+                        {far, up, 41, 1, r, StatusNoDestinationOverlap}, {sq, far, 41, 1, r, StatusNoDestinationOverlap}};
+  for (const Case& k : cases) {
+    dst.snapshot();
+    EXPECT_EQ(ovkiWarpBilinearQuad_8u_C1R(src.px.data(), {41, 31}, k.step, k.sr, k.s, dst.data(), 60, dr, k.d, k.interp, buf.data()), k.want)
+        << &k - cases;
+    EXPECT_TRUE(dst.unchanged()) << &k - cases;
+  }
+  // Every type, layout and interpolation at exactly the queried size.
+  const double dq[4][2] = {{3, 4}, {50, 2}, {55, 45}, {1, 40}}, wide[4][2] = {{-4, -3}, {45, 1}, {43, 35}, {-2, 33}};
+  for (int c : {1, 3, 4})
+    for (int interp : {InterpNearest, InterpLinear, InterpCubic})
+      for (const auto* s : {sq, wide})
+        for (const auto* d : {dq, up}) {
+          const Img<std::uint8_t> s8 = randomImage<std::uint8_t>(41, 31, c, 1u);
+          const Img<std::uint16_t> s16 = randomImage<std::uint16_t>(41, 31, c, 1u);
+          const Img<float> s32 = randomImage<float>(41, 31, c, 1u);
+          Img<std::uint8_t> d8(57, 48, c);
+          Img<std::uint16_t> d16(57, 48, c);
+          Img<float> d32(57, 48, c);
+          const ImageRect roi{2, 1, 36, 28};
+          EXPECT_EQ(warpQuad<std::uint8_t>(c, s8, roi, s, d8, {1, 1, 56, 47}, d, interp | InterpSmoothEdge), StatusOk);
+          EXPECT_EQ(warpQuad<std::uint16_t>(c, s16, roi, s, d16, {1, 1, 56, 47}, d, interp), StatusOk);
+          EXPECT_EQ(warpQuad<float>(c, s32, roi, s, d32, {1, 1, 56, 47}, d, interp), StatusOk);
+        }
+}
+
 }  // namespace

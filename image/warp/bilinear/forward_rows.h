@@ -19,6 +19,14 @@
 #include "image/remap/rows.h"
 #include "image/warp/spec.h"
 
+namespace ovk::image::warp {
+
+// The coefficients of the bilinear map of the rectangle (x0, y0, x1, y1)
+// onto q (one reciprocal of the area for both rows).
+void bilinearCoeffs(const double q[4][2], double x0, double y0, double x1, double y1, double c[2][4]);
+
+}  // namespace ovk::image::warp
+
 namespace ovk::image::warp::bilinear {
 
 struct InverseCoeffs {
@@ -78,11 +86,12 @@ inline std::int32_t inverseRecord(const double q[4][2], std::int32_t orientation
   return (A1 > 0 && orientation == 1) || (A1 < 0 && orientation == 0) ? 1 : 0;
 }
 
-// Source points of n pixels of a span: W, U and V at its first pixel,
-// advanced by their increments; X to out[i], Y to out[n + i] in single
-// precision. Modes outside 0..3 write nothing.
-inline void rowPoints(float* out, std::int32_t n, std::int32_t mode, std::int32_t root, double W, double dW, double U,
-                      double dU, double V, double dV, double k, double shift) {
+// The inverted points of n pixels of a span: W, U and V at its first
+// pixel, advanced by their increments; emit(i, X, Y) receives each. Modes
+// outside 0..3 emit nothing.
+template <class Emit>
+inline void solvePoints(std::int32_t n, std::int32_t mode, std::int32_t root, double W, double dW, double U, double dU,
+                        double V, double dV, double k, double shift, Emit emit) {
   if (mode < 0 || mode > 3) return;
   for (std::int32_t i = 0; i < n; ++i) {
     double X, Y;
@@ -98,19 +107,51 @@ inline void rowPoints(float* out, std::int32_t n, std::int32_t mode, std::int32_
     } else {
       X = U, Y = W;
     }
-    out[i] = static_cast<float>(X);
-    out[n + i] = static_cast<float>(Y);
+    emit(i, X, Y);
     W += dW, U += dU, V += dV;
   }
 }
 
+// Source points of a forward span: X to out[i], Y to out[n + i] in single
+// precision.
+inline void rowPoints(float* out, std::int32_t n, std::int32_t mode, std::int32_t root, double W, double dW, double U,
+                      double dU, double V, double dV, double k, double shift) {
+  solvePoints(n, mode, root, W, dW, U, dU, V, dV, k, shift, [&](std::int32_t i, double X, double Y) {
+    out[i] = static_cast<float>(X);
+    out[n + i] = static_cast<float>(Y);
+  });
+}
+
+// Source points of a quadrangle span: the inverted unit-square parameters
+// (s, t) carried into the source quadrangle by c (column c0 s t + c1 s +
+// c2 t + c3, row likewise with c4..c7): fused as (c0 s + c2) t + (c1 s +
+// c3) in mode 0, as (c0 t + c1) s + (c2 t + c3) in the others.
+inline void quadPoints(float* out, std::int32_t n, std::int32_t mode, std::int32_t root, double W, double dW, double U,
+                       double dU, double V, double dV, double k, double shift, const double* c) {
+  solvePoints(n, mode, root, W, dW, U, dU, V, dV, k, shift, [&](std::int32_t i, double s, double t) {
+    double X, Y;
+    if (mode == 0) {
+      X = std::fma(std::fma(c[0], s, c[2]), t, std::fma(c[1], s, c[3]));
+      Y = std::fma(std::fma(c[4], s, c[6]), t, std::fma(c[5], s, c[7]));
+    } else {
+      X = (c[0] * t + c[1]) * s + (c[2] * t + c[3]);
+      Y = (c[4] * t + c[5]) * s + (c[6] * t + c[7]);
+    }
+    out[i] = static_cast<float>(X);
+    out[n + i] = static_cast<float>(Y);
+  });
+}
+
 // The rows yFirst..yLast of a forward warp (pDstRow at row yFirst, column
-// 0), one span per row; `sample(dstPixel, xs, ys, n)` writes a span. The U
+// 0), one span per row; `sample(dstPixel, xs, ys, n)` writes a span. With
+// `quad` the points are unit-square parameters carried into the source
+// quadrangle of those coefficients. The U
 // and W row terms are fused at yFirst and advance by uy and wy; V's is
 // fused afresh every row.
 template <class T, int N, class Sampler>
 void forwardRows(T* pDstRow, std::int32_t dstStep, std::int32_t yFirst, std::int32_t yLast, const RowSpan* spans,
-                 const InverseCoeffs& r, std::int32_t mode, std::int32_t root, float* buf, Sampler sample) {
+                 const InverseCoeffs& r, std::int32_t mode, std::int32_t root, const double* quad, float* buf,
+                 Sampler sample) {
   if (yLast < yFirst) return;
   double Ur = std::fma(r.uy, yFirst, r.uc), Wr = std::fma(r.wy, yFirst, r.wc);
   std::uint8_t* row = reinterpret_cast<std::uint8_t*>(pDstRow);
@@ -120,8 +161,12 @@ void forwardRows(T* pDstRow, std::int32_t dstStep, std::int32_t yFirst, std::int
     const std::int32_t n = s.last >= s.first ? s.last - s.first + 1 : 0;
     const double Vr = std::fma(r.vy, y, r.vc), x = s.first;
     if (n > 0) {
-      rowPoints(buf, n, mode, root, std::fma(r.wx, x, Wr), r.wx, std::fma(r.ux, x, Ur), r.ux, std::fma(r.vx, x, Vr),
-                r.vx, r.k, r.shift);
+      if (quad == nullptr)
+        rowPoints(buf, n, mode, root, std::fma(r.wx, x, Wr), r.wx, std::fma(r.ux, x, Ur), r.ux, std::fma(r.vx, x, Vr),
+                  r.vx, r.k, r.shift);
+      else
+        quadPoints(buf, n, mode, root, std::fma(r.wx, x, Wr), r.wx, std::fma(r.ux, x, Ur), r.ux,
+                   std::fma(r.vx, x, Vr), r.vx, r.k, r.shift, quad);
       sample(reinterpret_cast<T*>(row) + std::int64_t{s.first} * N, buf, buf + n, n);
     }
     row += dstStep;
@@ -129,31 +174,51 @@ void forwardRows(T* pDstRow, std::int32_t dstStep, std::int32_t yFirst, std::int
   }
 }
 
-// Interpolation I: 0 nearest, 1 linear, 2 cubic. The nearest rows hold
-// each point in [0, last] first (a NaN to 0): points of a span lie in the
-// source up to rounding, and a point rounded across the image edge, or
-// not a number where rounding broke the discriminant, reads the edge pixel
-// instead of outside memory; every point inside keeps its pixel.
+// Samples of one span for interpolation I (0 nearest, 1 linear, 2 cubic).
+// Without `clip` the nearest rows hold each point in [0, last] first (a NaN
+// to 0): points of a span lie in the source up to rounding, and a point
+// rounded across the image edge, or not a number where rounding broke the
+// discriminant, reads the edge pixel instead of outside memory; every
+// point inside keeps its pixel. With `clip` ({xMin, yMin, xMax, yMax}) a
+// point outside the rectangle leaves its pixel.
+template <class T, int N, int I>
+void spanSamples(const T* src, std::int32_t srcStep, T* d, float* xs, float* ys, int n, std::int32_t lastX,
+                 std::int32_t lastY, const std::int32_t* clip) {
+  if constexpr (I == 0) {
+    if (clip != nullptr) {
+      remap::nearestClipRun<T, N, N>(src, srcStep, d, xs, ys, n, clip[0], clip[1], clip[2], clip[3]);
+      return;
+    }
+    const float hx = static_cast<float>(lastX), hy = static_cast<float>(lastY);
+    for (int i = 0; i < n; ++i) {
+      xs[i] = std::fmin(std::fmax(xs[i], 0.0f), hx);
+      ys[i] = std::fmin(std::fmax(ys[i], 0.0f), hy);
+    }
+    remap::nearestRun<T, N, N>(src, srcStep, d, xs, ys, n);
+  } else if constexpr (I == 1) {
+    if (clip != nullptr)
+      remap::linearClipRun<T, N, N>(src, srcStep, d, xs, ys, n, clip[0], clip[1], clip[2], clip[3]);
+    else
+      remap::linearRun<T, N, N>(src, srcStep, d, xs, ys, n, lastX, lastY);
+  } else {
+    if (clip != nullptr)
+      remap::cubicClipRun<T, N>(src, srcStep, d, xs, ys, n, clip[0], clip[1], clip[2], clip[3], lastX, lastY);
+    else
+      remap::cubicClipRun<T, N>(src, srcStep, d, xs, ys, n, -1, -1, lastX + 1, lastY + 1, lastX, lastY);
+  }
+}
+
+// The forward and quadrangle row kernels: `quad` null for the forward
+// warp, `clip` null for the kernels without clip test.
 template <class T, int N, int I>
 void forwardKernel(const void* pSrc, void* pDstRow, std::int32_t srcStep, std::int32_t dstStep, std::int32_t yFirst,
-                   std::int32_t yLast, const RowSpan* spans, const InverseCoeffs* rec, std::int32_t mode,
-                   std::int32_t root, float* buf, std::int32_t lastX, std::int32_t lastY) {
+                   std::int32_t yLast, const RowSpan* spans, const double* quad, const InverseCoeffs* rec,
+                   std::int32_t mode, std::int32_t root, float* buf, const std::int32_t* clip, std::int32_t lastX,
+                   std::int32_t lastY) {
   const T* src = static_cast<const T*>(pSrc);
-  forwardRows<T, N>(static_cast<T*>(pDstRow), dstStep, yFirst, yLast, spans, *rec, mode, root, buf,
+  forwardRows<T, N>(static_cast<T*>(pDstRow), dstStep, yFirst, yLast, spans, *rec, mode, root, quad, buf,
                     [&](T* d, float* xs, float* ys, int n) {
-                      if constexpr (I == 0) {
-                        const float hx = static_cast<float>(lastX), hy = static_cast<float>(lastY);
-                        for (int i = 0; i < n; ++i) {
-                          xs[i] = std::fmin(std::fmax(xs[i], 0.0f), hx);
-                          ys[i] = std::fmin(std::fmax(ys[i], 0.0f), hy);
-                        }
-                        remap::nearestRun<T, N, N>(src, srcStep, d, xs, ys, n);
-                      } else if constexpr (I == 1) {
-                        remap::linearRun<T, N, N>(src, srcStep, d, xs, ys, n, lastX, lastY);
-                      } else {
-                        remap::cubicClipRun<T, N>(src, srcStep, d, xs, ys, n, -1, -1, lastX + 1, lastY + 1, lastX,
-                                                  lastY);
-                      }
+                      spanSamples<T, N, I>(src, srcStep, d, xs, ys, n, lastX, lastY, clip);
                     });
 }
 

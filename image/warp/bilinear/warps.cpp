@@ -204,8 +204,8 @@ struct Format {
 };
 
 using ForwardKernel = void (*)(const void*, void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                               const RowSpan*, const InverseCoeffs*, std::int32_t, std::int32_t, float*, std::int32_t,
-                               std::int32_t);
+                               const RowSpan*, const double*, const InverseCoeffs*, std::int32_t, std::int32_t, float*,
+                               const std::int32_t*, std::int32_t, std::int32_t);
 
 template <class T, int N>
 ForwardKernel forwardKernelOf(int index) {
@@ -306,7 +306,7 @@ StatusCode warpBilinear(const void* pSrc, ImageSize srcSize, int srcStep, ImageR
   using F = Format<Code>;
   forwardKernelOf<typename F::T, F::C>(interpIndex(kind, srcSize))(
       pSrc, static_cast<std::uint8_t*>(pDst) + std::int64_t{yFirst} * dstStep, srcStep, dstStep, yFirst, yLast, l.spans,
-      &rec, mode, root, l.coords, srcSize.width - 1, srcSize.height - 1);
+      nullptr, &rec, mode, root, l.coords, nullptr, srcSize.width - 1, srcSize.height - 1);
   if (interpolation & InterpSmoothEdge) smoothEdges<Code>(pDst, dstStep, quad, orientation, l.spans, yFirst, yLast, dstRoi);
   return StatusOk;
 }
@@ -366,6 +366,18 @@ bool upright(const double q[4][2]) {
 
 }  // namespace
 
+// The quadrangle checks after the sizes: the interpolation, each
+// quadrangle's convexity (-58), the source origin (29).
+static StatusCode quadChecks(int kind, ImageSize srcSize, ImageRect srcRoi, const double srcQuad[4][2],
+                             const double dstQuad[4][2]) {
+  if (kind != InterpNearest && kind != InterpLinear && kind != InterpCubic) return StatusBadInterpolation;
+  for (const auto* q : {srcQuad, dstQuad}) {
+    const int cq = checkQuad(q);
+    if (cq == -4 || cq == -5) return StatusDegenerateQuad;
+  }
+  return outsideImage(srcSize, srcRoi) ? StatusSourceOutsideImage : StatusOk;
+}
+
 StatusCode bufferSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, int direction, const double coeffs[2][4],
                       int interpolation, int* pBufSize) {
   if (pBufSize == nullptr || coeffs == nullptr) return StatusNullPointer;
@@ -385,12 +397,7 @@ StatusCode quadBufferSize(ImageSize srcSize, ImageRect srcRoi, const double srcQ
   if (pBufSize == nullptr || srcQuad == nullptr || dstQuad == nullptr) return StatusNullPointer;
   if (badSizes(srcSize, srcRoi, dstRoi)) return StatusBadSize;
   const int kind = interpolation & kKindMask;
-  if (kind != InterpNearest && kind != InterpLinear && kind != InterpCubic) return StatusBadInterpolation;
-  for (const auto* q : {srcQuad, dstQuad}) {
-    const int cq = checkQuad(q);
-    if (cq == -4 || cq == -5) return StatusDegenerateQuad;
-  }
-  if (outsideImage(srcSize, srcRoi)) return StatusSourceOutsideImage;
+  if (const StatusCode q = quadChecks(kind, srcSize, srcRoi, srcQuad, dstQuad); q != StatusOk) return q;
   const Clipped c(srcSize, srcRoi);
   const double dx1 = static_cast<double>(std::int64_t{dstRoi.x} + dstRoi.width - 1);
   const double dy1 = static_cast<double>(std::int64_t{dstRoi.y} + dstRoi.height - 1);
@@ -413,6 +420,90 @@ StatusCode quadBufferSize(ImageSize srcSize, ImageRect srcRoi, const double srcQ
     size = (8 * dstRoi.width + 255) / 256 * 256 + 72 + 8 * (yLast - yFirst);
   }
   *pBufSize = size;
+  return StatusOk;
+}
+
+// Quadrangle warp: the destination pixels inside dstQuad take the source
+// at the point of srcQuad with the same unit-square parameters. An upright
+// rectangle as dstQuad maps straight onto srcQuad by the backward kernels;
+// an upright srcQuad inside the source region inverts dstQuad straight
+// into source coordinates; otherwise the parameters are inverted and
+// carried into srcQuad. Pixels whose point leaves the source region keep
+// their values when srcQuad reaches outside it.
+template <int Code>
+StatusCode warpQuad(const void* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2],
+                    void* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation,
+                    std::uint8_t* pBuffer) {
+  if (srcQuad == nullptr || dstQuad == nullptr || pSrc == nullptr || pDst == nullptr || pBuffer == nullptr)
+    return StatusNullPointer;
+  if (badSizes(srcSize, srcRoi, dstRoi)) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const int kind = interpolation & kKindMask;
+  if (const StatusCode q = quadChecks(kind, srcSize, srcRoi, srcQuad, dstQuad); q != StatusOk) return q;
+  const Clipped c(srcSize, srcRoi);
+  const double x0 = static_cast<double>(c.x0), y0 = static_cast<double>(c.y0);
+  const double x1 = static_cast<double>(c.x1), y1 = static_cast<double>(c.y1);
+  bool outside = false;
+  for (int v = 0; v < 4; ++v)
+    outside = outside || srcQuad[v][0] < x0 || srcQuad[v][1] < y0 || srcQuad[v][0] > x1 || srcQuad[v][1] > y1;
+  const double dx1 = static_cast<double>(std::int64_t{dstRoi.x} + dstRoi.width - 1);
+  const double dy1 = static_cast<double>(std::int64_t{dstRoi.y} + dstRoi.height - 1);
+  if (missesBox(srcQuad, x0, y0, x1, y1) || missesBox(dstQuad, dstRoi.x, dstRoi.y, dx1, dy1))
+    return StatusNoDestinationOverlap;
+  using F = Format<Code>;
+  const int index = interpIndex(kind, srcSize);
+  const int slot = 18 * (Code / 8) + 3 * (Code % 8) + index;
+  const std::int32_t lastX = srcSize.width - 1, lastY = srcSize.height - 1;
+  const std::int32_t box[4] = {static_cast<std::int32_t>(c.x0), static_cast<std::int32_t>(c.y0),
+                               static_cast<std::int32_t>(c.x1), static_cast<std::int32_t>(c.y1)};
+  if (upright(dstQuad)) {
+    const double xMin = std::fmax(dstQuad[0][0], dstRoi.x), xMax = std::fmin(dstQuad[2][0], dx1);
+    const double yMin = std::fmax(dstQuad[0][1], dstRoi.y), yMax = std::fmin(dstQuad[2][1], dy1);
+    if (xMax < xMin || yMax < yMin) return StatusNoDestinationOverlap;
+    double k[2][4];
+    bilinearCoeffs(srcQuad, dstQuad[0][0], dstQuad[0][1], dstQuad[2][0], dstQuad[2][1], k);
+    const std::int32_t xs = static_cast<std::int32_t>(std::ceil(xMin)), xe = static_cast<std::int32_t>(std::floor(xMax));
+    const std::int32_t ys = static_cast<std::int32_t>(std::ceil(yMin)), ye = static_cast<std::int32_t>(std::floor(yMax));
+    if (xe < xs || ye < ys) return StatusNoDestinationOverlap;
+    void* d = static_cast<std::uint8_t*>(pDst) + std::int64_t{ys} * dstStep +
+              std::int64_t{xs} * F::C * static_cast<std::int64_t>(sizeof(typename F::T));
+    void* work = alignUp(pBuffer, 64);
+    if (outside)
+      ownpi_WarpBilinearBackClipFunc[slot](pSrc, d, srcStep, dstStep, xs, ys, xe - xs + 1, ye - ys + 1, &k[0][0],
+                                           box[0], box[1], box[2], box[3], lastX, lastY, work);
+    else
+      (index == 0 ? ownpi_WarpBilinearBackFunc[slot] : ownpi_WarpBilinearBackRowFunc[slot])(
+          pSrc, d, srcStep, dstStep, xs, ys, xe - xs + 1, ye - ys + 1, &k[0][0], lastX, lastY, work);
+    return StatusOk;
+  }
+  InverseCoeffs rec;
+  std::int32_t mode = 0;
+  const std::int32_t orientation = quadOrientation(dstQuad);
+  double unit[2][4];
+  const bool direct = upright(srcQuad) && !outside;
+  std::int32_t root;
+  if (direct) {
+    root = inverseRecord(dstQuad, orientation, srcQuad[0][0], srcQuad[0][1], srcQuad[2][0], srcQuad[2][1], &rec, &mode);
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      const double s0 = srcQuad[0][i], s1 = srcQuad[1][i], s2 = srcQuad[2][i], s3 = srcQuad[3][i];
+      unit[i][0] = s0 - s1 + s2 - s3, unit[i][1] = s1 - s0, unit[i][2] = s3 - s0, unit[i][3] = s0;
+    }
+    root = inverseRecord(dstQuad, orientation, 0, 0, 1, 1, &rec, &mode);
+  }
+  // The coordinate rows at the buffer rounded up to 64 bytes, the spans
+  // after them.
+  float* coords = reinterpret_cast<float*>(alignUp(pBuffer, 64));
+  RowSpan* spans = reinterpret_cast<RowSpan*>(coords + (2 * std::int64_t{dstRoi.width} + 63) / 64 * 64);
+  std::int32_t yFirst = 0, yLast = -1;
+  if (!clipQuad(dstQuad, orientation, spans, &yFirst, &yLast, dstRoi.x, dstRoi.y, static_cast<std::int64_t>(dx1),
+                static_cast<std::int64_t>(dy1)))
+    return StatusNoDestinationOverlap;
+  forwardKernelOf<typename F::T, F::C>(index)(pSrc, static_cast<std::uint8_t*>(pDst) + std::int64_t{yFirst} * dstStep,
+                                              srcStep, dstStep, yFirst, yLast, spans, direct ? nullptr : &unit[0][0],
+                                              &rec, mode, root, coords, outside ? box : nullptr, lastX, lastY);
+  if ((interpolation & InterpSmoothEdge) && !rectangle(dstQuad) && !outside)
+    smoothEdges<Code>(pDst, dstStep, dstQuad, orientation, spans, yFirst, yLast, dstRoi);
   return StatusOk;
 }
 
@@ -439,6 +530,7 @@ StatusCode entry(const void* pSrc, ImageSize srcSize, int srcStep, ImageRect src
 }  // namespace ovk::image::warp::bilinear
 
 using ovk::image::warp::bilinear::entry;
+using ovk::image::warp::bilinear::warpQuad;
 
 extern "C" {
 
@@ -465,6 +557,12 @@ extern "C" {
                                                        const double coeffs[2][4], int interpolation,              \
                                                        uint8_t* pBuffer) {                                        \
     return entry<code, true>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, coeffs, interpolation, pBuffer);     \
+  }                                                                                                                \
+  OVK_API StatusCode ovkiWarpBilinearQuad_##t##_##c##R(                                                         \
+      const T* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], T* pDst,        \
+      int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer) {          \
+    return warpQuad<code>(pSrc, srcSize, srcStep, srcRoi, srcQuad, pDst, dstStep, dstRoi, dstQuad, interpolation, \
+                          pBuffer);                                                                                \
   }
 OVK_BILINEAR_FORMATS(OVK_BILINEAR_WARPS)
 #undef OVK_BILINEAR_WARPS
