@@ -2708,6 +2708,75 @@ OVK_API StatusCode ovkiGetBilinearTransform(ImageRect srcRoi, const double quad[
 OVK_API StatusCode ovkiGetBilinearQuad(ImageRect srcRoi, double quad[4][2], const double coeffs[2][4]);
 OVK_API StatusCode ovkiGetBilinearBound(ImageRect srcRoi, double bound[2][2], const double coeffs[2][4]);
 
+/* Forward bilinear warps: coeffs carry source coordinates to destination
+ * ones (x' = c00 x y + c01 x + c02 y + c03, y' likewise with row 1); the
+ * source region clipped to the image (at least 2 x 2) becomes a destination
+ * quadrangle, and each destination pixel of dstRoi inside it takes the
+ * source value at the inverted map; other pixels keep their values. Both
+ * xy terms zero take the affine path, which also accepts
+ * InterpCubicParam (Catmull-Rom). InterpSmoothEdge blends the pixels along
+ * the quadrangle's edges. Statuses as for the backward warps, with
+ * StatusBadSourceRect for a clipped region below 2 x 2 and
+ * StatusSingularCoefficients for a quadrangle that is not convex. pBuffer
+ * holds ovkiWarpBilinearGetBufferSize(..., WarpForward, ...) bytes. */
+OVK_API StatusCode ovkiWarpBilinear_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinear_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+/* Backward bilinear warps: destination pixel (x, y) of dstRoi takes the
+ * source value at xs = c00 x y + c01 x + c02 y + c03, ys = c10 x y + c11 x +
+ * c12 y + c13 (coeffs from destination to source, absolute coordinates;
+ * pSrc and pDst at pixel (0, 0) of their images). Both xy terms zero take
+ * the affine path. interpolation: InterpNearest, InterpLinear or
+ * InterpCubic (InterpSmoothEdge accepted and ignored); a source one pixel
+ * wide or high samples nearest, cubic below 4 x 4 linear. Pixels whose
+ * point lies outside the source region clipped to the image keep their
+ * values. Checks, in order: null pointers, sizes (StatusBadSize), steps
+ * (StatusBadStep), interpolation, a singular linear part
+ * (StatusSingularCoefficients), StatusSourceOutsideImage (warning),
+ * StatusNoDestinationOverlap (warning); nothing is written before they
+ * pass. pBuffer holds ovkiWarpBilinearGetBufferSize(..., WarpBackward, ...)
+ * bytes.
+ * ovkiWarpBilinearGetBufferSize: work-buffer size of the forward
+ * (WarpForward) or backward (WarpBackward) bilinear warp with the same
+ * arguments; StatusBadWarpDirection for another direction, warnings 29 and
+ * 30 without a size. ovkiWarpBilinearQuadGetBufferSize: that of the
+ * quadrangle warp (StatusDegenerateQuad for a rejected quadrangle). */
+OVK_API StatusCode ovkiWarpBilinearBack_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint16_t* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearBack_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, float* pDst, int dstStep, ImageRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
+/* Quadrangle bilinear warps: the destination pixels of dstRoi inside
+ * dstQuad take the source value at the point of srcQuad with the same
+ * bilinear parameters of the unit square (corner k of one onto corner k of
+ * the other); pixels whose point leaves the source region keep their
+ * values. interpolation as for the backward warps; InterpSmoothEdge blends
+ * the edges of a dstQuad that is not an axis-aligned rectangle when srcQuad
+ * lies inside the source region. StatusDegenerateQuad for a quadrangle
+ * that is not convex or has three vertices on a line. pBuffer holds
+ * ovkiWarpBilinearQuadGetBufferSize bytes. */
+OVK_API StatusCode ovkiWarpBilinearQuad_8u_C1R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint8_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_8u_C3R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint8_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_8u_C4R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint8_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_16u_C1R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint16_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_16u_C3R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint16_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_16u_C4R(const uint16_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], uint16_t* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_32f_C1R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_32f_C3R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearQuad_32f_C4R(const float* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, ImageRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiWarpBilinearGetBufferSize(ImageSize srcSize, ImageRect srcRoi, ImageRect dstRoi, int direction, const double coeffs[2][4], int interpolation, int* pBufSize);
+OVK_API StatusCode ovkiWarpBilinearQuadGetBufferSize(ImageSize srcSize, ImageRect srcRoi, const double srcQuad[4][2], ImageRect dstRoi, const double dstQuad[4][2], int interpolation, int* pBufSize);
+
 /* Perspective warp. The 3x3 matrix {c00 .. c22} maps (x, y) to
  * ((c00 x + c01 y + c02) / w, (c10 x + c11 y + c12) / w) with
  * w = c20 x + c21 y + c22; direction WarpForward: source to destination,

@@ -34,8 +34,8 @@ void keystone(double m[3][3]) {
   for (int i = 0; i < 9; ++i) m[i / 3][i % 3] = M.at<double>(i / 3, i % 3);
 }
 
-void BM_KeystoneOvk(benchmark::State& st) {
-  const Case& c = kCases[st.range(0)];
+// Our warp of case c with the given border kind, timed on st.
+void runOvk(benchmark::State& st, const Case& c, int border) {
   double m[3][3];
   keystone(m);
   cv::Mat src(kH, kW, CV_MAKETYPE(c.depth, c.channels)), dst(kH, kW, src.type());
@@ -43,16 +43,16 @@ void BM_KeystoneOvk(benchmark::State& st) {
   const ImageSize sz{kW, kH};
   const ImageRect roi = ovkiWarpGetRectInfinite();
   int specSize = 0, initSize = 0;
-  ovkiWarpPerspectiveGetSize(sz, roi, sz, typeCode(c.depth), m, c.interp, 1, BorderConstant, &specSize, &initSize);
+  ovkiWarpPerspectiveGetSize(sz, roi, sz, typeCode(c.depth), m, c.interp, 1, border, &specSize, &initSize);
   std::vector<std::uint8_t> spec(specSize), init(initSize);
   auto* ps = reinterpret_cast<WarpSpec*>(spec.data());
   const double bv[4] = {0, 0, 0, 0};
   if (c.interp == InterpNearest)
-    ovkiWarpPerspectiveNearestInit(sz, roi, sz, typeCode(c.depth), m, 1, c.channels, BorderConstant, bv, 0, ps);
+    ovkiWarpPerspectiveNearestInit(sz, roi, sz, typeCode(c.depth), m, 1, c.channels, border, bv, 0, ps);
   else if (c.interp == InterpLinear)
-    ovkiWarpPerspectiveLinearInit(sz, roi, sz, typeCode(c.depth), m, 1, c.channels, BorderConstant, bv, 0, ps);
+    ovkiWarpPerspectiveLinearInit(sz, roi, sz, typeCode(c.depth), m, 1, c.channels, border, bv, 0, ps);
   else
-    ovkiWarpPerspectiveCubicInit(sz, roi, sz, typeCode(c.depth), m, 1, c.channels, 0, 0.75, BorderConstant, bv, 0, ps,
+    ovkiWarpPerspectiveCubicInit(sz, roi, sz, typeCode(c.depth), m, 1, c.channels, 0, 0.75, border, bv, 0, ps,
                                  init.data());
   int bufSize = 0;
   ovkiWarpGetBufferSize(ps, sz, &bufSize);
@@ -64,9 +64,9 @@ void BM_KeystoneOvk(benchmark::State& st) {
   }
 }
 
-void BM_KeystoneCv(benchmark::State& st) {
+// OpenCV's warp of case c with the given border.
+void runCv(benchmark::State& st, const Case& c, int border) {
   cv::setNumThreads(1);
-  const Case& c = kCases[st.range(0)];
   double m[3][3];
   keystone(m);
   cv::Mat src(kH, kW, CV_MAKETYPE(c.depth, c.channels)), dst;
@@ -74,13 +74,27 @@ void BM_KeystoneCv(benchmark::State& st) {
   cv::Mat M(3, 3, CV_64F, &m[0][0]);
   const int interp = cvInterp(c.interp);
   for (auto _ : st) {
-    cv::warpPerspective(src, dst, M, cv::Size(kW, kH), interp | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::warpPerspective(src, dst, M, cv::Size(kW, kH), interp | cv::WARP_INVERSE_MAP, border, cv::Scalar(0));
     benchmark::DoNotOptimize(dst.data);
   }
 }
 
+void BM_KeystoneOvk(benchmark::State& st) { runOvk(st, kCases[st.range(0)], BorderConstant); }
+void BM_KeystoneCv(benchmark::State& st) { runCv(st, kCases[st.range(0)], cv::BORDER_CONSTANT); }
+
+// Cubic keystone with a replicated (range 1 = 0) or transparent (1) border;
+// range 0 picks the cubic case of 8u C1 (2), 8u C4 (5) or 32f C1 (8).
+void BM_CubicBorderOvk(benchmark::State& st) {
+  runOvk(st, kCases[st.range(0)], st.range(1) == 0 ? BorderReplicate : BorderTransparent);
+}
+void BM_CubicBorderCv(benchmark::State& st) {
+  runCv(st, kCases[st.range(0)], st.range(1) == 0 ? cv::BORDER_REPLICATE : cv::BORDER_TRANSPARENT);
+}
+
 BENCHMARK(BM_KeystoneOvk)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystoneCv)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubicBorderOvk)->ArgsProduct({{2, 5, 8}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubicBorderCv)->ArgsProduct({{2, 5, 8}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

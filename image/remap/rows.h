@@ -180,13 +180,102 @@ void linearClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, cons
   }
 }
 
+#if HWY_TARGET <= HWY_AVX2
+// Eight points of one axis of an unclipped 8u run: the window's first
+// index (the coordinate truncated, NaN and out of range to the lowest
+// integer, held in [0, last - 1]) and the Q14 weight, min(f * 16384, 16384)
+// with a NaN kept, rounded in the current mode and held in [0, 16384].
+inline hn::Vec<hn::FixedTag<std::int32_t, 8>> q14Lanes(hn::Vec<hn::FixedTag<float, 8>> v, int last,
+                                                      hn::Vec<hn::FixedTag<std::int32_t, 8>>& i) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  using VI = hn::Vec<decltype(di)>;
+  i = hn::Min(hn::Max(VI{_mm256_cvttps_epi32(v.raw)}, hn::Zero(di)), hn::Set(di, last - 1));
+  const auto f = hn::Sub(v, hn::ConvertTo(df, i));
+  const auto a = _mm256_min_ps(_mm256_set1_ps(16384.0f), hn::Mul(f, hn::Set(df, 16384.0f)).raw);
+  return hn::Min(hn::Max(VI{_mm256_cvtps_epi32(a)}, hn::Zero(di)), hn::Set(di, 16384));
+}
+
+// Eight one-channel 8u points of an unclipped run, lane for lane the
+// operations of the scalar path (windows, Q14 weights, shifts). Each row's
+// pair of samples comes from one 32-bit gather whose top two bytes are
+// columns c0 and c0 + 1, so no read passes the pair; a group whose first
+// read would start before the image goes back to the scalar path.
+inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
+                          int xLast, int yLast) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  hn::Vec<decltype(di)> ix, iy;
+  const auto wx = q14Lanes(hn::LoadU(df, px), xLast, ix);
+  const auto wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
+  const auto off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::Sub(ix, hn::Set(di, 2)));
+  if (!hn::AllFalse(di, hn::Gt(hn::Zero(di), off))) return false;
+  const auto* base = reinterpret_cast<const std::int32_t*>(src);
+  const auto u = hn::GatherOffset(di, base, off), l = hn::GatherOffset(di, base, hn::Add(off, hn::Set(di, step)));
+  const auto m = hn::Set(di, 0xFF), one = hn::Set(di, 16384);
+  const auto blend = [&](hn::Vec<decltype(di)> w) {
+    const auto a = hn::And(hn::ShiftRight<16>(w), m), b = hn::ShiftRight<24>(w);
+    return hn::ShiftRight<8>(hn::Add(hn::Mul(a, hn::Sub(one, wx)), hn::Mul(hn::And(b, m), wx)));
+  };
+  const auto top = blend(u), bottom = blend(l);
+  const auto v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(top, hn::Sub(one, wy)), hn::Mul(bottom, wy)), hn::Set(di, 33)));
+  const hn::Rebind<std::uint8_t, decltype(di)> d8;
+  hn::StoreU(hn::DemoteTo(d8, hn::And(v, m)), d8, d);
+  return true;
+}
+
+// Eight four-channel 8u points: each tap a 32-bit gather of its pixel, the
+// channels taken apart, blended as the scalar path does (clamped to 8
+// bits) and put back together.
+inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
+                            int xLast, int yLast) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  using VI = hn::Vec<decltype(di)>;
+  VI ix, iy;
+  const VI wx = q14Lanes(hn::LoadU(df, px), xLast, ix);
+  const VI wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
+  const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
+  const auto* base = reinterpret_cast<const std::int32_t*>(src);
+  const VI s4 = hn::Set(di, 4), sr = hn::Set(di, step);
+  const VI tl = hn::GatherOffset(di, base, off), tr = hn::GatherOffset(di, base, hn::Add(off, s4));
+  const VI bl = hn::GatherOffset(di, base, hn::Add(off, sr)), br = hn::GatherOffset(di, base, hn::Add(hn::Add(off, sr), s4));
+  const VI m = hn::Set(di, 0xFF), one = hn::Set(di, 16384), gx = hn::Sub(one, wx), gy = hn::Sub(one, wy);
+  VI out = hn::Zero(di);
+  const auto channel = [&](VI w, int c) { return hn::And(hn::ShiftRightSame(w, 8 * c), m); };
+  for (int c = 0; c < 4; ++c) {
+    const VI top = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(tl, c), gx), hn::Mul(channel(tr, c), wx)));
+    const VI bottom = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(bl, c), gx), hn::Mul(channel(br, c), wx)));
+    const VI v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(top, gy), hn::Mul(bottom, wy)), hn::Set(di, 33)));
+    out = hn::Or(out, hn::ShiftLeftSame(hn::Min(hn::Max(v, hn::Zero(di)), m), 8 * c));
+  }
+  hn::StoreU(out, di, reinterpret_cast<std::int32_t*>(d));
+}
+#endif
+
 // Unclipped runs: every point written.
 template <class T, int N, int W>
 void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xLast,
                int yLast) {
-  for (int k = 0; k < width; ++k)
+  const auto one = [&](int k) {
     linearPixel<T, N, W, true>(pSrc, srcStep, pDst + static_cast<std::ptrdiff_t>(k) * N,
                                lastWindow(pxMap[k], pyMap[k], xLast, yLast));
+  };
+  int k = 0;
+#if HWY_TARGET <= HWY_AVX2
+  if constexpr (std::is_same_v<T, std::uint8_t> && N == 1 && W == 1) {
+    // Windows of two columns and two rows, and byte offsets within 32 bits.
+    if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
+      for (; k + 8 <= width; k += 8)
+        if (!linearGroup8u(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast))
+          for (int j = k; j < k + 8; ++j) one(j);
+  }
+  if constexpr (std::is_same_v<T, std::uint8_t> && N == 4 && W == 4) {
+    if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
+      for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast);
+  }
+#endif
+  for (; k < width; ++k) one(k);
 }
 
 template <class T, int P>
@@ -194,6 +283,93 @@ void linearRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const fl
                      int width, int xLast, int yLast) {
   for (int k = 0; k < width; ++k)
     linearPlanarPixel<T, P, true>(pSrc, srcStep, pDst, k, lastWindow(pxMap[k], pyMap[k], xLast, yLast));
+}
+
+// ---------------------------------------------------------------------------
+// Nearest runs of one destination row: point k of the coordinate rows is
+// rounded in the thread's rounding mode (ties to even by default) and the
+// source pixel there is copied as bits. N elements per pixel, W of them
+// written (AC4: N 4, W 3, the fourth element kept). The plain run trusts
+// every point to lie in the source and forms the offset in 64 bits; the
+// clipped run tests the unrounded point against [xMin, xMax] x [yMin, yMax]
+// in single precision first (a rejected point leaves its pixel) and forms
+// the offset in unsigned 32-bit arithmetic.
+template <class T, int N, int W>
+void nearestRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width) {
+  for (int k = 0; k < width; ++k) {
+    const std::uint32_t rx = static_cast<std::uint32_t>(roundCurrent(pxMap[k]));
+    const std::uint32_t ry = static_cast<std::uint32_t>(roundCurrent(pyMap[k]));
+    const T* s = at(pSrc, static_cast<std::ptrdiff_t>(ry) * srcStep + static_cast<std::ptrdiff_t>(rx) * N * sizeof(T));
+    for (int c = 0; c < W; ++c) region::st(pDst + static_cast<std::ptrdiff_t>(k) * N, c, region::ld(s, c));
+  }
+}
+
+// Offset of a clipped point: row ry, column rx, 32-bit unsigned.
+template <class T, int N>
+inline std::uint32_t nearestClipOffset(float x, float y, int srcStep) {
+  const std::uint32_t rx = static_cast<std::uint32_t>(roundCurrent(x));
+  const std::uint32_t ry = static_cast<std::uint32_t>(roundCurrent(y));
+  return ry * static_cast<std::uint32_t>(srcStep) + rx * static_cast<std::uint32_t>(N * sizeof(T));
+}
+
+template <class T, int N, int W>
+void nearestClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width,
+                    int xMin, int yMin, int xMax, int yMax) {
+  const Bounds<float> b(Clip{xMin, yMin, xMax, yMax, xMax, yMax});
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    const T* q = at(pSrc, static_cast<std::ptrdiff_t>(nearestClipOffset<T, N>(x, y, srcStep)));
+    for (int c = 0; c < W; ++c) region::st(pDst + static_cast<std::ptrdiff_t>(k) * N, c, region::ld(q, c));
+  }
+}
+
+// Planar nearest runs: P planes sampled at the same point, element k of
+// each destination plane written.
+template <class T, int P>
+void nearestRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const float* pxMap, const float* pyMap,
+                      int width) {
+  for (int k = 0; k < width; ++k) {
+    const std::uint32_t rx = static_cast<std::uint32_t>(roundCurrent(pxMap[k]));
+    const std::uint32_t ry = static_cast<std::uint32_t>(roundCurrent(pyMap[k]));
+    const std::ptrdiff_t off = static_cast<std::ptrdiff_t>(ry) * srcStep + static_cast<std::ptrdiff_t>(rx) * sizeof(T);
+    for (int p = 0; p < P; ++p) region::st(pDst[p], k, region::ld(at(pSrc[p], off), 0));
+  }
+}
+
+template <class T, int P>
+void nearestClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, const float* pxMap,
+                          const float* pyMap, int width, int xMin, int yMin, int xMax, int yMax) {
+  const Bounds<float> b(Clip{xMin, yMin, xMax, yMax, xMax, yMax});
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    const std::ptrdiff_t off = nearestClipOffset<T, 1>(x, y, srcStep);
+    for (int p = 0; p < P; ++p) region::st(pDst[p], k, region::ld(at(pSrc[p], off), 0));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Clipped cubic run: a point inside [xMin, xMax] x [yMin, yMax] (single-
+// precision test of the unrounded point) takes the four-point cubic of its
+// 4 x 4 window, the window placed by the image's last column and row (so it
+// stays inside the image and may read outside the rectangle); 8u by the
+// fixed-point weight table, 16u and 32f by Lagrange weights in single
+// precision. Images at least 4 x 4; points in [0, xLast] x [0, yLast].
+template <class T, int N>
+void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
+                  int yMin, int xMax, int yMax, int xLast, int yLast) {
+  const Clip c{xMin, yMin, xMax, yMax, xLast, yLast};
+  const Bounds<float> b(c);
+  for (int k = 0; k < width; ++k) {
+    const float x = pxMap[k], y = pyMap[k];
+    if (!b.inside(x, y)) continue;
+    T* d = pDst + static_cast<std::ptrdiff_t>(k) * N;
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+      CubicQ14<N, N>::pixel(pSrc, srcStep, d, x, y, c);
+    else
+      Cubic<T, N, N>::pixel(pSrc, srcStep, d, x, y, c);
+  }
 }
 
 }  // namespace ovk::image::remap

@@ -362,6 +362,46 @@ Entry remap(std::string name, F f, int ch, int interpolation) {
           }};
 }
 
+// Bilinear warps, forward or backward, with a work buffer of the queried
+// size at the layout's offset.
+template <class T, class F>
+Entry bilinear(std::string name, F f, int ch, int interpolation, bool forward) {
+  return {name, StatusOk, [=](Env& e) {
+            const int dw = 45, dh = 19;
+            const double fwd[2][4] = {{0.0004, 0.62, 0.05, 1.2}, {-0.0003, 0.02, 0.8, 0.9}};
+            const double back[2][4] = {{0.0005, 1.3, 0.04, 1.1}, {-0.0004, 0.03, 1.02, 0.6}};
+            const double(*k)[4] = forward ? fwd : back;
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(dw, dh, ch, true);
+            int size = 0;
+            const StatusCode q = ovkiWarpBilinearGetBufferSize(kRoi, ImageRect{0, 0, W, H}, ImageRect{0, 0, dw, dh},
+                                                               forward ? WarpForward : WarpBackward, k, interpolation, &size);
+            if (q != StatusOk) return q;
+            return f(src, kRoi, ss, ImageRect{0, 0, W, H}, dst, e.step(), ImageRect{0, 0, dw, dh}, k, interpolation,
+                     e.scratch(size));
+          }};
+}
+
+// Quadrangle warps, general case with the clip test, work buffer at the
+// layout's offset.
+template <class T, class F>
+Entry bilinearQuad(std::string name, F f, int ch, int interpolation) {
+  return {name, StatusOk, [=](Env& e) {
+            const int dw = 45, dh = 19;
+            const double sq[4][2] = {{-3, -2}, {70, 1}, {66, 22}, {2, 19}}, dq[4][2] = {{2, 1}, {43, 3}, {40, 18}, {1, 16}};
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(dw, dh, ch, true);
+            int size = 0;
+            const StatusCode q = ovkiWarpBilinearQuadGetBufferSize(kRoi, ImageRect{0, 0, W, H}, sq, ImageRect{0, 0, dw, dh},
+                                                                   dq, interpolation, &size);
+            if (q != StatusOk) return q;
+            return f(src, kRoi, ss, ImageRect{0, 0, W, H}, sq, dst, e.step(), ImageRect{0, 0, dw, dh}, dq, interpolation,
+                     e.scratch(size));
+          }};
+}
+
 // Resize of the whole destination as one tile; records and the init buffer
 // at the layout's offset.
 // (64f images: linear only.)
@@ -1457,6 +1497,12 @@ std::vector<Entry> moreEntries() {
       box<u8>(OVK_NAME(ovkiFilterBoxBorder_8u_C4R), 4, boxQ),
       fixed<u8>(OVK_NAME(ovkiFilterLaplaceBorder_8u_C1R), 1, Mask3x3, lap3),
       remap<u8>(OVK_NAME(ovkiRemap_8u_C3R), 3, InterpLinear),
+      bilinear<u8>(OVK_NAME(ovkiWarpBilinear_8u_C1R), 1, InterpLinear, true),
+      bilinear<u16>(OVK_NAME(ovkiWarpBilinear_16u_C3R), 3, InterpCubic, true),
+      bilinear<float>(OVK_NAME(ovkiWarpBilinearBack_32f_C4R), 4, InterpCubic, false),
+      bilinear<u8>(OVK_NAME(ovkiWarpBilinearBack_8u_C4R), 4, InterpLinear, false),
+      bilinearQuad<u16>(OVK_NAME(ovkiWarpBilinearQuad_16u_C4R), 4, InterpCubic),
+      bilinearQuad<float>(OVK_NAME(ovkiWarpBilinearQuad_32f_C1R), 1, InterpLinear),
       warp<u8>(OVK_NAME(ovkiWarpAffineLinear_8u_C3R), 3, InterpLinear, 0),
       warp<u8>(OVK_NAME(ovkiWarpAffineNearest_8u_C1R), 1, InterpNearest, 0),
       warp<double>(OVK_NAME(ovkiWarpAffineLinear_64f_C1R), 1, InterpLinear, 0),

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -346,6 +347,126 @@ TEST(RemapRows, EmptyRunsTouchNothing) {
   linearRun<std::uint8_t, 3, 3>(nullptr, 0, nullptr, nullptr, nullptr, 0, 1, 1);
   linearRunPlanar<float, 4>(nullptr, 0, nullptr, nullptr, nullptr, -1, 1, 1);
   linearClipRunPlanar<std::uint16_t, 3>(nullptr, 0, nullptr, nullptr, nullptr, 0, 0, 0, 1, 1);
+}
+
+// Nearest runs: rounding in the current mode (ties to even), the clip test
+// on the unrounded point, AC4 keeping the fourth element, planes sampled at
+// one point; every element width.
+template <class T>
+void nearestRuns() {
+  std::mt19937_64 g(7);
+  Image<T> s4(9, 6, 4, g);
+  const float xs[8] = {2.5f, 3.5f, 0.5f, 8.0f, 8.25f, -0.25f, 4.4f, 1.6f};
+  const float ys[8] = {0.5f, 1.5f, 2.5f, 5.0f, 1.0f, 1.0f, 5.25f, 3.49f};
+  const int wantX[8] = {2, 4, 0, 8, -1, -1, 4, 2}, wantY[8] = {0, 2, 2, 5, 1, 1, 5, 3};
+  // The plain run takes the points inside the image only.
+  const int plainIdx[6] = {0, 1, 2, 3, 6, 7};
+  for (int layout = 0; layout < 3; ++layout) {
+    const int n = layout == 0 ? 1 : layout == 1 ? 3 : 4;
+    Image<T> s(9, 6, n, g);
+    std::vector<T> d(8 * n, T(7)), e(8 * n, T(7));
+    float px[6], py[6];
+    for (int k = 0; k < 6; ++k) px[k] = xs[plainIdx[k]], py[k] = ys[plainIdx[k]];
+    if (n == 1) nearestRun<T, 1, 1>(s.row(0), s.step, d.data(), px, py, 6);
+    if (n == 3) nearestRun<T, 3, 3>(s.row(0), s.step, d.data(), px, py, 6);
+    if (n == 4) nearestRun<T, 4, 4>(s.row(0), s.step, d.data(), px, py, 6);
+    for (int k = 0; k < 6; ++k)
+      for (int c = 0; c < n; ++c)
+        ASSERT_EQ(std::memcmp(&d[k * n + c], &s.row(wantY[plainIdx[k]])[wantX[plainIdx[k]] * n + c], sizeof(T)), 0) << k;
+    // Clip [0, 8] x [0, 4]: 8.25 and -0.25 leave their pixels, row 5.25 too.
+    if (n == 1) nearestClipRun<T, 1, 1>(s.row(0), s.step, e.data(), xs, ys, 8, 0, 0, 8, 4);
+    if (n == 3) nearestClipRun<T, 3, 3>(s.row(0), s.step, e.data(), xs, ys, 8, 0, 0, 8, 4);
+    if (n == 4) nearestClipRun<T, 4, 4>(s.row(0), s.step, e.data(), xs, ys, 8, 0, 0, 8, 4);
+    for (int k = 0; k < 8; ++k)
+      for (int c = 0; c < n; ++c) {
+        const bool in = wantX[k] >= 0 && ys[k] <= 4;
+        const T want = in ? s.at(wantX[k], wantY[k], c) : T(7);
+        ASSERT_EQ(std::memcmp(&e[k * n + c], &want, sizeof(T)), 0) << k << "," << c;
+      }
+  }
+  // AC4: three elements written, the fourth kept, in both forms.
+  std::vector<T> a(8 * 4, T(9));
+  nearestClipRun<T, 4, 3>(s4.row(0), s4.step, a.data(), xs, ys, 8, 0, 0, 8, 5);
+  nearestRun<T, 4, 3>(s4.row(0), s4.step, a.data(), xs, ys, 4);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(a[k * 4 + 3], T(9)) << k;
+    if (wantX[k] < 0 || ys[k] > 5) continue;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(std::memcmp(&a[k * 4 + c], &s4.row(wantY[k])[wantX[k] * 4 + c], sizeof(T)), 0);
+  }
+  // Planes: each the interleaved channel; a rejected point leaves all.
+  Image<T> p0 = plane(s4, 0), p1 = plane(s4, 1), p2 = plane(s4, 2), p3 = plane(s4, 3);
+  const T* src[4] = {p0.row(0), p1.row(0), p2.row(0), p3.row(0)};
+  std::vector<T> q(4 * 8, T(5));
+  T* dst[4] = {q.data(), q.data() + 8, q.data() + 16, q.data() + 24};
+  nearestClipRunPlanar<T, 4>(src, s4.step, dst, xs, ys, 8, 0, 0, 8, 4);
+  for (int k = 0; k < 8; ++k)
+    for (int c = 0; c < 4; ++c) {
+      const T want = wantX[k] >= 0 && ys[k] <= 4 ? s4.at(wantX[k], wantY[k], c) : T(5);
+      EXPECT_EQ(std::memcmp(&q[8 * c + k], &want, sizeof(T)), 0) << k << "," << c;
+    }
+  std::vector<T> r(3 * 8, T(5));
+  T* dst3[3] = {r.data(), r.data() + 8, r.data() + 16};
+  nearestRunPlanar<T, 3>(src, s4.step, dst3, xs, ys, 4);
+  nearestRunPlanar<T, 3>(src, s4.step, dst3, xs, ys, 0);
+  for (int k = 0; k < 8; ++k)
+    for (int c = 0; c < 3; ++c) {
+      const T want = k < 4 ? s4.at(wantX[k], wantY[k], c) : T(5);
+      EXPECT_EQ(std::memcmp(&r[8 * c + k], &want, sizeof(T)), 0) << k << "," << c;
+    }
+}
+
+TEST(RemapRows, NearestRunsRoundToEvenAndTestBeforeRounding) {
+  nearestRuns<std::uint8_t>();
+  nearestRuns<std::uint16_t>();
+  nearestRuns<float>();
+}
+
+// Clipped cubic runs against a double Lagrange reference of the same
+// window (start trunc(v) limited to last - 2, one back unless 0): within a
+// unit for the integer types; the rectangle test on the unrounded point.
+template <class T>
+void cubicClip() {
+  std::mt19937_64 g(11);
+  Image<T> s(9, 7, 3, g);
+  for (int r = 0; r < 7; ++r)
+    for (int i = 0; i < 27; ++i) s.row(r)[i] = static_cast<T>(std::is_same_v<T, float> ? (i * 7 + r * 13) % 50 : (i * 37 + r * 101) % 200);
+  std::uniform_real_distribution<float> ux(0.0f, 8.0f), uy(0.0f, 6.0f);
+  std::vector<float> xs(64), ys(64);
+  for (int k = 0; k < 64; ++k) xs[k] = ux(g), ys[k] = uy(g);
+  xs[0] = 8.0f, ys[0] = 6.0f, xs[1] = 0.0f, ys[1] = 0.25f, xs[2] = 6.25f, ys[2] = 2.0f;
+  std::vector<T> d(64 * 3, T(3));
+  cubicClipRun<T, 3>(s.row(0), s.step, d.data(), xs.data(), ys.data(), 64, 0, 0, 6, 6, 8, 6);
+  const auto start = [](float v, int last) {
+    int i = std::min(static_cast<int>(v), last - 2);
+    return i > 0 ? i - 1 : i;
+  };
+  const auto lag = [](double u, double w[4]) {
+    w[0] = -u * (u - 1) * (u - 2) / 6, w[1] = (u + 1) * (u - 1) * (u - 2) / 2;
+    w[2] = -(u + 1) * u * (u - 2) / 2, w[3] = (u + 1) * u * (u - 1) / 6;
+  };
+  for (int k = 0; k < 64; ++k) {
+    if (xs[k] > 6) {
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(d[k * 3 + c], T(3)) << k;
+      continue;
+    }
+    const int sx = start(xs[k], 8), sy = start(ys[k], 6);
+    double wx[4], wy[4];
+    lag(xs[k] - sx - 1.0, wx);
+    lag(ys[k] - sy - 1.0, wy);
+    for (int c = 0; c < 3; ++c) {
+      double v = 0;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) v += wy[j] * wx[i] * s.at(sx + i, sy + j, c);
+      if constexpr (!std::is_same_v<T, float>) v = std::clamp(v, 0.0, double{std::numeric_limits<T>::max()});
+      EXPECT_NEAR(static_cast<double>(d[k * 3 + c]), v, (std::is_same_v<T, float> ? 1e-3 : 1.0)) << k << "," << c;
+    }
+  }
+}
+
+TEST(RemapRows, ClippedCubicRunsFollowTheLagrangeWindow) {
+  cubicClip<std::uint8_t>();
+  cubicClip<std::uint16_t>();
+  cubicClip<float>();
 }
 
 }  // namespace

@@ -610,4 +610,92 @@ TEST(WarpPerspectiveKernels, SampleEdgeCases) {
   }
 }
 
+TEST(WarpPerspectiveKernels, CubicBordersAtTheImageEdges) {
+  alignas(32) std::uint8_t buf[4096];
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // A 6x4 one-channel 32f source inside a frame one pixel wide: columns
+  // -1..6 of every row hold the values below; column -1 is NaN where it
+  // must not be read.
+  const auto framed = [&](float left) {
+    std::vector<float> f(8 * 6);
+    const float cols[8] = {left, 0, 0, 0, 0, 10, 20, 60};
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x) f[static_cast<std::size_t>(y) * 8 + x] = cols[x];
+    return f;
+  };
+  const RowSpan one{0, 0};
+  {
+    // In memory: column width - 1 = 5 takes integer part 4 and fraction 1,
+    // so B = 1 weighs columns 4, 5 and 6 (the one right of the image) by
+    // 1/6, 2/3, 1/6; column -1 is never read.
+    std::vector<float> f = framed(nan);
+    const double at5[9] = {0, 0, 5, 0, 0, 2, 0, 0, 1};
+    float d = -1;
+    EXPECT_EQ((persp::cubicMem<float, 1>(f.data() + 9, 32, &d, 4, 0, 0, 1.0, 0.0, 0, 0, &one, at5, 6, 4, buf)), StatusOk);
+    EXPECT_NEAR(d, 25.0f, 1e-4f);
+    // [0, 1) reads column -1 with the weight of tap -1: Catmull-Rom at
+    // t = 0.5 gives -1/16 of it.
+    f = framed(160);
+    const double at05[9] = {0, 0, 0.5, 0, 0, 2, 0, 0, 1};
+    EXPECT_EQ((persp::cubicMem<float, 1>(f.data() + 9, 32, &d, 4, 0, 0, 0.0, 0.5, 0, 0, &one, at05, 6, 4, buf)), StatusOk);
+    EXPECT_EQ(d, -10.0f);
+  }
+  {
+    // Transparent with the right column in memory (column bound = width):
+    // a clamped pixel at column 5.5 reads column 6, and one at 0.25 stays
+    // inside columns 0.. (column -1 is NaN).
+    std::vector<float> f = framed(nan);
+    const RowSpan none{1, 0};
+    const double at55[9] = {0, 0, 5.5, 0, 0, 2, 0, 0, 1}, at025[9] = {0, 0, 0.25, 0, 0, 2, 0, 0, 1};
+    float d = -1;
+    EXPECT_EQ((persp::cubicTransp<float, 1>(f.data() + 9, 32, &d, 4, 0, 0, 0.0, 0.5, 0, 0, &one, 0, -1, &none, at55, 0, 6, 0, 3, buf)), StatusOk);
+    // Taps 4, 5, 6, 6 (10, 20, 60, 60) at t = 0.5: -10/16 + 9/16 * 20 + 9/16 * 60 - 60/16.
+    EXPECT_EQ(d, 40.625f);
+    EXPECT_EQ((persp::cubicTransp<float, 1>(f.data() + 9, 32, &d, 4, 0, 0, 0.0, 0.5, 0, 0, &one, 0, -1, &none, at025, 0, 6, 0, 3, buf)), StatusOk);
+    EXPECT_EQ(d, 0.0f);
+  }
+  // Replicated, far beyond a corner: the corner pixel, exactly for 8u and
+  // 16s; B = 0, C = 0.5 over a step edge overshoots and saturates.
+  const auto corners = [&](auto tag) {
+    using T = decltype(tag);
+    Img<T> src = randomImage<T>(7, 5, 4, 21);
+    const double far[2][9] = {{0, 0, -100, 0, 0, -80, 0, 0, 1}, {0, 0, 1e6, 0, 0, 3e5, 0, 0, 1}};
+    const RowSpan none{1, 0};
+    for (int k = 0; k < 2; ++k) {
+      T d[3 * 4];
+      persp::cubicRepl<T, 4>(src.px.data(), src.step(), d, 12 * sizeof(T), 0, 2, 0.0, 0.75, 0, 0, 1, 0, &none, far[k], 6, 4, buf);
+      for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(d[4 * i + c], k == 0 ? src.at(0, 0, c) : src.at(6, 4, c)) << i << "," << c;
+    }
+    constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    Img<T> step(8, 6, 4);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x)
+        for (int c = 0; c < 4; ++c) step.at(x, y, c) = x < 4 ? lo : hi;
+    // Columns 3.25 (taps 2..5: lo, lo, hi, hi) and 2.25, 4.25 around the
+    // step; rows in the middle. Inner pixels: the direct path in pairs.
+    const double row[9] = {1, 0, 2.25, 0, 0, 2.5, 0, 0, 1};
+    const RowSpan in{0, 2};
+    T d[3 * 4];
+    persp::cubicRepl<T, 4>(step.px.data(), step.step(), d, 12 * sizeof(T), 0, 2, 0.0, 0.5, 0, 0, 0, 0, &in, row, 7, 5, buf);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(d[c], lo);
+      EXPECT_EQ(d[8 + c], hi);
+    }
+  };
+  corners(std::uint8_t{});
+  corners(std::int16_t{});
+  {
+    // 32f keeps the overshoot: 255 * (1 + 0.0703125) at column 3.25.
+    Img<float> step(8, 6, 1);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x) step.at(x, y, 0) = x < 4 ? 0.0f : 255.0f;
+    const double at[9] = {0, 0, 4.25, 0, 0, 2.5, 0, 0, 1};
+    const RowSpan in{0, 0};
+    float d = 0;
+    persp::cubicRepl<float, 1>(step.px.data(), step.step(), &d, 4, 0, 0, 0.0, 0.5, 0, 0, 0, 0, &in, at, 7, 5, buf);
+    EXPECT_EQ(d, 255.0f * 1.0703125f);
+  }
+}
+
 }  // namespace

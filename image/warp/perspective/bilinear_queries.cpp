@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "image/warp/bilinear/forward_rows.h"
 #include "image/warp/geometry/geometry.h"
 #include "ovki.h"
 
@@ -22,19 +23,6 @@ struct Corners {
         y1(static_cast<double>(std::int64_t{r.y} + r.height - 1)) {}
 };
 
-// Forward coefficients of the map of the corner rectangle onto q, one
-// reciprocal of the rectangle's area for every row.
-void bilinearCoeffs(const double q[4][2], const Corners& k, double c[2][4]) {
-  const double r = 1.0 / ((k.x1 - k.x0) * (k.y1 - k.y0));
-  for (int i = 0; i < 2; ++i) {
-    const double q0 = q[0][i], q1 = q[1][i], q2 = q[2][i], q3 = q[3][i];
-    c[i][0] = -((q3 - q2) + (q1 - q0)) * r;
-    c[i][1] = (k.y1 * (q1 - q0) + k.y0 * (q3 - q2)) * r;
-    c[i][2] = (-k.x1 * (q0 - q3) - k.x0 * (q2 - q1)) * r;
-    c[i][3] = q0 - k.y0 * (k.x0 * c[i][0] + c[i][2]) - k.x0 * c[i][1];
-  }
-}
-
 void bilinearRect(const double c[2][4], double quad[4][2], const Corners& k) {
   const double xs[4] = {k.x0, k.x1, k.x1, k.x0}, ys[4] = {k.y0, k.y0, k.y1, k.y1};
   for (int v = 0; v < 4; ++v)
@@ -49,7 +37,7 @@ StatusCode bilinearTransform(ImageRect roi, const double quad[4][2], double coef
   if (c == -4 || c == -5) return StatusDegenerateQuad;
   const Corners k(roi);
   if (k.x1 - k.x0 < 1 || k.y1 - k.y0 < 1) return StatusBadSourceRect;
-  bilinearCoeffs(quad, k, coeffs);
+  bilinearCoeffs(quad, k.x0, k.y0, k.x1, k.y1, coeffs);
   return StatusOk;
 }
 
@@ -78,6 +66,17 @@ StatusCode bilinearBound(ImageRect roi, double bound[2][2], const double coeffs[
 }
 
 }  // namespace
+
+void bilinearCoeffs(const double q[4][2], double x0, double y0, double x1, double y1, double c[2][4]) {
+  const double r = 1.0 / ((x1 - x0) * (y1 - y0));
+  for (int i = 0; i < 2; ++i) {
+    const double q0 = q[0][i], q1 = q[1][i], q2 = q[2][i], q3 = q[3][i];
+    c[i][0] = -((q3 - q2) + (q1 - q0)) * r;
+    c[i][1] = (y1 * (q1 - q0) + y0 * (q3 - q2)) * r;
+    c[i][2] = (-x1 * (q0 - q3) - x0 * (q2 - q1)) * r;
+    c[i][3] = q0 - y0 * (x0 * c[i][0] + c[i][2]) - x0 * c[i][1];
+  }
+}
 
 }  // namespace ovk::image::warp
 

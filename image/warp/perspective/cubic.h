@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "image/warp/perspective/linear.h"
 #include "image/warp/perspective/rows.h"
@@ -50,6 +51,19 @@ struct CubicTable {
     for (int k = 0; k < 4; ++k)
       w[k] = std::fma(m[0][k], t3, std::fma(m[1][k], t2, std::fma(t, m[2][k], m[3][k])));
   }
+#if HWY_TARGET <= HWY_AVX2
+  // The weights of two fractions at once, lanes 0..3 from ta and 4..7 from
+  // tb: each row of the table stands twice in eight lanes, and every lane
+  // takes the operations of `weights`, so the bits are the same.
+  hn::Vec<hn::FixedTag<float, 8>> weights2(float ta, float tb) const {
+    const hn::FixedTag<float, 8> d8;
+    const hn::FixedTag<float, 4> d4;
+    const auto twice = [&](int r) { return hn::Combine(d8, hn::LoadU(d4, m[r]), hn::LoadU(d4, m[r])); };
+    const auto t = hn::Combine(d8, hn::Set(d4, tb), hn::Set(d4, ta));
+    const auto t2 = hn::Mul(t, t), t3 = hn::Mul(t2, t);
+    return hn::MulAdd(twice(0), t3, hn::MulAdd(twice(1), t2, hn::MulAdd(t, twice(2), twice(3))));
+  }
+#endif
 };
 
 // Pair: a pixel of a direct pair (or any one-channel pixel); Single: the
@@ -140,14 +154,26 @@ struct CubicSampler {
   // their inner pixels then take the edge path.
   bool directOk() const { return xMax - 2 >= loX && yMax - 2 >= loY; }
 
-  template <Sum S>
-  void direct(const double* p, T* d) const {
+  // A direct pixel's window (its top-left tap) and single-precision
+  // fractions: the truncated position held in [lo, max - 2].
+  struct Window {
+    const T* r0;
+    float tx, ty;
+  };
+  Window window(const double* p) const {
     const std::int32_t iy = clampI(truncI(p[0]), loY, yMax - 2);
     const std::int32_t ix = clampI(truncI(p[1]), loX, xMax - 2);
+    return {srcAt(src, srcStep, std::int64_t{ix} - 1, std::int64_t{iy} - 1, C),
+            static_cast<float>(p[1] - ix), static_cast<float>(p[0] - iy)};
+  }
+
+  template <Sum S>
+  void direct(const double* p, T* d) const {
+    const Window win = window(p);
     float wx[4], wy[4];
-    tab->weights(static_cast<float>(p[1] - ix), wx);
-    tab->weights(static_cast<float>(p[0] - iy), wy);
-    const T* r0 = srcAt(src, srcStep, std::int64_t{ix} - 1, std::int64_t{iy} - 1, C);
+    tab->weights(win.tx, wx);
+    tab->weights(win.ty, wy);
+    const T* r0 = win.r0;
     const std::int64_t step = srcStep;
     if constexpr (C == 1) {
       // The four taps of a row side by side: column terms down the rows,
@@ -240,22 +266,104 @@ struct CubicSampler {
   }
 #endif
 
+#if HWY_TARGET <= HWY_AVX2
+  // Two direct pixels side by side, the first in lanes 0..3: their weights
+  // from one evaluation of the doubled table, each lane with the operations
+  // of `direct` for its pixel. One channel answers the four products
+  // wx_k * S_k of each pixel; three and four channels the values.
+  hn::Vec<hn::FixedTag<float, 8>> pairLanes(const double* p) const {
+    const hn::FixedTag<float, 8> d8;
+    using V = hn::Vec<decltype(d8)>;
+    const Window a = window(p), b = window(p + 2);
+    const V wx = tab->weights2(a.tx, b.tx), wy = tab->weights2(a.ty, b.ty);
+    const std::int64_t step = srcStep;
+    const auto tap = [&](int r, int k) {
+      const T* pa = srcAt(a.r0, step, k, r, C);
+      const T* pb = srcAt(b.r0, step, k, r, C);
+      if constexpr (C == 3) {
+        T ta[4] = {}, tb[4] = {};
+        std::memcpy(ta, pa, 3 * sizeof(T));
+        std::memcpy(tb, pb, 3 * sizeof(T));
+        return hn::Combine(d8, load4(tb), load4(ta));
+      } else {
+        return hn::Combine(d8, load4(pb), load4(pa));
+      }
+    };
+    const V y0 = hn::Broadcast<0>(wy), y1 = hn::Broadcast<1>(wy);
+    const V y2 = hn::Broadcast<2>(wy), y3 = hn::Broadcast<3>(wy);
+    if constexpr (C == 1) {
+      const V q = hn::Add(hn::MulAdd(y0, tap(0, 0), hn::Mul(y1, tap(1, 0))),
+                          hn::MulAdd(y2, tap(2, 0), hn::Mul(y3, tap(3, 0))));
+      return hn::Mul(wx, q);
+    } else {
+      V q[4];
+      for (int k = 0; k < 4; ++k)
+        q[k] = hn::MulAdd(y3, tap(3, k), hn::MulAdd(y2, tap(2, k), hn::MulAdd(y1, tap(1, k), hn::Mul(y0, tap(0, k)))));
+      const V x0 = hn::Broadcast<0>(wx), x1 = hn::Broadcast<1>(wx);
+      const V x2 = hn::Broadcast<2>(wx), x3 = hn::Broadcast<3>(wx);
+      if constexpr (C == 4)
+        return hn::Add(hn::MulAdd(x0, q[0], hn::Mul(x1, q[1])), hn::MulAdd(x2, q[2], hn::Mul(x3, q[3])));
+      else
+        return hn::Add(hn::Add(hn::Mul(x0, q[0]), hn::Mul(x1, q[1])), hn::Add(hn::Mul(x2, q[2]), hn::Mul(x3, q[3])));
+    }
+  }
+
+  // Products of pixels A, B (lanes of ab) and C, D (cd) summed per pixel as
+  // (p0 + p1) + (p2 + p3); lanes 0..3 of the result are A, B, C, D.
+  static hn::Vec<hn::FixedTag<float, 8>> sumProducts(hn::Vec<hn::FixedTag<float, 8>> ab,
+                                                     hn::Vec<hn::FixedTag<float, 8>> cd) {
+    const auto s = hn::Add(hn::ConcatEven(hn::FixedTag<float, 8>(), cd, ab), hn::ConcatOdd(hn::FixedTag<float, 8>(), cd, ab));
+    return hn::Add(hn::ConcatEven(hn::FixedTag<float, 8>(), s, s), hn::ConcatOdd(hn::FixedTag<float, 8>(), s, s));
+  }
+
+  void pair(const double* p, T* d) const {
+    const hn::FixedTag<float, 8> d8;
+    const hn::FixedTag<float, 4> d4;
+    const auto v = pairLanes(p);
+    if constexpr (C == 1) {
+      const auto s = sumProducts(v, v);
+      region::st(d, 0, storeF<T>(hn::GetLane(s)));
+      region::st(d, 1, storeF<T>(hn::ExtractLane(s, 1)));
+    } else if constexpr (C == 4) {
+      storeLanes(d4, hn::LowerHalf(d4, v), d);
+      storeLanes(d4, hn::UpperHalf(d4, v), d + 4);
+    } else {
+      alignas(32) float out[8];
+      hn::Store(v, d8, out);
+      for (int c = 0; c < 3; ++c) region::st(d, c, storeF<T>(out[c]));
+      for (int c = 0; c < 3; ++c) region::st(d, 3 + c, storeF<T>(out[4 + c]));
+    }
+  }
+
+  // Four one-channel direct pixels.
+  void quad(const double* p, T* d) const {
+    const hn::FixedTag<float, 4> d4;
+    storeLanes(d4, hn::LowerHalf(d4, sumProducts(pairLanes(p), pairLanes(p + 4))), d);
+  }
+#endif
+
   bool gatherOk() const {
     return srcStep > 0 && srcStep * (std::int64_t{yMax} + 4) < (std::int64_t{1} << 30);
   }
 
+  // One channel: eight (integer types, by gathers) or four pixels per
+  // step, then two, then one; more channels two per step, then one.
   void directRun(const double* p, T* d, std::int64_t n) const {
-    const std::int64_t pairs = C == 1 ? n : n / 2 * 2;
     std::int64_t i = 0;
 #if HWY_TARGET <= HWY_AVX2
-    // Sixteen float gathers cost more than the row loads of single pixels.
+    // Sixteen float gathers cost more than the row loads of four pixels.
     if constexpr (C == 1 && !std::is_same_v<T, float>) {
       if (gatherOk())
         for (; i + 8 <= n; i += 8) group8(p + 2 * i, d + i);
     }
-#endif
+    if constexpr (C == 1)
+      for (; i + 4 <= n; i += 4) quad(p + 2 * i, d + i);
+    for (; i + 2 <= n; i += 2) pair(p + 2 * i, d + i * C);
+#else
+    const std::int64_t pairs = C == 1 ? n : n / 2 * 2;
     for (; i < pairs; ++i) direct<Sum::Pair>(p + 2 * i, d + i * C);
-    if (i < n) direct<Sum::Single>(p + 2 * i, d + i * C);
+#endif
+    if (i < n) direct<C == 1 ? Sum::Pair : Sum::Single>(p + 2 * i, d + i * C);
   }
 
   void constEdge(const double* p, T* d) const {
