@@ -2806,8 +2806,8 @@ OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, int64
  * the maskSize.width x maskSize.height source pixels centred on each pixel;
  * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
  * multiples of the element size for 16-bit and float data
- * (StatusStepNotElementMultiple). Floats: exact medians for windows
- * without NaN. Border words: BorderInMemAll, or
+ * (StatusStepNotElementMultiple). Floats rank in the total order of
+ * their bits (-NaN < -inf < -0 < +0 < +inf < +NaN). Border words: BorderInMemAll, or
  * BorderReplicate or BorderConstant (borderValue) with any BorderInMem flags;
  * the 16s form also takes BorderMirror for the masks 7x7, 1x15, 15x1 and
  * 15x15 out of place. In place when pSrc == pDst. pBuffer: the size

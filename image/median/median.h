@@ -531,6 +531,33 @@ struct Kernels {
   static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3<>, sq5<>, general};
 };
 
+// The six float networks rank by the order key as the general kernel does:
+// a float's bits with the low 31 inverted when the sign is set compare as
+// signed 32-bit integers in the key's order (the map is its own inverse), so
+// the integer networks run on blocks of mapped rows and their results map
+// back. A NaN then ranks above +inf (below -inf with the sign set) and -0
+// below +0 on every path.
+inline std::int32_t signedKey(std::int32_t b) {
+  return b ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(b >> 31) >> 1);
+}
+inline void floatFixedByKey(int shape, const float* const* r, float* out, int n, int mw, int mh) {
+  std::int32_t K[5][kBlock + 4], O[kBlock];
+  const std::int32_t* kr[5];
+  for (int j = 0; j < mh; ++j) kr[j] = K[j];
+  const auto fn = Kernels<std::int32_t>::table[shape];
+  for (int x0 = 0; x0 < n; x0 += kBlock) {
+    const int m = std::min(kBlock, n - x0), span = m + mw - 1;
+    for (int j = 0; j < mh; ++j) {
+      const auto* s = reinterpret_cast<const std::uint8_t*>(r[j]) + 4 * static_cast<std::size_t>(x0);
+      std::memcpy(K[j], s, 4 * static_cast<std::size_t>(span));
+      for (int i = 0; i < span; ++i) K[j][i] = signedKey(K[j][i]);
+    }
+    fn(kr, O, m, mw, mh, nullptr);
+    for (int i = 0; i < m; ++i) O[i] = signedKey(O[i]);
+    std::memcpy(reinterpret_cast<std::uint8_t*>(out) + 4 * static_cast<std::size_t>(x0), O, 4 * static_cast<std::size_t>(m));
+  }
+}
+
 // Work of the general kernel (elements of T).
 inline std::int64_t generalWork(int shape, int mw, int mh, int esz) {
   if (shape != kGeneral || esz == 1) return 0;
@@ -666,14 +693,13 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
             FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
             return;
           }
+          floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
+          return;
         }
         fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
       });
 }
 
-// The fixed networks select with compares, so on floats they are exact for
-// windows without NaN; a NaN in a window gives one of the window's values.
-//
 // Entry: checks in the family's order, 1x1 copy, then out of place through
 // the engine or in place by bands.
 template <class T>
