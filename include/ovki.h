@@ -2834,6 +2834,20 @@ OVK_API StatusCode ovkiFilterMedianBorder_16u_AC4R(const uint16_t* pSrc, int src
 OVK_API StatusCode ovkiFilterMedianBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+/* Cross median: pDst = the median of the 5 (Mask3x3) or 9 (Mask5x5) values
+ * of the same channel on the centre row and column of the mask; no border
+ * is built, the caller keeps the cross's reach readable. AC4 keeps the
+ * destination's alpha. Steps positive (StatusBadStep); other mask codes
+ * StatusBadMaskSize. Source and destination must not overlap. */
+OVK_API StatusCode ovkiFilterMedianCross_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at
