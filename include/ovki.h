@@ -2848,6 +2848,17 @@ OVK_API StatusCode ovkiFilterMedianCross_16u_AC4R(const uint16_t* pSrc, int srcS
 OVK_API StatusCode ovkiFilterMedianCross_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 OVK_API StatusCode ovkiFilterMedianCross_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 OVK_API StatusCode ovkiFilterMedianCross_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+/* Color median: each pixel of pDst gets the three color components of the
+ * pixel of its 3x3 (Mask3x3) or 5x5 (Mask5x5) window with the least summed
+ * L1 color distance to the others (the first in row order among equal
+ * sums); AC4 keeps the destination's alpha. No border is built. Steps
+ * positive (StatusBadStep); other masks StatusBadMaskSize. */
+OVK_API StatusCode ovkiFilterMedianColor_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at
