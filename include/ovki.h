@@ -2859,6 +2859,12 @@ OVK_API StatusCode ovkiFilterMedianColor_16s_C3R(const int16_t* pSrc, int srcSte
 OVK_API StatusCode ovkiFilterMedianColor_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 OVK_API StatusCode ovkiFilterMedianColor_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 OVK_API StatusCode ovkiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+/* Weighted-centre 3x3 median: pDst = the median of the eight neighbours and
+ * weight copies of the centre (an even weight counts as weight - 1 and
+ * returns StatusEvenWeightReduced after the result is written; from 9 on
+ * the region is copied). Weight below 1: StatusBadCenterWeight. No border
+ * is built. Steps positive (StatusBadStep). */
+OVK_API StatusCode ovkiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int weight);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at
