@@ -2865,6 +2865,20 @@ OVK_API StatusCode ovkiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep
  * the region is copied). Weight below 1: StatusBadCenterWeight. No border
  * is built. Steps positive (StatusBadStep). */
 OVK_API StatusCode ovkiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int weight);
+/* Median without borders: pDst(x, y) = the value of rank n / 2 of each
+ * channel over source pixels (x - anchor.x + i, y - anchor.y + j) of the
+ * maskSize window (both extents odd, StatusBadMaskSize; anchor inside,
+ * StatusAnchorOutsideMask); the caller keeps every such pixel readable.
+ * Values rank in the total order of their bits (-NaN < -inf < -0 < +0 <
+ * +inf < +NaN). Steps positive; the 32f source step at least
+ * (width + maskSize.width - 1) pixels (StatusBadStep). pBuffer: the size the
+ * matching query gives (32f: only masks other than 1x1, 1x3, 1x5, 3x1, 5x1,
+ * 3x3, 5x5 refuse a null one; 64f: always needed). */
+OVK_API StatusCode ovkiFilterMedian_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedian_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedian_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianGetBufferSize_32f(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterMedianGetBufferSize_64f(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at

@@ -532,29 +532,34 @@ struct Kernels {
 };
 
 // The six float networks rank by the order key as the general kernel does:
-// a float's bits with the low 31 inverted when the sign is set compare as
-// signed 32-bit integers in the key's order (the map is its own inverse), so
-// the integer networks run on blocks of mapped rows and their results map
-// back. A NaN then ranks above +inf (below -inf with the sign set) and -0
-// below +0 on every path.
-inline std::int32_t signedKey(std::int32_t b) {
-  return b ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(b >> 31) >> 1);
+// a float's bits with all but the sign inverted when the sign is set
+// compare as signed integers in the key's order (the map is its own
+// inverse), so the integer networks run on blocks of mapped rows and their
+// results map back. A NaN then ranks above +inf (below -inf with the sign
+// set) and -0 below +0 on every path.
+template <class K>
+inline K signedKey(K b) {
+  using U = std::make_unsigned_t<K>;
+  return b ^ static_cast<K>(static_cast<U>(b >> (8 * sizeof(K) - 1)) >> 1);
 }
-inline void floatFixedByKey(int shape, const float* const* r, float* out, int n, int mw, int mh) {
-  std::int32_t K[5][kBlock + 4], O[kBlock];
-  const std::int32_t* kr[5];
-  for (int j = 0; j < mh; ++j) kr[j] = K[j];
-  const auto fn = Kernels<std::int32_t>::table[shape];
+template <class F>
+void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
+  using K = std::conditional_t<sizeof(F) == 4, std::int32_t, std::int64_t>;
+  K Kb[5][kBlock + 4], O[kBlock];
+  const K* kr[5];
+  for (int j = 0; j < mh; ++j) kr[j] = Kb[j];
+  const auto fn = Kernels<K>::table[shape];
+  constexpr std::size_t E = sizeof(F);
   for (int x0 = 0; x0 < n; x0 += kBlock) {
     const int m = std::min(kBlock, n - x0), span = m + mw - 1;
     for (int j = 0; j < mh; ++j) {
-      const auto* s = reinterpret_cast<const std::uint8_t*>(r[j]) + 4 * static_cast<std::size_t>(x0);
-      std::memcpy(K[j], s, 4 * static_cast<std::size_t>(span));
-      for (int i = 0; i < span; ++i) K[j][i] = signedKey(K[j][i]);
+      const auto* s = reinterpret_cast<const std::uint8_t*>(r[j]) + E * static_cast<std::size_t>(x0);
+      std::memcpy(Kb[j], s, E * static_cast<std::size_t>(span));
+      for (int i = 0; i < span; ++i) Kb[j][i] = signedKey(Kb[j][i]);
     }
     fn(kr, O, m, mw, mh, nullptr);
     for (int i = 0; i < m; ++i) O[i] = signedKey(O[i]);
-    std::memcpy(reinterpret_cast<std::uint8_t*>(out) + 4 * static_cast<std::size_t>(x0), O, 4 * static_cast<std::size_t>(m));
+    std::memcpy(reinterpret_cast<std::uint8_t*>(out) + E * static_cast<std::size_t>(x0), O, E * static_cast<std::size_t>(m));
   }
 }
 
