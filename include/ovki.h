@@ -2879,6 +2879,9 @@ OVK_API StatusCode ovkiFilterMedian_32f_C4R(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiFilterMedian_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianGetBufferSize_32f(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiFilterMedianGetBufferSize_64f(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
+/* Median of three planes: pDst = the middle of pSrcs[0], pSrcs[1] and
+ * pSrcs[2] at each pixel; the planes share srcStep. */
+OVK_API StatusCode ovkiMedian_8u_P3C1R(const uint8_t* const pSrcs[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at
