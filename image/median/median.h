@@ -384,9 +384,9 @@ struct Kernels {
   // med3(max of L, median of M, min of U) over three columns.
   // Vectors of outputs first (the same operations lane by lane), then
   // single ones; kVector false gives the single form alone.
-  template <bool kVector = true>
+  template <bool kVector = true, int P = 1>
   static void sq3(const T* const* r, T* out, int n, int, int, T*) {
-    T L[kBlock + 2], M[kBlock + 2], U[kBlock + 2];
+    T L[kBlock + 2 * P], M[kBlock + 2 * P], U[kBlock + 2 * P];
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
@@ -394,7 +394,7 @@ struct Kernels {
       const T *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
       int u = 0;
       if constexpr (kVector)
-        for (; u + N <= m + 2; u += N) {
+        for (; u + N <= m + 2 * P; u += N) {
           const auto va = hn::LoadU(d, a + u), vb = hn::LoadU(d, b + u), vc = hn::LoadU(d, c + u);
           const auto t = lo(va, vb), v = hi(va, vb);
           const auto w = hi(t, vc);
@@ -402,7 +402,7 @@ struct Kernels {
           hn::StoreU(lo(w, v), d, M + u);
           hn::StoreU(hi(w, v), d, U + u);
         }
-      for (; u < m + 2; ++u) {
+      for (; u < m + 2 * P; ++u) {
         const T t = lo(a[u], b[u]), v = hi(a[u], b[u]);
         const T w = hi(t, c[u]);
         L[u] = lo(t, c[u]);
@@ -412,15 +412,15 @@ struct Kernels {
       int x = 0;
       if constexpr (kVector)
         for (; x + N <= m; x += N) {
-          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1)), hn::LoadU(d, L + x + 2));
-          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1), hn::LoadU(d, M + x + 2));
-          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1)), hn::LoadU(d, U + x + 2));
+          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1 * P)), hn::LoadU(d, L + x + 2 * P));
+          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1 * P), hn::LoadU(d, M + x + 2 * P));
+          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1 * P)), hn::LoadU(d, U + x + 2 * P));
           hn::StoreU(med3(l, mm, uu), d, out + x0 + x);
         }
       for (; x < m; ++x) {
-        const T l = hi(hi(L[x], L[x + 1]), L[x + 2]);
-        const T mm = med3(M[x], M[x + 1], M[x + 2]);
-        const T uu = lo(lo(U[x], U[x + 1]), U[x + 2]);
+        const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
+        const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
+        const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
         region::st(out, x0 + x, med3(l, mm, uu));
       }
     }
@@ -429,16 +429,16 @@ struct Kernels {
   // k + j = 3, 4, 5 of the rank rows can hold the median:
   // med3(max(R0[3], R1[2], R2[1], R3[0]), med5(R0[4], R1[3], R2[2], R3[1],
   // R4[0]), min(R1[4], R2[3], R3[2], R4[1])).
-  template <bool kVector = true>
+  template <bool kVector = true, int P = 1>
   static void sq5(const T* const* r, T* out, int n, int, int, T*) {
-    T S[5][kBlock + 4];
+    T S[5][kBlock + 4 * P];
     const hn::ScalableTag<T> dv;
     const int N = static_cast<int>(hn::Lanes(dv));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
       int u = 0;
       if constexpr (kVector)
-        for (; u + N <= m + 4; u += N) {
+        for (; u + N <= m + 4 * P; u += N) {
           auto a = hn::LoadU(dv, r[0] + x0 + u), b = hn::LoadU(dv, r[1] + x0 + u), c = hn::LoadU(dv, r[2] + x0 + u);
           auto d = hn::LoadU(dv, r[3] + x0 + u), e = hn::LoadU(dv, r[4] + x0 + u);
           sort5(a, b, c, d, e);
@@ -448,7 +448,7 @@ struct Kernels {
           hn::StoreU(d, dv, S[3] + u);
           hn::StoreU(e, dv, S[4] + u);
         }
-      for (; u < m + 4; ++u) {
+      for (; u < m + 4 * P; ++u) {
         T a = region::ld(r[0], x0 + u), b = region::ld(r[1], x0 + u), c = region::ld(r[2], x0 + u),
           d = region::ld(r[3], x0 + u), e = region::ld(r[4], x0 + u);
         sort5(a, b, c, d, e);
@@ -460,8 +460,8 @@ struct Kernels {
           using V = hn::Vec<decltype(dv)>;
           V q[5][5];
           for (int k = 0; k < 5; ++k) {
-            V a = hn::LoadU(dv, S[k] + x), b = hn::LoadU(dv, S[k] + x + 1), c = hn::LoadU(dv, S[k] + x + 2);
-            V d = hn::LoadU(dv, S[k] + x + 3), e = hn::LoadU(dv, S[k] + x + 4);
+            V a = hn::LoadU(dv, S[k] + x), b = hn::LoadU(dv, S[k] + x + 1 * P), c = hn::LoadU(dv, S[k] + x + 2 * P);
+            V d = hn::LoadU(dv, S[k] + x + 3 * P), e = hn::LoadU(dv, S[k] + x + 4 * P);
             sort5(a, b, c, d, e);
             q[k][0] = a, q[k][1] = b, q[k][2] = c, q[k][3] = d, q[k][4] = e;
           }
@@ -473,7 +473,7 @@ struct Kernels {
       for (; x < m; ++x) {
         T q[5][5];
         for (int k = 0; k < 5; ++k) {
-          T a = S[k][x], b = S[k][x + 1], c = S[k][x + 2], d = S[k][x + 3], e = S[k][x + 4];
+          T a = S[k][x], b = S[k][x + 1 * P], c = S[k][x + 2 * P], d = S[k][x + 3 * P], e = S[k][x + 4 * P];
           sort5(a, b, c, d, e);
           q[k][0] = a, q[k][1] = b, q[k][2] = c, q[k][3] = d, q[k][4] = e;
         }

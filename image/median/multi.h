@@ -7,7 +7,8 @@
 // The window engine builds the border pixels (all channels of a pixel
 // together) and hands interleaved rows to the row function. Column masks
 // on C3 and C4 rows treat a row as C x n independent values and run the
-// one-channel column networks over it. Every other mask and layout takes
+// one-channel column networks over it; the 3x3 and 5x5 networks do the
+// same with neighbours C elements apart. Every other mask and layout takes
 // one channel at a time: blocks of the window's rows are gathered into
 // planes on the stack and filtered by the one-channel kernels (networks,
 // the 8-bit sliding histogram, the 16-bit window selection); a window too
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "image/median/median.h"
 
@@ -59,6 +61,18 @@ void multiRow(const T* const* rows, T* out, int n, int C, int nf, int mw, int mh
   const auto fn = Kernels<T>::table[shape];
   if ((shape == k1x3 || shape == k1x5) && nf == C) {
     fn(rows, out, n * C, mw, mh, work);
+    return;
+  }
+  // Squares over whole C3/C4 rows: the networks take their neighbours C
+  // elements apart.
+  if (nf == C && (shape == k3x3 || shape == k5x5)) {
+    auto sq = [&](auto p) {
+      constexpr int P = decltype(p)::value;
+      if (shape == k3x3) Kernels<T>::template sq3<true, P>(rows, out, n * C, mw, mh, work);
+      else Kernels<T>::template sq5<true, P>(rows, out, n * C, mw, mh, work);
+    };
+    if (C == 3) sq(std::integral_constant<int, 3>{});
+    else sq(std::integral_constant<int, 4>{});
     return;
   }
   const int block = kPlane / mh - (mw - 1);
