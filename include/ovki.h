@@ -2973,8 +2973,8 @@ OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, int64
  * the maskSize.width x maskSize.height source pixels centred on each pixel;
  * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,
  * multiples of the element size for 16-bit and float data
- * (StatusStepNotElementMultiple). Floats: exact medians for windows
- * without NaN. Border words: BorderInMemAll, or
+ * (StatusStepNotElementMultiple). Floats rank in the total order of
+ * their bits (-NaN < -inf < -0 < +0 < +inf < +NaN). Border words: BorderInMemAll, or
  * BorderReplicate or BorderConstant (borderValue) with any BorderInMem flags;
  * the 16s form also takes BorderMirror for the masks 7x7, 1x15, 15x1 and
  * 15x15 out of place. In place when pSrc == pDst. pBuffer: the size
@@ -2985,6 +2985,70 @@ OVK_API StatusCode ovkiFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int srcS
 OVK_API StatusCode ovkiFilterMedianBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterMedianBorderGetBufferSize(ImageSize dstRoiSize, ImageSize maskSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+/* Median with borders, three and four channels: each channel filtered by
+ * itself as in the one-channel form; AC4 filters the first three and keeps
+ * the destination's fourth. Border words: BorderInMemAll, or BorderReplicate
+ * or BorderConstant (pBorderValue: 3 values for C3 and AC4, 4 for C4) with
+ * any BorderInMem flags. Steps in bytes, positive (StatusBadStep). Source and
+ * destination must not overlap. pBuffer: the size
+ * ovkiFilterMedianBorderGetBufferSize gives with 3 or 4 channels. */
+OVK_API StatusCode ovkiFilterMedianBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianBorder_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, BorderType borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+/* Cross median: pDst = the median of the 5 (Mask3x3) or 9 (Mask5x5) values
+ * of the same channel on the centre row and column of the mask; no border
+ * is built, the caller keeps the cross's reach readable. AC4 keeps the
+ * destination's alpha. Steps positive (StatusBadStep); other mask codes
+ * StatusBadMaskSize. Source and destination must not overlap. */
+OVK_API StatusCode ovkiFilterMedianCross_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianCross_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+/* Color median: each pixel of pDst gets the three color components of the
+ * pixel of its 3x3 (Mask3x3) or 5x5 (Mask5x5) window with the least summed
+ * L1 color distance to the others (the first in row order among equal
+ * sums); AC4 keeps the destination's alpha. No border is built. Steps
+ * positive (StatusBadStep); other masks StatusBadMaskSize. */
+OVK_API StatusCode ovkiFilterMedianColor_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+OVK_API StatusCode ovkiFilterMedianColor_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
+/* Weighted-centre 3x3 median: pDst = the median of the eight neighbours and
+ * weight copies of the centre (an even weight counts as weight - 1 and
+ * returns StatusEvenWeightReduced after the result is written; from 9 on
+ * the region is copied). Weight below 1: StatusBadCenterWeight. No border
+ * is built. Steps positive (StatusBadStep). */
+OVK_API StatusCode ovkiFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int weight);
+/* Median without borders: pDst(x, y) = the value of rank n / 2 of each
+ * channel over source pixels (x - anchor.x + i, y - anchor.y + j) of the
+ * maskSize window (both extents odd, StatusBadMaskSize; anchor inside,
+ * StatusAnchorOutsideMask); the caller keeps every such pixel readable.
+ * Values rank in the total order of their bits (-NaN < -inf < -0 < +0 <
+ * +inf < +NaN). Steps positive; the 32f source step at least
+ * (width + maskSize.width - 1) pixels (StatusBadStep). pBuffer: the size the
+ * matching query gives (32f: only masks other than 1x1, 1x3, 1x5, 3x1, 5x1,
+ * 3x3, 5x5 refuse a null one; 64f: always needed). */
+OVK_API StatusCode ovkiFilterMedian_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedian_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedian_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize dstRoiSize, ImageSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterMedianGetBufferSize_32f(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterMedianGetBufferSize_64f(ImageSize dstRoiSize, ImageSize maskSize, int numChannels, int* pBufferSize);
+/* Median of three planes: pDst = the middle of pSrcs[0], pSrcs[1] and
+ * pSrcs[2] at each pixel; the planes share srcStep. */
+OVK_API StatusCode ovkiMedian_8u_P3C1R(const uint8_t* const pSrcs[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 
 /* Minimum and maximum filters: every pixel becomes the smallest (largest)
  * value of its channel under a maskSize rectangle anchored at

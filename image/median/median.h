@@ -384,9 +384,9 @@ struct Kernels {
   // med3(max of L, median of M, min of U) over three columns.
   // Vectors of outputs first (the same operations lane by lane), then
   // single ones; kVector false gives the single form alone.
-  template <bool kVector = true>
+  template <bool kVector = true, int P = 1>
   static void sq3(const T* const* r, T* out, int n, int, int, T*) {
-    T L[kBlock + 2], M[kBlock + 2], U[kBlock + 2];
+    T L[kBlock + 2 * P], M[kBlock + 2 * P], U[kBlock + 2 * P];
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
@@ -394,7 +394,7 @@ struct Kernels {
       const T *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
       int u = 0;
       if constexpr (kVector)
-        for (; u + N <= m + 2; u += N) {
+        for (; u + N <= m + 2 * P; u += N) {
           const auto va = hn::LoadU(d, a + u), vb = hn::LoadU(d, b + u), vc = hn::LoadU(d, c + u);
           const auto t = lo(va, vb), v = hi(va, vb);
           const auto w = hi(t, vc);
@@ -402,7 +402,7 @@ struct Kernels {
           hn::StoreU(lo(w, v), d, M + u);
           hn::StoreU(hi(w, v), d, U + u);
         }
-      for (; u < m + 2; ++u) {
+      for (; u < m + 2 * P; ++u) {
         const T t = lo(a[u], b[u]), v = hi(a[u], b[u]);
         const T w = hi(t, c[u]);
         L[u] = lo(t, c[u]);
@@ -412,15 +412,15 @@ struct Kernels {
       int x = 0;
       if constexpr (kVector)
         for (; x + N <= m; x += N) {
-          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1)), hn::LoadU(d, L + x + 2));
-          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1), hn::LoadU(d, M + x + 2));
-          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1)), hn::LoadU(d, U + x + 2));
+          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1 * P)), hn::LoadU(d, L + x + 2 * P));
+          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1 * P), hn::LoadU(d, M + x + 2 * P));
+          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1 * P)), hn::LoadU(d, U + x + 2 * P));
           hn::StoreU(med3(l, mm, uu), d, out + x0 + x);
         }
       for (; x < m; ++x) {
-        const T l = hi(hi(L[x], L[x + 1]), L[x + 2]);
-        const T mm = med3(M[x], M[x + 1], M[x + 2]);
-        const T uu = lo(lo(U[x], U[x + 1]), U[x + 2]);
+        const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
+        const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
+        const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
         region::st(out, x0 + x, med3(l, mm, uu));
       }
     }
@@ -429,16 +429,16 @@ struct Kernels {
   // k + j = 3, 4, 5 of the rank rows can hold the median:
   // med3(max(R0[3], R1[2], R2[1], R3[0]), med5(R0[4], R1[3], R2[2], R3[1],
   // R4[0]), min(R1[4], R2[3], R3[2], R4[1])).
-  template <bool kVector = true>
+  template <bool kVector = true, int P = 1>
   static void sq5(const T* const* r, T* out, int n, int, int, T*) {
-    T S[5][kBlock + 4];
+    T S[5][kBlock + 4 * P];
     const hn::ScalableTag<T> dv;
     const int N = static_cast<int>(hn::Lanes(dv));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
       int u = 0;
       if constexpr (kVector)
-        for (; u + N <= m + 4; u += N) {
+        for (; u + N <= m + 4 * P; u += N) {
           auto a = hn::LoadU(dv, r[0] + x0 + u), b = hn::LoadU(dv, r[1] + x0 + u), c = hn::LoadU(dv, r[2] + x0 + u);
           auto d = hn::LoadU(dv, r[3] + x0 + u), e = hn::LoadU(dv, r[4] + x0 + u);
           sort5(a, b, c, d, e);
@@ -448,7 +448,7 @@ struct Kernels {
           hn::StoreU(d, dv, S[3] + u);
           hn::StoreU(e, dv, S[4] + u);
         }
-      for (; u < m + 4; ++u) {
+      for (; u < m + 4 * P; ++u) {
         T a = region::ld(r[0], x0 + u), b = region::ld(r[1], x0 + u), c = region::ld(r[2], x0 + u),
           d = region::ld(r[3], x0 + u), e = region::ld(r[4], x0 + u);
         sort5(a, b, c, d, e);
@@ -460,8 +460,8 @@ struct Kernels {
           using V = hn::Vec<decltype(dv)>;
           V q[5][5];
           for (int k = 0; k < 5; ++k) {
-            V a = hn::LoadU(dv, S[k] + x), b = hn::LoadU(dv, S[k] + x + 1), c = hn::LoadU(dv, S[k] + x + 2);
-            V d = hn::LoadU(dv, S[k] + x + 3), e = hn::LoadU(dv, S[k] + x + 4);
+            V a = hn::LoadU(dv, S[k] + x), b = hn::LoadU(dv, S[k] + x + 1 * P), c = hn::LoadU(dv, S[k] + x + 2 * P);
+            V d = hn::LoadU(dv, S[k] + x + 3 * P), e = hn::LoadU(dv, S[k] + x + 4 * P);
             sort5(a, b, c, d, e);
             q[k][0] = a, q[k][1] = b, q[k][2] = c, q[k][3] = d, q[k][4] = e;
           }
@@ -473,7 +473,7 @@ struct Kernels {
       for (; x < m; ++x) {
         T q[5][5];
         for (int k = 0; k < 5; ++k) {
-          T a = S[k][x], b = S[k][x + 1], c = S[k][x + 2], d = S[k][x + 3], e = S[k][x + 4];
+          T a = S[k][x], b = S[k][x + 1 * P], c = S[k][x + 2 * P], d = S[k][x + 3 * P], e = S[k][x + 4 * P];
           sort5(a, b, c, d, e);
           q[k][0] = a, q[k][1] = b, q[k][2] = c, q[k][3] = d, q[k][4] = e;
         }
@@ -530,6 +530,38 @@ struct Kernels {
   using RowFn = void (*)(const T* const*, T*, int, int, int, T*);
   static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3<>, sq5<>, general};
 };
+
+// The six float networks rank by the order key as the general kernel does:
+// a float's bits with all but the sign inverted when the sign is set
+// compare as signed integers in the key's order (the map is its own
+// inverse), so the integer networks run on blocks of mapped rows and their
+// results map back. A NaN then ranks above +inf (below -inf with the sign
+// set) and -0 below +0 on every path.
+template <class K>
+inline K signedKey(K b) {
+  using U = std::make_unsigned_t<K>;
+  return b ^ static_cast<K>(static_cast<U>(b >> (8 * sizeof(K) - 1)) >> 1);
+}
+template <class F>
+void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
+  using K = std::conditional_t<sizeof(F) == 4, std::int32_t, std::int64_t>;
+  K Kb[5][kBlock + 4], O[kBlock];
+  const K* kr[5];
+  for (int j = 0; j < mh; ++j) kr[j] = Kb[j];
+  const auto fn = Kernels<K>::table[shape];
+  constexpr std::size_t E = sizeof(F);
+  for (int x0 = 0; x0 < n; x0 += kBlock) {
+    const int m = std::min(kBlock, n - x0), span = m + mw - 1;
+    for (int j = 0; j < mh; ++j) {
+      const auto* s = reinterpret_cast<const std::uint8_t*>(r[j]) + E * static_cast<std::size_t>(x0);
+      std::memcpy(Kb[j], s, E * static_cast<std::size_t>(span));
+      for (int i = 0; i < span; ++i) Kb[j][i] = signedKey(Kb[j][i]);
+    }
+    fn(kr, O, m, mw, mh, nullptr);
+    for (int i = 0; i < m; ++i) O[i] = signedKey(O[i]);
+    std::memcpy(reinterpret_cast<std::uint8_t*>(out) + E * static_cast<std::size_t>(x0), O, E * static_cast<std::size_t>(m));
+  }
+}
 
 // Work of the general kernel (elements of T).
 inline std::int64_t generalWork(int shape, int mw, int mh, int esz) {
@@ -666,14 +698,13 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
             FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
             return;
           }
+          floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
+          return;
         }
         fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
       });
 }
 
-// The fixed networks select with compares, so on floats they are exact for
-// windows without NaN; a NaN in a window gives one of the window's values.
-//
 // Entry: checks in the family's order, 1x1 copy, then out of place through
 // the engine or in place by bands.
 template <class T>

@@ -266,6 +266,45 @@ TEST(MedianBorder, FloatGeneralOrderKeys) {
   }
 }
 
+// Every float path ranks in the order of the keys (-NaN < -inf < -0 < +0 <
+// +inf < +NaN): windows full of NaN, infinities and both zeros give the
+// exact bits of a reference sorted by keys, the six networks included.
+uint32_t floatKey(float v) {
+  uint32_t b;
+  std::memcpy(&b, &v, 4);
+  return (b & 0x80000000u) ? ~b : b | 0x80000000u;
+}
+TEST(MedianBorder, FloatSpecialsRankByKey) {
+  std::mt19937_64 g(991);
+  const float specials[] = {NAN, -NAN, INFINITY, -INFINITY, 0.0f, -0.0f, 1.0f, -1.0f};
+  const int w = 37, h = 9, stride = w + 2 * kMargin;
+  std::vector<float> img(static_cast<size_t>(stride) * (h + 2 * kMargin));
+  for (auto& v : img) v = specials[g() % 8];
+  const float* origin = img.data() + static_cast<size_t>(kMargin) * stride + kMargin;
+  const Mask masks[] = {{1, 3}, {1, 5}, {3, 1}, {5, 1}, {3, 3}, {5, 5}, {7, 7}, {3, 17}, {1, 9}, {9, 1}};
+  for (const Mask& m : masks) {
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({w, h}, {m.w, m.h}, Type32f, 1, &size), StatusOk);
+    ovktest::Guarded<uint8_t> buf(size);
+    std::vector<float> dst(static_cast<size_t>(w) * h);
+    ASSERT_EQ(ovkiFilterMedianBorder_32f_C1R(origin, stride * 4, dst.data(), w * 4, {w, h}, {m.w, m.h},
+                                             BorderInMemAll, 0, buf.data()),
+              StatusOk);
+    int bad = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::vector<uint32_t> win;
+        for (int j = -(m.h / 2); j <= m.h / 2; ++j)
+          for (int i = -(m.w / 2); i <= m.w / 2; ++i) win.push_back(floatKey(origin[(y + j) * stride + x + i]));
+        std::nth_element(win.begin(), win.begin() + win.size() / 2, win.end());
+        const uint32_t got = floatKey(dst[static_cast<size_t>(y) * w + x]);
+        if (got != win[win.size() / 2] && bad++ < 3)
+          ADD_FAILURE() << m.w << "x" << m.h << " at " << x << "," << y;
+      }
+    EXPECT_EQ(bad, 0) << m.w << "x" << m.h;
+  }
+}
+
 TEST(MedianBorder, NetworksOnWorkedWindows) {
   // 1x3 of 10, 200, 30 is 30; 5x1 of 9, 1, 7, 3, 5 is 5; every arrangement of
   // 0..24 in a 5x5 window gives 12.

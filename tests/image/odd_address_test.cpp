@@ -1098,6 +1098,8 @@ std::vector<Entry> entries() {
       masked<u16>(OVK_NAME(ovkiFilterMedianBorder_16u_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
       masked<s16>(OVK_NAME(ovkiFilterMedianBorder_16s_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
       masked<float>(OVK_NAME(ovkiFilterMedianBorder_32f_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
+      masked<u16>(OVK_NAME(ovkiFilterMedianBorder_16u_C3R), 3, m53, medQ),
+      masked<s16>(OVK_NAME(ovkiFilterMedianBorder_16s_AC4R), 4, m53, medQ),
       OVK_C134(fixed, s16, ovkiFilterLaplaceBorder_16s, Mask3x3, lap3),
       OVK_C134(fixed, float, ovkiFilterLaplaceBorder_32f, Mask5x5, lap5),
       OVK_C134(fixed, s16, ovkiFilterSharpenBorder_16s, Mask3x3, sharp),
