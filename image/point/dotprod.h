@@ -184,10 +184,11 @@ void dotProdWideRows(const std::uint8_t* pa, std::int64_t as, const std::uint8_t
   }
 }
 
-// 32f C1 body: the columns below 16 floor(w/16), sixteen at a time into the
-// A and B lanes (four doubles per vector, four vectors per step).
-void dotProd32fC1Body(const std::uint8_t* pa, std::int64_t as, const std::uint8_t* pb, std::int64_t bs,
-                      std::int64_t body, std::int64_t h, double* ab);
+// 32f body: body floats of every row in runs of kN, float position p of a
+// run feeding lanes[p] (kN 16 for C1 and C4, 24 for C3).
+template <int kN>
+void dotProd32fBody(const std::uint8_t* pa, std::int64_t as, const std::uint8_t* pb, std::int64_t bs,
+                    std::int64_t body, std::int64_t h, double* lanes);
 
 template <class T, int kCh>
 void dotProdWide(const T* a, int aStep, const T* b, int bStep, std::int64_t w, std::int64_t h, double* dp) {
@@ -197,9 +198,18 @@ void dotProdWide(const T* a, int aStep, const T* b, int bStep, std::int64_t w, s
   const auto* pb = reinterpret_cast<const std::uint8_t*>(b);
   double P[kCh][L::kN] = {};
   std::int64_t x0 = 0;
-  if constexpr (std::is_same_v<T, float> && kCh == 1) {
-    x0 = w & ~std::int64_t(15);
-    if (x0) dotProd32fC1Body(pa, as, pb, bs, x0, h, &P[0][8]);
+  if constexpr (std::is_same_v<T, float>) {
+    // Whole runs of 16 C1 columns (A0..A7, B0..B7), 8 C3 pixels (B(c, x mod
+    // 8)) or 4 C4 pixels (A0, A1, B0, B1 per channel) go through the vector
+    // body; position p of a run is pixel p / kCh, channel p mod kCh.
+    constexpr int kRun = kCh == 1 ? 16 : kCh == 3 ? 24 : 16;
+    constexpr int kPix = kRun / kCh;
+    x0 = w / kPix * kPix;
+    if (x0) {
+      double lanes[kRun] = {};
+      dotProd32fBody<kRun>(pa, as, pb, bs, x0 * kCh, h, lanes);
+      for (int p = 0; p < kRun; ++p) P[p % kCh][Lanes<T, kCh>::slot(p / kCh, w)] = lanes[p];
+    }
   }
   dotProdWideRows<T, kCh>(pa, as, pb, bs, x0, w, h, P);
   for (int c = 0; c < kCh; ++c) dp[c] = L::combine(P[c]);

@@ -1,4 +1,4 @@
-// Vector kernels of the dot products: the 32f C1 body lanes and the weighted
+// Vector kernels of the dot products: the 32f body lanes and the weighted
 // row sums behind the column dot products.
 #include <cmath>
 #include <cstdint>
@@ -14,32 +14,33 @@ namespace ovk::image::point {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-// ab: A0..A7 then B0..B7. Column 16i + k feeds A(k) for k < 8 and B(k − 8)
-// otherwise, one fused multiply-add per product in row order: each lane of
-// the four vectors is one partial sum, so the lane order is the scalar one.
-void dotProd32fC1Body(const std::uint8_t* pa, std::int64_t as, const std::uint8_t* pb, std::int64_t bs,
-                      std::int64_t body, std::int64_t h, double* ab) {
+// Each float position p of a run of kN floats (kN a multiple of 4) owns one
+// partial sum lanes[p]; the body takes whole runs of every row, one fused
+// multiply-add per product in row order, so each vector lane is one partial
+// sum and the sums equal the scalar ones.
+template <int kN>
+void dotProd32fBody(const std::uint8_t* pa, std::int64_t as, const std::uint8_t* pb, std::int64_t bs,
+                    std::int64_t body, std::int64_t h, double* lanes) {
   const hn::FixedTag<double, 4> dd;
   const hn::FixedTag<float, 4> df;
-  auto a0 = hn::LoadU(dd, ab), a1 = hn::LoadU(dd, ab + 4), b0 = hn::LoadU(dd, ab + 8), b1 = hn::LoadU(dd, ab + 12);
+  using V = hn::Vec<decltype(dd)>;
+  V acc[kN / 4];
+  for (int k = 0; k < kN / 4; ++k) acc[k] = hn::LoadU(dd, lanes + 4 * k);
   for (std::int64_t y = 0; y < h; ++y) {
     const auto* ra = reinterpret_cast<const float*>(pa + y * as);
     const auto* rb = reinterpret_cast<const float*>(pb + y * bs);
-    for (std::int64_t x = 0; x < body; x += 16) {
-      auto step = [&](std::int64_t o, decltype(a0)& acc) {
-        acc = hn::MulAdd(hn::PromoteTo(dd, hn::LoadU(df, ra + x + o)), hn::PromoteTo(dd, hn::LoadU(df, rb + x + o)), acc);
-      };
-      step(0, a0);
-      step(4, a1);
-      step(8, b0);
-      step(12, b1);
-    }
+    for (std::int64_t x = 0; x < body; x += kN)
+      for (int k = 0; k < kN / 4; ++k)
+        acc[k] = hn::MulAdd(hn::PromoteTo(dd, hn::LoadU(df, ra + x + 4 * k)),
+                            hn::PromoteTo(dd, hn::LoadU(df, rb + x + 4 * k)), acc[k]);
   }
-  hn::StoreU(a0, dd, ab);
-  hn::StoreU(a1, dd, ab + 4);
-  hn::StoreU(b0, dd, ab + 8);
-  hn::StoreU(b1, dd, ab + 12);
+  for (int k = 0; k < kN / 4; ++k) hn::StoreU(acc[k], dd, lanes + 4 * k);
 }
+
+template void dotProd32fBody<16>(const std::uint8_t*, std::int64_t, const std::uint8_t*, std::int64_t, std::int64_t,
+                                 std::int64_t, double*);
+template void dotProd32fBody<24>(const std::uint8_t*, std::int64_t, const std::uint8_t*, std::int64_t, std::int64_t,
+                                 std::int64_t, double*);
 
 namespace {
 
