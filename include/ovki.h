@@ -4757,6 +4757,37 @@ OVK_API StatusCode ovkiAddRandGauss_32f_C3IR(float* pSrcDst, int srcDstStep, Ima
 OVK_API StatusCode ovkiAddRandGauss_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
 OVK_API StatusCode ovkiAddRandGauss_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
 
+/* Dot products of two images: per channel, the sum over the region of the
+ * products of corresponding samples, written as doubles to pDp (one, three,
+ * four values; AC4 three). A zero step is a size error; negative steps read
+ * rows upward. Column dot products: pDst[j] = sum of pCoef[i] ppSrc[i][j]. */
+OVK_API StatusCode ovkiDotProd_8u64f_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_8u64f_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_8u64f_C4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_8u64f_AC4R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16u64f_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16u64f_C3R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16u64f_C4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16u64f_AC4R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16s64f_C1R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16s64f_C3R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16s64f_C4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_16s64f_AC4R(const int16_t* pSrc1, int src1Step, const int16_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32u64f_C1R(const uint32_t* pSrc1, int src1Step, const uint32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32u64f_C3R(const uint32_t* pSrc1, int src1Step, const uint32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32u64f_C4R(const uint32_t* pSrc1, int src1Step, const uint32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32u64f_AC4R(const uint32_t* pSrc1, int src1Step, const uint32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32s64f_C1R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32s64f_C3R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32s64f_C4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32s64f_AC4R(const int32_t* pSrc1, int src1Step, const int32_t* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32f64f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32f64f_C3R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32f64f_C4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProd_32f64f_AC4R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, ImageSize roiSize, double* pDp);
+OVK_API StatusCode ovkiDotProdCol_32f_L2(const float* const ppSrc[], const float* pCoef, int rowCount, float* pDst, int len);
+OVK_API StatusCode ovkiDotProdCol_64f_L2(const double* const ppSrc[], const double* pCoef, int rowCount, double* pDst, int len);
+
 #ifdef __cplusplus
 }
 #endif

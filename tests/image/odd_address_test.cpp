@@ -1520,6 +1520,12 @@ std::vector<Entry> moreEntries() {
       normPair<std::uint8_t>(OVK_NAME(ovkiNormDiff_L1_8u_C3R), 3),
       normPair<u16>(OVK_NAME(ovkiNormRel_L2_16u_C1R), 1),
       truncating(normPair<float>(OVK_NAME(ovkiNormDiff_Inf_32f_C3R), 3)),
+      // Dot products: 8u and AC4 advance by the byte step, the wider C
+      // forms by the step cut down to whole samples.
+      normPair<std::uint8_t>(OVK_NAME(ovkiDotProd_8u64f_C3R), 3),
+      truncating(normPair<float>(OVK_NAME(ovkiDotProd_32f64f_C1R), 1)),
+      truncating(normPair<s16>(OVK_NAME(ovkiDotProd_16s64f_C4R), 4)),
+      normPair<std::int32_t>(OVK_NAME(ovkiDotProd_32s64f_AC4R), 4),
       general<double>(OVK_NAME(ovkiFilterBorder_64f_C1R), 1, RoundNearestEven),
       remap<double>(OVK_NAME(ovkiRemap_64f_C1R), 1, InterpLinear),
       remap<double>(OVK_NAME(ovkiRemap_64f_C3R), 3, InterpCubic),
