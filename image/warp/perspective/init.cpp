@@ -261,10 +261,8 @@ StatusCode body(const Request& q, WarpSpec* pSpec, std::int64_t* specBytes) {
   // A nearest constant-border record whose outer region reached across the
   // horizon is sampled with a bounds test per pixel instead of trusting the
   // inner spans; the flag is read by the nearest tiles only.
-  s->perspectiveFlag = interp == InterpNearest && k == BorderConstant && hasOuter && nonConvex &&
-                               o0 <= o1
-                           ? 1
-                           : 0;
+  const bool flagged = interp == InterpNearest && k == BorderConstant && hasOuter && nonConvex;
+  s->perspectiveFlag = flagged && o0 <= o1 ? 1 : 0;
   if (q.smoothEdge != 0) {
     double quad[4][2];
     perspectiveRectF(F, quad, R[0], R[1], R[2], R[3]);
