@@ -17,6 +17,8 @@
 
 #include "common/guarded.h"
 #include "image/warp/perspective/cubic.h"
+#include "image/warp/perspective/nonconvex.h"
+#include "ovki.h"
 #include "image/warp_images.h"
 
 namespace {
@@ -695,6 +697,132 @@ TEST(WarpPerspectiveKernels, CubicBordersAtTheImageEdges) {
     float d = 0;
     persp::cubicRepl<float, 1>(step.px.data(), step.step(), &d, 4, 0, 0, 0.0, 0.5, 0, 0, 0, 0, &in, at, 7, 5, buf);
     EXPECT_EQ(d, 255.0f * 1.0703125f);
+  }
+}
+
+// ---- Non-convex nearest rows -----------------------------------------------
+
+// Nearest integer, ties toward the larger one, from floor and the exact
+// fraction; nothing outside -2^31 .. 2^31 (or not a number) is inside.
+bool modelIndex(double v, std::int64_t* out) {
+  if (!(v >= -2147483648.0 && v < 2147483647.0)) return false;
+  const double f = std::floor(v);
+  *out = static_cast<std::int64_t>(f) + (v - f >= 0.5 ? 1 : 0);
+  return true;
+}
+
+TEST(PerspectiveNonConvex, SamplerRoundsTiesUpAndTestsEveryPoint) {
+  Img<std::uint16_t> src = randomImage<std::uint16_t>(6, 5, 3, 11);
+  const std::uint16_t bv[3] = {7, 8, 9};
+  const double below = std::nextafter(-0.5, -1.0), nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  // Columns and rows of the run: -0.5, just below it, ties, the far edges
+  // (bound + 0.5 and just below), the largest double below 0.5, overflow,
+  // infinity and not-a-number.
+  const std::vector<double> xs = {-0.5, below, 2.5, 3.5, 5.5, std::nextafter(5.5, 0.0), 0.49999999999999994,
+                                  1e12, -inf, nan, 1.0, 2.0, 0.0, 4.0};
+  const std::vector<double> ys = {0.0, 0.0, 1.5, 2.5, 1.0, 1.0, 0.0, 1.0, 1.0, 1.0, -0.5, below, 4.5,
+                                  std::nextafter(4.5, 0.0)};
+  const std::int64_t n = static_cast<std::int64_t>(xs.size());
+  std::vector<std::uint16_t> got(static_cast<std::size_t>(3 * n + 3), 0xAAAA);
+  persp::remapRowNearestConst<std::uint16_t, 3>(src.px.data(), src.step(), got.data(), n, xs.data(), ys.data(), 5,
+                                                4, bv);
+  for (std::int64_t k = 0; k < n; ++k) {
+    std::int64_t j = 0, i = 0;
+    const bool in = modelIndex(xs[k], &j) && modelIndex(ys[k], &i) && j >= 0 && j <= 5 && i >= 0 && i <= 4;
+    for (int c = 0; c < 3; ++c)
+      ASSERT_EQ(got[static_cast<std::size_t>(3 * k + c)], in ? src.at(static_cast<int>(j), static_cast<int>(i), c) : bv[c])
+          << "pixel " << k;
+  }
+  // Spot values the model must agree with.
+  EXPECT_EQ(got[0], src.at(0, 0, 0));   // -0.5 samples column 0
+  EXPECT_EQ(got[3], bv[0]);             // just below it: border
+  EXPECT_EQ(got[6], src.at(3, 2, 0));   // 2.5, 1.5 sample 3, 2
+  EXPECT_EQ(got[12], bv[0]);            // column bound + 0.5: border
+  EXPECT_EQ(got[18], src.at(0, 0, 0));  // largest double below 0.5 samples 0
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(got[static_cast<std::size_t>(3 * n + c)], 0xAAAA);
+  // A count of zero or less writes nothing.
+  persp::remapRowNearestConst<std::uint16_t, 3>(src.px.data(), src.step(), got.data() + 3 * n, 0, xs.data(),
+                                                ys.data(), 5, 4, bv);
+  persp::remapRowNearestConst<std::uint16_t, 3>(src.px.data(), src.step(), got.data() + 3 * n, -3, xs.data(),
+                                                ys.data(), 5, 4, bv);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(got[static_cast<std::size_t>(3 * n + c)], 0xAAAA);
+}
+
+// The row walk against a model of its arithmetic (row values carried by
+// additions, the run's first column by fused products, one division per
+// column), with a mapping whose denominator is zero where x = y + 4 and span
+// rows that are full, cut, reversed and off the tile.
+TEST(PerspectiveNonConvex, RowsWriteExactlyTheCutOuterSpans) {
+  Img<float> src = randomImage<float>(9, 8, 1, 21);
+  const float bv[1] = {-3.0f};
+  const double m[9] = {0.75, 0.125, 0.3, -0.05, 0.9, 0.2, -0.25, 0.25, 1.0};
+  const std::vector<RowSpan> spans = {{-4, 30}, {2, 6}, {6, 2}, {12, 20}, {-9, -1}, {0, 11}, {3, 3}};
+  const int x0 = 1, x1 = 10, first = 2;
+  const int last = first + static_cast<int>(spans.size()) - 1;
+  Img<float> d(12, 10, 1);
+  std::fill(d.px.begin(), d.px.end(), 55.0f);
+  alignas(32) double buf[2 * 12];
+  EXPECT_EQ((persp::nearestNonConvex<float, 1>(src.px.data(), src.step(), d.px.data(), d.step(), x0, x1, first,
+                                                 last, spans.data(), m, 8, 7, bv, buf)),
+            StatusOk);
+  int zeroDen = 0;
+  for (int y = 0; y < d.h; ++y) {
+    double a = std::fma(m[1], first, m[2]), b = std::fma(m[4], first, m[5]), w = std::fma(m[7], first, m[8]);
+    for (int r = first; r < y; ++r) a += m[1], b += m[4], w += m[7];
+    const bool rowIn = y >= first && y <= last;
+    const std::int64_t s = rowIn ? std::max<std::int64_t>(spans[y - first].first, x0) : 1;
+    const std::int64_t e = rowIn ? std::min<std::int64_t>(spans[y - first].last, x1) : 0;
+    double A = std::fma(m[0], static_cast<double>(s), a), B = std::fma(m[3], static_cast<double>(s), b);
+    double W = std::fma(m[6], static_cast<double>(s), w);
+    for (int x = 0; x < d.w; ++x) {
+      float want = 55.0f;
+      if (x >= s && x <= e) {
+        const double q = 1.0 / W;
+        std::int64_t j = 0, i = 0;
+        const bool in = modelIndex(A * q, &j) && modelIndex(B * q, &i) && j >= 0 && j <= 8 && i >= 0 && i <= 7;
+        want = in ? src.at(static_cast<int>(j), static_cast<int>(i), 0) : bv[0];
+        zeroDen += W == 0.0;
+        A += m[0], B += m[3], W += m[6];
+      }
+      ASSERT_EQ(d.at(x, y, 0), want) << x << "," << y;
+    }
+  }
+  EXPECT_GT(zeroDen, 0);
+}
+
+// The nearest Init flags a constant-border record whose widened source
+// rectangle reaches across the horizon, and no other.
+TEST(PerspectiveNonConvex, NearestInitFlagsOnlyConstantRecordsAcrossTheHorizon) {
+  const ImageSize sz{31, 27}, dz{40, 37};
+  const double acrossHorizon[3][3] = {{1, 0, -0.5}, {0, 1, 0}, {0, 1.0 / 15, 1}};
+  const double keystone[3][3] = {{0.9, 0.12, 3.0}, {0.02, 0.95, 2.0}, {0.0004, 0.0042, 1.0}};
+  const double bv[4] = {1, 2, 3, 4};
+  struct Case {
+    const double (*m)[3];
+    int dir, interp, border;
+    bool flagged;
+  };
+  const Case cases[] = {{acrossHorizon, 1, InterpNearest, BorderConstant, true},
+                        {acrossHorizon, 1, InterpNearest, BorderReplicate, false},
+                        {acrossHorizon, 1, InterpLinear, BorderConstant, false},
+                        {keystone, 0, InterpNearest, BorderConstant, false}};
+  for (const Case& k : cases) {
+    int specSize = 0, initSize = 0;
+    ASSERT_EQ(ovkiWarpPerspectiveGetSize(sz, ovkiWarpGetRectInfinite(), dz, Type8u, k.m, k.interp, k.dir, k.border,
+                                         &specSize, &initSize),
+              StatusOk);
+    std::vector<std::uint8_t> mem(static_cast<std::size_t>(specSize));
+    auto* spec = reinterpret_cast<WarpSpec*>(mem.data());
+    const StatusCode st = k.interp == InterpNearest
+                              ? ovkiWarpPerspectiveNearestInit(sz, ovkiWarpGetRectInfinite(), dz, Type8u, k.m, k.dir, 1,
+                                                               k.border, bv, 0, spec)
+                              : ovkiWarpPerspectiveLinearInit(sz, ovkiWarpGetRectInfinite(), dz, Type8u, k.m, k.dir, 1,
+                                                              k.border, bv, 0, spec);
+    ASSERT_EQ(st, StatusOk);
+    WarpSpec local;
+    std::memcpy(static_cast<void*>(&local), mem.data(), sizeof local);
+    EXPECT_EQ(local.perspectiveFlag != 0, k.flagged) << k.interp << " " << k.border;
   }
 }
 

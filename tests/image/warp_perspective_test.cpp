@@ -332,6 +332,61 @@ TEST(WarpPerspective, RecordChecksInOrder) {
   EXPECT_EQ(ovkiWarpPerspectiveNearestInit(sz, inf, dz, Type8u, horizon, 1, 1, 1, bv, 0, spec), StatusSingularCoefficients);
 }
 
+// A constant-border nearest record whose source rectangle reaches across
+// the horizon (source rows from 15 map beyond it): every pixel whose
+// rounded source point is inside takes that pixel, every other one the
+// border value, with ties toward the larger index. Row 0 has denominator 1,
+// so its source columns x - 0.5 are exact: -0.5 samples column 0, k + 0.5
+// samples k + 1 and width - 0.5 takes the border. Two tiles.
+template <class T>
+void checkAcrossHorizon(int c) {
+  SCOPED_TRACE(testing::Message() << "type " << typeCode<T>() << " c" << c);
+  const ImageSize sz{31, 27}, dz{40, 37};
+  const double m[3][3] = {{1, 0, -0.5}, {0, 1, 0}, {0, 1.0 / 15, 1}};
+  const double bvals[4] = {9, 8, 7, 6};
+  Img<T> src = randomImage<T>(sz.width, sz.height, c, 5u + c);
+  Spec s;
+  ASSERT_EQ(build(s, InterpNearest, sz, ovkiWarpGetRectInfinite(), dz, typeCode<T>(), m, 1, c, BorderConstant, bvals),
+            StatusOk);
+  Img<T> got = randomImage<T>(dz.width, dz.height, c, 6u);
+  ASSERT_EQ(runTile(InterpNearest, c, src, 0, 0, got, 0, 0, dz.width, 15, s.get()), StatusOk);
+  ASSERT_EQ(runTile(InterpNearest, c, src, 0, 0, got, 0, 15, dz.width, dz.height - 15, s.get()), StatusOk);
+  double b[9];
+  backward(m, 1, b);
+  int loose = 0;
+  for (int y = 0; y < dz.height; ++y)
+    for (int x = 0; x < dz.width; ++x) {
+      double xs, ys;
+      sourcePos(b, x, y, &xs, &ys);
+      const auto nearHalf = [](double v) { return std::fabs(v + 0.5 - std::nearbyint(v + 0.5)) < 1e-9; };
+      if (y > 0 && (nearHalf(xs) || nearHalf(ys))) {
+        ++loose;
+        continue;
+      }
+      const int ix = static_cast<int>(std::floor(xs + 0.5)), iy = static_cast<int>(std::floor(ys + 0.5));
+      const bool in = ix >= 0 && ix < sz.width && iy >= 0 && iy < sz.height;
+      for (int k = 0; k < c; ++k)
+        ASSERT_EQ(got.at(x, y, k), in ? src.at(ix, iy, k) : static_cast<T>(bvals[k])) << "pixel " << x << "," << y;
+    }
+  EXPECT_LT(loose, dz.width * dz.height / 6);
+  for (int k = 0; k < c; ++k) {
+    EXPECT_EQ(got.at(0, 0, k), src.at(0, 0, k));
+    EXPECT_EQ(got.at(5, 0, k), src.at(5, 0, k));
+    EXPECT_EQ(got.at(sz.width, 0, k), static_cast<T>(bvals[k]));
+  }
+}
+
+TEST(WarpPerspective, NearestAcrossTheHorizonWritesSourceOrBorder) {
+  checkAcrossHorizon<std::uint8_t>(1);
+  checkAcrossHorizon<std::uint8_t>(3);
+  checkAcrossHorizon<std::uint8_t>(4);
+  checkAcrossHorizon<std::uint16_t>(1);
+  checkAcrossHorizon<std::int16_t>(3);
+  checkAcrossHorizon<std::int16_t>(4);
+  checkAcrossHorizon<float>(1);
+  checkAcrossHorizon<float>(4);
+}
+
 TEST(WarpPerspective, IdentityCopiesAndMissedDestination) {
   const ImageSize sz{8, 8};
   const double id[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

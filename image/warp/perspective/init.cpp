@@ -94,16 +94,18 @@ struct Request {
 };
 
 // One region into `table` (null for the size query): -56, or 0 with
-// `hit` telling whether it reaches the destination and `degenerate` whether
-// its quadrangle collapsed.
+// `hit` telling whether it reaches the destination, `degenerate` whether
+// its quadrangle collapsed and `nonConvex` whether its quadrangle reached
+// across the horizon (the spans then come from the clipped destination).
 StatusCode region(const Request& q, const double F[9], const double M[9], const double S[4],
                   bool shortcut, RowSpan* table, std::int32_t* first, std::int32_t* last,
-                  bool* hit, bool* degenerate) {
+                  bool* hit, bool* degenerate, bool* nonConvex) {
   double quad[4][2];
   perspectiveRectF(F, quad, S[0], S[1], S[2], S[3]);
   const int c = shortcut && (S[0] >= S[2] || S[1] >= S[3]) ? -5 : checkQuad(quad);
   *degenerate = c == -5;
   *hit = false;
+  *nonConvex = c == -4;
   if (c == -4) {
     if (!clipDstRect(F, M, table, first, last, S, q.dst.width, q.dst.height))
       return StatusSingularCoefficients;
@@ -182,8 +184,9 @@ StatusCode body(const Request& q, WarpSpec* pSpec, std::int64_t* specBytes) {
       s != nullptr ? reinterpret_cast<RowSpan*>(reinterpret_cast<std::uint8_t*>(pSpec) + sizeof(WarpSpec))
                    : nullptr;
   std::int32_t i0 = -1, i1 = -2;
-  bool hit, degenerate;
-  StatusCode st = region(q, F, M, A, cubic || q.forSize, tail, &i0, &i1, &hit, &degenerate);
+  bool hit, degenerate, nonConvex = false;
+  StatusCode st =
+      region(q, F, M, A, cubic || q.forSize, tail, &i0, &i1, &hit, &degenerate, &nonConvex);
   if (st != StatusOk) return st;
   StatusCode stored = StatusOk;
   if (degenerate) {
@@ -211,7 +214,7 @@ StatusCode body(const Request& q, WarpSpec* pSpec, std::int64_t* specBytes) {
   if (hasOuter) {
     outerSpans = tail != nullptr ? tail + innerRows : nullptr;
     o0 = -1, o1 = -2;
-    st = region(q, F, M, B, false, outerSpans, &o0, &o1, &hit, &degenerate);
+    st = region(q, F, M, B, false, outerSpans, &o0, &o1, &hit, &degenerate, &nonConvex);
     if (st != StatusOk) return st;
     if (degenerate && !(k16 && infinite)) return StatusSingularCoefficients;
     if (degenerate && k != BorderConstant) {
@@ -255,6 +258,11 @@ StatusCode body(const Request& q, WarpSpec* pSpec, std::int64_t* specBytes) {
   s->numChannels = q.numChannels;
   s->storedStatus = stored;
   s->finiteSrcRoi = infinite ? 0 : 1;
+  // A nearest constant-border record whose outer region reached across the
+  // horizon is sampled with a bounds test per pixel instead of trusting the
+  // inner spans; the flag is read by the nearest tiles only.
+  const bool flagged = interp == InterpNearest && k == BorderConstant && hasOuter && nonConvex;
+  s->perspectiveFlag = flagged && o0 <= o1 ? 1 : 0;
   if (q.smoothEdge != 0) {
     double quad[4][2];
     perspectiveRectF(F, quad, R[0], R[1], R[2], R[3]);

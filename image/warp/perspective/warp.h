@@ -16,6 +16,7 @@
 #include "image/warp/perspective/coords.h"
 #include "image/warp/perspective/cubic.h"
 #include "image/warp/perspective/linear.h"
+#include "image/warp/perspective/nonconvex.h"
 #include "signal/frame/fpctl.h"
 
 namespace ovk::image::warp {
@@ -140,10 +141,18 @@ struct NearestKernel {
 template <class T, int C>
 StatusCode nearestKernel(const WarpSpec* spec, const T* src, std::int64_t srcStep, T* origin,
                          std::int64_t dstStep, std::int64_t x, std::int64_t xLast, Rows tile,
-                         Rows inner, Rows outer, std::uint8_t* pBuffer) {
+                         Rows inner, Rows outer, const T* border, std::uint8_t* pBuffer) {
   const int b = spec->borderType;
-  double* pos = coordRow(pBuffer, 2 * (xLast - x) + 18);
   const std::int32_t xMax = spec->srcWidth - 1, yMax = spec->srcHeight - 1;
+  // A record flagged non-convex samples its outer spans with a per-pixel
+  // bounds test, whatever its border word.
+  if (spec->perspectiveFlag != 0) {
+    double* planar = reinterpret_cast<double*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 31) &
+                                               ~std::uintptr_t{31});
+    return nearestNonConvex<T, C>(src, srcStep, origin, dstStep, x, xLast, outer.first, outer.last,
+                                  outer.spans, spec->dstToSrc, xMax, yMax, border, planar);
+  }
+  double* pos = coordRow(pBuffer, 2 * (xLast - x) + 18);
   const auto make = [&](auto kind) {
     constexpr Kind K = decltype(kind)::value;
     return NearestKernel<T, C, K>{src, srcStep, origin, dstStep, x, xLast, spec->dstToSrc, xMax, yMax, pos};
@@ -240,7 +249,7 @@ StatusCode driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dst
   StatusCode st;
   if constexpr (kInterp == InterpNearest)
     st = nearestKernel<T, C>(spec, src, srcStep, origin, dstStep, x, xLast, tile, inner, outer,
-                             pBuffer);
+                             border, pBuffer);
   else if constexpr (kInterp == InterpLinear)
     st = linearKernel<T, C>(spec, src, static_cast<std::int32_t>(srcStep), origin,
                             static_cast<std::int32_t>(dstStep), static_cast<std::int32_t>(x),
