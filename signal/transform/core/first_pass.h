@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "signal/transform/core/const_fma.h"
 #include "signal/transform/core/fixed_table.h"
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/core/twiddle.h"
@@ -21,6 +22,10 @@ namespace ovk::fft {
 // the same order, so the same values.
 template <class T>
 constexpr T fusedMulAdd(T a, T b, T c) {
+#if defined(__clang__)
+  // clang does not evaluate __builtin_fma in constant expressions.
+  if (__builtin_is_constant_evaluated()) return constFusedMulAdd(a, b, c);
+#endif
   if constexpr (sizeof(T) == 4) return __builtin_fmaf(a, b, c);
   else return __builtin_fma(a, b, c);
 }
