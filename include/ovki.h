@@ -4624,6 +4624,28 @@ OVK_API StatusCode ovkiAddRandGauss_32f_C3IR(float* pSrcDst, int srcDstStep, Ima
 OVK_API StatusCode ovkiAddRandGauss_32f_C4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
 OVK_API StatusCode ovkiAddRandGauss_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float mean, float stdDev, unsigned int* pSeed);
 
+/* Iterative least-squares smoothing of 8-bit images. Each iteration solves,
+ * in the frequency domain, a quadratic problem whose smoothness weights come
+ * from the current image's circular gradients: the power penalty
+ * (ILSPenaltyPower, exponent p, offset epsilon) or the Welsch penalty
+ * (ILSPenaltyWelsch, scale sigma). GetBufferSize reports the record, Init
+ * buffer and work buffer bytes for roiSize (any alignment); Init builds the
+ * record at pSpec itself, which may then not be moved. Checks, in order:
+ * kind (StatusBadArgument), size, dataType Type8u only (StatusBadDataType),
+ * numChannels 1 or 3 (StatusBadChannelNumber), pointers; Init then refuses
+ * sigma 0 for the Welsch penalty (StatusBadValueBounds). The filters check
+ * pointers, negative steps (StatusBadStep; 0 repeats a row), the size, then
+ * a negative numIter (StatusBadArgument); roiSize must be Init's. numIter 0
+ * returns the input. C3 filters the channels independently with one record;
+ * pDst may equal pSrc. Regions one pixel high or wide run the 1-D filter. */
+typedef int32_t ILSPenalty;
+enum { ILSPenaltyPower = 100, ILSPenaltyWelsch = 101 };
+typedef struct FilterILSSpec FilterILSSpec;
+OVK_API StatusCode ovkiFilterILSGetBufferSize(ILSPenalty kind, ImageSize roiSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pInitBufferSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterILSInit(ILSPenalty kind, ImageSize roiSize, DataTypeCode dataType, int numChannels, double lambda, double epsilon, double p, double sigma, FilterILSSpec* pSpec, uint8_t* pInitBuffer);
+OVK_API StatusCode ovkiFilterILS_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int numIter, const FilterILSSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterILS_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int numIter, const FilterILSSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
