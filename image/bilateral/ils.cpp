@@ -86,36 +86,32 @@ inline int packFreq(int i, int n) {
   return (i + 1) / 2;
 }
 
-// Weighted difference mu(d) of the two penalties on 16 lanes.
+// Weighted difference mu(d) of the two penalties, in 16-lane blocks (the
+// width whose power and exponential this filter uses).
 struct Penalty {
   bool power;
   float c, p, e, eps, a;
-  Lanes<float, kLanes> mu(const Lanes<float, kLanes>& d) const {
-    Lanes<float, kLanes> r;
+  template <class D>
+  hn::Vec<D> mu(D d, hn::Vec<D> v) const {
     if (power) {
-      Lanes<float, kLanes> x, y;
-      for (int k = 0; k < kLanes; ++k) {
-        x.v[k] = std::fma(d.v[k], d.v[k], eps);
-        y.v[k] = e;
-      }
-      const Lanes<float, kLanes> pw = __bxwq4ovk_powf16(x, y);
-      for (int k = 0; k < kLanes; ++k) r.v[k] = d.v[k] * (c - p * pw.v[k]);
-    } else {
-      Lanes<float, kLanes> x;
-      for (int k = 0; k < kLanes; ++k) x.v[k] = std::max(a * (d.v[k] * d.v[k]), -87.0f);
-      const Lanes<float, kLanes> ex = __bxwq4ovk_expf16(x);
-      for (int k = 0; k < kLanes; ++k) r.v[k] = d.v[k] * (c - 2.0f * ex.v[k]);
+      const auto pw = sx::powF(d, hn::MulAdd(v, v, hn::Set(d, eps)), hn::Set(d, e));
+      return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, p), pw)));
     }
-    return r;
+    const auto x = hn::Max(hn::Mul(hn::Set(d, a), hn::Mul(v, v)), hn::Set(d, -87.0f));
+    return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, 2.0f), sx::expD(d, x))));
   }
-  // out[x] = mu(b[x] - a[x]) for x < n; lanes past n get mu(0).
+  // out[x] = mu(b[x] - a[x]) for x < n.
   void muRow(const float* a, const float* b, float* out, int n) const {
-    for (int x0 = 0; x0 < n; x0 += kLanes) {
-      Lanes<float, kLanes> d;
-      const int m = std::min(kLanes, n - x0);
-      for (int k = 0; k < kLanes; ++k) d.v[k] = k < m ? b[x0 + k] - a[x0 + k] : 0.0f;
-      const Lanes<float, kLanes> r = mu(d);
-      std::memcpy(out + x0, r.v, sizeof(float) * m);
+    const hn::CappedTag<float, kLanes> d;
+    const int L = static_cast<int>(hn::Lanes(d));
+    int x0 = 0;
+    for (; x0 + L <= n; x0 += L) hn::StoreU(mu(d, hn::Sub(hn::LoadU(d, b + x0), hn::LoadU(d, a + x0))), d, out + x0);
+    if (x0 < n) {
+      // The partial block: zero differences in the lanes past the row.
+      alignas(64) float t[kLanes] = {};
+      for (int k = 0; x0 + k < n; ++k) t[k] = b[x0 + k] - a[x0 + k];
+      hn::Store(mu(d, hn::Load(d, t)), d, t);
+      std::memcpy(out + x0, t, sizeof(float) * (n - x0));
     }
   }
 };
