@@ -4788,6 +4788,28 @@ OVK_API StatusCode ovkiDotProd_32f64f_AC4R(const float* pSrc1, int src1Step, con
 OVK_API StatusCode ovkiDotProdCol_32f_L2(const float* const ppSrc[], const float* pCoef, int rowCount, float* pDst, int len);
 OVK_API StatusCode ovkiDotProdCol_64f_L2(const double* const ppSrc[], const double* pCoef, int rowCount, double* pDst, int len);
 
+/* Iterative least-squares smoothing of 8-bit images. Each iteration solves,
+ * in the frequency domain, a quadratic problem whose smoothness weights come
+ * from the current image's circular gradients: the power penalty
+ * (ILSPenaltyPower, exponent p, offset epsilon) or the Welsch penalty
+ * (ILSPenaltyWelsch, scale sigma). GetBufferSize reports the record, Init
+ * buffer and work buffer bytes for roiSize (any alignment); Init builds the
+ * record at pSpec itself, which may then not be moved. Checks, in order:
+ * kind (StatusBadArgument), size, dataType Type8u only (StatusBadDataType),
+ * numChannels 1 or 3 (StatusBadChannelNumber), pointers; Init then refuses
+ * sigma 0 for the Welsch penalty (StatusBadValueBounds). The filters check
+ * pointers, negative steps (StatusBadStep; 0 repeats a row), the size, then
+ * a negative numIter (StatusBadArgument); roiSize must be Init's. numIter 0
+ * returns the input. C3 filters the channels independently with one record;
+ * pDst may equal pSrc. Regions one pixel high or wide run the 1-D filter. */
+typedef int32_t ILSPenalty;
+enum { ILSPenaltyPower = 100, ILSPenaltyWelsch = 101 };
+typedef struct FilterILSSpec FilterILSSpec;
+OVK_API StatusCode ovkiFilterILSGetBufferSize(ILSPenalty kind, ImageSize roiSize, DataTypeCode dataType, int numChannels, int* pSpecSize, int* pInitBufferSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterILSInit(ILSPenalty kind, ImageSize roiSize, DataTypeCode dataType, int numChannels, double lambda, double epsilon, double p, double sigma, FilterILSSpec* pSpec, uint8_t* pInitBuffer);
+OVK_API StatusCode ovkiFilterILS_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int numIter, const FilterILSSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterILS_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int numIter, const FilterILSSpec* pSpec, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

@@ -318,6 +318,24 @@ Entry bilateral(std::string name, F f, int ch) {
           }};
 }
 
+// Least-squares smoothing, two iterations of the power penalty.
+template <class F>
+Entry ils(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            int specSize = 0, initSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiFilterILSGetBufferSize(ILSPenaltyPower, kRoi, Type8u, ch, &specSize, &initSize, &bufSize),
+                      StatusOk);
+            auto* spec = reinterpret_cast<FilterILSSpec*>(e.scratch(specSize));
+            EXPECT_EQ(ovkiFilterILSInit(ILSPenaltyPower, kRoi, Type8u, ch, 0.5, 0.01, 0.8, 0.0, spec, e.scratch(initSize)),
+                      StatusOk);
+            const std::uint8_t* src = e.image<std::uint8_t>(W, H, ch);
+            const int ss = e.step();
+            std::uint8_t* dst = e.image<std::uint8_t>(W, H, ch, true);
+            const int ds = e.step();
+            return f(src, ss, dst, ds, kRoi, 2, spec, e.scratch(bufSize));
+          }};
+}
+
 // Gx, Gy, magnitude and angle, all four written.
 template <class T, class F>
 Entry gradient(std::string name, F f, int ch, MaskSizeCode mask) {
@@ -1108,6 +1126,8 @@ std::vector<Entry> entries() {
       OVK_C134(fixed, float, ovkiFilterHipassBorder_32f, Mask5x5, hip5),
       bilateral<float>(OVK_NAME(ovkiFilterBilateralBorder_32f_C1R), 1),
       bilateral<float>(OVK_NAME(ovkiFilterBilateralBorder_32f_C3R), 3),
+      ils(OVK_NAME(ovkiFilterILS_8u_C1R), 1),
+      ils(OVK_NAME(ovkiFilterILS_8u_C3R), 3),
   };
   // Derivatives of 16s and 32f images.
   auto deriv = [&](auto t, auto f16, auto f32, const char* name, MaskSizeCode mask, const Query& q) {

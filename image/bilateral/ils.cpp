@@ -1,0 +1,363 @@
+// Iterative least-squares smoothing: record sizes, Init (the frequency-domain
+// denominator) and the 8u filters.
+//
+// Each iteration solves (I + lambda/2 * c * grad^T grad) X = X0 + lambda/2 R
+// in the frequency domain: the spectrum K is updated as K = (K + lambda/2 *
+// F(R(X))) * D and X is its inverse transform. The spectra are kept in the
+// packed real 2-D layout of the library's DFT, and D is stored once per
+// packed position, so the update is a single pass over contiguous floats.
+//
+// Regions one pixel wide or high run the same iteration: the circular
+// difference along a dimension of extent 1 is identically 0, so both its
+// kernel spectrum (built additively, -1 and +1 on the same pixel) and its
+// gradient weights vanish, leaving the 1-D filter of the single row or column.
+#include <hwy/highway.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "image/bilateral/short_exp.h"
+#include "ovki.h"
+#include "signal/scalar/scalar.h"
+
+namespace ovk::image::bilateral {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+constexpr int kPower = 100;
+constexpr int kLanes = 16;
+
+// Record field offsets (the record sits at the caller's pointer, any address).
+constexpr size_t kKindAt = 0;
+constexpr size_t kDftAt = 32;
+constexpr size_t kDenAt = 48;
+constexpr size_t kLambdaAt = 56;
+constexpr size_t kEpsAt = 64;
+constexpr size_t kPAt = 72;
+constexpr size_t kEAt = 80;
+constexpr size_t kCAt = 88;
+constexpr size_t kDftOffset = 128;
+
+inline int64_t a64(int64_t n) { return (n + 63) & ~int64_t{63}; }
+
+template <class T>
+inline T ld(const uint8_t* p, size_t at) {
+  T v;
+  std::memcpy(&v, p + at, sizeof v);
+  return v;
+}
+template <class T>
+inline void st(uint8_t* p, size_t at, T v) {
+  std::memcpy(p + at, &v, sizeof v);
+}
+
+StatusCode checkKind(int kind, ImageSize roi, int dataType, int channels) {
+  if ((kind & ~1) != kPower) return StatusBadArgument;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (dataType != Type8u) return StatusBadDataType;
+  if (channels != 1 && channels != 3) return StatusBadChannelNumber;
+  return StatusOk;
+}
+
+struct Sizes {
+  int64_t spec, init, work;
+};
+
+StatusCode sizes(ImageSize roi, Sizes* out) {
+  int s = 0, i = 0, b = 0;
+  const StatusCode st0 = ovkiDFTGetSize_R_32f(roi, FftDivInvByN, HintNone, &s, &i, &b);
+  if (st0 != StatusOk) return st0;
+  const int64_t w = roi.width, h = roi.height;
+  out->spec = 128 + a64(s) + w * a64(4 * h);
+  out->init = std::max(i, b) + 6 * h * a64(4 * w);
+  out->work = h * (a64(w) + 5 * a64(4 * w)) + b + 512;
+  if (out->spec > INT_MAX || out->init > INT_MAX || out->work > INT_MAX) return StatusBadSize;
+  return StatusOk;
+}
+
+// Frequency (xi, eta) of a packed real 2-D spectrum position (column x, row y).
+inline int packFreq(int i, int n) {
+  if (i == 0) return 0;
+  if ((n & 1) == 0 && i == n - 1) return n / 2;
+  return (i + 1) / 2;
+}
+
+// Weighted difference mu(d) of the two penalties, in 16-lane blocks (the
+// width whose power and exponential this filter uses).
+struct Penalty {
+  bool power;
+  float c, p, e, eps, a;
+  template <class D>
+  hn::Vec<D> mu(D d, hn::Vec<D> v) const {
+    if (power) {
+      const auto pw = sx::powF(d, hn::MulAdd(v, v, hn::Set(d, eps)), hn::Set(d, e));
+      return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, p), pw)));
+    }
+    const auto x = hn::Max(hn::Mul(hn::Set(d, a), hn::Mul(v, v)), hn::Set(d, -87.0f));
+    return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, 2.0f), sx::expD(d, x))));
+  }
+  // out[x] = mu(b[x] - a[x]) for x < n.
+  void muRow(const float* a, const float* b, float* out, int n) const {
+    const hn::CappedTag<float, kLanes> d;
+    const int L = static_cast<int>(hn::Lanes(d));
+    int x0 = 0;
+    for (; x0 + L <= n; x0 += L) hn::StoreU(mu(d, hn::Sub(hn::LoadU(d, b + x0), hn::LoadU(d, a + x0))), d, out + x0);
+    if (x0 < n) {
+      // The partial block: zero differences in the lanes past the row.
+      alignas(64) float t[kLanes] = {};
+      for (int k = 0; x0 + k < n; ++k) t[k] = b[x0 + k] - a[x0 + k];
+      hn::Store(mu(d, hn::Load(d, t)), d, t);
+      std::memcpy(out + x0, t, sizeof(float) * (n - x0));
+    }
+  }
+};
+
+// R(x, y) = mu(dx(x-1, y)) - mu(dx(x, y)) + mu(dy(x, y-1)) - mu(dy(x, y)),
+// all differences circular. A dimension of extent 1 has no differences and
+// adds nothing. dyPrev and dyCur hold w floats each (used when h > 1),
+// shifted w floats (used when w > 1).
+void divergence(const Penalty& pen, const float* u, int64_t fp, float* r, int w, int h, float* dyPrev, float* dyCur,
+                float* shifted) {
+  if (h > 1) pen.muRow(u + (h - 1) * fp, u, dyPrev, w);
+  for (int y = 0; y < h; ++y) {
+    const float* uy = u + y * fp;
+    float* ry = r + y * fp;
+    if (w > 1) {
+      std::memcpy(shifted, uy + 1, sizeof(float) * (w - 1));
+      shifted[w - 1] = uy[0];
+      pen.muRow(uy, shifted, ry, w);
+      const float last = ry[w - 1];
+      for (int x = w - 1; x > 0; --x) ry[x] = ry[x - 1] - ry[x];
+      ry[0] = last - ry[0];
+    } else {
+      ry[0] = 0.0f;
+    }
+    if (h > 1) {
+      pen.muRow(uy, u + (y + 1 < h ? y + 1 : 0) * fp, dyCur, w);
+      for (int x = 0; x < w; ++x) ry[x] = ry[x] + dyPrev[x] - dyCur[x];
+      std::swap(dyPrev, dyCur);
+    }
+  }
+}
+
+// dst = (dst + value * src) * den, n contiguous floats.
+void mulAddDiv(const float* src, const float* den, float* dst, int64_t n, float value) {
+  const hn::ScalableTag<float> d;
+  const int64_t L = static_cast<int64_t>(hn::Lanes(d));
+  const auto v = hn::Set(d, value);
+  int64_t i = 0;
+  for (; i + L <= n; i += L)
+    hn::StoreU(hn::Mul(hn::MulAdd(v, hn::LoadU(d, src + i), hn::LoadU(d, dst + i)), hn::LoadU(d, den + i)), d,
+               dst + i);
+  for (; i < n; ++i) dst[i] = std::fma(value, src[i], dst[i]) * den[i];
+}
+
+struct Layout {
+  int w, h;
+  int64_t pitch, plane, f;
+};
+
+Layout layout(ImageSize roi) {
+  Layout l{roi.width, roi.height, a64(4 * int64_t{roi.width}), 0, 0};
+  l.plane = l.h * a64(l.w);
+  l.f = l.h * l.pitch;
+  return l;
+}
+
+StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double lambda, double eps, double p,
+                    double sigma, uint8_t* spec, uint8_t* ib) {
+  StatusCode s = checkKind(kind, roi, dataType, channels);
+  if (s != StatusOk) return s;
+  if (!spec || !ib) return StatusNullPointer;
+  if (kind != kPower && sigma == 0.0) return StatusBadValueBounds;
+  Sizes z;
+  if ((s = sizes(roi, &z)) != StatusOk) return s;
+  int ds = 0, di = 0, db = 0;
+  ovkiDFTGetSize_R_32f(roi, FftDivInvByN, HintNone, &ds, &di, &db);
+  const Layout l = layout(roi);
+  const int w = l.w, h = l.h;
+  const int pitch = static_cast<int>(l.pitch);
+
+  uint8_t* dft = spec + kDftOffset;
+  float* den = reinterpret_cast<float*>(spec + kDftOffset + a64(ds));
+  uint8_t* dftMem = ib + 6 * l.f;
+  if ((s = ovkiDFTInit_R_32f(roi, FftDivInvByN, HintNone, dft, dftMem)) != StatusOk) return s;
+  const auto* dspec = reinterpret_cast<const Dft2DSpec*>(dft);
+
+  float* kx = reinterpret_cast<float*>(ib);
+  float* ky = reinterpret_cast<float*>(ib + l.f);
+  auto* full = reinterpret_cast<Complex32f*>(ib + 2 * l.f);
+  float* mag = reinterpret_cast<float*>(ib + 4 * l.f);
+  float* ones = reinterpret_cast<float*>(ib + 5 * l.f);
+  const int64_t fp = l.pitch / 4;
+
+  // The circular difference kernels, built additively so that a dimension of
+  // extent 1 gives the zero kernel.
+  ovkiSet_32f_C1R(0.0f, kx, pitch, roi);
+  ovkiSet_32f_C1R(0.0f, ky, pitch, roi);
+  kx[0] -= 1.0f;
+  kx[w - 1] += 1.0f;
+  ky[0] -= 1.0f;
+  ky[(h - 1) * fp] += 1.0f;
+  ovkiDFTFwd_RToPack_32f_C1R(kx, pitch, kx, pitch, dspec, dftMem);
+  ovkiPackToCplxExtend_32f32fc_C1R(kx, roi, pitch, full, 2 * pitch);
+  ovkiMagnitude_32fc32f_C1R(full, 2 * pitch, kx, pitch, roi);
+  ovkiSqr_32f_C1R(kx, pitch, mag, pitch, roi);
+  ovkiDFTFwd_RToPack_32f_C1R(ky, pitch, ky, pitch, dspec, dftMem);
+  ovkiPackToCplxExtend_32f32fc_C1R(ky, roi, pitch, full, 2 * pitch);
+  ovkiMagnitude_32fc32f_C1R(full, 2 * pitch, ky, pitch, roi);
+  ovkiSqr_32f_C1IR(ky, pitch, roi);
+  ovkiAdd_32f_C1IR(ky, pitch, mag, pitch, roi);
+
+  double c = 2.0, e = sigma;
+  if (kind == kPower) {
+    e = std::fma(p, 0.5, -1.0);
+    c = p * ovksPowOne(eps, e);
+  }
+  const float lam = static_cast<float>(lambda);
+  ovkiMulC_32f_C1IR(static_cast<float>(lambda * 0.5 * c), mag, pitch, roi);
+  ovkiAddC_32f_C1IR(1.0f, mag, pitch, roi);
+  ovkiSet_32f_C1R(1.0f, ones, pitch, roi);
+  ovkiDiv_32f_C1IR(mag, pitch, ones, pitch, roi);
+
+  // D per packed position, rows of w floats.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int xi = packFreq(x, w);
+      const bool realCol = x == 0 || ((w & 1) == 0 && x == w - 1);
+      const int eta = realCol ? packFreq(y, h) : y;
+      const float dv = ones[eta * fp + xi];
+      std::memcpy(reinterpret_cast<uint8_t*>(den) + (int64_t{y} * w + x) * 4, &dv, 4);
+    }
+
+  st<int32_t>(spec, kKindAt, kind);
+  st<uint8_t*>(spec, kDftAt, dft);
+  st<float*>(spec, kDenAt, den);
+  st<float>(spec, kLambdaAt, lam);
+  st<double>(spec, kEpsAt, kind == kPower ? eps : 0.0);
+  st<double>(spec, kPAt, kind == kPower ? p : 0.0);
+  st<double>(spec, kEAt, e);
+  st<double>(spec, kCAt, c);
+  return StatusOk;
+}
+
+// Filters one 8-bit plane (rows srcStep / dstStep bytes apart, any step >= 0).
+void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, const Layout& l, int numIter,
+                 const uint8_t* spec, uint8_t* buf) {
+  const int w = l.w, h = l.h;
+  const int pitch = static_cast<int>(l.pitch);
+  const int64_t fp = l.pitch / 4;
+  const ImageSize roi{w, h}, row{w, 1};
+  uint8_t* p0 = buf + l.plane;
+  float* X = reinterpret_cast<float*>(p0);
+  float* A = reinterpret_cast<float*>(p0 + l.f);
+  float* K = reinterpret_cast<float*>(p0 + 2 * l.f);
+  float* R = reinterpret_cast<float*>(p0 + 3 * l.f);
+  float* S = reinterpret_cast<float*>(p0 + 4 * l.f);
+  uint8_t* work = p0 + 5 * l.f;
+  const auto* dspec = reinterpret_cast<const Dft2DSpec*>(ld<uint8_t*>(spec, kDftAt));
+  const float* den = ld<float*>(spec, kDenAt);
+  const int kind = ld<int32_t>(spec, kKindAt);
+  const float lam = ld<float>(spec, kLambdaAt);
+
+  for (int y = 0; y < h; ++y)
+    ovkiScaleC_8u32f_C1R(src + y * srcStep, 1, 0.00392156862745098, 0.0, X + y * fp, pitch, row, HintAccurate);
+  // K in rows of w floats (the denominator's layout).
+  ovkiDFTFwd_RToPack_32f_C1R(X, pitch, K, 4 * w, dspec, work);
+
+  Penalty pen{};
+  pen.power = kind == kPower;
+  pen.c = static_cast<float>(ld<double>(spec, kCAt));
+  pen.p = static_cast<float>(ld<double>(spec, kPAt));
+  pen.e = static_cast<float>(ld<double>(spec, kEAt));
+  pen.eps = static_cast<float>(ld<double>(spec, kEpsAt));
+  if (!pen.power) {
+    const double sg = ld<double>(spec, kEAt);
+    pen.a = static_cast<float>(-0.5 / (sg * sg));
+  }
+  const float half = static_cast<float>(static_cast<double>(lam) / 2.0);
+  // Row buffers of the divergence: the two vertical rows in the row-spectrum
+  // image (two rows whenever h > 1), the shifted row in the R-spectrum image,
+  // which the divergence finishes with before the transform writes it.
+  float* dyPrev = A;
+  float* dyCur = A + fp;
+  for (int it = 0; it < numIter; ++it) {
+    divergence(pen, X, fp, R, w, h, dyPrev, dyCur, S);
+    ovkiDFTFwd_RToPack_32f_C1R(R, pitch, S, 4 * w, dspec, work);
+    mulAddDiv(S, den, K, int64_t{w} * h, half);
+    ovkiDFTInv_PackToR_32f_C1R(K, 4 * w, X, pitch, dspec, work);
+  }
+  ovkiMulC_32f_C1IR(255.0f, X, pitch, roi);
+  for (int y = 0; y < h; ++y) ovkiConvert_32f8u_C1R(X + y * fp, pitch, dst + y * dstStep, 1, row, RoundNearestEven);
+}
+
+template <int C>
+StatusCode filterEntry(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi, int numIter,
+                       const uint8_t* spec, uint8_t* buf) {
+  if (!src || !dst || !spec || !buf) return StatusNullPointer;
+  if (srcStep < 0 || dstStep < 0) return StatusBadStep;
+  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (numIter < 0) return StatusBadArgument;
+  const Layout l = layout(roi);
+  if (C == 1) {
+    filterPlane(src, srcStep, dst, dstStep, l, numIter, spec, buf);
+    return StatusOk;
+  }
+  // Each channel through the 8-bit plane at the start of the work buffer;
+  // rows one at a time so that any step, 0 included, is honoured.
+  const ImageSize row{roi.width, 1};
+  const int64_t pp = a64(roi.width);
+  for (int k = 0; k < 3; ++k) {
+    for (int y = 0; y < roi.height; ++y) ovkiCopy_8u_C3C1R(src + int64_t{y} * srcStep + k, 1, buf + y * pp, 1, row);
+    filterPlane(buf, pp, buf, pp, l, numIter, spec, buf);
+    for (int y = 0; y < roi.height; ++y) ovkiCopy_8u_C1C3R(buf + y * pp, 1, dst + int64_t{y} * dstStep + k, 1, row);
+  }
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace ovk::image::bilateral
+
+extern "C" {
+
+OVK_API StatusCode ovkiFilterILSGetBufferSize(ILSPenalty kind, ImageSize roiSize, DataTypeCode dataType,
+                                              int numChannels, int* pSpecSize, int* pInitBufferSize,
+                                              int* pBufferSize) {
+  using namespace ovk::image::bilateral;
+  StatusCode s = checkKind(kind, roiSize, dataType, numChannels);
+  if (s != StatusOk) return s;
+  if (!pSpecSize || !pInitBufferSize || !pBufferSize) return StatusNullPointer;
+  Sizes z;
+  if ((s = sizes(roiSize, &z)) != StatusOk) return s;
+  *pSpecSize = static_cast<int>(z.spec);
+  *pInitBufferSize = static_cast<int>(z.init);
+  *pBufferSize = static_cast<int>(z.work);
+  return StatusOk;
+}
+
+OVK_API StatusCode ovkiFilterILSInit(ILSPenalty kind, ImageSize roiSize, DataTypeCode dataType, int numChannels,
+                                     double lambda, double epsilon, double p, double sigma, FilterILSSpec* pSpec,
+                                     uint8_t* pInitBuffer) {
+  return ovk::image::bilateral::initSpec(kind, roiSize, dataType, numChannels, lambda, epsilon, p, sigma,
+                                         reinterpret_cast<uint8_t*>(pSpec), pInitBuffer);
+}
+
+OVK_API StatusCode ovkiFilterILS_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                        ImageSize roiSize, int numIter, const FilterILSSpec* pSpec,
+                                        uint8_t* pBuffer) {
+  return ovk::image::bilateral::filterEntry<1>(pSrc, srcStep, pDst, dstStep, roiSize, numIter,
+                                               reinterpret_cast<const uint8_t*>(pSpec), pBuffer);
+}
+
+OVK_API StatusCode ovkiFilterILS_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                        ImageSize roiSize, int numIter, const FilterILSSpec* pSpec,
+                                        uint8_t* pBuffer) {
+  return ovk::image::bilateral::filterEntry<3>(pSrc, srcStep, pDst, dstStep, roiSize, numIter,
+                                               reinterpret_cast<const uint8_t*>(pSpec), pBuffer);
+}
+
+}  // extern "C"
