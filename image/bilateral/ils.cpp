@@ -21,12 +21,15 @@
 
 #include "image/bilateral/short_exp.h"
 #include "ovki.h"
+#include "signal/frame/element_at.h"
 #include "signal/scalar/scalar.h"
 
 namespace ovk::image::bilateral {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
+using ovk::loadAt;
+using ovk::storeAt;
 
 constexpr int kPower = 100;
 constexpr int kLanes = 16;
@@ -109,7 +112,7 @@ struct Penalty {
     if (x0 < n) {
       // The partial block: zero differences in the lanes past the row.
       alignas(64) float t[kLanes] = {};
-      for (int k = 0; x0 + k < n; ++k) t[k] = b[x0 + k] - a[x0 + k];
+      for (int k = 0; x0 + k < n; ++k) t[k] = loadAt(b, x0 + k) - loadAt(a, x0 + k);
       hn::Store(mu(d, hn::Load(d, t)), d, t);
       std::memcpy(out + x0, t, sizeof(float) * (n - x0));
     }
@@ -128,17 +131,17 @@ void divergence(const Penalty& pen, const float* u, int64_t fp, float* r, int w,
     float* ry = r + y * fp;
     if (w > 1) {
       std::memcpy(shifted, uy + 1, sizeof(float) * (w - 1));
-      shifted[w - 1] = uy[0];
+      storeAt(shifted, w - 1, loadAt(uy, 0));
       pen.muRow(uy, shifted, ry, w);
-      const float last = ry[w - 1];
-      for (int x = w - 1; x > 0; --x) ry[x] = ry[x - 1] - ry[x];
-      ry[0] = last - ry[0];
+      const float last = loadAt(ry, w - 1);
+      for (int x = w - 1; x > 0; --x) storeAt(ry, x, loadAt(ry, x - 1) - loadAt(ry, x));
+      storeAt(ry, 0, last - loadAt(ry, 0));
     } else {
-      ry[0] = 0.0f;
+      storeAt(ry, 0, 0.0f);
     }
     if (h > 1) {
       pen.muRow(uy, u + (y + 1 < h ? y + 1 : 0) * fp, dyCur, w);
-      for (int x = 0; x < w; ++x) ry[x] = ry[x] + dyPrev[x] - dyCur[x];
+      for (int x = 0; x < w; ++x) storeAt(ry, x, loadAt(ry, x) + loadAt(dyPrev, x) - loadAt(dyCur, x));
       std::swap(dyPrev, dyCur);
     }
   }
@@ -153,7 +156,7 @@ void mulAddDiv(const float* src, const float* den, float* dst, int64_t n, float 
   for (; i + L <= n; i += L)
     hn::StoreU(hn::Mul(hn::MulAdd(v, hn::LoadU(d, src + i), hn::LoadU(d, dst + i)), hn::LoadU(d, den + i)), d,
                dst + i);
-  for (; i < n; ++i) dst[i] = std::fma(value, src[i], dst[i]) * den[i];
+  for (; i < n; ++i) storeAt(dst, i, std::fma(value, loadAt(src, i), loadAt(dst, i)) * loadAt(den, i));
 }
 
 struct Layout {
@@ -199,10 +202,10 @@ StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double 
   // extent 1 gives the zero kernel.
   ovkiSet_32f_C1R(0.0f, kx, pitch, roi);
   ovkiSet_32f_C1R(0.0f, ky, pitch, roi);
-  kx[0] -= 1.0f;
-  kx[w - 1] += 1.0f;
-  ky[0] -= 1.0f;
-  ky[(h - 1) * fp] += 1.0f;
+  storeAt(kx, 0, loadAt(kx, 0) - 1.0f);
+  storeAt(kx, w - 1, loadAt(kx, w - 1) + 1.0f);
+  storeAt(ky, 0, loadAt(ky, 0) - 1.0f);
+  storeAt(ky, (h - 1) * fp, loadAt(ky, (h - 1) * fp) + 1.0f);
   ovkiDFTFwd_RToPack_32f_C1R(kx, pitch, kx, pitch, dspec, dftMem);
   ovkiPackToCplxExtend_32f32fc_C1R(kx, roi, pitch, full, 2 * pitch);
   ovkiMagnitude_32fc32f_C1R(full, 2 * pitch, kx, pitch, roi);
@@ -230,7 +233,7 @@ StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double 
       const int xi = packFreq(x, w);
       const bool realCol = x == 0 || ((w & 1) == 0 && x == w - 1);
       const int eta = realCol ? packFreq(y, h) : y;
-      const float dv = ones[eta * fp + xi];
+      const float dv = loadAt(ones, eta * fp + xi);
       std::memcpy(reinterpret_cast<uint8_t*>(den) + (int64_t{y} * w + x) * 4, &dv, 4);
     }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ovkcore.h"
+#include "signal/frame/element_at.h"
 
 namespace ovk::image::filter {
 namespace {
@@ -167,17 +168,13 @@ StatusCode init32f(const float* taps, ImageSize k, DataTypeCode type, int C, int
   s->pFlippedTaps = flipped;
   s->pPreparedTaps = prepared;
   if (taps == flipped) {
-    for (std::int64_t t = 0; t < n / 2; ++t) {
-      const float a = flipped[t];
-      flipped[t] = flipped[n - 1 - t];
-      flipped[n - 1 - t] = a;
-    }
+    for (std::int64_t t = 0; t < n / 2; ++t) ovk::swapAt(flipped, t, n - 1 - t);
   } else {
-    for (std::int64_t t = 0; t < n; ++t) flipped[t] = taps[n - 1 - t];
+    for (std::int64_t t = 0; t < n; ++t) ovk::storeAt(flipped, t, ovk::loadAt(taps, n - 1 - t));
   }
   if (type == Type32f && C == 1)
     for (std::int64_t t = 0; t < n; ++t)
-      for (int l = 0; l < 16; ++l) prepared[16 * t + l] = flipped[n - 1 - t];
+      for (int l = 0; l < 16; ++l) ovk::storeAt(prepared, 16 * t + l, ovk::loadAt(flipped, n - 1 - t));
   s->kernelCode = type == Type8u ? kFloat8u : type == Type16s ? kFloat16s : type == Type16u ? kFloat16u : kFloat32f;
   s->roundWord = mode;
   s->offset = 0;

@@ -93,7 +93,7 @@ void dotProdInt(const T* a, int aStep, const T* b, int bStep, std::int64_t w, st
       for (int c = 0; c < kCh; ++c) tot[c] += static_cast<double>(static_cast<std::int64_t>(acc[c]));
     }
   }
-  for (int c = 0; c < kCh; ++c) dp[c] = tot[c];
+  std::memcpy(dp, tot, sizeof(double) * kCh);  // pDp may sit at any byte address
 }
 
 // 32-bit scheme: the partial sum fed by column x of a row of width w, and
@@ -212,7 +212,9 @@ void dotProdWide(const T* a, int aStep, const T* b, int bStep, std::int64_t w, s
     }
   }
   dotProdWideRows<T, kCh>(pa, as, pb, bs, x0, w, h, P);
-  for (int c = 0; c < kCh; ++c) dp[c] = L::combine(P[c]);
+  double out[kCh];
+  for (int c = 0; c < kCh; ++c) out[c] = L::combine(P[c]);
+  std::memcpy(dp, out, sizeof out);
 }
 
 // AC4: running sums of channels 0..2, rows from the top, pixels left to
@@ -223,8 +225,8 @@ void dotProdAc4(const T* a, int aStep, const T* b, int bStep, std::int64_t w, st
   const auto* pa = reinterpret_cast<const std::uint8_t*>(a);
   const auto* pb = reinterpret_cast<const std::uint8_t*>(b);
   constexpr std::int64_t e = sizeof(T);
-  dp[0] = dp[1] = dp[2] = 0.0;
   double s[3] = {0.0, 0.0, 0.0};
+  std::memcpy(dp, s, sizeof(s));
   auto at = [&](const std::uint8_t* r, std::int64_t x, int c) { return loadAt<T>(r + (x * 4 + c) * e); };
   for (std::int64_t y = 0; y < h; ++y) {
     const auto* ra = pa + y * std::int64_t(aStep);

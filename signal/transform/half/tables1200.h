@@ -21,7 +21,7 @@ struct C16 {
 // The binary16 bits of v, which is already a half value (zero signs kept).
 constexpr uint16_t halfBitsOf(float v) {
   uint16_t sign = 0;
-  if (__builtin_signbit(v)) sign = 0x8000, v = -v;
+  if (__builtin_bit_cast(uint32_t, v) >> 31) sign = 0x8000, v = -v;
   if (v == 0) return sign;
   int e = 0;
   while (v >= 2) v /= 2, ++e;
