@@ -27,7 +27,7 @@ struct Params {
 const Params kPow{ILSPenaltyPower, 0.5, 0.01, 0.8, 0.0};
 const Params kWelsch{ILSPenaltyWelsch, 0.5, 0.0, 0.0, 0.2};
 
-// The spec and work buffer at exactly the reported sizes, guarded at the end.
+// The filter record and work buffer at exactly the reported sizes, guarded at the end.
 struct Ils {
   std::unique_ptr<Guarded<uint8_t>> spec, work;
   Ils(const Params& q, ImageSize roi, int channels = 1) {

@@ -563,7 +563,7 @@ TEST(WarpScale, LinearMatchesModel) {
 TEST(WarpScale, LinearEdgeOnlyRegions) {
   // Two source columns, a00 0.5 and a02 0.25: columns 0 and 1 sample -0.5
   // and 1.5, neither window inside. No destination column has both taps in
-  // the source, so the spec carries no separable record and the per-pixel
+  // the source, so the warp record holds no separable tables and the per-pixel
   // driver gives the same values (32f up to the order of its sums). With
   // a02 1e-11 column 0 samples -2e-11, inside within the rectangle's
   // tolerance: the record exists, yet every column is a band column, split
