@@ -22,6 +22,7 @@
 #include "image/bilateral/short_exp.h"
 #include "ovki.h"
 #include "signal/frame/element_at.h"
+#include "signal/frame/unaligned.h"
 #include "signal/scalar/scalar.h"
 
 namespace ovk::image::bilateral {
@@ -46,17 +47,6 @@ constexpr size_t kCAt = 88;
 constexpr size_t kDftOffset = 128;
 
 inline int64_t a64(int64_t n) { return (n + 63) & ~int64_t{63}; }
-
-template <class T>
-inline T ld(const uint8_t* p, size_t at) {
-  T v;
-  std::memcpy(&v, p + at, sizeof v);
-  return v;
-}
-template <class T>
-inline void st(uint8_t* p, size_t at, T v) {
-  std::memcpy(p + at, &v, sizeof v);
-}
 
 StatusCode checkKind(int kind, ImageSize roi, int dataType, int channels) {
   if ((kind & ~1) != kPower) return StatusBadArgument;
@@ -237,14 +227,14 @@ StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double 
       std::memcpy(reinterpret_cast<uint8_t*>(den) + (int64_t{y} * w + x) * 4, &dv, 4);
     }
 
-  st<int32_t>(spec, kKindAt, kind);
-  st<uint8_t*>(spec, kDftAt, dft);
-  st<float*>(spec, kDenAt, den);
-  st<float>(spec, kLambdaAt, lam);
-  st<double>(spec, kEpsAt, kind == kPower ? eps : 0.0);
-  st<double>(spec, kPAt, kind == kPower ? p : 0.0);
-  st<double>(spec, kEAt, e);
-  st<double>(spec, kCAt, c);
+  ovk::store<int32_t>(spec + kKindAt, kind);
+  ovk::store<uint8_t*>(spec + kDftAt, dft);
+  ovk::store<float*>(spec + kDenAt, den);
+  ovk::store<float>(spec + kLambdaAt, lam);
+  ovk::store<double>(spec + kEpsAt, kind == kPower ? eps : 0.0);
+  ovk::store<double>(spec + kPAt, kind == kPower ? p : 0.0);
+  ovk::store<double>(spec + kEAt, e);
+  ovk::store<double>(spec + kCAt, c);
   return StatusOk;
 }
 
@@ -262,10 +252,10 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   float* R = reinterpret_cast<float*>(p0 + 3 * l.f);
   float* S = reinterpret_cast<float*>(p0 + 4 * l.f);
   uint8_t* work = p0 + 5 * l.f;
-  const auto* dspec = reinterpret_cast<const Dft2DSpec*>(ld<uint8_t*>(spec, kDftAt));
-  const float* den = ld<float*>(spec, kDenAt);
-  const int kind = ld<int32_t>(spec, kKindAt);
-  const float lam = ld<float>(spec, kLambdaAt);
+  const auto* dspec = reinterpret_cast<const Dft2DSpec*>(ovk::load<uint8_t*>(spec + kDftAt));
+  const float* den = ovk::load<float*>(spec + kDenAt);
+  const int kind = ovk::load<int32_t>(spec + kKindAt);
+  const float lam = ovk::load<float>(spec + kLambdaAt);
 
   for (int y = 0; y < h; ++y)
     ovkiScaleC_8u32f_C1R(src + y * srcStep, 1, 0.00392156862745098, 0.0, X + y * fp, pitch, row, HintAccurate);
@@ -274,12 +264,12 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
 
   Penalty pen{};
   pen.power = kind == kPower;
-  pen.c = static_cast<float>(ld<double>(spec, kCAt));
-  pen.p = static_cast<float>(ld<double>(spec, kPAt));
-  pen.e = static_cast<float>(ld<double>(spec, kEAt));
-  pen.eps = static_cast<float>(ld<double>(spec, kEpsAt));
+  pen.c = static_cast<float>(ovk::load<double>(spec + kCAt));
+  pen.p = static_cast<float>(ovk::load<double>(spec + kPAt));
+  pen.e = static_cast<float>(ovk::load<double>(spec + kEAt));
+  pen.eps = static_cast<float>(ovk::load<double>(spec + kEpsAt));
   if (!pen.power) {
-    const double sg = ld<double>(spec, kEAt);
+    const double sg = ovk::load<double>(spec + kEAt);
     pen.a = static_cast<float>(-0.5 / (sg * sg));
   }
   const float half = static_cast<float>(static_cast<double>(lam) / 2.0);

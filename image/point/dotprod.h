@@ -24,15 +24,9 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::image::point {
-
-template <class T>
-inline T loadAt(const std::uint8_t* p) {
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
 
 template <class T>
 inline StatusCode checkDotProd(const T* a, int aStep, const T* b, int bStep, ImageSize roi, const double* dp) {
@@ -81,13 +75,13 @@ void dotProdInt(const T* a, int aStep, const T* b, int bStep, std::int64_t w, st
           // 8u: a row of one block stays below 2^31 in 32-bit lanes.
           using Acc = std::conditional_t<sizeof(T) == 1, std::int32_t, std::int64_t>;
           Acc s = 0;
-          for (std::int64_t i = 0; i < n; ++i) s += Acc(loadAt<T>(ra + i * sizeof(T))) * Acc(loadAt<T>(rb + i * sizeof(T)));
+          for (std::int64_t i = 0; i < n; ++i) s += Acc(ovk::load<T>(ra + i * sizeof(T))) * Acc(ovk::load<T>(rb + i * sizeof(T)));
           acc[0] += std::uint64_t(std::int64_t(s));
         } else {
           for (std::int64_t i = 0; i < n; i += kCh)
             for (int c = 0; c < kCh; ++c)
-              acc[c] += std::uint64_t(std::int64_t(loadAt<T>(ra + (i + c) * sizeof(T))) *
-                                      std::int64_t(loadAt<T>(rb + (i + c) * sizeof(T))));
+              acc[c] += std::uint64_t(std::int64_t(ovk::load<T>(ra + (i + c) * sizeof(T))) *
+                                      std::int64_t(ovk::load<T>(rb + (i + c) * sizeof(T))));
         }
       }
       for (int c = 0; c < kCh; ++c) tot[c] += static_cast<double>(static_cast<std::int64_t>(acc[c]));
@@ -178,7 +172,7 @@ void dotProdWideRows(const std::uint8_t* pa, std::int64_t as, const std::uint8_t
       const int k = Lanes<T, kCh>::slot(x, w);
       for (int c = 0; c < kCh; ++c) {
         const std::int64_t o = (x * kCh + c) * std::int64_t(sizeof(T));
-        P[c][k] = std::fma(toDouble(loadAt<T>(ra + o)), toDouble(loadAt<T>(rb + o)), P[c][k]);
+        P[c][k] = std::fma(toDouble(ovk::load<T>(ra + o)), toDouble(ovk::load<T>(rb + o)), P[c][k]);
       }
     }
   }
@@ -227,7 +221,7 @@ void dotProdAc4(const T* a, int aStep, const T* b, int bStep, std::int64_t w, st
   constexpr std::int64_t e = sizeof(T);
   double s[3] = {0.0, 0.0, 0.0};
   std::memcpy(dp, s, sizeof(s));
-  auto at = [&](const std::uint8_t* r, std::int64_t x, int c) { return loadAt<T>(r + (x * 4 + c) * e); };
+  auto at = [&](const std::uint8_t* r, std::int64_t x, int c) { return ovk::load<T>(r + (x * 4 + c) * e); };
   for (std::int64_t y = 0; y < h; ++y) {
     const auto* ra = pa + y * std::int64_t(aStep);
     const auto* rb = pb + y * std::int64_t(bStep);

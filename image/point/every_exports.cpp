@@ -44,7 +44,6 @@ StatusCode everyInPlace(const T* src, int srcStep, T* sd, int sdStep, ImageSize 
       continue;
     }
     for (std::int64_t i = 0; i < n; ++i) {
-      if (kCh == 5 && i % 4 == 3) continue;
       const T u = loadAt(a, i), v = loadAt(b, i);
       storeAt(b, i, kCh == 1 ? pickOneChannelInPlace<T, kMax>(u, v) : pick<T, kMax>(u, v));
     }
