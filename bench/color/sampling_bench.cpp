@@ -3,6 +3,7 @@
 #include <libyuv.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -85,6 +86,159 @@ BENCHMARK(BM_Planar422To420_ovk);
 BENCHMARK(BM_Planar422To420_libyuv);
 BENCHMARK(BM_Planar420To422_ovk);
 BENCHMARK(BM_Planar420To422_libyuv);
+
+// Repacking and plane layouts against the libyuv functions of the same
+// layouts; conversions no peer has against a copy of the bytes they write.
+void BM_Yuy2ToI422_ovk(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  Planar d(kW / 2, kH);
+  uint8_t* dst[3] = {d.y.data(), d.u.data(), d.v.data()};
+  const int steps[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiYCbCr422_8u_C2P3R(src.data(), 2 * kW, dst, steps, {kW, kH}); });
+}
+void BM_Yuy2ToI422_libyuv(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  Planar d(kW / 2, kH);
+  run(st, [&] { libyuv::YUY2ToI422(src.data(), 2 * kW, d.y.data(), kW, d.u.data(), kW / 2, d.v.data(), kW / 2, kW, kH); });
+}
+void BM_I422ToYuy2_ovk(benchmark::State& st) {
+  const Planar s(kW / 2, kH);
+  std::vector<uint8_t> dst(size_t(kW) * kH * 2);
+  const uint8_t* src[3] = {s.y.data(), s.u.data(), s.v.data()};
+  const int ss[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiYCbCr422_8u_P3C2R(src, ss, dst.data(), 2 * kW, {kW, kH}); });
+}
+void BM_I422ToYuy2_libyuv(benchmark::State& st) {
+  const Planar s(kW / 2, kH);
+  std::vector<uint8_t> dst(size_t(kW) * kH * 2);
+  run(st, [&] { libyuv::I422ToYUY2(s.y.data(), kW, s.u.data(), kW / 2, s.v.data(), kW / 2, dst.data(), 2 * kW, kW, kH); });
+}
+void BM_Nv12ToI420_ovk(benchmark::State& st) {
+  const std::vector<uint8_t> y = bytes(size_t(kW) * kH), uv = bytes(size_t(kW) * kH / 2);
+  Planar d(kW / 2, kH / 2);
+  uint8_t* dst[3] = {d.y.data(), d.u.data(), d.v.data()};
+  const int steps[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiYCbCr420_8u_P2P3R(y.data(), kW, uv.data(), kW, dst, steps, {kW, kH}); });
+}
+void BM_Nv12ToI420_libyuv(benchmark::State& st) {
+  const std::vector<uint8_t> y = bytes(size_t(kW) * kH), uv = bytes(size_t(kW) * kH / 2);
+  Planar d(kW / 2, kH / 2);
+  run(st, [&] {
+    libyuv::NV12ToI420(y.data(), kW, uv.data(), kW, d.y.data(), kW, d.u.data(), kW / 2, d.v.data(), kW / 2, kW, kH);
+  });
+}
+void BM_I420ToNv12_ovk(benchmark::State& st) {
+  const Planar s(kW / 2, kH / 2);
+  std::vector<uint8_t> y(size_t(kW) * kH), uv(size_t(kW) * kH / 2);
+  const uint8_t* src[3] = {s.y.data(), s.u.data(), s.v.data()};
+  const int ss[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiYCbCr420_8u_P3P2R(src, ss, y.data(), kW, uv.data(), kW, {kW, kH}); });
+}
+void BM_I420ToNv12_libyuv(benchmark::State& st) {
+  const Planar s(kW / 2, kH / 2);
+  std::vector<uint8_t> y(size_t(kW) * kH), uv(size_t(kW) * kH / 2);
+  run(st, [&] {
+    libyuv::I420ToNV12(s.y.data(), kW, s.u.data(), kW / 2, s.v.data(), kW / 2, y.data(), kW, uv.data(), kW, kW, kH);
+  });
+}
+void BM_Yuy2ToGray_ovk(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  std::vector<uint8_t> dst(size_t(kW) * kH);
+  run(st, [&] { ovkiYCbCr422ToGray_8u_C2C1R(src.data(), 2 * kW, dst.data(), kW, {kW, kH}); });
+}
+void BM_Yuy2ToGray_libyuv(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  std::vector<uint8_t> dst(size_t(kW) * kH);
+  run(st, [&] { libyuv::YUY2ToY(src.data(), 2 * kW, dst.data(), kW, kW, kH); });
+}
+void BM_Yuy2ToUyvy_ovk(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  std::vector<uint8_t> dst(src.size());
+  run(st, [&] { ovkiYCbCr422ToCbYCr422_8u_C2R(src.data(), 2 * kW, dst.data(), 2 * kW, {kW, kH}); });
+}
+void BM_Yuy2ToUyvy_memcpy(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  std::vector<uint8_t> dst(src.size());
+  run(st, [&] { std::memcpy(dst.data(), src.data(), src.size()); });
+}
+// Bytes a 4:1:1 conversion writes: luma, and chroma of the destination.
+void copyPlanes(std::vector<uint8_t>& a, const std::vector<uint8_t>& b) { std::memcpy(a.data(), b.data(), b.size()); }
+void BM_Yuy2To411_ovk(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  Planar d(kW / 4, kH);
+  uint8_t* dst[3] = {d.y.data(), d.u.data(), d.v.data()};
+  const int steps[3] = {kW, kW / 4, kW / 4};
+  run(st, [&] { ovkiYCbCr422ToYCbCr411_8u_C2P3R(src.data(), 2 * kW, dst, steps, {kW, kH}); });
+}
+void BM_Yuy2To411_memcpy(benchmark::State& st) {
+  const Planar s(kW / 4, kH);
+  Planar d(kW / 4, kH);
+  run(st, [&] {
+    copyPlanes(d.y, s.y);
+    copyPlanes(d.u, s.u);
+    copyPlanes(d.v, s.v);
+  });
+}
+void BM_I411ToYuy2_ovk(benchmark::State& st) {
+  const Planar s(kW / 4, kH);
+  std::vector<uint8_t> dst(size_t(kW) * kH * 2);
+  const uint8_t* src[3] = {s.y.data(), s.u.data(), s.v.data()};
+  const int ss[3] = {kW, kW / 4, kW / 4};
+  run(st, [&] { ovkiYCbCr411ToYCbCr422_8u_P3C2R(src, ss, dst.data(), 2 * kW, {kW, kH}); });
+}
+void BM_I411ToYuy2_memcpy(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  std::vector<uint8_t> dst(src.size());
+  run(st, [&] { std::memcpy(dst.data(), src.data(), src.size()); });
+}
+void BM_Nv12Deinterlace_ovk(benchmark::State& st) {
+  const std::vector<uint8_t> y = bytes(size_t(kW) * kH), uv = bytes(size_t(kW) * kH / 2);
+  std::vector<uint8_t> dst(size_t(kW) * kH * 2);
+  run(st, [&] {
+    ovkiYCbCr420ToYCbCr422_Filter_8u_P2C2R(y.data(), kW, uv.data(), kW, dst.data(), 2 * kW, {kW, kH}, SliceWhole);
+  });
+}
+void BM_Nv12Deinterlace_memcpy(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  std::vector<uint8_t> dst(src.size());
+  run(st, [&] { std::memcpy(dst.data(), src.data(), src.size()); });
+}
+void BM_Interlace422To420_ovk(benchmark::State& st) {
+  const Planar s(kW / 2, kH);
+  Planar d(kW / 2, kH / 2);
+  const uint8_t* src[3] = {s.y.data(), s.u.data(), s.v.data()};
+  uint8_t* dst[3] = {d.y.data(), d.u.data(), d.v.data()};
+  const int ss[3] = {kW, kW / 2, kW / 2}, ds[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiYCbCr422To420_Interlace_8u_P3R(src, ss, dst, ds, {kW, kH}); });
+}
+void BM_Interlace422To420_libyuv(benchmark::State& st) {
+  const Planar s(kW / 2, kH);
+  Planar d(kW / 2, kH / 2);
+  run(st, [&] {
+    libyuv::I422ToI420(s.y.data(), kW, s.u.data(), kW / 2, s.v.data(), kW / 2, d.y.data(), kW, d.u.data(), kW / 2,
+                       d.v.data(), kW / 2, kW, kH);
+  });
+}
+BENCHMARK(BM_Yuy2ToI422_ovk);
+BENCHMARK(BM_Yuy2ToI422_libyuv);
+BENCHMARK(BM_I422ToYuy2_ovk);
+BENCHMARK(BM_I422ToYuy2_libyuv);
+BENCHMARK(BM_Nv12ToI420_ovk);
+BENCHMARK(BM_Nv12ToI420_libyuv);
+BENCHMARK(BM_I420ToNv12_ovk);
+BENCHMARK(BM_I420ToNv12_libyuv);
+BENCHMARK(BM_Yuy2ToGray_ovk);
+BENCHMARK(BM_Yuy2ToGray_libyuv);
+BENCHMARK(BM_Yuy2ToUyvy_ovk);
+BENCHMARK(BM_Yuy2ToUyvy_memcpy);
+BENCHMARK(BM_Yuy2To411_ovk);
+BENCHMARK(BM_Yuy2To411_memcpy);
+BENCHMARK(BM_I411ToYuy2_ovk);
+BENCHMARK(BM_I411ToYuy2_memcpy);
+BENCHMARK(BM_Nv12Deinterlace_ovk);
+BENCHMARK(BM_Nv12Deinterlace_memcpy);
+BENCHMARK(BM_Interlace422To420_ovk);
+BENCHMARK(BM_Interlace422To420_libyuv);
 
 }  // namespace
 

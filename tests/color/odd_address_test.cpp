@@ -369,12 +369,91 @@ std::vector<Case> samplingCases() {
   return v;
 }
 
+// The byte-moving and field-mixing sampling conversions, a row per kernel.
+std::vector<Case> samplingLayoutCases() {
+  std::vector<Case> v;
+  constexpr int w = 68, h = 16;
+  using U = std::uint8_t;
+  const ImageSize r{w, h};
+  auto arrays = [](Ctx& c, int first, auto* p, int* s) {
+    for (int i = 0; i < 3; ++i) p[i] = c.p(first + i), s[i] = c.step(first + i);
+  };
+  v.push_back({"422_C2P3", {in<U>(2 * w, h), out<U>(w, h), out<U>(w / 2, h), out<U>(w / 2, h)}, [=](Ctx& c) {
+                 U* d[3];
+                 int ds[3];
+                 arrays(c, 1, d, ds);
+                 return ovkiYCbCr422_8u_C2P3R(c.p(0), c.step(0), d, ds, r);
+               }});
+  v.push_back({"422_P3C2", {in<U>(w, h), in<U>(w / 2, h), in<U>(w / 2, h), out<U>(2 * w, h)}, [=](Ctx& c) {
+                 const U* s[3];
+                 int ss[3];
+                 arrays(c, 0, s, ss);
+                 return ovkiYCbCr422ToCbYCr422_8u_P3C2R(s, ss, c.p(3), c.step(3), r);
+               }});
+  v.push_back({"422ToCr422_C2", {in<U>(2 * w, h), out<U>(2 * w, h)},
+               [=](Ctx& c) { return ovkiYCbCr422ToYCrCb422_8u_C2R(c.p(0), c.step(0), c.p(1), c.step(1), r); }});
+  v.push_back({"422To411_C2P2", {in<U>(2 * w, h), out<U>(w, h), out<U>(w / 2, h)}, [=](Ctx& c) {
+                 return ovkiYCbCr422ToYCbCr411_8u_C2P2R(c.p(0), c.step(0), c.p(1), c.step(1), c.p(2), c.step(2), r);
+               }});
+  v.push_back({"422ToGray", {in<U>(2 * w, h), out<U>(w, h)},
+               [=](Ctx& c) { return ovkiYCbCr422ToGray_8u_C2C1R(c.p(0), c.step(0), c.p(1), c.step(1), {w - 1, h}); }});
+  v.push_back({"411To420_P3P2", {in<U>(w, h), in<U>(w / 4, h), in<U>(w / 4, h), out<U>(w, h), out<U>(w, h / 2)}, [=](Ctx& c) {
+                 const U* s[3];
+                 int ss[3];
+                 arrays(c, 0, s, ss);
+                 return ovkiYCbCr411ToYCbCr420_8u_P3P2R(s, ss, c.p(3), c.step(3), c.p(4), c.step(4), r);
+               }});
+  v.push_back({"420To411_P2P3", {in<U>(w, h), in<U>(w, h / 2), out<U>(w, h), out<U>(w / 4, h), out<U>(w / 4, h)}, [=](Ctx& c) {
+                 U* d[3];
+                 int ds[3];
+                 arrays(c, 2, d, ds);
+                 return ovkiYCbCr420ToYCbCr411_8u_P2P3R(c.p(0), c.step(0), c.p(1), c.step(1), d, ds, r);
+               }});
+  v.push_back({"411To422_P3C2", {in<U>(w, h), in<U>(w / 4, h), in<U>(w / 4, h), out<U>(2 * w, h)}, [=](Ctx& c) {
+                 const U* s[3];
+                 int ss[3];
+                 arrays(c, 0, s, ss);
+                 return ovkiYCbCr411ToYCrCb422_8u_P3C2R(s, ss, c.p(3), c.step(3), r);
+               }});
+  v.push_back({"411To422_P2P3", {in<U>(w, h), in<U>(w / 2, h), out<U>(w, h), out<U>(w / 2, h), out<U>(w / 2, h)}, [=](Ctx& c) {
+                 U* d[3];
+                 int ds[3];
+                 arrays(c, 2, d, ds);
+                 return ovkiYCbCr411ToYCbCr422_8u_P2P3R(c.p(0), c.step(0), c.p(1), c.step(1), d, ds, r);
+               }});
+  v.push_back({"CbInterlace_C2P3", {in<U>(2 * w, h), out<U>(w, h), out<U>(w / 2, h / 2), out<U>(w / 2, h / 2)}, [=](Ctx& c) {
+                 U* d[3];
+                 int ds[3];
+                 arrays(c, 1, d, ds);
+                 return ovkiCbYCr422ToYCbCr420_Interlace_8u_C2P3R(c.p(0), c.step(0), d, ds, r);
+               }});
+  v.push_back({"Deinterlace_P2C2", {in<U>(w, h), in<U>(w, h / 2), out<U>(2 * w, h)}, [=](Ctx& c) {
+                 return ovkiYCbCr420ToYCbCr422_Filter_8u_P2C2R(c.p(0), c.step(0), c.p(1), c.step(1), c.p(2), c.step(2), r, SliceWhole);
+               }});
+  v.push_back({"Deinterlace_P2P3", {in<U>(w, h), in<U>(w, h / 2), out<U>(w, h), out<U>(w / 2, h / 2), out<U>(w / 2, h / 2)}, [=](Ctx& c) {
+                 U* d[3];
+                 int ds[3];
+                 arrays(c, 2, d, ds);
+                 return ovkiYCbCr420ToYCrCb420_Filter_8u_P2P3R(c.p(0), c.step(0), c.p(1), c.step(1), d, ds, r, SliceWhole);
+               }});
+  v.push_back({"1620To420", {in<U>(w, h), in<U>(w / 4, h / 4), in<U>(w / 4, h / 4), out<U>(w, h), out<U>(w / 2, h / 2), out<U>(w / 2, h / 2)}, [=](Ctx& c) {
+                 const U* s[3];
+                 U* d[3];
+                 int ss[3], ds[3];
+                 arrays(c, 0, s, ss);
+                 arrays(c, 3, d, ds);
+                 return ovkiYCbCr1620To420_8u_P3R(s, ss, d, ds, r);
+               }});
+  return v;
+}
+
 struct Family {
   const char* name;
   std::vector<Case> (*cases)();
 };
 const Family kFamilies[] = {{"yuv", yuvCases},           {"gray", grayCases},     {"models", modelCases},
-                            {"demosaic", demosaicCases}, {"dither", ditherCases}, {"sampling", samplingCases}};
+                            {"demosaic", demosaicCases}, {"dither", ditherCases}, {"sampling", samplingCases},
+                            {"samplingLayouts", samplingLayoutCases}};
 
 class ColorOddAddress : public ::testing::TestWithParam<Family> {};
 
