@@ -223,6 +223,10 @@ OVK_API StatusCode ovkiCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, ImageRect
  * StatusNullPointer (pSrc, pDst), StatusBadSize (a source side below 5),
  * StatusBadArgument (grid not 0..3); an empty clipped region writes nothing. */
 OVK_API StatusCode ovkiDemosaicAHD_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid, uint16_t* pBuffer, int bufferStep);
+/* The same for an 8-bit Bayer image: the work buffer pTmp holds 30 rows,
+ * tmpStep bytes apart, each of at least w + 6 bytes; a null pTmp gives
+ * StatusNullPointer with the image pointers. */
+OVK_API StatusCode ovkiDemosaicAHD_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst, int dstStep, BayerGrid grid, uint8_t* pTmp, int tmpStep);
 
 /* Bit-depth reduction to `levels` evenly spaced levels (2 to 256 for 8-bit
  * results, 2 to 65536 for 16-bit ones), with the source's working scale

@@ -1,5 +1,5 @@
-// Adaptive homogeneity-directed demosaicing of 16-bit Bayer images into
-// R, G, B. Every pixel gets two candidates (green interpolated along the
+// Adaptive homogeneity-directed demosaicing of 8-bit and 16-bit Bayer
+// images into R, G, B. Every pixel gets two candidates (green interpolated along the
 // row, H, and along the column, V; red and blue by colour differences
 // against the candidate's green); both are converted to an integer YCbCr,
 // each pixel counts how many of its four neighbours look alike in each
@@ -9,9 +9,10 @@
 //
 // One row engine serves the interior rectangle (direct reads) and the
 // border strips (every source index mirrored at the image edges without
-// repeating the edge pixel). It keeps its rows in the caller's work buffer
-// of 30 rows of width + 6 elements: a ring of five green row pairs and four
-// colour slots of V red, H red, V blue, H blue and one homogeneity row.
+// repeating the edge pixel), for either sample type. It keeps its rows in
+// the caller's work buffer of 30 rows of width + 6 samples: a ring of five
+// green row pairs and four colour slots of V red, H red, V blue, H blue and
+// one homogeneity row (signed samples of the same width, -4 .. 4).
 #ifndef OVK_COLOR_DEMOSAIC_AHD_H
 #define OVK_COLOR_DEMOSAIC_AHD_H
 
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 #include "color/demosaic/vng.h"
 #include "ovktypes.h"
@@ -32,10 +34,12 @@ inline std::int64_t reflectIndex(std::int64_t i, std::int64_t last) {
   return a > last ? 2 * last - a : a;
 }
 
-// Source samples, image coordinates; kMirror for the border strips.
-template <bool kMirrored>
+// Source samples of type T, image coordinates; kMirror for the border
+// strips.
+template <bool kMirrored, class T>
 struct AhdSource {
   static constexpr bool kMirror = kMirrored;
+  using Sample = T;
   const std::uint8_t* base;
   std::int64_t step, maxX, maxY;
   std::int32_t operator()(std::int64_t r, std::int64_t c) const {
@@ -43,11 +47,15 @@ struct AhdSource {
       r = reflectIndex(r, maxY);
       c = reflectIndex(c, maxX);
     }
-    return ovk::load<std::uint16_t>(base + r * step + 2 * c);
+    return ovk::load<T>(base + r * step + static_cast<std::int64_t>(sizeof(T)) * c);
   }
 };
 
-inline std::int32_t clamp16(std::int32_t v) { return v < 0 ? 0 : v > 65535 ? 65535 : v; }
+template <class T>
+inline std::int32_t clampSample(std::int32_t v) {
+  constexpr std::int32_t kMax = (1 << (8 * sizeof(T))) - 1;
+  return v < 0 ? 0 : v > kMax ? kMax : v;
+}
 
 // Green at a red or blue site from its green neighbours b, d and the
 // same-colour samples a, e two away.
@@ -57,29 +65,33 @@ inline std::int32_t ahdGreen(std::int32_t c, std::int32_t a, std::int32_t b, std
   return t < lo ? lo : t > hi ? hi : t;
 }
 
-// The work rows of one strip (origin column x0s, first row y0s).
+// The work rows of one strip (origin column x0s, first row y0s), samples
+// of type T; the homogeneity rows hold the signed type of the same width.
+template <class T>
 struct AhdRows {
-  std::uint16_t* base;
+  using Diff = std::make_signed_t<T>;
+  T* base;
   std::int64_t pitch;  // elements
   std::int64_t y0s;
-  std::uint16_t* row(int k) const { return base + k * pitch; }
+  T* row(int k) const { return base + k * pitch; }
   static int mod(std::int64_t v, int m) { return static_cast<int>(((v % m) + m) % m); }
   // Candidate 0 is V, 1 is H.
-  std::uint16_t* green(std::int64_t r, int cand) const { return row(2 * mod(r - (y0s - 3), 5) + cand); }
+  T* green(std::int64_t r, int cand) const { return row(2 * mod(r - (y0s - 3), 5) + cand); }
   // Colour 0 red, 2 blue (plus the candidate).
-  std::uint16_t* colour(std::int64_t r, int colourBase, int cand) const {
+  T* colour(std::int64_t r, int colourBase, int cand) const {
     return row(10 + 5 * mod(r - (y0s - 2), 4) + colourBase + cand);
   }
-  std::int16_t* homogeneity(std::int64_t r) const {
-    return reinterpret_cast<std::int16_t*>(row(14 + 5 * mod(r + 1 - (y0s - 2), 4)));
-  }
+  Diff* homogeneity(std::int64_t r) const { return reinterpret_cast<Diff*>(row(14 + 5 * mod(r + 1 - (y0s - 2), 4))); }
 };
 
 template <class Src>
 class AhdStrip {
+  using T = typename Src::Sample;
+  using Diff = typename AhdRows<T>::Diff;
+
  public:
-  AhdStrip(const Src& src, int grid, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
-           std::uint16_t* buffer, std::int64_t pitch)
+  AhdStrip(const Src& src, int grid, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, T* buffer,
+           std::int64_t pitch)
       : src_(src), grid_(grid), x_(x), w_(w), h_(h), rows_{buffer, pitch, y} {}
 
   void run(std::uint8_t* dst, std::int64_t dstStep) {
@@ -90,7 +102,7 @@ class AhdStrip {
       greens(t + 3);
       colours(t + 2);
       homogeneity(t + 1);
-      output(t, reinterpret_cast<std::uint16_t*>(dst + (t - y) * dstStep));
+      output(t, dst + (t - y) * dstStep);
     }
   }
 
@@ -105,22 +117,22 @@ class AhdStrip {
   // Both candidates' greens of row r, and the row's raw samples copied into
   // its own colour's planes of both candidates.
   void greens(std::int64_t r) {
-    std::uint16_t* gv = rows_.green(r, 0);
-    std::uint16_t* gh = rows_.green(r, 1);
+    T* gv = rows_.green(r, 0);
+    T* gh = rows_.green(r, 1);
     const int own = ownPlane(r);
-    std::uint16_t* pv = rows_.colour(r, own, 0);
-    std::uint16_t* ph = rows_.colour(r, own, 1);
+    T* pv = rows_.colour(r, own, 0);
+    T* ph = rows_.colour(r, own, 1);
     std::int64_t e = 0;
     if constexpr (!Src::kMirror) e = greenLanes(r, gv, gh, pv, ph);
     for (; e < w_ + 6; ++e) {
       const std::int64_t c = colOf(e);
       const std::int32_t s = src_(r, c);
-      pv[e] = ph[e] = static_cast<std::uint16_t>(s);
+      pv[e] = ph[e] = static_cast<T>(s);
       if (colourAt(r, c) == kG) {
-        gv[e] = gh[e] = static_cast<std::uint16_t>(s);
+        gv[e] = gh[e] = static_cast<T>(s);
       } else {
-        gh[e] = static_cast<std::uint16_t>(ahdGreen(s, src_(r, c - 2), src_(r, c - 1), src_(r, c + 1), src_(r, c + 2)));
-        gv[e] = static_cast<std::uint16_t>(ahdGreen(s, src_(r - 2, c), src_(r - 1, c), src_(r + 1, c), src_(r + 2, c)));
+        gh[e] = static_cast<T>(ahdGreen(s, src_(r, c - 2), src_(r, c - 1), src_(r, c + 1), src_(r, c + 2)));
+        gv[e] = static_cast<T>(ahdGreen(s, src_(r - 2, c), src_(r - 1, c), src_(r + 1, c), src_(r + 2, c)));
       }
     }
   }
@@ -130,22 +142,22 @@ class AhdStrip {
   void colours(std::int64_t r) {
     const int own = ownPlane(r), other = 2 - own;
     for (int cand = 0; cand < 2; ++cand) {
-      const std::uint16_t* g = rows_.green(r, cand);
-      const std::uint16_t* gu = rows_.green(r - 1, cand);
-      const std::uint16_t* gd = rows_.green(r + 1, cand);
-      std::uint16_t* p = rows_.colour(r, own, cand);
-      std::uint16_t* q = rows_.colour(r, other, cand);
-      const std::uint16_t* u = rows_.colour(r - 1, other, cand);
-      const std::uint16_t* d = rows_.colour(r + 1, other, cand);
+      const T* g = rows_.green(r, cand);
+      const T* gu = rows_.green(r - 1, cand);
+      const T* gd = rows_.green(r + 1, cand);
+      T* p = rows_.colour(r, own, cand);
+      T* q = rows_.colour(r, other, cand);
+      const T* u = rows_.colour(r - 1, other, cand);
+      const T* d = rows_.colour(r + 1, other, cand);
       for (std::int64_t e = colourLanes(r, g, gu, gd, p, q, u, d); e < w_ + 5; ++e) {
         const std::int32_t ge = g[e];
         if (colourAt(r, colOf(e)) == kG) {
-          p[e] = static_cast<std::uint16_t>(clamp16(ge + ((p[e - 1] - g[e - 1] + p[e + 1] - g[e + 1]) >> 1)));
-          q[e] = static_cast<std::uint16_t>(clamp16(ge + ((u[e] - gu[e] + d[e] - gd[e]) >> 1)));
+          p[e] = static_cast<T>(clampSample<T>(ge + ((p[e - 1] - g[e - 1] + p[e + 1] - g[e + 1]) >> 1)));
+          q[e] = static_cast<T>(clampSample<T>(ge + ((u[e] - gu[e] + d[e] - gd[e]) >> 1)));
         } else {
           const std::int32_t sum = u[e - 1] + u[e + 1] + d[e - 1] + d[e + 1];
           const std::int32_t gs = gu[e - 1] + gu[e + 1] + gd[e - 1] + gd[e + 1];
-          q[e] = static_cast<std::uint16_t>(clamp16(ge + ((sum - gs) >> 2)));
+          q[e] = static_cast<T>(clampSample<T>(ge + ((sum - gs) >> 2)));
         }
       }
     }
@@ -153,7 +165,7 @@ class AhdStrip {
 
   using D32 = hn::ScalableTag<std::int32_t>;
   using V32 = hn::Vec<D32>;
-  using D16 = hn::Rebind<std::uint16_t, D32>;
+  using D16 = hn::Rebind<T, D32>;
 
   // Lanes whose column (element e + lane) is a green site of row r.
   hn::Mask<D32> greenLanes(std::int64_t r, std::int64_t e) const {
@@ -161,9 +173,9 @@ class AhdStrip {
     const std::int64_t parity = colourAt(r, colOf(e)) == kG ? 0 : 1;
     return hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Set(d, static_cast<std::int32_t>(parity)));
   }
-  static V32 load16(const std::uint16_t* p) { return hn::PromoteTo(D32(), hn::LoadU(D16(), p)); }
-  static void store16(V32 v, std::uint16_t* p) { hn::StoreU(hn::DemoteTo(D16(), v), D16(), p); }
-  static V32 clampLanes(V32 v) { return hn::Min(hn::Max(v, hn::Zero(D32())), hn::Set(D32(), 65535)); }
+  static V32 load16(const T* p) { return hn::PromoteTo(D32(), hn::LoadU(D16(), p)); }
+  static void store16(V32 v, T* p) { hn::StoreU(hn::DemoteTo(D16(), v), D16(), p); }
+  static V32 clampLanes(V32 v) { return hn::Min(hn::Max(v, hn::Zero(D32())), hn::Set(D32(), clampSample<T>(1 << 30))); }
   static V32 greenOf(V32 c, V32 a, V32 b, V32 d, V32 e) {
     const V32 t = hn::Add(hn::ShiftRight<1>(hn::Add(b, d)), hn::ShiftRight<2>(hn::Sub(hn::Sub(hn::Add(c, c), a), e)));
     return hn::Min(hn::Max(t, hn::Min(b, d)), hn::Max(b, d));
@@ -171,13 +183,13 @@ class AhdStrip {
 
   // Vector part of the green pass over direct reads; returns the first
   // element left to the scalar loop.
-  std::int64_t greenLanes(std::int64_t r, std::uint16_t* gv, std::uint16_t* gh, std::uint16_t* pv,
-                          std::uint16_t* ph) const {
+  std::int64_t greenLanes(std::int64_t r, T* gv, T* gh, T* pv,
+                          T* ph) const {
     const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(D32()));
     const auto row = [&](std::int64_t rr) {
-      return reinterpret_cast<const std::uint16_t*>(src_.base + rr * src_.step) + colOf(0);
+      return reinterpret_cast<const T*>(src_.base + rr * src_.step) + colOf(0);
     };
-    const std::uint16_t *s0 = row(r), *u1 = row(r - 1), *d1 = row(r + 1), *u2 = row(r - 2), *d2 = row(r + 2);
+    const T *s0 = row(r), *u1 = row(r - 1), *d1 = row(r + 1), *u2 = row(r - 2), *d2 = row(r + 2);
     std::int64_t e = 0;
     for (; e + n <= w_ + 6; e += n) {
       const auto green = greenLanes(r, e);
@@ -196,8 +208,8 @@ class AhdStrip {
   // returns the first element left to the scalar loop. A green site's
   // own-colour neighbours are never green sites, so the in-place stores
   // of earlier vectors change nothing this one reads.
-  std::int64_t colourLanes(std::int64_t r, const std::uint16_t* g, const std::uint16_t* gu, const std::uint16_t* gd,
-                           std::uint16_t* p, std::uint16_t* q, const std::uint16_t* u, const std::uint16_t* d) const {
+  std::int64_t colourLanes(std::int64_t r, const T* g, const T* gu, const T* gd,
+                           T* p, T* q, const T* u, const T* d) const {
     const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(D32()));
     std::int64_t e = 1;
     for (; e + n <= w_ + 5; e += n) {
@@ -220,7 +232,7 @@ class AhdStrip {
 
   // Planes of one row and candidate, for the conversion.
   struct Planes {
-    const std::uint16_t *r, *g, *b;
+    const T *r, *g, *b;
   };
   Planes planes(std::int64_t r, int cand) const {
     return {rows_.colour(r, 0, cand), rows_.green(r, cand), rows_.colour(r, 2, cand)};
@@ -232,7 +244,7 @@ class AhdStrip {
   // unsigned 32-bit values (two squares of differences within 57344 stay
   // below 2^32).
   void homogeneity(std::int64_t r) {
-    std::int16_t* out = rows_.homogeneity(r);
+    Diff* out = rows_.homogeneity(r);
     Planes pl[3][2];
     for (int dr = 0; dr < 3; ++dr)
       for (int cand = 0; cand < 2; ++cand) pl[dr][cand] = planes(r - 1 + dr, cand);
@@ -246,10 +258,10 @@ class AhdStrip {
   }
 
   template <class D>
-  static void homogeneityLanes(D d, const Planes (&pl)[3][2], std::int64_t j, std::int16_t* out) {
+  static void homogeneityLanes(D d, const Planes (&pl)[3][2], std::int64_t j, Diff* out) {
     using V = hn::Vec<D>;
     const hn::RebindToUnsigned<D> du;
-    const hn::Rebind<std::uint16_t, D> d16;
+    const hn::Rebind<T, D> d16;
     struct YccV {
       V y, cb, cr;
     };
@@ -287,15 +299,15 @@ class AhdStrip {
       diff = hn::Sub(diff, hn::BitCast(d, hn::VecFromMask(du, h)));
       diff = hn::Add(diff, hn::BitCast(d, hn::VecFromMask(du, v)));
     }
-    hn::StoreU(hn::DemoteTo(hn::Rebind<std::int16_t, D>(), diff), hn::Rebind<std::int16_t, D>(), out + j);
+    hn::StoreU(hn::DemoteTo(hn::Rebind<Diff, D>(), diff), hn::Rebind<Diff, D>(), out + j);
   }
 
   // The 3x3 sums of a chunk of the row first (vectors of 16-bit lanes:
   // the sums lie within -36 .. 36), then the left-to-right choice.
-  void output(std::int64_t r, std::uint16_t* dst) const {
-    const std::int16_t* hu = rows_.homogeneity(r - 1);
-    const std::int16_t* hc = rows_.homogeneity(r);
-    const std::int16_t* hd = rows_.homogeneity(r + 1);
+  void output(std::int64_t r, std::uint8_t* dst) const {
+    const Diff* hu = rows_.homogeneity(r - 1);
+    const Diff* hc = rows_.homogeneity(r);
+    const Diff* hd = rows_.homogeneity(r + 1);
     const Planes pl[2] = {planes(r, 0), planes(r, 1)};
     constexpr std::int64_t kChunk = 256;
     std::int16_t sums[kChunk];
@@ -303,10 +315,15 @@ class AhdStrip {
     for (std::int64_t k0 = 0; k0 < w_; k0 += kChunk) {
       const std::int64_t len = w_ - k0 < kChunk ? w_ - k0 : kChunk;
       const auto sum3 = [&](auto d, std::int64_t k) {
+        const auto load = [&](const Diff* q) {
+          if constexpr (sizeof(Diff) == 2) {
+            return hn::LoadU(d, q);
+          } else {
+            return hn::PromoteTo(d, hn::LoadU(hn::Rebind<Diff, decltype(d)>(), q));
+          }
+        };
         auto t = hn::Zero(d);
-        for (int o = 0; o < 3; ++o)
-          t = hn::Add(t,
-                      hn::Add(hn::Add(hn::LoadU(d, hu + k + o), hn::LoadU(d, hc + k + o)), hn::LoadU(d, hd + k + o)));
+        for (int o = 0; o < 3; ++o) t = hn::Add(t, hn::Add(hn::Add(load(hu + k + o), load(hc + k + o)), load(hd + k + o)));
         hn::StoreU(t, d, sums + (k - k0));
       };
       const hn::ScalableTag<std::int16_t> d16;
@@ -319,9 +336,10 @@ class AhdStrip {
         s = sum != 0 ? sum : s;
         const Planes& p = pl[s < 0 ? 0 : 1];
         const std::int64_t e = k0 + i + 3;
-        ovk::store<std::uint16_t>(dst + 3 * (k0 + i), p.r[e]);
-        ovk::store<std::uint16_t>(dst + 3 * (k0 + i) + 1, p.g[e]);
-        ovk::store<std::uint16_t>(dst + 3 * (k0 + i) + 2, p.b[e]);
+        std::uint8_t* px = dst + 3 * sizeof(T) * (k0 + i);
+        ovk::store<T>(px, p.r[e]);
+        ovk::store<T>(px + sizeof(T), p.g[e]);
+        ovk::store<T>(px + 2 * sizeof(T), p.b[e]);
       }
     }
   }
@@ -329,7 +347,7 @@ class AhdStrip {
   Src src_;
   int grid_;
   std::int64_t x_, w_, h_;
-  AhdRows rows_;
+  AhdRows<T> rows_;
 };
 
 }  // namespace ovk::demosaic

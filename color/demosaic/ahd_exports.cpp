@@ -1,4 +1,4 @@
-// AHD demosaicing entry and driver: the checks, the region clipped at the
+// AHD demosaicing entries (8-bit and 16-bit) and their driver: the checks, the region clipped at the
 // far image edges, an interior rectangle at least five pixels from every
 // edge that starts on a red site and has even sides, and up to four border
 // strips (top, bottom, left, right) around it.
@@ -10,9 +10,11 @@
 namespace ovk::demosaic {
 namespace {
 
-StatusCode demosaicAhd(const std::uint16_t* pSrc, ImageRect roi, ImageSize size, int srcStep, std::uint16_t* pDst,
-                       int dstStep, BayerGrid grid, std::uint16_t* pBuffer, int bufferStep) {
-  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+// kTestBuffer: the 8-bit entry also refuses a null work buffer.
+template <class T, bool kTestBuffer>
+StatusCode demosaicAhd(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T* pDst, int dstStep, BayerGrid grid,
+                       T* pBuffer, int bufferStep) {
+  if (pSrc == nullptr || pDst == nullptr || (kTestBuffer && pBuffer == nullptr)) return StatusNullPointer;
   if (size.width < 5 || size.height < 5) return StatusBadSize;
   if (static_cast<std::uint32_t>(grid) > 3) return StatusBadArgument;
   const std::int64_t W = size.width, H = size.height;
@@ -21,15 +23,16 @@ StatusCode demosaicAhd(const std::uint16_t* pSrc, ImageRect roi, ImageSize size,
   const std::int64_t h = roi.height < H - y0 ? roi.height : H - y0;
   if (w <= 0 || h <= 0) return StatusOk;
   const std::int64_t x1 = x0 + w, y1 = y0 + h;
-  const std::int64_t pitch = bufferStep >> 1;
+  const std::int64_t pitch = bufferStep / static_cast<int>(sizeof(T));
+  constexpr std::int64_t kPixel = 3 * sizeof(T);
   const auto* src = reinterpret_cast<const std::uint8_t*>(pSrc);
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
-  const AhdSource<true> mirrored{src, srcStep, W - 1, H - 1};
+  const AhdSource<true, T> mirrored{src, srcStep, W - 1, H - 1};
   // A strip at image coordinates, written at its place in the destination.
   const auto strip = [&](std::int64_t sx, std::int64_t sy, std::int64_t sw, std::int64_t sh) {
     if (sw <= 0 || sh <= 0) return;
-    AhdStrip<AhdSource<true>>(mirrored, grid, sx, sy, sw, sh, pBuffer, pitch)
-        .run(dst + (sy - y0) * std::int64_t{dstStep} + 6 * (sx - x0), dstStep);
+    AhdStrip<AhdSource<true, T>>(mirrored, grid, sx, sy, sw, sh, pBuffer, pitch)
+        .run(dst + (sy - y0) * std::int64_t{dstStep} + kPixel * (sx - x0), dstStep);
   };
   // Interior candidate, normalised to start on a red site.
   std::int64_t xa = roi.x > 5 ? roi.x : 5, ya = roi.y > 5 ? roi.y : 5;
@@ -48,9 +51,9 @@ StatusCode demosaicAhd(const std::uint16_t* pSrc, ImageRect roi, ImageSize size,
     return StatusOk;
   }
   const std::int64_t xi = xa, yi = ya + shift, wi = wa & ~std::int64_t{1}, hi = ha & ~std::int64_t{1};
-  const AhdSource<false> direct{src, srcStep, W - 1, H - 1};
-  AhdStrip<AhdSource<false>>(direct, grid, xi, yi, wi, hi, pBuffer, pitch)
-      .run(dst + (yi - y0) * std::int64_t{dstStep} + 6 * (xi - x0), dstStep);
+  const AhdSource<false, T> direct{src, srcStep, W - 1, H - 1};
+  AhdStrip<AhdSource<false, T>>(direct, grid, xi, yi, wi, hi, pBuffer, pitch)
+      .run(dst + (yi - y0) * std::int64_t{dstStep} + kPixel * (xi - x0), dstStep);
   strip(x0, y0, w, yi - y0);
   strip(x0, yi + hi, w, y1 - yi - hi);
   strip(x0, yi, xi - x0, hi);
@@ -66,7 +69,14 @@ extern "C" {
 OVK_API StatusCode ovkiDemosaicAHD_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep,
                                              uint16_t* pDst, int dstStep, BayerGrid grid, uint16_t* pBuffer,
                                              int bufferStep) {
-  return ovk::demosaic::demosaicAhd(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid, pBuffer, bufferStep);
+  return ovk::demosaic::demosaicAhd<std::uint16_t, false>(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid, pBuffer,
+                                                          bufferStep);
+}
+
+OVK_API StatusCode ovkiDemosaicAHD_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep,
+                                            uint8_t* pDst, int dstStep, BayerGrid grid, uint8_t* pTmp, int tmpStep) {
+  return ovk::demosaic::demosaicAhd<std::uint8_t, true>(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid, pTmp,
+                                                        tmpStep);
 }
 
 }  // extern "C"

@@ -229,6 +229,12 @@ std::vector<Case> demosaicCases() {
                                                     c.p<std::uint16_t>(1), c.step(1), g,
                                                     reinterpret_cast<std::uint16_t*>(b), bufStep);
                  }});
+    v.push_back({"AHD_8u_" + s, {in<std::uint8_t>(W, H), out<std::uint8_t>(3 * roi.width, roi.height)}, [=](Ctx& c) {
+                   const int bufStep = roi.width + 7;
+                   std::uint8_t* b = c.mem(30 * bufStep + 1) + 1;
+                   return ovkiDemosaicAHD_8u_C1C3R(c.p<std::uint8_t>(0), roi, {W, H}, c.step(0), c.p<std::uint8_t>(1),
+                                                   c.step(1), g, b, bufStep);
+                 }});
   }
   return v;
 }
