@@ -794,6 +794,48 @@ OVK_API StatusCode ovkiFloodFill_8Con_16u_C3IR(uint16_t* pImage, int imageStep, 
 OVK_API StatusCode ovkiFloodFill_4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 
+/* Flood fill with a gradient tolerance: a pixel joins when, in every
+ * channel, r - minDelta <= value <= r + maxDelta for a 4- or 8-connected
+ * neighbour r that joined before it (floats: |c - r + (min - max) / 2| <=
+ * (min + max) / 2), so the band moves with the region. Joined pixels get the
+ * new value after the fill has examined their neighbours, so every test sees
+ * the image's values on entry; with unequal deltas the scan order of the
+ * plain fill decides ties. Work buffer: ovkiFloodFillGetSize_Grad bytes
+ * ((w + 2)(h + 2) + 16wh + 64). Errors as the plain fill, and
+ * StatusOutOfRange for a negative float delta. */
+OVK_API StatusCode ovkiFloodFillGetSize_Grad(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+
+/* Flood fill with a range tolerance: the band is fixed by the seed's value,
+ * seed - minDelta to seed + maxDelta per channel (integers clamped to the
+ * type, float deltas may be negative and empty the band; a NaN is in no
+ * band). Work buffer and errors as the plain fill; a seed holding the new
+ * value returns at once. A new value inside the band is filled once per
+ * pixel: the fill then keeps a bit per pixel in the buffer. */
+OVK_API StatusCode ovkiFloodFill_Range4Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+
 /* Marker-driven watershed of an 8-bit image (its grey levels are the
  * altitude) in place on an 8-bit or 16-bit marker image of the same size:
  * every non-zero marker is a seed label and stays; every pixel a seed
