@@ -868,6 +868,35 @@ OVK_API StatusCode ovkiSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcS
 OVK_API StatusCode ovkiBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, uint8_t val, int norm);
 OVK_API StatusCode ovkiBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, uint16_t val, int norm);
 
+/* Marker labelling: every 4- (norm 1) or 8-connected (norm 0) component of
+ * the non-zero pixels gets a label, handed out from minLabel in the raster
+ * order of the components' first pixels and starting again at minLabel
+ * after maxLabel; pNumber gets the number of components. In place (8u,
+ * 16u), or 8u markers into 32s labels. Requires 1 <= minLabel <= maxLabel
+ * below the type's largest value (StatusBadArgument otherwise, also for
+ * another norm). Work buffer as the flood fill's (6wh + 32 bytes);
+ * StatusNoRoom when a component needs more pending runs than it holds. */
+OVK_API StatusCode ovkiLabelMarkers_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+OVK_API StatusCode ovkiLabelMarkers_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+OVK_API StatusCode ovkiLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+OVK_API StatusCode ovkiLabelMarkersGetBufferSize_8u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiLabelMarkersGetBufferSize_16u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiLabelMarkersGetBufferSize_8u32s_C1R(ImageSize roiSize, int* pBufferSize);
+
+/* Speckle marking: 4-connected components of pixels whose neighbours differ
+ * by at most maxPixDiff (pixels equal to speckleVal belong to none; a float
+ * NaN is a component of its own), and every component of at most
+ * maxSpeckleSize pixels painted with speckleVal. norm must be NormKindOne.
+ * Work buffer: 13wh + 64 bytes. Errors: StatusNullPointer, StatusBadSize,
+ * StatusBadStep (a row step below the row), StatusStepNotElementMultiple,
+ * StatusBadNormKind; the size query StatusBadDataType, StatusBadChannelNumber,
+ * StatusSizeBeyondIntRange. */
+OVK_API StatusCode ovkiMarkSpeckles_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t speckleVal, int maxSpeckleSize, uint8_t maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpeckles_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t speckleVal, int maxSpeckleSize, uint16_t maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpeckles_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t speckleVal, int maxSpeckleSize, int16_t maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpeckles_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float speckleVal, int maxSpeckleSize, float maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpecklesGetBufferSize(ImageSize roiSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+
 /* Canny edges from derivative images. dx (along the row) and dy (down the
  * column) are int16 or float images of the region; the edge image gets 255
  * on edge pixels and 0 elsewhere; steps in bytes (derivative steps multiples
