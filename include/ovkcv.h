@@ -865,6 +865,19 @@ OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_8u_C1R(ImageSize roiSize, i
 OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_8u16u_C1R(ImageSize roiSize, int* pBufferSize);
 OVK_API StatusCode ovkiSegmentWatershed_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
 OVK_API StatusCode ovkiSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcStep, uint16_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+/* Float watershed into 16-bit markers (propagation only: flag must hold
+ * WatershedPropagation and not WatershedPriorityQueue, StatusUnsupportedMode
+ * for the latter). Each pixel keeps the level at which the flood reached it
+ * (its source value when it climbs) and the distance walked at that level;
+ * norm WatershedNormInf, L2 (axial 10, diagonal 14) over 8 neighbours, L1
+ * over 4, WatershedNormFastMarch a fast-marching update over 4 (a width of 1
+ * always takes 4 neighbours with unit steps). Source values at or above
+ * 3.4028235e38, +inf and NaN flood as the largest level below it.
+ * WatershedBoundary8 (or 4) then writes 65535 into the later-flooded side
+ * of every border. Work buffer: 9 W h + h + 66 bytes, W the width rounded up
+ * to a multiple of 4. */
+OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_32f16u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiSegmentWatershed_32f16u_C1IR(const float* pSrc, int srcStep, uint16_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
 OVK_API StatusCode ovkiBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, uint8_t val, int norm);
 OVK_API StatusCode ovkiBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, uint16_t val, int norm);
 
