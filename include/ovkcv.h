@@ -878,6 +878,19 @@ OVK_API StatusCode ovkiSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcS
  * to a multiple of 4. */
 OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_32f16u_C1R(ImageSize roiSize, int* pBufferSize);
 OVK_API StatusCode ovkiSegmentWatershed_32f16u_C1IR(const float* pSrc, int srcStep, uint16_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+/* Gradient segmentation of an 8-bit marker image (labels 1..253; 254 a
+ * weak boundary label; 255 never a label): unlabelled pixels are queued by
+ * the difference to the labelled neighbour that reaches them (the largest
+ * channel difference for three channels) and served smallest difference
+ * first, each taking the label of its most similar labelled neighbour (ties
+ * to the later neighbour, never to 254). norm WatershedNormL1 grows through
+ * 4 neighbours, WatershedNormInf through 8; flag WatershedBoundary8 (or 4)
+ * turns served pixels that touch another label into 254. The image's outer
+ * frame becomes 255 when anything grows. Work buffer: 17wh + 115 bytes. */
+OVK_API StatusCode ovkiSegmentGradient_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSegmentGradient_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSegmentGradientGetBufferSize_8u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiSegmentGradientGetBufferSize_8u_C3R(ImageSize roiSize, int* pBufferSize);
 OVK_API StatusCode ovkiBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, uint8_t val, int norm);
 OVK_API StatusCode ovkiBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, uint16_t val, int norm);
 
