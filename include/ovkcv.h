@@ -794,6 +794,48 @@ OVK_API StatusCode ovkiFloodFill_8Con_16u_C3IR(uint16_t* pImage, int imageStep, 
 OVK_API StatusCode ovkiFloodFill_4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFloodFill_8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, ConnectedComponent* pRegion, uint8_t* pBuffer);
 
+/* Flood fill with a gradient tolerance: a pixel joins when, in every
+ * channel, r - minDelta <= value <= r + maxDelta for a 4- or 8-connected
+ * neighbour r that joined before it (floats: |c - r + (min - max) / 2| <=
+ * (min + max) / 2), so the band moves with the region. Joined pixels get the
+ * new value after the fill has examined their neighbours, so every test sees
+ * the image's values on entry; with unequal deltas the scan order of the
+ * plain fill decides ties. Work buffer: ovkiFloodFillGetSize_Grad bytes
+ * ((w + 2)(h + 2) + 16wh + 64). Errors as the plain fill, and
+ * StatusOutOfRange for a negative float delta. */
+OVK_API StatusCode ovkiFloodFillGetSize_Grad(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Grad8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+
+/* Flood fill with a range tolerance: the band is fixed by the seed's value,
+ * seed - minDelta to seed + maxDelta per channel (integers clamped to the
+ * type, float deltas may be negative and empty the band; a NaN is in no
+ * band). Work buffer and errors as the plain fill; a seed holding the new
+ * value returns at once. A new value inside the band is filled once per
+ * pixel: the fill then keeps a bit per pixel in the buffer. */
+OVK_API StatusCode ovkiFloodFill_Range4Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range4Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_8u_C1IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_8u_C3IR(uint8_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_16u_C1IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_16u_C3IR(uint16_t* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_32f_C1IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFloodFill_Range8Con_32f_C3IR(float* pImage, int imageStep, ImageSize roiSize, ImagePoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponent* pRegion, uint8_t* pBuffer);
+
 /* Marker-driven watershed of an 8-bit image (its grey levels are the
  * altitude) in place on an 8-bit or 16-bit marker image of the same size:
  * every non-zero marker is a seed label and stays; every pixel a seed
@@ -823,8 +865,63 @@ OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_8u_C1R(ImageSize roiSize, i
 OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_8u16u_C1R(ImageSize roiSize, int* pBufferSize);
 OVK_API StatusCode ovkiSegmentWatershed_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
 OVK_API StatusCode ovkiSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcStep, uint16_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+/* Float watershed into 16-bit markers (propagation only: flag must hold
+ * WatershedPropagation and not WatershedPriorityQueue, StatusUnsupportedMode
+ * for the latter). Each pixel keeps the level at which the flood reached it
+ * (its source value when it climbs) and the distance walked at that level;
+ * norm WatershedNormInf, L2 (axial 10, diagonal 14) over 8 neighbours, L1
+ * over 4, WatershedNormFastMarch a fast-marching update over 4 (a width of 1
+ * always takes 4 neighbours with unit steps). Source values at or above
+ * 3.4028235e38, +inf and NaN flood as the largest level below it.
+ * WatershedBoundary8 (or 4) then writes 65535 into the later-flooded side
+ * of every border. Work buffer: 9 W h + h + 66 bytes, W the width rounded up
+ * to a multiple of 4. */
+OVK_API StatusCode ovkiSegmentWatershedGetBufferSize_32f16u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiSegmentWatershed_32f16u_C1IR(const float* pSrc, int srcStep, uint16_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+/* Gradient segmentation of an 8-bit marker image (labels 1..253; 254 a
+ * weak boundary label; 255 never a label): unlabelled pixels are queued by
+ * the difference to the labelled neighbour that reaches them (the largest
+ * channel difference for three channels) and served smallest difference
+ * first, each taking the label of its most similar labelled neighbour (ties
+ * to the later neighbour, never to 254). norm WatershedNormL1 grows through
+ * 4 neighbours, WatershedNormInf through 8; flag WatershedBoundary8 (or 4)
+ * turns served pixels that touch another label into 254. The image's outer
+ * frame becomes 255 when anything grows. Work buffer: 17wh + 115 bytes. */
+OVK_API StatusCode ovkiSegmentGradient_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSegmentGradient_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, ImageSize roiSize, int norm, int flag, uint8_t* pBuffer);
+OVK_API StatusCode ovkiSegmentGradientGetBufferSize_8u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiSegmentGradientGetBufferSize_8u_C3R(ImageSize roiSize, int* pBufferSize);
 OVK_API StatusCode ovkiBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, uint8_t val, int norm);
 OVK_API StatusCode ovkiBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, uint16_t val, int norm);
+
+/* Marker labelling: every 4- (norm 1) or 8-connected (norm 0) component of
+ * the non-zero pixels gets a label, handed out from minLabel in the raster
+ * order of the components' first pixels and starting again at minLabel
+ * after maxLabel; pNumber gets the number of components. In place (8u,
+ * 16u), or 8u markers into 32s labels. Requires 1 <= minLabel <= maxLabel
+ * below the type's largest value (StatusBadArgument otherwise, also for
+ * another norm). Work buffer as the flood fill's (6wh + 32 bytes);
+ * StatusNoRoom when a component needs more pending runs than it holds. */
+OVK_API StatusCode ovkiLabelMarkers_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+OVK_API StatusCode ovkiLabelMarkers_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+OVK_API StatusCode ovkiLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+OVK_API StatusCode ovkiLabelMarkersGetBufferSize_8u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiLabelMarkersGetBufferSize_16u_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiLabelMarkersGetBufferSize_8u32s_C1R(ImageSize roiSize, int* pBufferSize);
+
+/* Speckle marking: 4-connected components of pixels whose neighbours differ
+ * by at most maxPixDiff (pixels equal to speckleVal belong to none; a float
+ * NaN is a component of its own), and every component of at most
+ * maxSpeckleSize pixels painted with speckleVal. norm must be NormKindOne.
+ * Work buffer: 13wh + 64 bytes. Errors: StatusNullPointer, StatusBadSize,
+ * StatusBadStep (a row step below the row), StatusStepNotElementMultiple,
+ * StatusBadNormKind; the size query StatusBadDataType, StatusBadChannelNumber,
+ * StatusSizeBeyondIntRange. */
+OVK_API StatusCode ovkiMarkSpeckles_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t speckleVal, int maxSpeckleSize, uint8_t maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpeckles_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint16_t speckleVal, int maxSpeckleSize, uint16_t maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpeckles_16s_C1IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, int16_t speckleVal, int maxSpeckleSize, int16_t maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpeckles_32f_C1IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float speckleVal, int maxSpeckleSize, float maxPixDiff, NormKind norm, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMarkSpecklesGetBufferSize(ImageSize roiSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
 /* Canny edges from derivative images. dx (along the row) and dy (down the
  * column) are int16 or float images of the region; the edge image gets 255

@@ -793,6 +793,75 @@ std::vector<Case> segmentCases() {
   return v;
 }
 
+// Tolerance fills, labels, speckles, the float watershed and gradient
+// segmentation, a row per family.
+std::vector<Case> segmentMoreCases() {
+  std::vector<Case> v;
+  using U = std::uint8_t;
+  const Step e = Step::Element;
+  auto ramp = [](int x, int y) { return double((x + 2 * y) % 9 + (x * y) % 3); };
+  auto ramp3 = [ramp](int x, int y) { return ramp(x / 3, y); };
+  const ImagePoint seed{10, 8};
+  for (bool grad : {false, true})
+    for (int con : {4, 8}) {
+      const std::string s = std::string(grad ? "Grad" : "Range") + std::to_string(con);
+      v.push_back({"Fill_" + s + "_16u_C1", {inout<std::uint16_t>(W, H, e, ramp)}, [=](Ctx& c) {
+                     int bs = 0;
+                     grad ? ovkiFloodFillGetSize_Grad(kRoi, &bs) : ovkiFloodFillGetSize(kRoi, &bs);
+                     ConnectedComponent cc{};
+                     const std::uint16_t nv = 300, d = 2;
+                     const auto f = grad ? (con == 4 ? ovkiFloodFill_Grad4Con_16u_C1IR : ovkiFloodFill_Grad8Con_16u_C1IR)
+                                         : (con == 4 ? ovkiFloodFill_Range4Con_16u_C1IR : ovkiFloodFill_Range8Con_16u_C1IR);
+                     return kept(c, f(c.p<std::uint16_t>(0), c.step(0), kRoi, seed, nv, d, d, &cc, c.mem(bs)), &cc);
+                   }});
+      v.push_back({"Fill_" + s + "_32f_C3", {inout<float>(3 * W, H, e, ramp3)}, [=](Ctx& c) {
+                     int bs = 0;
+                     grad ? ovkiFloodFillGetSize_Grad(kRoi, &bs) : ovkiFloodFillGetSize(kRoi, &bs);
+                     ConnectedComponent cc{};
+                     const float nv[3] = {90, 91, 92}, d[3] = {2, 2, 2};
+                     const auto f = grad ? (con == 4 ? ovkiFloodFill_Grad4Con_32f_C3IR : ovkiFloodFill_Grad8Con_32f_C3IR)
+                                         : (con == 4 ? ovkiFloodFill_Range4Con_32f_C3IR : ovkiFloodFill_Range8Con_32f_C3IR);
+                     return kept(c, f(c.p<float>(0), c.step(0), kRoi, seed, nv, d, d, &cc, c.mem(bs)), &cc);
+                   }});
+    }
+  auto blobs = [](int x, int y) { return double((x / 4 + y / 3) % 3 == 0 ? 0 : 1 + (x + y) % 5); };
+  v.push_back({"LabelMarkers_16u", {inout<std::uint16_t>(W, H, e, blobs)}, [=](Ctx& c) {
+                 int bs = 0, n = 0;
+                 ovkiLabelMarkersGetBufferSize_16u_C1R(kRoi, &bs);
+                 return ovkiLabelMarkers_16u_C1IR(c.p<std::uint16_t>(0), c.step(0), kRoi, 1, 900, 0, &n, c.mem(bs));
+               }});
+  v.push_back({"LabelMarkers_8u32s", {in<U>(W, H, Step::Any, blobs), out<std::int32_t>(W, H, e)}, [=](Ctx& c) {
+                 int bs = 0, n = 0;
+                 ovkiLabelMarkersGetBufferSize_8u32s_C1R(kRoi, &bs);
+                 return ovkiLabelMarkers_8u32s_C1R(c.p(0), c.step(0), c.p<std::int32_t>(1), c.step(1), kRoi, 1, 900, 1,
+                                                   &n, c.mem(bs));
+               }});
+  v.push_back({"MarkSpeckles_32f", {inout<float>(W, H, e, blobs)}, [=](Ctx& c) {
+                 int bs = 0;
+                 ovkiMarkSpecklesGetBufferSize(kRoi, Type32f, 1, &bs);
+                 return ovkiMarkSpeckles_32f_C1IR(c.p<float>(0), c.step(0), kRoi, 0.0f, 6, 1.0f, NormKindOne, c.mem(bs));
+               }});
+  auto seeds = [](int x, int y) { return double((x % 17 == 3 && y % 9 == 4) ? 1 + (x / 17) + 4 * (y / 9) : 0); };
+  for (int norm : {WatershedNormInf, WatershedNormL1, WatershedNormL2, WatershedNormFastMarch})
+    v.push_back({"Watershed_32f16u_" + std::to_string(norm), {in<float>(W, H, e, ramp), inout<std::uint16_t>(W, H, e, seeds)},
+                 [=](Ctx& c) {
+                   int bs = 0;
+                   ovkiSegmentWatershedGetBufferSize_32f16u_C1R(kRoi, &bs);
+                   return ovkiSegmentWatershed_32f16u_C1IR(c.p<float>(0), c.step(0), c.p<std::uint16_t>(1), c.step(1),
+                                                          kRoi, norm, WatershedPropagation | WatershedBoundary8,
+                                                          c.mem(bs));
+                 }});
+  for (int norm : {0, 1})
+    v.push_back({"SegmentGradient_C3_" + std::to_string(norm), {in<U>(3 * W, H, Step::Any, ramp3), inout<U>(W, H, Step::Any, seeds)},
+                 [=](Ctx& c) {
+                   int bs = 0;
+                   ovkiSegmentGradientGetBufferSize_8u_C3R(kRoi, &bs);
+                   return ovkiSegmentGradient_8u_C3IR(c.p(0), c.step(0), c.p(1), c.step(1), kRoi, norm,
+                                                      WatershedBoundary4, c.mem(bs));
+                 }});
+  return v;
+}
+
 struct Family {
   const char* name;
   std::vector<Case> (*cases)();
@@ -800,7 +869,8 @@ struct Family {
 const Family kFamilies[] = {{"morphology", morphCases}, {"separable", separableCases}, {"gaussian", gaussianCases},
                             {"fixed", fixedCases},      {"pipeline", pipelineCases},   {"integral", integralCases},
                             {"haar", haarCases},        {"pyramid", pyramidCases},     {"flow", flowCases},
-                            {"subpix", subpixCases},    {"feature", featureCases},     {"segment", segmentCases}};
+                            {"subpix", subpixCases},    {"feature", featureCases},     {"segment", segmentCases},
+                            {"segmentMore", segmentMoreCases}};
 
 class VisionOddAddress : public ::testing::TestWithParam<Family> {};
 

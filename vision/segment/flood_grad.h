@@ -1,0 +1,143 @@
+// Flood fill with a gradient (floating) tolerance: a pixel joins when it
+// lies within [r - minDelta, r + maxDelta] of a neighbouring joined pixel r,
+// never compared with the seed. A visit mask with a one-pixel frame sits at
+// the start of the caller's buffer, the segment stack after it; a run is
+// written with the new value only when it is popped, after both of its
+// neighbouring rows have been examined, so every test sees the image's
+// values on entry.
+#ifndef OVK_VISION_SEGMENT_FLOOD_GRAD_H
+#define OVK_VISION_SEGMENT_FLOOD_GRAD_H
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "vision/segment/flood.h"
+
+namespace ovk::vision::segment {
+
+inline std::int64_t gradFillBytes(ImageSize roi) {
+  return (std::int64_t{roi.width} + 2) * (std::int64_t{roi.height} + 2) + 16 * std::int64_t{roi.width} * roi.height +
+         64;
+}
+
+// The band test of candidate c against reference r, channel by channel.
+template <class T, int C>
+struct GradBand {
+  T minD[C], maxD[C];
+  float off[C], half[C];  // floats: c - r + off within half
+  bool pass(const T* c, const T* r) const {
+    for (int k = 0; k < C; ++k) {
+      const T a = ovk::load<T>(c + k), b = ovk::load<T>(r + k);
+      if constexpr (std::is_floating_point_v<T>) {
+        if (!(std::fabs(a - b + off[k]) <= half[k])) return false;
+      } else {
+        const std::uint32_t d = static_cast<std::uint32_t>(std::int32_t{a} - std::int32_t{b} + std::int32_t{minD[k]});
+        if (d > static_cast<std::uint32_t>(std::int32_t{minD[k]} + std::int32_t{maxD[k]})) return false;
+      }
+    }
+    return true;
+  }
+};
+
+template <class T, int C, bool kEight>
+StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoint seed, const T* newVal,
+                         const T* minDelta, const T* maxDelta, ConnectedComponent* pRegion, std::uint8_t* pBuffer) {
+  if (minDelta == nullptr || maxDelta == nullptr) return StatusNullPointer;
+  if (const StatusCode st = checkFill<T, C>(pImage, imageStep, roi, seed, newVal, pRegion, pBuffer); st != StatusOk)
+    return st;
+  GradBand<T, C> band;
+  for (int k = 0; k < C; ++k) {
+    band.minD[k] = ovk::load<T>(minDelta + k);
+    band.maxD[k] = ovk::load<T>(maxDelta + k);
+  }
+  if constexpr (std::is_floating_point_v<T>) {
+    for (int k = 0; k < C; ++k) {
+      if (band.minD[k] < 0 || band.maxD[k] < 0) return StatusOutOfRange;
+      band.off[k] = 0.5f * (band.minD[k] - band.maxD[k]);
+      band.half[k] = 0.5f * (band.minD[k] + band.maxD[k]);
+    }
+  }
+  const int W = roi.width, H = roi.height;
+  const std::int64_t mw = W + 2;
+  std::uint8_t* mask = pBuffer;
+  // Frame bytes 1, interior 0.
+  std::memset(mask, 1, static_cast<std::size_t>(mw));
+  for (int y = 0; y < H; ++y) {
+    std::uint8_t* m = mask + (y + 1) * mw;
+    m[0] = 1;
+    std::memset(m + 1, 0, static_cast<std::size_t>(W));
+    m[W + 1] = 1;
+  }
+  std::memset(mask + (std::int64_t{H} + 1) * mw, 1, static_cast<std::size_t>(mw));
+  const auto visited = [&](int y, int x) -> std::uint8_t& { return mask[(std::int64_t{y} + 1) * mw + x + 1]; };
+  const auto px = [&](int y, int x) {
+    return reinterpret_cast<const T*>(pImage + std::int64_t{y} * imageStep) + std::int64_t{x} * C;
+  };
+
+  std::uint8_t* stack = mask + (std::int64_t{H} + 2) * mw;
+  constexpr std::int64_t kEntry = sizeof(FillSegment);
+  const std::int64_t capacity = (gradFillBytes(roi) - (std::int64_t{H} + 2) * mw) / kEntry;
+  std::int64_t top = 0;
+
+  // Seed run: to the right, then to the left, each pixel against the one
+  // it extends from.
+  visited(seed.y, seed.x) = 1;
+  int L = seed.x, R = seed.x;
+  while (visited(seed.y, R + 1) == 0 && band.pass(px(seed.y, R + 1), px(seed.y, R))) visited(seed.y, ++R) = 1;
+  while (visited(seed.y, L - 1) == 0 && band.pass(px(seed.y, L - 1), px(seed.y, L))) visited(seed.y, --L) = 1;
+  const int pl = kEight ? (R + 2 < W ? R + 2 : W) : R + 1, pr = kEight ? R + 2 : R;
+  storeSegment(stack, {seed.y, L, R, pl, pr, 1});
+  top = 1;
+  std::int64_t area = 0;
+  int minX = L, maxX = R, minY = seed.y, maxY = seed.y;
+
+  while (top > 0) {
+    const FillSegment s = loadSegment(stack + --top * kEntry);
+    minX = s.left < minX ? s.left : minX;
+    maxX = s.right > maxX ? s.right : maxX;
+    minY = s.row < minY ? s.row : minY;
+    maxY = s.row > maxY ? s.row : maxY;
+    // Row test of column x of row y against the popped run.
+    const auto rowPass = [&](int y, int x) {
+      const int a = kEight ? x - 1 : x, b = kEight ? x + 1 : x;
+      for (int c = a; c <= b; ++c)
+        if (c >= s.left && c <= s.right && band.pass(px(y, x), px(s.row, c))) return true;
+      return false;
+    };
+    StatusCode status = StatusOk;
+    const auto scan = [&](int y, int from, int to, int dir) {
+      for (int x = from; x <= to;) {
+        if (visited(y, x) != 0 || !rowPass(y, x)) {
+          ++x;
+          continue;
+        }
+        if (top == capacity) {
+          status = StatusNoRoom;
+          return;
+        }
+        visited(y, x) = 1;
+        int j = x, k = x;
+        while (visited(y, j - 1) == 0 && band.pass(px(y, j - 1), px(y, j))) visited(y, --j) = 1;
+        while (visited(y, k + 1) == 0 && (band.pass(px(y, k + 1), px(y, k)) || rowPass(y, k + 1))) visited(y, ++k) = 1;
+        storeSegment(stack + top++ * kEntry, {y, j, k, s.left, s.right, dir});
+        x = k + 2;
+      }
+    };
+    const int lo = kEight ? s.left - 1 : s.left, hi = kEight ? s.right + 1 : s.right;
+    scan(s.row - s.dir, lo, hi, s.dir);
+    if (status == StatusOk) scan(s.row + s.dir, lo, s.parentLeft - 1, -s.dir);
+    if (status == StatusOk) scan(s.row + s.dir, s.parentRight + 1, hi, -s.dir);
+    if (status != StatusOk) return status;
+    T* row = reinterpret_cast<T*>(pImage + std::int64_t{s.row} * imageStep);
+    for (int x = s.left; x <= s.right; ++x) setPixel<T, C>(row + std::int64_t{x} * C, newVal);
+    area += s.right - s.left + 1;
+  }
+  pRegion->area = static_cast<double>(area);
+  for (int c = 0; c < 3; ++c) pRegion->value[c] = c < C ? static_cast<double>(ovk::load<T>(newVal + c)) : 0.0;
+  pRegion->rect = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::segment
+#endif  // OVK_VISION_SEGMENT_FLOOD_GRAD_H
