@@ -414,6 +414,41 @@ OVK_API StatusCode ovkiGammaInv_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageS
 OVK_API StatusCode ovkiGammaInv_32f_P3R(const float* const pSrc[3], int srcStep, float* const pDst[3], int dstStep, ImageSize roiSize, float vMin, float vMax);
 OVK_API StatusCode ovkiGammaInv_32f_IP3R(float* const pSrcDst[3], int srcDstStep, ImageSize roiSize, float vMin, float vMax);
 
+/* Color twist: twist[c] = (k0, k1, k2, offset) gives output channel c =
+ * (offset + k0 s0) + (k1 s1 + k2 s2) in single precision, products and sums
+ * rounded in that order; 32f results are stored as computed, 8u, 16u and 16s
+ * results clamped to the type (NaN to its maximum) and rounded to nearest
+ * even whatever the caller's rounding mode (which is restored). AC4 leaves
+ * the fourth element; C4R applies a 4 x 4 matrix with fused multiply-adds to
+ * all four channels. P3 forms take three planes sharing one step; I forms
+ * work in place. StatusNullPointer (matrix too), StatusBadSize,
+ * StatusBadStep (a step below 1). */
+OVK_API StatusCode ovkiColorTwist_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_P3R(const float* const pSrc[3], int srcStep, float* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_IP3R(float* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float twist[4][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_IP3R(uint8_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_P3R(const uint16_t* const pSrc[3], int srcStep, uint16_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_P3R(const int16_t* const pSrc[3], int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+
 #ifdef __cplusplus
 }
 #endif
