@@ -449,6 +449,23 @@ OVK_API StatusCode ovkiColorTwist32f_16s_AC4IR(int16_t* pSrcDst, int srcDstStep,
 OVK_API StatusCode ovkiColorTwist32f_16s_P3R(const int16_t* const pSrc[3], int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
 OVK_API StatusCode ovkiColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
 
+/* Tone maps of a one-channel float image onto bytes. Linear: x 255 / max,
+ * truncated (negative samples give 0). Mean: x 127.5 / mean, truncated and
+ * limited to 0..255. NaN samples give 0. A maximum (twice the mean) not
+ * above the smallest normal float clears the destination; a negative one
+ * returns StatusNothingToDo and writes nothing. In place (same pointer and
+ * step) is allowed. StatusNullPointer, StatusBadSize. */
+OVK_API StatusCode ovkiToneMapLinear_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+
+/* 12-bit packing: a row of w samples (bits 11 to 0 of each) as one stream
+ * of 12-bit values, most significant bit first, ceil(3 w / 2) bytes a row;
+ * an odd row's last low nibble is written as 0. Unpacking writes 16-bit
+ * samples with bits 15 to 12 zero. Width counts samples. StatusNullPointer,
+ * StatusBadSize, StatusBadStep (a step below 1). */
+OVK_API StatusCode ovkiPack_16u12u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiUnpack_12u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
