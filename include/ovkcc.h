@@ -466,6 +466,25 @@ OVK_API StatusCode ovkiToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uin
 OVK_API StatusCode ovkiPack_16u12u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiUnpack_12u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
 
+/* CIE LUV to RGB (or BGR), the encodings of the forward conversion. Pixels
+ * converted one at a time use true divisions and the linear segment below
+ * L = 8: every pixel of the 8u and 32f C3 forms and of LUVToRGB_32f_AC4R,
+ * and the last width mod 4 pixels of the 8u AC4, 16u and 16s rows, whose
+ * first pixels convert four at a time with reciprocal estimates and truncate
+ * without an added half. 32f results are clamped to [0, 1]. AC4 keeps the
+ * destination's fourth element. Checks and steps as for XYZ (the 32f C3
+ * forms use byte steps as given). */
+OVK_API StatusCode ovkiLUVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -111,4 +111,15 @@ OVK_API StatusCode ovkiHLSToBGR_8u_AP4R(const uint8_t* const pSrc[4], int srcSte
 OVK_API StatusCode ovkiHLSToBGR_8u_AP4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<4, 0>, Operand<0, 4>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiHLSToBGR_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<0, 4>, Operand<4, 0>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
 
+OVK_API StatusCode ovkiLUVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, luv::luvToRgb8u<3, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, luv::luvToRgb8u<3, true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, luv::luvToRgb8u<4, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, luv::luvToRgb16<u16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, luv::luvToRgb16<u16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, luv::luvToRgb16<s16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, luv::luvToRgb16<s16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, luv::luvToRgb32f<3, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, luv::luvToRgb32f<3, true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, luv::luvToRgb32f<4, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+
 }  // extern "C"
