@@ -122,4 +122,13 @@ OVK_API StatusCode ovkiLUVToRGB_32f_C3R(const float* pSrc, int srcStep, float* p
 OVK_API StatusCode ovkiLUVToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, luv::luvToRgb32f<3, true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiLUVToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, luv::luvToRgb32f<4, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 
+OVK_API StatusCode ovkiRGBToLab_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<float, true, lab::rgbToLabPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToLab_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<float, true, lab::rgbToLabPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<float, false, lab::labToRgbPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<float, false, lab::labToRgbPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToLab_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<double, true, lab::rgbToLabPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToLab_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<double, true, lab::rgbToLabPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<double, false, lab::labToRgbPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<double, false, lab::labToRgbPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+
 }  // extern "C"
