@@ -45,10 +45,17 @@ struct Range {
 inline float out3(const Matrix& k, int c, float s0, float s1, float s2) {
   return (k.t[c][3] + k.t[c][0] * s0) + (k.t[c][1] * s1 + k.t[c][2] * s2);
 }
-inline VF out3(const Matrix& k, int c, VF s0, VF s1, VF s2) {
-  const DF d;
-  const VF a = hn::Add(hn::Set(d, k.t[c][3]), hn::Mul(hn::Set(d, k.t[c][0]), s0));
-  return hn::Add(a, hn::Add(hn::Mul(hn::Set(d, k.t[c][1]), s1), hn::Mul(hn::Set(d, k.t[c][2]), s2)));
+// The matrix broadcast to lanes once per row (byte stores may alias it).
+struct MatrixV {
+  VF t[3][4];
+  explicit MatrixV(const Matrix& k) {
+    for (int c = 0; c < 3; ++c)
+      for (int j = 0; j < 4; ++j) t[c][j] = hn::Set(DF(), k.t[c][j]);
+  }
+};
+inline VF out3(const MatrixV& k, int c, VF s0, VF s1, VF s2) {
+  const VF a = hn::Add(k.t[c][3], hn::Mul(k.t[c][0], s0));
+  return hn::Add(a, hn::Add(hn::Mul(k.t[c][1], s1), hn::Mul(k.t[c][2], s2)));
 }
 
 // Scalar store of one result: floats as they are, integers clamped (the
@@ -84,35 +91,69 @@ inline hn::Vec<DT<T>> fromF(VF v) {
     const VF hi = hn::Set(d, Range<T>::kHi), lo = hn::Set(d, Range<T>::kLo);
     v = hn::IfThenElse(hn::Lt(v, hi), v, hi);
     v = hn::IfThenElse(hn::Gt(v, lo), v, lo);
-    return hn::DemoteTo(DT<T>(), hn::NearestInt(v));
+    // Within +-2^15 after the clamp: adding 1.5 2^23 rounds to an integer in
+    // the call's round-to-nearest mode, left in the low bits of the sum.
+    const hn::RebindToSigned<DF> di;
+    const VF magic = hn::Set(d, 12582912.0f);
+    const auto n = hn::Sub(hn::BitCast(di, hn::Add(v, magic)), hn::BitCast(di, magic));
+    return hn::DemoteTo(DT<T>(), n);
   }
 }
 
 // Interleaved rows of kCh elements a pixel (3, or 4 with the fourth element
-// kept). Full groups load and store interleaved; the rest pixel by pixel.
-// Each group is read completely before it is written, so the destination
-// may be the source.
+// kept: read back and stored unchanged). Each run is read completely before
+// it is written, so the destination may be the source; the rest of the row
+// goes pixel by pixel.
+// The groups of eight of a run joined in registers (a store of the pieces
+// and a wide load would stall on store forwarding).
+template <class T>
+inline hn::Vec<hn::CappedTag<T, 32>> joinGroups(const hn::Vec<DT<T>>* q) {
+  if constexpr (sizeof(T) == 1) {
+    const hn::Twice<DT<T>> d16;
+    const hn::Twice<decltype(d16)> d32;
+    return hn::Combine(d32, hn::Combine(d16, q[3], q[2]), hn::Combine(d16, q[1], q[0]));
+  } else if constexpr (sizeof(T) == 2) {
+    return hn::Combine(hn::Twice<DT<T>>(), q[1], q[0]);
+  } else {
+    return q[0];
+  }
+}
+
 template <class T, int kCh>
 void twistRow(const T* s, T* d, int w, const Matrix& k) {
+  // Runs of up to 32 pixels move interleaved in the widest vectors of T and
+  // convert in groups of eight through small buffers.
+  using DW = hn::CappedTag<T, 32>;
+  const DW dw;
   const DT<T> dt;
+  const int nw = static_cast<int>(hn::Lanes(dw));
   int i = 0;
-  if (hn::Lanes(DF()) == kG) {
-    for (; i + kG <= w; i += kG) {
-      hn::Vec<DT<T>> a, b, c, e;
-      if constexpr (kCh == 3)
-        hn::LoadInterleaved3(dt, s + 3 * i, a, b, c);
-      else
-        hn::LoadInterleaved4(dt, s + 4 * i, a, b, c, e);
-      const VF s0 = toF<T>(a), s1 = toF<T>(b), s2 = toF<T>(c);
-      const auto o0 = fromF<T>(out3(k, 0, s0, s1, s2)), o1 = fromF<T>(out3(k, 1, s0, s1, s2)),
-                 o2 = fromF<T>(out3(k, 2, s0, s1, s2));
+  if (hn::Lanes(DF()) == kG && nw % kG == 0) {
+    const MatrixV kv(k);
+    alignas(64) T in[4][32];
+    for (; i + nw <= w; i += nw) {
+      hn::Vec<DW> a, b, c, e;
       if constexpr (kCh == 3) {
-        hn::StoreInterleaved3(o0, o1, o2, dt, d + 3 * i);
+        hn::LoadInterleaved3(dw, s + 3 * i, a, b, c);
       } else {
-        hn::Vec<DT<T>> t0, t1, t2, al;
-        hn::LoadInterleaved4(dt, d + 4 * i, t0, t1, t2, al);
-        hn::StoreInterleaved4(o0, o1, o2, al, dt, d + 4 * i);
+        hn::LoadInterleaved4(dw, s + 4 * i, a, b, c, e);
+        hn::Vec<DW> t0, t1, t2;
+        hn::LoadInterleaved4(dw, d + 4 * i, t0, t1, t2, e);
       }
+      hn::Store(a, dw, in[0]);
+      hn::Store(b, dw, in[1]);
+      hn::Store(c, dw, in[2]);
+      hn::Vec<DT<T>> q[3][4];
+      for (int g = 0; g < nw / kG; ++g) {
+        const VF s0 = toF<T>(hn::Load(dt, in[0] + kG * g)), s1 = toF<T>(hn::Load(dt, in[1] + kG * g)),
+                 s2 = toF<T>(hn::Load(dt, in[2] + kG * g));
+        for (int ch = 0; ch < 3; ++ch) q[ch][g] = fromF<T>(out3(kv, ch, s0, s1, s2));
+      }
+      const auto o0 = joinGroups<T>(q[0]), o1 = joinGroups<T>(q[1]), o2 = joinGroups<T>(q[2]);
+      if constexpr (kCh == 3)
+        hn::StoreInterleaved3(o0, o1, o2, dw, d + 3 * i);
+      else
+        hn::StoreInterleaved4(o0, o1, o2, e, dw, d + 4 * i);
     }
   }
   for (; i < w; ++i) {
@@ -128,10 +169,14 @@ void twistPlanes(const T* const* s, T* const* d, int w, const Matrix& k) {
   const DT<T> dt;
   int i = 0;
   if (hn::Lanes(DF()) == kG) {
+    const MatrixV kv(k);
     for (; i + kG <= w; i += kG) {
       const VF s0 = toF<T>(hn::LoadU(dt, s[0] + i)), s1 = toF<T>(hn::LoadU(dt, s[1] + i)),
                s2 = toF<T>(hn::LoadU(dt, s[2] + i));
-      for (int c = 0; c < 3; ++c) hn::StoreU(fromF<T>(out3(k, c, s0, s1, s2)), dt, d[c] + i);
+      const VF o0 = out3(kv, 0, s0, s1, s2), o1 = out3(kv, 1, s0, s1, s2), o2 = out3(kv, 2, s0, s1, s2);
+      hn::StoreU(fromF<T>(o0), dt, d[0] + i);
+      hn::StoreU(fromF<T>(o1), dt, d[1] + i);
+      hn::StoreU(fromF<T>(o2), dt, d[2] + i);
     }
   }
   for (; i < w; ++i) {
@@ -202,14 +247,15 @@ inline void twistRowC4(const float* s, float* d, int w, const Matrix& k) {
   const DF df;
   int i = 0;
   if (hn::Lanes(df) == kG) {
+    VF kt[4][4];
+    for (int r = 0; r < 4; ++r)
+      for (int j = 0; j < 4; ++j) kt[r][j] = hn::Set(df, k.t[r][j]);
     for (; i + kG <= w; i += kG) {
       VF a, b, c, e;
       hn::LoadInterleaved4(df, s + 4 * i, a, b, c, e);
       VF o[4];
       for (int r = 0; r < 4; ++r)
-        o[r] = hn::MulAdd(e, hn::Set(df, k.t[r][3]),
-                          hn::MulAdd(c, hn::Set(df, k.t[r][2]),
-                                     hn::MulAdd(a, hn::Set(df, k.t[r][0]), hn::Mul(b, hn::Set(df, k.t[r][1])))));
+        o[r] = hn::MulAdd(e, kt[r][3], hn::MulAdd(c, kt[r][2], hn::MulAdd(a, kt[r][0], hn::Mul(b, kt[r][1]))));
       hn::StoreInterleaved4(o[0], o[1], o[2], o[3], df, d + 4 * i);
     }
   }
