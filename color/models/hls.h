@@ -337,17 +337,35 @@ void hlsToRgb32f(const float* s, float* d, int w) {
 
 // Channel access of one operand row: planes (one pointer per channel) or
 // interleaved pixels of kStride bytes.
+// load8 and store8 move a full group of eight pixels (channels 0 to 2).
 template <int kN>
 struct PlaneRow {
   std::uint8_t* p[kN];
   std::uint8_t get(int c, int i) const { return p[c][i]; }
   void put(int c, int i, std::uint8_t v) const { p[c][i] = v; }
+  void load8(int i, VF8& a, VF8& b, VF8& c) const {
+    const DB8 d8;
+    const DF8 df;
+    const DI8 di;
+    a = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p[0] + i)));
+    b = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p[1] + i)));
+    c = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p[2] + i)));
+  }
+  void store8(int i, VI8 a, VI8 b, VI8 c) const {
+    const DB8 d8;
+    hn::StoreU(hn::DemoteTo(d8, a), d8, p[0] + i);
+    hn::StoreU(hn::DemoteTo(d8, b), d8, p[1] + i);
+    hn::StoreU(hn::DemoteTo(d8, c), d8, p[2] + i);
+  }
 };
 template <int kStride>
 struct PixelRow {
   std::uint8_t* p;
   std::uint8_t get(int c, int i) const { return p[kStride * i + c]; }
   void put(int c, int i, std::uint8_t v) const { p[kStride * i + c] = v; }
+  void load8(int i, VF8& a, VF8& b, VF8& c) const { loadGroup<kStride>(p + kStride * i, 8, a, b, c); }
+  // A four-byte pixel's fourth byte is read back and stored unchanged.
+  void store8(int i, VI8 a, VI8 b, VI8 c) const { storeGroup<kStride>(p + kStride * i, 8, a, b, c); }
 };
 
 inline VF8 recip(VF8 x, bool refined) {
@@ -415,25 +433,35 @@ void hlsPlanarRow(const SR& s, const DR& d, int w, bool allRefined) {
   const int n = allRefined ? 0 : (w & ~3);
   const DF8 df;
   const DI8 di;
+  auto lanes = [&](VF8 a, VF8 b, VF8 c, bool refined, VI8& o0, VI8& o1, VI8& o2) {
+    if constexpr (kToHls)
+      bgrToHlsLanes(a, b, c, refined, o0, o1, o2);
+    else
+      hlsToBgrLanes(a, b, c, o0, o1, o2);
+  };
   for (int i = 0; i < w;) {
     const int end = i < n ? n : w;
     const int count = end - i < 8 ? end - i : 8;
-    alignas(32) float in[3][8] = {};
-    alignas(32) std::int32_t out[3][8];
-    for (int j = 0; j < count; ++j)
-      for (int c = 0; c < 3; ++c) in[c][j] = s.get(c, i + j);
     VI8 o0, o1, o2;
-    if constexpr (kToHls)
-      bgrToHlsLanes(hn::Load(df, in[0]), hn::Load(df, in[1]), hn::Load(df, in[2]), i >= n, o0, o1, o2);
-    else
-      hlsToBgrLanes(hn::Load(df, in[0]), hn::Load(df, in[1]), hn::Load(df, in[2]), o0, o1, o2);
-    hn::Store(o0, di, out[0]);
-    hn::Store(o1, di, out[1]);
-    hn::Store(o2, di, out[2]);
-    for (int j = 0; j < count; ++j) {
-      for (int c = 0; c < 3; ++c) d.put(c, i + j, static_cast<std::uint8_t>(out[c][j]));
-      if constexpr (kAlpha) d.put(3, i + j, s.get(3, i + j));
+    if (fullGroup(count)) {
+      VF8 a, b, c;
+      s.load8(i, a, b, c);
+      lanes(a, b, c, i >= n, o0, o1, o2);
+      d.store8(i, o0, o1, o2);
+    } else {
+      alignas(32) float in[3][8] = {};
+      alignas(32) std::int32_t out[3][8];
+      for (int j = 0; j < count; ++j)
+        for (int c = 0; c < 3; ++c) in[c][j] = s.get(c, i + j);
+      lanes(hn::Load(df, in[0]), hn::Load(df, in[1]), hn::Load(df, in[2]), i >= n, o0, o1, o2);
+      hn::Store(o0, di, out[0]);
+      hn::Store(o1, di, out[1]);
+      hn::Store(o2, di, out[2]);
+      for (int j = 0; j < count; ++j)
+        for (int c = 0; c < 3; ++c) d.put(c, i + j, static_cast<std::uint8_t>(out[c][j]));
     }
+    if constexpr (kAlpha)
+      for (int j = 0; j < count; ++j) d.put(3, i + j, s.get(3, i + j));
     i += count;
   }
 }
