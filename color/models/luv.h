@@ -419,40 +419,40 @@ void luvToRgb16(const T* s, T* d, int w) {
   }
 }
 
-// 32f: every pixel one at a time, clamped to [0, 1] (kBgr stores B first).
+// 32f: every pixel by the one-at-a-time rule (true divisions, the linear
+// segment), eight lanes at a time, clamped to [0, 1]; L below 0.00009 or NaN
+// gives black. kBgr stores B first.
 template <int kCh, bool kBgr>
 void luvToRgb32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const float* p = s + kCh * i;
-    const float L = ovk::load<float>(p), u = ovk::load<float>(p + 1), v = ovk::load<float>(p + 2);
-    Xyz c{0.0f, 0.0f, 0.0f};
-    if (L >= 0.00009f) {
-      float Y;
-      if (L >= kLinL) {
-        const float f = fma(L, 0.0086206896f, 0.13793103f);
-        Y = (f * f) * f;
-      } else {
-        Y = L * 0.001107052f;
-      }
-      const float rho = 1.0f / (L * 13.0f);
-      const float wv = rho * v;
-      float vp = wv + 0.468342f;
-      if (std::fabs(vp) < 1.1920929e-7f) vp = wv + 0.468432f;
-      const float q = Y / vp;
-      const float a = fma(rho, u * 2.25f, 0.44513777f);
-      const float X = a * q;
-      const float Z = fma(X, kThird, fma(q, 3.0f, Y * -5.0f));
-      c = rgbOfXyz(X, Y, Z);
-      auto clip = [](float x) {
-        x = x > 1.0f ? 1.0f : x;
-        return x < 0.0f ? 0.0f : x;
-      };
-      c = {clip(c.x), clip(c.y), clip(c.z)};
-    }
-    float* q = d + kCh * i;
-    ovk::store<float>(q + (kBgr ? 2 : 0), c.x);
-    ovk::store<float>(q + 1, c.y);
-    ovk::store<float>(q + (kBgr ? 0 : 2), c.z);
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 L, u, v;
+    loadGroupF<kCh>(s + kCh * i, count, L, u, v);
+    const auto lit = hn::Ge(L, k(0.00009f));
+    const VF8 f = hn::MulAdd(L, k(0.0086206896f), k(0.13793103f));
+    const VF8 Y = hn::IfThenElse(hn::Ge(L, k(kLinL)), hn::Mul(hn::Mul(f, f), f), hn::Mul(L, k(0.001107052f)));
+    const VF8 rho = hn::Div(k(1.0f), hn::Mul(L, k(13.0f)));
+    const VF8 wv = hn::Mul(rho, v);
+    VF8 vp = hn::Add(wv, k(0.468342f));
+    vp = hn::IfThenElse(hn::Lt(hn::Abs(vp), k(1.1920929e-7f)), hn::Add(wv, k(0.468432f)), vp);
+    const VF8 q = hn::Div(Y, vp);
+    const VF8 a = hn::MulAdd(rho, hn::Mul(u, k(2.25f)), k(0.44513777f));
+    const VF8 X = hn::Mul(a, q);
+    const VF8 Z = hn::MulAdd(X, k(kThird), hn::MulAdd(q, k(3.0f), hn::Mul(Y, k(-5.0f))));
+    auto clip = [&](VF8 x) {
+      x = hn::IfThenElse(hn::Gt(x, k(1.0f)), k(1.0f), x);
+      x = hn::IfThenElse(hn::Lt(x, hn::Zero(df)), hn::Zero(df), x);
+      return hn::IfThenElseZero(lit, x);
+    };
+    const VF8 r = clip(hn::MulAdd(Z, k(-0.498535f), hn::MulAdd(X, k(3.240479f), hn::Mul(Y, k(-1.53715f)))));
+    const VF8 g = clip(hn::MulAdd(Z, k(0.041556f), hn::MulAdd(Y, k(1.875991f), hn::Mul(X, k(-0.969256f)))));
+    const VF8 b = clip(hn::MulAdd(Z, k(1.057311f), hn::MulAdd(X, k(0.055648f), hn::Mul(Y, k(-0.204043f)))));
+    if constexpr (kBgr)
+      storeGroupF<kCh>(d + kCh * i, count, b, g, r);
+    else
+      storeGroupF<kCh>(d + kCh * i, count, r, g, b);
   }
 }
 
