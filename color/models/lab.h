@@ -254,13 +254,17 @@ inline void rgbToLabPlanes32f(const float* const* s, float* const* d, std::int64
   const DF8 df;
   for (std::int64_t i = 0; i < w; i += 8) {
     const int count = w - i < 8 ? int(w - i) : 8;
+    VF8 l, a, b;
+    if (fullGroup(count)) {
+      labOf32f(hn::LoadU(df, s[0] + i), hn::LoadU(df, s[1] + i), hn::LoadU(df, s[2] + i), l, a, b);
+      hn::StoreU(l, df, d[0] + i);
+      hn::StoreU(a, df, d[1] + i);
+      hn::StoreU(b, df, d[2] + i);
+      continue;
+    }
     alignas(32) float in[3][8] = {}, out[3][8];
     for (int c = 0; c < 3; ++c)
-      if (count == 8)
-        hn::Store(hn::LoadU(df, s[c] + i), df, in[c]);
-      else
-        for (int j = 0; j < count; ++j) in[c][j] = ovk::load<float>(s[c] + i + j);
-    VF8 l, a, b;
+      for (int j = 0; j < count; ++j) in[c][j] = ovk::load<float>(s[c] + i + j);
     labOf32f(hn::Load(df, in[0]), hn::Load(df, in[1]), hn::Load(df, in[2]), l, a, b);
     hn::Store(l, df, out[0]);
     hn::Store(a, df, out[1]);
@@ -270,7 +274,22 @@ inline void rgbToLabPlanes32f(const float* const* s, float* const* d, std::int64
   }
 }
 inline void labToRgbPlanes32f(const float* const* s, float* const* d, std::int64_t w) {
-  for (std::int64_t i = 0; i < w; ++i) {
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  std::int64_t i = 0;
+  if (hn::Lanes(df) == 8) {
+    for (; i + 8 <= w; i += 8) {
+      const VF8 fy = hn::Mul(hn::Add(hn::LoadU(df, s[0] + i), k(16.0f)), k(0.00862069f));
+      const VF8 fx = hn::MulAdd(hn::LoadU(df, s[1] + i), k(0.002f), fy);
+      const VF8 fz = hn::MulAdd(hn::LoadU(df, s[2] + i), k(-0.005f), fy);
+      const VF8 x = hn::Mul(hn::Mul(fx, hn::Mul(fx, fx)), k(0.950456f)), y = hn::Mul(fy, hn::Mul(fy, fy)),
+                z = hn::Mul(hn::Mul(fz, hn::Mul(fz, fz)), k(1.0887539f));
+      hn::StoreU(hn::MulAdd(z, k(kI[0][2]), hn::MulAdd(x, k(kI[0][0]), hn::Mul(y, k(kI[0][1])))), df, d[0] + i);
+      hn::StoreU(hn::MulAdd(z, k(kI[1][2]), hn::MulAdd(y, k(kI[1][1]), hn::Mul(x, k(kI[1][0])))), df, d[1] + i);
+      hn::StoreU(hn::MulAdd(z, k(kI[2][2]), hn::MulAdd(x, k(kI[2][0]), hn::Mul(y, k(kI[2][1])))), df, d[2] + i);
+    }
+  }
+  for (; i < w; ++i) {
     const float fy = (ovk::load<float>(s[0] + i) + 16.0f) * 0.00862069f;
     const float fx = fma(ovk::load<float>(s[1] + i), 0.002f, fy), fz = fma(ovk::load<float>(s[2] + i), -0.005f, fy);
     const Rgb c = rgbOfF(fx, fy, fz, 0.950456f, 1.0f, 1.0887539f);
