@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
+
+#include <hwy/highway.h>
 
 #include "ovks.h"
 #include "ovktypes.h"
@@ -17,6 +20,8 @@
 #include "signal/frame/unaligned.h"
 
 namespace ovk::color::models::gamma {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 // Entry i of a table is N F(i / N) (or N G(i / N)) in double precision,
 // rounded to single precision, then to the nearest integer, ties to even.
@@ -159,17 +164,52 @@ struct Range {
 
 inline bool badRange(float lo, float hi) { return (hi - lo) <= 0.0f; }
 
-// One contiguous row: subtract L, raise the blocks, select, add L.
+// One block of the single-precision row forms in vectors: the power
+// arguments, then (after the power) the selected pieces, lane by lane the
+// scalar operations.
+template <bool kFwd>
+void powArgsV(const Range<kFwd, false>& rg, const float* t, float* buf, int n, int& done) {
+  const hn::CappedTag<float, 8> df;
+  const int nl = static_cast<int>(hn::Lanes(df));
+  int j = 0;
+  for (; j + nl <= n; j += nl) {
+    const auto v = hn::LoadU(df, t + j);
+    hn::Store(kFwd ? hn::Mul(v, hn::Set(df, rg.r)) : hn::MulAdd(v, hn::Set(df, rg.a), hn::Set(df, rg.b)), df, buf + j);
+  }
+  done = j;
+}
+template <bool kFwd>
+void piecesV(const Range<kFwd, false>& rg, float* t, const float* buf, int n, int& done) {
+  const hn::CappedTag<float, 8> df;
+  const int nl = static_cast<int>(hn::Lanes(df));
+  const auto r = hn::Set(df, rg.r), w = hn::Set(df, rg.w), thr = hn::Set(df, kFwd ? 0.018f : 0.0812f),
+             slope = hn::Set(df, Range<kFwd, false>::kSlope);
+  int j = 0;
+  for (; j + nl <= n; j += nl) {
+    const auto v = hn::LoadU(df, t + j), p = hn::Load(df, buf + j);
+    const auto pw = kFwd ? hn::Mul(w, hn::MulAdd(hn::Set(df, 1.099f), p, hn::Set(df, -0.099f))) : hn::Mul(w, p);
+    hn::StoreU(hn::IfThenElse(hn::Lt(hn::Mul(v, r), thr), hn::Mul(v, slope), pw), df, t + j);
+  }
+  done = j;
+}
+
+// One contiguous row: subtract L, raise the blocks, select, add L (adding a
+// zero L would copy the row onto itself, and is left out).
 template <class Rg>
 void gammaRow(const float* s, float* d, int len, const Rg& rg, float* buf) {
+  constexpr bool kVec = std::is_same_v<Rg, Range<true, false>> || std::is_same_v<Rg, Range<false, false>>;
   ovksSubC_32f(s, rg.lo, d, len);
   for (int i0 = 0; i0 < len; i0 += kBlock) {
     const int n = len - i0 < kBlock ? len - i0 : kBlock;
-    for (int j = 0; j < n; ++j) buf[j] = rg.powArg(ovk::load<float>(d + i0 + j));
+    int j = 0;
+    if constexpr (kVec) powArgsV(rg, d + i0, buf, n, j);
+    for (; j < n; ++j) buf[j] = rg.powArg(ovk::load<float>(d + i0 + j));
     ovksPowx_32f_A21(buf, Rg::kExp, buf, n);
-    for (int j = 0; j < n; ++j) ovk::store<float>(d + i0 + j, rg.piece(ovk::load<float>(d + i0 + j), buf[j]));
+    j = 0;
+    if constexpr (kVec) piecesV(rg, d + i0, buf, n, j);
+    for (; j < n; ++j) ovk::store<float>(d + i0 + j, rg.piece(ovk::load<float>(d + i0 + j), buf[j]));
   }
-  ovksAddC_32f(d, rg.lo, d, len);
+  if (rg.lo != 0.0f) ovksAddC_32f(d, rg.lo, d, len);
 }
 
 inline const float* fRow(const float* p, std::int64_t step, std::int64_t y) {
