@@ -73,8 +73,13 @@ void lutRows(const T* s, std::int64_t ss, T* d, std::int64_t ds, ImageSize size,
   for (std::int64_t y = 0; y < size.height; ++y) {
     const T* sr = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(s) + y * ss);
     T* dr = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(d) + y * ds);
-    for (int i = 0; i < size.width; ++i)
-      for (int c = 0; c < 3; ++c) ovk::store<T>(dr + kCh * i + c, tab[ovk::load<T>(sr + kCh * i + c)]);
+    if constexpr (kCh == 3) {
+      const int n = 3 * size.width;
+      for (int j = 0; j < n; ++j) ovk::store<T>(dr + j, tab[ovk::load<T>(sr + j)]);
+    } else {
+      for (int i = 0; i < size.width; ++i)
+        for (int c = 0; c < 3; ++c) ovk::store<T>(dr + kCh * i + c, tab[ovk::load<T>(sr + kCh * i + c)]);
+    }
   }
 }
 

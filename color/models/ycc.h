@@ -8,6 +8,7 @@
 #define OVK_COLOR_MODELS_YCC_H
 
 #include "color/models/frame.h"
+#include "color/models/group8.h"
 #include "color/yuv/pixel_rows.h"
 #include "signal/frame/unaligned.h"
 
@@ -107,31 +108,38 @@ void rgbToYcc16s(const std::int16_t* s, std::int16_t* d, int w) {
   }
 }
 
-// 32f: unclamped forward; the inverse clamps to [0, 1] and keeps NaN.
+// 32f, eight pixels per step (the last ones in a shorter group with the
+// same arithmetic): unclamped forward; the inverse clamps to [0, 1] and
+// keeps NaN.
 template <int kCh>
 void rgbToYcc32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; ++i) {
-    const float* p = s + kCh * i;
-    const float r = ovk::load<float>(p), g = ovk::load<float>(p + 1), b = ovk::load<float>(p + 2);
-    const float l = fma(b, 0.114f, fma(g, 0.587f, r * 0.299f));
-    float* q = d + kCh * i;
-    ovk::store<float>(q, l * 0.7132668f);
-    ovk::store<float>(q + 1, fma(b - l, 0.4368627f, 0.6117647f));
-    ovk::store<float>(q + 2, fma(r - l, 0.53192f, 0.5372549f));
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 r, g, b;
+    loadGroupF<kCh>(s + kCh * i, count, r, g, b);
+    const VF8 l = hn::MulAdd(b, k(0.114f), hn::MulAdd(g, k(0.587f), hn::Mul(r, k(0.299f))));
+    storeGroupF<kCh>(d + kCh * i, count, hn::Mul(l, k(0.7132668f)), hn::MulAdd(hn::Sub(b, l), k(0.4368627f), k(0.6117647f)),
+                     hn::MulAdd(hn::Sub(r, l), k(0.53192f), k(0.5372549f)));
   }
 }
 template <int kCh>
 void yccToRgb32f(const float* s, float* d, int w) {
-  auto clip = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
-  for (int i = 0; i < w; ++i) {
-    const float* p = s + kCh * i;
-    const float y = ovk::load<float>(p), c1i = ovk::load<float>(p + 1), c2i = ovk::load<float>(p + 2);
-    const float c1 = fma(c1i, 2.2179f, -1.356833f), c2 = fma(c2i, 1.8215f, -0.9786098f);
-    const float l = y * 1.3584f;
-    float* q = d + kCh * i;
-    ovk::store<float>(q, clip(l + c2));
-    ovk::store<float>(q + 1, clip(fma(c1, -0.194f, l) + (c2 * -0.509f)));
-    ovk::store<float>(q + 2, clip(l + c1));
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  auto clip = [&](VF8 v) {
+    v = hn::IfThenElse(hn::Lt(v, hn::Zero(df)), hn::Zero(df), v);
+    return hn::IfThenElse(hn::Gt(v, k(1.0f)), k(1.0f), v);
+  };
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 y, c1i, c2i;
+    loadGroupF<kCh>(s + kCh * i, count, y, c1i, c2i);
+    const VF8 c1 = hn::MulAdd(c1i, k(2.2179f), k(-1.356833f)), c2 = hn::MulAdd(c2i, k(1.8215f), k(-0.9786098f));
+    const VF8 l = hn::Mul(y, k(1.3584f));
+    storeGroupF<kCh>(d + kCh * i, count, clip(hn::Add(l, c2)),
+                     clip(hn::Add(hn::MulAdd(c1, k(-0.194f), l), hn::Mul(c2, k(-0.509f)))), clip(hn::Add(l, c1)));
   }
 }
 
