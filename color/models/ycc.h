@@ -30,14 +30,6 @@ struct YccFwd8u {
   }
 };
 
-template <class V>
-inline V times16(V x) {
-  if constexpr (std::is_integral_v<V>)
-    return x * 16;
-  else
-    return x << 4;
-}
-
 // 8u inverse: chroma terms in Q4 for G; every channel clamped to 0..255.
 struct YccInv8u {
   template <class V>
@@ -47,8 +39,9 @@ struct YccInv8u {
     const V r = (ly + 7460 * c2 - 1022020) >> 12;
     const V b = (ly + 9084 * c1 - 1417104) >> 12;
     const V pp = (7460 * c2 - 1022020) >> 8, q = (9084 * c1 - 1417104) >> 8;
-    // 89024 Y = 16 (5564 Y), a shift in the vector lanes.
-    const V g = (times16(ly) - 2084 * pp - 794 * q) >> 16;
+    // 89024 Y = 16 (5564 Y), by shifts in the vector lanes (exact: 5564 Y
+    // 2^10 stays below 2^31).
+    const V g = ((ovk::color::times1024(ly) >> 6) - 2084 * pp - 794 * q) >> 16;
     return {sat8(r), sat8(g), sat8(b)};
   }
 };
