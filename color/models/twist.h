@@ -106,8 +106,12 @@ inline hn::Vec<DT<T>> fromF(VF v) {
 // goes pixel by pixel.
 // The groups of eight of a run joined in registers (a store of the pieces
 // and a wide load would stall on store forwarding).
+// 256 bits of T at every build level: 4, 2 or 1 groups of eight.
 template <class T>
-inline hn::Vec<hn::CappedTag<T, 32>> joinGroups(const hn::Vec<DT<T>>* q) {
+using DRun = hn::CappedTag<T, 32 / sizeof(T)>;
+
+template <class T>
+inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
   if constexpr (sizeof(T) == 1) {
     const hn::Twice<DT<T>> d16;
     const hn::Twice<decltype(d16)> d32;
@@ -123,7 +127,7 @@ template <class T, int kCh>
 void twistRow(const T* s, T* d, int w, const Matrix& k) {
   // Runs of up to 32 pixels move interleaved in the widest vectors of T and
   // convert in groups of eight through small buffers.
-  using DW = hn::CappedTag<T, 32>;
+  using DW = DRun<T>;
   const DW dw;
   const DT<T> dt;
   const int nw = static_cast<int>(hn::Lanes(dw));

@@ -130,18 +130,21 @@ TEST(Twist, RoundingSaturationAndNaN) {
   const float cases[][2] = {{2.5f, 2}, {3.5f, 4}, {-0.4f, 0}, {-3.0f, 0}, {255.4f, 255}, {300.0f, 255}, {NAN, 255}};
   for (const auto& c : cases) {
     const M k = {{0, 0, 0, c[0]}, {0, 0, 0, c[0]}, {0, 0, 0, c[0]}};
-    uint8_t s[3] = {1, 2, 3}, d[3];
-    ASSERT_EQ(ovkiColorTwist32f_8u_C3R(s, 3, d, 3, {1, 1}, k), StatusOk);
-    EXPECT_EQ(d[0], c[1]) << c[0];
+    // Forty pixels: the vector runs and the single pixels.
+    std::vector<uint8_t> s(120, 5), d(120, 0);
+    ASSERT_EQ(ovkiColorTwist32f_8u_C3R(s.data(), 120, d.data(), 120, {40, 1}, k), StatusOk);
+    for (uint8_t v : d) EXPECT_EQ(v, c[1]) << c[0];
   }
   const M nan = {{NAN, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
-  uint16_t s16[3] = {1, 2, 3}, d16[3];
-  int16_t ss[3] = {1, 2, 3}, ds[3];
-  ASSERT_EQ(ovkiColorTwist32f_16u_C3R(s16, 6, d16, 6, {1, 1}, nan), StatusOk);
-  ASSERT_EQ(ovkiColorTwist32f_16s_C3R(ss, 6, ds, 6, {1, 1}, nan), StatusOk);
-  EXPECT_EQ(d16[0], 65535);
-  EXPECT_EQ(ds[0], 32767);
-  EXPECT_EQ(ds[2], 3);
+  std::vector<uint16_t> s16(60, 2), d16(60);
+  std::vector<int16_t> ss(60, 3), ds(60);
+  ASSERT_EQ(ovkiColorTwist32f_16u_C3R(s16.data(), 120, d16.data(), 120, {20, 1}, nan), StatusOk);
+  ASSERT_EQ(ovkiColorTwist32f_16s_C3R(ss.data(), 120, ds.data(), 120, {20, 1}, nan), StatusOk);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(d16[3 * i], 65535);
+    EXPECT_EQ(ds[3 * i], 32767);
+    EXPECT_EQ(ds[3 * i + 2], 3);
+  }
   // The caller's whole register comes back.
   EXPECT_EQ(ovktest::getMxcsr() & 0x6000, 0x6000u);
 }
