@@ -422,6 +422,183 @@ OVK_API StatusCode ovkiYCbCr420To411_8u_P3R(const uint8_t* const pSrc[3], const 
 OVK_API StatusCode ovkiYCbCr411To420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
 OVK_API StatusCode ovkiYCbCr420To1620_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
 OVK_API StatusCode ovkiYCbCr1620To420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+/* RGB and photographic YCC, C3 and AC4: Y = L / 1.402, C1 and C2 the scaled
+ * B - L and R - L around 156 and 137 (scaled with the type: 16u times 257,
+ * 16s the 16u value minus 32768, 32f over 255). 8u is fixed point with floor
+ * shifts; 16u, 16s and 32f compute in single precision, 16s rounding in the
+ * caller's mode. The inverse clamps (32f to [0, 1]). AC4 alpha: set to 0 by
+ * the 8u and 16u forms and by YCCToRGB 16s, unchanged otherwise. Checks and
+ * steps as for XYZ; in-place conversion is allowed. */
+OVK_API StatusCode ovkiRGBToYCC_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCC_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCCToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+
+/* 8-bit BGR and HLS between planar (P3, AP4: an array of plane pointers
+ * sharing one step), interleaved (C3, C4) and alpha layouts; alpha (plane or
+ * fourth byte) is copied from source to destination. BGRToHLS_8u_AC4R keeps
+ * the destination's fourth bytes. Single precision, truncating; the forward
+ * conversion multiplies by the processor's reciprocal estimate (refined in
+ * a row's last width mod 4 pixels, and in every pixel of P3C3R), so values
+ * on a truncation boundary follow the processor. StatusNullPointer (any
+ * plane too), StatusBadStep (a step below 1), StatusBadSize; AC4R tests the
+ * size before the steps. */
+OVK_API StatusCode ovkiBGRToHLS_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToHLS_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToHLS_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToHLS_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToHLS_8u_AP4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToHLS_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToHLS_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiHLSToBGR_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiHLSToBGR_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiHLSToBGR_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiHLSToBGR_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiHLSToBGR_8u_AP4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiHLSToBGR_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize);
+
+/* Gamma correction along the BT.709 curve, forward (4.5 n below 0.018,
+ * else 1.099 n^0.45 - 0.099) and inverse (v / 4.5 below 0.0812, else
+ * ((v + 0.099) / 1.099)^(1 / 0.45)), on channels 0 to 2 (AC4 alpha is never
+ * written). 8u and 16u look each sample up in a table of the rounded curve
+ * over the type's range; 32f maps [vMin, vMax] onto [0, 1] and back, samples
+ * outside the range included (no clamp). P3 forms take three plane pointers
+ * sharing one step; the I forms work in place. StatusBadValueBounds (32f,
+ * vMax - vMin not above 0, tested first), StatusNullPointer, StatusBadSize,
+ * StatusBadStep (a step below 1). */
+OVK_API StatusCode ovkiGammaFwd_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_8u_IP3R(uint8_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_16u_P3R(const uint16_t* const pSrc[3], int srcStep, uint16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaFwd_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaFwd_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaFwd_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaFwd_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaFwd_32f_P3R(const float* const pSrc[3], int srcStep, float* const pDst[3], int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaFwd_32f_IP3R(float* const pSrcDst[3], int srcDstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaInv_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_8u_IP3R(uint8_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_16u_P3R(const uint16_t* const pSrc[3], int srcStep, uint16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiGammaInv_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaInv_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaInv_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaInv_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaInv_32f_P3R(const float* const pSrc[3], int srcStep, float* const pDst[3], int dstStep, ImageSize roiSize, float vMin, float vMax);
+OVK_API StatusCode ovkiGammaInv_32f_IP3R(float* const pSrcDst[3], int srcDstStep, ImageSize roiSize, float vMin, float vMax);
+
+/* Color twist: twist[c] = (k0, k1, k2, offset) gives output channel c =
+ * (offset + k0 s0) + (k1 s1 + k2 s2) in single precision, products and sums
+ * rounded in that order; 32f results are stored as computed, 8u, 16u and 16s
+ * results clamped to the type (NaN to its maximum) and rounded to nearest
+ * even whatever the caller's rounding mode (which is restored). AC4 leaves
+ * the fourth element; C4R applies a 4 x 4 matrix with fused multiply-adds to
+ * all four channels. P3 forms take three planes sharing one step; I forms
+ * work in place. StatusNullPointer (matrix too), StatusBadSize,
+ * StatusBadStep (a step below 1). */
+OVK_API StatusCode ovkiColorTwist_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_C3IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_P3R(const float* const pSrc[3], int srcStep, float* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_IP3R(float* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float twist[4][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_C3IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_8u_IP3R(uint8_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_C3IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_AC4IR(uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_P3R(const uint16_t* const pSrc[3], int srcStep, uint16_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_C3IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_AC4IR(int16_t* pSrcDst, int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_P3R(const int16_t* const pSrc[3], int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize, const float twist[3][4]);
+OVK_API StatusCode ovkiColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int srcDstStep, ImageSize roiSize, const float twist[3][4]);
+
+/* Tone maps of a one-channel float image onto bytes. Linear: x 255 / max,
+ * truncated (negative samples give 0). Mean: x 127.5 / mean, truncated and
+ * limited to 0..255. NaN samples give 0. A maximum (twice the mean) not
+ * above the smallest normal float clears the destination; a negative one
+ * returns StatusNothingToDo and writes nothing. In place (same pointer and
+ * step) is allowed. StatusNullPointer, StatusBadSize. */
+OVK_API StatusCode ovkiToneMapLinear_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+
+/* 12-bit packing: a row of w samples (bits 11 to 0 of each) as one stream
+ * of 12-bit values, most significant bit first, ceil(3 w / 2) bytes a row;
+ * an odd row's last low nibble is written as 0. Unpacking writes 16-bit
+ * samples with bits 15 to 12 zero. Width counts samples. StatusNullPointer,
+ * StatusBadSize, StatusBadStep (a step below 1). */
+OVK_API StatusCode ovkiPack_16u12u_C1R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiUnpack_12u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+
+/* CIE LUV to RGB (or BGR), the encodings of the forward conversion. Pixels
+ * converted one at a time use true divisions and the linear segment below
+ * L = 8: every pixel of the 8u and 32f C3 forms and of LUVToRGB_32f_AC4R,
+ * and the last width mod 4 pixels of the 8u AC4, 16u and 16s rows, whose
+ * first pixels convert four at a time with reciprocal estimates and truncate
+ * without an added half. 32f results are clamped to [0, 1]. AC4 keeps the
+ * destination's fourth element. Checks and steps as for XYZ (the 32f C3
+ * forms use byte steps as given). */
+OVK_API StatusCode ovkiLUVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiLUVToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize);
+
+/* Planar RGB and CIE Lab in 32f and 64f, linear RGB, D65 (the interleaved
+ * 32f arithmetic for 32f; double precision with the same constants, a
+ * table-driven cube root and no clamp for 64f). Each plane has its own
+ * pointer and step in bytes; the _L forms take 64-bit sizes and steps.
+ * StatusNullPointer (either step array, plane array or plane), StatusBadSize. */
+OVK_API StatusCode ovkiRGBToLab_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToLab_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize);
+OVK_API StatusCode ovkiLabToRGB_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiLabToRGB_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize);
+OVK_API StatusCode ovkiRGBToLab_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToLab_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize);
+OVK_API StatusCode ovkiLabToRGB_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize);
 
 #ifdef __cplusplus
 }

@@ -19,6 +19,7 @@ using ovk::color::packedToPacked;
 using ovk::color::Plan;
 using ovk::color::Split;
 using ovk::color::Whole;
+using hls::Operand;
 using XyzC3 = Plan<xyz::XyzQ15, xyz::XyzQ16, Split::k8>;
 using XyzAC4 = Plan<xyz::XyzQ15, xyz::XyzQ16, Split::k4>;
 using XyzVnniAC4 = Whole<xyz::XyzQ16, Alpha::kZero>;
@@ -95,5 +96,39 @@ OVK_API StatusCode ovkiLabToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t
 OVK_API StatusCode ovkiLabToBGR_16u8u_C3R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return byteRows<u16, u8, lab::labToBgr16u8u>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiLabToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, lab::labToRgb32f<false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiLabToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, lab::labToRgb32f<true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+
+OVK_API StatusCode ovkiBGRToHLS_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<true, Operand<3, 0>, Operand<3, 0>, false>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiBGRToHLS_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return hls::hlsPlanar<true, Operand<3, 0>, Operand<0, 3>, false, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiBGRToHLS_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<true, Operand<0, 3>, Operand<3, 0>, false>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiBGRToHLS_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<true, Operand<4, 0>, Operand<4, 0>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiBGRToHLS_8u_AP4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return hls::hlsPlanar<true, Operand<4, 0>, Operand<0, 4>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiBGRToHLS_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<true, Operand<0, 4>, Operand<4, 0>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiBGRToHLS_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return hls::bgrToHlsAC4(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHLSToBGR_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<3, 0>, Operand<3, 0>, false>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHLSToBGR_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<3, 0>, Operand<0, 3>, false>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHLSToBGR_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<0, 3>, Operand<3, 0>, false>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHLSToBGR_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<4, 0>, Operand<4, 0>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHLSToBGR_8u_AP4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<4, 0>, Operand<0, 4>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHLSToBGR_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4], int dstStep, ImageSize roiSize) { return hls::hlsPlanar<false, Operand<0, 4>, Operand<4, 0>, true>(pSrc, srcStep, pDst, dstStep, roiSize); }
+
+OVK_API StatusCode ovkiLUVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, luv::luvToRgb8u<3, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, luv::luvToRgb8u<3, true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, luv::luvToRgb8u<4, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, luv::luvToRgb16<u16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, luv::luvToRgb16<u16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, luv::luvToRgb16<s16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, luv::luvToRgb16<s16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, luv::luvToRgb32f<3, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return byteRows<float, float, luv::luvToRgb32f<3, true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLUVToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, luv::luvToRgb32f<4, false>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+
+OVK_API StatusCode ovkiRGBToLab_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<float, true, lab::rgbToLabPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToLab_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<float, true, lab::rgbToLabPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<float, false, lab::labToRgbPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<float, false, lab::labToRgbPlanes32f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToLab_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<double, true, lab::rgbToLabPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToLab_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<double, true, lab::rgbToLabPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize) { return lab::labPlanar<double, false, lab::labToRgbPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize) { return lab::labPlanarL<double, false, lab::labToRgbPlanes64f>(pSrc, srcStep, pDst, dstStep, roiSize); }
 
 }  // extern "C"

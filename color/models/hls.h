@@ -328,6 +328,202 @@ void hlsToRgb32f(const float* s, float* d, int w) {
   }
 }
 
+// ---- 8-bit BGR and HLS between planar, interleaved and alpha layouts ----
+//
+// Groups of up to eight pixels gathered into float lanes. The conversion to
+// HLS never divides: R(x) is the reciprocal estimate, raw in the row's
+// 4 floor(w / 4) block pixels and refined by one Newton step in the rest
+// (every pixel refined where the caller asks); bytes are truncated.
+
+// Channel access of one operand row: planes (one pointer per channel) or
+// interleaved pixels of kStride bytes.
+// load8 and store8 move a full group of eight pixels (channels 0 to 2).
+template <int kN>
+struct PlaneRow {
+  std::uint8_t* p[kN];
+  std::uint8_t get(int c, int i) const { return p[c][i]; }
+  void put(int c, int i, std::uint8_t v) const { p[c][i] = v; }
+  void load8(int i, VF8& a, VF8& b, VF8& c) const {
+    const DB8 d8;
+    const DF8 df;
+    const DI8 di;
+    a = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p[0] + i)));
+    b = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p[1] + i)));
+    c = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p[2] + i)));
+  }
+  void store8(int i, VI8 a, VI8 b, VI8 c) const {
+    const DB8 d8;
+    hn::StoreU(hn::DemoteTo(d8, a), d8, p[0] + i);
+    hn::StoreU(hn::DemoteTo(d8, b), d8, p[1] + i);
+    hn::StoreU(hn::DemoteTo(d8, c), d8, p[2] + i);
+  }
+};
+template <int kStride>
+struct PixelRow {
+  std::uint8_t* p;
+  std::uint8_t get(int c, int i) const { return p[kStride * i + c]; }
+  void put(int c, int i, std::uint8_t v) const { p[kStride * i + c] = v; }
+  void load8(int i, VF8& a, VF8& b, VF8& c) const { loadGroup<kStride>(p + kStride * i, 8, a, b, c); }
+  // A four-byte pixel's fourth byte is read back and stored unchanged.
+  void store8(int i, VI8 a, VI8 b, VI8 c) const { storeGroup<kStride>(p + kStride * i, 8, a, b, c); }
+};
+
+inline VF8 recip(VF8 x, bool refined) {
+  const VF8 r0 = hn::ApproximateReciprocal(x);
+  if (!refined) return r0;
+  const VF8 t = hn::Mul(x, r0), u = hn::Mul(r0, t);
+  return hn::Sub(hn::Add(r0, r0), u);
+}
+inline VI8 trunc8(VF8 v) { return hn::ConvertTo(DI8(), v); }
+
+// b, g, r lanes to H, L, S lanes.
+inline void bgrToHlsLanes(VF8 b, VF8 g, VF8 r, bool refined, VI8& H, VI8& L, VI8& S) {
+  const DF8 df;
+  const DI8 di;
+  const VF8 mx = hn::Max(hn::Max(r, g), b), mn = hn::Min(hn::Min(r, g), b);
+  const VF8 dl = hn::Sub(mx, mn), sg = hn::Add(mx, mn);
+  const VF8 half = hn::Mul(sg, hn::Set(df, 0.5f));
+  L = trunc8(half);
+  const VF8 den = hn::IfThenElse(hn::Le(half, hn::Set(df, 127.5f)), sg, hn::Sub(hn::Set(df, 510.0f), sg));
+  const auto gray = hn::Eq(dl, hn::Zero(df));
+  const VF8 one = hn::Set(df, 1.0f);
+  // Gray lanes divide by 1 instead of 0; their results are replaced below.
+  const VF8 sv = hn::Mul(hn::Mul(dl, recip(hn::IfThenElse(gray, one, den), refined)), hn::Set(df, 255.0f));
+  const VF8 rd = recip(hn::IfThenElse(gray, one, dl), refined);
+  const VF8 c60 = hn::Set(df, 60.0f);
+  const VF8 hr = hn::Mul(hn::Mul(c60, hn::Sub(g, b)), rd);
+  const VF8 hg = hn::MulAdd(hn::Mul(c60, hn::Sub(b, r)), rd, hn::Set(df, 120.0f));
+  const VF8 hb = hn::MulAdd(hn::Mul(c60, hn::Sub(r, g)), rd, hn::Set(df, 240.0f));
+  VF8 h = hn::IfThenElse(hn::Eq(mx, r), hr, hn::IfThenElse(hn::Eq(mx, g), hg, hb));
+  h = hn::IfThenElse(hn::Lt(h, hn::Zero(df)), hn::Add(h, hn::Set(df, 360.0f)), h);
+  const auto grayI = hn::RebindMask(di, gray);
+  H = hn::IfThenZeroElse(grayI, trunc8(hn::Mul(h, hn::Set(df, 0.708333313f))));
+  S = hn::IfThenZeroElse(grayI, trunc8(sv));
+}
+
+// H, L, S lanes to b, g, r lanes.
+inline void hlsToBgrLanes(VF8 H, VF8 L, VF8 S, VI8& B, VI8& G, VI8& R) {
+  const DF8 df;
+  const VF8 c = hn::Set(df, 0.00392156886f);
+  const VF8 h = hn::Mul(H, hn::Set(df, 1.41176474f)), l = hn::Mul(L, c), s = hn::Mul(S, c);
+  const VF8 p = hn::Mul(l, s);
+  const VF8 m2 = hn::IfThenElse(hn::Le(l, hn::Set(df, 0.5f)), hn::Add(l, p), hn::Sub(hn::Add(l, s), p));
+  const VF8 m1 = hn::Sub(hn::Add(l, l), m2), dm = hn::Sub(m2, m1);
+  const VF8 k = hn::Set(df, 0.0166666675f), c360 = hn::Set(df, 360.0f), c120 = hn::Set(df, 120.0f);
+  auto chan = [&](VF8 x) {
+    const VF8 up = hn::MulAdd(dm, hn::Mul(x, k), m1);
+    const VF8 down = hn::MulAdd(dm, hn::Mul(hn::Sub(hn::Set(df, 240.0f), x), k), m1);
+    VF8 v = hn::IfThenElse(hn::Lt(x, hn::Set(df, 60.0f)), up,
+                           hn::IfThenElse(hn::Lt(x, hn::Set(df, 180.0f)), m2,
+                                          hn::IfThenElse(hn::Lt(x, hn::Set(df, 240.0f)), down, m1)));
+    v = hn::Min(hn::Max(hn::Mul(v, hn::Set(df, 255.0f)), hn::Zero(df)), hn::Set(df, 255.0f));
+    return hn::IfThenElse(hn::RebindMask(DI8(), hn::Eq(S, hn::Zero(df))), hn::ConvertTo(DI8(), L), trunc8(v));
+  };
+  const VF8 xr0 = hn::Add(h, c120), xb0 = hn::Sub(h, c120);
+  R = chan(hn::IfThenElse(hn::Gt(xr0, c360), hn::Sub(xr0, c360), xr0));
+  G = chan(h);
+  B = chan(hn::IfThenElse(hn::Lt(xb0, hn::Zero(df)), hn::Add(xb0, c360), xb0));
+}
+
+// One row: pixels [0, n) in raw-estimate groups, the rest refined (the
+// inverse has one form). Channels 0 to 2 converted; with kAlpha channel 3
+// copied from the source operand to the destination operand.
+template <bool kToHls, bool kAlpha, class SR, class DR>
+void hlsPlanarRow(const SR& s, const DR& d, int w, bool allRefined) {
+  const int n = allRefined ? 0 : (w & ~3);
+  const DF8 df;
+  const DI8 di;
+  auto lanes = [&](VF8 a, VF8 b, VF8 c, bool refined, VI8& o0, VI8& o1, VI8& o2) {
+    if constexpr (kToHls)
+      bgrToHlsLanes(a, b, c, refined, o0, o1, o2);
+    else
+      hlsToBgrLanes(a, b, c, o0, o1, o2);
+  };
+  for (int i = 0; i < w;) {
+    const int end = i < n ? n : w;
+    const int count = end - i < 8 ? end - i : 8;
+    VI8 o0, o1, o2;
+    if (fullGroup(count)) {
+      VF8 a, b, c;
+      s.load8(i, a, b, c);
+      lanes(a, b, c, i >= n, o0, o1, o2);
+      d.store8(i, o0, o1, o2);
+    } else {
+      alignas(32) float in[3][8] = {};
+      alignas(32) std::int32_t out[3][8];
+      for (int j = 0; j < count; ++j)
+        for (int c = 0; c < 3; ++c) in[c][j] = s.get(c, i + j);
+      lanes(hn::Load(df, in[0]), hn::Load(df, in[1]), hn::Load(df, in[2]), i >= n, o0, o1, o2);
+      hn::Store(o0, di, out[0]);
+      hn::Store(o1, di, out[1]);
+      hn::Store(o2, di, out[2]);
+      for (int j = 0; j < count; ++j)
+        for (int c = 0; c < 3; ++c) d.put(c, i + j, static_cast<std::uint8_t>(out[c][j]));
+    }
+    if constexpr (kAlpha)
+      for (int j = 0; j < count; ++j) d.put(3, i + j, s.get(3, i + j));
+    i += count;
+  }
+}
+
+template <class T>
+inline T* rowOf(T* p, std::int64_t step, std::int64_t y) {
+  return p + step * y;
+}
+template <int kN>
+inline PlaneRow<kN> planeRow(std::uint8_t* const* p, std::int64_t step, std::int64_t y) {
+  PlaneRow<kN> r;
+  for (int c = 0; c < kN; ++c) r.p[c] = rowOf(p[c], step, y);
+  return r;
+}
+
+// An operand: kPlanes planes (pointer to the plane array) or one interleaved
+// image of kStride bytes a pixel (kPlanes 0).
+template <int kPlanes, int kStride>
+struct Operand {
+  static constexpr int kN = kPlanes;
+  template <class P>
+  static bool planeNull(P p) {
+    if constexpr (kPlanes > 0) {
+      for (int c = 0; c < kPlanes; ++c)
+        if (p[c] == nullptr) return true;
+    }
+    return false;
+  }
+  template <class P>
+  static auto row(P p, std::int64_t step, std::int64_t y) {
+    if constexpr (kPlanes > 0)
+      return planeRow<kPlanes>(const_cast<std::uint8_t* const*>(p), step, y);
+    else
+      return PixelRow<kStride>{const_cast<std::uint8_t*>(p) + step * y};
+  }
+};
+
+// Planar and mixed layouts: pointers (outer, then the planes of the source
+// and of the destination), steps below 1, then the size.
+template <bool kToHls, class SO, class DO, bool kAlpha, bool kAllRefined = false, class SP, class DP>
+StatusCode hlsPlanar(SP pSrc, int srcStep, DP pDst, int dstStep, ImageSize size) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (SO::planeNull(pSrc) || DO::planeNull(pDst)) return StatusNullPointer;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  for (std::int64_t y = 0; y < size.height; ++y)
+    hlsPlanarRow<kToHls, kAlpha>(SO::row(pSrc, srcStep, y), DO::row(pDst, dstStep, y), size.width, kAllRefined);
+  return StatusOk;
+}
+
+// Interleaved four-byte BGR to HLS, the destination's fourth bytes kept:
+// pointers, size, then steps.
+inline StatusCode bgrToHlsAC4(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImageSize size) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  using O = Operand<0, 4>;
+  for (std::int64_t y = 0; y < size.height; ++y)
+    hlsPlanarRow<true, false>(O::row(pSrc, srcStep, y), O::row(pDst, dstStep, y), size.width, false);
+  return StatusOk;
+}
+
 }  // namespace ovk::color::models::hls
 
 #endif  // OVK_COLOR_MODELS_HLS_H

@@ -11,6 +11,8 @@
 #include "color/models/group8.h"
 #include "color/models/xyz.h"
 
+#include <cstring>
+
 namespace ovk::color::models::lab {
 
 using xyz::kF;
@@ -112,27 +114,33 @@ inline void bgrToLab8u16u(const std::uint8_t* s, std::uint16_t* d, int w) {
   }
 }
 
-// 32f: X, Y, Z capped at 1 (no lower bound) before the cube roots; eight
-// pixels per step, the last ones in a shorter group with the same arithmetic.
+// 32f forward of eight lanes: X, Y, Z capped at 1 (no lower bound) before
+// the cube roots.
+inline void labOf32f(VF8 r, VF8 g, VF8 b, VF8& l, VF8& la, VF8& lb) {
+  const DF8 df;
+  auto sum = [&](const float* k) {
+    return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
+  };
+  const VF8 one = hn::Set(df, 1.0f);
+  const VF8 x = hn::Min(hn::Mul(sum(kF[0]), hn::Set(df, 1.0521265f)), one), y = hn::Min(sum(kF[1]), one),
+            z = hn::Min(hn::Mul(sum(kF[2]), hn::Set(df, 0.9184812f)), one);
+  const VF8 fx = labFVec<8>(x, kCbrtSeries), fy = labFVec<8>(y, kCbrtSeries), fz = labFVec<8>(z, kCbrtSeries);
+  l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
+                     hn::Mul(y, hn::Set(df, 903.3f)));
+  la = hn::Mul(hn::Sub(fx, fy), hn::Set(df, 500.0f));
+  lb = hn::Mul(hn::Sub(fy, fz), hn::Set(df, 200.0f));
+}
+
+// Eight pixels per step, the last ones in a shorter group with the same
+// arithmetic.
 template <bool kBgr>
 void rgbToLab32f(const float* s, float* d, int w) {
-  const DF8 df;
   for (int i = 0; i < w; i += 8) {
     const int count = w - i < 8 ? w - i : 8;
-    VF8 c0, c1, c2;
+    VF8 c0, c1, c2, l, a, b;
     loadGroupF<3>(s + 3 * i, count, c0, c1, c2);
-    const VF8 r = kBgr ? c2 : c0, g = c1, b = kBgr ? c0 : c2;
-    auto sum = [&](const float* k) {
-      return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
-    };
-    const VF8 one = hn::Set(df, 1.0f);
-    const VF8 x = hn::Min(hn::Mul(sum(kF[0]), hn::Set(df, 1.0521265f)), one), y = hn::Min(sum(kF[1]), one),
-              z = hn::Min(hn::Mul(sum(kF[2]), hn::Set(df, 0.9184812f)), one);
-    const VF8 fx = labFVec<8>(x, kCbrtSeries), fy = labFVec<8>(y, kCbrtSeries), fz = labFVec<8>(z, kCbrtSeries);
-    const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
-                                 hn::Mul(y, hn::Set(df, 903.3f)));
-    storeGroupF<3>(d + 3 * i, count, l, hn::Mul(hn::Sub(fx, fy), hn::Set(df, 500.0f)),
-                   hn::Mul(hn::Sub(fy, fz), hn::Set(df, 200.0f)));
+    labOf32f(kBgr ? c2 : c0, c1, kBgr ? c0 : c2, l, a, b);
+    storeGroupF<3>(d + 3 * i, count, l, a, b);
   }
 }
 
@@ -206,6 +214,153 @@ void labToRgb32f(const float* s, float* d, int w) {
     ovk::store<float>(q + 1, c.g);
     ovk::store<float>(q + (kBgr ? 0 : 2), c.b);
   }
+}
+
+// ---- planar 32f and 64f ---------------------------------------------------
+
+extern const double s_dwRcp[32];
+extern const double s_dwCbrtHi[96];
+extern const double s_dwCbrtLo[96];
+
+// Cube root of a positive normal double: exponent split, the table middle of
+// the top five fraction bits, a degree-8 binomial series in d = m / c - 1.
+inline double cbrt64(double u) {
+  constexpr double kS[8] = {1.0 / 3, -1.0 / 9, 5.0 / 81, -10.0 / 243, 22.0 / 729, -154.0 / 6561, 374.0 / 19683, -935.0 / 59049};
+  std::uint64_t bits;
+  std::memcpy(&bits, &u, sizeof bits);
+  const int e = static_cast<int>(bits >> 52) & 0x7FF;
+  const int i = static_cast<int>(bits >> 47) & 31;
+  const int q = (e * 5462) >> 14, r = e - 3 * q, k = q - 341;
+  const std::uint64_t mb = (bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
+  double m;
+  std::memcpy(&m, &mb, sizeof m);
+  const double c = 1.0 + i / 32.0 + 1.0 / 64.0;
+  const double d = (c - m) * s_dwRcp[i];
+  const double p =
+      kS[0] + d * (kS[1] + d * (kS[2] + d * (kS[3] + d * (kS[4] + d * (kS[5] + d * (kS[6] + d * kS[7]))))));
+  const double scale = std::ldexp(1.0, k);
+  const double h = s_dwCbrtHi[32 * r + i] * scale, lo = s_dwCbrtLo[32 * r + i];
+  return h + std::fma(scale, lo, p * (d * h));
+}
+
+inline double labF64(double t) {
+  constexpr double kT = 0.008856f;
+  if (t > kT) return cbrt64(t > kT ? t : kT);
+  return std::fma(double(7.787f), t, double(0.13793103f));
+}
+
+// One row of each of the three planes.
+inline void rgbToLabPlanes32f(const float* const* s, float* const* d, std::int64_t w) {
+  const DF8 df;
+  for (std::int64_t i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? int(w - i) : 8;
+    VF8 l, a, b;
+    if (fullGroup(count)) {
+      labOf32f(hn::LoadU(df, s[0] + i), hn::LoadU(df, s[1] + i), hn::LoadU(df, s[2] + i), l, a, b);
+      hn::StoreU(l, df, d[0] + i);
+      hn::StoreU(a, df, d[1] + i);
+      hn::StoreU(b, df, d[2] + i);
+      continue;
+    }
+    alignas(32) float in[3][8] = {}, out[3][8];
+    for (int c = 0; c < 3; ++c)
+      for (int j = 0; j < count; ++j) in[c][j] = ovk::load<float>(s[c] + i + j);
+    labOf32f(hn::Load(df, in[0]), hn::Load(df, in[1]), hn::Load(df, in[2]), l, a, b);
+    hn::Store(l, df, out[0]);
+    hn::Store(a, df, out[1]);
+    hn::Store(b, df, out[2]);
+    for (int c = 0; c < 3; ++c)
+      for (int j = 0; j < count; ++j) ovk::store<float>(d[c] + i + j, out[c][j]);
+  }
+}
+inline void labToRgbPlanes32f(const float* const* s, float* const* d, std::int64_t w) {
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  std::int64_t i = 0;
+  if (hn::Lanes(df) == 8) {
+    for (; i + 8 <= w; i += 8) {
+      const VF8 fy = hn::Mul(hn::Add(hn::LoadU(df, s[0] + i), k(16.0f)), k(0.00862069f));
+      const VF8 fx = hn::MulAdd(hn::LoadU(df, s[1] + i), k(0.002f), fy);
+      const VF8 fz = hn::MulAdd(hn::LoadU(df, s[2] + i), k(-0.005f), fy);
+      const VF8 x = hn::Mul(hn::Mul(fx, hn::Mul(fx, fx)), k(0.950456f)), y = hn::Mul(fy, hn::Mul(fy, fy)),
+                z = hn::Mul(hn::Mul(fz, hn::Mul(fz, fz)), k(1.0887539f));
+      hn::StoreU(hn::MulAdd(z, k(kI[0][2]), hn::MulAdd(x, k(kI[0][0]), hn::Mul(y, k(kI[0][1])))), df, d[0] + i);
+      hn::StoreU(hn::MulAdd(z, k(kI[1][2]), hn::MulAdd(y, k(kI[1][1]), hn::Mul(x, k(kI[1][0])))), df, d[1] + i);
+      hn::StoreU(hn::MulAdd(z, k(kI[2][2]), hn::MulAdd(x, k(kI[2][0]), hn::Mul(y, k(kI[2][1])))), df, d[2] + i);
+    }
+  }
+  for (; i < w; ++i) {
+    const float fy = (ovk::load<float>(s[0] + i) + 16.0f) * 0.00862069f;
+    const float fx = fma(ovk::load<float>(s[1] + i), 0.002f, fy), fz = fma(ovk::load<float>(s[2] + i), -0.005f, fy);
+    const Rgb c = rgbOfF(fx, fy, fz, 0.950456f, 1.0f, 1.0887539f);
+    ovk::store<float>(d[0] + i, c.r);
+    ovk::store<float>(d[1] + i, c.g);
+    ovk::store<float>(d[2] + i, c.b);
+  }
+}
+inline void rgbToLabPlanes64f(const double* const* s, double* const* d, std::int64_t w) {
+  auto k = [](float v) { return double(v); };
+  for (std::int64_t i = 0; i < w; ++i) {
+    const double r = ovk::load<double>(s[0] + i), g = ovk::load<double>(s[1] + i), b = ovk::load<double>(s[2] + i);
+    const double x = std::fma(b, k(kF[0][2]), std::fma(r, k(kF[0][0]), g * k(kF[0][1]))) * 1.0521265327391165;
+    const double y = std::fma(b, k(kF[1][2]), std::fma(r, k(kF[1][0]), g * k(kF[1][1])));
+    const double z = std::fma(b, k(kF[2][2]), std::fma(r, k(kF[2][0]), g * k(kF[2][1]))) * 0.9184811767477967;
+    const double fx = labF64(x), fy = labF64(y), fz = labF64(z);
+    ovk::store<double>(d[0] + i, y > k(0.008856f) ? std::fma(fy, 116.0, -16.0) : y * k(903.3f));
+    ovk::store<double>(d[1] + i, (fx - fy) * 500.0);
+    ovk::store<double>(d[2] + i, (fy - fz) * 200.0);
+  }
+}
+inline void labToRgbPlanes64f(const double* const* s, double* const* d, std::int64_t w) {
+  auto k = [](float v) { return double(v); };
+  for (std::int64_t i = 0; i < w; ++i) {
+    const double fy = (ovk::load<double>(s[0] + i) + 16.0) * k(0.00862069f);
+    const double fx = std::fma(ovk::load<double>(s[1] + i), k(0.002f), fy);
+    const double fz = std::fma(ovk::load<double>(s[2] + i), k(-0.005f), fy);
+    const double x = (fx * (fx * fx)) * k(0.950456f), y = fy * (fy * fy), z = (fz * (fz * fz)) * k(1.0887539f);
+    ovk::store<double>(d[0] + i, std::fma(z, k(kI[0][2]), std::fma(x, k(kI[0][0]), y * k(kI[0][1]))));
+    ovk::store<double>(d[1] + i, std::fma(z, k(kI[1][2]), std::fma(y, k(kI[1][1]), x * k(kI[1][0]))));
+    ovk::store<double>(d[2] + i, std::fma(z, k(kI[2][2]), std::fma(x, k(kI[2][0]), y * k(kI[2][1]))));
+  }
+}
+
+template <class T>
+inline bool anyNull3(T p) {
+  return p[0] == nullptr || p[1] == nullptr || p[2] == nullptr;
+}
+
+// 64-bit sizes and steps: the plane arrays, the source planes and steps, the
+// destination planes and steps, then the size. The inverse converts planes
+// whose every step is one row of samples as a single row.
+template <class T, bool kToLab, void (*kRow)(const T* const*, T* const*, std::int64_t)>
+StatusCode labPlanarL(const T* const* pSrc, const std::int64_t* srcStep, T* const* pDst, const std::int64_t* dstStep,
+                      ImageSizeL size) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (anyNull3(pSrc) || srcStep == nullptr) return StatusNullPointer;
+  if (anyNull3(pDst) || dstStep == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  const std::int64_t row = size.width * std::int64_t(sizeof(T));
+  bool whole = !kToLab;
+  for (int c = 0; c < 3; ++c) whole = whole && srcStep[c] == row && dstStep[c] == row;
+  if (whole) {
+    kRow(pSrc, pDst, size.width * size.height);
+    return StatusOk;
+  }
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const T* s[3];
+    T* d[3];
+    for (int c = 0; c < 3; ++c) s[c] = rowAt(pSrc[c], srcStep[c], y), d[c] = rowAt(pDst[c], dstStep[c], y);
+    kRow(s, d, size.width);
+  }
+  return StatusOk;
+}
+
+// 32-bit sizes and steps: the step arrays first, then the 64-bit form.
+template <class T, bool kToLab, void (*kRow)(const T* const*, T* const*, std::int64_t)>
+StatusCode labPlanar(const T* const* pSrc, const int* srcStep, T* const* pDst, const int* dstStep, ImageSize size) {
+  if (srcStep == nullptr || dstStep == nullptr) return StatusNullPointer;
+  const std::int64_t ss[3] = {srcStep[0], srcStep[1], srcStep[2]}, ds[3] = {dstStep[0], dstStep[1], dstStep[2]};
+  return labPlanarL<T, kToLab, kRow>(pSrc, ss, pDst, ds, ImageSizeL{size.width, size.height});
 }
 
 }  // namespace ovk::color::models::lab

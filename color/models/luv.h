@@ -263,6 +263,199 @@ void rgbToLuv32f(const float* s, float* d, int w) {
   }
 }
 
+// ---- CIE LUV to RGB ------------------------------------------------------
+//
+// Pixels one at a time follow the CIE definition with true divisions and the
+// linear segment below L = 8 (903.3 x 0.008856); the 8u and 16-bit kernels'
+// four-pixel blocks use reciprocal estimates and truncate without a half.
+
+constexpr float kThird = -0.33333334f;
+constexpr float kLinL = 7.9996247f;
+
+// R, G, B of X, Y, Z (the first product of each row rounded on its own).
+inline Xyz rgbOfXyz(float x, float y, float z) {
+  return {fma(z, -0.498535f, fma(x, 3.240479f, y * -1.53715f)), fma(z, 0.041556f, fma(y, 1.875991f, x * -0.969256f)),
+          fma(z, 1.057311f, fma(x, 0.055648f, y * -0.204043f))};
+}
+
+// Codes folded into the one-at-a-time integer form, per scale S.
+struct InvK {
+  float s, kL, kU, kV, kF, kY, k13, kZ, kR, kG, kB;
+};
+constexpr InvK kInv8 = {255.0f,       0.3921569f, 3.1235294f, 1.027451f, 0.003380663f, 0.00043413806f,
+                        5.0980396f,   -1275.0f,   -391.97327f, 478.37772f, -52.030964f};
+constexpr InvK kInv16 = {65535.0f,     0.0015259022f, 0.012153811f, 0.0039978637f, 1.3154329e-5f, 1.6892531e-6f,
+                         0.019836728f, -327675.0f,    -100737.125f, 122943.07f,    -13371.958f};
+
+inline std::int32_t truncD(double v) { return _mm_cvttsd_si32(_mm_set_sd(v)); }
+inline std::int32_t clampS(std::int32_t v, std::int32_t hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// One pixel of codes (16s already moved by 32768) to R, G, B in 0..S.
+template <bool k16>
+inline void luvToRgbOne(float lc, float uc, float vc, std::int32_t out[3]) {
+  constexpr InvK k = k16 ? kInv16 : kInv8;
+  const std::int32_t hi = static_cast<std::int32_t>(k.s);
+  const float L = lc * k.kL;
+  if (L < 0.00009f) {
+    out[0] = out[1] = out[2] = 0;
+    return;
+  }
+  const float v = fma(vc, k.kV, -140.0f);
+  float Y;
+  if (L >= kLinL) {
+    const float f = fma(lc, k.kF, 0.13793103f);
+    Y = (f * f) * f;
+  } else {
+    Y = lc * k.kY;
+  }
+  const float rho = 1.0f / (lc * k.k13);
+  float vp;
+  if constexpr (k16) {
+    vp = (rho * v) + 0.46834221f;
+    if (std::fabs(vp) < 1.1920929e-5f) vp = (rho * v) + 0.46843222f;
+  } else {
+    vp = fma(rho, v, 0.46834221f);
+  }
+  const float q = (Y * k.s) / vp;
+  const float a = fma(rho, fma(uc, k.kU, -301.5f), 0.44513866f);
+  const float X = q * a;
+  const float Z = fma(X, kThird, fma(q, 3.0f, Y * k.kZ));
+  out[0] = clampS(truncate(fma(Z, -0.498535f, fma(X, 3.240479f, fma(Y, k.kR, 0.5f)))), hi);
+  out[1] = clampS(truncate(fma(Z, 0.041556f, fma(X, -0.969256f, fma(Y, k.kG, 0.5f)))), hi);
+  const float sb = fma(X, 0.055648f, Y * k.kB);
+  out[2] = clampS(truncD(std::fma(double(Z), 1.057311, double(sb) + 0.5)), hi);
+}
+
+// Four-pixel block form of the 8u kernel (lanes in vectors).
+inline void luvToRgbBlock8u(VF8 l8, VF8 u8, VF8 v8, VI8& r, VI8& g, VI8& b) {
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  VF8 L = hn::Mul(l8, k(0.39215687f));
+  L = hn::IfThenElse(hn::Le(L, k(0.00009f)), hn::Add(L, k(0.00009f)), L);
+  const VF8 u = hn::MulAdd(u8, k(1.3882353f), k(-134.0f)), v = hn::MulAdd(v8, k(1.027451f), k(-140.0f));
+  const VF8 e = hn::ApproximateReciprocal(hn::Mul(L, k(13.0f)));
+  const VF8 up = hn::MulAdd(e, u, k(0.197839f));
+  VF8 vp = hn::MulAdd(e, v, k(0.468342f));
+  const VF8 f = hn::Mul(hn::Add(L, k(16.0f)), k(0.0086206896f));
+  const VF8 Y = hn::IfThenElse(hn::Gt(L, k(kLinL)), hn::Mul(f, hn::Mul(f, f)), hn::Mul(L, k(0.001107052f)));
+  const VF8 Y255 = hn::Mul(Y, k(255.0f));
+  vp = hn::IfThenElse(hn::Le(hn::Abs(vp), k(1.1920929e-5f)), hn::Add(vp, k(0.00009f)), vp);
+  const VF8 q = hn::Mul(hn::ApproximateReciprocal(vp), Y255);
+  const VF8 X = hn::Mul(hn::Mul(q, k(2.25f)), up);
+  const VF8 Z = hn::MulAdd(X, k(kThird), hn::MulAdd(q, k(3.0f), hn::Mul(Y255, k(-5.0f))));
+  r = hn::ConvertTo(DI8(), hn::MulAdd(Z, k(-0.498535f), hn::MulAdd(X, k(3.240479f), hn::Mul(Y255, k(-1.53715f)))));
+  g = hn::ConvertTo(DI8(), hn::MulAdd(Z, k(0.041556f), hn::MulAdd(Y255, k(1.875991f), hn::Mul(X, k(-0.969256f)))));
+  b = hn::ConvertTo(DI8(), hn::MulAdd(Z, k(1.057311f), hn::MulAdd(X, k(0.055648f), hn::Mul(Y255, k(-0.204043f)))));
+}
+
+// 8u: every pixel of C3 rows (kBgr stores B first) one at a time; AC4 rows
+// in four-pixel blocks first, the destination's fourth byte kept.
+template <int kCh, bool kBgr>
+void luvToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
+  int i = 0;
+  if constexpr (kCh == 4) {
+    const int n = w & ~3;
+    while (i < n) {
+      const int count = n - i < 8 ? n - i : 8;
+      VF8 l, u, v;
+      VI8 r, g, b;
+      loadGroup<4>(s + 4 * i, count, l, u, v);
+      luvToRgbBlock8u(l, u, v, r, g, b);
+      // Negative or invalid conversions (INT_MIN) saturate to 0.
+      storeGroup<4>(d + 4 * i, count, r, g, b);
+      i += count;
+    }
+  }
+  for (; i < w; ++i) {
+    const std::uint8_t* p = s + kCh * i;
+    std::int32_t o[3];
+    luvToRgbOne<false>(p[0], p[1], p[2], o);
+    std::uint8_t* q = d + kCh * i;
+    q[kBgr ? 2 : 0] = static_cast<std::uint8_t>(o[0]);
+    q[1] = static_cast<std::uint8_t>(o[1]);
+    q[kBgr ? 0 : 2] = static_cast<std::uint8_t>(o[2]);
+  }
+}
+
+// 16u and 16s: four-pixel blocks with refined estimates, then single pixels.
+template <class T, int kCh>
+void luvToRgb16(const T* s, T* d, int w) {
+  constexpr bool kSigned = std::is_signed_v<T>;
+  auto code = [](T v) { return float(kSigned ? std::int32_t(v) + 32768 : std::int32_t(v)); };
+  auto put = [](T* q, std::int32_t v) { ovk::store<T>(q, static_cast<T>(kSigned ? v - 32768 : v)); };
+  const int n = w & ~3;
+  for (int i = 0; i < w; ++i) {
+    const T* p = s + kCh * i;
+    float lc = code(ovk::load<T>(p)), uc = code(ovk::load<T>(p + 1)), vc = code(ovk::load<T>(p + 2));
+    T* q = d + kCh * i;
+    if (i >= n) {
+      std::int32_t o[3];
+      luvToRgbOne<true>(lc, uc, vc, o);
+      for (int c = 0; c < 3; ++c) put(q + c, o[c]);
+      continue;
+    }
+    if (lc == 0.0f) lc = 0.00009f;
+    const float L = lc * 0.0015259022f;
+    const float u = fma(uc, 0.0054016938f, -134.0f), v = fma(vc, 0.0039978637f, -140.0f);
+    const float rho = refined(L * 13.0f);
+    const float up = fma(rho, u, 0.197839f);
+    float vp = fma(v, rho, 0.468342f);
+    float Y;
+    if (L > kLinL) {
+      const float f = (L + 16.0f) * 0.0086206896f;
+      Y = f * (f * f);
+    } else {
+      Y = L * 0.001107052f;
+    }
+    if (std::fabs(vp) <= 1.1920929e-5f) vp = vp + 0.00009f;
+    const float Ys = Y * 65535.0f;
+    const float qq = Ys * refined(vp);
+    const float X = (qq * 2.25f) * up;
+    const float Z = fma(X, kThird, fma(qq, 3.0f, Ys * -5.0f));
+    const Xyz c = rgbOfXyz(X, Ys, Z);
+    put(q, clampS(truncate(c.x), 65535));
+    put(q + 1, clampS(truncate(c.y), 65535));
+    put(q + 2, clampS(truncate(c.z), 65535));
+  }
+}
+
+// 32f: every pixel by the one-at-a-time rule (true divisions, the linear
+// segment), eight lanes at a time, clamped to [0, 1]; L below 0.00009 or NaN
+// gives black. kBgr stores B first.
+template <int kCh, bool kBgr>
+void luvToRgb32f(const float* s, float* d, int w) {
+  const DF8 df;
+  auto k = [&](float c) { return hn::Set(df, c); };
+  for (int i = 0; i < w; i += 8) {
+    const int count = w - i < 8 ? w - i : 8;
+    VF8 L, u, v;
+    loadGroupF<kCh>(s + kCh * i, count, L, u, v);
+    const auto lit = hn::Ge(L, k(0.00009f));
+    const VF8 f = hn::MulAdd(L, k(0.0086206896f), k(0.13793103f));
+    const VF8 Y = hn::IfThenElse(hn::Ge(L, k(kLinL)), hn::Mul(hn::Mul(f, f), f), hn::Mul(L, k(0.001107052f)));
+    const VF8 rho = hn::Div(k(1.0f), hn::Mul(L, k(13.0f)));
+    const VF8 wv = hn::Mul(rho, v);
+    VF8 vp = hn::Add(wv, k(0.468342f));
+    vp = hn::IfThenElse(hn::Lt(hn::Abs(vp), k(1.1920929e-7f)), hn::Add(wv, k(0.468432f)), vp);
+    const VF8 q = hn::Div(Y, vp);
+    const VF8 a = hn::MulAdd(rho, hn::Mul(u, k(2.25f)), k(0.44513777f));
+    const VF8 X = hn::Mul(a, q);
+    const VF8 Z = hn::MulAdd(X, k(kThird), hn::MulAdd(q, k(3.0f), hn::Mul(Y, k(-5.0f))));
+    auto clip = [&](VF8 x) {
+      x = hn::IfThenElse(hn::Gt(x, k(1.0f)), k(1.0f), x);
+      x = hn::IfThenElse(hn::Lt(x, hn::Zero(df)), hn::Zero(df), x);
+      return hn::IfThenElseZero(lit, x);
+    };
+    const VF8 r = clip(hn::MulAdd(Z, k(-0.498535f), hn::MulAdd(X, k(3.240479f), hn::Mul(Y, k(-1.53715f)))));
+    const VF8 g = clip(hn::MulAdd(Z, k(0.041556f), hn::MulAdd(Y, k(1.875991f), hn::Mul(X, k(-0.969256f)))));
+    const VF8 b = clip(hn::MulAdd(Z, k(1.057311f), hn::MulAdd(X, k(0.055648f), hn::Mul(Y, k(-0.204043f)))));
+    if constexpr (kBgr)
+      storeGroupF<kCh>(d + kCh * i, count, b, g, r);
+    else
+      storeGroupF<kCh>(d + kCh * i, count, r, g, b);
+  }
+}
+
 }  // namespace ovk::color::models::luv
 
 #endif  // OVK_COLOR_MODELS_LUV_H

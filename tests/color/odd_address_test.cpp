@@ -161,7 +161,40 @@ std::vector<Case> modelCases() {
   OVK_BOTH(RGBToLUV, 16u, rd);
   OVK_BOTH(RGBToLUV, 16s, rd);
   OVK_BOTH(RGBToLUV, 32f, Step::Any);
+  OVK_BOTH(RGBToYCC, 8u, Step::Any);
+  OVK_BOTH(RGBToYCC, 16s, rd);
+  OVK_BOTH(YCCToRGB, 16u, rd);
+  OVK_BOTH(YCCToRGB, 32f, rd);
+  OVK_BOTH(LUVToRGB, 8u, Step::Any);
+  OVK_BOTH(LUVToRGB, 16u, rd);
 #undef OVK_BOTH
+  v.push_back(cvt("LUVToRGB_32f_C3", ovkiLUVToRGB_32f_C3R, 3, 3, Step::Any));
+  v.push_back(cvt("LUVToBGR_8u_C3", ovkiLUVToBGR_8u_C3R, 3, 3, Step::Any));
+  v.push_back(cvt("BGRToHLS_8u_AC4", ovkiBGRToHLS_8u_AC4R, 4, 4, Step::Any));
+  {
+    using P = const std::uint8_t* const*;
+    using Q = std::uint8_t* const*;
+    const ImageSize r{W, H};
+    v.push_back(planar(
+        "BGRToHLS_P3", [r](P s, int ss, Q d, int ds) { return ovkiBGRToHLS_8u_P3R(s, ss, d, ds, r); }, 3, 1, 3, 1));
+    v.push_back(planar(
+        "HLSToBGR_AC4P4", [r](P s, int ss, Q d, int ds) { return ovkiHLSToBGR_8u_AC4P4R(s[0], ss, d, ds, r); }, 0, 4, 4,
+        1));
+  }
+  v.push_back(cvt("GammaFwd_8u_C3", ovkiGammaFwd_8u_C3R, 3, 3, Step::Any));
+  v.push_back(cvt("GammaInv_16u_AC4", ovkiGammaInv_16u_AC4R, 4, 4, Step::Any));
+  v.push_back(cvt("GammaFwd_32f_C3", ovkiGammaFwd_32f_C3R, 3, 3, Step::Any, 0.0f, 1.0f));
+  v.push_back(cvt("GammaInv_32f_AC4", ovkiGammaInv_32f_AC4R, 4, 4, Step::Any, 0.0f, 1.0f));
+  static const float kTwist[3][4] = {{0.5f, 0.25f, 0.125f, 3.0f}, {-0.5f, 1.0f, 0.25f, 9.0f}, {0.1f, 0.2f, 0.7f, -1.0f}};
+  static const float kTwist4[4][4] = {{0.5f, 0.25f, 0.125f, 3.0f}, {-0.5f, 1.0f, 0.25f, 9.0f}, {0.1f, 0.2f, 0.7f, -1.0f},
+                                      {0, 0, 0, 1}};
+  v.push_back(cvt("Twist_8u_C3", ovkiColorTwist32f_8u_C3R, 3, 3, Step::Any, &kTwist[0]));
+  v.push_back(cvt("Twist_16s_AC4", ovkiColorTwist32f_16s_AC4R, 4, 4, Step::Any, &kTwist[0]));
+  v.push_back(cvt("Twist_32f_C3", ovkiColorTwist_32f_C3R, 3, 3, Step::Any, &kTwist[0]));
+  v.push_back(cvt("Twist_32f_C4", ovkiColorTwist_32f_C4R, 4, 4, Step::Any, &kTwist4[0]));
+  v.push_back(cvt("ToneMapLinear", ovkiToneMapLinear_32f8u_C1R, 1, 1, Step::Whole));
+  v.push_back(cvt("ToneMapMean", ovkiToneMapMean_32f8u_C1R, 1, 1, Step::Whole));
+  v.push_back(cvt("Pack12", ovkiPack_16u12u_C1R, 1, 2, Step::Any));
   v.push_back(cvt("BGRToLUV_8u_C3", ovkiBGRToLUV_8u_C3R, 3, 3, Step::Any));
   v.push_back(cvt("BGRToLUV_32f_C3", ovkiBGRToLUV_32f_C3R, 3, 3, Step::Any));
   v.push_back(cvt("RGBToLab_8u", ovkiRGBToLab_8u_C3R, 3, 3, Step::Any));

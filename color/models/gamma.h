@@ -1,0 +1,302 @@
+// Gamma correction along the BT.709 curve: forward F(n) = 4.5 n below
+// 0.018, else 1.099 n^0.45 - 0.099; inverse G(v) = v / 4.5 below 0.0812,
+// else ((v + 0.099) / 1.099)^(1 / 0.45). 8u and 16u replace each sample by a
+// table entry over the whole range of the type; 32f maps a caller's range
+// [L, H] onto [0, 1] and back, with the powers from the vector power
+// function over blocks of up to 384 values.
+#ifndef OVK_COLOR_MODELS_GAMMA_H
+#define OVK_COLOR_MODELS_GAMMA_H
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "ovks.h"
+#include "ovktypes.h"
+#include "ovkvm.h"
+#include "signal/frame/fpctl.h"
+#include "signal/frame/unaligned.h"
+
+namespace ovk::color::models::gamma {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Entry i of a table is N F(i / N) (or N G(i / N)) in double precision,
+// rounded to single precision, then to the nearest integer, ties to even.
+// The tables are built once, under round to nearest whatever the caller's
+// mode, and are read-only afterwards.
+template <class T>
+struct Tables {
+  static constexpr int kN = sizeof(T) == 1 ? 255 : 65535;
+  T fwd[kN + 1];
+  T inv[kN + 1];
+};
+
+inline double curveFwd(double n) { return n < 0.018 ? 4.5 * n : 1.099 * std::pow(n, 0.45) - 0.099; }
+inline double curveInv(double v) { return v < 0.0812 ? v / 4.5 : std::pow((v + 0.099) / 1.099, 1.0 / 0.45); }
+
+inline std::int32_t nearestEven(float x) {
+  const double v = x, f = std::floor(v), r = v - f;
+  std::int64_t k = static_cast<std::int64_t>(f);
+  if (r > 0.5 || (r == 0.5 && (k & 1))) ++k;
+  return static_cast<std::int32_t>(k);
+}
+
+template <class T>
+Tables<T> buildTables() {
+  const std::uint32_t saved = ovk_set_rc_ssx(0);
+  Tables<T> t;
+  constexpr double kN = Tables<T>::kN;
+  for (int i = 0; i <= Tables<T>::kN; ++i) {
+    t.fwd[i] = static_cast<T>(nearestEven(static_cast<float>(kN * curveFwd(i / kN))));
+    t.inv[i] = static_cast<T>(nearestEven(static_cast<float>(kN * curveInv(i / kN))));
+  }
+  if ((saved & kMxcsrRounding) != 0) ovk_set_cw_ssx(saved);
+  return t;
+}
+
+template <class T>
+const Tables<T>& tables() {
+  static const Tables<T> t = buildTables<T>();
+  return t;
+}
+
+// ---- table forms ----------------------------------------------------------
+
+// Samples 0 to 2 of each pixel of kCh samples (C3 and AC4), each read before
+// its own result is written, in ascending order: any overlap of source and
+// destination gives the one-at-a-time result.
+template <class T, int kCh>
+void lutRows(const T* s, std::int64_t ss, T* d, std::int64_t ds, ImageSize size, const T* tab) {
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const T* sr = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(s) + y * ss);
+    T* dr = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(d) + y * ds);
+    if constexpr (kCh == 3) {
+      const int n = 3 * size.width;
+      for (int j = 0; j < n; ++j) ovk::store<T>(dr + j, tab[ovk::load<T>(sr + j)]);
+    } else {
+      for (int i = 0; i < size.width; ++i)
+        for (int c = 0; c < 3; ++c) ovk::store<T>(dr + kCh * i + c, tab[ovk::load<T>(sr + kCh * i + c)]);
+    }
+  }
+}
+
+// Pointers, size, steps.
+template <class T, int kCh, bool kFwd>
+StatusCode lutPacked(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size) {
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const Tables<T>& t = tables<T>();
+  lutRows<T, kCh>(pSrc, srcStep, pDst, dstStep, size, kFwd ? t.fwd : t.inv);
+  return StatusOk;
+}
+template <class T, int kCh, bool kFwd>
+StatusCode lutPackedI(T* p, int step, ImageSize size) {
+  return lutPacked<T, kCh, kFwd>(p, step, p, step, size);
+}
+
+template <class P>
+inline bool planesNull(P p) {
+  return p == nullptr || p[0] == nullptr || p[1] == nullptr || p[2] == nullptr;
+}
+// Planes 0, 1, 2 in turn, each completely.
+template <class T, bool kFwd>
+StatusCode lutPlanar(const T* const* pSrc, int srcStep, T* const* pDst, int dstStep, ImageSize size) {
+  if (pSrc == nullptr || pDst == nullptr || planesNull(pSrc) || planesNull(pDst)) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const Tables<T>& t = tables<T>();
+  const T* tab = kFwd ? t.fwd : t.inv;
+  for (int c = 0; c < 3; ++c)
+    for (std::int64_t y = 0; y < size.height; ++y) {
+      const T* sr = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(pSrc[c]) + y * srcStep);
+      T* dr = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst[c]) + y * dstStep);
+      for (int i = 0; i < size.width; ++i) ovk::store<T>(dr + i, tab[ovk::load<T>(sr + i)]);
+    }
+  return StatusOk;
+}
+template <class T, bool kFwd>
+StatusCode lutPlanarI(T* const* p, int step, ImageSize size) {
+  return lutPlanar<T, kFwd>(p, step, p, step, size);
+}
+
+// ---- 32f over a value range -----------------------------------------------
+
+constexpr int kBlock = 384;
+
+// The constants of one call: the range, its reciprocal in single or double
+// precision (kDouble), and the inverse's a = R g and offset b.
+template <bool kFwd, bool kDouble>
+struct Range {
+  float lo, w, r;
+  double rd;
+  float a, b;
+  double ad, bd;
+  Range(float l, float h) : lo(l), w(h - l), r(1.0f / w), rd(1.0 / double(w)) {
+    constexpr float g = static_cast<float>(1.0 / 1.099);
+    a = r * g;
+    b = static_cast<float>(0.099 / 1.099);
+    ad = rd * double(g);
+    bd = double(0.099f) * double(g);
+  }
+  // What the power function receives for t = x - L.
+  float powArg(float t) const {
+    if constexpr (kFwd)
+      return kDouble ? static_cast<float>(double(t) * rd) : t * r;
+    else
+      return kDouble ? static_cast<float>(std::fma(double(t), ad, bd)) : std::fma(t, a, b);
+  }
+  bool linear(float t) const {
+    constexpr float kT = kFwd ? 0.018f : 0.0812f;
+    return kDouble ? double(t) * rd < double(kT) : t * r < kT;
+  }
+  static constexpr float kExp = kFwd ? 0.45f : 2.2222223f;
+  static constexpr float kSlope = kFwd ? 4.5f : 1.0f / 4.5f;
+  // The selected piece without the + L.
+  float piece(float t, float p) const {
+    if (linear(t)) return t * kSlope;
+    return kFwd ? w * std::fma(1.099f, p, -0.099f) : w * p;
+  }
+  // The same with L added (the pixel-block path fuses the forward one).
+  float pieceL(float t, float p) const {
+    if (linear(t)) return t * kSlope + lo;
+    return kFwd ? std::fma(w, std::fma(1.099f, p, -0.099f), lo) : w * p + lo;
+  }
+};
+
+inline bool badRange(float lo, float hi) { return (hi - lo) <= 0.0f; }
+
+// One block of the single-precision row forms in vectors: the power
+// arguments, then (after the power) the selected pieces, lane by lane the
+// scalar operations.
+template <bool kFwd>
+void powArgsV(const Range<kFwd, false>& rg, const float* t, float* buf, int n, int& done) {
+  const hn::CappedTag<float, 8> df;
+  const int nl = static_cast<int>(hn::Lanes(df));
+  int j = 0;
+  for (; j + nl <= n; j += nl) {
+    const auto v = hn::LoadU(df, t + j);
+    hn::Store(kFwd ? hn::Mul(v, hn::Set(df, rg.r)) : hn::MulAdd(v, hn::Set(df, rg.a), hn::Set(df, rg.b)), df, buf + j);
+  }
+  done = j;
+}
+template <bool kFwd>
+void piecesV(const Range<kFwd, false>& rg, float* t, const float* buf, int n, int& done) {
+  const hn::CappedTag<float, 8> df;
+  const int nl = static_cast<int>(hn::Lanes(df));
+  const auto r = hn::Set(df, rg.r), w = hn::Set(df, rg.w), thr = hn::Set(df, kFwd ? 0.018f : 0.0812f),
+             slope = hn::Set(df, Range<kFwd, false>::kSlope);
+  int j = 0;
+  for (; j + nl <= n; j += nl) {
+    const auto v = hn::LoadU(df, t + j), p = hn::Load(df, buf + j);
+    const auto pw = kFwd ? hn::Mul(w, hn::MulAdd(hn::Set(df, 1.099f), p, hn::Set(df, -0.099f))) : hn::Mul(w, p);
+    hn::StoreU(hn::IfThenElse(hn::Lt(hn::Mul(v, r), thr), hn::Mul(v, slope), pw), df, t + j);
+  }
+  done = j;
+}
+
+// One contiguous row: subtract L, raise the blocks, select, add L (adding a
+// zero L would copy the row onto itself, and is left out).
+template <class Rg>
+void gammaRow(const float* s, float* d, int len, const Rg& rg, float* buf) {
+  constexpr bool kVec = std::is_same_v<Rg, Range<true, false>> || std::is_same_v<Rg, Range<false, false>>;
+  ovksSubC_32f(s, rg.lo, d, len);
+  for (int i0 = 0; i0 < len; i0 += kBlock) {
+    const int n = len - i0 < kBlock ? len - i0 : kBlock;
+    int j = 0;
+    if constexpr (kVec) powArgsV(rg, d + i0, buf, n, j);
+    for (; j < n; ++j) buf[j] = rg.powArg(ovk::load<float>(d + i0 + j));
+    ovksPowx_32f_A21(buf, Rg::kExp, buf, n);
+    j = 0;
+    if constexpr (kVec) piecesV(rg, d + i0, buf, n, j);
+    for (; j < n; ++j) ovk::store<float>(d + i0 + j, rg.piece(ovk::load<float>(d + i0 + j), buf[j]));
+  }
+  if (rg.lo != 0.0f) ovksAddC_32f(d, rg.lo, d, len);
+}
+
+inline const float* fRow(const float* p, std::int64_t step, std::int64_t y) {
+  return reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + y * step);
+}
+inline float* fRow(float* p, std::int64_t step, std::int64_t y) {
+  return reinterpret_cast<float*>(reinterpret_cast<std::uint8_t*>(p) + y * step);
+}
+
+// C3 rows of 3 w values.
+template <bool kFwd>
+StatusCode gammaC3(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize size, float lo, float hi) {
+  if (badRange(lo, hi)) return StatusBadValueBounds;
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  alignas(64) float buf[kBlock];
+  if constexpr (kFwd) ovksSet_32f(0.0f, buf, kBlock);
+  const Range<kFwd, false> rg(lo, hi);
+  for (std::int64_t y = 0; y < size.height; ++y)
+    gammaRow(fRow(pSrc, srcStep, y), fRow(pDst, dstStep, y), 3 * size.width, rg, buf);
+  return StatusOk;
+}
+template <bool kFwd>
+StatusCode gammaC3I(float* p, int step, ImageSize size, float lo, float hi) {
+  return gammaC3<kFwd>(p, step, p, step, size, lo, hi);
+}
+
+// Planes 0, 1, 2 in turn; the inverse in double precision.
+template <bool kFwd>
+StatusCode gammaP3(const float* const* pSrc, int srcStep, float* const* pDst, int dstStep, ImageSize size, float lo,
+                   float hi) {
+  if (badRange(lo, hi)) return StatusBadValueBounds;
+  if (pSrc == nullptr || pDst == nullptr || planesNull(pSrc) || planesNull(pDst)) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  alignas(64) float buf[kBlock];
+  if constexpr (kFwd) ovksSet_32f(0.0f, buf, kBlock);
+  const Range<kFwd, !kFwd> rg(lo, hi);
+  for (int c = 0; c < 3; ++c)
+    for (std::int64_t y = 0; y < size.height; ++y)
+      gammaRow(fRow(pSrc[c], srcStep, y), fRow(pDst[c], dstStep, y), size.width, rg, buf);
+  return StatusOk;
+}
+template <bool kFwd>
+StatusCode gammaP3I(float* const* p, int step, ImageSize size, float lo, float hi) {
+  return gammaP3<kFwd>(p, step, p, step, size, lo, hi);
+}
+
+// AC4: blocks of 128 pixels, L subtracted and added per sample so that the
+// fourth sample is never touched. The inverse divides by the range in double
+// precision, and so does the in-place forward.
+template <bool kFwd, bool kInPlace>
+StatusCode gammaAC4(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize size, float lo, float hi) {
+  if (badRange(lo, hi)) return StatusBadValueBounds;
+  if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  alignas(64) float buf[kBlock];
+  const Range<kFwd, !kFwd || kInPlace> rg(lo, hi);
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const float* s = fRow(pSrc, srcStep, y);
+    float* d = fRow(pDst, dstStep, y);
+    for (int p0 = 0; p0 < size.width; p0 += kBlock / 3) {
+      const int np = size.width - p0 < kBlock / 3 ? size.width - p0 : kBlock / 3;
+      for (int j = 0; j < np; ++j)
+        for (int c = 0; c < 3; ++c) buf[3 * j + c] = rg.powArg(ovk::load<float>(s + 4 * (p0 + j) + c) - lo);
+      ovksPowx_32f_A21(buf, decltype(rg)::kExp, buf, 3 * np);
+      for (int j = 0; j < np; ++j) {
+        float v[3];
+        for (int c = 0; c < 3; ++c) v[c] = ovk::load<float>(s + 4 * (p0 + j) + c);
+        for (int c = 0; c < 3; ++c) ovk::store<float>(d + 4 * (p0 + j) + c, rg.pieceL(v[c] - lo, buf[3 * j + c]));
+      }
+    }
+  }
+  return StatusOk;
+}
+template <bool kFwd>
+StatusCode gammaAC4I(float* p, int step, ImageSize size, float lo, float hi) {
+  return gammaAC4<kFwd, true>(p, step, p, step, size, lo, hi);
+}
+
+}  // namespace ovk::color::models::gamma
+
+#endif  // OVK_COLOR_MODELS_GAMMA_H

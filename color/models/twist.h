@@ -1,0 +1,286 @@
+// Color twist: a 3 x 4 matrix (three coefficients and an offset per output
+// channel) or, for four-channel 32f, a 4 x 4 matrix, applied to every pixel
+// in single precision. 3 x 4: out_c = (t[c][3] + t[c][0] s0) +
+// (t[c][1] s1 + t[c][2] s2), every product and sum rounded on its own.
+// Integer results are clamped (NaN to the top of the range) and rounded to
+// nearest even under a rounding mode the call sets and restores.
+#ifndef OVK_COLOR_MODELS_TWIST_H
+#define OVK_COLOR_MODELS_TWIST_H
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "color/models/frame.h"
+#include "signal/frame/fpctl.h"
+#include "signal/frame/unaligned.h"
+
+namespace ovk::color::models::twist {
+
+namespace hn = hwy::HWY_NAMESPACE;
+using DF = hn::CappedTag<float, 8>;
+using VF = hn::Vec<DF>;
+constexpr int kG = 8;  // pixels per group (at most the lanes of DF)
+
+// The matrix read once per call.
+struct Matrix {
+  float t[4][4];
+};
+inline Matrix readMatrix(const float* m, int rows) {
+  Matrix k{};
+  std::memcpy(k.t, m, sizeof(float) * 4 * rows);
+  return k;
+}
+
+template <class T>
+struct Range {
+  static constexpr float kLo = std::is_same_v<T, float> ? 0.0f : float(std::numeric_limits<T>::min());
+  static constexpr float kHi = std::is_same_v<T, float> ? 0.0f : float(std::numeric_limits<T>::max());
+};
+
+// Output channel c of the 3 x 4 form, scalar and in lanes.
+inline float out3(const Matrix& k, int c, float s0, float s1, float s2) {
+  return (k.t[c][3] + k.t[c][0] * s0) + (k.t[c][1] * s1 + k.t[c][2] * s2);
+}
+// The matrix broadcast to lanes once per row (byte stores may alias it).
+struct MatrixV {
+  VF t[3][4];
+  explicit MatrixV(const Matrix& k) {
+    for (int c = 0; c < 3; ++c)
+      for (int j = 0; j < 4; ++j) t[c][j] = hn::Set(DF(), k.t[c][j]);
+  }
+};
+inline VF out3(const MatrixV& k, int c, VF s0, VF s1, VF s2) {
+  const VF a = hn::Add(k.t[c][3], hn::Mul(k.t[c][0], s0));
+  return hn::Add(a, hn::Add(hn::Mul(k.t[c][1], s1), hn::Mul(k.t[c][2], s2)));
+}
+
+// Scalar store of one result: floats as they are, integers clamped (the
+// minimum first, so NaN gives the top) and converted in the current mode.
+template <class T>
+inline void put(T* p, float v) {
+  if constexpr (std::is_same_v<T, float>) {
+    ovk::store<float>(p, v);
+  } else {
+    v = v < Range<T>::kHi ? v : Range<T>::kHi;
+    v = v > Range<T>::kLo ? v : Range<T>::kLo;
+    ovk::store<T>(p, static_cast<T>(convert(v)));
+  }
+}
+
+// Lanes of T and their float form.
+template <class T>
+using DT = hn::Rebind<T, DF>;
+template <class T>
+inline VF toF(hn::Vec<DT<T>> v) {
+  const DF d;
+  if constexpr (std::is_same_v<T, float>)
+    return v;
+  else
+    return hn::ConvertTo(d, hn::PromoteTo(hn::RebindToSigned<DF>(), v));
+}
+template <class T>
+inline hn::Vec<DT<T>> fromF(VF v) {
+  if constexpr (std::is_same_v<T, float>) {
+    return v;
+  } else {
+    const DF d;
+    const VF hi = hn::Set(d, Range<T>::kHi), lo = hn::Set(d, Range<T>::kLo);
+    v = hn::IfThenElse(hn::Lt(v, hi), v, hi);
+    v = hn::IfThenElse(hn::Gt(v, lo), v, lo);
+    // Within +-2^15 after the clamp: adding 1.5 2^23 rounds to an integer in
+    // the call's round-to-nearest mode, left in the low bits of the sum.
+    const hn::RebindToSigned<DF> di;
+    const VF magic = hn::Set(d, 12582912.0f);
+    const auto n = hn::Sub(hn::BitCast(di, hn::Add(v, magic)), hn::BitCast(di, magic));
+    return hn::DemoteTo(DT<T>(), n);
+  }
+}
+
+// Interleaved rows of kCh elements a pixel (3, or 4 with the fourth element
+// kept: read back and stored unchanged). Each run is read completely before
+// it is written, so the destination may be the source; the rest of the row
+// goes pixel by pixel.
+// The groups of eight of a run joined in registers (a store of the pieces
+// and a wide load would stall on store forwarding).
+// 256 bits of T at every build level: 4, 2 or 1 groups of eight.
+template <class T>
+using DRun = hn::CappedTag<T, 32 / sizeof(T)>;
+
+template <class T>
+inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
+  if constexpr (sizeof(T) == 1) {
+    const hn::Twice<DT<T>> d16;
+    const hn::Twice<decltype(d16)> d32;
+    return hn::Combine(d32, hn::Combine(d16, q[3], q[2]), hn::Combine(d16, q[1], q[0]));
+  } else if constexpr (sizeof(T) == 2) {
+    return hn::Combine(hn::Twice<DT<T>>(), q[1], q[0]);
+  } else {
+    return q[0];
+  }
+}
+
+template <class T, int kCh>
+void twistRow(const T* s, T* d, int w, const Matrix& k) {
+  // Runs of up to 32 pixels move interleaved in the widest vectors of T and
+  // convert in groups of eight through small buffers.
+  using DW = DRun<T>;
+  const DW dw;
+  const DT<T> dt;
+  const int nw = static_cast<int>(hn::Lanes(dw));
+  int i = 0;
+  if (hn::Lanes(DF()) == kG && nw % kG == 0) {
+    const MatrixV kv(k);
+    alignas(64) T in[4][32];
+    for (; i + nw <= w; i += nw) {
+      hn::Vec<DW> a, b, c, e;
+      if constexpr (kCh == 3) {
+        hn::LoadInterleaved3(dw, s + 3 * i, a, b, c);
+      } else {
+        hn::LoadInterleaved4(dw, s + 4 * i, a, b, c, e);
+        hn::Vec<DW> t0, t1, t2;
+        hn::LoadInterleaved4(dw, d + 4 * i, t0, t1, t2, e);
+      }
+      hn::Store(a, dw, in[0]);
+      hn::Store(b, dw, in[1]);
+      hn::Store(c, dw, in[2]);
+      hn::Vec<DT<T>> q[3][4];
+      for (int g = 0; g < nw / kG; ++g) {
+        const VF s0 = toF<T>(hn::Load(dt, in[0] + kG * g)), s1 = toF<T>(hn::Load(dt, in[1] + kG * g)),
+                 s2 = toF<T>(hn::Load(dt, in[2] + kG * g));
+        for (int ch = 0; ch < 3; ++ch) q[ch][g] = fromF<T>(out3(kv, ch, s0, s1, s2));
+      }
+      const auto o0 = joinGroups<T>(q[0]), o1 = joinGroups<T>(q[1]), o2 = joinGroups<T>(q[2]);
+      if constexpr (kCh == 3)
+        hn::StoreInterleaved3(o0, o1, o2, dw, d + 3 * i);
+      else
+        hn::StoreInterleaved4(o0, o1, o2, e, dw, d + 4 * i);
+    }
+  }
+  for (; i < w; ++i) {
+    const float s0 = float(ovk::load<T>(s + kCh * i)), s1 = float(ovk::load<T>(s + kCh * i + 1)),
+                s2 = float(ovk::load<T>(s + kCh * i + 2));
+    for (int c = 0; c < 3; ++c) put<T>(d + kCh * i + c, out3(k, c, s0, s1, s2));
+  }
+}
+
+// Three planes.
+template <class T>
+void twistPlanes(const T* const* s, T* const* d, int w, const Matrix& k) {
+  const DT<T> dt;
+  int i = 0;
+  if (hn::Lanes(DF()) == kG) {
+    const MatrixV kv(k);
+    for (; i + kG <= w; i += kG) {
+      const VF s0 = toF<T>(hn::LoadU(dt, s[0] + i)), s1 = toF<T>(hn::LoadU(dt, s[1] + i)),
+               s2 = toF<T>(hn::LoadU(dt, s[2] + i));
+      const VF o0 = out3(kv, 0, s0, s1, s2), o1 = out3(kv, 1, s0, s1, s2), o2 = out3(kv, 2, s0, s1, s2);
+      hn::StoreU(fromF<T>(o0), dt, d[0] + i);
+      hn::StoreU(fromF<T>(o1), dt, d[1] + i);
+      hn::StoreU(fromF<T>(o2), dt, d[2] + i);
+    }
+  }
+  for (; i < w; ++i) {
+    const float s0 = float(ovk::load<T>(s[0] + i)), s1 = float(ovk::load<T>(s[1] + i)), s2 = float(ovk::load<T>(s[2] + i));
+    float o[3];
+    for (int c = 0; c < 3; ++c) o[c] = out3(k, c, s0, s1, s2);
+    for (int c = 0; c < 3; ++c) put<T>(d[c] + i, o[c]);
+  }
+}
+
+// Integer forms round to nearest for the call; the caller's register comes
+// back only when it had another rounding field.
+struct NearestScope {
+  bool active;
+  std::uint32_t saved;
+  explicit NearestScope(bool on) : active(on), saved(on ? ovk_set_rc_ssx(0) : 0) {}
+  ~NearestScope() {
+    if (active && (saved & kMxcsrRounding) != 0) ovk_set_cw_ssx(saved);
+  }
+};
+
+// Interleaved forms: pointers (and matrix), size, steps.
+template <class T, int kCh>
+StatusCode twistPacked(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size, const float* m) {
+  if (pSrc == nullptr || pDst == nullptr || m == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const Matrix k = readMatrix(m, 3);
+  const NearestScope scope(!std::is_same_v<T, float>);
+  for (std::int64_t y = 0; y < size.height; ++y)
+    twistRow<T, kCh>(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), size.width, k);
+  return StatusOk;
+}
+template <class T, int kCh>
+StatusCode twistPackedI(T* p, int step, ImageSize size, const float* m) {
+  if (p == nullptr || m == nullptr) return StatusNullPointer;
+  return twistPacked<T, kCh>(p, step, p, step, size, m);
+}
+
+template <class P>
+inline bool planesNull(P p) {
+  return p[0] == nullptr || p[1] == nullptr || p[2] == nullptr;
+}
+template <class T>
+StatusCode twistPlanar(const T* const* pSrc, int srcStep, T* const* pDst, int dstStep, ImageSize size, const float* m) {
+  if (pSrc == nullptr || pDst == nullptr || m == nullptr) return StatusNullPointer;
+  if (planesNull(pSrc) || planesNull(pDst)) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const Matrix k = readMatrix(m, 3);
+  const NearestScope scope(!std::is_same_v<T, float>);
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const T* s[3] = {rowAt(pSrc[0], srcStep, y), rowAt(pSrc[1], srcStep, y), rowAt(pSrc[2], srcStep, y)};
+    T* d[3] = {rowAt(pDst[0], dstStep, y), rowAt(pDst[1], dstStep, y), rowAt(pDst[2], dstStep, y)};
+    twistPlanes<T>(s, d, size.width, k);
+  }
+  return StatusOk;
+}
+template <class T>
+StatusCode twistPlanarI(T* const* p, int step, ImageSize size, const float* m) {
+  if (p == nullptr || m == nullptr) return StatusNullPointer;
+  return twistPlanar<T>(p, step, p, step, size, m);
+}
+
+// Four channels, 4 x 4: out_c = fused(s3, t[c][3], fused(s2, t[c][2],
+// fused(s0, t[c][0], s1 t[c][1]))).
+inline void twistRowC4(const float* s, float* d, int w, const Matrix& k) {
+  const DF df;
+  int i = 0;
+  if (hn::Lanes(df) == kG) {
+    VF kt[4][4];
+    for (int r = 0; r < 4; ++r)
+      for (int j = 0; j < 4; ++j) kt[r][j] = hn::Set(df, k.t[r][j]);
+    for (; i + kG <= w; i += kG) {
+      VF a, b, c, e;
+      hn::LoadInterleaved4(df, s + 4 * i, a, b, c, e);
+      VF o[4];
+      for (int r = 0; r < 4; ++r)
+        o[r] = hn::MulAdd(e, kt[r][3], hn::MulAdd(c, kt[r][2], hn::MulAdd(a, kt[r][0], hn::Mul(b, kt[r][1]))));
+      hn::StoreInterleaved4(o[0], o[1], o[2], o[3], df, d + 4 * i);
+    }
+  }
+  for (; i < w; ++i) {
+    float v[4];
+    for (int c = 0; c < 4; ++c) v[c] = ovk::load<float>(s + 4 * i + c);
+    for (int r = 0; r < 4; ++r)
+      ovk::store<float>(d + 4 * i + r,
+                        fma(v[3], k.t[r][3], fma(v[2], k.t[r][2], fma(v[0], k.t[r][0], v[1] * k.t[r][1]))));
+  }
+}
+inline StatusCode twistC4(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize size, const float* m) {
+  if (pSrc == nullptr || pDst == nullptr || m == nullptr) return StatusNullPointer;
+  if (size.width < 1 || size.height < 1) return StatusBadSize;
+  if (srcStep < 1 || dstStep < 1) return StatusBadStep;
+  const Matrix k = readMatrix(m, 4);
+  for (std::int64_t y = 0; y < size.height; ++y)
+    twistRowC4(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), size.width, k);
+  return StatusOk;
+}
+
+}  // namespace ovk::color::models::twist
+
+#endif  // OVK_COLOR_MODELS_TWIST_H
