@@ -104,9 +104,21 @@ struct SquareKernel {
         const auto e = hn::Sub(qi[k], ci[k]);
         dist = k == 0 ? (L2 ? hn::Mul(e, e) : hn::Abs(e)) : hn::Add(dist, L2 ? hn::Mul(e, e) : hn::Abs(e));
       }
-      const auto in = hn::Lt(dist, hn::Set(di, g.count));
-      const auto v = hn::GatherIndex(d, g.table, hn::IfThenElseZero(in, dist));
-      return hn::IfThenElseZero(hn::RebindMask(d, in), v);
+      // Table entries by scalar loads: on the processors at hand eight of
+      // them beat the 8-lane hardware gather.
+      alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
+      alignas(64) float vv[HWY_MAX_BYTES / 4];
+      if constexpr (!L2) {
+        // The kernel's copy of the table is zero from the count on.
+        hn::Store(dist, di, ix);
+        for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = g.table[ix[i]];
+        return hn::Load(d, vv);
+      } else {
+        const auto in = hn::Lt(dist, hn::Set(di, g.count));
+        hn::Store(hn::IfThenElseZero(in, dist), di, ix);
+        for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = g.table[ix[i]];
+        return hn::IfThenElseZero(hn::RebindMask(d, in), hn::Load(d, vv));
+      }
     } else {
       (void)qi, (void)ci;
       hn::Vec<D> a;
@@ -180,10 +192,21 @@ struct SquareKernel {
 
   static void run(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const SquareRecord* rec) {
     Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0)};
+    // L1 distances stay below 766: a copy of the table padded with zeros
+    // past the count needs no range test per lane.
+    constexpr int64_t kPadded = L2 ? 1 : 255 * kCh + 1;
+    alignas(64) float padded[kPadded];
     if constexpr (std::is_same_v<T, uint8_t>) {
       g.table = squareValues(rec);
       g.count = rec->valueWeightCount;
+      if constexpr (!L2) {
+        const int64_t n = g.count < 0 ? 0 : g.count < kPadded ? g.count : kPadded;
+        std::memcpy(padded, g.table, size_t(n) * sizeof(float));
+        for (int64_t i = n; i < kPadded; ++i) padded[i] = 0.0f;
+        g.table = padded;
+      }
     } else {
+      (void)padded;
       // The float kernels round the double factor once.
       g.factor = static_cast<A>(-0.5 / rec->valueSquareSigma);
     }
