@@ -136,7 +136,7 @@ struct SquareKernel {
       const auto keep = hn::Gt(a, hn::Set(d, A(-35)));
       const auto z = hn::IfThenElseZero(keep, a);
       if constexpr (std::is_same_v<T, double>) return hn::IfThenElseZero(keep, sx::expA(d, z));
-      else return hn::IfThenElseZero(keep, sx::expC(d, z));
+      else return hn::IfThenElseZero(keep, sx::expCInRange(d, z));  // z in (-35, 0]
     }
   }
 
