@@ -92,6 +92,34 @@ struct SquareKernel {
     }
   }
 
+  // Table entries t[idx] by scalar loads: on the processors at hand they
+  // beat the hardware gather. 128-bit halves move indices and entries
+  // through registers (lane extracts and inserts), other widths through a
+  // small buffer.
+  template <class D, class VI>
+  static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
+    if constexpr (hn::MaxLanes(d) == 1) {
+      return hn::Set(d, t[hn::GetLane(idx)]);
+    } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
+      const hn::Half<D> dh;
+      const hn::RebindToSigned<decltype(dh)> dhi;
+      auto half = [&](auto q) {
+        auto v = hn::Set(dh, t[hn::ExtractLane(q, 0)]);
+        v = hn::InsertLane(v, 1, t[hn::ExtractLane(q, 1)]);
+        v = hn::InsertLane(v, 2, t[hn::ExtractLane(q, 2)]);
+        return hn::InsertLane(v, 3, t[hn::ExtractLane(q, 3)]);
+      };
+      return hn::Combine(d, half(hn::UpperHalf(dhi, idx)), half(hn::LowerHalf(dhi, idx)));
+    } else {
+      const hn::RebindToSigned<D> di;
+      alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
+      alignas(64) float vv[HWY_MAX_BYTES / 4];
+      hn::Store(idx, di, ix);
+      for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = t[ix[i]];
+      return hn::Load(d, vv);
+    }
+  }
+
   // Value weights of neighbours q against centres c.
   template <class D>
   static HWY_INLINE hn::Vec<D> valueWeight(D d, const Ctx& g, const hn::Vec<D>* q, const hn::Vec<D>* c,
@@ -104,20 +132,12 @@ struct SquareKernel {
         const auto e = hn::Sub(qi[k], ci[k]);
         dist = k == 0 ? (L2 ? hn::Mul(e, e) : hn::Abs(e)) : hn::Add(dist, L2 ? hn::Mul(e, e) : hn::Abs(e));
       }
-      // Table entries by scalar loads: on the processors at hand eight of
-      // them beat the 8-lane hardware gather.
-      alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
-      alignas(64) float vv[HWY_MAX_BYTES / 4];
       if constexpr (!L2) {
         // The kernel's copy of the table is zero from the count on.
-        hn::Store(dist, di, ix);
-        for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = g.table[ix[i]];
-        return hn::Load(d, vv);
+        return lookup(d, g.table, dist);
       } else {
         const auto in = hn::Lt(dist, hn::Set(di, g.count));
-        hn::Store(hn::IfThenElseZero(in, dist), di, ix);
-        for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = g.table[ix[i]];
-        return hn::IfThenElseZero(hn::RebindMask(d, in), hn::Load(d, vv));
+        return hn::IfThenElseZero(hn::RebindMask(d, in), lookup(d, g.table, hn::IfThenElseZero(in, dist)));
       }
     } else {
       (void)qi, (void)ci;
