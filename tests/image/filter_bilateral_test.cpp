@@ -425,6 +425,40 @@ TEST(FilterBilateral, Model64f) {
   sweep<double, kP3>(9);
 }
 
+// A sub-region with every side in memory gives the whole image's pixels
+// there, whatever strips the whole image was cut into.
+template <class T, int Lay>
+void subRegion(int k, bool l2) {
+  SCOPED_TRACE(testing::Message() << "k " << k << " l2 " << l2);
+  const int W = 41, H = 23, ch = Lay == kC1 ? 1 : 3, pch = Lay == kC3 ? 3 : 1, planes = Lay == kP3 ? 3 : 1;
+  const bool u8 = std::is_same_v<T, uint8_t>;
+  Spec sp(W, H, k, kType<T>, ch, l2 ? NormL2 : NormL1, u8 ? 900.0 : 0.05, 3.0);
+  const int64_t row = int64_t(W) * pch * sizeof(T), plane = int64_t(W) * pch * H;
+  const std::vector<T> img = randomPixels<T>(size_t(plane) * planes, 11);
+  std::vector<T> whole(img.size()), part(img.size(), T(0));
+  ASSERT_EQ((call<T, Lay>(img.data(), row, whole.data(), row, plane, plane, W, H, BorderMirror, nullptr, sp.p,
+                          sp.buf->data(), true)),
+            StatusOk);
+  const int r = (k - 1) / 2, x0 = r + 2, y0 = r + 1, w = W - 2 * r - 5, h = H - 2 * r - 3;
+  const size_t at = size_t(y0) * W * pch + size_t(x0) * pch;
+  ASSERT_EQ((call<T, Lay>(img.data() + at, row, part.data() + at, row, plane, plane, w, h, BorderInMemAll, nullptr,
+                          sp.p, sp.buf->data(), false)),
+            StatusOk);
+  for (int p = 0; p < planes; ++p)
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0 * pch; x < (x0 + w) * pch; ++x) {
+        const size_t i = size_t(p * plane + y * W * pch + x);
+        ASSERT_EQ(ovktest::bitsOf(double(part[i])), ovktest::bitsOf(double(whole[i]))) << x << "," << y;
+      }
+}
+
+TEST(FilterBilateral, SubRegionOfWholeImage) {
+  subRegion<uint8_t, kC3>(5, true);
+  subRegion<uint8_t, kC1>(7, false);
+  subRegion<float, kP3>(5, false);
+  subRegion<double, kC3>(3, true);
+}
+
 // Equal values stay; a 1 x 1 kernel copies; a NaN poisons every window that
 // holds it; a zero value sigma gives NaN (floats) and 0 (8u) everywhere.
 TEST(FilterBilateral, SpecialValues) {
