@@ -2969,6 +2969,50 @@ OVK_API StatusCode ovkiFilterBilateralBorder_32f_C3R(const float* pSrc, int srcS
 OVK_API StatusCode ovkiFilterBilateralBorder_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL dstRoiSize, BorderType borderType, const uint8_t* pBorderValue, const BilateralBorderSpec* pSpec, uint8_t* pBuffer);
 
+/* Bilateral filter over a square window: each pixel becomes
+ * sum(w q) / sum(w) over the kernelSize x kernelSize pixels q centred on it
+ * (kernelSize odd, >= 1, else StatusBadMaskSize), w = exp(-o / (2
+ * posSquareSigma)) for the squared offset o times exp(-dist^2 / (2
+ * valSquareSigma)) for the colour distance dist to the centre: the absolute
+ * difference (one channel, NormL1 only), the sum of the channel differences
+ * (NormL1) or the Euclidean distance (NormL2); value exponents of -35 or
+ * less weigh 0. 8-bit value weights come from a table in the record (rounded
+ * to nearest even, 0 where every weight is 0); float and double data compute
+ * them (NaN where every weight is 0 or a window holds a NaN or an infinity).
+ * filter: BilateralGauss only (else StatusUnsupportedMode); dataType Type8u,
+ * Type32f or Type64f; numChannels 1 or 3 (a three-channel record serves C3R
+ * and P3R). GetBufferSize reports the record and work-buffer bytes
+ * (StatusSizeBeyondIntRange, that size 0, past 2^31 - 1); Init builds the
+ * record at pSpec rounded up to 64. Border: BorderReplicate, BorderMirror or
+ * BorderConstant (pBorderValue: one value per channel or plane, required),
+ * with any BorderInMem* flags (those sides are read from memory,
+ * (kernelSize - 1) / 2 pixels beyond the region), or BorderInMemAll alone;
+ * else StatusBadBorderType. dstStep at least the row bytes, srcStep
+ * positive; a record of another type or layout: StatusSpecMismatch. Source
+ * and destination must not overlap. */
+OVK_API StatusCode ovkiFilterBilateralGetBufferSize(BilateralKind filter, ImageSize roiSize, int kernelSize, DataTypeCode dataType, int numChannels, NormKind distMethod, int* pSpecSize, int* pBufferSize);
+OVK_API StatusCode ovkiFilterBilateralGetBufferSize_L(BilateralKind filter, ImageSizeL roiSize, int64_t kernelSize, DataTypeCode dataType, int numChannels, NormKind distMethod, int64_t* pSpecSize, int64_t* pBufferSize);
+OVK_API StatusCode ovkiFilterBilateralInit(BilateralKind filter, ImageSize roiSize, int kernelSize, DataTypeCode dataType, int numChannels, NormKind distMethod, double valSquareSigma, double posSquareSigma, FilterBilateralSpec* pSpec);
+OVK_API StatusCode ovkiFilterBilateralInit_L(BilateralKind filter, ImageSizeL roiSize, int64_t kernelSize, DataTypeCode dataType, int numChannels, NormKind distMethod, double valSquareSigma, double posSquareSigma, FilterBilateralSpec* pSpec);
+OVK_API StatusCode ovkiFilterBilateral_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_8u_P3R_L(const uint8_t* const pSrc[3], const int64_t srcStep[3], uint8_t* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_32f_P3R(const float* const pSrc[3], const int srcStep[3], float* const pDst[3], const int dstStep[3], ImageSize roiSize, BorderType borderType, const float* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const double* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const double* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const double* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const double* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_64f_P3R(const double* const pSrc[3], const int srcStep[3], double* const pDst[3], const int dstStep[3], ImageSize roiSize, BorderType borderType, const double* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterBilateral_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], ImageSizeL roiSize, BorderType borderType, const double* pBorderValue, const FilterBilateralSpec* pSpec, uint8_t* pBuffer);
+
 /* Median with borders, one channel: pDst = the middle value (rank n / 2) of
  * the maskSize.width x maskSize.height source pixels centred on each pixel;
  * both extents odd (StatusBadMaskSize otherwise). Steps in bytes, positive,

@@ -188,6 +188,7 @@ typedef struct Dft2DSpec Dft2DSpec;
 typedef struct Dct2DSpec Dct2DSpec;
 typedef struct FilterBorderSpec FilterBorderSpec;
 typedef struct BilateralBorderSpec BilateralBorderSpec;
+typedef struct FilterBilateralSpec FilterBilateralSpec;
 typedef struct MorphologySpec MorphologySpec;
 typedef struct GaussianSpec GaussianSpec;
 typedef struct GaussianBorderSpec GaussianBorderSpec;

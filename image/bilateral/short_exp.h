@@ -309,12 +309,11 @@ inline hn::Vec<D> expB(D d, hn::Vec<D> x) {
   return scaleB(d, hn::MulAdd(tj, q, tj), hn::Floor(n));
 }
 
-// Float exponential, polynomial only (the 4- and 8-lane forms).
+// Float exponential, polynomial only (the 4- and 8-lane forms), for
+// |x| <= 87.34: the lanes expC hands to the scalar path are not fixed here.
 template <class D>
-inline hn::Vec<D> expC(D d, hn::Vec<D> x) {
+inline hn::Vec<D> expCInRange(D d, hn::Vec<D> x) {
   const hn::RebindToUnsigned<D> du;
-  const auto flag =
-      hn::RebindMask(d, hn::Gt(hn::And(hn::BitCast(du, x), hn::Set(du, 0x7FFFFFFFu)), hn::Set(du, 0x42AEAC4Fu)));
   const auto sh = hn::Set(d, 12582912.0f);
   const auto t = hn::MulAdd(x, hn::Set(d, 1.4426950216293335f), sh);
   const auto k = hn::Sub(t, sh);
@@ -325,7 +324,15 @@ inline hn::Vec<D> expC(D d, hn::Vec<D> x) {
   p = hn::MulAdd(p, r, hn::Set(d, 0.4999939203262329f));
   p = hn::MulAdd(p, r, hn::Set(d, 0.9999998807907104f));
   p = hn::MulAdd(p, r, hn::Set(d, 1.0f));
-  const auto res = hn::BitCast(d, hn::Add(hn::BitCast(du, p), hn::ShiftLeft<23>(hn::BitCast(du, t))));
+  return hn::BitCast(d, hn::Add(hn::BitCast(du, p), hn::ShiftLeft<23>(hn::BitCast(du, t))));
+}
+
+template <class D>
+inline hn::Vec<D> expC(D d, hn::Vec<D> x) {
+  const hn::RebindToUnsigned<D> du;
+  const auto flag =
+      hn::RebindMask(d, hn::Gt(hn::And(hn::BitCast(du, x), hn::Set(du, 0x7FFFFFFFu)), hn::Set(du, 0x42AEAC4Fu)));
+  const auto res = expCInRange(d, x);
   if (HWY_LIKELY(hn::AllFalse(d, flag))) return res;
   alignas(64) float xs[HWY_MAX_BYTES / 4];
   hn::StoreU(x, d, xs);

@@ -318,6 +318,26 @@ Entry bilateral(std::string name, F f, int ch) {
           }};
 }
 
+// Square-window bilateral filter, k 5, replicated borders: border strips,
+// interior and the record at odd addresses.
+template <class T, class F>
+Entry bilateralSquare(std::string name, F f, int ch) {
+  return {name, StatusOk, [=](Env& e) {
+            int specSize = 0, bufSize = 0;
+            EXPECT_EQ(ovkiFilterBilateralGetBufferSize(BilateralGauss, kRoi, 5, typeOf<T>(), ch, NormL1, &specSize,
+                                                       &bufSize),
+                      StatusOk);
+            auto* spec = reinterpret_cast<FilterBilateralSpec*>(e.scratch(specSize));
+            EXPECT_EQ(ovkiFilterBilateralInit(BilateralGauss, kRoi, 5, typeOf<T>(), ch, NormL1, 4000.0, 4.0, spec),
+                      StatusOk);
+            const T* src = e.image<T>(W, H, ch);
+            const int ss = e.step();
+            T* dst = e.image<T>(W, H, ch, true);
+            const int ds = e.step();
+            return f(src, ss, dst, ds, kRoi, BorderReplicate, nullptr, spec, e.scratch(bufSize));
+          }};
+}
+
 // Least-squares smoothing, two iterations of the power penalty.
 template <class F>
 Entry ils(std::string name, F f, int ch) {
@@ -1126,6 +1146,9 @@ std::vector<Entry> entries() {
       OVK_C134(fixed, float, ovkiFilterHipassBorder_32f, Mask5x5, hip5),
       bilateral<float>(OVK_NAME(ovkiFilterBilateralBorder_32f_C1R), 1),
       bilateral<float>(OVK_NAME(ovkiFilterBilateralBorder_32f_C3R), 3),
+      bilateralSquare<std::uint8_t>(OVK_NAME(ovkiFilterBilateral_8u_C3R), 3),
+      bilateralSquare<float>(OVK_NAME(ovkiFilterBilateral_32f_C1R), 1),
+      bilateralSquare<double>(OVK_NAME(ovkiFilterBilateral_64f_C3R), 3),
       ils(OVK_NAME(ovkiFilterILS_8u_C1R), 1),
       ils(OVK_NAME(ovkiFilterILS_8u_C3R), 3),
   };

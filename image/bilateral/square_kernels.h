@@ -1,0 +1,253 @@
+// Row kernels of the square-window bilateral filter. Each destination pixel
+// is sum(w q) / sum(w) over the kw x kh window whose top-left pixel is the
+// source pixel at the same (x, y) from `src`, w = value weight x spatial
+// weight. Every window position is visited, rows top to bottom and columns
+// left to right, with S += w and A += w q as one fused multiply-add, in
+// float (8u, 32f) or double (64f). Pixels run in vector lanes, a full vector
+// at a time and then one lane at a time; every lane follows the same scalar
+// arithmetic and the exponentials are the same algorithm at every width, so
+// a pixel's result does not depend on where it falls in a row.
+//
+// 8u value weights come from the record's table at the integer distance
+// (|d|, the L1 sum or the squared L2 sum), 0 at or past its count; results
+// are rounded to nearest even and saturated, 0/0 stores 0. Float weights are
+// e^a with a = F dist^2, F = -0.5 / valueSquareSigma, 0 unless a > -35; the
+// quotient is stored as it is (NaN when every weight is 0, or when a window
+// holds a non-finite value).
+//
+// Steps are byte distances and pixels are read and written unaligned, so
+// rows may start at any address. Nothing is checked.
+#ifndef OVK_IMAGE_BILATERAL_SQUARE_KERNELS_H
+#define OVK_IMAGE_BILATERAL_SQUARE_KERNELS_H
+
+#include <hwy/highway.h>
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "image/bilateral/short_exp.h"
+#include "image/bilateral/square_spec.h"
+
+namespace ovk::image::bilateral {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Layouts: one channel, three interleaved, three planes.
+enum SquareLayout { kC1 = 1, kC3 = 3, kP3 = 0 };
+
+// Image operands; C1 and C3 use entry 0 only.
+struct SrcPlanes {
+  const uint8_t* p[3];
+  int64_t s[3];
+};
+struct DstPlanes {
+  uint8_t* p[3];
+  int64_t s[3];
+};
+
+template <class T>
+using SquareAcc = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+template <class T, int Lay, bool L2>
+struct SquareKernel {
+  static constexpr int kCh = Lay == kC1 ? 1 : 3;
+  static constexpr int64_t kEs = sizeof(T);
+  static constexpr int64_t kPix = Lay == kC3 ? 3 * kEs : kEs;
+  using A = SquareAcc<T>;
+
+  struct Ctx {
+    int64_t kw, kh;
+    const A* spatial;
+    const float* table;  // 8u
+    int32_t count;       // 8u
+    A factor;            // 32f, 64f
+  };
+
+  // The kCh channels of d's lanes of pixels from column x of the given rows,
+  // as accumulator values and (8u) as integers.
+  template <class D>
+  static HWY_INLINE void load(D d, const uint8_t* const* rows, int64_t x, hn::Vec<D>* q,
+                              hn::Vec<hn::RebindToSigned<D>>* qi) {
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      const hn::RebindToSigned<D> di;
+      const hn::Rebind<uint8_t, D> d8;
+      if constexpr (Lay == kC3) {
+        hn::Vec<decltype(d8)> a, b, c;
+        hn::LoadInterleaved3(d8, rows[0] + x * 3, a, b, c);
+        qi[0] = hn::PromoteTo(di, a);
+        qi[1] = hn::PromoteTo(di, b);
+        qi[2] = hn::PromoteTo(di, c);
+      } else {
+        for (int k = 0; k < kCh; ++k) qi[k] = hn::PromoteTo(di, hn::LoadU(d8, rows[Lay == kP3 ? k : 0] + x));
+      }
+      for (int k = 0; k < kCh; ++k) q[k] = hn::ConvertTo(d, qi[k]);
+    } else {
+      (void)qi;
+      if constexpr (Lay == kC3) {
+        hn::LoadInterleaved3(d, reinterpret_cast<const A*>(rows[0] + x * kPix), q[0], q[1], q[2]);
+      } else {
+        for (int k = 0; k < kCh; ++k) q[k] = hn::LoadU(d, reinterpret_cast<const A*>(rows[Lay == kP3 ? k : 0] + x * kEs));
+      }
+    }
+  }
+
+  // Table entries t[idx] by scalar loads: on the processors at hand they
+  // beat the hardware gather. 128-bit halves move indices and entries
+  // through registers (lane extracts and inserts), other widths through a
+  // small buffer.
+  template <class D, class VI>
+  static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
+    if constexpr (hn::MaxLanes(d) == 1) {
+      return hn::Set(d, t[hn::GetLane(idx)]);
+    } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
+      const hn::Half<D> dh;
+      const hn::RebindToSigned<decltype(dh)> dhi;
+      auto half = [&](auto q) {
+        auto v = hn::Set(dh, t[hn::ExtractLane(q, 0)]);
+        v = hn::InsertLane(v, 1, t[hn::ExtractLane(q, 1)]);
+        v = hn::InsertLane(v, 2, t[hn::ExtractLane(q, 2)]);
+        return hn::InsertLane(v, 3, t[hn::ExtractLane(q, 3)]);
+      };
+      return hn::Combine(d, half(hn::UpperHalf(dhi, idx)), half(hn::LowerHalf(dhi, idx)));
+    } else {
+      const hn::RebindToSigned<D> di;
+      alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
+      alignas(64) float vv[HWY_MAX_BYTES / 4];
+      hn::Store(idx, di, ix);
+      for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = t[ix[i]];
+      return hn::Load(d, vv);
+    }
+  }
+
+  // Value weights of neighbours q against centres c.
+  template <class D>
+  static HWY_INLINE hn::Vec<D> valueWeight(D d, const Ctx& g, const hn::Vec<D>* q, const hn::Vec<D>* c,
+                                           const hn::Vec<hn::RebindToSigned<D>>* qi,
+                                           const hn::Vec<hn::RebindToSigned<D>>* ci) {
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      const hn::RebindToSigned<D> di;
+      auto dist = hn::Zero(di);
+      for (int k = 0; k < kCh; ++k) {
+        const auto e = hn::Sub(qi[k], ci[k]);
+        dist = k == 0 ? (L2 ? hn::Mul(e, e) : hn::Abs(e)) : hn::Add(dist, L2 ? hn::Mul(e, e) : hn::Abs(e));
+      }
+      if constexpr (!L2) {
+        // The kernel's copy of the table is zero from the count on.
+        return lookup(d, g.table, dist);
+      } else {
+        const auto in = hn::Lt(dist, hn::Set(di, g.count));
+        return hn::IfThenElseZero(hn::RebindMask(d, in), lookup(d, g.table, hn::IfThenElseZero(in, dist)));
+      }
+    } else {
+      (void)qi, (void)ci;
+      hn::Vec<D> a;
+      if constexpr (kCh == 1) {
+        const auto e = hn::Sub(q[0], c[0]);
+        a = hn::Mul(hn::Set(d, g.factor), hn::Mul(e, e));
+      } else if constexpr (!L2) {
+        const auto s = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
+                               hn::Abs(hn::Sub(q[2], c[2])));
+        a = hn::Mul(hn::Set(d, g.factor), hn::Mul(s, s));
+      } else {
+        const auto e0 = hn::Sub(q[0], c[0]), e1 = hn::Sub(q[1], c[1]), e2 = hn::Sub(q[2], c[2]);
+        a = hn::Mul(hn::Set(d, g.factor), hn::Add(hn::Add(hn::Mul(e0, e0), hn::Mul(e1, e1)), hn::Mul(e2, e2)));
+      }
+      const auto keep = hn::Gt(a, hn::Set(d, A(-35)));
+      const auto z = hn::IfThenElseZero(keep, a);
+      if constexpr (std::is_same_v<T, double>) return hn::IfThenElseZero(keep, sx::expA(d, z));
+      else return hn::IfThenElseZero(keep, sx::expCInRange(d, z));  // z in (-35, 0]
+    }
+  }
+
+  // Lanes(d) destination pixels from column x of row y.
+  template <class D>
+  static HWY_INLINE void block(D d, const SrcPlanes& src, const DstPlanes& dst, int64_t x, int64_t y, const Ctx& g) {
+    using V = hn::Vec<D>;
+    using VI = hn::Vec<hn::RebindToSigned<D>>;
+    const int64_t rT = (g.kh - 1) / 2, rL = (g.kw - 1) / 2;
+    constexpr int kP = Lay == kP3 ? 3 : 1;
+    const uint8_t* rows[3];
+    for (int k = 0; k < kP; ++k) rows[k] = src.p[k] + (y + rT) * src.s[k];
+    V c[kCh];
+    VI ci[kCh];
+    load(d, rows, x + rL, c, ci);
+    V S = hn::Zero(d), acc[kCh];
+    for (auto& v : acc) v = hn::Zero(d);
+    const A* sp = g.spatial;
+    for (int64_t n = 0; n < g.kh; ++n) {
+      for (int k = 0; k < kP; ++k) rows[k] = src.p[k] + (y + n) * src.s[k];
+      for (int64_t j = 0; j < g.kw; ++j) {
+        V q[kCh];
+        VI qi[kCh];
+        load(d, rows, x + j, q, qi);
+        const V w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, *sp++));
+        S = hn::Add(S, w);
+        for (int k = 0; k < kCh; ++k) acc[k] = hn::MulAdd(w, q[k], acc[k]);
+      }
+    }
+    constexpr size_t kMax = HWY_MAX_BYTES / sizeof(A);
+    const size_t N = hn::Lanes(d);
+    T res[kCh][kMax];
+    for (int k = 0; k < kCh; ++k) {
+      const V quo = hn::Div(acc[k], S);
+      if constexpr (std::is_same_v<T, uint8_t>) {
+        const hn::RebindToSigned<D> di;
+        const hn::Rebind<uint8_t, D> d8;
+        const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(quo, quo)), hn::NearestInt(quo));
+        hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
+      } else {
+        hn::StoreU(quo, d, res[k]);
+      }
+    }
+    if constexpr (Lay == kC3) {
+      T out[3 * kMax];
+      for (size_t i = 0; i < N; ++i)
+        for (int k = 0; k < 3; ++k) out[3 * i + k] = res[k][i];
+      std::memcpy(dst.p[0] + y * dst.s[0] + x * kPix, out, N * kPix);
+    } else {
+      for (int k = 0; k < kP; ++k) std::memcpy(dst.p[k] + y * dst.s[k] + x * kEs, res[k], N * kEs);
+    }
+  }
+
+  static void run(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const SquareRecord* rec) {
+    Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0)};
+    // L1 distances stay below 766: a copy of the table padded with zeros
+    // past the count needs no range test per lane.
+    constexpr int64_t kPadded = L2 ? 1 : 255 * kCh + 1;
+    alignas(64) float padded[kPadded];
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      g.table = squareValues(rec);
+      g.count = rec->valueWeightCount;
+      if constexpr (!L2) {
+        const int64_t n = g.count < 0 ? 0 : g.count < kPadded ? g.count : kPadded;
+        std::memcpy(padded, g.table, size_t(n) * sizeof(float));
+        for (int64_t i = n; i < kPadded; ++i) padded[i] = 0.0f;
+        g.table = padded;
+      }
+    } else {
+      (void)padded;
+      // The float kernels round the double factor once.
+      g.factor = static_cast<A>(-0.5 / rec->valueSquareSigma);
+    }
+    const hn::ScalableTag<A> d;
+    const hn::CappedTag<A, 1> d1;
+    const int64_t N = static_cast<int64_t>(hn::Lanes(d));
+    for (int64_t y = 0; y < h; ++y) {
+      int64_t x = 0;
+      for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
+      for (; x < w; ++x) block(d1, src, dst, x, y, g);
+    }
+  }
+};
+
+// The fifteen kernels, as the drivers' table names them.
+template <class T, int Lay, bool L2>
+inline void ownFilterBilateral(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h,
+                               const SquareRecord* rec) {
+  SquareKernel<T, Lay, L2>::run(src, dst, w, h, rec);
+}
+
+}  // namespace ovk::image::bilateral
+
+#endif
