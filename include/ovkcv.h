@@ -764,6 +764,20 @@ OVK_API StatusCode ovkiFastNGetBufferSize(const uint8_t* pSpec, ImageSize dstRoi
 OVK_API StatusCode ovkiFastNInit(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, float threshold, DataTypeCode dataType, int nChannel, uint8_t* pSpec);
 OVK_API StatusCode ovkiFastN_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDstCorner, int dstCornerStep, uint8_t* pDstScore, int dstScoreStep, int* pNumCorner, ImagePoint srcRoiOffset, ImageSize dstRoiSize, const uint8_t* pSpec, uint8_t* pBuffer);
 
+/* FAST corner list: the corners of a corner image (any nonzero byte) in
+ * raster order as records {x, y, class (1: FastNArcDarker, else 0),
+ * orientation bin (byte & 63, -1 without FastNOrientation), angle (bin x
+ * 360 / bins degrees, -1.0 without), score (the score byte, -1.0 without
+ * FastNScore)}; the spec block of the detector tells which fields it filled.
+ * At most maxLen records are written; *pNumCorner gets the number of corners
+ * of the whole region, which may be larger. pSrcScore may be null without
+ * FastNScore. Errors in order: StatusNullPointer, StatusBadSize (region,
+ * negative maxLen), StatusSpecMismatch, StatusBadDataType,
+ * StatusBadChannelNumber, StatusBadArgument, StatusOutOfRange,
+ * StatusNullPointer (score image). */
+typedef struct { int32_t x; int32_t y; int32_t cornerType; int32_t orientation; float angle; float score; } FastNCorner;
+OVK_API StatusCode ovkiFastN2DToVec_8u(const uint8_t* pSrcCorner, int srcCornerStep, const uint8_t* pSrcScore, int srcScoreStep, FastNCorner* pDst, ImageSize srcRoiSize, int maxLen, int* pNumCorner, const uint8_t* pSpec);
+
 /* Scan-line flood fill, in place: every pixel joined to the seed through
  * pixels equal to the seed's value (4- or 8-connected) takes the new value;
  * integers compare exactly, floats by IEEE equality (a NaN seed fills only
