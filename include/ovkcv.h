@@ -878,6 +878,20 @@ OVK_API StatusCode ovkiHarrisCornerGetBufferSize(ImageSize roiSize, MaskSizeCode
 OVK_API StatusCode ovkiHarrisCorner_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 
+/* Line suppression: the structure tensor of the source as for Harris (same
+ * derivatives, window, in-memory flags and product framing); the
+ * destination takes the feature pixel where threshold * det is not below
+ * trace^2 of the window means (a flat window passes, a straight edge does
+ * not), else 0. Border word: BorderReplicate or BorderConstant with any
+ * in-memory flags, or BorderInMemAll. Steps in bytes; the destination may
+ * not be the feature image. pBuffer: ovkiLineSuppressionGetBufferSize bytes
+ * (the Harris query, Type8u). Errors in order: StatusNullPointer,
+ * StatusBadSize, StatusBadDerivativeKernel, StatusBadMaskSize,
+ * StatusBadBorderType, StatusBadSize (window below 1), StatusBadStep
+ * (negative), StatusInPlaceRefused. */
+OVK_API StatusCode ovkiLineSuppressionGetBufferSize(ImageSize roiSize, MaskSizeCode mask, int avgWndSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiLineSuppression_8u_C1R(const uint8_t* pSrc, int srcStep, const uint8_t* pFeature, int featureStep, uint8_t* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float threshold, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
