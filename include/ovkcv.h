@@ -892,6 +892,38 @@ OVK_API StatusCode ovkiHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int srcStep, 
 OVK_API StatusCode ovkiLineSuppressionGetBufferSize(ImageSize roiSize, MaskSizeCode mask, int avgWndSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiLineSuppression_8u_C1R(const uint8_t* pSrc, int srcStep, const uint8_t* pFeature, int featureStep, uint8_t* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float threshold, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 
+/* Eigenvalues of the structure tensor: Dx and Dy from fixed filters
+ * (EigenKernelSobel: Sobel vertical and horizontal masks, aperture 3 or 5;
+ * EigenKernelScharr: Scharr, aperture 3; EigenKernelSobelNeg: negated
+ * Sobel vertical mask), the products Dx^2, Dx*Dy, Dy^2 averaged over a
+ * 3x3 or 5x5 window (avgWindow), scaled by 1 / (255 * 4^(aperture - 1))
+ * (times 0.6125 for Scharr). MinEigenVal writes the smaller eigenvalue of
+ * every pixel; EigenValsVecs six floats per pixel: lambda1 >= lambda2, the
+ * unit eigenvector of lambda1, that of lambda2 (all zero for a degenerate
+ * tensor, (0, 1) and (1, 0) for a diagonal one). Plain forms replicate the
+ * border; Border forms take the border word (BorderReplicate, BorderMirror,
+ * BorderConstant with borderValue, in-memory flags) for the derivatives and
+ * its kind for the window means. Steps in bytes (destination, and 32f
+ * source, multiples of 4). pBuffer: the GetBufferSize bytes for the region,
+ * aperture and window. Errors in order: StatusNullPointer, StatusBadSize,
+ * StatusBadStep, StatusStepNotElementMultiple, StatusBadArgument (kernel),
+ * StatusBadSize (aperture, window), StatusBadBorderType, then the status of
+ * a failing filter. */
+typedef int32_t EigenKernelType;
+enum { EigenKernelSobel = 0, EigenKernelScharr = 1, EigenKernelSobelNeg = 2 };
+OVK_API StatusCode ovkiMinEigenValGetBufferSize_8u32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiMinEigenValGetBufferSize_32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiEigenValsVecsGetBufferSize_8u32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiEigenValsVecsGetBufferSize_32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiMinEigenVal_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMinEigenVal_32f_C1R(const float* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMinEigenValBorder_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMinEigenValBorder_32f_C1R(const float* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecs_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecs_32f_C1R(const float* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecsBorder_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecsBorder_32f_C1R(const float* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
