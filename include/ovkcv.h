@@ -860,6 +860,22 @@ OVK_API StatusCode ovkiCanny_32f8u_C1R(const float* pSrcDx, int srcDxStep, const
 OVK_API StatusCode ovkiCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
 OVK_API StatusCode ovkiCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
 
+/* Canny edges of an 8u image with built-in derivatives: DerivSobel with
+ * Mask3x3 or Mask5x5, or DerivScharr with Mask3x3 (dx right minus left, dy
+ * below minus above); pixels outside the region by the border word
+ * (BorderReplicate or BorderConstant with borderValue, each with any
+ * in-memory flags, or BorderInMemAll). Magnitude NormL1 (|dx| + |dy|) or
+ * NormL2 (the root of dx^2 + dy^2 in single precision); a magnitude not
+ * above low is dropped, a kept maximum above high seeds an edge; edges grow
+ * through 8-connected maxima. The destination gets 255 on edges, 0
+ * elsewhere. Steps in bytes, not checked. GetSize: pBuffer bytes for the
+ * region and mask (the kernel and data type arguments are not examined).
+ * Errors in order: StatusBadMaskSize, StatusNullPointer, StatusBadSize,
+ * StatusBadArgument (kernel, norm, thresholds 0 <= low <= high),
+ * StatusBadBorderType. */
+OVK_API StatusCode ovkiCannyBorderGetSize(ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode mask, DataTypeCode dataType, int* pBufferSize);
+OVK_API StatusCode ovkiCannyBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
+
 /* Harris corner response: every pixel gets scale * (det - k * trace^2) of
  * the structure tensor of Gx, Gy summed over an avgWndSize x avgWndSize
  * window (reaching (n-1)/2 pixels before and n/2 after the pixel).

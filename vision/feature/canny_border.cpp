@@ -1,4 +1,4 @@
-// Streaming 5x5 Canny with border synthesis.
+// Streaming Canny with built-in derivatives and border synthesis.
 #include "vision/feature/canny_border.h"
 
 #include <cmath>
@@ -11,74 +11,126 @@ namespace {
 
 constexpr std::int64_t round32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
 
-// Row q (-2 .. h+1) of the source, extended by two columns on each side, into out.
-void paddedRow(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, std::int64_t q,
+// Row q (-r .. h-1+r) of the source, extended by r columns on each side, into out.
+void paddedRow(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h, int r, std::int64_t q,
                BorderType border, std::uint8_t value, std::uint8_t* out) {
   const bool replicate = (border & 0xF) == BorderReplicate;
   const bool above = q < 0, below = q >= h;
   if ((above && !(border & BorderInMemTop)) || (below && !(border & BorderInMemBottom))) {
     if (!replicate) {
-      std::memset(out, value, static_cast<std::size_t>(w + 4));
+      std::memset(out, value, static_cast<std::size_t>(w + 2 * r));
       return;
     }
     q = above ? 0 : h - 1;
   }
   const std::uint8_t* row = src + q * srcStep;
-  std::memcpy(out + 2, row, static_cast<std::size_t>(w));
-  for (int c = 0; c < 2; ++c) {
-    out[c] = (border & BorderInMemLeft) ? row[c - 2] : replicate ? row[0] : value;
-    out[w + 2 + c] = (border & BorderInMemRight) ? row[w + c] : replicate ? row[w - 1] : value;
+  std::memcpy(out + r, row, static_cast<std::size_t>(w));
+  for (int c = 0; c < r; ++c) {
+    out[c] = (border & BorderInMemLeft) ? row[c - r] : replicate ? row[0] : value;
+    out[w + r + c] = (border & BorderInMemRight) ? row[w + c] : replicate ? row[w - 1] : value;
+  }
+}
+
+// Depth-first growth from the stack; pixels that found the stack full are
+// already 255 and are grown again by rescans of the edge image, which push
+// every edge pixel next to an unreached candidate and drain when full.
+void hysteresisBounded(const std::uint8_t* map, std::int64_t stride, std::uint8_t* dst, std::int64_t dstStep,
+                       std::int64_t w, std::int64_t h, CannyStack<std::int32_t>& st) {
+  static constexpr int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+  static constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+  cannyHysteresis(map, stride, dst, dstStep, st);
+  while (st.overflow) {
+    st.overflow = false;
+    for (std::int64_t y = 0; y < h; ++y)
+      for (std::int64_t x = 0; x < w; ++x) {
+        if (dst[y * dstStep + x] != 255) continue;
+        const std::uint8_t* mp = map + (y + 1) * stride + (x + 1);
+        bool open = false;
+        for (int k = 0; k < 8 && !open; ++k) {
+          const std::int64_t yy = y + kDy[k], xx = x + kDx[k];
+          open = (mp[kDy[k] * stride + kDx[k]] & 0x80) && dst[yy * dstStep + xx] == 0;
+        }
+        if (!open) continue;
+        if (st.len + 2 > st.cap) cannyHysteresis(map, stride, dst, dstStep, st);
+        st.push(y, x);
+      }
+    cannyHysteresis(map, stride, dst, dstStep, st);
   }
 }
 
 }  // namespace
 
-std::int64_t cannyBorder5x5WorkSize(std::int64_t w, std::int64_t h) {
-  const std::int64_t cells = (w + 2) * (h + 2);
-  return 32 + round32(cells) + round32(16 * (w + 2)) + round32(8 * cells) + round32(5 * (w + 4)) +
-         round32(8 * (w + 4));
+std::int64_t cannyBorderWorkSize(std::int64_t w, std::int64_t h, int r, std::int64_t cap) {
+  const std::int64_t cells = (w + 2) * (h + 2), pw = w + 2 * r;
+  return 32 + round32(cells) + round32(16 * (w + 2)) + round32((2 * r + 1) * pw) + round32(8 * pw) + 8 * cap;
 }
 
-CannyBorderWork cannyBorder5x5Carve(std::uint8_t* buffer, std::int64_t w, std::int64_t h) {
-  const std::int64_t cells = (w + 2) * (h + 2);
+CannyBorderWork cannyBorderCarve(std::uint8_t* buffer, std::int64_t bytes, std::int64_t w, std::int64_t h, int r) {
+  const std::int64_t cells = (w + 2) * (h + 2), pw = w + 2 * r;
   std::uint8_t* p = alignUp32(buffer);
   CannyBorderWork k{};
   k.map = p, p += round32(cells);
   k.ring = reinterpret_cast<float*>(p), p += round32(16 * (w + 2));
-  k.stack = reinterpret_cast<std::int32_t*>(p), p += round32(8 * cells);
-  k.rows = p, p += round32(5 * (w + 4));
-  k.sums = reinterpret_cast<std::int32_t*>(p);
+  k.rows = p, p += round32((2 * r + 1) * pw);
+  k.sums = reinterpret_cast<std::int32_t*>(p), p += round32(8 * pw);
+  k.stack = reinterpret_cast<std::int32_t*>(p);
+  k.stackCap = ((buffer + bytes - p) / 8) * 2;
   return k;
 }
 
-void cannyBorder5x5(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
-                    std::int64_t w, std::int64_t h, float low, float high, bool l2, BorderType border,
-                    std::uint8_t borderValue, const CannyBorderWork& work) {
-  const std::int64_t stride = w + 2, pw = w + 4;
+std::int64_t cannyBorderBufferSize(std::int64_t w, std::int64_t h, int r) {
+  const std::int64_t k = 2 * r + 1, P = (w + k - 1) * (h + k - 1);
+  std::int64_t size = round32(P) + round32(16 * (w + k - 1)) + round32(4 * P) + (w < k || h < k ? round32(P) : 0) + 64;
+  // Never less than the areas with room for a row of stack pairs.
+  const std::int64_t least = cannyBorderWorkSize(w, h, r, w + 2);
+  return size > least ? size : least;
+}
+
+void cannyBorderRun(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
+                    std::int64_t w, std::int64_t h, int r, bool scharr, float low, float high, bool l2,
+                    BorderType border, std::uint8_t borderValue, const CannyBorderWork& work) {
+  const std::int64_t stride = w + 2, pw = w + 2 * r;
   for (std::int64_t y = 0; y < h; ++y) std::memset(dst + y * dstStep, 0, static_cast<std::size_t>(w));
   std::memset(work.map, 0, static_cast<std::size_t>(stride * (h + 2)));
   std::memset(work.ring, 0, static_cast<std::size_t>(4 * stride) * sizeof(float));
-  CannyStack<std::int32_t> st{work.stack, 0};
-  std::int32_t* vsum = work.sums;       // smoothed down the column, for dx
-  std::int32_t* vdiff = work.sums + pw; // differenced down the column, for dy
+  CannyStack<std::int32_t> st{work.stack, 0, work.stackCap};
+  std::int32_t* vsum = work.sums;        // smoothed down the column, for dx
+  std::int32_t* vdiff = work.sums + pw;  // differenced down the column, for dy
+  // Smoothing across the derivative and difference along it, centre at r.
+  const std::int32_t s3[3] = {scharr ? 3 : 1, scharr ? 10 : 2, scharr ? 3 : 1};
+  const std::int32_t s5[5] = {1, 4, 6, 4, 1}, d3[3] = {-1, 0, 1}, d5[5] = {-1, -2, 0, 2, 1};
+  const std::int32_t* sw = r == 1 ? s3 : s5;
+  const std::int32_t* dw = r == 1 ? d3 : d5;
+  const int taps = 2 * r + 1;
 
-  // Window slot of source row q; rows q-2 .. q+2 of row q's gradient are resident.
-  auto slot = [&](std::int64_t q) { return work.rows + ((q + 2) % 5) * pw; };
-  for (std::int64_t q = -2; q < 2; ++q) paddedRow(src, srcStep, w, h, q, border, borderValue, slot(q));
+  // Window slot of source row q; rows q-r .. q+r of row q's gradient are resident.
+  auto slot = [&](std::int64_t q) { return work.rows + ((q + 2 * r + 1) % taps) * pw; };
+  for (std::int64_t q = -r; q < r; ++q) paddedRow(src, srcStep, w, h, r, q, border, borderValue, slot(q));
 
-  auto ringRow = [&](std::int64_t r) { return work.ring + ((r + 1) & 3) * stride + 1; };
-  auto gradientRow = [&](std::int64_t r) {
-    paddedRow(src, srcStep, w, h, r + 2, border, borderValue, slot(r + 2));
-    const std::uint8_t *p0 = slot(r - 2), *p1 = slot(r - 1), *p2 = slot(r), *p3 = slot(r + 1), *p4 = slot(r + 2);
-    for (std::int64_t c = 0; c < pw; ++c) {
-      vsum[c] = p0[c] + 4 * (p1[c] + p3[c]) + 6 * p2[c] + p4[c];
-      vdiff[c] = (p4[c] - p0[c]) + 2 * (p3[c] - p1[c]);
+  auto ringRow = [&](std::int64_t rr) { return work.ring + ((rr + 1) & 3) * stride + 1; };
+  auto gradientRow = [&](std::int64_t row) {
+    paddedRow(src, srcStep, w, h, r, row + r, border, borderValue, slot(row + r));
+    const std::uint8_t* p[5];
+    for (int i = 0; i < taps; ++i) p[i] = slot(row - r + i);
+    if (r == 1) {
+      for (std::int64_t c = 0; c < pw; ++c) {
+        vsum[c] = sw[0] * p[0][c] + sw[1] * p[1][c] + sw[2] * p[2][c];
+        vdiff[c] = p[2][c] - p[0][c];
+      }
+    } else {
+      for (std::int64_t c = 0; c < pw; ++c) {
+        vsum[c] = p[0][c] + 4 * (p[1][c] + p[3][c]) + 6 * p[2][c] + p[4][c];
+        vdiff[c] = (p[4][c] - p[0][c]) + 2 * (p[3][c] - p[1][c]);
+      }
     }
-    float* mag = ringRow(r);
-    std::uint8_t* codes = work.map + (r + 1) * stride + 1;
+    float* mag = ringRow(row);
+    std::uint8_t* codes = work.map + (row + 1) * stride + 1;
     for (std::int64_t x = 0; x < w; ++x) {
-      const std::int32_t dx = (vsum[x + 4] - vsum[x]) + 2 * (vsum[x + 3] - vsum[x + 1]);
-      const std::int32_t dy = vdiff[x] + 4 * (vdiff[x + 1] + vdiff[x + 3]) + 6 * vdiff[x + 2] + vdiff[x + 4];
+      std::int32_t dx = 0, dy = 0;
+      for (int j = 0; j < taps; ++j) {
+        dx += dw[j] * vsum[x + j];
+        dy += sw[j] * vdiff[x + j];
+      }
       const float ax = static_cast<float>(dx < 0 ? -dx : dx), ay = static_cast<float>(dy < 0 ? -dy : dy);
       const float m = l2 ? std::sqrt(std::fma(ay, ay, ax * ax)) : ax + ay;
       if (m > low) {
@@ -100,7 +152,21 @@ void cannyBorder5x5(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t*
                      [&](std::int64_t x) { return mapRow[x]; });
   }
   // The map holds codes 1 to 4 where no maximum was found; only bit 7 marks a candidate.
-  cannyHysteresis(work.map, stride, dst, dstStep, st);
+  hysteresisBounded(work.map, stride, dst, dstStep, w, h, st);
+}
+
+std::int64_t cannyBorder5x5WorkSize(std::int64_t w, std::int64_t h) {
+  return cannyBorderWorkSize(w, h, 2, (w + 2) * (h + 2));
+}
+
+CannyBorderWork cannyBorder5x5Carve(std::uint8_t* buffer, std::int64_t w, std::int64_t h) {
+  return cannyBorderCarve(buffer, cannyBorder5x5WorkSize(w, h), w, h, 2);
+}
+
+void cannyBorder5x5(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
+                    std::int64_t w, std::int64_t h, float low, float high, bool l2, BorderType border,
+                    std::uint8_t borderValue, const CannyBorderWork& work) {
+  cannyBorderRun(src, srcStep, dst, dstStep, w, h, 2, false, low, high, l2, border, borderValue, work);
 }
 
 }  // namespace ovk::vision::feature
