@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "vision/feature/canny.h"
 
 namespace ovk::vision::feature {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 constexpr std::int64_t round32(std::int64_t n) { return (n + 31) & ~std::int64_t{31}; }
 
@@ -56,6 +60,90 @@ void hysteresisBounded(const std::uint8_t* map, std::int64_t stride, std::uint8_
       }
     cannyHysteresis(map, stride, dst, dstStep, st);
   }
+}
+
+// Derivatives, magnitude, gate and direction code of the pixels of a row,
+// a vector of int32 lanes at a time, with the scalar loop's arithmetic:
+// exact integer sums, single-precision magnitude (L2 root of one fused
+// multiply-add) and the same strict sector tests. Returns the first pixel
+// left to the scalar loop.
+template <int R>
+std::int64_t gradientVec(const std::int32_t* vsum, const std::int32_t* vdiff, const std::int32_t* sw,
+                         const std::int32_t* dw, std::int64_t w, float low, bool l2, float* mag, std::uint8_t* codes) {
+  const hn::ScalableTag<std::int32_t> di;
+  const hn::Rebind<float, decltype(di)> df;
+  const hn::Rebind<std::uint8_t, decltype(di)> du8;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(di));
+  const auto kV = hn::Set(df, 2.4142137f), kH = hn::Set(df, 0.41421357f), vLow = hn::Set(df, low);
+  const auto c1 = hn::Set(di, 1), c2 = hn::Set(di, 2), c3 = hn::Set(di, 3), c4 = hn::Set(di, 4);
+  std::int64_t x = 0;
+  for (; x + n <= w; x += n) {
+    auto dx = hn::Zero(di), dy = hn::Zero(di);
+    for (int j = 0; j < 2 * R + 1; ++j) {
+      if (dw[j] != 0) dx = hn::Add(dx, hn::Mul(hn::Set(di, dw[j]), hn::LoadU(di, vsum + x + j)));
+      dy = hn::Add(dy, hn::Mul(hn::Set(di, sw[j]), hn::LoadU(di, vdiff + x + j)));
+    }
+    const auto ax = hn::ConvertTo(df, hn::Abs(dx)), ay = hn::ConvertTo(df, hn::Abs(dy));
+    const auto m = l2 ? hn::Sqrt(hn::MulAdd(ay, ay, hn::Mul(ax, ax))) : hn::Add(ax, ay);
+    const auto keep = hn::Gt(m, vLow);
+    const auto vertical = hn::RebindMask(di, hn::Lt(hn::Mul(ax, kV), ay));
+    const auto horizontal = hn::RebindMask(di, hn::Lt(ay, hn::Mul(ax, kH)));
+    const auto differ = hn::Lt(hn::Xor(dx, dy), hn::Zero(di));
+    auto code = hn::IfThenElse(differ, c2, c4);
+    code = hn::IfThenElse(horizontal, c1, code);
+    code = hn::IfThenElse(vertical, c3, code);
+    code = hn::IfThenElse(hn::RebindMask(di, keep), code, c4);
+    hn::StoreU(hn::IfThenElseZero(keep, m), df, mag + x);
+    hn::StoreU(hn::DemoteTo(du8, code), du8, codes + x);
+  }
+  return x;
+}
+
+// Suppression of one row from its direction codes, a vector of pixels at a
+// time: the neighbours behind and ahead chosen by the code, kept when
+// greater than the one behind and greater than (codes 1, 3: or equal to) the
+// one ahead; maxima marked and strong ones pushed in increasing x. The
+// last pixels take the scalar row.
+void suppressRowCodes(const float* prev, const float* cur, const float* next, std::uint8_t* map, std::uint8_t* edge,
+                      float high, std::int64_t w, std::int64_t y, CannyStack<std::int32_t>& st) {
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<std::uint8_t, decltype(df)> du8;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto vHigh = hn::Set(df, high);
+  std::int64_t x = 0;
+  for (; x + n <= w; x += n) {
+    const auto m = hn::LoadU(df, cur + x);
+    if (hn::AllTrue(df, hn::Eq(m, hn::Zero(df)))) continue;
+    const auto code = hn::PromoteTo(di, hn::LoadU(du8, map + x));
+    const auto c1 = hn::RebindMask(df, hn::Eq(code, hn::Set(di, 1)));
+    const auto c2 = hn::RebindMask(df, hn::Eq(code, hn::Set(di, 2)));
+    const auto c3 = hn::RebindMask(df, hn::Eq(code, hn::Set(di, 3)));
+    // Code 4: up-left behind, down-right ahead; code 2 the other diagonal.
+    auto mb = hn::IfThenElse(c2, hn::LoadU(df, prev + x + 1), hn::LoadU(df, prev + x - 1));
+    auto ma = hn::IfThenElse(c2, hn::LoadU(df, next + x - 1), hn::LoadU(df, next + x + 1));
+    mb = hn::IfThenElse(c1, hn::LoadU(df, cur + x - 1), mb);
+    ma = hn::IfThenElse(c1, hn::LoadU(df, cur + x + 1), ma);
+    mb = hn::IfThenElse(c3, hn::LoadU(df, prev + x), mb);
+    ma = hn::IfThenElse(c3, hn::LoadU(df, next + x), ma);
+    const auto tie = hn::Or(c1, c3);
+    const auto keep = hn::And(hn::Gt(m, mb), hn::Or(hn::Gt(m, ma), hn::And(tie, hn::Eq(m, ma))));
+    std::uint8_t bits[8] = {};
+    hn::StoreMaskBits(df, keep, bits);
+    std::uint64_t kept, strong;
+    std::memcpy(&kept, bits, 8);
+    if (kept == 0) continue;
+    hn::StoreMaskBits(df, hn::And(keep, hn::Gt(m, vHigh)), bits);
+    std::memcpy(&strong, bits, 8);
+    for (int i = 0; i < n; ++i) {
+      if ((kept >> i) & 1u) map[x + i] = static_cast<std::uint8_t>(map[x + i] | 0x80u);
+      if ((strong >> i) & 1u) {
+        edge[x + i] = 255;
+        st.push(y, x + i);
+      }
+    }
+  }
+  cannySuppressRow(prev, cur, next, map, edge, high, w, y, st, [&](std::int64_t i) { return map[i]; }, x);
 }
 
 }  // namespace
@@ -125,7 +213,10 @@ void cannyBorderRun(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t*
     }
     float* mag = ringRow(row);
     std::uint8_t* codes = work.map + (row + 1) * stride + 1;
-    for (std::int64_t x = 0; x < w; ++x) {
+    std::int64_t x0 = 0;
+    if (r == 1) x0 = gradientVec<1>(vsum, vdiff, sw, dw, w, low, l2, mag, codes);
+    else x0 = gradientVec<2>(vsum, vdiff, sw, dw, w, low, l2, mag, codes);
+    for (std::int64_t x = x0; x < w; ++x) {
       std::int32_t dx = 0, dy = 0;
       for (int j = 0; j < taps; ++j) {
         dx += dw[j] * vsum[x + j];
@@ -148,8 +239,7 @@ void cannyBorderRun(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t*
     if (y + 1 < h) gradientRow(y + 1);
     else std::memset(ringRow(y + 1), 0, static_cast<std::size_t>(w) * sizeof(float));
     std::uint8_t* mapRow = work.map + (y + 1) * stride + 1;
-    cannySuppressRow(ringRow(y - 1), ringRow(y), ringRow(y + 1), mapRow, dst + y * dstStep, high, w, y, st,
-                     [&](std::int64_t x) { return mapRow[x]; });
+    suppressRowCodes(ringRow(y - 1), ringRow(y), ringRow(y + 1), mapRow, dst + y * dstStep, high, w, y, st);
   }
   // The map holds codes 1 to 4 where no maximum was found; only bit 7 marks a candidate.
   hysteresisBounded(work.map, stride, dst, dstStep, w, h, st);
