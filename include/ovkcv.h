@@ -940,6 +940,34 @@ OVK_API StatusCode ovkiEigenValsVecs_32f_C1R(const float* pSrc, int srcStep, flo
 OVK_API StatusCode ovkiEigenValsVecsBorder_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiEigenValsVecsBorder_32f_C1R(const float* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, float borderValue, uint8_t* pBuffer);
 
+/* Hough lines rho = x cos(theta) + y sin(theta) (x, y from the region's
+ * first pixel) through the nonzero pixels of a feature image. delta holds
+ * the distance and angle steps: angles k * delta.theta for k = 0 ..
+ * trunc(3.14159 / delta.theta), distances (i - (nR - 1) / 2) * delta.rho
+ * with nR = trunc((2 (W + H) + 1) / delta.rho); votes outside those bins
+ * are dropped. The standard transform returns up to maxLineCount local
+ * maxima with more than threshold votes, strongest first (equal votes by
+ * angle, then distance); the Region form only lines inside dstRoi[0] (rho,
+ * theta minimum) to dstRoi[1] (maximum), whose angles it clamps to
+ * [0, 3.14159] and writes back. pBuffer: GetSize bytes (StatusOverflowMet
+ * when the size does not fit an int). The probabilistic transform draws
+ * the features in a fixed pseudo-random order, follows every line with at
+ * least threshold votes through gaps of up to lineGap pixels and returns
+ * the segments {x1, y1, x2, y2} at least lineLength long in x or y, up to
+ * maxLineCount (StatusOutputFull when more are found); its record comes
+ * from ProbLineInit (ProbLineGetSize: record and buffer bytes, any
+ * alignment; regions up to 65536 on a side). Errors: StatusNullPointer,
+ * StatusBadStep, StatusBadSize, StatusBadArgument (steps, threshold,
+ * lengths), StatusBadRange (inverted window). */
+typedef struct { float rho; float theta; } PolarPoint;
+typedef struct HoughProbSpec HoughProbSpec;
+OVK_API StatusCode ovkiHoughLineGetSize_8u_C1R(ImageSize roiSize, PolarPoint delta, int maxLineCount, int* pBufSize);
+OVK_API StatusCode ovkiHoughLine_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, PolarPoint delta, int threshold, PolarPoint* pLine, int maxLineCount, int* pLineCount, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHoughLine_Region_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, PolarPoint delta, PolarPoint* pLine, PolarPoint dstRoi[2], int maxLineCount, int* pLineCount, int threshold, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHoughProbLineGetSize_8u_C1R(ImageSize roiSize, PolarPoint delta, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovkiHoughProbLineInit_8u32f_C1R(ImageSize roiSize, PolarPoint delta, AlgorithmHint hint, HoughProbSpec* pSpec);
+OVK_API StatusCode ovkiHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int threshold, int lineLength, int lineGap, ImagePoint* pLine, int maxLineCount, int* pLineCount, uint8_t* pBuffer, const HoughProbSpec* pSpec);
+
 #ifdef __cplusplus
 }
 #endif
