@@ -128,6 +128,8 @@ TEST(HoughLine, MatchesPlainAccumulator) {
       {64, 48, 5, 40, {1.0f, 3.14159f / 180}, 20, 10},  {120, 90, 8, 300, {1.0f, 3.14159f / 180}, 30, 50},
       {97, 33, 6, 100, {2.5f, 0.05f}, 15, 7},           {40, 130, 4, 20, {0.7f, 0.013f}, 12, 200},
       {30, 20, 3, 10, {49.0f, 0.3f}, 1, 5},              {100, 1, 1, 30, {60.0f, 0.2f}, 1, 4},
+      // Every pixel a feature: no room beyond the point lists.
+      {60, 2, 1, 2000, {1.0f, 0.1f}, 1, 30},
   };
   uint32_t seed = 1;
   for (const Case& c : cases) {

@@ -58,7 +58,9 @@ struct PeakList {
 
 // Work areas of the standard transforms, all inside the reported size.
 struct StdWork {
-  std::int32_t* rows[3];  // cell 0 = bin -1, cells 1 .. nR = bins, nR + 1 = bin nR; all but bins stay 0
+  // Cell 0 = bin -1, cells 1 .. nR = bins, nR + 1 = bin nR (both stay 0),
+  // nR + 2 takes the votes that fall outside.
+  std::int32_t* rows[3];
   Peak* peaks;
   std::int32_t *cosQ, *sinQ;
   std::int32_t* rowStart;  // H + 1 offsets into xs
@@ -84,7 +86,7 @@ StatusCode stdChecks(const std::uint8_t* pSrc, int srcStep, ImageSize roi, Polar
 StdWork carveStd(std::uint8_t* buffer, const StdGeom& g, ImageSize roi, int maxLineCount) {
   StdWork k{};
   std::uint8_t* p = align32(buffer);
-  const std::int64_t cells = std::int64_t{g.nR} + 2;
+  const std::int64_t cells = std::int64_t{g.nR} + 3;
   for (int i = 0; i < 3; ++i) k.rows[i] = reinterpret_cast<std::int32_t*>(p) + i * cells;
   p += 3 * cells * 4;
   p = align32(p);
@@ -139,15 +141,25 @@ inline void vote(std::int32_t* row, std::int32_t b, int nR, int& lo, int& hi) {
 
 // Full-range voting of angle (c, s): v = x * c + y * s in single precision,
 // the y product once per row, rounded to nearest, bin = (v + 512) >> 10 + off.
-void voteFull(const StdWork& k, ImageSize roi, const StdGeom& g, std::int32_t c, std::int32_t s, std::int32_t* row,
-              int& lo, int& hi) {
+// Votes go round-robin into nSub copies of the row (the caller adds them),
+// so that runs of equal bins do not wait on each other's increments; bins
+// outside take the dump cell. lo and hi get the least and greatest bin.
+void voteFull(const StdWork& k, ImageSize roi, const StdGeom& g, std::int32_t c, std::int32_t s,
+              std::int32_t* const* sub, int nSub, int& lo, int& hi) {
   const hn::ScalableTag<float> df;
   const hn::Rebind<std::int32_t, decltype(df)> di;
   const int n = static_cast<int>(hn::Lanes(df));
   const float fc = static_cast<float>(c), fs = static_cast<float>(s);
   const auto vc = hn::Set(df, fc);
-  const auto half = hn::Set(di, 512), off = hn::Set(di, g.off);
-  alignas(64) std::int32_t bins[64];
+  const auto half = hn::Set(di, 512), off = hn::Set(di, g.off), one = hn::Set(di, 1);
+  const auto limit = hn::Set(di, g.nR), dump = hn::Set(di, g.nR + 2), minusOne = hn::Set(di, -1);
+  auto vmin = hn::Set(di, lo), vmax = hn::Set(di, hi);
+  alignas(64) std::int32_t cell[64];
+  int round = 0;
+  auto add = [&](std::int32_t idx) {
+    ++sub[round][idx];
+    round = round + 1 == nSub ? 0 : round + 1;
+  };
   for (int y = 0; y < roi.height; ++y) {
     const float sy = static_cast<float>(y) * fs;
     const auto vs = hn::Set(df, sy);
@@ -158,15 +170,50 @@ void voteFull(const StdWork& k, ImageSize roi, const StdGeom& g, std::int32_t c,
       int m = 0;
       for (; m + n <= 64 && i + n <= cnt; m += n, i += n) {
         const auto v = hn::Add(hn::Mul(hn::ConvertTo(df, hn::LoadU(di, xs + i)), vc), vs);
-        hn::Store(hn::Add(hn::ShiftRight<10>(hn::Add(hn::NearestInt(v), half)), off), di, bins + m);
+        const auto b = hn::Add(hn::ShiftRight<10>(hn::Add(hn::NearestInt(v), half)), off);
+        const auto inside = hn::And(hn::Gt(b, minusOne), hn::Lt(b, limit));
+        vmin = hn::Min(vmin, hn::IfThenElse(inside, b, vmin));
+        vmax = hn::Max(vmax, hn::IfThenElse(inside, b, vmax));
+        hn::Store(hn::IfThenElse(inside, hn::Add(b, one), dump), di, cell + m);
       }
-      for (int j = 0; j < m; ++j) vote(row, bins[j], g.nR, lo, hi);
+      if (nSub == 4) {
+        int j = 0;
+        for (; j + 4 <= m; j += 4) {
+          ++sub[0][cell[j]];
+          ++sub[1][cell[j + 1]];
+          ++sub[2][cell[j + 2]];
+          ++sub[3][cell[j + 3]];
+        }
+        for (; j < m; ++j) add(cell[j]);
+      } else {
+        for (int j = 0; j < m; ++j) add(cell[j]);
+      }
     }
     for (; i < cnt; ++i) {
       const float v = static_cast<float>(xs[i]) * fc + sy;
       const std::int32_t r = truncSat(std::nearbyint(v));
-      vote(row, static_cast<std::int32_t>((static_cast<std::int64_t>(r) + 512) >> 10) + g.off, g.nR, lo, hi);
+      const std::int32_t b = static_cast<std::int32_t>((static_cast<std::int64_t>(r) + 512) >> 10) + g.off;
+      if (static_cast<std::uint32_t>(b) >= static_cast<std::uint32_t>(g.nR)) continue;
+      add(b + 1);
+      lo = b < lo ? b : lo;
+      hi = b > hi ? b : hi;
     }
+  }
+  const int vl = hn::GetLane(hn::MinOfLanes(di, vmin)), vh = hn::GetLane(hn::MaxOfLanes(di, vmax));
+  lo = vl < lo ? vl : lo;
+  hi = vh > hi ? vh : hi;
+}
+
+// row = the sum of the copies over bins lo .. hi; the copies are left zero.
+void mergeCopies(std::int32_t* row, std::int32_t* const* sub, int nSub, int lo, int hi, int nR) {
+  for (int c = 0; c < nSub; ++c) sub[c][nR + 2] = 0;
+  for (int i = lo + 1; i <= hi + 1; ++i) {
+    std::int32_t v = 0;
+    for (int c = 0; c < nSub; ++c) {
+      v += sub[c][i];
+      sub[c][i] = 0;
+    }
+    row[i] = v;
   }
 }
 
@@ -207,7 +254,7 @@ StatusCode houghRun(const std::uint8_t* src, int step, ImageSize roi, PolarPoint
   g.nR = distanceCount(roi, delta.rho);
   g.off = (g.nR - 1) / 2;
   const StdWork k = carveStd(buffer, g, roi, maxLineCount);
-  const std::int64_t cells = std::int64_t{g.nR} + 2;
+  const std::int64_t cells = std::int64_t{g.nR} + 3;
   std::memset(k.rows[0], 0, static_cast<std::size_t>(3 * cells * 4));
   std::memset(k.peaks, 0, static_cast<std::size_t>(maxLineCount) * sizeof(Peak));
   PeakList list{k.peaks, 0, maxLineCount, 0};
@@ -217,6 +264,17 @@ StatusCode houghRun(const std::uint8_t* src, int step, ImageSize roi, PolarPoint
   }
   buildTables(g, delta.rho, delta.theta, k);
   buildLists(src, step, roi, k);
+  // Room left by a sparse feature image holds four copies of a row.
+  int size = 0;
+  houghLineSize(roi, delta, maxLineCount, &size);
+  std::uint8_t* spare = align32(reinterpret_cast<std::uint8_t*>(k.xs + k.rowStart[roi.height]));
+  std::int32_t* sub[4] = {nullptr, nullptr, nullptr, nullptr};
+  int nSub = 1;
+  if (window == nullptr && buffer + size - spare >= 4 * cells * 4) {
+    nSub = 4;
+    for (int c = 0; c < 4; ++c) sub[c] = reinterpret_cast<std::int32_t*>(spare) + c * cells;
+    std::memset(spare, 0, static_cast<std::size_t>(4 * cells * 4));
+  }
   int wlo = 0, whi = g.nR - 1;
   if (window != nullptr) {
     const float inv = 1.0f / delta.rho, off = static_cast<float>(g.off);
@@ -234,8 +292,15 @@ StatusCode houghRun(const std::uint8_t* src, int step, ImageSize roi, PolarPoint
     std::memset(row, 0, static_cast<std::size_t>(cells * 4));
     lo[t % 3] = g.nR - 1, hi[t % 3] = 0;
     if (t <= g.nT && inWindow(t)) {
-      if (window == nullptr) voteFull(k, roi, g, k.cosQ[t], k.sinQ[t], row, lo[t % 3], hi[t % 3]);
-      else voteRegion(k, roi, g, k.cosQ[t], k.sinQ[t], row, lo[t % 3], hi[t % 3], wlo, whi);
+      if (window == nullptr && nSub == 4) {
+        voteFull(k, roi, g, k.cosQ[t], k.sinQ[t], sub, 4, lo[t % 3], hi[t % 3]);
+        mergeCopies(row, sub, 4, lo[t % 3], hi[t % 3], g.nR);
+      } else if (window == nullptr) {
+        std::int32_t* const self[1] = {row};
+        voteFull(k, roi, g, k.cosQ[t], k.sinQ[t], self, 1, lo[t % 3], hi[t % 3]);
+      } else {
+        voteRegion(k, roi, g, k.cosQ[t], k.sinQ[t], row, lo[t % 3], hi[t % 3], wlo, whi);
+      }
     }
     if (t >= 1 && inWindow(t - 1)) {
       const int c = (t - 1) % 3;
