@@ -11,20 +11,14 @@
 #include <random>
 #include <vector>
 
+#include "feature_images.h"
 #include "vision/feature/canny_border.h"
 
 namespace {
 
 using namespace ovk::vision::feature;
 
-cv::Mat randomImage(int w, int h, uint32_t seed, double sigma) {
-  std::mt19937 g(seed);
-  cv::Mat img(h, w, CV_8UC1);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.at<uint8_t>(y, x) = uint8_t(g() % 256);
-  if (sigma > 0) cv::GaussianBlur(img, img, cv::Size(7, 7), sigma, sigma, cv::BORDER_REPLICATE);
-  return img;
-}
+cv::Mat randomImage(int w, int h, uint32_t seed, double sigma) { return ovktest::noiseImage(w, h, seed, 7, sigma); }
 
 // Runs the stage on the w x h region at (x0, y0) of img.
 cv::Mat run(const cv::Mat& img, int x0, int y0, int w, int h, float low, float high, bool l2, BorderType border,

@@ -11,19 +11,13 @@
 #include <random>
 #include <vector>
 
+#include "feature_images.h"
 #include "common/guarded.h"
 #include "ovkcv.h"
 
 namespace {
 
-cv::Mat randomImage(int w, int h, uint32_t seed, double sigma) {
-  std::mt19937 g(seed);
-  cv::Mat img(h, w, CV_8UC1);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.at<uint8_t>(y, x) = uint8_t(g() % 256);
-  if (sigma > 0) cv::GaussianBlur(img, img, cv::Size(7, 7), sigma, sigma, cv::BORDER_REPLICATE);
-  return img;
-}
+cv::Mat randomImage(int w, int h, uint32_t seed, double sigma) { return ovktest::noiseImage(w, h, seed, 7, sigma); }
 
 // Ours over the w x h region at (x0, y0) of img, in a guarded buffer of the
 // reported size.

@@ -13,16 +13,15 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "feature_images.h"
 #include "ovkcv.h"
 
 namespace {
 
 cv::Mat image8u(int w, int h, uint32_t seed) {
+  cv::Mat img = ovktest::noiseImage(w, h, seed, 5, 1.2);
   std::mt19937 g(seed);
-  cv::Mat img(h, w, CV_8UC1);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.at<uint8_t>(y, x) = uint8_t(g() % 256);
-  cv::GaussianBlur(img, img, cv::Size(5, 5), 1.2, 1.2, cv::BORDER_REPLICATE);
+  g.discard(static_cast<unsigned long long>(w) * h);
   // A few hard rectangles: straight edges and corners.
   for (int k = 0; k < 6; ++k) {
     const int x = int(g() % w), y = int(g() % h);
