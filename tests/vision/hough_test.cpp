@@ -142,6 +142,20 @@ TEST(HoughLine, MatchesPlainAccumulator) {
   }
 }
 
+// A 100 x 1 row with drho 60: nR = 3, and the points near the right end
+// vote at theta 0 for bin 3 = nR, past the last cell (and near theta = pi for
+// bin -1): dropped, in a guarded buffer of the reported size.
+TEST(HoughLine, VotesBeyondTheBinsDropped) {
+  const cv::Mat row(1, 100, CV_8UC1, cv::Scalar(1));
+  const PolarPoint d{60.0f, 0.1f};
+  const auto got = ours(row, d, 1, 20, nullptr);
+  expectSame(got, model(row, d, 1, 20), "row");
+  for (const PolarPoint& l : got) EXPECT_LE(std::fabs(l.rho), 60.0f);
+  PolarPoint win[2] = {{-1000.0f, 0.0f}, {1000.0f, 4.0f}};
+  const PolarPoint want[2] = {{-1000.0f, 0.0f}, {1000.0f, float(3.14159)}};
+  expectSame(ours(row, d, 1, 20, win), model(row, d, 1, 20, want), "row window");
+}
+
 TEST(HoughLine, StrongLinesAsOpenCv) {
   cv::Mat img(200, 240, CV_8UC1, cv::Scalar(0));
   cv::line(img, {10, 5}, {10, 190}, cv::Scalar(255));
