@@ -6,6 +6,7 @@
 // and the argument checks with nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <opencv2/imgproc.hpp>
 #include <random>
@@ -14,6 +15,7 @@
 #include "feature_images.h"
 #include "common/guarded.h"
 #include "ovkcv.h"
+#include "ovki.h"
 
 namespace {
 
@@ -154,6 +156,16 @@ TEST(CannyBorder, DenseEdgesStayInTheBuffer) {
                    want),
               0);
   }
+  // A single row leaves the stack a few dozen pairs: more seeds than that.
+  for (ImageSize r : {ImageSize{300, 1}, ImageSize{1, 300}, ImageSize{150, 2}}) {
+    const cv::Mat img = randomImage(r.width, r.height, 17, 0.0);
+    cv::Mat framed;
+    cv::copyMakeBorder(img, framed, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    const cv::Mat want = reference(framed, 1, false, 0, 0, false);
+    EXPECT_GT(cv::countNonZero(want), 60);
+    EXPECT_EQ(diff(ours(img, 0, 0, r.width, r.height, DerivSobel, Mask3x3, 0, 0, false, BorderReplicate), want), 0)
+        << r.width << "x" << r.height;
+  }
 }
 
 TEST(CannyBorder, SizeAndArgumentErrors) {
@@ -165,6 +177,25 @@ TEST(CannyBorder, SizeAndArgumentErrors) {
   ASSERT_EQ(ovkiCannyBorderGetSize({100, 50}, 0, Mask3x3, 0, &size), StatusOk);
   // Map and stack areas rounded to 32 bytes: 5304 -> 5312.
   EXPECT_EQ(size, 5312 + 16 * 102 + 4 * 102 * 52 + 64);
+
+  // The formula over sizes, the short heights at least the whole-image need.
+  auto r32 = [](int64_t n) { return (n + 31) / 32 * 32; };
+  for (int k : {3, 5})
+    for (ImageSize r : {ImageSize{1, 1}, ImageSize{2, 3}, ImageSize{70, 1}, ImageSize{1, 9}, ImageSize{64, 4},
+                        ImageSize{333, 97}, ImageSize{1, 4}, ImageSize{2, 4}, ImageSize{9, 5}, ImageSize{4000, 2}}) {
+      const int64_t P = int64_t(r.width + k - 1) * (r.height + k - 1);
+      int64_t want = r32(P) + r32(16 * (r.width + k - 1)) + r32(4 * P) +
+                     (std::min(r.width, r.height) < k ? r32(P) : 0) + 64;
+      if (r.height < 4) {
+        int grad = 0;
+        ASSERT_EQ(ovkiGradientVectorGetBufferSize(r, k == 3 ? Mask3x3 : Mask5x5, Type8u, 1, &grad), StatusOk);
+        const int64_t whole = 4 * int64_t(r.width) * r.height +
+                              std::max<int64_t>(grad, 4 * int64_t(r.width + 2) * (r.height + 2) + 9 * r.width * r.height);
+        want = std::max(want, whole);
+      }
+      ASSERT_EQ(ovkiCannyBorderGetSize(r, DerivSobel, k == 3 ? Mask3x3 : Mask5x5, Type8u, &size), StatusOk);
+      EXPECT_EQ(size, want) << r.width << "x" << r.height << " k " << k;
+    }
 
   const int w = 10, h = 8;
   ovktest::Guarded<uint8_t> src(size_t(w * h)), dst(size_t(w * h));

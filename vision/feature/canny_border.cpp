@@ -169,8 +169,8 @@ CannyBorderWork cannyBorderCarve(std::uint8_t* buffer, std::int64_t bytes, std::
 std::int64_t cannyBorderBufferSize(std::int64_t w, std::int64_t h, int r) {
   const std::int64_t k = 2 * r + 1, P = (w + k - 1) * (h + k - 1);
   std::int64_t size = round32(P) + round32(16 * (w + k - 1)) + round32(4 * P) + (w < k || h < k ? round32(P) : 0) + 64;
-  // Never less than the areas with room for a row of stack pairs.
-  const std::int64_t least = cannyBorderWorkSize(w, h, r, w + 2);
+  // Never less than the areas with a stack of one pair (rescans do the rest).
+  const std::int64_t least = cannyBorderWorkSize(w, h, r, 1);
   return size > least ? size : least;
 }
 

@@ -34,8 +34,8 @@ std::int64_t cannyBorderWorkSize(std::int64_t w, std::int64_t h, int r, std::int
 CannyBorderWork cannyBorderCarve(std::uint8_t* buffer, std::int64_t bytes, std::int64_t w, std::int64_t h, int r);
 
 // Buffer bytes that the exported detector reports and carves for a w x h
-// region and derivative radius r (at least cannyBorderWorkSize with one
-// stack pair).
+// region and derivative radius r (at least cannyBorderWorkSize with a
+// stack of one pair).
 std::int64_t cannyBorderBufferSize(std::int64_t w, std::int64_t h, int r);
 
 // Writes the edge image (255 edge, 0 elsewhere) of the w x h region. r is 1
