@@ -6,6 +6,7 @@
 
 #include <hwy/highway.h>
 
+#include "signal/scalar/scalar.h"
 #include "vision/feature/canny.h"
 
 namespace ovk::vision::feature {
@@ -146,6 +147,19 @@ void suppressRowCodes(const float* prev, const float* cur, const float* next, st
   cannySuppressRow(prev, cur, next, map, edge, high, w, y, st, [&](std::int64_t i) { return map[i]; }, x);
 }
 
+// Direction code of a gradient from its angle: atan2 rounded to single, pi
+// added to negative angles, then the sector bounds pi/8, 3pi/8, 5pi/8, 7pi/8
+// as single-precision comparisons (regions shorter than four rows).
+inline std::uint8_t angleCode(std::int32_t dx, std::int32_t dy) {
+  float a = static_cast<float>(ovksAtan2One(dy, dx));
+  if (a < 0.0f) a += 3.1415927f;
+  if (a < 0.3926991f) return 1;
+  if (a <= 1.1780972f) return 4;
+  if (a < 1.9634955f) return 3;
+  if (a <= 2.7488937f) return 2;
+  return 1;
+}
+
 }  // namespace
 
 std::int64_t cannyBorderWorkSize(std::int64_t w, std::int64_t h, int r, std::int64_t cap) {
@@ -213,9 +227,13 @@ void cannyBorderRun(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t*
     }
     float* mag = ringRow(row);
     std::uint8_t* codes = work.map + (row + 1) * stride + 1;
+    // Regions shorter than four rows take their sectors from the angle.
+    const bool byAngle = h < 4;
     std::int64_t x0 = 0;
-    if (r == 1) x0 = gradientVec<1>(vsum, vdiff, sw, dw, w, low, l2, mag, codes);
-    else x0 = gradientVec<2>(vsum, vdiff, sw, dw, w, low, l2, mag, codes);
+    if (!byAngle) {
+      x0 = r == 1 ? gradientVec<1>(vsum, vdiff, sw, dw, w, low, l2, mag, codes)
+                  : gradientVec<2>(vsum, vdiff, sw, dw, w, low, l2, mag, codes);
+    }
     for (std::int64_t x = x0; x < w; ++x) {
       std::int32_t dx = 0, dy = 0;
       for (int j = 0; j < taps; ++j) {
@@ -226,7 +244,7 @@ void cannyBorderRun(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t*
       const float m = l2 ? std::sqrt(std::fma(ay, ay, ax * ax)) : ax + ay;
       if (m > low) {
         mag[x] = m;
-        codes[x] = static_cast<std::uint8_t>(cannyCode(ax, ay, (dx ^ dy) < 0));
+        codes[x] = byAngle ? angleCode(dx, dy) : static_cast<std::uint8_t>(cannyCode(ax, ay, (dx ^ dy) < 0));
       } else {
         mag[x] = 0.0f;
         codes[x] = 4;

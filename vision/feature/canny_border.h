@@ -38,7 +38,10 @@ CannyBorderWork cannyBorderCarve(std::uint8_t* buffer, std::int64_t bytes, std::
 // stack of one pair).
 std::int64_t cannyBorderBufferSize(std::int64_t w, std::int64_t h, int r);
 
-// Writes the edge image (255 edge, 0 elsewhere) of the w x h region. r is 1
+// Writes the edge image (255 edge, 0 elsewhere) of the w x h region; regions
+// of fewer than four rows take the direction sectors from the arctangent of
+// the gradient instead of the tangent products (the same sectors up to the
+// rounding at their bounds). r is 1
 // (smoothing 1 2 1, or 3 10 3 with scharr) or 2 (5x5 Sobel); needs w, h >= 1,
 // kind BorderReplicate or BorderConstant unless the word is BorderInMemAll;
 // l2 selects the norm.
