@@ -764,6 +764,20 @@ OVK_API StatusCode ovkiFastNGetBufferSize(const uint8_t* pSpec, ImageSize dstRoi
 OVK_API StatusCode ovkiFastNInit(ImageSize srcSize, int circleRadius, int N, int orientationBins, int option, float threshold, DataTypeCode dataType, int nChannel, uint8_t* pSpec);
 OVK_API StatusCode ovkiFastN_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDstCorner, int dstCornerStep, uint8_t* pDstScore, int dstScoreStep, int* pNumCorner, ImagePoint srcRoiOffset, ImageSize dstRoiSize, const uint8_t* pSpec, uint8_t* pBuffer);
 
+/* FAST corner list: the corners of a corner image (any nonzero byte) in
+ * raster order as records {x, y, class (1: FastNArcDarker, else 0),
+ * orientation bin (byte & 63, -1 without FastNOrientation), angle (bin x
+ * 360 / bins degrees, -1.0 without), score (the score byte, -1.0 without
+ * FastNScore)}; the spec block of the detector tells which fields it filled.
+ * At most maxLen records are written; *pNumCorner gets the number of corners
+ * of the whole region, which may be larger. pSrcScore may be null without
+ * FastNScore. Errors in order: StatusNullPointer, StatusBadSize (region,
+ * negative maxLen), StatusSpecMismatch, StatusBadDataType,
+ * StatusBadChannelNumber, StatusBadArgument, StatusOutOfRange,
+ * StatusNullPointer (score image). */
+typedef struct { int32_t x; int32_t y; int32_t cornerType; int32_t orientation; float angle; float score; } FastNCorner;
+OVK_API StatusCode ovkiFastN2DToVec_8u(const uint8_t* pSrcCorner, int srcCornerStep, const uint8_t* pSrcScore, int srcScoreStep, FastNCorner* pDst, ImageSize srcRoiSize, int maxLen, int* pNumCorner, const uint8_t* pSpec);
+
 /* Scan-line flood fill, in place: every pixel joined to the seed through
  * pixels equal to the seed's value (4- or 8-connected) takes the new value;
  * integers compare exactly, floats by IEEE equality (a NaN seed fills only
@@ -943,6 +957,22 @@ OVK_API StatusCode ovkiCanny_32f8u_C1R(const float* pSrcDx, int srcDxStep, const
 OVK_API StatusCode ovkiCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
 OVK_API StatusCode ovkiCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDstEdges, int64_t dstEdgeStep, ImageSizeL roiSize, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
 
+/* Canny edges of an 8u image with built-in derivatives: DerivSobel with
+ * Mask3x3 or Mask5x5, or DerivScharr with Mask3x3 (dx right minus left, dy
+ * below minus above); pixels outside the region by the border word
+ * (BorderReplicate or BorderConstant with borderValue, each with any
+ * in-memory flags, or BorderInMemAll). Magnitude NormL1 (|dx| + |dy|) or
+ * NormL2 (the root of dx^2 + dy^2 in single precision); a magnitude not
+ * above low is dropped, a kept maximum above high seeds an edge; edges grow
+ * through 8-connected maxima. The destination gets 255 on edges, 0
+ * elsewhere. Steps in bytes, not checked. GetSize: pBuffer bytes for the
+ * region and mask (the kernel and data type arguments are not examined).
+ * Errors in order: StatusBadMaskSize, StatusNullPointer, StatusBadSize,
+ * StatusBadArgument (kernel, norm, thresholds 0 <= low <= high),
+ * StatusBadBorderType. */
+OVK_API StatusCode ovkiCannyBorderGetSize(ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode mask, DataTypeCode dataType, int* pBufferSize);
+OVK_API StatusCode ovkiCannyBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode mask, BorderType borderType, uint8_t borderValue, float lowThresh, float highThresh, NormKind norm, uint8_t* pBuffer);
+
 /* Harris corner response: every pixel gets scale * (det - k * trace^2) of
  * the structure tensor of Gx, Gy summed over an avgWndSize x avgWndSize
  * window (reaching (n-1)/2 pixels before and n/2 after the pixel).
@@ -960,6 +990,80 @@ OVK_API StatusCode ovkiCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep,
 OVK_API StatusCode ovkiHarrisCornerGetBufferSize(ImageSize roiSize, MaskSizeCode mask, int avgWndSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
 OVK_API StatusCode ovkiHarrisCorner_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
+/* Line suppression: the structure tensor of the source as for Harris (same
+ * derivatives, window, in-memory flags and product framing); the
+ * destination takes the feature pixel where threshold * det is not below
+ * trace^2 of the window means (a flat window passes, a straight edge does
+ * not), else 0. Border word: BorderReplicate or BorderConstant with any
+ * in-memory flags, or BorderInMemAll. Steps in bytes; the destination may
+ * not be the feature image. pBuffer: ovkiLineSuppressionGetBufferSize bytes
+ * (the Harris query, Type8u). Errors in order: StatusNullPointer,
+ * StatusBadSize, StatusBadDerivativeKernel, StatusBadMaskSize,
+ * StatusBadBorderType, StatusBadSize (window below 1), StatusBadStep
+ * (negative), StatusInPlaceRefused. */
+OVK_API StatusCode ovkiLineSuppressionGetBufferSize(ImageSize roiSize, MaskSizeCode mask, int avgWndSize, DataTypeCode dataType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiLineSuppression_8u_C1R(const uint8_t* pSrc, int srcStep, const uint8_t* pFeature, int featureStep, uint8_t* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float threshold, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+
+/* Eigenvalues of the structure tensor: Dx and Dy from fixed filters
+ * (EigenKernelSobel: Sobel vertical and horizontal masks, aperture 3 or 5;
+ * EigenKernelScharr: Scharr, aperture 3; EigenKernelSobelNeg: negated
+ * Sobel vertical mask), the products Dx^2, Dx*Dy, Dy^2 averaged over a
+ * 3x3 or 5x5 window (avgWindow), scaled by 1 / (255 * 4^(aperture - 1))
+ * (times 0.6125 for Scharr). MinEigenVal writes the smaller eigenvalue of
+ * every pixel; EigenValsVecs six floats per pixel: lambda1 >= lambda2, the
+ * unit eigenvector of lambda1, that of lambda2 (all zero for a degenerate
+ * tensor, (0, 1) and (1, 0) for a diagonal one). Plain forms replicate the
+ * border; Border forms take the border word (BorderReplicate, BorderMirror,
+ * BorderConstant with borderValue, in-memory flags) for the derivatives and
+ * its kind for the window means. Steps in bytes (destination, and 32f
+ * source, multiples of 4). pBuffer: the GetBufferSize bytes for the region,
+ * aperture and window. Errors in order: StatusNullPointer, StatusBadSize,
+ * StatusBadStep, StatusStepNotElementMultiple, StatusBadArgument (kernel),
+ * StatusBadSize (aperture, window), StatusBadBorderType, then the status of
+ * a failing filter. */
+typedef int32_t EigenKernelType;
+enum { EigenKernelSobel = 0, EigenKernelScharr = 1, EigenKernelSobelNeg = 2 };
+OVK_API StatusCode ovkiMinEigenValGetBufferSize_8u32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiMinEigenValGetBufferSize_32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiEigenValsVecsGetBufferSize_8u32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiEigenValsVecsGetBufferSize_32f_C1R(ImageSize roiSize, int apertureSize, int avgWindow, int* pBufferSize);
+OVK_API StatusCode ovkiMinEigenVal_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMinEigenVal_32f_C1R(const float* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMinEigenValBorder_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMinEigenValBorder_32f_C1R(const float* pSrc, int srcStep, float* pMinEigenVal, int minValStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecs_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecs_32f_C1R(const float* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecsBorder_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiEigenValsVecsBorder_32f_C1R(const float* pSrc, int srcStep, float* pEigenVV, int eigStep, ImageSize roiSize, EigenKernelType kernType, int apertureSize, int avgWindow, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
+/* Hough lines rho = x cos(theta) + y sin(theta) (x, y from the region's
+ * first pixel) through the nonzero pixels of a feature image. delta holds
+ * the distance and angle steps: angles k * delta.theta for k = 0 ..
+ * trunc(3.14159 / delta.theta), distances (i - (nR - 1) / 2) * delta.rho
+ * with nR = trunc((2 (W + H) + 1) / delta.rho); votes outside those bins
+ * are dropped. The standard transform returns up to maxLineCount local
+ * maxima with more than threshold votes, strongest first (equal votes by
+ * angle, then distance); the Region form only lines inside dstRoi[0] (rho,
+ * theta minimum) to dstRoi[1] (maximum), whose angles it clamps to
+ * [0, 3.14159] and writes back. pBuffer: GetSize bytes (StatusOverflowMet
+ * when the size does not fit an int). The probabilistic transform draws
+ * the features in a fixed pseudo-random order, follows every line with at
+ * least threshold votes through gaps of up to lineGap pixels and returns
+ * the segments {x1, y1, x2, y2} at least lineLength long in x or y, up to
+ * maxLineCount (StatusOutputFull when more are found); its record comes
+ * from ProbLineInit (ProbLineGetSize: record and buffer bytes, any
+ * alignment; regions up to 65536 on a side). Errors: StatusNullPointer,
+ * StatusBadStep, StatusBadSize, StatusBadArgument (steps, threshold,
+ * lengths), StatusBadRange (inverted window). */
+typedef struct { float rho; float theta; } PolarPoint;
+typedef struct HoughProbSpec HoughProbSpec;
+OVK_API StatusCode ovkiHoughLineGetSize_8u_C1R(ImageSize roiSize, PolarPoint delta, int maxLineCount, int* pBufSize);
+OVK_API StatusCode ovkiHoughLine_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, PolarPoint delta, int threshold, PolarPoint* pLine, int maxLineCount, int* pLineCount, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHoughLine_Region_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, PolarPoint delta, PolarPoint* pLine, PolarPoint dstRoi[2], int maxLineCount, int* pLineCount, int threshold, uint8_t* pBuffer);
+OVK_API StatusCode ovkiHoughProbLineGetSize_8u_C1R(ImageSize roiSize, PolarPoint delta, int* pSpecSize, int* pBufSize);
+OVK_API StatusCode ovkiHoughProbLineInit_8u32f_C1R(ImageSize roiSize, PolarPoint delta, AlgorithmHint hint, HoughProbSpec* pSpec);
+OVK_API StatusCode ovkiHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int threshold, int lineLength, int lineGap, ImagePoint* pLine, int maxLineCount, int* pLineCount, uint8_t* pBuffer, const HoughProbSpec* pSpec);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
-// Canny from 16s derivatives and the Harris response at 1920x1080 against
-// cv::Canny(dx, dy, ...) and cv::cornerHarris (one thread).
+// Canny from 16s derivatives and from 8u images, the Harris response and
+// the smaller eigenvalue at 1920x1080 against cv::Canny and
+// cv::cornerHarris, cv::cornerMinEigenVal (one thread).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -83,5 +84,62 @@ void BM_Harris8u_opencv(benchmark::State& st) {
 }
 BENCHMARK(BM_Harris8u_ovk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Harris8u_opencv)->Unit(benchmark::kMillisecond);
+
+// Canny from 8u, aperture 3 or 5 (thresholds scaled with the aperture's gain).
+void BM_Canny8u_ovk(benchmark::State& st) {
+  const int ap = int(st.range(0));
+  const bool l2 = st.range(1) != 0;
+  const float k = ap == 3 ? 1.0f : 12.0f;
+  const cv::Mat s = scene();
+  int size = 0;
+  ovkiCannyBorderGetSize({kW, kH}, DerivSobel, ap == 3 ? Mask3x3 : Mask5x5, Type8u, &size);
+  std::vector<uint8_t> buf(static_cast<size_t>(size)), e(size_t(kW) * kH);
+  for (auto _ : st) {
+    ovkiCannyBorder_8u_C1R(s.data, kW, e.data(), kW, {kW, kH}, DerivSobel, ap == 3 ? Mask3x3 : Mask5x5,
+                           BorderReplicate, 0, k * kLow, k * kHigh, l2 ? NormL2 : NormL1, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_Canny8u_opencv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int ap = int(st.range(0));
+  const bool l2 = st.range(1) != 0;
+  const float k = ap == 3 ? 1.0f : 12.0f;
+  const cv::Mat s = scene();
+  cv::Mat e;
+  for (auto _ : st) {
+    cv::Canny(s, e, k * kLow, k * kHigh, ap, l2);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_Canny8u_ovk)->Args({3, 0})->Args({3, 1})->Args({5, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canny8u_opencv)->Args({3, 0})->Args({3, 1})->Args({5, 0})->Unit(benchmark::kMillisecond);
+
+void BM_MinEigen8u_ovk(benchmark::State& st) {
+  const cv::Mat s = scene();
+  int size = 0;
+  ovkiMinEigenValGetBufferSize_8u32f_C1R({kW, kH}, 3, 3, &size);
+  std::vector<uint8_t> buf(static_cast<size_t>(size));
+  std::vector<float> d(size_t(kW) * kH);
+  for (auto _ : st) {
+    ovkiMinEigenVal_8u32f_C1R(s.data, kW, d.data(), 4 * kW, {kW, kH}, EigenKernelSobel, 3, 3, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_MinEigen8u_opencv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const cv::Mat s = scene();
+  cv::Mat d;
+  for (auto _ : st) {
+    cv::cornerMinEigenVal(s, d, 3, 3, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_MinEigen8u_ovk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinEigen8u_opencv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

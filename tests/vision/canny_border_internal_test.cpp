@@ -11,20 +11,14 @@
 #include <random>
 #include <vector>
 
+#include "feature_images.h"
 #include "vision/feature/canny_border.h"
 
 namespace {
 
 using namespace ovk::vision::feature;
 
-cv::Mat randomImage(int w, int h, uint32_t seed, double sigma) {
-  std::mt19937 g(seed);
-  cv::Mat img(h, w, CV_8UC1);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.at<uint8_t>(y, x) = uint8_t(g() % 256);
-  if (sigma > 0) cv::GaussianBlur(img, img, cv::Size(7, 7), sigma, sigma, cv::BORDER_REPLICATE);
-  return img;
-}
+cv::Mat randomImage(int w, int h, uint32_t seed, double sigma) { return ovktest::noiseImage(w, h, seed, 7, sigma); }
 
 // Runs the stage on the w x h region at (x0, y0) of img.
 cv::Mat run(const cv::Mat& img, int x0, int y0, int w, int h, float low, float high, bool l2, BorderType border,
@@ -116,6 +110,30 @@ TEST(CannyBorder5x5, FlatImagesAndSmallRegions) {
   const cv::Mat got = run(img, 4, 4, 10, 4, 200, 600, false, BorderInMemAll);
   cv::Mat framed = img(cv::Rect(2, 2, 14, 8)).clone();
   EXPECT_EQ(diff(got, run(framed, 2, 2, 10, 4, 200, 600, false, BorderInMemAll)), 0);
+}
+
+// A stack far smaller than the edge set: pushes that find it full are grown
+// by rescans, with the same edges and nothing written past the stack.
+TEST(CannyBorder, TinyStackGivesTheSameEdges) {
+  const cv::Mat img = randomImage(70, 50, 21, 0.8);
+  for (int r : {1, 2}) {
+    for (int64_t cap : {1, 2, 7, 40}) {
+      const int w = img.cols, h = img.rows;
+      const int64_t bytes = cannyBorderWorkSize(w, h, r, cap);
+      std::vector<uint8_t> buf(size_t(bytes) + 64, 0xA5);
+      const CannyBorderWork work = cannyBorderCarve(buf.data(), bytes, w, h, r);
+      ASSERT_LE(work.stackCap, 2 * (cap + 4));
+      cv::Mat got(h, w, CV_8UC1), want(h, w, CV_8UC1);
+      cannyBorderRun(img.data, int64_t(img.step), got.data, int64_t(got.step), w, h, r, false, 40, 120, false,
+                     BorderReplicate, 0, work);
+      EXPECT_EQ(buf[size_t(bytes)], 0xA5);
+      std::vector<uint8_t> big(size_t(cannyBorderWorkSize(w, h, r, int64_t(w + 2) * (h + 2))));
+      cannyBorderRun(img.data, int64_t(img.step), want.data, int64_t(want.step), w, h, r, false, 40, 120, false,
+                     BorderReplicate, 0, cannyBorderCarve(big.data(), int64_t(big.size()), w, h, r));
+      EXPECT_GT(cv::countNonZero(want), 200);
+      EXPECT_EQ(diff(got, want), 0) << "r " << r << " cap " << cap;
+    }
+  }
 }
 
 }  // namespace

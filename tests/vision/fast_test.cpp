@@ -442,4 +442,91 @@ TEST(FastN, DetectErrorsWriteNothing) {
   EXPECT_GT(count, 0);
 }
 
+// Corner records: every form of the spec against the detector's images read
+// back in raster order, the maximum cutting the writes but not the count.
+TEST(FastN, CornerListMatchesImages) {
+  const Img m = testImage(70, 50, 21, 3);
+  for (const int opt : {0x04, 0x05, 0x24, 0x25, 0x27}) {
+    const Params p{3, 9, 12, opt, 6.0f};
+    const auto spec = makeSpec(m, p);
+    const Out o = detect(m, p, {0, 0}, {70, 50}, spec.data());
+    ASSERT_GT(o.count, 40);
+    const bool orient = opt & FastNOrientation, score = opt & FastNScore;
+    std::vector<FastNCorner> want;
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 70; ++x) {
+        const uint8_t b = o.corner[size_t(y) * 70 + x];
+        if (b == 0) continue;
+        want.push_back({x, y, b >> 7, orient ? b & 63 : -1, orient ? float(b & 63) * (360.0f / 12.0f) : -1.0f,
+                        score ? float(o.score[size_t(y) * 70 + x]) : -1.0f});
+      }
+    }
+    for (const int maxLen : {0, 1, 33, int(want.size()), int(want.size()) + 5}) {
+      Guarded<FastNCorner> out(size_t(std::max(maxLen, 1)));
+      std::memset(out.data(), 0x77, out.size() * sizeof(FastNCorner));
+      int count = -1;
+      ASSERT_EQ(ovkiFastN2DToVec_8u(o.corner.data(), 70, score ? o.score.data() : nullptr, 70, out.data(), {70, 50},
+                                    maxLen, &count, spec.data()),
+                StatusOk);
+      EXPECT_EQ(count, int(want.size()));
+      const size_t n = std::min(size_t(maxLen), want.size());
+      ASSERT_EQ(std::memcmp(out.data(), want.data(), n * sizeof(FastNCorner)), 0) << opt << " " << maxLen;
+      if (n < out.size()) {
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(out.data() + n)[0], 0x77);
+      }
+      EXPECT_TRUE(out.canariesIntact());
+    }
+  }
+}
+
+TEST(FastN, CornerListByteFieldsAndErrors) {
+  const Img m = testImage(16, 16, 1, 0);
+  const auto withBins = makeSpec(m, {3, 9, 8, 0x05, 4.0f}), plain = makeSpec(m, {3, 9, 8, 0x24, 4.0f});
+  std::vector<uint8_t> corner(16 * 16, 0), score(16 * 16, 0);
+  corner[3 * 16 + 5] = 0x85;
+  score[3 * 16 + 5] = 77;
+  FastNCorner c{};
+  int count = -1;
+  ASSERT_EQ(ovkiFastN2DToVec_8u(corner.data(), 16, nullptr, 0, &c, {16, 16}, 1, &count, withBins.data()), StatusOk);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(c.x, 5);
+  EXPECT_EQ(c.y, 3);
+  EXPECT_EQ(c.cornerType, 1);
+  EXPECT_EQ(c.orientation, 5);
+  EXPECT_EQ(c.angle, 225.0f);
+  EXPECT_EQ(c.score, -1.0f);
+  ASSERT_EQ(ovkiFastN2DToVec_8u(corner.data(), 16, score.data(), 16, &c, {16, 16}, 1, &count, plain.data()), StatusOk);
+  EXPECT_EQ(c.cornerType, 1);
+  EXPECT_EQ(c.orientation, -1);
+  EXPECT_EQ(c.angle, -1.0f);
+  EXPECT_EQ(c.score, 77.0f);
+
+  Guarded<FastNCorner> out(4);
+  out.snapshot();
+  count = -7;
+  const auto call = [&](const uint8_t* cr, const uint8_t* sc, FastNCorner* d, ImageSize r, int maxLen, int* n,
+                        const uint8_t* spec) { return ovkiFastN2DToVec_8u(cr, 16, sc, 16, d, r, maxLen, n, spec); };
+  EXPECT_EQ(call(nullptr, score.data(), out.data(), {16, 16}, 4, &count, plain.data()), StatusNullPointer);
+  EXPECT_EQ(call(corner.data(), score.data(), nullptr, {16, 16}, 4, &count, plain.data()), StatusNullPointer);
+  EXPECT_EQ(call(corner.data(), score.data(), out.data(), {16, 16}, 4, nullptr, plain.data()), StatusNullPointer);
+  EXPECT_EQ(call(corner.data(), score.data(), out.data(), {16, 16}, 4, &count, nullptr), StatusNullPointer);
+  EXPECT_EQ(call(corner.data(), score.data(), out.data(), {0, 16}, 4, &count, plain.data()), StatusBadSize);
+  EXPECT_EQ(call(corner.data(), score.data(), out.data(), {16, 16}, -1, &count, plain.data()), StatusBadSize);
+  const struct { size_t field; int32_t value; int status; } damage[] = {
+      {0, 0x4B617391, StatusSpecMismatch}, {4, 2, StatusBadDataType}, {8, 3, StatusBadChannelNumber},
+      {32, 0x26 & ~0x20, StatusBadArgument}, {28, 65, StatusOutOfRange},
+  };
+  for (const auto& d : damage) {
+    std::vector<uint8_t> bad = withBins;
+    if (d.field == 32 || d.field == 28) {
+      bad = makeSpec(m, {3, 9, 8, 0x25, 4.0f});
+    }
+    std::memcpy(bad.data() + bad[0] + d.field, &d.value, 4);
+    EXPECT_EQ(call(corner.data(), score.data(), out.data(), {16, 16}, 4, &count, bad.data()), d.status) << d.field;
+  }
+  EXPECT_EQ(call(corner.data(), nullptr, out.data(), {16, 16}, 4, &count, plain.data()), StatusNullPointer);
+  EXPECT_EQ(count, -7);
+  EXPECT_TRUE(out.unchanged());
+}
+
 }  // namespace

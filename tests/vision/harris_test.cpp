@@ -13,18 +13,12 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "feature_images.h"
 #include "ovkcv.h"
 
 namespace {
 
-cv::Mat image8u(int w, int h, uint32_t seed) {
-  std::mt19937 g(seed);
-  cv::Mat img(h, w, CV_8UC1);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.at<uint8_t>(y, x) = uint8_t(g() % 256);
-  cv::GaussianBlur(img, img, cv::Size(5, 5), 1.0, 1.0, cv::BORDER_REPLICATE);
-  return img;
-}
+cv::Mat image8u(int w, int h, uint32_t seed) { return ovktest::noiseImage(w, h, seed, 5, 1.0); }
 
 int bufSize(int w, int h, MaskSizeCode mask, int n, DataTypeCode t) {
   int s = 0;

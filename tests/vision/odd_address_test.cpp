@@ -714,6 +714,68 @@ std::vector<Case> featureCases() {
                                                      0.04f, 1e-6f, BorderType(BorderMirror), 0, c.mem(bs));
                  }});
   }
+  for (auto [kind, mask] : {std::pair<DerivativeKernel, MaskSizeCode>{DerivSobel, Mask3x3},
+                            {DerivSobel, Mask5x5},
+                            {DerivScharr, Mask3x3}}) {
+    const std::string s = std::to_string(kind) + "_" + std::to_string(mask);
+    v.push_back({"CannyBorder_" + s, {in<U>(W, H), out<U>(W, H)}, [=](Ctx& c) {
+                   int bs = 0;
+                   ovkiCannyBorderGetSize(kRoi, kind, mask, Type8u, &bs);
+                   return ovkiCannyBorder_8u_C1R(c.p(0), c.step(0), c.p(1), c.step(1), kRoi, kind, mask,
+                                                 BorderType(BorderReplicate), 0, 60.0f, 180.0f, NormL2, c.mem(bs));
+                 }});
+  }
+  v.push_back({"LineSuppression", {in<U>(W, H), in<U>(W, H), out<U>(W, H)}, [](Ctx& c) {
+                 int bs = 0;
+                 ovkiLineSuppressionGetBufferSize(kRoi, Mask3x3, 3, Type8u, 1, &bs);
+                 return ovkiLineSuppression_8u_C1R(c.p(0), c.step(0), c.p(1), c.step(1), c.p(2), c.step(2), kRoi,
+                                                   DerivSobel, Mask3x3, 3, 8.0f, BorderType(BorderReplicate), 0,
+                                                   c.mem(bs));
+               }});
+  v.push_back({"MinEigenVal_8u32f", {in<U>(W, H), out<float>(W, H, e)}, [](Ctx& c) {
+                 int bs = 0;
+                 ovkiMinEigenValGetBufferSize_8u32f_C1R(kRoi, 3, 3, &bs);
+                 return ovkiMinEigenVal_8u32f_C1R(c.p(0), c.step(0), c.p<float>(1), c.step(1), kRoi, EigenKernelSobel,
+                                                  3, 3, c.mem(bs));
+               }});
+  v.push_back({"EigenValsVecs_32f", {in<float>(W, H, e), out<float>(6 * W, H, e)}, [](Ctx& c) {
+                 int bs = 0;
+                 ovkiEigenValsVecsGetBufferSize_32f_C1R(kRoi, 5, 5, &bs);
+                 return ovkiEigenValsVecsBorder_32f_C1R(c.p<float>(0), c.step(0), c.p<float>(1), c.step(1), kRoi,
+                                                        EigenKernelSobelNeg, 5, 5, BorderType(BorderMirror), 0.0f,
+                                                        c.mem(bs));
+               }});
+  // Feature images: a few lines of nonzero pixels.
+  auto strokes = [](int x, int y) { return double(x == 20 || y == 9 || x == 2 * y + 5 ? 1 + (x + y) % 200 : 0); };
+  v.push_back({"HoughLine", {in<U>(W, H, Step::Any, strokes), out<float>(2 * 16, 1, Step::Any)}, [](Ctx& c) {
+                 const PolarPoint d{1.0f, 0.05f};
+                 int bs = 0, n = 0;
+                 ovkiHoughLineGetSize_8u_C1R(kRoi, d, 16, &bs);
+                 return kept(c, ovkiHoughLine_8u32f_C1R(c.p(0), c.step(0), kRoi, d, 8, c.p<PolarPoint>(1), 16, &n,
+                                                        c.mem(bs)),
+                             &n);
+               }});
+  v.push_back({"HoughProbLine", {in<U>(W, H, Step::Any, strokes), out<std::int32_t>(4 * 8, 1, Step::Any)}, [](Ctx& c) {
+                 const PolarPoint d{1.0f, 0.05f};
+                 int ss = 0, bs = 0, n = 0;
+                 ovkiHoughProbLineGetSize_8u_C1R(kRoi, d, &ss, &bs);
+                 auto* spec = reinterpret_cast<HoughProbSpec*>(c.mem(ss));
+                 if (StatusCode s = ovkiHoughProbLineInit_8u32f_C1R(kRoi, d, 0, spec)) return s;
+                 return kept(c, ovkiHoughProbLine_8u32f_C1R(c.p(0), c.step(0), kRoi, 8, 5, 1, c.p<ImagePoint>(1), 8,
+                                                            &n, c.mem(bs), spec),
+                             &n);
+               }});
+  v.push_back({"FastN2DToVec", {in<U>(W, H, Step::Any, strokes), in<U>(W, H), out<std::int32_t>(6 * 64, 1, Step::Any)},
+               [](Ctx& c) {
+                 int ss = 0, n = 0;
+                 const int opt = FastNCircle | FastNScore | FastNOrientation;
+                 if (StatusCode s = ovkiFastNGetSize(kRoi, 3, 9, 8, opt, Type8u, 1, &ss)) return s;
+                 std::uint8_t* spec = c.mem(ss);
+                 if (StatusCode s = ovkiFastNInit(kRoi, 3, 9, 8, opt, 20.0f, Type8u, 1, spec)) return s;
+                 return kept(c, ovkiFastN2DToVec_8u(c.p(0), c.step(0), c.p(1), c.step(1), c.p<FastNCorner>(2), kRoi,
+                                                    64, &n, spec),
+                             &n);
+               }});
   return v;
 }
 

@@ -113,12 +113,19 @@ inline float absF(float v) { return std::fabs(v); }
 inline bool signsDiffer(std::int16_t a, std::int16_t b) { return (a ^ b) < 0; }
 inline bool signsDiffer(float a, float b) { return std::signbit(a) != std::signbit(b); }
 
-// Stack of (y, x) entries with coordinates of type C.
+// Stack of (y, x) entries with coordinates of type C. A push beyond cap
+// elements is dropped and raises overflow (the caller rescans).
 template <class C>
 struct CannyStack {
   C* base;
   std::int64_t len;  // coordinate elements, two per entry
+  std::int64_t cap = INT64_MAX;
+  bool overflow = false;
   void push(std::int64_t y, std::int64_t x) {
+    if (len + 2 > cap) {
+      overflow = true;
+      return;
+    }
     base[len] = static_cast<C>(y);
     base[len + 1] = static_cast<C>(x);
     len += 2;

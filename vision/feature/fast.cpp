@@ -481,4 +481,55 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
   return cut ? StatusRegionReduced : StatusOk;
 }
 
+StatusCode fastToVec(const std::uint8_t* pCorner, int cornerStep, const std::uint8_t* pScore, int scoreStep,
+                     FastNCorner* pDst, ImageSize roi, int maxLen, int* pCount, const std::uint8_t* pSpec) {
+  if (pCorner == nullptr || pDst == nullptr || pCount == nullptr || pSpec == nullptr) return StatusNullPointer;
+  if (roi.width < 1 || roi.height < 1 || maxLen < 0) return StatusBadSize;
+  if (pSpec[0] < 1 || pSpec[0] > 8) return StatusSpecMismatch;
+  const FastNSpec s = record(pSpec);
+  if (s.id != kFastNSpecId) return StatusSpecMismatch;
+  if (s.dataType != Type8u) return StatusBadDataType;
+  if (s.channels != 1) return StatusBadChannelNumber;
+  if (!optionsValid(s.options)) return StatusBadArgument;
+  const bool orient = (s.options & kOrientation) != 0, withScore = (s.options & kScore) != 0;
+  if (orient && (s.bins < 1 || s.bins > 64)) return StatusOutOfRange;
+  if (withScore && pScore == nullptr) return StatusNullPointer;
+  const float degPerBin = orient ? 360.0f / static_cast<float>(s.bins) : 0.0f;
+  std::int64_t count = 0;
+  auto* out = reinterpret_cast<std::uint8_t*>(pDst);
+  const int w = roi.width;
+  for (int y = 0; y < roi.height; ++y) {
+    const std::uint8_t* row = pCorner + std::int64_t{y} * cornerStep;
+    int x = 0;
+    // Flat stretches of the corner image pass eight bytes at a time.
+    for (;;) {
+      while (x + 8 <= w) {
+        std::uint64_t v;
+        std::memcpy(&v, row + x, 8);
+        if (v != 0) break;
+        x += 8;
+      }
+      const int end = x + 8 <= w ? x + 8 : w;
+      if (x >= end) break;
+      for (; x < end; ++x) {
+        const std::uint8_t b = row[x];
+        if (b == 0) continue;
+        if (count < maxLen) {
+          FastNCorner c;
+          c.x = x;
+          c.y = y;
+          c.cornerType = b >> 7;
+          c.orientation = orient ? (b & 63) : -1;
+          c.angle = orient ? static_cast<float>(b & 63) * degPerBin : -1.0f;
+          c.score = withScore ? static_cast<float>(pScore[std::int64_t{y} * scoreStep + x]) : -1.0f;
+          std::memcpy(out + count * sizeof c, &c, sizeof c);
+        }
+        ++count;
+      }
+    }
+  }
+  *pCount = count > INT32_MAX ? INT32_MAX : static_cast<int>(count);
+  return StatusOk;
+}
+
 }  // namespace ovk::vision::feature

@@ -42,6 +42,9 @@ StatusCode fastInit(ImageSize srcSize, int radius, int arc, int bins, int option
 StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorner, int cornerStep,
                       std::uint8_t* pScore, int scoreStep, int* pCount, ImagePoint origin, ImageSize roi,
                       const std::uint8_t* pSpec, std::uint8_t* pBuffer);
+// Corner records of a corner (and score) image in raster order.
+StatusCode fastToVec(const std::uint8_t* pCorner, int cornerStep, const std::uint8_t* pScore, int scoreStep,
+                     FastNCorner* pDst, ImageSize roi, int maxLen, int* pCount, const std::uint8_t* pSpec);
 
 }  // namespace ovk::vision::feature
 #endif  // OVK_VISION_FEATURE_FAST_H

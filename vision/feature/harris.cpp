@@ -92,8 +92,8 @@ void harrisSplit(ImageSize roi, int w, bool bytes, int* tile) {
   tile[1] = th < roi.height ? th : roi.height;
 }
 
-template <class S>
-StatusCode harrisBordered(const S* src, int sstep, float* dst, int dstep, ImageSize roi, const HarrisParams& p,
+template <class S, class O>
+StatusCode harrisBordered(const S* src, int sstep, const O& out, ImageSize roi, const HarrisParams& p,
                           BorderType border, S value, std::uint8_t* buffer) {
   using G = HarrisDeriv<S>;
   const HarrisGeom g = harrisGeom(p.w, p.mask);
@@ -128,16 +128,16 @@ StatusCode harrisBordered(const S* src, int sstep, float* dst, int dstep, ImageS
                                        {p.w, p.w}, kInMemAll, &zero, boxBuf);
       if (st != StatusOk) return st;
     }
-    harrisResponse(pl.xx, pl.xy, pl.yy, mstep, dst, dstep, roi, p);
+    out.write(pl.xx, pl.xy, pl.yy, mstep, roi, p);
   } else {
     const std::int64_t o = std::int64_t{top} * (pl.pstep / 4) + left;
-    harrisResponse(pl.xx + o, pl.xy + o, pl.yy + o, pl.pstep, dst, dstep, roi, p);
+    out.write(pl.xx + o, pl.xy + o, pl.yy + o, pl.pstep, roi, p);
   }
   return StatusOk;
 }
 
-template <class S>
-StatusCode harrisInMem(const S* src, int sstep, float* dst, int dstep, ImageSize roi, const HarrisParams& p,
+template <class S, class O>
+StatusCode harrisInMem(const S* src, int sstep, const O& out, ImageSize roi, const HarrisParams& p,
                        std::uint8_t* buffer) {
   using G = HarrisDeriv<S>;
   const HarrisGeom g = harrisGeom(p.w, p.mask);
@@ -148,7 +148,7 @@ StatusCode harrisInMem(const S* src, int sstep, float* dst, int dstep, ImageSize
   harrisProducts(reinterpret_cast<const G*>(pl.dx), reinterpret_cast<const G*>(pl.dy), pl.gstep, pl.xx, pl.xy, pl.yy,
                  pl.pstep, wd, hd);
   if (p.w == 1) {
-    harrisResponse(pl.xx, pl.xy, pl.yy, pl.pstep, dst, dstep, roi, p);
+    out.write(pl.xx, pl.xy, pl.yy, pl.pstep, roi, p);
     return StatusOk;
   }
   // Means: xx into the derivative planes' memory, xy into xx, yy into xy.
@@ -162,36 +162,34 @@ StatusCode harrisInMem(const S* src, int sstep, float* dst, int dstep, ImageSize
         ovkiFilterBoxBorder_32f_C1R(ins[i] + o, pl.pstep, outs[i], mstep, roi, {p.w, p.w}, kInMemAll, &zero, pl.work);
     if (st != StatusOk) return st;
   }
-  harrisResponse(outs[0], outs[1], outs[2], mstep, dst, dstep, roi, p);
+  out.write(outs[0], outs[1], outs[2], mstep, roi, p);
   return StatusOk;
 }
 
-template <class S>
-StatusCode harrisDriver(const S* src, int sstep, float* dst, int dstep, ImageSize roi, const HarrisParams& p,
+template <class S, class O>
+StatusCode harrisDriver(const S* src, int sstep, const O& dst, ImageSize roi, const HarrisParams& p,
                         BorderType border, S value, std::uint8_t* buffer) {
   const HarrisGeom g = harrisGeom(p.w, p.mask);
   const int W = roi.width, H = roi.height;
   if (g.hl + g.h + 2 * g.d >= W || g.hl + g.h + 2 * g.d >= H) {
-    harrisBordered(src, sstep, dst, dstep, roi, p, border, value, buffer);
+    harrisBordered(src, sstep, dst, roi, p, border, value, buffer);
     return StatusOk;
   }
   const int bT = border & BorderInMemTop ? 0 : g.hl + g.d, bL = border & BorderInMemLeft ? 0 : g.hl + g.d;
   const int bB = border & BorderInMemBottom ? 0 : g.h + g.d, bR = border & BorderInMemRight ? 0 : g.h + g.d;
   auto at = [&](int x, int y) { return offset(src, sstep, x, y); };
-  auto out = [&](int x, int y) {
-    return reinterpret_cast<float*>(reinterpret_cast<std::uint8_t*>(dst) + std::int64_t{y} * dstep) + x;
-  };
+  auto out = [&](int x, int y) { return dst.at(x, y); };
   const int ih = H - bT - bB, iw = W - bL - bR;
-  if (bT) harrisBordered(at(0, 0), sstep, out(0, 0), dstep, {W, bT}, p, border | BorderInMemBottom, value, buffer);
-  if (bL) harrisBordered(at(0, bT), sstep, out(0, bT), dstep, {bL, ih}, p, border | 0xB0, value, buffer);
-  if (bR) harrisBordered(at(W - bR, bT), sstep, out(W - bR, bT), dstep, {bR, ih}, p, border | 0x70, value, buffer);
-  if (bB) harrisBordered(at(0, H - bB), sstep, out(0, H - bB), dstep, {W, bB}, p, border | BorderInMemTop, value, buffer);
+  if (bT) harrisBordered(at(0, 0), sstep, out(0, 0), {W, bT}, p, border | BorderInMemBottom, value, buffer);
+  if (bL) harrisBordered(at(0, bT), sstep, out(0, bT), {bL, ih}, p, border | 0xB0, value, buffer);
+  if (bR) harrisBordered(at(W - bR, bT), sstep, out(W - bR, bT), {bR, ih}, p, border | 0x70, value, buffer);
+  if (bB) harrisBordered(at(0, H - bB), sstep, out(0, H - bB), {W, bB}, p, border | BorderInMemTop, value, buffer);
   int tile[2];
   harrisSplit({iw, ih}, p.w, std::is_same_v<S, std::uint8_t>, tile);
   for (int y = 0; y < ih; y += tile[1])
     for (int x = 0; x < iw; x += tile[0]) {
       const int tw = iw - x < tile[0] ? iw - x : tile[0], th = ih - y < tile[1] ? ih - y : tile[1];
-      harrisInMem(at(bL + x, bT + y), sstep, out(bL + x, bT + y), dstep, {tw, th}, p, buffer);
+      harrisInMem(at(bL + x, bT + y), sstep, out(bL + x, bT + y), {tw, th}, p, buffer);
     }
   return StatusOk;
 }
@@ -232,9 +230,12 @@ StatusCode harrisBufferSize(ImageSize roi, MaskSizeCode mask, int w, DataTypeCod
   return StatusOk;
 }
 
-template StatusCode harrisDriver<float>(const float*, int, float*, int, ImageSize, const HarrisParams&, BorderType,
-                                        float, std::uint8_t*);
-template StatusCode harrisDriver<std::uint8_t>(const std::uint8_t*, int, float*, int, ImageSize, const HarrisParams&,
-                                               BorderType, std::uint8_t, std::uint8_t*);
+template StatusCode harrisDriver<float, HarrisOut>(const float*, int, const HarrisOut&, ImageSize,
+                                                   const HarrisParams&, BorderType, float, std::uint8_t*);
+template StatusCode harrisDriver<std::uint8_t, HarrisOut>(const std::uint8_t*, int, const HarrisOut&, ImageSize,
+                                                          const HarrisParams&, BorderType, std::uint8_t,
+                                                          std::uint8_t*);
+template StatusCode harrisDriver<std::uint8_t, LineOut>(const std::uint8_t*, int, const LineOut&, ImageSize,
+                                                        const HarrisParams&, BorderType, std::uint8_t, std::uint8_t*);
 
 }  // namespace ovk::vision::feature

@@ -143,14 +143,60 @@ inline void harrisResponse(const float* xx, const float* xy, const float* yy, in
   }
 }
 
-template <class S>
-StatusCode harrisBordered(const S* src, int sstep, float* dst, int dstep, ImageSize roi, const HarrisParams& p,
+// Line suppression from the window means: the feature pixel passes where
+// threshold * det is not below trace^2 (a NaN on either side passes), else
+// the destination gets 0. det = xx * yy - xy^2 in one rounding after xy^2.
+inline void lineSuppressionRows(const float* xx, const float* xy, const float* yy, int pstep,
+                                const std::uint8_t* feature, int fstep, std::uint8_t* dst, int dstep, ImageSize roi,
+                                float threshold) {
+  for (int y = 0; y < roi.height; ++y) {
+    const std::int64_t o = std::int64_t{y} * (pstep / 4);
+    const std::uint8_t* f = feature + std::int64_t{y} * fstep;
+    std::uint8_t* out = dst + std::int64_t{y} * dstep;
+    for (int x = 0; x < roi.width; ++x) {
+      const float a = xx[o + x], b = xy[o + x], c = yy[o + x];
+      const float det = std::fma(a, c, -(b * b));
+      const float tr = a + c;
+      out[x] = threshold * det < tr * tr ? std::uint8_t{0} : f[x];
+    }
+  }
+}
+
+// Where the kernels' last stage writes: the Harris response, or the feature
+// image filtered by line suppression. at() moves the output to a tile.
+struct HarrisOut {
+  float* dst;
+  int dstep;
+  HarrisOut at(int x, int y) const {
+    return {reinterpret_cast<float*>(reinterpret_cast<std::uint8_t*>(dst) + std::int64_t{y} * dstep) + x, dstep};
+  }
+  void write(const float* xx, const float* xy, const float* yy, int pstep, ImageSize roi,
+             const HarrisParams& p) const {
+    harrisResponse(xx, xy, yy, pstep, dst, dstep, roi, p);
+  }
+};
+struct LineOut {
+  const std::uint8_t* feature;
+  int fstep;
+  std::uint8_t* dst;
+  int dstep;
+  float threshold;
+  LineOut at(int x, int y) const {
+    return {feature + std::int64_t{y} * fstep + x, fstep, dst + std::int64_t{y} * dstep + x, dstep, threshold};
+  }
+  void write(const float* xx, const float* xy, const float* yy, int pstep, ImageSize roi, const HarrisParams&) const {
+    lineSuppressionRows(xx, xy, yy, pstep, feature, fstep, dst, dstep, roi, threshold);
+  }
+};
+
+template <class S, class O>
+StatusCode harrisBordered(const S* src, int sstep, const O& out, ImageSize roi, const HarrisParams& p,
                           BorderType border, S value, std::uint8_t* buffer);
-template <class S>
-StatusCode harrisInMem(const S* src, int sstep, float* dst, int dstep, ImageSize roi, const HarrisParams& p,
+template <class S, class O>
+StatusCode harrisInMem(const S* src, int sstep, const O& out, ImageSize roi, const HarrisParams& p,
                        std::uint8_t* buffer);
-template <class S>
-StatusCode harrisDriver(const S* src, int sstep, float* dst, int dstep, ImageSize roi, const HarrisParams& p,
+template <class S, class O>
+StatusCode harrisDriver(const S* src, int sstep, const O& out, ImageSize roi, const HarrisParams& p,
                         BorderType border, S value, std::uint8_t* buffer);
 StatusCode harrisBufferSize(ImageSize roi, MaskSizeCode mask, int w, DataTypeCode type, int channels, int* size);
 void harrisSplit(ImageSize roi, int w, bool bytes, int* tile);
