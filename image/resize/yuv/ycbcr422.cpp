@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <hwy/highway.h>
+
 #include "image/remap/lanczos.h"
 #include "image/resize/yuv/yuv422.h"
 #include "signal/frame/fpctl.h"
@@ -24,6 +26,8 @@
 
 namespace ovk::image::resize::yuv {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 constexpr std::int64_t up(std::int64_t v, std::int64_t n) { return (v + n - 1) / n * n; }
 
@@ -118,19 +122,34 @@ void resizeNearest(const Source& s, ImagePoint org, ImageSize roi, std::uint8_t*
 // Separable kinds. A kind has K taps from floor + Lo; W holds the weights of a
 // position (the fraction itself for linear).
 
+// hv combines K vectors of samples with K broadcast weights as h does.
 struct LinearKind {
   static constexpr int K = 2, Lo = 0, WS = 1;
   static float h(const float* w, const float* v) { return std::fma(v[1] - v[0], w[0], v[0]); }
+  template <class V>
+  static V hv(const V* w, const V* v) {
+    return hn::MulAdd(hn::Sub(v[1], v[0]), w[0], v[0]);
+  }
 };
 struct CubicKind {
   static constexpr int K = 4, Lo = -1, WS = 4;
   static float h(const float* w, const float* v) { return (w[0] * v[0] + w[1] * v[1]) + (w[2] * v[2] + w[3] * v[3]); }
+  template <class V>
+  static V hv(const V* w, const V* v) {
+    return hn::Add(hn::Add(hn::Mul(w[0], v[0]), hn::Mul(w[1], v[1])), hn::Add(hn::Mul(w[2], v[2]), hn::Mul(w[3], v[3])));
+  }
 };
 struct LanczosKind {
   static constexpr int K = 6, Lo = -2, WS = 6;
   static float h(const float* w, const float* v) {
     float a = w[0] * v[0];
     for (int m = 1; m < 6; ++m) a += w[m] * v[m];
+    return a;
+  }
+  template <class V>
+  static V hv(const V* w, const V* v) {
+    V a = hn::Mul(w[0], v[0]);
+    for (int m = 1; m < 6; ++m) a = hn::Add(a, hn::Mul(w[m], v[m]));
     return a;
   }
 };
@@ -278,12 +297,13 @@ void borders(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, co
 }
 
 // Interior block: rows [top, H - bottom), pairs [left, Wp - right). Slot
-// r mod K of the ring holds the filtered source row r while a window needs it.
+// r mod K of the ring holds the filtered source row r while a window needs it:
+// the even and the odd luma of each pair (ly[slot], ly[slot] + Wp), Cb and Cr.
 template <class Kd>
 void interior(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, const Bands& b, float* const* ly,
               float* const* cb, float* const* cr, std::uint8_t* pDst, int dstStep) {
   constexpr int K = Kd::K;
-  const int p0 = b.left, n = cx.n - b.right - b.left, j1 = ry.n - b.bottom;
+  const int p0 = b.left, n = cx.n - b.right - b.left, j1 = ry.n - b.bottom, half = cx.n;
   if (n <= 0 || b.top >= j1) return;
   const int* lf = lx.fl + 2 * p0;
   const int* cf = cx.fl + p0;
@@ -291,22 +311,29 @@ void interior(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, c
   const float* cw = cx.w + Kd::WS * p0;
   int tag[K];
   for (int k = 0; k < K; ++k) tag[k] = INT32_MIN;
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  using VF = hn::Vec<decltype(df)>;
+  const int L = static_cast<int>(hn::Lanes(df));
+  const auto lo = hn::Zero(di), hi = hn::Set(di, 255);
   auto filterRow = [&](int r) {
     const int slot = r % K;
     if (tag[slot] == r) return;
     tag[slot] = r;
     const std::uint8_t* row = s.row(r);
     float v[K];
-    float* outY = ly[slot];
-    for (int k = 0; k < 2 * n; ++k) {
-      const std::uint8_t* q = row + 2 * (lf[k] + Kd::Lo);
-      for (int m = 0; m < K; ++m) v[m] = q[2 * m];
-      outY[k] = Kd::h(lw + Kd::WS * k, v);
-    }
+    float* outE = ly[slot];
+    float* outO = ly[slot] + half;
     float* outB = cb[slot];
     float* outR = cr[slot];
     for (int p = 0; p < n; ++p) {
-      const std::uint8_t* q = row + 4 * (cf[p] + Kd::Lo);
+      const std::uint8_t* q = row + 2 * (lf[2 * p] + Kd::Lo);
+      for (int m = 0; m < K; ++m) v[m] = q[2 * m];
+      outE[p] = Kd::h(lw + Kd::WS * 2 * p, v);
+      q = row + 2 * (lf[2 * p + 1] + Kd::Lo);
+      for (int m = 0; m < K; ++m) v[m] = q[2 * m];
+      outO[p] = Kd::h(lw + Kd::WS * (2 * p + 1), v);
+      q = row + 4 * (cf[p] + Kd::Lo);
       const float* w = cw + Kd::WS * p;
       for (int m = 0; m < K; ++m) v[m] = q[4 * m + 1];
       outB[p] = Kd::h(w, v);
@@ -318,20 +345,35 @@ void interior(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, c
     const int f = ry.fl[j] + Kd::Lo;
     for (int m = 0; m < K; ++m) filterRow(f + m);
     const float* wy = ry.w + Kd::WS * j;
-    const float *sy[K], *sb[K], *sr[K];
+    const float *se[K], *so[K], *sb[K], *sr[K];
+    VF wv[K];
     for (int m = 0; m < K; ++m) {
       const int slot = (f + m) % K;
-      sy[m] = ly[slot], sb[m] = cb[slot], sr[m] = cr[slot];
+      se[m] = ly[slot], so[m] = ly[slot] + half, sb[m] = cb[slot], sr[m] = cr[slot];
+      wv[m] = hn::Set(df, wy[m < Kd::WS ? m : 0]);
     }
     std::uint8_t* d = pDst + static_cast<std::ptrdiff_t>(j) * dstStep + 4 * p0;
+    int p = 0;
+    // L pairs a step: the four samples of each pair packed into one 32-bit word
+    // Y0 | Cb << 8 | Y1 << 16 | Cr << 24.
+    for (; p + L <= n; p += L) {
+      VF v[K];
+      auto one = [&](const float* const* src) {
+        for (int m = 0; m < K; ++m) v[m] = hn::LoadU(df, src[m] + p);
+        return hn::Min(hn::Max(hn::NearestInt(Kd::hv(wv, v)), lo), hi);
+      };
+      const auto e = one(se), o = one(so), cbv = one(sb), crv = one(sr);
+      const auto word = hn::Or(hn::Or(e, hn::ShiftLeft<8>(cbv)), hn::Or(hn::ShiftLeft<16>(o), hn::ShiftLeft<24>(crv)));
+      hn::StoreU(hn::BitCast(di, word), di, reinterpret_cast<std::int32_t*>(d + 4 * p));
+    }
     float v[K];
-    for (int p = 0; p < n; ++p) {
-      for (int e = 0; e < 2; ++e) {
-        for (int m = 0; m < K; ++m) v[m] = sy[m][2 * p + e];
-        d[4 * p + 2 * e] = roundInterior(Kd::h(wy, v));
-      }
+    for (; p < n; ++p) {
+      for (int m = 0; m < K; ++m) v[m] = se[m][p];
+      d[4 * p] = roundInterior(Kd::h(wy, v));
       for (int m = 0; m < K; ++m) v[m] = sb[m][p];
       d[4 * p + 1] = roundInterior(Kd::h(wy, v));
+      for (int m = 0; m < K; ++m) v[m] = so[m][p];
+      d[4 * p + 2] = roundInterior(Kd::h(wy, v));
       for (int m = 0; m < K; ++m) v[m] = sr[m][p];
       d[4 * p + 3] = roundInterior(Kd::h(wy, v));
     }
