@@ -15,6 +15,7 @@
 #define OVK_IMAGE_REMAP_REMAP_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -331,6 +332,87 @@ constexpr RowKernel<T> plainLinearKernel() {
     return plainRow<T, N, Inner>;
 }
 
+// Plain one-channel 8u cubic, a block of positions at a time with the
+// fixed point of CubicQ14 lane by lane: the window's four taps of a row come
+// from one 32-bit gather (columns sx .. sx + 3, inside the image), the two
+// weight pairs of an axis from gathers of the packed table. Images of 2^31
+// bytes or more, and non-positive steps, go through the scalar route.
+inline constexpr std::array<std::int32_t, 1537> kCubicQ14Packed = [] {
+  std::array<std::int32_t, 1537> t{};
+  for (int k = 0; k <= 1536; ++k)
+    t[k] = static_cast<std::int32_t>(static_cast<std::uint16_t>(kCubicQ14[k].w0) |
+                                     (static_cast<std::uint32_t>(static_cast<std::uint16_t>(kCubicQ14[k].w1)) << 16));
+  return t;
+}();
+
+inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t* dst, const float* xm,
+                              const float* ym, int width, const Clip& c) {
+  const Bounds<float> b(c);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  using VI = hn::Vec<decltype(di)>;
+  const int L = static_cast<int>(hn::Lanes(df));
+  int i = 0;
+  if (srcStep > 0 && std::int64_t{srcStep} * (c.yLast + 1) < (std::int64_t{1} << 31) - 64 && c.xLast >= 3 &&
+      c.yLast >= 3) {
+    const auto vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
+    const auto vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
+    const VI zero = hn::Zero(di), one = hn::Set(di, 1), kMax = hn::Set(di, 1536), m8 = hn::Set(di, 0xFF);
+    const VI vStep = hn::Set(di, srcStep);
+    const auto* words = reinterpret_cast<const std::int32_t*>(src);
+    // Window start, weights of one axis (w0..w3 of the taps start .. start + 3).
+    const auto axis = [&](hn::Vec<decltype(df)> v, int last, VI& start, VI* w) {
+      const VI i0 = hn::Min(hn::Max(hn::ConvertTo(di, v), zero), hn::Set(di, last - 2));
+      start = hn::Max(hn::Sub(i0, one), zero);
+      const auto t = hn::Mul(hn::Sub(v, hn::ConvertTo(df, start)), hn::Set(df, 512.0f));
+      const VI k = hn::Min(hn::Max(hn::NearestInt(t), zero), kMax);
+      const VI a = hn::GatherIndex(di, kCubicQ14Packed.data(), k);
+      const VI m = hn::GatherIndex(di, kCubicQ14Packed.data(), hn::Sub(kMax, k));
+      w[0] = hn::ShiftRight<16>(hn::ShiftLeft<16>(a));
+      w[1] = hn::ShiftRight<16>(a);
+      w[2] = hn::ShiftRight<16>(m);
+      w[3] = hn::ShiftRight<16>(hn::ShiftLeft<16>(m));
+    };
+    alignas(64) std::int32_t out[hn::MaxLanes(di)];
+    for (; i + L <= width; i += L) {
+      auto x = hn::LoadU(df, xm + i), y = hn::LoadU(df, ym + i);
+      const auto in = hn::And(hn::And(hn::Ge(x, vxMin), hn::Le(x, vxMax)), hn::And(hn::Ge(y, vyMin), hn::Le(y, vyMax)));
+      if (hn::AllFalse(df, in)) continue;
+      // Rejected lanes (NaN among them) compute at (0, 0) and are not stored.
+      x = hn::IfThenElseZero(in, x);
+      y = hn::IfThenElseZero(in, y);
+      VI sx, sy, wx[4], wy[4];
+      axis(x, c.xLast, sx, wx);
+      axis(y, c.yLast, sy, wy);
+      VI off = hn::Add(hn::Mul(sy, vStep), sx);
+      VI acc = hn::Set(di, 524288);
+      for (int r = 0; r < 4; ++r) {
+        const VI p = hn::GatherOffset(di, words, off);
+        VI h = hn::Mul(hn::And(p, m8), wx[0]);
+        h = hn::Add(h, hn::Mul(hn::And(hn::ShiftRight<8>(p), m8), wx[1]));
+        h = hn::Add(h, hn::Mul(hn::And(hn::ShiftRight<16>(p), m8), wx[2]));
+        h = hn::Add(h, hn::Mul(hn::And(hn::ShiftRight<24>(p), m8), wx[3]));
+        acc = hn::Add(acc, hn::Mul(hn::ShiftRight<8>(h), wy[r]));
+        off = hn::Add(off, vStep);
+      }
+      const VI v = hn::Min(hn::Max(hn::ShiftRight<20>(acc), zero), m8);
+      hn::Store(hn::IfThenElse(hn::RebindMask(di, in), v, hn::Set(di, -1)), di, out);
+      for (int k = 0; k < L; ++k)
+        if (out[k] >= 0) dst[i + k] = static_cast<std::uint8_t>(out[k]);
+    }
+  }
+  for (; i < width; ++i) {
+    const float x = region::ld(xm, i), y = region::ld(ym, i);
+    if (b.inside(x, y)) CubicQ14<1, 1>::pixel(src, srcStep, dst + i, x, y, c);
+  }
+}
+
+template <class T, int N, int W, class Inner>
+constexpr RowKernel<T> plainCubicKernel() {
+  if constexpr (N == 1 && std::is_same_v<T, std::uint8_t>) return plainCubicRow8uC1;
+  else return plainRow<T, N, Inner>;
+}
+
 // The plain 64f Lanczos skips NaN positions; the others compute them.
 template <class T, int N, int W>
 constexpr RowKernel<T> plainLanczosKernel() {
@@ -369,7 +451,7 @@ struct Tables {
   static constexpr RemapFn<T> plain[5] = {
       rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>,
       rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>,
-      rowDriver<T, plainRow<T, N, PlainCubic>>,
+      rowDriver<T, plainCubicKernel<T, N, W, PlainCubic>()>,
       rowDriver<T, rejectRow<T, N, W, CatmullRom<T, N, W>, false>>,
       rowDriver<T, plainLanczosKernel<T, N, W>()>};
   static constexpr RemapFn<T> smooth[5] = {

@@ -541,6 +541,28 @@ TEST(RemapRows, ClippedCubicLegacyRectangleStaysInTheImage) {
   }
 }
 
+// The block route of the plain one-channel 8u cubic against the per-pixel
+// fixed point on the same points: random, on and off the rectangle's edges,
+// NaN, and tails of every length.
+TEST(RemapRows, PlainCubic8uBlocksMatchThePixelRoute) {
+  std::mt19937_64 g(21);
+  Image<std::uint8_t> s(37, 23, 1, g);
+  const Clip c{1, 2, 33, 20, 36, 22};
+  std::uniform_real_distribution<float> ux(-0.5f, 35.0f), uy(0.5f, 21.5f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int width : {1, 7, 8, 9, 16, 61}) {
+    std::vector<float> xs(width), ys(width);
+    for (int k = 0; k < width; ++k) xs[k] = ux(g), ys[k] = uy(g);
+    if (width > 5) xs[0] = 1.0f, ys[1] = 20.0f, xs[2] = nan, ys[3] = nan, xs[4] = 33.0f, xs[5] = 5.0f;
+    std::vector<std::uint8_t> a(width, 77), want(width, 77);
+    plainCubicRow8uC1(s.row(0), s.step, a.data(), xs.data(), ys.data(), width, c);
+    const Bounds<float> b(c);
+    for (int k = 0; k < width; ++k)
+      if (b.inside(xs[k], ys[k])) CubicQ14<1, 1>::pixel(s.row(0), s.step, &want[k], xs[k], ys[k], c);
+    EXPECT_EQ(a, want) << width;
+  }
+}
+
 TEST(RemapRows, ClippedCubicRunsFollowTheLagrangeWindow) {
   cubicClip<std::uint8_t>();
   cubicClip<std::uint16_t>();
