@@ -345,6 +345,14 @@ inline constexpr std::array<std::int32_t, 1537> kCubicQ14Packed = [] {
   return t;
 }();
 
+// Lanes of cubicStart for coordinates within int32 (rejected lanes zeroed
+// by the caller).
+template <class DI, class VF>
+inline hn::Vec<DI> cubicStartLanes(DI di, VF v, int last) {
+  const auto i0 = hn::Min(hn::Max(hn::ConvertTo(di, v), hn::Zero(di)), hn::Set(di, last - 2));
+  return hn::Max(hn::Sub(i0, hn::Set(di, 1)), hn::Zero(di));
+}
+
 inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t* dst, const float* xm,
                               const float* ym, int width, const Clip& c) {
   const Bounds<float> b(c);
@@ -357,13 +365,12 @@ inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t
       c.yLast >= 3) {
     const auto vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
     const auto vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
-    const VI zero = hn::Zero(di), one = hn::Set(di, 1), kMax = hn::Set(di, 1536), m8 = hn::Set(di, 0xFF);
+    const VI zero = hn::Zero(di), kMax = hn::Set(di, 1536), m8 = hn::Set(di, 0xFF);
     const VI vStep = hn::Set(di, srcStep);
     const auto* words = reinterpret_cast<const std::int32_t*>(src);
     // Window start, weights of one axis (w0..w3 of the taps start .. start + 3).
     const auto axis = [&](hn::Vec<decltype(df)> v, int last, VI& start, VI* w) {
-      const VI i0 = hn::Min(hn::Max(hn::ConvertTo(di, v), zero), hn::Set(di, last - 2));
-      start = hn::Max(hn::Sub(i0, one), zero);
+      start = cubicStartLanes(di, v, last);
       const auto t = hn::Mul(hn::Sub(v, hn::ConvertTo(df, start)), hn::Set(df, 512.0f));
       const VI k = hn::Min(hn::Max(hn::NearestInt(t), zero), kMax);
       const VI a = hn::GatherIndex(di, kCubicQ14Packed.data(), k);
@@ -407,9 +414,52 @@ inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t
   }
 }
 
+// Adjacent-lane sums (a0 + a1, a2 + a3, b0 + b1, b2 + b3): Highway has no
+// horizontal pair add on four lanes.
+inline __m128 pairSums(__m128 a, __m128 b) { return _mm_hadd_ps(a, b); }
+
+// Plain one-channel 32f cubic, CubicPower with the four columns of the
+// window in one vector: the four column weights at once, each window row's
+// products summed in pairs (p0 w0 + p1 w1) + (p2 w2 + p3 w3), then the rows
+// (R0 v0 + R2 v2) + (R1 v1 + R3 v3), the sums and roundings of the scalar
+// route.
+inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const float* xm, const float* ym, int width,
+                               const Clip& c) {
+  const Bounds<float> b(c);
+  const hn::FixedTag<float, 4> d4;
+  using V4 = hn::Vec<decltype(d4)>;
+  // Lane j: the coefficients of u^0 .. u^3 of window column j.
+  alignas(16) static constexpr float kC[4][4] = {{0.0f, 1.0f, 0.0f, 0.0f},
+                                                 {-1.0f / 3.0f, -0.5f, 1.0f, -1.0f / 6.0f},
+                                                 {0.5f, -1.0f, 0.5f, 0.0f},
+                                                 {-1.0f / 6.0f, 0.5f, -0.5f, 1.0f / 6.0f}};
+  const V4 c0 = hn::Load(d4, kC[0]), c1 = hn::Load(d4, kC[1]), c2 = hn::Load(d4, kC[2]), c3 = hn::Load(d4, kC[3]);
+  const auto weights = [&](float u) {
+    const float u2 = u * u, u3 = u * u2;
+    return hn::Add(hn::Add(hn::Mul(c3, hn::Set(d4, u3)), hn::Mul(c2, hn::Set(d4, u2))),
+                   hn::Add(hn::Mul(c1, hn::Set(d4, u)), c0));
+  };
+  const std::ptrdiff_t step = srcStep;
+  for (int i = 0; i < width; ++i) {
+    const float x = region::ld(xm, i), y = region::ld(ym, i);
+    if (!b.inside(x, y)) continue;
+    const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
+    const V4 wx = weights((x - static_cast<float>(sx)) - 1.0f);
+    const V4 wy = weights((y - static_cast<float>(sy)) - 1.0f);
+    const float* base = at(src, sy * step) + sx;
+    V4 a[4];
+    for (int j = 0; j < 4; ++j) a[j] = hn::Mul(hn::LoadU(d4, at(base, j * step)), wx);
+    const V4 r{pairSums(pairSums(a[0].raw, a[1].raw), pairSums(a[2].raw, a[3].raw))};
+    const V4 q = hn::Mul(r, wy);
+    const V4 t = hn::Add(q, hn::ConcatUpperUpper(d4, q, q));
+    region::st(dst, i, hn::GetLane(t) + hn::ExtractLane(t, 1));
+  }
+}
+
 template <class T, int N, int W, class Inner>
 constexpr RowKernel<T> plainCubicKernel() {
   if constexpr (N == 1 && std::is_same_v<T, std::uint8_t>) return plainCubicRow8uC1;
+  else if constexpr (N == 1 && std::is_same_v<T, float>) return plainCubicRow32fC1;
   else return plainRow<T, N, Inner>;
 }
 

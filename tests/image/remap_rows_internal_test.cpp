@@ -541,10 +541,10 @@ TEST(RemapRows, ClippedCubicLegacyRectangleStaysInTheImage) {
   }
 }
 
-// The block route of the plain one-channel 8u cubic against the per-pixel
+// The block routes of the plain one-channel 8u and 32f cubic against the per-pixel
 // fixed point on the same points: random, on and off the rectangle's edges,
 // NaN, and tails of every length.
-TEST(RemapRows, PlainCubic8uBlocksMatchThePixelRoute) {
+TEST(RemapRows, PlainCubicBlocksMatchThePixelRoute) {
   std::mt19937_64 g(21);
   Image<std::uint8_t> s(37, 23, 1, g);
   const Clip c{1, 2, 33, 20, 36, 22};
@@ -560,6 +560,18 @@ TEST(RemapRows, PlainCubic8uBlocksMatchThePixelRoute) {
     for (int k = 0; k < width; ++k)
       if (b.inside(xs[k], ys[k])) CubicQ14<1, 1>::pixel(s.row(0), s.step, &want[k], xs[k], ys[k], c);
     EXPECT_EQ(a, want) << width;
+  }
+  Image<float> f(37, 23, 1, g);
+  for (int width : {1, 8, 13, 40}) {
+    std::vector<float> xs(width), ys(width);
+    for (int k = 0; k < width; ++k) xs[k] = ux(g), ys[k] = uy(g);
+    if (width > 5) xs[0] = 1.0f, ys[1] = 20.0f, xs[2] = nan, ys[3] = nan, xs[4] = 33.0f, xs[5] = 5.0f;
+    std::vector<float> a(width, 77.0f), want(width, 77.0f);
+    plainCubicRow32fC1(f.row(0), f.step, a.data(), xs.data(), ys.data(), width, c);
+    const Bounds<float> b(c);
+    for (int k = 0; k < width; ++k)
+      if (b.inside(xs[k], ys[k])) CubicPower<1, 1>::pixel(f.row(0), f.step, &want[k], xs[k], ys[k], c);
+    for (int k = 0; k < width; ++k) EXPECT_EQ(std::memcmp(&a[k], &want[k], 4), 0) << width << " " << k;
   }
 }
 
