@@ -259,8 +259,9 @@ struct Bands {
 template <class Kd>
 void secureBands(Bands& b, const Axis& ry, const Axis& lx, const Axis& cx) {
   const int H = ry.n, Wp = cx.n;
-  b.top = std::min(b.top, H);
-  b.bottom = std::min(b.bottom, H - b.top);
+  // Rows counted at both edges belong to the bottom band.
+  b.bottom = std::min(b.bottom, H);
+  b.top = std::min(b.top, H - b.bottom);
   while (b.top < H - b.bottom && !safe<Kd>(ry, b.top)) ++b.top;
   while (b.top < H - b.bottom && !safe<Kd>(ry, H - b.bottom - 1)) ++b.bottom;
   auto pairSafe = [&](int p) { return safe<Kd>(cx, p) && safe<Kd>(lx, 2 * p) && safe<Kd>(lx, 2 * p + 1); };
@@ -282,10 +283,13 @@ void borders(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, co
   for (int j = 0; j < H; ++j) {
     std::uint8_t* d = pDst + static_cast<std::ptrdiff_t>(j) * dstStep;
     const bool bottom = j >= H - b.bottom, top = !bottom && j < b.top, mid = !bottom && !top;
+    // Taps clamped onto one sample are merged, except that Lanczos merges rows
+    // only in the top band and columns only in the middle rows.
+    const bool mr = Kd::K != 6 || top, mc = Kd::K != 6 || mid;
     auto pairAt = [&](int p) {
-      for (int e = 0; e < 2; ++e) d[4 * p + 2 * e] = borderSample<Kd>(s, ry, j, lx, 2 * p + e, 2, 0, top, mid);
-      d[4 * p + 1] = borderSample<Kd>(s, ry, j, cx, p, 4, 1, top, mid);
-      d[4 * p + 3] = borderSample<Kd>(s, ry, j, cx, p, 4, 3, top, mid);
+      for (int e = 0; e < 2; ++e) d[4 * p + 2 * e] = borderSample<Kd>(s, ry, j, lx, 2 * p + e, 2, 0, mr, mc);
+      d[4 * p + 1] = borderSample<Kd>(s, ry, j, cx, p, 4, 1, mr, mc);
+      d[4 * p + 3] = borderSample<Kd>(s, ry, j, cx, p, 4, 3, mr, mc);
     };
     if (!mid) {
       for (int p = 0; p < Wp; ++p) pairAt(p);
