@@ -456,10 +456,37 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
   }
 }
 
+// Plain four-element 8u cubic pixel (C4, and AC4 with W = 3): the fixed
+// point of CubicQ14 with the four channels of a tap in the lanes of one
+// vector; the rows' sums and shifts as the scalar route.
+template <int W>
+struct CubicQ14Lanes4 {
+  static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c) {
+    const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
+    std::int32_t wx[4], wy[4];
+    CubicQ14<4, W>::weights(x - static_cast<float>(sx), wx);
+    CubicQ14<4, W>::weights(y - static_cast<float>(sy), wy);
+    const hn::FixedTag<std::int32_t, 4> d32;
+    const hn::FixedTag<std::uint8_t, 4> d8;
+    const std::uint8_t* base = at(src, sy * step) + sx * 4;
+    auto acc = hn::Set(d32, 524288);
+    for (int j = 0; j < 4; ++j) {
+      const std::uint8_t* p = at(base, j * step);
+      auto h = hn::Mul(hn::PromoteTo(d32, hn::LoadU(d8, p)), hn::Set(d32, wx[0]));
+      for (int m = 1; m < 4; ++m) h = hn::Add(h, hn::Mul(hn::PromoteTo(d32, hn::LoadU(d8, p + 4 * m)), hn::Set(d32, wx[m])));
+      acc = hn::Add(acc, hn::Mul(hn::ShiftRight<8>(h), hn::Set(d32, wy[j])));
+    }
+    alignas(16) std::int32_t v[4];
+    hn::Store(hn::Min(hn::Max(hn::ShiftRight<20>(acc), hn::Zero(d32)), hn::Set(d32, 255)), d32, v);
+    for (int k = 0; k < W; ++k) d[k] = static_cast<std::uint8_t>(v[k]);
+  }
+};
+
 template <class T, int N, int W, class Inner>
 constexpr RowKernel<T> plainCubicKernel() {
   if constexpr (N == 1 && std::is_same_v<T, std::uint8_t>) return plainCubicRow8uC1;
   else if constexpr (N == 1 && std::is_same_v<T, float>) return plainCubicRow32fC1;
+  else if constexpr (N == 4 && std::is_same_v<T, std::uint8_t>) return plainRow<T, N, CubicQ14Lanes4<W>>;
   else return plainRow<T, N, Inner>;
 }
 

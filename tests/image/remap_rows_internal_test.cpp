@@ -561,6 +561,24 @@ TEST(RemapRows, PlainCubicBlocksMatchThePixelRoute) {
       if (b.inside(xs[k], ys[k])) CubicQ14<1, 1>::pixel(s.row(0), s.step, &want[k], xs[k], ys[k], c);
     EXPECT_EQ(a, want) << width;
   }
+  // Four-element pixels, all four and three written.
+  Image<std::uint8_t> s4(37, 23, 4, g);
+  for (int width : {1, 9, 40}) {
+    std::vector<float> xs(width), ys(width);
+    for (int k = 0; k < width; ++k) xs[k] = ux(g), ys[k] = uy(g);
+    if (width > 5) xs[0] = 1.0f, ys[1] = 20.0f, xs[2] = nan, xs[4] = 33.0f, ys[5] = 2.0f;
+    std::vector<std::uint8_t> a(4 * width, 77), want(4 * width, 77), a3(4 * width, 77), want3(4 * width, 77);
+    const Bounds<float> b(c);
+    for (int k = 0; k < width; ++k) {
+      if (!b.inside(xs[k], ys[k])) continue;
+      CubicQ14Lanes4<4>::pixel(s4.row(0), s4.step, &a[4 * k], xs[k], ys[k], c);
+      CubicQ14<4, 4>::pixel(s4.row(0), s4.step, &want[4 * k], xs[k], ys[k], c);
+      CubicQ14Lanes4<3>::pixel(s4.row(0), s4.step, &a3[4 * k], xs[k], ys[k], c);
+      CubicQ14<4, 3>::pixel(s4.row(0), s4.step, &want3[4 * k], xs[k], ys[k], c);
+    }
+    EXPECT_EQ(a, want) << width;
+    EXPECT_EQ(a3, want3) << width;
+  }
   Image<float> f(37, 23, 1, g);
   for (int width : {1, 8, 13, 40}) {
     std::vector<float> xs(width), ys(width);
