@@ -456,24 +456,30 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
   }
 }
 
-// Plain four-element 8u cubic pixel (C4, and AC4 with W = 3): the fixed
-// point of CubicQ14 with the four channels of a tap in the lanes of one
-// vector; the rows' sums and shifts as the scalar route.
-template <int W>
-struct CubicQ14Lanes4 {
+// Plain three- and four-element 8u cubic pixel (C3, C4, and AC4 with
+// W = 3): the fixed point of CubicQ14 with the channels of a tap in the
+// lanes of one vector; the rows' sums and shifts as the scalar route. Every
+// tap is read as four bytes within the window (three-element pixels: the
+// last tap from one byte before it, moved down a lane).
+template <int N, int W>
+struct CubicQ14Lanes {
   static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c) {
     const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
     std::int32_t wx[4], wy[4];
-    CubicQ14<4, W>::weights(x - static_cast<float>(sx), wx);
-    CubicQ14<4, W>::weights(y - static_cast<float>(sy), wy);
+    CubicQ14<N, W>::weights(x - static_cast<float>(sx), wx);
+    CubicQ14<N, W>::weights(y - static_cast<float>(sy), wy);
     const hn::FixedTag<std::int32_t, 4> d32;
     const hn::FixedTag<std::uint8_t, 4> d8;
-    const std::uint8_t* base = at(src, sy * step) + sx * 4;
+    const std::uint8_t* base = at(src, sy * step) + sx * N;
     auto acc = hn::Set(d32, 524288);
+    const auto tap = [&](const std::uint8_t* p, int m) {
+      if (N == 3 && m == 3) return hn::ShiftRightLanes<1>(d32, hn::PromoteTo(d32, hn::LoadU(d8, p + 8)));
+      return hn::PromoteTo(d32, hn::LoadU(d8, p + N * m));
+    };
     for (int j = 0; j < 4; ++j) {
       const std::uint8_t* p = at(base, j * step);
-      auto h = hn::Mul(hn::PromoteTo(d32, hn::LoadU(d8, p)), hn::Set(d32, wx[0]));
-      for (int m = 1; m < 4; ++m) h = hn::Add(h, hn::Mul(hn::PromoteTo(d32, hn::LoadU(d8, p + 4 * m)), hn::Set(d32, wx[m])));
+      auto h = hn::Mul(tap(p, 0), hn::Set(d32, wx[0]));
+      for (int m = 1; m < 4; ++m) h = hn::Add(h, hn::Mul(tap(p, m), hn::Set(d32, wx[m])));
       acc = hn::Add(acc, hn::Mul(hn::ShiftRight<8>(h), hn::Set(d32, wy[j])));
     }
     alignas(16) std::int32_t v[4];
@@ -486,7 +492,7 @@ template <class T, int N, int W, class Inner>
 constexpr RowKernel<T> plainCubicKernel() {
   if constexpr (N == 1 && std::is_same_v<T, std::uint8_t>) return plainCubicRow8uC1;
   else if constexpr (N == 1 && std::is_same_v<T, float>) return plainCubicRow32fC1;
-  else if constexpr (N == 4 && std::is_same_v<T, std::uint8_t>) return plainRow<T, N, CubicQ14Lanes4<W>>;
+  else if constexpr ((N == 3 || N == 4) && std::is_same_v<T, std::uint8_t>) return plainRow<T, N, CubicQ14Lanes<N, W>>;
   else return plainRow<T, N, Inner>;
 }
 

@@ -571,13 +571,28 @@ TEST(RemapRows, PlainCubicBlocksMatchThePixelRoute) {
     const Bounds<float> b(c);
     for (int k = 0; k < width; ++k) {
       if (!b.inside(xs[k], ys[k])) continue;
-      CubicQ14Lanes4<4>::pixel(s4.row(0), s4.step, &a[4 * k], xs[k], ys[k], c);
+      CubicQ14Lanes<4, 4>::pixel(s4.row(0), s4.step, &a[4 * k], xs[k], ys[k], c);
       CubicQ14<4, 4>::pixel(s4.row(0), s4.step, &want[4 * k], xs[k], ys[k], c);
-      CubicQ14Lanes4<3>::pixel(s4.row(0), s4.step, &a3[4 * k], xs[k], ys[k], c);
+      CubicQ14Lanes<4, 3>::pixel(s4.row(0), s4.step, &a3[4 * k], xs[k], ys[k], c);
       CubicQ14<4, 3>::pixel(s4.row(0), s4.step, &want3[4 * k], xs[k], ys[k], c);
     }
     EXPECT_EQ(a, want) << width;
     EXPECT_EQ(a3, want3) << width;
+  }
+  // Three-element pixels in a guarded image whose last pixel ends the
+  // buffer: the last tap's read stays inside the window.
+  {
+    const int w = 9, h = 6;
+    ovktest::Guarded<std::uint8_t> img(static_cast<std::size_t>(w) * 3 * h);
+    for (std::size_t k = 0; k < img.size(); ++k) img[k] = static_cast<std::uint8_t>(k * 37 % 251);
+    const Clip c3{0, 0, w - 1, h - 1, w - 1, h - 1};
+    const float px[] = {8.0f, 7.5f, 3.25f, 0.0f}, py[] = {5.0f, 4.75f, 2.5f, 0.0f};
+    for (int k = 0; k < 4; ++k) {
+      std::uint8_t a[3] = {1, 2, 3}, b[3] = {1, 2, 3};
+      CubicQ14Lanes<3, 3>::pixel(img.data(), 3 * w, a, px[k], py[k], c3);
+      CubicQ14<3, 3>::pixel(img.data(), 3 * w, b, px[k], py[k], c3);
+      EXPECT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << k;
+    }
   }
   Image<float> f(37, 23, 1, g);
   for (int width : {1, 8, 13, 40}) {
