@@ -2495,6 +2495,20 @@ OVK_API StatusCode ovkiResizeYUV422GetSrcRoi(const Yuv422ResizeSpec* pSpec, Imag
 OVK_API StatusCode ovkiResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImagePoint dstOffset, ImageSize dstSize, BorderType border, const uint8_t* pBorderValue, const Yuv422ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* One-call resize of a packed 4:2:2 region (pairs Y0, Cb, Y1, Cr) of a whole
+ * source image into a whole destination, InterpNearest, InterpLinear,
+ * InterpCubic (Lagrange), InterpCubicParam (Catmull-Rom) or InterpLanczos
+ * (three lobes); pSrc addresses the image's first pixel, srcRoi the region.
+ * The region is clipped to the image on every side (StatusSourceOutsideImage,
+ * nothing written, when nothing is left); the image edges are replicated and
+ * nothing outside the image is read. The linear kind masks the underflow
+ * exception while it runs. An odd image width, region x or width, or
+ * destination width gives StatusSizeNotSubsamplingMultiple after the resize
+ * (an odd destination width leaves the last column of each row unwritten).
+ * GetBufSize gives the work-buffer size of a destination size and kind. */
+OVK_API StatusCode ovkiResizeYCbCr422_8u_C2R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkiResizeYCbCr422GetBufSize(ImageRect srcRoi, ImageSize dstRoiSize, int interpolation, int* pBufSize);
+
 /* Affine geometry. ovkiGetRotateTransform gives the matrix {cos a, sin a,
  * xShift; -sin a, cos a, yShift} of an angle in degrees (exact at the quarter
  * turns; an infinite or NaN angle gives StatusOutOfRange);

@@ -1,6 +1,7 @@
-// Linear remap of 1920x1080 images through a slight rotation map (8u C1,
-// 8u C4, 32f C1), against cv::remap with float maps and a transparent
-// border, one thread.
+// Linear and cubic remap of 1920x1080 images through a slight rotation map
+// (8u C1, 8u C4, 32f C1, 8u C3), against cv::remap with float maps and a
+// transparent border, one thread. Arguments: type index, kind (0 linear,
+// 1 cubic).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,22 +29,25 @@ struct Data {
   }
 };
 
-const int kTypes[3] = {CV_8UC1, CV_8UC4, CV_32FC1};
+const int kTypes[4] = {CV_8UC1, CV_8UC4, CV_32FC1, CV_8UC3};
 
 void BM_RemapOvk(benchmark::State& st) {
   Data d(kTypes[st.range(0)]);
+  const int kind = st.range(1) ? InterpCubic : InterpLinear;
   for (auto _ : st) {
     const ImageSize s{kW, kH};
     const ImageRect roi{0, 0, kW, kH};
-    if (st.range(0) == 0)
-      ovkiRemap_8u_C1R(d.src.data, s, (int)d.src.step, roi, d.xm.ptr<float>(), (int)d.xm.step, d.ym.ptr<float>(),
-                       (int)d.ym.step, d.dst.data, (int)d.dst.step, s, InterpLinear);
-    else if (st.range(0) == 1)
-      ovkiRemap_8u_C4R(d.src.data, s, (int)d.src.step, roi, d.xm.ptr<float>(), (int)d.xm.step, d.ym.ptr<float>(),
-                       (int)d.ym.step, d.dst.data, (int)d.dst.step, s, InterpLinear);
-    else
-      ovkiRemap_32f_C1R(d.src.ptr<float>(), s, (int)d.src.step, roi, d.xm.ptr<float>(), (int)d.xm.step,
-                        d.ym.ptr<float>(), (int)d.ym.step, d.dst.ptr<float>(), (int)d.dst.step, s, InterpLinear);
+    const float* xm = d.xm.ptr<float>();
+    const float* ym = d.ym.ptr<float>();
+    const int xs = (int)d.xm.step, ys = (int)d.ym.step, ss = (int)d.src.step, ds = (int)d.dst.step;
+    switch (st.range(0)) {
+      case 0: ovkiRemap_8u_C1R(d.src.data, s, ss, roi, xm, xs, ym, ys, d.dst.data, ds, s, kind); break;
+      case 1: ovkiRemap_8u_C4R(d.src.data, s, ss, roi, xm, xs, ym, ys, d.dst.data, ds, s, kind); break;
+      case 2:
+        ovkiRemap_32f_C1R(d.src.ptr<float>(), s, ss, roi, xm, xs, ym, ys, d.dst.ptr<float>(), ds, s, kind);
+        break;
+      default: ovkiRemap_8u_C3R(d.src.data, s, ss, roi, xm, xs, ym, ys, d.dst.data, ds, s, kind); break;
+    }
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
@@ -52,15 +56,16 @@ void BM_RemapOvk(benchmark::State& st) {
 void BM_RemapCv(benchmark::State& st) {
   cv::setNumThreads(1);
   Data d(kTypes[st.range(0)]);
+  const int kind = st.range(1) ? cv::INTER_CUBIC : cv::INTER_LINEAR;
   for (auto _ : st) {
-    cv::remap(d.src, d.dst, d.xm, d.ym, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    cv::remap(d.src, d.dst, d.xm, d.ym, kind, cv::BORDER_TRANSPARENT);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
-BENCHMARK(BM_RemapOvk)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemapCv)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemapOvk)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemapCv)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

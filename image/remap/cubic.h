@@ -21,10 +21,14 @@
 
 namespace ovk::image::remap {
 
-// First window column (row) for a coordinate v >= 0: trunc(v), limited to
-// last - 2, then one back unless it is 0. The window covers start .. start + 3.
-inline std::int64_t cubicStart(std::int64_t i, int last) {
-  i = std::min<std::int64_t>(i, last - 2);
+// First window column (row) for a coordinate v in [0, last]: trunc(v),
+// limited to last - 2, then one back unless it is 0. The window covers
+// start .. start + 3. A coordinate before the image (the legacy warps' clip
+// rectangle reaches -1), past it or NaN gets the window at that edge, so no
+// read leaves the image whatever the caller's rectangle.
+template <class P>
+inline std::int64_t cubicStart(P v, int last) {
+  const std::int64_t i = std::max<std::int64_t>(std::min<std::int64_t>(truncIndex(v), last - 2), 0);
   return i > 0 ? i - 1 : i;
 }
 
@@ -75,8 +79,8 @@ template <class T, int N, int W, CubicSums S>
 struct CubicLagrange {
   template <class P>
   static void pixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const Clip& c) {
-    const std::int64_t sx = cubicStart(static_cast<std::int64_t>(x), c.xLast);
-    const std::int64_t sy = cubicStart(static_cast<std::int64_t>(y), c.yLast);
+    const std::int64_t sx = cubicStart(x, c.xLast);
+    const std::int64_t sy = cubicStart(y, c.yLast);
     P wx[4], wy[4];
     lagrangeWeights((x - static_cast<P>(sx)) + P(-1), wx);
     lagrangeWeights((y - static_cast<P>(sy)) + P(-1), wy);
@@ -142,8 +146,8 @@ struct CubicQ14 {
     w[3] = kCubicQ14[1536 - k].w0;
   }
   static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c) {
-    const std::int64_t sx = cubicStart(static_cast<std::int64_t>(x), c.xLast);
-    const std::int64_t sy = cubicStart(static_cast<std::int64_t>(y), c.yLast);
+    const std::int64_t sx = cubicStart(x, c.xLast);
+    const std::int64_t sy = cubicStart(y, c.yLast);
     std::int32_t wx[4], wy[4];
     weights(x - static_cast<float>(sx), wx);
     weights(y - static_cast<float>(sy), wy);
@@ -175,8 +179,8 @@ struct CubicPower {
     for (int j = 0; j < 4; ++j) w[j] = (kC[j][3] * u3 + kC[j][2] * u2) + (kC[j][1] * u + kC[j][0]);
   }
   static void pixel(const float* src, std::ptrdiff_t step, float* d, float x, float y, const Clip& c) {
-    const std::int64_t sx = cubicStart(static_cast<std::int64_t>(x), c.xLast);
-    const std::int64_t sy = cubicStart(static_cast<std::int64_t>(y), c.yLast);
+    const std::int64_t sx = cubicStart(x, c.xLast);
+    const std::int64_t sy = cubicStart(y, c.yLast);
     float wx[4], wy[4];
     weights((x - static_cast<float>(sx)) - 1.0f, wx);
     weights((y - static_cast<float>(sy)) - 1.0f, wy);

@@ -15,6 +15,7 @@
 #define OVK_IMAGE_REMAP_REMAP_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -331,6 +332,170 @@ constexpr RowKernel<T> plainLinearKernel() {
     return plainRow<T, N, Inner>;
 }
 
+// Plain one-channel 8u cubic, a block of positions at a time with the
+// fixed point of CubicQ14 lane by lane: the window's four taps of a row come
+// from one 32-bit gather (columns sx .. sx + 3, inside the image), the two
+// weight pairs of an axis from gathers of the packed table. Images of 2^31
+// bytes or more, and non-positive steps, go through the scalar route.
+inline constexpr std::array<std::int32_t, 1537> kCubicQ14Packed = [] {
+  std::array<std::int32_t, 1537> t{};
+  for (int k = 0; k <= 1536; ++k)
+    t[k] = static_cast<std::int32_t>(static_cast<std::uint16_t>(kCubicQ14[k].w0) |
+                                     (static_cast<std::uint32_t>(static_cast<std::uint16_t>(kCubicQ14[k].w1)) << 16));
+  return t;
+}();
+
+// Lanes of cubicStart for coordinates within int32 (rejected lanes zeroed
+// by the caller).
+template <class DI, class VF>
+inline hn::Vec<DI> cubicStartLanes(DI di, VF v, int last) {
+  const auto i0 = hn::Min(hn::Max(hn::ConvertTo(di, v), hn::Zero(di)), hn::Set(di, last - 2));
+  return hn::Max(hn::Sub(i0, hn::Set(di, 1)), hn::Zero(di));
+}
+
+inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t* dst, const float* xm,
+                              const float* ym, int width, const Clip& c) {
+  const Bounds<float> b(c);
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  using VI = hn::Vec<decltype(di)>;
+  const int L = static_cast<int>(hn::Lanes(df));
+  int i = 0;
+  if (srcStep > 0 && std::int64_t{srcStep} * (c.yLast + 1) < (std::int64_t{1} << 31) - 64 && c.xLast >= 3 &&
+      c.yLast >= 3) {
+    const auto vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
+    const auto vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
+    const VI zero = hn::Zero(di), kMax = hn::Set(di, 1536), m8 = hn::Set(di, 0xFF);
+    const VI vStep = hn::Set(di, srcStep);
+    const auto* words = reinterpret_cast<const std::int32_t*>(src);
+    // Window start, weights of one axis (w0..w3 of the taps start .. start + 3).
+    const auto axis = [&](hn::Vec<decltype(df)> v, int last, VI& start, VI* w) {
+      start = cubicStartLanes(di, v, last);
+      const auto t = hn::Mul(hn::Sub(v, hn::ConvertTo(df, start)), hn::Set(df, 512.0f));
+      const VI k = hn::Min(hn::Max(hn::NearestInt(t), zero), kMax);
+      const VI a = hn::GatherIndex(di, kCubicQ14Packed.data(), k);
+      const VI m = hn::GatherIndex(di, kCubicQ14Packed.data(), hn::Sub(kMax, k));
+      w[0] = hn::ShiftRight<16>(hn::ShiftLeft<16>(a));
+      w[1] = hn::ShiftRight<16>(a);
+      w[2] = hn::ShiftRight<16>(m);
+      w[3] = hn::ShiftRight<16>(hn::ShiftLeft<16>(m));
+    };
+    alignas(64) std::int32_t out[hn::MaxLanes(di)];
+    for (; i + L <= width; i += L) {
+      auto x = hn::LoadU(df, xm + i), y = hn::LoadU(df, ym + i);
+      const auto in = hn::And(hn::And(hn::Ge(x, vxMin), hn::Le(x, vxMax)), hn::And(hn::Ge(y, vyMin), hn::Le(y, vyMax)));
+      if (hn::AllFalse(df, in)) continue;
+      // Rejected lanes (NaN among them) compute at (0, 0) and are not stored.
+      x = hn::IfThenElseZero(in, x);
+      y = hn::IfThenElseZero(in, y);
+      VI sx, sy, wx[4], wy[4];
+      axis(x, c.xLast, sx, wx);
+      axis(y, c.yLast, sy, wy);
+      VI off = hn::Add(hn::Mul(sy, vStep), sx);
+      VI acc = hn::Set(di, 524288);
+      for (int r = 0; r < 4; ++r) {
+        const VI p = hn::GatherOffset(di, words, off);
+        VI h = hn::Mul(hn::And(p, m8), wx[0]);
+        h = hn::Add(h, hn::Mul(hn::And(hn::ShiftRight<8>(p), m8), wx[1]));
+        h = hn::Add(h, hn::Mul(hn::And(hn::ShiftRight<16>(p), m8), wx[2]));
+        h = hn::Add(h, hn::Mul(hn::And(hn::ShiftRight<24>(p), m8), wx[3]));
+        acc = hn::Add(acc, hn::Mul(hn::ShiftRight<8>(h), wy[r]));
+        off = hn::Add(off, vStep);
+      }
+      const VI v = hn::Min(hn::Max(hn::ShiftRight<20>(acc), zero), m8);
+      hn::Store(hn::IfThenElse(hn::RebindMask(di, in), v, hn::Set(di, -1)), di, out);
+      for (int k = 0; k < L; ++k)
+        if (out[k] >= 0) dst[i + k] = static_cast<std::uint8_t>(out[k]);
+    }
+  }
+  for (; i < width; ++i) {
+    const float x = region::ld(xm, i), y = region::ld(ym, i);
+    if (b.inside(x, y)) CubicQ14<1, 1>::pixel(src, srcStep, dst + i, x, y, c);
+  }
+}
+
+// Adjacent-lane sums (a0 + a1, a2 + a3, b0 + b1, b2 + b3): Highway has no
+// horizontal pair add on four lanes.
+inline __m128 pairSums(__m128 a, __m128 b) { return _mm_hadd_ps(a, b); }
+
+// Plain one-channel 32f cubic, CubicPower with the four columns of the
+// window in one vector: the four column weights at once, each window row's
+// products summed in pairs (p0 w0 + p1 w1) + (p2 w2 + p3 w3), then the rows
+// (R0 v0 + R2 v2) + (R1 v1 + R3 v3), the sums and roundings of the scalar
+// route.
+inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const float* xm, const float* ym, int width,
+                               const Clip& c) {
+  const Bounds<float> b(c);
+  const hn::FixedTag<float, 4> d4;
+  using V4 = hn::Vec<decltype(d4)>;
+  // Lane j: the coefficients of u^0 .. u^3 of window column j.
+  alignas(16) static constexpr float kC[4][4] = {{0.0f, 1.0f, 0.0f, 0.0f},
+                                                 {-1.0f / 3.0f, -0.5f, 1.0f, -1.0f / 6.0f},
+                                                 {0.5f, -1.0f, 0.5f, 0.0f},
+                                                 {-1.0f / 6.0f, 0.5f, -0.5f, 1.0f / 6.0f}};
+  const V4 c0 = hn::Load(d4, kC[0]), c1 = hn::Load(d4, kC[1]), c2 = hn::Load(d4, kC[2]), c3 = hn::Load(d4, kC[3]);
+  const auto weights = [&](float u) {
+    const float u2 = u * u, u3 = u * u2;
+    return hn::Add(hn::Add(hn::Mul(c3, hn::Set(d4, u3)), hn::Mul(c2, hn::Set(d4, u2))),
+                   hn::Add(hn::Mul(c1, hn::Set(d4, u)), c0));
+  };
+  const std::ptrdiff_t step = srcStep;
+  for (int i = 0; i < width; ++i) {
+    const float x = region::ld(xm, i), y = region::ld(ym, i);
+    if (!b.inside(x, y)) continue;
+    const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
+    const V4 wx = weights((x - static_cast<float>(sx)) - 1.0f);
+    const V4 wy = weights((y - static_cast<float>(sy)) - 1.0f);
+    const float* base = at(src, sy * step) + sx;
+    V4 a[4];
+    for (int j = 0; j < 4; ++j) a[j] = hn::Mul(hn::LoadU(d4, at(base, j * step)), wx);
+    const V4 r{pairSums(pairSums(a[0].raw, a[1].raw), pairSums(a[2].raw, a[3].raw))};
+    const V4 q = hn::Mul(r, wy);
+    const V4 t = hn::Add(q, hn::ConcatUpperUpper(d4, q, q));
+    region::st(dst, i, hn::GetLane(t) + hn::ExtractLane(t, 1));
+  }
+}
+
+// Plain three- and four-element 8u cubic pixel (C3, C4, and AC4 with
+// W = 3): the fixed point of CubicQ14 with the channels of a tap in the
+// lanes of one vector; the rows' sums and shifts as the scalar route. Every
+// tap is read as four bytes within the window (three-element pixels: the
+// last tap from one byte before it, moved down a lane).
+template <int N, int W>
+struct CubicQ14Lanes {
+  static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c) {
+    const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
+    std::int32_t wx[4], wy[4];
+    CubicQ14<N, W>::weights(x - static_cast<float>(sx), wx);
+    CubicQ14<N, W>::weights(y - static_cast<float>(sy), wy);
+    const hn::FixedTag<std::int32_t, 4> d32;
+    const hn::FixedTag<std::uint8_t, 4> d8;
+    const std::uint8_t* base = at(src, sy * step) + sx * N;
+    auto acc = hn::Set(d32, 524288);
+    const auto tap = [&](const std::uint8_t* p, int m) {
+      if (N == 3 && m == 3) return hn::ShiftRightLanes<1>(d32, hn::PromoteTo(d32, hn::LoadU(d8, p + 8)));
+      return hn::PromoteTo(d32, hn::LoadU(d8, p + N * m));
+    };
+    for (int j = 0; j < 4; ++j) {
+      const std::uint8_t* p = at(base, j * step);
+      auto h = hn::Mul(tap(p, 0), hn::Set(d32, wx[0]));
+      for (int m = 1; m < 4; ++m) h = hn::Add(h, hn::Mul(tap(p, m), hn::Set(d32, wx[m])));
+      acc = hn::Add(acc, hn::Mul(hn::ShiftRight<8>(h), hn::Set(d32, wy[j])));
+    }
+    alignas(16) std::int32_t v[4];
+    hn::Store(hn::Min(hn::Max(hn::ShiftRight<20>(acc), hn::Zero(d32)), hn::Set(d32, 255)), d32, v);
+    for (int k = 0; k < W; ++k) d[k] = static_cast<std::uint8_t>(v[k]);
+  }
+};
+
+template <class T, int N, int W, class Inner>
+constexpr RowKernel<T> plainCubicKernel() {
+  if constexpr (N == 1 && std::is_same_v<T, std::uint8_t>) return plainCubicRow8uC1;
+  else if constexpr (N == 1 && std::is_same_v<T, float>) return plainCubicRow32fC1;
+  else if constexpr ((N == 3 || N == 4) && std::is_same_v<T, std::uint8_t>) return plainRow<T, N, CubicQ14Lanes<N, W>>;
+  else return plainRow<T, N, Inner>;
+}
+
 // The plain 64f Lanczos skips NaN positions; the others compute them.
 template <class T, int N, int W>
 constexpr RowKernel<T> plainLanczosKernel() {
@@ -369,7 +534,7 @@ struct Tables {
   static constexpr RemapFn<T> plain[5] = {
       rowDriver<T, plainRow<T, N, Nearest<T, N, W>>>,
       rowDriver<T, plainLinearKernel<T, N, W, PlainLinear>()>,
-      rowDriver<T, plainRow<T, N, PlainCubic>>,
+      rowDriver<T, plainCubicKernel<T, N, W, PlainCubic>()>,
       rowDriver<T, rejectRow<T, N, W, CatmullRom<T, N, W>, false>>,
       rowDriver<T, plainLanczosKernel<T, N, W>()>};
   static constexpr RemapFn<T> smooth[5] = {

@@ -354,8 +354,11 @@ void nearestClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, con
 // precision test of the unrounded point) takes the four-point cubic of its
 // 4 x 4 window, the window placed by the image's last column and row (so it
 // stays inside the image and may read outside the rectangle); 8u by the
-// fixed-point weight table, 16u and 32f by Lagrange weights in single
-// precision. Images at least 4 x 4; points in [0, xLast] x [0, yLast].
+// fixed-point weight table, 16u by Lagrange weights and 32f by power-form
+// weights in single precision. Images at least 4 x 4; points outside
+// [0, xLast] x [0, yLast] (the legacy rectangle [-1, xLast + 1] x
+// [-1, yLast + 1]) take the window at the nearest edge and read nothing
+// outside the image or the 8u table.
 template <class T, int N>
 void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
                   int yMin, int xMax, int yMax, int xLast, int yLast) {
@@ -367,6 +370,8 @@ void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const
     T* d = pDst + static_cast<std::ptrdiff_t>(k) * N;
     if constexpr (std::is_same_v<T, std::uint8_t>)
       CubicQ14<N, N>::pixel(pSrc, srcStep, d, x, y, c);
+    else if constexpr (std::is_same_v<T, float>)
+      CubicPower<N, N>::pixel(pSrc, srcStep, d, x, y, c);
     else
       Cubic<T, N, N>::pixel(pSrc, srcStep, d, x, y, c);
   }

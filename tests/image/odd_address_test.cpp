@@ -574,6 +574,21 @@ Entry yuv422(std::string name, bool linear) {
           }};
 }
 
+// The one-call packed 4:2:2 resize of a whole image.
+Entry ycbcr422(std::string name, int kind) {
+  return {name, StatusOk, [=](Env& e) {
+            const ImageSize s{66, 20}, d{44, 27};
+            int bufSize = 0;
+            EXPECT_EQ(ovkiResizeYCbCr422GetBufSize({0, 0, s.width, s.height}, d, kind, &bufSize), StatusOk);
+            const std::uint8_t* src = e.image<std::uint8_t>(s.width, s.height, 2);
+            const int ss = e.step();
+            std::uint8_t* dst = e.image<std::uint8_t>(d.width, d.height, 2, true);
+            const int ds = e.step();
+            std::uint8_t* buf = e.scratch(bufSize);
+            return ovkiResizeYCbCr422_8u_C2R(src, s, ss, {0, 0, s.width, s.height}, dst, ds, d, kind, buf);
+          }};
+}
+
 // Affine (rotated, or scaled only: the separable path) and perspective
 // warps; the record at the caller's pointer as given.
 constexpr double kRotated[2][3] = {{0.93, 0.21, 3.5}, {-0.17, 1.08, -2.25}};
@@ -1188,6 +1203,8 @@ std::vector<Entry> entries() {
       yuv420("ovkiResizeYUV420Lanczos_8u_P2R", true),
       yuv422("ovkiResizeYUV422Nearest_8u_C2R", false),
       yuv422("ovkiResizeYUV422Linear_8u_C2R", true),
+      ycbcr422("ovkiResizeYCbCr422_8u_C2R linear", InterpLinear),
+      ycbcr422("ovkiResizeYCbCr422_8u_C2R Lanczos", InterpLanczos),
       OVK_TYPES(warp, ovkiWarpAffineNearest, InterpNearest, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 0),
       OVK_TYPES(warp, ovkiWarpAffineLinear, InterpLinear, 1),

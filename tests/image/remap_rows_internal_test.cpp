@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/guarded.h"
 #include "image/remap/rows.h"
 
 namespace {
@@ -460,6 +461,150 @@ void cubicClip() {
       if constexpr (!std::is_same_v<T, float>) v = std::clamp(v, 0.0, double{std::numeric_limits<T>::max()});
       EXPECT_NEAR(static_cast<double>(d[k * 3 + c]), v, (std::is_same_v<T, float> ? 1e-3 : 1.0)) << k << "," << c;
     }
+  }
+}
+
+// Worked values of the clipped cubic run: a pixel centre returns the pixel,
+// the end columns sit at window positions 0 and 3, the 8u table rounds
+// 0, 0, 255, 255 at t = 1.5 to 128 and clamps 286.875 to 255 (32f keeps it);
+// a point just past the rectangle, or NaN, leaves its pixel; AC4-like
+// padding elements are not written.
+TEST(RemapRows, ClippedCubicWorkedValues) {
+  EXPECT_TRUE(kCubicQ14[0].w0 == 16384 && kCubicQ14[0].w1 == 0);
+  EXPECT_TRUE(kCubicQ14[256].w0 == 5120 && kCubicQ14[256].w1 == 15360);
+  EXPECT_TRUE(kCubicQ14[768].w0 == -1024 && kCubicQ14[768].w1 == 9216);
+  EXPECT_TRUE(kCubicQ14[1024].w0 == 0 && kCubicQ14[1024].w1 == 0 && kCubicQ14[1536].w1 == 0);
+  // 8 x 4 one-channel image, every row the same.
+  const std::uint8_t ramp[8] = {0, 0, 255, 255, 0, 0, 40, 90};
+  std::vector<std::uint8_t> s8(8 * 4);
+  std::vector<float> s32(8 * 4);
+  for (int r = 0; r < 4; ++r)
+    for (int i = 0; i < 8; ++i) s8[8 * r + i] = ramp[i], s32[8 * r + i] = ramp[i];
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // x = 1.5 has window 0..3 at t = 1.5; x = 2.5 window 1..4 (0, 255, 255, 0).
+  const float xs[] = {5.0f, 0.0f, 7.0f, 1.5f, 2.5f, 7.001f, nan, 3.0f};
+  const float ys[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, nan};
+  std::vector<std::uint8_t> d8(8, 7);
+  std::vector<float> d32(8, 7.0f);
+  cubicClipRun<std::uint8_t, 1>(s8.data(), 8, d8.data(), xs, ys, 8, 0, 0, 7, 3, 7, 3);
+  cubicClipRun<float, 1>(s32.data(), 32, d32.data(), xs, ys, 8, 0, 0, 7, 3, 7, 3);
+  const std::uint8_t want8[] = {0, 0, 90, 128, 255, 7, 7, 7};
+  const float want32[] = {0.0f, 0.0f, 90.0f, 127.5f, 286.875f, 7.0f, 7.0f, 7.0f};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(d8[k], want8[k]) << k;
+    EXPECT_EQ(d32[k], want32[k]) << k;
+  }
+  // Four-element pixels with three written keep the fourth.
+  std::vector<std::uint8_t> s4(8 * 4 * 4, 60), d4(4 * 2, 9);
+  const float x4[] = {2.25f, 6.5f}, y4[] = {1.5f, 2.75f};
+  cubicClipRun<std::uint8_t, 4>(s4.data(), 32, d4.data(), x4, y4, 2, 0, 0, 7, 3, 7, 3);
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(d4[4 * k + 3], 60);  // N = W = 4: all four written
+}
+
+// The legacy warps' rectangle [-1, last + 1]: points between -1 and 0 and
+// between last and last + 1 take the window at that edge and read only the
+// image, which ends at a guard page (rows top-down, and bottom-up through a
+// negative step, so a read below the last or above the first row faults).
+// In 8u the table index is held at its ends, so the corners of the rectangle
+// return the corner pixels. NaN coordinates leave their pixels.
+template <class T>
+void cubicLegacyRectangle(bool bottomUp) {
+  const int w = 6, h = 5, step = w * static_cast<int>(sizeof(T));
+  ovktest::Guarded<T> img(static_cast<std::size_t>(w) * h);
+  auto px = [&](int c, int r) { return static_cast<T>(((bottomUp ? h - 1 - r : r) * w + c) * 29 % 200); };
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) img[static_cast<std::size_t>(r) * w + c] = px(c, bottomUp ? h - 1 - r : r);
+  const T* origin = bottomUp ? img.data() + static_cast<std::size_t>(h - 1) * w : img.data();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float xs[] = {-1.0f, 6.0f, -1.0f, 6.0f, -0.5f, 5.5f, nan, 2.0f, -0.999f, 5.999f};
+  const float ys[] = {-1.0f, 5.0f, 5.0f, -1.0f, 2.0f, 4.5f, 1.0f, nan, -0.999f, 4.999f};
+  std::vector<T> d(10, T(5));
+  cubicClipRun<T, 1>(origin, bottomUp ? -step : step, d.data(), xs, ys, 10, -1, -1, w, h, w - 1, h - 1);
+  EXPECT_EQ(d[6], T(5));
+  EXPECT_EQ(d[7], T(5));
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    EXPECT_EQ(d[0], px(0, 0));
+    EXPECT_EQ(d[1], px(5, 4));
+    EXPECT_EQ(d[2], px(0, 4));
+    EXPECT_EQ(d[3], px(5, 0));
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    for (int k : {0, 1, 2, 3, 4, 5, 8, 9}) EXPECT_TRUE(std::isfinite(d[k])) << k;
+  }
+}
+
+TEST(RemapRows, ClippedCubicLegacyRectangleStaysInTheImage) {
+  for (bool bottomUp : {false, true}) {
+    cubicLegacyRectangle<std::uint8_t>(bottomUp);
+    cubicLegacyRectangle<std::uint16_t>(bottomUp);
+    cubicLegacyRectangle<float>(bottomUp);
+  }
+}
+
+// The block routes of the plain one-channel 8u and 32f cubic against the per-pixel
+// fixed point on the same points: random, on and off the rectangle's edges,
+// NaN, and tails of every length.
+TEST(RemapRows, PlainCubicBlocksMatchThePixelRoute) {
+  std::mt19937_64 g(21);
+  Image<std::uint8_t> s(37, 23, 1, g);
+  const Clip c{1, 2, 33, 20, 36, 22};
+  std::uniform_real_distribution<float> ux(-0.5f, 35.0f), uy(0.5f, 21.5f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int width : {1, 7, 8, 9, 16, 61}) {
+    std::vector<float> xs(width), ys(width);
+    for (int k = 0; k < width; ++k) xs[k] = ux(g), ys[k] = uy(g);
+    if (width > 5) xs[0] = 1.0f, ys[1] = 20.0f, xs[2] = nan, ys[3] = nan, xs[4] = 33.0f, xs[5] = 5.0f;
+    std::vector<std::uint8_t> a(width, 77), want(width, 77);
+    plainCubicRow8uC1(s.row(0), s.step, a.data(), xs.data(), ys.data(), width, c);
+    const Bounds<float> b(c);
+    for (int k = 0; k < width; ++k)
+      if (b.inside(xs[k], ys[k])) CubicQ14<1, 1>::pixel(s.row(0), s.step, &want[k], xs[k], ys[k], c);
+    EXPECT_EQ(a, want) << width;
+  }
+  // Four-element pixels, all four and three written.
+  Image<std::uint8_t> s4(37, 23, 4, g);
+  for (int width : {1, 9, 40}) {
+    std::vector<float> xs(width), ys(width);
+    for (int k = 0; k < width; ++k) xs[k] = ux(g), ys[k] = uy(g);
+    if (width > 5) xs[0] = 1.0f, ys[1] = 20.0f, xs[2] = nan, xs[4] = 33.0f, ys[5] = 2.0f;
+    std::vector<std::uint8_t> a(4 * width, 77), want(4 * width, 77), a3(4 * width, 77), want3(4 * width, 77);
+    const Bounds<float> b(c);
+    for (int k = 0; k < width; ++k) {
+      if (!b.inside(xs[k], ys[k])) continue;
+      CubicQ14Lanes<4, 4>::pixel(s4.row(0), s4.step, &a[4 * k], xs[k], ys[k], c);
+      CubicQ14<4, 4>::pixel(s4.row(0), s4.step, &want[4 * k], xs[k], ys[k], c);
+      CubicQ14Lanes<4, 3>::pixel(s4.row(0), s4.step, &a3[4 * k], xs[k], ys[k], c);
+      CubicQ14<4, 3>::pixel(s4.row(0), s4.step, &want3[4 * k], xs[k], ys[k], c);
+    }
+    EXPECT_EQ(a, want) << width;
+    EXPECT_EQ(a3, want3) << width;
+  }
+  // Three-element pixels in a guarded image whose last pixel ends the
+  // buffer: the last tap's read stays inside the window.
+  {
+    const int w = 9, h = 6;
+    ovktest::Guarded<std::uint8_t> img(static_cast<std::size_t>(w) * 3 * h);
+    for (std::size_t k = 0; k < img.size(); ++k) img[k] = static_cast<std::uint8_t>(k * 37 % 251);
+    const Clip c3{0, 0, w - 1, h - 1, w - 1, h - 1};
+    const float px[] = {8.0f, 7.5f, 3.25f, 0.0f}, py[] = {5.0f, 4.75f, 2.5f, 0.0f};
+    for (int k = 0; k < 4; ++k) {
+      std::uint8_t a[3] = {1, 2, 3}, b[3] = {1, 2, 3};
+      CubicQ14Lanes<3, 3>::pixel(img.data(), 3 * w, a, px[k], py[k], c3);
+      CubicQ14<3, 3>::pixel(img.data(), 3 * w, b, px[k], py[k], c3);
+      EXPECT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << k;
+    }
+  }
+  Image<float> f(37, 23, 1, g);
+  for (int width : {1, 8, 13, 40}) {
+    std::vector<float> xs(width), ys(width);
+    for (int k = 0; k < width; ++k) xs[k] = ux(g), ys[k] = uy(g);
+    if (width > 5) xs[0] = 1.0f, ys[1] = 20.0f, xs[2] = nan, ys[3] = nan, xs[4] = 33.0f, xs[5] = 5.0f;
+    std::vector<float> a(width, 77.0f), want(width, 77.0f);
+    plainCubicRow32fC1(f.row(0), f.step, a.data(), xs.data(), ys.data(), width, c);
+    const Bounds<float> b(c);
+    for (int k = 0; k < width; ++k)
+      if (b.inside(xs[k], ys[k])) CubicPower<1, 1>::pixel(f.row(0), f.step, &want[k], xs[k], ys[k], c);
+    for (int k = 0; k < width; ++k) EXPECT_EQ(std::memcmp(&a[k], &want[k], 4), 0) << width << " " << k;
   }
 }
 

@@ -37,4 +37,11 @@ OVK_API StatusCode ovkiResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int srcSte
   return yuv422Linear(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer);
 }
 
+OVK_API StatusCode ovkiResizeYCbCr422_8u_C2R(const uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, int interpolation, uint8_t* pBuffer) {
+  return ycbcr422Resize(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoiSize, interpolation, pBuffer);
+}
+OVK_API StatusCode ovkiResizeYCbCr422GetBufSize(ImageRect srcRoi, ImageSize dstRoiSize, int interpolation, int* pBufSize) {
+  return ycbcr422GetBufSize(srcRoi, dstRoiSize, interpolation, pBufSize);
+}
+
 }  // extern "C"

@@ -61,6 +61,13 @@ StatusCode yuv422Nearest(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pD
 StatusCode yuv422Linear(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImagePoint dstOffset,
                         ImageSize dstSize, int border, const Yuv422ResizeSpec* pSpec, std::uint8_t* pBuffer);
 
+// One-call resize of a packed 4:2:2 region into a whole destination, any of the
+// nearest, linear, cubic, Catmull-Rom and Lanczos kinds, and its work-buffer size.
+StatusCode ycbcr422Resize(const std::uint8_t* pSrc, ImageSize srcSize, int srcStep, ImageRect srcRoi,
+                          std::uint8_t* pDst, int dstStep, ImageSize dstSize, int interpolation,
+                          std::uint8_t* pBuffer);
+StatusCode ycbcr422GetBufSize(ImageRect srcRoi, ImageSize dstSize, int interpolation, int* pBufSize);
+
 }  // namespace ovk::image::resize::yuv
 
 #endif  // OVK_IMAGE_RESIZE_YUV_YUV422_H
