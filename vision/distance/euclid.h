@@ -6,10 +6,9 @@
 // precision in a fixed order (two sums, a difference, a product by a
 // tabulated 0.5 / distance), so results are reproducible to the bit.
 //
-// The work buffer holds, for the column pass, the running distance of
-// every column; for the row pass the square and inverse tables, a copy of
-// the row and the envelope's vertices and boundaries. The destination holds
-// the column pass's distances to the next zero below between the scans.
+// The destination holds the column distances (int32) between the passes;
+// the work buffer holds the row pass's square and inverse tables, the row's
+// squared distances and the envelope's vertices and boundaries.
 #ifndef OVK_VISION_DISTANCE_EUCLID_H
 #define OVK_VISION_DISTANCE_EUCLID_H
 
@@ -46,60 +45,70 @@ inline void euclidTransform(const std::uint8_t* src, std::int64_t srcStep, std::
         store<std::int32_t>(d + 4 * x, s[x] == 0 ? 0 : load<std::int32_t>(below + 4 * x) + 1);
     }
   }
-  // Downward: dist = min(dist + 1, down(y)), squared, Fmax where the column
-  // has no zero.
-  {
-    std::int32_t* dist = reinterpret_cast<std::int32_t*>(work);
-    for (std::int64_t x = 0; x < w; ++x) dist[x] = std::int32_t(h - 1);
-    const std::int32_t last = std::int32_t(h - 1);
-    for (std::int64_t y = 0; y < h; ++y) {
-      std::uint8_t* d = row(y);
-      for (std::int64_t x = 0; x < w; ++x) {
-        const std::int32_t down = load<std::int32_t>(d + 4 * x), up = dist[x] + 1;
-        const std::int32_t v = up < down ? up : down;
-        dist[x] = v;
-        const std::uint32_t sq = std::uint32_t(v) * std::uint32_t(v);
-        store<float>(d + 4 * x, v <= last ? float(sq) : kFmax);
-      }
+  // Downward, in place: dist(y) = min(dist(y - 1) + 1, down(y)) from
+  // dist(-1) = h - 1. A distance above h - 1 means the column has no zero;
+  // the row pass squares the distances as it reads them.
+  for (std::int64_t y = 0; y < h; ++y) {
+    std::uint8_t* d = row(y);
+    const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
+    for (std::int64_t x = 0; x < w; ++x) {
+      const std::int32_t u = up ? load<std::int32_t>(up + 4 * x) + 1 : std::int32_t(h);
+      const std::int32_t down = load<std::int32_t>(d + 4 * x);
+      store<std::int32_t>(d + 4 * x, u < down ? u : down);
     }
   }
 
-  // Row pass.
+  // Row pass: f is the row of squared column distances (Fmax for a column
+  // without zero), fs = f + sq, the parabolas' values at the origin.
+  const std::int32_t last = std::int32_t(h - 1);
   float* sq = reinterpret_cast<float*>(work);
   float* inv = sq + w;
   float* f = inv + w;
-  float* z = f + w;
+  float* fs = f + w;
+  float* z = fs + w;
   std::int32_t* v = reinterpret_cast<std::int32_t*>(z + w + 1);
   for (std::int64_t i = 0; i < w; ++i) {
-    sq[i] = float(std::uint32_t(i) * std::uint32_t(i));
+    // float(i) is exact, so the float product is the square rounded once,
+    // as the 32-bit integer square converted to float.
+    sq[i] = float(i) * float(i);
     inv[i] = i == 0 ? 0.0f : float(0.5 / double(i));
   }
   for (std::int64_t y = 0; y < h; ++y) {
     std::uint8_t* d = row(y);
-    for (std::int64_t q = 0; q < w; ++q) f[q] = load<float>(d + 4 * q);
+    for (std::int64_t q = 0; q < w; ++q) {
+      const std::int32_t c = load<std::int32_t>(d + 4 * q);
+      const float fc = float(c);
+      f[q] = c <= last ? fc * fc : kFmax;
+      fs[q] = f[q] + sq[q];
+    }
     std::int64_t k = 0;
     v[0] = 0;
     z[0] = -kFmax;
     z[1] = kFmax;
+    float top = fs[0];  // fs of the envelope's last parabola
     for (std::int64_t q = 1; q < w; ++q) {
+      const float fq = fs[q];
       float s;
       for (;;) {
-        const std::int32_t p = v[k];
-        s = ((f[q] + sq[q]) - (f[p] + sq[p])) * inv[q - p];
-        // The boundary never falls below -Fmax / 2, so k stays above 0 here.
-        if (s > z[k] || k == 0) break;
+        s = (fq - top) * inv[q - v[k]];
+        // s is never below -Fmax / 2 (every f is at most Fmax and every sum
+        // finite), so z[0] = -Fmax ends the loop before k falls below 0.
+        if (s > z[k]) break;
         --k;
+        top = fs[v[k]];
       }
       ++k;
       v[k] = std::int32_t(q);
       z[k] = s;
       z[k + 1] = kFmax;
+      top = fq;
     }
-    k = 0;
-    for (std::int64_t q = 0; q < w; ++q) {
-      while (z[k + 1] < float(q)) ++k;
-      const std::int64_t p = v[k], dq = q > p ? q - p : p - q;
-      store<float>(d + 4 * q, f[p] + sq[dq]);
+    // Parabola k covers the q with z[k] < q <= z[k + 1].
+    std::int64_t q = 0;
+    for (std::int64_t j = 0; q < w; ++j) {
+      const std::int64_t p = v[j];
+      const float fp = f[p], end = z[j + 1];
+      for (; q < w && !(end < float(q)); ++q) store<float>(d + 4 * q, fp + sq[q > p ? q - p : p - q]);
     }
   }
   for (std::int64_t y = 0; y < h; ++y) {
