@@ -377,6 +377,10 @@ TEST(Inpaint, BadArguments) {
   EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, 1.0f, 0, 1, nullptr, &bs), StatusNullPointer);
   EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, 0.999f, 0, 1, &ss, &bs), StatusBadArgument);
   EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, 1.0f, 2, 1, &ss, &bs), StatusBadArgument);
+  // A NaN radius, and radii whose offset table passes the int32 sizes.
+  EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, std::nanf(""), 0, 1, &ss, &bs), StatusBadArgument);
+  EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, 1e6f, 0, 1, &ss, &bs), StatusBadSize);
+  EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, 8000.0f, 0, 1, &ss, &bs), StatusBadSize);
   EXPECT_EQ(ovkiInpaintGetSize(mk, 10, {10, 8}, 1.0f, 1, 4, &ss, &bs), StatusBadChannelLayout);
   EXPECT_EQ(ss, -1);
   EXPECT_EQ(bs, -1);
@@ -410,7 +414,9 @@ TEST(Inpaint, BadArguments) {
                {&st, dist, 40, mk, 10, {10, 8}, 1, 1, nullptr, bb, StatusNullPointer},
                {&st, dist, 40, mk, 10, {10, 8}, 1, 1, sb, nullptr, StatusNullPointer},
                {&st, dist, 40, mk, 10, {10, 8}, 0.999f, 1, sb, bb, StatusBadArgument},
-               {&st, dist, 40, mk, 10, {10, 8}, 1, -1, sb, bb, StatusBadArgument}};
+               {&st, dist, 40, mk, 10, {10, 8}, 1, -1, sb, bb, StatusBadArgument},
+               {&st, dist, 40, mk, 10, {10, 8}, std::nanf(""), 1, sb, bb, StatusBadArgument},
+               {&st, dist, 40, mk, 10, {10, 8}, 1e9f, 1, sb, bb, StatusBadSize}};
   for (const InitCase& c : inits) {
     EXPECT_EQ(ovkiInpaintInit_8u_C1R(c.pp, c.d, c.ds, c.m, c.ms, c.size, c.r, c.method, c.s, c.b), c.expect);
     EXPECT_TRUE(state.unchanged());

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <cstring>
 
 #include "ovkcv.h"
@@ -129,9 +130,19 @@ StatusCode layoutOf(const Rect& r, std::int64_t R, std::int64_t count, int metho
   return st;
 }
 
-bool badArguments(float radius, int method) {
-  return radius < 1.0f || (method != InpaintFrontNormal && method != InpaintIsophote);
+// The keys hold the raster index in 28 bits and the sizes are int32: a
+// rectangle of 2^28 pixels or more, or a state or buffer beyond 2^31 - 1
+// bytes, is refused.
+bool tooLarge(const Rect& r, const Layout& l, std::int64_t R) {
+  return r.w * r.h >= (std::int64_t{1} << 28) || l.stateSize() > INT32_MAX || l.bufferSize(R) > INT32_MAX;
 }
+
+// A NaN radius is refused with the radii below 1.
+bool badArguments(float radius, int method) {
+  return !(radius >= 1.0f) || (method != InpaintFrontNormal && method != InpaintIsophote);
+}
+// Radii whose neighbour table alone passes 2^31 bytes.
+constexpr float kMaxRadius = 8192.0f;
 
 StatusCode getSize(const std::uint8_t* pMask, int maskStep, ImageSize roi, float radius, int method, int channels,
                    int* pStateSize, int* pBufferSize) {
@@ -147,9 +158,12 @@ StatusCode getSize(const std::uint8_t* pMask, int maskStep, ImageSize roi, float
     *pBufferSize = 0;
     return StatusOk;
   }
+  if (radius > kMaxRadius) return StatusBadSize;
   const std::int64_t R = std::int64_t(radius);
+  const Rect r = rectOf(s, R, roi.width, roi.height);
   Layout l;
-  const StatusCode st = layoutOf(rectOf(s, R, roi.width, roi.height), R, s.count, method, channels, l);
+  const StatusCode st = layoutOf(r, R, s.count, method, channels, l);
+  if (tooLarge(r, l, R)) return StatusBadSize;
   *pStateSize = int(l.stateSize());
   *pBufferSize = int(l.bufferSize(R));
   return st;
@@ -182,10 +196,12 @@ StatusCode init(std::uint8_t** ppState, const float* pDist, int distStep, const 
     store<std::uint8_t*>(ppState, pState);
     return StatusOk;
   }
+  if (radius > kMaxRadius) return StatusBadSize;
   const std::int64_t R = std::int64_t(radius), side = 2 * R + 1;
   const Rect r = rectOf(s, R, roi.width, roi.height);
   Layout l;
   layoutOf(r, R, s.count, method, C, l);
+  if (tooLarge(r, l, R)) return StatusBadSize;
   h.rw = h.rw2 = std::int32_t(r.w), h.rh = h.rh2 = std::int32_t(r.h);
   h.x0 = std::int32_t(r.x0), h.y0 = std::int32_t(r.y0);
   h.count = std::int32_t(s.count);
@@ -366,16 +382,15 @@ struct Fill {
       P += w;
     });
     if (P < 1e-4f) {
-      // One weight sum for all channels: each channel's fallback adds to a
-      // copy, so every channel sees the same starting sum.
-      const float P0 = P;
-      float Pc = P0;
+      // One weight sum for all channels; its growth depends on the mask
+      // alone, so it is taken once, from the last channel's fallback.
+      float grown = P;
       for (int c = 0; c < C; ++c) {
-        Pc = P0;
-        fallback(x, y, c, M[c], Pc);
+        grown = P;
+        fallback(x, y, c, M[c], grown);
         Sx[c] = Sy[c] = 0.0f;
       }
-      P = Pc;
+      P = grown;
     }
     for (int c = 0; c < C; ++c) {
       const float n = float(std::sqrt(double(Sx[c]) * double(Sx[c]) + double(Sy[c]) * double(Sy[c])));
