@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <opencv2/imgproc.hpp>
+#include <queue>
 #include <random>
 #include <vector>
 
@@ -19,7 +21,9 @@
 namespace {
 
 using ovktest::Img;
-Img randomImg(int w, int h, uint32_t seed, int zeroPermille) { return ovktest::randomImg(w, h, seed, zeroPermille, 1000); }
+Img randomImg(int w, int h, uint32_t seed, int zeroPermille) {
+  return ovktest::randomImg(w, h, seed, zeroPermille, 1000);
+}
 
 std::vector<float> euclid(const Img& m, int dstPad = 0, int offset = 0) {
   int size = 0;
@@ -185,6 +189,38 @@ TEST(FastMarching, Band) {
       }
 }
 
+// Classic fast marching: accept pixels in order of arrival, each updated
+// from its smallest accepted vertical and horizontal neighbours.
+std::vector<float> dijkstraMarch(const Img& m) {
+  const float inf = FLT_MAX;
+  std::vector<float> t(m.v.size(), inf);
+  std::vector<char> done(m.v.size(), 0);
+  using Q = std::pair<float, int>;
+  std::priority_queue<Q, std::vector<Q>, std::greater<Q>> q;
+  for (int i = 0; i < m.w * m.h; ++i)
+    if (!m.v[i]) t[i] = 0, q.push({0.0f, i});
+  const auto val = [&](int x, int y) {
+    const bool known = x >= 0 && y >= 0 && x < m.w && y < m.h && done[size_t(y) * m.w + x];
+    return known ? t[size_t(y) * m.w + x] : inf;
+  };
+  while (!q.empty()) {
+    const auto [d, i] = q.top();
+    q.pop();
+    if (done[i]) continue;
+    done[i] = 1;
+    const int x = i % m.w, y = i / m.w;
+    for (const auto& o : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      const int nx = x + o.first, ny = y + o.second;
+      if (nx < 0 || ny < 0 || nx >= m.w || ny >= m.h || done[size_t(ny) * m.w + nx]) continue;
+      const float v = std::min(val(nx, ny - 1), val(nx, ny + 1)), h = std::min(val(nx - 1, ny), val(nx + 1, ny));
+      const float u = v == inf || h == inf ? std::min(v, h) + 1.0f : update(v, h);
+      float& cur = t[size_t(ny) * m.w + nx];
+      if (u < cur) cur = u, q.push({u, ny * m.w + nx});
+    }
+  }
+  return t;
+}
+
 // The sweeps end at a fixed point: no inside pixel can improve from any of
 // its vertical and horizontal neighbour pairs.
 TEST(FastMarching, SettlesAndIgnoresLayout) {
@@ -193,6 +229,9 @@ TEST(FastMarching, SettlesAndIgnoresLayout) {
       const Img m = randomImg(wh.first, wh.second, 7u * zeros + wh.first, zeros);
       const auto d = march(m, 0.0f);
       EXPECT_EQ(march(m, 0.0f, 12, 1), d);
+      if (std::count(m.v.begin(), m.v.end(), 0) == 0) continue;
+      const auto ref = dijkstraMarch(m);
+      for (size_t i = 0; i < d.size(); ++i) ASSERT_NEAR(d[i], ref[i], 2e-6 * ref[i]) << i % m.w << "," << i / m.w;
       const auto at = [&](int x, int y) { return d[size_t(y) * m.w + x]; };
       for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
