@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+#include <hwy/highway.h>
+
 #include "signal/frame/unaligned.h"
 #include "vision/distance/chamfer32f.h"
 
@@ -44,11 +46,45 @@ constexpr std::uint32_t clampWeight(std::int64_t wt) {
   return wt > std::int64_t{IntPlane<T>::kFar} ? IntPlane<T>::kFar + 1 : std::uint32_t(wt);
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The vector forms work on 128-bit vectors of T with saturating sums:
+// min(far, v + w) for v <= far is the saturated sum with w clamped to far.
+template <class T>
+using Tag128 = hn::Full128<T>;
+
+// Lane k of v in every lane.
+template <int k, class T>
+HWY_INLINE hn::Vec128<T> lane(Tag128<T> tag, hn::Vec128<T> v) {
+  if constexpr (sizeof(T) == 1)
+    return hn::TableLookupBytes(v, hn::Set(tag, T(k)));
+  else
+    return hn::Broadcast<k>(v);
+}
+
+// min(v, v shifted by k lanes + wk): towards higher lanes (up) or lower
+// ones; the lanes shifted in are far.
+template <int k, bool kUp, class T>
+HWY_INLINE hn::Vec128<T> shiftMin(Tag128<T> tag, hn::Vec128<T> v, hn::Vec128<T> full, hn::Vec128<T> wk) {
+  const auto moved = kUp ? hn::ShiftLeftLanes<k>(tag, v) : hn::ShiftRightLanes<k>(tag, v);
+  const auto in = hn::Not(kUp ? hn::ShiftLeftLanes<k>(tag, full) : hn::ShiftRightLanes<k>(tag, full));
+  return hn::Min(v, hn::SaturatedAdd(hn::Or(moved, in), wk));
+}
+
 // d(x) = min(d(x), r(x + dx) + wt) for the x whose neighbour is in the row.
 template <class T>
 inline void minTerm(std::uint8_t* d, const std::uint8_t* r, std::int64_t w, int dx, std::uint32_t wt) {
   const std::int64_t x0 = dx < 0 ? -dx : 0, x1 = dx > 0 ? w - dx : w;
-  for (std::int64_t x = x0; x < x1; ++x) {
+  const Tag128<T> tag;
+  constexpr std::int64_t N = 16 / sizeof(T);
+  const auto wv = hn::Set(tag, T(wt < IntPlane<T>::kFar ? wt : IntPlane<T>::kFar));
+  std::int64_t x = x0;
+  for (; x + N <= x1; x += N) {
+    T* dp = reinterpret_cast<T*>(d + x * sizeof(T));
+    const T* rp = reinterpret_cast<const T*>(r + (x + dx) * sizeof(T));
+    hn::StoreU(hn::Min(hn::LoadU(tag, dp), hn::SaturatedAdd(hn::LoadU(tag, rp), wv)), tag, dp);
+  }
+  for (; x < x1; ++x) {
     const std::uint32_t c = std::uint32_t(load<T>(r + (x + dx) * sizeof(T))) + wt;
     const std::uint32_t v = load<T>(d + x * sizeof(T));
     store<T>(d + x * sizeof(T), T(c < v ? c : v));
@@ -64,21 +100,73 @@ inline void seedRow(const IntPlane<T>& p, std::int64_t y) {
   for (std::int64_t x = 0; x < p.w; ++x) store<T>(d + x * sizeof(T), s[x] == 0 ? T(0) : T(IntPlane<T>::kFar));
 }
 
-// Left-to-right scan along the row with step a (and, where b2 is given, the
-// two-column step of the last row); right-to-left with sign < 0.
+// Left-to-right scan along the row with step a, v(x) = min(v(x),
+// v(x - 1) + a); right to left with sign < 0. Blocks of N lanes take the
+// min-plus prefix in log2(N) shifted steps (lane i against lane i - k at
+// k a), then the chain from the block before (its last value plus
+// (i + 1) a); the rest of the row goes pixel by pixel.
 template <class T>
 inline void scanRow(std::uint8_t* d, std::int64_t w, std::uint32_t a, int sign) {
   if (w < 2) return;
+  constexpr std::uint32_t F = IntPlane<T>::kFar;
+  const Tag128<T> tag;
+  constexpr int N = 16 / int(sizeof(T));
+  const std::uint32_t ac = a < F ? a : F;
+  const auto sat = [&](std::uint64_t v) { return T(v < F ? v : F); };
+  // Steps of 1, 2, 4 ... lanes with their weights and the far fill of the
+  // lanes shifted in; the ramp from the block before.
+  T rampUp[N], rampDown[N];
+  for (int i = 0; i < N; ++i) {
+    rampUp[i] = sat(std::uint64_t(i + 1) * ac);
+    rampDown[i] = sat(std::uint64_t(N - i) * ac);
+  }
+  const auto full = hn::Set(tag, T(F));
+  const auto w1 = hn::Set(tag, sat(ac)), w2 = hn::Set(tag, sat(2ull * ac)), w4 = hn::Set(tag, sat(4ull * ac));
+  const auto w8 = hn::Set(tag, sat(8ull * ac));
+  const auto up = hn::LoadU(tag, rampUp), down = hn::LoadU(tag, rampDown);
+  const std::int64_t blocks = w / N;
   if (sign > 0) {
-    std::uint32_t prev = load<T>(d);
-    for (std::int64_t x = 1; x < w; ++x) {
+    const auto step = [&](auto v) {
+      v = shiftMin<1, true>(tag, v, full, w1);
+      v = shiftMin<2, true>(tag, v, full, w2);
+      v = shiftMin<4, true>(tag, v, full, w4);
+      if constexpr (N == 16) v = shiftMin<8, true>(tag, v, full, w8);
+      return v;
+    };
+    auto carry = full;
+    for (std::int64_t b = 0; b < blocks; ++b) {
+      T* p = reinterpret_cast<T*>(d + b * N * sizeof(T));
+      const auto v = hn::Min(step(hn::LoadU(tag, p)), hn::SaturatedAdd(carry, up));
+      hn::StoreU(v, tag, p);
+      carry = lane<N - 1>(tag, v);
+    }
+    std::int64_t x = blocks * N;
+    if (x == 0) x = 1;
+    std::uint32_t prev = load<T>(d + (x - 1) * sizeof(T));
+    for (; x < w; ++x) {
       std::uint32_t v = load<T>(d + x * sizeof(T));
       if (prev + a < v) v = prev + a, store<T>(d + x * sizeof(T), T(v));
       prev = v;
     }
   } else {
-    std::uint32_t prev = load<T>(d + (w - 1) * sizeof(T));
-    for (std::int64_t x = w - 2; x >= 0; --x) {
+    const auto step = [&](auto v) {
+      v = shiftMin<1, false>(tag, v, full, w1);
+      v = shiftMin<2, false>(tag, v, full, w2);
+      v = shiftMin<4, false>(tag, v, full, w4);
+      if constexpr (N == 16) v = shiftMin<8, false>(tag, v, full, w8);
+      return v;
+    };
+    auto carry = full;
+    for (std::int64_t b = 1; b <= blocks; ++b) {
+      T* p = reinterpret_cast<T*>(d + (w - b * N) * sizeof(T));
+      const auto v = hn::Min(step(hn::LoadU(tag, p)), hn::SaturatedAdd(carry, down));
+      hn::StoreU(v, tag, p);
+      carry = lane<0>(tag, v);
+    }
+    std::int64_t x = w - 1 - blocks * N;
+    if (x == w - 1) x = w - 2;
+    std::uint32_t prev = load<T>(d + (x + 1) * sizeof(T));
+    for (; x >= 0; --x) {
       std::uint32_t v = load<T>(d + x * sizeof(T));
       if (prev + a < v) v = prev + a, store<T>(d + x * sizeof(T), T(v));
       prev = v;
