@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/frame/unaligned.h"
 
@@ -24,6 +26,34 @@ namespace ovk::vision::distance {
 constexpr std::int32_t euclidBufferSize(std::int32_t w, std::int32_t h) {
   const std::int32_t m = w > h ? w : h;
   return 52 * ((m + 3) / 4 * 4) + 28 * h + 84;
+}
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// f = the squares of the row's column distances (Fmax above last), fs =
+// f + sq. float(c) is exact, so the float product is the square rounded
+// once, as the 32-bit integer square converted to float.
+inline void squares(const std::uint8_t* d, float* f, float* fs, const float* sq, std::int64_t w, std::int32_t last) {
+  constexpr float kFmax = std::numeric_limits<float>::max();
+  const hn::ScalableTag<float> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const std::int64_t N = std::int64_t(hn::Lanes(df));
+  const auto lastV = hn::Set(di, last);
+  const auto fmax = hn::Set(df, kFmax);
+  std::int64_t q = 0;
+  for (; q + N <= w; q += N) {
+    const auto c = hn::LoadU(di, reinterpret_cast<const std::int32_t*>(d + 4 * q));
+    const auto fc = hn::ConvertTo(df, c);
+    const auto fv = hn::IfThenElse(hn::RebindMask(df, hn::Gt(c, lastV)), fmax, hn::Mul(fc, fc));
+    hn::StoreU(fv, df, f + q);
+    hn::StoreU(hn::Add(fv, hn::LoadU(df, sq + q)), df, fs + q);
+  }
+  for (; q < w; ++q) {
+    const std::int32_t c = load<std::int32_t>(d + 4 * q);
+    const float fc = float(c);
+    f[q] = c <= last ? fc * fc : kFmax;
+    fs[q] = f[q] + sq[q];
+  }
 }
 
 inline void euclidTransform(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
@@ -66,7 +96,13 @@ inline void euclidTransform(const std::uint8_t* src, std::int64_t srcStep, std::
   float* f = inv + w;
   float* fs = f + w;
   float* z = fs + w;
-  std::int32_t* v = reinterpret_cast<std::int32_t*>(z + w + 1);
+  // Envelope vertices with their parabolas' origin values, side by side so
+  // that a pop reads both at once.
+  struct Vertex {
+    float fs;
+    std::int32_t v;
+  };
+  Vertex* v = reinterpret_cast<Vertex*>(z + w + 1);
   for (std::int64_t i = 0; i < w; ++i) {
     // float(i) is exact, so the float product is the square rounded once,
     // as the 32-bit integer square converted to float.
@@ -75,38 +111,34 @@ inline void euclidTransform(const std::uint8_t* src, std::int64_t srcStep, std::
   }
   for (std::int64_t y = 0; y < h; ++y) {
     std::uint8_t* d = row(y);
-    for (std::int64_t q = 0; q < w; ++q) {
-      const std::int32_t c = load<std::int32_t>(d + 4 * q);
-      const float fc = float(c);
-      f[q] = c <= last ? fc * fc : kFmax;
-      fs[q] = f[q] + sq[q];
-    }
+    squares(d, f, fs, sq, w, last);
     std::int64_t k = 0;
-    v[0] = 0;
+    v[0] = {fs[0], 0};
     z[0] = -kFmax;
     z[1] = kFmax;
-    float top = fs[0];  // fs of the envelope's last parabola
+    float top = fs[0];  // the last vertex's fs
+    std::int32_t at = 0;  // and its position
     for (std::int64_t q = 1; q < w; ++q) {
       const float fq = fs[q];
       float s;
       for (;;) {
-        s = (fq - top) * inv[q - v[k]];
+        s = (fq - top) * inv[q - at];
         // s is never below -Fmax / 2 (every f is at most Fmax and every sum
         // finite), so z[0] = -Fmax ends the loop before k falls below 0.
         if (s > z[k]) break;
         --k;
-        top = fs[v[k]];
+        top = v[k].fs, at = v[k].v;
       }
       ++k;
-      v[k] = std::int32_t(q);
+      v[k] = {fq, std::int32_t(q)};
       z[k] = s;
       z[k + 1] = kFmax;
-      top = fq;
+      top = fq, at = std::int32_t(q);
     }
     // Parabola k covers the q with z[k] < q <= z[k + 1].
     std::int64_t q = 0;
     for (std::int64_t j = 0; q < w; ++j) {
-      const std::int64_t p = v[j];
+      const std::int64_t p = v[j].v;
       const float fp = f[p], end = z[j + 1];
       for (; q < w && !(end < float(q)); ++q) store<float>(d + 4 * q, fp + sq[q > p ? q - p : p - q]);
     }
