@@ -135,12 +135,17 @@ inline void euclidTransform(const std::uint8_t* src, std::int64_t srcStep, std::
       z[k + 1] = kFmax;
       top = fq, at = std::int32_t(q);
     }
-    // Parabola k covers the q with z[k] < q <= z[k + 1].
+    // Parabola j covers the q with z[j] < q <= z[j + 1]; sq[|q - p|] is
+    // the product float(q - p) squared.
     std::int64_t q = 0;
     for (std::int64_t j = 0; q < w; ++j) {
       const std::int64_t p = v[j].v;
       const float fp = f[p], end = z[j + 1];
-      for (; q < w && !(end < float(q)); ++q) store<float>(d + 4 * q, fp + sq[q > p ? q - p : p - q]);
+      const std::int64_t e = !(end < float(w - 1)) ? w : end < 0.0f ? 0 : std::int64_t(end) + 1;
+      for (; q < e; ++q) {
+        const float dq = float(q - p);
+        store<float>(d + 4 * q, fp + dq * dq);
+      }
     }
   }
   for (std::int64_t y = 0; y < h; ++y) {
