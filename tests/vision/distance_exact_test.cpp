@@ -260,6 +260,8 @@ TEST(FastMarching, BufferAndChecks) {
   size = -1;
   EXPECT_EQ(ovkiFastMarchingGetBufferSize_8u32f_C1R({1, 1}, nullptr), StatusNullPointer);
   EXPECT_EQ(ovkiFastMarchingGetBufferSize_8u32f_C1R({1, 0}, &size), StatusBadSize);
+  // A buffer past 2^31 - 1 bytes cannot be sized in int32.
+  EXPECT_EQ(ovkiFastMarchingGetBufferSize_8u32f_C1R({65536, 40000}, &size), StatusBadSize);
   EXPECT_EQ(size, -1);
   const std::vector<uint8_t> src(64, 1);
   std::vector<uint8_t> buf(4096);
@@ -278,6 +280,7 @@ TEST(FastMarching, BufferAndChecks) {
                {src.data(), nullptr, buf.data(), 8, 32, {8, 8}, 0, StatusNullPointer},
                {src.data(), dst.data(), nullptr, 8, 32, {8, 8}, 0, StatusNullPointer},
                {src.data(), dst.data(), buf.data(), 8, 32, {0, 8}, 0, StatusBadSize},
+               {src.data(), dst.data(), buf.data(), 8, 32, {65536, 40000}, 0, StatusBadSize},
                {src.data(), dst.data(), buf.data(), 7, 32, {8, 8}, 0, StatusBadStep},
                {src.data(), dst.data(), buf.data(), 8, 31, {8, 8}, 0, StatusBadStep},
                {src.data(), dst.data(), buf.data(), 8, 33, {8, 1}, 0, StatusStepNotElementMultiple},

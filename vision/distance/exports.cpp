@@ -1,4 +1,5 @@
 // Distance-transform mask queries and the float chamfer transforms.
+#include <climits>
 #include <cstdint>
 
 #include "ovkcv.h"
@@ -84,17 +85,21 @@ StatusCode euclid(const std::uint8_t* pSrc, int srcStep, float* pDst, int dstSte
   return StatusOk;
 }
 
+// Images whose work buffer would pass 2^31 - 1 bytes are refused: a size
+// wrapped to int32 would undersize the buffer.
+bool fastMarchTooLarge(ImageSize roi) { return fastMarchBufferSize(roi.width, roi.height) > INT32_MAX; }
+
 StatusCode fastMarchBuffer(ImageSize roi, int* pSize) {
   if (pSize == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
-  *pSize = fastMarchBufferSize(roi.width, roi.height);
+  if (roi.width < 1 || roi.height < 1 || fastMarchTooLarge(roi)) return StatusBadSize;
+  *pSize = int(fastMarchBufferSize(roi.width, roi.height));
   return StatusOk;
 }
 
 StatusCode fastMarch(const std::uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roi, float radius,
                      std::uint8_t* pBuffer) {
   if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr) return StatusNullPointer;
-  if (roi.width < 1 || roi.height < 1) return StatusBadSize;
+  if (roi.width < 1 || roi.height < 1 || fastMarchTooLarge(roi)) return StatusBadSize;
   if (srcStep < roi.width || dstStep < 4 * std::int64_t{roi.width}) return StatusBadStep;
   if (dstStep % 4 != 0) return StatusStepNotElementMultiple;
   if (radius < 0.0f) return StatusBadArgument;

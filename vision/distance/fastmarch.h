@@ -24,7 +24,9 @@
 
 namespace ovk::vision::distance {
 
-constexpr std::int32_t fastMarchBufferSize(std::int32_t w, std::int32_t h) {
+// Work bytes for a w x h image, 32 bytes of alignment slack included (may
+// pass the int32 range for large images).
+constexpr std::int64_t fastMarchBufferSize(std::int64_t w, std::int64_t h) {
   return ((w + 31) / 32 * 32 + 5) * (h + 3) + 40;
 }
 
