@@ -666,6 +666,57 @@ OVK_API StatusCode ovkiGetDistanceTransformMask_32f(int kerSize, DistanceNorm no
 OVK_API StatusCode ovkiGetDistanceTransformMask(int maskType, float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
 OVK_API StatusCode ovkiDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const float* pMetrics);
+/* The same transforms into 8u and 16u with int32 weights: sums exact,
+ * results capped at 255 (65535), which is also the value where no zero
+ * pixel exists; the C1IR forms run in place (source and result one image).
+ * A 16u destination step must be even (StatusStepNotElementMultiple). */
+OVK_API StatusCode ovkiDistanceTransform_3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int32_t* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int32_t* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_3x3_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int32_t* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_5x5_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, const int32_t* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_3x3_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int32_t* pMetrics);
+OVK_API StatusCode ovkiDistanceTransform_5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, const int32_t* pMetrics);
+
+/* Exact Euclidean distance of every pixel to the nearest zero pixel of a
+ * one-channel 8u image, in float (sqrt(FLT_MAX) where the image has no zero
+ * pixel); sides up to 65536 (StatusBadSize beyond). The work buffer's size
+ * comes from the query. */
+OVK_API StatusCode ovkiTrueDistanceTransformGetBufferSize_8u32f_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiTrueDistanceTransform_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, uint8_t* pBuffer);
+
+/* Fast marching: arrival times of a unit-speed front from the zero pixels
+ * of the mask through its nonzero pixels (first-order eikonal update). With
+ * radius 0 zero pixels read 0; with radius > 0 the zero pixels around the
+ * region get negative times down to -(radius + 1e-5), -1e-10 next to it,
+ * 0 beyond. Errors: StatusNullPointer, StatusBadSize, StatusBadStep,
+ * StatusStepNotElementMultiple, StatusBadArgument (radius < 0). */
+OVK_API StatusCode ovkiFastMarchingGetBufferSize_8u32f_C1R(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiFastMarching_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float radius, uint8_t* pBuffer);
+
+/* Inpainting: fills the pixels where the mask is nonzero, in ascending
+ * order of the distance image (meant to be the fast-marching times on the
+ * same mask, positive exactly at the masked pixels), each as a weighted mean
+ * of the known pixels within the radius: InpaintFrontNormal weighs by the
+ * front's direction and level and corrects along the image gradient,
+ * InpaintIsophote weighs by the alignment with the isophotes. GetSize gives
+ * the state and work-buffer bytes for a mask, radius (at least 1), method
+ * and channel count (1 or 3); Init builds the state at pStateBuf as given
+ * (any alignment) and stores its address in *ppState; Inpaint copies the
+ * source to the destination and fills it. The state keeps copies of the
+ * mask and distances and serves any number of images of its size, one call
+ * at a time (the call rewrites parts of it). A state built by the other
+ * channel count's Init is refused (StatusSpecMismatch). Errors:
+ * StatusNullPointer, StatusBadStep, StatusBadSize,
+ * StatusStepNotElementMultiple, StatusBadArgument (radius, method),
+ * StatusBadChannelLayout. */
+typedef struct InpaintState InpaintState;
+typedef int32_t InpaintMethod;
+enum { InpaintFrontNormal = 0, InpaintIsophote = 1 };
+OVK_API StatusCode ovkiInpaintGetSize(const uint8_t* pMask, int maskStep, ImageSize roiSize, float radius, InpaintMethod method, int channels, int* pStateSize, int* pBufferSize);
+OVK_API StatusCode ovkiInpaintInit_8u_C1R(InpaintState** ppState, const float* pDist, int distStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float radius, InpaintMethod method, uint8_t* pStateBuf, uint8_t* pBuffer);
+OVK_API StatusCode ovkiInpaintInit_8u_C3R(InpaintState** ppState, const float* pDist, int distStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float radius, InpaintMethod method, uint8_t* pStateBuf, uint8_t* pBuffer);
+OVK_API StatusCode ovkiInpaint_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, InpaintState* pState, uint8_t* pBuffer);
+OVK_API StatusCode ovkiInpaint_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, InpaintState* pState, uint8_t* pBuffer);
 
 /* Column pipelines to 8s, 16u and reduced-precision 16s: arguments and
    checks as the 16s column pipeline (row pointers height + kernelSize - 1,

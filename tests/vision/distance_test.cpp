@@ -13,21 +13,13 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "vision/distance_util.h"
 #include "ovkcv.h"
 
 namespace {
 
-struct Img {
-  int w, h;
-  std::vector<uint8_t> v;
-};
-
-Img randomImg(int w, int h, uint32_t seed, int zeroPercent) {
-  std::mt19937 g(seed);
-  Img m{w, h, std::vector<uint8_t>(size_t(w) * h)};
-  for (auto& x : m.v) x = int(g() % 100) < zeroPercent ? 0 : uint8_t(1 + g() % 255);
-  return m;
-}
+using ovktest::Img;
+using ovktest::randomImg;
 
 std::vector<float> run(const Img& m, int size, const float* weights) {
   std::vector<float> d(size_t(m.w) * m.h, -1.0f);

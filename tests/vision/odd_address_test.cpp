@@ -852,6 +852,56 @@ std::vector<Case> segmentCases() {
                    return ovkiDistanceTransform_5x5_8u32f_C1R(c.p(0), c.step(0), c.p<float>(1), c.step(1), kRoi, m);
                  }});
   }
+  // Integer chamfer outputs, the exact transform, fast marching.
+  static const std::int32_t kW3[2] = {2, 3}, kW5[3] = {5, 7, 11};
+  v.push_back({"Distance_8u", {in<U>(W, H, Step::Any, sparse), out<U>(W, H), out<U>(W, H)}, [=](Ctx& c) {
+                 if (StatusCode s = ovkiDistanceTransform_3x3_8u_C1R(c.p(0), c.step(0), c.p(1), c.step(1), kRoi, kW3))
+                   return s;
+                 return ovkiDistanceTransform_5x5_8u_C1R(c.p(0), c.step(0), c.p(2), c.step(2), kRoi, kW5);
+               }});
+  v.push_back({"Distance_8u_I", {inout<U>(W, H, Step::Any, sparse)}, [=](Ctx& c) {
+                 return ovkiDistanceTransform_5x5_8u_C1IR(c.p(0), c.step(0), kRoi, kW5);
+               }});
+  for (int size : {3, 5})
+    v.push_back({"Distance_8u16u_" + std::to_string(size),
+                 {in<U>(W, H, Step::Any, sparse), out<std::uint16_t>(W, H, e)}, [=](Ctx& c) {
+                   return (size == 3 ? ovkiDistanceTransform_3x3_8u16u_C1R : ovkiDistanceTransform_5x5_8u16u_C1R)(
+                       c.p(0), c.step(0), c.p<std::uint16_t>(1), c.step(1), kRoi, size == 3 ? kW3 : kW5);
+                 }});
+  v.push_back({"TrueDistance", {in<U>(W, H, Step::Any, sparse), out<float>(W, H, e)}, [=](Ctx& c) {
+                 int bs = 0;
+                 ovkiTrueDistanceTransformGetBufferSize_8u32f_C1R(kRoi, &bs);
+                 return ovkiTrueDistanceTransform_8u32f_C1R(c.p(0), c.step(0), c.p<float>(1), c.step(1), kRoi,
+                                                            c.mem(bs));
+               }});
+  auto blob = [](int x, int y) { return double((x / 4 + y / 3) % 5 == 0 && x > 2 && y > 1 ? 9 : 0); };
+  for (float radius : {0.0f, 2.0f})
+    v.push_back({"FastMarching_" + std::to_string(int(radius)), {in<U>(W, H, Step::Any, blob), out<float>(W, H, e)},
+                 [=](Ctx& c) {
+                   int bs = 0;
+                   ovkiFastMarchingGetBufferSize_8u32f_C1R(kRoi, &bs);
+                   return ovkiFastMarching_8u32f_C1R(c.p(0), c.step(0), c.p<float>(1), c.step(1), kRoi, radius,
+                                                     c.mem(bs));
+                 }});
+  // Inpainting: mask, distances positive at the masked pixels, source,
+  // destination; the state and buffer at the layout's offset.
+  auto holes = [](int x, int y) { return double(x % 11 > 6 && y % 6 > 3 ? 1 : 0); };
+  auto times = [](int x, int y) { return x % 11 > 6 && y % 6 > 3 ? 1.0 + (x % 11) * 0.25 + (y % 6) * 0.5 : 0.0; };
+  for (int ch : {1, 3})
+    for (int method : {InpaintFrontNormal, InpaintIsophote})
+      v.push_back({"Inpaint_C" + std::to_string(ch) + "_" + std::to_string(method),
+                   {in<U>(W, H, Step::Any, holes), in<float>(W, H, e, times), in<U>(W * ch, H), out<U>(W * ch, H)},
+                   [=](Ctx& c) {
+                     int ss = 0, bs = 0;
+                     ovkiInpaintGetSize(c.p(0), c.step(0), kRoi, 2.5f, method, ch, &ss, &bs);
+                     std::uint8_t *state = c.mem(ss), *buf = c.mem(bs);
+                     InpaintState* st = nullptr;
+                     if (StatusCode s = (ch == 1 ? ovkiInpaintInit_8u_C1R : ovkiInpaintInit_8u_C3R)(
+                             &st, c.p<float>(1), c.step(1), c.p(0), c.step(0), kRoi, 2.5f, method, state, buf))
+                       return s;
+                     return (ch == 1 ? ovkiInpaint_8u_C1R : ovkiInpaint_8u_C3R)(c.p(2), c.step(2), c.p(3), c.step(3),
+                                                                                kRoi, st, buf);
+                   }});
   return v;
 }
 

@@ -172,6 +172,37 @@ inline float relax(const Plane& p, std::int64_t x, std::int64_t y, int sign, con
   return v;
 }
 
+// The four pairs of an image corner and its diagonal neighbour, which no
+// chain of two knight steps inside the image joins.
+struct CornerPairs {
+  std::int64_t W, H;
+  bool operator()(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
+    const auto is = [&](std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) {
+      return (x0 == ax && y0 == ay && x1 == bx && y1 == by) || (x0 == bx && y0 == by && x1 == ax && y1 == ay);
+    };
+    return is(0, 0, 1, 1) || is(W - 1, 0, W - 2, 1) || is(0, H - 1, 1, H - 2) || is(W - 1, H - 1, W - 2, H - 2);
+  }
+};
+
+// Irregular 5x5 weights, bottom band: the neighbours of a pixel in the two
+// columns before it (and before it in its own column), in the order of
+// visit of the left-to-right half of a sweep; the other half mirrors them.
+struct BandOffset {
+  int dx, dy;
+  StepClass cls;
+};
+constexpr BandOffset kBandFirst[12] = {
+    {0, -1, kOrth}, {0, -2, kStraight2}, {-1, 0, kOrth},    {-1, -2, kKnight}, {-1, 2, kKnight}, {-1, -1, kDiag},
+    {-1, 1, kDiag}, {-2, 0, kStraight2}, {-2, -1, kKnight}, {-2, 1, kKnight},  {-2, -2, kDiag2}, {-2, 2, kDiag2}};
+
+// A diagonal band step costs b1 (not d) between a corner pair and from the
+// row above, except into column 1 from column 0 in the left-to-right half.
+inline bool bandDiagIsB1(const CornerPairs& corner, std::int64_t x, std::int64_t y, std::int64_t qx, std::int64_t qy,
+                         int sign) {
+  if (corner(x, y, qx, qy)) return true;
+  return qy < y && !(sign > 0 && x == 1);
+}
+
 inline bool convertSources(const Plane& p) {
   for (std::int64_t y = 0; y < p.h; ++y)
     for (std::int64_t x = 0; x < p.w; ++x) p.at(x, y) = p.zero(x, y) ? 0.0f : kFar;
@@ -293,12 +324,7 @@ inline void chamfer5x5Irregular(const Plane& D, float a, float b1, float c) {
   const float o = fmin2(a, c * 3.0f), d = fmin2(b1, c * 2.0f);
   const float e2 = fmin2(fmin2(o + o, d + d), c * 2.0f), e3 = fmin2(o + c, d + d);
   const float w[5] = {o, d, c, e2, e3};
-  const auto cornerPair = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    const auto is = [&](std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) {
-      return (x0 == ax && y0 == ay && x1 == bx && y1 == by) || (x0 == bx && y0 == by && x1 == ax && y1 == ay);
-    };
-    return is(0, 0, 1, 1) || is(W - 1, 0, W - 2, 1) || is(0, H - 1, 1, H - 2) || is(W - 1, H - 1, W - 2, H - 2);
-  };
+  const CornerPairs cornerPair{W, H};
   // Forward pass, every pixel alone, capped.
   for (std::int64_t y = 0; y < H; ++y)
     for (std::int64_t x = 0; x < W; ++x) {
@@ -316,28 +342,13 @@ inline void chamfer5x5Irregular(const Plane& D, float a, float b1, float c) {
   // Bottom band: rows H-4 .. H-1, pairs of column sweeps until settled.
   const std::int64_t top = H - 4;
   const auto band = [&](std::int64_t qy) { return qy >= top && qy < H; };
-  struct Offset {
-    int dx, dy;
-    StepClass cls;
-  };
-  static constexpr Offset kBandFirst[12] = {
-      {0, -1, kOrth}, {0, -2, kStraight2}, {-1, 0, kOrth},    {-1, -2, kKnight}, {-1, 2, kKnight}, {-1, -1, kDiag},
-      {-1, 1, kDiag}, {-2, 0, kStraight2}, {-2, -1, kKnight}, {-2, 1, kKnight},  {-2, -2, kDiag2}, {-2, 2, kDiag2}};
   const auto bandPixel = [&](std::int64_t x, std::int64_t y, int sign) {
     auto v = D.at(x, y);
     float best = v;
-    for (const Offset& f : kBandFirst) {
+    for (const BandOffset& f : kBandFirst) {
       const std::int64_t qx = x + sign * f.dx, qy = y + sign * f.dy;
       if (qx < 0 || qx >= W || !band(qy)) continue;
-      float wt = w[f.cls];
-      if (f.cls == kDiag) {
-        if (cornerPair(x, y, qx, qy))
-          wt = b1;
-        else if (qy < y)
-          wt = (sign > 0 && x == 1) ? d : b1;
-        else
-          wt = d;
-      }
+      const float wt = f.cls == kDiag ? (bandDiagIsB1(cornerPair, x, y, qx, qy, sign) ? b1 : d) : w[f.cls];
       best = fmin2(best, D.at(qx, qy) + wt);
     }
     const bool lowered = best < v;
