@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+#include <opencv2/imgproc.hpp>
+
 #include "image/volume_model.h"
 #include "ovki.h"
 
@@ -334,6 +336,60 @@ TEST(VolumeWarp, BufferQuery) {
   EXPECT_EQ(ovkrWarpAffineGetBufSize({8, 8, 8}, r, r, nullptr, 1, 1, &n), StatusNullPointer);
   EXPECT_EQ(ovkrWarpAffineGetBufSize({8, 8, 8}, r, r, cc, 1, 1, nullptr), StatusNullPointer);
   EXPECT_EQ(n, -1);
+}
+
+// A warp keeping z is the plane warp of each plane (OpenCV, inverse map,
+// transparent border): a quarter turn with integer shifts, positions on
+// voxels inside the cells of the source, nearest and linear, 8u and 32f;
+// and so is a remap whose z map holds each plane's own index.
+template <class T>
+void opencvCase(int kind, bool pv) {
+  SCOPED_TRACE(::testing::Message() << "kind " << kind << " size " << sizeof(T) << (pv ? " PV" : " V"));
+  const Vol<T> s = randomVol<T>(40, 30, 4, 61);
+  const double c[12] = {0, -1, 0, 28, 1, 0, 0, -1, 0, 0, 1, 0};
+  const VolumeRegion sr{0, 0, 0, 40, 30, 4}, dr{0, 0, 0, 28, 38, 4};
+  Vol<T> d = randomVol<T>(28, 38, 4, 62), want = d;
+  ASSERT_EQ(run(s, sr, d, dr, c, kind, pv), StatusOk);
+  const int type = std::is_same_v<T, float> ? CV_32F : CV_8U;
+  const cv::Mat M = (cv::Mat_<double>(2, 3) << 0, 1, 1, -1, 0, 28);
+  const int flags = (kind == InterpNearest ? cv::INTER_NEAREST : cv::INTER_LINEAR) | cv::WARP_INVERSE_MAP;
+  for (int z = 0; z < 4; ++z) {
+    const cv::Mat in(30, 40, type, const_cast<T*>(s.px.data()) + 1200 * z);
+    cv::Mat out(38, 28, type, &want.at(0, 0, z));
+    cv::warpAffine(in, out, M, out.size(), flags, cv::BORDER_TRANSPARENT);
+  }
+  EXPECT_EQ(firstDiff(d, want), -1);
+  // The same positions as maps, z the plane's index.
+  Vol<float> mx(28, 38, 4), my(28, 38, 4), mz(28, 38, 4);
+  for (int z = 0; z < 4; ++z)
+    for (int y = 0; y < 38; ++y)
+      for (int x = 0; x < 28; ++x) mx.at(x, y, z) = float(y + 1), my.at(x, y, z) = float(28 - x), mz.at(x, y, z) = z;
+  Vol<T> r = randomVol<T>(28, 38, 4, 62), rwant = r;
+  for (int z = 0; z < 4; ++z) {
+    const cv::Mat in(30, 40, type, const_cast<T*>(s.px.data()) + 1200 * z);
+    cv::Mat out(38, 28, type, &rwant.at(0, 0, z));
+    const cv::Mat ax(38, 28, CV_32F, &mx.at(0, 0, z)), ay(38, 28, CV_32F, &my.at(0, 0, z));
+    cv::remap(in, out, ax, ay, flags & ~cv::WARP_INVERSE_MAP, cv::BORDER_TRANSPARENT);
+  }
+  OneBuf<T> sb(s, 0, 0), db(r, 0, 0);
+  const StatusCode st =
+      std::is_same_v<T, float>
+          ? ovkrRemap_32f_C1V(reinterpret_cast<const float*>(sb.base()), s.size(), sb.rowStep, sb.planeStep, sr,
+                              mx.px.data(), my.px.data(), mz.px.data(), 28 * 4, 28 * 38 * 4,
+                              reinterpret_cast<float*>(db.base()), db.rowStep, db.planeStep, r.size(), kind)
+          : ovkrRemap_8u_C1V(reinterpret_cast<const std::uint8_t*>(sb.base()), s.size(), sb.rowStep, sb.planeStep, sr,
+                             mx.px.data(), my.px.data(), mz.px.data(), 28 * 4, 28 * 38 * 4,
+                             reinterpret_cast<std::uint8_t*>(db.base()), db.rowStep, db.planeStep, r.size(), kind);
+  ASSERT_EQ(st, StatusOk);
+  EXPECT_EQ(firstDiff(db.read(28, 38, 4), rwant), -1);
+}
+
+TEST(VolumeWarp, KeepingZIsThePlaneWarpOfOpenCV) {
+  for (int kind : {InterpNearest, InterpLinear})
+    for (bool pv : {false, true}) {
+      opencvCase<std::uint8_t>(kind, pv);
+      opencvCase<float>(kind, pv);
+    }
 }
 
 // Errors in their order and the origin warning: nothing written.

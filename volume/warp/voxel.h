@@ -133,18 +133,41 @@ inline void storeLinear(Byte* d, float r) {
 // Tricubic from the 202-entry kernel tables.
 
 // The four weights of one axis for the taps at -1, 0, +1, +2 from the
-// truncated coordinate: distance |(-f) + j| limited to 2 (NaN gives 2),
-// scaled by 100, and the table read at the truncated scale with linear
-// interpolation (difference rounded, then one fused multiply-add).
-inline void cubicWeights(float f, const float* tbl, float* w) {
-  for (int j = 0; j < 4; ++j) {
-    float d = std::fabs(-f + static_cast<float>(j - 1));
-    if (!(d < 2.0f)) d = 2.0f;
-    const float u = d * 100.0f;
-    const int k = static_cast<int>(u);
-    const float t = u - static_cast<float>(k);
-    w[j] = std::fma(t, tbl[k + 1] - tbl[k], tbl[k]);
+// truncated coordinate, in one four-lane operation: distance |(-f) + j|
+// limited to 2 (minps gives 2 for NaN), scaled by 100, and the table read at
+// the truncated scale (one two-entry load per tap) with linear interpolation
+// (difference rounded, then one fused multiply-add).
+inline __m128 cubicWeights(float f, const float* tbl) {
+  const __m128 d = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_add_ps(_mm_set1_ps(-f), _mm_setr_ps(-1, 0, 1, 2)));
+  const __m128 u = _mm_mul_ps(_mm_min_ps(d, _mm_set1_ps(2.0f)), _mm_set1_ps(100.0f));
+  const __m128i k = _mm_cvttps_epi32(u);
+  const __m128 t = _mm_sub_ps(u, _mm_cvtepi32_ps(k));
+  const auto pair = [tbl](int i) { return _mm_castsi128_ps(_mm_cvtsi64_si128(load<std::int64_t>(tbl + i))); };
+  const __m128 p01 = _mm_movelh_ps(pair(_mm_cvtsi128_si32(k)), pair(_mm_extract_epi32(k, 1)));
+  const __m128 p23 = _mm_movelh_ps(pair(_mm_extract_epi32(k, 2)), pair(_mm_extract_epi32(k, 3)));
+  const __m128 lo = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0));
+  const __m128 hi = _mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1));
+  return _mm_fmadd_ps(t, _mm_sub_ps(hi, lo), lo);
+}
+
+// Four consecutive voxels as floats (exact for 8u and 16u).
+template <class T>
+inline __m128 load4(const Byte* p) {
+  if constexpr (std::is_same_v<T, float>) {
+    return _mm_loadu_ps(reinterpret_cast<const float*>(p));
+  } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+    return _mm_cvtepi32_ps(_mm_cvtepu16_epi32(_mm_cvtsi64_si128(load<std::int64_t>(p))));
+  } else {
+    return _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(load<std::int32_t>(p))));
   }
+}
+
+// (v0 . w) for four vectors, each as (p0 + p1) + (p2 + p3) of its rounded
+// products: two rounds of horizontal pair sums (SSE3 haddps; Highway of
+// this build offers no pairwise add).
+inline __m128 dot4x4(__m128 v0, __m128 v1, __m128 v2, __m128 v3, __m128 w) {
+  return _mm_hadd_ps(_mm_hadd_ps(_mm_mul_ps(v0, w), _mm_mul_ps(v1, w)),
+                     _mm_hadd_ps(_mm_mul_ps(v2, w), _mm_mul_ps(v3, w)));
 }
 
 // Taps along one axis from the truncated coordinate i and the box's highest
@@ -175,27 +198,22 @@ inline const float* cubicTable(int kind) {
 template <class T, class Src>
 inline void cubicVoxel(const Src& s, const Box& b, const float* tbl, int ix, int iy, int iz, float fx, float fy,
                        float fz, Byte* d) {
-  float wx[4], wy[4], wz[4];
-  cubicWeights(fx, tbl, wx);
-  cubicWeights(fy, tbl, wy);
-  cubicWeights(fz, tbl, wz);
+  const __m128 vx = cubicWeights(fx, tbl), vy = cubicWeights(fy, tbl), vz = cubicWeights(fz, tbl);
   const Taps tx = cubicTaps(ix, b.hx), ty = cubicTaps(iy, b.hy), tz = cubicTaps(iz, b.hz);
   const std::int64_t rs = s.row;
   constexpr std::int64_t sz = sizeof(T);
-  float P[4];
   float S;
   if (tx.interior && ty.interior && tz.interior) {
+    __m128 R[4];
     for (int q = 0; q < 4; ++q) {
       const Byte* row = s.planeAt(iz - 1 + q) + (static_cast<std::int64_t>(ix - 1) + (iy - 1) * rs) * sz;
-      float R[4];
-      for (int r = 0; r < 4; ++r, row += rs * sz) {
-        const float a0 = static_cast<float>(load<T>(row)), a1 = static_cast<float>(load<T>(row + sz));
-        const float a2 = static_cast<float>(load<T>(row + 2 * sz)), a3 = static_cast<float>(load<T>(row + 3 * sz));
-        R[r] = (wx[0] * a0 + wx[1] * a1) + (wx[2] * a2 + wx[3] * a3);
-      }
-      P[q] = (wy[0] * R[0] + wy[1] * R[1]) + (wy[2] * R[2] + wy[3] * R[3]);
+      const __m128 a0 = load4<T>(row), a1 = load4<T>(row + rs * sz), a2 = load4<T>(row + 2 * rs * sz),
+                   a3 = load4<T>(row + 3 * rs * sz);
+      R[q] = dot4x4(a0, a1, a2, a3, vx);
     }
-    S = (wz[0] * P[0] + wz[2] * P[2]) + (wz[1] * P[1] + wz[3] * P[3]);
+    const __m128 t = _mm_mul_ps(dot4x4(R[0], R[1], R[2], R[3], vy), vz);
+    const __m128 u = _mm_add_ps(t, _mm_movehl_ps(t, t));  // (t0 + t2, t1 + t3)
+    S = _mm_cvtss_f32(_mm_add_ss(u, _mm_shuffle_ps(u, u, 1)));
     if constexpr (std::is_same_v<T, float>) {
       store<float>(d, S);
     } else {
@@ -204,6 +222,8 @@ inline void cubicVoxel(const Src& s, const Box& b, const float* tbl, int ix, int
     }
     return;
   }
+  float wx[4], wy[4], wz[4], P[4];
+  _mm_storeu_ps(wx, vx), _mm_storeu_ps(wy, vy), _mm_storeu_ps(wz, vz);
   for (int q = 0; q < 4; ++q) {
     const Byte* plane = s.planeAt(tz.at[q]);
     const bool outer = q == 0 || q == 3;
