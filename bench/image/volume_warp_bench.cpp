@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -168,24 +169,36 @@ void ovkRemap(benchmark::State& st, bool cubic) {
   }
 }
 
-#define VOL_BENCH(fn, T, cubic, name) \
-  BENCHMARK_CAPTURE(fn<T>, name, cubic)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()
+using Fn = void (*)(benchmark::State&, bool);
 
-VOL_BENCH(ovkWarp, std::uint8_t, false, warp_8u_linear);
-VOL_BENCH(plainWarp, std::uint8_t, false, warp_8u_linear);
-VOL_BENCH(ovkWarp, float, false, warp_32f_linear);
-VOL_BENCH(plainWarp, float, false, warp_32f_linear);
-VOL_BENCH(ovkWarp, std::uint8_t, true, warp_8u_cubic);
-VOL_BENCH(plainWarp, std::uint8_t, true, warp_8u_cubic);
-VOL_BENCH(ovkWarp, float, true, warp_32f_cubic);
-VOL_BENCH(plainWarp, float, true, warp_32f_cubic);
-VOL_BENCH(ovkRemap, std::uint8_t, false, remap_8u_linear);
-VOL_BENCH(plainRemap, std::uint8_t, false, remap_8u_linear);
-VOL_BENCH(ovkRemap, float, false, remap_32f_linear);
-VOL_BENCH(plainRemap, float, false, remap_32f_linear);
-VOL_BENCH(ovkRemap, std::uint8_t, true, remap_8u_cubic);
-VOL_BENCH(plainRemap, std::uint8_t, true, remap_8u_cubic);
-VOL_BENCH(ovkRemap, float, true, remap_32f_cubic);
-VOL_BENCH(plainRemap, float, true, remap_32f_cubic);
+// Each case as ours and the plain loop, alternating in one process.
+const bool registered = [] {
+  const struct {
+    const char* name;
+    Fn ours, plain;
+    bool cubic;
+  } cases[] = {
+      {"VolumeWarp_8u_linear", ovkWarp<std::uint8_t>, plainWarp<std::uint8_t>, false},
+      {"VolumeWarp_32f_linear", ovkWarp<float>, plainWarp<float>, false},
+      {"VolumeWarp_8u_cubic", ovkWarp<std::uint8_t>, plainWarp<std::uint8_t>, true},
+      {"VolumeWarp_32f_cubic", ovkWarp<float>, plainWarp<float>, true},
+      {"VolumeRemap_8u_linear", ovkRemap<std::uint8_t>, plainRemap<std::uint8_t>, false},
+      {"VolumeRemap_32f_linear", ovkRemap<float>, plainRemap<float>, false},
+      {"VolumeRemap_8u_cubic", ovkRemap<std::uint8_t>, plainRemap<std::uint8_t>, true},
+      {"VolumeRemap_32f_cubic", ovkRemap<float>, plainRemap<float>, true},
+  };
+  for (const auto& c : cases) {
+    const std::string base = c.name;
+    const Fn ours = c.ours, plain = c.plain;
+    const bool cubic = c.cubic;
+    benchmark::RegisterBenchmark((base + "_ovk").c_str(), [ours, cubic](benchmark::State& st) { ours(st, cubic); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((base + "_plain").c_str(), [plain, cubic](benchmark::State& st) { plain(st, cubic); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  return true;
+}();
 
 }  // namespace

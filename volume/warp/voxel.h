@@ -90,22 +90,50 @@ inline float lerpX(float a, float b, float f) {
   }
 }
 
+// The lower and upper x corners of the lines (iy, iz), (iy + 1, iz), (iy,
+// iz + 1), (iy + 1, iz + 1), in that lane order: one load per adjacent pair.
+template <class T>
+inline void cornerPairs(const Byte* p0, const Byte* p1, std::int64_t rowBytes, __m128& A, __m128& B) {
+  if constexpr (std::is_same_v<T, float>) {
+    const __m128 lo = _mm_castsi128_ps(_mm_set_epi64x(load<std::int64_t>(p0 + rowBytes), load<std::int64_t>(p0)));
+    const __m128 hi = _mm_castsi128_ps(_mm_set_epi64x(load<std::int64_t>(p1 + rowBytes), load<std::int64_t>(p1)));
+    A = _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0));
+    B = _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1));
+  } else {
+    using Pair = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::uint16_t, std::int32_t>;
+    constexpr int bits = 8 * sizeof(T);
+    const __m128i q = _mm_setr_epi32(load<Pair>(p0), load<Pair>(p0 + rowBytes), load<Pair>(p1), load<Pair>(p1 + rowBytes));
+    A = _mm_cvtepi32_ps(_mm_and_si128(q, _mm_set1_epi32((1 << bits) - 1)));
+    B = _mm_cvtepi32_ps(_mm_srli_epi32(q, bits));
+  }
+}
+
 template <class T, bool UpperX, bool FusedYZ, class Src>
 inline float linearVoxel(const Src& s, int ix, int iy, int iz, float fx, float fy, float fz) {
   const std::int64_t rs = s.row;
-  float v[8];  // (x, y, z) bits: x fastest
   if (__builtin_expect(ix >= 0 && iy >= 0 && iz >= 0, 1)) {
-    const Byte* p0 = s.planeAt(iz);
-    const Byte* p1 = s.planeAt(iz + 1);
-    v[0] = voxelAt<T>(p0, ix, iy, rs), v[1] = voxelAt<T>(p0, ix + 1, iy, rs);
-    v[2] = voxelAt<T>(p0, ix, iy + 1, rs), v[3] = voxelAt<T>(p0, ix + 1, iy + 1, rs);
-    v[4] = voxelAt<T>(p1, ix, iy, rs), v[5] = voxelAt<T>(p1, ix + 1, iy, rs);
-    v[6] = voxelAt<T>(p1, ix, iy + 1, rs), v[7] = voxelAt<T>(p1, ix + 1, iy + 1, rs);
-  } else {
-    for (int c = 0; c < 8; ++c) {
-      const int x = ix + (c & 1), y = iy + ((c >> 1) & 1), z = iz + (c >> 2);
-      v[c] = x < 0 || y < 0 || z < 0 ? 0.0f : voxelAt<T>(s.planeAt(z), x, y, rs);
+    const std::int64_t o = (ix + iy * rs) * static_cast<std::int64_t>(sizeof(T));
+    __m128 A, B;
+    cornerPairs<T>(s.planeAt(iz) + o, s.planeAt(iz + 1) + o, rs * static_cast<std::int64_t>(sizeof(T)), A, B);
+    const __m128 f = _mm_set1_ps(fx), g = _mm_set1_ps(1.0f - fx);
+    const __m128 a = UpperX ? _mm_fmadd_ps(f, B, _mm_mul_ps(g, A)) : _mm_fmadd_ps(g, A, _mm_mul_ps(f, B));
+    if constexpr (FusedYZ) {
+      const __m128 t = _mm_mul_ps(_mm_set1_ps(fy), a);
+      const __m128 b = _mm_fmadd_ps(_mm_set1_ps(1.0f - fy), _mm_shuffle_ps(a, a, _MM_SHUFFLE(0, 0, 2, 0)),
+                                    _mm_shuffle_ps(t, t, _MM_SHUFFLE(0, 0, 3, 1)));
+      const float b0 = _mm_cvtss_f32(b), b1 = _mm_cvtss_f32(_mm_shuffle_ps(b, b, 1));
+      return std::fma(fz, b1, (1.0f - fz) * b0);
+    } else {
+      const __m128 m = _mm_mul_ps(a, _mm_setr_ps(1.0f - fy, fy, 1.0f - fy, fy));
+      const __m128 h = _mm_hadd_ps(m, m);  // a(iy) (1 - fy) + a(iy + 1) fy per plane
+      const float b0 = _mm_cvtss_f32(h), b1 = _mm_cvtss_f32(_mm_shuffle_ps(h, h, 1));
+      return b0 * (1.0f - fz) + b1 * fz;
     }
+  }
+  float v[8];  // (x, y, z) bits: x fastest
+  for (int c = 0; c < 8; ++c) {
+    const int x = ix + (c & 1), y = iy + ((c >> 1) & 1), z = iz + (c >> 2);
+    v[c] = x < 0 || y < 0 || z < 0 ? 0.0f : voxelAt<T>(s.planeAt(z), x, y, rs);
   }
   const float a00 = lerpX<UpperX>(v[0], v[1], fx), a10 = lerpX<UpperX>(v[2], v[3], fx);
   const float a01 = lerpX<UpperX>(v[4], v[5], fx), a11 = lerpX<UpperX>(v[6], v[7], fx);
