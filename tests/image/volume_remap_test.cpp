@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/fpenv.h"
 #include "image/volume_model.h"
 #include "ovki.h"
 
@@ -152,6 +153,23 @@ TEST(VolumeRemap, MatchesModelEveryTypeKindAndLayout) {
         modelCase<std::uint16_t>(kind, pv, sr);
         modelCase<float>(kind, pv, sr);
       }
+}
+
+// The conversions follow the caller's rounding mode (toward zero, upward),
+// and the mode is left as it was.
+TEST(VolumeRemap, FollowsTheCallersRoundingMode) {
+  for (int k = 4; k <= 7; ++k) table(k);  // built in the default mode
+  for (std::uint32_t mode : {0x6000u, 0x4000u}) {
+    ovktest::FpEnvGuard guard;
+    const std::uint32_t before = (ovktest::getMxcsr() & ~0x6000u) | mode;
+    ovktest::setMxcsr(before);
+    for (int kind : {1, 2, 4, 7})
+      for (bool pv : {false, true}) {
+        modelCase<std::uint8_t>(kind, pv, {1, 2, 1, 9, 7, 6});
+        modelCase<float>(kind, pv, {0, 0, 0, 12, 11, 9});
+      }
+    EXPECT_EQ(ovktest::getMxcsr() & 0xFFC0u, before & 0xFFC0u);
+  }
 }
 
 // A row of positions along x at y = 1, z = 1 of an 8 x 4 x 4 source.
