@@ -215,19 +215,22 @@ TEST(VolumeRemap, TiesHalvesBoundsAndNaN) {
   }
 }
 
+// 8 x 8 x 3: the cubic kinds run linear; 8 x 1 x 8: every kind runs nearest.
 TEST(VolumeRemap, SmallSourcesLowerTheKind) {
-  const Vol<float> s = randomVol<float>(8, 8, 3, 3);
-  const Maps m = makeMaps(6, 5, 4, 8, 8, 3, clipBox(s.size(), {0, 0, 0, 8, 8, 3}), 9);
-  Vol<float> a(6, 5, 4), b(6, 5, 4);
-  ASSERT_EQ(run(s, {0, 0, 0, 8, 8, 3}, a, m, InterpLinear, false), StatusOk);
-  ASSERT_EQ(run(s, {0, 0, 0, 8, 8, 3}, b, m, InterpCubic, false), StatusOk);
-  EXPECT_TRUE(sameBits(a, b));
-  const Vol<float> t = randomVol<float>(8, 1, 8, 4);
-  const Maps mt = makeMaps(6, 5, 4, 8, 1, 8, clipBox(t.size(), {0, 0, 0, 8, 1, 8}), 10);
-  Vol<float> c(6, 5, 4), e(6, 5, 4);
-  ASSERT_EQ(run(t, {0, 0, 0, 8, 1, 8}, c, mt, InterpNearest, true), StatusOk);
-  ASSERT_EQ(run(t, {0, 0, 0, 8, 1, 8}, e, mt, InterpCubicFourth, true), StatusOk);
-  EXPECT_TRUE(sameBits(c, e));
+  const struct {
+    VolumeSize size;
+    int kind, as;
+    bool pv;
+  } cases[] = {{{8, 8, 3}, InterpCubic, InterpLinear, false}, {{8, 1, 8}, InterpCubicFourth, InterpNearest, true}};
+  for (const auto& c : cases) {
+    const Vol<float> s = randomVol<float>(c.size.width, c.size.height, c.size.depth, 3);
+    const VolumeRegion all{0, 0, 0, c.size.width, c.size.height, c.size.depth};
+    const Maps m = makeMaps(6, 5, 4, c.size.width, c.size.height, c.size.depth, clipBox(s.size(), all), 9);
+    Vol<float> a(6, 5, 4), b(6, 5, 4);
+    ASSERT_EQ(run(s, all, a, m, c.as, c.pv), StatusOk);
+    ASSERT_EQ(run(s, all, b, m, c.kind, c.pv), StatusOk);
+    EXPECT_TRUE(sameBits(a, b));
+  }
 }
 
 TEST(VolumeRemap, DepthOneIsTheTwoDimensionalRemap) {

@@ -35,14 +35,11 @@ using warp::PlaneArray;
 // source (a NaN clamps to the lowest bound).
 constexpr int kAhead = 12;
 template <class T, class Src>
-inline void prefetchCell(const Src& s, const Box& b, const Byte* mx, const Byte* my, const Byte* mz, int i) {
+inline void prefetchAhead(const Src& s, const Box& b, const Byte* mx, const Byte* my, const Byte* mz, int i) {
   const auto at = [i](const Byte* m, int lo, int hi) {
     return std::min(std::max(warp::truncI(load<float>(m + 4 * std::int64_t{i})), lo), hi);
   };
-  const int ix = at(mx, b.lx, b.hx), iy = at(my, b.ly, b.hy), iz = at(mz, b.lz, b.hz);
-  const std::int64_t o = (ix + iy * s.row) * static_cast<std::int64_t>(sizeof(T));
-  _mm_prefetch(reinterpret_cast<const char*>(s.planeAt(iz) + o), _MM_HINT_T0);
-  _mm_prefetch(reinterpret_cast<const char*>(s.planeAt(iz) + o + s.row * static_cast<std::int64_t>(sizeof(T))), _MM_HINT_T0);
+  warp::prefetchCell<T>(s, at(mx, b.lx, b.hx), at(my, b.ly, b.hy), at(mz, b.lz, b.hz), b.hy);
 }
 
 template <class T, int Kind, bool UpperX, class Src>
@@ -53,7 +50,7 @@ void remapRow(const Src& s, Byte* d, const Box& b, int n, const Byte* mx, const 
               hy = static_cast<float>(b.hy), lz = static_cast<float>(b.lz), hz = static_cast<float>(b.hz);
   const float* tbl = warp::cubicTable(Kind);
   for (int i = 0; i < n; ++i, d += sz) {
-    if (i + kAhead < n) prefetchCell<T>(s, b, mx, my, mz, i + kAhead);
+    if (i + kAhead < n) prefetchAhead<T>(s, b, mx, my, mz, i + kAhead);
     const float x = load<float>(mx + 4 * std::int64_t{i}), y = load<float>(my + 4 * std::int64_t{i});
     if constexpr (Kind >= InterpCubic) {
       if (x < lx || y < ly || x > hx || y > hy) continue;

@@ -56,6 +56,16 @@ struct PlaneArray {
   const Byte* planeAt(int z) const { return reinterpret_cast<const Byte*>(load<const T*>(planes + z)); }
 };
 
+// Fetches the rows iy and iy + 1 (up to hy) of the cell at (ix, iy, iz),
+// indices inside the source, into cache ahead of their use.
+template <class T, class Src>
+inline void prefetchCell(const Src& s, int ix, int iy, int iz, int hy) {
+  constexpr std::int64_t sz = sizeof(T);
+  const Byte* p = s.planeAt(iz) + (ix + iy * s.row) * sz;
+  _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(p + (iy < hy ? s.row * sz : 0)), _MM_HINT_T0);
+}
+
 template <class T>
 inline float voxelAt(const Byte* plane, std::int64_t x, std::int64_t y, std::int64_t row) {
   return static_cast<float>(load<T>(plane + (x + y * row) * static_cast<std::int64_t>(sizeof(T))));
@@ -102,7 +112,8 @@ inline void cornerPairs(const Byte* p0, const Byte* p1, std::int64_t rowBytes, _
   } else {
     using Pair = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::uint16_t, std::int32_t>;
     constexpr int bits = 8 * sizeof(T);
-    const __m128i q = _mm_setr_epi32(load<Pair>(p0), load<Pair>(p0 + rowBytes), load<Pair>(p1), load<Pair>(p1 + rowBytes));
+    const __m128i q =
+        _mm_setr_epi32(load<Pair>(p0), load<Pair>(p0 + rowBytes), load<Pair>(p1), load<Pair>(p1 + rowBytes));
     A = _mm_cvtepi32_ps(_mm_and_si128(q, _mm_set1_epi32((1 << bits) - 1)));
     B = _mm_cvtepi32_ps(_mm_srli_epi32(q, bits));
   }

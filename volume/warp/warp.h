@@ -36,17 +36,13 @@ namespace ovk::volume::warp {
 // source; it only steers the fetch.
 constexpr int kAhead = 12;
 template <class T, class Src>
-inline void prefetchCell(const Src& s, const Box& b, const double* p0, const double* st, int i) {
+inline void prefetchAhead(const Src& s, const Box& b, const double* p0, const double* st, int i) {
   const double di = i;
   const auto at = [di](double p, double step, int lo, int hi) {
     const double v = std::fma(di, step, p);
     return v > lo ? (v < hi ? truncI(v) : hi) : lo;  // NaN: lo
   };
-  const int ix = at(p0[0], st[0], b.lx, b.hx), iy = at(p0[1], st[1], b.ly, b.hy), iz = at(p0[2], st[2], b.lz, b.hz);
-  const std::int64_t o = (ix + iy * s.row) * static_cast<std::int64_t>(sizeof(T));
-  _mm_prefetch(reinterpret_cast<const char*>(s.planeAt(iz) + o), _MM_HINT_T0);
-  _mm_prefetch(reinterpret_cast<const char*>(s.planeAt(iz) + o + s.row * static_cast<std::int64_t>(sizeof(T))),
-               _MM_HINT_T0);
+  prefetchCell<T>(s, at(p0[0], st[0], b.lx, b.hx), at(p0[1], st[1], b.ly, b.hy), at(p0[2], st[2], b.lz, b.hz), b.hy);
 }
 
 template <class T, int Kind, bool Running, class Src>
@@ -59,7 +55,7 @@ void warpRow(const Src& s, Byte* dRow, const Box& b, int first, int last, const 
   const int count = last - first + 1;
   Byte* d = dRow + first * sz;
   for (int i = 0; i < count; ++i, d += sz) {
-    if (i + kAhead < count) prefetchCell<T>(s, b, p0, st, i + kAhead);
+    if (i + kAhead < count) prefetchAhead<T>(s, b, p0, st, i + kAhead);
     double x, y, z;
     if constexpr (Running) {
       x = run[0], y = run[1], z = run[2];
