@@ -4,7 +4,7 @@
 // i / 100, evaluated in double, rounded to 8 decimals, stored as the nearest
 // single-precision value. tblC0 the four-point Lagrange cubic, tblC1 the
 // cubic B-spline, tblC2 Catmull-Rom, tblC3 Mitchell-Netravali (B = 1/2,
-// C = 3/10). Generated; do not edit by hand.
+// C = 3/10). A test rebuilds every entry from this rule.
 #ifndef OVK_VOLUME_WARP_CUBIC_TABLES_H
 #define OVK_VOLUME_WARP_CUBIC_TABLES_H
 
