@@ -4085,9 +4085,9 @@ OVK_API StatusCode ovkrGetResizeCuboid(VolumeRegion srcVoi, VolumeRegion* pDstCu
  * InterpNearest (ties to even), InterpLinear, InterpCubic (Lagrange),
  * InterpCubicSecond (B-spline), InterpCubicParam (Catmull-Rom),
  * InterpCubicFourth (B = 1/2, C = 3/10); sources under 4 voxels on an axis
- * take linear, 1 wide or high nearest. Integer cubic results: rounded to
- * nearest (ties to even) and saturated where all taps lie inside the
- * source, else rounded half up. A source of depth 1 is warped by
+ * take linear, 1 wide or high nearest. Integer results are rounded in the
+ * thread's mode (ties to even by default); cubic ones are saturated, and
+ * rounded half up where a tap is clamped. A source of depth 1 is warped by
  * ovkiWarpBilinear_*_C1R (first rows of coeffs, zero xy terms; plane 0
  * only; pBuffer of ovkrWarpAffineGetBufSize bytes, else unused). Errors in
  * order: -8 null, -6 sizes and regions, -56 |det| < 1e-10 or a coefficient

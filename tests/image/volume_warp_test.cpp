@@ -263,6 +263,25 @@ TEST(VolumeWarp, IndexedAndRunningPositionsDifferAtTheBound) {
   EXPECT_EQ(v.at(11, 1, 1), s.at(1, 1, 1));
 }
 
+// Planes stored last first, the pointer at plane 0 and a negative plane
+// step: the same voxels as the volume stored in order.
+TEST(VolumeWarp, NegativePlaneStepAddressesPlanesBackward) {
+  const Vol<std::uint16_t> s = randomVol<std::uint16_t>(9, 7, 6, 41);
+  const std::vector<double> c = rotation();
+  const VolumeRegion sr{0, 0, 0, 9, 7, 6}, dr{0, 0, 0, 9, 7, 6};
+  const int plane = 9 * 7 * 2;
+  std::vector<std::uint16_t> rev(s.px.size());
+  for (int z = 0; z < 6; ++z) std::copy_n(&s.px[size_t(z) * 63], 63, &rev[size_t(5 - z) * 63]);
+  for (int kind : {2, 4}) {
+    Vol<std::uint16_t> want(9, 7, 6), d(9, 7, 6);
+    ASSERT_EQ(run(s, sr, want, dr, c.data(), kind, false, 0), StatusOk);
+    ASSERT_EQ(ovkrWarpAffine_16u_C1V(rev.data() + 5 * 63, s.size(), 18, -plane, sr, d.px.data(), 18, plane, dr,
+                                     reinterpret_cast<const double(*)[4]>(c.data()), kind, nullptr),
+              StatusOk);
+    EXPECT_TRUE(sameBits(d, want));
+  }
+}
+
 // The cubic kinds run linear on sources under 4 voxels deep and nearest on
 // sources 1 voxel wide.
 TEST(VolumeWarp, SmallSourcesLowerTheKind) {
