@@ -4132,6 +4132,52 @@ OVK_API StatusCode ovkrResize_32f_C1PV(const float* const* pSrc, VolumeSize srcV
 OVK_API StatusCode ovkrResizeGetBufSize(VolumeRegion srcVoi, VolumeRegion dstVoi, int nChannel, int interpolation, int* pSize);
 OVK_API StatusCode ovkrGetResizeCuboid(VolumeRegion srcVoi, VolumeRegion* pDstCuboid, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int interpolation);
 
+/* Volume affine warp, one channel: coeffs maps source (x, y, z) to
+ * destination (three rows of x, y, z and constant terms). Every voxel of
+ * dstVoi is mapped back into the source and sampled there when the
+ * position lies in srcVoi clipped to srcVolume (bounds inclusive); other
+ * voxels keep their content. V forms: pointers at voxel (0, 0, 0), row and
+ * plane steps in bytes; PV forms: arrays of plane pointers indexed by
+ * absolute plane number. Row steps reach the kernels as whole elements
+ * (srcStep >> 1 for 16u, >> 2 for 32f); steps are not checked. interpolation:
+ * InterpNearest (ties to even), InterpLinear, InterpCubic (Lagrange),
+ * InterpCubicSecond (B-spline), InterpCubicParam (Catmull-Rom),
+ * InterpCubicFourth (B = 1/2, C = 3/10); sources under 4 voxels on an axis
+ * take linear, 1 wide or high nearest. Integer results are rounded in the
+ * thread's mode (ties to even by default); cubic ones are saturated, and
+ * rounded half up where a tap is clamped. A source of depth 1 is warped by
+ * ovkiWarpBilinear_*_C1R (first rows of coeffs, zero xy terms; plane 0
+ * only; pBuffer of ovkrWarpAffineGetBufSize bytes, else unused). Errors in
+ * order: -8 null, -6 sizes and regions, -56 |det| < 1e-10 or a coefficient
+ * not finite, -23 kind; warning StatusVolumeOriginOutside (nothing
+ * written). */
+OVK_API StatusCode ovkrWarpAffine_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, uint8_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, const double coeffs[3][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrWarpAffine_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, uint16_t* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, const double coeffs[3][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrWarpAffine_32f_C1V(const float* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, float* pDst, int dstStep, int dstPlaneStep, VolumeRegion dstVoi, const double coeffs[3][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrWarpAffine_8u_C1PV(const uint8_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, uint8_t* const* pDst, int dstStep, VolumeRegion dstVoi, const double coeffs[3][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrWarpAffine_16u_C1PV(const uint16_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, uint16_t* const* pDst, int dstStep, VolumeRegion dstVoi, const double coeffs[3][4], int interpolation, uint8_t* pBuffer);
+OVK_API StatusCode ovkrWarpAffine_32f_C1PV(const float* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, float* const* pDst, int dstStep, VolumeRegion dstVoi, const double coeffs[3][4], int interpolation, uint8_t* pBuffer);
+/* Work buffer of the volume warp: 0 for depth above 1, else the
+ * two-dimensional warp's size. -53 for nChannel other than 1. */
+OVK_API StatusCode ovkrWarpAffineGetBufSize(VolumeSize srcVolume, VolumeRegion srcVoi, VolumeRegion dstVoi, const double coeffs[3][4], int nChannel, int interpolation, int* pSize);
+
+/* Volume remap, one channel: destination voxel (x, y, z) takes the source
+ * sampled at (xMap, yMap, zMap)(x, y, z), source voxel units of the whole
+ * volume, when that position lies in srcVoi clipped to srcVolume (bounds
+ * inclusive, compared in single precision; NaN positions are skipped by the
+ * nearest and linear kinds); other voxels keep their content. Maps share one
+ * row step (and, V forms, one plane step); PV forms take arrays of plane
+ * pointers for the source, the destination and each map. Kinds, lowering,
+ * roundings and steps as for ovkrWarpAffine. A source of depth 1 is remapped
+ * by ovkiRemap_*_C1R (plane 0 only). Errors in order: -8 null, -6 sizes and
+ * regions, -23 kind; warning StatusVolumeOriginOutside. */
+OVK_API StatusCode ovkrRemap_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, const float* pxMap, const float* pyMap, const float* pzMap, int mapStep, int mapPlaneStep, uint8_t* pDst, int dstStep, int dstPlaneStep, VolumeSize dstVolume, int interpolation);
+OVK_API StatusCode ovkrRemap_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, const float* pxMap, const float* pyMap, const float* pzMap, int mapStep, int mapPlaneStep, uint16_t* pDst, int dstStep, int dstPlaneStep, VolumeSize dstVolume, int interpolation);
+OVK_API StatusCode ovkrRemap_32f_C1V(const float* pSrc, VolumeSize srcVolume, int srcStep, int srcPlaneStep, VolumeRegion srcVoi, const float* pxMap, const float* pyMap, const float* pzMap, int mapStep, int mapPlaneStep, float* pDst, int dstStep, int dstPlaneStep, VolumeSize dstVolume, int interpolation);
+OVK_API StatusCode ovkrRemap_8u_C1PV(const uint8_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, const float* const* pxMap, const float* const* pyMap, const float* const* pzMap, int mapStep, uint8_t* const* pDst, int dstStep, VolumeSize dstVolume, int interpolation);
+OVK_API StatusCode ovkrRemap_16u_C1PV(const uint16_t* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, const float* const* pxMap, const float* const* pyMap, const float* const* pzMap, int mapStep, uint16_t* const* pDst, int dstStep, VolumeSize dstVolume, int interpolation);
+OVK_API StatusCode ovkrRemap_32f_C1PV(const float* const* pSrc, VolumeSize srcVolume, int srcStep, VolumeRegion srcVoi, const float* const* pxMap, const float* const* pyMap, const float* const* pzMap, int mapStep, float* const* pDst, int dstStep, VolumeSize dstVolume, int interpolation);
+
 /* Volume border copies, one channel: pSrc (srcVolume) lands at voxel
  * (left, top, front) of pDst (dstVolume); every other voxel is *pValue
  * (Const) or the nearest source voxel (Replicate, x, y and z clamped

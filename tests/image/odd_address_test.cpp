@@ -723,6 +723,69 @@ Entry volumeFilter(std::string name, F f, bool median) {
           }};
 }
 
+// Volume affine warp (a rotation with a small tilt, the destination region
+// inside a larger volume) and volume remap (maps of positions around the
+// source, their own steps); V forms, and PV forms over the same blocks.
+template <class T>
+const T* const* planesOf(Env& e, const T* base, int planeStep, int depth) {
+  // The array sits at the layout's odd offset too: filled bytewise.
+  std::uint8_t* p = e.scratch(static_cast<int>(sizeof(T*)) * depth);
+  for (int z = 0; z < depth; ++z) {
+    const T* at = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(base) + std::int64_t{z} * planeStep);
+    std::memcpy(p + z * sizeof(T*), &at, sizeof at);
+  }
+  return reinterpret_cast<const T* const*>(p);
+}
+
+template <class T, class F>
+Entry volumeWarp(std::string name, F f, int interp) {
+  return {name, StatusOk, [=](Env& e) {
+            const VolumeRegion sv{0, 0, 0, kVol.width, kVol.height, kVol.depth};
+            const VolumeSize dv{19, 9, 4};
+            const VolumeRegion dvoi{1, 1, 0, 17, 8, 4};
+            const double c[3][4] = {{0.9, -0.3, 0.1, 1.5}, {0.3, 0.9, 0, -0.5}, {0.05, 0, 1, 0.25}};
+            int srs, sps, drs, dps;
+            const T* src = volume<T>(e, kVol, false, srs, sps);
+            T* dst = volume<T>(e, dv, true, drs, dps);
+            if constexpr (Arity<F>::value == 12) {
+              return f(src, kVol, srs, sps, sv, dst, drs, dps, dvoi, c, interp, nullptr);
+            } else {
+              T* const* dp = const_cast<T* const*>(planesOf<T>(e, dst, dps, dv.depth));
+              return f(planesOf<T>(e, src, sps, kVol.depth), kVol, srs, sv, dp, drs, dvoi, c, interp, nullptr);
+            }
+          },
+          true};
+}
+
+template <class T, class F>
+Entry volumeRemap(std::string name, F f, int interp) {
+  return {name, StatusOk, [=](Env& e) {
+            const VolumeRegion sv{1, 0, 0, kVol.width - 1, kVol.height, kVol.depth};
+            const VolumeSize dv{19, 9, 4};
+            const int ext[3] = {kVol.width, kVol.height, kVol.depth};
+            const float* m[3];
+            int mrs = 0;
+            for (int a = 0; a < 3; ++a) {
+              auto px = ovktest::uniform<float>(static_cast<std::size_t>(dv.width) * dv.height * dv.depth, -1.0f,
+                                                ext[a] + 0.5f, 50 + a);
+              m[a] = e.image<float>(dv.width, std::int64_t{dv.height} * dv.depth, px);
+              mrs = e.step();
+            }
+            int srs, sps, drs, dps;
+            const T* src = volume<T>(e, kVol, false, srs, sps);
+            T* dst = volume<T>(e, dv, true, drs, dps);
+            if constexpr (Arity<F>::value == 15) {
+              return f(src, kVol, srs, sps, sv, m[0], m[1], m[2], mrs, mrs * dv.height, dst, drs, dps, dv, interp);
+            } else {
+              T* const* dp = const_cast<T* const*>(planesOf<T>(e, dst, dps, dv.depth));
+              return f(planesOf<T>(e, src, sps, kVol.depth), kVol, srs, sv, planesOf(e, m[0], mrs * dv.height, 4),
+                       planesOf(e, m[1], mrs * dv.height, 4), planesOf(e, m[2], mrs * dv.height, 4), mrs, dp, drs, dv,
+                       interp);
+            }
+          },
+          true};
+}
+
 // Element-wise families: f(src, srcStep, dst, dstStep, roi[, value(s)]).
 template <class S, class D = S, class F>
 Entry pointwise(std::string name, F f, int ch) {
@@ -1611,6 +1674,7 @@ std::vector<Entry> moreEntries() {
 }
 
 std::vector<Entry> volumeEntries() {
+  using u8 = std::uint8_t;
   using u16 = std::uint16_t;
   using s16 = std::int16_t;
   std::vector<Entry> v;
@@ -1632,6 +1696,16 @@ std::vector<Entry> volumeEntries() {
       volumeFilter<s16>(OVK_NAME(ovkrFilterMedian_16s_C1V), true),
       volumeFilter<float>(OVK_NAME(ovkrFilterMedian_32f_C1V), true),
       volumeIntFilter(OVK_NAME(ovkrFilter_16s_C1V)),
+      volumeWarp<u8>(OVK_NAME(ovkrWarpAffine_8u_C1V), InterpLinear),
+      volumeWarp<u16>(OVK_NAME(ovkrWarpAffine_16u_C1V), InterpCubic),
+      volumeWarp<float>(OVK_NAME(ovkrWarpAffine_32f_C1V), InterpCubicFourth),
+      volumeWarp<float>(OVK_NAME(ovkrWarpAffine_32f_C1PV), InterpLinear),
+      volumeWarp<u16>(OVK_NAME(ovkrWarpAffine_16u_C1PV), InterpCubicSecond),
+      volumeRemap<u8>(OVK_NAME(ovkrRemap_8u_C1V), InterpCubicParam),
+      volumeRemap<u16>(OVK_NAME(ovkrRemap_16u_C1V), InterpLinear),
+      volumeRemap<float>(OVK_NAME(ovkrRemap_32f_C1V), InterpCubic),
+      volumeRemap<float>(OVK_NAME(ovkrRemap_32f_C1PV), InterpNearest),
+      volumeRemap<u8>(OVK_NAME(ovkrRemap_8u_C1PV), InterpCubicFourth),
   };
   v.insert(v.end(), more.begin(), more.end());
   return v;
