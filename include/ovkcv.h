@@ -220,6 +220,78 @@ OVK_API StatusCode ovkiMorphClose_32f_C3R_L(const float* pSrc, int64_t srcStep, 
 OVK_API StatusCode ovkiMorphClose_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 
+/* Top-hat (source minus opening), black-hat (closing minus source) and
+   morphological gradient (dilation minus erosion) over the records, border
+   words, steps and work buffers of opening and closing (the Border forms
+   with the ovkiMorphAdvInit records, the _L forms with ovkiMorphInit_L).
+   Differences never wrap: 8u and 16u saturate at 0, 16s to its range,
+   one-bit images take a AND NOT b. 32f: the Border hats and gradients and
+   the _L hats set negative differences to 0 (the _L hats, and the 16s _L
+   hats, keep them after ovkiMorphSetMode_L with mode 4 or 5); the 32f _L
+   gradient keeps them. The hats run with the opening's or closing's
+   arguments and checks; the _L forms refuse sides of 2^31 - 1 or more
+   (StatusSizeBeyondIntRange) first. Gradient: the dilation uses the caller's
+   mask; the erosion the same mask (Border) or the record of the second
+   pass (_L: the turned mask, or the mask itself after mode 1 or 5). Border
+   gradients accept BorderReplicate, BorderMirror (not 1u) and
+   BorderConstant with in-memory flags, or BorderInMemAll; _L gradients the
+   border words of the _L opening (the second in-memory group is ignored).
+   Source and destination must not overlap. */
+OVK_API StatusCode ovkiMorphTophatBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
 /* Separable filters with 64-bit sizes: a row kernel along each row, then a
    column kernel, both correlations (tap 0 meets the leftmost or topmost
    pixel) anchored at (length - 1) / 2, through a record built once.
