@@ -292,6 +292,32 @@ OVK_API StatusCode ovkiMorphGradient_32f_C3R_L(const float* pSrc, int64_t srcSte
 OVK_API StatusCode ovkiMorphGradient_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 
+/* Morphological reconstruction of a one-channel marker image (pSrcDst, in
+   place) under a mask image (pSrc, only read): by dilation the marker rises
+   through connected pixels up to the mask, by erosion it falls down to it,
+   until nothing changes (the result is min(marker, mask) reconstructed
+   under the mask for dilation, max(marker, mask) over it for erosion).
+   norm: ReconstructNormInf (8 neighbours) or ReconstructNormL1 (4). Steps
+   in bytes, at least a row and a multiple of the element size (8u: any).
+   pBuffer: the queried size, any alignment, scratch on return. Float
+   comparisons are ordered; a NaN may run along a row, and the call always
+   ends. Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusBadArgument (norm). GetBufferSize:
+   dataType Type8u, Type16u, Type32f or Type64f (else StatusBadDataType),
+   one channel (else StatusBadChannelNumber), StatusSizeBeyondIntRange when
+   the size leaves int32. */
+typedef int32_t ReconstructNorm;
+enum { ReconstructNormInf = 0, ReconstructNormL1 = 1 };
+OVK_API StatusCode ovkiMorphReconstructGetBufferSize(ImageSize roiSize, DataTypeCode dataType, int numChannels, int* pBufSize);
+OVK_API StatusCode ovkiMorphReconstructDilate_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructDilate_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructDilate_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructDilate_64f_C1IR(const double* pSrc, int srcStep, double* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_64f_C1IR(const double* pSrc, int srcStep, double* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+
 /* Separable filters with 64-bit sizes: a row kernel along each row, then a
    column kernel, both correlations (tap 0 meets the leftmost or topmost
    pixel) anchored at (length - 1) / 2, through a record built once.
