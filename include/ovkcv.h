@@ -318,6 +318,32 @@ OVK_API StatusCode ovkiMorphReconstructErode_16u_C1IR(const uint16_t* pSrc, int 
 OVK_API StatusCode ovkiMorphReconstructErode_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
 OVK_API StatusCode ovkiMorphReconstructErode_64f_C1IR(const double* pSrc, int srcStep, double* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
 
+/* Gray-scale erosion and dilation with a structuring function: each pixel
+   takes the minimum (erosion) or maximum (dilation) over the mask of the
+   source pixel at offset (i - anchor.x, j - anchor.y) plus the value of
+   mask cell (i, j) (row-major; every cell takes part; dilation does not
+   reflect the mask), the region extended by replicating its edge pixels.
+   8u: int32 values, results limited to 0 .. 255, sums exact for any
+   values. 32f: float values, one single-precision addition per sum,
+   strict comparisons in mask order (a NaN sum never wins); an erosion of
+   only NaN or huge sums gives FLT_MAX, a dilation -FLT_MAX. GetSize gives
+   the record bytes (32 + 4 x mask cells); Init builds the record at pSpec
+   (any alignment; it holds its own address, so use it where it was built)
+   for regions up to roiSize; anchor inside the mask, else
+   StatusAnchorOutsideMask. borderType must be exactly BorderReplicate, else
+   StatusBadArgument. Steps in bytes, at least a row; 32f steps a multiple
+   of 4 (StatusStepNotElementMultiple). A region larger than the record's
+   is StatusBadSize. Source and destination must not overlap. */
+typedef struct MorphGraySpec MorphGraySpec;
+OVK_API StatusCode ovkiMorphGrayGetSize_8u_C1R(ImageSize roiSize, const int32_t* pMask, ImageSize maskSize, int* pSize);
+OVK_API StatusCode ovkiMorphGrayGetSize_32f_C1R(ImageSize roiSize, const float* pMask, ImageSize maskSize, int* pSize);
+OVK_API StatusCode ovkiMorphGrayInit_8u_C1R(MorphGraySpec* pSpec, ImageSize roiSize, const int32_t* pMask, ImageSize maskSize, ImagePoint anchor);
+OVK_API StatusCode ovkiMorphGrayInit_32f_C1R(MorphGraySpec* pSpec, ImageSize roiSize, const float* pMask, ImageSize maskSize, ImagePoint anchor);
+OVK_API StatusCode ovkiGrayErodeBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+OVK_API StatusCode ovkiGrayErodeBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+OVK_API StatusCode ovkiGrayDilateBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+OVK_API StatusCode ovkiGrayDilateBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+
 /* Separable filters with 64-bit sizes: a row kernel along each row, then a
    column kernel, both correlations (tap 0 meets the leftmost or topmost
    pixel) anchored at (length - 1) / 2, through a record built once.
