@@ -386,6 +386,27 @@ OVK_API StatusCode ovkiFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t s
 OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+/* The same with 32-bit sizes and steps: the arguments widened, the 64-bit
+   form's checks, statuses and results. The size queries test their output
+   pointer first; a buffer size beyond int32 gives StatusSizeBeyondIntRange.
+   Nothing is written on failure. */
+OVK_API StatusCode ovkiFilterSeparableGetSpecSize(ImageSize kernelSize, DataTypeCode tapType, int numChannels, int* pSpecSize);
+OVK_API StatusCode ovkiFilterSeparableGetBufferSize(ImageSize roiSize, ImageSize kernelSize, DataTypeCode dataType, DataTypeCode tapType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSeparable_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
 /* Gaussian filter. Sizes and Init: kernelSize odd, at least 3; dataType
    Type8u, Type16u, Type16s or Type32f; numChannels 1 or 3; sigma above 0.
@@ -471,6 +492,28 @@ OVK_API StatusCode ovkiFilterSobelCrossBorder_32f_C1R(const float* pSrc, int src
    and destination must not overlap. */
 OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
 OVK_API StatusCode ovkiFilterLaplacianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
+/* Sobel kernels: kernelSize (odd) coefficients of (1 + t)^(n-1-d) (t - 1)^d,
+   d = derivOrder below kernelSize (else StatusBadSize), negated when sign is
+   negative (32f: sign bit flipped, so 0 gives -0; 16s: 16-bit wrap-around,
+   as are all its coefficients). */
+OVK_API StatusCode ovkiGenSobelKernel_32f(float* pKernel, int kernelSize, int derivOrder, int sign);
+OVK_API StatusCode ovkiGenSobelKernel_16s(int16_t* pKernel, int kernelSize, int derivOrder, int sign);
+
+/* A three-channel gradient image to one channel by a norm across each
+   pixel's channels: GradNormInf the largest (32f: of the magnitudes),
+   GradNormL1 the mean rounded in fixed point (8u (s * 1365 + 2048) >> 12,
+   16u (s * 5461 + 8192) >> 14; 32f the sum of the magnitudes), GradNormL2
+   the root mean square (sum of squares times 0.33333334f, square root;
+   integers rounded to nearest even and saturated). Steps in bytes (16u
+   even, 32f multiples of 4). Errors in order: StatusNullPointer,
+   StatusBadSize, StatusBadStep, StatusStepNotElementMultiple,
+   StatusBadArgument (norm). */
+typedef int32_t GradientNorm;
+enum { GradNormInf = 0, GradNormL1 = 1, GradNormL2 = 2 };
+OVK_API StatusCode ovkiGradientColorToGray_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, GradientNorm norm);
+OVK_API StatusCode ovkiGradientColorToGray_16u_C3C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, GradientNorm norm);
+OVK_API StatusCode ovkiGradientColorToGray_32f_C3C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, GradientNorm norm);
 
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
