@@ -1031,6 +1031,27 @@ OVK_API StatusCode ovkiHarrisCornerGetBufferSize(ImageSize roiSize, MaskSizeCode
 OVK_API StatusCode ovkiHarrisCorner_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, DerivativeKernel filterType, MaskSizeCode filterMask, int avgWndSize, float k, float scale, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
 
+/* Local extrema of a one-channel int32 or float image, listed in raster
+   order into pPeak (at most maxPeakCount points {x, y} relative to pSrc;
+   *pPeakCount the number written; a full list ends the scan with
+   StatusOk). A pixel at least borderWidth pixels from every edge is a peak
+   when its magnitude exceeds threshold and it equals the largest (a
+   positive value) or smallest (zero or negative) value of its neighbourhood
+   (NeighbourNormInf: the 3x3 square; NeighbourNormL1: the pixel and its
+   four edge neighbours); ties count. 32f: equal within 2^-126; a NaN pixel
+   is never a peak. pBuffer: the GetBufferSize bytes for the width, any
+   alignment (widths whose size leaves int32: StatusSizeBeyondIntRange).
+   Errors in order: StatusNullPointer, StatusBadSize (sizes, maxPeakCount,
+   borderWidth below 1 or above half a side), StatusBadStep,
+   StatusStepNotElementMultiple, StatusBadArgument (norm); nothing is
+   written then. */
+typedef int32_t NeighbourNorm;
+enum { NeighbourNormInf = 0, NeighbourNormL1 = 1 };
+OVK_API StatusCode ovkiFindPeaks3x3GetBufferSize_32s_C1R(int roiWidth, int* pBufferSize);
+OVK_API StatusCode ovkiFindPeaks3x3GetBufferSize_32f_C1R(int roiWidth, int* pBufferSize);
+OVK_API StatusCode ovkiFindPeaks3x3_32s_C1R(const int32_t* pSrc, int srcStep, ImageSize roiSize, int32_t threshold, ImagePoint* pPeak, int maxPeakCount, int* pPeakCount, NeighbourNorm norm, int borderWidth, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFindPeaks3x3_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float threshold, ImagePoint* pPeak, int maxPeakCount, int* pPeakCount, NeighbourNorm norm, int borderWidth, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif

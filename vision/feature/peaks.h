@@ -1,0 +1,164 @@
+// Local extrema of a one-channel int32 or float image over the 3x3 square or
+// the cross of the four edge neighbours, in raster order.
+//
+// A pixel of the search area (a frame of borderWidth pixels excluded) is a
+// peak when its magnitude exceeds the threshold strictly and it equals the
+// neighbourhood maximum (positive values) or minimum (zero and negative
+// values); ties count, so every pixel of a plateau qualifies. Floats match
+// the extreme within 2^-126 (the difference rounded in single precision);
+// a NaN pixel never passes the threshold. The 3x3 extreme is separable:
+// each source row is reduced three wide once (the row passes), a ring of
+// three reduced rows gives the square's extremes, the cross takes one
+// reduced row and the two pixels above and below. The work buffer holds
+// eight rows (three maxima, M, three minima, m) of the width rounded up to
+// four elements from its first 32-byte boundary. Rows are addressed with
+// 64-bit offsets.
+#ifndef OVK_VISION_FEATURE_PEAKS_H
+#define OVK_VISION_FEATURE_PEAKS_H
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "ovktypes.h"
+#include "signal/frame/unaligned.h"
+
+namespace ovk::vision::feature {
+
+template <bool kMax, class T>
+inline T peakExt(T a, T b) {
+  if constexpr (kMax)
+    return a > b ? a : b;
+  else
+    return a < b ? a : b;
+}
+
+// dst[j] = extreme of src[j], src[j + 1], src[j + 2] for j < len - 2; the
+// middle pair is shared by two neighbouring outputs. dst must start at or
+// before src or not overlap it.
+template <bool kMax, class T>
+void ownSiftFilterRow03(const T* src, T* dst, int len) {
+  const int n = len - 2;
+  int j = 0;
+  for (; j + 2 <= n; j += 2) {
+    const T a = ovk::load<T>(src + j), b = ovk::load<T>(src + j + 1), c = ovk::load<T>(src + j + 2),
+            d = ovk::load<T>(src + j + 3);
+    const T m = peakExt<kMax>(b, c);
+    ovk::store<T>(dst + j, peakExt<kMax>(a, m));
+    ovk::store<T>(dst + j + 1, peakExt<kMax>(m, d));
+  }
+  if (j < n)
+    ovk::store<T>(dst + j, peakExt<kMax>(peakExt<kMax>(ovk::load<T>(src + j), ovk::load<T>(src + j + 1)),
+                                         ovk::load<T>(src + j + 2)));
+}
+
+// Work bytes for a width: eight rows of the width rounded up to four
+// elements, plus the alignment. Widths whose size leaves int32 are refused.
+inline StatusCode findPeaksBufferSize(int width, int* pSize) {
+  if (pSize == nullptr) return StatusNullPointer;
+  if (width < 1) return StatusBadSize;
+  if (width > 67108858) return StatusSizeBeyondIntRange;
+  *pSize = ((32 * width + 160) & ~127) + 32;
+  return StatusOk;
+}
+
+template <class T>
+inline bool passesThreshold(T v, T threshold) {
+  if constexpr (std::is_floating_point_v<T>)
+    return std::fabs(v) > threshold;
+  else
+    return (v < 0 ? -std::int64_t{v} : std::int64_t{v}) > threshold;
+}
+
+template <class T>
+inline bool matches(T v, T e) {
+  if constexpr (std::is_floating_point_v<T>)
+    return std::fabs(v - e) <= FLT_MIN;
+  else
+    return v == e;
+}
+
+template <class T>
+StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, ImagePoint* pPeaks, int maxPeaks,
+                     int* pCount, int norm, int b, std::uint8_t* pBuffer) {
+  if (pSrc == nullptr || pPeaks == nullptr || pCount == nullptr || pBuffer == nullptr) return StatusNullPointer;
+  if (roi.height < 1 || roi.width < 1 || maxPeaks < 1 || b < 1) return StatusBadSize;
+  if (static_cast<float>(b) > static_cast<float>(roi.width) * 0.5f) return StatusBadSize;
+  if (static_cast<float>(b) > static_cast<float>(roi.height) * 0.5f) return StatusBadSize;
+  if (srcStep / 4 < roi.width) return StatusBadStep;
+  if (srcStep % 4 != 0) return StatusStepNotElementMultiple;
+  if (static_cast<unsigned>(norm) > 1u) return StatusBadArgument;
+
+  int count = 0;
+  std::memcpy(pCount, &count, sizeof count);
+  const int W = roi.width, H = roi.height;
+  if (H - b - 1 < b) return StatusOk;
+  const int n = W - 2 * b;
+  if (n < 1) return StatusOk;
+  const std::int64_t P = (std::int64_t{W} + 3) & ~std::int64_t{3};
+  T* base = reinterpret_cast<T*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 31) & ~std::uintptr_t{31});
+  auto bufRow = [&](int k) { return base + k * P; };
+  const std::int64_t es = srcStep / 4;
+  auto src = [&](int r) { return pSrc + es * r; };
+  auto passRow = [&](int r, int k) {
+    ownSiftFilterRow03<true>(src(r) + b - 1, bufRow(k), n + 2);
+    ownSiftFilterRow03<false>(src(r) + b - 1, bufRow(k + 4), n + 2);
+  };
+  T* M = bufRow(3);
+  T* m = bufRow(7);
+  auto testRow = [&](int y) {
+    const T* s = src(y) + b;
+    for (int i = 0; i < n; ++i) {
+      const T v = ovk::load<T>(s + i);
+      if (!passesThreshold(v, threshold)) continue;
+      if (!(v > 0 ? matches(v, ovk::load<T>(M + i)) : matches(v, ovk::load<T>(m + i)))) continue;
+      const ImagePoint p{b + i, y};
+      std::memcpy(pPeaks + count, &p, sizeof p);
+      ++count;
+      std::memcpy(pCount, &count, sizeof count);
+      if (count == maxPeaks) return true;
+    }
+    return false;
+  };
+  if (norm == 0) {
+    int slot[3] = {0, 1, 2};  // ring rows of y - 1, y, y + 1
+    passRow(b - 1, 0);
+    passRow(b, 1);
+    for (int y = b; y <= H - b - 1; ++y) {
+      passRow(y + 1, slot[2]);
+      const T* a0 = bufRow(slot[0]);
+      const T* a1 = bufRow(slot[1]);
+      const T* a2 = bufRow(slot[2]);
+      for (int i = 0; i < n; ++i) {
+        M[i] = peakExt<true>(peakExt<true>(a0[i], a1[i]), a2[i]);
+        m[i] = peakExt<false>(peakExt<false>(a0[i + 4 * P], a1[i + 4 * P]), a2[i + 4 * P]);
+      }
+      if (testRow(y)) return StatusOk;
+      const int old = slot[0];
+      slot[0] = slot[1];
+      slot[1] = slot[2];
+      slot[2] = old;
+    }
+  } else {
+    for (int y = b; y <= H - b - 1; ++y) {
+      passRow(y, 1);
+      const T* up = src(y - 1) + b;
+      const T* dn = src(y + 1) + b;
+      const T* rx = bufRow(1);
+      const T* rn = bufRow(5);
+      for (int i = 0; i < n; ++i) {
+        const T u = ovk::load<T>(up + i), d = ovk::load<T>(dn + i);
+        M[i] = peakExt<true>(peakExt<true>(u, rx[i]), d);
+        m[i] = peakExt<false>(peakExt<false>(u, rn[i]), d);
+      }
+      if (testRow(y)) return StatusOk;
+    }
+  }
+  return StatusOk;
+}
+
+}  // namespace ovk::vision::feature
+
+#endif  // OVK_VISION_FEATURE_PEAKS_H
