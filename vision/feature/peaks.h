@@ -22,6 +22,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovktypes.h"
 #include "signal/frame/unaligned.h"
 
@@ -35,19 +37,35 @@ inline T peakExt(T a, T b) {
     return a < b ? a : b;
 }
 
-// dst[j] = extreme of src[j], src[j + 1], src[j + 2] for j < len - 2; the
-// middle pair is shared by two neighbouring outputs. dst must start at or
-// before src or not overlap it.
+namespace hn = hwy::HWY_NAMESPACE;
+
+template <bool kMax, class V>
+HWY_INLINE V peakExtV(V a, V b) {
+  if constexpr (kMax)
+    return hn::Max(a, b);
+  else
+    return hn::Min(a, b);
+}
+
+// dst[j] = extreme of src[j], src[j + 1], src[j + 2] for j < len - 2, whole
+// vectors first, then pairs sharing their middle extreme. The rows must not
+// overlap. Which operand a NaN among the three gives is not fixed.
 template <bool kMax, class T>
 void ownSiftFilterRow03(const T* src, T* dst, int len) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
   const int n = len - 2;
   int j = 0;
+  for (; j + L <= n; j += L) {
+    const auto a = hn::LoadU(d, src + j), b = hn::LoadU(d, src + j + 1), c = hn::LoadU(d, src + j + 2);
+    hn::StoreU(peakExtV<kMax>(peakExtV<kMax>(a, b), c), d, dst + j);
+  }
   for (; j + 2 <= n; j += 2) {
     const T a = ovk::load<T>(src + j), b = ovk::load<T>(src + j + 1), c = ovk::load<T>(src + j + 2),
-            d = ovk::load<T>(src + j + 3);
+            e = ovk::load<T>(src + j + 3);
     const T m = peakExt<kMax>(b, c);
     ovk::store<T>(dst + j, peakExt<kMax>(a, m));
-    ovk::store<T>(dst + j + 1, peakExt<kMax>(m, d));
+    ovk::store<T>(dst + j + 1, peakExt<kMax>(m, e));
   }
   if (j < n)
     ovk::store<T>(dst + j, peakExt<kMax>(peakExt<kMax>(ovk::load<T>(src + j), ovk::load<T>(src + j + 1)),
@@ -108,17 +126,41 @@ StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, Ima
   };
   T* M = bufRow(3);
   T* m = bufRow(7);
+  // Candidates by whole vectors (threshold and match together), then the
+  // lanes of a vector that holds any, in order.
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  const auto zero = hn::Zero(d);
+  const auto tv = hn::Set(d, threshold);
+  auto candidates = [&](const T* s, int i) {
+    const auto v = hn::LoadU(d, s + i);
+    const auto vM = hn::LoadU(d, M + i), vm = hn::LoadU(d, m + i);
+    const auto pos = hn::Gt(v, zero);
+    if constexpr (std::is_floating_point_v<T>) {
+      const auto tiny = hn::Set(d, FLT_MIN);
+      const auto mag = hn::Gt(hn::Abs(v), tv);
+      const auto match = hn::IfThenElse(pos, hn::Abs(hn::Sub(v, vM)), hn::Abs(hn::Sub(v, vm)));
+      return hn::And(mag, hn::Le(match, tiny));
+    } else {
+      const auto mag = threshold < 0 ? hn::Eq(v, v) : hn::Or(hn::Gt(v, tv), hn::Lt(v, hn::Neg(tv)));
+      const auto match = hn::Or(hn::And(pos, hn::Eq(v, vM)), hn::AndNot(pos, hn::Eq(v, vm)));
+      return hn::And(mag, match);
+    }
+  };
   auto testRow = [&](int y) {
     const T* s = src(y) + b;
-    for (int i = 0; i < n; ++i) {
-      const T v = ovk::load<T>(s + i);
-      if (!passesThreshold(v, threshold)) continue;
-      if (!(v > 0 ? matches(v, ovk::load<T>(M + i)) : matches(v, ovk::load<T>(m + i)))) continue;
-      const ImagePoint p{b + i, y};
-      std::memcpy(pPeaks + count, &p, sizeof p);
-      ++count;
-      std::memcpy(pCount, &count, sizeof count);
-      if (count == maxPeaks) return true;
+    for (int i0 = 0; i0 < n; i0 += L) {
+      if (i0 + L <= n && hn::AllFalse(d, candidates(s, i0))) continue;
+      const int i1 = i0 + L < n ? i0 + L : n;
+      for (int i = i0; i < i1; ++i) {
+        const T v = ovk::load<T>(s + i);
+        if (!passesThreshold(v, threshold)) continue;
+        if (!(v > 0 ? matches(v, M[i]) : matches(v, m[i]))) continue;
+        const ImagePoint p{b + i, y};
+        std::memcpy(pPeaks + count, &p, sizeof p);
+        ++count;
+        if (count == maxPeaks) return true;
+      }
     }
     return false;
   };
@@ -135,7 +177,7 @@ StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, Ima
         M[i] = peakExt<true>(peakExt<true>(a0[i], a1[i]), a2[i]);
         m[i] = peakExt<false>(peakExt<false>(a0[i + 4 * P], a1[i + 4 * P]), a2[i + 4 * P]);
       }
-      if (testRow(y)) return StatusOk;
+      if (testRow(y)) break;
       const int old = slot[0];
       slot[0] = slot[1];
       slot[1] = slot[2];
@@ -153,9 +195,10 @@ StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, Ima
         M[i] = peakExt<true>(peakExt<true>(u, rx[i]), d);
         m[i] = peakExt<false>(peakExt<false>(u, rn[i]), d);
       }
-      if (testRow(y)) return StatusOk;
+      if (testRow(y)) break;
     }
   }
+  std::memcpy(pCount, &count, sizeof count);
   return StatusOk;
 }
 

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/arith/arith.h"
 #include "image/point/threshold.h"
 #include "ovktypes.h"
@@ -31,14 +33,19 @@ constexpr int kTypeCode = std::is_same_v<T, std::uint8_t>    ? Type8u
                                                              : Type32f;
 
 // dst = max(b - a, 0) per byte over rows of n bytes; dst may be a or b
-// (each position is read from both before it is stored).
+// (each vector is read from both before it is stored there).
 inline void subBytes(const std::uint8_t* a, std::int64_t aStep, const std::uint8_t* b, std::int64_t bStep,
                      std::uint8_t* d, std::int64_t dStep, std::int64_t n, std::int64_t h) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<std::uint8_t> d8;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d8));
   for (std::int64_t y = 0; y < h; ++y) {
     const std::uint8_t* ra = a + y * aStep;
     const std::uint8_t* rb = b + y * bStep;
     std::uint8_t* rd = d + y * dStep;
-    for (std::int64_t i = 0; i < n; ++i) {
+    std::int64_t i = 0;
+    for (; i + L <= n; i += L) hn::StoreU(hn::SaturatedSub(hn::LoadU(d8, rb + i), hn::LoadU(d8, ra + i)), d8, rd + i);
+    for (; i < n; ++i) {
       const std::uint8_t u = ra[i], v = rb[i];
       rd[i] = v > u ? static_cast<std::uint8_t>(v - u) : 0;
     }
