@@ -208,7 +208,7 @@ void reconstructRun(const T* mask, T* marker, Rows st, int w, int h, std::uint8_
   for (;;) {
     const int nDown = check<kMax, kInf, true, k16u>(mask, marker, st, w, 0, h, mode, flags, rb[0], rb[2]);
     if (nDown == 0) return;
-    const int nUp = check<kMax, kInf, false, k16u>(rowAt(mask, st.maskStep, h - 1),
+    const int nUp = check<kMax, kInf, false, false>(rowAt(mask, st.maskStep, h - 1),
                                                    rowAt(marker, st.markerStep, h - 1), st, w, h - 1, -1, mode,
                                                    flags, rb[0], rb[3]);
     if (static_cast<double>(nUp) > 0.9 * static_cast<double>(nDown)) mode -= 2;
