@@ -114,6 +114,45 @@ TEST(MorphReconstruct, MatchesGeodesicStepsEveryType) {
   matchesReference<double>();
 }
 
+// Corridors that wind up and down and along both directions need many
+// check passes, so the mode word falls below 0.
+template <class T>
+void serpentine() {
+  const int w = 61, h = 47;
+  std::vector<T> mask(w * h, T(0)), marker(w * h, T(0));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool wall = (x % 4 == 3) && !((x / 4) % 2 == 0 ? y == h - 1 : y == 0);
+      mask[y * w + x] = wall ? T(0) : static_cast<T>(10 + (x * 7 + y * 3) % 200);
+    }
+  marker[0] = T(250);
+  for (bool dilate : {true, false})
+    for (int norm : {0, 1}) {
+      std::vector<T> mk = marker, mm = mask;
+      if (!dilate)
+        for (size_t i = 0; i < mk.size(); ++i) {
+          mk[i] = static_cast<T>(250 - mk[i]);
+          mm[i] = static_cast<T>(250 - mm[i]);
+        }
+      cv::Mat cm(h, w, kDepth<T>, mm.data());
+      const cv::Mat want = reference(dilate, cm, cv::Mat(h, w, kDepth<T>, mk.data()).clone(), norm);
+      int size = 0;
+      ASSERT_EQ(ovkiMorphReconstructGetBufferSize({w, h}, static_cast<DataTypeCode>(kType<T>), 1, &size), StatusOk);
+      std::vector<uint8_t> buf(size);
+      ASSERT_EQ(recon<T>(dilate, mm.data(), w * sizeof(T), mk.data(), w * sizeof(T), {w, h}, buf.data(), norm),
+                StatusOk);
+      EXPECT_EQ(cv::norm(cv::Mat(h, w, kDepth<T>, mk.data()), want, cv::NORM_INF), 0.0)
+          << "dilate " << dilate << " norm " << norm;
+    }
+}
+
+TEST(MorphReconstruct, WindingCorridors) {
+  serpentine<uint8_t>();
+  serpentine<uint16_t>();
+  serpentine<float>();
+  serpentine<double>();
+}
+
 TEST(MorphReconstruct, MarkerEqualToMaskInPlaceStays) {
   std::vector<uint16_t> img(12 * 5);
   for (size_t i = 0; i < img.size(); ++i) img[i] = static_cast<uint16_t>(40000 + 997 * i);

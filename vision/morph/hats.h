@@ -5,7 +5,7 @@
 // Differences never wrap: 8u and 16u saturate at 0, 16s to its range, one-
 // bit images take a AND NOT b, and the float forms that clamp replace
 // negative differences by 0 (a NaN and a -0 stay where the two-dimensional
-// threshold runs, the row-piece threshold of huge regions makes them +0).
+// threshold runs, the chunked threshold of huge regions makes them +0).
 // The hats form the difference after the opening or closing has written the
 // destination, the gradient after the dilation has: source and destination
 // must not overlap.
@@ -100,7 +100,7 @@ StatusCode clampRegion(T* d, std::int64_t dStep, std::int64_t n, std::int64_t h)
 
 // The clamp of the 64-bit-size 16s and 32f hats. Regions whose step or
 // element count leave the two-dimensional threshold's range go row by row:
-// 32f in pieces of at most 2^28 - 1 elements through the vector threshold
+// 32f in chunks of at most 2^28 - 1 elements through the vector threshold
 // (NaN and -0 become +0 there), 16s a row at a time.
 template <class T>
 StatusCode clampL(T* d, std::int64_t dStep, std::int64_t n, std::int64_t h) {
@@ -110,9 +110,9 @@ StatusCode clampL(T* d, std::int64_t dStep, std::int64_t n, std::int64_t h) {
   for (std::int64_t y = 0; y < h; ++y) {
     T* row = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(d) + y * dStep);
     if constexpr (std::is_floating_point_v<T>) {
-      constexpr std::int64_t kPiece = 268435455;
-      for (std::int64_t x = 0; x < n; x += kPiece) {
-        const std::int64_t len = n - x < kPiece ? n - x : kPiece;
+      constexpr std::int64_t kChunk = 268435455;
+      for (std::int64_t x = 0; x < n; x += kChunk) {
+        const std::int64_t len = n - x < kChunk ? n - x : kChunk;
         ovk::ownsThreshClip<false, float>(row + x, row + x, len, 0.0f);
       }
     } else {
