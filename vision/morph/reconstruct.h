@@ -187,6 +187,13 @@ inline std::uint8_t* alignUp32(std::uint8_t* p) {
   return reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(p) + 31) & ~std::uintptr_t{31});
 }
 
+// The work buffer: four rows of the width, each on the next 32-byte
+// boundary, then one spare byte and a flag byte per row (all set first).
+// Rows 2 and 3 serve the propagation passes as work rows, rows 0 and 1 as
+// their filtered neighbour rows; the check passes share row 0 as their work
+// row and filter into rows 2 (forward) and 3 (backward). The 16u forward
+// check pass overwrites the first row's flag under mode word 0 where the
+// other types OR the change into it; the results are the same.
 template <bool kMax, bool kInf, class T>
 void reconstructRun(const T* mask, T* marker, Rows st, int w, int h, std::uint8_t* pBuffer) {
   const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(T);
@@ -209,8 +216,8 @@ void reconstructRun(const T* mask, T* marker, Rows st, int w, int h, std::uint8_
     const int nDown = check<kMax, kInf, true, k16u>(mask, marker, st, w, 0, h, mode, flags, rb[0], rb[2]);
     if (nDown == 0) return;
     const int nUp = check<kMax, kInf, false, false>(rowAt(mask, st.maskStep, h - 1),
-                                                   rowAt(marker, st.markerStep, h - 1), st, w, h - 1, -1, mode,
-                                                   flags, rb[0], rb[3]);
+                                                    rowAt(marker, st.markerStep, h - 1), st, w, h - 1, -1, mode,
+                                                    flags, rb[0], rb[3]);
     if (static_cast<double>(nUp) > 0.9 * static_cast<double>(nDown)) mode -= 2;
     if (nUp == 0) return;
   }
