@@ -124,38 +124,45 @@ StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, Ima
     ownSiftFilterRow03<true>(src(r) + b - 1, bufRow(k), n + 2);
     ownSiftFilterRow03<false>(src(r) + b - 1, bufRow(k + 4), n + 2);
   };
-  T* M = bufRow(3);
-  T* m = bufRow(7);
-  // Candidates by whole vectors (threshold and match together), then the
-  // lanes of a vector that holds any, in order.
+  // The neighbourhood's extremes are formed where they are tested, from
+  // three rows each: for the square the three reduced rows of the ring, for
+  // the cross the pixels above and below around the row's reduction. Whole
+  // vectors are tested first (threshold and match together), then the
+  // lanes of a vector that holds any candidate, in order; both use the same
+  // comparisons in the same order.
   const hn::ScalableTag<T> d;
   const int L = static_cast<int>(hn::Lanes(d));
   const auto zero = hn::Zero(d);
   const auto tv = hn::Set(d, threshold);
-  auto candidates = [&](const T* s, int i) {
-    const auto v = hn::LoadU(d, s + i);
-    const auto vM = hn::LoadU(d, M + i), vm = hn::LoadU(d, m + i);
-    const auto pos = hn::Gt(v, zero);
-    if constexpr (std::is_floating_point_v<T>) {
-      const auto tiny = hn::Set(d, FLT_MIN);
-      const auto mag = hn::Gt(hn::Abs(v), tv);
-      const auto match = hn::IfThenElse(pos, hn::Abs(hn::Sub(v, vM)), hn::Abs(hn::Sub(v, vm)));
-      return hn::And(mag, hn::Le(match, tiny));
-    } else {
-      const auto mag = threshold < 0 ? hn::Eq(v, v) : hn::Or(hn::Gt(v, tv), hn::Lt(v, hn::Neg(tv)));
-      const auto match = hn::Or(hn::And(pos, hn::Eq(v, vM)), hn::AndNot(pos, hn::Eq(v, vm)));
-      return hn::And(mag, match);
-    }
-  };
-  auto testRow = [&](int y) {
+  auto testRow = [&](int y, const T* const* hi, const T* const* lo) {
     const T* s = src(y) + b;
+    auto candidates = [&](int i) {
+      const auto v = hn::LoadU(d, s + i);
+      const auto vM = hn::Max(hn::Max(hn::LoadU(d, hi[0] + i), hn::LoadU(d, hi[1] + i)), hn::LoadU(d, hi[2] + i));
+      const auto vm = hn::Min(hn::Min(hn::LoadU(d, lo[0] + i), hn::LoadU(d, lo[1] + i)), hn::LoadU(d, lo[2] + i));
+      const auto pos = hn::Gt(v, zero);
+      if constexpr (std::is_floating_point_v<T>) {
+        const auto tiny = hn::Set(d, FLT_MIN);
+        const auto mag = hn::Gt(hn::Abs(v), tv);
+        const auto match = hn::IfThenElse(pos, hn::Abs(hn::Sub(v, vM)), hn::Abs(hn::Sub(v, vm)));
+        return hn::And(mag, hn::Le(match, tiny));
+      } else {
+        const auto mag = threshold < 0 ? hn::Eq(v, v) : hn::Or(hn::Gt(v, tv), hn::Lt(v, hn::Neg(tv)));
+        const auto match = hn::Or(hn::And(pos, hn::Eq(v, vM)), hn::AndNot(pos, hn::Eq(v, vm)));
+        return hn::And(mag, match);
+      }
+    };
     for (int i0 = 0; i0 < n; i0 += L) {
-      if (i0 + L <= n && hn::AllFalse(d, candidates(s, i0))) continue;
+      if (i0 + L <= n && hn::AllFalse(d, candidates(i0))) continue;
       const int i1 = i0 + L < n ? i0 + L : n;
       for (int i = i0; i < i1; ++i) {
         const T v = ovk::load<T>(s + i);
         if (!passesThreshold(v, threshold)) continue;
-        if (!(v > 0 ? matches(v, M[i]) : matches(v, m[i]))) continue;
+        const T e = v > 0 ? peakExt<true>(peakExt<true>(ovk::load<T>(hi[0] + i), ovk::load<T>(hi[1] + i)),
+                                          ovk::load<T>(hi[2] + i))
+                          : peakExt<false>(peakExt<false>(ovk::load<T>(lo[0] + i), ovk::load<T>(lo[1] + i)),
+                                           ovk::load<T>(lo[2] + i));
+        if (!matches(v, e)) continue;
         const ImagePoint p{b + i, y};
         std::memcpy(pPeaks + count, &p, sizeof p);
         ++count;
@@ -170,14 +177,9 @@ StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, Ima
     passRow(b, 1);
     for (int y = b; y <= H - b - 1; ++y) {
       passRow(y + 1, slot[2]);
-      const T* a0 = bufRow(slot[0]);
-      const T* a1 = bufRow(slot[1]);
-      const T* a2 = bufRow(slot[2]);
-      for (int i = 0; i < n; ++i) {
-        M[i] = peakExt<true>(peakExt<true>(a0[i], a1[i]), a2[i]);
-        m[i] = peakExt<false>(peakExt<false>(a0[i + 4 * P], a1[i + 4 * P]), a2[i + 4 * P]);
-      }
-      if (testRow(y)) break;
+      const T* hi[3] = {bufRow(slot[0]), bufRow(slot[1]), bufRow(slot[2])};
+      const T* lo[3] = {bufRow(slot[0] + 4), bufRow(slot[1] + 4), bufRow(slot[2] + 4)};
+      if (testRow(y, hi, lo)) break;
       const int old = slot[0];
       slot[0] = slot[1];
       slot[1] = slot[2];
@@ -188,14 +190,9 @@ StatusCode findPeaks(const T* pSrc, int srcStep, ImageSize roi, T threshold, Ima
       passRow(y, 1);
       const T* up = src(y - 1) + b;
       const T* dn = src(y + 1) + b;
-      const T* rx = bufRow(1);
-      const T* rn = bufRow(5);
-      for (int i = 0; i < n; ++i) {
-        const T u = ovk::load<T>(up + i), d = ovk::load<T>(dn + i);
-        M[i] = peakExt<true>(peakExt<true>(u, rx[i]), d);
-        m[i] = peakExt<false>(peakExt<false>(u, rn[i]), d);
-      }
-      if (testRow(y)) break;
+      const T* hi[3] = {up, bufRow(1), dn};
+      const T* lo[3] = {up, bufRow(5), dn};
+      if (testRow(y, hi, lo)) break;
     }
   }
   std::memcpy(pCount, &count, sizeof count);
