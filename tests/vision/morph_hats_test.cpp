@@ -151,6 +151,43 @@ TEST(MorphHats, MatchesOpenCvEveryTypeAndLayout) {
   compareWithOpenCv<float, 4>();
 }
 
+// Full rectangles with replicated borders: region sizes down to one pixel,
+// masks larger than the region, one-row and one-column masks.
+template <class T>
+void fullRectangles() {
+  using F = Fns<T, 1>;
+  struct Case {
+    int w, h, mw, mh;
+  };
+  const Case cases[] = {{1, 1, 3, 3}, {2, 3, 5, 5}, {5, 1, 3, 3}, {40, 2, 7, 5}, {33, 17, 5, 5}, {3, 30, 1, 7},
+                        {64, 9, 9, 1}, {1100, 3, 5, 5}, {2100, 4, 9, 3}};
+  for (const Case& c : cases)
+    for (Op op : {kTop, kBlack}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " mask " << c.mw << "x" << c.mh << " op " << op);
+        const double lo = std::is_same_v<T, int16_t> ? -30000 : 0, hi = std::is_same_v<T, uint8_t> ? 255 : 30000;
+        Plane<T> src(c.w, c.h, 1, 0, c.w * 7 + c.h, lo, hi);
+        const std::vector<uint8_t> mask(static_cast<size_t>(c.mw) * c.mh, 1);
+        cv::Mat expect;
+        cv::morphologyEx(src.isolated(), expect, op == kTop ? cv::MORPH_TOPHAT : cv::MORPH_BLACKHAT,
+                         cv::Mat::ones(c.mh, c.mw, CV_8U), cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+        Built b = build32<T, 1>(ImageSize{c.w, c.h}, mask, ImageSize{c.mw, c.mh});
+        std::vector<T> out(static_cast<size_t>(c.w) * c.h);
+        const T v = 0;
+        T* d = out.data();
+        ASSERT_EQ(F::border(op, src.roi(), src.step(), d, src.step(), ImageSize{c.w, c.h}, BorderReplicate, &v,
+                            reinterpret_cast<const MorphAdvSpec*>(b.spec.data()), b.buf.data()),
+                  StatusOk);
+        cv::Mat got(c.h, c.w, kDepth<T>, d);
+        EXPECT_EQ(cv::norm(got, expect, cv::NORM_INF), 0.0);
+      }
+}
+
+TEST(MorphHats, FullRectanglesAnySize) {
+  fullRectangles<uint8_t>();
+  fullRectangles<uint16_t>();
+  fullRectangles<int16_t>();
+}
+
 // An asymmetric mask without its anchor: the opening can exceed the source
 // and the turned-mask erosion of the _L gradient can exceed the dilation.
 const std::vector<uint8_t> kAsym = {1, 1, 0, 0, 0, 0, 0, 0, 0};

@@ -12,7 +12,10 @@
 #ifndef OVK_VISION_MORPH_HATS_H
 #define OVK_VISION_MORPH_HATS_H
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -140,11 +143,211 @@ StatusCode hatDifference(const T* pSrc, std::int64_t srcStep, T* pDst, std::int6
   }
 }
 
+// Two neighbouring column extremes at once: d0 over rows[0 .. N - 1], d1
+// over rows[1 .. N], sharing the extreme of the N - 1 rows they have in
+// common (integer rows, so the order of the operands does not matter). The
+// row pointers live in registers (byte stores would otherwise make every
+// vector reload them).
+template <bool kMax, int N, class T>
+void columnPairFixed(const T* const* rows, T* d0, T* d1, int n) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<T> d;
+  const T* p[N + 1];
+  for (int r = 0; r <= N; ++r) p[r] = rows[r];
+  T* o0 = d0;
+  T* o1 = d1;
+  walk<T>(
+      n,
+      [&](int i) {
+        auto m = hn::LoadU(d, p[1] + i);
+        for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
+        if constexpr (N == 1) {
+          hn::StoreU(hn::LoadU(d, p[0] + i), d, o0 + i);
+          hn::StoreU(m, d, o1 + i);
+        } else {
+          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[0] + i)), d, o0 + i);
+          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, o1 + i);
+        }
+      },
+      [&](int i) {
+        T m = ovk::load<T>(p[1] + i);
+        for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
+        if constexpr (N == 1) {
+          ovk::store<T>(o0 + i, ovk::load<T>(p[0] + i));
+          ovk::store<T>(o1 + i, m);
+        } else {
+          ovk::store<T>(o0 + i, extremeScalar<kMax>(m, ovk::load<T>(p[0] + i)));
+          ovk::store<T>(o1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
+        }
+      });
+}
+
+template <bool kMax, class T>
+void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
+  using Fn = void (*)(const T* const*, T*, T*, int);
+  static constexpr Fn kFixed[8] = {columnPairFixed<kMax, 1, T>, columnPairFixed<kMax, 2, T>,
+                                   columnPairFixed<kMax, 3, T>, columnPairFixed<kMax, 4, T>,
+                                   columnPairFixed<kMax, 5, T>, columnPairFixed<kMax, 6, T>,
+                                   columnPairFixed<kMax, 7, T>, columnPairFixed<kMax, 8, T>};
+  if (H <= 8) {
+    kFixed[H - 1](rows, d0, d1, n);
+    return;
+  }
+  columnPass<kMax>(rows, H, d0, n);
+  columnPass<kMax>(rows + 1, H, d1, n);
+}
+
+// Streamed hats of integer images under a full rectangle with replicated
+// borders: the first pass's rows are reduced along the row into a ring, each
+// intermediate row is formed from that ring when the second pass first needs
+// it and reduced along its row into a second ring, and each output row of
+// the opening (closing) is formed from that ring and turned into the
+// difference at once. Nothing of the intermediate image is stored, so the
+// image is read once and written once. Integer extremes do not depend on the
+// order of their operands, so the rows equal the two-pass result. The work
+// buffer holds the two rings and a few rows; a buffer too small for them
+// (tiny regions) takes the two-pass path.
+template <bool kBlack, class T, int C>
+bool streamedHat(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t w, std::int64_t h,
+                 const MaskView& first, const MaskView& second, std::uint8_t* pBuffer, std::int64_t bufferBytes) {
+  if constexpr (!std::is_integral_v<T>) {
+    return false;
+  } else {
+    if ((first.maskClass & MaskClassFull) == 0 || (second.maskClass & MaskClassFull) == 0) return false;
+    const int W = first.W, H = first.H;
+    if (second.W != W || second.H != H || H > 64 || W > 1024) return false;
+    const int ax = (W - 1) / 2, ay = (H - 1) / 2;
+    // Column strips keep both rings in the first-level cache; each strip
+    // reads the intermediate columns its outputs reach, which the first pass
+    // makes for it.
+    const std::int64_t S = std::max<std::int64_t>(64, 1024 / (C * static_cast<std::int64_t>(sizeof(T))));
+    const std::int64_t span = (S < w ? S : w) + W - 1;
+    const std::int64_t rowBytes = align32L(span * C * static_cast<std::int64_t>(sizeof(T)) + 32);
+    const std::int64_t padBytes = align32L((span + W - 1) * C * static_cast<std::int64_t>(sizeof(T)) + 32);
+    std::uint8_t* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 31) &
+                                                         ~std::uintptr_t{31});
+    if ((base - pBuffer) + (2 * std::int64_t{H} + 8) * rowBytes + padBytes > bufferBytes) return false;
+    // Rings of H + 2 rows: the rows go in pairs, and a pair of intermediate
+    // rows may run one row ahead of the output pair that needs it.
+    const int K = H + 2;
+    auto ringRow = [&](int ring, std::int64_t k) {
+      return reinterpret_cast<T*>(base + (std::int64_t{ring} * K + k % K) * rowBytes);
+    };
+    T* mid[2] = {reinterpret_cast<T*>(base + 2 * std::int64_t{K} * rowBytes),
+                 reinterpret_cast<T*>(base + (2 * std::int64_t{K} + 1) * rowBytes)};
+    T* opened[2] = {reinterpret_cast<T*>(base + (2 * std::int64_t{K} + 2) * rowBytes),
+                    reinterpret_cast<T*>(base + (2 * std::int64_t{K} + 3) * rowBytes)};
+    T* pad = reinterpret_cast<T*>(base + (2 * std::int64_t{K} + 4) * rowBytes);
+    constexpr bool kFirstMax = kBlack;  // closing dilates first
+    // Outputs x0 .. x1 - 1 of one row reduced along itself with replicated
+    // ends into out; in holds the row's columns from origin on, covering
+    // every column the outputs reach (clamped to the image). The outputs
+    // whose window lies inside the image read it in place, the few at each
+    // end a short replicated copy.
+    auto reduceRow = [&](auto maxTag, const T* in, std::int64_t origin, T* out, std::int64_t x0, std::int64_t x1) {
+      constexpr bool kMax = decltype(maxTag)::value;
+      auto edge = [&](std::int64_t e0, std::int64_t e1) {
+        if (e1 <= e0) return;
+        const std::int64_t len = e1 - e0 + W - 1;
+        for (std::int64_t k = 0; k < len; ++k) {
+          std::int64_t sx = e0 - ax + k;
+          sx = sx < 0 ? 0 : sx >= w ? w - 1 : sx;
+          for (int c = 0; c < C; ++c) pad[k * C + c] = ovk::load<T>(in + (sx - origin) * C + c);
+        }
+        rowPass<kMax>(pad, out + (e0 - x0) * C, static_cast<int>((e1 - e0) * C), W, C);
+      };
+      std::int64_t xl = ax > x0 ? ax : x0;
+      xl = xl < x1 ? xl : x1;
+      std::int64_t xr = w - (W - 1 - ax);
+      xr = xr < x1 ? xr : x1;
+      if (xr < xl) xr = xl;
+      edge(x0, xl);
+      if (xr > xl)
+        rowPass<kMax>(in + (xl - ax - origin) * C, out + (xl - x0) * C, static_cast<int>((xr - xl) * C), W, C);
+      edge(xr, x1);
+    };
+    auto clampRow = [&](std::int64_t r) { return r < 0 ? 0 : r >= h ? h - 1 : r; };
+    const T* rows[65];
+    for (std::int64_t x0 = 0; x0 < w; x0 += S) {
+      const std::int64_t x1 = x0 + S < w ? x0 + S : w;
+      const std::int64_t a = x0 - ax > 0 ? x0 - ax : 0;
+      const std::int64_t b = x1 + W - 1 - ax < w ? x1 + W - 1 - ax : w;
+      const int na = static_cast<int>((b - a) * C), nx = static_cast<int>((x1 - x0) * C);
+      std::int64_t nextSrc = 0, nextMid = 0;
+      auto ensureSrc = [&](std::int64_t sr) {
+        for (; nextSrc <= sr; ++nextSrc)
+          reduceRow(std::integral_constant<bool, kFirstMax>{},
+                    reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(pSrc) + nextSrc * srcStep), 0,
+                    ringRow(0, nextSrc), a, b);
+      };
+      // Intermediate rows reduced along the row into the second ring, two
+      // at a time where two remain.
+      auto ensureMid = [&](std::int64_t r) {
+        while (nextMid <= r) {
+          const bool two = nextMid + 1 < h;
+          ensureSrc(nextMid + two + ay < h ? nextMid + two + ay : h - 1);
+          for (int j = 0; j <= H; ++j) rows[j] = ringRow(0, clampRow(nextMid - ay + j));
+          if (two)
+            columnPair<kFirstMax>(rows, H, mid[0], mid[1], na);
+          else
+            columnPass<kFirstMax>(rows, H, mid[0], na);
+          for (int k = 0; k <= int{two}; ++k)
+            reduceRow(std::integral_constant<bool, !kFirstMax>{}, mid[k], a, ringRow(1, nextMid + k), x0, x1);
+          nextMid += 1 + two;
+        }
+      };
+      auto difference = [&](std::int64_t y, const T* o) {
+        const T* sp = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(pSrc) + y * srcStep) + x0 * C;
+        T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep) + x0 * C;
+        if constexpr (std::is_same_v<T, std::uint8_t>) {
+          if (kBlack)
+            subBytes(sp, 0, o, 0, d, 0, nx, 1);
+          else
+            subBytes(o, 0, sp, 0, d, 0, nx, 1);
+        } else {
+          for (int i = 0; i < nx; ++i) {
+            const std::int32_t u = kBlack ? o[i] : ovk::load<T>(sp + i);
+            const std::int32_t v = kBlack ? ovk::load<T>(sp + i) : o[i];
+            const std::int32_t diff = u - v;
+            constexpr std::int32_t lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+            ovk::store<T>(d + i, static_cast<T>(diff < lo ? lo : diff > hi ? hi : diff));
+          }
+        }
+      };
+      for (std::int64_t y = 0; y < h;) {
+        const bool two = y + 1 < h;
+        ensureMid(y + two + ay < h ? y + two + ay : h - 1);
+        for (int j = 0; j <= H; ++j) rows[j] = ringRow(1, clampRow(y - ay + j));
+        if (two)
+          columnPair<!kFirstMax>(rows, H, opened[0], opened[1], nx);
+        else
+          columnPass<!kFirstMax>(rows, H, opened[0], nx);
+        difference(y, opened[0]);
+        if (two) difference(y + 1, opened[1]);
+        y += 1 + two;
+      }
+    }
+    return true;
+  }
+}
+
 // The hats with 32-bit sizes: the opening or closing, the difference and,
 // for 32f, the clamp (always; the mode flag is not read).
 template <bool kBlack, class T, int C>
 StatusCode hat(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border, const T* pValue,
                const void* pSpec, std::uint8_t* pBuffer) {
+  if constexpr (std::is_integral_v<T>) {
+    if (border == BorderReplicate &&
+        checkImages<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer) == StatusOk) {
+      const AdvHeader h = readAdv(pSpec);
+      const MaskView first = viewOf(h.firstSpec), second = viewOf(h.secondSpec);
+      int specBytes = 0, bufferBytes = 0;
+      advGetSize(roi, ImageSize{first.W, first.H}, kTypeCode<T>, C, &specBytes, &bufferBytes);
+      if (streamedHat<kBlack, T, C>(pSrc, srcStep, pDst, dstStep, roi.width, roi.height, first, second, pBuffer,
+                                    bufferBytes))
+        return StatusOk;
+    }
+  }
   if (const StatusCode st = openClose<kBlack, T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
       st != StatusOk)
     return st;
