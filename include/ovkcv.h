@@ -220,6 +220,130 @@ OVK_API StatusCode ovkiMorphClose_32f_C3R_L(const float* pSrc, int64_t srcStep, 
 OVK_API StatusCode ovkiMorphClose_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
 
+/* Top-hat (source minus opening), black-hat (closing minus source) and
+   morphological gradient (dilation minus erosion) over the records, border
+   words, steps and work buffers of opening and closing (the Border forms
+   with the ovkiMorphAdvInit records, the _L forms with ovkiMorphInit_L).
+   Differences never wrap: 8u and 16u saturate at 0, 16s to its range,
+   one-bit images take a AND NOT b. 32f: the Border hats and gradients and
+   the _L hats set negative differences to 0 (the _L hats, and the 16s _L
+   hats, keep them after ovkiMorphSetMode_L with mode 4 or 5); the 32f _L
+   gradient keeps them. The hats run with the opening's or closing's
+   arguments and checks; the _L forms refuse sides of 2^31 - 1 or more
+   (StatusSizeBeyondIntRange) first. Gradient: the dilation uses the caller's
+   mask; the erosion the same mask (Border) or the record of the second
+   pass (_L: the turned mask, or the mask itself after mode 1 or 5). Border
+   gradients accept BorderReplicate, BorderMirror (not 1u) and
+   BorderConstant with in-memory flags, or BorderInMemAll; _L gradients the
+   border words of the _L opening (the second in-memory group is ignored).
+   Source and destination must not overlap. */
+OVK_API StatusCode ovkiMorphTophatBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophatBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhatBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradientBorder_1u_C1R(const uint8_t* pSrc, int srcStep, int srcBitOffset, uint8_t* pDst, int dstStep, int dstBitOffset, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphTophat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphBlackhat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const uint16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const int16_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int srcBitOffset, uint8_t* pDst, int64_t dstStep, int dstBitOffset, ImageSizeL roiSize, BorderType borderType, const uint8_t* pBorderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
+/* Morphological reconstruction of a one-channel marker image (pSrcDst, in
+   place) under a mask image (pSrc, only read): by dilation the marker rises
+   through connected pixels up to the mask, by erosion it falls down to it,
+   until nothing changes (the result is min(marker, mask) reconstructed
+   under the mask for dilation, max(marker, mask) over it for erosion).
+   norm: ReconstructNormInf (8 neighbours) or ReconstructNormL1 (4). Steps
+   in bytes, at least a row and a multiple of the element size (8u: any).
+   pBuffer: the queried size, any alignment, scratch on return. Float
+   comparisons are ordered; a NaN may run along a row, and the call always
+   ends. Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusBadArgument (norm). GetBufferSize:
+   dataType Type8u, Type16u, Type32f or Type64f (else StatusBadDataType),
+   one channel (else StatusBadChannelNumber), StatusSizeBeyondIntRange when
+   the size leaves int32. */
+typedef int32_t ReconstructNorm;
+enum { ReconstructNormInf = 0, ReconstructNormL1 = 1 };
+OVK_API StatusCode ovkiMorphReconstructGetBufferSize(ImageSize roiSize, DataTypeCode dataType, int numChannels, int* pBufSize);
+OVK_API StatusCode ovkiMorphReconstructDilate_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructDilate_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructDilate_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructDilate_64f_C1IR(const double* pSrc, int srcStep, double* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_16u_C1IR(const uint16_t* pSrc, int srcStep, uint16_t* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+OVK_API StatusCode ovkiMorphReconstructErode_64f_C1IR(const double* pSrc, int srcStep, double* pSrcDst, int srcDstStep, ImageSize roiSize, uint8_t* pBuffer, ReconstructNorm norm);
+
+/* Gray-scale erosion and dilation with a structuring function: each pixel
+   takes the minimum (erosion) or maximum (dilation) over the mask of the
+   source pixel at offset (i - anchor.x, j - anchor.y) plus the value of
+   mask cell (i, j) (row-major; every cell takes part; dilation does not
+   reflect the mask), the region extended by replicating its edge pixels.
+   8u: int32 values, results limited to 0 .. 255, sums exact for any
+   values. 32f: float values, one single-precision addition per sum,
+   strict comparisons in mask order (a NaN sum never wins); an erosion of
+   only NaN or huge sums gives FLT_MAX, a dilation -FLT_MAX. GetSize gives
+   the record bytes (32 + 4 x mask cells); Init builds the record at pSpec
+   (any alignment; it holds its own address, so use it where it was built)
+   for regions up to roiSize; anchor inside the mask, else
+   StatusAnchorOutsideMask. borderType must be exactly BorderReplicate, else
+   StatusBadArgument. Steps in bytes, at least a row; 32f steps a multiple
+   of 4 (StatusStepNotElementMultiple). A region larger than the record's
+   is StatusBadSize. Source and destination must not overlap. */
+typedef struct MorphGraySpec MorphGraySpec;
+OVK_API StatusCode ovkiMorphGrayGetSize_8u_C1R(ImageSize roiSize, const int32_t* pMask, ImageSize maskSize, int* pSize);
+OVK_API StatusCode ovkiMorphGrayGetSize_32f_C1R(ImageSize roiSize, const float* pMask, ImageSize maskSize, int* pSize);
+OVK_API StatusCode ovkiMorphGrayInit_8u_C1R(MorphGraySpec* pSpec, ImageSize roiSize, const int32_t* pMask, ImageSize maskSize, ImagePoint anchor);
+OVK_API StatusCode ovkiMorphGrayInit_32f_C1R(MorphGraySpec* pSpec, ImageSize roiSize, const float* pMask, ImageSize maskSize, ImagePoint anchor);
+OVK_API StatusCode ovkiGrayErodeBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+OVK_API StatusCode ovkiGrayErodeBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+OVK_API StatusCode ovkiGrayDilateBorder_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+OVK_API StatusCode ovkiGrayDilateBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const MorphGraySpec* pSpec);
+
 /* Separable filters with 64-bit sizes: a row kernel along each row, then a
    column kernel, both correlations (tap 0 meets the leftmost or topmost
    pixel) anchored at (length - 1) / 2, through a record built once.
@@ -262,6 +386,27 @@ OVK_API StatusCode ovkiFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t s
 OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+/* The same with 32-bit sizes and steps: the arguments widened, the 64-bit
+   form's checks, statuses and results. The size queries test their output
+   pointer first; a buffer size beyond int32 gives StatusSizeBeyondIntRange.
+   Nothing is written on failure. */
+OVK_API StatusCode ovkiFilterSeparableGetSpecSize(ImageSize kernelSize, DataTypeCode tapType, int numChannels, int* pSpecSize);
+OVK_API StatusCode ovkiFilterSeparableGetBufferSize(ImageSize roiSize, ImageSize kernelSize, DataTypeCode dataType, DataTypeCode tapType, int numChannels, int* pBufferSize);
+OVK_API StatusCode ovkiFilterSeparable_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSeparable_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer);
 
 /* Gaussian filter. Sizes and Init: kernelSize odd, at least 3; dataType
    Type8u, Type16u, Type16s or Type32f; numChannels 1 or 3; sigma above 0.
@@ -347,6 +492,28 @@ OVK_API StatusCode ovkiFilterSobelCrossBorder_32f_C1R(const float* pSrc, int src
    and destination must not overlap. */
 OVK_API StatusCode ovkiFilterLaplacianGetBufferSize_32f_C1R(ImageSize roiSize, MaskSizeCode mask, int* pBufferSize);
 OVK_API StatusCode ovkiFilterLaplacianBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+
+/* Sobel kernels: kernelSize (odd) coefficients of (1 + t)^(n-1-d) (t - 1)^d,
+   d = derivOrder below kernelSize (else StatusBadSize), negated when sign is
+   negative (32f: sign bit flipped, so 0 gives -0; 16s: 16-bit wrap-around,
+   as are all its coefficients). */
+OVK_API StatusCode ovkiGenSobelKernel_32f(float* pKernel, int kernelSize, int derivOrder, int sign);
+OVK_API StatusCode ovkiGenSobelKernel_16s(int16_t* pKernel, int kernelSize, int derivOrder, int sign);
+
+/* A three-channel gradient image to one channel by a norm across each
+   pixel's channels: GradNormInf the largest (32f: of the magnitudes),
+   GradNormL1 the mean rounded in fixed point (8u (s * 1365 + 2048) >> 12,
+   16u (s * 5461 + 8192) >> 14; 32f the sum of the magnitudes), GradNormL2
+   the root mean square (sum of squares times 0.33333334f, square root;
+   integers rounded to nearest even and saturated). Steps in bytes (16u
+   even, 32f multiples of 4). Errors in order: StatusNullPointer,
+   StatusBadSize, StatusBadStep, StatusStepNotElementMultiple,
+   StatusBadArgument (norm). */
+typedef int32_t GradientNorm;
+enum { GradNormInf = 0, GradNormL1 = 1, GradNormL2 = 2 };
+OVK_API StatusCode ovkiGradientColorToGray_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, GradientNorm norm);
+OVK_API StatusCode ovkiGradientColorToGray_16u_C3C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, GradientNorm norm);
+OVK_API StatusCode ovkiGradientColorToGray_32f_C3C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, GradientNorm norm);
 
 /* Integral images of one-channel images. A plain or squared integral image
    of a W x H region has W + 1 columns and H + 1 rows, element [y][x] being
@@ -1115,6 +1282,26 @@ OVK_API StatusCode ovkiHoughLine_Region_8u32f_C1R(const uint8_t* pSrc, int srcSt
 OVK_API StatusCode ovkiHoughProbLineGetSize_8u_C1R(ImageSize roiSize, PolarPoint delta, int* pSpecSize, int* pBufSize);
 OVK_API StatusCode ovkiHoughProbLineInit_8u32f_C1R(ImageSize roiSize, PolarPoint delta, AlgorithmHint hint, HoughProbSpec* pSpec);
 OVK_API StatusCode ovkiHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int threshold, int lineLength, int lineGap, ImagePoint* pLine, int maxLineCount, int* pLineCount, uint8_t* pBuffer, const HoughProbSpec* pSpec);
+/* Local extrema of a one-channel int32 or float image, listed in raster
+   order into pPeak (at most maxPeakCount points {x, y} relative to pSrc;
+   *pPeakCount the number written; a full list ends the scan with
+   StatusOk). A pixel at least borderWidth pixels from every edge is a peak
+   when its magnitude exceeds threshold and it equals the largest (a
+   positive value) or smallest (zero or negative) value of its neighbourhood
+   (NeighbourNormInf: the 3x3 square; NeighbourNormL1: the pixel and its
+   four edge neighbours); ties count. 32f: equal within 2^-126; a NaN pixel
+   is never a peak. pBuffer: the GetBufferSize bytes for the width, any
+   alignment (widths whose size leaves int32: StatusSizeBeyondIntRange).
+   Errors in order: StatusNullPointer, StatusBadSize (sizes, maxPeakCount,
+   borderWidth below 1 or above half a side), StatusBadStep,
+   StatusStepNotElementMultiple, StatusBadArgument (norm); nothing is
+   written then. */
+typedef int32_t NeighbourNorm;
+enum { NeighbourNormInf = 0, NeighbourNormL1 = 1 };
+OVK_API StatusCode ovkiFindPeaks3x3GetBufferSize_32s_C1R(int roiWidth, int* pBufferSize);
+OVK_API StatusCode ovkiFindPeaks3x3GetBufferSize_32f_C1R(int roiWidth, int* pBufferSize);
+OVK_API StatusCode ovkiFindPeaks3x3_32s_C1R(const int32_t* pSrc, int srcStep, ImageSize roiSize, int32_t threshold, ImagePoint* pPeak, int maxPeakCount, int* pPeakCount, NeighbourNorm norm, int borderWidth, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFindPeaks3x3_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float threshold, ImagePoint* pPeak, int maxPeakCount, int* pPeakCount, NeighbourNorm norm, int borderWidth, uint8_t* pBuffer);
 
 #ifdef __cplusplus
 }

@@ -974,6 +974,76 @@ std::vector<Case> segmentMoreCases() {
   return v;
 }
 
+// ---------------------------------------------------------------- hats, reconstruction, gray, peaks
+
+std::vector<Case> morphAdvCases() {
+  std::vector<Case> v;
+  v.push_back({"TophatBorder_8u_C3", io<std::uint8_t>(3), [](Ctx& c) {
+                 int ss = 0, bs = 0;
+                 ovkiMorphAdvGetSize_8u_C3R(kRoi, {3, 3}, &ss, &bs);
+                 auto* sp = reinterpret_cast<MorphAdvSpec*>(c.mem(ss));
+                 std::uint8_t* buf = c.mem(bs);
+                 if (StatusCode s = ovkiMorphAdvInit_8u_C3R(kRoi, kMask, {3, 3}, sp, buf)) return s;
+                 return ovkiMorphTophatBorder_8u_C3R(c.p(0), c.step(0), c.p(1), c.step(1), kRoi, BorderReplicate,
+                                                     values<std::uint8_t>(), sp, buf);
+               }});
+  v.push_back({"Gradient_L_32f_C1", io<float>(1), [](Ctx& c) {
+                 std::int64_t ss = 0, bs = 0;
+                 ovkiMorphGetSpecSize_L(kRoiL, {3, 3}, Type32f, 1, &ss);
+                 ovkiMorphGetBufferSize_L(kRoiL, {3, 3}, Type32f, 1, &bs);
+                 auto* sp = reinterpret_cast<MorphAdvSpec*>(c.mem(ss));
+                 if (StatusCode s = ovkiMorphInit_L(kRoiL, kMask, {3, 3}, Type32f, 1, sp)) return s;
+                 return ovkiMorphGradient_32f_C1R_L(c.p<float>(0), c.step(0), c.p<float>(1), c.step(1), kRoiL,
+                                                    BorderMirror, values<float>(), sp, c.mem(bs));
+               }});
+  v.push_back({"Reconstruct_16u", {in<std::uint16_t>(W, H, Step::Element), inout<std::uint16_t>(W, H, Step::Element)},
+               [](Ctx& c) {
+                 int bs = 0;
+                 ovkiMorphReconstructGetBufferSize(kRoi, Type16u, 1, &bs);
+                 return ovkiMorphReconstructDilate_16u_C1IR(c.p<std::uint16_t>(0), c.step(0), c.p<std::uint16_t>(1),
+                                                            c.step(1), kRoi, c.mem(bs), ReconstructNormInf);
+               }});
+  v.push_back({"GrayErode_32f", io<float>(1), [](Ctx& c) {
+                 static const float vals[6] = {0.1f, -0.2f, 0.0f, 0.3f, 0.05f, -0.1f};
+                 int ss = 0;
+                 ovkiMorphGrayGetSize_32f_C1R(kRoi, vals, {3, 2}, &ss);
+                 auto* sp = reinterpret_cast<MorphGraySpec*>(c.mem(ss));
+                 if (StatusCode s = ovkiMorphGrayInit_32f_C1R(sp, kRoi, vals, {3, 2}, {1, 1})) return s;
+                 return ovkiGrayErodeBorder_32f_C1R(c.p<float>(0), c.step(0), c.p<float>(1), c.step(1), kRoi,
+                                                    BorderReplicate, sp);
+               }});
+  v.push_back({"GradientColorToGray_16u", {in<std::uint16_t>(3 * W, H, Step::Element), out<std::uint16_t>(W, H, Step::Element)},
+               [](Ctx& c) {
+                 return ovkiGradientColorToGray_16u_C3C1R(c.p<std::uint16_t>(0), c.step(0), c.p<std::uint16_t>(1),
+                                                          c.step(1), kRoi, GradNormL2);
+               }});
+  v.push_back({"FindPeaks_32f", {in<float>(W, H, Step::Element)}, [](Ctx& c) {
+                 int bs = 0;
+                 ovkiFindPeaks3x3GetBufferSize_32f_C1R(W, &bs);
+                 auto* pts = reinterpret_cast<ImagePoint*>(c.mem(64 * sizeof(ImagePoint)));
+                 auto* count = reinterpret_cast<int*>(c.mem(sizeof(int)));
+                 const StatusCode s = ovkiFindPeaks3x3_32f_C1R(c.p<float>(0), c.step(0), kRoi, 0.5f, pts, 64, count,
+                                                               NeighbourNormInf, 1, c.mem(bs));
+                 int n = 0;
+                 std::memcpy(&n, count, sizeof n);
+                 c.keep(count, sizeof(int));
+                 if (s == StatusOk) c.keep(pts, std::size_t(n) * sizeof(ImagePoint));
+                 return s;
+               }});
+  v.push_back({"Separable32_16u_C3", io<std::uint16_t>(3), [](Ctx& c) {
+                 static const float kf[5] = {0.125f, 0.25f, 0.25f, 0.25f, 0.125f};
+                 static const float kc[3] = {0.25f, 0.5f, 0.25f};
+                 int ss = 0, bs = 0;
+                 ovkiFilterSeparableGetSpecSize({5, 3}, Type32f, 3, &ss);
+                 ovkiFilterSeparableGetBufferSize(kRoi, {5, 3}, Type16u, Type32f, 3, &bs);
+                 auto* sp = reinterpret_cast<SeparableFilterSpec*>(c.mem(ss));
+                 if (StatusCode s = ovkiFilterSeparableInit_32f(kf, kc, {5, 3}, Type16u, 3, sp)) return s;
+                 return ovkiFilterSeparable_16u_C3R(c.p<std::uint16_t>(0), c.step(0), c.p<std::uint16_t>(1), c.step(1),
+                                                    kRoi, BorderReplicate, values<std::uint16_t>(), sp, c.mem(bs));
+               }});
+  return v;
+}
+
 struct Family {
   const char* name;
   std::vector<Case> (*cases)();
@@ -983,6 +1053,7 @@ const Family kFamilies[] = {{"morphology", morphCases}, {"separable", separableC
                             {"haar", haarCases},        {"pyramid", pyramidCases},     {"flow", flowCases},
                             {"subpix", subpixCases},    {"feature", featureCases},     {"segment", segmentCases},
                             {"segmentMore", segmentMoreCases}};
+                            {"morphadv", morphAdvCases}};
 
 class VisionOddAddress : public ::testing::TestWithParam<Family> {};
 

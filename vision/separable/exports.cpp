@@ -4,6 +4,30 @@
 
 using namespace ovk::vision::separable;
 
+namespace {
+
+// The 32-bit size queries: the output pointer first, then the 64-bit
+// query's statuses; a work size beyond int32 is refused rather than cut.
+StatusCode getSpecSize32(ImageSize kernel, int tapType, int channels, int* pSpecSize) {
+  if (pSpecSize == nullptr) return StatusNullPointer;
+  int cell = 0;
+  const StatusCode st = getSpecSize(kernel, tapType, channels, &cell);
+  if (st == StatusOk) *pSpecSize = cell;
+  return st;
+}
+
+StatusCode getBufferSize32(ImageSize roi, ImageSize kernel, int dataType, int tapType, int channels, int* pBufferSize) {
+  if (pBufferSize == nullptr) return StatusNullPointer;
+  int64_t cell = 0;
+  const StatusCode st = getBufferSize(ImageSizeL{roi.width, roi.height}, kernel, dataType, tapType, channels, &cell);
+  if (st != StatusOk) return st;
+  if (cell > INT32_MAX) return StatusSizeBeyondIntRange;
+  *pBufferSize = static_cast<int>(cell);
+  return StatusOk;
+}
+
+}  // namespace
+
 extern "C" {
 
 OVK_API StatusCode ovkiFilterSeparableGetSpecSize_L(ImageSize kernelSize, DataTypeCode tapType, int numChannels, int* pSpecSize) { return getSpecSize(kernelSize, tapType, numChannels, pSpecSize); }
@@ -27,5 +51,23 @@ OVK_API StatusCode ovkiFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t s
 OVK_API StatusCode ovkiFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<float, float, false, 1>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, &borderValue, pSpec, pBuffer); }
 OVK_API StatusCode ovkiFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<float, float, false, 3>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, pBorderValue, pSpec, pBuffer); }
 OVK_API StatusCode ovkiFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<float, float, false, 4>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, pBorderValue, pSpec, pBuffer); }
+
+OVK_API StatusCode ovkiFilterSeparableGetSpecSize(ImageSize kernelSize, DataTypeCode tapType, int numChannels, int* pSpecSize) { return getSpecSize32(kernelSize, tapType, numChannels, pSpecSize); }
+OVK_API StatusCode ovkiFilterSeparableGetBufferSize(ImageSize roiSize, ImageSize kernelSize, DataTypeCode dataType, DataTypeCode tapType, int numChannels, int* pBufferSize) { return getBufferSize32(roiSize, kernelSize, dataType, tapType, numChannels, pBufferSize); }
+OVK_API StatusCode ovkiFilterSeparable_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint8_t, uint8_t, true, 1>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, &borderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint8_t, uint8_t, true, 3>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint8_t, uint8_t, true, 4>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint8_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint8_t, int16_t, true, 1>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, &borderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C3R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint8_t, int16_t, true, 3>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_8u16s_C4R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint8_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint8_t, int16_t, true, 4>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, int16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<int16_t, int16_t, true, 1>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, &borderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<int16_t, int16_t, true, 3>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const int16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<int16_t, int16_t, true, 4>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, uint16_t borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint16_t, uint16_t, false, 1>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, &borderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint16_t, uint16_t, false, 3>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const uint16_t* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<uint16_t, uint16_t, false, 4>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, float borderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<float, float, false, 1>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, &borderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<float, float, false, 3>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
+OVK_API StatusCode ovkiFilterSeparable_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, BorderType borderType, const float* pBorderValue, const SeparableFilterSpec* pSpec, uint8_t* pBuffer) { return filter<float, float, false, 4>(pSrc, srcStep, pDst, dstStep, ImageSizeL{roiSize.width, roiSize.height}, borderType, pBorderValue, pSpec, pBuffer); }
 
 }  // extern "C"
